@@ -1,0 +1,28 @@
+# GoogleTest from Debian's sources and TinyXML from Debian's source package, both compiled
+# with the cross toolchain (tools/install-deps.sh puts them in place).
+set(ZEM8_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
+set(ZEM8_TINYXML_SOURCE ${CMAKE_SOURCE_DIR}/build/_deps/tinyxml CACHE PATH "TinyXML sources")
+
+if(ZEM8_TESTS)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+    add_subdirectory(${ZEM8_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/_deps/googletest-build EXCLUDE_FROM_ALL)
+    add_library(zem8_gtest_main STATIC ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
+    target_link_libraries(zem8_gtest_main PUBLIC gmock gtest zem8_options)
+endif()
+
+if(NOT EXISTS ${ZEM8_TINYXML_SOURCE}/tinyxml.h)
+    message(FATAL_ERROR "TinyXML sources missing in ${ZEM8_TINYXML_SOURCE}: run tools/install-deps.sh")
+endif()
+add_library(tinyxml STATIC
+    ${ZEM8_TINYXML_SOURCE}/tinyxml.cpp
+    ${ZEM8_TINYXML_SOURCE}/tinyxmlerror.cpp
+    ${ZEM8_TINYXML_SOURCE}/tinyxmlparser.cpp)
+target_compile_definitions(tinyxml PUBLIC TIXML_USE_STL)
+target_include_directories(tinyxml SYSTEM PUBLIC ${ZEM8_TINYXML_SOURCE})
+target_compile_options(tinyxml PRIVATE -w)
+
+find_library(ZEM8_GCRYPT NAMES libgcrypt.a REQUIRED)
+find_library(ZEM8_GPG_ERROR NAMES libgpg-error.a REQUIRED)
+add_library(gcrypt_static INTERFACE)
+target_link_libraries(gcrypt_static INTERFACE ${ZEM8_GCRYPT} ${ZEM8_GPG_ERROR} ws2_32)

@@ -1,0 +1,16 @@
+# Compiler settings shared by every target: Unicode Win32, static runtime, warnings on.
+add_library(zem8_options INTERFACE)
+target_compile_definitions(zem8_options INTERFACE UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601
+    _WIN32_IE=0x0800 NOMINMAX)
+target_compile_options(zem8_options INTERFACE -Wall -Wextra -Wno-unused-parameter
+    -Wno-missing-field-initializers -Wno-cast-function-type)
+target_link_options(zem8_options INTERFACE -static -static-libgcc -static-libstdc++)
+
+# zem8_add_test(NAME SOURCES... LIBS ...): one test executable and one ctest entry run under Wine.
+function(zem8_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} zem8_gtest_main zem8_options)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
