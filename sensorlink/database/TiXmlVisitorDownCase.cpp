@@ -1,0 +1,54 @@
+// Name lower-casing of the device database document; see TiXmlVisitorDownCase.h.
+#include "TiXmlVisitorDownCase.h"
+
+#include <windows.h>
+
+namespace {
+
+// The trip through wide text keeps the trail bytes of double-byte code pages intact, which a
+// byte-wise lower-casing would corrupt.
+bool ToWide(const std::string& text, std::wstring& wide)
+{
+    const int count = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (count <= 0)
+        return false;
+    wide.assign(count, L'\0');
+    return MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), count) ==
+           count;
+}
+
+bool ToAnsi(const std::wstring& wide, std::string& text)
+{
+    const int count = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                          nullptr, nullptr);
+    if (count <= 0)
+        return false;
+    text.assign(count, '\0');
+    return WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), count, nullptr,
+                               nullptr) == count;
+}
+
+} // namespace
+
+std::string DownCaseDbName(const std::string& name)
+{
+    std::wstring wide;
+    if (name.empty() || !ToWide(name, wide))
+        return name;
+    for (wchar_t& c : wide) {
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+    }
+    std::string lower;
+    return ToAnsi(wide, lower) ? lower : name;
+}
+
+bool TiXmlVisitorDownCase::VisitEnter(const TiXmlElement& element, const TiXmlAttribute* firstAttribute)
+{
+    // TinyXML hands visitors const nodes; the document being lower-cased is our own and mutable.
+    for (auto* attribute = const_cast<TiXmlAttribute*>(firstAttribute); attribute; attribute = attribute->Next())
+        attribute->SetName(DownCaseDbName(attribute->NameTStr()));
+    auto& mutableElement = const_cast<TiXmlElement&>(element);
+    mutableElement.SetValue(DownCaseDbName(mutableElement.ValueStr()));
+    return true;
+}
