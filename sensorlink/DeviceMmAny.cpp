@@ -1,0 +1,345 @@
+// CDeviceMmAny. Sections: construction, evaluation scope, display values, variables, writes and
+// reads, building.
+#include "DeviceMmAny.h"
+
+#include "LinkUtil.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const CString kScrVariableName = L"SCR";
+constexpr BYTE kRamKind = 0;
+
+thread_local CDeviceMmAny* t_evaluatingMap = nullptr;
+
+} // namespace
+
+// ---- Construction ----
+
+CDeviceMmAny::CDeviceMmAny(const CString& vendorName, const CString& productCode)
+{
+    m_valueList.AddDefaultValues();
+    m_valueList.Add("x", 0.0, false);
+    m_valueList.Add("y", 0.0, false);
+    m_valueList.Add("z", 0.0, false);
+    m_valueList.Add("noVal", kNoValue, true);
+    if (!vendorName.IsEmpty())
+        m_variables.emplace(L"VendorName", CVariable(vendorName));
+    if (!productCode.IsEmpty())
+        m_variables.emplace(L"ProductCode", CVariable(productCode));
+}
+
+CDeviceMmAny::~CDeviceMmAny() = default;
+
+// ---- Evaluation scope ----
+
+// Marks this map as the one whose expressions the thread evaluates, for the array functions.
+class CDeviceMmAny::CEvaluationScope
+{
+public:
+    explicit CEvaluationScope(CDeviceMmAny* map) : m_previous(t_evaluatingMap) { t_evaluatingMap = map; }
+    ~CEvaluationScope() { t_evaluatingMap = m_previous; }
+    CEvaluationScope(const CEvaluationScope&) = delete;
+    CEvaluationScope& operator=(const CEvaluationScope&) = delete;
+
+private:
+    CDeviceMmAny* m_previous;
+};
+
+CDeviceMmAny* CDeviceMmAny::GetEvaluatingMap()
+{
+    return t_evaluatingMap;
+}
+
+double CDeviceMmAny::Evaluate(Expr::Expression& expression)
+{
+    CEvaluationScope scope(this);
+    return expression.Evaluate();
+}
+
+// ---- Display values ----
+
+bool CDeviceMmAny::GetDisplayValue(const CString& name, CMeasData& value)
+{
+    const auto found = m_displayValues.find(name);
+    if (found == m_displayValues.end()) {
+        value.m_name.Empty();
+        value.m_format.Empty();
+        value.m_unit.Empty();
+        value.m_value = std::numeric_limits<double>::quiet_NaN();
+        value.m_display = 0;
+        value.m_noGraph = 0;
+        value.m_noval = 0;
+        value.m_settable = 0;
+        value.m_getExpression = nullptr;
+        value.m_setExpression = nullptr;
+        return false;
+    }
+    CEvaluationScope scope(this);
+    value = found->second.MakeEvaluatedCopy();
+    return true;
+}
+
+void CDeviceMmAny::GetDisplayValues(std::vector<CMeasData>& values)
+{
+    values.clear();
+    CEvaluationScope scope(this);
+    for (const auto& [name, value] : m_displayValues) {
+        if (value.m_display != 0)
+            values.push_back(value.MakeEvaluatedCopy());
+    }
+}
+
+void CDeviceMmAny::GetDisplayValuesByProp(std::vector<CMeasData>& values, const CString& prop)
+{
+    values.clear();
+    if (prop.IsEmpty())
+        return;
+    CEvaluationScope scope(this);
+    for (const auto& [name, value] : m_displayValues) {
+        if (value.m_prop == prop)
+            values.push_back(value.MakeEvaluatedCopy());
+    }
+}
+
+// The arguments go into x, y and z and the set expression runs; every bound writable variable it
+// moved by more than the tolerance (a scalar) or whose bytes it changed (an array, through the
+// array functions) becomes part of one write. A failing set expression leaves the variables as
+// they were and queues nothing.
+bool CDeviceMmAny::SetValue(const CString& name, double x, double y, double z)
+{
+    const auto found = m_displayValues.find(name);
+    if (found == m_displayValues.end() || found->second.m_settable == 0)
+        return false;
+    const CMeasData& value = found->second;
+    const bool inLimits = value.m_minimum <= x && x <= value.m_maximum;
+    if (!inLimits && !(value.m_noval != 0 && x == kNoValue))
+        return false;
+    double* const arguments[] = {m_valueList.GetAddress("x"), m_valueList.GetAddress("y"),
+                                 m_valueList.GetAddress("z")};
+    if (arguments[0] == nullptr || arguments[1] == nullptr || arguments[2] == nullptr)
+        return false;
+    *arguments[0] = x;
+    *arguments[1] = y;
+    *arguments[2] = z;
+
+    bool evaluated = false;
+    {
+        CEvaluationScope scope(this);
+        evaluated = value.EvaluateSet();
+    }
+    if (!evaluated) {
+        RestoreVariablesFromImage();
+        return false;
+    }
+    CRange write;
+    const bool scr = CollectChangedVariables(write);
+    QueueWrite(write, scr);
+    return true;
+}
+
+bool CDeviceMmAny::CollectChangedVariables(CRange& write) const
+{
+    bool scr = false;
+    for (const auto& [name, variable] : m_variables) {
+        if (variable.m_writable == 0 || variable.m_bound == 0)
+            continue;
+        CRange change;
+        if (variable.IsScalar()) {
+            const double* entry = ValueEntry(name);
+            if (entry != nullptr && std::fabs(variable.GetScalar() - *entry) > kWriteTolerance)
+                change = variable.MakeWriteRange(RoundToInt(*entry));
+        } else if (variable.IsArray() && variable.m_address != CVariable::kNoAddress) {
+            const CRange block = variable.GetRange();
+            const auto& [start, length] = *block.GetBlocks().begin();
+            if (variable.m_data != m_initialReadRange.GetData(start, length))
+                change = variable.GetDataRange();
+        }
+        if (!change.IsEmpty()) {
+            write.Add(change);
+            scr = scr || variable.m_scr != 0;
+        }
+    }
+    return scr;
+}
+
+void CDeviceMmAny::RestoreVariablesFromImage()
+{
+    for (auto& [name, variable] : m_variables) {
+        if (variable.m_bound == 0)
+            continue;
+        if (variable.IsScalar()) {
+            if (double* entry = ValueEntry(name))
+                *entry = variable.GetScalar();
+        } else if (variable.IsArray() && variable.m_address != CVariable::kNoAddress) {
+            const CRange block = variable.GetRange();
+            const auto& [start, length] = *block.GetBlocks().begin();
+            variable.m_data = m_initialReadRange.GetData(start, length);
+        }
+    }
+}
+
+// ---- Variables ----
+
+const CVariable* CDeviceMmAny::FindVariable(const CString& name) const
+{
+    const auto found = m_variables.find(name);
+    return found == m_variables.end() ? nullptr : &found->second;
+}
+
+double* CDeviceMmAny::ValueEntry(const CString& name) const
+{
+    return m_valueList.GetAddress(TextToAnsi(name));
+}
+
+bool CDeviceMmAny::HasVariable(const CString& name) const
+{
+    return FindVariable(name) != nullptr;
+}
+
+bool CDeviceMmAny::IsIntegerVariable(const CString& name) const
+{
+    const CVariable* variable = FindVariable(name);
+    return variable != nullptr && variable->IsScalar();
+}
+
+bool CDeviceMmAny::GetVariableWritable(const CString& name, bool& writable) const
+{
+    const CVariable* variable = FindVariable(name);
+    writable = false;
+    if (variable == nullptr || !variable->IsScalar())
+        return false;
+    writable = variable->m_writable != 0;
+    return true;
+}
+
+int32_t CDeviceMmAny::GetVariableInt(const CString& name) const
+{
+    const CVariable* variable = FindVariable(name);
+    if (variable == nullptr || !variable->IsScalar() || !variable->IsComplete())
+        return 0;
+    return BytesToInt(variable->m_data, variable->m_signed != 0, 0, variable->m_elementLength);
+}
+
+std::vector<BYTE> CDeviceMmAny::GetVariableBytes(const CString& name) const
+{
+    const CVariable* variable = FindVariable(name);
+    return variable == nullptr ? std::vector<BYTE>() : variable->m_data;
+}
+
+CString CDeviceMmAny::GetVariableText(const CString& name) const
+{
+    const CVariable* variable = FindVariable(name);
+    return variable == nullptr ? CString() : variable->GetText();
+}
+
+CRange CDeviceMmAny::GetVariableRange(const CString& name) const
+{
+    const CVariable* variable = FindVariable(name);
+    return variable == nullptr ? CRange() : variable->GetRange();
+}
+
+CVariable* CDeviceMmAny::FindArrayVariable(const double* valueAddress)
+{
+    if (valueAddress == nullptr)
+        return nullptr;
+    for (const std::string& arrayName : m_arrayNames) {
+        if (m_valueList.GetAddress(arrayName) != valueAddress)
+            continue;
+        const auto found = m_variables.find(AnsiToText(arrayName));
+        return found == m_variables.end() ? nullptr : &found->second;
+    }
+    return nullptr;
+}
+
+bool CDeviceMmAny::WriteVariableInt(const CString& name, int32_t value)
+{
+    const CVariable* variable = FindVariable(name);
+    if (variable == nullptr || !variable->IsScalar() || variable->m_writable == 0)
+        return false;
+    QueueWrite(variable->MakeWriteRange(value), variable->m_scr != 0);
+    return true;
+}
+
+// ---- Writes and reads ----
+
+void CDeviceMmAny::QueueWrite(const CRange& write, bool scr)
+{
+    if (write.IsEmpty())
+        return;
+    const CVariable* scrVariable = scr ? FindVariable(kScrVariableName) : nullptr;
+    m_initialReadRange.CopyDataFrom(write);
+    ApplyReadData(write);
+    if (scrVariable != nullptr) {
+        if (CRange open = scrVariable->MakeWriteRange(kScrOpen); !open.IsEmpty())
+            m_pendingWrites.push_back(std::move(open));
+    }
+    m_pendingWrites.push_back(write);
+    if (scrVariable != nullptr) {
+        if (CRange close = scrVariable->MakeWriteRange(kScrClose); !close.IsEmpty())
+            m_pendingWrites.push_back(std::move(close));
+    }
+}
+
+CRange CDeviceMmAny::TakePendingWrite()
+{
+    if (m_pendingWrites.empty())
+        return CRange();
+    CRange oldest = std::move(m_pendingWrites.front());
+    m_pendingWrites.pop_front();
+    return oldest;
+}
+
+void CDeviceMmAny::ApplyReadData(const CRange& changed)
+{
+    for (auto& [name, variable] : m_variables) {
+        const CRange block = variable.GetRange();
+        if (!changed.Intersects(block))
+            continue;
+        const auto& [start, length] = *block.GetBlocks().begin();
+        variable.m_data = m_initialReadRange.GetData(start, length);
+        if (variable.m_bound != 0 && variable.IsScalar()) {
+            if (double* entry = ValueEntry(name))
+                *entry = variable.GetScalar();
+        }
+    }
+}
+
+CRange CDeviceMmAny::GetWritableRamRange() const
+{
+    CRange writable;
+    for (const auto& [name, variable] : m_variables) {
+        if (variable.m_writable == 0 || variable.m_address == CVariable::kNoAddress ||
+            (static_cast<uint32_t>(variable.m_address) >> 24) != kRamKind)
+            continue;
+        const CRange block = variable.GetRange();
+        if (!block.IsEmpty() && !m_writeProtectRange.Intersects(block))
+            writable.Add(block);
+    }
+    return writable;
+}
+
+// ---- Building ----
+
+void CDeviceMmAny::BindVariables()
+{
+    m_arrayNames.clear();
+    for (auto& [name, variable] : m_variables) {
+        double* entry = ValueEntry(name);
+        if (entry == nullptr || !(variable.IsScalar() || variable.IsArray()))
+            continue;
+        variable.m_bound = 1;
+        if (variable.IsArray())
+            m_arrayNames.push_back(TextToAnsi(name));
+        else
+            *entry = variable.GetScalar();
+    }
+}
+
+Expr::Expression* CDeviceMmAny::AdoptExpression(std::unique_ptr<Expr::Expression> expression)
+{
+    m_expressions.push_back(std::move(expression));
+    return m_expressions.back().get();
+}

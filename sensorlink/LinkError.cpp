@@ -1,0 +1,10 @@
+#include "LinkError.h"
+
+#include "LinkUtil.h"
+
+CLinkError::CLinkError(const CString& text) : std::runtime_error(TextToAnsi(text)) {}
+
+CString CLinkError::GetText() const
+{
+    return AnsiToText(what());
+}

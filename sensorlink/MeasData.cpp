@@ -1,0 +1,77 @@
+#include "MeasData.h"
+
+#include "LinkUtil.h"
+#include "ValueFormat.h"
+
+#include "expr/Expression.h"
+
+#include <cmath>
+#include <exception>
+
+double CMeasData::GetValue() const
+{
+    if (m_getExpression != nullptr) {
+        try {
+            return m_getExpression->Evaluate();
+        } catch (const std::exception&) {
+            return 0.0;
+        }
+    }
+    return std::isnan(m_value) ? 0.0 : m_value;
+}
+
+uint32_t CMeasData::GetValueUInt() const
+{
+    const double value = GetValue();
+    const double rounded = std::trunc(value + std::copysign(0.2, value));
+    // Through 64 bits as the x86 conversion does, so negative values wrap instead of being undefined.
+    if (!(rounded > -9.2e18 && rounded < 9.2e18))
+        return 0;
+    return static_cast<uint32_t>(static_cast<int64_t>(rounded));
+}
+
+int32_t CMeasData::GetRoundedValue() const
+{
+    return RoundDisplayInt(GetValue());
+}
+
+CString CMeasData::FormatValue(bool useDefaultFormat) const
+{
+    const double value = GetValue();
+    if (m_noval != 0 && value == kNoValue)
+        return CString();
+    if (!m_format.IsEmpty())
+        return FormatValueText(m_format, value);
+    return useDefaultFormat ? FormatString(L"%f", value) : CString();
+}
+
+bool CMeasData::EvaluateSet() const
+{
+    if (m_setExpression == nullptr)
+        return false;
+    try {
+        m_setExpression->Evaluate();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+CMeasData CMeasData::MakeEvaluatedCopy() const
+{
+    CMeasData copy(*this);
+    copy.m_value = GetValue();
+    copy.m_getExpression = nullptr;
+    copy.m_setExpression = nullptr;
+    return copy;
+}
+
+const CString& CMeasData::GetShownName() const
+{
+    return m_shortName.IsEmpty() ? m_name : m_shortName;
+}
+
+CString CMeasData::GetLabelWithUnit() const
+{
+    return FormatString(L"%s [%s]", GetShownName().GetString(), m_unit.GetString());
+}
