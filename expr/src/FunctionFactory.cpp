@@ -1,0 +1,7 @@
+#include "expr/FunctionFactory.h"
+
+namespace Expr {
+
+FunctionFactory::~FunctionFactory() = default;
+
+} // namespace Expr

@@ -1,0 +1,28 @@
+// A two-argument built-in whose routine's failure raises MathException with the function's name
+// ("mod", "atan2"); a is evaluated before b.
+#pragma once
+
+#include "MathCall.h"
+#include "expr/Exceptions.h"
+#include "expr/FunctionNode.h"
+
+namespace Expr {
+
+template <double (*Routine)(double, double)> class BinaryMathFunctionNode final : public FunctionNode
+{
+public:
+    using FunctionNode::FunctionNode;
+
+protected:
+    double DoEvaluate() override
+    {
+        const double a = EvaluateArgument(0);
+        const double b = EvaluateArgument(1);
+        double result;
+        if (!MathCall::Binary(Routine, a, b, result))
+            throw MathException(GetName());
+        return result;
+    }
+};
+
+} // namespace Expr

@@ -1,0 +1,21 @@
+// "equal", "above", "below": 1 when the comparison of a with b holds, else 0.
+#pragma once
+
+#include "expr/FunctionNode.h"
+
+namespace Expr {
+
+template <bool (*Holds)(double, double)> class CompareFunctionNode final : public FunctionNode
+{
+public:
+    using FunctionNode::FunctionNode;
+
+protected:
+    double DoEvaluate() override
+    {
+        const double a = EvaluateArgument(0);
+        return Holds(a, EvaluateArgument(1)) ? 1.0 : 0.0;
+    }
+};
+
+} // namespace Expr

@@ -1,0 +1,22 @@
+#include "functions/LognFunctionNode.h"
+
+#include "MathCall.h"
+#include "functions/Routines.h"
+#include "expr/Exceptions.h"
+
+namespace Expr {
+
+double LognFunctionNode::DoEvaluate()
+{
+    double baseLog;
+    const bool baseOk = MathCall::Unary(Routines::Ln, EvaluateArgument(1), baseLog);
+    if (baseLog == 0.0)
+        throw MathException(GetName());
+    double valueLog;
+    const bool valueOk = MathCall::Unary(Routines::Ln, EvaluateArgument(0), valueLog);
+    if (!baseOk || !valueOk)
+        throw MathException(GetName());
+    return valueLog / baseLog;
+}
+
+} // namespace Expr

@@ -1,0 +1,16 @@
+#include "nodes/BinaryNode.h"
+
+#include "Parser.h"
+#include "expr/Exceptions.h"
+
+namespace Expr {
+
+void BinaryNode::Parse(Parser& parser, int first, int last, int selector)
+{
+    if (selector <= first || selector >= last)
+        throw SyntaxException({}, parser.StartOf(first), parser.EndOf(last));
+    m_left = parser.ParseRegion(first, selector - 1);
+    m_right = parser.ParseRegion(selector + 1, last);
+}
+
+} // namespace Expr

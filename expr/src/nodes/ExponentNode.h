@@ -1,0 +1,17 @@
+// left ^ right through the maths library's pow; a math error raises MathException "^".
+#pragma once
+
+#include "nodes/BinaryNode.h"
+
+namespace Expr {
+
+class ExponentNode final : public BinaryNode
+{
+public:
+    using BinaryNode::BinaryNode;
+
+protected:
+    double DoEvaluate() override;
+};
+
+} // namespace Expr

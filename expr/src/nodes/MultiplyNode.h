@@ -1,0 +1,21 @@
+// left * right, the left operand evaluated first.
+#pragma once
+
+#include "nodes/BinaryNode.h"
+
+namespace Expr {
+
+class MultiplyNode final : public BinaryNode
+{
+public:
+    using BinaryNode::BinaryNode;
+
+protected:
+    double DoEvaluate() override
+    {
+        const double left = Left().Evaluate();
+        return left * Right().Evaluate();
+    }
+};
+
+} // namespace Expr

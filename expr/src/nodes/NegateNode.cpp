@@ -1,0 +1,15 @@
+#include "nodes/NegateNode.h"
+
+#include "Parser.h"
+#include "expr/Exceptions.h"
+
+namespace Expr {
+
+void NegateNode::Parse(Parser& parser, int first, int last, int selector)
+{
+    if (selector != first || selector >= last)
+        throw SyntaxException({}, parser.StartOf(first), parser.EndOf(last));
+    m_operand = parser.ParseRegion(selector + 1, last);
+}
+
+} // namespace Expr

@@ -1,0 +1,12 @@
+#include "nodes/ValueNode.h"
+
+#include "Parser.h"
+
+namespace Expr {
+
+void ValueNode::Parse(Parser& parser, int first, int last, int selector)
+{
+    m_value = parser.GetToken(first).value;
+}
+
+} // namespace Expr
