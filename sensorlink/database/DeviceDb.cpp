@@ -1,0 +1,232 @@
+// The device database file: locating, reading, deciphering, parsing and root checks.
+//
+// Sections: root checks; loading and reading; downloaded databases; the process-wide database.
+#include "database/DeviceDb.h"
+
+#include "LinkUtil.h"
+#include "ShowMessageBox.h"
+#include "database/TiXmlVisitorDownCase.h"
+
+#include <shlobj.h>
+
+namespace {
+
+constexpr int kLinkErrorInternal = 7;
+constexpr int kLinkErrorNoDatabase = 11;
+
+const TiXmlElement* FirstChild(const TiXmlElement* parent, const char* name)
+{
+    return parent->FirstChildElement(name);
+}
+
+// The common application-data folder, or an empty text when the shell cannot name it.
+CString CommonAppDataFolder()
+{
+    LPITEMIDLIST items = nullptr;
+    if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_COMMON_APPDATA, &items)) || !items)
+        return CString();
+    wchar_t path[MAX_PATH] = {};
+    const BOOL found = SHGetPathFromIDListW(items, path);
+    IMalloc* shellMalloc = nullptr;
+    if (SUCCEEDED(SHGetMalloc(&shellMalloc)) && shellMalloc) {
+        shellMalloc->Free(items);
+        shellMalloc->Release();
+    }
+    return found ? CString(path) : CString();
+}
+
+} // namespace
+
+// ---- Root checks ----
+
+DbRootCheck CheckDbRootOf(const TiXmlDocument& document, DbRootSections& sections)
+{
+    const TiXmlElement* root = document.RootElement();
+    if (!root)
+        return DbRootCheck::NoRoot;
+    if (root->ValueStr() != "qjdb")
+        return DbRootCheck::WrongRootName;
+    if (!FirstChild(root, "end_marker"))
+        return DbRootCheck::NoEndMarker;
+    DbRootSections found;
+    found.maps = FirstChild(root, "maps");
+    found.types = FirstChild(root, "types");
+    found.productCodes = FirstChild(root, "product_codes");
+    found.version = FirstChild(root, "version");
+    if (!found.maps || !found.types || !found.productCodes || !found.version)
+        return DbRootCheck::MissingSection;
+    sections = found;
+    return DbRootCheck::Passed;
+}
+
+std::unique_ptr<TiXmlDocument> ParseDbDocument(const std::vector<uint8_t>& terminatedText)
+{
+    auto document = std::make_unique<TiXmlDocument>();
+    document->Parse(reinterpret_cast<const char*>(terminatedText.data()), nullptr, TIXML_DEFAULT_ENCODING);
+    TiXmlVisitorDownCase downCase;
+    document->Accept(&downCase);
+    return document;
+}
+
+CDeviceDb::CDeviceDb() : m_requiredProgramVersion(kNoProgramVersion) {}
+
+bool CDeviceDb::CheckDbRoot(std::unique_ptr<TiXmlDocument>& candidate)
+{
+    DbRootSections sections;
+    switch (CheckDbRootOf(*candidate, sections)) {
+    case DbRootCheck::Passed:
+        break;
+    case DbRootCheck::NoRoot:
+    case DbRootCheck::WrongRootName:
+    case DbRootCheck::NoEndMarker:
+        m_errorReporting = false;
+        return true;
+    case DbRootCheck::MissingSection:
+        return true;
+    }
+    if (const char* db = sections.version->Attribute("db"))
+        m_dbVersion = AnsiToText(db);
+    if (const char* required = sections.version->Attribute("reqpgm"))
+        m_requiredProgramVersion = AnsiToText(required);
+    m_document = std::move(candidate);
+    m_sections = sections;
+    m_loaded = true;
+    return false;
+}
+
+// ---- Loading and reading ----
+
+std::vector<int> CDeviceDb::LoadDeviceDb(const CString&)
+{
+    std::vector<int> errors;
+    if (InitDbCipher())
+        errors.push_back(kLinkErrorInternal);
+
+    CFile file;
+    bool opened = false;
+    const CString appData = CommonAppDataFolder();
+    if (!appData.IsEmpty())
+        opened = file.Open(appData + kAppDataFolder + kDbFileName, CFile::modeRead | CFile::typeBinary);
+    if (!opened)
+        opened = file.Open(kDbFileName, CFile::modeRead | CFile::typeBinary);
+    if (!opened) {
+        errors.push_back(kLinkErrorNoDatabase);
+        return errors;
+    }
+    if (ReadDeviceDbFile(file))
+        errors.push_back(kLinkErrorNoDatabase);
+    file.Close();
+    return errors;
+}
+
+bool CDeviceDb::ReadDeviceDbFile(CFile& file)
+{
+    std::vector<uint8_t> bytes;
+    try {
+        const ULONGLONG length = file.SeekToEnd();
+        // A database is accepted by the update only up to 1 MB; anything near 4 GB is not one.
+        if (length >= 0x7FFFFFFF)
+            return true;
+        file.SeekToBegin();
+        bytes.reserve(static_cast<size_t>(length) + 1);
+        bytes.resize(static_cast<size_t>(length));
+        if (length != 0 && file.Read(bytes.data(), static_cast<UINT>(length)) != length)
+            return true;
+    } catch (CException* error) {
+        error->Delete();
+        return true;
+    }
+    return ReadDeviceDbBytes(std::move(bytes));
+}
+
+bool CDeviceDb::ReadDeviceDbBytes(std::vector<uint8_t> bytes)
+{
+    if (IsDbEnciphered(bytes.data(), bytes.size())) {
+        bytes = m_cipher.DecipherDbBuffer(bytes);
+        if (bytes.empty()) {
+            ReportDbError(L"Error reading database");
+            return true;
+        }
+    } else {
+        bytes.push_back(0);
+        m_errorReporting = true;
+    }
+    std::unique_ptr<TiXmlDocument> candidate = ParseDbDocument(bytes);
+    if (candidate->Error()) {
+        // TinyXML counts rows and columns from 1 already.
+        ReportDbError(FormatString(L"Db erro: line: %d col: %d", candidate->ErrorRow(), candidate->ErrorCol()));
+        return true;
+    }
+    return CheckDbRoot(candidate);
+}
+
+void CDeviceDb::ReportDbError(const CString& text) const
+{
+    if (m_errorReporting)
+        ShowMessageBox(nullptr, text, kErrorCaption, kErrorBoxStyle, 0, 0, 0);
+}
+
+// ---- Downloaded databases ----
+
+bool CDeviceDb::ParseDownloadedDb(const uint8_t* bytes, size_t length, CString& dbVersion, CString& programVersion,
+                                  CString& requiredProgramVersion)
+{
+    std::vector<uint8_t> text;
+    text.reserve(length + 1);
+    text.assign(bytes, bytes + length);
+    if (IsDbEnciphered(text.data(), text.size())) {
+        text = m_cipher.DecipherDbBuffer(text);
+        if (text.empty())
+            return false;
+    } else {
+        text.push_back(0);
+    }
+    // A parse error needs no check of its own: the document then lacks its root or its end marker.
+    const std::unique_ptr<TiXmlDocument> document = ParseDbDocument(text);
+    DbRootSections sections;
+    if (CheckDbRootOf(*document, sections) != DbRootCheck::Passed)
+        return false;
+    const char* db = sections.version->Attribute("db");
+    const char* program = sections.version->Attribute("pgm");
+    if (!db || !program)
+        return false;
+    const char* required = sections.version->Attribute("reqpgm");
+    dbVersion = AnsiToText(db);
+    programVersion = AnsiToText(program);
+    requiredProgramVersion = required ? AnsiToText(required) : CString(kNoProgramVersion);
+    return true;
+}
+
+// ---- The process-wide database ----
+
+CDeviceDb& TheDeviceDb()
+{
+    static CDeviceDb database;
+    return database;
+}
+
+std::vector<int> LoadDeviceDb(const CString& folder)
+{
+    return TheDeviceDb().LoadDeviceDb(folder);
+}
+
+bool IsDbErrorReportingOn()
+{
+    return TheDeviceDb().IsDbErrorReportingOn();
+}
+
+CString GetDbVersion()
+{
+    return TheDeviceDb().GetDbVersion();
+}
+
+CString GetDbRequiredProgramVersion()
+{
+    return TheDeviceDb().GetDbRequiredProgramVersion();
+}
+
+bool ParseDownloadedDb(const uint8_t* bytes, size_t length, CString& dbVersion, CString& programVersion,
+                       CString& requiredProgramVersion)
+{
+    return TheDeviceDb().ParseDownloadedDb(bytes, length, dbVersion, programVersion, requiredProgramVersion);
+}
