@@ -23,3 +23,7 @@
 #include "AfxException.h"
 #include "AfxFileException.h"
 #include "AfxArchiveException.h"
+#include "AfxFile.h"
+#include "AfxStdioFile.h"
+#include "AfxMemFile.h"
+#include "AfxArchive.h"
