@@ -1,0 +1,74 @@
+// CWinThread and AfxBeginThread: threads of execution as framework objects. A worker thread runs
+// a controlling function with one parameter; its object may delete itself when the thread ends.
+// The connection worker, the database-update thread, the sound player and the directory watchers
+// run on them.
+#pragma once
+
+#include "afx.h"
+#include "AfxCmdTarget.h"
+
+typedef UINT(AFX_CDECL* AFX_THREADPROC)(LPVOID);
+
+// A thread without a controlling function runs InitInstance, then Run when it answered TRUE, else
+// ExitInstance. The user-interface form's AfxBeginThread(CRuntimeClass*), m_pMainWnd, message
+// pre-translation and idle processing come with the window half of the framework.
+class CWinThread : public CCmdTarget
+{
+    DECLARE_DYNAMIC(CWinThread)
+public:
+    CWinThread();
+    CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam);
+    ~CWinThread() override;
+
+    // Starts the thread; CREATE_SUSPENDED leaves it waiting for ResumeThread. When this returns the
+    // thread has its message queue, so PostThreadMessage reaches it. FALSE when the system could
+    // not create it (GetLastError tells why) or the object already has a thread.
+    BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+
+    operator HANDLE() const { return m_hThread; }
+    int GetThreadPriority();
+    BOOL SetThreadPriority(int nPriority);
+    // The previous suspend count, or (DWORD)-1 on failure.
+    DWORD SuspendThread();
+    DWORD ResumeThread();
+    BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // FALSE by default: a thread class that wants Run overrides this.
+    virtual BOOL InitInstance();
+    // Dispatches the thread's messages until WM_QUIT; answers ExitInstance().
+    virtual int Run();
+    // The thread's exit code: by default the WM_QUIT code in m_msgCur.
+    virtual int ExitInstance();
+    // Called as the thread ends: deletes the object when m_bAutoDelete is set.
+    virtual void Delete();
+
+    // Set by default: the object deletes itself when its thread ends. Clear it to keep the object
+    // (and its handle) for waiting on the thread; the owner then deletes it.
+    BOOL m_bAutoDelete;
+    HANDLE m_hThread;
+    DWORD m_nThreadID;
+
+    LPVOID m_pThreadParams;
+    AFX_THREADPROC m_pfnThreadProc;
+
+protected:
+    MSG m_msgCur;
+
+private:
+    struct Startup;
+    static unsigned __stdcall ThreadEntry(void* pStartup);
+};
+
+// Creates a CWinThread running pfnThreadProc(pParam) at nPriority. Unless dwCreateFlags holds
+// CREATE_SUSPENDED it starts at once, and the returned object may already have deleted itself
+// when m_bAutoDelete is left set. Null when the thread could not be created.
+CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam,
+                                  int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
+                                  DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+
+// Ends the calling framework thread with nExitCode, deleting its object first when bDelete is set
+// (and the object's m_bAutoDelete). Objects on the thread's stack are not destroyed.
+[[noreturn]] void AFXAPI AfxEndThread(UINT nExitCode, BOOL bDelete = TRUE);
+
+// The framework thread object of the calling thread; null on a thread the framework did not start.
+CWinThread* AFXAPI AfxGetThread();
