@@ -106,8 +106,9 @@ void CDeviceMmAny::GetDisplayValuesByProp(std::vector<CMeasData>& values, const 
 
 // The arguments go into x, y and z and the set expression runs; every bound writable variable it
 // moved by more than the tolerance (a scalar) or whose bytes it changed (an array, through the
-// array functions) becomes part of one write. A failing set expression leaves the variables as
-// they were and queues nothing.
+// array functions) becomes part of one write. Afterwards the value list again holds what the
+// variables hold, so a value moved within the tolerance does not show a number the meter never got.
+// A failing set expression leaves the variables as they were and queues nothing.
 bool CDeviceMmAny::SetValue(const CString& name, double x, double y, double z)
 {
     const auto found = m_displayValues.find(name);
@@ -131,12 +132,13 @@ bool CDeviceMmAny::SetValue(const CString& name, double x, double y, double z)
         evaluated = value.EvaluateSet();
     }
     if (!evaluated) {
-        RestoreVariablesFromImage();
+        ResetVariablesToImage();
         return false;
     }
     CRange write;
     const bool scr = CollectChangedVariables(write);
     QueueWrite(write, scr);
+    ResetVariablesToImage();
     return true;
 }
 
@@ -165,7 +167,7 @@ bool CDeviceMmAny::CollectChangedVariables(CRange& write) const
     return scr;
 }
 
-void CDeviceMmAny::RestoreVariablesFromImage()
+void CDeviceMmAny::ResetVariablesToImage()
 {
     for (auto& [name, variable] : m_variables) {
         if (variable.m_bound == 0)

@@ -115,6 +115,7 @@ private:
     // Collects the writes a set expression caused into write; true when a variable with the scr
     // flag is among them.
     bool CollectChangedVariables(CRange& write) const;
-    // Undoes what a failed set expression assigned to the value list and the arrays.
-    void RestoreVariablesFromImage();
+    // Gives the bound variables' value-list entries and arrays the values of the memory image,
+    // undoing what a set expression assigned but did not write.
+    void ResetVariablesToImage();
 };

@@ -1,0 +1,270 @@
+#include "LinkError.h"
+#include "MapFixture.h"
+#include "TestPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kTargetAddress = 0x20;
+constexpr int32_t kOtherAddress = 0x22;
+constexpr int32_t kScrAddress = 0x01000000;
+constexpr int32_t kCalAddress = 0x01000010;
+constexpr int32_t kArrayAddress = 0x40;
+
+CRange WriteOf(uint32_t address, std::vector<BYTE> bytes)
+{
+    return CRange(address, static_cast<uint32_t>(bytes.size()), bytes.data());
+}
+
+// target holds 400, arr holds 1 2 3 4; cal is an EEPROM variable with the scr flag.
+void BuildStandardMap(MapFixture& fixture)
+{
+    fixture.AddVariable(L"target", {kTargetAddress});
+    fixture.AddVariable(L"other", {kOtherAddress});
+    fixture.AddVariable(L"SCR", {kScrAddress, 1});
+    fixture.AddVariable(L"cal", {kCalAddress, 2, 1, true, true, true});
+    fixture.AddVariable(L"arr", {kArrayAddress, 1, 4});
+    fixture.AddValue(L"Target", "target", "target = x");
+    fixture.AddValue(L"TargetTenths", "target / 10", "target = x * 10");
+    fixture.AddValue(L"Other", "other", "other = x");
+    fixture.AddValue(L"Cal", "cal", "cal = x + y + z");
+    fixture.AddValue(L"ArrayShift", "array_get(0, &arr)", "array_add(x, &arr)");
+    fixture.AddValue(L"FailsAfterAssigning", "0", "target = x; 1 / 0");
+    fixture.AddValue(L"ArrayFailsAfterAdding", "0", "array_add(x, &arr); 1 / 0");
+    fixture.Finish();
+    fixture.Load(kTargetAddress, {0x01, 0x90});
+    fixture.Load(kArrayAddress, {1, 2, 3, 4});
+}
+
+class DeviceMmAnyTest : public ::testing::Test, public MapFixture
+{
+protected:
+    void SetUp() override { BuildStandardMap(*this); }
+};
+
+} // namespace
+
+TEST_F(DeviceMmAnyTest, SetWritesOnlyChangesBeyondTheTolerance)
+{
+    const struct
+    {
+        const wchar_t* value;
+        double x;
+        std::vector<CRange> writes;
+        double readBack;
+    } rows[] = {
+        {L"Target", 399.6, {}, 400},
+        {L"Target", 400.4, {}, 400},
+        {L"Target", 401, {WriteOf(kTargetAddress, {0x01, 0x91})}, 401},
+        {L"Target", 400.6, {WriteOf(kTargetAddress, {0x01, 0x91})}, 401},
+        {L"Target", 2.5, {WriteOf(kTargetAddress, {0x00, 0x02})}, 2},
+        {L"TargetTenths", 40.1, {WriteOf(kTargetAddress, {0x01, 0x91})}, 40.1},
+        {L"TargetTenths", 40.03, {}, 40},
+    };
+    for (const auto& row : rows) {
+        MapFixture fresh;
+        BuildStandardMap(fresh);
+        EXPECT_TRUE(fresh.map.SetValue(row.value, row.x, 0, 0)) << TextToAnsi(row.value) << " " << row.x;
+        EXPECT_EQ(row.writes, fresh.TakeAllWrites()) << TextToAnsi(row.value) << " " << row.x;
+        EXPECT_NEAR(row.readBack, fresh.Read(row.value), 1e-9) << "the map shows the write at once";
+    }
+}
+
+TEST_F(DeviceMmAnyTest, WritesIntoScrVariablesAreBracketed)
+{
+    EXPECT_TRUE(map.SetValue(L"Cal", 1, 2, 3));
+    EXPECT_EQ((std::vector<CRange>{WriteOf(kScrAddress, {1}), WriteOf(kCalAddress, {0x00, 0x06}),
+                                   WriteOf(kScrAddress, {2})}),
+              TakeAllWrites());
+
+    EXPECT_TRUE(map.WriteVariableInt(L"other", -1));
+    EXPECT_EQ((std::vector<CRange>{WriteOf(kOtherAddress, {0xFF, 0xFF})}), TakeAllWrites());
+}
+
+TEST_F(DeviceMmAnyTest, ArrayChangesAreWrittenWhole)
+{
+    EXPECT_TRUE(map.SetValue(L"ArrayShift", 10, 0, 0));
+    EXPECT_EQ((std::vector<CRange>{WriteOf(kArrayAddress, {11, 12, 13, 14})}), TakeAllWrites());
+    EXPECT_EQ(11, Read(L"ArrayShift"));
+}
+
+// A set expression that throws part-way must not write what it assigned before the throw, neither
+// now nor with the next write.
+TEST_F(DeviceMmAnyTest, FailingSetExpressionQueuesNothing)
+{
+    EXPECT_FALSE(map.SetValue(L"FailsAfterAssigning", 999, 0, 0));
+    EXPECT_FALSE(map.SetValue(L"ArrayFailsAfterAdding", 10, 0, 0));
+    EXPECT_TRUE(TakeAllWrites().empty());
+    EXPECT_EQ(400, Read(L"Target"));
+    EXPECT_EQ(1, Read(L"ArrayShift"));
+
+    EXPECT_TRUE(map.SetValue(L"Other", 5, 0, 0));
+    EXPECT_EQ((std::vector<CRange>{WriteOf(kOtherAddress, {0x00, 0x05})}), TakeAllWrites());
+}
+
+TEST_F(DeviceMmAnyTest, WriteLimitsAndNoValue)
+{
+    CMeasData& limited = map.GetDisplayValueMap()[L"Other"];
+    limited.m_minimum = 0;
+    limited.m_maximum = 5000;
+    EXPECT_FALSE(map.SetValue(L"Other", 6000, 0, 0));
+    EXPECT_FALSE(map.SetValue(L"Other", 1e11, 0, 0));
+    EXPECT_FALSE(map.SetValue(L"Other", std::nan(""), 0, 0));
+    limited.m_noval = 1;
+    EXPECT_TRUE(map.SetValue(L"Other", 1e11, 0, 0));
+    EXPECT_FALSE(map.SetValue(L"Other", 6000, 0, 0));
+    EXPECT_TRUE(map.SetValue(L"Other", 5000, 0, 0));
+
+    map.GetDisplayValueMap()[L"Target"].m_settable = 0;
+    EXPECT_FALSE(map.SetValue(L"Target", 1, 0, 0));
+    EXPECT_FALSE(map.SetValue(L"NoSuchValue", 1, 0, 0));
+
+    CMeasData defaults;
+    map.GetDisplayValueMap()[L"Defaults"] = defaults;
+    map.GetDisplayValueMap()[L"Defaults"].m_settable = 1;
+    EXPECT_FALSE(map.SetValue(L"Defaults", 0.5, 0, 0)) << "a default-built value accepts nothing";
+}
+
+TEST_F(DeviceMmAnyTest, ShadowAddressesReceiveTheSameBytes)
+{
+    AddVariable(L"shadowed", {0x30, 2, 1, true, false, false, {0x01000030, 0x01000040}});
+    const CRange write = map.GetVariables()[L"shadowed"].MakeWriteRange(0x0102);
+    EXPECT_EQ(3u, write.GetBlockCount());
+    for (const uint32_t address : {0x30u, 0x01000030u, 0x01000040u})
+        EXPECT_EQ((std::vector<BYTE>{0x01, 0x02}), write.GetData(address, 2)) << address;
+
+    map.GetVariables()[L"shadowed"].m_writable = 0;
+    EXPECT_TRUE(map.GetVariables()[L"shadowed"].MakeWriteRange(1).IsEmpty());
+}
+
+TEST_F(DeviceMmAnyTest, VariablesByName)
+{
+    AddVariable(L"signedPair", {0x50, 2, 1, false, true});
+    AddVariable(L"unsignedPair", {0x52, 2, 1, false, false});
+    Finish();
+    Load(0x50, {0xFF, 0xFE, 0xFF, 0xFE});
+    Load(kArrayAddress, {1, 2, 3, 4});
+    EXPECT_EQ(-2, map.GetVariableInt(L"signedPair"));
+    EXPECT_EQ(65534, map.GetVariableInt(L"unsignedPair"));
+    EXPECT_EQ(0, map.GetVariableInt(L"arr"));
+    EXPECT_EQ(0, map.GetVariableInt(L"ProductCode"));
+    EXPECT_EQ(0, map.GetVariableInt(L"nothing"));
+    EXPECT_EQ(CString(L"K30"), map.GetVariableText(L"ProductCode"));
+    EXPECT_EQ(CString(L"Quorvane AB"), map.GetVariableText(L"VendorName"));
+    EXPECT_EQ((std::vector<BYTE>{1, 2, 3, 4}), map.GetVariableBytes(L"arr"));
+    EXPECT_TRUE(map.GetVariableRange(L"nothing").IsEmpty());
+    EXPECT_EQ(CRange(kArrayAddress, 4), map.GetVariableRange(L"arr"));
+
+    bool writable = true;
+    EXPECT_TRUE(map.GetVariableWritable(L"signedPair", writable));
+    EXPECT_FALSE(writable);
+    EXPECT_FALSE(map.GetVariableWritable(L"arr", writable));
+    EXPECT_TRUE(map.IsIntegerVariable(L"target"));
+    EXPECT_FALSE(map.IsIntegerVariable(L"arr"));
+    EXPECT_FALSE(map.WriteVariableInt(L"signedPair", 1));
+    EXPECT_FALSE(map.WriteVariableInt(L"arr", 1));
+}
+
+TEST_F(DeviceMmAnyTest, DisplayValueCopiesCarryNoExpressions)
+{
+    CMeasData value;
+    ASSERT_TRUE(map.GetDisplayValue(L"TargetTenths", value));
+    EXPECT_DOUBLE_EQ(40.0, value.m_value);
+    EXPECT_EQ(nullptr, value.m_getExpression);
+    EXPECT_EQ(nullptr, value.m_setExpression);
+    EXPECT_EQ(1, value.m_settable);
+
+    value.m_format = L"%d";
+    value.m_display = 1;
+    EXPECT_FALSE(map.GetDisplayValue(L"NoSuchValue", value));
+    EXPECT_TRUE(value.m_name.IsEmpty());
+    EXPECT_TRUE(value.m_format.IsEmpty());
+    EXPECT_TRUE(std::isnan(value.m_value));
+    EXPECT_EQ(0, value.m_display);
+    EXPECT_EQ(0, value.m_settable);
+}
+
+TEST_F(DeviceMmAnyTest, DisplayValueListsInNameOrder)
+{
+    map.GetDisplayValueMap()[L"Target"].m_display = 1;
+    map.GetDisplayValueMap()[L"Other"].m_display = 1;
+    map.GetDisplayValueMap()[L"Cal"].m_prop = L"verify";
+    map.GetDisplayValueMap()[L"Target"].m_prop = L"verify";
+    std::vector<CMeasData> values(3);
+    map.GetDisplayValues(values);
+    ASSERT_EQ(2u, values.size());
+    EXPECT_EQ(CString(L"Other"), values[0].m_name);
+    EXPECT_EQ(CString(L"Target"), values[1].m_name);
+    EXPECT_EQ(400, values[1].m_value);
+
+    map.GetDisplayValuesByProp(values, L"verify");
+    ASSERT_EQ(2u, values.size());
+    EXPECT_EQ(CString(L"Cal"), values[0].m_name);
+    map.GetDisplayValuesByProp(values, L"Verify");
+    EXPECT_TRUE(values.empty());
+    map.GetDisplayValuesByProp(values, L"");
+    EXPECT_TRUE(values.empty());
+}
+
+TEST_F(DeviceMmAnyTest, WritableRamRangeLeavesOutProtectedAndEeprom)
+{
+    map.GetWriteProtectRange().AddBlock(kOtherAddress, 1);
+    CRange expected(kTargetAddress, 2);
+    expected.AddBlock(kArrayAddress, 4);
+    EXPECT_EQ(expected, map.GetWritableRamRange());
+}
+
+TEST(MeasDataTest, FormatValue)
+{
+    CMeasData value;
+    value.m_value = 400.6;
+    const struct
+    {
+        const wchar_t* format;
+        bool useDefault;
+        const wchar_t* expected;
+    } rows[] = {{L"%d ppm", false, L"401 ppm"}, {L"%.2f", false, L"400.60"}, {L"", true, L"400.600000"},
+                {L"", false, L""},              {L"%s", false, L"400.600000"}};
+    for (const auto& row : rows) {
+        value.m_format = row.format;
+        EXPECT_EQ(CString(row.expected), value.FormatValue(row.useDefault)) << TextToAnsi(row.format);
+    }
+
+    value.m_format = L"%d";
+    value.m_value = 1e11;
+    EXPECT_FALSE(value.FormatValue(true).IsEmpty());
+    value.m_noval = 1;
+    EXPECT_TRUE(value.FormatValue(true).IsEmpty());
+}
+
+TEST(MeasDataTest, IntegerFormsAndLabels)
+{
+    CMeasData value;
+    EXPECT_EQ(0.0, value.GetValue()) << "NaN reads as 0";
+    value.m_value = -2.85;
+    EXPECT_EQ(-3, value.GetRoundedValue());
+    EXPECT_EQ(0xFFFFFFFDu, value.GetValueUInt());
+    value.m_value = 2.79;
+    EXPECT_EQ(2, value.GetRoundedValue());
+    EXPECT_EQ(2u, value.GetValueUInt());
+
+    value.m_name = L"CO2_Value";
+    value.m_unit = L"ppm";
+    EXPECT_EQ(CString(L"CO2_Value [ppm]"), value.GetLabelWithUnit());
+    value.m_shortName = L"CO2";
+    EXPECT_EQ(CString(L"CO2 [ppm]"), value.GetLabelWithUnit());
+}
+
+TEST(VariableTest, TextConstants)
+{
+    EXPECT_THROW(CVariable{CString()}, CLinkError);
+    EXPECT_THROW(CVariable{CString(L'a', 1025)}, CLinkError);
+    const CVariable text(CString(L'a', 1024));
+    EXPECT_EQ(1024, text.m_count);
+    EXPECT_EQ(CVariable::kNoAddress, text.m_address);
+    EXPECT_TRUE(text.GetRange().IsEmpty());
+    EXPECT_EQ(1024, text.GetText().GetLength());
+}
