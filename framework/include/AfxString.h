@@ -45,6 +45,7 @@ public:
     CStringT(PCYSTR pszSrc);
     CStringT(PCYSTR pchSrc, int nLength);
     CStringT(const unsigned char* pszSrc);
+    CStringT(const CStringT<YCHAR>& strSrc);
     explicit CStringT(XCHAR ch, int nRepeat = 1);
     explicit CStringT(YCHAR ch, int nRepeat = 1);
     ~CStringT();
@@ -54,6 +55,7 @@ public:
     CStringT& operator=(PCXSTR pszSrc);
     CStringT& operator=(PCYSTR pszSrc);
     CStringT& operator=(const unsigned char* pszSrc);
+    CStringT& operator=(const CStringT<YCHAR>& strSrc);
     CStringT& operator=(XCHAR ch);
     CStringT& operator=(YCHAR ch);
 

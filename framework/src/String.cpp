@@ -273,6 +273,13 @@ CStringT<BaseType>::CStringT(const unsigned char* pszSrc)
 }
 
 template <typename BaseType>
+CStringT<BaseType>::CStringT(const CStringT<YCHAR>& strSrc)
+{
+    Attach(NilData());
+    AssignConverted(strSrc.GetString(), strSrc.GetLength());
+}
+
+template <typename BaseType>
 CStringT<BaseType>::CStringT(XCHAR ch, int nRepeat)
 {
     Attach(NilData());
@@ -356,6 +363,13 @@ CStringT<BaseType>& CStringT<BaseType>::operator=(const unsigned char* pszSrc)
         SetString(reinterpret_cast<PCXSTR>(pszSrc));
     else
         *this = reinterpret_cast<const char*>(pszSrc);
+    return *this;
+}
+
+template <typename BaseType>
+CStringT<BaseType>& CStringT<BaseType>::operator=(const CStringT<YCHAR>& strSrc)
+{
+    AssignConverted(strSrc.GetString(), strSrc.GetLength());
     return *this;
 }
 
