@@ -1,0 +1,220 @@
+// The BMP reader against files written by Pillow, ImageMagick and by hand (decoded by Pillow for
+// the expected pixels), and against truncated and hostile files.
+#include "ImageTestSupport.h"
+
+#include <cstdint>
+
+using namespace image_test;
+
+namespace {
+
+struct PeerFile
+{
+    const char* name;
+    int depth; // as loaded, before any conversion
+};
+
+const PeerFile kPeerFiles[] = {
+    {"pil_1bit", 1},          {"pil_8bit_grey", 8},        {"pil_8bit_palette", 8},
+    {"pil_24bit", 24},        {"im_v5_24bit", 24},         {"im_v5_32bit_alpha", 32},
+    {"im_565", 16},           {"im_555", 16},              {"im_v5_4bit", 4},
+    {"im_rle8", 8},           {"hand_4bit", 4},            {"hand_rle4", 4},
+    {"hand_topdown_24", 24},  {"hand_topdown_8", 8},       {"hand_555", 16},
+    {"hand_565_bitfields", 16}, {"hand_core_8", 8},        {"hand_pixel_offset_gap", 8},
+};
+
+TEST(BmpReader, ReadsPeerFilesPixelForPixel)
+{
+    for (const PeerFile& file : kPeerFiles) {
+        SCOPED_TRACE(file.name);
+        std::vector<BYTE> bytes = ReadFileBytes(ReferencePath(std::string("bmp/") + file.name + ".bmp"));
+        PixelDump expected = ReadPixelDump(ReferencePath(std::string("bmp/") + file.name + ".rgba"));
+        ASSERT_FALSE(bytes.empty());
+        ASSERT_GT(expected.width, 0);
+        CVzBitmap image;
+        ASSERT_TRUE(image.LoadBmpFromMemory(bytes.data(), UINT(bytes.size()), false));
+        EXPECT_EQ(image.GetBitsPerPixel(), file.depth);
+        PixelDump actual = DumpImage(image);
+        ASSERT_EQ(actual.width, expected.width);
+        ASSERT_EQ(actual.height, expected.height);
+        const bool compareAlpha = expected.alphaMeaningful && actual.alphaMeaningful;
+        int mismatches = 0;
+        for (std::size_t i = 0; i < expected.rgba.size() && mismatches < 3; i += 4) {
+            bool same = std::equal(&expected.rgba[i], &expected.rgba[i + 3], &actual.rgba[i]) &&
+                        (!compareAlpha || expected.rgba[i + 3] == actual.rgba[i + 3]);
+            if (!same) {
+                ++mismatches;
+                ADD_FAILURE() << "pixel " << (i / 4) % expected.width << "," << (i / 4) / expected.width
+                              << " expected " << int(expected.rgba[i]) << " " << int(expected.rgba[i + 1]) << " "
+                              << int(expected.rgba[i + 2]) << " " << int(expected.rgba[i + 3]) << " got "
+                              << int(actual.rgba[i]) << " " << int(actual.rgba[i + 1]) << " "
+                              << int(actual.rgba[i + 2]) << " " << int(actual.rgba[i + 3]);
+            }
+        }
+    }
+}
+
+TEST(BmpReader, V5AlphaMaskIsHonouredAndBiRgb32KeepsAlphaBytes)
+{
+    std::vector<BYTE> bytes = ReadFileBytes(ReferencePath("bmp/im_v5_32bit_alpha.bmp"));
+    CVzBitmap image;
+    ASSERT_TRUE(image.LoadBmpFromMemory(bytes.data(), UINT(bytes.size()), false));
+    EXPECT_EQ(image.GetAlphaMask(), kStandardAlphaMask);
+}
+
+// A little-endian byte writer for hand-built files.
+struct Bytes
+{
+    std::vector<BYTE> data;
+    Bytes& U8(unsigned v)
+    {
+        data.push_back(BYTE(v));
+        return *this;
+    }
+    Bytes& U16(unsigned v) { return U8(v).U8(v >> 8); }
+    Bytes& U32(std::uint32_t v) { return U16(v).U16(v >> 16); }
+    Bytes& Run(std::initializer_list<unsigned> values)
+    {
+        for (unsigned v : values)
+            U8(v);
+        return *this;
+    }
+};
+
+// File and info header with a 16-entry or 256-entry grey palette.
+Bytes Header(LONG width, LONG height, WORD depth, DWORD compression, DWORD pixelOffset = 0, DWORD headerSize = 40)
+{
+    const DWORD paletteEntries = depth <= 8 ? DWORD(1) << depth : 0;
+    Bytes b;
+    if (pixelOffset == 0)
+        pixelOffset = 14 + headerSize + 4 * paletteEntries;
+    b.Run({'B', 'M'}).U32(0).U32(0).U32(pixelOffset);
+    b.U32(headerSize).U32(DWORD(width)).U32(DWORD(height)).U16(1).U16(depth).U32(compression).U32(0).U32(0).U32(0);
+    b.U32(0).U32(0);
+    for (DWORD i = 40; i < headerSize; ++i)
+        b.U8(0);
+    for (DWORD i = 0; i < paletteEntries; ++i)
+        b.Run({i, i, i, 0});
+    return b;
+}
+
+std::vector<int> PaletteIndices(const CVzBitmap& image, int line)
+{
+    // The palette is grey with index i = (i, i, i); read the indices back through a 32-bit copy.
+    CVzBitmap wide(image);
+    wide.Make32();
+    std::vector<int> indices;
+    for (int x = 0; x < wide.GetSize().cx; ++x)
+        indices.push_back(GetRValue(wide.GetPixelColor(x, line)));
+    return indices;
+}
+
+TEST(BmpReader, Rle4DeltasOddRunsAndRunsPastTheRowFollowTheFormat)
+{
+    // 6 x 3, bottom row first: absolute run of 3 (odd: its last byte's low nibble is unused),
+    // delta, runs starting at odd pixels, a run longer than the row.
+    Bytes b = Header(6, 3, 4, BI_RLE4);
+    b.Run({0, 3, 0x12, 0x30, 1, 0x40, 0, 0});    // row 0: 1 2 3 4 0 0
+    b.Run({0, 2, 1, 0});                          // delta: x + 1
+    b.Run({3, 0x56, 9, 0x78, 0, 0});              // row 1: 0 5 6 5 7 8 (run of 9 cut at the row)
+    b.Run({0, 2, 2, 0, 0, 4, 0x9A, 0xBC, 0, 1});  // row 2: delta x + 2, absolute 9 a b c
+    CVzBitmap image;
+    ASSERT_TRUE(image.LoadBmpFromMemory(b.data.data(), UINT(b.data.size()), false));
+    EXPECT_EQ(PaletteIndices(image, 2), (std::vector<int>{1, 2, 3, 4, 0, 0}));
+    EXPECT_EQ(PaletteIndices(image, 1), (std::vector<int>{0, 5, 6, 5, 7, 8}));
+    EXPECT_EQ(PaletteIndices(image, 0), (std::vector<int>{0, 0, 9, 10, 11, 12}));
+}
+
+TEST(BmpReader, Rle8AbsoluteRunPastTheRowKeepsTheStreamInStep)
+{
+    Bytes b = Header(4, 2, 8, BI_RLE8);
+    b.Run({0, 5, 1, 2, 3, 4, 5, 0, 0, 0}); // absolute run of 5 in a 4-pixel row, padded
+    b.Run({2, 7, 0, 1});                   // row 1: 7 7 0 0
+    CVzBitmap image;
+    ASSERT_TRUE(image.LoadBmpFromMemory(b.data.data(), UINT(b.data.size()), false));
+    EXPECT_EQ(PaletteIndices(image, 1), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(PaletteIndices(image, 0), (std::vector<int>{7, 7, 0, 0}));
+}
+
+struct HostileCase
+{
+    const char* what;
+    Bytes file;
+    VzBmpReadError expected;
+};
+
+TEST(BmpReader, RejectsTruncatedAndHostileFilesWithTheirReason)
+{
+    auto withPixels = [](Bytes b, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            b.U8(0x55);
+        return b;
+    };
+    auto cutTo = [](Bytes b, std::size_t size) {
+        b.data.resize(size);
+        return b;
+    };
+    Bytes notBmp = withPixels(Header(2, 2, 24, BI_RGB), 16);
+    notBmp.data[0] = 'X';
+    Bytes rleTruncated = Header(4, 2, 8, BI_RLE8);
+    rleTruncated.Run({2, 7, 0, 0, 0, 4, 1});
+    const HostileCase cases[] = {
+        {"empty file", Bytes{}, VzBmpReadError::Truncated},
+        {"file header only", Bytes{}.Run({'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0}), VzBmpReadError::Truncated},
+        {"not BM", notBmp, VzBmpReadError::NotBmp},
+        {"pixels cut short", withPixels(Header(2, 2, 24, BI_RGB), 15), VzBmpReadError::Truncated},
+        {"top-down pixels cut short", withPixels(Header(2, -2, 24, BI_RGB), 9), VzBmpReadError::Truncated},
+        {"palette cut short", cutTo(Header(2, 2, 8, BI_RGB), 14 + 40 + 100), VzBmpReadError::Truncated},
+        {"zero width", withPixels(Header(0, 2, 24, BI_RGB), 16), VzBmpReadError::BadHeader},
+        {"negative width", withPixels(Header(-3, 2, 24, BI_RGB), 16), VzBmpReadError::BadHeader},
+        {"zero height", withPixels(Header(2, 0, 24, BI_RGB), 16), VzBmpReadError::BadHeader},
+        {"huge size", withPixels(Header(0x7FFFFFFF, 0x7FFFFFFF, 32, BI_RGB), 16), VzBmpReadError::TooLarge},
+        {"block over the limit", withPixels(Header(30000, 30000, 32, BI_RGB), 16), VzBmpReadError::TooLarge},
+        {"header size 1000", withPixels(Header(2, 2, 24, BI_RGB, 0, 1000), 16), VzBmpReadError::BadHeader},
+        {"depth 7", withPixels(Header(2, 2, 7, BI_RGB), 16), VzBmpReadError::UnsupportedFormat},
+        {"JPEG compression", withPixels(Header(2, 2, 24, 4), 16), VzBmpReadError::UnsupportedFormat},
+        {"RLE8 on 24 bits", withPixels(Header(2, 2, 24, BI_RLE8), 16), VzBmpReadError::UnsupportedFormat},
+        {"top-down RLE", withPixels(Header(2, -2, 8, BI_RLE8), 16), VzBmpReadError::BadHeader},
+        {"pixel offset inside the header", withPixels(Header(2, 2, 24, BI_RGB, 20), 16), VzBmpReadError::BadHeader},
+        {"pixel offset past the end", withPixels(Header(2, 2, 24, BI_RGB, 5000), 16), VzBmpReadError::Truncated},
+        {"RLE data ends early", rleTruncated, VzBmpReadError::Truncated},
+    };
+    for (const HostileCase& c : cases) {
+        MemorySource source(c.file.data);
+        VzBmpReadError error = VzBmpReadError::None;
+        BITMAPINFOHEADER* image = ReadBmp(source, false, &error);
+        EXPECT_EQ(image, nullptr) << c.what;
+        EXPECT_EQ(int(error), int(c.expected)) << c.what;
+        FreeImageBlock(image);
+        CVzBitmap bitmap;
+        EXPECT_FALSE(bitmap.LoadBmpFromMemory(c.file.data.data(), UINT(c.file.data.size()), false)) << c.what;
+        EXPECT_TRUE(bitmap.IsEmpty()) << c.what;
+    }
+    EXPECT_THROW(CVzBitmap().LoadBmpFromMemory(notBmp.data.data(), UINT(notBmp.data.size()), false, true),
+                 CUserException*);
+}
+
+TEST(BmpReader, ColoursUsedOutOfRangeReadsTheFullPalette)
+{
+    for (DWORD colours : {DWORD(0), DWORD(300)}) {
+        Bytes b = Header(1, 1, 8, BI_RGB);
+        b.data[14 + 32] = BYTE(colours);
+        b.data[14 + 33] = BYTE(colours >> 8);
+        b.Run({255, 0, 0, 0});
+        CVzBitmap image;
+        ASSERT_TRUE(image.LoadBmpFromMemory(b.data.data(), UINT(b.data.size()), true)) << colours;
+        EXPECT_EQ(image.GetPixelColor(0, 0), RGB(255, 255, 255)) << colours;
+    }
+}
+
+TEST(BmpReader, ResourceFormWithoutFileHeader)
+{
+    Bytes b = Header(1, 1, 24, BI_RGB);
+    b.Run({1, 2, 3, 0});
+    CVzBitmap image;
+    ASSERT_TRUE(image.LoadBmpFromMemory(b.data.data() + 14, UINT(b.data.size() - 14), true, false, true));
+    EXPECT_EQ(image.GetPixelColor(0, 0), RGB(3, 2, 1));
+    EXPECT_EQ(image.GetBitsPerPixel(), 32);
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+#include "VzResourceLookup.h"
+
+#include <afx.h>
+
+HMODULE FindResourceModule(LPCWSTR, LPCWSTR) { return AfxGetResourceHandle(); }
