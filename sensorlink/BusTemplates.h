@@ -12,6 +12,9 @@
 // The key byte of the Modbus and QJ-Bus write-enable commands.
 constexpr BYTE kWriteEnableKey = 0xD6;
 
+// The tables keep their entries grouped as the bytes go over the wire.
+// clang-format off
+
 // ---- Modbus requests (PDUs, before address byte and CRC) ----
 inline constexpr BYTE kModbusVendorNameRequest[] = {4, 0x2B, 0x0E, 0x04, 0x00};
 inline constexpr BYTE kModbusProductCodeRequest[] = {4, 0x2B, 0x0E, 0x04, 0x01};
@@ -72,3 +75,5 @@ inline constexpr BYTE kI2cSupplyOn[] = {4, 0x0A, 0x01, 0x80, 0x01};
 inline constexpr BYTE kI2cSupply3V3[] = {4, 0x0A, 0x01, 0x80, 0x02};
 inline constexpr BYTE kI2cSupplyOff[] = {4, 0x0A, 0x01, 0x80, 0x00};
 inline constexpr BYTE kI2cWriteDoneResult[] = {1, 0x00};
+
+// clang-format on

@@ -86,14 +86,14 @@ double FunctionTcfNode::DoEvaluate()
     }
     case 7: {
         const double k = SecondOrderFactor(p[7], p[6], p[5]);
-        return LimitResult((kTcfFullScale - (4096 / p[2]) * (kTcfFullScale - p[1]) / k) * 8192 / (k * p[3]) - p[4]);
+        return LimitResult((kTcfFullScale - (4096 / p[2]) * (kTcfFullScale - p[1]) / k) * 8192 / (k * p[3]) -
+                           p[4]);
     }
     default: {
         const double k1 = SecondOrderFactor(p[7], p[6], p[5]);
         const double k2 = SecondOrderFactor(p[9], p[8], p[5]);
-        return LimitResult((kTcfFullScale - (4096 / (k2 * p[2])) * (kTcfFullScale - p[1]) / k1) * 8192 /
-                               (k1 * p[3]) -
-                           p[4]);
+        return LimitResult(
+            (kTcfFullScale - (4096 / (k2 * p[2])) * (kTcfFullScale - p[1]) / k1) * 8192 / (k1 * p[3]) - p[4]);
     }
     }
 }

@@ -11,7 +11,8 @@ constexpr std::array<uint16_t, 256> MakeCrc16Table()
     for (unsigned index = 0; index < 256; ++index) {
         uint16_t crc = static_cast<uint16_t>(index);
         for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) != 0 ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : static_cast<uint16_t>(crc >> 1);
+            crc =
+                (crc & 1) != 0 ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : static_cast<uint16_t>(crc >> 1);
         table[index] = crc;
     }
     return table;
@@ -40,7 +41,8 @@ uint16_t Crc16Update(const BYTE* bytes, uint16_t initial, size_t count)
 
 void AppendCrc16(CMessage& message)
 {
-    const uint16_t crc = Crc16Update(message.GetData(), kCrc16Initial, static_cast<size_t>(message.GetSize()));
+    const uint16_t crc =
+        Crc16Update(message.GetData(), kCrc16Initial, static_cast<size_t>(message.GetSize()));
     message.Add(static_cast<BYTE>(crc & 0xFF));
     message.Add(static_cast<BYTE>(crc >> 8));
 }

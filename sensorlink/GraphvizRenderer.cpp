@@ -83,8 +83,9 @@ bool WriteWholeFile(const CString& path, const std::string& bytes)
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
-    const bool complete = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                          written == bytes.size();
+    const bool complete =
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+        written == bytes.size();
     return CloseHandle(file) && complete;
 }
 
@@ -171,7 +172,8 @@ CString CGraphvizRenderer::RenderGif(const CString& diagramText, std::vector<BYT
 {
     gif.clear();
     wchar_t found[MAX_PATH];
-    const DWORD length = SearchPathW(nullptr, m_windowsProgram.GetString(), nullptr, MAX_PATH, found, nullptr);
+    const DWORD length =
+        SearchPathW(nullptr, m_windowsProgram.GetString(), nullptr, MAX_PATH, found, nullptr);
     if (length > 0 && length < MAX_PATH) {
         const CString error = RunChildProcess(FormatString(L"\"%s\" -Tgif", found), diagramText, gif);
         if (!error.IsEmpty())
@@ -193,27 +195,31 @@ CString CGraphvizRenderer::RenderWithHostProgram(const CString& diagramText, std
 
     CWorkFolder folder;
     if (!folder.IsValid())
-        return FormatString(L"Could not create a temporary folder: %s", FormatSystemError(GetLastError()).GetString());
+        return FormatString(L"Could not create a temporary folder: %s",
+                            FormatSystemError(GetLastError()).GetString());
     if (!WriteWholeFile(folder.File(L"in.dot"), TextToAnsi(diagramText)))
-        return FormatString(L"Could not write the diagram file: %s", FormatSystemError(GetLastError()).GetString());
+        return FormatString(L"Could not write the diagram file: %s",
+                            FormatSystemError(GetLastError()).GetString());
     const std::string unixFolder = UnixPathOf(folder.Path());
     if (unixFolder.empty())
         return notInstalled;
 
     // The status file appears last and whole (renamed into place), so its presence means done.
     const std::string program = ShellQuote(TextToAnsi(m_hostProgram));
-    const std::string script = "cd " + ShellQuote(unixFolder) + " || exit 1; if command -v " + program +
-                               " >/dev/null 2>&1; then " + program +
-                               " -Tgif < in.dot > out.gif 2> err.txt; echo $? > status.tmp; else echo " +
-                               std::to_string(kExitCommandNotFound) + " > status.tmp; fi; mv status.tmp status";
-    CString commandLine = FormatString(L"\"%s\" -c \"%s\"", shell.GetString(), AnsiToText(script).GetString());
+    const std::string script =
+        "cd " + ShellQuote(unixFolder) + " || exit 1; if command -v " + program + " >/dev/null 2>&1; then " +
+        program + " -Tgif < in.dot > out.gif 2> err.txt; echo $? > status.tmp; else echo " +
+        std::to_string(kExitCommandNotFound) + " > status.tmp; fi; mv status.tmp status";
+    CString commandLine =
+        FormatString(L"\"%s\" -c \"%s\"", shell.GetString(), AnsiToText(script).GetString());
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
     std::wstring mutableCommandLine(commandLine.GetString());
-    if (!CreateProcessW(nullptr, mutableCommandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                        nullptr, &startup, &process))
-        return FormatString(L"Could not start %s: %s", shell.GetString(), FormatSystemError(GetLastError()).GetString());
+    if (!CreateProcessW(nullptr, mutableCommandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                        nullptr, nullptr, &startup, &process))
+        return FormatString(L"Could not start %s: %s", shell.GetString(),
+                            FormatSystemError(GetLastError()).GetString());
     // Wine gives no handles for a host process; whatever it does give is not needed.
     if (process.hThread != nullptr)
         CloseHandle(process.hThread);

@@ -85,9 +85,9 @@ CString FormatStringV(const wchar_t* format, va_list arguments)
 CString FormatSystemError(DWORD errorCode)
 {
     std::wstring message(kSystemMessageChars, L'\0');
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, errorCode,
-                                  MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), message.data(), kSystemMessageChars,
-                                  nullptr);
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                  errorCode, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), message.data(),
+                                  kSystemMessageChars, nullptr);
     // System messages end in a line break, which would split the one-line error text.
     while (length > 0 && iswspace(message[length - 1]))
         --length;

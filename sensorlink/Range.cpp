@@ -79,7 +79,9 @@ void CRange::AddBlock(uint32_t start, uint32_t length, const BYTE* bytes)
         if (nextEnd > EndOf(start, length)) {
             if (carryData) {
                 const std::vector<BYTE>& old = m_data[next->first];
-                buffer.insert(buffer.end(), old.begin() + static_cast<ptrdiff_t>(EndOf(start, length) - next->first), old.end());
+                buffer.insert(buffer.end(),
+                              old.begin() + static_cast<ptrdiff_t>(EndOf(start, length) - next->first),
+                              old.end());
             }
             length = static_cast<uint32_t>(nextEnd - start);
         }
@@ -97,7 +99,9 @@ void CRange::AddBlock(uint32_t start, uint32_t length, const BYTE* bytes)
             if (carryData) {
                 const std::vector<BYTE>& old = m_data[previousStart];
                 if (previousEnd > EndOf(start, length))
-                    buffer.insert(buffer.end(), old.begin() + static_cast<ptrdiff_t>(EndOf(start, length) - previousStart), old.end());
+                    buffer.insert(buffer.end(),
+                                  old.begin() + static_cast<ptrdiff_t>(EndOf(start, length) - previousStart),
+                                  old.end());
                 buffer.insert(buffer.begin(), old.begin(), old.begin() + (start - previousStart));
             }
             length = static_cast<uint32_t>(std::max(previousEnd, EndOf(start, length)) - previousStart);
@@ -252,5 +256,6 @@ std::pair<CRange, CRange> CRange::Split(uint32_t alignment, uint32_t maximumSize
     if (alignment != 0 && ((start ^ static_cast<uint32_t>(start + piece)) & (0u - alignment)) != 0)
         piece = ((alignment - 1) | start) - start + 1;
     const BYTE* bytes = m_data.size() == 1 ? m_data.begin()->second.data() : nullptr;
-    return {CRange(start, piece, bytes), CRange(start + piece, length - piece, bytes ? bytes + piece : nullptr)};
+    return {CRange(start, piece, bytes),
+            CRange(start + piece, length - piece, bytes ? bytes + piece : nullptr)};
 }

@@ -9,19 +9,19 @@
 #include <memory>
 
 // Declares one function: its node with DoEvaluate and its factory bound to name and limits.
-#define ZEM8_SENSOR_FUNCTION(NodeClass, FactoryClass)                                                         \
-    class NodeClass : public Expr::FunctionNode                                                               \
-    {                                                                                                         \
-    public:                                                                                                   \
-        using Expr::FunctionNode::FunctionNode;                                                               \
-                                                                                                              \
-    protected:                                                                                                \
-        double DoEvaluate() override;                                                                         \
-    };                                                                                                        \
-    class FactoryClass : public Expr::SimpleFunctionFactory                                                   \
-    {                                                                                                         \
-    public:                                                                                                   \
-        FactoryClass();                                                                                       \
+#define ZEM8_SENSOR_FUNCTION(NodeClass, FactoryClass)                                                        \
+    class NodeClass : public Expr::FunctionNode                                                              \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using Expr::FunctionNode::FunctionNode;                                                              \
+                                                                                                             \
+    protected:                                                                                               \
+        double DoEvaluate() override;                                                                        \
+    };                                                                                                       \
+    class FactoryClass : public Expr::SimpleFunctionFactory                                                  \
+    {                                                                                                        \
+    public:                                                                                                  \
+        FactoryClass();                                                                                      \
     };
 
 ZEM8_SENSOR_FUNCTION(FunctionAndOrNode, FunctionAndOrFactory)

@@ -226,8 +226,11 @@ TEST(MeasDataTest, FormatValue)
         const wchar_t* format;
         bool useDefault;
         const wchar_t* expected;
-    } rows[] = {{L"%d ppm", false, L"401 ppm"}, {L"%.2f", false, L"400.60"}, {L"", true, L"400.600000"},
-                {L"", false, L""},              {L"%s", false, L"400.600000"}};
+    } rows[] = {{L"%d ppm", false, L"401 ppm"},
+                {L"%.2f", false, L"400.60"},
+                {L"", true, L"400.600000"},
+                {L"", false, L""},
+                {L"%s", false, L"400.600000"}};
     for (const auto& row : rows) {
         value.m_format = row.format;
         EXPECT_EQ(CString(row.expected), value.FormatValue(row.useDefault)) << TextToAnsi(row.format);

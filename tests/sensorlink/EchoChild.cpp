@@ -14,7 +14,8 @@ int main(int argc, char** argv)
     DWORD read = 0;
     while (ReadFile(input, chunk, sizeof(chunk), &read, nullptr) && read > 0) {
         DWORD written = 0;
-        if (!WriteFile(error, chunk, read, &written, nullptr) || !WriteFile(output, chunk, read, &written, nullptr))
+        if (!WriteFile(error, chunk, read, &written, nullptr) ||
+            !WriteFile(output, chunk, read, &written, nullptr))
             return 100;
     }
     return argc > 1 ? std::atoi(argv[1]) : 0;

@@ -13,9 +13,11 @@ TEST(LinkUtilTest, RoundToIntUsesFourNinesNotAHalf)
     {
         double x;
         int32_t expected;
-    } rows[] = {{2.5, 2},   {-2.5, -2}, {0.5001, 1},  {0.50005, 0}, {-2.6, -3},
-                {2.6, 3},   {0.0, 0},   {-0.4, 0},    {1e11, INT32_MIN},
-                {std::numeric_limits<double>::quiet_NaN(), INT32_MIN}};
+    } rows[] = {{2.5, 2},          {-2.5, -2},
+                {0.5001, 1},       {0.50005, 0},
+                {-2.6, -3},        {2.6, 3},
+                {0.0, 0},          {-0.4, 0},
+                {1e11, INT32_MIN}, {std::numeric_limits<double>::quiet_NaN(), INT32_MIN}};
     for (const auto& row : rows)
         EXPECT_EQ(row.expected, RoundToInt(row.x)) << row.x;
 }

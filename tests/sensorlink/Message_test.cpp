@@ -18,7 +18,8 @@ CMessage MessageOf(const std::vector<BYTE>& bytes)
 
 std::vector<BYTE> VendorReply(const std::string& name, BYTE objectId = 0x00)
 {
-    std::vector<BYTE> reply = {0x2B, 0x0E, 0x04, 0x81, 0x00, 0x00, 0x01, objectId, static_cast<BYTE>(name.size())};
+    std::vector<BYTE> reply = {
+        0x2B, 0x0E, 0x04, 0x81, 0x00, 0x00, 0x01, objectId, static_cast<BYTE>(name.size())};
     for (const char c : name)
         reply.push_back(static_cast<BYTE>(c));
     return reply;
@@ -64,13 +65,30 @@ TEST(MessageTest, MatchAndCapture)
         {"vendor B, other name", VendorReply("Quorvana"), kModbusVendorNameReplyB.data(), false, false, 0},
         {"product code", productCode, kModbusProductCodeReply.data(), true, true, 6},
         {"product code, vendor object", replyA, kModbusProductCodeReply.data(), true, false, 0},
-        {"serial number", {0x44, 0x08, 1, 2, 3, 4, 0, 0, 0, 0}, kModbusIdentitySerialNumber.data(), false, true,
+        {"serial number",
+         {0x44, 0x08, 1, 2, 3, 4, 0, 0, 0, 0},
+         kModbusIdentitySerialNumber.data(),
+         false,
+         true,
          0x01020304},
-        {"type", {0x44, 0x08, 1, 2, 3, 4, 0xA, 0xB, 0xC, 0xD}, kModbusIdentityType.data(), false, true, 0x0A0B0C},
-        {"map version", {0x44, 0x08, 1, 2, 3, 4, 5, 6, 7, 0x2A}, kModbusIdentityMapVersion.data(), false, true,
+        {"type",
+         {0x44, 0x08, 1, 2, 3, 4, 0xA, 0xB, 0xC, 0xD},
+         kModbusIdentityType.data(),
+         false,
+         true,
+         0x0A0B0C},
+        {"map version",
+         {0x44, 0x08, 1, 2, 3, 4, 5, 6, 7, 0x2A},
+         kModbusIdentityMapVersion.data(),
+         false,
+         true,
          0x2A},
-        {"serial number, wrong function", {0x45, 0x08, 1, 2, 3, 4, 0, 0, 0, 0},
-         kModbusIdentitySerialNumber.data(), false, false, 0},
+        {"serial number, wrong function",
+         {0x45, 0x08, 1, 2, 3, 4, 0, 0, 0, 0},
+         kModbusIdentitySerialNumber.data(),
+         false,
+         false,
+         0},
         {"exception 3", {0xAB, 0x03}, kModbusException3.data(), false, true, 0},
         {"exception 1 against 3", {0xAB, 0x01}, kModbusException3.data(), false, false, 0},
         {"write enable", {0x47}, kModbusWriteEnableReply.data(), false, true, 0},

@@ -160,8 +160,9 @@ TEST_F(SensorFunctionsTest, TcfForEveryArgumentCount)
     Evaluate("tcf(swap(&p, &q), 2, 3, 4, 5)");
     EXPECT_EQ(1, Value("p")) << "unused arguments are not evaluated";
 
-    for (const char* wrongCount : {"tcf(1)", "tcf(1, 2, 3, 4, 5, 6, 7, 8, 9, 10)", "switch(1, 2, 3)", "swap(1, 2)",
-                                   "AAsD_set(1, 2, 3, 4, 5, &p)", "ipol(&curve17)", "and_or(1, 2)"})
+    for (const char* wrongCount :
+         {"tcf(1)", "tcf(1, 2, 3, 4, 5, 6, 7, 8, 9, 10)", "switch(1, 2, 3)", "swap(1, 2)",
+          "AAsD_set(1, 2, 3, 4, 5, &p)", "ipol(&curve17)", "and_or(1, 2)"})
         EXPECT_THROW(Parse(wrongCount), Expr::InvalidArgumentCountException) << wrongCount;
 }
 
@@ -181,8 +182,8 @@ TEST_F(SensorFunctionsTest, AnalogueOutputScaling)
     EXPECT_EQ(0, Value("off")) << "limited to 0";
 
     // AAsD_get with the offset and span AAsD_set found maps the low and high values to their codes.
-    for (const char* setter : {"AAsD_set(4, 20, 1, 1000, 4000, &off, &span)",
-                               "AAsD_set(40, 200, 10, 1000, 4000, &off, &span)"}) {
+    for (const char* setter :
+         {"AAsD_set(4, 20, 1, 1000, 4000, &off, &span)", "AAsD_set(40, 200, 10, 1000, 4000, &off, &span)"}) {
         Evaluate(setter);
         EXPECT_NEAR(250, Value("off"), 1e-9) << setter;
         EXPECT_NEAR(187.5, Value("span"), 1e-9) << setter;

@@ -9,8 +9,8 @@ TEST(ValueFormatTest, IsIntegerFormatLooksAtTheFirstConversion)
     {
         const wchar_t* format;
         bool integer;
-    } rows[] = {{L"%5.2f", false}, {L"%04X", true},   {L"%%f %d", true}, {L"%%%g", false},
-                {L"no conversion", true}, {L"%E", false}, {L"%#G", false}, {L"%d then %f", true}};
+    } rows[] = {{L"%5.2f", false},        {L"%04X", true}, {L"%%f %d", true}, {L"%%%g", false},
+                {L"no conversion", true}, {L"%E", false},  {L"%#G", false},   {L"%d then %f", true}};
     for (const auto& row : rows)
         EXPECT_EQ(row.integer, IsIntegerFormat(row.format)) << TextToAnsi(row.format);
 }
@@ -22,26 +22,16 @@ TEST(ValueFormatTest, OnlyOneNumericConversionIsAccepted)
         const wchar_t* format;
         ValueFormatKind kind;
     } rows[] = {
-        {L"%d", ValueFormatKind::Integer},
-        {L"%04X", ValueFormatKind::Integer},
-        {L"%ld ppm", ValueFormatKind::Integer},
-        {L"%.1f %%", ValueFormatKind::Real},
-        {L"%lf", ValueFormatKind::Real},
-        {L"%+-8.3e", ValueFormatKind::Real},
-        {L"", ValueFormatKind::Invalid},
-        {L"ppm", ValueFormatKind::Invalid},
-        {L"%%", ValueFormatKind::Invalid},
-        {L"%s", ValueFormatKind::Invalid},
-        {L"%n", ValueFormatKind::Invalid},
-        {L"%d %d", ValueFormatKind::Invalid},
-        {L"%*d", ValueFormatKind::Invalid},
-        {L"%.*f", ValueFormatKind::Invalid},
-        {L"%I64d", ValueFormatKind::Invalid},
-        {L"%lld", ValueFormatKind::Invalid},
-        {L"%Lf", ValueFormatKind::Invalid},
-        {L"%hf", ValueFormatKind::Invalid},
-        {L"%123d", ValueFormatKind::Invalid},
-        {L"%.100f", ValueFormatKind::Invalid},
+        {L"%d", ValueFormatKind::Integer},      {L"%04X", ValueFormatKind::Integer},
+        {L"%ld ppm", ValueFormatKind::Integer}, {L"%.1f %%", ValueFormatKind::Real},
+        {L"%lf", ValueFormatKind::Real},        {L"%+-8.3e", ValueFormatKind::Real},
+        {L"", ValueFormatKind::Invalid},        {L"ppm", ValueFormatKind::Invalid},
+        {L"%%", ValueFormatKind::Invalid},      {L"%s", ValueFormatKind::Invalid},
+        {L"%n", ValueFormatKind::Invalid},      {L"%d %d", ValueFormatKind::Invalid},
+        {L"%*d", ValueFormatKind::Invalid},     {L"%.*f", ValueFormatKind::Invalid},
+        {L"%I64d", ValueFormatKind::Invalid},   {L"%lld", ValueFormatKind::Invalid},
+        {L"%Lf", ValueFormatKind::Invalid},     {L"%hf", ValueFormatKind::Invalid},
+        {L"%123d", ValueFormatKind::Invalid},   {L"%.100f", ValueFormatKind::Invalid},
         {L"100%", ValueFormatKind::Invalid},
     };
     for (const auto& row : rows)
@@ -56,9 +46,9 @@ TEST(ValueFormatTest, FormatValueTextRoundsForIntegersAndFallsBackWhenInvalid)
         double value;
         const wchar_t* expected;
     } rows[] = {
-        {L"%d ppm", 400.5, L"400 ppm"},    {L"%d", 400.6, L"401"},        {L"%04X", 26, L"001A"},
-        {L"%.1f %%", 21.46, L"21.5 %"},    {L"%lf", 1.5, L"1.500000"},    {L"%s", 2.5, L"2.500000"},
-        {L"%d %d", 3, L"3.000000"},        {L"%n", 1, L"1.000000"},
+        {L"%d ppm", 400.5, L"400 ppm"}, {L"%d", 400.6, L"401"},     {L"%04X", 26, L"001A"},
+        {L"%.1f %%", 21.46, L"21.5 %"}, {L"%lf", 1.5, L"1.500000"}, {L"%s", 2.5, L"2.500000"},
+        {L"%d %d", 3, L"3.000000"},     {L"%n", 1, L"1.000000"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(CString(row.expected), FormatValueText(row.format, row.value)) << TextToAnsi(row.format);
