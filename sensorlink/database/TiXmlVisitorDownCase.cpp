@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace {
 
 // The trip through wide text keeps the trail bytes of double-byte code pages intact, which a
@@ -32,8 +34,11 @@ bool ToAnsi(const std::wstring& wide, std::string& text)
 
 std::string DownCaseDbName(const std::string& name)
 {
+    // Most names are lower case already; without a byte in A..Z nothing can change.
+    if (std::none_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        return name;
     std::wstring wide;
-    if (name.empty() || !ToWide(name, wide))
+    if (!ToWide(name, wide))
         return name;
     for (wchar_t& c : wide) {
         if (c >= L'A' && c <= L'Z')

@@ -1,0 +1,94 @@
+// Device database load: locate, read, decipher, parse and check a database of about 1 MB, then
+// build a memory map from it. Prints the times in milliseconds.
+//   tools/wine-session.sh build/x86_64 /usr/lib/wine/wine64 build/x86_64/bench/bench_sensorlink.exe
+#include "SensorFunctions.h"
+#include "database/DeviceDb.h"
+#include "database/DeviceMmDb.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr size_t kTargetBytes = 1 << 20;
+
+double NowMs()
+{
+    LARGE_INTEGER frequency, counter;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&counter);
+    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+std::string ReadSample()
+{
+    std::string path = __FILE__;
+    path = path.substr(0, path.rfind("bench/")) + "data/zem8db.xml";
+    for (char& c : path) {
+        if (c == '/')
+            c = '\\';
+    }
+    std::ifstream file(std::filesystem::path(path[0] == '\\' ? "Z:" + path : path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The sample with copies of its richest type block under new type ids until it is about 1 MB.
+std::string MakeLargeDb(const std::string& sample)
+{
+    const size_t start = sample.find("<type_000101>");
+    const size_t end = sample.find("</type_000101>") + std::string("</type_000101>").size();
+    const std::string body = sample.substr(start + 13, end - start - 13 - 14);
+    std::string extra;
+    for (int id = 0x100000; sample.size() + extra.size() < kTargetBytes; ++id) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "type_%06x", id);
+        extra += std::string("<") + name + ">" + body + "</" + name + ">\n";
+    }
+    std::string large = sample;
+    large.insert(large.find("</types>"), extra);
+    return large;
+}
+
+} // namespace
+
+int main()
+{
+    InitExpressionFunctions();
+    const std::string text = MakeLargeDb(ReadSample());
+    CDbCipher cipher;
+    if (cipher.InitDbCipher()) {
+        std::fprintf(stderr, "cipher set-up failed\n");
+        return 1;
+    }
+    const std::vector<uint8_t> enciphered = cipher.EncipherDbBuffer(std::vector<uint8_t>(text.begin(), text.end()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"zem8db-bench";
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream file(folder / L"zem8db.bin", std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(enciphered.data()), static_cast<std::streamsize>(enciphered.size()));
+    }
+    const std::filesystem::path oldFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+
+    CDeviceDb database;
+    const double loadStart = NowMs();
+    const std::vector<int> errors = database.LoadDeviceDb(L"");
+    const double loadEnd = NowMs();
+    std::filesystem::current_path(oldFolder);
+    std::filesystem::remove_all(folder);
+    if (!errors.empty() || !database.IsLoaded()) {
+        std::fprintf(stderr, "the database did not load\n");
+        return 1;
+    }
+    const double buildStart = NowMs();
+    CDeviceMmDb map(database, 0x0a, 0x100000 + 200, L"Quorvane", L"QV210", false);
+    const double buildEnd = NowMs();
+    std::printf("database of %zu bytes: locate, read, decipher, parse and check %.2f ms; build map %.2f ms\n",
+                enciphered.size(), loadEnd - loadStart, buildEnd - buildStart);
+    return 0;
+}
