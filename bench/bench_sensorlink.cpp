@@ -65,12 +65,14 @@ int main()
         std::fprintf(stderr, "cipher set-up failed\n");
         return 1;
     }
-    const std::vector<uint8_t> enciphered = cipher.EncipherDbBuffer(std::vector<uint8_t>(text.begin(), text.end()));
+    const std::vector<uint8_t> enciphered =
+        cipher.EncipherDbBuffer(std::vector<uint8_t>(text.begin(), text.end()));
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"zem8db-bench";
     std::filesystem::create_directories(folder);
     {
         std::ofstream file(folder / L"zem8db.bin", std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(enciphered.data()), static_cast<std::streamsize>(enciphered.size()));
+        file.write(reinterpret_cast<const char*>(enciphered.data()),
+                   static_cast<std::streamsize>(enciphered.size()));
     }
     const std::filesystem::path oldFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder);

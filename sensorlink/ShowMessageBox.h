@@ -6,8 +6,8 @@
 
 // Shows a modal box and returns the code of the button pressed; the last three integers are the
 // toolkit box's help context and reserved words, always 0 here.
-int ShowMessageBox(HWND parent, LPCWSTR text, LPCWSTR caption, UINT style, int helpContext = 0, int reserved1 = 0,
-                   int reserved2 = 0);
+int ShowMessageBox(HWND parent, LPCWSTR text, LPCWSTR caption, UINT style, int helpContext = 0,
+                   int reserved1 = 0, int reserved2 = 0);
 
 // Replaces the box (tests record the message instead of blocking); returns the previous handler.
 // Null restores the Win32 box.

@@ -36,7 +36,8 @@ bool RequirementsMet(const CDeviceMmAny& map, const TiXmlElement& element)
 void ReadBlockElement(CDeviceMmAny& map, const TiXmlElement& section, const TiXmlElement& element,
                       CString& itemName, BlockChain& chain);
 
-void ReadBlock(CDeviceMmAny& map, const TiXmlElement& section, const std::string& blockName, BlockChain& chain)
+void ReadBlock(CDeviceMmAny& map, const TiXmlElement& section, const std::string& blockName,
+               BlockChain& chain)
 {
     const TiXmlElement* block = section.FirstChildElement(blockName);
     if (!block)
@@ -52,8 +53,8 @@ void ReadBlock(CDeviceMmAny& map, const TiXmlElement& section, const std::string
              element = element->NextSiblingElement())
             ReadBlockElement(map, section, *element, itemName, chain);
     } catch (const CLinkError& error) {
-        throw CLinkError(FormatString(L"%s: in %s: %s", itemName.GetString(), AnsiToText(blockName).GetString(),
-                                      error.GetText().GetString()));
+        throw CLinkError(FormatString(L"%s: in %s: %s", itemName.GetString(),
+                                      AnsiToText(blockName).GetString(), error.GetText().GetString()));
     } catch (...) {
         throw CLinkError(
             FormatString(L"%s: in %s: unknown", itemName.GetString(), AnsiToText(blockName).GetString()));
@@ -165,7 +166,8 @@ void AlterValueDefinition(CDeviceMmAny& map, const TiXmlElement& element)
     std::unique_ptr<Expr::Expression> getExpression;
     std::unique_ptr<Expr::Expression> setExpression;
     CMeasData altered = found->second;
-    AlterValueElement(altered, element, getExpression, setExpression, map.GetValueList(), GetExpressionFunctions());
+    AlterValueElement(altered, element, getExpression, setExpression, map.GetValueList(),
+                      GetExpressionFunctions());
     // The replaced expressions stay in the map's list until the map goes.
     if (getExpression)
         altered.m_getExpression = map.AdoptExpression(std::move(getExpression));

@@ -67,7 +67,8 @@ void ParseValueExpressions(const std::string& getText, const std::string& setTex
 
 int32_t WithMemoryKind(int address, int kind)
 {
-    return static_cast<int32_t>(static_cast<uint32_t>(address) | (static_cast<uint32_t>(kind) << kMemoryKindShift));
+    return static_cast<int32_t>(static_cast<uint32_t>(address) |
+                                (static_cast<uint32_t>(kind) << kMemoryKindShift));
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 namespace Expr {
 class FunctionList;
 class ValueList;
-}
+} // namespace Expr
 
 // Display values read from the database accept writes in this range unless they say otherwise.
 constexpr double kDbValueMinimum = -1e10;

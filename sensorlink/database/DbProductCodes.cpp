@@ -47,7 +47,8 @@ const TiXmlElement* ProductCodesOf(const CDeviceDb& database)
 
 } // namespace
 
-const TiXmlElement* CDbProductCodes::FindMapType(const CString& productCode, int mapVersion, bool allowMapOnly) const
+const TiXmlElement* CDbProductCodes::FindMapType(const CString& productCode, int mapVersion,
+                                                 bool allowMapOnly) const
 {
     return FirstEntry(m_section, "maptype", [&](const TiXmlElement& entry) {
         const bool mapMatch = MapListHolds(entry, "map", mapVersion);
@@ -96,8 +97,8 @@ bool GetMapTypeParamsByMap(const CDeviceDb& database, int mapVersion, uint32_t* 
 bool GetMapTypeParamsByProductCode(const CDeviceDb& database, const CString& productCode, uint32_t* alignment,
                                    uint32_t* maxBlock, uint32_t* settleTime)
 {
-    return ReportParams(CDbProductCodes(ProductCodesOf(database)).FindMapTypeByProductCode(productCode), alignment,
-                        maxBlock, settleTime);
+    return ReportParams(CDbProductCodes(ProductCodesOf(database)).FindMapTypeByProductCode(productCode),
+                        alignment, maxBlock, settleTime);
 }
 
 bool GetMapTypeParamsByPartNo(const CDeviceDb& database, int partNo, uint32_t* alignment, uint32_t* maxBlock,

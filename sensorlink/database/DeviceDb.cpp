@@ -154,7 +154,8 @@ bool CDeviceDb::ReadDeviceDbBytes(std::vector<uint8_t> bytes)
     std::unique_ptr<TiXmlDocument> candidate = ParseDbDocument(bytes);
     if (candidate->Error()) {
         // TinyXML counts rows and columns from 1 already.
-        ReportDbError(FormatString(L"Db erro: line: %d col: %d", candidate->ErrorRow(), candidate->ErrorCol()));
+        ReportDbError(
+            FormatString(L"Db erro: line: %d col: %d", candidate->ErrorRow(), candidate->ErrorCol()));
         return true;
     }
     return CheckDbRoot(candidate);
@@ -168,8 +169,8 @@ void CDeviceDb::ReportDbError(const CString& text) const
 
 // ---- Downloaded databases ----
 
-bool CDeviceDb::ParseDownloadedDb(const uint8_t* bytes, size_t length, CString& dbVersion, CString& programVersion,
-                                  CString& requiredProgramVersion)
+bool CDeviceDb::ParseDownloadedDb(const uint8_t* bytes, size_t length, CString& dbVersion,
+                                  CString& programVersion, CString& requiredProgramVersion)
 {
     std::vector<uint8_t> text;
     text.reserve(length + 1);

@@ -75,15 +75,17 @@ CDeviceMmDb::CDeviceMmDb(PartNoTag, const CDeviceDb& database, int partNo, int t
     BindVariables();
 }
 
-std::unique_ptr<CDeviceMmDb> CDeviceMmDb::CDeviceMmDbPartNo(int partNo, int typeNumber, const CString& vendorName)
+std::unique_ptr<CDeviceMmDb> CDeviceMmDb::CDeviceMmDbPartNo(int partNo, int typeNumber,
+                                                            const CString& vendorName)
 {
     return CDeviceMmDbPartNo(TheDeviceDb(), partNo, typeNumber, vendorName);
 }
 
-std::unique_ptr<CDeviceMmDb> CDeviceMmDb::CDeviceMmDbPartNo(const CDeviceDb& database, int partNo, int typeNumber,
-                                                            const CString& vendorName)
+std::unique_ptr<CDeviceMmDb> CDeviceMmDb::CDeviceMmDbPartNo(const CDeviceDb& database, int partNo,
+                                                            int typeNumber, const CString& vendorName)
 {
-    return std::unique_ptr<CDeviceMmDb>(new CDeviceMmDb(PartNoTag{}, database, partNo, typeNumber, vendorName));
+    return std::unique_ptr<CDeviceMmDb>(
+        new CDeviceMmDb(PartNoTag{}, database, partNo, typeNumber, vendorName));
 }
 
 void CDeviceMmDb::AddEntryRanges(const TiXmlElement& entry)
@@ -94,7 +96,8 @@ void CDeviceMmDb::AddEntryRanges(const TiXmlElement& entry)
     AddRanges(entry, "measured", m_measuredRange, "memory type not defined in measured definition");
 }
 
-void CDeviceMmDb::AddRanges(const TiXmlElement& entry, const char* kind, CRange& target, const char* noKindText)
+void CDeviceMmDb::AddRanges(const TiXmlElement& entry, const char* kind, CRange& target,
+                            const char* noKindText)
 {
     for (const TiXmlElement* element = entry.FirstChildElement(kind); element;
          element = element->NextSiblingElement(kind)) {
@@ -103,7 +106,8 @@ void CDeviceMmDb::AddRanges(const TiXmlElement& entry, const char* kind, CRange&
             throw CLinkError(noKindText);
         const int length = GetIntAttribute(*element, "len");
         const int address = GetIntAttribute(*element, "addr");
-        target.AddBlock(static_cast<uint32_t>(address) | (static_cast<uint32_t>(memoryKind) << kMemoryKindShift),
+        target.AddBlock(static_cast<uint32_t>(address) |
+                            (static_cast<uint32_t>(memoryKind) << kMemoryKindShift),
                         static_cast<uint32_t>(length));
     }
 }

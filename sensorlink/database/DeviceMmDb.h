@@ -24,9 +24,10 @@ public:
 
     // A meter identified by part number: the J58 type block type_j58_%02x of the type number; the
     // product code is the type number in decimal.
-    static std::unique_ptr<CDeviceMmDb> CDeviceMmDbPartNo(int partNo, int typeNumber, const CString& vendorName);
-    static std::unique_ptr<CDeviceMmDb> CDeviceMmDbPartNo(const CDeviceDb& database, int partNo, int typeNumber,
+    static std::unique_ptr<CDeviceMmDb> CDeviceMmDbPartNo(int partNo, int typeNumber,
                                                           const CString& vendorName);
+    static std::unique_ptr<CDeviceMmDb> CDeviceMmDbPartNo(const CDeviceDb& database, int partNo,
+                                                          int typeNumber, const CString& vendorName);
 
     // Rebuilds the initial-read and poll ranges from the variables; the initial-read range gets
     // zero bytes until the first read.
@@ -39,6 +40,7 @@ private:
     CDeviceMmDb(PartNoTag, const CDeviceDb& database, int partNo, int typeNumber, const CString& vendorName);
 
     // Adds the range elements of one kind (measured, protect or retained) of a product_codes entry.
-    static void AddRanges(const TiXmlElement& entry, const char* kind, CRange& target, const char* noKindText);
+    static void AddRanges(const TiXmlElement& entry, const char* kind, CRange& target,
+                          const char* noKindText);
     void AddEntryRanges(const TiXmlElement& entry);
 };

@@ -12,8 +12,7 @@ public:
     CRange& GetMeasuredRange() { return m_measuredRange; }
 
 protected:
-    CDeviceMmVQ(const CString& vendorName, const CString& productCode)
-        : CDeviceMmAny(vendorName, productCode)
+    CDeviceMmVQ(const CString& vendorName, const CString& productCode) : CDeviceMmAny(vendorName, productCode)
     {
     }
 

@@ -26,8 +26,8 @@ bool ToAnsi(const std::wstring& wide, std::string& text)
     if (count <= 0)
         return false;
     text.assign(count, '\0');
-    return WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), count, nullptr,
-                               nullptr) == count;
+    return WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), count,
+                               nullptr, nullptr) == count;
 }
 
 } // namespace
@@ -51,7 +51,8 @@ std::string DownCaseDbName(const std::string& name)
 bool TiXmlVisitorDownCase::VisitEnter(const TiXmlElement& element, const TiXmlAttribute* firstAttribute)
 {
     // TinyXML hands visitors const nodes; the document being lower-cased is our own and mutable.
-    for (auto* attribute = const_cast<TiXmlAttribute*>(firstAttribute); attribute; attribute = attribute->Next())
+    for (auto* attribute = const_cast<TiXmlAttribute*>(firstAttribute); attribute;
+         attribute = attribute->Next())
         attribute->SetName(DownCaseDbName(attribute->NameTStr()));
     auto& mutableElement = const_cast<TiXmlElement&>(element);
     mutableElement.SetValue(DownCaseDbName(mutableElement.ValueStr()));

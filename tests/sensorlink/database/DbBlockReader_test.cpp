@@ -61,12 +61,14 @@ TEST_F(DbBlockReaderTest, FailuresNameTheItemAndTheBlock)
         const char* failure;
     };
     const Row rows[] = {
-        {"data without memory kind", "<data name='A' addr='1' len='1'/>", "", "", "A: in map_01: memory type not defined"},
+        {"data without memory kind", "<data name='A' addr='1' len='1'/>", "", "",
+         "A: in map_01: memory type not defined"},
         {"data without addr", "<data name='A' ram='' len='1'/>", "", "", "A: in map_01: attribute missing"},
         {"data without len", "<data name='A' ee='' addr='1'/>", "", "", "A: in map_01: attribute missing"},
         {"data len 300", "<data name='A' ram='' addr='1' len='300' string=''/>", "", "",
          "A: in map_01: len out of range [1..255]"},
-        {"data len 0", "<data name='A' ram='' addr='1' len='0'/>", "", "", "A: in map_01: len out of range [1..255]"},
+        {"data len 0", "<data name='A' ram='' addr='1' len='0'/>", "", "",
+         "A: in map_01: len out of range [1..255]"},
         {"data len 8", "<data name='A' ram='' addr='1' len='8'/>", "", "",
          "A: in map_01: element length out of range [1..4]"},
         {"string and array", "<data name='A' ram='' addr='1' len='4' string='' array='2'/>", "", "",
@@ -79,7 +81,8 @@ TEST_F(DbBlockReaderTest, FailuresNameTheItemAndTheBlock)
          "A: in map_01: shadow memory type not defined"},
         {"shadow without addr", "<data name='A' ram='' addr='1' len='2'><shadow ee=''/></data>", "", "",
          "A: in map_01: attribute missing"},
-        {"value without get", "<value name='V' setval='1'/>", "", "", "V: in map_01: missing value in value definition"},
+        {"value without get", "<value name='V' setval='1'/>", "", "",
+         "V: in map_01: missing value in value definition"},
         {"display without format", "<value name='V' value='1' display='' unit='u'/>", "", "",
          "V: in map_01: missing format in value definition for display variable"},
         {"display without unit", "<value name='V' value='1' display='' format='%d'/>", "", "",
@@ -90,13 +93,15 @@ TEST_F(DbBlockReaderTest, FailuresNameTheItemAndTheBlock)
          "V: in map_01: Error parcing get or set expression"},
         {"unknown function", "<value name='V' value='nosuch(1)'/>", "", "",
          "V: in map_01: Error parcing get or set expression"},
-        {"alter undefined", "", "<altervalue name='W' unit='u'/>", "", "W: in type_000001: Alter nonexsisting: W"},
+        {"alter undefined", "", "<altervalue name='W' unit='u'/>", "",
+         "W: in type_000001: Alter nonexsisting: W"},
         {"alter does not parse", "<value name='V' value='1'/>", "<altervalue name='V' value='('/>", "",
          "V: in type_000001: Error parcing get or set expression"},
         {"const expression fails", "<const expr='1 +'/>", "", "", ": in map_01: unknown"},
         {"include of a missing block", "<include name='Missing'/>", "", "",
          "missing: in map_01: Could not find main block: missing"},
-        {"include chain", "<include name='outer'/>", "", "<outer><include name='inner'/></outer><inner><data name='B'/></inner>",
+        {"include chain", "<include name='outer'/>", "",
+         "<outer><include name='inner'/></outer><inner><data name='B'/></inner>",
          "outer: in map_01: inner: in outer: B: in inner: memory type not defined"},
         {"include cycle", "<include name='a'/>", "", "<a><include name='map_01'/></a>",
          "a: in map_01: map_01: in a: Include cycle: map_01"},
@@ -159,16 +164,17 @@ TEST_F(DbBlockReaderTest, MissingBlocksAndEntriesFailTheBuild)
 
 TEST_F(DbBlockReaderTest, LaterElementsRefineEarlierOnes)
 {
-    auto map = Build("<data name='t' ram='' addr='0x10' len='2'/><data name='keep' ee='' addr='0x20' len='1'/>"
-                     "<value name='t' value='t'/><value name='u' value='1' min='2.5' max='abc' col='Yellow'/>"
-                     "<value name='joined' value1='2' value2='0' value4='9'/>"
-                     "<value name='whole' value='7' value1='8'/>"
-                     "<unknown name='x'/><!-- comment -->",
-                     "<delete name='t' data='' value=''/><delete name='nothing' data='' value=''/>"
-                     "<value name='skipped' value='1' require='keep|t'/>"
-                     "<value name='kept' value='1' require='keep'/>"
-                     "<altervalue name='skipped' ifexist='' unit='u'/>"
-                     "<altervalue name='u' setval='keep = x' unit='%' format='%d'/>");
+    auto map =
+        Build("<data name='t' ram='' addr='0x10' len='2'/><data name='keep' ee='' addr='0x20' len='1'/>"
+              "<value name='t' value='t'/><value name='u' value='1' min='2.5' max='abc' col='Yellow'/>"
+              "<value name='joined' value1='2' value2='0' value4='9'/>"
+              "<value name='whole' value='7' value1='8'/>"
+              "<unknown name='x'/><!-- comment -->",
+              "<delete name='t' data='' value=''/><delete name='nothing' data='' value=''/>"
+              "<value name='skipped' value='1' require='keep|t'/>"
+              "<value name='kept' value='1' require='keep'/>"
+              "<altervalue name='skipped' ifexist='' unit='u'/>"
+              "<altervalue name='u' setval='keep = x' unit='%' format='%d'/>");
     EXPECT_FALSE(map->HasVariable(L"t"));
     EXPECT_TRUE(map->HasVariable(L"keep"));
     auto& values = map->GetDisplayValueMap();
@@ -193,8 +199,9 @@ TEST_F(DbBlockReaderTest, LaterElementsRefineEarlierOnes)
     EXPECT_NE(altered.m_setExpression, nullptr);
 
     // A required variable removed before the value was defined skips it; altering it then fails.
-    EXPECT_EQ(BuildFailure("<data name='t' ram='' addr='0' len='1'/>",
-                           "<delete name='t' data=''/><value name='v' value='1' require='t'/><altervalue name='v'/>"),
+    EXPECT_EQ(BuildFailure(
+                  "<data name='t' ram='' addr='0' len='1'/>",
+                  "<delete name='t' data=''/><value name='v' value='1' require='t'/><altervalue name='v'/>"),
               "v: in type_000001: Alter nonexsisting: v");
 }
 
@@ -235,9 +242,10 @@ TEST_F(DbBlockReaderTest, ReadsVariablesAsWritten)
 
 TEST_F(DbBlockReaderTest, ValuesStartFromTheDatabaseDefaults)
 {
-    auto map = Build("<value name='plain' value='3'/>"
-                     "<value name='full' sname='F' col='blue' format='%0.1f' unit='ppm' prop='Verify' display=''"
-                     " nograph='' noval='' min='-5' max='0x10' value='1' setval1='x' setval2=' + 1'/>");
+    auto map =
+        Build("<value name='plain' value='3'/>"
+              "<value name='full' sname='F' col='blue' format='%0.1f' unit='ppm' prop='Verify' display=''"
+              " nograph='' noval='' min='-5' max='0x10' value='1' setval1='x' setval2=' + 1'/>");
     const auto& values = map->GetDisplayValueMap();
     const CMeasData& plain = values.at(L"plain");
     EXPECT_EQ(plain.m_minimum, -1e10);
@@ -271,9 +279,10 @@ TEST_F(DbBlockReaderTest, ValuesStartFromTheDatabaseDefaults)
 
 TEST_F(DbBlockReaderTest, ReadRangesFollowTheVariables)
 {
-    auto map = Build("<data name='a' ram='' addr='0x10' len='2' poll=''/><data name='b' ram='' addr='0x12' len='1'/>"
-                     "<data name='c' ee='' addr='0x10' len='2' array='3' poll=''/>"
-                     "<const name='k' str='not in memory'/>");
+    auto map =
+        Build("<data name='a' ram='' addr='0x10' len='2' poll=''/><data name='b' ram='' addr='0x12' len='1'/>"
+              "<data name='c' ee='' addr='0x10' len='2' array='3' poll=''/>"
+              "<const name='k' str='not in memory'/>");
     const CRange& initial = map->GetInitialReadRange();
     EXPECT_EQ(initial.GetBlocks(), (std::map<uint32_t, uint32_t>{{0x10, 3}, {0x01000010, 6}}));
     EXPECT_EQ(initial.GetData(0x10, 3), (std::vector<BYTE>{0, 0, 0}));

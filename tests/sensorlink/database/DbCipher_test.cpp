@@ -46,7 +46,8 @@ TEST(DbCipher, MatchesPublishedTwofishVectors)
 
     CDbCipher keyed;
     ASSERT_FALSE(keyed.InitCipher(first, zero));
-    const std::vector<uint8_t> third = keyed.EncipherDbBuffer(std::vector<uint8_t>(second.begin(), second.end()));
+    const std::vector<uint8_t> third =
+        keyed.EncipherDbBuffer(std::vector<uint8_t>(second.begin(), second.end()));
     const CDbCipher::Block expected = BlockFromHex("019F9809DE1711858FAAC3A3BA20FBC3");
     EXPECT_EQ(third, std::vector<uint8_t>(expected.begin(), expected.end()));
     std::vector<uint8_t> back(second.begin(), second.end());

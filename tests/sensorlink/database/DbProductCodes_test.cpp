@@ -11,13 +11,14 @@ using dbtest::MakeDb;
 
 namespace {
 
-const char* kEntries = "<maptype name='A|B' map='0x01,0x02' data_align='24' data_max_size='32' scr_time='150'/>"
-                       "<maptype name='C'/>"
-                       "<maptype name='D' map='0x01, 0x02,0X0A' data_align='0'/>"
-                       "<maptype map='0x03' scr_time='7'/>"
-                       "<maptype map='' name='E'/>"
-                       "<partnum part='0x1A,0x2b' data_max_size='8'/>"
-                       "<partnum data_align='4'/>";
+const char* kEntries =
+    "<maptype name='A|B' map='0x01,0x02' data_align='24' data_max_size='32' scr_time='150'/>"
+    "<maptype name='C'/>"
+    "<maptype name='D' map='0x01, 0x02,0X0A' data_align='0'/>"
+    "<maptype map='0x03' scr_time='7'/>"
+    "<maptype map='' name='E'/>"
+    "<partnum part='0x1A,0x2b' data_max_size='8'/>"
+    "<partnum data_align='4'/>";
 
 // The name attribute of the entry found, or "none".
 std::string EntryName(const TiXmlElement* entry)
@@ -50,21 +51,20 @@ TEST_F(DbProductCodesTest, MapTypeForAMeterCombinesNameAndMap)
         const char* entry;
     };
     const Row rows[] = {
-        {"A", 1, false, "A|B"},
-        {"B", 2, false, "A|B"},
-        {"A", 3, false, "none"},           // named, but the map list lacks the version
-        {"A", 3, true, "(map only)"},       // map-only match of a later entry
-        {"C", 77, false, "C"},             // no map list: every version
-        {"X", 2, true, "A|B"},             // map only: the first entry whose list holds it
-        {"X", 2, false, "none"},
-        {"D", 10, false, "D"},             // the list is lower-cased before the search
-        {"D", 2, false, "none"},           // a blank after the comma hides 0x02
-        {"a", 1, false, "none"},           // product codes match exactly
-        {"E", 1, false, "none"},           // an empty map list holds nothing
+        {"A", 1, false, "A|B"},       {"B", 2, false, "A|B"},
+        {"A", 3, false, "none"},                             // named, but the map list lacks the version
+        {"A", 3, true, "(map only)"},                        // map-only match of a later entry
+        {"C", 77, false, "C"},                               // no map list: every version
+        {"X", 2, true, "A|B"},                               // map only: the first entry whose list holds it
+        {"X", 2, false, "none"},      {"D", 10, false, "D"}, // the list is lower-cased before the search
+        {"D", 2, false, "none"},                             // a blank after the comma hides 0x02
+        {"a", 1, false, "none"},                             // product codes match exactly
+        {"E", 1, false, "none"},                             // an empty map list holds nothing
         {"", 1, false, "none"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(EntryName(Codes().FindMapType(CString(row.productCode), row.mapVersion, row.allowMapOnly)), row.entry)
+        EXPECT_EQ(EntryName(Codes().FindMapType(CString(row.productCode), row.mapVersion, row.allowMapOnly)),
+                  row.entry)
             << row.productCode << " map " << row.mapVersion << (row.allowMapOnly ? " map only" : "");
 }
 
@@ -93,24 +93,30 @@ TEST_F(DbProductCodesTest, TransferParametersChangeOnlyWhatTheEntryGives)
     const CDeviceDb& db = m_database;
     const Row rows[] = {
         {"align 24 gives 8",
-         [&](uint32_t* a, uint32_t* m, uint32_t* s) { return GetMapTypeParamsByMap(db, 1, a, m, s); }, true, 8, 32,
-         150},
-        {"align 0 stays 0",
-         [&](uint32_t* a, uint32_t* m, uint32_t* s) { return GetMapTypeParamsByProductCode(db, L"D", a, m, s); }, true,
-         0, 16, 100},
-        {"only scr_time",
-         [&](uint32_t* a, uint32_t* m, uint32_t* s) { return GetMapTypeParamsByMap(db, 3, a, m, s); }, true, 16, 16, 7},
-        {"part number",
-         [&](uint32_t* a, uint32_t* m, uint32_t* s) { return GetMapTypeParamsByPartNo(db, 0x2b, a, m, s); }, true, 16,
-         8, 100},
-        {"unknown map",
-         [&](uint32_t* a, uint32_t* m, uint32_t* s) { return GetMapTypeParamsByMap(db, 9, a, m, s); }, false, 16, 16,
-         100},
-        {"by product code ignores the map list",
-         [&](uint32_t* a, uint32_t* m, uint32_t* s) { return GetMapTypeParamsByProductCode(db, L"B", a, m, s); }, true,
+         [&](uint32_t* a, uint32_t* m, uint32_t* s) { return GetMapTypeParamsByMap(db, 1, a, m, s); }, true,
          8, 32, 150},
+        {"align 0 stays 0",
+         [&](uint32_t* a, uint32_t* m, uint32_t* s) {
+             return GetMapTypeParamsByProductCode(db, L"D", a, m, s);
+         },
+         true, 0, 16, 100},
+        {"only scr_time",
+         [&](uint32_t* a, uint32_t* m, uint32_t* s) { return GetMapTypeParamsByMap(db, 3, a, m, s); }, true,
+         16, 16, 7},
+        {"part number",
+         [&](uint32_t* a, uint32_t* m, uint32_t* s) { return GetMapTypeParamsByPartNo(db, 0x2b, a, m, s); },
+         true, 16, 8, 100},
+        {"unknown map",
+         [&](uint32_t* a, uint32_t* m, uint32_t* s) { return GetMapTypeParamsByMap(db, 9, a, m, s); }, false,
+         16, 16, 100},
+        {"by product code ignores the map list",
+         [&](uint32_t* a, uint32_t* m, uint32_t* s) {
+             return GetMapTypeParamsByProductCode(db, L"B", a, m, s);
+         },
+         true, 8, 32, 150},
         {"process-wide database not loaded",
-         [&](uint32_t* a, uint32_t* m, uint32_t* s) { return GetMapTypeParamsByMap(1, a, m, s); }, false, 16, 16, 100},
+         [&](uint32_t* a, uint32_t* m, uint32_t* s) { return GetMapTypeParamsByMap(1, a, m, s); }, false, 16,
+         16, 100},
     };
     for (const Row& row : rows) {
         uint32_t alignment = 16, maxBlock = 16, settleTime = 100;
@@ -131,8 +137,9 @@ TEST(DbAttributes, NumberListsAndNumbers)
         int number;
         bool found;
     };
-    const Row rows[] = {{"0x05", 5, true},   {"0x5", 5, false},    {"0x1A,0x2b", 26, true}, {"0x1a,0x2B", 43, true},
-                        {"0x12c", 300, true}, {"0x01, 0x02", 2, false}, {"", 0, false},       {"0x00", 0, true}};
+    const Row rows[] = {{"0x05", 5, true},       {"0x5", 5, false},    {"0x1A,0x2b", 26, true},
+                        {"0x1a,0x2B", 43, true}, {"0x12c", 300, true}, {"0x01, 0x02", 2, false},
+                        {"", 0, false},          {"0x00", 0, true}};
     for (const Row& row : rows)
         EXPECT_EQ(IsNumberInDbList(row.list, row.number), row.found) << row.list << " " << row.number;
 

@@ -135,7 +135,8 @@ TEST(DeviceDb, BrokenFilesFailWithTheirMessage)
         if (*row.box)
             EXPECT_EQ(box.text, row.box) << row.name;
         else
-            EXPECT_EQ(box.text.rfind(L"Db erro: line: ", 0), 0u) << row.name << ": " << TextToAnsi(box.text.c_str());
+            EXPECT_EQ(box.text.rfind(L"Db erro: line: ", 0), 0u)
+                << row.name << ": " << TextToAnsi(box.text.c_str());
     }
 }
 
@@ -174,8 +175,9 @@ TEST(DeviceDb, NamesAreLowerCasedAndValuesKeepTheirCase)
 {
     LoadedDb loaded;
     CDeviceDb& database = loaded.database;
-    dbtest::LoadText(database, "<QjDb><VERSION DB='0xAB.Cd' ReqPgm='0x0002.0x0000.0x0000.0x0000'/><Maps><MAP_0A "
-                               "Mixed='KeepMe'/></Maps><TYPES/><Product_Codes/><END_MARKER/></QjDb>");
+    dbtest::LoadText(database,
+                     "<QjDb><VERSION DB='0xAB.Cd' ReqPgm='0x0002.0x0000.0x0000.0x0000'/><Maps><MAP_0A "
+                     "Mixed='KeepMe'/></Maps><TYPES/><Product_Codes/><END_MARKER/></QjDb>");
     EXPECT_EQ(TextToAnsi(database.GetDbVersion()), "0xAB.Cd");
     EXPECT_EQ(TextToAnsi(database.GetDbRequiredProgramVersion()), "0x0002.0x0000.0x0000.0x0000");
     const TiXmlElement* map = database.GetMaps()->FirstChildElement("map_0a");
@@ -209,9 +211,10 @@ TEST(DeviceDb, ChecksDownloadedBytesWithoutTouchingTheInstalledDatabase)
     MessageBoxRecorder boxes;
     LoadedDb loaded;
     CDeviceDb& database = loaded.database;
-    const std::string valid = MakeDb("", "", "", "<version db='0x0002.0x0000.0x0000.0x0000' pgm='0x0001.0x0002.0x0000.0x0000'/>");
-    const std::string withRequired = MakeDb(
-        "", "", "", "<version db='D' pgm='P' reqpgm='0x0001.0x0000.0x0000.0x0000'/>");
+    const std::string valid =
+        MakeDb("", "", "", "<version db='0x0002.0x0000.0x0000.0x0000' pgm='0x0001.0x0002.0x0000.0x0000'/>");
+    const std::string withRequired =
+        MakeDb("", "", "", "<version db='D' pgm='P' reqpgm='0x0001.0x0000.0x0000.0x0000'/>");
     std::vector<uint8_t> cutInTypes = Bytes(withRequired);
     cutInTypes.resize(withRequired.find("<types>") + 9);
     std::vector<uint8_t> partialBlock = Encipher(Bytes(valid));
@@ -227,9 +230,10 @@ TEST(DeviceDb, ChecksDownloadedBytesWithoutTouchingTheInstalledDatabase)
         const wchar_t* reqpgm;
     };
     const Row rows[] = {
-        {"plain, no reqpgm", Bytes(valid), true, L"0x0002.0x0000.0x0000.0x0000", L"0x0001.0x0002.0x0000.0x0000",
-         L"0x0000.0x0000.0x0000.0x0000"},
-        {"enciphered with reqpgm", Encipher(Bytes(withRequired)), true, L"D", L"P", L"0x0001.0x0000.0x0000.0x0000"},
+        {"plain, no reqpgm", Bytes(valid), true, L"0x0002.0x0000.0x0000.0x0000",
+         L"0x0001.0x0002.0x0000.0x0000", L"0x0000.0x0000.0x0000.0x0000"},
+        {"enciphered with reqpgm", Encipher(Bytes(withRequired)), true, L"D", L"P",
+         L"0x0001.0x0000.0x0000.0x0000"},
         {"no pgm", Bytes(MakeDb("", "", "", "<version db='D'/>")), false},
         {"no db", Bytes(MakeDb("", "", "", "<version pgm='P'/>")), false},
         {"cut short in types", cutInTypes, false},

@@ -35,7 +35,8 @@ protected:
     static std::unique_ptr<CDeviceMmDb> ByMap(int mapVersion, int typeId, const wchar_t* vendor,
                                               const wchar_t* productCode, bool allowMapOnly)
     {
-        return std::make_unique<CDeviceMmDb>(*s_database, mapVersion, typeId, vendor, productCode, allowMapOnly);
+        return std::make_unique<CDeviceMmDb>(*s_database, mapVersion, typeId, vendor, productCode,
+                                             allowMapOnly);
     }
 
     // What the worker does after the initial read: every variable takes its bytes from the image
@@ -95,21 +96,23 @@ TEST_F(SampleMapTest, ModbusMeterByProductCode)
     EXPECT_TRUE(map->GetInitialReadRange().Contains(map->GetPollRange()));
     EXPECT_TRUE(map->GetInitialReadRange().HasData());
 
-    ExpectValuesPresent(*map, {L"CO2_Value", L"CO2_Override", L"CO2_OOS", L"Temp_Value", L"Temp_OOS", L"ABC_Enable",
-                               L"ABC_Period", L"ABC_Time", L"ABC_Target", L"FRAC_Val", L"FRAC_Mode",
-                               L"no_static_frac", L"FRAC_Static", L"MeterId", L"TypeId", L"MapVersion", L"Firmware",
-                               L"ComAddress", L"PollRate", L"OnConnect", L"Out1_Value", L"Out1_Percent",
-                               L"Out1_Override", L"Out1_ModeMask", L"Out1_Mode", L"Out1_ErrInd", L"Out1_Src",
-                               L"Out1_Min", L"Out1_Max", L"Out1_Spec", L"Out1_CanSpec", L"Out1_1_Low",
-                               L"Out1_1_High", L"Out1_2_Low", L"Out1_2_High", L"OutN_1_Input", L"OutN_2_Input",
-                               L"Misc1_Type", L"Misc1_Value", L"Misc2_Type", L"Misc2_Value", L"Misc3_Type",
-                               L"Misc3_Value"});
+    ExpectValuesPresent(
+        *map, {L"CO2_Value",    L"CO2_Override",   L"CO2_OOS",       L"Temp_Value",    L"Temp_OOS",
+               L"ABC_Enable",   L"ABC_Period",     L"ABC_Time",      L"ABC_Target",    L"FRAC_Val",
+               L"FRAC_Mode",    L"no_static_frac", L"FRAC_Static",   L"MeterId",       L"TypeId",
+               L"MapVersion",   L"Firmware",       L"ComAddress",    L"PollRate",      L"OnConnect",
+               L"Out1_Value",   L"Out1_Percent",   L"Out1_Override", L"Out1_ModeMask", L"Out1_Mode",
+               L"Out1_ErrInd",  L"Out1_Src",       L"Out1_Min",      L"Out1_Max",      L"Out1_Spec",
+               L"Out1_CanSpec", L"Out1_1_Low",     L"Out1_1_High",   L"Out1_2_Low",    L"Out1_2_High",
+               L"OutN_1_Input", L"OutN_2_Input",   L"Misc1_Type",    L"Misc1_Value",   L"Misc2_Type",
+               L"Misc2_Value",  L"Misc3_Type",     L"Misc3_Value"});
     // The type block removed the temperature override and restyled the FRAC value.
     EXPECT_EQ(map->GetDisplayValueMap().count(L"Temp_Override"), 0u);
     EXPECT_FALSE(map->HasVariable(L"TempOverride"));
     EXPECT_EQ(TextToAnsi(map->GetDisplayValueMap().at(L"FRAC_Val").m_format), "%d %%");
-    for (const wchar_t* text : {L"Out1_Description", L"Out1_1_SrcName", L"Out1_2_SrcName", L"Misc1_Description",
-                                L"Misc1_Text", L"Misc1_Details", L"Misc2_Description", L"Misc3_Text"})
+    for (const wchar_t* text :
+         {L"Out1_Description", L"Out1_1_SrcName", L"Out1_2_SrcName", L"Misc1_Description", L"Misc1_Text",
+          L"Misc1_Details", L"Misc2_Description", L"Misc3_Text"})
         EXPECT_FALSE(map->GetVariableText(text).IsEmpty()) << TextToAnsi(text);
     EXPECT_EQ(TextToAnsi(map->GetVariableText(L"Out1_Description")), "OUT1: 0-10 V");
 
@@ -158,7 +161,8 @@ TEST_F(SampleMapTest, ModbusMeterByProductCode)
 TEST_F(SampleMapTest, LowPowerMeter)
 {
     auto map = ByMap(0x0c, 0x000c01, L"Quorvane", L"QV-LP4", false);
-    EXPECT_EQ(map->GetMeasuredRange().GetBlocks(), (std::map<uint32_t, uint32_t>{{0x00, 0x0c}, {0x28, 0x08}}));
+    EXPECT_EQ(map->GetMeasuredRange().GetBlocks(),
+              (std::map<uint32_t, uint32_t>{{0x00, 0x0c}, {0x28, 0x08}}));
     EXPECT_EQ(map->GetRetainedRange().GetBlocks(), (std::map<uint32_t, uint32_t>{{0x60, 0x08}}));
     EXPECT_EQ(map->GetWriteProtectRange().GetBlocks(), (std::map<uint32_t, uint32_t>{{kEeprom, 0x10}}));
     for (const wchar_t* name : {L"Syncro", L"CalcControl", L"MeterId", L"SCR"})
@@ -195,17 +199,35 @@ TEST_F(SampleMapTest, J58MeterByPartNumber)
     EXPECT_EQ(TextToAnsi(map->GetVariableText(L"ProductCode")), "58");
     EXPECT_EQ(map->GetWriteProtectRange().GetBlocks(), (std::map<uint32_t, uint32_t>{{kEeprom, 0x20}}));
     EXPECT_EQ(Value(*map, L"SpecialType_J58"), 1.0);
-    for (const wchar_t* name : {L"XAlg_0", L"XAlg_1", L"XAlg_2", L"XAlg_3", L"XAlg_4", L"RegPar0_0", L"RegPar1_0",
-                                L"RegPar0_3", L"RegPar1_3", L"RegPar2_3", L"CountPar_0", L"wPar_10", L"bPar_7",
-                                L"bPar_15", L"HWOutConfig_0", L"RegData_3", L"Chan_0", L"Chan_1"})
+    for (const wchar_t* name :
+         {L"XAlg_0", L"XAlg_1", L"XAlg_2", L"XAlg_3", L"XAlg_4", L"RegPar0_0", L"RegPar1_0", L"RegPar0_3",
+          L"RegPar1_3", L"RegPar2_3", L"CountPar_0", L"wPar_10", L"bPar_7", L"bPar_15", L"HWOutConfig_0",
+          L"RegData_3", L"Chan_0", L"Chan_1"})
         EXPECT_TRUE(map->IsIntegerVariable(name)) << TextToAnsi(name);
     EXPECT_FALSE(map->HasVariable(L"XAlg_5"));
-    EXPECT_EQ(map->GetVariableRange(L"AdsCode_0").GetBlocks(), (std::map<uint32_t, uint32_t>{{kEeprom | 0x200, 256}}));
-    ExpectValuesPresent(*map, {L"OutputLevel_0", L"Log_ActiveJmp", L"Log_ActivePgm", L"Log_ClearLog",
-                               L"Log_StartSleep", L"Log_LogPeriod", L"Log_LogRTC", L"Log_AddrStart", L"Log_AddrEnd",
-                               L"Log_RecSize", L"Log_LogType", L"Log_Data0_AddrSize", L"Log_Data1_AddrSize",
-                               L"Log_Data2_AddrSize", L"Log_DFact_00040000", L"Log_DFact_00020001",
-                               L"Log_DFact_00020002", L"CO2_Value", L"Temp_Value", L"MeterId", L"TypeId",
+    EXPECT_EQ(map->GetVariableRange(L"AdsCode_0").GetBlocks(),
+              (std::map<uint32_t, uint32_t>{{kEeprom | 0x200, 256}}));
+    ExpectValuesPresent(*map, {L"OutputLevel_0",
+                               L"Log_ActiveJmp",
+                               L"Log_ActivePgm",
+                               L"Log_ClearLog",
+                               L"Log_StartSleep",
+                               L"Log_LogPeriod",
+                               L"Log_LogRTC",
+                               L"Log_AddrStart",
+                               L"Log_AddrEnd",
+                               L"Log_RecSize",
+                               L"Log_LogType",
+                               L"Log_Data0_AddrSize",
+                               L"Log_Data1_AddrSize",
+                               L"Log_Data2_AddrSize",
+                               L"Log_DFact_00040000",
+                               L"Log_DFact_00020001",
+                               L"Log_DFact_00020002",
+                               L"CO2_Value",
+                               L"Temp_Value",
+                               L"MeterId",
+                               L"TypeId",
                                L"PollRate"});
     EXPECT_EQ(TextToAnsi(map->GetDisplayValueMap().at(L"Log_DFact_00040000").GetShownName()), "Timestamp");
     EXPECT_EQ(Value(*map, L"Log_AddrStart"), 0x0400);
