@@ -26,4 +26,6 @@
 #include "AfxFile.h"
 #include "AfxStdioFile.h"
 #include "AfxMemFile.h"
+#include "AfxSharedFile.h"
+#include "AfxOleStreamFile.h"
 #include "AfxArchive.h"
