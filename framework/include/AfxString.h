@@ -26,6 +26,18 @@ struct CStringData
 };
 
 template <typename BaseType>
+class CStringT;
+
+// What a formatting argument passes through "...": itself, or a string object's characters.
+template <typename T>
+inline const T& AfxPassVararg(const T& value)
+{
+    return value;
+}
+template <typename BaseType>
+inline const BaseType* AfxPassVararg(const CStringT<BaseType>& str);
+
+template <typename BaseType>
 class CStringT
 {
 public:
@@ -131,15 +143,41 @@ public:
     int FindOneOf(PCXSTR pszCharSet) const;
 
     // Formatting through the C runtime; a format id is loaded from the string resources first.
-    void AFX_CDECL Format(PCXSTR pszFormat, ...);
-    void AFX_CDECL Format(UINT nFormatID, ...);
+    // String objects among the arguments are passed as their character pointers, as MFC code
+    // expects (a class object cannot travel through "..." with this compiler).
+    template <typename... Args>
+    void Format(PCXSTR pszFormat, const Args&... args)
+    {
+        FormatVarargs(FALSE, pszFormat, AfxPassVararg(args)...);
+    }
+    template <typename... Args>
+    void Format(UINT nFormatID, const Args&... args)
+    {
+        FormatVarargs(FALSE, LoadFormat(nFormatID).GetString(), AfxPassVararg(args)...);
+    }
+    template <typename... Args>
+    void AppendFormat(PCXSTR pszFormat, const Args&... args)
+    {
+        FormatVarargs(TRUE, pszFormat, AfxPassVararg(args)...);
+    }
+    template <typename... Args>
+    void AppendFormat(UINT nFormatID, const Args&... args)
+    {
+        FormatVarargs(TRUE, LoadFormat(nFormatID).GetString(), AfxPassVararg(args)...);
+    }
     void FormatV(PCXSTR pszFormat, va_list args);
-    void AFX_CDECL AppendFormat(PCXSTR pszFormat, ...);
-    void AFX_CDECL AppendFormat(UINT nFormatID, ...);
     void AppendFormatV(PCXSTR pszFormat, va_list args);
     // %1, %2 ... inserts as FormatMessage understands them.
-    void AFX_CDECL FormatMessage(PCXSTR pszFormat, ...);
-    void AFX_CDECL FormatMessage(UINT nFormatID, ...);
+    template <typename... Args>
+    void FormatMessage(PCXSTR pszFormat, const Args&... args)
+    {
+        FormatMessageVarargs(pszFormat, AfxPassVararg(args)...);
+    }
+    template <typename... Args>
+    void FormatMessage(UINT nFormatID, const Args&... args)
+    {
+        FormatMessageVarargs(LoadFormat(nFormatID).GetString(), AfxPassVararg(args)...);
+    }
     void FormatMessageV(PCXSTR pszFormat, va_list* pArgList);
 
     // Direct buffer access. The buffer belongs to this string alone until ReleaseBuffer.
@@ -193,9 +231,18 @@ private:
     void AssignConverted(PCYSTR pszSrc, int nLength);
     static CStringT Concat(const CStringT& str1, PCXSTR psz2, int nLength2);
     static CStringT Concat(PCXSTR psz1, int nLength1, const CStringT& str2);
+    static CStringT LoadFormat(UINT nFormatID);
+    void AFX_CDECL FormatVarargs(BOOL bAppend, PCXSTR pszFormat, ...);
+    void AFX_CDECL FormatMessageVarargs(PCXSTR pszFormat, ...);
 
     PXSTR m_pszData;
 };
+
+template <typename BaseType>
+inline const BaseType* AfxPassVararg(const CStringT<BaseType>& str)
+{
+    return str.GetString();
+}
 
 extern template class CStringT<wchar_t>;
 extern template class CStringT<char>;

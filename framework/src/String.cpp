@@ -938,42 +938,23 @@ void CStringT<BaseType>::FormatV(PCXSTR pszFormat, va_list args)
 }
 
 template <typename BaseType>
-void AFX_CDECL CStringT<BaseType>::Format(PCXSTR pszFormat, ...)
+CStringT<BaseType> CStringT<BaseType>::LoadFormat(UINT nFormatID)
+{
+    CStringT strFormat;
+    if (!strFormat.LoadString(nFormatID))
+        AfxThrowResourceException();
+    return strFormat;
+}
+
+template <typename BaseType>
+void AFX_CDECL CStringT<BaseType>::FormatVarargs(BOOL bAppend, PCXSTR pszFormat, ...)
 {
     va_list args;
     va_start(args, pszFormat);
-    FormatV(pszFormat, args);
-    va_end(args);
-}
-
-template <typename BaseType>
-void AFX_CDECL CStringT<BaseType>::Format(UINT nFormatID, ...)
-{
-    CStringT strFormat;
-    strFormat.LoadString(nFormatID);
-    va_list args;
-    va_start(args, nFormatID);
-    FormatV(strFormat, args);
-    va_end(args);
-}
-
-template <typename BaseType>
-void AFX_CDECL CStringT<BaseType>::AppendFormat(PCXSTR pszFormat, ...)
-{
-    va_list args;
-    va_start(args, pszFormat);
-    AppendFormatV(pszFormat, args);
-    va_end(args);
-}
-
-template <typename BaseType>
-void AFX_CDECL CStringT<BaseType>::AppendFormat(UINT nFormatID, ...)
-{
-    CStringT strFormat;
-    strFormat.LoadString(nFormatID);
-    va_list args;
-    va_start(args, nFormatID);
-    AppendFormatV(strFormat, args);
+    if (bAppend)
+        AppendFormatV(pszFormat, args);
+    else
+        FormatV(pszFormat, args);
     va_end(args);
 }
 
@@ -992,22 +973,11 @@ void CStringT<BaseType>::FormatMessageV(PCXSTR pszFormat, va_list* pArgList)
 }
 
 template <typename BaseType>
-void AFX_CDECL CStringT<BaseType>::FormatMessage(PCXSTR pszFormat, ...)
+void AFX_CDECL CStringT<BaseType>::FormatMessageVarargs(PCXSTR pszFormat, ...)
 {
     va_list args;
     va_start(args, pszFormat);
     FormatMessageV(pszFormat, &args);
-    va_end(args);
-}
-
-template <typename BaseType>
-void AFX_CDECL CStringT<BaseType>::FormatMessage(UINT nFormatID, ...)
-{
-    CStringT strFormat;
-    strFormat.LoadString(nFormatID);
-    va_list args;
-    va_start(args, nFormatID);
-    FormatMessageV(strFormat, &args);
     va_end(args);
 }
 

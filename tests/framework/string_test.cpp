@@ -70,6 +70,7 @@ TEST(CString, FormatUsesMicrosoftConversions)
         {L"%%", format(L"100%%"), L"100%"},
         {L"%c", format(L"%c%c", L'A', L'\x00E9'), L"A\x00E9"},
         {L"%I64d", format(L"%I64d", (LONGLONG)-5000000000LL), L"-5000000000"},
+        {L"string objects", format(L"%s|%S|%s", CString(L"wide"), CStringA("narrow"), L"ptr"), L"wide|narrow|ptr"},
         {L"long result", format(L"%s%s", (LPCTSTR)CString(L'a', 600), L"!"), nullptr},
     };
     for (const Row& row : rows) {
@@ -78,8 +79,8 @@ TEST(CString, FormatUsesMicrosoftConversions)
             EXPECT_STREQ(row.actual, row.expected);
         }
     }
-    EXPECT_EQ(rows[10].actual.GetLength(), 601);
-    EXPECT_EQ(rows[10].actual.Right(2), CString(L"a!"));
+    EXPECT_EQ(rows[11].actual.GetLength(), 601);
+    EXPECT_EQ(rows[11].actual.Right(2), CString(L"a!"));
 
     CString strAppended(L"n=");
     strAppended.AppendFormat(L"%d", 5);
