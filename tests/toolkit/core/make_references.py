@@ -7,6 +7,7 @@ source image with each filter that has a counterpart in ours.
 Usage: make_references.py OUTPUT_DIR
 Pixel dumps (*.rgba): a text line "width height alpha_is_meaningful", then RGBA bytes top-down."""
 import colorsys
+import math
 import os
 import struct
 import subprocess
@@ -165,8 +166,20 @@ RESAMPLE_FILTERS = {
 RESAMPLE_SIZES = [(13, 9), (53, 41)]
 
 
+def smooth_pattern(width, height):
+    """Soft gradients and waves: resamplers that differ only in rounding stay close on it."""
+    image = Image.new("RGB", (width, height))
+    pixels = image.load()
+    for y in range(height):
+        for x in range(width):
+            pixels[x, y] = (int(128 + 100 * math.sin(x / 4.0)), int(128 + 90 * math.cos(y / 3.0)),
+                            int(40 + 4 * x + 3 * y) % 256)
+    return image
+
+
 def write_resample_references():
-    src_png = os.path.join(OUT, "pattern.png")
+    src_png = os.path.join(OUT, "smooth.png")
+    smooth_pattern(37, 23).save(src_png)
     magick(src_png, "-type", "TrueColor", "BMP3:" + os.path.join(RESAMPLE, "source.bmp"))
     for filter_type, options in RESAMPLE_FILTERS.items():
         for width, height in RESAMPLE_SIZES:
