@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "AfxFileException.h"
+#include "AfxFileStatus.h"
 #include "AfxObject.h"
 #include "AfxString.h"
 
@@ -87,6 +88,9 @@ public:
     // Closes without reporting errors (for clean-up after a failure).
     virtual void Abort();
 
+    // Times outside CTime's range (such as none at all) read as CTime().
+    BOOL GetStatus(CFileStatus& rStatus) const;
+    static BOOL PASCAL GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus);
     static void PASCAL Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
     static void PASCAL Remove(LPCTSTR lpszFileName);
 

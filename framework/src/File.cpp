@@ -18,6 +18,27 @@ DWORD HighPart(ULONGLONG value)
 {
     return (DWORD)(value >> 32);
 }
+
+// CTime covers 1970 to 3000; file times outside it (0 for "not kept") become CTime().
+CTime FileTimeToCTime(const FILETIME& fileTime)
+{
+    SYSTEMTIME systemTime;
+    if (!::FileTimeToSystemTime(&fileTime, &systemTime) || systemTime.wYear <= 1970 || systemTime.wYear >= 3000)
+        return CTime();
+    return CTime(fileTime);
+}
+
+void FillStatus(CFileStatus& rStatus, const FILETIME& ftCreation, const FILETIME& ftLastWrite,
+                const FILETIME& ftLastAccess, DWORD dwSizeHigh, DWORD dwSizeLow, DWORD dwAttributes)
+{
+    rStatus.m_ctime = FileTimeToCTime(ftCreation);
+    rStatus.m_mtime = FileTimeToCTime(ftLastWrite);
+    rStatus.m_atime = FileTimeToCTime(ftLastAccess);
+    rStatus.m_size = ((ULONGLONG)dwSizeHigh << 32) | dwSizeLow;
+    // The CFile::Attribute bits are the low byte of the Win32 attributes.
+    rStatus.m_attribute = (BYTE)(dwAttributes & 0xFF);
+    rStatus.m_padding = 0;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -288,6 +309,31 @@ void CFile::Abort()
 
 // ---------------------------------------------------------------------------------------------
 // File-system operations.
+BOOL CFile::GetStatus(CFileStatus& rStatus) const
+{
+    lstrcpynW(rStatus.m_szFullName, m_strFileName, _MAX_PATH);
+    BY_HANDLE_FILE_INFORMATION info;
+    if (m_hFile == hFileNull || !::GetFileInformationByHandle(m_hFile, &info))
+        return FALSE;
+    FillStatus(rStatus, info.ftCreationTime, info.ftLastWriteTime, info.ftLastAccessTime, info.nFileSizeHigh,
+               info.nFileSizeLow, info.dwFileAttributes);
+    return TRUE;
+}
+
+BOOL PASCAL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
+{
+    if (lpszFileName == NULL || !AfxFullPath(rStatus.m_szFullName, lpszFileName)) {
+        rStatus.m_szFullName[0] = L'\0';
+        return FALSE;
+    }
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(rStatus.m_szFullName, GetFileExInfoStandard, &data))
+        return FALSE;
+    FillStatus(rStatus, data.ftCreationTime, data.ftLastWriteTime, data.ftLastAccessTime, data.nFileSizeHigh,
+               data.nFileSizeLow, data.dwFileAttributes);
+    return TRUE;
+}
+
 void PASCAL CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
 {
     if (!::MoveFileW(lpszOldName, lpszNewName))

@@ -206,6 +206,35 @@ TEST(CFile, WriteReadSeekAndLength)
     CFile::Remove(folder.File(L"renamed.bin"));
 }
 
+TEST(CFile, StatusOfOpenAndNamedFiles)
+{
+    TempFolder folder;
+    CString strPath = folder.File(L"status.bin");
+    CFile file(strPath, CFile::modeCreate | CFile::modeReadWrite);
+    file.Write("12345", 5);
+    SYSTEMTIME written = {2021, 6, 0, 15, 12, 30, 45, 0};
+    FILETIME ftWritten;
+    ASSERT_TRUE(::SystemTimeToFileTime(&written, &ftWritten));
+    ASSERT_TRUE(::SetFileTime(file.m_hFile, NULL, NULL, &ftWritten));
+
+    CFileStatus status;
+    ASSERT_TRUE(file.GetStatus(status));
+    EXPECT_EQ(status.m_size, 5u);
+    EXPECT_TRUE(status.m_mtime == CTime(ftWritten));
+    EXPECT_STREQ(status.m_szFullName, strPath);
+    file.Close();
+
+    ::SetFileAttributesW(strPath, FILE_ATTRIBUTE_READONLY);
+    CFileStatus named;
+    ASSERT_TRUE(CFile::GetStatus(strPath, named));
+    EXPECT_EQ(named.m_size, 5u);
+    EXPECT_TRUE(named.m_mtime == CTime(ftWritten));
+    EXPECT_EQ(named.m_attribute & CFile::readOnly, CFile::readOnly);
+    ::SetFileAttributesW(strPath, FILE_ATTRIBUTE_NORMAL);
+
+    EXPECT_FALSE(CFile::GetStatus(folder.File(L"missing.bin"), named));
+}
+
 TEST(CFile, FailuresCarryTheirCause)
 {
     TempFolder folder;
