@@ -292,7 +292,7 @@ void CArchive::WriteCount(DWORD_PTR dwCount)
         *this << (WORD)dwCount;
         return;
     }
-    if ((ULONGLONG)dwCount > 0xFFFFFFFFull)
+    if (((ULONGLONG)dwCount >> 32) != 0)
         ThrowArchive(CArchiveException::badIndex);
     *this << (WORD)0xFFFF << (DWORD)dwCount;
 }
