@@ -186,6 +186,9 @@ CArchive& AFXAPI operator<<(CArchive& ar, const CStringW& str);
 CArchive& AFXAPI operator<<(CArchive& ar, const CStringA& str);
 CArchive& AFXAPI operator>>(CArchive& ar, CStringW& str);
 CArchive& AFXAPI operator>>(CArchive& ar, CStringA& str);
+// Plain character pointers write the same forms; without these a literal would go to operator<<(bool).
+CArchive& AFXAPI operator<<(CArchive& ar, LPCWSTR lpsz);
+CArchive& AFXAPI operator<<(CArchive& ar, LPCSTR lpsz);
 
 // Geometry as the raw structures: SIZE and POINT 8 bytes, RECT 16 bytes.
 CArchive& AFXAPI operator<<(CArchive& ar, SIZE size);

@@ -118,6 +118,11 @@ struct AFX_EXCEPTION_LINK
 #define AND_CATCH_ALL(e) CATCH(CException, e)
 #define END_CATCH_ALL END_CATCH
 
+#define DELETE_EXCEPTION(e)                                                                                  \
+    do {                                                                                                     \
+        if (e)                                                                                               \
+            (e)->Delete();                                                                                   \
+    } while (0)
 #define THROW(e) throw e
 #define THROW_LAST()                                                                                         \
     do {                                                                                                     \

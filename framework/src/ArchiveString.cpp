@@ -3,6 +3,8 @@
 
 #include <climits>
 
+#include <algorithm>
+
 namespace {
 // Wide strings are marked by 0xFF followed by this WORD, then the length proper.
 const WORD kUnicodeMarker = 0xFFFE;
@@ -109,6 +111,22 @@ CArchive& AFXAPI operator<<(CArchive& ar, const CStringA& str)
 {
     WriteStringLength(ar, (ULONGLONG)str.GetLength(), false);
     ar.Write(str.GetString(), (UINT)str.GetLength());
+    return ar;
+}
+
+CArchive& AFXAPI operator<<(CArchive& ar, LPCWSTR lpsz)
+{
+    int nLength = CStringW::StringLength(lpsz);
+    WriteStringLength(ar, (ULONGLONG)nLength, true);
+    ar.Write(lpsz, (UINT)nLength * sizeof(wchar_t));
+    return ar;
+}
+
+CArchive& AFXAPI operator<<(CArchive& ar, LPCSTR lpsz)
+{
+    int nLength = CStringA::StringLength(lpsz);
+    WriteStringLength(ar, (ULONGLONG)nLength, false);
+    ar.Write(lpsz, (UINT)nLength);
     return ar;
 }
 

@@ -230,6 +230,8 @@ TEST(CArchiveStrings, EitherFormReadsIntoEitherType)
         ar >> str;
         EXPECT_STREQ(str, L"plain text");
     });
+    Bytes literals = Store([](CArchive& ar) { ar << L"ab" << "cd"; });
+    EXPECT_EQ(literals, Ref().b(0xFF).w(0xFFFE).b(2).w(L'a').w(L'b').b(2).text("cd").bytes);
     Bytes wide = Store([](CArchive& ar) { ar << CString(L"wide text"); });
     Load(wide, [](CArchive& ar) {
         CStringA str;
