@@ -3,7 +3,8 @@
 // and the configuration-file code use it.
 #pragma once
 
-#include "afx.h"
+#include "AfxObject.h"
+#include "AfxString.h"
 #include "AfxTime.h"
 
 class CFileFind : public CObject

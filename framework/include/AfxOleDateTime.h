@@ -3,7 +3,7 @@
 // and duration editors, the grid's date cells and the shell list's date columns hold them.
 #pragma once
 
-#include "afx.h"
+#include "AfxString.h"
 #include "AfxTime.h"
 
 #include <oleauto.h>

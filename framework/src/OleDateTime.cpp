@@ -1,6 +1,7 @@
 // COleDateTime: construction and conversion through oleaut32 (SystemTimeToVariantTime,
 // VariantTimeToSystemTime, VarUdateFromDate), arithmetic on the continuous day line, parsing
 // with VarDateFromStr and formatting with VarBstrFromDate or strftime.
+#include "afx.h"
 #include "AfxOleDateTime.h"
 
 #include <math.h>

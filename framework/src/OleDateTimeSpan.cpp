@@ -1,4 +1,5 @@
 // COleDateTimeSpan: a day count as a double with a status; arithmetic propagates null and invalid.
+#include "afx.h"
 #include "AfxOleDateTime.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // CTimeSpan: construction from day/hour/minute/second fields and its own small format language.
+#include "afx.h"
 #include "AfxTime.h"
 
 CTimeSpan::CTimeSpan(LONG lDays, int nHours, int nMins, int nSecs) noexcept
