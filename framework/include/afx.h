@@ -29,7 +29,8 @@
 #include "AfxSharedFile.h"
 #include "AfxOleStreamFile.h"
 #include "AfxArchive.h"
-// Dates and times and the file finder, which MFC code also expects from afx.h.
 #include "AfxTime.h"
+#include "AfxFileStatus.h"
+// Dates and times and the file finder, which MFC code also expects from afx.h.
 #include "AfxOleDateTime.h"
 #include "AfxFileFind.h"
