@@ -59,7 +59,8 @@ public:
     void Abort();
 
     // Text lines: WriteString writes the characters without terminator; ReadString reads up to and
-    // without "\n" or "\r\n", answering FALSE (NULL) at the end of the file.
+    // without "\n" or "\r\n", answering FALSE (NULL) at the end of the file. The buffer form reads
+    // at most nMax characters and then the terminator, so lpsz holds nMax + 1.
     void WriteString(LPCTSTR lpsz);
     LPTSTR ReadString(LPTSTR lpsz, UINT nMax);
     BOOL ReadString(CString& rString);
@@ -151,10 +152,8 @@ private:
     // Reads more of the file into the load buffer; FALSE when nothing more is there.
     BOOL ReadMore();
     void WriteBuffer();
-    template <typename T>
-    CArchive& WriteValue(T value);
-    template <typename T>
-    CArchive& ReadValue(T& value);
+    template <typename T> CArchive& WriteValue(T value);
+    template <typename T> CArchive& ReadValue(T& value);
     void CheckCount() const;
     void InitMaps();
 

@@ -28,7 +28,8 @@ public:
         endOfFile
     };
 
-    explicit CFileException(int cause = CFileException::none, LONG lOsError = -1, LPCTSTR lpszArchiveName = NULL);
+    explicit CFileException(int cause = CFileException::none, LONG lOsError = -1,
+                            LPCTSTR lpszArchiveName = NULL);
 
     using CException::GetErrorMessage;
     BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = NULL) const override;

@@ -7,8 +7,7 @@ class CTime;
 
 // A template over the time type only so that afx.h can declare it before AfxTime.h has defined
 // CTime (AfxTime.h includes afx.h); it is complete wherever a CFileStatus object is made.
-template <typename TimeType = CTime>
-struct CFileStatusT
+template <typename TimeType = CTime> struct CFileStatusT
 {
     TimeType m_ctime; // creation
     TimeType m_mtime; // last write

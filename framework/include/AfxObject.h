@@ -84,28 +84,36 @@ public:                                                                         
     DECLARE_DYNCREATE(class_name)                                                                            \
     friend CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb);
 
+// clang-format off
 #define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew, class_init)                     \
-    CRuntimeClass class_name::class##class_name = {#class_name,                                              \
-                                                   sizeof(class class_name),                                 \
-                                                   wSchema,                                                  \
-                                                   pfnNew,                                                   \
-                                                   RUNTIME_CLASS(base_class_name),                           \
-                                                   NULL,                                                     \
-                                                   class_init};                                              \
-    CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+    CRuntimeClass class_name::class##class_name = {                                                          \
+        #class_name, sizeof(class class_name), wSchema, pfnNew, RUNTIME_CLASS(base_class_name), NULL,        \
+        class_init};                                                                                         \
+    CRuntimeClass* class_name::GetRuntimeClass() const                                                       \
+    {                                                                                                        \
+        return RUNTIME_CLASS(class_name);                                                                    \
+    }
+// clang-format on
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, NULL, NULL)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
-    CObject* PASCAL class_name::CreateObject() { return new class_name; }                                    \
+    CObject* PASCAL class_name::CreateObject()                                                               \
+    {                                                                                                        \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject, NULL)
 
 // Only serializable classes join the class list, so only they are found by FromName and ReadClass.
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                               \
-    CObject* PASCAL class_name::CreateObject() { return new class_name; }                                    \
+    CObject* PASCAL class_name::CreateObject()                                                               \
+    {                                                                                                        \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     extern AFX_CLASSINIT _init_##class_name;                                                                 \
-    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject, &_init_##class_name) \
+    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject,                   \
+                           &_init_##class_name)                                                              \
     AFX_CLASSINIT _init_##class_name(RUNTIME_CLASS(class_name));                                             \
     CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb)                                              \
     {                                                                                                        \

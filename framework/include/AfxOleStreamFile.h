@@ -25,7 +25,8 @@ public:
     BOOL OpenStream(LPSTORAGE lpStorage, LPCTSTR lpszStreamName,
                     DWORD nOpenFlags = modeReadWrite | shareExclusive, CFileException* pError = NULL);
     BOOL CreateStream(LPSTORAGE lpStorage, LPCTSTR lpszStreamName,
-                      DWORD nOpenFlags = modeReadWrite | shareExclusive | modeCreate, CFileException* pError = NULL);
+                      DWORD nOpenFlags = modeReadWrite | shareExclusive | modeCreate,
+                      CFileException* pError = NULL);
     // A growable stream in global memory.
     BOOL CreateMemoryStream(CFileException* pError = NULL);
 

@@ -58,18 +58,18 @@ public:
 
     void InflateRect(int x, int y) noexcept { ::InflateRect(this, x, y); }
     void InflateRect(SIZE size) noexcept { InflateRect(size.cx, size.cy); }
-    void InflateRect(LPCRECT lpRect) noexcept { InflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
-    void InflateRect(int l, int t, int r, int b) noexcept
+    void InflateRect(LPCRECT lpRect) noexcept
     {
-        left -= l, top -= t, right += r, bottom += b;
+        InflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
     }
+    void InflateRect(int l, int t, int r, int b) noexcept { left -= l, top -= t, right += r, bottom += b; }
     void DeflateRect(int x, int y) noexcept { ::InflateRect(this, -x, -y); }
     void DeflateRect(SIZE size) noexcept { DeflateRect(size.cx, size.cy); }
-    void DeflateRect(LPCRECT lpRect) noexcept { DeflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
-    void DeflateRect(int l, int t, int r, int b) noexcept
+    void DeflateRect(LPCRECT lpRect) noexcept
     {
-        left += l, top += t, right -= r, bottom -= b;
+        DeflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
     }
+    void DeflateRect(int l, int t, int r, int b) noexcept { left += l, top += t, right -= r, bottom -= b; }
 
     void OffsetRect(int x, int y) noexcept { ::OffsetRect(this, x, y); }
     void OffsetRect(POINT point) noexcept { OffsetRect(point.x, point.y); }
@@ -93,7 +93,10 @@ public:
     }
 
     // Each answers FALSE (and an empty rectangle) when the result is empty.
-    BOOL IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept { return ::IntersectRect(this, lpRect1, lpRect2); }
+    BOOL IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept
+    {
+        return ::IntersectRect(this, lpRect1, lpRect2);
+    }
     BOOL UnionRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept { return ::UnionRect(this, lpRect1, lpRect2); }
     BOOL SubtractRect(LPCRECT lpRectSrc1, LPCRECT lpRectSrc2) noexcept
     {

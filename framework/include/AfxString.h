@@ -25,20 +25,16 @@ struct CStringData
     bool IsLocked() const { return nRefs < 0; }
 };
 
-template <typename BaseType>
-class CStringT;
+template <typename BaseType> class CStringT;
 
 // What a formatting argument passes through "...": itself, or a string object's characters.
-template <typename T>
-inline const T& AfxPassVararg(const T& value)
+template <typename T> inline const T& AfxPassVararg(const T& value)
 {
     return value;
 }
-template <typename BaseType>
-inline const BaseType* AfxPassVararg(const CStringT<BaseType>& str);
+template <typename BaseType> inline const BaseType* AfxPassVararg(const CStringT<BaseType>& str);
 
-template <typename BaseType>
-class CStringT
+template <typename BaseType> class CStringT
 {
 public:
     typedef BaseType XCHAR;
@@ -145,36 +141,30 @@ public:
     // Formatting through the C runtime; a format id is loaded from the string resources first.
     // String objects among the arguments are passed as their character pointers, as MFC code
     // expects (a class object cannot travel through "..." with this compiler).
-    template <typename... Args>
-    void Format(PCXSTR pszFormat, const Args&... args)
+    template <typename... Args> void Format(PCXSTR pszFormat, const Args&... args)
     {
         FormatVarargs(FALSE, pszFormat, AfxPassVararg(args)...);
     }
-    template <typename... Args>
-    void Format(UINT nFormatID, const Args&... args)
+    template <typename... Args> void Format(UINT nFormatID, const Args&... args)
     {
         FormatVarargs(FALSE, LoadFormat(nFormatID).GetString(), AfxPassVararg(args)...);
     }
-    template <typename... Args>
-    void AppendFormat(PCXSTR pszFormat, const Args&... args)
+    template <typename... Args> void AppendFormat(PCXSTR pszFormat, const Args&... args)
     {
         FormatVarargs(TRUE, pszFormat, AfxPassVararg(args)...);
     }
-    template <typename... Args>
-    void AppendFormat(UINT nFormatID, const Args&... args)
+    template <typename... Args> void AppendFormat(UINT nFormatID, const Args&... args)
     {
         FormatVarargs(TRUE, LoadFormat(nFormatID).GetString(), AfxPassVararg(args)...);
     }
     void FormatV(PCXSTR pszFormat, va_list args);
     void AppendFormatV(PCXSTR pszFormat, va_list args);
     // %1, %2 ... inserts as FormatMessage understands them.
-    template <typename... Args>
-    void FormatMessage(PCXSTR pszFormat, const Args&... args)
+    template <typename... Args> void FormatMessage(PCXSTR pszFormat, const Args&... args)
     {
         FormatMessageVarargs(pszFormat, AfxPassVararg(args)...);
     }
-    template <typename... Args>
-    void FormatMessage(UINT nFormatID, const Args&... args)
+    template <typename... Args> void FormatMessage(UINT nFormatID, const Args&... args)
     {
         FormatMessageVarargs(LoadFormat(nFormatID).GetString(), AfxPassVararg(args)...);
     }
@@ -200,9 +190,18 @@ public:
     static int PASCAL StringLength(PCXSTR psz);
 
     // Operators. operator== serves != as well; <=> serves <, <=, >, >=.
-    friend CStringT operator+(const CStringT& str1, const CStringT& str2) { return Concat(str1, str2, str2.GetLength()); }
-    friend CStringT operator+(const CStringT& str1, PCXSTR psz2) { return Concat(str1, psz2, StringLength(psz2)); }
-    friend CStringT operator+(PCXSTR psz1, const CStringT& str2) { return Concat(psz1, StringLength(psz1), str2); }
+    friend CStringT operator+(const CStringT& str1, const CStringT& str2)
+    {
+        return Concat(str1, str2, str2.GetLength());
+    }
+    friend CStringT operator+(const CStringT& str1, PCXSTR psz2)
+    {
+        return Concat(str1, psz2, StringLength(psz2));
+    }
+    friend CStringT operator+(PCXSTR psz1, const CStringT& str2)
+    {
+        return Concat(psz1, StringLength(psz1), str2);
+    }
     friend CStringT operator+(const CStringT& str1, XCHAR ch2) { return Concat(str1, &ch2, 1); }
     friend CStringT operator+(XCHAR ch1, const CStringT& str2) { return Concat(&ch1, 1, str2); }
     friend CStringT operator+(const CStringT& str1, YCHAR ch2) { return str1 + CStringT(ch2); }
@@ -213,12 +212,18 @@ public:
         return str1.GetLength() == str2.GetLength() && str1.Compare(str2) == 0;
     }
     friend bool operator==(const CStringT& str1, PCXSTR psz2) { return str1.Compare(psz2) == 0; }
-    friend bool operator==(const CStringT& str1, XCHAR ch2) { return str1.GetLength() == 1 && str1[0] == ch2; }
+    friend bool operator==(const CStringT& str1, XCHAR ch2)
+    {
+        return str1.GetLength() == 1 && str1[0] == ch2;
+    }
     friend std::strong_ordering operator<=>(const CStringT& str1, const CStringT& str2)
     {
         return str1.Compare(str2) <=> 0;
     }
-    friend std::strong_ordering operator<=>(const CStringT& str1, PCXSTR psz2) { return str1.Compare(psz2) <=> 0; }
+    friend std::strong_ordering operator<=>(const CStringT& str1, PCXSTR psz2)
+    {
+        return str1.Compare(psz2) <=> 0;
+    }
 
 private:
     CStringData* GetData() const noexcept { return reinterpret_cast<CStringData*>(m_pszData) - 1; }
@@ -238,8 +243,7 @@ private:
     PXSTR m_pszData;
 };
 
-template <typename BaseType>
-inline const BaseType* AfxPassVararg(const CStringT<BaseType>& str)
+template <typename BaseType> inline const BaseType* AfxPassVararg(const CStringT<BaseType>& str)
 {
     return str.GetString();
 }

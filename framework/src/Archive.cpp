@@ -14,9 +14,9 @@ const int kMinBufferSize = 128;
 // ---------------------------------------------------------------------------------------------
 // Construction and closing.
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
-    : m_pDocument(NULL), m_nMode(nMode), m_bUserBuf(lpBuf != NULL), m_nBufSize(std::max(nBufSize, kMinBufferSize)),
-      m_pFile(pFile), m_nObjectSchema((UINT)-1), m_nMapCount(0), m_bMapsReady(false), m_nHashSize(2053),
-      m_nGrowSize(1024)
+    : m_pDocument(NULL), m_nMode(nMode), m_bUserBuf(lpBuf != NULL),
+      m_nBufSize(std::max(nBufSize, kMinBufferSize)), m_pFile(pFile), m_nObjectSchema((UINT)-1),
+      m_nMapCount(0), m_bMapsReady(false), m_nHashSize(2053), m_nGrowSize(1024)
 {
     if (pFile == NULL)
         AfxThrowInvalidArgException();
@@ -189,8 +189,7 @@ void CArchive::Write(const void* lpBuf, UINT nMax)
 
 // ---------------------------------------------------------------------------------------------
 // Fixed-size values, little-endian as they lie in memory.
-template <typename T>
-CArchive& CArchive::WriteValue(T value)
+template <typename T> CArchive& CArchive::WriteValue(T value)
 {
     CheckStoring();
     if ((size_t)(m_lpBufMax - m_lpBufCur) < sizeof(T))
@@ -200,8 +199,7 @@ CArchive& CArchive::WriteValue(T value)
     return *this;
 }
 
-template <typename T>
-CArchive& CArchive::ReadValue(T& value)
+template <typename T> CArchive& CArchive::ReadValue(T& value)
 {
     CheckLoading();
     if ((size_t)(m_lpBufMax - m_lpBufCur) < sizeof(T))

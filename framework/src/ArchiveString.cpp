@@ -61,8 +61,7 @@ ULONGLONG ReadStringLength(CArchive& ar, bool& bWide)
     return qwLength;
 }
 
-template <typename XCHAR>
-void ReadCharacters(CArchive& ar, CStringT<XCHAR>& str, ULONGLONG nLength)
+template <typename XCHAR> void ReadCharacters(CArchive& ar, CStringT<XCHAR>& str, ULONGLONG nLength)
 {
     if (nLength > (ULONGLONG)(INT_MAX / 4))
         AfxThrowArchiveException(CArchiveException::badIndex, ar.GetFile()->GetFilePath());
@@ -81,8 +80,7 @@ void ReadCharacters(CArchive& ar, CStringT<XCHAR>& str, ULONGLONG nLength)
     }
 }
 
-template <typename XCHAR>
-void ReadString(CArchive& ar, CStringT<XCHAR>& str)
+template <typename XCHAR> void ReadString(CArchive& ar, CStringT<XCHAR>& str)
 {
     bool bWide = false;
     ULONGLONG nLength = ReadStringLength(ar, bWide);
@@ -161,8 +159,7 @@ CArchive& AFXAPI operator<<(CArchive& ar, const RECT& rect)
 }
 
 namespace {
-template <typename T>
-CArchive& ReadRaw(CArchive& ar, T& value)
+template <typename T> CArchive& ReadRaw(CArchive& ar, T& value)
 {
     if (ar.Read(&value, sizeof(T)) != sizeof(T))
         AfxThrowArchiveException(CArchiveException::endOfFile, ar.GetFile()->GetFilePath());

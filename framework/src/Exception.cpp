@@ -43,7 +43,8 @@ int CException::ReportError(UINT nType, UINT nMessageID)
     else if (nMessageID == 0 || !strMessage.LoadString(nMessageID))
         strMessage = kNoErrorMessage;
     LPCTSTR lpszCaption = AfxGetModuleState()->m_lpszCurrentAppName;
-    return ::MessageBoxW(::GetActiveWindow(), strMessage, lpszCaption != NULL ? lpszCaption : L"Error", nType);
+    return ::MessageBoxW(::GetActiveWindow(), strMessage, lpszCaption != NULL ? lpszCaption : L"Error",
+                         nType);
 }
 
 BOOL CSimpleException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
@@ -60,9 +61,7 @@ BOOL CSimpleException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT p
     return TRUE;
 }
 
-CMemoryException::CMemoryException(BOOL bAutoDelete) : CSimpleException(bAutoDelete, L"Out of memory.")
-{
-}
+CMemoryException::CMemoryException(BOOL bAutoDelete) : CSimpleException(bAutoDelete, L"Out of memory.") {}
 
 CNotSupportedException::CNotSupportedException(BOOL bAutoDelete)
     : CSimpleException(bAutoDelete, L"An unsupported operation was attempted.")

@@ -23,7 +23,8 @@ DWORD HighPart(ULONGLONG value)
 CTime FileTimeToCTime(const FILETIME& fileTime)
 {
     SYSTEMTIME systemTime;
-    if (!::FileTimeToSystemTime(&fileTime, &systemTime) || systemTime.wYear <= 1970 || systemTime.wYear >= 3000)
+    if (!::FileTimeToSystemTime(&fileTime, &systemTime) || systemTime.wYear <= 1970 ||
+        systemTime.wYear >= 3000)
         return CTime();
     return CTime(fileTime);
 }
@@ -43,13 +44,9 @@ void FillStatus(CFileStatus& rStatus, const FILETIME& ftCreation, const FILETIME
 
 // ---------------------------------------------------------------------------------------------
 // Construction and names.
-CFile::CFile() : m_hFile(hFileNull), m_bCloseOnDelete(FALSE)
-{
-}
+CFile::CFile() : m_hFile(hFileNull), m_bCloseOnDelete(FALSE) {}
 
-CFile::CFile(HANDLE hFile) : m_hFile(hFile), m_bCloseOnDelete(FALSE)
-{
-}
+CFile::CFile(HANDLE hFile) : m_hFile(hFile), m_bCloseOnDelete(FALSE) {}
 
 CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags) : m_hFile(hFileNull), m_bCloseOnDelete(FALSE)
 {

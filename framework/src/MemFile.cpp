@@ -169,9 +169,7 @@ void CMemFile::Write(const void* lpBuf, UINT nCount)
         m_nFileSize = m_nPosition;
 }
 
-void CMemFile::Flush()
-{
-}
+void CMemFile::Flush() {}
 
 void CMemFile::Close()
 {

@@ -5,13 +5,11 @@ IMPLEMENT_DYNAMIC(COleStreamFile, CFile)
 
 namespace {
 // The STGM bits a CFile open flag may carry.
-const DWORD kStgmMask = STGM_READ | STGM_WRITE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE | STGM_SHARE_DENY_WRITE |
-                        STGM_SHARE_DENY_READ | STGM_SHARE_DENY_NONE | STGM_CREATE;
+const DWORD kStgmMask = STGM_READ | STGM_WRITE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE |
+                        STGM_SHARE_DENY_WRITE | STGM_SHARE_DENY_READ | STGM_SHARE_DENY_NONE | STGM_CREATE;
 } // namespace
 
-COleStreamFile::COleStreamFile(LPSTREAM lpStream) : m_lpStream(lpStream)
-{
-}
+COleStreamFile::COleStreamFile(LPSTREAM lpStream) : m_lpStream(lpStream) {}
 
 COleStreamFile::~COleStreamFile()
 {
@@ -90,7 +88,8 @@ BOOL COleStreamFile::OpenStream(LPSTORAGE lpStorage, LPCTSTR lpszStreamName, DWO
 {
     if (m_lpStream != NULL || lpStorage == NULL || lpszStreamName == NULL)
         AfxThrowInvalidArgException();
-    HRESULT sc = lpStorage->OpenStream(lpszStreamName, NULL, nOpenFlags & kStgmMask & ~STGM_CREATE, 0, &m_lpStream);
+    HRESULT sc =
+        lpStorage->OpenStream(lpszStreamName, NULL, nOpenFlags & kStgmMask & ~STGM_CREATE, 0, &m_lpStream);
     if (FAILED(sc)) {
         m_lpStream = NULL;
         return ReportOpenFailure(sc, lpszStreamName, pError);
@@ -149,7 +148,8 @@ CFile* COleStreamFile::Duplicate() const
 
 ULONGLONG COleStreamFile::Seek(LONGLONG lOff, UINT nFrom)
 {
-    static_assert((int)begin == STREAM_SEEK_SET && (int)current == STREAM_SEEK_CUR && (int)end == STREAM_SEEK_END);
+    static_assert((int)begin == STREAM_SEEK_SET && (int)current == STREAM_SEEK_CUR &&
+                  (int)end == STREAM_SEEK_END);
     if (m_lpStream == NULL || nFrom > end)
         AfxThrowInvalidArgException();
     LARGE_INTEGER liOff;

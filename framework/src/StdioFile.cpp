@@ -8,9 +8,7 @@
 
 IMPLEMENT_DYNAMIC(CStdioFile, CFile)
 
-CStdioFile::CStdioFile() : m_pStream(NULL)
-{
-}
+CStdioFile::CStdioFile() : m_pStream(NULL) {}
 
 CStdioFile::CStdioFile(FILE* pOpenStream) : m_pStream(pOpenStream)
 {
@@ -53,7 +51,8 @@ BOOL CStdioFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pEr
         szMode[nMode++] = L'a';
     else
         szMode[nMode++] = L'r';
-    if ((szMode[0] == L'r' && (nOpenFlags & modeReadWrite)) || (szMode[0] != L'r' && !(nOpenFlags & modeWrite)))
+    if ((szMode[0] == L'r' && (nOpenFlags & modeReadWrite)) ||
+        (szMode[0] != L'r' && !(nOpenFlags & modeWrite)))
         szMode[nMode++] = L'+';
     int nFlags = _O_RDONLY | _O_TEXT;
     if (nOpenFlags & (modeWrite | modeReadWrite))

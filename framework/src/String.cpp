@@ -16,11 +16,9 @@
 // Character traits. The wide and narrow forms differ only here. The narrow form treats text as
 // single bytes: double-byte code pages are not handled.
 namespace {
-template <typename XCHAR>
-struct StringTraits;
+template <typename XCHAR> struct StringTraits;
 
-template <>
-struct StringTraits<wchar_t>
+template <> struct StringTraits<wchar_t>
 {
     typedef wchar_t XCHAR;
     typedef char YCHAR;
@@ -42,8 +40,14 @@ struct StringTraits<wchar_t>
     static bool IsSpace(wchar_t c) { return iswspace(c) != 0; }
     static void MakeLower(wchar_t* p, int n) { ::CharLowerBuffW(p, (DWORD)n); }
     static void MakeUpper(wchar_t* p, int n) { ::CharUpperBuffW(p, (DWORD)n); }
-    static int ConvertedLength(const char* p, int n) { return ::MultiByteToWideChar(CP_ACP, 0, p, n, NULL, 0); }
-    static int Convert(wchar_t* d, int nd, const char* p, int n) { return ::MultiByteToWideChar(CP_ACP, 0, p, n, d, nd); }
+    static int ConvertedLength(const char* p, int n)
+    {
+        return ::MultiByteToWideChar(CP_ACP, 0, p, n, NULL, 0);
+    }
+    static int Convert(wchar_t* d, int nd, const char* p, int n)
+    {
+        return ::MultiByteToWideChar(CP_ACP, 0, p, n, d, nd);
+    }
     static BSTR AllocSysString(const wchar_t* p, int n) { return ::SysAllocStringLen(p, (UINT)n); }
     static DWORD FormatMessage(const wchar_t* f, wchar_t** out, va_list* a)
     {
@@ -52,8 +56,7 @@ struct StringTraits<wchar_t>
     }
 };
 
-template <>
-struct StringTraits<char>
+template <> struct StringTraits<char>
 {
     typedef char XCHAR;
     typedef wchar_t YCHAR;
@@ -140,14 +143,12 @@ bool FindStringResource(HINSTANCE hInstance, UINT nID, const wchar_t** ppch, int
 
 // ---------------------------------------------------------------------------------------------
 // Storage and copy-on-write.
-template <typename BaseType>
-CStringData* CStringT<BaseType>::NilData() noexcept
+template <typename BaseType> CStringData* CStringT<BaseType>::NilData() noexcept
 {
     return &g_nilBlock.header;
 }
 
-template <typename BaseType>
-CStringData* CStringT<BaseType>::Allocate(int nAllocLength)
+template <typename BaseType> CStringData* CStringT<BaseType>::Allocate(int nAllocLength)
 {
     if (nAllocLength < 0 || nAllocLength > (INT_MAX - (int)sizeof(CStringData)) / (int)sizeof(XCHAR) - 1)
         AfxThrowMemoryException();
@@ -162,8 +163,7 @@ CStringData* CStringT<BaseType>::Allocate(int nAllocLength)
     return pData;
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::Release(CStringData* pData) noexcept
+template <typename BaseType> void CStringT<BaseType>::Release(CStringData* pData) noexcept
 {
     if (pData == NilData())
         return;
@@ -173,8 +173,7 @@ void CStringT<BaseType>::Release(CStringData* pData) noexcept
 
 // Makes the block this string's own with room for nLength characters, keeping the current
 // characters (up to nLength); answers the characters to write.
-template <typename BaseType>
-typename CStringT<BaseType>::PXSTR CStringT<BaseType>::PrepareWrite(int nLength)
+template <typename BaseType> typename CStringT<BaseType>::PXSTR CStringT<BaseType>::PrepareWrite(int nLength)
 {
     if (nLength < 0)
         AfxThrowInvalidArgException();
@@ -182,7 +181,8 @@ typename CStringT<BaseType>::PXSTR CStringT<BaseType>::PrepareWrite(int nLength)
     bool bShared = pOld == NilData() || (!pOld->IsLocked() && pOld->nRefs > 1);
     if (!bShared && pOld->nAllocLength >= nLength)
         return m_pszData;
-    int nAlloc = bShared ? std::max(nLength, pOld->nDataLength) : GrownAllocLength(pOld->nAllocLength, nLength);
+    int nAlloc =
+        bShared ? std::max(nLength, pOld->nDataLength) : GrownAllocLength(pOld->nAllocLength, nLength);
     CStringData* pNew = Allocate(nAlloc);
     int nKeep = std::min(pOld->nDataLength, nAlloc);
     memcpy(pNew->data(), m_pszData, (size_t)nKeep * sizeof(XCHAR));
@@ -195,8 +195,7 @@ typename CStringT<BaseType>::PXSTR CStringT<BaseType>::PrepareWrite(int nLength)
     return m_pszData;
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::SetLength(int nLength)
+template <typename BaseType> void CStringT<BaseType>::SetLength(int nLength)
 {
     CStringData* pData = GetData();
     if (pData == NilData())
@@ -205,14 +204,12 @@ void CStringT<BaseType>::SetLength(int nLength)
     m_pszData[nLength] = 0;
 }
 
-template <typename BaseType>
-CStringT<BaseType>::CStringT() noexcept
+template <typename BaseType> CStringT<BaseType>::CStringT() noexcept
 {
     Attach(NilData());
 }
 
-template <typename BaseType>
-CStringT<BaseType>::CStringT(const CStringT& strSrc)
+template <typename BaseType> CStringT<BaseType>::CStringT(const CStringT& strSrc)
 {
     CStringData* pSrc = strSrc.GetData();
     if (pSrc->IsLocked()) {
@@ -225,15 +222,13 @@ CStringT<BaseType>::CStringT(const CStringT& strSrc)
     Attach(pSrc);
 }
 
-template <typename BaseType>
-CStringT<BaseType>::CStringT(CStringT&& strSrc) noexcept
+template <typename BaseType> CStringT<BaseType>::CStringT(CStringT&& strSrc) noexcept
 {
     m_pszData = strSrc.m_pszData;
     strSrc.Attach(NilData());
 }
 
-template <typename BaseType>
-CStringT<BaseType>::CStringT(PCXSTR pszSrc)
+template <typename BaseType> CStringT<BaseType>::CStringT(PCXSTR pszSrc)
 {
     Attach(NilData());
     if (pszSrc != NULL && IS_INTRESOURCE(pszSrc))
@@ -242,22 +237,19 @@ CStringT<BaseType>::CStringT(PCXSTR pszSrc)
         SetString(pszSrc);
 }
 
-template <typename BaseType>
-CStringT<BaseType>::CStringT(PCXSTR pchSrc, int nLength)
+template <typename BaseType> CStringT<BaseType>::CStringT(PCXSTR pchSrc, int nLength)
 {
     Attach(NilData());
     SetString(pchSrc, nLength);
 }
 
-template <typename BaseType>
-CStringT<BaseType>::CStringT(PCYSTR pszSrc)
+template <typename BaseType> CStringT<BaseType>::CStringT(PCYSTR pszSrc)
 {
     Attach(NilData());
     *this = pszSrc;
 }
 
-template <typename BaseType>
-CStringT<BaseType>::CStringT(PCYSTR pchSrc, int nLength)
+template <typename BaseType> CStringT<BaseType>::CStringT(PCYSTR pchSrc, int nLength)
 {
     Attach(NilData());
     if (nLength < 0)
@@ -265,22 +257,19 @@ CStringT<BaseType>::CStringT(PCYSTR pchSrc, int nLength)
     AssignConverted(pchSrc, nLength);
 }
 
-template <typename BaseType>
-CStringT<BaseType>::CStringT(const unsigned char* pszSrc)
+template <typename BaseType> CStringT<BaseType>::CStringT(const unsigned char* pszSrc)
 {
     Attach(NilData());
     *this = pszSrc;
 }
 
-template <typename BaseType>
-CStringT<BaseType>::CStringT(const CStringT<YCHAR>& strSrc)
+template <typename BaseType> CStringT<BaseType>::CStringT(const CStringT<YCHAR>& strSrc)
 {
     Attach(NilData());
     AssignConverted(strSrc.GetString(), strSrc.GetLength());
 }
 
-template <typename BaseType>
-CStringT<BaseType>::CStringT(XCHAR ch, int nRepeat)
+template <typename BaseType> CStringT<BaseType>::CStringT(XCHAR ch, int nRepeat)
 {
     Attach(NilData());
     if (nRepeat > 0) {
@@ -290,8 +279,7 @@ CStringT<BaseType>::CStringT(XCHAR ch, int nRepeat)
     }
 }
 
-template <typename BaseType>
-CStringT<BaseType>::CStringT(YCHAR ch, int nRepeat)
+template <typename BaseType> CStringT<BaseType>::CStringT(YCHAR ch, int nRepeat)
 {
     Attach(NilData());
     if (nRepeat > 0) {
@@ -301,16 +289,14 @@ CStringT<BaseType>::CStringT(YCHAR ch, int nRepeat)
     }
 }
 
-template <typename BaseType>
-CStringT<BaseType>::~CStringT()
+template <typename BaseType> CStringT<BaseType>::~CStringT()
 {
     Release(GetData());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Assignment and concatenation.
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator=(const CStringT& strSrc)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator=(const CStringT& strSrc)
 {
     CStringData* pSrc = strSrc.GetData();
     CStringData* pOld = GetData();
@@ -327,8 +313,7 @@ CStringT<BaseType>& CStringT<BaseType>::operator=(const CStringT& strSrc)
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator=(CStringT&& strSrc) noexcept
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator=(CStringT&& strSrc) noexcept
 {
     if (this != &strSrc) {
         if (GetData()->IsLocked()) {
@@ -342,22 +327,19 @@ CStringT<BaseType>& CStringT<BaseType>::operator=(CStringT&& strSrc) noexcept
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator=(PCXSTR pszSrc)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator=(PCXSTR pszSrc)
 {
     SetString(pszSrc);
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator=(PCYSTR pszSrc)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator=(PCYSTR pszSrc)
 {
     AssignConverted(pszSrc, pszSrc != NULL ? StringTraits<YCHAR>::Length(pszSrc) : 0);
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator=(const unsigned char* pszSrc)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator=(const unsigned char* pszSrc)
 {
     if constexpr (sizeof(XCHAR) == 1)
         SetString(reinterpret_cast<PCXSTR>(pszSrc));
@@ -366,29 +348,25 @@ CStringT<BaseType>& CStringT<BaseType>::operator=(const unsigned char* pszSrc)
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator=(const CStringT<YCHAR>& strSrc)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator=(const CStringT<YCHAR>& strSrc)
 {
     AssignConverted(strSrc.GetString(), strSrc.GetLength());
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator=(XCHAR ch)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator=(XCHAR ch)
 {
     SetString(&ch, 1);
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator=(YCHAR ch)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator=(YCHAR ch)
 {
     AssignConverted(&ch, 1);
     return *this;
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::AssignConverted(PCYSTR pszSrc, int nLength)
+template <typename BaseType> void CStringT<BaseType>::AssignConverted(PCYSTR pszSrc, int nLength)
 {
     if (pszSrc == NULL || nLength == 0) {
         Empty();
@@ -404,14 +382,12 @@ void CStringT<BaseType>::AssignConverted(PCYSTR pszSrc, int nLength)
     *this = strConverted;
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::SetString(PCXSTR pszSrc)
+template <typename BaseType> void CStringT<BaseType>::SetString(PCXSTR pszSrc)
 {
     SetString(pszSrc, pszSrc != NULL ? StringTraits<XCHAR>::Length(pszSrc) : 0);
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::SetString(PCXSTR pszSrc, int nLength)
+template <typename BaseType> void CStringT<BaseType>::SetString(PCXSTR pszSrc, int nLength)
 {
     if (nLength < 0 || (pszSrc == NULL && nLength != 0))
         AfxThrowInvalidArgException();
@@ -432,8 +408,7 @@ void CStringT<BaseType>::SetString(PCXSTR pszSrc, int nLength)
     Attach(pNew);
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::Empty()
+template <typename BaseType> void CStringT<BaseType>::Empty()
 {
     CStringData* pData = GetData();
     if (pData == NilData())
@@ -446,8 +421,7 @@ void CStringT<BaseType>::Empty()
     Attach(NilData());
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::Append(PCXSTR pszSrc, int nLength)
+template <typename BaseType> void CStringT<BaseType>::Append(PCXSTR pszSrc, int nLength)
 {
     if (nLength < 0 || (pszSrc == NULL && nLength != 0))
         AfxThrowInvalidArgException();
@@ -468,54 +442,46 @@ void CStringT<BaseType>::Append(PCXSTR pszSrc, int nLength)
     SetLength(nOldLength + nLength);
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::Append(PCXSTR pszSrc)
+template <typename BaseType> void CStringT<BaseType>::Append(PCXSTR pszSrc)
 {
     Append(pszSrc, pszSrc != NULL ? StringTraits<XCHAR>::Length(pszSrc) : 0);
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::Append(const CStringT& strSrc)
+template <typename BaseType> void CStringT<BaseType>::Append(const CStringT& strSrc)
 {
     Append(strSrc.m_pszData, strSrc.GetLength());
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::AppendChar(XCHAR ch)
+template <typename BaseType> void CStringT<BaseType>::AppendChar(XCHAR ch)
 {
     Append(&ch, 1);
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator+=(const CStringT& str)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator+=(const CStringT& str)
 {
     Append(str);
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator+=(PCXSTR psz)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator+=(PCXSTR psz)
 {
     Append(psz);
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator+=(PCYSTR psz)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator+=(PCYSTR psz)
 {
     Append(CStringT(psz));
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator+=(XCHAR ch)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator+=(XCHAR ch)
 {
     AppendChar(ch);
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::operator+=(YCHAR ch)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::operator+=(YCHAR ch)
 {
     Append(CStringT(ch));
     return *this;
@@ -543,62 +509,53 @@ CStringT<BaseType> CStringT<BaseType>::Concat(PCXSTR psz1, int nLength1, const C
 
 // ---------------------------------------------------------------------------------------------
 // Element access and comparison.
-template <typename BaseType>
-typename CStringT<BaseType>::XCHAR CStringT<BaseType>::GetAt(int iChar) const
+template <typename BaseType> typename CStringT<BaseType>::XCHAR CStringT<BaseType>::GetAt(int iChar) const
 {
     if (iChar < 0 || iChar > GetLength())
         AfxThrowInvalidArgException();
     return m_pszData[iChar];
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::SetAt(int iChar, XCHAR ch)
+template <typename BaseType> void CStringT<BaseType>::SetAt(int iChar, XCHAR ch)
 {
     if (iChar < 0 || iChar >= GetLength())
         AfxThrowInvalidArgException();
     PrepareWrite(GetLength())[iChar] = ch;
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::Compare(PCXSTR psz) const
+template <typename BaseType> int CStringT<BaseType>::Compare(PCXSTR psz) const
 {
     return StringTraits<XCHAR>::Compare(m_pszData, psz != NULL ? psz : m_pszData + GetLength());
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::CompareNoCase(PCXSTR psz) const
+template <typename BaseType> int CStringT<BaseType>::CompareNoCase(PCXSTR psz) const
 {
     return StringTraits<XCHAR>::CompareNoCase(m_pszData, psz != NULL ? psz : m_pszData + GetLength());
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::Collate(PCXSTR psz) const
+template <typename BaseType> int CStringT<BaseType>::Collate(PCXSTR psz) const
 {
     return StringTraits<XCHAR>::Collate(m_pszData, psz != NULL ? psz : m_pszData + GetLength());
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::CollateNoCase(PCXSTR psz) const
+template <typename BaseType> int CStringT<BaseType>::CollateNoCase(PCXSTR psz) const
 {
     return StringTraits<XCHAR>::CollateNoCase(m_pszData, psz != NULL ? psz : m_pszData + GetLength());
 }
 
-template <typename BaseType>
-int PASCAL CStringT<BaseType>::StringLength(PCXSTR psz)
+template <typename BaseType> int PASCAL CStringT<BaseType>::StringLength(PCXSTR psz)
 {
     return psz != NULL ? StringTraits<XCHAR>::Length(psz) : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Extraction.
-template <typename BaseType>
-CStringT<BaseType> CStringT<BaseType>::Mid(int iFirst) const
+template <typename BaseType> CStringT<BaseType> CStringT<BaseType>::Mid(int iFirst) const
 {
     return Mid(iFirst, GetLength() - std::max(iFirst, 0));
 }
 
-template <typename BaseType>
-CStringT<BaseType> CStringT<BaseType>::Mid(int iFirst, int nCount) const
+template <typename BaseType> CStringT<BaseType> CStringT<BaseType>::Mid(int iFirst, int nCount) const
 {
     int nLength = GetLength();
     iFirst = std::clamp(iFirst, 0, nLength);
@@ -608,28 +565,24 @@ CStringT<BaseType> CStringT<BaseType>::Mid(int iFirst, int nCount) const
     return CStringT(m_pszData + iFirst, nCount);
 }
 
-template <typename BaseType>
-CStringT<BaseType> CStringT<BaseType>::Left(int nCount) const
+template <typename BaseType> CStringT<BaseType> CStringT<BaseType>::Left(int nCount) const
 {
     return Mid(0, std::max(nCount, 0));
 }
 
-template <typename BaseType>
-CStringT<BaseType> CStringT<BaseType>::Right(int nCount) const
+template <typename BaseType> CStringT<BaseType> CStringT<BaseType>::Right(int nCount) const
 {
     int nLength = GetLength();
     nCount = std::clamp(nCount, 0, nLength);
     return Mid(nLength - nCount, nCount);
 }
 
-template <typename BaseType>
-CStringT<BaseType> CStringT<BaseType>::SpanIncluding(PCXSTR pszCharSet) const
+template <typename BaseType> CStringT<BaseType> CStringT<BaseType>::SpanIncluding(PCXSTR pszCharSet) const
 {
     return Left(StringTraits<XCHAR>::SpanIncluding(m_pszData, pszCharSet));
 }
 
-template <typename BaseType>
-CStringT<BaseType> CStringT<BaseType>::SpanExcluding(PCXSTR pszCharSet) const
+template <typename BaseType> CStringT<BaseType> CStringT<BaseType>::SpanExcluding(PCXSTR pszCharSet) const
 {
     return Left(StringTraits<XCHAR>::SpanExcluding(m_pszData, pszCharSet));
 }
@@ -664,8 +617,7 @@ CStringT<BaseType> CStringT<BaseType>::Tokenize(PCXSTR pszTokens, int& iStart) c
 
 // ---------------------------------------------------------------------------------------------
 // Changes in place.
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::MakeUpper()
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::MakeUpper()
 {
     int nLength = GetLength();
     if (nLength > 0)
@@ -673,8 +625,7 @@ CStringT<BaseType>& CStringT<BaseType>::MakeUpper()
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::MakeLower()
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::MakeLower()
 {
     int nLength = GetLength();
     if (nLength > 0)
@@ -682,8 +633,7 @@ CStringT<BaseType>& CStringT<BaseType>::MakeLower()
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::MakeReverse()
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::MakeReverse()
 {
     int nLength = GetLength();
     if (nLength > 1) {
@@ -693,8 +643,7 @@ CStringT<BaseType>& CStringT<BaseType>::MakeReverse()
     return *this;
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::Replace(XCHAR chOld, XCHAR chNew)
+template <typename BaseType> int CStringT<BaseType>::Replace(XCHAR chOld, XCHAR chNew)
 {
     int nLength = GetLength();
     int nCount = (int)std::count(m_pszData, m_pszData + nLength, chOld);
@@ -705,8 +654,7 @@ int CStringT<BaseType>::Replace(XCHAR chOld, XCHAR chNew)
     return nCount;
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::Replace(PCXSTR pszOld, PCXSTR pszNew)
+template <typename BaseType> int CStringT<BaseType>::Replace(PCXSTR pszOld, PCXSTR pszNew)
 {
     int nOldLength = StringLength(pszOld);
     if (nOldLength == 0)
@@ -735,8 +683,7 @@ int CStringT<BaseType>::Replace(PCXSTR pszOld, PCXSTR pszNew)
     return nCount;
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::Remove(XCHAR chRemove)
+template <typename BaseType> int CStringT<BaseType>::Remove(XCHAR chRemove)
 {
     int nLength = GetLength();
     int nCount = (int)std::count(m_pszData, m_pszData + nLength, chRemove);
@@ -747,14 +694,12 @@ int CStringT<BaseType>::Remove(XCHAR chRemove)
     return nCount;
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::Insert(int iIndex, XCHAR ch)
+template <typename BaseType> int CStringT<BaseType>::Insert(int iIndex, XCHAR ch)
 {
     return Insert(iIndex, CStringT(ch, 1));
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::Insert(int iIndex, PCXSTR psz)
+template <typename BaseType> int CStringT<BaseType>::Insert(int iIndex, PCXSTR psz)
 {
     int nLength = GetLength();
     iIndex = std::clamp(iIndex, 0, nLength);
@@ -768,8 +713,7 @@ int CStringT<BaseType>::Insert(int iIndex, PCXSTR psz)
     return GetLength();
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::Delete(int iIndex, int nCount)
+template <typename BaseType> int CStringT<BaseType>::Delete(int iIndex, int nCount)
 {
     int nLength = GetLength();
     iIndex = std::max(iIndex, 0);
@@ -784,8 +728,7 @@ int CStringT<BaseType>::Delete(int iIndex, int nCount)
     return GetLength();
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::Truncate(int nNewLength)
+template <typename BaseType> void CStringT<BaseType>::Truncate(int nNewLength)
 {
     if (nNewLength < 0)
         AfxThrowInvalidArgException();
@@ -795,8 +738,7 @@ void CStringT<BaseType>::Truncate(int nNewLength)
     }
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::TrimRight()
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::TrimRight()
 {
     int nEnd = GetLength();
     while (nEnd > 0 && StringTraits<XCHAR>::IsSpace(m_pszData[nEnd - 1]))
@@ -805,8 +747,7 @@ CStringT<BaseType>& CStringT<BaseType>::TrimRight()
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::TrimRight(XCHAR chTarget)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::TrimRight(XCHAR chTarget)
 {
     int nEnd = GetLength();
     while (nEnd > 0 && m_pszData[nEnd - 1] == chTarget)
@@ -815,20 +756,19 @@ CStringT<BaseType>& CStringT<BaseType>::TrimRight(XCHAR chTarget)
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::TrimRight(PCXSTR pszTargets)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::TrimRight(PCXSTR pszTargets)
 {
     if (pszTargets == NULL || *pszTargets == 0)
         return *this;
     int nEnd = GetLength();
-    while (nEnd > 0 && m_pszData[nEnd - 1] != 0 && StringTraits<XCHAR>::FindChar(pszTargets, m_pszData[nEnd - 1]))
+    while (nEnd > 0 && m_pszData[nEnd - 1] != 0 &&
+           StringTraits<XCHAR>::FindChar(pszTargets, m_pszData[nEnd - 1]))
         --nEnd;
     Truncate(nEnd);
     return *this;
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::TrimLeft()
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::TrimLeft()
 {
     int nStart = 0;
     while (nStart < GetLength() && StringTraits<XCHAR>::IsSpace(m_pszData[nStart]))
@@ -836,8 +776,7 @@ CStringT<BaseType>& CStringT<BaseType>::TrimLeft()
     return *this = Mid(nStart);
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::TrimLeft(XCHAR chTarget)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::TrimLeft(XCHAR chTarget)
 {
     int nStart = 0;
     while (nStart < GetLength() && m_pszData[nStart] == chTarget)
@@ -845,39 +784,35 @@ CStringT<BaseType>& CStringT<BaseType>::TrimLeft(XCHAR chTarget)
     return *this = Mid(nStart);
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::TrimLeft(PCXSTR pszTargets)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::TrimLeft(PCXSTR pszTargets)
 {
     if (pszTargets == NULL || *pszTargets == 0)
         return *this;
     int nStart = 0;
-    while (nStart < GetLength() && m_pszData[nStart] != 0 && StringTraits<XCHAR>::FindChar(pszTargets, m_pszData[nStart]))
+    while (nStart < GetLength() && m_pszData[nStart] != 0 &&
+           StringTraits<XCHAR>::FindChar(pszTargets, m_pszData[nStart]))
         ++nStart;
     return *this = Mid(nStart);
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::Trim()
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::Trim()
 {
     return TrimRight().TrimLeft();
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::Trim(XCHAR chTarget)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::Trim(XCHAR chTarget)
 {
     return TrimRight(chTarget).TrimLeft(chTarget);
 }
 
-template <typename BaseType>
-CStringT<BaseType>& CStringT<BaseType>::Trim(PCXSTR pszTargets)
+template <typename BaseType> CStringT<BaseType>& CStringT<BaseType>::Trim(PCXSTR pszTargets)
 {
     return TrimRight(pszTargets).TrimLeft(pszTargets);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Searching.
-template <typename BaseType>
-int CStringT<BaseType>::Find(XCHAR ch, int iStart) const
+template <typename BaseType> int CStringT<BaseType>::Find(XCHAR ch, int iStart) const
 {
     if (iStart < 0 || iStart >= GetLength())
         return -1;
@@ -885,8 +820,7 @@ int CStringT<BaseType>::Find(XCHAR ch, int iStart) const
     return psz != NULL ? (int)(psz - m_pszData) : -1;
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::Find(PCXSTR pszSub, int iStart) const
+template <typename BaseType> int CStringT<BaseType>::Find(PCXSTR pszSub, int iStart) const
 {
     if (pszSub == NULL || iStart < 0 || iStart > GetLength())
         return -1;
@@ -894,15 +828,13 @@ int CStringT<BaseType>::Find(PCXSTR pszSub, int iStart) const
     return psz != NULL ? (int)(psz - m_pszData) : -1;
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::ReverseFind(XCHAR ch) const
+template <typename BaseType> int CStringT<BaseType>::ReverseFind(XCHAR ch) const
 {
     PCXSTR psz = StringTraits<XCHAR>::FindCharReverse(m_pszData, ch);
     return psz != NULL ? (int)(psz - m_pszData) : -1;
 }
 
-template <typename BaseType>
-int CStringT<BaseType>::FindOneOf(PCXSTR pszCharSet) const
+template <typename BaseType> int CStringT<BaseType>::FindOneOf(PCXSTR pszCharSet) const
 {
     if (pszCharSet == NULL)
         return -1;
@@ -912,8 +844,7 @@ int CStringT<BaseType>::FindOneOf(PCXSTR pszCharSet) const
 
 // ---------------------------------------------------------------------------------------------
 // Formatting.
-template <typename BaseType>
-void CStringT<BaseType>::AppendFormatV(PCXSTR pszFormat, va_list args)
+template <typename BaseType> void CStringT<BaseType>::AppendFormatV(PCXSTR pszFormat, va_list args)
 {
     if (pszFormat == NULL)
         AfxThrowInvalidArgException();
@@ -929,16 +860,14 @@ void CStringT<BaseType>::AppendFormatV(PCXSTR pszFormat, va_list args)
     SetLength(nOldLength + nFormatted);
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::FormatV(PCXSTR pszFormat, va_list args)
+template <typename BaseType> void CStringT<BaseType>::FormatV(PCXSTR pszFormat, va_list args)
 {
     CStringT strResult;
     strResult.AppendFormatV(pszFormat, args);
     *this = strResult;
 }
 
-template <typename BaseType>
-CStringT<BaseType> CStringT<BaseType>::LoadFormat(UINT nFormatID)
+template <typename BaseType> CStringT<BaseType> CStringT<BaseType>::LoadFormat(UINT nFormatID)
 {
     CStringT strFormat;
     if (!strFormat.LoadString(nFormatID))
@@ -958,8 +887,7 @@ void AFX_CDECL CStringT<BaseType>::FormatVarargs(BOOL bAppend, PCXSTR pszFormat,
     va_end(args);
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::FormatMessageV(PCXSTR pszFormat, va_list* pArgList)
+template <typename BaseType> void CStringT<BaseType>::FormatMessageV(PCXSTR pszFormat, va_list* pArgList)
 {
     XCHAR* pszBuffer = NULL;
     if (StringTraits<XCHAR>::FormatMessage(pszFormat, &pszBuffer, pArgList) == 0) {
@@ -972,8 +900,7 @@ void CStringT<BaseType>::FormatMessageV(PCXSTR pszFormat, va_list* pArgList)
     ::LocalFree(pszBuffer);
 }
 
-template <typename BaseType>
-void AFX_CDECL CStringT<BaseType>::FormatMessageVarargs(PCXSTR pszFormat, ...)
+template <typename BaseType> void AFX_CDECL CStringT<BaseType>::FormatMessageVarargs(PCXSTR pszFormat, ...)
 {
     va_list args;
     va_start(args, pszFormat);
@@ -983,8 +910,7 @@ void AFX_CDECL CStringT<BaseType>::FormatMessageVarargs(PCXSTR pszFormat, ...)
 
 // ---------------------------------------------------------------------------------------------
 // Buffer access.
-template <typename BaseType>
-typename CStringT<BaseType>::PXSTR CStringT<BaseType>::GetBuffer()
+template <typename BaseType> typename CStringT<BaseType>::PXSTR CStringT<BaseType>::GetBuffer()
 {
     return PrepareWrite(GetLength());
 }
@@ -1003,8 +929,7 @@ typename CStringT<BaseType>::PXSTR CStringT<BaseType>::GetBufferSetLength(int nL
     return psz;
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::ReleaseBuffer(int nNewLength)
+template <typename BaseType> void CStringT<BaseType>::ReleaseBuffer(int nNewLength)
 {
     CStringData* pData = GetData();
     if (pData == NilData())
@@ -1019,32 +944,28 @@ void CStringT<BaseType>::ReleaseBuffer(int nNewLength)
     SetLength(nNewLength);
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::ReleaseBufferSetLength(int nNewLength)
+template <typename BaseType> void CStringT<BaseType>::ReleaseBufferSetLength(int nNewLength)
 {
     if (nNewLength < 0)
         AfxThrowInvalidArgException();
     ReleaseBuffer(nNewLength);
 }
 
-template <typename BaseType>
-typename CStringT<BaseType>::PXSTR CStringT<BaseType>::LockBuffer()
+template <typename BaseType> typename CStringT<BaseType>::PXSTR CStringT<BaseType>::LockBuffer()
 {
     PXSTR psz = PrepareWrite(std::max(GetLength(), 1));
     GetData()->nRefs = -1;
     return psz;
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::UnlockBuffer()
+template <typename BaseType> void CStringT<BaseType>::UnlockBuffer()
 {
     CStringData* pData = GetData();
     if (pData->IsLocked())
         pData->nRefs = 1;
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::FreeExtra()
+template <typename BaseType> void CStringT<BaseType>::FreeExtra()
 {
     CStringData* pData = GetData();
     if (pData == NilData() || pData->nAllocLength == pData->nDataLength)
@@ -1062,22 +983,19 @@ void CStringT<BaseType>::FreeExtra()
     Attach(pNew);
 }
 
-template <typename BaseType>
-void CStringT<BaseType>::Preallocate(int nLength)
+template <typename BaseType> void CStringT<BaseType>::Preallocate(int nLength)
 {
     PrepareWrite(std::max(nLength, GetLength()));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Resources and OLE strings.
-template <typename BaseType>
-BOOL CStringT<BaseType>::LoadString(UINT nID)
+template <typename BaseType> BOOL CStringT<BaseType>::LoadString(UINT nID)
 {
     return LoadString(AfxFindStringResourceHandle(nID), nID);
 }
 
-template <typename BaseType>
-BOOL CStringT<BaseType>::LoadString(HINSTANCE hInstance, UINT nID)
+template <typename BaseType> BOOL CStringT<BaseType>::LoadString(HINSTANCE hInstance, UINT nID)
 {
     const wchar_t* pch = NULL;
     int nLength = 0;
@@ -1090,8 +1008,7 @@ BOOL CStringT<BaseType>::LoadString(HINSTANCE hInstance, UINT nID)
     return TRUE;
 }
 
-template <typename BaseType>
-BSTR CStringT<BaseType>::AllocSysString() const
+template <typename BaseType> BSTR CStringT<BaseType>::AllocSysString() const
 {
     BSTR bstr = StringTraits<XCHAR>::AllocSysString(m_pszData, GetLength());
     if (bstr == NULL)

@@ -63,7 +63,10 @@ struct Ref
         bytes.insert(bytes.end(), psz, psz + strlen(psz));
         return *this;
     }
-    Ref& newClass(WORD wSchema, const char* pszName) { return w(0xFFFF).w(wSchema).w((WORD)strlen(pszName)).text(pszName); }
+    Ref& newClass(WORD wSchema, const char* pszName)
+    {
+        return w(0xFFFF).w(wSchema).w((WORD)strlen(pszName)).text(pszName);
+    }
 };
 
 Bytes Store(const std::function<void(CArchive&)>& write)
@@ -115,8 +118,8 @@ const CObject* Placeholder(DWORD n)
 TEST(CArchiveValues, FixedSizesLittleEndianAndRoundTrip)
 {
     Bytes bytes = Store([](CArchive& ar) {
-        ar << (BYTE)0x01 << (WORD)0x0302 << (LONG)-2 << (DWORD)0x07060504 << (int)8 << (short)-3 << 'c' << L'\x20AC'
-           << true << 1.5f << 2.25 << (LONGLONG)-5 << (ULONGLONG)0x1122334455667788ull;
+        ar << (BYTE)0x01 << (WORD)0x0302 << (LONG)-2 << (DWORD)0x07060504 << (int)8 << (short)-3 << 'c'
+           << L'\x20AC' << true << 1.5f << 2.25 << (LONGLONG)-5 << (ULONGLONG)0x1122334455667788ull;
     });
     Ref ref;
     ref.b(0x01).w(0x0302).dw(0xFFFFFFFE).dw(0x07060504).dw(8).w(0xFFFD).b('c').w(0x20AC).b(1);
@@ -391,7 +394,8 @@ TEST(CArchiveObjects, CorruptOrForeignArchivesAreRefused)
         std::function<void(CArchive&)> read;
         int cause;
     } rows[] = {
-        {"unknown class", Ref().newClass(1, "CNoSuchClass").dw(0).bytes, readPoint, CArchiveException::badClass},
+        {"unknown class", Ref().newClass(1, "CNoSuchClass").dw(0).bytes, readPoint,
+         CArchiveException::badClass},
         {"schema mismatch", Ref().newClass(7, "CArchiveTestPoint").dw(0).bytes, readPoint,
          CArchiveException::badSchema},
         {"other class than requested", Ref().newClass(2, "CArchiveTestVersioned").bytes, readPoint,

@@ -70,7 +70,8 @@ TEST(CString, FormatUsesMicrosoftConversions)
         {L"%%", format(L"100%%"), L"100%"},
         {L"%c", format(L"%c%c", L'A', L'\x00E9'), L"A\x00E9"},
         {L"%I64d", format(L"%I64d", (LONGLONG)-5000000000LL), L"-5000000000"},
-        {L"string objects", format(L"%s|%S|%s", CString(L"wide"), CStringA("narrow"), L"ptr"), L"wide|narrow|ptr"},
+        {L"string objects", format(L"%s|%S|%s", CString(L"wide"), CStringA("narrow"), L"ptr"),
+         L"wide|narrow|ptr"},
         {L"long result", format(L"%s%s", (LPCTSTR)CString(L'a', 600), L"!"), nullptr},
     };
     for (const Row& row : rows) {
