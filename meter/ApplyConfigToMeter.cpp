@@ -1,0 +1,56 @@
+#include "ConfigFileModel.h"
+#include "ConfigTransfer.h"
+#include "MeterLink.h"
+#include "MeterValueAccess.h"
+#include "MeterValueNames.h"
+
+#include <vector>
+
+namespace {
+
+constexpr const wchar_t* kNotConnected = L"Device not connected";
+constexpr const wchar_t* kTypeMismatch = L"Meter type does not match type in saved file";
+constexpr const wchar_t* kWriteFailed = L"Error aplying configuration";
+
+// The meter's "verify" values against the file's restrictions, pair by pair in order. The meter's
+// value is rendered as the export rendered it (with the "%f" fallback), so that a value without a
+// display format matches the text saved from the same meter.
+bool MatchesRestrictions(const std::vector<CMeasData>& verify, const ConfigFileModel& model)
+{
+    if (verify.size() != model.m_restrictions.size())
+        return false;
+    for (size_t i = 0; i < verify.size(); ++i) {
+        const CMeasData& value = verify[i];
+        const ConfigRestriction& restriction = model.m_restrictions[i];
+        if (!IsValuePresent(value) || value.m_name != restriction.m_name ||
+            value.FormatValue(true) != restriction.m_valueText)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CString ApplyConfigToMeter(CMeterFunctions&, const ConfigFileModel& model)
+{
+    CMeterLink& link = GetMeterLink();
+    if (link.GetConnectionInfo() != CMeterLink::kConnected)
+        return kNotConnected;
+    std::vector<CMeasData> verify;
+    link.GetDisplayValuesByProp(verify, MeterValueNames::kGroupVerify);
+    if (!MatchesRestrictions(verify, model))
+        return kTypeMismatch;
+
+    // A refused write does not stop the others.
+    bool allWritten = true;
+    for (const ConfigBlock& block : model.m_blocks) {
+        for (const ConfigValue& value : block.m_values) {
+            for (const ConfigDevVal& write : value.m_devVals)
+                allWritten = link.WriteValue(write.m_name, write.m_x, write.m_y, write.m_z) && allWritten;
+            for (const ConfigDevData& write : value.m_devData)
+                allWritten = link.WriteVariableInt(write.m_name, write.m_data) && allWritten;
+        }
+    }
+    link.RequestRefresh();
+    return allWritten ? CString() : CString(kWriteFailed);
+}

@@ -1,0 +1,114 @@
+// Writing ".QJC" files: the document of a model and ConfigFileModel::Save.
+#include "ConfigFileFormat.h"
+#include "ConfigFileModel.h"
+
+#include "LinkUtil.h"
+
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+using namespace ConfigFileFormat;
+
+namespace {
+
+// printf "%f": six decimals, so the no-value marker is written as 100000000000.000000.
+std::string RealText(double value)
+{
+    const int length = std::snprintf(nullptr, 0, "%f", value);
+    std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%f", value);
+    return text;
+}
+
+// "0x%X" of the 32-bit pattern taken as unsigned.
+std::string HexText(int32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(value));
+    return text;
+}
+
+TiXmlElement* AddElement(TiXmlNode& parent, const char* name)
+{
+    return static_cast<TiXmlElement*>(parent.LinkEndChild(new TiXmlElement(name)));
+}
+
+void SetText(TiXmlElement& element, const char* name, const CString& text)
+{
+    element.SetAttribute(name, TextToAnsi(text).c_str());
+}
+
+bool AddValue(TiXmlElement& blockElement, const ConfigValue& value)
+{
+    TiXmlElement* valueElement = AddElement(blockElement, kValue);
+    if (valueElement == nullptr)
+        return false;
+    SetText(*valueElement, kName, value.m_name);
+    SetText(*valueElement, kDescription, value.m_description);
+    for (const ConfigDevVal& write : value.m_devVals) {
+        TiXmlElement* element = AddElement(*valueElement, kDevVal);
+        if (element == nullptr)
+            return false;
+        SetText(*element, kName, write.m_name);
+        element->SetAttribute(kX, RealText(write.m_x).c_str());
+        element->SetAttribute(kY, RealText(write.m_y).c_str());
+        element->SetAttribute(kZ, RealText(write.m_z).c_str());
+    }
+    for (const ConfigDevData& write : value.m_devData) {
+        TiXmlElement* element = AddElement(*valueElement, kDevData);
+        if (element == nullptr)
+            return false;
+        SetText(*element, kName, write.m_name);
+        element->SetAttribute(kData, HexText(write.m_data).c_str());
+    }
+    return true;
+}
+
+} // namespace
+
+bool BuildConfigDocument(const ConfigFileModel& model, TiXmlDocument& document)
+{
+    TiXmlElement* root = AddElement(document, kRoot);
+    if (root == nullptr)
+        return false;
+    root->SetAttribute(kRestrictionCount, static_cast<int>(model.m_restrictions.size()));
+    root->SetAttribute(kBlockCount, static_cast<int>(model.m_blocks.size()));
+    for (const ConfigRestriction& restriction : model.m_restrictions) {
+        TiXmlElement* element = AddElement(*root, kRestriction);
+        if (element == nullptr)
+            return false;
+        SetText(*element, kName, restriction.m_name);
+        SetText(*element, kValueText, restriction.m_valueText);
+        element->SetAttribute(kRestrictionValue, RealText(restriction.m_value).c_str());
+    }
+    for (const ConfigBlock& block : model.m_blocks) {
+        TiXmlElement* element = AddElement(*root, kBlock);
+        if (element == nullptr)
+            return false;
+        SetText(*element, kName, block.m_name);
+        element->SetAttribute(kId, block.m_id);
+        for (const ConfigValue& value : block.m_values) {
+            if (!AddValue(*element, value))
+                return false;
+        }
+    }
+    return AddElement(*root, kEnd) != nullptr;
+}
+
+CString ConfigFileModel::Save(const CString& path) const
+{
+    try {
+        TiXmlDocument document;
+        if (!BuildConfigDocument(*this, document))
+            return L"Error creating save file data";
+        if (!document.SaveFile(TextToAnsi(path).c_str()))
+            return FormatString(L"Error saving file: %s", AnsiToText(document.ErrorDesc()).GetString());
+        return CString();
+    } catch (const std::exception&) {
+        return L"Error creating save file data";
+    }
+}

@@ -1,0 +1,17 @@
+// Moving configurations between a meter and a ConfigFileModel: the export command collects one
+// from the connected meter, the import command applies a loaded one. Both run on the user-interface
+// thread through the link operations.
+#pragma once
+
+#include <afx.h>
+
+class CMeterFunctions;
+class ConfigFileModel;
+
+// Fills the model: the meter's "verify" values as restrictions, then the blocks of CO2Calib,
+// ABCCtrl, FRACCtrl, TempCalib, OutputCtrl, MiscCtrl, J58BlockCtrl and CMeterID in this order.
+void CollectConfigFromMeter(CMeterFunctions& functions, ConfigFileModel& model);
+
+// Writes the model into the connected meter once its "verify" values match the restrictions one by
+// one; the empty text on success, else the error text. A mismatch writes nothing.
+CString ApplyConfigToMeter(CMeterFunctions& functions, const ConfigFileModel& model);

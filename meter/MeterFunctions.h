@@ -1,0 +1,44 @@
+// CMeterFunctions: the one process-wide record of the meter's function objects and the
+// measurement history, built by static initialisation before the application object. The main
+// frame hands it every meter-state event; the pages and views read its members and call their
+// setters, and the export and import commands collect and apply configurations through it.
+#pragma once
+
+#include "ABCCtrl.h"
+#include "CO2Calib.h"
+#include "FRACCtrl.h"
+#include "J58BlockCtrl.h"
+#include "LogCtrl.h"
+#include "MeasHistory.h"
+#include "MeterID.h"
+#include "MiscCtrl.h"
+#include "OutputCtrl.h"
+#include "TempCalib.h"
+
+class CMeterFunctions
+{
+public:
+    CMeterFunctions() = default;
+    CMeterFunctions(const CMeterFunctions&) = delete;
+    CMeterFunctions& operator=(const CMeterFunctions&) = delete;
+
+    // The event goes to the function objects in member order (the identity last), then to the
+    // history; a new connection withdraws the logger's records.
+    void OnMeterState(int32_t code);
+    // Whether the connected meter is a J58; false without reading when skip is set.
+    bool IsJ58Meter(bool skip);
+
+    // The members in the order of construction and of the meter-state dispatch.
+    CO2Calib m_CO2Calib;
+    ABCCtrl m_ABCCtrl;
+    FRACCtrl m_FRACCtrl;
+    TempCalib m_TempCalib;
+    OutputCtrl m_OutputCtrl;
+    MiscCtrl m_MiscCtrl;
+    J58BlockCtrl m_J58BlockCtrl;
+    LogCtrl m_LogCtrl;
+    CMeterID m_MeterID;
+    CMeasHistory m_MeasHistory;
+};
+
+CMeterFunctions& GetMeterFunctions();

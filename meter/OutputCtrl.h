@@ -1,0 +1,48 @@
+// OutputCtrl: the outputs page's function object for an ordinary meter (a J58 meter's outputs are
+// J58BlockCtrl's): up to 16 output channels with override, mode, source, error indication and
+// range, and the values the sources take. Channels may have gaps: the list holds only the channels
+// the meter describes.
+#pragma once
+
+#include "AnyCalib.h"
+#include "OutputChannel.h"
+
+#include <vector>
+
+class OutputCtrl : public CAnyCalib
+{
+public:
+    static constexpr int32_t kKind = 4;
+    static constexpr int kMaxChannels = 16;
+    static constexpr int kMaxSources = 16;
+    static constexpr int kMaxInputs = 16;
+    static constexpr int32_t kModeBits = 0x3F;
+    static constexpr int32_t kFlagBits = 3;
+
+    OutputCtrl() : CAnyCalib(kKind, nullptr) {}
+
+    void AddToConfig(ConfigFileModel& model) override;
+    void Refresh(bool full) override;
+
+    // Each setter takes a list index and refuses one beyond the list.
+    bool SetOverride(size_t index, double value, bool on);
+    // One of the allowed modes, a single bit; mode 1 counts as allowed beside modes 8, 16 and 32.
+    bool SetMode(size_t index, int32_t mode);
+    bool SetSource(size_t index, int32_t source);
+    bool SetErrorIndication(size_t index, bool on);
+    // The flags are masked with the channel's allowed flags.
+    bool SetMinMax(size_t index, double minimum, double maximum, int32_t flags);
+    // Writes the points of the channel's current source.
+    bool SetLowHigh(size_t index, double low, double high, int32_t flags);
+
+    int32_t m_channelCount = 0;
+    std::vector<OutputChannel> m_channels;
+    std::vector<double> m_inputValues;
+
+private:
+    void ClearAll();
+    void ReadChannelList();
+    void ReadInputValues();
+    void ReadChannel(OutputChannel& channel, bool full);
+    void ReadRange(OutputChannel& channel);
+};

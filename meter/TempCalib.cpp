@@ -1,0 +1,16 @@
+#include "TempCalib.h"
+
+#include "MeterValueNames.h"
+
+namespace {
+
+using namespace MeterValueNames;
+
+constexpr CalibDescriptorItem kOosItems[] = {{kTempOos, nullptr}};
+constexpr CalibDescriptorGroup kGroups[] = {{L"OOS", L"Out of Service Override", true, kOosItems}};
+
+} // namespace
+
+const CalibDescriptor TempCalib::kDescriptor = {L"Temp", kGroups};
+
+TempCalib::TempCalib() : CValueCalib(kKind, &kDescriptor, {kTempValue, kTempOverride, kTempOos}) {}
