@@ -1,16 +1,18 @@
-// CWinThread: creation with a start-up handshake, the thread's entry, and AfxBeginThread and
-// AfxEndThread. The handshake lets the new thread make its message queue and record its object
+// CWinThread: creation with a start-up handshake, the thread's entry, AfxBeginThread and
+// AfxEndThread, and the message loop (pump, pre-translation, idle processing). The handshake lets the new thread make its message queue and record its object
 // before CreateThread returns, and keeps the object alive until m_hThread and m_nThreadID are set
 // even when the thread deletes it on ending.
-#include "AfxWinThread.h"
+#include <afxwin.h>
+#include <afxpriv.h>
 
 #include <process.h>
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
-namespace {
-thread_local CWinThread* t_pCurrentThread = nullptr;
+BEGIN_MESSAGE_MAP(CWinThread, CCmdTarget)
+END_MESSAGE_MAP()
 
+namespace {
 // Closes an event handle of the creating side.
 class CEventHandle
 {
@@ -46,8 +48,8 @@ struct CWinThread::Startup
 };
 
 CWinThread::CWinThread()
-    : m_bAutoDelete(TRUE), m_hThread(nullptr), m_nThreadID(0), m_pThreadParams(nullptr),
-      m_pfnThreadProc(nullptr), m_msgCur()
+    : m_pMainWnd(nullptr), m_pActiveWnd(nullptr), m_bAutoDelete(TRUE), m_hThread(nullptr), m_nThreadID(0),
+      m_pThreadParams(nullptr), m_pfnThreadProc(nullptr)
 {
 }
 
@@ -109,7 +111,7 @@ unsigned __stdcall CWinThread::ThreadEntry(void* pStartup)
     Startup& startup = *static_cast<Startup*>(pStartup);
     CWinThread* pThread = startup.pThread;
     const HANDLE hProceed = startup.hProceed;
-    t_pCurrentThread = pThread;
+    AfxGetModuleThreadState()->m_pCurrentWinThread = pThread;
     MSG message;
     ::PeekMessage(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE); // makes the message queue
     ::SetEvent(startup.hStarted);
@@ -125,7 +127,7 @@ unsigned __stdcall CWinThread::ThreadEntry(void* pStartup)
     else
         exitCode = UINT(pThread->ExitInstance());
     pThread->Delete();
-    t_pCurrentThread = nullptr;
+    AfxGetModuleThreadState()->m_pCurrentWinThread = nullptr;
     return exitCode;
 }
 
@@ -161,19 +163,115 @@ BOOL CWinThread::InitInstance()
 
 int CWinThread::Run()
 {
+    _AFX_THREAD_STATE* pState = AfxGetThreadState();
+    BOOL bIdle = TRUE;
+    LONG lIdleCount = 0;
     for (;;) {
-        const BOOL result = ::GetMessage(&m_msgCur, nullptr, 0, 0);
-        if (result == 0 || result == -1)
-            break;
-        ::TranslateMessage(&m_msgCur);
-        ::DispatchMessage(&m_msgCur);
+        while (bIdle && !::PeekMessage(&pState->m_msgCur, nullptr, 0, 0, PM_NOREMOVE)) {
+            if (!OnIdle(lIdleCount++))
+                bIdle = FALSE;
+        }
+        do {
+            if (!PumpMessage())
+                return ExitInstance();
+            if (IsIdleMessage(&pState->m_msgCur)) {
+                bIdle = TRUE;
+                lIdleCount = 0;
+            }
+        } while (::PeekMessage(&pState->m_msgCur, nullptr, 0, 0, PM_NOREMOVE));
     }
-    return ExitInstance();
 }
 
 int CWinThread::ExitInstance()
 {
-    return m_msgCur.message == WM_QUIT ? int(m_msgCur.wParam) : 0;
+    const MSG& msgCur = AfxGetThreadState()->m_msgCur;
+    return msgCur.message == WM_QUIT ? int(msgCur.wParam) : 0;
+}
+
+BOOL CWinThread::PumpMessage()
+{
+    MSG* pMsg = &AfxGetThreadState()->m_msgCur;
+    const BOOL bResult = ::GetMessage(pMsg, nullptr, 0, 0);
+    if (bResult == 0 || bResult == -1) {
+        // GetMessage failing (an invalid window filter) ends the loop like WM_QUIT, never spins.
+        if (bResult == -1) {
+            pMsg->message = WM_QUIT;
+            pMsg->wParam = WPARAM(-1);
+        }
+        return FALSE;
+    }
+    if (pMsg->message != WM_KICKIDLE && !PreTranslateMessage(pMsg)) {
+        ::TranslateMessage(pMsg);
+        ::DispatchMessage(pMsg);
+    }
+    return TRUE;
+}
+
+BOOL CWinThread::OnIdle(LONG lCount)
+{
+    if (lCount <= 0) {
+        CWnd* pMainWnd = m_pMainWnd;
+        if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMainWnd->IsWindowVisible()) {
+            AfxCallWndProc(pMainWnd, pMainWnd->m_hWnd, WM_IDLEUPDATECMDUI, WPARAM(TRUE), 0);
+            pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, WPARAM(TRUE), 0, TRUE, TRUE);
+        }
+        return TRUE;
+    }
+    if (lCount == 1 && AfxGetModuleThreadState()->m_nTempMapLock == 0) {
+        AfxLockTempMaps();
+        AfxUnlockTempMaps();
+    }
+    return FALSE;
+}
+
+BOOL CWinThread::IsIdleMessage(MSG* pMsg)
+{
+    _AFX_THREAD_STATE* pState = AfxGetThreadState();
+    if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE) {
+        if (pState->m_ptCursorLast == CPoint(pMsg->pt) && pMsg->message == pState->m_nMsgLast)
+            return FALSE;
+        pState->m_ptCursorLast = pMsg->pt;
+        pState->m_nMsgLast = pMsg->message;
+        return TRUE;
+    }
+    // WM_PAINT and the caret blink (0x118) come continuously and mean nothing happened.
+    return pMsg->message != WM_PAINT && pMsg->message != 0x0118;
+}
+
+BOOL CWinThread::DispatchThreadMessageEx(MSG* pMsg)
+{
+    for (const AFX_MSGMAP* pMap = GetMessageMap(); pMap != nullptr;
+         pMap = pMap->pfnGetBaseMap != nullptr ? pMap->pfnGetBaseMap() : nullptr) {
+        const AFX_MSGMAP_ENTRY* lpEntry = AfxFindMessageEntry(pMap->lpEntries, pMsg->message, 0, 0);
+        if (lpEntry != nullptr && (lpEntry->nMessage == 0xC000 || lpEntry->nSig == AfxSig_v_w_l)) {
+            (this->*reinterpret_cast<void (CCmdTarget::*)(WPARAM, LPARAM)>(lpEntry->pfn))(pMsg->wParam, pMsg->lParam);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CWinThread::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->hwnd == nullptr && DispatchThreadMessageEx(pMsg))
+        return TRUE;
+    CWnd* pMainWnd = GetMainWnd();
+    if (CWnd::WalkPreTranslateTree(pMainWnd->GetSafeHwnd(), pMsg))
+        return TRUE;
+    // A modeless window outside the main window's tree still gets the main window's accelerators.
+    if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMsg->hwnd != nullptr) {
+        HWND hWndTop = pMsg->hwnd;
+        for (HWND hWndT = ::GetParent(hWndTop); hWndT != nullptr; hWndT = ::GetParent(hWndT))
+            hWndTop = hWndT;
+        if (hWndTop != pMainWnd->m_hWnd)
+            return pMainWnd->PreTranslateMessage(pMsg);
+    }
+    return FALSE;
+}
+
+CWnd* CWinThread::GetMainWnd()
+{
+    return m_pActiveWnd != nullptr ? m_pActiveWnd : m_pMainWnd;
 }
 
 void CWinThread::Delete()
@@ -206,14 +304,71 @@ CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, i
 
 void AFXAPI AfxEndThread(UINT nExitCode, BOOL bDelete)
 {
-    CWinThread* pThread = t_pCurrentThread;
+    CWinThread* pThread = AfxGetModuleThreadState()->m_pCurrentWinThread;
     if (pThread != nullptr && bDelete)
         pThread->Delete();
-    t_pCurrentThread = nullptr;
+    AfxGetModuleThreadState()->m_pCurrentWinThread = nullptr;
     _endthreadex(nExitCode);
+}
+
+CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority, UINT nStackSize, DWORD dwCreateFlags,
+                                  LPSECURITY_ATTRIBUTES lpSecurityAttrs)
+{
+    if (pThreadClass == nullptr || !pThreadClass->IsDerivedFrom(RUNTIME_CLASS(CWinThread)))
+        AfxThrowInvalidArgException();
+    CWinThread* pThread = static_cast<CWinThread*>(pThreadClass->CreateObject());
+    if (pThread == nullptr)
+        AfxThrowMemoryException();
+    if (!pThread->CreateThread(dwCreateFlags | CREATE_SUSPENDED, nStackSize, lpSecurityAttrs)) {
+        delete pThread;
+        return nullptr;
+    }
+    if (!pThread->SetThreadPriority(nPriority) ||
+        ((dwCreateFlags & CREATE_SUSPENDED) == 0 && pThread->ResumeThread() == DWORD(-1))) {
+        const DWORD error = ::GetLastError();
+        ::TerminateThread(pThread->m_hThread, 1);
+        delete pThread;
+        ::SetLastError(error);
+        return nullptr;
+    }
+    return pThread;
 }
 
 CWinThread* AFXAPI AfxGetThread()
 {
-    return t_pCurrentThread;
+    return AfxGetModuleThreadState()->m_pCurrentWinThread;
+}
+
+BOOL AFXAPI AfxPumpMessage()
+{
+    if (CWinThread* pThread = AfxGetThread())
+        return pThread->PumpMessage();
+    MSG* pMsg = &AfxGetThreadState()->m_msgCur;
+    const BOOL bResult = ::GetMessage(pMsg, nullptr, 0, 0);
+    if (bResult == 0 || bResult == -1)
+        return FALSE;
+    if (pMsg->message != WM_KICKIDLE && !AfxPreTranslateMessage(pMsg)) {
+        ::TranslateMessage(pMsg);
+        ::DispatchMessage(pMsg);
+    }
+    return TRUE;
+}
+
+BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg)
+{
+    if (CWinThread* pThread = AfxGetThread())
+        return pThread->PreTranslateMessage(pMsg);
+    return CWnd::WalkPreTranslateTree(nullptr, pMsg);
+}
+
+BOOL AFXAPI AfxIsIdleMessage(MSG* pMsg)
+{
+    if (CWinThread* pThread = AfxGetThread())
+        return pThread->IsIdleMessage(pMsg);
+    return pMsg->message != WM_PAINT && pMsg->message != 0x0118;
+}
+
+void AFXAPI AfxPostQuitMessage(int nExitCode)
+{
+    ::PostQuitMessage(nExitCode);
 }

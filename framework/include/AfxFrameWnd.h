@@ -1,0 +1,171 @@
+// CFrameWnd: a top-level frame with menu, icon, title and accelerators loaded from one resource id,
+// a client area laid out around its control bars (RecalcLayout, WM_SIZEPARENT), command routing to
+// the active view first, then itself, then the application, menu command updates, and status prompts
+// for the message bar. CCreateContext tells OnCreateClient which view to make. Bars, the status bar,
+// splitters and documents come with the later frame classes.
+#pragma once
+
+#include "afx.h"
+#include "afxcoll.h"
+#include "AfxWnd.h"
+
+class CView;
+class CDocument;
+class CDocTemplate;
+
+// Frame styles in the low word of the window style (meaningless to the system for frames).
+#define FWS_ADDTOTITLE 0x00008000L
+#define FWS_PREFIXTITLE 0x00004000L
+#define FWS_SNAPTOBARS 0x00002000L
+
+// Standard child ids of frames.
+#define AFX_IDW_PANE_FIRST 0xE900
+#define AFX_IDW_PANE_LAST 0xE9FF
+#define AFX_IDW_HSCROLL_FIRST 0xEA00
+#define AFX_IDW_VSCROLL_FIRST 0xEA10
+#define AFX_IDW_SIZE_BOX 0xEA20
+#define AFX_IDW_PANE_SAVE 0xEA21
+#define AFX_IDW_CONTROLBAR_FIRST 0xE800
+#define AFX_IDW_CONTROLBAR_LAST 0xE8FF
+#define AFX_IDW_TOOLBAR 0xE800
+#define AFX_IDW_STATUS_BAR 0xE801
+#define AFX_IDW_PREVIEW_BAR 0xE802
+#define AFX_IDW_RESIZE_BAR 0xE803
+#define AFX_IDW_REBAR 0xE804
+#define AFX_IDW_DIALOGBAR 0xE805
+#define AFX_IDW_DOCKBAR_TOP 0xE81B
+#define AFX_IDW_DOCKBAR_LEFT 0xE81C
+#define AFX_IDW_DOCKBAR_RIGHT 0xE81D
+#define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
+#define AFX_IDW_DOCKBAR_FLOAT 0xE81F
+
+#define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
+
+struct CCreateContext
+{
+    CCreateContext() : m_pNewViewClass(NULL), m_pCurrentDoc(NULL), m_pNewDocTemplate(NULL), m_pLastView(NULL), m_pCurrentFrame(NULL) {}
+    CRuntimeClass* m_pNewViewClass;
+    CDocument* m_pCurrentDoc;
+    CDocTemplate* m_pNewDocTemplate;
+    CView* m_pLastView;
+    CFrameWnd* m_pCurrentFrame;
+};
+
+class CFrameWnd : public CWnd
+{
+    DECLARE_DYNCREATE(CFrameWnd)
+public:
+    static const CRect rectDefault;
+
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
+                const RECT& rect = rectDefault, CWnd* pParentWnd = NULL, LPCTSTR lpszMenuName = NULL,
+                DWORD dwExStyle = 0, CCreateContext* pContext = NULL);
+    // Title (first part of string nIDResource), icon, menu and accelerators all from nIDResource;
+    // without a context the children get WM_INITIALUPDATE.
+    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                           CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL);
+    CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
+
+    virtual CView* GetActiveView() const { return m_pViewActive; }
+    void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+    virtual CFrameWnd* GetActiveFrame() { return this; }
+    virtual void ActivateFrame(int nCmdShow = -1);
+
+    // Lays the control bars and the pane out in the client area (minus m_rectBorder).
+    virtual void RecalcLayout(BOOL bNotify = TRUE);
+    void DelayRecalcLayout(BOOL bNotify = TRUE) { m_nIdleFlags |= (idleLayout | (bNotify ? idleNotify : 0)); }
+    void DelayUpdateFrameTitle() { m_nIdleFlags |= idleTitle; }
+
+    // Status prompts: the first line of string nID; the message bar is the descendant AFX_IDW_STATUS_BAR.
+    virtual void GetMessageString(UINT nID, CString& rMessage) const;
+    void SetMessageText(LPCTSTR lpszText);
+    void SetMessageText(UINT nID);
+    virtual CWnd* GetMessageBar();
+
+    BOOL LoadAccelTable(LPCTSTR lpszResourceName);
+    virtual HACCEL GetDefaultAccelerator() { return m_hAccelTable; }
+
+    virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+    void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
+    CString GetTitle() const { return m_strTitle; }
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // Frames live on the heap and delete themselves when their window is gone.
+    void PostNcDestroy() override;
+
+    enum IdleFlags
+    {
+        idleMenu = 1,
+        idleTitle = 2,
+        idleNotify = 4,
+        idleLayout = 8
+    };
+
+    // Disable commands without a handler in menus.
+    BOOL m_bAutoMenuEnable;
+    // The frame's control bars, in docking order; bars add and remove themselves.
+    CPtrList m_listControlBars;
+    HMENU m_hMenuDefault;
+    HACCEL m_hAccelTable;
+    UINT m_nIDHelp;
+    UINT m_nIDTracking;
+    UINT m_nIDLastMessage;
+    CView* m_pViewActive;
+    CString m_strTitle;
+    CRect m_rectBorder;
+    BOOL m_bInRecalcLayout;
+    int m_nIdleFlags;
+
+protected:
+    virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    LPCTSTR GetIconWndClass(DWORD dwDefaultStyle, UINT nIDResource);
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnClose();
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    afx_msg void OnEnterIdle(UINT nWhy, CWnd* pWho);
+    afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The view: a child window of a frame that draws with OnDraw and takes commands before its frame.
+// Documents join the routing with the document classes.
+class CView : public CWnd
+{
+    DECLARE_DYNAMIC(CView)
+protected:
+    CView() = default;
+
+public:
+    ~CView() override;
+
+    virtual void OnDraw(CDC* pDC) = 0;
+    virtual void OnInitialUpdate() {}
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+    virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd) {}
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void PostNcDestroy() override;
+
+protected:
+    afx_msg void OnPaint();
+    afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnInitialUpdateMessage(WPARAM, LPARAM);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM);
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,10 @@
+// The common-control wrappers: image lists, list and tree views, headers, tabs, tool tips, sliders,
+// spin buttons, progress bars, rich edits and IP-address fields.
+#pragma once
+
+#include "afxwin.h"
+
+#include <richedit.h>
+
+#include "AfxImageList.h"
+#include "AfxToolTipCtrl.h"

@@ -1,0 +1,203 @@
+// The per-thread states, their handle maps with the temporary-object sweep, and the current
+// message. Each state is made on first use on a thread and freed when the thread ends.
+#include <afxwin.h>
+#include <afxcmn.h>
+
+namespace {
+// Both states of one thread, made on first use and freed when the thread ends: first the tool-tip
+// control (a window, so the handle maps must still be there), then the maps, then the rest.
+class CThreadStates
+{
+public:
+    ~CThreadStates()
+    {
+        if (m_pThreadState != nullptr && m_pThreadState->m_pToolTip != NULL) {
+            delete m_pThreadState->m_pToolTip;
+            m_pThreadState->m_pToolTip = NULL;
+        }
+        delete m_pModuleThreadState;
+        m_pModuleThreadState = nullptr;
+        delete m_pThreadState;
+        m_pThreadState = nullptr;
+    }
+    _AFX_THREAD_STATE* GetThreadState()
+    {
+        if (m_pThreadState == nullptr)
+            m_pThreadState = new _AFX_THREAD_STATE;
+        return m_pThreadState;
+    }
+    AFX_MODULE_THREAD_STATE* GetModuleThreadState()
+    {
+        if (m_pModuleThreadState == nullptr)
+            m_pModuleThreadState = new AFX_MODULE_THREAD_STATE;
+        return m_pModuleThreadState;
+    }
+
+private:
+    _AFX_THREAD_STATE* m_pThreadState = nullptr;
+    AFX_MODULE_THREAD_STATE* m_pModuleThreadState = nullptr;
+};
+
+thread_local CThreadStates t_states;
+
+CWnd* PASCAL CreateTempWnd(HWND hWnd)
+{
+    CWnd* pWnd = new CWnd;
+    pWnd->m_hWnd = hWnd;
+    return pWnd;
+}
+void PASCAL ReleaseTempWnd(CWnd* pWnd)
+{
+    pWnd->m_hWnd = NULL;
+}
+CDC* PASCAL CreateTempDC(HDC hDC)
+{
+    CDC* pDC = new CDC;
+    pDC->m_hDC = hDC;
+    pDC->m_hAttribDC = hDC;
+    return pDC;
+}
+void PASCAL ReleaseTempDC(CDC* pDC)
+{
+    pDC->m_hDC = NULL;
+    pDC->m_hAttribDC = NULL;
+}
+CGdiObject* PASCAL CreateTempGdiObject(HGDIOBJ hObject)
+{
+    CGdiObject* pObject = new CGdiObject;
+    pObject->m_hObject = hObject;
+    return pObject;
+}
+void PASCAL ReleaseTempGdiObject(CGdiObject* pObject)
+{
+    pObject->m_hObject = NULL;
+}
+CMenu* PASCAL CreateTempMenu(HMENU hMenu)
+{
+    CMenu* pMenu = new CMenu;
+    pMenu->m_hMenu = hMenu;
+    return pMenu;
+}
+void PASCAL ReleaseTempMenu(CMenu* pMenu)
+{
+    pMenu->m_hMenu = NULL;
+}
+CImageList* PASCAL CreateTempImageList(HIMAGELIST hImageList)
+{
+    CImageList* pImageList = new CImageList;
+    pImageList->m_hImageList = hImageList;
+    return pImageList;
+}
+void PASCAL ReleaseTempImageList(CImageList* pImageList)
+{
+    pImageList->m_hImageList = NULL;
+}
+} // namespace
+
+_AFX_THREAD_STATE::_AFX_THREAD_STATE()
+    : m_lastSentMsg(), m_msgCur(), m_ptCursorLast(-1, -1), m_nMsgLast(0), m_pWndInit(NULL),
+      m_hHookOldCbtFilter(NULL), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(NULL), m_pToolTip(NULL),
+      m_pLastHit(NULL), m_nLastHit(-1), m_lastInfo(), m_nLastStatus(-1), m_szTempClassName()
+{
+}
+
+_AFX_THREAD_STATE::~_AFX_THREAD_STATE()
+{
+    if (m_hHookOldCbtFilter != NULL)
+        ::UnhookWindowsHookEx(m_hHookOldCbtFilter);
+}
+
+AFX_MODULE_THREAD_STATE::AFX_MODULE_THREAD_STATE()
+    : m_pCurrentWinThread(NULL), m_nTempMapLock(0), m_pmapHWND(NULL), m_pmapHMENU(NULL), m_pmapHDC(NULL),
+      m_pmapHGDIOBJ(NULL), m_pmapHIMAGELIST(NULL)
+{
+}
+
+AFX_MODULE_THREAD_STATE::~AFX_MODULE_THREAD_STATE()
+{
+    delete m_pmapHWND;
+    delete m_pmapHMENU;
+    delete m_pmapHDC;
+    delete m_pmapHGDIOBJ;
+    delete m_pmapHIMAGELIST;
+}
+
+_AFX_THREAD_STATE* AFXAPI AfxGetThreadState()
+{
+    return t_states.GetThreadState();
+}
+
+AFX_MODULE_THREAD_STATE* AFXAPI AfxGetModuleThreadState()
+{
+    return t_states.GetModuleThreadState();
+}
+
+CHandleMap<CWnd, HWND>* PASCAL afxMapHWND(BOOL bCreate)
+{
+    AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
+    if (pState->m_pmapHWND == NULL && bCreate)
+        pState->m_pmapHWND = new CHandleMap<CWnd, HWND>(&CreateTempWnd, &ReleaseTempWnd);
+    return pState->m_pmapHWND;
+}
+
+CHandleMap<CMenu, HMENU>* PASCAL afxMapHMENU(BOOL bCreate)
+{
+    AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
+    if (pState->m_pmapHMENU == NULL && bCreate)
+        pState->m_pmapHMENU = new CHandleMap<CMenu, HMENU>(&CreateTempMenu, &ReleaseTempMenu);
+    return pState->m_pmapHMENU;
+}
+
+CHandleMap<CDC, HDC>* PASCAL afxMapHDC(BOOL bCreate)
+{
+    AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
+    if (pState->m_pmapHDC == NULL && bCreate)
+        pState->m_pmapHDC = new CHandleMap<CDC, HDC>(&CreateTempDC, &ReleaseTempDC);
+    return pState->m_pmapHDC;
+}
+
+CHandleMap<CGdiObject, HGDIOBJ>* PASCAL afxMapHGDIOBJ(BOOL bCreate)
+{
+    AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
+    if (pState->m_pmapHGDIOBJ == NULL && bCreate)
+        pState->m_pmapHGDIOBJ = new CHandleMap<CGdiObject, HGDIOBJ>(&CreateTempGdiObject, &ReleaseTempGdiObject);
+    return pState->m_pmapHGDIOBJ;
+}
+
+CHandleMap<CImageList, HIMAGELIST>* PASCAL afxMapHIMAGELIST(BOOL bCreate)
+{
+    AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
+    if (pState->m_pmapHIMAGELIST == NULL && bCreate)
+        pState->m_pmapHIMAGELIST =
+            new CHandleMap<CImageList, HIMAGELIST>(&CreateTempImageList, &ReleaseTempImageList);
+    return pState->m_pmapHIMAGELIST;
+}
+
+void AFXAPI AfxLockTempMaps()
+{
+    AfxGetModuleThreadState()->m_nTempMapLock++;
+}
+
+BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps)
+{
+    AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
+    if (pState->m_nTempMapLock == 0 || --pState->m_nTempMapLock != 0 || !bDeleteTemps)
+        return pState->m_nTempMapLock != 0;
+    // Windows first: a temporary window's DC or menu may be among the others.
+    if (pState->m_pmapHWND != NULL)
+        pState->m_pmapHWND->DeleteTemp();
+    if (pState->m_pmapHMENU != NULL)
+        pState->m_pmapHMENU->DeleteTemp();
+    if (pState->m_pmapHDC != NULL)
+        pState->m_pmapHDC->DeleteTemp();
+    if (pState->m_pmapHGDIOBJ != NULL)
+        pState->m_pmapHGDIOBJ->DeleteTemp();
+    if (pState->m_pmapHIMAGELIST != NULL)
+        pState->m_pmapHIMAGELIST->DeleteTemp();
+    return FALSE;
+}
+
+const MSG* AFXAPI AfxGetCurrentMessage()
+{
+    return &AfxGetThreadState()->m_lastSentMsg;
+}

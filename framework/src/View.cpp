@@ -1,0 +1,87 @@
+// CView: painting through OnDraw, activation within its frame and self-deletion.
+#include <afxwin.h>
+#include <afxpriv.h>
+
+IMPLEMENT_DYNAMIC(CView, CWnd)
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+    ON_WM_PAINT()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_DESTROY()
+    ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdateMessage)
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+END_MESSAGE_MAP()
+
+CView::~CView()
+{
+    if (CFrameWnd* pFrame = m_hWnd != NULL ? GetParentFrame() : NULL)
+        if (pFrame->GetActiveView() == this)
+            pFrame->SetActiveView(NULL, FALSE);
+}
+
+BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (cs.lpszClass == NULL) {
+        if (!AfxDeferRegisterClass(AFX_WNDFRAMEORVIEW_REG))
+            return FALSE;
+        cs.lpszClass = _afxWndFrameOrView;
+    }
+    // A bordered view looks sunken instead.
+    if (cs.style & WS_BORDER) {
+        cs.dwExStyle |= WS_EX_CLIENTEDGE;
+        cs.style &= ~WS_BORDER;
+    }
+    return TRUE;
+}
+
+void CView::PostNcDestroy()
+{
+    delete this;
+}
+
+void CView::OnPaint()
+{
+    CPaintDC dc(this);
+    OnDraw(&dc);
+}
+
+LRESULT CView::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+    OnDraw(pDC);
+    return 0;
+}
+
+LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM)
+{
+    OnInitialUpdate();
+    return 0;
+}
+
+int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
+{
+    const int nResult = CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
+    if (nResult == MA_NOACTIVATE || nResult == MA_NOACTIVATEANDEAT)
+        return nResult;
+    if (CFrameWnd* pParentFrame = GetParentFrame())
+        pParentFrame->SetActiveView(this);
+    return nResult;
+}
+
+void CView::OnDestroy()
+{
+    if (CFrameWnd* pFrame = GetParentFrame())
+        if (pFrame->GetActiveView() == this)
+            pFrame->SetActiveView(NULL, FALSE);
+    CWnd::OnDestroy();
+}
+
+void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*)
+{
+    if (!bActivate || pActivateView != this)
+        return;
+    // Only a frame that is active itself moves the focus into its view.
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame != NULL && ::GetActiveWindow() == pFrame->GetTopLevelParent()->GetSafeHwnd())
+        SetFocus();
+}

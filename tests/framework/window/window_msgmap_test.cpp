@@ -1,0 +1,256 @@
+// Message maps: handler signatures decode their parameters, ranges and registered messages match,
+// a derived map overrides its base's entries, and the creation hook hands the object the window's
+// very first message.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT g_nMsgRegistered = ::RegisterWindowMessage(_T("WindowTests::g_nMsgRegistered"));
+
+std::string Format(const char* pszFormat, ...)
+{
+    char szBuffer[256];
+    va_list args;
+    va_start(args, pszFormat);
+    vsnprintf(szBuffer, sizeof(szBuffer), pszFormat, args);
+    va_end(args);
+    return szBuffer;
+}
+
+class CDispatchWnd : public CWnd
+{
+public:
+    std::vector<std::string> m_log;
+
+    static const AFX_MSGMAP* PASCAL OwnMap() { return GetThisMessageMap(); }
+
+protected:
+    afx_msg void OnSize(UINT nType, int cx, int cy) { m_log.push_back(Format("OnSize %u %d %d", nType, cx, cy)); }
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point)
+    {
+        m_log.push_back(Format("OnLButtonDown %u %ld %ld", nFlags, point.x, point.y));
+    }
+    afx_msg LRESULT OnNcHitTest(CPoint point)
+    {
+        m_log.push_back(Format("OnNcHitTest %ld %ld", point.x, point.y));
+        return HTCAPTION;
+    }
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+    {
+        m_log.push_back(Format("OnMouseWheel %u %d %ld %ld", nFlags, zDelta, pt.x, pt.y));
+        return TRUE;
+    }
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        m_log.push_back(Format("OnKeyDown %u %u %u", nChar, nRepCnt, nFlags));
+    }
+    afx_msg LRESULT OnApp(WPARAM wParam, LPARAM lParam)
+    {
+        m_log.push_back(Format("OnApp %d %d", int(wParam), int(lParam)));
+        return 42;
+    }
+    afx_msg LRESULT OnRegistered(WPARAM wParam, LPARAM)
+    {
+        m_log.push_back(Format("OnRegistered %d", int(wParam)));
+        return 43;
+    }
+    afx_msg void OnCommandRange(UINT nID) { m_log.push_back(Format("OnCommandRange %u", nID)); }
+    afx_msg void OnUpdateRange(CCmdUI* pCmdUI) { pCmdUI->Enable(pCmdUI->m_nID != 104); }
+    afx_msg void OnNotifyRange(UINT nID, NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        m_log.push_back(Format("OnNotifyRange %u %d", nID, int(pNMHDR->code)));
+        *pResult = 7;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDispatchWnd, CWnd)
+    ON_WM_SIZE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_NCHITTEST()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_KEYDOWN()
+    ON_MESSAGE(WM_APP + 1, OnApp)
+    ON_REGISTERED_MESSAGE(g_nMsgRegistered, OnRegistered)
+    ON_COMMAND_RANGE(100, 105, OnCommandRange)
+    ON_UPDATE_COMMAND_UI_RANGE(100, 105, OnUpdateRange)
+    ON_NOTIFY_RANGE(NM_CLICK, 300, 310, OnNotifyRange)
+END_MESSAGE_MAP()
+
+// Takes WM_SIZE over; everything else stays with the base class's map.
+class CDerivedDispatchWnd : public CDispatchWnd
+{
+public:
+    static const AFX_MSGMAP* PASCAL OwnMap() { return GetThisMessageMap(); }
+
+protected:
+    afx_msg void OnSize(UINT nType, int cx, int cy)
+    {
+        m_log.push_back(Format("Derived::OnSize %u %d %d", nType, cx, cy));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDerivedDispatchWnd, CDispatchWnd)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+struct DispatchCase
+{
+    const char* pszName;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    const char* pszExpectedLog;
+    LRESULT expectedResult;
+};
+
+class MessageMapTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_wnd.CreateEx(0, AfxRegisterWndClass(0), _T("dispatch"), WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                                   NULL, NULL));
+        // A foreign child: the sender of notifications the map answers.
+        m_hWndChild = ::CreateWindowEx(0, _T("STATIC"), _T(""), WS_CHILD, 0, 0, 10, 10, m_wnd.m_hWnd,
+                                       reinterpret_cast<HMENU>(301), NULL, NULL);
+        ASSERT_NE(m_hWndChild, nullptr);
+        m_wnd.m_log.clear();
+    }
+    void TearDown() override { m_wnd.DestroyWindow(); }
+
+    CDerivedDispatchWnd m_wnd;
+    HWND m_hWndChild = NULL;
+};
+
+TEST_F(MessageMapTest, HandlersReceiveDecodedParameters)
+{
+    NMHDR nmhdr = {m_hWndChild, 301, UINT(NM_CLICK)};
+    const DispatchCase cases[] = {
+        {"size through the derived map", WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200), "Derived::OnSize 0 300 200", 0},
+        {"button point", WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 7), "OnLButtonDown 1 5 7", 0},
+        {"negative screen point", WM_NCHITTEST, 0, MAKELPARAM(-20, -30), "OnNcHitTest -20 -30", HTCAPTION},
+        {"wheel delta is signed", WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WORD(-120)), MAKELPARAM(10, 20),
+         "OnMouseWheel 8 -120 10 20", TRUE},
+        {"key repeat and flags", WM_KEYDOWN, VK_F5, MAKELPARAM(3, 0x3F), "OnKeyDown 116 3 63", 0},
+        {"user message", WM_APP + 1, 5, 6, "OnApp 5 6", 42},
+        {"registered message", g_nMsgRegistered, 9, 0, "OnRegistered 9", 43},
+        {"command range", WM_COMMAND, MAKEWPARAM(103, 0), 0, "OnCommandRange 103", 0},
+        {"notify range", WM_NOTIFY, 301, reinterpret_cast<LPARAM>(&nmhdr), "OnNotifyRange 301 -2", 7},
+    };
+    for (const DispatchCase& row : cases) {
+        m_wnd.m_log.clear();
+        const LRESULT lResult = m_wnd.SendMessage(row.message, row.wParam, row.lParam);
+        ASSERT_EQ(m_wnd.m_log.size(), 1u) << row.pszName;
+        EXPECT_EQ(m_wnd.m_log[0], row.pszExpectedLog) << row.pszName;
+        if (row.message != WM_COMMAND) {
+            EXPECT_EQ(lResult, row.expectedResult) << row.pszName;
+        }
+    }
+}
+
+TEST_F(MessageMapTest, CommandsOutsideTheRangeOrDisabledAreNotRun)
+{
+    m_wnd.SendMessage(WM_COMMAND, MAKEWPARAM(106, 0), 0);
+    // A menu command that its update handler disables is dropped before routing.
+    m_wnd.SendMessage(WM_COMMAND, MAKEWPARAM(104, 0), 0);
+    EXPECT_TRUE(m_wnd.m_log.empty());
+}
+
+TEST_F(MessageMapTest, UnmappedMessagesReachTheWindowClass)
+{
+    m_wnd.SetWindowText(_T("changed"));
+    CString strText;
+    m_wnd.GetWindowText(strText);
+    EXPECT_EQ(strText, _T("changed"));
+    EXPECT_TRUE(m_wnd.m_log.empty());
+}
+
+TEST(MessageMapOwnEntries, ClassMapAnswersOnlyForItsOwnEntries)
+{
+    EXPECT_NE(AfxFindMessageEntry(CDerivedDispatchWnd::OwnMap()->lpEntries, WM_SIZE, 0, 0), nullptr);
+    EXPECT_EQ(AfxFindMessageEntry(CDerivedDispatchWnd::OwnMap()->lpEntries, WM_LBUTTONDOWN, 0, 0), nullptr);
+    EXPECT_NE(AfxFindMessageEntry(CDispatchWnd::OwnMap()->lpEntries, g_nMsgRegistered, 0, 0), nullptr);
+    EXPECT_EQ(AfxFindMessageEntry(CDispatchWnd::OwnMap()->lpEntries, WM_PAINT, 0, 0), nullptr);
+}
+
+// ---- the creation hook ----
+
+std::vector<UINT> g_classProcMessages;
+
+LRESULT CALLBACK RecordingClassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    g_classProcMessages.push_back(message);
+    return ::DefWindowProc(hWnd, message, wParam, lParam);
+}
+
+class CRecordingWnd : public CWnd
+{
+public:
+    std::vector<UINT> m_messages;
+    bool m_bAttachedAtFirstMessage = false;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (m_messages.empty())
+            m_bAttachedAtFirstMessage = m_hWnd != NULL && FromHandlePermanent(m_hWnd) == this;
+        m_messages.push_back(message);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(CreationHook, ObjectSeesEveryMessageFromTheFirst)
+{
+    WNDCLASS wndcls = {};
+    wndcls.lpfnWndProc = &RecordingClassProc;
+    wndcls.hInstance = AfxGetInstanceHandle();
+    wndcls.lpszClassName = _T("WindowTests.Recording");
+    ASSERT_TRUE(AfxRegisterClass(&wndcls));
+
+    g_classProcMessages.clear();
+    CRecordingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, wndcls.lpszClassName, _T("recording"), WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, NULL, NULL));
+    ASSERT_FALSE(wnd.m_messages.empty());
+    EXPECT_TRUE(wnd.m_bAttachedAtFirstMessage);
+    // Every message the class procedure saw passed through the object first, in the same order.
+    EXPECT_EQ(wnd.m_messages, g_classProcMessages);
+    EXPECT_NE(std::find(wnd.m_messages.begin(), wnd.m_messages.end(), UINT(WM_NCCREATE)), wnd.m_messages.end());
+    EXPECT_NE(std::find(wnd.m_messages.begin(), wnd.m_messages.end(), UINT(WM_CREATE)), wnd.m_messages.end());
+    // The hook is gone after creation: a window made now by plain Win32 stays foreign.
+    HWND hWndPlain = ::CreateWindowEx(0, wndcls.lpszClassName, _T(""), WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWndPlain), nullptr);
+    ::DestroyWindow(hWndPlain);
+    wnd.DestroyWindow();
+    EXPECT_EQ(wnd.m_hWnd, nullptr);
+}
+
+class CFailingCreateWnd : public CWnd
+{
+public:
+    int m_nPostNcDestroy = 0;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT) { return -1; }
+    void PostNcDestroy() override { m_nPostNcDestroy++; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFailingCreateWnd, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(CreationHook, FailedCreationLeavesNoWindowAndEndsTheObjectOnce)
+{
+    CFailingCreateWnd wnd;
+    EXPECT_FALSE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+    EXPECT_EQ(wnd.m_hWnd, nullptr);
+    EXPECT_EQ(wnd.m_nPostNcDestroy, 1);
+}
+
+} // namespace

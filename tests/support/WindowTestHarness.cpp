@@ -1,0 +1,136 @@
+// Pumping and window capture for window tests.
+#include "WindowTestHarness.h"
+
+#include <stdio.h>
+
+namespace WindowTest {
+
+int PumpUntilIdle()
+{
+    int nCount = 0;
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            ::PostQuitMessage(int(msg.wParam));
+            break;
+        }
+        ++nCount;
+        if (!AfxPreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+    return nCount;
+}
+
+COLORREF CCapture::Pixel(int x, int y) const
+{
+    const DWORD dw = pixels[size_t(y) * size_t(nWidth) + size_t(x)];
+    return RGB((dw >> 16) & 0xFF, (dw >> 8) & 0xFF, dw & 0xFF);
+}
+
+namespace {
+// Paints hWnd and then its visible children (bottom of the z-order first) at their places: the
+// system's WM_PRINT does not reliably paint children itself.
+void PrintTree(HWND hWnd, HDC hDC, POINT ptOrigin, BOOL bClientOnly)
+{
+    const DWORD dwFlags = PRF_CLIENT | PRF_ERASEBKGND | (bClientOnly ? 0 : PRF_NONCLIENT);
+    POINT ptOld;
+    ::SetViewportOrgEx(hDC, ptOrigin.x, ptOrigin.y, &ptOld);
+    ::SendMessage(hWnd, bClientOnly ? WM_PRINTCLIENT : WM_PRINT, reinterpret_cast<WPARAM>(hDC), dwFlags);
+    ::SetViewportOrgEx(hDC, ptOld.x, ptOld.y, NULL);
+
+    POINT ptClient = {0, 0};
+    ::ClientToScreen(hWnd, &ptClient);
+    RECT rectWindow;
+    ::GetWindowRect(hWnd, &rectWindow);
+    // Screen position of this capture's origin.
+    const POINT ptScreenOrigin = bClientOnly ? POINT{ptClient.x - ptOrigin.x, ptClient.y - ptOrigin.y}
+                                             : POINT{rectWindow.left - ptOrigin.x, rectWindow.top - ptOrigin.y};
+    HWND hWndChild = ::GetWindow(hWnd, GW_CHILD);
+    if (hWndChild == NULL)
+        return;
+    for (hWndChild = ::GetWindow(hWndChild, GW_HWNDLAST); hWndChild != NULL;
+         hWndChild = ::GetWindow(hWndChild, GW_HWNDPREV)) {
+        if (!::IsWindowVisible(hWndChild))
+            continue;
+        RECT rectChild;
+        ::GetWindowRect(hWndChild, &rectChild);
+        const int nSaved = ::SaveDC(hDC);
+        const POINT ptChild = {rectChild.left - ptScreenOrigin.x, rectChild.top - ptScreenOrigin.y};
+        ::IntersectClipRect(hDC, ptChild.x, ptChild.y, ptChild.x + rectChild.right - rectChild.left,
+                            ptChild.y + rectChild.bottom - rectChild.top);
+        PrintTree(hWndChild, hDC, ptChild, FALSE);
+        ::RestoreDC(hDC, nSaved);
+    }
+}
+} // namespace
+
+BOOL CaptureWindow(HWND hWnd, CCapture& capture, BOOL bClientOnly)
+{
+    RECT rect;
+    if (bClientOnly ? !::GetClientRect(hWnd, &rect) : !::GetWindowRect(hWnd, &rect))
+        return FALSE;
+    const int nWidth = rect.right - rect.left;
+    const int nHeight = rect.bottom - rect.top;
+    if (nWidth <= 0 || nHeight <= 0)
+        return FALSE;
+
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = nWidth;
+    bmi.bmiHeader.biHeight = -nHeight; // top-down
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* pBits = NULL;
+    HDC hScreen = ::GetDC(NULL);
+    HBITMAP hBitmap = ::CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    HDC hMemDC = ::CreateCompatibleDC(hScreen);
+    ::ReleaseDC(NULL, hScreen);
+    if (hBitmap == NULL || hMemDC == NULL) {
+        if (hBitmap != NULL)
+            ::DeleteObject(hBitmap);
+        if (hMemDC != NULL)
+            ::DeleteDC(hMemDC);
+        return FALSE;
+    }
+    HGDIOBJ hOld = ::SelectObject(hMemDC, hBitmap);
+    PrintTree(hWnd, hMemDC, POINT{0, 0}, bClientOnly);
+    ::GdiFlush();
+    capture.nWidth = nWidth;
+    capture.nHeight = nHeight;
+    const DWORD* pPixels = static_cast<const DWORD*>(pBits);
+    capture.pixels.assign(pPixels, pPixels + size_t(nWidth) * size_t(nHeight));
+    ::SelectObject(hMemDC, hOld);
+    ::DeleteDC(hMemDC);
+    ::DeleteObject(hBitmap);
+    return TRUE;
+}
+
+BOOL WriteBmp(const CCapture& capture, const std::wstring& path)
+{
+    BITMAPFILEHEADER fileHeader = {};
+    BITMAPINFOHEADER infoHeader = {};
+    const DWORD dwImageSize = DWORD(capture.pixels.size() * sizeof(DWORD));
+    infoHeader.biSize = sizeof(infoHeader);
+    infoHeader.biWidth = capture.nWidth;
+    infoHeader.biHeight = -capture.nHeight;
+    infoHeader.biPlanes = 1;
+    infoHeader.biBitCount = 32;
+    infoHeader.biCompression = BI_RGB;
+    infoHeader.biSizeImage = dwImageSize;
+    fileHeader.bfType = 0x4D42; // "BM"
+    fileHeader.bfOffBits = sizeof(fileHeader) + sizeof(infoHeader);
+    fileHeader.bfSize = fileHeader.bfOffBits + dwImageSize;
+
+    FILE* pFile = _wfopen(path.c_str(), L"wb");
+    if (pFile == NULL)
+        return FALSE;
+    const bool bOk = fwrite(&fileHeader, sizeof(fileHeader), 1, pFile) == 1 &&
+                     fwrite(&infoHeader, sizeof(infoHeader), 1, pFile) == 1 &&
+                     fwrite(capture.pixels.data(), 1, dwImageSize, pFile) == dwImageSize;
+    return fclose(pFile) == 0 && bOk;
+}
+
+} // namespace WindowTest

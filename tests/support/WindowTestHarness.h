@@ -1,0 +1,34 @@
+// Window-test helpers: run this thread's messages until the queue is empty, and paint a window into a
+// 32-bit top-down bitmap (WM_PRINT) that tests compare pixel by pixel or write out as a BMP file.
+#pragma once
+
+#include <afxwin.h>
+
+#include <string>
+#include <vector>
+
+namespace WindowTest {
+
+// Dispatches every message waiting for this thread, through the framework's pre-translation, until
+// none is left; answers how many there were. A WM_QUIT met on the way is posted again and ends it.
+int PumpUntilIdle();
+
+// A window's picture: nWidth x nHeight pixels, rows top-down, 0x00RRGGBB.
+struct CCapture
+{
+    int nWidth = 0;
+    int nHeight = 0;
+    std::vector<DWORD> pixels;
+
+    // The pixel as a COLORREF (0x00BBGGRR), comparable with RGB().
+    COLORREF Pixel(int x, int y) const;
+};
+
+// Paints the window (with its frame, or only its client area) and its visible children through
+// WM_PRINT / WM_PRINTCLIENT into a 32-bit bitmap. FALSE when a GDI call fails.
+BOOL CaptureWindow(HWND hWnd, CCapture& capture, BOOL bClientOnly = FALSE);
+
+// Writes the capture as a 32-bit BMP file (for looking at a failing test).
+BOOL WriteBmp(const CCapture& capture, const std::wstring& path);
+
+} // namespace WindowTest
