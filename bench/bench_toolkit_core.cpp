@@ -25,8 +25,8 @@ CVzBitmap MakeSource()
 {
     CVzBitmap image;
     image.CreateFilled(RGB(0, 0, 0), kSourceSize, 255);
-    image.FillGradient(RGB(255, 0, 0), RGB(0, 0, 255), false, RECT{0, 0, kSourceSize.cx, kSourceSize.cy / 2}, 256,
-                       255, 64);
+    image.FillGradient(RGB(255, 0, 0), RGB(0, 0, 255), false, RECT{0, 0, kSourceSize.cx, kSourceSize.cy / 2},
+                       256, 255, 64);
     image.FillGradient(RGB(0, 255, 0), RGB(255, 255, 0), true,
                        RECT{0, kSourceSize.cy / 2, kSourceSize.cx, kSourceSize.cy}, 256, 32, 255);
     return image;
@@ -41,8 +41,9 @@ void BenchResampling()
             CVzBitmap image(source);
             Clock::time_point start = Clock::now();
             bool done = image.Resample(target.cx, target.cy, filter);
-            std::printf("resample %-12ls %4ldx%-4ld -> %4ldx%-4ld %8.1f ms%s\n", filter.GetName(), kSourceSize.cx,
-                        kSourceSize.cy, target.cx, target.cy, MillisecondsSince(start), done ? "" : " (failed)");
+            std::printf("resample %-12ls %4ldx%-4ld -> %4ldx%-4ld %8.1f ms%s\n", filter.GetName(),
+                        kSourceSize.cx, kSourceSize.cy, target.cx, target.cy, MillisecondsSince(start),
+                        done ? "" : " (failed)");
         }
     }
 }
@@ -54,7 +55,8 @@ void BenchNineParts()
     skin.FillRectColorAlpha(RGB(0, 0, 0), RECT{0, 0, 6, 6}, 0);
     HDC dc = CreateCompatibleDC(nullptr);
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kSkinDestination.right, -kSkinDestination.bottom, 1, 32, BI_RGB};
+    info.bmiHeader = {
+        sizeof(BITMAPINFOHEADER), kSkinDestination.right, -kSkinDestination.bottom, 1, 32, BI_RGB};
     void* bits = nullptr;
     HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!dc || !target) {

@@ -7,14 +7,20 @@
 
 namespace {
 
-bool IsReadableDepth(int bitsPerPixel) { return bitsPerPixel == 15 || bitsPerPixel == 16 || bitsPerPixel >= 24; }
+bool IsReadableDepth(int bitsPerPixel)
+{
+    return bitsPerPixel == 15 || bitsPerPixel == 16 || bitsPerPixel >= 24;
+}
 
 BYTE StraightChannel(BYTE channel, BYTE alpha)
 {
     return alpha == 0 ? channel : BYTE(std::min(255, channel * 255 / alpha));
 }
 
-BYTE PremultipliedChannel(BYTE channel, BYTE alpha) { return BYTE(channel * alpha / 255); }
+BYTE PremultipliedChannel(BYTE channel, BYTE alpha)
+{
+    return BYTE(channel * alpha / 255);
+}
 
 } // namespace
 
@@ -22,7 +28,10 @@ BYTE PremultipliedChannel(BYTE channel, BYTE alpha) { return BYTE(channel * alph
 
 CVzBitmap::CVzBitmap() = default;
 
-CVzBitmap::CVzBitmap(const CVzBitmap& other) { AssignFromOther(other, false); }
+CVzBitmap::CVzBitmap(const CVzBitmap& other)
+{
+    AssignFromOther(other, false);
+}
 
 CVzBitmap& CVzBitmap::operator=(const CVzBitmap& other)
 {
@@ -43,7 +52,10 @@ void CVzBitmap::Empty()
     OnContentChanged();
 }
 
-bool CVzBitmap::IsEmpty() const { return m_pImage == nullptr; }
+bool CVzBitmap::IsEmpty() const
+{
+    return m_pImage == nullptr;
+}
 
 void CVzBitmap::ReplaceImageBlock(BITMAPINFOHEADER* image)
 {
@@ -52,7 +64,10 @@ void CVzBitmap::ReplaceImageBlock(BITMAPINFOHEADER* image)
     m_pImage = image;
 }
 
-void CVzBitmap::OnLoaded() { OnContentChanged(); }
+void CVzBitmap::OnLoaded()
+{
+    OnContentChanged();
+}
 void CVzBitmap::OnContentChanged() {}
 
 SIZE CVzBitmap::GetSize() const
@@ -60,9 +75,18 @@ SIZE CVzBitmap::GetSize() const
     return m_pImage ? SIZE{m_pImage->biWidth, m_pImage->biHeight} : SIZE{0, 0};
 }
 
-int CVzBitmap::GetBitsPerPixel() const { return m_pImage ? m_pImage->biBitCount : 0; }
-DWORD CVzBitmap::GetAlphaMask() const { return m_pImage ? GetImageAlphaMask(m_pImage) : 0; }
-DWORD CVzBitmap::GetImageFlags() const { return m_pImage ? GetImageFlagsWord(m_pImage) : 0; }
+int CVzBitmap::GetBitsPerPixel() const
+{
+    return m_pImage ? m_pImage->biBitCount : 0;
+}
+DWORD CVzBitmap::GetAlphaMask() const
+{
+    return m_pImage ? GetImageAlphaMask(m_pImage) : 0;
+}
+DWORD CVzBitmap::GetImageFlags() const
+{
+    return m_pImage ? GetImageFlagsWord(m_pImage) : 0;
+}
 
 void CVzBitmap::SetImageFlags(DWORD flags)
 {
@@ -70,7 +94,10 @@ void CVzBitmap::SetImageFlags(DWORD flags)
         SetImageFlagsWord(m_pImage, flags);
 }
 
-bool CVzBitmap::IsPreMultiplied() const { return m_pImage && IsImagePreMultiplied(m_pImage); }
+bool CVzBitmap::IsPreMultiplied() const
+{
+    return m_pImage && IsImagePreMultiplied(m_pImage);
+}
 
 void CVzBitmap::SetPreMultipliedFlag(bool premultiplied)
 {
@@ -119,14 +146,15 @@ bool CVzBitmap::AssignFromOtherPart(const CVzBitmap& source, const RECT* rect, b
     if (!rect || (rect->left == 0 && rect->top == 0 && rect->right == size.cx && rect->bottom == size.cy))
         return AssignFromOther(source, throwOnFailure);
     Empty();
-    if (source.IsEmpty() || rect->left < 0 || rect->top < 0 || rect->right > size.cx || rect->bottom > size.cy ||
-        rect->left >= rect->right || rect->top >= rect->bottom)
+    if (source.IsEmpty() || rect->left < 0 || rect->top < 0 || rect->right > size.cx ||
+        rect->bottom > size.cy || rect->left >= rect->right || rect->top >= rect->bottom)
         return ImageFailure(throwOnFailure);
     CVzBitmap whole(source);
     if (whole.IsEmpty() || !whole.Make32(throwOnFailure))
         return ImageFailure(throwOnFailure);
-    BITMAPINFOHEADER* part = AllocImageBlock(rect->right - rect->left, rect->bottom - rect->top, 32, kStandardRedMask,
-                                             kStandardGreenMask, kStandardBlueMask, kStandardAlphaMask, 0);
+    BITMAPINFOHEADER* part =
+        AllocImageBlock(rect->right - rect->left, rect->bottom - rect->top, 32, kStandardRedMask,
+                        kStandardGreenMask, kStandardBlueMask, kStandardAlphaMask, 0);
     if (!part)
         return ImageFailure(throwOnFailure);
     ReplaceImageBlock(part);
@@ -168,7 +196,8 @@ bool CVzBitmap::Make32(bool throwOnFailure)
     }
     // Alpha bytes read from a file stay as they were; only the mask says they now count.
     if (GetImageRedMask(m_pImage) == kStandardRedMask && GetImageGreenMask(m_pImage) == kStandardGreenMask &&
-        GetImageBlueMask(m_pImage) == kStandardBlueMask && GetImageAlphaMask(m_pImage) != kStandardAlphaMask) {
+        GetImageBlueMask(m_pImage) == kStandardBlueMask &&
+        GetImageAlphaMask(m_pImage) != kStandardAlphaMask) {
         SetImageMasks(m_pImage, kStandardRedMask, kStandardGreenMask, kStandardBlueMask, kStandardAlphaMask);
         OnContentChanged();
     }

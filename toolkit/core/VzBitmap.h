@@ -23,8 +23,15 @@ public:
     class Filter;
 
     // Nine-part draw modes.
-    enum NinePartMode { NinePartsNone = 0, NinePartsCentre = 1, NinePartsStretch = 2, NinePartsTileHorizontal = 3,
-                        NinePartsTileVertical = 4, NinePartsTileBoth = 5 };
+    enum NinePartMode
+    {
+        NinePartsNone = 0,
+        NinePartsCentre = 1,
+        NinePartsStretch = 2,
+        NinePartsTileHorizontal = 3,
+        NinePartsTileVertical = 4,
+        NinePartsTileBoth = 5
+    };
 
     CVzBitmap();
     CVzBitmap(const CVzBitmap& other);
@@ -38,7 +45,8 @@ public:
     virtual bool IsEmpty() const;
     virtual void Serialize(CArchive& archive);
     virtual bool CopyToClipboard(HWND window = nullptr, bool standardFormats = true, bool ownFormat = true);
-    virtual bool PasteFromClipboard(HWND window = nullptr, bool standardFormats = true, bool ownFormat = true);
+    virtual bool PasteFromClipboard(HWND window = nullptr, bool standardFormats = true,
+                                    bool ownFormat = true);
     virtual bool CanCopyToClipboard(bool standardFormats = true, bool ownFormat = true) const;
     virtual bool CanPasteFromClipboard(HWND window = nullptr, bool standardFormats = true,
                                        bool ownFormat = true) const;
@@ -46,8 +54,8 @@ public:
     virtual LPCWSTR GetClipboardFormatName() const;
     virtual bool Flip(bool horizontal, bool vertical, const RECT* rect = nullptr);
     virtual bool Resample(int width, int height, const Filter& filter);
-    virtual bool CreateColorKeyedHBitmap(HBITMAP* bitmap, COLORREF* keyColor, CArray<COLORREF, COLORREF>* colors,
-                                         void** bits);
+    virtual bool CreateColorKeyedHBitmap(HBITMAP* bitmap, COLORREF* keyColor,
+                                         CArray<COLORREF, COLORREF>* colors, void** bits);
     virtual HICON CreateHIcon(bool replaceSystemColors, COLORREF transparentColor = kNoColor) const;
     virtual bool IsPremultiplyInPlaceEnabled() const;
     virtual void PreMultiplyChannels(bool premultiply);
@@ -57,11 +65,11 @@ public:
                             DWORD rasterOperation) const;
     virtual int DrawRaw(HDC dc, int x, int y, int cx, int cy, int sx, int sy, int scx, int scy,
                         DWORD rasterOperation) const;
-    virtual bool DrawNinePartsExtended(HDC dc, const RECT& destination, const RECT& source, const RECT& padding,
-                                       int extraDestinationHeight, int extraSourceHeight, bool drawMiddle,
-                                       bool smooth, DWORD rasterOperation) const;
-    virtual bool DrawNineParts(HDC dc, const RECT& destination, const RECT& source, const RECT& padding, int mode,
-                               bool drawMiddle, bool smooth, DWORD rasterOperation) const;
+    virtual bool DrawNinePartsExtended(HDC dc, const RECT& destination, const RECT& source,
+                                       const RECT& padding, int extraDestinationHeight, int extraSourceHeight,
+                                       bool drawMiddle, bool smooth, DWORD rasterOperation) const;
+    virtual bool DrawNineParts(HDC dc, const RECT& destination, const RECT& source, const RECT& padding,
+                               int mode, bool drawMiddle, bool smooth, DWORD rasterOperation) const;
     virtual int AlphaBlendTo(HDC dc, int x, int y, int cx, int cy, int sx, int sy, int scx, int scy,
                              BYTE constantAlpha = 255);
     virtual bool AlphaBlendNineParts(HDC dc, const RECT& destination, const RECT& source, const RECT& padding,
@@ -85,15 +93,18 @@ public:
     // Filling the image; each first empties it.
     bool AssignFromOtherPart(const CVzBitmap& source, const RECT* rect, bool throwOnFailure = false);
     bool AssignFromHBitmap(HBITMAP bitmap, bool throwOnFailure = false, bool keepAlpha = false);
-    bool AssignFromHBitmapRect(HBITMAP bitmap, const RECT* rect, bool throwOnFailure = false, bool keepAlpha = false);
+    bool AssignFromHBitmapRect(HBITMAP bitmap, const RECT* rect, bool throwOnFailure = false,
+                               bool keepAlpha = false);
     bool AssignFromDcArea(HDC dc, const RECT& rect, bool throwOnFailure = false);
     bool CreateFilled(COLORREF color, SIZE size, int alpha = 255, bool throwOnFailure = false);
     bool LoadBmpFromArchive(CArchive& archive, bool make32 = true, bool throwOnFailure = false,
                             bool noFileHeader = false);
-    bool LoadBmpFromFile(CFile& file, bool make32 = true, bool throwOnFailure = false, bool noFileHeader = false);
-    bool LoadBmpFromMemory(const void* buffer, UINT byteCount, bool make32 = true, bool throwOnFailure = false,
-                           bool noFileHeader = false);
-    bool LoadBmpFromResourceHandle(HMODULE module, HRSRC resource, bool make32 = true, bool throwOnFailure = false);
+    bool LoadBmpFromFile(CFile& file, bool make32 = true, bool throwOnFailure = false,
+                         bool noFileHeader = false);
+    bool LoadBmpFromMemory(const void* buffer, UINT byteCount, bool make32 = true,
+                           bool throwOnFailure = false, bool noFileHeader = false);
+    bool LoadBmpFromResourceHandle(HMODULE module, HRSRC resource, bool make32 = true,
+                                   bool throwOnFailure = false);
     bool LoadBmpResource(LPCWSTR name, LPCWSTR type = RT_BITMAP, HMODULE module = nullptr, bool make32 = true,
                          bool throwOnFailure = false);
     bool Make32(bool throwOnFailure = false);
@@ -112,13 +123,13 @@ public:
     int AlphaBlendRects(HDC dc, const RECT& destination, const RECT& source, BYTE constantAlpha = 255);
     int AlphaBlendWhole(HDC dc, const RECT& destination, BYTE constantAlpha = 255);
     int AlphaBlendAt(HDC dc, int x, int y, int cx, int cy, BYTE constantAlpha = 255);
-    bool AlphaBlendNinePartsWhole(HDC dc, const RECT& destination, const RECT& padding, int mode, bool drawMiddle,
-                                  bool smooth, BYTE constantAlpha = 255);
+    bool AlphaBlendNinePartsWhole(HDC dc, const RECT& destination, const RECT& padding, int mode,
+                                  bool drawMiddle, bool smooth, BYTE constantAlpha = 255);
     bool DrawNinePartsWhole(HDC dc, const RECT& destination, const RECT& padding, int mode, bool drawMiddle,
                             bool smooth, DWORD rasterOperation = SRCCOPY) const;
-    bool DrawNinePartsExtendedWhole(HDC dc, const RECT& destination, const RECT& padding, int extraDestinationHeight,
-                                    int extraSourceHeight, bool drawMiddle, bool smooth,
-                                    DWORD rasterOperation = SRCCOPY) const;
+    bool DrawNinePartsExtendedWhole(HDC dc, const RECT& destination, const RECT& padding,
+                                    int extraDestinationHeight, int extraSourceHeight, bool drawMiddle,
+                                    bool smooth, DWORD rasterOperation = SRCCOPY) const;
 
     // Resampling and colour adjustment.
     bool ResampleBox(int width, int height);
@@ -141,33 +152,34 @@ public:
                                 bool left, bool top, BYTE lowestAlpha, BYTE highestAlpha) const;
     HRGN CreateSkinFrameRegion(bool mirror, const RECT& destination, const RECT& source, const RECT& padding,
                                BYTE lowestAlpha, BYTE highestAlpha) const;
-    HRGN CreateSkinFrameRegionWhole(bool mirror, const RECT& destination, const RECT& padding, BYTE lowestAlpha,
-                                    BYTE highestAlpha) const;
+    HRGN CreateSkinFrameRegionWhole(bool mirror, const RECT& destination, const RECT& padding,
+                                    BYTE lowestAlpha, BYTE highestAlpha) const;
 
     // Alpha editing, on straight colours.
     bool SetAlphaInColorRange(COLORREF lowest, COLORREF tolerance, BYTE alpha, const RECT* rect = nullptr);
     bool SetAlphaInRect(const RECT& rect, BYTE alpha, COLORREF transparentColor = kNoColor,
                         COLORREF opaqueColor = kNoColor);
-    bool SetAlphaInFrame(const RECT& outer, const RECT& frameWidths, BYTE alpha, COLORREF transparentColor = kNoColor,
-                         COLORREF opaqueColor = kNoColor);
+    bool SetAlphaInFrame(const RECT& outer, const RECT& frameWidths, BYTE alpha,
+                         COLORREF transparentColor = kNoColor, COLORREF opaqueColor = kNoColor);
     bool AdjustAlpha(double fraction, const RECT* rect = nullptr);
 
     // Mirroring and rotation.
     bool FlipHorizontally(const RECT* rect = nullptr);
-    bool AssignRotatedFrames(const CVzBitmap& source, int angle, int frameCount, int frameWidth, int frameHeight,
-                             bool sourceSideBySide, bool destinationSideBySide);
+    bool AssignRotatedFrames(const CVzBitmap& source, int angle, int frameCount, int frameWidth,
+                             int frameHeight, bool sourceSideBySide, bool destinationSideBySide);
 
 protected:
     // Installs a new block (freeing the old one) without notifying.
     void ReplaceImageBlock(BITMAPINFOHEADER* image);
     BITMAPINFOHEADER* ImageBlock() { return m_pImage; }
     // Writes a pixel without OnContentChanged; for loops that notify once at the end.
-    bool StorePixel(int x, int y, const RGBQUAD& pixel, bool setRed, bool setGreen, bool setBlue, bool setAlpha);
+    bool StorePixel(int x, int y, const RGBQUAD& pixel, bool setRed, bool setGreen, bool setBlue,
+                    bool setAlpha);
     // Converts a premultiplied image back to straight colours and clears the flag.
     void MakeStraightAlpha();
     // Clips a rectangle (or the whole image for null) to the image; false when nothing is left.
     bool ClipToImage(const RECT* rect, RECT& clipped) const;
-    // Loads the premultiplied copy an AlphaBlend call needs into a DIB section on a memory DC.
+    // Blends in software: the fallback when AlphaBlend is missing or fails, and for mirrored DCs.
     int SoftwareAlphaBlend(HDC dc, int x, int y, int cx, int cy, int sx, int sy, int scx, int scy,
                            BYTE constantAlpha) const;
 

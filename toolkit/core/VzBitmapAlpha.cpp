@@ -42,8 +42,8 @@ bool CVzBitmap::SetAlphaInRect(const RECT& rect, BYTE alpha, COLORREF transparen
     return true;
 }
 
-bool CVzBitmap::SetAlphaInFrame(const RECT& outer, const RECT& frameWidths, BYTE alpha, COLORREF transparentColor,
-                                COLORREF opaqueColor)
+bool CVzBitmap::SetAlphaInFrame(const RECT& outer, const RECT& frameWidths, BYTE alpha,
+                                COLORREF transparentColor, COLORREF opaqueColor)
 {
     if (GetBitsPerPixel() != 32)
         return false;

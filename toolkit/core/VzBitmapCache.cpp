@@ -2,8 +2,14 @@
 #include "VzBitmapCache.h"
 #include "VzGdiSupport.h"
 
-CVzBitmapCache::CVzBitmapCache(const CVzBitmapCache& other) : CVzBitmap() { AssignFromOther(other, false); }
-CVzBitmapCache::CVzBitmapCache(const CVzBitmap& other) : CVzBitmap() { AssignFromOther(other, false); }
+CVzBitmapCache::CVzBitmapCache(const CVzBitmapCache& other) : CVzBitmap()
+{
+    AssignFromOther(other, false);
+}
+CVzBitmapCache::CVzBitmapCache(const CVzBitmap& other) : CVzBitmap()
+{
+    AssignFromOther(other, false);
+}
 
 CVzBitmapCache& CVzBitmapCache::operator=(const CVzBitmapCache& other)
 {
@@ -19,7 +25,10 @@ CVzBitmapCache& CVzBitmapCache::operator=(const CVzBitmap& other)
     return *this;
 }
 
-CVzBitmapCache::~CVzBitmapCache() { Empty(); }
+CVzBitmapCache::~CVzBitmapCache()
+{
+    Empty();
+}
 
 void CVzBitmapCache::DropCache()
 {
@@ -42,7 +51,10 @@ bool CVzBitmapCache::AssignFromOther(const CVzBitmap& other, bool throwOnFailure
     return CVzBitmap::AssignFromOther(other, throwOnFailure);
 }
 
-void CVzBitmapCache::OnContentChanged() { DropCache(); }
+void CVzBitmapCache::OnContentChanged()
+{
+    DropCache();
+}
 
 void CVzBitmapCache::RebuildCache()
 {

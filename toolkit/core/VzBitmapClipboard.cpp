@@ -15,7 +15,10 @@ constexpr UINT kMemoryFileGrowBytes = 4096;
 class ClipboardScope
 {
 public:
-    explicit ClipboardScope(HWND window) : m_open(OpenClipboard(window ? window : GetDesktopWindow()) != FALSE) {}
+    explicit ClipboardScope(HWND window)
+        : m_open(OpenClipboard(window ? window : GetDesktopWindow()) != FALSE)
+    {
+    }
     ~ClipboardScope()
     {
         if (m_open)
@@ -54,7 +57,10 @@ HGLOBAL CopyToGlobalMemory(CMemFile& file)
 
 } // namespace
 
-LPCWSTR CVzBitmap::GetClipboardFormatName() const { return kClipboardFormatName; }
+LPCWSTR CVzBitmap::GetClipboardFormatName() const
+{
+    return kClipboardFormatName;
+}
 
 UINT CVzBitmap::GetClipboardFormatId() const
 {

@@ -10,7 +10,10 @@ namespace {
 constexpr int kLowestAdjustableDepth = 15;
 constexpr UINT kColorMapBlockSize = 10;
 
-RGBQUAD ToQuad(COLORREF color, BYTE alpha) { return {GetBValue(color), GetGValue(color), GetRValue(color), alpha}; }
+RGBQUAD ToQuad(COLORREF color, BYTE alpha)
+{
+    return {GetBValue(color), GetGValue(color), GetRValue(color), alpha};
+}
 
 } // namespace
 
@@ -27,8 +30,10 @@ void CVzBitmap::MakeGrayscale(COLORREF tint, const RECT* rect)
         for (LONG x = area.left; x < area.right; ++x) {
             if (!GetPixel(x, y, pixel))
                 continue;
-            BYTE grey = BYTE(std::min(255.0, 0.11 * pixel.rgbBlue + 0.59 * pixel.rgbGreen + 0.30 * pixel.rgbRed));
-            COLORREF color = tint == kNoColor ? RGB(grey, grey, grey) : HlsToRgb(tintHue, grey / 255.0, tintSaturation);
+            BYTE grey =
+                BYTE(std::min(255.0, 0.11 * pixel.rgbBlue + 0.59 * pixel.rgbGreen + 0.30 * pixel.rgbRed));
+            COLORREF color =
+                tint == kNoColor ? RGB(grey, grey, grey) : HlsToRgb(tintHue, grey / 255.0, tintSaturation);
             StorePixel(x, y, ToQuad(color, pixel.rgbReserved), true, true, true, true);
         }
     OnContentChanged();
@@ -52,8 +57,8 @@ bool CVzBitmap::ColorizeKeepLightness(COLORREF skipColor, COLORREF tint, const R
                 continue;
             double hue, saturation, lightness;
             RgbToHls(color, &hue, &saturation, &lightness);
-            StorePixel(x, y, ToQuad(HlsToRgb(tintHue, lightness, tintSaturation), pixel.rgbReserved), true, true,
-                       true, true);
+            StorePixel(x, y, ToQuad(HlsToRgb(tintHue, lightness, tintSaturation), pixel.rgbReserved), true,
+                       true, true, true);
         }
     OnContentChanged();
     return true;

@@ -30,7 +30,10 @@ private:
     HIMAGELIST m_list;
 };
 
-COLORREF PixelColor(const BYTE* p) { return RGB(p[2], p[1], p[0]); }
+COLORREF PixelColor(const BYTE* p)
+{
+    return RGB(p[2], p[1], p[0]);
+}
 
 void SetPixelColor(BYTE* p, COLORREF color)
 {
@@ -124,8 +127,8 @@ HBITMAP CVzBitmap::CreateFlattenedDibSection(void** bits, COLORREF background)
     return bitmap;
 }
 
-bool CVzBitmap::CreateColorKeyedHBitmap(HBITMAP* bitmap, COLORREF* keyColor, CArray<COLORREF, COLORREF>* colors,
-                                        void** bits)
+bool CVzBitmap::CreateColorKeyedHBitmap(HBITMAP* bitmap, COLORREF* keyColor,
+                                        CArray<COLORREF, COLORREF>* colors, void** bits)
 {
     if (IsEmpty())
         return false;

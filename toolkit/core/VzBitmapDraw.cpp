@@ -7,15 +7,24 @@
 
 namespace {
 
-bool IsMirroredDc(HDC dc) { return (GetLayout(dc) & LAYOUT_RTL) != 0; }
+bool IsMirroredDc(HDC dc)
+{
+    return (GetLayout(dc) & LAYOUT_RTL) != 0;
+}
 
-BYTE Scale(BYTE value, int by) { return BYTE(MulDiv(value, by, 255)); }
+BYTE Scale(BYTE value, int by)
+{
+    return BYTE(MulDiv(value, by, 255));
+}
 
 } // namespace
 
 // ---- premultiplication ----
 
-bool CVzBitmap::IsPremultiplyInPlaceEnabled() const { return true; }
+bool CVzBitmap::IsPremultiplyInPlaceEnabled() const
+{
+    return true;
+}
 
 void CVzBitmap::PreMultiplyChannels(bool premultiply)
 {
@@ -52,8 +61,8 @@ int CVzBitmap::StretchToDc(HDC dc, int x, int y, int cx, int cy, int sx, int sy,
     if (!m_pImage || !dc)
         return -1;
     VzGdiBitmapInfo storage;
-    return StretchDIBits(dc, x, y, cx, cy, sx, sy, scx, scy, ImagePixels(m_pImage), GdiBitmapInfo(m_pImage, storage),
-                         DIB_RGB_COLORS, rasterOperation);
+    return StretchDIBits(dc, x, y, cx, cy, sx, sy, scx, scy, ImagePixels(m_pImage),
+                         GdiBitmapInfo(m_pImage, storage), DIB_RGB_COLORS, rasterOperation);
 }
 
 int CVzBitmap::DrawRaw(HDC dc, int x, int y, int cx, int cy, int sx, int sy, int scx, int scy,
@@ -170,8 +179,8 @@ int CVzBitmap::SoftwareAlphaBlend(HDC dc, int x, int y, int cx, int cy, int sx, 
 int CVzBitmap::AlphaBlendRects(HDC dc, const RECT& destination, const RECT& source, BYTE constantAlpha)
 {
     return AlphaBlendTo(dc, destination.left, destination.top, destination.right - destination.left,
-                        destination.bottom - destination.top, source.left, source.top, source.right - source.left,
-                        source.bottom - source.top, constantAlpha);
+                        destination.bottom - destination.top, source.left, source.top,
+                        source.right - source.left, source.bottom - source.top, constantAlpha);
 }
 
 int CVzBitmap::AlphaBlendWhole(HDC dc, const RECT& destination, BYTE constantAlpha)

@@ -14,13 +14,16 @@ struct FilterTraits
 };
 
 constexpr FilterTraits kFilterTraits[CVzBitmap::Filter::TypeCount] = {
-    {L"Box", 0.5, true},        {L"Linear", 1, false},     {L"Bilinear", 1, true},  {L"Hermite", 1, false},
-    {L"Sinc", 1, false},        {L"Catmull-Rom", 2, false}, {L"B-Spline", 2, false}, {L"Blackman", 0.5, true},
-    {L"Lanczos", 3, true},      {L"Quadratic", 1, false},  {L"Gaussian", 3, true},  {L"Hamming", 0.5, true},
+    {L"Box", 0.5, true},    {L"Linear", 1, false},      {L"Bilinear", 1, true},  {L"Hermite", 1, false},
+    {L"Sinc", 1, false},    {L"Catmull-Rom", 2, false}, {L"B-Spline", 2, false}, {L"Blackman", 0.5, true},
+    {L"Lanczos", 3, true},  {L"Quadratic", 1, false},   {L"Gaussian", 3, true},  {L"Hamming", 0.5, true},
     {L"Bicubic", 2, false},
 };
 
-bool IsKnownType(int type) { return type >= 0 && type < CVzBitmap::Filter::TypeCount; }
+bool IsKnownType(int type)
+{
+    return type >= 0 && type < CVzBitmap::Filter::TypeCount;
+}
 
 double SincValue(double x)
 {
@@ -31,13 +34,33 @@ double SincValue(double x)
 }
 
 // Mitchell-Netravali b and c, then the coefficients the Bicubic kernel evaluates.
-enum BicubicParameter { kB, kC, kP2, kP3, kP4, kP5, kP6, kP7, kP8 };
+enum BicubicParameter
+{
+    kB,
+    kC,
+    kP2,
+    kP3,
+    kP4,
+    kP5,
+    kP6,
+    kP7,
+    kP8
+};
 
 } // namespace
 
-LPCWSTR ResamplingFilterName(int type) { return IsKnownType(type) ? kFilterTraits[type].name : L""; }
-double DefaultFilterWidth(int type) { return IsKnownType(type) ? kFilterTraits[type].defaultWidth : 0; }
-bool FilterHasAdjustableWidth(int type) { return IsKnownType(type) && kFilterTraits[type].adjustableWidth; }
+LPCWSTR ResamplingFilterName(int type)
+{
+    return IsKnownType(type) ? kFilterTraits[type].name : L"";
+}
+double DefaultFilterWidth(int type)
+{
+    return IsKnownType(type) ? kFilterTraits[type].defaultWidth : 0;
+}
+bool FilterHasAdjustableWidth(int type)
+{
+    return IsKnownType(type) && kFilterTraits[type].adjustableWidth;
+}
 
 CVzBitmap::Filter::Filter(int type, const double* parameters, int parameterCount) : m_type(type)
 {
@@ -63,11 +86,16 @@ double CVzBitmap::Filter::KernelValue(double x) const
     const double a = std::fabs(x), w = m_width;
     const double* p = m_parameters;
     switch (m_type) {
-    case Box: return a <= w ? 1 : 0;
-    case Linear: return x >= -1 && x < 0 ? x + 1 : x >= 0 && x < 1 ? 1 - x : 0;
-    case Bilinear: return a < w ? w - a : 0;
-    case Hermite: return x >= -1 && x < 1 ? (2 * a - 3) * x * x + 1 : 0;
-    case Sinc: return SincValue(x);
+    case Box:
+        return a <= w ? 1 : 0;
+    case Linear:
+        return x >= -1 && x < 0 ? x + 1 : x >= 0 && x < 1 ? 1 - x : 0;
+    case Bilinear:
+        return a < w ? w - a : 0;
+    case Hermite:
+        return x >= -1 && x < 1 ? (2 * a - 3) * x * x + 1 : 0;
+    case Sinc:
+        return SincValue(x);
     case CatmullRom:
         if (x >= -2 && x < -1)
             return 0.5 * (((x + 5) * x + 8) * x + 4);
@@ -86,7 +114,8 @@ double CVzBitmap::Filter::KernelValue(double x) const
         double t = x / (2 * w);
         return 0.42 + 0.5 * std::cos(2 * std::numbers::pi * t) + 0.08 * std::cos(4 * std::numbers::pi * t);
     }
-    case Lanczos: return a < w ? SincValue(a / w) * SincValue(a) : 0;
+    case Lanczos:
+        return a < w ? SincValue(a / w) * SincValue(a) : 0;
     case Quadratic:
         if (x >= -1.5 && x < -0.5)
             return 0.5 * (x + 1.5) * (x + 1.5);
@@ -99,22 +128,45 @@ double CVzBitmap::Filter::KernelValue(double x) const
         static const double kSqrtTwoPi = std::sqrt(2 * std::numbers::pi);
         return a <= w ? std::exp(-x * x / 2) / kSqrtTwoPi : 0;
     }
-    case Hamming: return a <= w ? (0.54 + 0.46 * std::cos(2 * std::numbers::pi * x)) * SincValue(x) : 0;
+    case Hamming:
+        return a <= w ? (0.54 + 0.46 * std::cos(2 * std::numbers::pi * x)) * SincValue(x) : 0;
     case Bicubic:
         if (a < 1)
             return p[kP2] + p[kP3] * x * x + p[kP4] * a * a * a;
         return a < 2 ? p[kP5] + p[kP6] * a + p[kP7] * x * x + p[kP8] * a * a * a : 0;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
-int CVzBitmap::Filter::GetType() const { return m_type; }
-void CVzBitmap::Filter::SetType(int type) { m_type = type; }
-double CVzBitmap::Filter::GetWidth() const { return m_width; }
-void CVzBitmap::Filter::SetWidth(double width) { m_width = width; }
-void CVzBitmap::Filter::ResetWidth() { SetWidth(DefaultFilterWidth(m_type)); }
-bool CVzBitmap::Filter::HasAdjustableWidth() const { return FilterHasAdjustableWidth(m_type); }
-int CVzBitmap::Filter::GetParameterCount() const { return kParameterCount; }
+int CVzBitmap::Filter::GetType() const
+{
+    return m_type;
+}
+void CVzBitmap::Filter::SetType(int type)
+{
+    m_type = type;
+}
+double CVzBitmap::Filter::GetWidth() const
+{
+    return m_width;
+}
+void CVzBitmap::Filter::SetWidth(double width)
+{
+    m_width = width;
+}
+void CVzBitmap::Filter::ResetWidth()
+{
+    SetWidth(DefaultFilterWidth(m_type));
+}
+bool CVzBitmap::Filter::HasAdjustableWidth() const
+{
+    return FilterHasAdjustableWidth(m_type);
+}
+int CVzBitmap::Filter::GetParameterCount() const
+{
+    return kParameterCount;
+}
 
 double CVzBitmap::Filter::GetParameter(int index) const
 {
@@ -127,4 +179,7 @@ void CVzBitmap::Filter::SetParameter(int index, double value)
         m_parameters[index] = value;
 }
 
-LPCWSTR CVzBitmap::Filter::GetName() const { return ResamplingFilterName(m_type); }
+LPCWSTR CVzBitmap::Filter::GetName() const
+{
+    return ResamplingFilterName(m_type);
+}

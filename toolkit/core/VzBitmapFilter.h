@@ -6,8 +6,23 @@
 class CVzBitmap::Filter
 {
 public:
-    enum Type { Box, Linear, Bilinear, Hermite, Sinc, CatmullRom, BSpline, Blackman, Lanczos, Quadratic, Gaussian,
-                Hamming, Bicubic, TypeCount };
+    enum Type
+    {
+        Box,
+        Linear,
+        Bilinear,
+        Hermite,
+        Sinc,
+        CatmullRom,
+        BSpline,
+        Blackman,
+        Lanczos,
+        Quadratic,
+        Gaussian,
+        Hamming,
+        Bicubic,
+        TypeCount
+    };
     static constexpr int kParameterCount = 10;
 
     explicit Filter(int type = Box, const double* parameters = nullptr, int parameterCount = 0);
@@ -69,6 +84,7 @@ BITMAPINFOHEADER* ResampleImageBlock(const BITMAPINFOHEADER* image, int width, i
                                      const CVzBitmap::Filter& filter, bool alphaWeighting);
 // One pass each; false when the weight table could not be made.
 bool ResampleHorizontal(const BITMAPINFOHEADER* source, int sourceWidth, BITMAPINFOHEADER* destination,
-                        int destinationWidth, int height, const CVzBitmap::Filter& filter, bool alphaWeighting);
+                        int destinationWidth, int height, const CVzBitmap::Filter& filter,
+                        bool alphaWeighting);
 bool ResampleVertical(const BITMAPINFOHEADER* source, int sourceHeight, BITMAPINFOHEADER* destination,
                       int destinationHeight, int width, const CVzBitmap::Filter& filter, bool alphaWeighting);

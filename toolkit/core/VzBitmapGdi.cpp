@@ -16,24 +16,28 @@ HGLOBAL CreateDibFromHBitmap(HBITMAP bitmap, HPALETTE palette)
     header.biPlanes = 1;
     header.biBitCount = WORD(info.bmPlanes * info.bmBitsPixel);
     header.biCompression = BI_RGB;
-    const DWORD colorTableBytes = header.biBitCount <= 8 ? (DWORD(1) << header.biBitCount) * sizeof(RGBQUAD) : 0;
+    const DWORD colorTableBytes =
+        header.biBitCount <= 8 ? (DWORD(1) << header.biBitCount) * sizeof(RGBQUAD) : 0;
     CVzScopedMemoryDc dc(nullptr);
     if (!dc.GetDc())
         return nullptr;
-    HPALETTE oldPalette = SelectPalette(dc.GetDc(), palette ? palette : HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    HPALETTE oldPalette =
+        SelectPalette(dc.GetDc(), palette ? palette : HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
     RealizePalette(dc.GetDc());
     HGLOBAL memory = GlobalAlloc(GMEM_FIXED, sizeof header + colorTableBytes);
     auto* packed = static_cast<BITMAPINFOHEADER*>(memory ? GlobalLock(memory) : nullptr);
     bool done = false;
     if (packed) {
         *packed = header;
-        if (GetDIBits(dc.GetDc(), bitmap, 0, UINT(header.biHeight), nullptr, reinterpret_cast<BITMAPINFO*>(packed),
-                      DIB_RGB_COLORS)) {
+        if (GetDIBits(dc.GetDc(), bitmap, 0, UINT(header.biHeight), nullptr,
+                      reinterpret_cast<BITMAPINFO*>(packed), DIB_RGB_COLORS)) {
             DWORD imageBytes = packed->biSizeImage;
             if (imageBytes == 0)
-                imageBytes = ((header.biBitCount * DWORD(header.biWidth) + 31) & ~DWORD(31)) / 8 * DWORD(header.biHeight);
+                imageBytes = ((header.biBitCount * DWORD(header.biWidth) + 31) & ~DWORD(31)) / 8 *
+                             DWORD(header.biHeight);
             GlobalUnlock(memory);
-            HGLOBAL grown = GlobalReAlloc(memory, sizeof header + colorTableBytes + imageBytes, GMEM_MOVEABLE);
+            HGLOBAL grown =
+                GlobalReAlloc(memory, sizeof header + colorTableBytes + imageBytes, GMEM_MOVEABLE);
             if (grown) {
                 memory = grown;
                 packed = static_cast<BITMAPINFOHEADER*>(GlobalLock(memory));

@@ -74,7 +74,8 @@ bool CVzBitmap::AssignFromHBitmapRect(HBITMAP bitmap, const RECT* rect, bool thr
     BITMAP info{};
     if (!bitmap || !GetObjectW(bitmap, sizeof info, &info))
         return ImageFailure(throwOnFailure);
-    if (!rect || (rect->left == 0 && rect->top == 0 && rect->right == info.bmWidth && rect->bottom == info.bmHeight))
+    if (!rect ||
+        (rect->left == 0 && rect->top == 0 && rect->right == info.bmWidth && rect->bottom == info.bmHeight))
         return AssignFromWholeHBitmap(bitmap, throwOnFailure, keepAlpha);
     if (rect->left < 0 || rect->top < 0 || rect->right > info.bmWidth || rect->bottom > info.bmHeight)
         return ImageFailure(throwOnFailure);
@@ -92,16 +93,17 @@ bool CVzBitmap::AssignFromWholeHBitmap(HBITMAP bitmap, bool throwOnFailure, bool
         return ImageFailure(throwOnFailure);
     const WORD depth = info.bmBitsPixel;
     const bool deep = depth == 32;
-    BITMAPINFOHEADER* image =
-        AllocImageBlock(info.bmWidth, info.bmHeight, depth, deep ? kStandardRedMask : 0, deep ? kStandardGreenMask : 0,
-                        deep ? kStandardBlueMask : 0, deep ? kStandardAlphaMask : 0, 0);
+    BITMAPINFOHEADER* image = AllocImageBlock(info.bmWidth, info.bmHeight, depth, deep ? kStandardRedMask : 0,
+                                              deep ? kStandardGreenMask : 0, deep ? kStandardBlueMask : 0,
+                                              deep ? kStandardAlphaMask : 0, 0);
     if (!image)
         return ImageFailure(throwOnFailure);
     const BITMAPINFOHEADER header = *image;
     ScreenDc screen;
-    const int lines = screen.Get() ? GetDIBits(screen.Get(), bitmap, 0, UINT(image->biHeight), ImagePixels(image),
-                                               reinterpret_cast<BITMAPINFO*>(image), DIB_RGB_COLORS)
-                                   : 0;
+    const int lines = screen.Get()
+                          ? GetDIBits(screen.Get(), bitmap, 0, UINT(image->biHeight), ImagePixels(image),
+                                      reinterpret_cast<BITMAPINFO*>(image), DIB_RGB_COLORS)
+                          : 0;
     // GetDIBits may rewrite the header's size and colour fields; the block's layout depends on them.
     *image = header;
     if (lines == 0) {

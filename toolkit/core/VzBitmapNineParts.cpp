@@ -7,16 +7,26 @@
 
 namespace {
 
-bool IsEmptyRect(const RECT& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
-LONG Width(const RECT& rect) { return rect.right - rect.left; }
-LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
+bool IsEmptyRect(const RECT& rect)
+{
+    return rect.left >= rect.right || rect.top >= rect.bottom;
+}
+LONG Width(const RECT& rect)
+{
+    return rect.right - rect.left;
+}
+LONG Height(const RECT& rect)
+{
+    return rect.bottom - rect.top;
+}
 
 // Sets the stretch mode for the drawing's duration and restores it afterwards.
 class StretchModeScope
 {
 public:
     StretchModeScope(HDC dc, bool smooth)
-        : m_dc(dc), m_oldMode(SetStretchBltMode(dc, smooth && GetVzPlatformFlags().ntFamily ? HALFTONE : COLORONCOLOR))
+        : m_dc(dc),
+          m_oldMode(SetStretchBltMode(dc, smooth && GetVzPlatformFlags().ntFamily ? HALFTONE : COLORONCOLOR))
     {
     }
     ~StretchModeScope()
@@ -47,7 +57,8 @@ void DrawOnePart(HDC dc, const RECT& destination, const RECT& source, bool tileX
     const LONG tileWidth = Width(source), tileHeight = Height(source);
     if (tileWidth <= 0 || tileHeight <= 0)
         return;
-    const LONG stepX = tileX ? tileWidth : Width(destination), stepY = tileY ? tileHeight : Height(destination);
+    const LONG stepX = tileX ? tileWidth : Width(destination),
+               stepY = tileY ? tileHeight : Height(destination);
     for (LONG top = destination.top; top < destination.bottom; top += stepY) {
         const LONG height = std::min(stepY, destination.bottom - top);
         for (LONG left = destination.left; left < destination.right; left += stepX) {
@@ -64,8 +75,8 @@ void DrawOnePart(HDC dc, const RECT& destination, const RECT& source, bool tileX
 } // namespace
 
 template <class DrawPartFunction>
-bool CVzBitmap::DrawNinePartsWith(HDC dc, const RECT& d, const RECT& s, const RECT& p, int mode, bool drawMiddle,
-                                  bool smooth, DrawPartFunction draw) const
+bool CVzBitmap::DrawNinePartsWith(HDC dc, const RECT& d, const RECT& s, const RECT& p, int mode,
+                                  bool drawMiddle, bool smooth, DrawPartFunction draw) const
 {
     if (mode == NinePartsNone)
         return true;
@@ -112,22 +123,24 @@ bool CVzBitmap::DrawNinePartsWith(HDC dc, const RECT& d, const RECT& s, const RE
     return true;
 }
 
-bool CVzBitmap::DrawNineParts(HDC dc, const RECT& destination, const RECT& source, const RECT& padding, int mode,
-                              bool drawMiddle, bool smooth, DWORD rasterOperation) const
+bool CVzBitmap::DrawNineParts(HDC dc, const RECT& destination, const RECT& source, const RECT& padding,
+                              int mode, bool drawMiddle, bool smooth, DWORD rasterOperation) const
 {
-    return DrawNinePartsWith(dc, destination, source, padding, mode, drawMiddle, smooth,
-                             [&](const RECT& to, const RECT& from) { DrawRects(dc, to, from, rasterOperation); });
+    return DrawNinePartsWith(
+        dc, destination, source, padding, mode, drawMiddle, smooth,
+        [&](const RECT& to, const RECT& from) { DrawRects(dc, to, from, rasterOperation); });
 }
 
 bool CVzBitmap::AlphaBlendNineParts(HDC dc, const RECT& destination, const RECT& source, const RECT& padding,
                                     int mode, bool drawMiddle, bool smooth, BYTE constantAlpha)
 {
-    return DrawNinePartsWith(dc, destination, source, padding, mode, drawMiddle, smooth,
-                             [&](const RECT& to, const RECT& from) { AlphaBlendRects(dc, to, from, constantAlpha); });
+    return DrawNinePartsWith(
+        dc, destination, source, padding, mode, drawMiddle, smooth,
+        [&](const RECT& to, const RECT& from) { AlphaBlendRects(dc, to, from, constantAlpha); });
 }
 
-bool CVzBitmap::DrawNinePartsWhole(HDC dc, const RECT& destination, const RECT& padding, int mode, bool drawMiddle,
-                                   bool smooth, DWORD rasterOperation) const
+bool CVzBitmap::DrawNinePartsWhole(HDC dc, const RECT& destination, const RECT& padding, int mode,
+                                   bool drawMiddle, bool smooth, DWORD rasterOperation) const
 {
     SIZE size = GetSize();
     return DrawNineParts(dc, destination, RECT{0, 0, size.cx, size.cy}, padding, mode, drawMiddle, smooth,
@@ -138,13 +151,13 @@ bool CVzBitmap::AlphaBlendNinePartsWhole(HDC dc, const RECT& destination, const 
                                          bool drawMiddle, bool smooth, BYTE constantAlpha)
 {
     SIZE size = GetSize();
-    return AlphaBlendNineParts(dc, destination, RECT{0, 0, size.cx, size.cy}, padding, mode, drawMiddle, smooth,
-                               constantAlpha);
+    return AlphaBlendNineParts(dc, destination, RECT{0, 0, size.cx, size.cy}, padding, mode, drawMiddle,
+                               smooth, constantAlpha);
 }
 
-bool CVzBitmap::DrawNinePartsExtended(HDC dc, const RECT& d, const RECT& s, const RECT& p, int extraDestinationHeight,
-                                      int extraSourceHeight, bool drawMiddle, bool smooth,
-                                      DWORD rasterOperation) const
+bool CVzBitmap::DrawNinePartsExtended(HDC dc, const RECT& d, const RECT& s, const RECT& p,
+                                      int extraDestinationHeight, int extraSourceHeight, bool drawMiddle,
+                                      bool smooth, DWORD rasterOperation) const
 {
     if (IsEmpty() || !dc)
         return false;
@@ -158,7 +171,8 @@ bool CVzBitmap::DrawNinePartsExtended(HDC dc, const RECT& d, const RECT& s, cons
         draw({d.left + p.left, d.top, d.right - p.right, d.top + p.top + h},
              {s.left + p.left, s.top, s.right - p.right, s.top + p.top + hs});
         if (p.left > 0) {
-            draw({d.left, d.top, d.left + p.left, d.top + p.top}, {s.left, s.top, s.left + p.left, s.top + p.top});
+            draw({d.left, d.top, d.left + p.left, d.top + p.top},
+                 {s.left, s.top, s.left + p.left, s.top + p.top});
             if (h > 0)
                 draw({d.left, d.top + p.top, d.left + p.left, d.top + p.top + h},
                      {s.left, s.top + p.top, s.left + p.left, s.top + p.top + hs});
@@ -199,6 +213,7 @@ bool CVzBitmap::DrawNinePartsExtendedWhole(HDC dc, const RECT& destination, cons
                                            bool smooth, DWORD rasterOperation) const
 {
     SIZE size = GetSize();
-    return DrawNinePartsExtended(dc, destination, RECT{0, 0, size.cx, size.cy}, padding, extraDestinationHeight,
-                                 extraSourceHeight, drawMiddle, smooth, rasterOperation);
+    return DrawNinePartsExtended(dc, destination, RECT{0, 0, size.cx, size.cy}, padding,
+                                 extraDestinationHeight, extraSourceHeight, drawMiddle, smooth,
+                                 rasterOperation);
 }

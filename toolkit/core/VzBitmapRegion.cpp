@@ -117,8 +117,9 @@ HRGN CVzBitmap::CreateRegionFromColorRange(bool mirror, COLORREF lowest, COLORRE
     return builder.Finish();
 }
 
-HRGN CVzBitmap::CreateSkinCornerRegion(bool mirror, const RECT& destination, const RECT& source, const RECT& padding,
-                                       bool left, bool top, BYTE lowestAlpha, BYTE highestAlpha) const
+HRGN CVzBitmap::CreateSkinCornerRegion(bool mirror, const RECT& destination, const RECT& source,
+                                       const RECT& padding, bool left, bool top, BYTE lowestAlpha,
+                                       BYTE highestAlpha) const
 {
     if (IsEmpty())
         return nullptr;
@@ -142,8 +143,8 @@ HRGN CVzBitmap::CreateSkinCornerRegion(bool mirror, const RECT& destination, con
     return builder.Finish();
 }
 
-HRGN CVzBitmap::CreateSkinFrameRegion(bool mirror, const RECT& destination, const RECT& source, const RECT& padding,
-                                      BYTE lowestAlpha, BYTE highestAlpha) const
+HRGN CVzBitmap::CreateSkinFrameRegion(bool mirror, const RECT& destination, const RECT& source,
+                                      const RECT& padding, BYTE lowestAlpha, BYTE highestAlpha) const
 {
     if (IsEmpty())
         return nullptr;

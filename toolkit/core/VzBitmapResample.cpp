@@ -9,7 +9,8 @@
 
 // ---- weight tables ----
 
-ResampleWeightTable::ResampleWeightTable(const CVzBitmap::Filter& filter, int destinationLength, int sourceLength)
+ResampleWeightTable::ResampleWeightTable(const CVzBitmap::Filter& filter, int destinationLength,
+                                         int sourceLength)
 {
     double scale = double(destinationLength) / sourceLength;
     double support = filter.GetWidth(), factor = 1;
@@ -67,7 +68,10 @@ ResampleWeightTable::~ResampleWeightTable()
 
 namespace {
 
-BYTE RoundToByte(double sum) { return BYTE(std::clamp(int(sum + 0.5), 0, 255)); }
+BYTE RoundToByte(double sum)
+{
+    return BYTE(std::clamp(int(sum + 0.5), 0, 255));
+}
 
 // A line of pixels along which a pass runs: its first pixel and the step to the next one.
 struct PixelLine
@@ -84,7 +88,8 @@ struct TargetLine
 
 // 16-bit words interpolated per colour field (5-6-5 or 5-5-5), never as one number, so that
 // neighbouring fields do not bleed into each other.
-void ResampleLine16(const PixelLine& source, const TargetLine& target, const ResampleWeightTable& table, bool is565)
+void ResampleLine16(const PixelLine& source, const TargetLine& target, const ResampleWeightTable& table,
+                    bool is565)
 {
     const int greenBits = is565 ? 6 : 5, redShift = is565 ? 11 : 10;
     const int greenMax = (1 << greenBits) - 1;
@@ -128,7 +133,8 @@ void ResampleLineBytes(const PixelLine& source, const TargetLine& target, const 
 
 // Colours weighted by weight x alpha and turned back into straight colours by the summed alpha
 // weight; where nothing opaque contributes the plain weighted colour is kept.
-void ResampleLineAlphaWeighted(const PixelLine& source, const TargetLine& target, const ResampleWeightTable& table)
+void ResampleLineAlphaWeighted(const PixelLine& source, const TargetLine& target,
+                               const ResampleWeightTable& table)
 {
     for (int j = 0; j < table.GetLength(); ++j) {
         const ResampleWeights& entry = table[j];
@@ -197,15 +203,18 @@ BITMAPINFOHEADER* AllocLike(const BITMAPINFOHEADER* image, int width, int height
 } // namespace
 
 bool ResampleHorizontal(const BITMAPINFOHEADER* source, int sourceWidth, BITMAPINFOHEADER* destination,
-                        int destinationWidth, int height, const CVzBitmap::Filter& filter, bool alphaWeighting)
+                        int destinationWidth, int height, const CVzBitmap::Filter& filter,
+                        bool alphaWeighting)
 {
-    return ResamplePass(source, sourceWidth, destination, destinationWidth, height, filter, alphaWeighting, true);
+    return ResamplePass(source, sourceWidth, destination, destinationWidth, height, filter, alphaWeighting,
+                        true);
 }
 
 bool ResampleVertical(const BITMAPINFOHEADER* source, int sourceHeight, BITMAPINFOHEADER* destination,
                       int destinationHeight, int width, const CVzBitmap::Filter& filter, bool alphaWeighting)
 {
-    return ResamplePass(source, sourceHeight, destination, destinationHeight, width, filter, alphaWeighting, false);
+    return ResamplePass(source, sourceHeight, destination, destinationHeight, width, filter, alphaWeighting,
+                        false);
 }
 
 BITMAPINFOHEADER* ResampleImageBlock(const BITMAPINFOHEADER* image, int width, int height,
@@ -248,4 +257,7 @@ bool CVzBitmap::Resample(int width, int height, const Filter& filter)
     return true;
 }
 
-bool CVzBitmap::ResampleBox(int width, int height) { return Resample(width, height, Filter(Filter::Box)); }
+bool CVzBitmap::ResampleBox(int width, int height)
+{
+    return Resample(width, height, Filter(Filter::Box));
+}

@@ -27,7 +27,10 @@ bool CVzBitmap::Flip(bool horizontal, bool vertical, const RECT* rect)
     return true;
 }
 
-bool CVzBitmap::FlipHorizontally(const RECT* rect) { return Flip(true, false, rect); }
+bool CVzBitmap::FlipHorizontally(const RECT* rect)
+{
+    return Flip(true, false, rect);
+}
 
 bool CVzBitmap::AssignRotatedFrames(const CVzBitmap& source, int angle, int frameCount, int frameWidth,
                                     int frameHeight, bool sourceSideBySide, bool destinationSideBySide)
@@ -37,17 +40,19 @@ bool CVzBitmap::AssignRotatedFrames(const CVzBitmap& source, int angle, int fram
         return AssignRotatedFrames(copy, angle, frameCount, frameWidth, frameHeight, sourceSideBySide,
                                    destinationSideBySide);
     }
-    if (source.IsEmpty() || source.GetBitsPerPixel() < 15 || frameCount < 1 || frameWidth < 1 || frameHeight < 1 ||
-        (angle != 0 && angle != 90 && angle != 180 && angle != 270 && angle != 360))
+    if (source.IsEmpty() || source.GetBitsPerPixel() < 15 || frameCount < 1 || frameWidth < 1 ||
+        frameHeight < 1 || (angle != 0 && angle != 90 && angle != 180 && angle != 270 && angle != 360))
         return false;
     const bool quarter = angle == 90 || angle == 270;
-    const int rotatedWidth = quarter ? frameHeight : frameWidth, rotatedHeight = quarter ? frameWidth : frameHeight;
+    const int rotatedWidth = quarter ? frameHeight : frameWidth,
+              rotatedHeight = quarter ? frameWidth : frameHeight;
     const BITMAPINFOHEADER* from = source.GetImageBlock();
     Empty();
-    BITMAPINFOHEADER* image = AllocImageBlock(
-        destinationSideBySide ? frameCount * rotatedWidth : rotatedWidth,
-        destinationSideBySide ? rotatedHeight : frameCount * rotatedHeight, from->biBitCount, GetImageRedMask(from),
-        GetImageGreenMask(from), GetImageBlueMask(from), GetImageAlphaMask(from), GetImageFlagsWord(from));
+    BITMAPINFOHEADER* image =
+        AllocImageBlock(destinationSideBySide ? frameCount * rotatedWidth : rotatedWidth,
+                        destinationSideBySide ? rotatedHeight : frameCount * rotatedHeight, from->biBitCount,
+                        GetImageRedMask(from), GetImageGreenMask(from), GetImageBlueMask(from),
+                        GetImageAlphaMask(from), GetImageFlagsWord(from));
     if (!image)
         return false;
     ReplaceImageBlock(image);

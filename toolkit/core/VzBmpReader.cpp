@@ -13,8 +13,14 @@ constexpr DWORD kCoreHeaderBytes = 12;
 constexpr DWORD kLargestInfoHeaderBytes = 124;
 constexpr DWORD kBiAlphaBitFields = 6;
 
-DWORD LittleEndian32(const BYTE* p) { return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | DWORD(p[3]) << 24; }
-WORD LittleEndian16(const BYTE* p) { return WORD(p[0] | p[1] << 8); }
+DWORD LittleEndian32(const BYTE* p)
+{
+    return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | DWORD(p[3]) << 24;
+}
+WORD LittleEndian16(const BYTE* p)
+{
+    return WORD(p[0] | p[1] << 8);
+}
 
 bool IsSupportedInfoHeaderSize(DWORD size)
 {
@@ -149,7 +155,8 @@ VzBmpReadError BmpReader::CheckLayout(const BmpLayout& layout) const
     if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
         return VzBmpReadError::UnsupportedFormat;
     switch (layout.compression) {
-    case BI_RGB: break;
+    case BI_RGB:
+        break;
     case BI_RLE8:
     case BI_RLE4:
         if (depth != (layout.compression == BI_RLE8 ? 8 : 4))
@@ -163,7 +170,8 @@ VzBmpReadError BmpReader::CheckLayout(const BmpLayout& layout) const
         if (depth < 16)
             return VzBmpReadError::UnsupportedFormat;
         break;
-    default: return VzBmpReadError::UnsupportedFormat;
+    default:
+        return VzBmpReadError::UnsupportedFormat;
     }
     return ImageBlockSize(layout.width, std::abs(layout.height), depth) == 0 ? VzBmpReadError::TooLarge
                                                                              : VzBmpReadError::None;
@@ -205,7 +213,7 @@ VzBmpReadError BmpReader::ReadUncompressedRows(BITMAPINFOHEADER* image, bool top
     const DWORD stride = ImageRowStride(image);
     if (!topDown)
         return ReadBytes(ImagePixels(image), stride * DWORD(image->biHeight)) ? VzBmpReadError::None
-                                                                               : VzBmpReadError::Truncated;
+                                                                              : VzBmpReadError::Truncated;
     for (LONG y = 0; y < image->biHeight; ++y)
         if (!ReadBytes(ImageRowPointer(image, y), stride))
             return VzBmpReadError::Truncated;
@@ -366,10 +374,11 @@ BITMAPINFOHEADER* BmpReader::Read(bool noFileHeader, VzBmpReadError& error)
     else if (depth == 16)
         SetMasks(masks, kRgb555RedMask, kRgb555GreenMask, kRgb555BlueMask, 0);
     else if (depth >= 24)
-        SetMasks(masks, kStandardRedMask, kStandardGreenMask, kStandardBlueMask, depth == 32 ? kStandardAlphaMask : 0);
-    const bool nonStandard32 = depth == 32 && (masks[0] != kStandardRedMask || masks[1] != kStandardGreenMask ||
-                                               masks[2] != kStandardBlueMask ||
-                                               (masks[3] != 0 && masks[3] != kStandardAlphaMask));
+        SetMasks(masks, kStandardRedMask, kStandardGreenMask, kStandardBlueMask,
+                 depth == 32 ? kStandardAlphaMask : 0);
+    const bool nonStandard32 =
+        depth == 32 && (masks[0] != kStandardRedMask || masks[1] != kStandardGreenMask ||
+                        masks[2] != kStandardBlueMask || (masks[3] != 0 && masks[3] != kStandardAlphaMask));
     BITMAPINFOHEADER* image =
         AllocImageBlock(layout.width, std::abs(layout.height), depth, masks[0], masks[1], masks[2],
                         nonStandard32 ? kStandardAlphaMask : masks[3], 0);

@@ -99,7 +99,8 @@ bool WriteBmp(const BITMAPINFOHEADER* image, CVzBmpSink& sink, bool rle8)
         if (encode) {
             Rle8Encoder encoder(encoded);
             for (LONG row = 0; row < image->biHeight; ++row)
-                encoder.EncodeRow(ImagePixels(image) + std::size_t(row) * stride, std::size_t(image->biWidth));
+                encoder.EncodeRow(ImagePixels(image) + std::size_t(row) * stride,
+                                  std::size_t(image->biWidth));
             encoder.EndImage();
         }
     } catch (const std::bad_alloc&) {

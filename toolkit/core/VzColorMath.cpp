@@ -5,7 +5,10 @@
 
 namespace {
 
-double Clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
+double Clamp01(double value)
+{
+    return std::clamp(value, 0.0, 1.0);
+}
 
 double ShiftTowardBound(double value, double change)
 {
@@ -16,13 +19,17 @@ double ShiftTowardBound(double value, double change)
     return Clamp01(value);
 }
 
-int ClampByte(int value) { return std::clamp(value, 0, 255); }
+int ClampByte(int value)
+{
+    return std::clamp(value, 0, 255);
+}
 
 } // namespace
 
 void RgbToHls(COLORREF colour, double* hue, double* saturation, double* lightness)
 {
-    double red = GetRValue(colour) / 255.0, green = GetGValue(colour) / 255.0, blue = GetBValue(colour) / 255.0;
+    double red = GetRValue(colour) / 255.0, green = GetGValue(colour) / 255.0,
+           blue = GetBValue(colour) / 255.0;
     double maximum = std::max({red, green, blue}), minimum = std::min({red, green, blue});
     double l = (maximum + minimum) / 2, h = 0, s = 0;
     if (maximum != minimum) {
@@ -64,7 +71,8 @@ COLORREF HlsToRgb(double hue, double lightness, double saturation)
         BYTE grey = BYTE(lightness * 255);
         return RGB(grey, grey, grey);
     }
-    double m2 = lightness <= 0.5 ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
+    double m2 =
+        lightness <= 0.5 ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
     double m1 = 2 * lightness - m2;
     return RGB(BYTE(HlsComponent(m1, m2, hue + 1.0 / 3) * 255), BYTE(HlsComponent(m1, m2, hue) * 255),
                BYTE(HlsComponent(m1, m2, hue - 1.0 / 3) * 255));
@@ -91,9 +99,11 @@ COLORREF HslToRgbDegrees(float hue, float lightness, float saturation)
         BYTE grey = BYTE(lightness * 255);
         return RGB(grey, grey, grey);
     }
-    float m2 = lightness <= 0.5f ? lightness * saturation + lightness : lightness + saturation - lightness * saturation;
+    float m2 = lightness <= 0.5f ? lightness * saturation + lightness
+                                 : lightness + saturation - lightness * saturation;
     float m1 = 2 * lightness - m2;
-    return RGB(BYTE(HslDegreesComponent(m1, m2, hue + 120) * 255), BYTE(HslDegreesComponent(m1, m2, hue) * 255),
+    return RGB(BYTE(HslDegreesComponent(m1, m2, hue + 120) * 255),
+               BYTE(HslDegreesComponent(m1, m2, hue) * 255),
                BYTE(HslDegreesComponent(m1, m2, hue - 120) * 255));
 }
 
@@ -107,16 +117,22 @@ COLORREF AdjustRgbByHls(COLORREF colour, double hueChange, double lightnessChang
 
 COLORREF BlendRgbByAlpha(COLORREF colourA, COLORREF colourB, int weightOfA)
 {
-    auto channel = [weightOfA](int a, int b) { return ClampByte((a * weightOfA + b * (255 - weightOfA)) / 255); };
-    return RGB(channel(GetRValue(colourA), GetRValue(colourB)), channel(GetGValue(colourA), GetGValue(colourB)),
+    auto channel = [weightOfA](int a, int b) {
+        return ClampByte((a * weightOfA + b * (255 - weightOfA)) / 255);
+    };
+    return RGB(channel(GetRValue(colourA), GetRValue(colourB)),
+               channel(GetGValue(colourA), GetGValue(colourB)),
                channel(GetBValue(colourA), GetBValue(colourB)));
 }
 
 COLORREF BlendRgbByPercent(COLORREF colourA, COLORREF colourB, int weightOfA)
 {
     int divisor = weightOfA < 100 ? 100 : 1000;
-    auto channel = [=](int a, int b) { return BYTE((a * weightOfA + b * (divisor - weightOfA) + divisor / 2) / divisor); };
-    return RGB(channel(GetRValue(colourA), GetRValue(colourB)), channel(GetGValue(colourA), GetGValue(colourB)),
+    auto channel = [=](int a, int b) {
+        return BYTE((a * weightOfA + b * (divisor - weightOfA) + divisor / 2) / divisor);
+    };
+    return RGB(channel(GetRValue(colourA), GetRValue(colourB)),
+               channel(GetGValue(colourA), GetGValue(colourB)),
                channel(GetBValue(colourA), GetBValue(colourB)));
 }
 
@@ -127,7 +143,9 @@ COLORREF InvertRgb(COLORREF colour)
 
 bool IsRgbInRange(COLORREF color, COLORREF lowest, COLORREF tolerance)
 {
-    auto inRange = [](int value, int low, int width) { return value >= low && value <= std::min(255, low + width); };
+    auto inRange = [](int value, int low, int width) {
+        return value >= low && value <= std::min(255, low + width);
+    };
     return inRange(GetRValue(color), GetRValue(lowest), GetRValue(tolerance)) &&
            inRange(GetGValue(color), GetGValue(lowest), GetGValue(tolerance)) &&
            inRange(GetBValue(color), GetBValue(lowest), GetBValue(tolerance));

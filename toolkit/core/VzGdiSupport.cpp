@@ -33,8 +33,14 @@ CVzScopedMemoryDc::~CVzScopedMemoryDc()
         DeleteDC(m_dc);
 }
 
-bool CVzScopedMemoryDc::SelectOwnedBitmap(HBITMAP bitmap) { return Select(bitmap, true); }
-bool CVzScopedMemoryDc::SelectBorrowedBitmap(HBITMAP bitmap) { return Select(bitmap, false); }
+bool CVzScopedMemoryDc::SelectOwnedBitmap(HBITMAP bitmap)
+{
+    return Select(bitmap, true);
+}
+bool CVzScopedMemoryDc::SelectBorrowedBitmap(HBITMAP bitmap)
+{
+    return Select(bitmap, false);
+}
 
 bool CVzScopedMemoryDc::Select(HBITMAP bitmap, bool owned)
 {

@@ -49,8 +49,7 @@ private:
 HBITMAP CreateDibSection32(HDC dc, int width, int height, void** bits, bool topDown);
 
 // Owns one GDI object and deletes it when it goes.
-template <class Handle>
-class CVzGdiObject
+template <class Handle> class CVzGdiObject
 {
 public:
     explicit CVzGdiObject(Handle handle = nullptr) : m_handle(handle) {}

@@ -9,9 +9,19 @@ namespace {
 constexpr std::size_t kPrefixBytes = 32; // eight 32-bit words before the BITMAPINFOHEADER
 constexpr std::size_t kAlignmentSlack = 32;
 
-enum PrefixWord { kRedMaskWord, kGreenMaskWord, kBlueMaskWord, kAlphaMaskWord, kFlagsWord };
+enum PrefixWord
+{
+    kRedMaskWord,
+    kGreenMaskWord,
+    kBlueMaskWord,
+    kAlphaMaskWord,
+    kFlagsWord
+};
 
-DWORD* Prefix(BITMAPINFOHEADER* image) { return reinterpret_cast<DWORD*>(image) - kPrefixBytes / sizeof(DWORD); }
+DWORD* Prefix(BITMAPINFOHEADER* image)
+{
+    return reinterpret_cast<DWORD*>(image) - kPrefixBytes / sizeof(DWORD);
+}
 const DWORD* Prefix(const BITMAPINFOHEADER* image)
 {
     return reinterpret_cast<const DWORD*>(image) - kPrefixBytes / sizeof(DWORD);
@@ -25,8 +35,15 @@ DWORD HeaderAndPaletteBytes(WORD bitsPerPixel)
 bool IsKnownDepth(WORD bitsPerPixel)
 {
     switch (bitsPerPixel) {
-    case 1: case 4: case 8: case 16: case 24: case 32: return true;
-    default: return false;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -50,14 +67,17 @@ void AlignedFree(void* block)
         std::free(static_cast<void**>(block)[-1]);
 }
 
-DWORD PaletteEntryCount(WORD bitsPerPixel) { return bitsPerPixel <= 8 ? DWORD(1) << bitsPerPixel : 0; }
+DWORD PaletteEntryCount(WORD bitsPerPixel)
+{
+    return bitsPerPixel <= 8 ? DWORD(1) << bitsPerPixel : 0;
+}
 
 std::uint64_t ImageBlockSize(LONG width, LONG height, WORD bitsPerPixel)
 {
     if (width <= 0 || height <= 0 || width > kMaxImageDimension || height > kMaxImageDimension)
         return 0;
-    std::uint64_t size = HeaderAndPaletteBytes(bitsPerPixel) + std::uint64_t(height) * ImageRowStride(width, bitsPerPixel) +
-                         kPrefixBytes;
+    std::uint64_t size = HeaderAndPaletteBytes(bitsPerPixel) +
+                         std::uint64_t(height) * ImageRowStride(width, bitsPerPixel) + kPrefixBytes;
     return size <= kMaxImageBlockBytes ? size : 0;
 }
 
@@ -93,10 +113,9 @@ void FreeImageBlock(BITMAPINFOHEADER* image)
 
 BITMAPINFOHEADER* CloneImageBlock(const BITMAPINFOHEADER* image)
 {
-    BITMAPINFOHEADER* copy =
-        AllocImageBlock(image->biWidth, image->biHeight, image->biBitCount, GetImageRedMask(image),
-                        GetImageGreenMask(image), GetImageBlueMask(image), GetImageAlphaMask(image),
-                        GetImageFlagsWord(image));
+    BITMAPINFOHEADER* copy = AllocImageBlock(
+        image->biWidth, image->biHeight, image->biBitCount, GetImageRedMask(image), GetImageGreenMask(image),
+        GetImageBlueMask(image), GetImageAlphaMask(image), GetImageFlagsWord(image));
     if (!copy)
         return nullptr;
     std::size_t bytes = std::size_t(ImageBlockSize(image->biWidth, image->biHeight, image->biBitCount)) -
@@ -125,10 +144,22 @@ const BYTE* ImageRowPointer(const BITMAPINFOHEADER* image, LONG y)
     return ImagePixels(image) + std::size_t(image->biHeight - 1 - y) * ImageRowStride(image);
 }
 
-DWORD GetImageRedMask(const BITMAPINFOHEADER* image) { return Prefix(image)[kRedMaskWord]; }
-DWORD GetImageGreenMask(const BITMAPINFOHEADER* image) { return Prefix(image)[kGreenMaskWord]; }
-DWORD GetImageBlueMask(const BITMAPINFOHEADER* image) { return Prefix(image)[kBlueMaskWord]; }
-DWORD GetImageAlphaMask(const BITMAPINFOHEADER* image) { return Prefix(image)[kAlphaMaskWord]; }
+DWORD GetImageRedMask(const BITMAPINFOHEADER* image)
+{
+    return Prefix(image)[kRedMaskWord];
+}
+DWORD GetImageGreenMask(const BITMAPINFOHEADER* image)
+{
+    return Prefix(image)[kGreenMaskWord];
+}
+DWORD GetImageBlueMask(const BITMAPINFOHEADER* image)
+{
+    return Prefix(image)[kBlueMaskWord];
+}
+DWORD GetImageAlphaMask(const BITMAPINFOHEADER* image)
+{
+    return Prefix(image)[kAlphaMaskWord];
+}
 
 void SetImageMasks(BITMAPINFOHEADER* image, DWORD red, DWORD green, DWORD blue, DWORD alpha)
 {
@@ -139,8 +170,14 @@ void SetImageMasks(BITMAPINFOHEADER* image, DWORD red, DWORD green, DWORD blue, 
     prefix[kAlphaMaskWord] = alpha;
 }
 
-DWORD GetImageFlagsWord(const BITMAPINFOHEADER* image) { return Prefix(image)[kFlagsWord]; }
-void SetImageFlagsWord(BITMAPINFOHEADER* image, DWORD flags) { Prefix(image)[kFlagsWord] = flags; }
+DWORD GetImageFlagsWord(const BITMAPINFOHEADER* image)
+{
+    return Prefix(image)[kFlagsWord];
+}
+void SetImageFlagsWord(BITMAPINFOHEADER* image, DWORD flags)
+{
+    Prefix(image)[kFlagsWord] = flags;
+}
 
 bool IsImagePreMultiplied(const BITMAPINFOHEADER* image)
 {
@@ -176,9 +213,15 @@ BITMAPINFOHEADER* ConvertImageTo32(const BITMAPINFOHEADER* image)
         for (LONG x = 0; x < image->biWidth; ++x, target += 4) {
             RGBQUAD colour{};
             switch (depth) {
-            case 1: colour = palette[(source[x / 8] >> (7 - x % 8)) & 1]; break;
-            case 4: colour = palette[(source[x / 2] >> (x % 2 ? 0 : 4)) & 0xF]; break;
-            case 8: colour = palette[source[x]]; break;
+            case 1:
+                colour = palette[(source[x / 8] >> (7 - x % 8)) & 1];
+                break;
+            case 4:
+                colour = palette[(source[x / 2] >> (x % 2 ? 0 : 4)) & 0xF];
+                break;
+            case 8:
+                colour = palette[source[x]];
+                break;
             case 16: {
                 WORD word = WORD(source[2 * x] | source[2 * x + 1] << 8);
                 if (is565) {

@@ -38,8 +38,14 @@ BITMAPINFOHEADER* CloneImageBlock(const BITMAPINFOHEADER* image);
 
 // Whether a block of this size can be made, and its length in bytes (0 when it cannot).
 std::uint64_t ImageBlockSize(LONG width, LONG height, WORD bitsPerPixel);
-inline DWORD BitsToBytes(DWORD bits) { return (bits + 7) / 8; }
-inline DWORD RoundUpTo4(DWORD value) { return (value + 3) & ~DWORD(3); }
+inline DWORD BitsToBytes(DWORD bits)
+{
+    return (bits + 7) / 8;
+}
+inline DWORD RoundUpTo4(DWORD value)
+{
+    return (value + 3) & ~DWORD(3);
+}
 inline DWORD ImageRowStride(LONG width, WORD bitsPerPixel)
 {
     return RoundUpTo4(BitsToBytes(DWORD(width) * bitsPerPixel));
@@ -49,8 +55,14 @@ inline DWORD ImageRowStride(const BITMAPINFOHEADER* image)
     return ImageRowStride(image->biWidth, image->biBitCount);
 }
 DWORD PaletteEntryCount(WORD bitsPerPixel);
-inline DWORD PaletteEntryCount(const BITMAPINFOHEADER* image) { return PaletteEntryCount(image->biBitCount); }
-inline RGBQUAD* ImagePalette(BITMAPINFOHEADER* image) { return reinterpret_cast<RGBQUAD*>(image + 1); }
+inline DWORD PaletteEntryCount(const BITMAPINFOHEADER* image)
+{
+    return PaletteEntryCount(image->biBitCount);
+}
+inline RGBQUAD* ImagePalette(BITMAPINFOHEADER* image)
+{
+    return reinterpret_cast<RGBQUAD*>(image + 1);
+}
 inline const RGBQUAD* ImagePalette(const BITMAPINFOHEADER* image)
 {
     return reinterpret_cast<const RGBQUAD*>(image + 1);

@@ -2,4 +2,7 @@
 
 #include <afx.h>
 
-HMODULE FindResourceModule(LPCWSTR, LPCWSTR) { return AfxGetResourceHandle(); }
+HMODULE FindResourceModule(LPCWSTR, LPCWSTR)
+{
+    return AfxGetResourceHandle();
+}

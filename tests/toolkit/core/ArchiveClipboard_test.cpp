@@ -72,12 +72,14 @@ TEST(ArchiveForm, RoundTripsKeepDepthMasksAndPixels)
         std::vector<BYTE> bytes = Store(c.image);
         EXPECT_EQ(bytes[0], 0) << c.what;
         EXPECT_EQ(bytes[4], 'B') << c.what;
-        if (c.image.GetBitsPerPixel() == 16)
+        if (c.image.GetBitsPerPixel() == 16) {
             EXPECT_EQ(*reinterpret_cast<const DWORD*>(&bytes[4 + 10]), 66u) << c.what;
+        }
         CVzBitmap loaded;
         Load(loaded, bytes);
         EXPECT_EQ(loaded.GetBitsPerPixel(), c.image.GetBitsPerPixel()) << c.what;
-        EXPECT_EQ(GetImageRedMask(loaded.GetImageBlock()), GetImageRedMask(c.image.GetImageBlock())) << c.what;
+        EXPECT_EQ(GetImageRedMask(loaded.GetImageBlock()), GetImageRedMask(c.image.GetImageBlock()))
+            << c.what;
         EXPECT_EQ(DumpImage(loaded).rgba, DumpImage(c.image).rgba) << c.what;
     }
 }

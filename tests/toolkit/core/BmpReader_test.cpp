@@ -15,12 +15,15 @@ struct PeerFile
 };
 
 const PeerFile kPeerFiles[] = {
-    {"pil_1bit", 1},          {"pil_8bit_grey", 8},        {"pil_8bit_palette", 8},
-    {"pil_24bit", 24},        {"im_v5_24bit", 24},         {"im_v5_32bit_alpha", 32},
-    {"im_565", 16},           {"im_555", 16},              {"im_v5_4bit", 4},
-    {"im_rle8", 8},           {"hand_4bit", 4},            {"hand_rle4", 4},
-    {"hand_topdown_24", 24},  {"hand_topdown_8", 8},       {"hand_555", 16},
-    {"hand_565_bitfields", 16}, {"hand_core_8", 8},        {"hand_pixel_offset_gap", 8},
+    {"pil_1bit", 1},         {"pil_8bit_grey", 8},
+    {"pil_8bit_palette", 8}, {"pil_24bit", 24},
+    {"im_v5_24bit", 24},     {"im_v5_32bit_alpha", 32},
+    {"im_565", 16},          {"im_555", 16},
+    {"im_v5_4bit", 4},       {"im_rle8", 8},
+    {"hand_4bit", 4},        {"hand_rle4", 4},
+    {"hand_topdown_24", 24}, {"hand_topdown_8", 8},
+    {"hand_555", 16},        {"hand_565_bitfields", 16},
+    {"hand_core_8", 8},      {"hand_pixel_offset_gap", 8},
 };
 
 TEST(BmpReader, ReadsPeerFilesPixelForPixel)
@@ -45,9 +48,9 @@ TEST(BmpReader, ReadsPeerFilesPixelForPixel)
             if (!same) {
                 ++mismatches;
                 ADD_FAILURE() << "pixel " << (i / 4) % expected.width << "," << (i / 4) / expected.width
-                              << " expected " << int(expected.rgba[i]) << " " << int(expected.rgba[i + 1]) << " "
-                              << int(expected.rgba[i + 2]) << " " << int(expected.rgba[i + 3]) << " got "
-                              << int(actual.rgba[i]) << " " << int(actual.rgba[i + 1]) << " "
+                              << " expected " << int(expected.rgba[i]) << " " << int(expected.rgba[i + 1])
+                              << " " << int(expected.rgba[i + 2]) << " " << int(expected.rgba[i + 3])
+                              << " got " << int(actual.rgba[i]) << " " << int(actual.rgba[i + 1]) << " "
                               << int(actual.rgba[i + 2]) << " " << int(actual.rgba[i + 3]);
             }
         }
@@ -82,14 +85,23 @@ struct Bytes
 };
 
 // File and info header with a 16-entry or 256-entry grey palette.
-Bytes Header(LONG width, LONG height, WORD depth, DWORD compression, DWORD pixelOffset = 0, DWORD headerSize = 40)
+Bytes Header(LONG width, LONG height, WORD depth, DWORD compression, DWORD pixelOffset = 0,
+             DWORD headerSize = 40)
 {
     const DWORD paletteEntries = depth <= 8 ? DWORD(1) << depth : 0;
     Bytes b;
     if (pixelOffset == 0)
         pixelOffset = 14 + headerSize + 4 * paletteEntries;
     b.Run({'B', 'M'}).U32(0).U32(0).U32(pixelOffset);
-    b.U32(headerSize).U32(DWORD(width)).U32(DWORD(height)).U16(1).U16(depth).U32(compression).U32(0).U32(0).U32(0);
+    b.U32(headerSize)
+        .U32(DWORD(width))
+        .U32(DWORD(height))
+        .U16(1)
+        .U16(depth)
+        .U32(compression)
+        .U32(0)
+        .U32(0)
+        .U32(0);
     b.U32(0).U32(0);
     for (DWORD i = 40; i < headerSize; ++i)
         b.U8(0);
@@ -115,9 +127,9 @@ TEST(BmpReader, Rle4DeltasOddRunsAndRunsPastTheRowFollowTheFormat)
     // delta, runs starting at odd pixels, a run longer than the row.
     Bytes b = Header(6, 3, 4, BI_RLE4);
     b.Run({0, 3, 0x12, 0x30, 1, 0x40, 0, 0});    // row 0: 1 2 3 4 0 0
-    b.Run({0, 2, 1, 0});                          // delta: x + 1
-    b.Run({3, 0x56, 9, 0x78, 0, 0});              // row 1: 0 5 6 5 7 8 (run of 9 cut at the row)
-    b.Run({0, 2, 2, 0, 0, 4, 0x9A, 0xBC, 0, 1});  // row 2: delta x + 2, absolute 9 a b c
+    b.Run({0, 2, 1, 0});                         // delta: x + 1
+    b.Run({3, 0x56, 9, 0x78, 0, 0});             // row 1: 0 5 6 5 7 8 (run of 9 cut at the row)
+    b.Run({0, 2, 2, 0, 0, 4, 0x9A, 0xBC, 0, 1}); // row 2: delta x + 2, absolute 9 a b c
     CVzBitmap image;
     ASSERT_TRUE(image.LoadBmpFromMemory(b.data.data(), UINT(b.data.size()), false));
     EXPECT_EQ(PaletteIndices(image, 2), (std::vector<int>{1, 2, 3, 4, 0, 0}));
@@ -160,7 +172,8 @@ TEST(BmpReader, RejectsTruncatedAndHostileFilesWithTheirReason)
     rleTruncated.Run({2, 7, 0, 0, 0, 4, 1});
     const HostileCase cases[] = {
         {"empty file", Bytes{}, VzBmpReadError::Truncated},
-        {"file header only", Bytes{}.Run({'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0}), VzBmpReadError::Truncated},
+        {"file header only", Bytes{}.Run({'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0}),
+         VzBmpReadError::Truncated},
         {"not BM", notBmp, VzBmpReadError::NotBmp},
         {"pixels cut short", withPixels(Header(2, 2, 24, BI_RGB), 15), VzBmpReadError::Truncated},
         {"top-down pixels cut short", withPixels(Header(2, -2, 24, BI_RGB), 9), VzBmpReadError::Truncated},
@@ -175,8 +188,10 @@ TEST(BmpReader, RejectsTruncatedAndHostileFilesWithTheirReason)
         {"JPEG compression", withPixels(Header(2, 2, 24, 4), 16), VzBmpReadError::UnsupportedFormat},
         {"RLE8 on 24 bits", withPixels(Header(2, 2, 24, BI_RLE8), 16), VzBmpReadError::UnsupportedFormat},
         {"top-down RLE", withPixels(Header(2, -2, 8, BI_RLE8), 16), VzBmpReadError::BadHeader},
-        {"pixel offset inside the header", withPixels(Header(2, 2, 24, BI_RGB, 20), 16), VzBmpReadError::BadHeader},
-        {"pixel offset past the end", withPixels(Header(2, 2, 24, BI_RGB, 5000), 16), VzBmpReadError::Truncated},
+        {"pixel offset inside the header", withPixels(Header(2, 2, 24, BI_RGB, 20), 16),
+         VzBmpReadError::BadHeader},
+        {"pixel offset past the end", withPixels(Header(2, 2, 24, BI_RGB, 5000), 16),
+         VzBmpReadError::Truncated},
         {"RLE data ends early", rleTruncated, VzBmpReadError::Truncated},
     };
     for (const HostileCase& c : cases) {

@@ -19,7 +19,8 @@ CVzBitmap PatternImage(WORD depth, int width, int height, DWORD redMask = 0, DWO
     for (int y = 0; y < height; ++y) {
         BYTE* row = ImageRowPointer(block, y);
         for (DWORD i = 0; i < stride; ++i)
-            row[i] = (i > 3 && i < 11) || (y % 3 == 0 && i > 20) ? BYTE(0x5A) : BYTE(i * 31 + y * 17 + (i * i) % 7);
+            row[i] = (i > 3 && i < 11) || (y % 3 == 0 && i > 20) ? BYTE(0x5A)
+                                                                 : BYTE(i * 31 + y * 17 + (i * i) % 7);
         if (depth == 32)
             for (int x = 0; x < width; ++x)
                 row[4 * x + 3] = BYTE(x * 255 / width);
@@ -72,8 +73,9 @@ TEST(BmpWriter, RoundTripsEveryDepthAndWritesFilesForPillow)
         EXPECT_EQ(*reinterpret_cast<const DWORD*>(&file[2]), file.size());
         const DWORD offset = *reinterpret_cast<const DWORD*>(&file[10]);
         EXPECT_EQ(offset, c.depth == 16 ? 66u : 54u + (c.depth <= 8 ? 4u << c.depth : 0u));
-        if (c.rle8)
+        if (c.rle8) {
             EXPECT_LT(file.size(), offset + 9u * RoundUpTo4(c.width));
+        }
         CVzBitmap back;
         ASSERT_TRUE(back.LoadBmpFromMemory(file.data(), UINT(file.size()), false));
         EXPECT_EQ(back.GetBitsPerPixel(), c.depth);

@@ -81,7 +81,8 @@ TEST(ColorMath, Blending)
         {"invert", InvertRgb(RGB(0, 100, 255)), RGB(255, 155, 0)},
         {"lighten fully", AdjustRgbByHls(RGB(40, 80, 120), 0, 1, 0), RGB(255, 255, 255)},
         {"darken fully", AdjustRgbByHls(RGB(40, 80, 120), 0, -1, 0), RGB(0, 0, 0)},
-        {"no change but the round trip's truncation", AdjustRgbByHls(RGB(40, 80, 120), 0, 0, 0), RGB(40, 79, 120)},
+        {"no change but the round trip's truncation", AdjustRgbByHls(RGB(40, 80, 120), 0, 0, 0),
+         RGB(40, 79, 120)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ColorText(c.actual), ColorText(c.expected)) << c.what;

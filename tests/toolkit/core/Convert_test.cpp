@@ -14,7 +14,8 @@ std::vector<RECT> RegionRects(HRGN region)
     std::vector<BYTE> buffer(size);
     auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
     if (size && GetRegionData(region, size, data))
-        rects.assign(reinterpret_cast<RECT*>(data->Buffer), reinterpret_cast<RECT*>(data->Buffer) + data->rdh.nCount);
+        rects.assign(reinterpret_cast<RECT*>(data->Buffer),
+                     reinterpret_cast<RECT*>(data->Buffer) + data->rdh.nCount);
     return rects;
 }
 
@@ -275,8 +276,10 @@ TEST(Geometry, RotatedFrames)
         SIZE size;
         int x, y; // where frame 1's pixel (1, 0) lands
     };
-    const Case cases[] = {{90, true, {6, 4}, 2 + 1, 1}, {180, false, {4, 6}, 2, 2 + 1},
-                          {270, true, {6, 4}, 2 + 0, 2}, {360, true, {12, 2}, 4 + 1, 0}};
+    const Case cases[] = {{90, true, {6, 4}, 2 + 1, 1},
+                          {180, false, {4, 6}, 2, 2 + 1},
+                          {270, true, {6, 4}, 2 + 0, 2},
+                          {360, true, {12, 2}, 4 + 1, 0}};
     for (const Case& c : cases) {
         CVzBitmap rotated;
         ASSERT_TRUE(rotated.AssignRotatedFrames(source, c.angle, 3, 4, 2, true, c.sideBySide)) << c.angle;

@@ -79,7 +79,8 @@ TEST(Draw, MirroredDcsBlendInSoftwareOrThroughAlphaBlendWithFlagBit1)
         SetLayout(canvas.Dc(), LAYOUT_RTL);
         EXPECT_EQ(image.AlphaBlendAt(canvas.Dc(), 0, 0, 1, 1, 255), 0) << flags;
         // Logical x 0 of a mirrored 4-pixel DC is the rightmost pixel.
-        EXPECT_LE(Near(canvas.Pixel(3, 0), RGB(127, 127, 255)), 1) << flags << " " << ColorText(canvas.Pixel(3, 0));
+        EXPECT_LE(Near(canvas.Pixel(3, 0), RGB(127, 127, 255)), 1)
+            << flags << " " << ColorText(canvas.Pixel(3, 0));
         EXPECT_EQ(ColorText(canvas.Pixel(0, 0)), ColorText(kBackground)) << flags;
     }
 }
@@ -91,11 +92,15 @@ CVzBitmap NinePartSkin()
     skin.CreateFilled(RGB(0, 0, 0), SIZE{6, 6});
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            skin.FillRectColorAlpha(RGB(10 + 40 * column, 10 + 40 * row, 200), RECT{2 * column, 2 * row, 2 * column + 2, 2 * row + 2}, 255);
+            skin.FillRectColorAlpha(RGB(10 + 40 * column, 10 + 40 * row, 200),
+                                    RECT{2 * column, 2 * row, 2 * column + 2, 2 * row + 2}, 255);
     return skin;
 }
 
-COLORREF PartColor(int column, int row) { return RGB(10 + 40 * column, 10 + 40 * row, 200); }
+COLORREF PartColor(int column, int row)
+{
+    return RGB(10 + 40 * column, 10 + 40 * row, 200);
+}
 
 TEST(NineParts, StretchModeDrawsCornersUnscaledAndStretchesTheRest)
 {
@@ -103,17 +108,26 @@ TEST(NineParts, StretchModeDrawsCornersUnscaledAndStretchesTheRest)
     const RECT padding{2, 2, 2, 2};
     for (bool drawMiddle : {true, false}) {
         MemoryCanvas canvas(12, 10, kBackground);
-        ASSERT_TRUE(skin.DrawNinePartsWhole(canvas.Dc(), RECT{1, 1, 11, 9}, padding, CVzBitmap::NinePartsStretch,
-                                            drawMiddle, false));
+        ASSERT_TRUE(skin.DrawNinePartsWhole(canvas.Dc(), RECT{1, 1, 11, 9}, padding,
+                                            CVzBitmap::NinePartsStretch, drawMiddle, false));
         struct Probe
         {
             int x, y;
             COLORREF expected;
         };
         const Probe probes[] = {
-            {1, 1, PartColor(0, 0)},  {2, 2, PartColor(0, 0)},  {3, 1, PartColor(1, 0)},  {8, 2, PartColor(1, 0)},
-            {9, 1, PartColor(2, 0)},  {10, 2, PartColor(2, 0)}, {1, 3, PartColor(0, 1)},  {10, 6, PartColor(2, 1)},
-            {1, 8, PartColor(0, 2)},  {5, 7, PartColor(1, 2)},  {10, 8, PartColor(2, 2)}, {0, 0, kBackground},
+            {1, 1, PartColor(0, 0)},
+            {2, 2, PartColor(0, 0)},
+            {3, 1, PartColor(1, 0)},
+            {8, 2, PartColor(1, 0)},
+            {9, 1, PartColor(2, 0)},
+            {10, 2, PartColor(2, 0)},
+            {1, 3, PartColor(0, 1)},
+            {10, 6, PartColor(2, 1)},
+            {1, 8, PartColor(0, 2)},
+            {5, 7, PartColor(1, 2)},
+            {10, 8, PartColor(2, 2)},
+            {0, 0, kBackground},
             {5, 4, drawMiddle ? PartColor(1, 1) : kBackground},
         };
         for (const Probe& p : probes)
@@ -145,8 +159,8 @@ TEST(NineParts, TileBothAndVerticalModesTileTheMiddle)
     skin.SetPixelColorAlpha(1, 2, RGB(0, 255, 0), -1);
     skin.SetPixelColorAlpha(2, 2, RGB(0, 0, 255), -1);
     MemoryCanvas canvas(7, 7, kBackground);
-    ASSERT_TRUE(skin.DrawNinePartsWhole(canvas.Dc(), RECT{0, 0, 7, 7}, RECT{1, 1, 1, 1}, CVzBitmap::NinePartsTileBoth,
-                                        true, false));
+    ASSERT_TRUE(skin.DrawNinePartsWhole(canvas.Dc(), RECT{0, 0, 7, 7}, RECT{1, 1, 1, 1},
+                                        CVzBitmap::NinePartsTileBoth, true, false));
     EXPECT_EQ(ColorText(canvas.Pixel(1, 1)), ColorText(RGB(255, 0, 0)));
     EXPECT_EQ(ColorText(canvas.Pixel(3, 3)), ColorText(RGB(255, 0, 0)));
     EXPECT_EQ(ColorText(canvas.Pixel(4, 3)), ColorText(RGB(0, 255, 0)));
@@ -158,23 +172,29 @@ TEST(NineParts, CentreModeAndEmptyPadding)
 {
     CVzBitmap skin = NinePartSkin();
     MemoryCanvas canvas(10, 10, kBackground);
-    ASSERT_TRUE(skin.DrawNinePartsWhole(canvas.Dc(), RECT{0, 0, 10, 10}, RECT{}, CVzBitmap::NinePartsCentre, false, false));
+    ASSERT_TRUE(skin.DrawNinePartsWhole(canvas.Dc(), RECT{0, 0, 10, 10}, RECT{}, CVzBitmap::NinePartsCentre,
+                                        false, false));
     EXPECT_EQ(ColorText(canvas.Pixel(2, 2)), ColorText(PartColor(0, 0)));
     EXPECT_EQ(ColorText(canvas.Pixel(1, 1)), ColorText(kBackground));
     // Smaller than the source: centred and cut.
     MemoryCanvas small(4, 4, kBackground);
-    ASSERT_TRUE(skin.DrawNinePartsWhole(small.Dc(), RECT{0, 0, 4, 4}, RECT{}, CVzBitmap::NinePartsCentre, false, false));
+    ASSERT_TRUE(skin.DrawNinePartsWhole(small.Dc(), RECT{0, 0, 4, 4}, RECT{}, CVzBitmap::NinePartsCentre,
+                                        false, false));
     EXPECT_EQ(ColorText(small.Pixel(0, 0)), ColorText(PartColor(0, 0)));
     EXPECT_EQ(ColorText(small.Pixel(2, 2)), ColorText(PartColor(1, 1)));
     // Padding 0: only the middle, which is then the whole source stretched.
     MemoryCanvas none(12, 12, kBackground), whole(12, 12, kBackground);
-    ASSERT_TRUE(skin.DrawNinePartsWhole(none.Dc(), RECT{0, 0, 12, 12}, RECT{}, CVzBitmap::NinePartsStretch, false, false));
+    ASSERT_TRUE(skin.DrawNinePartsWhole(none.Dc(), RECT{0, 0, 12, 12}, RECT{}, CVzBitmap::NinePartsStretch,
+                                        false, false));
     EXPECT_EQ(ColorText(none.Pixel(6, 6)), ColorText(kBackground));
-    ASSERT_TRUE(skin.DrawNinePartsWhole(whole.Dc(), RECT{0, 0, 12, 12}, RECT{}, CVzBitmap::NinePartsStretch, true, false));
+    ASSERT_TRUE(skin.DrawNinePartsWhole(whole.Dc(), RECT{0, 0, 12, 12}, RECT{}, CVzBitmap::NinePartsStretch,
+                                        true, false));
     EXPECT_EQ(ColorText(whole.Pixel(0, 0)), ColorText(PartColor(0, 0)));
     EXPECT_EQ(ColorText(whole.Pixel(11, 11)), ColorText(PartColor(2, 2)));
-    EXPECT_TRUE(CVzBitmap().DrawNinePartsWhole(none.Dc(), RECT{0, 0, 1, 1}, RECT{}, CVzBitmap::NinePartsNone, false, false));
-    EXPECT_FALSE(CVzBitmap().DrawNinePartsWhole(none.Dc(), RECT{0, 0, 1, 1}, RECT{}, CVzBitmap::NinePartsStretch, false, false));
+    EXPECT_TRUE(CVzBitmap().DrawNinePartsWhole(none.Dc(), RECT{0, 0, 1, 1}, RECT{}, CVzBitmap::NinePartsNone,
+                                               false, false));
+    EXPECT_FALSE(CVzBitmap().DrawNinePartsWhole(none.Dc(), RECT{0, 0, 1, 1}, RECT{},
+                                                CVzBitmap::NinePartsStretch, false, false));
 }
 
 TEST(NineParts, AlphaBlendedSkinThroughTheCacheMatchesTheBase)
@@ -183,8 +203,10 @@ TEST(NineParts, AlphaBlendedSkinThroughTheCacheMatchesTheBase)
     skin.FillRectColorAlpha(RGB(0, 0, 0), RECT{0, 0, 2, 2}, 0); // a transparent top-left corner
     CVzBitmapCache cached(skin);
     MemoryCanvas plain(10, 10, kBackground), viaCache(10, 10, kBackground);
-    ASSERT_TRUE(skin.AlphaBlendNinePartsWhole(plain.Dc(), RECT{0, 0, 10, 10}, RECT{2, 2, 2, 2}, 2, true, false));
-    ASSERT_TRUE(cached.AlphaBlendNinePartsWhole(viaCache.Dc(), RECT{0, 0, 10, 10}, RECT{2, 2, 2, 2}, 2, true, false));
+    ASSERT_TRUE(
+        skin.AlphaBlendNinePartsWhole(plain.Dc(), RECT{0, 0, 10, 10}, RECT{2, 2, 2, 2}, 2, true, false));
+    ASSERT_TRUE(
+        cached.AlphaBlendNinePartsWhole(viaCache.Dc(), RECT{0, 0, 10, 10}, RECT{2, 2, 2, 2}, 2, true, false));
     EXPECT_NE(cached.GetCachedBitmap(), nullptr);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x)
@@ -201,7 +223,8 @@ TEST(NineParts, ExtendedTopBand)
     skin.FillRectColorAlpha(RGB(200, 0, 0), RECT{2, 0, 4, 4}, 255); // top band's middle incl. extra
     skin.FillRectColorAlpha(RGB(0, 200, 0), RECT{0, 2, 2, 4}, 255); // the piece under the corner
     MemoryCanvas canvas(10, 12, kBackground);
-    ASSERT_TRUE(skin.DrawNinePartsExtendedWhole(canvas.Dc(), RECT{0, 0, 10, 12}, RECT{2, 2, 2, 2}, 4, 2, true, false));
+    ASSERT_TRUE(skin.DrawNinePartsExtendedWhole(canvas.Dc(), RECT{0, 0, 10, 12}, RECT{2, 2, 2, 2}, 4, 2, true,
+                                                false));
     EXPECT_EQ(ColorText(canvas.Pixel(5, 5)), ColorText(RGB(200, 0, 0)));
     EXPECT_EQ(ColorText(canvas.Pixel(1, 5)), ColorText(RGB(0, 200, 0)));
     EXPECT_EQ(ColorText(canvas.Pixel(5, 7)), ColorText(RGB(0, 0, 0)));

@@ -199,7 +199,8 @@ TEST(Bitmap, AssignFromOtherPartCopiesStraightPixelsAndChecksTheRectangle)
 TEST(Bitmap, Make32OfA32BitImageOnlySetsTheAlphaMask)
 {
     // A 32-bit BMP with bit fields (alpha mask 0) whose alpha bytes are 7.
-    BITMAPINFOHEADER* block = AllocImageBlock(1, 1, 32, kStandardRedMask, kStandardGreenMask, kStandardBlueMask, 0, 0);
+    BITMAPINFOHEADER* block =
+        AllocImageBlock(1, 1, 32, kStandardRedMask, kStandardGreenMask, kStandardBlueMask, 0, 0);
     ImagePixels(block)[3] = 7;
     std::vector<BYTE> file(14 + 40 + 12 + 4);
     file[0] = 'B';

@@ -14,7 +14,10 @@
 
 namespace image_test {
 
-inline std::string ReferencePath(const std::string& relative) { return std::string(ZEM8_CORE_REFERENCES) + "/" + relative; }
+inline std::string ReferencePath(const std::string& relative)
+{
+    return std::string(ZEM8_CORE_REFERENCES) + "/" + relative;
+}
 
 inline std::vector<BYTE> ReadFileBytes(const std::string& path)
 {
@@ -123,7 +126,8 @@ public:
         m_dc = CreateCompatibleDC(nullptr);
         BITMAPINFO info{};
         info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
-        m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
+        m_bitmap =
+            CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
         m_old = SelectObject(m_dc, m_bitmap);
         for (int i = 0; i < width * height; ++i)
             m_bits[i] = (GetRValue(fill) << 16) | (GetGValue(fill) << 8) | GetBValue(fill);

@@ -17,11 +17,12 @@ TEST(Filter, TypesNamesAndWidths)
         double width;
         bool adjustable;
     };
-    const Case cases[] = {{0, L"Box", 0.5, true},       {1, L"Linear", 1, false},      {2, L"Bilinear", 1, true},
-                          {3, L"Hermite", 1, false},    {4, L"Sinc", 1, false},        {5, L"Catmull-Rom", 2, false},
-                          {6, L"B-Spline", 2, false},   {7, L"Blackman", 0.5, true},   {8, L"Lanczos", 3, true},
-                          {9, L"Quadratic", 1, false},  {10, L"Gaussian", 3, true},    {11, L"Hamming", 0.5, true},
-                          {12, L"Bicubic", 2, false}};
+    const Case cases[] = {
+        {0, L"Box", 0.5, true},      {1, L"Linear", 1, false},    {2, L"Bilinear", 1, true},
+        {3, L"Hermite", 1, false},   {4, L"Sinc", 1, false},      {5, L"Catmull-Rom", 2, false},
+        {6, L"B-Spline", 2, false},  {7, L"Blackman", 0.5, true}, {8, L"Lanczos", 3, true},
+        {9, L"Quadratic", 1, false}, {10, L"Gaussian", 3, true},  {11, L"Hamming", 0.5, true},
+        {12, L"Bicubic", 2, false}};
     for (const Case& c : cases) {
         CVzBitmap::Filter filter(c.type);
         EXPECT_STREQ(filter.GetName(), c.name) << c.type;
@@ -40,11 +41,15 @@ TEST(Filter, KernelValues)
     };
     const double pi = 3.14159265358979323846;
     const Case cases[] = {
-        {0, 0.5, 1},         {0, 0.51, 0},                 {1, -0.25, 0.75},       {1, 1, 0},
-        {3, 0.5, 0.5},       {4, 0.5, std::sin(pi / 2) / (pi / 2)},                {5, 1, 0},
-        {5, 0, 1},           {6, 0, 4.0 / 6},              {6, 1.5, 0.125 / 6},    {7, 0, 1},
-        {8, 0, 1},           {8, 3, 0},                    {9, 0, 0.75},           {9, 1, 0.125},
-        {10, 0, 1 / std::sqrt(2 * pi)},                    {11, 0, 1},             {12, 0, 8.0 / 9},
+        {0, 0.5, 1},      {0, 0.51, 0},
+        {1, -0.25, 0.75}, {1, 1, 0},
+        {3, 0.5, 0.5},    {4, 0.5, std::sin(pi / 2) / (pi / 2)},
+        {5, 1, 0},        {5, 0, 1},
+        {6, 0, 4.0 / 6},  {6, 1.5, 0.125 / 6},
+        {7, 0, 1},        {8, 0, 1},
+        {8, 3, 0},        {9, 0, 0.75},
+        {9, 1, 0.125},    {10, 0, 1 / std::sqrt(2 * pi)},
+        {11, 0, 1},       {12, 0, 8.0 / 9},
         {12, 2, 0},
     };
     for (const Case& c : cases)
@@ -104,8 +109,8 @@ TEST(Resample, AgreesWithImageMagickWithinTolerance)
     ASSERT_TRUE(source.LoadBmpFromMemory(sourceBytes.data(), UINT(sourceBytes.size()), true));
     for (const Case& c : cases)
         for (SIZE size : sizes) {
-            const std::string name = "resample/filter" + std::to_string(c.type) + "_" + std::to_string(size.cx) +
-                                     "x" + std::to_string(size.cy) + ".bmp";
+            const std::string name = "resample/filter" + std::to_string(c.type) + "_" +
+                                     std::to_string(size.cx) + "x" + std::to_string(size.cy) + ".bmp";
             std::vector<BYTE> bytes = ReadFileBytes(ReferencePath(name));
             CVzBitmap expected;
             ASSERT_TRUE(expected.LoadBmpFromMemory(bytes.data(), UINT(bytes.size()), true)) << name;
@@ -115,7 +120,8 @@ TEST(Resample, AgreesWithImageMagickWithinTolerance)
             for (int y = 0; y < size.cy; ++y)
                 for (int x = 0; x < size.cx; ++x) {
                     COLORREF a = actual.GetPixelColor(x, y), e = expected.GetPixelColor(x, y);
-                    worst = std::max({worst, std::abs(GetRValue(a) - GetRValue(e)), std::abs(GetGValue(a) - GetGValue(e)),
+                    worst = std::max({worst, std::abs(GetRValue(a) - GetRValue(e)),
+                                      std::abs(GetGValue(a) - GetGValue(e)),
                                       std::abs(GetBValue(a) - GetBValue(e))});
                 }
             EXPECT_LE(worst, c.tolerance) << name;
