@@ -205,6 +205,13 @@ public:
         return *this;
     }
 
+    // A constant text variable.
+    CustomMap& Text(const wchar_t* name, const wchar_t* text)
+    {
+        m_map->GetVariables()[name] = CVariable(CString(text));
+        return *this;
+    }
+
     CustomMap& Value(const wchar_t* name, const char* get, const char* set = nullptr,
                      const wchar_t* format = L"", const wchar_t* prop = L"")
     {

@@ -1,0 +1,92 @@
+// The miscellaneous parameters against the QV210 and inline maps.
+#include "MeterFunctions.h"
+#include "MeterTestSupport.h"
+
+using metertest::CustomMap;
+using metertest::Feed;
+using metertest::MapLink;
+
+namespace {
+
+constexpr uint32_t kEeprom = 0x01000000;
+
+} // namespace
+
+TEST(MiscCtrl, ReadsAndSetsTheQv210Parameters)
+{
+    auto map = metertest::MakeQv210Map();
+    // Pressure compensation on, altitude -120 m, 1013.2 hPa.
+    Feed(*map, kEeprom | 0x40, {0x01, 0x00, 0xFF, 0x88, 0x27, 0x94});
+    MapLink link(std::move(map));
+    MiscCtrl misc;
+    misc.OnMeterState(CAnyCalib::kEventConnected);
+    ASSERT_EQ(misc.m_paramCount, 3);
+    const MiscParam& choice = misc.m_params[0];
+    EXPECT_EQ(TextToAnsi(choice.m_description), "Pressure compensation");
+    EXPECT_EQ(TextToAnsi(choice.m_choiceText), "Off|On");
+    EXPECT_EQ(choice.m_choiceCount, 2);
+    EXPECT_EQ(choice.m_choice, 1u);
+    EXPECT_FALSE(choice.m_details.IsEmpty());
+    EXPECT_EQ(misc.m_params[1].m_isInteger, 1);
+    EXPECT_EQ(misc.m_params[1].m_integerValue, -120);
+    EXPECT_TRUE(misc.m_params[1].m_details.IsEmpty());
+    EXPECT_EQ(misc.m_params[2].m_isReal, 1);
+    EXPECT_EQ(TextToAnsi(misc.m_params[2].m_realText), "hPa");
+    EXPECT_DOUBLE_EQ(misc.m_params[2].m_realValue, 1013.2);
+    EXPECT_EQ(TextToAnsi(misc.m_params[2].m_realValueText), "1013");
+
+    EXPECT_TRUE(misc.SetValue(1, 3, kNoValue, 250));
+    EXPECT_EQ(misc.m_params[1].m_integerValue, 250);
+    EXPECT_TRUE(misc.SetValue(2, 3, 990.5, -1));
+    EXPECT_DOUBLE_EQ(misc.m_params[2].m_realValue, 990.5);
+    EXPECT_FALSE(misc.SetValue(3, 0, 0, 0)) << "an index equal to the count";
+    ASSERT_EQ(link.m_writes.size(), 2u);
+    EXPECT_EQ(link.m_writes[0].name, "Misc2_Value");
+    EXPECT_EQ(link.m_writes[0].x, 3.0);
+    EXPECT_EQ(link.m_writes[0].z, 250.0);
+}
+
+TEST(MiscCtrl, ListsOnlyCompleteParametersUnderTheirOwnNumbers)
+{
+    MapLink link(CustomMap()
+                     .Text(L"Misc1_Description", L"Kept")
+                     .Text(L"Misc1_Text", L"a|b")
+                     .Value(L"Misc1_Type", "1")
+                     .Value(L"Misc1_Value", "1.85")
+                     .Text(L"Misc2_Description", L"No text")
+                     .Value(L"Misc2_Type", "1")
+                     .Value(L"Misc2_Value", "0")
+                     .Text(L"Misc3_Description", L"Real")
+                     .Text(L"Misc3_Text", L"unit")
+                     .Value(L"Misc3_Type", "4")
+                     .Value(L"Misc3_Value", "12.4")
+                     .Text(L"Misc4_Description", L"No type")
+                     .Text(L"Misc4_Text", L"t")
+                     .Value(L"Misc4_Value", "0")
+                     .Text(L"Misc6_Description", L"Odd type")
+                     .Text(L"Misc6_Text", L"t")
+                     .Value(L"Misc6_Type", "9")
+                     .Value(L"Misc6_Value", "0.85")
+                     .Build());
+    MiscCtrl misc;
+    misc.OnMeterState(CAnyCalib::kEventConnected);
+    ASSERT_EQ(misc.m_paramCount, 3);
+    EXPECT_EQ(misc.m_params[0].m_number, 0);
+    EXPECT_EQ(misc.m_params[1].m_number, 2);
+    EXPECT_EQ(misc.m_params[2].m_number, 5);
+    EXPECT_EQ(misc.m_params[0].m_choice, MiscParam::kNoChoice) << "1.85 rounds to 2, beyond two choices";
+    EXPECT_EQ(misc.m_params[2].m_type, MiscParam::kTypeNone);
+    EXPECT_EQ(TextToAnsi(misc.m_params[1].m_realValueText), "12");
+
+    // The meter reporting no value leaves the real text as it was; a partial refresh keeps the list.
+    link.SetMap(CustomMap()
+                    .Text(L"Misc1_Description", L"Kept")
+                    .Value(L"Misc1_Value", "0.85")
+                    .Value(L"Misc3_Value", "noVal")
+                    .Build());
+    misc.OnMeterState(CAnyCalib::kEventNewValues);
+    ASSERT_EQ(misc.m_paramCount, 3);
+    EXPECT_EQ(misc.m_params[0].m_choice, 1u);
+    EXPECT_EQ(misc.m_params[1].m_realValue, -1.0);
+    EXPECT_EQ(TextToAnsi(misc.m_params[1].m_realValueText), "12");
+}
