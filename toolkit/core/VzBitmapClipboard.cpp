@@ -9,7 +9,7 @@ namespace {
 
 constexpr LPCWSTR kClipboardFormatName = L"VaraZER-VzBitmap";
 constexpr UINT kArchiveBufferBytes = 4096;
-constexpr UINT kMemoryFileGrowBytes = 4096;
+constexpr UINT kSharedFileGrowBytes = 4096;
 
 // Opens the clipboard for the scope; closes it when it goes.
 class ClipboardScope
@@ -35,24 +35,6 @@ private:
 bool IsStandardBitmapAvailable()
 {
     return IsClipboardFormatAvailable(CF_BITMAP) || IsClipboardFormatAvailable(CF_DIB);
-}
-
-// The framework has no CSharedFile yet, so the archive form is built in a memory file and copied
-// into movable global memory for the clipboard; null when that memory cannot be had.
-HGLOBAL CopyToGlobalMemory(CMemFile& file)
-{
-    const SIZE_T length = SIZE_T(file.GetLength());
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, length);
-    void* target = memory ? GlobalLock(memory) : nullptr;
-    if (!target) {
-        if (memory)
-            GlobalFree(memory);
-        return nullptr;
-    }
-    file.SeekToBegin();
-    file.Read(target, UINT(length));
-    GlobalUnlock(memory);
-    return memory;
 }
 
 } // namespace
@@ -105,13 +87,13 @@ bool CVzBitmap::CopyToClipboard(HWND window, bool standardFormats, bool ownForma
     const UINT own = ownFormat ? GetClipboardFormatId() : 0;
     if (own != 0) {
         try {
-            CMemFile file(kMemoryFileGrowBytes);
+            CSharedFile file(GMEM_MOVEABLE, kSharedFileGrowBytes);
             {
                 CArchive archive(&file, CArchive::store, kArchiveBufferBytes);
                 Serialize(archive);
                 archive.Close();
             }
-            HGLOBAL memory = CopyToGlobalMemory(file);
+            HGLOBAL memory = file.Detach();
             if (memory && SetClipboardData(own, memory))
                 placed = true;
             else if (memory)
@@ -146,18 +128,18 @@ bool CVzBitmap::PasteFromClipboard(HWND window, bool standardFormats, bool ownFo
         return false;
     const UINT own = ownFormat ? GetClipboardFormatId() : 0;
     HGLOBAL memory = own != 0 && IsClipboardFormatAvailable(own) ? GetClipboardData(own) : nullptr;
-    auto* bytes = static_cast<BYTE*>(memory ? GlobalLock(memory) : nullptr);
-    if (bytes) {
-        // The clipboard keeps its memory: the memory file only reads it, attached, never owning it.
+    if (memory) {
+        // The clipboard keeps its memory: the shared file only reads it and gives it back.
+        CSharedFile file;
+        file.SetHandle(memory, FALSE);
         try {
-            CMemFile file(bytes, UINT(GlobalSize(memory)), 0);
             CArchive archive(&file, CArchive::load, kArchiveBufferBytes);
             Serialize(archive);
         } catch (CException* caught) {
             caught->Delete();
             Empty();
         }
-        GlobalUnlock(memory);
+        file.Detach();
     }
     if (IsEmpty() && standardFormats && IsStandardBitmapAvailable()) {
         // The system converts CF_DIB into CF_BITMAP on request.

@@ -2,6 +2,8 @@
 #include "VzBitmapGdi.h"
 #include "VzGdiSupport.h"
 
+#include <afxwin.h>
+
 #include <cstring>
 
 HGLOBAL CreateDibFromHBitmap(HBITMAP bitmap, HPALETTE palette)
@@ -92,4 +94,13 @@ HBITMAP CopyHBitmapArea(HBITMAP bitmap, const RECT* rect, void** bits)
     }
     GdiFlush();
     return copy;
+}
+
+bool CopyBitmapIntoGdiObject(CBitmap& target, const CBitmap& source, const RECT* rect, void** bits)
+{
+    HBITMAP sourceBitmap = static_cast<HBITMAP>(source.GetSafeHandle());
+    if (!sourceBitmap)
+        return false;
+    target.DeleteObject();
+    return target.Attach(CopyHBitmapArea(sourceBitmap, rect, bits)) != FALSE;
 }

@@ -222,6 +222,22 @@ TEST(BmpReader, ColoursUsedOutOfRangeReadsTheFullPalette)
     }
 }
 
+TEST(BmpReader, BitmapResourcesLoadInPlace)
+{
+    std::vector<BYTE> bytes = ReadFileBytes(ReferencePath("bmp/pil_24bit.bmp"));
+    CVzBitmap file, resource, viaResourceModule;
+    ASSERT_TRUE(file.LoadBmpFromMemory(bytes.data(), UINT(bytes.size())));
+    ASSERT_TRUE(resource.LoadBmpResource(MAKEINTRESOURCEW(1), RT_BITMAP, GetModuleHandleW(nullptr)));
+    EXPECT_EQ(DumpImage(resource).rgba, DumpImage(file).rgba);
+    EXPECT_EQ(resource.GetBitsPerPixel(), 32);
+    ASSERT_TRUE(viaResourceModule.LoadBmpResource(MAKEINTRESOURCEW(1)));
+    EXPECT_EQ(DumpImage(viaResourceModule).rgba, DumpImage(file).rgba);
+    CVzBitmap missing;
+    EXPECT_FALSE(missing.LoadBmpResource(MAKEINTRESOURCEW(2)));
+    EXPECT_THROW(missing.LoadBmpResource(MAKEINTRESOURCEW(2), RT_BITMAP, nullptr, true, true),
+                 CUserException*);
+}
+
 TEST(BmpReader, ResourceFormWithoutFileHeader)
 {
     Bytes b = Header(1, 1, 24, BI_RGB);

@@ -3,6 +3,8 @@
 
 #include "VzBitmapGdi.h"
 
+#include <afxwin.h>
+
 using namespace image_test;
 
 namespace {
@@ -202,6 +204,17 @@ TEST(Conversions, CopyHBitmapAreaAndBitmapRectangles)
         EXPECT_EQ(back.GetSize().cx, 3) << withBits;
         EXPECT_EQ(ColorText(back.GetPixelColor(1, 1)), ColorText(RGB(90, 80, 70))) << withBits;
     }
+    CBitmap source, target, none;
+    source.Attach(CopyHBitmapArea(whole, nullptr, nullptr));
+    target.Attach(CreateBitmap(1, 1, 1, 32, nullptr));
+    RECT area{3, 2, 5, 4};
+    ASSERT_TRUE(CopyBitmapIntoGdiObject(target, source, &area, nullptr));
+    CVzBitmap copied;
+    ASSERT_TRUE(copied.AssignFromHBitmap(static_cast<HBITMAP>(target.GetSafeHandle())));
+    EXPECT_EQ(copied.GetSize().cx, 2);
+    EXPECT_EQ(copied.GetPixelColor(0, 0), RGB(90, 80, 70));
+    EXPECT_FALSE(CopyBitmapIntoGdiObject(target, none, nullptr, nullptr));
+
     CVzBitmap part;
     RECT inside{3, 2, 4, 3}, outside{3, 2, 6, 3};
     ASSERT_TRUE(part.AssignFromHBitmapRect(whole, &inside));
