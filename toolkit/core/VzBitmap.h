@@ -12,9 +12,6 @@
 
 #include "VzImageBlock.h"
 
-class CArchive;
-class CFile;
-
 constexpr COLORREF kNoColor = COLORREF(-1);
 
 class CVzBitmap

@@ -8,8 +8,6 @@
 
 #include "VzImageBlock.h"
 
-class CArchive;
-
 class CVzBmpSource
 {
 public:

@@ -249,15 +249,16 @@ VzBmpReadError BmpReader::DecodeRle8(BITMAPINFOHEADER* image)
             return outcome();
         if (code == 0) {
             x = 0;
-            ++y;
+            y = std::min(y + 1, height);
         } else if (code == 1) {
             return VzBmpReadError::None;
         } else if (code == 2) {
             BYTE delta[2];
             if (!ReadBytes(delta, 2))
                 return VzBmpReadError::Truncated;
-            x += delta[0];
-            y += delta[1];
+            // Clamped, so that no number of deltas can wrap a position around.
+            x = std::min(x + delta[0], width);
+            y = std::min(y + delta[1], height);
         } else {
             if (y >= height)
                 return VzBmpReadError::None;
@@ -269,7 +270,7 @@ VzBmpReadError BmpReader::DecodeRle8(BITMAPINFOHEADER* image)
             LONG n = x < width ? std::min<LONG>(code, width - x) : 0;
             if (n > 0)
                 std::memcpy(row() + x, run, n);
-            x += code;
+            x = std::min(x + code, width);
         }
     }
 }
@@ -285,8 +286,8 @@ VzBmpReadError BmpReader::DecodeRle4(BITMAPINFOHEADER* image)
         if (y < height && x < width) {
             BYTE* p = ImagePixels(image) + std::size_t(y) * stride + x / 2;
             *p = x % 2 ? BYTE((*p & 0xF0) | nibble) : BYTE((*p & 0x0F) | nibble << 4);
+            ++x;
         }
-        ++x;
     };
     auto outcome = [&] { return y >= height ? VzBmpReadError::None : VzBmpReadError::Truncated; };
     for (;;) {
@@ -307,15 +308,16 @@ VzBmpReadError BmpReader::DecodeRle4(BITMAPINFOHEADER* image)
             return outcome();
         if (code == 0) {
             x = 0;
-            ++y;
+            y = std::min(y + 1, height);
         } else if (code == 1) {
             return VzBmpReadError::None;
         } else if (code == 2) {
             BYTE delta[2];
             if (!ReadBytes(delta, 2))
                 return VzBmpReadError::Truncated;
-            x += delta[0];
-            y += delta[1];
+            // Clamped, so that no number of deltas can wrap a position around.
+            x = std::min(x + delta[0], width);
+            y = std::min(y + delta[1], height);
         } else {
             if (y >= height)
                 return VzBmpReadError::None;

@@ -209,6 +209,20 @@ TEST(BmpReader, RejectsTruncatedAndHostileFilesWithTheirReason)
                  CUserException*);
 }
 
+TEST(BmpReader, RleDeltasPastTheImageWriteNothing)
+{
+    for (DWORD compression : {DWORD(BI_RLE8), DWORD(BI_RLE4)}) {
+        Bytes b = Header(4, 2, compression == BI_RLE8 ? 8 : 4, compression);
+        for (int i = 0; i < 1000; ++i)
+            b.Run({0, 2, 255, 255});
+        b.Run({4, 0x33, 0, 3, 1, 2, 3, 0, 0, 0, 0, 1});
+        CVzBitmap image;
+        ASSERT_TRUE(image.LoadBmpFromMemory(b.data.data(), UINT(b.data.size()), false)) << compression;
+        EXPECT_EQ(PaletteIndices(image, 0), (std::vector<int>{0, 0, 0, 0})) << compression;
+        EXPECT_EQ(PaletteIndices(image, 1), (std::vector<int>{0, 0, 0, 0})) << compression;
+    }
+}
+
 TEST(BmpReader, ColoursUsedOutOfRangeReadsTheFullPalette)
 {
     for (DWORD colours : {DWORD(0), DWORD(300)}) {

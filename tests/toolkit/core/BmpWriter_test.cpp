@@ -91,7 +91,7 @@ TEST(BmpWriter, RoundTripsEveryDepthAndWritesFilesForPillow)
     }
 }
 
-TEST(BmpWriter, Rle8EncodesRunsLiteralsAndLongRunsAsSpecified)
+TEST(BmpWriter, Rle8EncodesRunsLiteralsAndLongRuns)
 {
     // One row: 300 equal bytes, then 1 2 2 3, then 9 9 9 9.
     BITMAPINFOHEADER* block = AllocImageBlock(308, 1, 8, 0, 0, 0, 0, 0);
