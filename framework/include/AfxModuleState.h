@@ -28,7 +28,8 @@ HINSTANCE AFXAPI AfxGetInstanceHandle();
 HINSTANCE AFXAPI AfxGetResourceHandle();
 void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource);
 void AFXAPI AfxSetInstanceHandle(HINSTANCE hInstance);
-// The module whose string table holds nID: the resource module first, then the instance.
+// The module whose string table holds nID (not empty): the resource module first, then the
+// instance; NULL when neither has it.
 HINSTANCE AFXAPI AfxFindStringResourceHandle(UINT nID);
 
 // lpszPathOut receives the full path of lpszFileIn (at most _MAX_PATH characters); on failure it

@@ -1,6 +1,8 @@
 // The module state and the helpers around its handles: string-resource lookup and full paths.
 #include <afx.h>
 
+#include "StringResource.h"
+
 AFX_MODULE_STATE::AFX_MODULE_STATE()
     : m_hCurrentInstanceHandle(::GetModuleHandleW(NULL)), m_hCurrentResourceHandle(m_hCurrentInstanceHandle),
       m_lpszCurrentAppName(NULL), m_pCurrentWinApp(NULL), m_pClassList(NULL), m_classListLock(SRWLOCK_INIT)
@@ -36,14 +38,13 @@ void AFXAPI AfxSetInstanceHandle(HINSTANCE hInstance)
 
 HINSTANCE AFXAPI AfxFindStringResourceHandle(UINT nID)
 {
-    // String tables hold sixteen strings per block; block n holds the ids 16 * (n - 1) to 16 * n - 1.
-    LPCWSTR lpszBlock = MAKEINTRESOURCEW((nID >> 4) + 1);
+    // A module whose table lacks the string (or holds it empty) passes the search on.
+    const wchar_t* pch = NULL;
+    int nLength = 0;
     AFX_MODULE_STATE* pState = AfxGetModuleState();
-    if (pState->m_hCurrentResourceHandle != NULL &&
-        ::FindResourceW(pState->m_hCurrentResourceHandle, lpszBlock, RT_STRING) != NULL)
+    if (AfxFindStringInModule(pState->m_hCurrentResourceHandle, nID, &pch, &nLength))
         return pState->m_hCurrentResourceHandle;
-    if (pState->m_hCurrentInstanceHandle != NULL &&
-        ::FindResourceW(pState->m_hCurrentInstanceHandle, lpszBlock, RT_STRING) != NULL)
+    if (AfxFindStringInModule(pState->m_hCurrentInstanceHandle, nID, &pch, &nLength))
         return pState->m_hCurrentInstanceHandle;
     return NULL;
 }

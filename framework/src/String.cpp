@@ -3,6 +3,8 @@
 // extraction; changes in place; searching; formatting; buffer access; resources.
 #include <afx.h>
 
+#include "StringResource.h"
+
 #include <ctype.h>
 #include <stdio.h>
 #include <string.h>
@@ -116,29 +118,6 @@ int GrownAllocLength(int nOldAlloc, int nNeeded)
     return std::max(nNeeded, (int)nGrown);
 }
 
-// Finds the string nID in the string table of hInstance: the sixteen entries of a block are each a
-// 16-bit length followed by that many UTF-16 characters.
-bool FindStringResource(HINSTANCE hInstance, UINT nID, const wchar_t** ppch, int* pnLength)
-{
-    if (hInstance == NULL)
-        return false;
-    HRSRC hResource = ::FindResourceW(hInstance, MAKEINTRESOURCEW((nID >> 4) + 1), RT_STRING);
-    if (hResource == NULL)
-        return false;
-    HGLOBAL hGlobal = ::LoadResource(hInstance, hResource);
-    DWORD dwSize = ::SizeofResource(hInstance, hResource);
-    const WORD* pw = hGlobal != NULL ? static_cast<const WORD*>(::LockResource(hGlobal)) : NULL;
-    if (pw == NULL)
-        return false;
-    const WORD* pwEnd = pw + dwSize / sizeof(WORD);
-    for (UINT nIndex = nID & 15; nIndex > 0 && pw < pwEnd; --nIndex)
-        pw += 1 + *pw;
-    if (pw >= pwEnd || *pw == 0 || pw + 1 + *pw > pwEnd)
-        return false;
-    *ppch = reinterpret_cast<const wchar_t*>(pw + 1);
-    *pnLength = *pw;
-    return true;
-}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -999,7 +978,7 @@ template <typename BaseType> BOOL CStringT<BaseType>::LoadString(HINSTANCE hInst
 {
     const wchar_t* pch = NULL;
     int nLength = 0;
-    if (!FindStringResource(hInstance, nID, &pch, &nLength))
+    if (!AfxFindStringInModule(hInstance, nID, &pch, &nLength))
         return FALSE;
     if constexpr (sizeof(XCHAR) == sizeof(wchar_t))
         SetString(pch, nLength);
