@@ -16,14 +16,14 @@
 #define AFX_STATIC_DATA static
 #define AFX_COMDAT
 
+#define UNUSED_ALWAYS(x) (void)(x)
 #ifndef UNUSED
 #ifdef _DEBUG
 #define UNUSED(x)
 #else
-#define UNUSED(x) x
+#define UNUSED(x) UNUSED_ALWAYS(x)
 #endif
 #endif
-#define UNUSED_ALWAYS(x) (void)(x)
 
 class CObject;
 
