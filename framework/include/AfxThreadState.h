@@ -117,6 +117,10 @@ struct _AFX_THREAD_STATE
     TOOLINFO m_lastInfo;
     INT_PTR m_nLastStatus;
 
+    // The window styles the property-sheet callback gives the sheet being created on this thread.
+    DWORD m_dwPropStyle;
+    DWORD m_dwPropExStyle;
+
     // AfxRegisterWndClass's answer lives here until the next call on this thread.
     TCHAR m_szTempClassName[96];
 };

@@ -8,3 +8,12 @@
 
 #include "AfxImageList.h"
 #include "AfxToolTipCtrl.h"
+#include "AfxListCtrl.h"
+#include "AfxTreeCtrl.h"
+#include "AfxHeaderCtrl.h"
+#include "AfxTabCtrl.h"
+#include "AfxSliderCtrl.h"
+#include "AfxSpinButtonCtrl.h"
+#include "AfxProgressCtrl.h"
+#include "AfxRichEditCtrl.h"
+#include "AfxIPAddressCtrl.h"

@@ -97,7 +97,8 @@ void PASCAL ReleaseTempImageList(CImageList* pImageList)
 _AFX_THREAD_STATE::_AFX_THREAD_STATE()
     : m_lastSentMsg(), m_msgCur(), m_ptCursorLast(-1, -1), m_nMsgLast(0), m_pWndInit(NULL),
       m_hHookOldCbtFilter(NULL), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(NULL), m_pToolTip(NULL),
-      m_pLastHit(NULL), m_nLastHit(-1), m_lastInfo(), m_nLastStatus(-1), m_szTempClassName()
+      m_pLastHit(NULL), m_nLastHit(-1), m_lastInfo(), m_nLastStatus(-1), m_dwPropStyle(0), m_dwPropExStyle(0),
+      m_szTempClassName()
 {
 }
 

@@ -1,0 +1,100 @@
+// CPrintDialog: the run, the defaults, the printer DC and the device names.
+#include <afxwin.h>
+#include <afxdlgs.h>
+
+IMPLEMENT_DYNAMIC(CPrintDialog, CCommonDialog)
+
+CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd) : CCommonDialog(pParentWnd), m_pd()
+{
+    m_pd.lStructSize = sizeof(m_pd);
+    m_pd.Flags = dwFlags | (bPrintSetupOnly ? PD_PRINTSETUP : PD_RETURNDC);
+    m_pd.nCopies = 1;
+    m_pd.nFromPage = m_pd.nToPage = 1;
+    m_pd.nMinPage = 1;
+    m_pd.nMaxPage = 0xFFFF;
+}
+
+CPrintDialog::~CPrintDialog()
+{
+    if (m_pd.hDevMode != NULL)
+        ::GlobalFree(m_pd.hDevMode);
+    if (m_pd.hDevNames != NULL)
+        ::GlobalFree(m_pd.hDevNames);
+    if (m_pd.hDC != NULL)
+        ::DeleteDC(m_pd.hDC);
+}
+
+INT_PTR CPrintDialog::DoModal()
+{
+    return RunCommonDialog(&::PrintDlg, &m_pd, &PRINTDLG::hwndOwner);
+}
+
+BOOL CPrintDialog::GetDefaults()
+{
+    m_pd.Flags |= PD_RETURNDEFAULT;
+    const BOOL bResult = ::PrintDlg(&m_pd);
+    m_pd.Flags &= ~PD_RETURNDEFAULT;
+    return bResult;
+}
+
+HDC CPrintDialog::CreatePrinterDC()
+{
+    if (m_pd.hDevNames == NULL)
+        return NULL;
+    const DEVNAMES* pDevNames = static_cast<const DEVNAMES*>(::GlobalLock(m_pd.hDevNames));
+    const DEVMODE* pDevMode = m_pd.hDevMode != NULL ? static_cast<const DEVMODE*>(::GlobalLock(m_pd.hDevMode)) : NULL;
+    HDC hDC = NULL;
+    if (pDevNames != NULL) {
+        LPCTSTR lpszBase = reinterpret_cast<LPCTSTR>(pDevNames);
+        hDC = ::CreateDC(lpszBase + pDevNames->wDriverOffset, lpszBase + pDevNames->wDeviceOffset,
+                         lpszBase + pDevNames->wOutputOffset, pDevMode);
+        ::GlobalUnlock(m_pd.hDevNames);
+    }
+    if (pDevMode != NULL)
+        ::GlobalUnlock(m_pd.hDevMode);
+    return hDC;
+}
+
+int CPrintDialog::GetCopies() const
+{
+    if (m_pd.Flags & PD_USEDEVMODECOPIES) {
+        const LPDEVMODE pDevMode = GetDevMode();
+        return pDevMode != NULL ? pDevMode->dmCopies : -1;
+    }
+    return m_pd.nCopies;
+}
+
+LPDEVMODE CPrintDialog::GetDevMode() const
+{
+    // The block is fixed memory from the dialog: locking gives its address for its lifetime.
+    return m_pd.hDevMode != NULL ? static_cast<LPDEVMODE>(::GlobalLock(m_pd.hDevMode)) : NULL;
+}
+
+namespace {
+CString DevNamesPart(HGLOBAL hDevNames, WORD DEVNAMES::* pOffset)
+{
+    if (hDevNames == NULL)
+        return CString();
+    const DEVNAMES* pDevNames = static_cast<const DEVNAMES*>(::GlobalLock(hDevNames));
+    if (pDevNames == NULL)
+        return CString();
+    CString str = reinterpret_cast<LPCTSTR>(pDevNames) + pDevNames->*pOffset;
+    ::GlobalUnlock(hDevNames);
+    return str;
+}
+} // namespace
+
+CString CPrintDialog::GetDriverName() const
+{
+    return DevNamesPart(m_pd.hDevNames, &DEVNAMES::wDriverOffset);
+}
+
+CString CPrintDialog::GetDeviceName() const
+{
+    return DevNamesPart(m_pd.hDevNames, &DEVNAMES::wDeviceOffset);
+}
+
+CString CPrintDialog::GetPortName() const
+{
+    return DevNamesPart(m_pd.hDevNames, &DEVNAMES::wOutputOffset);
+}
