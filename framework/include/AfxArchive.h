@@ -79,7 +79,8 @@ public:
     // Registers an object (as if it had been written or read) so later references to it become
     // back-references.
     void MapObject(const CObject* pOb);
-    // Sizing hints for the object maps; they must be set before the first object.
+    // Sizing hints for the object maps; they must be set before the first object. The block size has
+    // no use here: the store map allocates per entry.
     void SetStoreParams(UINT nHashSize = 2053, UINT nBlockSize = 128);
     void SetLoadParams(UINT nGrowBy = 1024);
 

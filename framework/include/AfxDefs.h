@@ -59,7 +59,8 @@ void AFX_CDECL AfxTrace(LPCTSTR lpszFormat, ...);
 #define TRACE2(sz, p1, p2) TRACE(_T(sz), p1, p2)
 #define TRACE3(sz, p1, p2, p3) TRACE(_T(sz), p1, p2, p3)
 
-// Heap tracking is not kept: DEBUG_NEW is the ordinary operator new.
+// Heap tracking is not kept: DEBUG_NEW is the ordinary operator new, and a failing new throws
+// std::bad_alloc, not CMemoryException.
 #define DEBUG_NEW new
 
 // Plain pointer checks: a null pointer or a zero-length block is the only thing recognised as invalid.

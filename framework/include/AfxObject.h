@@ -56,6 +56,7 @@ public:
     BOOL IsKindOf(const CRuntimeClass* pClass) const;
 
     virtual void Serialize(CArchive& ar);
+    // No Dump and no CDumpContext: diagnostics go through TRACE only.
     virtual void AssertValid() const;
 
     static CRuntimeClass classCObject;
