@@ -1,0 +1,151 @@
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerXP.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+LOGFONTW LogFontOf(const CFont& font)
+{
+    LOGFONTW logFont = {};
+    EXPECT_EQ(::GetObjectW(font.GetSafeHandle(), sizeof(logFont), &logFont), int(sizeof(logFont)));
+    return logFont;
+}
+
+NONCLIENTMETRICSW NonClientMetrics()
+{
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof(metrics);
+    EXPECT_TRUE(::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0));
+    return metrics;
+}
+
+// Sets the holder's DPI for one test and puts the detected values back.
+class DpiOverride
+{
+public:
+    DpiOverride(int x, int y)
+        : m_x(g_PaintManagerHolder.m_nDpiX), m_y(g_PaintManagerHolder.m_nDpiY),
+          m_average(g_PaintManagerHolder.m_nDpiAverage), m_flags(g_PaintManagerHolder.m_nScalingFlags)
+    {
+        g_PaintManagerHolder.m_nDpiX = x;
+        g_PaintManagerHolder.m_nDpiY = y;
+        g_PaintManagerHolder.m_nDpiAverage = (x + y) / 2;
+    }
+    ~DpiOverride()
+    {
+        g_PaintManagerHolder.m_nDpiX = m_x;
+        g_PaintManagerHolder.m_nDpiY = m_y;
+        g_PaintManagerHolder.m_nDpiAverage = m_average;
+        g_PaintManagerHolder.m_nScalingFlags = m_flags;
+    }
+
+private:
+    int m_x, m_y, m_average;
+    BYTE m_flags;
+};
+
+template <class Theme> std::unique_ptr<Theme> MakeWithFonts()
+{
+    auto theme = std::make_unique<Theme>();
+    theme->InitFontsAndSystemColors();
+    return theme;
+}
+
+TEST(PaintFontsTest, FontsFollowTheNonClientMetrics)
+{
+    const NONCLIENTMETRICSW metrics = NonClientMetrics();
+    for (bool xp : {false, true}) {
+        SCOPED_TRACE(xp ? "XP theme" : "base theme");
+        std::unique_ptr<CVzPaintManager> theme =
+            xp ? std::unique_ptr<CVzPaintManager>(MakeWithFonts<CVzPaintManagerXP>())
+               : MakeWithFonts<CVzPaintManager>();
+        const LOGFONTW normal = LogFontOf(theme->fontNormal);
+        const std::wstring expectedFace =
+            CVzPaintManager::stat_FontFamilyExists(L"Tahoma") ? L"Tahoma" : metrics.lfMenuFont.lfFaceName;
+        EXPECT_EQ(std::wstring(normal.lfFaceName), expectedFace);
+        EXPECT_EQ(normal.lfHeight, metrics.lfMenuFont.lfHeight);
+
+        const LOGFONTW caption = LogFontOf(theme->fontCaption);
+        EXPECT_EQ(std::wstring(caption.lfFaceName), std::wstring(metrics.lfSmCaptionFont.lfFaceName));
+        EXPECT_EQ(caption.lfHeight, metrics.lfSmCaptionFont.lfHeight);
+        EXPECT_EQ(caption.lfWeight, 400);
+        EXPECT_EQ(LogFontOf(theme->fontBold).lfWeight, 900);
+        EXPECT_EQ(LogFontOf(theme->fontCaptionBold).lfWeight, 900);
+
+        const LOGFONTW marlett = LogFontOf(theme->fontMarlett);
+        EXPECT_EQ(std::wstring(marlett.lfFaceName), L"Marlett");
+        EXPECT_EQ(marlett.lfCharSet, SYMBOL_CHARSET);
+        EXPECT_EQ(marlett.lfHeight, ::GetSystemMetrics(SM_CYMENUCHECK) - 1);
+
+        const struct
+        {
+            const char* name;
+            const CFont& font;
+            const CFont& source;
+            LONG escapement;
+        } rotated[] = {
+            {"normal down", theme->fontNormalVertRight, theme->fontNormal, 2700},
+            {"normal up holds the caption", theme->fontNormalVertLeft, theme->fontCaption, 900},
+            {"bold down", theme->fontBoldVertRight, theme->fontBold, 2700},
+            {"bold up", theme->fontBoldVertLeft, theme->fontBold, 900},
+            {"caption down", theme->fontCaptionVertRight, theme->fontCaption, 2700},
+            {"caption bold up", theme->fontCaptionBoldVertLeft, theme->fontCaptionBold, 900},
+            {"caption 2 bold down", theme->fontCaption2BoldVertRight, theme->fontCaptionBold, 2700},
+            {"caption 2", theme->fontCaption2, theme->fontCaption, 0},
+        };
+        for (const auto& row : rotated) {
+            const LOGFONTW font = LogFontOf(row.font), source = LogFontOf(row.source);
+            EXPECT_EQ(font.lfEscapement, row.escapement) << row.name;
+            EXPECT_EQ(std::wstring(font.lfFaceName), std::wstring(source.lfFaceName)) << row.name;
+            EXPECT_EQ(font.lfHeight, source.lfHeight) << row.name;
+            EXPECT_EQ(font.lfWeight, source.lfWeight) << row.name;
+        }
+    }
+}
+
+TEST(PaintFontsTest, ExtraFontsAndScalingAt96And144Dpi)
+{
+    const bool segoe =
+        (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManager::CVzPaintManagerAutoPtr::kOsVistaOrLater) &&
+        CVzPaintManager::stat_FontFamilyExists(L"Segoe UI");
+    const struct
+    {
+        int dpi;
+        int scaled16;
+        LONG segoeHeight;
+    } rows[] = {{96, 16, -11}, {144, 24, -13}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.dpi << " DPI");
+        DpiOverride dpi(row.dpi, row.dpi);
+        auto theme = MakeWithFonts<CVzPaintManagerXP>();
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_EQ(theme->ScaleForDpi(16, axis), row.scaled16) << "axis " << axis;
+        EXPECT_EQ(theme->ScaleForDpi(16, 3), 16);
+        const LOGFONTW extra = LogFontOf(theme->fontExtra3);
+        if (segoe) {
+            EXPECT_EQ(std::wstring(extra.lfFaceName), L"Segoe UI");
+            EXPECT_EQ(extra.lfHeight, row.segoeHeight);
+        } else
+            EXPECT_EQ(extra.lfHeight, LogFontOf(theme->fontNormal).lfHeight);
+        EXPECT_EQ(extra.lfQuality, CLEARTYPE_QUALITY);
+    }
+}
+
+TEST(PaintFontsTest, ScalingPerAxisAndSwitchedOff)
+{
+    DpiOverride dpi(120, 96);
+    CVzPaintManager theme;
+    EXPECT_EQ(theme.ScaleForDpi(16, 0), 20);
+    EXPECT_EQ(theme.ScaleForDpi(16, 1), 16);
+    EXPECT_EQ(theme.ScaleForDpi(16, 2), 18);
+    g_PaintManagerHolder.m_nScalingFlags &= ~1;
+    EXPECT_FALSE(theme.IsDpiScalingEnabled(0));
+    EXPECT_EQ(theme.ScaleForDpi(16, 0), 16);
+    EXPECT_FALSE(theme.IsDpiScalingEnabled(5));
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+// Sections: set-up, buffer bitmap, flush.
+#include "VzMemoryDC.h"
+
+#include <utility>
+
+CVzMemoryDC::CVzMemoryDC(CDC* pDC, const RECT* pRect, int nFlags)
+{
+    if (pDC && pDC->GetSafeHdc())
+        SetUp(pDC, pRect, nFlags);
+}
+
+CVzMemoryDC::~CVzMemoryDC()
+{
+    FlushToTarget(true);
+    m_bitmap.DeleteObject();
+}
+
+// ---- Set-up ----
+
+void CVzMemoryDC::SetUp(CDC* pDC, const RECT* pRect, int nFlags)
+{
+    m_pTarget = pDC;
+    m_hOldBitmap = nullptr;
+    if (!(nFlags & MDCOPT_TO_MEMORY))
+        m_bBuffering = false;
+    else if (nFlags & MDCOPT_FORCE_PRINT)
+        m_bBuffering = true;
+    else
+        m_bBuffering = !pDC->IsPrinting();
+    if (pRect)
+        m_rect = *pRect;
+    else
+        pDC->GetClipBox(&m_rect);
+
+    if (m_bBuffering) {
+        const BOOL created =
+            (nFlags & MDCOPT_FORCE_PRINT) ? CreateCompatibleDC(nullptr) : CreateCompatibleDC(pDC);
+        bool layoutRtl = false;
+        RECT deviceRect = m_rect;
+        if (created && !(nFlags & MDCOPT_NO_COPY_OPT)) {
+            DWORD layout = ::GetLayout(pDC->m_hDC);
+            if (layout == GDI_ERROR)
+                layout = 0;
+            ::SetLayout(m_hDC, layout);
+            layoutRtl = (layout & LAYOUT_RTL) != 0;
+            if (layoutRtl)
+                std::swap(deviceRect.left, deviceRect.right);
+            pDC->LPtoDP(&deviceRect);
+        }
+        if (!created || !CreateBufferBitmap(pDC, nFlags, deviceRect.right - deviceRect.left,
+                                            deviceRect.bottom - deviceRect.top)) {
+            // Without a buffer the drawing goes straight to the target instead of being lost.
+            DeleteDC();
+            m_bBuffering = false;
+            m_pDibBits = nullptr;
+        } else {
+            m_hOldBitmap = ::SelectObject(m_hDC, m_bitmap.GetSafeHandle());
+            if (!(nFlags & MDCOPT_NO_COPY_OPT)) {
+                ::SetMapMode(m_hDC, pDC->GetMapMode());
+                if (layoutRtl)
+                    std::swap(deviceRect.left, deviceRect.right);
+                pDC->DPtoLP(&deviceRect);
+                m_rect = deviceRect;
+            }
+            ::SetWindowOrgEx(m_hDC, m_rect.left, m_rect.top, nullptr);
+        }
+    }
+    if (!m_bBuffering)
+        BorrowTarget(pDC);
+
+    if (nFlags & MDCOPT_FILL_BITS) {
+        if (m_bBuffering)
+            ::BitBlt(m_hDC, m_rect.left, m_rect.top, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top,
+                     pDC->m_hDC, m_rect.left, m_rect.top, SRCCOPY);
+    } else if (nFlags & MDCOPT_FILL_SURFACE)
+        FillSolidRect(&m_rect, pDC->GetBkColor());
+}
+
+void CVzMemoryDC::BorrowTarget(CDC* pDC)
+{
+    m_hDC = pDC->m_hDC;
+    m_hAttribDC = pDC->m_hAttribDC;
+    m_bPrinting = pDC->m_bPrinting;
+}
+
+// ---- Buffer bitmap ----
+
+bool CVzMemoryDC::CreateBufferBitmap(CDC* pDC, int nFlags, int cx, int cy)
+{
+    if (cx < 0)
+        cx = -cx;
+    if (cy < 0)
+        cy = -cy;
+    if (cx == 0 || cy == 0)
+        return false;
+    if (nFlags & MDCOPT_FORCE_BLACK)
+        return m_bitmap.CreateBitmap(cx, cy, 1, 1, nullptr) != FALSE;
+    if (nFlags & MDCOPT_FORCE_DIB) {
+        BITMAPINFOHEADER header = {};
+        header.biSize = sizeof(header);
+        header.biWidth = (nFlags & MDCOPT_RTL_COMPATIBILITY) ? -cx : cx;
+        header.biHeight = (nFlags & MDCOPT_DIB_NEGATIVE_HEIGHT) ? -cy : cy;
+        header.biPlanes = 1;
+        header.biBitCount = 32;
+        header.biCompression = BI_RGB;
+        header.biSizeImage = DWORD(cx) * DWORD(cy) * 4;
+        void* bits = nullptr;
+        HBITMAP hBitmap = ::CreateDIBSection(m_hDC, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
+                                             &bits, nullptr, 0);
+        if (!hBitmap)
+            return false;
+        if (!bits) {
+            ::DeleteObject(hBitmap);
+            return false;
+        }
+        m_bitmap.Attach(hBitmap);
+        m_pDibBits = bits;
+        return true;
+    }
+    return m_bitmap.CreateCompatibleBitmap(pDC, cx, cy) != FALSE;
+}
+
+// ---- Flush ----
+
+int CVzMemoryDC::FlushToTarget(bool bCopyBack)
+{
+    if (!m_pTarget)
+        return 0;
+    if (m_bBuffering) {
+        if (bCopyBack)
+            ::BitBlt(m_pTarget->m_hDC, m_rect.left, m_rect.top, m_rect.right - m_rect.left,
+                     m_rect.bottom - m_rect.top, m_hDC, m_rect.left, m_rect.top, SRCCOPY);
+        ::SelectObject(m_hDC, m_hOldBitmap);
+    } else {
+        // Borrowed handles go back so that the CDC destructor leaves the target's DC alone.
+        m_hDC = nullptr;
+        m_hAttribDC = nullptr;
+        m_bPrinting = FALSE;
+    }
+    m_pTarget = nullptr;
+    m_hOldBitmap = nullptr;
+    m_rect = RECT{};
+    m_bBuffering = false;
+    m_pDibBits = nullptr;
+    return 1;
+}

@@ -1,0 +1,118 @@
+// The toolkit's drawing contract: one theme object answers every colour, brush, font and metric a
+// toolkit window asks for, and paints its parts. The global holder (CVzPaintManagerAutoPtr) owns the
+// current theme; windows reach it through GetPaintManager or their bridge. Operations join this
+// interface family by family; the ones declared here are the colour, font and metric queries.
+#pragma once
+
+#include <afxwin.h>
+
+#include "VzBitmap.h"
+
+class CVzPaintManager : public CObject
+{
+    DECLARE_SERIAL(CVzPaintManager)
+public:
+    class CVzPaintManagerAutoPtr;
+
+    // Registered request a window sends up its parent chain to have its background painted there.
+    static const UINT g_nMsgPaintInheritedBackground;
+
+    // Entries 0 to 49 of the colour and brush tables are the system colours by COLOR_ number.
+    static constexpr int kSystemColorCount = 50;
+    // Indexes from here on are extended colour ids, mapped per theme through colorIdMap.
+    static constexpr int kFirstExtendedColorId = 1000;
+    // What an unknown index or id yields: COLOR_3DFACE.
+    static constexpr int kFallbackColorIndex = COLOR_3DFACE;
+
+    CVzPaintManager();
+    ~CVzPaintManager() override;
+    void Serialize(CArchive& ar) override;
+
+    // Metrics (DPI).
+    virtual bool IsDpiScalingEnabled(int nAxis) const;
+    virtual int ScaleForDpi(int nValue, int nAxis) const;
+    // Fonts.
+    virtual void InitAdditionalFonts();
+    // Identity and general queries.
+    virtual UINT GetThemeNameStringId() const;
+    virtual int GetSeparatorItemHeight() const;
+    virtual bool IsHighContrast() const;
+    virtual void SerializeSyncState(CArchive& ar);
+    virtual void OnThemeRefresh(CObject* pSource, LPARAM lParam);
+    virtual bool QueryThemeFlag(CObject* pSource, LPARAM lValue1, LPARAM lValue2);
+    // Fonts and the system part of the colour tables.
+    virtual HFONT CreateDefaultFont();
+    virtual HFONT CreateCaptionFont();
+    virtual void InitFontsAndSystemColors();
+    // Colours and brushes.
+    virtual HBRUSH BrushByIndex(int nIndex) const;
+    virtual COLORREF ColorByIndex(int nIndex, CObject* pSource = nullptr, LPARAM lParam = 0) const;
+    virtual COLORREF GetMenuBackgroundColor(CObject* pSource = nullptr, LPARAM lParam = 0) const;
+    virtual COLORREF GetAccentShadowColor() const;
+    virtual void InitColorMap();
+    virtual void InitDerivedColorsAndBrushes();
+    virtual CSize GetPushedContentOffset() const;
+    // Transparency of window backgrounds.
+    virtual bool GetTransparentBackgroundFlag() const;
+    virtual bool IsTransparentBackgroundFor(CObject* pSource, LPARAM lParam) const;
+    virtual bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const;
+    // System changes: each rebuilds the fonts, tables, map and brushes.
+    virtual void OnSysColorChange();
+    virtual void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    virtual void OnDisplayChange(int nBitsPerPixel, int cx, int cy);
+    virtual void OnThemeChanged(WPARAM wParam, LPARAM lParam);
+    virtual void SerializeThemeSettings(CArchive& ar);
+
+    // Stores the colour at an existing index, or appends it; answers where it went.
+    int InstallColor(COLORREF color, int nIndex = -1);
+    int GetColorTableSize() const { return int(colorTable.GetSize()); }
+
+    // The screen's bits per pixel times its planes.
+    static int stat_GetScreenBitsPerPixel();
+    // The menu (or small-caption) font of the non-client metrics, "Tahoma" preferred when asked and
+    // installed; null when the metrics cannot be read. The caller owns the font.
+    static HFONT stat_CreateNonClientFont(bool bPreferTahoma, bool bSmallCaption);
+    // A 16 x 16 pattern: colour 1 where column and row parity agree, colour 2 where they differ; with a
+    // non-zero mask, colour 3 fills every row and column that has a mask bit set.
+    static HBITMAP stat_CreateCheckerBitmap(COLORREF color1, COLORREF color2, COLORREF color3 = COLORREF(-1),
+                                            int nMask = 0);
+    static bool stat_FontFamilyExists(LPCWSTR lpszFaceName);
+
+    // Members, in the order every theme relies on.
+    CArray<COLORREF, COLORREF> colorTable;
+    CArray<HBRUSH, HBRUSH> brushTable;
+    CMap<int, int, int, int> colorIdMap;
+    CPalette palette;
+    COLORREF m_clrObsidianFace = COLORREF(-1);
+    CBrush brushLightFace, brushLightFaceSys, brushLightShadow, brushLightShadowSys;
+    CBrush brushLighterFace, brushLighterFaceSys, brushLighterShadow, brushLighterShadowSys;
+    CBrush brushLightestFace, brushLightestFaceSys, brushDarkShadow, brushDarkShadowSys;
+    CFont fontExtra1, fontExtra2, fontExtra3;
+    CFont fontNormal, fontNormalVertRight, fontNormalVertLeft;
+    CFont fontBold, fontBoldVertRight, fontBoldVertLeft;
+    CFont fontCaption, fontCaptionVertRight, fontCaptionVertLeft;
+    CFont fontCaptionBold, fontCaptionBoldVertRight, fontCaptionBoldVertLeft;
+    CFont fontCaption2, fontCaption2VertRight, fontCaption2VertLeft;
+    CFont fontCaption2Bold, fontCaption2BoldVertRight, fontCaption2BoldVertLeft;
+    CFont fontMarlett;
+    // Read by no operation yet; the XP colour map raises it to 128.
+    int m_nColorMapLevel = 32;
+    bool m_bPreferTahoma;
+    CVzBitmap m_imageGridButton1, m_imageGridButton2;
+    // Bit 0: windows paint their background from their parent; bits 1 to 3 for the window backgrounds.
+    BYTE m_nBackgroundFlags = 0;
+    COLORREF m_clrCachedText = COLORREF(-1);
+    int m_nDockingStyle = 3;
+    BYTE m_nStyleFlags = 0;
+
+protected:
+    // What every system change does: refresh, fonts and system colours, colour map, brushes.
+    void RebuildAfterSystemChange();
+    // Rebuilds one derived brush: a solid colour on deep screens, else a checker pattern.
+    static void RebuildBrush(CBrush& brush, COLORREF solid, HBITMAP pattern);
+    void BuildPalette();
+    void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);
+};
+
+// The current theme of the global holder, created on first use; null when none can be made.
+CVzPaintManager* GetPaintManager();

@@ -1,0 +1,316 @@
+// Sections: construction and detection, installing themes, bridges, system changes.
+#include "VzPaintManagerAutoPtr.h"
+
+#include "VzPaintManagerXP.h"
+#include "VzPmBridge.h"
+
+CVzPaintManager::CVzPaintManagerAutoPtr g_PaintManagerHolder;
+
+CVzPaintManager* GetPaintManager()
+{
+    return g_PaintManagerHolder.GetPaintManager();
+}
+
+namespace {
+
+constexpr int kWheelLinesDefault = 3;
+constexpr int kWheelLinesMinimum = 2;
+constexpr int kLayeredMinimumBitsPerPixel = 15;
+
+template <class Proc> Proc LoadEntry(HMODULE hModule, const char* name)
+{
+    return reinterpret_cast<Proc>(::GetProcAddress(hModule, name));
+}
+
+// The system's own version: GetVersionExW is what the version flags are defined over.
+OSVERSIONINFOW QuerySystemVersion()
+{
+    OSVERSIONINFOW version = {};
+    version.dwOSVersionInfoSize = sizeof(version);
+    if (!::GetVersionExW(&version))
+        version.dwPlatformId = VER_PLATFORM_WIN32_NT;
+    return version;
+}
+
+} // namespace
+
+// ---- Construction and detection ----
+
+CVzPaintManager::CVzPaintManagerAutoPtr::CVzPaintManagerAutoPtr()
+    : m_strOsDescription(L"Unknown"),
+      m_nMsgPaintManagerChanged(
+          ::RegisterWindowMessageW(L"CVzPaintManager::CVzPaintManagerAutoPtr::m_nMsgPaintManagerChanged"))
+{
+    DetectVersion(QuerySystemVersion());
+    LoadImageBlendingEntries();
+    LoadWindowEntries();
+    DetectDpi();
+    RefreshLayeredFlag();
+}
+
+CVzPaintManager::CVzPaintManagerAutoPtr::~CVzPaintManagerAutoPtr()
+{
+    m_bridges.RemoveAll();
+    delete m_pTheme;
+    m_pTheme = nullptr;
+    if (m_hMsimg32)
+        ::FreeLibrary(m_hMsimg32);
+    if (m_hUser32)
+        ::FreeLibrary(m_hUser32);
+}
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::DetectVersion(const OSVERSIONINFOW& version)
+{
+    m_osVersion = version;
+    m_nOsFlagsA = 0;
+    m_nOsFlagsB = 0;
+    const DWORD major = version.dwMajorVersion;
+    const DWORD minor = version.dwMinorVersion;
+    CString name;
+    switch (version.dwPlatformId) {
+    case VER_PLATFORM_WIN32s:
+        m_nOsFlagsA |= kOsWin32s;
+        name = L"Win32s";
+        break;
+    case VER_PLATFORM_WIN32_WINDOWS:
+        m_nOsFlagsA |= kOsWin9x;
+        if (major == 4 && minor == 0)
+            m_nOsFlagsA |= kOsWin95;
+        if (major == 4 && minor > 0)
+            m_nOsFlagsA |= kOsWin98;
+        if (major > 4 || (major == 4 && minor > 0))
+            m_nOsFlagsA |= kOsWin9xAbove95;
+        name = L"Windows ";
+        if (!(m_nOsFlagsA & kOsWin9xAbove95))
+            name += L"95";
+        else
+            name += (major == 4 && minor > 0) ? L"98" : L"98 or later";
+        break;
+    case VER_PLATFORM_WIN32_NT:
+        m_nOsFlagsA |= kOsNt;
+        if (major == 4)
+            m_nOsFlagsA |= kOsNt4;
+        if (major == 5 && minor == 0)
+            m_nOsFlagsA |= kOsWin2000;
+        if (major == 5 && minor == 1)
+            m_nOsFlagsB |= kOsWinXP;
+        if (major >= 4)
+            m_nOsFlagsB |= kOsNt4OrLater;
+        if (major >= 5)
+            m_nOsFlagsB |= kOsWin2000OrLater;
+        if (major >= 5 && !(major == 5 && minor == 0))
+            m_nOsFlagsB |= kOsWinXPOrLater;
+        if (major == 6 && minor == 0)
+            m_nOsFlagsB |= kOsVista;
+        if (major >= 6)
+            m_nOsFlagsB |= kOsVistaOrLater;
+        if (major == 6 && minor != 0)
+            m_nOsFlagsB |= kOsNt6Minor;
+        if (major >= 6 && minor >= 1)
+            m_nOsFlagsB |= kOsWin7OrLater;
+        if (major == 6)
+            name = minor == 0 ? L"Windows Vista" : L"Windows 7";
+        else if (major == 5)
+            name = minor == 0 ? L"Windows 2000" : (minor == 1 ? L"Windows XP" : L"");
+        else
+            name = L"Windows NT";
+        break;
+    default:
+        break;
+    }
+    m_strOsDescription.Format(L"%s v.%lu.%lu (build %lu) %s", static_cast<LPCWSTR>(name), major, minor,
+                              version.dwBuildNumber, version.szCSDVersion);
+    if (!(m_nOsFlagsB & kOsWin2000OrLater))
+        m_nScalingFlags &= BYTE(~kScaleNcScrollBars);
+}
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::LoadImageBlendingEntries()
+{
+    if (!(m_nOsFlagsB & kOsWin2000OrLater))
+        return;
+    m_hMsimg32 = ::LoadLibraryW(L"msimg32.dll");
+    if (!m_hMsimg32)
+        return;
+    m_pfnGradientFill = LoadEntry<GradientFillProc>(m_hMsimg32, "GradientFill");
+    m_pfnAlphaBlend = LoadEntry<AlphaBlendProc>(m_hMsimg32, "AlphaBlend");
+    m_pfnAlphaDIBBlend = LoadEntry<AlphaDIBBlendProc>(m_hMsimg32, "AlphaDIBBlend");
+    m_pfnTransparentBlt = LoadEntry<TransparentBltProc>(m_hMsimg32, "TransparentBlt");
+    m_pfnTransparentDIBits = LoadEntry<TransparentDIBitsProc>(m_hMsimg32, "TransparentDIBits");
+}
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::LoadWindowEntries()
+{
+    m_hUser32 = ::LoadLibraryW(L"user32.dll");
+    if (!m_hUser32)
+        return;
+    m_pfnAnimateWindow = LoadEntry<AnimateWindowProc>(m_hUser32, "AnimateWindow");
+    m_pfnSetLayeredWindowAttributes =
+        LoadEntry<SetLayeredWindowAttributesProc>(m_hUser32, "SetLayeredWindowAttributes");
+    m_pfnUpdateLayeredWindow = LoadEntry<UpdateLayeredWindowProc>(m_hUser32, "UpdateLayeredWindow");
+    m_pfnPrintWindow = LoadEntry<PrintWindowProc>(m_hUser32, "PrintWindow");
+    using SetProcessDPIAwareProc = BOOL(WINAPI*)();
+    if (auto setDpiAware = LoadEntry<SetProcessDPIAwareProc>(m_hUser32, "SetProcessDPIAware"))
+        setDpiAware();
+}
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::DetectDpi()
+{
+    HDC hScreen = ::GetWindowDC(nullptr);
+    if (!hScreen)
+        return;
+    m_nDpiX = ::GetDeviceCaps(hScreen, LOGPIXELSX);
+    m_nDpiY = ::GetDeviceCaps(hScreen, LOGPIXELSY);
+    m_nDpiAverage = (m_nDpiX + m_nDpiY) / 2;
+    ::ReleaseDC(nullptr, hScreen);
+}
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::RefreshLayeredFlag()
+{
+    // Once possible it stays possible: a display change to fewer colours does not retract it.
+    if ((m_nOsFlagsB & kOsWin2000OrLater) &&
+        CVzPaintManager::stat_GetScreenBitsPerPixel() >= kLayeredMinimumBitsPerPixel &&
+        m_pfnUpdateLayeredWindow)
+        m_bLayeredWindowsPossible = true;
+}
+
+// ---- Installing themes ----
+
+CVzPaintManager* CVzPaintManager::CVzPaintManagerAutoPtr::GetPaintManager()
+{
+    if (!m_pTheme)
+        SetGlobalTheme(nullptr);
+    return m_pTheme;
+}
+
+bool CVzPaintManager::CVzPaintManagerAutoPtr::SetGlobalTheme(CVzPaintManager* pTheme)
+{
+    if (m_nInstallDepth != 0) {
+        // The holder owns what it is given, refused or not; the current theme stays as it is.
+        if (pTheme != m_pTheme)
+            delete pTheme;
+        return false;
+    }
+    if (m_pTheme) {
+        if (m_pTheme == pTheme)
+            return true;
+        delete m_pTheme;
+        m_pTheme = nullptr;
+    }
+    if (pTheme)
+        m_pTheme = pTheme;
+    else {
+        try {
+            m_pTheme = new CVzPaintManagerXP;
+        } catch (CException* pException) {
+            pException->Delete();
+        } catch (...) {
+        }
+        if (!m_pTheme)
+            return false;
+    }
+    ++m_nInstallDepth;
+    m_pTheme->InitFontsAndSystemColors();
+    m_pTheme->InitColorMap();
+    m_pTheme->InitDerivedColorsAndBrushes();
+    CVzPaintManager* pInstalled = m_pTheme;
+    NotifyBridges([pInstalled](CVzPmBridge* pBridge) { pBridge->OnPaintManagerChanged(pInstalled); });
+    --m_nInstallDepth;
+    return true;
+}
+
+// ---- Bridges ----
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::InstallBridge(CVzPmBridge* pBridge, bool bAtTail)
+{
+    if (bAtTail)
+        m_bridges.AddTail(pBridge);
+    else
+        m_bridges.AddHead(pBridge);
+}
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::UninstallBridge(CVzPmBridge* pBridge)
+{
+    if (POSITION pos = m_bridges.Find(pBridge))
+        m_bridges.RemoveAt(pos);
+}
+
+template <class Notify> void CVzPaintManager::CVzPaintManagerAutoPtr::NotifyBridges(Notify notify)
+{
+    // The next entry is taken first so that a bridge may unregister itself from its notification.
+    POSITION pos = m_bridges.GetHeadPosition();
+    while (pos) {
+        CVzPmBridge* pBridge = m_bridges.GetNext(pos);
+        notify(pBridge);
+    }
+}
+
+// ---- System changes ----
+
+bool CVzPaintManager::CVzPaintManagerAutoPtr::ShouldHandleSystemChange(CWnd* pWnd) const
+{
+    return m_bListening;
+}
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::OnSysColorChange(CWnd* pWnd)
+{
+    if (!ShouldHandleSystemChange(pWnd))
+        return;
+    CVzPaintManager* pTheme = GetPaintManager();
+    if (!pTheme)
+        return;
+    pTheme->OnSysColorChange();
+    NotifyBridges([&](CVzPmBridge* pBridge) { pBridge->OnSysColorChange(pTheme, pWnd); });
+}
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::OnSettingChange(CWnd* pWnd, UINT uFlags, LPCTSTR lpszSection)
+{
+    if (!ShouldHandleSystemChange(pWnd))
+        return;
+    RefreshLayeredFlag();
+    m_bWheelLinesCached = false;
+    CVzPaintManager* pTheme = GetPaintManager();
+    if (!pTheme)
+        return;
+    pTheme->OnSettingChange(uFlags, lpszSection);
+    NotifyBridges([&](CVzPmBridge* pBridge) { pBridge->OnSettingChange(pTheme, pWnd, uFlags, lpszSection); });
+}
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::OnDisplayChange(CWnd* pWnd, int nBitsPerPixel, int cx, int cy)
+{
+    if (!ShouldHandleSystemChange(pWnd))
+        return;
+    RefreshLayeredFlag();
+    m_bWheelLinesCached = false;
+    CVzPaintManager* pTheme = GetPaintManager();
+    if (!pTheme)
+        return;
+    pTheme->OnDisplayChange(nBitsPerPixel, cx, cy);
+    NotifyBridges(
+        [&](CVzPmBridge* pBridge) { pBridge->OnDisplayChange(pTheme, pWnd, nBitsPerPixel, cx, cy); });
+}
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::OnThemeChanged(CWnd* pWnd, WPARAM wParam, LPARAM lParam)
+{
+    if (!ShouldHandleSystemChange(pWnd))
+        return;
+    m_bWheelLinesCached = false;
+    CVzPaintManager* pTheme = GetPaintManager();
+    if (!pTheme)
+        return;
+    pTheme->OnThemeChanged(wParam, lParam);
+    NotifyBridges([&](CVzPmBridge* pBridge) { pBridge->OnThemeChanged(pTheme, pWnd, wParam, lParam); });
+}
+
+int CVzPaintManager::CVzPaintManagerAutoPtr::GetWheelScrollLines()
+{
+    if (m_bWheelLinesCached)
+        return m_nWheelLines;
+    m_nWheelLines = kWheelLinesDefault;
+    m_bWheelLinesCached = true;
+    if (!(m_nOsFlagsA & kOsWin95)) {
+        UINT lines = 0;
+        if (::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0))
+            m_nWheelLines = lines < UINT(kWheelLinesMinimum) ? kWheelLinesMinimum : int(lines);
+    }
+    return m_nWheelLines;
+}
