@@ -1,0 +1,205 @@
+// The ".QJC" file: every load check with its reason, hostile and damaged files, number forms, and
+// the save failures.
+#include "ConfigFileFormat.h"
+#include "ConfigFileModel.h"
+#include "MeterTestSupport.h"
+#include "XmlNesting.h"
+
+#include <tinyxml.h>
+
+using metertest::TempFile;
+
+namespace {
+
+const CString kParseError = L"Error parcing file";
+const std::string kRestriction = R"(name="TypeId" valStr="000101" val="257.0")";
+
+// A file of one restriction and one block whose value has one write of each kind.
+std::string ValidFile(const std::string& restrictionAttributes = kRestriction,
+                      const std::string& devDataAttributes = R"(name="wPar_1" d="0xff")")
+{
+    return R"(<QJCF nRestrictions="1" nBlocks="1"><RESTRICTION )" + restrictionAttributes +
+           R"( /><BLOCK name="Outputs" id="4"><VAL name="Chan1" description="Output"><DEVVAL name="Out1_Min" x="1" y="2" z="3" /><DEVDTA )" +
+           devDataAttributes + R"( /></VAL></BLOCK><END /></QJCF>)";
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+CString ReasonFor(const std::string& text)
+{
+    TiXmlDocument document;
+    document.Parse(text.c_str());
+    EXPECT_FALSE(document.Error()) << text;
+    ConfigFileModel model;
+    return ReadConfigDocument(document, model);
+}
+
+// Loads text through a file.
+CString LoadText(const std::string& text, ConfigFileModel& model)
+{
+    TempFile file(L"load.QJC");
+    metertest::WriteFileBytes(file.Path(), text);
+    return model.Load(file.Path());
+}
+
+} // namespace
+
+TEST(ConfigFileModel, EveryLoadCheckRefusesWithItsReason)
+{
+    const std::string valid = ValidFile();
+    struct Row
+    {
+        std::string text;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"<!-- nothing -->", "Root element not found"},
+        {Replace(Replace(valid, "<QJCF", "<QJCX"), "</QJCF>", "</QJCX>"), "Bad root element name"},
+        {Replace(valid, R"(nRestrictions="1")", R"(nRestrictions="one")"), "Could not read nRestrictions"},
+        {Replace(valid, R"( nBlocks="1")", ""), "Could not read nBlocks"},
+        {Replace(valid, "<END />", ""), "Could not find end marker"},
+        {ValidFile(R"(valStr="000101" val="257.0")"), "Could not read restriction name"},
+        {ValidFile(R"(name="TypeId" val="257.0")"), "Could not read restriction valStr"},
+        {ValidFile(R"(name="TypeId" valStr="000101" val="x")"), "Could not read restriction val"},
+        {Replace(valid, R"(nRestrictions="1")", R"(nRestrictions="2")"),
+         "Number of restrictions not correct"},
+        {Replace(valid, R"(BLOCK name="Outputs")", "BLOCK"), "Could not read block name"},
+        {Replace(valid, R"(id="4")", R"(id="4.5")"), "Could not read block id"},
+        {Replace(valid, R"(VAL name="Chan1")", "VAL"), "Could not read val name"},
+        {Replace(valid, R"( description="Output")", ""), "Could not read val description"},
+        {Replace(valid, R"(DEVVAL name="Out1_Min")", "DEVVAL"), "Could not read devval name"},
+        {Replace(valid, R"(x="1")", R"(x="")"), "Could not read dev x"},
+        {Replace(valid, R"(y="2")", ""), "Could not read dev y"},
+        {Replace(valid, R"(z="3")", R"(z="3 apples")"), "Could not read dev z"},
+        {ValidFile(kRestriction, R"(d="0xff")"), "Could not read devdta name"},
+        {ValidFile(kRestriction, R"(name="wPar_1")"), "Could not read devdta d"},
+        {ValidFile(kRestriction, R"(name="wPar_1" d="255")"), "Could not decode devdta d"},
+        {Replace(valid, R"(nBlocks="1")", R"(nBlocks="0")"), "Number of blocks not correct"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(TextToAnsi(ReasonFor(row.text)), row.reason) << row.text;
+        ConfigFileModel model;
+        model.m_restrictions.push_back({L"stale", L"", 0});
+        EXPECT_EQ(LoadText(row.text, model), kParseError) << row.reason;
+        EXPECT_TRUE(model.m_restrictions.empty() && model.m_blocks.empty())
+            << row.reason << ": nothing of a refused file may reach the meter";
+    }
+}
+
+TEST(ConfigFileModel, ReadsElementsWhereverTheyStand)
+{
+    ConfigFileModel model;
+    const std::string text =
+        R"(<QJCF nRestrictions="2" nBlocks="2" extra="1"><BLOCK name="A" id="-1"><VAL name="v" description="d">)"
+        R"(<DEVDTA name="n" d="0xFFFFFFFF" /><DEVVAL name="w" x="1e11" y="-0.5" z="0" /><OTHER /></VAL>)"
+        R"(<VAL name="empty" description="" /></BLOCK><END /><RESTRICTION name="r1" valStr="a &amp; b" val="1" />)"
+        R"(<BLOCK name="B" id="2" /><RESTRICTION name="r2" valStr="" val="2" /></QJCF>)";
+    ASSERT_TRUE(LoadText(text, model).IsEmpty());
+    ASSERT_EQ(model.m_restrictions.size(), 2u);
+    EXPECT_EQ(TextToAnsi(model.m_restrictions[0].m_valueText), "a & b");
+    ASSERT_EQ(model.m_blocks.size(), 2u);
+    EXPECT_EQ(model.m_blocks[0].m_id, -1);
+    const ConfigValue& value = model.m_blocks[0].m_values[0];
+    EXPECT_EQ(value.m_selected, 1);
+    ASSERT_EQ(value.m_devVals.size(), 1u);
+    EXPECT_EQ(value.m_devVals[0].m_x, 1e11);
+    ASSERT_EQ(value.m_devData.size(), 1u);
+    EXPECT_EQ(value.m_devData[0].m_data, -1);
+    EXPECT_TRUE(model.m_blocks[0].m_values[1].m_devVals.empty() &&
+                model.m_blocks[0].m_values[1].m_devData.empty());
+    EXPECT_TRUE(model.m_blocks[1].m_values.empty());
+}
+
+TEST(ConfigFileModel, HostileAndDamagedFilesAreRefused)
+{
+    const std::string valid = ValidFile();
+    std::string deep = "<QJCF nRestrictions=\"0\" nBlocks=\"0\"><END />";
+    for (int i = 0; i < 200000; ++i)
+        deep += "<a>";
+    struct Row
+    {
+        const char* what;
+        std::string text;
+        const char* result;
+    };
+    const Row rows[] = {
+        {"truncated", valid.substr(0, valid.size() / 2), "Error reading file: "},
+        {"empty", "", "Error reading file: "},
+        {"nested deeper than any file of ours", deep, "Error parcing file"},
+        {"count beyond 32 bits", Replace(valid, R"(nRestrictions="1")", R"(nRestrictions="4294967297")"),
+         "Error parcing file"},
+        {"id beyond 32 bits", Replace(valid, R"(id="4")", R"(id="99999999999")"), "Error parcing file"},
+        {"real beyond a double", Replace(valid, R"(x="1")", R"(x="1e999")"), "Error parcing file"},
+        {"not a number", Replace(valid, R"(y="2")", R"(y="nan")"), "Error parcing file"},
+        {"data beyond 32 bits", ValidFile(kRestriction, R"(name="wPar_1" d="0x1FFFFFFFF")"),
+         "Error parcing file"},
+        {"data with a second prefix", ValidFile(kRestriction, R"(name="wPar_1" d="0x0x12")"),
+         "Error parcing file"},
+        {"negative count", Replace(valid, R"(nBlocks="1")", R"(nBlocks="-1")"), "Error parcing file"},
+    };
+    for (const Row& row : rows) {
+        ConfigFileModel model;
+        const std::string result = TextToAnsi(LoadText(row.text, model));
+        EXPECT_EQ(result.substr(0, std::string(row.result).size()), row.result) << row.what << ": " << result;
+        EXPECT_TRUE(model.m_restrictions.empty() && model.m_blocks.empty()) << row.what;
+    }
+
+    ConfigFileModel model;
+    EXPECT_EQ(TextToAnsi(model.Load(L"Z:\\no\\such\\folder\\file.QJC")),
+              "Error reading file: Failed to open file");
+}
+
+TEST(ConfigFileModel, NestingScanCountsOnlyRealTags)
+{
+    EXPECT_TRUE(IsXmlNestingWithin("<a><b><c/></b></a>", 2));
+    EXPECT_FALSE(IsXmlNestingWithin("<a><b><c></c></b></a>", 2));
+    EXPECT_TRUE(
+        IsXmlNestingWithin("<a x='<b><c>' y=\"/>\"><!-- <d><e> --><![CDATA[<f><g>]]><?pi <h>?></a>", 1));
+    // A quoted "/>" does not close the tag it stands in.
+    EXPECT_FALSE(IsXmlNestingWithin("<a v=\"/>\"><b v=\"/>\"></b></a>", 1));
+}
+
+TEST(ConfigFileModel, NumberFormsRoundTrip)
+{
+    ConfigFileModel model;
+    ConfigValue value;
+    value.m_name = L"<&\"'>";
+    value.m_devVals.push_back({L"v", 1e11, -0.1234567, 2.5});
+    value.m_devData.push_back({L"d", -1});
+    value.m_devData.push_back({L"e", 255});
+    model.m_blocks.push_back({L"B", 7, {value}});
+    model.m_restrictions.push_back({L"r", L"1.5", 1.5});
+    TempFile file(L"numbers.QJC");
+    ASSERT_TRUE(model.Save(file.Path()).IsEmpty());
+    const std::string written = metertest::ReadFileBytes(file.Path());
+    for (const char* form : {R"(x="100000000000.000000")", R"(y="-0.123457")", R"(d="0xFFFFFFFF")",
+                             R"(d="0xFF")", R"(id="7")", R"(val="1.500000")"})
+        EXPECT_NE(written.find(form), std::string::npos) << form;
+
+    ConfigFileModel loaded;
+    ASSERT_TRUE(loaded.Load(file.Path()).IsEmpty());
+    const ConfigValue& read = loaded.m_blocks[0].m_values[0];
+    EXPECT_EQ(TextToAnsi(read.m_name), "<&\"'>");
+    EXPECT_EQ(read.m_devVals[0].m_y, -0.123457);
+    EXPECT_EQ(read.m_devData[0].m_data, -1);
+    EXPECT_EQ(read.m_devData[1].m_data, 255);
+}
+
+TEST(ConfigFileModel, EmptyModelAndSaveFailures)
+{
+    TempFile file(L"empty.QJC");
+    ASSERT_TRUE(ConfigFileModel().Save(file.Path()).IsEmpty());
+    EXPECT_EQ(metertest::ReadFileBytes(file.Path()),
+              "<QJCF nRestrictions=\"0\" nBlocks=\"0\">\r\n    <END />\r\n</QJCF>\r\n");
+    ConfigFileModel loaded;
+    loaded.m_blocks.emplace_back();
+    EXPECT_TRUE(loaded.Load(file.Path()).IsEmpty());
+    EXPECT_TRUE(loaded.m_blocks.empty() && loaded.m_restrictions.empty());
+
+    EXPECT_EQ(TextToAnsi(ConfigFileModel().Save(L"Z:\\no\\such\\folder\\file.QJC")), "Error saving file: ");
+}
