@@ -13,6 +13,11 @@ class CVzPaintManager : public CObject
     DECLARE_SERIAL(CVzPaintManager)
 public:
     class CVzPaintManagerAutoPtr;
+    // Paint parameter records (VzPaintRecords.h).
+    struct PAINTPUSHBUTTONDATA;
+    struct PAINTCHECKRADIOBUTTONDATA;
+    struct PAINTINHERITEDBACKGROUNDDATA;
+    struct MONITORINFODATA;
 
     // Registered request a window sends up its parent chain to have its background painted there.
     static const UINT g_nMsgPaintInheritedBackground;
