@@ -41,6 +41,13 @@ public:
     // Identity and general queries.
     virtual UINT GetThemeNameStringId() const;
     virtual int GetSeparatorItemHeight() const;
+    // Tab windows: the background and the colours of one item.
+    virtual void PaintTabWindowBackground(CDC& dc, const RECT& rect, CObject* pTabWnd, LPARAM lParam);
+    virtual void GetOneNoteTabItemColors(bool bSelected, bool bHover, bool bEnabled, COLORREF& clrBackground,
+                                         COLORREF& clrBorder, COLORREF& clrGradientStart,
+                                         COLORREF& clrGradientEnd, COLORREF& clrText);
+    virtual void GetTabItemColors(bool bSelected, bool bIgnored, bool bEnabled, COLORREF& clrBorder,
+                                  COLORREF& clrLightEdge, COLORREF& clrBackground, COLORREF& clrText);
     virtual bool IsHighContrast() const;
     virtual void SerializeSyncState(CArchive& ar);
     virtual void OnThemeRefresh(CObject* pSource, LPARAM lParam);

@@ -168,3 +168,55 @@ TEST(PaintColorsTest, ThemesAreCreatableByRuntimeClassName)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PaintColorsTest, TabItemColoursOfTheClassicThemes)
+{
+    auto theme = MakeInitialised<CVzPaintManagerXP>();
+    const COLORREF disabled = theme->ColorByIndex(1017);
+    const struct
+    {
+        bool selected, hover, enabled;
+        COLORREF background, border, start, end, text;
+    } oneNote[] = {
+        {true, true, true, RGB(0, 0, 0x80), RGB(0, 0, 0x80), RGB(0xE9, 0xE9, 0xF4), RGB(0xB3, 0xB3, 0xD9),
+         RGB(0, 0, 0x80)},
+        {true, false, true, ::GetSysColor(COLOR_WINDOW), ::GetSysColor(COLOR_3DSHADOW),
+         ::GetSysColor(COLOR_3DFACE), ::GetSysColor(COLOR_3DFACE), ::GetSysColor(COLOR_BTNTEXT)},
+        {false, true, false, ::GetSysColor(COLOR_3DFACE), ::GetSysColor(COLOR_3DSHADOW),
+         ::GetSysColor(COLOR_3DFACE), ::GetSysColor(COLOR_3DFACE), disabled},
+    };
+    for (const auto& row : oneNote) {
+        COLORREF background, border, start, end, text;
+        theme->GetOneNoteTabItemColors(row.selected, row.hover, row.enabled, background, border, start, end,
+                                       text);
+        SCOPED_TRACE(testing::Message() << "selected " << row.selected << " hover " << row.hover);
+        EXPECT_EQ(background, row.background);
+        EXPECT_EQ(border, row.border);
+        EXPECT_EQ(start, row.start);
+        EXPECT_EQ(end, row.end);
+        EXPECT_EQ(text, row.text);
+    }
+
+    const struct
+    {
+        bool selected, enabled;
+        COLORREF background, text;
+    } tabs[] = {
+        {true, true, ::GetSysColor(COLOR_WINDOW), ::GetSysColor(COLOR_WINDOWTEXT)},
+        {false, true, ::GetSysColor(COLOR_3DLIGHT), ::GetSysColor(COLOR_BTNTEXT)},
+        {false, false, ::GetSysColor(COLOR_3DLIGHT), disabled},
+    };
+    for (const auto& row : tabs) {
+        COLORREF border, light, background, text;
+        theme->GetTabItemColors(row.selected, false, row.enabled, border, light, background, text);
+        SCOPED_TRACE(testing::Message() << "selected " << row.selected << " enabled " << row.enabled);
+        EXPECT_EQ(border, ::GetSysColor(COLOR_3DSHADOW));
+        EXPECT_EQ(light, row.background);
+        EXPECT_EQ(background, row.background);
+        EXPECT_EQ(text, row.text);
+    }
+}
+
+} // namespace
