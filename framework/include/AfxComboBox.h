@@ -16,11 +16,20 @@ public:
     int SetCurSel(int nSelect) { return int(SendMessage(CB_SETCURSEL, WPARAM(nSelect))); }
     DWORD GetEditSel() const { return DWORD(SendMessage(CB_GETEDITSEL)); }
     BOOL LimitText(int nMaxChars) { return BOOL(SendMessage(CB_LIMITTEXT, WPARAM(nMaxChars))); }
-    BOOL SetEditSel(int nStartChar, int nEndChar) { return BOOL(SendMessage(CB_SETEDITSEL, 0, MAKELONG(nStartChar, nEndChar))); }
+    BOOL SetEditSel(int nStartChar, int nEndChar)
+    {
+        return BOOL(SendMessage(CB_SETEDITSEL, 0, MAKELONG(nStartChar, nEndChar)));
+    }
     DWORD_PTR GetItemData(int nIndex) const { return DWORD_PTR(SendMessage(CB_GETITEMDATA, WPARAM(nIndex))); }
-    int SetItemData(int nIndex, DWORD_PTR dwItemData) { return int(SendMessage(CB_SETITEMDATA, WPARAM(nIndex), LPARAM(dwItemData))); }
+    int SetItemData(int nIndex, DWORD_PTR dwItemData)
+    {
+        return int(SendMessage(CB_SETITEMDATA, WPARAM(nIndex), LPARAM(dwItemData)));
+    }
     void* GetItemDataPtr(int nIndex) const { return reinterpret_cast<void*>(GetItemData(nIndex)); }
-    int SetItemDataPtr(int nIndex, void* pData) { return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData)); }
+    int SetItemDataPtr(int nIndex, void* pData)
+    {
+        return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData));
+    }
     int GetLBText(int nIndex, LPTSTR lpszText) const
     {
         return int(SendMessage(CB_GETLBTEXT, WPARAM(nIndex), reinterpret_cast<LPARAM>(lpszText)));
@@ -46,7 +55,10 @@ public:
     }
     int SetExtendedUI(BOOL bExtended = TRUE) { return int(SendMessage(CB_SETEXTENDEDUI, bExtended)); }
     BOOL GetExtendedUI() const { return BOOL(SendMessage(CB_GETEXTENDEDUI)); }
-    void GetDroppedControlRect(LPRECT lprect) const { SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(lprect)); }
+    void GetDroppedControlRect(LPRECT lprect) const
+    {
+        SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(lprect));
+    }
     BOOL GetDroppedState() const { return BOOL(SendMessage(CB_GETDROPPEDSTATE)); }
     int GetDroppedWidth() const { return int(SendMessage(CB_GETDROPPEDWIDTH)); }
     int SetDroppedWidth(UINT nWidth) { return int(SendMessage(CB_SETDROPPEDWIDTH, nWidth)); }
@@ -57,7 +69,10 @@ public:
         pcbi->cbSize = sizeof(COMBOBOXINFO);
         return ::GetComboBoxInfo(m_hWnd, pcbi);
     }
-    int AddString(LPCTSTR lpszString) { return int(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszString))); }
+    int AddString(LPCTSTR lpszString)
+    {
+        return int(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszString)));
+    }
     int DeleteString(UINT nIndex) { return int(SendMessage(CB_DELETESTRING, nIndex)); }
     int InsertString(int nIndex, LPCTSTR lpszString)
     {

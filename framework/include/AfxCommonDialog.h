@@ -16,7 +16,7 @@ public:
 protected:
     // Runs pfnShow(pStruct) between PreModal and PostModal: IDOK when it answered TRUE, else IDCANCEL.
     template <class TStruct>
-    INT_PTR RunCommonDialog(BOOL(WINAPI* pfnShow)(TStruct*), TStruct* pStruct, HWND TStruct::* pOwnerMember)
+    INT_PTR RunCommonDialog(BOOL(WINAPI* pfnShow)(TStruct*), TStruct* pStruct, HWND TStruct::*pOwnerMember)
     {
         pStruct->*pOwnerMember = PreModal();
         const BOOL bResult = pfnShow(pStruct);

@@ -43,15 +43,27 @@ public:
     virtual int SaveDC() { return ::SaveDC(m_hDC); }
     virtual BOOL RestoreDC(int nSavedDC) { return ::RestoreDC(m_hDC, nSavedDC); }
     int GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
-    UINT SetBoundsRect(LPCRECT lpRectBounds, UINT flags) { return ::SetBoundsRect(m_hDC, lpRectBounds, flags); }
-    UINT GetBoundsRect(LPRECT lpRectBounds, UINT flags) { return ::GetBoundsRect(m_hAttribDC, lpRectBounds, flags); }
+    UINT SetBoundsRect(LPCRECT lpRectBounds, UINT flags)
+    {
+        return ::SetBoundsRect(m_hDC, lpRectBounds, flags);
+    }
+    UINT GetBoundsRect(LPRECT lpRectBounds, UINT flags)
+    {
+        return ::GetBoundsRect(m_hAttribDC, lpRectBounds, flags);
+    }
     DWORD SetLayout(DWORD dwLayout) { return ::SetLayout(m_hDC, dwLayout); }
     DWORD GetLayout() const { return ::GetLayout(m_hDC); }
 
     // Selection: each answers the object that was selected before (temporary when not permanent).
     CPen* SelectObject(CPen* pPen) { return static_cast<CPen*>(SelectGdiObject(pPen->GetSafeHandle())); }
-    CBrush* SelectObject(CBrush* pBrush) { return static_cast<CBrush*>(SelectGdiObject(pBrush->GetSafeHandle())); }
-    virtual CFont* SelectObject(CFont* pFont) { return static_cast<CFont*>(SelectGdiObject(pFont->GetSafeHandle())); }
+    CBrush* SelectObject(CBrush* pBrush)
+    {
+        return static_cast<CBrush*>(SelectGdiObject(pBrush->GetSafeHandle()));
+    }
+    virtual CFont* SelectObject(CFont* pFont)
+    {
+        return static_cast<CFont*>(SelectGdiObject(pFont->GetSafeHandle()));
+    }
     CBitmap* SelectObject(CBitmap* pBitmap)
     {
         return static_cast<CBitmap*>(SelectGdiObject(pBitmap->GetSafeHandle()));
@@ -62,7 +74,10 @@ public:
     virtual CGdiObject* SelectStockObject(int nIndex) { return SelectGdiObject(::GetStockObject(nIndex)); }
     CPalette* SelectPalette(CPalette* pPalette, BOOL bForceBackground);
     UINT RealizePalette() { return ::RealizePalette(m_hDC); }
-    CPen* GetCurrentPen() const { return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN))); }
+    CPen* GetCurrentPen() const
+    {
+        return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN)));
+    }
     CBrush* GetCurrentBrush() const
     {
         return CBrush::FromHandle(static_cast<HBRUSH>(::GetCurrentObject(m_hDC, OBJ_BRUSH)));
@@ -147,7 +162,10 @@ public:
         return ::ExcludeClipRect(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
     }
     int ExcludeUpdateRgn(CWnd* pWnd);
-    int IntersectClipRect(int x1, int y1, int x2, int y2) { return ::IntersectClipRect(m_hDC, x1, y1, x2, y2); }
+    int IntersectClipRect(int x1, int y1, int x2, int y2)
+    {
+        return ::IntersectClipRect(m_hDC, x1, y1, x2, y2);
+    }
     int IntersectClipRect(LPCRECT lpRect)
     {
         return ::IntersectClipRect(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
@@ -171,7 +189,10 @@ public:
     {
         return ::PolyPolygon(m_hDC, lpPoints, lpPolyCounts, nCount);
     }
-    BOOL PolyBezier(const POINT* lpPoints, int nCount) { return ::PolyBezier(m_hDC, lpPoints, DWORD(nCount)); }
+    BOOL PolyBezier(const POINT* lpPoints, int nCount)
+    {
+        return ::PolyBezier(m_hDC, lpPoints, DWORD(nCount));
+    }
     BOOL Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     {
         return ::Arc(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4);
@@ -194,13 +215,19 @@ public:
     {
         return ::Rectangle(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
     }
-    BOOL RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) { return ::RoundRect(m_hDC, x1, y1, x2, y2, x3, y3); }
+    BOOL RoundRect(int x1, int y1, int x2, int y2, int x3, int y3)
+    {
+        return ::RoundRect(m_hDC, x1, y1, x2, y2, x3, y3);
+    }
     BOOL RoundRect(LPCRECT lpRect, POINT point)
     {
         return ::RoundRect(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom, point.x, point.y);
     }
     BOOL Ellipse(int x1, int y1, int x2, int y2) { return ::Ellipse(m_hDC, x1, y1, x2, y2); }
-    BOOL Ellipse(LPCRECT lpRect) { return ::Ellipse(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+    BOOL Ellipse(LPCRECT lpRect)
+    {
+        return ::Ellipse(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    }
     void FillRect(LPCRECT lpRect, CBrush* pBrush)
     {
         ::FillRect(m_hDC, lpRect, static_cast<HBRUSH>(pBrush->GetSafeHandle()));
@@ -231,7 +258,8 @@ public:
                    int nTextLen = 0, CBrush* pBrush = NULL);
     BOOL FillRgn(CRgn* pRgn, CBrush* pBrush)
     {
-        return ::FillRgn(m_hDC, static_cast<HRGN>(pRgn->GetSafeHandle()), static_cast<HBRUSH>(pBrush->GetSafeHandle()));
+        return ::FillRgn(m_hDC, static_cast<HRGN>(pRgn->GetSafeHandle()),
+                         static_cast<HBRUSH>(pBrush->GetSafeHandle()));
     }
     BOOL FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight)
     {
@@ -273,8 +301,8 @@ public:
     BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
                     int nSrcHeight, DWORD dwRop)
     {
-        return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->GetSafeHdc(), xSrc, ySrc, nSrcWidth, nSrcHeight,
-                            dwRop);
+        return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->GetSafeHdc(), xSrc, ySrc, nSrcWidth,
+                            nSrcHeight, dwRop);
     }
     BOOL MaskBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, CBitmap& maskBitmap,
                  int xMask, int yMask, DWORD dwRop)
@@ -282,15 +310,16 @@ public:
         return ::MaskBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->GetSafeHdc(), xSrc, ySrc,
                          static_cast<HBITMAP>(maskBitmap.GetSafeHandle()), xMask, yMask, dwRop);
     }
-    BOOL TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC, int xSrc, int ySrc,
-                        int nSrcWidth, int nSrcHeight, UINT clrTransparent);
+    BOOL TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC, int xSrc,
+                        int ySrc, int nSrcWidth, int nSrcHeight, UINT clrTransparent);
     BOOL AlphaBlend(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC, int xSrc, int ySrc,
                     int nSrcWidth, int nSrcHeight, BLENDFUNCTION blend);
     BOOL GradientFill(TRIVERTEX* pVertices, ULONG nVertices, void* pMesh, ULONG nMeshElements, DWORD dwMode);
-    BOOL ScrollDC(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* pRgnUpdate, LPRECT lpRectUpdate)
+    BOOL ScrollDC(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* pRgnUpdate,
+                  LPRECT lpRectUpdate)
     {
-        return ::ScrollDC(m_hDC, dx, dy, lpRectScroll, lpRectClip, static_cast<HRGN>(pRgnUpdate->GetSafeHandle()),
-                          lpRectUpdate);
+        return ::ScrollDC(m_hDC, dx, dy, lpRectScroll, lpRectClip,
+                          static_cast<HRGN>(pRgnUpdate->GetSafeHandle()), lpRectUpdate);
     }
 
     // Text.
@@ -318,7 +347,8 @@ public:
     {
         return DrawText(static_cast<LPCTSTR>(str), str.GetLength(), lpRect, nFormat);
     }
-    virtual int DrawTextEx(LPTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat, LPDRAWTEXTPARAMS lpDTParams)
+    virtual int DrawTextEx(LPTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat,
+                           LPDRAWTEXTPARAMS lpDTParams)
     {
         return ::DrawTextEx(m_hDC, lpszString, nCount, lpRect, nFormat, lpDTParams);
     }
@@ -326,10 +356,14 @@ public:
     CSize GetTextExtent(const CString& str) const { return GetTextExtent(str, str.GetLength()); }
     CSize GetOutputTextExtent(LPCTSTR lpszString, int nCount) const;
     CSize GetOutputTextExtent(const CString& str) const { return GetOutputTextExtent(str, str.GetLength()); }
-    CSize GetTabbedTextExtent(LPCTSTR lpszString, int nCount, int nTabPositions, LPINT lpnTabStopPositions) const;
+    CSize GetTabbedTextExtent(LPCTSTR lpszString, int nCount, int nTabPositions,
+                              LPINT lpnTabStopPositions) const;
     BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const { return ::GetTextMetrics(m_hAttribDC, lpMetrics); }
     BOOL GetOutputTextMetrics(LPTEXTMETRIC lpMetrics) const { return ::GetTextMetrics(m_hDC, lpMetrics); }
-    int GetTextFace(int nCount, LPTSTR lpszFacename) const { return ::GetTextFace(m_hAttribDC, nCount, lpszFacename); }
+    int GetTextFace(int nCount, LPTSTR lpszFacename) const
+    {
+        return ::GetTextFace(m_hAttribDC, nCount, lpszFacename);
+    }
     int GetTextFace(CString& rString) const;
     BOOL GetCharWidth(UINT nFirstChar, UINT nLastChar, LPINT lpBuffer) const
     {

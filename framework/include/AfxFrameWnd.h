@@ -43,7 +43,11 @@ class CDocTemplate;
 
 struct CCreateContext
 {
-    CCreateContext() : m_pNewViewClass(NULL), m_pCurrentDoc(NULL), m_pNewDocTemplate(NULL), m_pLastView(NULL), m_pCurrentFrame(NULL) {}
+    CCreateContext()
+        : m_pNewViewClass(NULL), m_pCurrentDoc(NULL), m_pNewDocTemplate(NULL), m_pLastView(NULL),
+          m_pCurrentFrame(NULL)
+    {
+    }
     CRuntimeClass* m_pNewViewClass;
     CDocument* m_pCurrentDoc;
     CDocTemplate* m_pNewDocTemplate;

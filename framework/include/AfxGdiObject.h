@@ -42,7 +42,8 @@ class CPen : public CGdiObject
 public:
     CPen() = default;
     CPen(int nPenStyle, int nWidth, COLORREF crColor);
-    CPen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount = 0, const DWORD* lpStyle = NULL);
+    CPen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount = 0,
+         const DWORD* lpStyle = NULL);
     static CPen* PASCAL FromHandle(HPEN hPen) { return static_cast<CPen*>(CGdiObject::FromHandle(hPen)); }
 
     BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
@@ -52,7 +53,8 @@ public:
     BOOL CreatePen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount = 0,
                    const DWORD* lpStyle = NULL)
     {
-        return Attach(::ExtCreatePen(DWORD(nPenStyle), DWORD(nWidth), pLogBrush, DWORD(nStyleCount), lpStyle));
+        return Attach(
+            ::ExtCreatePen(DWORD(nPenStyle), DWORD(nWidth), pLogBrush, DWORD(nStyleCount), lpStyle));
     }
     BOOL CreatePenIndirect(LPLOGPEN lpLogPen) { return Attach(::CreatePenIndirect(lpLogPen)); }
     operator HPEN() const { return static_cast<HPEN>(GetSafeHandle()); }
@@ -68,10 +70,16 @@ public:
     explicit CBrush(COLORREF crColor);
     CBrush(int nIndex, COLORREF crColor);
     explicit CBrush(CBitmap* pBitmap);
-    static CBrush* PASCAL FromHandle(HBRUSH hBrush) { return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush)); }
+    static CBrush* PASCAL FromHandle(HBRUSH hBrush)
+    {
+        return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush));
+    }
 
     BOOL CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
-    BOOL CreateHatchBrush(int nIndex, COLORREF crColor) { return Attach(::CreateHatchBrush(nIndex, crColor)); }
+    BOOL CreateHatchBrush(int nIndex, COLORREF crColor)
+    {
+        return Attach(::CreateHatchBrush(nIndex, crColor));
+    }
     BOOL CreateBrushIndirect(const LOGBRUSH* lpLogBrush) { return Attach(::CreateBrushIndirect(lpLogBrush)); }
     BOOL CreatePatternBrush(CBitmap* pBitmap);
     BOOL CreateDIBPatternBrush(const void* lpPackedDIB, UINT nUsage)
@@ -88,7 +96,10 @@ class CFont : public CGdiObject
     DECLARE_DYNAMIC(CFont)
 public:
     CFont() = default;
-    static CFont* PASCAL FromHandle(HFONT hFont) { return static_cast<CFont*>(CGdiObject::FromHandle(hFont)); }
+    static CFont* PASCAL FromHandle(HFONT hFont)
+    {
+        return static_cast<CFont*>(CGdiObject::FromHandle(hFont));
+    }
 
     BOOL CreateFontIndirect(const LOGFONT* lpLogFont) { return Attach(::CreateFontIndirect(lpLogFont)); }
     BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
@@ -96,8 +107,8 @@ public:
                     BYTE nQuality, BYTE nPitchAndFamily, LPCTSTR lpszFacename)
     {
         return Attach(::CreateFont(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic, bUnderline,
-                                   cStrikeOut, nCharSet, nOutPrecision, nClipPrecision, nQuality, nPitchAndFamily,
-                                   lpszFacename));
+                                   cStrikeOut, nCharSet, nOutPrecision, nClipPrecision, nQuality,
+                                   nPitchAndFamily, lpszFacename));
     }
     // nPointSize is in tenths of a point, converted with the logical inch of pDC (the screen when null).
     BOOL CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC = NULL);
@@ -150,7 +161,10 @@ public:
 
     BOOL CreateRectRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateRectRgn(x1, y1, x2, y2)); }
     BOOL CreateRectRgnIndirect(LPCRECT lpRect) { return Attach(::CreateRectRgnIndirect(lpRect)); }
-    BOOL CreateEllipticRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateEllipticRgn(x1, y1, x2, y2)); }
+    BOOL CreateEllipticRgn(int x1, int y1, int x2, int y2)
+    {
+        return Attach(::CreateEllipticRgn(x1, y1, x2, y2));
+    }
     BOOL CreateEllipticRgnIndirect(LPCRECT lpRect) { return Attach(::CreateEllipticRgnIndirect(lpRect)); }
     BOOL CreatePolygonRgn(LPPOINT lpPoints, int nCount, int nMode)
     {
@@ -169,7 +183,10 @@ public:
     {
         return Attach(::ExtCreateRegion(lpXForm, DWORD(nCount), pRgnData));
     }
-    void SetRectRgn(int x1, int y1, int x2, int y2) { ::SetRectRgn(static_cast<HRGN>(m_hObject), x1, y1, x2, y2); }
+    void SetRectRgn(int x1, int y1, int x2, int y2)
+    {
+        ::SetRectRgn(static_cast<HRGN>(m_hObject), x1, y1, x2, y2);
+    }
     void SetRectRgn(LPCRECT lpRect)
     {
         ::SetRectRgn(static_cast<HRGN>(m_hObject), lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
@@ -192,7 +209,10 @@ public:
     int OffsetRgn(POINT point) { return ::OffsetRgn(static_cast<HRGN>(m_hObject), point.x, point.y); }
     int GetRgnBox(LPRECT lpRect) const { return ::GetRgnBox(static_cast<HRGN>(m_hObject), lpRect); }
     BOOL PtInRegion(int x, int y) const { return ::PtInRegion(static_cast<HRGN>(m_hObject), x, y); }
-    BOOL PtInRegion(POINT point) const { return ::PtInRegion(static_cast<HRGN>(m_hObject), point.x, point.y); }
+    BOOL PtInRegion(POINT point) const
+    {
+        return ::PtInRegion(static_cast<HRGN>(m_hObject), point.x, point.y);
+    }
     BOOL RectInRegion(LPCRECT lpRect) const { return ::RectInRegion(static_cast<HRGN>(m_hObject), lpRect); }
     int GetRegionData(LPRGNDATA lpRgnData, int nCount) const
     {
@@ -216,11 +236,13 @@ public:
     int GetEntryCount();
     UINT GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const
     {
-        return ::GetPaletteEntries(static_cast<HPALETTE>(m_hObject), nStartIndex, nNumEntries, lpPaletteColors);
+        return ::GetPaletteEntries(static_cast<HPALETTE>(m_hObject), nStartIndex, nNumEntries,
+                                   lpPaletteColors);
     }
     UINT SetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors)
     {
-        return ::SetPaletteEntries(static_cast<HPALETTE>(m_hObject), nStartIndex, nNumEntries, lpPaletteColors);
+        return ::SetPaletteEntries(static_cast<HPALETTE>(m_hObject), nStartIndex, nNumEntries,
+                                   lpPaletteColors);
     }
     void AnimatePalette(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors)
     {
@@ -230,6 +252,9 @@ public:
     {
         return ::GetNearestPaletteIndex(static_cast<HPALETTE>(m_hObject), crColor);
     }
-    BOOL ResizePalette(UINT nNumEntries) { return ::ResizePalette(static_cast<HPALETTE>(m_hObject), nNumEntries); }
+    BOOL ResizePalette(UINT nNumEntries)
+    {
+        return ::ResizePalette(static_cast<HPALETTE>(m_hObject), nNumEntries);
+    }
     operator HPALETTE() const { return static_cast<HPALETTE>(GetSafeHandle()); }
 };

@@ -35,7 +35,8 @@ public:
     BOOL Create(LPCTSTR lpszBitmapID, int cx, int nGrow, COLORREF crMask);
     BOOL Create(CImageList& imagelist1, int nImage1, CImageList& imagelist2, int nImage2, int dx, int dy)
     {
-        return Attach(::ImageList_Merge(imagelist1.m_hImageList, nImage1, imagelist2.m_hImageList, nImage2, dx, dy));
+        return Attach(
+            ::ImageList_Merge(imagelist1.m_hImageList, nImage1, imagelist2.m_hImageList, nImage2, dx, dy));
     }
     BOOL Create(CImageList* pImageList) { return Attach(::ImageList_Duplicate(pImageList->m_hImageList)); }
     BOOL DeleteImageList();
@@ -69,7 +70,10 @@ public:
     }
     int Replace(int nImage, HICON hIcon) { return ::ImageList_ReplaceIcon(m_hImageList, nImage, hIcon); }
     HICON ExtractIcon(int nImage) { return ::ImageList_ExtractIcon(NULL, m_hImageList, nImage); }
-    BOOL SetOverlayImage(int nImage, int nOverlay) { return ::ImageList_SetOverlayImage(m_hImageList, nImage, nOverlay); }
+    BOOL SetOverlayImage(int nImage, int nOverlay)
+    {
+        return ::ImageList_SetOverlayImage(m_hImageList, nImage, nOverlay);
+    }
     BOOL Copy(int iDst, int iSrc, UINT uFlags = ILCF_MOVE)
     {
         return ::ImageList_Copy(m_hImageList, iDst, m_hImageList, iSrc, uFlags);
@@ -79,7 +83,10 @@ public:
     BOOL DrawEx(CDC* pDC, int nImage, POINT pt, SIZE sz, COLORREF clrBk, COLORREF clrFg, UINT nStyle);
     BOOL DrawIndirect(IMAGELISTDRAWPARAMS* pimldp) { return ::ImageList_DrawIndirect(pimldp); }
 
-    BOOL BeginDrag(int nImage, CPoint ptHotSpot) { return ::ImageList_BeginDrag(m_hImageList, nImage, ptHotSpot.x, ptHotSpot.y); }
+    BOOL BeginDrag(int nImage, CPoint ptHotSpot)
+    {
+        return ::ImageList_BeginDrag(m_hImageList, nImage, ptHotSpot.x, ptHotSpot.y);
+    }
     static void PASCAL EndDrag() { ::ImageList_EndDrag(); }
     static BOOL PASCAL DragMove(CPoint pt) { return ::ImageList_DragMove(pt.x, pt.y); }
     static BOOL PASCAL DragEnter(CWnd* pWndLock, CPoint point);

@@ -17,9 +17,15 @@ public:
     int GetTopIndex() const { return int(SendMessage(LB_GETTOPINDEX)); }
     int SetTopIndex(int nIndex) { return int(SendMessage(LB_SETTOPINDEX, WPARAM(nIndex))); }
     DWORD_PTR GetItemData(int nIndex) const { return DWORD_PTR(SendMessage(LB_GETITEMDATA, WPARAM(nIndex))); }
-    int SetItemData(int nIndex, DWORD_PTR dwItemData) { return int(SendMessage(LB_SETITEMDATA, WPARAM(nIndex), LPARAM(dwItemData))); }
+    int SetItemData(int nIndex, DWORD_PTR dwItemData)
+    {
+        return int(SendMessage(LB_SETITEMDATA, WPARAM(nIndex), LPARAM(dwItemData)));
+    }
     void* GetItemDataPtr(int nIndex) const { return reinterpret_cast<void*>(GetItemData(nIndex)); }
-    int SetItemDataPtr(int nIndex, void* pData) { return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData)); }
+    int SetItemDataPtr(int nIndex, void* pData)
+    {
+        return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData));
+    }
     int GetItemRect(int nIndex, LPRECT lpRect) const
     {
         return int(SendMessage(LB_GETITEMRECT, WPARAM(nIndex), reinterpret_cast<LPARAM>(lpRect)));
@@ -45,9 +51,15 @@ public:
         return int(SendMessage(LB_GETSELITEMS, WPARAM(nMaxItems), reinterpret_cast<LPARAM>(rgIndex)));
     }
     int GetCaretIndex() const { return int(SendMessage(LB_GETCARETINDEX)); }
-    int SetCaretIndex(int nIndex, BOOL bScroll = TRUE) { return int(SendMessage(LB_SETCARETINDEX, WPARAM(nIndex), bScroll)); }
+    int SetCaretIndex(int nIndex, BOOL bScroll = TRUE)
+    {
+        return int(SendMessage(LB_SETCARETINDEX, WPARAM(nIndex), bScroll));
+    }
     UINT ItemFromPoint(CPoint pt, BOOL& bOutside) const;
-    int AddString(LPCTSTR lpszItem) { return int(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszItem))); }
+    int AddString(LPCTSTR lpszItem)
+    {
+        return int(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszItem)));
+    }
     int DeleteString(UINT nIndex) { return int(SendMessage(LB_DELETESTRING, nIndex)); }
     int InsertString(int nIndex, LPCTSTR lpszItem)
     {

@@ -90,11 +90,11 @@ enum AfxSig : UINT_PTR
 
 struct AFX_MSGMAP_ENTRY
 {
-    UINT nMessage;   // window message, or 0xC000 for a registered message whose id nSig points at
-    UINT nCode;      // control or notification code
-    UINT nID;        // first control id (0 for window messages)
-    UINT nLastID;    // last control id of a range
-    UINT_PTR nSig;   // AfxSig value
+    UINT nMessage; // window message, or 0xC000 for a registered message whose id nSig points at
+    UINT nCode;    // control or notification code
+    UINT nID;      // first control id (0 for window messages)
+    UINT nLastID;  // last control id of a range
+    UINT_PTR nSig; // AfxSig value
     AFX_PMSG pfn;
 };
 
@@ -147,7 +147,10 @@ protected:                                                                      
     const AFX_MSGMAP* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                               \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                        \
+    const AFX_MSGMAP* theClass::GetMessageMap() const                                                        \
+    {                                                                                                        \
+        return GetThisMessageMap();                                                                          \
+    }                                                                                                        \
     const AFX_MSGMAP* PASCAL theClass::GetThisMessageMap()                                                   \
     {                                                                                                        \
         typedef theClass ThisClass;                                                                          \
@@ -156,13 +159,11 @@ protected:                                                                      
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define BEGIN_TEMPLATE_MESSAGE_MAP(theClass, type_name, baseClass)                                           \
-    template <typename type_name>                                                                            \
-    const AFX_MSGMAP* theClass<type_name>::GetMessageMap() const                                             \
+    template <typename type_name> const AFX_MSGMAP* theClass<type_name>::GetMessageMap() const               \
     {                                                                                                        \
         return GetThisMessageMap();                                                                          \
     }                                                                                                        \
-    template <typename type_name>                                                                            \
-    const AFX_MSGMAP* PASCAL theClass<type_name>::GetThisMessageMap()                                        \
+    template <typename type_name> const AFX_MSGMAP* PASCAL theClass<type_name>::GetThisMessageMap()          \
     {                                                                                                        \
         typedef theClass<type_name> ThisClass;                                                               \
         typedef baseClass TheBaseClass;                                                                      \
@@ -170,7 +171,9 @@ protected:                                                                      
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                                                    \
-    {0, 0, 0, 0, AfxSig_end, (AFX_PMSG)0}                                                                    \
+    {                                                                                                        \
+        0, 0, 0, 0, AfxSig_end, (AFX_PMSG)0                                                                  \
+    }                                                                                                        \
     }                                                                                                        \
     ;                                                                                                        \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};            \
@@ -179,34 +182,41 @@ protected:                                                                      
 
 // Casts that check the handler's exact signature before storing it in the untyped entry.
 #define AFX_CMDFN(type, fn) reinterpret_cast<AFX_PMSG>(static_cast<type>(fn))
-#define AFX_WNDFN(ret, args, fn) reinterpret_cast<AFX_PMSG>(static_cast<ret (AFX_MSG_CALL CWnd::*) args>(fn))
+#define AFX_WNDFN(ret, args, fn) reinterpret_cast<AFX_PMSG>(static_cast<ret(AFX_MSG_CALL CWnd::*) args>(fn))
 
 // Commands and updates.
 #define ON_COMMAND(id, memberFxn)                                                                            \
-    {WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(id), AfxSigCmd_v, static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
+    {WM_COMMAND, CN_COMMAND,  (WORD)(id),                                                                    \
+     (WORD)(id), AfxSigCmd_v, static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
 #define ON_COMMAND_EX(id, memberFxn)                                                                         \
-    {WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(id), AfxSigCmd_EX,                                           \
-     AFX_CMDFN(BOOL(AFX_MSG_CALL CCmdTarget::*)(UINT), &ThisClass::memberFxn)},
+    {WM_COMMAND, CN_COMMAND,   (WORD)(id),                                                                   \
+     (WORD)(id), AfxSigCmd_EX, AFX_CMDFN(BOOL(AFX_MSG_CALL CCmdTarget::*)(UINT), &ThisClass::memberFxn)},
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                              \
-    {WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(idLast), AfxSigCmd_RANGE,                                    \
-     AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(UINT), &ThisClass::memberFxn)},
+    {WM_COMMAND,      CN_COMMAND,                                                                            \
+     (WORD)(id),      (WORD)(idLast),                                                                        \
+     AfxSigCmd_RANGE, AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(UINT), &ThisClass::memberFxn)},
 #define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                                           \
-    {WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(idLast), AfxSigCmd_EX,                                       \
-     AFX_CMDFN(BOOL(AFX_MSG_CALL CCmdTarget::*)(UINT), &ThisClass::memberFxn)},
+    {                                                                                                        \
+        WM_COMMAND,   CN_COMMAND,                                                                            \
+        (WORD)(id),   (WORD)(idLast),                                                                        \
+        AfxSigCmd_EX, AFX_CMDFN(BOOL(AFX_MSG_CALL CCmdTarget::*)(UINT), &ThisClass::memberFxn)},
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                  \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (WORD)(id), (WORD)(id), AfxSigCmdUI,                                  \
-     AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(CCmdUI*), &ThisClass::memberFxn)},
+    {WM_COMMAND,  CN_UPDATE_COMMAND_UI,                                                                      \
+     (WORD)(id),  (WORD)(id),                                                                                \
+     AfxSigCmdUI, AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(CCmdUI*), &ThisClass::memberFxn)},
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                                    \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (WORD)(id), (WORD)(idLast), AfxSigCmdUI,                              \
-     AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(CCmdUI*), &ThisClass::memberFxn)},
+    {WM_COMMAND,  CN_UPDATE_COMMAND_UI,                                                                      \
+     (WORD)(id),  (WORD)(idLast),                                                                            \
+     AfxSigCmdUI, AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(CCmdUI*), &ThisClass::memberFxn)},
 
 // Control notifications through WM_COMMAND.
 #define ON_CONTROL(wNotifyCode, id, memberFxn)                                                               \
-    {WM_COMMAND, (WORD)(wNotifyCode), (WORD)(id), (WORD)(id), AfxSigCmd_v,                                   \
-     static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
+    {WM_COMMAND, (WORD)(wNotifyCode), (WORD)(id),                                                            \
+     (WORD)(id), AfxSigCmd_v,         static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
 #define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn)                                                 \
-    {WM_COMMAND, (WORD)(wNotifyCode), (WORD)(id), (WORD)(idLast), AfxSigCmd_RANGE,                           \
-     AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(UINT), &ThisClass::memberFxn)},
+    {WM_COMMAND,      (WORD)(wNotifyCode),                                                                   \
+     (WORD)(id),      (WORD)(idLast),                                                                        \
+     AfxSigCmd_RANGE, AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(UINT), &ThisClass::memberFxn)},
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)
 #define ON_BN_SETFOCUS(id, memberFxn) ON_CONTROL(BN_SETFOCUS, id, memberFxn)
@@ -238,67 +248,137 @@ protected:                                                                      
 
 // WM_NOTIFY notifications.
 #define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                                \
-    {WM_NOTIFY, (WORD)(int)(wNotifyCode), (WORD)(id), (WORD)(id), AfxSigNotify_v,                            \
-     AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(NMHDR*, LRESULT*), &ThisClass::memberFxn)},
+    {WM_NOTIFY,      (WORD)(int)(wNotifyCode),                                                               \
+     (WORD)(id),     (WORD)(id),                                                                             \
+     AfxSigNotify_v, AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(NMHDR*, LRESULT*), &ThisClass::memberFxn)},
 #define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn)                                                  \
-    {WM_NOTIFY, (WORD)(int)(wNotifyCode), (WORD)(id), (WORD)(idLast), AfxSigNotify_RANGE,                    \
+    {WM_NOTIFY,                                                                                              \
+     (WORD)(int)(wNotifyCode),                                                                               \
+     (WORD)(id),                                                                                             \
+     (WORD)(idLast),                                                                                         \
+     AfxSigNotify_RANGE,                                                                                     \
      AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(UINT, NMHDR*, LRESULT*), &ThisClass::memberFxn)},
 #define ON_NOTIFY_EX(wNotifyCode, id, memberFxn)                                                             \
-    {WM_NOTIFY, (WORD)(int)(wNotifyCode), (WORD)(id), (WORD)(id), AfxSigNotify_EX,                           \
+    {WM_NOTIFY,                                                                                              \
+     (WORD)(int)(wNotifyCode),                                                                               \
+     (WORD)(id),                                                                                             \
+     (WORD)(id),                                                                                             \
+     AfxSigNotify_EX,                                                                                        \
      AFX_CMDFN(BOOL(AFX_MSG_CALL CCmdTarget::*)(UINT, NMHDR*, LRESULT*), &ThisClass::memberFxn)},
 #define ON_NOTIFY_EX_RANGE(wNotifyCode, id, idLast, memberFxn)                                               \
-    {WM_NOTIFY, (WORD)(int)(wNotifyCode), (WORD)(id), (WORD)(idLast), AfxSigNotify_EX,                       \
+    {WM_NOTIFY,                                                                                              \
+     (WORD)(int)(wNotifyCode),                                                                               \
+     (WORD)(id),                                                                                             \
+     (WORD)(idLast),                                                                                         \
+     AfxSigNotify_EX,                                                                                        \
      AFX_CMDFN(BOOL(AFX_MSG_CALL CCmdTarget::*)(UINT, NMHDR*, LRESULT*), &ThisClass::memberFxn)},
 
 // Reflection: the child handles what it sent to its parent.
 #define ON_CONTROL_REFLECT(wNotifyCode, memberFxn)                                                           \
-    {WM_COMMAND + WM_REFLECT_BASE, (WORD)(wNotifyCode), 0, 0, AfxSigCmd_v,                                   \
+    {WM_COMMAND + WM_REFLECT_BASE,                                                                           \
+     (WORD)(wNotifyCode),                                                                                    \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSigCmd_v,                                                                                            \
      static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
 #define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn)                                                        \
-    {WM_COMMAND + WM_REFLECT_BASE, (WORD)(wNotifyCode), 0, 0, AfxSigCmd_b,                                   \
+    {WM_COMMAND + WM_REFLECT_BASE,                                                                           \
+     (WORD)(wNotifyCode),                                                                                    \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSigCmd_b,                                                                                            \
      AFX_CMDFN(BOOL(AFX_MSG_CALL CCmdTarget::*)(), &ThisClass::memberFxn)},
 #define ON_UPDATE_COMMAND_UI_REFLECT(memberFxn)                                                              \
-    {WM_COMMAND + WM_REFLECT_BASE, (WORD)CN_UPDATE_COMMAND_UI, 0, 0, AfxSigCmdUI,                            \
+    {WM_COMMAND + WM_REFLECT_BASE,                                                                           \
+     (WORD)CN_UPDATE_COMMAND_UI,                                                                             \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSigCmdUI,                                                                                            \
      AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(CCmdUI*), &ThisClass::memberFxn)},
 #define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                                                            \
-    {WM_NOTIFY + WM_REFLECT_BASE, (WORD)(int)(wNotifyCode), 0, 0, AfxSigNotify_v,                            \
+    {WM_NOTIFY + WM_REFLECT_BASE,                                                                            \
+     (WORD)(int)(wNotifyCode),                                                                               \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSigNotify_v,                                                                                         \
      AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(NMHDR*, LRESULT*), &ThisClass::memberFxn)},
 #define ON_NOTIFY_REFLECT_EX(wNotifyCode, memberFxn)                                                         \
-    {WM_NOTIFY + WM_REFLECT_BASE, (WORD)(int)(wNotifyCode), 0, 0, AfxSigNotify_b,                            \
+    {WM_NOTIFY + WM_REFLECT_BASE,                                                                            \
+     (WORD)(int)(wNotifyCode),                                                                               \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSigNotify_b,                                                                                         \
      AFX_CMDFN(BOOL(AFX_MSG_CALL CCmdTarget::*)(NMHDR*, LRESULT*), &ThisClass::memberFxn)},
 #define ON_WM_CTLCOLOR_REFLECT()                                                                             \
-    {WM_CTLCOLOR + WM_REFLECT_BASE, 0, 0, 0, AfxSig_h_D_u, AFX_WNDFN(HBRUSH, (CDC*, UINT), &ThisClass::CtlColor)},
+    {WM_CTLCOLOR + WM_REFLECT_BASE,                                                                          \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSig_h_D_u,                                                                                           \
+     AFX_WNDFN(HBRUSH, (CDC*, UINT), &ThisClass::CtlColor)},
 #define ON_WM_DRAWITEM_REFLECT()                                                                             \
-    {WM_DRAWITEM + WM_REFLECT_BASE, 0, 0, 0, AfxSig_v_DRAW,                                                  \
+    {WM_DRAWITEM + WM_REFLECT_BASE,                                                                          \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSig_v_DRAW,                                                                                          \
      AFX_WNDFN(void, (LPDRAWITEMSTRUCT), &ThisClass::DrawItem)},
 #define ON_WM_MEASUREITEM_REFLECT()                                                                          \
-    {WM_MEASUREITEM + WM_REFLECT_BASE, 0, 0, 0, AfxSig_v_MEASURE,                                            \
+    {WM_MEASUREITEM + WM_REFLECT_BASE,                                                                       \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSig_v_MEASURE,                                                                                       \
      AFX_WNDFN(void, (LPMEASUREITEMSTRUCT), &ThisClass::MeasureItem)},
 #define ON_WM_COMPAREITEM_REFLECT()                                                                          \
-    {WM_COMPAREITEM + WM_REFLECT_BASE, 0, 0, 0, AfxSig_i_COMPARE,                                            \
+    {WM_COMPAREITEM + WM_REFLECT_BASE,                                                                       \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSig_i_COMPARE,                                                                                       \
      AFX_WNDFN(int, (LPCOMPAREITEMSTRUCT), &ThisClass::CompareItem)},
 #define ON_WM_DELETEITEM_REFLECT()                                                                           \
-    {WM_DELETEITEM + WM_REFLECT_BASE, 0, 0, 0, AfxSig_v_DELETE,                                              \
+    {WM_DELETEITEM + WM_REFLECT_BASE,                                                                        \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSig_v_DELETE,                                                                                        \
      AFX_WNDFN(void, (LPDELETEITEMSTRUCT), &ThisClass::DeleteItem)},
 #define ON_WM_HSCROLL_REFLECT()                                                                              \
     {WM_HSCROLL + WM_REFLECT_BASE, 0, 0, 0, AfxSig_v_u_u, AFX_WNDFN(void, (UINT, UINT), &ThisClass::HScroll)},
 #define ON_WM_VSCROLL_REFLECT()                                                                              \
     {WM_VSCROLL + WM_REFLECT_BASE, 0, 0, 0, AfxSig_v_u_u, AFX_WNDFN(void, (UINT, UINT), &ThisClass::VScroll)},
 #define ON_WM_PARENTNOTIFY_REFLECT()                                                                         \
-    {WM_PARENTNOTIFY + WM_REFLECT_BASE, 0, 0, 0, AfxSig_v_u_l,                                               \
+    {WM_PARENTNOTIFY + WM_REFLECT_BASE,                                                                      \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSig_v_u_l,                                                                                           \
      AFX_WNDFN(void, (UINT, LPARAM), &ThisClass::ParentNotify)},
 
 // User, registered and thread messages.
 #define ON_MESSAGE(message, memberFxn)                                                                       \
     {message, 0, 0, 0, AfxSig_l_w_l, AFX_WNDFN(LRESULT, (WPARAM, LPARAM), &ThisClass::memberFxn)},
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                                   \
-    {0xC000, 0, 0, 0, (UINT_PTR)(UINT*)(&nMessageVariable),                                                  \
+    {0xC000,                                                                                                 \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     (UINT_PTR)(UINT*)(&nMessageVariable),                                                                   \
      AFX_WNDFN(LRESULT, (WPARAM, LPARAM), &ThisClass::memberFxn)},
 #define ON_THREAD_MESSAGE(message, memberFxn)                                                                \
-    {message, 0, 0, 0, AfxSig_v_w_l,                                                                         \
+    {message,                                                                                                \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSig_v_w_l,                                                                                           \
      AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(WPARAM, LPARAM), &ThisClass::memberFxn)},
 #define ON_REGISTERED_THREAD_MESSAGE(nMessageVariable, memberFxn)                                            \
-    {0xC000, 0, 0, 0, (UINT_PTR)(UINT*)(&nMessageVariable),                                                  \
+    {0xC000,                                                                                                 \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     (UINT_PTR)(UINT*)(&nMessageVariable),                                                                   \
      AFX_CMDFN(void(AFX_MSG_CALL CCmdTarget::*)(WPARAM, LPARAM), &ThisClass::memberFxn)},
 
 // Window messages with typed handlers.
@@ -317,7 +397,8 @@ protected:                                                                      
 #define ON_WM_MOVING() AFX_ON_WM(WM_MOVING, AfxSig_v_u_RECT, void, (UINT, LPRECT), OnMoving)
 #define ON_WM_ENTERSIZEMOVE() AFX_ON_WM(WM_ENTERSIZEMOVE, AfxSig_v_v, void, (), OnEnterSizeMove)
 #define ON_WM_EXITSIZEMOVE() AFX_ON_WM(WM_EXITSIZEMOVE, AfxSig_v_v, void, (), OnExitSizeMove)
-#define ON_WM_GETMINMAXINFO() AFX_ON_WM(WM_GETMINMAXINFO, AfxSig_v_MINMAX, void, (MINMAXINFO*), OnGetMinMaxInfo)
+#define ON_WM_GETMINMAXINFO()                                                                                \
+    AFX_ON_WM(WM_GETMINMAXINFO, AfxSig_v_MINMAX, void, (MINMAXINFO*), OnGetMinMaxInfo)
 #define ON_WM_WINDOWPOSCHANGING()                                                                            \
     AFX_ON_WM(WM_WINDOWPOSCHANGING, AfxSig_v_POS, void, (WINDOWPOS*), OnWindowPosChanging)
 #define ON_WM_WINDOWPOSCHANGED()                                                                             \
@@ -339,25 +420,32 @@ protected:                                                                      
 #define ON_WM_MOUSEMOVE() AFX_ON_WM(WM_MOUSEMOVE, AfxSig_v_u_pt, void, (UINT, CPoint), OnMouseMove)
 #define ON_WM_LBUTTONDOWN() AFX_ON_WM(WM_LBUTTONDOWN, AfxSig_v_u_pt, void, (UINT, CPoint), OnLButtonDown)
 #define ON_WM_LBUTTONUP() AFX_ON_WM(WM_LBUTTONUP, AfxSig_v_u_pt, void, (UINT, CPoint), OnLButtonUp)
-#define ON_WM_LBUTTONDBLCLK() AFX_ON_WM(WM_LBUTTONDBLCLK, AfxSig_v_u_pt, void, (UINT, CPoint), OnLButtonDblClk)
+#define ON_WM_LBUTTONDBLCLK()                                                                                \
+    AFX_ON_WM(WM_LBUTTONDBLCLK, AfxSig_v_u_pt, void, (UINT, CPoint), OnLButtonDblClk)
 #define ON_WM_RBUTTONDOWN() AFX_ON_WM(WM_RBUTTONDOWN, AfxSig_v_u_pt, void, (UINT, CPoint), OnRButtonDown)
 #define ON_WM_RBUTTONUP() AFX_ON_WM(WM_RBUTTONUP, AfxSig_v_u_pt, void, (UINT, CPoint), OnRButtonUp)
-#define ON_WM_RBUTTONDBLCLK() AFX_ON_WM(WM_RBUTTONDBLCLK, AfxSig_v_u_pt, void, (UINT, CPoint), OnRButtonDblClk)
+#define ON_WM_RBUTTONDBLCLK()                                                                                \
+    AFX_ON_WM(WM_RBUTTONDBLCLK, AfxSig_v_u_pt, void, (UINT, CPoint), OnRButtonDblClk)
 #define ON_WM_MBUTTONDOWN() AFX_ON_WM(WM_MBUTTONDOWN, AfxSig_v_u_pt, void, (UINT, CPoint), OnMButtonDown)
 #define ON_WM_MBUTTONUP() AFX_ON_WM(WM_MBUTTONUP, AfxSig_v_u_pt, void, (UINT, CPoint), OnMButtonUp)
-#define ON_WM_MBUTTONDBLCLK() AFX_ON_WM(WM_MBUTTONDBLCLK, AfxSig_v_u_pt, void, (UINT, CPoint), OnMButtonDblClk)
+#define ON_WM_MBUTTONDBLCLK()                                                                                \
+    AFX_ON_WM(WM_MBUTTONDBLCLK, AfxSig_v_u_pt, void, (UINT, CPoint), OnMButtonDblClk)
 #define ON_WM_MOUSEHOVER() AFX_ON_WM(WM_MOUSEHOVER, AfxSig_v_u_pt, void, (UINT, CPoint), OnMouseHover)
 #define ON_WM_MOUSELEAVE() AFX_ON_WM(WM_MOUSELEAVE, AfxSig_v_v, void, (), OnMouseLeave)
-#define ON_WM_MOUSEWHEEL() AFX_ON_WM(WM_MOUSEWHEEL, AfxSig_b_u_s_pt, BOOL, (UINT, short, CPoint), OnMouseWheel)
-#define ON_WM_MOUSEHWHEEL() AFX_ON_WM(WM_MOUSEHWHEEL, AfxSig_v_u_s_pt, void, (UINT, short, CPoint), OnMouseHWheel)
+#define ON_WM_MOUSEWHEEL()                                                                                   \
+    AFX_ON_WM(WM_MOUSEWHEEL, AfxSig_b_u_s_pt, BOOL, (UINT, short, CPoint), OnMouseWheel)
+#define ON_WM_MOUSEHWHEEL()                                                                                  \
+    AFX_ON_WM(WM_MOUSEHWHEEL, AfxSig_v_u_s_pt, void, (UINT, short, CPoint), OnMouseHWheel)
 #define ON_WM_NCMOUSEMOVE() AFX_ON_WM(WM_NCMOUSEMOVE, AfxSig_v_u_pt, void, (UINT, CPoint), OnNcMouseMove)
 #define ON_WM_NCMOUSEHOVER() AFX_ON_WM(WM_NCMOUSEHOVER, AfxSig_v_u_pt, void, (UINT, CPoint), OnNcMouseHover)
 #define ON_WM_NCMOUSELEAVE() AFX_ON_WM(WM_NCMOUSELEAVE, AfxSig_v_v, void, (), OnNcMouseLeave)
-#define ON_WM_NCLBUTTONDOWN() AFX_ON_WM(WM_NCLBUTTONDOWN, AfxSig_v_u_pt, void, (UINT, CPoint), OnNcLButtonDown)
+#define ON_WM_NCLBUTTONDOWN()                                                                                \
+    AFX_ON_WM(WM_NCLBUTTONDOWN, AfxSig_v_u_pt, void, (UINT, CPoint), OnNcLButtonDown)
 #define ON_WM_NCLBUTTONUP() AFX_ON_WM(WM_NCLBUTTONUP, AfxSig_v_u_pt, void, (UINT, CPoint), OnNcLButtonUp)
 #define ON_WM_NCLBUTTONDBLCLK()                                                                              \
     AFX_ON_WM(WM_NCLBUTTONDBLCLK, AfxSig_v_u_pt, void, (UINT, CPoint), OnNcLButtonDblClk)
-#define ON_WM_NCRBUTTONDOWN() AFX_ON_WM(WM_NCRBUTTONDOWN, AfxSig_v_u_pt, void, (UINT, CPoint), OnNcRButtonDown)
+#define ON_WM_NCRBUTTONDOWN()                                                                                \
+    AFX_ON_WM(WM_NCRBUTTONDOWN, AfxSig_v_u_pt, void, (UINT, CPoint), OnNcRButtonDown)
 #define ON_WM_NCRBUTTONUP() AFX_ON_WM(WM_NCRBUTTONUP, AfxSig_v_u_pt, void, (UINT, CPoint), OnNcRButtonUp)
 #define ON_WM_KEYDOWN() AFX_ON_WM(WM_KEYDOWN, AfxSig_v_u_u_u, void, (UINT, UINT, UINT), OnKeyDown)
 #define ON_WM_KEYUP() AFX_ON_WM(WM_KEYUP, AfxSig_v_u_u_u, void, (UINT, UINT, UINT), OnKeyUp)
@@ -375,12 +463,15 @@ protected:                                                                      
     AFX_ON_WM(WM_MEASUREITEM, AfxSig_v_i_MEASURE, void, (int, LPMEASUREITEMSTRUCT), OnMeasureItem)
 #define ON_WM_COMPAREITEM()                                                                                  \
     AFX_ON_WM(WM_COMPAREITEM, AfxSig_i_i_COMPARE, int, (int, LPCOMPAREITEMSTRUCT), OnCompareItem)
-#define ON_WM_DELETEITEM() AFX_ON_WM(WM_DELETEITEM, AfxSig_v_i_DELETE, void, (int, LPDELETEITEMSTRUCT), OnDeleteItem)
+#define ON_WM_DELETEITEM()                                                                                   \
+    AFX_ON_WM(WM_DELETEITEM, AfxSig_v_i_DELETE, void, (int, LPDELETEITEMSTRUCT), OnDeleteItem)
 #define ON_WM_PARENTNOTIFY() AFX_ON_WM(WM_PARENTNOTIFY, AfxSig_v_u_l, void, (UINT, LPARAM), OnParentNotify)
 #define ON_WM_CONTEXTMENU() AFX_ON_WM(WM_CONTEXTMENU, AfxSig_v_W_pt, void, (CWnd*, CPoint), OnContextMenu)
-#define ON_WM_SETTINGCHANGE() AFX_ON_WM(WM_SETTINGCHANGE, AfxSig_v_u_sz, void, (UINT, LPCTSTR), OnSettingChange)
+#define ON_WM_SETTINGCHANGE()                                                                                \
+    AFX_ON_WM(WM_SETTINGCHANGE, AfxSig_v_u_sz, void, (UINT, LPCTSTR), OnSettingChange)
 #define ON_WM_SYSCOLORCHANGE() AFX_ON_WM(WM_SYSCOLORCHANGE, AfxSig_v_v, void, (), OnSysColorChange)
-#define ON_WM_DISPLAYCHANGE() AFX_ON_WM(WM_DISPLAYCHANGE, AfxSig_v_u_ii, void, (UINT, int, int), OnDisplayChange)
+#define ON_WM_DISPLAYCHANGE()                                                                                \
+    AFX_ON_WM(WM_DISPLAYCHANGE, AfxSig_v_u_ii, void, (UINT, int, int), OnDisplayChange)
 #define ON_WM_THEMECHANGED() AFX_ON_WM(WM_THEMECHANGED, AfxSig_l_v, LRESULT, (), OnThemeChanged)
 #define ON_WM_SYSCOMMAND() AFX_ON_WM(WM_SYSCOMMAND, AfxSig_v_u_l, void, (UINT, LPARAM), OnSysCommand)
 #define ON_WM_INITMENU() AFX_ON_WM(WM_INITMENU, AfxSig_v_M, void, (CMenu*), OnInitMenu)
@@ -391,7 +482,8 @@ protected:                                                                      
 #define ON_WM_ENTERMENULOOP() AFX_ON_WM(WM_ENTERMENULOOP, AfxSig_v_b, void, (BOOL), OnEnterMenuLoop)
 #define ON_WM_EXITMENULOOP() AFX_ON_WM(WM_EXITMENULOOP, AfxSig_v_b, void, (BOOL), OnExitMenuLoop)
 #define ON_WM_ENTERIDLE() AFX_ON_WM(WM_ENTERIDLE, AfxSig_v_u_W, void, (UINT, CWnd*), OnEnterIdle)
-#define ON_WM_STYLECHANGED() AFX_ON_WM(WM_STYLECHANGED, AfxSig_v_i_STYLE, void, (int, LPSTYLESTRUCT), OnStyleChanged)
+#define ON_WM_STYLECHANGED()                                                                                 \
+    AFX_ON_WM(WM_STYLECHANGED, AfxSig_v_i_STYLE, void, (int, LPSTYLESTRUCT), OnStyleChanged)
 #define ON_WM_STYLECHANGING()                                                                                \
     AFX_ON_WM(WM_STYLECHANGING, AfxSig_v_i_STYLE, void, (int, LPSTYLESTRUCT), OnStyleChanging)
 #define ON_WM_HELPINFO() AFX_ON_WM(WM_HELPINFO, AfxSig_b_HELPINFO, BOOL, (HELPINFO*), OnHelpInfo)
@@ -410,4 +502,5 @@ protected:                                                                      
 
 // Searches one class's own entries (not its bases') for a window message; registered-message
 // entries match through the variable they point at. Null when the table has no entry.
-const AFX_MSGMAP_ENTRY* AFXAPI AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode, UINT nID);
+const AFX_MSGMAP_ENTRY* AFXAPI AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode,
+                                                   UINT nID);

@@ -42,7 +42,8 @@ protected:
         STDMETHOD(QueryInterface)(REFIID iid, LPVOID* ppvObj) override;
         STDMETHOD_(ULONG, AddRef)() override;
         STDMETHOD_(ULONG, Release)() override;
-        STDMETHOD(DragEnter)(LPDATAOBJECT lpDataObject, DWORD dwKeyState, POINTL pt, LPDWORD pdwEffect) override;
+        STDMETHOD(DragEnter)
+        (LPDATAOBJECT lpDataObject, DWORD dwKeyState, POINTL pt, LPDWORD pdwEffect) override;
         STDMETHOD(DragOver)(DWORD dwKeyState, POINTL pt, LPDWORD pdwEffect) override;
         STDMETHOD(DragLeave)() override;
         STDMETHOD(Drop)(LPDATAOBJECT lpDataObject, DWORD dwKeyState, POINTL pt, LPDWORD pdwEffect) override;

@@ -13,7 +13,8 @@ class CPropertyPage : public CDialog
 public:
     CPropertyPage();
     explicit CPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0, DWORD dwSize = sizeof(PROPSHEETPAGE));
-    explicit CPropertyPage(LPCTSTR lpszTemplateName, UINT nIDCaption = 0, DWORD dwSize = sizeof(PROPSHEETPAGE));
+    explicit CPropertyPage(LPCTSTR lpszTemplateName, UINT nIDCaption = 0,
+                           DWORD dwSize = sizeof(PROPSHEETPAGE));
     ~CPropertyPage() override;
 
     void Construct(UINT nIDTemplate, UINT nIDCaption = 0);

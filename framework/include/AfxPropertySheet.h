@@ -44,7 +44,10 @@ public:
     // ---- sheet ----
     void SetTitle(LPCTSTR lpszText, UINT nStyle = 0);
     void SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
-    void SetFinishText(LPCTSTR lpszText) { SendMessage(PSM_SETFINISHTEXT, 0, reinterpret_cast<LPARAM>(lpszText)); }
+    void SetFinishText(LPCTSTR lpszText)
+    {
+        SendMessage(PSM_SETFINISHTEXT, 0, reinterpret_cast<LPARAM>(lpszText));
+    }
     void SetWizardButtons(DWORD dwFlags) { PostMessage(PSM_SETWIZBUTTONS, 0, LPARAM(dwFlags)); }
     void EnableStackedTabs(BOOL bStacked) { m_bStacked = bStacked; }
     BOOL PressButton(int nButton) { return BOOL(SendMessage(PSM_PRESSBUTTON, WPARAM(nButton))); }

@@ -38,7 +38,10 @@ public:
         SendMessage(TBM_SETSELSTART, FALSE, nMin);
         SendMessage(TBM_SETSELEND, TRUE, nMax);
     }
-    void GetChannelRect(LPRECT lprc) const { SendMessage(TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(lprc)); }
+    void GetChannelRect(LPRECT lprc) const
+    {
+        SendMessage(TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(lprc));
+    }
     void GetThumbRect(LPRECT lprc) const { SendMessage(TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(lprc)); }
     int GetPos() const { return int(SendMessage(TBM_GETPOS)); }
     void SetPos(int nPos) { SendMessage(TBM_SETPOS, TRUE, nPos); }

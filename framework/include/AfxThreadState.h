@@ -24,14 +24,16 @@ class CToolTipCtrl;
 // Maps handles to framework objects. Permanent entries are objects that own or were attached to
 // their handle; temporary entries are made on demand by FromHandle for handles nobody attached and
 // are deleted, without touching the handle, at the idle sweep (AfxUnlockTempMaps).
-template <class TObject, class THandle>
-class CHandleMap
+template <class TObject, class THandle> class CHandleMap
 {
 public:
     typedef TObject*(PASCAL* PFNCREATETEMP)(THandle hHandle);
     typedef void(PASCAL* PFNRELEASETEMP)(TObject* pObject);
 
-    CHandleMap(PFNCREATETEMP pfnCreate, PFNRELEASETEMP pfnRelease) : m_pfnCreate(pfnCreate), m_pfnRelease(pfnRelease) {}
+    CHandleMap(PFNCREATETEMP pfnCreate, PFNRELEASETEMP pfnRelease)
+        : m_pfnCreate(pfnCreate), m_pfnRelease(pfnRelease)
+    {
+    }
     CHandleMap(const CHandleMap&) = delete;
     CHandleMap& operator=(const CHandleMap&) = delete;
     ~CHandleMap() { DeleteTemp(); }

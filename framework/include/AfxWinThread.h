@@ -26,7 +26,8 @@ public:
     // Starts the thread; CREATE_SUSPENDED leaves it waiting for ResumeThread. When this returns the
     // thread has its message queue, so PostThreadMessage reaches it. FALSE when the system could
     // not create it (GetLastError tells why) or the object already has a thread.
-    BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+    BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0,
+                      LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
 
     operator HANDLE() const { return m_hThread; }
     int GetThreadPriority();

@@ -5,20 +5,21 @@
 #include "afxwin.h"
 #include "AfxDialogTemplate.h"
 
-#define WM_QUERYAFXWNDPROC 0x0360 // lResult = 1 if processed by AfxWndProc
-#define WM_SIZEPARENT 0x0361      // lParam = &AFX_SIZEPARENTPARAMS
+#define WM_QUERYAFXWNDPROC 0x0360  // lResult = 1 if processed by AfxWndProc
+#define WM_SIZEPARENT 0x0361       // lParam = &AFX_SIZEPARENTPARAMS
 #define WM_SETMESSAGESTRING 0x0362 // wParam = nIDS (or 0), lParam = lpszOther (or NULL)
-#define WM_IDLEUPDATECMDUI 0x0363 // wParam == bDisableIfNoHandler
-#define WM_INITIALUPDATE 0x0364   // (params unused) - sent to children
-#define WM_COMMANDHELP 0x0365     // lResult = TRUE/FALSE, lParam = dwContext
-#define WM_HELPHITTEST 0x0366     // lResult = dwContext, lParam = MAKELONG(x,y)
-#define WM_EXITHELPMODE 0x0367    // (params unused)
-#define WM_RECALCPARENT 0x0368    // force RecalcLayout on frame window (only for inplace frame windows)
-#define WM_SIZECHILD 0x0369       // special notify from COleResizeBar; wParam = ID of child window, lParam = lpRectNew
-#define WM_KICKIDLE 0x036A        // (params unused) causes idles to kick in
-#define WM_QUERYCENTERWND 0x036B  // lParam = HWND to use as centering parent
-#define WM_DISABLEMODAL 0x036C    // lResult = 0, disable during modal state
-#define WM_FLOATSTATUS 0x036D     // wParam combination of FS_* flags below
+#define WM_IDLEUPDATECMDUI 0x0363  // wParam == bDisableIfNoHandler
+#define WM_INITIALUPDATE 0x0364    // (params unused) - sent to children
+#define WM_COMMANDHELP 0x0365      // lResult = TRUE/FALSE, lParam = dwContext
+#define WM_HELPHITTEST 0x0366      // lResult = dwContext, lParam = MAKELONG(x,y)
+#define WM_EXITHELPMODE 0x0367     // (params unused)
+#define WM_RECALCPARENT 0x0368     // force RecalcLayout on frame window (only for inplace frame windows)
+#define WM_SIZECHILD                                                                                         \
+    0x0369 // special notify from COleResizeBar; wParam = ID of child window, lParam = lpRectNew
+#define WM_KICKIDLE 0x036A         // (params unused) causes idles to kick in
+#define WM_QUERYCENTERWND 0x036B   // lParam = HWND to use as centering parent
+#define WM_DISABLEMODAL 0x036C     // lResult = 0, disable during modal state
+#define WM_FLOATSTATUS 0x036D      // wParam combination of FS_* flags below
 #define WM_ACTIVATETOPLEVEL 0x036E // wParam = nState (like WM_ACTIVATE), lParam = pointer to HWND[2]
 #define WM_RESERVED_036F 0x036F
 #define WM_RESERVED_0370 0x0370

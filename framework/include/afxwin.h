@@ -11,8 +11,8 @@
 #ifndef DYNAMIC_DOWNCAST
 // The object as class_name when it is one, else null.
 #define DYNAMIC_DOWNCAST(class_name, object)                                                                 \
-    ((object) != NULL && (object)->IsKindOf(RUNTIME_CLASS(class_name)) ? static_cast<class_name*>(object)   \
-                                                                        : static_cast<class_name*>(NULL))
+    ((object) != NULL && (object)->IsKindOf(RUNTIME_CLASS(class_name)) ? static_cast<class_name*>(object)    \
+                                                                       : static_cast<class_name*>(NULL))
 #define STATIC_DOWNCAST(class_name, object) (static_cast<class_name*>(object))
 #endif
 

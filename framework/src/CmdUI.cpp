@@ -58,7 +58,8 @@ void CCmdUI::SetText(LPCTSTR lpszText)
     if (m_pMenu != NULL) {
         if (m_pSubMenu != NULL)
             return;
-        const UINT nState = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION) & ~(MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR);
+        const UINT nState =
+            m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION) & ~(MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR);
         m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | MF_STRING | nState, m_nID, lpszText);
     } else if (m_pOther != NULL) {
         CString strOld;

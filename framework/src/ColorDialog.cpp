@@ -6,16 +6,16 @@ IMPLEMENT_DYNAMIC(CColorDialog, CCommonDialog)
 
 COLORREF* PASCAL CColorDialog::GetSavedCustomColors()
 {
-    static COLORREF s_customColors[16] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
-                                          RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
-                                          RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
-                                          RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
-                                          RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
-                                          RGB(255, 255, 255)};
+    static COLORREF s_customColors[16] = {
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
     return s_customColors;
 }
 
-CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd) : CCommonDialog(pParentWnd), m_cc()
+CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd)
+    : CCommonDialog(pParentWnd), m_cc()
 {
     m_cc.lStructSize = sizeof(m_cc);
     m_cc.lpCustColors = GetSavedCustomColors();

@@ -78,7 +78,8 @@ CString LoadPrompt(UINT nIDPrompt)
     }
 }
 
-[[noreturn]] void FailWithPrompt(CDataExchange* pDX, UINT nIDPrompt, LPCTSTR lpsz1 = NULL, LPCTSTR lpsz2 = NULL)
+[[noreturn]] void FailWithPrompt(CDataExchange* pDX, UINT nIDPrompt, LPCTSTR lpsz1 = NULL,
+                                 LPCTSTR lpsz2 = NULL)
 {
     CString strPrompt = LoadPrompt(nIDPrompt);
     LPCTSTR rglpsz[2] = {lpsz1 != NULL ? lpsz1 : _T(""), lpsz2 != NULL ? lpsz2 : _T("")};
@@ -151,8 +152,7 @@ void TextSigned(CDataExchange* pDX, int nIDC, T& value, LONGLONG minVal, LONGLON
     }
 }
 
-template <class T>
-void TextUnsigned(CDataExchange* pDX, int nIDC, T& value, ULONGLONG maxVal, UINT nIDPrompt)
+template <class T> void TextUnsigned(CDataExchange* pDX, int nIDC, T& value, ULONGLONG maxVal, UINT nIDPrompt)
 {
     HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
@@ -326,7 +326,8 @@ CString ListText(HWND hWndCtrl, int nIndex, UINT nGetLen, UINT nGetText)
     const LRESULT nLength = ::SendMessage(hWndCtrl, nGetLen, WPARAM(nIndex), 0);
     if (nLength < 0)
         return str;
-    ::SendMessage(hWndCtrl, nGetText, WPARAM(nIndex), reinterpret_cast<LPARAM>(str.GetBufferSetLength(int(nLength))));
+    ::SendMessage(hWndCtrl, nGetText, WPARAM(nIndex),
+                  reinterpret_cast<LPARAM>(str.GetBufferSetLength(int(nLength))));
     str.ReleaseBuffer();
     return str;
 }
@@ -338,7 +339,8 @@ void AFXAPI DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
     if (pDX->m_bSaveAndValidate) {
         const int nIndex = int(::SendMessage(hWndCtrl, LB_GETCURSEL, 0, 0));
         value = nIndex != LB_ERR ? ListText(hWndCtrl, nIndex, LB_GETTEXTLEN, LB_GETTEXT) : CString();
-    } else if (::SendMessage(hWndCtrl, LB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(LPCTSTR(value))) == LB_ERR) {
+    } else if (::SendMessage(hWndCtrl, LB_SELECTSTRING, WPARAM(-1),
+                             reinterpret_cast<LPARAM>(LPCTSTR(value))) == LB_ERR) {
         ::SendMessage(hWndCtrl, LB_SETCURSEL, WPARAM(-1), 0);
     }
 }
@@ -375,8 +377,8 @@ void AFXAPI DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
             const int nIndex = int(::SendMessage(hWndCtrl, CB_GETCURSEL, 0, 0));
             value = nIndex != CB_ERR ? ListText(hWndCtrl, nIndex, CB_GETLBTEXTLEN, CB_GETLBTEXT) : CString();
         }
-    } else if (::SendMessage(hWndCtrl, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(LPCTSTR(value))) ==
-               CB_ERR) {
+    } else if (::SendMessage(hWndCtrl, CB_SELECTSTRING, WPARAM(-1),
+                             reinterpret_cast<LPARAM>(LPCTSTR(value))) == CB_ERR) {
         if (bHasEdit)
             SetTextIfChanged(hWndCtrl, value);
         else
@@ -468,7 +470,8 @@ void MinMaxUnsigned(CDataExchange* pDX, ULONGLONG value, ULONGLONG minVal, ULONG
 void MinMaxReal(CDataExchange* pDX, double value, double minVal, double maxVal, int nDigits)
 {
     if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailWithPrompt(pDX, AFX_IDP_PARSE_REAL_RANGE, ToTextReal(minVal, nDigits), ToTextReal(maxVal, nDigits));
+        FailWithPrompt(pDX, AFX_IDP_PARSE_REAL_RANGE, ToTextReal(minVal, nDigits),
+                       ToTextReal(maxVal, nDigits));
 }
 } // namespace
 

@@ -20,8 +20,9 @@ const size_t kExHeaderSize = 26;
 
 DWORD TemplateStyle(const DLGTEMPLATE* pTemplate)
 {
-    return CDialogTemplate::IsDialogEx(pTemplate) ? reinterpret_cast<const DLGTEMPLATEEX_HEADER*>(pTemplate)->style
-                                                  : pTemplate->style;
+    return CDialogTemplate::IsDialogEx(pTemplate)
+               ? reinterpret_cast<const DLGTEMPLATEEX_HEADER*>(pTemplate)->style
+               : pTemplate->style;
 }
 
 WORD TemplateItemCount(const DLGTEMPLATE* pTemplate)
@@ -63,13 +64,15 @@ const BYTE* FirstItem(const DLGTEMPLATE* pTemplate)
 }
 } // namespace
 
-CDialogTemplate::CDialogTemplate(const DLGTEMPLATE* pTemplate) : m_hTemplate(NULL), m_dwTemplateSize(0), m_bSystemFont(FALSE)
+CDialogTemplate::CDialogTemplate(const DLGTEMPLATE* pTemplate)
+    : m_hTemplate(NULL), m_dwTemplateSize(0), m_bSystemFont(FALSE)
 {
     if (pTemplate != NULL && !SetTemplate(pTemplate, GetTemplateSize(pTemplate)))
         AfxThrowMemoryException();
 }
 
-CDialogTemplate::CDialogTemplate(HGLOBAL hTemplate) : m_hTemplate(NULL), m_dwTemplateSize(0), m_bSystemFont(FALSE)
+CDialogTemplate::CDialogTemplate(HGLOBAL hTemplate)
+    : m_hTemplate(NULL), m_dwTemplateSize(0), m_bSystemFont(FALSE)
 {
     if (hTemplate == NULL)
         return;
@@ -131,7 +134,8 @@ BOOL CDialogTemplate::HasFont() const
 BYTE* AFX_CDECL CDialogTemplate::GetFontSizeField(const DLGTEMPLATE* pTemplate)
 {
     const BYTE* pBase = reinterpret_cast<const BYTE*>(pTemplate);
-    const WORD* p = reinterpret_cast<const WORD*>(pBase + (IsDialogEx(pTemplate) ? kExHeaderSize : kPlainHeaderSize));
+    const WORD* p =
+        reinterpret_cast<const WORD*>(pBase + (IsDialogEx(pTemplate) ? kExHeaderSize : kPlainHeaderSize));
     p = SkipSzOrOrd(p); // menu
     p = SkipSzOrOrd(p); // class
     while (*p != 0)     // title
@@ -169,7 +173,8 @@ BOOL AFX_CDECL CDialogTemplate::GetFont(const DLGTEMPLATE* pTemplate, CString& s
 
 BOOL CDialogTemplate::GetFont(CString& strFaceName, WORD& nFontSize) const
 {
-    return m_hTemplate != NULL && GetFont(static_cast<const DLGTEMPLATE*>(m_hTemplate), strFaceName, nFontSize);
+    return m_hTemplate != NULL &&
+           GetFont(static_cast<const DLGTEMPLATE*>(m_hTemplate), strFaceName, nFontSize);
 }
 
 BOOL CDialogTemplate::SetFont(LPCTSTR lpFaceName, WORD nFontSize)
@@ -261,9 +266,10 @@ void CDialogTemplate::GetSizeInPixels(SIZE* pSize) const
         return;
     HFONT hFont = NULL;
     if (GetFont(strFace, nFontSize))
-        hFont = ::CreateFont(-::MulDiv(nFontSize, ::GetDeviceCaps(hDC, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0,
-                             DEFAULT_CHARSET, 0, 0, 0, 0, strFace);
-    HGDIOBJ hOld = ::SelectObject(hDC, hFont != NULL ? static_cast<HGDIOBJ>(hFont) : ::GetStockObject(SYSTEM_FONT));
+        hFont = ::CreateFont(-::MulDiv(nFontSize, ::GetDeviceCaps(hDC, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL,
+                             0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, strFace);
+    HGDIOBJ hOld =
+        ::SelectObject(hDC, hFont != NULL ? static_cast<HGDIOBJ>(hFont) : ::GetStockObject(SYSTEM_FONT));
     TEXTMETRIC tm = {};
     ::GetTextMetrics(hDC, &tm);
     SIZE sizeText = {};

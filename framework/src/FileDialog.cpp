@@ -45,7 +45,8 @@ INT_PTR CFileDialog::DoModal()
 CString CFileDialog::GetPathName() const
 {
     // With several files chosen the buffer holds the folder, then the names.
-    if ((m_ofn.Flags & OFN_ALLOWMULTISELECT) && m_ofn.nFileOffset > 0 && m_szFileName[m_ofn.nFileOffset - 1] == 0) {
+    if ((m_ofn.Flags & OFN_ALLOWMULTISELECT) && m_ofn.nFileOffset > 0 &&
+        m_szFileName[m_ofn.nFileOffset - 1] == 0) {
         CString strPath = m_szFileName;
         if (strPath.Right(1) != _T("\\"))
             strPath += _T('\\');

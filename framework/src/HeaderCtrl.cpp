@@ -6,7 +6,8 @@ IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 
 BOOL CHeaderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    return AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG) && CWnd::Create(WC_HEADER, NULL, dwStyle, rect, pParentWnd, nID);
+    return AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG) &&
+           CWnd::Create(WC_HEADER, NULL, dwStyle, rect, pParentWnd, nID);
 }
 
 CImageList* CHeaderCtrl::GetImageList() const

@@ -6,7 +6,8 @@ IMPLEMENT_DYNAMIC(CIPAddressCtrl, CWnd)
 
 BOOL CIPAddressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    return AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG) && CWnd::Create(WC_IPADDRESS, NULL, dwStyle, rect, pParentWnd, nID);
+    return AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG) &&
+           CWnd::Create(WC_IPADDRESS, NULL, dwStyle, rect, pParentWnd, nID);
 }
 
 int CIPAddressCtrl::GetAddress(BYTE& nField0, BYTE& nField1, BYTE& nField2, BYTE& nField3) const

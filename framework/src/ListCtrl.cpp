@@ -6,7 +6,8 @@ IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
 BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    return AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG) && CWnd::Create(WC_LISTVIEW, NULL, dwStyle, rect, pParentWnd, nID);
+    return AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG) &&
+           CWnd::Create(WC_LISTVIEW, NULL, dwStyle, rect, pParentWnd, nID);
 }
 
 BOOL CListCtrl::CreateEx(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -116,7 +117,8 @@ BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const
 BOOL CListCtrl::GetSubItemRect(int iItem, int iSubItem, int nArea, CRect& ref) const
 {
     RECT rect = {nArea, iSubItem, 0, 0};
-    const BOOL bResult = BOOL(SendMessage(LVM_GETSUBITEMRECT, WPARAM(iItem), reinterpret_cast<LPARAM>(&rect)));
+    const BOOL bResult =
+        BOOL(SendMessage(LVM_GETSUBITEMRECT, WPARAM(iItem), reinterpret_cast<LPARAM>(&rect)));
     if (bResult)
         ref = rect;
     return bResult;
@@ -141,7 +143,8 @@ int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const
 
 CEdit* CListCtrl::EditLabel(int nItem)
 {
-    return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(LVM_EDITLABEL, WPARAM(nItem)))));
+    return static_cast<CEdit*>(
+        CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(LVM_EDITLABEL, WPARAM(nItem)))));
 }
 
 CEdit* CListCtrl::GetEditControl() const
@@ -184,7 +187,8 @@ CHeaderCtrl* CListCtrl::GetHeaderCtrl() const
 
 CImageList* CListCtrl::GetImageList(int nImageList) const
 {
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, WPARAM(nImageList))));
+    return CImageList::FromHandle(
+        reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, WPARAM(nImageList))));
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType)

@@ -65,9 +65,11 @@ BOOL CMenu::DestroyMenu()
     return ::DestroyMenu(Detach());
 }
 
-BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked, const CBitmap* pBmpChecked)
+BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked,
+                               const CBitmap* pBmpChecked)
 {
-    return ::SetMenuItemBitmaps(m_hMenu, nPosition, nFlags, static_cast<HBITMAP>(pBmpUnchecked->GetSafeHandle()),
+    return ::SetMenuItemBitmaps(m_hMenu, nPosition, nFlags,
+                                static_cast<HBITMAP>(pBmpUnchecked->GetSafeHandle()),
                                 static_cast<HBITMAP>(pBmpChecked->GetSafeHandle()));
 }
 

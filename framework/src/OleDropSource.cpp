@@ -5,7 +5,8 @@
 IMPLEMENT_DYNAMIC(COleDropSource, CCmdTarget)
 
 COleDropSource::COleDropSource()
-    : m_bDragStarted(FALSE), m_dwButtonCancel(0), m_dwButtonDrop(0), m_rectStartDrag(0, 0, 0, 0), m_xDropSource(this)
+    : m_bDragStarted(FALSE), m_dwButtonCancel(0), m_dwButtonDrop(0), m_rectStartDrag(0, 0, 0, 0),
+      m_xDropSource(this)
 {
 }
 

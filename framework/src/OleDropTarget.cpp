@@ -181,8 +181,9 @@ STDMETHODIMP COleDropTarget::XDropTarget::Drop(LPDATAOBJECT lpDataObject, DWORD 
         dataObject.Attach(lpDataObject, FALSE);
         CPoint point(pt.x, pt.y);
         pWnd->ScreenToClient(&point);
-        dropEffect = FilterDropEffect(m_pOwner->OnDragOver(pWnd, &dataObject, dwKeyState, point), *pdwEffect) &
-                     ~DROPEFFECT_SCROLL;
+        dropEffect =
+            FilterDropEffect(m_pOwner->OnDragOver(pWnd, &dataObject, dwKeyState, point), *pdwEffect) &
+            ~DROPEFFECT_SCROLL;
         const DROPEFFECT dropEx = m_pOwner->OnDropEx(pWnd, &dataObject, dropEffect, *pdwEffect, point);
         if (dropEx != DROPEFFECT(-1))
             dropEffect = dropEx;

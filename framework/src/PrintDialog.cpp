@@ -4,7 +4,8 @@
 
 IMPLEMENT_DYNAMIC(CPrintDialog, CCommonDialog)
 
-CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd) : CCommonDialog(pParentWnd), m_pd()
+CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd)
+    : CCommonDialog(pParentWnd), m_pd()
 {
     m_pd.lStructSize = sizeof(m_pd);
     m_pd.Flags = dwFlags | (bPrintSetupOnly ? PD_PRINTSETUP : PD_RETURNDC);
@@ -42,7 +43,8 @@ HDC CPrintDialog::CreatePrinterDC()
     if (m_pd.hDevNames == NULL)
         return NULL;
     const DEVNAMES* pDevNames = static_cast<const DEVNAMES*>(::GlobalLock(m_pd.hDevNames));
-    const DEVMODE* pDevMode = m_pd.hDevMode != NULL ? static_cast<const DEVMODE*>(::GlobalLock(m_pd.hDevMode)) : NULL;
+    const DEVMODE* pDevMode =
+        m_pd.hDevMode != NULL ? static_cast<const DEVMODE*>(::GlobalLock(m_pd.hDevMode)) : NULL;
     HDC hDC = NULL;
     if (pDevNames != NULL) {
         LPCTSTR lpszBase = reinterpret_cast<LPCTSTR>(pDevNames);
@@ -71,7 +73,7 @@ LPDEVMODE CPrintDialog::GetDevMode() const
 }
 
 namespace {
-CString DevNamesPart(HGLOBAL hDevNames, WORD DEVNAMES::* pOffset)
+CString DevNamesPart(HGLOBAL hDevNames, WORD DEVNAMES::*pOffset)
 {
     if (hDevNames == NULL)
         return CString();

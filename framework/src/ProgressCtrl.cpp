@@ -6,5 +6,6 @@ IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 
 BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    return AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG) && CWnd::Create(PROGRESS_CLASS, NULL, dwStyle, rect, pParentWnd, nID);
+    return AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG) &&
+           CWnd::Create(PROGRESS_CLASS, NULL, dwStyle, rect, pParentWnd, nID);
 }

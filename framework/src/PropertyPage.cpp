@@ -10,12 +10,14 @@ CPropertyPage::CPropertyPage() : m_psp(), m_bFirstSetActive(TRUE)
     CommonConstruct(NULL, 0, sizeof(PROPSHEETPAGE));
 }
 
-CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption, DWORD dwSize) : m_psp(), m_bFirstSetActive(TRUE)
+CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption, DWORD dwSize)
+    : m_psp(), m_bFirstSetActive(TRUE)
 {
     CommonConstruct(MAKEINTRESOURCE(nIDTemplate), nIDCaption, dwSize);
 }
 
-CPropertyPage::CPropertyPage(LPCTSTR lpszTemplateName, UINT nIDCaption, DWORD dwSize) : m_psp(), m_bFirstSetActive(TRUE)
+CPropertyPage::CPropertyPage(LPCTSTR lpszTemplateName, UINT nIDCaption, DWORD dwSize)
+    : m_psp(), m_bFirstSetActive(TRUE)
 {
     CommonConstruct(lpszTemplateName, nIDCaption, dwSize);
 }
@@ -81,7 +83,8 @@ void CPropertyPage::PreProcessPageTemplate(PROPSHEETPAGE& psp, BOOL)
         return;
     HRSRC hResource = ::FindResource(psp.hInstance, psp.pszTemplate, RT_DIALOG);
     HGLOBAL hTemplate = hResource != NULL ? ::LoadResource(psp.hInstance, hResource) : NULL;
-    LPCDLGTEMPLATE pTemplate = hTemplate != NULL ? static_cast<LPCDLGTEMPLATE>(::LockResource(hTemplate)) : NULL;
+    LPCDLGTEMPLATE pTemplate =
+        hTemplate != NULL ? static_cast<LPCDLGTEMPLATE>(::LockResource(hTemplate)) : NULL;
     if (pTemplate == NULL)
         AfxThrowResourceException();
     psp.pResource = pTemplate;
@@ -91,8 +94,9 @@ void CPropertyPage::PreProcessPageTemplate(PROPSHEETPAGE& psp, BOOL)
 CPropertySheet* CPropertyPage::GetParentSheet() const
 {
     CWnd* pParent = GetParent();
-    return pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CPropertySheet)) ? static_cast<CPropertySheet*>(pParent)
-                                                                              : NULL;
+    return pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CPropertySheet))
+               ? static_cast<CPropertySheet*>(pParent)
+               : NULL;
 }
 
 void CPropertyPage::CancelToClose()
@@ -102,7 +106,8 @@ void CPropertyPage::CancelToClose()
 
 void CPropertyPage::SetModified(BOOL bChanged)
 {
-    ::SendMessage(::GetParent(m_hWnd), bChanged ? PSM_CHANGED : PSM_UNCHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    ::SendMessage(::GetParent(m_hWnd), bChanged ? PSM_CHANGED : PSM_UNCHANGED,
+                  reinterpret_cast<WPARAM>(m_hWnd), 0);
 }
 
 LRESULT CPropertyPage::QuerySiblings(WPARAM wParam, LPARAM lParam)

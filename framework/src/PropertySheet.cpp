@@ -7,14 +7,14 @@
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
-    ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
-    ON_WM_CLOSE()
-    ON_WM_SYSCOMMAND()
+ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+ON_WM_CLOSE()
+ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
 namespace {
-const DWORD kDefaultSheetStyle = DS_MODALFRAME | DS_3DLOOK | DS_CONTEXTHELP | DS_SETFONT | WS_POPUP | WS_VISIBLE |
-                                 WS_CAPTION | WS_SYSMENU;
+const DWORD kDefaultSheetStyle =
+    DS_MODALFRAME | DS_3DLOOK | DS_CONTEXTHELP | DS_SETFONT | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
 }
 
 // ---- construction ----
@@ -123,7 +123,8 @@ CPropertyPage* CPropertySheet::GetActivePage() const
     if (m_hWnd == NULL)
         return GetPage(int(m_psh.nStartPage));
     CWnd* pPage = CWnd::FromHandlePermanent(reinterpret_cast<HWND>(SendMessage(PSM_GETCURRENTPAGEHWND)));
-    return pPage != NULL && pPage->IsKindOf(RUNTIME_CLASS(CPropertyPage)) ? static_cast<CPropertyPage*>(pPage) : NULL;
+    return pPage != NULL && pPage->IsKindOf(RUNTIME_CLASS(CPropertyPage)) ? static_cast<CPropertyPage*>(pPage)
+                                                                          : NULL;
 }
 
 int CPropertySheet::GetActiveIndex() const
@@ -348,9 +349,10 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam)
     if (hWndCtrl == NULL && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
         m_nModalResult = LOWORD(wParam);
     else if (hWndCtrl != NULL && HIWORD(wParam) == BN_CLICKED &&
-        (::SendMessage(hWndCtrl, WM_GETDLGCODE, 0, 0) & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON))) {
+             (::SendMessage(hWndCtrl, WM_GETDLGCODE, 0, 0) & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON))) {
         const LONG_PTR lStyle = ::GetWindowLongPtr(hWndCtrl, GWL_STYLE) & 0x0F;
-        if (lStyle == BS_PUSHBUTTON || lStyle == BS_DEFPUSHBUTTON || lStyle == BS_USERBUTTON || lStyle == BS_OWNERDRAW)
+        if (lStyle == BS_PUSHBUTTON || lStyle == BS_DEFPUSHBUTTON || lStyle == BS_USERBUTTON ||
+            lStyle == BS_OWNERDRAW)
             m_nModalResult = LOWORD(wParam);
     }
     return FALSE;

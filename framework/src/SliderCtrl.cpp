@@ -6,7 +6,8 @@ IMPLEMENT_DYNAMIC(CSliderCtrl, CWnd)
 
 BOOL CSliderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    return AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG) && CWnd::Create(TRACKBAR_CLASS, NULL, dwStyle, rect, pParentWnd, nID);
+    return AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG) &&
+           CWnd::Create(TRACKBAR_CLASS, NULL, dwStyle, rect, pParentWnd, nID);
 }
 
 CToolTipCtrl* CSliderCtrl::GetToolTips() const

@@ -6,7 +6,8 @@ IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 
 BOOL CTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    return AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG) && CWnd::Create(WC_TABCONTROL, NULL, dwStyle, rect, pParentWnd, nID);
+    return AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG) &&
+           CWnd::Create(WC_TABCONTROL, NULL, dwStyle, rect, pParentWnd, nID);
 }
 
 CImageList* CTabCtrl::GetImageList() const

@@ -161,7 +161,8 @@ CHandleMap<CGdiObject, HGDIOBJ>* PASCAL afxMapHGDIOBJ(BOOL bCreate)
 {
     AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
     if (pState->m_pmapHGDIOBJ == NULL && bCreate)
-        pState->m_pmapHGDIOBJ = new CHandleMap<CGdiObject, HGDIOBJ>(&CreateTempGdiObject, &ReleaseTempGdiObject);
+        pState->m_pmapHGDIOBJ =
+            new CHandleMap<CGdiObject, HGDIOBJ>(&CreateTempGdiObject, &ReleaseTempGdiObject);
     return pState->m_pmapHGDIOBJ;
 }
 

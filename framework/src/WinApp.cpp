@@ -18,8 +18,9 @@ void ReplaceName(LPCTSTR& rpszName, LPCTSTR lpszValue)
 // ---- construction and names ----
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
-    : m_pszAppName(lpszAppName != NULL ? _tcsdup(lpszAppName) : NULL), m_pszExeName(NULL), m_pszHelpFilePath(NULL),
-      m_pszProfileName(NULL), m_pszRegistryKey(NULL), m_hInstance(NULL), m_lpCmdLine(NULL), m_nCmdShow(SW_SHOWNORMAL)
+    : m_pszAppName(lpszAppName != NULL ? _tcsdup(lpszAppName) : NULL), m_pszExeName(NULL),
+      m_pszHelpFilePath(NULL), m_pszProfileName(NULL), m_pszRegistryKey(NULL), m_hInstance(NULL),
+      m_lpCmdLine(NULL), m_nCmdShow(SW_SHOWNORMAL)
 {
     AFX_MODULE_STATE* pModuleState = AfxGetModuleState();
     pModuleState->m_pCurrentWinApp = this;
@@ -28,8 +29,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
     AfxGetModuleThreadState()->m_pCurrentWinThread = this;
     m_bAutoDelete = FALSE;
     m_nThreadID = ::GetCurrentThreadId();
-    if (!::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), &m_hThread, 0, FALSE,
-                           DUPLICATE_SAME_ACCESS))
+    if (!::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), &m_hThread, 0,
+                           FALSE, DUPLICATE_SAME_ACCESS))
         m_hThread = NULL;
 }
 
@@ -50,8 +51,8 @@ CWinApp::~CWinApp()
 void CWinApp::SetCurrentHandles()
 {
     TCHAR szPath[_MAX_PATH + 1] = {};
-    const DWORD dwLength = ::GetModuleFileName(m_hInstance != NULL ? m_hInstance : AfxGetInstanceHandle(), szPath,
-                                               _MAX_PATH);
+    const DWORD dwLength =
+        ::GetModuleFileName(m_hInstance != NULL ? m_hInstance : AfxGetInstanceHandle(), szPath, _MAX_PATH);
     if (dwLength == 0 || dwLength >= _MAX_PATH)
         AfxThrowResourceException();
     CString strPath(szPath);
@@ -248,8 +249,8 @@ HKEY CWinApp::GetAppRegistryKey()
     strPath.Format(_T("Software\\%s\\%s"), m_pszRegistryKey, m_pszProfileName);
     HKEY hAppKey = NULL;
     DWORD dwDisposition = 0;
-    if (::RegCreateKeyEx(HKEY_CURRENT_USER, strPath, 0, REG_NONE, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
-                         NULL, &hAppKey, &dwDisposition) != ERROR_SUCCESS)
+    if (::RegCreateKeyEx(HKEY_CURRENT_USER, strPath, 0, REG_NONE, REG_OPTION_NON_VOLATILE,
+                         KEY_READ | KEY_WRITE, NULL, &hAppKey, &dwDisposition) != ERROR_SUCCESS)
         return NULL;
     return hAppKey;
 }
@@ -261,8 +262,8 @@ HKEY CWinApp::GetSectionKey(LPCTSTR lpszSection)
         return NULL;
     HKEY hSectionKey = NULL;
     DWORD dwDisposition = 0;
-    if (::RegCreateKeyEx(hAppKey, lpszSection, 0, REG_NONE, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, NULL,
-                         &hSectionKey, &dwDisposition) != ERROR_SUCCESS)
+    if (::RegCreateKeyEx(hAppKey, lpszSection, 0, REG_NONE, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
+                         NULL, &hSectionKey, &dwDisposition) != ERROR_SUCCESS)
         hSectionKey = NULL;
     ::RegCloseKey(hAppKey);
     return hSectionKey;
@@ -276,7 +277,8 @@ UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault
     if (hSecKey == NULL)
         return UINT(nDefault);
     DWORD dwValue = 0, dwType = 0, dwCount = sizeof(DWORD);
-    const LONG lResult = ::RegQueryValueEx(hSecKey, lpszEntry, NULL, &dwType, reinterpret_cast<LPBYTE>(&dwValue), &dwCount);
+    const LONG lResult =
+        ::RegQueryValueEx(hSecKey, lpszEntry, NULL, &dwType, reinterpret_cast<LPBYTE>(&dwValue), &dwCount);
     ::RegCloseKey(hSecKey);
     return lResult == ERROR_SUCCESS && dwType == REG_DWORD ? UINT(dwValue) : UINT(nDefault);
 }
@@ -292,8 +294,8 @@ BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue
     if (hSecKey == NULL)
         return FALSE;
     const DWORD dwValue = DWORD(nValue);
-    const LONG lResult = ::RegSetValueEx(hSecKey, lpszEntry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwValue),
-                                         sizeof(dwValue));
+    const LONG lResult = ::RegSetValueEx(hSecKey, lpszEntry, 0, REG_DWORD,
+                                         reinterpret_cast<const BYTE*>(&dwValue), sizeof(dwValue));
     ::RegCloseKey(hSecKey);
     return lResult == ERROR_SUCCESS;
 }
@@ -306,8 +308,9 @@ CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTST
         // Grows the buffer until the value fits: the INI reader truncates silently.
         for (DWORD dwSize = 256;; dwSize *= 2) {
             CString strValue;
-            const DWORD dwLength = ::GetPrivateProfileString(lpszSection, lpszEntry, lpszDefault,
-                                                             strValue.GetBuffer(int(dwSize)), dwSize, m_pszProfileName);
+            const DWORD dwLength =
+                ::GetPrivateProfileString(lpszSection, lpszEntry, lpszDefault,
+                                          strValue.GetBuffer(int(dwSize)), dwSize, m_pszProfileName);
             strValue.ReleaseBuffer(int(dwLength));
             if (dwLength < dwSize - 1)
                 return strValue;

@@ -1,7 +1,7 @@
 // CWinThread: creation with a start-up handshake, the thread's entry, AfxBeginThread and
-// AfxEndThread, and the message loop (pump, pre-translation, idle processing). The handshake lets the new thread make its message queue and record its object
-// before CreateThread returns, and keeps the object alive until m_hThread and m_nThreadID are set
-// even when the thread deletes it on ending.
+// AfxEndThread, and the message loop (pump, pre-translation, idle processing). The handshake lets the new
+// thread make its message queue and record its object before CreateThread returns, and keeps the object alive
+// until m_hThread and m_nThreadID are set even when the thread deletes it on ending.
 #include <afxwin.h>
 #include <afxpriv.h>
 
@@ -87,10 +87,11 @@ BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize, LPSECURITY_A
     proceedEvent.Release();
 
     // Let it run its start-up, then hold it there when the caller asked for a suspended thread.
-    const bool started = ::ResumeThread(m_hThread) != DWORD(-1) &&
-                         ::WaitForSingleObject(startedEvent.Get(), INFINITE) == WAIT_OBJECT_0 &&
-                         ((dwCreateFlags & CREATE_SUSPENDED) == 0 || ::SuspendThread(m_hThread) != DWORD(-1)) &&
-                         ::SetEvent(startup.hProceed);
+    const bool started =
+        ::ResumeThread(m_hThread) != DWORD(-1) &&
+        ::WaitForSingleObject(startedEvent.Get(), INFINITE) == WAIT_OBJECT_0 &&
+        ((dwCreateFlags & CREATE_SUSPENDED) == 0 || ::SuspendThread(m_hThread) != DWORD(-1)) &&
+        ::SetEvent(startup.hProceed);
     if (!started) {
         // Not seen on a thread just created; it must not run on with a half-made start-up. It has
         // gone no further than the wait for hProceed, so ending it there leaves nothing behind.
@@ -244,7 +245,8 @@ BOOL CWinThread::DispatchThreadMessageEx(MSG* pMsg)
          pMap = pMap->pfnGetBaseMap != nullptr ? pMap->pfnGetBaseMap() : nullptr) {
         const AFX_MSGMAP_ENTRY* lpEntry = AfxFindMessageEntry(pMap->lpEntries, pMsg->message, 0, 0);
         if (lpEntry != nullptr && (lpEntry->nMessage == 0xC000 || lpEntry->nSig == AfxSig_v_w_l)) {
-            (this->*reinterpret_cast<void (CCmdTarget::*)(WPARAM, LPARAM)>(lpEntry->pfn))(pMsg->wParam, pMsg->lParam);
+            (this->*reinterpret_cast<void (CCmdTarget::*)(WPARAM, LPARAM)>(lpEntry->pfn))(pMsg->wParam,
+                                                                                          pMsg->lParam);
             return TRUE;
         }
     }
@@ -311,8 +313,8 @@ void AFXAPI AfxEndThread(UINT nExitCode, BOOL bDelete)
     _endthreadex(nExitCode);
 }
 
-CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority, UINT nStackSize, DWORD dwCreateFlags,
-                                  LPSECURITY_ATTRIBUTES lpSecurityAttrs)
+CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority, UINT nStackSize,
+                                  DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES lpSecurityAttrs)
 {
     if (pThreadClass == nullptr || !pThreadClass->IsDerivedFrom(RUNTIME_CLASS(CWinThread)))
         AfxThrowInvalidArgException();

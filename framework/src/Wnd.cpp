@@ -4,7 +4,6 @@
 #include <afxwin.h>
 #include <afxpriv.h>
 
-
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 // Signed client coordinates of a mouse message.
@@ -17,15 +16,15 @@ const CWnd CWnd::wndTopMost(HWND_TOPMOST);
 const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-    ON_WM_DRAWITEM()
-    ON_WM_MEASUREITEM()
-    ON_WM_CTLCOLOR()
-    ON_WM_COMPAREITEM()
-    ON_WM_DELETEITEM()
-    ON_WM_HSCROLL()
-    ON_WM_VSCROLL()
-    ON_WM_PARENTNOTIFY()
-    ON_WM_NCDESTROY()
+ON_WM_DRAWITEM()
+ON_WM_MEASUREITEM()
+ON_WM_CTLCOLOR()
+ON_WM_COMPAREITEM()
+ON_WM_DELETEITEM()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_PARENTNOTIFY()
+ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 // ---- construction and handle maps ----
@@ -107,7 +106,8 @@ LRESULT CALLBACK CbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
         const CBT_CREATEWND* pCreate = reinterpret_cast<CBT_CREATEWND*>(lParam);
         LPCTSTR lpszClass = pCreate->lpcs->lpszClass;
         // The input-method window the system makes alongside the first top-level window is not ours.
-        const bool bImeWindow = lpszClass != NULL && !IS_INTRESOURCE(lpszClass) && lstrcmpi(lpszClass, _T("IME")) == 0;
+        const bool bImeWindow =
+            lpszClass != NULL && !IS_INTRESOURCE(lpszClass) && lstrcmpi(lpszClass, _T("IME")) == 0;
         if (!bImeWindow) {
             CWnd* pWndInit = pThreadState->m_pWndInit;
             pThreadState->m_pWndInit = NULL;
@@ -165,7 +165,8 @@ void AFXAPI AfxHookWindowCreate(CWnd* pWnd)
     if (pThreadState->m_pWndInit == pWnd)
         return;
     if (pThreadState->m_hHookOldCbtFilter == NULL) {
-        pThreadState->m_hHookOldCbtFilter = ::SetWindowsHookEx(WH_CBT, &CbtFilterHook, NULL, ::GetCurrentThreadId());
+        pThreadState->m_hHookOldCbtFilter =
+            ::SetWindowsHookEx(WH_CBT, &CbtFilterHook, NULL, ::GetCurrentThreadId());
         if (pThreadState->m_hHookOldCbtFilter == NULL)
             AfxThrowMemoryException();
     }
@@ -188,8 +189,8 @@ BOOL AFXAPI AfxUnhookWindowCreate()
 
 // ---- creation, destruction and subclassing ----
 
-BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                  UINT nID, CCreateContext* pContext)
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
 {
     // Plain windows made by Create are always children.
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top,
@@ -197,16 +198,16 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
                     reinterpret_cast<HMENU>(UINT_PTR(nID)), pContext);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                    CWnd* pParentWnd, UINT nID, LPVOID lpParam)
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
-    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), reinterpret_cast<HMENU>(UINT_PTR(nID)),
-                    lpParam);
+    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
+                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+                    reinterpret_cast<HMENU>(UINT_PTR(nID)), lpParam);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
-                    int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
+                    int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
 {
     if (m_hWnd != NULL) {
         ::SetLastError(ERROR_ALREADY_EXISTS);
@@ -231,8 +232,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         return FALSE;
     }
     AfxHookWindowCreate(this);
-    HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style), cs.x, cs.y, cs.cx, cs.cy,
-                                 cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style), cs.x, cs.y, cs.cx,
+                                 cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     const DWORD dwError = ::GetLastError();
     // A window never created leaves the hook pending: the object gets its PostNcDestroy all the same.
     if (!AfxUnhookWindowCreate())
@@ -287,8 +288,8 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
         return FALSE;
     PreSubclassWindow();
     WNDPROC afxWndProc = AfxGetAfxWndProc();
-    WNDPROC oldWndProc =
-        reinterpret_cast<WNDPROC>(::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(afxWndProc)));
+    WNDPROC oldWndProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(afxWndProc)));
     if (oldWndProc == NULL || oldWndProc == afxWndProc) {
         // Not a window of this process, or already a framework window of another object.
         if (oldWndProc != NULL)
@@ -383,7 +384,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         if (pNMHDR == NULL || pNMHDR->hwndFrom == NULL || !OnNotify(wParam, lParam, &lResult))
             return FALSE;
     } else {
-        const UINT nLookup = message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC ? UINT(WM_CTLCOLOR) : message;
+        const UINT nLookup =
+            message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC ? UINT(WM_CTLCOLOR) : message;
         const AFX_MSGMAP_ENTRY* lpEntry = NULL;
         for (const AFX_MSGMAP* pMap = GetMessageMap(); pMap != NULL && lpEntry == NULL;
              pMap = pMap->pfnGetBaseMap != NULL ? pMap->pfnGetBaseMap() : NULL)
@@ -408,52 +410,52 @@ BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, UINT message, 
 #define AFX_CALL(type) (this->*reinterpret_cast<type>(pfn))
     switch (nSig) {
     case AfxSig_l_w_l:
-        r = AFX_CALL(LRESULT (CWnd::*)(WPARAM, LPARAM))(wParam, lParam);
+        r = AFX_CALL(LRESULT(CWnd::*)(WPARAM, LPARAM))(wParam, lParam);
         break;
     case AfxSig_v_v:
-        AFX_CALL(void (CWnd::*)())();
+        AFX_CALL(void(CWnd::*)())();
         break;
     case AfxSig_b_v:
-        r = AFX_CALL(BOOL (CWnd::*)())();
+        r = AFX_CALL(BOOL(CWnd::*)())();
         break;
     case AfxSig_u_v:
-        r = AFX_CALL(UINT (CWnd::*)())();
+        r = AFX_CALL(UINT(CWnd::*)())();
         break;
     case AfxSig_l_v:
-        r = AFX_CALL(LRESULT (CWnd::*)())();
+        r = AFX_CALL(LRESULT(CWnd::*)())();
         break;
     case AfxSig_i_CREATE:
-        r = AFX_CALL(int (CWnd::*)(LPCREATESTRUCT))(reinterpret_cast<LPCREATESTRUCT>(lParam));
+        r = AFX_CALL(int(CWnd::*)(LPCREATESTRUCT))(reinterpret_cast<LPCREATESTRUCT>(lParam));
         break;
     case AfxSig_b_CREATE:
-        r = AFX_CALL(BOOL (CWnd::*)(LPCREATESTRUCT))(reinterpret_cast<LPCREATESTRUCT>(lParam));
+        r = AFX_CALL(BOOL(CWnd::*)(LPCREATESTRUCT))(reinterpret_cast<LPCREATESTRUCT>(lParam));
         break;
     case AfxSig_v_u_ii:
-        AFX_CALL(void (CWnd::*)(UINT, int, int))(UINT(wParam), LOWORD(lParam), HIWORD(lParam));
+        AFX_CALL(void(CWnd::*)(UINT, int, int))(UINT(wParam), LOWORD(lParam), HIWORD(lParam));
         break;
     case AfxSig_v_ii:
-        AFX_CALL(void (CWnd::*)(int, int))(short(LOWORD(lParam)), short(HIWORD(lParam)));
+        AFX_CALL(void(CWnd::*)(int, int))(short(LOWORD(lParam)), short(HIWORD(lParam)));
         break;
     case AfxSig_v_u_pt:
-        AFX_CALL(void (CWnd::*)(UINT, CPoint))(UINT(wParam), point);
+        AFX_CALL(void(CWnd::*)(UINT, CPoint))(UINT(wParam), point);
         break;
     case AfxSig_b_u_s_pt:
-        r = AFX_CALL(BOOL (CWnd::*)(UINT, short, CPoint))(LOWORD(wParam), short(HIWORD(wParam)), point);
+        r = AFX_CALL(BOOL(CWnd::*)(UINT, short, CPoint))(LOWORD(wParam), short(HIWORD(wParam)), point);
         break;
     case AfxSig_v_u_s_pt:
-        AFX_CALL(void (CWnd::*)(UINT, short, CPoint))(LOWORD(wParam), short(HIWORD(wParam)), point);
+        AFX_CALL(void(CWnd::*)(UINT, short, CPoint))(LOWORD(wParam), short(HIWORD(wParam)), point);
         break;
     case AfxSig_v_u_u_u:
-        AFX_CALL(void (CWnd::*)(UINT, UINT, UINT))(UINT(wParam), LOWORD(lParam), HIWORD(lParam));
+        AFX_CALL(void(CWnd::*)(UINT, UINT, UINT))(UINT(wParam), LOWORD(lParam), HIWORD(lParam));
         break;
     case AfxSig_v_W:
-        AFX_CALL(void (CWnd::*)(CWnd*))(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
+        AFX_CALL(void(CWnd::*)(CWnd*))(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
         break;
     case AfxSig_b_D:
-        r = AFX_CALL(BOOL (CWnd::*)(CDC*))(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
+        r = AFX_CALL(BOOL(CWnd::*)(CDC*))(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
         break;
     case AfxSig_h_D_W_u:
-        r = reinterpret_cast<LRESULT>(AFX_CALL(HBRUSH (CWnd::*)(CDC*, CWnd*, UINT))(
+        r = reinterpret_cast<LRESULT>(AFX_CALL(HBRUSH(CWnd::*)(CDC*, CWnd*, UINT))(
             CDC::FromHandle(reinterpret_cast<HDC>(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)),
             message - WM_CTLCOLORMSGBOX));
         break;
@@ -461,7 +463,7 @@ BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, UINT message, 
         const AFX_CTLCOLOR* pCtl = reinterpret_cast<const AFX_CTLCOLOR*>(lParam);
         CDC dcTemp;
         dcTemp.m_hDC = dcTemp.m_hAttribDC = pCtl->hDC;
-        HBRUSH hBrush = AFX_CALL(HBRUSH (CWnd::*)(CDC*, UINT))(&dcTemp, pCtl->nCtlType);
+        HBRUSH hBrush = AFX_CALL(HBRUSH(CWnd::*)(CDC*, UINT))(&dcTemp, pCtl->nCtlType);
         dcTemp.m_hDC = dcTemp.m_hAttribDC = NULL;
         if (hBrush == NULL)
             return FALSE;
@@ -469,124 +471,130 @@ BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, UINT message, 
         break;
     }
     case AfxSig_v_u_W_b:
-        AFX_CALL(void (CWnd::*)(UINT, CWnd*, BOOL))(LOWORD(wParam), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)),
-                                                    HIWORD(wParam));
+        AFX_CALL(void(CWnd::*)(UINT, CWnd*, BOOL))
+        (LOWORD(wParam), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), HIWORD(wParam));
         break;
     case AfxSig_v_b_dw:
-        AFX_CALL(void (CWnd::*)(BOOL, DWORD))(BOOL(wParam), DWORD(lParam));
+        AFX_CALL(void(CWnd::*)(BOOL, DWORD))(BOOL(wParam), DWORD(lParam));
         break;
     case AfxSig_i_W_u_u:
-        r = AFX_CALL(int (CWnd::*)(CWnd*, UINT, UINT))(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),
-                                                       LOWORD(lParam), HIWORD(lParam));
+        r = AFX_CALL(int(CWnd::*)(CWnd*, UINT, UINT))(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),
+                                                      LOWORD(lParam), HIWORD(lParam));
         break;
     case AfxSig_b_W_u_u:
-        r = AFX_CALL(BOOL (CWnd::*)(CWnd*, UINT, UINT))(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),
-                                                        LOWORD(lParam), HIWORD(lParam));
+        r = AFX_CALL(BOOL(CWnd::*)(CWnd*, UINT, UINT))(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),
+                                                       LOWORD(lParam), HIWORD(lParam));
         break;
     case AfxSig_l_pt:
-        r = AFX_CALL(LRESULT (CWnd::*)(CPoint))(point);
+        r = AFX_CALL(LRESULT(CWnd::*)(CPoint))(point);
         break;
     case AfxSig_v_b_NCCALC:
-        AFX_CALL(void (CWnd::*)(BOOL, NCCALCSIZE_PARAMS*))(BOOL(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
+        AFX_CALL(void(CWnd::*)(BOOL, NCCALCSIZE_PARAMS*))
+        (BOOL(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
         break;
     case AfxSig_b_b:
-        r = AFX_CALL(BOOL (CWnd::*)(BOOL))(BOOL(wParam));
+        r = AFX_CALL(BOOL(CWnd::*)(BOOL))(BOOL(wParam));
         break;
     case AfxSig_v_b:
-        AFX_CALL(void (CWnd::*)(BOOL))(BOOL(wParam));
+        AFX_CALL(void(CWnd::*)(BOOL))(BOOL(wParam));
         break;
     case AfxSig_v_MINMAX:
-        AFX_CALL(void (CWnd::*)(MINMAXINFO*))(reinterpret_cast<MINMAXINFO*>(lParam));
+        AFX_CALL(void(CWnd::*)(MINMAXINFO*))(reinterpret_cast<MINMAXINFO*>(lParam));
         break;
     case AfxSig_v_POS:
-        AFX_CALL(void (CWnd::*)(WINDOWPOS*))(reinterpret_cast<WINDOWPOS*>(lParam));
+        AFX_CALL(void(CWnd::*)(WINDOWPOS*))(reinterpret_cast<WINDOWPOS*>(lParam));
         break;
     case AfxSig_v_b_u:
-        AFX_CALL(void (CWnd::*)(BOOL, UINT))(BOOL(wParam), UINT(lParam));
+        AFX_CALL(void(CWnd::*)(BOOL, UINT))(BOOL(wParam), UINT(lParam));
         break;
     case AfxSig_v_u_u_SB:
-        AFX_CALL(void (CWnd::*)(UINT, UINT, CScrollBar*))(
-            LOWORD(wParam), HIWORD(wParam),
-            reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))));
+        AFX_CALL(void(CWnd::*)(UINT, UINT, CScrollBar*))
+        (LOWORD(wParam), HIWORD(wParam),
+         reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))));
         break;
     case AfxSig_v_u_u:
-        AFX_CALL(void (CWnd::*)(UINT, UINT))(LOWORD(wParam), HIWORD(wParam));
+        AFX_CALL(void(CWnd::*)(UINT, UINT))(LOWORD(wParam), HIWORD(wParam));
         break;
     case AfxSig_v_i_DRAW:
-        AFX_CALL(void (CWnd::*)(int, LPDRAWITEMSTRUCT))(int(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        AFX_CALL(void(CWnd::*)(int, LPDRAWITEMSTRUCT))
+        (int(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
         r = TRUE;
         break;
     case AfxSig_v_i_MEASURE:
-        AFX_CALL(void (CWnd::*)(int, LPMEASUREITEMSTRUCT))(int(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+        AFX_CALL(void(CWnd::*)(int, LPMEASUREITEMSTRUCT))
+        (int(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
         r = TRUE;
         break;
     case AfxSig_i_i_COMPARE:
-        r = AFX_CALL(int (CWnd::*)(int, LPCOMPAREITEMSTRUCT))(int(wParam), reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
+        r = AFX_CALL(int(CWnd::*)(int, LPCOMPAREITEMSTRUCT))(int(wParam),
+                                                             reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
         break;
     case AfxSig_v_i_DELETE:
-        AFX_CALL(void (CWnd::*)(int, LPDELETEITEMSTRUCT))(int(wParam), reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
+        AFX_CALL(void(CWnd::*)(int, LPDELETEITEMSTRUCT))
+        (int(wParam), reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
         r = TRUE;
         break;
     case AfxSig_v_DRAW:
-        AFX_CALL(void (CWnd::*)(LPDRAWITEMSTRUCT))(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        AFX_CALL(void(CWnd::*)(LPDRAWITEMSTRUCT))(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
         r = TRUE;
         break;
     case AfxSig_v_MEASURE:
-        AFX_CALL(void (CWnd::*)(LPMEASUREITEMSTRUCT))(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+        AFX_CALL(void(CWnd::*)(LPMEASUREITEMSTRUCT))(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
         r = TRUE;
         break;
     case AfxSig_i_COMPARE:
-        r = AFX_CALL(int (CWnd::*)(LPCOMPAREITEMSTRUCT))(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
+        r = AFX_CALL(int(CWnd::*)(LPCOMPAREITEMSTRUCT))(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
         break;
     case AfxSig_v_DELETE:
-        AFX_CALL(void (CWnd::*)(LPDELETEITEMSTRUCT))(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
+        AFX_CALL(void(CWnd::*)(LPDELETEITEMSTRUCT))(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
         r = TRUE;
         break;
     case AfxSig_v_W_pt:
-        AFX_CALL(void (CWnd::*)(CWnd*, CPoint))(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), point);
+        AFX_CALL(void(CWnd::*)(CWnd*, CPoint))(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), point);
         break;
     case AfxSig_v_u_sz:
-        AFX_CALL(void (CWnd::*)(UINT, LPCTSTR))(UINT(wParam), reinterpret_cast<LPCTSTR>(lParam));
+        AFX_CALL(void(CWnd::*)(UINT, LPCTSTR))(UINT(wParam), reinterpret_cast<LPCTSTR>(lParam));
         break;
     case AfxSig_v_u_l:
-        AFX_CALL(void (CWnd::*)(UINT, LPARAM))(UINT(wParam), lParam);
+        AFX_CALL(void(CWnd::*)(UINT, LPARAM))(UINT(wParam), lParam);
         break;
     case AfxSig_v_M_u_b:
-        AFX_CALL(void (CWnd::*)(CMenu*, UINT, BOOL))(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)),
-                                                     LOWORD(lParam), HIWORD(lParam));
+        AFX_CALL(void(CWnd::*)(CMenu*, UINT, BOOL))
+        (CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), LOWORD(lParam), HIWORD(lParam));
         break;
     case AfxSig_v_M:
-        AFX_CALL(void (CWnd::*)(CMenu*))(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)));
+        AFX_CALL(void(CWnd::*)(CMenu*))(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)));
         break;
     case AfxSig_v_u_u_hM:
-        AFX_CALL(void (CWnd::*)(UINT, UINT, HMENU))(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+        AFX_CALL(void(CWnd::*)(UINT, UINT, HMENU))
+        (LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
         break;
     case AfxSig_l_u_u_M:
-        r = AFX_CALL(LRESULT (CWnd::*)(UINT, UINT, CMenu*))(LOWORD(wParam), HIWORD(wParam),
-                                                            CMenu::FromHandle(reinterpret_cast<HMENU>(lParam)));
+        r = AFX_CALL(LRESULT(CWnd::*)(UINT, UINT, CMenu*))(
+            LOWORD(wParam), HIWORD(wParam), CMenu::FromHandle(reinterpret_cast<HMENU>(lParam)));
         break;
     case AfxSig_v_u_W:
-        AFX_CALL(void (CWnd::*)(UINT, CWnd*))(UINT(wParam), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));
+        AFX_CALL(void(CWnd::*)(UINT, CWnd*))(UINT(wParam), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));
         break;
     case AfxSig_v_up:
-        AFX_CALL(void (CWnd::*)(UINT_PTR))(UINT_PTR(wParam));
+        AFX_CALL(void(CWnd::*)(UINT_PTR))(UINT_PTR(wParam));
         break;
     case AfxSig_v_u_RECT:
-        AFX_CALL(void (CWnd::*)(UINT, LPRECT))(UINT(wParam), reinterpret_cast<LPRECT>(lParam));
+        AFX_CALL(void(CWnd::*)(UINT, LPRECT))(UINT(wParam), reinterpret_cast<LPRECT>(lParam));
         r = TRUE;
         break;
     case AfxSig_v_i_STYLE:
-        AFX_CALL(void (CWnd::*)(int, LPSTYLESTRUCT))(int(wParam), reinterpret_cast<LPSTYLESTRUCT>(lParam));
+        AFX_CALL(void(CWnd::*)(int, LPSTYLESTRUCT))(int(wParam), reinterpret_cast<LPSTYLESTRUCT>(lParam));
         break;
     case AfxSig_b_HELPINFO:
-        r = AFX_CALL(BOOL (CWnd::*)(HELPINFO*))(reinterpret_cast<HELPINFO*>(lParam));
+        r = AFX_CALL(BOOL(CWnd::*)(HELPINFO*))(reinterpret_cast<HELPINFO*>(lParam));
         break;
     case AfxSig_b_W_COPY:
-        r = AFX_CALL(BOOL (CWnd::*)(CWnd*, COPYDATASTRUCT*))(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),
-                                                             reinterpret_cast<COPYDATASTRUCT*>(lParam));
+        r = AFX_CALL(BOOL(CWnd::*)(CWnd*, COPYDATASTRUCT*))(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),
+                                                            reinterpret_cast<COPYDATASTRUCT*>(lParam));
         break;
     case AfxSig_v_DROP:
-        AFX_CALL(void (CWnd::*)(HDROP))(reinterpret_cast<HDROP>(wParam));
+        AFX_CALL(void(CWnd::*)(HDROP))(reinterpret_cast<HDROP>(wParam));
         break;
     default:
         // A command signature in a window-message entry is a fault of the table.
@@ -693,7 +701,8 @@ BOOL CWnd::ReflectChildNotify(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT* 
         NMHDR* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
         LRESULT lResultUnused = 0;
         AFX_NOTIFY notify = {pResult != NULL ? pResult : &lResultUnused, pNMHDR};
-        return CCmdTarget::OnCmdMsg(0, int(MAKELONG(pNMHDR->code, WM_REFLECT_BASE + WM_NOTIFY)), &notify, NULL);
+        return CCmdTarget::OnCmdMsg(0, int(MAKELONG(pNMHDR->code, WM_REFLECT_BASE + WM_NOTIFY)), &notify,
+                                    NULL);
     }
     default:
         if (uMsg >= WM_CTLCOLORMSGBOX && uMsg <= WM_CTLCOLORSTATIC) {
@@ -810,7 +819,8 @@ BOOL CWnd::IsDialogMessage(LPMSG lpMsg)
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
 {
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL;
+         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
         if (bOnlyPerm) {
             if (CWnd* pWnd = FromHandlePermanent(hWndChild))
                 AfxCallWndProc(pWnd, pWnd->m_hWnd, message, wParam, lParam);
@@ -829,7 +839,8 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {
     CCmdUI state;
     CWnd wndTemp;
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL;
+         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
         wndTemp.m_hWnd = hWndChild;
         state.m_nID = UINT(::GetDlgCtrlID(hWndChild));
         state.m_pOther = &wndTemp;
@@ -847,8 +858,8 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
                 bDisable = FALSE;
             } else {
                 const UINT nStyle = UINT(::GetWindowLongPtr(hWndChild, GWL_STYLE) & 0x0F);
-                if (nStyle == UINT(BS_AUTOCHECKBOX) || nStyle == UINT(BS_AUTO3STATE) || nStyle == UINT(BS_GROUPBOX) ||
-                    nStyle == UINT(BS_AUTORADIOBUTTON))
+                if (nStyle == UINT(BS_AUTOCHECKBOX) || nStyle == UINT(BS_AUTO3STATE) ||
+                    nStyle == UINT(BS_GROUPBOX) || nStyle == UINT(BS_AUTORADIOBUTTON))
                     bDisable = FALSE;
             }
         }
@@ -956,7 +967,8 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nF
     if (nMode != reposQuery)
         layout.hDWP = ::BeginDeferWindowPos(8);
 
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL;
+         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
         const UINT nIDC = UINT(::GetDlgCtrlID(hWndChild));
         if (nIDC == nIDLeftOver)
             hWndLeftOver = hWndChild;
@@ -1020,7 +1032,8 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     } else {
         MONITORINFO info = {};
         info.cbSize = sizeof(info);
-        HMONITOR hMonitor = ::MonitorFromWindow(hWndCenter != NULL ? hWndCenter : m_hWnd, MONITOR_DEFAULTTONEAREST);
+        HMONITOR hMonitor =
+            ::MonitorFromWindow(hWndCenter != NULL ? hWndCenter : m_hWnd, MONITOR_DEFAULTTONEAREST);
         ::GetMonitorInfo(hMonitor, &info);
         rectArea = info.rcWork;
         if (hWndCenter != NULL && ::IsWindowVisible(hWndCenter) && !::IsIconic(hWndCenter))
@@ -1111,8 +1124,9 @@ CFrameWnd* CWnd::GetParentFrame() const
 
 CFrameWnd* CWnd::GetTopLevelFrame() const
 {
-    CFrameWnd* pFrameWnd = IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(const_cast<CWnd*>(this))
-                                                               : GetParentFrame();
+    CFrameWnd* pFrameWnd = IsKindOf(RUNTIME_CLASS(CFrameWnd))
+                               ? static_cast<CFrameWnd*>(const_cast<CWnd*>(this))
+                               : GetParentFrame();
     while (pFrameWnd != NULL) {
         CFrameWnd* pTemp = pFrameWnd->GetParentFrame();
         if (pTemp == NULL)
@@ -1136,7 +1150,8 @@ CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const
         }
         return bOnlyPerm ? FromHandlePermanent(hWndChild) : CWnd::FromHandle(hWndChild);
     }
-    for (hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+    for (hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL;
+         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
         CWnd wndChild(hWndChild);
         CWnd* pWnd = wndChild.GetDescendantWindow(nID, bOnlyPerm);
         wndChild.m_hWnd = NULL;
@@ -1154,7 +1169,8 @@ BOOL PASCAL CWnd::ModifyStyle(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlag
         return FALSE;
     ::SetWindowLongPtr(hWnd, GWL_STYLE, LONG_PTR(dwNewStyle));
     if (nFlags != 0)
-        ::SetWindowPos(hWnd, NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+        ::SetWindowPos(hWnd, NULL, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
     return TRUE;
 }
 
@@ -1166,7 +1182,8 @@ BOOL PASCAL CWnd::ModifyStyleEx(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFl
         return FALSE;
     ::SetWindowLongPtr(hWnd, GWL_EXSTYLE, LONG_PTR(dwNewStyle));
     if (nFlags != 0)
-        ::SetWindowPos(hWnd, NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+        ::SetWindowPos(hWnd, NULL, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
     return TRUE;
 }
 

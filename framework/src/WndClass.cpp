@@ -68,7 +68,8 @@ BOOL AFXAPI AfxDeferRegisterClass(LONG fToRegister)
     }
     if (fToRegister & AFX_WNDCOMMCTLS_REG) {
         INITCOMMONCONTROLSEX init = {sizeof(init), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_USEREX_CLASSES |
-                                                       ICC_COOL_CLASSES | ICC_INTERNET_CLASSES | ICC_TAB_CLASSES};
+                                                       ICC_COOL_CLASSES | ICC_INTERNET_CLASSES |
+                                                       ICC_TAB_CLASSES};
         bResult = bResult && ::InitCommonControlsEx(&init);
     }
     return bResult;

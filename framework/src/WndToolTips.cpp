@@ -13,7 +13,8 @@ void RelayToolTipMessage(CToolTipCtrl* pToolTip, const MSG* pMsg)
 {
     // The tip wants client coordinates of the window under the point.
     MSG msg = *pMsg;
-    msg.hwnd = reinterpret_cast<HWND>(pToolTip->SendMessage(TTM_WINDOWFROMPOINT, 0, reinterpret_cast<LPARAM>(&msg.pt)));
+    msg.hwnd = reinterpret_cast<HWND>(
+        pToolTip->SendMessage(TTM_WINDOWFROMPOINT, 0, reinterpret_cast<LPARAM>(&msg.pt)));
     POINT pt = pMsg->pt;
     if (IsMouseMessage(msg.message))
         ::ScreenToClient(msg.hwnd, &pt);
@@ -101,8 +102,8 @@ void CWnd::FilterToolTipMessage(MSG* pMsg)
 {
     const UINT message = pMsg->message;
     _AFX_THREAD_STATE* pState = AfxGetThreadState();
-    const bool bMouseMoveOrUp = message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE || message == WM_LBUTTONUP ||
-                                message == WM_RBUTTONUP || message == WM_MBUTTONUP;
+    const bool bMouseMoveOrUp = message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE ||
+                                message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP;
     const bool bButtonsUp =
         ::GetKeyState(VK_LBUTTON) >= 0 && ::GetKeyState(VK_RBUTTON) >= 0 && ::GetKeyState(VK_MBUTTON) >= 0;
     if (!bMouseMoveOrUp || !bButtonsUp) {

@@ -4,12 +4,13 @@
 namespace WindowTest {
 
 CDialogTemplateBuilder::CDialogTemplateBuilder(DWORD dwStyle, short x, short y, short cx, short cy,
-                                               const std::wstring& title, const std::wstring& fontFace, WORD wFontSize)
+                                               const std::wstring& title, const std::wstring& fontFace,
+                                               WORD wFontSize)
 {
     if (!fontFace.empty())
         dwStyle |= DS_SETFONT;
     AppendDword(dwStyle);
-    AppendDword(0); // extended style
+    AppendDword(0);       // extended style
     m_words.push_back(0); // item count, raised by AddItem
     m_words.push_back(WORD(x));
     m_words.push_back(WORD(y));
@@ -24,8 +25,9 @@ CDialogTemplateBuilder::CDialogTemplateBuilder(DWORD dwStyle, short x, short y, 
     }
 }
 
-CDialogTemplateBuilder& CDialogTemplateBuilder::AddItem(ControlClass controlClass, WORD wID, DWORD dwStyle, short x,
-                                                        short y, short cx, short cy, const std::wstring& text)
+CDialogTemplateBuilder& CDialogTemplateBuilder::AddItem(ControlClass controlClass, WORD wID, DWORD dwStyle,
+                                                        short x, short y, short cx, short cy,
+                                                        const std::wstring& text)
 {
     AlignToDword();
     AppendDword(dwStyle | WS_CHILD | WS_VISIBLE);

@@ -26,8 +26,8 @@ public:
     // A dialog in dialog units; with a face the template carries DS_SETFONT and that font.
     CDialogTemplateBuilder(DWORD dwStyle, short x, short y, short cx, short cy, const std::wstring& title,
                            const std::wstring& fontFace = L"", WORD wFontSize = 8);
-    CDialogTemplateBuilder& AddItem(ControlClass controlClass, WORD wID, DWORD dwStyle, short x, short y, short cx,
-                                    short cy, const std::wstring& text = L"");
+    CDialogTemplateBuilder& AddItem(ControlClass controlClass, WORD wID, DWORD dwStyle, short x, short y,
+                                    short cx, short cy, const std::wstring& text = L"");
     const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(m_words.data()); }
 
 private:

@@ -45,8 +45,9 @@ void PrintTree(HWND hWnd, HDC hDC, POINT ptOrigin, BOOL bClientOnly)
     RECT rectWindow;
     ::GetWindowRect(hWnd, &rectWindow);
     // Screen position of this capture's origin.
-    const POINT ptScreenOrigin = bClientOnly ? POINT{ptClient.x - ptOrigin.x, ptClient.y - ptOrigin.y}
-                                             : POINT{rectWindow.left - ptOrigin.x, rectWindow.top - ptOrigin.y};
+    const POINT ptScreenOrigin = bClientOnly
+                                     ? POINT{ptClient.x - ptOrigin.x, ptClient.y - ptOrigin.y}
+                                     : POINT{rectWindow.left - ptOrigin.x, rectWindow.top - ptOrigin.y};
     HWND hWndChild = ::GetWindow(hWnd, GW_CHILD);
     if (hWndChild == NULL)
         return;

@@ -8,7 +8,7 @@ CWindowTestApp theApp;
 }
 
 BEGIN_MESSAGE_MAP(CWindowTestApp, CWinApp)
-    ON_COMMAND(ID_APP_CMD, OnAppCommand)
+ON_COMMAND(ID_APP_CMD, OnAppCommand)
 END_MESSAGE_MAP()
 
 CWindowTestApp::CWindowTestApp() : CWinApp(_T("Window tests")), m_nAppCommands(0) {}

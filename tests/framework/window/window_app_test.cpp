@@ -75,8 +75,8 @@ TEST_P(ProfileTest, ValuesRoundTrip)
     // The INI form lives in the named file, the registry form under the key.
     if (GetParam()) {
         HKEY hKey = NULL;
-        EXPECT_EQ(::RegOpenKeyEx(HKEY_CURRENT_USER, _T("Software\\Zem8 window tests\\Window tests\\Section"), 0, KEY_READ,
-                                 &hKey),
+        EXPECT_EQ(::RegOpenKeyEx(HKEY_CURRENT_USER, _T("Software\\Zem8 window tests\\Window tests\\Section"),
+                                 0, KEY_READ, &hKey),
                   ERROR_SUCCESS);
         if (hKey != NULL)
             ::RegCloseKey(hKey);
@@ -107,7 +107,9 @@ TEST(ProfileIniForm, CorruptBinaryEntryIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(IniAndRegistry, ProfileTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Registry" : "Ini"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Registry" : "Ini";
+                         });
 
 TEST(AppMessageBox, AnswersAndUsesTheApplicationName)
 {

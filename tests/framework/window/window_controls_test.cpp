@@ -18,7 +18,8 @@ class ControlsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), _T("controls"), WS_POPUP, 0, 0, 300, 200, NULL, NULL));
+        ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), _T("controls"), WS_POPUP, 0, 0, 300, 200,
+                                      NULL, NULL));
     }
     void TearDown() override { m_parent.DestroyWindow(); }
     CWnd m_parent;
@@ -150,9 +151,10 @@ public:
 
 TEST(PropertySheets, ModalSheetRunsFrameworkPagesAndEndsWithOk)
 {
-    WindowTest::CDialogTemplateBuilder pageTemplate(WS_CHILD | WS_CAPTION | DS_CONTROL, 0, 0, 150, 80, L"Page",
-                                                    L"MS Shell Dlg");
-    pageTemplate.AddItem(WindowTest::CDialogTemplateBuilder::kEdit, 100, WS_BORDER | WS_TABSTOP, 5, 5, 60, 12);
+    WindowTest::CDialogTemplateBuilder pageTemplate(WS_CHILD | WS_CAPTION | DS_CONTROL, 0, 0, 150, 80,
+                                                    L"Page", L"MS Shell Dlg");
+    pageTemplate.AddItem(WindowTest::CDialogTemplateBuilder::kEdit, 100, WS_BORDER | WS_TABSTOP, 5, 5, 60,
+                         12);
     CTestPage page1(pageTemplate);
     CTestPage page2(pageTemplate);
     CAutoOkSheet sheet(_T("Settings"));
@@ -172,8 +174,8 @@ TEST(PropertySheets, ModalSheetRunsFrameworkPagesAndEndsWithOk)
 
 TEST(PropertySheets, ModelessSheetSwitchesPages)
 {
-    WindowTest::CDialogTemplateBuilder pageTemplate(WS_CHILD | WS_CAPTION | DS_CONTROL, 0, 0, 150, 80, L"Page",
-                                                    L"MS Shell Dlg");
+    WindowTest::CDialogTemplateBuilder pageTemplate(WS_CHILD | WS_CAPTION | DS_CONTROL, 0, 0, 150, 80,
+                                                    L"Page", L"MS Shell Dlg");
     CTestPage page1(pageTemplate);
     CTestPage page2(pageTemplate);
     CPropertySheet sheet(_T("Modeless"));
@@ -247,7 +249,8 @@ TEST(DropTarget, RegistersRevokesAndForwardsInClientCoordinates)
 
 TEST(FileDialog, FilterIsConvertedAndCancelAnswersCancel)
 {
-    CFileDialog dlg(TRUE, _T("QJC"), _T("meter.QJC"), OFN_FILEMUSTEXIST, _T("Quorvane Config Files (*.QJC)|*.QJC||"));
+    CFileDialog dlg(TRUE, _T("QJC"), _T("meter.QJC"), OFN_FILEMUSTEXIST,
+                    _T("Quorvane Config Files (*.QJC)|*.QJC||"));
     const TCHAR expected[] = _T("Quorvane Config Files (*.QJC)\0*.QJC\0\0");
     EXPECT_EQ(memcmp(dlg.m_ofn.lpstrFilter, expected, sizeof(expected)), 0);
     EXPECT_EQ(dlg.GetPathName(), _T("meter.QJC"));

@@ -29,8 +29,10 @@ public:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
-        if (!m_edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(5, 5, 80, 25), this, kEditId) ||
-            !m_button.Create(_T("OK"), WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, CRect(5, 30, 80, 50), this, kButtonId))
+        if (!m_edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(5, 5, 80, 25), this,
+                           kEditId) ||
+            !m_button.Create(_T("OK"), WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, CRect(5, 30, 80, 50), this,
+                             kButtonId))
             return FALSE;
         m_edit.SetWindowText(m_strFirstText);
         PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -66,8 +68,8 @@ protected:
 
 WindowTest::CDialogTemplateBuilder EmptyTemplate()
 {
-    return WindowTest::CDialogTemplateBuilder(WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 120, 60, L"test dialog",
-                                              L"MS Shell Dlg");
+    return WindowTest::CDialogTemplateBuilder(WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 120, 60,
+                                              L"test dialog", L"MS Shell Dlg");
 }
 
 TEST(ModalDialog, InMemoryTemplateWithChildrenEndsOnPostedCommand)
@@ -172,7 +174,8 @@ TEST(DialogTemplate, FontIsReadAndReplaced)
     EXPECT_EQ(strFace, _T("Tahoma Long Face Name"));
     EXPECT_EQ(wSize, 10);
     // The items survive the move: the rebuilt template makes its button.
-    HWND hWnd = ::CreateDialogIndirectParam(NULL, static_cast<LPCDLGTEMPLATE>(dlgTemp.m_hTemplate), NULL, NULL, 0);
+    HWND hWnd =
+        ::CreateDialogIndirectParam(NULL, static_cast<LPCDLGTEMPLATE>(dlgTemp.m_hTemplate), NULL, NULL, 0);
     ASSERT_NE(hWnd, nullptr);
     TCHAR szText[8] = {};
     ::GetDlgItemText(hWnd, 7, szText, 8);

@@ -40,9 +40,9 @@ protected:
 IMPLEMENT_DYNCREATE(CTestView, CView)
 
 BEGIN_MESSAGE_MAP(CTestView, CView)
-    ON_COMMAND(ID_VIEW_CMD, OnViewCommand)
-    ON_COMMAND(ID_SHARED_CMD, OnSharedCommand)
-    ON_COMMAND_EX(ID_PASS_CMD, OnPassCommand)
+ON_COMMAND(ID_VIEW_CMD, OnViewCommand)
+ON_COMMAND(ID_SHARED_CMD, OnSharedCommand)
+ON_COMMAND_EX(ID_PASS_CMD, OnPassCommand)
 END_MESSAGE_MAP()
 
 // A bar that takes a fixed strip of the frame's client area from the top or the bottom.
@@ -83,8 +83,8 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(CStripBar, CWnd)
-    ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
+ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
 END_MESSAGE_MAP()
 
 class CTestFrame : public CFrameWnd
@@ -108,13 +108,13 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
-    ON_COMMAND(ID_FRAME_CMD, OnFrameCommand)
-    ON_COMMAND(ID_SHARED_CMD, OnSharedCommand)
-    ON_COMMAND(ID_PASS_CMD, OnPassCommand)
-    ON_COMMAND(ID_DISABLED_CMD, OnDisabledCommand)
-    ON_COMMAND(ID_CHECKED_CMD, OnCheckedCommand)
-    ON_UPDATE_COMMAND_UI(ID_CHECKED_CMD, OnUpdateChecked)
-    ON_UPDATE_COMMAND_UI(ID_DISABLED_CMD, OnUpdateDisabled)
+ON_COMMAND(ID_FRAME_CMD, OnFrameCommand)
+ON_COMMAND(ID_SHARED_CMD, OnSharedCommand)
+ON_COMMAND(ID_PASS_CMD, OnPassCommand)
+ON_COMMAND(ID_DISABLED_CMD, OnDisabledCommand)
+ON_COMMAND(ID_CHECKED_CMD, OnCheckedCommand)
+ON_UPDATE_COMMAND_UI(ID_CHECKED_CMD, OnUpdateChecked)
+ON_UPDATE_COMMAND_UI(ID_DISABLED_CMD, OnUpdateDisabled)
 END_MESSAGE_MAP()
 
 class FrameTest : public ::testing::Test
@@ -202,8 +202,8 @@ TEST_F(FrameTest, MenuUpdateEnablesHandledChecksAndDisables)
         bool bChecked;
     };
     const StateCase cases[] = {
-        {ID_VIEW_CMD, false, false},     {ID_FRAME_CMD, false, false},   {ID_APP_CMD, false, false},
-        {ID_CHECKED_CMD, false, true},   {ID_DISABLED_CMD, true, false}, {ID_NOHANDLER_CMD, true, false},
+        {ID_VIEW_CMD, false, false},   {ID_FRAME_CMD, false, false},   {ID_APP_CMD, false, false},
+        {ID_CHECKED_CMD, false, true}, {ID_DISABLED_CMD, true, false}, {ID_NOHANDLER_CMD, true, false},
     };
     for (const StateCase& row : cases) {
         const UINT nState = pPopup->GetMenuState(row.nID, MF_BYCOMMAND);
@@ -245,8 +245,10 @@ TEST_F(FrameTest, StatusPromptsGoToTheMessageBar)
 TEST_F(FrameTest, RecalcLayoutStacksTwoBarsAroundTheView)
 {
     CStripBar topBar(20, true), bottomBar(30, false);
-    ASSERT_TRUE(topBar.Create(NULL, NULL, WS_VISIBLE, CRect(0, 0, 1, 1), m_pFrame, AFX_IDW_CONTROLBAR_FIRST + 10));
-    ASSERT_TRUE(bottomBar.Create(NULL, NULL, WS_VISIBLE, CRect(0, 0, 1, 1), m_pFrame, AFX_IDW_CONTROLBAR_FIRST + 11));
+    ASSERT_TRUE(
+        topBar.Create(NULL, NULL, WS_VISIBLE, CRect(0, 0, 1, 1), m_pFrame, AFX_IDW_CONTROLBAR_FIRST + 10));
+    ASSERT_TRUE(
+        bottomBar.Create(NULL, NULL, WS_VISIBLE, CRect(0, 0, 1, 1), m_pFrame, AFX_IDW_CONTROLBAR_FIRST + 11));
     m_pFrame->RecalcLayout();
 
     CRect rectClient, rectTop, rectBottom, rectView;
@@ -263,7 +265,8 @@ TEST_F(FrameTest, RecalcLayoutStacksTwoBarsAroundTheView)
 
     // A query moves nothing and reports what is left.
     CRect rectLeft;
-    m_pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery, rectLeft, CRect(0, 0, 200, 100));
+    m_pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery, rectLeft,
+                             CRect(0, 0, 200, 100));
     EXPECT_EQ(rectLeft, CRect(0, 20, 200, 70));
     topBar.GetWindowRect(rectTop);
     m_pFrame->ScreenToClient(rectTop);
@@ -275,7 +278,8 @@ TEST_F(FrameTest, RecalcLayoutStacksTwoBarsAroundTheView)
 TEST_F(FrameTest, IdleUpdateReachesTheMainWindowsDescendants)
 {
     CStripBar bar(10, true);
-    ASSERT_TRUE(bar.Create(NULL, NULL, WS_VISIBLE, CRect(0, 0, 1, 1), m_pFrame, AFX_IDW_CONTROLBAR_FIRST + 12));
+    ASSERT_TRUE(
+        bar.Create(NULL, NULL, WS_VISIBLE, CRect(0, 0, 1, 1), m_pFrame, AFX_IDW_CONTROLBAR_FIRST + 12));
     m_pFrame->ShowWindow(SW_SHOWNOACTIVATE);
     TheTestApp().m_pMainWnd = m_pFrame;
     EXPECT_TRUE(TheTestApp().OnIdle(0));

@@ -82,14 +82,15 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CPaintedWnd, CWnd)
-    ON_WM_PAINT()
-    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 TEST(Capture, PaintedWindowReadsBackAndWritesABitmap)
 {
     CPaintedWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T("painted"), WS_POPUP | WS_VISIBLE, 10, 10, 80, 40, NULL, NULL));
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T("painted"), WS_POPUP | WS_VISIBLE, 10, 10, 80, 40,
+                             NULL, NULL));
     WindowTest::PumpUntilIdle();
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureWindow(wnd.m_hWnd, capture, TRUE));
@@ -103,7 +104,8 @@ TEST(Capture, PaintedWindowReadsBackAndWritesABitmap)
     const std::wstring path = std::wstring(szDir) + L"zem8-capture.bmp";
     ASSERT_TRUE(WindowTest::WriteBmp(capture, path));
     CBitmap loaded;
-    ASSERT_TRUE(loaded.Attach(::LoadImage(NULL, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+    ASSERT_TRUE(loaded.Attach(
+        ::LoadImage(NULL, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
     BITMAP bm = {};
     loaded.GetBitmap(&bm);
     EXPECT_EQ(bm.bmWidth, 80);

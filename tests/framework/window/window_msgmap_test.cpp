@@ -30,7 +30,10 @@ public:
     static const AFX_MSGMAP* PASCAL OwnMap() { return GetThisMessageMap(); }
 
 protected:
-    afx_msg void OnSize(UINT nType, int cx, int cy) { m_log.push_back(Format("OnSize %u %d %d", nType, cx, cy)); }
+    afx_msg void OnSize(UINT nType, int cx, int cy)
+    {
+        m_log.push_back(Format("OnSize %u %d %d", nType, cx, cy));
+    }
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point)
     {
         m_log.push_back(Format("OnLButtonDown %u %ld %ld", nFlags, point.x, point.y));
@@ -70,16 +73,16 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CDispatchWnd, CWnd)
-    ON_WM_SIZE()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_NCHITTEST()
-    ON_WM_MOUSEWHEEL()
-    ON_WM_KEYDOWN()
-    ON_MESSAGE(WM_APP + 1, OnApp)
-    ON_REGISTERED_MESSAGE(g_nMsgRegistered, OnRegistered)
-    ON_COMMAND_RANGE(100, 105, OnCommandRange)
-    ON_UPDATE_COMMAND_UI_RANGE(100, 105, OnUpdateRange)
-    ON_NOTIFY_RANGE(NM_CLICK, 300, 310, OnNotifyRange)
+ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_NCHITTEST()
+ON_WM_MOUSEWHEEL()
+ON_WM_KEYDOWN()
+ON_MESSAGE(WM_APP + 1, OnApp)
+ON_REGISTERED_MESSAGE(g_nMsgRegistered, OnRegistered)
+ON_COMMAND_RANGE(100, 105, OnCommandRange)
+ON_UPDATE_COMMAND_UI_RANGE(100, 105, OnUpdateRange)
+ON_NOTIFY_RANGE(NM_CLICK, 300, 310, OnNotifyRange)
 END_MESSAGE_MAP()
 
 // Takes WM_SIZE over; everything else stays with the base class's map.
@@ -97,7 +100,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CDerivedDispatchWnd, CDispatchWnd)
-    ON_WM_SIZE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 struct DispatchCase
@@ -115,8 +118,8 @@ class MessageMapTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_wnd.CreateEx(0, AfxRegisterWndClass(0), _T("dispatch"), WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
-                                   NULL, NULL));
+        ASSERT_TRUE(m_wnd.CreateEx(0, AfxRegisterWndClass(0), _T("dispatch"), WS_OVERLAPPEDWINDOW, 0, 0, 200,
+                                   100, NULL, NULL));
         // A foreign child: the sender of notifications the map answers.
         m_hWndChild = ::CreateWindowEx(0, _T("STATIC"), _T(""), WS_CHILD, 0, 0, 10, 10, m_wnd.m_hWnd,
                                        reinterpret_cast<HMENU>(301), NULL, NULL);
@@ -133,7 +136,8 @@ TEST_F(MessageMapTest, HandlersReceiveDecodedParameters)
 {
     NMHDR nmhdr = {m_hWndChild, 301, UINT(NM_CLICK)};
     const DispatchCase cases[] = {
-        {"size through the derived map", WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200), "Derived::OnSize 0 300 200", 0},
+        {"size through the derived map", WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200),
+         "Derived::OnSize 0 300 200", 0},
         {"button point", WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 7), "OnLButtonDown 1 5 7", 0},
         {"negative screen point", WM_NCHITTEST, 0, MAKELPARAM(-20, -30), "OnNcHitTest -20 -30", HTCAPTION},
         {"wheel delta is signed", WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WORD(-120)), MAKELPARAM(10, 20),
@@ -215,15 +219,18 @@ TEST(CreationHook, ObjectSeesEveryMessageFromTheFirst)
 
     g_classProcMessages.clear();
     CRecordingWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, wndcls.lpszClassName, _T("recording"), WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, NULL, NULL));
+    ASSERT_TRUE(wnd.CreateEx(0, wndcls.lpszClassName, _T("recording"), WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                             NULL, NULL));
     ASSERT_FALSE(wnd.m_messages.empty());
     EXPECT_TRUE(wnd.m_bAttachedAtFirstMessage);
     // Every message the class procedure saw passed through the object first, in the same order.
     EXPECT_EQ(wnd.m_messages, g_classProcMessages);
-    EXPECT_NE(std::find(wnd.m_messages.begin(), wnd.m_messages.end(), UINT(WM_NCCREATE)), wnd.m_messages.end());
+    EXPECT_NE(std::find(wnd.m_messages.begin(), wnd.m_messages.end(), UINT(WM_NCCREATE)),
+              wnd.m_messages.end());
     EXPECT_NE(std::find(wnd.m_messages.begin(), wnd.m_messages.end(), UINT(WM_CREATE)), wnd.m_messages.end());
     // The hook is gone after creation: a window made now by plain Win32 stays foreign.
-    HWND hWndPlain = ::CreateWindowEx(0, wndcls.lpszClassName, _T(""), WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    HWND hWndPlain =
+        ::CreateWindowEx(0, wndcls.lpszClassName, _T(""), WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
     EXPECT_EQ(CWnd::FromHandlePermanent(hWndPlain), nullptr);
     ::DestroyWindow(hWndPlain);
     wnd.DestroyWindow();
@@ -242,7 +249,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CFailingCreateWnd, CWnd)
-    ON_WM_CREATE()
+ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 TEST(CreationHook, FailedCreationLeavesNoWindowAndEndsTheObjectOnce)
@@ -251,6 +258,41 @@ TEST(CreationHook, FailedCreationLeavesNoWindowAndEndsTheObjectOnce)
     EXPECT_FALSE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, 0, 0, 10, 10, NULL, NULL));
     EXPECT_EQ(wnd.m_hWnd, nullptr);
     EXPECT_EQ(wnd.m_nPostNcDestroy, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ToolTips, HitTestNamesTheChildUnderThePoint)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T("tips"), WS_POPUP, 0, 0, 200, 100, NULL, NULL));
+    CButton button;
+    ASSERT_TRUE(button.Create(_T("b"), WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 60, 40), &parent, 321));
+    CStatic label;
+    ASSERT_TRUE(label.Create(_T("l"), WS_VISIBLE, CRect(100, 10, 150, 40), &parent, 322));
+
+    TOOLINFO ti = {};
+    ti.cbSize = sizeof(ti);
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(20, 20), &ti), 321);
+    EXPECT_EQ(ti.hwnd, parent.m_hWnd);
+    EXPECT_EQ(ti.uId, reinterpret_cast<UINT_PTR>(button.m_hWnd));
+    EXPECT_EQ(ti.uFlags & (TTF_IDISHWND | TTF_NOTBUTTON), UINT(TTF_IDISHWND));
+    EXPECT_EQ(ti.lpszText, LPSTR_TEXTCALLBACK);
+
+    TOOLINFO tiLabel = {};
+    tiLabel.cbSize = sizeof(tiLabel);
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(120, 20), &tiLabel), 322);
+    EXPECT_NE(tiLabel.uFlags & TTF_NOTBUTTON, 0u);
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(80, 80), NULL), -1);
+
+    EXPECT_TRUE(parent.EnableToolTips());
+    EXPECT_NE(parent.m_nFlags & WF_TOOLTIPS, 0u);
+    EXPECT_NE(AfxGetThreadState()->m_pToolTip, nullptr);
+    parent.EnableToolTips(FALSE);
+    EXPECT_EQ(parent.m_nFlags & WF_TOOLTIPS, 0u);
+    parent.DestroyWindow();
 }
 
 } // namespace

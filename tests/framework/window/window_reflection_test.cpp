@@ -42,7 +42,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CReflectingCombo, CComboBox)
-    ON_CONTROL_REFLECT_EX(CBN_SELENDOK, OnSelEndOk)
+ON_CONTROL_REFLECT_EX(CBN_SELENDOK, OnSelEndOk)
 END_MESSAGE_MAP()
 
 class CColouredStatic : public CStatic
@@ -64,7 +64,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CColouredStatic, CStatic)
-    ON_WM_CTLCOLOR_REFLECT()
+ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
 class CParentWnd : public CWnd
@@ -75,7 +75,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CParentWnd, CWnd)
-    ON_CBN_SELENDOK(IDC_COMBO, OnComboSelEndOk)
+ON_CBN_SELENDOK(IDC_COMBO, OnComboSelEndOk)
 END_MESSAGE_MAP()
 
 class ReflectionTest : public ::testing::Test
@@ -84,8 +84,8 @@ protected:
     void SetUp() override
     {
         g_log.clear();
-        ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0, NULL, ::GetSysColorBrush(COLOR_WINDOW)), _T("parent"),
-                                      WS_POPUP | WS_VISIBLE, 0, 0, 200, 150, NULL, NULL));
+        ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0, NULL, ::GetSysColorBrush(COLOR_WINDOW)),
+                                      _T("parent"), WS_POPUP | WS_VISIBLE, 0, 0, 200, 150, NULL, NULL));
     }
     void TearDown() override { m_parent.DestroyWindow(); }
     CParentWnd m_parent;
@@ -173,7 +173,7 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(CSubclassedEdit, CEdit)
-    ON_WM_CHAR()
+ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 TEST(Subclassing, ExistingEditIsTakenOverAndDeletesItself)

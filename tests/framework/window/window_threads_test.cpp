@@ -159,7 +159,8 @@ UINT AFX_CDECL ShowModalsOnWorker(LPVOID pParam)
         if (!closer.Texts().empty())
             result.strMessageBoxText = closer.Texts()[0];
     }
-    WindowTest::CDialogTemplateBuilder dialogTemplate(WS_POPUP | WS_CAPTION, 0, 0, 100, 50, L"worker", L"MS Shell Dlg");
+    WindowTest::CDialogTemplateBuilder dialogTemplate(WS_POPUP | WS_CAPTION, 0, 0, 100, 50, L"worker",
+                                                      L"MS Shell Dlg");
     CWorkerDialog dlg;
     dlg.InitModalIndirect(dialogTemplate.Get());
     result.nDialogResult = dlg.DoModal();
@@ -180,6 +181,60 @@ TEST(WorkerThread, ShowsAModalMessageBoxAndDialog)
     EXPECT_EQ(result.nDialogResult, IDOK);
     EXPECT_TRUE(result.bDialogInitialised);
     EXPECT_TRUE(result.bCreationHookReleased);
+}
+
+} // namespace
+
+// ---- a user-interface thread ----
+
+namespace {
+
+const UINT WM_TEST_COUNT = WM_APP + 7;
+
+class CCountingThread : public CWinThread
+{
+    DECLARE_DYNCREATE(CCountingThread)
+public:
+    static LONG s_nCounted;
+
+    BOOL InitInstance() override { return TRUE; }
+
+protected:
+    afx_msg void OnCount(WPARAM wParam, LPARAM)
+    {
+        ::InterlockedExchangeAdd(&s_nCounted, LONG(wParam));
+        if (s_nCounted >= 6)
+            ::PostQuitMessage(int(s_nCounted));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+LONG CCountingThread::s_nCounted = 0;
+
+IMPLEMENT_DYNCREATE(CCountingThread, CWinThread)
+
+BEGIN_MESSAGE_MAP(CCountingThread, CWinThread)
+ON_THREAD_MESSAGE(WM_TEST_COUNT, OnCount)
+END_MESSAGE_MAP()
+
+TEST(UserInterfaceThread, RunsThreadMessagesUntilQuit)
+{
+    CCountingThread::s_nCounted = 0;
+    CWinThread* pThread =
+        AfxBeginThread(RUNTIME_CLASS(CCountingThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    ASSERT_NE(pThread, nullptr);
+    pThread->m_bAutoDelete = FALSE;
+    // The queue exists before the thread runs, so nothing posted now is lost.
+    ASSERT_TRUE(pThread->PostThreadMessage(WM_TEST_COUNT, 1, 0));
+    ASSERT_TRUE(pThread->PostThreadMessage(WM_TEST_COUNT, 2, 0));
+    ASSERT_TRUE(pThread->PostThreadMessage(WM_TEST_COUNT, 3, 0));
+    pThread->ResumeThread();
+    ASSERT_EQ(::WaitForSingleObject(pThread->m_hThread, INFINITE), WAIT_OBJECT_0);
+    DWORD dwExitCode = 0;
+    ASSERT_TRUE(::GetExitCodeThread(pThread->m_hThread, &dwExitCode));
+    EXPECT_EQ(dwExitCode, 6u);
+    EXPECT_EQ(CCountingThread::s_nCounted, 6);
+    delete pThread;
 }
 
 } // namespace
