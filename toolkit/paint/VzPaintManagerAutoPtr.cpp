@@ -248,6 +248,9 @@ template <class Notify> void CVzPaintManager::CVzPaintManagerAutoPtr::NotifyBrid
 
 bool CVzPaintManager::CVzPaintManagerAutoPtr::ShouldHandleSystemChange(CWnd* pWnd) const
 {
+    // A frame's designated window is its toolkit status bar, else its first outer dock bar, else its
+    // MDI tab window; a window of a frame with none of them always passes. None of those bar classes
+    // exists yet, so every window passes while the holder listens.
     return m_bListening;
 }
 
