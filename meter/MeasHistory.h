@@ -1,13 +1,77 @@
-// CMeasHistory: the samples of every display value since the meter was synchronized, and the PC
-// value log. The last member of CMeterFunctions; it hears the meter-state events after the
-// function objects.
+// CMeasHistory: the samples of every display value since the meter was synchronized, a pyramid of
+// 8:1 summaries over them for the graph, and the PC value log. The last member of CMeterFunctions;
+// it hears the meter-state events after the function objects and takes the link's value history.
 #pragma once
 
-#include <cstdint>
+#include "HistorySeries.h"
+#include "ValueColumn.h"
 
-// Its samples, summaries and log come with the measurement-history work.
+#include <afx.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <vector>
+
 class CMeasHistory
 {
 public:
+    // The most samples a series holds before the oldest block is dropped, and that block's size.
+    static constexpr uint32_t kMaxSamples = 0x80000;
+    static constexpr uint32_t kTrimBlock = HistorySeries::kBlockSamples;
+    // The calendar clock (seconds since 1970-01-01 UTC); tests install their own.
+    using CalendarClock = int64_t (*)();
+
+    CMeasHistory();
+    ~CMeasHistory();
+    CMeasHistory(const CMeasHistory&) = delete;
+    CMeasHistory& operator=(const CMeasHistory&) = delete;
+
+    // 1 connected, 2 connection lost, 3 new values; other codes do nothing.
     void OnMeterState(int32_t code);
+    void Reset();
+    void FirstFill();
+    void AppendSamples();
+    void TrimOldest(uint32_t count);
+    // Fills the value names of the meter (name order) and those that may be graphed.
+    void RegisterVariables(std::vector<CString>& names, std::vector<CString>& graphable, bool force);
+
+    // ---- PC value log ----
+    // mode 1 appends, mode 2 creates a file named with the start time, other modes replace. Returns
+    // an empty text on success, else the message to show.
+    CString StartFileLog(const CString& fileName, const CString& folder, int mode, bool replay,
+                         const std::vector<CString>& valueNames);
+    void WriteLogRows(uint32_t count);
+    void CloseLogFile();
+    CString GetLogSizeText() const;
+
+    void SetCalendarClock(CalendarClock clock) { m_calendarClock = clock; }
+
+    // Read directly by the graph.
+    BYTE m_connected = 0;
+    BYTE m_filled = 0;
+    BYTE m_trimmed = 0;
+    uint32_t m_timeOrigin = 0;
+    uint32_t m_firstTime = 0;
+    uint32_t m_lastTime = 0;
+    int64_t m_wallOrigin = 0;
+    std::map<CString, HistorySeries> m_series;
+    std::vector<uint32_t> m_sampleTimes;
+    int32_t m_visibleCount = 0;
+
+    BYTE m_loggingActive = 0;
+    uint32_t m_logSize = 0;
+    FILE* m_logFile = nullptr;
+    std::vector<ValueColumn> m_loggedColumns;
+    BYTE m_logError = 0;
+
+private:
+    CString BuildLogRow(size_t sample) const;
+    bool WriteLogText(const CString& text);
+    void UpdateLogSize();
+
+    CalendarClock m_calendarClock;
 };
+
+// The summary of samples [first, end) of a series, using the pyramid up to the given level.
+HistoryAggregate QueryHistoryRange(const HistorySeries& series, uint32_t first, uint32_t end, int levels);

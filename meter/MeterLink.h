@@ -5,10 +5,12 @@
 #pragma once
 
 #include "MeasData.h"
+#include "Range.h"
 
 #include <afx.h>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class CMeterLink
@@ -38,6 +40,34 @@ public:
     virtual int GetConnectionInfo() = 0;
     // ComRequestRefresh.
     virtual void RequestRefresh() = 0;
+
+    // The measurement history's operations; a link without a meter answers with nothing.
+    // ComGetConnectionInfo's synchronization state: 1 periodic, 2 following the meter, 3 locked.
+    virtual int GetSyncState() { return 0; }
+    // ComTakeValueHistory: every value's samples and the sample times collected since the last take.
+    virtual void TakeValueHistory(std::map<CString, std::vector<float>>& history,
+                                  std::vector<uint32_t>& sampleTimes)
+    {
+        history.clear();
+        sampleTimes.clear();
+    }
+    // ComGetDisplayValues: every display value in name order, emptied first.
+    virtual void GetDisplayValues(std::vector<CMeasData>& values) { values.clear(); }
+
+    // The control blocks' operations, likewise empty without a meter.
+    // ComHasVariable.
+    virtual bool HasVariable(const CString&) { return false; }
+    // ComIsIntegerVariable: a scalar integer variable of the memory map.
+    virtual bool IsIntegerVariable(const CString&) { return false; }
+    // ComReadVariableBytes: the variable's raw bytes, empty when there is none.
+    virtual std::vector<BYTE> ReadVariableBytes(const CString&) { return {}; }
+
+    // The sensor logger's extra reads (ComRequestExtraRead and the rest): without a meter the link
+    // is idle and no read ever completes.
+    virtual void RequestExtraRead(const CRange&) {}
+    virtual bool IsExtraReadComplete() { return false; }
+    virtual bool IsExtraReadIdle() { return true; }
+    virtual CRange TakeExtraReadData() { return CRange(); }
 };
 
 // The link every meter function uses.
