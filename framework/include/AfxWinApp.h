@@ -66,7 +66,14 @@ public:
     void SetCurrentHandles();
 };
 
+// The standard help commands.
+#ifndef ID_HELP
+#define ID_HELP 0xE146
+#endif
+
 CWinApp* AFXAPI AfxGetApp();
+// Whether the application handles ID_HELP: dialogs then show their Help buttons.
+BOOL AFXAPI AfxHelpEnabled();
 LPCTSTR AFXAPI AfxGetAppName();
 // The calling thread's main window (its active window while one is set).
 CWnd* AFXAPI AfxGetMainWnd();

@@ -243,6 +243,9 @@ BOOL CDialog::OnInitDialog()
         EndDialog(-1);
         return FALSE;
     }
+    // A Help button shows only when the application gives help.
+    if (HWND hWndHelp = ::GetDlgItem(m_hWnd, ID_HELP))
+        ::ShowWindow(hWndHelp, AfxHelpEnabled() ? SW_SHOW : SW_HIDE);
     return TRUE;
 }
 

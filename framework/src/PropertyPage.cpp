@@ -51,6 +51,8 @@ void CPropertyPage::CommonConstruct(LPCTSTR lpszTemplateName, UINT nIDCaption, D
         m_psp.pszTitle = m_strCaption;
         m_psp.dwFlags |= PSP_USETITLE;
     }
+    if (AfxHelpEnabled())
+        m_psp.dwFlags |= PSP_HASHELP;
     if (lpszTemplateName != NULL && IS_INTRESOURCE(lpszTemplateName))
         m_nIDHelp = LOWORD(reinterpret_cast<UINT_PTR>(lpszTemplateName));
     m_lpszTemplateName = m_psp.pszTemplate;

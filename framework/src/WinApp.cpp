@@ -100,6 +100,13 @@ CWinApp* AFXAPI AfxGetApp()
     return AfxGetModuleState()->m_pCurrentWinApp;
 }
 
+BOOL AFXAPI AfxHelpEnabled()
+{
+    CWinApp* pApp = AfxGetApp();
+    AFX_CMDHANDLERINFO info = {NULL, NULL};
+    return pApp != NULL && pApp->OnCmdMsg(ID_HELP, CN_COMMAND, NULL, &info);
+}
+
 LPCTSTR AFXAPI AfxGetAppName()
 {
     return AfxGetModuleState()->m_lpszCurrentAppName;

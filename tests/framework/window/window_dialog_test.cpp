@@ -191,3 +191,22 @@ TEST(DialogTemplate, FontIsReadAndReplaced)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ModelessDialog, HelpButtonHidesWithoutApplicationHelp)
+{
+    WindowTest::CDialogTemplateBuilder dialogTemplate(WS_POPUP | WS_CAPTION, 0, 0, 120, 60, L"help",
+                                                      L"MS Shell Dlg");
+    dialogTemplate.AddItem(WindowTest::CDialogTemplateBuilder::kButton, ID_HELP, BS_PUSHBUTTON, 5, 5, 40, 14,
+                           L"Help");
+    ASSERT_FALSE(AfxHelpEnabled());
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(dialogTemplate.Get()));
+    HWND hWndHelp = ::GetDlgItem(dlg.m_hWnd, ID_HELP);
+    ASSERT_NE(hWndHelp, nullptr);
+    EXPECT_FALSE(::GetWindowLongPtr(hWndHelp, GWL_STYLE) & WS_VISIBLE);
+    dlg.DestroyWindow();
+}
+
+} // namespace
