@@ -53,7 +53,8 @@ void PrintTree(HWND hWnd, HDC hDC, POINT ptOrigin, BOOL bClientOnly)
         return;
     for (hWndChild = ::GetWindow(hWndChild, GW_HWNDLAST); hWndChild != NULL;
          hWndChild = ::GetWindow(hWndChild, GW_HWNDPREV)) {
-        if (!::IsWindowVisible(hWndChild))
+        // The child's own style: the picture of a hidden top-level window still shows its children.
+        if (!(::GetWindowLongPtr(hWndChild, GWL_STYLE) & WS_VISIBLE))
             continue;
         RECT rectChild;
         ::GetWindowRect(hWndChild, &rectChild);

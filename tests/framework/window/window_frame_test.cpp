@@ -292,7 +292,6 @@ TEST_F(FrameTest, IdleUpdateReachesTheMainWindowsDescendants)
 
 TEST_F(FrameTest, ViewPaintsThroughOnDraw)
 {
-    m_pFrame->ShowWindow(SW_SHOWNOACTIVATE);
     m_pFrame->RecalcLayout();
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureWindow(m_pView->m_hWnd, capture, TRUE));

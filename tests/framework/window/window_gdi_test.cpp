@@ -89,9 +89,7 @@ END_MESSAGE_MAP()
 TEST(Capture, PaintedWindowReadsBackAndWritesABitmap)
 {
     CPaintedWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T("painted"), WS_POPUP | WS_VISIBLE, 10, 10, 80, 40,
-                             NULL, NULL));
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T("painted"), WS_POPUP, 10, 10, 80, 40, NULL, NULL));
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureWindow(wnd.m_hWnd, capture, TRUE));
     ASSERT_EQ(capture.nWidth, 80);

@@ -85,7 +85,7 @@ protected:
     {
         g_log.clear();
         ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0, NULL, ::GetSysColorBrush(COLOR_WINDOW)),
-                                      _T("parent"), WS_POPUP | WS_VISIBLE, 0, 0, 200, 150, NULL, NULL));
+                                      _T("parent"), WS_POPUP, 0, 0, 200, 150, NULL, NULL));
     }
     void TearDown() override { m_parent.DestroyWindow(); }
     CParentWnd m_parent;
