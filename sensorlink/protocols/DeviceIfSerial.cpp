@@ -1,0 +1,69 @@
+#include "protocols/DeviceIfSerial.h"
+
+#include "protocols/LinkClock.h"
+#include "protocols/LinkReport.h"
+
+#include <algorithm>
+#include <vector>
+
+CDeviceIfSerial::CDeviceIfSerial(int32_t address, int32_t port)
+    : CDeviceIfAny(address), m_port(port), m_line(OpenSerialLine(port))
+{
+}
+
+bool CDeviceIfSerial::SetLine(DWORD baudRate, BYTE parity, BYTE stopBits)
+{
+    return m_line && m_line->SetLine(baudRate, parity, stopBits);
+}
+
+bool CDeviceIfSerial::SetTimeouts(DWORD intervalMs, DWORD totalMs)
+{
+    return m_line && m_line->SetTimeouts(intervalMs, totalMs);
+}
+
+bool CDeviceIfSerial::PurgeLine()
+{
+    if (m_line->Purge())
+        return true;
+    m_line->ClearError();
+    ReportLinkError(LinkErrorCode::kComDriver);
+    return false;
+}
+
+bool CDeviceIfSerial::SendFrame(const CMessage& frame)
+{
+    const DWORD count = static_cast<DWORD>(frame.GetSize());
+    DWORD written = 0;
+    if (m_line->Write(frame.GetData(), count, written) && written == count)
+        return true;
+    TheLinkClock().Sleep(kWriteFailurePauseMs);
+    m_line->ClearError();
+    ReportLinkError(LinkErrorCode::kComDriver);
+    return false;
+}
+
+bool CDeviceIfSerial::ReceiveFrame(DWORD capacity, CMessage& answer, const FrameComplete& complete)
+{
+    answer.RemoveAll();
+    std::vector<BYTE> buffer(capacity);
+    DWORD total = 0;
+    for (;;) {
+        DWORD received = 0;
+        if (!m_line->Read(buffer.data() + total, capacity - total, received)) {
+            m_line->ClearError();
+            ReportLinkError(LinkErrorCode::kComDriver);
+            return false;
+        }
+        total += received;
+        if (!complete || received == 0 || total == capacity)
+            break;
+        answer.SetSize(total);
+        std::copy(buffer.begin(), buffer.begin() + total, answer.GetData());
+        if (complete(answer))
+            return true;
+    }
+    answer.SetSize(total);
+    if (total > 0)
+        std::copy(buffer.begin(), buffer.begin() + total, answer.GetData());
+    return true;
+}

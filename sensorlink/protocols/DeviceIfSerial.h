@@ -1,0 +1,52 @@
+// CDeviceIfSerial: the bus interface base for meters on a COM port. It opens the port's line when
+// constructed (OpenSerialLine: a real port, or whatever a test installed), offers the line and
+// time-out set-up the Modbus and QJ-Bus constructors make, and the frame send and receive that both
+// protocols share, with the link's handling of driver failures.
+#pragma once
+
+#include "Message.h"
+#include "protocols/DeviceIfAny.h"
+#include "protocols/SerialLine.h"
+
+#include <functional>
+#include <memory>
+
+class CDeviceIfSerial : public CDeviceIfAny
+{
+public:
+    // Every serial bus: a read ends after 16 ms of quiet line, or after 200 ms.
+    static constexpr DWORD kIntervalTimeoutMs = 16;
+    static constexpr DWORD kTotalTimeoutMs = 200;
+    // The pause after a failed write before the line's error state is cleared.
+    static constexpr uint32_t kWriteFailurePauseMs = 200;
+
+    CDeviceIfSerial(int32_t address, int32_t port);
+
+    bool SetLine(DWORD baudRate, BYTE parity, BYTE stopBits);
+    bool SetTimeouts(DWORD intervalMs, DWORD totalMs);
+    bool IsClosed() const override { return !m_line; }
+    int32_t GetPort() const { return m_port; }
+
+protected:
+    // Tells when a received frame is whole, so reading stops before the line goes quiet.
+    using FrameComplete = std::function<bool(const CMessage&)>;
+
+    void ClosePort() { m_line.reset(); }
+    CSerialLine* Line() const { return m_line.get(); }
+
+    // Purges the line; false (link error 8) when the driver refuses.
+    bool PurgeLine();
+    // Writes the whole frame; a failed or short write pauses 200 ms, clears the line's error state,
+    // raises link error 8 and gives false.
+    bool SendFrame(const CMessage& frame);
+    // Reads one answer of at most capacity bytes. Reading goes on while more is expected: until
+    // complete says the frame is whole, capacity bytes came, or a read brings nothing; so an
+    // answer longer than one read's total time-out still arrives whole. Without complete the
+    // answer is what one read brings. A failed read clears the line's error state, raises link
+    // error 8 and gives false.
+    bool ReceiveFrame(DWORD capacity, CMessage& answer, const FrameComplete& complete = nullptr);
+
+private:
+    int32_t m_port;
+    std::unique_ptr<CSerialLine> m_line;
+};

@@ -1,0 +1,149 @@
+// The QJ-Bus interface against a simulated QJ-Bus meter of the sample database: handshake,
+// identification, memory frames with header and CRC inside the summed frame, write enable with
+// read-back compare, long reads, and faults.
+#include "BusFixture.h"
+
+#include "FrameChecksum.h"
+#include "QjBusMeter.h"
+#include "SimSerialBus.h"
+#include "protocols/DeviceIfQjBus.h"
+
+#include <memory>
+
+namespace {
+
+using bustest::Bytes;
+using bustest::kEeprom;
+
+constexpr int kPort = 4;
+constexpr int kAddress = 254;
+
+class DeviceIfQjBusTest : public bustest::BusTest
+{
+protected:
+    DeviceIfQjBusTest()
+    {
+        const CMeterModel& model = Model(L"QV-QJ5");
+        m_meter = std::make_unique<CQjBusMeter>(model, Memory(model), kAddress);
+        m_bus = std::make_unique<CSimSerialBus>(*m_meter, m_clock);
+        m_portScope = std::make_unique<CSimSerialBus::CPortScope>(*m_bus);
+    }
+    std::unique_ptr<CDeviceIfQjBus> Connect()
+    {
+        auto device = std::make_unique<CDeviceIfQjBus>(kAddress, kPort);
+        Identify(*device);
+        return device;
+    }
+
+    std::unique_ptr<CQjBusMeter> m_meter;
+    std::unique_ptr<CSimSerialBus> m_bus;
+    std::unique_ptr<CSimSerialBus::CPortScope> m_portScope;
+};
+
+TEST_F(DeviceIfQjBusTest, IdentifiesByPartNumberAndTypeCodeAt9600Baud)
+{
+    auto device = Connect();
+    EXPECT_EQ(device->GetState(), CDeviceIfAny::kStatusReady);
+    EXPECT_EQ(device->GetPartNumber(), 5u);
+    EXPECT_EQ(device->GetTypeCode(), 7u);
+    EXPECT_TRUE(device->IsWriteEnableUsed());
+    EXPECT_EQ(device->GetMaxBlock(), 8u);
+    ASSERT_NE(device->GetMap(), nullptr);
+    EXPECT_TRUE(device->GetMap()->HasVariable(L"CO2CalTarget"));
+    EXPECT_EQ(m_bus->GetBaudRate(), 9600u);
+    EXPECT_EQ(m_bus->GetParity(), NOPARITY);
+    EXPECT_EQ(m_bus->GetStopBits(), ONESTOPBIT);
+    // Address byte, then the part-number frame with its sum.
+    EXPECT_EQ(m_bus->GetSentBursts()[0], Bytes({kAddress}));
+    EXPECT_EQ(m_bus->GetSentBursts()[1], Bytes({0x81, 0x41, 0xC2}));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DeviceIfQjBusTest, AReadFrameHasHeaderRequestCrcAndSum)
+{
+    auto device = Connect();
+    m_bus->ClearSentBursts();
+    const CRange result = device->Read(CRange(0x0028, 8));
+    ASSERT_EQ(m_bus->GetSentBursts().size(), 2u);
+    CMessage expected;
+    for (BYTE byte : {0x44, 0x00, 0x28, 0x08})
+        expected.Add(byte);
+    AppendCrc16(expected);
+    expected.InsertAt(0, 0x28);
+    AppendSum8(expected);
+    const auto& frame = m_bus->GetSentBursts()[1];
+    EXPECT_EQ(frame, std::vector<BYTE>(expected.GetData(), expected.GetData() + expected.GetSize()));
+    EXPECT_EQ(result.GetData(0x0028, 8), m_meter->Memory().ReadAt(0x0028, 8));
+}
+
+TEST_F(DeviceIfQjBusTest, ReadsLongerThanOneThirtyTwoByteAnswerArriveWhole)
+{
+    auto device = Connect();
+    for (const uint32_t length : {26u, 27u, 64u, 255u}) {
+        const CRange result = device->Read(CRange(kEeprom, length));
+        EXPECT_EQ(result.GetData(kEeprom, length), m_meter->Memory().ReadAt(kEeprom, length)) << length;
+    }
+}
+
+TEST_F(DeviceIfQjBusTest, WritesOfMoreThan25BytesAreRefusedWithoutAnExchange)
+{
+    auto device = Connect();
+    const std::vector<BYTE> data(26, 0x11);
+    m_bus->ClearSentBursts();
+    EXPECT_FALSE(device->Write(CRange(0x0100, 26, data.data())));
+    EXPECT_TRUE(m_bus->GetSentBursts().empty());
+    EXPECT_TRUE(device->WriteEnable());
+    EXPECT_TRUE(device->Write(CRange(0x0100, 25, data.data())));
+    EXPECT_EQ(m_bus->GetSentBursts().back()[0], 0xF0);
+    EXPECT_EQ(m_meter->Memory().ReadAt(0x0100, 25), std::vector<BYTE>(25, 0x11));
+}
+
+TEST_F(DeviceIfQjBusTest, EveryWriteIsEnabledAndVerified)
+{
+    // This meter's alignment of 1 makes every byte a piece of its own, each enabled and read back.
+    auto device = Connect();
+    const BYTE data[] = {0x01, 0xF4};
+    device->QueueWrite(CRange(0x0050, 2, data));
+    RunUntilIdle(*device);
+    EXPECT_EQ(m_meter->GetWriteEnableCount(), 2);
+    EXPECT_EQ(m_meter->Memory().ReadAt(0x0050, 2), Bytes({0x01, 0xF4}));
+    CRange readBack;
+    while (device->HasReadResults())
+        readBack.Add(device->TakeReadResult());
+    EXPECT_EQ(readBack, CRange(0x0050, 2, data));
+}
+
+TEST_F(DeviceIfQjBusTest, FaultsAreRetriedUntilTheReadSucceeds)
+{
+    auto device = Connect();
+    for (const MeterFault fault :
+         {MeterFault::Silence, MeterFault::BadCrc, MeterFault::ShortAnswer, MeterFault::GarbageBefore,
+          MeterFault::Busy, MeterFault::WrongAddress, MeterFault::SplitWithGaps}) {
+        m_meter->Faults().Inject(fault, 2);
+        const CRange result = ReadThrough(*device, 0x0006, 4);
+        EXPECT_EQ(result.GetData(0x0006, 4), m_meter->Memory().ReadAt(0x0006, 4)) << static_cast<int>(fault);
+        EXPECT_EQ(device->GetState(), CDeviceIfAny::kStatusReady) << static_cast<int>(fault);
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DeviceIfQjBusTest, AMeterThatAnswersTheAddressWithAnythingButDFGetsNoFrame)
+{
+    // Another meter's address: nothing answers the handshake, so no command frame follows.
+    CDeviceIfQjBus device(kAddress - 1, kPort);
+    EXPECT_EQ(device.GetState(), CDeviceIfAny::kStatusFailed);
+    EXPECT_TRUE(Errors().empty());
+    for (const auto& burst : m_bus->GetSentBursts())
+        EXPECT_EQ(burst, Bytes({kAddress - 1}));
+}
+
+TEST_F(DeviceIfQjBusTest, NoTypeCodeWithinElevenRequestsLosesTheConnection)
+{
+    CDeviceIfQjBus device(kAddress, kPort);
+    m_meter->Faults().Inject(MeterFault::Silence, 11);
+    Identify(device);
+    EXPECT_EQ(device.GetState(), CDeviceIfAny::kStatusFailed);
+    EXPECT_EQ(Errors(), std::vector<int>{LinkErrorCode::kConnectionLost});
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+// CMeterMemory: the RAM and EEPROM of a simulated meter, 64 KiB each. Its first contents come from
+// the device database: the memory map the link would build for the meter's model tells where its
+// identity and measured values live, and those variables get the model's values.
+#pragma once
+
+#include "MeterModel.h"
+#include "Range.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class CDeviceDb;
+class CDeviceMmAny;
+
+class CMeterMemory
+{
+public:
+    static constexpr uint32_t kSize = 0x10000;
+    // The values a fresh simulated meter measures.
+    static constexpr int32_t kCo2Ppm = 415;
+    static constexpr int32_t kTemperatureHundredths = 2150;
+
+    CMeterMemory();
+    // The image of the model's meter, built from the database; throws CLinkError when the database
+    // does not describe the model.
+    CMeterMemory(const CDeviceDb& database, const CMeterModel& model);
+
+    // false when the block leaves the memory or the kind is neither RAM (0) nor EEPROM (1).
+    bool Read(uint32_t kind, uint32_t offset, uint32_t length, std::vector<BYTE>& bytes) const;
+    bool Write(uint32_t kind, uint32_t offset, const std::vector<BYTE>& bytes);
+
+    // The bytes of a link address (kind in the top byte); empty when out of range.
+    std::vector<BYTE> ReadAt(uint32_t address, uint32_t length) const;
+    void WriteAt(uint32_t address, const std::vector<BYTE>& bytes);
+
+    // The address and length of a variable of the meter's map; an empty range when it has none.
+    const CRange& MeterIdRange() const { return m_meterIdRange; }
+    // Puts a new id into the meter's MeterId variable.
+    void SetMeterId(uint32_t id);
+
+private:
+    // Writes value most significant byte first into the variable's block, when the map has it.
+    void SetVariable(const CDeviceMmAny& map, const wchar_t* name, uint32_t value);
+
+    std::array<BYTE, kSize> m_ram{};
+    std::array<BYTE, kSize> m_eeprom{};
+    CRange m_meterIdRange;
+};

@@ -1,0 +1,26 @@
+// CQjBusMeter: a simulated meter on QJ-Bus. It acknowledges its address byte with 0xDF, then takes
+// one command frame with its 8-bit sum: part number, type code, write enable, and memory reads and
+// writes carried with a length header and a CRC-16 inside the frame. Answers start with the status
+// byte 0x06 and end with the sum; a busy meter answers 0x15 alone.
+#pragma once
+
+#include "SimMeter.h"
+
+class CQjBusMeter : public CSimMeter, public CSerialMeter
+{
+public:
+    static constexpr BYTE kAcknowledge = 0xDF;
+    static constexpr BYTE kStatusOk = 0x06;
+    static constexpr BYTE kStatusBusy = 0x15;
+
+    CQjBusMeter(const CMeterModel& model, CMeterMemory memory, int address);
+
+    CTimedAnswer OnBurst(const std::vector<BYTE>& burst, uint32_t nowMs) override;
+
+private:
+    // The answer between status byte and sum; false when the frame is not understood.
+    bool AnswerFrame(const std::vector<BYTE>& frame, std::vector<BYTE>& answer, bool& withSum);
+    bool AnswerMemory(const std::vector<BYTE>& frame, std::vector<BYTE>& answer);
+
+    bool m_addressed = false;
+};

@@ -1,0 +1,64 @@
+#include "SimMeter.h"
+
+namespace {
+
+constexpr BYTE kGarbage[] = {0xFF, 0x00, 0x5A};
+constexpr size_t kShortenBy = 3;
+
+} // namespace
+
+CSimMeter::CSimMeter(const CMeterModel& model, CMeterMemory memory, int address)
+    : m_model(model), m_memory(std::move(memory)), m_address(address)
+{
+}
+
+MeterFault CSimMeter::TakeFault()
+{
+    const MeterFault fault = m_faults.TakeForAnswer();
+    if (fault == MeterFault::ChangedMeterId)
+        m_memory.SetMeterId(m_model.serialNumber ^ 0x00FF0000u);
+    return fault;
+}
+
+void CSimMeter::EnableWrite()
+{
+    m_writeEnabled = true;
+    ++m_writeEnableCount;
+}
+
+void CSimMeter::TakeWrite(uint32_t kind, uint32_t offset, const std::vector<BYTE>& bytes)
+{
+    const bool enabled = m_writeEnabled;
+    m_writeEnabled = false;
+    if (m_model.needsWriteEnable && !enabled)
+        return;
+    if (m_memory.Write(kind, offset, bytes))
+        m_writeLog.push_back({(kind << 24) | offset, bytes});
+}
+
+CTimedAnswer CSimMeter::Disturb(std::vector<BYTE> frame, MeterFault fault)
+{
+    CTimedAnswer answer;
+    switch (fault) {
+    case MeterFault::Silence:
+        return answer;
+    case MeterFault::BadCrc:
+        if (!frame.empty())
+            frame.back() ^= 0x5A;
+        break;
+    case MeterFault::ShortAnswer:
+        frame.resize(frame.size() > kShortenBy ? frame.size() - kShortenBy : 1);
+        break;
+    case MeterFault::GarbageBefore:
+        frame.insert(frame.begin(), std::begin(kGarbage), std::end(kGarbage));
+        break;
+    case MeterFault::SplitWithGaps:
+        answer.gapAfter = frame.size() / 2;
+        answer.gapMs = kSplitGapMs;
+        break;
+    default:
+        break;
+    }
+    answer.bytes = std::move(frame);
+    return answer;
+}
