@@ -1,0 +1,100 @@
+// End-to-end over a socat pty pair mapped to two COM ports (pty_e2e.sh sets it up): the link's real
+// serial code on one port, metersim.exe serving a simulated meter on the other. Identifies the
+// meter, reads and writes its memory through the transaction step, on the system clock.
+#include "../../sensorlink/database/DbTestSupport.h"
+
+#include "SensorFunctions.h"
+#include "database/DeviceDb.h"
+#include "protocols/DeviceIfModBus.h"
+#include "protocols/DeviceIfQjBus.h"
+#include "protocols/LinkClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr uint32_t kEeprom = 0x01000000;
+
+int PortFromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : 0;
+}
+
+class PtyEndToEnd : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        InitExpressionFunctions();
+        static const bool loaded = !TheDeviceDb().ReadDeviceDbBytes(dbtest::ReadSampleDb());
+        ASSERT_TRUE(loaded);
+    }
+    void SetUp() override
+    {
+        m_port = PortFromEnvironment("ZEM8_PTY_PORT");
+        if (m_port <= 0)
+            GTEST_SKIP() << "run through pty_e2e.sh";
+    }
+    static void Run(CDeviceIfAny& device, int steps = 200)
+    {
+        for (int i = 0; i < steps; ++i) {
+            const int32_t wait = device.Cyclic();
+            if (device.GetState() == CDeviceIfAny::kStatusFailed ||
+                (device.GetState() != CDeviceIfAny::kStatusUnidentified && wait == CDeviceIfAny::kWaitIdle))
+                return;
+            if (wait > 0)
+                TheLinkClock().Sleep(static_cast<uint32_t>(wait));
+        }
+    }
+    // Writes two bytes, reads them back through the step, and checks what came back.
+    static void WriteAndReadBack(CDeviceIfAny& device, uint32_t address)
+    {
+        const BYTE data[] = {0x5A, 0xC3};
+        device.QueueWrite(CRange(address, 2, data));
+        Run(device);
+        CRange readBack;
+        while (device.HasReadResults())
+            readBack.Add(device.TakeReadResult());
+        EXPECT_EQ(readBack, CRange(address, 2, data));
+    }
+
+    int m_port = 0;
+};
+
+TEST_F(PtyEndToEnd, ModbusMeterIdentifiesReadsAndWrites)
+{
+    if (std::getenv("ZEM8_PTY_BUS") != std::string("modbus"))
+        GTEST_SKIP();
+    CDeviceIfModBus device(1, m_port, 19200, NOPARITY, 0);
+    ASSERT_FALSE(device.IsClosed());
+    Run(device);
+    ASSERT_EQ(device.GetState(), CDeviceIfAny::kStatusReady);
+    EXPECT_EQ(device.GetProductCode(), CString(L"QV210"));
+    device.QueueRead(CRange(0x0000, 0x30));
+    Run(device);
+    CRange read;
+    while (device.HasReadResults())
+        read.Add(device.TakeReadResult());
+    EXPECT_TRUE(read.ContainsBlock(0x0000, 0x30));
+    WriteAndReadBack(device, kEeprom | 0x0030);
+}
+
+TEST_F(PtyEndToEnd, QjBusMeterIdentifiesReadsAndWrites)
+{
+    if (std::getenv("ZEM8_PTY_BUS") != std::string("qjbus"))
+        GTEST_SKIP();
+    CDeviceIfQjBus device(254, m_port);
+    ASSERT_FALSE(device.IsClosed());
+    Run(device);
+    ASSERT_EQ(device.GetState(), CDeviceIfAny::kStatusReady);
+    EXPECT_EQ(device.GetTypeCode(), 7u);
+    const CRange read = device.Read(CRange(kEeprom, 64));
+    EXPECT_TRUE(read.ContainsBlock(kEeprom, 64));
+    WriteAndReadBack(device, 0x0050);
+}
+
+} // namespace
