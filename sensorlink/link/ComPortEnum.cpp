@@ -13,7 +13,8 @@ constexpr int kLastProbedPort = 255;
 constexpr DWORD kRegistryBufferBytes = 512;
 
 // The device-interface class of COM ports.
-const GUID kComPortInterfaceClass = {0x86E0D1E0, 0x8089, 0x11D0, {0x9C, 0xE4, 0x08, 0x00, 0x3E, 0x30, 0x1F, 0x73}};
+const GUID kComPortInterfaceClass = {
+    0x86E0D1E0, 0x8089, 0x11D0, {0x9C, 0xE4, 0x08, 0x00, 0x3E, 0x30, 0x1F, 0x73}};
 
 using OpenDevRegKeyFn = HKEY(WINAPI*)(HDEVINFO, PSP_DEVINFO_DATA, DWORD, DWORD, DWORD, REGSAM);
 using GetClassDevsFn = HDEVINFO(WINAPI*)(const GUID*, PCWSTR, HWND, DWORD);
@@ -45,7 +46,8 @@ public:
             GetProcAddress(m_module, "SetupDiGetDeviceRegistryPropertyW"));
         destroyInfoList =
             reinterpret_cast<DestroyInfoListFn>(GetProcAddress(m_module, "SetupDiDestroyDeviceInfoList"));
-        enumDeviceInfo = reinterpret_cast<EnumDeviceInfoFn>(GetProcAddress(m_module, "SetupDiEnumDeviceInfo"));
+        enumDeviceInfo =
+            reinterpret_cast<EnumDeviceInfoFn>(GetProcAddress(m_module, "SetupDiEnumDeviceInfo"));
         if (openDevRegKey && getClassDevs && getRegistryProperty && destroyInfoList && enumDeviceInfo)
             return true;
         SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
@@ -120,8 +122,8 @@ bool EnumComPortsSetupApi(std::vector<int>& ports, std::vector<CString>& descrip
     CSetupApi api;
     if (!api.Resolve())
         return false;
-    const HDEVINFO set = api.getClassDevs(&kComPortInterfaceClass, nullptr, nullptr,
-                                          DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
+    const HDEVINFO set =
+        api.getClassDevs(&kComPortInterfaceClass, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
     if (set == INVALID_HANDLE_VALUE)
         return false;
     SP_DEVINFO_DATA device = {};

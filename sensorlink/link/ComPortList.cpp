@@ -58,7 +58,8 @@ int CComPortList::ResolvePort(int configuredPort) const
 {
     for (INT_PTR i = 0; i < m_ports.GetSize(); ++i) {
         const device_ComPort& entry = m_ports[i];
-        if (configuredPort == kCablePort ? entry.IsCable() : configuredPort > 0 && entry.GetPort() == configuredPort)
+        if (configuredPort == kCablePort ? entry.IsCable()
+                                         : configuredPort > 0 && entry.GetPort() == configuredPort)
             return entry.GetPort();
     }
     return kNoPort;

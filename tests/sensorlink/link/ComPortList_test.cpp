@@ -19,14 +19,15 @@ TEST(ComPortEnum, PortNames)
         const wchar_t* name;
         int port; // 0: skipped
     } rows[] = {
-        {L"COM3", 3}, {L"com12", 12}, {L"CoM255", 255}, {L"PRN", 0},   {L"COM", 0},
-        {L"COMx1", 0}, {L"COM1:", 0},  {L"LPT1", 0},     {L"", 0},      {L"COM 1", 0},
+        {L"COM3", 3},  {L"com12", 12}, {L"CoM255", 255}, {L"PRN", 0}, {L"COM", 0},
+        {L"COMx1", 0}, {L"COM1:", 0},  {L"LPT1", 0},     {L"", 0},    {L"COM 1", 0},
     };
     for (const auto& row : rows) {
         int port = 0;
         EXPECT_EQ(ParseComPortName(row.name, port), row.port != 0) << TextToAnsi(row.name);
-        if (row.port != 0)
+        if (row.port != 0) {
             EXPECT_EQ(port, row.port) << TextToAnsi(row.name);
+        }
     }
     EXPECT_TRUE(IsDecimalText(L"12:30", true));
     EXPECT_FALSE(IsDecimalText(L"12:30", false));
@@ -75,7 +76,12 @@ TEST(ComPortList, RebuildFromTheBestSource)
         std::vector<int> probePorts;
         std::vector<CString> expected;
     } rows[] = {
-        {"set-up API", true, {3, 1, 5}, {L"USB Serial", L"Port"}, {9}, {L"COM3 - USB Serial", L"COM1 - Port"}},
+        {"set-up API",
+         true,
+         {3, 1, 5},
+         {L"USB Serial", L"Port"},
+         {9},
+         {L"COM3 - USB Serial", L"COM1 - Port"}},
         {"set-up API without descriptions", true, {3}, {}, {9, 2}, {L"COM2", L"COM9"}},
         {"set-up API failed", false, {3}, {L"x"}, {7, 4}, {L"COM4", L"COM7"}},
         {"nothing at all",
@@ -117,7 +123,8 @@ TEST(ComPortList, CableMarkAndPortTexts)
     {
         int port;
         const wchar_t* text;
-    } rows[] = {{-1, L"Quorvane cable"}, {3, L"COM3"}, {12, L"COM12"}, {44, L"COM44"}, {0, L"Invalid"}, {-5, L"Invalid"}};
+    } rows[] = {{-1, L"Quorvane cable"}, {3, L"COM3"},    {12, L"COM12"},
+                {44, L"COM44"},          {0, L"Invalid"}, {-5, L"Invalid"}};
     for (const auto& row : rows)
         EXPECT_EQ(list.GetPortText(row.port), CString(row.text)) << "port " << row.port;
 }
@@ -127,8 +134,9 @@ TEST(ComPortEnum, SystemEnumerationsAnswer)
 {
     std::vector<int> ports;
     std::vector<CString> descriptions;
-    if (EnumComPortsSetupApi(ports, descriptions))
+    if (EnumComPortsSetupApi(ports, descriptions)) {
         EXPECT_EQ(ports.size(), descriptions.size());
+    }
     std::vector<int> probed;
     EXPECT_TRUE(EnumComPortsProbe(probed));
     EXPECT_TRUE(std::is_sorted(probed.begin(), probed.end()));

@@ -1,0 +1,496 @@
+// CComWorker. Sections: the pass, the search (idle, interface, address, open), identification and
+// initial read, connection set-up, connected, helpers.
+#include "link/ComWorker.h"
+
+#include "LinkError.h"
+#include "LinkUtil.h"
+#include "ShowMessageBox.h"
+#include "link/Link.h"
+#include "protocols/DeviceIfModBusVQBase.h"
+#include "protocols/LinkClock.h"
+
+namespace {
+
+struct InterfaceRow
+{
+    const wchar_t* name;
+    uint32_t defaultAddress;
+    uint32_t firstAddress;
+    uint32_t lastAddress;
+    bool usesComPort;
+};
+
+// Indexed by the interface bit's position; positions above 2 use the last row.
+const InterfaceRow kInterfaces[] = {
+    {L"I2C", 127, 0, 127, false},
+    {L"ModBus", 254, 1, 254, true},
+    {L"QJ-Bus", 254, 224, 254, true},
+};
+
+constexpr int32_t kInterfaceModBus = 2;
+
+const wchar_t* const kMeterIdName = L"MeterId";
+const wchar_t* const kPollRateName = L"PollRate";
+const wchar_t* const kSyncroName = L"Syncro";
+const wchar_t* const kOnConnectName = L"OnConnect";
+const wchar_t* const kWarningCaption = L"Warning";
+const wchar_t* const kSensorPeriodWarning =
+    L"The measurement period is out of range for given sensor type!\nPlease correct measurement period in "
+    L"the "
+    L"connection configuration.\nFor  given session will be used minimum allowed measurement period.";
+const wchar_t* const kOwnPeriodWarning =
+    L"The measurement period is out of supported range!\nPlease correct measurement period in the connection "
+    L"configuration.\nFor  given session will be used default measurement period.";
+
+const InterfaceRow& RowOf(uint32_t bit)
+{
+    const uint32_t index = BitIndex(bit);
+    return kInterfaces[index < 3 ? index : 2];
+}
+
+} // namespace
+
+// ---- The pass ----
+
+bool CComWorker::RunPass()
+{
+    if (!TakeCommand())
+        return false;
+    uint32_t sleep = 0;
+    switch (m_link.m_state) {
+    case _IDLE:
+        sleep = StepIdle();
+        break;
+    case _NEXT_INTERFACE:
+        sleep = StepNextInterface();
+        break;
+    case _NEXT_ADDRESS:
+        sleep = StepNextAddress();
+        break;
+    case _TRY_CONNECT:
+        sleep = StepTryConnect();
+        break;
+    case _WAIT_CONNECT:
+        sleep = StepWaitConnect();
+        break;
+    case _INITIAL_READ:
+        sleep = StepInitialRead();
+        break;
+    case _CONNECTED:
+        sleep = StepConnected();
+        break;
+    default:
+        throw CLinkError("Unknown wt com state");
+    }
+    if (sleep != 0)
+        TheLinkClock().Sleep(sleep);
+    return true;
+}
+
+bool CComWorker::TakeCommand()
+{
+    bool refresh = false;
+    {
+        CSingleLock lock(&m_link.m_linkLock, TRUE);
+        refresh = m_link.m_refreshRequest && m_link.m_state == _CONNECTED;
+        m_link.m_refreshRequest = false;
+        const int command = m_link.m_command;
+        if (command == CLink::kCommandExit)
+            return false;
+        if (command == CLink::kCommandDisconnect) {
+            m_abort = true;
+            m_connectPending = false;
+            m_link.m_connectRequest = false;
+        } else if (command == CLink::kCommandConnect) {
+            m_interfacesLeft = m_link.m_connectMask;
+            m_addressMode = static_cast<int32_t>(m_link.m_connectAddressMode);
+            m_address = m_link.m_connectAddress;
+            m_option = m_link.m_connectOption;
+            m_port = m_link.m_ports.ResolvePort(m_link.m_comPort);
+            m_abort = true;
+            m_connectPending = true;
+        }
+        m_link.m_command = CLink::kCommandNone;
+    }
+    if (refresh)
+        m_link.PostMeterState(kEventRefresh);
+    return true;
+}
+
+void CComWorker::Cleanup()
+{
+    m_device.reset();
+    CSingleLock lock(&m_link.m_linkLock, TRUE);
+    m_link.m_map.reset();
+}
+
+// ---- The search ----
+
+uint32_t CComWorker::StepIdle()
+{
+    m_poll.Reset();
+    m_abort = false;
+    if (!m_connectPending)
+        return 2 * kPassSleepMs;
+    m_connectPending = false;
+    CSingleLock lock(&m_link.m_linkLock, TRUE);
+    m_link.m_state = _NEXT_INTERFACE;
+    m_link.m_connectRequest = false;
+    return kPassSleepMs;
+}
+
+uint32_t CComWorker::AbortToIdle()
+{
+    m_abort = false;
+    SetState(_IDLE);
+    return kPassSleepMs;
+}
+
+uint32_t CComWorker::StepNextInterface()
+{
+    if (m_abort)
+        return AbortToIdle();
+    if (m_interfacesLeft != 0) {
+        const uint32_t bit = LowestSetBit(m_interfacesLeft);
+        m_interfacesLeft &= ~bit;
+        m_interfaceBit = static_cast<int32_t>(bit);
+        const InterfaceRow& row = RowOf(bit);
+        switch (m_addressMode) {
+        case 1:
+            m_currentAddress = row.firstAddress;
+            m_lastAddress = row.lastAddress;
+            break;
+        case 2:
+            m_currentAddress = static_cast<uint32_t>(m_address);
+            m_lastAddress = row.lastAddress;
+            break;
+        case 3:
+            m_currentAddress = static_cast<uint32_t>(m_address);
+            m_lastAddress = static_cast<uint32_t>(m_address);
+            break;
+        default:
+            m_currentAddress = row.defaultAddress;
+            m_lastAddress = row.defaultAddress;
+            break;
+        }
+        SetState(_TRY_CONNECT);
+        return kPassSleepMs;
+    }
+    SetState(_IDLE);
+    m_link.m_status.SetError(kComErrorNoMeter);
+    if (m_link.m_status.HasUnknownDeviceTexts())
+        m_link.PostMeterState(kEventUnknownMeter);
+    return kPassSleepMs;
+}
+
+uint32_t CComWorker::StepNextAddress()
+{
+    if (m_abort)
+        return AbortToIdle();
+    if (m_currentAddress < m_lastAddress) {
+        m_currentAddress = m_currentAddress + 1;
+        SetState(_TRY_CONNECT);
+    } else {
+        SetState(_NEXT_INTERFACE);
+    }
+    return kPassSleepMs;
+}
+
+uint32_t CComWorker::StepTryConnect()
+{
+    if (m_abort)
+        return AbortToIdle();
+    const int32_t bit = m_interfaceBit;
+    if (bit != 1 && bit != 2 && bit != 4)
+        throw CLinkError("Invalid interface mask detected in _TRY_CONNECT");
+    if (RowOf(static_cast<uint32_t>(bit)).usesComPort && m_port <= 0) {
+        m_link.m_status.SetError(kComErrorHardwareMissing);
+        SetState(_NEXT_INTERFACE);
+        return kPassSleepMs;
+    }
+    CDeviceRequest request;
+    request.interfaceBit = bit;
+    request.address = static_cast<int32_t>(m_currentAddress.load());
+    request.port = m_port;
+    request.option = m_option;
+    if (bit == kInterfaceModBus) {
+        CSingleLock lock(&m_link.m_linkLock, TRUE);
+        m_baudRate = m_link.m_baudRate;
+        m_parity = m_link.m_parity;
+    }
+    request.baudRate = m_baudRate;
+    request.parity = m_parity;
+    m_device = m_link.m_deviceFactory(request);
+    if (!m_device || m_device->IsClosed()) {
+        m_link.m_status.SetError(kComErrorOpeningHardware);
+        m_device.reset();
+        SetState(_NEXT_INTERFACE);
+        return kPassSleepMs;
+    }
+    SetState(_WAIT_CONNECT);
+    return kPassSleepMs;
+}
+
+// ---- Identification and initial read ----
+
+int32_t CComWorker::StepDevice()
+{
+    if (!m_abort)
+        return m_device->Cyclic();
+    m_device->SetFailed();
+    return CDeviceIfAny::kWaitIdle;
+}
+
+uint32_t CComWorker::StepWaitConnect()
+{
+    if (!m_device)
+        throw CLinkError("Device pointer NULL in _WAIT_CONNECT");
+    const int32_t wait = StepDevice();
+    const int32_t state = m_device->GetState();
+    if (state == CDeviceIfAny::kStatusReady || state == CDeviceIfAny::kStatusRetrying) {
+        CRange initialRead;
+        {
+            CSingleLock lock(&m_link.m_linkLock, TRUE);
+            m_link.m_state = _INITIAL_READ;
+            m_link.m_map = m_device->TakeMap();
+            if (m_link.m_map)
+                initialRead = m_link.m_map->GetInitialReadRange();
+        }
+        m_device->QueueRead(initialRead);
+        return 0;
+    }
+    if (state == CDeviceIfAny::kStatusFailed) {
+        m_device.reset();
+        SetState(_NEXT_ADDRESS);
+        return 0;
+    }
+    return SleepForWait(wait);
+}
+
+uint32_t CComWorker::StepInitialRead()
+{
+    if (!m_device)
+        throw CLinkError("Device pointer NULL in _INITIAL_READ");
+    {
+        CSingleLock lock(&m_link.m_linkLock, TRUE);
+        if (!m_link.m_map)
+            throw CLinkError("Map pointer NULL in _INITIAL_READ");
+    }
+    const int32_t wait = StepDevice();
+    const int32_t state = m_device->GetState();
+    if (state == CDeviceIfAny::kStatusReady) {
+        {
+            CSingleLock lock(&m_link.m_linkLock, TRUE);
+            CollectResults(*m_link.m_map);
+        }
+        if (!SetUpConnection())
+            AbandonMeter();
+        return 0;
+    }
+    if (state == CDeviceIfAny::kStatusFailed) {
+        AbandonMeter();
+        return 0;
+    }
+    return SleepForWait(wait);
+}
+
+void CComWorker::AbandonMeter()
+{
+    m_device.reset();
+    CSingleLock lock(&m_link.m_linkLock, TRUE);
+    m_link.m_map.reset();
+    m_link.m_state = _IDLE;
+}
+
+// ---- Connection set-up ----
+
+bool CComWorker::SetUpConnection()
+{
+    m_poll.StartConnection(TheLinkClock().Now());
+    const auto* lowPower = dynamic_cast<CDeviceIfModBusVQBase*>(m_device.get());
+    const int32_t sensorKind = (m_interfaceBit == kInterfaceModBus && lowPower != nullptr)
+                                   ? lowPower->GetSensorKind()
+                                   : CDeviceIfModBusVQBase::kOrdinarySensor;
+    // A low-power sensor that did not answer the wake-up probe cannot be read; it is never shown
+    // as connected.
+    if (sensorKind == CDeviceIfModBusVQBase::kProbeFailed) {
+        m_link.m_status.SetError(kComErrorDriver);
+        return false;
+    }
+    int32_t mode = CComPoll::kModeNone;
+    uint32_t pollRate = 0;
+    CRange counterRange;
+    uint8_t counter = 0;
+    {
+        CSingleLock lock(&m_link.m_linkLock, TRUE);
+        CDeviceMmAny& map = *m_link.m_map;
+        CMeasData value;
+        if (sensorKind == CDeviceIfModBusVQBase::kLowPowerSensor) {
+            mode = CComPoll::kModeSensorReady;
+        } else if (map.GetDisplayValue(kPollRateName, value)) {
+            mode = CComPoll::kModePeriodic;
+            pollRate = value.GetValueUInt();
+        } else if (map.HasVariable(kSyncroName)) {
+            mode = CComPoll::kModeFollowing;
+            counterRange = map.GetVariableRange(kSyncroName);
+            counter = static_cast<uint8_t>(map.GetVariableInt(kSyncroName) & 0xFF);
+        }
+    }
+    switch (mode) {
+    case CComPoll::kModePeriodic:
+        m_poll.SetPeriodic(std::clamp(pollRate, kMinimumPeriodMs, kMaximumPeriodMs));
+        break;
+    case CComPoll::kModeFollowing:
+        m_poll.SetFollowing(counterRange, counter);
+        break;
+    case CComPoll::kModeSensorReady:
+        if (!SetUpSensorReady())
+            return false;
+        break;
+    default:
+        SetUpOwnPeriod();
+        break;
+    }
+    {
+        CSingleLock lock(&m_link.m_linkLock, TRUE);
+        CDeviceMmAny& map = *m_link.m_map;
+        m_meterId = map.HasVariable(kMeterIdName) ? map.GetVariableInt(kMeterIdName) : 0;
+        // Its get expression may act on the meter's map; the value itself is not wanted.
+        CMeasData onConnect;
+        map.GetDisplayValue(kOnConnectName, onConnect);
+        m_link.m_state = _CONNECTED;
+    }
+    m_link.m_deviceStatus = CDeviceIfAny::kStatusReady;
+    m_link.m_status.SetError(kClearConnectedList);
+    m_link.PostMeterState(kEventConnected);
+    return true;
+}
+
+bool CComWorker::SetUpSensorReady()
+{
+    auto& lowPower = dynamic_cast<CDeviceIfModBusVQBase&>(*m_device);
+    const int32_t ownPeriod = m_link.m_ownMeasPeriod;
+    if (ownPeriod != 0 && !lowPower.SetPeriod(static_cast<uint32_t>(ownPeriod))) {
+        ShowMessageBox(nullptr, kSensorPeriodWarning, kWarningCaption, MB_ICONWARNING | MB_OK);
+        // Without a period the sensor accepts it would never be woken and never polled.
+        if (!lowPower.SetPeriod(lowPower.GetMinPeriod())) {
+            m_link.m_status.SetError(kComErrorDriver);
+            return false;
+        }
+    }
+    if (lowPower.GetPeriod() == 0) {
+        m_link.m_status.SetError(kComErrorDriver);
+        return false;
+    }
+    m_poll.SetSensorReady(lowPower.GetPeriod());
+    return true;
+}
+
+void CComWorker::SetUpOwnPeriod()
+{
+    const int32_t ownPeriod = m_link.m_ownMeasPeriod;
+    uint32_t period = kDefaultPeriodMs;
+    if (ownPeriod >= kMinimumOwnPeriodMs && ownPeriod <= kMaximumOwnPeriodMs)
+        period = static_cast<uint32_t>(ownPeriod);
+    else if (ownPeriod != 0)
+        ShowMessageBox(nullptr, kOwnPeriodWarning, kWarningCaption, MB_ICONWARNING | MB_OK);
+    m_poll.SetPeriodic(period);
+}
+
+// ---- Connected ----
+
+uint32_t CComWorker::StepConnected()
+{
+    if (!m_device)
+        throw CLinkError("Device pointer NULL in _CONNECTED");
+    {
+        CSingleLock lock(&m_link.m_linkLock, TRUE);
+        if (!m_link.m_map)
+            throw CLinkError("Map pointer NULL in _CONNECTED");
+    }
+    int32_t wait = CDeviceIfAny::kWaitIdle;
+    if (m_abort) {
+        m_device->SetFailed();
+    } else {
+        {
+            CSingleLock lock(&m_link.m_linkLock, TRUE);
+            CDeviceMmAny& map = *m_link.m_map;
+            for (CRange write = map.TakePendingWrite(); !write.IsEmpty(); write = map.TakePendingWrite()) {
+                if (write.Intersects(map.GetWriteProtectRange())) {
+                    m_device->SetFailed();
+                    m_link.m_status.SetError(kComErrorWriteProtection);
+                    break;
+                }
+                m_device->QueueWrite(write);
+                m_poll.BringPollForward(TheLinkClock().Now());
+            }
+        }
+        const uint32_t pollWait = m_poll.ComPollCycle(*m_device);
+        const uint32_t deviceWait = static_cast<uint32_t>(m_device->Cyclic());
+        wait = static_cast<int32_t>(std::min(pollWait, deviceWait));
+    }
+    if (m_device->HasReadResults()) {
+        CSingleLock lock(&m_link.m_linkLock, TRUE);
+        CDeviceMmAny& map = *m_link.m_map;
+        CollectResults(map);
+        if (map.GetVariableInt(kMeterIdName) != m_meterId) {
+            m_device->SetFailed();
+            m_link.m_status.SetError(kComErrorIdChanged);
+        }
+    }
+    const int32_t state = m_device->GetState();
+    m_link.m_deviceStatus = state;
+    if (state == CDeviceIfAny::kStatusFailed) {
+        DropDevice();
+        return 0;
+    }
+    return SleepForWait(wait);
+}
+
+bool CComWorker::CollectResults(CDeviceMmAny& map)
+{
+    if (!m_device->HasReadResults())
+        return false;
+    CRange collected;
+    while (m_device->HasReadResults()) {
+        const CRange result = m_device->TakeReadResult();
+        if (m_poll.TakeExtraResult(result))
+            continue;
+        map.GetInitialReadRange().CopyDataFrom(result);
+        CRange blocks = result;
+        blocks.ClearData();
+        collected.Add(blocks);
+    }
+    map.ApplyReadData(collected);
+    return true;
+}
+
+// The connection ends: the object goes, the map stays for the last meter's values.
+void CComWorker::DropDevice()
+{
+    m_device.reset();
+    {
+        CSingleLock lock(&m_link.m_linkLock, TRUE);
+        m_link.m_state = _IDLE;
+        m_link.m_history.clear();
+        m_link.m_sampleTimes.clear();
+    }
+    m_link.PostMeterState(kEventLost);
+}
+
+// ---- Helpers ----
+
+void CComWorker::SetState(int state)
+{
+    CSingleLock lock(&m_link.m_linkLock, TRUE);
+    m_link.m_state = state;
+}
+
+uint32_t CComWorker::SleepForWait(int32_t wait)
+{
+    if (wait == 0)
+        return 0;
+    if (wait > 0 && wait <= static_cast<int32_t>(kPassSleepMs))
+        return static_cast<uint32_t>(wait);
+    return kPassSleepMs;
+}

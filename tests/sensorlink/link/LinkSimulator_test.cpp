@@ -1,0 +1,111 @@
+// The link end to end in process: the worker, the real Modbus interface and the simulated meter of
+// the sample database behind the simulated serial line, all on the fake clock.
+#include "../database/DbTestSupport.h"
+#include "../TestPrinters.h"
+
+#include "FakeClock.h"
+#include "MeterMemory.h"
+#include "MeterModel.h"
+#include "ModbusMeter.h"
+#include "SensorFunctions.h"
+#include "SimSerialBus.h"
+#include "database/DeviceDb.h"
+#include "link/Link.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool PortOne(std::vector<int>& ports, std::vector<CString>& descriptions)
+{
+    ports = {1};
+    descriptions = {L"Simulated meter"};
+    return true;
+}
+
+bool NoProbe(std::vector<int>&)
+{
+    return false;
+}
+
+class LinkSimulatorTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        InitExpressionFunctions();
+        static const bool loaded = !TheDeviceDb().ReadDeviceDbBytes(dbtest::ReadSampleDb());
+        ASSERT_TRUE(loaded);
+    }
+
+    LinkSimulatorTest()
+        : m_clockScope(m_clock), m_meter(*FindMeterModel(L"QV210"), Memory(), 254), m_bus(m_meter, m_clock),
+          m_ports(m_bus), m_previousReport(InstallLinkReport(&m_link.GetStatusReport()))
+    {
+        m_sink = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        m_link.Prepare(m_sink);
+        m_link.SetPortSources({&PortOne, &NoProbe});
+        m_link.ComSetComPort(1);
+        m_link.ComSetBaudRate(19200);
+    }
+    ~LinkSimulatorTest() override
+    {
+        m_link.GetWorker().Cleanup();
+        InstallLinkReport(m_previousReport);
+        DestroyWindow(m_sink);
+    }
+
+    static CMeterMemory Memory() { return CMeterMemory(TheDeviceDb(), *FindMeterModel(L"QV210")); }
+
+    // Runs passes until the event arrives (acknowledging every event); false after the passes.
+    bool RunUntilEvent(WPARAM wanted, int passes = 20000)
+    {
+        for (int i = 0; i < passes; ++i) {
+            MSG message;
+            bool seen = false;
+            while (PeekMessageW(&message, m_sink, kMeterStateMessage, kMeterStateMessage, PM_REMOVE)) {
+                seen = seen || message.wParam == wanted;
+                m_link.ComAckValuesMessage();
+            }
+            if (seen)
+                return true;
+            m_link.GetWorker().RunPass();
+        }
+        return false;
+    }
+    double Value(const wchar_t* name)
+    {
+        CMeasData value;
+        return m_link.ComReadValue(name, value) ? value.m_value : -1;
+    }
+
+    CFakeClock m_clock;
+    CFakeClockScope m_clockScope;
+    CModbusMeter m_meter;
+    CSimSerialBus m_bus;
+    CSimSerialBus::CPortScope m_ports;
+    CLink m_link;
+    CLinkReport* m_previousReport;
+    HWND m_sink = nullptr;
+};
+
+TEST_F(LinkSimulatorTest, ConnectPollWriteAndLoseTheMeter)
+{
+    m_link.ComConnect(2, 0, 0, 0);
+    ASSERT_TRUE(RunUntilEvent(kEventConnected)) << "error " << m_link.ComGetPendingError();
+    EXPECT_EQ(m_link.ComGetLinkState(), 1);
+    EXPECT_GT(Value(L"CO2_Value"), 0);
+    ASSERT_TRUE(RunUntilEvent(kEventNewValues));
+
+    ASSERT_TRUE(m_link.ComWriteValue(L"ABC_Target", 450, 0, 0));
+    const size_t writesBefore = m_meter.GetWriteLog().size();
+    ASSERT_TRUE(RunUntilEvent(kEventNewValues));
+    EXPECT_GT(m_meter.GetWriteLog().size(), writesBefore);
+    EXPECT_EQ(Value(L"ABC_Target"), 450);
+
+    m_meter.Faults().Inject(MeterFault::Silence, 1000);
+    ASSERT_TRUE(RunUntilEvent(kEventLost));
+    EXPECT_EQ(m_link.ComGetPendingError(), 5);
+}
+
+} // namespace
