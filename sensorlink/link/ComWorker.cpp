@@ -317,6 +317,12 @@ bool CComWorker::SetUpConnection()
         m_link.m_status.SetError(kComErrorDriver);
         return false;
     }
+    // A low-power sensor whose map lacks a usable "Syncro" or period limits is never woken, so it
+    // would stay connected without ever being polled.
+    if (sensorKind == CDeviceIfModBusVQBase::kLowPowerSensor && !lowPower->IsLowPower()) {
+        m_link.m_status.SetError(kComErrorDeviceDefinition);
+        return false;
+    }
     int32_t mode = CComPoll::kModeNone;
     uint32_t pollRate = 0;
     CRange counterRange;

@@ -141,6 +141,7 @@ public:
             m_inner.Cyclic();
             CDeviceIfAny::SetMap(m_inner.TakeMap());
             m_sensorKind = m_kind;
+            m_lowPower = m_kind == kLowPowerSensor && m_usable;
             m_minPeriod = 15000;
             m_maxPeriod = 600000;
             m_period = 16000;
@@ -152,6 +153,8 @@ public:
     CRange Read(const CRange& piece) override { return m_inner.Read(piece); }
     bool Write(const CRange& piece) override { return m_inner.Write(piece); }
     void MarkReady() { m_ready = true; }
+    // Without "Syncro" or period limits in its map the sensor cannot be woken.
+    bool m_usable = true;
 
 private:
     CFakeMeterDevice m_inner;
@@ -166,6 +169,7 @@ protected:
         m_previousOpener = InstallSerialLineOpener([](int) { return std::unique_ptr<CSerialLine>(); });
         harness.link.SetDeviceFactory([this](const CDeviceRequest& request) -> std::unique_ptr<CDeviceIfAny> {
             auto device = std::make_unique<CFakeLowPowerDevice>(request.address, harness.meter, kind);
+            device->m_usable = usable;
             this->device = device.get();
             return device;
         });
@@ -174,6 +178,7 @@ protected:
 
     CLinkHarness harness;
     int32_t kind = CDeviceIfModBusVQBase::kLowPowerSensor;
+    bool usable = true;
     CFakeLowPowerDevice* device = nullptr;
 
 private:
@@ -203,16 +208,30 @@ TEST_F(LowPowerTest, RefusedPeriodFallsBackToTheMinimum)
     EXPECT_EQ(harness.link.GetWorker().GetPoll().GetPeriod(), 15000u);
 }
 
-// A sensor that did not answer its wake-up probe cannot be read: it is never shown as connected.
-TEST_F(LowPowerTest, SensorWithoutWakeUpIsNotConnected)
+// A sensor that did not answer its wake-up probe, or whose map gives no way to wake it, cannot be
+// read: it is never shown as connected.
+TEST_F(LowPowerTest, SensorThatCannotBeWokenIsNotConnected)
 {
-    kind = CDeviceIfModBusVQBase::kProbeFailed;
-    harness.link.ComConnect(2, 0, 0, 0);
-    harness.RunFor(2000);
-    EXPECT_TRUE(harness.TakeEvents().empty());
-    EXPECT_EQ(harness.link.ComGetLinkState(), 4);
-    EXPECT_EQ(harness.link.ComGetPendingError(), 1);
-    EXPECT_FALSE(harness.link.ComHasVariable(L"CO2"));
+    struct Row
+    {
+        const char* name;
+        int32_t kind;
+        bool usable;
+        int error;
+    } rows[] = {
+        {"no answer to the wake-up probe", CDeviceIfModBusVQBase::kProbeFailed, true, 1},
+        {"no Syncro or period limits", CDeviceIfModBusVQBase::kLowPowerSensor, false, 11},
+    };
+    for (const Row& row : rows) {
+        kind = row.kind;
+        usable = row.usable;
+        harness.link.ComConnect(2, 0, 0, 0);
+        harness.RunFor(2000);
+        EXPECT_TRUE(harness.TakeEvents().empty()) << row.name;
+        EXPECT_EQ(harness.link.ComGetLinkState(), 4) << row.name;
+        EXPECT_EQ(harness.link.ComGetPendingError(), row.error) << row.name;
+        EXPECT_FALSE(harness.link.ComHasVariable(L"CO2")) << row.name;
+    }
 }
 
 } // namespace
