@@ -435,7 +435,8 @@ uint32_t CComWorker::StepConnected()
         const uint32_t deviceWait = static_cast<uint32_t>(m_device->Cyclic());
         wait = static_cast<int32_t>(std::min(pollWait, deviceWait));
     }
-    if (m_device->HasReadResults()) {
+    // An aborted connection goes straight to its end: its results are not wanted.
+    if (!m_abort && m_device->HasReadResults()) {
         CSingleLock lock(&m_link.m_linkLock, TRUE);
         CDeviceMmAny& map = *m_link.m_map;
         CollectResults(map);
