@@ -3,7 +3,9 @@ add_library(zem8_options INTERFACE)
 target_compile_definitions(zem8_options INTERFACE UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601
     _WIN32_IE=0x0800 NOMINMAX)
 target_compile_options(zem8_options INTERFACE -Wall -Wextra -Wno-unused-parameter
-    -Wno-missing-field-initializers -Wno-cast-function-type)
+    -Wno-missing-field-initializers -Wno-cast-function-type
+    # A class object passed through "..." (a CString to a printf-style call) is never what the callee reads.
+    -Werror=conditionally-supported)
 target_link_options(zem8_options INTERFACE -static -static-libgcc -static-libstdc++)
 
 # zem8_add_test(NAME SOURCES... LIBS ...): one test executable and one ctest entry run under Wine.

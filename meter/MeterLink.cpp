@@ -1,34 +1,57 @@
 #include "MeterLink.h"
 
-#include <limits>
+#include "link/ComApi.h"
 
 namespace {
 
-// The link as it answers before any meter has been identified: no memory map, not connected.
-class CUnconnectedLink : public CMeterLink
+// The connection worker's link: each call is one locked link operation.
+class CComMeterLink : public CMeterLink
 {
 public:
-    bool ReadValue(const CString&, CMeasData& value) override
+    bool ReadValue(const CString& name, CMeasData& value) override { return ComReadValue(name, value); }
+    void GetDisplayValuesByProp(std::vector<CMeasData>& values, const CString& prop) override
     {
-        value = CMeasData();
-        return false;
+        ComGetDisplayValuesByProp(values, prop);
     }
-    void GetDisplayValuesByProp(std::vector<CMeasData>& values, const CString&) override { values.clear(); }
-    bool WriteValue(const CString&, double, double, double) override { return false; }
-    bool WriteVariableInt(const CString&, int32_t) override { return false; }
-    int32_t ReadVariableInt(const CString&) override { return 0; }
-    CString ReadVariableText(const CString&) override { return CString(); }
-    bool GetVariableWritable(const CString&, BYTE& writable) override
+    bool WriteValue(const CString& name, double x, double y, double z) override
     {
-        writable = 0;
-        return false;
+        return ComWriteValue(name, x, y, z);
     }
-    int GetConnectionInfo() override { return 0; }
-    void RequestRefresh() override {}
+    bool WriteVariableInt(const CString& name, int32_t value) override { return ComWriteVariableInt(name, value); }
+    int32_t ReadVariableInt(const CString& name) override { return ComReadVariableInt(name); }
+    CString ReadVariableText(const CString& name) override { return ComReadVariableText(name); }
+    bool GetVariableWritable(const CString& name, BYTE& writable) override
+    {
+        return ComGetVariableWritable(name, writable);
+    }
+    int GetConnectionInfo() override { return ComGetConnectionInfo(nullptr); }
+    void RequestRefresh() override { ComRequestRefresh(); }
+
+    int GetSyncState() override
+    {
+        ComConnectionInfo info;
+        ComGetConnectionInfo(&info);
+        return info.syncState;
+    }
+    void TakeValueHistory(std::map<CString, std::vector<float>>& history,
+                          std::vector<uint32_t>& sampleTimes) override
+    {
+        ComTakeValueHistory(history, sampleTimes);
+    }
+    void GetDisplayValues(std::vector<CMeasData>& values) override { ComGetDisplayValues(values); }
+
+    bool HasVariable(const CString& name) override { return ComHasVariable(name); }
+    bool IsIntegerVariable(const CString& name) override { return ComIsIntegerVariable(name); }
+    std::vector<BYTE> ReadVariableBytes(const CString& name) override { return ComReadVariableBytes(name); }
+
+    void RequestExtraRead(const CRange& request) override { ComRequestExtraRead(request); }
+    bool IsExtraReadComplete() override { return ComIsExtraReadComplete(); }
+    bool IsExtraReadIdle() override { return ComIsExtraReadIdle(); }
+    CRange TakeExtraReadData() override { return ComTakeExtraReadData(); }
 };
 
-CUnconnectedLink g_unconnectedLink;
-CMeterLink* g_link = &g_unconnectedLink;
+CComMeterLink g_comLink;
+CMeterLink* g_link = &g_comLink;
 
 } // namespace
 
@@ -40,6 +63,6 @@ CMeterLink& GetMeterLink()
 CMeterLink* SetMeterLink(CMeterLink* link)
 {
     CMeterLink* previous = g_link;
-    g_link = link != nullptr ? link : &g_unconnectedLink;
+    g_link = link != nullptr ? link : &g_comLink;
     return previous;
 }
