@@ -5,7 +5,6 @@
 #include "LinkUtil.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -65,16 +64,7 @@ bool CDeviceMmAny::GetDisplayValue(const CString& name, CMeasData& value)
 {
     const auto found = m_displayValues.find(name);
     if (found == m_displayValues.end()) {
-        value.m_name.Empty();
-        value.m_format.Empty();
-        value.m_unit.Empty();
-        value.m_value = std::numeric_limits<double>::quiet_NaN();
-        value.m_display = 0;
-        value.m_noGraph = 0;
-        value.m_noval = 0;
-        value.m_settable = 0;
-        value.m_getExpression = nullptr;
-        value.m_setExpression = nullptr;
+        value.ClearReadResult();
         return false;
     }
     CEvaluationScope scope(this);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
 double CMeasData::GetValue() const
 {
@@ -74,4 +75,18 @@ const CString& CMeasData::GetShownName() const
 CString CMeasData::GetLabelWithUnit() const
 {
     return FormatString(L"%s [%s]", GetShownName().GetString(), m_unit.GetString());
+}
+
+void CMeasData::ClearReadResult()
+{
+    m_name.Empty();
+    m_format.Empty();
+    m_unit.Empty();
+    m_value = std::numeric_limits<double>::quiet_NaN();
+    m_display = 0;
+    m_noGraph = 0;
+    m_noval = 0;
+    m_settable = 0;
+    m_getExpression = nullptr;
+    m_setExpression = nullptr;
 }

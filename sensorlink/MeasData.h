@@ -30,6 +30,9 @@ public:
 
     // A copy for a caller: the evaluated value in m_value and no expression references.
     CMeasData MakeEvaluatedCopy() const;
+    // The answer to a read of a name the map does not hold: texts, flags and expressions cleared,
+    // the value NaN; colour and limits stay as they were.
+    void ClearReadResult();
 
     // The short name when there is one, else the name.
     const CString& GetShownName() const;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 
 namespace {
 
@@ -287,16 +286,7 @@ bool CLink::ComReadValue(const CString& name, CMeasData& value)
     CSingleLock lock(&m_linkLock, TRUE);
     if (m_map)
         return m_map->GetDisplayValue(name, value);
-    value.m_name.Empty();
-    value.m_format.Empty();
-    value.m_unit.Empty();
-    value.m_value = std::numeric_limits<double>::quiet_NaN();
-    value.m_display = 0;
-    value.m_noGraph = 0;
-    value.m_noval = 0;
-    value.m_settable = 0;
-    value.m_getExpression = nullptr;
-    value.m_setExpression = nullptr;
+    value.ClearReadResult();
     return false;
 }
 
