@@ -8,7 +8,7 @@
 #include "database/DbProductCodes.h"
 #include "database/DeviceMmDb.h"
 #include "protocols/LinkReport.h"
-#include "protocols/MemoryAddress.h"
+#include "protocols/ModbusMemoryRequest.h"
 
 namespace {
 
@@ -120,16 +120,10 @@ CRange CDeviceIfModBus::Read(const CRange& range)
 {
     uint32_t start = 0;
     uint32_t length = 0;
-    uint32_t kind = 0;
-    if (!MemoryAddress::SingleBlock(range, start, length) || !MemoryAddress::SendableKind(start, kind) ||
-        length > kMaxDataBytes)
-        return CRange();
-    const BYTE function = kind == MemoryAddress::kKindRam ? kReadRam : kReadEeprom;
     CMessage request;
-    request.Add(function);
-    request.Add(MemoryAddress::OffsetHigh(start));
-    request.Add(MemoryAddress::OffsetLow(start));
-    request.Add(static_cast<BYTE>(length));
+    if (!ModbusMemory::BuildRequest(range, false, kMaxDataBytes, request, start, length))
+        return CRange();
+    const BYTE function = request[0];
     const CMessage answer = Transact(request);
     if (answer.GetSize() != static_cast<INT_PTR>(length) + 2 || answer[0] != function || answer[1] != length)
         return CRange();
@@ -140,18 +134,10 @@ bool CDeviceIfModBus::Write(const CRange& range)
 {
     uint32_t start = 0;
     uint32_t length = 0;
-    uint32_t kind = 0;
-    if (!MemoryAddress::SingleBlock(range, start, length) || !range.HasData() ||
-        !MemoryAddress::SendableKind(start, kind) || length > kMaxDataBytes)
-        return false;
-    const BYTE function = kind == MemoryAddress::kKindRam ? kWriteRam : kWriteEeprom;
     CMessage request;
-    request.Add(function);
-    request.Add(MemoryAddress::OffsetHigh(start));
-    request.Add(MemoryAddress::OffsetLow(start));
-    request.Add(static_cast<BYTE>(length));
-    for (BYTE byte : range.GetData(start, length))
-        request.Add(byte);
+    if (!ModbusMemory::BuildRequest(range, true, kMaxDataBytes, request, start, length))
+        return false;
+    const BYTE function = request[0];
     const CMessage answer = Transact(request);
     return answer.GetSize() == 1 && answer[0] == function;
 }

@@ -8,14 +8,15 @@
 
 #include "Message.h"
 #include "protocols/DeviceIfSerial.h"
+#include "protocols/ModbusMemoryRequest.h"
 
 class CDeviceIfModBus : public CDeviceIfSerial
 {
 public:
-    static constexpr BYTE kReadRam = 0x44;
-    static constexpr BYTE kReadEeprom = 0x46;
-    static constexpr BYTE kWriteRam = 0x41;
-    static constexpr BYTE kWriteEeprom = 0x43;
+    static constexpr BYTE kReadRam = ModbusMemory::kReadRam;
+    static constexpr BYTE kReadEeprom = ModbusMemory::kReadEeprom;
+    static constexpr BYTE kWriteRam = ModbusMemory::kWriteRam;
+    static constexpr BYTE kWriteEeprom = ModbusMemory::kWriteEeprom;
     static constexpr uint32_t kMaxDataBytes = 255;
     // Address, function, count, 255 data bytes and the CRC: the longest answer any request gets.
     static constexpr DWORD kMaxAnswerLength = 260;

@@ -8,16 +8,12 @@
 #include "database/DbProductCodes.h"
 #include "database/DeviceMmDb.h"
 #include "protocols/LinkReport.h"
-#include "protocols/MemoryAddress.h"
+#include "protocols/ModbusMemoryRequest.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr BYTE kReadRam = 0x44;
-constexpr BYTE kReadEeprom = 0x46;
-constexpr BYTE kWriteRam = 0x41;
-constexpr BYTE kWriteEeprom = 0x43;
 // Status byte and sum around every checked answer.
 constexpr DWORD kAnswerFrameBytes = 2;
 
@@ -130,16 +126,10 @@ CRange CDeviceIfQjBus::Read(const CRange& range)
 {
     uint32_t start = 0;
     uint32_t length = 0;
-    uint32_t kind = 0;
-    if (!MemoryAddress::SingleBlock(range, start, length) || !MemoryAddress::SendableKind(start, kind) ||
-        length > kMaxReadBytes)
-        return CRange();
-    const BYTE function = kind == MemoryAddress::kKindRam ? kReadRam : kReadEeprom;
     CMessage request;
-    request.Add(function);
-    request.Add(MemoryAddress::OffsetHigh(start));
-    request.Add(MemoryAddress::OffsetLow(start));
-    request.Add(static_cast<BYTE>(length));
+    if (!ModbusMemory::BuildRequest(range, false, kMaxReadBytes, request, start, length))
+        return CRange();
+    const BYTE function = request[0];
     // Function, count, data and CRC inside the status byte and sum: longer than one 32-byte read
     // for more than 26 data bytes, so the answer is read to its known length.
     const DWORD answerLength = length + 4;
@@ -154,18 +144,11 @@ bool CDeviceIfQjBus::Write(const CRange& range)
 {
     uint32_t start = 0;
     uint32_t length = 0;
-    uint32_t kind = 0;
-    if (!MemoryAddress::SingleBlock(range, start, length) || !range.HasData() ||
-        !MemoryAddress::SendableKind(start, kind) || length + 4 > kMaxWritePdu)
-        return false;
-    const BYTE function = kind == MemoryAddress::kKindRam ? kWriteRam : kWriteEeprom;
     CMessage request;
-    request.Add(function);
-    request.Add(MemoryAddress::OffsetHigh(start));
-    request.Add(MemoryAddress::OffsetLow(start));
-    request.Add(static_cast<BYTE>(length));
-    for (BYTE byte : range.GetData(start, length))
-        request.Add(byte);
+    // Function, offset, count and data must fit the frame's largest PDU.
+    if (!ModbusMemory::BuildRequest(range, true, kMaxWritePdu - 4, request, start, length))
+        return false;
+    const BYTE function = request[0];
     const CMessage answer = Transact(MemoryFrame(request), true);
     return answer.GetSize() == 3 && answer[0] == function && CheckCrc16(answer);
 }
