@@ -81,6 +81,9 @@ public:
 
     // The screen's bits per pixel times its planes.
     static int stat_GetScreenBitsPerPixel();
+    // A system DLL's version: major in the high word, minor in the low word; 0 when the DLL is missing,
+    // has no DllGetVersion or reports failure.
+    static DWORD stat_GetDllVersion(LPCWSTR lpszDllName);
     // The menu (or small-caption) font of the non-client metrics, "Tahoma" preferred when asked and
     // installed; null when the metrics cannot be read. The caller owns the font.
     static HFONT stat_CreateNonClientFont(bool bPreferTahoma, bool bSmallCaption);

@@ -42,6 +42,7 @@ CVzPaintManager::CVzPaintManagerAutoPtr::CVzPaintManagerAutoPtr()
           ::RegisterWindowMessageW(L"CVzPaintManager::CVzPaintManagerAutoPtr::m_nMsgPaintManagerChanged"))
 {
     DetectVersion(QuerySystemVersion());
+    DetectXpVisualStyle();
     LoadImageBlendingEntries();
     LoadWindowEntries();
     DetectDpi();
@@ -122,6 +123,47 @@ void CVzPaintManager::CVzPaintManagerAutoPtr::DetectVersion(const OSVERSIONINFOW
                               version.dwBuildNumber, version.szCSDVersion);
     if (!(m_nOsFlagsB & kOsWin2000OrLater))
         m_nScalingFlags &= BYTE(~kScaleNcScrollBars);
+}
+
+int CVzPaintManager::CVzPaintManagerAutoPtr::ClassifyXpColorScheme(LPCWSTR lpszThemeFile,
+                                                                   LPCWSTR lpszColorName)
+{
+    CString file(lpszThemeFile), color(lpszColorName);
+    file.MakeLower();
+    color.MakeLower();
+    if (file.Find(L"luna.msstyles") >= 0) {
+        if (color == L"normalcolor")
+            return 1;
+        if (color == L"homestead")
+            return 2;
+        if (color == L"metallic")
+            return 3;
+        return 0;
+    }
+    if (file.Find(L"royale.msstyles") >= 0 && color == L"normalcolor")
+        return 4;
+    return 0;
+}
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::DetectXpVisualStyle()
+{
+    m_bTaskBandColorsValid = false;
+    m_nXpColorScheme = 0;
+    if (!m_uxTheme.IsAppThemed())
+        return;
+    WCHAR file[MAX_PATH] = {}, color[MAX_PATH] = {};
+    if (m_uxTheme.GetCurrentThemeName(file, MAX_PATH, color, MAX_PATH, nullptr, 0) == S_OK)
+        m_nXpColorScheme = ClassifyXpColorScheme(file, color);
+    if (!m_uxTheme.OpenThemeForWindow(::GetDesktopWindow(), L"TASKBAND"))
+        return;
+    constexpr int kTaskBandPart = 2;
+    int nRead = 0;
+    while (nRead < kTaskBandColorCount &&
+           m_uxTheme.GetThemeColor(kTaskBandPart, 0, kTaskBandColorProperties[nRead], &m_clrTaskBand[nRead]) ==
+               S_OK)
+        ++nRead;
+    m_bTaskBandColorsValid = nRead == kTaskBandColorCount;
+    m_uxTheme.CloseCurrentTheme(false);
 }
 
 void CVzPaintManager::CVzPaintManagerAutoPtr::LoadImageBlendingEntries()

@@ -3,7 +3,9 @@
 // bridges of the themed windows and funnels system changes to the theme and to every bridge.
 #pragma once
 
+#include "VzDWM.h"
 #include "VzPaintManager.h"
+#include "VzUxTheme.h"
 
 class CVzPmBridge;
 
@@ -33,6 +35,10 @@ public:
     // Scaling flags: bits 0 to 2 the axes, bit 3 the non-client scroll-bar replacement.
     static constexpr BYTE kScaleAllAxes = 0x07, kScaleNcScrollBars = 0x08;
     static constexpr int kDefaultDpi = 96;
+    // The task-band colours read by the XP colour-scheme detection, in this order.
+    static constexpr int kTaskBandColorCount = 7;
+    static constexpr int kTaskBandColorProperties[kTaskBandColorCount] = {3804, 3805, 3806, 3807,
+                                                                          3808, 3821, 3823};
 
     CVzPaintManagerAutoPtr();
     CVzPaintManagerAutoPtr(const CVzPaintManagerAutoPtr&) = delete;
@@ -57,6 +63,12 @@ public:
 
     int GetWheelScrollLines();
 
+    // Fills the XP colour scheme and the task-band colours from the visual-styles binding.
+    void DetectXpVisualStyle();
+    // 1 Luna blue, 2 Luna olive, 3 Luna silver, 4 Royale, 0 anything else, from the names that
+    // GetCurrentThemeName reports.
+    static int ClassifyXpColorScheme(LPCWSTR lpszThemeFile, LPCWSTR lpszColorName);
+
     // Builds the OS flags and description from a version record (the constructor passes the system's).
     void DetectVersion(const OSVERSIONINFOW& version);
     bool IsInstalling() const { return m_nInstallDepth != 0; }
@@ -71,6 +83,10 @@ public:
     int m_nDpiAverage = kDefaultDpi;
     BYTE m_nScalingFlags = kScaleAllAxes | kScaleNcScrollBars;
     const UINT m_nMsgPaintManagerChanged;
+    bool m_bTaskBandColorsValid = false;
+    COLORREF m_clrTaskBand[kTaskBandColorCount] = {};
+    CVzUxTheme m_uxTheme;
+    CVzDWM m_dwm;
     // 0 none, 1 Luna blue, 2 Luna olive, 3 Luna silver, 4 Royale.
     int m_nXpColorScheme = 0;
     bool m_bListening = true;
