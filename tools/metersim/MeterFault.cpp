@@ -9,10 +9,16 @@ struct FaultName
 };
 
 constexpr FaultName kFaultNames[] = {
-    {L"silence", MeterFault::Silence},     {L"bad-crc", MeterFault::BadCrc},
-    {L"short", MeterFault::ShortAnswer},   {L"garbage", MeterFault::GarbageBefore},
-    {L"split", MeterFault::SplitWithGaps}, {L"wrong-address", MeterFault::WrongAddress},
-    {L"busy", MeterFault::Busy},           {L"changed-id", MeterFault::ChangedMeterId},
+    {L"silence", MeterFault::Silence},
+    {L"bad-crc", MeterFault::BadCrc},
+    {L"short", MeterFault::ShortAnswer},
+    {L"garbage", MeterFault::GarbageBefore},
+    {L"split", MeterFault::SplitWithGaps},
+    {L"wrong-address", MeterFault::WrongAddress},
+    {L"busy", MeterFault::Busy},
+    {L"changed-id", MeterFault::ChangedMeterId},
+    {L"garbage-after", MeterFault::GarbageAfter},
+    {L"status-86", MeterFault::AlternativeStatus},
 };
 
 } // namespace

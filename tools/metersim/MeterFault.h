@@ -14,13 +14,18 @@ enum class MeterFault
     BadCrc,         // the answer's CRC or sum is wrong
     ShortAnswer,    // the answer stops early
     GarbageBefore,  // stray bytes come before the answer
+    GarbageAfter,   // stray bytes follow the answer
     SplitWithGaps,  // the answer comes in two parts with a quiet gap between them
     WrongAddress,   // another bus address answers (or nobody acknowledges the address)
     Busy,           // the meter says it is busy instead of answering
     ChangedMeterId, // from this answer on the meter carries another id
+    // Not a fault: a QJ-Bus meter answers with its other good status byte, 0x86, instead of 0x06
+    // (a write enable then answers 0x86 alone). Other buses ignore it.
+    AlternativeStatus,
 };
 
-// Parses "silence", "bad-crc", "short", "garbage", "split", "wrong-address", "busy", "changed-id".
+// Parses "silence", "bad-crc", "short", "garbage", "garbage-after", "split", "wrong-address", "busy",
+// "changed-id", "status-86".
 bool ParseMeterFault(const CString& text, MeterFault& fault);
 
 class CFaultPlan

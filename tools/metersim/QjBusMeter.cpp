@@ -57,7 +57,7 @@ CTimedAnswer CQjBusMeter::OnBurst(const std::vector<BYTE>& burst, uint32_t)
     bool withSum = true;
     if (!AnswerFrame(frame, answer, withSum))
         return {};
-    answer.insert(answer.begin(), kStatusOk);
+    answer.insert(answer.begin(), fault == MeterFault::AlternativeStatus ? kStatusOkAlternative : kStatusOk);
     if (withSum)
         answer.push_back(Sum8(answer, answer.size()));
     return Disturb(std::move(answer), fault == MeterFault::WrongAddress ? MeterFault::Silence : fault);

@@ -1,7 +1,8 @@
 // CQjBusMeter: a simulated meter on QJ-Bus. It acknowledges its address byte with 0xDF, then takes
 // one command frame with its 8-bit sum: part number, type code, write enable, and memory reads and
 // writes carried with a length header and a CRC-16 inside the frame. Answers start with the status
-// byte 0x06 and end with the sum; a busy meter answers 0x15 alone.
+// byte 0x06 (or, asked for, its alternative 0x86) and end with the sum; a write enable answers the
+// status byte alone; a busy meter answers 0x15 alone.
 #pragma once
 
 #include "SimMeter.h"
@@ -11,6 +12,7 @@ class CQjBusMeter : public CSimMeter, public CSerialMeter
 public:
     static constexpr BYTE kAcknowledge = 0xDF;
     static constexpr BYTE kStatusOk = 0x06;
+    static constexpr BYTE kStatusOkAlternative = 0x86;
     static constexpr BYTE kStatusBusy = 0x15;
 
     CQjBusMeter(const CMeterModel& model, CMeterMemory memory, int address);

@@ -52,6 +52,9 @@ CTimedAnswer CSimMeter::Disturb(std::vector<BYTE> frame, MeterFault fault)
     case MeterFault::GarbageBefore:
         frame.insert(frame.begin(), std::begin(kGarbage), std::end(kGarbage));
         break;
+    case MeterFault::GarbageAfter:
+        frame.insert(frame.end(), std::begin(kGarbage), std::end(kGarbage));
+        break;
     case MeterFault::SplitWithGaps:
         answer.gapAfter = frame.size() / 2;
         answer.gapMs = kSplitGapMs;

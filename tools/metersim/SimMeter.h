@@ -51,7 +51,8 @@ protected:
     // Stores a memory write when the meter takes it (write enable armed where needed); the write is
     // acknowledged either way, as the meters do, so only a read-back shows a lost write.
     void TakeWrite(uint32_t kind, uint32_t offset, const std::vector<BYTE>& bytes);
-    // The byte-level faults on a finished answer frame: bad check bytes, short, garbage, split.
+    // The byte-level faults on a finished answer frame: bad check bytes, short, garbage before or
+    // after, split.
     static CTimedAnswer Disturb(std::vector<BYTE> frame, MeterFault fault);
 
 private:

@@ -107,6 +107,7 @@ bool CSimSerialBus::Write(const BYTE* bytes, DWORD count, DWORD& written)
     const uint64_t character = CharacterMicros();
     const uint64_t requestEnd = m_clock.NowMicros() + count * character;
     const CTimedAnswer answer = m_meter.OnBurst(burst, static_cast<uint32_t>(requestEnd / 1000));
+    m_answers.push_back(answer.bytes);
     uint64_t arrival =
         std::max(requestEnd, m_incoming.empty() ? 0 : m_incoming.back().first) + kTurnaroundMicros;
     for (size_t i = 0; i < answer.bytes.size(); ++i) {

@@ -43,9 +43,15 @@ public:
     void FailNextRead() { m_failNextRead = true; }
     // The modem status can be read this many more times, then its reads fail.
     void FailModemStatusAfter(int reads) { m_modemStatusReadsLeft = reads; }
-    // Everything the link sent, one entry per write.
+    // Everything the link sent, one entry per write, and the meter's answer to each (empty for
+    // silence) at the same index; cleared together so the indices stay paired.
     const std::vector<std::vector<BYTE>>& GetSentBursts() const { return m_sent; }
-    void ClearSentBursts() { m_sent.clear(); }
+    const std::vector<std::vector<BYTE>>& GetAnswers() const { return m_answers; }
+    void ClearSentBursts()
+    {
+        m_sent.clear();
+        m_answers.clear();
+    }
     DWORD GetBaudRate() const { return m_baudRate; }
     BYTE GetParity() const { return m_parity; }
     BYTE GetStopBits() const { return m_stopBits; }
@@ -68,6 +74,7 @@ private:
     bool m_failNextRead = false;
     int m_modemStatusReadsLeft = -1;
     std::vector<std::vector<BYTE>> m_sent;
+    std::vector<std::vector<BYTE>> m_answers;
     int m_openCount = 0;
 };
 

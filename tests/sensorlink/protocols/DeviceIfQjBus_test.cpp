@@ -113,6 +113,68 @@ TEST_F(DeviceIfQjBusTest, EveryWriteIsEnabledAndVerified)
     EXPECT_EQ(readBack, CRange(0x0050, 2, data));
 }
 
+TEST_F(DeviceIfQjBusTest, AWriteEnableIsAcceptedOnlyAsAGoodStatusByteAlone)
+{
+    struct Case
+    {
+        const char* name;
+        MeterFault fault;
+        std::vector<BYTE> answer;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"0x06 alone", MeterFault::None, {0x06}, true},
+        {"0x86 alone", MeterFault::AlternativeStatus, {0x86}, true},
+        {"0x06 followed by more", MeterFault::GarbageAfter, {0x06, 0xFF, 0x00, 0x5A}, false},
+        {"busy", MeterFault::Busy, {0x15}, false},
+    };
+    auto device = Connect();
+    for (const Case& row : cases) {
+        m_meter->Faults().Inject(row.fault);
+        m_bus->ClearSentBursts();
+        EXPECT_EQ(device->WriteEnable(), row.accepted) << row.name;
+        // The handshake's answer, then the one to the write-enable frame.
+        ASSERT_EQ(m_bus->GetAnswers().size(), 2u) << row.name;
+        EXPECT_EQ(m_bus->GetAnswers()[1], row.answer) << row.name;
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DeviceIfQjBusTest, AWriteIsSentOnlyAfterAnAcceptedWriteEnable)
+{
+    struct Case
+    {
+        const char* name;
+        MeterFault fault;
+        int faultyAnswers;
+        int enables;
+    };
+    const Case cases[] = {
+        // Write enable, write and read-back all answered with 0x86.
+        {"0x86 throughout", MeterFault::AlternativeStatus, 3, 1},
+        // The refused write enable is tried again before any write frame goes out.
+        {"0x06 followed by more", MeterFault::GarbageAfter, 1, 2},
+    };
+    auto device = Connect();
+    for (const Case& row : cases) {
+        const BYTE data[] = {static_cast<BYTE>(row.enables + 0x40)};
+        const int enablesBefore = m_meter->GetWriteEnableCount();
+        m_meter->Faults().Inject(row.fault, row.faultyAnswers);
+        m_bus->ClearSentBursts();
+        device->QueueWrite(CRange(0x0050, 1, data));
+        RunUntilIdle(*device);
+        EXPECT_EQ(m_meter->GetWriteEnableCount() - enablesBefore, row.enables) << row.name;
+        int writeFrames = 0;
+        for (const auto& burst : m_bus->GetSentBursts())
+            writeFrames += burst.size() > 2 && burst[1] == 0x41 ? 1 : 0;
+        EXPECT_EQ(writeFrames, 1) << row.name;
+        ASSERT_TRUE(device->HasReadResults()) << row.name;
+        EXPECT_EQ(device->TakeReadResult(), CRange(0x0050, 1, data)) << row.name;
+        EXPECT_EQ(device->GetState(), CDeviceIfAny::kStatusReady) << row.name;
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(DeviceIfQjBusTest, FaultsAreRetriedUntilTheReadSucceeds)
 {
     auto device = Connect();
