@@ -1,0 +1,80 @@
+# Sourced by the scripts that run the link against metersim.exe over a socat pty pair, inside a Wine
+# session (WINEPREFIX and WINELOADER set, see tools/wine-session.sh). The two ptys become COM ports
+# through symlinks in the prefix's dosdevices folder, which Wine resolves at open time (registry
+# "Ports" values are read only when the prefix boots).
+#   pty_pair_start LINK_COM METER_COM    starts socat and maps its two ends to the two COM ports
+#   pty_meter_start METERSIM_EXE DATABASE_XML METER [ARGS...]
+#                                        serves METER on METER_COM; returns once it is listening
+#   pty_meter_stop                       stops the simulator
+#   pty_pair_stop                        stops everything started here (use it as the EXIT trap)
+# Every process is stopped by the id it was started with.
+
+pty_work="" pty_socat_pid="" pty_meter_pid="" pty_link_com="" pty_meter_com=""
+
+# Politely first, then for good: a Wine program may not end on SIGTERM while it waits on its line.
+pty_stop_process() {
+    local pid=$1
+    kill "$pid" 2>/dev/null || return 0
+    for _ in $(seq 1 20); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+pty_windows_path() {
+    local path=${1//\//\\}
+    printf 'Z:%s' "$path"
+}
+
+pty_pair_start() {
+    pty_link_com=$1 pty_meter_com=$2
+    pty_work=$(mktemp -d)
+    socat pty,raw,echo=0,link="$pty_work/link" pty,raw,echo=0,link="$pty_work/meter" &
+    pty_socat_pid=$!
+    for _ in $(seq 1 50); do
+        [ -e "$pty_work/link" ] && [ -e "$pty_work/meter" ] && break
+        sleep 0.1
+    done
+    if [ ! -e "$pty_work/link" ] || [ ! -e "$pty_work/meter" ]; then
+        echo "pty_pair: socat did not make the pty pair" >&2
+        return 1
+    fi
+    ln -sfn "$pty_work/link" "$WINEPREFIX/dosdevices/com$pty_link_com"
+    ln -sfn "$pty_work/meter" "$WINEPREFIX/dosdevices/com$pty_meter_com"
+}
+
+pty_meter_start() {
+    local metersim=$1 database=$2 meter=$3
+    shift 3
+    "$WINELOADER" "$metersim" --db "$(pty_windows_path "$database")" --port "$pty_meter_com" \
+        --meter "$meter" "$@" >"$pty_work/sim.log" 2>&1 &
+    pty_meter_pid=$!
+    # Listening once it has printed its banner; a usage error also starts with "metersim:".
+    for _ in $(seq 1 100); do
+        grep -q "^metersim: .* on COM$pty_meter_com," "$pty_work/sim.log" && return 0
+        kill -0 "$pty_meter_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "pty_pair: metersim did not start:" >&2
+    cat "$pty_work/sim.log" >&2
+    pty_meter_stop
+    return 1
+}
+
+pty_meter_stop() {
+    [ -n "$pty_meter_pid" ] && pty_stop_process "$pty_meter_pid"
+    pty_meter_pid=""
+}
+
+pty_pair_stop() {
+    pty_meter_stop
+    [ -n "$pty_socat_pid" ] && pty_stop_process "$pty_socat_pid"
+    pty_socat_pid=""
+    [ -n "$pty_link_com" ] && rm -f "$WINEPREFIX/dosdevices/com$pty_link_com"
+    [ -n "$pty_meter_com" ] && rm -f "$WINEPREFIX/dosdevices/com$pty_meter_com"
+    [ -n "$pty_work" ] && rm -rf "$pty_work"
+    pty_work=""
+}
