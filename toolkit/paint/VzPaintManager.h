@@ -8,6 +8,9 @@
 
 #include "VzBitmap.h"
 
+class CVzAnimationClient;
+class CVzAnimationParameters;
+
 class CVzPaintManager : public CObject
 {
     DECLARE_SERIAL(CVzPaintManager)
@@ -50,6 +53,10 @@ public:
                                   COLORREF& clrLightEdge, COLORREF& clrBackground, COLORREF& clrText);
     virtual bool IsHighContrast() const;
     virtual void SerializeSyncState(CArchive& ar);
+    // The process-wide animation-parameter set an animated state change of the object uses (kind as
+    // the client's animation type; no object for the client's own question).
+    virtual CVzAnimationParameters* QueryAnimationParameters(int nKind, CObject* pObject,
+                                                             CVzAnimationClient* pClient, LPARAM lParam);
     virtual void OnThemeRefresh(CObject* pSource, LPARAM lParam);
     virtual bool QueryThemeFlag(CObject* pSource, LPARAM lValue1, LPARAM lValue2);
     // Fonts and the system part of the colour tables.

@@ -1,0 +1,10 @@
+// Which animation-parameter set a theme gives an animated state change.
+#include "VzAnimationParameters.h"
+#include "VzPaintManager.h"
+
+CVzAnimationParameters* CVzPaintManager::QueryAnimationParameters(int nKind, CObject* pObject,
+                                                                  CVzAnimationClient* pClient, LPARAM lParam)
+{
+    // The classic, flat and gradient looks do not animate.
+    return CVzAnimationParameters::GetStandardSet(CVzAnimationParameters::kNoAnimation);
+}
