@@ -1,0 +1,15 @@
+// The registry archiver: the whole content of a memory file (an archive's bytes: command usage,
+// column layouts, dialog states) stored under one registry key in 16-byte binary lines, 128 lines per
+// "block_0x%08lX" sub-key, with the data size and an integrity checksum the load verifies.
+#pragma once
+
+#include <afx.h>
+
+// Replaces whatever the key held. With bThrow a failure raises the framework's user exception,
+// except a key that cannot be created, which always gives false.
+bool RegistryArchiveStore(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool bThrow);
+// Writes the stored bytes at the file's position and rewinds it on success. A failure (missing or
+// damaged lines, a size or checksum mismatch) gives false or, with bThrow, the user exception.
+bool RegistryArchiveLoad(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool bThrow);
+// Deletes every sub-key of the open key, recursively.
+bool DeleteRegistrySubkeys(HKEY hKey);
