@@ -3,7 +3,7 @@
 #include "VzBitmap.h"
 #include "VzBitmapFailure.h"
 #include "VzBmpFormat.h"
-#include "VzResourceLookup.h"
+#include "VzResourceManagerAutoPtr.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ bool CVzBitmap::LoadBmpResource(LPCWSTR name, LPCWSTR type, HMODULE module, bool
 {
     Empty();
     if (!module)
-        module = FindResourceModule(type, name);
+        module = g_ResourceManager->FindResourceHandle(type, name);
     HRSRC resource = FindResourceW(module, name, type);
     if (!resource)
         return ImageFailure(throwOnFailure);

@@ -1,8 +1,0 @@
-#include "VzResourceLookup.h"
-
-#include <afx.h>
-
-HMODULE FindResourceModule(LPCWSTR, LPCWSTR)
-{
-    return AfxGetResourceHandle();
-}
