@@ -51,6 +51,10 @@ CString ApplyConfigToMeter(CMeterFunctions&, const ConfigFileModel& model)
                 allWritten = link.WriteVariableInt(write.m_name, write.m_data) && allWritten;
         }
     }
+    // The map outlives its connection and goes on taking writes that can no longer reach the
+    // meter: a connection that ended while the file was being written fails the apply.
+    if (link.GetConnectionInfo() != CMeterLink::kConnected)
+        allWritten = false;
     link.RequestRefresh();
     return allWritten ? CString() : CString(kWriteFailed);
 }

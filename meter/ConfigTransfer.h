@@ -13,5 +13,6 @@ class ConfigFileModel;
 void CollectConfigFromMeter(CMeterFunctions& functions, ConfigFileModel& model);
 
 // Writes the model into the connected meter once its "verify" values match the restrictions one by
-// one; the empty text on success, else the error text. A mismatch writes nothing.
+// one; the empty text on success, else the error text. A mismatch writes nothing; a connection
+// that ends before the last write fails the apply.
 CString ApplyConfigToMeter(CMeterFunctions& functions, const ConfigFileModel& model);
