@@ -1,4 +1,5 @@
-// Sections: construction and detection, installing themes, bridges, system changes.
+// Sections: construction and detection, installing themes, bridges, system changes. The
+// synchronisation with other holders is in VzPaintManagerAutoPtrSync.cpp.
 #include "VzPaintManagerAutoPtr.h"
 
 #include "VzPaintManagerXP.h"
@@ -256,6 +257,7 @@ bool CVzPaintManager::CVzPaintManagerAutoPtr::SetGlobalTheme(CVzPaintManager* pT
     m_pTheme->InitDerivedColorsAndBrushes();
     CVzPaintManager* pInstalled = m_pTheme;
     NotifyBridges([pInstalled](CVzPmBridge* pBridge) { pBridge->OnPaintManagerChanged(pInstalled); });
+    BroadcastToPeers(nullptr);
     --m_nInstallDepth;
     return true;
 }

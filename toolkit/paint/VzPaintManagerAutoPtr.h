@@ -5,11 +5,12 @@
 
 #include "VzDWM.h"
 #include "VzPaintManager.h"
+#include "VzPmSynchronizeSink.h"
 #include "VzUxTheme.h"
 
 class CVzPmBridge;
 
-class CVzPaintManager::CVzPaintManagerAutoPtr
+class CVzPaintManager::CVzPaintManagerAutoPtr : public CVzPmSynchronizeSink
 {
 public:
     using GradientFillProc = BOOL(WINAPI*)(HDC, PTRIVERTEX, ULONG, PVOID, ULONG, ULONG);
@@ -43,7 +44,7 @@ public:
     CVzPaintManagerAutoPtr();
     CVzPaintManagerAutoPtr(const CVzPaintManagerAutoPtr&) = delete;
     CVzPaintManagerAutoPtr& operator=(const CVzPaintManagerAutoPtr&) = delete;
-    ~CVzPaintManagerAutoPtr();
+    ~CVzPaintManagerAutoPtr() override;
 
     CVzPaintManager* GetPaintManager();
     // Takes ownership of the theme (null: a new default theme). False when refused during another
@@ -62,6 +63,13 @@ public:
     void OnThemeChanged(CWnd* pWnd, WPARAM wParam, LPARAM lParam);
 
     int GetWheelScrollLines();
+
+    // Synchronisation with the holders of other modules: only the theme's run-time class travels.
+    IStream* CreateSyncStream(HGLOBAL hGlobal) override;
+    void ApplySyncStream(IStream* pStream) override;
+    // Stores the current theme's class and settings, or loads and installs a theme so stored. With
+    // bThrow a failure is thrown on, else it answers false.
+    virtual bool SerializeTheme(CArchive& ar, bool bThrow);
 
     // Fills the XP colour scheme and the task-band colours from the visual-styles binding.
     void DetectXpVisualStyle();

@@ -1,0 +1,207 @@
+// Synchronisation sinks: peer bookkeeping, and holders keeping one theme class through streams and
+// archives without leaking a theme on any path.
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerXP.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int g_liveObjects = 0;
+const CVzPmSynchronizeSink* g_pSinkAskedDuringApply = nullptr;
+bool g_bSynchronizingDuringApply = false;
+
+class SyncTestTheme : public CVzPaintManagerXP
+{
+    DECLARE_SERIAL(SyncTestTheme)
+public:
+    SyncTestTheme() { ++g_liveObjects; }
+    ~SyncTestTheme() override { --g_liveObjects; }
+    void SerializeSyncState(CArchive& ar) override
+    {
+        if (ar.IsLoading() && g_pSinkAskedDuringApply)
+            g_bSynchronizingDuringApply = g_pSinkAskedDuringApply->IsSynchronizing();
+    }
+};
+IMPLEMENT_SERIAL(SyncTestTheme, CVzPaintManagerXP, 1)
+
+class NotATheme : public CObject
+{
+    DECLARE_SERIAL(NotATheme)
+public:
+    NotATheme() { ++g_liveObjects; }
+    ~NotATheme() override { --g_liveObjects; }
+};
+IMPLEMENT_SERIAL(NotATheme, CObject, 1)
+
+// A sink that records the streams it is handed.
+class RecordingSink : public CVzPmSynchronizeSink
+{
+public:
+    IStream* CreateSyncStream(HGLOBAL) override { return nullptr; }
+    void ApplySyncStream(IStream*) override { ++m_nApplied; }
+    int m_nApplied = 0;
+};
+
+using Holder = CVzPaintManager::CVzPaintManagerAutoPtr;
+
+CRuntimeClass* ThemeClassOf(Holder& holder)
+{
+    CVzPaintManager* pTheme = holder.GetPaintManager();
+    return pTheme ? pTheme->GetRuntimeClass() : nullptr;
+}
+
+// A stream holding one class record, as a peer of another kind might send.
+IStream* StreamOfClass(CRuntimeClass* pClass)
+{
+    IStream* pStream = nullptr;
+    EXPECT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStream), S_OK);
+    COleStreamFile file;
+    file.Attach(pStream);
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteClass(pClass);
+    }
+    const LARGE_INTEGER start = {};
+    pStream->Seek(start, STREAM_SEEK_SET, nullptr);
+    return pStream;
+}
+
+class SyncTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_liveObjects = 0;
+        g_pSinkAskedDuringApply = nullptr;
+    }
+    void TearDown() override { EXPECT_EQ(g_liveObjects, 0) << "a theme or object was leaked"; }
+};
+
+TEST_F(SyncTest, PeersAreKeptOnceAndRemovedByIdentity)
+{
+    RecordingSink sink, first, second;
+    EXPECT_EQ(sink.GetThreadId(), ::GetCurrentThreadId());
+    EXPECT_FALSE(sink.IsSynchronizing());
+    EXPECT_TRUE(sink.IsSameSink(&sink));
+    EXPECT_FALSE(sink.IsSameSink(&first));
+
+    EXPECT_FALSE(sink.InstallPeerSink(nullptr, true, false));
+    EXPECT_FALSE(sink.InstallPeerSink(&sink, true, false));
+    EXPECT_TRUE(sink.InstallPeerSink(&first, true, false));
+    EXPECT_TRUE(sink.InstallPeerSink(&second, true, false));
+    EXPECT_TRUE(sink.InstallPeerSink(&first, true, false));
+    EXPECT_EQ(sink.GetPeerCount(), 2);
+    EXPECT_EQ(sink.FindPeerIndex(&first), 0);
+    EXPECT_EQ(sink.FindPeerIndex(&second), 1);
+    EXPECT_EQ(sink.FindPeerIndex(&sink), -1);
+
+    EXPECT_TRUE(sink.InstallPeerSink(&first, false, false));
+    EXPECT_FALSE(sink.InstallPeerSink(&first, false, false));
+    EXPECT_EQ(sink.FindPeerIndex(&second), 0);
+    EXPECT_TRUE(sink.InstallPeerSink(nullptr, false, false));
+    EXPECT_EQ(sink.GetPeerCount(), 0);
+}
+
+TEST_F(SyncTest, InstallingAHolderPeerHandsItTheThemeAtOnce)
+{
+    Holder sender, receiver;
+    ASSERT_TRUE(sender.SetGlobalTheme(new SyncTestTheme));
+    g_pSinkAskedDuringApply = &receiver;
+    EXPECT_TRUE(sender.InstallPeerSink(&receiver, true, true));
+    EXPECT_TRUE(g_bSynchronizingDuringApply);
+    EXPECT_FALSE(receiver.IsSynchronizing());
+    EXPECT_EQ(ThemeClassOf(receiver), RUNTIME_CLASS(SyncTestTheme));
+    EXPECT_NE(receiver.GetPaintManager(), sender.GetPaintManager());
+
+    // Later installs travel to the peer too.
+    ASSERT_TRUE(sender.SetGlobalTheme(new CVzPaintManagerXP));
+    EXPECT_EQ(ThemeClassOf(receiver), RUNTIME_CLASS(CVzPaintManagerXP));
+}
+
+TEST_F(SyncTest, MutualPeersSettleOnOneThemeWithoutEcho)
+{
+    Holder first, second;
+    RecordingSink watcher;
+    ASSERT_TRUE(first.InstallPeerSink(&second, true, false));
+    ASSERT_TRUE(second.InstallPeerSink(&first, true, false));
+    ASSERT_TRUE(second.InstallPeerSink(&watcher, true, false));
+
+    ASSERT_TRUE(first.SetGlobalTheme(new SyncTestTheme));
+    EXPECT_EQ(ThemeClassOf(first), RUNTIME_CLASS(SyncTestTheme));
+    EXPECT_EQ(ThemeClassOf(second), RUNTIME_CLASS(SyncTestTheme));
+    // The second holder passed it on once; the copy coming back to the first was refused and deleted.
+    EXPECT_EQ(watcher.m_nApplied, 1);
+    EXPECT_EQ(g_liveObjects, 2);
+}
+
+TEST_F(SyncTest, StreamsThatAreNoThemeChangeNothing)
+{
+    Holder holder;
+    ASSERT_TRUE(holder.SetGlobalTheme(new SyncTestTheme));
+    CVzPaintManager* pBefore = holder.GetPaintManager();
+
+    IStream* pNotATheme = StreamOfClass(RUNTIME_CLASS(NotATheme));
+    holder.ApplySyncStream(pNotATheme);
+    pNotATheme->Release();
+
+    IStream* pEmpty = nullptr;
+    ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pEmpty), S_OK);
+    holder.ApplySyncStream(pEmpty);
+    pEmpty->Release();
+
+    holder.ApplySyncStream(nullptr);
+    EXPECT_EQ(holder.GetPaintManager(), pBefore);
+    EXPECT_FALSE(holder.IsSynchronizing());
+}
+
+TEST_F(SyncTest, ThemeIsSavedAndRestoredThroughAnArchive)
+{
+    CMemFile file;
+    {
+        Holder source;
+        ASSERT_TRUE(source.SetGlobalTheme(new SyncTestTheme));
+        CArchive ar(&file, CArchive::store);
+        EXPECT_TRUE(source.SerializeTheme(ar, false));
+    }
+    const ULONGLONG stored = file.GetLength();
+    {
+        file.SeekToBegin();
+        Holder target;
+        CArchive ar(&file, CArchive::load);
+        EXPECT_TRUE(target.SerializeTheme(ar, false));
+        EXPECT_EQ(ThemeClassOf(target), RUNTIME_CLASS(SyncTestTheme));
+    }
+
+    // A cut archive: false, or the exception when asked for it; the theme stays.
+    const struct
+    {
+        const char* name;
+        ULONGLONG length;
+    } cuts[] = {{"empty", 0}, {"reserved word only", 4}, {"class cut short", stored - 2}};
+    for (const auto& cut : cuts) {
+        file.SetLength(cut.length);
+        Holder target;
+        CVzPaintManager* pBefore = target.GetPaintManager();
+        file.SeekToBegin();
+        {
+            CArchive ar(&file, CArchive::load);
+            EXPECT_FALSE(target.SerializeTheme(ar, false)) << cut.name;
+        }
+        file.SeekToBegin();
+        {
+            CArchive ar(&file, CArchive::load);
+            bool bThrown = false;
+            try {
+                target.SerializeTheme(ar, true);
+            } catch (CException* pException) {
+                bThrown = true;
+                pException->Delete();
+            }
+            EXPECT_TRUE(bThrown) << cut.name;
+        }
+        EXPECT_EQ(target.GetPaintManager(), pBefore) << cut.name;
+    }
+}
+
+} // namespace

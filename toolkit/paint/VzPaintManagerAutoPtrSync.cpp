@@ -1,0 +1,107 @@
+// The holder's synchronisation streams: the holders of several modules in one process keep the same
+// theme by sending each other its run-time class (no theme stores more state than that), and the
+// theme can be saved and restored the same way through an archive.
+#include "VzPaintManagerAutoPtr.h"
+
+namespace {
+
+constexpr int kSyncBufferSize = 4096;
+
+bool RewindStream(IStream* pStream)
+{
+    const LARGE_INTEGER start = {};
+    return SUCCEEDED(pStream->Seek(start, STREAM_SEEK_SET, nullptr));
+}
+
+// A theme of the class stored next in the archive; throws when the class is unknown or no theme.
+CVzPaintManager* CreateStoredTheme(CArchive& ar)
+{
+    CRuntimeClass* pClass = ar.ReadClass();
+    CObject* pObject = pClass ? pClass->CreateObject() : nullptr;
+    if (!pObject || !pObject->IsKindOf(RUNTIME_CLASS(CVzPaintManager))) {
+        delete pObject;
+        AfxThrowArchiveException(CArchiveException::badClass);
+    }
+    return static_cast<CVzPaintManager*>(pObject);
+}
+
+} // namespace
+
+IStream* CVzPaintManager::CVzPaintManagerAutoPtr::CreateSyncStream(HGLOBAL hGlobal)
+{
+    CSingleLock lock(&stat_GetSyncLock(), TRUE);
+    if (!m_pTheme)
+        return nullptr;
+    IStream* pStream = nullptr;
+    if (FAILED(::CreateStreamOnHGlobal(hGlobal, hGlobal == nullptr, &pStream)) || !pStream)
+        return nullptr;
+    try {
+        COleStreamFile file;
+        file.Attach(pStream);
+        CArchive ar(&file, CArchive::store, kSyncBufferSize);
+        ar.WriteClass(m_pTheme->GetRuntimeClass());
+        m_pTheme->SerializeSyncState(ar);
+        ar.Close();
+        if (RewindStream(pStream))
+            return pStream;
+    } catch (CException* pException) {
+        pException->Delete();
+    }
+    pStream->Release();
+    return nullptr;
+}
+
+void CVzPaintManager::CVzPaintManagerAutoPtr::ApplySyncStream(IStream* pStream)
+{
+    CSingleLock lock(&stat_GetSyncLock(), TRUE);
+    if (!pStream || m_bSynchronizing)
+        return;
+    m_bSynchronizing = true;
+    CVzPaintManager* pTheme = nullptr;
+    try {
+        COleStreamFile file;
+        file.Attach(pStream);
+        CArchive ar(&file, CArchive::load, kSyncBufferSize);
+        pTheme = CreateStoredTheme(ar);
+        pTheme->SerializeSyncState(ar);
+        ar.Close();
+        // Installing broadcasts the theme on to this holder's own peers; the holder owns the theme
+        // from here, installed or refused.
+        CVzPaintManager* pInstalling = pTheme;
+        pTheme = nullptr;
+        SetGlobalTheme(pInstalling);
+    } catch (CException* pException) {
+        pException->Delete();
+    }
+    delete pTheme;
+    m_bSynchronizing = false;
+}
+
+bool CVzPaintManager::CVzPaintManagerAutoPtr::SerializeTheme(CArchive& ar, bool bThrow)
+{
+    CVzPaintManager* pTheme = nullptr;
+    try {
+        if (ar.IsStoring()) {
+            CVzPaintManager* pCurrent = GetPaintManager();
+            if (!pCurrent)
+                AfxThrowArchiveException(CArchiveException::genericException);
+            ar << DWORD(0);
+            ar.WriteClass(pCurrent->GetRuntimeClass());
+            pCurrent->SerializeThemeSettings(ar);
+            return true;
+        }
+        DWORD dwReserved = 0;
+        ar >> dwReserved;
+        pTheme = CreateStoredTheme(ar);
+        pTheme->SerializeThemeSettings(ar);
+        CVzPaintManager* pInstalling = pTheme;
+        pTheme = nullptr;
+        return SetGlobalTheme(pInstalling);
+    } catch (CException* pException) {
+        delete pTheme;
+        if (bThrow)
+            throw;
+        pException->Delete();
+        return false;
+    }
+}
