@@ -1,0 +1,7 @@
+// CVzMouseCaptureSink: the default capture.
+#include "VzMouseCaptureSink.h"
+
+HWND CVzMouseCaptureSink::SetMouseCapture(HWND hWnd)
+{
+    return ::SetCapture(hWnd);
+}
