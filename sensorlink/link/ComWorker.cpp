@@ -416,21 +416,9 @@ uint32_t CComWorker::StepConnected()
     }
     int32_t wait = CDeviceIfAny::kWaitIdle;
     if (m_abort) {
-        m_device->SetFailed();
+        wait = FinishWrites();
     } else {
-        {
-            CSingleLock lock(&m_link.m_linkLock, TRUE);
-            CDeviceMmAny& map = *m_link.m_map;
-            for (CRange write = map.TakePendingWrite(); !write.IsEmpty(); write = map.TakePendingWrite()) {
-                if (write.Intersects(map.GetWriteProtectRange())) {
-                    m_device->SetFailed();
-                    m_link.m_status.SetError(kComErrorWriteProtection);
-                    break;
-                }
-                m_device->QueueWrite(write);
-                m_poll.BringPollForward(TheLinkClock().Now());
-            }
-        }
+        QueuePendingWrites();
         const uint32_t pollWait = m_poll.ComPollCycle(*m_device);
         const uint32_t deviceWait = static_cast<uint32_t>(m_device->Cyclic());
         wait = static_cast<int32_t>(std::min(pollWait, deviceWait));
@@ -452,6 +440,35 @@ uint32_t CComWorker::StepConnected()
         return 0;
     }
     return SleepForWait(wait);
+}
+
+void CComWorker::QueuePendingWrites()
+{
+    CSingleLock lock(&m_link.m_linkLock, TRUE);
+    CDeviceMmAny& map = *m_link.m_map;
+    for (CRange write = map.TakePendingWrite(); !write.IsEmpty(); write = map.TakePendingWrite()) {
+        if (write.Intersects(map.GetWriteProtectRange())) {
+            m_device->SetFailed();
+            m_link.m_status.SetError(kComErrorWriteProtection);
+            break;
+        }
+        m_device->QueueWrite(write);
+        m_poll.BringPollForward(TheLinkClock().Now());
+    }
+}
+
+// A disconnect (or a new connect) that dropped the writes already made, a configuration applied
+// just before above all, would leave the meter half-written with nothing said. The connection
+// ends once they are done, or once the meter stopped answering them (the object then fails with
+// its lost-connection error); nothing new is polled meanwhile.
+int32_t CComWorker::FinishWrites()
+{
+    QueuePendingWrites();
+    const int32_t state = m_device->GetState();
+    if (state == CDeviceIfAny::kStatusBusy || state == CDeviceIfAny::kStatusRetrying)
+        return m_device->Cyclic();
+    m_device->SetFailed();
+    return CDeviceIfAny::kWaitIdle;
 }
 
 bool CComWorker::CollectResults(CDeviceMmAny& map)

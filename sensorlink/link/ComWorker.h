@@ -66,6 +66,12 @@ private:
     uint32_t AbortToIdle();
     void SetState(int state);
     int32_t StepDevice();
+    // Hands the map's pending writes to the object, in order; a write into the write-protected
+    // range fails the object instead (error 13).
+    void QueuePendingWrites();
+    // After a disconnect or connect command: steps the object until the writes already made are
+    // done, then fails it to end the connection. The wait of the step.
+    int32_t FinishWrites();
     // Moves the completed read results into the map (and the extra read); the caller holds the link
     // lock. True when there were any.
     bool CollectResults(CDeviceMmAny& map);

@@ -321,4 +321,47 @@ TEST_F(ConfigTransferLink, AConnectionLostWhileWritingIsNotReportedAsApplied)
     EXPECT_EQ(FirstDifference(exported, MemoryImage::Of(m_meter->Memory())), "");
 }
 
+// The user lets the meter go at once after the import: the writes the apply queued still reach
+// it, or, when the meter no longer answers, the link says the connection was lost.
+TEST_F(ConfigTransferLink, ADisconnectRightAfterTheApplyLetsTheWritesFinish)
+{
+    const struct
+    {
+        const char* name;
+        bool meterAnswers;
+        std::function<void()> letGo;
+    } rows[] = {
+        {"disconnect", true, [] { ComDisconnect(); }},
+        {"connect again", true, [this] { ComConnect(m_meter->InterfaceMask(), 0, 0, 0); }},
+        {"disconnect from a silent meter", false, [] { ComDisconnect(); }},
+    };
+    const RoundTripRow& qv210 = kRoundTrips[0];
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        UseMeter(qv210.model);
+        TempFile file(L"let_go.QJC");
+        const MemoryImage exported = ConfigureAndExport(qv210, file);
+        Disconnect();
+        metertest::Poke(m_meter->Memory(), qv210.changed);
+        ASSERT_TRUE(Connect());
+
+        EXPECT_EQ(Import(file), "");
+        if (!row.meterAnswers)
+            m_meter->Meter().Faults().Inject(MeterFault::Silence, 1000);
+        m_events.clear();
+        row.letGo();
+        ASSERT_TRUE(RunUntil([&] { return Saw(kEventLost); }));
+        if (row.meterAnswers) {
+            EXPECT_EQ(FirstDifference(exported, MemoryImage::Of(m_meter->Memory())), "");
+            EXPECT_EQ(ComGetPendingError(), 0);
+        } else {
+            // A silent meter may still have taken the first write; its answer was lost.
+            EXPECT_NE(FirstDifference(exported, MemoryImage::Of(m_meter->Memory())), "");
+            EXPECT_EQ(ComGetPendingError(), 5);
+        }
+        m_meter->Meter().Faults().Clear();
+        Disconnect();
+    }
+}
+
 } // namespace
