@@ -42,6 +42,8 @@ public:
     // Fonts.
     virtual void InitAdditionalFonts();
     // Identity and general queries.
+    // Screens of this many bits per pixel or fewer use palettes: no gradients, checker brushes.
+    static constexpr int kPaletteScreenMaxBits = 8;
     virtual UINT GetThemeNameStringId() const;
     virtual int GetSeparatorItemHeight() const;
     // Tab windows: the background and the colours of one item.
@@ -62,6 +64,11 @@ public:
     // Fonts and the system part of the colour tables.
     virtual HFONT CreateDefaultFont();
     virtual HFONT CreateCaptionFont();
+    // Whether the colours follow the system's visual-style colour scheme.
+    virtual bool IsThemedColorScheme() const;
+    // The system colour scheme: 1 Luna blue, 2 olive, 3 silver, 4 Royale, 5 themed Vista or later,
+    // 6 desktop composition on, 0 none.
+    virtual int QueryVisualStyleLevel() const;
     virtual void InitFontsAndSystemColors();
     // Colours and brushes.
     virtual HBRUSH BrushByIndex(int nIndex) const;

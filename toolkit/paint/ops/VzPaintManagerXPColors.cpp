@@ -1,37 +1,17 @@
+// The XP theme's colours: the menu background and the colour map of blended system colours.
 #include "VzPaintManagerXP.h"
 
 #include "VzColorMath.h"
 
-IMPLEMENT_SERIAL(CVzPaintManagerXP, CVzPaintManager, VERSIONABLE_SCHEMA | 1)
-
 namespace {
 
-constexpr UINT kThemeNameXP = 29751;
 constexpr int kXpColorMapLevel = 128;
-constexpr int kPaletteScreenBits = 9;
 
 } // namespace
-
-CVzPaintManagerXP::CVzPaintManagerXP() = default;
-
-UINT CVzPaintManagerXP::GetThemeNameStringId() const
-{
-    return kThemeNameXP;
-}
-
-int CVzPaintManagerXP::GetSeparatorItemHeight() const
-{
-    return 1;
-}
 
 COLORREF CVzPaintManagerXP::GetMenuBackgroundColor(CObject* pSource, LPARAM lParam) const
 {
     return ColorByIndex(2001, pSource, lParam);
-}
-
-CSize CVzPaintManagerXP::GetPushedContentOffset() const
-{
-    return CSize(0, 0);
 }
 
 void CVzPaintManagerXP::InitColorMap()
@@ -70,7 +50,7 @@ void CVzPaintManagerXP::MapBlendedColors()
                    D = ::GetSysColor(COLOR_3DDKSHADOW), T = ::GetSysColor(COLOR_BTNTEXT),
                    HL = ::GetSysColor(COLOR_HIGHLIGHT);
     COLORREF c, o, l, d, t, h, m, f, u, secondText;
-    if (stat_GetScreenBitsPerPixel() < kPaletteScreenBits) {
+    if (stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits) {
         c = W;
         d = F;
         l = F;

@@ -1,0 +1,42 @@
+// The native theme's construction, identity and general queries; its colour map is in
+// ops/VzPaintManagerNativeXPColors.cpp.
+#include "VzPaintManagerNativeXP.h"
+
+#include "VzPaintManagerAutoPtr.h"
+
+IMPLEMENT_SERIAL(CVzPaintManagerNativeXP, CVzPaintManager, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+constexpr UINT kThemeNameNativeXP = 29756;
+// Bits 1, 2 and 3 of both flag sets: visual-style window backgrounds, report headers and page containers.
+constexpr BYTE kVisualStyleFlags = 0x0E;
+
+} // namespace
+
+CVzPaintManagerNativeXP::CVzPaintManagerNativeXP()
+{
+    m_nBackgroundFlags |= kVisualStyleFlags;
+    m_nStyleFlags |= kVisualStyleFlags;
+}
+
+UINT CVzPaintManagerNativeXP::GetThemeNameStringId() const
+{
+    return kThemeNameNativeXP;
+}
+
+CSize CVzPaintManagerNativeXP::GetPushedContentOffset() const
+{
+    // Visual-style buttons do not move their content when pressed; classic ones do.
+    if (g_PaintManagerHolder.m_uxTheme.IsControlsThemed(false))
+        return CSize(0, 0);
+    return CVzPaintManager::GetPushedContentOffset();
+}
+
+bool CVzPaintManagerNativeXP::QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const
+{
+    // Visual-style parts are partly transparent, so every window continues its parent's background;
+    // the flag is still asked for what a derived answer may do with it.
+    IsTransparentBackgroundFor(pSource, lParam);
+    return true;
+}

@@ -1,0 +1,19 @@
+// The look of the system's own visual styles: parts are drawn through the visual-styles binding of the
+// holder, and the classic look is kept where visual styles are off.
+#pragma once
+
+#include "VzPaintManager.h"
+
+class CVzPaintManagerNativeXP : public CVzPaintManager
+{
+    DECLARE_SERIAL(CVzPaintManagerNativeXP)
+public:
+    CVzPaintManagerNativeXP();
+
+    UINT GetThemeNameStringId() const override;
+    bool IsThemedColorScheme() const override;
+    COLORREF GetMenuBackgroundColor(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    void InitColorMap() override;
+    CSize GetPushedContentOffset() const override;
+    bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
+};

@@ -1,0 +1,47 @@
+// The gradient look whose colours come from the system's visual-style colour scheme (or, without one,
+// from the system colours); the base of the Studio themes.
+#pragma once
+
+#include "VzPaintManagerXP.h"
+
+class CVzPaintManagerOffice2003 : public CVzPaintManagerXP
+{
+    DECLARE_SERIAL(CVzPaintManagerOffice2003)
+public:
+    CVzPaintManagerOffice2003();
+
+    UINT GetThemeNameStringId() const override;
+    void GetOneNoteTabItemColors(bool bSelected, bool bHover, bool bEnabled, COLORREF& clrBackground,
+                                 COLORREF& clrBorder, COLORREF& clrGradientStart, COLORREF& clrGradientEnd,
+                                 COLORREF& clrText) override;
+    void GetTabItemColors(bool bSelected, bool bIgnored, bool bEnabled, COLORREF& clrBorder,
+                          COLORREF& clrLightEdge, COLORREF& clrBackground, COLORREF& clrText) override;
+    bool IsThemedColorScheme() const override;
+    COLORREF GetAccentShadowColor() const override;
+    void InitColorMap() override;
+    bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
+
+    // The two accent colours of the system colour scheme; false (nothing written) without themed
+    // colours, true with nothing written when both outputs are null.
+    virtual bool GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const;
+
+    int m_nIdAccentDark = kNoColorId;
+
+protected:
+    // new(colour) of the colour map: appends the colour and maps the id to it.
+    void MapColor(int nId, COLORREF color);
+    // The table index an id maps to (entry 15 when unmapped).
+    int MappedIndex(int nId) const;
+    // Pieces of the themed map the Studio maps reuse: each channel of the accent at 857/1000, the accent
+    // at 999/995/995 thousandths, the pale accent warmed toward red and green, and ids 3027 to 3038.
+    static COLORREF DarkenedAccent(COLORREF accent);
+    static COLORREF MutedAccent(COLORREF accent);
+    static COLORREF LightenedAccent(COLORREF accent);
+    void MapPanelColors(COLORREF accent);
+
+private:
+    void MapThemedColors(COLORREF accent, COLORREF second);
+    void MapThemedSchemeColors(COLORREF accent);
+    void MapThemedTaskPaneColors();
+    void MapPlainColors();
+};

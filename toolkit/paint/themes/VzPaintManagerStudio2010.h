@@ -1,0 +1,79 @@
+// The Studio 2010 look: a fixed dark-blue palette that ignores the system colours, with tab items,
+// captions, tool-bar backgrounds, expand buttons and menu selections drawn from images the theme paints
+// itself each time its colour map runs.
+#pragma once
+
+#include "VzPaintManagerStudio2005.h"
+
+class CVzPaintManagerStudio2010 : public CVzPaintManagerStudio2005
+{
+    DECLARE_SERIAL(CVzPaintManagerStudio2010)
+public:
+    // One tab item state in one orientation. Colours hold a COLORREF in the low 24 bits and an alpha in
+    // the top byte; kNone (exactly) means no colour for the five skin colours.
+    struct TabPartRecord
+    {
+        static constexpr DWORD kNone = 0x00FFFFFF;
+
+        DWORD clrTop = kNone, clrUpperBottom = kNone, clrLowerTop = kNone, clrLowerBottom = kNone;
+        DWORD clrText = kNone, clrBorder = kNone;
+        CVzBitmap bmpSkin;
+        // Never filled by this theme.
+        CVzBitmap bmpSkinExtra;
+        RECT rcPadding = {3, 3, 3, 3};
+    };
+    static constexpr int kTabPartRows = 7;
+    static constexpr int kTabOrientations = 4;
+    static constexpr int kExpandButtonCount = 6;
+
+    CVzPaintManagerStudio2010();
+
+    UINT GetThemeNameStringId() const override;
+    void InitColorMap() override;
+
+    // The record of a tab state row (0 disabled, 1 normal, 2 grouped, 3 hovered, 4 selected, 5 selected
+    // ribbon page, 6 spare) in an orientation (0 top, 1 bottom, 2 left, 3 right).
+    const TabPartRecord& GetTabPart(int nRow, int nOrientation) const
+    {
+        return m_arrTabParts[kTabOrientations * nRow + nOrientation];
+    }
+
+    // Colour members, set by the colour map only.
+    COLORREF m_clrDocument1 = kNoColor, m_clrDocument2 = kNoColor, m_clrDocument3 = kNoColor;
+    COLORREF m_clrDocumentPattern1 = kNoColor, m_clrDocumentPattern2 = kNoColor;
+    CVzBitmap m_bmpDocumentPattern;
+    COLORREF m_clrFrameBase = kNoColor;
+    COLORREF m_clrToolBarPatternEdge = kNoColor, m_clrToolBarPatternInner = kNoColor;
+    CVzBitmap m_bmpToolBarPattern;
+    COLORREF m_clrToolBar1 = kNoColor, m_clrToolBar2 = kNoColor;
+    COLORREF m_clrExpandHover[4] = {kNoColor, kNoColor, kNoColor, kNoColor};
+    COLORREF m_clrExpandPushed[4] = {kNoColor, kNoColor, kNoColor, kNoColor};
+    COLORREF m_clrExpandGlyph[3] = {kNoColor, kNoColor, kNoColor};
+    // Normal, hovered, pushed for horizontal bars, then the same for vertical bars.
+    CVzBitmap m_bmpExpandButton[kExpandButtonCount];
+    COLORREF m_clrCaptionActive[5] = {kNoColor, kNoColor, kNoColor, kNoColor, kNoColor};
+    COLORREF m_clrCaptionInactive[5] = {kNoColor, kNoColor, kNoColor, kNoColor, kNoColor};
+    CVzBitmap m_bmpCaptionActive, m_bmpCaptionInactive;
+    COLORREF m_clrBarFrame = kNoColor;
+    COLORREF m_clrCaptionButtonFrame = kNoColor;
+    COLORREF m_clrCaptionButtonFaceHover = kNoColor, m_clrCaptionButtonFacePushed = kNoColor;
+    // Disabled; enabled and not hovered (second state flag clear, then set); hovered; hovered and pushed.
+    COLORREF m_clrCaptionButtonGlyph[5] = {kNoColor, kNoColor, kNoColor, kNoColor, kNoColor};
+    COLORREF m_clrCaptionTextInactive = kNoColor, m_clrCaptionTextActive = kNoColor;
+    // Upper gradient top and bottom, lower gradient top and bottom, frame.
+    COLORREF m_clrMenuSelection[5] = {kNoColor, kNoColor, kNoColor, kNoColor, kNoColor};
+    CVzBitmap m_bmpMenuSelection;
+    TabPartRecord m_arrTabParts[kTabPartRows * kTabOrientations];
+
+private:
+    void InstallPalette();
+    void SetPaletteMembers();
+    void BuildMenuSelectionImage();
+    void BuildDocumentPatternImage();
+    void BuildCaptionImages();
+    void BuildToolBarPatternImage();
+    void BuildExpandButtonImages();
+    void BuildTabParts();
+    static void BuildTabSkin(TabPartRecord& part);
+    static void TurnTabPart(const TabPartRecord& base, TabPartRecord& turned, int nOrientation);
+};

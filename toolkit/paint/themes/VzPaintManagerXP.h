@@ -1,0 +1,47 @@
+// The flat look with blended colours; the theme a window gets when none was installed.
+#pragma once
+
+#include "VzPaintManager.h"
+
+class CVzPaintManagerXP : public CVzPaintManager
+{
+    DECLARE_SERIAL(CVzPaintManagerXP)
+public:
+    CVzPaintManagerXP();
+
+    UINT GetThemeNameStringId() const override;
+    int GetSeparatorItemHeight() const override;
+    bool IsThemedColorScheme() const override;
+    COLORREF GetMenuBackgroundColor(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    void InitColorMap() override;
+    CSize GetPushedContentOffset() const override;
+
+    // XP style flags.
+    static constexpr BYTE kXpShadowHotIcons = 0x01, kXpGripperFlag = 0x02, kXpExpandButtonFlag = 0x04;
+    // "No colour id": the part is painted without a gradient.
+    static constexpr int kNoColorId = -1;
+
+    BYTE m_nXpStyleFlags = kXpShadowHotIcons | kXpGripperFlag;
+    // Glyphs of the toolbar expand button: arrow, chevron, and both for vertical bars.
+    const GLYPHDATA* m_pGlyphExpandArrow;
+    const GLYPHDATA* m_pGlyphExpandChevron;
+    const GLYPHDATA* m_pGlyphExpandArrowVertical;
+    const GLYPHDATA* m_pGlyphExpandChevronVertical;
+    // Start and end colour ids of the three menu gradients.
+    int m_nIdMenuGradient1Start = kNoColorId, m_nIdMenuGradient1End = kNoColorId;
+    int m_nIdMenuGradient2Start = kNoColorId, m_nIdMenuGradient2End = kNoColorId;
+    int m_nIdMenuGradient3Start = kNoColorId, m_nIdMenuGradient3End = kNoColorId;
+    // Push-button gradients: hovered, pushed, hovered and pushed.
+    int m_nIdPushButtonHoverStart = kNoColorId, m_nIdPushButtonHoverEnd = kNoColorId;
+    int m_nIdPushButtonPushedStart = kNoColorId, m_nIdPushButtonPushedEnd = kNoColorId;
+    int m_nIdPushButtonHoverPushedStart = kNoColorId, m_nIdPushButtonHoverPushedEnd = kNoColorId;
+    COLORREF m_clrArrowEnabled = COLORREF(-1), m_clrArrowDisabled = COLORREF(-1);
+
+protected:
+    void ResetPushButtonGradientIds();
+    void SetPushButtonGradientIds(int nFirstId);
+
+private:
+    void MapHighContrastColors();
+    void MapBlendedColors();
+};
