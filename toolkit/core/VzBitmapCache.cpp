@@ -1,6 +1,7 @@
 // CVzBitmapCache: the premultiplied DIB section kept for alpha drawing.
 #include "VzBitmapCache.h"
 #include "VzGdiSupport.h"
+#include "VzPaintManagerAutoPtr.h"
 
 CVzBitmapCache::CVzBitmapCache(const CVzBitmapCache& other) : CVzBitmap()
 {
@@ -59,7 +60,7 @@ void CVzBitmapCache::OnContentChanged()
 void CVzBitmapCache::RebuildCache()
 {
     DropCache();
-    if (!GetVzAlphaBlendEntry() || IsEmpty() || GetBitsPerPixel() != 32 || GetAlphaMask() == 0)
+    if (!g_PaintManagerHolder.m_pfnAlphaBlend || IsEmpty() || GetBitsPerPixel() != 32 || GetAlphaMask() == 0)
         return;
     if (IsPreMultiplied()) {
         m_hCachedBitmap = CreateDibSection(false);
@@ -84,7 +85,7 @@ int CVzBitmapCache::AlphaBlendTo(HDC dc, int x, int y, int cx, int cy, int sx, i
         return -1;
     if (!m_hCachedBitmap)
         RebuildCache();
-    VzAlphaBlendProc alphaBlend = GetVzAlphaBlendEntry();
+    const auto alphaBlend = g_PaintManagerHolder.m_pfnAlphaBlend;
     if (alphaBlend && m_hCachedBitmap && !(GetLayout(dc) & LAYOUT_RTL)) {
         CVzScopedMemoryDc memoryDc(dc);
         BLENDFUNCTION blend{AC_SRC_OVER, 0, constantAlpha, AC_SRC_ALPHA};

@@ -2,6 +2,7 @@
 // through AlphaBlend with the software fallback.
 #include "VzBitmap.h"
 #include "VzGdiSupport.h"
+#include "VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 
@@ -102,7 +103,7 @@ int CVzBitmap::AlphaBlendTo(HDC dc, int x, int y, int cx, int cy, int sx, int sy
         return -1;
     if (m_pImage->biBitCount != 32 || GetImageAlphaMask(m_pImage) == 0)
         return DrawRaw(dc, x, y, cx, cy, sx, sy, scx, scy, SRCCOPY);
-    VzAlphaBlendProc alphaBlend = GetVzAlphaBlendEntry();
+    const auto alphaBlend = g_PaintManagerHolder.m_pfnAlphaBlend;
     if (alphaBlend && ((GetImageFlagsWord(m_pImage) & kImageFlagAlphaBlendInRtl) || !IsMirroredDc(dc))) {
         const CVzBitmap* source = this;
         CVzBitmap copy;

@@ -2,6 +2,7 @@
 // extended form with a taller top band.
 #include "VzBitmap.h"
 #include "VzGdiSupport.h"
+#include "VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ class StretchModeScope
 public:
     StretchModeScope(HDC dc, bool smooth)
         : m_dc(dc),
-          m_oldMode(SetStretchBltMode(dc, smooth && GetVzPlatformFlags().ntFamily ? HALFTONE : COLORONCOLOR))
+          m_oldMode(SetStretchBltMode(dc, smooth && (g_PaintManagerHolder.m_nOsFlagsA & CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt) ? HALFTONE : COLORONCOLOR))
     {
     }
     ~StretchModeScope()

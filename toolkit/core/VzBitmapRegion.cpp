@@ -2,6 +2,7 @@
 #include "VzBitmap.h"
 #include "VzColorMath.h"
 #include "VzGdiSupport.h"
+#include "VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,7 +16,7 @@ namespace {
 class RegionBuilder
 {
 public:
-    RegionBuilder() : m_flushCount(GetVzPlatformFlags().ntVersion4 ? 1 : 2000) {}
+    RegionBuilder() : m_flushCount((g_PaintManagerHolder.m_nOsFlagsA & CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt4) ? 1 : 2000) {}
     ~RegionBuilder()
     {
         if (m_region)

@@ -1,25 +1,5 @@
-// Platform flags, the AlphaBlend entry point and the scoped memory DC.
+// The scoped memory DC and 32-bit DIB sections.
 #include "VzGdiSupport.h"
-
-const VzPlatformFlags& GetVzPlatformFlags()
-{
-    static const VzPlatformFlags flags = [] {
-        DWORD version = GetVersion();
-        DWORD major = LOBYTE(LOWORD(version));
-        bool nt = (version & 0x80000000) == 0;
-        return VzPlatformFlags{nt, !nt, nt && major == 4, nt && major >= 5, nt && major >= 6};
-    }();
-    return flags;
-}
-
-VzAlphaBlendProc GetVzAlphaBlendEntry()
-{
-    static const VzAlphaBlendProc entry = [] {
-        HMODULE library = LoadLibraryW(L"msimg32.dll");
-        return library ? reinterpret_cast<VzAlphaBlendProc>(GetProcAddress(library, "AlphaBlend")) : nullptr;
-    }();
-    return entry;
-}
 
 CVzScopedMemoryDc::CVzScopedMemoryDc(HDC compatibleWith) : m_dc(CreateCompatibleDC(compatibleWith)) {}
 

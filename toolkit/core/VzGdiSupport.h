@@ -1,25 +1,8 @@
-// Platform services the images take from the paint manager's holder: the operating-system family
-// flags and the run-time AlphaBlend entry point. The paint manager does not exist yet, so the
-// images ask these functions; the holder is to take them over when it lands.
+// GDI helpers of the images: a scoped memory DC, 32-bit DIB sections and an owner of one GDI object.
+// The operating-system flags and the AlphaBlend entry point come from the paint manager's holder.
 #pragma once
 
 #include <windows.h>
-
-struct VzPlatformFlags
-{
-    bool ntFamily;
-    bool win9xFamily;
-    bool ntVersion4;
-    bool ntVersion5OrLater;
-    bool ntVersion6OrLater;
-};
-
-// Decided once per process from the system version.
-const VzPlatformFlags& GetVzPlatformFlags();
-
-using VzAlphaBlendProc = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, BLENDFUNCTION);
-// "AlphaBlend" of msimg32.dll, loaded once; null when the library or the function is missing.
-VzAlphaBlendProc GetVzAlphaBlendEntry();
 
 // A memory DC compatible with another (or the screen) with one bitmap selected, both released and
 // the old bitmap restored when it goes.
