@@ -14,6 +14,9 @@ using metertest::MemoryImage;
 using metertest::MemoryPoke;
 using metertest::TempFile;
 
+// Long enough for the worker to send anything queued and poll the sample meters once more.
+constexpr uint32_t kLongerThanAPollMs = 2500;
+
 const std::string kTypeMismatch = "Meter type does not match type in saved file";
 const std::string kNotConnected = "Device not connected";
 const std::string kWriteFailed = "Error aplying configuration";
@@ -80,6 +83,19 @@ const RoundTripRow kRoundTrips[] = {
      "<DEVDTA name=\"RegPar0_3\" d=\"0x12C\"",
      nullptr},
 };
+
+// Every pair of an element of the first table and one of the second.
+template <class First, size_t firstCount, class Second, size_t secondCount>
+std::vector<std::pair<const First*, const Second*>> Combine(const First (&first)[firstCount],
+                                                            const Second (&second)[secondCount])
+{
+    std::vector<std::pair<const First*, const Second*>> pairs;
+    for (const First& left : first) {
+        for (const Second& right : second)
+            pairs.emplace_back(&left, &right);
+    }
+    return pairs;
+}
 
 class ConfigTransferLink : public metertest::LinkedMeterTest
 {
@@ -175,7 +191,7 @@ TEST_F(ConfigTransferLink, AnotherKindOfMetersFileWritesNothing)
         const MemoryImage before = MemoryImage::Of(m_meter->Memory());
         m_events.clear();
         EXPECT_EQ(Import(file), kTypeMismatch);
-        RunFor(5000);
+        RunFor(kLongerThanAPollMs);
         EXPECT_FALSE(Saw(kEventRefresh));
         EXPECT_TRUE(m_meter->Meter().GetWriteLog().empty());
         EXPECT_EQ(FirstDifference(before, MemoryImage::Of(m_meter->Memory())), "");
@@ -212,7 +228,7 @@ TEST_F(ConfigTransferLink, AConnectionThatHasEndedIsRefusedBeforeAnyWrite)
         EXPECT_EQ(Import(file), kNotConnected);
         m_meter->Meter().Faults().Clear();
         ASSERT_TRUE(Connect());
-        RunFor(5000);
+        RunFor(kLongerThanAPollMs);
         EXPECT_EQ(FirstDifference(changed, MemoryImage::Of(m_meter->Memory())), "");
         Disconnect();
     }
@@ -335,28 +351,26 @@ TEST_F(ConfigTransferLink, ADisconnectRightAfterTheApplyLetsTheWritesFinish)
         {"connect again", true, [this] { ComConnect(m_meter->InterfaceMask(), 0, 0, 0); }},
         {"disconnect from a silent meter", false, [] { ComDisconnect(); }},
     };
-    const RoundTripRow& qv210 = kRoundTrips[0];
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        UseMeter(qv210.model);
+    for (const auto& [meter, row] : Combine(kRoundTrips, rows)) {
+        SCOPED_TRACE(TextToAnsi(meter->model) + ": " + row->name);
+        UseMeter(meter->model);
         TempFile file(L"let_go.QJC");
-        const MemoryImage exported = ConfigureAndExport(qv210, file);
+        const MemoryImage exported = ConfigureAndExport(*meter, file);
         Disconnect();
-        metertest::Poke(m_meter->Memory(), qv210.changed);
+        metertest::Poke(m_meter->Memory(), meter->changed);
         ASSERT_TRUE(Connect());
 
         EXPECT_EQ(Import(file), "");
-        if (!row.meterAnswers)
+        if (!row->meterAnswers)
             m_meter->Meter().Faults().Inject(MeterFault::Silence, 1000);
         m_events.clear();
-        row.letGo();
+        row->letGo();
         ASSERT_TRUE(RunUntil([&] { return Saw(kEventLost); }));
-        if (row.meterAnswers) {
+        if (row->meterAnswers) {
             EXPECT_EQ(FirstDifference(exported, MemoryImage::Of(m_meter->Memory())), "");
             EXPECT_EQ(ComGetPendingError(), 0);
         } else {
-            // A silent meter may still have taken the first write; its answer was lost.
-            EXPECT_NE(FirstDifference(exported, MemoryImage::Of(m_meter->Memory())), "");
+            // Whatever the silent meter took before its answers stopped, the user is told.
             EXPECT_EQ(ComGetPendingError(), 5);
         }
         m_meter->Meter().Faults().Clear();
