@@ -21,6 +21,15 @@ public:
     struct PAINTCHECKRADIOBUTTONDATA;
     struct PAINTINHERITEDBACKGROUNDDATA;
     struct MONITORINFODATA;
+    // Glyph records (VzPaintManagerGlyph.h) and the built-in glyphs.
+    struct GLYPHDATA;
+    static constexpr int kGlyphCount = 60;
+    static const GLYPHDATA glyphArrowDownSmall, glyphArrowDownSmallTurned90, glyphArrowDownSmallTurned270;
+    static const GLYPHDATA glyphBarArrowDown, glyphBarArrowDownTurned90, glyphBarArrowDownTurned270;
+    static const GLYPHDATA glyphChevronRight, glyphChevronRightTurned90;
+    static const GLYPHDATA glyphChevronRightSmall, glyphChevronRightSmallTurned90;
+    static const GLYPHDATA glyphSubmenuArrow, glyphSubmenuArrowSplit;
+    static const GLYPHDATA glyphDoubleChevronUp, glyphDoubleChevronDown;
 
     // Registered request a window sends up its parent chain to have its background painted there.
     static const UINT g_nMsgPaintInheritedBackground;
@@ -61,6 +70,9 @@ public:
                                                              CVzAnimationClient* pClient, LPARAM lParam);
     virtual void OnThemeRefresh(CObject* pSource, LPARAM lParam);
     virtual bool QueryThemeFlag(CObject* pSource, LPARAM lValue1, LPARAM lValue2);
+    // A dialog template to use instead of the given one, null for none (the base theme).
+    virtual LPCDLGTEMPLATE ReplaceDialogTemplate(LPCDLGTEMPLATE pTemplate, CWnd* pWnd, bool bWizard,
+                                                 LPARAM lReserved);
     // Fonts and the system part of the colour tables.
     virtual HFONT CreateDefaultFont();
     virtual HFONT CreateCaptionFont();
@@ -78,6 +90,9 @@ public:
     virtual void InitColorMap();
     virtual void InitDerivedColorsAndBrushes();
     virtual CSize GetPushedContentOffset() const;
+    // Glyphs and built-in images.
+    virtual void PaintGlyph(CDC& dc, int x, int y, const GLYPHDATA& glyph, const COLORREF* pColors);
+    virtual void PaintGlyphCentered(CDC& dc, const RECT& rect, const GLYPHDATA& glyph, const COLORREF* pColors);
     // Transparency of window backgrounds.
     virtual bool GetTransparentBackgroundFlag() const;
     virtual bool IsTransparentBackgroundFor(CObject* pSource, LPARAM lParam) const;
@@ -106,6 +121,22 @@ public:
     static HBITMAP stat_CreateCheckerBitmap(COLORREF color1, COLORREF color2, COLORREF color3 = COLORREF(-1),
                                             int nMask = 0);
     static bool stat_FontFamilyExists(LPCWSTR lpszFaceName);
+    // The glyph of a code of the built-in table; an unknown code gives the empty glyph 0.
+    static const GLYPHDATA& stat_GetGlyph(int nCode);
+    // The region cell filter: keeps out exactly the transparent cells (value 0).
+    static bool stat_IsGlyphCellTransparent(const GLYPHDATA& glyph, int x, int y, UINT nValue, LPVOID pCookie);
+    // Pixel glyphs at (x, y), shaded one pixel down or down-right in the device's nearest inverse colour.
+    static void stat_PaintCheckMark(CDC& dc, int x, int y, COLORREF color);
+    static void stat_PaintDotSquare(CDC& dc, int x, int y, COLORREF color);
+    static void stat_PaintDotRound(CDC& dc, int x, int y, COLORREF color);
+    // The toolkit's one two-colour gradient: colour 1 at the left (or bottom), colour 2 at the right (top).
+    static void stat_PaintGradientRect(CDC& dc, const RECT& rect, COLORREF color1, COLORREF color2,
+                                       bool bVertical, int nSteps);
+    // Dispatches the pending WM_NCPAINT, WM_ERASEBKGND and WM_PAINT messages asked for, of one window or
+    // (null) of every window of the calling thread; answers how many were dispatched.
+    static int stat_PassPaintMessages(HWND hWnd, bool bNcPaint = true, bool bEraseBkgnd = true,
+                                      bool bPaint = true);
+    static int stat_PassPaintMessagesAll(bool bNcPaint = true, bool bEraseBkgnd = true, bool bPaint = true);
 
     // Members, in the order every theme relies on.
     CArray<COLORREF, COLORREF> colorTable;

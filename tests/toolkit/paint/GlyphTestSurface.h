@@ -1,0 +1,92 @@
+// A 32-bit top-down bitmap in a memory DC for the glyph and static drawing tests: filled with a
+// background colour, read back pixel by pixel or as a picture of characters for a colour legend.
+#pragma once
+
+#include <afxwin.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace GlyphTest {
+
+constexpr COLORREF kBackground = RGB(10, 200, 30);
+
+class Surface
+{
+public:
+    Surface(int nWidth = 48, int nHeight = 32) : m_nWidth(nWidth), m_nHeight(nHeight)
+    {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = nWidth;
+        info.bmiHeader.biHeight = -nHeight;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        m_dc.CreateCompatibleDC(nullptr);
+        m_bitmap = ::CreateDIBSection(m_dc.m_hDC, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits),
+                                      nullptr, 0);
+        m_old = ::SelectObject(m_dc.m_hDC, m_bitmap);
+        m_dc.FillSolidRect(0, 0, nWidth, nHeight, kBackground);
+    }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface()
+    {
+        ::SelectObject(m_dc.m_hDC, m_old);
+        ::DeleteObject(m_bitmap);
+    }
+
+    CDC& Dc() { return m_dc; }
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
+
+    COLORREF Pixel(int x, int y) const
+    {
+        ::GdiFlush();
+        const DWORD p = m_bits[y * m_nWidth + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+
+    // Rows of the area (x, y, cx, cy), one character per pixel: '.' for the background, the legend's
+    // character for its colours, '?' for any other colour.
+    std::vector<std::string> Picture(int x, int y, int cx, int cy, const std::map<COLORREF, char>& legend) const
+    {
+        std::vector<std::string> rows;
+        for (int row = y; row < y + cy; ++row) {
+            std::string text;
+            for (int column = x; column < x + cx; ++column) {
+                const COLORREF color = Pixel(column, row);
+                const auto found = legend.find(color);
+                text += color == kBackground ? '.' : found != legend.end() ? found->second : '?';
+            }
+            rows.push_back(text);
+        }
+        return rows;
+    }
+
+    // The smallest rectangle holding every pixel that is not the background (empty when none).
+    CRect PaintedBounds() const
+    {
+        RECT bounds = {m_nWidth, m_nHeight, 0, 0};
+        for (int y = 0; y < m_nHeight; ++y)
+            for (int x = 0; x < m_nWidth; ++x)
+                if (Pixel(x, y) != kBackground) {
+                    bounds.left = std::min<LONG>(bounds.left, x);
+                    bounds.top = std::min<LONG>(bounds.top, y);
+                    bounds.right = std::max<LONG>(bounds.right, x + 1);
+                    bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
+                }
+        return bounds.left < bounds.right ? CRect(bounds) : CRect(0, 0, 0, 0);
+    }
+
+private:
+    int m_nWidth, m_nHeight;
+    CDC m_dc;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_old = nullptr;
+    DWORD* m_bits = nullptr;
+};
+
+} // namespace GlyphTest
