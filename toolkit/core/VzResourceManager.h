@@ -21,6 +21,7 @@ public:
     static constexpr int kRightToLeftByLanguage = -1;
     // Faces longer than this do not fit a LOGFONT and are cut.
     static constexpr int kMaxFaceNameLength = LF_FACESIZE - 1;
+    static constexpr int kWholeWindowTree = 32766;
 
     CVzResourceManager();
     CVzResourceManager(const CVzResourceManager&) = delete;
@@ -69,7 +70,7 @@ public:
     virtual void SetUiFontFaceName(LPCTSTR lpszFaceName);
     // Null without a face; else the theme's default font in that face, made once.
     virtual HFONT GetUiFont();
-    // WM_SETFONT to the window and, nDepth levels down, to its children.
+    // WM_SETFONT to the window and, nDepth levels down, to its children (kWholeWindowTree: all).
     virtual void ApplyUiFont(HWND hWnd, int nDepth, bool bRedraw);
 
     // ---- finding resources: the module holding it, or null ----

@@ -1,0 +1,34 @@
+// CVzResPS: the base of the toolkit's property sheets. Its caption comes through the resource
+// manager, its pages' templates are prepared by the pages themselves when they are CVzResPP, and the
+// resource manager's user-interface font is applied to its children.
+#pragma once
+
+#include <afxdlgs.h>
+
+#include "VzPmBridge.h"
+
+class CVzResPS : public CPropertySheet, public CVzPmBridge
+{
+    DECLARE_DYNCREATE(CVzResPS)
+public:
+    // The sheet flags a page's template is prepared for.
+    static constexpr DWORD kWizardFlagsMask = 0x01002020;
+
+    CVzResPS();
+    explicit CVzResPS(UINT nIDCaption, CWnd* pParentWnd = NULL, UINT iSelectPage = 0);
+    ~CVzResPS() override;
+
+    BOOL OnInitDialog() override;
+    void BuildPropPageArray() override;
+    // Runs after the sheet's window is created and again after its dialog initialisation.
+    virtual void OnSheetCreated();
+
+    // ---- theme bridge ----
+    void RegisterBridge(bool bAtTail) override;
+    void UnregisterBridge() override;
+    HWND GetBridgeWindow() const override;
+    CVzPaintManager* GetBridgePaintManager() override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
