@@ -435,6 +435,8 @@ uint32_t CComWorker::StepConnected()
     }
     const int32_t state = m_device->GetState();
     m_link.m_deviceStatus = state;
+    if (state == CDeviceIfAny::kStatusReady)
+        m_writesOutstanding = false;
     if (state == CDeviceIfAny::kStatusFailed) {
         DropDevice();
         return 0;
@@ -453,6 +455,7 @@ void CComWorker::QueuePendingWrites()
             break;
         }
         m_device->QueueWrite(write);
+        m_writesOutstanding = true;
         m_poll.BringPollForward(TheLinkClock().Now());
     }
 }
@@ -460,12 +463,13 @@ void CComWorker::QueuePendingWrites()
 // A disconnect (or a new connect) that dropped the writes already made, a configuration applied
 // just before above all, would leave the meter half-written with nothing said. The connection
 // ends once they are done, or once the meter stopped answering them (the object then fails with
-// its lost-connection error); nothing new is polled meanwhile.
+// its lost-connection error); nothing new is polled meanwhile, and without writes nothing is
+// waited for.
 int32_t CComWorker::FinishWrites()
 {
     QueuePendingWrites();
     const int32_t state = m_device->GetState();
-    if (state == CDeviceIfAny::kStatusBusy || state == CDeviceIfAny::kStatusRetrying)
+    if (m_writesOutstanding && (state == CDeviceIfAny::kStatusBusy || state == CDeviceIfAny::kStatusRetrying))
         return m_device->Cyclic();
     m_device->SetFailed();
     return CDeviceIfAny::kWaitIdle;
@@ -493,6 +497,7 @@ bool CComWorker::CollectResults(CDeviceMmAny& map)
 void CComWorker::DropDevice()
 {
     m_device.reset();
+    m_writesOutstanding = false;
     {
         CSingleLock lock(&m_link.m_linkLock, TRUE);
         m_link.m_state = _IDLE;

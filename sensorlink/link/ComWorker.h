@@ -102,5 +102,7 @@ private:
     uint32_t m_lastAddress = 0;
     bool m_abort = false;
     bool m_connectPending = false;
+    // Writes were handed to the object since it was last idle.
+    bool m_writesOutstanding = false;
     int32_t m_meterId = 0;
 };

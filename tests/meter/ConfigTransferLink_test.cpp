@@ -378,4 +378,18 @@ TEST_F(ConfigTransferLink, ADisconnectRightAfterTheApplyLetsTheWritesFinish)
     }
 }
 
+// Only the writes are waited for: a poll read that a silent meter leaves retrying is abandoned at
+// once, without running out its retries into the lost-connection error.
+TEST_F(ConfigTransferLink, ADisconnectWithNothingToWriteDoesNotWaitForTheMeter)
+{
+    UseMeter(L"QV210");
+    ASSERT_TRUE(Connect());
+    m_meter->Meter().Faults().Inject(MeterFault::Silence, 1000);
+    ASSERT_TRUE(RunUntil([] { return ComGetLinkState() == CDeviceIfAny::kStatusRetrying; }));
+    m_events.clear();
+    ComDisconnect();
+    ASSERT_TRUE(RunUntil([&] { return Saw(kEventLost); }, 3));
+    EXPECT_EQ(ComGetPendingError(), 0);
+}
+
 } // namespace
