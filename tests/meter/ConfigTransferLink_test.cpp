@@ -171,6 +171,29 @@ INSTANTIATE_TEST_SUITE_P(Meters, ConfigRoundTrip, testing::ValuesIn(kRoundTrips)
                              return name;
                          });
 
+// A file is saved to set up further meters of the same kind: another serial number is no
+// obstacle.
+TEST_F(ConfigTransferLink, AnotherMeterOfTheSameKindTakesTheFile)
+{
+    const RoundTripRow& qv210 = kRoundTrips[0];
+    UseMeter(qv210.model);
+    TempFile file(L"same_kind.QJC");
+    ConfigureAndExport(qv210, file);
+    CMeterMemory expected = m_meter->Memory();
+    Disconnect();
+
+    constexpr uint32_t kOtherSerialNumber = 0x00ABCDEF;
+    UseMeter(qv210.model);
+    m_meter->Memory().SetMeterId(kOtherSerialNumber);
+    metertest::Poke(m_meter->Memory(), qv210.configured);
+    metertest::Poke(m_meter->Memory(), qv210.changed);
+    expected.SetMeterId(kOtherSerialNumber);
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(Import(file), "");
+    ASSERT_TRUE(RunUntilWritten());
+    EXPECT_EQ(FirstDifference(MemoryImage::Of(expected), MemoryImage::Of(m_meter->Memory())), "");
+}
+
 TEST_F(ConfigTransferLink, AnotherKindOfMetersFileWritesNothing)
 {
     const struct
