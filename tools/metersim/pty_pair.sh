@@ -7,7 +7,7 @@
 #                                        serves METER on METER_COM; returns once it is listening
 #   pty_meter_stop                       stops the simulator
 #   pty_pair_stop                        stops everything started here (use it as the EXIT trap)
-# Every process is stopped by the id it was started with.
+# Every process is stopped by the id it was started with. Safe under set -e.
 
 pty_work="" pty_socat_pid="" pty_meter_pid="" pty_link_com="" pty_meter_com=""
 
@@ -19,9 +19,8 @@ pty_stop_process() {
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    return 0
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
 }
 
 pty_windows_path() {
@@ -65,16 +64,16 @@ pty_meter_start() {
 }
 
 pty_meter_stop() {
-    [ -n "$pty_meter_pid" ] && pty_stop_process "$pty_meter_pid"
+    if [ -n "$pty_meter_pid" ]; then pty_stop_process "$pty_meter_pid"; fi
     pty_meter_pid=""
 }
 
 pty_pair_stop() {
     pty_meter_stop
-    [ -n "$pty_socat_pid" ] && pty_stop_process "$pty_socat_pid"
+    if [ -n "$pty_socat_pid" ]; then pty_stop_process "$pty_socat_pid"; fi
     pty_socat_pid=""
-    [ -n "$pty_link_com" ] && rm -f "$WINEPREFIX/dosdevices/com$pty_link_com"
-    [ -n "$pty_meter_com" ] && rm -f "$WINEPREFIX/dosdevices/com$pty_meter_com"
-    [ -n "$pty_work" ] && rm -rf "$pty_work"
+    if [ -n "$pty_link_com" ]; then rm -f "$WINEPREFIX/dosdevices/com$pty_link_com"; fi
+    if [ -n "$pty_meter_com" ]; then rm -f "$WINEPREFIX/dosdevices/com$pty_meter_com"; fi
+    if [ -n "$pty_work" ]; then rm -rf "$pty_work"; fi
     pty_work=""
 }
