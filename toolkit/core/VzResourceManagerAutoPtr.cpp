@@ -24,8 +24,9 @@ void CVzResourceManager::CVzResourceManagerAutoPtr::InstallResourceManager(CVzRe
     m_pManager = pManager != NULL ? pManager : new CVzResourceManager;
 }
 
-IStream* CVzResourceManager::CVzResourceManagerAutoPtr::SerializeToStream(HGLOBAL hGlobal)
+IStream* CVzResourceManager::CVzResourceManagerAutoPtr::CreateSyncStream(HGLOBAL hGlobal)
 {
+    CSingleLock lock(&stat_GetSyncLock(), TRUE);
     IStream* pStream = NULL;
     if (FAILED(::CreateStreamOnHGlobal(hGlobal, hGlobal == NULL, &pStream)) || pStream == NULL)
         return NULL;
@@ -49,11 +50,12 @@ IStream* CVzResourceManager::CVzResourceManagerAutoPtr::SerializeToStream(HGLOBA
     return NULL;
 }
 
-void CVzResourceManager::CVzResourceManagerAutoPtr::LoadFromStream(IStream* pStream)
+void CVzResourceManager::CVzResourceManagerAutoPtr::ApplySyncStream(IStream* pStream)
 {
-    if (pStream == NULL || IsBusy())
+    CSingleLock lock(&stat_GetSyncLock(), TRUE);
+    if (pStream == NULL || IsSynchronizing())
         return;
-    m_nFlags |= kBusy;
+    m_bSynchronizing = true;
     CObject* pObject = NULL;
     try {
         COleStreamFile file;
@@ -64,14 +66,14 @@ void CVzResourceManager::CVzResourceManagerAutoPtr::LoadFromStream(IStream* pStr
         if (pObject != NULL && pObject->IsKindOf(RUNTIME_CLASS(CVzResourceManager))) {
             CVzResourceManager* pManager = static_cast<CVzResourceManager*>(pObject);
             pManager->SerializeSettings(ar);
+            ar.Close();
             pObject = NULL;
             InstallResourceManager(pManager);
+            BroadcastToPeers(NULL);
         }
-        ar.Close();
-        file.Detach();
     } catch (CException* e) {
         e->Delete();
     }
     delete pObject;
-    m_nFlags &= ~kBusy;
+    m_bSynchronizing = false;
 }

@@ -317,9 +317,9 @@ TEST(ResourceManagerTest, SettingsRecordAndHolderStream)
 
     CVzResourceManager::CVzResourceManagerAutoPtr sender, receiver;
     sender.InstallResourceManager(OwnLanguageManager(kGerman));
-    IStream* pStream = sender.SerializeToStream(NULL);
+    IStream* pStream = sender.CreateSyncStream(NULL);
     ASSERT_NE(pStream, nullptr);
-    receiver.LoadFromStream(pStream);
+    receiver.ApplySyncStream(pStream);
     pStream->Release();
     EXPECT_TRUE(receiver->IsOwnLanguageAllowed());
     EXPECT_EQ(receiver->GetLanguageId(), kGerman);
@@ -337,11 +337,34 @@ TEST(ResourceManagerTest, SettingsRecordAndHolderStream)
         streamFile.Detach();
     }
     CVzResourceManager* pBefore = receiver.GetManager();
-    receiver.LoadFromStream(pOther);
-    receiver.LoadFromStream(NULL);
+    receiver.ApplySyncStream(pOther);
+    receiver.ApplySyncStream(NULL);
     pOther->Release();
     EXPECT_EQ(receiver.GetManager(), pBefore);
     EXPECT_EQ(receiver->GetLanguageId(), kGerman);
+}
+
+TEST(ResourceManagerTest, PeersReceiveTheInstalledManager)
+{
+    CVzResourceManager::CVzResourceManagerAutoPtr first, second, third;
+    EXPECT_FALSE(first.InstallPeerSink(&first, true, true));
+    EXPECT_FALSE(first.InstallPeerSink(NULL, true, true));
+    first.InstallResourceManager(OwnLanguageManager(kGerman));
+    ASSERT_TRUE(first.InstallPeerSink(&second, true, true));
+    EXPECT_EQ(second->GetLanguageId(), kGerman);
+
+    // A peer passes what it receives on; a ring of peers ends because a receiving holder is busy.
+    ASSERT_TRUE(second.InstallPeerSink(&third, true, false));
+    ASSERT_TRUE(third.InstallPeerSink(&first, true, false));
+    CVzResourceManager::CVzResourceManagerAutoPtr source;
+    source.InstallResourceManager(OwnLanguageManager(kFrench));
+    IStream* pStream = source.CreateSyncStream(NULL);
+    ASSERT_NE(pStream, nullptr);
+    first.ApplySyncStream(pStream);
+    pStream->Release();
+    for (auto* pHolder : {&first, &second, &third})
+        EXPECT_EQ((*pHolder)->GetLanguageId(), kFrench);
+    EXPECT_FALSE(first.IsSynchronizing());
 }
 
 TEST(ResourceManagerTest, MemoryBuffer)
