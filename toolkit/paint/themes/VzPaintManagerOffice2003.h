@@ -8,6 +8,17 @@ class CVzPaintManagerOffice2003 : public CVzPaintManagerXP
 {
     DECLARE_SERIAL(CVzPaintManagerOffice2003)
 public:
+    // What a gradient background is asked for: colours of -1 leave the choice to the theme.
+    struct PAINTGRADIENTBACKGROUNDDATA
+    {
+        CDC* m_pDC = nullptr;
+        RECT m_rcArea = {};
+        bool m_bVertical = false;
+        CObject* m_pSource = nullptr;
+        LPARAM m_lParam = 0;
+        COLORREF m_clrFirst = COLORREF(-1), m_clrSecond = COLORREF(-1);
+    };
+
     CVzPaintManagerOffice2003();
 
     UINT GetThemeNameStringId() const override;
@@ -24,6 +35,13 @@ public:
     // The two accent colours of the system colour scheme; false (nothing written) without themed
     // colours, true with nothing written when both outputs are null.
     virtual bool GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const;
+    // Bars and panes: the given two-colour gradient, else the theme's three-colour or menu gradient.
+    virtual void PaintGradientBackground(PAINTGRADIENTBACKGROUNDDATA& data);
+
+    // Two gradients meeting at numerator/denominator of the extent, colour 1 at the left or top.
+    static void stat_PaintGradientRect3Colors(CDC& dc, const RECT& rect, COLORREF color1, COLORREF color2,
+                                              COLORREF color3, bool bVertical, int nNumerator,
+                                              int nDenominator, int nSteps);
 
     int m_nIdAccentDark = kNoColorId;
 

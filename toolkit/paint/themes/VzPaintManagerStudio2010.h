@@ -30,6 +30,8 @@ public:
 
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;
+    // The theme's backgrounds come from its images; the gradient request paints nothing.
+    void PaintGradientBackground(PAINTGRADIENTBACKGROUNDDATA& data) override;
 
     // The record of a tab state row (0 disabled, 1 normal, 2 grouped, 3 hovered, 4 selected, 5 selected
     // ribbon page, 6 spare) in an orientation (0 top, 1 bottom, 2 left, 3 right).
