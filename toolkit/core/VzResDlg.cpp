@@ -229,13 +229,18 @@ INT_PTR CVzResDlg::RunModalLoopFromTemplate()
 BOOL CVzResDlg::stat_InitDialogThroughResourceManager(CDialog& dialog, LPCTSTR lpszKeptTemplateName,
                                                       BOOL (*pfnCallBase)(CDialog& dialog))
 {
+    // As in the framework, data a control refuses ends the dialog. Data given with an in-memory
+    // template runs here too: hidden from the framework below, it would otherwise never run.
+    BOOL bDlgInit = TRUE;
     if (lpszKeptTemplateName != NULL) {
         dialog.m_lpDialogInit = NULL;
-        // As in the framework, data a control refuses ends the dialog.
-        if (!stat_ExecuteDlgInitFromResourceManager(dialog.GetSafeHwnd(), lpszKeptTemplateName)) {
-            dialog.EndDialog(-1);
-            return FALSE;
-        }
+        bDlgInit = stat_ExecuteDlgInitFromResourceManager(dialog.GetSafeHwnd(), lpszKeptTemplateName);
+    } else if (dialog.m_lpDialogInit != NULL) {
+        bDlgInit = dialog.ExecuteDlgInit(dialog.m_lpDialogInit);
+    }
+    if (!bDlgInit) {
+        dialog.EndDialog(-1);
+        return FALSE;
     }
     // The framework would run the template's dialog-init data a second time.
     const LPCTSTR lpszTemplateName = dialog.m_lpszTemplateName;

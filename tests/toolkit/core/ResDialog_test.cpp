@@ -210,6 +210,19 @@ TEST_F(ResDialogTest, DoModalRunsTheTemplateFromTheResourceManager)
     EXPECT_EQ(inMemory.DoModal(), IDOK);
 }
 
+TEST_F(ResDialogTest, InMemoryTemplateRunsTheDialogInitDataItIsGiven)
+{
+    CDialogTemplateBuilder builder(WS_POPUP | WS_CAPTION, 0, 0, 100, 50, _T("Init"), _T("MS Shell Dlg"), 8);
+    builder.AddItem(CDialogTemplateBuilder::kComboBox, IDC_RES_COMBO, WS_CHILD | CBS_DROPDOWNLIST, 4, 4, 80,
+                    40);
+    const BYTE init[] = {
+        BYTE(IDC_RES_COMBO & 0xFF), BYTE(IDC_RES_COMBO >> 8), 0x03, 0x04, 2, 0, 0, 0, 'A', 0, 0, 0};
+    CTestResDlg dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(builder.Get(), NULL, const_cast<BYTE*>(init)));
+    EXPECT_EQ(dialog.m_nComboItems, 1);
+    dialog.DestroyWindow();
+}
+
 TEST_F(ResDialogTest, RightToLeftLayoutOnlyWhenAllowedAndAsked)
 {
     const struct

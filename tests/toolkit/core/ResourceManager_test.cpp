@@ -102,6 +102,11 @@ TEST(ResourceManagerTest, DefaultManagerUsesTheFrameworksModule)
     ::DestroyAcceleratorTable(hAccel);
     CVzBitmap bitmap;
     EXPECT_TRUE(manager.LoadBitmapById(bitmap, IDB_RES_BITMAP));
+    CVzResourceManager::CVzResourceMemoryBuffer buffer;
+    EXPECT_TRUE(manager.LoadResourceBufferDefault(buffer, RT_ACCELERATOR, MAKEINTRESOURCE(IDR_RES_ACCEL), NULL,
+                                                  &hModule));
+    EXPECT_EQ(buffer.GetSize(), 24u);
+    EXPECT_EQ(hModule, AfxGetResourceHandle());
 }
 
 TEST(ResourceManagerTest, StringsByLanguageWithFallback)
