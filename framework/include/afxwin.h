@@ -39,3 +39,4 @@
 #include "AfxComboBox.h"
 #include "AfxScrollBar.h"
 #include "AfxFrameWnd.h"
+#include "AfxMiniFrameWnd.h"

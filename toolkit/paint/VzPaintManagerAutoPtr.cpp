@@ -2,8 +2,12 @@
 // synchronisation with other holders is in VzPaintManagerAutoPtrSync.cpp.
 #include "VzPaintManagerAutoPtr.h"
 
+#include "VzDockOuterBar.h"
+#include "VzMiniDockFrameWnd.h"
 #include "VzPaintManagerXP.h"
 #include "VzPmBridge.h"
+#include "VzStatusControlBar.h"
+#include "VzTabMdiWnd.h"
 
 CVzPaintManager::CVzPaintManagerAutoPtr g_PaintManagerHolder;
 
@@ -17,6 +21,16 @@ namespace {
 constexpr int kWheelLinesDefault = 3;
 constexpr int kWheelLinesMinimum = 2;
 constexpr int kLayeredMinimumBitsPerPixel = 15;
+
+// The outer dock bars in the order that decides which one is a frame's designated window.
+constexpr UINT kDockBarIds[] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT,
+                                AFX_IDW_DOCKBAR_RIGHT};
+
+// A frame's bar by its standard id: the bars are the frame's children under those ids.
+CWnd* FindFrameBar(CFrameWnd* pFrame, UINT nId)
+{
+    return CWnd::FromHandlePermanent(::GetDlgItem(pFrame->GetSafeHwnd(), int(nId)));
+}
 
 template <class Proc> Proc LoadEntry(HMODULE hModule, const char* name)
 {
@@ -292,10 +306,36 @@ template <class Notify> void CVzPaintManager::CVzPaintManagerAutoPtr::NotifyBrid
 
 bool CVzPaintManager::CVzPaintManagerAutoPtr::ShouldHandleSystemChange(CWnd* pWnd) const
 {
-    // A frame's designated window is its toolkit status bar, else its first outer dock bar, else its
-    // MDI tab window; a window of a frame with none of them always passes. None of those bar classes
-    // exists yet, so every window passes while the holder listens.
-    return m_bListening;
+    // One window per frame drives the update, so that the theme rebuilds once and every bridge hears
+    // the change once: the frame's toolkit status bar, else its first outer dock bar, else its MDI tab
+    // window. A window of a frame with none of them, or of no frame, always passes.
+    if (!m_bListening)
+        return false;
+    if (!pWnd || pWnd->IsKindOf(RUNTIME_CLASS(CVzStatusControlBar)))
+        return true;
+    CFrameWnd* pFrame = pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pWnd)
+                                                                  : pWnd->GetParentFrame();
+    // A floating bar's frame stands for the frame it belongs to.
+    if (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)))
+        pFrame = pFrame->GetParentFrame();
+    if (!pFrame || pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
+        return true;
+    CWnd* pStatusBar = FindFrameBar(pFrame, AFX_IDW_STATUS_BAR);
+    if (pStatusBar && pStatusBar->IsKindOf(RUNTIME_CLASS(CVzStatusControlBar)))
+        return pStatusBar == pWnd;
+    for (UINT nId : kDockBarIds) {
+        CWnd* pDockBar = FindFrameBar(pFrame, nId);
+        if (pDockBar && pDockBar->IsKindOf(RUNTIME_CLASS(CVzDockOuterBar)))
+            return pDockBar == pWnd;
+    }
+    // Every MDI tab window answers its MDI-tab query with true, so its class decides.
+    for (HWND hChild = ::GetWindow(pFrame->GetSafeHwnd(), GW_CHILD); hChild;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        CWnd* pChild = CWnd::FromHandlePermanent(hChild);
+        if (pChild && pChild->IsKindOf(RUNTIME_CLASS(CVzTabMdiWnd)))
+            return pChild == pWnd;
+    }
+    return true;
 }
 
 void CVzPaintManager::CVzPaintManagerAutoPtr::OnSysColorChange(CWnd* pWnd)

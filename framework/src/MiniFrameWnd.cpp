@@ -1,0 +1,4 @@
+// CMiniFrameWnd's run-time class.
+#include <afxwin.h>
+
+IMPLEMENT_DYNCREATE(CMiniFrameWnd, CFrameWnd)

@@ -1,0 +1,3 @@
+#include "VzStatusControlBar.h"
+
+IMPLEMENT_DYNCREATE(CVzStatusControlBar, CWnd)

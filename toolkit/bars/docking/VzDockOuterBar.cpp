@@ -1,0 +1,3 @@
+#include "VzDockOuterBar.h"
+
+IMPLEMENT_DYNCREATE(CVzDockOuterBar, CWnd)

@@ -1,0 +1,3 @@
+#include "VzMiniDockFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CVzMiniDockFrameWnd, CMiniFrameWnd)

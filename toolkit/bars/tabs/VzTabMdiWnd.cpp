@@ -1,0 +1,3 @@
+#include "VzTabMdiWnd.h"
+
+IMPLEMENT_DYNCREATE(CVzTabMdiWnd, CWnd)
