@@ -8,6 +8,8 @@
 
 #include "VzBitmap.h"
 
+class CVzCmdIcon;
+
 class CVzAnimationClient;
 class CVzAnimationParameters;
 
@@ -91,6 +93,7 @@ public:
     virtual void InitDerivedColorsAndBrushes();
     virtual CSize GetPushedContentOffset() const;
     // Glyphs and built-in images.
+    virtual bool LoadTreeExpandButtonIcon(CVzCmdIcon* pIcon, bool bExpanded, bool bLarge);
     virtual void PaintGlyph(CDC& dc, int x, int y, const GLYPHDATA& glyph, const COLORREF* pColors);
     virtual void PaintGlyphCentered(CDC& dc, const RECT& rect, const GLYPHDATA& glyph, const COLORREF* pColors);
     // Transparency of window backgrounds.
@@ -103,6 +106,8 @@ public:
     virtual void OnDisplayChange(int nBitsPerPixel, int cx, int cy);
     virtual void OnThemeChanged(WPARAM wParam, LPARAM lParam);
     virtual void SerializeThemeSettings(CArchive& ar);
+    // Rebuilds an icon's disabled image from its normal one; false for no icon or a supplied image.
+    virtual bool BuildIconDisabledImage(CVzCmdIcon* pIcon);
 
     // Stores the colour at an existing index, or appends it; answers where it went.
     int InstallColor(COLORREF color, int nIndex = -1);
