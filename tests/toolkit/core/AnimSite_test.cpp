@@ -109,6 +109,29 @@ TEST_F(AnimationTest, TicksReachTheSiteThroughItsHookUntilTheLastStep)
     EXPECT_EQ(SiteWindow::TimersSeen().size(), 2u);
 }
 
+TEST_F(AnimationTest, PumpRunsPendingTimersOfTheSiteWindow)
+{
+    TestSite site(m_window.Get());
+    ColorClient client(&site);
+    ASSERT_TRUE(site.HookAnimationSite(true));
+    ASSERT_TRUE(client.CaptureColor(RGB(1, 1, 1), false, kFiveSteps));
+    ASSERT_TRUE(client.CaptureColor(RGB(2, 2, 2), true, kFiveSteps));
+    // The real timer goes, so that only the posted tick can reach the site however long the test takes.
+    ASSERT_TRUE(::KillTimer(m_window.Get(), 8700));
+    ASSERT_TRUE(::PostMessageW(m_window.Get(), WM_TIMER, 8700, 0));
+    ASSERT_TRUE(::PostMessageW(m_window.Get(), WM_MOUSEMOVE, 0, 0));
+    site.PumpAnimationMessages();
+    EXPECT_EQ(client.GetAnimationStep(), 1);
+    MSG msg;
+    EXPECT_FALSE(::PeekMessageW(&msg, m_window.Get(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE));
+
+    site.EnableAnimationSite(false);
+    ASSERT_TRUE(::PostMessageW(m_window.Get(), WM_TIMER, 8700, 0));
+    EXPECT_EQ(site.PumpAnimationMessages(), 0);
+    EXPECT_EQ(client.GetAnimationStep(), 1) << "a disabled site pumps nothing";
+    ::PeekMessageW(&msg, m_window.Get(), WM_TIMER, WM_TIMER, PM_REMOVE);
+}
+
 TEST_F(AnimationTest, ClientsWithoutStepsNeverStart)
 {
     TestSite site(m_window.Get());

@@ -414,3 +414,47 @@ TEST_F(HookSinkTest, DetailedDispatchSplitsMessagesIntoTypedHandlers)
 }
 
 } // namespace
+
+namespace {
+
+// A framework window whose message map answers WM_APP; sinks sit in front of the framework's procedure.
+class FrameworkWindow : public CWnd
+{
+public:
+    std::vector<std::string> m_log;
+
+protected:
+    afx_msg LRESULT OnApp(WPARAM wParam, LPARAM)
+    {
+        m_log.push_back("map " + std::to_string(wParam));
+        return LRESULT(wParam) + 1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(FrameworkWindow, CWnd)
+ON_MESSAGE(WM_APP, OnApp)
+END_MESSAGE_MAP()
+
+TEST(HookSinkFrameworkTest, FrameworkWindowKeepsItsMessageMapBehindTheChain)
+{
+    FrameworkWindow window;
+    ASSERT_TRUE(
+        window.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
+    const HWND hWnd = window.GetSafeHwnd();
+    LoggingSink sink("S");
+    ForwardingSink forwarder;
+    ASSERT_TRUE(sink.SetupHookWndSink(hWnd));
+    g_log.clear();
+    EXPECT_EQ(window.SendMessage(WM_APP, 5, 0), 6);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"S pre 5", "S post 6"}));
+    ASSERT_TRUE(forwarder.SetupHookWndSink(hWnd, false, true));
+    EXPECT_EQ(window.SendMessage(WM_APP, 5, 0), 106 + 6 + 1001);
+    EXPECT_EQ(window.m_log, (std::vector<std::string>{"map 5", "map 105", "map 5", "map 1000"}));
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &window);
+    ASSERT_TRUE(window.DestroyWindow());
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr) << "the framework saw WM_NCDESTROY and let go";
+    EXPECT_EQ(CVzHookSink::stat_FindChains(hWnd), nullptr);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 // walk), and spies seeing input synthesized through the system's input queue.
 #include "VzHookSpy.h"
 #include "VzHookSpyKindList.h"
+#include "VzMouseCaptureSink.h"
 #include "VzPaintManagerAutoPtr.h"
 
 #include <gtest/gtest.h>
@@ -152,12 +153,15 @@ public:
 
     static HWND Create()
     {
-        WNDCLASSW windowClass = {};
-        windowClass.lpfnWndProc = WindowProc;
-        windowClass.hInstance = ::GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"Zem8HookSpyTest";
-        windowClass.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-        if (!::RegisterClassW(&windowClass))
+        static const bool bRegistered = [] {
+            WNDCLASSW windowClass = {};
+            windowClass.lpfnWndProc = WindowProc;
+            windowClass.hInstance = ::GetModuleHandleW(nullptr);
+            windowClass.lpszClassName = L"Zem8HookSpyTest";
+            windowClass.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+            return ::RegisterClassW(&windowClass) != 0;
+        }();
+        if (!bRegistered)
             return nullptr;
         HWND hWnd =
             ::CreateWindowExW(WS_EX_TOPMOST, L"Zem8HookSpyTest", L"", WS_POPUP | WS_VISIBLE, kLeft, kTop,
@@ -341,6 +345,9 @@ TEST_F(HookSpyWindowTest, SpyLeavingInANestedWalkRestartsTheOuterWalk)
 
 TEST_F(HookSpyWindowTest, SpiesSeeSynthesizedInput)
 {
+    // The pointer starts away from the target point, or the move to it would be no move at all.
+    ASSERT_TRUE(::SetCursorPos(SpyWindow::kLeft + SpyWindow::kSize + 40, SpyWindow::kTop));
+    PumpQueue();
     LoggingSpy keys("", 0), clicks("", CVzHookSpy::kClientPoints), moves;
     keys.RegisterSpy(CVzHookSpy::kKeyboard);
     clicks.RegisterSpy(CVzHookSpy::kMouseClick);
@@ -382,6 +389,16 @@ TEST_F(HookSpyWindowTest, SpiesSeeSynthesizedInput)
     EXPECT_EQ(moves.m_records.back().message, UINT(WM_MOUSEMOVE));
     EXPECT_EQ(moves.m_records.back().pt.x, 10);
     EXPECT_EQ(moves.m_records.back().pt.y, 20);
+}
+
+TEST_F(HookSpyWindowTest, MouseCaptureSinkTakesTheCaptureAndAnswersTheFormerHolder)
+{
+    CVzMouseCaptureSink capture;
+    ::ReleaseCapture();
+    EXPECT_EQ(capture.SetMouseCapture(s_hWnd), nullptr);
+    EXPECT_EQ(::GetCapture(), s_hWnd);
+    EXPECT_EQ(capture.SetMouseCapture(s_hWnd), s_hWnd);
+    ::ReleaseCapture();
 }
 
 } // namespace
