@@ -1,0 +1,4 @@
+// CVzImageList's run-time class.
+#include "VzImageList.h"
+
+IMPLEMENT_DYNCREATE(CVzImageList, CImageList)
