@@ -59,12 +59,16 @@ public:
     // The property-sheet font of the common controls (the wizard's with bWizard), read once per
     // process; false when it cannot be read.
     static bool stat_GetPropSheetFont(CString& strFaceName, WORD& nPointSize, bool bWizard);
+    // Fills the record with the font of a dialog template of the module in the default language; size
+    // -1 when the template or its font cannot be read.
+    static void stat_ReadDialogFont(FAKE_PROPPAGEFONTINFO& record, HMODULE hModule, WORD wTemplateId);
     // A copy of the template in global memory, in the sheet's font when it used the old default faces at
     // the sheet's size. The caller frees it.
     static HGLOBAL SubstituteDialogFont(LPCDLGTEMPLATE pTemplate);
     // Runs dialog-init records of nSize bytes on the window's controls; a record running past the end
     // or a control answering -1 stops the walk with false.
     static BOOL ExecuteDlgInitData(HWND hWnd, const void* pData, DWORD nSize);
+    using CWnd::ExecuteDlgInit;
     BOOL ExecuteDlgInit(LPVOID lpResource, DWORD nSize);
     // The RT_DLGINIT resource of the template found through the resource manager; none is success.
     BOOL ExecuteDlgInitFromResourceManager(LPCTSTR lpszTemplateName);

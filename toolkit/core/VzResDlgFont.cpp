@@ -17,16 +17,17 @@ FAKE_PROPPAGEFONTINFO& PropSheetFontRecord()
     return record;
 }
 
-void ReadPropSheetFont(FAKE_PROPPAGEFONTINFO& record, bool bWizard)
+} // namespace
+
+void CVzResDlg::stat_ReadDialogFont(FAKE_PROPPAGEFONTINFO& record, HMODULE hModule, WORD wTemplateId)
 {
     record.m_nPointSize = kNoFont;
-    HMODULE hCommonControls = ::GetModuleHandle(_T("COMCTL32.DLL"));
-    if (hCommonControls == NULL)
+    record.m_strFaceName.Empty();
+    if (hModule == NULL)
         return;
-    const WORD wTemplateId = bWizard ? kWizardTemplateId : kPropSheetTemplateId;
-    HRSRC hResource = ::FindResourceEx(hCommonControls, RT_DIALOG, MAKEINTRESOURCE(wTemplateId),
+    HRSRC hResource = ::FindResourceEx(hModule, RT_DIALOG, MAKEINTRESOURCE(wTemplateId),
                                        g_ResourceManager->GetDefaultLanguageId());
-    HGLOBAL hTemplate = hResource != NULL ? ::LoadResource(hCommonControls, hResource) : NULL;
+    HGLOBAL hTemplate = hResource != NULL ? ::LoadResource(hModule, hResource) : NULL;
     const DLGTEMPLATE* pTemplate =
         hTemplate != NULL ? static_cast<const DLGTEMPLATE*>(::LockResource(hTemplate)) : NULL;
     CString strFace;
@@ -38,13 +39,13 @@ void ReadPropSheetFont(FAKE_PROPPAGEFONTINFO& record, bool bWizard)
     record.m_strFaceName = strFace.Left(LF_FACESIZE - 1);
     record.m_nPointSize = short(nSize);
 }
-} // namespace
 
 bool CVzResDlg::stat_GetPropSheetFont(CString& strFaceName, WORD& nPointSize, bool bWizard)
 {
     FAKE_PROPPAGEFONTINFO& record = PropSheetFontRecord();
     if (record.m_nPointSize == 0)
-        ReadPropSheetFont(record, bWizard);
+        stat_ReadDialogFont(record, ::GetModuleHandle(_T("COMCTL32.DLL")),
+                            bWizard ? kWizardTemplateId : kPropSheetTemplateId);
     if (record.m_nPointSize == kNoFont)
         return false;
     strFaceName = record.m_strFaceName;

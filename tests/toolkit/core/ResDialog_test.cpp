@@ -99,6 +99,31 @@ protected:
     void TearDown() override { g_ResourceManager.InstallResourceManager(NULL); }
 };
 
+TEST_F(ResDialogTest, SheetFontRecordFromATemplate)
+{
+    const struct
+    {
+        const char* name;
+        HMODULE hModule;
+        WORD wTemplateId;
+        short nSize;
+        CString face;
+    } rows[] = {
+        {"common controls' sheet", ::GetModuleHandle(_T("COMCTL32.DLL")), 1006, short(PropSheetFont().nSize),
+         PropSheetFont().strFace},
+        {"no such template: no font", AfxGetResourceHandle(), IDD_RES_MISSING, -1, _T("")},
+        {"no module: no font", NULL, 1006, -1, _T("")},
+        {"long face cut to 31", AfxGetResourceHandle(), IDD_RES_LONG_FACE, 9,
+         _T("A face name longer than thirty-")},
+    };
+    for (const auto& row : rows) {
+        FAKE_PROPPAGEFONTINFO record;
+        CVzResDlg::stat_ReadDialogFont(record, row.hModule, row.wTemplateId);
+        EXPECT_EQ(record.m_nPointSize, row.nSize) << row.name;
+        EXPECT_EQ(record.m_strFaceName, row.face) << row.name;
+    }
+}
+
 TEST_F(ResDialogTest, DialogFontFollowsTheSheetOnlyForTheOldDefaultFaces)
 {
     const SheetFont sheet = PropSheetFont();
@@ -176,7 +201,7 @@ TEST_F(ResDialogTest, CreateFromTheResourceManagerWithFontAndDialogInit)
         TCHAR szItem[16] = {};
         dialog.SendDlgItemMessage(IDC_RES_COMBO, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(szItem));
         EXPECT_EQ(CString(szItem), CString(_T("Two")));
-        EXPECT_EQ(dialog.DialogUnitsToPixelsX(1000) > 0, true);
+        EXPECT_GT(dialog.DialogUnitsToPixelsX(1000), dialog.DialogUnitsToPixelsX(100));
         dialog.DestroyWindow();
     }
 }
