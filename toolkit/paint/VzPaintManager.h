@@ -23,6 +23,15 @@ public:
     struct PAINTCHECKRADIOBUTTONDATA;
     struct PAINTINHERITEDBACKGROUNDDATA;
     struct MONITORINFODATA;
+    struct PAINTMENUITEMDATA;
+    struct PAINTCOMBOFRAMEDATA;
+    struct PAINTCONTROLFRAMEDATA;
+    struct PAINTCONTROLBARBORDERSDATA;
+    struct PAINTDOCKINGCAPTIONBUTTONDATA;
+    struct PAINTGRIPPERDATA;
+    struct PAINTBARCAPTIONDATA;
+    struct PAINTTOOLBARTEXTFIELDDATA;
+    struct ProgressBarPaintData;
     // Glyph records (VzPaintManagerGlyph.h) and the built-in glyphs.
     struct GLYPHDATA;
     static constexpr int kGlyphCount = 60;

@@ -2,6 +2,7 @@
 // synchronisation with other holders is in VzPaintManagerAutoPtrSync.cpp.
 #include "VzPaintManagerAutoPtr.h"
 
+#include "VzCmdManagerAutoPtr.h"
 #include "VzDockOuterBar.h"
 #include "VzMiniDockFrameWnd.h"
 #include "VzPaintManagerXP.h"
@@ -269,6 +270,10 @@ bool CVzPaintManager::CVzPaintManagerAutoPtr::SetGlobalTheme(CVzPaintManager* pT
     m_pTheme->InitFontsAndSystemColors();
     m_pTheme->InitColorMap();
     m_pTheme->InitDerivedColorsAndBrushes();
+    // Command icons drop the state images they generated with the old theme. Before the command
+    // manager's holder is built (static initialisation) there are no icons to tell.
+    if (g_CmdManager.GetManager())
+        g_CmdManager.OnPaintManagerChanged();
     CVzPaintManager* pInstalled = m_pTheme;
     NotifyBridges([pInstalled](CVzPmBridge* pBridge) { pBridge->OnPaintManagerChanged(pInstalled); });
     BroadcastToPeers(nullptr);

@@ -90,3 +90,105 @@ CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA::PAINTINHERITEDBACKGROUNDDATA(bool
       m_pSource(pSource), m_lParam(lParam)
 {
 }
+
+CVzPaintManager::PAINTMENUITEMDATA::PAINTMENUITEMDATA()
+    : m_bPopup(0), m_bSelected(0), m_bChecked(0), m_bRadio(0), m_bIndeterminate(0), m_bEnabled(0),
+      m_bAlternativeBackground(0), m_bBlockContinuesAbove(0), m_bBlockContinuesBelow(0), m_bNoIconColumnBackground(0),
+      m_bArrowAsGlyph(0), m_bSplitArrow(0), m_bCenterIconBox(0), m_bTallCheckFrame(0), m_bLargeItem(0),
+      m_bReserved(0), m_bHotDropDownPart(0)
+{
+}
+
+CVzPaintManager::PAINTMENUITEMDATA::PAINTMENUITEMDATA(CObject* pSource, const RECT& rcItem, const RECT& rcRow,
+                                                      int nIconAreaWidth, LPCWSTR sText, LPCWSTR sAccelText,
+                                                      CVzCmdIcon* pIcon, bool bPopup, bool bSelected,
+                                                      bool bChecked, bool bRadio, bool bIndeterminate,
+                                                      bool bEnabled, bool bAlternativeBackground, bool bBlockContinuesAbove,
+                                                      bool bBlockContinuesBelow, UINT nCmdId, HFONT hFont)
+    : PAINTMENUITEMDATA()
+{
+    m_pSource = pSource;
+    m_rcItem = rcItem;
+    m_rcRow = rcRow;
+    m_nIconAreaWidth = nIconAreaWidth;
+    m_sText = TextOrEmpty(sText);
+    m_sAccelText = TextOrEmpty(sAccelText);
+    m_pIcon = pIcon;
+    m_bPopup = bPopup;
+    m_bSelected = bSelected;
+    m_bChecked = bChecked;
+    m_bRadio = bRadio;
+    m_bIndeterminate = bIndeterminate;
+    m_bEnabled = bEnabled;
+    m_bAlternativeBackground = bAlternativeBackground;
+    m_bBlockContinuesAbove = bBlockContinuesAbove;
+    m_bBlockContinuesBelow = bBlockContinuesBelow;
+    m_nCmdId = nCmdId;
+    m_hFont = hFont;
+}
+
+CVzPaintManager::PAINTCOMBOFRAMEDATA::PAINTCOMBOFRAMEDATA(CObject* pSource, const RECT& rcClient, bool bHover,
+                                                          bool bPushed, bool bEnabled, bool bRightToLeft)
+    : m_pSource(pSource), m_rcClient(rcClient), m_bHover(bHover), m_bPushed(bPushed), m_bEnabled(bEnabled),
+      m_bInMenuItem(0), m_bRightToLeft(bRightToLeft)
+{
+}
+
+CVzPaintManager::PAINTCONTROLFRAMEDATA::PAINTCONTROLFRAMEDATA(CObject* pSource, const RECT& rcFrame,
+                                                              bool bFirstFlag, bool bHover, bool bEnabled,
+                                                              bool bFocus, bool bReadOnly)
+    : m_pSource(pSource), m_rcFrame(rcFrame), m_bFirstFlag(bFirstFlag), m_bHover(bHover), m_bEnabled(bEnabled),
+      m_bFocus(bFocus), m_bReadOnly(bReadOnly)
+{
+}
+
+CVzPaintManager::PAINTCONTROLBARBORDERSDATA::PAINTCONTROLBARBORDERSDATA(CObject* pBar, int nBorderKind,
+                                                                        DWORD dwBarStyle,
+                                                                        const RECT& rcBorders)
+    : m_pSource(pBar), m_nBorderKind(nBorderKind), m_dwBarStyle(dwBarStyle), m_rcBorders(rcBorders)
+{
+}
+
+CVzPaintManager::PAINTDOCKINGCAPTIONBUTTONDATA::PAINTDOCKINGCAPTIONBUTTONDATA(
+    CObject* pSource, const RECT& rcClient, int nButtonKind, bool bHover, bool bPushed, bool bEnabled,
+    bool bInactiveCaption, bool bTracked, bool bNoGlyphWidening)
+    : m_pSource(pSource), m_rcClient(rcClient), m_nButtonKind(nButtonKind), m_bHover(bHover),
+      m_bPushed(bPushed), m_bEnabled(bEnabled), m_bInactiveCaption(bInactiveCaption), m_bTracked(bTracked),
+      m_bNoGlyphWidening(bNoGlyphWidening)
+{
+}
+
+CVzPaintManager::PAINTGRIPPERDATA::PAINTGRIPPERDATA(CObject* pBar, const RECT& rcWindow, const RECT& rcClient,
+                                                    bool bActive, bool bFloating, bool bResizableBar,
+                                                    bool bOwnNcPaint)
+    : m_pSource(pBar), m_rcWindow(rcWindow), m_rcClient(rcClient), m_bActive(bActive), m_bFloating(bFloating),
+      m_bResizableBar(bResizableBar), m_bOwnNcPaint(bOwnNcPaint)
+{
+}
+
+CVzPaintManager::PAINTBARCAPTIONDATA::PAINTBARCAPTIONDATA(CObject* pBar, const RECT& rcBar,
+                                                          const RECT& rcCaption, bool bActive, bool bFloating,
+                                                          bool bVertical, bool bResizableBar, LPCWSTR sCaption,
+                                                          bool bRightToLeft)
+    : m_pSource(pBar), m_rcBar(rcBar), m_rcCaption(rcCaption), m_bActive(bActive), m_bFloating(bFloating),
+      m_bVertical(bVertical), m_bResizableBar(bResizableBar), m_sCaption(TextOrEmpty(sCaption)),
+      m_bReserved(0), m_bNoBackground(0), m_bRightToLeft(bRightToLeft), m_bCustomColors(0)
+{
+}
+
+CVzPaintManager::PAINTTOOLBARTEXTFIELDDATA::PAINTTOOLBARTEXTFIELDDATA(CObject* pFieldButton, LPCWSTR sText,
+                                                                      const RECT& rcField, const RECT& rcText,
+                                                                      bool bComboField, bool bHover,
+                                                                      bool bPushed, bool bEnabled)
+    : m_pSource(pFieldButton), m_sText(TextOrEmpty(sText)), m_rcField(rcField), m_rcText(rcText),
+      m_bComboField(bComboField), m_bHover(bHover), m_bPushed(bPushed), m_bEnabled(bEnabled)
+{
+}
+
+CVzPaintManager::ProgressBarPaintData::ProgressBarPaintData(int nPos, int nRange, const RECT& rcClient,
+                                                            bool bHorizontal, bool bSmooth, bool bBorder,
+                                                            CWnd* pWnd, LPARAM lParam)
+    : m_nPos(nPos), m_nRange(nRange), m_rcClient(rcClient), m_bHorizontal(bHorizontal), m_bSmooth(bSmooth),
+      m_bBorder(bBorder), m_pWnd(pWnd), m_lParam(lParam), m_bEndless(0)
+{
+}
