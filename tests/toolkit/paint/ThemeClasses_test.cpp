@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -131,6 +133,92 @@ TEST(ThemeClassesTest, GeneralQueriesOfEachTheme)
     EXPECT_TRUE(native.QueryBackgroundTransparency(nullptr, 0));
     const bool controlsThemed = g_PaintManagerHolder.m_uxTheme.IsControlsThemed(false);
     EXPECT_EQ(native.GetPushedContentOffset(), controlsThemed ? CSize(0, 0) : CSize(1, 1));
+}
+
+} // namespace
+
+namespace {
+
+using namespace theme_test;
+
+// The holder's scheme, OS flags and task band for one test.
+class HolderSchemeOverride
+{
+public:
+    HolderSchemeOverride(int nScheme, BYTE osFlagsB)
+        : m_scheme(g_PaintManagerHolder.m_nXpColorScheme), m_flagsB(g_PaintManagerHolder.m_nOsFlagsB)
+    {
+        g_PaintManagerHolder.m_nXpColorScheme = nScheme;
+        g_PaintManagerHolder.m_nOsFlagsB = osFlagsB;
+    }
+    ~HolderSchemeOverride()
+    {
+        g_PaintManagerHolder.m_nXpColorScheme = m_scheme;
+        g_PaintManagerHolder.m_nOsFlagsB = m_flagsB;
+    }
+
+private:
+    int m_scheme;
+    BYTE m_flagsB;
+};
+
+TEST(ThemeClassesTest, VisualStyleLevelFromTheHolder)
+{
+    using Holder = CVzPaintManager::CVzPaintManagerAutoPtr;
+    const int vistaLevel = g_PaintManagerHolder.m_dwm.IsCompositionEnabled() ? 6
+                           : g_PaintManagerHolder.m_uxTheme.IsAppThemed()    ? 5
+                                                                             : 0;
+    const struct
+    {
+        int scheme;
+        BYTE osFlagsB;
+        int expected;
+    } rows[] = {
+        {3, Holder::kOsWinXPOrLater, 3},
+        {0, Holder::kOsWinXPOrLater, 0},
+        {2, Holder::kOsVistaOrLater, 2},
+        {0, Holder::kOsVistaOrLater, vistaLevel},
+    };
+    CVzPaintManager theme;
+    for (const auto& row : rows) {
+        HolderSchemeOverride scheme(row.scheme, row.osFlagsB);
+        EXPECT_EQ(theme.QueryVisualStyleLevel(), row.expected)
+            << "scheme " << row.scheme << " flags " << int(row.osFlagsB);
+    }
+}
+
+TEST(ThemeClassesTest, AccentColoursFromTheTaskBand)
+{
+    // Edge light, edge highlight, edge shadow, edge dark shadow, edge fill, fill hint, accent hint.
+    const COLORREF band[] = {RGB(200, 210, 240), 0, RGB(60, 80, 140), 0, 0, RGB(40, 90, 200),
+                             RGB(250, 200, 90)};
+    COLORREF saved[std::size(band)];
+    std::copy(std::begin(g_PaintManagerHolder.m_clrTaskBand), std::end(g_PaintManagerHolder.m_clrTaskBand),
+              saved);
+    std::copy(std::begin(band), std::end(band), g_PaintManagerHolder.m_clrTaskBand);
+
+    double hue, saturation, fillLightness, lightLightness, shadowLightness, ignored;
+    RgbToHls(band[5], &hue, &saturation, &fillLightness);
+    RgbToHls(band[0], &ignored, &ignored, &lightLightness);
+    RgbToHls(band[2], &ignored, &ignored, &shadowLightness);
+    const COLORREF expectedFirst = HlsToRgb(hue, (lightLightness + shadowLightness) / 2, saturation);
+
+    SchemeTheme<CVzPaintManagerOffice2003> luna(1, true);
+    COLORREF first = 0, second = 0;
+    EXPECT_TRUE(luna.GetThemeAccentColors(&first, &second));
+    EXPECT_EQ(first, expectedFirst);
+    EXPECT_EQ(second, Hls(band[6], .01, 0, 0));
+    EXPECT_EQ(luna.GetAccentShadowColor(), Hls(expectedFirst, 0, -.6, .5));
+    // Studio 2005 replaces the Luna accents with its own.
+    SchemeTheme<CVzPaintManagerStudio2005> studio(2, true);
+    EXPECT_TRUE(studio.GetThemeAccentColors(&first, &second));
+    EXPECT_EQ(first, Hex(0xE1E1D2));
+    EXPECT_EQ(second, Hex(0x93A070));
+    SchemeTheme<CVzPaintManagerStudio2005> studioSilver(3, true);
+    EXPECT_TRUE(studioSilver.GetThemeAccentColors(&first, nullptr));
+    EXPECT_EQ(first, expectedFirst);
+
+    std::copy(std::begin(saved), std::end(saved), g_PaintManagerHolder.m_clrTaskBand);
 }
 
 } // namespace
