@@ -14,7 +14,20 @@
 
 namespace {
 
+const TCHAR kTestParentKey[] = _T("Software\\Zem8Tests");
 const TCHAR kTestKey[] = _T("Software\\Zem8Tests\\RegistryArchive");
+
+// True when the call raises the framework's user exception (which is then deleted).
+template <class Call> bool ThrowsUserException(Call call)
+{
+    try {
+        call();
+    } catch (CUserException* e) {
+        e->Delete();
+        return true;
+    }
+    return false;
+}
 
 std::vector<BYTE> Pattern(size_t nBytes)
 {
@@ -46,7 +59,12 @@ class RegistryArchiveTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ::RegDeleteTree(HKEY_CURRENT_USER, kTestKey); }
-    void TearDown() override { ::RegDeleteTree(HKEY_CURRENT_USER, kTestKey); }
+    void TearDown() override
+    {
+        ::RegDeleteTree(HKEY_CURRENT_USER, kTestKey);
+        // The shared parent goes too once no other test's key is left under it.
+        ::RegDeleteKey(HKEY_CURRENT_USER, kTestParentKey);
+    }
 
     bool Store(const std::vector<BYTE>& bytes)
     {
@@ -278,8 +296,9 @@ TEST_F(RegistryArchiveTest, DamagedArchivesAreRefused)
         std::vector<BYTE> loaded;
         EXPECT_FALSE(Load(loaded)) << row.name;
         CMemFile file;
-        EXPECT_THROW(RegistryArchiveLoad(file, kTestKey, HKEY_CURRENT_USER, true), CUserException*)
-            << row.name;
+        EXPECT_TRUE(ThrowsUserException([&] {
+            RegistryArchiveLoad(file, kTestKey, HKEY_CURRENT_USER, true);
+        })) << row.name;
     }
 
     // A last line shorter than the recorded size leaves, with a checksum that matches the bytes it does
@@ -306,8 +325,8 @@ TEST_F(RegistryArchiveTest, NullPathAndMissingKeyFail)
     EXPECT_FALSE(RegistryArchiveStore(file, NULL, HKEY_CURRENT_USER, false));
     EXPECT_FALSE(RegistryArchiveLoad(file, NULL, HKEY_CURRENT_USER, false));
     EXPECT_FALSE(RegistryArchiveLoad(file, kTestKey, HKEY_CURRENT_USER, false));
-    EXPECT_THROW(RegistryArchiveStore(file, NULL, HKEY_CURRENT_USER, true), CUserException*);
-    EXPECT_THROW(RegistryArchiveLoad(file, kTestKey, HKEY_CURRENT_USER, true), CUserException*);
+    EXPECT_TRUE(ThrowsUserException([&] { RegistryArchiveStore(file, NULL, HKEY_CURRENT_USER, true); }));
+    EXPECT_TRUE(ThrowsUserException([&] { RegistryArchiveLoad(file, kTestKey, HKEY_CURRENT_USER, true); }));
 }
 
 } // namespace
