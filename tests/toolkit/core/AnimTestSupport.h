@@ -1,4 +1,4 @@
-// Shared pieces of the animation tests: a theme with chosen animation parameters per type, a site on
+// Shared helpers of the animation tests: a theme with chosen animation parameters per type, a site on
 // a hidden window that logs what reaches the window itself, and a client that renders a solid colour.
 #pragma once
 
