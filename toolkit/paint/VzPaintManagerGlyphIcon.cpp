@@ -24,8 +24,8 @@ bool CVzPaintManager::LoadTreeExpandButtonIcon(CVzCmdIcon* pIcon, bool bExpanded
         if (!image.LoadBmpFromMemory(bmp, sizeof(kTreeExpandPlusLarge)))
             return false;
         const CSize size = image.GetSize();
-        for (const POINT corner : {POINT{0, 0}, POINT{size.cx - 1, 0}, POINT{0, size.cy - 1},
-                                   POINT{size.cx - 1, size.cy - 1}})
+        for (const POINT corner :
+             {POINT{0, 0}, POINT{size.cx - 1, 0}, POINT{0, size.cy - 1}, POINT{size.cx - 1, size.cy - 1}})
             image.SetPixelColorAlpha(corner.x, corner.y, kNoColor, kSoftCornerAlpha);
         return true;
     }

@@ -16,7 +16,8 @@ template <int Width, int Height> struct Cells
 };
 
 // "0110..." -> cell values; the length check catches a row lost or added while editing a picture.
-template <int Width, int Height, size_t Length> constexpr Cells<Width, Height> ParseCells(const char (&text)[Length])
+template <int Width, int Height, size_t Length>
+constexpr Cells<Width, Height> ParseCells(const char (&text)[Length])
 {
     static_assert(Length - 1 == size_t(Width) * size_t(Height), "cell text does not match the glyph size");
     Cells<Width, Height> cells = {};
@@ -384,7 +385,8 @@ constexpr auto kSubmenuArrowSplit = ParseCells<12, 16>("100000000000"
                                                        "100000000000"
                                                        "100000000000");
 
-template <int Width, int Height> Glyph FromCells(const Cells<Width, Height>& cells, int nColorCount = kTwoColors)
+template <int Width, int Height>
+Glyph FromCells(const Cells<Width, Height>& cells, int nColorCount = kTwoColors)
 {
     return Glyph(Width, Height, nColorCount, cells.values.data());
 }
@@ -394,66 +396,66 @@ const Glyph kWideTriangleDownSource = FromCells(kWideTriangleDown);
 
 // Elements of an array are built in order, so an entry may turn any entry before it.
 const Glyph g_glyphs[CVzPaintManager::kGlyphCount] = {
-    FromCells(kEmpty),                                  // 0
-    FromCells(kBoldCross),                              // 1 close
-    FromCells(kTriangleUp),                             // 2
-    Glyph(g_glyphs[2], 180),                            // 3 down
-    Glyph(g_glyphs[2], 270),                            // 4 left
-    Glyph(g_glyphs[4], 180),                            // 5 right
-    FromCells(kMinimize),                               // 6
-    FromCells(kRestore),                                // 7
-    FromCells(kMaximize),                               // 8
-    FromCells(kHelp),                                   // 9
-    FromCells(kPin),                                    // 10 pin upright
-    Glyph(g_glyphs[10], 90),                            // 11 pin lying
-    FromCells(kArrowUp),                                // 12
-    Glyph(g_glyphs[12], 180),                           // 13 down
-    Glyph(g_glyphs[12], 270),                           // 14 left
-    Glyph(g_glyphs[14], 180),                           // 15 right
-    FromCells(kThinCross),                              // 16
-    FromCells(kOutlinedTriangleUp),                     // 17
-    Glyph(g_glyphs[17], 180),                           // 18 down
-    Glyph(g_glyphs[17], 270),                           // 19 left
-    Glyph(g_glyphs[19], 180),                           // 20 right
-    FromCells(kMediumCross),                            // 21
-    FromCells(kPlus),                                   // 22
-    FromCells(kMinus),                                  // 23
-    FromCells(kPlusInSquare),                           // 24
-    FromCells(kMinusInSquare),                          // 25
-    FromCells(kPlusInCircle),                           // 26
-    FromCells(kMinusInCircle),                          // 27
-    FromCells(kLargeArrowUp),                           // 28
-    Glyph(g_glyphs[28], 180),                           // 29 down
-    Glyph(g_glyphs[28], 270),                           // 30 left
-    Glyph(g_glyphs[30], 180),                           // 31 right
-    FromCells(kMousePointer),                           // 32
-    Glyph(g_glyphs[32], 90),                            // 33
-    Glyph(g_glyphs[33], 90),                            // 34
-    Glyph(g_glyphs[34], 90),                            // 35
-    FromCells(kSmallTriangleUp),                        // 36
-    Glyph(g_glyphs[36], 180),                           // 37 down
-    Glyph(g_glyphs[36], 270),                           // 38 left
-    Glyph(g_glyphs[38], 180),                           // 39 right
-    FromCells(kEllipsis),                               // 40
-    FromCells(kSlantedFrame, kSlantedFrameColors),      // 41
+    FromCells(kEmpty),                                     // 0
+    FromCells(kBoldCross),                                 // 1 close
+    FromCells(kTriangleUp),                                // 2
+    Glyph(g_glyphs[2], 180),                               // 3 down
+    Glyph(g_glyphs[2], 270),                               // 4 left
+    Glyph(g_glyphs[4], 180),                               // 5 right
+    FromCells(kMinimize),                                  // 6
+    FromCells(kRestore),                                   // 7
+    FromCells(kMaximize),                                  // 8
+    FromCells(kHelp),                                      // 9
+    FromCells(kPin),                                       // 10 pin upright
+    Glyph(g_glyphs[10], 90),                               // 11 pin lying
+    FromCells(kArrowUp),                                   // 12
+    Glyph(g_glyphs[12], 180),                              // 13 down
+    Glyph(g_glyphs[12], 270),                              // 14 left
+    Glyph(g_glyphs[14], 180),                              // 15 right
+    FromCells(kThinCross),                                 // 16
+    FromCells(kOutlinedTriangleUp),                        // 17
+    Glyph(g_glyphs[17], 180),                              // 18 down
+    Glyph(g_glyphs[17], 270),                              // 19 left
+    Glyph(g_glyphs[19], 180),                              // 20 right
+    FromCells(kMediumCross),                               // 21
+    FromCells(kPlus),                                      // 22
+    FromCells(kMinus),                                     // 23
+    FromCells(kPlusInSquare),                              // 24
+    FromCells(kMinusInSquare),                             // 25
+    FromCells(kPlusInCircle),                              // 26
+    FromCells(kMinusInCircle),                             // 27
+    FromCells(kLargeArrowUp),                              // 28
+    Glyph(g_glyphs[28], 180),                              // 29 down
+    Glyph(g_glyphs[28], 270),                              // 30 left
+    Glyph(g_glyphs[30], 180),                              // 31 right
+    FromCells(kMousePointer),                              // 32
+    Glyph(g_glyphs[32], 90),                               // 33
+    Glyph(g_glyphs[33], 90),                               // 34
+    Glyph(g_glyphs[34], 90),                               // 35
+    FromCells(kSmallTriangleUp),                           // 36
+    Glyph(g_glyphs[36], 180),                              // 37 down
+    Glyph(g_glyphs[36], 270),                              // 38 left
+    Glyph(g_glyphs[38], 180),                              // 39 right
+    FromCells(kEllipsis),                                  // 40
+    FromCells(kSlantedFrame, kSlantedFrameColors),         // 41
     FromCells(kSlantedFrameMirrored, kSlantedFrameColors), // 42
-    Glyph(g_glyphs[42], 90),                            // 43
-    Glyph(g_glyphs[41], 90),                            // 44
-    FromCells(kBarAndTriangleDown),                     // 45
-    FromCells(kChevronAboveTriangle),                   // 46
-    FromCells(kSmallTriangleDown),                      // 47
-    FromCells(kDoubleChevronUp),                        // 48
-    FromCells(kDoubleChevronDown),                      // 49
-    FromCells(kPlusInFilledSquare, kFilledSquareColors),  // 50
-    FromCells(kMinusInFilledSquare, kFilledSquareColors), // 51
-    FromCells(kEject),                                  // 52
-    FromCells(kBarAndTriangleLeft),                     // 53
-    FromCells(kTriangleDownBetweenBars),                // 54
-    FromCells(kBarAndTriangleRight),                    // 55
-    Glyph(kWideTriangleDownSource, 180),                // 56 up
-    FromCells(kWideTriangleDown),                       // 57 down
-    Glyph(g_glyphs[57], 90),                            // 58 left
-    Glyph(g_glyphs[56], 90),                            // 59 right
+    Glyph(g_glyphs[42], 90),                               // 43
+    Glyph(g_glyphs[41], 90),                               // 44
+    FromCells(kBarAndTriangleDown),                        // 45
+    FromCells(kChevronAboveTriangle),                      // 46
+    FromCells(kSmallTriangleDown),                         // 47
+    FromCells(kDoubleChevronUp),                           // 48
+    FromCells(kDoubleChevronDown),                         // 49
+    FromCells(kPlusInFilledSquare, kFilledSquareColors),   // 50
+    FromCells(kMinusInFilledSquare, kFilledSquareColors),  // 51
+    FromCells(kEject),                                     // 52
+    FromCells(kBarAndTriangleLeft),                        // 53
+    FromCells(kTriangleDownBetweenBars),                   // 54
+    FromCells(kBarAndTriangleRight),                       // 55
+    Glyph(kWideTriangleDownSource, 180),                   // 56 up
+    FromCells(kWideTriangleDown),                          // 57 down
+    Glyph(g_glyphs[57], 90),                               // 58 left
+    Glyph(g_glyphs[56], 90),                               // 59 right
 };
 
 } // namespace

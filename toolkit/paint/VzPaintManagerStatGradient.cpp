@@ -19,8 +19,9 @@ COLORREF BandColor(COLORREF color1, COLORREF color2, int nBand, int nCount)
 
 TRIVERTEX Vertex(LONG x, LONG y, COLORREF color)
 {
-    return TRIVERTEX{x, y, COLOR16(GetRValue(color) << 8), COLOR16(GetGValue(color) << 8),
-                     COLOR16(GetBValue(color) << 8), 0};
+    return TRIVERTEX{
+        x, y, COLOR16(GetRValue(color) << 8), COLOR16(GetGValue(color) << 8), COLOR16(GetBValue(color) << 8),
+        0};
 }
 
 bool GradientFillRect(HDC hDC, const RECT& rect, COLORREF color1, COLORREF color2, bool bVertical)
@@ -65,7 +66,8 @@ void CVzPaintManager::stat_PaintGradientRect(CDC& dc, const RECT& rect, COLORREF
     if (::IsRectEmpty(&rect))
         return;
     const int extent = bVertical ? rect.bottom - rect.top : rect.right - rect.left;
-    const bool deep = ::GetDeviceCaps(dc.m_hDC, BITSPIXEL) * ::GetDeviceCaps(dc.m_hDC, PLANES) > kPaletteDeviceBits;
+    const bool deep =
+        ::GetDeviceCaps(dc.m_hDC, BITSPIXEL) * ::GetDeviceCaps(dc.m_hDC, PLANES) > kPaletteDeviceBits;
     int count = nSteps < extent ? nSteps : extent;
     if (!deep && count > 0 && extent / count < kMinPaletteBandExtent)
         count = extent / kMinPaletteBandExtent;

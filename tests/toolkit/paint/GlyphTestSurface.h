@@ -51,7 +51,8 @@ public:
 
     // Rows of the area (x, y, cx, cy), one character per pixel: '.' for the background, the legend's
     // character for its colours, '?' for any other colour.
-    std::vector<std::string> Picture(int x, int y, int cx, int cy, const std::map<COLORREF, char>& legend) const
+    std::vector<std::string> Picture(int x, int y, int cx, int cy,
+                                     const std::map<COLORREF, char>& legend) const
     {
         std::vector<std::string> rows;
         for (int row = y; row < y + cy; ++row) {

@@ -15,7 +15,8 @@ constexpr COLORREF kColor1 = RGB(0, 100, 200), kColor2 = RGB(200, 0, 100);
 COLORREF Band(int i, int n)
 {
     auto channel = [&](int c1, int c2) { return (i * c2 + (n - i) * c1) / n; };
-    return RGB(channel(GetRValue(kColor1), GetRValue(kColor2)), channel(GetGValue(kColor1), GetGValue(kColor2)),
+    return RGB(channel(GetRValue(kColor1), GetRValue(kColor2)),
+               channel(GetGValue(kColor1), GetGValue(kColor2)),
                channel(GetBValue(kColor1), GetBValue(kColor2)));
 }
 
@@ -44,7 +45,8 @@ TEST(StatGradientTest, GradientFillPutsColourOneLeftOrBottomAndColourTwoRightOrT
 {
     ASSERT_NE(g_PaintManagerHolder.m_pfnGradientFill, nullptr) << "the image library is part of the platform";
     Surface horizontal(64, 8);
-    CVzPaintManager::stat_PaintGradientRect(horizontal.Dc(), CRect(0, 0, 64, 8), kColor1, kColor2, false, 256);
+    CVzPaintManager::stat_PaintGradientRect(horizontal.Dc(), CRect(0, 0, 64, 8), kColor1, kColor2, false,
+                                            256);
     EXPECT_TRUE(Near(horizontal.Pixel(0, 4), kColor1, 4));
     EXPECT_TRUE(Near(horizontal.Pixel(63, 4), kColor2, 4));
     EXPECT_TRUE(Near(horizontal.Pixel(32, 4), Band(1, 2), 6));
@@ -60,7 +62,8 @@ TEST(StatGradientTest, MoreStepsThanPixelsGiveOneBandPerPixel)
 {
     WithoutGradientFill bands;
     Surface horizontal(16, 4);
-    CVzPaintManager::stat_PaintGradientRect(horizontal.Dc(), CRect(3, 1, 13, 3), kColor1, kColor2, false, 256);
+    CVzPaintManager::stat_PaintGradientRect(horizontal.Dc(), CRect(3, 1, 13, 3), kColor1, kColor2, false,
+                                            256);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(horizontal.Pixel(3 + i, 2), Band(i, 10)) << "column " << i;
     EXPECT_EQ(horizontal.Pixel(2, 2), GlyphTest::kBackground);
@@ -102,8 +105,10 @@ TEST(StatGradientTest, NothingForAnEmptyRectangleOrNoSteps)
     for (const auto& row : rows)
         for (bool vertical : {false, true}) {
             Surface surface(16, 16);
-            CVzPaintManager::stat_PaintGradientRect(surface.Dc(), row.rect, kColor1, kColor2, vertical, row.steps);
-            EXPECT_EQ(surface.PaintedBounds(), CRect(0, 0, 0, 0)) << row.name << (vertical ? " vertical" : "");
+            CVzPaintManager::stat_PaintGradientRect(surface.Dc(), row.rect, kColor1, kColor2, vertical,
+                                                    row.steps);
+            EXPECT_EQ(surface.PaintedBounds(), CRect(0, 0, 0, 0))
+                << row.name << (vertical ? " vertical" : "");
         }
 }
 

@@ -117,9 +117,10 @@ TEST(StatPaintMessagesTest, DispatchesTheAskedKindsForOneWindowOrAllWindowsOfThe
         second.Post(WM_ERASEBKGND, 2);
 
         const int dispatched =
-            row.allWindows ? CVzPaintManager::stat_PassPaintMessagesAll(row.ncPaint, row.eraseBackground, row.paint)
-                           : CVzPaintManager::stat_PassPaintMessages(first.Handle(), row.ncPaint,
-                                                                     row.eraseBackground, row.paint);
+            row.allWindows
+                ? CVzPaintManager::stat_PassPaintMessagesAll(row.ncPaint, row.eraseBackground, row.paint)
+                : CVzPaintManager::stat_PassPaintMessages(first.Handle(), row.ncPaint, row.eraseBackground,
+                                                          row.paint);
         EXPECT_EQ(dispatched, row.dispatched) << row.name;
         EXPECT_EQ(first.counts.ncPaint, row.first.ncPaint) << row.name;
         EXPECT_EQ(first.counts.eraseBackground, row.first.eraseBackground) << row.name;

@@ -27,8 +27,8 @@ TEST(StatPixelGlyphsTest, DotSquareSitsOnItsShadeMovedDownRight)
     Surface surface;
     CVzPaintManager::stat_PaintDotSquare(surface.Dc(), 2, 3, kInk);
     const std::vector<std::string> expected = {
-        ".........", ".######..", ".######s.", ".######s.", ".######s.", ".######s.",
-        ".######s.", "..ssssss.", ".........",
+        ".........", ".######..", ".######s.", ".######s.", ".######s.",
+        ".######s.", ".######s.", "..ssssss.", ".........",
     };
     EXPECT_EQ(surface.Picture(1, 2, 9, 9, kLegend), expected);
 }
@@ -45,7 +45,8 @@ TEST(StatPixelGlyphsTest, DotRoundIsARoundDotOnItsShade)
     const Row rows[] = {
         {4, 5, kInk},                   // centre
         {2, 3, GlyphTest::kBackground}, // the corners of its square stay clear
-        {7, 3, GlyphTest::kBackground}, {2, 8, GlyphTest::kBackground},
+        {7, 3, GlyphTest::kBackground},
+        {2, 8, GlyphTest::kBackground},
         {8, 9, GlyphTest::kBackground}, // nor does the shade reach its square's corner
         {8, 6, kShade},                 // the shade shows at the right and bottom
         {5, 9, kShade},
