@@ -9,6 +9,7 @@
 #include "VzCmdManagerAutoPtr.h"
 #include "VzCmdProfile.h"
 #include "VzPaintManager.h"
+#include "VzPaintManagerAutoPtr.h"
 
 namespace {
 
@@ -189,6 +190,15 @@ TEST(CmdManagerNotifications, TheHolderOwnsTheOneManagerAndForwardsChanges)
     // A window of no frame is the source of system changes while the theme holder listens.
     g_CmdManager.OnSysColorChange(&theme, nullptr);
     EXPECT_EQ(theme.m_nCalls, 1);
+    // While the theme holder does not listen, no window is the source: nothing is forwarded.
+    g_PaintManagerHolder.m_bListening = false;
+    g_CmdManager.OnSettingChange(&theme, nullptr, 0, nullptr);
+    g_CmdManager.OnDisplayChange(&theme, nullptr, 32, 640, 480);
+    g_CmdManager.OnThemeChanged(&theme, nullptr, 0, 0);
+    g_PaintManagerHolder.m_bListening = true;
+    EXPECT_EQ(theme.m_nCalls, 1);
+    g_CmdManager.OnThemeChanged(&theme, nullptr, 0, 0);
+    EXPECT_EQ(theme.m_nCalls, 2);
     g_CmdManager.OnPaintManagerChanged();
     EXPECT_TRUE(pManager->CmdGetIconPtr(nullptr, kId)->StateImage(CVzCmdIcon::stateDisabled).IsEmpty());
     EXPECT_TRUE(pManager->CmdRemove(nullptr, kId));
