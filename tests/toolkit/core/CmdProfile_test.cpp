@@ -84,8 +84,15 @@ TEST(CmdProfile, RemovingACommandRemovesItsIconAndLowersTheIndexesAboveIt)
         ASSERT_TRUE(profile.CmdSetIconFromIcon(nId, SolidIcon(RGB(nId, 0, 0))));
         ASSERT_EQ(profile.CmdGetPtr(nId)->m_nIconIndex, int(nId - 1));
     }
+    // An item registered with another's icon index shares that icon; it loses it with its owner
+    // instead of inheriting the neighbour that moves into the slot.
+    CVzCmdItem sharer(6);
+    sharer.m_nIconIndex = 2;
+    ASSERT_TRUE(profile.CmdSetup(sharer));
     bool bRemoved = false;
     ASSERT_TRUE(profile.CmdRemove(3, &bRemoved));
+    EXPECT_EQ(profile.CmdGetPtr(6)->m_nIconIndex, -1);
+    EXPECT_EQ(profile.CmdGetIconPtr(6), nullptr);
     EXPECT_TRUE(bRemoved);
     EXPECT_EQ(profile.GetIconCount(), 4);
     const int expectedIndexes[] = {0, 1, -1, 2, 3};
