@@ -6,8 +6,6 @@
 
 namespace {
 
-// Below this many bits per pixel the derived brushes are checker patterns.
-constexpr int kPaletteScreenBits = 9;
 constexpr int kCheckerSize = 16;
 
 struct ColorIdRange
@@ -140,7 +138,7 @@ void CVzPaintManager::InitDerivedColorsAndBrushes()
                    S = ColorByIndex(COLOR_3DSHADOW), D = ColorByIndex(COLOR_3DDKSHADOW);
     const COLORREF f = ::GetSysColor(COLOR_3DFACE), h = ::GetSysColor(COLOR_3DHIGHLIGHT),
                    s = ::GetSysColor(COLOR_3DSHADOW), d = ::GetSysColor(COLOR_3DDKSHADOW);
-    const bool deep = stat_GetScreenBitsPerPixel() >= kPaletteScreenBits;
+    const bool deep = stat_GetScreenBitsPerPixel() > kPaletteScreenMaxBits;
     struct Recipe
     {
         CBrush& brush;

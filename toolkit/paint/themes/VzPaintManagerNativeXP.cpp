@@ -35,8 +35,6 @@ CSize CVzPaintManagerNativeXP::GetPushedContentOffset() const
 
 bool CVzPaintManagerNativeXP::QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const
 {
-    // Visual-style parts are partly transparent, so every window continues its parent's background;
-    // the flag is still asked for what a derived answer may do with it.
-    IsTransparentBackgroundFor(pSource, lParam);
+    // Visual-style parts are partly transparent, so every window continues its parent's background.
     return true;
 }
