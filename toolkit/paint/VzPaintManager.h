@@ -51,6 +51,8 @@ public:
     static constexpr int kFirstExtendedColorId = 1000;
     // What an unknown index or id yields: COLOR_3DFACE.
     static constexpr int kFallbackColorIndex = COLOR_3DFACE;
+    // Screens of this many bits per pixel or fewer use palettes: no gradients, checker brushes.
+    static constexpr int kPaletteScreenMaxBits = 8;
 
     CVzPaintManager();
     ~CVzPaintManager() override;
@@ -62,8 +64,6 @@ public:
     // Fonts.
     virtual void InitAdditionalFonts();
     // Identity and general queries.
-    // Screens of this many bits per pixel or fewer use palettes: no gradients, checker brushes.
-    static constexpr int kPaletteScreenMaxBits = 8;
     virtual UINT GetThemeNameStringId() const;
     virtual int GetSeparatorItemHeight() const;
     // Tab windows: the background and the colours of one item.
@@ -73,6 +73,11 @@ public:
                                          COLORREF& clrGradientEnd, COLORREF& clrText);
     virtual void GetTabItemColors(bool bSelected, bool bIgnored, bool bEnabled, COLORREF& clrBorder,
                                   COLORREF& clrLightEdge, COLORREF& clrBackground, COLORREF& clrText);
+    // Whether the colours follow the system's visual-style colour scheme.
+    virtual bool IsThemedColorScheme() const;
+    // The system colour scheme: 1 Luna blue, 2 olive, 3 silver, 4 Royale, 5 themed Vista or later,
+    // 6 desktop composition on, 0 none.
+    virtual int QueryVisualStyleLevel() const;
     virtual bool IsHighContrast() const;
     virtual void SerializeSyncState(CArchive& ar);
     // The process-wide animation-parameter set an animated state change of the object uses (kind as
@@ -87,11 +92,6 @@ public:
     // Fonts and the system part of the colour tables.
     virtual HFONT CreateDefaultFont();
     virtual HFONT CreateCaptionFont();
-    // Whether the colours follow the system's visual-style colour scheme.
-    virtual bool IsThemedColorScheme() const;
-    // The system colour scheme: 1 Luna blue, 2 olive, 3 silver, 4 Royale, 5 themed Vista or later,
-    // 6 desktop composition on, 0 none.
-    virtual int QueryVisualStyleLevel() const;
     virtual void InitFontsAndSystemColors();
     // Colours and brushes.
     virtual HBRUSH BrushByIndex(int nIndex) const;
