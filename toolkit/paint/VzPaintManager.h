@@ -146,6 +146,10 @@ public:
     // The toolkit's one two-colour gradient: colour 1 at the left (or bottom), colour 2 at the right (top).
     static void stat_PaintGradientRect(CDC& dc, const RECT& rect, COLORREF color1, COLORREF color2,
                                        bool bVertical, int nSteps);
+    // Two gradients meeting at numerator/denominator of the extent, colour 1 at the left or top.
+    static void stat_PaintGradientRect3Colors(CDC& dc, const RECT& rect, COLORREF color1, COLORREF color2,
+                                              COLORREF color3, bool bVertical, int nNumerator,
+                                              int nDenominator, int nSteps);
     // Dispatches the pending WM_NCPAINT, WM_ERASEBKGND and WM_PAINT messages asked for, of one window or
     // (null) of every window of the calling thread; answers how many were dispatched.
     static int stat_PassPaintMessages(HWND hWnd, bool bNcPaint = true, bool bEraseBkgnd = true,

@@ -1,4 +1,4 @@
-// Gradient backgrounds of bars and panes in the Office 2003 branch.
+// The three-colour gradient and the gradient backgrounds of bars and panes in the Office 2003 branch.
 #include "VzPaintManagerStudio2010.h"
 
 namespace {
@@ -9,10 +9,9 @@ constexpr int kThemedSplitNumerator = 5, kThemedSplitDenominator = 11;
 
 } // namespace
 
-void CVzPaintManagerOffice2003::stat_PaintGradientRect3Colors(CDC& dc, const RECT& rect, COLORREF color1,
-                                                              COLORREF color2, COLORREF color3,
-                                                              bool bVertical, int nNumerator,
-                                                              int nDenominator, int nSteps)
+void CVzPaintManager::stat_PaintGradientRect3Colors(CDC& dc, const RECT& rect, COLORREF color1,
+                                                    COLORREF color2, COLORREF color3, bool bVertical,
+                                                    int nNumerator, int nDenominator, int nSteps)
 {
     RECT first = rect, second = rect;
     if (bVertical) {

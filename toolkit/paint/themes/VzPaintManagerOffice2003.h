@@ -38,11 +38,6 @@ public:
     // Bars and panes: the given two-colour gradient, else the theme's three-colour or menu gradient.
     virtual void PaintGradientBackground(PAINTGRADIENTBACKGROUNDDATA& data);
 
-    // Two gradients meeting at numerator/denominator of the extent, colour 1 at the left or top.
-    static void stat_PaintGradientRect3Colors(CDC& dc, const RECT& rect, COLORREF color1, COLORREF color2,
-                                              COLORREF color3, bool bVertical, int nNumerator,
-                                              int nDenominator, int nSteps);
-
     int m_nIdAccentDark = kNoColorId;
 
 protected:
