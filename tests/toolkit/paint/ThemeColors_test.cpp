@@ -395,3 +395,41 @@ TEST_F(ThemeColorsTest, Office2003TabItemColoursByScheme)
 }
 
 } // namespace
+
+namespace {
+
+using namespace theme_test;
+
+// A theme that believes the desktop is in high contrast.
+template <class Base> class HighContrastTheme : public Base
+{
+public:
+    bool IsHighContrast() const override { return true; }
+    int QueryVisualStyleLevel() const override { return 4; }
+};
+
+TEST(ThemeHighContrastTest, ThemesFallBackToTheirParentsLook)
+{
+    HighContrastTheme<CVzPaintManagerXP> xp;
+    Install(xp);
+    const ColorRow xpRows[] = {
+        {2004, RGB(255, 255, 255)},          {2005, RGB(0, 0, 0)},
+        {2008, RGB(255, 255, 255)},          {1001, ::GetSysColor(COLOR_HIGHLIGHT)},
+        {2001, ::GetSysColor(COLOR_3DFACE)},
+    };
+    ExpectColors(xp, xpRows);
+
+    HighContrastTheme<CVzPaintManagerOffice2003NoThemes> office;
+    Install(office);
+    EXPECT_EQ(office.GetAccentShadowColor(), COLORREF(-1));
+    EXPECT_FALSE(office.QueryBackgroundTransparency(nullptr, 0)) << "only the background flag decides";
+    COLORREF background, border, start, end, text;
+    office.GetOneNoteTabItemColors(true, true, true, background, border, start, end, text);
+    EXPECT_EQ(background, Hex(0x000080));
+    EXPECT_EQ(start, Hex(0xE9E9F4));
+    COLORREF light;
+    office.GetTabItemColors(false, false, true, border, light, background, text);
+    EXPECT_EQ(light, ::GetSysColor(COLOR_3DLIGHT)) << "no scheme light edge in high contrast";
+}
+
+} // namespace
