@@ -72,6 +72,13 @@ public:
     // The owner for the modal run (its top-level window disabled in m_hWndTop), and the undo.
     HWND PreModal();
     void PostModal();
+    // The modal run over a template already in memory: owner disabled, window made by the creation
+    // step (CreateDlgIndirect unless a base that finds its templates elsewhere gives its own), the
+    // loop until EndDialog, then the owner back. Answers the result, -1 when creation threw.
+    using ModalCreateStep = BOOL (*)(CDialog& dialog, LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd,
+                                     HINSTANCE hInst);
+    INT_PTR RunModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, HINSTANCE hInst,
+                             ModalCreateStep pfnCreate = NULL);
 
 protected:
     afx_msg LRESULT HandleInitDialog(WPARAM, LPARAM);

@@ -186,6 +186,14 @@ INT_PTR CDialog::DoModal()
     if (lpDialogTemplate == NULL)
         return -1;
 
+    const INT_PTR nResult = RunModalIndirect(lpDialogTemplate, hInst);
+    if (bLockedGlobal)
+        ::GlobalUnlock(hDialogTemplate);
+    return nResult;
+}
+
+INT_PTR CDialog::RunModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, HINSTANCE hInst, ModalCreateStep pfnCreate)
+{
     HWND hWndParent = PreModal();
     BOOL bEnableParent = FALSE;
     if (hWndParent != NULL && hWndParent != ::GetDesktopWindow() && ::IsWindowEnabled(hWndParent)) {
@@ -194,7 +202,10 @@ INT_PTR CDialog::DoModal()
     }
     try {
         AfxHookWindowCreate(this);
-        if (CreateDlgIndirect(lpDialogTemplate, CWnd::FromHandle(hWndParent), hInst)) {
+        CWnd* pParentWnd = CWnd::FromHandle(hWndParent);
+        const BOOL bCreated = pfnCreate != NULL ? pfnCreate(*this, lpDialogTemplate, pParentWnd, hInst)
+                                                : CreateDlgIndirect(lpDialogTemplate, pParentWnd, hInst);
+        if (bCreated) {
             if (m_nFlags & WF_CONTINUEMODAL) {
                 DWORD dwFlags = MLF_SHOWONIDLE;
                 if (GetStyle() & DS_NOIDLEMSG)
@@ -215,8 +226,6 @@ INT_PTR CDialog::DoModal()
         ::SetActiveWindow(hWndParent);
     DestroyWindow();
     PostModal();
-    if (bLockedGlobal)
-        ::GlobalUnlock(hDialogTemplate);
     return m_nModalResult;
 }
 

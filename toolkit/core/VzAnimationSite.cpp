@@ -39,24 +39,9 @@ CVzAnimationSite::~CVzAnimationSite()
 
 // Section: bridge.
 
-void CVzAnimationSite::RegisterBridge(bool bAtTail)
-{
-    g_PaintManagerHolder.InstallBridge(this, bAtTail);
-}
-
-void CVzAnimationSite::UnregisterBridge()
-{
-    g_PaintManagerHolder.UninstallBridge(this);
-}
-
 HWND CVzAnimationSite::GetBridgeWindow() const
 {
     return GetAnimationSiteWindow();
-}
-
-CVzPaintManager* CVzAnimationSite::GetBridgePaintManager()
-{
-    return g_PaintManagerHolder.GetPaintManager();
 }
 
 void CVzAnimationSite::OnPaintManagerChanged(CVzPaintManager* pTheme)

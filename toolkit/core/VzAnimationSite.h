@@ -7,11 +7,11 @@
 #include <afxtempl.h>
 
 #include "VzHookSink.h"
-#include "VzPmBridge.h"
+#include "VzPmHolderBridge.h"
 
 class CVzAnimationClient;
 
-class CVzAnimationSite : public CVzPmBridge
+class CVzAnimationSite : public CVzPmHolderBridge
 {
 public:
     // Catches the site window's timers before the window sees them.
@@ -45,10 +45,7 @@ public:
     ~CVzAnimationSite() override;
 
     // Bridge.
-    void RegisterBridge(bool bAtTail) override;
-    void UnregisterBridge() override;
     HWND GetBridgeWindow() const override;
-    CVzPaintManager* GetBridgePaintManager() override;
     // Stops every client and empties its images before the base refresh of the window.
     void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
 

@@ -188,40 +188,16 @@ INT_PTR CVzResDlg::RunModalLoopFromTemplate()
         return -1;
     }
 
-    HWND hWndParent = PreModal();
-    BOOL bEnableParent = FALSE;
-    if (hWndParent != NULL && hWndParent != ::GetDesktopWindow() && ::IsWindowEnabled(hWndParent)) {
-        ::EnableWindow(hWndParent, FALSE);
-        bEnableParent = TRUE;
-    }
-    try {
-        AfxHookWindowCreate(this);
-        if (CreateDlgIndirectViaResourceManager(pTemplate, CWnd::FromHandle(hWndParent), hModule)) {
-            if (m_nFlags & WF_CONTINUEMODAL) {
-                DWORD dwFlags = MLF_SHOWONIDLE;
-                if (GetStyle() & DS_NOIDLEMSG)
-                    dwFlags |= MLF_NOIDLEMSG;
-                RunModalLoop(dwFlags);
-            }
-            if (m_hWnd != NULL)
-                SetWindowPos(NULL, 0, 0, 0, 0,
-                             SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
-        }
-    } catch (CException* e) {
-        e->Delete();
-        m_nModalResult = -1;
-    }
-    if (bEnableParent)
-        ::EnableWindow(hWndParent, TRUE);
-    if (hWndParent != NULL && ::GetActiveWindow() == m_hWnd)
-        ::SetActiveWindow(hWndParent);
-    DestroyWindow();
-    PostModal();
+    const INT_PTR nResult = RunModalIndirect(
+        pTemplate, hModule, [](CDialog& dialog, LPCDLGTEMPLATE lpTemplate, CWnd* pParentWnd, HINSTANCE hInst) {
+            return static_cast<CVzResDlg&>(dialog).CreateDlgIndirectViaResourceManager(lpTemplate, pParentWnd,
+                                                                                        hInst);
+        });
     if (hLockedGlobal != NULL)
         ::GlobalUnlock(hLockedGlobal);
     if (hResourceData != NULL)
         ::FreeResource(hResourceData);
-    return m_nModalResult;
+    return nResult;
 }
 
 // ---- initialisation ----
@@ -297,26 +273,6 @@ int CVzResDlg::DialogUnitsToPixelsY(int nUnits)
 }
 
 // ---- theme bridge ----
-
-void CVzResDlg::RegisterBridge(bool bAtTail)
-{
-    g_PaintManagerHolder.InstallBridge(this, bAtTail);
-}
-
-void CVzResDlg::UnregisterBridge()
-{
-    g_PaintManagerHolder.UninstallBridge(this);
-}
-
-HWND CVzResDlg::GetBridgeWindow() const
-{
-    return NULL;
-}
-
-CVzPaintManager* CVzResDlg::GetBridgePaintManager()
-{
-    return ::GetPaintManager();
-}
 
 void CVzResDlg::OnPaintManagerChanged(CVzPaintManager*)
 {

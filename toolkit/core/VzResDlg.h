@@ -6,7 +6,7 @@
 
 #include <afxwin.h>
 
-#include "VzPmBridge.h"
+#include "VzPmHolderBridge.h"
 
 // The one process-wide record of the property-sheet font: size 0 while not read yet, -1 for none.
 struct FAKE_PROPPAGEFONTINFO
@@ -15,7 +15,7 @@ struct FAKE_PROPPAGEFONTINFO
     short m_nPointSize = 0;
 };
 
-class CVzResDlg : public CDialog, public CVzPmBridge
+class CVzResDlg : public CDialog, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzResDlg)
 public:
@@ -48,10 +48,6 @@ public:
     int DialogUnitsToPixelsY(int nUnits);
 
     // ---- theme bridge ----
-    void RegisterBridge(bool bAtTail) override;
-    void UnregisterBridge() override;
-    HWND GetBridgeWindow() const override;
-    CVzPaintManager* GetBridgePaintManager() override;
     // A popup dialog with a parent recalculates its frame and redraws.
     void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
 

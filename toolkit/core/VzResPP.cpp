@@ -1,4 +1,4 @@
-// CVzResPP, in sections: construction; the page template; initialisation; theme bridge.
+// CVzResPP, in sections: construction; the page template; initialisation.
 #include "VzResPP.h"
 
 #include <afxpriv.h>
@@ -147,26 +147,4 @@ BOOL CVzResPP::OnInitDialog()
         });
     g_ResourceManager->ApplyUiFont(m_hWnd, CVzResourceManager::kWholeWindowTree, true);
     return bResult;
-}
-
-// ---- theme bridge ----
-
-void CVzResPP::RegisterBridge(bool bAtTail)
-{
-    g_PaintManagerHolder.InstallBridge(this, bAtTail);
-}
-
-void CVzResPP::UnregisterBridge()
-{
-    g_PaintManagerHolder.UninstallBridge(this);
-}
-
-HWND CVzResPP::GetBridgeWindow() const
-{
-    return NULL;
-}
-
-CVzPaintManager* CVzResPP::GetBridgePaintManager()
-{
-    return ::GetPaintManager();
 }

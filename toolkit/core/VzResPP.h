@@ -5,9 +5,9 @@
 
 #include <afxdlgs.h>
 
-#include "VzPmBridge.h"
+#include "VzPmHolderBridge.h"
 
-class CVzResPP : public CPropertyPage, public CVzPmBridge
+class CVzResPP : public CPropertyPage, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzResPP)
 public:
@@ -29,12 +29,6 @@ public:
     // is no sheet font. The caller frees it.
     static HGLOBAL SubstitutePageFont(LPCDLGTEMPLATE pTemplate, DWORD dwWizardFlags);
     static UINT CALLBACK stat_PropPageCallback(HWND hWnd, UINT message, LPPROPSHEETPAGE pPropPage);
-
-    // ---- theme bridge ----
-    void RegisterBridge(bool bAtTail) override;
-    void UnregisterBridge() override;
-    HWND GetBridgeWindow() const override;
-    CVzPaintManager* GetBridgePaintManager() override;
 
 protected:
     LPCDLGTEMPLATE KeepTemplateCopy(HGLOBAL hCopy);

@@ -1,4 +1,4 @@
-// CVzResPS, in sections: construction; the page array; messages; theme bridge.
+// CVzResPS, in sections: construction; the page array; messages.
 #include "VzResPS.h"
 
 #include "VzPaintManagerAutoPtr.h"
@@ -91,25 +91,3 @@ BOOL CVzResPS::OnInitDialog()
 }
 
 void CVzResPS::OnSheetCreated() {}
-
-// ---- theme bridge ----
-
-void CVzResPS::RegisterBridge(bool bAtTail)
-{
-    g_PaintManagerHolder.InstallBridge(this, bAtTail);
-}
-
-void CVzResPS::UnregisterBridge()
-{
-    g_PaintManagerHolder.UninstallBridge(this);
-}
-
-HWND CVzResPS::GetBridgeWindow() const
-{
-    return NULL;
-}
-
-CVzPaintManager* CVzResPS::GetBridgePaintManager()
-{
-    return ::GetPaintManager();
-}

@@ -5,9 +5,9 @@
 
 #include <afxdlgs.h>
 
-#include "VzPmBridge.h"
+#include "VzPmHolderBridge.h"
 
-class CVzResPS : public CPropertySheet, public CVzPmBridge
+class CVzResPS : public CPropertySheet, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzResPS)
 public:
@@ -22,12 +22,6 @@ public:
     void BuildPropPageArray() override;
     // Runs after the sheet's window is created and again after its dialog initialisation.
     virtual void OnSheetCreated();
-
-    // ---- theme bridge ----
-    void RegisterBridge(bool bAtTail) override;
-    void UnregisterBridge() override;
-    HWND GetBridgeWindow() const override;
-    CVzPaintManager* GetBridgePaintManager() override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -283,8 +283,9 @@ TEST_F(ResDialogTest, ThemeChangeRefreshesOnlyPopupsWithAParent)
         CDialogTemplateBuilder builder(row.dwStyle, 0, 0, 50, 30, _T("Theme"), _T("MS Shell Dlg"), 8);
         CTestResDlg dialog;
         ASSERT_TRUE(dialog.CreateIndirect(builder.Get(), row.bParent ? &owner : CWnd::GetDesktopWindow()));
-        if (!row.bParent)
+        if (!row.bParent) {
             ASSERT_EQ(::GetParent(dialog.m_hWnd), HWND(NULL));
+        }
         dialog.m_nFrameRecalculations = 0;
         dialog.OnPaintManagerChanged(dialog.GetBridgePaintManager());
         EXPECT_EQ(dialog.m_nFrameRecalculations, row.nRecalculations)
