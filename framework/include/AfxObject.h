@@ -116,7 +116,7 @@ public:                                                                         
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject,                   \
                            &_init_##class_name)                                                              \
     AFX_CLASSINIT _init_##class_name(RUNTIME_CLASS(class_name));                                             \
-    CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb)                                              \
+    [[maybe_unused]] CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb)                             \
     {                                                                                                        \
         pOb = (class_name*)ar.ReadObject(RUNTIME_CLASS(class_name));                                         \
         return ar;                                                                                           \

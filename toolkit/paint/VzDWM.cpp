@@ -3,11 +3,6 @@
 
 namespace {
 
-template <class Proc> void Resolve(HMODULE hModule, const char* name, Proc& entry)
-{
-    entry = reinterpret_cast<Proc>(::GetProcAddress(hModule, name));
-}
-
 // The value every HRESULT wrapper answers when the library or the entry point is missing.
 constexpr HRESULT kNotDone = S_FALSE;
 
@@ -15,42 +10,30 @@ constexpr HRESULT kNotDone = S_FALSE;
 
 // ---- Construction ----
 
-CVzDWM::CVzDWM(LPCWSTR lpszLibrary)
+CVzDWM::CVzDWM(LPCWSTR lpszLibrary) : m_library(lpszLibrary)
 {
-    m_hModule = ::GetModuleHandleW(lpszLibrary);
-    if (!m_hModule) {
-        m_hModule = ::LoadLibraryW(lpszLibrary);
-        m_bLoadedByUs = m_hModule != nullptr;
-    }
-    if (m_hModule)
-        ResolveEntryPoints();
-}
-
-CVzDWM::~CVzDWM()
-{
-    if (m_bLoadedByUs)
-        ::FreeLibrary(m_hModule);
+    ResolveEntryPoints();
 }
 
 void CVzDWM::ResolveEntryPoints()
 {
-    Resolve(m_hModule, "DwmDefWindowProc", m_pfnDwmDefWindowProc);
-    Resolve(m_hModule, "DwmEnableBlurBehindWindow", m_pfnDwmEnableBlurBehindWindow);
-    Resolve(m_hModule, "DwmEnableComposition", m_pfnDwmEnableComposition);
-    Resolve(m_hModule, "DwmEnableMMCSS", m_pfnDwmEnableMMCSS);
-    Resolve(m_hModule, "DwmExtendFrameIntoClientArea", m_pfnDwmExtendFrameIntoClientArea);
-    Resolve(m_hModule, "DwmGetColorizationColor", m_pfnDwmGetColorizationColor);
-    Resolve(m_hModule, "DwmGetCompositionTimingInfo", m_pfnDwmGetCompositionTimingInfo);
-    Resolve(m_hModule, "DwmGetWindowAttribute", m_pfnDwmGetWindowAttribute);
-    Resolve(m_hModule, "DwmIsCompositionEnabled", m_pfnDwmIsCompositionEnabled);
-    Resolve(m_hModule, "DwmModifyPreviousDxFrameDuration", m_pfnDwmModifyPreviousDxFrameDuration);
-    Resolve(m_hModule, "DwmQueryThumbnailSourceSize", m_pfnDwmQueryThumbnailSourceSize);
-    Resolve(m_hModule, "DwmRegisterThumbnail", m_pfnDwmRegisterThumbnail);
-    Resolve(m_hModule, "DwmSetDxFrameDuration", m_pfnDwmSetDxFrameDuration);
-    Resolve(m_hModule, "DwmSetPresentParameters", m_pfnDwmSetPresentParameters);
-    Resolve(m_hModule, "DwmSetWindowAttribute", m_pfnDwmSetWindowAttribute);
-    Resolve(m_hModule, "DwmUnregisterThumbnail", m_pfnDwmUnregisterThumbnail);
-    Resolve(m_hModule, "DwmUpdateThumbnailProperties", m_pfnDwmUpdateThumbnailProperties);
+    m_library.Resolve("DwmDefWindowProc", m_pfnDwmDefWindowProc);
+    m_library.Resolve("DwmEnableBlurBehindWindow", m_pfnDwmEnableBlurBehindWindow);
+    m_library.Resolve("DwmEnableComposition", m_pfnDwmEnableComposition);
+    m_library.Resolve("DwmEnableMMCSS", m_pfnDwmEnableMMCSS);
+    m_library.Resolve("DwmExtendFrameIntoClientArea", m_pfnDwmExtendFrameIntoClientArea);
+    m_library.Resolve("DwmGetColorizationColor", m_pfnDwmGetColorizationColor);
+    m_library.Resolve("DwmGetCompositionTimingInfo", m_pfnDwmGetCompositionTimingInfo);
+    m_library.Resolve("DwmGetWindowAttribute", m_pfnDwmGetWindowAttribute);
+    m_library.Resolve("DwmIsCompositionEnabled", m_pfnDwmIsCompositionEnabled);
+    m_library.Resolve("DwmModifyPreviousDxFrameDuration", m_pfnDwmModifyPreviousDxFrameDuration);
+    m_library.Resolve("DwmQueryThumbnailSourceSize", m_pfnDwmQueryThumbnailSourceSize);
+    m_library.Resolve("DwmRegisterThumbnail", m_pfnDwmRegisterThumbnail);
+    m_library.Resolve("DwmSetDxFrameDuration", m_pfnDwmSetDxFrameDuration);
+    m_library.Resolve("DwmSetPresentParameters", m_pfnDwmSetPresentParameters);
+    m_library.Resolve("DwmSetWindowAttribute", m_pfnDwmSetWindowAttribute);
+    m_library.Resolve("DwmUnregisterThumbnail", m_pfnDwmUnregisterThumbnail);
+    m_library.Resolve("DwmUpdateThumbnailProperties", m_pfnDwmUpdateThumbnailProperties);
 }
 
 // ---- Wrappers ----
@@ -86,7 +69,7 @@ BOOL CVzDWM::IsCompositionEnabled()
 {
     // S_FALSE (the missing entry point) is not a failure code, so the answer is read only after S_OK.
     BOOL bEnabled = FALSE;
-    if (!m_hModule || DwmIsCompositionEnabled(&bEnabled) != S_OK)
+    if (!m_library.Get() || DwmIsCompositionEnabled(&bEnabled) != S_OK)
         return FALSE;
     return bEnabled;
 }

@@ -4,6 +4,7 @@
 // the visual-style theme ask it whether composition is on.
 #pragma once
 
+#include "VzRuntimeLibrary.h"
 #include <windows.h>
 #include <dwmapi.h>
 
@@ -14,7 +15,7 @@ public:
     explicit CVzDWM(LPCWSTR lpszLibrary = L"dwmapi.dll");
     CVzDWM(const CVzDWM&) = delete;
     CVzDWM& operator=(const CVzDWM&) = delete;
-    virtual ~CVzDWM();
+    virtual ~CVzDWM() = default;
 
     BOOL DwmDefWindowProc(HWND hWnd, UINT uMessage, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     HRESULT DwmExtendFrameIntoClientArea(HWND hWnd, const MARGINS* pMargins);
@@ -24,7 +25,7 @@ public:
     // False when the library is missing or the question fails.
     BOOL IsCompositionEnabled();
 
-    HMODULE GetModule() const { return m_hModule; }
+    HMODULE GetModule() const { return m_library.Get(); }
 
     // The entry points, null when missing; the wrappers above test them.
     decltype(&::DwmDefWindowProc) m_pfnDwmDefWindowProc = nullptr;
@@ -48,6 +49,5 @@ public:
 private:
     void ResolveEntryPoints();
 
-    HMODULE m_hModule = nullptr;
-    bool m_bLoadedByUs = false;
+    CVzRuntimeLibrary m_library;
 };

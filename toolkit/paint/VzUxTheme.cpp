@@ -8,11 +8,6 @@
 
 namespace {
 
-template <class Proc> void Resolve(HMODULE hModule, const char* name, Proc& entry)
-{
-    entry = reinterpret_cast<Proc>(::GetProcAddress(hModule, name));
-}
-
 // The value every HRESULT wrapper answers when the library or the entry point is missing.
 constexpr HRESULT kNotDone = S_FALSE;
 constexpr int kComCtl6Major = 6;
@@ -21,77 +16,69 @@ constexpr int kComCtl6Major = 6;
 
 // ---- Construction ----
 
-CVzUxTheme::CVzUxTheme(LPCWSTR lpszLibrary)
+CVzUxTheme::CVzUxTheme(LPCWSTR lpszLibrary) : m_library(lpszLibrary)
 {
-    m_hModule = ::GetModuleHandleW(lpszLibrary);
-    if (!m_hModule) {
-        m_hModule = ::LoadLibraryW(lpszLibrary);
-        m_bLoadedByUs = m_hModule != nullptr;
-    }
-    if (m_hModule)
-        ResolveEntryPoints();
+    ResolveEntryPoints();
     m_dwComCtlVersion = CVzPaintManager::stat_GetDllVersion(L"COMCTL32.DLL");
 }
 
 CVzUxTheme::~CVzUxTheme()
 {
     CloseCurrentTheme(false);
-    if (m_bLoadedByUs)
-        ::FreeLibrary(m_hModule);
 }
 
 void CVzUxTheme::ResolveEntryPoints()
 {
-    Resolve(m_hModule, "OpenThemeData", m_pfnOpenThemeData);
-    Resolve(m_hModule, "OpenThemeDataEx", m_pfnOpenThemeDataEx);
-    Resolve(m_hModule, "CloseThemeData", m_pfnCloseThemeData);
-    Resolve(m_hModule, "DrawThemeBackground", m_pfnDrawThemeBackground);
-    Resolve(m_hModule, "DrawThemeText", m_pfnDrawThemeText);
-    Resolve(m_hModule, "DrawThemeTextEx", m_pfnDrawThemeTextEx);
-    Resolve(m_hModule, "GetThemeBackgroundContentRect", m_pfnGetThemeBackgroundContentRect);
-    Resolve(m_hModule, "GetThemeBackgroundExtent", m_pfnGetThemeBackgroundExtent);
-    Resolve(m_hModule, "GetThemePartSize", m_pfnGetThemePartSize);
-    Resolve(m_hModule, "GetThemeTextExtent", m_pfnGetThemeTextExtent);
-    Resolve(m_hModule, "GetThemeTextMetrics", m_pfnGetThemeTextMetrics);
-    Resolve(m_hModule, "GetThemeBackgroundRegion", m_pfnGetThemeBackgroundRegion);
-    Resolve(m_hModule, "HitTestThemeBackground", m_pfnHitTestThemeBackground);
-    Resolve(m_hModule, "DrawThemeEdge", m_pfnDrawThemeEdge);
-    Resolve(m_hModule, "DrawThemeIcon", m_pfnDrawThemeIcon);
-    Resolve(m_hModule, "IsThemePartDefined", m_pfnIsThemePartDefined);
-    Resolve(m_hModule, "IsThemeBackgroundPartiallyTransparent", m_pfnIsThemeBackgroundPartiallyTransparent);
-    Resolve(m_hModule, "GetThemeColor", m_pfnGetThemeColor);
-    Resolve(m_hModule, "GetThemeMetric", m_pfnGetThemeMetric);
-    Resolve(m_hModule, "GetThemeString", m_pfnGetThemeString);
-    Resolve(m_hModule, "GetThemeBool", m_pfnGetThemeBool);
-    Resolve(m_hModule, "GetThemeInt", m_pfnGetThemeInt);
-    Resolve(m_hModule, "GetThemeEnumValue", m_pfnGetThemeEnumValue);
-    Resolve(m_hModule, "GetThemePosition", m_pfnGetThemePosition);
-    Resolve(m_hModule, "GetThemeFont", m_pfnGetThemeFont);
-    Resolve(m_hModule, "GetThemeRect", m_pfnGetThemeRect);
-    Resolve(m_hModule, "GetThemeMargins", m_pfnGetThemeMargins);
-    Resolve(m_hModule, "GetThemeIntList", m_pfnGetThemeIntList);
-    Resolve(m_hModule, "GetThemePropertyOrigin", m_pfnGetThemePropertyOrigin);
-    Resolve(m_hModule, "SetWindowTheme", m_pfnSetWindowTheme);
-    Resolve(m_hModule, "GetThemeFilename", m_pfnGetThemeFilename);
-    Resolve(m_hModule, "GetThemeSysColor", m_pfnGetThemeSysColor);
-    Resolve(m_hModule, "GetThemeSysColorBrush", m_pfnGetThemeSysColorBrush);
-    Resolve(m_hModule, "GetThemeSysBool", m_pfnGetThemeSysBool);
-    Resolve(m_hModule, "GetThemeSysSize", m_pfnGetThemeSysSize);
-    Resolve(m_hModule, "GetThemeSysFont", m_pfnGetThemeSysFont);
-    Resolve(m_hModule, "GetThemeSysString", m_pfnGetThemeSysString);
-    Resolve(m_hModule, "GetThemeSysInt", m_pfnGetThemeSysInt);
-    Resolve(m_hModule, "IsThemeActive", m_pfnIsThemeActive);
-    Resolve(m_hModule, "IsAppThemed", m_pfnIsAppThemed);
-    Resolve(m_hModule, "GetWindowTheme", m_pfnGetWindowTheme);
-    Resolve(m_hModule, "EnableThemeDialogTexture", m_pfnEnableThemeDialogTexture);
-    Resolve(m_hModule, "IsThemeDialogTextureEnabled", m_pfnIsThemeDialogTextureEnabled);
-    Resolve(m_hModule, "GetThemeAppProperties", m_pfnGetThemeAppProperties);
-    Resolve(m_hModule, "SetThemeAppProperties", m_pfnSetThemeAppProperties);
-    Resolve(m_hModule, "GetCurrentThemeName", m_pfnGetCurrentThemeName);
-    Resolve(m_hModule, "GetThemeDocumentationProperty", m_pfnGetThemeDocumentationProperty);
-    Resolve(m_hModule, "DrawThemeParentBackground", m_pfnDrawThemeParentBackground);
-    Resolve(m_hModule, "EnableTheming", m_pfnEnableTheming);
-    Resolve(m_hModule, "DrawThemeBackgroundEx", m_pfnDrawThemeBackgroundEx);
+    m_library.Resolve("OpenThemeData", m_pfnOpenThemeData);
+    m_library.Resolve("OpenThemeDataEx", m_pfnOpenThemeDataEx);
+    m_library.Resolve("CloseThemeData", m_pfnCloseThemeData);
+    m_library.Resolve("DrawThemeBackground", m_pfnDrawThemeBackground);
+    m_library.Resolve("DrawThemeText", m_pfnDrawThemeText);
+    m_library.Resolve("DrawThemeTextEx", m_pfnDrawThemeTextEx);
+    m_library.Resolve("GetThemeBackgroundContentRect", m_pfnGetThemeBackgroundContentRect);
+    m_library.Resolve("GetThemeBackgroundExtent", m_pfnGetThemeBackgroundExtent);
+    m_library.Resolve("GetThemePartSize", m_pfnGetThemePartSize);
+    m_library.Resolve("GetThemeTextExtent", m_pfnGetThemeTextExtent);
+    m_library.Resolve("GetThemeTextMetrics", m_pfnGetThemeTextMetrics);
+    m_library.Resolve("GetThemeBackgroundRegion", m_pfnGetThemeBackgroundRegion);
+    m_library.Resolve("HitTestThemeBackground", m_pfnHitTestThemeBackground);
+    m_library.Resolve("DrawThemeEdge", m_pfnDrawThemeEdge);
+    m_library.Resolve("DrawThemeIcon", m_pfnDrawThemeIcon);
+    m_library.Resolve("IsThemePartDefined", m_pfnIsThemePartDefined);
+    m_library.Resolve("IsThemeBackgroundPartiallyTransparent", m_pfnIsThemeBackgroundPartiallyTransparent);
+    m_library.Resolve("GetThemeColor", m_pfnGetThemeColor);
+    m_library.Resolve("GetThemeMetric", m_pfnGetThemeMetric);
+    m_library.Resolve("GetThemeString", m_pfnGetThemeString);
+    m_library.Resolve("GetThemeBool", m_pfnGetThemeBool);
+    m_library.Resolve("GetThemeInt", m_pfnGetThemeInt);
+    m_library.Resolve("GetThemeEnumValue", m_pfnGetThemeEnumValue);
+    m_library.Resolve("GetThemePosition", m_pfnGetThemePosition);
+    m_library.Resolve("GetThemeFont", m_pfnGetThemeFont);
+    m_library.Resolve("GetThemeRect", m_pfnGetThemeRect);
+    m_library.Resolve("GetThemeMargins", m_pfnGetThemeMargins);
+    m_library.Resolve("GetThemeIntList", m_pfnGetThemeIntList);
+    m_library.Resolve("GetThemePropertyOrigin", m_pfnGetThemePropertyOrigin);
+    m_library.Resolve("SetWindowTheme", m_pfnSetWindowTheme);
+    m_library.Resolve("GetThemeFilename", m_pfnGetThemeFilename);
+    m_library.Resolve("GetThemeSysColor", m_pfnGetThemeSysColor);
+    m_library.Resolve("GetThemeSysColorBrush", m_pfnGetThemeSysColorBrush);
+    m_library.Resolve("GetThemeSysBool", m_pfnGetThemeSysBool);
+    m_library.Resolve("GetThemeSysSize", m_pfnGetThemeSysSize);
+    m_library.Resolve("GetThemeSysFont", m_pfnGetThemeSysFont);
+    m_library.Resolve("GetThemeSysString", m_pfnGetThemeSysString);
+    m_library.Resolve("GetThemeSysInt", m_pfnGetThemeSysInt);
+    m_library.Resolve("IsThemeActive", m_pfnIsThemeActive);
+    m_library.Resolve("IsAppThemed", m_pfnIsAppThemed);
+    m_library.Resolve("GetWindowTheme", m_pfnGetWindowTheme);
+    m_library.Resolve("EnableThemeDialogTexture", m_pfnEnableThemeDialogTexture);
+    m_library.Resolve("IsThemeDialogTextureEnabled", m_pfnIsThemeDialogTextureEnabled);
+    m_library.Resolve("GetThemeAppProperties", m_pfnGetThemeAppProperties);
+    m_library.Resolve("SetThemeAppProperties", m_pfnSetThemeAppProperties);
+    m_library.Resolve("GetCurrentThemeName", m_pfnGetCurrentThemeName);
+    m_library.Resolve("GetThemeDocumentationProperty", m_pfnGetThemeDocumentationProperty);
+    m_library.Resolve("DrawThemeParentBackground", m_pfnDrawThemeParentBackground);
+    m_library.Resolve("EnableTheming", m_pfnEnableTheming);
+    m_library.Resolve("DrawThemeBackgroundEx", m_pfnDrawThemeBackgroundEx);
 }
 
 // ---- The handle cache ----
@@ -189,7 +176,7 @@ DWORD CVzUxTheme::GetThemeAppProperties()
 
 bool CVzUxTheme::IsControlsThemed(bool bRequireComCtl6)
 {
-    if (!m_hModule || !IsThemeActive() || !(GetThemeAppProperties() & kAllowControls))
+    if (!m_library.Get() || !IsThemeActive() || !(GetThemeAppProperties() & kAllowControls))
         return false;
     return !bRequireComCtl6 || HIWORD(m_dwComCtlVersion) >= kComCtl6Major;
 }

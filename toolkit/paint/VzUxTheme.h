@@ -5,6 +5,7 @@
 // instance; the visual-style theme operations open, draw or query, and close within one call.
 #pragma once
 
+#include "VzRuntimeLibrary.h"
 #include <windows.h>
 #include <uxtheme.h>
 
@@ -52,7 +53,7 @@ public:
     HRESULT GetCurrentThemeName(LPWSTR lpszFileName, int nFileNameLength, LPWSTR lpszColor, int nColorLength,
                                 LPWSTR lpszSize, int nSizeLength);
 
-    HMODULE GetModule() const { return m_hModule; }
+    HMODULE GetModule() const { return m_library.Get(); }
     HTHEME GetCachedTheme() const { return m_hCachedTheme; }
     // COMCTL32's version: major in the high word, minor in the low word; 0 when it reports none.
     DWORD m_dwComCtlVersion = 0;
@@ -117,8 +118,7 @@ private:
     static LPCWSTR EffectiveClassList(HWND hWnd, LPCWSTR lpszClassList, WCHAR (&buffer)[kClassListLength]);
 
     HTHEME m_hCachedTheme = nullptr;
-    HMODULE m_hModule = nullptr;
-    bool m_bLoadedByUs = false;
+    CVzRuntimeLibrary m_library;
     WCHAR m_szCachedClassList[kClassListLength] = {};
     HWND m_hCachedWnd = nullptr;
 };

@@ -35,8 +35,9 @@ void ExpectPixels(const CVzBitmap& image, std::initializer_list<Pixel> pixels)
         BYTE alpha = 0;
         const COLORREF color = image.GetPixelColor(pixel.x, pixel.y, &alpha);
         SCOPED_TRACE(testing::Message() << "pixel (" << pixel.x << ", " << pixel.y << ")");
-        if (pixel.color != COLORREF(-1))
+        if (pixel.color != COLORREF(-1)) {
             EXPECT_EQ(color, pixel.color);
+        }
         EXPECT_EQ(alpha, pixel.alpha);
     }
 }
