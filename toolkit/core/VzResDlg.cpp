@@ -28,7 +28,7 @@ CVzResDlg::CVzResDlg(UINT nIDTemplate, CWnd* pParentWnd) : CDialog(nIDTemplate, 
 CVzResDlg::~CVzResDlg()
 {
     UnregisterBridge();
-    FreeTemplateCopy();
+    m_templateCopy.Free();
 }
 
 // ---- creation ----
@@ -84,24 +84,6 @@ BOOL CVzResDlg::CreateIndirectWithModule(LPCDLGTEMPLATE lpDialogTemplate, CWnd* 
 
 // ---- the creation steps ----
 
-LPCDLGTEMPLATE CVzResDlg::KeepTemplateCopy(HGLOBAL hCopy)
-{
-    FreeTemplateCopy();
-    m_hTemplateCopy = hCopy;
-    m_pTemplateCopy = static_cast<LPCDLGTEMPLATE>(::GlobalLock(hCopy));
-    return m_pTemplateCopy;
-}
-
-void CVzResDlg::FreeTemplateCopy()
-{
-    if (m_hTemplateCopy == NULL)
-        return;
-    ::GlobalUnlock(m_hTemplateCopy);
-    ::GlobalFree(m_hTemplateCopy);
-    m_hTemplateCopy = NULL;
-    m_pTemplateCopy = NULL;
-}
-
 LPCDLGTEMPLATE CVzResDlg::AdjustDialogTemplate(LPCDLGTEMPLATE pTemplate)
 {
     if (LPCDLGTEMPLATE pReplacement = g_ResourceManager->ReplaceDialogTemplate(pTemplate, this, false, 0))
@@ -112,7 +94,7 @@ LPCDLGTEMPLATE CVzResDlg::AdjustDialogTemplate(LPCDLGTEMPLATE pTemplate)
     HGLOBAL hCopy = SubstituteDialogFont(pTemplate);
     if (hCopy == NULL)
         AfxThrowMemoryException();
-    return KeepTemplateCopy(hCopy);
+    return m_templateCopy.Keep(hCopy);
 }
 
 BOOL CVzResDlg::CreateDlgIndirectViaResourceManager(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd,
@@ -127,11 +109,11 @@ BOOL CVzResDlg::CreateDlgIndirectViaResourceManager(LPCDLGTEMPLATE lpDialogTempl
             hModule = AfxGetInstanceHandle();
         if (AllowRightToLeftLayout() && (g_ResourceManager->IsRightToLeftLanguage() & 1)) {
             // The layout bit goes into a copy this dialog owns, never into a resource.
-            if (lpDialogTemplate != m_pTemplateCopy) {
+            if (lpDialogTemplate != m_templateCopy.Get()) {
                 CDialogTemplate copy(lpDialogTemplate);
                 if (copy.m_hTemplate == NULL)
                     AfxThrowMemoryException();
-                lpDialogTemplate = KeepTemplateCopy(copy.Detach());
+                lpDialogTemplate = m_templateCopy.Keep(copy.Detach());
             }
             SetTemplateRightToLeft(const_cast<DLGTEMPLATE*>(lpDialogTemplate));
         }
@@ -142,7 +124,7 @@ BOOL CVzResDlg::CreateDlgIndirectViaResourceManager(LPCDLGTEMPLATE lpDialogTempl
         m_nModalResult = -1;
     }
     // The system keeps no reference to the template once the window exists.
-    FreeTemplateCopy();
+    m_templateCopy.Free();
     return bResult;
 }
 

@@ -6,6 +6,7 @@
 
 #include <afxwin.h>
 
+#include "VzDialogTemplateCopy.h"
 #include "VzPmHolderBridge.h"
 
 // The one process-wide record of the property-sheet font: size 0 while not read yet, -1 for none.
@@ -79,9 +80,6 @@ protected:
     // as the framework does; the template copy made for the font is freed once the window exists.
     BOOL CreateDlgIndirectViaResourceManager(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd,
                                              HINSTANCE hModule);
-    // Keeps a template copy this dialog owns, freeing the one kept before.
-    LPCDLGTEMPLATE KeepTemplateCopy(HGLOBAL hCopy);
-    void FreeTemplateCopy();
 
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     DECLARE_MESSAGE_MAP()
@@ -89,8 +87,8 @@ protected:
     int m_nCachedPixelsX1000 = 0;
     int m_nCachedPixelsY1000 = 0;
     LPCTSTR m_lpszKeptTemplateName = NULL;
-    HGLOBAL m_hTemplateCopy = NULL;
-    LPCDLGTEMPLATE m_pTemplateCopy = NULL;
+    // The font-substituted template, freed once the window exists.
+    CVzDialogTemplateCopy m_templateCopy;
 };
 
 // Sets WS_EX_LAYOUTRTL in a writable template (plain or extended).

@@ -27,7 +27,7 @@ CVzResPP::CVzResPP(UINT nIDTemplate, UINT nIDCaption)
 CVzResPP::~CVzResPP()
 {
     UnregisterBridge();
-    FreeTemplateCopy();
+    m_templateCopy.Free();
 }
 
 void CVzResPP::SetupPageFromResourceManager(UINT nIDTemplate, UINT nIDCaption)
@@ -62,24 +62,6 @@ UINT CALLBACK CVzResPP::stat_PropPageCallback(HWND hWnd, UINT message, LPPROPSHE
 
 // ---- the page template ----
 
-LPCDLGTEMPLATE CVzResPP::KeepTemplateCopy(HGLOBAL hCopy)
-{
-    FreeTemplateCopy();
-    m_hTemplateCopy = hCopy;
-    m_pTemplateCopy = static_cast<LPCDLGTEMPLATE>(::GlobalLock(hCopy));
-    return m_pTemplateCopy;
-}
-
-void CVzResPP::FreeTemplateCopy()
-{
-    if (m_hTemplateCopy == NULL)
-        return;
-    ::GlobalUnlock(m_hTemplateCopy);
-    ::GlobalFree(m_hTemplateCopy);
-    m_hTemplateCopy = NULL;
-    m_pTemplateCopy = NULL;
-}
-
 HGLOBAL CVzResPP::SubstitutePageFont(LPCDLGTEMPLATE pTemplate, DWORD dwWizardFlags)
 {
     CString strSheetFace;
@@ -105,7 +87,7 @@ LPCDLGTEMPLATE CVzResPP::AdjustPageTemplate(LPCDLGTEMPLATE pTemplate, DWORD dwWi
         if (LPCDLGTEMPLATE pReplacement = pTheme->ReplaceDialogTemplate(pTemplate, this, bWizard, 0))
             return pReplacement;
     HGLOBAL hCopy = SubstitutePageFont(pTemplate, dwWizardFlags);
-    return hCopy != NULL ? KeepTemplateCopy(hCopy) : NULL;
+    return hCopy != NULL ? m_templateCopy.Keep(hCopy) : NULL;
 }
 
 void CVzResPP::PreparePageTemplate(PROPSHEETPAGE& psp, DWORD dwWizardFlags)

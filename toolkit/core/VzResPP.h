@@ -5,6 +5,7 @@
 
 #include <afxdlgs.h>
 
+#include "VzDialogTemplateCopy.h"
 #include "VzPmHolderBridge.h"
 
 class CVzResPP : public CPropertyPage, public CVzPmHolderBridge
@@ -31,12 +32,8 @@ public:
     static UINT CALLBACK stat_PropPageCallback(HWND hWnd, UINT message, LPPROPSHEETPAGE pPropPage);
 
 protected:
-    LPCDLGTEMPLATE KeepTemplateCopy(HGLOBAL hCopy);
-    void FreeTemplateCopy();
-
     // The template whose dialog-init data runs; kept for resource templates so that their data runs.
     LPCTSTR m_lpszKeptTemplateName = NULL;
     // The font-substituted template the sheet is using; it must live as long as the page may be made.
-    HGLOBAL m_hTemplateCopy = NULL;
-    LPCDLGTEMPLATE m_pTemplateCopy = NULL;
+    CVzDialogTemplateCopy m_templateCopy;
 };

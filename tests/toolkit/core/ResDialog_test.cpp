@@ -69,7 +69,7 @@ class CTestResDlg : public CVzResDlg
 {
 public:
     using CVzResDlg::CVzResDlg;
-    HGLOBAL TemplateCopy() const { return m_hTemplateCopy; }
+    HGLOBAL TemplateCopy() const { return m_templateCopy.GetHandle(); }
     bool AllowRightToLeftLayout() const override { return m_bAllowRightToLeft; }
     BOOL OnInitDialog() override
     {
