@@ -1,11 +1,11 @@
-#include "GlyphTestSurface.h"
+#include "PaintTestSurface.h"
 #include "VzPaintManagerGlyph.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using GlyphTest::Surface;
+using PaintTest::Surface;
 
 constexpr COLORREF kNeverUsed = RGB(1, 2, 3);
 constexpr COLORREF kFrame = RGB(200, 0, 0), kFill = RGB(0, 0, 200);

@@ -1,4 +1,4 @@
-#include "GlyphTestSurface.h"
+#include "PaintTestSurface.h"
 #include "VzPaintManagerAutoPtr.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 
 namespace {
 
-using GlyphTest::Surface;
+using PaintTest::Surface;
 
 constexpr COLORREF kColor1 = RGB(0, 100, 200), kColor2 = RGB(200, 0, 100);
 
@@ -66,16 +66,16 @@ TEST(StatGradientTest, MoreStepsThanPixelsGiveOneBandPerPixel)
                                             256);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(horizontal.Pixel(3 + i, 2), Band(i, 10)) << "column " << i;
-    EXPECT_EQ(horizontal.Pixel(2, 2), GlyphTest::kBackground);
-    EXPECT_EQ(horizontal.Pixel(13, 2), GlyphTest::kBackground);
+    EXPECT_EQ(horizontal.Pixel(2, 2), PaintTest::kBackground);
+    EXPECT_EQ(horizontal.Pixel(13, 2), PaintTest::kBackground);
 
     // Vertical bands are laid from the bottom up.
     Surface vertical(4, 16);
     CVzPaintManager::stat_PaintGradientRect(vertical.Dc(), CRect(1, 2, 3, 12), kColor1, kColor2, true, 256);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(vertical.Pixel(1, 11 - i), Band(i, 10)) << "band " << i;
-    EXPECT_EQ(vertical.Pixel(1, 1), GlyphTest::kBackground);
-    EXPECT_EQ(vertical.Pixel(1, 12), GlyphTest::kBackground);
+    EXPECT_EQ(vertical.Pixel(1, 1), PaintTest::kBackground);
+    EXPECT_EQ(vertical.Pixel(1, 12), PaintTest::kBackground);
 }
 
 TEST(StatGradientTest, FewerStepsLayBandsFromTheFirstPixelToTheFarEdge)
@@ -90,7 +90,7 @@ TEST(StatGradientTest, FewerStepsLayBandsFromTheFirstPixelToTheFarEdge)
     } rows[] = {{0, 0}, {1, 1}, {5, 1}, {6, 2}, {10, 2}, {11, 3}, {19, 3}};
     for (const auto& row : rows)
         EXPECT_EQ(surface.Pixel(row.column, 1), Band(row.band, 4)) << "column " << row.column;
-    EXPECT_EQ(surface.Pixel(20, 1), GlyphTest::kBackground);
+    EXPECT_EQ(surface.Pixel(20, 1), PaintTest::kBackground);
 }
 
 TEST(StatGradientTest, NothingForAnEmptyRectangleOrNoSteps)

@@ -1,11 +1,11 @@
-#include "GlyphTestSurface.h"
+#include "PaintTestSurface.h"
 #include "VzPaintManager.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using GlyphTest::Surface;
+using PaintTest::Surface;
 
 // On a 32-bit surface the nearest inverse is the exact inverse.
 constexpr COLORREF kInk = RGB(0, 40, 255), kShade = RGB(255, 215, 0);
@@ -44,10 +44,10 @@ TEST(StatPixelGlyphsTest, DotRoundIsARoundDotOnItsShade)
     };
     const Row rows[] = {
         {4, 5, kInk},                   // centre
-        {2, 3, GlyphTest::kBackground}, // the corners of its square stay clear
-        {7, 3, GlyphTest::kBackground},
-        {2, 8, GlyphTest::kBackground},
-        {8, 9, GlyphTest::kBackground}, // nor does the shade reach its square's corner
+        {2, 3, PaintTest::kBackground}, // the corners of its square stay clear
+        {7, 3, PaintTest::kBackground},
+        {2, 8, PaintTest::kBackground},
+        {8, 9, PaintTest::kBackground}, // nor does the shade reach its square's corner
         {8, 6, kShade},                 // the shade shows at the right and bottom
         {5, 9, kShade},
     };

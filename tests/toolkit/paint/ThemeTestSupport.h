@@ -72,13 +72,13 @@ constexpr COLORREF Hex(DWORD rrggbb)
     return RGB((rrggbb >> 16) & 0xFF, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF);
 }
 
-// The holder's DPI for one test; the detected values come back afterwards.
+// The holder's DPI for one test; the detected values and scaling flags come back afterwards.
 class DpiOverride
 {
 public:
     DpiOverride(int x, int y)
         : m_x(g_PaintManagerHolder.m_nDpiX), m_y(g_PaintManagerHolder.m_nDpiY),
-          m_average(g_PaintManagerHolder.m_nDpiAverage)
+          m_average(g_PaintManagerHolder.m_nDpiAverage), m_flags(g_PaintManagerHolder.m_nScalingFlags)
     {
         g_PaintManagerHolder.m_nDpiX = x;
         g_PaintManagerHolder.m_nDpiY = y;
@@ -89,10 +89,12 @@ public:
         g_PaintManagerHolder.m_nDpiX = m_x;
         g_PaintManagerHolder.m_nDpiY = m_y;
         g_PaintManagerHolder.m_nDpiAverage = m_average;
+        g_PaintManagerHolder.m_nScalingFlags = m_flags;
     }
 
 private:
     int m_x, m_y, m_average;
+    BYTE m_flags;
 };
 
 // The holder's second OS flag byte for one test.

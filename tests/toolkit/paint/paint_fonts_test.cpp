@@ -1,6 +1,8 @@
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerXP.h"
 
+#include "ThemeTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,30 +25,7 @@ NONCLIENTMETRICSW NonClientMetrics()
     return metrics;
 }
 
-// Sets the holder's DPI for one test and puts the detected values back.
-class DpiOverride
-{
-public:
-    DpiOverride(int x, int y)
-        : m_x(g_PaintManagerHolder.m_nDpiX), m_y(g_PaintManagerHolder.m_nDpiY),
-          m_average(g_PaintManagerHolder.m_nDpiAverage), m_flags(g_PaintManagerHolder.m_nScalingFlags)
-    {
-        g_PaintManagerHolder.m_nDpiX = x;
-        g_PaintManagerHolder.m_nDpiY = y;
-        g_PaintManagerHolder.m_nDpiAverage = (x + y) / 2;
-    }
-    ~DpiOverride()
-    {
-        g_PaintManagerHolder.m_nDpiX = m_x;
-        g_PaintManagerHolder.m_nDpiY = m_y;
-        g_PaintManagerHolder.m_nDpiAverage = m_average;
-        g_PaintManagerHolder.m_nScalingFlags = m_flags;
-    }
-
-private:
-    int m_x, m_y, m_average;
-    BYTE m_flags;
-};
+using theme_test::DpiOverride;
 
 template <class Theme> std::unique_ptr<Theme> MakeWithFonts()
 {

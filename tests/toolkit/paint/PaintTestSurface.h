@@ -1,4 +1,4 @@
-// A 32-bit top-down bitmap in a memory DC for the glyph and static drawing tests: filled with a
+// A 32-bit top-down bitmap in a memory DC for the paint tests: filled with a
 // background colour, read back pixel by pixel or as a picture of characters for a colour legend.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace GlyphTest {
+namespace PaintTest {
 
 constexpr COLORREF kBackground = RGB(10, 200, 30);
 
@@ -90,4 +90,4 @@ private:
     DWORD* m_bits = nullptr;
 };
 
-} // namespace GlyphTest
+} // namespace PaintTest
