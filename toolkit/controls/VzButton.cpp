@@ -1,0 +1,3 @@
+#include "VzButton.h"
+
+IMPLEMENT_DYNCREATE(CVzButton, CButton)

@@ -1,0 +1,3 @@
+#include "VzSpinWnd.h"
+
+IMPLEMENT_DYNCREATE(CVzSpinWnd, CSpinButtonCtrl)
