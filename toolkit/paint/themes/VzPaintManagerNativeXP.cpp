@@ -2,7 +2,10 @@
 // ops/VzPaintManagerNativeXPColors.cpp.
 #include "VzPaintManagerNativeXP.h"
 
+#include "VzAnimationParameters.h"
+#include "VzButton.h"
 #include "VzPaintManagerAutoPtr.h"
+#include "VzSpinWnd.h"
 
 IMPLEMENT_SERIAL(CVzPaintManagerNativeXP, CVzPaintManager, VERSIONABLE_SCHEMA | 1)
 
@@ -37,4 +40,18 @@ bool CVzPaintManagerNativeXP::QueryBackgroundTransparency(CObject* pSource, LPAR
 {
     // Visual-style parts are partly transparent, so every window continues its parent's background.
     return true;
+}
+
+CVzAnimationParameters* CVzPaintManagerNativeXP::QueryAnimationParameters(int nKind, CObject* pObject,
+                                                                          CVzAnimationClient* pClient,
+                                                                          LPARAM lParam)
+{
+    // Only buttons and spin controls fade between their visual-style states, and only while the desktop
+    // composes; every other state change is immediate.
+    const bool bAnimates =
+        (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManagerAutoPtr::kOsWin2000OrLater) != 0 &&
+        pObject != nullptr && g_PaintManagerHolder.m_dwm.IsCompositionEnabled() &&
+        (pObject->IsKindOf(RUNTIME_CLASS(CVzButton)) || pObject->IsKindOf(RUNTIME_CLASS(CVzSpinWnd)));
+    return CVzAnimationParameters::GetStandardSet(bAnimates ? CVzAnimationParameters::kSevenSteps
+                                                            : CVzAnimationParameters::kNoAnimation);
 }

@@ -16,4 +16,6 @@ public:
     void InitColorMap() override;
     CSize GetPushedContentOffset() const override;
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
+    CVzAnimationParameters* QueryAnimationParameters(int nKind, CObject* pObject, CVzAnimationClient* pClient,
+                                                     LPARAM lParam) override;
 };
