@@ -40,57 +40,29 @@ private:
 
 thread_local CThreadStates t_states;
 
-CWnd* PASCAL CreateTempWnd(HWND hWnd)
+// A temporary object wraps a handle it does not own; releasing it takes the handle back out so that
+// deleting the object leaves the handle alone.
+template <class Object, class Handle, Handle Object::*pHandle> Object* PASCAL CreateTempObject(Handle handle)
 {
-    CWnd* pWnd = new CWnd;
-    pWnd->m_hWnd = hWnd;
-    return pWnd;
+    Object* pObject = new Object;
+    pObject->*pHandle = handle;
+    return pObject;
 }
-void PASCAL ReleaseTempWnd(CWnd* pWnd)
+template <class Object, class Handle, Handle Object::*pHandle> void PASCAL ReleaseTempObject(Object* pObject)
 {
-    pWnd->m_hWnd = NULL;
+    pObject->*pHandle = NULL;
 }
+// A temporary DC draws and measures through the same handle.
 CDC* PASCAL CreateTempDC(HDC hDC)
 {
-    CDC* pDC = new CDC;
-    pDC->m_hDC = hDC;
+    CDC* pDC = CreateTempObject<CDC, HDC, &CDC::m_hDC>(hDC);
     pDC->m_hAttribDC = hDC;
     return pDC;
 }
 void PASCAL ReleaseTempDC(CDC* pDC)
 {
-    pDC->m_hDC = NULL;
+    ReleaseTempObject<CDC, HDC, &CDC::m_hDC>(pDC);
     pDC->m_hAttribDC = NULL;
-}
-CGdiObject* PASCAL CreateTempGdiObject(HGDIOBJ hObject)
-{
-    CGdiObject* pObject = new CGdiObject;
-    pObject->m_hObject = hObject;
-    return pObject;
-}
-void PASCAL ReleaseTempGdiObject(CGdiObject* pObject)
-{
-    pObject->m_hObject = NULL;
-}
-CMenu* PASCAL CreateTempMenu(HMENU hMenu)
-{
-    CMenu* pMenu = new CMenu;
-    pMenu->m_hMenu = hMenu;
-    return pMenu;
-}
-void PASCAL ReleaseTempMenu(CMenu* pMenu)
-{
-    pMenu->m_hMenu = NULL;
-}
-CImageList* PASCAL CreateTempImageList(HIMAGELIST hImageList)
-{
-    CImageList* pImageList = new CImageList;
-    pImageList->m_hImageList = hImageList;
-    return pImageList;
-}
-void PASCAL ReleaseTempImageList(CImageList* pImageList)
-{
-    pImageList->m_hImageList = NULL;
 }
 } // namespace
 
@@ -137,7 +109,8 @@ CHandleMap<CWnd, HWND>* PASCAL afxMapHWND(BOOL bCreate)
 {
     AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
     if (pState->m_pmapHWND == NULL && bCreate)
-        pState->m_pmapHWND = new CHandleMap<CWnd, HWND>(&CreateTempWnd, &ReleaseTempWnd);
+        pState->m_pmapHWND = new CHandleMap<CWnd, HWND>(&CreateTempObject<CWnd, HWND, &CWnd::m_hWnd>,
+                                                        &ReleaseTempObject<CWnd, HWND, &CWnd::m_hWnd>);
     return pState->m_pmapHWND;
 }
 
@@ -145,7 +118,8 @@ CHandleMap<CMenu, HMENU>* PASCAL afxMapHMENU(BOOL bCreate)
 {
     AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
     if (pState->m_pmapHMENU == NULL && bCreate)
-        pState->m_pmapHMENU = new CHandleMap<CMenu, HMENU>(&CreateTempMenu, &ReleaseTempMenu);
+        pState->m_pmapHMENU = new CHandleMap<CMenu, HMENU>(&CreateTempObject<CMenu, HMENU, &CMenu::m_hMenu>,
+                                                           &ReleaseTempObject<CMenu, HMENU, &CMenu::m_hMenu>);
     return pState->m_pmapHMENU;
 }
 
@@ -161,8 +135,9 @@ CHandleMap<CGdiObject, HGDIOBJ>* PASCAL afxMapHGDIOBJ(BOOL bCreate)
 {
     AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
     if (pState->m_pmapHGDIOBJ == NULL && bCreate)
-        pState->m_pmapHGDIOBJ =
-            new CHandleMap<CGdiObject, HGDIOBJ>(&CreateTempGdiObject, &ReleaseTempGdiObject);
+        pState->m_pmapHGDIOBJ = new CHandleMap<CGdiObject, HGDIOBJ>(
+            &CreateTempObject<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject>,
+            &ReleaseTempObject<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject>);
     return pState->m_pmapHGDIOBJ;
 }
 
@@ -170,8 +145,9 @@ CHandleMap<CImageList, HIMAGELIST>* PASCAL afxMapHIMAGELIST(BOOL bCreate)
 {
     AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
     if (pState->m_pmapHIMAGELIST == NULL && bCreate)
-        pState->m_pmapHIMAGELIST =
-            new CHandleMap<CImageList, HIMAGELIST>(&CreateTempImageList, &ReleaseTempImageList);
+        pState->m_pmapHIMAGELIST = new CHandleMap<CImageList, HIMAGELIST>(
+            &CreateTempObject<CImageList, HIMAGELIST, &CImageList::m_hImageList>,
+            &ReleaseTempObject<CImageList, HIMAGELIST, &CImageList::m_hImageList>);
     return pState->m_pmapHIMAGELIST;
 }
 
