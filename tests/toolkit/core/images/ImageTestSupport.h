@@ -4,6 +4,7 @@
 
 #include "VzBitmap.h"
 #include "VzBmpFormat.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace image_test {
 
 inline std::string ReferencePath(const std::string& relative)
 {
-    return std::string(ZEM8_CORE_REFERENCES) + "/" + relative;
+    return zem8test::BinaryPath("tests/toolkit/core/references/" + relative);
 }
 
 inline std::vector<BYTE> ReadFileBytes(const std::string& path)
