@@ -1,8 +1,11 @@
 # Zem8: make test (build and run every test under Wine), make run (build and start the program).
-# The product is a 32-bit program (build/i686). Where this host's kernel cannot run i386
-# programs, the tests and the program run as their 64-bit build (build/x86_64) instead, and
-# the 32-bit build is still compiled so it stays whole.
+# The product is a 32-bit program (build/i686), compiled by every build. The tests and the program
+# run as the 64-bit build (build/x86_64) under wine64; ZEM8_TEST_ARCH=i686 runs the 32-bit build
+# instead where the kernel executes i386 programs.
 WINE_ARCH := $(shell tools/wine-arch.sh)
+ifeq ($(WINE_ARCH),)
+$(error no Wine architecture to run the tests with)
+endif
 RUN_BUILD := build/$(WINE_ARCH)
 TINYXML := build/_deps/tinyxml
 JOBS ?= $(shell nproc)
@@ -16,10 +19,10 @@ deps:
 	@tools/install-deps.sh $(TINYXML)
 
 build: deps
-	@$(CONFIGURE) -B $(RUN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$(WINE_ARCH).cmake >/dev/null
+	@[ -f $(RUN_BUILD)/build.ninja ] || $(CONFIGURE) -B $(RUN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$(WINE_ARCH).cmake >/dev/null
 	@cmake --build $(RUN_BUILD) -j $(JOBS)
 ifneq ($(WINE_ARCH),i686)
-	@$(CONFIGURE) -B build/i686 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DZEM8_TESTS=OFF >/dev/null
+	@[ -f build/i686/build.ninja ] || $(CONFIGURE) -B build/i686 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DZEM8_TESTS=OFF >/dev/null
 	@cmake --build build/i686 -j $(JOBS)
 endif
 

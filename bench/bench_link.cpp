@@ -10,6 +10,7 @@
 #include "SimSerialBus.h"
 #include "database/DeviceDb.h"
 #include "link/Link.h"
+#include "TestPaths.h"
 
 #include <windows.h>
 
@@ -28,9 +29,7 @@ constexpr int kMaximumPasses = 100000;
 
 std::vector<uint8_t> ReadSampleDb()
 {
-    std::string path = __FILE__;
-    path = "Z:" + path.substr(0, path.rfind("bench/")) + "data/zem8db.xml";
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(zem8test::SourcePath("data/zem8db.xml"), std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 

@@ -4,6 +4,7 @@
 #include "SensorFunctions.h"
 #include "database/DeviceDb.h"
 #include "database/DeviceMmDb.h"
+#include "TestPaths.h"
 
 #include <windows.h>
 
@@ -27,13 +28,7 @@ double NowMs()
 
 std::string ReadSample()
 {
-    std::string path = __FILE__;
-    path = path.substr(0, path.rfind("bench/")) + "data/zem8db.xml";
-    for (char& c : path) {
-        if (c == '/')
-            c = '\\';
-    }
-    std::ifstream file(std::filesystem::path(path[0] == '\\' ? "Z:" + path : path), std::ios::binary);
+    std::ifstream file(zem8test::SourcePath("data/zem8db.xml"), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 

@@ -15,4 +15,12 @@ function(zem8_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} zem8_gtest_main zem8_options)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    zem8_test_environment(${name})
+endfunction()
+
+# Tests find the trees through the environment (tests/TestPaths.h), never through compiled-in paths,
+# which would differ between clones and defeat the shared compiler cache.
+function(zem8_test_environment name)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+        ZEM8_SOURCE_DIR=${CMAKE_SOURCE_DIR} ZEM8_BINARY_DIR=${CMAKE_BINARY_DIR})
 endfunction()

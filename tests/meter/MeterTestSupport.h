@@ -9,6 +9,7 @@
 #include "SensorFunctions.h"
 #include "database/DeviceDb.h"
 #include "database/DeviceMmDb.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,10 @@
 
 namespace metertest {
 
-// A path of the source tree as Wine opens it (the Z: drive maps the host's root).
+// A path of the source tree as Wine opens it.
 inline CString SourcePath(const char* relative)
 {
-    std::string path = std::string(ZEM8_SOURCE_DIR) + "/" + relative;
-    for (char& c : path) {
-        if (c == '/')
-            c = '\\';
-    }
-    return CString(("Z:" + path).c_str());
+    return CString(zem8test::SourcePath(relative).c_str());
 }
 
 inline std::string ReadFileBytes(const CString& path)

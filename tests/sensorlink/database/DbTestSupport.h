@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ShowMessageBox.h"
+#include "TestPaths.h"
 #include "database/DeviceDb.h"
 
 #include <gtest/gtest.h>
@@ -15,27 +16,10 @@
 
 namespace dbtest {
 
-// data/zem8db.xml of the source tree, as a path Wine opens (the Z: drive maps the host's root).
-inline std::string SampleDbHostPath()
-{
-    std::string path = __FILE__;
-    path = path.substr(0, path.rfind("tests")) + "data/zem8db.xml";
-    return path;
-}
-
-inline CString ToWinePath(const std::string& hostPath)
-{
-    std::string path = hostPath;
-    for (char& c : path) {
-        if (c == '/')
-            c = '\\';
-    }
-    return CString((path[0] == '\\' ? "Z:" + path : path).c_str());
-}
-
+// data/zem8db.xml of the source tree.
 inline std::vector<uint8_t> ReadSampleDb()
 {
-    std::ifstream file(std::filesystem::path(ToWinePath(SampleDbHostPath()).GetString()), std::ios::binary);
+    std::ifstream file(zem8test::SourcePath("data/zem8db.xml"), std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
