@@ -26,13 +26,15 @@ struct QuantityNames
     const wchar_t* calibrationCommand;
 };
 
+// clang-format off
 const QuantityNames kQuantityNames[] = {
-    {&CRoomClimate::GetCo2Ppm, 1, {L"CO2Raw", L"Chan_0"}, L"CO2_Value", L"CO2Override", L"CO2Oos",
-     L"CO2CalTarget", L"CO2CalCmd"},
+    {&CRoomClimate::GetCo2Ppm, 1, {L"CO2Raw", L"Chan_0"}, L"CO2_Value",
+     L"CO2Override", L"CO2Oos", L"CO2CalTarget", L"CO2CalCmd"},
     // Hundredths of a degree.
-    {&CRoomClimate::GetTemperatureCelsius, 100, {L"TempRaw", L"Chan_1"}, L"Temp_Value", L"TempOverride",
-     L"TempOos", L"TempCalTarget", nullptr},
+    {&CRoomClimate::GetTemperatureCelsius, 100, {L"TempRaw", L"Chan_1"}, L"Temp_Value",
+     L"TempOverride", L"TempOos", L"TempCalTarget", nullptr},
 };
+// clang-format on
 
 // Output 1 reports millivolts ("Out1_Value" in volts); its break points follow the sources' order.
 constexpr double kOutputScale = 1000;
@@ -170,7 +172,8 @@ bool CMeterSensor::OutputLevel(const CMeterMemory& memory, int64_t& level) const
     }
     const int64_t source = m_output.source.Read(memory);
     if (source < 0 || source >= static_cast<int64_t>(m_quantities.size()) || !m_output.minimum.IsPresent() ||
-        !m_output.maximum.IsPresent() || !m_output.low[source].IsPresent() || !m_output.high[source].IsPresent())
+        !m_output.maximum.IsPresent() || !m_output.low[source].IsPresent() ||
+        !m_output.high[source].IsPresent())
         return false;
     const double input = static_cast<double>(Reported(m_quantities[source], memory));
     const double low = static_cast<double>(m_output.low[source].Read(memory));
