@@ -144,7 +144,16 @@ TEST_F(MeterSensorTest, WritesActOnWhatTheMeterReports)
     // A steady room: 415 ppm and 21.50 °C.
     const int64_t off = CMeterMemory::kOverrideOff;
     const Row rows[] = {
-        {"fresh", L"QV210", {}, {{L"CO2Raw", 415}, {L"TempRaw", 2150}, {L"Out1Raw", FactoryOutput(415)}}},
+        {"fresh",
+         L"QV210",
+         {},
+         {{L"CO2Raw", 415},
+          {L"TempRaw", 2150},
+          {L"Out1Raw", FactoryOutput(415)},
+          {L"CO2Override", off},
+          {L"CO2Oos", off},
+          {L"TempOos", off},
+          {L"Out1Override", CMeterMemory::kOutputOverrideOff}}},
         {"CO2 calibrated",
          L"QV210",
          {{L"CO2CalTarget", 600}, {L"CO2CalCmd", 1}},
