@@ -1,6 +1,6 @@
-// The CO2 and temperature pages' calibrations and overrides over the real link, against a simulated
-// meter whose sensor acts on them: what the meter then reports is what the page asked for, again
-// and again, and back to the room's value once undone.
+// The CO2, temperature and outputs pages' calibrations, overrides and output settings over the real
+// link, against a simulated meter whose sensor acts on them: what the meter then reports is what
+// the page asked for, again and again, and back to the room's value once undone.
 #include "LinkedMeter.h"
 
 #include "DeviceMmAny.h"
@@ -80,6 +80,35 @@ TEST_F(LiveMeterCalib, CalibrationsAndOverridesActOnWhatTheMeterReports)
         ASSERT_TRUE(step.apply());
         EXPECT_EQ(Reported(step.reported), step.expected);
         EXPECT_EQ(TextToAnsi(step.page.m_calibrationText), step.shown);
+    }
+}
+
+TEST_F(LiveMeterCalib, TheOutputFollowsItsSettingsAndOverride)
+{
+    ConnectSteadyMeter();
+    OutputCtrl& outputs = m_functions.m_OutputCtrl;
+    ASSERT_EQ(outputs.m_channelCount, 1);
+    struct Step
+    {
+        const char* what;
+        std::function<bool()> apply;
+        // Output 1 in millivolts, and its level on the page in percent.
+        int64_t millivolts;
+        int32_t percent;
+    };
+    // The fresh meter's 0..10 V over 0..2000 ppm at 415 ppm.
+    const Step steps[] = {
+        {"fresh", [] { return true; }, 2075, 21},
+        {"overridden at 50 %", [&] { return outputs.SetOverride(0, 50, true); }, 5000, 50},
+        {"levels 2..10 V under the override", [&] { return outputs.SetMinMax(0, 2000, 10000, 0); }, 5000, 50},
+        {"override off", [&] { return outputs.SetOverride(0, 0, false); }, 2000 + 415 * 4, 37},
+        {"on the temperature (0..50 °C)", [&] { return outputs.SetSource(0, 1); }, 2000 + 2150 * 8 / 5, 54},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(step.apply());
+        EXPECT_EQ(Reported(L"Out1Raw"), step.millivolts);
+        EXPECT_EQ(outputs.m_channels[0].m_levelPercent, step.percent);
     }
 }
 
