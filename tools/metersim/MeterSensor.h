@@ -18,7 +18,6 @@
 #include <vector>
 
 class CDeviceDb;
-class CDeviceMmAny;
 class CMeterMemory;
 struct CMeterModel;
 

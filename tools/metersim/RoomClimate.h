@@ -60,7 +60,6 @@ public:
     int GetOccupants() const { return m_occupants; }
     // Minutes since midnight of the room's day.
     int GetMinuteOfDay() const { return m_minuteOfDay; }
-    bool IsSteady() const { return m_steady; }
 
 private:
     CRoomClimate(bool steady, uint32_t seed);

@@ -48,7 +48,6 @@ public:
     // From now on the measured values come from the sensor, at the link clock's time; without one
     // the memory keeps whatever is put into it.
     void AttachSensor(std::unique_ptr<CMeterSensor> sensor) { m_sensor = std::move(sensor); }
-    const CMeterSensor* GetSensor() const { return m_sensor.get(); }
 
 protected:
     // Every answer starts here: the sensor brings the measured values up to the clock, and a fault
