@@ -1,0 +1,95 @@
+#include "VzGridDataProviderBL.h"
+
+#include "VzGridCell.h"
+
+// Node blocks of the default maps.
+static const INT_PTR kDefaultMapBlock = 10;
+
+CVzGridDataProviderBL::CVzGridDataProviderBL()
+    : m_mapColumnDefaults(kDefaultMapBlock), m_mapRowDefaults(kDefaultMapBlock)
+{
+}
+
+bool CVzGridDataProviderBL::BindDefault(DefaultCellMap& map, ULONG nIndex, const CVzGridCell* pCell)
+{
+    CVzGridCell* pStored = FindDefault(map, nIndex);
+    if (pStored && pStored == pCell)
+        return true;
+    if (!pCell && !pStored)
+        return false;
+    if (!pCell) {
+        map.RemoveKey(nIndex);
+        CVzGridCell::stat_DestroyAndFree(pStored, GetCellAllocator());
+        return true;
+    }
+    // The copy is made first: when it fails the old default stays.
+    CVzGridCell* pCopy = MakeCell(nullptr, pCell, GetCellAllocator());
+    if (!pCopy)
+        return false;
+    CVzGridCell::stat_DestroyAndFree(pStored, GetCellAllocator());
+    map.SetAt(nIndex, pCopy);
+    return true;
+}
+
+void CVzGridDataProviderBL::ClearDefaults(DefaultCellMap& map)
+{
+    POSITION pos = map.GetStartPosition();
+    while (pos) {
+        ULONG nIndex;
+        CVzGridCell* pCell;
+        map.GetNextAssoc(pos, nIndex, pCell);
+        CVzGridCell::stat_DestroyAndFree(pCell, GetCellAllocator());
+    }
+    map.RemoveAll();
+}
+
+CVzGridCell* CVzGridDataProviderBL::FindDefault(const DefaultCellMap& map, ULONG nIndex)
+{
+    CVzGridCell* pCell = nullptr;
+    return map.Lookup(nIndex, pCell) ? pCell : nullptr;
+}
+
+bool CVzGridDataProviderBL::SetRowDefaultCell(ULONG nRow, const CVzGridCell* pCell)
+{
+    return BindDefault(m_mapRowDefaults, nRow, pCell);
+}
+
+bool CVzGridDataProviderBL::SetColumnDefaultCell(ULONG nColumn, const CVzGridCell* pCell)
+{
+    return BindDefault(m_mapColumnDefaults, nColumn, pCell);
+}
+
+void CVzGridDataProviderBL::ClearRowDefaultCells()
+{
+    ClearDefaults(m_mapRowDefaults);
+}
+
+void CVzGridDataProviderBL::ClearColumnDefaultCells()
+{
+    ClearDefaults(m_mapColumnDefaults);
+}
+
+CVzGridCell* CVzGridDataProviderBL::GetRowDefaultCell(ULONG nRow) const
+{
+    return FindDefault(m_mapRowDefaults, nRow);
+}
+
+CVzGridCell* CVzGridDataProviderBL::GetColumnDefaultCell(ULONG nColumn) const
+{
+    return FindDefault(m_mapColumnDefaults, nColumn);
+}
+
+bool CVzGridDataProviderBL::SetOuterCellReserve(ULONG nOuterColumns, ULONG nOuterRows)
+{
+    m_nOuterColumns = nOuterColumns;
+    m_nOuterRows = nOuterRows;
+    return false;
+}
+
+void CVzGridDataProviderBL::GetOuterCellReserve(ULONG* pnOuterColumns, ULONG* pnOuterRows) const
+{
+    if (pnOuterColumns)
+        *pnOuterColumns = m_nOuterColumns;
+    if (pnOuterRows)
+        *pnOuterRows = m_nOuterRows;
+}
