@@ -321,11 +321,10 @@ bool CVzGridDataProviderMemory::FillCell(CVzGridCell*& pEntry, ULONG nColumn, UL
         nChanged++;
         return true;
     }
-    if (pEntry)
-        DestroyCell(pEntry);
     if (!pCell)
         return true;
     // A new cell: of the class, else from the default, each then taking the content; else a clone.
+    // It is made before a replaced cell goes, so that a failure keeps the old one.
     const CVzGridCell* pDefault = nullptr;
     if (!bReplace && !pClass && bUseDefault)
         pDefault = bColumnDefault ? GetColumnDefaultCell(nColumn) : GetRowDefaultCell(nRow);
@@ -345,6 +344,8 @@ bool CVzGridDataProviderMemory::FillCell(CVzGridCell*& pEntry, ULONG nColumn, UL
     }
     if (!pNew)
         return false;
+    if (pEntry)
+        DestroyCell(pEntry);
     pEntry = pNew;
     nChanged++;
     return true;
