@@ -29,11 +29,9 @@ SIZE_T AlignUp(SIZE_T nBytes, SIZE_T nAlignment)
 
 struct CVzAlloc::Page
 {
-    CVzAlloc* pOwner;
     Page* pPrev;
     Page* pNext;
     SIZE_T nBlockSize;
-    SIZE_T nPageBytes;
     ULONG nUsed;
     // The bitmap of used slots follows (one bit per slot), then the slots.
     BYTE* Bitmap() { return reinterpret_cast<BYTE*>(this + 1); }
@@ -261,6 +259,29 @@ CVzAlloc::Page* CVzAlloc::FindPage(void* pBlock) const
     return pPage;
 }
 
+void CVzAlloc::Unlink(PageChain& chain, Page* pPage)
+{
+    (pPage->pPrev ? pPage->pPrev->pNext : chain.pHead) = pPage->pNext;
+    (pPage->pNext ? pPage->pNext->pPrev : chain.pTail) = pPage->pPrev;
+    pPage->pPrev = pPage->pNext = nullptr;
+}
+
+void CVzAlloc::LinkFront(PageChain& chain, Page* pPage)
+{
+    pPage->pPrev = nullptr;
+    pPage->pNext = chain.pHead;
+    (chain.pHead ? chain.pHead->pPrev : chain.pTail) = pPage;
+    chain.pHead = pPage;
+}
+
+void CVzAlloc::LinkBack(PageChain& chain, Page* pPage)
+{
+    pPage->pNext = nullptr;
+    pPage->pPrev = chain.pTail;
+    (chain.pTail ? chain.pTail->pNext : chain.pHead) = pPage;
+    chain.pTail = pPage;
+}
+
 CVzAlloc::Page* CVzAlloc::NewPage(SIZE_T nBlockSize)
 {
     const SIZE_T nPageBytes = RoundSize(SlotsOffset() + m_nPageSlots * SlotStride(nBlockSize));
@@ -269,20 +290,10 @@ CVzAlloc::Page* CVzAlloc::NewPage(SIZE_T nBlockSize)
         return nullptr;
     std::memset(pMemory, 0, SlotsOffset());
     Page* pPage = static_cast<Page*>(pMemory);
-    pPage->pOwner = this;
     pPage->nBlockSize = nBlockSize;
-    pPage->nPageBytes = nPageBytes;
     try {
         m_pages.emplace(reinterpret_cast<UINT_PTR>(pPage), pPage);
-        Page*& pMapped = m_mapPages[nBlockSize];
-        if (pMapped) {
-            pPage->pPrev = pMapped->pPrev;
-            pPage->pNext = pMapped;
-            if (pMapped->pPrev)
-                pMapped->pPrev->pNext = pPage;
-            pMapped->pPrev = pPage;
-        }
-        pMapped = pPage;
+        LinkFront(m_mapPages[nBlockSize], pPage);
     } catch (...) {
         m_pages.erase(reinterpret_cast<UINT_PTR>(pPage));
         RawFree(pPage);
@@ -293,35 +304,19 @@ CVzAlloc::Page* CVzAlloc::NewPage(SIZE_T nBlockSize)
 
 void CVzAlloc::FreePage(Page* pPage)
 {
-    if (pPage->pPrev)
-        pPage->pPrev->pNext = pPage->pNext;
-    if (pPage->pNext)
-        pPage->pNext->pPrev = pPage->pPrev;
-    auto mapped = m_mapPages.find(pPage->nBlockSize);
-    if (mapped != m_mapPages.end() && mapped->second == pPage) {
-        Page* pOther = pPage->pPrev ? pPage->pPrev : pPage->pNext;
-        if (pOther)
-            mapped->second = pOther;
-        else
-            m_mapPages.erase(mapped);
-    }
+    auto chain = m_mapPages.find(pPage->nBlockSize);
+    Unlink(chain->second, pPage);
+    if (!chain->second.pHead)
+        m_mapPages.erase(chain);
     m_pages.erase(reinterpret_cast<UINT_PTR>(pPage));
     RawFree(pPage);
 }
 
 void* CVzAlloc::AllocPaged(SIZE_T nBytes)
 {
-    auto mapped = m_mapPages.find(nBytes);
-    Page* pPage = nullptr;
-    if (mapped != m_mapPages.end()) {
-        for (Page* p = mapped->second; p && !pPage; p = p->pPrev)
-            pPage = p->nUsed < m_nPageSlots ? p : nullptr;
-        for (Page* p = mapped->second->pNext; p && !pPage; p = p->pNext)
-            pPage = p->nUsed < m_nPageSlots ? p : nullptr;
-        if (pPage)
-            mapped->second = pPage;
-    }
-    if (!pPage)
+    auto chain = m_mapPages.find(nBytes);
+    Page* pPage = chain != m_mapPages.end() ? chain->second.pHead : nullptr;
+    if (!pPage || pPage->nUsed == m_nPageSlots)
         pPage = NewPage(nBytes);
     if (!pPage)
         return nullptr;
@@ -332,7 +327,12 @@ void* CVzAlloc::AllocPaged(SIZE_T nBytes)
     while (pBitmap[nSlot / 8] & (1 << (nSlot % 8)))
         nSlot++;
     pBitmap[nSlot / 8] |= BYTE(1 << (nSlot % 8));
-    pPage->nUsed++;
+    // A page that fills up goes behind the pages with free slots.
+    if (++pPage->nUsed == m_nPageSlots) {
+        PageChain& pages = m_mapPages[nBytes];
+        Unlink(pages, pPage);
+        LinkBack(pages, pPage);
+    }
     BYTE* pBlock = SlotAt(pPage, nSlot);
     if (m_nFlags & kZeroFill)
         std::memset(pBlock, 0, nBytes);
@@ -348,7 +348,12 @@ void CVzAlloc::FreePaged(Page* pPage, void* pBlock)
     if (!(bits & mask))
         return;
     bits &= BYTE(~mask);
-    if (--pPage->nUsed > 0)
+    PageChain& pages = m_mapPages[pPage->nBlockSize];
+    if (pPage->nUsed-- == m_nPageSlots) {
+        Unlink(pages, pPage);
+        LinkFront(pages, pPage);
+    }
+    if (pPage->nUsed > 0)
         return;
     const bool bOnlyPage = !pPage->pPrev && !pPage->pNext;
     if (!bOnlyPage || (m_nFlags & kFreeEmptyPages))

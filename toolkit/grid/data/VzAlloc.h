@@ -80,9 +80,18 @@ private:
     ULONG m_nBitmapBytes;
     ULONG m_nGranularity;
     BYTE m_nFlags;
-    // The paged form: per block size the page to try first (pages of one size are doubly linked),
-    // and every page by its start address.
-    std::unordered_map<SIZE_T, Page*> m_mapPages;
+    // The paged form: per block size the doubly linked pages, those with a free slot in front, so
+    // that finding a slot never walks full pages; and every page by its start address.
+    struct PageChain
+    {
+        Page* pHead = nullptr;
+        Page* pTail = nullptr;
+    };
+    void Unlink(PageChain& chain, Page* pPage);
+    void LinkFront(PageChain& chain, Page* pPage);
+    void LinkBack(PageChain& chain, Page* pPage);
+
+    std::unordered_map<SIZE_T, PageChain> m_mapPages;
     std::map<UINT_PTR, Page*> m_pages;
     // The direct form: every block handed out, with its requested size.
     std::unordered_map<void*, SIZE_T> m_directBlocks;
