@@ -5,9 +5,16 @@
 // Node blocks of the default maps.
 static const INT_PTR kDefaultMapBlock = 10;
 
-CVzGridDataProviderBL::CVzGridDataProviderBL()
-    : m_mapColumnDefaults(kDefaultMapBlock), m_mapRowDefaults(kDefaultMapBlock)
+CVzGridDataProviderBL::CVzGridDataProviderBL(IMalloc* pTextAllocator, IMalloc* pCellAllocator, ULONG nBlockSize)
+    : CVzGridDataProviderSortable(pTextAllocator, pCellAllocator, nBlockSize), m_mapColumnDefaults(kDefaultMapBlock),
+      m_mapRowDefaults(kDefaultMapBlock)
 {
+}
+
+CVzGridDataProviderBL::~CVzGridDataProviderBL()
+{
+    ClearColumnDefaultCells();
+    ClearRowDefaultCells();
 }
 
 bool CVzGridDataProviderBL::BindDefault(DefaultCellMap& map, ULONG nIndex, const CVzGridCell* pCell)
@@ -77,19 +84,4 @@ CVzGridCell* CVzGridDataProviderBL::GetRowDefaultCell(ULONG nRow) const
 CVzGridCell* CVzGridDataProviderBL::GetColumnDefaultCell(ULONG nColumn) const
 {
     return FindDefault(m_mapColumnDefaults, nColumn);
-}
-
-bool CVzGridDataProviderBL::SetOuterCellReserve(ULONG nOuterColumns, ULONG nOuterRows)
-{
-    m_nOuterColumns = nOuterColumns;
-    m_nOuterRows = nOuterRows;
-    return false;
-}
-
-void CVzGridDataProviderBL::GetOuterCellReserve(ULONG* pnOuterColumns, ULONG* pnOuterRows) const
-{
-    if (pnOuterColumns)
-        *pnOuterColumns = m_nOuterColumns;
-    if (pnOuterRows)
-        *pnOuterRows = m_nOuterRows;
 }

@@ -1,12 +1,11 @@
 // CVzGridDataProviderMemory
-//   construction and allocators
+//   construction and memory
 //   column storage
 //   shape: inserting and removing columns and rows
 //   cells: lookup and block fill
 //   sorting, swapping and moving series
 #include "VzGridDataProviderMemory.h"
 
-#include "VzAlloc.h"
 #include "VzGridCell.h"
 #include "VzGridJoinManager.h"
 
@@ -15,85 +14,29 @@
 
 IMPLEMENT_DYNAMIC(CVzGridDataProviderMemory, CVzGridDataProvider)
 
-namespace {
+// Tables are rounded to this granularity so that growing by a few lines rarely moves them.
+static const ULONG kTableGranularity = 1024;
 
-// The allocators a provider makes for itself: cells in pages of this many slots, tables rounded to
-// this granularity so that growing by a few lines rarely moves them.
-constexpr ULONG kCellPageSlots = 256;
-constexpr ULONG kTableGranularity = 1024;
-// Cell comparison for sorting: the style bits that take part.
-constexpr int kSortCompareLeading = 6;
-constexpr DWORD kSortCompareStyleMask = 0xB0000;
-constexpr DWORD kSortCompareExStyleMask = 0x80;
-
-IMalloc* HeldOrMade(IMalloc* pGiven, ULONG nPageSlots, ULONG nGranularity)
-{
-    if (pGiven) {
-        pGiven->AddRef();
-        return pGiven;
-    }
-    IMalloc* pMade = CVzAlloc::stat_CreateInstance(nPageSlots, false, nullptr, true, nGranularity);
-    if (!pMade)
-        AfxThrowMemoryException();
-    return pMade;
-}
-
-void Release(IMalloc*& pAllocator)
-{
-    if (pAllocator)
-        pAllocator->Release();
-    pAllocator = nullptr;
-}
-
-} // namespace
-
-// ---- Construction and allocators ----
+// ---- Construction and memory ----
 
 CVzGridDataProviderMemory::CVzGridDataProviderMemory(IMalloc* pTextAllocator, IMalloc* pCellAllocator,
                                                      IMalloc* pTableAllocator, ULONG nBlockSize)
-    : m_nBlockSize(nBlockSize < 2 ? 1 : nBlockSize)
+    : CVzGridDataProviderBL(pTextAllocator, pCellAllocator, nBlockSize)
 {
-    try {
-        m_pCellAllocator = HeldOrMade(pCellAllocator, kCellPageSlots, 1);
-        const bool bShareCells = !pTextAllocator && m_nBlockSize > 1;
-        m_pTextAllocator = HeldOrMade(bShareCells ? m_pCellAllocator : pTextAllocator, 1, 1);
-        const bool bShareTexts = !pTableAllocator && !pTextAllocator && !bShareCells;
-        m_pTableAllocator = HeldOrMade(bShareTexts ? m_pTextAllocator : pTableAllocator, 1, kTableGranularity);
-    } catch (...) {
-        Release(m_pTextAllocator);
-        Release(m_pCellAllocator);
-        throw;
-    }
+    const bool bShareTexts = !pTableAllocator && IsTextAllocatorMadeHere();
+    m_pTableAllocator = VzHoldOrMakeAllocator(bShareTexts ? GetTextAllocator() : pTableAllocator, 1, kTableGranularity);
 }
 
 CVzGridDataProviderMemory::~CVzGridDataProviderMemory()
 {
     FreeAll();
-    ClearColumnDefaultCells();
-    ClearRowDefaultCells();
-    Release(m_pTableAllocator);
-    Release(m_pTextAllocator);
-    Release(m_pCellAllocator);
-}
-
-LPWSTR CVzGridDataProviderMemory::TextBufferAlloc(int nChars)
-{
-    if (nChars <= 0)
-        return nullptr;
-    const SIZE_T nRounded = ((SIZE_T)nChars + m_nBlockSize - 1) / m_nBlockSize * m_nBlockSize;
-    return static_cast<LPWSTR>(m_pTextAllocator->Alloc(nRounded * sizeof(WCHAR)));
-}
-
-void CVzGridDataProviderMemory::TextBufferFree(LPWSTR pBuffer)
-{
-    if (pBuffer)
-        m_pTextAllocator->Free(pBuffer);
+    m_pTableAllocator->Release();
 }
 
 void CVzGridDataProviderMemory::CompactMemory()
 {
-    m_pCellAllocator->HeapMinimize();
-    m_pTextAllocator->HeapMinimize();
+    GetCellAllocator()->HeapMinimize();
+    GetTextAllocator()->HeapMinimize();
     m_pTableAllocator->HeapMinimize();
 }
 
@@ -119,7 +62,7 @@ CVzGridDataProviderMemory::CellArray CVzGridDataProviderMemory::ColumnArray(ULON
 
 void CVzGridDataProviderMemory::DestroyCell(CVzGridCell*& pCell)
 {
-    CVzGridCell::stat_DestroyAndFree(pCell, m_pCellAllocator);
+    CVzGridCell::stat_DestroyAndFree(pCell, GetCellAllocator());
     pCell = nullptr;
 }
 
@@ -181,7 +124,7 @@ bool CVzGridDataProviderMemory::InsertColumns(ULONG nPosition, ULONG nCount)
         return false;
     }
     m_nColumns += nCount;
-    m_rowSortOrder.UpdateIndices(nPosition, nCount, true);
+    NamingOrder(true).UpdateIndices(nPosition, nCount, true);
     if (CVzGridJoinManager* pJoins = GetJoinManager())
         pJoins->OnColumnsInserted(nPosition, nCount, this);
     return true;
@@ -220,7 +163,7 @@ bool CVzGridDataProviderMemory::InsertRows(ULONG nPosition, ULONG nCount)
         std::memset(pCells + nPosition, 0, nCount * sizeof(CVzGridCell*));
     }
     m_nRows = nNewRows;
-    m_columnSortOrder.UpdateIndices(nPosition, nCount, true);
+    NamingOrder(false).UpdateIndices(nPosition, nCount, true);
     if (CVzGridJoinManager* pJoins = GetJoinManager())
         pJoins->OnRowsInserted(nPosition, nCount, this);
     return true;
@@ -236,7 +179,7 @@ bool CVzGridDataProviderMemory::RemoveColumns(ULONG nFirst, ULONG nCount)
         return false;
     if (nCount == m_nColumns) {
         FreeAll();
-        m_rowSortOrder.RemoveAll();
+        NamingOrder(true).RemoveAll();
         return true;
     }
     for (ULONG nColumn = nFirst; nColumn < nFirst + nCount; nColumn++) {
@@ -248,7 +191,7 @@ bool CVzGridDataProviderMemory::RemoveColumns(ULONG nFirst, ULONG nCount)
     m_nColumns -= nCount;
     // A table that cannot shrink stays larger than needed.
     GrowTable(m_nColumns);
-    m_rowSortOrder.UpdateIndices(nFirst, nCount, false);
+    NamingOrder(true).UpdateIndices(nFirst, nCount, false);
     if (CVzGridJoinManager* pJoins = GetJoinManager())
         pJoins->OnColumnsRemoved(nFirst, nCount, this);
     return true;
@@ -279,10 +222,10 @@ bool CVzGridDataProviderMemory::RemoveRows(ULONG nFirst, ULONG nCount)
     }
     m_nRows -= nCount;
     if (bAll || m_nColumns == 0) {
-        m_columnSortOrder.RemoveAll();
+        NamingOrder(false).RemoveAll();
         return true;
     }
-    m_columnSortOrder.UpdateIndices(nFirst, nCount, false);
+    NamingOrder(false).UpdateIndices(nFirst, nCount, false);
     if (CVzGridJoinManager* pJoins = GetJoinManager())
         pJoins->OnRowsRemoved(nFirst, nCount, this);
     return true;
@@ -303,7 +246,7 @@ CVzGridCell* CVzGridDataProviderMemory::LookupCell(ULONG nColumn, ULONG nRow, CR
     const CVzGridCell* pDefault = nullptr;
     if (!pClass)
         pDefault = bColumnDefault ? GetColumnDefaultCell(nColumn) : GetRowDefaultCell(nRow);
-    pCells[nRow] = MakeCell(pClass, pDefault, m_pCellAllocator);
+    pCells[nRow] = MakeCell(pClass, pDefault, GetCellAllocator());
     return pCells[nRow];
 }
 
@@ -330,17 +273,17 @@ bool CVzGridDataProviderMemory::FillCell(CVzGridCell*& pEntry, ULONG nColumn, UL
         pDefault = bColumnDefault ? GetColumnDefaultCell(nColumn) : GetRowDefaultCell(nRow);
     CVzGridCell* pNew;
     if (!bReplace && (pClass || pDefault)) {
-        pNew = MakeCell(pClass, pDefault, m_pCellAllocator);
+        pNew = MakeCell(pClass, pDefault, GetCellAllocator());
         if (pNew) {
             try {
                 pNew->Assign(*pCell);
             } catch (...) {
-                CVzGridCell::stat_DestroyAndFree(pNew, m_pCellAllocator);
+                CVzGridCell::stat_DestroyAndFree(pNew, GetCellAllocator());
                 throw;
             }
         }
     } else {
-        pNew = MakeCell(nullptr, pCell, m_pCellAllocator);
+        pNew = MakeCell(nullptr, pCell, GetCellAllocator());
     }
     if (!pNew)
         return false;
@@ -383,123 +326,12 @@ bool CVzGridDataProviderMemory::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG n
 
 // ---- Sorting, swapping and moving ----
 
-bool CVzGridDataProviderMemory::ValidateSortOrder(const CVzGridDataSortOrder& order, bool bColumns) const
-{
-    const ULONG nOther = bColumns ? m_nRows : m_nColumns;
-    for (int i = 0; i < order.GetCount(); i++) {
-        if (order.GetAt(i).m_nIndex < 0 || (ULONG)order.GetAt(i).m_nIndex >= nOther)
-            return false;
-    }
-    return true;
-}
-
-bool CVzGridDataProviderMemory::ResortBySortOrder(bool bColumns, IDataProviderEvents* pEvents)
-{
-    const CVzGridDataSortOrder order = SortOrder(bColumns);
-    if (!(m_nSortPermissions & (bColumns ? kSortColumns : kSortRows)) || order.IsEmpty())
-        return true;
-    if (!ValidateSortOrder(order, bColumns))
-        return false;
-    const ULONG nFirst = bColumns ? m_nOuterColumns : m_nOuterRows;
-    const ULONG nTotal = bColumns ? m_nColumns : m_nRows;
-    if (nTotal < nFirst + 2)
-        return true;
-    if (pEvents)
-        pEvents->OnSortEnter(bColumns);
-    ULONG nSwapCounter = 0;
-    const bool bSorted = QuickSort(bColumns, pEvents, order, nSwapCounter, (LONG)nFirst, (LONG)nTotal - 1);
-    if (pEvents)
-        pEvents->OnSortLeave(bColumns);
-    return bSorted;
-}
-
-bool CVzGridDataProviderMemory::ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns,
-                                               IDataProviderEvents* pEvents)
-{
-    if (!order.HasNoDuplicates() || !ValidateSortOrder(order, bColumns))
-        return false;
-    if (order.IsEqual(SortOrder(bColumns)))
-        return true;
-    SortOrder(bColumns) = order;
-    return ResortBySortOrder(bColumns, pEvents);
-}
-
-bool CVzGridDataProviderMemory::CopySortOrder(CVzGridDataSortOrder& order, bool bColumns) const
-{
-    order = bColumns ? m_columnSortOrder : m_rowSortOrder;
-    return true;
-}
-
-int CVzGridDataProviderMemory::CompareCells(const CVzGridCell* pFirst, const CVzGridCell* pSecond) const
-{
-    if (!pFirst)
-        return pSecond ? -1 : 0;
-    if (!pSecond)
-        return 1;
-    return pFirst->CompareEx(kSortCompareLeading, *pSecond, kSortCompareStyleMask, kSortCompareExStyleMask, 0);
-}
-
 const CVzGridCell* CVzGridDataProviderMemory::KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const
 {
     const ULONG nColumn = bColumns ? nSeries : nItemIndex;
     const ULONG nRow = bColumns ? nItemIndex : nSeries;
     const CVzGridCell* pCell = m_pColumns && m_pColumns[nColumn] ? m_pColumns[nColumn][nRow] : nullptr;
     return pCell ? pCell : GetColumnDefaultCell(nColumn);
-}
-
-int CVzGridDataProviderMemory::CompareSeries(ULONG nFirst, ULONG nSecond, bool bColumns,
-                                             const CVzGridDataSortOrder& order)
-{
-    if (nFirst == nSecond)
-        return 0;
-    for (int i = 0; i < order.GetCount(); i++) {
-        const VzGridSortItem& item = order.GetAt(i);
-        const CVzGridCell* pFirst = KeyCell(nFirst, item.m_nIndex, bColumns);
-        const CVzGridCell* pSecond = KeyCell(nSecond, item.m_nIndex, bColumns);
-        const int nResult = item.IsAscending() ? CompareCells(pFirst, pSecond) : CompareCells(pSecond, pFirst);
-        if (nResult != 0)
-            return nResult;
-    }
-    return 0;
-}
-
-bool CVzGridDataProviderMemory::QuickSort(bool bColumns, IDataProviderEvents* pEvents,
-                                          const CVzGridDataSortOrder& order, ULONG& nSwapCounter, LONG nFirst,
-                                          LONG nLast)
-{
-    // Hoare partitions with the pivot followed by index; the smaller side recurses and the larger
-    // one loops, so the stack stays logarithmic on any input.
-    while (nFirst < nLast) {
-        LONG i = nFirst, j = nLast, nPivot = nFirst + (nLast - nFirst) / 2;
-        while (i <= j) {
-            while (i < nLast && CompareSeries(i, nPivot, bColumns, order) < 0)
-                i++;
-            while (j > nFirst && CompareSeries(j, nPivot, bColumns, order) > 0)
-                j--;
-            if (i > j)
-                break;
-            if (i != j && CompareSeries(i, j, bColumns, order) != 0) {
-                if (!ExchangeSeries(i, j, nSwapCounter, pEvents, bColumns))
-                    return false;
-                if (nPivot == i)
-                    nPivot = j;
-                else if (nPivot == j)
-                    nPivot = i;
-            }
-            i++;
-            j--;
-        }
-        if (j - nFirst < nLast - i) {
-            if (nFirst < j && !QuickSort(bColumns, pEvents, order, nSwapCounter, nFirst, j))
-                return false;
-            nFirst = i;
-        } else {
-            if (i < nLast && !QuickSort(bColumns, pEvents, order, nSwapCounter, i, nLast))
-                return false;
-            nLast = j;
-        }
-    }
-    return true;
 }
 
 bool CVzGridDataProviderMemory::ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter,
@@ -512,14 +344,14 @@ bool CVzGridDataProviderMemory::ExchangeSeries(ULONG nFirst, ULONG nSecond, ULON
         pEvents->OnSeriesSwap(bColumns, nFirst, nSecond, nSwapCounter);
     if (bColumns) {
         std::swap(m_pColumns[nFirst], m_pColumns[nSecond]);
-        m_rowSortOrder.SwapIndices(nFirst, nSecond);
+        NamingOrder(true).SwapIndices(nFirst, nSecond);
     } else {
         // Columns without a row array hold no cell in either row.
         for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
             if (CellArray pCells = m_pColumns[nColumn])
                 std::swap(pCells[nFirst], pCells[nSecond]);
         }
-        m_columnSortOrder.SwapIndices(nFirst, nSecond);
+        NamingOrder(false).SwapIndices(nFirst, nSecond);
     }
     nSwapCounter++;
     return true;
@@ -547,7 +379,7 @@ bool CVzGridDataProviderMemory::SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo
                 move(m_pColumns[nColumn]);
         }
     }
-    CVzGridDataSortOrder& namingOrder = bColumns ? m_rowSortOrder : m_columnSortOrder;
+    CVzGridDataSortOrder& namingOrder = NamingOrder(bColumns);
     if (!namingOrder.IsEmpty())
         namingOrder.UpdateOnMove(nFrom, nTo);
     if (pEvents)

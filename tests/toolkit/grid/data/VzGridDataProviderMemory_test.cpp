@@ -345,7 +345,7 @@ TEST(VzGridDataProviderMemory, SortPlacesMissingKeysFirstAndKeepsOuterRows)
     invalid.Add(1, true);
     invalid.Add(1, true);
     EXPECT_FALSE(provider.ApplySortOrder(invalid, false, nullptr));
-    provider.SetSortPermissions(CVzGridDataProviderMemory::kSortColumns);
+    provider.SetSortPermissions(CVzGridDataProviderSortable::kSortColumns);
     EXPECT_TRUE(provider.ResortBySortOrder(false, nullptr)) << "not permitted: nothing to do";
 }
 

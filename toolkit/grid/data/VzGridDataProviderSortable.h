@@ -1,0 +1,77 @@
+// CVzGridDataProviderSortable: what the dense and the sparse provider share: the cell and text
+// allocators, text buffers, the outer-cell reservation, and sorting whole columns or rows by their
+// sort orders with a quick sort that reports every swap. A provider below gives its key cells and
+// its swap.
+#pragma once
+
+#include "VzGDPF.h"
+#include "VzGridDataProvider.h"
+#include "VzGridDataSortOrder.h"
+
+class CVzGridDataProviderSortable : public CVzGDPF<CVzGDPI<CVzGridDataProvider>>
+{
+public:
+    enum : BYTE
+    {
+        kSortColumns = 0x01,
+        kSortRows = 0x02
+    };
+
+    LPWSTR TextBufferAlloc(int nChars) override;
+    void TextBufferFree(LPWSTR pBuffer) override;
+
+    // Stored as given; the grid moves the outer lines itself, so the answer is false.
+    bool SetOuterCellReserve(ULONG nOuterColumns, ULONG nOuterRows) override;
+    void GetOuterCellReserve(ULONG* pnOuterColumns, ULONG* pnOuterRows) const override;
+
+    bool ResortBySortOrder(bool bColumns, IDataProviderEvents* pEvents) override;
+    bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns, IDataProviderEvents* pEvents) override;
+    bool CopySortOrder(CVzGridDataSortOrder& order, bool bColumns) const override;
+
+    // Every index the order names lies inside the other dimension.
+    virtual bool ValidateSortOrder(const CVzGridDataSortOrder& order, bool bColumns) const;
+    // -1, 0 or 1; a missing cell sorts before a present one.
+    virtual int CompareCells(const CVzGridCell* pFirst, const CVzGridCell* pSecond) const;
+    // Compares two columns (bColumns) or rows by the order's items, first item first. Series whose
+    // keys are all equal compare equal: the sort keeps no address-dependent order.
+    virtual int CompareSeries(ULONG nFirst, ULONG nSecond, bool bColumns, const CVzGridDataSortOrder& order);
+    virtual bool QuickSort(bool bColumns, IDataProviderEvents* pEvents, const CVzGridDataSortOrder& order,
+                           ULONG& nSwapCounter, LONG nFirst, LONG nLast);
+
+    BYTE GetSortPermissions() const { return m_nSortPermissions; }
+    void SetSortPermissions(BYTE nPermissions) { m_nSortPermissions = nPermissions; }
+
+    // The allocator from which cells are made and into which they are deleted.
+    IMalloc* GetCellAllocator() const { return m_pCellAllocator; }
+
+protected:
+    // Missing allocators are made here: cells in pages, texts from the heap (or with the cells when
+    // they come in blocks). A failure raises the framework's memory exception.
+    CVzGridDataProviderSortable(IMalloc* pTextAllocator, IMalloc* pCellAllocator, ULONG nBlockSize);
+    ~CVzGridDataProviderSortable() override;
+
+    // The key cell of a series for an order item, without making one: the stored cell, else the
+    // column's default; null when there is neither.
+    virtual const CVzGridCell* KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const = 0;
+    // The order that sorts columns names rows, the one that sorts rows names columns.
+    CVzGridDataSortOrder& SortOrder(bool bColumns) { return bColumns ? m_columnSortOrder : m_rowSortOrder; }
+    // The order whose items name the series of this dimension (the one the other dimension sorts by).
+    CVzGridDataSortOrder& NamingOrder(bool bColumns) { return bColumns ? m_rowSortOrder : m_columnSortOrder; }
+    bool IsTextAllocatorMadeHere() const { return m_bTextAllocatorMadeHere; }
+    IMalloc* GetTextAllocator() const { return m_pTextAllocator; }
+
+    ULONG m_nOuterColumns = 0;
+    ULONG m_nOuterRows = 0;
+
+private:
+    IMalloc* m_pTextAllocator = nullptr;
+    IMalloc* m_pCellAllocator = nullptr;
+    bool m_bTextAllocatorMadeHere;
+    ULONG m_nBlockSize;
+    CVzGridDataSortOrder m_columnSortOrder;
+    CVzGridDataSortOrder m_rowSortOrder;
+    BYTE m_nSortPermissions = kSortColumns | kSortRows;
+};
+
+// An allocator given is held (AddRef'd); a missing one is made with these page slots and granularity.
+IMalloc* VzHoldOrMakeAllocator(IMalloc* pGiven, ULONG nPageSlots, ULONG nGranularity);
