@@ -19,23 +19,9 @@ CVzGridDataProviderBL::~CVzGridDataProviderBL()
 
 bool CVzGridDataProviderBL::BindDefault(DefaultCellMap& map, ULONG nIndex, const CVzGridCell* pCell)
 {
-    CVzGridCell* pStored = FindDefault(map, nIndex);
-    if (pStored && pStored == pCell)
-        return true;
-    if (!pCell && !pStored)
-        return false;
-    if (!pCell) {
-        map.RemoveKey(nIndex);
-        CVzGridCell::stat_DestroyAndFree(pStored, GetCellAllocator());
-        return true;
-    }
-    // The copy is made first: when it fails the old default stays.
-    CVzGridCell* pCopy = MakeCell(nullptr, pCell, GetCellAllocator());
-    if (!pCopy)
-        return false;
-    CVzGridCell::stat_DestroyAndFree(pStored, GetCellAllocator());
-    map.SetAt(nIndex, pCopy);
-    return true;
+    return BindDefaultCell(
+        FindDefault(map, nIndex), pCell, [&](CVzGridCell* pCopy) { map.SetAt(nIndex, pCopy); },
+        [&] { map.RemoveKey(nIndex); });
 }
 
 void CVzGridDataProviderBL::ClearDefaults(DefaultCellMap& map)
@@ -45,7 +31,7 @@ void CVzGridDataProviderBL::ClearDefaults(DefaultCellMap& map)
         ULONG nIndex;
         CVzGridCell* pCell;
         map.GetNextAssoc(pos, nIndex, pCell);
-        CVzGridCell::stat_DestroyAndFree(pCell, GetCellAllocator());
+        DestroyCell(pCell);
     }
     map.RemoveAll();
 }

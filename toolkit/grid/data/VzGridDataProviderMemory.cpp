@@ -60,9 +60,9 @@ CVzGridDataProviderMemory::CellArray CVzGridDataProviderMemory::ColumnArray(ULON
     return pCells;
 }
 
-void CVzGridDataProviderMemory::DestroyCell(CVzGridCell*& pCell)
+void CVzGridDataProviderMemory::DestroyEntry(CVzGridCell*& pCell)
 {
-    CVzGridCell::stat_DestroyAndFree(pCell, GetCellAllocator());
+    DestroyCell(pCell);
     pCell = nullptr;
 }
 
@@ -71,7 +71,7 @@ void CVzGridDataProviderMemory::FreeColumn(CellArray& pCells, ULONG nFirstRow, U
     if (!pCells)
         return;
     for (ULONG nRow = nFirstRow; nRow < nFirstRow + nRows; nRow++)
-        DestroyCell(pCells[nRow]);
+        DestroyEntry(pCells[nRow]);
 }
 
 void CVzGridDataProviderMemory::FreeAll()
@@ -255,7 +255,7 @@ bool CVzGridDataProviderMemory::FillCell(CVzGridCell*& pEntry, ULONG nColumn, UL
                                          ULONG& nChanged)
 {
     if (pEntry && !pCell) {
-        DestroyCell(pEntry);
+        DestroyEntry(pEntry);
         nChanged++;
         return true;
     }
@@ -278,7 +278,7 @@ bool CVzGridDataProviderMemory::FillCell(CVzGridCell*& pEntry, ULONG nColumn, UL
             try {
                 pNew->Assign(*pCell);
             } catch (...) {
-                CVzGridCell::stat_DestroyAndFree(pNew, GetCellAllocator());
+                DestroyCell(pNew);
                 throw;
             }
         }
@@ -288,7 +288,7 @@ bool CVzGridDataProviderMemory::FillCell(CVzGridCell*& pEntry, ULONG nColumn, UL
     if (!pNew)
         return false;
     if (pEntry)
-        DestroyCell(pEntry);
+        DestroyEntry(pEntry);
     pEntry = pNew;
     nChanged++;
     return true;

@@ -44,7 +44,7 @@ private:
     // A column's row array, made (zero-filled) on request; null without one.
     CellArray ColumnArray(ULONG nColumn, bool bCreate);
     CellArray NewRowArray();
-    void DestroyCell(CVzGridCell*& pCell);
+    void DestroyEntry(CVzGridCell*& pCell);
     void FreeColumn(CellArray& pCells, ULONG nFirstRow, ULONG nRows);
     void FreeAll();
     bool GrowTable(ULONG nColumns);

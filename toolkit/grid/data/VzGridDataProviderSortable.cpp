@@ -50,6 +50,11 @@ CVzGridDataProviderSortable::~CVzGridDataProviderSortable()
     m_pCellAllocator->Release();
 }
 
+void CVzGridDataProviderSortable::DestroyCell(CVzGridCell* pCell) const
+{
+    CVzGridCell::stat_DestroyAndFree(pCell, m_pCellAllocator);
+}
+
 LPWSTR CVzGridDataProviderSortable::TextBufferAlloc(int nChars)
 {
     if (nChars <= 0)

@@ -43,6 +43,7 @@ public:
 
     // The allocator from which cells are made and into which they are deleted.
     IMalloc* GetCellAllocator() const { return m_pCellAllocator; }
+    void DestroyCell(CVzGridCell* pCell) const;
 
 protected:
     // Missing allocators are made here: cells in pages, texts from the heap (or with the cells when
@@ -59,6 +60,12 @@ protected:
     CVzGridDataSortOrder& NamingOrder(bool bColumns) { return bColumns ? m_rowSortOrder : m_columnSortOrder; }
     bool IsTextAllocatorMadeHere() const { return m_bTextAllocatorMadeHere; }
     IMalloc* GetTextAllocator() const { return m_pTextAllocator; }
+    // The rule of binding a default-value cell where pStored is bound now: the same object changes
+    // nothing; null removes (false when there is nothing); another cell is copied first, so that a
+    // failed copy keeps the old default, which then goes.
+    template <class StoreCopy, class RemoveStored>
+    bool BindDefaultCell(CVzGridCell* pStored, const CVzGridCell* pCell, StoreCopy storeCopy,
+                         RemoveStored removeStored);
 
     ULONG m_nOuterColumns = 0;
     ULONG m_nOuterRows = 0;
@@ -72,6 +79,29 @@ private:
     CVzGridDataSortOrder m_rowSortOrder;
     BYTE m_nSortPermissions = kSortColumns | kSortRows;
 };
+
+template <class StoreCopy, class RemoveStored>
+bool CVzGridDataProviderSortable::BindDefaultCell(CVzGridCell* pStored, const CVzGridCell* pCell,
+                                                  StoreCopy storeCopy, RemoveStored removeStored)
+{
+    if (pStored && pStored == pCell)
+        return true;
+    if (!pCell && !pStored)
+        return false;
+    CVzGridCell* pCopy = nullptr;
+    if (pCell) {
+        pCopy = MakeCell(nullptr, pCell, GetCellAllocator());
+        if (!pCopy)
+            return false;
+    }
+    if (pStored) {
+        removeStored();
+        DestroyCell(pStored);
+    }
+    if (pCopy)
+        storeCopy(pCopy);
+    return true;
+}
 
 // An allocator given is held (AddRef'd); a missing one is made with these page slots and granularity.
 IMalloc* VzHoldOrMakeAllocator(IMalloc* pGiven, ULONG nPageSlots, ULONG nGranularity);

@@ -91,19 +91,23 @@ void CVzGridDataSortOrder::UpdateIndices(int nPosition, int nCount, bool bInsert
     }
 }
 
-void CVzGridDataSortOrder::UpdateOnMove(int nFrom, int nTo)
+int CVzGridDataSortOrder::MovedIndex(int nIndex, int nFrom, int nTo)
 {
     if (nFrom == nTo || nFrom + 1 == nTo)
-        return;
-    for (INT_PTR i = 0; i < m_arrItems.GetSize(); i++) {
-        int& nIndex = m_arrItems.GetAt(i).m_nIndex;
-        if (nIndex == nFrom)
-            nIndex = nFrom < nTo ? nTo - 1 : nTo;
-        else if (nFrom < nTo && nIndex > nFrom && nIndex < nTo)
-            nIndex--;
-        else if (nFrom > nTo && nIndex >= nTo && nIndex < nFrom)
-            nIndex++;
-    }
+        return nIndex;
+    if (nIndex == nFrom)
+        return nFrom < nTo ? nTo - 1 : nTo;
+    if (nFrom < nTo && nIndex > nFrom && nIndex < nTo)
+        return nIndex - 1;
+    if (nFrom > nTo && nIndex >= nTo && nIndex < nFrom)
+        return nIndex + 1;
+    return nIndex;
+}
+
+void CVzGridDataSortOrder::UpdateOnMove(int nFrom, int nTo)
+{
+    for (INT_PTR i = 0; i < m_arrItems.GetSize(); i++)
+        m_arrItems[i].m_nIndex = MovedIndex(m_arrItems[i].m_nIndex, nFrom, nTo);
 }
 
 void CVzGridDataSortOrder::SwapIndices(int nFirst, int nSecond)

@@ -44,6 +44,8 @@ public:
     void UpdateIndices(int nPosition, int nCount, bool bInserted);
     // Makes the items follow a series moved from nFrom to stand before the series at nTo.
     void UpdateOnMove(int nFrom, int nTo);
+    // Where the series at nIndex stands after that move.
+    static int MovedIndex(int nIndex, int nFrom, int nTo);
     // Items naming one of the two indexes name the other afterwards, directions kept.
     void SwapIndices(int nFirst, int nSecond);
 

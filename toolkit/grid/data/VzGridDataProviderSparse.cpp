@@ -1,0 +1,363 @@
+// CVzGridDataProviderSparse
+//   construction and the two maps
+//   default-value cells
+//   shape: inserting and removing columns and rows
+//   cells: lookup, block fill and walk
+//   swapping and moving series
+#include "VzGridDataProviderSparse.h"
+
+#include "VzGridCell.h"
+#include "VzGridJoinManager.h"
+
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CVzGridDataProviderSparse, CVzGridDataProvider)
+
+namespace {
+
+DWORD AxisKey(__int64 nKey, bool bColumns)
+{
+    return bColumns ? VzKeyLow(nKey) : VzKeyHigh(nKey);
+}
+
+__int64 WithAxisKey(__int64 nKey, bool bColumns, DWORD nAxisKey)
+{
+    return bColumns ? VzMakeKey64(nAxisKey, VzKeyHigh(nKey)) : VzMakeKey64(VzKeyLow(nKey), nAxisKey);
+}
+
+} // namespace
+
+// ---- Construction and the two maps ----
+
+CVzGridDataProviderSparse::CVzGridDataProviderSparse(IMalloc* pTextAllocator, IMalloc* pCellAllocator,
+                                                     ULONG nBlockSize)
+    : CVzGridDataProviderSortable(pTextAllocator, pCellAllocator, nBlockSize)
+{
+}
+
+CVzGridDataProviderSparse::~CVzGridDataProviderSparse()
+{
+    POSITION pos = BEFORE_START_POSITION;
+    CVzGridCell* pCell;
+    __int64 nKey;
+    while (m_mapCells.GetNextAssoc(pos, pCell, nKey))
+        DestroyCell(pCell);
+}
+
+CVzGridCell* CVzGridDataProviderSparse::Find(DWORD nColumnKey, DWORD nRowKey) const
+{
+    CVzGridCell* pCell = nullptr;
+    m_mapPositions.Lookup64(nColumnKey, nRowKey, pCell);
+    return pCell;
+}
+
+void CVzGridDataProviderSparse::Store(CVzGridCell* pCell, __int64 nKey)
+{
+    m_mapPositions.SetAt(nKey, pCell);
+    m_mapCells.SetAt(pCell, nKey);
+}
+
+void CVzGridDataProviderSparse::Remove(CVzGridCell* pCell, __int64 nKey)
+{
+    m_mapPositions.RemoveKey(nKey);
+    m_mapCells.RemoveKey(pCell);
+}
+
+// ---- Default-value cells ----
+
+bool CVzGridDataProviderSparse::BindDefault(DWORD nColumnKey, DWORD nRowKey, const CVzGridCell* pCell)
+{
+    const __int64 nKey = VzMakeKey64(nColumnKey, nRowKey);
+    CVzGridCell* pStored = Find(nColumnKey, nRowKey);
+    return BindDefaultCell(
+        pStored, pCell, [&](CVzGridCell* pCopy) { Store(pCopy, nKey); }, [&] { Remove(pStored, nKey); });
+}
+
+bool CVzGridDataProviderSparse::SetRowDefaultCell(ULONG nRow, const CVzGridCell* pCell)
+{
+    return BindDefault(0, nRow + 1, pCell);
+}
+
+bool CVzGridDataProviderSparse::SetColumnDefaultCell(ULONG nColumn, const CVzGridCell* pCell)
+{
+    return BindDefault(nColumn + 1, 0, pCell);
+}
+
+CVzGridCell* CVzGridDataProviderSparse::GetRowDefaultCell(ULONG nRow) const
+{
+    return Find(0, nRow + 1);
+}
+
+CVzGridCell* CVzGridDataProviderSparse::GetColumnDefaultCell(ULONG nColumn) const
+{
+    return Find(nColumn + 1, 0);
+}
+
+void CVzGridDataProviderSparse::ClearDefaults(bool bColumns)
+{
+    // Column defaults are the entries with no row key, row defaults those with no column key.
+    std::vector<std::pair<CVzGridCell*, __int64>> defaults;
+    POSITION pos = BEFORE_START_POSITION;
+    CVzGridCell* pCell;
+    __int64 nKey;
+    while (m_mapCells.GetNextAssoc(pos, pCell, nKey)) {
+        if (AxisKey(nKey, !bColumns) == 0)
+            defaults.emplace_back(pCell, nKey);
+    }
+    for (const auto& entry : defaults) {
+        Remove(entry.first, entry.second);
+        DestroyCell(entry.first);
+    }
+}
+
+void CVzGridDataProviderSparse::ClearRowDefaultCells()
+{
+    ClearDefaults(false);
+}
+
+void CVzGridDataProviderSparse::ClearColumnDefaultCells()
+{
+    ClearDefaults(true);
+}
+
+// ---- Shape ----
+
+void CVzGridDataProviderSparse::DeleteKeys(bool bColumns, DWORD nFirstKey, DWORD nEndKey)
+{
+    std::vector<std::pair<CVzGridCell*, __int64>> doomed;
+    POSITION pos = BEFORE_START_POSITION;
+    CVzGridCell* pCell;
+    __int64 nKey;
+    while (m_mapCells.GetNextAssoc(pos, pCell, nKey)) {
+        const DWORD nAxisKey = AxisKey(nKey, bColumns);
+        if (nAxisKey >= nFirstKey && nAxisKey < nEndKey)
+            doomed.emplace_back(pCell, nKey);
+    }
+    for (const auto& entry : doomed) {
+        Remove(entry.first, entry.second);
+        DestroyCell(entry.first);
+    }
+}
+
+template <class NewIndex> void CVzGridDataProviderSparse::Rekey(bool bColumns, NewIndex newIndex)
+{
+    std::vector<std::pair<CVzGridCell*, __int64>> moved;
+    POSITION pos = BEFORE_START_POSITION;
+    CVzGridCell* pCell;
+    __int64 nKey;
+    while (m_mapCells.GetNextAssoc(pos, pCell, nKey)) {
+        const DWORD nAxisKey = AxisKey(nKey, bColumns);
+        if (nAxisKey == 0)
+            continue;
+        const DWORD nNewKey = newIndex(nAxisKey - 1) + 1;
+        if (nNewKey != nAxisKey)
+            moved.emplace_back(pCell, nKey);
+    }
+    for (const auto& entry : moved)
+        m_mapPositions.RemoveKey(entry.second);
+    for (const auto& entry : moved)
+        Store(entry.first, WithAxisKey(entry.second, bColumns, newIndex(AxisKey(entry.second, bColumns) - 1) + 1));
+}
+
+bool CVzGridDataProviderSparse::InsertColumns(ULONG nPosition, ULONG nCount)
+{
+    if (nCount == 0)
+        return true;
+    // Keys are one-based 32-bit values: the last column must keep a key.
+    if (nPosition > m_nColumns || nCount >= ULONG(-1) - m_nColumns)
+        return false;
+    Rekey(true, [=](ULONG nIndex) { return nIndex >= nPosition ? nIndex + nCount : nIndex; });
+    m_nColumns += nCount;
+    NamingOrder(true).UpdateIndices(nPosition, nCount, true);
+    if (CVzGridJoinManager* pJoins = GetJoinManager())
+        pJoins->OnColumnsInserted(nPosition, nCount, this);
+    return true;
+}
+
+bool CVzGridDataProviderSparse::InsertRows(ULONG nPosition, ULONG nCount)
+{
+    if (nCount == 0)
+        return true;
+    if (nPosition > m_nRows || nCount >= ULONG(-1) - m_nRows)
+        return false;
+    Rekey(false, [=](ULONG nIndex) { return nIndex >= nPosition ? nIndex + nCount : nIndex; });
+    m_nRows += nCount;
+    NamingOrder(false).UpdateIndices(nPosition, nCount, true);
+    if (CVzGridJoinManager* pJoins = GetJoinManager())
+        pJoins->OnRowsInserted(nPosition, nCount, this);
+    return true;
+}
+
+bool CVzGridDataProviderSparse::RemoveColumns(ULONG nFirst, ULONG nCount)
+{
+    if (nFirst >= m_nColumns)
+        return false;
+    if (nCount == 0)
+        return true;
+    if (nCount > m_nColumns - nFirst)
+        return false;
+    DeleteKeys(true, nFirst + 1, nFirst + nCount + 1);
+    Rekey(true, [=](ULONG nIndex) { return nIndex >= nFirst + nCount ? nIndex - nCount : nIndex; });
+    m_nColumns -= nCount;
+    NamingOrder(true).UpdateIndices(nFirst, nCount, false);
+    if (CVzGridJoinManager* pJoins = GetJoinManager())
+        pJoins->OnColumnsRemoved(nFirst, nCount, this);
+    return true;
+}
+
+bool CVzGridDataProviderSparse::RemoveRows(ULONG nFirst, ULONG nCount)
+{
+    if (nFirst >= m_nRows)
+        return false;
+    if (nCount == 0)
+        return true;
+    if (nCount > m_nRows - nFirst)
+        return false;
+    DeleteKeys(false, nFirst + 1, nFirst + nCount + 1);
+    Rekey(false, [=](ULONG nIndex) { return nIndex >= nFirst + nCount ? nIndex - nCount : nIndex; });
+    m_nRows -= nCount;
+    NamingOrder(false).UpdateIndices(nFirst, nCount, false);
+    if (CVzGridJoinManager* pJoins = GetJoinManager())
+        pJoins->OnRowsRemoved(nFirst, nCount, this);
+    return true;
+}
+
+// ---- Cells ----
+
+CVzGridCell* CVzGridDataProviderSparse::LookupCell(ULONG nColumn, ULONG nRow, CRuntimeClass* pClass,
+                                                   bool bUseDefault, bool bColumnDefault)
+{
+    if (nColumn >= m_nColumns || nRow >= m_nRows)
+        return nullptr;
+    if (CVzGridCell* pCell = Find(nColumn + 1, nRow + 1))
+        return pCell;
+    if (!pClass && !bUseDefault)
+        return nullptr;
+    const CVzGridCell* pDefault = nullptr;
+    if (!pClass)
+        pDefault = bColumnDefault ? GetColumnDefaultCell(nColumn) : GetRowDefaultCell(nRow);
+    CVzGridCell* pCell = MakeCell(pClass, pDefault, GetCellAllocator());
+    if (pCell)
+        Store(pCell, VzMakeKey64(nColumn + 1, nRow + 1));
+    return pCell;
+}
+
+const CVzGridCell* CVzGridDataProviderSparse::KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const
+{
+    const ULONG nColumn = bColumns ? nSeries : nItemIndex;
+    const ULONG nRow = bColumns ? nItemIndex : nSeries;
+    const CVzGridCell* pCell = Find(nColumn + 1, nRow + 1);
+    return pCell ? pCell : GetColumnDefaultCell(nColumn);
+}
+
+bool CVzGridDataProviderSparse::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows,
+                                              const CVzGridCell* pCell, bool bReplace, CRuntimeClass*, bool, bool,
+                                              ULONG* pnChanged)
+{
+    if (pnChanged)
+        *pnChanged = 0;
+    if (nColumns == 0 || nRows == 0 || nColumn >= m_nColumns || nRow >= m_nRows ||
+        nColumns > m_nColumns - nColumn || nRows > m_nRows - nRow)
+        return false;
+    std::vector<std::pair<CVzGridCell*, __int64>> inside;
+    POSITION pos = BEFORE_START_POSITION;
+    CVzGridCell* pStored;
+    __int64 nKey;
+    while (m_mapCells.GetNextAssoc(pos, pStored, nKey)) {
+        const DWORD nColumnKey = VzKeyLow(nKey), nRowKey = VzKeyHigh(nKey);
+        if (nColumnKey > nColumn && nColumnKey <= nColumn + nColumns && nRowKey > nRow && nRowKey <= nRow + nRows)
+            inside.emplace_back(pStored, nKey);
+    }
+    ULONG nChanged = 0;
+    bool bDone = true;
+    try {
+        for (const auto& entry : inside) {
+            if (!pCell || bReplace) {
+                // A replacement is made before the old cell goes, so that a failure keeps it.
+                CVzGridCell* pCopy = pCell ? MakeCell(nullptr, pCell, GetCellAllocator()) : nullptr;
+                if (pCell && !pCopy) {
+                    bDone = false;
+                    break;
+                }
+                Remove(entry.first, entry.second);
+                DestroyCell(entry.first);
+                if (pCopy)
+                    Store(pCopy, entry.second);
+            } else {
+                entry.first->Assign(*pCell);
+                entry.first->SetDataProvider(this);
+            }
+            nChanged++;
+        }
+    } catch (CException* e) {
+        e->Delete();
+        bDone = false;
+    }
+    if (pnChanged)
+        *pnChanged = nChanged;
+    return bDone;
+}
+
+bool CVzGridDataProviderSparse::WalkCells(const GridRangeSet& ranges, IDataProviderForEachCallBack* pCallBack,
+                                          LPARAM lParam, ULONG* pnVisit, ULONG* pnColumn, ULONG* pnRow,
+                                          CRuntimeClass* pClass, bool bUseDefault, bool bColumnDefault)
+{
+    if (pClass || bUseDefault || !pCallBack)
+        return CVzGridDataProviderSortable::WalkCells(ranges, pCallBack, lParam, pnVisit, pnColumn, pnRow, pClass,
+                                                      bUseDefault, bColumnDefault);
+    // Only the cells that exist, in map order; the visit number counts the cells given.
+    std::vector<std::pair<CVzGridCell*, __int64>> cells;
+    POSITION pos = BEFORE_START_POSITION;
+    CVzGridCell* pCell;
+    __int64 nKey;
+    while (m_mapPositions.GetNextAssoc(pos, nKey, pCell)) {
+        const DWORD nColumnKey = VzKeyLow(nKey), nRowKey = VzKeyHigh(nKey);
+        if (nColumnKey > 0 && nRowKey > 0 && ranges.ContainsPoint(nColumnKey - 1, nRowKey - 1))
+            cells.emplace_back(pCell, nKey);
+    }
+    ULONG nVisit = 0;
+    for (const auto& entry : cells) {
+        const ULONG nColumn = VzKeyLow(entry.second) - 1, nRow = VzKeyHigh(entry.second) - 1;
+        if (pnVisit)
+            *pnVisit = nVisit;
+        if (pnColumn)
+            *pnColumn = nColumn;
+        if (pnRow)
+            *pnRow = nRow;
+        if (!pCallBack->OnCell(lParam, entry.first, nVisit++, nColumn, nRow, ranges))
+            return false;
+    }
+    return true;
+}
+
+// ---- Swapping and moving series ----
+
+bool CVzGridDataProviderSparse::ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter,
+                                               IDataProviderEvents* pEvents, bool bColumns)
+{
+    const ULONG nTotal = bColumns ? m_nColumns : m_nRows;
+    if (nFirst >= nTotal || nSecond >= nTotal)
+        return false;
+    if (pEvents)
+        pEvents->OnSeriesSwap(bColumns, nFirst, nSecond, nSwapCounter);
+    Rekey(bColumns, [=](ULONG nIndex) { return nIndex == nFirst ? nSecond : (nIndex == nSecond ? nFirst : nIndex); });
+    NamingOrder(bColumns).SwapIndices(nFirst, nSecond);
+    nSwapCounter++;
+    return true;
+}
+
+bool CVzGridDataProviderSparse::SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents)
+{
+    const ULONG nTotal = bColumns ? m_nColumns : m_nRows;
+    if (nFrom >= nTotal || nTo > nTotal)
+        return false;
+    if (nFrom == nTo || nFrom + 1 == nTo)
+        return true;
+    Rekey(bColumns, [=](ULONG nIndex) { return (ULONG)CVzGridDataSortOrder::MovedIndex(nIndex, nFrom, nTo); });
+    CVzGridDataSortOrder& namingOrder = NamingOrder(bColumns);
+    if (!namingOrder.IsEmpty())
+        namingOrder.UpdateOnMove(nFrom, nTo);
+    if (pEvents)
+        pEvents->OnSeriesMove(bColumns, nFrom, nTo);
+    return true;
+}
