@@ -21,6 +21,12 @@ protected:
     CVzGridDataProviderBL(IMalloc* pTextAllocator, IMalloc* pCellAllocator, ULONG nBlockSize);
     ~CVzGridDataProviderBL() override;
 
+    // The default bound at a stored column (bColumn) or row index, whatever a mapping shows there.
+    CVzGridCell* DefaultAt(bool bColumn, ULONG nIndex) const
+    {
+        return FindDefault(bColumn ? m_mapColumnDefaults : m_mapRowDefaults, nIndex);
+    }
+
 private:
     bool BindDefault(DefaultCellMap& map, ULONG nIndex, const CVzGridCell* pCell);
     void ClearDefaults(DefaultCellMap& map);

@@ -8,6 +8,7 @@
 
 #include "VzGridCell.h"
 #include "VzGridJoinManager.h"
+#include "VzSeriesMove.h"
 
 #include <algorithm>
 #include <cstring>
@@ -245,7 +246,7 @@ CVzGridCell* CVzGridDataProviderMemory::LookupCell(ULONG nColumn, ULONG nRow, CR
         return pCells[nRow];
     const CVzGridCell* pDefault = nullptr;
     if (!pClass)
-        pDefault = bColumnDefault ? GetColumnDefaultCell(nColumn) : GetRowDefaultCell(nRow);
+        pDefault = DefaultAt(bColumnDefault, bColumnDefault ? nColumn : nRow);
     pCells[nRow] = MakeCell(pClass, pDefault, GetCellAllocator());
     return pCells[nRow];
 }
@@ -270,7 +271,7 @@ bool CVzGridDataProviderMemory::FillCell(CVzGridCell*& pEntry, ULONG nColumn, UL
     // It is made before a replaced cell goes, so that a failure keeps the old one.
     const CVzGridCell* pDefault = nullptr;
     if (!bReplace && !pClass && bUseDefault)
-        pDefault = bColumnDefault ? GetColumnDefaultCell(nColumn) : GetRowDefaultCell(nRow);
+        pDefault = DefaultAt(bColumnDefault, bColumnDefault ? nColumn : nRow);
     CVzGridCell* pNew;
     if (!bReplace && (pClass || pDefault)) {
         pNew = MakeCell(pClass, pDefault, GetCellAllocator());
@@ -331,7 +332,7 @@ const CVzGridCell* CVzGridDataProviderMemory::KeyCell(ULONG nSeries, ULONG nItem
     const ULONG nColumn = bColumns ? nSeries : nItemIndex;
     const ULONG nRow = bColumns ? nItemIndex : nSeries;
     const CVzGridCell* pCell = m_pColumns && m_pColumns[nColumn] ? m_pColumns[nColumn][nRow] : nullptr;
-    return pCell ? pCell : GetColumnDefaultCell(nColumn);
+    return pCell ? pCell : DefaultAt(true, nColumn);
 }
 
 bool CVzGridDataProviderMemory::ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter,
@@ -364,19 +365,12 @@ bool CVzGridDataProviderMemory::SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo
         return false;
     if (nFrom == nTo || nFrom + 1 == nTo)
         return true;
-    // The series lands before the one that stood at nTo.
-    auto move = [nFrom, nTo](auto* pItems) {
-        if (nFrom < nTo)
-            std::rotate(pItems + nFrom, pItems + nFrom + 1, pItems + nTo);
-        else
-            std::rotate(pItems + nTo, pItems + nFrom, pItems + nFrom + 1);
-    };
     if (bColumns) {
-        move(m_pColumns);
+        VzMoveSeries(m_pColumns, nFrom, nTo);
     } else {
         for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
             if (m_pColumns[nColumn])
-                move(m_pColumns[nColumn]);
+                VzMoveSeries(m_pColumns[nColumn], nFrom, nTo);
         }
     }
     CVzGridDataSortOrder& namingOrder = NamingOrder(bColumns);

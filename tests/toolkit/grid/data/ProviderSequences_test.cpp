@@ -6,21 +6,23 @@
 #include "ProviderModel.h"
 #include "VzGridDataProviderMemory.h"
 #include "VzGridDataProviderSparse.h"
+#include "VzMDP.h"
 
 #include <random>
 
 namespace {
 
 // One random sequence of every structural and cell operation; after each step the provider must
-// hold exactly the reference table. A sparse provider's block fill touches only existing cells.
-void RunRandomSequence(CVzGridDataProvider& provider, bool bFillCreatesCells, unsigned nSeed)
+// show exactly the reference table. A sparse provider's block fill touches only existing cells; a
+// mapped provider also hides columns and rows, which then leave the table it shows.
+void RunRandomSequence(CVzGridDataProvider& provider, bool bFillCreatesCells, bool bHides, unsigned nSeed)
 {
     std::mt19937 random(nSeed);
     auto pick = [&](ULONG nMax) { return nMax == 0 ? 0 : ULONG(random() % (nMax + 1)); };
     Model model;
     for (int nStep = 0; nStep < 1500; nStep++) {
         const ULONG nColumns = (ULONG)model.columns.size();
-        const int nOperation = random() % 10;
+        const int nOperation = random() % (bHides ? 11 : 10);
         std::string step = "step " + std::to_string(nStep) + " op " + std::to_string(nOperation);
         SCOPED_TRACE(step);
         switch (nOperation) {
@@ -114,6 +116,21 @@ void RunRandomSequence(CVzGridDataProvider& provider, bool bFillCreatesCells, un
             }
             break;
         }
+        case 10: { // hide columns or rows
+            const bool bColumns = random() % 2;
+            const ULONG nTotal = bColumns ? nColumns : model.nRows;
+            const ULONG nFirst = pick(nTotal), nCount = pick(2);
+            const bool bValid = nFirst + nCount <= nTotal;
+            ASSERT_EQ(bValid, bColumns ? provider.HideColumns(nFirst, nCount) : provider.HideRows(nFirst, nCount));
+            if (bValid && bColumns) {
+                model.columns.erase(model.columns.begin() + nFirst, model.columns.begin() + nFirst + nCount);
+            } else if (bValid) {
+                for (auto& column : model.columns)
+                    column.erase(column.begin() + nFirst, column.begin() + nFirst + nCount);
+                model.nRows -= nCount;
+            }
+            break;
+        }
         default: { // sort rows by one or two columns, or columns by a row
             const bool bColumns = random() % 3 == 0;
             const ULONG nOther = bColumns ? model.nRows : nColumns;
@@ -124,13 +141,23 @@ void RunRandomSequence(CVzGridDataProvider& provider, bool bFillCreatesCells, un
             if (nOther > 1 && random() % 2)
                 order.Add((order.GetAt(0).m_nIndex + 1) % (int)nOther, random() % 2);
             CFollowingEvents events(model);
-            auto& sortable = dynamic_cast<CVzGridDataProviderSortable&>(provider);
             ASSERT_TRUE(provider.ApplySortOrder(order, bColumns, &events));
             ASSERT_TRUE(provider.ResortBySortOrder(bColumns, &events));
-            // The series now stand in order of their keys.
+            // The series now stand in order of their keys (a missing cell, -1, sorts first).
+            const Table shown = Snapshot(provider);
+            auto key = [&](ULONG nSeries, int nIndex) {
+                return bColumns ? shown[nSeries][nIndex] : shown[nIndex][nSeries];
+            };
             const ULONG nSeries = bColumns ? nColumns : model.nRows;
             for (ULONG s = 1; s < nSeries; s++) {
-                EXPECT_LE(sortable.CompareSeries(s - 1, s, bColumns, order), 0) << "series " << s;
+                for (int i = 0; i < order.GetCount(); i++) {
+                    const VzGridSortItem& item = order.GetAt(i);
+                    const int nBefore = key(s - 1, item.m_nIndex), nAfter = key(s, item.m_nIndex);
+                    if (nBefore == nAfter)
+                        continue;
+                    EXPECT_EQ(item.IsAscending(), nBefore < nAfter) << "series " << s;
+                    break;
+                }
             }
             CVzGridDataSortOrder none;
             ASSERT_TRUE(provider.ApplySortOrder(none, bColumns, nullptr));
@@ -146,13 +173,24 @@ void RunRandomSequence(CVzGridDataProvider& provider, bool bFillCreatesCells, un
 TEST(ProviderSequences, DenseProviderMatchesReferenceTable)
 {
     CVzGridDataProviderMemory provider;
-    RunRandomSequence(provider, true, 42);
+    RunRandomSequence(provider, true, false, 42);
 }
 
 TEST(ProviderSequences, SparseProviderMatchesReferenceTable)
 {
     CVzGridDataProviderSparse provider;
-    RunRandomSequence(provider, false, 43);
+    RunRandomSequence(provider, false, false, 43);
+}
+
+TEST(ProviderSequences, MappedProviderWithHiddenLinesMatchesReferenceTable)
+{
+    for (unsigned nSeed : {44u, 45u, 46u}) {
+        CVzMDP provider;
+        // Hidden lines must stay hidden even when every shown one goes.
+        provider.SetDropMappingWhenOuterOnly(true, false);
+        provider.SetDropMappingWhenOuterOnly(false, false);
+        RunRandomSequence(provider, true, true, nSeed);
+    }
 }
 
 } // namespace
