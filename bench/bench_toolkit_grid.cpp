@@ -1,8 +1,9 @@
 // Grid data speed: a dense provider of 10 columns x 100000 rows (10^6 cells) filled cell by cell and
-// by one block fill, then its rows sorted by a column of random keys, and the cells walked; each
-// figure in nanoseconds per cell.
+// by one block fill, its rows sorted by a column of random keys, and the cells walked; then the
+// same 10^6 cells filled into and walked in a sparse provider. Each figure in nanoseconds per cell.
 #include "VzGridCell.h"
 #include "VzGridDataProviderMemory.h"
+#include "VzGridDataProviderSparse.h"
 
 #include <chrono>
 #include <cstdio>
@@ -97,10 +98,35 @@ void BenchDense()
     std::printf("dense remove all rows     %8.1f ns/cell\n", NanosecondsPerCell(start));
 }
 
+void BenchSparse()
+{
+    CVzGridDataProviderSparse provider;
+    provider.InsertColumns(0, kColumns);
+    provider.InsertRows(0, kRows);
+    std::mt19937 random(1);
+    Clock::time_point start = Clock::now();
+    for (ULONG c = 0; c < kColumns; c++)
+        for (ULONG r = 0; r < kRows; r++)
+            static_cast<CBenchCell*>(provider.LookupCell(c, r, RUNTIME_CLASS(CBenchCell), false, false))->m_nValue =
+                int(random() % 1000000);
+    std::printf("sparse fill cell by cell  %8.1f ns/cell\n", NanosecondsPerCell(start));
+
+    CCountingWalk walk;
+    start = Clock::now();
+    provider.WalkCells(GridRangeSet(CRect(0, 0, kColumns - 1, kRows - 1)), &walk, 0, nullptr, nullptr, nullptr,
+                       nullptr, false, false);
+    std::printf("sparse walk of the map    %8.1f ns/cell\n", NanosecondsPerCell(start));
+
+    start = Clock::now();
+    provider.InsertRows(0, 1);
+    std::printf("sparse insert a first row %8.1f ns/cell\n", NanosecondsPerCell(start));
+}
+
 } // namespace
 
 int main()
 {
     BenchDense();
+    BenchSparse();
     return 0;
 }
