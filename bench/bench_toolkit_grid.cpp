@@ -59,33 +59,44 @@ public:
     long long m_nSum = 0;
 };
 
-void BenchDense()
+// Shapes the provider and makes every cell with a random value; the time per cell.
+double FillCellByCell(CVzGridDataProvider& provider)
 {
-    CVzGridDataProviderMemory provider;
     provider.InsertColumns(0, kColumns);
     provider.InsertRows(0, kRows);
     std::mt19937 random(1);
-
     Clock::time_point start = Clock::now();
     for (ULONG c = 0; c < kColumns; c++)
         for (ULONG r = 0; r < kRows; r++)
             static_cast<CBenchCell*>(provider.LookupCell(c, r, RUNTIME_CLASS(CBenchCell), false, false))->m_nValue =
                 int(random() % 1000000);
-    std::printf("dense fill cell by cell   %8.1f ns/cell\n", NanosecondsPerCell(start));
+    return NanosecondsPerCell(start);
+}
+
+// Walks the existing cells of the whole table; the time per cell.
+double WalkAll(CVzGridDataProvider& provider)
+{
+    CCountingWalk walk;
+    Clock::time_point start = Clock::now();
+    provider.WalkCells(GridRangeSet(CRect(0, 0, kColumns - 1, kRows - 1)), &walk, 0, nullptr, nullptr, nullptr,
+                       nullptr, false, false);
+    return NanosecondsPerCell(start);
+}
+
+void BenchDense()
+{
+    CVzGridDataProviderMemory provider;
+    std::printf("dense fill cell by cell   %8.1f ns/cell\n", FillCellByCell(provider));
 
     CVzGridDataSortOrder order;
     order.Add(0, true);
     CCountingEvents events;
-    start = Clock::now();
+    Clock::time_point start = Clock::now();
     const bool bSorted = provider.ApplySortOrder(order, false, &events);
     std::printf("dense sort rows by col 0  %8.1f ns/cell (%lu swaps)%s\n", NanosecondsPerCell(start),
                 events.m_nSwaps, bSorted ? "" : " (failed)");
 
-    CCountingWalk walk;
-    start = Clock::now();
-    provider.WalkCells(GridRangeSet(CRect(0, 0, kColumns - 1, kRows - 1)), &walk, 0, nullptr, nullptr, nullptr,
-                       nullptr, false, false);
-    std::printf("dense walk                %8.1f ns/cell\n", NanosecondsPerCell(start));
+    std::printf("dense walk                %8.1f ns/cell\n", WalkAll(provider));
 
     CBenchCell value;
     value.m_nValue = 7;
@@ -101,23 +112,10 @@ void BenchDense()
 void BenchSparse()
 {
     CVzGridDataProviderSparse provider;
-    provider.InsertColumns(0, kColumns);
-    provider.InsertRows(0, kRows);
-    std::mt19937 random(1);
+    std::printf("sparse fill cell by cell  %8.1f ns/cell\n", FillCellByCell(provider));
+    std::printf("sparse walk of the map    %8.1f ns/cell\n", WalkAll(provider));
+
     Clock::time_point start = Clock::now();
-    for (ULONG c = 0; c < kColumns; c++)
-        for (ULONG r = 0; r < kRows; r++)
-            static_cast<CBenchCell*>(provider.LookupCell(c, r, RUNTIME_CLASS(CBenchCell), false, false))->m_nValue =
-                int(random() % 1000000);
-    std::printf("sparse fill cell by cell  %8.1f ns/cell\n", NanosecondsPerCell(start));
-
-    CCountingWalk walk;
-    start = Clock::now();
-    provider.WalkCells(GridRangeSet(CRect(0, 0, kColumns - 1, kRows - 1)), &walk, 0, nullptr, nullptr, nullptr,
-                       nullptr, false, false);
-    std::printf("sparse walk of the map    %8.1f ns/cell\n", NanosecondsPerCell(start));
-
-    start = Clock::now();
     provider.InsertRows(0, 1);
     std::printf("sparse insert a first row %8.1f ns/cell\n", NanosecondsPerCell(start));
 }

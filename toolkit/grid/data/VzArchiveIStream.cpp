@@ -201,13 +201,14 @@ STDMETHODIMP CVzArchiveIStream::Revert()
     return E_NOTIMPL;
 }
 
-STDMETHODIMP CVzArchiveIStream::LockRegion(ULARGE_INTEGER offset, ULARGE_INTEGER nBytes, DWORD)
+HRESULT CVzArchiveIStream::OnRange(void (CFile::*operation)(ULONGLONG, ULONGLONG), ULARGE_INTEGER offset,
+                                   ULARGE_INTEGER nBytes)
 {
     CFile* pFile = GetFile();
     if (!pFile)
         return STG_E_INVALIDFUNCTION;
     try {
-        pFile->LockRange(offset.QuadPart, nBytes.QuadPart);
+        (pFile->*operation)(offset.QuadPart, nBytes.QuadPart);
     } catch (CException* e) {
         e->Delete();
         return STG_E_INVALIDFUNCTION;
@@ -215,18 +216,14 @@ STDMETHODIMP CVzArchiveIStream::LockRegion(ULARGE_INTEGER offset, ULARGE_INTEGER
     return S_OK;
 }
 
+STDMETHODIMP CVzArchiveIStream::LockRegion(ULARGE_INTEGER offset, ULARGE_INTEGER nBytes, DWORD)
+{
+    return OnRange(&CFile::LockRange, offset, nBytes);
+}
+
 STDMETHODIMP CVzArchiveIStream::UnlockRegion(ULARGE_INTEGER offset, ULARGE_INTEGER nBytes, DWORD)
 {
-    CFile* pFile = GetFile();
-    if (!pFile)
-        return STG_E_INVALIDFUNCTION;
-    try {
-        pFile->UnlockRange(offset.QuadPart, nBytes.QuadPart);
-    } catch (CException* e) {
-        e->Delete();
-        return STG_E_INVALIDFUNCTION;
-    }
-    return S_OK;
+    return OnRange(&CFile::UnlockRange, offset, nBytes);
 }
 
 static FILETIME FileTimeOf(const CTime& time)

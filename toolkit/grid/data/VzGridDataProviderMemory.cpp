@@ -7,7 +7,6 @@
 #include "VzGridDataProviderMemory.h"
 
 #include "VzGridCell.h"
-#include "VzGridJoinManager.h"
 #include "VzSeriesMove.h"
 
 #include <algorithm>
@@ -125,9 +124,7 @@ bool CVzGridDataProviderMemory::InsertColumns(ULONG nPosition, ULONG nCount)
         return false;
     }
     m_nColumns += nCount;
-    NamingOrder(true).UpdateIndices(nPosition, nCount, true);
-    if (CVzGridJoinManager* pJoins = GetJoinManager())
-        pJoins->OnColumnsInserted(nPosition, nCount, this);
+    AfterSeriesInserted(true, nPosition, nCount);
     return true;
 }
 
@@ -164,20 +161,15 @@ bool CVzGridDataProviderMemory::InsertRows(ULONG nPosition, ULONG nCount)
         std::memset(pCells + nPosition, 0, nCount * sizeof(CVzGridCell*));
     }
     m_nRows = nNewRows;
-    NamingOrder(false).UpdateIndices(nPosition, nCount, true);
-    if (CVzGridJoinManager* pJoins = GetJoinManager())
-        pJoins->OnRowsInserted(nPosition, nCount, this);
+    AfterSeriesInserted(false, nPosition, nCount);
     return true;
 }
 
 bool CVzGridDataProviderMemory::RemoveColumns(ULONG nFirst, ULONG nCount)
 {
-    if (nFirst >= m_nColumns)
-        return false;
-    if (nCount == 0)
-        return true;
-    if (nCount > m_nColumns - nFirst)
-        return false;
+    const Removal removal = CheckRemoval(nFirst, nCount, m_nColumns);
+    if (removal != Removal::kValid)
+        return removal == Removal::kNothing;
     if (nCount == m_nColumns) {
         FreeAll();
         NamingOrder(true).RemoveAll();
@@ -192,20 +184,15 @@ bool CVzGridDataProviderMemory::RemoveColumns(ULONG nFirst, ULONG nCount)
     m_nColumns -= nCount;
     // A table that cannot shrink stays larger than needed.
     GrowTable(m_nColumns);
-    NamingOrder(true).UpdateIndices(nFirst, nCount, false);
-    if (CVzGridJoinManager* pJoins = GetJoinManager())
-        pJoins->OnColumnsRemoved(nFirst, nCount, this);
+    AfterSeriesRemoved(true, nFirst, nCount);
     return true;
 }
 
 bool CVzGridDataProviderMemory::RemoveRows(ULONG nFirst, ULONG nCount)
 {
-    if (nFirst >= m_nRows)
-        return false;
-    if (nCount == 0)
-        return true;
-    if (nCount > m_nRows - nFirst)
-        return false;
+    const Removal removal = CheckRemoval(nFirst, nCount, m_nRows);
+    if (removal != Removal::kValid)
+        return removal == Removal::kNothing;
     const bool bAll = nCount == m_nRows;
     for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
         CellArray& pCells = m_pColumns[nColumn];
@@ -226,9 +213,7 @@ bool CVzGridDataProviderMemory::RemoveRows(ULONG nFirst, ULONG nCount)
         NamingOrder(false).RemoveAll();
         return true;
     }
-    NamingOrder(false).UpdateIndices(nFirst, nCount, false);
-    if (CVzGridJoinManager* pJoins = GetJoinManager())
-        pJoins->OnRowsRemoved(nFirst, nCount, this);
+    AfterSeriesRemoved(false, nFirst, nCount);
     return true;
 }
 
@@ -302,8 +287,7 @@ bool CVzGridDataProviderMemory::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG n
     ULONG nChanged = 0;
     if (pnChanged)
         *pnChanged = 0;
-    if (nColumns == 0 || nRows == 0 || nColumn >= m_nColumns || nRow >= m_nRows ||
-        nColumns > m_nColumns - nColumn || nRows > m_nRows - nRow)
+    if (!IsBlockInside(nColumn, nRow, nColumns, nRows, m_nColumns, m_nRows))
         return false;
     bool bDone = true;
     try {

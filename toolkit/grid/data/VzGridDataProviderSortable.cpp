@@ -3,6 +3,7 @@
 
 #include "VzAlloc.h"
 #include "VzGridCell.h"
+#include "VzGridJoinManager.h"
 
 namespace {
 
@@ -82,6 +83,45 @@ void CVzGridDataProviderSortable::GetOuterCellReserve(ULONG* pnOuterColumns, ULO
         *pnOuterColumns = m_nOuterColumns;
     if (pnOuterRows)
         *pnOuterRows = m_nOuterRows;
+}
+
+// ---- Structural changes ----
+
+CVzGridDataProviderSortable::Removal CVzGridDataProviderSortable::CheckRemoval(ULONG nFirst, ULONG nCount,
+                                                                              ULONG nTotal)
+{
+    if (nFirst >= nTotal)
+        return Removal::kRefused;
+    if (nCount == 0)
+        return Removal::kNothing;
+    return nCount > nTotal - nFirst ? Removal::kRefused : Removal::kValid;
+}
+
+bool CVzGridDataProviderSortable::IsBlockInside(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows,
+                                                ULONG nTotalColumns, ULONG nTotalRows)
+{
+    return nColumns > 0 && nRows > 0 && nColumn < nTotalColumns && nRow < nTotalRows &&
+           nColumns <= nTotalColumns - nColumn && nRows <= nTotalRows - nRow;
+}
+
+void CVzGridDataProviderSortable::AfterSeriesInserted(bool bColumns, ULONG nPosition, ULONG nCount)
+{
+    NamingOrder(bColumns).UpdateIndices(nPosition, nCount, true);
+    CVzGridJoinManager* pJoins = GetJoinManager();
+    if (pJoins && bColumns)
+        pJoins->OnColumnsInserted(nPosition, nCount, this);
+    else if (pJoins)
+        pJoins->OnRowsInserted(nPosition, nCount, this);
+}
+
+void CVzGridDataProviderSortable::AfterSeriesRemoved(bool bColumns, ULONG nFirst, ULONG nCount)
+{
+    NamingOrder(bColumns).UpdateIndices(nFirst, nCount, false);
+    CVzGridJoinManager* pJoins = GetJoinManager();
+    if (pJoins && bColumns)
+        pJoins->OnColumnsRemoved(nFirst, nCount, this);
+    else if (pJoins)
+        pJoins->OnRowsRemoved(nFirst, nCount, this);
 }
 
 // ---- Sorting ----

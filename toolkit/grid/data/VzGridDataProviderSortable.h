@@ -58,6 +58,20 @@ protected:
     CVzGridDataSortOrder& SortOrder(bool bColumns) { return bColumns ? m_columnSortOrder : m_rowSortOrder; }
     // The order whose items name the series of this dimension (the one the other dimension sorts by).
     CVzGridDataSortOrder& NamingOrder(bool bColumns) { return bColumns ? m_rowSortOrder : m_columnSortOrder; }
+    // How a request to remove nCount series from nFirst stands against a dimension of nTotal.
+    enum class Removal
+    {
+        kRefused,
+        kNothing,
+        kValid
+    };
+    static Removal CheckRemoval(ULONG nFirst, ULONG nCount, ULONG nTotal);
+    // A block of at least one cell inside a table of the given size.
+    static bool IsBlockInside(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows, ULONG nTotalColumns,
+                              ULONG nTotalRows);
+    // After series were inserted or removed, the order that names them and a join manager follow.
+    void AfterSeriesInserted(bool bColumns, ULONG nPosition, ULONG nCount);
+    void AfterSeriesRemoved(bool bColumns, ULONG nFirst, ULONG nCount);
     bool IsTextAllocatorMadeHere() const { return m_bTextAllocatorMadeHere; }
     IMalloc* GetTextAllocator() const { return m_pTextAllocator; }
     // The rule of binding a default-value cell where pStored is bound now: the same object changes

@@ -7,7 +7,6 @@
 #include "VzGridDataProviderSparse.h"
 
 #include "VzGridCell.h"
-#include "VzGridJoinManager.h"
 
 #include <vector>
 
@@ -159,66 +158,30 @@ template <class NewIndex> void CVzGridDataProviderSparse::Rekey(bool bColumns, N
         Store(entry.first, WithAxisKey(entry.second, bColumns, newIndex(AxisKey(entry.second, bColumns) - 1) + 1));
 }
 
-bool CVzGridDataProviderSparse::InsertColumns(ULONG nPosition, ULONG nCount)
+bool CVzGridDataProviderSparse::InsertSeries(bool bColumns, ULONG nPosition, ULONG nCount)
 {
+    ULONG& nTotal = bColumns ? m_nColumns : m_nRows;
     if (nCount == 0)
         return true;
-    // Keys are one-based 32-bit values: the last column must keep a key.
-    if (nPosition > m_nColumns || nCount >= ULONG(-1) - m_nColumns)
+    // Keys are one-based 32-bit values: the last series must keep a key.
+    if (nPosition > nTotal || nCount >= ULONG(-1) - nTotal)
         return false;
-    Rekey(true, [=](ULONG nIndex) { return nIndex >= nPosition ? nIndex + nCount : nIndex; });
-    m_nColumns += nCount;
-    NamingOrder(true).UpdateIndices(nPosition, nCount, true);
-    if (CVzGridJoinManager* pJoins = GetJoinManager())
-        pJoins->OnColumnsInserted(nPosition, nCount, this);
+    Rekey(bColumns, [=](ULONG nIndex) { return nIndex >= nPosition ? nIndex + nCount : nIndex; });
+    nTotal += nCount;
+    AfterSeriesInserted(bColumns, nPosition, nCount);
     return true;
 }
 
-bool CVzGridDataProviderSparse::InsertRows(ULONG nPosition, ULONG nCount)
+bool CVzGridDataProviderSparse::RemoveSeries(bool bColumns, ULONG nFirst, ULONG nCount)
 {
-    if (nCount == 0)
-        return true;
-    if (nPosition > m_nRows || nCount >= ULONG(-1) - m_nRows)
-        return false;
-    Rekey(false, [=](ULONG nIndex) { return nIndex >= nPosition ? nIndex + nCount : nIndex; });
-    m_nRows += nCount;
-    NamingOrder(false).UpdateIndices(nPosition, nCount, true);
-    if (CVzGridJoinManager* pJoins = GetJoinManager())
-        pJoins->OnRowsInserted(nPosition, nCount, this);
-    return true;
-}
-
-bool CVzGridDataProviderSparse::RemoveColumns(ULONG nFirst, ULONG nCount)
-{
-    if (nFirst >= m_nColumns)
-        return false;
-    if (nCount == 0)
-        return true;
-    if (nCount > m_nColumns - nFirst)
-        return false;
-    DeleteKeys(true, nFirst + 1, nFirst + nCount + 1);
-    Rekey(true, [=](ULONG nIndex) { return nIndex >= nFirst + nCount ? nIndex - nCount : nIndex; });
-    m_nColumns -= nCount;
-    NamingOrder(true).UpdateIndices(nFirst, nCount, false);
-    if (CVzGridJoinManager* pJoins = GetJoinManager())
-        pJoins->OnColumnsRemoved(nFirst, nCount, this);
-    return true;
-}
-
-bool CVzGridDataProviderSparse::RemoveRows(ULONG nFirst, ULONG nCount)
-{
-    if (nFirst >= m_nRows)
-        return false;
-    if (nCount == 0)
-        return true;
-    if (nCount > m_nRows - nFirst)
-        return false;
-    DeleteKeys(false, nFirst + 1, nFirst + nCount + 1);
-    Rekey(false, [=](ULONG nIndex) { return nIndex >= nFirst + nCount ? nIndex - nCount : nIndex; });
-    m_nRows -= nCount;
-    NamingOrder(false).UpdateIndices(nFirst, nCount, false);
-    if (CVzGridJoinManager* pJoins = GetJoinManager())
-        pJoins->OnRowsRemoved(nFirst, nCount, this);
+    ULONG& nTotal = bColumns ? m_nColumns : m_nRows;
+    const Removal removal = CheckRemoval(nFirst, nCount, nTotal);
+    if (removal != Removal::kValid)
+        return removal == Removal::kNothing;
+    DeleteKeys(bColumns, nFirst + 1, nFirst + nCount + 1);
+    Rekey(bColumns, [=](ULONG nIndex) { return nIndex >= nFirst + nCount ? nIndex - nCount : nIndex; });
+    nTotal -= nCount;
+    AfterSeriesRemoved(bColumns, nFirst, nCount);
     return true;
 }
 
@@ -256,8 +219,7 @@ bool CVzGridDataProviderSparse::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG n
 {
     if (pnChanged)
         *pnChanged = 0;
-    if (nColumns == 0 || nRows == 0 || nColumn >= m_nColumns || nRow >= m_nRows ||
-        nColumns > m_nColumns - nColumn || nRows > m_nRows - nRow)
+    if (!IsBlockInside(nColumn, nRow, nColumns, nRows, m_nColumns, m_nRows))
         return false;
     std::vector<std::pair<CVzGridCell*, __int64>> inside;
     POSITION pos = BEFORE_START_POSITION;

@@ -16,12 +16,12 @@ public:
                               ULONG nBlockSize = 1);
     ~CVzGridDataProviderSparse() override;
 
-    bool InsertColumns(ULONG nPosition, ULONG nCount) override;
-    bool InsertRows(ULONG nPosition, ULONG nCount) override;
+    bool InsertColumns(ULONG nPosition, ULONG nCount) override { return InsertSeries(true, nPosition, nCount); }
+    bool InsertRows(ULONG nPosition, ULONG nCount) override { return InsertSeries(false, nPosition, nCount); }
     ULONG GetColumnTotal() const override { return m_nColumns; }
     ULONG GetRowTotal() const override { return m_nRows; }
-    bool RemoveColumns(ULONG nFirst, ULONG nCount) override;
-    bool RemoveRows(ULONG nFirst, ULONG nCount) override;
+    bool RemoveColumns(ULONG nFirst, ULONG nCount) override { return RemoveSeries(true, nFirst, nCount); }
+    bool RemoveRows(ULONG nFirst, ULONG nCount) override { return RemoveSeries(false, nFirst, nCount); }
     void CompactMemory() override {}
 
     bool SetRowDefaultCell(ULONG nRow, const CVzGridCell* pCell) override;
@@ -56,6 +56,8 @@ private:
     CVzGridCell* Find(DWORD nColumnKey, DWORD nRowKey) const;
     void Store(CVzGridCell* pCell, __int64 nKey);
     void Remove(CVzGridCell* pCell, __int64 nKey);
+    bool InsertSeries(bool bColumns, ULONG nPosition, ULONG nCount);
+    bool RemoveSeries(bool bColumns, ULONG nFirst, ULONG nCount);
     // Deletes the cells (defaults included) whose key along the axis lies in [nFirstKey, nEndKey).
     void DeleteKeys(bool bColumns, DWORD nFirstKey, DWORD nEndKey);
     // Gives every cell with a key along the axis the index newIndex(index); moved cells leave the

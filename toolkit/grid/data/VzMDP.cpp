@@ -104,18 +104,27 @@ bool CVzMDP::Hide(bool bColumns, ULONG nFirst, ULONG nCount)
 
 // ---- Shape ----
 
+bool CVzMDP::InsertData(bool bColumns, ULONG nPosition, ULONG nCount)
+{
+    return bColumns ? CVzGridDataProviderMemory::InsertColumns(nPosition, nCount)
+                    : CVzGridDataProviderMemory::InsertRows(nPosition, nCount);
+}
+
+bool CVzMDP::RemoveData(bool bColumns, ULONG nFirst, ULONG nCount)
+{
+    return bColumns ? CVzGridDataProviderMemory::RemoveColumns(nFirst, nCount)
+                    : CVzGridDataProviderMemory::RemoveRows(nFirst, nCount);
+}
+
 bool CVzMDP::Insert(bool bColumns, ULONG nPosition, ULONG nCount)
 {
     Mapping& mapping = Axis(bColumns);
-    if (!mapping.bOn) {
-        return bColumns ? CVzGridDataProviderMemory::InsertColumns(nPosition, nCount)
-                        : CVzGridDataProviderMemory::InsertRows(nPosition, nCount);
-    }
+    if (!mapping.bOn)
+        return InsertData(bColumns, nPosition, nCount);
     const LONG nData = ViewToData(bColumns, nPosition);
     if (nData < 0)
         return false;
-    const bool bInserted = bColumns ? CVzGridDataProviderMemory::InsertColumns(nData, nCount)
-                                    : CVzGridDataProviderMemory::InsertRows(nData, nCount);
+    const bool bInserted = InsertData(bColumns, nData, nCount);
     if (!bInserted || nCount == 0)
         return bInserted;
     // Entries naming later data series follow them; the new view positions name the new series.
@@ -134,18 +143,14 @@ bool CVzMDP::Insert(bool bColumns, ULONG nPosition, ULONG nCount)
 bool CVzMDP::Remove(bool bColumns, ULONG nFirst, ULONG nCount)
 {
     Mapping& mapping = Axis(bColumns);
-    if (!mapping.bOn) {
-        return bColumns ? CVzGridDataProviderMemory::RemoveColumns(nFirst, nCount)
-                        : CVzGridDataProviderMemory::RemoveRows(nFirst, nCount);
-    }
-    const ULONG nShown = (ULONG)mapping.viewToData.size();
-    if (nFirst >= nShown || nCount > nShown - nFirst)
-        return false;
+    if (!mapping.bOn)
+        return RemoveData(bColumns, nFirst, nCount);
+    const Removal removal = CheckRemoval(nFirst, nCount, (ULONG)mapping.viewToData.size());
+    if (removal != Removal::kValid)
+        return removal == Removal::kNothing;
     for (ULONG nView = nFirst + nCount; nView-- > nFirst;) {
         const LONG nData = mapping.viewToData[nView];
-        const bool bRemoved = bColumns ? CVzGridDataProviderMemory::RemoveColumns(nData, 1)
-                                       : CVzGridDataProviderMemory::RemoveRows(nData, 1);
-        if (!bRemoved)
+        if (!RemoveData(bColumns, nData, 1))
             return false;
         mapping.viewToData.erase(mapping.viewToData.begin() + nView);
         for (LONG& nEntry : mapping.viewToData) {
@@ -214,8 +219,7 @@ bool CVzMDP::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRow
                                                         bUseDefault, bColumnDefault, pnChanged);
     if (pnChanged)
         *pnChanged = 0;
-    if (nColumns == 0 || nRows == 0 || nColumn >= GetColumnTotal() || nRow >= GetRowTotal() ||
-        nColumns > GetColumnTotal() - nColumn || nRows > GetRowTotal() - nRow)
+    if (!IsBlockInside(nColumn, nRow, nColumns, nRows, GetColumnTotal(), GetRowTotal()))
         return false;
     // Cell by cell: the block's view positions need not be neighbours in the data.
     ULONG nChanged = 0;

@@ -81,6 +81,9 @@ private:
     // A view position's data index; -1 beyond the shown positions.
     LONG Shown(bool bColumns, ULONG nView) const;
     void RebuildDataToView(Mapping& mapping, ULONG nDataTotal);
+    // The stored provider's structural changes, in data indexes.
+    bool InsertData(bool bColumns, ULONG nPosition, ULONG nCount);
+    bool RemoveData(bool bColumns, ULONG nFirst, ULONG nCount);
     bool Insert(bool bColumns, ULONG nPosition, ULONG nCount);
     bool Remove(bool bColumns, ULONG nFirst, ULONG nCount);
     bool Hide(bool bColumns, ULONG nFirst, ULONG nCount);
