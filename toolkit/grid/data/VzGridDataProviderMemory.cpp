@@ -319,48 +319,27 @@ const CVzGridCell* CVzGridDataProviderMemory::KeyCell(ULONG nSeries, ULONG nItem
     return pCell ? pCell : DefaultAt(true, nColumn);
 }
 
-bool CVzGridDataProviderMemory::ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter,
-                                               IDataProviderEvents* pEvents, bool bColumns)
+void CVzGridDataProviderMemory::SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond)
 {
-    const ULONG nTotal = bColumns ? m_nColumns : m_nRows;
-    if (nFirst >= nTotal || nSecond >= nTotal)
-        return false;
-    if (pEvents)
-        pEvents->OnSeriesSwap(bColumns, nFirst, nSecond, nSwapCounter);
     if (bColumns) {
         std::swap(m_pColumns[nFirst], m_pColumns[nSecond]);
-        NamingOrder(true).SwapIndices(nFirst, nSecond);
-    } else {
-        // Columns without a row array hold no cell in either row.
-        for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
-            if (CellArray pCells = m_pColumns[nColumn])
-                std::swap(pCells[nFirst], pCells[nSecond]);
-        }
-        NamingOrder(false).SwapIndices(nFirst, nSecond);
+        return;
     }
-    nSwapCounter++;
-    return true;
+    // Columns without a row array hold no cell in either row.
+    for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
+        if (CellArray pCells = m_pColumns[nColumn])
+            std::swap(pCells[nFirst], pCells[nSecond]);
+    }
 }
 
-bool CVzGridDataProviderMemory::SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents)
+void CVzGridDataProviderMemory::MoveStored(bool bColumns, ULONG nFrom, ULONG nTo)
 {
-    const ULONG nTotal = bColumns ? m_nColumns : m_nRows;
-    if (nFrom >= nTotal || nTo > nTotal)
-        return false;
-    if (nFrom == nTo || nFrom + 1 == nTo)
-        return true;
     if (bColumns) {
         VzMoveSeries(m_pColumns, nFrom, nTo);
-    } else {
-        for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
-            if (m_pColumns[nColumn])
-                VzMoveSeries(m_pColumns[nColumn], nFrom, nTo);
-        }
+        return;
     }
-    CVzGridDataSortOrder& namingOrder = NamingOrder(bColumns);
-    if (!namingOrder.IsEmpty())
-        namingOrder.UpdateOnMove(nFrom, nTo);
-    if (pEvents)
-        pEvents->OnSeriesMove(bColumns, nFrom, nTo);
-    return true;
+    for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
+        if (m_pColumns[nColumn])
+            VzMoveSeries(m_pColumns[nColumn], nFrom, nTo);
+    }
 }

@@ -31,12 +31,10 @@ public:
                        bool bReplace, CRuntimeClass* pClass, bool bUseDefault, bool bColumnDefault,
                        ULONG* pnChanged = nullptr) override;
 
-    bool SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents) override;
-    bool ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter, IDataProviderEvents* pEvents,
-                        bool bColumns) override;
-
 protected:
     const CVzGridCell* KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const override;
+    void SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond) override;
+    void MoveStored(bool bColumns, ULONG nFrom, ULONG nTo) override;
 
 private:
     using CellArray = CVzGridCell**;

@@ -124,6 +124,36 @@ void CVzGridDataProviderSortable::AfterSeriesRemoved(bool bColumns, ULONG nFirst
         pJoins->OnRowsRemoved(nFirst, nCount, this);
 }
 
+bool CVzGridDataProviderSortable::ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter,
+                                                 IDataProviderEvents* pEvents, bool bColumns)
+{
+    const ULONG nTotal = bColumns ? GetColumnTotal() : GetRowTotal();
+    if (nFirst >= nTotal || nSecond >= nTotal)
+        return false;
+    if (pEvents)
+        pEvents->OnSeriesSwap(bColumns, nFirst, nSecond, nSwapCounter);
+    SwapStored(bColumns, nFirst, nSecond);
+    if (MovesStoredSeries(bColumns))
+        NamingOrder(bColumns).SwapIndices(nFirst, nSecond);
+    nSwapCounter++;
+    return true;
+}
+
+bool CVzGridDataProviderSortable::SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents)
+{
+    const ULONG nTotal = bColumns ? GetColumnTotal() : GetRowTotal();
+    if (nFrom >= nTotal || nTo > nTotal)
+        return false;
+    if (nFrom == nTo || nFrom + 1 == nTo)
+        return true;
+    MoveStored(bColumns, nFrom, nTo);
+    if (MovesStoredSeries(bColumns))
+        NamingOrder(bColumns).UpdateOnMove(nFrom, nTo);
+    if (pEvents)
+        pEvents->OnSeriesMove(bColumns, nFrom, nTo);
+    return true;
+}
+
 // ---- Sorting ----
 
 bool CVzGridDataProviderSortable::ValidateSortOrder(const CVzGridDataSortOrder& order, bool bColumns) const

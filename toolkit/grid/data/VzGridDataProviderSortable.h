@@ -27,6 +27,10 @@ public:
     bool ResortBySortOrder(bool bColumns, IDataProviderEvents* pEvents) override;
     bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns, IDataProviderEvents* pEvents) override;
     bool CopySortOrder(CVzGridDataSortOrder& order, bool bColumns) const override;
+    // Both tell the events and keep the order that names the series in step.
+    bool SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents) override;
+    bool ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter, IDataProviderEvents* pEvents,
+                        bool bColumns) override;
 
     // Every index the order names lies inside the other dimension.
     virtual bool ValidateSortOrder(const CVzGridDataSortOrder& order, bool bColumns) const;
@@ -54,6 +58,12 @@ protected:
     // The key cell of a series for an order item, without making one: the stored cell, else the
     // column's default; null when there is neither.
     virtual const CVzGridCell* KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const = 0;
+    // The storage's part of a swap and a move of checked series.
+    virtual void SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond) = 0;
+    virtual void MoveStored(bool bColumns, ULONG nFrom, ULONG nTo) = 0;
+    // False where a swap or move only changes how series are shown, not where they are stored: the
+    // orders, which name stored series, then stay as they are.
+    virtual bool MovesStoredSeries(bool bColumns) const { return true; }
     // The order that sorts columns names rows, the one that sorts rows names columns.
     CVzGridDataSortOrder& SortOrder(bool bColumns) { return bColumns ? m_columnSortOrder : m_rowSortOrder; }
     // The order whose items name the series of this dimension (the one the other dimension sorts by).

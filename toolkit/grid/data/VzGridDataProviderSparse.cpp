@@ -294,32 +294,12 @@ bool CVzGridDataProviderSparse::WalkCells(const GridRangeSet& ranges, IDataProvi
 
 // ---- Swapping and moving series ----
 
-bool CVzGridDataProviderSparse::ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter,
-                                               IDataProviderEvents* pEvents, bool bColumns)
+void CVzGridDataProviderSparse::SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond)
 {
-    const ULONG nTotal = bColumns ? m_nColumns : m_nRows;
-    if (nFirst >= nTotal || nSecond >= nTotal)
-        return false;
-    if (pEvents)
-        pEvents->OnSeriesSwap(bColumns, nFirst, nSecond, nSwapCounter);
     Rekey(bColumns, [=](ULONG nIndex) { return nIndex == nFirst ? nSecond : (nIndex == nSecond ? nFirst : nIndex); });
-    NamingOrder(bColumns).SwapIndices(nFirst, nSecond);
-    nSwapCounter++;
-    return true;
 }
 
-bool CVzGridDataProviderSparse::SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents)
+void CVzGridDataProviderSparse::MoveStored(bool bColumns, ULONG nFrom, ULONG nTo)
 {
-    const ULONG nTotal = bColumns ? m_nColumns : m_nRows;
-    if (nFrom >= nTotal || nTo > nTotal)
-        return false;
-    if (nFrom == nTo || nFrom + 1 == nTo)
-        return true;
     Rekey(bColumns, [=](ULONG nIndex) { return (ULONG)CVzGridDataSortOrder::MovedIndex(nIndex, nFrom, nTo); });
-    CVzGridDataSortOrder& namingOrder = NamingOrder(bColumns);
-    if (!namingOrder.IsEmpty())
-        namingOrder.UpdateOnMove(nFrom, nTo);
-    if (pEvents)
-        pEvents->OnSeriesMove(bColumns, nFrom, nTo);
-    return true;
 }

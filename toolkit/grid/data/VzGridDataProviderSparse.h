@@ -39,9 +39,6 @@ public:
                        bool bReplace, CRuntimeClass* pClass, bool bUseDefault, bool bColumnDefault,
                        ULONG* pnChanged = nullptr) override;
 
-    bool SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents) override;
-    bool ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter, IDataProviderEvents* pEvents,
-                        bool bColumns) override;
     bool WalkCells(const GridRangeSet& ranges, IDataProviderForEachCallBack* pCallBack, LPARAM lParam,
                    ULONG* pnVisit, ULONG* pnColumn, ULONG* pnRow, CRuntimeClass* pClass, bool bUseDefault,
                    bool bColumnDefault) override;
@@ -51,6 +48,8 @@ public:
 
 protected:
     const CVzGridCell* KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const override;
+    void SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond) override;
+    void MoveStored(bool bColumns, ULONG nFrom, ULONG nTo) override;
 
 private:
     CVzGridCell* Find(DWORD nColumnKey, DWORD nRowKey) const;

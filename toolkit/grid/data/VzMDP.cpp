@@ -296,36 +296,30 @@ int CVzMDP::CompareSeries(ULONG nFirst, ULONG nSecond, bool bColumns, const CVzG
                                                     order);
 }
 
-bool CVzMDP::ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter, IDataProviderEvents* pEvents,
-                            bool bColumns)
+bool CVzMDP::MovesStoredSeries(bool bColumns) const
+{
+    return !Axis(bColumns).bOn;
+}
+
+void CVzMDP::SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond)
 {
     Mapping& mapping = Axis(bColumns);
-    if (!mapping.bOn)
-        return CVzGridDataProviderMemory::ExchangeSeries(nFirst, nSecond, nSwapCounter, pEvents, bColumns);
-    if (nFirst >= mapping.viewToData.size() || nSecond >= mapping.viewToData.size())
-        return false;
-    if (pEvents)
-        pEvents->OnSeriesSwap(bColumns, nFirst, nSecond, nSwapCounter);
+    if (!mapping.bOn) {
+        CVzGridDataProviderMemory::SwapStored(bColumns, nFirst, nSecond);
+        return;
+    }
     std::swap(mapping.viewToData[nFirst], mapping.viewToData[nSecond]);
     mapping.dataToView[mapping.viewToData[nFirst]] = (LONG)nFirst;
     mapping.dataToView[mapping.viewToData[nSecond]] = (LONG)nSecond;
-    nSwapCounter++;
-    return true;
 }
 
-bool CVzMDP::SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents)
+void CVzMDP::MoveStored(bool bColumns, ULONG nFrom, ULONG nTo)
 {
     Mapping& mapping = Axis(bColumns);
-    if (!mapping.bOn)
-        return CVzGridDataProviderMemory::SeriesMove(bColumns, nFrom, nTo, pEvents);
-    const ULONG nShown = (ULONG)mapping.viewToData.size();
-    if (nFrom >= nShown || nTo > nShown)
-        return false;
-    if (nFrom == nTo || nFrom + 1 == nTo)
-        return true;
+    if (!mapping.bOn) {
+        CVzGridDataProviderMemory::MoveStored(bColumns, nFrom, nTo);
+        return;
+    }
     VzMoveSeries(mapping.viewToData.begin(), nFrom, nTo);
     RebuildDataToView(mapping, DataTotal(bColumns));
-    if (pEvents)
-        pEvents->OnSeriesMove(bColumns, nFrom, nTo);
-    return true;
 }

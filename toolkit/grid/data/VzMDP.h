@@ -58,9 +58,11 @@ public:
     bool CopySortOrder(CVzGridDataSortOrder& order, bool bColumns) const override;
     bool ValidateSortOrder(const CVzGridDataSortOrder& order, bool bColumns) const override;
     int CompareSeries(ULONG nFirst, ULONG nSecond, bool bColumns, const CVzGridDataSortOrder& order) override;
-    bool SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents) override;
-    bool ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter, IDataProviderEvents* pEvents,
-                        bool bColumns) override;
+
+protected:
+    bool MovesStoredSeries(bool bColumns) const override;
+    void SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond) override;
+    void MoveStored(bool bColumns, ULONG nFrom, ULONG nTo) override;
 
 private:
     struct Mapping
