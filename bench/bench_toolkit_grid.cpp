@@ -27,7 +27,10 @@ class CBenchCell : public CVzGridCell
 {
     DECLARE_DYNCREATE(CBenchCell)
 public:
-    void Assign(const CVzGridCell& other) override { m_nValue = static_cast<const CBenchCell&>(other).m_nValue; }
+    void Assign(const CVzGridCell& other) override
+    {
+        m_nValue = static_cast<const CBenchCell&>(other).m_nValue;
+    }
     int Compare(const CVzGridCell& other, DWORD, DWORD) const override
     {
         const int nOther = static_cast<const CBenchCell&>(other).m_nValue;
@@ -68,8 +71,8 @@ double FillCellByCell(CVzGridDataProvider& provider)
     Clock::time_point start = Clock::now();
     for (ULONG c = 0; c < kColumns; c++)
         for (ULONG r = 0; r < kRows; r++)
-            static_cast<CBenchCell*>(provider.LookupCell(c, r, RUNTIME_CLASS(CBenchCell), false, false))->m_nValue =
-                int(random() % 1000000);
+            static_cast<CBenchCell*>(provider.LookupCell(c, r, RUNTIME_CLASS(CBenchCell), false, false))
+                ->m_nValue = int(random() % 1000000);
     return NanosecondsPerCell(start);
 }
 
@@ -78,8 +81,8 @@ double WalkAll(CVzGridDataProvider& provider)
 {
     CCountingWalk walk;
     Clock::time_point start = Clock::now();
-    provider.WalkCells(GridRangeSet(CRect(0, 0, kColumns - 1, kRows - 1)), &walk, 0, nullptr, nullptr, nullptr,
-                       nullptr, false, false);
+    provider.WalkCells(GridRangeSet(CRect(0, 0, kColumns - 1, kRows - 1)), &walk, 0, nullptr, nullptr,
+                       nullptr, nullptr, false, false);
     return NanosecondsPerCell(start);
 }
 

@@ -4,9 +4,7 @@
 
 IMPLEMENT_DYNCREATE(CVzGridCell, CObject)
 
-void CVzGridCell::Assign(const CVzGridCell&)
-{
-}
+void CVzGridCell::Assign(const CVzGridCell&) {}
 
 int CVzGridCell::Compare(const CVzGridCell&, DWORD, DWORD) const
 {

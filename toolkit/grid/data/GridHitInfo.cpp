@@ -120,8 +120,8 @@ bool GridHitInfo::stat_IsSameCell(const GridHitInfo& first, const GridHitInfo& s
         bSame = !(dwFirst & kOuter) && first.m_nCellRow == second.m_nCellRow &&
                 first.m_nCellColumn == second.m_nCellColumn;
     } else if (dwFirst & kOuter) {
-        if ((dwFirst & kColumnPair) != (dwSecond & kColumnPair) || (dwFirst & kRowPair) != (dwSecond & kRowPair) ||
-            first.IsCorner())
+        if ((dwFirst & kColumnPair) != (dwSecond & kColumnPair) ||
+            (dwFirst & kRowPair) != (dwSecond & kRowPair) || first.IsCorner())
             return false;
         if (dwFirst & kColumnPair)
             bSame = first.m_nCellRow == second.m_nCellRow;

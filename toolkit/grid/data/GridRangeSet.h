@@ -57,7 +57,10 @@ public:
     // Appends the pieces of the first rectangle outside the second; answers whether they overlap.
     bool AddRectMinusRect(const CRect& first, const CRect& second);
 
-    static bool IsValidRangeRect(const CRect& rect) { return rect.left <= rect.right && rect.top <= rect.bottom; }
+    static bool IsValidRangeRect(const CRect& rect)
+    {
+        return rect.left <= rect.right && rect.top <= rect.bottom;
+    }
 
     // A cursor over every cell of a set: row by row within a range, ranges in order.
     class CellWalker

@@ -39,7 +39,8 @@ struct CVzAlloc::Page
 
 // ---- Construction and COM ----
 
-CVzAlloc::CVzAlloc(ULONG nPageSlots, bool bFreeEmptyPages, IMalloc* pParent, bool bZeroFill, ULONG nGranularity)
+CVzAlloc::CVzAlloc(ULONG nPageSlots, bool bFreeEmptyPages, IMalloc* pParent, bool bZeroFill,
+                   ULONG nGranularity)
     : m_pParent(pParent), m_nPageSlots(nPageSlots > kVzAllocMaxPageSlots ? kVzAllocMaxPageSlots : nPageSlots),
       m_nGranularity(nGranularity ? nGranularity : 1),
       m_nFlags(BYTE((bFreeEmptyPages ? kFreeEmptyPages : 0) | (bZeroFill ? kZeroFill : 0)))
@@ -59,8 +60,8 @@ CVzAlloc::~CVzAlloc()
         m_pParent->Release();
 }
 
-CVzAlloc* CVzAlloc::stat_CreateInstance(ULONG nPageSlots, bool bFreeEmptyPages, IMalloc* pParent, bool bZeroFill,
-                                        ULONG nGranularity)
+CVzAlloc* CVzAlloc::stat_CreateInstance(ULONG nPageSlots, bool bFreeEmptyPages, IMalloc* pParent,
+                                        bool bZeroFill, ULONG nGranularity)
 {
     try {
         return new CVzAlloc(nPageSlots, bFreeEmptyPages, pParent, bZeroFill, nGranularity);
@@ -254,7 +255,8 @@ CVzAlloc::Page* CVzAlloc::FindPage(void* pBlock) const
     Page* pPage = std::prev(next)->second;
     const UINT_PTR nSlots = reinterpret_cast<UINT_PTR>(pPage) + SlotsOffset();
     const SIZE_T nStride = SlotStride(pPage->nBlockSize);
-    if (nAddress < nSlots || nAddress >= nSlots + m_nPageSlots * nStride || (nAddress - nSlots) % nStride != 0)
+    if (nAddress < nSlots || nAddress >= nSlots + m_nPageSlots * nStride ||
+        (nAddress - nSlots) % nStride != 0)
         return nullptr;
     return pPage;
 }
@@ -341,7 +343,8 @@ void* CVzAlloc::AllocPaged(SIZE_T nBytes)
 
 void CVzAlloc::FreePaged(Page* pPage, void* pBlock)
 {
-    const ULONG nSlot = ULONG((static_cast<BYTE*>(pBlock) - SlotAt(pPage, 0)) / SlotStride(pPage->nBlockSize));
+    const ULONG nSlot =
+        ULONG((static_cast<BYTE*>(pBlock) - SlotAt(pPage, 0)) / SlotStride(pPage->nBlockSize));
     BYTE& bits = pPage->Bitmap()[nSlot / 8];
     const BYTE mask = BYTE(1 << (nSlot % 8));
     // A block freed twice finds its bit clear and changes nothing.

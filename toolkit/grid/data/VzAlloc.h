@@ -24,8 +24,8 @@ public:
     CVzAlloc& operator=(const CVzAlloc&) = delete;
 
     // Null on any failure.
-    static CVzAlloc* stat_CreateInstance(ULONG nPageSlots, bool bFreeEmptyPages, IMalloc* pParent, bool bZeroFill,
-                                         ULONG nGranularity);
+    static CVzAlloc* stat_CreateInstance(ULONG nPageSlots, bool bFreeEmptyPages, IMalloc* pParent,
+                                         bool bZeroFill, ULONG nGranularity);
 
     // IUnknown: IMalloc is this allocator; IUnknown and other interfaces are the parent's when there
     // is one.

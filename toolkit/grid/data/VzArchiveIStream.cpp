@@ -39,7 +39,8 @@ STDMETHODIMP CVzArchiveIStream::QueryInterface(REFIID riid, void** ppvObject)
     if (!ppvObject)
         return E_NOINTERFACE;
     *ppvObject = nullptr;
-    if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_ISequentialStream) && !IsEqualIID(riid, IID_IStream))
+    if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_ISequentialStream) &&
+        !IsEqualIID(riid, IID_IStream))
         return E_NOINTERFACE;
     AddRef();
     *ppvObject = static_cast<IStream*>(this);

@@ -42,7 +42,8 @@ protected:
 private:
     CFile* GetFile() const;
     // Locks or unlocks a range of the archive's file.
-    HRESULT OnRange(void (CFile::*operation)(ULONGLONG, ULONGLONG), ULARGE_INTEGER offset, ULARGE_INTEGER nBytes);
+    HRESULT OnRange(void (CFile::*operation)(ULONGLONG, ULONGLONG), ULARGE_INTEGER offset,
+                    ULARGE_INTEGER nBytes);
 
     LONG m_nRefs = 1;
     CArchive* m_pArchive;

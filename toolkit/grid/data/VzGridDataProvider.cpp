@@ -72,7 +72,8 @@ bool CVzGridDataProvider::WalkCells(const GridRangeSet& ranges, IDataProviderFor
         // Negative positions name no stored cell; an unnormalised range is skipped the same way.
         if (walker.m_nColumn >= 0 && walker.m_nRow >= 0 && walker.m_nColumn <= range.right &&
             walker.m_nRow <= range.bottom) {
-            CVzGridCell* pCell = LookupCell(walker.m_nColumn, walker.m_nRow, pClass, bUseDefault, bColumnDefault);
+            CVzGridCell* pCell =
+                LookupCell(walker.m_nColumn, walker.m_nRow, pClass, bUseDefault, bColumnDefault);
             if (pCell) {
                 if (pnVisit)
                     *pnVisit = nVisit;

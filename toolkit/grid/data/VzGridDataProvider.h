@@ -92,9 +92,9 @@ public:
     // bColumns names which index is a view index to a mapping provider.
     virtual CVzGridCell* LookupCellWithDefaults(ULONG nColumn, ULONG nRow, bool bColumns);
     // Fills (pCell given) or clears (null) a block; *pnChanged counts the cells touched.
-    virtual bool FillCellBlock(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows, const CVzGridCell* pCell,
-                               bool bReplace, CRuntimeClass* pClass, bool bUseDefault, bool bColumnDefault,
-                               ULONG* pnChanged = nullptr) = 0;
+    virtual bool FillCellBlock(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows,
+                               const CVzGridCell* pCell, bool bReplace, CRuntimeClass* pClass,
+                               bool bUseDefault, bool bColumnDefault, ULONG* pnChanged = nullptr) = 0;
     // The outer lines in front of the inner ones. Stored as given; the grid moves lines itself, so
     // the providers here answer false.
     virtual bool SetOuterCellReserve(ULONG nOuterColumns, ULONG nOuterRows) = 0;
@@ -121,16 +121,17 @@ public:
 
     // ---- Sorting and moving whole columns (bColumns) or rows ----
     virtual bool ResortBySortOrder(bool bColumns, IDataProviderEvents* pEvents);
-    virtual bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns, IDataProviderEvents* pEvents);
+    virtual bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns,
+                                IDataProviderEvents* pEvents);
     virtual bool CopySortOrder(CVzGridDataSortOrder& order, bool bColumns) const;
     virtual bool SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents);
-    virtual bool ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter, IDataProviderEvents* pEvents,
-                                bool bColumns);
+    virtual bool ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter,
+                                IDataProviderEvents* pEvents, bool bColumns);
 
     // Calls the callback for every cell of the ranges, in range order, row by row.
     virtual bool WalkCells(const GridRangeSet& ranges, IDataProviderForEachCallBack* pCallBack, LPARAM lParam,
-                           ULONG* pnVisit, ULONG* pnColumn, ULONG* pnRow, CRuntimeClass* pClass, bool bUseDefault,
-                           bool bColumnDefault);
+                           ULONG* pnVisit, ULONG* pnColumn, ULONG* pnRow, CRuntimeClass* pClass,
+                           bool bUseDefault, bool bColumnDefault);
 
     // ---- Joined blocks: a provider with a join manager has it follow the structural changes ----
     virtual CVzGridJoinManager* GetJoinManager() const { return nullptr; }

@@ -5,9 +5,10 @@
 // Node blocks of the default maps.
 static const INT_PTR kDefaultMapBlock = 10;
 
-CVzGridDataProviderBL::CVzGridDataProviderBL(IMalloc* pTextAllocator, IMalloc* pCellAllocator, ULONG nBlockSize)
-    : CVzGridDataProviderSortable(pTextAllocator, pCellAllocator, nBlockSize), m_mapColumnDefaults(kDefaultMapBlock),
-      m_mapRowDefaults(kDefaultMapBlock)
+CVzGridDataProviderBL::CVzGridDataProviderBL(IMalloc* pTextAllocator, IMalloc* pCellAllocator,
+                                             ULONG nBlockSize)
+    : CVzGridDataProviderSortable(pTextAllocator, pCellAllocator, nBlockSize),
+      m_mapColumnDefaults(kDefaultMapBlock), m_mapRowDefaults(kDefaultMapBlock)
 {
 }
 

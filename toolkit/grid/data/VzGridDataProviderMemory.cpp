@@ -24,7 +24,8 @@ CVzGridDataProviderMemory::CVzGridDataProviderMemory(IMalloc* pTextAllocator, IM
     : CVzGridDataProviderBL(pTextAllocator, pCellAllocator, nBlockSize)
 {
     const bool bShareTexts = !pTableAllocator && IsTextAllocatorMadeHere();
-    m_pTableAllocator = VzHoldOrMakeAllocator(bShareTexts ? GetTextAllocator() : pTableAllocator, 1, kTableGranularity);
+    m_pTableAllocator =
+        VzHoldOrMakeAllocator(bShareTexts ? GetTextAllocator() : pTableAllocator, 1, kTableGranularity);
 }
 
 CVzGridDataProviderMemory::~CVzGridDataProviderMemory()
@@ -88,7 +89,8 @@ void CVzGridDataProviderMemory::FreeAll()
 bool CVzGridDataProviderMemory::GrowTable(ULONG nColumns)
 {
     const SIZE_T nBytes = nColumns * sizeof(CellArray);
-    void* pTable = m_pColumns ? m_pTableAllocator->Realloc(m_pColumns, nBytes) : m_pTableAllocator->Alloc(nBytes);
+    void* pTable =
+        m_pColumns ? m_pTableAllocator->Realloc(m_pColumns, nBytes) : m_pTableAllocator->Alloc(nBytes);
     if (!pTable)
         return false;
     m_pColumns = static_cast<CellArray*>(pTable);
@@ -148,7 +150,8 @@ bool CVzGridDataProviderMemory::InsertRows(ULONG nPosition, ULONG nCount)
             if (!m_pColumns[nGrown])
                 continue;
             // Shrinking keeps the block where it is when the allocator cannot move it.
-            if (void* pShrunk = m_pTableAllocator->Realloc(m_pColumns[nGrown], nOldRows * sizeof(CVzGridCell*)))
+            if (void* pShrunk =
+                    m_pTableAllocator->Realloc(m_pColumns[nGrown], nOldRows * sizeof(CVzGridCell*)))
                 m_pColumns[nGrown] = static_cast<CellArray>(pShrunk);
         }
         return false;
@@ -157,7 +160,8 @@ bool CVzGridDataProviderMemory::InsertRows(ULONG nPosition, ULONG nCount)
         CellArray pCells = m_pColumns[nColumn];
         if (!pCells)
             continue;
-        std::memmove(pCells + nPosition + nCount, pCells + nPosition, (nOldRows - nPosition) * sizeof(CVzGridCell*));
+        std::memmove(pCells + nPosition + nCount, pCells + nPosition,
+                     (nOldRows - nPosition) * sizeof(CVzGridCell*));
         std::memset(pCells + nPosition, 0, nCount * sizeof(CVzGridCell*));
     }
     m_nRows = nNewRows;
@@ -204,7 +208,8 @@ bool CVzGridDataProviderMemory::RemoveRows(ULONG nFirst, ULONG nCount)
             pCells = nullptr;
             continue;
         }
-        std::memmove(pCells + nFirst, pCells + nFirst + nCount, (m_nRows - nFirst - nCount) * sizeof(CVzGridCell*));
+        std::memmove(pCells + nFirst, pCells + nFirst + nCount,
+                     (m_nRows - nFirst - nCount) * sizeof(CVzGridCell*));
         if (void* pShrunk = m_pTableAllocator->Realloc(pCells, (m_nRows - nCount) * sizeof(CVzGridCell*)))
             pCells = static_cast<CellArray>(pShrunk);
     }
@@ -236,9 +241,9 @@ CVzGridCell* CVzGridDataProviderMemory::LookupCell(ULONG nColumn, ULONG nRow, CR
     return pCells[nRow];
 }
 
-bool CVzGridDataProviderMemory::FillCell(CVzGridCell*& pEntry, ULONG nColumn, ULONG nRow, const CVzGridCell* pCell,
-                                         bool bReplace, CRuntimeClass* pClass, bool bUseDefault, bool bColumnDefault,
-                                         ULONG& nChanged)
+bool CVzGridDataProviderMemory::FillCell(CVzGridCell*& pEntry, ULONG nColumn, ULONG nRow,
+                                         const CVzGridCell* pCell, bool bReplace, CRuntimeClass* pClass,
+                                         bool bUseDefault, bool bColumnDefault, ULONG& nChanged)
 {
     if (pEntry && !pCell) {
         DestroyEntry(pEntry);
@@ -298,7 +303,8 @@ bool CVzGridDataProviderMemory::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG n
                 continue;
             }
             for (ULONG r = nRow; r < nRow + nRows && bDone; r++)
-                bDone = FillCell(pCells[r], c, r, pCell, bReplace, pClass, bUseDefault, bColumnDefault, nChanged);
+                bDone =
+                    FillCell(pCells[r], c, r, pCell, bReplace, pClass, bUseDefault, bColumnDefault, nChanged);
         }
     } catch (CException* e) {
         e->Delete();

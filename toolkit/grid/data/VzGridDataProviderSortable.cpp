@@ -88,7 +88,7 @@ void CVzGridDataProviderSortable::GetOuterCellReserve(ULONG* pnOuterColumns, ULO
 // ---- Structural changes ----
 
 CVzGridDataProviderSortable::Removal CVzGridDataProviderSortable::CheckRemoval(ULONG nFirst, ULONG nCount,
-                                                                              ULONG nTotal)
+                                                                               ULONG nTotal)
 {
     if (nFirst >= nTotal)
         return Removal::kRefused;
@@ -139,7 +139,8 @@ bool CVzGridDataProviderSortable::ExchangeSeries(ULONG nFirst, ULONG nSecond, UL
     return true;
 }
 
-bool CVzGridDataProviderSortable::SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents)
+bool CVzGridDataProviderSortable::SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo,
+                                             IDataProviderEvents* pEvents)
 {
     const ULONG nTotal = bColumns ? GetColumnTotal() : GetRowTotal();
     if (nFrom >= nTotal || nTo > nTotal)
@@ -211,7 +212,8 @@ int CVzGridDataProviderSortable::CompareCells(const CVzGridCell* pFirst, const C
         return pSecond ? -1 : 0;
     if (!pSecond)
         return 1;
-    return pFirst->CompareEx(kSortCompareLeading, *pSecond, kSortCompareStyleMask, kSortCompareExStyleMask, 0);
+    return pFirst->CompareEx(kSortCompareLeading, *pSecond, kSortCompareStyleMask, kSortCompareExStyleMask,
+                             0);
 }
 
 int CVzGridDataProviderSortable::CompareSeries(ULONG nFirst, ULONG nSecond, bool bColumns,
@@ -223,7 +225,8 @@ int CVzGridDataProviderSortable::CompareSeries(ULONG nFirst, ULONG nSecond, bool
         const VzGridSortItem& item = order.GetAt(i);
         const CVzGridCell* pFirst = KeyCell(nFirst, item.m_nIndex, bColumns);
         const CVzGridCell* pSecond = KeyCell(nSecond, item.m_nIndex, bColumns);
-        const int nResult = item.IsAscending() ? CompareCells(pFirst, pSecond) : CompareCells(pSecond, pFirst);
+        const int nResult =
+            item.IsAscending() ? CompareCells(pFirst, pSecond) : CompareCells(pSecond, pFirst);
         if (nResult != 0)
             return nResult;
     }
@@ -231,8 +234,8 @@ int CVzGridDataProviderSortable::CompareSeries(ULONG nFirst, ULONG nSecond, bool
 }
 
 bool CVzGridDataProviderSortable::QuickSort(bool bColumns, IDataProviderEvents* pEvents,
-                                            const CVzGridDataSortOrder& order, ULONG& nSwapCounter, LONG nFirst,
-                                            LONG nLast)
+                                            const CVzGridDataSortOrder& order, ULONG& nSwapCounter,
+                                            LONG nFirst, LONG nLast)
 {
     // Hoare partitions with the pivot followed by index; the smaller side recurses and the larger
     // one loops, so the stack stays logarithmic on any input.

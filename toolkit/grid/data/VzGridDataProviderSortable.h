@@ -25,7 +25,8 @@ public:
     void GetOuterCellReserve(ULONG* pnOuterColumns, ULONG* pnOuterRows) const override;
 
     bool ResortBySortOrder(bool bColumns, IDataProviderEvents* pEvents) override;
-    bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns, IDataProviderEvents* pEvents) override;
+    bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns,
+                        IDataProviderEvents* pEvents) override;
     bool CopySortOrder(CVzGridDataSortOrder& order, bool bColumns) const override;
     // Both tell the events and keep the order that names the series in step.
     bool SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents) override;

@@ -95,18 +95,7 @@ CVzGridCell* CVzGridDataProviderSparse::GetColumnDefaultCell(ULONG nColumn) cons
 void CVzGridDataProviderSparse::ClearDefaults(bool bColumns)
 {
     // Column defaults are the entries with no row key, row defaults those with no column key.
-    std::vector<std::pair<CVzGridCell*, __int64>> defaults;
-    POSITION pos = BEFORE_START_POSITION;
-    CVzGridCell* pCell;
-    __int64 nKey;
-    while (m_mapCells.GetNextAssoc(pos, pCell, nKey)) {
-        if (AxisKey(nKey, !bColumns) == 0)
-            defaults.emplace_back(pCell, nKey);
-    }
-    for (const auto& entry : defaults) {
-        Remove(entry.first, entry.second);
-        DestroyCell(entry.first);
-    }
+    DeleteAll(CellsWhere([=](__int64 nKey) { return AxisKey(nKey, !bColumns) == 0; }));
 }
 
 void CVzGridDataProviderSparse::ClearRowDefaultCells()
@@ -121,18 +110,23 @@ void CVzGridDataProviderSparse::ClearColumnDefaultCells()
 
 // ---- Shape ----
 
-void CVzGridDataProviderSparse::DeleteKeys(bool bColumns, DWORD nFirstKey, DWORD nEndKey)
+template <class Keep>
+std::vector<CVzGridDataProviderSparse::Entry> CVzGridDataProviderSparse::CellsWhere(Keep keep) const
 {
-    std::vector<std::pair<CVzGridCell*, __int64>> doomed;
+    std::vector<Entry> cells;
     POSITION pos = BEFORE_START_POSITION;
     CVzGridCell* pCell;
     __int64 nKey;
     while (m_mapCells.GetNextAssoc(pos, pCell, nKey)) {
-        const DWORD nAxisKey = AxisKey(nKey, bColumns);
-        if (nAxisKey >= nFirstKey && nAxisKey < nEndKey)
-            doomed.emplace_back(pCell, nKey);
+        if (keep(nKey))
+            cells.emplace_back(pCell, nKey);
     }
-    for (const auto& entry : doomed) {
+    return cells;
+}
+
+void CVzGridDataProviderSparse::DeleteAll(const std::vector<Entry>& cells)
+{
+    for (const Entry& entry : cells) {
         Remove(entry.first, entry.second);
         DestroyCell(entry.first);
     }
@@ -140,22 +134,15 @@ void CVzGridDataProviderSparse::DeleteKeys(bool bColumns, DWORD nFirstKey, DWORD
 
 template <class NewIndex> void CVzGridDataProviderSparse::Rekey(bool bColumns, NewIndex newIndex)
 {
-    std::vector<std::pair<CVzGridCell*, __int64>> moved;
-    POSITION pos = BEFORE_START_POSITION;
-    CVzGridCell* pCell;
-    __int64 nKey;
-    while (m_mapCells.GetNextAssoc(pos, pCell, nKey)) {
+    auto moved = CellsWhere([&](__int64 nKey) {
         const DWORD nAxisKey = AxisKey(nKey, bColumns);
-        if (nAxisKey == 0)
-            continue;
-        const DWORD nNewKey = newIndex(nAxisKey - 1) + 1;
-        if (nNewKey != nAxisKey)
-            moved.emplace_back(pCell, nKey);
-    }
-    for (const auto& entry : moved)
+        return nAxisKey != 0 && newIndex(nAxisKey - 1) + 1 != nAxisKey;
+    });
+    for (const Entry& entry : moved)
         m_mapPositions.RemoveKey(entry.second);
-    for (const auto& entry : moved)
-        Store(entry.first, WithAxisKey(entry.second, bColumns, newIndex(AxisKey(entry.second, bColumns) - 1) + 1));
+    for (const Entry& entry : moved)
+        Store(entry.first,
+              WithAxisKey(entry.second, bColumns, newIndex(AxisKey(entry.second, bColumns) - 1) + 1));
 }
 
 bool CVzGridDataProviderSparse::InsertSeries(bool bColumns, ULONG nPosition, ULONG nCount)
@@ -178,7 +165,10 @@ bool CVzGridDataProviderSparse::RemoveSeries(bool bColumns, ULONG nFirst, ULONG 
     const Removal removal = CheckRemoval(nFirst, nCount, nTotal);
     if (removal != Removal::kValid)
         return removal == Removal::kNothing;
-    DeleteKeys(bColumns, nFirst + 1, nFirst + nCount + 1);
+    DeleteAll(CellsWhere([=](__int64 nKey) {
+        const DWORD nAxisKey = AxisKey(nKey, bColumns);
+        return nAxisKey > nFirst && nAxisKey <= nFirst + nCount;
+    }));
     Rekey(bColumns, [=](ULONG nIndex) { return nIndex >= nFirst + nCount ? nIndex - nCount : nIndex; });
     nTotal -= nCount;
     AfterSeriesRemoved(bColumns, nFirst, nCount);
@@ -214,26 +204,22 @@ const CVzGridCell* CVzGridDataProviderSparse::KeyCell(ULONG nSeries, ULONG nItem
 }
 
 bool CVzGridDataProviderSparse::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows,
-                                              const CVzGridCell* pCell, bool bReplace, CRuntimeClass*, bool, bool,
-                                              ULONG* pnChanged)
+                                              const CVzGridCell* pCell, bool bReplace, CRuntimeClass*, bool,
+                                              bool, ULONG* pnChanged)
 {
     if (pnChanged)
         *pnChanged = 0;
     if (!IsBlockInside(nColumn, nRow, nColumns, nRows, m_nColumns, m_nRows))
         return false;
-    std::vector<std::pair<CVzGridCell*, __int64>> inside;
-    POSITION pos = BEFORE_START_POSITION;
-    CVzGridCell* pStored;
-    __int64 nKey;
-    while (m_mapCells.GetNextAssoc(pos, pStored, nKey)) {
+    const auto inside = CellsWhere([=](__int64 nKey) {
         const DWORD nColumnKey = VzKeyLow(nKey), nRowKey = VzKeyHigh(nKey);
-        if (nColumnKey > nColumn && nColumnKey <= nColumn + nColumns && nRowKey > nRow && nRowKey <= nRow + nRows)
-            inside.emplace_back(pStored, nKey);
-    }
+        return nColumnKey > nColumn && nColumnKey <= nColumn + nColumns && nRowKey > nRow &&
+               nRowKey <= nRow + nRows;
+    });
     ULONG nChanged = 0;
     bool bDone = true;
     try {
-        for (const auto& entry : inside) {
+        for (const Entry& entry : inside) {
             if (!pCell || bReplace) {
                 // A replacement is made before the old cell goes, so that a failure keeps it.
                 CVzGridCell* pCopy = pCell ? MakeCell(nullptr, pCell, GetCellAllocator()) : nullptr;
@@ -265,10 +251,10 @@ bool CVzGridDataProviderSparse::WalkCells(const GridRangeSet& ranges, IDataProvi
                                           CRuntimeClass* pClass, bool bUseDefault, bool bColumnDefault)
 {
     if (pClass || bUseDefault || !pCallBack)
-        return CVzGridDataProviderSortable::WalkCells(ranges, pCallBack, lParam, pnVisit, pnColumn, pnRow, pClass,
-                                                      bUseDefault, bColumnDefault);
+        return CVzGridDataProviderSortable::WalkCells(ranges, pCallBack, lParam, pnVisit, pnColumn, pnRow,
+                                                      pClass, bUseDefault, bColumnDefault);
     // Only the cells that exist, in map order; the visit number counts the cells given.
-    std::vector<std::pair<CVzGridCell*, __int64>> cells;
+    std::vector<Entry> cells;
     POSITION pos = BEFORE_START_POSITION;
     CVzGridCell* pCell;
     __int64 nKey;
@@ -296,10 +282,12 @@ bool CVzGridDataProviderSparse::WalkCells(const GridRangeSet& ranges, IDataProvi
 
 void CVzGridDataProviderSparse::SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond)
 {
-    Rekey(bColumns, [=](ULONG nIndex) { return nIndex == nFirst ? nSecond : (nIndex == nSecond ? nFirst : nIndex); });
+    Rekey(bColumns,
+          [=](ULONG nIndex) { return nIndex == nFirst ? nSecond : (nIndex == nSecond ? nFirst : nIndex); });
 }
 
 void CVzGridDataProviderSparse::MoveStored(bool bColumns, ULONG nFrom, ULONG nTo)
 {
-    Rekey(bColumns, [=](ULONG nIndex) { return (ULONG)CVzGridDataSortOrder::MovedIndex(nIndex, nFrom, nTo); });
+    Rekey(bColumns,
+          [=](ULONG nIndex) { return (ULONG)CVzGridDataSortOrder::MovedIndex(nIndex, nFrom, nTo); });
 }

@@ -8,6 +8,9 @@
 #include "VzGridDataProviderSortable.h"
 #include "VzHashMapT.h"
 
+#include <utility>
+#include <vector>
+
 class CVzGridDataProviderSparse : public CVzGridDataProviderSortable
 {
     DECLARE_DYNAMIC(CVzGridDataProviderSparse)
@@ -16,7 +19,10 @@ public:
                               ULONG nBlockSize = 1);
     ~CVzGridDataProviderSparse() override;
 
-    bool InsertColumns(ULONG nPosition, ULONG nCount) override { return InsertSeries(true, nPosition, nCount); }
+    bool InsertColumns(ULONG nPosition, ULONG nCount) override
+    {
+        return InsertSeries(true, nPosition, nCount);
+    }
     bool InsertRows(ULONG nPosition, ULONG nCount) override { return InsertSeries(false, nPosition, nCount); }
     ULONG GetColumnTotal() const override { return m_nColumns; }
     ULONG GetRowTotal() const override { return m_nRows; }
@@ -57,8 +63,11 @@ private:
     void Remove(CVzGridCell* pCell, __int64 nKey);
     bool InsertSeries(bool bColumns, ULONG nPosition, ULONG nCount);
     bool RemoveSeries(bool bColumns, ULONG nFirst, ULONG nCount);
-    // Deletes the cells (defaults included) whose key along the axis lies in [nFirstKey, nEndKey).
-    void DeleteKeys(bool bColumns, DWORD nFirstKey, DWORD nEndKey);
+    // A cell with its key.
+    using Entry = std::pair<CVzGridCell*, __int64>;
+    // The cells (defaults included) whose key passes the test.
+    template <class Keep> std::vector<Entry> CellsWhere(Keep keep) const;
+    void DeleteAll(const std::vector<Entry>& cells);
     // Gives every cell with a key along the axis the index newIndex(index); moved cells leave the
     // position map before any enters it again, so that none overwrites another.
     template <class NewIndex> void Rekey(bool bColumns, NewIndex newIndex);

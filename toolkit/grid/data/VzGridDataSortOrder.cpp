@@ -29,7 +29,8 @@ bool CVzGridDataSortOrder::IsEqual(const CVzGridDataSortOrder& other) const
     if (GetCount() != other.GetCount())
         return false;
     for (int i = 0; i < GetCount(); i++) {
-        if (GetAt(i).m_nIndex != other.GetAt(i).m_nIndex || GetAt(i).IsAscending() != other.GetAt(i).IsAscending())
+        if (GetAt(i).m_nIndex != other.GetAt(i).m_nIndex ||
+            GetAt(i).IsAscending() != other.GetAt(i).IsAscending())
             return false;
     }
     return true;

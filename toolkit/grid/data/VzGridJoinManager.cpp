@@ -64,7 +64,8 @@ void CVzGridJoinManager::OnRowsRemoved(ULONG nFirst, ULONG nCount, CVzGridDataPr
     OnRemoved(false, nFirst, nCount, pProvider);
 }
 
-void CVzGridJoinManager::OnInserted(bool bColumns, ULONG nPosition, ULONG nCount, CVzGridDataProvider* pProvider)
+void CVzGridJoinManager::OnInserted(bool bColumns, ULONG nPosition, ULONG nCount,
+                                    CVzGridDataProvider* pProvider)
 {
     if (nCount == 0 || m_mapJoins.IsEmpty())
         return;
@@ -94,7 +95,8 @@ void CVzGridJoinManager::OnInserted(bool bColumns, ULONG nPosition, ULONG nCount
         const Block old = block;
         Start(block.nColumns, block.nRows, bColumns) += nCount;
         Store(block);
-        NotifyResized(block.nColumn, block.nRow, old.nColumns, old.nRows, block.nColumns, block.nRows, pProvider);
+        NotifyResized(block.nColumn, block.nRow, old.nColumns, old.nRows, block.nColumns, block.nRows,
+                      pProvider);
     }
 }
 
@@ -109,7 +111,8 @@ void CVzGridJoinManager::OnRemoved(bool bColumns, ULONG nFirst, ULONG nCount, CV
     CSize size;
     while (m_mapJoins.GetNextAssoc(pos, nKey, size)) {
         Block block{VzKeyLow(nKey), VzKeyHigh(nKey), (ULONG)size.cx, (ULONG)size.cy};
-        if (Start(block.nColumn, block.nRow, bColumns) + Start(block.nColumns, block.nRows, bColumns) > nFirst)
+        if (Start(block.nColumn, block.nRow, bColumns) + Start(block.nColumns, block.nRows, bColumns) >
+            nFirst)
             blocks.push_back(block);
     }
     for (const Block& block : blocks)
@@ -122,7 +125,8 @@ void CVzGridJoinManager::OnRemoved(bool bColumns, ULONG nFirst, ULONG nCount, CV
         if (nStart >= nEnd) {
             nStart -= nCount;
             Store(block);
-            NotifyMoved(old.nColumn, old.nRow, block.nColumn, block.nRow, block.nColumns, block.nRows, pProvider);
+            NotifyMoved(old.nColumn, old.nRow, block.nColumn, block.nRow, block.nColumns, block.nRows,
+                        pProvider);
             continue;
         }
         const bool bReachesIn = nStart < nFirst;
@@ -144,7 +148,8 @@ void CVzGridJoinManager::OnRemoved(bool bColumns, ULONG nFirst, ULONG nCount, CV
         }
         Store(block);
         if (bReachesIn)
-            NotifyResized(block.nColumn, block.nRow, old.nColumns, old.nRows, block.nColumns, block.nRows, pProvider);
+            NotifyResized(block.nColumn, block.nRow, old.nColumns, old.nRows, block.nColumns, block.nRows,
+                          pProvider);
         else
             NotifyJoined(block.nColumn, block.nRow, block.nColumns, block.nRows, pProvider);
     }

@@ -16,20 +16,22 @@ public:
     CVzGridJoinManager() = default;
 
     // Sets or clears (a 1 x 1 extent) the block at a cell.
-    virtual void SetJoin(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows, CVzGridDataProvider* pProvider);
+    virtual void SetJoin(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows,
+                         CVzGridDataProvider* pProvider);
     // The stored extent, (1, 1) when the cell anchors no block.
     virtual CSize GetJoin(ULONG nColumn, ULONG nRow) const;
     virtual void OnColumnsInserted(ULONG nPosition, ULONG nCount, CVzGridDataProvider* pProvider);
     virtual void OnRowsInserted(ULONG nPosition, ULONG nCount, CVzGridDataProvider* pProvider);
     virtual void OnColumnsRemoved(ULONG nFirst, ULONG nCount, CVzGridDataProvider* pProvider);
     virtual void OnRowsRemoved(ULONG nFirst, ULONG nCount, CVzGridDataProvider* pProvider);
-    virtual void NotifyJoined(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows, CVzGridDataProvider* pProvider);
+    virtual void NotifyJoined(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows,
+                              CVzGridDataProvider* pProvider);
     virtual void NotifyUnjoined(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows,
                                 CVzGridDataProvider* pProvider);
     virtual void NotifyMoved(ULONG nOldColumn, ULONG nOldRow, ULONG nNewColumn, ULONG nNewRow, ULONG nColumns,
                              ULONG nRows, CVzGridDataProvider* pProvider);
-    virtual void NotifyResized(ULONG nColumn, ULONG nRow, ULONG nOldColumns, ULONG nOldRows, ULONG nNewColumns,
-                               ULONG nNewRows, CVzGridDataProvider* pProvider);
+    virtual void NotifyResized(ULONG nColumn, ULONG nRow, ULONG nOldColumns, ULONG nOldRows,
+                               ULONG nNewColumns, ULONG nNewRows, CVzGridDataProvider* pProvider);
 
     INT_PTR GetJoinCount() const { return m_mapJoins.GetCount(); }
 

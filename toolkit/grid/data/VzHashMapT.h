@@ -49,7 +49,10 @@ template <class T> UINT VzHashKey(T* pKey)
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CVzHashMapT : public CObject
 {
 public:
-    explicit CVzHashMapT(INT_PTR nBlockSize = kHashMapNodeBlock) : m_nBlockSize(nBlockSize > 0 ? nBlockSize : 1) {}
+    explicit CVzHashMapT(INT_PTR nBlockSize = kHashMapNodeBlock)
+        : m_nBlockSize(nBlockSize > 0 ? nBlockSize : 1)
+    {
+    }
     ~CVzHashMapT() override { RemoveAll(); }
     CVzHashMapT(const CVzHashMapT&) = delete;
     CVzHashMapT& operator=(const CVzHashMapT&) = delete;
@@ -79,7 +82,10 @@ public:
     void RemoveAll();
 
     // The 64-bit key forms, by halves.
-    bool Lookup64(DWORD dwLow, DWORD dwHigh, VALUE& value) const { return Lookup(VzMakeKey64(dwLow, dwHigh), value); }
+    bool Lookup64(DWORD dwLow, DWORD dwHigh, VALUE& value) const
+    {
+        return Lookup(VzMakeKey64(dwLow, dwHigh), value);
+    }
     VALUE& LookupOrAdd(DWORD dwLow, DWORD dwHigh) { return LookupOrAdd(VzMakeKey64(dwLow, dwHigh)); }
     bool RemoveKey64(DWORD dwLow, DWORD dwHigh) { return RemoveKey(VzMakeKey64(dwLow, dwHigh)); }
 
@@ -133,7 +139,8 @@ CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Find(ARG_KEY key) const
 }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
-typename CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Node* CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::NewNode()
+typename CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Node*
+CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::NewNode()
 {
     if (!m_pFreeList) {
         // A block is its link followed by the nodes; nodes are constructed one by one as used.
@@ -141,7 +148,8 @@ typename CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Node* CVzHashMapT<KEY, ARG
         Block* pBlock = reinterpret_cast<Block*>(pBytes);
         pBlock->pNext = m_pBlocks;
         m_pBlocks = pBlock;
-        const uintptr_t nFirst = ((uintptr_t)(pBytes + sizeof(Block)) + alignof(Node) - 1) & ~(alignof(Node) - 1);
+        const uintptr_t nFirst =
+            ((uintptr_t)(pBytes + sizeof(Block)) + alignof(Node) - 1) & ~(alignof(Node) - 1);
         Node* pNodes = reinterpret_cast<Node*>(nFirst);
         for (INT_PTR i = m_nBlockSize - 1; i >= 0; i--) {
             pNodes[i].pNext = m_pFreeList;

@@ -11,9 +11,7 @@
 
 IMPLEMENT_DYNAMIC(CVzMDP, CVzGridDataProvider)
 
-CVzMDP::CVzMDP() : CVzGridDataProviderMemory(nullptr, nullptr, nullptr, kMappedProviderBlockSize)
-{
-}
+CVzMDP::CVzMDP() : CVzGridDataProviderMemory(nullptr, nullptr, nullptr, kMappedProviderBlockSize) {}
 
 // ---- Mapping ----
 
@@ -97,7 +95,8 @@ bool CVzMDP::Hide(bool bColumns, ULONG nFirst, ULONG nCount)
         return true;
     SetMapping(bColumns, true);
     Mapping& mapping = Axis(bColumns);
-    mapping.viewToData.erase(mapping.viewToData.begin() + nFirst, mapping.viewToData.begin() + nFirst + nCount);
+    mapping.viewToData.erase(mapping.viewToData.begin() + nFirst,
+                             mapping.viewToData.begin() + nFirst + nCount);
     RebuildDataToView(mapping, DataTotal(bColumns));
     return true;
 }
@@ -215,8 +214,8 @@ bool CVzMDP::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRow
                            ULONG* pnChanged)
 {
     if (!m_columns.bOn && !m_rows.bOn)
-        return CVzGridDataProviderMemory::FillCellBlock(nColumn, nRow, nColumns, nRows, pCell, bReplace, pClass,
-                                                        bUseDefault, bColumnDefault, pnChanged);
+        return CVzGridDataProviderMemory::FillCellBlock(nColumn, nRow, nColumns, nRows, pCell, bReplace,
+                                                        pClass, bUseDefault, bColumnDefault, pnChanged);
     if (pnChanged)
         *pnChanged = 0;
     if (!IsBlockInside(nColumn, nRow, nColumns, nRows, GetColumnTotal(), GetRowTotal()))
@@ -226,9 +225,9 @@ bool CVzMDP::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRow
     for (ULONG c = nColumn; c < nColumn + nColumns; c++) {
         for (ULONG r = nRow; r < nRow + nRows; r++) {
             ULONG nCellChanged = 0;
-            const bool bDone = CVzGridDataProviderMemory::FillCellBlock(
-                Shown(true, c), Shown(false, r), 1, 1, pCell, bReplace, pClass, bUseDefault, bColumnDefault,
-                &nCellChanged);
+            const bool bDone = CVzGridDataProviderMemory::FillCellBlock(Shown(true, c), Shown(false, r), 1, 1,
+                                                                        pCell, bReplace, pClass, bUseDefault,
+                                                                        bColumnDefault, &nCellChanged);
             nChanged += nCellChanged;
             if (!bDone) {
                 if (pnChanged)
@@ -252,8 +251,8 @@ bool CVzMDP::TranslateOrder(CVzGridDataSortOrder& order, bool bColumns, bool bTo
     for (int i = 0; i < order.GetCount(); i++) {
         const VzGridSortItem& item = order.GetAt(i);
         const LONG nIndex = item.m_nIndex < 0 ? -1
-                            : bToData          ? Shown(bItemsNameColumns, item.m_nIndex)
-                                               : DataToView(bItemsNameColumns, item.m_nIndex);
+                            : bToData         ? Shown(bItemsNameColumns, item.m_nIndex)
+                                              : DataToView(bItemsNameColumns, item.m_nIndex);
         if (nIndex < 0)
             return false;
         translated.Add(nIndex, item.IsAscending());
@@ -292,8 +291,8 @@ bool CVzMDP::ValidateSortOrder(const CVzGridDataSortOrder& order, bool bColumns)
 
 int CVzMDP::CompareSeries(ULONG nFirst, ULONG nSecond, bool bColumns, const CVzGridDataSortOrder& order)
 {
-    return CVzGridDataProviderMemory::CompareSeries(Shown(bColumns, nFirst), Shown(bColumns, nSecond), bColumns,
-                                                    order);
+    return CVzGridDataProviderMemory::CompareSeries(Shown(bColumns, nFirst), Shown(bColumns, nSecond),
+                                                    bColumns, order);
 }
 
 bool CVzMDP::MovesStoredSeries(bool bColumns) const

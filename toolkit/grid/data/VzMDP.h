@@ -53,7 +53,8 @@ public:
                        ULONG* pnChanged = nullptr) override;
 
     // ---- Sorting, swapping and moving: in a mapped dimension only the mapping changes ----
-    bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns, IDataProviderEvents* pEvents) override;
+    bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns,
+                        IDataProviderEvents* pEvents) override;
     // False when the stored order names a hidden series.
     bool CopySortOrder(CVzGridDataSortOrder& order, bool bColumns) const override;
     bool ValidateSortOrder(const CVzGridDataSortOrder& order, bool bColumns) const override;

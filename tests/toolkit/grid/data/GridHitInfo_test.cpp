@@ -34,7 +34,8 @@ TEST(GridHitInfo, TypesAndAreaFlagsConvertBothWays)
         int nColumnType, nRowType;
         DWORD dwFlags;
     } rows[] = {
-        {0, 0, 0x200}, {-1, 0, 0x104}, {1, 0, 0x108}, {0, -1, 0x101}, {0, 1, 0x102}, {-1, 1, 0x106}, {1, -1, 0x109},
+        {0, 0, 0x200}, {-1, 0, 0x104}, {1, 0, 0x108},  {0, -1, 0x101},
+        {0, 1, 0x102}, {-1, 1, 0x106}, {1, -1, 0x109},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.dwFlags, GridHitInfo::stat_AreaFlagsFromTypes(row.nColumnType, row.nRowType));

@@ -200,7 +200,8 @@ TEST(GridRangeSet, OperationsMatchCellModelOnRandomSets)
 
         set = a;
         set.XorRectNormalized(rect);
-        EXPECT_EQ(Union(Minus(cellsA, cellsRect), Minus(cellsRect, cellsA)), CellsOf(set, true)) << "xor rect";
+        EXPECT_EQ(Union(Minus(cellsA, cellsRect), Minus(cellsRect, cellsA)), CellsOf(set, true))
+            << "xor rect";
 
         set = a;
         set.XorSet(b);

@@ -59,4 +59,3 @@ template <class T> void MoveInModel(std::vector<T>& items, ULONG nFrom, ULONG nT
     items.erase(items.begin() + nFrom);
     items.insert(items.begin() + (nFrom < nTo ? nTo - 1 : nTo), item);
 }
-

@@ -121,7 +121,8 @@ void RunRandomSequence(CVzGridDataProvider& provider, bool bFillCreatesCells, bo
             const ULONG nTotal = bColumns ? nColumns : model.nRows;
             const ULONG nFirst = pick(nTotal), nCount = pick(2);
             const bool bValid = nFirst + nCount <= nTotal;
-            ASSERT_EQ(bValid, bColumns ? provider.HideColumns(nFirst, nCount) : provider.HideRows(nFirst, nCount));
+            ASSERT_EQ(bValid,
+                      bColumns ? provider.HideColumns(nFirst, nCount) : provider.HideRows(nFirst, nCount));
             if (bValid && bColumns) {
                 model.columns.erase(model.columns.begin() + nFirst, model.columns.begin() + nFirst + nCount);
             } else if (bValid) {

@@ -20,7 +20,10 @@ class CFailingAllocator : public CVzAlloc
 {
 public:
     CFailingAllocator() : CVzAlloc(1, false, nullptr, true, 1) {}
-    STDMETHODIMP_(void*) Alloc(SIZE_T nBytes) override { return Refuse() ? nullptr : CVzAlloc::Alloc(nBytes); }
+    STDMETHODIMP_(void*) Alloc(SIZE_T nBytes) override
+    {
+        return Refuse() ? nullptr : CVzAlloc::Alloc(nBytes);
+    }
     STDMETHODIMP_(void*) Realloc(void* p, SIZE_T nBytes) override
     {
         return Refuse() ? nullptr : CVzAlloc::Realloc(p, nBytes);
@@ -114,7 +117,8 @@ TEST(VzGridDataProviderMemory, MovesLandBeforeTheTarget)
         provider.InsertColumns(0, 1);
         provider.InsertRows(0, 7);
         for (ULONG r = 0; r < 7; r++)
-            static_cast<CTestValueCell*>(provider.LookupCell(0, r, RUNTIME_CLASS(CTestValueCell), false, false))
+            static_cast<CTestValueCell*>(
+                provider.LookupCell(0, r, RUNTIME_CLASS(CTestValueCell), false, false))
                 ->m_nValue = (int)r;
         CVzGridDataSortOrder order;
         order.Add((int)row.nFrom, true);
@@ -140,7 +144,8 @@ TEST(VzGridDataProviderMemory, SortPlacesMissingKeysFirstAndKeepsOuterRows)
     const int keys[] = {100, 5, -1, 3, 9, -1};
     for (ULONG r = 0; r < 6; r++) {
         if (keys[r] >= 0)
-            static_cast<CTestValueCell*>(provider.LookupCell(0, r, RUNTIME_CLASS(CTestValueCell), false, false))
+            static_cast<CTestValueCell*>(
+                provider.LookupCell(0, r, RUNTIME_CLASS(CTestValueCell), false, false))
                 ->m_nValue = keys[r];
         static_cast<CTestValueCell*>(provider.LookupCell(1, r, RUNTIME_CLASS(CTestValueCell), false, false))
             ->m_nValue = (int)r;
@@ -260,8 +265,8 @@ TEST(VzGridDataProviderMemory, WalkCells)
 
     CCollectingCallBack made;
     made.m_nLeft = 2;
-    EXPECT_FALSE(provider.WalkCells(ranges, &made, 77, nullptr, nullptr, nullptr, RUNTIME_CLASS(CTestValueCell),
-                                    false, false));
+    EXPECT_FALSE(provider.WalkCells(ranges, &made, 77, nullptr, nullptr, nullptr,
+                                    RUNTIME_CLASS(CTestValueCell), false, false));
     EXPECT_EQ("0:1,1=0 1:2,1=3 ", made.m_log) << "a class makes the missing cells; false stops";
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 CTestValueCell* Make(CVzGridDataProvider& provider, ULONG nColumn, ULONG nRow, int nValue)
 {
-    auto* pCell = static_cast<CTestValueCell*>(provider.LookupCell(nColumn, nRow, RUNTIME_CLASS(CTestValueCell), false,
-                                                                   false));
+    auto* pCell = static_cast<CTestValueCell*>(
+        provider.LookupCell(nColumn, nRow, RUNTIME_CLASS(CTestValueCell), false, false));
     if (pCell)
         pCell->m_nValue = nValue;
     return pCell;
@@ -85,7 +85,8 @@ TEST(VzGridDataProviderSparse, BlockFillTouchesOnlyExistingCells)
     EXPECT_EQ(5, At(provider, 10, 10)) << "a failed replacement keeps the cell";
     EXPECT_FALSE(provider.FillCellBlock(999999, 0, 2, 1, &value, true, nullptr, false, false));
 
-    ASSERT_TRUE(provider.FillCellBlock(0, 0, 1000000, 1000000, nullptr, false, nullptr, false, false, &nChanged));
+    ASSERT_TRUE(
+        provider.FillCellBlock(0, 0, 1000000, 1000000, nullptr, false, nullptr, false, false, &nChanged));
     EXPECT_EQ(3u, nChanged);
     EXPECT_EQ(0, provider.GetStoredCellCount());
 }
@@ -93,10 +94,12 @@ TEST(VzGridDataProviderSparse, BlockFillTouchesOnlyExistingCells)
 class CCollectingCallBack : public CVzGridDataProvider::IDataProviderForEachCallBack
 {
 public:
-    bool OnCell(LPARAM, CVzGridCell* pCell, ULONG nVisit, ULONG nColumn, ULONG nRow, const GridRangeSet&) override
+    bool OnCell(LPARAM, CVzGridCell* pCell, ULONG nVisit, ULONG nColumn, ULONG nRow,
+                const GridRangeSet&) override
     {
         EXPECT_EQ(m_nVisits++, nVisit);
-        m_cells.insert(std::to_string(nColumn) + "," + std::to_string(nRow) + "=" + std::to_string(ValueOf(pCell)));
+        m_cells.insert(std::to_string(nColumn) + "," + std::to_string(nRow) + "=" +
+                       std::to_string(ValueOf(pCell)));
         return true;
     }
     std::set<std::string> m_cells;

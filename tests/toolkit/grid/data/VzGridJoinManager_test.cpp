@@ -22,15 +22,18 @@ public:
     }
     void NotifyMoved(ULONG oc, ULONG orow, ULONG c, ULONG r, ULONG w, ULONG h, CVzGridDataProvider*) override
     {
-        m_log += "moved " + std::to_string(oc) + "," + std::to_string(orow) + " to " + Block(c, r, w, h) + "; ";
+        m_log +=
+            "moved " + std::to_string(oc) + "," + std::to_string(orow) + " to " + Block(c, r, w, h) + "; ";
     }
     void NotifyResized(ULONG c, ULONG r, ULONG ow, ULONG oh, ULONG w, ULONG h, CVzGridDataProvider*) override
     {
-        m_log += "resized " + Block(c, r, ow, oh) + " to " + std::to_string(w) + "x" + std::to_string(h) + "; ";
+        m_log +=
+            "resized " + Block(c, r, ow, oh) + " to " + std::to_string(w) + "x" + std::to_string(h) + "; ";
     }
     static std::string Block(ULONG c, ULONG r, ULONG w, ULONG h)
     {
-        return std::to_string(c) + "," + std::to_string(r) + " " + std::to_string(w) + "x" + std::to_string(h);
+        return std::to_string(c) + "," + std::to_string(r) + " " + std::to_string(w) + "x" +
+               std::to_string(h);
     }
     std::string m_log;
 };
@@ -57,24 +60,25 @@ TEST(VzGridJoinManager, BlocksFollowStructuralChanges)
         CSize expectedAt1, expectedAt3;
         const char* log;
     } rows[] = {
-        {"insert inside widens", [](CVzGridJoinManager& j) { j.OnColumnsInserted(3, 2, nullptr); }, CSize(6, 2),
-         CSize(1, 1), "resized 1,2 4x2 to 6x2; "},
-        {"insert at start moves", [](CVzGridJoinManager& j) { j.OnColumnsInserted(1, 2, nullptr); }, CSize(1, 1),
-         CSize(4, 2), "moved 1,2 to 3,2 4x2; "},
-        {"insert after leaves", [](CVzGridJoinManager& j) { j.OnColumnsInserted(5, 2, nullptr); }, CSize(4, 2),
-         CSize(1, 1), ""},
+        {"insert inside widens", [](CVzGridJoinManager& j) { j.OnColumnsInserted(3, 2, nullptr); },
+         CSize(6, 2), CSize(1, 1), "resized 1,2 4x2 to 6x2; "},
+        {"insert at start moves", [](CVzGridJoinManager& j) { j.OnColumnsInserted(1, 2, nullptr); },
+         CSize(1, 1), CSize(4, 2), "moved 1,2 to 3,2 4x2; "},
+        {"insert after leaves", [](CVzGridJoinManager& j) { j.OnColumnsInserted(5, 2, nullptr); },
+         CSize(4, 2), CSize(1, 1), ""},
         {"remove before moves", [](CVzGridJoinManager& j) { j.OnColumnsRemoved(0, 1, nullptr); }, CSize(1, 1),
          CSize(1, 1), "moved 1,2 to 0,2 4x2; "},
-        {"remove inside shrinks", [](CVzGridJoinManager& j) { j.OnColumnsRemoved(2, 2, nullptr); }, CSize(2, 2),
-         CSize(1, 1), "resized 1,2 4x2 to 2x2; "},
-        {"remove the start splits off the rest", [](CVzGridJoinManager& j) { j.OnColumnsRemoved(0, 2, nullptr); },
-         CSize(1, 1), CSize(1, 1), "unjoined 1,2 4x2; joined 0,2 3x2; "},
+        {"remove inside shrinks", [](CVzGridJoinManager& j) { j.OnColumnsRemoved(2, 2, nullptr); },
+         CSize(2, 2), CSize(1, 1), "resized 1,2 4x2 to 2x2; "},
+        {"remove the start splits off the rest",
+         [](CVzGridJoinManager& j) { j.OnColumnsRemoved(0, 2, nullptr); }, CSize(1, 1), CSize(1, 1),
+         "unjoined 1,2 4x2; joined 0,2 3x2; "},
         {"remove all of it", [](CVzGridJoinManager& j) { j.OnColumnsRemoved(1, 4, nullptr); }, CSize(1, 1),
          CSize(1, 1), "unjoined 1,2 4x2; "},
-        {"rows inserted above move", [](CVzGridJoinManager& j) { j.OnRowsInserted(0, 1, nullptr); }, CSize(1, 1),
-         CSize(1, 1), "moved 1,2 to 1,3 4x2; "},
-        {"row removed inside shrinks", [](CVzGridJoinManager& j) { j.OnRowsRemoved(3, 1, nullptr); }, CSize(4, 1),
-         CSize(1, 1), "resized 1,2 4x2 to 4x1; "},
+        {"rows inserted above move", [](CVzGridJoinManager& j) { j.OnRowsInserted(0, 1, nullptr); },
+         CSize(1, 1), CSize(1, 1), "moved 1,2 to 1,3 4x2; "},
+        {"row removed inside shrinks", [](CVzGridJoinManager& j) { j.OnRowsRemoved(3, 1, nullptr); },
+         CSize(4, 1), CSize(1, 1), "resized 1,2 4x2 to 4x1; "},
     };
     for (const Row& row : rows) {
         CRecordingJoinManager joins;

@@ -86,7 +86,8 @@ TEST(VzMDP, DefaultsAndSortOrdersGoThroughTheMapping)
     CTestValueCell fallback(40);
     ASSERT_TRUE(provider.SetColumnDefaultCell(1, &fallback));
     EXPECT_EQ(40, ValueOf(provider.GetColumnDefaultCell(1)));
-    EXPECT_EQ(40, ValueOf(provider.CVzGridDataProviderMemory::GetColumnDefaultCell(3))) << "bound to data column 3";
+    EXPECT_EQ(40, ValueOf(provider.CVzGridDataProviderMemory::GetColumnDefaultCell(3)))
+        << "bound to data column 3";
     EXPECT_EQ(nullptr, provider.GetColumnDefaultCell(0));
     EXPECT_FALSE(provider.SetColumnDefaultCell(2, &fallback)) << "no such view column";
 
