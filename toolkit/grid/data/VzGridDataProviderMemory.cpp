@@ -3,7 +3,7 @@
 //   column storage
 //   shape: inserting and removing columns and rows
 //   cells: lookup and block fill
-//   sorting, swapping and moving series
+//   sort keys, swapping and moving stored series
 #include "VzGridDataProviderMemory.h"
 
 #include "VzGridCell.h"
@@ -315,7 +315,7 @@ bool CVzGridDataProviderMemory::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG n
     return bDone;
 }
 
-// ---- Sorting, swapping and moving ----
+// ---- Sort keys, swapping and moving ----
 
 const CVzGridCell* CVzGridDataProviderMemory::KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const
 {

@@ -1,7 +1,7 @@
 // CVzGridDataProviderSortable: what the dense and the sparse provider share: the cell and text
 // allocators, text buffers, the outer-cell reservation, and sorting whole columns or rows by their
-// sort orders with a quick sort that reports every swap. A provider below gives its key cells and
-// its swap.
+// sort orders with a quick sort that reports every swap; swapping and moving whole series. A
+// provider below gives its key cells and its storage's part of swaps and moves.
 #pragma once
 
 #include "VzGDPF.h"
