@@ -21,7 +21,16 @@ CVzGridDataProviderBL::~CVzGridDataProviderBL()
 bool CVzGridDataProviderBL::BindDefault(DefaultCellMap& map, ULONG nIndex, const CVzGridCell* pCell)
 {
     return BindDefaultCell(
-        FindDefault(map, nIndex), pCell, [&](CVzGridCell* pCopy) { map.SetAt(nIndex, pCopy); },
+        FindDefault(map, nIndex), pCell,
+        [&](CVzGridCell* pCopy) {
+            try {
+                map.SetAt(nIndex, pCopy);
+            } catch (CException* e) {
+                e->Delete();
+                return false;
+            }
+            return true;
+        },
         [&] { map.RemoveKey(nIndex); });
 }
 

@@ -87,7 +87,7 @@ protected:
     IMalloc* GetTextAllocator() const { return m_pTextAllocator; }
     // The rule of binding a default-value cell where pStored is bound now: the same object changes
     // nothing; null removes (false when there is nothing); another cell is copied first, so that a
-    // failed copy keeps the old default, which then goes.
+    // failed copy keeps the old default, which then goes. storeCopy answers whether it could store.
     template <class StoreCopy, class RemoveStored>
     bool BindDefaultCell(CVzGridCell* pStored, const CVzGridCell* pCell, StoreCopy storeCopy,
                          RemoveStored removeStored);
@@ -123,8 +123,10 @@ bool CVzGridDataProviderSortable::BindDefaultCell(CVzGridCell* pStored, const CV
         removeStored();
         DestroyCell(pStored);
     }
-    if (pCopy)
-        storeCopy(pCopy);
+    if (pCopy && !storeCopy(pCopy)) {
+        DestroyCell(pCopy);
+        return false;
+    }
     return true;
 }
 

@@ -53,7 +53,24 @@ CVzGridCell* CVzGridDataProviderSparse::Find(DWORD nColumnKey, DWORD nRowKey) co
 void CVzGridDataProviderSparse::Store(CVzGridCell* pCell, __int64 nKey)
 {
     m_mapPositions.SetAt(nKey, pCell);
-    m_mapCells.SetAt(pCell, nKey);
+    try {
+        m_mapCells.SetAt(pCell, nKey);
+    } catch (...) {
+        // Both maps hold a cell or neither does.
+        m_mapPositions.RemoveKey(nKey);
+        throw;
+    }
+}
+
+bool CVzGridDataProviderSparse::TryStore(CVzGridCell* pCell, __int64 nKey)
+{
+    try {
+        Store(pCell, nKey);
+    } catch (CException* e) {
+        e->Delete();
+        return false;
+    }
+    return true;
 }
 
 void CVzGridDataProviderSparse::Remove(CVzGridCell* pCell, __int64 nKey)
@@ -69,7 +86,8 @@ bool CVzGridDataProviderSparse::BindDefault(DWORD nColumnKey, DWORD nRowKey, con
     const __int64 nKey = VzMakeKey64(nColumnKey, nRowKey);
     CVzGridCell* pStored = Find(nColumnKey, nRowKey);
     return BindDefaultCell(
-        pStored, pCell, [&](CVzGridCell* pCopy) { Store(pCopy, nKey); }, [&] { Remove(pStored, nKey); });
+        pStored, pCell, [&](CVzGridCell* pCopy) { return TryStore(pCopy, nKey); },
+        [&] { Remove(pStored, nKey); });
 }
 
 bool CVzGridDataProviderSparse::SetRowDefaultCell(ULONG nRow, const CVzGridCell* pCell)
@@ -190,8 +208,12 @@ CVzGridCell* CVzGridDataProviderSparse::LookupCell(ULONG nColumn, ULONG nRow, CR
     if (!pClass)
         pDefault = bColumnDefault ? GetColumnDefaultCell(nColumn) : GetRowDefaultCell(nRow);
     CVzGridCell* pCell = MakeCell(pClass, pDefault, GetCellAllocator());
-    if (pCell)
-        Store(pCell, VzMakeKey64(nColumn + 1, nRow + 1));
+    if (!pCell)
+        return nullptr;
+    if (!TryStore(pCell, VzMakeKey64(nColumn + 1, nRow + 1))) {
+        DestroyCell(pCell);
+        return nullptr;
+    }
     return pCell;
 }
 
@@ -229,8 +251,11 @@ bool CVzGridDataProviderSparse::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG n
                 }
                 Remove(entry.first, entry.second);
                 DestroyCell(entry.first);
-                if (pCopy)
-                    Store(pCopy, entry.second);
+                if (pCopy && !TryStore(pCopy, entry.second)) {
+                    DestroyCell(pCopy);
+                    bDone = false;
+                    break;
+                }
             } else {
                 entry.first->Assign(*pCell);
                 entry.first->SetDataProvider(this);

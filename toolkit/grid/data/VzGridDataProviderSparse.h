@@ -60,6 +60,8 @@ protected:
 private:
     CVzGridCell* Find(DWORD nColumnKey, DWORD nRowKey) const;
     void Store(CVzGridCell* pCell, __int64 nKey);
+    // Store that answers false instead of raising when the maps cannot grow.
+    bool TryStore(CVzGridCell* pCell, __int64 nKey);
     void Remove(CVzGridCell* pCell, __int64 nKey);
     bool InsertSeries(bool bColumns, ULONG nPosition, ULONG nCount);
     bool RemoveSeries(bool bColumns, ULONG nFirst, ULONG nCount);

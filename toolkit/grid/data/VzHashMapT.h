@@ -12,6 +12,7 @@
 #include "AfxSize.h"
 
 #include <cstdint>
+#include <new>
 #include <type_traits>
 
 // The bucket count of a new table, and the average chain length that makes the table grow.
@@ -44,6 +45,16 @@ inline UINT VzHashKey(__int64 nKey)
 template <class T> UINT VzHashKey(T* pKey)
 {
     return VzHashKey((__int64)(uintptr_t)pKey >> 4);
+}
+
+// A zeroed array for the map's own use; running out of memory raises the framework's memory
+// exception, as every allocation the providers make does.
+template <class T> T* VzHashMapAllocate(size_t nCount)
+{
+    T* pItems = new (std::nothrow) T[nCount]();
+    if (!pItems)
+        AfxThrowMemoryException();
+    return pItems;
 }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CVzHashMapT : public CObject
@@ -144,7 +155,7 @@ CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::NewNode()
 {
     if (!m_pFreeList) {
         // A block is its link followed by the nodes; nodes are constructed one by one as used.
-        BYTE* pBytes = new BYTE[sizeof(Block) + alignof(Node) + m_nBlockSize * sizeof(Node)];
+        BYTE* pBytes = VzHashMapAllocate<BYTE>(sizeof(Block) + alignof(Node) + m_nBlockSize * sizeof(Node));
         Block* pBlock = reinterpret_cast<Block*>(pBytes);
         pBlock->pNext = m_pBlocks;
         m_pBlocks = pBlock;
@@ -167,7 +178,7 @@ CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::AddNode(ARG_KEY key)
 {
     if (!m_ppHashTable) {
         m_nHashTableSize = kHashMapInitialBuckets;
-        m_ppHashTable = new Node*[m_nHashTableSize]();
+        m_ppHashTable = VzHashMapAllocate<Node*>(m_nHashTableSize);
     } else if ((ULONGLONG)m_nCount >= (ULONGLONG)m_nHashTableSize * kHashMapMaxLoad) {
         Rehash(m_nHashTableSize * 2 + 1);
     }
@@ -187,7 +198,7 @@ CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::AddNode(ARG_KEY key)
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 void CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Rehash(UINT nBuckets)
 {
-    Node** ppTable = new Node*[nBuckets]();
+    Node** ppTable = VzHashMapAllocate<Node*>(nBuckets);
     for (UINT i = 0; i < m_nHashTableSize; i++) {
         for (Node* pNode = m_ppHashTable[i]; pNode;) {
             Node* pNext = pNode->pNext;
