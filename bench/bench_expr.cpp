@@ -1,5 +1,7 @@
-// Evaluation speed of a typical device-database get expression: parsed once, evaluated many times
-// against a value list whose variables the memory map rewrites between evaluations.
+// Evaluation speed of typical device-database expressions: each parsed once and evaluated many times
+// against a value list whose variables the memory map rewrites between evaluations. Printed in
+// nanoseconds per evaluation for a get expression, a set expression and a long arithmetic one.
+// bench/native/ holds the same measurement as a native build beside other evaluators.
 #include "expr/Expression.h"
 #include "expr/FunctionList.h"
 #include "expr/ValueList.h"
@@ -11,12 +13,25 @@ namespace {
 
 constexpr int kWarmUpEvaluations = 100000;
 constexpr int kTimedEvaluations = 5000000;
-constexpr const char* kGetExpression = "if(equal(CO2_Raw, noVal), noVal, "
-                                       "max(0, (CO2_Raw * 256 + CO2_RawLo) * Gain / 32768 + Offset * 0.1))";
 
-} // namespace
+struct Case
+{
+    const char* name;
+    const char* text;
+};
 
-int main()
+// The get and set forms the sample database uses most, and arithmetic without calls.
+constexpr Case kCases[] = {
+    {"get", "if(equal(CO2_Raw, noVal), noVal, "
+            "max(0, (CO2_Raw * 256 + CO2_RawLo) * Gain / 32768 + Offset * 0.1))"},
+    {"set", "Out1Low = CO2_Raw * Gain; Out1High = CO2_RawLo * Gain; Out1Spec = if(equal(CO2_Raw, noVal), "
+            "32767, CO2_Raw)"},
+    {"arithmetic", "((CO2_Raw + CO2_RawLo) * (Gain - Offset) / (CO2_Raw + 1) - CO2_Raw * CO2_RawLo + "
+                   "Gain * Offset - (Offset - CO2_Raw) * 0.5 + CO2_RawLo / 4) * 2 - 3 * 4 + "
+                   "(CO2_Raw - CO2_RawLo) * (Gain + Offset)"},
+};
+
+double Measure(const Case& benchCase)
 {
     Expr::ValueList values;
     values.AddDefaultValues();
@@ -29,7 +44,7 @@ int main()
     Expr::Expression expression;
     expression.SetValueList(&values);
     expression.SetFunctionList(&functions);
-    expression.Parse(kGetExpression);
+    expression.Parse(benchCase.text);
     double* raw = values.GetAddress("CO2_Raw");
     double* rawLow = values.GetAddress("CO2_RawLo");
 
@@ -45,11 +60,19 @@ int main()
     const auto start = std::chrono::steady_clock::now();
     evaluate(kTimedEvaluations);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double nanoseconds = elapsed.count() * 1e9 / kTimedEvaluations;
+    std::printf("%-10s %7.1f ns per evaluation  (checksum %.6g)\n", benchCase.name, nanoseconds, checksum);
+    return nanoseconds;
+}
 
-    std::printf("expression: %s\n", kGetExpression);
-    std::printf("evaluations: %d in %.3f s\n", kTimedEvaluations, elapsed.count());
-    std::printf("evaluations per second: %.0f\n", kTimedEvaluations / elapsed.count());
-    std::printf("nanoseconds per evaluation: %.1f\n", elapsed.count() * 1e9 / kTimedEvaluations);
-    std::printf("checksum: %.6g\n", checksum);
+} // namespace
+
+int main()
+{
+    std::printf("%d evaluations each\n", kTimedEvaluations);
+    for (const Case& benchCase : kCases)
+        Measure(benchCase);
+    for (const Case& benchCase : kCases)
+        std::printf("%-10s %s\n", benchCase.name, benchCase.text);
     return 0;
 }

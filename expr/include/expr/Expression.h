@@ -59,6 +59,19 @@ protected:
     virtual bool DoTestAbort();
 
 private:
+    friend class Node;
+
+    // What nodes TestAbort(false) calls would do, at once: a sub-tree that neither writes nor fails
+    // is counted on entry.
+    void CountEvaluations(std::int32_t nodes)
+    {
+        if (m_abortCountdown >= nodes) {
+            m_abortCountdown -= nodes;
+            return;
+        }
+        CountEvaluationsPastZero(nodes);
+    }
+    void CountEvaluationsPastZero(std::int32_t nodes);
     void TestAbortNow(bool force);
 
     ValueList* m_valueList = nullptr;

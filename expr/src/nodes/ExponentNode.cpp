@@ -7,12 +7,30 @@
 
 namespace Expr {
 
+namespace {
+
+double Power(double base, double exponent)
+{
+    return std::pow(base, exponent);
+}
+
+} // namespace
+
+void ExponentNode::OnOperandsParsed(Node& left, Node& right)
+{
+    double base;
+    double exponent;
+    double power;
+    if (ConstantOperands(left, right, base, exponent) && MathCall::Binary(Power, base, exponent, power))
+        SetFolded(power, left, right);
+}
+
 double ExponentNode::DoEvaluate()
 {
     const double base = Left().Evaluate();
     const double exponent = Right().Evaluate();
     double power;
-    if (!MathCall::Binary([](double x, double y) { return std::pow(x, y); }, base, exponent, power))
+    if (!MathCall::Binary(Power, base, exponent, power))
         throw MathException("^");
     return power;
 }

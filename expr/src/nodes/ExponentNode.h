@@ -11,6 +11,9 @@ public:
     using BinaryNode::BinaryNode;
 
 protected:
+    // Constant operands are folded when the operation succeeds on them; otherwise it fails at every
+    // evaluation, as written.
+    void OnOperandsParsed(Node& left, Node& right) override;
     double DoEvaluate() override;
 };
 
