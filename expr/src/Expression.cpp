@@ -28,17 +28,6 @@ bool Expression::DoTestAbort()
     return false;
 }
 
-void Expression::CountEvaluationsPastZero(std::int32_t nodes)
-{
-    // The countdown reaches zero within these nodes: the node after that consults DoTestAbort.
-    while (nodes > m_abortCountdown) {
-        nodes -= m_abortCountdown + 1;
-        m_abortCountdown = 0;
-        TestAbortNow(false);
-    }
-    m_abortCountdown -= nodes;
-}
-
 // The countdown is never reset by Parse or Evaluate: it spans every evaluation of this expression.
 void Expression::TestAbortNow(bool force)
 {

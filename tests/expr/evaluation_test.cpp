@@ -163,6 +163,13 @@ TEST(ExpressionEvaluation, SeesTheOwnersChangesWithoutParsingAgain)
     EXPECT_EQ(bench.expression.Evaluate(), 42);
     bench.Value("x") = -1;
     EXPECT_EQ(bench.expression.Evaluate(), -8);
+
+    // Only numbers written in the text are folded: a constant of the list is read each time.
+    bench.expression.Parse("PI * 2 + 3 * 4");
+    bench.Value("PI") = 3;
+    EXPECT_EQ(bench.expression.Evaluate(), 18);
+    bench.Value("PI") = 0.5;
+    EXPECT_EQ(bench.expression.Evaluate(), 13);
 }
 
 TEST(ExpressionEvaluation, ParsingCreatesUnknownNamesAsZeroVariables)

@@ -61,17 +61,17 @@ protected:
 private:
     friend class Node;
 
-    // What nodes TestAbort(false) calls would do, at once: a sub-tree that neither writes nor fails
-    // is counted on entry.
-    void CountEvaluations(std::int32_t nodes)
+    // What nodes TestAbort(false) calls would do, done at once when none of them would consult
+    // DoTestAbort; false, counting nothing, when one would.
+    bool CountAtOnce(std::int32_t nodes)
     {
-        if (m_abortCountdown >= nodes) {
-            m_abortCountdown -= nodes;
-            return;
-        }
-        CountEvaluationsPastZero(nodes);
+        if (m_abortCountdown < nodes)
+            return false;
+        m_abortCountdown -= nodes;
+        return true;
     }
-    void CountEvaluationsPastZero(std::int32_t nodes);
+    // Takes back nodes counted at once that were not reached.
+    void Uncount(std::int32_t nodes) { m_abortCountdown += nodes; }
     void TestAbortNow(bool force);
 
     ValueList* m_valueList = nullptr;

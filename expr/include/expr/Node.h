@@ -4,7 +4,9 @@
 
 #include "expr/Expression.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Expr {
 
@@ -19,14 +21,21 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    // The abort test, then this node's value. Every child is evaluated through here. A sub-tree that
-    // can neither fail nor write is counted for the abort test on entry, all its nodes at once, and
-    // evaluated without a virtual call per node: nothing in it could tell the difference.
+    // The abort test, then this node's value. Every child is evaluated through here.
+    //
+    // A sub-tree of numbers, variables and arithmetic writes nothing, so when the abort countdown
+    // will not run out inside it, nothing could tell apart counting all its nodes on entry and
+    // counting each as it is reached: it is then counted at once and run as a flat program, without
+    // a virtual call per node. Otherwise, and for every other node, the node counts itself and
+    // evaluates its children one by one.
     double Evaluate()
     {
-        if (m_countedNodes > 0) {
-            m_expression->CountEvaluations(m_countedNodes);
-            return EvaluateCounted();
+        if (m_countedNodes > 0 && m_expression->CountAtOnce(m_countedNodes)) {
+            if (m_operation == Operation::kConstant)
+                return m_constant;
+            if (m_operation == Operation::kVariable)
+                return *m_variable;
+            return RunProgram();
         }
         m_expression->TestAbort(false);
         return DoEvaluate();
@@ -37,16 +46,18 @@ public:
     virtual void Parse(Parser& parser, int first, int last, int selector) = 0;
 
 protected:
-    // The node kinds evaluated without a virtual call.
+    // The node kinds a program can hold.
     enum class Operation : std::uint8_t
     {
         kGeneral,
         kConstant,
         kVariable,
+        kNegate,
         kAdd,
         kSubtract,
         kMultiply,
-        kNegate,
+        kDivide,
+        kPower,
     };
 
     virtual double DoEvaluate() = 0;
@@ -56,47 +67,60 @@ protected:
     void SetConstant(double value, std::int32_t nodes);
     // A value-list item, read at every evaluation.
     void SetVariable(const double* address);
-    // An arithmetic operation (add, subtract, multiply; negate without second) over parsed operands:
-    // evaluated without virtual calls when the operands are, folded when they are constants.
+    // An operation (negate without second) over operands already parsed: part of a program when its
+    // operands are. Constant operands are folded, unless the operation fails on them.
     void SetOperation(Operation operation, Node& first, Node* second);
-    // Both operands' values when both are constants.
-    static bool ConstantOperands(const Node& first, const Node& second, double& firstValue,
-                                 double& secondValue);
-    // Folds this node, whose operands are both constants, to value.
-    void SetFolded(double value, const Node& first, const Node& second);
 
 private:
-    double EvaluateCounted() const
+    // Push a number or a variable, or combine the top of the stack with a number, a variable or the
+    // value below the top. Each binary operation has its three codes in that order.
+    enum class StepCode : std::uint8_t
     {
-        switch (m_operation) {
-        case Operation::kConstant:
-            return m_constant;
-        case Operation::kVariable:
-            return *m_variable;
-        case Operation::kAdd: {
-            const double left = m_first->EvaluateCounted();
-            return left + m_second->EvaluateCounted();
-        }
-        case Operation::kSubtract: {
-            const double left = m_first->EvaluateCounted();
-            return left - m_second->EvaluateCounted();
-        }
-        case Operation::kMultiply: {
-            const double left = m_first->EvaluateCounted();
-            return left * m_second->EvaluateCounted();
-        }
-        case Operation::kNegate:
-            return -m_first->EvaluateCounted();
-        case Operation::kGeneral:
-            break;
-        }
-        return 0.0;
-    }
+        kPushConstant,
+        kPushVariable,
+        kNegate,
+        kAddConstant,
+        kAddVariable,
+        kAddTop,
+        kSubtractConstant,
+        kSubtractVariable,
+        kSubtractTop,
+        kMultiplyConstant,
+        kMultiplyVariable,
+        kMultiplyTop,
+        kDivideConstant,
+        kDivideVariable,
+        kDivideTop,
+        kPowerConstant,
+        kPowerVariable,
+        kPowerTop,
+    };
+    struct Step
+    {
+        StepCode code;
+        // For a step that can fail: the nodes counted, in the tree's own order, when it fails.
+        std::int32_t countedAtFailure;
+        union {
+            double constant;
+            const double* variable;
+        };
+    };
+    class ProgramBuilder;
+
+    // An operation on constants (second unused for negate); false when it fails on them, so the
+    // failure stays where the text put it: at evaluation.
+    static bool Fold(Operation operation, double first, double second, double& result);
+    // Built on the first run, so only the roots of such sub-trees hold a program.
+    double RunProgram();
+    // The division and power steps, which fail as the "/" and "^" nodes do.
+    void Divide(double& dividend, double divisor, const Step& step);
+    void Power(double& base, double exponent, const Step& step);
+    // Gives back what the program counted beyond the failing step, then raises its exception.
+    [[noreturn]] void FailStep(const Step& step);
 
     Expression* m_expression;
     Operation m_operation = Operation::kGeneral;
-    // The nodes one evaluation of this sub-tree counts for the abort test; 0 for a general node,
-    // which counts itself and leaves its children to count theirs.
+    // The nodes this sub-tree counts at once; 0 for a node that never runs as a program.
     std::int32_t m_countedNodes = 0;
     union {
         double m_constant;
@@ -104,6 +128,8 @@ private:
     };
     const Node* m_first = nullptr;
     const Node* m_second = nullptr;
+    std::vector<Step> m_program;
+    std::vector<double> m_stack;
 };
 
 } // namespace Expr

@@ -4,14 +4,6 @@
 
 namespace Expr {
 
-void DivideNode::OnOperandsParsed(Node& left, Node& right)
-{
-    double dividend;
-    double divisor;
-    if (ConstantOperands(left, right, dividend, divisor) && divisor != 0.0)
-        SetFolded(dividend / divisor, left, right);
-}
-
 double DivideNode::DoEvaluate()
 {
     const double right = Right().Evaluate();

@@ -12,9 +12,7 @@ public:
     using BinaryNode::BinaryNode;
 
 protected:
-    // Constant operands are folded when the operation succeeds on them; otherwise it fails at every
-    // evaluation, as written.
-    void OnOperandsParsed(Node& left, Node& right) override;
+    void OnOperandsParsed(Node& left, Node& right) override { SetOperation(Operation::kDivide, left, &right); }
     double DoEvaluate() override;
 };
 

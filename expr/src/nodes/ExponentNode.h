@@ -11,9 +11,7 @@ public:
     using BinaryNode::BinaryNode;
 
 protected:
-    // Constant operands are folded when the operation succeeds on them; otherwise it fails at every
-    // evaluation, as written.
-    void OnOperandsParsed(Node& left, Node& right) override;
+    void OnOperandsParsed(Node& left, Node& right) override { SetOperation(Operation::kPower, left, &right); }
     double DoEvaluate() override;
 };
 
