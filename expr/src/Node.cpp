@@ -8,6 +8,41 @@
 
 namespace Expr {
 
+// Push a number or a variable; combine the top of the stack with a number, a variable or the value
+// below it (each binary operation has its three codes in that order); the steps of division,
+// assignment, statements, "if" and the functions.
+enum class Node::StepCode : std::uint8_t
+{
+    kPushConstant,
+    kPushVariable,
+    kNegate,
+    kAddConstant,
+    kAddVariable,
+    kAddTop,
+    kSubtractConstant,
+    kSubtractVariable,
+    kSubtractTop,
+    kMultiplyConstant,
+    kMultiplyVariable,
+    kMultiplyTop,
+    kPowerConstant,
+    kPowerVariable,
+    kPowerTop,
+    // A divisor on the top fails when it is zero, before the dividend runs; the dividend then
+    // comes on top of it.
+    kCheckDivisor,
+    kDivideBelow,
+    // By a constant other than zero, which cannot fail.
+    kDivideConstant,
+    kStore,
+    kPop,
+    kJumpIfZero,
+    kJump,
+    kCompare,
+    kExtremum,
+    kEnd,
+};
+
 // ---- Construction ----
 
 Node::Node(Expression* expression) : m_expression(expression), m_constant(0.0)
@@ -24,36 +59,47 @@ void Node::SetConstant(double value, std::int32_t nodes)
 {
     m_operation = Operation::kConstant;
     m_constant = value;
-    m_countedNodes = nodes;
+    m_mostNodes = nodes;
 }
 
 void Node::SetVariable(const double* address)
 {
     m_operation = Operation::kVariable;
     m_variable = address;
-    m_countedNodes = 1;
+    m_mostNodes = 1;
 }
 
-void Node::SetOperation(Operation operation, Node& first, Node* second)
+void Node::SetOperation(Operation operation, std::vector<Node*> operands, double* target, Predicate predicate)
 {
-    if (first.m_countedNodes == 0 || (second != nullptr && second->m_countedNodes == 0))
-        return;
-    const std::int32_t nodes = 1 + first.m_countedNodes + (second != nullptr ? second->m_countedNodes : 0);
+    std::int32_t nodes = 1;
+    for (const Node* operand : operands) {
+        if (operand->m_mostNodes == 0)
+            return;
+        nodes += operand->m_mostNodes;
+    }
+    // Only one branch of an "if" runs.
+    if (operation == Operation::kIf)
+        nodes -= std::min(operands[1]->m_mostNodes, operands[2]->m_mostNodes);
     double folded;
-    if (first.m_operation == Operation::kConstant &&
-        (second == nullptr || second->m_operation == Operation::kConstant) &&
-        Fold(operation, first.m_constant, second != nullptr ? second->m_constant : 0.0, folded)) {
+    if (Fold(operation, operands, folded)) {
         SetConstant(folded, nodes);
         return;
     }
     m_operation = operation;
-    m_first = &first;
-    m_second = second;
-    m_countedNodes = nodes;
+    m_mostNodes = nodes;
+    m_target = target;
+    m_predicate = predicate;
+    m_operands.assign(operands.begin(), operands.end());
 }
 
-bool Node::Fold(Operation operation, double first, double second, double& result)
+bool Node::Fold(Operation operation, const std::vector<Node*>& operands, double& result)
 {
+    for (const Node* operand : operands) {
+        if (operand->m_operation != Operation::kConstant)
+            return false;
+    }
+    const double first = operands[0]->m_constant;
+    const double second = operands.size() > 1 ? operands[1]->m_constant : 0.0;
     switch (operation) {
     case Operation::kNegate:
         result = -first;
@@ -79,187 +125,301 @@ bool Node::Fold(Operation operation, double first, double second, double& result
 
 // ---- Programs ----
 
-// Lays a sub-tree out as steps in evaluation order, left operand before right, a number or a
-// variable as the right operand taken straight into its operation's step.
+// Lays a sub-tree out as steps in the order the nodes evaluate, each step carrying the nodes
+// reached since the step before, so a failing step knows how many the tree's own order counted.
 class Node::ProgramBuilder
 {
 public:
     std::vector<Step> steps;
     std::size_t maxDepth = 0;
 
-    // before: the nodes the tree's own order counts ahead of this one, for the failing steps.
-    void Append(const Node& node, std::int32_t before)
+    void Append(const Node& node)
     {
         switch (node.m_operation) {
         case Operation::kConstant:
+            Reach(node.m_mostNodes);
             Push(StepCode::kPushConstant).constant = node.m_constant;
             return;
         case Operation::kVariable:
+            Reach(1);
             Push(StepCode::kPushVariable).variable = node.m_variable;
             return;
         case Operation::kNegate:
-            Append(*node.m_first, before + 1);
-            Add(StepCode::kNegate);
+            Reach(1);
+            Append(*node.m_operands[0]);
+            Emit(StepCode::kNegate);
             return;
-        default:
-            AppendBinary(node, before);
+        case Operation::kAdd:
+            return AppendArithmetic(node, StepCode::kAddConstant);
+        case Operation::kSubtract:
+            return AppendArithmetic(node, StepCode::kSubtractConstant);
+        case Operation::kMultiply:
+            return AppendArithmetic(node, StepCode::kMultiplyConstant);
+        case Operation::kPower:
+            return AppendArithmetic(node, StepCode::kPowerConstant);
+        case Operation::kDivide:
+            return AppendDivide(node);
+        case Operation::kAssign:
+            Reach(1);
+            Append(*node.m_operands[0]);
+            Emit(StepCode::kStore).target = node.m_target;
+            return;
+        case Operation::kStatements:
+            return AppendStatements(node);
+        case Operation::kIf:
+            return AppendIf(node);
+        case Operation::kCompare:
+        case Operation::kExtremum:
+            return AppendFunction(node);
+        case Operation::kGeneral:
             return;
         }
     }
+
+    void End() { Emit(StepCode::kEnd); }
 
 private:
-    void AppendBinary(const Node& node, std::int32_t before)
+    // Left operand, then the right one: a number or a variable goes straight into the step.
+    void AppendArithmetic(const Node& node, StepCode withConstant)
     {
-        const Node& first = *node.m_first;
-        const Node& second = *node.m_second;
-        // A division evaluates its divisor first and fails before the dividend; a power fails
-        // after both.
-        const bool divide = node.m_operation == Operation::kDivide;
-        const std::int32_t firstBefore = before + 1 + (divide ? second.m_countedNodes : 0);
-        const std::int32_t secondBefore = before + 1 + (divide ? 0 : first.m_countedNodes);
-        const std::int32_t countedAtFailure =
-            divide ? before + 1 + second.m_countedNodes : before + node.m_countedNodes;
-        Append(first, firstBefore);
-        const auto code = [&](int operand) {
-            return static_cast<StepCode>(static_cast<int>(FirstCode(node.m_operation)) + operand);
+        Reach(1);
+        Append(*node.m_operands[0]);
+        const Node& right = *node.m_operands[1];
+        const auto code = [withConstant](int operand) {
+            return static_cast<StepCode>(static_cast<int>(withConstant) + operand);
         };
-        if (second.m_operation == Operation::kConstant) {
-            Add(code(0), countedAtFailure).constant = second.m_constant;
-        } else if (second.m_operation == Operation::kVariable) {
-            Add(code(1), countedAtFailure).variable = second.m_variable;
+        if (right.m_operation == Operation::kConstant) {
+            Reach(right.m_mostNodes);
+            Emit(code(0)).constant = right.m_constant;
+        } else if (right.m_operation == Operation::kVariable) {
+            Reach(1);
+            Emit(code(1)).variable = right.m_variable;
         } else {
-            Append(second, secondBefore);
-            Add(code(2), countedAtFailure);
-            --m_depth;
+            Append(right);
+            Pop(code(2));
         }
     }
 
-    static StepCode FirstCode(Operation operation)
+    // The divisor runs first and a zero one fails before the dividend runs.
+    void AppendDivide(const Node& node)
     {
-        switch (operation) {
-        case Operation::kAdd:
-            return StepCode::kAddConstant;
-        case Operation::kSubtract:
-            return StepCode::kSubtractConstant;
-        case Operation::kMultiply:
-            return StepCode::kMultiplyConstant;
-        case Operation::kDivide:
-            return StepCode::kDivideConstant;
-        default:
-            return StepCode::kPowerConstant;
+        Reach(1);
+        const Node& divisor = *node.m_operands[1];
+        if (divisor.m_operation == Operation::kConstant && divisor.m_constant != 0.0) {
+            Reach(divisor.m_mostNodes);
+            Append(*node.m_operands[0]);
+            Emit(StepCode::kDivideConstant).constant = divisor.m_constant;
+            return;
         }
+        Append(divisor);
+        Emit(StepCode::kCheckDivisor);
+        Append(*node.m_operands[0]);
+        Pop(StepCode::kDivideBelow);
+    }
+
+    void AppendStatements(const Node& node)
+    {
+        Reach(1);
+        for (std::size_t i = 0; i < node.m_operands.size(); ++i) {
+            if (i > 0)
+                Pop(StepCode::kPop);
+            Append(*node.m_operands[i]);
+        }
+    }
+
+    // The condition, then one branch: the other is jumped over.
+    void AppendIf(const Node& node)
+    {
+        Reach(1);
+        Append(*node.m_operands[0]);
+        const std::size_t toElse = Pop(StepCode::kJumpIfZero);
+        const std::size_t depth = m_depth;
+        Append(*node.m_operands[1]);
+        const std::size_t toEnd = Index(Emit(StepCode::kJump));
+        steps[toElse].jump = steps.size();
+        m_depth = depth;
+        Append(*node.m_operands[2]);
+        steps[toEnd].jump = steps.size();
+    }
+
+    // Every argument in order; each after the first is combined with the value below it.
+    void AppendFunction(const Node& node)
+    {
+        Reach(1);
+        const StepCode code = node.m_operation == Operation::kCompare ? StepCode::kCompare : StepCode::kExtremum;
+        for (std::size_t i = 0; i < node.m_operands.size(); ++i) {
+            Append(*node.m_operands[i]);
+            if (i > 0)
+                steps[Pop(code)].predicate = node.m_predicate;
+        }
+    }
+
+    void Reach(std::int32_t nodes) { m_reached += nodes; }
+
+    Step& Emit(StepCode code)
+    {
+        steps.push_back(Step{code, m_reached, {0.0}});
+        m_reached = 0;
+        return steps.back();
     }
 
     Step& Push(StepCode code)
     {
         maxDepth = std::max(maxDepth, ++m_depth);
-        return Add(code);
+        return Emit(code);
     }
 
-    Step& Add(StepCode code, std::int32_t countedAtFailure = 0)
+    // A step that takes the top off the stack; its index.
+    std::size_t Pop(StepCode code)
     {
-        steps.push_back(Step{code, countedAtFailure, {0.0}});
-        return steps.back();
+        --m_depth;
+        return Index(Emit(code));
     }
 
+    std::size_t Index(const Step& step) const { return static_cast<std::size_t>(&step - steps.data()); }
+
+    std::int32_t m_reached = 0;
     std::size_t m_depth = 0;
 };
 
 double Node::RunProgram()
 {
+    // Each step jumps straight to the next one's code (GCC's labels as values): a dispatch of its
+    // own after every kind of step predicts far better than one shared switch.
+    static const void* const kCode[] = {
+        &&pushConstant, &&pushVariable, &&negate,          &&addConstant,      &&addVariable,
+        &&addTop,       &&subtractConstant, &&subtractVariable, &&subtractTop,  &&multiplyConstant,
+        &&multiplyVariable, &&multiplyTop, &&powerConstant, &&powerVariable,    &&powerTop,
+        &&checkDivisor, &&divideBelow,  &&divideConstant,  &&store,            &&pop,
+        &&jumpIfZero,   &&jump,         &&compare,         &&extremum,         &&end,
+    };
+    static_assert(sizeof(kCode) / sizeof(kCode[0]) == static_cast<std::size_t>(StepCode::kEnd) + 1);
     if (m_program.empty()) {
         ProgramBuilder builder;
-        builder.Append(*this, 0);
+        builder.Append(*this);
+        builder.End();
         m_program = std::move(builder.steps);
-        // Slot 0 lies below the first push, so the top pointer always points into the stack.
+        // The first push stores the register's meaningless start value in slot 1, above slot 0.
         m_stack.resize(builder.maxDepth + 1);
     }
+    // The top of the stack stays in a register; top points at the value below it.
+    double value = 0.0;
     double* top = m_stack.data();
-    for (const Step& step : m_program) {
-        switch (step.code) {
-        case StepCode::kPushConstant:
-            *++top = step.constant;
-            break;
-        case StepCode::kPushVariable:
-            *++top = *step.variable;
-            break;
-        case StepCode::kNegate:
-            *top = -*top;
-            break;
-        case StepCode::kAddConstant:
-            *top += step.constant;
-            break;
-        case StepCode::kAddVariable:
-            *top += *step.variable;
-            break;
-        case StepCode::kAddTop:
-            --top;
-            *top += top[1];
-            break;
-        case StepCode::kSubtractConstant:
-            *top -= step.constant;
-            break;
-        case StepCode::kSubtractVariable:
-            *top -= *step.variable;
-            break;
-        case StepCode::kSubtractTop:
-            --top;
-            *top -= top[1];
-            break;
-        case StepCode::kMultiplyConstant:
-            *top *= step.constant;
-            break;
-        case StepCode::kMultiplyVariable:
-            *top *= *step.variable;
-            break;
-        case StepCode::kMultiplyTop:
-            --top;
-            *top *= top[1];
-            break;
-        case StepCode::kDivideConstant:
-            Divide(*top, step.constant, step);
-            break;
-        case StepCode::kDivideVariable:
-            Divide(*top, *step.variable, step);
-            break;
-        case StepCode::kDivideTop:
-            --top;
-            Divide(*top, top[1], step);
-            break;
-        case StepCode::kPowerConstant:
-            Power(*top, step.constant, step);
-            break;
-        case StepCode::kPowerVariable:
-            Power(*top, *step.variable, step);
-            break;
-        case StepCode::kPowerTop:
-            --top;
-            Power(*top, top[1], step);
-            break;
-        }
+    std::int32_t reached = 0;
+    const Step* const begin = m_program.data();
+    const Step* step = begin;
+#define ZEM8_NEXT_STEP()                                                                                      \
+    do {                                                                                                      \
+        reached += step->reached;                                                                             \
+        goto* kCode[static_cast<std::size_t>(step->code)];                                                    \
+    } while (false)
+#define ZEM8_STEP_DONE()                                                                                      \
+    do {                                                                                                      \
+        ++step;                                                                                               \
+        ZEM8_NEXT_STEP();                                                                                     \
+    } while (false)
+    ZEM8_NEXT_STEP();
+pushConstant:
+    *++top = value;
+    value = step->constant;
+    ZEM8_STEP_DONE();
+pushVariable:
+    *++top = value;
+    value = *step->variable;
+    ZEM8_STEP_DONE();
+negate:
+    value = -value;
+    ZEM8_STEP_DONE();
+addConstant:
+    value += step->constant;
+    ZEM8_STEP_DONE();
+addVariable:
+    value += *step->variable;
+    ZEM8_STEP_DONE();
+addTop:
+    value = *top-- + value;
+    ZEM8_STEP_DONE();
+subtractConstant:
+    value -= step->constant;
+    ZEM8_STEP_DONE();
+subtractVariable:
+    value -= *step->variable;
+    ZEM8_STEP_DONE();
+subtractTop:
+    value = *top-- - value;
+    ZEM8_STEP_DONE();
+multiplyConstant:
+    value *= step->constant;
+    ZEM8_STEP_DONE();
+multiplyVariable:
+    value *= *step->variable;
+    ZEM8_STEP_DONE();
+multiplyTop:
+    value = *top-- * value;
+    ZEM8_STEP_DONE();
+powerConstant:
+    if (!MathCall::Power(value, step->constant, value))
+        Fail(*step, reached);
+    ZEM8_STEP_DONE();
+powerVariable:
+    if (!MathCall::Power(value, *step->variable, value))
+        Fail(*step, reached);
+    ZEM8_STEP_DONE();
+powerTop:
+    if (!MathCall::Power(*top--, value, value))
+        Fail(*step, reached);
+    ZEM8_STEP_DONE();
+checkDivisor:
+    if (value == 0.0)
+        Fail(*step, reached);
+    ZEM8_STEP_DONE();
+divideBelow:
+    // The dividend on top of its divisor.
+    value = value / *top--;
+    ZEM8_STEP_DONE();
+divideConstant:
+    value /= step->constant;
+    ZEM8_STEP_DONE();
+store:
+    *step->target = value;
+    ZEM8_STEP_DONE();
+pop:
+    value = *top--;
+    ZEM8_STEP_DONE();
+jumpIfZero: {
+    const double condition = value;
+    value = *top--;
+    if (condition == 0.0) {
+        step = begin + step->jump;
+        ZEM8_NEXT_STEP();
     }
-    return m_stack[1];
+    ZEM8_STEP_DONE();
+}
+jump:
+    step = begin + step->jump;
+    ZEM8_NEXT_STEP();
+compare:
+    value = step->predicate(*top--, value) ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+extremum: {
+    const double running = *top--;
+    if (!step->predicate(value, running))
+        value = running;
+    ZEM8_STEP_DONE();
+}
+end:
+#undef ZEM8_STEP_DONE
+#undef ZEM8_NEXT_STEP
+    m_expression->CountNodes(reached);
+    return value;
 }
 
-void Node::Divide(double& dividend, double divisor, const Step& step)
+void Node::Fail(const Step& step, std::int32_t reached)
 {
-    if (divisor == 0.0)
-        FailStep(step);
-    dividend /= divisor;
-}
-
-void Node::Power(double& base, double exponent, const Step& step)
-{
-    if (!MathCall::Power(base, exponent, base))
-        FailStep(step);
-}
-
-void Node::FailStep(const Step& step)
-{
-    m_expression->Uncount(m_countedNodes - step.countedAtFailure);
-    if (step.code >= StepCode::kPowerConstant)
-        throw MathException("^");
-    throw DivideByZeroException();
+    m_expression->CountNodes(reached);
+    if (step.code == StepCode::kCheckDivisor)
+        throw DivideByZeroException();
+    throw MathException("^");
 }
 
 } // namespace Expr

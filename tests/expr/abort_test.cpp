@@ -2,6 +2,7 @@
 // evaluations and parses.
 #include "ExprTestBench.h"
 
+#include "expr/FunctionList.h"
 #include "expr/ValueList.h"
 
 namespace {
@@ -100,14 +101,24 @@ TEST(AbortCountdown, AFailingOperationCountsOnlyTheNodesItReached)
         {"-(x - 10) ^ 0.5", 6},
         // Failures within arithmetic on the right of a subtraction.
         {"x - x / y", 4},
+        // Statements and assignments before the failure all count; the dividend 3 does not.
+        {"x = 5; 3 / y", 5},
+        // Only the branch taken counts: +, "if", its condition x and the branch y, then / and y.
+        {"if(x, y, 9) + 1 / y", 6},
+        {"max(1, if(x, y, 9)) / y", 2},
+        // +, "above" and its two arguments, then / and its divisor of three nodes.
+        {"above(x, 1) + min(x, 7, y) / (y - 0)", 8},
     };
     for (const Row& row : rows) {
         Expr::ValueList values;
         values.Add("x", 2, false);
         values.Add("y", 0, false);
+        Expr::FunctionList functions;
+        functions.AddDefaultFunctions();
         CountingExpression expression;
         expression.abort = true;
         expression.SetValueList(&values);
+        expression.SetFunctionList(&functions);
         expression.Parse(row.text);
         EXPECT_ANY_THROW(expression.Evaluate()) << row.text;
         expression.Parse("7");

@@ -125,6 +125,24 @@ TEST(ExpressionEvaluation, GivesTheValueOfEachText)
     }
 }
 
+TEST(ExpressionEvaluation, NodeByNodeGivesTheSameValues)
+{
+    // With the abort countdown one node from running out no sub-tree can run as a flat program:
+    // nodes are evaluated one by one until the countdown is reloaded.
+    for (const ValueCase& row : kValueCases) {
+        ExprTestBench bench;
+        SCOPED_TRACE(row.text);
+        bench.expression.Parse("7");
+        for (int i = 1; i < Expr::Expression::kAbortInterval; ++i)
+            bench.expression.Evaluate();
+        try {
+            EXPECT_DOUBLE_EQ(bench.Evaluate(row.text), row.expected);
+        } catch (const Expr::Exception& failure) {
+            ADD_FAILURE() << "exception type " << failure.GetType() << " text '" << failure.GetText() << "'";
+        }
+    }
+}
+
 TEST(ExpressionEvaluation, NaNIsTrueAndNeverEqual)
 {
     ExprTestBench bench;

@@ -61,17 +61,10 @@ protected:
 private:
     friend class Node;
 
-    // What nodes TestAbort(false) calls would do, done at once when none of them would consult
-    // DoTestAbort; false, counting nothing, when one would.
-    bool CountAtOnce(std::int32_t nodes)
-    {
-        if (m_abortCountdown < nodes)
-            return false;
-        m_abortCountdown -= nodes;
-        return true;
-    }
-    // Takes back nodes counted at once that were not reached.
-    void Uncount(std::int32_t nodes) { m_abortCountdown += nodes; }
+    // Whether nodes TestAbort(false) calls would all pass without consulting DoTestAbort.
+    bool CountdownCovers(std::int32_t nodes) const { return m_abortCountdown >= nodes; }
+    // What nodes such calls do, at once.
+    void CountNodes(std::int32_t nodes) { m_abortCountdown -= nodes; }
     void TestAbortNow(bool force);
 
     ValueList* m_valueList = nullptr;

@@ -23,18 +23,23 @@ public:
 
     // The abort test, then this node's value. Every child is evaluated through here.
     //
-    // A sub-tree of numbers, variables and arithmetic writes nothing, so when the abort countdown
-    // will not run out inside it, nothing could tell apart counting all its nodes on entry and
-    // counting each as it is reached: it is then counted at once and run as a flat program, without
-    // a virtual call per node. Otherwise, and for every other node, the node counts itself and
+    // A sub-tree of the engine's own kinds (numbers, variables, operators, assignments, statements,
+    // "if", the comparisons, "min" and "max") runs as a flat program without a virtual call per
+    // node, when the abort countdown cannot run out within it: the program counts what it reached,
+    // in one go at its end or failure, and with no consultation in between nothing can tell that
+    // from counting node by node. Otherwise, and for every other node, the node counts itself and
     // evaluates its children one by one.
     double Evaluate()
     {
-        if (m_countedNodes > 0 && m_expression->CountAtOnce(m_countedNodes)) {
-            if (m_operation == Operation::kConstant)
+        if (m_mostNodes > 0 && m_expression->CountdownCovers(m_mostNodes)) {
+            if (m_operation == Operation::kConstant) {
+                m_expression->CountNodes(m_mostNodes);
                 return m_constant;
-            if (m_operation == Operation::kVariable)
+            }
+            if (m_operation == Operation::kVariable) {
+                m_expression->CountNodes(1);
                 return *m_variable;
+            }
             return RunProgram();
         }
         m_expression->TestAbort(false);
@@ -58,7 +63,13 @@ protected:
         kMultiply,
         kDivide,
         kPower,
+        kAssign,
+        kStatements,
+        kIf,
+        kCompare,
+        kExtremum,
     };
+    using Predicate = bool (*)(double, double);
 
     virtual double DoEvaluate() = 0;
     Expression* GetExpression() const { return m_expression; }
@@ -67,67 +78,49 @@ protected:
     void SetConstant(double value, std::int32_t nodes);
     // A value-list item, read at every evaluation.
     void SetVariable(const double* address);
-    // An operation (negate without second) over operands already parsed: part of a program when its
-    // operands are. Constant operands are folded, unless the operation fails on them.
-    void SetOperation(Operation operation, Node& first, Node* second);
+    // A node of a program kind over its operands, parsed already, in the order it evaluates them:
+    // part of a program when every operand is. An assignment gives its target, a comparison or
+    // extremum the predicate of its routine. Arithmetic on constants is folded, unless it fails on
+    // them.
+    void SetOperation(Operation operation, std::vector<Node*> operands, double* target = nullptr,
+                      Predicate predicate = nullptr);
 
 private:
-    // Push a number or a variable, or combine the top of the stack with a number, a variable or the
-    // value below the top. Each binary operation has its three codes in that order.
-    enum class StepCode : std::uint8_t
-    {
-        kPushConstant,
-        kPushVariable,
-        kNegate,
-        kAddConstant,
-        kAddVariable,
-        kAddTop,
-        kSubtractConstant,
-        kSubtractVariable,
-        kSubtractTop,
-        kMultiplyConstant,
-        kMultiplyVariable,
-        kMultiplyTop,
-        kDivideConstant,
-        kDivideVariable,
-        kDivideTop,
-        kPowerConstant,
-        kPowerVariable,
-        kPowerTop,
-    };
+    enum class StepCode : std::uint8_t;
     struct Step
     {
         StepCode code;
-        // For a step that can fail: the nodes counted, in the tree's own order, when it fails.
-        std::int32_t countedAtFailure;
+        // The nodes the tree's own order reaches from the step before up to this one.
+        std::int32_t reached;
         union {
             double constant;
             const double* variable;
+            double* target;
+            Predicate predicate;
+            std::size_t jump;
         };
     };
     class ProgramBuilder;
 
-    // An operation on constants (second unused for negate); false when it fails on them, so the
-    // failure stays where the text put it: at evaluation.
-    static bool Fold(Operation operation, double first, double second, double& result);
+    // Arithmetic on constants; false when it fails on them, so the failure stays where the text put
+    // it: at evaluation.
+    static bool Fold(Operation operation, const std::vector<Node*>& operands, double& result);
     // Built on the first run, so only the roots of such sub-trees hold a program.
     double RunProgram();
-    // The division and power steps, which fail as the "/" and "^" nodes do.
-    void Divide(double& dividend, double divisor, const Step& step);
-    void Power(double& base, double exponent, const Step& step);
-    // Gives back what the program counted beyond the failing step, then raises its exception.
-    [[noreturn]] void FailStep(const Step& step);
+    // Counts the nodes reached up to the failing step, then raises its exception.
+    [[noreturn]] void Fail(const Step& step, std::int32_t reached);
 
     Expression* m_expression;
     Operation m_operation = Operation::kGeneral;
-    // The nodes this sub-tree counts at once; 0 for a node that never runs as a program.
-    std::int32_t m_countedNodes = 0;
+    // The most nodes one evaluation of this sub-tree can reach; 0 for a node outside programs.
+    std::int32_t m_mostNodes = 0;
     union {
         double m_constant;
         const double* m_variable;
+        double* m_target;
     };
-    const Node* m_first = nullptr;
-    const Node* m_second = nullptr;
+    Predicate m_predicate = nullptr;
+    std::vector<const Node*> m_operands;
     std::vector<Step> m_program;
     std::vector<double> m_stack;
 };

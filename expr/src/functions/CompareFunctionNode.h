@@ -11,6 +11,7 @@ public:
     using FunctionNode::FunctionNode;
 
 protected:
+    void OnArgumentsParsed() override { SetOperation(Operation::kCompare, ArgumentNodes(), nullptr, Holds); }
     double DoEvaluate() override
     {
         const double a = EvaluateArgument(0);
