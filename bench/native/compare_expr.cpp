@@ -2,6 +2,7 @@
 // native build made by compare_expr.sh, never part of the product or its tests. Each expression is
 // evaluated against variables rewritten between evaluations, in rounds that alternate the two
 // engines, and the best round of each is printed in nanoseconds per evaluation.
+#include "ExprBenchCases.h"
 #include "expr/Expression.h"
 #include "expr/FunctionList.h"
 #include "expr/ValueList.h"
@@ -18,37 +19,14 @@ namespace {
 constexpr int kRounds = 7;
 constexpr int kEvaluationsPerRound = 2000000;
 
-struct Case
-{
-    const char* name;
-    const char* ours;
-    const char* muparser;
-};
-
-// The texts bench_expr.cpp times, and the same in muparser's notation.
-constexpr Case kCases[] = {
-    {"get",
-     "if(equal(CO2_Raw, noVal), noVal, max(0, (CO2_Raw * 256 + CO2_RawLo) * Gain / 32768 + Offset * 0.1))",
-     "CO2_Raw == noVal ? noVal : max(0, (CO2_Raw * 256 + CO2_RawLo) * Gain / 32768 + Offset * 0.1)"},
-    {"set",
-     "Out1Low = CO2_Raw * Gain; Out1High = CO2_RawLo * Gain; Out1Spec = if(equal(CO2_Raw, noVal), 32767, "
-     "CO2_Raw)",
-     "Out1Low = CO2_Raw * Gain, Out1High = CO2_RawLo * Gain, Out1Spec = (CO2_Raw == noVal ? 32767 : CO2_Raw)"},
-    {"arithmetic",
-     "((CO2_Raw + CO2_RawLo) * (Gain - Offset) / (CO2_Raw + 1) - CO2_Raw * CO2_RawLo + Gain * Offset - "
-     "(Offset - CO2_Raw) * 0.5 + CO2_RawLo / 4) * 2 - 3 * 4 + (CO2_Raw - CO2_RawLo) * (Gain + Offset)",
-     "((CO2_Raw + CO2_RawLo) * (Gain - Offset) / (CO2_Raw + 1) - CO2_Raw * CO2_RawLo + Gain * Offset - "
-     "(Offset - CO2_Raw) * 0.5 + CO2_RawLo / 4) * 2 - 3 * 4 + (CO2_Raw - CO2_RawLo) * (Gain + Offset)"},
-};
-
 // The bindings both engines read and write.
 struct Bindings
 {
     double raw = 0;
     double rawLow = 0;
-    double gain = 32768;
-    double offset = -25;
-    double noValue = 1e11;
+    double gain = exprbench::kGain;
+    double offset = exprbench::kOffset;
+    double noValue = exprbench::kNoValue;
     double low = 0;
     double high = 0;
     double spec = 0;
@@ -67,20 +45,17 @@ double Round(Bindings& bindings, const std::function<double()>& evaluate, double
     return elapsed.count() / kEvaluationsPerRound;
 }
 
-void Compare(const Case& benchCase)
+void Compare(const exprbench::Case& benchCase)
 {
     Bindings ourBindings;
     Expr::ValueList values;
-    values.AddDefaultValues();
-    values.Add("noVal", ourBindings.noValue, true);
-    values.Add("Gain", ourBindings.gain, false);
-    values.Add("Offset", ourBindings.offset, false);
+    exprbench::AddValues(values);
     Expr::FunctionList functions;
     functions.AddDefaultFunctions();
     Expr::Expression ours;
     ours.SetValueList(&values);
     ours.SetFunctionList(&functions);
-    ours.Parse(benchCase.ours);
+    ours.Parse(benchCase.text);
     double* raw = values.GetAddress("CO2_Raw");
     double* rawLow = values.GetAddress("CO2_RawLo");
     // The memory map writes the list's variables; the loop writes the bindings, copied in here.
@@ -100,7 +75,7 @@ void Compare(const Case& benchCase)
     theirs.DefineVar("Out1Low", &theirBindings.low);
     theirs.DefineVar("Out1High", &theirBindings.high);
     theirs.DefineVar("Out1Spec", &theirBindings.spec);
-    theirs.SetExpr(benchCase.muparser);
+    theirs.SetExpr(benchCase.muparserText);
     const auto evaluateTheirs = [&] { return theirs.Eval(); };
 
     double ourBest = 1e300;
@@ -120,7 +95,7 @@ void Compare(const Case& benchCase)
 int main()
 {
     std::printf("best of %d alternating rounds of %d evaluations\n", kRounds, kEvaluationsPerRound);
-    for (const Case& benchCase : kCases)
+    for (const exprbench::Case& benchCase : exprbench::kCases)
         Compare(benchCase);
     return 0;
 }
