@@ -3,6 +3,8 @@
 // database uses most, and arithmetic without calls, with their bindings.
 #pragma once
 
+#include "expr/Expression.h"
+#include "expr/FunctionList.h"
 #include "expr/ValueList.h"
 
 namespace exprbench {
@@ -35,12 +37,29 @@ constexpr double kNoValue = 1e11;
 constexpr double kGain = 32768;
 constexpr double kOffset = -25;
 
-inline void AddValues(Expr::ValueList& values)
+// One case's expression parsed against its values and the built-in functions, as the memory map
+// binds them; raw and rawLow are the variables the loops rewrite.
+struct BoundExpression
 {
-    values.AddDefaultValues();
-    values.Add("noVal", kNoValue, true);
-    values.Add("Gain", kGain, false);
-    values.Add("Offset", kOffset, false);
-}
+    explicit BoundExpression(const Case& benchCase)
+    {
+        values.AddDefaultValues();
+        values.Add("noVal", kNoValue, true);
+        values.Add("Gain", kGain, false);
+        values.Add("Offset", kOffset, false);
+        functions.AddDefaultFunctions();
+        expression.SetValueList(&values);
+        expression.SetFunctionList(&functions);
+        expression.Parse(benchCase.text);
+        raw = values.GetAddress("CO2_Raw");
+        rawLow = values.GetAddress("CO2_RawLo");
+    }
+
+    Expr::ValueList values;
+    Expr::FunctionList functions;
+    Expr::Expression expression;
+    double* raw = nullptr;
+    double* rawLow = nullptr;
+};
 
 } // namespace exprbench

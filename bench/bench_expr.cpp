@@ -3,9 +3,6 @@
 // nanoseconds per evaluation for a get expression, a set expression and a long arithmetic one.
 // bench/native/ holds the same measurement as a native build beside other evaluators.
 #include "ExprBenchCases.h"
-#include "expr/Expression.h"
-#include "expr/FunctionList.h"
-#include "expr/ValueList.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,23 +14,14 @@ constexpr int kTimedEvaluations = 5000000;
 
 double Measure(const exprbench::Case& benchCase)
 {
-    Expr::ValueList values;
-    exprbench::AddValues(values);
-    Expr::FunctionList functions;
-    functions.AddDefaultFunctions();
-
-    Expr::Expression expression;
-    expression.SetValueList(&values);
-    expression.SetFunctionList(&functions);
-    expression.Parse(benchCase.text);
-    double* raw = values.GetAddress("CO2_Raw");
-    double* rawLow = values.GetAddress("CO2_RawLo");
+    exprbench::BoundExpression bound(benchCase);
+    Expr::Expression& expression = bound.expression;
 
     double checksum = 0;
     auto evaluate = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            *raw = i & 0xFF;
-            *rawLow = (i >> 8) & 0xFF;
+            *bound.raw = i & 0xFF;
+            *bound.rawLow = (i >> 8) & 0xFF;
             checksum += expression.Evaluate();
         }
     };

@@ -3,9 +3,6 @@
 // evaluated against variables rewritten between evaluations, in rounds that alternate the two
 // engines, and the best round of each is printed in nanoseconds per evaluation.
 #include "ExprBenchCases.h"
-#include "expr/Expression.h"
-#include "expr/FunctionList.h"
-#include "expr/ValueList.h"
 
 #include <muParser.h>
 
@@ -48,21 +45,12 @@ double Round(Bindings& bindings, const std::function<double()>& evaluate, double
 void Compare(const exprbench::Case& benchCase)
 {
     Bindings ourBindings;
-    Expr::ValueList values;
-    exprbench::AddValues(values);
-    Expr::FunctionList functions;
-    functions.AddDefaultFunctions();
-    Expr::Expression ours;
-    ours.SetValueList(&values);
-    ours.SetFunctionList(&functions);
-    ours.Parse(benchCase.text);
-    double* raw = values.GetAddress("CO2_Raw");
-    double* rawLow = values.GetAddress("CO2_RawLo");
+    exprbench::BoundExpression ours(benchCase);
     // The memory map writes the list's variables; the loop writes the bindings, copied in here.
     const auto evaluateOurs = [&] {
-        *raw = ourBindings.raw;
-        *rawLow = ourBindings.rawLow;
-        return ours.Evaluate();
+        *ours.raw = ourBindings.raw;
+        *ours.rawLow = ourBindings.rawLow;
+        return ours.expression.Evaluate();
     };
 
     Bindings theirBindings;
