@@ -24,7 +24,8 @@ inline constexpr Case kCases[] = {
     {"set",
      "Out1Low = CO2_Raw * Gain; Out1High = CO2_RawLo * Gain; Out1Spec = if(equal(CO2_Raw, noVal), 32767, "
      "CO2_Raw)",
-     "Out1Low = CO2_Raw * Gain, Out1High = CO2_RawLo * Gain, Out1Spec = (CO2_Raw == noVal ? 32767 : CO2_Raw)"},
+     "Out1Low = CO2_Raw * Gain, Out1High = CO2_RawLo * Gain, Out1Spec = (CO2_Raw == noVal ? 32767 : "
+     "CO2_Raw)"},
     {"arithmetic",
      "((CO2_Raw + CO2_RawLo) * (Gain - Offset) / (CO2_Raw + 1) - CO2_Raw * CO2_RawLo + Gain * Offset - "
      "(Offset - CO2_Raw) * 0.5 + CO2_RawLo / 4) * 2 - 3 * 4 + (CO2_Raw - CO2_RawLo) * (Gain + Offset)",

@@ -283,7 +283,8 @@ int main(int argc, char** argv)
     }
     PrintHeader(modbus ? "Modbus" : "QJ-Bus", tally);
     const BareExchange bare = modbus ? ModbusBareExchange() : BareExchange{{254}, 1};
-    const bool allDone = Measure(*device, tally, *bareLine, bare, Transactions(held.GetData(kEeprom | 0x0030, 8)));
+    const bool allDone =
+        Measure(*device, tally, *bareLine, bare, Transactions(held.GetData(kEeprom | 0x0030, 8)));
     InstallSerialLineOpener(nullptr);
     return allDone ? 0 : 1;
 }

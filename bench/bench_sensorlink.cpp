@@ -115,6 +115,7 @@ int main()
                 "build map %.2f ms\n",
                 enciphered.size(), load, load / mebibytes, buildEnd - buildStart);
     std::printf("of which decipher %.2f ms, parse with lower-cased names %.2f ms\n", decipher, parse);
-    std::printf("bare TinyXML parse of the text %.2f ms; load / bare parse %.2f\n", bareParse, load / bareParse);
+    std::printf("bare TinyXML parse of the text %.2f ms; load / bare parse %.2f\n", bareParse,
+                load / bareParse);
     return 0;
 }

@@ -246,7 +246,8 @@ private:
     void AppendFunction(const Node& node)
     {
         Reach(1);
-        const StepCode code = node.m_operation == Operation::kCompare ? StepCode::kCompare : StepCode::kExtremum;
+        const StepCode code =
+            node.m_operation == Operation::kCompare ? StepCode::kCompare : StepCode::kExtremum;
         for (std::size_t i = 0; i < node.m_operands.size(); ++i) {
             Append(*node.m_operands[i]);
             if (i > 0)
@@ -287,11 +288,31 @@ double Node::RunProgram()
     // Each step jumps straight to the next one's code (GCC's labels as values): a dispatch of its
     // own after every kind of step predicts far better than one shared switch.
     static const void* const kCode[] = {
-        &&pushConstant, &&pushVariable, &&negate,          &&addConstant,      &&addVariable,
-        &&addTop,       &&subtractConstant, &&subtractVariable, &&subtractTop,  &&multiplyConstant,
-        &&multiplyVariable, &&multiplyTop, &&powerConstant, &&powerVariable,    &&powerTop,
-        &&checkDivisor, &&divideBelow,  &&divideConstant,  &&store,            &&pop,
-        &&jumpIfZero,   &&jump,         &&compare,         &&extremum,         &&end,
+        &&pushConstant,
+        &&pushVariable,
+        &&negate,
+        &&addConstant,
+        &&addVariable,
+        &&addTop,
+        &&subtractConstant,
+        &&subtractVariable,
+        &&subtractTop,
+        &&multiplyConstant,
+        &&multiplyVariable,
+        &&multiplyTop,
+        &&powerConstant,
+        &&powerVariable,
+        &&powerTop,
+        &&checkDivisor,
+        &&divideBelow,
+        &&divideConstant,
+        &&store,
+        &&pop,
+        &&jumpIfZero,
+        &&jump,
+        &&compare,
+        &&extremum,
+        &&end,
     };
     static_assert(sizeof(kCode) / sizeof(kCode[0]) == static_cast<std::size_t>(StepCode::kEnd) + 1);
     if (m_program.empty()) {
@@ -308,15 +329,15 @@ double Node::RunProgram()
     std::int32_t reached = 0;
     const Step* const begin = m_program.data();
     const Step* step = begin;
-#define ZEM8_NEXT_STEP()                                                                                      \
-    do {                                                                                                      \
-        reached += step->reached;                                                                             \
-        goto* kCode[static_cast<std::size_t>(step->code)];                                                    \
+#define ZEM8_NEXT_STEP()                                                                                     \
+    do {                                                                                                     \
+        reached += step->reached;                                                                            \
+        goto* kCode[static_cast<std::size_t>(step->code)];                                                   \
     } while (false)
-#define ZEM8_STEP_DONE()                                                                                      \
-    do {                                                                                                      \
-        ++step;                                                                                               \
-        ZEM8_NEXT_STEP();                                                                                     \
+#define ZEM8_STEP_DONE()                                                                                     \
+    do {                                                                                                     \
+        ++step;                                                                                              \
+        ZEM8_NEXT_STEP();                                                                                    \
     } while (false)
     ZEM8_NEXT_STEP();
 pushConstant:
@@ -386,7 +407,7 @@ store:
 pop:
     value = *top--;
     ZEM8_STEP_DONE();
-jumpIfZero: {
+jumpIfZero : {
     const double condition = value;
     value = *top--;
     if (condition == 0.0) {
@@ -401,7 +422,7 @@ jump:
 compare:
     value = step->predicate(*top--, value) ? 1.0 : 0.0;
     ZEM8_STEP_DONE();
-extremum: {
+extremum : {
     const double running = *top--;
     if (!step->predicate(value, running))
         value = running;

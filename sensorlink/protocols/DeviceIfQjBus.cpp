@@ -192,7 +192,8 @@ void CDeviceIfQjBus::IdentifyTypeCode()
     }
     --m_idTries;
     uint32_t typeCode = 0;
-    if (!Transact(CMessage(kQjBusTypeCodeRequest), true, kOneByteAnswerLength).Match(kQjBusOneByteReply.data(), &typeCode))
+    if (!Transact(CMessage(kQjBusTypeCodeRequest), true, kOneByteAnswerLength)
+             .Match(kQjBusOneByteReply.data(), &typeCode))
         return;
     m_typeCode = typeCode;
     ReportUnknownDeviceText(UnknownDeviceText::kTypeOrProductCode, FormatString(L"%d", m_typeCode));

@@ -12,7 +12,10 @@ public:
     using FunctionNode::FunctionNode;
 
 protected:
-    void OnArgumentsParsed() override { SetOperation(Operation::kExtremum, ArgumentNodes(), nullptr, Replaces); }
+    void OnArgumentsParsed() override
+    {
+        SetOperation(Operation::kExtremum, ArgumentNodes(), nullptr, Replaces);
+    }
     double DoEvaluate() override
     {
         double running = EvaluateArgument(0);

@@ -12,7 +12,10 @@ public:
     using BinaryNode::BinaryNode;
 
 protected:
-    void OnOperandsParsed(Node& left, Node& right) override { SetOperation(Operation::kDivide, {&left, &right}); }
+    void OnOperandsParsed(Node& left, Node& right) override
+    {
+        SetOperation(Operation::kDivide, {&left, &right});
+    }
     double DoEvaluate() override;
 };
 

@@ -30,7 +30,9 @@ TEST(ModbusAnswerLength, EachAnswerKindIsToldFromItsFirstBytes)
         {"read of 2 bytes", {kAddress, 0x44, 0x02}, 7},
         {"read of 255 EEPROM bytes", {kAddress, 0x46, 0xFF, 0x00}, 260},
         {"identification before its object count", {kAddress, 0x2B, 0x0E, 0x04}, 10},
-        {"identification before the object's length", {kAddress, 0x2B, 0x0E, 0x04, 0x81, 0x00, 0x00, 0x01, 0x00}, 12},
+        {"identification before the object's length",
+         {kAddress, 0x2B, 0x0E, 0x04, 0x81, 0x00, 0x00, 0x01, 0x00},
+         12},
         {"identification of 11 bytes", {kAddress, 0x2B, 0x0E, 0x04, 0x81, 0x00, 0x00, 0x01, 0x00, 0x0B}, 23},
         {"identification of two objects, the second's length still coming",
          {kAddress, 0x2B, 0x0E, 0x01, 0x81, 0x00, 0x00, 0x02, 0x00, 0x01, 'Q', 0x01},
@@ -44,9 +46,9 @@ TEST(ModbusAnswerLength, EachAnswerKindIsToldFromItsFirstBytes)
         {"a function this link never asks for", {kAddress, 0x03, 0x02}, unknown},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(ModbusAnswer::FrameLength(row.received.data(), static_cast<DWORD>(row.received.size()),
-                                            kAddress),
-                  row.expected)
+        EXPECT_EQ(
+            ModbusAnswer::FrameLength(row.received.data(), static_cast<DWORD>(row.received.size()), kAddress),
+            row.expected)
             << row.name;
     }
 }
