@@ -38,8 +38,23 @@ enum class Node::StepCode : std::uint8_t
     kPop,
     kJumpIfZero,
     kJump,
-    kCompare,
-    kExtremum,
+    // Comparisons give 1 or 0; "max" and "min" keep the running value unless the next one replaces
+    // it.
+    kEqualConstant,
+    kEqualVariable,
+    kEqualTop,
+    kAboveConstant,
+    kAboveVariable,
+    kAboveTop,
+    kBelowConstant,
+    kBelowVariable,
+    kBelowTop,
+    kMaxConstant,
+    kMaxVariable,
+    kMaxTop,
+    kMinConstant,
+    kMinVariable,
+    kMinTop,
     kEnd,
 };
 
@@ -69,7 +84,7 @@ void Node::SetVariable(const double* address)
     m_mostNodes = 1;
 }
 
-void Node::SetOperation(Operation operation, std::vector<Node*> operands, double* target, Predicate predicate)
+void Node::SetOperation(Operation operation, std::vector<Node*> operands, double* target)
 {
     std::int32_t nodes = 1;
     for (const Node* operand : operands) {
@@ -88,7 +103,6 @@ void Node::SetOperation(Operation operation, std::vector<Node*> operands, double
     m_operation = operation;
     m_mostNodes = nodes;
     m_target = target;
-    m_predicate = predicate;
     m_operands.assign(operands.begin(), operands.end());
 }
 
@@ -150,13 +164,13 @@ public:
             Emit(StepCode::kNegate);
             return;
         case Operation::kAdd:
-            return AppendArithmetic(node, StepCode::kAddConstant);
+            return AppendCombined(node, StepCode::kAddConstant);
         case Operation::kSubtract:
-            return AppendArithmetic(node, StepCode::kSubtractConstant);
+            return AppendCombined(node, StepCode::kSubtractConstant);
         case Operation::kMultiply:
-            return AppendArithmetic(node, StepCode::kMultiplyConstant);
+            return AppendCombined(node, StepCode::kMultiplyConstant);
         case Operation::kPower:
-            return AppendArithmetic(node, StepCode::kPowerConstant);
+            return AppendCombined(node, StepCode::kPowerConstant);
         case Operation::kDivide:
             return AppendDivide(node);
         case Operation::kAssign:
@@ -168,9 +182,16 @@ public:
             return AppendStatements(node);
         case Operation::kIf:
             return AppendIf(node);
-        case Operation::kCompare:
-        case Operation::kExtremum:
-            return AppendFunction(node);
+        case Operation::kEqual:
+            return AppendCombined(node, StepCode::kEqualConstant);
+        case Operation::kAbove:
+            return AppendCombined(node, StepCode::kAboveConstant);
+        case Operation::kBelow:
+            return AppendCombined(node, StepCode::kBelowConstant);
+        case Operation::kMax:
+            return AppendCombined(node, StepCode::kMaxConstant);
+        case Operation::kMin:
+            return AppendCombined(node, StepCode::kMinConstant);
         case Operation::kGeneral:
             return;
         }
@@ -179,24 +200,27 @@ public:
     void End() { Emit(StepCode::kEnd); }
 
 private:
-    // Left operand, then the right one: a number or a variable goes straight into the step.
-    void AppendArithmetic(const Node& node, StepCode withConstant)
+    // The first operand, then each later one combined with the value so far (an operator's right
+    // operand, a function's next argument): a number or a variable goes straight into the step.
+    void AppendCombined(const Node& node, StepCode withConstant)
     {
         Reach(1);
         Append(*node.m_operands[0]);
-        const Node& right = *node.m_operands[1];
         const auto code = [withConstant](int operand) {
             return static_cast<StepCode>(static_cast<int>(withConstant) + operand);
         };
-        if (right.m_operation == Operation::kConstant) {
-            Reach(right.m_mostNodes);
-            Emit(code(0)).constant = right.m_constant;
-        } else if (right.m_operation == Operation::kVariable) {
-            Reach(1);
-            Emit(code(1)).variable = right.m_variable;
-        } else {
-            Append(right);
-            Pop(code(2));
+        for (std::size_t i = 1; i < node.m_operands.size(); ++i) {
+            const Node& operand = *node.m_operands[i];
+            if (operand.m_operation == Operation::kConstant) {
+                Reach(operand.m_mostNodes);
+                Emit(code(0)).constant = operand.m_constant;
+            } else if (operand.m_operation == Operation::kVariable) {
+                Reach(1);
+                Emit(code(1)).variable = operand.m_variable;
+            } else {
+                Append(operand);
+                Pop(code(2));
+            }
         }
     }
 
@@ -242,19 +266,6 @@ private:
         steps[toEnd].jump = steps.size();
     }
 
-    // Every argument in order; each after the first is combined with the value below it.
-    void AppendFunction(const Node& node)
-    {
-        Reach(1);
-        const StepCode code =
-            node.m_operation == Operation::kCompare ? StepCode::kCompare : StepCode::kExtremum;
-        for (std::size_t i = 0; i < node.m_operands.size(); ++i) {
-            Append(*node.m_operands[i]);
-            if (i > 0)
-                steps[Pop(code)].predicate = node.m_predicate;
-        }
-    }
-
     void Reach(std::int32_t nodes) { m_reached += nodes; }
 
     Step& Emit(StepCode code)
@@ -283,6 +294,17 @@ private:
     std::size_t m_depth = 0;
 };
 
+namespace {
+
+// "max" (above) and "min" (below): the running value, or the candidate that replaces it, as
+// Routines::Above and Routines::Below decide (a NaN never replaces nor is replaced).
+inline double Replaced(double running, double candidate, bool above)
+{
+    return (above ? candidate > running : candidate < running) ? candidate : running;
+}
+
+} // namespace
+
 double Node::RunProgram()
 {
     // Each step jumps straight to the next one's code (GCC's labels as values): a dispatch of its
@@ -310,8 +332,21 @@ double Node::RunProgram()
         &&pop,
         &&jumpIfZero,
         &&jump,
-        &&compare,
-        &&extremum,
+        &&equalConstant,
+        &&equalVariable,
+        &&equalTop,
+        &&aboveConstant,
+        &&aboveVariable,
+        &&aboveTop,
+        &&belowConstant,
+        &&belowVariable,
+        &&belowTop,
+        &&maxConstant,
+        &&maxVariable,
+        &&maxTop,
+        &&minConstant,
+        &&minVariable,
+        &&minTop,
         &&end,
     };
     static_assert(sizeof(kCode) / sizeof(kCode[0]) == static_cast<std::size_t>(StepCode::kEnd) + 1);
@@ -419,15 +454,51 @@ jumpIfZero : {
 jump:
     step = begin + step->jump;
     ZEM8_NEXT_STEP();
-compare:
-    value = step->predicate(*top--, value) ? 1.0 : 0.0;
+equalConstant:
+    value = value == step->constant ? 1.0 : 0.0;
     ZEM8_STEP_DONE();
-extremum : {
-    const double running = *top--;
-    if (!step->predicate(value, running))
-        value = running;
+equalVariable:
+    value = value == *step->variable ? 1.0 : 0.0;
     ZEM8_STEP_DONE();
-}
+equalTop:
+    value = *top-- == value ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+aboveConstant:
+    value = value > step->constant ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+aboveVariable:
+    value = value > *step->variable ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+aboveTop:
+    value = *top-- > value ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+belowConstant:
+    value = value < step->constant ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+belowVariable:
+    value = value < *step->variable ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+belowTop:
+    value = *top-- < value ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+maxConstant:
+    value = Replaced(value, step->constant, true);
+    ZEM8_STEP_DONE();
+maxVariable:
+    value = Replaced(value, *step->variable, true);
+    ZEM8_STEP_DONE();
+maxTop:
+    value = Replaced(*top--, value, true);
+    ZEM8_STEP_DONE();
+minConstant:
+    value = Replaced(value, step->constant, false);
+    ZEM8_STEP_DONE();
+minVariable:
+    value = Replaced(value, *step->variable, false);
+    ZEM8_STEP_DONE();
+minTop:
+    value = Replaced(*top--, value, false);
+    ZEM8_STEP_DONE();
 end:
 #undef ZEM8_STEP_DONE
 #undef ZEM8_NEXT_STEP

@@ -66,10 +66,12 @@ protected:
         kAssign,
         kStatements,
         kIf,
-        kCompare,
-        kExtremum,
+        kEqual,
+        kAbove,
+        kBelow,
+        kMax,
+        kMin,
     };
-    using Predicate = bool (*)(double, double);
 
     virtual double DoEvaluate() = 0;
     Expression* GetExpression() const { return m_expression; }
@@ -79,11 +81,9 @@ protected:
     // A value-list item, read at every evaluation.
     void SetVariable(const double* address);
     // A node of a program kind over its operands, parsed already, in the order it evaluates them:
-    // part of a program when every operand is. An assignment gives its target, a comparison or
-    // extremum the predicate of its routine. Arithmetic on constants is folded, unless it fails on
-    // them.
-    void SetOperation(Operation operation, std::vector<Node*> operands, double* target = nullptr,
-                      Predicate predicate = nullptr);
+    // part of a program when every operand is. An assignment gives its target. Arithmetic on
+    // constants is folded, unless it fails on them.
+    void SetOperation(Operation operation, std::vector<Node*> operands, double* target = nullptr);
 
 private:
     enum class StepCode : std::uint8_t;
@@ -96,7 +96,6 @@ private:
             double constant;
             const double* variable;
             double* target;
-            Predicate predicate;
             std::size_t jump;
         };
     };
@@ -119,7 +118,6 @@ private:
         const double* m_variable;
         double* m_target;
     };
-    Predicate m_predicate = nullptr;
     std::vector<const Node*> m_operands;
     std::vector<Step> m_program;
     std::vector<double> m_stack;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "expr/FunctionNode.h"
+#include "functions/Routines.h"
 
 namespace Expr {
 
@@ -14,7 +15,7 @@ public:
 protected:
     void OnArgumentsParsed() override
     {
-        SetOperation(Operation::kExtremum, ArgumentNodes(), nullptr, Replaces);
+        SetOperation(Replaces == Routines::Above ? Operation::kMax : Operation::kMin, ArgumentNodes());
     }
     double DoEvaluate() override
     {
