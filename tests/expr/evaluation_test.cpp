@@ -110,6 +110,13 @@ const ValueCase kValueCases[] = {
     {"not(0)", 1},
     {"not(0.5)", 0},
     {"max(1, abs(-4)) * if(above(x, -1), 2, 3)", 8},
+    // Each operand form of the comparisons and extremes: a number, a variable, a sub-expression.
+    {"min(3, x, -2)", -2},
+    {"max(x - 1, y, 0.5)", 0.5},
+    {"max(x, y + 2) - min(y * 3, x + 1)", 2},
+    {"equal(x, y) + equal(x + 1, 1) * 10 + equal(2, y) * 100", 11},
+    {"above(x + 1, 0) + above(x, y) * 10 + above(1, x * 2) * 100", 101},
+    {"below(x, 1) + below(y, x) * 10 + below(-1, x / 2) * 100", 101},
 };
 
 TEST(ExpressionEvaluation, GivesTheValueOfEachText)
@@ -150,6 +157,10 @@ TEST(ExpressionEvaluation, NaNIsTrueAndNeverEqual)
     EXPECT_EQ(bench.Evaluate("if(nan, 1, 2)"), 1);
     EXPECT_EQ(bench.Evaluate("select(nan, 1, 2, 3)"), 3);
     EXPECT_EQ(bench.Evaluate("equal(nan, nan)"), 0);
+    // A NaN neither replaces the running value nor is replaced.
+    EXPECT_TRUE(std::isnan(bench.Evaluate("max(nan, 1)")));
+    EXPECT_EQ(bench.Evaluate("max(1, nan)"), 1);
+    EXPECT_TRUE(std::isnan(bench.Evaluate("min(nan + 0, x + 2)")));
     EXPECT_EQ(bench.Evaluate("not(nan)"), 0);
     EXPECT_TRUE(std::isnan(bench.Evaluate("nan * 0 + sqrt(nan)")));
 }
