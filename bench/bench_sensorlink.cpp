@@ -15,13 +15,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <string>
 
 namespace {
 
 constexpr size_t kTargetBytes = 1 << 20;
-constexpr int kRuns = 5;
+constexpr int kRuns = 11;
 
 double NowMs()
 {
@@ -80,27 +81,39 @@ int main()
     double bareParse = 1e300;
     double decipher = 1e300;
     double parse = 1e300;
+    double fromBytes = 1e300;
     double load = 1e300;
-    CDeviceDb database;
+    // Each run loads into a new database and parses into a new document, and frees the last one
+    // outside the timing: a program loads its database once, into nothing.
+    auto database = std::make_unique<CDeviceDb>();
     for (int run = 0; run < kRuns; ++run) {
+        auto document = std::make_unique<TiXmlDocument>();
         const double parseStart = NowMs();
-        {
-            TiXmlDocument document;
-            document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-        }
+        document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
         bareParse = std::min(bareParse, NowMs() - parseStart);
+        document.reset();
         // The stages of the load on their own: deciphering, then the parse with its name
         // lower-casing.
         const double decipherStart = NowMs();
         const std::vector<uint8_t> deciphered = cipher.DecipherDbBuffer(enciphered);
         decipher = std::min(decipher, NowMs() - decipherStart);
         const double documentStart = NowMs();
-        ParseDbDocument(deciphered);
+        document = ParseDbDocument(deciphered);
         parse = std::min(parse, NowMs() - documentStart);
+        document.reset();
+        // Everything but locating, opening and reading the file, which the load adds.
+        CDeviceDb fromMemory;
+        const double bytesStart = NowMs();
+        if (fromMemory.InitDbCipher() || fromMemory.ReadDeviceDbBytes(enciphered)) {
+            std::fprintf(stderr, "the database did not load from memory\n");
+            return 1;
+        }
+        fromBytes = std::min(fromBytes, NowMs() - bytesStart);
+        database = std::make_unique<CDeviceDb>();
         const double loadStart = NowMs();
-        const std::vector<int> errors = database.LoadDeviceDb(L"");
+        const std::vector<int> errors = database->LoadDeviceDb(L"");
         load = std::min(load, NowMs() - loadStart);
-        if (!errors.empty() || !database.IsLoaded()) {
+        if (!errors.empty() || !database->IsLoaded()) {
             std::fprintf(stderr, "the database did not load\n");
             return 1;
         }
@@ -108,13 +121,15 @@ int main()
     std::filesystem::current_path(oldFolder);
     std::filesystem::remove_all(folder);
     const double buildStart = NowMs();
-    CDeviceMmDb map(database, 0x0a, 0x100000 + 200, L"Quorvane", L"QV210", false);
+    CDeviceMmDb map(*database, 0x0a, 0x100000 + 200, L"Quorvane", L"QV210", false);
     const double buildEnd = NowMs();
     const double mebibytes = double(enciphered.size()) / (1 << 20);
     std::printf("database of %zu bytes: locate, read, decipher, parse and check %.2f ms (%.1f ms per MiB); "
                 "build map %.2f ms\n",
                 enciphered.size(), load, load / mebibytes, buildEnd - buildStart);
-    std::printf("of which decipher %.2f ms, parse with lower-cased names %.2f ms\n", decipher, parse);
+    std::printf(
+        "of which from the bytes read %.2f ms: decipher %.2f ms, parse with lower-cased names %.2f ms\n",
+        fromBytes, decipher, parse);
     std::printf("bare TinyXML parse of the text %.2f ms; load / bare parse %.2f\n", bareParse,
                 load / bareParse);
     return 0;

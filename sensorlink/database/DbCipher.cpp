@@ -101,14 +101,10 @@ bool CDbCipher::ResetChaining()
     return m_cipher && gcry_cipher_setiv(m_cipher, m_initialVector.data(), m_initialVector.size()) == 0;
 }
 
-std::vector<uint8_t> CDbCipher::DecipherDbBuffer(const std::vector<uint8_t>& bytes)
+std::vector<uint8_t> CDbCipher::DecipherDbBuffer(std::vector<uint8_t> text)
 {
-    if (!ResetChaining() || bytes.empty() || bytes.size() % kBlockSize != 0)
+    if (!ResetChaining() || text.empty() || text.size() % kBlockSize != 0)
         return {};
-    // Room for the terminator from the start: appending it must not copy the whole text again.
-    std::vector<uint8_t> text;
-    text.reserve(bytes.size() + 1);
-    text.assign(bytes.begin(), bytes.end());
     if (gcry_cipher_decrypt(m_cipher, text.data(), text.size(), nullptr, 0) != 0)
         return {};
     // The enciphered text was padded with zeros to whole blocks: keep exactly one as terminator.

@@ -142,7 +142,7 @@ bool CDeviceDb::ReadDeviceDbFile(CFile& file)
 bool CDeviceDb::ReadDeviceDbBytes(std::vector<uint8_t> bytes)
 {
     if (IsDbEnciphered(bytes.data(), bytes.size())) {
-        bytes = m_cipher.DecipherDbBuffer(bytes);
+        bytes = m_cipher.DecipherDbBuffer(std::move(bytes));
         if (bytes.empty()) {
             ReportDbError(L"Error reading database");
             return true;
@@ -176,7 +176,7 @@ bool CDeviceDb::ParseDownloadedDb(const uint8_t* bytes, size_t length, CString& 
     text.reserve(length + 1);
     text.assign(bytes, bytes + length);
     if (IsDbEnciphered(text.data(), text.size())) {
-        text = m_cipher.DecipherDbBuffer(text);
+        text = m_cipher.DecipherDbBuffer(std::move(text));
         if (text.empty())
             return false;
     } else {
