@@ -22,17 +22,10 @@ const TiXmlElement* FirstChild(const TiXmlElement* parent, const char* name)
 // The common application-data folder, or an empty text when the shell cannot name it.
 CString CommonAppDataFolder()
 {
-    LPITEMIDLIST items = nullptr;
-    if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_COMMON_APPDATA, &items)) || !items)
-        return CString();
     wchar_t path[MAX_PATH] = {};
-    const BOOL found = SHGetPathFromIDListW(items, path);
-    IMalloc* shellMalloc = nullptr;
-    if (SUCCEEDED(SHGetMalloc(&shellMalloc)) && shellMalloc) {
-        shellMalloc->Free(items);
-        shellMalloc->Release();
-    }
-    return found ? CString(path) : CString();
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path)))
+        return CString();
+    return CString(path);
 }
 
 } // namespace
