@@ -1,10 +1,12 @@
-// CView: painting through OnDraw, activation within its frame and self-deletion.
-#include <afxwin.h>
+// CView: its document, painting through OnDraw, activation within its frame, command routing to the
+// document and self-deletion.
+#include <afxext.h>
 #include <afxpriv.h>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
+ON_WM_CREATE()
 ON_WM_PAINT()
 ON_WM_MOUSEACTIVATE()
 ON_WM_DESTROY()
@@ -14,6 +16,8 @@ END_MESSAGE_MAP()
 
 CView::~CView()
 {
+    if (m_pDocument != NULL)
+        m_pDocument->RemoveView(this);
     if (CFrameWnd* pFrame = m_hWnd != NULL ? GetParentFrame() : NULL)
         if (pFrame->GetActiveView() == this)
             pFrame->SetActiveView(NULL, FALSE);
@@ -32,6 +36,34 @@ BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
         cs.style &= ~WS_BORDER;
     }
     return TRUE;
+}
+
+int CView::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CWnd::OnCreate(lpcs) == -1)
+        return -1;
+    CCreateContext* pContext = static_cast<CCreateContext*>(lpcs->lpCreateParams);
+    if (pContext != NULL && pContext->m_pCurrentDoc != NULL)
+        pContext->m_pCurrentDoc->AddView(this);
+    return 0;
+}
+
+void CView::OnInitialUpdate()
+{
+    OnUpdate(NULL, 0, NULL);
+}
+
+void CView::OnUpdate(CView* pSender, LPARAM, CObject*)
+{
+    if (pSender != this)
+        Invalidate(TRUE);
+}
+
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return m_pDocument != NULL && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CView::PostNcDestroy()
