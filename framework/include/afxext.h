@@ -8,5 +8,6 @@
 #include "afxdlgs.h"
 
 #include "frame/AfxControlBar.h"
+#include "frame/AfxStatusBar.h"
 #include "frame/AfxDocument.h"
 #include "frame/AfxDocTemplate.h"
