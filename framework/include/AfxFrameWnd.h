@@ -13,6 +13,7 @@ class CView;
 class CDocument;
 class CDocTemplate;
 class CControlBar;
+class CPrintInfo;
 struct CPrintPreviewState;
 
 // Frame styles in the low word of the window style (meaningless to the system for frames).
@@ -183,6 +184,13 @@ public:
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd) {}
+    // Sets the DC up before OnDraw (map mode, scroll origin in scroll views).
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) {}
+    // Scrolling asked for by a splitter's shared scroll bars; plain views do not scroll.
+    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE) { return FALSE; }
+    virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) { return FALSE; }
+    // In a splitter with shared scroll bars, the splitter's bar of this pane's row or column.
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override;

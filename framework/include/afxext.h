@@ -11,3 +11,5 @@
 #include "frame/AfxStatusBar.h"
 #include "frame/AfxDocument.h"
 #include "frame/AfxDocTemplate.h"
+#include "frame/AfxScrollView.h"
+#include "frame/AfxSplitterWnd.h"

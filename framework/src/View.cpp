@@ -74,13 +74,37 @@ void CView::PostNcDestroy()
 void CView::OnPaint()
 {
     CPaintDC dc(this);
+    OnPrepareDC(&dc);
     OnDraw(&dc);
+}
+
+CScrollBar* CView::GetScrollBarCtrl(int nBar) const
+{
+    const DWORD dwStyle = GetStyle();
+    if ((nBar == SB_HORZ && (dwStyle & WS_HSCROLL)) || (nBar == SB_VERT && (dwStyle & WS_VSCROLL)))
+        return NULL; // the view's own bar
+    CSplitterWnd* pSplitter = DYNAMIC_DOWNCAST(CSplitterWnd, GetParent());
+    if (pSplitter == NULL)
+        return NULL;
+    int row = 0;
+    int col = 0;
+    if (!pSplitter->IsChildPane(const_cast<CView*>(this), &row, &col))
+        return NULL;
+    const DWORD dwSplitterScroll = pSplitter->GetScrollStyle();
+    if (nBar == SB_HORZ && (dwSplitterScroll & WS_HSCROLL))
+        return static_cast<CScrollBar*>(pSplitter->GetDlgItem(AFX_IDW_HSCROLL_FIRST + col));
+    if (nBar == SB_VERT && (dwSplitterScroll & WS_VSCROLL))
+        return static_cast<CScrollBar*>(pSplitter->GetDlgItem(AFX_IDW_VSCROLL_FIRST + row));
+    return NULL;
 }
 
 LRESULT CView::OnPrintClient(WPARAM wParam, LPARAM)
 {
     CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+    const int nSavedDC = pDC->SaveDC();
+    OnPrepareDC(pDC);
     OnDraw(pDC);
+    pDC->RestoreDC(nSavedDC);
     return 0;
 }
 

@@ -60,6 +60,11 @@ BOOL CControlBar::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (!CWnd::PreCreateWindow(cs))
         return FALSE;
+    if (cs.lpszClass == NULL) {
+        if (!AfxDeferRegisterClass(AFX_WNDCONTROLBAR_REG))
+            return FALSE;
+        cs.lpszClass = _afxWndControlBar;
+    }
     // Bars draw their own background and must not flicker their children.
     cs.style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     return TRUE;
