@@ -95,6 +95,7 @@ BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
 ON_WM_SETCURSOR()
 ON_WM_MOUSEMOVE()
 ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_LBUTTONUP()
@@ -453,6 +454,12 @@ void CSplitterWnd::OnPaint()
 {
     CPaintDC dc(this);
     DrawSplitterParts(&dc);
+}
+
+LRESULT CSplitterWnd::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    DrawSplitterParts(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
+    return 0;
 }
 
 void CSplitterWnd::DrawSplitterParts(CDC* pDC)
