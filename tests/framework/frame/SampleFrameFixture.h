@@ -10,6 +10,14 @@
 #include "SampleFrame.h"
 #include "WindowTestHarness.h"
 
+#include <ostream>
+
+// Rectangles in failure messages.
+inline void PrintTo(const CRect& rect, std::ostream* pStream)
+{
+    *pStream << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
+}
+
 class SampleFrameTest : public ::testing::Test
 {
 protected:
