@@ -18,6 +18,15 @@ inline void PrintTo(const CRect& rect, std::ostream* pStream)
     *pStream << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
 }
 
+// The window's rectangle in its parent's client coordinates.
+inline CRect RectInParent(HWND hWnd)
+{
+    CRect rect;
+    ::GetWindowRect(hWnd, rect);
+    ::MapWindowPoints(NULL, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rect), 2);
+    return rect;
+}
+
 class SampleFrameTest : public ::testing::Test
 {
 protected:
@@ -40,14 +49,6 @@ protected:
         WindowTest::PumpUntilIdle();
     }
 
-    // The window's rectangle in its parent's client coordinates.
-    static CRect RectInParent(HWND hWnd)
-    {
-        CRect rect;
-        ::GetWindowRect(hWnd, rect);
-        ::MapWindowPoints(NULL, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rect), 2);
-        return rect;
-    }
     // The application's idle update, as its message loop runs it.
     static void RunIdle() { AfxGetApp()->OnIdle(0); }
     CString PaneText(int nIndex) const { return m_pFrame->m_wndStatusBar.GetPaneText(nIndex); }
