@@ -13,3 +13,4 @@
 #include "frame/AfxDocTemplate.h"
 #include "frame/AfxScrollView.h"
 #include "frame/AfxSplitterWnd.h"
+#include "frame/AfxMDIFrameWnd.h"

@@ -26,3 +26,11 @@
 #ifndef ID_APP_EXIT
 #define ID_APP_EXIT 0xE141
 #endif
+
+// The MDI sample: its frame's menu has a Window menu.
+#define IDR_MDIFRAME 210
+#define ID_CHILD_CMD 32120
+#ifndef ID_WINDOW_CASCADE
+#define ID_WINDOW_CASCADE 0xE132
+#define ID_WINDOW_TILE_VERT 0xE134
+#endif
