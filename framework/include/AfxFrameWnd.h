@@ -14,6 +14,7 @@ class CDocument;
 class CDocTemplate;
 class CControlBar;
 class CPrintInfo;
+class CPreviewView;
 struct CPrintPreviewState;
 
 // Frame styles in the low word of the window style (meaningless to the system for frames).
@@ -191,6 +192,14 @@ public:
     virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) { return FALSE; }
     // In a splitter with shared scroll bars, the splitter's bar of this pane's row or column.
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
+
+    // The print job's steps, run by the printing layer: a view that prints prepares the job (FALSE
+    // cancels it), and by default a page is what the view draws.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo) { return FALSE; }
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) { OnDraw(pDC); }
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) {}
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override;

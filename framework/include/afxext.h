@@ -14,3 +14,5 @@
 #include "frame/AfxScrollView.h"
 #include "frame/AfxSplitterWnd.h"
 #include "frame/AfxMDIFrameWnd.h"
+#include "frame/AfxFormView.h"
+#include "frame/AfxPrintPreview.h"
