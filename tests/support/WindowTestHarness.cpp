@@ -69,9 +69,8 @@ void PrintTree(HWND hWnd, HDC hDC, POINT ptOrigin, BOOL bClientOnly)
 } // namespace
 
 namespace {
-// Runs pfnDraw into a 32-bit top-down DIB of the size and keeps the pixels.
-template <typename Draw>
-BOOL CaptureInto(int nWidth, int nHeight, CCapture& capture, Draw draw)
+// Runs draw into a 32-bit top-down DIB of the size and keeps the pixels.
+template <typename Draw> BOOL CaptureInto(int nWidth, int nHeight, CCapture& capture, Draw draw)
 {
     if (nWidth <= 0 || nHeight <= 0)
         return FALSE;

@@ -27,7 +27,10 @@ public:
     void AddView(CView* pView);
     void RemoveView(CView* pView);
     POSITION GetFirstViewPosition() const { return m_viewList.GetHeadPosition(); }
-    CView* GetNextView(POSITION& rPosition) const { return static_cast<CView*>(m_viewList.GetNext(rPosition)); }
+    CView* GetNextView(POSITION& rPosition) const
+    {
+        return static_cast<CView*>(m_viewList.GetNext(rPosition));
+    }
     // Tells every view but pSender through OnUpdate.
     void UpdateAllViews(CView* pSender, LPARAM lHint = 0L, CObject* pHint = NULL);
 

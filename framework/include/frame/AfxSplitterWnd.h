@@ -61,7 +61,8 @@ public:
                         UINT nID = AFX_IDW_PANE_FIRST);
     virtual BOOL CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle = WS_CHILD | WS_VISIBLE,
                               UINT nID = AFX_IDW_PANE_FIRST);
-    virtual BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext);
+    virtual BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit,
+                            CCreateContext* pContext);
     virtual void RecalcLayout();
     // Draws one part; without a DC only invalidates its rectangle.
     virtual void OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rect);

@@ -35,7 +35,10 @@ public:
     {
         return BOOL(SendMessage(SB_GETRECT, WPARAM(nPane), reinterpret_cast<LPARAM>(lpRect)));
     }
-    BOOL SetIcon(int nPane, HICON hIcon) { return BOOL(SendMessage(SB_SETICON, WPARAM(nPane), LPARAM(hIcon))); }
+    BOOL SetIcon(int nPane, HICON hIcon)
+    {
+        return BOOL(SendMessage(SB_SETICON, WPARAM(nPane), LPARAM(hIcon)));
+    }
     HICON GetIcon(int nPane) const { return reinterpret_cast<HICON>(SendMessage(SB_GETICON, WPARAM(nPane))); }
     COLORREF SetBkColor(COLORREF cr) { return COLORREF(SendMessage(SB_SETBKCOLOR, 0, LPARAM(cr))); }
     BOOL IsSimple() const { return BOOL(SendMessage(SB_ISSIMPLE)); }

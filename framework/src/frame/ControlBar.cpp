@@ -21,6 +21,19 @@ const int kDefaultEndBorder = 2;
 const int kDefaultGap = 2;
 // "Unlimited" length of a stretched bar.
 const int kStretchLength = 32767;
+
+// Takes the CBRS_BORDER_* lines of dwStyle off rect.
+void DeflateByBorderLines(RECT& rect, DWORD dwStyle)
+{
+    if (dwStyle & CBRS_BORDER_LEFT)
+        rect.left += kBorderLine;
+    if (dwStyle & CBRS_BORDER_TOP)
+        rect.top += kBorderLine;
+    if (dwStyle & CBRS_BORDER_RIGHT)
+        rect.right -= kBorderLine;
+    if (dwStyle & CBRS_BORDER_BOTTOM)
+        rect.bottom -= kBorderLine;
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)
@@ -37,10 +50,10 @@ END_MESSAGE_MAP()
 // ---- construction and creation ----
 
 CControlBar::CControlBar()
-    : m_cxLeftBorder(kDefaultSideBorder), m_cxRightBorder(kDefaultSideBorder), m_cyTopBorder(kDefaultEndBorder),
-      m_cyBottomBorder(kDefaultEndBorder), m_cxDefaultGap(kDefaultGap), m_nMRUWidth(kStretchLength),
-      m_bAutoDelete(FALSE), m_nStateFlags(0), m_dwStyle(0), m_dwDockStyle(0), m_pDockSite(NULL),
-      m_pDockBar(NULL), m_pDockContext(NULL), m_nCount(0), m_pData(NULL)
+    : m_cxLeftBorder(kDefaultSideBorder), m_cxRightBorder(kDefaultSideBorder),
+      m_cyTopBorder(kDefaultEndBorder), m_cyBottomBorder(kDefaultEndBorder), m_cxDefaultGap(kDefaultGap),
+      m_nMRUWidth(kStretchLength), m_bAutoDelete(FALSE), m_nStateFlags(0), m_dwStyle(0), m_dwDockStyle(0),
+      m_pDockSite(NULL), m_pDockBar(NULL), m_pDockContext(NULL), m_nCount(0), m_pData(NULL)
 {
 }
 
@@ -132,7 +145,8 @@ void CControlBar::SetBarStyle(DWORD dwStyle)
     OnBarStyleChange(dwOldStyle, dwStyle);
     // The borders live in the non-client area: let the system ask for them again.
     if (m_hWnd != NULL)
-        SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        SetWindowPos(NULL, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 BOOL CControlBar::IsFloating() const
@@ -162,14 +176,7 @@ CSize CControlBar::CalcDynamicLayout(int, DWORD dwMode)
 
 void CControlBar::CalcInsideRect(CRect& rect, BOOL bHorz) const
 {
-    if (m_dwStyle & CBRS_BORDER_LEFT)
-        rect.left += kBorderLine;
-    if (m_dwStyle & CBRS_BORDER_TOP)
-        rect.top += kBorderLine;
-    if (m_dwStyle & CBRS_BORDER_RIGHT)
-        rect.right -= kBorderLine;
-    if (m_dwStyle & CBRS_BORDER_BOTTOM)
-        rect.bottom -= kBorderLine;
+    DeflateByBorderLines(rect, m_dwStyle);
     const bool bGripper = (m_dwStyle & (CBRS_GRIPPER | CBRS_FLOATING)) == CBRS_GRIPPER;
     // Across a vertical bar the side borders turn with it.
     if (bHorz) {
@@ -215,8 +222,9 @@ DWORD CControlBar::RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout)
     if (nShowFlag != 0) {
         dwStyle ^= WS_VISIBLE;
         if (lpLayout->hDWP != NULL)
-            lpLayout->hDWP = ::DeferWindowPos(lpLayout->hDWP, m_hWnd, NULL, 0, 0, 0, 0,
-                                              nShowFlag | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            lpLayout->hDWP =
+                ::DeferWindowPos(lpLayout->hDWP, m_hWnd, NULL, 0, 0, 0, 0,
+                                 nShowFlag | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     // A query only looks: the change stays pending until a layout that moves windows.
     if (lpLayout->hDWP != NULL)
@@ -243,24 +251,20 @@ LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam)
     size.cx = std::min(size.cx, sizeAvail.cx);
     size.cy = std::min(size.cy, sizeAvail.cy);
 
-    if (dwStyle & CBRS_ORIENT_HORZ) {
-        lpLayout->sizeTotal.cy += size.cy;
-        lpLayout->sizeTotal.cx = std::max(lpLayout->sizeTotal.cx, size.cx);
-        if (dwStyle & CBRS_ALIGN_TOP) {
-            lpLayout->rect.top += size.cy;
-        } else {
-            rect.top = rect.bottom - size.cy;
-            lpLayout->rect.bottom -= size.cy;
-        }
+    // Across its side the bar takes its thickness from the layout's rectangle, from the near edge
+    // (top, left) or the far one.
+    const bool bHorz = (dwStyle & CBRS_ORIENT_HORZ) != 0;
+    const LONG nThickness = bHorz ? size.cy : size.cx;
+    const LONG nLength = bHorz ? size.cx : size.cy;
+    LONG& nTotalThickness = bHorz ? lpLayout->sizeTotal.cy : lpLayout->sizeTotal.cx;
+    LONG& nTotalLength = bHorz ? lpLayout->sizeTotal.cx : lpLayout->sizeTotal.cy;
+    nTotalThickness += nThickness;
+    nTotalLength = std::max(nTotalLength, nLength);
+    if (dwStyle & (bHorz ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT)) {
+        (bHorz ? lpLayout->rect.top : lpLayout->rect.left) += nThickness;
     } else {
-        lpLayout->sizeTotal.cx += size.cx;
-        lpLayout->sizeTotal.cy = std::max(lpLayout->sizeTotal.cy, size.cy);
-        if (dwStyle & CBRS_ALIGN_LEFT) {
-            lpLayout->rect.left += size.cx;
-        } else {
-            rect.left = rect.right - size.cx;
-            lpLayout->rect.right -= size.cx;
-        }
+        (bHorz ? rect.top : rect.left) = (bHorz ? rect.bottom : rect.right) - nThickness;
+        (bHorz ? lpLayout->rect.bottom : lpLayout->rect.right) -= nThickness;
     }
     rect.right = rect.left + size.cx;
     rect.bottom = rect.top + size.cy;
@@ -274,14 +278,7 @@ LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam)
 void CControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 {
     RECT& rect = lpncsp->rgrc[0];
-    if (m_dwStyle & CBRS_BORDER_LEFT)
-        rect.left += kBorderLine;
-    if (m_dwStyle & CBRS_BORDER_TOP)
-        rect.top += kBorderLine;
-    if (m_dwStyle & CBRS_BORDER_RIGHT)
-        rect.right -= kBorderLine;
-    if (m_dwStyle & CBRS_BORDER_BOTTOM)
-        rect.bottom -= kBorderLine;
+    DeflateByBorderLines(rect, m_dwStyle);
     if (rect.right < rect.left)
         rect.right = rect.left;
     if (rect.bottom < rect.top)
@@ -305,29 +302,23 @@ void CControlBar::OnNcPaint()
 
 void CControlBar::DrawBorders(CDC* pDC, CRect& rect)
 {
+    // Each border is an etched line: shadow outside, highlight inside.
     const COLORREF clrShadow = ::GetSysColor(COLOR_BTNSHADOW);
     const COLORREF clrHilite = ::GetSysColor(COLOR_BTNHIGHLIGHT);
-    // Each border is an etched line: shadow outside, highlight inside.
-    if (m_dwStyle & CBRS_BORDER_TOP) {
-        pDC->FillSolidRect(rect.left, rect.top, rect.Width(), 1, clrShadow);
-        pDC->FillSolidRect(rect.left, rect.top + 1, rect.Width(), 1, clrHilite);
-        rect.top += kBorderLine;
-    }
-    if (m_dwStyle & CBRS_BORDER_BOTTOM) {
-        pDC->FillSolidRect(rect.left, rect.bottom - 2, rect.Width(), 1, clrShadow);
-        pDC->FillSolidRect(rect.left, rect.bottom - 1, rect.Width(), 1, clrHilite);
-        rect.bottom -= kBorderLine;
-    }
-    if (m_dwStyle & CBRS_BORDER_LEFT) {
-        pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), clrShadow);
-        pDC->FillSolidRect(rect.left + 1, rect.top, 1, rect.Height(), clrHilite);
-        rect.left += kBorderLine;
-    }
-    if (m_dwStyle & CBRS_BORDER_RIGHT) {
-        pDC->FillSolidRect(rect.right - 2, rect.top, 1, rect.Height(), clrShadow);
-        pDC->FillSolidRect(rect.right - 1, rect.top, 1, rect.Height(), clrHilite);
-        rect.right -= kBorderLine;
-    }
+    const auto etch = [&](CRect rectShadow, int dxInside, int dyInside) {
+        pDC->FillSolidRect(rectShadow, clrShadow);
+        rectShadow.OffsetRect(dxInside, dyInside);
+        pDC->FillSolidRect(rectShadow, clrHilite);
+    };
+    if (m_dwStyle & CBRS_BORDER_TOP)
+        etch(CRect(rect.left, rect.top, rect.right, rect.top + 1), 0, 1);
+    if (m_dwStyle & CBRS_BORDER_BOTTOM)
+        etch(CRect(rect.left, rect.bottom - 2, rect.right, rect.bottom - 1), 0, 1);
+    if (m_dwStyle & CBRS_BORDER_LEFT)
+        etch(CRect(rect.left, rect.top, rect.left + 1, rect.bottom), 1, 0);
+    if (m_dwStyle & CBRS_BORDER_RIGHT)
+        etch(CRect(rect.right - 2, rect.top, rect.right - 1, rect.bottom), 1, 0);
+    DeflateByBorderLines(rect, m_dwStyle);
 }
 
 void CControlBar::DrawGripper(CDC* pDC, const CRect& rect)

@@ -165,7 +165,8 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
         return NULL;
     }
 
-    const BOOL bLoaded = lpszPathName == NULL ? pDocument->OnNewDocument() : pDocument->OnOpenDocument(lpszPathName);
+    const BOOL bLoaded =
+        lpszPathName == NULL ? pDocument->OnNewDocument() : pDocument->OnOpenDocument(lpszPathName);
     if (!bLoaded) {
         if (bCreated)
             pFrame->DestroyWindow(); // takes the document with its last view

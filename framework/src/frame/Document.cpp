@@ -8,10 +8,7 @@ IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
 END_MESSAGE_MAP()
 
-CDocument::CDocument()
-    : m_pDocTemplate(NULL), m_bModified(FALSE), m_bAutoDelete(TRUE), m_bEmbedded(FALSE)
-{
-}
+CDocument::CDocument() : m_pDocTemplate(NULL), m_bModified(FALSE), m_bAutoDelete(TRUE), m_bEmbedded(FALSE) {}
 
 CDocument::~CDocument()
 {
@@ -137,7 +134,8 @@ BOOL CDocument::SaveModified()
     if (!IsModified())
         return TRUE;
     CString strPrompt;
-    strPrompt.Format(_T("Save changes to %s?"), m_strTitle.IsEmpty() ? _T("the document") : LPCTSTR(m_strTitle));
+    strPrompt.Format(_T("Save changes to %s?"),
+                     m_strTitle.IsEmpty() ? _T("the document") : LPCTSTR(m_strTitle));
     switch (AfxMessageBox(strPrompt, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDCANCEL:
         return FALSE;

@@ -25,6 +25,23 @@ CSize LogicalToDevice(int nMapMode, SIZE sizeLog)
     ::ReleaseDC(NULL, hDC);
     return CSize(abs(points[1].x - points[0].x), abs(points[1].y - points[0].y));
 }
+
+// A point from logical to device units of the map mode (bToDevice) or back.
+CPoint ConvertPoint(int nMapMode, POINT pt, BOOL bToDevice)
+{
+    if (nMapMode == MM_TEXT)
+        return CPoint(pt);
+    HDC hDC = ::GetDC(NULL);
+    if (hDC == NULL)
+        return CPoint(pt);
+    ::SetMapMode(hDC, nMapMode);
+    if (bToDevice)
+        ::LPtoDP(hDC, &pt, 1);
+    else
+        ::DPtoLP(hDC, &pt, 1);
+    ::ReleaseDC(NULL, hDC);
+    return CPoint(pt);
+}
 } // namespace
 
 const SIZE CScrollView::sizeDefault = {0, 0};
@@ -39,8 +56,8 @@ END_MESSAGE_MAP()
 // ---- sizes and positions ----
 
 CScrollView::CScrollView()
-    : m_nMapMode(MM_TEXT), m_totalLog(0, 0), m_totalDev(0, 0), m_pageDev(0, 0), m_lineDev(0, 0), m_bCenter(FALSE),
-      m_bInsideUpdate(FALSE)
+    : m_nMapMode(MM_TEXT), m_totalLog(0, 0), m_totalDev(0, 0), m_pageDev(0, 0), m_lineDev(0, 0),
+      m_bCenter(FALSE), m_bInsideUpdate(FALSE)
 {
 }
 
@@ -80,29 +97,12 @@ CPoint CScrollView::GetDeviceScrollPosition() const
 
 CPoint CScrollView::GetScrollPosition() const
 {
-    CPoint pt = GetDeviceScrollPosition();
-    if (m_nMapMode != MM_TEXT) {
-        HDC hDC = ::GetDC(NULL);
-        if (hDC != NULL) {
-            ::SetMapMode(hDC, m_nMapMode);
-            ::DPtoLP(hDC, &pt, 1);
-            ::ReleaseDC(NULL, hDC);
-        }
-    }
-    return pt;
+    return ConvertPoint(m_nMapMode, GetDeviceScrollPosition(), FALSE);
 }
 
 void CScrollView::ScrollToPosition(POINT pt)
 {
-    if (m_nMapMode != MM_TEXT) {
-        HDC hDC = ::GetDC(NULL);
-        if (hDC != NULL) {
-            ::SetMapMode(hDC, m_nMapMode);
-            ::LPtoDP(hDC, &pt, 1);
-            ::ReleaseDC(NULL, hDC);
-        }
-    }
-    ScrollToDevicePosition(pt);
+    ScrollToDevicePosition(ConvertPoint(m_nMapMode, pt, TRUE));
 }
 
 void CScrollView::ScrollToDevicePosition(POINT ptDev)
@@ -295,8 +295,9 @@ BOOL CScrollView::DoMouseWheel(UINT nFlags, short zDelta, CPoint)
     const int nLine = bVert ? m_lineDev.cy : m_lineDev.cx;
     const int nPage = bVert ? m_pageDev.cy : m_pageDev.cx;
     // WHEEL_PAGESCROLL means a page per notch.
-    int nDisplacement = nLines == WHEEL_PAGESCROLL ? nNotches * nPage
-                                                   : (nNotches * int(nLines) + nRemainder * int(nLines) / WHEEL_DELTA) * nLine;
+    int nDisplacement = nLines == WHEEL_PAGESCROLL
+                            ? nNotches * nPage
+                            : (nNotches * int(nLines) + nRemainder * int(nLines) / WHEEL_DELTA) * nLine;
     if (nLines != WHEEL_PAGESCROLL)
         nDisplacement = std::max(-nPage, std::min(nDisplacement, nPage));
     return OnScrollBy(bVert ? CSize(0, nDisplacement) : CSize(nDisplacement, 0), TRUE);
@@ -306,7 +307,8 @@ BOOL CScrollView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
     if (CSplitterWnd* pSplitter = DYNAMIC_DOWNCAST(CSplitterWnd, GetParent());
         pSplitter != NULL && pSplitter->GetScrollStyle() != 0)
-        return BOOL(pSplitter->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(nFlags, zDelta), MAKELPARAM(pt.x, pt.y)));
+        return BOOL(
+            pSplitter->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(nFlags, zDelta), MAKELPARAM(pt.x, pt.y)));
     return DoMouseWheel(nFlags, zDelta, pt);
 }
 

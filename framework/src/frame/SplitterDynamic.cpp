@@ -3,6 +3,8 @@
 #include <afxext.h>
 #include <afxpriv.h>
 
+#include "SplitterAxis.h"
+
 namespace {
 // A scroll code's direction left alone.
 const BYTE kNoScroll = 0xFF;
@@ -10,61 +12,106 @@ const BYTE kNoScroll = 0xFF;
 
 // ---- splitting and removing ----
 
-BOOL CSplitterWnd::SplitRow(int cyBefore)
+namespace {
+// Splits a new last row or column off the last one, nBefore from the splitter's edge.
+BOOL SplitLine(CSplitterWnd& wnd, const SplitterAxis& axis, int nBefore)
 {
-    if (!(GetStyle() & SPLS_DYNAMIC_SPLIT) || m_nRows >= m_nMaxRows || m_pDynamicViewClass == NULL)
+    int& nCount = wnd.*axis.pnCount;
+    if (!(wnd.GetStyle() & SPLS_DYNAMIC_SPLIT) || nCount >= wnd.*axis.pnMax ||
+        wnd.m_pDynamicViewClass == NULL)
         return FALSE;
-    cyBefore -= m_cyBorder;
-    const int rowNew = m_nRows;
-    const int cyNew = m_pRowInfo[rowNew - 1].nCurSize - cyBefore - m_cySplitter;
-    if (cyBefore < m_pRowInfo[rowNew - 1].nMinSize || cyNew < m_pRowInfo[rowNew].nMinSize)
+    CSplitterWnd::CRowColInfo* pInfo = wnd.*axis.ppInfo;
+    nBefore -= wnd.*axis.pnBorder;
+    const int nNew = nCount;
+    const int nSizeNew = pInfo[nNew - 1].nCurSize - nBefore - wnd.*axis.pnSplitter;
+    if (nBefore < pInfo[nNew - 1].nMinSize || nSizeNew < pInfo[nNew].nMinSize)
         return FALSE;
-    if (m_bHasVScroll && !CreateScrollBarCtrl(SBS_VERT, AFX_IDW_VSCROLL_FIRST + rowNew))
+    const int nBarID = axis.nScrollFirst + nNew;
+    if (wnd.*axis.pbHasScroll && !wnd.CreateScrollBarCtrl(axis.dwScrollBarStyle, UINT(nBarID)))
         return FALSE;
-    m_nRows++;
-    for (int col = 0; col < m_nCols; col++) {
-        if (CreateView(rowNew, col, m_pDynamicViewClass, CSize(m_pColInfo[col].nCurSize, cyNew), NULL))
+    nCount++;
+    const SplitterAxis& across = axis.Across();
+    const CSplitterWnd::CRowColInfo* pAcross = wnd.*across.ppInfo;
+    for (int n = 0; n < wnd.*across.pnCount; n++) {
+        const CSize size =
+            axis.bRows ? CSize(pAcross[n].nCurSize, nSizeNew) : CSize(nSizeNew, pAcross[n].nCurSize);
+        if (wnd.CreateView(axis.Row(nNew, n), axis.Col(nNew, n), wnd.m_pDynamicViewClass, size, NULL))
             continue;
-        // Undo: the views made so far, the new bar, the row.
-        for (int colMade = 0; colMade < col; colMade++)
-            DeleteView(rowNew, colMade);
-        if (HWND hWndBar = ::GetDlgItem(m_hWnd, AFX_IDW_VSCROLL_FIRST + rowNew))
+        // Undo: the views made so far, the new bar, the line.
+        for (int nMade = 0; nMade < n; nMade++)
+            wnd.DeleteView(axis.Row(nNew, nMade), axis.Col(nNew, nMade));
+        if (HWND hWndBar = ::GetDlgItem(wnd.m_hWnd, nBarID))
             ::DestroyWindow(hWndBar);
-        m_nRows--;
+        nCount--;
         return FALSE;
     }
-    m_pRowInfo[rowNew - 1].nIdealSize = cyBefore;
-    m_pRowInfo[rowNew].nIdealSize = cyNew;
-    RecalcLayout();
+    pInfo[nNew - 1].nIdealSize = nBefore;
+    pInfo[nNew].nIdealSize = nSizeNew;
+    wnd.RecalcLayout();
     return TRUE;
+}
+
+void RenumberChild(HWND hWndParent, int nIDOld, int nIDNew)
+{
+    if (HWND hWnd = ::GetDlgItem(hWndParent, nIDOld))
+        ::SetWindowLongPtr(hWnd, GWLP_ID, LONG_PTR(nIDNew));
+}
+
+// Removes row or column nDelete; the ones after it move up or left.
+void DeleteLine(CSplitterWnd& wnd, const SplitterAxis& axis, int nDelete)
+{
+    int& nCount = wnd.*axis.pnCount;
+    if (nCount <= 1 || nDelete < 0 || nDelete >= nCount)
+        return;
+    int rowActive = 0;
+    int colActive = 0;
+    if (wnd.GetActivePane(&rowActive, &colActive) != NULL) {
+        int& nActive = axis.bRows ? rowActive : colActive;
+        if (nActive == nDelete) {
+            if (++nActive >= nCount)
+                nActive = 0;
+            wnd.SetActivePane(rowActive, colActive);
+        }
+    }
+    HWND hWndBarDelete = wnd.*axis.pbHasScroll ? ::GetDlgItem(wnd.m_hWnd, axis.nScrollFirst + nDelete) : NULL;
+    const int nAcross = wnd.*axis.Across().pnCount;
+    for (int n = 0; n < nAcross; n++) {
+        wnd.DeleteView(axis.Row(nDelete, n), axis.Col(nDelete, n));
+        for (int nLine = nDelete + 1; nLine < nCount; nLine++) {
+            RenumberChild(wnd.m_hWnd, wnd.IdFromRowCol(axis.Row(nLine, n), axis.Col(nLine, n)),
+                          wnd.IdFromRowCol(axis.Row(nLine - 1, n), axis.Col(nLine - 1, n)));
+            if (wnd.*axis.pbHasScroll && n == nAcross - 1)
+                RenumberChild(wnd.m_hWnd, axis.nScrollFirst + nLine, axis.nScrollFirst + nLine - 1);
+        }
+    }
+    CSplitterWnd::CRowColInfo* pInfo = wnd.*axis.ppInfo;
+    for (int nLine = nDelete; nLine < nCount - 1; nLine++)
+        pInfo[nLine] = pInfo[nLine + 1];
+    nCount--;
+    if (hWndBarDelete != NULL)
+        ::DestroyWindow(hWndBarDelete);
+    wnd.RecalcLayout();
+}
+} // namespace
+
+BOOL CSplitterWnd::SplitRow(int cyBefore)
+{
+    return SplitLine(*this, kSplitterRows, cyBefore);
 }
 
 BOOL CSplitterWnd::SplitColumn(int cxBefore)
 {
-    if (!(GetStyle() & SPLS_DYNAMIC_SPLIT) || m_nCols >= m_nMaxCols || m_pDynamicViewClass == NULL)
-        return FALSE;
-    cxBefore -= m_cxBorder;
-    const int colNew = m_nCols;
-    const int cxNew = m_pColInfo[colNew - 1].nCurSize - cxBefore - m_cxSplitter;
-    if (cxBefore < m_pColInfo[colNew - 1].nMinSize || cxNew < m_pColInfo[colNew].nMinSize)
-        return FALSE;
-    if (m_bHasHScroll && !CreateScrollBarCtrl(SBS_HORZ, AFX_IDW_HSCROLL_FIRST + colNew))
-        return FALSE;
-    m_nCols++;
-    for (int row = 0; row < m_nRows; row++) {
-        if (CreateView(row, colNew, m_pDynamicViewClass, CSize(cxNew, m_pRowInfo[row].nCurSize), NULL))
-            continue;
-        for (int rowMade = 0; rowMade < row; rowMade++)
-            DeleteView(rowMade, colNew);
-        if (HWND hWndBar = ::GetDlgItem(m_hWnd, AFX_IDW_HSCROLL_FIRST + colNew))
-            ::DestroyWindow(hWndBar);
-        m_nCols--;
-        return FALSE;
-    }
-    m_pColInfo[colNew - 1].nIdealSize = cxBefore;
-    m_pColInfo[colNew].nIdealSize = cxNew;
-    RecalcLayout();
-    return TRUE;
+    return SplitLine(*this, kSplitterColumns, cxBefore);
+}
+
+void CSplitterWnd::DeleteRow(int rowDelete)
+{
+    DeleteLine(*this, kSplitterRows, rowDelete);
+}
+
+void CSplitterWnd::DeleteColumn(int colDelete)
+{
+    DeleteLine(*this, kSplitterColumns, colDelete);
 }
 
 void CSplitterWnd::DeleteView(int row, int col)
@@ -75,67 +122,6 @@ void CSplitterWnd::DeleteView(int row, int col)
     if (GetActivePane() == pPane)
         ActivateNext(FALSE);
     pPane->DestroyWindow();
-}
-
-void CSplitterWnd::DeleteRow(int rowDelete)
-{
-    if (m_nRows <= 1 || rowDelete < 0 || rowDelete >= m_nRows)
-        return;
-    int rowActive = 0;
-    int colActive = 0;
-    if (GetActivePane(&rowActive, &colActive) != NULL && rowActive == rowDelete) {
-        if (++rowActive >= m_nRows)
-            rowActive = 0;
-        SetActivePane(rowActive, colActive);
-    }
-    HWND hWndBarDelete = m_bHasVScroll ? ::GetDlgItem(m_hWnd, AFX_IDW_VSCROLL_FIRST + rowDelete) : NULL;
-    for (int col = 0; col < m_nCols; col++) {
-        DeleteView(rowDelete, col);
-        // The panes below move up one row.
-        for (int row = rowDelete + 1; row < m_nRows; row++) {
-            if (HWND hWndPane = ::GetDlgItem(m_hWnd, IdFromRowCol(row, col)))
-                ::SetWindowLongPtr(hWndPane, GWLP_ID, LONG_PTR(IdFromRowCol(row - 1, col)));
-            if (m_bHasVScroll && col == m_nCols - 1)
-                if (HWND hWndBar = ::GetDlgItem(m_hWnd, AFX_IDW_VSCROLL_FIRST + row))
-                    ::SetWindowLongPtr(hWndBar, GWLP_ID, LONG_PTR(AFX_IDW_VSCROLL_FIRST + row - 1));
-        }
-    }
-    for (int row = rowDelete; row < m_nRows - 1; row++)
-        m_pRowInfo[row] = m_pRowInfo[row + 1];
-    m_nRows--;
-    if (hWndBarDelete != NULL)
-        ::DestroyWindow(hWndBarDelete);
-    RecalcLayout();
-}
-
-void CSplitterWnd::DeleteColumn(int colDelete)
-{
-    if (m_nCols <= 1 || colDelete < 0 || colDelete >= m_nCols)
-        return;
-    int rowActive = 0;
-    int colActive = 0;
-    if (GetActivePane(&rowActive, &colActive) != NULL && colActive == colDelete) {
-        if (++colActive >= m_nCols)
-            colActive = 0;
-        SetActivePane(rowActive, colActive);
-    }
-    HWND hWndBarDelete = m_bHasHScroll ? ::GetDlgItem(m_hWnd, AFX_IDW_HSCROLL_FIRST + colDelete) : NULL;
-    for (int row = 0; row < m_nRows; row++) {
-        DeleteView(row, colDelete);
-        for (int col = colDelete + 1; col < m_nCols; col++) {
-            if (HWND hWndPane = ::GetDlgItem(m_hWnd, IdFromRowCol(row, col)))
-                ::SetWindowLongPtr(hWndPane, GWLP_ID, LONG_PTR(IdFromRowCol(row, col - 1)));
-            if (m_bHasHScroll && row == m_nRows - 1)
-                if (HWND hWndBar = ::GetDlgItem(m_hWnd, AFX_IDW_HSCROLL_FIRST + col))
-                    ::SetWindowLongPtr(hWndBar, GWLP_ID, LONG_PTR(AFX_IDW_HSCROLL_FIRST + col - 1));
-        }
-    }
-    for (int col = colDelete; col < m_nCols - 1; col++)
-        m_pColInfo[col] = m_pColInfo[col + 1];
-    m_nCols--;
-    if (hWndBarDelete != NULL)
-        ::DestroyWindow(hWndBarDelete);
-    RecalcLayout();
 }
 
 void CSplitterWnd::OnLButtonDblClk(UINT, CPoint pt)
@@ -168,98 +154,97 @@ void CSplitterWnd::OnLButtonDblClk(UINT, CPoint pt)
 
 // ---- shared scrolling ----
 
-BOOL CSplitterWnd::DoScroll(CView* pViewFrom, UINT nScrollCode, BOOL bDoScroll)
+namespace {
+// Scrolls pViewFrom (scroll(view, 0)), then the other panes of its row through the shared vertical
+// bar (scroll(view, SB_VERT)) and those of its column through the shared horizontal one
+// (scroll(view, SB_HORZ)), each from the position the bar had before the first pane moved it.
+template <typename ScrollPane> BOOL ScrollTogether(CSplitterWnd& wnd, CView* pViewFrom, ScrollPane scroll)
 {
     int rowFrom = 0;
     int colFrom = 0;
-    if (!IsChildPane(pViewFrom, &rowFrom, &colFrom))
+    if (!wnd.IsChildPane(pViewFrom, &rowFrom, &colFrom))
         return FALSE;
-    CScrollBar* pBarVert = pViewFrom->GetScrollBarCtrl(SB_VERT);
-    CScrollBar* pBarHorz = pViewFrom->GetScrollBarCtrl(SB_HORZ);
-    const int nOldVert = pBarVert != NULL ? pBarVert->GetScrollPos() : 0;
-    const int nOldHorz = pBarHorz != NULL ? pBarHorz->GetScrollPos() : 0;
-    BOOL bResult = pViewFrom->OnScroll(nScrollCode, 0, bDoScroll);
-    // The row shares the vertical bar, the column the horizontal one: each pane scrolls from the same
-    // position the first one started from.
-    if (pBarVert != NULL) {
-        for (int col = 0; col < m_nCols; col++) {
-            CView* pView = DYNAMIC_DOWNCAST(CView, GetPane(rowFrom, col));
-            if (col == colFrom || pView == NULL)
+    struct SharedBar
+    {
+        int nBar;
+        CScrollBar* pBar;
+        int nOldPos;
+    };
+    SharedBar bars[] = {{SB_VERT, pViewFrom->GetScrollBarCtrl(SB_VERT), 0},
+                        {SB_HORZ, pViewFrom->GetScrollBarCtrl(SB_HORZ), 0}};
+    for (SharedBar& bar : bars)
+        bar.nOldPos = bar.pBar != NULL ? bar.pBar->GetScrollPos() : 0;
+    BOOL bResult = scroll(pViewFrom, 0);
+    for (const SharedBar& bar : bars) {
+        if (bar.pBar == NULL)
+            continue;
+        // The vertical bar is shared along the row, the horizontal one down the column.
+        const SplitterAxis& along = bar.nBar == SB_VERT ? kSplitterColumns : kSplitterRows;
+        const int nFrom = bar.nBar == SB_VERT ? colFrom : rowFrom;
+        const int nFixed = bar.nBar == SB_VERT ? rowFrom : colFrom;
+        for (int n = 0; n < wnd.*along.pnCount; n++) {
+            CView* pView = DYNAMIC_DOWNCAST(CView, wnd.GetPane(along.Row(n, nFixed), along.Col(n, nFixed)));
+            if (n == nFrom || pView == NULL)
                 continue;
-            pBarVert->SetScrollPos(nOldVert, FALSE);
-            bResult |= pView->OnScroll(MAKEWORD(kNoScroll, HIBYTE(nScrollCode)), 0, bDoScroll);
-        }
-    }
-    if (pBarHorz != NULL) {
-        for (int row = 0; row < m_nRows; row++) {
-            CView* pView = DYNAMIC_DOWNCAST(CView, GetPane(row, colFrom));
-            if (row == rowFrom || pView == NULL)
-                continue;
-            pBarHorz->SetScrollPos(nOldHorz, FALSE);
-            bResult |= pView->OnScroll(MAKEWORD(LOBYTE(nScrollCode), kNoScroll), 0, bDoScroll);
+            bar.pBar->SetScrollPos(bar.nOldPos, FALSE);
+            bResult |= scroll(pView, bar.nBar);
         }
     }
     return bResult;
+}
+
+// A shared bar's scroll message to every pane of its row or column, the bar's position put back
+// between panes.
+void ForwardSharedScroll(CSplitterWnd& wnd, UINT nMsg, UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    if (pScrollBar == NULL)
+        return;
+    const SplitterAxis& across = nMsg == WM_HSCROLL ? kSplitterRows : kSplitterColumns;
+    const int nLine =
+        pScrollBar->GetDlgCtrlID() - (nMsg == WM_HSCROLL ? AFX_IDW_HSCROLL_FIRST : AFX_IDW_VSCROLL_FIRST);
+    const int nOldPos = pScrollBar->GetScrollPos();
+    const int nCount = wnd.*across.pnCount;
+    for (int n = 0; n < nCount; n++) {
+        if (CWnd* pPane = wnd.GetPane(across.Row(n, nLine), across.Col(n, nLine)))
+            pPane->SendMessage(nMsg, MAKEWPARAM(nSBCode, nPos), reinterpret_cast<LPARAM>(pScrollBar->m_hWnd));
+        if (n < nCount - 1)
+            pScrollBar->SetScrollPos(nOldPos, FALSE);
+    }
+}
+} // namespace
+
+BOOL CSplitterWnd::DoScroll(CView* pViewFrom, UINT nScrollCode, BOOL bDoScroll)
+{
+    return ScrollTogether(*this, pViewFrom, [&](CView* pView, int nBar) {
+        UINT nCode = nScrollCode;
+        if (nBar == SB_VERT)
+            nCode = MAKEWORD(kNoScroll, HIBYTE(nScrollCode));
+        else if (nBar == SB_HORZ)
+            nCode = MAKEWORD(LOBYTE(nScrollCode), kNoScroll);
+        return pView->OnScroll(nCode, 0, bDoScroll);
+    });
 }
 
 BOOL CSplitterWnd::DoScrollBy(CView* pViewFrom, CSize sizeScroll, BOOL bDoScroll)
 {
-    int rowFrom = 0;
-    int colFrom = 0;
-    if (!IsChildPane(pViewFrom, &rowFrom, &colFrom))
-        return FALSE;
-    CScrollBar* pBarVert = pViewFrom->GetScrollBarCtrl(SB_VERT);
-    CScrollBar* pBarHorz = pViewFrom->GetScrollBarCtrl(SB_HORZ);
-    const int nOldVert = pBarVert != NULL ? pBarVert->GetScrollPos() : 0;
-    const int nOldHorz = pBarHorz != NULL ? pBarHorz->GetScrollPos() : 0;
-    BOOL bResult = pViewFrom->OnScrollBy(sizeScroll, bDoScroll);
-    if (pBarVert != NULL) {
-        for (int col = 0; col < m_nCols; col++) {
-            CView* pView = DYNAMIC_DOWNCAST(CView, GetPane(rowFrom, col));
-            if (col == colFrom || pView == NULL)
-                continue;
-            pBarVert->SetScrollPos(nOldVert, FALSE);
-            bResult |= pView->OnScrollBy(CSize(0, sizeScroll.cy), bDoScroll);
-        }
-    }
-    if (pBarHorz != NULL) {
-        for (int row = 0; row < m_nRows; row++) {
-            CView* pView = DYNAMIC_DOWNCAST(CView, GetPane(row, colFrom));
-            if (row == rowFrom || pView == NULL)
-                continue;
-            pBarHorz->SetScrollPos(nOldHorz, FALSE);
-            bResult |= pView->OnScrollBy(CSize(sizeScroll.cx, 0), bDoScroll);
-        }
-    }
-    return bResult;
+    return ScrollTogether(*this, pViewFrom, [&](CView* pView, int nBar) {
+        CSize size = sizeScroll;
+        if (nBar == SB_VERT)
+            size.cx = 0;
+        else if (nBar == SB_HORZ)
+            size.cy = 0;
+        return pView->OnScrollBy(size, bDoScroll);
+    });
 }
 
 void CSplitterWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    if (pScrollBar == NULL)
-        return;
-    const int col = pScrollBar->GetDlgCtrlID() - AFX_IDW_HSCROLL_FIRST;
-    const int nOldPos = pScrollBar->GetScrollPos();
-    for (int row = 0; row < m_nRows; row++) {
-        if (CWnd* pPane = GetPane(row, col))
-            pPane->SendMessage(WM_HSCROLL, MAKEWPARAM(nSBCode, nPos), reinterpret_cast<LPARAM>(pScrollBar->m_hWnd));
-        if (row < m_nRows - 1)
-            pScrollBar->SetScrollPos(nOldPos, FALSE);
-    }
+    ForwardSharedScroll(*this, WM_HSCROLL, nSBCode, nPos, pScrollBar);
 }
 
 void CSplitterWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    if (pScrollBar == NULL)
-        return;
-    const int row = pScrollBar->GetDlgCtrlID() - AFX_IDW_VSCROLL_FIRST;
-    const int nOldPos = pScrollBar->GetScrollPos();
-    for (int col = 0; col < m_nCols; col++) {
-        if (CWnd* pPane = GetPane(row, col))
-            pPane->SendMessage(WM_VSCROLL, MAKEWPARAM(nSBCode, nPos), reinterpret_cast<LPARAM>(pScrollBar->m_hWnd));
-        if (col < m_nCols - 1)
-            pScrollBar->SetScrollPos(nOldPos, FALSE);
-    }
+    ForwardSharedScroll(*this, WM_VSCROLL, nSBCode, nPos, pScrollBar);
 }
 
 BOOL CSplitterWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)

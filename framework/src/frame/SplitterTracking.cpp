@@ -3,6 +3,8 @@
 #include <afxext.h>
 #include <afxpriv.h>
 
+#include "SplitterAxis.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -58,33 +60,34 @@ int CSplitterWnd::HitTest(CPoint pt) const
     CRect rectInside;
     GetInsideRect(rectInside);
     if (m_bHasVScroll && m_nRows < m_nMaxRows &&
-        CRect(rectInside.right, rectClient.top, rectClient.right, rectClient.top + m_cySplitter - 1).PtInRect(pt))
+        CRect(rectInside.right, rectClient.top, rectClient.right, rectClient.top + m_cySplitter - 1)
+            .PtInRect(pt))
         return vSplitterBox;
     if (m_bHasHScroll && m_nCols < m_nMaxCols &&
-        CRect(rectClient.left, rectInside.bottom, rectClient.left + m_cxSplitter - 1, rectClient.bottom).PtInRect(pt))
+        CRect(rectClient.left, rectInside.bottom, rectClient.left + m_cxSplitter - 1, rectClient.bottom)
+            .PtInRect(pt))
         return hSplitterBox;
 
-    // The gap after each pane but the last, across the whole client.
-    CRect rect(rectClient);
-    int col = 0;
-    for (; col < m_nCols - 1; col++) {
-        rect.left += m_pColInfo[col].nCurSize;
-        rect.right = rect.left + m_cxSplitterGap;
-        if (rect.PtInRect(pt))
-            break;
-        rect.left = rect.right;
-    }
-    rect = rectClient;
-    int row = 0;
-    for (; row < m_nRows - 1; row++) {
-        rect.top += m_pRowInfo[row].nCurSize;
-        rect.bottom = rect.top + m_cySplitterGap;
-        if (rect.PtInRect(pt))
-            break;
-        rect.top = rect.bottom;
-    }
+    // The gap after each pane but the last, across the whole client; none hit gives the last.
+    const auto hitGap = [&](const SplitterAxis& axis) {
+        CRect rect(rectClient);
+        LONG& nStart = axis.bRows ? rect.top : rect.left;
+        LONG& nEnd = axis.bRows ? rect.bottom : rect.right;
+        int n = 0;
+        for (; n < this->*axis.pnCount - 1; n++) {
+            nStart += (this->*axis.ppInfo)[n].nCurSize;
+            nEnd = nStart + this->*axis.pnGap;
+            if (rect.PtInRect(pt))
+                break;
+            nStart = nEnd;
+        }
+        return n;
+    };
+    const int col = hitGap(kSplitterColumns);
+    const int row = hitGap(kSplitterRows);
     if (col != m_nCols - 1)
-        return row != m_nRows - 1 ? splitterIntersection1 + row * kIntersectionStride + col : hSplitterBar1 + col;
+        return row != m_nRows - 1 ? splitterIntersection1 + row * kIntersectionStride + col
+                                  : hSplitterBar1 + col;
     return row != m_nRows - 1 ? vSplitterBar1 + row : noHit;
 }
 
@@ -98,36 +101,31 @@ void CSplitterWnd::GetHitRect(int ht, CRect& rectHit)
     int cx = rectClient.Width();
     int cy = rectClient.Height();
     m_ptTrackOffset = CPoint(0, 0);
-    // The tracker is thinner than the bar and centred on the cursor.
-    const int cyTracker = m_cySplitter - (2 * m_cyBorder - 1);
-    const int cxTracker = m_cxSplitter - (2 * m_cxBorder - 1);
-    if (ht == vSplitterBox) {
-        cy = cyTracker;
-        m_ptTrackOffset.y = -(cy / 2);
-        m_rectLimit.bottom -= cy;
-    } else if (ht == hSplitterBox) {
-        cx = cxTracker;
-        m_ptTrackOffset.x = -(cx / 2);
-        m_rectLimit.right -= cx;
-    } else if (ht >= vSplitterBar1 && ht <= vSplitterBar15) {
-        cy = cyTracker;
-        m_ptTrackOffset.y = -(cy / 2);
-        int row = 0;
-        for (; row < ht - vSplitterBar1; row++)
-            y += m_pRowInfo[row].nCurSize + m_cySplitterGap;
-        m_rectLimit.top = y;
-        y += m_pRowInfo[row].nCurSize + m_cyBorderShare + 1;
-        m_rectLimit.bottom -= cy;
-    } else if (ht >= hSplitterBar1 && ht <= hSplitterBar15) {
-        cx = cxTracker;
-        m_ptTrackOffset.x = -(cx / 2);
-        int col = 0;
-        for (; col < ht - hSplitterBar1; col++)
-            x += m_pColInfo[col].nCurSize + m_cxSplitterGap;
-        m_rectLimit.left = x;
-        x += m_pColInfo[col].nCurSize + m_cxBorderShare + 1;
-        m_rectLimit.right -= cx;
+    const bool bRowBar = ht >= vSplitterBar1 && ht <= vSplitterBar15;
+    const bool bColumnBar = ht >= hSplitterBar1 && ht <= hSplitterBar15;
+    if (ht != vSplitterBox && ht != hSplitterBox && !bRowBar && !bColumnBar) {
+        rectHit.SetRect(x, y, x + cx, y + cy);
+        return;
     }
+    // A row box or bar tracks up and down, a column box or bar left and right; the tracker is
+    // thinner than the bar and centred on the cursor.
+    const bool bRows = ht == vSplitterBox || bRowBar;
+    int& nPos = bRows ? y : x;
+    int& nExtent = bRows ? cy : cx;
+    nExtent = bRows ? m_cySplitter - (2 * m_cyBorder - 1) : m_cxSplitter - (2 * m_cxBorder - 1);
+    (bRows ? m_ptTrackOffset.y : m_ptTrackOffset.x) = -(nExtent / 2);
+    if (bRowBar || bColumnBar) {
+        // The bar moves between the start of its row or column and the end of the splitter.
+        const CRowColInfo* pInfo = bRows ? m_pRowInfo : m_pColInfo;
+        const int nGap = bRows ? m_cySplitterGap : m_cxSplitterGap;
+        const int nBar = ht - (bRows ? vSplitterBar1 : hSplitterBar1);
+        int n = 0;
+        for (; n < nBar; n++)
+            nPos += pInfo[n].nCurSize + nGap;
+        (bRows ? m_rectLimit.top : m_rectLimit.left) = nPos;
+        nPos += pInfo[n].nCurSize + (bRows ? m_cyBorderShare : m_cxBorderShare) + 1;
+    }
+    (bRows ? m_rectLimit.bottom : m_rectLimit.right) -= nExtent;
     rectHit.SetRect(x, y, x + cx, y + cy);
 }
 
@@ -242,47 +240,49 @@ void CSplitterWnd::StopTracking(BOOL bAccept)
     }
 }
 
+namespace {
+// The new size of row or column nLine from its bar's position (splitter coordinates): below its
+// minimum it goes (a dynamic splitter removes it); leaving the next one below its minimum removes
+// that one in a dynamic splitter.
+void TrackLineSize(CSplitterWnd& wnd, const SplitterAxis& axis, int nPos, int nLine)
+{
+    CWnd* pPane = wnd.GetPane(axis.Row(nLine, 0), axis.Col(nLine, 0));
+    if (pPane == NULL || nLine < 0 || nLine >= wnd.*axis.pnCount)
+        return;
+    CPoint pt(axis.bRows ? 0 : nPos, axis.bRows ? nPos : 0);
+    wnd.ClientToScreen(&pt);
+    pPane->ScreenToClient(&pt);
+    const int nSize = int(axis.Coordinate(pt));
+    CSplitterWnd::CRowColInfo* pInfo = wnd.*axis.ppInfo;
+    pInfo[nLine].nIdealSize = nSize;
+    const BOOL bDynamic = (wnd.GetStyle() & SPLS_DYNAMIC_SPLIT) != 0;
+    const auto deleteLine = [&](int n) {
+        if (axis.bRows)
+            wnd.DeleteRow(n);
+        else
+            wnd.DeleteColumn(n);
+    };
+    if (nSize < pInfo[nLine].nMinSize) {
+        // Too small: the pane goes away (a static splitter keeps the line, empty).
+        pInfo[nLine].nIdealSize = 0;
+        if (bDynamic)
+            deleteLine(nLine);
+    } else if (nLine + 1 < wnd.*axis.pnCount &&
+               pInfo[nLine].nCurSize + pInfo[nLine + 1].nCurSize < nSize + pInfo[nLine + 1].nMinSize) {
+        if (bDynamic)
+            deleteLine(nLine + 1);
+    }
+}
+} // namespace
+
 void CSplitterWnd::TrackRowSize(int y, int row)
 {
-    CWnd* pPane = GetPane(row, 0);
-    if (pPane == NULL || row < 0 || row >= m_nRows)
-        return;
-    CPoint pt(0, y);
-    ClientToScreen(&pt);
-    pPane->ScreenToClient(&pt);
-    m_pRowInfo[row].nIdealSize = pt.y;
-    const BOOL bDynamic = (GetStyle() & SPLS_DYNAMIC_SPLIT) != 0;
-    if (pt.y < m_pRowInfo[row].nMinSize) {
-        // Too small: the pane goes away (a static splitter keeps the row, empty).
-        m_pRowInfo[row].nIdealSize = 0;
-        if (bDynamic)
-            DeleteRow(row);
-    } else if (row + 1 < m_nRows &&
-               m_pRowInfo[row].nCurSize + m_pRowInfo[row + 1].nCurSize < pt.y + m_pRowInfo[row + 1].nMinSize) {
-        if (bDynamic)
-            DeleteRow(row + 1);
-    }
+    TrackLineSize(*this, kSplitterRows, y, row);
 }
 
 void CSplitterWnd::TrackColumnSize(int x, int col)
 {
-    CWnd* pPane = GetPane(0, col);
-    if (pPane == NULL || col < 0 || col >= m_nCols)
-        return;
-    CPoint pt(x, 0);
-    ClientToScreen(&pt);
-    pPane->ScreenToClient(&pt);
-    m_pColInfo[col].nIdealSize = pt.x;
-    const BOOL bDynamic = (GetStyle() & SPLS_DYNAMIC_SPLIT) != 0;
-    if (pt.x < m_pColInfo[col].nMinSize) {
-        m_pColInfo[col].nIdealSize = 0;
-        if (bDynamic)
-            DeleteColumn(col);
-    } else if (col + 1 < m_nCols &&
-               m_pColInfo[col].nCurSize + m_pColInfo[col + 1].nCurSize < pt.x + m_pColInfo[col + 1].nMinSize) {
-        if (bDynamic)
-            DeleteColumn(col + 1);
-    }
+    TrackLineSize(*this, kSplitterColumns, x, col);
 }
 
 // ---- mouse and keyboard ----
@@ -423,7 +423,8 @@ void CSplitterWnd::SetSplitCursor(int ht)
         hCursorToDestroy = cache.hCursorLoaded;
         HINSTANCE hInst = AfxFindResourceHandle(MAKEINTRESOURCE(nIDPrimary), RT_GROUP_CURSOR);
         cache.hCursorLoaded = ::LoadCursor(hInst, MAKEINTRESOURCE(nIDPrimary));
-        cache.hCursorLast = cache.hCursorLoaded != NULL ? cache.hCursorLoaded : ::LoadCursor(NULL, lpszSystem);
+        cache.hCursorLast =
+            cache.hCursorLoaded != NULL ? cache.hCursorLoaded : ::LoadCursor(NULL, lpszSystem);
         cache.nIDLast = nIDPrimary;
     }
     ::SetCursor(cache.hCursorLast);

@@ -6,6 +6,8 @@
 
 #include <climits>
 
+#include "SplitterAxis.h"
+
 IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 
 namespace {
@@ -87,7 +89,8 @@ void DeferClientPos(HDWP& hDWP, CWnd* pWnd, int x, int y, int cx, int cy, BOOL b
         hDWP = ::DeferWindowPos(hDWP, pWnd->m_hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
                                 SWP_NOACTIVATE | SWP_NOZORDER);
     else
-        pWnd->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+        pWnd->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                           SWP_NOACTIVATE | SWP_NOZORDER);
 }
 } // namespace
 
@@ -146,8 +149,8 @@ BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dw
     return CreateCommon(pParentWnd, CSize(0, 0), dwStyle, nID);
 }
 
-BOOL CSplitterWnd::Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE sizeMin, CCreateContext* pContext,
-                          DWORD dwStyle, UINT nID)
+BOOL CSplitterWnd::Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE sizeMin,
+                          CCreateContext* pContext, DWORD dwStyle, UINT nID)
 {
     if (pContext == NULL || pContext->m_pNewViewClass == NULL || nMaxRows < 1 ||
         nMaxRows > AFX_SPLITTER_MAX_PANES || nMaxCols < 1 || nMaxCols > AFX_SPLITTER_MAX_PANES)
@@ -203,7 +206,8 @@ BOOL CSplitterWnd::OnNcCreate(LPCREATESTRUCT lpcs)
     return TRUE;
 }
 
-BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext)
+BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit,
+                              CCreateContext* pContext)
 {
     if (row < 0 || row >= m_nRows || col < 0 || col >= m_nCols || pViewClass == NULL ||
         !pViewClass->IsDerivedFrom(RUNTIME_CLASS(CWnd)))
@@ -228,8 +232,8 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
     if (pWnd == NULL)
         return FALSE;
     // A view that fails to be created deletes itself in PostNcDestroy.
-    if (!pWnd->Create(NULL, NULL, AFX_WS_DEFAULT_VIEW, CRect(CPoint(0, 0), sizeInit), this, UINT(IdFromRowCol(row, col)),
-                      pContext))
+    if (!pWnd->Create(NULL, NULL, AFX_WS_DEFAULT_VIEW, CRect(CPoint(0, 0), sizeInit), this,
+                      UINT(IdFromRowCol(row, col)), pContext))
         return FALSE;
     if (bSendInitialUpdate)
         pWnd->SendMessage(WM_INITIALUPDATE);
@@ -244,32 +248,42 @@ BOOL CSplitterWnd::CreateScrollBarCtrl(DWORD dwStyle, UINT nID)
 
 // ---- rows, columns and panes ----
 
+namespace {
+void GetLineInfo(const CSplitterWnd& wnd, const SplitterAxis& axis, int nLine, int& nCur, int& nMin)
+{
+    const bool bValid = nLine >= 0 && nLine < wnd.*axis.pnCount;
+    nCur = bValid ? (wnd.*axis.ppInfo)[nLine].nCurSize : 0;
+    nMin = bValid ? (wnd.*axis.ppInfo)[nLine].nMinSize : 0;
+}
+
+// The sizes asked for; the next layout applies them.
+void SetLineInfo(CSplitterWnd& wnd, const SplitterAxis& axis, int nLine, int nIdeal, int nMin)
+{
+    if (nLine < 0 || nLine >= wnd.*axis.pnCount)
+        return;
+    (wnd.*axis.ppInfo)[nLine].nIdealSize = nIdeal;
+    (wnd.*axis.ppInfo)[nLine].nMinSize = nMin;
+}
+} // namespace
+
 void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const
 {
-    cyCur = row >= 0 && row < m_nRows ? m_pRowInfo[row].nCurSize : 0;
-    cyMin = row >= 0 && row < m_nRows ? m_pRowInfo[row].nMinSize : 0;
+    GetLineInfo(*this, kSplitterRows, row, cyCur, cyMin);
 }
 
 void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin)
 {
-    if (row < 0 || row >= m_nRows)
-        return;
-    m_pRowInfo[row].nIdealSize = cyIdeal;
-    m_pRowInfo[row].nMinSize = cyMin;
+    SetLineInfo(*this, kSplitterRows, row, cyIdeal, cyMin);
 }
 
 void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const
 {
-    cxCur = col >= 0 && col < m_nCols ? m_pColInfo[col].nCurSize : 0;
-    cxMin = col >= 0 && col < m_nCols ? m_pColInfo[col].nMinSize : 0;
+    GetLineInfo(*this, kSplitterColumns, col, cxCur, cxMin);
 }
 
 void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin)
 {
-    if (col < 0 || col >= m_nCols)
-        return;
-    m_pColInfo[col].nIdealSize = cxIdeal;
-    m_pColInfo[col].nMinSize = cxMin;
+    SetLineInfo(*this, kSplitterColumns, col, cxIdeal, cxMin);
 }
 
 DWORD CSplitterWnd::GetScrollStyle() const
@@ -386,29 +400,25 @@ void CSplitterWnd::RecalcLayout()
             DeferClientPos(hDWP, pSizeBox, rectInside.right, rectInside.bottom, cxScroll, cyScroll, TRUE);
         }
     }
-    if (m_bHasHScroll) {
-        int x = rectClient.left;
-        for (int col = 0; col < m_nCols; col++) {
-            int cx = m_pColInfo[col].nCurSize;
-            // Room for the split box while more columns can be split off.
-            if (col == 0 && m_nCols < m_nMaxCols) {
-                x += m_cxSplitter;
-                cx -= m_cxSplitter;
+    // The shared scroll bars: under each column, beside each row.
+    for (const SplitterAxis* pAxis : {&kSplitterColumns, &kSplitterRows}) {
+        const SplitterAxis& axis = *pAxis;
+        if (!(this->*axis.pbHasScroll))
+            continue;
+        int nPos = axis.bRows ? rectClient.top : rectClient.left;
+        for (int n = 0; n < this->*axis.pnCount; n++) {
+            int nSize = (this->*axis.ppInfo)[n].nCurSize;
+            // Room for the split box while more can be split off.
+            if (n == 0 && this->*axis.pnCount < this->*axis.pnMax) {
+                nPos += this->*axis.pnSplitter;
+                nSize -= this->*axis.pnSplitter;
             }
-            DeferClientPos(hDWP, GetDlgItem(AFX_IDW_HSCROLL_FIRST + col), x, rectInside.bottom, cx, cyScroll, TRUE);
-            x += cx + m_cxSplitterGap;
-        }
-    }
-    if (m_bHasVScroll) {
-        int y = rectClient.top;
-        for (int row = 0; row < m_nRows; row++) {
-            int cy = m_pRowInfo[row].nCurSize;
-            if (row == 0 && m_nRows < m_nMaxRows) {
-                y += m_cySplitter;
-                cy -= m_cySplitter;
-            }
-            DeferClientPos(hDWP, GetDlgItem(AFX_IDW_VSCROLL_FIRST + row), rectInside.right, y, cxScroll, cy, TRUE);
-            y += cy + m_cySplitterGap;
+            CWnd* pBar = GetDlgItem(axis.nScrollFirst + n);
+            if (axis.bRows)
+                DeferClientPos(hDWP, pBar, rectInside.right, nPos, cxScroll, nSize, TRUE);
+            else
+                DeferClientPos(hDWP, pBar, nPos, rectInside.bottom, nSize, cyScroll, TRUE);
+            nPos += nSize + this->*axis.pnGap;
         }
     }
     int x = rectClient.left;
@@ -472,11 +482,13 @@ void CSplitterWnd::DrawSplitterParts(CDC* pDC)
     CRect rectInside;
     GetInsideRect(rectInside);
     if (m_bHasVScroll && m_nRows < m_nMaxRows)
-        OnDrawSplitter(pDC, splitBox,
-                       CRect(rectInside.right, rectClient.top, rectClient.right, rectClient.top + m_cySplitter));
+        OnDrawSplitter(
+            pDC, splitBox,
+            CRect(rectInside.right, rectClient.top, rectClient.right, rectClient.top + m_cySplitter));
     if (m_bHasHScroll && m_nCols < m_nMaxCols)
-        OnDrawSplitter(pDC, splitBox,
-                       CRect(rectClient.left, rectInside.bottom, rectClient.left + m_cxSplitter, rectClient.bottom));
+        OnDrawSplitter(
+            pDC, splitBox,
+            CRect(rectClient.left, rectInside.bottom, rectClient.left + m_cxSplitter, rectClient.bottom));
     DrawAllSplitBars(pDC, rectInside.right, rectInside.bottom);
 }
 
@@ -486,25 +498,22 @@ void CSplitterWnd::DrawAllSplitBars(CDC* pDC, int cxInside, int cyInside)
         return;
     CRect rectClient;
     GetClientRect(rectClient);
-    CRect rect(rectClient);
-    rect.left += m_cxBorder;
-    for (int col = 0; col < m_nCols - 1; col++) {
-        rect.left += m_pColInfo[col].nCurSize + m_cxBorderShare;
-        if (rect.left > cxInside)
-            break;
-        rect.right = rect.left + m_cxSplitter;
-        OnDrawSplitter(pDC, splitBar, rect);
-        rect.left = rect.right + m_cxBorderShare;
-    }
-    rect = rectClient;
-    rect.top += m_cyBorder;
-    for (int row = 0; row < m_nRows - 1; row++) {
-        rect.top += m_pRowInfo[row].nCurSize + m_cyBorderShare;
-        if (rect.top > cyInside)
-            break;
-        rect.bottom = rect.top + m_cySplitter;
-        OnDrawSplitter(pDC, splitBar, rect);
-        rect.top = rect.bottom + m_cyBorderShare;
+    // A bar after each column but the last and below each row but the last, up to the inside edge.
+    for (const SplitterAxis* pAxis : {&kSplitterColumns, &kSplitterRows}) {
+        const SplitterAxis& axis = *pAxis;
+        CRect rect(rectClient);
+        LONG& nStart = axis.bRows ? rect.top : rect.left;
+        LONG& nEnd = axis.bRows ? rect.bottom : rect.right;
+        const int nInside = axis.bRows ? cyInside : cxInside;
+        nStart += this->*axis.pnBorder;
+        for (int n = 0; n < this->*axis.pnCount - 1; n++) {
+            nStart += (this->*axis.ppInfo)[n].nCurSize + this->*axis.pnBorderShare;
+            if (nStart > nInside)
+                break;
+            nEnd = nStart + this->*axis.pnSplitter;
+            OnDrawSplitter(pDC, splitBar, rect);
+            nStart = nEnd + this->*axis.pnBorderShare;
+        }
     }
     // The pane borders, around each pane and its share of the scroll bars.
     int x = rectClient.left;

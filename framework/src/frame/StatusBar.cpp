@@ -295,7 +295,8 @@ void CStatusBar::UpdateAllPanes(BOOL bUpdateRects, BOOL bUpdateText)
         // height did: unchanged edges are first given once with the last one moved.
         CArray<int, int> rightsNow;
         rightsNow.SetSize(m_nCount);
-        if (DefWindowProc(SB_GETPARTS, WPARAM(m_nCount), reinterpret_cast<LPARAM>(rightsNow.GetData())) == m_nCount &&
+        if (DefWindowProc(SB_GETPARTS, WPARAM(m_nCount), reinterpret_cast<LPARAM>(rightsNow.GetData())) ==
+                m_nCount &&
             memcmp(rightsNow.GetData(), rights.GetData(), sizeof(int) * size_t(m_nCount)) == 0) {
             rightsNow[m_nCount - 1]++;
             DefWindowProc(SB_SETPARTS, WPARAM(m_nCount), reinterpret_cast<LPARAM>(rightsNow.GetData()));

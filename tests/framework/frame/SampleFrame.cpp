@@ -77,7 +77,8 @@ int CSampleFrame::OnCreate(LPCREATESTRUCT lpcs)
         return -1;
     if (!m_wndFixedBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR))
         return -1;
-    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP, AFX_IDW_STATUS_BAR))
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP,
+                               AFX_IDW_STATUS_BAR))
         return -1;
     static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_METER, ID_INDICATOR_LINK};
     if (!m_wndStatusBar.SetIndicators(indicators, int(sizeof(indicators) / sizeof(indicators[0]))))
@@ -85,8 +86,8 @@ int CSampleFrame::OnCreate(LPCREATESTRUCT lpcs)
     m_wndStatusBar.SendMessage(SB_SETMINHEIGHT, kStatusMinHeight);
     m_wndStatusBar.SetPaneInfo(1, ID_INDICATOR_METER, SBPS_NORMAL, 240);
     m_wndStatusBar.SetPaneInfo(2, ID_INDICATOR_LINK, SBPS_NORMAL, 100);
-    if (!m_wndStatusBar.m_wndMeterButton.Create(_T("Meter"), WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 0, 0),
-                                                &m_wndStatusBar, IDC_METER_BUTTON))
+    if (!m_wndStatusBar.m_wndMeterButton.Create(_T("Meter"), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                                                CRect(0, 0, 0, 0), &m_wndStatusBar, IDC_METER_BUTTON))
         return -1;
     m_wndStatusBar.m_wndMeterButton.SendMessage(WM_SETFONT, WPARAM(m_wndStatusBar.SendMessage(WM_GETFONT)));
     m_wndStatusBar.PlaceMeterButton();

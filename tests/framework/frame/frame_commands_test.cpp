@@ -80,8 +80,8 @@ TEST_F(SampleFrameTest, BarsJoinAndLeaveTheFramesList)
 TEST_F(SampleFrameTest, BarChildrensCommandsGoToTheBarThenItsOwner)
 {
     CButton* pButton = new CButton;
-    ASSERT_TRUE(pButton->Create(_T("Go"), WS_CHILD | WS_VISIBLE, CRect(2, 2, 40, 20), &m_pFrame->m_wndFixedBar,
-                                ID_BAR_FRAME_CMD));
+    ASSERT_TRUE(pButton->Create(_T("Go"), WS_CHILD | WS_VISIBLE, CRect(2, 2, 40, 20),
+                                &m_pFrame->m_wndFixedBar, ID_BAR_FRAME_CMD));
     struct CommandCase
     {
         UINT nID;

@@ -23,12 +23,13 @@ TEST_F(SampleFrameTest, BarsTakeTheEdgesAndTheSplittersShareTheRest)
         const CRect rectStatus = RectInParent(m_pFrame->m_wndStatusBar.m_hWnd);
         const int cyStatus = rectStatus.Height();
         EXPECT_GE(cyStatus, CSampleFrame::kStatusMinHeight) << row.cx;
-        EXPECT_EQ(RectInParent(m_pFrame->m_wndFixedBar.m_hWnd), CRect(0, 0, rectClient.right, CSampleBar::kHeight))
+        EXPECT_EQ(RectInParent(m_pFrame->m_wndFixedBar.m_hWnd),
+                  CRect(0, 0, rectClient.right, CSampleBar::kHeight))
             << row.cx;
-        EXPECT_EQ(rectStatus, CRect(0, rectClient.bottom - cyStatus, rectClient.right, rectClient.bottom)) << row.cx;
+        EXPECT_EQ(rectStatus, CRect(0, rectClient.bottom - cyStatus, rectClient.right, rectClient.bottom))
+            << row.cx;
         const CRect rectSplitter = RectInParent(m_pFrame->m_wndSplitter.m_hWnd);
-        EXPECT_EQ(rectSplitter,
-                  CRect(0, CSampleBar::kHeight, rectClient.right, rectClient.bottom - cyStatus))
+        EXPECT_EQ(rectSplitter, CRect(0, CSampleBar::kHeight, rectClient.right, rectClient.bottom - cyStatus))
             << row.cx;
 
         // Outer splitter: the left pane keeps its width two pixels in from the edges; the nested
@@ -42,7 +43,8 @@ TEST_F(SampleFrameTest, BarsTakeTheEdgesAndTheSplittersShareTheRest)
         EXPECT_EQ(RectInParent(m_pFrame->m_wndInnerSplitter.m_hWnd), CRect(xInner, 0, cxSplitter, cySplitter))
             << row.cx;
         const int cxInner = cxSplitter - xInner;
-        EXPECT_EQ(RectInParent(m_pFrame->m_dlgTop.m_hWnd), CRect(2, 2, cxInner - 2, 2 + CSampleFrame::kTopRowHeight))
+        EXPECT_EQ(RectInParent(m_pFrame->m_dlgTop.m_hWnd),
+                  CRect(2, 2, cxInner - 2, 2 + CSampleFrame::kTopRowHeight))
             << row.cx;
         EXPECT_EQ(RectInParent(m_pFrame->m_dlgBottom.m_hWnd),
                   CRect(2, 2 + CSampleFrame::kTopRowHeight + nGap, cxInner - 2, cySplitter - 2))
@@ -56,7 +58,8 @@ TEST_F(SampleFrameTest, LayoutQueryReportsTheRestAndMovesNothing)
     const CRect rectBarBefore = RectInParent(m_pFrame->m_wndFixedBar.m_hWnd);
     const int cyStatus = RectInParent(m_pFrame->m_wndStatusBar.m_hWnd).Height();
     CRect rectLeft;
-    m_pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery, rectLeft, CRect(0, 0, 300, 200));
+    m_pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery, rectLeft,
+                             CRect(0, 0, 300, 200));
     EXPECT_EQ(rectLeft, CRect(0, CSampleBar::kHeight, 300, 200 - cyStatus));
     EXPECT_EQ(RectInParent(m_pFrame->m_wndSplitter.m_hWnd), rectSplitterBefore);
     EXPECT_EQ(RectInParent(m_pFrame->m_wndFixedBar.m_hWnd), rectBarBefore);
@@ -69,7 +72,8 @@ TEST_F(SampleFrameTest, LayoutQueryReportsTheRestAndMovesNothing)
 
     // A pending hide stays pending through a query.
     m_pFrame->m_wndFixedBar.DelayShow(FALSE);
-    m_pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery, rectLeft, CRect(0, 0, 300, 200));
+    m_pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery, rectLeft,
+                             CRect(0, 0, 300, 200));
     EXPECT_EQ(rectLeft.top, 0);
     EXPECT_TRUE(m_pFrame->m_wndFixedBar.m_nStateFlags & CControlBar::delayHide);
     EXPECT_TRUE(m_pFrame->m_wndFixedBar.IsWindowVisible());
@@ -119,7 +123,8 @@ TEST_F(SampleFrameTest, PictureOfTheSampleFrame)
     m_pFrame->SetWindowPos(NULL, 0, 0, 720, 480, SWP_NOZORDER | SWP_NOACTIVATE);
     RunIdle();
     WindowTest::PumpUntilIdle();
-    ::RedrawWindow(m_hWndFrame, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    ::RedrawWindow(m_hWndFrame, NULL, NULL,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     WindowTest::PumpUntilIdle();
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureScreen(m_hWndFrame, capture));

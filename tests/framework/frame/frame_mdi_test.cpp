@@ -25,7 +25,10 @@ class CCountedChild : public CMDIChildWnd
 public:
     CCountedChild() { s_nLive++; }
     ~CCountedChild() override { s_nLive--; }
-    CChildView* View() const { return static_cast<CChildView*>(GetDescendantWindow(AFX_IDW_PANE_FIRST, TRUE)); }
+    CChildView* View() const
+    {
+        return static_cast<CChildView*>(GetDescendantWindow(AFX_IDW_PANE_FIRST, TRUE));
+    }
     static int s_nLive;
 };
 int CCountedChild::s_nLive = 0;
@@ -44,8 +47,8 @@ protected:
             CCreateContext context;
             context.m_pNewViewClass = RUNTIME_CLASS(CChildView);
             pChild = new CCountedChild;
-            ASSERT_TRUE(pChild->LoadFrame(IDR_SAMPLEFRAME, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, m_pFrame,
-                                          &context));
+            ASSERT_TRUE(pChild->LoadFrame(IDR_SAMPLEFRAME, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                          m_pFrame, &context));
             ASSERT_NE(pChild->View(), nullptr);
             pChild->SetActiveView(pChild->View(), FALSE);
         }

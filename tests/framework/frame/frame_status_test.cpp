@@ -192,7 +192,8 @@ TEST_F(SampleFrameTest, SizeGripSizesOnlyASizableFrame)
     m_pFrame->ShowWindow(SW_SHOWMAXIMIZED);
     bar.GetClientRect(rect);
     bar.ClientToScreen(rect);
-    EXPECT_EQ(bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rect.right - 2, rect.bottom - 2)), LRESULT(HTCLIENT));
+    EXPECT_EQ(bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rect.right - 2, rect.bottom - 2)),
+              LRESULT(HTCLIENT));
 }
 
 } // namespace
