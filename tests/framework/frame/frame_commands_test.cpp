@@ -77,6 +77,52 @@ TEST_F(SampleFrameTest, BarsJoinAndLeaveTheFramesList)
     EXPECT_EQ(RectInParent(m_pFrame->m_wndSplitter.m_hWnd).top, 0);
 }
 
+// A bar that counts its objects.
+class CCountedBar : public CControlBar
+{
+public:
+    CCountedBar() { s_nLive++; }
+    ~CCountedBar() override { s_nLive--; }
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+    static int s_nLive;
+};
+int CCountedBar::s_nLive = 0;
+
+TEST_F(SampleFrameTest, AutoDeleteBarsGoWithTheirWindows)
+{
+    struct DeleteCase
+    {
+        const char* pszName;
+        BOOL bAutoDelete;
+        BOOL bDestroyFrame; // the bar's window goes with its frame
+        int nLiveAfter;
+    };
+    const DeleteCase cases[] = {
+        {"auto-delete, window destroyed", TRUE, FALSE, 0},
+        {"kept, window destroyed", FALSE, FALSE, 1},
+        {"auto-delete, frame destroyed", TRUE, TRUE, 0},
+    };
+    for (const DeleteCase& row : cases) {
+        CCountedBar* pBar = new CCountedBar;
+        pBar->m_bAutoDelete = row.bAutoDelete;
+        pBar->m_dwStyle = CBRS_TOP;
+        ASSERT_TRUE(pBar->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), m_pFrame,
+                                 AFX_IDW_CONTROLBAR_FIRST + 50))
+            << row.pszName;
+        EXPECT_EQ(m_pFrame->GetControlBar(AFX_IDW_CONTROLBAR_FIRST + 50), pBar) << row.pszName;
+        if (row.bDestroyFrame) {
+            AfxGetApp()->m_pMainWnd = NULL;
+            m_pFrame->DestroyWindow();
+        } else {
+            pBar->DestroyWindow();
+            EXPECT_EQ(m_pFrame->GetControlBar(AFX_IDW_CONTROLBAR_FIRST + 50), nullptr) << row.pszName;
+        }
+        EXPECT_EQ(CCountedBar::s_nLive, row.nLiveAfter) << row.pszName;
+        if (CCountedBar::s_nLive != 0)
+            delete pBar;
+    }
+}
+
 TEST_F(SampleFrameTest, BarChildrensCommandsGoToTheBarThenItsOwner)
 {
     CButton* pButton = new CButton;
