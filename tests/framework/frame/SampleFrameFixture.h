@@ -37,7 +37,6 @@ protected:
         m_hWndFrame = m_pFrame->m_hWnd;
         AfxGetApp()->m_pMainWnd = m_pFrame;
         m_pFrame->SetWindowPos(NULL, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
-        m_pFrame->ShowWindow(SW_SHOWNOACTIVATE);
         WindowTest::PumpUntilIdle();
     }
     void TearDown() override
@@ -49,8 +48,17 @@ protected:
         WindowTest::PumpUntilIdle();
     }
 
-    // The application's idle update, as its message loop runs it.
-    static void RunIdle() { AfxGetApp()->OnIdle(0); }
+    // The application's idle update, as its message loop runs it; it reaches only a visible main
+    // window. (The frame is shown only here: under the test display a shown window takes seconds
+    // to destroy.)
+    void RunIdle()
+    {
+        if (!m_pFrame->IsWindowVisible())
+            m_pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+        AfxGetApp()->OnIdle(0);
+    }
+    // The window's own visibility, whatever its parents'.
+    static bool HasVisibleStyle(const CWnd& wnd) { return (wnd.GetStyle() & WS_VISIBLE) != 0; }
     CString PaneText(int nIndex) const { return m_pFrame->m_wndStatusBar.GetPaneText(nIndex); }
 
     CSampleFrame* m_pFrame = nullptr;

@@ -174,12 +174,12 @@ TEST_F(SampleFrameTest, LayoutGuardAndRawIdleFlags)
 TEST_F(SampleFrameTest, PreviewModeHidesTheBarsAndGivesThemBack)
 {
     m_pFrame->OnSetPreviewMode(TRUE, NULL);
-    EXPECT_FALSE(m_pFrame->m_wndFixedBar.IsWindowVisible());
-    EXPECT_FALSE(m_pFrame->m_wndStatusBar.IsWindowVisible());
+    EXPECT_FALSE(HasVisibleStyle(m_pFrame->m_wndFixedBar));
+    EXPECT_FALSE(HasVisibleStyle(m_pFrame->m_wndStatusBar));
     EXPECT_TRUE(m_pFrame->m_wndFixedBar.m_nStateFlags & CControlBar::tempHide);
     m_pFrame->OnSetPreviewMode(FALSE, NULL);
-    EXPECT_TRUE(m_pFrame->m_wndFixedBar.IsWindowVisible());
-    EXPECT_TRUE(m_pFrame->m_wndStatusBar.IsWindowVisible());
+    EXPECT_TRUE(HasVisibleStyle(m_pFrame->m_wndFixedBar));
+    EXPECT_TRUE(HasVisibleStyle(m_pFrame->m_wndStatusBar));
     EXPECT_EQ(m_pFrame->m_wndFixedBar.m_nStateFlags & CControlBar::tempHide, 0u);
     EXPECT_EQ(RectInParent(m_pFrame->m_wndSplitter.m_hWnd).top, CSampleBar::kHeight);
 }

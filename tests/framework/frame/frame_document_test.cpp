@@ -86,7 +86,7 @@ protected:
     {
         m_pTemplate = new CSingleDocTemplate(IDR_SAMPLEFRAME, RUNTIME_CLASS(CSampleDoc),
                                              RUNTIME_CLASS(CDocFrame), RUNTIME_CLASS(CSampleScrollView));
-        m_pDoc = static_cast<CSampleDoc*>(m_pTemplate->OpenDocumentFile(NULL));
+        m_pDoc = static_cast<CSampleDoc*>(m_pTemplate->OpenDocumentFile(NULL, FALSE));
         ASSERT_NE(m_pDoc, nullptr);
         POSITION pos = m_pDoc->GetFirstViewPosition();
         m_pView = static_cast<CSampleScrollView*>(m_pDoc->GetNextView(pos));
@@ -258,8 +258,8 @@ TEST_F(DocumentTest, SmallDocumentIsCentredWhenAsked)
 TEST(SplitterScrollTest, PanesOfARowShareTheVerticalBar)
 {
     CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T("shared"), WS_POPUP | WS_VISIBLE, 0, 0, 400,
-                                300, NULL, NULL));
+    ASSERT_TRUE(
+        parent.CreateEx(0, AfxRegisterWndClass(0), _T("shared"), WS_POPUP, 0, 0, 400, 300, NULL, NULL));
     CSplitterWnd splitter;
     ASSERT_TRUE(splitter.CreateStatic(&parent, 1, 2, WS_CHILD | WS_VISIBLE | WS_VSCROLL));
     ASSERT_TRUE(splitter.CreateView(0, 0, RUNTIME_CLASS(CSampleScrollView), CSize(150, 100), NULL));

@@ -76,7 +76,7 @@ TEST_F(SampleFrameTest, LayoutQueryReportsTheRestAndMovesNothing)
                              CRect(0, 0, 300, 200));
     EXPECT_EQ(rectLeft.top, 0);
     EXPECT_TRUE(m_pFrame->m_wndFixedBar.m_nStateFlags & CControlBar::delayHide);
-    EXPECT_TRUE(m_pFrame->m_wndFixedBar.IsWindowVisible());
+    EXPECT_TRUE(HasVisibleStyle(m_pFrame->m_wndFixedBar));
 }
 
 TEST_F(SampleFrameTest, DelayedVisibilityIsAppliedAtIdle)
@@ -100,10 +100,10 @@ TEST_F(SampleFrameTest, DelayedVisibilityIsAppliedAtIdle)
         else
             bar.DelayShow(row.bShow);
         // Nothing moves before the idle update; the bar already answers what it will be.
-        EXPECT_EQ(bar.IsWindowVisible(), !row.bShow) << row.pszName;
+        EXPECT_EQ(HasVisibleStyle(bar), !row.bShow) << row.pszName;
         EXPECT_EQ(bar.IsVisible(), row.bShow) << row.pszName;
         RunIdle();
-        EXPECT_EQ(bar.IsWindowVisible(), row.bShow) << row.pszName;
+        EXPECT_EQ(HasVisibleStyle(bar), row.bShow) << row.pszName;
         EXPECT_EQ(bar.m_nStateFlags & (CControlBar::delayShow | CControlBar::delayHide), 0u) << row.pszName;
         const int yTop = RectInParent(m_pFrame->m_wndSplitter.m_hWnd).top;
         EXPECT_EQ(yTop, row.bShow ? CSampleBar::kHeight : 0) << row.pszName;
@@ -113,14 +113,14 @@ TEST_F(SampleFrameTest, DelayedVisibilityIsAppliedAtIdle)
     RunIdle();
     EXPECT_EQ(bar.m_nIdleUpdates, nUpdates + 1);
     m_pFrame->ShowControlBar(&bar, FALSE, FALSE);
-    EXPECT_FALSE(bar.IsWindowVisible());
+    EXPECT_FALSE(HasVisibleStyle(bar));
     RunIdle();
     EXPECT_EQ(bar.m_nIdleUpdates, nUpdates + 1);
 }
 
 TEST_F(SampleFrameTest, PictureOfTheSampleFrame)
 {
-    m_pFrame->SetWindowPos(NULL, 0, 0, 720, 480, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pFrame->SetWindowPos(NULL, 0, 0, 720, 480, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     RunIdle();
     WindowTest::PumpUntilIdle();
     ::RedrawWindow(m_hWndFrame, NULL, NULL,

@@ -42,7 +42,6 @@ protected:
         ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MDIFRAME));
         m_hWndFrame = m_pFrame->m_hWnd;
         m_pFrame->SetWindowPos(NULL, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
-        m_pFrame->ShowWindow(SW_SHOWNOACTIVATE);
         for (CCountedChild*& pChild : m_children) {
             CCreateContext context;
             context.m_pNewViewClass = RUNTIME_CLASS(CChildView);
@@ -95,6 +94,8 @@ TEST_F(MDIFrameTest, ActiveChildTakesCommandsFirst)
 
 TEST_F(MDIFrameTest, TilingPlacesTheChildrenSideBySide)
 {
+    // The client tiles only what it shows.
+    m_pFrame->ShowWindow(SW_SHOWNOACTIVATE);
     m_pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WINDOW_TILE_VERT, 0), 0);
     const CRect rect0 = RectInParent(m_children[0]->m_hWnd);
     const CRect rect1 = RectInParent(m_children[1]->m_hWnd);

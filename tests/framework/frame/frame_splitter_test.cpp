@@ -32,8 +32,8 @@ class SplitterTest : public ::testing::Test
 protected:
     void Create(int nRows, int nCols, int cx, int cy)
     {
-        ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), _T("splitter"), WS_POPUP | WS_VISIBLE, 0, 0,
-                                      cx, cy, NULL, NULL));
+        ASSERT_TRUE(
+            m_parent.CreateEx(0, AfxRegisterWndClass(0), _T("splitter"), WS_POPUP, 0, 0, cx, cy, NULL, NULL));
         ASSERT_TRUE(m_splitter.CreateStatic(&m_parent, nRows, nCols));
         for (int row = 0; row < nRows; row++) {
             for (int col = 0; col < nCols; col++) {
@@ -230,8 +230,8 @@ IMPLEMENT_DYNCREATE(CPlainView, CView)
 TEST(DynamicSplitterTest, SplitsOffAndRemovesColumnsOfViews)
 {
     CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T("dynamic"), WS_POPUP | WS_VISIBLE, 0, 0, 400,
-                                300, NULL, NULL));
+    ASSERT_TRUE(
+        parent.CreateEx(0, AfxRegisterWndClass(0), _T("dynamic"), WS_POPUP, 0, 0, 400, 300, NULL, NULL));
     CSplitterWnd splitter;
     CCreateContext context;
     context.m_pNewViewClass = RUNTIME_CLASS(CPlainView);
