@@ -185,6 +185,10 @@ void CFrameWnd::PostNcDestroy()
 
 void CFrameWnd::OnClose()
 {
+    // A modified document may keep its last frame open (the user cancels saving it).
+    CDocument* pDocument = GetActiveDocument();
+    if (pDocument != NULL && !pDocument->CanCloseFrame(this))
+        return;
     DestroyWindow();
 }
 

@@ -184,9 +184,36 @@ TEST_F(DocumentTest, FailedOpenIsReportedAndLeavesAnEmptyDocument)
 TEST_F(DocumentTest, DocumentGoesWithItsLastView)
 {
     ASSERT_EQ(CSampleDoc::s_nLive, 1);
+    AfxGetApp()->m_pMainWnd = NULL; // no quit message for the tests after this one
     m_pFrame->DestroyWindow();
     EXPECT_EQ(CSampleDoc::s_nLive, 0);
     EXPECT_EQ(m_pTemplate->m_pOnlyDoc, nullptr);
+}
+
+TEST_F(DocumentTest, ModifiedDocumentAsksBeforeItsFrameCloses)
+{
+    struct CloseCase
+    {
+        const char* pszName;
+        BOOL bModified;
+        UINT nAnswer;
+        int nBoxes;
+        bool bClosed;
+    };
+    const CloseCase cases[] = {
+        {"cancelled", TRUE, IDCANCEL, 1, false},
+        {"unmodified closes without asking", FALSE, IDCANCEL, 0, true},
+    };
+    for (const CloseCase& row : cases) {
+        m_pDoc->SetModifiedFlag(row.bModified);
+        AfxGetApp()->m_pMainWnd = NULL;
+        WindowTest::CMessageBoxCloser closer(row.nAnswer);
+        m_pFrame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(closer.Texts().size(), size_t(row.nBoxes)) << row.pszName;
+        EXPECT_EQ(!::IsWindow(m_hWndFrame), row.bClosed) << row.pszName;
+    }
+    // The closed frame took its document with it.
+    EXPECT_EQ(CSampleDoc::s_nLive, 0);
 }
 
 TEST_F(DocumentTest, ScrollViewScrollsWithinItsSizes)
