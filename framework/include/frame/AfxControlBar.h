@@ -3,13 +3,45 @@
 // WM_SIZEPARENT, updates its items at idle time through OnUpdateCmdUI, draws its CBRS borders in the
 // non-client area and passes its children's commands and notifications on to its owner. Docking is
 // the toolkit's: this layer keeps the members the toolkit reads (dock site, dock bar, dock context)
-// and does no docking of its own. CDockBar is declared with the row array the toolkit walks.
+// and does no docking of its own. CDockBar is declared with the row array the toolkit walks, and
+// CDockContext with the drag and placement state the toolkit keeps in it.
 #pragma once
 
 #include "AfxFrameWnd.h"
 
 class CDockBar;
-class CDockContext;
+class CControlBar;
+
+// A bar's docking state: the drag in progress and where the bar was last docked and floating.
+class CDockContext
+{
+public:
+    explicit CDockContext(CControlBar* pBar) : m_pBar(pBar) {}
+    virtual ~CDockContext() = default;
+
+    CControlBar* m_pBar;
+    CFrameWnd* m_pDockSite = NULL;
+    DWORD m_dwDockStyle = 0;
+    DWORD m_dwOverDockStyle = 0;
+    DWORD m_dwStyle = 0;
+    BOOL m_bFlip = FALSE;
+    BOOL m_bForceFrame = FALSE;
+    CDC* m_pDC = NULL;
+    BOOL m_bDragging = FALSE;
+    int m_nHitTest = 0;
+    UINT m_uMRUDockID = 0;
+    CRect m_rectMRUDockPos = CRect(0, 0, 0, 0);
+    DWORD m_dwMRUFloatStyle = 0;
+    CPoint m_ptMRUFloatPos = CPoint(0, 0);
+    CPoint m_ptLast = CPoint(0, 0);
+    CRect m_rectLast = CRect(0, 0, 0, 0);
+    CSize m_sizeLast = CSize(0, 0);
+    BOOL m_bDitherLast = FALSE;
+    CRect m_rectDragHorz = CRect(0, 0, 0, 0);
+    CRect m_rectDragVert = CRect(0, 0, 0, 0);
+    CRect m_rectFrameDragHorz = CRect(0, 0, 0, 0);
+    CRect m_rectFrameDragVert = CRect(0, 0, 0, 0);
+};
 
 // Bar styles (m_dwStyle).
 #define CBRS_ALIGN_LEFT 0x1000L
@@ -112,6 +144,7 @@ public:
     DWORD m_dwDockStyle;
     CFrameWnd* m_pDockSite;
     CDockBar* m_pDockBar;
+    // Owned: the bar deletes it.
     CDockContext* m_pDockContext;
     // The element array: m_nCount records kept by the derived bar.
     int m_nCount;

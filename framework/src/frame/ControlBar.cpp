@@ -66,6 +66,9 @@ CControlBar::~CControlBar()
         if (POSITION pos = m_pDockSite->m_listControlBars.Find(this))
             m_pDockSite->m_listControlBars.RemoveAt(pos);
     }
+    CDockContext* pDockContext = m_pDockContext;
+    m_pDockContext = NULL;
+    delete pDockContext;
     free(m_pData);
 }
 

@@ -79,6 +79,23 @@ TEST(ControlBarTest, BordersAreEtchedLines)
     dc.SelectObject(pOld);
 }
 
+TEST(ControlBarTest, BarOwnsItsDockContext)
+{
+    static int s_nLiveContexts = 0;
+    struct CCountedContext : CDockContext
+    {
+        explicit CCountedContext(CControlBar* pBar) : CDockContext(pBar) { s_nLiveContexts++; }
+        ~CCountedContext() override { s_nLiveContexts--; }
+    };
+    {
+        CPlainBar bar(0);
+        bar.m_pDockContext = new CCountedContext(&bar);
+        EXPECT_EQ(bar.m_pDockContext->m_pBar, &bar);
+        EXPECT_EQ(s_nLiveContexts, 1);
+    }
+    EXPECT_EQ(s_nLiveContexts, 0);
+}
+
 TEST_F(SampleFrameTest, BordersLiveInTheNonClientArea)
 {
     CPlainBar bar(CBRS_ALIGN_TOP | CBRS_BORDER_TOP | CBRS_BORDER_BOTTOM);
