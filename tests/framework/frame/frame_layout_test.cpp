@@ -79,6 +79,20 @@ TEST_F(SampleFrameTest, LayoutQueryReportsTheRestAndMovesNothing)
     EXPECT_TRUE(HasVisibleStyle(m_pFrame->m_wndFixedBar));
 }
 
+TEST_F(SampleFrameTest, BorderSpaceIsKeptFreeAroundThePane)
+{
+    // Room a frame keeps for in-place tools: the bars stay at the edges, the pane moves in.
+    m_pFrame->m_rectBorder = CRect(5, 6, 7, 8);
+    m_pFrame->RecalcLayout();
+    CRect rectClient;
+    m_pFrame->GetClientRect(rectClient);
+    const int cyStatus = RectInParent(m_pFrame->m_wndStatusBar.m_hWnd).Height();
+    EXPECT_EQ(RectInParent(m_pFrame->m_wndFixedBar.m_hWnd),
+              CRect(0, 0, rectClient.right, CSampleBar::kHeight));
+    EXPECT_EQ(RectInParent(m_pFrame->m_wndSplitter.m_hWnd),
+              CRect(5, CSampleBar::kHeight + 6, rectClient.right - 7, rectClient.bottom - cyStatus - 8));
+}
+
 TEST_F(SampleFrameTest, DelayedVisibilityIsAppliedAtIdle)
 {
     CSampleBar& bar = m_pFrame->m_wndFixedBar;

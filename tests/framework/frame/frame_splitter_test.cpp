@@ -119,6 +119,28 @@ TEST_F(SplitterTest, HitCodesNameBarsAndCrossings)
         EXPECT_EQ(m_splitter.HitTest(row.pt), row.nHit) << row.pt.x << "," << row.pt.y;
 }
 
+TEST_F(SplitterTest, CursorNamesTheWayABarMoves)
+{
+    Create(2, 2, 300, 200);
+    m_splitter.SetColumnInfo(0, 100, 0);
+    m_splitter.SetRowInfo(0, 80, 0);
+    m_splitter.RecalcLayout();
+    // The application has no bar cursors of its own: the system's sizing cursors stand in.
+    struct CursorCase
+    {
+        CPoint pt;
+        LPCTSTR lpszCursor;
+    };
+    const CursorCase cases[] = {
+        {CPoint(105, 40), IDC_SIZEWE}, {CPoint(50, 85), IDC_SIZENS},   {CPoint(105, 85), IDC_SIZEALL},
+        {CPoint(50, 40), IDC_ARROW},   {CPoint(105, 150), IDC_SIZEWE},
+    };
+    for (const CursorCase& row : cases) {
+        m_splitter.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(row.pt.x, row.pt.y));
+        EXPECT_EQ(::GetCursor(), ::LoadCursor(NULL, row.lpszCursor)) << row.pt.x << "," << row.pt.y;
+    }
+}
+
 TEST_F(SplitterTest, DrawnPartsAreBarsAndBorders)
 {
     Create(2, 2, 300, 200);
