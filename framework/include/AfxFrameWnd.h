@@ -1,8 +1,8 @@
 // CFrameWnd: a top-level frame with menu, icon, title and accelerators loaded from one resource id,
 // a client area laid out around its control bars (RecalcLayout, WM_SIZEPARENT), command routing to
 // the active view first, then itself, then the application, menu command updates, and status prompts
-// for the message bar. CCreateContext tells OnCreateClient which view to make. Bars, the status bar,
-// splitters and documents come with the later frame classes.
+// for the message bar. CCreateContext tells OnCreateClient which view to make. The frame keeps the
+// list of its control bars, which add and remove themselves.
 #pragma once
 
 #include "afx.h"
@@ -12,6 +12,10 @@
 class CView;
 class CDocument;
 class CDocTemplate;
+class CControlBar;
+class CPrintInfo;
+class CPreviewView;
+struct CPrintPreviewState;
 
 // Frame styles in the low word of the window style (meaningless to the system for frames).
 #define FWS_ADDTOTITLE 0x00008000L
@@ -74,6 +78,8 @@ public:
     CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
 
     virtual CView* GetActiveView() const { return m_pViewActive; }
+    // The active view's document, or null.
+    virtual CDocument* GetActiveDocument();
     void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
     virtual CFrameWnd* GetActiveFrame() { return this; }
     virtual void ActivateFrame(int nCmdShow = -1);
@@ -82,6 +88,17 @@ public:
     virtual void RecalcLayout(BOOL bNotify = TRUE);
     void DelayRecalcLayout(BOOL bNotify = TRUE) { m_nIdleFlags |= (idleLayout | (bNotify ? idleNotify : 0)); }
     void DelayUpdateFrameTitle() { m_nIdleFlags |= idleTitle; }
+
+    // ---- control bars ----
+    // The bar of this frame with control id nID, or null.
+    CControlBar* GetControlBar(UINT nID);
+    // Shows or hides the bar; with bDelay the change waits for the next idle layout.
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    void AddControlBar(CControlBar* pBar);
+    void RemoveControlBar(CControlBar* pBar);
+    // Print preview hides the frame's bars (tempHide) and shows them again when it ends; the preview
+    // itself is the printing layer's.
+    virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
 
     // Status prompts: the first line of string nID; the message bar is the descendant AFX_IDW_STATUS_BAR.
     virtual void GetMessageString(UINT nID, CString& rMessage) const;
@@ -94,6 +111,8 @@ public:
 
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
+    // "<document> - <title>" (or the other way round without FWS_PREFIXTITLE) when there is a document.
+    void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
     CString GetTitle() const { return m_strTitle; }
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -124,6 +143,8 @@ public:
     CRect m_rectBorder;
     BOOL m_bInRecalcLayout;
     int m_nIdleFlags;
+    // Context-help mode; this layer never enters it.
+    BOOL m_bHelpMode;
 
 protected:
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
@@ -140,13 +161,14 @@ protected:
     afx_msg void OnEnterIdle(UINT nWhy, CWnd* pWho);
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRecalcParent(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 };
 
-// The view: a child window of a frame that draws with OnDraw and takes commands before its frame.
-// Documents join the routing with the document classes.
+// The view: a child window of a frame that shows its document, draws with OnDraw and takes
+// commands before its document, which takes them before the frame.
 class CView : public CWnd
 {
     DECLARE_DYNAMIC(CView)
@@ -156,15 +178,38 @@ protected:
 public:
     ~CView() override;
 
+    CDocument* GetDocument() const { return m_pDocument; }
     virtual void OnDraw(CDC* pDC) = 0;
-    virtual void OnInitialUpdate() {}
+    // By default an update of the whole view.
+    virtual void OnInitialUpdate();
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd) {}
+    // Sets the DC up before OnDraw (map mode, scroll origin in scroll views).
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) {}
+    // Scrolling asked for by a splitter's shared scroll bars; plain views do not scroll.
+    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE) { return FALSE; }
+    virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) { return FALSE; }
+    // In a splitter with shared scroll bars, the splitter's bar of this pane's row or column.
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
+
+    // The print job's steps, run by the printing layer: a view that prints prepares the job (FALSE
+    // cancels it), and by default a page is what the view draws.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo) { return FALSE; }
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) { OnDraw(pDC); }
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) {}
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    // Set by CDocument::AddView.
+    CDocument* m_pDocument = NULL;
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg void OnPaint();
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg void OnDestroy();

@@ -61,12 +61,20 @@ public:
     HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const { return ::LoadCursor(NULL, lpszCursorName); }
     HCURSOR LoadOEMCursor(UINT nIDCursor) const { return ::LoadCursor(NULL, MAKEINTRESOURCE(nIDCursor)); }
 
+    // ID_APP_EXIT: the main window is asked to close (WM_CLOSE), which may refuse.
+    afx_msg void OnAppExit();
+
     // Fills the names from the executable: exe name, application title (string AFX_IDS_APP_TITLE or
     // the exe name), profile "<exe>.INI" and help file "<exe>.chm" beside the executable.
     void SetCurrentHandles();
+
+    DECLARE_MESSAGE_MAP()
 };
 
-// The standard help commands.
+// The standard application commands.
+#ifndef ID_APP_EXIT
+#define ID_APP_EXIT 0xE141
+#endif
 #ifndef ID_HELP
 #define ID_HELP 0xE146
 #endif

@@ -1,7 +1,18 @@
-// Extension classes of the framework. This layer's frames and views are in afxwin.h; the control
-// bars, status bar, splitters and docking that belong here come with the later frame classes.
+// Extension classes of the framework: control bars and the status bar, splitters, documents with
+// their templates, scroll views, MDI frames and the print-preview declarations. Frames and views
+// themselves are in afxwin.h.
 #pragma once
 
 #include "afxwin.h"
 #include "afxcmn.h"
 #include "afxdlgs.h"
+
+#include "frame/AfxControlBar.h"
+#include "frame/AfxStatusBar.h"
+#include "frame/AfxDocument.h"
+#include "frame/AfxDocTemplate.h"
+#include "frame/AfxScrollView.h"
+#include "frame/AfxSplitterWnd.h"
+#include "frame/AfxMDIFrameWnd.h"
+#include "frame/AfxFormView.h"
+#include "frame/AfxPrintPreview.h"

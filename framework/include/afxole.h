@@ -1,5 +1,5 @@
-// OLE support of the window half: initialisation, drop targets and drop sources, and the receiving
-// data object.
+// OLE support of the window half: initialisation, drop targets and drop sources, the receiving
+// data object, and the OLE document's run-time class.
 #pragma once
 
 #include "afxwin.h"
@@ -9,6 +9,7 @@
 #include "AfxOleDataObject.h"
 #include "AfxOleDropTarget.h"
 #include "AfxOleDropSource.h"
+#include "frame/AfxOleDocument.h"
 
 // Initialises OLE on the calling thread (once per thread); FALSE when it cannot be.
 BOOL AFXAPI AfxOleInit();

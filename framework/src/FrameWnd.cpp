@@ -1,6 +1,6 @@
 // CFrameWnd, in sections: construction and loading; creation and the client; layout; routing and
 // pre-translation; menu updates and status prompts; title and activation.
-#include <afxwin.h>
+#include <afxext.h>
 #include <afxpriv.h>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -18,10 +18,14 @@ ON_WM_MENUSELECT()
 ON_WM_ENTERIDLE()
 ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_MESSAGE(WM_RECALCPARENT, OnRecalcParent)
 ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
 END_MESSAGE_MAP()
 
 namespace {
+// The idle prompt when the application has no string of its own.
+const TCHAR kIdlePromptDefault[] = _T("Ready");
+
 // The n-th '\n'-separated part of a resource string.
 CString StringPart(const CString& strFull, int nPart)
 {
@@ -42,7 +46,7 @@ CString StringPart(const CString& strFull, int nPart)
 CFrameWnd::CFrameWnd()
     : m_bAutoMenuEnable(TRUE), m_hMenuDefault(NULL), m_hAccelTable(NULL), m_nIDHelp(0), m_nIDTracking(0),
       m_nIDLastMessage(0), m_pViewActive(NULL), m_rectBorder(0, 0, 0, 0), m_bInRecalcLayout(FALSE),
-      m_nIdleFlags(0)
+      m_nIdleFlags(0), m_bHelpMode(FALSE)
 {
 }
 
@@ -181,6 +185,10 @@ void CFrameWnd::PostNcDestroy()
 
 void CFrameWnd::OnClose()
 {
+    // A modified document may keep its last frame open (the user cancels saving it).
+    CDocument* pDocument = GetActiveDocument();
+    if (pDocument != NULL && !pDocument->CanCloseFrame(this))
+        return;
     DestroyWindow();
 }
 
@@ -196,11 +204,19 @@ void CFrameWnd::OnDestroy()
 
 void CFrameWnd::RecalcLayout(BOOL)
 {
+    // A bar that asks for a layout while being laid out gets none: the running one covers it.
     if (m_bInRecalcLayout)
         return;
     m_bInRecalcLayout = TRUE;
+    m_nIdleFlags &= ~(idleLayout | idleNotify);
     RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
     m_bInRecalcLayout = FALSE;
+}
+
+LRESULT CFrameWnd::OnRecalcParent(WPARAM, LPARAM)
+{
+    RecalcLayout();
+    return TRUE;
 }
 
 void CFrameWnd::OnSize(UINT nType, int cx, int cy)
@@ -310,6 +326,8 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
     CString strFull;
     if (strFull.LoadString(nID))
         rMessage = StringPart(strFull, 0);
+    else if (nID == AFX_IDS_IDLEMESSAGE)
+        rMessage = kIdlePromptDefault;
     else
         rMessage.Empty();
 }
@@ -385,12 +403,25 @@ BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
-    if ((GetStyle() & FWS_ADDTOTITLE) == 0 || !bAddToTitle)
+    if ((GetStyle() & FWS_ADDTOTITLE) == 0)
         return;
+    CDocument* pDocument = GetActiveDocument();
+    UpdateFrameTitleForDocument(bAddToTitle && pDocument != NULL ? LPCTSTR(pDocument->GetTitle()) : NULL);
+}
+
+void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR lpszDocName)
+{
+    CString strTitle;
+    if (lpszDocName == NULL || *lpszDocName == 0)
+        strTitle = m_strTitle;
+    else if (GetStyle() & FWS_PREFIXTITLE)
+        strTitle.Format(_T("%s - %s"), lpszDocName, LPCTSTR(m_strTitle));
+    else
+        strTitle.Format(_T("%s - %s"), LPCTSTR(m_strTitle), lpszDocName);
     CString strOld;
     GetWindowText(strOld);
-    if (strOld != m_strTitle)
-        SetWindowText(m_strTitle);
+    if (strOld != strTitle)
+        SetWindowText(strTitle);
 }
 
 void CFrameWnd::ActivateFrame(int nCmdShow)
@@ -405,6 +436,12 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
         ShowWindow(nCmdShow);
         BringWindowToTop();
     }
+}
+
+CDocument* CFrameWnd::GetActiveDocument()
+{
+    CView* pView = GetActiveView();
+    return pView != NULL ? pView->GetDocument() : NULL;
 }
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)

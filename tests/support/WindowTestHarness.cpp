@@ -68,16 +68,12 @@ void PrintTree(HWND hWnd, HDC hDC, POINT ptOrigin, BOOL bClientOnly)
 }
 } // namespace
 
-BOOL CaptureWindow(HWND hWnd, CCapture& capture, BOOL bClientOnly)
+namespace {
+// Runs draw into a 32-bit top-down DIB of the size and keeps the pixels.
+template <typename Draw> BOOL CaptureInto(int nWidth, int nHeight, CCapture& capture, Draw draw)
 {
-    RECT rect;
-    if (bClientOnly ? !::GetClientRect(hWnd, &rect) : !::GetWindowRect(hWnd, &rect))
-        return FALSE;
-    const int nWidth = rect.right - rect.left;
-    const int nHeight = rect.bottom - rect.top;
     if (nWidth <= 0 || nHeight <= 0)
         return FALSE;
-
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     bmi.bmiHeader.biWidth = nWidth;
@@ -98,7 +94,7 @@ BOOL CaptureWindow(HWND hWnd, CCapture& capture, BOOL bClientOnly)
         return FALSE;
     }
     HGDIOBJ hOld = ::SelectObject(hMemDC, hBitmap);
-    PrintTree(hWnd, hMemDC, POINT{0, 0}, bClientOnly);
+    const BOOL bDrawn = draw(hMemDC);
     ::GdiFlush();
     capture.nWidth = nWidth;
     capture.nHeight = nHeight;
@@ -107,7 +103,36 @@ BOOL CaptureWindow(HWND hWnd, CCapture& capture, BOOL bClientOnly)
     ::SelectObject(hMemDC, hOld);
     ::DeleteDC(hMemDC);
     ::DeleteObject(hBitmap);
-    return TRUE;
+    return bDrawn;
+}
+} // namespace
+
+BOOL CaptureWindow(HWND hWnd, CCapture& capture, BOOL bClientOnly)
+{
+    RECT rect;
+    if (bClientOnly ? !::GetClientRect(hWnd, &rect) : !::GetWindowRect(hWnd, &rect))
+        return FALSE;
+    return CaptureInto(rect.right - rect.left, rect.bottom - rect.top, capture, [&](HDC hMemDC) {
+        PrintTree(hWnd, hMemDC, POINT{0, 0}, bClientOnly);
+        return TRUE;
+    });
+}
+
+BOOL CaptureScreen(HWND hWnd, CCapture& capture)
+{
+    RECT rect;
+    if (!::GetWindowRect(hWnd, &rect))
+        return FALSE;
+    const int nWidth = rect.right - rect.left;
+    const int nHeight = rect.bottom - rect.top;
+    return CaptureInto(nWidth, nHeight, capture, [&](HDC hMemDC) {
+        HDC hScreen = ::GetDC(NULL);
+        if (hScreen == NULL)
+            return FALSE;
+        const BOOL bCopied = ::BitBlt(hMemDC, 0, 0, nWidth, nHeight, hScreen, rect.left, rect.top, SRCCOPY);
+        ::ReleaseDC(NULL, hScreen);
+        return bCopied;
+    });
 }
 
 BOOL WriteBmp(const CCapture& capture, const std::wstring& path)

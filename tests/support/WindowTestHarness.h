@@ -28,6 +28,10 @@ struct CCapture
 // WM_PRINT / WM_PRINTCLIENT into a 32-bit bitmap. FALSE when a GDI call fails.
 BOOL CaptureWindow(HWND hWnd, CCapture& capture, BOOL bClientOnly = FALSE);
 
+// Copies what the screen shows of the window (frame, menu, children as the system drew them); the
+// window must be visible and uncovered.
+BOOL CaptureScreen(HWND hWnd, CCapture& capture);
+
 // Writes the capture as a 32-bit BMP file (for looking at a failing test).
 BOOL WriteBmp(const CCapture& capture, const std::wstring& path);
 

@@ -238,6 +238,11 @@ TEST_F(FrameTest, StatusPromptsGoToTheMessageBar)
     m_pFrame->SendMessage(WM_ENTERIDLE, MSGF_MENU, 0);
     pStatus->GetWindowText(strText);
     EXPECT_EQ(strText, _T("Runs the frame command"));
+
+    // An application without an idle prompt of its own gets the framework's.
+    m_pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+    pStatus->GetWindowText(strText);
+    EXPECT_EQ(strText, _T("Ready"));
     pStatus->DestroyWindow();
     delete pStatus;
 }

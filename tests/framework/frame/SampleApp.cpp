@@ -1,0 +1,12 @@
+// The sample program's application object: it takes ID_APP_EXIT like any framework application.
+#include <afxwin.h>
+
+namespace {
+class CSampleApp : public CWinApp
+{
+public:
+    CSampleApp() : CWinApp(_T("Sample frame")) {}
+};
+
+CSampleApp theApp;
+} // namespace
