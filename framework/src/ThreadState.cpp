@@ -3,6 +3,8 @@
 #include <afxwin.h>
 #include <afxcmn.h>
 
+#include <ole2.h>
+
 #include <memory>
 
 namespace {
