@@ -1,8 +1,8 @@
-// Evaluation speed of a typical device-database get expression: parsed once, evaluated many times
-// against a value list whose variables the memory map rewrites between evaluations.
-#include "expr/Expression.h"
-#include "expr/FunctionList.h"
-#include "expr/ValueList.h"
+// Evaluation speed of typical device-database expressions: each parsed once and evaluated many times
+// against a value list whose variables the memory map rewrites between evaluations. Printed in
+// nanoseconds per evaluation for a get expression, a set expression and a long arithmetic one.
+// bench/native/ holds the same measurement as a native build beside other evaluators.
+#include "ExprBenchCases.h"
 
 #include <chrono>
 #include <cstdio>
@@ -11,33 +11,17 @@ namespace {
 
 constexpr int kWarmUpEvaluations = 100000;
 constexpr int kTimedEvaluations = 5000000;
-constexpr const char* kGetExpression = "if(equal(CO2_Raw, noVal), noVal, "
-                                       "max(0, (CO2_Raw * 256 + CO2_RawLo) * Gain / 32768 + Offset * 0.1))";
 
-} // namespace
-
-int main()
+double Measure(const exprbench::Case& benchCase)
 {
-    Expr::ValueList values;
-    values.AddDefaultValues();
-    values.Add("noVal", 1e11, true);
-    values.Add("Gain", 32768, false);
-    values.Add("Offset", -25, false);
-    Expr::FunctionList functions;
-    functions.AddDefaultFunctions();
-
-    Expr::Expression expression;
-    expression.SetValueList(&values);
-    expression.SetFunctionList(&functions);
-    expression.Parse(kGetExpression);
-    double* raw = values.GetAddress("CO2_Raw");
-    double* rawLow = values.GetAddress("CO2_RawLo");
+    exprbench::BoundExpression bound(benchCase);
+    Expr::Expression& expression = bound.expression;
 
     double checksum = 0;
     auto evaluate = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            *raw = i & 0xFF;
-            *rawLow = (i >> 8) & 0xFF;
+            *bound.raw = i & 0xFF;
+            *bound.rawLow = (i >> 8) & 0xFF;
             checksum += expression.Evaluate();
         }
     };
@@ -45,11 +29,19 @@ int main()
     const auto start = std::chrono::steady_clock::now();
     evaluate(kTimedEvaluations);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double nanoseconds = elapsed.count() * 1e9 / kTimedEvaluations;
+    std::printf("%-10s %7.1f ns per evaluation  (checksum %.6g)\n", benchCase.name, nanoseconds, checksum);
+    return nanoseconds;
+}
 
-    std::printf("expression: %s\n", kGetExpression);
-    std::printf("evaluations: %d in %.3f s\n", kTimedEvaluations, elapsed.count());
-    std::printf("evaluations per second: %.0f\n", kTimedEvaluations / elapsed.count());
-    std::printf("nanoseconds per evaluation: %.1f\n", elapsed.count() * 1e9 / kTimedEvaluations);
-    std::printf("checksum: %.6g\n", checksum);
+} // namespace
+
+int main()
+{
+    std::printf("%d evaluations each\n", kTimedEvaluations);
+    for (const exprbench::Case& benchCase : exprbench::kCases)
+        Measure(benchCase);
+    for (const exprbench::Case& benchCase : exprbench::kCases)
+        std::printf("%-10s %s\n", benchCase.name, benchCase.text);
     return 0;
 }

@@ -1,7 +1,9 @@
 # Compiler settings shared by every target: Unicode Win32, static runtime, warnings on.
+# windows.h is most of every translation unit's compile time: it comes without the OLE, shell,
+# common-dialog, sound and socket headers, and each source includes those it uses.
 add_library(zem8_options INTERFACE)
 target_compile_definitions(zem8_options INTERFACE UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601
-    _WIN32_IE=0x0800 NOMINMAX)
+    _WIN32_IE=0x0800 NOMINMAX WIN32_LEAN_AND_MEAN)
 target_compile_options(zem8_options INTERFACE -Wall -Wextra -Wno-unused-parameter
     -Wno-missing-field-initializers -Wno-cast-function-type
     # A class object passed through "..." (a CString to a printf-style call) is never what the callee reads.

@@ -52,6 +52,15 @@ void FunctionNode::Parse(Parser& parser, int first, int last, int selector)
         }
     }
     CheckCounts(parser, opening, last);
+    OnArgumentsParsed();
+}
+
+std::vector<Node*> FunctionNode::ArgumentNodes() const
+{
+    std::vector<Node*> nodes;
+    for (const auto& argument : m_arguments)
+        nodes.push_back(argument.get());
+    return nodes;
 }
 
 // "&" and exactly one name, which must not be a constant; end is the "," or ")" behind it.

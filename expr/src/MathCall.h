@@ -43,6 +43,12 @@ public:
             return std::isnan(a) || std::isnan(b);
         return !std::isinf(result) || !std::isfinite(a) || !std::isfinite(b);
     }
+
+    // base ^ exponent, as the "^" operator computes it.
+    static bool Power(double base, double exponent, double& result)
+    {
+        return Binary([](double x, double y) { return std::pow(x, y); }, base, exponent, result);
+    }
 };
 
 } // namespace Expr

@@ -1,15 +1,517 @@
+// Node. Sections: construction, parse-time set-up, programs.
 #include "expr/Node.h"
 
+#include "MathCall.h"
 #include "expr/Exceptions.h"
+
+#include <algorithm>
 
 namespace Expr {
 
-Node::Node(Expression* expression) : m_expression(expression)
+// Push a number or a variable; combine the top of the stack with a number, a variable or the value
+// below it (each binary operation has its three codes in that order); the steps of division,
+// assignment, statements, "if" and the functions.
+enum class Node::StepCode : std::uint8_t
+{
+    kPushConstant,
+    kPushVariable,
+    kNegate,
+    kAddConstant,
+    kAddVariable,
+    kAddTop,
+    kSubtractConstant,
+    kSubtractVariable,
+    kSubtractTop,
+    kMultiplyConstant,
+    kMultiplyVariable,
+    kMultiplyTop,
+    kPowerConstant,
+    kPowerVariable,
+    kPowerTop,
+    // A divisor on the top fails when it is zero, before the dividend runs; the dividend then
+    // comes on top of it.
+    kCheckDivisor,
+    kDivideBelow,
+    // By a constant other than zero, which cannot fail.
+    kDivideConstant,
+    kStore,
+    kPop,
+    kJumpIfZero,
+    kJump,
+    // Comparisons give 1 or 0; "max" and "min" keep the running value unless the next one replaces
+    // it.
+    kEqualConstant,
+    kEqualVariable,
+    kEqualTop,
+    kAboveConstant,
+    kAboveVariable,
+    kAboveTop,
+    kBelowConstant,
+    kBelowVariable,
+    kBelowTop,
+    kMaxConstant,
+    kMaxVariable,
+    kMaxTop,
+    kMinConstant,
+    kMinVariable,
+    kMinTop,
+    kEnd,
+};
+
+// ---- Construction ----
+
+Node::Node(Expression* expression) : m_expression(expression), m_constant(0.0)
 {
     if (expression == nullptr)
         throw NullPointerException("Node::Node");
 }
 
 Node::~Node() = default;
+
+// ---- Parse-time set-up ----
+
+void Node::SetConstant(double value, std::int32_t nodes)
+{
+    m_operation = Operation::kConstant;
+    m_constant = value;
+    m_mostNodes = nodes;
+}
+
+void Node::SetVariable(const double* address)
+{
+    m_operation = Operation::kVariable;
+    m_variable = address;
+    m_mostNodes = 1;
+}
+
+void Node::SetOperation(Operation operation, std::vector<Node*> operands, double* target)
+{
+    std::int32_t nodes = 1;
+    for (const Node* operand : operands) {
+        if (operand->m_mostNodes == 0)
+            return;
+        nodes += operand->m_mostNodes;
+    }
+    // Only one branch of an "if" runs.
+    if (operation == Operation::kIf)
+        nodes -= std::min(operands[1]->m_mostNodes, operands[2]->m_mostNodes);
+    double folded;
+    if (Fold(operation, operands, folded)) {
+        SetConstant(folded, nodes);
+        return;
+    }
+    m_operation = operation;
+    m_mostNodes = nodes;
+    m_target = target;
+    m_operands.assign(operands.begin(), operands.end());
+}
+
+bool Node::Fold(Operation operation, const std::vector<Node*>& operands, double& result)
+{
+    for (const Node* operand : operands) {
+        if (operand->m_operation != Operation::kConstant)
+            return false;
+    }
+    const double first = operands[0]->m_constant;
+    const double second = operands.size() > 1 ? operands[1]->m_constant : 0.0;
+    switch (operation) {
+    case Operation::kNegate:
+        result = -first;
+        return true;
+    case Operation::kAdd:
+        result = first + second;
+        return true;
+    case Operation::kSubtract:
+        result = first - second;
+        return true;
+    case Operation::kMultiply:
+        result = first * second;
+        return true;
+    case Operation::kDivide:
+        result = first / second;
+        return second != 0.0;
+    case Operation::kPower:
+        return MathCall::Power(first, second, result);
+    default:
+        return false;
+    }
+}
+
+// ---- Programs ----
+
+// Lays a sub-tree out as steps in the order the nodes evaluate, each step carrying the nodes
+// reached since the step before, so a failing step knows how many the tree's own order counted.
+class Node::ProgramBuilder
+{
+public:
+    std::vector<Step> steps;
+    std::size_t maxDepth = 0;
+
+    void Append(const Node& node)
+    {
+        switch (node.m_operation) {
+        case Operation::kConstant:
+            Reach(node.m_mostNodes);
+            Push(StepCode::kPushConstant).constant = node.m_constant;
+            return;
+        case Operation::kVariable:
+            Reach(1);
+            Push(StepCode::kPushVariable).variable = node.m_variable;
+            return;
+        case Operation::kNegate:
+            Reach(1);
+            Append(*node.m_operands[0]);
+            Emit(StepCode::kNegate);
+            return;
+        case Operation::kAdd:
+            return AppendCombined(node, StepCode::kAddConstant);
+        case Operation::kSubtract:
+            return AppendCombined(node, StepCode::kSubtractConstant);
+        case Operation::kMultiply:
+            return AppendCombined(node, StepCode::kMultiplyConstant);
+        case Operation::kPower:
+            return AppendCombined(node, StepCode::kPowerConstant);
+        case Operation::kDivide:
+            return AppendDivide(node);
+        case Operation::kAssign:
+            Reach(1);
+            Append(*node.m_operands[0]);
+            Emit(StepCode::kStore).target = node.m_target;
+            return;
+        case Operation::kStatements:
+            return AppendStatements(node);
+        case Operation::kIf:
+            return AppendIf(node);
+        case Operation::kEqual:
+            return AppendCombined(node, StepCode::kEqualConstant);
+        case Operation::kAbove:
+            return AppendCombined(node, StepCode::kAboveConstant);
+        case Operation::kBelow:
+            return AppendCombined(node, StepCode::kBelowConstant);
+        case Operation::kMax:
+            return AppendCombined(node, StepCode::kMaxConstant);
+        case Operation::kMin:
+            return AppendCombined(node, StepCode::kMinConstant);
+        case Operation::kGeneral:
+            return;
+        }
+    }
+
+    void End() { Emit(StepCode::kEnd); }
+
+private:
+    // The first operand, then each later one combined with the value so far (an operator's right
+    // operand, a function's next argument): a number or a variable goes straight into the step.
+    void AppendCombined(const Node& node, StepCode withConstant)
+    {
+        Reach(1);
+        Append(*node.m_operands[0]);
+        const auto code = [withConstant](int operand) {
+            return static_cast<StepCode>(static_cast<int>(withConstant) + operand);
+        };
+        for (std::size_t i = 1; i < node.m_operands.size(); ++i) {
+            const Node& operand = *node.m_operands[i];
+            if (operand.m_operation == Operation::kConstant) {
+                Reach(operand.m_mostNodes);
+                Emit(code(0)).constant = operand.m_constant;
+            } else if (operand.m_operation == Operation::kVariable) {
+                Reach(1);
+                Emit(code(1)).variable = operand.m_variable;
+            } else {
+                Append(operand);
+                Pop(code(2));
+            }
+        }
+    }
+
+    // The divisor runs first and a zero one fails before the dividend runs.
+    void AppendDivide(const Node& node)
+    {
+        Reach(1);
+        const Node& divisor = *node.m_operands[1];
+        if (divisor.m_operation == Operation::kConstant && divisor.m_constant != 0.0) {
+            Reach(divisor.m_mostNodes);
+            Append(*node.m_operands[0]);
+            Emit(StepCode::kDivideConstant).constant = divisor.m_constant;
+            return;
+        }
+        Append(divisor);
+        Emit(StepCode::kCheckDivisor);
+        Append(*node.m_operands[0]);
+        Pop(StepCode::kDivideBelow);
+    }
+
+    void AppendStatements(const Node& node)
+    {
+        Reach(1);
+        for (std::size_t i = 0; i < node.m_operands.size(); ++i) {
+            if (i > 0)
+                Pop(StepCode::kPop);
+            Append(*node.m_operands[i]);
+        }
+    }
+
+    // The condition, then one branch: the other is jumped over.
+    void AppendIf(const Node& node)
+    {
+        Reach(1);
+        Append(*node.m_operands[0]);
+        const std::size_t toElse = Pop(StepCode::kJumpIfZero);
+        const std::size_t depth = m_depth;
+        Append(*node.m_operands[1]);
+        const std::size_t toEnd = Index(Emit(StepCode::kJump));
+        steps[toElse].jump = steps.size();
+        m_depth = depth;
+        Append(*node.m_operands[2]);
+        steps[toEnd].jump = steps.size();
+    }
+
+    void Reach(std::int32_t nodes) { m_reached += nodes; }
+
+    Step& Emit(StepCode code)
+    {
+        steps.push_back(Step{code, m_reached, {0.0}});
+        m_reached = 0;
+        return steps.back();
+    }
+
+    Step& Push(StepCode code)
+    {
+        maxDepth = std::max(maxDepth, ++m_depth);
+        return Emit(code);
+    }
+
+    // A step that takes the top off the stack; its index.
+    std::size_t Pop(StepCode code)
+    {
+        --m_depth;
+        return Index(Emit(code));
+    }
+
+    std::size_t Index(const Step& step) const { return static_cast<std::size_t>(&step - steps.data()); }
+
+    std::int32_t m_reached = 0;
+    std::size_t m_depth = 0;
+};
+
+namespace {
+
+// "max" (above) and "min" (below): the running value, or the candidate that replaces it, as
+// Routines::Above and Routines::Below decide (a NaN never replaces nor is replaced).
+inline double Replaced(double running, double candidate, bool above)
+{
+    return (above ? candidate > running : candidate < running) ? candidate : running;
+}
+
+} // namespace
+
+double Node::RunProgram()
+{
+    // Each step jumps straight to the next one's code (GCC's labels as values): a dispatch of its
+    // own after every kind of step predicts far better than one shared switch.
+    static const void* const kCode[] = {
+        &&pushConstant,
+        &&pushVariable,
+        &&negate,
+        &&addConstant,
+        &&addVariable,
+        &&addTop,
+        &&subtractConstant,
+        &&subtractVariable,
+        &&subtractTop,
+        &&multiplyConstant,
+        &&multiplyVariable,
+        &&multiplyTop,
+        &&powerConstant,
+        &&powerVariable,
+        &&powerTop,
+        &&checkDivisor,
+        &&divideBelow,
+        &&divideConstant,
+        &&store,
+        &&pop,
+        &&jumpIfZero,
+        &&jump,
+        &&equalConstant,
+        &&equalVariable,
+        &&equalTop,
+        &&aboveConstant,
+        &&aboveVariable,
+        &&aboveTop,
+        &&belowConstant,
+        &&belowVariable,
+        &&belowTop,
+        &&maxConstant,
+        &&maxVariable,
+        &&maxTop,
+        &&minConstant,
+        &&minVariable,
+        &&minTop,
+        &&end,
+    };
+    static_assert(sizeof(kCode) / sizeof(kCode[0]) == static_cast<std::size_t>(StepCode::kEnd) + 1);
+    if (m_program.empty()) {
+        ProgramBuilder builder;
+        builder.Append(*this);
+        builder.End();
+        m_program = std::move(builder.steps);
+        // The first push stores the register's meaningless start value in slot 1, above slot 0.
+        m_stack.resize(builder.maxDepth + 1);
+    }
+    // The top of the stack stays in a register; top points at the value below it.
+    double value = 0.0;
+    double* top = m_stack.data();
+    std::int32_t reached = 0;
+    const Step* const begin = m_program.data();
+    const Step* step = begin;
+#define ZEM8_NEXT_STEP()                                                                                     \
+    do {                                                                                                     \
+        reached += step->reached;                                                                            \
+        goto* kCode[static_cast<std::size_t>(step->code)];                                                   \
+    } while (false)
+#define ZEM8_STEP_DONE()                                                                                     \
+    do {                                                                                                     \
+        ++step;                                                                                              \
+        ZEM8_NEXT_STEP();                                                                                    \
+    } while (false)
+    ZEM8_NEXT_STEP();
+pushConstant:
+    *++top = value;
+    value = step->constant;
+    ZEM8_STEP_DONE();
+pushVariable:
+    *++top = value;
+    value = *step->variable;
+    ZEM8_STEP_DONE();
+negate:
+    value = -value;
+    ZEM8_STEP_DONE();
+addConstant:
+    value += step->constant;
+    ZEM8_STEP_DONE();
+addVariable:
+    value += *step->variable;
+    ZEM8_STEP_DONE();
+addTop:
+    value = *top-- + value;
+    ZEM8_STEP_DONE();
+subtractConstant:
+    value -= step->constant;
+    ZEM8_STEP_DONE();
+subtractVariable:
+    value -= *step->variable;
+    ZEM8_STEP_DONE();
+subtractTop:
+    value = *top-- - value;
+    ZEM8_STEP_DONE();
+multiplyConstant:
+    value *= step->constant;
+    ZEM8_STEP_DONE();
+multiplyVariable:
+    value *= *step->variable;
+    ZEM8_STEP_DONE();
+multiplyTop:
+    value = *top-- * value;
+    ZEM8_STEP_DONE();
+powerConstant:
+    if (!MathCall::Power(value, step->constant, value))
+        Fail(*step, reached);
+    ZEM8_STEP_DONE();
+powerVariable:
+    if (!MathCall::Power(value, *step->variable, value))
+        Fail(*step, reached);
+    ZEM8_STEP_DONE();
+powerTop:
+    if (!MathCall::Power(*top--, value, value))
+        Fail(*step, reached);
+    ZEM8_STEP_DONE();
+checkDivisor:
+    if (value == 0.0)
+        Fail(*step, reached);
+    ZEM8_STEP_DONE();
+divideBelow:
+    // The dividend on top of its divisor.
+    value = value / *top--;
+    ZEM8_STEP_DONE();
+divideConstant:
+    value /= step->constant;
+    ZEM8_STEP_DONE();
+store:
+    *step->target = value;
+    ZEM8_STEP_DONE();
+pop:
+    value = *top--;
+    ZEM8_STEP_DONE();
+jumpIfZero : {
+    const double condition = value;
+    value = *top--;
+    if (condition == 0.0) {
+        step = begin + step->jump;
+        ZEM8_NEXT_STEP();
+    }
+    ZEM8_STEP_DONE();
+}
+jump:
+    step = begin + step->jump;
+    ZEM8_NEXT_STEP();
+equalConstant:
+    value = value == step->constant ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+equalVariable:
+    value = value == *step->variable ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+equalTop:
+    value = *top-- == value ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+aboveConstant:
+    value = value > step->constant ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+aboveVariable:
+    value = value > *step->variable ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+aboveTop:
+    value = *top-- > value ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+belowConstant:
+    value = value < step->constant ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+belowVariable:
+    value = value < *step->variable ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+belowTop:
+    value = *top-- < value ? 1.0 : 0.0;
+    ZEM8_STEP_DONE();
+maxConstant:
+    value = Replaced(value, step->constant, true);
+    ZEM8_STEP_DONE();
+maxVariable:
+    value = Replaced(value, *step->variable, true);
+    ZEM8_STEP_DONE();
+maxTop:
+    value = Replaced(*top--, value, true);
+    ZEM8_STEP_DONE();
+minConstant:
+    value = Replaced(value, step->constant, false);
+    ZEM8_STEP_DONE();
+minVariable:
+    value = Replaced(value, *step->variable, false);
+    ZEM8_STEP_DONE();
+minTop:
+    value = Replaced(*top--, value, false);
+    ZEM8_STEP_DONE();
+end:
+#undef ZEM8_STEP_DONE
+#undef ZEM8_NEXT_STEP
+    m_expression->CountNodes(reached);
+    return value;
+}
+
+void Node::Fail(const Step& step, std::int32_t reached)
+{
+    m_expression->CountNodes(reached);
+    if (step.code == StepCode::kCheckDivisor)
+        throw DivideByZeroException();
+    throw MathException("^");
+}
 
 } // namespace Expr

@@ -5,6 +5,7 @@
 // very first message; windows made elsewhere join through SubclassWindow.
 #pragma once
 
+#include <shellapi.h>
 #include "afx.h"
 #include "AfxCmdTarget.h"
 #include "AfxThreadState.h"

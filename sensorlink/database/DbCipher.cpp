@@ -101,11 +101,10 @@ bool CDbCipher::ResetChaining()
     return m_cipher && gcry_cipher_setiv(m_cipher, m_initialVector.data(), m_initialVector.size()) == 0;
 }
 
-std::vector<uint8_t> CDbCipher::DecipherDbBuffer(const std::vector<uint8_t>& bytes)
+std::vector<uint8_t> CDbCipher::DecipherDbBuffer(std::vector<uint8_t> text)
 {
-    if (!ResetChaining() || bytes.empty() || bytes.size() % kBlockSize != 0)
+    if (!ResetChaining() || text.empty() || text.size() % kBlockSize != 0)
         return {};
-    std::vector<uint8_t> text(bytes);
     if (gcry_cipher_decrypt(m_cipher, text.data(), text.size(), nullptr, 0) != 0)
         return {};
     // The enciphered text was padded with zeros to whole blocks: keep exactly one as terminator.

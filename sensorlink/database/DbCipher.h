@@ -29,8 +29,9 @@ public:
     bool IsReady() const { return m_cipher != nullptr; }
 
     // The deciphered text with exactly one terminating zero byte, or an empty vector when the input
-    // is empty, not whole blocks, or the cipher is not set up.
-    std::vector<uint8_t> DecipherDbBuffer(const std::vector<uint8_t>& bytes);
+    // is empty, not whole blocks, or the cipher is not set up. Deciphered in place: a caller done
+    // with the bytes moves them in and saves a copy of the whole database.
+    std::vector<uint8_t> DecipherDbBuffer(std::vector<uint8_t> bytes);
     // The text zero-padded to whole blocks and enciphered; empty when the cipher is not set up.
     std::vector<uint8_t> EncipherDbBuffer(const std::vector<uint8_t>& text);
 

@@ -22,17 +22,10 @@ const TiXmlElement* FirstChild(const TiXmlElement* parent, const char* name)
 // The common application-data folder, or an empty text when the shell cannot name it.
 CString CommonAppDataFolder()
 {
-    LPITEMIDLIST items = nullptr;
-    if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_COMMON_APPDATA, &items)) || !items)
-        return CString();
     wchar_t path[MAX_PATH] = {};
-    const BOOL found = SHGetPathFromIDListW(items, path);
-    IMalloc* shellMalloc = nullptr;
-    if (SUCCEEDED(SHGetMalloc(&shellMalloc)) && shellMalloc) {
-        shellMalloc->Free(items);
-        shellMalloc->Release();
-    }
-    return found ? CString(path) : CString();
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path)))
+        return CString();
+    return CString(path);
 }
 
 } // namespace
@@ -142,7 +135,7 @@ bool CDeviceDb::ReadDeviceDbFile(CFile& file)
 bool CDeviceDb::ReadDeviceDbBytes(std::vector<uint8_t> bytes)
 {
     if (IsDbEnciphered(bytes.data(), bytes.size())) {
-        bytes = m_cipher.DecipherDbBuffer(bytes);
+        bytes = m_cipher.DecipherDbBuffer(std::move(bytes));
         if (bytes.empty()) {
             ReportDbError(L"Error reading database");
             return true;
@@ -176,7 +169,7 @@ bool CDeviceDb::ParseDownloadedDb(const uint8_t* bytes, size_t length, CString& 
     text.reserve(length + 1);
     text.assign(bytes, bytes + length);
     if (IsDbEnciphered(text.data(), text.size())) {
-        text = m_cipher.DecipherDbBuffer(text);
+        text = m_cipher.DecipherDbBuffer(std::move(text));
         if (text.empty())
             return false;
     } else {

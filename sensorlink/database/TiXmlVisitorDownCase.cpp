@@ -30,12 +30,17 @@ bool ToAnsi(const std::wstring& wide, std::string& text)
                                nullptr, nullptr) == count;
 }
 
+// Most names are lower case already; without a byte in A..Z nothing can change.
+bool MayHoldUpperCase(const std::string& name)
+{
+    return std::any_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 } // namespace
 
 std::string DownCaseDbName(const std::string& name)
 {
-    // Most names are lower case already; without a byte in A..Z nothing can change.
-    if (std::none_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+    if (!MayHoldUpperCase(name))
         return name;
     std::wstring wide;
     if (!ToWide(name, wide))
@@ -51,10 +56,15 @@ std::string DownCaseDbName(const std::string& name)
 bool TiXmlVisitorDownCase::VisitEnter(const TiXmlElement& element, const TiXmlAttribute* firstAttribute)
 {
     // TinyXML hands visitors const nodes; the document being lower-cased is our own and mutable.
+    // A name already in lower case is left alone: copying every name back doubles the cost of the
+    // parse.
     for (auto* attribute = const_cast<TiXmlAttribute*>(firstAttribute); attribute;
-         attribute = attribute->Next())
-        attribute->SetName(DownCaseDbName(attribute->NameTStr()));
+         attribute = attribute->Next()) {
+        if (MayHoldUpperCase(attribute->NameTStr()))
+            attribute->SetName(DownCaseDbName(attribute->NameTStr()));
+    }
     auto& mutableElement = const_cast<TiXmlElement&>(element);
-    mutableElement.SetValue(DownCaseDbName(mutableElement.ValueStr()));
+    if (MayHoldUpperCase(mutableElement.ValueStr()))
+        mutableElement.SetValue(DownCaseDbName(mutableElement.ValueStr()));
     return true;
 }

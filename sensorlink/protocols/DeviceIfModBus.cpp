@@ -8,15 +8,15 @@
 #include "database/DbProductCodes.h"
 #include "database/DeviceMmDb.h"
 #include "protocols/LinkReport.h"
+#include "protocols/ModbusAnswerLength.h"
 #include "protocols/ModbusMemoryRequest.h"
 
 namespace {
 
 // Offset of the object value in a Read Device Identification answer.
 constexpr INT_PTR kObjectValueOffset = 9;
-// Modbus exception answers set the top bit of the function code.
-constexpr BYTE kExceptionFlag = 0x80;
-constexpr INT_PTR kExceptionFrameLength = 5;
+// Address, function and CRC: the shortest answer.
+constexpr INT_PTR kMinAnswerLength = 4;
 
 // The object value of an identification answer (empty for length 0, as taken from an exception
 // answer), or false when the answer is shorter than the length it announces.
@@ -91,15 +91,15 @@ CMessage CDeviceIfModBus::Transact(const CMessage& pdu)
     AppendCrc16(frame);
     if (!PurgeLine() || !SendFrame(frame))
         return CMessage();
-    // A frame is whole once its CRC checks; reading on covers answers longer than one read's
-    // total time-out at slow baud rates.
+    // The answer's length comes from its function code and count; a frame at that length is
+    // whole, and one whose CRC fails then is not waited on further.
     CMessage answer;
-    const auto whole = [addressByte](const CMessage& received) {
-        return received.GetSize() >= 4 && received[0] == addressByte && CheckCrc16(received);
+    const auto length = [addressByte](const BYTE* bytes, DWORD count) {
+        return ModbusAnswer::FrameLength(bytes, count, addressByte);
     };
-    if (!ReceiveFrame(kMaxAnswerLength, answer, whole))
+    if (!ReceiveFrame(kMaxAnswerLength, answer, length))
         return CMessage();
-    if (!whole(answer))
+    if (answer.GetSize() < kMinAnswerLength || answer[0] != addressByte || !CheckCrc16(answer))
         return CMessage();
     answer.DropCrc();
     answer.RemoveAt(0);

@@ -16,6 +16,12 @@ namespace {
 
 // Status byte and sum around every checked answer.
 constexpr DWORD kAnswerFrameBytes = 2;
+// A one-byte value (part number, type code) in its checked answer.
+constexpr DWORD kOneByteAnswerLength = 1 + kAnswerFrameBytes;
+// A memory write's answer: the function and its CRC-16 in a checked answer.
+constexpr DWORD kWriteAnswerLength = 3 + kAnswerFrameBytes;
+// The acknowledgement of the address handshake.
+constexpr DWORD kAcknowledgeLength = 1;
 
 bool IsStatusByte(BYTE byte)
 {
@@ -36,7 +42,7 @@ CDeviceIfQjBus::CDeviceIfQjBus(int32_t address, int32_t port) : CDeviceIfSerial(
         ClosePort();
         return;
     }
-    AcceptPartNumber(TransactRetry(CMessage(kQjBusPartNumberRequest), true, 3));
+    AcceptPartNumber(TransactRetry(CMessage(kQjBusPartNumberRequest), kOneByteAnswerLength, 3));
 }
 
 void CDeviceIfQjBus::AcceptPartNumber(const CMessage& answer)
@@ -69,7 +75,7 @@ bool CDeviceIfQjBus::Handshake()
     if (!SendFrame(address))
         return false;
     CMessage ack;
-    if (!ReceiveFrame(kAnswerCapacity, ack))
+    if (!ReceiveFrame(kAnswerCapacity, ack, [](const BYTE*, DWORD) { return kAcknowledgeLength; }))
         return false;
     return ack.GetSize() == 1 && ack[0] == kHandshakeAck;
 }
@@ -84,12 +90,13 @@ CMessage CDeviceIfQjBus::Transact(const CMessage& frame, bool check, DWORD expec
         return CMessage();
     CMessage answer;
     const DWORD capacity = std::max(kAnswerCapacity, expectedLength);
-    FrameComplete whole;
+    // An answer that opens with anything but a good status (busy, garbage) has no known length.
+    FrameLength length;
     if (expectedLength != 0)
-        whole = [expectedLength](const CMessage& received) {
-            return received.GetSize() >= static_cast<INT_PTR>(expectedLength);
+        length = [expectedLength](const BYTE* bytes, DWORD count) {
+            return count > 0 && !IsStatusByte(bytes[0]) ? kUnknownFrameLength : expectedLength;
         };
-    if (!ReceiveFrame(capacity, answer, whole))
+    if (!ReceiveFrame(capacity, answer, length))
         return CMessage();
     if (answer.IsEmpty() || (check && answer.GetSize() < 3) || !IsStatusByte(answer[0]))
         return CMessage();
@@ -102,11 +109,11 @@ CMessage CDeviceIfQjBus::Transact(const CMessage& frame, bool check, DWORD expec
     return answer;
 }
 
-CMessage CDeviceIfQjBus::TransactRetry(const CMessage& frame, bool check, int count)
+CMessage CDeviceIfQjBus::TransactRetry(const CMessage& frame, DWORD expectedLength, int count)
 {
     CMessage answer;
     for (int i = 0; i < count && answer.IsEmpty(); ++i)
-        answer = Transact(frame, check);
+        answer = Transact(frame, true, expectedLength);
     return answer;
 }
 
@@ -149,12 +156,14 @@ bool CDeviceIfQjBus::Write(const CRange& range)
     if (!ModbusMemory::BuildRequest(range, true, kMaxWritePdu - 4, request, start, length))
         return false;
     const BYTE function = request[0];
-    const CMessage answer = Transact(MemoryFrame(request), true);
+    const CMessage answer = Transact(MemoryFrame(request), true, kWriteAnswerLength);
     return answer.GetSize() == 3 && answer[0] == function && CheckCrc16(answer);
 }
 
 bool CDeviceIfQjBus::WriteEnable()
 {
+    // A bare status byte has neither length nor sum: only the quiet line tells that nothing follows
+    // it, so this answer alone is read up to the quiet line.
     const CMessage answer = Transact(CMessage(kQjBusWriteEnableRequest), false);
     return answer.GetSize() == 1 && IsStatusByte(answer[0]);
 }
@@ -183,7 +192,8 @@ void CDeviceIfQjBus::IdentifyTypeCode()
     }
     --m_idTries;
     uint32_t typeCode = 0;
-    if (!Transact(CMessage(kQjBusTypeCodeRequest), true).Match(kQjBusOneByteReply.data(), &typeCode))
+    if (!Transact(CMessage(kQjBusTypeCodeRequest), true, kOneByteAnswerLength)
+             .Match(kQjBusOneByteReply.data(), &typeCode))
         return;
     m_typeCode = typeCode;
     ReportUnknownDeviceText(UnknownDeviceText::kTypeOrProductCode, FormatString(L"%d", m_typeCode));

@@ -31,9 +31,11 @@ public:
 
     // One exchange. With check the answer's status byte and sum are verified and removed; without
     // it the answer comes as received. expectedLength, when known, is the whole answer's length
-    // (status and sum included): reading goes on until it has come, so long answers arrive whole.
+    // (status and sum included): reading stops as soon as it has come, and goes on until then, so
+    // long answers arrive whole. Without it the answer is what comes up to the quiet line.
     CMessage Transact(const CMessage& frame, bool check, DWORD expectedLength = 0);
-    CMessage TransactRetry(const CMessage& frame, bool check, int count);
+    // A checked Transact of the given answer length, up to count times until an answer comes.
+    CMessage TransactRetry(const CMessage& frame, DWORD expectedLength, int count);
 
     CRange Read(const CRange& range) override;
     bool Write(const CRange& range) override;

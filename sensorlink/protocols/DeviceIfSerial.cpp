@@ -42,25 +42,25 @@ bool CDeviceIfSerial::SendFrame(const CMessage& frame)
     return false;
 }
 
-bool CDeviceIfSerial::ReceiveFrame(DWORD capacity, CMessage& answer, const FrameComplete& complete)
+bool CDeviceIfSerial::ReceiveFrame(DWORD capacity, CMessage& answer, const FrameLength& length)
 {
-    answer.RemoveAll();
     std::vector<BYTE> buffer(capacity);
     DWORD total = 0;
     for (;;) {
+        const DWORD expected = length ? length(buffer.data(), total) : kUnknownFrameLength;
+        const DWORD wanted = expected == kUnknownFrameLength ? capacity : std::min(expected, capacity);
+        if (total >= wanted)
+            break;
         DWORD received = 0;
-        if (!m_line->Read(buffer.data() + total, capacity - total, received)) {
+        if (!m_line->Read(buffer.data() + total, wanted - total, received)) {
             m_line->ClearError();
             ReportLinkError(LinkErrorCode::kComDriver);
+            answer.RemoveAll();
             return false;
         }
         total += received;
-        if (!complete || received == 0 || total == capacity)
+        if (received == 0 || expected == kUnknownFrameLength)
             break;
-        answer.SetSize(total);
-        std::copy(buffer.begin(), buffer.begin() + total, answer.GetData());
-        if (complete(answer))
-            return true;
     }
     answer.SetSize(total);
     if (total > 0)

@@ -28,8 +28,10 @@ public:
     int32_t GetPort() const { return m_port; }
 
 protected:
-    // Tells when a received frame is whole, so reading stops before the line goes quiet.
-    using FrameComplete = std::function<bool(const CMessage&)>;
+    // The whole answer's length as far as its first count bytes tell it: exact once known, before
+    // that the fewest bytes it can still have; kUnknownFrameLength when the bytes fit no answer.
+    using FrameLength = std::function<DWORD(const BYTE* bytes, DWORD count)>;
+    static constexpr DWORD kUnknownFrameLength = 0;
 
     void ClosePort() { m_line.reset(); }
     CSerialLine* Line() const { return m_line.get(); }
@@ -39,12 +41,14 @@ protected:
     // Writes the whole frame; a failed or short write pauses 200 ms, clears the line's error state,
     // raises link error 8 and gives false.
     bool SendFrame(const CMessage& frame);
-    // Reads one answer of at most capacity bytes. Reading goes on while more is expected: until
-    // complete says the frame is whole, capacity bytes came, or a read brings nothing; so an
-    // answer longer than one read's total time-out still arrives whole. Without complete the
-    // answer is what one read brings. A failed read clears the line's error state, raises link
-    // error 8 and gives false.
-    bool ReceiveFrame(DWORD capacity, CMessage& answer, const FrameComplete& complete = nullptr);
+    // Reads one answer of at most capacity bytes, asking each read for no more than the answer can
+    // still hold, so the read returns with the answer's last byte instead of on the quiet-line
+    // time-out. Reading goes on while the answer is short of its length and a read brings
+    // something; so an answer split by a gap, or longer than one read's total time-out, still
+    // arrives whole. A frame of unknown length (or without length) is what one read up to the
+    // quiet line brings. A failed read clears the line's error state, raises link error 8 and
+    // gives false.
+    bool ReceiveFrame(DWORD capacity, CMessage& answer, const FrameLength& length = nullptr);
 
 private:
     int32_t m_port;

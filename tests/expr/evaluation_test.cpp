@@ -110,6 +110,13 @@ const ValueCase kValueCases[] = {
     {"not(0)", 1},
     {"not(0.5)", 0},
     {"max(1, abs(-4)) * if(above(x, -1), 2, 3)", 8},
+    // Each operand form of the comparisons and extremes: a number, a variable, a sub-expression.
+    {"min(3, x, -2)", -2},
+    {"max(x - 1, y, 0.5)", 0.5},
+    {"max(x, y + 2) - min(y * 3, x + 1)", 2},
+    {"equal(x, y) + equal(x + 1, 1) * 10 + equal(2, y) * 100", 11},
+    {"above(x + 1, 0) + above(x, y) * 10 + above(1, x * 2) * 100", 101},
+    {"below(x, 1) + below(y, x) * 10 + below(-1, x / 2) * 100", 101},
 };
 
 TEST(ExpressionEvaluation, GivesTheValueOfEachText)
@@ -125,6 +132,24 @@ TEST(ExpressionEvaluation, GivesTheValueOfEachText)
     }
 }
 
+TEST(ExpressionEvaluation, NodeByNodeGivesTheSameValues)
+{
+    // With the abort countdown one node from running out no sub-tree can run as a flat program:
+    // nodes are evaluated one by one until the countdown is reloaded.
+    for (const ValueCase& row : kValueCases) {
+        ExprTestBench bench;
+        SCOPED_TRACE(row.text);
+        bench.expression.Parse("7");
+        for (int i = 1; i < Expr::Expression::kAbortInterval; ++i)
+            bench.expression.Evaluate();
+        try {
+            EXPECT_DOUBLE_EQ(bench.Evaluate(row.text), row.expected);
+        } catch (const Expr::Exception& failure) {
+            ADD_FAILURE() << "exception type " << failure.GetType() << " text '" << failure.GetText() << "'";
+        }
+    }
+}
+
 TEST(ExpressionEvaluation, NaNIsTrueAndNeverEqual)
 {
     ExprTestBench bench;
@@ -132,6 +157,10 @@ TEST(ExpressionEvaluation, NaNIsTrueAndNeverEqual)
     EXPECT_EQ(bench.Evaluate("if(nan, 1, 2)"), 1);
     EXPECT_EQ(bench.Evaluate("select(nan, 1, 2, 3)"), 3);
     EXPECT_EQ(bench.Evaluate("equal(nan, nan)"), 0);
+    // A NaN neither replaces the running value nor is replaced.
+    EXPECT_TRUE(std::isnan(bench.Evaluate("max(nan, 1)")));
+    EXPECT_EQ(bench.Evaluate("max(1, nan)"), 1);
+    EXPECT_TRUE(std::isnan(bench.Evaluate("min(nan + 0, x + 2)")));
     EXPECT_EQ(bench.Evaluate("not(nan)"), 0);
     EXPECT_TRUE(std::isnan(bench.Evaluate("nan * 0 + sqrt(nan)")));
 }
@@ -163,6 +192,13 @@ TEST(ExpressionEvaluation, SeesTheOwnersChangesWithoutParsingAgain)
     EXPECT_EQ(bench.expression.Evaluate(), 42);
     bench.Value("x") = -1;
     EXPECT_EQ(bench.expression.Evaluate(), -8);
+
+    // Only numbers written in the text are folded: a constant of the list is read each time.
+    bench.expression.Parse("PI * 2 + 3 * 4");
+    bench.Value("PI") = 3;
+    EXPECT_EQ(bench.expression.Evaluate(), 18);
+    bench.Value("PI") = 0.5;
+    EXPECT_EQ(bench.expression.Evaluate(), 13);
 }
 
 TEST(ExpressionEvaluation, ParsingCreatesUnknownNamesAsZeroVariables)

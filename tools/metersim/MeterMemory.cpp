@@ -1,6 +1,6 @@
 #include "MeterMemory.h"
 
-#include "database/DeviceMmDb.h"
+#include "DeviceMmAny.h"
 
 #include <algorithm>
 #include <memory>
@@ -9,50 +9,53 @@ namespace {
 
 constexpr uint32_t kKindShift = 24;
 
+struct InitialValue
+{
+    const wchar_t* name;
+    int64_t value;
+};
+
+// Besides its identity a fresh meter holds the values a steady room gives, every override off, and
+// output 1 in its first analog mode spanning 0..10 V over 0..2000 ppm, or over 0..50 °C.
+constexpr InitialValue kFactoryValues[] = {
+    {L"CO2Raw", CMeterMemory::kCo2Ppm},
+    {L"Chan_0", CMeterMemory::kCo2Ppm},
+    {L"TempRaw", CMeterMemory::kTemperatureHundredths},
+    {L"Chan_1", CMeterMemory::kTemperatureHundredths},
+    {L"CO2Override", CMeterMemory::kOverrideOff},
+    {L"CO2Oos", CMeterMemory::kOverrideOff},
+    {L"TempOverride", CMeterMemory::kOverrideOff},
+    {L"TempOos", CMeterMemory::kOverrideOff},
+    {L"Out1Override", CMeterMemory::kOutputOverrideOff},
+    {L"Out1Mode", 1},
+    {L"Out1Max", 10000},
+    {L"Out1High1", 2000},
+    {L"Out1High2", 5000},
+};
+
 } // namespace
 
 CMeterMemory::CMeterMemory() = default;
 
 CMeterMemory::CMeterMemory(const CDeviceDb& database, const CMeterModel& model)
 {
-    std::unique_ptr<CDeviceMmAny> map;
-    if (model.IsPartNumberMeter())
-        map = CDeviceMmDb::CDeviceMmDbPartNo(database, model.partNumber, model.typeNumber, model.vendorName);
-    else
-        map = std::make_unique<CDeviceMmDb>(database, model.mapVersion, model.typeId, model.vendorName,
-                                            model.productCode, true);
-    m_meterIdRange = map->GetVariableRange(L"MeterId");
-    SetVariable(*map, L"MeterId", model.serialNumber);
-    SetVariable(*map, L"TypeIdRaw", static_cast<uint32_t>(model.typeId));
-    SetVariable(*map, L"MapVersionRaw", static_cast<uint32_t>(model.mapVersion));
-    SetVariable(*map, L"PartNo", static_cast<uint32_t>(model.partNumber));
-    SetVariable(*map, L"CO2Raw", kCo2Ppm);
-    SetVariable(*map, L"Chan_0", kCo2Ppm);
-    SetVariable(*map, L"TempRaw", kTemperatureHundredths);
-    SetVariable(*map, L"Chan_1", kTemperatureHundredths);
-}
-
-void CMeterMemory::SetVariable(const CDeviceMmAny& map, const wchar_t* name, uint32_t value)
-{
-    const CRange range = map.GetVariableRange(name);
-    if (range.IsEmpty())
-        return;
-    const auto [address, length] = *range.GetBlocks().begin();
-    std::vector<BYTE> bytes(length);
-    for (uint32_t i = 0; i < length; ++i)
-        bytes[length - 1 - i] = static_cast<BYTE>(i < 4 ? value >> (8 * i) : 0);
-    WriteAt(address, bytes);
+    const std::unique_ptr<CDeviceMmAny> map = MakeModelMap(database, model);
+    m_meterId = CMeterRegister::Find(*map, L"MeterId");
+    const InitialValue identity[] = {
+        {L"MeterId", model.serialNumber},
+        {L"TypeIdRaw", model.typeId},
+        {L"MapVersionRaw", model.mapVersion},
+        {L"PartNo", model.partNumber},
+    };
+    for (const InitialValue& value : identity)
+        CMeterRegister::Find(*map, value.name).Write(*this, value.value);
+    for (const InitialValue& value : kFactoryValues)
+        CMeterRegister::Find(*map, value.name).Write(*this, value.value);
 }
 
 void CMeterMemory::SetMeterId(uint32_t id)
 {
-    if (m_meterIdRange.IsEmpty())
-        return;
-    const auto [address, length] = *m_meterIdRange.GetBlocks().begin();
-    std::vector<BYTE> bytes(length);
-    for (uint32_t i = 0; i < length; ++i)
-        bytes[length - 1 - i] = static_cast<BYTE>(i < 4 ? id >> (8 * i) : 0);
-    WriteAt(address, bytes);
+    m_meterId.Write(*this, id);
 }
 
 bool CMeterMemory::Read(uint32_t kind, uint32_t offset, uint32_t length, std::vector<BYTE>& bytes) const

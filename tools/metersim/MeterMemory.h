@@ -1,17 +1,17 @@
 // CMeterMemory: the RAM and EEPROM of a simulated meter, 64 KiB each. Its first contents come from
 // the device database: the memory map the link would build for the meter's model tells where its
-// identity and measured values live, and those variables get the model's values.
+// identity, measured values and settings live, and those variables get the model's values and the
+// settings of a meter fresh from the factory.
 #pragma once
 
 #include "MeterModel.h"
-#include "Range.h"
+#include "MeterRegister.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 class CDeviceDb;
-class CDeviceMmAny;
 
 class CMeterMemory
 {
@@ -20,6 +20,9 @@ public:
     // The values a fresh simulated meter measures.
     static constexpr int32_t kCo2Ppm = 415;
     static constexpr int32_t kTemperatureHundredths = 2150;
+    // What the sample database's override and out-of-service registers hold while they are off.
+    static constexpr int32_t kOverrideOff = 0x7fff;
+    static constexpr int32_t kOutputOverrideOff = 0xffff;
 
     CMeterMemory();
     // The image of the model's meter, built from the database; throws CLinkError when the database
@@ -34,16 +37,11 @@ public:
     std::vector<BYTE> ReadAt(uint32_t address, uint32_t length) const;
     void WriteAt(uint32_t address, const std::vector<BYTE>& bytes);
 
-    // The address and length of a variable of the meter's map; an empty range when it has none.
-    const CRange& MeterIdRange() const { return m_meterIdRange; }
     // Puts a new id into the meter's MeterId variable.
     void SetMeterId(uint32_t id);
 
 private:
-    // Writes value most significant byte first into the variable's block, when the map has it.
-    void SetVariable(const CDeviceMmAny& map, const wchar_t* name, uint32_t value);
-
     std::array<BYTE, kSize> m_ram{};
     std::array<BYTE, kSize> m_eeprom{};
-    CRange m_meterIdRange;
+    CMeterRegister m_meterId;
 };

@@ -1,5 +1,7 @@
 #include "MeterModel.h"
 
+#include "database/DeviceMmDb.h"
+
 namespace {
 
 // clang-format off
@@ -23,4 +25,12 @@ const CMeterModel* FindMeterModel(const CString& name)
             return &model;
     }
     return nullptr;
+}
+
+std::unique_ptr<CDeviceMmAny> MakeModelMap(const CDeviceDb& database, const CMeterModel& model)
+{
+    if (model.IsPartNumberMeter())
+        return CDeviceMmDb::CDeviceMmDbPartNo(database, model.partNumber, model.typeNumber, model.vendorName);
+    return std::make_unique<CDeviceMmDb>(database, model.mapVersion, model.typeId, model.vendorName,
+                                         model.productCode, true);
 }

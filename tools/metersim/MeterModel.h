@@ -5,6 +5,10 @@
 #include <afx.h>
 
 #include <cstdint>
+#include <memory>
+
+class CDeviceDb;
+class CDeviceMmAny;
 
 enum class MeterBus
 {
@@ -37,3 +41,7 @@ struct CMeterModel
 // The model of the given name ("QV210", "QV-LP4", "QV58", "QV-QJ5", "QV-I2C", "QV-NOID"); null
 // for an unknown name.
 const CMeterModel* FindMeterModel(const CString& name);
+
+// The memory map the link builds for the model's meter; throws CLinkError when the database does not
+// describe the model.
+std::unique_ptr<CDeviceMmAny> MakeModelMap(const CDeviceDb& database, const CMeterModel& model);

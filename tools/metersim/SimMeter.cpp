@@ -1,5 +1,7 @@
 #include "SimMeter.h"
 
+#include "protocols/LinkClock.h"
+
 namespace {
 
 constexpr BYTE kGarbage[] = {0xFF, 0x00, 0x5A};
@@ -14,6 +16,8 @@ CSimMeter::CSimMeter(const CMeterModel& model, CMeterMemory memory, int address)
 
 MeterFault CSimMeter::TakeFault()
 {
+    if (m_sensor)
+        m_sensor->Update(m_memory, TheLinkClock().Now());
     const MeterFault fault = m_faults.TakeForAnswer();
     if (fault == MeterFault::ChangedMeterId)
         m_memory.SetMeterId(m_model.serialNumber ^ 0x00FF0000u);
@@ -32,8 +36,12 @@ void CSimMeter::TakeWrite(uint32_t kind, uint32_t offset, const std::vector<BYTE
     m_writeEnabled = false;
     if (m_model.needsWriteEnable && !enabled)
         return;
-    if (m_memory.Write(kind, offset, bytes))
-        m_writeLog.push_back({(kind << 24) | offset, bytes});
+    if (!m_memory.Write(kind, offset, bytes))
+        return;
+    const uint32_t address = (kind << 24) | offset;
+    m_writeLog.push_back({address, bytes});
+    if (m_sensor)
+        m_sensor->OnWrite(m_memory, address, bytes.size(), TheLinkClock().Now());
 }
 
 CTimedAnswer CSimMeter::Disturb(std::vector<BYTE> frame, MeterFault fault)

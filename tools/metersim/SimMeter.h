@@ -1,5 +1,6 @@
 // CSimMeter: what every simulated meter shares whatever its bus: its model, its memory image, its
-// bus address, the fault plan, the write-enable latch and a log of the memory writes it took.
+// bus address, the fault plan, the write-enable latch, a log of the memory writes it took, and
+// optionally the sensor that keeps its measured values moving.
 // CSerialMeter is the face a meter on a serial line shows to the line: bursts of bytes in, timed
 // answers out, and the RTS and CTS lines.
 #pragma once
@@ -7,8 +8,10 @@
 #include "MeterFault.h"
 #include "MeterMemory.h"
 #include "MeterModel.h"
+#include "MeterSensor.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // An answer as it goes over the wire: the bytes, optionally with a quiet gap after some of them.
@@ -42,9 +45,13 @@ public:
     int GetAddress() const { return m_address; }
     const std::vector<WrittenBlock>& GetWriteLog() const { return m_writeLog; }
     int GetWriteEnableCount() const { return m_writeEnableCount; }
+    // From now on the measured values come from the sensor, at the link clock's time; without one
+    // the memory keeps whatever is put into it.
+    void AttachSensor(std::unique_ptr<CMeterSensor> sensor) { m_sensor = std::move(sensor); }
 
 protected:
-    // Applies a fault that changes the meter itself rather than one answer.
+    // Every answer starts here: the sensor brings the measured values up to the clock, and a fault
+    // that changes the meter itself rather than one answer is applied.
     MeterFault TakeFault();
     // Arms the latch for the next memory write.
     void EnableWrite();
@@ -63,6 +70,7 @@ private:
     bool m_writeEnabled = false;
     int m_writeEnableCount = 0;
     std::vector<WrittenBlock> m_writeLog;
+    std::unique_ptr<CMeterSensor> m_sensor;
 };
 
 class CSerialMeter

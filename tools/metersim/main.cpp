@@ -3,12 +3,15 @@
 // to two COM ports).
 //
 //   metersim.exe --db PATH --port N --meter NAME [--address A] [--baud B] [--parity P]
-//                [--fault KIND[:COUNT]]... [--answers N]
+//                [--fault KIND[:COUNT]]... [--answers N] [--seed S | --steady]
 //
 // NAME is a model of MeterModel.cpp; the bus follows from it (QJ-Bus meters run at 9600 8N1).
 // Faults apply to the next COUNT answers in the order given; --answers ends the program after that
-// many answers (default: serve until killed).
+// many answers (default: serve until killed). The meter measures a room whose day passes in 24
+// minutes; S seeds its chances (the same seed, the same day), --steady keeps the fixed values of a
+// fresh meter. Either way the link's overrides and calibrations act on what it reports.
 #include "MeterModel.h"
+#include "MeterSensor.h"
 #include "ModbusMeter.h"
 #include "QjBusMeter.h"
 #include "SensorFunctions.h"
@@ -18,6 +21,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -25,6 +29,8 @@
 #include <vector>
 
 namespace {
+
+constexpr uint32_t kDefaultSeed = 1;
 
 struct Options
 {
@@ -36,13 +42,15 @@ struct Options
     BYTE parity = NOPARITY;
     std::vector<std::pair<MeterFault, int>> faults;
     int answers = 0;
+    uint32_t seed = kDefaultSeed;
+    bool steady = false;
 };
 
 int Usage(const char* problem)
 {
     std::fprintf(stderr,
                  "metersim: %s\nusage: metersim --db PATH --port N --meter NAME [--address A] [--baud B] "
-                 "[--parity P] [--fault KIND[:COUNT]]... [--answers N]\n",
+                 "[--parity P] [--fault KIND[:COUNT]]... [--answers N] [--seed S | --steady]\n",
                  problem);
     return 2;
 }
@@ -56,9 +64,16 @@ bool ParseFault(const CString& text, std::pair<MeterFault, int>& fault)
 
 bool ParseOptions(int argc, wchar_t** argv, Options& options)
 {
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool seeded = false;
+    for (int i = 1; i < argc; ++i) {
         const CString name = argv[i];
-        const CString value = argv[i + 1];
+        if (name == L"--steady") {
+            options.steady = true;
+            continue;
+        }
+        if (i + 1 == argc)
+            return false;
+        const CString value = argv[++i];
         if (name == L"--db")
             options.dbPath = value;
         else if (name == L"--port")
@@ -73,7 +88,10 @@ bool ParseOptions(int argc, wchar_t** argv, Options& options)
             options.parity = static_cast<BYTE>(_wtoi(value.GetString()));
         else if (name == L"--answers")
             options.answers = _wtoi(value.GetString());
-        else if (name == L"--fault") {
+        else if (name == L"--seed") {
+            options.seed = static_cast<uint32_t>(wcstoul(value.GetString(), nullptr, 10));
+            seeded = true;
+        } else if (name == L"--fault") {
             std::pair<MeterFault, int> fault;
             if (!ParseFault(value, fault))
                 return false;
@@ -81,7 +99,9 @@ bool ParseOptions(int argc, wchar_t** argv, Options& options)
         } else
             return false;
     }
-    return argc % 2 == 1 && !options.dbPath.IsEmpty() && options.port > 0 && !options.meter.IsEmpty();
+    // A seed says the values move: it contradicts --steady.
+    return !(seeded && options.steady) && !options.dbPath.IsEmpty() && options.port > 0 &&
+           !options.meter.IsEmpty();
 }
 
 bool LoadDatabase(const CString& path, CDeviceDb& database)
@@ -124,6 +144,8 @@ int wmain(int argc, wchar_t** argv)
     }
     for (const auto& [fault, count] : options.faults)
         meter->Faults().Inject(fault, count);
+    meter->AttachSensor(std::make_unique<CMeterSensor>(
+        database, *model, options.steady ? CRoomClimate::Steady() : CRoomClimate(options.seed)));
 
     std::unique_ptr<CSerialLine> line = OpenSerialLine(options.port);
     if (!line)
@@ -133,7 +155,8 @@ int wmain(int argc, wchar_t** argv)
                                 : server.Prepare(options.baudRate, options.parity, TWOSTOPBITS);
     if (!prepared)
         return Usage("the port refused its settings");
-    std::printf("metersim: %ls on COM%d, address %d\n", model->name, options.port, address);
+    std::printf("metersim: %ls on COM%d, address %d, %s\n", model->name, options.port, address,
+                options.steady ? "steady values" : "moving values");
     std::fflush(stdout);
     while (options.answers == 0 || server.GetAnswerCount() < options.answers) {
         if (!server.ServeOne())

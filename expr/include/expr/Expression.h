@@ -59,6 +59,12 @@ protected:
     virtual bool DoTestAbort();
 
 private:
+    friend class Node;
+
+    // Whether nodes TestAbort(false) calls would all pass without consulting DoTestAbort.
+    bool CountdownCovers(std::int32_t nodes) const { return m_abortCountdown >= nodes; }
+    // What nodes such calls do, at once.
+    void CountNodes(std::int32_t nodes) { m_abortCountdown -= nodes; }
     void TestAbortNow(bool force);
 
     ValueList* m_valueList = nullptr;

@@ -37,6 +37,11 @@ public:
     void Parse(Parser& parser, int first, int last, int selector) final;
 
 protected:
+    // Called once the call is parsed and its counts checked; the built-ins that can run inside a
+    // flat program declare themselves here.
+    virtual void OnArgumentsParsed() {}
+    // The argument nodes, in order.
+    std::vector<Node*> ArgumentNodes() const;
     std::size_t GetArgumentCount() const { return m_arguments.size(); }
     double EvaluateArgument(std::size_t index) { return m_arguments[index]->Evaluate(); }
     std::size_t GetReferenceCount() const { return m_references.size(); }

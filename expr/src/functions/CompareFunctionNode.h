@@ -2,6 +2,7 @@
 #pragma once
 
 #include "expr/FunctionNode.h"
+#include "functions/Routines.h"
 
 namespace Expr {
 
@@ -11,6 +12,13 @@ public:
     using FunctionNode::FunctionNode;
 
 protected:
+    void OnArgumentsParsed() override
+    {
+        SetOperation(Holds == Routines::Equal   ? Operation::kEqual
+                     : Holds == Routines::Above ? Operation::kAbove
+                                                : Operation::kBelow,
+                     ArgumentNodes());
+    }
     double DoEvaluate() override
     {
         const double a = EvaluateArgument(0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "expr/FunctionNode.h"
+#include "functions/Routines.h"
 
 namespace Expr {
 
@@ -12,6 +13,10 @@ public:
     using FunctionNode::FunctionNode;
 
 protected:
+    void OnArgumentsParsed() override
+    {
+        SetOperation(Replaces == Routines::Above ? Operation::kMax : Operation::kMin, ArgumentNodes());
+    }
     double DoEvaluate() override
     {
         double running = EvaluateArgument(0);

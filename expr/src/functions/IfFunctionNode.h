@@ -11,6 +11,7 @@ public:
     using FunctionNode::FunctionNode;
 
 protected:
+    void OnArgumentsParsed() override { SetOperation(Operation::kIf, ArgumentNodes()); }
     double DoEvaluate() override;
 };
 

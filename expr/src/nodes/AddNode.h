@@ -11,6 +11,10 @@ public:
     using BinaryNode::BinaryNode;
 
 protected:
+    void OnOperandsParsed(Node& left, Node& right) override
+    {
+        SetOperation(Operation::kAdd, {&left, &right});
+    }
     double DoEvaluate() override
     {
         const double left = Left().Evaluate();

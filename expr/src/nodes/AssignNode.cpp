@@ -17,6 +17,7 @@ void AssignNode::Parse(Parser& parser, int first, int last, int selector)
         throw ConstantAssignException(name, parser.StartOf(first), parser.EndOf(selector));
     m_target = parser.AddressOf(first);
     m_right = parser.ParseRegion(selector + 1, last);
+    SetOperation(Operation::kAssign, {m_right.get()}, m_target);
 }
 
 } // namespace Expr

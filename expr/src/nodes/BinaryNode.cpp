@@ -11,6 +11,7 @@ void BinaryNode::Parse(Parser& parser, int first, int last, int selector)
         throw SyntaxException({}, parser.StartOf(first), parser.EndOf(last));
     m_left = parser.ParseRegion(first, selector - 1);
     m_right = parser.ParseRegion(selector + 1, last);
+    OnOperandsParsed(*m_left, *m_right);
 }
 
 } // namespace Expr

@@ -15,6 +15,8 @@ public:
     void Parse(Parser& parser, int first, int last, int selector) final;
 
 protected:
+    // Called once both operands are parsed: where a node kind says how it is evaluated or folded.
+    virtual void OnOperandsParsed(Node& left, Node& right) = 0;
     Node& Left() { return *m_left; }
     Node& Right() { return *m_right; }
 

@@ -12,6 +12,10 @@ public:
     using BinaryNode::BinaryNode;
 
 protected:
+    void OnOperandsParsed(Node& left, Node& right) override
+    {
+        SetOperation(Operation::kDivide, {&left, &right});
+    }
     double DoEvaluate() override;
 };
 

@@ -3,8 +3,6 @@
 #include "MathCall.h"
 #include "expr/Exceptions.h"
 
-#include <cmath>
-
 namespace Expr {
 
 double ExponentNode::DoEvaluate()
@@ -12,7 +10,7 @@ double ExponentNode::DoEvaluate()
     const double base = Left().Evaluate();
     const double exponent = Right().Evaluate();
     double power;
-    if (!MathCall::Binary([](double x, double y) { return std::pow(x, y); }, base, exponent, power))
+    if (!MathCall::Power(base, exponent, power))
         throw MathException("^");
     return power;
 }

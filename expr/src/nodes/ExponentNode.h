@@ -11,6 +11,10 @@ public:
     using BinaryNode::BinaryNode;
 
 protected:
+    void OnOperandsParsed(Node& left, Node& right) override
+    {
+        SetOperation(Operation::kPower, {&left, &right});
+    }
     double DoEvaluate() override;
 };
 

@@ -27,6 +27,10 @@ void MultiNode::Parse(Parser& parser, int first, int last, int selector)
     }
     if (statementStart <= last)
         m_statements.push_back(parser.ParseRegion(statementStart, last));
+    std::vector<Node*> statements;
+    for (const auto& statement : m_statements)
+        statements.push_back(statement.get());
+    SetOperation(Operation::kStatements, std::move(statements));
 }
 
 double MultiNode::DoEvaluate()

@@ -9,6 +9,7 @@
 #include "MeterMemory.h"
 #include "MeterModel.h"
 #include "SensorFunctions.h"
+#include "SimSerialBus.h"
 #include "database/DeviceDb.h"
 #include "protocols/DeviceIfAny.h"
 #include "protocols/LinkReport.h"
@@ -101,6 +102,18 @@ inline std::vector<BYTE> Bytes(std::initializer_list<int> values)
     for (int value : values)
         bytes.push_back(static_cast<BYTE>(value));
     return bytes;
+}
+
+// The time an exchange takes when every read ends with its answer's last byte: each request and
+// answer on the wire, and the meter's turnaround before each answer.
+inline uint64_t WireMicros(const CSimSerialBus& bus)
+{
+    uint64_t characters = 0;
+    for (const auto& burst : bus.GetSentBursts())
+        characters += burst.size();
+    for (const auto& answer : bus.GetAnswers())
+        characters += answer.size();
+    return characters * bus.CharacterMicros() + bus.GetAnswers().size() * CSimSerialBus::kTurnaroundMicros;
 }
 
 } // namespace bustest

@@ -161,6 +161,42 @@ TEST_F(DeviceIfModBusTest, ALongReadArrivesWholeAtLowBaudRate)
     EXPECT_EQ(result.GetData(kEeprom, 255), m_meter->Memory().ReadAt(kEeprom, 255));
 }
 
+TEST_F(DeviceIfModBusTest, AnExchangeEndsWithTheAnswersLastByte)
+{
+    // No read waits for a quiet line after the answer: not after a good one, an exception, nor a
+    // frame at its full length whose CRC fails.
+    struct Row
+    {
+        const char* name;
+        std::vector<BYTE> pdu;
+        MeterFault fault;
+        bool answered;
+    };
+    const Row rows[] = {
+        {"write enable", {0x47, 0x01, 0x01, 0xD6}, MeterFault::None, true},
+        {"read 2 RAM bytes", {0x44, 0x00, 0x06, 0x02}, MeterFault::None, true},
+        {"read 255 EEPROM bytes", {0x46, 0x00, 0x00, 0xFF}, MeterFault::None, true},
+        {"write 1 RAM byte", {0x41, 0x00, 0x50, 0x01, 0x07}, MeterFault::None, true},
+        {"vendor name", {0x2B, 0x0E, 0x04, 0x00}, MeterFault::None, true},
+        {"illegal function", {0x20, 0x00}, MeterFault::None, true},
+        {"busy exception", {0x44, 0x00, 0x06, 0x02}, MeterFault::Busy, true},
+        {"bad CRC", {0x44, 0x00, 0x06, 0x02}, MeterFault::BadCrc, false},
+    };
+    auto device = Connect(L"QV210");
+    for (const Row& row : rows) {
+        // Whatever an earlier row left on the line has arrived and is purged.
+        m_clock.Sleep(CDeviceIfSerial::kTotalTimeoutMs);
+        m_meter->Faults().Inject(row.fault);
+        m_bus->ClearSentBursts();
+        CMessage pdu;
+        for (const BYTE byte : row.pdu)
+            pdu.Add(byte);
+        const uint64_t start = m_clock.NowMicros();
+        EXPECT_EQ(!device->Transact(pdu).IsEmpty(), row.answered) << row.name;
+        EXPECT_EQ(m_clock.NowMicros() - start, bustest::WireMicros(*m_bus)) << row.name;
+    }
+}
+
 TEST_F(DeviceIfModBusTest, WritesGoThroughTheStepAndAreReadBack)
 {
     auto device = Connect(L"QV210");

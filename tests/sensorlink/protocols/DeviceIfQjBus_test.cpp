@@ -3,11 +3,13 @@
 // read-back compare, long reads, and faults.
 #include "BusFixture.h"
 
+#include "BusTemplates.h"
 #include "FrameChecksum.h"
 #include "QjBusMeter.h"
 #include "SimSerialBus.h"
 #include "protocols/DeviceIfQjBus.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -82,6 +84,41 @@ TEST_F(DeviceIfQjBusTest, ReadsLongerThanOneThirtyTwoByteAnswerArriveWhole)
     for (const uint32_t length : {26u, 27u, 64u, 255u}) {
         const CRange result = device->Read(CRange(kEeprom, length));
         EXPECT_EQ(result.GetData(kEeprom, length), m_meter->Memory().ReadAt(kEeprom, length)) << length;
+    }
+}
+
+TEST_F(DeviceIfQjBusTest, AnExchangeEndsWithTheAnswersLastByte)
+{
+    // Neither the handshake's acknowledgement nor an answer of known length waits for a quiet line,
+    // and neither does an answer at its full length whose check fails.
+    struct Row
+    {
+        const char* name;
+        MeterFault fault;
+        std::function<bool(CDeviceIfQjBus&)> exchange;
+    };
+    const BYTE data[] = {0x2A};
+    const Row rows[] = {
+        {"part number", MeterFault::None,
+         [](CDeviceIfQjBus& device) {
+             return !device.Transact(CMessage(kQjBusPartNumberRequest), true, 3).IsEmpty();
+         }},
+        {"read 2 bytes", MeterFault::None,
+         [](CDeviceIfQjBus& device) { return !device.Read(CRange(0x0006, 2)).IsEmpty(); }},
+        {"read 255 EEPROM bytes", MeterFault::None,
+         [](CDeviceIfQjBus& device) { return !device.Read(CRange(kEeprom, 255)).IsEmpty(); }},
+        {"write 1 byte", MeterFault::None,
+         [&data](CDeviceIfQjBus& device) { return device.Write(CRange(0x0050, 1, data)); }},
+        {"bad sum", MeterFault::BadCrc,
+         [](CDeviceIfQjBus& device) { return device.Read(CRange(0x0006, 2)).IsEmpty(); }},
+    };
+    auto device = Connect();
+    for (const Row& row : rows) {
+        m_meter->Faults().Inject(row.fault);
+        m_bus->ClearSentBursts();
+        const uint64_t start = m_clock.NowMicros();
+        EXPECT_TRUE(row.exchange(*device)) << row.name;
+        EXPECT_EQ(m_clock.NowMicros() - start, bustest::WireMicros(*m_bus)) << row.name;
     }
 }
 

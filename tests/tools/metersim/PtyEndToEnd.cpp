@@ -80,6 +80,9 @@ TEST_F(PtyEndToEnd, ModbusMeterIdentifiesReadsAndWrites)
     while (device.HasReadResults())
         read.Add(device.TakeReadResult());
     EXPECT_TRUE(read.ContainsBlock(0x0000, 0x30));
+    // A steady simulator reports a fresh meter's 415 ppm and 21.50 °C.
+    EXPECT_STREQ(std::getenv("ZEM8_PTY_SIMULATOR"), "--steady");
+    EXPECT_EQ(read.GetData(0x0006, 4), (std::vector<BYTE>{0x01, 0x9F, 0x08, 0x66}));
     WriteAndReadBack(device, kEeprom | 0x0030);
 }
 

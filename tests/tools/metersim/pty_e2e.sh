@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end tests over a socat pty pair: COM41 is the link's end, COM42 metersim.exe's. Runs the
-# Modbus and the QJ-Bus scenario, each against its own simulator process.
+# Modbus scenario against a steady simulator and the QJ-Bus one against a seeded moving one, each in
+# its own simulator process.
 # Usage: pty_e2e.sh METERSIM_EXE TEST_EXE DATABASE_XML   (inside a Wine session)
 set -uo pipefail
 metersim=$1 tests=$2 database=$3
@@ -10,10 +11,10 @@ trap pty_pair_stop EXIT
 pty_pair_start 41 42 || exit 1
 
 status=0
-for scenario in "modbus QV210" "qjbus QV-QJ5"; do
+for scenario in "modbus QV210 --steady" "qjbus QV-QJ5 --seed 3"; do
     set -- $scenario
-    pty_meter_start "$metersim" "$database" "$2" || { status=1; continue; }
-    ZEM8_PTY_PORT=41 ZEM8_PTY_BUS=$1 "$WINELOADER" "$tests" || status=1
+    pty_meter_start "$metersim" "$database" "$2" "${@:3}" || { status=1; continue; }
+    ZEM8_PTY_PORT=41 ZEM8_PTY_BUS=$1 ZEM8_PTY_SIMULATOR="${*:3}" "$WINELOADER" "$tests" || status=1
     pty_meter_stop
 done
 exit $status

@@ -1,0 +1,133 @@
+// Grid data speed: a dense provider of 10 columns x 100000 rows (10^6 cells) filled cell by cell and
+// by one block fill, its rows sorted by a column of random keys, and the cells walked; then the
+// same 10^6 cells filled into and walked in a sparse provider. Each figure in nanoseconds per cell.
+#include "VzGridCell.h"
+#include "VzGridDataProviderMemory.h"
+#include "VzGridDataProviderSparse.h"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr ULONG kColumns = 10;
+constexpr ULONG kRows = 100000;
+constexpr double kCells = double(kColumns) * kRows;
+
+using Clock = std::chrono::steady_clock;
+
+double NanosecondsPerCell(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kCells;
+}
+
+// A cell holding one number, compared by it.
+class CBenchCell : public CVzGridCell
+{
+    DECLARE_DYNCREATE(CBenchCell)
+public:
+    void Assign(const CVzGridCell& other) override
+    {
+        m_nValue = static_cast<const CBenchCell&>(other).m_nValue;
+    }
+    int Compare(const CVzGridCell& other, DWORD, DWORD) const override
+    {
+        const int nOther = static_cast<const CBenchCell&>(other).m_nValue;
+        return m_nValue < nOther ? -1 : (m_nValue > nOther ? 1 : 0);
+    }
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+    int m_nValue = 0;
+};
+IMPLEMENT_DYNCREATE(CBenchCell, CVzGridCell)
+
+class CCountingEvents : public CVzGridDataProvider::IDataProviderEvents
+{
+public:
+    void OnSortEnter(bool) override {}
+    void OnSortLeave(bool) override {}
+    void OnSeriesSwap(bool, ULONG, ULONG, ULONG) override { m_nSwaps++; }
+    void OnSeriesMove(bool, ULONG, ULONG) override {}
+    ULONG m_nSwaps = 0;
+};
+
+class CCountingWalk : public CVzGridDataProvider::IDataProviderForEachCallBack
+{
+public:
+    bool OnCell(LPARAM, CVzGridCell* pCell, ULONG, ULONG, ULONG, const GridRangeSet&) override
+    {
+        m_nSum += static_cast<CBenchCell*>(pCell)->m_nValue;
+        return true;
+    }
+    long long m_nSum = 0;
+};
+
+// Shapes the provider and makes every cell with a random value; the time per cell.
+double FillCellByCell(CVzGridDataProvider& provider)
+{
+    provider.InsertColumns(0, kColumns);
+    provider.InsertRows(0, kRows);
+    std::mt19937 random(1);
+    Clock::time_point start = Clock::now();
+    for (ULONG c = 0; c < kColumns; c++)
+        for (ULONG r = 0; r < kRows; r++)
+            static_cast<CBenchCell*>(provider.LookupCell(c, r, RUNTIME_CLASS(CBenchCell), false, false))
+                ->m_nValue = int(random() % 1000000);
+    return NanosecondsPerCell(start);
+}
+
+// Walks the existing cells of the whole table; the time per cell.
+double WalkAll(CVzGridDataProvider& provider)
+{
+    CCountingWalk walk;
+    Clock::time_point start = Clock::now();
+    provider.WalkCells(GridRangeSet(CRect(0, 0, kColumns - 1, kRows - 1)), &walk, 0, nullptr, nullptr,
+                       nullptr, nullptr, false, false);
+    return NanosecondsPerCell(start);
+}
+
+void BenchDense()
+{
+    CVzGridDataProviderMemory provider;
+    std::printf("dense fill cell by cell   %8.1f ns/cell\n", FillCellByCell(provider));
+
+    CVzGridDataSortOrder order;
+    order.Add(0, true);
+    CCountingEvents events;
+    Clock::time_point start = Clock::now();
+    const bool bSorted = provider.ApplySortOrder(order, false, &events);
+    std::printf("dense sort rows by col 0  %8.1f ns/cell (%lu swaps)%s\n", NanosecondsPerCell(start),
+                events.m_nSwaps, bSorted ? "" : " (failed)");
+
+    std::printf("dense walk                %8.1f ns/cell\n", WalkAll(provider));
+
+    CBenchCell value;
+    value.m_nValue = 7;
+    start = Clock::now();
+    provider.FillCellBlock(0, 0, kColumns, kRows, &value, true, nullptr, false, false);
+    std::printf("dense block fill, replace %8.1f ns/cell\n", NanosecondsPerCell(start));
+
+    start = Clock::now();
+    provider.RemoveRows(0, kRows);
+    std::printf("dense remove all rows     %8.1f ns/cell\n", NanosecondsPerCell(start));
+}
+
+void BenchSparse()
+{
+    CVzGridDataProviderSparse provider;
+    std::printf("sparse fill cell by cell  %8.1f ns/cell\n", FillCellByCell(provider));
+    std::printf("sparse walk of the map    %8.1f ns/cell\n", WalkAll(provider));
+
+    Clock::time_point start = Clock::now();
+    provider.InsertRows(0, 1);
+    std::printf("sparse insert a first row %8.1f ns/cell\n", NanosecondsPerCell(start));
+}
+
+} // namespace
+
+int main()
+{
+    BenchDense();
+    BenchSparse();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "TestValueCell.h"
+
+IMPLEMENT_DYNCREATE(CTestValueCell, CVzGridCell)

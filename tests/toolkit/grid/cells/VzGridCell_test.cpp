@@ -1,0 +1,50 @@
+// Cell creation and release through an allocator: clones keep their class, owner and content,
+// blocks go back to the allocator they came from, and only cell classes are made.
+#include <gtest/gtest.h>
+
+#include "TestValueCell.h"
+#include "VzAlloc.h"
+
+namespace {
+
+TEST(VzGridCell, ClonesLiveInTheAllocatorAndGoBackToIt)
+{
+    CVzAlloc* pAllocator = new CVzAlloc(16, false, nullptr, true, 1);
+    CTestValueCell source(12);
+    CVzGridCell* pClone = source.Clone(pAllocator);
+    ASSERT_NE(nullptr, pClone);
+    EXPECT_TRUE(pClone->IsKindOf(RUNTIME_CLASS(CTestValueCell)));
+    EXPECT_EQ(12, ValueOf(pClone));
+    EXPECT_EQ(1, pAllocator->DidAlloc(pClone));
+    CVzGridCell::stat_DestroyAndFree(pClone, pAllocator);
+    EXPECT_EQ(1u, pAllocator->GetPageCount());
+
+    CVzGridCell* pHeapClone = source.Clone(nullptr);
+    ASSERT_NE(nullptr, pHeapClone);
+    EXPECT_EQ(0, pAllocator->DidAlloc(pHeapClone));
+    EXPECT_EQ(12, ValueOf(pHeapClone));
+    CVzGridCell::stat_DestroyAndFree(pHeapClone, nullptr);
+
+    CVzGridCell* pMade = CVzGridCell::stat_InstantiateCell(RUNTIME_CLASS(CTestValueCell), pAllocator, false);
+    ASSERT_NE(nullptr, pMade);
+    EXPECT_EQ(0, ValueOf(pMade));
+    CVzGridCell::stat_DestroyAndFree(pMade, pAllocator);
+    pAllocator->Release();
+}
+
+TEST(VzGridCell, FailuresGiveNothingOrRaiseAsAsked)
+{
+    CVzAlloc* pAllocator = new CVzAlloc(16, false, nullptr, true, 1);
+    EXPECT_EQ(nullptr, CVzGridCell::stat_InstantiateCell(RUNTIME_CLASS(CObject), pAllocator, false));
+    EXPECT_EQ(nullptr, CVzGridCell::stat_InstantiateCell(nullptr, pAllocator, false));
+    EXPECT_THROW(CVzGridCell::stat_InstantiateCell(RUNTIME_CLASS(CObject), pAllocator, true), CMemoryException*);
+
+    // A clone whose content cannot be copied gives its block back.
+    CTestValueCell failing(CTestValueCell::kThrowOnAssign);
+    EXPECT_THROW(failing.Clone(pAllocator), CMemoryException*);
+    pAllocator->HeapMinimize();
+    EXPECT_EQ(0u, pAllocator->GetPageCount());
+    pAllocator->Release();
+}
+
+} // namespace

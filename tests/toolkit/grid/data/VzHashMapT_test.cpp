@@ -1,0 +1,112 @@
+// Hash maps: behaviour against std::map over random operations, growth, the table's life cycle,
+// iteration and the archive form.
+#include <gtest/gtest.h>
+
+#include "ArchiveBytes.h"
+#include "VzHashMapT.h"
+
+#include <map>
+#include <random>
+
+namespace {
+
+using PositionMap = CVzHashMapT<__int64, __int64, __int64, __int64>;
+using SizeMap = CVzHashMapT<__int64, __int64, CSize, const CSize&>;
+
+std::map<__int64, __int64> Contents(const PositionMap& map)
+{
+    std::map<__int64, __int64> contents;
+    POSITION pos = BEFORE_START_POSITION;
+    __int64 nKey, nValue;
+    while (map.GetNextAssoc(pos, nKey, nValue))
+        EXPECT_TRUE(contents.emplace(nKey, nValue).second) << "key visited twice";
+    return contents;
+}
+
+TEST(VzHashMapT, MatchesReferenceMapUnderRandomOperations)
+{
+    std::mt19937 random(7);
+    PositionMap map;
+    std::map<__int64, __int64> reference;
+    for (int nStep = 0; nStep < 20000; nStep++) {
+        const DWORD nColumn = random() % 64, nRow = random() % 64;
+        const __int64 nKey = VzMakeKey64(nColumn, nRow);
+        switch (random() % 3) {
+        case 0:
+            map.LookupOrAdd(nColumn, nRow) = nStep;
+            reference[nKey] = nStep;
+            break;
+        case 1:
+            EXPECT_EQ(reference.erase(nKey) == 1, map.RemoveKey64(nColumn, nRow));
+            break;
+        default: {
+            __int64 nValue = -1;
+            EXPECT_EQ(reference.count(nKey) == 1, map.Lookup64(nColumn, nRow, nValue));
+            if (reference.count(nKey)) {
+                EXPECT_EQ(reference[nKey], nValue);
+            }
+        }
+        }
+        ASSERT_EQ((INT_PTR)reference.size(), map.GetCount());
+    }
+    EXPECT_EQ(reference, Contents(map));
+}
+
+TEST(VzHashMapT, TableGrowsWithTheCountAndGoesWithTheLastNode)
+{
+    PositionMap map;
+    EXPECT_EQ(0u, map.GetHashTableSize());
+    POSITION pos = BEFORE_START_POSITION;
+    __int64 nKey, nValue;
+    EXPECT_FALSE(map.GetNextAssoc(pos, nKey, nValue));
+    EXPECT_EQ(nullptr, pos);
+
+    map.LookupOrAdd(1, 1) = 5;
+    EXPECT_EQ(kHashMapInitialBuckets, map.GetHashTableSize());
+    EXPECT_EQ(0, map.LookupOrAdd(2, 1)) << "a new value starts cleared";
+    // One row of a wide sheet: these must not pile up in one chain, and the table must grow.
+    for (DWORD nColumn = 0; nColumn < 5000; nColumn++)
+        map.LookupOrAdd(nColumn, 1) = nColumn;
+    EXPECT_GE(map.GetHashTableSize() * kHashMapMaxLoad, (UINT)map.GetCount());
+    for (DWORD nColumn = 0; nColumn < 5000; nColumn++)
+        EXPECT_TRUE(map.RemoveKey64(nColumn, 1));
+    EXPECT_EQ(0, map.GetCount());
+    EXPECT_EQ(0u, map.GetHashTableSize());
+    map.LookupOrAdd(3, 3) = 1;
+    EXPECT_EQ(kHashMapInitialBuckets, map.GetHashTableSize());
+}
+
+TEST(VzHashMapT, PointerKeys)
+{
+    int cells[3];
+    CVzHashMapT<int*, int*, __int64, __int64> map;
+    for (int i = 0; i < 3; i++)
+        map.LookupOrAdd(&cells[i]) = i * 10;
+    __int64 nValue = 0;
+    EXPECT_TRUE(map.Lookup(&cells[2], nValue));
+    EXPECT_EQ(20, nValue);
+    EXPECT_TRUE(map.RemoveKey(&cells[1]));
+    EXPECT_FALSE(map.Lookup(&cells[1], nValue));
+    EXPECT_THROW(StoredBytes([&](CArchive& ar) { map.Serialize(ar); }), CNotSupportedException*);
+}
+
+TEST(VzHashMapT, ArchiveHoldsCountThenPairsInIterationOrder)
+{
+    SizeMap map;
+    map.LookupOrAdd(3, 4) = CSize(2, 5);
+    const std::vector<BYTE> single = StoredBytes([&](CArchive& ar) { map.Serialize(ar); });
+    const std::vector<BYTE> expected{0x01, 0x00, 0x03, 0, 0, 0, 0x04, 0, 0, 0, 0x02, 0, 0, 0, 0x05, 0, 0, 0};
+    EXPECT_EQ(expected, single);
+
+    PositionMap positions;
+    for (DWORD i = 0; i < 100; i++)
+        positions.LookupOrAdd(i, i * 3) = -(__int64)i;
+    const std::vector<BYTE> bytes = StoredBytes([&](CArchive& ar) { positions.Serialize(ar); });
+    EXPECT_EQ(2u + 100 * 16, bytes.size());
+    PositionMap loaded;
+    loaded.LookupOrAdd(0, 0) = 77; // overwritten by the archive's pair of the same key
+    LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(Contents(positions), Contents(loaded));
+}
+
+} // namespace

@@ -1,0 +1,351 @@
+// CVzGridDataProviderMemory
+//   construction and memory
+//   column storage
+//   shape: inserting and removing columns and rows
+//   cells: lookup and block fill
+//   sort keys, swapping and moving stored series
+#include "VzGridDataProviderMemory.h"
+
+#include "VzGridCell.h"
+#include "VzSeriesMove.h"
+
+#include <algorithm>
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CVzGridDataProviderMemory, CVzGridDataProvider)
+
+// Tables are rounded to this granularity so that growing by a few lines rarely moves them.
+static const ULONG kTableGranularity = 1024;
+
+// ---- Construction and memory ----
+
+CVzGridDataProviderMemory::CVzGridDataProviderMemory(IMalloc* pTextAllocator, IMalloc* pCellAllocator,
+                                                     IMalloc* pTableAllocator, ULONG nBlockSize)
+    : CVzGridDataProviderBL(pTextAllocator, pCellAllocator, nBlockSize)
+{
+    const bool bShareTexts = !pTableAllocator && IsTextAllocatorMadeHere();
+    m_pTableAllocator =
+        VzHoldOrMakeAllocator(bShareTexts ? GetTextAllocator() : pTableAllocator, 1, kTableGranularity);
+}
+
+CVzGridDataProviderMemory::~CVzGridDataProviderMemory()
+{
+    FreeAll();
+    m_pTableAllocator->Release();
+}
+
+void CVzGridDataProviderMemory::CompactMemory()
+{
+    GetCellAllocator()->HeapMinimize();
+    GetTextAllocator()->HeapMinimize();
+    m_pTableAllocator->HeapMinimize();
+}
+
+// ---- Column storage ----
+
+CVzGridDataProviderMemory::CellArray CVzGridDataProviderMemory::NewRowArray()
+{
+    CellArray pCells = static_cast<CellArray>(m_pTableAllocator->Alloc(m_nRows * sizeof(CVzGridCell*)));
+    if (pCells)
+        std::memset(pCells, 0, m_nRows * sizeof(CVzGridCell*));
+    return pCells;
+}
+
+CVzGridDataProviderMemory::CellArray CVzGridDataProviderMemory::ColumnArray(ULONG nColumn, bool bCreate)
+{
+    if (nColumn >= m_nColumns || m_nRows == 0)
+        return nullptr;
+    CellArray& pCells = m_pColumns[nColumn];
+    if (!pCells && bCreate)
+        pCells = NewRowArray();
+    return pCells;
+}
+
+void CVzGridDataProviderMemory::DestroyEntry(CVzGridCell*& pCell)
+{
+    DestroyCell(pCell);
+    pCell = nullptr;
+}
+
+void CVzGridDataProviderMemory::FreeColumn(CellArray& pCells, ULONG nFirstRow, ULONG nRows)
+{
+    if (!pCells)
+        return;
+    for (ULONG nRow = nFirstRow; nRow < nFirstRow + nRows; nRow++)
+        DestroyEntry(pCells[nRow]);
+}
+
+void CVzGridDataProviderMemory::FreeAll()
+{
+    for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
+        FreeColumn(m_pColumns[nColumn], 0, m_nRows);
+        m_pTableAllocator->Free(m_pColumns[nColumn]);
+    }
+    m_pTableAllocator->Free(m_pColumns);
+    m_pColumns = nullptr;
+    m_nColumns = 0;
+}
+
+bool CVzGridDataProviderMemory::GrowTable(ULONG nColumns)
+{
+    const SIZE_T nBytes = nColumns * sizeof(CellArray);
+    void* pTable =
+        m_pColumns ? m_pTableAllocator->Realloc(m_pColumns, nBytes) : m_pTableAllocator->Alloc(nBytes);
+    if (!pTable)
+        return false;
+    m_pColumns = static_cast<CellArray*>(pTable);
+    return true;
+}
+
+// ---- Shape ----
+
+bool CVzGridDataProviderMemory::InsertColumns(ULONG nPosition, ULONG nCount)
+{
+    if (nCount == 0)
+        return true;
+    if (nPosition > m_nColumns || nCount > ULONG(-1) / sizeof(CellArray) - m_nColumns)
+        return false;
+    if (!GrowTable(m_nColumns + nCount))
+        return false;
+    std::memmove(m_pColumns + nPosition + nCount, m_pColumns + nPosition,
+                 (m_nColumns - nPosition) * sizeof(CellArray));
+    std::memset(m_pColumns + nPosition, 0, nCount * sizeof(CellArray));
+    // New columns get their row arrays at once; when one cannot, the insert is undone.
+    for (ULONG i = 0; m_nRows > 0 && i < nCount; i++) {
+        m_pColumns[nPosition + i] = NewRowArray();
+        if (m_pColumns[nPosition + i])
+            continue;
+        for (ULONG j = 0; j < i; j++)
+            m_pTableAllocator->Free(m_pColumns[nPosition + j]);
+        std::memmove(m_pColumns + nPosition, m_pColumns + nPosition + nCount,
+                     (m_nColumns - nPosition) * sizeof(CellArray));
+        if (m_nColumns == 0) {
+            m_pTableAllocator->Free(m_pColumns);
+            m_pColumns = nullptr;
+        }
+        return false;
+    }
+    m_nColumns += nCount;
+    AfterSeriesInserted(true, nPosition, nCount);
+    return true;
+}
+
+bool CVzGridDataProviderMemory::InsertRows(ULONG nPosition, ULONG nCount)
+{
+    if (nCount == 0)
+        return true;
+    if (nPosition > m_nRows || nCount > ULONG(-1) / sizeof(CVzGridCell*) - m_nRows)
+        return false;
+    const ULONG nOldRows = m_nRows, nNewRows = m_nRows + nCount;
+    // Grow every existing row array, last column first; on a failure shrink the grown ones back.
+    for (ULONG nColumn = m_nColumns; nColumn-- > 0;) {
+        if (!m_pColumns[nColumn])
+            continue;
+        void* pGrown = m_pTableAllocator->Realloc(m_pColumns[nColumn], nNewRows * sizeof(CVzGridCell*));
+        if (pGrown) {
+            m_pColumns[nColumn] = static_cast<CellArray>(pGrown);
+            continue;
+        }
+        for (ULONG nGrown = nColumn + 1; nGrown < m_nColumns; nGrown++) {
+            if (!m_pColumns[nGrown])
+                continue;
+            // Shrinking keeps the block where it is when the allocator cannot move it.
+            if (void* pShrunk =
+                    m_pTableAllocator->Realloc(m_pColumns[nGrown], nOldRows * sizeof(CVzGridCell*)))
+                m_pColumns[nGrown] = static_cast<CellArray>(pShrunk);
+        }
+        return false;
+    }
+    for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
+        CellArray pCells = m_pColumns[nColumn];
+        if (!pCells)
+            continue;
+        std::memmove(pCells + nPosition + nCount, pCells + nPosition,
+                     (nOldRows - nPosition) * sizeof(CVzGridCell*));
+        std::memset(pCells + nPosition, 0, nCount * sizeof(CVzGridCell*));
+    }
+    m_nRows = nNewRows;
+    AfterSeriesInserted(false, nPosition, nCount);
+    return true;
+}
+
+bool CVzGridDataProviderMemory::RemoveColumns(ULONG nFirst, ULONG nCount)
+{
+    const Removal removal = CheckRemoval(nFirst, nCount, m_nColumns);
+    if (removal != Removal::kValid)
+        return removal == Removal::kNothing;
+    if (nCount == m_nColumns) {
+        FreeAll();
+        NamingOrder(true).RemoveAll();
+        return true;
+    }
+    for (ULONG nColumn = nFirst; nColumn < nFirst + nCount; nColumn++) {
+        FreeColumn(m_pColumns[nColumn], 0, m_nRows);
+        m_pTableAllocator->Free(m_pColumns[nColumn]);
+    }
+    std::memmove(m_pColumns + nFirst, m_pColumns + nFirst + nCount,
+                 (m_nColumns - nFirst - nCount) * sizeof(CellArray));
+    m_nColumns -= nCount;
+    // A table that cannot shrink stays larger than needed.
+    GrowTable(m_nColumns);
+    AfterSeriesRemoved(true, nFirst, nCount);
+    return true;
+}
+
+bool CVzGridDataProviderMemory::RemoveRows(ULONG nFirst, ULONG nCount)
+{
+    const Removal removal = CheckRemoval(nFirst, nCount, m_nRows);
+    if (removal != Removal::kValid)
+        return removal == Removal::kNothing;
+    const bool bAll = nCount == m_nRows;
+    for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
+        CellArray& pCells = m_pColumns[nColumn];
+        if (!pCells)
+            continue;
+        FreeColumn(pCells, nFirst, nCount);
+        if (bAll) {
+            m_pTableAllocator->Free(pCells);
+            pCells = nullptr;
+            continue;
+        }
+        std::memmove(pCells + nFirst, pCells + nFirst + nCount,
+                     (m_nRows - nFirst - nCount) * sizeof(CVzGridCell*));
+        if (void* pShrunk = m_pTableAllocator->Realloc(pCells, (m_nRows - nCount) * sizeof(CVzGridCell*)))
+            pCells = static_cast<CellArray>(pShrunk);
+    }
+    m_nRows -= nCount;
+    if (bAll || m_nColumns == 0) {
+        NamingOrder(false).RemoveAll();
+        return true;
+    }
+    AfterSeriesRemoved(false, nFirst, nCount);
+    return true;
+}
+
+// ---- Cells ----
+
+CVzGridCell* CVzGridDataProviderMemory::LookupCell(ULONG nColumn, ULONG nRow, CRuntimeClass* pClass,
+                                                   bool bUseDefault, bool bColumnDefault)
+{
+    if (nColumn >= m_nColumns || nRow >= m_nRows)
+        return nullptr;
+    CellArray pCells = ColumnArray(nColumn, pClass || bUseDefault);
+    if (!pCells)
+        return nullptr;
+    if (pCells[nRow] || (!pClass && !bUseDefault))
+        return pCells[nRow];
+    const CVzGridCell* pDefault = nullptr;
+    if (!pClass)
+        pDefault = DefaultAt(bColumnDefault, bColumnDefault ? nColumn : nRow);
+    pCells[nRow] = MakeCell(pClass, pDefault, GetCellAllocator());
+    return pCells[nRow];
+}
+
+bool CVzGridDataProviderMemory::FillCell(CVzGridCell*& pEntry, ULONG nColumn, ULONG nRow,
+                                         const CVzGridCell* pCell, bool bReplace, CRuntimeClass* pClass,
+                                         bool bUseDefault, bool bColumnDefault, ULONG& nChanged)
+{
+    if (pEntry && !pCell) {
+        DestroyEntry(pEntry);
+        nChanged++;
+        return true;
+    }
+    if (pEntry && !bReplace) {
+        pEntry->Assign(*pCell);
+        nChanged++;
+        return true;
+    }
+    if (!pCell)
+        return true;
+    // A new cell: of the class, else from the default, each then taking the content; else a clone.
+    // It is made before a replaced cell goes, so that a failure keeps the old one.
+    const CVzGridCell* pDefault = nullptr;
+    if (!bReplace && !pClass && bUseDefault)
+        pDefault = DefaultAt(bColumnDefault, bColumnDefault ? nColumn : nRow);
+    CVzGridCell* pNew;
+    if (!bReplace && (pClass || pDefault)) {
+        pNew = MakeCell(pClass, pDefault, GetCellAllocator());
+        if (pNew) {
+            try {
+                pNew->Assign(*pCell);
+            } catch (...) {
+                DestroyCell(pNew);
+                throw;
+            }
+        }
+    } else {
+        pNew = MakeCell(nullptr, pCell, GetCellAllocator());
+    }
+    if (!pNew)
+        return false;
+    if (pEntry)
+        DestroyEntry(pEntry);
+    pEntry = pNew;
+    nChanged++;
+    return true;
+}
+
+bool CVzGridDataProviderMemory::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows,
+                                              const CVzGridCell* pCell, bool bReplace, CRuntimeClass* pClass,
+                                              bool bUseDefault, bool bColumnDefault, ULONG* pnChanged)
+{
+    ULONG nChanged = 0;
+    if (pnChanged)
+        *pnChanged = 0;
+    if (!IsBlockInside(nColumn, nRow, nColumns, nRows, m_nColumns, m_nRows))
+        return false;
+    bool bDone = true;
+    try {
+        for (ULONG c = nColumn; c < nColumn + nColumns && bDone; c++) {
+            CellArray pCells = ColumnArray(c, pCell != nullptr);
+            if (!pCells) {
+                bDone = pCell == nullptr;
+                continue;
+            }
+            for (ULONG r = nRow; r < nRow + nRows && bDone; r++)
+                bDone =
+                    FillCell(pCells[r], c, r, pCell, bReplace, pClass, bUseDefault, bColumnDefault, nChanged);
+        }
+    } catch (CException* e) {
+        e->Delete();
+        bDone = false;
+    }
+    if (pnChanged)
+        *pnChanged = nChanged;
+    return bDone;
+}
+
+// ---- Sort keys, swapping and moving ----
+
+const CVzGridCell* CVzGridDataProviderMemory::KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const
+{
+    const ULONG nColumn = bColumns ? nSeries : nItemIndex;
+    const ULONG nRow = bColumns ? nItemIndex : nSeries;
+    const CVzGridCell* pCell = m_pColumns && m_pColumns[nColumn] ? m_pColumns[nColumn][nRow] : nullptr;
+    return pCell ? pCell : DefaultAt(true, nColumn);
+}
+
+void CVzGridDataProviderMemory::SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond)
+{
+    if (bColumns) {
+        std::swap(m_pColumns[nFirst], m_pColumns[nSecond]);
+        return;
+    }
+    // Columns without a row array hold no cell in either row.
+    for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
+        if (CellArray pCells = m_pColumns[nColumn])
+            std::swap(pCells[nFirst], pCells[nSecond]);
+    }
+}
+
+void CVzGridDataProviderMemory::MoveStored(bool bColumns, ULONG nFrom, ULONG nTo)
+{
+    if (bColumns) {
+        VzMoveSeries(m_pColumns, nFrom, nTo);
+        return;
+    }
+    for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
+        if (m_pColumns[nColumn])
+            VzMoveSeries(m_pColumns[nColumn], nFrom, nTo);
+    }
+}
