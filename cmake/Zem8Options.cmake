@@ -10,6 +10,13 @@ target_compile_options(zem8_options INTERFACE -Wall -Wextra -Wno-unused-paramete
     -Werror=conditionally-supported)
 target_link_options(zem8_options INTERFACE -static -static-libgcc -static-libstdc++)
 
+# The 32-bit product does its floating-point maths in SSE2 doubles, as the 64-bit one does: x87's
+# 80-bit intermediates turned truncated products such as 128/255.0 * 255 into 127. Every compiled
+# source takes it, the third-party ones included, so the whole program rounds alike.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+    add_compile_options(-msse2 -mfpmath=sse)
+endif()
+
 # zem8_add_test(NAME SOURCES... LIBS ...): one test executable and one ctest entry run under Wine.
 function(zem8_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -125,6 +125,9 @@ struct _AFX_THREAD_STATE
 
     // AfxRegisterWndClass's answer lives here until the next call on this thread.
     TCHAR m_szTempClassName[96];
+
+    // AfxOleInit initialised OLE on this thread: the state uninitialises it when the thread ends.
+    BOOL m_bNeedTerm;
 };
 
 struct AFX_MODULE_THREAD_STATE

@@ -5,19 +5,6 @@
 IMPLEMENT_DYNAMIC(COleDropTarget, CCmdTarget)
 
 namespace {
-thread_local bool t_bOleInitialised = false;
-
-// Uninitialises OLE on threads where AfxOleInit initialised it.
-struct COleThreadGuard
-{
-    ~COleThreadGuard()
-    {
-        if (t_bOleInitialised)
-            ::OleUninitialize();
-    }
-};
-thread_local COleThreadGuard t_oleGuard;
-
 // Only the effects the source allows.
 DROPEFFECT FilterDropEffect(DROPEFFECT dropEffect, DROPEFFECT dwAllowed)
 {
@@ -31,12 +18,12 @@ DROPEFFECT FilterDropEffect(DROPEFFECT dropEffect, DROPEFFECT dwAllowed)
 
 BOOL AFXAPI AfxOleInit()
 {
-    if (t_bOleInitialised)
+    _AFX_THREAD_STATE* pState = AfxGetThreadState();
+    if (pState->m_bNeedTerm)
         return TRUE;
-    (void)&t_oleGuard;
     if (FAILED(::OleInitialize(NULL)))
         return FALSE;
-    t_bOleInitialised = true;
+    pState->m_bNeedTerm = TRUE;
     return TRUE;
 }
 

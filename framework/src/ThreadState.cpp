@@ -3,6 +3,10 @@
 #include <afxwin.h>
 #include <afxcmn.h>
 
+#include <ole2.h>
+
+#include <memory>
+
 namespace {
 // Both states of one thread, made on first use and freed when the thread ends: first the tool-tip
 // control (a window, so the handle maps must still be there), then the maps, then the rest.
@@ -38,7 +42,29 @@ private:
     AFX_MODULE_THREAD_STATE* m_pModuleThreadState = nullptr;
 };
 
-thread_local CThreadStates t_states;
+// The thread's states are freed by the thread-end callback of a fiber-local slot rather than by a
+// thread_local object's destructor: the compiler's emulated thread-local storage frees a thread's
+// variables before such destructors run, which then read freed memory. The callback runs first,
+// while the thread's variables still stand (so t_pStates still answers nested calls).
+thread_local CThreadStates* t_pStates = nullptr;
+
+void NTAPI FreeThreadStates(void* pStates)
+{
+    delete static_cast<CThreadStates*>(pStates);
+    t_pStates = nullptr;
+}
+
+CThreadStates& ThisThreadStates()
+{
+    if (t_pStates == nullptr) {
+        static const DWORD s_dwSlot = ::FlsAlloc(&FreeThreadStates);
+        auto pStates = std::make_unique<CThreadStates>();
+        if (s_dwSlot == FLS_OUT_OF_INDEXES || !::FlsSetValue(s_dwSlot, pStates.get()))
+            AfxThrowMemoryException();
+        t_pStates = pStates.release();
+    }
+    return *t_pStates;
+}
 
 // A temporary object wraps a handle it does not own; releasing it takes the handle back out so that
 // deleting the object leaves the handle alone.
@@ -70,7 +96,7 @@ _AFX_THREAD_STATE::_AFX_THREAD_STATE()
     : m_lastSentMsg(), m_msgCur(), m_ptCursorLast(-1, -1), m_nMsgLast(0), m_pWndInit(NULL),
       m_hHookOldCbtFilter(NULL), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(NULL), m_pToolTip(NULL),
       m_pLastHit(NULL), m_nLastHit(-1), m_lastInfo(), m_nLastStatus(-1), m_dwPropStyle(0), m_dwPropExStyle(0),
-      m_szTempClassName()
+      m_szTempClassName(), m_bNeedTerm(FALSE)
 {
 }
 
@@ -78,6 +104,8 @@ _AFX_THREAD_STATE::~_AFX_THREAD_STATE()
 {
     if (m_hHookOldCbtFilter != NULL)
         ::UnhookWindowsHookEx(m_hHookOldCbtFilter);
+    if (m_bNeedTerm)
+        ::OleUninitialize();
 }
 
 AFX_MODULE_THREAD_STATE::AFX_MODULE_THREAD_STATE()
@@ -97,12 +125,12 @@ AFX_MODULE_THREAD_STATE::~AFX_MODULE_THREAD_STATE()
 
 _AFX_THREAD_STATE* AFXAPI AfxGetThreadState()
 {
-    return t_states.GetThreadState();
+    return ThisThreadStates().GetThreadState();
 }
 
 AFX_MODULE_THREAD_STATE* AFXAPI AfxGetModuleThreadState()
 {
-    return t_states.GetModuleThreadState();
+    return ThisThreadStates().GetModuleThreadState();
 }
 
 CHandleMap<CWnd, HWND>* PASCAL afxMapHWND(BOOL bCreate)

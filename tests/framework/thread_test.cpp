@@ -1,8 +1,8 @@
-// CWinThread and AfxBeginThread: suspended start, priorities, exit codes, auto-delete, and the
-// start-up handshake that gives a new thread its message queue. Threads are sequenced with events
-// and joined on their handles; nothing waits on the clock.
-#include <afx.h>
-#include <AfxWinThread.h>
+// CWinThread and AfxBeginThread: suspended start, priorities, exit codes, auto-delete, the start-up
+// handshake that gives a new thread its message queue, and the per-thread state freed as a thread
+// ends. Threads are sequenced with events and joined on their handles; nothing waits on the clock.
+#include <afxwin.h>
+#include <afxcmn.h>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +61,32 @@ public:
 private:
     BOOL m_bEnterLoop;
 };
+
+// A tool-tip control that signals an event from its destructor: the thread's state deletes it when
+// the thread ends.
+class CObservedToolTip : public CToolTipCtrl
+{
+public:
+    explicit CObservedToolTip(HANDLE hDeleted) : m_hDeleted(hDeleted) {}
+    ~CObservedToolTip() override { ::SetEvent(m_hDeleted); }
+
+private:
+    HANDLE m_hDeleted;
+};
+
+// Gives the calling thread's state a tool tip that signals the event hDeleted when deleted.
+UINT AFX_CDECL HandToolTipToThreadState(LPVOID hDeleted)
+{
+    AfxLockTempMaps(); // the module half of the state too
+    AfxUnlockTempMaps();
+    AfxGetThreadState()->m_pToolTip = new CObservedToolTip(static_cast<HANDLE>(hDeleted));
+    return 3;
+}
+
+DWORD WINAPI PlainHandToolTipToThreadState(LPVOID hDeleted)
+{
+    return HandToolTipToThreadState(hDeleted);
+}
 
 class OwnedEvent
 {
@@ -155,4 +181,29 @@ TEST(WinThread, ThreadClassRunsItsMessageLoopUntilQuit)
     CLoopThread declining(FALSE);
     ASSERT_TRUE(declining.CreateThread());
     EXPECT_EQ(JoinExitCode(declining), 0u);
+}
+
+TEST(WinThread, ThreadStateIsFreedWhenTheThreadEnds)
+{
+    // Framework threads and threads the framework did not start alike; several in turn, as a
+    // thread's freed state is where the next thread's state may come to lie.
+    for (int round = 0; round < 3; ++round) {
+        OwnedEvent deleted;
+        CWinThread* thread = AfxBeginThread(HandToolTipToThreadState, deleted.Get(), THREAD_PRIORITY_NORMAL,
+                                            0, CREATE_SUSPENDED);
+        ASSERT_NE(thread, nullptr);
+        thread->m_bAutoDelete = FALSE;
+        thread->ResumeThread();
+        EXPECT_EQ(JoinExitCode(*thread), 3u);
+        EXPECT_EQ(::WaitForSingleObject(deleted.Get(), 0), WAIT_OBJECT_0) << "framework thread " << round;
+        delete thread;
+
+        OwnedEvent plainDeleted;
+        HANDLE hPlain =
+            ::CreateThread(nullptr, 0, PlainHandToolTipToThreadState, plainDeleted.Get(), 0, nullptr);
+        ASSERT_NE(hPlain, nullptr);
+        EXPECT_EQ(::WaitForSingleObject(hPlain, INFINITE), WAIT_OBJECT_0);
+        ::CloseHandle(hPlain);
+        EXPECT_EQ(::WaitForSingleObject(plainDeleted.Get(), 0), WAIT_OBJECT_0) << "plain thread " << round;
+    }
 }

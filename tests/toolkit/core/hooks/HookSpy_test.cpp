@@ -17,8 +17,9 @@ namespace {
 std::string Describe(const MSG& msg)
 {
     char text[96];
+    // The lParam's own width: a 32-bit LPARAM with bit 31 set must not print sign-extended.
     std::snprintf(text, sizeof text, "%04x w%llx l%llx", msg.message, (unsigned long long)msg.wParam,
-                  (unsigned long long)msg.lParam);
+                  (unsigned long long)(ULONG_PTR)msg.lParam);
     return text;
 }
 
