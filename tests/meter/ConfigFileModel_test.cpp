@@ -119,8 +119,11 @@ TEST(ConfigFileModel, HostileAndDamagedFilesAreRefused)
 {
     const std::string valid = ValidFile();
     std::string deep = "<QJCF nRestrictions=\"0\" nBlocks=\"0\"><END />";
+    std::string hiddenDeep = "<?x>";
     for (int i = 0; i < 200000; ++i)
         deep += "<a>";
+    for (int i = 0; i < 10000; ++i)
+        hiddenDeep += "<a>";
     struct Row
     {
         const char* what;
@@ -131,6 +134,7 @@ TEST(ConfigFileModel, HostileAndDamagedFilesAreRefused)
         {"truncated", valid.substr(0, valid.size() / 2), "Error reading file: "},
         {"empty", "", "Error reading file: "},
         {"nested deeper than any file of ours", deep, "Error parcing file"},
+        {"nested behind a \"<?\" node the parser ends at \">\"", hiddenDeep, "Error parcing file"},
         {"count beyond 32 bits", Replace(valid, R"(nRestrictions="1")", R"(nRestrictions="4294967297")"),
          "Error parcing file"},
         {"id beyond 32 bits", Replace(valid, R"(id="4")", R"(id="99999999999")"), "Error parcing file"},
