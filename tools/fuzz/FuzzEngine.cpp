@@ -155,14 +155,16 @@ private:
 
 // ---- The loop ----
 
-unsigned long long FuzzTargetFor(const FuzzTarget& target, const FuzzOptions& options)
+FuzzSummary FuzzTargetFor(const FuzzTarget& target, const FuzzOptions& options)
 {
     WatchedRuns runs(target, options);
     std::vector<FuzzInput> corpus = target.seeds();
+    FuzzSummary summary;
+    summary.seeds = corpus.size();
     if (corpus.empty())
         corpus.emplace_back();
     const size_t seedCount = corpus.size();
-    unsigned long long count = 0;
+    unsigned long long& count = summary.runs;
     for (const FuzzInput& seed : corpus) {
         runs.Run(seed);
         ++count;
@@ -181,7 +183,7 @@ unsigned long long FuzzTargetFor(const FuzzTarget& target, const FuzzOptions& op
         else
             corpus[seedCount + mutator.Below(kMaxGrownCorpus)] = std::move(input);
     }
-    return count;
+    return summary;
 }
 
 void ReplayFuzzInputs(const FuzzTarget& target, const FuzzOptions& options,

@@ -28,8 +28,14 @@ constexpr int kFuzzExitHang = 70;
 constexpr int kFuzzExitMemory = 71;
 constexpr int kFuzzExitCrash = 72;
 
-// Runs the target for the options' time; answers the number of inputs run.
-unsigned long long FuzzTargetFor(const FuzzTarget& target, const FuzzOptions& options);
+struct FuzzSummary
+{
+    size_t seeds = 0;
+    unsigned long long runs = 0;
+};
+
+// Runs the target for the options' time.
+FuzzSummary FuzzTargetFor(const FuzzTarget& target, const FuzzOptions& options);
 // Runs the target once over each file, as a reproducer is checked.
 void ReplayFuzzInputs(const FuzzTarget& target, const FuzzOptions& options,
                       const std::vector<std::filesystem::path>& files);

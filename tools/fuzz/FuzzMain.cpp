@@ -86,8 +86,9 @@ int wmain(int argc, wchar_t** argv)
             std::printf("%s: %zu inputs replayed, no finding\n", target.name, replay.size());
             continue;
         }
-        const unsigned long long runs = FuzzTargetFor(target, options);
-        std::printf("%s: %llu inputs in %u s, no finding\n", target.name, runs, options.seconds);
+        const FuzzSummary summary = FuzzTargetFor(target, options);
+        std::printf("%s: %zu seeds, %llu inputs in %u s, no finding\n", target.name, summary.seeds, summary.runs,
+                    options.seconds);
         std::fflush(stdout);
     }
     if (!matched)

@@ -5,10 +5,18 @@
 #include <fstream>
 #include <iterator>
 
+// A host path ("/work/...") is opened through Wine's Z: drive, which maps the host's root.
 std::filesystem::path FuzzTree(const wchar_t* variable)
 {
     const wchar_t* value = _wgetenv(variable);
-    return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+    if (value == nullptr)
+        return std::filesystem::path();
+    std::wstring path = value;
+    for (wchar_t& c : path) {
+        if (c == L'/')
+            c = L'\\';
+    }
+    return !path.empty() && path[0] == L'\\' ? L"Z:" + path : path;
 }
 
 FuzzInput ReadFuzzFile(const std::filesystem::path& path)
@@ -30,4 +38,12 @@ std::vector<FuzzInput> ReadFuzzFiles(const std::filesystem::path& folder, const 
     for (const auto& path : paths)
         inputs.push_back(ReadFuzzFile(path));
     return inputs;
+}
+
+std::vector<std::string> XmlDictionary(std::initializer_list<std::string> ownPieces)
+{
+    std::vector<std::string> pieces = {"<a>", "</a>", "<?x>", "<!x>", "<!--", "-->", "<![CDATA[", "]]>", "&#x", "x1;",
+                                       "\"", "'", "=", "\r\n", "\xE0", "\xEF\xBB\xBF", "<?xml version='1.0'?>"};
+    pieces.insert(pieces.end(), ownPieces);
+    return pieces;
 }

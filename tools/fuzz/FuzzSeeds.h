@@ -10,5 +10,8 @@
 std::filesystem::path FuzzTree(const wchar_t* variable);
 // The whole file; empty when it cannot be read.
 FuzzInput ReadFuzzFile(const std::filesystem::path& path);
+// The dictionary of an XML target: the pieces of markup that build or hide nesting (tags, "<?"
+// and "<!" nodes, comments, CDATA, references, multi-byte lead bytes, declarations), then its own.
+std::vector<std::string> XmlDictionary(std::initializer_list<std::string> ownPieces);
 // Every file of the folder whose extension matches (".bmp"), in name order.
 std::vector<FuzzInput> ReadFuzzFiles(const std::filesystem::path& folder, const wchar_t* extension);

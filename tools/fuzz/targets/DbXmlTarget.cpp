@@ -68,10 +68,6 @@ std::vector<FuzzInput> Seeds()
 
 FuzzTarget DbXmlTarget()
 {
-    return {"dbxml",
-            Run,
-            Seeds,
-            {"<a>", "</a>", "<?x>", "<!--", "-->", "<![CDATA[", "]]>", "<!x>", "&#x", "x1;", "\"", "'", "=",
-             "<include name='map_0a'/>", "<data name='d' addr='0x0' type='u32'/>", "\xE0", "\xEF\xBB\xBF",
-             "<?xml version='1.0'?>"}};
+    return {"dbxml", Run, Seeds,
+            XmlDictionary({"<include name='map_0a'/>", "<data name='d' addr='0x0' type='u32'/>"})};
 }

@@ -35,9 +35,6 @@ std::vector<FuzzInput> Seeds()
 
 FuzzTarget QjcTarget()
 {
-    return {"qjc",
-            Run,
-            Seeds,
-            {"<a>", "</a>", "<?x>", "<!--", "-->", "<![CDATA[", "]]>", "&#x", "x1;", "\"", "=", "nan", "1e999",
-             "0x", "-1", "<BLOCK name=\"B\" id=\"1\">", "<VAL name=\"V\">", "\r\n", "\xE0"}};
+    return {"qjc", Run, Seeds,
+            XmlDictionary({"nan", "1e999", "0x", "-1", "<BLOCK name=\"B\" id=\"1\">", "<VAL name=\"V\">"})};
 }
