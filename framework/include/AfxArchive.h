@@ -144,9 +144,9 @@ public:
     static const DWORD nMaxMapCount = 0x3FFFFFFE;
     // Objects read inside objects recurse through Serialize; real graphs nest a few levels, and a
     // hostile stream nesting thousands would overflow the stack (badIndex past this depth).
-    static const UINT nMaxObjectDepth = 256;
+    static constexpr UINT nMaxObjectDepth = 256;
     // The first room a collection of unknown size gets; it then doubles as elements arrive.
-    static const DWORD_PTR nMinLoadStep = 1024;
+    static constexpr DWORD_PTR nMinLoadStep = 1024;
 
 private:
     struct LoadEntry
