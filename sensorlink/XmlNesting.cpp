@@ -74,7 +74,8 @@ char LowerAscii(char c)
 class TinyXmlWalk
 {
 public:
-    TinyXmlWalk(std::string_view text, int maxDepth) : m_text(text.substr(0, text.find('\0'))), m_maxDepth(maxDepth)
+    TinyXmlWalk(std::string_view text, int maxDepth)
+        : m_text(text.substr(0, text.find('\0'))), m_maxDepth(maxDepth)
     {
     }
 
@@ -156,7 +157,8 @@ size_t TinyXmlWalk::ReadName(size_t position) const
 // GetChar: one character of text, a whole UTF-8 sequence or a reference.
 size_t TinyXmlWalk::CharacterEnd(size_t position)
 {
-    const int length = m_encoding == Encoding::Utf8 ? Utf8Length(static_cast<unsigned char>(At(position))) : 1;
+    const int length =
+        m_encoding == Encoding::Utf8 ? Utf8Length(static_cast<unsigned char>(At(position))) : 1;
     if (length == 1)
         return At(position) == '&' ? EntityEnd(position) : position + 1;
     // The parser steps over a cut-off sequence and reads past the terminator.
@@ -318,7 +320,8 @@ size_t TinyXmlWalk::Attribute(size_t position, std::string_view* value)
         return position;
     }
     const size_t start = position;
-    while (At(position) != '\0' && !IsXmlWhiteSpace(At(position)) && At(position) != '/' && At(position) != '>') {
+    while (At(position) != '\0' && !IsXmlWhiteSpace(At(position)) && At(position) != '/' &&
+           At(position) != '>') {
         if (At(position) == '\'' || At(position) == '"')
             return kStop;
         ++position;
@@ -368,7 +371,8 @@ void TinyXmlWalk::TakeDeclaredEncoding()
         }
         return true;
     };
-    m_encoding = name.empty() || startsWith("utf-8") || startsWith("utf8") ? Encoding::Utf8 : Encoding::Legacy;
+    m_encoding =
+        name.empty() || startsWith("utf-8") || startsWith("utf8") ? Encoding::Utf8 : Encoding::Legacy;
 }
 
 // The document level: nodes one after another until something that is no node.

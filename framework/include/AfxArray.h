@@ -234,7 +234,8 @@ template <class TYPE, class ARG_TYPE> void CArray<TYPE, ARG_TYPE>::Serialize(CAr
     const BOOL bKnownLength = ar.CheckLoadCount(nCount);
     SetSize(0, -1);
     for (DWORD_PTR nLoaded = 0; nLoaded < nCount;) {
-        const DWORD_PTR nStep = bKnownLength ? nCount - nLoaded : CArchive::GetLoadStep(nCount - nLoaded, nLoaded);
+        const DWORD_PTR nLeft = nCount - nLoaded;
+        const DWORD_PTR nStep = bKnownLength ? nLeft : CArchive::GetLoadStep(nLeft, nLoaded);
         SetSize((INT_PTR)(nLoaded + nStep), -1);
         SerializeElements<TYPE>(ar, m_pData + nLoaded, (INT_PTR)nStep);
         nLoaded += nStep;

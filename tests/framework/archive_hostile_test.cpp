@@ -39,8 +39,9 @@ std::vector<BYTE> Bytes(std::initializer_list<int> values)
 // The cause of the CArchiveException loading throws, or -1 when it throws none.
 int LoadCause(const std::function<void(CArchive&)>& load, std::vector<BYTE> bytes, bool knownLength = true)
 {
-    std::unique_ptr<CMemFile> file = knownLength ? std::make_unique<CMemFile>(bytes.data(), (UINT)bytes.size())
-                                                 : std::make_unique<CUnsizedMemFile>(bytes.data(), (UINT)bytes.size());
+    std::unique_ptr<CMemFile> file =
+        knownLength ? std::make_unique<CMemFile>(bytes.data(), (UINT)bytes.size())
+                    : std::make_unique<CUnsizedMemFile>(bytes.data(), (UINT)bytes.size());
     try {
         CArchive ar(file.get(), CArchive::load);
         load(ar);
@@ -124,8 +125,8 @@ TEST(CArchiveHostile, CountsBeyondAKnownStreamAreRefused)
         {"CStringArray", [](CArchive& ar) { CStringArray().Serialize(ar); }, allOnes},
         {"CObList", [](CArchive& ar) { CObList().Serialize(ar); }, allOnes},
         {"CMapStringToString", [](CArchive& ar) { CMapStringToString().Serialize(ar); }, allOnes},
-        {"CArray of elements", [](CArchive& ar) { CArray<TallyElement, const TallyElement&>().Serialize(ar); },
-         allOnes},
+        {"CArray of elements",
+         [](CArchive& ar) { CArray<TallyElement, const TallyElement&>().Serialize(ar); }, allOnes},
     };
     ASSERT_EQ(dwordArray.size(), 31u);
     for (const Row& row : rows) {

@@ -81,7 +81,8 @@ TEST(XmlNesting, ScanSeesTheDepthTheParserReaches)
         const int depth = ParsedDepth(row.text, row.throughFile);
         ASSERT_GE(depth, 2) << row.name;
         const auto within = [&](int maxDepth) {
-            return row.throughFile ? IsXmlFileNestingWithin(row.text, maxDepth) : IsXmlNestingWithin(row.text, maxDepth);
+            return row.throughFile ? IsXmlFileNestingWithin(row.text, maxDepth)
+                                   : IsXmlNestingWithin(row.text, maxDepth);
         };
         EXPECT_TRUE(within(depth)) << row.name << " (parser depth " << depth << ")";
         EXPECT_FALSE(within(depth - 1)) << row.name << " (parser depth " << depth << ")";

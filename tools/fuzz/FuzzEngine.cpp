@@ -33,7 +33,8 @@ struct RunState
 };
 RunState g_run;
 
-std::filesystem::path FindingPath(const char* kind)
+// "<kind>-<target>.bin" in the output folder: the current input, or a finding's.
+std::filesystem::path OutputPath(const char* kind)
 {
     return g_run.options.outFolder / (std::string(kind) + "-" + g_run.target->name + ".bin");
 }
@@ -53,8 +54,8 @@ void SaveCurrentInput(const FuzzInput& input)
 // Keeps the current input under the finding's name and ends the process.
 [[noreturn]] void ReportFinding(const char* kind, int exitCode)
 {
-    const std::filesystem::path kept = FindingPath(kind);
-    const std::filesystem::path current = g_run.options.outFolder / (std::string("current-") + g_run.target->name + ".bin");
+    const std::filesystem::path kept = OutputPath(kind);
+    const std::filesystem::path current = OutputPath("current");
     const bool copied = CopyFileW(current.c_str(), kept.c_str(), FALSE) != 0;
     std::fprintf(stderr, "fuzz: %s in target %s; the input is %ls\n", kind, g_run.target->name,
                  copied ? kept.c_str() : current.c_str());
@@ -112,9 +113,9 @@ public:
         g_run.options = options;
         std::error_code error;
         std::filesystem::create_directories(options.outFolder, error);
-        const std::filesystem::path current = options.outFolder / (std::string("current-") + target.name + ".bin");
-        g_run.currentFile = CreateFileW(current.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        const std::filesystem::path current = OutputPath("current");
+        g_run.currentFile = CreateFileW(current.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (g_run.currentFile == INVALID_HANDLE_VALUE) {
             std::fprintf(stderr, "fuzz: cannot create %ls (error %lu)\n", current.c_str(), GetLastError());
             ExitProcess(1);

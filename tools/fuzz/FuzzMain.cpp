@@ -87,8 +87,8 @@ int wmain(int argc, wchar_t** argv)
             continue;
         }
         const FuzzSummary summary = FuzzTargetFor(target, options);
-        std::printf("%s: %zu seeds, %llu inputs in %u s, no finding\n", target.name, summary.seeds, summary.runs,
-                    options.seconds);
+        std::printf("%s: %zu seeds, %llu inputs in %u s, no finding\n", target.name, summary.seeds,
+                    summary.runs, options.seconds);
         std::fflush(stdout);
     }
     if (!matched)

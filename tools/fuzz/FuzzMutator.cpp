@@ -5,9 +5,9 @@
 namespace {
 
 // Values at the edges of the integer types the formats use.
-const std::uint32_t kBoundaryValues[] = {0,      1,      0x7F,       0x80,       0xFF,       0x100,
-                                         0x7FFF, 0x8000, 0xFFFE,     0xFFFF,     0x10000,    0x7FFFFFFF,
-                                         0x80000000, 0xFFFFFFFE, 0xFFFFFFFF};
+const std::uint32_t kBoundaryValues[] = {0,       1,          0x7F,       0x80,       0xFF,
+                                         0x100,   0x7FFF,     0x8000,     0xFFFE,     0xFFFF,
+                                         0x10000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFE, 0xFFFFFFFF};
 
 } // namespace
 

@@ -17,7 +17,10 @@ public:
 
     FuzzInput Mutate(const FuzzInput& input, const FuzzInput& other);
     // A number in [0, bound).
-    size_t Below(size_t bound) { return bound == 0 ? 0 : std::uniform_int_distribution<size_t>(0, bound - 1)(m_random); }
+    size_t Below(size_t bound)
+    {
+        return bound == 0 ? 0 : std::uniform_int_distribution<size_t>(0, bound - 1)(m_random);
+    }
 
 private:
     void MutateOnce(FuzzInput& data, const FuzzInput& other);

@@ -42,8 +42,9 @@ std::vector<FuzzInput> ReadFuzzFiles(const std::filesystem::path& folder, const 
 
 std::vector<std::string> XmlDictionary(std::initializer_list<std::string> ownPieces)
 {
-    std::vector<std::string> pieces = {"<a>", "</a>", "<?x>", "<!x>", "<!--", "-->", "<![CDATA[", "]]>", "&#x", "x1;",
-                                       "\"", "'", "=", "\r\n", "\xE0", "\xEF\xBB\xBF", "<?xml version='1.0'?>"};
+    std::vector<std::string> pieces = {"<a>", "</a>", "<?x>", "<!x>", "<!--", "-->", "<![CDATA[", "]]>",
+                                       "&#x", "x1;", "\"", "'", "=", "\r\n", "\xE0", "\xEF\xBB\xBF",
+                                       "<?xml version='1.0'?>"};
     pieces.insert(pieces.end(), ownPieces);
     return pieces;
 }

@@ -384,7 +384,8 @@ BITMAPINFOHEADER* BmpReader::Read(bool noFileHeader, VzBmpReadError& error)
     // Uncompressed rows are stored whole; a few hundred bytes may describe a far larger RLE image,
     // which the block size limit bounds.
     const bool compressed = layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
-    if (!compressed && !m_source.CanHold(ImageRowStride(layout.width, depth) * DWORD(std::abs(layout.height)))) {
+    const DWORD pixelBytes = ImageRowStride(layout.width, depth) * DWORD(std::abs(layout.height));
+    if (!compressed && !m_source.CanHold(pixelBytes)) {
         error = VzBmpReadError::Truncated;
         return nullptr;
     }

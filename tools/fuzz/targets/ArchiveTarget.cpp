@@ -118,7 +118,9 @@ FuzzTarget ArchiveTarget()
 {
     using namespace std::string_literals;
     // Object tags (new class, class and object references), counts and string length escapes.
-    return {"archive", Run, Seeds,
+    return {"archive",
+            Run,
+            Seeds,
             {"\xFF\xFF\0\0\x08\0CObArray"s, "\x01\0\x01\x80"s, "\x01\x80"s, "\x02\0"s, "\xFF\x7F"s,
              "\xFF\xFF\xFF\xFF\xFF\xFF"s, "\xFF\xFE\xFF"s, "\xFF\xFF\xFF"s, "\0\0"s}};
 }

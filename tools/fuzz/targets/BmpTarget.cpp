@@ -53,6 +53,9 @@ FuzzTarget BmpTarget()
 {
     using namespace std::string_literals;
     // Header sizes, huge and negative dimensions, RLE escapes (end of line, end of image, delta).
-    return {"bmp", Run, Seeds,
-            {"BM"s, "\x28\0\0\0"s, "\x0C\0\0\0"s, "\xFF\xFF\xFF\x7F"s, "\0\0\0\x80"s, "\0\0"s, "\0\x01"s, "\0\x02"s}};
+    return {"bmp",
+            Run,
+            Seeds,
+            {"BM"s, "\x28\0\0\0"s, "\x0C\0\0\0"s, "\xFF\xFF\xFF\x7F"s, "\0\0\0\x80"s, "\0\0"s, "\0\x01"s,
+             "\0\x02"s}};
 }

@@ -27,11 +27,12 @@ void BuildMaps(const CDeviceDb& database)
         const wchar_t* productCode;
         bool allowMapOnly;
     };
-    const MapKey keys[] = {{0x0a, 0x000101, L"QV210", false}, {0x0c, 0x000101, L"QV-LP4", false},
-                           {0x0b, 0x000b01, L"", true}};
+    const MapKey keys[] = {
+        {0x0a, 0x000101, L"QV210", false}, {0x0c, 0x000101, L"QV-LP4", false}, {0x0b, 0x000b01, L"", true}};
     for (const MapKey& key : keys) {
         try {
-            CDeviceMmDb map(database, key.mapVersion, key.typeId, L"Quorvane AB", key.productCode, key.allowMapOnly);
+            CDeviceMmDb map(database, key.mapVersion, key.typeId, L"Quorvane AB", key.productCode,
+                            key.allowMapOnly);
         } catch (const CLinkError&) {
         } catch (const Expr::Exception&) {
         }

@@ -55,7 +55,8 @@ std::vector<FuzzInput> Seeds()
     document.Parse(std::string(database.begin(), database.end()).c_str());
     if (const TiXmlElement* root = document.RootElement())
         CollectExpressions(*root, seeds);
-    for (const char* text : {"x = 1; while(x < 10, x = x + 1)", "if(x, sin(PI / 2), max(1, 2, 3))", "-(-(1))"})
+    for (const char* text :
+         {"x = 1; while(x < 10, x = x + 1)", "if(x, sin(PI / 2), max(1, 2, 3))", "-(-(1))"})
         seeds.emplace_back(text, text + std::strlen(text));
     return seeds;
 }
@@ -64,5 +65,6 @@ std::vector<FuzzInput> Seeds()
 
 FuzzTarget ExprTarget()
 {
-    return {"expr", Run, Seeds, {"(", ")", ",", ";", "=", "x", "1e308", "-", "^", "if(", "while(", "0x", "/0"}};
+    return {
+        "expr", Run, Seeds, {"(", ")", ",", ";", "=", "x", "1e308", "-", "^", "if(", "while(", "0x", "/0"}};
 }

@@ -12,7 +12,8 @@ namespace {
 void Run(const FuzzInput& input)
 {
     static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / (L"zem8_fuzz_" + std::to_wstring(GetCurrentProcessId()) + L".QJC");
+        std::filesystem::temp_directory_path() /
+        (L"zem8_fuzz_" + std::to_wstring(GetCurrentProcessId()) + L".QJC");
     FILE* file = _wfopen(path.c_str(), L"wb");
     if (file == nullptr)
         return;

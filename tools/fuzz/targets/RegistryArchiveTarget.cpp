@@ -15,9 +15,9 @@ namespace {
 enum DamageKind : std::uint8_t
 {
     kIntact,
-    kSize,      // data_size becomes the next four bytes
-    kLine,      // the first line's value is deleted
-    kChecksum,  // the stored checksum text is changed
+    kSize,     // data_size becomes the next four bytes
+    kLine,     // the first line's value is deleted
+    kChecksum, // the stored checksum text is changed
     kDamageKinds
 };
 
