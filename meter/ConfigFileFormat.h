@@ -29,9 +29,6 @@ inline constexpr const char* kY = "y";
 inline constexpr const char* kZ = "z";
 inline constexpr const char* kData = "d";
 
-// Our own files nest four deep; a deeper file is refused before the recursive parser sees it.
-inline constexpr int kMaxNesting = 32;
-
 } // namespace ConfigFileFormat
 
 // Builds the document of a model; false when an element could not be added.

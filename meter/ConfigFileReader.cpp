@@ -255,7 +255,7 @@ CString ConfigFileModel::Load(const CString& path)
         std::string text;
         if (!ReadAndRewind(file.get(), text))
             return FormatString(L"Error reading file: %s", AnsiToText(std::strerror(errno)).GetString());
-        if (!IsXmlNestingWithin(text, kMaxNesting))
+        if (!IsXmlFileNestingWithin(text))
             return kParseError;
         if (!document.LoadFile(file.get()))
             return ReadError(document);

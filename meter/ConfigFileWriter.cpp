@@ -6,6 +6,7 @@
 
 #include <tinyxml.h>
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -68,6 +69,25 @@ bool AddValue(TiXmlElement& blockElement, const ConfigValue& value)
     return true;
 }
 
+// The name of the first real the reader would refuse (an infinity or a NaN, which "%f" writes as
+// "inf" or "nan"), or the empty text: an export must always load again.
+CString FirstNonFiniteName(const ConfigFileModel& model)
+{
+    for (const ConfigRestriction& restriction : model.m_restrictions) {
+        if (!std::isfinite(restriction.m_value))
+            return restriction.m_name;
+    }
+    for (const ConfigBlock& block : model.m_blocks) {
+        for (const ConfigValue& value : block.m_values) {
+            for (const ConfigDevVal& write : value.m_devVals) {
+                if (!std::isfinite(write.m_x) || !std::isfinite(write.m_y) || !std::isfinite(write.m_z))
+                    return write.m_name;
+            }
+        }
+    }
+    return CString();
+}
+
 } // namespace
 
 bool BuildConfigDocument(const ConfigFileModel& model, TiXmlDocument& document)
@@ -102,6 +122,9 @@ bool BuildConfigDocument(const ConfigFileModel& model, TiXmlDocument& document)
 CString ConfigFileModel::Save(const CString& path) const
 {
     try {
+        const CString nonFinite = FirstNonFiniteName(*this);
+        if (!nonFinite.IsEmpty())
+            return FormatString(L"Error creating save file data: %s is not a number", nonFinite.GetString());
         TiXmlDocument document;
         if (!BuildConfigDocument(*this, document))
             return L"Error creating save file data";

@@ -68,6 +68,12 @@ public:
     // Element counts: a WORD, or 0xFFFF followed by a DWORD.
     DWORD_PTR ReadCount();
     void WriteCount(DWORD_PTR dwCount);
+    // Beyond the framework it mirrors: a count read is outside input. CheckLoadCount throws
+    // endOfFile for a count of elements, each at least one byte, that the rest of a stream of known
+    // length cannot hold, and answers whether the length was known; where it was not, a collection
+    // makes room as its elements arrive (GetLoadStep), so a short stream never claims gigabytes.
+    BOOL CheckLoadCount(DWORD_PTR nCount);
+    static DWORD_PTR GetLoadStep(DWORD_PTR nLeft, DWORD_PTR nLoaded);
 
     // Objects and class records.
     CObject* ReadObject(const CRuntimeClass* pClass);
@@ -136,6 +142,11 @@ public:
     static const DWORD dwBigClassTag = 0x80000000;
     static const WORD wBigObjectTag = 0x7FFF;
     static const DWORD nMaxMapCount = 0x3FFFFFFE;
+    // Objects read inside objects recurse through Serialize; real graphs nest a few levels, and a
+    // hostile stream nesting thousands would overflow the stack (badIndex past this depth).
+    static constexpr UINT nMaxObjectDepth = 256;
+    // The first room a collection of unknown size gets; it then doubles as elements arrive.
+    static constexpr DWORD_PTR nMinLoadStep = 1024;
 
 private:
     struct LoadEntry
@@ -177,6 +188,8 @@ private:
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap;
     UINT m_nHashSize;
     UINT m_nGrowSize;
+    // Objects being read inside one another.
+    UINT m_nObjectDepth;
 };
 
 // Strings in MFC's form: a BYTE length below 0xFF, else 0xFF and a WORD below 0xFFFF, else 0xFFFF

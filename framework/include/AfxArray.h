@@ -220,14 +220,24 @@ template <class TYPE, class ARG_TYPE> void CArray<TYPE, ARG_TYPE>::RemoveAt(INT_
     m_nSize -= nCount;
 }
 
-// A count (WriteCount form) followed by the elements (SerializeElements).
+// A count (WriteCount form) followed by the elements (SerializeElements). Loading makes room for
+// the whole count only when the stream can hold it.
 template <class TYPE, class ARG_TYPE> void CArray<TYPE, ARG_TYPE>::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
     if (ar.IsStoring()) {
         ar.WriteCount(m_nSize);
-    } else {
-        SetSize((INT_PTR)ar.ReadCount(), -1);
+        SerializeElements<TYPE>(ar, m_pData, m_nSize);
+        return;
     }
-    SerializeElements<TYPE>(ar, m_pData, m_nSize);
+    const DWORD_PTR nCount = ar.ReadCount();
+    const BOOL bKnownLength = ar.CheckLoadCount(nCount);
+    SetSize(0, -1);
+    for (DWORD_PTR nLoaded = 0; nLoaded < nCount;) {
+        const DWORD_PTR nLeft = nCount - nLoaded;
+        const DWORD_PTR nStep = bKnownLength ? nLeft : CArchive::GetLoadStep(nLeft, nLoaded);
+        SetSize((INT_PTR)(nLoaded + nStep), -1);
+        SerializeElements<TYPE>(ar, m_pData + nLoaded, (INT_PTR)nStep);
+        nLoaded += nStep;
+    }
 }

@@ -277,7 +277,9 @@ template <class TYPE, class ARG_TYPE> void CList<TYPE, ARG_TYPE>::Serialize(CArc
             SerializeElements<TYPE>(ar, &pNode->data, 1);
         return;
     }
-    for (DWORD_PTR nNewCount = ar.ReadCount(); nNewCount > 0; --nNewCount) {
+    const DWORD_PTR nCount = ar.ReadCount();
+    ar.CheckLoadCount(nCount);
+    for (DWORD_PTR nNewCount = nCount; nNewCount > 0; --nNewCount) {
         TYPE newData[1] = {};
         SerializeElements<TYPE>(ar, newData, 1);
         AddTail(newData[0]);

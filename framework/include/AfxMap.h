@@ -329,7 +329,9 @@ void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::Serialize(CArchive& ar)
         }
         return;
     }
-    for (DWORD_PTR nNewCount = ar.ReadCount(); nNewCount > 0; --nNewCount) {
+    const DWORD_PTR nCount = ar.ReadCount();
+    ar.CheckLoadCount(nCount);
+    for (DWORD_PTR nNewCount = nCount; nNewCount > 0; --nNewCount) {
         KEY newKey[1] = {};
         VALUE newValue[1] = {};
         SerializeElements<KEY>(ar, newKey, 1);

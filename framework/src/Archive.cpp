@@ -16,7 +16,7 @@ const int kMinBufferSize = 128;
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     : m_pDocument(NULL), m_nMode(nMode), m_bUserBuf(lpBuf != NULL),
       m_nBufSize(std::max(nBufSize, kMinBufferSize)), m_pFile(pFile), m_nObjectSchema((UINT)-1),
-      m_nMapCount(0), m_bMapsReady(false), m_nHashSize(2053), m_nGrowSize(1024)
+      m_nMapCount(0), m_bMapsReady(false), m_nHashSize(2053), m_nGrowSize(1024), m_nObjectDepth(0)
 {
     if (pFile == NULL)
         AfxThrowInvalidArgException();
@@ -304,6 +304,31 @@ DWORD_PTR CArchive::ReadCount()
     DWORD dwCount = 0;
     *this >> dwCount;
     return dwCount;
+}
+
+BOOL CArchive::CheckLoadCount(DWORD_PTR nCount)
+{
+    CheckLoading();
+    ULONGLONG nBytesLeft;
+    try {
+        const ULONGLONG nLength = m_pFile->GetLength();
+        const ULONGLONG nPosition = m_pFile->GetPosition();
+        if (nPosition > nLength)
+            return FALSE;
+        nBytesLeft = nLength - nPosition + (ULONGLONG)(m_lpBufMax - m_lpBufCur);
+    } catch (CException* e) {
+        // A pipe or a stream without a size: the elements are counted as they arrive.
+        e->Delete();
+        return FALSE;
+    }
+    if ((ULONGLONG)nCount > nBytesLeft)
+        ThrowArchive(CArchiveException::endOfFile);
+    return TRUE;
+}
+
+DWORD_PTR CArchive::GetLoadStep(DWORD_PTR nLeft, DWORD_PTR nLoaded)
+{
+    return std::min(nLeft, std::max(nMinLoadStep, nLoaded));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -219,6 +219,8 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         return pOb;
     }
 
+    if (m_nObjectDepth >= nMaxObjectDepth)
+        ThrowArchive(CArchiveException::badIndex);
     CObject* pOb = pClassRef->CreateObject();
     if (pOb == NULL)
         AfxThrowMemoryException();
@@ -227,7 +229,14 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     ++m_nMapCount;
     UINT nSchemaSave = m_nObjectSchema;
     m_nObjectSchema = nSchema;
-    pOb->Serialize(*this);
+    ++m_nObjectDepth;
+    try {
+        pOb->Serialize(*this);
+    } catch (...) {
+        --m_nObjectDepth;
+        throw;
+    }
+    --m_nObjectDepth;
     m_nObjectSchema = nSchemaSave;
     return pOb;
 }

@@ -5,6 +5,7 @@
 #include "LinkError.h"
 #include "LinkUtil.h"
 #include "SensorFunctions.h"
+#include "XmlNesting.h"
 #include "database/DbAttributes.h"
 #include "database/DbElementReader.h"
 #include "database/TiXmlVisitorDownCase.h"
@@ -45,6 +46,9 @@ void ReadBlock(CDeviceMmAny& map, const TiXmlElement& section, const std::string
     // An include that leads back to a block being read would recurse without end.
     if (std::find(chain.begin(), chain.end(), blockName) != chain.end())
         throw CLinkError(FormatString(L"Include cycle: %s", AnsiToText(blockName).GetString()));
+    // A long chain of distinct blocks would recurse as deep as nested elements do.
+    if (chain.size() >= static_cast<size_t>(kMaxXmlNesting))
+        throw CLinkError(FormatString(L"Includes nested too deep: %s", AnsiToText(blockName).GetString()));
     chain.push_back(blockName);
 
     CString itemName;

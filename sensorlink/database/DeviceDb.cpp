@@ -5,6 +5,7 @@
 
 #include "LinkUtil.h"
 #include "ShowMessageBox.h"
+#include "XmlNesting.h"
 #include "database/TiXmlVisitorDownCase.h"
 
 #include <shlobj.h>
@@ -55,7 +56,8 @@ DbRootCheck CheckDbRootOf(const TiXmlDocument& document, DbRootSections& section
 std::unique_ptr<TiXmlDocument> ParseDbDocument(const std::vector<uint8_t>& terminatedText)
 {
     auto document = std::make_unique<TiXmlDocument>();
-    document->Parse(reinterpret_cast<const char*>(terminatedText.data()), nullptr, TIXML_DEFAULT_ENCODING);
+    if (!ParseXmlWithinNesting(*document, reinterpret_cast<const char*>(terminatedText.data())))
+        return nullptr;
     TiXmlVisitorDownCase downCase;
     document->Accept(&downCase);
     return document;
@@ -145,6 +147,10 @@ bool CDeviceDb::ReadDeviceDbBytes(std::vector<uint8_t> bytes)
         m_errorReporting = true;
     }
     std::unique_ptr<TiXmlDocument> candidate = ParseDbDocument(bytes);
+    if (!candidate) {
+        ReportDbError(FormatString(L"Db erro: nested deeper than %d levels", kMaxXmlNesting));
+        return true;
+    }
     if (candidate->Error()) {
         // TinyXML counts rows and columns from 1 already.
         ReportDbError(
@@ -178,7 +184,7 @@ bool CDeviceDb::ParseDownloadedDb(const uint8_t* bytes, size_t length, CString& 
     // A parse error needs no check of its own: the document then lacks its root or its end marker.
     const std::unique_ptr<TiXmlDocument> document = ParseDbDocument(text);
     DbRootSections sections;
-    if (CheckDbRootOf(*document, sections) != DbRootCheck::Passed)
+    if (!document || CheckDbRootOf(*document, sections) != DbRootCheck::Passed)
         return false;
     const char* db = sections.version->Attribute("db");
     const char* program = sections.version->Attribute("pgm");

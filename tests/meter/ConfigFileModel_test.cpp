@@ -7,6 +7,9 @@
 
 #include <tinyxml.h>
 
+#include <filesystem>
+#include <limits>
+
 using metertest::TempFile;
 
 namespace {
@@ -119,8 +122,11 @@ TEST(ConfigFileModel, HostileAndDamagedFilesAreRefused)
 {
     const std::string valid = ValidFile();
     std::string deep = "<QJCF nRestrictions=\"0\" nBlocks=\"0\"><END />";
+    std::string hiddenDeep = "<?x>";
     for (int i = 0; i < 200000; ++i)
         deep += "<a>";
+    for (int i = 0; i < 10000; ++i)
+        hiddenDeep += "<a>";
     struct Row
     {
         const char* what;
@@ -131,6 +137,7 @@ TEST(ConfigFileModel, HostileAndDamagedFilesAreRefused)
         {"truncated", valid.substr(0, valid.size() / 2), "Error reading file: "},
         {"empty", "", "Error reading file: "},
         {"nested deeper than any file of ours", deep, "Error parcing file"},
+        {"nested behind a \"<?\" node the parser ends at \">\"", hiddenDeep, "Error parcing file"},
         {"count beyond 32 bits", Replace(valid, R"(nRestrictions="1")", R"(nRestrictions="4294967297")"),
          "Error parcing file"},
         {"id beyond 32 bits", Replace(valid, R"(id="4")", R"(id="99999999999")"), "Error parcing file"},
@@ -188,6 +195,43 @@ TEST(ConfigFileModel, NumberFormsRoundTrip)
     EXPECT_EQ(read.m_devVals[0].m_y, -0.123457);
     EXPECT_EQ(read.m_devData[0].m_data, -1);
     EXPECT_EQ(read.m_devData[1].m_data, 255);
+}
+
+// "%f" would write "nan" or "inf", which the reader refuses: such an export is refused instead,
+// naming the value, and no file is left behind.
+TEST(ConfigFileModel, NonFiniteRealsRefuseTheExport)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row
+    {
+        const char* what;
+        double restriction, x, y, z;
+        const char* result;
+    };
+    const Row rows[] = {
+        {"restriction NaN", nan, 1, 2, 3, "Error creating save file data: r is not a number"},
+        {"x NaN", 1, nan, 2, 3, "Error creating save file data: v is not a number"},
+        {"y minus infinity", 1, 1, -inf, 3, "Error creating save file data: v is not a number"},
+        {"z infinity", 1, 1, 2, inf, "Error creating save file data: v is not a number"},
+        {"all finite", 1, 1, 2, 3, ""},
+    };
+    for (const Row& row : rows) {
+        ConfigFileModel model;
+        ConfigValue value;
+        value.m_name = L"V";
+        value.m_devVals.push_back({L"v", row.x, row.y, row.z});
+        model.m_blocks.push_back({L"B", 7, {value}});
+        model.m_restrictions.push_back({L"r", L"1", row.restriction});
+        TempFile file(L"nonfinite.QJC");
+        EXPECT_EQ(TextToAnsi(model.Save(file.Path())), row.result) << row.what;
+        ConfigFileModel loaded;
+        const bool written = std::filesystem::exists(std::filesystem::path(file.Path().GetString()));
+        EXPECT_EQ(written, *row.result == '\0') << row.what;
+        if (written) {
+            EXPECT_TRUE(loaded.Load(file.Path()).IsEmpty()) << row.what;
+        }
+    }
 }
 
 TEST(ConfigFileModel, EmptyModelAndSaveFailures)

@@ -116,6 +116,22 @@ TEST_F(DbBlockReaderTest, FailuresNameTheItemAndTheBlock)
               "T: in map_01: CVariable::CVariable: Too long string");
 }
 
+// A chain of distinct blocks, each including the next, stops at the nesting limit instead of
+// recursing as deep as the file is long.
+TEST_F(DbBlockReaderTest, IncludeChainsStopAtTheNestingLimit)
+{
+    const auto chain = [](int length) {
+        std::string blocks;
+        for (int i = 0; i < length; ++i)
+            blocks += "<b" + std::to_string(i) + "><include name='b" + std::to_string(i + 1) + "'/></b" +
+                      std::to_string(i) + ">";
+        return blocks + "<b" + std::to_string(length) + "/>";
+    };
+    EXPECT_EQ(BuildFailure("<include name='b0'/>", "", chain(200)), "built");
+    const std::string failure = BuildFailure("<include name='b0'/>", "", chain(2000));
+    EXPECT_NE(failure.find("Includes nested too deep: b255"), std::string::npos) << failure.substr(0, 200);
+}
+
 TEST_F(DbBlockReaderTest, MissingBlocksAndEntriesFailTheBuild)
 {
     CDeviceDb unloaded;

@@ -171,6 +171,30 @@ TEST(DeviceDb, AFailedReadKeepsTheLoadedDatabase)
     }
 }
 
+// A database nested deeper than the parser's stack allows is refused with a box, read from a file
+// or downloaded, and the loaded database stays.
+TEST(DeviceDb, DeeplyNestedDatabasesAreRefused)
+{
+    MessageBoxRecorder boxes;
+    LoadedDb loaded;
+    CDeviceDb& database = loaded.database;
+    dbtest::LoadText(database, MakeDb("<maptype name='A'/>", "<map_01/>", "<type_000001/>"));
+    std::string deep = "<qjdb>";
+    for (int i = 0; i < 10000; ++i)
+        deep += "<a>";
+
+    EXPECT_TRUE(database.ReadDeviceDbBytes(Bytes(deep)));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, L"Db erro: nested deeper than 256 levels");
+    EXPECT_TRUE(database.IsLoaded());
+    EXPECT_NE(database.GetMaps()->FirstChildElement("map_01"), nullptr);
+
+    CString db = L"unset", pgm = L"unset", reqpgm = L"unset";
+    const std::vector<uint8_t> bytes = Bytes(deep);
+    EXPECT_FALSE(database.ParseDownloadedDb(bytes.data(), bytes.size(), db, pgm, reqpgm));
+    EXPECT_EQ(TextToAnsi(db), "unset");
+}
+
 TEST(DeviceDb, NamesAreLowerCasedAndValuesKeepTheirCase)
 {
     LoadedDb loaded;

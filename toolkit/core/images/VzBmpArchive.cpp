@@ -9,6 +9,16 @@ class ArchiveSource : public CVzBmpSource
 public:
     explicit ArchiveSource(CArchive& archive) : m_archive(archive) {}
     UINT Read(void* buffer, UINT count) override { return m_archive.Read(buffer, count); }
+    bool CanHold(DWORD count) override
+    {
+        try {
+            m_archive.CheckLoadCount(count);
+            return true;
+        } catch (CArchiveException* caught) {
+            caught->Delete();
+            return false;
+        }
+    }
 
 private:
     CArchive& m_archive;

@@ -13,6 +13,9 @@ class CVzBmpSource
 public:
     // Delivers up to count bytes; fewer (0 at the end) when the data runs out.
     virtual UINT Read(void* buffer, UINT count) = 0;
+    // False when the data is known to end before count more bytes: the pixels a header claims are
+    // not allocated for on its word alone.
+    virtual bool CanHold(DWORD count) { return true; }
 
 protected:
     ~CVzBmpSource() = default;

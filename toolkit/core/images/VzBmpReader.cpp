@@ -381,6 +381,14 @@ BITMAPINFOHEADER* BmpReader::Read(bool noFileHeader, VzBmpReadError& error)
     const bool nonStandard32 =
         depth == 32 && (masks[0] != kStandardRedMask || masks[1] != kStandardGreenMask ||
                         masks[2] != kStandardBlueMask || (masks[3] != 0 && masks[3] != kStandardAlphaMask));
+    // Uncompressed rows are stored whole; a few hundred bytes may describe a far larger RLE image,
+    // which the block size limit bounds.
+    const bool compressed = layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
+    const DWORD pixelBytes = ImageRowStride(layout.width, depth) * DWORD(std::abs(layout.height));
+    if (!compressed && !m_source.CanHold(pixelBytes)) {
+        error = VzBmpReadError::Truncated;
+        return nullptr;
+    }
     BITMAPINFOHEADER* image =
         AllocImageBlock(layout.width, std::abs(layout.height), depth, masks[0], masks[1], masks[2],
                         nonStandard32 ? kStandardAlphaMask : masks[3], 0);

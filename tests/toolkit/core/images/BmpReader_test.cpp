@@ -209,6 +209,59 @@ TEST(BmpReader, RejectsTruncatedAndHostileFilesWithTheirReason)
                  CUserException*);
 }
 
+// Uncompressed pixels must fit in the rest of the data before room is made for them; an RLE image
+// may rightly be far larger than its data, which only the block size limit bounds.
+TEST(BmpReader, PixelsTheDataCannotHoldAreNotAllocatedFor)
+{
+    class HoldingSource : public MemorySource
+    {
+    public:
+        HoldingSource(const std::vector<BYTE>& bytes) : MemorySource(bytes), m_size(bytes.size()) {}
+        bool CanHold(DWORD count) override
+        {
+            m_asked.push_back(count);
+            return count <= m_size;
+        }
+        std::vector<DWORD> m_asked;
+
+    private:
+        std::size_t m_size;
+    };
+    Bytes rleEndsAtOnce = Header(8000, 8000, 8, BI_RLE8);
+    rleEndsAtOnce.Run({0, 1});
+    Bytes smallWhole = Header(2, 2, 24, BI_RGB);
+    smallWhole.Run({1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0});
+    struct Row
+    {
+        const char* what;
+        Bytes file;
+        VzBmpReadError expected;
+        std::vector<DWORD> asked;
+    };
+    const Row rows[] = {
+        {"bottom-up, 256 MB claimed in 54 bytes", Header(8000, 8000, 32, BI_RGB), VzBmpReadError::Truncated,
+         {256000000}},
+        {"top-down", Header(8000, -8000, 24, BI_RGB), VzBmpReadError::Truncated, {192000000}},
+        {"bit fields", Header(8000, 8000, 16, BI_BITFIELDS, 0, 56), VzBmpReadError::Truncated, {128000000}},
+        {"whole small file", smallWhole, VzBmpReadError::None, {16}},
+        {"RLE image larger than its data", rleEndsAtOnce, VzBmpReadError::None, {}},
+    };
+    for (const Row& row : rows) {
+        HoldingSource source(row.file.data);
+        VzBmpReadError error = VzBmpReadError::None;
+        BITMAPINFOHEADER* image = ReadBmp(source, false, &error);
+        EXPECT_EQ(int(error), int(row.expected)) << row.what;
+        EXPECT_EQ(source.m_asked, row.asked) << row.what;
+        FreeImageBlock(image);
+    }
+
+    // Through an archive, whose file knows its length.
+    const Bytes huge = Header(8000, 8000, 32, BI_RGB);
+    CMemFile file(const_cast<BYTE*>(huge.data.data()), UINT(huge.data.size()));
+    CArchive archive(&file, CArchive::load);
+    EXPECT_EQ(ReadBmpFromArchive(archive, false, false), nullptr);
+}
+
 TEST(BmpReader, RleDeltasPastTheImageWriteNothing)
 {
     for (DWORD compression : {DWORD(BI_RLE8), DWORD(BI_RLE4)}) {

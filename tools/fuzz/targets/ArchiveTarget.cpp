@@ -1,0 +1,126 @@
+// Archives: any object the framework can create (its arrays, lists and maps of objects, strings,
+// numbers), and each collection read directly. Every object a load creates is tracked and deleted
+// after the run, whether the load failed or not, since a failed load leaves them to nobody. Seeds:
+// archives of each collection stored here.
+#include "FuzzSeeds.h"
+
+#include <afx.h>
+#include <afxcoll.h>
+
+#include <functional>
+
+namespace {
+
+std::vector<CObject*> g_created;
+
+template <class T> CObject* PASCAL CreateTracked()
+{
+    T* object = new T;
+    g_created.push_back(object);
+    return object;
+}
+
+template <class T> void Track(CRuntimeClass* runtimeClass)
+{
+    runtimeClass->m_pfnCreateObject = &CreateTracked<T>;
+}
+
+void TrackCreations()
+{
+    static const bool tracked = [] {
+        Track<CObArray>(RUNTIME_CLASS(CObArray));
+        Track<CByteArray>(RUNTIME_CLASS(CByteArray));
+        Track<CWordArray>(RUNTIME_CLASS(CWordArray));
+        Track<CDWordArray>(RUNTIME_CLASS(CDWordArray));
+        Track<CStringArray>(RUNTIME_CLASS(CStringArray));
+        Track<CObList>(RUNTIME_CLASS(CObList));
+        Track<CStringList>(RUNTIME_CLASS(CStringList));
+        Track<CMapWordToOb>(RUNTIME_CLASS(CMapWordToOb));
+        Track<CMapStringToOb>(RUNTIME_CLASS(CMapStringToOb));
+        Track<CMapStringToString>(RUNTIME_CLASS(CMapStringToString));
+        return true;
+    }();
+    (void)tracked;
+}
+
+void Load(const FuzzInput& input, const std::function<void(CArchive&)>& read)
+{
+    CMemFile file(const_cast<BYTE*>(input.data()), static_cast<UINT>(input.size()));
+    try {
+        CArchive archive(&file, CArchive::load);
+        read(archive);
+    } catch (CArchiveException* caught) {
+        caught->Delete();
+    }
+}
+
+void Run(const FuzzInput& input)
+{
+    TrackCreations();
+    Load(input, [](CArchive& archive) {
+        CObject* object = nullptr;
+        archive >> object;
+    });
+    for (CObject* object : g_created)
+        delete object;
+    g_created.clear();
+    Load(input, [](CArchive& archive) { CStringArray().Serialize(archive); });
+    Load(input, [](CArchive& archive) { CDWordArray().Serialize(archive); });
+    Load(input, [](CArchive& archive) { CStringList().Serialize(archive); });
+    Load(input, [](CArchive& archive) { CMapStringToString().Serialize(archive); });
+}
+
+FuzzInput Stored(const std::function<void(CArchive&)>& write)
+{
+    CMemFile file;
+    {
+        CArchive archive(&file, CArchive::store);
+        write(archive);
+    }
+    FuzzInput bytes(static_cast<size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
+std::vector<FuzzInput> Seeds()
+{
+    CStringArray strings;
+    strings.Add(L"first");
+    strings.Add(CString(L'x', 300));
+    CDWordArray numbers;
+    numbers.Add(1);
+    numbers.Add(0xFFFFFFFF);
+    CStringList list;
+    list.AddTail(L"item");
+    CMapStringToString map;
+    map[L"key"] = L"value";
+    CObArray inner;
+    inner.Add(&numbers);
+    CObArray outer;
+    outer.Add(&inner);
+    outer.Add(&strings);
+    outer.Add(&inner);
+    CMapStringToOb objects;
+    objects[L"list"] = &list;
+    objects[L"map"] = &map;
+    return {Stored([&](CArchive& archive) { archive << &outer; }),
+            Stored([&](CArchive& archive) { archive << &objects; }),
+            Stored([&](CArchive& archive) { strings.Serialize(archive); }),
+            Stored([&](CArchive& archive) { numbers.Serialize(archive); }),
+            Stored([&](CArchive& archive) { list.Serialize(archive); }),
+            Stored([&](CArchive& archive) { map.Serialize(archive); })};
+}
+
+} // namespace
+
+FuzzTarget ArchiveTarget()
+{
+    using namespace std::string_literals;
+    // Object tags (new class, class and object references), counts and string length escapes.
+    return {"archive",
+            Run,
+            Seeds,
+            {"\xFF\xFF\0\0\x08\0CObArray"s, "\x01\0\x01\x80"s, "\x01\x80"s, "\x02\0"s, "\xFF\x7F"s,
+             "\xFF\xFF\xFF\xFF\xFF\xFF"s, "\xFF\xFE\xFF"s, "\xFF\xFF\xFF"s, "\0\0"s}};
+}
