@@ -105,6 +105,20 @@ public:
     virtual bool LoadTreeExpandButtonIcon(CVzCmdIcon* pIcon, bool bExpanded, bool bLarge);
     virtual void PaintGlyph(CDC& dc, int x, int y, const GLYPHDATA& glyph, const COLORREF* pColors);
     virtual void PaintGlyphCentered(CDC& dc, const RECT& rect, const GLYPHDATA& glyph, const COLORREF* pColors);
+    // A raised face's text, face, light-edge and dark-edge colours; each pointer may be null.
+    virtual void GetFaceAndEdgeColors(COLORREF* pclrText, COLORREF* pclrFace, COLORREF* pclrLight,
+                                      COLORREF* pclrDark, CObject* pHelperSrc = nullptr, LPARAM lParam = 0) const;
+    // The one-pixel border of a pane.
+    virtual void PaintPaneBorder(CDC& dc, const RECT& rect, CObject* pHelperSrc = nullptr, LPARAM lParam = 0);
+    // Places the icon in the area by the alignment code and margins (left, top, right, bottom), paints it
+    // in the control's state and reports where it went and what is left for text (an empty or missing
+    // icon: no icon rectangle, the whole area). A custom accent paints a disabled icon in that colour.
+    virtual void PaintIcon(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bPushed,
+                           bool bEnabled, bool bHover, int nAlign, bool bRTL, RECT* prcIcon, RECT* prcText,
+                           const RECT* prcIconMargins = nullptr, COLORREF clrCustomAccent = COLORREF(-1));
+    // The glyph of SC_CLOSE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE or SC_CONTEXTHELP; others draw nothing.
+    virtual void PaintSysCmdGlyph(CDC& dc, UINT nSysCmdId, const RECT& rect, bool bHover, bool bPushed,
+                                  bool bEnabled, COLORREF clrForceGlyph = COLORREF(-1));
     // Transparency of window backgrounds.
     virtual bool GetTransparentBackgroundFlag() const;
     virtual bool IsTransparentBackgroundFor(CObject* pSource, LPARAM lParam) const;
@@ -130,10 +144,12 @@ public:
     // The menu (or small-caption) font of the non-client metrics, "Tahoma" preferred when asked and
     // installed; null when the metrics cannot be read. The caller owns the font.
     static HFONT stat_CreateNonClientFont(bool bPreferTahoma, bool bSmallCaption);
-    // A 16 x 16 pattern: colour 1 where column and row parity agree, colour 2 where they differ; with a
-    // non-zero mask, colour 3 fills every row and column that has a mask bit set.
-    static HBITMAP stat_CreateCheckerBitmap(COLORREF color1, COLORREF color2, COLORREF color3 = COLORREF(-1),
-                                            int nMask = 0);
+    // A 16 x 16 device-compatible pattern. Pixels whose x or y meets its hole mask take the hole colour
+    // (-1: the raw colour-1 argument); the others alternate colours 1 and 2 by the x and y masks.
+    // Colour 1 of -1 is COLOR_BTNFACE, colour 2 of -1 COLOR_BTNHIGHLIGHT.
+    static HBITMAP stat_CreateCheckerBitmap(COLORREF color1, COLORREF color2, int nMaskX = 1, int nMaskY = 1,
+                                            int nHoleMaskX = 0, int nHoleMaskY = 0,
+                                            COLORREF clrHole = COLORREF(-1));
     static bool stat_FontFamilyExists(LPCWSTR lpszFaceName);
     // The glyph of a code of the built-in table; an unknown code gives the empty glyph 0.
     static const GLYPHDATA& stat_GetGlyph(int nCode);
@@ -150,6 +166,98 @@ public:
     static void stat_PaintGradientRect3Colors(CDC& dc, const RECT& rect, COLORREF color1, COLORREF color2,
                                               COLORREF color3, bool bVertical, int nNumerator,
                                               int nDenominator, int nSteps);
+    // ---- Text measuring ----
+    // DrawText's measure (tabs expanded when the text has one) moved to the origin; also stored in rcResult.
+    static RECT stat_CalcTextRect(RECT& rcResult, CDC& dc, HFONT hFont, LPCWSTR lpszText, UINT nFormat);
+    static int stat_CalcTextWidth(CDC& dc, HFONT hFont, LPCWSTR lpszText);
+
+    // ---- Colour arithmetic ----
+    // Per channel (A x weight + B x (255 - weight)) / 255.
+    static COLORREF stat_BlendColors(COLORREF colorA, COLORREF colorB, int nWeightOfA);
+    static COLORREF stat_AdjustColorHLS(COLORREF color, double hueChange, double lightnessChange,
+                                        double saturationChange);
+    // Replaces the bitmap by a 32-bit copy with every pixel outside key .. key + tolerance (per channel)
+    // adjusted; true at once when nothing changes, false for no bitmap or a failed copy.
+    static bool stat_AdjustBitmapHLS(CBitmap* pBitmap, COLORREF clrKey, COLORREF clrTolerance, double hueChange,
+                                     double lightnessChange, double saturationChange);
+    // A 32-bit copy whose pixels, except the key colour, take the tint's hue and saturation at their own
+    // lightness; null on failure. The caller owns it.
+    static HBITMAP stat_CloneBitmapAsDib32(HBITMAP hBitmap, COLORREF clrKey, COLORREF clrTint);
+
+    // ---- Dotted lines, outlines and edges ----
+    // One pixel at every even coordinate from the first (rounded up to even) while below the second.
+    static void stat_PaintDottedLineH(CDC& dc, int x1, int x2, int y, COLORREF color);
+    static void stat_PaintDottedLineV(CDC& dc, int x, int y1, int y2, COLORREF color);
+    // A one-pixel outline without its corner pixels.
+    static void stat_Draw3dRectNoCorners(CDC& dc, int x, int y, int cx, int cy, COLORREF clrTopLeft,
+                                         COLORREF clrBottomRight);
+    static void stat_Draw3dRectNoCorners(CDC& dc, const RECT& rect, COLORREF clrTopLeft, COLORREF clrBottomRight);
+    // Edge codes of stat_PaintRectWithEdgeLine: the side of the inner rectangle the line runs along.
+    static constexpr int kEdgeTop = 0, kEdgeBottom = 1, kEdgeLeft = 2, kEdgeRight = 3;
+    // Fills the outer rectangle; unless bOuterOnly, fills the inner one and draws a one-pixel line along
+    // the edge code's side of it (another code: the whole inner rectangle in the line colour).
+    static void stat_PaintRectWithEdgeLine(CDC& dc, const RECT& rcOuter, const RECT& rcInner, int nEdge,
+                                           bool bOuterOnly, COLORREF clrOuter, COLORREF clrInner,
+                                           COLORREF clrLine);
+    // The ellipse's outline pixel by pixel, colour A at the upper left shading into colour B at the lower right.
+    static void stat_PaintShadedEllipseOutline(HDC hDC, POINT ptCenter, int nRadiusX, int nRadiusY,
+                                               COLORREF colorA, COLORREF colorB);
+
+    // ---- Tab-strip and header parts ----
+    // Tab-strip button codes: scroll toward the start or end, help, close, item list, home, end.
+    static constexpr int kTabButtonScrollStart = -4, kTabButtonScrollEnd = -5, kTabButtonHelp = -6,
+                         kTabButtonClose = -7, kTabButtonList = -8, kTabButtonHome = -9, kTabButtonEnd = -10;
+    // The button's glyph centred in the current theme, then (not flat, hovered or pushed) its 3D frame.
+    static void stat_PaintTabButtonGlyph(CDC& dc, const RECT& rect, int nButtonCode, bool bHorz, bool bEnabled,
+                                         bool bHover, bool bPushed, COLORREF clrGlyph, COLORREF clrTopLeft,
+                                         COLORREF clrBottomRight, bool bFlat);
+    // The visual-style header background and (bItem) item; false without visual styles or on failure.
+    static bool stat_PaintHeaderItemThemed(CDC& dc, const RECT& rect, CWnd* pWnd, bool bItem, bool bHover,
+                                           bool bPressed);
+    // One classic tab item: shape, icon, horizontal or vertical text and close button. A colour of -1
+    // leaves out the shape step that would use it.
+    struct TABITEMDATA;
+    static void stat_PaintTabItemImpl(CDC& dc, const TABITEMDATA& item);
+
+    // ---- Bitmaps and icons ----
+    // The source drawn with one colour left transparent (stretched when the sizes differ; a negative
+    // target extent means the source's); false when the buffers cannot be made.
+    static bool stat_TransparentBlt(HDC hDC, int x, int y, int cx, int cy, HDC hSrcDC, int xSrc, int ySrc,
+                                    int cxSrc, int cySrc, COLORREF clrTransparent);
+    // 16 x 16 icons the colour-picking buttons show; the caller owns them, null on failure.
+    static HICON stat_CreateColorBoxIcon(COLORREF color);
+    static HICON stat_CreateTextColorIcon(COLORREF color, HFONT hFont, WCHAR chLetter);
+    static HICON stat_CreateTextColorIconA(COLORREF color, HFONT hFont);
+    static HICON stat_CreateColorFrameIcon(COLORREF color);
+
+    // ---- Monitors ----
+    static void stat_QueryMonitorInfoForPoint(MONITORINFODATA& info, POINT pt);
+    static void stat_QueryMonitorInfoForRect(MONITORINFODATA& info, const RECT& rect);
+    // A minimised window counts where it will be restored.
+    static void stat_QueryMonitorInfoForHwnd(MONITORINFODATA& info, HWND hWnd);
+    static void stat_QueryMonitorInfoForWnd(MONITORINFODATA& info, const CWnd* pWnd);
+    // Brings a rectangle lying outside its monitor (or work area) back to touch it and, with bKeepInside,
+    // wholly inside (left and top win for a rectangle larger than the area); the size is kept.
+    static RECT stat_AlignRectToMonitor(const RECT& rect, bool bWorkArea, bool bKeepInside);
+
+    // ---- Child windows and printing ----
+    // Answers true to keep a child's area in the parent's painting.
+    using ChildFilterProc = bool (*)(HDC hDC, HWND hWndParent, HWND hWndChild, LPVOID pCookie);
+    // Clips every visible child out of the DC, except those the filter keeps.
+    static void stat_ExcludeChildAreas(HDC hDC, HWND hWndParent, ChildFilterProc pfnFilter = nullptr,
+                                       LPVOID pCookie = nullptr);
+    // Keeps the children the parent's background shows through: grippers, tab controls, sliders, statics
+    // and the plain button kinds.
+    static bool stat_FilterTransparentChildren(HDC hDC, HWND hWndParent, HWND hWndChild, LPVOID pCookie);
+    // Sends the print message to every visible child with the viewport moved onto it.
+    static void stat_PrintChildWindows(HWND hWnd, UINT nMessage, HDC hDC, UINT nFlags, bool bRecursive);
+    // The window printed into a new 32-bit DIB (over a copy of the source DC's rectangle when one is
+    // given); null on failure. The caller owns it.
+    static HBITMAP stat_PrintWindowToDib(HWND hWnd, UINT nMessage, UINT nFlags, HDC hSrcDC, const RECT& rcSrc);
+    // A 32-bit DIB copy of the screen's rectangle; its bits go to ppBits (null first). Null for an empty
+    // rectangle or on failure.
+    static HBITMAP stat_CaptureScreenRect(const RECT& rect, void** ppBits);
+
     // Dispatches the pending WM_NCPAINT, WM_ERASEBKGND and WM_PAINT messages asked for, of one window or
     // (null) of every window of the calling thread; answers how many were dispatched.
     static int stat_PassPaintMessages(HWND hWnd, bool bNcPaint = true, bool bEraseBkgnd = true,
@@ -189,6 +297,15 @@ protected:
     // Rebuilds one derived brush: a solid colour on deep screens, else a checker pattern.
     static void RebuildBrush(CBrush& brush, COLORREF solid, HBITMAP pattern);
     void BuildPalette();
+    // Icon alignment: bits 0-1 horizontal, bits 2-4 vertical.
+    static constexpr int kAlignHorzMask = 0x03, kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2;
+    static constexpr int kAlignVertMask = 0x1C, kAlignTop = 4, kAlignMiddle = 8, kAlignBottom = 16;
+    // Steps shared by every theme's PaintIcon: the icon's place (moved by the pushed offset) and the text
+    // area left; false (icon rectangle empty, text the whole area) for a missing or empty icon.
+    bool LayoutIcon(bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bPushed, int nAlign,
+                    const RECT* prcIconMargins, RECT& rcIcon, RECT& rcText) const;
+    // The glyph of a system command, null for other commands.
+    static const GLYPHDATA* SysCmdGlyph(UINT nSysCmdId);
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);
 };
 

@@ -91,6 +91,22 @@ CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA::PAINTINHERITEDBACKGROUNDDATA(bool
 {
 }
 
+RECT CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA::GetRenderingRect() const
+{
+    RECT rect = {};
+    HWND hWnd = m_pWndTarget ? m_pWndTarget->GetSafeHwnd() : nullptr;
+    if (!hWnd)
+        return rect;
+    if (m_bClientArea) {
+        if (!::GetClientRect(hWnd, &rect))
+            rect = {};
+    } else if (::GetWindowRect(hWnd, &rect))
+        ::OffsetRect(&rect, -rect.left, -rect.top);
+    else
+        rect = {};
+    return rect;
+}
+
 CVzPaintManager::PAINTMENUITEMDATA::PAINTMENUITEMDATA()
     : m_bPopup(0), m_bSelected(0), m_bChecked(0), m_bRadio(0), m_bIndeterminate(0), m_bEnabled(0),
       m_bAlternativeBackground(0), m_bBlockContinuesAbove(0), m_bBlockContinuesBelow(0), m_bNoIconColumnBackground(0),

@@ -14,6 +14,8 @@ public:
                                  COLORREF& clrBorder, COLORREF& clrGradientStart, COLORREF& clrGradientEnd,
                                  COLORREF& clrText) override;
     void InitColorMap() override;
+    void GetFaceAndEdgeColors(COLORREF* pclrText, COLORREF* pclrFace, COLORREF* pclrLight, COLORREF* pclrDark,
+                              CObject* pHelperSrc = nullptr, LPARAM lParam = 0) const override;
     bool GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const override;
 
 private:

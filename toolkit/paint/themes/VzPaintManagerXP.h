@@ -15,6 +15,12 @@ public:
     COLORREF GetMenuBackgroundColor(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     void InitColorMap() override;
     CSize GetPushedContentOffset() const override;
+    void PaintPaneBorder(CDC& dc, const RECT& rect, CObject* pHelperSrc = nullptr, LPARAM lParam = 0) override;
+    void PaintIcon(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bPushed, bool bEnabled,
+                   bool bHover, int nAlign, bool bRTL, RECT* prcIcon, RECT* prcText,
+                   const RECT* prcIconMargins = nullptr, COLORREF clrCustomAccent = COLORREF(-1)) override;
+    void PaintSysCmdGlyph(CDC& dc, UINT nSysCmdId, const RECT& rect, bool bHover, bool bPushed, bool bEnabled,
+                          COLORREF clrForceGlyph = COLORREF(-1)) override;
 
     // XP style flags.
     static constexpr BYTE kXpShadowHotIcons = 0x01, kXpGripperFlag = 0x02, kXpExpandButtonFlag = 0x04;
