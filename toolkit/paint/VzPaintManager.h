@@ -119,6 +119,15 @@ public:
     // The glyph of SC_CLOSE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE or SC_CONTEXTHELP; others draw nothing.
     virtual void PaintSysCmdGlyph(CDC& dc, UINT nSysCmdId, const RECT& rect, bool bHover, bool bPushed,
                                   bool bEnabled, COLORREF clrForceGlyph = COLORREF(-1));
+    // Push buttons: frame, background and drop-down part, then icon and text through the two content
+    // operations; the document-window buttons at a menu bar's right end.
+    virtual void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data);
+    virtual void PaintPushButtonMdiRight(CDC& dc, PAINTPUSHBUTTONDATA& data);
+    virtual void PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data);
+    // Places the icon (or the command's glyph) in rcIcon, leaves the text area in rcText and sets the
+    // focus area.
+    virtual void PaintPushButtonIcon(CDC& dc, const RECT& rcIcon, RECT& rcText, RECT& rcFocus,
+                                     PAINTPUSHBUTTONDATA& data);
     // Transparency of window backgrounds.
     virtual bool GetTransparentBackgroundFlag() const;
     virtual bool IsTransparentBackgroundFor(CObject* pSource, LPARAM lParam) const;
@@ -304,6 +313,27 @@ protected:
     // area left; false (icon rectangle empty, text the whole area) for a missing or empty icon.
     bool LayoutIcon(bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bPushed, int nAlign,
                     const RECT* prcIconMargins, RECT& rcIcon, RECT& rcText) const;
+    // The geometry of a push button shared by the versions: the body, the drop-down part (empty without
+    // one) sharing nOverlap pixels with it, the arrow glyph, mirroring and the pushed look. Normalises the
+    // record's state flags first (no focus, hover or indeterminate state when disabled).
+    struct PushButtonLayout
+    {
+        bool bRightToLeft = false, bPushedLook = false;
+        RECT rcBody = {}, rcDropDown = {};
+        const GLYPHDATA* pArrow = nullptr;
+    };
+    PushButtonLayout LayoutPushButton(PAINTPUSHBUTTONDATA& data, int nOverlap) const;
+    // The drop-down arrow in the part (moved by the pushed offset in the pushed look); a mirrored part
+    // grows by one pixel when its width has the parity given.
+    void PaintPushButtonArrow(CDC& dc, const PushButtonLayout& layout, COLORREF color, bool bGrowEvenWidth,
+                              POINT ptShift = {});
+    // Icon, text and focus rectangle inside the body less the content margins.
+    void PaintPushButtonContent(CDC& dc, const RECT& rcBody, PAINTPUSHBUTTONDATA& data);
+    // The text colour of a push button's state, -1 where the record gives none.
+    static COLORREF PushButtonForcedTextColor(const PAINTPUSHBUTTONDATA& data);
+    // Draws the text horizontally or turned, embossed or once, in the colour.
+    void DrawPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data, COLORREF color,
+                            bool bEmboss, bool bApplyPushedOffset);
     // The glyph of a system command, null for other commands.
     static const GLYPHDATA* SysCmdGlyph(UINT nSysCmdId);
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);

@@ -1,5 +1,7 @@
 #include "VzPaintRecords.h"
 
+#include "VzBarButton.h"
+
 namespace {
 
 LPCWSTR TextOrEmpty(LPCWSTR text)
@@ -89,6 +91,21 @@ CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA::PAINTINHERITEDBACKGROUNDDATA(bool
     : m_bClientArea(bClientArea), m_bReserved1(0), m_bReserved2(0), m_pDC(&dc), m_pWndTarget(pWndTarget),
       m_pSource(pSource), m_lParam(lParam)
 {
+}
+
+bool CVzPaintManager::PAINTPUSHBUTTONDATA::IsRightToLeft() const
+{
+    if (m_bRightToLeft)
+        return true;
+    const CVzBarButton* pButton = m_pSource ? DYNAMIC_DOWNCAST(CVzBarButton, m_pSource) : nullptr;
+    CWnd* pBar = pButton ? pButton->GetBar() : nullptr;
+    HWND hBar = pBar ? pBar->GetSafeHwnd() : nullptr;
+    if (!hBar)
+        return false;
+    for (HWND hWnd : {::GetParent(hBar), ::GetAncestor(hBar, GA_ROOT)})
+        if (hWnd && (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
+            return true;
+    return false;
 }
 
 RECT CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA::GetRenderingRect() const

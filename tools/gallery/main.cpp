@@ -37,7 +37,8 @@ constexpr Theme kThemes[] = {
 };
 
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
-constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs};
+constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
+                                 GalleryPushButtons};
 
 void SetDpi(int dpi)
 {

@@ -4,6 +4,7 @@
 #include "VzCmdIcon.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintRecords.h"
+#include "VzPrefixText.h"
 
 #include <algorithm>
 
@@ -95,29 +96,10 @@ void PaintShape(CDC& dc, const TABITEMDATA& item)
     }
 }
 
-// The text as shown: single ampersands removed, doubled ones shown once; the mnemonic's index in the
-// shown text through pMnemonic (-1 for none).
-CString ResolvePrefixes(LPCWSTR lpszText, int* pMnemonic)
-{
-    CString shown;
-    *pMnemonic = -1;
-    for (const WCHAR* p = lpszText; *p; ++p) {
-        if (*p == L'&') {
-            ++p;
-            if (!*p)
-                break;
-            if (*p != L'&' && *pMnemonic < 0)
-                *pMnemonic = shown.GetLength();
-        }
-        shown += *p;
-    }
-    return shown;
-}
-
 void PaintVerticalText(CDC& dc, const TABITEMDATA& item, RECT rcText)
 {
     int mnemonic = -1;
-    const CString shown = item.bNoPrefix ? CString(item.sText) : ResolvePrefixes(item.sText, &mnemonic);
+    const CString shown = item.bNoPrefix ? CString(item.sText) : ResolvePrefixText(item.sText, &mnemonic);
     const int halfAcross = item.cyText / 2;
     ::OffsetRect(&rcText, item.bInvertedVerticalText ? halfAcross : -halfAcross, 0);
     const UINT oldAlign = ::GetTextAlign(dc.m_hDC);

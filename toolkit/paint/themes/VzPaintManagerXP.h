@@ -15,6 +15,8 @@ public:
     COLORREF GetMenuBackgroundColor(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     void InitColorMap() override;
     CSize GetPushedContentOffset() const override;
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
+    void PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data) override;
     void PaintPaneBorder(CDC& dc, const RECT& rect, CObject* pHelperSrc = nullptr, LPARAM lParam = 0) override;
     void PaintIcon(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bPushed, bool bEnabled,
                    bool bHover, int nAlign, bool bRTL, RECT* prcIcon, RECT* prcText,
@@ -44,6 +46,15 @@ public:
     COLORREF m_clrArrowEnabled = COLORREF(-1), m_clrArrowDisabled = COLORREF(-1);
 
 protected:
+    // The fill, background, drop-down background and frame colours and gradient of one push button.
+    struct PushButtonColors
+    {
+        COLORREF fill, background, dropDownBackground, frame;
+        int gradientStartId = kNoColorId, gradientEndId = kNoColorId;
+    };
+    PushButtonColors ChoosePushButtonColors(const PAINTPUSHBUTTONDATA& data) const;
+    // The XP push button; bMenuBarLook draws the body as the Studio 2008 menu-bar button does.
+    void PaintPushButtonXp(CDC& dc, PAINTPUSHBUTTONDATA& data, bool bMenuBarLook);
     void ResetPushButtonGradientIds();
     void SetPushButtonGradientIds(int nFirstId);
 
