@@ -128,6 +128,16 @@ public:
     // focus area.
     virtual void PaintPushButtonIcon(CDC& dc, const RECT& rcIcon, RECT& rcText, RECT& rcFocus,
                                      PAINTPUSHBUTTONDATA& data);
+    // Check boxes and radio buttons: the box sizes, the label with the focus rectangle (placing the box),
+    // the boxes themselves and the whole controls.
+    virtual SIZE GetCheckButtonBoxSize(SIZE& size, CDC& dc, const PAINTCHECKRADIOBUTTONDATA& data);
+    virtual SIZE GetRadioButtonBoxSize(SIZE& size, CDC& dc, const PAINTCHECKRADIOBUTTONDATA& data);
+    virtual void PaintCheckRadioButtonText(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data, int cxBox, int cyBox,
+                                           RECT& rcBox);
+    virtual void PaintCheckButtonBox(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data);
+    virtual void PaintRadioButtonBox(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data);
+    virtual void PaintCheckButton(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data);
+    virtual void PaintRadioButton(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data);
     // Transparency of window backgrounds.
     virtual bool GetTransparentBackgroundFlag() const;
     virtual bool IsTransparentBackgroundFor(CObject* pSource, LPARAM lParam) const;
@@ -140,6 +150,14 @@ public:
     virtual void SerializeThemeSettings(CArchive& ar);
     // Rebuilds an icon's disabled image from its normal one; false for no icon or a supplied image.
     virtual bool BuildIconDisabledImage(CVzCmdIcon* pIcon);
+    // Control texts and group boxes: the text colour a control asks first (-1: its own default), the
+    // etched or visual-style group-box frame and the group-box caption.
+    virtual COLORREF GetControlTextColor(CDC& dc, bool bEnabled, bool bFocused, bool bHover, bool bPressed,
+                                         CObject* pSource, LPARAM lParam = 0);
+    virtual bool PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF color, CObject* pSource,
+                                    LPARAM lParam = 0);
+    virtual bool PaintGroupBoxText(CDC& dc, LPCWSTR lpszText, COLORREF color, HFONT hFont, UINT nFormat,
+                                   bool bEnabled, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
 
     // Stores the colour at an existing index, or appends it; answers where it went.
     int InstallColor(COLORREF color, int nIndex = -1);
@@ -334,6 +352,8 @@ protected:
     // Draws the text horizontally or turned, embossed or once, in the colour.
     void DrawPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data, COLORREF color,
                             bool bEmboss, bool bApplyPushedOffset);
+    // The whole check box or radio button: box size, label, then the box.
+    void PaintBoxedButton(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data, bool bRadio);
     // The glyph of a system command, null for other commands.
     static const GLYPHDATA* SysCmdGlyph(UINT nSysCmdId);
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);

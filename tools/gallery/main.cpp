@@ -38,7 +38,7 @@ constexpr Theme kThemes[] = {
 
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
 constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
-                                 GalleryPushButtons};
+                                 GalleryPushButtons, GalleryCheckRadio};
 
 void SetDpi(int dpi)
 {

@@ -57,11 +57,7 @@ bool CVzPaintManager::stat_PaintHeaderItemThemed(CDC& dc, const RECT& rect, CWnd
         return false;
     HWND hWnd = pWnd && pWnd->GetSafeHwnd() ? pWnd->GetSafeHwnd() : ::GetDesktopWindow();
     auto draw = [&](int nPart, int nState) {
-        if (!uxTheme.OpenThemeForWindow(hWnd, L"HEADER"))
-            return false;
-        const bool drawn = SUCCEEDED(uxTheme.DrawThemeBackground(dc.m_hDC, nPart, nState, &rect, &rect));
-        uxTheme.CloseCurrentTheme(false);
-        return drawn;
+        return uxTheme.DrawClassPart(hWnd, L"HEADER", dc.m_hDC, nPart, nState, rect);
     };
     if (!draw(kHeaderPartBackground, kHeaderStateNormal))
         return false;

@@ -35,15 +35,9 @@ ButtonKind KindOf(const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
     return pBar && pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ? ButtonKind::MenuBar : ButtonKind::Toolbar;
 }
 
-// Draws one part of a visual-style class; false when the class or the drawing fails.
 bool DrawPart(HWND hWnd, LPCWSTR lpszClass, HDC hDC, int nPart, int nState, const RECT& rect)
 {
-    CVzUxTheme& uxTheme = g_PaintManagerHolder.m_uxTheme;
-    if (!uxTheme.OpenThemeForWindow(hWnd, lpszClass))
-        return false;
-    const bool drawn = SUCCEEDED(uxTheme.DrawThemeBackground(hDC, nPart, nState, &rect, &rect));
-    uxTheme.CloseCurrentTheme(false);
-    return drawn;
+    return g_PaintManagerHolder.m_uxTheme.DrawClassPart(hWnd, lpszClass, hDC, nPart, nState, rect);
 }
 
 // Toolbar states: normal, hot, checked and hot checked, or pressed and disabled.
