@@ -150,6 +150,8 @@ public:
     virtual void SerializeThemeSettings(CArchive& ar);
     // Rebuilds an icon's disabled image from its normal one; false for no icon or a supplied image.
     virtual bool BuildIconDisabledImage(CVzCmdIcon* pIcon);
+    // The progress bar; false (the base theme) leaves it to the control's classic look.
+    virtual bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data);
     // Control texts and group boxes: the text colour a control asks first (-1: its own default), the
     // etched or visual-style group-box frame and the group-box caption.
     virtual COLORREF GetControlTextColor(CDC& dc, bool bEnabled, bool bFocused, bool bHover, bool bPressed,

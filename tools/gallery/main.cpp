@@ -38,7 +38,7 @@ constexpr Theme kThemes[] = {
 
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
 constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
-                                 GalleryPushButtons, GalleryCheckRadio};
+                                 GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars};
 
 void SetDpi(int dpi)
 {

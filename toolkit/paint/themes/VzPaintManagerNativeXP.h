@@ -19,6 +19,7 @@ public:
     void PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data) override;
     void PaintPushButtonIcon(CDC& dc, const RECT& rcIcon, RECT& rcText, RECT& rcFocus,
                              PAINTPUSHBUTTONDATA& data) override;
+    bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data) override;
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
     CVzAnimationParameters* QueryAnimationParameters(int nKind, CObject* pObject, CVzAnimationClient* pClient,
                                                      LPARAM lParam) override;
