@@ -150,6 +150,15 @@ public:
     virtual void SerializeThemeSettings(CArchive& ar);
     // Rebuilds an icon's disabled image from its normal one; false for no icon or a supplied image.
     virtual bool BuildIconDisabledImage(CVzCmdIcon* pIcon);
+    // Control frames: the 2-pixel frame of an edit-like control, a combo box's frame with its drop-down
+    // button, that button's width (also the arrow's), the content margins and a text line's height.
+    virtual void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data);
+    virtual void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data);
+    virtual int GetDropDownButtonExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const;
+    virtual int GetDropDownArrowExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const;
+    virtual RECT GetControlContentMargins(RECT& rcMargins, CObject* pSource = nullptr, LPARAM lParam = 0) const;
+    // The flag chooses between two measurements of the same font: the answer does not depend on it.
+    virtual int GetTextLineHeight(bool bFlag) const;
     // The progress bar; false (the base theme) leaves it to the control's classic look.
     virtual bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data);
     // Control texts and group boxes: the text colour a control asks first (-1: its own default), the
@@ -356,6 +365,15 @@ protected:
                             bool bEmboss, bool bApplyPushedOffset);
     // The whole check box or radio button: box size, label, then the box.
     void PaintBoxedButton(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data, bool bRadio);
+    // The rings of a control frame from the inside out: the inner ring one pixel inside the frame, then
+    // the middle ring (over the inner one when bTight, else at the frame) and the outer ring beyond it.
+    void PaintControlFrameRings(CDC& dc, const RECT& rcFrame, bool bTight, COLORREF clrInner,
+                                COLORREF clrMiddleTopLeft, COLORREF clrMiddleBottomRight,
+                                COLORREF clrOuterTopLeft, COLORREF clrOuterBottomRight);
+    // The drop-down button's place in a combo box's rectangle: its end, or its start when mirrored.
+    RECT ComboButtonRect(const RECT& rect, bool bRightToLeft, CObject* pSource, LPARAM lParam) const;
+    // The face colour darkened a tenth, matched to the device.
+    COLORREF DarkenedFace(CDC& dc, int nColorIndex) const;
     // The glyph of a system command, null for other commands.
     static const GLYPHDATA* SysCmdGlyph(UINT nSysCmdId);
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);

@@ -38,7 +38,8 @@ constexpr Theme kThemes[] = {
 
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
 constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
-                                 GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars};
+                                 GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars,
+                                 GalleryControlFrames};
 
 void SetDpi(int dpi)
 {

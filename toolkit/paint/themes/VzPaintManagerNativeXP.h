@@ -19,6 +19,11 @@ public:
     void PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data) override;
     void PaintPushButtonIcon(CDC& dc, const RECT& rcIcon, RECT& rcText, RECT& rcFocus,
                              PAINTPUSHBUTTONDATA& data) override;
+    void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
+    void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
+    int GetDropDownButtonExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    int GetDropDownArrowExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    RECT GetControlContentMargins(RECT& rcMargins, CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data) override;
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
     CVzAnimationParameters* QueryAnimationParameters(int nKind, CObject* pObject, CVzAnimationClient* pClient,
