@@ -147,7 +147,21 @@ public:
     virtual void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     virtual void OnDisplayChange(int nBitsPerPixel, int cx, int cy);
     virtual void OnThemeChanged(WPARAM wParam, LPARAM lParam);
-    virtual void SerializeThemeSettings(CArchive& ar);
+    // Stores or loads the theme's own settings after its run-time class; every theme stores nothing.
+    virtual bool SerializeThemeSettings(CArchive& ar, bool bThrowOnError);
+    // Customisation drags, size grippers and small metrics.
+    virtual SIZE GetDragMarkerExtent(SIZE& size) const;
+    // The gap before or after an item: a bar with caps, upright between items side by side.
+    virtual void PaintDragInsertionMarker(CDC& dc, const RECT& rcItem, bool bBefore, bool bHorzLayout);
+    virtual void PaintDragSourceFrame(CDC& dc, const RECT& rect);
+    virtual int GetFixedExtent() const;
+    virtual POINT GetToolBarButtonOffset(POINT& pt, bool bHorzBar) const;
+    virtual SIZE GetContentExpandButtonOutset(SIZE& size) const;
+    virtual SIZE GetResizingGripperSize(SIZE& size, CWnd* pWnd, LPARAM lParam = 0) const;
+    virtual void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
+    virtual int GetSmallVerticalMetric() const;
+    virtual int GetLargeVerticalMetric() const;
+    virtual int GetMediumVerticalMetric() const;
     // Rebuilds an icon's disabled image from its normal one; false for no icon or a supplied image.
     virtual bool BuildIconDisabledImage(CVzCmdIcon* pIcon);
     // Control frames: the 2-pixel frame of an edit-like control, a combo box's frame with its drop-down

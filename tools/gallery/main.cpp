@@ -39,7 +39,7 @@ constexpr Theme kThemes[] = {
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
 constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
                                  GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars,
-                                 GalleryControlFrames};
+                                 GalleryControlFrames, GalleryDragAndGrippers};
 
 void SetDpi(int dpi)
 {

@@ -24,6 +24,7 @@ public:
     int GetDropDownButtonExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     int GetDropDownArrowExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     RECT GetControlContentMargins(RECT& rcMargins, CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
     bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data) override;
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
     CVzAnimationParameters* QueryAnimationParameters(int nKind, CObject* pObject, CVzAnimationClient* pClient,
