@@ -162,8 +162,11 @@ public:
     virtual int GetSmallVerticalMetric() const;
     virtual int GetLargeVerticalMetric() const;
     virtual int GetMediumVerticalMetric() const;
-    // Rebuilds an icon's disabled image from its normal one; false for no icon or a supplied image.
-    virtual bool BuildIconDisabledImage(CVzCmdIcon* pIcon);
+    // Disabled icons: the tint and alpha change of the Office look (-1 and 0: none), and the rebuild of an
+    // icon's disabled image from its normal one (false for no icon or a supplied image).
+    virtual COLORREF GetDisabledIconTintColor() const;
+    virtual double GetDisabledIconAlphaFactor() const;
+    virtual bool CreateDisabledIconImage(CVzCmdIcon* pIcon);
     // Control frames: the 2-pixel frame of an edit-like control, a combo box's frame with its drop-down
     // button, that button's width (also the arrow's), the content margins and a text line's height.
     virtual void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data);
@@ -388,6 +391,9 @@ protected:
     RECT ComboButtonRect(const RECT& rect, bool bRightToLeft, CObject* pSource, LPARAM lParam) const;
     // The face colour darkened a tenth, matched to the device.
     COLORREF DarkenedFace(CDC& dc, int nColorIndex) const;
+    // The common start of every disabled-icon look: the icon's disabled image emptied and set to a 32-bit
+    // copy of its normal image; null (with *pResult the answer) when nothing more is to be done.
+    static CVzBitmap* PrepareDisabledIconImage(CVzCmdIcon* pIcon, bool* pResult);
     // The glyph of a system command, null for other commands.
     static const GLYPHDATA* SysCmdGlyph(UINT nSysCmdId);
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);

@@ -31,6 +31,9 @@ public:
     COLORREF GetAccentShadowColor() const override;
     void InitColorMap() override;
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
+    COLORREF GetDisabledIconTintColor() const override;
+    double GetDisabledIconAlphaFactor() const override;
+    bool CreateDisabledIconImage(CVzCmdIcon* pIcon) override;
     POINT GetToolBarButtonOffset(POINT& pt, bool bHorzBar) const override;
     SIZE GetContentExpandButtonOutset(SIZE& size) const override;
     void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;

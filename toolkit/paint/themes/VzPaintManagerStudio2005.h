@@ -16,6 +16,8 @@ public:
     void InitColorMap() override;
     void GetFaceAndEdgeColors(COLORREF* pclrText, COLORREF* pclrFace, COLORREF* pclrLight, COLORREF* pclrDark,
                               CObject* pHelperSrc = nullptr, LPARAM lParam = 0) const override;
+    COLORREF GetDisabledIconTintColor() const override;
+    double GetDisabledIconAlphaFactor() const override;
     bool GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const override;
 
 private:

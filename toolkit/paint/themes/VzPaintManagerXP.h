@@ -19,6 +19,7 @@ public:
     void PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data) override;
     void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
     void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
+    bool CreateDisabledIconImage(CVzCmdIcon* pIcon) override;
     void PaintPaneBorder(CDC& dc, const RECT& rect, CObject* pHelperSrc = nullptr, LPARAM lParam = 0) override;
     void PaintIcon(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bPushed, bool bEnabled,
                    bool bHover, int nAlign, bool bRTL, RECT* prcIcon, RECT* prcText,
