@@ -119,6 +119,9 @@ public:
     // The glyph of SC_CLOSE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE or SC_CONTEXTHELP; others draw nothing.
     virtual void PaintSysCmdGlyph(CDC& dc, UINT nSysCmdId, const RECT& rect, bool bHover, bool bPushed,
                                   bool bEnabled, COLORREF clrForceGlyph = COLORREF(-1));
+    // A control bar's caption button: face for the state and the glyph of its kind (kind 1, close, may
+    // be changed to the glyph drawn).
+    virtual void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data);
     // Push buttons: frame, background and drop-down part, then icon and text through the two content
     // operations; the document-window buttons at a menu bar's right end.
     virtual void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data);
@@ -394,6 +397,8 @@ protected:
     // The common start of every disabled-icon look: the icon's disabled image emptied and set to a 32-bit
     // copy of its normal image; null (with *pResult the answer) when nothing more is to be done.
     static CVzBitmap* PrepareDisabledIconImage(CVzCmdIcon* pIcon, bool* pResult);
+    // The classic caption button with the colours given (glyph colour by state).
+    void PaintDockingCaptionButtonClassic(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data);
     // The glyph of a system command, null for other commands.
     static const GLYPHDATA* SysCmdGlyph(UINT nSysCmdId);
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);

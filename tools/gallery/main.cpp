@@ -39,7 +39,7 @@ constexpr Theme kThemes[] = {
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
 constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
                                  GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars,
-                                 GalleryControlFrames, GalleryDragAndGrippers};
+                                 GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons};
 
 void SetDpi(int dpi)
 {

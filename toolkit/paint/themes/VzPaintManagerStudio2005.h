@@ -14,6 +14,7 @@ public:
                                  COLORREF& clrBorder, COLORREF& clrGradientStart, COLORREF& clrGradientEnd,
                                  COLORREF& clrText) override;
     void InitColorMap() override;
+    void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
     void GetFaceAndEdgeColors(COLORREF* pclrText, COLORREF* pclrFace, COLORREF* pclrLight, COLORREF* pclrDark,
                               CObject* pHelperSrc = nullptr, LPARAM lParam = 0) const override;
     COLORREF GetDisabledIconTintColor() const override;
