@@ -181,6 +181,13 @@ public:
     virtual int GetTextLineHeight(bool bFlag) const;
     // The progress bar; false (the base theme) leaves it to the control's classic look.
     virtual bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data);
+    // Separators and bar borders: the line between groups (vertical across a horizontal row), a bar's
+    // edge lines or a status-bar pane's frame, and the dock-marker and auto-hide tab styles (0: none).
+    virtual void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent,
+                                CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDATA& data);
+    virtual int QueryDockMarkerType() const;
+    virtual int QueryAutoHideAreaTabStyle() const;
     // Control texts and group boxes: the text colour a control asks first (-1: its own default), the
     // etched or visual-style group-box frame and the group-box caption.
     virtual COLORREF GetControlTextColor(CDC& dc, bool bEnabled, bool bFocused, bool bHover, bool bPressed,

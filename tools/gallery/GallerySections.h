@@ -16,6 +16,7 @@ void GalleryProgressBars(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryControlFrames(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryDragAndGrippers(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryCaptionButtons(CGallerySheet& sheet, CVzPaintManager& theme);
+void GallerySeparators(CGallerySheet& sheet, CVzPaintManager& theme);
 
 // A sample command icon of the given size: a coloured disc over a square, transparent around.
 bool MakeGallerySampleIcon(CVzCmdIcon& icon, int nSize);

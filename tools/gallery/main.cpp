@@ -39,7 +39,8 @@ constexpr Theme kThemes[] = {
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
 constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
                                  GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars,
-                                 GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons};
+                                 GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons,
+                                 GallerySeparators};
 
 void SetDpi(int dpi)
 {

@@ -34,6 +34,9 @@ public:
     COLORREF GetDisabledIconTintColor() const override;
     double GetDisabledIconAlphaFactor() const override;
     bool CreateDisabledIconImage(CVzCmdIcon* pIcon) override;
+    void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent, CObject* pSource,
+                        LPARAM lParam = 0) override;
+    void PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDATA& data) override;
     POINT GetToolBarButtonOffset(POINT& pt, bool bHorzBar) const override;
     SIZE GetContentExpandButtonOutset(SIZE& size) const override;
     void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;

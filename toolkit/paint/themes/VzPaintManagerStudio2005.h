@@ -15,6 +15,10 @@ public:
                                  COLORREF& clrText) override;
     void InitColorMap() override;
     void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
+    void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent, CObject* pSource,
+                        LPARAM lParam = 0) override;
+    int QueryDockMarkerType() const override;
+    int QueryAutoHideAreaTabStyle() const override;
     void GetFaceAndEdgeColors(COLORREF* pclrText, COLORREF* pclrFace, COLORREF* pclrLight, COLORREF* pclrDark,
                               CObject* pHelperSrc = nullptr, LPARAM lParam = 0) const override;
     COLORREF GetDisabledIconTintColor() const override;

@@ -16,6 +16,9 @@ public:
     void InitColorMap() override;
     CSize GetPushedContentOffset() const override;
     void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
+    void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent, CObject* pSource,
+                        LPARAM lParam = 0) override;
+    void PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDATA& data) override;
     void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
     void PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data) override;
     void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
