@@ -323,6 +323,12 @@ public:
     // rectangle or on failure.
     static HBITMAP stat_CaptureScreenRect(const RECT& rect, void** ppBits);
 
+    // Whether the system's visual styles draw the controls: the visual-styles theme's condition for
+    // every part, and the classic theme's for the parts it takes from the system.
+    static bool AreControlsStyled();
+    // The window a source object stands for when it is one, else null.
+    static HWND WindowOfSource(const CObject* pSource);
+
     // Dispatches the pending WM_NCPAINT, WM_ERASEBKGND and WM_PAINT messages asked for, of one window or
     // (null) of every window of the calling thread; answers how many were dispatched.
     static int stat_PassPaintMessages(HWND hWnd, bool bNcPaint = true, bool bEraseBkgnd = true,
@@ -406,8 +412,8 @@ protected:
     static CVzBitmap* PrepareDisabledIconImage(CVzCmdIcon* pIcon, bool* pResult);
     // The classic caption button with the colours given (glyph colour by state).
     void PaintDockingCaptionButtonClassic(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data);
-    // The glyph of a system command, null for other commands.
-    static const GLYPHDATA* SysCmdGlyph(UINT nSysCmdId);
+    // The glyph of a system command (null for other commands) and its area, moved when pushed.
+    const GLYPHDATA* SysCmdGlyphArea(UINT nSysCmdId, const RECT& rect, bool bPushed, RECT& rcArea) const;
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);
 };
 

@@ -24,6 +24,17 @@ BYTE AlphaAt(const CVzBitmap& image, int x)
     return alpha;
 }
 
+// The theme's disabled image of the three-pixel icon.
+CVzBitmap DisabledImageBy(CVzPaintManager& theme)
+{
+    CVzCmdIcon icon;
+    MakeIcon(icon);
+    EXPECT_TRUE(theme.CreateDisabledIconImage(&icon));
+    CVzBitmap disabled;
+    disabled.AssignFromOther(icon.StateImage(CVzCmdIcon::stateDisabled));
+    return disabled;
+}
+
 TEST(DisabledIconTest, ExplicitDisabledImageIsKeptInEveryTheme)
 {
     std::vector<std::unique_ptr<CVzPaintManager>> themes;
@@ -45,10 +56,7 @@ TEST(DisabledIconTest, ExplicitDisabledImageIsKeptInEveryTheme)
 TEST(DisabledIconTest, XpSilhouetteClearsOnlyPureWhiteAndHalvesTheOpacity)
 {
     auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
-    CVzCmdIcon icon;
-    MakeIcon(icon);
-    ASSERT_TRUE(xp->CreateDisabledIconImage(&icon));
-    const CVzBitmap& disabled = icon.StateImage(CVzCmdIcon::stateDisabled);
+    const CVzBitmap disabled = DisabledImageBy(*xp);
     EXPECT_EQ(AlphaAt(disabled, 0), 0);
     EXPECT_NEAR(AlphaAt(disabled, 1), 128, 2);
     EXPECT_NEAR(AlphaAt(disabled, 2), 128, 2);
@@ -96,10 +104,7 @@ TEST(DisabledIconTest, TintAndAlphaFactorPerTheme)
 TEST(DisabledIconTest, OfficeIconIsAFaintTintedGrey)
 {
     auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
-    CVzCmdIcon icon;
-    MakeIcon(icon);
-    ASSERT_TRUE(office->CreateDisabledIconImage(&icon));
-    const CVzBitmap& disabled = icon.StateImage(CVzCmdIcon::stateDisabled);
+    const CVzBitmap disabled = DisabledImageBy(*office);
     // Half the opacity goes (factor -0.5); the red pixel loses most of its saturation.
     EXPECT_NEAR(AlphaAt(disabled, 2), 128, 2);
     double hue, saturation, lightness;

@@ -34,14 +34,7 @@ std::pair<int, int> FilledColumns(CVzPaintManager& theme, Data data)
     none.m_bEndless = 0;
     theme.PaintProgressBar(empty.Dc(), none);
     theme.PaintProgressBar(surface.Dc(), data);
-    int first = -1, last = -1;
-    for (int x = 0; x < 120; ++x)
-        if (surface.Pixel(x, 10) != empty.Pixel(x, 10)) {
-            if (first < 0)
-                first = x;
-            last = x;
-        }
-    return {first, last};
+    return surface.ColumnsWhere(10, [&](int x) { return surface.Pixel(x, 10) != empty.Pixel(x, 10); });
 }
 
 TEST(ProgressBarTest, VisualStylesDrawTheTrackAndTheFilledPartOrEndlessBlock)

@@ -124,14 +124,7 @@ TEST(PushButtonTest, BaseFramesRaisedSunkenAndHot)
 // The columns of the arrow glyph's pixels in the row through the button's middle.
 std::pair<int, int> ArrowColumns(const Surface& surface, int y, COLORREF arrow)
 {
-    int first = -1, last = -1;
-    for (int x = 0; x < surface.Width(); ++x)
-        if (surface.Pixel(x, y) == arrow) {
-            if (first < 0)
-                first = x;
-            last = x;
-        }
-    return {first, last};
+    return surface.ColumnsWhere(y, [&](int x) { return surface.Pixel(x, y) == arrow; });
 }
 
 TEST(PushButtonTest, DropDownPartLiesAtTheEndOrTheStartWhenMirroredOrAtTheBottomWhenVertical)

@@ -16,6 +16,13 @@ RECT WorkArea()
     return area;
 }
 
+BITMAP InfoOf(HBITMAP bitmap)
+{
+    BITMAP info = {};
+    ::GetObject(bitmap, sizeof(info), &info);
+    return info;
+}
+
 // ---- Monitors ----
 
 TEST(StatMonitorsTest, QueriesOfPointRectAndWindowAnswerTheOneScreen)
@@ -219,13 +226,10 @@ TEST_F(ChildWindowsTest, PrintToDibTakesTheWindowOrClientSizeOverTheSource)
     HBITMAP window = CVzPaintManager::stat_PrintWindowToDib(m_parent, WM_PRINT, PRF_NONCLIENT, nullptr, {});
     ASSERT_NE(client, nullptr);
     ASSERT_NE(window, nullptr);
-    BITMAP info = {};
-    ::GetObject(client, sizeof(info), &info);
-    EXPECT_EQ(info.bmWidth, 298);
-    EXPECT_EQ(info.bmHeight, 198);
-    EXPECT_EQ(info.bmBitsPixel, 32);
-    ::GetObject(window, sizeof(info), &info);
-    EXPECT_EQ(info.bmWidth, 300);
+    EXPECT_EQ(InfoOf(client).bmWidth, 298);
+    EXPECT_EQ(InfoOf(client).bmHeight, 198);
+    EXPECT_EQ(InfoOf(client).bmBitsPixel, 32);
+    EXPECT_EQ(InfoOf(window).bmWidth, 300);
     ::DeleteObject(client);
     ::DeleteObject(window);
     // The window's own message reached it with the new DIB's DC.
@@ -242,11 +246,9 @@ TEST(StatCaptureTest, ScreenCaptureOfAnEmptyRectangleIsNullWithNullBits)
     HBITMAP capture = CVzPaintManager::stat_CaptureScreenRect(RECT{0, 0, 30, 20}, &bits);
     ASSERT_NE(capture, nullptr);
     EXPECT_NE(bits, nullptr);
-    BITMAP info = {};
-    ::GetObject(capture, sizeof(info), &info);
-    EXPECT_EQ(info.bmWidth, 30);
-    EXPECT_EQ(info.bmHeight, 20);
-    EXPECT_EQ(info.bmBitsPixel, 32);
+    EXPECT_EQ(InfoOf(capture).bmWidth, 30);
+    EXPECT_EQ(InfoOf(capture).bmHeight, 20);
+    EXPECT_EQ(InfoOf(capture).bmBitsPixel, 32);
     ::DeleteObject(capture);
 }
 

@@ -150,15 +150,14 @@ void CVzPaintManagerStudio2010::PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGC
 
 void CVzPaintManagerNativeXP::PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data)
 {
-    if (!g_PaintManagerHolder.m_uxTheme.IsControlsThemed(false)) {
+    if (!AreControlsStyled()) {
         CVzPaintManager::PaintDockingCaptionButton(dc, data);
         return;
     }
     if (::IsRectEmpty(&data.m_rcClient))
         return;
     CVzUxTheme& uxTheme = g_PaintManagerHolder.m_uxTheme;
-    const CWnd* pWnd = data.m_pSource ? DYNAMIC_DOWNCAST(CWnd, data.m_pSource) : nullptr;
-    const HWND hWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+    const HWND hWnd = WindowOfSource(data.m_pSource);
     const RECT r = Normalized(data.m_rcClient);
     if (data.m_nButtonKind == kKindClose) {
         const int state = !data.m_bEnabled ? CBS_DISABLED

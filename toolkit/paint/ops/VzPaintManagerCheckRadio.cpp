@@ -45,24 +45,19 @@ HWND StyleWindow(const Data& data, bool bAllowBarButton)
 {
     if (!data.m_pSource)
         return nullptr;
-    if (const CWnd* pWnd = DYNAMIC_DOWNCAST(CWnd, data.m_pSource))
-        return pWnd->GetSafeHwnd();
+    if (data.m_pSource->IsKindOf(RUNTIME_CLASS(CWnd)))
+        return CVzPaintManager::WindowOfSource(data.m_pSource);
     if (bAllowBarButton)
         if (const CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource))
             return pButton->GetBar() ? pButton->GetBar()->GetSafeHwnd() : nullptr;
     return nullptr;
 }
 
-bool StylesOn()
-{
-    return g_PaintManagerHolder.m_uxTheme.IsControlsThemed(false);
-}
-
 // The visual-style part size; false when the styles, the class or the query fail.
 bool StylePartSize(HWND hWnd, CDC& dc, int nPart, int nState, SIZE& size)
 {
     CVzUxTheme& uxTheme = g_PaintManagerHolder.m_uxTheme;
-    if (!StylesOn() || !uxTheme.OpenThemeForWindow(hWnd, L"BUTTON"))
+    if (!CVzPaintManager::AreControlsStyled() || !uxTheme.OpenThemeForWindow(hWnd, L"BUTTON"))
         return false;
     const bool got = SUCCEEDED(uxTheme.GetThemePartSize(dc.m_hDC, nPart, nState, nullptr, TS_TRUE, &size));
     uxTheme.CloseCurrentTheme(false);
@@ -108,7 +103,7 @@ void PaintBox(CDC& dc, Data& data, bool bRadio)
     const HWND hWnd = StyleWindow(data, !bRadio);
     // A radio button has no indeterminate style state.
     const int state = bRadio && CheckOf(data.m_nBoxState) == 2 ? 0 : StyleState(data.m_nBoxState);
-    if (!StylesOn() || !g_PaintManagerHolder.m_uxTheme.DrawClassPart(hWnd, L"BUTTON", dc.m_hDC,
+    if (!CVzPaintManager::AreControlsStyled() || !g_PaintManagerHolder.m_uxTheme.DrawClassPart(hWnd, L"BUTTON", dc.m_hDC,
                                                                       bRadio ? BP_RADIOBUTTON : BP_CHECKBOX, state,
                                                                       data.m_rcBox)) {
         RECT box = data.m_rcBox;

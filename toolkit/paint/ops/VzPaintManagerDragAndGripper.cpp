@@ -169,12 +169,11 @@ void CVzPaintManagerNativeXP::PaintResizingGripper(CDC& dc, const RECT& rect, CO
 {
     if (!IsPaintable(dc, rect))
         return;
-    if (!g_PaintManagerHolder.m_uxTheme.IsControlsThemed(false)) {
+    if (!AreControlsStyled()) {
         CVzPaintManager::PaintResizingGripper(dc, rect, pSource, lParam);
         return;
     }
-    const CWnd* pWnd = pSource ? DYNAMIC_DOWNCAST(CWnd, pSource) : nullptr;
-    g_PaintManagerHolder.m_uxTheme.DrawClassPart(pWnd ? pWnd->GetSafeHwnd() : nullptr, L"STATUS", dc.m_hDC,
+    g_PaintManagerHolder.m_uxTheme.DrawClassPart(WindowOfSource(pSource), L"STATUS", dc.m_hDC,
                                                  SP_GRIPPER, 0, rect);
 }
 

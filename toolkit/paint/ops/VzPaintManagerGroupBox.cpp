@@ -9,20 +9,9 @@ namespace {
 constexpr int kIdGroupFrame = 1032, kIdTextDisabled = 1017;
 constexpr int kRoundFrameCorner = 10;
 
-bool StylesOn()
-{
-    return g_PaintManagerHolder.m_uxTheme.IsControlsThemed(false);
-}
-
-HWND SourceWindow(CObject* pSource)
-{
-    const CWnd* pWnd = pSource ? DYNAMIC_DOWNCAST(CWnd, pSource) : nullptr;
-    return pWnd ? pWnd->GetSafeHwnd() : nullptr;
-}
-
 bool SourceEnabled(CObject* pSource)
 {
-    const HWND hWnd = SourceWindow(pSource);
+    const HWND hWnd = CVzPaintManager::WindowOfSource(pSource);
     return !hWnd || ::IsWindowEnabled(hWnd);
 }
 
@@ -37,7 +26,7 @@ COLORREF CVzPaintManager::GetControlTextColor(CDC& dc, bool bEnabled, bool bFocu
 bool CVzPaintManager::PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF color, CObject* pSource,
                                          LPARAM lParam)
 {
-    if (StylesOn()) {
+    if (AreControlsStyled()) {
         if (color != COLORREF(-1)) {
             HPEN pen = ::CreatePen(PS_SOLID, 1, color);
             if (pen) {
@@ -51,7 +40,7 @@ bool CVzPaintManager::PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF col
             }
             return true;
         }
-        if (g_PaintManagerHolder.m_uxTheme.DrawClassPart(SourceWindow(pSource), L"BUTTON", dc.m_hDC, BP_GROUPBOX,
+        if (g_PaintManagerHolder.m_uxTheme.DrawClassPart(WindowOfSource(pSource), L"BUTTON", dc.m_hDC, BP_GROUPBOX,
                                                          SourceEnabled(pSource) ? GBS_NORMAL : GBS_DISABLED, rect))
             return true;
     }
@@ -74,9 +63,9 @@ bool CVzPaintManager::PaintGroupBoxText(CDC& dc, LPCWSTR lpszText, COLORREF colo
     if (color == COLORREF(-1))
         color = GetControlTextColor(dc, bEnabled, false, false, false, pSource, lParam);
     bool drawn = false;
-    if (color == COLORREF(-1) && StylesOn()) {
+    if (color == COLORREF(-1) && AreControlsStyled()) {
         CVzUxTheme& uxTheme = g_PaintManagerHolder.m_uxTheme;
-        if (uxTheme.OpenThemeForWindow(SourceWindow(pSource), L"BUTTON")) {
+        if (uxTheme.OpenThemeForWindow(WindowOfSource(pSource), L"BUTTON")) {
             drawn = SUCCEEDED(uxTheme.DrawThemeText(dc.m_hDC, BP_GROUPBOX, bEnabled ? GBS_NORMAL : GBS_DISABLED,
                                                     lpszText, -1, nFormat, 0, &rect));
             uxTheme.CloseCurrentTheme(false);

@@ -171,8 +171,14 @@ void CVzPaintManagerXP::PaintIcon(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const 
 
 // ---- System-command glyphs ----
 
-const CVzPaintManager::GLYPHDATA* CVzPaintManager::SysCmdGlyph(UINT nSysCmdId)
+const CVzPaintManager::GLYPHDATA* CVzPaintManager::SysCmdGlyphArea(UINT nSysCmdId, const RECT& rect, bool bPushed,
+                                                                   RECT& rcArea) const
 {
+    rcArea = rect;
+    if (bPushed) {
+        const CSize offset = GetPushedContentOffset();
+        ::OffsetRect(&rcArea, offset.cx, offset.cy);
+    }
     switch (nSysCmdId) {
     case SC_CLOSE: return &stat_GetGlyph(kGlyphClose);
     case SC_MINIMIZE: return &stat_GetGlyph(kGlyphMinimize);
@@ -186,14 +192,10 @@ const CVzPaintManager::GLYPHDATA* CVzPaintManager::SysCmdGlyph(UINT nSysCmdId)
 void CVzPaintManager::PaintSysCmdGlyph(CDC& dc, UINT nSysCmdId, const RECT& rect, bool bHover, bool bPushed,
                                        bool bEnabled, COLORREF clrForceGlyph)
 {
-    const GLYPHDATA* pGlyph = SysCmdGlyph(nSysCmdId);
+    RECT area;
+    const GLYPHDATA* pGlyph = SysCmdGlyphArea(nSysCmdId, rect, bPushed, area);
     if (!pGlyph)
         return;
-    RECT area = rect;
-    if (bPushed) {
-        const CSize offset = GetPushedContentOffset();
-        ::OffsetRect(&area, offset.cx, offset.cy);
-    }
     COLORREF colors[2] = {0, clrForceGlyph};
     if (clrForceGlyph == COLORREF(-1)) {
         if (bEnabled)
@@ -213,14 +215,10 @@ void CVzPaintManager::PaintSysCmdGlyph(CDC& dc, UINT nSysCmdId, const RECT& rect
 void CVzPaintManagerXP::PaintSysCmdGlyph(CDC& dc, UINT nSysCmdId, const RECT& rect, bool bHover, bool bPushed,
                                          bool bEnabled, COLORREF clrForceGlyph)
 {
-    const GLYPHDATA* pGlyph = SysCmdGlyph(nSysCmdId);
+    RECT area;
+    const GLYPHDATA* pGlyph = SysCmdGlyphArea(nSysCmdId, rect, bPushed, area);
     if (!pGlyph)
         return;
-    RECT area = rect;
-    if (bPushed) {
-        const CSize offset = GetPushedContentOffset();
-        ::OffsetRect(&area, offset.cx, offset.cy);
-    }
     COLORREF colors[2] = {0, clrForceGlyph};
     if (clrForceGlyph == COLORREF(-1)) {
         if (!bEnabled)

@@ -14,22 +14,11 @@ constexpr RECT kStyledContentMargins = {0, 1, 1, 1};
 // The combo's field stands this far inside its border and is kept out of the border's drawing.
 constexpr int kComboFieldInset = 3;
 
-bool StylesOn()
-{
-    return g_PaintManagerHolder.m_uxTheme.IsControlsThemed(false);
-}
-
-HWND SourceWindow(CObject* pSource)
-{
-    const CWnd* pWnd = pSource ? DYNAMIC_DOWNCAST(CWnd, pSource) : nullptr;
-    return pWnd ? pWnd->GetSafeHwnd() : nullptr;
-}
-
 } // namespace
 
 int CVzPaintManagerNativeXP::GetDropDownButtonExtent(CObject* pSource, LPARAM lParam) const
 {
-    if (!StylesOn())
+    if (!AreControlsStyled())
         return CVzPaintManager::GetDropDownButtonExtent(pSource, lParam);
     return ScaleForDpi(::GetSystemMetrics(SM_CXHTHUMB), 0);
 }
@@ -47,7 +36,7 @@ RECT CVzPaintManagerNativeXP::GetControlContentMargins(RECT& rcMargins, CObject*
 
 void CVzPaintManagerNativeXP::PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data)
 {
-    if (!StylesOn()) {
+    if (!AreControlsStyled()) {
         CVzPaintManager::PaintControlFrame(dc, data);
         return;
     }
@@ -57,18 +46,18 @@ void CVzPaintManagerNativeXP::PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& 
                       : data.m_bFocus    ? ETS_FOCUSED
                       : data.m_bHover    ? ETS_HOT
                                          : ETS_NORMAL;
-    g_PaintManagerHolder.m_uxTheme.DrawClassPart(SourceWindow(data.m_pSource), L"EDIT", dc.m_hDC, EP_EDITTEXT,
+    g_PaintManagerHolder.m_uxTheme.DrawClassPart(WindowOfSource(data.m_pSource), L"EDIT", dc.m_hDC, EP_EDITTEXT,
                                                  state, data.m_rcFrame);
 }
 
 void CVzPaintManagerNativeXP::PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data)
 {
-    if (!StylesOn()) {
+    if (!AreControlsStyled()) {
         CVzPaintManager::PaintComboFrame(dc, data);
         return;
     }
     CVzUxTheme& uxTheme = g_PaintManagerHolder.m_uxTheme;
-    if (!uxTheme.OpenThemeForWindow(SourceWindow(data.m_pSource), L"COMBOBOX"))
+    if (!uxTheme.OpenThemeForWindow(WindowOfSource(data.m_pSource), L"COMBOBOX"))
         return;
     const int state = !data.m_bEnabled ? CBXS_DISABLED
                       : data.m_bPushed ? CBXS_PRESSED

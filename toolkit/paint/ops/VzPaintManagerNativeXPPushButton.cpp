@@ -20,11 +20,6 @@ enum class ButtonKind
 // The split separator stops this far short of the drop-down part's ends.
 constexpr int kSeparatorInset = 4, kSeparatorWidth = 2;
 
-bool StylesOn()
-{
-    return g_PaintManagerHolder.m_uxTheme.IsControlsThemed(false);
-}
-
 ButtonKind KindOf(const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
 {
     const CVzBarButton* pButton = data.m_pSource ? DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource) : nullptr;
@@ -54,7 +49,7 @@ int ToolbarState(bool bEnabled, bool bPressed, bool bHot, bool bChecked)
 
 void CVzPaintManagerNativeXP::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
 {
-    if (!StylesOn()) {
+    if (!AreControlsStyled()) {
         CVzPaintManager::PaintPushButton(dc, data);
         return;
     }
@@ -63,8 +58,7 @@ void CVzPaintManagerNativeXP::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data
     if (data.m_bIndeterminate)
         data.m_bPushed = 1;
     const PushButtonLayout layout = LayoutPushButton(data, 0);
-    const CWnd* pWnd = data.m_pSource ? DYNAMIC_DOWNCAST(CWnd, data.m_pSource) : nullptr;
-    const HWND hWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+    const HWND hWnd = WindowOfSource(data.m_pSource);
     const COLORREF oldText = dc.GetTextColor();
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     const bool arrow = data.m_bDropDown && !data.m_bNoDropDownArrow;
@@ -134,7 +128,7 @@ void CVzPaintManagerNativeXP::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data
 
 void CVzPaintManagerNativeXP::PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data)
 {
-    if (!StylesOn()) {
+    if (!AreControlsStyled()) {
         CVzPaintManager::PaintPushButtonText(dc, rcText, data);
         return;
     }
@@ -152,7 +146,7 @@ void CVzPaintManagerNativeXP::PaintPushButtonText(CDC& dc, const RECT& rcText, P
 void CVzPaintManagerNativeXP::PaintPushButtonIcon(CDC& dc, const RECT& rcIcon, RECT& rcText, RECT& rcFocus,
                                                   PAINTPUSHBUTTONDATA& data)
 {
-    if (!StylesOn()) {
+    if (!AreControlsStyled()) {
         CVzPaintManager::PaintPushButtonIcon(dc, rcIcon, rcText, rcFocus, data);
         return;
     }

@@ -97,12 +97,11 @@ void CVzPaintManagerXP::PaintSeparator(CDC& dc, const RECT& rect, bool bVertical
 void CVzPaintManagerNativeXP::PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent,
                                              CObject* pSource, LPARAM lParam)
 {
-    if (!g_PaintManagerHolder.m_uxTheme.IsControlsThemed(false)) {
+    if (!AreControlsStyled()) {
         CVzPaintManager::PaintSeparator(dc, rect, bVerticalLine, bTransparent, pSource, lParam);
         return;
     }
-    const CWnd* pWnd = pSource ? DYNAMIC_DOWNCAST(CWnd, pSource) : nullptr;
-    g_PaintManagerHolder.m_uxTheme.DrawClassPart(pWnd ? pWnd->GetSafeHwnd() : nullptr, L"TOOLBAR", dc.m_hDC,
+    g_PaintManagerHolder.m_uxTheme.DrawClassPart(WindowOfSource(pSource), L"TOOLBAR", dc.m_hDC,
                                                  bVerticalLine ? TP_SEPARATOR : TP_SEPARATORVERT, TS_NORMAL, rect);
 }
 
@@ -196,7 +195,7 @@ void CVzPaintManagerXP::PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDA
 void CVzPaintManagerNativeXP::PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDATA& data)
 {
     // Visual styles draw the bars' edges themselves.
-    if (!g_PaintManagerHolder.m_uxTheme.IsControlsThemed(false))
+    if (!AreControlsStyled())
         CVzPaintManager::PaintControlBarBorders(dc, data);
 }
 
