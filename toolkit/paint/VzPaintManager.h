@@ -165,6 +165,8 @@ public:
     virtual int GetSmallVerticalMetric() const;
     virtual int GetLargeVerticalMetric() const;
     virtual int GetMediumVerticalMetric() const;
+    // A text or combo field hosted by a tool bar: frame, drop-down button, background and text.
+    virtual void PaintToolBarTextField(CDC& dc, PAINTTOOLBARTEXTFIELDDATA& data);
     // Disabled icons: the tint and alpha change of the Office look (-1 and 0: none), and the rebuild of an
     // icon's disabled image from its normal one (false for no icon or a supplied image).
     virtual COLORREF GetDisabledIconTintColor() const;
@@ -412,6 +414,8 @@ protected:
     static CVzBitmap* PrepareDisabledIconImage(CVzCmdIcon* pIcon, bool* pResult);
     // The classic caption button with the colours given (glyph colour by state).
     void PaintDockingCaptionButtonClassic(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data);
+    // A tool-bar field's text in the field's text rectangle (right-aligned for a right-to-left interface).
+    void PaintToolBarTextFieldText(CDC& dc, const PAINTTOOLBARTEXTFIELDDATA& data);
     // The glyph of a system command (null for other commands) and its area, moved when pushed.
     const GLYPHDATA* SysCmdGlyphArea(UINT nSysCmdId, const RECT& rect, bool bPushed, RECT& rcArea) const;
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);

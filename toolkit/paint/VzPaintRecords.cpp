@@ -1,6 +1,7 @@
 #include "VzPaintRecords.h"
 
 #include "VzBarButton.h"
+#include "VzResourceManagerAutoPtr.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ bool CVzPaintManager::PAINTPUSHBUTTONDATA::IsRightToLeft() const
     if (m_bRightToLeft)
         return true;
     const CVzBarButton* pButton = m_pSource ? DYNAMIC_DOWNCAST(CVzBarButton, m_pSource) : nullptr;
+    if (pButton && g_ResourceManager->IsRightToLeftLanguage() == 1)
+        return true;
     CWnd* pBar = pButton ? pButton->GetBar() : nullptr;
     HWND hBar = pBar ? pBar->GetSafeHwnd() : nullptr;
     if (!hBar)

@@ -40,8 +40,8 @@ struct CVzPaintManager::PAINTPUSHBUTTONDATA
 
     // 1 for a centred text, 2 for a right-aligned one, 0 for a left one; bit 2 added for a middle text.
     static int DeriveTextAlignment(int nTextAlignment);
-    // Mirrored layout: the record's own flag, else a bar button whose bar's parent or frame is laid out
-    // right to left.
+    // Mirrored layout: the record's own flag, else a bar button in a right-to-left interface or whose
+    // bar's parent or frame is laid out right to left.
     bool IsRightToLeft() const;
     bool HasText() const { return m_sText && *m_sText; }
 };

@@ -17,6 +17,7 @@ void GalleryControlFrames(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryDragAndGrippers(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryCaptionButtons(CGallerySheet& sheet, CVzPaintManager& theme);
 void GallerySeparators(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryToolBarFields(CGallerySheet& sheet, CVzPaintManager& theme);
 
 // A sample command icon of the given size: a coloured disc over a square, transparent around.
 bool MakeGallerySampleIcon(CVzCmdIcon& icon, int nSize);

@@ -20,6 +20,7 @@ public:
                         LPARAM lParam = 0) override;
     void PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDATA& data) override;
     void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
+    void PaintToolBarTextField(CDC& dc, PAINTTOOLBARTEXTFIELDDATA& data) override;
     void PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data) override;
     void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
     void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
