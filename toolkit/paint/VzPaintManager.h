@@ -141,6 +141,9 @@ public:
     virtual void PaintRadioButtonBox(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data);
     virtual void PaintCheckButton(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data);
     virtual void PaintRadioButton(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data);
+    // Asks the object's window, then its parents, to paint its background into the DC (a bar button
+    // asks its bar); true when one did.
+    virtual bool PaintInheritedBackground(bool bClientArea, CDC& dc, CObject* pObject, LPARAM lParam = 0);
     // Transparency of window backgrounds.
     virtual bool GetTransparentBackgroundFlag() const;
     virtual bool IsTransparentBackgroundFor(CObject* pSource, LPARAM lParam) const;

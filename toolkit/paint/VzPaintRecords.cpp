@@ -89,7 +89,7 @@ CVzPaintManager::PAINTCHECKRADIOBUTTONDATA::PAINTCHECKRADIOBUTTONDATA(
 CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA::PAINTINHERITEDBACKGROUNDDATA(bool bClientArea, CDC& dc,
                                                                             CWnd* pWndTarget,
                                                                             CObject* pSource, LPARAM lParam)
-    : m_bClientArea(bClientArea), m_bReserved1(0), m_bReserved2(0), m_pDC(&dc), m_pWndTarget(pWndTarget),
+    : m_bClientArea(bClientArea), m_bPainted(0), m_bStop(0), m_pDC(&dc), m_pWndTarget(pWndTarget),
       m_pSource(pSource), m_lParam(lParam)
 {
 }

@@ -72,8 +72,9 @@ struct CVzPaintManager::PAINTCHECKRADIOBUTTONDATA
 
 struct CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA
 {
-    // Bit 0: the background is for the client area, else the whole window.
-    BYTE m_bClientArea : 1, m_bReserved1 : 1, m_bReserved2 : 1;
+    // Bit 0: the background is for the client area, else the whole window. A receiver sets bit 1 when it
+    // painted, or bit 2 to end the walk up the parent chain without painting.
+    BYTE m_bClientArea : 1, m_bPainted : 1, m_bStop : 1;
     CWnd* m_pWndPainted = nullptr;
     CDC* m_pDC = nullptr;
     CWnd* m_pWndTarget = nullptr;
