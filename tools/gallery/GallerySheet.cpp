@@ -1,6 +1,7 @@
 #include "GallerySheet.h"
 
 #include "PngWriter.h"
+#include "VzGdiSupport.h"
 
 #include <algorithm>
 
@@ -20,16 +21,10 @@ HFONT MakeFont(int nHeight, int nWeight)
 
 CGallerySheet::CGallerySheet(int nWidth, int nMaxHeight) : m_nWidth(nWidth), m_nMaxHeight(nMaxHeight)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = nWidth;
-    info.bmiHeader.biHeight = -nMaxHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     if (!m_dc.CreateCompatibleDC(nullptr))
         return;
     void* bits = nullptr;
-    m_hBitmap = ::CreateDIBSection(m_dc.m_hDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    m_hBitmap = CreateDibSection32(m_dc.m_hDC, nWidth, nMaxHeight, &bits, true);
     if (!m_hBitmap)
         return;
     m_hOldBitmap = ::SelectObject(m_dc.m_hDC, m_hBitmap);
