@@ -96,7 +96,6 @@ bool CVzPaintManager::QueryThemeFlag(CObject* pSource, LPARAM lValue1, LPARAM lV
     return false;
 }
 
-void CVzPaintManager::SerializeThemeSettings(CArchive& ar) {}
 
 bool CVzPaintManager::GetTransparentBackgroundFlag() const
 {

@@ -105,6 +105,45 @@ public:
     virtual bool LoadTreeExpandButtonIcon(CVzCmdIcon* pIcon, bool bExpanded, bool bLarge);
     virtual void PaintGlyph(CDC& dc, int x, int y, const GLYPHDATA& glyph, const COLORREF* pColors);
     virtual void PaintGlyphCentered(CDC& dc, const RECT& rect, const GLYPHDATA& glyph, const COLORREF* pColors);
+    // A raised face's text, face, light-edge and dark-edge colours; each pointer may be null.
+    virtual void GetFaceAndEdgeColors(COLORREF* pclrText, COLORREF* pclrFace, COLORREF* pclrLight,
+                                      COLORREF* pclrDark, CObject* pHelperSrc = nullptr, LPARAM lParam = 0) const;
+    // The one-pixel border of a pane.
+    virtual void PaintPaneBorder(CDC& dc, const RECT& rect, CObject* pHelperSrc = nullptr, LPARAM lParam = 0);
+    // Places the icon in the area by the alignment code and margins (left, top, right, bottom), paints it
+    // in the control's state and reports where it went and what is left for text (an empty or missing
+    // icon: no icon rectangle, the whole area). A custom accent paints a disabled icon in that colour.
+    virtual void PaintIcon(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bPushed,
+                           bool bEnabled, bool bHover, int nAlign, bool bRTL, RECT* prcIcon, RECT* prcText,
+                           const RECT* prcIconMargins = nullptr, COLORREF clrCustomAccent = COLORREF(-1));
+    // The glyph of SC_CLOSE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE or SC_CONTEXTHELP; others draw nothing.
+    virtual void PaintSysCmdGlyph(CDC& dc, UINT nSysCmdId, const RECT& rect, bool bHover, bool bPushed,
+                                  bool bEnabled, COLORREF clrForceGlyph = COLORREF(-1));
+    // A control bar's caption button: face for the state and the glyph of its kind (kind 1, close, may
+    // be changed to the glyph drawn).
+    virtual void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data);
+    // Push buttons: frame, background and drop-down part, then icon and text through the two content
+    // operations; the document-window buttons at a menu bar's right end.
+    virtual void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data);
+    virtual void PaintPushButtonMdiRight(CDC& dc, PAINTPUSHBUTTONDATA& data);
+    virtual void PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data);
+    // Places the icon (or the command's glyph) in rcIcon, leaves the text area in rcText and sets the
+    // focus area.
+    virtual void PaintPushButtonIcon(CDC& dc, const RECT& rcIcon, RECT& rcText, RECT& rcFocus,
+                                     PAINTPUSHBUTTONDATA& data);
+    // Check boxes and radio buttons: the box sizes, the label with the focus rectangle (placing the box),
+    // the boxes themselves and the whole controls.
+    virtual SIZE GetCheckButtonBoxSize(SIZE& size, CDC& dc, const PAINTCHECKRADIOBUTTONDATA& data);
+    virtual SIZE GetRadioButtonBoxSize(SIZE& size, CDC& dc, const PAINTCHECKRADIOBUTTONDATA& data);
+    virtual void PaintCheckRadioButtonText(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data, int cxBox, int cyBox,
+                                           RECT& rcBox);
+    virtual void PaintCheckButtonBox(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data);
+    virtual void PaintRadioButtonBox(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data);
+    virtual void PaintCheckButton(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data);
+    virtual void PaintRadioButton(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data);
+    // Asks the object's window, then its parents, to paint its background into the DC (a bar button
+    // asks its bar); true when one did.
+    virtual bool PaintInheritedBackground(bool bClientArea, CDC& dc, CObject* pObject, LPARAM lParam = 0);
     // Transparency of window backgrounds.
     virtual bool GetTransparentBackgroundFlag() const;
     virtual bool IsTransparentBackgroundFor(CObject* pSource, LPARAM lParam) const;
@@ -114,9 +153,54 @@ public:
     virtual void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     virtual void OnDisplayChange(int nBitsPerPixel, int cx, int cy);
     virtual void OnThemeChanged(WPARAM wParam, LPARAM lParam);
-    virtual void SerializeThemeSettings(CArchive& ar);
-    // Rebuilds an icon's disabled image from its normal one; false for no icon or a supplied image.
-    virtual bool BuildIconDisabledImage(CVzCmdIcon* pIcon);
+    // Stores or loads the theme's own settings after its run-time class; every theme stores nothing.
+    virtual bool SerializeThemeSettings(CArchive& ar, bool bThrowOnError);
+    // Customisation drags, size grippers and small metrics.
+    virtual SIZE GetDragMarkerExtent(SIZE& size) const;
+    // The gap before or after an item: a bar with caps, upright between items side by side.
+    virtual void PaintDragInsertionMarker(CDC& dc, const RECT& rcItem, bool bBefore, bool bHorzLayout);
+    virtual void PaintDragSourceFrame(CDC& dc, const RECT& rect);
+    virtual int GetFixedExtent() const;
+    virtual POINT GetToolBarButtonOffset(POINT& pt, bool bHorzBar) const;
+    virtual SIZE GetContentExpandButtonOutset(SIZE& size) const;
+    virtual SIZE GetResizingGripperSize(SIZE& size, CWnd* pWnd, LPARAM lParam = 0) const;
+    virtual void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
+    virtual int GetSmallVerticalMetric() const;
+    virtual int GetLargeVerticalMetric() const;
+    virtual int GetMediumVerticalMetric() const;
+    // A text or combo field hosted by a tool bar: frame, drop-down button, background and text.
+    virtual void PaintToolBarTextField(CDC& dc, PAINTTOOLBARTEXTFIELDDATA& data);
+    // Disabled icons: the tint and alpha change of the Office look (-1 and 0: none), and the rebuild of an
+    // icon's disabled image from its normal one (false for no icon or a supplied image).
+    virtual COLORREF GetDisabledIconTintColor() const;
+    virtual double GetDisabledIconAlphaFactor() const;
+    virtual bool CreateDisabledIconImage(CVzCmdIcon* pIcon);
+    // Control frames: the 2-pixel frame of an edit-like control, a combo box's frame with its drop-down
+    // button, that button's width (also the arrow's), the content margins and a text line's height.
+    virtual void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data);
+    virtual void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data);
+    virtual int GetDropDownButtonExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const;
+    virtual int GetDropDownArrowExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const;
+    virtual RECT GetControlContentMargins(RECT& rcMargins, CObject* pSource = nullptr, LPARAM lParam = 0) const;
+    // The flag chooses between two measurements of the same font: the answer does not depend on it.
+    virtual int GetTextLineHeight(bool bFlag) const;
+    // The progress bar; false (the base theme) leaves it to the control's classic look.
+    virtual bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data);
+    // Separators and bar borders: the line between groups (vertical across a horizontal row), a bar's
+    // edge lines or a status-bar pane's frame, and the dock-marker and auto-hide tab styles (0: none).
+    virtual void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent,
+                                CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDATA& data);
+    virtual int QueryDockMarkerType() const;
+    virtual int QueryAutoHideAreaTabStyle() const;
+    // Control texts and group boxes: the text colour a control asks first (-1: its own default), the
+    // etched or visual-style group-box frame and the group-box caption.
+    virtual COLORREF GetControlTextColor(CDC& dc, bool bEnabled, bool bFocused, bool bHover, bool bPressed,
+                                         CObject* pSource, LPARAM lParam = 0);
+    virtual bool PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF color, CObject* pSource,
+                                    LPARAM lParam = 0);
+    virtual bool PaintGroupBoxText(CDC& dc, LPCWSTR lpszText, COLORREF color, HFONT hFont, UINT nFormat,
+                                   bool bEnabled, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
 
     // Stores the colour at an existing index, or appends it; answers where it went.
     int InstallColor(COLORREF color, int nIndex = -1);
@@ -130,10 +214,12 @@ public:
     // The menu (or small-caption) font of the non-client metrics, "Tahoma" preferred when asked and
     // installed; null when the metrics cannot be read. The caller owns the font.
     static HFONT stat_CreateNonClientFont(bool bPreferTahoma, bool bSmallCaption);
-    // A 16 x 16 pattern: colour 1 where column and row parity agree, colour 2 where they differ; with a
-    // non-zero mask, colour 3 fills every row and column that has a mask bit set.
-    static HBITMAP stat_CreateCheckerBitmap(COLORREF color1, COLORREF color2, COLORREF color3 = COLORREF(-1),
-                                            int nMask = 0);
+    // A 16 x 16 device-compatible pattern. Pixels whose x or y meets its hole mask take the hole colour
+    // (-1: the raw colour-1 argument); the others alternate colours 1 and 2 by the x and y masks.
+    // Colour 1 of -1 is COLOR_BTNFACE, colour 2 of -1 COLOR_BTNHIGHLIGHT.
+    static HBITMAP stat_CreateCheckerBitmap(COLORREF color1, COLORREF color2, int nMaskX = 1, int nMaskY = 1,
+                                            int nHoleMaskX = 0, int nHoleMaskY = 0,
+                                            COLORREF clrHole = COLORREF(-1));
     static bool stat_FontFamilyExists(LPCWSTR lpszFaceName);
     // The glyph of a code of the built-in table; an unknown code gives the empty glyph 0.
     static const GLYPHDATA& stat_GetGlyph(int nCode);
@@ -150,6 +236,104 @@ public:
     static void stat_PaintGradientRect3Colors(CDC& dc, const RECT& rect, COLORREF color1, COLORREF color2,
                                               COLORREF color3, bool bVertical, int nNumerator,
                                               int nDenominator, int nSteps);
+    // ---- Text measuring ----
+    // DrawText's measure (tabs expanded when the text has one) moved to the origin; also stored in rcResult.
+    static RECT stat_CalcTextRect(RECT& rcResult, CDC& dc, HFONT hFont, LPCWSTR lpszText, UINT nFormat);
+    static int stat_CalcTextWidth(CDC& dc, HFONT hFont, LPCWSTR lpszText);
+
+    // ---- Colour arithmetic ----
+    // Per channel (A x weight + B x (255 - weight)) / 255.
+    static COLORREF stat_BlendColors(COLORREF colorA, COLORREF colorB, int nWeightOfA);
+    static COLORREF stat_AdjustColorHLS(COLORREF color, double hueChange, double lightnessChange,
+                                        double saturationChange);
+    // Replaces the bitmap by a 32-bit copy with every pixel outside key .. key + tolerance (per channel)
+    // adjusted; true at once when nothing changes, false for no bitmap or a failed copy.
+    static bool stat_AdjustBitmapHLS(CBitmap* pBitmap, COLORREF clrKey, COLORREF clrTolerance, double hueChange,
+                                     double lightnessChange, double saturationChange);
+    // A 32-bit copy whose pixels, except the key colour, take the tint's hue and saturation at their own
+    // lightness; null on failure. The caller owns it.
+    static HBITMAP stat_CloneBitmapAsDib32(HBITMAP hBitmap, COLORREF clrKey, COLORREF clrTint);
+
+    // ---- Dotted lines, outlines and edges ----
+    // One pixel at every even coordinate from the first (rounded up to even) while below the second.
+    static void stat_PaintDottedLineH(CDC& dc, int x1, int x2, int y, COLORREF color);
+    static void stat_PaintDottedLineV(CDC& dc, int x, int y1, int y2, COLORREF color);
+    // A one-pixel outline without its corner pixels.
+    static void stat_Draw3dRectNoCorners(CDC& dc, int x, int y, int cx, int cy, COLORREF clrTopLeft,
+                                         COLORREF clrBottomRight);
+    static void stat_Draw3dRectNoCorners(CDC& dc, const RECT& rect, COLORREF clrTopLeft, COLORREF clrBottomRight);
+    // Edge codes of stat_PaintRectWithEdgeLine: the side of the inner rectangle the line runs along.
+    static constexpr int kEdgeTop = 0, kEdgeBottom = 1, kEdgeLeft = 2, kEdgeRight = 3;
+    // Fills the outer rectangle; unless bOuterOnly, fills the inner one and draws a one-pixel line along
+    // the edge code's side of it (another code: the whole inner rectangle in the line colour).
+    static void stat_PaintRectWithEdgeLine(CDC& dc, const RECT& rcOuter, const RECT& rcInner, int nEdge,
+                                           bool bOuterOnly, COLORREF clrOuter, COLORREF clrInner,
+                                           COLORREF clrLine);
+    // The ellipse's outline pixel by pixel, colour A at the upper left shading into colour B at the lower right.
+    static void stat_PaintShadedEllipseOutline(HDC hDC, POINT ptCenter, int nRadiusX, int nRadiusY,
+                                               COLORREF colorA, COLORREF colorB);
+
+    // ---- Tab-strip and header parts ----
+    // Tab-strip button codes: scroll toward the start or end, help, close, item list, home, end.
+    static constexpr int kTabButtonScrollStart = -4, kTabButtonScrollEnd = -5, kTabButtonHelp = -6,
+                         kTabButtonClose = -7, kTabButtonList = -8, kTabButtonHome = -9, kTabButtonEnd = -10;
+    // The button's glyph centred in the current theme, then (not flat, hovered or pushed) its 3D frame.
+    static void stat_PaintTabButtonGlyph(CDC& dc, const RECT& rect, int nButtonCode, bool bHorz, bool bEnabled,
+                                         bool bHover, bool bPushed, COLORREF clrGlyph, COLORREF clrTopLeft,
+                                         COLORREF clrBottomRight, bool bFlat);
+    // The visual-style header background and (bItem) item; false without visual styles or on failure.
+    static bool stat_PaintHeaderItemThemed(CDC& dc, const RECT& rect, CWnd* pWnd, bool bItem, bool bHover,
+                                           bool bPressed);
+    // One classic tab item: shape, icon, horizontal or vertical text and close button. A colour of -1
+    // leaves out the shape step that would use it.
+    struct TABITEMDATA;
+    static void stat_PaintTabItemImpl(CDC& dc, const TABITEMDATA& item);
+
+    // ---- Bitmaps and icons ----
+    // The source drawn with one colour left transparent (stretched when the sizes differ; a negative
+    // target extent means the source's); false when the buffers cannot be made.
+    static bool stat_TransparentBlt(HDC hDC, int x, int y, int cx, int cy, HDC hSrcDC, int xSrc, int ySrc,
+                                    int cxSrc, int cySrc, COLORREF clrTransparent);
+    // 16 x 16 icons the colour-picking buttons show; the caller owns them, null on failure.
+    static HICON stat_CreateColorBoxIcon(COLORREF color);
+    static HICON stat_CreateTextColorIcon(COLORREF color, HFONT hFont, WCHAR chLetter);
+    static HICON stat_CreateTextColorIconA(COLORREF color, HFONT hFont);
+    static HICON stat_CreateColorFrameIcon(COLORREF color);
+
+    // ---- Monitors ----
+    static void stat_QueryMonitorInfoForPoint(MONITORINFODATA& info, POINT pt);
+    static void stat_QueryMonitorInfoForRect(MONITORINFODATA& info, const RECT& rect);
+    // A minimised window counts where it will be restored.
+    static void stat_QueryMonitorInfoForHwnd(MONITORINFODATA& info, HWND hWnd);
+    static void stat_QueryMonitorInfoForWnd(MONITORINFODATA& info, const CWnd* pWnd);
+    // Brings a rectangle lying outside its monitor (or work area) back to touch it and, with bKeepInside,
+    // wholly inside (left and top win for a rectangle larger than the area); the size is kept.
+    static RECT stat_AlignRectToMonitor(const RECT& rect, bool bWorkArea, bool bKeepInside);
+
+    // ---- Child windows and printing ----
+    // Answers true to keep a child's area in the parent's painting.
+    using ChildFilterProc = bool (*)(HDC hDC, HWND hWndParent, HWND hWndChild, LPVOID pCookie);
+    // Clips every visible child out of the DC, except those the filter keeps.
+    static void stat_ExcludeChildAreas(HDC hDC, HWND hWndParent, ChildFilterProc pfnFilter = nullptr,
+                                       LPVOID pCookie = nullptr);
+    // Keeps the children the parent's background shows through: grippers, tab controls, sliders, statics
+    // and the plain button kinds.
+    static bool stat_FilterTransparentChildren(HDC hDC, HWND hWndParent, HWND hWndChild, LPVOID pCookie);
+    // Sends the print message to every visible child with the viewport moved onto it.
+    static void stat_PrintChildWindows(HWND hWnd, UINT nMessage, HDC hDC, UINT nFlags, bool bRecursive);
+    // The window printed into a new 32-bit DIB (over a copy of the source DC's rectangle when one is
+    // given); null on failure. The caller owns it.
+    static HBITMAP stat_PrintWindowToDib(HWND hWnd, UINT nMessage, UINT nFlags, HDC hSrcDC, const RECT& rcSrc);
+    // A 32-bit DIB copy of the screen's rectangle; its bits go to ppBits (null first). Null for an empty
+    // rectangle or on failure.
+    static HBITMAP stat_CaptureScreenRect(const RECT& rect, void** ppBits);
+
+    // Whether the system's visual styles draw the controls: the visual-styles theme's condition for
+    // every part, and the classic theme's for the parts it takes from the system.
+    static bool AreControlsStyled();
+    // The window a source object stands for when it is one, else null.
+    static HWND WindowOfSource(const CObject* pSource);
+
     // Dispatches the pending WM_NCPAINT, WM_ERASEBKGND and WM_PAINT messages asked for, of one window or
     // (null) of every window of the calling thread; answers how many were dispatched.
     static int stat_PassPaintMessages(HWND hWnd, bool bNcPaint = true, bool bEraseBkgnd = true,
@@ -189,6 +373,54 @@ protected:
     // Rebuilds one derived brush: a solid colour on deep screens, else a checker pattern.
     static void RebuildBrush(CBrush& brush, COLORREF solid, HBITMAP pattern);
     void BuildPalette();
+    // Icon alignment: bits 0-1 horizontal, bits 2-4 vertical.
+    static constexpr int kAlignHorzMask = 0x03, kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2;
+    static constexpr int kAlignVertMask = 0x1C, kAlignTop = 4, kAlignMiddle = 8, kAlignBottom = 16;
+    // Steps shared by every theme's PaintIcon: the icon's place (moved by the pushed offset) and the text
+    // area left; false (icon rectangle empty, text the whole area) for a missing or empty icon.
+    bool LayoutIcon(bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bPushed, int nAlign,
+                    const RECT* prcIconMargins, RECT& rcIcon, RECT& rcText) const;
+    // The geometry of a push button shared by the versions: the body, the drop-down part (empty without
+    // one) sharing nOverlap pixels with it, the arrow glyph, mirroring and the pushed look. Normalises the
+    // record's state flags first (no focus, hover or indeterminate state when disabled).
+    struct PushButtonLayout
+    {
+        bool bRightToLeft = false, bPushedLook = false;
+        RECT rcBody = {}, rcDropDown = {};
+        const GLYPHDATA* pArrow = nullptr;
+    };
+    PushButtonLayout LayoutPushButton(PAINTPUSHBUTTONDATA& data, int nOverlap) const;
+    // The drop-down arrow in the part (moved by the pushed offset in the pushed look); a mirrored part
+    // grows by one pixel when its width has the parity given.
+    void PaintPushButtonArrow(CDC& dc, const PushButtonLayout& layout, COLORREF color, bool bGrowEvenWidth,
+                              POINT ptShift = {});
+    // Icon, text and focus rectangle inside the body less the content margins.
+    void PaintPushButtonContent(CDC& dc, const RECT& rcBody, PAINTPUSHBUTTONDATA& data);
+    // The text colour of a push button's state, -1 where the record gives none.
+    static COLORREF PushButtonForcedTextColor(const PAINTPUSHBUTTONDATA& data);
+    // Draws the text horizontally or turned, embossed or once, in the colour.
+    void DrawPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data, COLORREF color,
+                            bool bEmboss, bool bApplyPushedOffset);
+    // The whole check box or radio button: box size, label, then the box.
+    void PaintBoxedButton(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data, bool bRadio);
+    // The rings of a control frame from the inside out: the inner ring one pixel inside the frame, then
+    // the middle ring (over the inner one when bTight, else at the frame) and the outer ring beyond it.
+    void PaintControlFrameRings(CDC& dc, const RECT& rcFrame, bool bTight, COLORREF clrInner,
+                                COLORREF clrMiddleTopLeft, COLORREF clrMiddleBottomRight,
+                                COLORREF clrOuterTopLeft, COLORREF clrOuterBottomRight);
+    // The drop-down button's place in a combo box's rectangle: its end, or its start when mirrored.
+    RECT ComboButtonRect(const RECT& rect, bool bRightToLeft, CObject* pSource, LPARAM lParam) const;
+    // The face colour darkened a tenth, matched to the device.
+    COLORREF DarkenedFace(CDC& dc, int nColorIndex) const;
+    // The common start of every disabled-icon look: the icon's disabled image emptied and set to a 32-bit
+    // copy of its normal image; null (with *pResult the answer) when nothing more is to be done.
+    static CVzBitmap* PrepareDisabledIconImage(CVzCmdIcon* pIcon, bool* pResult);
+    // The classic caption button with the colours given (glyph colour by state).
+    void PaintDockingCaptionButtonClassic(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data);
+    // A tool-bar field's text in the field's text rectangle (right-aligned for a right-to-left interface).
+    void PaintToolBarTextFieldText(CDC& dc, const PAINTTOOLBARTEXTFIELDDATA& data);
+    // The glyph of a system command (null for other commands) and its area, moved when pushed.
+    const GLYPHDATA* SysCmdGlyphArea(UINT nSysCmdId, const RECT& rect, bool bPushed, RECT& rcArea) const;
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);
 };
 

@@ -87,13 +87,16 @@ bool CVzPaintManager::CVzPaintManagerAutoPtr::SerializeTheme(CArchive& ar, bool 
                 AfxThrowArchiveException(CArchiveException::genericException);
             ar << DWORD(0);
             ar.WriteClass(pCurrent->GetRuntimeClass());
-            pCurrent->SerializeThemeSettings(ar);
+            // Settings that cannot be stored fail the whole stream, as a missing theme does.
+            if (!pCurrent->SerializeThemeSettings(ar, true))
+                AfxThrowArchiveException(CArchiveException::genericException);
             return true;
         }
         DWORD dwReserved = 0;
         ar >> dwReserved;
         pTheme = CreateStoredTheme(ar);
-        pTheme->SerializeThemeSettings(ar);
+        if (!pTheme->SerializeThemeSettings(ar, true))
+            AfxThrowArchiveException(CArchiveException::genericException);
         CVzPaintManager* pInstalling = pTheme;
         pTheme = nullptr;
         return SetGlobalTheme(pInstalling);

@@ -2,11 +2,8 @@
 #include "VzPaintManager.h"
 
 #include "VzColorMath.h"
-#include "VzGdiSupport.h"
 
 namespace {
-
-constexpr int kCheckerSize = 16;
 
 struct ColorIdRange
 {
@@ -89,35 +86,6 @@ void CVzPaintManager::InitColorMap()
             colorIdMap.SetAt(id, range.tableIndex);
 }
 
-HBITMAP CVzPaintManager::stat_CreateCheckerBitmap(COLORREF color1, COLORREF color2, COLORREF color3,
-                                                  int nMask)
-{
-    HDC hScreen = ::GetDC(nullptr);
-    if (!hScreen)
-        return nullptr;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDibSection32(hScreen, kCheckerSize, kCheckerSize, &bits, true);
-    ::ReleaseDC(nullptr, hScreen);
-    if (!bitmap || !bits)
-        return bitmap;
-    auto toPixel = [](COLORREF c) {
-        return DWORD(GetRValue(c)) << 16 | DWORD(GetGValue(c)) << 8 | GetBValue(c);
-    };
-    DWORD* pixel = static_cast<DWORD*>(bits);
-    for (int y = 0; y < kCheckerSize; ++y)
-        for (int x = 0; x < kCheckerSize; ++x) {
-            COLORREF color;
-            if (nMask != 0 && ((x | y) & nMask) != 0)
-                color = color3;
-            else if (nMask != 0)
-                color = color1;
-            else
-                color = ((x & 1) == (y & 1)) ? color1 : color2;
-            *pixel++ = toPixel(color);
-        }
-    return bitmap;
-}
-
 void CVzPaintManager::RebuildBrush(CBrush& brush, COLORREF solid, HBITMAP pattern)
 {
     brush.DeleteObject();
@@ -145,7 +113,8 @@ void CVzPaintManager::InitDerivedColorsAndBrushes()
         COLORREF from, to;
         int k, n;
         COLORREF pattern1, pattern2, pattern3;
-        int mask;
+        // Rows and columns with this bit set take pattern colour 3 (0: a plain checkerboard).
+        int holeMask;
     };
     const Recipe recipes[] = {
         {brushLightFace, F, H, 1, 2, F, H, 0, 0},     {brushLightFaceSys, f, h, 1, 2, f, h, 0, 0},
@@ -161,6 +130,7 @@ void CVzPaintManager::InitDerivedColorsAndBrushes()
         else
             RebuildBrush(
                 recipe.brush, 0,
-                stat_CreateCheckerBitmap(recipe.pattern1, recipe.pattern2, recipe.pattern3, recipe.mask));
+                stat_CreateCheckerBitmap(recipe.pattern1, recipe.pattern2, 1, 1, recipe.holeMask,
+                                         recipe.holeMask, recipe.pattern3));
     }
 }

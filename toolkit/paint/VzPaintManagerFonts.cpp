@@ -3,6 +3,7 @@
 #include "VzPaintManager.h"
 
 #include "VzPaintManagerAutoPtr.h"
+#include "VzResourceManagerAutoPtr.h"
 
 namespace {
 
@@ -85,8 +86,11 @@ HFONT CVzPaintManager::stat_CreateNonClientFont(bool bPreferTahoma, bool bSmallC
         metrics->lfSmCaptionFont.lfCharSet = charset;
         ::ReleaseDC(nullptr, hScreen);
     }
-    // The resource manager's own interface face takes precedence once that manager exists.
-    if (bPreferTahoma && stat_FontFamilyExists(L"Tahoma"))
+    // The resource manager's interface face wins when it is installed, then the Tahoma preference.
+    const CString uiFace = g_ResourceManager->GetUiFontFaceName();
+    if (!uiFace.IsEmpty() && stat_FontFamilyExists(uiFace))
+        ::lstrcpynW(metrics->lfMenuFont.lfFaceName, uiFace, LF_FACESIZE);
+    else if (bPreferTahoma && stat_FontFamilyExists(L"Tahoma"))
         ::lstrcpynW(metrics->lfMenuFont.lfFaceName, L"Tahoma", LF_FACESIZE);
     return ::CreateFontIndirectW(bSmallCaption ? &metrics->lfSmCaptionFont : &metrics->lfMenuFont);
 }

@@ -1,5 +1,4 @@
-// Theme operations on command icons: the built-in tree-expand images and the base theme's disabled look
-// (a grey copy of the normal image at a quarter of its opacity).
+// The built-in tree-expand images of the themes, loaded into command icons.
 #include "VzPaintManager.h"
 
 #include "VzCmdIcon.h"
@@ -9,7 +8,6 @@ namespace {
 
 constexpr BYTE kSoftCornerAlpha = 32;
 constexpr COLORREF kTreeExpandKeyColor = RGB(255, 0, 255);
-constexpr double kDisabledAlphaChange = -0.75;
 
 } // namespace
 
@@ -33,23 +31,4 @@ bool CVzPaintManager::LoadTreeExpandButtonIcon(CVzCmdIcon* pIcon, bool bExpanded
     if (!image.LoadBmpFromMemory(bmp, sizeof(kTreeExpandPlusSmall)))
         return false;
     return image.SetAlphaInColorRange(kTreeExpandKeyColor, 0, 0);
-}
-
-bool CVzPaintManager::BuildIconDisabledImage(CVzCmdIcon* pIcon)
-{
-    if (!pIcon || pIcon->IsStateImageExplicit(CVzCmdIcon::stateDisabled))
-        return false;
-    CVzBitmap& disabled = pIcon->StateImage(CVzCmdIcon::stateDisabled);
-    disabled.Empty();
-    const CVzBitmap& normal = pIcon->GetNormalImage();
-    if (normal.IsEmpty())
-        return true;
-    // A copy that cannot be made leaves no disabled image; the icon then paints its normal one.
-    if (!disabled.AssignFromOther(normal) || !disabled.Make32()) {
-        disabled.Empty();
-        return false;
-    }
-    disabled.MakeGrayscale();
-    disabled.AdjustAlpha(kDisabledAlphaChange);
-    return true;
 }

@@ -1,5 +1,8 @@
 #include "VzPaintRecords.h"
 
+#include "VzBarButton.h"
+#include "VzResourceManagerAutoPtr.h"
+
 namespace {
 
 LPCWSTR TextOrEmpty(LPCWSTR text)
@@ -86,9 +89,42 @@ CVzPaintManager::PAINTCHECKRADIOBUTTONDATA::PAINTCHECKRADIOBUTTONDATA(
 CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA::PAINTINHERITEDBACKGROUNDDATA(bool bClientArea, CDC& dc,
                                                                             CWnd* pWndTarget,
                                                                             CObject* pSource, LPARAM lParam)
-    : m_bClientArea(bClientArea), m_bReserved1(0), m_bReserved2(0), m_pDC(&dc), m_pWndTarget(pWndTarget),
+    : m_bClientArea(bClientArea), m_bPainted(0), m_bStop(0), m_pDC(&dc), m_pWndTarget(pWndTarget),
       m_pSource(pSource), m_lParam(lParam)
 {
+}
+
+bool CVzPaintManager::PAINTPUSHBUTTONDATA::IsRightToLeft() const
+{
+    if (m_bRightToLeft)
+        return true;
+    const CVzBarButton* pButton = m_pSource ? DYNAMIC_DOWNCAST(CVzBarButton, m_pSource) : nullptr;
+    if (pButton && g_ResourceManager->IsRightToLeftLanguage() == 1)
+        return true;
+    CWnd* pBar = pButton ? pButton->GetBar() : nullptr;
+    HWND hBar = pBar ? pBar->GetSafeHwnd() : nullptr;
+    if (!hBar)
+        return false;
+    for (HWND hWnd : {::GetParent(hBar), ::GetAncestor(hBar, GA_ROOT)})
+        if (hWnd && (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
+            return true;
+    return false;
+}
+
+RECT CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA::GetRenderingRect() const
+{
+    RECT rect = {};
+    HWND hWnd = m_pWndTarget ? m_pWndTarget->GetSafeHwnd() : nullptr;
+    if (!hWnd)
+        return rect;
+    if (m_bClientArea) {
+        if (!::GetClientRect(hWnd, &rect))
+            rect = {};
+    } else if (::GetWindowRect(hWnd, &rect))
+        ::OffsetRect(&rect, -rect.left, -rect.top);
+    else
+        rect = {};
+    return rect;
 }
 
 CVzPaintManager::PAINTMENUITEMDATA::PAINTMENUITEMDATA()

@@ -40,6 +40,10 @@ struct CVzPaintManager::PAINTPUSHBUTTONDATA
 
     // 1 for a centred text, 2 for a right-aligned one, 0 for a left one; bit 2 added for a middle text.
     static int DeriveTextAlignment(int nTextAlignment);
+    // Mirrored layout: the record's own flag, else a bar button in a right-to-left interface or whose
+    // bar's parent or frame is laid out right to left.
+    bool IsRightToLeft() const;
+    bool HasText() const { return m_sText && *m_sText; }
 };
 
 struct CVzPaintManager::PAINTCHECKRADIOBUTTONDATA
@@ -68,8 +72,9 @@ struct CVzPaintManager::PAINTCHECKRADIOBUTTONDATA
 
 struct CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA
 {
-    // Bit 0: the background is for the client area, else the whole window.
-    BYTE m_bClientArea : 1, m_bReserved1 : 1, m_bReserved2 : 1;
+    // Bit 0: the background is for the client area, else the whole window. A receiver sets bit 1 when it
+    // painted, or bit 2 to end the walk up the parent chain without painting.
+    BYTE m_bClientArea : 1, m_bPainted : 1, m_bStop : 1;
     CWnd* m_pWndPainted = nullptr;
     CDC* m_pDC = nullptr;
     CWnd* m_pWndTarget = nullptr;
@@ -78,6 +83,9 @@ struct CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA
 
     PAINTINHERITEDBACKGROUNDDATA(bool bClientArea, CDC& dc, CWnd* pWndTarget, CObject* pSource = nullptr,
                                  LPARAM lParam = 0);
+    // What the parent is asked to paint, in the target's own coordinates: its client rectangle, or its
+    // window rectangle moved to the origin; empty when it cannot be read.
+    RECT GetRenderingRect() const;
 };
 
 struct CVzPaintManager::MONITORINFODATA
@@ -227,4 +235,31 @@ struct CVzPaintManager::ProgressBarPaintData
 
     ProgressBarPaintData(int nPos, int nRange, const RECT& rcClient, bool bHorizontal, bool bSmooth,
                          bool bBorder, CWnd* pWnd, LPARAM lParam);
+};
+
+// One item of a tab strip for the shared classic painter; colours of -1 leave out the shape step that
+// would use them. Rectangles are in the DC's coordinates.
+struct CVzPaintManager::TABITEMDATA
+{
+    bool bTopLeft = true; // items hang from the top (horizontal) or left (vertical) edge
+    bool bHorz = true;
+    bool bSelected = false, bEnabled = true, bCenteredText = false;
+    bool bGroupedMode = false, bInGroupActive = false;
+    bool bInvertedVerticalText = false; // vertical text reads bottom to top
+    bool bDrawIcon = false;
+    RECT rcItem = {};
+    int cxText = 0; // the measured text extent along the text
+    int cyText = 0; // and across it
+    HFONT hFont = nullptr; // turned by the caller for vertical strips
+    LPCWSTR sText = nullptr;
+    bool bNoPrefix = false;
+    CVzCmdIcon* pIcon = nullptr;
+    CVzCmdIcon* pCloseIcon = nullptr;
+    int nCloseState = 0;
+    RECT rcClose = {};
+    COLORREF clrText = 0;
+    COLORREF clrBk = COLORREF(-1), clrBorderLight = COLORREF(-1), clrBorderDark = COLORREF(-1),
+             clrBorderDarkest = COLORREF(-1);
+    bool bTabWindowItem = false; // long text ends in an ellipsis
+    bool bOnGlass = false;
 };

@@ -181,6 +181,16 @@ bool CVzUxTheme::IsControlsThemed(bool bRequireComCtl6)
     return !bRequireComCtl6 || HIWORD(m_dwComCtlVersion) >= kComCtl6Major;
 }
 
+bool CVzUxTheme::DrawClassPart(HWND hWnd, LPCWSTR lpszClassList, HDC hDC, int nPart, int nState,
+                               const RECT& rect)
+{
+    if (!OpenThemeForWindow(hWnd, lpszClassList))
+        return false;
+    const bool drawn = SUCCEEDED(DrawThemeBackground(hDC, nPart, nState, &rect, &rect));
+    CloseCurrentTheme(false);
+    return drawn;
+}
+
 HRESULT CVzUxTheme::GetCurrentThemeName(LPWSTR lpszFileName, int nFileNameLength, LPWSTR lpszColor,
                                         int nColorLength, LPWSTR lpszSize, int nSizeLength)
 {

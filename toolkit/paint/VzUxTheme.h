@@ -37,6 +37,10 @@ public:
     // Visual styles are in force for controls (and, when asked, through common controls 6 or later).
     bool IsControlsThemed(bool bRequireComCtl6);
 
+    // Opens the class for the window, draws one part and closes it again: what the visual-style theme
+    // does for each part. False when the class cannot be opened or the drawing fails.
+    bool DrawClassPart(HWND hWnd, LPCWSTR lpszClassList, HDC hDC, int nPart, int nState, const RECT& rect);
+
     // These act on the cached handle.
     HRESULT DrawThemeBackground(HDC hDC, int nPart, int nState, const RECT* pRect, const RECT* pClip);
     HRESULT DrawThemeBackgroundOptRects(HWND hWnd, HDC hDC, int nPart, int nState, const RECT* pRect,

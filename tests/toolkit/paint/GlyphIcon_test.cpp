@@ -32,7 +32,7 @@ TEST(GlyphIconTest, BaseDisabledImageIsAGreyCopyAtAQuarterOfItsOpacity)
     normal.SetPixelColorAlpha(1, 0, RGB(0, 0, 255), 128);
     normal.SetPixelColorAlpha(2, 0, kNoColor, 0);
 
-    ASSERT_TRUE(theme.BuildIconDisabledImage(&icon));
+    ASSERT_TRUE(theme.CreateDisabledIconImage(&icon));
     const CVzBitmap& disabled = icon.StateImage(CVzCmdIcon::stateDisabled);
     ASSERT_EQ(disabled.GetSize().cx, 3);
     EXPECT_EQ(disabled.GetBitsPerPixel(), 32);
@@ -56,14 +56,14 @@ TEST(GlyphIconTest, BaseDisabledImageIsAGreyCopyAtAQuarterOfItsOpacity)
 TEST(GlyphIconTest, NoIconOrASuppliedDisabledImageIsLeftAlone)
 {
     CVzPaintManager theme;
-    EXPECT_FALSE(theme.BuildIconDisabledImage(nullptr));
+    EXPECT_FALSE(theme.CreateDisabledIconImage(nullptr));
 
     CVzCmdIcon icon;
     ASSERT_TRUE(icon.GetNormalImage().CreateFilled(RGB(200, 40, 40), SIZE{2, 2}));
     CVzBitmap supplied;
     ASSERT_TRUE(supplied.CreateFilled(RGB(0, 128, 0), SIZE{2, 2}));
     ASSERT_TRUE(icon.SetExplicitStateImage(CVzCmdIcon::stateDisabled, supplied));
-    EXPECT_FALSE(theme.BuildIconDisabledImage(&icon));
+    EXPECT_FALSE(theme.CreateDisabledIconImage(&icon));
     EXPECT_EQ(At(icon.StateImage(CVzCmdIcon::stateDisabled), 1, 1).color, RGB(0, 128, 0));
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PaintTest {
@@ -65,6 +66,19 @@ public:
             rows.push_back(text);
         }
         return rows;
+    }
+
+    // The first and last column of row y for which match(x) holds; (-1, -1) when none does.
+    template <class Match> std::pair<int, int> ColumnsWhere(int y, Match match) const
+    {
+        int first = -1, last = -1;
+        for (int x = 0; x < m_nWidth; ++x)
+            if (match(x)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        return {first, last};
     }
 
     // The smallest rectangle holding every pixel that is not the background (empty when none).

@@ -1,5 +1,6 @@
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerXP.h"
+#include "VzResourceManagerAutoPtr.h"
 
 #include "ThemeTestSupport.h"
 
@@ -125,6 +126,54 @@ TEST(PaintFontsTest, ScalingPerAxisAndSwitchedOff)
     EXPECT_FALSE(theme.IsDpiScalingEnabled(0));
     EXPECT_EQ(theme.ScaleForDpi(16, 0), 16);
     EXPECT_FALSE(theme.IsDpiScalingEnabled(5));
+}
+
+// An installed family other than the menu font's, or empty when there is none.
+std::wstring OtherInstalledFamily()
+{
+    struct Search
+    {
+        std::wstring menuFace, found;
+    } search{NonClientMetrics().lfMenuFont.lfFaceName, {}};
+    HDC hScreen = ::GetDC(nullptr);
+    ::EnumFontFamiliesW(
+        hScreen, nullptr,
+        [](const LOGFONTW* pFont, const TEXTMETRICW*, DWORD, LPARAM lParam) -> int {
+            auto* pSearch = reinterpret_cast<Search*>(lParam);
+            if (pFont->lfFaceName[0] == L'@' || pSearch->menuFace == pFont->lfFaceName)
+                return 1;
+            pSearch->found = pFont->lfFaceName;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    ::ReleaseDC(nullptr, hScreen);
+    return search.found;
+}
+
+TEST(PaintFontsTest, ResourceManagersInterfaceFaceWinsWhenInstalled)
+{
+    const std::wstring installed = OtherInstalledFamily();
+    if (installed.empty())
+        GTEST_SKIP() << "only one font family is installed";
+    const CString saved = g_ResourceManager->GetUiFontFaceName();
+    const struct
+    {
+        LPCWSTR uiFace;
+        bool preferTahoma;
+        std::wstring expected;
+    } rows[] = {
+        {installed.c_str(), true, installed},
+        {L"No Such Face Anywhere", true,
+         CVzPaintManager::stat_FontFamilyExists(L"Tahoma") ? L"Tahoma" : NonClientMetrics().lfMenuFont.lfFaceName},
+        {L"", false, NonClientMetrics().lfMenuFont.lfFaceName},
+    };
+    for (const auto& row : rows) {
+        g_ResourceManager->SetUiFontFaceName(row.uiFace);
+        CFont font;
+        font.Attach(CVzPaintManager::stat_CreateNonClientFont(row.preferTahoma, false));
+        EXPECT_EQ(std::wstring(LogFontOf(font).lfFaceName), row.expected) << CStringA(row.uiFace).GetString();
+    }
+    g_ResourceManager->SetUiFontFaceName(saved);
 }
 
 } // namespace

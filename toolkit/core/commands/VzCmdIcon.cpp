@@ -156,7 +156,7 @@ void CVzCmdIcon::SyncSysColors(CVzPaintManager* pPM)
     if (IsEmpty())
         return;
     if (pPM) {
-        if (pPM->BuildIconDisabledImage(this))
+        if (pPM->CreateDisabledIconImage(this))
             OnIconChanged();
         return;
     }

@@ -15,6 +15,21 @@ public:
     COLORREF GetMenuBackgroundColor(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     void InitColorMap() override;
     CSize GetPushedContentOffset() const override;
+    void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
+    void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent, CObject* pSource,
+                        LPARAM lParam = 0) override;
+    void PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDATA& data) override;
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
+    void PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data) override;
+    void PaintPushButtonIcon(CDC& dc, const RECT& rcIcon, RECT& rcText, RECT& rcFocus,
+                             PAINTPUSHBUTTONDATA& data) override;
+    void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
+    void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
+    int GetDropDownButtonExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    int GetDropDownArrowExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    RECT GetControlContentMargins(RECT& rcMargins, CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data) override;
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
     CVzAnimationParameters* QueryAnimationParameters(int nKind, CObject* pObject, CVzAnimationClient* pClient,
                                                      LPARAM lParam) override;

@@ -31,6 +31,15 @@ public:
     COLORREF GetAccentShadowColor() const override;
     void InitColorMap() override;
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
+    COLORREF GetDisabledIconTintColor() const override;
+    double GetDisabledIconAlphaFactor() const override;
+    bool CreateDisabledIconImage(CVzCmdIcon* pIcon) override;
+    void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent, CObject* pSource,
+                        LPARAM lParam = 0) override;
+    void PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDATA& data) override;
+    POINT GetToolBarButtonOffset(POINT& pt, bool bHorzBar) const override;
+    SIZE GetContentExpandButtonOutset(SIZE& size) const override;
+    void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
 
     // The two accent colours of the system colour scheme; false (nothing written) without themed
     // colours, true with nothing written when both outputs are null.

@@ -11,4 +11,6 @@ public:
 
     UINT GetThemeNameStringId() const override;
     bool IsThemedColorScheme() const override;
+    COLORREF GetDisabledIconTintColor() const override;
+    double GetDisabledIconAlphaFactor() const override;
 };

@@ -14,6 +14,15 @@ public:
                                  COLORREF& clrBorder, COLORREF& clrGradientStart, COLORREF& clrGradientEnd,
                                  COLORREF& clrText) override;
     void InitColorMap() override;
+    void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
+    void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent, CObject* pSource,
+                        LPARAM lParam = 0) override;
+    int QueryDockMarkerType() const override;
+    int QueryAutoHideAreaTabStyle() const override;
+    void GetFaceAndEdgeColors(COLORREF* pclrText, COLORREF* pclrFace, COLORREF* pclrLight, COLORREF* pclrDark,
+                              CObject* pHelperSrc = nullptr, LPARAM lParam = 0) const override;
+    COLORREF GetDisabledIconTintColor() const override;
+    double GetDisabledIconAlphaFactor() const override;
     bool GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const override;
 
 private:

@@ -15,6 +15,8 @@ public:
 
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
+    int QueryDockMarkerType() const override;
 
     // Tab and caption images; the last is loaded (and tinted) by the colour map. Absent resources leave
     // an image empty and its part is drawn without it.

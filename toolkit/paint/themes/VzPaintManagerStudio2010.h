@@ -30,6 +30,7 @@ public:
 
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;
+    void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
     // The theme's backgrounds come from its images; the gradient request paints nothing.
     void PaintGradientBackground(PAINTGRADIENTBACKGROUNDDATA& data) override;
 

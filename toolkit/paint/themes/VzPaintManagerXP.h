@@ -15,6 +15,22 @@ public:
     COLORREF GetMenuBackgroundColor(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     void InitColorMap() override;
     CSize GetPushedContentOffset() const override;
+    void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
+    void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent, CObject* pSource,
+                        LPARAM lParam = 0) override;
+    void PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDATA& data) override;
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
+    void PaintToolBarTextField(CDC& dc, PAINTTOOLBARTEXTFIELDDATA& data) override;
+    void PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data) override;
+    void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
+    void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
+    bool CreateDisabledIconImage(CVzCmdIcon* pIcon) override;
+    void PaintPaneBorder(CDC& dc, const RECT& rect, CObject* pHelperSrc = nullptr, LPARAM lParam = 0) override;
+    void PaintIcon(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bPushed, bool bEnabled,
+                   bool bHover, int nAlign, bool bRTL, RECT* prcIcon, RECT* prcText,
+                   const RECT* prcIconMargins = nullptr, COLORREF clrCustomAccent = COLORREF(-1)) override;
+    void PaintSysCmdGlyph(CDC& dc, UINT nSysCmdId, const RECT& rect, bool bHover, bool bPushed, bool bEnabled,
+                          COLORREF clrForceGlyph = COLORREF(-1)) override;
 
     // XP style flags.
     static constexpr BYTE kXpShadowHotIcons = 0x01, kXpGripperFlag = 0x02, kXpExpandButtonFlag = 0x04;
@@ -38,6 +54,15 @@ public:
     COLORREF m_clrArrowEnabled = COLORREF(-1), m_clrArrowDisabled = COLORREF(-1);
 
 protected:
+    // The fill, background, drop-down background and frame colours and gradient of one push button.
+    struct PushButtonColors
+    {
+        COLORREF fill, background, dropDownBackground, frame;
+        int gradientStartId = kNoColorId, gradientEndId = kNoColorId;
+    };
+    PushButtonColors ChoosePushButtonColors(const PAINTPUSHBUTTONDATA& data) const;
+    // The XP push button; bMenuBarLook draws the body as the Studio 2008 menu-bar button does.
+    void PaintPushButtonXp(CDC& dc, PAINTPUSHBUTTONDATA& data, bool bMenuBarLook);
     void ResetPushButtonGradientIds();
     void SetPushButtonGradientIds(int nFirstId);
 

@@ -18,7 +18,7 @@ class CSolidDisabledTheme : public CVzPaintManager
 {
 public:
     explicit CSolidDisabledTheme(COLORREF clr) : m_clr(clr) {}
-    bool BuildIconDisabledImage(CVzCmdIcon* pIcon) override
+    bool CreateDisabledIconImage(CVzCmdIcon* pIcon) override
     {
         ++m_nCalls;
         if (!pIcon || pIcon->IsStateImageExplicit(CVzCmdIcon::stateDisabled))

@@ -143,7 +143,7 @@ TEST_F(CmdManagerTest, ForwardersAnswerNothingForAnUnknownProfile)
 class CCountingTheme : public CVzPaintManager
 {
 public:
-    bool BuildIconDisabledImage(CVzCmdIcon* pIcon) override
+    bool CreateDisabledIconImage(CVzCmdIcon* pIcon) override
     {
         ++m_nCalls;
         return pIcon->StateImage(CVzCmdIcon::stateDisabled).CreateFilled(RGB(7, 7, 7), pIcon->GetSize());

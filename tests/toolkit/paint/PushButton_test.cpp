@@ -1,0 +1,275 @@
+#include "PaintTestSurface.h"
+#include "ThemeTestSupport.h"
+#include "VzBarButton.h"
+#include "VzMenuControlBar.h"
+#include "VzPaintManagerNativeXP.h"
+#include "VzPaintManagerOffice2003.h"
+#include "VzPaintManagerStudio2008.h"
+#include "VzPaintRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PaintTest::kBackground;
+using PaintTest::Surface;
+using Data = CVzPaintManager::PAINTPUSHBUTTONDATA;
+
+// A button record over the rectangle: enabled, not flat, with a frame.
+Data Button(const RECT& rect, LPCWSTR text = L"")
+{
+    return Data(nullptr, true, rect, text, nullptr, false, false, false, false, true, true, false, false, 1 | 8,
+                nullptr, false, 0, false);
+}
+
+// Every theme whose push buttons are built, installed.
+std::vector<std::unique_ptr<CVzPaintManager>> AllThemes()
+{
+    std::vector<std::unique_ptr<CVzPaintManager>> themes;
+    themes.push_back(theme_test::MakeInstalled<CVzPaintManager>());
+    themes.push_back(theme_test::MakeInstalled<CVzPaintManagerXP>());
+    themes.push_back(theme_test::MakeInstalled<CVzPaintManagerOffice2003>());
+    themes.push_back(theme_test::MakeInstalled<CVzPaintManagerStudio2008>());
+    themes.push_back(theme_test::MakeInstalled<CVzPaintManagerNativeXP>());
+    return themes;
+}
+
+std::vector<std::string> Snapshot(const Surface& surface)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < surface.Height(); ++y) {
+        std::string row;
+        for (int x = 0; x < surface.Width(); ++x)
+            row += std::to_string(surface.Pixel(x, y)) + ",";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(PushButtonTest, EmptyRectangleDrawsNothingInAnyTheme)
+{
+    for (auto& theme : AllThemes()) {
+        Surface surface(40, 30);
+        Data data = Button({10, 10, 10, 30}, L"Text");
+        data.m_bDrawFocusRect = 1;
+        data.m_nFocusMode = 1;
+        theme->PaintPushButton(surface.Dc(), data);
+        EXPECT_TRUE(surface.PaintedBounds().IsRectEmpty()) << theme->GetRuntimeClass()->m_lpszClassName;
+    }
+}
+
+TEST(PushButtonTest, DisabledButtonShowsNeitherFocusNorHoverNorIndeterminateState)
+{
+    for (auto& theme : AllThemes()) {
+        Surface plain(60, 30), busy(60, 30);
+        Data disabled = Button({2, 2, 58, 28}, L"Ab");
+        disabled.m_bEnabled = 0;
+        theme->PaintPushButton(plain.Dc(), disabled);
+        Data everything = Button({2, 2, 58, 28}, L"Ab");
+        everything.m_bEnabled = 0;
+        everything.m_bHover = 1;
+        everything.m_bIndeterminate = 1;
+        everything.m_bDrawFocusRect = 1;
+        theme->PaintPushButton(busy.Dc(), everything);
+        EXPECT_EQ(Snapshot(plain), Snapshot(busy)) << theme->GetRuntimeClass()->m_lpszClassName;
+    }
+}
+
+TEST(PushButtonTest, FocusWithoutTextOnlyInFocusModeOne)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManager>();
+    for (int mode : {0, 1}) {
+        Surface with(40, 30), without(40, 30);
+        Data focused = Button({0, 0, 40, 30});
+        focused.m_bDrawFocusRect = 1;
+        focused.m_nFocusMode = mode;
+        theme->PaintPushButton(with.Dc(), focused);
+        Data plain = Button({0, 0, 40, 30});
+        theme->PaintPushButton(without.Dc(), plain);
+        // The focus rectangle lies 2 pixels inside the content.
+        EXPECT_EQ(Snapshot(with) != Snapshot(without), mode == 1) << mode;
+        bool onFocusColumn = false;
+        for (int y = 2; y < 28; ++y)
+            onFocusColumn |= with.Pixel(2, y) != without.Pixel(2, y);
+        EXPECT_EQ(onFocusColumn, mode == 1) << mode;
+    }
+}
+
+TEST(PushButtonTest, BaseFramesRaisedSunkenAndHot)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManager>();
+    auto c = [&](int id) { return theme->ColorByIndex(id); };
+    const struct
+    {
+        const char* name;
+        bool hover, pushed;
+        COLORREF outerTopLeft, outerBottomRight, innerTopLeft;
+    } rows[] = {
+        {"normal", false, false, c(1006), c(1009), c(1000)},
+        {"pushed", false, true, c(1010), c(1007), c(1001)},
+        {"hot", true, false, c(1009), c(1012), c(1006)},
+    };
+    for (const auto& row : rows) {
+        Surface surface(40, 30);
+        Data data = Button({0, 0, 40, 30});
+        data.m_bHover = row.hover;
+        data.m_bPushed = row.pushed;
+        theme->PaintPushButton(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(0, 10), row.outerTopLeft) << row.name;
+        EXPECT_EQ(surface.Pixel(39, 10), row.outerBottomRight) << row.name;
+        EXPECT_EQ(surface.Pixel(1, 10), row.innerTopLeft) << row.name;
+    }
+}
+
+// The columns of the arrow glyph's pixels in the row through the button's middle.
+std::pair<int, int> ArrowColumns(const Surface& surface, int y, COLORREF arrow)
+{
+    return surface.ColumnsWhere(y, [&](int x) { return surface.Pixel(x, y) == arrow; });
+}
+
+TEST(PushButtonTest, DropDownPartLiesAtTheEndOrTheStartWhenMirroredOrAtTheBottomWhenVertical)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManager>();
+    const COLORREF arrow = theme->ColorByIndex(1015);
+    // The 5 x 3 arrow in a part of 5 + 6 pixels sharing one with the body.
+    Surface ltr(60, 20);
+    Data data = Button({0, 0, 60, 20});
+    data.m_bDropDown = 1;
+    theme->PaintPushButton(ltr.Dc(), data);
+    EXPECT_EQ(ArrowColumns(ltr, 8, arrow), std::make_pair(51, 55));
+
+    Surface rtl(60, 20);
+    data.m_bRightToLeft = 1;
+    theme->PaintPushButton(rtl.Dc(), data);
+    EXPECT_EQ(ArrowColumns(rtl, 8, arrow), std::make_pair(3, 7));
+
+    Surface vertical(20, 60);
+    Data turned = Button({0, 0, 20, 60});
+    turned.m_bHorz = 0;
+    turned.m_bDropDown = 1;
+    theme->PaintPushButton(vertical.Dc(), turned);
+    int top = -1;
+    for (int y = 0; y < 60 && top < 0; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (vertical.Pixel(x, y) == arrow)
+                top = y;
+    EXPECT_GE(top, 60 - 11);
+}
+
+TEST(PushButtonTest, XpFillsAndFramesByState)
+{
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    auto c = [&](int id) { return xp->ColorByIndex(id); };
+    const struct
+    {
+        const char* name;
+        bool hover, pushed, flat;
+        COLORREF fill, frame;
+    } rows[] = {
+        {"normal", false, false, false, c(COLOR_3DFACE), c(COLOR_3DSHADOW)},
+        {"flat", false, false, true, c(1000), COLORREF(-1)},
+        {"hot", true, false, false, c(1001), c(2004)},
+        {"pressed", true, true, false, c(2003), c(2004)},
+        {"pushed", false, true, false, c(1001), c(2004)},
+    };
+    for (const auto& row : rows) {
+        Surface surface(40, 30);
+        Data data = Button({0, 0, 40, 30});
+        data.m_bHover = row.hover;
+        data.m_bPushed = row.pushed;
+        data.m_bFlat = row.flat;
+        data.m_bDrawBorder = 0;
+        xp->PaintPushButton(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(20, 15), row.fill) << row.name;
+        EXPECT_EQ(surface.Pixel(0, 15), row.frame == COLORREF(-1) ? row.fill : row.frame) << row.name;
+        EXPECT_EQ(surface.Pixel(39, 29), row.frame == COLORREF(-1) ? row.fill : row.frame) << row.name;
+    }
+}
+
+TEST(PushButtonTest, Office2003HoveredButtonIsAGradientFromThePairsFirstColourAtTheTop)
+{
+    auto office = std::make_unique<theme_test::SchemeTheme<CVzPaintManagerOffice2003>>(1, true, RGB(0, 84, 227));
+    theme_test::Install(*office);
+    ASSERT_NE(office->m_nIdPushButtonHoverStart, CVzPaintManagerXP::kNoColorId);
+    if (CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
+        GTEST_SKIP() << "gradients need more than 8 bits per pixel";
+    Surface surface(40, 30);
+    Data data = Button({0, 0, 40, 30});
+    data.m_bHover = 1;
+    office->PaintPushButton(surface.Dc(), data);
+    const COLORREF start = office->ColorByIndex(office->m_nIdPushButtonHoverStart);
+    const COLORREF end = office->ColorByIndex(office->m_nIdPushButtonHoverEnd);
+    ASSERT_NE(start, end);
+    auto distance = [](COLORREF a, COLORREF b) {
+        return abs(GetRValue(a) - GetRValue(b)) + abs(GetGValue(a) - GetGValue(b)) + abs(GetBValue(a) - GetBValue(b));
+    };
+    EXPECT_LT(distance(surface.Pixel(20, 1), start), distance(surface.Pixel(20, 1), end));
+    EXPECT_LT(distance(surface.Pixel(20, 28), end), distance(surface.Pixel(20, 28), start));
+}
+
+TEST(PushButtonTest, Studio2008MenuBarButtonIsARoundedHighlight)
+{
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2008>();
+    CVzMenuControlBar menuBar;
+    CWnd toolbar;
+    CVzBarButton onMenuBar(&menuBar), onToolbar(&toolbar);
+    Surface menu(40, 20), tool(40, 20);
+    Data data = Button({0, 0, 40, 20});
+    data.m_bHover = 1;
+    data.m_pSource = &onMenuBar;
+    studio->PaintPushButton(menu.Dc(), data);
+    data.m_pSource = &onToolbar;
+    studio->PaintPushButton(tool.Dc(), data);
+    // The menu-bar look: white outer round rectangle, then the frame one pixel in.
+    EXPECT_EQ(menu.Pixel(10, 0), RGB(255, 255, 255));
+    EXPECT_EQ(menu.Pixel(10, 1), studio->ColorByIndex(2004));
+    EXPECT_EQ(tool.Pixel(10, 0), studio->ColorByIndex(2004));
+    EXPECT_EQ(tool.Pixel(0, 0), studio->ColorByIndex(2004));
+}
+
+TEST(PushButtonTest, TextIsEmbossedWhenDisabledInTheBaseThemeAndGreyedOnceInXp)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    auto colours = [](CVzPaintManager& theme) {
+        Surface surface(60, 24);
+        Data data = Button({0, 0, 60, 24}, L"WWW");
+        data.m_bEnabled = 0;
+        data.m_bTransparentBackground = 1;
+        data.m_bDrawBorder = 0;
+        data.m_bFlat = 1;
+        theme.PaintPushButton(surface.Dc(), data);
+        std::set<COLORREF> seen;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 60; ++x)
+                if (surface.Pixel(x, y) != kBackground)
+                    seen.insert(surface.Pixel(x, y));
+        return seen;
+    };
+    const std::set<COLORREF> embossed = colours(*base);
+    EXPECT_TRUE(embossed.count(base->ColorByIndex(COLOR_3DHIGHLIGHT)));
+    EXPECT_TRUE(embossed.count(base->ColorByIndex(COLOR_3DSHADOW)));
+    const std::set<COLORREF> greyed = colours(*xp);
+    EXPECT_TRUE(greyed.count(xp->ColorByIndex(1017)));
+    EXPECT_FALSE(greyed.count(xp->ColorByIndex(COLOR_3DHIGHLIGHT)));
+}
+
+TEST(PushButtonTest, DocumentWindowButtonShowsItsCommandGlyphInTheBarsTextColour)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    CVzMenuControlBar menuBar;
+    CVzBarMdiRightButton close(&menuBar);
+    Surface surface(20, 20);
+    Data data = Button({0, 0, 20, 20});
+    data.m_pSource = &close;
+    data.m_nCmdId = SC_CLOSE;
+    data.m_clrForceTextNormal = RGB(250, 0, 0);
+    data.m_bTransparentBackground = 1;
+    data.m_bFlat = 1;
+    base->PaintPushButton(surface.Dc(), data);
+    const CRect glyph = surface.PaintedBounds();
+    EXPECT_EQ(glyph.Width(), 8);
+    EXPECT_EQ(surface.Pixel(glyph.left, glyph.top), RGB(250, 0, 0));
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include "PaintTestSurface.h"
+#include "VzCmdIcon.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PaintTest::kBackground;
+using PaintTest::Surface;
+
+constexpr COLORREF kLight = RGB(255, 255, 255), kDark = RGB(0, 0, 0), kFill = RGB(200, 200, 0),
+                   kSeparator = RGB(0, 0, 255), kText = RGB(200, 0, 200);
+const std::map<COLORREF, char> kLegend = {{kLight, 'L'}, {kDark, 'D'}, {kFill, 'f'}, {kSeparator, 's'}};
+
+CVzPaintManager::TABITEMDATA ColouredItem(RECT rcItem)
+{
+    CVzPaintManager::TABITEMDATA item;
+    item.rcItem = rcItem;
+    item.clrText = kText;
+    item.clrBk = kFill;
+    item.clrBorderLight = kLight;
+    item.clrBorderDark = kDark;
+    item.clrBorderDarkest = kSeparator;
+    return item;
+}
+
+TEST(StatTabItemTest, SelectedTopItemIsOutlinedOnThreeSidesAndFilledToThePage)
+{
+    Surface surface(70, 26);
+    CVzPaintManager::TABITEMDATA item = ColouredItem({10, 0, 60, 20});
+    item.bSelected = true;
+    CVzPaintManager::stat_PaintTabItemImpl(surface.Dc(), item);
+    // Light column 9 from row 1 to row 21 and row 0 from column 9 to 59; dark column 59 rows 0 to 19.
+    EXPECT_EQ(surface.Pixel(9, 0), kLight);
+    EXPECT_EQ(surface.Pixel(58, 0), kLight);
+    EXPECT_EQ(surface.Pixel(59, 0), kDark);
+    EXPECT_EQ(surface.Pixel(9, 1), kLight);
+    EXPECT_EQ(surface.Pixel(9, 21), kLight);
+    EXPECT_EQ(surface.Pixel(9, 22), kBackground);
+    EXPECT_EQ(surface.Pixel(60, 0), kBackground);
+    EXPECT_EQ(surface.Pixel(59, 1), kDark);
+    EXPECT_EQ(surface.Pixel(59, 19), kDark);
+    EXPECT_EQ(surface.Pixel(59, 20), kBackground);
+    EXPECT_EQ(surface.PaintedBounds(), CRect(9, 0, 60, 22));
+    // The fill (10, 1, 59, 21) reaches one row into the page.
+    EXPECT_EQ(surface.Pixel(10, 1), kFill);
+    EXPECT_EQ(surface.Pixel(58, 20), kFill);
+}
+
+TEST(StatTabItemTest, ShapesOfTheOtherStripsAndStates)
+{
+    const struct
+    {
+        const char* name;
+        bool horz, topLeft, selected, grouped;
+        CRect bounds;
+        POINT light, dark, fill;
+    } rows[] = {
+        // Below the page: open at the top, which reaches one row up.
+        {"bottom strip", true, false, true, false, CRect(9, 8, 60, 30), {9, 20}, {30, 29}, {30, 9}},
+        // Left of the page: open to the right.
+        {"left strip", false, true, true, false, CRect(10, 9, 61, 30), {10, 20}, {30, 29}, {60, 20}},
+        // Right of the page: open to the left.
+        {"right strip", false, false, true, false, CRect(9, 9, 60, 30), {30, 9}, {59, 20}, {9, 20}},
+        // Grouped: a raised button one pixel longer and two pixels wider on both sides.
+        {"grouped", true, true, false, true, CRect(10, 8, 61, 32), {10, 20}, {60, 20}, {30, 20}},
+    };
+    for (const auto& row : rows) {
+        Surface surface(70, 40);
+        CVzPaintManager::TABITEMDATA item = ColouredItem({10, 10, 60, 30});
+        item.bHorz = row.horz;
+        item.bTopLeft = row.topLeft;
+        item.bSelected = row.selected;
+        item.bGroupedMode = row.grouped;
+        CVzPaintManager::stat_PaintTabItemImpl(surface.Dc(), item);
+        EXPECT_EQ(surface.PaintedBounds(), row.bounds) << row.name;
+        EXPECT_EQ(surface.Pixel(row.light.x, row.light.y), kLight) << row.name;
+        EXPECT_EQ(surface.Pixel(row.dark.x, row.dark.y), kDark) << row.name;
+        EXPECT_EQ(surface.Pixel(row.fill.x, row.fill.y), kFill) << row.name;
+    }
+}
+
+TEST(StatTabItemTest, UnselectedItemsGetOnlyTheirSeparator)
+{
+    Surface surface(70, 70);
+    CVzPaintManager::TABITEMDATA item = ColouredItem({10, 0, 60, 20});
+    CVzPaintManager::stat_PaintTabItemImpl(surface.Dc(), item);
+    EXPECT_EQ(surface.PaintedBounds(), CRect(59, 2, 60, 18));
+    EXPECT_EQ(surface.Pixel(59, 2), kSeparator);
+
+    Surface vertical(70, 70);
+    item.rcItem = {0, 10, 20, 60};
+    item.bHorz = false;
+    CVzPaintManager::stat_PaintTabItemImpl(vertical.Dc(), item);
+    EXPECT_EQ(vertical.PaintedBounds(), CRect(2, 59, 18, 60));
+}
+
+TEST(StatTabItemTest, WithoutShapeColoursOnlyTheContentIsDrawn)
+{
+    for (bool selected : {false, true})
+        for (bool grouped : {false, true}) {
+            Surface surface(70, 30);
+            CVzPaintManager::TABITEMDATA item;
+            item.rcItem = {10, 0, 60, 20};
+            item.bSelected = selected;
+            item.bGroupedMode = grouped;
+            CVzPaintManager::stat_PaintTabItemImpl(surface.Dc(), item);
+            EXPECT_TRUE(surface.PaintedBounds().IsRectEmpty()) << selected << grouped;
+        }
+}
+
+// The text's painted columns: where the text colour shows.
+CRect TextBounds(const Surface& surface)
+{
+    CRect bounds(surface.Width(), surface.Height(), 0, 0);
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+            if (surface.Pixel(x, y) != kBackground) {
+                bounds.left = std::min<LONG>(bounds.left, x);
+                bounds.right = std::max<LONG>(bounds.right, x + 1);
+                bounds.top = std::min<LONG>(bounds.top, y);
+                bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
+            }
+    return bounds;
+}
+
+TEST(StatTabItemTest, CentredTextThatDoesNotFitStartsAtTheLeft)
+{
+    auto paint = [](LPCWSTR text, bool centered, bool tabWindow) {
+        auto surface = std::make_unique<Surface>(120, 24);
+        CVzPaintManager::TABITEMDATA item;
+        item.rcItem = {0, 0, 60, 20};
+        item.clrText = kText;
+        item.sText = text;
+        item.bCenteredText = centered;
+        item.bTabWindowItem = tabWindow;
+        item.hFont = HFONT(::GetStockObject(DEFAULT_GUI_FONT));
+        CVzPaintManager::stat_PaintTabItemImpl(surface->Dc(), item);
+        return TextBounds(*surface);
+    };
+    const CRect shortLeft = paint(L"ab", false, false), shortCentred = paint(L"ab", true, false);
+    EXPECT_LT(shortLeft.left, 6);
+    EXPECT_GT(shortCentred.left, 15);
+    const CRect longCentred = paint(L"abcdefghijklmnopqrstuvwxyz", true, false);
+    EXPECT_LT(longCentred.left, 6);
+    // Clipped to the text rectangle (content less 2 pixels) either way.
+    EXPECT_LE(longCentred.right, 58);
+    EXPECT_LE(paint(L"abcdefghijklmnopqrstuvwxyz", true, true).right, 58);
+}
+
+TEST(StatTabItemTest, IconIsCentredWithoutTextAndAtTheStartOfAnInactiveGroupedItem)
+{
+    // The icon goes through the current theme; the base theme places it without the XP look's lift.
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager));
+    CVzCmdIcon icon;
+    ASSERT_TRUE(icon.GetNormalImage().CreateFilled(RGB(0, 128, 0), SIZE{8, 8}));
+    const struct
+    {
+        bool centered, grouped, groupActive;
+        int left, top;
+    } rows[] = {
+        {true, false, false, 26, 6},  // alignment 9: centred both ways
+        {false, false, false, 26, 2}, // alignment 5: centred across the strip, at the top
+        {true, true, false, 2, 2},    // alignment 4 in a grouped strip's inactive item
+        {true, true, true, 26, 6},
+    };
+    for (const auto& row : rows) {
+        Surface surface(70, 30);
+        CVzPaintManager::TABITEMDATA item;
+        item.rcItem = {0, 0, 60, 20};
+        item.bDrawIcon = true;
+        item.pIcon = &icon;
+        item.bCenteredText = row.centered;
+        item.bGroupedMode = row.grouped;
+        item.bInGroupActive = row.groupActive;
+        CVzPaintManager::stat_PaintTabItemImpl(surface.Dc(), item);
+        const CRect bounds = surface.PaintedBounds();
+        EXPECT_EQ(bounds, CRect(row.left, row.top, row.left + 8, row.top + 8))
+            << row.centered << row.grouped << row.groupActive << ": " << bounds.left << "," << bounds.top;
+    }
+}
+
+TEST(StatTabItemTest, CloseButtonIsPaintedOnlyWhereVisible)
+{
+    CVzCmdIcon close;
+    ASSERT_TRUE(close.GetNormalImage().CreateFilled(RGB(0, 128, 0), SIZE{6, 6}));
+    for (bool clipped : {false, true}) {
+        Surface surface(70, 30);
+        if (clipped)
+            ::IntersectClipRect(surface.Dc().m_hDC, 0, 0, 40, 30);
+        CVzPaintManager::TABITEMDATA item;
+        item.rcItem = {0, 0, 60, 20};
+        item.pCloseIcon = &close;
+        item.rcClose = {50, 7, 56, 13};
+        CVzPaintManager::stat_PaintTabItemImpl(surface.Dc(), item);
+        EXPECT_EQ(surface.PaintedBounds().IsRectEmpty(), clipped);
+    }
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "PaintTestSurface.h"
+#include "ThemeTestSupport.h"
+#include "VzPaintManagerXP.h"
+#include "VzPaintRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PaintTest::kBackground;
+using PaintTest::Surface;
+using Data = CVzPaintManager::PAINTTOOLBARTEXTFIELDDATA;
+
+TEST(ToolBarTextFieldTest, DisabledBaseFieldHasAWindowFrameAndAFaceTextArea)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    Surface surface(80, 24);
+    Data data(nullptr, L"", RECT{0, 0, 80, 24}, RECT{2, 2, 78, 22}, false, false, false, false);
+    base->PaintToolBarTextField(surface.Dc(), data);
+    EXPECT_EQ(surface.Pixel(1, 12), base->ColorByIndex(COLOR_WINDOW)); // the frame, one pixel in
+    EXPECT_EQ(surface.Pixel(0, 12), kBackground);
+    EXPECT_EQ(surface.Pixel(40, 12), base->ColorByIndex(COLOR_3DFACE));
+    EXPECT_EQ(surface.Pixel(40, 2), kBackground); // the text area loses a pixel at top and bottom
+}
+
+TEST(ToolBarTextFieldTest, TextIsDrawnIndentedInTheStateColour)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    for (bool enabled : {true, false}) {
+        Surface surface(80, 24);
+        Data data(nullptr, L"WWW", RECT{0, 0, 80, 24}, RECT{2, 2, 78, 22}, false, false, false, enabled);
+        base->PaintToolBarTextField(surface.Dc(), data);
+        const COLORREF ink = ::GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+        const auto columns = surface.ColumnsWhere(12, [&](int x) { return surface.Pixel(x, 12) == ink; });
+        EXPECT_GE(columns.first, 2 + 5) << enabled;
+    }
+}
+
+TEST(ToolBarTextFieldTest, XpColdComboShowsNoFrameAndOnlyTheArrow)
+{
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    Surface cold(100, 24), hot(100, 24);
+    const RECT field = {0, 0, 100, 24}, text = {2, 2, 83, 22};
+    Data coldData(nullptr, L"", field, text, true, false, false, true);
+    xp->PaintToolBarTextField(cold.Dc(), coldData);
+    const COLORREF frame = xp->ColorByIndex(2004);
+    // No frame anywhere; the button's inner area keeps what was there, apart from the arrow.
+    EXPECT_EQ(cold.ColumnsWhere(12, [&](int x) { return cold.Pixel(x, 12) == frame; }).first, -1);
+    EXPECT_EQ(cold.Pixel(88, 4), kBackground);
+    EXPECT_EQ(cold.Pixel(40, 12), ::GetSysColor(COLOR_WINDOW));
+    const COLORREF arrow = xp->ColorByIndex(COLOR_WINDOWTEXT);
+    EXPECT_GE(cold.ColumnsWhere(13, [&](int x) { return cold.Pixel(x, 13) == arrow; }).first, 83);
+
+    Data hotData(nullptr, L"", field, text, true, true, false, true);
+    xp->PaintToolBarTextField(hot.Dc(), hotData);
+    // Hot: the field grows by a pixel and is framed, the button painted.
+    EXPECT_EQ(hot.Pixel(1, 12), frame);
+    EXPECT_NE(hot.Pixel(88, 4), kBackground);
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "VzMenuControlBar.h"
+
+IMPLEMENT_DYNCREATE(CVzMenuControlBar, CWnd)

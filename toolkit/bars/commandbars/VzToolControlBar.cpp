@@ -1,0 +1,3 @@
+#include "VzToolControlBar.h"
+
+IMPLEMENT_DYNCREATE(CVzToolControlBar, CWnd)

@@ -1,0 +1,4 @@
+#include "VzBarNcAreaButton.h"
+
+IMPLEMENT_DYNCREATE(CVzBarNcAreaButton, CObject)
+IMPLEMENT_DYNCREATE(CVzBarNcAreaButtonMenu, CVzBarNcAreaButton)

@@ -1,0 +1,23 @@
+// The gallery's sections: each paints one family of parts, in every state the family has, with the
+// theme given (installed as the current theme, at the DPI the holder reports).
+#pragma once
+
+#include "GallerySheet.h"
+#include "VzPaintManager.h"
+
+class CVzCmdIcon;
+
+void GalleryDrawingHelpers(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryTabItems(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryIconsAndGlyphs(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryPushButtons(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryCheckRadio(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryProgressBars(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryControlFrames(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryDragAndGrippers(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryCaptionButtons(CGallerySheet& sheet, CVzPaintManager& theme);
+void GallerySeparators(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryToolBarFields(CGallerySheet& sheet, CVzPaintManager& theme);
+
+// A sample command icon of the given size: a coloured disc over a square, transparent around.
+bool MakeGallerySampleIcon(CVzCmdIcon& icon, int nSize);

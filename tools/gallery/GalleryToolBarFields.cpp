@@ -1,0 +1,32 @@
+// Gallery section of tool-bar text and combo fields in every state.
+#include "GallerySections.h"
+
+#include "VzPaintRecords.h"
+
+void GalleryToolBarFields(CGallerySheet& sheet, CVzPaintManager& theme)
+{
+    sheet.Heading(L"Tool-bar text and combo fields (on the tool-bar face)");
+    const struct
+    {
+        LPCWSTR name;
+        bool hover, pushed, enabled;
+    } states[] = {{L"normal", false, false, true},
+                  {L"hot", true, false, true},
+                  {L"pushed", true, true, true},
+                  {L"disabled", false, false, false}};
+    const SIZE size = {theme.ScaleForDpi(120, 0), theme.ScaleForDpi(22, 1)};
+    for (bool combo : {false, true})
+        for (const auto& state : states) {
+            const RECT cell = sheet.Cell(CString(combo ? L"combo " : L"text ") + state.name, size);
+            sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_3DFACE));
+            RECT field = cell;
+            ::InflateRect(&field, -2, -2);
+            RECT text = field;
+            ::InflateRect(&text, -1, -1);
+            if (combo)
+                text.right -= theme.GetDropDownButtonExtent();
+            CVzPaintManager::PAINTTOOLBARTEXTFIELDDATA data(nullptr, L"Find text", field, text, combo, state.hover,
+                                                            state.pushed, state.enabled);
+            theme.PaintToolBarTextField(sheet.Dc(), data);
+        }
+}

@@ -1,0 +1,102 @@
+// The theme gallery: paints every part the paint operations draw, in each of its states, for every
+// theme at 96 and 144 DPI, and writes one PNG sheet per theme into the folder given (the build tree's
+// gallery/ when run by the tests). Usage: theme_gallery <output folder>
+#include "GallerySections.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerNativeXP.h"
+#include "VzPaintManagerOffice2003NoThemes.h"
+#include "VzPaintManagerStudio2008.h"
+#include "VzPaintManagerStudio2010.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kSheetWidth = 1600, kSheetMaxHeight = 9000;
+constexpr int kDpis[] = {96, 144};
+
+struct Theme
+{
+    LPCWSTR name;
+    CVzPaintManager* (*create)();
+};
+template <class T> CVzPaintManager* Create()
+{
+    return new T;
+}
+constexpr Theme kThemes[] = {
+    {L"base", Create<CVzPaintManager>},
+    {L"xp", Create<CVzPaintManagerXP>},
+    {L"native-xp", Create<CVzPaintManagerNativeXP>},
+    {L"office2003", Create<CVzPaintManagerOffice2003>},
+    {L"office2003-no-themes", Create<CVzPaintManagerOffice2003NoThemes>},
+    {L"studio2005", Create<CVzPaintManagerStudio2005>},
+    {L"studio2008", Create<CVzPaintManagerStudio2008>},
+    {L"studio2010", Create<CVzPaintManagerStudio2010>},
+};
+
+using Section = void (*)(CGallerySheet&, CVzPaintManager&);
+constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
+                                 GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars,
+                                 GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons,
+                                 GallerySeparators, GalleryToolBarFields};
+
+void SetDpi(int dpi)
+{
+    g_PaintManagerHolder.m_nDpiX = dpi;
+    g_PaintManagerHolder.m_nDpiY = dpi;
+    g_PaintManagerHolder.m_nDpiAverage = dpi;
+}
+
+// A host path (/...) as Wine opens it, through the Z: drive.
+std::wstring ToWindowsPath(std::wstring path)
+{
+    for (wchar_t& c : path)
+        if (c == L'/')
+            c = L'\\';
+    return !path.empty() && path[0] == L'\\' ? L"Z:" + path : path;
+}
+
+bool RenderTheme(const Theme& theme, const std::wstring& folder)
+{
+    CGallerySheet sheet(kSheetWidth, kSheetMaxHeight);
+    if (!sheet.IsReady())
+        return false;
+    for (int dpi : kDpis) {
+        SetDpi(dpi);
+        // Installing rebuilds the theme's fonts and tables at this DPI; the stock drawing functions
+        // reach it as the current theme.
+        if (!g_PaintManagerHolder.SetGlobalTheme(theme.create()))
+            return false;
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        CString title;
+        title.Format(L"%s at %d DPI", theme.name, dpi);
+        sheet.Heading(title, true);
+        for (Section section : kSections)
+            section(sheet, *pTheme);
+    }
+    return sheet.WritePng(folder + L"\\" + theme.name + L".png");
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc != 2) {
+        fwprintf(stderr, L"usage: theme_gallery <output folder>\n");
+        return 2;
+    }
+    const std::wstring folder = ToWindowsPath(argv[1]);
+    if (!::CreateDirectoryW(folder.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
+        fwprintf(stderr, L"cannot create %ls\n", folder.c_str());
+        return 1;
+    }
+    int failures = 0;
+    for (const Theme& theme : kThemes)
+        if (!RenderTheme(theme, folder)) {
+            fwprintf(stderr, L"sheet of %ls not written\n", theme.name);
+            ++failures;
+        }
+    return failures ? 1 : 0;
+}
