@@ -1,0 +1,105 @@
+#include "VzVariantArchive.h"
+
+#include "AfxArchive.h"
+
+namespace {
+
+// Bytes of the value for the fixed-size types; 0 for VT_EMPTY and VT_NULL, -1 for types not archived.
+int FixedValueSize(VARTYPE vt)
+{
+    switch (vt) {
+    case VT_EMPTY:
+    case VT_NULL:
+        return 0;
+    case VT_I1:
+    case VT_UI1:
+        return 1;
+    case VT_I2:
+    case VT_UI2:
+    case VT_BOOL:
+        return 2;
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_ERROR:
+        return 4;
+    case VT_I8:
+    case VT_UI8:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+        return 8;
+    case VT_DECIMAL:
+        return (int)sizeof(DECIMAL);
+    default:
+        return -1;
+    }
+}
+
+// Where a fixed-size value lives: VT_DECIMAL fills the whole VARIANT, the others its value field.
+const void* ValueBytes(const VARIANT& value)
+{
+    return value.vt == VT_DECIMAL ? (const void*)&value.decVal : (const void*)&value.llVal;
+}
+
+} // namespace
+
+void VzStoreVariant(CArchive& ar, const VARIANT& value)
+{
+    if (value.vt == VT_BSTR) {
+        const UINT nLength = SysStringLen(value.bstrVal);
+        ar << (WORD)VT_BSTR << (DWORD)nLength;
+        ar.Write(value.bstrVal, nLength * (UINT)sizeof(WCHAR));
+        return;
+    }
+    const int nSize = FixedValueSize(value.vt);
+    if (nSize < 0) {
+        ar << (WORD)VT_EMPTY;
+        return;
+    }
+    ar << (WORD)value.vt;
+    if (value.vt == VT_DECIMAL) {
+        DECIMAL record = value.decVal;
+        record.wReserved = 0;
+        ar.Write(&record, (UINT)nSize);
+    } else {
+        ar.Write(ValueBytes(value), (UINT)nSize);
+    }
+}
+
+void VzLoadVariant(CArchive& ar, VARIANT& value)
+{
+    VariantClear(&value);
+    WORD vt = VT_EMPTY;
+    ar >> vt;
+    if (vt == VT_BSTR) {
+        DWORD dwLength = 0;
+        ar >> dwLength;
+        // The count comes from the file: refuse one the archive cannot hold before allocating.
+        if (dwLength > (DWORD)(0x7FFFFFFF / sizeof(WCHAR)))
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        BSTR bstrText = SysAllocStringLen(nullptr, dwLength);
+        if (!bstrText)
+            AfxThrowMemoryException();
+        const UINT nBytes = (UINT)dwLength * (UINT)sizeof(WCHAR);
+        if (ar.Read(bstrText, nBytes) != nBytes) {
+            SysFreeString(bstrText);
+            AfxThrowArchiveException(CArchiveException::endOfFile);
+        }
+        value.vt = VT_BSTR;
+        value.bstrVal = bstrText;
+        return;
+    }
+    const int nSize = FixedValueSize(vt);
+    if (nSize < 0)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    VARIANT read;
+    VariantInit(&read);
+    void* pTarget = vt == VT_DECIMAL ? (void*)&read.decVal : (void*)&read.llVal;
+    if (ar.Read(pTarget, (UINT)nSize) != (UINT)nSize)
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    read.vt = vt;
+    value = read;
+}

@@ -1,0 +1,12 @@
+// The archive form of a cell's VARIANT: WORD type, then the value. Fixed-size types write their
+// value bytes (VT_DECIMAL its 16-byte record), VT_BSTR a DWORD character count and the UTF-16
+// units. Types an archive cannot carry (references, interfaces, arrays) are written as VT_EMPTY.
+#pragma once
+
+#include <afx.h>
+
+#include <oleauto.h>
+
+void VzStoreVariant(CArchive& ar, const VARIANT& value);
+// Clears the VARIANT, then reads one; an unknown type raises the archive's bad-schema exception.
+void VzLoadVariant(CArchive& ar, VARIANT& value);
