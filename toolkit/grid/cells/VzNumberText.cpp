@@ -127,30 +127,33 @@ VzFraction VzApproximateFraction(double dValue, double dTolerance, LONGLONG nLar
     const double dMagnitude = std::fabs(dValue);
     fraction.nWhole = (LONGLONG)std::floor(dMagnitude);
     const double dPart = dMagnitude - std::floor(dMagnitude);
-    LONGLONG nPrevNumerator = 1, nNumerator = 0;
-    LONGLONG nPrevDenominator = 0, nDenominator = 1;
+    // h and k of the two convergents before the next one, starting from 1/0 and 0/1.
+    LONGLONG nNumerator = 1, nPrevNumerator = 0;
+    LONGLONG nDenominator = 0, nPrevDenominator = 1;
+    LONGLONG nBestNumerator = 0, nBestDenominator = 1;
     double dRest = dPart;
     for (int nTerm = 0; nTerm < kMaxTerms; ++nTerm) {
-        if (std::fabs(dPart - (double)nNumerator / (double)nDenominator) <= dTolerance)
-            break;
         const double dTerm = std::floor(dRest);
         const double dNextDenominator = dTerm * (double)nDenominator + (double)nPrevDenominator;
         if (dNextDenominator > kLargestExactDenominator ||
             (nLargestDenominator > 0 && dNextDenominator > (double)nLargestDenominator))
             break;
-        const LONGLONG nTerm64 = (LONGLONG)dTerm;
-        const LONGLONG nNextNumerator = nTerm64 * nNumerator + nPrevNumerator;
+        const LONGLONG nNextNumerator = (LONGLONG)dTerm * nNumerator + nPrevNumerator;
         nPrevNumerator = nNumerator;
         nPrevDenominator = nDenominator;
         nNumerator = nNextNumerator;
         nDenominator = (LONGLONG)dNextDenominator;
+        nBestNumerator = nNumerator;
+        nBestDenominator = nDenominator;
+        if (std::fabs(dPart - (double)nNumerator / (double)nDenominator) <= dTolerance)
+            break;
         const double dFraction = dRest - dTerm;
         if (dFraction <= 0)
             break;
         dRest = 1.0 / dFraction;
     }
-    fraction.nNumerator = nNumerator;
-    fraction.nDenominator = nDenominator;
+    fraction.nNumerator = nBestNumerator;
+    fraction.nDenominator = nBestDenominator;
     if (fraction.nNumerator == fraction.nDenominator) {
         ++fraction.nWhole;
         fraction.nNumerator = 0;
