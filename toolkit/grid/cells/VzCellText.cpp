@@ -21,3 +21,28 @@ void VzSetVariantText(VARIANT& value, LPCTSTR pszText, int nLength)
     value.vt = VT_BSTR;
     value.bstrVal = bstrText;
 }
+
+int VzCompareVariants(const VARIANT& left, const VARIANT& right)
+{
+    switch (VarCmp(const_cast<VARIANT*>(&left), const_cast<VARIANT*>(&right), LOCALE_USER_DEFAULT, 0)) {
+    case VARCMP_LT:
+        return -1;
+    case VARCMP_GT:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+HRESULT VzConvertTextTo(LPCTSTR pszText, VARTYPE vt)
+{
+    VARIANT text;
+    VariantInit(&text);
+    text.vt = VT_BSTR;
+    text.bstrVal = SysAllocString(pszText);
+    if (!text.bstrVal)
+        return E_OUTOFMEMORY;
+    const HRESULT hr = VariantChangeType(&text, &text, 0, vt);
+    VariantClear(&text);
+    return hr;
+}

@@ -24,19 +24,6 @@ int CompareSigned(LONG nLeft, LONG nRight)
     return nLeft < nRight ? -1 : (nLeft > nRight ? 1 : 0);
 }
 
-// VarCmp's answers less, equal, greater and null as -1, 0, 1 and 0.
-int CompareVariants(VARIANT& left, VARIANT& right)
-{
-    switch (VarCmp(&left, &right, LOCALE_USER_DEFAULT, 0)) {
-    case VARCMP_LT:
-        return -1;
-    case VARCMP_GT:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 // ---- Construction and base members ----
@@ -158,7 +145,7 @@ int CVzGridCell::Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwEx
         VariantInit(&otherValue);
         GetVariant(thisValue);
         other.GetVariant(otherValue);
-        nOrder = CompareVariants(thisValue, otherValue);
+        nOrder = VzCompareVariants(thisValue, otherValue);
         VariantClear(&thisValue);
         VariantClear(&otherValue);
     }

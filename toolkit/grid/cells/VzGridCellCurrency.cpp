@@ -1,6 +1,7 @@
 #include "VzGridCellCurrency.h"
 
 #include "AfxArchive.h"
+#include "VzCellText.h"
 #include "VzNumberText.h"
 #include "VzResourceManagerAutoPtr.h"
 
@@ -59,15 +60,7 @@ HRESULT CVzGridCellCurrency::ParseText(LPCTSTR pszText) const
 {
     if (m_bNumberInput || !pszText || !*pszText)
         return CVzGridCellNumberBase::ParseText(pszText);
-    VARIANT text;
-    VariantInit(&text);
-    text.vt = VT_BSTR;
-    text.bstrVal = SysAllocString(pszText);
-    if (!text.bstrVal)
-        return E_OUTOFMEMORY;
-    const HRESULT hr = VariantChangeType(&text, &text, 0, VT_CY);
-    VariantClear(&text);
-    return hr;
+    return VzConvertTextTo(pszText, VT_CY);
 }
 
 void CVzGridCellCurrency::NormalizeInputText(CString& strText) const
@@ -126,27 +119,14 @@ void CVzGridCellCurrency::FormatValueText(CString& strText, const VARIANT* pValu
     int nDigits = 0;
     if (!PrepareNumber(pValue, strPlain, nDigits))
         return;
-    CString strGrouping;
-    CString strDecimal;
-    CString strThousand;
-    CString strSymbol;
-    GetGrouping(strGrouping);
-    GetDecimalSeparator(strDecimal);
-    GetThousandSeparator(strThousand);
-    GetCurrencySymbol(strSymbol);
+    FormatTexts texts;
     CURRENCYFMT format = {};
-    format.NumDigits = (UINT)nDigits;
-    format.LeadingZero = (UINT)GetLeadingZero();
-    format.Grouping = VzGroupingNumber(strGrouping);
-    format.lpDecimalSep = strDecimal.GetBuffer();
-    format.lpThousandSep = strThousand.GetBuffer();
-    format.NegativeOrder = (UINT)GetNegativeOrder();
+    FillFormat(format, nDigits, texts);
+    CString strSymbol;
+    GetCurrencySymbol(strSymbol);
     format.PositiveOrder = (UINT)GetPositiveOrder();
-    format.lpCurrencySymbol = strSymbol.GetBuffer();
+    format.lpCurrencySymbol = const_cast<LPTSTR>(strSymbol.GetString());
     TCHAR szText[kVzNumberTextMax + 1] = {};
     if (g_ResourceManager->GetCurrencyFormat(0, strPlain, &format, szText, kVzNumberTextMax))
         strText = szText;
-    strDecimal.ReleaseBuffer();
-    strThousand.ReleaseBuffer();
-    strSymbol.ReleaseBuffer();
 }

@@ -138,22 +138,10 @@ void CVzGridCellNumberBase::FormatValueText(CString& strText, const VARIANT* pVa
     int nDigits = 0;
     if (!PrepareNumber(pValue, strPlain, nDigits))
         return;
-    CString strGrouping;
-    CString strDecimal;
-    CString strThousand;
-    GetGrouping(strGrouping);
-    GetDecimalSeparator(strDecimal);
-    GetThousandSeparator(strThousand);
+    FormatTexts texts;
     NUMBERFMT format = {};
-    format.NumDigits = (UINT)nDigits;
-    format.LeadingZero = (UINT)GetLeadingZero();
-    format.Grouping = VzGroupingNumber(strGrouping);
-    format.lpDecimalSep = strDecimal.GetBuffer();
-    format.lpThousandSep = strThousand.GetBuffer();
-    format.NegativeOrder = (UINT)GetNegativeOrder();
+    FillFormat(format, nDigits, texts);
     TCHAR szText[kVzNumberTextMax + 1] = {};
     if (g_ResourceManager->GetNumberFormat(0, strPlain, &format, szText, kVzNumberTextMax))
         strText = szText;
-    strDecimal.ReleaseBuffer();
-    strThousand.ReleaseBuffer();
 }

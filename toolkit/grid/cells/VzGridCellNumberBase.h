@@ -3,6 +3,7 @@
 #pragma once
 
 #include "VzGridCellVariant.h"
+#include "VzNumberText.h"
 
 class CVzGridCellNumberBase : public CVzGridCellVariant
 {
@@ -35,6 +36,27 @@ public:
     virtual void NormalizeInputText(CString& strText) const;
 
 protected:
+    // The separators a format points to, kept alive while it is used.
+    struct FormatTexts
+    {
+        CString strGrouping;
+        CString strDecimal;
+        CString strThousand;
+    };
     // Steps shared by the number and currency texts: the prepared value, its plain text and digits.
     bool PrepareNumber(const VARIANT* pValue, CString& strPlain, int& nDigits) const;
+    // The members NUMBERFMT and CURRENCYFMT share, from this cell's getters.
+    template <class TFormat> void FillFormat(TFormat& format, int nDigits, FormatTexts& texts) const
+    {
+        GetGrouping(texts.strGrouping);
+        GetDecimalSeparator(texts.strDecimal);
+        GetThousandSeparator(texts.strThousand);
+        format.NumDigits = (UINT)nDigits;
+        format.LeadingZero = (UINT)GetLeadingZero();
+        format.Grouping = VzGroupingNumber(texts.strGrouping);
+        // The formatting calls only read the separators.
+        format.lpDecimalSep = const_cast<LPTSTR>(texts.strDecimal.GetString());
+        format.lpThousandSep = const_cast<LPTSTR>(texts.strThousand.GetString());
+        format.NegativeOrder = (UINT)GetNegativeOrder();
+    }
 };

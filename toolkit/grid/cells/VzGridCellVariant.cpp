@@ -2,6 +2,7 @@
 #include "VzGridCellVariant.h"
 
 #include "AfxArchive.h"
+#include "VzCellText.h"
 #include "VzVariantArchive.h"
 
 #include <cfloat>
@@ -101,32 +102,14 @@ void CVzGridCellVariant::ClearValue()
 
 void CVzGridCellVariant::Empty()
 {
-    switch (m_value.vt) {
-    case VT_I1:
-    case VT_UI1:
-    case VT_I2:
-    case VT_UI2:
-    case VT_BOOL:
-    case VT_I4:
-    case VT_UI4:
-    case VT_INT:
-    case VT_UINT:
-    case VT_R4:
-    case VT_ERROR:
-    case VT_I8:
-    case VT_UI8:
-    case VT_R8:
-    case VT_DATE:
-    case VT_CY:
-        m_value.llVal = 0;
-        break;
-    case VT_DECIMAL:
+    // Numbers, Booleans, dates and errors keep their type with a zero value.
+    if (m_value.vt == VT_DECIMAL) {
         VariantInit(&m_value);
         m_value.vt = VT_DECIMAL;
-        break;
-    default:
+    } else if (VzVariantValueSize(m_value.vt) > 0) {
+        m_value.llVal = 0;
+    } else {
         ClearAny(m_value);
-        break;
     }
     CVzGridCellEx::Empty();
 }
@@ -177,16 +160,9 @@ void CVzGridCellVariant::Assign(const CVzGridCell& other)
 int CVzGridCellVariant::Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const
 {
     if (other.IsKindOf(RUNTIME_CLASS(CVzGridCellVariant))) {
-        VARIANT left = m_value;
-        VARIANT right = static_cast<const CVzGridCellVariant&>(other).m_value;
-        switch (VarCmp(&left, &right, LOCALE_USER_DEFAULT, 0)) {
-        case VARCMP_LT:
-            return -1;
-        case VARCMP_GT:
-            return 1;
-        default:
-            break;
-        }
+        const int nOrder = VzCompareVariants(m_value, static_cast<const CVzGridCellVariant&>(other).m_value);
+        if (nOrder)
+            return nOrder;
     }
     return CVzGridCellEx::Compare(other, dwStyleMask, dwExStyleMask);
 }
@@ -253,15 +229,7 @@ HRESULT CVzGridCellVariant::ParseText(LPCTSTR pszText) const
     // A sign alone is where typing a number starts.
     if (wcscmp(pszText, L"+") == 0 || wcscmp(pszText, L"-") == 0)
         return S_OK;
-    VARIANT text;
-    VariantInit(&text);
-    text.vt = VT_BSTR;
-    text.bstrVal = SysAllocString(pszText);
-    if (!text.bstrVal)
-        return E_OUTOFMEMORY;
-    const HRESULT hr = VariantChangeType(&text, &text, 0, m_value.vt);
-    ClearAny(text);
-    return hr;
+    return VzConvertTextTo(pszText, m_value.vt);
 }
 
 void CVzGridCellVariant::FormatVariantText(CString& strText, const VARIANT* pValue) const

@@ -4,8 +4,9 @@
 
 namespace {
 
-// Bytes of the value for the fixed-size types; 0 for VT_EMPTY and VT_NULL, -1 for types not archived.
-int FixedValueSize(VARTYPE vt)
+} // namespace
+
+int VzVariantValueSize(VARTYPE vt)
 {
     switch (vt) {
     case VT_EMPTY:
@@ -38,6 +39,8 @@ int FixedValueSize(VARTYPE vt)
     }
 }
 
+namespace {
+
 // Where a fixed-size value lives: VT_DECIMAL fills the whole VARIANT, the others its value field.
 const void* ValueBytes(const VARIANT& value)
 {
@@ -54,7 +57,7 @@ void VzStoreVariant(CArchive& ar, const VARIANT& value)
         ar.Write(value.bstrVal, nLength * (UINT)sizeof(WCHAR));
         return;
     }
-    const int nSize = FixedValueSize(value.vt);
+    const int nSize = VzVariantValueSize(value.vt);
     if (nSize < 0) {
         ar << (WORD)VT_EMPTY;
         return;
@@ -92,7 +95,7 @@ void VzLoadVariant(CArchive& ar, VARIANT& value)
         value.bstrVal = bstrText;
         return;
     }
-    const int nSize = FixedValueSize(vt);
+    const int nSize = VzVariantValueSize(vt);
     if (nSize < 0)
         AfxThrowArchiveException(CArchiveException::badSchema);
     VARIANT read;

@@ -7,6 +7,8 @@
 
 #include <oleauto.h>
 
+// Bytes of a fixed-size type's value; 0 for VT_EMPTY and VT_NULL, -1 for types not archived.
+int VzVariantValueSize(VARTYPE vt);
 void VzStoreVariant(CArchive& ar, const VARIANT& value);
 // Clears the VARIANT, then reads one; an unknown type raises the archive's bad-schema exception.
 void VzLoadVariant(CArchive& ar, VARIANT& value);
