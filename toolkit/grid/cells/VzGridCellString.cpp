@@ -44,7 +44,10 @@ int CVzGridCellString::Compare(const CVzGridCell& other, DWORD dwStyleMask, DWOR
 
 void CVzGridCellString::GetText(CString& strText) const
 {
-    strText = m_strText;
+    if (IsDisabled() || IsValueHidden() || IsEmpty())
+        strText.Empty();
+    else
+        strText = m_strText;
 }
 
 void CVzGridCellString::SetText(LPCTSTR pszText, bool)

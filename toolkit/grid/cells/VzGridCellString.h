@@ -16,6 +16,7 @@ public:
     void Assign(const CVzGridCell& other) override;
     // Texts of two text cells in exact code-unit order first, then the layers and styles.
     int Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const override;
+    // Empty for a disabled, hidden or empty cell.
     void GetText(CString& strText) const override;
     // Stores the text (null as empty) and leaves the empty state.
     void SetText(LPCTSTR pszText, bool bFlag) override;
