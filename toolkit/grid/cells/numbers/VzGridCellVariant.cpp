@@ -187,16 +187,18 @@ void CVzGridCellVariant::GetText(CString& strText) const
         FormatValueText(strText, nullptr);
 }
 
-void CVzGridCellVariant::SetText(LPCTSTR pszText, bool)
+void CVzGridCellVariant::SetText(LPCTSTR pszText, bool bFlag)
 {
-    if (m_value.vt == VT_EMPTY || m_value.vt == VT_BSTR) {
+    if (bFlag || m_value.vt == VT_EMPTY || m_value.vt == VT_BSTR) {
         AssignString(pszText);
         return;
     }
+    // A sign alone is the start of a number: zero until digits follow.
+    const bool bSignOnly = pszText && (wcscmp(pszText, L"+") == 0 || wcscmp(pszText, L"-") == 0);
     VARIANT text;
     VariantInit(&text);
     text.vt = VT_BSTR;
-    text.bstrVal = SysAllocString(pszText ? pszText : L"");
+    text.bstrVal = SysAllocString(bSignOnly ? L"0" : (pszText ? pszText : L""));
     if (!text.bstrVal)
         return;
     VARIANT converted;
@@ -331,4 +333,86 @@ bool CVzGridCellVariant::CanStep(const VARIANT* pValue, bool bUp) const
     default:
         return false;
     }
+}
+
+// ---- Steps ----
+
+bool CVzGridCellVariant::Increase(VARIANT* pValue)
+{
+    return Step(pValue, true);
+}
+
+bool CVzGridCellVariant::Decrease(VARIANT* pValue)
+{
+    return Step(pValue, false);
+}
+
+bool CVzGridCellVariant::Step(VARIANT* pValue, bool bUp)
+{
+    VARIANT* pTarget = pValue ? pValue : &m_value;
+    if (pTarget->vt == (VT_BYREF | VT_VARIANT)) {
+        pTarget = pTarget->pvarVal;
+        if (!pTarget)
+            return false;
+    }
+    if (pTarget->vt & VT_ARRAY)
+        return false;
+    const bool bByRef = (pTarget->vt & VT_BYREF) != 0;
+    if (bByRef && !pTarget->byref)
+        return false;
+    void* pField = bByRef ? pTarget->byref : (void*)&pTarget->llVal;
+    const int nDelta = bUp ? 1 : -1;
+    // Integers wrap: the step goes through the unsigned form of the value's width.
+    switch (pTarget->vt & ~VT_BYREF) {
+    case VT_I1:
+    case VT_UI1:
+        *(BYTE*)pField = (BYTE)(*(BYTE*)pField + nDelta);
+        break;
+    case VT_I2:
+    case VT_UI2:
+        *(USHORT*)pField = (USHORT)(*(USHORT*)pField + nDelta);
+        break;
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_ERROR:
+        *(ULONG*)pField = *(ULONG*)pField + (ULONG)nDelta;
+        break;
+    case VT_I8:
+    case VT_UI8:
+    case VT_CY:
+        *(ULONGLONG*)pField = *(ULONGLONG*)pField + (ULONGLONG)(LONGLONG)nDelta;
+        break;
+    case VT_R4:
+        *(float*)pField += (float)nDelta;
+        break;
+    case VT_R8:
+    case VT_DATE:
+        *(double*)pField += nDelta;
+        break;
+    case VT_BOOL:
+        // A true value is VARIANT_TRUE, as every reader of the value expects.
+        *(VARIANT_BOOL*)pField = *(VARIANT_BOOL*)pField ? VARIANT_FALSE : VARIANT_TRUE;
+        break;
+    case VT_DECIMAL: {
+        // One whole, by decimal addition, whatever the scale.
+        DECIMAL& dec = bByRef ? *(DECIMAL*)pField : pTarget->decVal;
+        DECIMAL one = {};
+        one.Lo32 = 1;
+        one.sign = bUp ? 0 : DECIMAL_NEG;
+        DECIMAL sum;
+        if (FAILED(VarDecAdd(&dec, &one, &sum)))
+            return false;
+        const VARTYPE vt = pTarget->vt;
+        dec = sum;
+        if (!bByRef)
+            pTarget->vt = vt;
+        break;
+    }
+    default:
+        return false;
+    }
+    ModifyStyleEx(0, kVzCellStyleExEmpty);
+    return true;
 }

@@ -24,7 +24,8 @@ public:
     int Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const override;
     // Empty for a disabled, hidden or empty cell and for VT_EMPTY; a text as it is; else formatted.
     void GetText(CString& strText) const override;
-    // An empty or text value takes the text; any other converts it to its own type (kept on failure).
+    // With the flag, or for an empty or text value, the text becomes the value; otherwise it is
+    // converted to the value's own type ("+" and "-" alone as 0), the old value kept on failure.
     void SetText(LPCTSTR pszText, bool bFlag) override;
     void GetVariant(VARIANT& value) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
@@ -40,6 +41,10 @@ public:
     // Whether the value (the cell's own when null) may step up or down within its type.
     virtual bool CanIncrease(const VARIANT* pValue) const;
     virtual bool CanDecrease(const VARIANT* pValue) const;
+    // One step of the value (the cell's own when null): integers by one, wrapping; floating values by
+    // 1.0, dates by a day, decimals by one, Booleans toggled. False for other types.
+    virtual bool Increase(VARIANT* pValue);
+    virtual bool Decrease(VARIANT* pValue);
 
     const VARIANT& GetValue() const { return m_value; }
     // Stores a copy of the value and leaves the empty state; false when the copy failed.
@@ -53,6 +58,7 @@ private:
     // VT_ERROR with the failure in place of the value.
     void RecordError(HRESULT hr);
     bool CanStep(const VARIANT* pValue, bool bUp) const;
+    bool Step(VARIANT* pValue, bool bUp);
 
     VARIANT m_value;
 };

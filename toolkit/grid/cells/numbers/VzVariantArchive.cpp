@@ -49,17 +49,37 @@ const void* ValueBytes(const VARIANT& value)
 
 } // namespace
 
+namespace {
+
+void StoreText(CArchive& ar, BSTR bstrText)
+{
+    ar << (WORD)VT_BSTR;
+    if (!bstrText) {
+        ar << (DWORD)0;
+        return;
+    }
+    const UINT nBytes = (SysStringLen(bstrText) + 1) * (UINT)sizeof(WCHAR);
+    ar << (DWORD)nBytes;
+    ar.Write(bstrText, nBytes);
+}
+
+} // namespace
+
 void VzStoreVariant(CArchive& ar, const VARIANT& value)
 {
     if (value.vt == VT_BSTR) {
-        const UINT nLength = SysStringLen(value.bstrVal);
-        ar << (WORD)VT_BSTR << (DWORD)nLength;
-        ar.Write(value.bstrVal, nLength * (UINT)sizeof(WCHAR));
+        StoreText(ar, value.bstrVal);
         return;
     }
     const int nSize = VzVariantValueSize(value.vt);
     if (nSize < 0) {
-        ar << (WORD)VT_EMPTY;
+        VARIANT text;
+        VariantInit(&text);
+        if (SUCCEEDED(VariantChangeType(&text, const_cast<VARIANT*>(&value), 0, VT_BSTR)))
+            StoreText(ar, text.bstrVal);
+        else
+            ar << (WORD)VT_EMPTY;
+        VariantClear(&text);
         return;
     }
     ar << (WORD)value.vt;
@@ -78,20 +98,26 @@ void VzLoadVariant(CArchive& ar, VARIANT& value)
     WORD vt = VT_EMPTY;
     ar >> vt;
     if (vt == VT_BSTR) {
-        DWORD dwLength = 0;
-        ar >> dwLength;
-        // The count comes from the file: refuse one the archive cannot hold before allocating.
-        if (dwLength > (DWORD)(0x7FFFFFFF / sizeof(WCHAR)))
+        DWORD dwBytes = 0;
+        ar >> dwBytes;
+        value.vt = VT_BSTR;
+        value.bstrVal = nullptr;
+        if (!dwBytes)
+            return;
+        // The count comes from the file: whole characters with a terminator, within what a string holds.
+        constexpr DWORD kLargestTextBytes = 0x7FFFFFF0;
+        if (dwBytes % sizeof(WCHAR) || dwBytes > kLargestTextBytes)
             AfxThrowArchiveException(CArchiveException::badIndex);
-        BSTR bstrText = SysAllocStringLen(nullptr, dwLength);
+        const UINT nLength = (UINT)(dwBytes / sizeof(WCHAR)) - 1;
+        BSTR bstrText = SysAllocStringLen(nullptr, nLength);
         if (!bstrText)
             AfxThrowMemoryException();
-        const UINT nBytes = (UINT)dwLength * (UINT)sizeof(WCHAR);
-        if (ar.Read(bstrText, nBytes) != nBytes) {
+        if (ar.Read(bstrText, (UINT)dwBytes) != (UINT)dwBytes) {
             SysFreeString(bstrText);
+            VariantInit(&value);
             AfxThrowArchiveException(CArchiveException::endOfFile);
         }
-        value.vt = VT_BSTR;
+        bstrText[nLength] = 0;
         value.bstrVal = bstrText;
         return;
     }

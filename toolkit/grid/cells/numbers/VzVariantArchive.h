@@ -1,6 +1,7 @@
-// The archive form of a cell's VARIANT: WORD type, then the value. Fixed-size types write their
-// value bytes (VT_DECIMAL its 16-byte record), VT_BSTR a DWORD character count and the UTF-16
-// units. Types an archive cannot carry (references, interfaces, arrays) are written as VT_EMPTY.
+// The archive form of a cell's VARIANT, the common stream form of automation values: WORD type, then
+// the value. Fixed-size types write their value bytes (VT_DECIMAL its 16-byte record); VT_BSTR a
+// DWORD byte count including the terminator (0 for a null string) and the UTF-16 units with the
+// terminator. Other types are written as their text when they have one, else as VT_EMPTY.
 #pragma once
 
 #include <afx.h>
