@@ -4,6 +4,7 @@
 
 #include "CellBytes.h"
 #include "LocaleScope.h"
+#include "VariantValues.h"
 #include "VzGridCellCurrency.h"
 #include "VzGridCellFraction.h"
 #include "VzGridCellObjectSize.h"
@@ -16,24 +17,6 @@
 #include <string>
 
 namespace {
-
-VARIANT Double(double dValue)
-{
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_R8;
-    value.dblVal = dValue;
-    return value;
-}
-
-VARIANT Long(LONG nValue)
-{
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_I4;
-    value.lVal = nValue;
-    return value;
-}
 
 CString TextOf(const CVzGridCell& cell)
 {
@@ -62,33 +45,33 @@ void Nothing(CVzGridCellVariant&) {}
 TEST(VzGridCellNumbers, TextsInTwoLocales)
 {
     const TextRow rows[] = {
-        {"number", Nothing, Make<CVzGridCellNumber>(), Double(1234.5), L"1,234.50", L"1.234,50"},
+        {"number", Nothing, Make<CVzGridCellNumber>(), DoubleVariant(1234.5), L"1,234.50", L"1.234,50"},
         {"number, digits not fixed",
          [](CVzGridCellVariant& c) { static_cast<CVzGridCellNumber&>(c).SetFixedDigits(false); },
-         Make<CVzGridCellNumber>(), Double(1234.5), L"1,234.5", L"1.234,5"},
-        {"integer", Nothing, Make<CVzGridCellNumber>(), Long(-1234567), L"-1,234,567", L"-1.234.567"},
+         Make<CVzGridCellNumber>(), DoubleVariant(1234.5), L"1,234.5", L"1.234,5"},
+        {"integer", Nothing, Make<CVzGridCellNumber>(), LongVariant(-1234567), L"-1,234,567", L"-1.234.567"},
         {"own digits and separators",
          [](CVzGridCellVariant& c) {
              auto& n = static_cast<CVzGridCellNumber&>(c);
              n.SetNumDigits(3);
              n.SetThousandSeparator(_T("'"));
          },
-         Make<CVzGridCellNumber>(), Double(98765.4321), L"98'765.432", L"98'765,432"},
-        {"percentage", Nothing, Make<CVzGridCellPercentage>(), Double(0.125), L"12.50%", L"12,50%"},
-        {"whole percentage", Nothing, Make<CVzGridCellPercentage>(), Double(0.5), L"50%", L"50%"},
+         Make<CVzGridCellNumber>(), DoubleVariant(98765.4321), L"98'765.432", L"98'765,432"},
+        {"percentage", Nothing, Make<CVzGridCellPercentage>(), DoubleVariant(0.125), L"12.50%", L"12,50%"},
+        {"whole percentage", Nothing, Make<CVzGridCellPercentage>(), DoubleVariant(0.5), L"50%", L"50%"},
         {"sign first", [](CVzGridCellVariant& c) { static_cast<CVzGridCellPercentage&>(c).SetSignPosition(1); },
-         Make<CVzGridCellPercentage>(), Double(0.5), L"% 50", L"% 50"},
-        {"object size", Nothing, Make<CVzGridCellObjectSize>(), Long(500), L"0.49 KB", L"0,49 KB"},
-        {"object size, whole unit", Nothing, Make<CVzGridCellObjectSize>(), Long(1048576), L"1 MB", L"1 MB"},
+         Make<CVzGridCellPercentage>(), DoubleVariant(0.5), L"% 50", L"% 50"},
+        {"object size", Nothing, Make<CVzGridCellObjectSize>(), LongVariant(500), L"0.49 KB", L"0,49 KB"},
+        {"object size, whole unit", Nothing, Make<CVzGridCellObjectSize>(), LongVariant(1048576), L"1 MB", L"1 MB"},
         {"object size in bytes",
          [](CVzGridCellVariant& c) { static_cast<CVzGridCellObjectSize&>(c).SetUnit(CVzGridCellObjectSize::kBytes); },
-         Make<CVzGridCellObjectSize>(), Long(1048576), L"1,048,576 bytes", L"1.048.576 bytes"},
+         Make<CVzGridCellObjectSize>(), LongVariant(1048576), L"1,048,576 bytes", L"1.048.576 bytes"},
         {"object size in KB",
          [](CVzGridCellVariant& c) { static_cast<CVzGridCellObjectSize&>(c).SetUnit(CVzGridCellObjectSize::kKilobytes); },
-         Make<CVzGridCellObjectSize>(), Long(1536), L"1.5 KB", L"1,5 KB"},
-        {"currency", Nothing, Make<CVzGridCellCurrency>(), Double(1234.5), L"$1,234.50", L"1.234,50 \x20AC"},
-        {"negative currency", Nothing, Make<CVzGridCellCurrency>(), Double(-2), L"($2.00)", L"-2,00 \x20AC"},
-        {"currency of an integer", Nothing, Make<CVzGridCellCurrency>(), Long(7), L"$7.00", L"7,00 \x20AC"},
+         Make<CVzGridCellObjectSize>(), LongVariant(1536), L"1.5 KB", L"1,5 KB"},
+        {"currency", Nothing, Make<CVzGridCellCurrency>(), DoubleVariant(1234.5), L"$1,234.50", L"1.234,50 \x20AC"},
+        {"negative currency", Nothing, Make<CVzGridCellCurrency>(), DoubleVariant(-2), L"($2.00)", L"-2,00 \x20AC"},
+        {"currency of an integer", Nothing, Make<CVzGridCellCurrency>(), LongVariant(7), L"$7.00", L"7,00 \x20AC"},
     };
     struct Locale
     {
@@ -119,7 +102,7 @@ TEST(VzGridCellNumbers, ValuesThatAreNoNumbersShowNothing)
     EXPECT_EQ(_T(""), TextOf(number));
     number.AssignString(_T("n/a"));
     EXPECT_EQ(_T("n/a"), TextOf(number));
-    number.AssignVariant(Double(1.5));
+    number.AssignVariant(DoubleVariant(1.5));
     number.ModifyStyleEx(0x8, 0);
     EXPECT_EQ(_T(""), TextOf(number));
 }
@@ -155,7 +138,7 @@ TEST(VzGridCellNumbers, Fractions)
     for (const Row& row : rows) {
         CVzGridCellFraction cell;
         cell.SetKind(row.nKind);
-        cell.AssignVariant(Double(row.dValue));
+        cell.AssignVariant(DoubleVariant(row.dValue));
         EXPECT_STREQ(row.pszText, TextOf(cell).GetString()) << row.nKind << " " << row.dValue;
     }
     CVzGridCellFraction cell;
@@ -182,7 +165,7 @@ TEST(VzGridCellNumbers, ScientificTextsHaveThreeExponentDigits)
     for (const Row& row : rows) {
         CVzGridCellScientific cell;
         cell.SetDigits(row.nDigits);
-        cell.AssignVariant(Double(row.dValue));
+        cell.AssignVariant(DoubleVariant(row.dValue));
         EXPECT_STREQ(row.pszText, TextOf(cell).GetString()) << row.dValue;
     }
 }
@@ -197,13 +180,13 @@ TEST(VzGridCellNumbers, EveryCurrencyNegativeOrder)
     for (int nOrder = 0; nOrder < 16; ++nOrder) {
         CVzGridCellCurrency cell;
         cell.SetNegativeOrder(nOrder);
-        cell.AssignVariant(Double(-1.5));
+        cell.AssignVariant(DoubleVariant(-1.5));
         EXPECT_STREQ(kTexts[nOrder], TextOf(cell).GetString()) << nOrder;
     }
     CVzGridCellCurrency positive;
     positive.SetPositiveOrder(3);
     positive.SetCurrencySymbol(_T("kr"));
-    positive.AssignVariant(Double(10));
+    positive.AssignVariant(DoubleVariant(10));
     EXPECT_EQ(_T("10.00 kr"), TextOf(positive));
 }
 
@@ -211,7 +194,7 @@ TEST(VzGridCellNumbers, TypedText)
 {
     LocaleScope scope(LocaleScope::kEnglishUs);
     CVzGridCellNumber number;
-    number.AssignVariant(Double(1));
+    number.AssignVariant(DoubleVariant(1));
     struct Row
     {
         const wchar_t* pszText;
@@ -230,12 +213,12 @@ TEST(VzGridCellNumbers, TypedText)
 
     // "." stands for a number only in floating and currency values.
     CVzGridCellNumber whole;
-    whole.AssignVariant(Long(3));
+    whole.AssignVariant(LongVariant(3));
     EXPECT_FALSE(whole.IsTextValid(_T(".")));
     EXPECT_EQ(DISP_E_TYPEMISMATCH, whole.ParseText(_T("x")));
 
     CVzGridCellCurrency currency;
-    currency.AssignVariant(Double(1));
+    currency.AssignVariant(DoubleVariant(1));
     currency.SetNumberInput(false);
     EXPECT_TRUE(FAILED(currency.ParseText(_T("12 dollars"))));
     EXPECT_EQ(S_OK, currency.ParseText(_T("$12.00")));
@@ -244,7 +227,7 @@ TEST(VzGridCellNumbers, TypedText)
 TEST(VzGridCellNumbers, AssignAndOrder)
 {
     CVzGridCellNumber source;
-    source.AssignVariant(Double(2.5));
+    source.AssignVariant(DoubleVariant(2.5));
     source.SetNumDigits(4);
     source.SetFixedDigits(false);
     CVzGridCellPercentage percentage;
@@ -269,7 +252,7 @@ TEST(VzGridCellNumbers, AssignAndOrder)
     EXPECT_TRUE(copy.IsEmpty());
 
     CVzGridCellNumber smaller;
-    smaller.AssignVariant(Long(2));
+    smaller.AssignVariant(LongVariant(2));
     EXPECT_EQ(-1, smaller.Compare(source, 0, 0));
     EXPECT_EQ(1, source.Compare(smaller, 0, 0));
 
@@ -328,7 +311,7 @@ TEST(VzGridCellNumbers, StepLimits)
 TEST(VzGridCellNumbers, ArchiveBytesAndRoundTrips)
 {
     CVzGridCellNumber number;
-    number.AssignVariant(Long(0x01020304));
+    number.AssignVariant(LongVariant(0x01020304));
     number.SetNumDigits(2);
     number.SetGrouping(_T("3;0"));
     const std::vector<BYTE> bytes = StoredBytes([&](CArchive& ar) { number.Serialize(ar); });
@@ -351,7 +334,7 @@ TEST(VzGridCellNumbers, ArchiveBytesAndRoundTrips)
     currency.SetFixedDigits(false);
     currency.SetNumberInput(false);
     currency.SetCurrencySymbol(_T("kr"));
-    currency.AssignVariant(Double(-3.25));
+    currency.AssignVariant(DoubleVariant(-3.25));
     const std::vector<BYTE> stored = StoredBytes([&](CArchive& ar) { currency.Serialize(ar); });
     CVzGridCellCurrency loaded;
     LoadFromBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });

@@ -3,33 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "CellBytes.h"
+#include "VariantValues.h"
 #include "VzGridCellString.h"
 #include "VzGridCellVariant.h"
 #include "data/ArchiveBytes.h"
 
 namespace {
 
-VARIANT Of(VARTYPE vt, LONGLONG nBits)
-{
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = vt;
-    value.llVal = nBits;
-    return value;
-}
-
-VARIANT OfDouble(double dValue)
-{
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_R8;
-    value.dblVal = dValue;
-    return value;
-}
-
 TEST(VzGridCellVariant, EmptyKeepsNumbersTypes)
 {
-    CVzGridCellVariant number(Of(VT_I4, 42));
+    CVzGridCellVariant number(VariantOf(VT_I4, 42));
     EXPECT_FALSE(number.IsEmpty());
     number.Empty();
     EXPECT_EQ(VT_I4, number.GetValue().vt);
@@ -44,7 +27,7 @@ TEST(VzGridCellVariant, EmptyKeepsNumbersTypes)
     // Another kind's text becomes a string value; an empty source leaves the cell empty.
     CVzGridCellString source;
     source.SetText(_T("from text"), false);
-    CVzGridCellVariant copy(Of(VT_I4, 1));
+    CVzGridCellVariant copy(VariantOf(VT_I4, 1));
     copy.Assign(source);
     ASSERT_EQ(VT_BSTR, copy.GetValue().vt);
     EXPECT_STREQ(L"from text", copy.GetValue().bstrVal);
@@ -64,12 +47,12 @@ TEST(VzGridCellVariant, TypedText)
         double dValue; // for numbers
     };
     const Row rows[] = {
-        {OfDouble(3.5), L"-", false, VT_R8, 0.0},
-        {OfDouble(3.5), L"+", false, VT_R8, 0.0},
-        {OfDouble(3.5), L"many", false, VT_R8, 3.5},
-        {Of(VT_I4, 9), L"12", false, VT_I4, 12},
-        {Of(VT_I4, 9), L"12", true, VT_BSTR, 0},
-        {Of(VT_EMPTY, 0), L"word", false, VT_BSTR, 0},
+        {DoubleVariant(3.5), L"-", false, VT_R8, 0.0},
+        {DoubleVariant(3.5), L"+", false, VT_R8, 0.0},
+        {DoubleVariant(3.5), L"many", false, VT_R8, 3.5},
+        {VariantOf(VT_I4, 9), L"12", false, VT_I4, 12},
+        {VariantOf(VT_I4, 9), L"12", true, VT_BSTR, 0},
+        {VariantOf(VT_EMPTY, 0), L"word", false, VT_BSTR, 0},
     };
     for (const Row& row : rows) {
         CVzGridCellVariant cell(row.start);
@@ -82,11 +65,11 @@ TEST(VzGridCellVariant, TypedText)
             EXPECT_EQ(row.dValue, number.dblVal) << row.pszText;
         }
     }
-    CVzGridCellVariant whole(Of(VT_I2, 1));
+    CVzGridCellVariant whole(VariantOf(VT_I2, 1));
     EXPECT_EQ(DISP_E_OVERFLOW, whole.ParseText(_T("70000")));
     EXPECT_EQ(S_OK, whole.ParseText(_T("-")));
     EXPECT_FALSE(whole.IsTextValid(_T(".")));
-    CVzGridCellVariant floating(OfDouble(1));
+    CVzGridCellVariant floating(DoubleVariant(1));
     EXPECT_TRUE(floating.IsTextValid(_T(".")));
 }
 
@@ -109,7 +92,7 @@ TEST(VzGridCellVariant, StepsOfEveryType)
         {VT_EMPTY, 0, true, 0, false},
     };
     for (const Row& row : rows) {
-        VARIANT value = Of(row.vt, row.nStart);
+        VARIANT value = VariantOf(row.vt, row.nStart);
         CVzGridCellVariant cell(value);
         cell.Empty();
         cell.AssignVariant(value);
@@ -121,7 +104,7 @@ TEST(VzGridCellVariant, StepsOfEveryType)
         EXPECT_EQ((ULONGLONG)row.nExpected & mask, (ULONGLONG)cell.GetValue().llVal & mask) << row.vt;
         EXPECT_FALSE(cell.IsEmpty());
     }
-    CVzGridCellVariant date(OfDouble(1.25));
+    CVzGridCellVariant date(DoubleVariant(1.25));
     VARIANT* pDate = const_cast<VARIANT*>(&date.GetValue());
     pDate->vt = VT_DATE;
     EXPECT_TRUE(date.Increase(nullptr));
@@ -155,10 +138,10 @@ TEST(VzGridCellVariant, ArchiveForms)
     text.vt = VT_BSTR;
     text.bstrVal = SysAllocString(L"Hi");
     const Row rows[] = {
-        {"long", Of(VT_I4, 0x11223344), CellBytes().Word(VT_I4).Dword(0x11223344).Get()},
-        {"short", Of(VT_I2, 0x1234), CellBytes().Word(VT_I2).Word(0x1234).Get()},
-        {"bool", Of(VT_BOOL, 0xFFFF), CellBytes().Word(VT_BOOL).Word(0xFFFF).Get()},
-        {"empty", Of(VT_EMPTY, 0), CellBytes().Word(VT_EMPTY).Get()},
+        {"long", VariantOf(VT_I4, 0x11223344), CellBytes().Word(VT_I4).Dword(0x11223344).Get()},
+        {"short", VariantOf(VT_I2, 0x1234), CellBytes().Word(VT_I2).Word(0x1234).Get()},
+        {"bool", VariantOf(VT_BOOL, 0xFFFF), CellBytes().Word(VT_BOOL).Word(0xFFFF).Get()},
+        {"empty", VariantOf(VT_EMPTY, 0), CellBytes().Word(VT_EMPTY).Get()},
         {"text", text, CellBytes().Word(VT_BSTR).Dword(6).Word('H').Word('i').Word(0).Get()},
     };
     for (const Row& row : rows) {

@@ -55,6 +55,18 @@ LONGLONG VzSpanSeconds(double dDays)
     return (LONGLONG)(dRounded * kVzSecondsPerDay);
 }
 
+void VzSetStatusVariant(VARIANT& value, VzDateStatus status, VARTYPE vt, double dValue)
+{
+    VariantClear(&value);
+    if (status == kVzDateValid) {
+        value.vt = vt;
+        value.dblVal = dValue;
+    } else if (status == kVzDateInvalid) {
+        value.vt = VT_ERROR;
+        value.scode = 0;
+    }
+}
+
 void VzRemoveFormatPart(CString& strPicture, TCHAR letter, LPCTSTR pszSeparator)
 {
     const int nStart = strPicture.IsEmpty() ? -1 : strPicture.Find(letter);

@@ -116,14 +116,7 @@ int CVzGridCellDateTime::Compare(const CVzGridCell& other, DWORD dwStyleMask, DW
 
 void CVzGridCellDateTime::GetVariant(VARIANT& value) const
 {
-    VariantClear(&value);
-    if (m_status == kVzDateValid) {
-        value.vt = VT_DATE;
-        value.date = m_date;
-    } else if (m_status == kVzDateInvalid) {
-        value.vt = VT_ERROR;
-        value.scode = 0;
-    }
+    VzSetStatusVariant(value, m_status, VT_DATE, m_date);
 }
 
 // ---- Text ----

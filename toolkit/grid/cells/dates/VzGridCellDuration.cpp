@@ -116,14 +116,7 @@ int CVzGridCellDuration::Compare(const CVzGridCell& other, DWORD dwStyleMask, DW
 
 void CVzGridCellDuration::GetVariant(VARIANT& value) const
 {
-    VariantClear(&value);
-    if (m_status == kVzDateValid) {
-        value.vt = VT_R8;
-        value.dblVal = (double)VzSpanSeconds(m_dDays);
-    } else if (m_status == kVzDateInvalid) {
-        value.vt = VT_ERROR;
-        value.scode = 0;
-    }
+    VzSetStatusVariant(value, m_status, VT_R8, (double)VzSpanSeconds(m_dDays));
 }
 
 void CVzGridCellDuration::GetText(CString& strText) const
