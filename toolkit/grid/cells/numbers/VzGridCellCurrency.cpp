@@ -50,12 +50,6 @@ void CVzGridCellCurrency::Assign(const CVzGridCell& other)
     m_bNumberInput = source.m_bNumberInput;
 }
 
-void CVzGridCellCurrency::SetFixedDigits(bool bFixed)
-{
-    m_settings.flags = (BYTE)(bFixed ? m_settings.flags | VzNumberSettings::kFixedDigits
-                                     : m_settings.flags & ~VzNumberSettings::kFixedDigits);
-}
-
 HRESULT CVzGridCellCurrency::ParseText(LPCTSTR pszText) const
 {
     if (m_bNumberInput || !pszText || !*pszText)

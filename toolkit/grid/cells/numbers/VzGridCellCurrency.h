@@ -33,7 +33,7 @@ public:
     virtual bool IsNumberInput() const { return m_bNumberInput; }
 
     void SetNumDigits(int nDigits) { m_settings.nDigits = nDigits; }
-    void SetFixedDigits(bool bFixed);
+    void SetFixedDigits(bool bFixed) { m_settings.SetFlag(VzNumberSettings::kFixedDigits, bFixed); }
     void SetNegativeOrder(int nOrder) { m_settings.nNegativeOrder = nOrder; }
     void SetPositiveOrder(int nOrder) { m_nPositiveOrder = nOrder; }
     void SetCurrencySymbol(LPCTSTR pszSymbol) { m_strCurrencySymbol = pszSymbol; }

@@ -44,18 +44,6 @@ bool CVzGridCellNumber::SetNumDigits(int nDigits)
     return true;
 }
 
-void CVzGridCellNumber::SetFixedDigits(bool bFixed)
-{
-    m_settings.flags = (BYTE)(bFixed ? m_settings.flags | VzNumberSettings::kFixedDigits
-                                     : m_settings.flags & ~VzNumberSettings::kFixedDigits);
-}
-
-void CVzGridCellNumber::SetAutoDigits(bool bAuto)
-{
-    m_settings.flags = (BYTE)(bAuto ? m_settings.flags | VzNumberSettings::kAutoDigits
-                                    : m_settings.flags & ~VzNumberSettings::kAutoDigits);
-}
-
 int CVzGridCellNumber::GetNumDigits(const VARIANT* pValue) const
 {
     int nDigits = HasOwnDigits() ? m_settings.nDigits : CVzGridCellNumberBase::GetNumDigits(pValue);

@@ -25,9 +25,9 @@ public:
 
     // 0 to 9 digits after the point, or -1 for the locale's.
     bool SetNumDigits(int nDigits);
-    void SetFixedDigits(bool bFixed);
+    void SetFixedDigits(bool bFixed) { m_settings.SetFlag(VzNumberSettings::kFixedDigits, bFixed); }
     // The digit count grows to the digits the value has (at most nine).
-    void SetAutoDigits(bool bAuto);
+    void SetAutoDigits(bool bAuto) { m_settings.SetFlag(VzNumberSettings::kAutoDigits, bAuto); }
     void SetLeadingZero(int nLeadingZero) { m_settings.nLeadingZero = nLeadingZero; }
     void SetNegativeOrder(int nOrder) { m_settings.nNegativeOrder = nOrder; }
     void SetGrouping(LPCTSTR pszGrouping) { m_settings.strGrouping = pszGrouping; }

@@ -17,6 +17,7 @@ struct VzNumberSettings
     CString strDecimalSeparator;
     CString strThousandSeparator;
 
+    void SetFlag(BYTE flag, bool bSet) { flags = (BYTE)(bSet ? flags | flag : flags & ~flag); }
     // A cell of another kind assigned in: no flags, everything from the locale.
     void Clear() { *this = VzNumberSettings{0}; }
     // The setting when held, else the locale's.
