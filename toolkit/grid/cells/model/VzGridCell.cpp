@@ -378,6 +378,26 @@ CVzGridCell* CVzGridCell::stat_InstantiateCell(CRuntimeClass* pClass, IMalloc* p
     return pCell;
 }
 
+void* CVzGridCell::stat_NewFromAllocator(size_t nSize, IMalloc* pMalloc, bool bThrow)
+{
+    void* pBlock = pMalloc && nSize ? pMalloc->Alloc(nSize) : nullptr;
+    if (!pBlock && bThrow)
+        AfxThrowMemoryException();
+    return pBlock;
+}
+
+int CVzGridCell::stat_DeleteToAllocator(void* pBlock, IMalloc* pMalloc, bool bThrow)
+{
+    // Only the allocator's own blocks: freeing a foreign one would corrupt its pages.
+    if (pBlock && pMalloc && pMalloc->DidAlloc(pBlock) == 1) {
+        pMalloc->Free(pBlock);
+        return 1;
+    }
+    if (bThrow)
+        AfxThrowMemoryException();
+    return 0;
+}
+
 void CVzGridCell::stat_DestroyAndFree(CVzGridCell* pCell, IMalloc* pMalloc)
 {
     if (!pCell)

@@ -186,6 +186,12 @@ public:
     // A cell of a registered cell class made in the allocator; null (or a memory exception when
     // bThrow is set) when the class is no cell class or the memory is not given.
     static CVzGridCell* stat_InstantiateCell(CRuntimeClass* pClass, IMalloc* pMalloc, bool bThrow);
+    // A block of the allocator; null (or a memory exception when bThrow is set) without an allocator,
+    // for a zero size or when the allocator has no memory.
+    static void* stat_NewFromAllocator(size_t nSize, IMalloc* pMalloc, bool bThrow);
+    // Gives a block back to the allocator that made it (1); 0, or a memory exception when bThrow is
+    // set, for a block the allocator did not make.
+    static int stat_DeleteToAllocator(void* pBlock, IMalloc* pMalloc, bool bThrow);
     // Runs the destructor and gives the block back to the allocator it came from (the heap when null).
     static void stat_DestroyAndFree(CVzGridCell* pCell, IMalloc* pMalloc);
     // Writes the cell's class record, then the cell; false on failure unless bThrow passes it on.
