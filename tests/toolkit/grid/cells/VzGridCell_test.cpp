@@ -47,4 +47,22 @@ TEST(VzGridCell, FailuresGiveNothingOrRaiseAsAsked)
     pAllocator->Release();
 }
 
+TEST(VzGridCell, BlocksOnlyGoBackToTheirOwnAllocator)
+{
+    CVzAlloc* pAllocator = new CVzAlloc(16, false, nullptr, true, 1);
+    CVzAlloc* pOther = new CVzAlloc(16, false, nullptr, true, 1);
+    EXPECT_EQ(nullptr, CVzGridCell::stat_NewFromAllocator(0, pAllocator, false));
+    EXPECT_EQ(nullptr, CVzGridCell::stat_NewFromAllocator(8, nullptr, false));
+    EXPECT_THROW(CVzGridCell::stat_NewFromAllocator(8, nullptr, true), CMemoryException*);
+    void* pBlock = CVzGridCell::stat_NewFromAllocator(24, pAllocator, true);
+    ASSERT_NE(nullptr, pBlock);
+    EXPECT_EQ(0, CVzGridCell::stat_DeleteToAllocator(pBlock, pOther, false));
+    EXPECT_THROW(CVzGridCell::stat_DeleteToAllocator(pBlock, pOther, true), CMemoryException*);
+    EXPECT_EQ(1, CVzGridCell::stat_DeleteToAllocator(pBlock, pAllocator, false));
+    pAllocator->HeapMinimize();
+    EXPECT_EQ(0u, pAllocator->GetPageCount());
+    pOther->Release();
+    pAllocator->Release();
+}
+
 } // namespace

@@ -1,0 +1,58 @@
+// Check-list and drop-list combo boxes: the checked items as text, in both directions.
+#include <gtest/gtest.h>
+
+#include "LocaleScope.h"
+#include "VzGridCellCheckListComboBox.h"
+#include "VzGridCellDropListComboBox.h"
+
+namespace {
+
+TEST(VzGridCellCheckList, CheckedItemsAsText)
+{
+    LocaleScope scope(LocaleScope::kEnglishUs);
+    CVzGridCellCheckListComboBox cell;
+    for (LPCTSTR pszText : {_T("X"), _T("Y"), _T("Z")})
+        cell.AddItem(pszText, 0);
+    EXPECT_EQ(_T(","), cell.GetSeparator());
+    cell.SetItemCheck(0, 1);
+    cell.SetItemCheck(2, 1);
+    CString strText;
+    cell.GetText(strText);
+    EXPECT_EQ(_T("X, Z"), strText);
+
+    cell.SetItemCheck(1, 1);
+    cell.SetText(_T(" z ,x,w"), false);
+    EXPECT_EQ(1, cell.GetItemInfo(0)->nCheck);
+    EXPECT_EQ(0, cell.GetItemInfo(1)->nCheck);
+    EXPECT_EQ(1, cell.GetItemInfo(2)->nCheck);
+    cell.GetText(strText);
+    EXPECT_EQ(_T("X, Z"), strText);
+
+    cell.SetText(nullptr, false);
+    cell.GetText(strText);
+    EXPECT_EQ(_T(""), strText);
+    cell.ModifyStyleEx(0x8, 0);
+    cell.SetItemCheck(0, 1);
+    cell.GetText(strText);
+    EXPECT_EQ(_T(""), strText);
+}
+
+TEST(VzGridCellCheckList, SeparatorOfACommaDecimalLocale)
+{
+    LocaleScope scope(LocaleScope::kGerman);
+    CVzGridCellCheckListComboBox cell;
+    cell.AddItem(_T("A"), 0);
+    cell.AddItem(_T("B"), 0);
+    cell.SetText(_T("a; b"), false);
+    CString strText;
+    cell.GetText(strText);
+    EXPECT_EQ(_T("A; B"), strText);
+}
+
+TEST(VzGridCellCheckList, DropListHasNoEditor)
+{
+    CVzGridCellDropListComboBox cell;
+    EXPECT_EQ(0x82000000u, cell.GetStyle() & 0x82000000u);
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// Combo-box cells: items, finding, selection and text, restriction, stepping, copying and archive.
+#include <gtest/gtest.h>
+
+#include "CellBytes.h"
+#include "VzGridCellComboBox.h"
+#include "data/ArchiveBytes.h"
+
+namespace {
+
+CString TextOf(const CVzGridCell& cell)
+{
+    CString strText;
+    cell.GetText(strText);
+    return strText;
+}
+
+void Fill(CVzGridCellComboBox& cell, std::initializer_list<LPCTSTR> texts)
+{
+    DWORD dwValue = 0;
+    for (LPCTSTR pszText : texts)
+        cell.AddItem(pszText, ++dwValue);
+}
+
+TEST(VzGridCellComboBox, FindItems)
+{
+    CVzGridCellComboBox cell;
+    Fill(cell, {_T("Alpha"), _T("beta"), _T("alpha")});
+    struct Row
+    {
+        const wchar_t* pszText;
+        int nStart;
+        bool bExact;
+        int nFound;
+    };
+    for (const Row& row : {Row{L"alpha", -1, false, 0}, Row{L"alpha", -1, true, 2}, Row{L"ALPHA", 0, false, 2},
+                           Row{L"alpha", 2, false, 0}, Row{L"gamma", -1, false, -1}, Row{L"beta", 7, false, -1}}) {
+        EXPECT_EQ(row.nFound, cell.FindItemText(row.pszText, row.nStart, row.bExact))
+            << row.pszText << " " << row.nStart;
+    }
+    EXPECT_THROW(cell.FindItemText(nullptr, -1, false), CInvalidArgException*);
+    EXPECT_EQ(1, cell.AddItem(_T("first?"), 0, 1));
+    EXPECT_EQ(4, cell.AddItem(_T("last"), 0, 99));
+}
+
+TEST(VzGridCellComboBox, SelectionAndRestriction)
+{
+    CVzGridCellComboBox cell;
+    Fill(cell, {_T("X"), _T("Y")});
+    EXPECT_TRUE(cell.GetStyle() & 0x2000000);
+    EXPECT_TRUE(cell.IsCellObject());
+    EXPECT_FALSE(cell.SetCurSel(2, true));
+    EXPECT_TRUE(cell.SetCurSel(1, true));
+    EXPECT_EQ(_T("Y"), TextOf(cell));
+
+    EXPECT_FALSE(cell.SetRestrictToItems(true));
+    EXPECT_FALSE(cell.IsCellObject());
+    cell.SetText(_T("x"), false);
+    EXPECT_EQ(0, cell.GetCurSel());
+    EXPECT_EQ(_T("X"), TextOf(cell));
+    cell.SetText(_T("Z"), false);
+    EXPECT_EQ(-1, cell.GetCurSel());
+    EXPECT_EQ(_T(""), TextOf(cell));
+    EXPECT_EQ(DISP_E_PARAMNOTFOUND, cell.ParseText(_T("Z")));
+    EXPECT_EQ(S_OK, cell.ParseText(_T("y")));
+
+    cell.SetRestrictToItems(false);
+    cell.SetText(_T("free"), false);
+    EXPECT_EQ(_T("free"), TextOf(cell));
+}
+
+TEST(VzGridCellComboBox, Steps)
+{
+    CVzGridCellComboBox cell;
+    Fill(cell, {_T("A"), _T("B"), _T("C")});
+    cell.SetCurSel(2, true);
+    cell.StepSelection(true);
+    EXPECT_EQ(0, cell.GetCurSel());
+    cell.SetCurSel(-1, true);
+    cell.StepSelection(false);
+    EXPECT_EQ(2, cell.GetCurSel());
+    EXPECT_EQ(_T("C"), TextOf(cell));
+
+    CVzGridCellComboBox none;
+    none.StepSelection(false);
+    EXPECT_EQ(-1, none.GetCurSel());
+    EXPECT_EQ(_T(""), TextOf(none));
+}
+
+TEST(VzGridCellComboBox, CopyAndArchive)
+{
+    CVzGridCellComboBox source;
+    Fill(source, {_T("One"), _T("Two")});
+    source.GetItemInfo(1)->nCheck = 1;
+    source.GetItemInfo(1)->bEnabled = false;
+    source.SetRestrictToItems(true);
+    source.SetCurSel(1, true);
+
+    CVzGridCellComboBox copy;
+    copy.Assign(source);
+    EXPECT_EQ(2, copy.GetCount());
+    EXPECT_EQ(1, copy.GetCurSel());
+    EXPECT_NE(source.GetItemInfo(0), copy.GetItemInfo(0));
+    EXPECT_FALSE(copy.GetItemInfo(1)->bEnabled);
+
+    const std::vector<BYTE> bytes = StoredBytes([&](CArchive& ar) { source.Serialize(ar); });
+    CellBytes expected;
+    expected.Dwords({0x42000000, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0}).NewLayers().Dword(0xFFFFFFFF).Byte(0).Text(L"Two");
+    expected.Dword(2);
+    expected.Text(L"One").Dwords({1, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0, 0}).Byte(1).Dwords({0xFFFFFFFF, 0xFFFFFFFF});
+    expected.Text(L"Two").Dwords({2, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0, 1}).Byte(0).Dwords({0xFFFFFFFF, 0xFFFFFFFF});
+    expected.Dword(1).Byte(1).Byte(0);
+    EXPECT_EQ(expected.Get(), bytes);
+
+    CVzGridCellComboBox loaded;
+    LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(1, loaded.GetCurSel());
+    EXPECT_EQ(_T("Two"), TextOf(loaded));
+    EXPECT_TRUE(loaded.IsRestrictedToItems());
+    EXPECT_EQ(1, loaded.GetItemInfo(1)->nCheck);
+
+    // A selection beyond the items loads as none, with an empty text.
+    std::vector<BYTE> beyond = bytes;
+    beyond[beyond.size() - 6] = 9;
+    CVzGridCellComboBox beyondLoaded;
+    LoadFromBytes(beyond, [&](CArchive& ar) { beyondLoaded.Serialize(ar); });
+    EXPECT_EQ(-1, beyondLoaded.GetCurSel());
+    EXPECT_EQ(_T(""), TextOf(beyondLoaded));
+
+    source.Empty();
+    EXPECT_EQ(0, source.GetCount());
+    EXPECT_TRUE(source.IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,366 @@
+// Number cells: texts in an English and a comma-decimal locale, fractions, exponents, currency
+// orders, typed text, assigning, step limits and archive bytes.
+#include <gtest/gtest.h>
+
+#include "CellBytes.h"
+#include "LocaleScope.h"
+#include "VariantValues.h"
+#include "VzGridCellCurrency.h"
+#include "VzGridCellFraction.h"
+#include "VzGridCellObjectSize.h"
+#include "VzGridCellPercentage.h"
+#include "VzGridCellScientific.h"
+#include "VzGridCellString.h"
+#include "data/ArchiveBytes.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+CString TextOf(const CVzGridCell& cell)
+{
+    CString strText;
+    cell.GetText(strText);
+    return strText;
+}
+
+struct TextRow
+{
+    const char* pszName;
+    std::function<void(CVzGridCellVariant&)> setUp;
+    std::function<CVzGridCellVariant*()> make;
+    VARIANT value;
+    const wchar_t* pszEnglish;
+    const wchar_t* pszGerman;
+};
+
+template <class T> std::function<CVzGridCellVariant*()> Make()
+{
+    return [] { return new T; };
+}
+
+void Nothing(CVzGridCellVariant&) {}
+
+TEST(VzGridCellNumbers, TextsInTwoLocales)
+{
+    const TextRow rows[] = {
+        {"number", Nothing, Make<CVzGridCellNumber>(), DoubleVariant(1234.5), L"1,234.50", L"1.234,50"},
+        {"number, digits not fixed",
+         [](CVzGridCellVariant& c) { static_cast<CVzGridCellNumber&>(c).SetFixedDigits(false); },
+         Make<CVzGridCellNumber>(), DoubleVariant(1234.5), L"1,234.5", L"1.234,5"},
+        {"integer", Nothing, Make<CVzGridCellNumber>(), LongVariant(-1234567), L"-1,234,567", L"-1.234.567"},
+        {"own digits and separators",
+         [](CVzGridCellVariant& c) {
+             auto& n = static_cast<CVzGridCellNumber&>(c);
+             n.SetNumDigits(3);
+             n.SetThousandSeparator(_T("'"));
+         },
+         Make<CVzGridCellNumber>(), DoubleVariant(98765.4321), L"98'765.432", L"98'765,432"},
+        {"percentage", Nothing, Make<CVzGridCellPercentage>(), DoubleVariant(0.125), L"12.50%", L"12,50%"},
+        {"whole percentage", Nothing, Make<CVzGridCellPercentage>(), DoubleVariant(0.5), L"50%", L"50%"},
+        {"sign first", [](CVzGridCellVariant& c) { static_cast<CVzGridCellPercentage&>(c).SetSignPosition(1); },
+         Make<CVzGridCellPercentage>(), DoubleVariant(0.5), L"% 50", L"% 50"},
+        {"object size", Nothing, Make<CVzGridCellObjectSize>(), LongVariant(500), L"0.49 KB", L"0,49 KB"},
+        {"object size, whole unit", Nothing, Make<CVzGridCellObjectSize>(), LongVariant(1048576), L"1 MB", L"1 MB"},
+        {"object size in bytes",
+         [](CVzGridCellVariant& c) { static_cast<CVzGridCellObjectSize&>(c).SetUnit(CVzGridCellObjectSize::kBytes); },
+         Make<CVzGridCellObjectSize>(), LongVariant(1048576), L"1,048,576 bytes", L"1.048.576 bytes"},
+        {"object size in KB",
+         [](CVzGridCellVariant& c) { static_cast<CVzGridCellObjectSize&>(c).SetUnit(CVzGridCellObjectSize::kKilobytes); },
+         Make<CVzGridCellObjectSize>(), LongVariant(1536), L"1.5 KB", L"1,5 KB"},
+        {"currency", Nothing, Make<CVzGridCellCurrency>(), DoubleVariant(1234.5), L"$1,234.50", L"1.234,50 \x20AC"},
+        {"negative currency", Nothing, Make<CVzGridCellCurrency>(), DoubleVariant(-2), L"($2.00)", L"-2,00 \x20AC"},
+        {"currency of an integer", Nothing, Make<CVzGridCellCurrency>(), LongVariant(7), L"$7.00", L"7,00 \x20AC"},
+    };
+    struct Locale
+    {
+        WORD wLanguage;
+        bool bEnglish;
+    };
+    for (const Locale& locale : {Locale{LocaleScope::kEnglishUs, true}, Locale{LocaleScope::kGerman, false}}) {
+        LocaleScope scope(locale.wLanguage);
+        for (const TextRow& row : rows) {
+            std::unique_ptr<CVzGridCellVariant> pCell(row.make());
+            pCell->AssignVariant(row.value);
+            row.setUp(*pCell);
+            EXPECT_STREQ(locale.bEnglish ? row.pszEnglish : row.pszGerman, TextOf(*pCell).GetString())
+                << row.pszName << " in " << std::hex << locale.wLanguage;
+        }
+    }
+}
+
+TEST(VzGridCellNumbers, ValuesThatAreNoNumbersShowNothing)
+{
+    LocaleScope scope(LocaleScope::kEnglishUs);
+    VARIANT flag;
+    VariantInit(&flag);
+    flag.vt = VT_BOOL;
+    flag.boolVal = VARIANT_TRUE;
+    CVzGridCellNumber number;
+    number.AssignVariant(flag);
+    EXPECT_EQ(_T(""), TextOf(number));
+    number.AssignString(_T("n/a"));
+    EXPECT_EQ(_T("n/a"), TextOf(number));
+    number.AssignVariant(DoubleVariant(1.5));
+    number.ModifyStyleEx(0x8, 0);
+    EXPECT_EQ(_T(""), TextOf(number));
+}
+
+TEST(VzGridCellNumbers, Fractions)
+{
+    struct Row
+    {
+        int nKind;
+        double dValue;
+        const wchar_t* pszText;
+    };
+    const Row rows[] = {
+        {0, 2.5, L"2  1/2"},
+        {0, -0.5, L"-1/2"},
+        {0, 3, L"3"},
+        {0, 0, L"0"},
+        {0, -2.75, L"-2  3/4"},
+        {0, 0.1, L"1/10"},
+        {1, 0.333, L"1/3"},
+        {2, 3.14159265, L"3  1/7"},
+        {3, 3.14159265, L"3  16/113"},
+        {5, 0.2, L"0"},
+        {6, 0.3, L"1/4"},
+        {9, 0.35, L"4/10"},
+        {10, 1.005, L"1  1/100"},
+        // A numerator that reaches its fixed denominator carries into the whole part.
+        {5, 0.9, L"1"},
+        {5, 1.9, L"2"},
+        {5, -0.9, L"-1"},
+        {42, 0.5, L"1/2"},
+    };
+    for (const Row& row : rows) {
+        CVzGridCellFraction cell;
+        cell.SetKind(row.nKind);
+        cell.AssignVariant(DoubleVariant(row.dValue));
+        EXPECT_STREQ(row.pszText, TextOf(cell).GetString()) << row.nKind << " " << row.dValue;
+    }
+    CVzGridCellFraction cell;
+    TCHAR szSmall[2];
+    EXPECT_EQ(nullptr, cell.FormatFraction(1.5, szSmall, 1));
+    EXPECT_EQ(nullptr, cell.FormatFraction(1.5, nullptr, 10));
+}
+
+TEST(VzGridCellNumbers, ScientificTextsHaveThreeExponentDigits)
+{
+    struct Row
+    {
+        int nDigits;
+        double dValue;
+        const wchar_t* pszText;
+    };
+    const Row rows[] = {
+        {-1, 12345.678, L"1.23e+004"},
+        {3, 0.000123456, L"1.235e-004"},
+        {0, 5, L"5e+000"},
+        {2, -1e100, L"-1.00e+100"},
+        {1, 1e-300, L"1.0e-300"},
+    };
+    for (const Row& row : rows) {
+        CVzGridCellScientific cell;
+        cell.SetDigits(row.nDigits);
+        cell.AssignVariant(DoubleVariant(row.dValue));
+        EXPECT_STREQ(row.pszText, TextOf(cell).GetString()) << row.dValue;
+    }
+}
+
+TEST(VzGridCellNumbers, EveryCurrencyNegativeOrder)
+{
+    LocaleScope scope(LocaleScope::kEnglishUs);
+    const wchar_t* const kTexts[] = {
+        L"($1.50)", L"-$1.50", L"$-1.50", L"$1.50-", L"(1.50$)", L"-1.50$", L"1.50-$", L"1.50$-",
+        L"-1.50 $", L"-$ 1.50", L"1.50 $-", L"$ 1.50-", L"$ -1.50", L"1.50- $", L"($ 1.50)", L"(1.50 $)",
+    };
+    for (int nOrder = 0; nOrder < 16; ++nOrder) {
+        CVzGridCellCurrency cell;
+        cell.SetNegativeOrder(nOrder);
+        cell.AssignVariant(DoubleVariant(-1.5));
+        EXPECT_STREQ(kTexts[nOrder], TextOf(cell).GetString()) << nOrder;
+    }
+    CVzGridCellCurrency positive;
+    positive.SetPositiveOrder(3);
+    positive.SetCurrencySymbol(_T("kr"));
+    positive.AssignVariant(DoubleVariant(10));
+    EXPECT_EQ(_T("10.00 kr"), TextOf(positive));
+}
+
+TEST(VzGridCellNumbers, TypedText)
+{
+    LocaleScope scope(LocaleScope::kEnglishUs);
+    CVzGridCellNumber number;
+    number.AssignVariant(DoubleVariant(1));
+    struct Row
+    {
+        const wchar_t* pszText;
+        bool bValid;
+    };
+    for (const Row& row : {Row{L"1,234.5", true}, Row{L"-", true}, Row{L".", true}, Row{L"12abc", false},
+                           Row{L"", false}}) {
+        EXPECT_EQ(row.bValid, number.IsTextValid(row.pszText)) << row.pszText;
+    }
+    number.SetText(_T("2,500.25"), false);
+    EXPECT_EQ(VT_R8, number.GetValue().vt);
+    EXPECT_DOUBLE_EQ(2500.25, number.GetValue().dblVal);
+    CString strShown;
+    number.GetShownText(strShown);
+    EXPECT_EQ(_T("2500.25"), strShown);
+
+    // "." stands for a number only in floating and currency values.
+    CVzGridCellNumber whole;
+    whole.AssignVariant(LongVariant(3));
+    EXPECT_FALSE(whole.IsTextValid(_T(".")));
+    EXPECT_EQ(DISP_E_TYPEMISMATCH, whole.ParseText(_T("x")));
+
+    CVzGridCellCurrency currency;
+    currency.AssignVariant(DoubleVariant(1));
+    currency.SetNumberInput(false);
+    EXPECT_TRUE(FAILED(currency.ParseText(_T("12 dollars"))));
+    EXPECT_EQ(S_OK, currency.ParseText(_T("$12.00")));
+}
+
+TEST(VzGridCellNumbers, AssignAndOrder)
+{
+    CVzGridCellNumber source;
+    source.AssignVariant(DoubleVariant(2.5));
+    source.SetNumDigits(4);
+    source.SetFixedDigits(false);
+    CVzGridCellPercentage percentage;
+    percentage.SetSignPosition(0);
+    percentage.Assign(source);
+    EXPECT_EQ(CVzGridCellPercentage::kDefaultSignPosition, percentage.GetSignPosition());
+    EXPECT_FALSE(percentage.IsFixedDigits());
+    CVzGridCellNumber copy;
+    copy.Assign(source);
+    EXPECT_EQ(0, copy.Compare(source, 0xFFFFFFFF, 0xFFFFFFFF));
+    EXPECT_FALSE(copy.IsFixedDigits());
+
+    // Another kind: its text as a string value; an empty one leaves the cell empty.
+    CVzGridCellString text;
+    text.SetText(_T("abc"), false);
+    copy.Assign(text);
+    EXPECT_EQ(VT_BSTR, copy.GetValue().vt);
+    EXPECT_EQ(_T("abc"), TextOf(copy));
+    CVzGridCellString emptyText;
+    copy.Assign(emptyText);
+    EXPECT_EQ(VT_EMPTY, copy.GetValue().vt);
+    EXPECT_TRUE(copy.IsEmpty());
+
+    CVzGridCellNumber smaller;
+    smaller.AssignVariant(LongVariant(2));
+    EXPECT_EQ(-1, smaller.Compare(source, 0, 0));
+    EXPECT_EQ(1, source.Compare(smaller, 0, 0));
+
+    // Emptying keeps a number's type.
+    source.Empty();
+    EXPECT_EQ(VT_R8, source.GetValue().vt);
+    EXPECT_EQ(0.0, source.GetValue().dblVal);
+    EXPECT_TRUE(source.IsEmpty());
+}
+
+TEST(VzGridCellNumbers, StepLimits)
+{
+    struct Row
+    {
+        VARTYPE vt;
+        LONGLONG nValue;
+        bool bUp, bDown;
+    };
+    const Row rows[] = {
+        {VT_I2, 32767, false, true},
+        {VT_I2, -32768, true, false},
+        {VT_I4, 0, true, true},
+        {VT_I8, 0, true, true},
+        {VT_I8, LLONG_MIN, true, false},
+        {VT_UI1, 0, true, false},
+        {VT_UI1, 255, false, true},
+        {VT_UI4, 0xFFFFFFFF, false, true},
+        {VT_BSTR, 0, false, false},
+    };
+    for (const Row& row : rows) {
+        VARIANT value;
+        VariantInit(&value);
+        value.vt = row.vt;
+        value.llVal = row.nValue;
+        if (row.vt == VT_BSTR)
+            value.bstrVal = nullptr;
+        CVzGridCellVariant cell(value);
+        EXPECT_EQ(row.bUp, cell.CanIncrease(nullptr)) << row.vt << " " << row.nValue;
+        EXPECT_EQ(row.bDown, cell.CanDecrease(nullptr)) << row.vt << " " << row.nValue;
+        cell.ModifyStyle(0x20000000, 0);
+        EXPECT_FALSE(cell.CanIncrease(nullptr));
+    }
+    VARIANT decimal;
+    VariantInit(&decimal);
+    decimal.vt = VT_DECIMAL;
+    decimal.decVal.Hi32 = 0xFFFFFFFF;
+    decimal.decVal.Lo64 = ~0ull;
+    CVzGridCellVariant largest(decimal);
+    EXPECT_FALSE(largest.CanIncrease(nullptr));
+    EXPECT_TRUE(largest.CanDecrease(nullptr));
+    decimal.decVal.Hi32 = 1;
+    CVzGridCellVariant large(decimal);
+    EXPECT_TRUE(large.CanIncrease(nullptr));
+}
+
+TEST(VzGridCellNumbers, ArchiveBytesAndRoundTrips)
+{
+    CVzGridCellNumber number;
+    number.AssignVariant(LongVariant(0x01020304));
+    number.SetNumDigits(2);
+    number.SetGrouping(_T("3;0"));
+    const std::vector<BYTE> bytes = StoredBytes([&](CArchive& ar) { number.Serialize(ar); });
+    const CellBytes expected = CellBytes()
+                                   .Dwords({0x40000000, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0})
+                                   .NewLayers()
+                                   .Dword(0xFFFFFFFF)
+                                   .Byte(0)
+                                   .Word(VT_I4)
+                                   .Dword(0x01020304)
+                                   .Byte(1)
+                                   .Byte(0)
+                                   .Dwords({2, 0xFFFFFFFF, 0xFFFFFFFF})
+                                   .Text(L"3;0")
+                                   .Text(L"")
+                                   .Text(L"");
+    EXPECT_EQ(expected.Get(), bytes);
+
+    CVzGridCellCurrency currency;
+    currency.SetFixedDigits(false);
+    currency.SetNumberInput(false);
+    currency.SetCurrencySymbol(_T("kr"));
+    currency.AssignVariant(DoubleVariant(-3.25));
+    const std::vector<BYTE> stored = StoredBytes([&](CArchive& ar) { currency.Serialize(ar); });
+    CVzGridCellCurrency loaded;
+    LoadFromBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_FALSE(loaded.IsFixedDigits());
+    EXPECT_FALSE(loaded.IsNumberInput());
+    EXPECT_EQ(stored, StoredBytes([&](CArchive& ar) { loaded.Serialize(ar); }));
+
+    // Each kind's own member travels with it.
+    VARIANT text;
+    VariantInit(&text);
+    text.vt = VT_BSTR;
+    text.bstrVal = SysAllocString(L"12.5");
+    CVzGridCellObjectSize size;
+    size.SetUnit(CVzGridCellObjectSize::kGigabytes);
+    size.AssignVariant(text);
+    VariantClear(&text);
+    CVzGridCellObjectSize sizeLoaded;
+    LoadFromBytes(StoredBytes([&](CArchive& ar) { size.Serialize(ar); }), [&](CArchive& ar) { sizeLoaded.Serialize(ar); });
+    EXPECT_EQ(CVzGridCellObjectSize::kGigabytes, sizeLoaded.GetUnit());
+    EXPECT_EQ(_T("12.5"), TextOf(sizeLoaded));
+
+    // A truncated value raises the archive's end of file.
+    std::vector<BYTE> truncated = bytes;
+    truncated.resize(expected.Get().size() - 3 * 8 - 12 - 2 - 2);
+    CVzGridCellNumber broken;
+    EXPECT_THROW(LoadFromBytes(truncated, [&](CArchive& ar) { broken.Serialize(ar); }), CArchiveException*);
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+// The variant cell: emptying by type, typed text, steps of every type, copying from other kinds and
+// the archive form of the VARIANT.
+#include <gtest/gtest.h>
+
+#include "CellBytes.h"
+#include "VariantValues.h"
+#include "VzGridCellString.h"
+#include "VzGridCellVariant.h"
+#include "data/ArchiveBytes.h"
+
+namespace {
+
+TEST(VzGridCellVariant, EmptyKeepsNumbersTypes)
+{
+    CVzGridCellVariant number(VariantOf(VT_I4, 42));
+    EXPECT_FALSE(number.IsEmpty());
+    number.Empty();
+    EXPECT_EQ(VT_I4, number.GetValue().vt);
+    EXPECT_EQ(0, number.GetValue().lVal);
+    EXPECT_TRUE(number.IsEmpty());
+
+    CVzGridCellVariant text;
+    text.AssignString(_T("abc"));
+    text.Empty();
+    EXPECT_EQ(VT_EMPTY, text.GetValue().vt);
+
+    // Another kind's text becomes a string value; an empty source leaves the cell empty.
+    CVzGridCellString source;
+    source.SetText(_T("from text"), false);
+    CVzGridCellVariant copy(VariantOf(VT_I4, 1));
+    copy.Assign(source);
+    ASSERT_EQ(VT_BSTR, copy.GetValue().vt);
+    EXPECT_STREQ(L"from text", copy.GetValue().bstrVal);
+    copy.Assign(CVzGridCellString());
+    EXPECT_EQ(VT_EMPTY, copy.GetValue().vt);
+    EXPECT_TRUE(copy.IsEmpty());
+}
+
+TEST(VzGridCellVariant, TypedText)
+{
+    struct Row
+    {
+        VARIANT start;
+        const wchar_t* pszText;
+        bool bFlag;
+        VARTYPE vt;
+        double dValue; // for numbers
+    };
+    const Row rows[] = {
+        {DoubleVariant(3.5), L"-", false, VT_R8, 0.0},
+        {DoubleVariant(3.5), L"+", false, VT_R8, 0.0},
+        {DoubleVariant(3.5), L"many", false, VT_R8, 3.5},
+        {VariantOf(VT_I4, 9), L"12", false, VT_I4, 12},
+        {VariantOf(VT_I4, 9), L"12", true, VT_BSTR, 0},
+        {VariantOf(VT_EMPTY, 0), L"word", false, VT_BSTR, 0},
+    };
+    for (const Row& row : rows) {
+        CVzGridCellVariant cell(row.start);
+        cell.SetText(row.pszText, row.bFlag);
+        EXPECT_EQ(row.vt, cell.GetValue().vt) << row.pszText;
+        VARIANT number;
+        VariantInit(&number);
+        if (row.vt != VT_BSTR) {
+            ASSERT_EQ(S_OK, VariantChangeType(&number, const_cast<VARIANT*>(&cell.GetValue()), 0, VT_R8));
+            EXPECT_EQ(row.dValue, number.dblVal) << row.pszText;
+        }
+    }
+    CVzGridCellVariant whole(VariantOf(VT_I2, 1));
+    EXPECT_EQ(DISP_E_OVERFLOW, whole.ParseText(_T("70000")));
+    EXPECT_EQ(S_OK, whole.ParseText(_T("-")));
+    EXPECT_FALSE(whole.IsTextValid(_T(".")));
+    CVzGridCellVariant floating(DoubleVariant(1));
+    EXPECT_TRUE(floating.IsTextValid(_T(".")));
+}
+
+TEST(VzGridCellVariant, StepsOfEveryType)
+{
+    struct Row
+    {
+        VARTYPE vt;
+        LONGLONG nStart;
+        bool bUp;
+        LONGLONG nExpected; // bits of the value field after the step
+        bool bStepped;
+    };
+    const Row rows[] = {
+        {VT_I1, 127, true, 0x80, true},       {VT_UI1, 0, false, 0xFF, true},
+        {VT_I2, 5, false, 4, true},           {VT_I4, -1, true, 0, true},
+        {VT_UI4, 0xFFFFFFFF, true, 0, true},  {VT_I8, 0, false, -1, true},
+        {VT_CY, 10000, true, 10001, true},    {VT_BOOL, 0, true, 0xFFFF, true},
+        {VT_BOOL, 0xFFFF, false, 0, true},    {VT_BSTR, 0, true, 0, false},
+        {VT_EMPTY, 0, true, 0, false},
+    };
+    for (const Row& row : rows) {
+        VARIANT value = VariantOf(row.vt, row.nStart);
+        CVzGridCellVariant cell(value);
+        cell.Empty();
+        cell.AssignVariant(value);
+        EXPECT_EQ(row.bStepped, row.bUp ? cell.Increase(nullptr) : cell.Decrease(nullptr)) << row.vt;
+        if (!row.bStepped)
+            continue;
+        const int nBytes = row.vt == VT_I1 || row.vt == VT_UI1 ? 1 : (row.vt == VT_I2 || row.vt == VT_BOOL ? 2 : (row.vt == VT_I4 || row.vt == VT_UI4 ? 4 : 8));
+        const ULONGLONG mask = nBytes == 8 ? ~0ull : ((1ull << (8 * nBytes)) - 1);
+        EXPECT_EQ((ULONGLONG)row.nExpected & mask, (ULONGLONG)cell.GetValue().llVal & mask) << row.vt;
+        EXPECT_FALSE(cell.IsEmpty());
+    }
+    CVzGridCellVariant date(DoubleVariant(1.25));
+    VARIANT* pDate = const_cast<VARIANT*>(&date.GetValue());
+    pDate->vt = VT_DATE;
+    EXPECT_TRUE(date.Increase(nullptr));
+    EXPECT_EQ(2.25, date.GetValue().date);
+
+    // Decimals step by one whole at any scale.
+    VARIANT decimal;
+    VariantInit(&decimal);
+    ASSERT_EQ(S_OK, VarDecFromR8(2.5, &decimal.decVal));
+    decimal.vt = VT_DECIMAL;
+    CVzGridCellVariant cell(decimal);
+    EXPECT_TRUE(cell.Decrease(nullptr));
+    EXPECT_TRUE(cell.Decrease(nullptr));
+    EXPECT_EQ(VT_DECIMAL, cell.GetValue().vt);
+    double dResult = 0;
+    DECIMAL result = cell.GetValue().decVal;
+    ASSERT_EQ(S_OK, VarR8FromDec(&result, &dResult));
+    EXPECT_EQ(0.5, dResult);
+}
+
+TEST(VzGridCellVariant, ArchiveForms)
+{
+    struct Row
+    {
+        const char* pszName;
+        VARIANT value;
+        std::vector<BYTE> tail;
+    };
+    VARIANT text;
+    VariantInit(&text);
+    text.vt = VT_BSTR;
+    text.bstrVal = SysAllocString(L"Hi");
+    const Row rows[] = {
+        {"long", VariantOf(VT_I4, 0x11223344), CellBytes().Word(VT_I4).Dword(0x11223344).Get()},
+        {"short", VariantOf(VT_I2, 0x1234), CellBytes().Word(VT_I2).Word(0x1234).Get()},
+        {"bool", VariantOf(VT_BOOL, 0xFFFF), CellBytes().Word(VT_BOOL).Word(0xFFFF).Get()},
+        {"empty", VariantOf(VT_EMPTY, 0), CellBytes().Word(VT_EMPTY).Get()},
+        {"text", text, CellBytes().Word(VT_BSTR).Dword(6).Word('H').Word('i').Word(0).Get()},
+    };
+    for (const Row& row : rows) {
+        CVzGridCellVariant cell(row.value);
+        const std::vector<BYTE> bytes = StoredBytes([&](CArchive& ar) { cell.Serialize(ar); });
+        CellBytes head;
+        head.Dwords({0x40000000, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0})
+            .NewLayers()
+            .Dword(0xFFFFFFFF)
+            .Byte(0);
+        std::vector<BYTE> expected = head.Get();
+        expected.insert(expected.end(), row.tail.begin(), row.tail.end());
+        EXPECT_EQ(expected, bytes) << row.pszName;
+
+        CVzGridCellVariant loaded;
+        LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(row.value.vt, loaded.GetValue().vt) << row.pszName;
+        EXPECT_EQ(0, loaded.Compare(cell, 0xFFFFFFFF, 0xFFFFFFFF)) << row.pszName;
+    }
+    VariantClear(&text);
+
+    // A zero count is a null string.
+    std::vector<BYTE> nullText = CellBytes().NewBase().NewLayers().Dword(0xFFFFFFFF).Byte(0).Word(VT_BSTR).Dword(0).Get();
+    CVzGridCellVariant nullLoaded;
+    LoadFromBytes(nullText, [&](CArchive& ar) { nullLoaded.Serialize(ar); });
+    EXPECT_EQ(VT_BSTR, nullLoaded.GetValue().vt);
+    EXPECT_EQ(nullptr, nullLoaded.GetValue().bstrVal);
+
+    // An odd byte count or an unknown type is refused.
+    for (const std::vector<BYTE>& tail : {CellBytes().Word(VT_BSTR).Dword(5).Get(), CellBytes().Word(0x77).Get()}) {
+        std::vector<BYTE> bytes = CellBytes().NewBase().NewLayers().Dword(0xFFFFFFFF).Byte(0).Get();
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        CVzGridCellVariant cell;
+        EXPECT_THROW(LoadFromBytes(bytes, [&](CArchive& ar) { cell.Serialize(ar); }), CArchiveException*);
+    }
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "VzGridCellCheckListComboBox.h"
+
+#include "VzNumberText.h"
+
+IMPLEMENT_SERIAL(CVzGridCellCheckListComboBox, CVzGridCellComboBox, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+const LPCTSTR kDefaultSeparator = _T(";");
+// The separator is at most this long.
+constexpr int kSeparatorMax = 3;
+
+} // namespace
+
+CVzGridCellCheckListComboBox::CVzGridCellCheckListComboBox(CVzGridDataProvider* pDataProvider)
+    : CVzGridCellComboBox(pDataProvider)
+{
+}
+
+CString CVzGridCellCheckListComboBox::GetSeparator() const
+{
+    const CString strSeparator = VzLocaleText(LOCALE_SLIST).Left(kSeparatorMax);
+    return strSeparator.IsEmpty() ? CString(kDefaultSeparator) : strSeparator;
+}
+
+void CVzGridCellCheckListComboBox::Empty()
+{
+    SetAllItemsCheck(0);
+    CVzGridCellComboBox::Empty();
+}
+
+void CVzGridCellCheckListComboBox::GetText(CString& strText) const
+{
+    strText.Empty();
+    if (IsDisabled() || IsValueHidden() || IsEmpty())
+        return;
+    const CString strJoin = GetSeparator() + _T(" ");
+    for (int nIndex = 0; nIndex < GetCount(); ++nIndex) {
+        const ITEM_INFO* pItem = GetItemInfo(nIndex);
+        if (pItem->nCheck <= 0)
+            continue;
+        if (!strText.IsEmpty())
+            strText += strJoin;
+        strText += pItem->strText;
+    }
+}
+
+void CVzGridCellCheckListComboBox::SetText(LPCTSTR pszText, bool)
+{
+    SetAllItemsCheck(0);
+    const CString strText(pszText ? pszText : _T(""));
+    const CString strSeparator = GetSeparator();
+    int nStart = 0;
+    while (nStart <= strText.GetLength()) {
+        int nEnd = strText.Find(strSeparator, nStart);
+        if (nEnd < 0)
+            nEnd = strText.GetLength();
+        CString strPiece = strText.Mid(nStart, nEnd - nStart);
+        strPiece.Trim(_T(' '));
+        const int nFound = FindItemText(strPiece, -1, false);
+        if (nFound >= 0)
+            SetItemCheck(nFound, 1);
+        nStart = nEnd + strSeparator.GetLength();
+    }
+}

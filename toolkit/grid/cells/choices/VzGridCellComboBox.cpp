@@ -1,0 +1,202 @@
+// CVzGridCellComboBox sections: items, selection, text, copy and archive.
+#include "VzGridCellComboBox.h"
+
+#include "AfxArchive.h"
+#include "VzCheckState.h"
+
+IMPLEMENT_SERIAL(CVzGridCellComboBox, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+// Archived flag of an item that may be chosen.
+constexpr BYTE kItemEnabled = 0x1;
+
+void SerializeItem(CArchive& ar, CVzGridCellComboBox::ITEM_INFO& item)
+{
+    VzSerializeValue(ar, item.strText);
+    VzSerializeValue(ar, item.dwValue);
+    VzSerializeValue(ar, item.nListIcon);
+    VzSerializeValue(ar, item.nCellIcon);
+    VzSerializeValue(ar, item.nHighlightedListIcon);
+    VzSerializeValue(ar, item.nIndent);
+    VzSerializeValue(ar, item.nCheck);
+    BYTE flags = item.bEnabled ? kItemEnabled : 0;
+    VzSerializeValue(ar, flags);
+    item.bEnabled = flags == kItemEnabled;
+    VzSerializeValue(ar, item.textColor);
+    VzSerializeValue(ar, item.bkColor);
+}
+
+} // namespace
+
+CVzGridCellComboBox::CVzGridCellComboBox(CVzGridDataProvider* pDataProvider) : CVzGridCellString(pDataProvider)
+{
+    ModifyStyle(kVzStyleDropDownButton, 0);
+}
+
+// ---- Items ----
+
+int CVzGridCellComboBox::AddItem(LPCTSTR pszText, DWORD dwValue, int nPosition)
+{
+    auto pItem = std::make_unique<ITEM_INFO>();
+    pItem->strText = pszText ? pszText : _T("");
+    pItem->dwValue = dwValue;
+    if (nPosition < 0 || nPosition > GetCount())
+        nPosition = GetCount();
+    m_items.insert(m_items.begin() + nPosition, std::move(pItem));
+    if (m_nSelected >= nPosition)
+        ++m_nSelected;
+    return nPosition;
+}
+
+bool CVzGridCellComboBox::SetItemCheck(int nIndex, int nCheck)
+{
+    ITEM_INFO* pItem = GetItemInfo(nIndex);
+    if (!pItem)
+        return false;
+    pItem->nCheck = nCheck;
+    ModifyStyleEx(0, kVzCellStyleExEmpty);
+    return true;
+}
+
+void CVzGridCellComboBox::SetAllItemsCheck(int nCheck)
+{
+    for (int nIndex = 0; nIndex < GetCount(); ++nIndex)
+        SetItemCheck(nIndex, nCheck);
+}
+
+int CVzGridCellComboBox::FindItemText(LPCTSTR pszText, int nStart, bool bExact) const
+{
+    if (!pszText)
+        AfxThrowInvalidArgException();
+    if (nStart != -1 && !IsValidItemIndex(nStart))
+        return -1;
+    const int nCount = GetCount();
+    for (int nStep = 1; nStep <= nCount; ++nStep) {
+        const int nIndex = (nStart + nStep) % nCount;
+        const CString& strItem = m_items[nIndex]->strText;
+        if (bExact ? strItem == pszText : VzSameTextNoCase(strItem, pszText))
+            return nIndex;
+    }
+    return -1;
+}
+
+void CVzGridCellComboBox::ResetContent()
+{
+    m_items.clear();
+    SetCurSel(-1, true);
+}
+
+// ---- Selection ----
+
+bool CVzGridCellComboBox::SetCurSel(int nIndex, bool bSetText)
+{
+    if (nIndex != -1 && !IsValidItemIndex(nIndex))
+        return false;
+    m_nSelected = nIndex;
+    if (bSetText)
+        CVzGridCellString::SetText(nIndex < 0 ? _T("") : m_items[nIndex]->strText.GetString(), false);
+    ModifyStyleEx(0, kVzCellStyleExEmpty);
+    return true;
+}
+
+bool CVzGridCellComboBox::SetRestrictToItems(bool bRestrict)
+{
+    const bool bOld = m_bRestricted;
+    m_bRestricted = bRestrict;
+    return bOld;
+}
+
+void CVzGridCellComboBox::StepSelection(bool bForward)
+{
+    const int nCount = GetCount();
+    int nNext;
+    if (bForward)
+        nNext = m_nSelected < 0 || m_nSelected >= nCount - 1 ? 0 : m_nSelected + 1;
+    else
+        nNext = m_nSelected <= 0 ? nCount - 1 : m_nSelected - 1;
+    SetCurSel(nCount ? nNext : -1, true);
+}
+
+// ---- Text ----
+
+void CVzGridCellComboBox::SetText(LPCTSTR pszText, bool bFlag)
+{
+    CVzGridCellString::SetText(pszText, bFlag);
+    if (!m_bRestricted)
+        return;
+    const int nFound = FindItemText(pszText ? pszText : _T(""), -1, false);
+    if (nFound < 0) {
+        if (pszText && *pszText)
+            SetCurSel(-1, true);
+    } else if (nFound != m_nSelected) {
+        SetCurSel(nFound, true);
+    }
+}
+
+HRESULT CVzGridCellComboBox::ParseText(LPCTSTR pszText) const
+{
+    const HRESULT hr = CVzGridCellString::ParseText(pszText);
+    if (FAILED(hr))
+        return hr;
+    return m_bRestricted && FindItemText(pszText, -1, false) < 0 ? DISP_E_PARAMNOTFOUND : S_OK;
+}
+
+// ---- Copy and archive ----
+
+void CVzGridCellComboBox::Empty()
+{
+    ResetContent();
+    CVzGridCellString::Empty();
+}
+
+void CVzGridCellComboBox::Assign(const CVzGridCell& other)
+{
+    CVzGridCellString::Assign(other);
+    if (&other == this || !other.IsKindOf(RUNTIME_CLASS(CVzGridCellComboBox)))
+        return;
+    const CVzGridCellComboBox& source = static_cast<const CVzGridCellComboBox&>(other);
+    const DWORD dwStyleEx = GetStyleEx();
+    m_items.clear();
+    m_nSelected = -1;
+    for (const auto& pItem : source.m_items)
+        m_items.push_back(std::make_unique<ITEM_INFO>(*pItem));
+    m_bRestricted = source.m_bRestricted;
+    if (source.m_nSelected >= 0)
+        SetCurSel(source.m_nSelected, true);
+    // The copy is as empty as its source was.
+    ModifyStyleEx(dwStyleEx & kVzCellStyleExEmpty, kVzCellStyleExEmpty);
+}
+
+void CVzGridCellComboBox::Serialize(CArchive& ar)
+{
+    CVzGridCellString::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << (DWORD)m_items.size();
+        for (const auto& pItem : m_items)
+            SerializeItem(ar, *pItem);
+        ar << (LONG)m_nSelected << (BYTE)(m_bRestricted ? 1 : 0) << (BYTE)0;
+        return;
+    }
+    const DWORD dwStyleEx = GetStyleEx();
+    ResetContent();
+    DWORD dwCount = 0;
+    ar >> dwCount;
+    for (DWORD dwIndex = 0; dwIndex < dwCount; ++dwIndex) {
+        auto pItem = std::make_unique<ITEM_INFO>();
+        SerializeItem(ar, *pItem);
+        m_items.push_back(std::move(pItem));
+    }
+    LONG nSelected = -1;
+    BYTE restricted = 0;
+    BYTE hasImageList = 0;
+    ar >> nSelected >> restricted >> hasImageList;
+    m_bRestricted = restricted == 1;
+    // Image lists are kept by the drop-down list, not archived with the cell.
+    if (hasImageList)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    // A selection beyond the items leaves none, and an empty text.
+    if (!SetCurSel(IsValidItemIndex(nSelected) ? nSelected : -1, true))
+        SetCurSel(-1, true);
+    ModifyStyleEx(dwStyleEx & kVzCellStyleExEmpty, kVzCellStyleExEmpty);
+}

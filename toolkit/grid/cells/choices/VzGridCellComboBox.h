@@ -1,0 +1,68 @@
+// CVzGridCellComboBox: a text cell with a list of items to choose from; the selected item's text is
+// the cell's text, and the cell may be restricted to the item texts. Item icons need an image list,
+// which belongs to the drop-down list; this cell keeps the indexes only.
+#pragma once
+
+#include "VzGridCellString.h"
+
+#include <memory>
+#include <vector>
+
+class CVzGridCellComboBox : public CVzGridCellString
+{
+    DECLARE_SERIAL(CVzGridCellComboBox)
+public:
+    struct ITEM_INFO
+    {
+        CString strText;
+        DWORD dwValue = 0;
+        int nListIcon = -1;
+        int nCellIcon = -1;
+        int nHighlightedListIcon = -1;
+        int nIndent = 0;
+        int nCheck = 0;
+        bool bEnabled = true;
+        COLORREF textColor = CLR_INVALID;
+        COLORREF bkColor = CLR_INVALID;
+    };
+
+    explicit CVzGridCellComboBox(CVzGridDataProvider* pDataProvider = nullptr);
+
+    // The text part, the items, the selection, the restriction and an image-list byte (always 0).
+    void Serialize(CArchive& ar) override;
+    // A value of its own only when its text is not restricted to the items.
+    bool IsCellObject() const override { return !IsRestrictedToItems(); }
+    // No items, no text, marked empty.
+    void Empty() override;
+    // From another combo box its items, restriction and selection.
+    void Assign(const CVzGridCell& other) override;
+    // Restricted: the matching item (case-insensitive) is selected, no match clears the text.
+    void SetText(LPCTSTR pszText, bool bFlag) override;
+    // Restricted: DISP_E_PARAMNOTFOUND for a text no item has.
+    HRESULT ParseText(LPCTSTR pszText) const override;
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+
+    // Inserts at the position (a negative one or past the end appends); the index used.
+    int AddItem(LPCTSTR pszText, DWORD dwValue, int nPosition = -1);
+    int GetCount() const { return (int)m_items.size(); }
+    bool IsValidItemIndex(int nIndex) const { return nIndex >= 0 && nIndex < GetCount(); }
+    ITEM_INFO* GetItemInfo(int nIndex) const { return IsValidItemIndex(nIndex) ? m_items[nIndex].get() : nullptr; }
+    bool SetItemCheck(int nIndex, int nCheck);
+    void SetAllItemsCheck(int nCheck);
+    // The first item after the start (wrapping; -1 starts at the first) whose text matches, or -1;
+    // a null text raises the invalid-argument exception.
+    int FindItemText(LPCTSTR pszText, int nStart, bool bExact) const;
+    void ResetContent();
+    int GetCurSel() const { return m_nSelected; }
+    // -1 clears; false for an index that names no item. With bSetText the text follows.
+    bool SetCurSel(int nIndex, bool bSetText);
+    bool IsRestrictedToItems() const { return m_bRestricted; }
+    bool SetRestrictToItems(bool bRestrict);
+    // The next or previous item, wrapping; with nothing selected the first or the last.
+    void StepSelection(bool bForward);
+
+private:
+    std::vector<std::unique_ptr<ITEM_INFO>> m_items;
+    int m_nSelected = -1;
+    bool m_bRestricted = false;
+};

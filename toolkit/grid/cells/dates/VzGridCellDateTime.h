@@ -1,0 +1,55 @@
+// CVzGridCellDateTime: a point in time (an OLE date with a status) shown in the locale's short date
+// and time pictures, its clock and shown parts chosen by the cell.
+#pragma once
+
+#include "VzDateParts.h"
+#include "VzGridCellEx.h"
+
+class CVzGridCellDateTime : public CVzGridCellEx
+{
+    DECLARE_SERIAL(CVzGridCellDateTime)
+public:
+    enum Mode { kDateAndTime = 0, kTimeOnly = 1, kDateOnly = 2 };
+    enum Clock { kTwelveHours = 0, kTwentyFourHours = 1, kLocaleClock = 2 };
+    enum Part { kYear = 0, kMonth, kDay, kHour, kMinute, kSecond, kDesignator };
+
+    explicit CVzGridCellDateTime(CVzGridDataProvider* pDataProvider = nullptr);
+
+    void Serialize(CArchive& ar) override;
+    // The current time with a null status, marked empty.
+    void Empty() override;
+    void Assign(const CVzGridCell& other) override;
+    // Values that are not valid first, then by date.
+    int Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const override;
+    void GetText(CString& strText) const override;
+    // A date text of the user's locale; a text that is no date leaves the value.
+    void SetText(LPCTSTR pszText, bool bFlag) override;
+    // VT_DATE, VT_ERROR 0 for an invalid value, VT_EMPTY for none.
+    void GetVariant(VARIANT& value) const override;
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+
+    virtual bool IsPartVisible(int) const { return true; }
+    virtual bool OnValueChanging(DATE, VzDateStatus, DATE, VzDateStatus) { return true; }
+    // Leaves the empty state.
+    virtual bool OnValueChanged(DATE, VzDateStatus, DATE, VzDateStatus);
+
+    // Stores the value when OnValueChanging agrees; OnValueChanged's answer.
+    bool SetValue(DATE date, VzDateStatus status = kVzDateValid);
+    DATE GetDate() const { return m_date; }
+    VzDateStatus GetStatus() const { return m_status; }
+    // One day up or down from a valid value.
+    bool CanStep() const;
+    bool Step(bool bUp);
+    void SetMode(int nMode) { m_nMode = nMode; }
+    void SetClock(int nClock) { m_nClock = nClock; }
+
+private:
+    void SetNow();
+    CString TimeText(const SYSTEMTIME& time) const;
+    CString DateText(const SYSTEMTIME& time) const;
+
+    int m_nMode = kDateAndTime;
+    int m_nClock = kLocaleClock;
+    DATE m_date = 0;
+    VzDateStatus m_status = kVzDateNull;
+};

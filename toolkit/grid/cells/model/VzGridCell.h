@@ -1,0 +1,252 @@
+// CVzGridCell: the common interface of every grid value. The data providers own cells and copy,
+// compare, clone and archive them through this class; value cells override the text and value
+// operations. Painting, hit testing and in-place editing belong to the grid window and join later.
+#pragma once
+
+#include <afx.h>
+
+#include <objbase.h>
+#include <oleauto.h>
+
+#include <new>
+
+class CVzGridDataProvider;
+
+// Style word bits of a cell.
+enum : DWORD {
+    kVzCellStyleReadOnly = 0x20000000,
+    kVzCellStyleDefault = 0x40000000,
+};
+// Extended style word bits the value layer itself reads.
+enum : DWORD {
+    kVzCellStyleExValueHidden = 0x00000008,
+    kVzCellStyleExEmpty = 0x00000080,
+    kVzCellStyleExVerticalSlider = 0x00000100,
+    kVzCellStyleExEditorAutoWidth = 0x00000800,
+    kVzCellStyleExNoPrint = 0x00001000,
+    kVzCellStyleExNoValidation = 0x00008000,
+    kVzCellStyleExDisabled = 0x00100000,
+};
+// Clipboard commands of the grid's edit operations.
+enum : DWORD {
+    kVzClipboardCopy = 0x1,
+    kVzClipboardCut = 0x2,
+    kVzClipboardPaste = 0x4,
+    kVzClipboardClear = 0x200,
+    kVzClipboardDragCopy = 0x8000,
+    kVzClipboardDragPaste = 0x10000,
+};
+
+class CVzGridCell : public CObject
+{
+    DECLARE_SERIAL(CVzGridCell)
+public:
+    static constexpr DWORD kDefaultStyle = kVzCellStyleDefault;
+    static constexpr DWORD kDefaultStyleEx = kVzCellStyleExEmpty;
+    static constexpr int kNoIndex = -1;
+    static constexpr int kColorTableSize = 10;
+    static constexpr TCHAR kPasswordChar = _T('*');
+
+    explicit CVzGridCell(CVzGridDataProvider* pDataProvider = nullptr);
+    ~CVzGridCell() override = default;
+
+    // Five base members, the owner not among them.
+    void Serialize(CArchive& ar) override;
+
+    // ---- Base members ----
+    virtual DWORD GetUserData() const { return m_dwUserData; }
+    virtual DWORD SetUserData(DWORD dwUserData);
+    virtual DWORD GetStyle() const { return m_dwStyle; }
+    // Returns the old style; with a non-zero mask the style becomes add | (style & ~remove).
+    virtual DWORD ModifyStyle(DWORD dwAdd, DWORD dwRemove);
+    virtual DWORD GetStyleEx() const { return m_dwStyleEx; }
+    virtual DWORD ModifyStyleEx(DWORD dwAdd, DWORD dwRemove);
+    virtual bool IsCellObject() const { return true; }
+    virtual CVzGridDataProvider* GetDataProvider() const { return m_pDataProvider; }
+    virtual CVzGridDataProvider* SetDataProvider(CVzGridDataProvider* pDataProvider);
+    virtual bool IsValueHidden() const { return (m_dwStyleEx & kVzCellStyleExValueHidden) != 0; }
+    virtual bool IsDisabled() const { return (m_dwStyleEx & kVzCellStyleExDisabled) != 0; }
+    virtual bool IsEmpty() const { return (m_dwStyleEx & kVzCellStyleExEmpty) != 0; }
+    // Marks the cell empty; value cells also drop their value.
+    virtual void Empty();
+    // Empty, then every base member to its default, the owner included.
+    virtual void Reset();
+
+    // ---- Copy and order ----
+    // Copies another cell's content; the base copies the five base members.
+    virtual void Assign(const CVzGridCell& other);
+    // Compare with leading and trailing arguments left to overriding classes.
+    virtual int CompareEx(int nLeading, const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask,
+                          int nTrailing) const;
+    // -1, 0 or 1: by the texts both cells keep, else by their values, then by the masked styles.
+    virtual int Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const;
+    // Masked style, then masked extended style, as unsigned numbers; 0 when the style mask is 0.
+    virtual int CompareStyles(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const;
+
+    // ---- Text and value ----
+    virtual void GetText(CString& strText) const;
+    virtual void SetText(LPCTSTR pszText, bool bFlag);
+    virtual void SetTextForward(LPCTSTR pszText, bool bFlag) { SetText(pszText, bFlag); }
+    // The value as a VARIANT; the base gives its text as VT_BSTR, or VT_EMPTY for no text.
+    virtual void GetVariant(VARIANT& value) const;
+    // Text the cell keeps itself, so comparing needs no copy; null when it keeps none.
+    virtual LPCTSTR GetTextBuffer() const { return nullptr; }
+    // A new cell of this class with this content, from the allocator (the heap when null); null when
+    // no memory is given. An exception raised by Assign gives the block back and passes on.
+    virtual CVzGridCell* Clone(IMalloc* pMalloc) const;
+
+    // ---- Layer members the base cell keeps none of ----
+    virtual bool Data64(bool bSet, ULONGLONG& value);
+    virtual bool IsStyleEx0100() const { return (m_dwStyleEx & kVzCellStyleExVerticalSlider) != 0; }
+    virtual bool IsEditorAutoWidth() const { return (m_dwStyleEx & kVzCellStyleExEditorAutoWidth) != 0; }
+    // Selector below 0 the minimum, 0 the current, above 0 the maximum extent.
+    virtual bool Extent(bool bSet, int nSelector, int& nValue);
+    virtual bool ExtraSpace(bool bSet, bool bBefore, int& nValue);
+    virtual int GetIconIndex() const { return m_nIconIndex; }
+    virtual int SetIconIndex(int nIndex);
+    virtual int GetFontIndex() const { return m_nFontIndex; }
+    virtual int SetFontIndex(int nIndex);
+
+    // ---- Text as shown and typed ----
+    // Empty for a disabled, hidden or empty cell, else the text.
+    virtual void GetShownText(CString& strText) const;
+    virtual TCHAR GetPasswordChar() const { return kPasswordChar; }
+    // A non-empty text that the cell's value kind accepts (any, with no validation).
+    virtual bool IsTextValid(LPCTSTR pszText) const;
+    // S_OK when the text suits the cell's value kind, else an error code.
+    virtual HRESULT ParseText(LPCTSTR pszText) const;
+
+    virtual bool IsStyleEx1000() const { return (m_dwStyleEx & kVzCellStyleExNoPrint) != 0; }
+    virtual void ModifyStyleEx1000(bool bSet);
+
+    // ---- Colour tables, join span and font attributes (kept by the template layers) ----
+    // One entry of the ten-entry tables; CLR_INVALID where the cell keeps no table or the index is
+    // outside it.
+    virtual COLORREF SetTextColor(int nIndex, COLORREF color);
+    virtual COLORREF GetTextColor(int nIndex) const;
+    virtual COLORREF SetBkColor(int nIndex, COLORREF color);
+    virtual COLORREF GetBkColor(int nIndex) const;
+    // The tables as a whole, through the four entry operations above.
+    virtual void ResetColorTables(bool bText, bool bBackground);
+    virtual void AssignColorTables(const CVzGridCell& other, bool bText, bool bBackground);
+    virtual int CompareColorTables(const CVzGridCell& other, bool bText, bool bBackground) const;
+    virtual void SerializeColorTables(CArchive& ar);
+    // The join span; 1 x 1 where the cell keeps none.
+    virtual void SetJoin(int, int) {}
+    virtual void GetJoin(int& nColumns, int& nRows) const;
+    virtual void ResetJoin() { SetJoin(1, 1); }
+    virtual void AssignJoin(const CVzGridCell& other);
+    virtual int CompareJoin(const CVzGridCell& other) const;
+    virtual void SerializeJoin(CArchive& ar);
+    // Font attributes: getters answer false for an unset attribute (always, where the cell keeps none).
+    virtual void SetFontHeight(LONG) {}
+    virtual bool GetFontHeight(LONG&) const { return false; }
+    virtual void ResetFontHeight() {}
+    virtual void SetFontWidth(LONG) {}
+    virtual bool GetFontWidth(LONG&) const { return false; }
+    virtual void ResetFontWidth() {}
+    virtual void SetFontWeight(LONG) {}
+    virtual bool GetFontWeight(LONG&) const { return false; }
+    virtual void ResetFontWeight() {}
+    virtual void SetFontItalic(bool) {}
+    virtual bool GetFontItalic(bool&) const { return false; }
+    virtual void ResetFontItalic() {}
+    virtual void SetFontUnderline(bool) {}
+    virtual bool GetFontUnderline(bool&) const { return false; }
+    virtual void ResetFontUnderline() {}
+    virtual void SetFontStrikeOut(bool) {}
+    virtual bool GetFontStrikeOut(bool&) const { return false; }
+    virtual void ResetFontStrikeOut() {}
+    virtual int SetFontCharSet(int) { return -1; }
+    virtual bool GetFontCharSet(BYTE&) const { return false; }
+    virtual int ResetFontCharSet() { return -1; }
+    virtual int SetFontQuality(int) { return -1; }
+    virtual bool GetFontQuality(BYTE&) const { return false; }
+    virtual int ResetFontQuality() { return -1; }
+    virtual void SetFontFaceName(LPCTSTR) {}
+    virtual bool GetFontFaceName(CString&) const { return false; }
+    virtual void ResetFontFaceName() {}
+
+    // ---- Clipboard ----
+    // Whether the command applies to the cell; cut, clear and the pastes empty it first.
+    virtual bool OnClipboardCommand(DWORD dwCommand);
+    virtual LRESULT QueryClipboardHook() const { return 0; }
+
+    // ---- Non-virtual access ----
+    bool GetExtent(int& nValue, int nSelector) { return Extent(false, nSelector, nValue); }
+    bool SetExtent(int nValue, int nSelector) { return Extent(true, nSelector, nValue); }
+    bool GetExtraSpace(int& nValue, bool bBefore) { return ExtraSpace(false, bBefore, nValue); }
+    bool SetExtraSpace(int nValue, bool bBefore) { return ExtraSpace(true, bBefore, nValue); }
+    bool GetData64(ULONGLONG& value) { return Data64(false, value); }
+    bool SetData64(ULONGLONG value) { return Data64(true, value); }
+    void InitBaseMembers();
+    void CopyBaseMembers(const CVzGridCell& other);
+
+    // ---- Creation, store and load ----
+    // A cell of a registered cell class made in the allocator; null (or a memory exception when
+    // bThrow is set) when the class is no cell class or the memory is not given.
+    static CVzGridCell* stat_InstantiateCell(CRuntimeClass* pClass, IMalloc* pMalloc, bool bThrow);
+    // A block of the allocator; null (or a memory exception when bThrow is set) without an allocator,
+    // for a zero size or when the allocator has no memory.
+    static void* stat_NewFromAllocator(size_t nSize, IMalloc* pMalloc, bool bThrow);
+    // Gives a block back to the allocator that made it (1); 0, or a memory exception when bThrow is
+    // set, for a block the allocator did not make.
+    static int stat_DeleteToAllocator(void* pBlock, IMalloc* pMalloc, bool bThrow);
+    // Runs the destructor and gives the block back to the allocator it came from (the heap when null).
+    static void stat_DestroyAndFree(CVzGridCell* pCell, IMalloc* pMalloc);
+    // Writes the cell's class record, then the cell; false on failure unless bThrow passes it on.
+    static bool stat_StoreCell(const CVzGridCell* pCell, CArchive& ar, bool bThrow);
+    // Reads a cell class record and the cell into the allocator; null on failure unless bThrow.
+    static CVzGridCell* stat_LoadCell(CArchive& ar, IMalloc* pMalloc, bool bThrow);
+
+protected:
+    // The Clone of a class T: constructs a T in a block of the allocator and assigns this content.
+    template <class T> static T* stat_CloneAs(const T& source, IMalloc* pMalloc);
+
+private:
+    CVzGridDataProvider* m_pDataProvider = nullptr;
+    DWORD m_dwStyle = kDefaultStyle;
+    DWORD m_dwStyleEx = kDefaultStyleEx;
+    int m_nIconIndex = kNoIndex;
+    int m_nFontIndex = kNoIndex;
+    DWORD m_dwUserData = 0;
+};
+
+// Reads or writes a value through the archive's own direction.
+template <class T> void VzSerializeValue(CArchive& ar, T& value)
+{
+    if (ar.IsStoring())
+        ar << value;
+    else
+        ar >> value;
+}
+
+template <class T> T* CVzGridCell::stat_CloneAs(const T& source, IMalloc* pMalloc)
+{
+    T* pCell;
+    if (pMalloc) {
+        void* pBlock = pMalloc->Alloc(sizeof(T));
+        if (!pBlock)
+            return nullptr;
+        try {
+            pCell = new (pBlock) T;
+        } catch (...) {
+            pMalloc->Free(pBlock);
+            throw;
+        }
+    } else {
+        pCell = new (std::nothrow) T;
+        if (!pCell)
+            return nullptr;
+    }
+    // Only clones in the provider's allocator belong to the provider; heap clones are free-standing.
+    if (pMalloc)
+        pCell->SetDataProvider(source.GetDataProvider());
+    try {
+        pCell->Assign(source);
+    } catch (...) {
+        stat_DestroyAndFree(pCell, pMalloc);
+        throw;
+    }
+    return pCell;
+}

@@ -1,0 +1,82 @@
+#include "VzGridCellNumber.h"
+
+#include "AfxArchive.h"
+#include "VzNumberText.h"
+
+IMPLEMENT_SERIAL(CVzGridCellNumber, CVzGridCellNumberBase, VERSIONABLE_SCHEMA | 1)
+
+CVzGridCellNumber::CVzGridCellNumber(CVzGridDataProvider* pDataProvider) : CVzGridCellNumberBase(pDataProvider) {}
+
+void CVzGridCellNumber::Serialize(CArchive& ar)
+{
+    CVzGridCellNumberBase::Serialize(ar);
+    BYTE fixed = IsFixedDigits() ? 1 : 0;
+    BYTE automatic = (m_settings.flags & VzNumberSettings::kAutoDigits) ? 1 : 0;
+    VzSerializeValue(ar, fixed);
+    VzSerializeValue(ar, automatic);
+    VzSerializeValue(ar, m_settings.nDigits);
+    VzSerializeValue(ar, m_settings.nLeadingZero);
+    VzSerializeValue(ar, m_settings.nNegativeOrder);
+    VzSerializeValue(ar, m_settings.strGrouping);
+    VzSerializeValue(ar, m_settings.strDecimalSeparator);
+    VzSerializeValue(ar, m_settings.strThousandSeparator);
+    if (ar.IsLoading())
+        m_settings.flags = (BYTE)((fixed == 1 ? VzNumberSettings::kFixedDigits : 0) |
+                                  (automatic == 1 ? VzNumberSettings::kAutoDigits : 0));
+}
+
+void CVzGridCellNumber::Assign(const CVzGridCell& other)
+{
+    CVzGridCellNumberBase::Assign(other);
+    if (&other == this)
+        return;
+    if (other.IsKindOf(RUNTIME_CLASS(CVzGridCellNumber)))
+        m_settings = static_cast<const CVzGridCellNumber&>(other).m_settings;
+    else
+        m_settings.Clear();
+}
+
+bool CVzGridCellNumber::SetNumDigits(int nDigits)
+{
+    if (nDigits < -1 || nDigits > kVzMaxNumberDigits)
+        return false;
+    m_settings.nDigits = nDigits;
+    return true;
+}
+
+int CVzGridCellNumber::GetNumDigits(const VARIANT* pValue) const
+{
+    int nDigits = HasOwnDigits() ? m_settings.nDigits : CVzGridCellNumberBase::GetNumDigits(pValue);
+    CString strPlain;
+    if ((m_settings.flags & VzNumberSettings::kAutoDigits) && GetPlainText(pValue ? *pValue : GetValue(), strPlain))
+        nDigits = std::max(nDigits, std::min(VzDigitsAfterPoint(strPlain), kVzMaxNumberDigits));
+    return nDigits;
+}
+
+int CVzGridCellNumber::GetLeadingZero() const
+{
+    return VzNumberSettings::Choose(m_settings.nLeadingZero, CVzGridCellNumberBase::GetLeadingZero());
+}
+
+void CVzGridCellNumber::GetGrouping(CString& strGrouping) const
+{
+    CVzGridCellNumberBase::GetGrouping(strGrouping);
+    VzNumberSettings::Choose(m_settings.strGrouping, strGrouping);
+}
+
+void CVzGridCellNumber::GetDecimalSeparator(CString& strSeparator) const
+{
+    CVzGridCellNumberBase::GetDecimalSeparator(strSeparator);
+    VzNumberSettings::Choose(m_settings.strDecimalSeparator, strSeparator);
+}
+
+void CVzGridCellNumber::GetThousandSeparator(CString& strSeparator) const
+{
+    CVzGridCellNumberBase::GetThousandSeparator(strSeparator);
+    VzNumberSettings::Choose(m_settings.strThousandSeparator, strSeparator);
+}
+
+int CVzGridCellNumber::GetNegativeOrder() const
+{
+    return VzNumberSettings::Choose(m_settings.nNegativeOrder, CVzGridCellNumberBase::GetNegativeOrder());
+}

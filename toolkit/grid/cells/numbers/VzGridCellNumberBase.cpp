@@ -1,0 +1,147 @@
+#include "VzGridCellNumberBase.h"
+
+#include "VzNumberText.h"
+#include "VzResourceManagerAutoPtr.h"
+
+IMPLEMENT_SERIAL(CVzGridCellNumberBase, CVzGridCellVariant, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+bool IsFractionalType(VARTYPE vt)
+{
+    switch (vt & ~VT_BYREF) {
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_DECIMAL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CVzGridCellNumberBase::CVzGridCellNumberBase(CVzGridDataProvider* pDataProvider) : CVzGridCellVariant(pDataProvider) {}
+
+bool CVzGridCellNumberBase::GetPlainText(const VARIANT& value, CString& strPlain) const
+{
+    return VzPlainNumberText(value, strPlain);
+}
+
+int CVzGridCellNumberBase::GetNumDigits(const VARIANT* pValue) const
+{
+    const VARIANT& value = pValue ? *pValue : GetValue();
+    return IsFractionalType(value.vt) ? VzLocaleNumber(LOCALE_IDIGITS) : 0;
+}
+
+int CVzGridCellNumberBase::GetLeadingZero() const
+{
+    return VzLocaleNumber(LOCALE_ILZERO);
+}
+
+void CVzGridCellNumberBase::GetGrouping(CString& strGrouping) const
+{
+    strGrouping = VzLocaleText(LOCALE_SGROUPING);
+}
+
+void CVzGridCellNumberBase::GetDecimalSeparator(CString& strSeparator) const
+{
+    strSeparator = VzLocaleText(LOCALE_SDECIMAL);
+}
+
+void CVzGridCellNumberBase::GetThousandSeparator(CString& strSeparator) const
+{
+    strSeparator = VzLocaleText(LOCALE_STHOUSAND);
+}
+
+int CVzGridCellNumberBase::GetNegativeOrder() const
+{
+    return VzLocaleNumber(LOCALE_INEGNUMBER);
+}
+
+void CVzGridCellNumberBase::NormalizeInputText(CString& strText) const
+{
+    CString strThousand;
+    GetThousandSeparator(strThousand);
+    if (!strThousand.IsEmpty())
+        strText.Replace(strThousand, _T(""));
+    // A no-break space is the thousands separator of several comma-decimal locales.
+    strText.Remove(_T(' '));
+    strText.Remove(_T('\x00A0'));
+    CString strDecimal;
+    GetDecimalSeparator(strDecimal);
+    const CString strSystemDecimal = VzLocaleText(LOCALE_SDECIMAL);
+    if (!strDecimal.IsEmpty() && strDecimal != strSystemDecimal)
+        strText.Replace(strDecimal, strSystemDecimal);
+}
+
+HRESULT CVzGridCellNumberBase::ParseText(LPCTSTR pszText) const
+{
+    if (!pszText)
+        return E_INVALIDARG;
+    CString strText(pszText);
+    NormalizeInputText(strText);
+    return CVzGridCellVariant::ParseText(strText);
+}
+
+void CVzGridCellNumberBase::SetText(LPCTSTR pszText, bool bFlag)
+{
+    CString strText(pszText ? pszText : _T(""));
+    NormalizeInputText(strText);
+    CVzGridCellVariant::SetText(strText, bFlag);
+}
+
+void CVzGridCellNumberBase::GetShownText(CString& strText) const
+{
+    strText.Empty();
+    if (IsDisabled() || IsValueHidden() || IsEmpty())
+        return;
+    const VARIANT& value = GetValue();
+    if (value.vt == VT_BSTR) {
+        strText = value.bstrVal;
+        return;
+    }
+    CString strPlain;
+    if (!GetPlainText(value, strPlain))
+        return;
+    CString strDecimal;
+    GetDecimalSeparator(strDecimal);
+    strPlain.Replace(_T("."), strDecimal);
+    strText = strPlain;
+}
+
+bool CVzGridCellNumberBase::PrepareNumber(const VARIANT* pValue, CString& strPlain, int& nDigits) const
+{
+    VARIANT value;
+    VariantInit(&value);
+    const VARIANT& source = pValue ? *pValue : GetValue();
+    if (source.vt == VT_DECIMAL)
+        value = source;
+    else if (FAILED(VariantCopy(&value, const_cast<VARIANT*>(&source))))
+        return false;
+    bool bReady = PrepareValue(value) && GetPlainText(value, strPlain);
+    if (bReady) {
+        nDigits = GetNumDigits(&value);
+        if (!IsFixedDigits())
+            nDigits = std::min(std::min(nDigits, VzDigitsAfterPoint(strPlain)), kVzMaxNumberDigits);
+    }
+    if (value.vt != VT_DECIMAL)
+        VariantClear(&value);
+    return bReady;
+}
+
+void CVzGridCellNumberBase::FormatValueText(CString& strText, const VARIANT* pValue) const
+{
+    CString strPlain;
+    int nDigits = 0;
+    if (!PrepareNumber(pValue, strPlain, nDigits))
+        return;
+    FormatTexts texts;
+    NUMBERFMT format = {};
+    FillFormat(format, nDigits, texts);
+    TCHAR szText[kVzNumberTextMax + 1] = {};
+    if (g_ResourceManager->GetNumberFormat(0, strPlain, &format, szText, kVzNumberTextMax))
+        strText = szText;
+}

@@ -1,0 +1,60 @@
+#include "VzGridCellPercentage.h"
+
+#include "AfxArchive.h"
+#include "VzNumberText.h"
+
+IMPLEMENT_SERIAL(CVzGridCellPercentage, CVzGridCellNumber, VERSIONABLE_SCHEMA | 1)
+
+CVzGridCellPercentage::CVzGridCellPercentage(CVzGridDataProvider* pDataProvider) : CVzGridCellNumber(pDataProvider) {}
+
+void CVzGridCellPercentage::Serialize(CArchive& ar)
+{
+    CVzGridCellNumber::Serialize(ar);
+    VzSerializeValue(ar, m_nSignPosition);
+}
+
+void CVzGridCellPercentage::Assign(const CVzGridCell& other)
+{
+    CVzGridCellNumber::Assign(other);
+    m_nSignPosition = other.IsKindOf(RUNTIME_CLASS(CVzGridCellPercentage))
+                          ? static_cast<const CVzGridCellPercentage&>(other).m_nSignPosition
+                          : -1;
+}
+
+bool CVzGridCellPercentage::PrepareValue(VARIANT& value) const
+{
+    if (!CVzGridCellNumber::PrepareValue(value))
+        return false;
+    constexpr BYTE kPerCent = 100;
+    VARIANT factor;
+    VariantInit(&factor);
+    factor.vt = VT_UI1;
+    factor.bVal = kPerCent;
+    VARIANT product;
+    VariantInit(&product);
+    // A product that fails leaves the value unscaled.
+    if (SUCCEEDED(VarMul(&value, &factor, &product))) {
+        VariantClear(&value);
+        value = product;
+    }
+    return true;
+}
+
+int CVzGridCellPercentage::GetNumDigits(const VARIANT* pValue) const
+{
+    if (!HasOwnDigits() && VzIsWholeNumber(pValue ? *pValue : GetValue()))
+        return 0;
+    return CVzGridCellNumber::GetNumDigits(pValue);
+}
+
+void CVzGridCellPercentage::FormatValueText(CString& strText, const VARIANT* pValue) const
+{
+    static const LPCTSTR kPatterns[] = {_T("%%%s"), _T("%% %s"), _T("%s%%"), _T("%s %%")};
+    const int nPosition = GetSignPosition();
+    if (nPosition >= (int)(sizeof(kPatterns) / sizeof(kPatterns[0])))
+        return;
+    CString strNumber;
+    CVzGridCellNumber::FormatValueText(strNumber, pValue);
+    if (!strNumber.IsEmpty())
+        strText.Format(kPatterns[nPosition], strNumber.GetString());
+}

@@ -1,0 +1,418 @@
+// CVzGridCellVariant sections: construction and value storage, archive, copy and order, text.
+#include "VzGridCellVariant.h"
+
+#include "AfxArchive.h"
+#include "VzCellText.h"
+#include "VzVariantArchive.h"
+
+#include <cfloat>
+#include <climits>
+
+IMPLEMENT_SERIAL(CVzGridCellVariant, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+// VariantClear does not know the decimal layout, which fills the whole VARIANT.
+void ClearAny(VARIANT& value)
+{
+    if (value.vt == VT_DECIMAL)
+        VariantInit(&value);
+    else
+        VariantClear(&value);
+}
+
+HRESULT CopyAny(VARIANT& target, const VARIANT& source)
+{
+    ClearAny(target);
+    if (source.vt == VT_DECIMAL) {
+        target = source;
+        return S_OK;
+    }
+    return VariantCopy(&target, const_cast<VARIANT*>(&source));
+}
+
+} // namespace
+
+// ---- Construction and value storage ----
+
+CVzGridCellVariant::CVzGridCellVariant(CVzGridDataProvider* pDataProvider) : CVzGridCellEx(pDataProvider)
+{
+    VariantInit(&m_value);
+}
+
+CVzGridCellVariant::CVzGridCellVariant(const VARIANT& value, CVzGridDataProvider* pDataProvider)
+    : CVzGridCellVariant(pDataProvider)
+{
+    AssignVariant(value);
+}
+
+CVzGridCellVariant::~CVzGridCellVariant()
+{
+    ClearAny(m_value);
+}
+
+void CVzGridCellVariant::RecordError(HRESULT hr)
+{
+    ClearAny(m_value);
+    m_value.vt = VT_ERROR;
+    m_value.scode = hr;
+}
+
+bool CVzGridCellVariant::AssignVariant(const VARIANT& value)
+{
+    if (&value == &m_value)
+        return true;
+    const HRESULT hr = CopyAny(m_value, value);
+    if (FAILED(hr)) {
+        RecordError(hr);
+        return false;
+    }
+    ModifyStyleEx(0, kVzCellStyleExEmpty);
+    return true;
+}
+
+bool CVzGridCellVariant::AssignString(LPCTSTR pszText)
+{
+    BSTR bstrText = SysAllocString(pszText ? pszText : L"");
+    if (!bstrText) {
+        RecordError(E_OUTOFMEMORY);
+        return false;
+    }
+    ClearAny(m_value);
+    m_value.vt = VT_BSTR;
+    m_value.bstrVal = bstrText;
+    ModifyStyleEx(0, kVzCellStyleExEmpty);
+    return true;
+}
+
+bool CVzGridCellVariant::ChangeType(VARTYPE vt)
+{
+    const HRESULT hr = VariantChangeType(&m_value, &m_value, 0, vt);
+    if (FAILED(hr)) {
+        RecordError(hr);
+        return false;
+    }
+    return true;
+}
+
+void CVzGridCellVariant::ClearValue()
+{
+    ClearAny(m_value);
+}
+
+void CVzGridCellVariant::Empty()
+{
+    // Numbers, Booleans, dates and errors keep their type with a zero value.
+    if (m_value.vt == VT_DECIMAL) {
+        VariantInit(&m_value);
+        m_value.vt = VT_DECIMAL;
+    } else if (VzVariantValueSize(m_value.vt) > 0) {
+        m_value.llVal = 0;
+    } else {
+        ClearAny(m_value);
+    }
+    CVzGridCellEx::Empty();
+}
+
+void CVzGridCellVariant::Reset()
+{
+    CVzGridCellEx::Reset();
+    ClearValue();
+}
+
+// ---- Archive ----
+
+void CVzGridCellVariant::Serialize(CArchive& ar)
+{
+    CVzGridCellEx::Serialize(ar);
+    if (ar.IsStoring())
+        VzStoreVariant(ar, m_value);
+    else
+        VzLoadVariant(ar, m_value);
+}
+
+// ---- Copy and order ----
+
+void CVzGridCellVariant::Assign(const CVzGridCell& other)
+{
+    CVzGridCellEx::Assign(other);
+    if (&other == this)
+        return;
+    if (other.IsKindOf(RUNTIME_CLASS(CVzGridCellVariant))) {
+        const HRESULT hr = CopyAny(m_value, static_cast<const CVzGridCellVariant&>(other).m_value);
+        if (FAILED(hr))
+            RecordError(hr);
+        return;
+    }
+    ClearValue();
+    LPCTSTR pszBuffer = other.GetTextBuffer();
+    CString strText;
+    if (pszBuffer)
+        strText = pszBuffer;
+    else
+        other.GetText(strText);
+    if (!strText.IsEmpty())
+        AssignString(strText);
+    if (other.IsEmpty())
+        ModifyStyleEx(kVzCellStyleExEmpty, 0);
+}
+
+int CVzGridCellVariant::Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const
+{
+    if (other.IsKindOf(RUNTIME_CLASS(CVzGridCellVariant))) {
+        const int nOrder = VzCompareVariants(m_value, static_cast<const CVzGridCellVariant&>(other).m_value);
+        if (nOrder)
+            return nOrder;
+    }
+    return CVzGridCellEx::Compare(other, dwStyleMask, dwExStyleMask);
+}
+
+void CVzGridCellVariant::GetVariant(VARIANT& value) const
+{
+    ClearAny(value);
+    if (m_value.vt != VT_EMPTY && FAILED(CopyAny(value, m_value)))
+        VariantInit(&value);
+}
+
+// ---- Text ----
+
+void CVzGridCellVariant::GetText(CString& strText) const
+{
+    strText.Empty();
+    if (IsDisabled() || IsValueHidden() || IsEmpty() || m_value.vt == VT_EMPTY)
+        return;
+    if (m_value.vt == VT_BSTR)
+        strText = m_value.bstrVal;
+    else
+        FormatValueText(strText, nullptr);
+}
+
+void CVzGridCellVariant::SetText(LPCTSTR pszText, bool bFlag)
+{
+    if (bFlag || m_value.vt == VT_EMPTY || m_value.vt == VT_BSTR) {
+        AssignString(pszText);
+        return;
+    }
+    // A sign alone is the start of a number: zero until digits follow.
+    const bool bSignOnly = pszText && (wcscmp(pszText, L"+") == 0 || wcscmp(pszText, L"-") == 0);
+    VARIANT text;
+    VariantInit(&text);
+    text.vt = VT_BSTR;
+    text.bstrVal = SysAllocString(bSignOnly ? L"0" : (pszText ? pszText : L""));
+    if (!text.bstrVal)
+        return;
+    VARIANT converted;
+    VariantInit(&converted);
+    if (SUCCEEDED(VariantChangeType(&converted, &text, 0, m_value.vt))) {
+        AssignVariant(converted);
+        ClearAny(converted);
+    }
+    VariantClear(&text);
+}
+
+bool CVzGridCellVariant::IsTextValid(LPCTSTR pszText) const
+{
+    if (!pszText || !*pszText)
+        return false;
+    if (GetStyleEx() & kVzCellStyleExNoValidation)
+        return true;
+    const bool bFloating = m_value.vt == VT_R4 || m_value.vt == VT_R8 || m_value.vt == VT_CY;
+    if (bFloating && wcscmp(pszText, L".") == 0)
+        return true;
+    return SUCCEEDED(ParseText(pszText));
+}
+
+HRESULT CVzGridCellVariant::ParseText(LPCTSTR pszText) const
+{
+    if (!pszText)
+        return E_INVALIDARG;
+    if (m_value.vt == VT_BSTR || m_value.vt == VT_EMPTY)
+        return S_OK;
+    // A sign alone is where typing a number starts.
+    if (wcscmp(pszText, L"+") == 0 || wcscmp(pszText, L"-") == 0)
+        return S_OK;
+    return VzConvertTextTo(pszText, m_value.vt);
+}
+
+void CVzGridCellVariant::FormatVariantText(CString& strText, const VARIANT* pValue) const
+{
+    const VARIANT& value = pValue ? *pValue : m_value;
+    if (value.vt == VT_BSTR)
+        strText = value.bstrVal;
+}
+
+void CVzGridCellVariant::FormatValueText(CString& strText, const VARIANT* pValue) const
+{
+    VARIANT text;
+    VariantInit(&text);
+    if (FAILED(CopyAny(text, pValue ? *pValue : m_value)))
+        return;
+    if (SUCCEEDED(VariantChangeType(&text, &text, 0, VT_BSTR)))
+        FormatVariantText(strText, &text);
+    ClearAny(text);
+}
+
+// ---- Step limits ----
+
+bool CVzGridCellVariant::CanIncrease(const VARIANT* pValue) const
+{
+    return CanStep(pValue, true);
+}
+
+bool CVzGridCellVariant::CanDecrease(const VARIANT* pValue) const
+{
+    return CanStep(pValue, false);
+}
+
+bool CVzGridCellVariant::CanStep(const VARIANT* pValue, bool bUp) const
+{
+    if (IsDisabled() || IsValueHidden() || IsEmpty() || (GetStyle() & kVzCellStyleReadOnly))
+        return false;
+    const VARIANT* pRead = pValue ? pValue : &m_value;
+    if (pRead->vt == (VT_BYREF | VT_VARIANT)) {
+        pRead = pRead->pvarVal;
+        if (!pRead)
+            return false;
+    }
+    if (pRead->vt & VT_ARRAY)
+        return false;
+    const bool bByRef = (pRead->vt & VT_BYREF) != 0;
+    const VARTYPE vt = pRead->vt & ~VT_BYREF;
+    if (bByRef && !pRead->byref)
+        return false;
+    // The value field, or what a reference points to.
+    const void* pField = bByRef ? pRead->byref : (const void*)&pRead->llVal;
+    switch (vt) {
+    case VT_I2: {
+        const SHORT n = *(const SHORT*)pField;
+        return bUp ? n < SHRT_MAX : n != SHRT_MIN;
+    }
+    case VT_I4:
+    case VT_ERROR:
+    case VT_INT: {
+        const LONG n = *(const LONG*)pField;
+        return bUp ? n < LONG_MAX : n != LONG_MIN;
+    }
+    case VT_R4: {
+        const float f = *(const float*)pField;
+        return bUp ? f < FLT_MAX : f > -FLT_MAX;
+    }
+    case VT_R8:
+    case VT_DATE: {
+        const double d = *(const double*)pField;
+        return bUp ? d < DBL_MAX : d > -DBL_MAX;
+    }
+    case VT_CY:
+    case VT_I8: {
+        // Symmetric limits: a zero or negative 64-bit value steps down like any other.
+        const LONGLONG n = *(const LONGLONG*)pField;
+        return bUp ? n != LLONG_MAX : n != LLONG_MIN;
+    }
+    case VT_BOOL:
+        return true;
+    case VT_I1: {
+        const signed char n = *(const signed char*)pField;
+        return bUp ? n < SCHAR_MAX : n != SCHAR_MIN;
+    }
+    case VT_UI1:
+        return bUp ? *(const BYTE*)pField < UCHAR_MAX : *(const BYTE*)pField != 0;
+    case VT_UI2:
+        return bUp ? *(const USHORT*)pField < USHRT_MAX : *(const USHORT*)pField != 0;
+    case VT_UI4:
+    case VT_UINT:
+        return bUp ? *(const ULONG*)pField < ULONG_MAX : *(const ULONG*)pField != 0;
+    case VT_UI8:
+        return bUp ? *(const ULONGLONG*)pField != ULLONG_MAX : *(const ULONGLONG*)pField != 0;
+    case VT_DECIMAL: {
+        // Symmetric limits on the whole 96-bit magnitude, not only its high word.
+        const DECIMAL& dec = bByRef ? *(const DECIMAL*)pField : pRead->decVal;
+        const bool bNegative = (dec.sign & DECIMAL_NEG) != 0;
+        const bool bMaxMagnitude = dec.Hi32 == 0xFFFFFFFF && dec.Lo64 == ULLONG_MAX;
+        return (bUp == bNegative) || !bMaxMagnitude;
+    }
+    default:
+        return false;
+    }
+}
+
+// ---- Steps ----
+
+bool CVzGridCellVariant::Increase(VARIANT* pValue)
+{
+    return Step(pValue, true);
+}
+
+bool CVzGridCellVariant::Decrease(VARIANT* pValue)
+{
+    return Step(pValue, false);
+}
+
+bool CVzGridCellVariant::Step(VARIANT* pValue, bool bUp)
+{
+    VARIANT* pTarget = pValue ? pValue : &m_value;
+    if (pTarget->vt == (VT_BYREF | VT_VARIANT)) {
+        pTarget = pTarget->pvarVal;
+        if (!pTarget)
+            return false;
+    }
+    if (pTarget->vt & VT_ARRAY)
+        return false;
+    const bool bByRef = (pTarget->vt & VT_BYREF) != 0;
+    if (bByRef && !pTarget->byref)
+        return false;
+    void* pField = bByRef ? pTarget->byref : (void*)&pTarget->llVal;
+    const int nDelta = bUp ? 1 : -1;
+    // Integers wrap: the step goes through the unsigned form of the value's width.
+    switch (pTarget->vt & ~VT_BYREF) {
+    case VT_I1:
+    case VT_UI1:
+        *(BYTE*)pField = (BYTE)(*(BYTE*)pField + nDelta);
+        break;
+    case VT_I2:
+    case VT_UI2:
+        *(USHORT*)pField = (USHORT)(*(USHORT*)pField + nDelta);
+        break;
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_ERROR:
+        *(ULONG*)pField = *(ULONG*)pField + (ULONG)nDelta;
+        break;
+    case VT_I8:
+    case VT_UI8:
+    case VT_CY:
+        *(ULONGLONG*)pField = *(ULONGLONG*)pField + (ULONGLONG)(LONGLONG)nDelta;
+        break;
+    case VT_R4:
+        *(float*)pField += (float)nDelta;
+        break;
+    case VT_R8:
+    case VT_DATE:
+        *(double*)pField += nDelta;
+        break;
+    case VT_BOOL:
+        // A true value is VARIANT_TRUE, as every reader of the value expects.
+        *(VARIANT_BOOL*)pField = *(VARIANT_BOOL*)pField ? VARIANT_FALSE : VARIANT_TRUE;
+        break;
+    case VT_DECIMAL: {
+        // One whole, by decimal addition, whatever the scale.
+        DECIMAL& dec = bByRef ? *(DECIMAL*)pField : pTarget->decVal;
+        DECIMAL one = {};
+        one.Lo32 = 1;
+        one.sign = bUp ? 0 : DECIMAL_NEG;
+        DECIMAL sum;
+        if (FAILED(VarDecAdd(&dec, &one, &sum)))
+            return false;
+        const VARTYPE vt = pTarget->vt;
+        dec = sum;
+        if (!bByRef)
+            pTarget->vt = vt;
+        break;
+    }
+    default:
+        return false;
+    }
+    ModifyStyleEx(0, kVzCellStyleExEmpty);
+    return true;
+}

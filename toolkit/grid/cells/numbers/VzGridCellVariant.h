@@ -1,0 +1,64 @@
+// CVzGridCellVariant: a cell whose value is an OLE VARIANT of any automation type. The number cells
+// derive from it and replace the text formatting; copying, comparing, parsing typed text and the step
+// limits are kept here.
+#pragma once
+
+#include "VzGridCellEx.h"
+
+class CVzGridCellVariant : public CVzGridCellEx
+{
+    DECLARE_SERIAL(CVzGridCellVariant)
+public:
+    explicit CVzGridCellVariant(CVzGridDataProvider* pDataProvider = nullptr);
+    // A copy of the value; a failed copy leaves VT_ERROR with the failure.
+    explicit CVzGridCellVariant(const VARIANT& value, CVzGridDataProvider* pDataProvider = nullptr);
+    ~CVzGridCellVariant() override;
+
+    void Serialize(CArchive& ar) override;
+    // Zero of the same type for numbers, Booleans, dates and errors; VT_EMPTY for every other type.
+    void Empty() override;
+    void Reset() override;
+    // Another variant cell's value, or another kind's text as VT_BSTR; an empty source stays empty.
+    void Assign(const CVzGridCell& other) override;
+    // Values of two variant cells in the user's locale first, then the layers and styles.
+    int Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const override;
+    // Empty for a disabled, hidden or empty cell and for VT_EMPTY; a text as it is; else formatted.
+    void GetText(CString& strText) const override;
+    // With the flag, or for an empty or text value, the text becomes the value; otherwise it is
+    // converted to the value's own type ("+" and "-" alone as 0), the old value kept on failure.
+    void SetText(LPCTSTR pszText, bool bFlag) override;
+    void GetVariant(VARIANT& value) const override;
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+    bool IsTextValid(LPCTSTR pszText) const override;
+    // S_OK for text values, for "+" and "-" alone and for texts that convert to the value's type.
+    HRESULT ParseText(LPCTSTR pszText) const override;
+
+    // The shown text of a value converted to a string; number cells format it themselves.
+    virtual void FormatVariantText(CString& strText, const VARIANT* pValue) const;
+    // The value (the cell's own when null) as text; the text is left as it was when the value does
+    // not convert.
+    virtual void FormatValueText(CString& strText, const VARIANT* pValue) const;
+    // Whether the value (the cell's own when null) may step up or down within its type.
+    virtual bool CanIncrease(const VARIANT* pValue) const;
+    virtual bool CanDecrease(const VARIANT* pValue) const;
+    // One step of the value (the cell's own when null): integers by one, wrapping; floating values by
+    // 1.0, dates by a day, decimals by one, Booleans toggled. False for other types.
+    virtual bool Increase(VARIANT* pValue);
+    virtual bool Decrease(VARIANT* pValue);
+
+    const VARIANT& GetValue() const { return m_value; }
+    // Stores a copy of the value and leaves the empty state; false when the copy failed.
+    bool AssignVariant(const VARIANT& value);
+    bool AssignString(LPCTSTR pszText);
+    // Converts the value in place; false (and VT_ERROR with the failure) when it does not convert.
+    bool ChangeType(VARTYPE vt);
+    void ClearValue();
+
+private:
+    // VT_ERROR with the failure in place of the value.
+    void RecordError(HRESULT hr);
+    bool CanStep(const VARIANT* pValue, bool bUp) const;
+    bool Step(VARIANT* pValue, bool bUp);
+
+    VARIANT m_value;
+};

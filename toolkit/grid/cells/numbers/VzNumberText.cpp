@@ -1,0 +1,200 @@
+#include "VzNumberText.h"
+
+#include "VzResourceManagerAutoPtr.h"
+
+#include <cmath>
+#include <cwchar>
+
+namespace {
+
+// Longest locale text the number cells read (LOCALE_SGROUPING takes 20 characters).
+constexpr int kLocaleTextMax = 80;
+// Significant digits a double carries through its plain text.
+constexpr int kDoubleDigits = 15;
+
+void Negate(LONGLONG& nValue)
+{
+    nValue = -nValue;
+}
+
+} // namespace
+
+CString VzLocaleText(LCTYPE lcType)
+{
+    TCHAR szText[kLocaleTextMax] = {};
+    if (!g_ResourceManager->GetLocaleInfo(lcType, szText, kLocaleTextMax))
+        szText[0] = 0;
+    return szText;
+}
+
+int VzLocaleNumber(LCTYPE lcType)
+{
+    return _wtoi(VzLocaleText(lcType));
+}
+
+bool VzPlainNumberText(const VARIANT& value, CString& strPlain)
+{
+    const VARTYPE vt = value.vt;
+    switch (vt) {
+    case VT_I1:
+    case VT_I2:
+    case VT_I4:
+    case VT_INT:
+    case VT_I8:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_UINT:
+    case VT_UI8:
+    case VT_CY:
+    case VT_DECIMAL: {
+        // Exact decimal digits through the invariant locale.
+        VARIANT text;
+        VariantInit(&text);
+        if (FAILED(VariantChangeTypeEx(&text, const_cast<VARIANT*>(&value), LOCALE_INVARIANT, 0, VT_BSTR)))
+            return false;
+        strPlain = text.bstrVal;
+        VariantClear(&text);
+        return true;
+    }
+    case VT_R4:
+    case VT_R8:
+    case VT_DATE: {
+        const double dValue = vt == VT_R4 ? (double)value.fltVal : value.dblVal;
+        if (!std::isfinite(dValue))
+            return false;
+        // Fixed notation with the digits the double holds, trailing zeros dropped.
+        const int nExponent = dValue == 0.0 ? 0 : (int)std::floor(std::log10(std::fabs(dValue)));
+        const int nDecimals = std::max(0, std::min(kDoubleDigits - 1 - nExponent, 340));
+        strPlain.Format(_T("%.*f"), nDecimals, dValue);
+        if (strPlain.Find(_T('.')) >= 0) {
+            strPlain.TrimRight(_T('0'));
+            strPlain.TrimRight(_T('.'));
+        }
+        if (strPlain == _T("-0"))
+            strPlain = _T("0");
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+int VzDigitsAfterPoint(const CString& strPlain)
+{
+    const int nPoint = strPlain.ReverseFind(_T('.'));
+    return nPoint < 0 ? 0 : strPlain.GetLength() - nPoint - 1;
+}
+
+UINT VzGroupingNumber(const CString& strGrouping)
+{
+    CString strDigits = strGrouping;
+    strDigits.Remove(_T(';'));
+    strDigits.TrimRight(_T('0'));
+    return (UINT)_wtoi(strDigits);
+}
+
+bool VzIsWholeNumber(const VARIANT& value)
+{
+    VARIANT number;
+    VariantInit(&number);
+    if (FAILED(VariantChangeType(&number, const_cast<VARIANT*>(&value), 0, VT_R8)))
+        return false;
+    return number.dblVal == std::floor(number.dblVal);
+}
+
+void VzNormalizeExponent(CString& strText)
+{
+    const int nExponent = strText.FindOneOf(_T("eE"));
+    if (nExponent < 0)
+        return;
+    int nDigitsStart = nExponent + 1;
+    if (nDigitsStart < strText.GetLength() && (strText[nDigitsStart] == _T('+') || strText[nDigitsStart] == _T('-')))
+        ++nDigitsStart;
+    constexpr int kExponentDigits = 3;
+    while (strText.GetLength() - nDigitsStart < kExponentDigits)
+        strText.Insert(nDigitsStart, _T('0'));
+}
+
+VzFraction VzApproximateFraction(double dValue, double dTolerance, LONGLONG nLargestDenominator)
+{
+    // Convergents of the continued fraction of the fractional part; each is a best approximation
+    // for its denominator.
+    constexpr int kMaxTerms = 64;
+    constexpr double kLargestExactDenominator = 1e15;
+    VzFraction fraction;
+    const bool bNegative = dValue < 0;
+    const double dMagnitude = std::fabs(dValue);
+    fraction.nWhole = (LONGLONG)std::floor(dMagnitude);
+    const double dPart = dMagnitude - std::floor(dMagnitude);
+    // h and k of the two convergents before the next one, starting from 1/0 and 0/1.
+    LONGLONG nNumerator = 1, nPrevNumerator = 0;
+    LONGLONG nDenominator = 0, nPrevDenominator = 1;
+    LONGLONG nBestNumerator = 0, nBestDenominator = 1;
+    double dRest = dPart;
+    for (int nTerm = 0; nTerm < kMaxTerms; ++nTerm) {
+        const double dTerm = std::floor(dRest);
+        const double dNextDenominator = dTerm * (double)nDenominator + (double)nPrevDenominator;
+        if (dNextDenominator > kLargestExactDenominator ||
+            (nLargestDenominator > 0 && dNextDenominator > (double)nLargestDenominator))
+            break;
+        const LONGLONG nNextNumerator = (LONGLONG)dTerm * nNumerator + nPrevNumerator;
+        nPrevNumerator = nNumerator;
+        nPrevDenominator = nDenominator;
+        nNumerator = nNextNumerator;
+        nDenominator = (LONGLONG)dNextDenominator;
+        nBestNumerator = nNumerator;
+        nBestDenominator = nDenominator;
+        if (std::fabs(dPart - (double)nNumerator / (double)nDenominator) <= dTolerance)
+            break;
+        const double dFraction = dRest - dTerm;
+        if (dFraction <= 0)
+            break;
+        dRest = 1.0 / dFraction;
+    }
+    fraction.nNumerator = nBestNumerator;
+    fraction.nDenominator = nBestDenominator;
+    if (fraction.nNumerator == fraction.nDenominator) {
+        ++fraction.nWhole;
+        fraction.nNumerator = 0;
+    }
+    if (bNegative && (fraction.nWhole || fraction.nNumerator))
+        Negate(fraction.nWhole ? fraction.nWhole : fraction.nNumerator);
+    return fraction;
+}
+
+VzFraction VzFixDenominator(const VzFraction& fraction, LONGLONG nDenominator)
+{
+    const bool bNegative = fraction.nWhole < 0 || fraction.nNumerator < 0;
+    VzFraction fixed;
+    fixed.nWhole = fraction.nWhole < 0 ? -fraction.nWhole : fraction.nWhole;
+    fixed.nDenominator = nDenominator;
+    const double dScaled = (double)nDenominator * (double)std::llabs(fraction.nNumerator) /
+                           (double)(fraction.nDenominator ? fraction.nDenominator : 1);
+    fixed.nNumerator = (LONGLONG)std::floor(dScaled);
+    if (dScaled - std::floor(dScaled) >= 0.5)
+        ++fixed.nNumerator;
+    // A numerator that reaches the denominator is a whole: 0.9 in halves is 1, not 2/2.
+    if (fixed.nNumerator >= nDenominator) {
+        ++fixed.nWhole;
+        fixed.nNumerator = 0;
+    }
+    if (bNegative && (fixed.nWhole || fixed.nNumerator))
+        Negate(fixed.nWhole ? fixed.nWhole : fixed.nNumerator);
+    return fixed;
+}
+
+CString VzFractionText(const VzFraction& fraction)
+{
+    CString strText;
+    if (fraction.nWhole)
+        strText.Format(_T("%lld"), fraction.nWhole);
+    if (fraction.nNumerator && fraction.nDenominator) {
+        CString strPart;
+        strPart.Format(_T("%lld/%lld"), fraction.nNumerator, fraction.nDenominator);
+        strText += fraction.nWhole ? _T("  ") + strPart : strPart;
+    }
+    if (strText.IsEmpty())
+        strText = _T("0");
+    return strText;
+}

@@ -1,0 +1,44 @@
+// Pieces of the number cells' texts that do not depend on a cell: the locale values read through the
+// resource manager, the plain decimal form of a VARIANT, grouping texts, exponents and fractions.
+#pragma once
+
+#include <afx.h>
+
+#include <oleauto.h>
+
+// Limits of the number texts.
+constexpr int kVzNumberTextMax = 100;
+constexpr int kVzMaxNumberDigits = 9;
+
+// A locale text of the resource manager's locale; empty when the locale does not answer.
+CString VzLocaleText(LCTYPE lcType);
+// A locale number (LOCALE_IDIGITS and the like); 0 when the locale does not answer.
+int VzLocaleNumber(LCTYPE lcType);
+
+// The value as a plain decimal text with "." as point and no grouping; false for types that are not
+// numbers (Booleans, errors, texts, empty).
+bool VzPlainNumberText(const VARIANT& value, CString& strPlain);
+// Digits after the last "." of a plain text.
+int VzDigitsAfterPoint(const CString& strPlain);
+// A grouping text such as "3;0" or "3;2;0" as the NUMBERFMT number 3 or 32.
+UINT VzGroupingNumber(const CString& strGrouping);
+// Whether the value converts to a double without a fractional part.
+bool VzIsWholeNumber(const VARIANT& value);
+// printf's exponent as three digits at least ("1.24e+04" becomes "1.24e+004"), whatever the runtime.
+void VzNormalizeExponent(CString& strText);
+
+// A value split into whole part, numerator and denominator; the sign is carried by the whole part,
+// or by the numerator when the whole part is 0.
+struct VzFraction
+{
+    LONGLONG nWhole = 0;
+    LONGLONG nNumerator = 0;
+    LONGLONG nDenominator = 1;
+};
+// Continued-fraction approximation: within the tolerance, or with denominators up to the largest
+// (0: no limit). A numerator equal to its denominator becomes one more whole.
+VzFraction VzApproximateFraction(double dValue, double dTolerance, LONGLONG nLargestDenominator);
+// The same fraction on a fixed denominator, rounded half up; a full numerator carries into the whole.
+VzFraction VzFixDenominator(const VzFraction& fraction, LONGLONG nDenominator);
+// "2  1/2", "-1/2", "3" or "0".
+CString VzFractionText(const VzFraction& fraction);

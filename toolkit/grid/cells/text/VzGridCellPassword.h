@@ -1,0 +1,15 @@
+// CVzGridCellPassword: a text cell whose text is shown and edited masked. Ordering reveals no more than
+// the length: password cells order by length first, and equal to any other kind.
+#pragma once
+
+#include "VzGridCellString.h"
+
+class CVzGridCellPassword : public CVzGridCellString
+{
+    DECLARE_SERIAL(CVzGridCellPassword)
+public:
+    explicit CVzGridCellPassword(CVzGridDataProvider* pDataProvider = nullptr);
+
+    int Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const override;
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+};
