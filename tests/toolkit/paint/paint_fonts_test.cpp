@@ -128,24 +128,27 @@ TEST(PaintFontsTest, ScalingPerAxisAndSwitchedOff)
     EXPECT_FALSE(theme.IsDpiScalingEnabled(5));
 }
 
+struct FamilySearch
+{
+    std::wstring menuFace, found;
+};
+
+// A font-enumeration callback must be stdcall in the 32-bit program, which a lambda is not.
+int CALLBACK TakeFamilyOtherThanMenuFace(const LOGFONTW* pFont, const TEXTMETRICW*, DWORD, LPARAM lParam)
+{
+    auto* pSearch = reinterpret_cast<FamilySearch*>(lParam);
+    if (pFont->lfFaceName[0] == L'@' || pSearch->menuFace == pFont->lfFaceName)
+        return 1;
+    pSearch->found = pFont->lfFaceName;
+    return 0;
+}
+
 // An installed family other than the menu font's, or empty when there is none.
 std::wstring OtherInstalledFamily()
 {
-    struct Search
-    {
-        std::wstring menuFace, found;
-    } search{NonClientMetrics().lfMenuFont.lfFaceName, {}};
+    FamilySearch search{NonClientMetrics().lfMenuFont.lfFaceName, {}};
     HDC hScreen = ::GetDC(nullptr);
-    ::EnumFontFamiliesW(
-        hScreen, nullptr,
-        [](const LOGFONTW* pFont, const TEXTMETRICW*, DWORD, LPARAM lParam) -> int {
-            auto* pSearch = reinterpret_cast<Search*>(lParam);
-            if (pFont->lfFaceName[0] == L'@' || pSearch->menuFace == pFont->lfFaceName)
-                return 1;
-            pSearch->found = pFont->lfFaceName;
-            return 0;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ::EnumFontFamiliesW(hScreen, nullptr, TakeFamilyOtherThanMenuFace, reinterpret_cast<LPARAM>(&search));
     ::ReleaseDC(nullptr, hScreen);
     return search.found;
 }
