@@ -10,6 +10,7 @@ using Skin = CVzPaintManager::SCROLLBARSKINDATA;
 
 // A disabled zoom-slider part is the normal one in grey at three quarters of its opacity.
 constexpr double kDisabledAlphaChange = -0.25;
+constexpr COLORREF kGlyphKey = RGB(255, 0, 255);
 
 void LoadResource(CVzBitmap& image, UINT nId)
 {
@@ -239,8 +240,14 @@ void CVzPaintManager::SCROLLBARSKINDATA::LoadScrollBar(const ScrollBarImages& im
                   {StateDisabled, PartSecondGlyph, images.nSecondGlyphDisabledId},
                   {StatePressed, PartPageAfter, images.nPressedPageId}};
     for (const auto& glyph : glyphs) {
-        LoadResource(m_arrPartImages[glyph.state][glyph.part], glyph.id);
-        Rotate(m_arrPartImages[glyph.state][glyph.part], turn);
+        CVzBitmapCache& image = m_arrPartImages[glyph.state][glyph.part];
+        LoadResource(image, glyph.id);
+        // Arrow glyphs are stored on magenta; keying them lets every glyph picture blend over its button.
+        if (glyph.part != PartPageAfter && !image.IsEmpty()) {
+            image.Make32();
+            image.SetAlphaInColorRange(kGlyphKey, 0, 0);
+        }
+        Rotate(image, turn);
     }
     m_arrPartImages[StatePressed][PartPageBefore] = m_arrPartImages[StatePressed][PartPageAfter];
     LoadResource(m_bmpTrack, images.nTrackId);
