@@ -1,10 +1,11 @@
-// Skinned parts drawn from each Office 2007 variant's skins: pixel checks of the scroll-bar skins'
+// Skinned parts drawn from each skinned variant's skins: pixel checks of the scroll-bar skins'
 // state lookup, nine-part edges and turned glyphs, and one gallery sheet per variant (frames, push
 // buttons, tabs, scroll bars, zoom sliders) written under the build tree for a person to look at.
 #include "PngWriter.h"
 #include "TestPaths.h"
 #include "VzPaintManagerOffice2007_R1.h"
 #include "VzPaintManagerOffice2007_R3.h"
+#include "VzPaintManagerOffice2010.h"
 #include "VzRgbHex.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +127,9 @@ const char* const kVariants[] = {"CVzPaintManagerOffice2007_R1",          "CVzPa
                                  "CVzPaintManagerOffice2007_R2_Obsidian", "CVzPaintManagerOffice2007_R2_Silver",
                                  "CVzPaintManagerOffice2007_R3_LunaBlue", "CVzPaintManagerOffice2007_R3_Obsidian",
                                  "CVzPaintManagerOffice2007_R3_Silver",   "CVzPaintManagerOffice2007_Blue",
-                                 "CVzPaintManagerOffice2007_Black",       "CVzPaintManagerOffice2007_Silver"};
+                                 "CVzPaintManagerOffice2007_Black",       "CVzPaintManagerOffice2007_Silver",
+                                 "CVzPaintManagerOffice2010_R1",          "CVzPaintManagerOffice2010_R2_Blue",
+                                 "CVzPaintManagerOffice2010_R2_Silver",   "CVzPaintManagerOffice2010_R2_Black"};
 
 TEST(SkinGallery, ScrollBarSkinStatesFallBackToLowerOnes)
 {

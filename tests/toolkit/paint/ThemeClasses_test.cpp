@@ -2,6 +2,7 @@
 #include "VzPaintManagerNativeXP.h"
 #include "VzPaintManagerOffice2007_R1.h"
 #include "VzPaintManagerOffice2007_R3.h"
+#include "VzPaintManagerOffice2010.h"
 #include "VzPaintManagerOffice2003NoThemes.h"
 #include "VzPaintManagerStudio2008.h"
 #include "VzPaintManagerStudio2010.h"
@@ -44,6 +45,11 @@ TEST(ThemeClassesTest, EveryThemeIsCreatableByNameWithItsDisplayName)
         {L"CVzPaintManagerOffice2007_Blue", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_LunaBlue), 29761},
         {L"CVzPaintManagerOffice2007_Black", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_Obsidian), 29762},
         {L"CVzPaintManagerOffice2007_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_Silver), 29763},
+        {L"CVzPaintManagerOffice2010_Impl", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29752},
+        {L"CVzPaintManagerOffice2010_R1", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29764},
+        {L"CVzPaintManagerOffice2010_R2_Blue", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29765},
+        {L"CVzPaintManagerOffice2010_R2_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29766},
+        {L"CVzPaintManagerOffice2010_R2_Black", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29767},
     };
     for (const auto& row : rows) {
         const std::wstring name = row.name;
