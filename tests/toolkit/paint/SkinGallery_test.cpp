@@ -3,6 +3,7 @@
 // buttons, tabs, scroll bars, zoom sliders) written under the build tree for a person to look at.
 #include "PngWriter.h"
 #include "TestPaths.h"
+#include "VzPaintScrollBarData.h"
 #include "VzPaintManagerOffice2007_R1.h"
 #include "VzPaintManagerOffice2007_R3.h"
 #include "VzPaintManagerOffice2010.h"
@@ -83,37 +84,32 @@ void DrawPart(HDC dc, const Skin& skin, int state, int part, const RECT& rect)
         image.AlphaBlendNinePartsWhole(dc, rect, padding, CVzBitmap::NinePartsStretch, true, false);
 }
 
-// A bar laid out along its axis: two buttons, a thumb in the middle, glyphs centred on the buttons.
-void DrawBar(HDC dc, const Skin& skin, const RECT& bar, bool horizontal, int state)
+// A bar in one of five looks: disabled, idle, another part hot, thumb hot, thumb pressed.
+void DrawBar(HDC dc, const Skin& skin, const RECT& rect, bool horizontal, int look, bool zoomSlider = false)
 {
-    CVzBitmapCache& track = const_cast<CVzBitmapCache&>(skin.m_bmpTrack);
-    if (!track.IsEmpty())
-        track.AlphaBlendNinePartsWhole(dc, bar, skin.m_rcTrackPadding, CVzBitmap::NinePartsStretch, true, false);
-    const int thickness = horizontal ? bar.bottom - bar.top : bar.right - bar.left;
-    auto along = [&](int from, int to) {
-        return horizontal ? RECT{bar.left + from, bar.top, bar.left + to, bar.bottom}
-                          : RECT{bar.left, bar.top + from, bar.right, bar.top + to};
-    };
-    const int length = horizontal ? bar.right - bar.left : bar.bottom - bar.top;
-    const RECT first = along(0, thickness), second = along(length - thickness, length),
-               thumb = along(length / 2 - 20, length / 2 + 20);
-    DrawPart(dc, skin, state, Skin::PartFirstButton, first);
-    DrawPart(dc, skin, state, Skin::PartSecondButton, second);
-    DrawPart(dc, skin, state, Skin::PartThumb, thumb);
-    const struct
-    {
-        int part;
-        RECT rect;
-    } centred[] = {{Skin::PartFirstGlyph, first}, {Skin::PartSecondGlyph, second}, {Skin::PartGripper, thumb}};
-    for (const auto& item : centred) {
-        CVzBitmapCache& image = const_cast<CVzBitmapCache&>(skin.GetPart(state, item.part));
-        if (image.IsEmpty())
-            continue;
-        const SIZE size = image.GetSize();
-        const int x = (item.rect.left + item.rect.right - size.cx) / 2,
-                  y = (item.rect.top + item.rect.bottom - size.cy) / 2;
-        image.AlphaBlendWhole(dc, {x, y, x + size.cx, y + size.cy});
+    const bool pressed = look == Skin::StatePressed;
+    const int hot = look == Skin::StateOtherHot ? CVzPaintManager::PAINTSCROLLBARDATA::PartPageAfter
+                    : look >= Skin::StateHot    ? CVzPaintManager::PAINTSCROLLBARDATA::PartThumb
+                                                : CVzPaintManager::PAINTSCROLLBARDATA::PartNone;
+    CVzPaintManager::PAINTSCROLLBARDATA bar(pressed, hot);
+    CVzPaintManager::PAINTSCROLLBARDATA::BarMetrics metrics;
+    metrics.rcBar = rect;
+    metrics.nSide = horizontal ? 0 : 2;
+    metrics.bEnabled = look != Skin::StateDisabled;
+    metrics.info.nMax = 100;
+    metrics.info.nPage = 20;
+    metrics.info.nPos = metrics.info.nTrackPos = 40;
+    metrics.nButtonExtent = horizontal ? rect.bottom - rect.top : rect.right - rect.left;
+    metrics.nMinThumbLength = 8;
+    if (zoomSlider) {
+        const CVzBitmap& button = skin.GetPart(Skin::StateOtherHot, Skin::PartSecondButton);
+        const CVzBitmap& thumb = skin.GetPart(Skin::StateOtherHot, Skin::PartThumb);
+        metrics.bZoomSlider = true;
+        metrics.nButtonExtent = button.GetSize().cx;
+        metrics.nZoomThumbLength = thumb.GetSize().cx;
     }
+    bar.Layout(metrics);
+    bar.PaintSkinned(dc, skin);
 }
 
 std::unique_ptr<Impl> MakeVariant(const char* name)
@@ -271,8 +267,8 @@ TEST(SkinGallery, SheetPerVariant)
             if (x + 17 < 560)
                 DrawBar(dc, theme->m_arrScrollBarSkins[Impl::ScrollBarVertical1], {x, 130, x + 17, 320}, false,
                         state);
-            DrawBar(dc, theme->m_arrZoomSliderSkins[Impl::SliderTop], {10, 250 + 15 * state - 15, 210, 250 + 15 * state},
-                    true, state);
+            DrawBar(dc, theme->m_arrZoomSliderSkins[Impl::SliderTop], {10, 245 + 17 * state, 210, 262 + 17 * state},
+                    true, state, true);
         }
         sheet.WritePng(name);
     }
