@@ -1,5 +1,6 @@
 // Scroll-bar layout from scroll information and bar metrics, hit testing, and painting a laid-out bar
 // from the blue theme's scroll-bar skin.
+#include "PaintTestSurface.h"
 #include "VzPaintManagerOffice2007_R2.h"
 #include "VzPaintScrollBarData.h"
 
@@ -120,40 +121,12 @@ TEST(ScrollBarLayout, HitTestOrderAndTracking)
     EXPECT_TRUE(IsRectEmpty(&none));
 }
 
-// A white surface holding one painted bar.
-class BarSurface
+// One painted bar.
+class BarSurface : public PaintTest::Surface
 {
 public:
-    BarSurface()
-    {
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB};
-        m_dc = CreateCompatibleDC(nullptr);
-        m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
-        EXPECT_TRUE(m_dc && m_bitmap);
-        m_old = SelectObject(m_dc, m_bitmap);
-        std::fill(m_bits, m_bits + kWidth * kHeight, 0x00FFFFFF);
-    }
-    ~BarSurface()
-    {
-        SelectObject(m_dc, m_old);
-        DeleteObject(m_bitmap);
-        DeleteDC(m_dc);
-    }
-    HDC Dc() const { return m_dc; }
-    COLORREF Pixel(int x, int y) const
-    {
-        GdiFlush();
-        const DWORD value = m_bits[y * kWidth + x];
-        return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
-    }
-    static constexpr int kWidth = 200, kHeight = 17;
-
-private:
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_old = nullptr;
-    DWORD* m_bits = nullptr;
+    BarSurface() : PaintTest::Surface(200, 17) {}
+    HDC Hdc() { return Dc().m_hDC; }
 };
 
 bool Warm(COLORREF color)
@@ -173,7 +146,7 @@ TEST(ScrollBarSkinnedPaint, PressedPageAndStates)
     BarSurface surface;
     Bar bar(true, Bar::PartPageBefore);
     bar.Layout(Metrics({0, 0, 200, 17}, Bar::kSideTop, 0, 100, 10, 45));
-    bar.PaintSkinned(surface.Dc(), skin);
+    bar.PaintSkinned(surface.Hdc(), skin);
     // The pressed page before the thumb takes the pressed-page skin; the one after shows the track.
     EXPECT_TRUE(Warm(surface.Pixel(54, 8)));
     EXPECT_TRUE(Cool(surface.Pixel(150, 8)));
@@ -203,14 +176,14 @@ TEST(ScrollBarSkinnedPaint, HotAndPressedThumbAndDisabledBar)
         BarSurface surface;
         Bar bar(row.pressed, row.hot);
         bar.Layout(Metrics({0, 0, 200, 17}, Bar::kSideTop, 0, 100, 10, 45, 17, row.enabled));
-        bar.PaintSkinned(surface.Dc(), skin);
+        bar.PaintSkinned(surface.Hdc(), skin);
         EXPECT_EQ(row.thumbWarm, Warm(surface.Pixel(92, 8))) << row.name;
     }
     // Disabled: no thumb, the disabled arrow glyphs (grey) centred on the buttons over the track.
     BarSurface surface;
     Bar bar;
     bar.Layout(Metrics({0, 0, 200, 17}, Bar::kSideTop, 0, 100, 10, 45, 17, false));
-    bar.PaintSkinned(surface.Dc(), skin);
+    bar.PaintSkinned(surface.Hdc(), skin);
     EXPECT_TRUE(Cool(surface.Pixel(92, 8)));
     int grey = 0;
     for (int x = 0; x < 17; ++x)

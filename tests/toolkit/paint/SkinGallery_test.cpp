@@ -1,6 +1,7 @@
 // Skinned parts drawn from each skinned variant's skins: pixel checks of the scroll-bar skins'
 // state lookup, nine-part edges and turned glyphs, and one gallery sheet per variant (frames, push
 // buttons, tabs, scroll bars, zoom sliders) written under the build tree for a person to look at.
+#include "PaintTestSurface.h"
 #include "PngWriter.h"
 #include "TestPaths.h"
 #include "VzPaintScrollBarData.h"
@@ -21,52 +22,31 @@ using Impl = CVzPaintManagerOffice2007_Impl;
 
 constexpr COLORREF kSheetBackground = RGB(255, 255, 255);
 
-// A white 32-bit surface to draw on.
-class Surface
+// A surface cleared to white, as the gallery sheets show.
+class Surface : public PaintTest::Surface
 {
 public:
-    Surface(int width, int height) : m_width(width), m_height(height)
+    Surface(int width, int height) : PaintTest::Surface(width, height)
     {
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
-        m_dc = CreateCompatibleDC(nullptr);
-        m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
-        EXPECT_TRUE(m_dc && m_bitmap);
-        m_old = SelectObject(m_dc, m_bitmap);
-        for (int i = 0; i < width * height; ++i)
-            m_bits[i] = 0x00FFFFFF;
+        Dc().FillSolidRect(0, 0, width, height, kSheetBackground);
     }
-    ~Surface()
-    {
-        SelectObject(m_dc, m_old);
-        DeleteObject(m_bitmap);
-        DeleteDC(m_dc);
-    }
-    HDC Dc() const { return m_dc; }
-    COLORREF Pixel(int x, int y) const
-    {
-        GdiFlush();
-        const DWORD value = m_bits[y * m_width + x];
-        return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
-    }
+    HDC Hdc() { return Dc().m_hDC; }
     void WritePng(const std::string& name) const
     {
-        GdiFlush();
         WindowTest::CCapture capture;
-        capture.nWidth = m_width;
-        capture.nHeight = m_height;
-        capture.pixels.assign(m_bits, m_bits + m_width * m_height);
+        capture.nWidth = Width();
+        capture.nHeight = Height();
+        for (int y = 0; y < Height(); ++y) {
+            for (int x = 0; x < Width(); ++x) {
+                const COLORREF color = Pixel(x, y);
+                capture.pixels.push_back(DWORD(GetRValue(color)) << 16 | DWORD(GetGValue(color)) << 8 |
+                                         GetBValue(color));
+            }
+        }
         const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/paint/gallery/" + name + ".png");
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
     }
-
-private:
-    int m_width, m_height;
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_old = nullptr;
-    DWORD* m_bits = nullptr;
 };
 
 // Draws a part as the skinned painting does: its fill colour, then its image in nine parts.
@@ -209,7 +189,7 @@ TEST(SkinGallery, NinePartScrollButtonKeepsItsEdges)
     ASSERT_EQ(15, pressed.GetSize().cx);
     Surface surface(80, 60);
     const RECT rect = {10, 10, 70, 50};
-    DrawPart(surface.Dc(), skin, Skin::StatePressed, Skin::PartFirstButton, rect);
+    DrawPart(surface.Hdc(), skin, Skin::StatePressed, Skin::PartFirstButton, rect);
     // Padding 3,5,3,5: the corners are copied, the edges stretched along, the middle stretched both ways.
     const struct
     {
@@ -231,7 +211,7 @@ TEST(SkinGallery, SheetPerVariant)
         const std::unique_ptr<Impl> theme = MakeVariant(name);
         ASSERT_NE(theme, nullptr);
         Surface sheet(560, 330);
-        const HDC dc = sheet.Dc();
+        const HDC dc = sheet.Hdc();
         // A window frame and the caption buttons.
         if (!theme->m_bmpNcFrameActive.IsEmpty())
             theme->m_bmpNcFrameActive.AlphaBlendNinePartsWhole(dc, {10, 10, 250, 110}, {8, 30, 8, 8},

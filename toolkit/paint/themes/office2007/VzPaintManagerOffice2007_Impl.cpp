@@ -96,6 +96,32 @@ void CVzPaintManagerOffice2007_Impl::LoadRotatedSet(RotatedSet& set, UINT nId, u
     }
 }
 
+void CVzPaintManagerOffice2007_Impl::LoadScrollBarSkins(const ScrollBarSkinIds& ids)
+{
+    for (int skin = 0; skin < ScrollBarSkinCount; ++skin) {
+        const bool horizontal = skin % 2 == 0;
+        SkinData::ScrollBarImages images;
+        images.nButtonStripId = ids.nStrips[skin];
+        images.nFrameHeight = ids.nFrameHeights[skin];
+        images.nGripperId = ids.nGrippers[skin];
+        images.nGripperFrameHeight = ids.nGripperFrameHeight;
+        images.rcButtonPadding = horizontal ? RECT{5, 3, 5, 3} : RECT{3, 5, 3, 5};
+        images.nFirstGlyphId = ids.nGlyphs[skin][0];
+        images.nFirstGlyphDisabledId = ids.nGlyphs[skin][1];
+        images.nSecondGlyphId = ids.nGlyphs[skin][2];
+        images.nSecondGlyphDisabledId = ids.nGlyphs[skin][3];
+        images.bHorizontal = horizontal;
+        images.nTrackId = ids.nTracks[skin];
+        images.nPressedPageId = ids.nPressedPages[skin];
+        images.rcTrackPadding = horizontal ? ids.rcTrackPaddingHorizontal : ids.rcTrackPaddingVertical;
+        images.rcButtonInset = {1, 1, 1, 1};
+        if (ids.bFramed)
+            m_arrScrollBarSkins[skin].LoadScrollBarImagesFramed(images);
+        else
+            m_arrScrollBarSkins[skin].LoadScrollBarImages(images);
+    }
+}
+
 // ---- Colour map ----
 
 void CVzPaintManagerOffice2007_Impl::InitColorMap()

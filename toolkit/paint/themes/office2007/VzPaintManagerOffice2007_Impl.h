@@ -186,6 +186,22 @@ public:
     // A copy of the image turned by the angle, frames of the image's width and the given height.
     static void AssignTurned(CVzBitmap& target, const CVzBitmap& source, int nAngle, int nFrames,
                              int nFrameHeight);
+    // The four scroll-bar skins of a variant, in the order horizontal, vertical, horizontal, vertical;
+    // glyphs first normal, first disabled, second normal, second disabled. Framed strips use frame 0
+    // and grippers of three frames.
+    struct ScrollBarSkinIds
+    {
+        bool bFramed;
+        UINT nStrips[ScrollBarSkinCount];
+        int nFrameHeights[ScrollBarSkinCount];
+        UINT nGrippers[ScrollBarSkinCount];
+        int nGripperFrameHeight;
+        UINT nGlyphs[ScrollBarSkinCount][4];
+        UINT nTracks[ScrollBarSkinCount], nPressedPages[ScrollBarSkinCount];
+        RECT rcTrackPaddingHorizontal, rcTrackPaddingVertical;
+    };
+    void LoadScrollBarSkins(const ScrollBarSkinIds& ids);
+
 protected:
     // The colours a variant's map installs after the shared map: one entry per id, 2005 sharing 2004's,
     // 2011 and 2012 the first and last field frame colour.

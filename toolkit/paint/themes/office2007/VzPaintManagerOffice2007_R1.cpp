@@ -137,22 +137,18 @@ void CVzPaintManagerOffice2007_R1::LoadScrollBars()
                                          AFX_IDW_DOCKBAR_RIGHT};
     for (int side = 0; side < SliderSideCount; ++side)
         m_arrZoomSliderSkins[side].LoadSliderImages(29253, 29256, 29250, zoomTrack, sides[side], false);
-    for (int skin = 0; skin < ScrollBarSkinCount; ++skin) {
-        const bool horizontal = skin % 2 == 0, second = skin >= 2;
-        SkinData::ScrollBarImages images;
-        images.nButtonStripId = horizontal ? 29076 : 29077;
-        images.nFrameHeight = 17;
-        images.nGripperId = horizontal ? 29074 : 29075;
-        images.rcButtonPadding = horizontal ? RECT{5, 3, 5, 3} : RECT{3, 5, 3, 5};
-        images.nFirstGlyphId = 29081;
-        images.nFirstGlyphDisabledId = 29080;
-        images.nSecondGlyphId = 29079;
-        images.nSecondGlyphDisabledId = 29078;
-        images.bHorizontal = horizontal;
-        images.nTrackId = second ? 29084 : 29082;
-        images.nPressedPageId = second ? 29085 : 29083;
-        images.rcTrackPadding = horizontal ? RECT{0, 2, 0, 2} : RECT{2, 0, 2, 0};
-        images.rcButtonInset = {1, 1, 1, 1};
-        m_arrScrollBarSkins[skin].LoadScrollBarImages(images);
-    }
+    const ScrollBarSkinIds ids = {false,
+                                  {29076, 29077, 29076, 29077},
+                                  {17, 17, 17, 17},
+                                  {29074, 29075, 29074, 29075},
+                                  0,
+                                  {{29081, 29080, 29079, 29078},
+                                   {29081, 29080, 29079, 29078},
+                                   {29081, 29080, 29079, 29078},
+                                   {29081, 29080, 29079, 29078}},
+                                  {29082, 29082, 29084, 29084},
+                                  {29083, 29083, 29085, 29085},
+                                  {0, 2, 0, 2},
+                                  {2, 0, 2, 0}};
+    LoadScrollBarSkins(ids);
 }

@@ -104,29 +104,24 @@ const SkinSet kSilver = {
     29073, {}, 29102, 29100, 29101, 29536, 29193, RgbHex(0x000000), 29266, 29267, 29268, 29269, 29281, 29433,
     29249};
 
-// The scroll-bar skins of the second-release sets: horizontal and vertical, first and second variant.
+// The scroll-bar skins of the second-release sets: the blue glyphs and grippers, the set's strips and tracks.
 void LoadScrollBarSkins(CVzPaintManagerOffice2007_Impl& theme, const SkinSet& set)
 {
-    using Skin = CVzPaintManager::SCROLLBARSKINDATA;
-    for (int skin = 0; skin < CVzPaintManagerOffice2007_Impl::ScrollBarSkinCount; ++skin) {
-        const bool horizontal = skin % 2 == 0, second = skin >= 2;
-        Skin::ScrollBarImages images;
-        images.nButtonStripId = horizontal ? set.nScrollStripHorizontal : set.nScrollStripVertical;
-        images.nFrameHeight = horizontal ? 15 : 21;
-        images.nGripperId = horizontal ? 29059 : 29060;
-        images.nGripperFrameHeight = 8;
-        images.rcButtonPadding = horizontal ? RECT{5, 3, 5, 3} : RECT{3, 5, 3, 5};
-        images.nFirstGlyphId = 29064;
-        images.nFirstGlyphDisabledId = 29063;
-        images.nSecondGlyphId = 29062;
-        images.nSecondGlyphDisabledId = 29061;
-        images.bHorizontal = horizontal;
-        images.nTrackId = second ? set.nTrack2 : set.nTrack1;
-        images.nPressedPageId = second ? set.nPressedPage2 : set.nPressedPage1;
-        images.rcTrackPadding = horizontal ? RECT{0, 2, 0, 2} : RECT{2, 0, 2, 0};
-        images.rcButtonInset = {1, 1, 1, 1};
-        theme.m_arrScrollBarSkins[skin].LoadScrollBarImagesFramed(images);
-    }
+    const UINT glyphs[4] = {29064, 29063, 29062, 29061};
+    CVzPaintManagerOffice2007_Impl::ScrollBarSkinIds ids = {
+        true,
+        {set.nScrollStripHorizontal, set.nScrollStripVertical, set.nScrollStripHorizontal, set.nScrollStripVertical},
+        {15, 21, 15, 21},
+        {29059, 29060, 29059, 29060},
+        8,
+        {},
+        {set.nTrack1, set.nTrack1, set.nTrack2, set.nTrack2},
+        {set.nPressedPage1, set.nPressedPage1, set.nPressedPage2, set.nPressedPage2},
+        {0, 2, 0, 2},
+        {2, 0, 2, 0}};
+    for (auto& skinGlyphs : ids.nGlyphs)
+        std::copy(std::begin(glyphs), std::end(glyphs), skinGlyphs);
+    theme.LoadScrollBarSkins(ids);
 }
 
 // Loads and sets one second-release set, in the order of the members.

@@ -17,7 +17,6 @@ namespace {
 constexpr UINT kThemeNameR1 = 29764, kThemeNameBlue = 29765, kThemeNameSilver = 29766, kThemeNameBlack = 29767;
 constexpr UINT kMdiButtonIconIds[3] = {29991, 29992, 29993};
 constexpr int kTabItemFrames = 4;
-constexpr int kScrollBarFrameHeights[4] = {15, 17, 15, 17};
 
 } // namespace
 
@@ -245,24 +244,13 @@ void CVzPaintManagerOffice2010_Impl::ApplyVariant(const VariantValues& v)
             slider.LoadSliderImagesGreyIdle(v.nSliderIds[0], v.nSliderIds[1], v.nSliderIds[2], zoomTrack,
                                             sides[side], true);
     }
-    for (int skin = 0; skin < ScrollBarSkinCount; ++skin) {
-        const bool horizontal = skin % 2 == 0;
-        SkinData::ScrollBarImages images;
-        images.nButtonStripId = v.nStrips[skin];
-        images.nFrameHeight = kScrollBarFrameHeights[skin];
-        images.nGripperId = v.nGrippers[skin];
-        images.rcButtonPadding = horizontal ? RECT{5, 3, 5, 3} : RECT{3, 5, 3, 5};
-        images.nFirstGlyphId = v.nGlyphIds[skin][0];
-        images.nFirstGlyphDisabledId = v.nGlyphIds[skin][1];
-        images.nSecondGlyphId = v.nGlyphIds[skin][2];
-        images.nSecondGlyphDisabledId = v.nGlyphIds[skin][3];
-        images.bHorizontal = horizontal;
-        images.nTrackId = v.nTracks[skin];
-        images.nPressedPageId = v.nPressedPages[skin];
-        images.rcTrackPadding = {2, 2, 2, 2};
-        images.rcButtonInset = {1, 1, 1, 1};
-        m_arrScrollBarSkins[skin].LoadScrollBarImages(images);
-    }
+    ScrollBarSkinIds ids = {false, {}, {15, 17, 15, 17}, {}, 0, {}, {}, {}, {2, 2, 2, 2}, {2, 2, 2, 2}};
+    std::copy(std::begin(v.nStrips), std::end(v.nStrips), ids.nStrips);
+    std::copy(std::begin(v.nGrippers), std::end(v.nGrippers), ids.nGrippers);
+    std::copy(&v.nGlyphIds[0][0], &v.nGlyphIds[0][0] + 16, &ids.nGlyphs[0][0]);
+    std::copy(std::begin(v.nTracks), std::end(v.nTracks), ids.nTracks);
+    std::copy(std::begin(v.nPressedPages), std::end(v.nPressedPages), ids.nPressedPages);
+    LoadScrollBarSkins(ids);
 
     // Menus, tips, file menu and resizing gripper.
     m_clrRibbonFileMenuText = m_clrMenuCaptionText = RgbHex(0x393C3F);
