@@ -33,7 +33,8 @@ std::pair<int, int> Extent(const RECT& rect, bool horizontal)
 {
     if (IsRectEmpty(&rect))
         return {0, 0};
-    return horizontal ? std::pair{int(rect.left), int(rect.right)} : std::pair{int(rect.top), int(rect.bottom)};
+    return horizontal ? std::pair{int(rect.left), int(rect.right)}
+                      : std::pair{int(rect.top), int(rect.bottom)};
 }
 
 TEST(ScrollBarLayout, PartsAlongTheBar)
@@ -45,24 +46,78 @@ TEST(ScrollBarLayout, PartsAlongTheBar)
         Bar::BarMetrics metrics;
         std::pair<int, int> first, second, thumb, before, after, track;
     } cases[] = {
-        {"proportional thumb at the start", Metrics(wide, Bar::kSideTop, 0, 100, 10, 0), {0, 17}, {183, 200},
-         {17, 34}, {0, 0}, {34, 183}, {17, 183}},
-        {"thumb moved by the track position", Metrics(wide, Bar::kSideBottom, 0, 100, 10, 45), {0, 17}, {183, 200},
-         {91, 108}, {17, 91}, {108, 183}, {17, 183}},
-        {"whole-page range widened by one", Metrics(wide, Bar::kSideTop, 0, 100, 100, 0), {0, 17}, {183, 200},
-         {17, 181}, {0, 0}, {181, 183}, {17, 183}},
-        {"minimum thumb length", Metrics(wide, Bar::kSideTop, 0, 10000, 1, 0), {0, 17}, {183, 200}, {17, 25},
-         {0, 0}, {25, 183}, {17, 183}},
-        {"page 0 without button extent", Metrics(wide, Bar::kSideTop, 0, 10, 0, 5, 0, true, 0), {0, 0}, {0, 0},
-         {88, 94}, {0, 88}, {94, 200}, {0, 200}},
-        {"disabled: no thumb", Metrics(wide, Bar::kSideTop, 0, 100, 10, 50, 17, false), {0, 17}, {183, 200},
-         {0, 0}, {0, 0}, {0, 0}, {17, 183}},
-        {"shorter than two buttons", Metrics({0, 0, 30, 17}, Bar::kSideTop, 0, 100, 10, 50), {0, 15}, {15, 30},
-         {0, 0}, {0, 0}, {0, 0}, {0, 0}},
-        {"vertical along y", Metrics(tall, Bar::kSideRight, 0, 100, 50, 0), {0, 17}, {83, 100}, {17, 50}, {0, 0},
-         {50, 83}, {17, 83}},
-        {"range offset by its minimum", Metrics(wide, Bar::kSideTop, 50, 150, 10, 95), {0, 17}, {183, 200},
-         {91, 108}, {17, 91}, {108, 183}, {17, 183}},
+        {"proportional thumb at the start",
+         Metrics(wide, Bar::kSideTop, 0, 100, 10, 0),
+         {0, 17},
+         {183, 200},
+         {17, 34},
+         {0, 0},
+         {34, 183},
+         {17, 183}},
+        {"thumb moved by the track position",
+         Metrics(wide, Bar::kSideBottom, 0, 100, 10, 45),
+         {0, 17},
+         {183, 200},
+         {91, 108},
+         {17, 91},
+         {108, 183},
+         {17, 183}},
+        {"whole-page range widened by one",
+         Metrics(wide, Bar::kSideTop, 0, 100, 100, 0),
+         {0, 17},
+         {183, 200},
+         {17, 181},
+         {0, 0},
+         {181, 183},
+         {17, 183}},
+        {"minimum thumb length",
+         Metrics(wide, Bar::kSideTop, 0, 10000, 1, 0),
+         {0, 17},
+         {183, 200},
+         {17, 25},
+         {0, 0},
+         {25, 183},
+         {17, 183}},
+        {"page 0 without button extent",
+         Metrics(wide, Bar::kSideTop, 0, 10, 0, 5, 0, true, 0),
+         {0, 0},
+         {0, 0},
+         {88, 94},
+         {0, 88},
+         {94, 200},
+         {0, 200}},
+        {"disabled: no thumb",
+         Metrics(wide, Bar::kSideTop, 0, 100, 10, 50, 17, false),
+         {0, 17},
+         {183, 200},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {17, 183}},
+        {"shorter than two buttons",
+         Metrics({0, 0, 30, 17}, Bar::kSideTop, 0, 100, 10, 50),
+         {0, 15},
+         {15, 30},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {0, 0}},
+        {"vertical along y",
+         Metrics(tall, Bar::kSideRight, 0, 100, 50, 0),
+         {0, 17},
+         {83, 100},
+         {17, 50},
+         {0, 0},
+         {50, 83},
+         {17, 83}},
+        {"range offset by its minimum",
+         Metrics(wide, Bar::kSideTop, 50, 150, 10, 95),
+         {0, 17},
+         {183, 200},
+         {91, 108},
+         {17, 91},
+         {108, 183},
+         {17, 183}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -101,8 +156,9 @@ TEST(ScrollBarLayout, HitTestOrderAndTracking)
     {
         POINT point;
         int part;
-    } cases[] = {{{0, 0}, Bar::PartFirstButton}, {{199, 16}, Bar::PartSecondButton}, {{91, 8}, Bar::PartThumb},
-                 {{90, 8}, Bar::PartPageBefore}, {{108, 8}, Bar::PartPageAfter}, {{200, 8}, Bar::PartNone},
+    } cases[] = {{{0, 0}, Bar::PartFirstButton}, {{199, 16}, Bar::PartSecondButton},
+                 {{91, 8}, Bar::PartThumb},      {{90, 8}, Bar::PartPageBefore},
+                 {{108, 8}, Bar::PartPageAfter}, {{200, 8}, Bar::PartNone},
                  {{50, 17}, Bar::PartNone}};
     for (const auto& row : cases)
         EXPECT_EQ(row.part, bar.HitTest(row.point)) << row.point.x << "," << row.point.y;

@@ -43,7 +43,8 @@ public:
                                          GetBValue(color));
             }
         }
-        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/paint/gallery/" + name + ".png");
+        const std::filesystem::path path =
+            zem8test::BinaryPath("tests/toolkit/paint/gallery/" + name + ".png");
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
     }
@@ -99,13 +100,14 @@ std::unique_ptr<Impl> MakeVariant(const char* name)
     return std::unique_ptr<Impl>(static_cast<Impl*>(object));
 }
 
-const char* const kVariants[] = {"CVzPaintManagerOffice2007_R1",          "CVzPaintManagerOffice2007_R2_LunaBlue",
-                                 "CVzPaintManagerOffice2007_R2_Obsidian", "CVzPaintManagerOffice2007_R2_Silver",
-                                 "CVzPaintManagerOffice2007_R3_LunaBlue", "CVzPaintManagerOffice2007_R3_Obsidian",
-                                 "CVzPaintManagerOffice2007_R3_Silver",   "CVzPaintManagerOffice2007_Blue",
-                                 "CVzPaintManagerOffice2007_Black",       "CVzPaintManagerOffice2007_Silver",
-                                 "CVzPaintManagerOffice2010_R1",          "CVzPaintManagerOffice2010_R2_Blue",
-                                 "CVzPaintManagerOffice2010_R2_Silver",   "CVzPaintManagerOffice2010_R2_Black"};
+const char* const kVariants[] = {
+    "CVzPaintManagerOffice2007_R1",          "CVzPaintManagerOffice2007_R2_LunaBlue",
+    "CVzPaintManagerOffice2007_R2_Obsidian", "CVzPaintManagerOffice2007_R2_Silver",
+    "CVzPaintManagerOffice2007_R3_LunaBlue", "CVzPaintManagerOffice2007_R3_Obsidian",
+    "CVzPaintManagerOffice2007_R3_Silver",   "CVzPaintManagerOffice2007_Blue",
+    "CVzPaintManagerOffice2007_Black",       "CVzPaintManagerOffice2007_Silver",
+    "CVzPaintManagerOffice2010_R1",          "CVzPaintManagerOffice2010_R2_Blue",
+    "CVzPaintManagerOffice2010_R2_Silver",   "CVzPaintManagerOffice2010_R2_Black"};
 
 TEST(SkinGallery, ScrollBarSkinStatesFallBackToLowerOnes)
 {
@@ -169,10 +171,12 @@ TEST(SkinGallery, ZoomSliderStatesAndDockSides)
     const CVzBitmap& normal = top.GetPart(Skin::StateOtherHot, Skin::PartSecondButton);
     ASSERT_EQ(15, normal.GetSize().cy);
     BYTE alpha = 0;
-    const COLORREF grey = top.GetPart(Skin::StateDisabled, Skin::PartSecondButton).GetPixelColor(7, 7, &alpha);
+    const COLORREF grey =
+        top.GetPart(Skin::StateDisabled, Skin::PartSecondButton).GetPixelColor(7, 7, &alpha);
     EXPECT_EQ(GetRValue(grey), GetBValue(grey));
     EXPECT_NEAR(191, alpha, 1);
-    EXPECT_NE(normal.GetPixelColor(2, 7), top.GetPart(Skin::StateHot, Skin::PartSecondButton).GetPixelColor(2, 7));
+    EXPECT_NE(normal.GetPixelColor(2, 7),
+              top.GetPart(Skin::StateHot, Skin::PartSecondButton).GetPixelColor(2, 7));
     // The thumb (11 x 17) turns with the dock side; the buttons do not.
     const Skin& left = theme.m_arrZoomSliderSkins[Impl::SliderLeft];
     EXPECT_EQ(11, top.GetPart(Skin::StateNormal, Skin::PartThumb).GetSize().cx);
@@ -215,8 +219,9 @@ TEST(SkinGallery, SheetPerVariant)
         // A window frame and the caption buttons.
         if (!theme->m_bmpNcFrameActive.IsEmpty())
             theme->m_bmpNcFrameActive.AlphaBlendNinePartsWhole(dc, {10, 10, 250, 110}, {8, 30, 8, 8},
-                                                              CVzBitmap::NinePartsStretch, true, false);
-        CVzBitmapCache* glyphs[] = {&theme->m_bmpGlyphMinimize, &theme->m_bmpGlyphMaximize, &theme->m_bmpGlyphClose};
+                                                               CVzBitmap::NinePartsStretch, true, false);
+        CVzBitmapCache* glyphs[] = {&theme->m_bmpGlyphMinimize, &theme->m_bmpGlyphMaximize,
+                                    &theme->m_bmpGlyphClose};
         for (int i = 0; i < 3; ++i) {
             // The caption painting draws the glyph cells with magenta as the transparent colour.
             CVzBitmap keyed(*glyphs[i]);
@@ -230,25 +235,28 @@ TEST(SkinGallery, SheetPerVariant)
         for (int state = 0; state < 6 && !theme->m_bmpPushButton.IsEmpty(); ++state) {
             const RECT source = {0, 22 * state, 62, 22 * state + 22};
             theme->m_bmpPushButton.DrawNineParts(dc, {270 + 45 * state, 10, 310 + 45 * state, 34}, source,
-                                                 {3, 3, 3, 3}, CVzBitmap::NinePartsStretch, true, false, SRCCOPY);
+                                                 {3, 3, 3, 3}, CVzBitmap::NinePartsStretch, true, false,
+                                                 SRCCOPY);
         }
         for (int state = 0; state < 5 && !theme->m_arrBmpTabItem[0].IsEmpty(); ++state) {
             const RECT source = {0, 24 * state, 57, 24 * state + 24};
-            theme->m_arrBmpTabItem[0].AlphaBlendNineParts(dc, {270 + 55 * state, 50, 320 + 55 * state, 74}, source,
-                                                          {6, 3, 6, 3}, CVzBitmap::NinePartsStretch, true, false);
+            theme->m_arrBmpTabItem[0].AlphaBlendNineParts(dc, {270 + 55 * state, 50, 320 + 55 * state, 74},
+                                                          source, {6, 3, 6, 3}, CVzBitmap::NinePartsStretch,
+                                                          true, false);
         }
         // Scroll bars in every state, both variants, both orientations; then the zoom sliders.
         for (int state = 0; state < Skin::StateCount; ++state) {
             const int y = 130 + 22 * state;
-            DrawBar(dc, theme->m_arrScrollBarSkins[Impl::ScrollBarHorizontal1], {10, y, 210, y + 17}, true, state);
+            DrawBar(dc, theme->m_arrScrollBarSkins[Impl::ScrollBarHorizontal1], {10, y, 210, y + 17}, true,
+                    state);
             DrawBar(dc, theme->m_arrScrollBarSkins[Impl::ScrollBarHorizontal2], {220, y, 420, y + 17}, true,
                     state);
             const int x = 430 + 22 * state;
             if (x + 17 < 560)
-                DrawBar(dc, theme->m_arrScrollBarSkins[Impl::ScrollBarVertical1], {x, 130, x + 17, 320}, false,
-                        state);
-            DrawBar(dc, theme->m_arrZoomSliderSkins[Impl::SliderTop], {10, 245 + 17 * state, 210, 262 + 17 * state},
-                    true, state, true);
+                DrawBar(dc, theme->m_arrScrollBarSkins[Impl::ScrollBarVertical1], {x, 130, x + 17, 320},
+                        false, state);
+            DrawBar(dc, theme->m_arrZoomSliderSkins[Impl::SliderTop],
+                    {10, 245 + 17 * state, 210, 262 + 17 * state}, true, state, true);
         }
         sheet.WritePng(name);
     }

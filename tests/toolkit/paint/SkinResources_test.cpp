@@ -106,8 +106,11 @@ TEST(SkinResources, KeyedSkinsCarryTheirKeyColour)
     {
         int id;
         COLORREF key;
-    } cases[] = {{29331, RGB(1, 1, 1)}, {29335, RGB(255, 0, 255)}, {29201, RGB(255, 0, 255)},
-                 {29238, RGB(255, 0, 255)}, {29006, RGB(255, 0, 255)}};
+    } cases[] = {{29331, RGB(1, 1, 1)},
+                 {29335, RGB(255, 0, 255)},
+                 {29201, RGB(255, 0, 255)},
+                 {29238, RGB(255, 0, 255)},
+                 {29006, RGB(255, 0, 255)}};
     for (const auto& row : cases) {
         CVzBitmap bitmap;
         ASSERT_TRUE(bitmap.LoadBmpResource(MAKEINTRESOURCEW(row.id))) << row.id;

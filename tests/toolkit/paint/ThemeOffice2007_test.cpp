@@ -63,9 +63,9 @@ TEST(ThemeOffice2007, RotatedTabSetsTurnEachFrame)
 TEST(ThemeOffice2007, ObsidianRunsWithoutItsAbsentSkins)
 {
     CVzPaintManagerOffice2007_R2_Obsidian theme;
-    for (const CVzBitmap* image : {&theme.m_bmpNcFrameActive, &theme.m_bmpNcFrameInactive,
-                                   &theme.m_bmpGlyphClose, &theme.m_bmpCaptionButtonHover,
-                                   &theme.m_bmpDocumentBackground, &theme.m_bmpPushButtonVertical})
+    for (const CVzBitmap* image :
+         {&theme.m_bmpNcFrameActive, &theme.m_bmpNcFrameInactive, &theme.m_bmpGlyphClose,
+          &theme.m_bmpCaptionButtonHover, &theme.m_bmpDocumentBackground, &theme.m_bmpPushButtonVertical})
         EXPECT_TRUE(image->IsEmpty());
     EXPECT_EQ(RgbHex(0xFFFFFF), theme.m_clrCaptionTextActive);
     EXPECT_EQ(RgbHex(0x313C42), theme.m_clrFloatingFrame);

@@ -9,7 +9,8 @@ int CVzScrollBar::GetBarSide() const
     if (m_nBarSide >= 0)
         return m_nBarSide;
     const bool vertical = m_hWnd && (::GetWindowLongW(m_hWnd, GWL_STYLE) & SBS_VERT) != 0;
-    return vertical ? CVzPaintManager::PAINTSCROLLBARDATA::kSideLeft : CVzPaintManager::PAINTSCROLLBARDATA::kSideTop;
+    return vertical ? CVzPaintManager::PAINTSCROLLBARDATA::kSideLeft
+                    : CVzPaintManager::PAINTSCROLLBARDATA::kSideTop;
 }
 
 int CVzScrollBar::GetButtonExtent(bool bHorizontal) const

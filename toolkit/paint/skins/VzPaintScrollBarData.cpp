@@ -56,7 +56,8 @@ CVzPaintManager::PAINTSCROLLBARDATA::PAINTSCROLLBARDATA(bool bPressed, int nHotP
 
 void CVzPaintManager::PAINTSCROLLBARDATA::Layout(const BarMetrics& metrics)
 {
-    m_rcBar = m_rcPageBefore = m_rcPageAfter = m_rcFirstButton = m_rcSecondButton = m_rcThumb = m_rcTrack = {};
+    m_rcBar = m_rcPageBefore = m_rcPageAfter = m_rcFirstButton = m_rcSecondButton = m_rcThumb =
+        m_rcTrack = {};
     if (metrics.nSide < kSideTop || metrics.nSide > kSideRight)
         return;
     const bool horizontal = metrics.nSide <= kSideBottom;
@@ -74,7 +75,8 @@ void CVzPaintManager::PAINTSCROLLBARDATA::Layout(const BarMetrics& metrics)
         maximum = (long long)m_info.nMax - m_info.nMin;
         position = (long long)m_info.nPos - m_info.nMin;
         track = (long long)m_info.nTrackPos - m_info.nMin;
-        if (m_info.nMin < m_info.nMax && m_info.nMax < kLargestAdjustedMaximum && page != 0 && page == maximum) {
+        if (m_info.nMin < m_info.nMax && m_info.nMax < kLargestAdjustedMaximum && page != 0 &&
+            page == maximum) {
             ++maximum;
             position += position > 0;
             track += track > 0;
@@ -95,8 +97,10 @@ void CVzPaintManager::PAINTSCROLLBARDATA::Layout(const BarMetrics& metrics)
     if (!metrics.bEnabled)
         thumbLength = minThumb = 0, proportional = false;
 
-    const int start = horizontal ? m_rcBar.left : m_rcBar.top, end = horizontal ? m_rcBar.right : m_rcBar.bottom;
-    const int workStart = start + buttonExtent, workEnd = end - buttonExtent, workLength = workEnd - workStart;
+    const int start = horizontal ? m_rcBar.left : m_rcBar.top,
+              end = horizontal ? m_rcBar.right : m_rcBar.bottom;
+    const int workStart = start + buttonExtent, workEnd = end - buttonExtent,
+              workLength = workEnd - workStart;
     m_rcFirstButton = Along(m_rcBar, horizontal, start, start + buttonExtent);
     m_rcSecondButton = Along(m_rcBar, horizontal, end - buttonExtent, end);
     if (workLength > kMinWorkLength) {
@@ -217,16 +221,17 @@ RECT CVzPaintManager::PAINTSCROLLBARDATA::SkinPartRect(int nSkinPart, const RECT
     }
 }
 
-void CVzPaintManager::PAINTSCROLLBARDATA::PaintSkinned(HDC dc, const SCROLLBARSKINDATA& skin, BYTE constantAlpha)
+void CVzPaintManager::PAINTSCROLLBARDATA::PaintSkinned(HDC dc, const SCROLLBARSKINDATA& skin,
+                                                       BYTE constantAlpha)
 {
     if (IsRectEmpty(&m_rcBar) || !RectVisible(dc, &m_rcBar))
         return;
     if (!skin.m_bmpTrack.IsEmpty())
-        skin.m_bmpTrack.DrawNinePartsWhole(dc, m_rcBar, skin.m_rcTrackPadding, CVzBitmap::NinePartsStretch, true,
-                                           true, SRCCOPY);
-    const int order[] = {Skin::PartTrack,       Skin::PartPageBefore, Skin::PartPageAfter,
+        skin.m_bmpTrack.DrawNinePartsWhole(dc, m_rcBar, skin.m_rcTrackPadding, CVzBitmap::NinePartsStretch,
+                                           true, true, SRCCOPY);
+    const int order[] = {Skin::PartTrack,       Skin::PartPageBefore,   Skin::PartPageAfter,
                          Skin::PartFirstButton, Skin::PartSecondButton, Skin::PartThumb,
-                         Skin::PartFirstGlyph,  Skin::PartSecondGlyph, Skin::PartGripper};
+                         Skin::PartFirstGlyph,  Skin::PartSecondGlyph,  Skin::PartGripper};
     const bool horizontal = IsHorizontal();
     for (int part : order) {
         const RECT rect = SkinPartRect(part, skin.m_rcButtonInset);
@@ -235,7 +240,8 @@ void CVzPaintManager::PAINTSCROLLBARDATA::PaintSkinned(HDC dc, const SCROLLBARSK
         RECT padding = {};
         COLORREF color = kNoColor;
         // The skin's images are only read; drawing refreshes their cached bitmaps.
-        CVzBitmapCache& image = const_cast<CVzBitmapCache&>(skin.GetPart(SkinState(part), part, &padding, &color));
+        CVzBitmapCache& image =
+            const_cast<CVzBitmapCache&>(skin.GetPart(SkinState(part), part, &padding, &color));
         if (part <= Skin::PartPageAfter && color != kNoColor) {
             HBRUSH brush = CreateSolidBrush(color);
             if (brush) {
@@ -246,7 +252,8 @@ void CVzPaintManager::PAINTSCROLLBARDATA::PaintSkinned(HDC dc, const SCROLLBARSK
         if (image.IsEmpty())
             continue;
         const bool glyph = part >= Skin::PartFirstGlyph;
-        const bool centred = glyph || (m_bZoomSlider && part >= Skin::PartFirstButton && part <= Skin::PartThumb);
+        const bool centred =
+            glyph || (m_bZoomSlider && part >= Skin::PartFirstButton && part <= Skin::PartThumb);
         const SIZE size = image.GetSize();
         if (centred && !m_bZoomSlider &&
             (size.cx >= rect.right - rect.left - padding.left - padding.right ||
@@ -254,12 +261,13 @@ void CVzPaintManager::PAINTSCROLLBARDATA::PaintSkinned(HDC dc, const SCROLLBARSK
             continue;
         if (part == Skin::PartGripper && !IsRectEmpty(&m_rcThumb)) {
             const int gripperLength = horizontal ? size.cx : size.cy;
-            const int thumbLength = horizontal ? m_rcThumb.right - m_rcThumb.left : m_rcThumb.bottom - m_rcThumb.top;
+            const int thumbLength =
+                horizontal ? m_rcThumb.right - m_rcThumb.left : m_rcThumb.bottom - m_rcThumb.top;
             if (gripperLength >= thumbLength - kGripperMargin)
                 continue;
         }
         image.AlphaBlendNinePartsWhole(dc, rect, padding,
-                                       centred ? CVzBitmap::NinePartsCentre : CVzBitmap::NinePartsStretch, true,
-                                       true, constantAlpha);
+                                       centred ? CVzBitmap::NinePartsCentre : CVzBitmap::NinePartsStretch,
+                                       true, true, constantAlpha);
     }
 }

@@ -83,7 +83,7 @@ void CVzPaintManager::SCROLLBARSKINDATA::Empty()
 // ---- Part lookup ----
 
 const CVzBitmapCache& CVzPaintManager::SCROLLBARSKINDATA::GetPart(int nState, int nPart, RECT* pPadding,
-                                                                 COLORREF* pColor) const
+                                                                  COLORREF* pColor) const
 {
     ASSERT(nState >= 0 && nState < StateCount && nPart >= 0 && nPart < PartCount);
     const CVzBitmapCache& image = m_arrPartImages[nState][nPart];
@@ -103,34 +103,33 @@ const CVzBitmapCache& CVzPaintManager::SCROLLBARSKINDATA::GetPart(int nState, in
 
 // ---- Zoom sliders ----
 
-void CVzPaintManager::SCROLLBARSKINDATA::LoadSliderImages(UINT nSecondButtonId, UINT nFirstButtonId,
-                                                         UINT nThumbId,
-                                                         const COLORREF (&clrZoomTrack)[kZoomTrackColorCount],
-                                                         UINT nDockSideId, bool bPreMultiplied)
+void CVzPaintManager::SCROLLBARSKINDATA::LoadSliderImages(
+    UINT nSecondButtonId, UINT nFirstButtonId, UINT nThumbId,
+    const COLORREF (&clrZoomTrack)[kZoomTrackColorCount], UINT nDockSideId, bool bPreMultiplied)
 {
     LoadSlider(nSecondButtonId, nFirstButtonId, nThumbId, clrZoomTrack, nDockSideId, bPreMultiplied,
                SliderOrder::Plain);
 }
 
 void CVzPaintManager::SCROLLBARSKINDATA::LoadSliderImagesGreyIdle(
-    UINT nSecondButtonId, UINT nFirstButtonId, UINT nThumbId, const COLORREF (&clrZoomTrack)[kZoomTrackColorCount],
-    UINT nDockSideId, bool bPreMultiplied)
+    UINT nSecondButtonId, UINT nFirstButtonId, UINT nThumbId,
+    const COLORREF (&clrZoomTrack)[kZoomTrackColorCount], UINT nDockSideId, bool bPreMultiplied)
 {
     LoadSlider(nSecondButtonId, nFirstButtonId, nThumbId, clrZoomTrack, nDockSideId, bPreMultiplied,
                SliderOrder::GreyIdle);
 }
 
 void CVzPaintManager::SCROLLBARSKINDATA::LoadSliderImagesHotFirst(
-    UINT nSecondButtonId, UINT nFirstButtonId, UINT nThumbId, const COLORREF (&clrZoomTrack)[kZoomTrackColorCount],
-    UINT nDockSideId, bool bPreMultiplied)
+    UINT nSecondButtonId, UINT nFirstButtonId, UINT nThumbId,
+    const COLORREF (&clrZoomTrack)[kZoomTrackColorCount], UINT nDockSideId, bool bPreMultiplied)
 {
     LoadSlider(nSecondButtonId, nFirstButtonId, nThumbId, clrZoomTrack, nDockSideId, bPreMultiplied,
                SliderOrder::HotFirst);
 }
 
 void CVzPaintManager::SCROLLBARSKINDATA::LoadSlider(UINT nSecondButtonId, UINT nFirstButtonId, UINT nThumbId,
-                                                   const COLORREF (&clrZoomTrack)[kZoomTrackColorCount],
-                                                   UINT nDockSideId, bool bPreMultiplied, SliderOrder order)
+                                                    const COLORREF (&clrZoomTrack)[kZoomTrackColorCount],
+                                                    UINT nDockSideId, bool bPreMultiplied, SliderOrder order)
 {
     Empty();
     for (int i = 0; i < kZoomTrackColorCount; ++i)
@@ -146,7 +145,7 @@ void CVzPaintManager::SCROLLBARSKINDATA::LoadSlider(UINT nSecondButtonId, UINT n
 }
 
 void CVzPaintManager::SCROLLBARSKINDATA::LoadSliderPart(int nPart, UINT nId, int nFrames, bool bPreMultiplied,
-                                                       SliderOrder order)
+                                                        SliderOrder order)
 {
     CVzBitmap strip;
     LoadResource(strip, nId);
@@ -212,7 +211,8 @@ void CVzPaintManager::SCROLLBARSKINDATA::LoadScrollBar(const ScrollBarImages& im
                    {StatePressed, first + 2, {PartFirstButton, PartSecondButton, PartThumb}, 3}};
     for (const auto& button : buttons) {
         for (int i = 0; i < button.partCount; ++i) {
-            CutFrame(m_arrPartImages[button.state][button.parts[i]], strip, button.frame, images.nFrameHeight);
+            CutFrame(m_arrPartImages[button.state][button.parts[i]], strip, button.frame,
+                     images.nFrameHeight);
             m_arrPartPadding[button.state][button.parts[i]] = images.rcButtonPadding;
         }
     }

@@ -13,7 +13,8 @@ class ScrollBarTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_parent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 300, nullptr, nullptr, nullptr, nullptr);
+        m_parent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 300, nullptr, nullptr, nullptr,
+                                     nullptr);
         ASSERT_NE(m_parent, nullptr);
     }
     void TearDown() override { ::DestroyWindow(m_parent); }

@@ -82,8 +82,8 @@ void CVzPaintManagerOffice2007_Impl::AssignTurned(CVzBitmap& target, const CVzBi
     target.SetPreMultipliedFlag(source.IsPreMultiplied());
 }
 
-void CVzPaintManagerOffice2007_Impl::LoadRotatedSet(RotatedSet& set, UINT nId, unsigned preparation, int nFrames,
-                                                    SIZE frame)
+void CVzPaintManagerOffice2007_Impl::LoadRotatedSet(RotatedSet& set, UINT nId, unsigned preparation,
+                                                    int nFrames, SIZE frame)
 {
     LoadSkin(set[0], nId, preparation);
     const int angles[kOrientationCount] = {0, 180, 270, 90};
@@ -120,6 +120,19 @@ void CVzPaintManagerOffice2007_Impl::LoadScrollBarSkins(const ScrollBarSkinIds& 
         else
             m_arrScrollBarSkins[skin].LoadScrollBarImages(images);
     }
+}
+
+void CVzPaintManagerOffice2007_Impl::LoadMenuItemSkins(const UINT (&ids)[7], unsigned itemPreparation)
+{
+    CVzBitmapCache* items[] = {&m_bmpMenuItemLargeLeft, &m_bmpMenuItemLargeRight, &m_bmpMenuItemLeft,
+                               &m_bmpMenuItemRight};
+    for (int i = 0; i < 4; ++i)
+        LoadSkin(*items[i], ids[i], itemPreparation);
+    LoadSkin(m_bmpMenuSubmenuArrow, ids[4]);
+    LoadSkin(m_bmpMenuCheckFrame, ids[5]);
+    LoadSkin(m_bmpMenuMarkArea, ids[6]);
+    m_sizeMenuCheckFrameCell = {16, 16};
+    m_sizeMenuMarkAreaCell = {20, 20};
 }
 
 // ---- Colour map ----

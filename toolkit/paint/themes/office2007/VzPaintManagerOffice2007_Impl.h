@@ -178,7 +178,8 @@ public:
         GreyCopy = 32
     };
     // Loads a skin; a missing resource leaves it empty and the preparation then does nothing.
-    static void LoadSkin(CVzBitmap& image, UINT nId, unsigned preparation = 0, COLORREF key = RGB(255, 0, 255));
+    static void LoadSkin(CVzBitmap& image, UINT nId, unsigned preparation = 0,
+                         COLORREF key = RGB(255, 0, 255));
     // Prepares an image already in place (the grey copies of another variant's skins).
     static void PrepareSkin(CVzBitmap& image, unsigned preparation, COLORREF key = RGB(255, 0, 255));
     // Element 0 loaded; elements 1 to 3 (bottom, left, right) turned 180, 270 and 90 degrees, frame by frame.
@@ -201,6 +202,9 @@ public:
         RECT rcTrackPaddingHorizontal, rcTrackPaddingVertical;
     };
     void LoadScrollBarSkins(const ScrollBarSkinIds& ids);
+    // The menu-item skins: large left and right, left and right (each prepared as given), sub-menu
+    // arrow, check frame and mark area; with their cell sizes.
+    void LoadMenuItemSkins(const UINT (&ids)[7], unsigned itemPreparation);
 
 protected:
     // The colours a variant's map installs after the shared map: one entry per id, 2005 sharing 2004's,

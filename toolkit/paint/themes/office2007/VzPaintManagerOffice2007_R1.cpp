@@ -68,7 +68,8 @@ void CVzPaintManagerOffice2007_R1::LoadFrameAndCaption()
     LoadSkin(m_bmpStatusSeparator, 29458);
 
     LoadRotatedSet(m_arrBmpTabItem, 29500, Make32, kTabItemFrames, kTabItemFrame);
-    LoadRotatedSet(m_arrBmpTabSeparator, 29510, Make32 | PreMultiply | PreMultipliedFlag, 1, kTabSeparatorFrame);
+    LoadRotatedSet(m_arrBmpTabSeparator, 29510, Make32 | PreMultiply | PreMultipliedFlag, 1,
+                   kTabSeparatorFrame);
     for (int side = 0; side < kOrientationCount; ++side) {
         const bool across = side >= 2;
         m_sizeTabItemFrame[side] = across ? SIZE{25, 72} : SIZE{72, 25};
@@ -89,15 +90,7 @@ void CVzPaintManagerOffice2007_R1::LoadBarsAndMenus()
     LoadSkin(m_bmpRadioButton, 29086);
     m_clrMenuIconColumnEdgeDark = RgbHex(0xE1E1E1);
     m_clrMenuIconColumnEdgeLight = RgbHex(0xFFFFFF);
-    LoadSkin(m_bmpMenuItemLargeLeft, 29550);
-    LoadSkin(m_bmpMenuItemLargeRight, 29551);
-    LoadSkin(m_bmpMenuItemLeft, 29552);
-    LoadSkin(m_bmpMenuItemRight, 29553);
-    LoadSkin(m_bmpMenuSubmenuArrow, 29558);
-    LoadSkin(m_bmpMenuCheckFrame, 29045);
-    LoadSkin(m_bmpMenuMarkArea, 29047);
-    m_sizeMenuCheckFrameCell = {16, 16};
-    m_sizeMenuMarkAreaCell = {20, 20};
+    LoadMenuItemSkins({29550, 29551, 29552, 29553, 29558, 29045, 29047}, 0);
     for (RECT& padding : m_arrMenuCheckAreaPadding)
         padding = {1, 1, 1, 1};
     m_arrNavPaneColor[3] = RgbHex(0x333333);

@@ -5,10 +5,14 @@ IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_R3_LunaBlue, CVzPaintManagerOffice200
                  VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_R3_Obsidian, CVzPaintManagerOffice2007_R2_Obsidian,
                  VERSIONABLE_SCHEMA | 1)
-IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_R3_Silver, CVzPaintManagerOffice2007_R2_Silver, VERSIONABLE_SCHEMA | 1)
-IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_Blue, CVzPaintManagerOffice2007_R3_LunaBlue, VERSIONABLE_SCHEMA | 1)
-IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_Black, CVzPaintManagerOffice2007_R3_Obsidian, VERSIONABLE_SCHEMA | 1)
-IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_Silver, CVzPaintManagerOffice2007_R3_Silver, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_R3_Silver, CVzPaintManagerOffice2007_R2_Silver,
+                 VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_Blue, CVzPaintManagerOffice2007_R3_LunaBlue,
+                 VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_Black, CVzPaintManagerOffice2007_R3_Obsidian,
+                 VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_Silver, CVzPaintManagerOffice2007_R3_Silver,
+                 VERSIONABLE_SCHEMA | 1)
 
 namespace {
 

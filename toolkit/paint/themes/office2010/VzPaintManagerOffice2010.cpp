@@ -14,7 +14,8 @@ IMPLEMENT_SERIAL(CVzPaintManagerOffice2010_R2_Black, CVzPaintManagerOffice2010_I
 
 namespace {
 
-constexpr UINT kThemeNameR1 = 29764, kThemeNameBlue = 29765, kThemeNameSilver = 29766, kThemeNameBlack = 29767;
+constexpr UINT kThemeNameR1 = 29764, kThemeNameBlue = 29765, kThemeNameSilver = 29766,
+               kThemeNameBlack = 29767;
 constexpr UINT kMdiButtonIconIds[3] = {29991, 29992, 29993};
 constexpr int kTabItemFrames = 4;
 
@@ -62,7 +63,6 @@ struct CVzPaintManagerOffice2010_Impl::VariantValues
 
 namespace {
 
-
 constexpr unsigned kStored = CVzPaintManagerOffice2007_Impl::Make32 | CVzPaintManagerOffice2007_Impl::Key |
                              CVzPaintManagerOffice2007_Impl::PreMultiply |
                              CVzPaintManagerOffice2007_Impl::PreMultipliedFlag;
@@ -71,51 +71,219 @@ constexpr unsigned kFlag = CVzPaintManagerOffice2007_Impl::PreMultipliedFlag;
 constexpr unsigned k32PreFlag = k32 | CVzPaintManagerOffice2007_Impl::PreMultiply | kFlag;
 
 const CVzPaintManagerOffice2010_Impl::VariantValues kR1 = {
-    29900, 29901, RgbHex(0x454545), RgbHex(0xA3A3A3), 29902, 29904, 29903, 29905, {29910, 29909, 29908, 29907},
-    RgbHex(0xCDCDCD), 0, RgbHex(0xDCE2E8), {2, 2, 2, 2}, 29912, 29911, 29913, RgbHex(0x808080), RgbHex(0x000000),
-    29937, 29981, 29938, k32, 0, k32PreFlag, 19, 1, 0, RgbHex(0x343440), RgbHex(0x4C535C), RgbHex(0x4C535C),
-    RgbHex(0xF0F3F7), RgbHex(0xD7DBE1), 29948, RgbHex(0xB4B4B4), RgbHex(0xD4D6D9),
-    CVzPaintManagerOffice2010_Impl::VariantValues::GreyIdle, {29915, 29914, 29916}, RgbHex(0xCCCCCC),
-    RgbHex(0x252525), {29927, 29929, 29928, 29930}, {29923, 29924, 29923, 29924},
-    {{29920, 29919, 29918, 29917}, {29920, 29919, 29918, 29917}, {29920, 29919, 29918, 29917},
+    29900,
+    29901,
+    RgbHex(0x454545),
+    RgbHex(0xA3A3A3),
+    29902,
+    29904,
+    29903,
+    29905,
+    {29910, 29909, 29908, 29907},
+    RgbHex(0xCDCDCD),
+    0,
+    RgbHex(0xDCE2E8),
+    {2, 2, 2, 2},
+    29912,
+    29911,
+    29913,
+    RgbHex(0x808080),
+    RgbHex(0x000000),
+    29937,
+    29981,
+    29938,
+    k32,
+    0,
+    k32PreFlag,
+    19,
+    1,
+    0,
+    RgbHex(0x343440),
+    RgbHex(0x4C535C),
+    RgbHex(0x4C535C),
+    RgbHex(0xF0F3F7),
+    RgbHex(0xD7DBE1),
+    29948,
+    RgbHex(0xB4B4B4),
+    RgbHex(0xD4D6D9),
+    CVzPaintManagerOffice2010_Impl::VariantValues::GreyIdle,
+    {29915, 29914, 29916},
+    RgbHex(0xCCCCCC),
+    RgbHex(0x252525),
+    {29927, 29929, 29928, 29930},
+    {29923, 29924, 29923, 29924},
+    {{29920, 29919, 29918, 29917},
+     {29920, 29919, 29918, 29917},
+     {29920, 29919, 29918, 29917},
      {29920, 29919, 29918, 29917}},
-    {29922, 29922, 29921, 29921}, {29926, 29926, 29925, 29925}, 29939, {29266, 29267, 29268, 29269}, 29940, 29990,
+    {29922, 29922, 29921, 29921},
+    {29926, 29926, 29925, 29925},
+    29939,
+    {29266, 29267, 29268, 29269},
+    29940,
+    29990,
     29984};
 
 const CVzPaintManagerOffice2010_Impl::VariantValues kBlue = {
-    28013, 28016, RgbHex(0x454545), RgbHex(0xA3A3A3), 28001, 28004, 28007, 28010, {28185, 28188, 28194, 28191},
-    RgbHex(0xC0D3EB), 28181, kNoColor, {0, 2, 0, 1}, 28071, 28068, 28074, RgbHex(0x888E95), RgbHex(0x231E42),
-    28142, 28144, 28143, kFlag, kFlag, k32, 13, 0, 1, RgbHex(0x343440), RgbHex(0x1E395B), RgbHex(0x1E395B),
-    RgbHex(0xDBEBFF), RgbHex(0xC6D8ED), 28082, RgbHex(0xA4A4A4), RgbHex(0xA4A4A4),
-    CVzPaintManagerOffice2010_Impl::VariantValues::GreyIdle, {28085, 28086, 28087}, RgbHex(0xDEEAF7),
-    RgbHex(0x8A9CB8), {28104, 28106, 28105, 28107}, {28212, 28211, 28100, 28101},
-    {{28210, 28209, 28208, 28207}, {28210, 28209, 28208, 28207}, {28097, 28096, 28095, 28094},
+    28013,
+    28016,
+    RgbHex(0x454545),
+    RgbHex(0xA3A3A3),
+    28001,
+    28004,
+    28007,
+    28010,
+    {28185, 28188, 28194, 28191},
+    RgbHex(0xC0D3EB),
+    28181,
+    kNoColor,
+    {0, 2, 0, 1},
+    28071,
+    28068,
+    28074,
+    RgbHex(0x888E95),
+    RgbHex(0x231E42),
+    28142,
+    28144,
+    28143,
+    kFlag,
+    kFlag,
+    k32,
+    13,
+    0,
+    1,
+    RgbHex(0x343440),
+    RgbHex(0x1E395B),
+    RgbHex(0x1E395B),
+    RgbHex(0xDBEBFF),
+    RgbHex(0xC6D8ED),
+    28082,
+    RgbHex(0xA4A4A4),
+    RgbHex(0xA4A4A4),
+    CVzPaintManagerOffice2010_Impl::VariantValues::GreyIdle,
+    {28085, 28086, 28087},
+    RgbHex(0xDEEAF7),
+    RgbHex(0x8A9CB8),
+    {28104, 28106, 28105, 28107},
+    {28212, 28211, 28100, 28101},
+    {{28210, 28209, 28208, 28207},
+     {28210, 28209, 28208, 28207},
+     {28097, 28096, 28095, 28094},
      {28097, 28096, 28095, 28094}},
-    {28099, 28099, 28098, 28098}, {28103, 28103, 28102, 28102}, 28175, {29262, 29263, 29264, 29265}, 28176, 28213,
+    {28099, 28099, 28098, 28098},
+    {28103, 28103, 28102, 28102},
+    28175,
+    {29262, 29263, 29264, 29265},
+    28176,
+    28213,
     28172};
 
 const CVzPaintManagerOffice2010_Impl::VariantValues kSilver = {
-    28014, 28017, RgbHex(0x454545), RgbHex(0xA3A3A3), 28002, 28005, 28008, 28011, {28186, 28189, 28195, 28192},
-    RgbHex(0xE9EBEE), 28182, kNoColor, {0, 2, 0, 1}, 28072, 28069, 28075, RgbHex(0x919599), RgbHex(0x333B43),
-    28145, 28147, 28146, kFlag, kFlag, k32, 13, 0, 1, RgbHex(0x343440), RgbHex(0x4C535C), RgbHex(0x4C535C),
-    RgbHex(0xF0F3F7), RgbHex(0xD7DBE1), 28083, RgbHex(0xA4A4A4), RgbHex(0xA4A4A4),
-    CVzPaintManagerOffice2010_Impl::VariantValues::GreyIdle, {28088, 28089, 28090}, RgbHex(0xFFFFFF),
-    RgbHex(0x9DA6B0), {28118, 28120, 28119, 28121}, {28212, 28211, 28114, 28115},
-    {{28210, 28209, 28208, 28207}, {28111, 28110, 28109, 28108}, {28111, 28110, 28109, 28108},
+    28014,
+    28017,
+    RgbHex(0x454545),
+    RgbHex(0xA3A3A3),
+    28002,
+    28005,
+    28008,
+    28011,
+    {28186, 28189, 28195, 28192},
+    RgbHex(0xE9EBEE),
+    28182,
+    kNoColor,
+    {0, 2, 0, 1},
+    28072,
+    28069,
+    28075,
+    RgbHex(0x919599),
+    RgbHex(0x333B43),
+    28145,
+    28147,
+    28146,
+    kFlag,
+    kFlag,
+    k32,
+    13,
+    0,
+    1,
+    RgbHex(0x343440),
+    RgbHex(0x4C535C),
+    RgbHex(0x4C535C),
+    RgbHex(0xF0F3F7),
+    RgbHex(0xD7DBE1),
+    28083,
+    RgbHex(0xA4A4A4),
+    RgbHex(0xA4A4A4),
+    CVzPaintManagerOffice2010_Impl::VariantValues::GreyIdle,
+    {28088, 28089, 28090},
+    RgbHex(0xFFFFFF),
+    RgbHex(0x9DA6B0),
+    {28118, 28120, 28119, 28121},
+    {28212, 28211, 28114, 28115},
+    {{28210, 28209, 28208, 28207},
+     {28111, 28110, 28109, 28108},
+     {28111, 28110, 28109, 28108},
      {28111, 28110, 28109, 28108}},
-    {28113, 28113, 28112, 28112}, {28117, 28117, 28116, 28116}, 28177, {29266, 29267, 29268, 29269}, 28178, 28214,
+    {28113, 28113, 28112, 28112},
+    {28117, 28117, 28116, 28116},
+    28177,
+    {29266, 29267, 29268, 29269},
+    28178,
+    28214,
     28173};
 
 const CVzPaintManagerOffice2010_Impl::VariantValues kBlack = {
-    28012, 28015, RgbHex(0xDCDCDC), RgbHex(0xC8C8C8), 28000, 28003, 28006, 28009, {28184, 28187, 28193, 28190},
-    RgbHex(0xBCBCBC), 28183, kNoColor, {0, 2, 0, 1}, 28070, 28067, 28073, RgbHex(0xAAAAAA), RgbHex(0xE2E2E2),
-    28148, 28150, 28149, kFlag, kFlag, k32, 13, 0, 1, RgbHex(0xE2E2E2), RgbHex(0xE2E2E2), RgbHex(0x000000),
-    RgbHex(0x666666), RgbHex(0x4F4F4F), 28084, RgbHex(0xA4A4A4), RgbHex(0xA4A4A4),
-    CVzPaintManagerOffice2010_Impl::VariantValues::HotFirst, {28091, 28092, 28093}, RgbHex(0x575757),
-    RgbHex(0x262626), {28132, 28134, 28133, 28135}, {28212, 28211, 28128, 28129},
-    {{28210, 28209, 28208, 28207}, {29920, 29919, 29918, 29917}, {28125, 28124, 28123, 28122},
+    28012,
+    28015,
+    RgbHex(0xDCDCDC),
+    RgbHex(0xC8C8C8),
+    28000,
+    28003,
+    28006,
+    28009,
+    {28184, 28187, 28193, 28190},
+    RgbHex(0xBCBCBC),
+    28183,
+    kNoColor,
+    {0, 2, 0, 1},
+    28070,
+    28067,
+    28073,
+    RgbHex(0xAAAAAA),
+    RgbHex(0xE2E2E2),
+    28148,
+    28150,
+    28149,
+    kFlag,
+    kFlag,
+    k32,
+    13,
+    0,
+    1,
+    RgbHex(0xE2E2E2),
+    RgbHex(0xE2E2E2),
+    RgbHex(0x000000),
+    RgbHex(0x666666),
+    RgbHex(0x4F4F4F),
+    28084,
+    RgbHex(0xA4A4A4),
+    RgbHex(0xA4A4A4),
+    CVzPaintManagerOffice2010_Impl::VariantValues::HotFirst,
+    {28091, 28092, 28093},
+    RgbHex(0x575757),
+    RgbHex(0x262626),
+    {28132, 28134, 28133, 28135},
+    {28212, 28211, 28128, 28129},
+    {{28210, 28209, 28208, 28207},
+     {29920, 29919, 29918, 29917},
+     {28125, 28124, 28123, 28122},
      {28125, 28124, 28123, 28122}},
-    {28127, 28127, 28126, 28126}, {28131, 28131, 28130, 28130}, 28179, {29266, 29267, 29268, 29269}, 28180, 28215,
+    {28127, 28127, 28126, 28126},
+    {28131, 28131, 28130, 28130},
+    28179,
+    {29266, 29267, 29268, 29269},
+    28180,
+    28215,
     28174};
 
 } // namespace
@@ -152,7 +320,8 @@ void CVzPaintManagerOffice2010_Impl::ApplyVariant(const VariantValues& v)
     m_nCaptionGlyphWidth = 13;
     m_nCaptionGlyphHeight = 12;
     LoadSkin(m_bmpGlyphHelp, 29906, PreMultiply);
-    CVzBitmapCache* glyphs[] = {&m_bmpGlyphClose, &m_bmpGlyphMaximize, &m_bmpGlyphRestore, &m_bmpGlyphMinimize};
+    CVzBitmapCache* glyphs[] = {&m_bmpGlyphClose, &m_bmpGlyphMaximize, &m_bmpGlyphRestore,
+                                &m_bmpGlyphMinimize};
     for (int i = 0; i < 4; ++i)
         LoadSkin(*glyphs[i], v.nGlyphs[i], PreMultipliedFlag);
     m_nGlyphRowDisabled = 4;
@@ -201,15 +370,7 @@ void CVzPaintManagerOffice2010_Impl::ApplyVariant(const VariantValues& v)
     LoadSkin(m_bmpRadioButton, 29936);
     m_clrMenuIconColumnEdgeDark = RgbHex(0xE2E4E7);
     m_clrMenuIconColumnEdgeLight = RgbHex(0xF5F5F5);
-    LoadSkin(m_bmpMenuItemLargeLeft, 29944);
-    LoadSkin(m_bmpMenuItemLargeRight, 29945);
-    LoadSkin(m_bmpMenuItemLeft, 29946);
-    LoadSkin(m_bmpMenuItemRight, 29947);
-    LoadSkin(m_bmpMenuSubmenuArrow, 29943);
-    LoadSkin(m_bmpMenuCheckFrame, 29941);
-    LoadSkin(m_bmpMenuMarkArea, 29942);
-    m_sizeMenuCheckFrameCell = {16, 16};
-    m_sizeMenuMarkAreaCell = {20, 20};
+    LoadMenuItemSkins({29944, 29945, 29946, 29947, 29943, 29941, 29942}, 0);
     m_rcMenuItemLargeLeftPadding = {3, 3, 3, 16};
     m_rcMenuItemLargeRightPadding = {1, 3, 3, 16};
     m_rcMenuItemLeftPadding = {3, 3, 3, 10};
@@ -219,7 +380,7 @@ void CVzPaintManagerOffice2010_Impl::ApplyVariant(const VariantValues& v)
     const DWORD gradient[4] = {0xEBEEFA, 0xD7DBE5, 0xC5C7D1, 0xD4D8E2};
     for (int i = 0; i < 4; ++i)
         m_arrNavPaneGradient[i] = RgbHex(gradient[i]);
-    const COLORREF navColors[7] = {v.clrNavColor0, v.clrNavColor1, m_arrNavPaneColor[2], RgbHex(0x1E395B),
+    const COLORREF navColors[7] = {v.clrNavColor0,   v.clrNavColor1,   m_arrNavPaneColor[2], RgbHex(0x1E395B),
                                    RgbHex(0x000000), RgbHex(0x4C535C), RgbHex(0x656870)};
     std::copy(std::begin(navColors), std::end(navColors), m_arrNavPaneColor);
     for (COLORREF& color : m_arrNavPaneCaptionColors)
@@ -228,7 +389,8 @@ void CVzPaintManagerOffice2010_Impl::ApplyVariant(const VariantValues& v)
     // Combo button and ribbon fields.
     LoadSkin(m_bmpComboButton, v.nComboButton, PreMultipliedFlag);
     m_arrRibbonFieldBackColors[0] = m_arrRibbonFieldBackColors[1] = RgbHex(0xFFFFFF);
-    const COLORREF frame[4] = {RgbHex(0xD4D6D9), v.clrFieldFrameHovered, v.clrFieldFramePushed, RgbHex(0xE4E7EB)};
+    const COLORREF frame[4] = {RgbHex(0xD4D6D9), v.clrFieldFrameHovered, v.clrFieldFramePushed,
+                               RgbHex(0xE4E7EB)};
     std::copy(std::begin(frame), std::end(frame), m_arrRibbonFieldFrameColors);
 
     // Zoom sliders and scroll bars.
