@@ -32,6 +32,10 @@ public:
     struct PAINTBARCAPTIONDATA;
     struct PAINTTOOLBARTEXTFIELDDATA;
     struct ProgressBarPaintData;
+    // Skin of a scroll bar or zoom slider, built by the skinned themes (VzScrollBarSkinData.h).
+    struct SCROLLBARSKINDATA;
+    // Layout and skinned painting of one scroll bar (VzPaintScrollBarData.h).
+    struct PAINTSCROLLBARDATA;
     // Glyph records (VzPaintManagerGlyph.h) and the built-in glyphs.
     struct GLYPHDATA;
     static constexpr int kGlyphCount = 60;

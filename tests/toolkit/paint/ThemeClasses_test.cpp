@@ -1,5 +1,8 @@
 #include "ThemeTestSupport.h"
 #include "VzPaintManagerNativeXP.h"
+#include "VzPaintManagerOffice2007_R1.h"
+#include "VzPaintManagerOffice2007_R3.h"
+#include "VzPaintManagerOffice2010.h"
 #include "VzPaintManagerOffice2003NoThemes.h"
 #include "VzPaintManagerStudio2008.h"
 #include "VzPaintManagerStudio2010.h"
@@ -31,6 +34,22 @@ TEST(ThemeClassesTest, EveryThemeIsCreatableByNameWithItsDisplayName)
         {L"CVzPaintManagerStudio2008", RUNTIME_CLASS(CVzPaintManagerStudio2005), 29755},
         {L"CVzPaintManagerStudio2010", RUNTIME_CLASS(CVzPaintManagerStudio2005), 29768},
         {L"CVzPaintManagerNativeXP", RUNTIME_CLASS(CVzPaintManager), 29756},
+        {L"CVzPaintManagerOffice2007_Impl", RUNTIME_CLASS(CVzPaintManagerOffice2003), 29752},
+        {L"CVzPaintManagerOffice2007_R1", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29757},
+        {L"CVzPaintManagerOffice2007_R2_LunaBlue", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29758},
+        {L"CVzPaintManagerOffice2007_R2_Obsidian", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29759},
+        {L"CVzPaintManagerOffice2007_R2_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29760},
+        {L"CVzPaintManagerOffice2007_R3_LunaBlue", RUNTIME_CLASS(CVzPaintManagerOffice2007_R2_LunaBlue), 29761},
+        {L"CVzPaintManagerOffice2007_R3_Obsidian", RUNTIME_CLASS(CVzPaintManagerOffice2007_R2_Obsidian), 29762},
+        {L"CVzPaintManagerOffice2007_R3_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2007_R2_Silver), 29763},
+        {L"CVzPaintManagerOffice2007_Blue", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_LunaBlue), 29761},
+        {L"CVzPaintManagerOffice2007_Black", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_Obsidian), 29762},
+        {L"CVzPaintManagerOffice2007_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_Silver), 29763},
+        {L"CVzPaintManagerOffice2010_Impl", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29752},
+        {L"CVzPaintManagerOffice2010_R1", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29764},
+        {L"CVzPaintManagerOffice2010_R2_Blue", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29765},
+        {L"CVzPaintManagerOffice2010_R2_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29766},
+        {L"CVzPaintManagerOffice2010_R2_Black", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29767},
     };
     for (const auto& row : rows) {
         const std::wstring name = row.name;
@@ -45,7 +64,6 @@ TEST(ThemeClassesTest, EveryThemeIsCreatableByNameWithItsDisplayName)
         ASSERT_TRUE(object->IsKindOf(RUNTIME_CLASS(CVzPaintManager)));
         EXPECT_EQ(static_cast<CVzPaintManager*>(object.get())->GetThemeNameStringId(), row.nameId);
     }
-    EXPECT_EQ(CRuntimeClass::CreateObject(L"CVzPaintManagerOffice2007_Impl"), nullptr);
 }
 
 TEST(ThemeClassesTest, ConstructorsSetFlagsGlyphsAndColourIds)

@@ -1,0 +1,91 @@
+// The Office 2010 skinned themes built with the program's resources: their skins are absent but for
+// the blue set's menu resizing bars, while their metrics, colours and colour maps are all set.
+#include "ThemeTestSupport.h"
+#include "VzPaintManagerOffice2010.h"
+#include "VzRgbHex.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace theme_test;
+using Skin = CVzPaintManager::SCROLLBARSKINDATA;
+
+TEST(ThemeOffice2010, BlueRunsWithItsValuesAndFewSkins)
+{
+    CVzPaintManagerOffice2010_R2_Blue theme;
+    EXPECT_TRUE(theme.m_bmpNcFrameActive.IsEmpty());
+    EXPECT_TRUE(theme.m_bmpGlyphClose.IsEmpty());
+    EXPECT_EQ(13, theme.m_nCaptionGlyphWidth);
+    EXPECT_EQ(12, theme.m_nCaptionGlyphHeight);
+    EXPECT_EQ(4, theme.m_nGlyphRowDisabled);
+    EXPECT_EQ(3, theme.m_nGlyphRowInactive);
+    EXPECT_TRUE(theme.m_bSkinAllMenuItems);
+    EXPECT_TRUE(theme.m_strNavPaneFontFace.IsEmpty());
+    // The resizing bar skins are the ones the program holds.
+    EXPECT_EQ(8, theme.m_bmpMenuResizeBar.GetSize().cx);
+    EXPECT_EQ(18, theme.m_bmpMenuResizeGripperVertical.GetSize().cx);
+    // The shared skins of the family are loaded by the base class.
+    EXPECT_EQ(10, theme.m_bmpTipBackground.GetSize().cx);
+    // Zoom-track colours are kept though the slider images are absent.
+    EXPECT_EQ(RgbHex(0x8A9CB8), theme.m_arrZoomSliderSkins[0].m_arrZoomTrackColors[1]);
+    EXPECT_TRUE(theme.m_arrZoomSliderSkins[0].GetPart(Skin::StateHot, Skin::PartThumb).IsEmpty());
+}
+
+TEST(ThemeOffice2010, EveryVariantHasEmptyMdiIconsAndItsOwnValues)
+{
+    CVzPaintManagerOffice2010_R1 first;
+    CVzPaintManagerOffice2010_R2_Blue blue;
+    CVzPaintManagerOffice2010_R2_Silver silver;
+    CVzPaintManagerOffice2010_R2_Black black;
+    const struct
+    {
+        const char* name;
+        const CVzPaintManagerOffice2010_Impl* theme;
+        COLORREF tabText, captionText, accent;
+        int hoverFrame;
+    } rows[] = {{"R1", &first, RgbHex(0x343440), RgbHex(0x454545), RgbHex(0xCDCDCD), 1},
+                {"Blue", &blue, RgbHex(0x343440), RgbHex(0x454545), RgbHex(0xC0D3EB), 0},
+                {"Silver", &silver, RgbHex(0x343440), RgbHex(0x454545), RgbHex(0xE9EBEE), 0},
+                {"Black", &black, RgbHex(0xE2E2E2), RgbHex(0xDCDCDC), RgbHex(0xBCBCBC), 0}};
+    for (const auto& row : rows) {
+        for (const CVzCmdIcon& icon : row.theme->m_arrMdiButtonIcons)
+            EXPECT_TRUE(icon.GetNormalImage().IsEmpty()) << row.name;
+        EXPECT_EQ(row.tabText, row.theme->m_clrTabItemText) << row.name;
+        EXPECT_EQ(row.captionText, row.theme->m_clrCaptionTextActive) << row.name;
+        EXPECT_EQ(row.accent, row.theme->m_clrThemeAccentFirst) << row.name;
+        EXPECT_EQ(row.hoverFrame, row.theme->m_nTabFrameHover) << row.name;
+    }
+    EXPECT_EQ(RgbHex(0xDCE2E8), first.m_clrDocumentSolid);
+    EXPECT_EQ(19, first.m_sizeTabItemFrame[0].cx);
+    EXPECT_EQ(13, blue.m_sizeTabItemFrame[3].cy);
+}
+
+TEST(ThemeOffice2010, ColourMaps)
+{
+    const auto blue = MakeInstalled<CVzPaintManagerOffice2010_R2_Blue>();
+    const auto black = MakeInstalled<CVzPaintManagerOffice2010_R2_Black>();
+    const auto first = MakeInstalled<CVzPaintManagerOffice2010_R1>();
+    const struct
+    {
+        const char* name;
+        const CVzPaintManagerOffice2010_Impl* theme;
+        int id;
+        COLORREF expected;
+    } cases[] = {
+        {"blue 3000", blue.get(), 3000, RgbHex(0xEDF5FD)},
+        {"blue shared 3006", blue.get(), 3006, RgbHex(0xFFFBD6)},
+        {"blue 3030", blue.get(), 3030, RGB(169, 193, 222)},
+        {"blue system entry 7", blue.get(), COLOR_MENUTEXT, RgbHex(0x393C3F)},
+        {"blue 2005 as 2004", blue.get(), 2005, RgbHex(0xFFBD69)},
+        {"blue 2012 last field frame", blue.get(), 2012, RgbHex(0xE4E7EB)},
+        {"black 3003", black.get(), 3003, RgbHex(0x4E4E4E)},
+        {"black 3010", black.get(), 3010, RgbHex(0xBCBCBC)},
+        {"first release 3039", first.get(), 3039, RgbHex(0xEBEDF0)},
+        {"first release 2011", first.get(), 2011, RgbHex(0xD4D6D9)},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(row.expected, row.theme->ColorByIndex(row.id)) << row.name;
+}
+
+} // namespace

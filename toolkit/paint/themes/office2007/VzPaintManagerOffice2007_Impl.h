@@ -1,0 +1,218 @@
+// The skinned look shared by the Office 2007 and 2010 themes: instead of lines and gradients its
+// operations stretch, tile or cut skin bitmaps from the program's resources. This class holds every
+// skin, padding, frame size, state table, metric and colour those operations read, with neutral
+// defaults; each variant's constructor loads its skin set and sets its values.
+#pragma once
+
+#include "VzBitmapCache.h"
+#include "VzPaintManagerOffice2003.h"
+#include "VzScrollBarSkinData.h"
+
+class CVzPaintManagerOffice2007_Impl : public CVzPaintManagerOffice2003
+{
+    DECLARE_SERIAL(CVzPaintManagerOffice2007_Impl)
+public:
+    using SkinData = CVzPaintManager::SCROLLBARSKINDATA;
+    // Tab orientations: top, bottom, left, right; the rotated sets hold one image for each.
+    static constexpr int kOrientationCount = 4;
+    using RotatedSet = CVzBitmapCache[kOrientationCount];
+    // Zoom-slider skins per dock side, scroll-bar skins per orientation and variant.
+    enum SliderSide
+    {
+        SliderTop,
+        SliderBottom,
+        SliderLeft,
+        SliderRight,
+        SliderSideCount
+    };
+    enum ScrollBarSkin
+    {
+        ScrollBarHorizontal1,
+        ScrollBarVertical1,
+        ScrollBarHorizontal2,
+        ScrollBarVertical2,
+        ScrollBarSkinCount
+    };
+
+    CVzPaintManagerOffice2007_Impl();
+
+    void InitColorMap() override;
+
+    // General.
+    bool m_bSkinAllMenuItems = false;
+    COLORREF m_clrDisabledIconTint = kNoColor;
+    double m_dDisabledIconAlphaFactor = -0.5;
+    COLORREF m_clrNcFrameKeyActive = RGB(1, 1, 1);
+    COLORREF m_clrNcFrameKeyInactive = RGB(255, 0, 255);
+
+    // Window frame and caption.
+    CVzBitmapCache m_bmpNcFrameActive, m_bmpNcFrameInactive;
+    RECT m_rcNcFramePaddingActive = {}, m_rcNcFramePaddingInactive = {};
+    int m_nCaptionHeightActive = 0, m_nCaptionHeightInactive = 0;
+    bool m_bClientAreaFromFrameSkin = false;
+    COLORREF m_clrCaptionTextActive = kNoColor, m_clrCaptionTextInactive = kNoColor;
+    CVzBitmapCache m_bmpCaptionButtonHover, m_bmpCaptionCloseHover;
+    CVzBitmapCache m_bmpCaptionButtonPressed, m_bmpCaptionClosePressed;
+    RECT m_rcCaptionButtonPadding = {3, 3, 3, 3};
+    int m_nCaptionGlyphWidth = 17, m_nCaptionGlyphHeight = 16;
+    CVzBitmapCache m_bmpGlyphHelp, m_bmpGlyphClose, m_bmpGlyphMaximize, m_bmpGlyphRestore, m_bmpGlyphMinimize;
+    int m_nGlyphRowDisabled = 3, m_nGlyphRowActive = 0, m_nGlyphRowInactive = 4;
+    int m_nGlyphRowHover = 1, m_nGlyphRowPressed = 2;
+
+    // Colours of several families.
+    COLORREF m_clrThemeAccentFirst = RGB(0, 0, 0), m_clrThemeAccentSecond = RGB(255, 255, 255);
+    COLORREF m_clrFloatingFrame = RGB(0, 0, 0), m_clrFloatingCaptionBack = kNoColor;
+    COLORREF m_clrBarCaptionTextActive = RGB(0, 0, 0), m_clrBarCaptionTextInactive = RGB(255, 255, 255);
+    COLORREF m_clrFloatingCaptionText = RGB(255, 255, 255);
+    COLORREF m_arrCaptionButtonGlyphColors[8] = {RGB(160, 160, 160), RGB(160, 160, 160), 0, 0, 0, 0, 0, 0};
+
+    // Document background.
+    COLORREF m_clrDocumentTop = kNoColor, m_clrDocumentMiddle = kNoColor, m_clrDocumentBottom = kNoColor;
+    CVzBitmapCache m_bmpDocumentBackground;
+    bool m_bDocumentSkinTopOnly = false;
+    COLORREF m_clrDocumentSolid = kNoColor;
+
+    // Status bar.
+    RECT m_rcStatusPadding = {};
+    CVzBitmapCache m_bmpStatusBackground, m_bmpStatusBackgroundAlt, m_bmpStatusSeparator;
+    COLORREF m_clrStatusText = RGB(128, 128, 128), m_clrStatusTextAlt = RGB(0, 0, 0);
+
+    // Tabs: item frames, selected ribbon-page item frames, the band behind the items, separators.
+    RotatedSet m_arrBmpTabItem, m_arrBmpTabItemSelected, m_arrBmpTabArea, m_arrBmpTabSeparator;
+    SIZE m_sizeTabItemFrame[kOrientationCount] = {}, m_sizeTabSeparator[kOrientationCount] = {};
+    RECT m_rcTabItemPadding[kOrientationCount] = {}, m_rcTabAreaPadding[kOrientationCount] = {};
+    RECT m_rcTabSeparatorPadding[kOrientationCount] = {};
+    int m_nTabItemShift[kOrientationCount] = {};
+    int m_nTabFrameNormal = -1, m_nTabFrameHover = -1, m_nTabFramePressed = -1;
+    int m_nTabFrameSelected = -1, m_nTabFrameSelectedHover = -1;
+    COLORREF m_clrTabItemText = RGB(0, 0, 0), m_clrTabItemTextSelected = RGB(0, 0, 0);
+    COLORREF m_clrTabItemTextGlass = kNoColor, m_clrTabItemTextGlassSelected = kNoColor;
+
+    // Check and radio boxes: twelve and eight cells of 13 x 13.
+    CVzBitmapCache m_bmpCheckBox, m_bmpRadioButton;
+
+    // Menu-item skins.
+    COLORREF m_clrMenuIconColumnEdgeDark = kNoColor, m_clrMenuIconColumnEdgeLight = kNoColor;
+    CVzBitmapCache m_bmpMenuItemLargeLeft, m_bmpMenuItemLargeRight, m_bmpMenuItemLeft, m_bmpMenuItemRight;
+    CVzBitmapCache m_bmpMenuSubmenuArrow, m_bmpMenuCheckFrame, m_bmpMenuMarkArea;
+    SIZE m_sizeMenuCheckFrameCell = {}, m_sizeMenuMarkAreaCell = {};
+    int m_nMenuItemStateHeight = 22, m_nMenuItemLargeStateHeight = 44;
+    RECT m_rcMenuItemLargeLeftPadding = {3, 2, 3, 2}, m_rcMenuItemLargeRightPadding = {1, 2, 3, 2};
+    RECT m_rcMenuItemLeftPadding = {3, 2, 3, 2}, m_rcMenuItemRightPadding = {1, 2, 3, 2};
+    RECT m_arrMenuCheckAreaPadding[4] = {};
+
+    // Navigation pane.
+    COLORREF m_arrNavPaneGradient[16];
+    COLORREF m_arrNavPaneColor[7];
+    CString m_strNavPaneFontFace = L"Arial";
+    bool m_bNavPaneFontOption = true;
+    COLORREF m_arrNavPaneCaptionColors[5] = {kNoColor, kNoColor, kNoColor, kNoColor, kNoColor};
+    CVzBitmap m_arrNavPaneImages[2][5];
+    RECT m_arrNavPaneImagePadding[2][5] = {};
+
+    // Drop-down buttons, combo boxes and ribbon fields.
+    int m_nDropDownButtonWidth = 15, m_nComboButtonStateHeight = 19;
+    RECT m_rcComboButtonPadding = {3, 3, 3, 3};
+    CVzBitmapCache m_bmpComboButton;
+    COLORREF m_arrRibbonFieldBackColors[2] = {kNoColor, kNoColor};
+    // Normal, hovered, pushed, disabled; every variant sets them.
+    COLORREF m_arrRibbonFieldFrameColors[4] = {};
+
+    // Scroll bars.
+    SkinData m_arrZoomSliderSkins[SliderSideCount];
+    SkinData m_arrScrollBarSkins[ScrollBarSkinCount];
+
+    // Header and grid colours; every variant sets them.
+    COLORREF m_arrScrollHeaderColors[13] = {};
+
+    // Push buttons: metrics, paddings and skins with their turned copies.
+    int m_arrPushButtonMetrics[6] = {22, 22, 22, 22, 22, 9};
+    RECT m_arrPushButtonPadding[6] = {{3, 3, 3, 3}, {3, 3, 3, 3}, {3, 3, 3, 3},
+                                      {3, 3, 3, 3}, {3, 3, 3, 3}, {3, 3, 3, 3}};
+    CVzBitmapCache m_bmpPushButton, m_bmpPushButtonVertical, m_bmpSplitBody, m_bmpSplitBodyVertical;
+    CVzBitmapCache m_bmpSplitArrow, m_bmpSplitArrowVertical;
+
+    // Ribbon field drop-down button and drop-down arrow.
+    SIZE m_sizeRibbonFieldButtonFrame = {15, 20};
+    CVzBitmapCache m_bmpRibbonFieldButton;
+    RECT m_rcRibbonFieldButtonPadding = {1, 1, 1, 1};
+    CVzBitmapCache m_bmpDropDownArrow;
+
+    // Menus.
+    COLORREF m_clrRibbonFileMenuText = kNoColor;
+    CVzBitmapCache m_bmpMenuBorder;
+    RECT m_rcMenuBorderPadding = {3, 3, 3, 3}, m_rcMenuMargins = {1, 1, 1, 1};
+    RECT m_rcMenuResizeBarPadding = {}, m_rcMenuResizeBarVerticalPadding = {};
+    CVzBitmapCache m_bmpMenuResizeBar, m_bmpMenuResizeBarVertical;
+    CVzBitmapCache m_bmpMenuResizeGripper, m_bmpMenuResizeGripperVertical;
+    COLORREF m_clrMenuCaptionText = RGB(0, 0, 0);
+    CVzBitmapCache m_bmpMenuCaption;
+    RECT m_rcMenuCaptionPadding = {};
+
+    // Tips.
+    CVzBitmapCache m_bmpTipBackground;
+    RECT m_rcTipPadding = {3, 3, 3, 3}, m_rcTipMargins = {1, 1, 1, 1};
+    COLORREF m_arrTipColors[3];
+    bool m_bTipSkinned = true;
+
+    // Ribbon file menu and resizing gripper.
+    RECT m_rcRibbonFileMenuMargins = {};
+    CVzBitmapCache m_bmpRibbonFileMenuBorder, m_bmpResizingGripper;
+
+    // Progress bar: track and bar with their turned copies, source rectangles and paddings.
+    CVzBitmapCache m_bmpProgressTrack, m_bmpProgressTrackVertical, m_bmpProgressBar, m_bmpProgressBarVertical;
+    RECT m_arrProgressSourceRect[4];
+    RECT m_arrProgressPadding[2] = {{1, 1, 10, 1}, {1, 10, 1, 1}};
+    RECT m_arrProgressRect[2] = {};
+    RECT m_arrProgressMargins[2] = {{2, 2, 2, 2}, {2, 2, 2, 2}};
+
+    // ---- Skin loading, for the variants' constructors ----
+    // How a skin is prepared after loading, in this order.
+    enum Preparation : unsigned
+    {
+        Make32 = 1,
+        Key = 2,
+        PreMultiply = 4,
+        UnPreMultiply = 8,
+        PreMultipliedFlag = 16,
+        GreyCopy = 32
+    };
+    // Loads a skin; a missing resource leaves it empty and the preparation then does nothing.
+    static void LoadSkin(CVzBitmap& image, UINT nId, unsigned preparation = 0,
+                         COLORREF key = RGB(255, 0, 255));
+    // Prepares an image already in place (the grey copies of another variant's skins).
+    static void PrepareSkin(CVzBitmap& image, unsigned preparation, COLORREF key = RGB(255, 0, 255));
+    // Element 0 loaded; elements 1 to 3 (bottom, left, right) turned 180, 270 and 90 degrees, frame by frame.
+    static void LoadRotatedSet(RotatedSet& set, UINT nId, unsigned preparation, int nFrames, SIZE frame);
+    // A copy of the image turned by the angle, frames of the image's width and the given height.
+    static void AssignTurned(CVzBitmap& target, const CVzBitmap& source, int nAngle, int nFrames,
+                             int nFrameHeight);
+    // The four scroll-bar skins of a variant, in the order horizontal, vertical, horizontal, vertical;
+    // glyphs first normal, first disabled, second normal, second disabled. Framed strips use frame 0
+    // and grippers of three frames.
+    struct ScrollBarSkinIds
+    {
+        bool bFramed;
+        UINT nStrips[ScrollBarSkinCount];
+        int nFrameHeights[ScrollBarSkinCount];
+        UINT nGrippers[ScrollBarSkinCount];
+        int nGripperFrameHeight;
+        UINT nGlyphs[ScrollBarSkinCount][4];
+        UINT nTracks[ScrollBarSkinCount], nPressedPages[ScrollBarSkinCount];
+        RECT rcTrackPaddingHorizontal, rcTrackPaddingVertical;
+    };
+    void LoadScrollBarSkins(const ScrollBarSkinIds& ids);
+    // The menu-item skins: large left and right, left and right (each prepared as given), sub-menu
+    // arrow, check frame and mark area; with their cell sizes.
+    void LoadMenuItemSkins(const UINT (&ids)[7], unsigned itemPreparation);
+
+protected:
+    // The colours a variant's map installs after the shared map: one entry per id, 2005 sharing 2004's,
+    // 2011 and 2012 the first and last field frame colour.
+    struct ColorEntry
+    {
+        int id;
+        COLORREF color;
+    };
+    void InstallVariantColors(const ColorEntry* entries, size_t count);
+};

@@ -1,0 +1,33 @@
+// The three second-release Office 2007 skin sets: Luna blue, Obsidian (black) and Silver. They share
+// their layout and differ by skins, text and accent colours; Silver has no caption skins of its own and
+// takes grey copies of the blue ones.
+#pragma once
+
+#include "VzPaintManagerOffice2007_Impl.h"
+
+class CVzPaintManagerOffice2007_R2_LunaBlue : public CVzPaintManagerOffice2007_Impl
+{
+    DECLARE_SERIAL(CVzPaintManagerOffice2007_R2_LunaBlue)
+public:
+    CVzPaintManagerOffice2007_R2_LunaBlue();
+    UINT GetThemeNameStringId() const override;
+    void InitColorMap() override;
+};
+
+class CVzPaintManagerOffice2007_R2_Obsidian : public CVzPaintManagerOffice2007_Impl
+{
+    DECLARE_SERIAL(CVzPaintManagerOffice2007_R2_Obsidian)
+public:
+    CVzPaintManagerOffice2007_R2_Obsidian();
+    UINT GetThemeNameStringId() const override;
+    void InitColorMap() override;
+};
+
+class CVzPaintManagerOffice2007_R2_Silver : public CVzPaintManagerOffice2007_Impl
+{
+    DECLARE_SERIAL(CVzPaintManagerOffice2007_R2_Silver)
+public:
+    CVzPaintManagerOffice2007_R2_Silver();
+    UINT GetThemeNameStringId() const override;
+    void InitColorMap() override;
+};

@@ -1,0 +1,60 @@
+// The Office 2010 skinned themes: the Office 2007 skinned class with the images of the MDI buttons of
+// the ribbon's document area, and four variants that set their values and colours. Few of their skins
+// are in the program's resources, so they mostly draw with their colours and each operation's fallback.
+#pragma once
+
+#include "VzCmdIcon.h"
+#include "VzPaintManagerOffice2007_Impl.h"
+
+class CVzPaintManagerOffice2010_Impl : public CVzPaintManagerOffice2007_Impl
+{
+    DECLARE_SERIAL(CVzPaintManagerOffice2010_Impl)
+public:
+    CVzPaintManagerOffice2010_Impl();
+
+    // Minimize, maximize-or-restore and close.
+    CVzCmdIcon m_arrMdiButtonIcons[3];
+
+    // The skin ids and colours that differ between the variants.
+    struct VariantValues;
+
+protected:
+    void ApplyVariant(const VariantValues& values);
+    void InstallOffice2010Colors(const ColorEntry* own, size_t count);
+};
+
+class CVzPaintManagerOffice2010_R1 : public CVzPaintManagerOffice2010_Impl
+{
+    DECLARE_SERIAL(CVzPaintManagerOffice2010_R1)
+public:
+    CVzPaintManagerOffice2010_R1();
+    UINT GetThemeNameStringId() const override;
+    void InitColorMap() override;
+};
+
+class CVzPaintManagerOffice2010_R2_Blue : public CVzPaintManagerOffice2010_Impl
+{
+    DECLARE_SERIAL(CVzPaintManagerOffice2010_R2_Blue)
+public:
+    CVzPaintManagerOffice2010_R2_Blue();
+    UINT GetThemeNameStringId() const override;
+    void InitColorMap() override;
+};
+
+class CVzPaintManagerOffice2010_R2_Silver : public CVzPaintManagerOffice2010_Impl
+{
+    DECLARE_SERIAL(CVzPaintManagerOffice2010_R2_Silver)
+public:
+    CVzPaintManagerOffice2010_R2_Silver();
+    UINT GetThemeNameStringId() const override;
+    void InitColorMap() override;
+};
+
+class CVzPaintManagerOffice2010_R2_Black : public CVzPaintManagerOffice2010_Impl
+{
+    DECLARE_SERIAL(CVzPaintManagerOffice2010_R2_Black)
+public:
+    CVzPaintManagerOffice2010_R2_Black();
+    UINT GetThemeNameStringId() const override;
+    void InitColorMap() override;
+};
