@@ -9,12 +9,15 @@ set -euo pipefail
 cores=${1:?usage: bench_build.sh CORES [warm-only]}
 mode=${2:-both}
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Both clones build the same commit, whatever the checkout does meanwhile.
+revision=$(git -C "$root" rev-parse HEAD)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 last_core=$((cores - 1))
 
 clone() {
     git clone -q "$root" "$work/$1"
+    git -C "$work/$1" checkout -q "$revision"
     # TinyXML's sources as the checkout has them, so the figure is not a download's.
     if [ -d "$root/build/_deps/tinyxml" ]; then
         mkdir -p "$work/$1/build/_deps"
