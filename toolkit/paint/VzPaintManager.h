@@ -144,6 +144,15 @@ public:
     // Asks the object's window, then its parents, to paint its background into the DC (a bar button
     // asks its bar); true when one did.
     virtual bool PaintInheritedBackground(bool bClientArea, CDC& dc, CObject* pObject, LPARAM lParam = 0);
+    // Backgrounds, each true when it painted: a large host area (plain or the host's gradient), one
+    // window's client area or whole window (false: the caller erases by itself), a document-like window,
+    // a control bar's and a dock bar's client area.
+    virtual bool PaintClientAreaBackground(bool bClientCoords, CDC& dc, const RECT& rcPaint,
+                                           const RECT& rcWndScreen, LPARAM lParam = 0);
+    virtual bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0);
+    virtual bool PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam = 0);
+    virtual bool PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam = 0);
+    virtual bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0);
     // Transparency of window backgrounds.
     virtual bool GetTransparentBackgroundFlag() const;
     virtual bool IsTransparentBackgroundFor(CObject* pSource, LPARAM lParam) const;

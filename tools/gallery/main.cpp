@@ -40,7 +40,7 @@ using Section = void (*)(CGallerySheet&, CVzPaintManager&);
 constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
                                  GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars,
                                  GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons,
-                                 GallerySeparators, GalleryToolBarFields};
+                                 GallerySeparators, GalleryToolBarFields, GalleryBackgrounds};
 
 void SetDpi(int dpi)
 {
