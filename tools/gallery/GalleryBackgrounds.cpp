@@ -52,7 +52,7 @@ void GalleryBackgrounds(CGallerySheet& sheet, CVzPaintManager& theme)
 
     const SIZE child = {theme.ScaleForDpi(100, 0), cy};
     for (int x : {0, 700}) {
-        SampleWindows windows(SIZE{800, cy}, RECT{x, 0, x + child.cx, child.cy});
+        SampleWindows windows(SIZE{700 + child.cx, cy}, RECT{x, 0, x + child.cx, child.cy});
         const RECT cell = sheet.Cell(x ? L"window at 700" : L"window at 0", child);
         PaintAtCell(sheet, cell, [&](CDC& dc) {
             if (!theme.PaintWindowBackground(true, dc, windows.Child()))

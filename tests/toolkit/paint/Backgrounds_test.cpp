@@ -1,6 +1,7 @@
 #include "PaintTestSurface.h"
 #include "ThemeTestSupport.h"
 #include "VzPaintManagerStudio2010.h"
+#include "VzPaintRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,41 @@ TEST(BackgroundsTest, Studio2010PlainHostAndDocument)
     Surface document(120, 40);
     EXPECT_TRUE(studio->PaintDocumentBackground(document.Dc(), windows.Left()));
     EXPECT_EQ(document.PaintedBounds(), CRect(0, 0, 100, 30));
+}
+
+TEST(BackgroundsTest, OfficeEditFrameKeepsItsRingsAndRepaintsTheHostRoundThem)
+{
+    auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
+    if (!OfficeColorsUsable(*office))
+        GTEST_SKIP() << "the Office look needs distinct gradient colours";
+    HostWindows windows;
+    ASSERT_TRUE(windows.Created());
+    const COLORREF host = office->ColorByIndex(3000), window = office->ColorByIndex(COLOR_WINDOW);
+    const COLORREF hot = office->ColorByIndex(2004);
+    const struct
+    {
+        const char* name;
+        bool hover, enabled, focus;
+        COLORREF edge, second; // columns 0 and 1 of the middle row; kBackground: left alone
+    } rows[] = {
+        {"cold", false, true, false, COLORREF(-1), window},
+        {"hot", true, true, false, host, hot},
+        {"hot and focused", true, true, true, hot, hot},
+        {"disabled", false, false, false, host, window},
+    };
+    for (const auto& row : rows) {
+        Surface surface(100, 30);
+        CVzPaintManager::PAINTCONTROLFRAMEDATA data(windows.Right(), RECT{0, 0, 100, 30}, true, row.hover,
+                                                    row.enabled, row.focus, false);
+        office->PaintControlFrame(surface.Dc(), data);
+        if (row.edge != COLORREF(-1)) {
+            EXPECT_EQ(surface.Pixel(0, 15), row.edge) << row.name;
+        } else {
+            EXPECT_NE(surface.Pixel(0, 15), host) << row.name;
+        }
+        EXPECT_EQ(surface.Pixel(1, 15), row.second) << row.name;
+        EXPECT_EQ(surface.Pixel(50, 15), PaintTest::kBackground) << row.name;
+    }
 }
 
 } // namespace

@@ -36,6 +36,7 @@ public:
     bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
     bool PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam = 0) override;
     bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;
+    void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
     COLORREF GetDisabledIconTintColor() const override;
     double GetDisabledIconAlphaFactor() const override;
     bool CreateDisabledIconImage(CVzCmdIcon* pIcon) override;
