@@ -144,6 +144,8 @@ public:
     // Asks the object's window, then its parents, to paint its background into the DC (a bar button
     // asks its bar); true when one did.
     virtual bool PaintInheritedBackground(bool bClientArea, CDC& dc, CObject* pObject, LPARAM lParam = 0);
+    // A control bar's caption (with its title) or grip strip.
+    virtual void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data);
     // Backgrounds, each true when it painted: a large host area (plain or the host's gradient), one
     // window's client area or whole window (false: the caller erases by itself), a document-like window,
     // a control bar's and a dock bar's client area.
@@ -421,6 +423,9 @@ protected:
     RECT ComboButtonRect(const RECT& rect, bool bRightToLeft, CObject* pSource, LPARAM lParam) const;
     // The face colour darkened a tenth, matched to the device.
     COLORREF DarkenedFace(CDC& dc, int nColorIndex) const;
+    // A bar caption's title in the colour and font given (upward in a vertical strip); nothing without text
+    // or room.
+    static void PaintBarCaptionTitle(CDC& dc, const PAINTBARCAPTIONDATA& data, CFont& font, COLORREF color);
     // The common start of every disabled-icon look: the icon's disabled image emptied and set to a 32-bit
     // copy of its normal image; null (with *pResult the answer) when nothing more is to be done.
     static CVzBitmap* PrepareDisabledIconImage(CVzCmdIcon* pIcon, bool* pResult);
