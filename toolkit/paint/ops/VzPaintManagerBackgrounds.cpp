@@ -63,6 +63,34 @@ RECT HostClientInWindow(HWND hHost, HWND hWnd, bool bClientArea)
     return ScreenRectInWindow(rect, hWnd, bClientArea);
 }
 
+// The steps every transparent look takes first: no window erases, a painting ancestor ends it, and a
+// theme that refuses transparency leaves the erasing to the caller. Given prcHost, the plain host is
+// found too (none: erase) and its client area set in the window's coordinates (empty or hidden: done).
+enum class TransparentStart
+{
+    Erase,
+    Done,
+    PaintHost,
+};
+
+TransparentStart StartTransparentPaint(CVzPaintManager& theme, bool bClientArea, CDC& dc, CWnd* pWnd,
+                                       LPARAM lParam, RECT* prcHost)
+{
+    if (!pWnd || !pWnd->GetSafeHwnd())
+        return TransparentStart::Erase;
+    if (theme.PaintInheritedBackground(bClientArea, dc, pWnd, lParam))
+        return TransparentStart::Done;
+    if (!theme.QueryBackgroundTransparency(pWnd, lParam))
+        return TransparentStart::Erase;
+    if (!prcHost)
+        return TransparentStart::PaintHost;
+    const HWND hHost = FindPlainHost(pWnd->m_hWnd);
+    if (!hHost)
+        return TransparentStart::Erase;
+    *prcHost = HostClientInWindow(hHost, pWnd->m_hWnd, bClientArea);
+    return IsEmptyOrHidden(dc, *prcHost) ? TransparentStart::Done : TransparentStart::PaintHost;
+}
+
 RECT PaintedArea(HWND hWnd, bool bClientArea)
 {
     RECT rect = {};
@@ -140,37 +168,28 @@ bool CVzPaintManagerNativeXP::PaintWindowBackground(bool bClientArea, CDC& dc, C
 {
     if (!AreControlsStyled())
         return CVzPaintManager::PaintWindowBackground(bClientArea, dc, pWnd, lParam);
-    if (!pWnd || !pWnd->GetSafeHwnd())
-        return false;
-    if (PaintInheritedBackground(bClientArea, dc, pWnd, lParam))
-        return true;
-    if (!QueryBackgroundTransparency(pWnd, lParam))
-        return false;
-    const HWND hHost = FindPlainHost(pWnd->m_hWnd);
-    if (!hHost)
-        return false;
-    const RECT rcHost = HostClientInWindow(hHost, pWnd->m_hWnd, bClientArea);
-    if (!IsEmptyOrHidden(dc, rcHost))
-        dc.FillSolidRect(&rcHost, ::GetSysColor(COLOR_BTNFACE));
+    RECT rcHost = {};
+    const TransparentStart start = StartTransparentPaint(*this, bClientArea, dc, pWnd, lParam, &rcHost);
+    if (start != TransparentStart::PaintHost)
+        return start == TransparentStart::Done;
+    dc.FillSolidRect(&rcHost, ::GetSysColor(COLOR_BTNFACE));
     return true;
 }
 
 bool CVzPaintManagerNativeXP::PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam)
 {
-    if (!AreControlsStyled())
+    // The base answers an empty or hidden area too.
+    if (!AreControlsStyled() || IsEmptyOrHidden(dc, rect))
         return CVzPaintManager::PaintControlBarClientArea(dc, rect, pBar, lParam);
-    if (IsEmptyOrHidden(dc, rect))
-        return false;
     dc.FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
     return true;
 }
 
 bool CVzPaintManagerNativeXP::PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam)
 {
-    if (!AreControlsStyled())
+    // The base answers an empty or hidden area too.
+    if (!AreControlsStyled() || IsEmptyOrHidden(dc, rect))
         return CVzPaintManager::PaintDockBarClientArea(dc, rect, pDockBar, lParam);
-    if (IsEmptyOrHidden(dc, rect))
-        return false;
     if (PaintInheritedBackground(true, dc, pDockBar, lParam))
         return true;
     const int nSaved = dc.SaveDC();
@@ -218,18 +237,11 @@ bool CVzPaintManagerOffice2003::PaintWindowBackground(bool bClientArea, CDC& dc,
 {
     if (IsHighContrast())
         return CVzPaintManager::PaintWindowBackground(bClientArea, dc, pWnd, lParam);
-    if (!pWnd || !pWnd->GetSafeHwnd())
-        return false;
-    if (PaintInheritedBackground(bClientArea, dc, pWnd, lParam))
-        return true;
-    if (!QueryBackgroundTransparency(pWnd, lParam))
-        return false;
-    const HWND hHost = FindPlainHost(pWnd->m_hWnd);
-    if (!hHost)
-        return false;
-    const RECT rcHost = HostClientInWindow(hHost, pWnd->m_hWnd, bClientArea);
-    if (!IsEmptyOrHidden(dc, rcHost))
-        PaintClientAreaBackground(bClientArea, dc, rcHost, ScreenArea(pWnd->m_hWnd, bClientArea), lParam);
+    RECT rcHost = {};
+    const TransparentStart start = StartTransparentPaint(*this, bClientArea, dc, pWnd, lParam, &rcHost);
+    if (start != TransparentStart::PaintHost)
+        return start == TransparentStart::Done;
+    PaintClientAreaBackground(bClientArea, dc, rcHost, ScreenArea(pWnd->m_hWnd, bClientArea), lParam);
     return true;
 }
 
@@ -281,12 +293,9 @@ bool CVzPaintManagerStudio2010::PaintWindowBackground(bool bClientArea, CDC& dc,
 {
     if (IsHighContrast())
         return CVzPaintManagerOffice2003::PaintWindowBackground(bClientArea, dc, pWnd, lParam);
-    if (!pWnd || !pWnd->GetSafeHwnd())
-        return false;
-    if (PaintInheritedBackground(bClientArea, dc, pWnd, lParam))
-        return true;
-    if (!QueryBackgroundTransparency(pWnd, lParam))
-        return false;
+    const TransparentStart start = StartTransparentPaint(*this, bClientArea, dc, pWnd, lParam, nullptr);
+    if (start != TransparentStart::PaintHost)
+        return start == TransparentStart::Done;
     // The host: a top-level window is plain, a frame a document, an outer dock bar a plain frame fill.
     for (HWND hHost = pWnd->m_hWnd; hHost; hHost = ::GetParent(hHost)) {
         const bool bTopLevel = !(::GetWindowLongW(hHost, GWL_STYLE) & WS_CHILD);
