@@ -146,6 +146,9 @@ public:
     virtual bool PaintInheritedBackground(bool bClientArea, CDC& dc, CObject* pObject, LPARAM lParam = 0);
     // A control bar's caption (with its title) or grip strip.
     virtual void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data);
+    // A control bar's frame round its client area (which is excluded from clipping; callers reset the
+    // clipping region afterwards).
+    virtual void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data);
     // Backgrounds, each true when it painted: a large host area (plain or the host's gradient), one
     // window's client area or whole window (false: the caller erases by itself), a document-like window,
     // a control bar's and a dock bar's client area.

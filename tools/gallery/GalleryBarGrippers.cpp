@@ -1,12 +1,12 @@
-// Gallery section of control-bar strips: captions of active, inactive and floating bars, horizontal and
-// vertical (title upwards), and the grips of tool bars.
+// Gallery section of control-bar strips and frames: captions of active, inactive and floating bars,
+// horizontal and vertical (title upwards), the grips of tool bars, and floating and docked frames.
 #include "GallerySections.h"
 
 #include "VzPaintRecords.h"
 
 void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme)
 {
-    sheet.Heading(L"Bar captions and grips");
+    sheet.Heading(L"Bar captions, grips and frames");
     const struct
     {
         LPCWSTR name;
@@ -31,5 +31,21 @@ void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme)
         const RECT cell = sheet.Cell(vertical ? L"grip, vertical strip" : L"grip", size);
         CVzPaintManager::PAINTBARCAPTIONDATA data(nullptr, cell, RECT{}, false, false, vertical, false, L"", false);
         theme.PaintBarGripper(sheet.Dc(), data);
+    }
+    const struct
+    {
+        LPCWSTR name;
+        bool floating, resizable;
+    } frames[] = {{L"floating bar", true, true},
+                  {L"floating tool bar", true, false},
+                  {L"docked tool bar", false, false},
+                  {L"docked bar", false, true}};
+    for (const auto& frame : frames) {
+        const RECT cell = sheet.Cell(frame.name, SIZE{theme.ScaleForDpi(60, 0), theme.ScaleForDpi(40, 1)});
+        RECT client = cell;
+        ::InflateRect(&client, -theme.ScaleForDpi(4, 0), -theme.ScaleForDpi(4, 1));
+        CVzPaintManager::PAINTGRIPPERDATA data(nullptr, cell, client, true, frame.floating, frame.resizable, false);
+        theme.PaintBarFrame(sheet.Dc(), data);
+        ::SelectClipRgn(sheet.Dc().m_hDC, nullptr);
     }
 }
