@@ -148,6 +148,20 @@ public:
     // Asks the object's window, then its parents, to paint its background into the DC (a bar button
     // asks its bar); true when one did.
     virtual bool PaintInheritedBackground(bool bClientArea, CDC& dc, CObject* pObject, LPARAM lParam = 0);
+    // A control bar's caption (with its title) or grip strip.
+    virtual void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data);
+    // A control bar's frame round its client area (which is excluded from clipping; callers reset the
+    // clipping region afterwards).
+    virtual void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data);
+    // Backgrounds, each true when it painted: a large host area (plain or the host's gradient), one
+    // window's client area or whole window (false: the caller erases by itself), a document-like window,
+    // a control bar's and a dock bar's client area.
+    virtual bool PaintClientAreaBackground(bool bClientCoords, CDC& dc, const RECT& rcPaint,
+                                           const RECT& rcWndScreen, LPARAM lParam = 0);
+    virtual bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0);
+    virtual bool PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam = 0);
+    virtual bool PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam = 0);
+    virtual bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0);
     // Transparency of window backgrounds.
     virtual bool GetTransparentBackgroundFlag() const;
     virtual bool IsTransparentBackgroundFor(CObject* pSource, LPARAM lParam) const;
@@ -416,6 +430,9 @@ protected:
     RECT ComboButtonRect(const RECT& rect, bool bRightToLeft, CObject* pSource, LPARAM lParam) const;
     // The face colour darkened a tenth, matched to the device.
     COLORREF DarkenedFace(CDC& dc, int nColorIndex) const;
+    // A bar caption's title in the colour and font given (upward in a vertical strip); nothing without text
+    // or room.
+    static void PaintBarCaptionTitle(CDC& dc, const PAINTBARCAPTIONDATA& data, CFont& font, COLORREF color);
     // The common start of every disabled-icon look: the icon's disabled image emptied and set to a 32-bit
     // copy of its normal image; null (with *pResult the answer) when nothing more is to be done.
     static CVzBitmap* PrepareDisabledIconImage(CVzCmdIcon* pIcon, bool* pResult);

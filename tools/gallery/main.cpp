@@ -40,7 +40,8 @@ using Section = void (*)(CGallerySheet&, CVzPaintManager&);
 constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
                                  GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars,
                                  GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons,
-                                 GallerySeparators, GalleryToolBarFields};
+                                 GallerySeparators, GalleryToolBarFields, GalleryBackgrounds,
+                                 GalleryBarGrippers};
 
 void SetDpi(int dpi)
 {

@@ -31,6 +31,12 @@ public:
     COLORREF GetAccentShadowColor() const override;
     void InitColorMap() override;
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
+    bool PaintClientAreaBackground(bool bClientCoords, CDC& dc, const RECT& rcPaint, const RECT& rcWndScreen,
+                                   LPARAM lParam = 0) override;
+    bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
+    bool PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam = 0) override;
+    bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;
+    void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
     COLORREF GetDisabledIconTintColor() const override;
     double GetDisabledIconAlphaFactor() const override;
     bool CreateDisabledIconImage(CVzCmdIcon* pIcon) override;

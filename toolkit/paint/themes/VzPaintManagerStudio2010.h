@@ -33,6 +33,9 @@ public:
     void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
     // The theme's backgrounds come from its images; the gradient request paints nothing.
     void PaintGradientBackground(PAINTGRADIENTBACKGROUNDDATA& data) override;
+    bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
+    bool PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
+    bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;
 
     // The record of a tab state row (0 disabled, 1 normal, 2 grouped, 3 hovered, 4 selected, 5 selected
     // ribbon page, 6 spare) in an orientation (0 top, 1 bottom, 2 left, 3 right).
@@ -69,6 +72,8 @@ public:
     TabPartRecord m_arrTabParts[kTabPartRows * kTabOrientations];
 
 private:
+    // The document look: two vertical gradients, upper and lower half, under the document pattern.
+    void PaintDocumentArea(CDC& dc, const RECT& rect);
     void InstallPalette();
     void SetPaletteMembers();
     void BuildMenuSelectionImage();

@@ -1,0 +1,73 @@
+#include "PaintTestSurface.h"
+#include "ThemeTestSupport.h"
+#include "VzPaintManagerXP.h"
+#include "VzPaintRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Frame = CVzPaintManager::PAINTGRIPPERDATA;
+using PaintTest::kBackground;
+using PaintTest::Surface;
+
+constexpr RECT kWindow = {0, 0, 20, 20}, kClient = {3, 3, 17, 17};
+
+TEST(BarFrameTest, ClassicFloatingAndDockedEdgesLeaveTheClientArea)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    Surface floating(20, 20);
+    Frame data(nullptr, kWindow, kClient, false, true, true, false);
+    base->PaintBarFrame(floating.Dc(), data);
+    ::SelectClipRgn(floating.Dc().m_hDC, nullptr);
+    EXPECT_EQ(floating.Pixel(10, 10), kBackground);
+    EXPECT_EQ(floating.Pixel(19, 10), base->ColorByIndex(1012));
+    EXPECT_EQ(floating.Pixel(1, 10), base->ColorByIndex(1006));
+    EXPECT_EQ(floating.Pixel(18, 10), base->ColorByIndex(1009));
+    EXPECT_EQ(floating.Pixel(2, 10), base->ColorByIndex(1000));
+
+    // A docked tool bar gets one raised edge; a docked resizable bar only the face.
+    const struct
+    {
+        bool resizable;
+        COLORREF edge;
+    } rows[] = {{false, base->ColorByIndex(1006)}, {true, base->ColorByIndex(1000)}};
+    for (const auto& row : rows) {
+        Surface docked(20, 20);
+        Frame dockedData(nullptr, kWindow, kClient, false, false, row.resizable, false);
+        base->PaintBarFrame(docked.Dc(), dockedData);
+        EXPECT_EQ(docked.Pixel(0, 10), row.edge) << row.resizable;
+        EXPECT_EQ(docked.Pixel(10, 10), kBackground) << row.resizable;
+    }
+    Surface empty(20, 20);
+    Frame none(nullptr, RECT{5, 5, 5, 9}, kClient, false, true, true, false);
+    base->PaintBarFrame(empty.Dc(), none);
+    EXPECT_EQ(empty.PaintedBounds(), CRect());
+}
+
+TEST(BarFrameTest, XpFloatingRingsWithShadowedCornersAndResetClipping)
+{
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    const COLORREF shadow = xp->ColorByIndex(COLOR_3DSHADOW);
+    const struct
+    {
+        bool resizable;
+        int fillId;
+    } rows[] = {{true, 2009}, {false, 2010}};
+    for (const auto& row : rows) {
+        Surface surface(20, 20);
+        Frame data(nullptr, kWindow, kClient, true, true, row.resizable, false);
+        xp->PaintBarFrame(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(0, 10), shadow);
+        EXPECT_EQ(surface.Pixel(1, 10), shadow);
+        EXPECT_EQ(surface.Pixel(2, 10), xp->ColorByIndex(row.fillId)) << row.resizable;
+        EXPECT_EQ(surface.Pixel(2, 2), shadow);
+        EXPECT_EQ(surface.Pixel(17, 17), shadow);
+        EXPECT_EQ(surface.Pixel(10, 10), kBackground);
+        // The clipping region is reset: the client area can be painted again.
+        surface.Dc().FillSolidRect(10, 10, 1, 1, RGB(1, 2, 3));
+        EXPECT_EQ(surface.Pixel(10, 10), RGB(1, 2, 3));
+    }
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+// Gallery section of backgrounds: the client area wider than its gradient, a transparent window on a
+// top-level host at the host's leading edge and past its gradient, a document, and bar and dock-bar areas.
+#include "GallerySections.h"
+
+namespace {
+
+// A hidden top-level host with one child; both destroyed with the host.
+class SampleWindows
+{
+public:
+    SampleWindows(SIZE host, RECT child)
+    {
+        m_host = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, host.cx, host.cy, nullptr, nullptr, nullptr,
+                                   nullptr);
+        if (m_host)
+            m_child = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, child.left, child.top, child.right - child.left,
+                                        child.bottom - child.top, m_host, nullptr, nullptr, nullptr);
+    }
+    SampleWindows(const SampleWindows&) = delete;
+    SampleWindows& operator=(const SampleWindows&) = delete;
+    ~SampleWindows()
+    {
+        if (m_host)
+            ::DestroyWindow(m_host);
+    }
+    CWnd* Host() const { return m_host ? CWnd::FromHandle(m_host) : nullptr; }
+    CWnd* Child() const { return m_child ? CWnd::FromHandle(m_child) : nullptr; }
+
+private:
+    HWND m_host = nullptr, m_child = nullptr;
+};
+
+// Paints at the cell's corner as if the cell were the window's own DC.
+template <class Paint> void PaintAtCell(CGallerySheet& sheet, const RECT& cell, Paint paint)
+{
+    CDC& dc = sheet.Dc();
+    const int nSaved = dc.SaveDC();
+    dc.IntersectClipRect(&cell);
+    ::SetViewportOrgEx(dc.m_hDC, cell.left, cell.top, nullptr);
+    paint(dc);
+    dc.RestoreDC(nSaved);
+}
+
+} // namespace
+
+void GalleryBackgrounds(CGallerySheet& sheet, CVzPaintManager& theme)
+{
+    sheet.Heading(L"Backgrounds");
+    const int cy = theme.ScaleForDpi(40, 1);
+    const RECT client = sheet.Cell(L"client area, 760 wide", SIZE{760, cy});
+    theme.PaintClientAreaBackground(true, sheet.Dc(), client, client);
+
+    const SIZE child = {theme.ScaleForDpi(100, 0), cy};
+    for (int x : {0, 700}) {
+        SampleWindows windows(SIZE{700 + child.cx, cy}, RECT{x, 0, x + child.cx, child.cy});
+        const RECT cell = sheet.Cell(x ? L"window at 700" : L"window at 0", child);
+        PaintAtCell(sheet, cell, [&](CDC& dc) {
+            if (!theme.PaintWindowBackground(true, dc, windows.Child()))
+                dc.FillSolidRect(0, 0, child.cx, child.cy, RGB(255, 255, 255));
+        });
+    }
+    const SIZE document = {theme.ScaleForDpi(160, 0), theme.ScaleForDpi(80, 1)};
+    SampleWindows windows(document, RECT{0, 0, 1, 1});
+    const RECT cell = sheet.Cell(L"document", document);
+    PaintAtCell(sheet, cell, [&](CDC& dc) { theme.PaintDocumentBackground(dc, windows.Host()); });
+
+    const SIZE bar = {theme.ScaleForDpi(120, 0), theme.ScaleForDpi(24, 1)};
+    theme.PaintControlBarClientArea(sheet.Dc(), sheet.Cell(L"control bar", bar), nullptr);
+    theme.PaintDockBarClientArea(sheet.Dc(), sheet.Cell(L"dock bar", bar), nullptr);
+}
