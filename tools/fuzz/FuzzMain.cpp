@@ -2,7 +2,7 @@
 //
 //   zem8_fuzz [--target NAME|all] [--seconds N] [--seed N] [--time-limit-ms N] [--memory-limit-mb N]
 //             [--out FOLDER]
-//   zem8_fuzz --target NAME --replay FILE...
+//   zem8_fuzz --target NAME [options] --replay FILE... [options]
 //
 // Exit code 0 when no target found anything; see FuzzEngine.h for the findings' codes.
 #include "FuzzEngine.h"
@@ -23,7 +23,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: zem8_fuzz [--target NAME|all] [--seconds N] [--seed N] [--time-limit-ms N]\n"
                          "                 [--memory-limit-mb N] [--out FOLDER]\n"
-                         "       zem8_fuzz --target NAME --replay FILE...\n"
+                         "       zem8_fuzz --target NAME [options] --replay FILE... [options]\n"
                          "targets:");
     for (const FuzzTarget& target : AllTargets())
         std::fprintf(stderr, " %s", target.name);
@@ -45,13 +45,16 @@ int wmain(int argc, wchar_t** argv)
     FuzzOptions options;
     std::wstring targetName = L"all";
     std::vector<std::filesystem::path> replay;
+    bool replaying = false;
     for (int i = 1; i < argc; ++i) {
         const std::wstring argument = argv[i];
         const bool hasValue = i + 1 < argc;
         unsigned long number = 0;
         if (argument == L"--replay") {
-            for (++i; i < argc; ++i)
-                replay.emplace_back(argv[i]);
+            // The files run up to the next option, so a limit given after them still counts.
+            replaying = true;
+            while (i + 1 < argc && std::wcsncmp(argv[i + 1], L"--", 2) != 0)
+                replay.emplace_back(argv[++i]);
         } else if (argument == L"--target" && hasValue) {
             targetName = argv[++i];
         } else if (argument == L"--out" && hasValue) {
@@ -73,15 +76,23 @@ int wmain(int argc, wchar_t** argv)
         }
     }
 
-    if (!replay.empty() && targetName == L"all")
+    if (replaying && (replay.empty() || targetName == L"all"))
         return Usage();
+    // A path that names no file would replay as an empty input and pass unnoticed.
+    for (const std::filesystem::path& file : replay) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) {
+            std::fprintf(stderr, "fuzz: no input file %ls\n", file.c_str());
+            return 2;
+        }
+    }
     bool matched = false;
     for (const FuzzTarget& target : AllTargets()) {
         const std::wstring name(target.name, target.name + std::strlen(target.name));
         if (targetName != L"all" && targetName != name)
             continue;
         matched = true;
-        if (!replay.empty()) {
+        if (replaying) {
             ReplayFuzzInputs(target, options, replay);
             std::printf("%s: %zu inputs replayed, no finding\n", target.name, replay.size());
             continue;

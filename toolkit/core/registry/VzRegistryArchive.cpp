@@ -91,6 +91,11 @@ bool RegistryArchiveStore(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool 
     if (lpszKeyPath == NULL)
         return Fail(bThrow);
 
+    file.SeekToBegin();
+    const ULONGLONG nLength = file.GetLength();
+    if (nLength > kRegistryArchiveMaxBytes)
+        return Fail(bThrow);
+
     CVzRegistry key;
     if (key.Open(hRoot, lpszKeyPath, kReplaceAccess)) {
         const bool bEmptied = DeleteRegistrySubkeys(key.GetKey());
@@ -99,10 +104,6 @@ bool RegistryArchiveStore(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool 
             ::RegDeleteKey(hRoot, lpszKeyPath);
     }
 
-    file.SeekToBegin();
-    const ULONGLONG nLength = file.GetLength();
-    if (nLength > MAXDWORD)
-        return Fail(bThrow);
     if (!key.Create(hRoot, lpszKeyPath, KEY_ALL_ACCESS))
         return false;
     if (!key.WriteDword(kDataSize, DWORD(nLength)))
@@ -138,6 +139,8 @@ bool RegistryArchiveLoad(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool b
         return Fail(bThrow);
     if (nSize == 0)
         return true;
+    if (nSize > kRegistryArchiveMaxBytes)
+        return Fail(bThrow);
 
     CVzIntegrityCheckSum checksum;
     BYTE line[kLineSize];

@@ -319,6 +319,35 @@ TEST_F(RegistryArchiveTest, DamagedArchivesAreRefused)
     EXPECT_EQ(loaded, std::vector<BYTE>(original.begin(), original.begin() + 32));
 }
 
+TEST_F(RegistryArchiveTest, SizesPastTheBoundAreRefused)
+{
+    const std::vector<BYTE> full = Pattern(kRegistryArchiveMaxBytes);
+    ASSERT_TRUE(Store(full));
+    EXPECT_FALSE(Store(Pattern(kRegistryArchiveMaxBytes + 1)));
+    CMemFile over;
+    const std::vector<BYTE> overBytes = Pattern(kRegistryArchiveMaxBytes + 1);
+    over.Write(overBytes.data(), UINT(overBytes.size()));
+    EXPECT_TRUE(ThrowsUserException([&] { RegistryArchiveStore(over, kTestKey, HKEY_CURRENT_USER, true); }));
+    std::vector<BYTE> loaded;
+    EXPECT_TRUE(Load(loaded)) << "a refused store leaves the archive it would replace";
+    EXPECT_EQ(loaded, full);
+
+    // An archive one byte past the bound that is otherwise whole: line, size and checksum agree.
+    const DWORD nLine = kRegistryArchiveMaxBytes / 16;
+    {
+        CVzRegistry key, block;
+        ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, kTestKey, KEY_ALL_ACCESS));
+        ASSERT_TRUE(block.Create(HKEY_CURRENT_USER, Block(nLine / 128), KEY_ALL_ACCESS));
+        CString strLine;
+        strLine.Format(_T("data_0x%08lX"), static_cast<unsigned long>(nLine));
+        ASSERT_TRUE(block.WriteBinary(strLine, overBytes.data() + kRegistryArchiveMaxBytes, 1));
+        ASSERT_TRUE(key.WriteDword(_T("data_size"), kRegistryArchiveMaxBytes + 1));
+        ASSERT_TRUE(key.WriteString(_T("data_integrity"), Checksum(overBytes)));
+    }
+    EXPECT_FALSE(Load(loaded));
+    EXPECT_TRUE(loaded.empty()) << "refused before any line is read";
+}
+
 TEST_F(RegistryArchiveTest, NullPathAndMissingKeyFail)
 {
     CMemFile file;
