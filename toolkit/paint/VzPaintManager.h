@@ -220,6 +220,28 @@ public:
     virtual bool PaintGroupBoxText(CDC& dc, LPCWSTR lpszText, COLORREF color, HFONT hFont, UINT nFormat,
                                    bool bEnabled, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
 
+    // Window frames drawn by the theme, with the mini-frame, bar and tool-bar metrics around them. The
+    // base draws no frame: false, 0 and empty borders leave windows to the system's frame; the bar and
+    // gripper sizes answer -1 (the caller's own default).
+    virtual bool IsNcFrameSupported(CWnd* pWnd, LPARAM lParam = 0);
+    virtual int GetFrameVerticalMetric(bool bActive, CWnd* pWnd, LPARAM lParam = 0);
+    // The window's region cut from its frame skin's corners (the caller owns it); null: no region.
+    virtual HRGN CreateNcFrameRegion(const RECT& rcWindow, CWnd* pWnd, LPARAM lParam = 0);
+    virtual void GetNcFrameBorders(RECT& rcBorders, RECT& rcBordersWithCaption, CWnd* pWnd, LPARAM lParam = 0);
+    virtual bool GetMiniFrameNcMetrics(int& nBorderWidth, int& nBorderHeight, int& nCaptionHeight,
+                                       CWnd* pMiniFrame, CObject* pBar, LPARAM lParam = 0);
+    // The caption band of a floating frame in window coordinates; false without a frame window.
+    virtual bool CalcMiniFrameCaptionRect(RECT& rcCaption, CWnd* pMiniFrame, CObject* pBar, LPARAM lParam = 0);
+    virtual int GetControlBarSeparatorWidth(CObject* pBar, LPARAM lParam = 0);
+    virtual int GetControlBarSeparatorHeight(CObject* pBar, LPARAM lParam = 0);
+    virtual int GetControlBarGripperWidth(CObject* pBar, LPARAM lParam = 0);
+    virtual int GetControlBarGripperHeight(CObject* pBar, LPARAM lParam = 0);
+    virtual int NcReservedQuery(LPARAM lValue1, LPARAM lValue2, LPARAM lValue3);
+    // The chevron button's size when the theme sets it (false: the bar's own 11-pixel button).
+    virtual bool GetChevronButtonSize(SIZE& size, const SIZE& sizeComputed, CDC& dc, bool bHorz,
+                                      CObject* pButton, LPARAM lParam = 0);
+    virtual bool IsStatusBarSkinned(CObject* pStatusBar, LPARAM lParam = 0);
+
     // Stores the colour at an existing index, or appends it; answers where it went.
     int InstallColor(COLORREF color, int nIndex = -1);
     int GetColorTableSize() const { return int(colorTable.GetSize()); }

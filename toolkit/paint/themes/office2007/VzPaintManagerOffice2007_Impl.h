@@ -37,6 +37,12 @@ public:
     CVzPaintManagerOffice2007_Impl();
 
     void InitColorMap() override;
+    // The skinned window frame: borders from the active frame skin's padding, the caption band on top.
+    bool IsNcFrameSupported(CWnd* pWnd, LPARAM lParam = 0) override;
+    int GetFrameVerticalMetric(bool bActive, CWnd* pWnd, LPARAM lParam = 0) override;
+    HRGN CreateNcFrameRegion(const RECT& rcWindow, CWnd* pWnd, LPARAM lParam = 0) override;
+    void GetNcFrameBorders(RECT& rcBorders, RECT& rcBordersWithCaption, CWnd* pWnd, LPARAM lParam = 0) override;
+    bool IsStatusBarSkinned(CObject* pStatusBar, LPARAM lParam = 0) override;
 
     // General.
     bool m_bSkinAllMenuItems = false;

@@ -1,0 +1,96 @@
+// Window frames drawn by the theme and the mini-frame, bar and tool-bar metrics around them. Only the
+// skinned looks draw frames; every other look leaves windows to the system's frame.
+#include "VzPaintManager.h"
+
+namespace {
+
+// The system's frame and small-caption metrics of a floating frame in the base look.
+constexpr int kMiniFrameBorder = 3;
+constexpr int kMiniFrameCaption = 17;
+// Bar separator and gripper sizes the caller computes itself.
+constexpr int kCallerDefault = -1;
+
+} // namespace
+
+bool CVzPaintManager::IsNcFrameSupported(CWnd* pWnd, LPARAM lParam)
+{
+    return false;
+}
+
+int CVzPaintManager::GetFrameVerticalMetric(bool bActive, CWnd* pWnd, LPARAM lParam)
+{
+    return 0;
+}
+
+HRGN CVzPaintManager::CreateNcFrameRegion(const RECT& rcWindow, CWnd* pWnd, LPARAM lParam)
+{
+    return nullptr;
+}
+
+void CVzPaintManager::GetNcFrameBorders(RECT& rcBorders, RECT& rcBordersWithCaption, CWnd* pWnd, LPARAM lParam)
+{
+    rcBorders = {};
+    rcBordersWithCaption = {};
+}
+
+bool CVzPaintManager::GetMiniFrameNcMetrics(int& nBorderWidth, int& nBorderHeight, int& nCaptionHeight,
+                                            CWnd* pMiniFrame, CObject* pBar, LPARAM lParam)
+{
+    nBorderWidth = kMiniFrameBorder;
+    nBorderHeight = kMiniFrameBorder;
+    nCaptionHeight = kMiniFrameCaption;
+    return true;
+}
+
+bool CVzPaintManager::CalcMiniFrameCaptionRect(RECT& rcCaption, CWnd* pMiniFrame, CObject* pBar, LPARAM lParam)
+{
+    if (pMiniFrame == nullptr || pMiniFrame->GetSafeHwnd() == nullptr)
+        return false;
+    int nBorderWidth = 0, nBorderHeight = 0, nCaptionHeight = 0;
+    GetMiniFrameNcMetrics(nBorderWidth, nBorderHeight, nCaptionHeight, pMiniFrame, pBar, lParam);
+    RECT rcWindow = {};
+    if (!::GetWindowRect(pMiniFrame->GetSafeHwnd(), &rcWindow))
+        return false;
+    ::OffsetRect(&rcWindow, -rcWindow.left, -rcWindow.top);
+    rcCaption.left = rcWindow.left + nBorderWidth;
+    rcCaption.right = rcWindow.right - nBorderWidth;
+    rcCaption.top = rcWindow.top + nBorderHeight;
+    rcCaption.bottom = rcCaption.top + nCaptionHeight;
+    return true;
+}
+
+int CVzPaintManager::GetControlBarSeparatorWidth(CObject* pBar, LPARAM lParam)
+{
+    return kCallerDefault;
+}
+
+int CVzPaintManager::GetControlBarSeparatorHeight(CObject* pBar, LPARAM lParam)
+{
+    return kCallerDefault;
+}
+
+int CVzPaintManager::GetControlBarGripperWidth(CObject* pBar, LPARAM lParam)
+{
+    return kCallerDefault;
+}
+
+int CVzPaintManager::GetControlBarGripperHeight(CObject* pBar, LPARAM lParam)
+{
+    return kCallerDefault;
+}
+
+int CVzPaintManager::NcReservedQuery(LPARAM lValue1, LPARAM lValue2, LPARAM lValue3)
+{
+    return 0;
+}
+
+bool CVzPaintManager::GetChevronButtonSize(SIZE& size, const SIZE& sizeComputed, CDC& dc, bool bHorz,
+                                           CObject* pButton, LPARAM lParam)
+{
+    return false;
+}
+
+bool CVzPaintManager::IsStatusBarSkinned(CObject* pStatusBar, LPARAM lParam)
+{
+    return false;
+}
