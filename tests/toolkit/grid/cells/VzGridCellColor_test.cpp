@@ -65,18 +65,12 @@ TEST(VzGridCellColor, FormsWriteAndReadBack)
         LPCTSTR pszText;
     };
     const Row rows[] = {
-        {1, 0x0000FF, _T("255; 0; 0")},
-        {1, 0x0000FE, _T("254; 0; 0")},
-        {2, 0x0000FF, _T("WebRed")},
-        {2, 0x030201, _T("1; 2; 3")},
-        {3, 0x0000FF, _T("FF0000")},
-        {3, 0x563412, _T("123456")},
-        {4, 0x40030201, _T("1; 2; 3; 64")},
-        {5, 0x400000FF, _T("WebRed; 64")},
-        {5, 0x40030201, _T("1; 2; 3; 64")},
-        {6, 0x800000FF, _T("FF000080")},
-        {6, 0x78563412, _T("12345678")},
-        {7, 0xFFFFFF, _T("0; 0; 255")},
+        {1, 0x0000FF, _T("255; 0; 0")},     {1, 0x0000FE, _T("254; 0; 0")},
+        {2, 0x0000FF, _T("WebRed")},        {2, 0x030201, _T("1; 2; 3")},
+        {3, 0x0000FF, _T("FF0000")},        {3, 0x563412, _T("123456")},
+        {4, 0x40030201, _T("1; 2; 3; 64")}, {5, 0x400000FF, _T("WebRed; 64")},
+        {5, 0x40030201, _T("1; 2; 3; 64")}, {6, 0x800000FF, _T("FF000080")},
+        {6, 0x78563412, _T("12345678")},    {7, 0xFFFFFF, _T("0; 0; 255")},
         {8, 0x0000FF, _T("0; 255; 255")},
     };
     for (const Row& row : rows) {
@@ -222,7 +216,8 @@ TEST(VzGridCellColor, UndefinedAndSystemColours)
 
 TEST(VzGridCellColor, OrderAndAssign)
 {
-    CVzGridCellColor plain(nullptr, COLOR_WINDOW), system, bright(nullptr, 0x01000000), low(nullptr, 0xFFFFFF);
+    CVzGridCellColor plain(nullptr, COLOR_WINDOW), system, bright(nullptr, 0x01000000),
+        low(nullptr, 0xFFFFFF);
     system.SetSysColor(COLOR_WINDOW);
     EXPECT_EQ(-1, plain.Compare(system, 0, 0));
     EXPECT_EQ(1, system.Compare(plain, 0, 0));

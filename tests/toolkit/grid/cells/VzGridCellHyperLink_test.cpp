@@ -14,12 +14,18 @@ namespace {
 class RecordingLink : public CVzGridCellHyperLink
 {
 public:
-    bool OpenByHtmlCommand(LPCTSTR pszAddress, int, bool bShowErrors) override { return Try("H", pszAddress, bShowErrors); }
+    bool OpenByHtmlCommand(LPCTSTR pszAddress, int, bool bShowErrors) override
+    {
+        return Try("H", pszAddress, bShowErrors);
+    }
     bool OpenByInternetShortcut(LPCTSTR pszAddress, int, bool bShowErrors) override
     {
         return Try("I", pszAddress, bShowErrors);
     }
-    bool OpenByShellExecute(LPCTSTR pszAddress, int, bool bShowErrors) override { return Try("S", pszAddress, bShowErrors); }
+    bool OpenByShellExecute(LPCTSTR pszAddress, int, bool bShowErrors) override
+    {
+        return Try("S", pszAddress, bShowErrors);
+    }
 
     std::string strSucceeds;
     std::string strTried;
@@ -141,7 +147,8 @@ TEST(VzGridCellHyperLink, HtmlCommandLineQuotesTheAddress)
         LPCTSTR pszLine;
     };
     const Row rows[] = {
-        {_T("\"C:\\b\\browse.exe\" -nohome \"%1\" -x"), _T("www.a.test"), _T("\"C:\\b\\browse.exe\" -nohome \"www.a.test\"")},
+        {_T("\"C:\\b\\browse.exe\" -nohome \"%1\" -x"), _T("www.a.test"),
+         _T("\"C:\\b\\browse.exe\" -nohome \"www.a.test\"")},
         {_T("browse.exe %1"), _T("C:\\my docs\\a.htm"), _T("browse.exe \"C:\\my docs\\a.htm\"")},
         {_T("browse.exe"), _T("a\" & calc \"b"), _T("browse.exe \"a & calc b\"")},
     };

@@ -107,6 +107,19 @@ TEST(VzGridCellSystemNumber, TextFromLocaleData)
         format.nWholeDigits = row.nWhole;
         EXPECT_EQ(row.pszText, VzSystemNumberTextOf(row.pszConverted, format)) << row.pszText;
     }
+    // Every negative currency format on -5 with the symbol "EUR".
+    const LPCTSTR negativeCurrency[] = {
+        _T("(EUR5)"), _T("-EUR5"),  _T("EUR-5"),   _T("EUR5-"),   _T("(5EUR)"), _T("-5EUR"),
+        _T("5-EUR"),  _T("5EUR-"),  _T("-5 EUR"),  _T("-EUR 5"),  _T("5 EUR-"), _T("EUR 5-"),
+        _T("EUR -5"), _T("5- EUR"), _T("(EUR 5)"), _T("(5 EUR)"), _T("5"),
+    };
+    VzSystemNumberFormat currency = UsNumber();
+    currency.bCurrency = true;
+    currency.strSymbol = _T("EUR");
+    for (int nOrder = 0; nOrder <= 16; ++nOrder) {
+        currency.nNegativeOrder = nOrder;
+        EXPECT_EQ(negativeCurrency[nOrder], VzSystemNumberTextOf(_T("-5"), currency)) << nOrder;
+    }
     VzSystemNumberFormat positive = UsNumber();
     positive.bCurrency = true;
     positive.strSymbol = _T("$");

@@ -171,7 +171,7 @@ CString VzFormatColorText(int nForm, COLORREF colour, const CString& strSeparato
         [[fallthrough]];
     case kVzColorTextRgba:
         strText.Format(_T("%d%s %d%s %d%s %d"), r, (LPCTSTR)strSeparator, g, (LPCTSTR)strSeparator, b,
-            (LPCTSTR)strSeparator, a);
+                       (LPCTSTR)strSeparator, a);
         break;
     case kVzColorTextHexRgba:
         strText.Format(_T("%02X%02X%02X%02X"), r, g, b, a);
@@ -180,12 +180,12 @@ CString VzFormatColorText(int nForm, COLORREF colour, const CString& strSeparato
         double hue = 0, saturation = 0, lightness = 0;
         RgbToHls(colour & 0xFFFFFF, &hue, &saturation, &lightness);
         strText.Format(_T("%d%s %d%s %d"), HlsComponentText(hue), (LPCTSTR)strSeparator,
-            HlsComponentText(saturation), (LPCTSTR)strSeparator, HlsComponentText(lightness));
+                       HlsComponentText(saturation), (LPCTSTR)strSeparator, HlsComponentText(lightness));
         break;
     }
     case kVzColorTextCmy:
         strText.Format(_T("%d%s %d%s %d"), kChannelMax - r, (LPCTSTR)strSeparator, kChannelMax - g,
-            (LPCTSTR)strSeparator, kChannelMax - b);
+                       (LPCTSTR)strSeparator, kChannelMax - b);
         break;
     default:
         break;
@@ -229,7 +229,8 @@ bool VzParseColorText(int nForm, LPCTSTR pszText, const CString& strSeparator, C
         return false;
     switch (nForm) {
     case kVzColorTextHls:
-        colour = HlsToRgb(HlsComponentValue(values[0]), HlsComponentValue(values[2]), HlsComponentValue(values[1]));
+        colour = HlsToRgb(HlsComponentValue(values[0]), HlsComponentValue(values[2]),
+                          HlsComponentValue(values[1]));
         return true;
     case kVzColorTextCmy:
         colour = InvertRgb(RGB(values[0], values[1], values[2]));

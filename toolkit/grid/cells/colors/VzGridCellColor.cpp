@@ -51,12 +51,12 @@ void CVzGridCellColor::ColorValue::SetSysColorIndex(int nIndex)
     SetRaw((DWORD)nIndex, kSystemIndex);
 }
 
-void CVzGridCellColor::ColorValue::SetRandomValue(
-    int nRedMin, int nRedMax, int nGreenMin, int nGreenMax, int nBlueMin, int nBlueMax)
+void CVzGridCellColor::ColorValue::SetRandomValue(int nRedMin, int nRedMax, int nGreenMin, int nGreenMax,
+                                                  int nBlueMin, int nBlueMax)
 {
     SetRaw(RGB(RandomChannel(nRedMin, nRedMax), RandomChannel(nGreenMin, nGreenMax),
                RandomChannel(nBlueMin, nBlueMax)),
-        kPlain);
+           kPlain);
 }
 
 void CVzGridCellColor::ColorValue::CopyValue(const ColorValue& other)
@@ -78,7 +78,8 @@ void CVzGridCellColor::ColorValue::Serialize(CArchive& ar)
 }
 
 CVzGridCellColor::CVzGridCellColor(CVzGridDataProvider* pDataProvider, COLORREF colour, int nSwatchWidth,
-    int nSwatchHeight, bool bRandomButton, bool bCustomButton, bool bDefaultButton)
+                                   int nSwatchHeight, bool bRandomButton, bool bCustomButton,
+                                   bool bDefaultButton)
     : CVzGridCellEx(pDataProvider), m_strRandomText(kRandomColorText), m_value(colour, true),
       m_nSwatchWidth(nSwatchWidth), m_nSwatchHeight(nSwatchHeight)
 {
@@ -190,8 +191,8 @@ void CVzGridCellColor::SetColor(COLORREF colour, bool bWithAlpha)
     ModifyStyleEx(0, kVzCellStyleExEmpty);
 }
 
-void CVzGridCellColor::SetRandomColor(
-    int nRedMin, int nRedMax, int nGreenMin, int nGreenMax, int nBlueMin, int nBlueMax)
+void CVzGridCellColor::SetRandomColor(int nRedMin, int nRedMax, int nGreenMin, int nGreenMax, int nBlueMin,
+                                      int nBlueMax)
 {
     m_value.SetRandomValue(nRedMin, nRedMax, nGreenMin, nGreenMax, nBlueMin, nBlueMax);
     ModifyStyleEx(0, kVzCellStyleExEmpty);

@@ -40,7 +40,8 @@ public:
         void SetColorValue(COLORREF colour, bool bWithAlpha);
         void SetSysColorIndex(int nIndex);
         // Each channel from its minimum up to (not including) its maximum.
-        void SetRandomValue(int nRedMin, int nRedMax, int nGreenMin, int nGreenMax, int nBlueMin, int nBlueMax);
+        void SetRandomValue(int nRedMin, int nRedMax, int nGreenMin, int nGreenMax, int nBlueMin,
+                            int nBlueMax);
         void CopyValue(const ColorValue& other);
         // Five bytes: extra byte, blue, green, red, kind.
         void Serialize(CArchive& ar);
@@ -53,8 +54,9 @@ public:
     };
 
     explicit CVzGridCellColor(CVzGridDataProvider* pDataProvider = nullptr, COLORREF colour = 0,
-        int nSwatchWidth = kDefaultSwatchWidth, int nSwatchHeight = kDefaultSwatchHeight, bool bRandomButton = false,
-        bool bCustomButton = true, bool bDefaultButton = false);
+                              int nSwatchWidth = kDefaultSwatchWidth,
+                              int nSwatchHeight = kDefaultSwatchHeight, bool bRandomButton = false,
+                              bool bCustomButton = true, bool bDefaultButton = false);
 
     void Serialize(CArchive& ar) override;
     // Extended bit 0x80 or an undefined value.
@@ -83,7 +85,8 @@ public:
     virtual COLORREF LookupNamedColor(LPCTSTR pszLowerName) const { return VzNamedColorOf(pszLowerName); }
     virtual void SetSysColor(int nIndex);
     virtual void SetColor(COLORREF colour, bool bWithAlpha);
-    virtual void SetRandomColor(int nRedMin, int nRedMax, int nGreenMin, int nGreenMax, int nBlueMin, int nBlueMax);
+    virtual void SetRandomColor(int nRedMin, int nRedMax, int nGreenMin, int nGreenMax, int nBlueMin,
+                                int nBlueMax);
     virtual bool ParseColorText(LPCTSTR pszText, COLORREF& colour) const;
     virtual void FormatColorText(CString& strText, COLORREF colour) const;
     // The locale's list separator (at most 4 characters), ";" when the locale gives none.

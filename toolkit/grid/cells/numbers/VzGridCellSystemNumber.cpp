@@ -123,7 +123,7 @@ void CVzGridCellSystemNumberCurrencyBase::Assign(const CVzGridCell& other)
     VariantInit(&value);
     other.GetVariant(value);
     const VARTYPE order[2] = {GetKind() == 1 ? (VARTYPE)VT_CY : (VARTYPE)VT_R8,
-        GetKind() == 1 ? (VARTYPE)VT_R8 : (VARTYPE)VT_CY};
+                              GetKind() == 1 ? (VARTYPE)VT_R8 : (VARTYPE)VT_CY};
     for (VARTYPE vt : order) {
         VARIANT converted;
         if (!ConvertVariant(value, vt, converted))
@@ -137,7 +137,8 @@ void CVzGridCellSystemNumberCurrencyBase::Assign(const CVzGridCell& other)
     VariantClear(&value);
 }
 
-int CVzGridCellSystemNumberCurrencyBase::Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const
+int CVzGridCellSystemNumberCurrencyBase::Compare(const CVzGridCell& other, DWORD dwStyleMask,
+                                                 DWORD dwExStyleMask) const
 {
     if (other.IsKindOf(RUNTIME_CLASS(CVzGridCellSystemNumberCurrencyBase))) {
         const double dOther = static_cast<const CVzGridCellSystemNumberCurrencyBase&>(other).GetValue();

@@ -75,8 +75,9 @@ private:
     double m_dMaximum = DBL_MAX;
     int m_nWholeDigits = kDefaultWholeDigits;
     int m_nFractionDigits = kDefaultFractionDigits;
-    COLORREF m_editorColors[kEditorPartCount] = {kEditorDefaultColor, kEditorDefaultColor, kEditorDefaultColor,
-        kEditorDefaultColor, kEditorDefaultColor, kEditorDefaultColor};
+    COLORREF m_editorColors[kEditorPartCount] = {kEditorDefaultColor, kEditorDefaultColor,
+                                                 kEditorDefaultColor, kEditorDefaultColor,
+                                                 kEditorDefaultColor, kEditorDefaultColor};
     bool m_bNegativeAllowed = true;
 };
 

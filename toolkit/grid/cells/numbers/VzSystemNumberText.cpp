@@ -61,52 +61,53 @@ std::vector<bool> SeparatorsAfter(int nWhole, const std::vector<int>& sizes)
     return after;
 }
 
-void CurrencyAffixes(const VzSystemNumberFormat& format, bool bNegative, CString& strPrefix, CString& strSuffix)
+// Prefix and suffix patterns: S stands for the currency symbol, N for the negative sign, any other
+// character for itself.
+struct AffixPattern
 {
-    const CString& S = format.strSymbol;
-    const CString& N = format.strNegativeSign;
-    if (!bNegative) {
-        switch (format.nPositiveOrder) {
-        case 0: strPrefix = S; break;
-        case 1: strSuffix = S; break;
-        case 2: strPrefix = S + _T(" "); break;
-        case 3: strSuffix = _T(" ") + S; break;
-        default: break;
-        }
-        return;
+    LPCTSTR pszPrefix;
+    LPCTSTR pszSuffix;
+};
+
+const AffixPattern kNegativeCurrency[] = {
+    {_T("(S"), _T(")")}, {_T("NS"), _T("")},  {_T("SN"), _T("")},   {_T("S"), _T("N")},
+    {_T("("), _T("S)")}, {_T("N"), _T("S")},  {_T(""), _T("NS")},   {_T(""), _T("SN")},
+    {_T("N"), _T(" S")}, {_T("NS "), _T("")}, {_T(""), _T(" SN")},  {_T("S "), _T("N")},
+    {_T("S N"), _T("")}, {_T(""), _T("N S")}, {_T("(S "), _T(")")}, {_T("("), _T(" S)")},
+};
+const AffixPattern kPositiveCurrency[] = {
+    {_T("S"), _T("")},
+    {_T(""), _T("S")},
+    {_T("S "), _T("")},
+    {_T(""), _T(" S")},
+};
+const AffixPattern kNegativeNumber[] = {
+    {_T("("), _T(")")}, {_T("N"), _T("")}, {_T("N "), _T("")}, {_T(""), _T("N")}, {_T(""), _T(" N")},
+};
+
+CString Expand(LPCTSTR pszPattern, const VzSystemNumberFormat& format)
+{
+    CString strText;
+    for (; *pszPattern; ++pszPattern) {
+        if (*pszPattern == _T('S'))
+            strText += format.strSymbol;
+        else if (*pszPattern == _T('N'))
+            strText += format.strNegativeSign;
+        else
+            strText += *pszPattern;
     }
-    switch (format.nNegativeOrder) {
-    case 0: strPrefix = _T("(") + S; strSuffix = _T(")"); break;
-    case 1: strPrefix = N + S; break;
-    case 2: strPrefix = S + N; break;
-    case 3: strPrefix = S; strSuffix = N; break;
-    case 4: strPrefix = _T("("); strSuffix = S + _T(")"); break;
-    case 5: strPrefix = N; strSuffix = S; break;
-    case 6: strSuffix = N + S; break;
-    case 7: strSuffix = S + N; break;
-    case 8: strPrefix = N; strSuffix = _T(" ") + S; break;
-    case 9: strPrefix = N + S + _T(" "); break;
-    case 10: strSuffix = _T(" ") + S + N; break;
-    case 11: strPrefix = S + _T(" "); strSuffix = N; break;
-    case 12: strPrefix = S + _T(" ") + N; break;
-    case 13: strSuffix = N + _T(" ") + S; break;
-    case 14: strPrefix = _T("(") + S + _T(" "); strSuffix = _T(")"); break;
-    case 15: strPrefix = _T("("); strSuffix = _T(" ") + S + _T(")"); break;
-    default: break;
-    }
+    return strText;
 }
 
-void NumberAffixes(const VzSystemNumberFormat& format, CString& strPrefix, CString& strSuffix)
+// The pattern of a format number; other numbers add nothing.
+template <size_t N>
+void ApplyPattern(const AffixPattern (&patterns)[N], int nOrder, const VzSystemNumberFormat& format,
+                  CString& strPrefix, CString& strSuffix)
 {
-    const CString& N = format.strNegativeSign;
-    switch (format.nNegativeOrder) {
-    case 0: strPrefix = _T("("); strSuffix = _T(")"); break;
-    case 1: strPrefix = N; break;
-    case 2: strPrefix = N + _T(" "); break;
-    case 3: strSuffix = N; break;
-    case 4: strSuffix = _T(" ") + N; break;
-    default: break;
-    }
+    if (nOrder < 0 || (size_t)nOrder >= N)
+        return;
+    strPrefix = Expand(patterns[nOrder].pszPrefix, format);
+    strSuffix = Expand(patterns[nOrder].pszSuffix, format);
 }
 
 } // namespace
@@ -183,10 +184,12 @@ CString VzSystemNumberTextOf(const CString& strConverted, const VzSystemNumberFo
     }
 
     CString strPrefix, strSuffix;
-    if (format.bCurrency)
-        CurrencyAffixes(format, bNegative, strPrefix, strSuffix);
+    if (format.bCurrency && bNegative)
+        ApplyPattern(kNegativeCurrency, format.nNegativeOrder, format, strPrefix, strSuffix);
+    else if (format.bCurrency)
+        ApplyPattern(kPositiveCurrency, format.nPositiveOrder, format, strPrefix, strSuffix);
     else if (bNegative && format.bNegativeAllowed)
-        NumberAffixes(format, strPrefix, strSuffix);
+        ApplyPattern(kNegativeNumber, format.nNegativeOrder, format, strPrefix, strSuffix);
     return strPrefix + strText + strSuffix;
 }
 

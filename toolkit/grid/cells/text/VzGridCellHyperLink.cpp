@@ -28,7 +28,8 @@ CString Trimmed(CString strText)
 
 } // namespace
 
-CVzGridCellHyperLink::CVzGridCellHyperLink(CVzGridDataProvider* pDataProvider) : CVzGridCellString(pDataProvider)
+CVzGridCellHyperLink::CVzGridCellHyperLink(CVzGridDataProvider* pDataProvider)
+    : CVzGridCellString(pDataProvider)
 {
     ModifyStyle(kNoEditorStyle, 0);
     SetTextColor(kLinkColorEntry, kLinkColor);
@@ -98,8 +99,8 @@ bool CVzGridCellHyperLink::OpenLink(LPCTSTR pszAddress, int nVerb, bool bShowErr
                   OpenByInternetShortcut(pszAddress, nVerb, bShowErrors) ||
                   OpenByShellExecute(pszAddress, nVerb, bShowErrors);
     } else {
-        bOpened = OpenByInternetShortcut(pszAddress, nVerb, false) || OpenByShellExecute(pszAddress, nVerb, false) ||
-                  OpenByHtmlCommand(pszAddress, nVerb, false);
+        bOpened = OpenByInternetShortcut(pszAddress, nVerb, false) ||
+                  OpenByShellExecute(pszAddress, nVerb, false) || OpenByHtmlCommand(pszAddress, nVerb, false);
     }
     if (bOpened)
         m_bVisited = true;

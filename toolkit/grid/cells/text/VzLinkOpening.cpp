@@ -10,7 +10,8 @@
 
 namespace {
 
-const GUID kInternetShortcutClass = {0xFBF23B40, 0xE3F0, 0x101B, {0x84, 0x88, 0x00, 0xAA, 0x00, 0x3E, 0x56, 0xF8}};
+const GUID kInternetShortcutClass = {
+    0xFBF23B40, 0xE3F0, 0x101B, {0x84, 0x88, 0x00, 0xAA, 0x00, 0x3E, 0x56, 0xF8}};
 const GUID kUniformResourceLocator = {
     0xCABB0DA0, 0xDA57, 0x11CF, {0x99, 0x74, 0x00, 0x20, 0xAF, 0xD7, 0x97, 0x62}};
 constexpr INT_PTR kShellExecuteSuccessAbove = 32;
@@ -43,10 +44,14 @@ bool ReadClassesValue(const CString& strKey, CString& strValue)
 LPCTSTR VzLinkVerbText(int nVerb)
 {
     switch (nVerb) {
-    case kVzLinkOpen: return _T("open");
-    case kVzLinkEdit: return _T("edit");
-    case kVzLinkPrint: return _T("print");
-    default: return nullptr;
+    case kVzLinkOpen:
+        return _T("open");
+    case kVzLinkEdit:
+        return _T("edit");
+    case kVzLinkPrint:
+        return _T("print");
+    default:
+        return nullptr;
     }
 }
 
@@ -59,19 +64,32 @@ bool VzIsWebAddress(const CString& strAddress)
 CString VzLinkErrorText(int nCode)
 {
     switch (nCode) {
-    case 0: return _T("OS is out of memory or resources.");
-    case ERROR_FILE_NOT_FOUND: return _T("File was not found.");
-    case ERROR_PATH_NOT_FOUND: return _T("Path was not found.");
-    case ERROR_ACCESS_DENIED: return _T("OS denied access to the file.");
-    case ERROR_NOT_ENOUGH_MEMORY: return _T("Not enough memory.");
-    case ERROR_BAD_FORMAT: return _T("EXE file is invalid (must run on other platform or error in its image).");
-    case SE_ERR_SHARE: return _T("A sharing violation occurred.");
-    case SE_ERR_ASSOCINCOMPLETE: return _T("The filename association is incomplete or invalid.");
-    case SE_ERR_DDETIMEOUT: return _T("DDE transaction could not be completed due to request timed out.");
-    case SE_ERR_DDEFAIL: return _T("DDE transaction failed.");
-    case SE_ERR_DDEBUSY: return _T("DDE transaction was not completed due to other DDE transactions.");
-    case SE_ERR_NOASSOC: return _T("There is no application associated with the given filename extension.");
-    case SE_ERR_DLLNOTFOUND: return _T("DLL was not found.");
+    case 0:
+        return _T("OS is out of memory or resources.");
+    case ERROR_FILE_NOT_FOUND:
+        return _T("File was not found.");
+    case ERROR_PATH_NOT_FOUND:
+        return _T("Path was not found.");
+    case ERROR_ACCESS_DENIED:
+        return _T("OS denied access to the file.");
+    case ERROR_NOT_ENOUGH_MEMORY:
+        return _T("Not enough memory.");
+    case ERROR_BAD_FORMAT:
+        return _T("EXE file is invalid (must run on other platform or error in its image).");
+    case SE_ERR_SHARE:
+        return _T("A sharing violation occurred.");
+    case SE_ERR_ASSOCINCOMPLETE:
+        return _T("The filename association is incomplete or invalid.");
+    case SE_ERR_DDETIMEOUT:
+        return _T("DDE transaction could not be completed due to request timed out.");
+    case SE_ERR_DDEFAIL:
+        return _T("DDE transaction failed.");
+    case SE_ERR_DDEBUSY:
+        return _T("DDE transaction was not completed due to other DDE transactions.");
+    case SE_ERR_NOASSOC:
+        return _T("There is no application associated with the given filename extension.");
+    case SE_ERR_DLLNOTFOUND:
+        return _T("DLL was not found.");
     default: {
         CString strText;
         strText.Format(_T("Unknown Error (%d=0x%X) occurred."), nCode, nCode);
@@ -96,8 +114,8 @@ CString VzHtmlCommandLine(const CString& strCommand, const CString& strAddress)
 bool VzOpenByInternetShortcut(const CString& strAddress, int nVerb)
 {
     IUniformResourceLocatorW* pLocator = nullptr;
-    if (FAILED(CoCreateInstance(kInternetShortcutClass, nullptr, CLSCTX_INPROC_SERVER, kUniformResourceLocator,
-            reinterpret_cast<void**>(&pLocator))))
+    if (FAILED(CoCreateInstance(kInternetShortcutClass, nullptr, CLSCTX_INPROC_SERVER,
+                                kUniformResourceLocator, reinterpret_cast<void**>(&pLocator))))
         return false;
     bool bOpened = false;
     if (SUCCEEDED(pLocator->SetURL(strAddress, IURL_SETURL_FL_GUESS_PROTOCOL))) {
@@ -114,8 +132,8 @@ bool VzOpenByInternetShortcut(const CString& strAddress, int nVerb)
 
 bool VzOpenByShellExecute(const CString& strAddress, int nVerb, bool bShowErrors)
 {
-    const INT_PTR nResult = (INT_PTR)::ShellExecute(
-        ::GetDesktopWindow(), VzLinkVerbText(nVerb), strAddress, nullptr, nullptr, SW_SHOW);
+    const INT_PTR nResult = (INT_PTR)::ShellExecute(::GetDesktopWindow(), VzLinkVerbText(nVerb), strAddress,
+                                                    nullptr, nullptr, SW_SHOW);
     if (nResult > kShellExecuteSuccessAbove)
         return true;
     if (bShowErrors)
@@ -137,7 +155,7 @@ bool VzOpenByHtmlCommand(const CString& strAddress, int nVerb, bool bShowErrors)
     startup.wShowWindow = SW_SHOW;
     PROCESS_INFORMATION process = {};
     if (!::CreateProcess(nullptr, strLine.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-            &process)) {
+                         &process)) {
         const DWORD dwError = ::GetLastError();
         strLine.ReleaseBuffer();
         if (bShowErrors)
