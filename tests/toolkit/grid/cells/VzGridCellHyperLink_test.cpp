@@ -1,0 +1,166 @@
+// Hyperlink cells: the address chosen, the order the ways of opening are tried in, the visited mark,
+// assigning, cloning, archive round trips and the HTML program's command line.
+#include <gtest/gtest.h>
+
+#include "VzGridCellHyperLink.h"
+#include "VzLinkOpening.h"
+#include "data/ArchiveBytes.h"
+
+#include <string>
+
+namespace {
+
+// Records each way tried ("H", "I", "S") and succeeds only with the chosen one.
+class RecordingLink : public CVzGridCellHyperLink
+{
+public:
+    bool OpenByHtmlCommand(LPCTSTR pszAddress, int, bool bShowErrors) override
+    {
+        return Try("H", pszAddress, bShowErrors);
+    }
+    bool OpenByInternetShortcut(LPCTSTR pszAddress, int, bool bShowErrors) override
+    {
+        return Try("I", pszAddress, bShowErrors);
+    }
+    bool OpenByShellExecute(LPCTSTR pszAddress, int, bool bShowErrors) override
+    {
+        return Try("S", pszAddress, bShowErrors);
+    }
+
+    std::string strSucceeds;
+    std::string strTried;
+    CString strAddress;
+
+private:
+    bool Try(const char* pszWay, LPCTSTR pszAddress, bool bShowErrors)
+    {
+        strTried += pszWay;
+        strTried += bShowErrors ? "!" : "";
+        strAddress = pszAddress;
+        return strSucceeds == pszWay;
+    }
+};
+
+TEST(VzGridCellHyperLink, NewCell)
+{
+    CVzGridCellHyperLink cell;
+    EXPECT_EQ(0x80000000u, cell.GetStyle() & 0x80000000);
+    EXPECT_EQ(0xFF0000u, cell.GetTextColor(3));
+    EXPECT_EQ(0x800080u, cell.GetVisitedColor());
+    EXPECT_TRUE(cell.IsUnderlineOnHover());
+    EXPECT_TRUE(cell.IsTrackVisited());
+    EXPECT_FALSE(cell.IsVisited());
+    EXPECT_EQ((COLORREF)-1, cell.GetVisitedTextColor());
+}
+
+TEST(VzGridCellHyperLink, WaysTriedInOrder)
+{
+    struct Row
+    {
+        LPCTSTR pszText;
+        LPCTSTR pszLink;
+        const char* pszSucceeds;
+        bool bOpened;
+        const char* pszTried;
+        LPCTSTR pszAddress;
+    };
+    const Row rows[] = {
+        {_T("www.example.test"), _T(""), "H", true, "H", _T("www.example.test")},
+        {_T("HTTP://example.test"), _T("   "), "S", true, "HIS", _T("HTTP://example.test")},
+        {_T("Web.site"), _T(""), "", false, "HIS", _T("Web.site")},
+        {_T("report.txt"), _T(""), "S", true, "IS", _T("report.txt")},
+        {_T("report.txt"), _T(""), "", false, "ISH", _T("report.txt")},
+        {_T("shown"), _T("  file://c:/a b.txt "), "I", true, "HI", _T("file://c:/a b.txt")},
+        {_T("   "), _T(" "), "S", false, "", _T("")},
+    };
+    for (const Row& row : rows) {
+        RecordingLink cell;
+        cell.SetText(row.pszText, false);
+        cell.SetLinkAddress(row.pszLink);
+        cell.strSucceeds = row.pszSucceeds;
+        EXPECT_EQ(row.bOpened, cell.OpenTarget()) << row.pszText;
+        EXPECT_EQ(row.pszTried, cell.strTried) << row.pszText;
+        EXPECT_EQ(row.pszAddress, cell.strAddress) << row.pszText;
+        EXPECT_EQ(row.bOpened, cell.IsVisited()) << row.pszText;
+    }
+    // Web addresses pass the error display on; others never show errors.
+    RecordingLink shown;
+    shown.SetText(_T("shown"), false);
+    shown.OpenLink(_T("www.a.test"), kVzLinkOpen, true);
+    EXPECT_EQ("H!I!S!", shown.strTried);
+    RecordingLink quiet;
+    quiet.SetText(_T("quiet"), false);
+    quiet.OpenLink(_T("a.txt"), kVzLinkOpen, true);
+    EXPECT_EQ("ISH", quiet.strTried);
+    // A disabled or empty cell opens nothing and reports success.
+    RecordingLink empty;
+    empty.Empty();
+    EXPECT_TRUE(empty.OpenLink(_T("www.a.test"), kVzLinkOpen, false));
+    EXPECT_EQ("", empty.strTried);
+}
+
+TEST(VzGridCellHyperLink, VisitedColourAssignCloneArchive)
+{
+    RecordingLink cell;
+    cell.SetText(_T("a.txt"), false);
+    cell.strSucceeds = "I";
+    ASSERT_TRUE(cell.OpenTarget());
+    EXPECT_EQ(0x800080u, cell.GetVisitedTextColor());
+    cell.SetTrackVisited(false);
+    EXPECT_EQ((COLORREF)-1, cell.GetVisitedTextColor());
+    cell.SetTrackVisited(true);
+    cell.SetLinkAddress(_T("www.b.test"));
+    cell.SetUnderlineOnHover(false);
+
+    CVzGridCell* pClone = cell.Clone(nullptr);
+    ASSERT_NE(nullptr, pClone);
+    auto* pLink = static_cast<CVzGridCellHyperLink*>(pClone);
+    EXPECT_FALSE(pLink->IsVisited());
+    EXPECT_EQ(_T("www.b.test"), pLink->GetLinkAddress());
+    EXPECT_FALSE(pLink->IsUnderlineOnHover());
+    delete pClone;
+
+    CVzGridCellString plain;
+    plain.SetText(_T("x"), false);
+    CVzGridCellHyperLink fromPlain;
+    fromPlain.Assign(plain);
+    EXPECT_FALSE(fromPlain.IsUnderlineOnHover());
+    EXPECT_TRUE(fromPlain.GetLinkAddress().IsEmpty());
+
+    cell.SetVisitedColor(RGB(1, 2, 3));
+    const std::vector<BYTE> bytes = StoredBytes([&](CArchive& ar) { cell.Serialize(ar); });
+    CVzGridCellHyperLink loaded;
+    LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(RGB(1, 2, 3), loaded.GetVisitedColor());
+    EXPECT_FALSE(loaded.IsUnderlineOnHover());
+    EXPECT_TRUE(loaded.IsTrackVisited());
+    EXPECT_EQ(_T("www.b.test"), loaded.GetLinkAddress());
+    EXPECT_FALSE(loaded.IsVisited());
+}
+
+TEST(VzGridCellHyperLink, HtmlCommandLineQuotesTheAddress)
+{
+    struct Row
+    {
+        LPCTSTR pszCommand;
+        LPCTSTR pszAddress;
+        LPCTSTR pszLine;
+    };
+    const Row rows[] = {
+        {_T("\"C:\\b\\browse.exe\" -nohome \"%1\" -x"), _T("www.a.test"),
+         _T("\"C:\\b\\browse.exe\" -nohome \"www.a.test\"")},
+        {_T("browse.exe %1"), _T("C:\\my docs\\a.htm"), _T("browse.exe \"C:\\my docs\\a.htm\"")},
+        {_T("browse.exe"), _T("a\" & calc \"b"), _T("browse.exe \"a & calc b\"")},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.pszLine, VzHtmlCommandLine(row.pszCommand, row.pszAddress)) << row.pszCommand;
+
+    EXPECT_EQ(_T("File was not found."), VzLinkErrorText(2));
+    EXPECT_EQ(_T("DLL was not found."), VzLinkErrorText(32));
+    EXPECT_EQ(_T("Unknown Error (33=0x21) occurred."), VzLinkErrorText(33));
+    EXPECT_TRUE(VzIsWebAddress(_T("FILE://x")));
+    EXPECT_FALSE(VzIsWebAddress(_T("ftp://x")));
+    EXPECT_EQ(nullptr, VzLinkVerbText(3));
+}
+
+} // namespace

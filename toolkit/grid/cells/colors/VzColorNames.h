@@ -1,0 +1,16 @@
+// The colour names a colour cell writes and reads: the web colour table, then the colour-menu palette.
+#pragma once
+
+#include <windows.h>
+#include <tchar.h>
+
+struct VzNamedColor
+{
+    LPCTSTR pszName;
+    COLORREF colour;
+};
+
+constexpr int kVzWebColorCount = 128;
+constexpr int kVzPaletteColorCount = 40;
+extern const VzNamedColor g_VzWebColors[kVzWebColorCount];
+extern const VzNamedColor g_VzPaletteColors[kVzPaletteColorCount];
