@@ -22,6 +22,8 @@ constexpr DWORD kOneByteAnswerLength = 1 + kAnswerFrameBytes;
 constexpr DWORD kWriteAnswerLength = 3 + kAnswerFrameBytes;
 // The acknowledgement of the address handshake.
 constexpr DWORD kAcknowledgeLength = 1;
+// A write enable's answer: the status byte alone.
+constexpr DWORD kStatusByteLength = 1;
 
 bool IsStatusByte(BYTE byte)
 {
@@ -162,10 +164,10 @@ bool CDeviceIfQjBus::Write(const CRange& range)
 
 bool CDeviceIfQjBus::WriteEnable()
 {
-    // A bare status byte has neither length nor sum: only the quiet line tells that nothing follows
-    // it, so this answer alone is read up to the quiet line.
-    const CMessage answer = Transact(CMessage(kQjBusWriteEnableRequest), false);
-    return answer.GetSize() == 1 && IsStatusByte(answer[0]);
+    // A bare status byte has neither length nor sum: after it the line must stay quiet, or the
+    // answer is something longer than a write enable's.
+    const CMessage answer = Transact(CMessage(kQjBusWriteEnableRequest), false, kStatusByteLength);
+    return answer.GetSize() == 1 && IsStatusByte(answer[0]) && LineStaysQuiet(kStatusQuietMs);
 }
 
 // ---- Identification ----

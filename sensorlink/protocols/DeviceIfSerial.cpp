@@ -18,7 +18,11 @@ bool CDeviceIfSerial::SetLine(DWORD baudRate, BYTE parity, BYTE stopBits)
 
 bool CDeviceIfSerial::SetTimeouts(DWORD intervalMs, DWORD totalMs)
 {
-    return m_line && m_line->SetTimeouts(intervalMs, totalMs);
+    if (!m_line || !m_line->SetTimeouts(intervalMs, totalMs))
+        return false;
+    m_intervalMs = intervalMs;
+    m_totalMs = totalMs;
+    return true;
 }
 
 bool CDeviceIfSerial::PurgeLine()
@@ -66,4 +70,22 @@ bool CDeviceIfSerial::ReceiveFrame(DWORD capacity, CMessage& answer, const Frame
     if (total > 0)
         std::copy(buffer.begin(), buffer.begin() + total, answer.GetData());
     return true;
+}
+
+bool CDeviceIfSerial::LineStaysQuiet(DWORD quietMs)
+{
+    if (!m_line->SetTimeouts(quietMs, quietMs))
+        return false;
+    BYTE stray = 0;
+    DWORD received = 0;
+    const bool read = m_line->Read(&stray, 1, received);
+    if (!m_line->SetTimeouts(m_intervalMs, m_totalMs) || !read) {
+        m_line->ClearError();
+        return false;
+    }
+    if (received == 0)
+        return true;
+    CMessage rest;
+    ReceiveFrame(kDrainCapacity, rest);
+    return false;
 }

@@ -19,6 +19,8 @@ public:
     static constexpr DWORD kTotalTimeoutMs = 200;
     // The pause after a failed write before the line's error state is cleared.
     static constexpr uint32_t kWriteFailurePauseMs = 200;
+    // What one read takes off a line that should have been quiet: the receive buffer's size.
+    static constexpr DWORD kDrainCapacity = 512;
 
     CDeviceIfSerial(int32_t address, int32_t port);
 
@@ -49,8 +51,14 @@ protected:
     // quiet line brings. A failed read clears the line's error state, raises link error 8 and
     // gives false.
     bool ReceiveFrame(DWORD capacity, CMessage& answer, const FrameLength& length = nullptr);
+    // True when no byte arrives within quietMs: tells an answer that has ended from one that goes
+    // on, without the whole quiet-line time-out. Otherwise the rest is read off up to the quiet
+    // line, so the next exchange starts on a clean line. A failed read counts as not quiet.
+    bool LineStaysQuiet(DWORD quietMs);
 
 private:
     int32_t m_port;
     std::unique_ptr<CSerialLine> m_line;
+    DWORD m_intervalMs = kIntervalTimeoutMs;
+    DWORD m_totalMs = kTotalTimeoutMs;
 };
