@@ -36,12 +36,26 @@ bool MayHoldUpperCase(const std::string& name)
     return std::any_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+// Without a byte from 0x80 up there is no lead byte, so no trail byte that could look like A..Z.
+bool IsAscii(const std::string& name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 std::string DownCaseDbName(const std::string& name)
 {
     if (!MayHoldUpperCase(name))
         return name;
+    if (IsAscii(name)) {
+        std::string lower(name);
+        for (char& c : lower) {
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        }
+        return lower;
+    }
     std::wstring wide;
     if (!ToWide(name, wide))
         return name;

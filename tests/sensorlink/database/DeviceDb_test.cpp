@@ -214,7 +214,8 @@ TEST(DeviceDb, NamesAreLowerCasedAndValuesKeepTheirCase)
         const char* name;
         const char* lower;
     };
-    const Row rows[] = {{"ABC_Target", "abc_target"}, {"", ""}, {"already", "already"}, {"A-Z[@]", "a-z[@]"}};
+    const Row rows[] = {{"ABC_Target", "abc_target"}, {"", ""}, {"already", "already"}, {"A-Z[@]", "a-z[@]"},
+                       {"\xC4" "BC", "\xC4" "bc"}};
     for (const Row& row : rows)
         EXPECT_EQ(DownCaseDbName(row.name), row.lower) << row.name;
 }
