@@ -228,6 +228,23 @@ public:
     // The window's region cut from its frame skin's corners (the caller owns it); null: no region.
     virtual HRGN CreateNcFrameRegion(const RECT& rcWindow, CWnd* pWnd, LPARAM lParam = 0);
     virtual void GetNcFrameBorders(RECT& rcBorders, RECT& rcBordersWithCaption, CWnd* pWnd, LPARAM lParam = 0);
+    // The whole frame into the caller's off-screen DC, from the rectangles of CalcNcCaptionLayout.
+    // Button states: 0 disabled or not shown, 1 normal, 2 hovered, 3 pressed.
+    virtual void PaintNcFrame(CDC& dc, CVzCmdIcon* pIcon, LPCWSTR lpszText, UINT nDrawTextFlags,
+                              const RECT& rcFrame, const RECT& rcClient, const RECT& rcIcon, const RECT& rcText,
+                              const RECT& rcHelp, const RECT& rcMinimize, const RECT& rcMaximize,
+                              const RECT& rcClose, bool bActive, bool bEnabled, bool bMaximized, int nHelpState,
+                              int nMinimizeState, int nMaximizeState, int nCloseState, CWnd* pWnd,
+                              LPARAM lParam = 0);
+    // The area of one hit-test code (HTCAPTION, HTSYSMENU, the borders and corners), in window or
+    // screen coordinates. A sizable flag passed as false is completed from the track sizes.
+    virtual void GetNcHitTestRect(RECT& rc, UINT nHitTest, bool bScreenCoords, bool bHorzSizable,
+                                  bool bVertSizable, CVzCmdIcon* pIcon, CWnd* pWnd,
+                                  const MINMAXINFO* pMinMaxInfo = nullptr, LPARAM lParam = 0);
+    // Icon, text and caption-button rectangles in window coordinates; the two values are the base's.
+    virtual void CalcNcCaptionLayout(CVzCmdIcon* pIcon, LPARAM lValue1, LPARAM lValue2, RECT& rcIcon, RECT& rcText,
+                                     RECT& rcHelp, RECT& rcMinimize, RECT& rcMaximize, RECT& rcClose,
+                                     CWnd* pWnd, const MINMAXINFO* pMinMaxInfo = nullptr, LPARAM lParam = 0);
     virtual bool GetMiniFrameNcMetrics(int& nBorderWidth, int& nBorderHeight, int& nCaptionHeight,
                                        CWnd* pMiniFrame, CObject* pBar, LPARAM lParam = 0);
     // The caption band of a floating frame in window coordinates; false without a frame window.

@@ -33,6 +33,29 @@ void CVzPaintManager::GetNcFrameBorders(RECT& rcBorders, RECT& rcBordersWithCapt
     rcBordersWithCaption = {};
 }
 
+void CVzPaintManager::PaintNcFrame(CDC& dc, CVzCmdIcon* pIcon, LPCWSTR lpszText, UINT nDrawTextFlags,
+                                   const RECT& rcFrame, const RECT& rcClient, const RECT& rcIcon, const RECT& rcText,
+                                   const RECT& rcHelp, const RECT& rcMinimize, const RECT& rcMaximize,
+                                   const RECT& rcClose, bool bActive, bool bEnabled, bool bMaximized,
+                                   int nHelpState, int nMinimizeState, int nMaximizeState, int nCloseState,
+                                   CWnd* pWnd, LPARAM lParam)
+{
+}
+
+void CVzPaintManager::GetNcHitTestRect(RECT& rc, UINT nHitTest, bool bScreenCoords, bool bHorzSizable,
+                                       bool bVertSizable, CVzCmdIcon* pIcon, CWnd* pWnd,
+                                       const MINMAXINFO* pMinMaxInfo, LPARAM lParam)
+{
+    rc = {};
+}
+
+void CVzPaintManager::CalcNcCaptionLayout(CVzCmdIcon* pIcon, LPARAM lValue1, LPARAM lValue2, RECT& rcIcon,
+                                          RECT& rcText, RECT& rcHelp, RECT& rcMinimize, RECT& rcMaximize,
+                                          RECT& rcClose, CWnd* pWnd, const MINMAXINFO* pMinMaxInfo, LPARAM lParam)
+{
+    rcIcon = rcText = rcHelp = rcMinimize = rcMaximize = rcClose = {};
+}
+
 bool CVzPaintManager::GetMiniFrameNcMetrics(int& nBorderWidth, int& nBorderHeight, int& nCaptionHeight,
                                             CWnd* pMiniFrame, CObject* pBar, LPARAM lParam)
 {

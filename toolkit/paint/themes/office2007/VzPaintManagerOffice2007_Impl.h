@@ -42,6 +42,22 @@ public:
     int GetFrameVerticalMetric(bool bActive, CWnd* pWnd, LPARAM lParam = 0) override;
     HRGN CreateNcFrameRegion(const RECT& rcWindow, CWnd* pWnd, LPARAM lParam = 0) override;
     void GetNcFrameBorders(RECT& rcBorders, RECT& rcBordersWithCaption, CWnd* pWnd, LPARAM lParam = 0) override;
+    // A maximised top-level window without desktop composition: its borders lie outside the screen.
+    bool IsNcFrameShifted(CWnd* pWnd) const;
+    // One caption button: its state's background (hover, pressed) and its glyph cell.
+    void PaintNcCaptionButton(CDC& dc, const RECT& rc, int nState, CVzBitmapCache& glyph, bool bClose,
+                              bool bActive);
+    void PaintNcFrame(CDC& dc, CVzCmdIcon* pIcon, LPCWSTR lpszText, UINT nDrawTextFlags, const RECT& rcFrame,
+                      const RECT& rcClient, const RECT& rcIcon, const RECT& rcText, const RECT& rcHelp,
+                      const RECT& rcMinimize, const RECT& rcMaximize, const RECT& rcClose, bool bActive,
+                      bool bEnabled, bool bMaximized, int nHelpState, int nMinimizeState, int nMaximizeState,
+                      int nCloseState, CWnd* pWnd, LPARAM lParam = 0) override;
+    void GetNcHitTestRect(RECT& rc, UINT nHitTest, bool bScreenCoords, bool bHorzSizable, bool bVertSizable,
+                          CVzCmdIcon* pIcon, CWnd* pWnd, const MINMAXINFO* pMinMaxInfo = nullptr,
+                          LPARAM lParam = 0) override;
+    void CalcNcCaptionLayout(CVzCmdIcon* pIcon, LPARAM lValue1, LPARAM lValue2, RECT& rcIcon, RECT& rcText,
+                             RECT& rcHelp, RECT& rcMinimize, RECT& rcMaximize, RECT& rcClose, CWnd* pWnd,
+                             const MINMAXINFO* pMinMaxInfo = nullptr, LPARAM lParam = 0) override;
     bool IsStatusBarSkinned(CObject* pStatusBar, LPARAM lParam = 0) override;
 
     // General.
