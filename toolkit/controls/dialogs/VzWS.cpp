@@ -422,6 +422,13 @@ template <class TBase, UINT nId> LRESULT CVzWS<TBase, nId>::OnPrint(UINT message
             ::ExcludeClipRect(hDC, rect.left + shift.x, rect.top + shift.y, rect.right + shift.x,
                               rect.bottom + shift.y);
         }
+        // A printed dialog gets no WM_ERASEBKGND: where the background routine leaves the face to the
+        // erase, the face brush fills in for it.
+        if (lParam & PRF_ERASEBKGND) {
+            CRect client;
+            this->GetClientRect(&client);
+            ::FillRect(hDC, &client, g_themedDialogBrush.Get());
+        }
         PaintBackground(*pDC);
         ::SelectClipRgn(hDC, NULL);
         ::OffsetViewportOrgEx(hDC, -shift.x, -shift.y, NULL);

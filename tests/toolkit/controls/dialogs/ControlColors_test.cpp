@@ -62,19 +62,21 @@ TEST(ControlColors, BrushesByThemeWindowAndControl)
         ASSERT_TRUE(pPage);
         CWnd& host = row.bInPage ? static_cast<CWnd&>(*pPage) : static_cast<CWnd&>(*pOuter);
         CWnd control;
-        if (row.controlClass != NULL)
+        if (row.controlClass != NULL) {
             ASSERT_TRUE(control.CreateEx(0, row.controlClass, _T("x"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20),
                                          &host, 5000))
                 << row.name;
+        }
         CClientDC dc(&host);
         const LRESULT lResult =
             host.SendMessage(row.message, reinterpret_cast<WPARAM>(dc.m_hDC),
                              reinterpret_cast<LPARAM>(control.GetSafeHwnd() != NULL ? control.m_hWnd : host.m_hWnd));
         // The default answer may use any brush, even one of the face colour; it is never the null brush.
-        if (row.expected == Brush::Other)
+        if (row.expected == Brush::Other) {
             EXPECT_NE(KindOf(lResult, clrFace), Brush::Null) << row.name;
-        else
+        } else {
             EXPECT_EQ(KindOf(lResult, clrFace), row.expected) << row.name;
+        }
         control.DestroyWindow();
     }
     g_PaintManagerHolder.SetGlobalTheme(nullptr);

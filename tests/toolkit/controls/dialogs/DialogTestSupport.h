@@ -8,6 +8,13 @@
 #include "VzResizableDialog.h"
 
 #include <memory>
+#include <ostream>
+
+// Rectangles in failure messages.
+inline void PrintTo(const CRect& rect, std::ostream* pStream)
+{
+    *pStream << "(" << rect.left << "," << rect.top << ")-(" << rect.right << "," << rect.bottom << ")";
+}
 
 namespace dialog_test {
 

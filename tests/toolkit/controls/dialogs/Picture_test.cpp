@@ -16,13 +16,14 @@ using namespace dialog_test;
 
 namespace {
 
-// A pixel of the gripper's lines differs from the dialog face at the left edge of the same row,
+// A pixel of the gripper's lines differs from the dialog face just left of the gripper's bottom row,
 // where no control stands.
 bool HasGripLines(const WindowTest::CCapture& capture, const CRect& gripper)
 {
+    const COLORREF clrFace = capture.Pixel(gripper.left - 2, gripper.bottom - 1);
     for (int y = gripper.top; y < gripper.bottom; ++y)
         for (int x = gripper.left; x < gripper.right; ++x)
-            if (capture.Pixel(x, y) != capture.Pixel(2, y))
+            if (capture.Pixel(x, y) != clrFace)
                 return true;
     return false;
 }
@@ -55,11 +56,18 @@ TEST(Picture, DialogWithGripperInTwoThemes)
         for (const auto& anchor : anchors)
             ASSERT_TRUE(pDialog->AnchorControlById(anchor.nId, anchor.ptLeftTop, anchor.ptRightBottom));
         SetClientSize(*pDialog, 420, 260);
+        pDialog->SetWindowPos(&CWnd::wndTop, 20, 20, 0, 0, SWP_NOSIZE);
+        pDialog->UpdateWindow();
         WindowTest::PumpUntilIdle();
 
+        // What the screen shows, as the dialog painted itself.
         WindowTest::CCapture capture;
-        ASSERT_TRUE(WindowTest::CaptureWindow(pDialog->m_hWnd, capture, TRUE)) << theme.name;
-        EXPECT_TRUE(HasGripLines(capture, ChildRect(pDialog->GetGripper().m_hWnd))) << theme.name;
+        ASSERT_TRUE(WindowTest::CaptureScreen(pDialog->m_hWnd, capture)) << theme.name;
+        CRect window, gripper;
+        pDialog->GetWindowRect(&window);
+        pDialog->GetGripper().GetWindowRect(&gripper);
+        gripper.OffsetRect(-window.left, -window.top);
+        EXPECT_TRUE(HasGripLines(capture, gripper)) << theme.name;
         const std::string path = zem8test::BinaryPath(std::string("tests/toolkit/controls/resizable_dialog_") +
                                                       theme.name + ".png");
         EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
