@@ -368,10 +368,11 @@ template <class TBase, UINT nId> LRESULT CVzWS<TBase, nId>::OnPaint()
     }
     if (bPaintedFirst) {
         // The handler begins painting itself, so the background goes through a window DC clipped to
-        // what is to be painted; ending a paint here would leave the handler nothing to paint.
+        // what is to be painted (erased first, as a paint would); ending a paint here would leave the
+        // handler nothing to paint.
         CRgn update;
         update.CreateRectRgn(0, 0, 0, 0);
-        if (this->GetUpdateRgn(&update, FALSE) != NULLREGION) {
+        if (this->GetUpdateRgn(&update, TRUE) > NULLREGION) {
             CClientDC dc(this);
             dc.SelectClipRgn(&update);
             PaintBackground(dc);
