@@ -12,6 +12,18 @@ using namespace dialog_test;
 
 namespace {
 
+// A control that takes Tab itself, as a multi-line editor that inserts tabs does.
+class CTabTakingWnd : public CWnd
+{
+protected:
+    afx_msg UINT OnGetDlgCode() { return DLGC_WANTTAB | DLGC_WANTCHARS; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTabTakingWnd, CWnd)
+ON_WM_GETDLGCODE()
+END_MESSAGE_MAP()
+
 // The page sits between the outer dialog's two edits in z-order: first, page first, page second, last.
 class TabWalkTest : public ::testing::Test
 {
@@ -100,6 +112,17 @@ TEST_F(TabWalkTest, TabSelectsTheWholeTextOfTheEdit)
                                 reinterpret_cast<LPARAM>(&dwEnd));
     EXPECT_EQ(dwStart, 0u);
     EXPECT_EQ(dwEnd, 9u);
+}
+
+TEST_F(TabWalkTest, AControlThatWantsTabKeepsIt)
+{
+    CTabTakingWnd taker;
+    ASSERT_TRUE(taker.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 20, 20),
+                               m_pOuter.get(), 5001));
+    taker.SetFocus();
+    PressTab();
+    EXPECT_EQ(::GetFocus(), taker.m_hWnd);
+    taker.DestroyWindow();
 }
 
 TEST_F(TabWalkTest, EnterAndEscapeDoNotCloseThePage)
