@@ -19,7 +19,8 @@ bool g_bTabNavigationBackwards = false;
 CControlBar* ControlBarOf(HWND hWnd)
 {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) ? static_cast<CControlBar*>(pWnd) : NULL;
+    return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) ? static_cast<CControlBar*>(pWnd)
+                                                                      : NULL;
 }
 
 // The framework's idle test without its bookkeeping (which belongs to the message loop): a mouse move
@@ -126,7 +127,8 @@ bool CVzResizableDialog::OnSetFocusToDialog()
 
 void CVzResizableDialog::UpdateChildBarsAtIdle()
 {
-    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
         if (ControlBarOf(hChild) != NULL)
             ::SendMessage(hChild, WM_IDLEUPDATECMDUI, TRUE, 0);
 }
@@ -232,7 +234,8 @@ BOOL CVzResizableDialog::PreTranslateMessage(MSG* pMsg)
         }
     }
     if (::IsWindowVisible(m_hWnd)) {
-        for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT))
             if (CControlBar* pBar = ControlBarOf(hChild))
                 if (pBar->PreTranslateMessage(pMsg))
                     return TRUE;

@@ -17,8 +17,8 @@ public:
     using CBaseLayers = CVzWA<CVzWS<CVzADLG, 301>>;
     // The spy's kinds: mouse moves and clicks in and out of the client area, window-procedure calls,
     // with the general pre-handler run first.
-    static constexpr DWORD kHookSpyMask = kMouseMove | kNcMouseMove | kMouseClick | kNcMouseClick | kCallWndProc |
-                                          kSecondPreview;
+    static constexpr DWORD kHookSpyMask =
+        kMouseMove | kNcMouseMove | kMouseClick | kNcMouseClick | kCallWndProc | kSecondPreview;
 
     // For templates built in memory.
     CVzResizableDialog();

@@ -28,7 +28,8 @@ HWND ScanFrom(HWND hWndRoot, HWND hWndCandidate, bool bBackwards)
     const UINT nNext = bBackwards ? GW_HWNDPREV : GW_HWNDNEXT;
     for (HWND hWnd = hWndCandidate; hWnd != NULL; hWnd = ::GetWindow(hWnd, nNext)) {
         if (IsNestedContainer(hWnd)) {
-            if (const HWND hFound = CVzResizableDialog::stat_FindNextTabStop(hWndRoot, hWnd, NULL, bBackwards))
+            if (const HWND hFound =
+                    CVzResizableDialog::stat_FindNextTabStop(hWndRoot, hWnd, NULL, bBackwards))
                 return hFound;
         } else if (IsTabStop(hWnd)) {
             return hWnd;
@@ -39,7 +40,8 @@ HWND ScanFrom(HWND hWndRoot, HWND hWndCandidate, bool bBackwards)
 
 } // namespace
 
-HWND CVzResizableDialog::stat_FindNextTabStop(HWND hWndRoot, HWND hWndContainer, HWND hWndCurrent, bool bBackwards)
+HWND CVzResizableDialog::stat_FindNextTabStop(HWND hWndRoot, HWND hWndContainer, HWND hWndCurrent,
+                                              bool bBackwards)
 {
     if (hWndCurrent == NULL) {
         HWND hStart = ::GetWindow(hWndContainer, GW_CHILD);

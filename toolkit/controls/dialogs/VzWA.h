@@ -20,7 +20,10 @@ public:
     virtual void ArrangeAnchoredControls(int cx, int cy);
     virtual bool FillMinMaxInfo(MINMAXINFO* pInfo);
 
-    bool LookupAnchor(HWND hWndChild, RDI_t& record) const { return m_anchors.Lookup(hWndChild, record) != FALSE; }
+    bool LookupAnchor(HWND hWndChild, RDI_t& record) const
+    {
+        return m_anchors.Lookup(hWndChild, record) != FALSE;
+    }
     INT_PTR GetAnchorCount() const { return m_anchors.GetCount(); }
 
     // Set from the first WM_SIZE; a derived dialog may set it itself with m_bMinTrackSizeValid.

@@ -14,9 +14,10 @@ namespace {
 // The dialog face of every theme.
 constexpr int kDialogFaceColor = 1000;
 constexpr int kClassNameLength = 64;
-constexpr UINT kRedrawDialogAfterSize = RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW | RDW_ERASENOW |
-                                  RDW_NOFRAME;
-constexpr UINT kRedrawChildAfterSize = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW | RDW_NOFRAME;
+constexpr UINT kRedrawDialogAfterSize =
+    RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_NOFRAME;
+constexpr UINT kRedrawChildAfterSize =
+    RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW | RDW_NOFRAME;
 
 // One solid brush of the dialog face for every window of the layer, remade when the theme's colour
 // changes and freed at process exit.
@@ -111,13 +112,15 @@ template <class TBase, UINT nId> void CVzWS<TBase, nId>::CreateSizeGripper()
     CRect client;
     this->GetClientRect(&client);
     const CRect rect(client.right - size.cx, client.bottom - size.cy, client.right, client.bottom);
-    if (!m_wndGripper.CreateEx(0, CVzWSGripper::kClassName, _T(""), WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                               rect, this, CVzWSGripper::kControlId))
+    if (!m_wndGripper.CreateEx(0, CVzWSGripper::kClassName, _T(""),
+                               WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, this,
+                               CVzWSGripper::kControlId))
         return;
     m_bGripperMirrored = IsMirrored();
     m_bGripperShown = (this->GetStyle() & WS_THICKFRAME) != 0;
     ::SetWindowPos(m_wndGripper.m_hWnd, HWND_TOP, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED | (m_bGripperShown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED |
+                       (m_bGripperShown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 template <class TBase, UINT nId> void CVzWS<TBase, nId>::ShowSizeGripper(bool bShow)
@@ -154,7 +157,8 @@ template <class TBase, UINT nId> void CVzWS<TBase, nId>::MoveGripperToCorner()
 
 // ---- the system menu ----
 
-template <class TBase, UINT nId> bool CVzWS<TBase, nId>::TrackSystemMenu(const POINT* pPoint, bool bFromKeyboard)
+template <class TBase, UINT nId>
+bool CVzWS<TBase, nId>::TrackSystemMenu(const POINT* pPoint, bool bFromKeyboard)
 {
     if (!(this->GetStyle() & WS_POPUP))
         return false;
@@ -211,7 +215,8 @@ template <class TBase, UINT nId> BOOL CVzWS<TBase, nId>::PreTranslateMessage(MSG
 
 // ---- the window procedure ----
 
-template <class TBase, UINT nId> LRESULT CVzWS<TBase, nId>::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+template <class TBase, UINT nId>
+LRESULT CVzWS<TBase, nId>::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_DESTROY:
@@ -359,7 +364,8 @@ template <class TBase, UINT nId> bool CVzWS<TBase, nId>::HasMessageHandler(UINT 
 
 template <class TBase, UINT nId> LRESULT CVzWS<TBase, nId>::OnPaint()
 {
-    const bool bPaintedFirst = this->IsKindOf(RUNTIME_CLASS(CDialog)) || ClassNameOf(this->m_hWnd).Find(_T('#')) >= 0;
+    const bool bPaintedFirst =
+        this->IsKindOf(RUNTIME_CLASS(CDialog)) || ClassNameOf(this->m_hWnd).Find(_T('#')) >= 0;
     const bool bHandler = HasMessageHandler(WM_PAINT);
     if (!bHandler) {
         CPaintDC dc(this);
@@ -391,12 +397,14 @@ template <class TBase, UINT nId> LRESULT CVzWS<TBase, nId>::OnEraseBackground(WP
     if (hDCWindow == NULL || hDCWindow == this->m_hWnd) {
         if ((this->GetStyle() & WS_CLIPCHILDREN) && IsParentPaintedBackground(this))
             return 1;
-        CVzPaintManager::stat_ExcludeChildAreas(hDC, this->m_hWnd, &CVzPaintManager::stat_FilterTransparentChildren);
+        CVzPaintManager::stat_ExcludeChildAreas(hDC, this->m_hWnd,
+                                                &CVzPaintManager::stat_FilterTransparentChildren);
     }
     return TBase::WindowProc(WM_ERASEBKGND, wParam, lParam);
 }
 
-template <class TBase, UINT nId> LRESULT CVzWS<TBase, nId>::OnPrint(UINT message, WPARAM wParam, LPARAM lParam)
+template <class TBase, UINT nId>
+LRESULT CVzWS<TBase, nId>::OnPrint(UINT message, WPARAM wParam, LPARAM lParam)
 {
     TBase::WindowProc(message, wParam, lParam);
     const HDC hDC = reinterpret_cast<HDC>(wParam);

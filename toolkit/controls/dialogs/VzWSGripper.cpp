@@ -53,7 +53,8 @@ void CVzWSGripper::SetTriangleRegion()
 {
     CRect client;
     GetClientRect(&client);
-    const POINT corners[] = {{client.left, client.bottom}, {client.right, client.bottom}, {client.right, client.top}};
+    const POINT corners[] = {
+        {client.left, client.bottom}, {client.right, client.bottom}, {client.right, client.top}};
     const HRGN hRegion = ::CreatePolygonRgn(corners, int(std::size(corners)), ALTERNATE);
     // The system owns the region once it is set.
     if (hRegion != NULL && !::SetWindowRgn(m_hWnd, hRegion, TRUE))

@@ -54,7 +54,8 @@ bool LoadWindowPlacementFromProfile(HWND hWnd, LPCTSTR lpszSection, LPCTSTR lpsz
         placement.flags = UINT(nValues[5]);
         SetWindowPlacementSafe(hWnd, placement);
     }
-    ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    ::RedrawWindow(hWnd, NULL, NULL,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     return true;
 }
 
@@ -62,7 +63,8 @@ bool SaveWindowPlacementToProfile(HWND hWnd, LPCTSTR lpszSection, LPCTSTR lpszEn
 {
     CWinApp* pApp = AfxGetApp();
     WINDOWPLACEMENT placement;
-    if (!IsUsableTarget(hWnd, lpszSection, lpszEntry) || pApp == NULL || !GetWindowPlacementSafe(hWnd, placement))
+    if (!IsUsableTarget(hWnd, lpszSection, lpszEntry) || pApp == NULL ||
+        !GetWindowPlacementSafe(hWnd, placement))
         return false;
     CString strPlacement;
     strPlacement.Format(kPlacementFormat, placement.rcNormalPosition.left, placement.rcNormalPosition.top,

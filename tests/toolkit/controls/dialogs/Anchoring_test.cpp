@@ -26,7 +26,12 @@ const AnchorRow kAnchorRows[] = {
     {"stretches across", IDC_NAME, {70, 10, 490, 30}, {0, 0}, {100, 0}, {70, 10, 691, 30}},
     {"stretches both ways", IDC_LIST, {10, 40, 490, 350}, {0, 0}, {100, 100}, {10, 40, 691, 401}},
     {"centred at the bottom", IDC_CENTRE, {225, 360, 275, 390}, {50, 100}, {-1, -1}, {326, 411, 376, 441}},
-    {"keeps to the bottom-right corner", IDOK, {430, 360, 490, 390}, {100, 100}, {100, 100}, {631, 411, 691, 441}},
+    {"keeps to the bottom-right corner",
+     IDOK,
+     {430, 360, 490, 390},
+     {100, 100},
+     {100, 100},
+     {631, 411, 691, 441}},
 };
 
 class AnchoringTest : public ::testing::Test

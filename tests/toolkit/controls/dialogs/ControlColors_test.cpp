@@ -48,8 +48,8 @@ TEST(ControlColors, BrushesByThemeWindowAndControl)
          _T("Static"), WM_CTLCOLORSTATIC, Brush::Null},
         {"static in a pop-up, parent-painted theme", [] { return new CVzPaintManagerOffice2003(); }, false,
          _T("Static"), WM_CTLCOLORSTATIC, Brush::Themed},
-        {"static in a page, theme paints no parent", [] { return new CVzPaintManagerXP(); }, true, _T("Static"),
-         WM_CTLCOLORSTATIC, Brush::Themed},
+        {"static in a page, theme paints no parent", [] { return new CVzPaintManagerXP(); }, true,
+         _T("Static"), WM_CTLCOLORSTATIC, Brush::Themed},
         {"read-only edit in a page", [] { return new CVzPaintManagerOffice2003(); }, true, _T("Edit"),
          WM_CTLCOLORSTATIC, Brush::Other},
     };
@@ -63,14 +63,14 @@ TEST(ControlColors, BrushesByThemeWindowAndControl)
         CWnd& host = row.bInPage ? static_cast<CWnd&>(*pPage) : static_cast<CWnd&>(*pOuter);
         CWnd control;
         if (row.controlClass != NULL) {
-            ASSERT_TRUE(control.CreateEx(0, row.controlClass, _T("x"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20),
-                                         &host, 5000))
+            ASSERT_TRUE(control.CreateEx(0, row.controlClass, _T("x"), WS_CHILD | WS_VISIBLE,
+                                         CRect(0, 0, 40, 20), &host, 5000))
                 << row.name;
         }
         CClientDC dc(&host);
-        const LRESULT lResult =
-            host.SendMessage(row.message, reinterpret_cast<WPARAM>(dc.m_hDC),
-                             reinterpret_cast<LPARAM>(control.GetSafeHwnd() != NULL ? control.m_hWnd : host.m_hWnd));
+        const LRESULT lResult = host.SendMessage(
+            row.message, reinterpret_cast<WPARAM>(dc.m_hDC),
+            reinterpret_cast<LPARAM>(control.GetSafeHwnd() != NULL ? control.m_hWnd : host.m_hWnd));
         // The default answer may use any brush, even one of the face colour; it is never the null brush.
         if (row.expected == Brush::Other) {
             EXPECT_NE(KindOf(lResult, clrFace), Brush::Null) << row.name;

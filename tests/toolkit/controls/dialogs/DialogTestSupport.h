@@ -31,9 +31,11 @@ template <class TDialog = CVzResizableDialog> struct DialogDeleter
         delete pDialog;
     }
 };
-template <class TDialog = CVzResizableDialog> using DialogPtr = std::unique_ptr<TDialog, DialogDeleter<TDialog>>;
+template <class TDialog = CVzResizableDialog>
+using DialogPtr = std::unique_ptr<TDialog, DialogDeleter<TDialog>>;
 
-template <class TDialog = CVzResizableDialog> DialogPtr<TDialog> CreateShown(UINT nTemplateId, CWnd* pParent = NULL)
+template <class TDialog = CVzResizableDialog>
+DialogPtr<TDialog> CreateShown(UINT nTemplateId, CWnd* pParent = NULL)
 {
     DialogPtr<TDialog> pDialog(new TDialog());
     if (!pDialog->Create(nTemplateId, pParent))

@@ -68,8 +68,8 @@ TEST(Picture, DialogWithGripperInTwoThemes)
         pDialog->GetGripper().GetWindowRect(&gripper);
         gripper.OffsetRect(-window.left, -window.top);
         EXPECT_TRUE(HasGripLines(capture, gripper)) << theme.name;
-        const std::string path = zem8test::BinaryPath(std::string("tests/toolkit/controls/resizable_dialog_") +
-                                                      theme.name + ".png");
+        const std::string path = zem8test::BinaryPath(
+            std::string("tests/toolkit/controls/resizable_dialog_") + theme.name + ".png");
         EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
     }
     g_PaintManagerHolder.SetGlobalTheme(nullptr);

@@ -117,8 +117,8 @@ TEST_F(TabWalkTest, TabSelectsTheWholeTextOfTheEdit)
 TEST_F(TabWalkTest, AControlThatWantsTabKeepsIt)
 {
     CTabTakingWnd taker;
-    ASSERT_TRUE(taker.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 20, 20),
-                               m_pOuter.get(), 5001));
+    ASSERT_TRUE(taker.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                               CRect(0, 0, 20, 20), m_pOuter.get(), 5001));
     taker.SetFocus();
     PressTab();
     EXPECT_EQ(::GetFocus(), taker.m_hWnd);
@@ -155,8 +155,10 @@ TEST_F(TabWalkTest, FindNextTabStopSkipsDisabledAndHidden)
     EXPECT_EQ(CVzResizableDialog::stat_FindNextTabStop(hOuter, hOuter, hFirst, false),
               ::GetDlgItem(m_pPage->m_hWnd, IDC_PAGE_SECOND));
     m_pPage->ShowWindow(SW_HIDE);
-    EXPECT_EQ(CVzResizableDialog::stat_FindNextTabStop(hOuter, hOuter, hFirst, false), ::GetDlgItem(hOuter, IDC_LAST));
-    EXPECT_EQ(CVzResizableDialog::stat_FindNextTabStop(hOuter, hOuter, NULL, true), ::GetDlgItem(hOuter, IDC_LAST));
+    EXPECT_EQ(CVzResizableDialog::stat_FindNextTabStop(hOuter, hOuter, hFirst, false),
+              ::GetDlgItem(hOuter, IDC_LAST));
+    EXPECT_EQ(CVzResizableDialog::stat_FindNextTabStop(hOuter, hOuter, NULL, true),
+              ::GetDlgItem(hOuter, IDC_LAST));
     EXPECT_EQ(CVzResizableDialog::stat_FindNextTabStop(hOuter, hOuter, ::GetDesktopWindow(), false), nullptr)
         << "a window outside the tree";
 }
