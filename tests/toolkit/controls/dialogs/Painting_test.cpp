@@ -37,7 +37,7 @@ TEST(Painting, BackgroundThenTheDialogsOwnHandler)
     ASSERT_TRUE(pDialog);
     pDialog->m_clrBackground = kBackground;
     pDialog->SetWindowPos(&CWnd::wndTop, 40, 40, 0, 0, SWP_NOSIZE);
-    pDialog->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ::RedrawWindow(pDialog->m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     WindowTest::PumpUntilIdle();
     EXPECT_GT(pDialog->m_nPaints, 0);
 
