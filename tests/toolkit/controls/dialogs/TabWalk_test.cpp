@@ -1,0 +1,166 @@
+// Keyboard focus across a pop-up dialog and a page dialog inside it: Tab and Shift+Tab walk one order
+// through both, a focused edit gets its whole text selected, Enter and Esc leave the page alone, and
+// the dialog gives the focus back to the control that last had it.
+#include <gtest/gtest.h>
+
+#include "DialogTestSupport.h"
+#include "WindowTestHarness.h"
+
+#include <string>
+
+using namespace dialog_test;
+
+namespace {
+
+// A control that takes Tab itself, as a multi-line editor that inserts tabs does.
+class CTabTakingWnd : public CWnd
+{
+protected:
+    afx_msg UINT OnGetDlgCode() { return DLGC_WANTTAB | DLGC_WANTCHARS; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTabTakingWnd, CWnd)
+ON_WM_GETDLGCODE()
+END_MESSAGE_MAP()
+
+// The page sits between the outer dialog's two edits in z-order: first, page first, page second, last.
+class TabWalkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pOuter = CreateShown(IDD_OUTER);
+        ASSERT_TRUE(m_pOuter);
+        m_pPage = CreateShown(IDD_PAGE, m_pOuter.get());
+        ASSERT_TRUE(m_pPage);
+        m_pPage->SetWindowPos(m_pOuter->GetDlgItem(IDC_FIRST), 10, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        m_pPage->SetDlgItemText(IDC_PAGE_FIRST, _T("select me"));
+        m_pOuter->SetActiveWindow();
+    }
+    void TearDown() override
+    {
+        SetShift(false);
+        m_pPage.reset();
+        m_pOuter.reset();
+    }
+
+    static void SetShift(bool bDown)
+    {
+        BYTE keys[256];
+        ::GetKeyboardState(keys);
+        keys[VK_SHIFT] = bDown ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+    }
+
+    // Presses Tab in the focused control through the message loop's pre-translation.
+    static void PressTab()
+    {
+        ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_TAB, 0x000F0001);
+        ::PostMessage(::GetFocus(), WM_KEYUP, VK_TAB, LPARAM(0xC00F0001));
+        WindowTest::PumpUntilIdle();
+    }
+
+    std::string FocusName() const
+    {
+        const HWND hFocus = ::GetFocus();
+        const struct
+        {
+            HWND hWnd;
+            const char* name;
+        } names[] = {{::GetDlgItem(m_pOuter->m_hWnd, IDC_FIRST), "first"},
+                     {::GetDlgItem(m_pPage->m_hWnd, IDC_PAGE_FIRST), "page first"},
+                     {::GetDlgItem(m_pPage->m_hWnd, IDC_PAGE_SECOND), "page second"},
+                     {::GetDlgItem(m_pOuter->m_hWnd, IDC_LAST), "last"}};
+        for (const auto& name : names)
+            if (name.hWnd == hFocus)
+                return name.name;
+        return "something else";
+    }
+
+    DialogPtr<> m_pOuter;
+    DialogPtr<> m_pPage;
+};
+
+TEST_F(TabWalkTest, TabAndShiftTabWalkThroughThePageAndWrap)
+{
+    const struct
+    {
+        bool bShift;
+        const char* expected[4];
+    } rows[] = {
+        {false, {"page first", "page second", "last", "first"}},
+        {true, {"last", "page second", "page first", "first"}},
+    };
+    for (const auto& row : rows) {
+        m_pOuter->GetDlgItem(IDC_FIRST)->SetFocus();
+        SetShift(row.bShift);
+        for (const char* expected : row.expected) {
+            PressTab();
+            EXPECT_EQ(FocusName(), expected) << (row.bShift ? "Shift+Tab" : "Tab");
+        }
+    }
+}
+
+TEST_F(TabWalkTest, TabSelectsTheWholeTextOfTheEdit)
+{
+    m_pOuter->GetDlgItem(IDC_FIRST)->SetFocus();
+    PressTab();
+    ASSERT_EQ(FocusName(), "page first");
+    DWORD dwStart = 1, dwEnd = 0;
+    m_pPage->SendDlgItemMessage(IDC_PAGE_FIRST, EM_GETSEL, reinterpret_cast<WPARAM>(&dwStart),
+                                reinterpret_cast<LPARAM>(&dwEnd));
+    EXPECT_EQ(dwStart, 0u);
+    EXPECT_EQ(dwEnd, 9u);
+}
+
+TEST_F(TabWalkTest, AControlThatWantsTabKeepsIt)
+{
+    CTabTakingWnd taker;
+    ASSERT_TRUE(taker.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                               CRect(0, 0, 20, 20), m_pOuter.get(), 5001));
+    taker.SetFocus();
+    PressTab();
+    EXPECT_EQ(::GetFocus(), taker.m_hWnd);
+    taker.DestroyWindow();
+}
+
+TEST_F(TabWalkTest, EnterAndEscapeDoNotCloseThePage)
+{
+    for (const UINT nCommand : {UINT(IDOK), UINT(IDCANCEL)}) {
+        m_pPage->SendMessage(WM_COMMAND, MAKEWPARAM(nCommand, BN_CLICKED), 0);
+        EXPECT_TRUE(::IsWindow(m_pPage->m_hWnd));
+        EXPECT_TRUE(m_pPage->IsWindowVisible()) << nCommand;
+    }
+}
+
+// The dialog window itself receiving the focus hands it to the control that had it last.
+TEST_F(TabWalkTest, FocusComesBackToTheControlThatHadIt)
+{
+    m_pPage->GetDlgItem(IDC_PAGE_SECOND)->SetFocus();
+    DialogPtr<> pOther = CreateShown(IDD_FIXED);
+    ASSERT_TRUE(pOther);
+    pOther->GetDlgItem(IDOK)->SetFocus();
+    ASSERT_NE(FocusName(), "page second");
+    m_pOuter->SetFocus();
+    EXPECT_EQ(FocusName(), "page second");
+}
+
+// The walk itself, for a tree that has a disabled control and a hidden page.
+TEST_F(TabWalkTest, FindNextTabStopSkipsDisabledAndHidden)
+{
+    const HWND hOuter = m_pOuter->m_hWnd;
+    const HWND hFirst = ::GetDlgItem(hOuter, IDC_FIRST);
+    ::EnableWindow(::GetDlgItem(m_pPage->m_hWnd, IDC_PAGE_FIRST), FALSE);
+    EXPECT_EQ(CVzResizableDialog::stat_FindNextTabStop(hOuter, hOuter, hFirst, false),
+              ::GetDlgItem(m_pPage->m_hWnd, IDC_PAGE_SECOND));
+    m_pPage->ShowWindow(SW_HIDE);
+    EXPECT_EQ(CVzResizableDialog::stat_FindNextTabStop(hOuter, hOuter, hFirst, false),
+              ::GetDlgItem(hOuter, IDC_LAST));
+    EXPECT_EQ(CVzResizableDialog::stat_FindNextTabStop(hOuter, hOuter, NULL, true),
+              ::GetDlgItem(hOuter, IDC_LAST));
+    EXPECT_EQ(CVzResizableDialog::stat_FindNextTabStop(hOuter, hOuter, ::GetDesktopWindow(), false), nullptr)
+        << "a window outside the tree";
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+// CVzADLG: the dialog layer between the resource dialog and the window-state layer; it adds nothing
+// of its own in this system.
+#pragma once
+
+#include "VzResDlg.h"
+
+class CVzADLG : public CVzResDlg
+{
+public:
+    using CVzResDlg::CVzResDlg;
+};
