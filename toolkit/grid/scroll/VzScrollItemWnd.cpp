@@ -19,6 +19,9 @@ namespace {
 // Line steps of the two scrolling kinds.
 constexpr int kPixelLineStep = 3;
 constexpr int kItemLineStep = 1;
+// The range of a virtual axis. One less than the largest integer: a range of 2^31 positions
+// overflows the system's page check, which then turns the page into garbage.
+constexpr int kVirtualRangeMax = INT_MAX - 1;
 // Where a virtual axis's thumb sits: at the end, or in the middle while neither end is known.
 constexpr int kVirtualPosAtEnd = INT_MAX - 1;
 constexpr int kVirtualPosMiddle = 0x3FFFFFFF;
@@ -303,7 +306,7 @@ void CVzScrollItemWnd::SetUpItemAxis(int nBar, const CSize& sizeClient, const CS
     case kModeVirtual:
         bOn = !(HasItemRangeBegin(bHorz) && HasItemRangeEnd(bHorz));
         info.fMask |= SIF_POS;
-        info.nMax = INT_MAX;
+        info.nMax = kVirtualRangeMax;
         info.nPage = UINT(nPage);
         info.nPos = HasItemRangeBegin(bHorz) ? 0 : HasItemRangeEnd(bHorz) ? kVirtualPosAtEnd : kVirtualPosMiddle;
         break;

@@ -125,7 +125,7 @@ void CVzScrollWnd::OnEnable(BOOL bEnable)
         EnableScrollBarCtrl(SB_BOTH, false);
     CRect rcLayout;
     CalcClientLayout(rcLayout, true, nullptr);
-    RedrawWindow(nullptr, nullptr,
+    ::RedrawWindow(m_hWnd, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW | RDW_ERASENOW);
 }
 
@@ -179,7 +179,7 @@ void CVzScrollWnd::OnPaintManagerChanged(CVzPaintManager* pTheme)
         SetWindowPos(nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE |
                          SWP_FRAMECHANGED);
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
     CRect rcLayout;
     CalcClientLayout(rcLayout, true, nullptr);
@@ -355,9 +355,11 @@ int CVzScrollWnd::GetScrollBarLimit(int nBar) const
     BarTarget(*this, nBar, hWnd, nCode);
     if (m_dwRedrawFlags & kRedrawScrollInfo32) {
         SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE};
-        if (::GetScrollInfo(hWnd, nCode, &info))
-            return info.nMax - int(info.nPage) - info.nMin + 1 > 0 ? info.nMax - int(info.nPage) - info.nMin + 1
-                                                                   : 0;
+        if (::GetScrollInfo(hWnd, nCode, &info)) {
+            // In 64 bits: an open-ended axis spans the whole integer range.
+            const long long nLimit = (long long)info.nMax - info.nPage - info.nMin + 1;
+            return nLimit < 0 ? 0 : nLimit > INT_MAX ? INT_MAX : int(nLimit);
+        }
     }
     int nMin = 0, nMax = 0;
     ::GetScrollRange(hWnd, nCode, &nMin, &nMax);

@@ -90,7 +90,9 @@ void GridFixture::WritePicture(const std::string& name)
 {
     WindowTest::PumpUntilIdle();
     WindowTest::CCapture capture;
-    ASSERT_TRUE(WindowTest::CaptureWindow(m_hParent, capture, TRUE));
+    // What the screen shows, with the grid's own scroll bars.
+    ::RedrawWindow(m_pGrid->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ASSERT_TRUE(WindowTest::CaptureScreen(m_hParent, capture));
     const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/grid/windows/" + name + ".png");
     std::filesystem::create_directories(path.parent_path());
     EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;

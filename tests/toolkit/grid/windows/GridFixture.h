@@ -29,7 +29,7 @@ protected:
     void Drag(CPoint ptFrom, CPoint ptTo);
     // The centre of a cell's rectangle.
     CPoint CellCenter(int nColumn, int nRow, int nColumnType = 0, int nRowType = 0);
-    // Writes the client area as tests/toolkit/grid/windows/<name>.png under the build tree.
+    // Writes what the screen shows of the window as tests/toolkit/grid/windows/<name>.png under the build tree.
     void WritePicture(const std::string& name);
 
     HWND m_hParent = nullptr;

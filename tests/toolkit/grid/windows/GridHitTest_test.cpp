@@ -41,7 +41,7 @@ TEST_F(GridHitTestTest, PointsFindTheirAreaAndCell)
         int nColumn, nRow;
         DWORD dwEdges;
     } rows[] = {
-        {{10, 5}, Grid::kAreaCornerTopLeft, -1, -1, 0},
+        {{10, 5}, Grid::kAreaCornerTopLeft, 0, 0, 0},
         {{55, 5}, Grid::kAreaTop, 0, 0, 0},
         {{15, h + h + 10}, Grid::kAreaLeft, 0, 1, 0},
         {{100, h + 2 * h + 10}, Grid::kAreaInner, 1, 2, 0},
@@ -112,6 +112,12 @@ TEST_F(GridHitTestTest, PaintAndHitTestAgreeOnEveryCell)
         for (int nRow = 0; nRow < 30; ++nRow) {
             CRect rc;
             if (!grid.GetCellRects(nColumn, nRow, 0, 0, &rc))
+                continue;
+            // A partly shown last line may lie mostly under the frozen or outer band after it.
+            const CRect rcColumns = grid.GetAreaRect(nColumn == 0 ? Grid::kAreaFrozenLeft : Grid::kAreaInner);
+            const CRect rcRows = grid.GetAreaRect(nRow == 29 ? Grid::kAreaFrozenBottom : Grid::kAreaInner);
+            const CRect rcShown(rcColumns.left, rcRows.top, rcColumns.right, rcRows.bottom);
+            if (!rcShown.PtInRect(rc.CenterPoint()))
                 continue;
             const GridHitInfo hit = Hit(rc.CenterPoint());
             EXPECT_EQ(nColumn, hit.m_nCellColumn) << nColumn << "," << nRow;

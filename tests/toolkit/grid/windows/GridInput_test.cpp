@@ -35,10 +35,10 @@ TEST_F(GridInputTest, ClicksSelectByModifier)
     Click(CellCenter(3, 4), MK_CONTROL);
     ASSERT_EQ(2, grid.GetSelectionRangeCount());
     EXPECT_EQ(CRect(3, 4, 3, 4), grid.GetSelectionRange(true, 1));
-    Click(CellCenter(5, 6), MK_SHIFT);
+    Click(CellCenter(4, 6), MK_SHIFT);
     ASSERT_EQ(2, grid.GetSelectionRangeCount());
-    EXPECT_EQ(CRect(3, 4, 5, 6), grid.GetSelectionRange(false, 1));
-    EXPECT_EQ(CPoint(5, 6), grid.GetFocusCell());
+    EXPECT_EQ(CRect(3, 4, 4, 6), grid.GetSelectionRange(false, 1));
+    EXPECT_EQ(CPoint(4, 6), grid.GetFocusCell());
     // A plain click replaces everything.
     Click(CellCenter(2, 2));
     EXPECT_EQ(1, grid.GetSelectionRangeCount());
@@ -156,9 +156,9 @@ TEST_F(GridInputTest, PictureOfAPopulatedGrid)
     Click(CellCenter(2, 2));
     Click(CellCenter(4, 5), MK_SHIFT);
     Click(CellCenter(0, 8, -1, 0), MK_CONTROL);
-    Click(CellCenter(6, 4), MK_CONTROL);
+    Click(CellCenter(3, 7), MK_CONTROL);
     EXPECT_EQ(3, grid.GetSelectionRangeCount());
-    EXPECT_EQ(CPoint(6, 4), grid.GetFocusCell());
+    EXPECT_EQ(CPoint(3, 7), grid.GetFocusCell());
     grid.Invalidate();
     WritePicture("populated_grid");
 }

@@ -85,12 +85,13 @@ TEST_F(ScrollWindowsTest, VirtualAxisShowsItsThumbInTheMiddle)
     EXPECT_TRUE(grid.IsScrollBarVisible(false));
     SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
     ASSERT_TRUE(::GetScrollInfo(grid.m_hWnd, SB_VERT, &info));
-    EXPECT_EQ(INT_MAX, info.nMax);
+    EXPECT_GE(info.nMax, INT_MAX - 1);
     EXPECT_EQ(0x3FFFFFFF, info.nPos);
     // Paging at the end of the range saturates instead of overflowing.
     grid.DoScroll((SB_BOTTOM << 8) | 0xFF, 0, true);
     const int nEnd = VertPos();
     EXPECT_EQ(grid.GetScrollBarLimit(SB_VERT), nEnd);
+    EXPECT_GT(nEnd, 0x3FFFFFFF);
     grid.DoScroll((SB_PAGEDOWN << 8) | 0xFF, 0, true);
     EXPECT_EQ(nEnd, VertPos());
 }
