@@ -107,17 +107,22 @@ DWORD CVzScrollItemWnd::GetScrollItemStyle() const
     return m_dwScrollItemStyle;
 }
 
-DWORD CVzScrollItemWnd::ModifyStyle(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
+DWORD CVzScrollItemWnd::ModifyStyleWord(DWORD& dwWord, DWORD dwAdd, DWORD dwRemove, bool bRedraw)
 {
-    const DWORD dwOld = m_dwScrollItemStyle;
+    const DWORD dwOld = dwWord;
     if (dwAdd || dwRemove) {
-        m_dwScrollItemStyle = dwAdd | (m_dwScrollItemStyle & ~dwRemove);
+        dwWord = dwAdd | (dwWord & ~dwRemove);
         if (bRedraw && m_hWnd) {
             UpdateScrollBars();
             RedrawContent();
         }
     }
     return dwOld;
+}
+
+DWORD CVzScrollItemWnd::ModifyStyle(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
+{
+    return ModifyStyleWord(m_dwScrollItemStyle, dwAdd, dwRemove, bRedraw);
 }
 
 DWORD CVzScrollItemWnd::GetScrollItemExStyle() const
@@ -127,15 +132,7 @@ DWORD CVzScrollItemWnd::GetScrollItemExStyle() const
 
 DWORD CVzScrollItemWnd::ModifyExStyle(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
 {
-    const DWORD dwOld = m_dwScrollItemExStyle;
-    if (dwAdd || dwRemove) {
-        m_dwScrollItemExStyle = dwAdd | (m_dwScrollItemExStyle & ~dwRemove);
-        if (bRedraw && m_hWnd) {
-            UpdateScrollBars();
-            RedrawContent();
-        }
-    }
-    return dwOld;
+    return ModifyStyleWord(m_dwScrollItemExStyle, dwAdd, dwRemove, bRedraw);
 }
 
 int CVzScrollItemWnd::SetHorzScrollMode(int nMode, bool bRedraw)
@@ -324,19 +321,9 @@ void CVzScrollItemWnd::UpdateScrollBars()
         return;
     ++m_nUpdateScrollBarsLevel;
     CSize sizeClient, sizeBars;
-    CRect rcParent;
-    CWnd* pParent = GetParent();
-    const bool bParentAnswered =
-        pParent && pParent->SendMessage(WM_RECALCPARENT, 0, reinterpret_cast<LPARAM>(&rcParent)) != 0;
-    bool bRoom = true;
-    if (bParentAnswered) {
-        sizeClient = rcParent.Size();
-        GetScrollBarSizes(sizeBars);
-    } else {
-        bRoom = GetTrueClientSize(sizeClient, sizeBars);
-    }
+    bool bParentAnswered = false;
     CRect rcLayout;
-    if (!bRoom) {
+    if (!QueryBarClientSize(sizeClient, sizeBars, bParentAnswered)) {
         EnableScrollBarCtrl(SB_BOTH, false);
         CalcClientLayout(rcLayout, true, nullptr);
         --m_nUpdateScrollBarsLevel;
@@ -417,17 +404,11 @@ bool CVzScrollItemWnd::ScrollByDelta(int dx, int dy, bool bDoScroll)
     GetScrollPosPoint(ptOld);
     const int nLimitH = GetScrollBarLimit(SB_HORZ);
     const int nLimitV = GetScrollBarLimit(SB_VERT);
-    const auto Clamp = [](int nOld, int nDelta, int nLimit) {
-        long long n = (long long)nOld + nDelta;
-        if (n > nLimit)
-            n = nLimit;
-        return int(n < 0 ? 0 : n);
-    };
     CPoint ptNew = ptOld;
     if (IsScrollBarVisible(true))
-        ptNew.x = Clamp(ptOld.x, dx, nLimitH);
+        ptNew.x = ClampedPosition(ptOld.x, dx, nLimitH);
     if (IsScrollBarVisible(false))
-        ptNew.y = Clamp(ptOld.y, dy, nLimitV);
+        ptNew.y = ClampedPosition(ptOld.y, dy, nLimitV);
     CSize sizePage;
     GetScrollPageSize(sizePage, 0);
     if (!UpdateViewState(ptNew.x, ptOld.x, nLimitH, sizePage.cx, ptNew.y, ptOld.y, nLimitV, sizePage.cy,

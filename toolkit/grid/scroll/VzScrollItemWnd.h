@@ -109,6 +109,8 @@ public:
 protected:
     int GetScrollMode(bool bHorz) const { return bHorz ? GetHorzScrollMode() : GetVertScrollMode(); }
     int ScrollTarget(bool bHorz, UINT nCode, int nPos, int nThumbPos, bool& bHandled) override;
+    // Changes one of the two style words; with bRedraw the bars and the content follow.
+    DWORD ModifyStyleWord(DWORD& dwWord, DWORD dwAdd, DWORD dwRemove, bool bRedraw);
     // Whether the walk goes column by column.
     bool IsColumnWalk() const;
     // Sets one axis's bar up from its mode; answers nothing, falls back to a plain range on failure.

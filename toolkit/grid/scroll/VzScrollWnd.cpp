@@ -618,21 +618,23 @@ bool CVzScrollWnd::DoScroll(UINT nScrollCode, int nPos, bool bDoScroll)
     return bMoved;
 }
 
+int CVzScrollWnd::ClampedPosition(int nOld, int nDelta, int nLimit)
+{
+    long long n = (long long)nOld + nDelta;
+    if (n > nLimit)
+        n = nLimit;
+    return int(n < 0 ? 0 : n);
+}
+
 bool CVzScrollWnd::ScrollByDelta(int dx, int dy, bool bDoScroll)
 {
     CPoint ptOld;
     GetScrollPosPoint(ptOld);
     CPoint ptNew = ptOld;
-    const auto Clamp = [](int nOld, int nDelta, int nLimit) {
-        long long n = (long long)nOld + nDelta;
-        if (n > nLimit)
-            n = nLimit;
-        return int(n < 0 ? 0 : n);
-    };
     if (dx != 0 && IsScrollBarVisible(true))
-        ptNew.x = Clamp(ptOld.x, dx, GetScrollBarLimit(SB_HORZ));
+        ptNew.x = ClampedPosition(ptOld.x, dx, GetScrollBarLimit(SB_HORZ));
     if (dy != 0 && IsScrollBarVisible(false))
-        ptNew.y = Clamp(ptOld.y, dy, GetScrollBarLimit(SB_VERT));
+        ptNew.y = ClampedPosition(ptOld.y, dy, GetScrollBarLimit(SB_VERT));
     if (ptNew == ptOld)
         return false;
     if (bDoScroll) {
@@ -645,24 +647,27 @@ bool CVzScrollWnd::ScrollByDelta(int dx, int dy, bool bDoScroll)
     return true;
 }
 
+bool CVzScrollWnd::QueryBarClientSize(CSize& sizeClient, CSize& sizeBars, bool& bParentAnswered)
+{
+    CRect rcParent;
+    CWnd* pParent = GetParent();
+    bParentAnswered =
+        pParent && pParent->SendMessage(WM_RECALCPARENT, 0, reinterpret_cast<LPARAM>(&rcParent)) != 0;
+    if (!bParentAnswered)
+        return GetTrueClientSize(sizeClient, sizeBars);
+    sizeClient = rcParent.Size();
+    GetScrollBarSizes(sizeBars);
+    return true;
+}
+
 void CVzScrollWnd::UpdateScrollBars()
 {
     if (m_nUpdateScrollBarsLevel >= 2 || !m_hWnd)
         return;
     ++m_nUpdateScrollBarsLevel;
     CSize sizeClient, sizeBars;
-    CRect rcParent;
-    CWnd* pParent = GetParent();
-    const bool bParentAnswered =
-        pParent && pParent->SendMessage(WM_RECALCPARENT, 0, reinterpret_cast<LPARAM>(&rcParent)) != 0;
-    bool bRoom = true;
-    if (bParentAnswered) {
-        sizeClient = rcParent.Size();
-        GetScrollBarSizes(sizeBars);
-    } else {
-        bRoom = GetTrueClientSize(sizeClient, sizeBars);
-    }
-    if (!bRoom) {
+    bool bParentAnswered = false;
+    if (!QueryBarClientSize(sizeClient, sizeBars, bParentAnswered)) {
         CRect rcLayout;
         GetClientLayoutRect(rcLayout);
         if (rcLayout.Width() > 0 && rcLayout.Height() > 0) {

@@ -98,6 +98,11 @@ protected:
     void SyncSiblingBars();
     // The corner between two visible bar controls, in client coordinates; empty without both.
     CRect GetSizeBoxCornerRect() const;
+    // The client size the bars are decided for: the parent's answer to WM_RECALCPARENT, else the true
+    // client size. bParentAnswered tells which; false when there is no room (a derived class's answer).
+    bool QueryBarClientSize(CSize& sizeClient, CSize& sizeBars, bool& bParentAnswered);
+    // old + delta within 0 .. limit, without overflowing.
+    static int ClampedPosition(int nOld, int nDelta, int nLimit);
     // Runs the two painting steps (content, then the corner) on one DC.
     void PaintContentAndCorner(CDC& dc, const CPoint& ptOffset, const CRect& rcCorner);
 

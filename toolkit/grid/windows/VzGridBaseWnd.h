@@ -355,6 +355,8 @@ protected:
     void SetFrozenCount(int& nField, int nCount, bool bRedraw);
 
     // ---- mouse helpers ----
+    // The client point given, else the cursor's.
+    CPoint PointOrCursor(const CPoint* pPoint) const;
     void OnLeftPress(UINT nFlags, CPoint point);
     bool StartResizing(GridHitInfo& hit);
     void SelectByClick(const GridHitInfo& hit, UINT nFlags, CPoint point);

@@ -35,6 +35,16 @@ Modifiers ReadModifiers(UINT nFlags)
 
 // ---- Window events ----
 
+CPoint CVzGridBaseWnd::PointOrCursor(const CPoint* pPoint) const
+{
+    if (pPoint)
+        return *pPoint;
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    ScreenToClient(&pt);
+    return pt;
+}
+
 int CVzGridBaseWnd::OnMouseActivate(CWnd*, UINT, UINT)
 {
     return m_nMouseActivate;
@@ -164,13 +174,7 @@ bool CVzGridBaseWnd::UpdateHover(const CPoint* pPoint)
 {
     if (!m_hWnd || OnBaseGridIsHoverSuspended())
         return false;
-    CPoint pt;
-    if (pPoint) {
-        pt = *pPoint;
-    } else {
-        ::GetCursorPos(&pt);
-        ScreenToClient(&pt);
-    }
+    const CPoint pt = PointOrCursor(pPoint);
     CPoint ptScreen = pt;
     ClientToScreen(&ptScreen);
     if (::WindowFromPoint(ptScreen) != m_hWnd) {
@@ -766,13 +770,7 @@ void CVzGridBaseWnd::ResizeTrack(bool bStart, bool bFinish, const CPoint* pPoint
             OnBaseGridSetExtent(bColumns, nIndex, m_nResizeExtent);
         return;
     }
-    CPoint pt;
-    if (pPoint) {
-        pt = *pPoint;
-    } else {
-        ::GetCursorPos(&pt);
-        ScreenToClient(&pt);
-    }
+    const CPoint pt = PointOrCursor(pPoint);
     const int nEdgeEnd = ResizeEdgeStart() + nCurrent;
     if (bStart) {
         m_hitTip.Reset();
