@@ -15,12 +15,21 @@ void SetKeyDown(BYTE (&state)[256], int nKey, bool bDown)
 
 } // namespace
 
+HWND GridTestParentWindow(int nClientWidth, int nClientHeight)
+{
+    static HWND s_hParent = nullptr;
+    if (!s_hParent || !::IsWindow(s_hParent))
+        s_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN, 10,
+                                      10, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    RECT rc = {0, 0, nClientWidth, nClientHeight};
+    ::AdjustWindowRectEx(&rc, WS_POPUP | WS_BORDER, FALSE, 0);
+    ::SetWindowPos(s_hParent, HWND_TOP, 10, 10, rc.right - rc.left, rc.bottom - rc.top, SWP_NOACTIVATE);
+    return s_hParent;
+}
+
 void GridFixture::SetUp()
 {
-    RECT rc = {0, 0, kClientWidth, kClientHeight};
-    ::AdjustWindowRectEx(&rc, WS_POPUP | WS_BORDER, FALSE, 0);
-    m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10,
-                                  rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, nullptr, nullptr);
+    m_hParent = GridTestParentWindow(kClientWidth, kClientHeight);
     ASSERT_NE(m_hParent, nullptr);
     WindowTest::PumpUntilIdle();
 }
@@ -30,7 +39,6 @@ void GridFixture::TearDown()
     if (m_pGrid && m_pGrid->m_hWnd)
         m_pGrid->DestroyWindow();
     m_pGrid.reset();
-    ::DestroyWindow(m_hParent);
     WindowTest::PumpUntilIdle();
 }
 

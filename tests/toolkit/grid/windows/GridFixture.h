@@ -9,6 +9,10 @@
 
 #include "TestGridWnd.h"
 
+// One visible top-level window for all window tests of this executable, made on first use: hiding
+// and destroying a top-level window makes the system wait for the display each time.
+HWND GridTestParentWindow(int nClientWidth, int nClientHeight);
+
 class GridFixture : public testing::Test
 {
 protected:

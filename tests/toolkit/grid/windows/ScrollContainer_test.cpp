@@ -2,6 +2,7 @@
 // a larger container, scrolling by moving the content, and the content size learned from the child.
 #include <gtest/gtest.h>
 
+#include "GridFixture.h"
 #include "VzScrollContainerWnd.h"
 #include "WindowTestHarness.h"
 
@@ -12,15 +13,13 @@ class ScrollContainerTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 20, 20, 300, 200,
-                                      nullptr, nullptr, nullptr, nullptr);
+        m_hParent = GridTestParentWindow(300, 200);
         ASSERT_NE(m_hParent, nullptr);
         ASSERT_TRUE(m_container.Create(CWnd::FromHandle(m_hParent), CRect(0, 0, 300, 200), 10));
     }
     void TearDown() override
     {
         m_container.DestroyWindow();
-        ::DestroyWindow(m_hParent);
         WindowTest::PumpUntilIdle();
     }
     // A content child of the given size; the container learns its size at the next layout.
