@@ -3,6 +3,8 @@
 // populated grid with headers, frozen bands and a selection.
 #include "GridFixture.h"
 
+#include "WindowTestHarness.h"
+
 namespace {
 
 constexpr DWORD kItems = 0x2 | 0x8;
@@ -141,6 +143,37 @@ TEST_F(GridInputTest, DividerDragResizesTheColumnBefore)
     PressKey(VK_ESCAPE);
     EXPECT_EQ(Grid::kTrackNone, grid.GetTrackingMode());
     EXPECT_EQ(grid.GetDefaultColumnWidth() - 20, grid.m_columnWidths[1]);
+}
+
+TEST_F(GridInputTest, EditKeysRunOnlyEnabledOperations)
+{
+    CTestGridWnd& grid = MakeCellsGrid(Grid::kStyleMultipleRanges);
+    Click(CellCenter(1, 1));
+    PressKey('A', false, true);
+    EXPECT_EQ(CRect(1, 1, 1, 1), grid.GetSelectionRange(true, -1));
+    grid.SetEditOperationsMask(Grid::kEditSelectAll | Grid::kEditNextColumn | Grid::kEditPrevColumn);
+    PressKey('A', true, true);
+    EXPECT_EQ(CRect(1, 1, 1, 1), grid.GetSelectionRange(true, -1));
+    PressKey('A', false, true);
+    EXPECT_EQ(CRect(0, 0, 11, 39), grid.GetSelectionRange(true, -1));
+    // Tab moves between columns once both Tab codes are enabled.
+    PressKey(VK_TAB);
+    EXPECT_EQ(CPoint(2, 1), grid.GetFocusCell());
+    PressKey(VK_TAB, true);
+    EXPECT_EQ(CPoint(1, 1), grid.GetFocusCell());
+}
+
+TEST_F(GridInputTest, HoverFollowsTheMouseOverInnerCells)
+{
+    CTestGridWnd& grid = MakeCellsGrid();
+    grid.ModifyExStyle(Grid::kExHoverInner, 0, false);
+    const CPoint pt = CellCenter(2, 3);
+    grid.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(2, grid.GetHoverHit().m_nCellColumn);
+    EXPECT_EQ(3, grid.GetHoverHit().m_nCellRow);
+    grid.SendMessage(WM_CANCELMODE);
+    EXPECT_EQ(-1, grid.GetHoverHit().m_nCellColumn);
 }
 
 TEST_F(GridInputTest, PictureOfAPopulatedGrid)
