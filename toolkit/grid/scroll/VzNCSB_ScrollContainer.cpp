@@ -1,6 +1,7 @@
 // CVzNCSB_ScrollContainer. Sections: creation, messages, destruction.
 #include "VzNCSB_ScrollContainer.h"
 
+#include "VzGlobalWindowClass.h"
 #include "VzMemoryDC.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzScrollBar.h"
@@ -33,21 +34,7 @@ HWND CVzNCSB_ScrollContainer::GetControlWnd() const
 
 bool CVzNCSB_ScrollContainer::stat_RegisterWindowClass()
 {
-    if (g_bNcsbClassRegistered)
-        return true;
-    HINSTANCE hInstance = AfxGetInstanceHandle();
-    WNDCLASS wc = {};
-    if (::GetClassInfo(hInstance, kWindowClassName, &wc)) {
-        g_bNcsbClassRegistered = true;
-        return true;
-    }
-    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
-    wc.lpfnWndProc = ::DefWindowProc;
-    wc.hInstance = hInstance;
-    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = kWindowClassName;
-    g_bNcsbClassRegistered = ::RegisterClass(&wc) != 0;
-    return g_bNcsbClassRegistered;
+    return VzRegisterGlobalWindowClass(kWindowClassName, g_bNcsbClassRegistered);
 }
 
 bool CVzNCSB_ScrollContainer::Create(CWnd* pParent)

@@ -6,6 +6,7 @@
 
 #include <climits>
 
+#include "VzGlobalWindowClass.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzScrollBar.h"
 
@@ -39,21 +40,7 @@ int AxisOf(const CSize& size, bool bHorz)
 
 bool CVzScrollItemWnd::stat_RegisterWindowClass()
 {
-    if (g_bWindowClassRegistered)
-        return true;
-    WNDCLASS wc = {};
-    HINSTANCE hInstance = AfxGetInstanceHandle();
-    if (::GetClassInfo(hInstance, kWindowClassName, &wc)) {
-        g_bWindowClassRegistered = true;
-        return true;
-    }
-    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
-    wc.lpfnWndProc = ::DefWindowProc;
-    wc.hInstance = hInstance;
-    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = kWindowClassName;
-    g_bWindowClassRegistered = ::RegisterClass(&wc) != 0;
-    return g_bWindowClassRegistered;
+    return VzRegisterGlobalWindowClass(kWindowClassName, g_bWindowClassRegistered);
 }
 
 bool CVzScrollItemWnd::Create(CWnd* pParent, const RECT& rect, UINT nID, DWORD dwScrollItemStyle,
