@@ -4,6 +4,7 @@
 #include <afxpriv.h>
 
 #include <climits>
+#include <utility>
 
 #include "AfxFrameWnd.h"
 #include "VzMemoryDC.h"
@@ -329,22 +330,20 @@ bool CVzScrollWnd::IsThumbTrackEnabled(bool) const
 
 // ---- Positions ----
 
-namespace {
-
-// The window and bar code that address an axis: the control's SB_CTL, else the window's own bar.
-void BarTarget(const CVzScrollWnd& wnd, int nBar, HWND& hWnd, int& nCode)
+void CVzScrollWnd::GetBarTarget(int nBar, HWND& hWnd, int& nCode) const
 {
-    CScrollBar* pBar = wnd.GetScrollBarCtrl(nBar);
-    if (pBar && pBar->m_hWnd) {
-        hWnd = pBar->m_hWnd;
-        nCode = SB_CTL;
-    } else {
-        hWnd = wnd.m_hWnd;
-        nCode = nBar;
-    }
+    CScrollBar* pBar = GetScrollBarCtrl(nBar);
+    const bool bControl = pBar && pBar->m_hWnd;
+    hWnd = bControl ? pBar->m_hWnd : m_hWnd;
+    nCode = bControl ? SB_CTL : nBar;
 }
 
-} // namespace
+bool CVzScrollWnd::ReadScrollInfo32(int nBar, UINT nMask, SCROLLINFO& info, HWND& hWnd, int& nCode) const
+{
+    GetBarTarget(nBar, hWnd, nCode);
+    info = {sizeof(SCROLLINFO), nMask};
+    return (m_dwRedrawFlags & kRedrawScrollInfo32) && ::GetScrollInfo(hWnd, nCode, &info);
+}
 
 int CVzScrollWnd::GetScrollBarLimit(int nBar) const
 {
@@ -352,14 +351,11 @@ int CVzScrollWnd::GetScrollBarLimit(int nBar) const
         return 0;
     HWND hWnd;
     int nCode;
-    BarTarget(*this, nBar, hWnd, nCode);
-    if (m_dwRedrawFlags & kRedrawScrollInfo32) {
-        SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE};
-        if (::GetScrollInfo(hWnd, nCode, &info)) {
-            // In 64 bits: an open-ended axis spans the whole integer range.
-            const long long nLimit = (long long)info.nMax - info.nPage - info.nMin + 1;
-            return nLimit < 0 ? 0 : nLimit > INT_MAX ? INT_MAX : int(nLimit);
-        }
+    SCROLLINFO info;
+    if (ReadScrollInfo32(nBar, SIF_RANGE | SIF_PAGE, info, hWnd, nCode)) {
+        // In 64 bits: an open-ended axis spans the whole integer range.
+        const long long nLimit = (long long)info.nMax - info.nPage - info.nMin + 1;
+        return nLimit < 0 ? 0 : nLimit > INT_MAX ? INT_MAX : int(nLimit);
     }
     int nMin = 0, nMax = 0;
     ::GetScrollRange(hWnd, nCode, &nMin, &nMax);
@@ -377,22 +373,18 @@ void CVzScrollWnd::QueryScrollBarInfo(int nBar, int* pnMin, int* pnMax, int* pnP
         return;
     HWND hWnd;
     int nCode;
-    BarTarget(*this, nBar, hWnd, nCode);
-    if (m_dwRedrawFlags & kRedrawScrollInfo32) {
-        SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
-        if (::GetScrollInfo(hWnd, nCode, &info)) {
-            if (pnMin)
-                *pnMin = info.nMin;
-            if (pnMax)
-                *pnMax = info.nMax;
-            if (pnPage)
-                *pnPage = int(info.nPage);
-            if (pnPos)
-                *pnPos = info.nPos;
-            if (pnTrackPos)
-                *pnTrackPos = info.nTrackPos;
-            return;
+    SCROLLINFO info;
+    if (ReadScrollInfo32(nBar, SIF_ALL, info, hWnd, nCode)) {
+        const std::pair<int*, int> values[] = {{pnMin, info.nMin},
+                                               {pnMax, info.nMax},
+                                               {pnPage, int(info.nPage)},
+                                               {pnPos, info.nPos},
+                                               {pnTrackPos, info.nTrackPos}};
+        for (const auto& value : values) {
+            if (value.first)
+                *value.first = value.second;
         }
+        return;
     }
     int nMin = 0, nMax = 0;
     ::GetScrollRange(hWnd, nCode, &nMin, &nMax);
@@ -415,14 +407,12 @@ int CVzScrollWnd::GetScrollBarPos(int nBar, bool bTrack) const
         return 0;
     HWND hWnd;
     int nCode;
-    BarTarget(*this, nBar, hWnd, nCode);
+    SCROLLINFO info;
+    const bool bRead = ReadScrollInfo32(nBar, bTrack ? SIF_TRACKPOS : SIF_POS, info, hWnd, nCode);
     if (nCode != SB_CTL && !(GetStyle() & (nBar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)))
         return 0;
-    if (m_dwRedrawFlags & kRedrawScrollInfo32) {
-        SCROLLINFO info = {sizeof(SCROLLINFO), UINT(bTrack ? SIF_TRACKPOS : SIF_POS)};
-        if (::GetScrollInfo(hWnd, nCode, &info))
-            return bTrack ? info.nTrackPos : info.nPos;
-    }
+    if (bRead)
+        return bTrack ? info.nTrackPos : info.nPos;
     return ::GetScrollPos(hWnd, nCode);
 }
 
@@ -432,7 +422,7 @@ void CVzScrollWnd::SetScrollBarPos(int nBar, int nPos, bool bRedraw)
         return;
     HWND hWnd;
     int nCode;
-    BarTarget(*this, nBar, hWnd, nCode);
+    GetBarTarget(nBar, hWnd, nCode);
     if (m_dwRedrawFlags & kRedrawScrollInfo32) {
         SCROLLINFO info = {sizeof(SCROLLINFO), SIF_POS};
         info.nPos = nPos;

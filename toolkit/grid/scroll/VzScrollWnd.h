@@ -101,6 +101,10 @@ protected:
     // The client size the bars are decided for: the parent's answer to WM_RECALCPARENT, else the true
     // client size. bParentAnswered tells which; false when there is no room (a derived class's answer).
     bool QueryBarClientSize(CSize& sizeClient, CSize& sizeBars, bool& bParentAnswered);
+    // The window and bar code of an axis: the control's SB_CTL, else the window's own bar.
+    void GetBarTarget(int nBar, HWND& hWnd, int& nCode) const;
+    // The axis's target and, with the 32-bit flag, the asked scroll information; false when not read.
+    bool ReadScrollInfo32(int nBar, UINT nMask, SCROLLINFO& info, HWND& hWnd, int& nCode) const;
     // old + delta within 0 .. limit, without overflowing.
     static int ClampedPosition(int nOld, int nDelta, int nLimit);
     // Runs the two painting steps (content, then the corner) on one DC.
