@@ -1,8 +1,14 @@
-// The toolkit scroll bar's side, metrics and layout input.
+// The toolkit scroll bar's side, metrics, layout input and place in the parent's layout pass.
 #include "VzScrollBar.h"
+
+#include <afxpriv.h>
 
 IMPLEMENT_DYNCREATE(CVzScrollBar, CScrollBar)
 IMPLEMENT_DYNCREATE(CVzZoomScrollBar, CVzScrollBar)
+
+BEGIN_MESSAGE_MAP(CVzScrollBar, CScrollBar)
+ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
+END_MESSAGE_MAP()
 
 int CVzScrollBar::GetBarSide() const
 {
@@ -45,4 +51,79 @@ CVzPaintManager::PAINTSCROLLBARDATA::BarMetrics CVzScrollBar::GetBarMetrics() co
         info.nPos = info.nTrackPos = ::GetScrollPos(m_hWnd, SB_CTL);
     }
     return metrics;
+}
+
+int CVzScrollBar::GetOrientation() const
+{
+    using Bar = CVzPaintManager::PAINTSCROLLBARDATA;
+    if (m_nBarSide >= 0)
+        return m_nBarSide;
+    const DWORD dwStyle = m_hWnd ? DWORD(::GetWindowLongW(m_hWnd, GWL_STYLE)) : 0;
+    if (dwStyle & SBS_VERT)
+        return (dwStyle & SBS_LEFTALIGN) ? Bar::kSideLeft : Bar::kSideRight;
+    return (dwStyle & SBS_TOPALIGN) ? Bar::kSideTop : Bar::kSideBottom;
+}
+
+void CVzScrollBar::SyncSiblingBar(CVzScrollBar* pOther)
+{
+    using Bar = CVzPaintManager::PAINTSCROLLBARDATA;
+    if (!pOther || !m_hWnd || !pOther->m_hWnd || ::GetWindow(m_hWnd, GW_HWNDNEXT) != pOther->m_hWnd)
+        return;
+    m_dwBarFlags &= ~(kBarSiblingAtStart | kBarSiblingAtEnd);
+    pOther->m_dwBarFlags &= ~(kBarSiblingAtStart | kBarSiblingAtEnd);
+    if ((m_dwBarFlags & kBarNoSiblingLink) || !IsWindowVisible() || !pOther->IsWindowVisible())
+        return;
+    const bool bHorizontal = IsHorizontalOrientation();
+    if (bHorizontal == pOther->IsHorizontalOrientation())
+        return;
+    const int nOtherSide = pOther->GetOrientation();
+    if (bHorizontal)
+        m_dwBarFlags |= nOtherSide == Bar::kSideLeft ? kBarSiblingAtStart : kBarSiblingAtEnd;
+    else
+        m_dwBarFlags |= nOtherSide == Bar::kSideTop ? kBarSiblingAtStart : kBarSiblingAtEnd;
+}
+
+// The bar takes its strip off the remaining rectangle at its side; where a sibling meets it, the
+// corner is left to the sibling.
+LRESULT CVzScrollBar::OnSizeParent(WPARAM, LPARAM lParam)
+{
+    using Bar = CVzPaintManager::PAINTSCROLLBARDATA;
+    auto* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+    if (!(m_dwBarFlags & kBarPlacesItself) || !IsWindowVisible())
+        return 0;
+    const int cyHorzBar = ::GetSystemMetrics(SM_CYHSCROLL);
+    const int cxVertBar = ::GetSystemMetrics(SM_CXVSCROLL);
+    CRect rcBar(pLayout->rect);
+    switch (GetOrientation()) {
+    case Bar::kSideTop:
+        rcBar.bottom = rcBar.top + cyHorzBar;
+        pLayout->rect.top = rcBar.bottom;
+        pLayout->sizeTotal.cy += cyHorzBar;
+        break;
+    case Bar::kSideBottom:
+        rcBar.top = rcBar.bottom - cyHorzBar;
+        pLayout->rect.bottom = rcBar.top;
+        pLayout->sizeTotal.cy += cyHorzBar;
+        break;
+    case Bar::kSideLeft:
+        rcBar.right = rcBar.left + cxVertBar;
+        pLayout->rect.left = rcBar.right;
+        pLayout->sizeTotal.cx += cxVertBar;
+        break;
+    default:
+        rcBar.left = rcBar.right - cxVertBar;
+        pLayout->rect.right = rcBar.left;
+        pLayout->sizeTotal.cx += cxVertBar;
+        break;
+    }
+    const int nCorner = IsHorizontalOrientation() ? cxVertBar : cyHorzBar;
+    LONG& nStart = IsHorizontalOrientation() ? rcBar.left : rcBar.top;
+    LONG& nEnd = IsHorizontalOrientation() ? rcBar.right : rcBar.bottom;
+    if (m_dwBarFlags & kBarSiblingAtStart)
+        nStart += nCorner;
+    if (m_dwBarFlags & kBarSiblingAtEnd)
+        nEnd -= nCorner;
+    if (pLayout->hDWP)
+        AfxRepositionWindow(pLayout, m_hWnd, rcBar);
+    return 0;
 }

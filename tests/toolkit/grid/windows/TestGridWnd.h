@@ -1,0 +1,39 @@
+// A grid base window for tests: column widths and row heights that can differ per line, joined
+// ranges, a focus hook that can refuse, and cells painted with their coordinates, so layout, hit
+// tests, selection and pictures can be checked without a data provider.
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "VzGridBaseWnd.h"
+
+class CTestGridWnd : public CVzGridBaseWnd
+{
+public:
+    int GetColumnExtent(int nColumn, int& nSpaceBefore, int& nSpaceAfter) const override;
+    int GetRowExtent(int nRow, int& nSpaceBefore, int& nSpaceAfter) const override;
+    void OnBaseGridSetExtent(bool bColumns, int nIndex, int nExtent) override;
+    CSize GetCellJoinSpan(int nColumn, int nRow, int nColumnType, int nRowType) const override;
+    bool OnBaseGridFocusChanging(CPoint ptOld, CPoint ptNew, bool& bEnsureColumn, bool& bEnsureRow, bool& bSelect,
+                                 bool& bRedraw) override;
+    void OnBaseGridSelectionChanged() override { ++m_nSelectionChanges; }
+    bool OnViewStateChanging(const CVzScrollItemViewState&, const CVzScrollItemViewState&) override
+    {
+        return !m_bRefuseViewChange;
+    }
+    void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
+                   const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
+
+    // Joins the inner block (nColumn, nRow) .. (+cx - 1, +cy - 1).
+    void Join(int nColumn, int nRow, int cx, int cy);
+    // The stored selection ranges as they are kept (with their direction).
+    CRect StoredRange(int nIndex) const { return m_arrSelection[nIndex]; }
+
+    std::map<int, int> m_columnWidths;
+    std::map<int, int> m_rowHeights;
+    std::map<std::pair<int, int>, CSize> m_joins;
+    bool m_bRefuseFocus = false;
+    bool m_bRefuseViewChange = false;
+    int m_nSelectionChanges = 0;
+};

@@ -1,0 +1,20 @@
+#include "VzGlobalWindowClass.h"
+
+bool VzRegisterGlobalWindowClass(LPCTSTR lpszClassName, bool& bRegistered)
+{
+    if (bRegistered)
+        return true;
+    HINSTANCE hInstance = AfxGetInstanceHandle();
+    WNDCLASS wc = {};
+    if (::GetClassInfo(hInstance, lpszClassName, &wc)) {
+        bRegistered = true;
+        return true;
+    }
+    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
+    wc.lpfnWndProc = ::DefWindowProc;
+    wc.hInstance = hInstance;
+    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = lpszClassName;
+    bRegistered = ::RegisterClass(&wc) != 0;
+    return bRegistered;
+}

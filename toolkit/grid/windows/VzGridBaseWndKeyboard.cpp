@@ -1,0 +1,393 @@
+// CVzGridBaseWnd: the keyboard. Arrow, Home, End and page keys move the focus and the selection (or
+// scroll, by selection kind and modifier); clipboard and editing keys, window messages and menu
+// commands become numbered edit operations; Tab moves between columns or rows when enabled.
+#include "VzGridBaseWnd.h"
+
+namespace {
+
+// The framework's edit command ids.
+constexpr UINT kIdEditClear = 0xE120, kIdEditCopy = 0xE122, kIdEditCut = 0xE123, kIdEditFind = 0xE124,
+               kIdEditPaste = 0xE125, kIdEditReplace = 0xE129, kIdEditSelectAll = 0xE12A, kIdEditUndo = 0xE12B,
+               kIdEditRedo = 0xE12C;
+
+struct EditCommand
+{
+    UINT nId;
+    DWORD dwCode;
+};
+constexpr EditCommand kEditCommands[] = {
+    {kIdEditCopy, CVzGridBaseWnd::kEditCopy},           {kIdEditCut, CVzGridBaseWnd::kEditCut},
+    {kIdEditPaste, CVzGridBaseWnd::kEditPaste},         {kIdEditUndo, CVzGridBaseWnd::kEditUndo},
+    {kIdEditRedo, CVzGridBaseWnd::kEditRedo},           {kIdEditFind, CVzGridBaseWnd::kEditFind},
+    {kIdEditReplace, CVzGridBaseWnd::kEditReplace},     {kIdEditSelectAll, CVzGridBaseWnd::kEditSelectAll},
+    {kIdEditClear, CVzGridBaseWnd::kEditClear}};
+
+// Modifier kinds of a shortcut.
+enum KeyMods
+{
+    kModsNone,
+    kModsCtrl,
+    kModsShift,
+    kModsCtrlShift,
+    kModsOther
+};
+
+KeyMods ReadKeyMods()
+{
+    const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0;
+    const bool bShift = ::GetKeyState(VK_SHIFT) < 0;
+    if (::GetKeyState(VK_MENU) < 0)
+        return kModsOther;
+    return bCtrl ? (bShift ? kModsCtrlShift : kModsCtrl) : (bShift ? kModsShift : kModsNone);
+}
+
+// The shortcuts, matched in this order (a later match overrides an earlier one).
+struct KeyShortcut
+{
+    DWORD dwCode;
+    UINT nKey;
+    KeyMods mods;
+};
+constexpr KeyShortcut kShortcuts[] = {
+    {CVzGridBaseWnd::kEditCopy, 'C', kModsCtrl},       {CVzGridBaseWnd::kEditCopy, VK_INSERT, kModsCtrl},
+    {CVzGridBaseWnd::kEditPaste, 'V', kModsCtrl},      {CVzGridBaseWnd::kEditPaste, VK_INSERT, kModsShift},
+    {CVzGridBaseWnd::kEditCut, 'X', kModsCtrl},        {CVzGridBaseWnd::kEditCut, VK_DELETE, kModsShift},
+    {CVzGridBaseWnd::kEditSelectAll, 'A', kModsCtrl},  {CVzGridBaseWnd::kEditClear, VK_DELETE, kModsNone},
+    {CVzGridBaseWnd::kEditUndo, 'Z', kModsCtrl},       {CVzGridBaseWnd::kEditRedo, 'Y', kModsCtrl},
+    {CVzGridBaseWnd::kEditFind, 'F', kModsCtrl},       {CVzGridBaseWnd::kEditReplace, 'H', kModsCtrl},
+    {CVzGridBaseWnd::kEditDerived, 'G', kModsCtrl},    {CVzGridBaseWnd::kEditRefresh, 'R', kModsCtrl}};
+
+} // namespace
+
+// ---- Edit operations ----
+
+bool CVzGridBaseWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT, UINT)
+{
+    const DWORD dwMask = GetEditOperationsMask();
+    const KeyMods mods = ReadKeyMods();
+    if (dwMask == 0 || mods == kModsOther)
+        return false;
+    DWORD dwMatch = 0;
+    for (const KeyShortcut& shortcut : kShortcuts) {
+        if ((dwMask & shortcut.dwCode) && shortcut.nKey == nChar && shortcut.mods == mods)
+            dwMatch = shortcut.dwCode;
+    }
+    if (dwMatch == 0)
+        return false;
+    return bDown ? DoEditOperation(dwMatch, nullptr, true) : true;
+}
+
+bool CVzGridBaseWnd::OnBaseGridSysKey(bool, UINT, UINT, UINT)
+{
+    return false;
+}
+
+bool CVzGridBaseWnd::DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo)
+{
+    // Missing: the clipboard and the other operations of the grid with data; the base knows select
+    // all, refresh and the four Tab moves.
+    if (!(GetEditOperationsMask() & dwCode))
+        return false;
+    if (pCmdUI) {
+        pCmdUI->Enable(dwCode == kEditSelectAll ? GetSelectionKind() != kSelectNone : TRUE);
+        return true;
+    }
+    if (!bDo)
+        return true;
+    const CPoint ptFocus = GetFocusCell();
+    switch (dwCode) {
+    case kEditSelectAll:
+        if (GetSelectionKind() == kSelectNone || m_nColumnCount <= 0 || m_nRowCount <= 0)
+            return false;
+        return AddToSelection(CRect(0, 0, m_nColumnCount - 1, m_nRowCount - 1), true, false, true);
+    case kEditRefresh:
+        SetScrollPositions(-1, -1, true);
+        Invalidate(FALSE);
+        return true;
+    case kEditNextColumn:
+    case kEditPrevColumn: {
+        const int nColumn = ptFocus.x + (dwCode == kEditNextColumn ? 1 : -1);
+        if (nColumn < 0 || nColumn >= m_nColumnCount)
+            return false;
+        SetFocusCell(nullptr, CPoint(nColumn, ptFocus.y < 0 ? 0 : ptFocus.y), true, true, true, true);
+        return true;
+    }
+    case kEditNextRow:
+    case kEditPrevRow: {
+        const int nRow = ptFocus.y + (dwCode == kEditNextRow ? 1 : -1);
+        if (nRow < 0 || nRow >= m_nRowCount)
+            return false;
+        SetFocusCell(nullptr, CPoint(ptFocus.x < 0 ? 0 : ptFocus.x, nRow), true, true, true, true);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+BOOL CVzGridBaseWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && pMsg->hwnd == m_hWnd) {
+        const DWORD dwMask = GetEditOperationsMask();
+        const bool bColumnPair = (dwMask & (kEditNextColumn | kEditPrevColumn)) == (kEditNextColumn | kEditPrevColumn);
+        const bool bRowPair = (dwMask & (kEditNextRow | kEditPrevRow)) == (kEditNextRow | kEditPrevRow);
+        const KeyMods mods = ReadKeyMods();
+        if ((bColumnPair || bRowPair) && (mods == kModsNone || mods == kModsShift)) {
+            const DWORD dwCode = mods == kModsNone ? (bColumnPair ? kEditNextColumn : kEditNextRow)
+                                                   : (bColumnPair ? kEditPrevColumn : kEditPrevRow);
+            if ((dwMask & dwCode) && DoEditOperation(dwCode, nullptr, true))
+                return TRUE;
+        }
+    }
+    return CVzScrollItemWnd::PreTranslateMessage(pMsg);
+}
+
+LRESULT CVzGridBaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD dwCode = 0;
+    switch (message) {
+    case WM_CUT:
+        dwCode = kEditCut;
+        break;
+    case WM_COPY:
+        dwCode = kEditCopy;
+        break;
+    case WM_PASTE:
+        dwCode = kEditPaste;
+        break;
+    case WM_CLEAR:
+        dwCode = kEditClear;
+        break;
+    case WM_UNDO:
+        dwCode = kEditUndo;
+        break;
+    default:
+        break;
+    }
+    if (dwCode && (GetEditOperationsMask() & dwCode) && DoEditOperation(dwCode, nullptr, true))
+        return message == WM_UNDO ? TRUE : 0;
+    return CVzScrollItemWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CVzGridBaseWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    for (const EditCommand& command : kEditCommands) {
+        if (command.nId != nID || !(GetEditOperationsMask() & command.dwCode))
+            continue;
+        if (nCode == int(CN_UPDATE_COMMAND_UI))
+            DoEditOperation(command.dwCode, static_cast<CCmdUI*>(pExtra), true);
+        else if (nCode == CN_COMMAND && !pExtra)
+            DoEditOperation(command.dwCode, nullptr, true);
+        return TRUE;
+    }
+    return CVzScrollItemWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+// ---- Keys ----
+
+void CVzGridBaseWnd::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!OnBaseGridSysKey(true, nChar, nRepCnt, nFlags))
+        CVzScrollItemWnd::OnSysKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CVzGridBaseWnd::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!OnBaseGridSysKey(false, nChar, nRepCnt, nFlags))
+        CVzScrollItemWnd::OnSysKeyUp(nChar, nRepCnt, nFlags);
+}
+
+void CVzGridBaseWnd::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!OnBaseGridKey(false, nChar, nRepCnt, nFlags))
+        CVzScrollItemWnd::OnKeyUp(nChar, nRepCnt, nFlags);
+}
+
+void CVzGridBaseWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_nTrackingMode == kTrackDragPending)
+        return;
+    if (m_nTrackingMode != kTrackNone) {
+        SendMessage(WM_CANCELMODE);
+        return;
+    }
+    if (OnBaseGridKey(true, nChar, nRepCnt, nFlags))
+        return;
+    if (nChar == VK_TAB) {
+        if (CWnd* pParent = GetParent())
+            pParent->SendMessage(WM_NEXTDLGCTL, ::GetKeyState(VK_SHIFT) < 0, FALSE);
+        return;
+    }
+    CRect rcInner;
+    GetClientLayoutRect(rcInner);
+    if (rcInner.IsRectEmpty())
+        return;
+    switch (nChar) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+        OnKeyMove(nChar, nRepCnt);
+        return;
+    case VK_RETURN:
+    case VK_F2:
+        OnBaseGridKeyStartEdit(nFlags, nChar);
+        return;
+    default:
+        CVzScrollItemWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+}
+
+void CVzGridBaseWnd::ScrollByKey(bool bHorz, UINT nCode)
+{
+    if (!IsScrollBarVisible(bHorz))
+        return;
+    CScrollBar* pBar = GetScrollBarCtrl(bHorz ? SB_HORZ : SB_VERT);
+    SendMessage(bHorz ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(nCode, 0),
+                reinterpret_cast<LPARAM>(pBar ? pBar->m_hWnd : nullptr));
+    InvalidateLayout();
+    UpdateHover();
+}
+
+bool CVzGridBaseWnd::FullyVisibleRows(int& nFirst, int& nLast)
+{
+    CRect rcInner;
+    GetClientLayoutRect(rcInner);
+    GridHitInfo hitTop(CPoint(rcInner.left, rcInner.top));
+    GridHitInfo hitBottom(CPoint(rcInner.left, rcInner.bottom - 1));
+    HitTest(hitTop, false, false, false);
+    HitTest(hitBottom, false, false, false);
+    nFirst = hitTop.m_nCellRow;
+    if (nFirst >= 0 && hitTop.m_rcCellOuter.top < rcInner.top)
+        ++nFirst;
+    nLast = hitBottom.m_nCellRow;
+    if (nLast < 0)
+        nLast = m_nRowCount - 1;
+    else if (hitBottom.m_rcCellOuter.bottom > rcInner.bottom)
+        --nLast;
+    if (nLast < nFirst)
+        nLast = nFirst;
+    return nFirst >= 0;
+}
+
+// Moves the focus and the selection by one navigation key (or scrolls, by kind and modifier).
+void CVzGridBaseWnd::OnKeyMove(UINT nChar, UINT nRepeat)
+{
+    const KeyMods mods = ReadKeyMods();
+    const DWORD dwKind = GetSelectionKind();
+    const int nStep = nRepeat < 1 ? 1 : int(nRepeat);
+    const bool bHorzKey = nChar == VK_LEFT || nChar == VK_RIGHT;
+    const bool bVertKey = nChar == VK_UP || nChar == VK_DOWN;
+    const bool bPageKey = nChar == VK_PRIOR || nChar == VK_NEXT;
+    const bool bEndKey = nChar == VK_HOME || nChar == VK_END;
+    const bool bForward = nChar == VK_RIGHT || nChar == VK_DOWN || nChar == VK_END || nChar == VK_NEXT;
+
+    // Keys that scroll instead of moving the focus.
+    if (dwKind == kSelectNone) {
+        if (bHorzKey || bVertKey)
+            ScrollByKey(bHorzKey, bForward ? SB_LINEDOWN : SB_LINEUP);
+        else if (bEndKey)
+            ScrollByKey(mods != kModsCtrl, bForward ? SB_BOTTOM : SB_TOP);
+        else if (mods == kModsNone || mods == kModsShift)
+            ScrollByKey(mods == kModsShift, bForward ? SB_PAGEDOWN : SB_PAGEUP);
+        return;
+    }
+    if ((bHorzKey && (dwKind == kSelectRows || mods == kModsCtrl)) ||
+        (bVertKey && (dwKind == kSelectColumns || mods == kModsCtrl))) {
+        ScrollByKey(bHorzKey, bForward ? SB_LINEDOWN : SB_LINEUP);
+        return;
+    }
+    if (bEndKey && mods == kModsCtrl) {
+        ScrollByKey(dwKind == kSelectRows, bForward ? SB_BOTTOM : SB_TOP);
+        return;
+    }
+    if (bPageKey && dwKind == kSelectColumns) {
+        if (mods == kModsNone || mods == kModsShift)
+            ScrollByKey(false, bForward ? SB_PAGEDOWN : SB_PAGEUP);
+        return;
+    }
+
+    const CPoint ptOldFocus = GetFocusCell();
+    const bool bFocusValid = ptOldFocus.x >= 0 && ptOldFocus.y >= 0;
+    CPoint ptFocus(ptOldFocus.x < 0 ? 0 : ptOldFocus.x, ptOldFocus.y < 0 ? 0 : ptOldFocus.y);
+    // Home and End move along the rows in the whole-rows kind, along the columns otherwise.
+    const bool bMoveColumns = bHorzKey || (bEndKey && dwKind != kSelectRows);
+    LONG& nIndex = bMoveColumns ? ptFocus.x : ptFocus.y;
+    const int nCount = bMoveColumns ? m_nColumnCount : m_nRowCount;
+    const CSize span = GetCellJoinSpan(ptFocus.x, ptFocus.y, 0, 0);
+    const int nSpan = bMoveColumns ? span.cx : span.cy;
+    if (bHorzKey || bVertKey) {
+        nIndex += bForward ? nStep * (nSpan > 1 ? nSpan : 1) : -nStep;
+    } else if (bEndKey) {
+        nIndex = bForward ? nCount - 1 : 0;
+    } else if (mods == kModsCtrl || mods == kModsCtrlShift) {
+        nIndex = bForward ? nCount - 1 : 0;
+    } else {
+        int nFirst, nLast;
+        if (FullyVisibleRows(nFirst, nLast)) {
+            const int nEdge = bForward ? nLast : nFirst;
+            if (nIndex != nEdge) {
+                nIndex = nEdge;
+            } else {
+                ScrollByKey(false, bForward ? SB_PAGEDOWN : SB_PAGEUP);
+                if (FullyVisibleRows(nFirst, nLast))
+                    nIndex = bForward ? nLast : nFirst;
+            }
+        }
+    }
+    if (nIndex >= nCount)
+        nIndex = nCount - 1;
+    if (nIndex < 0)
+        nIndex = 0;
+    int nColumn = ptFocus.x, nRow = ptFocus.y;
+    CellJoinAdjust(nColumn, nRow, 0, 0);
+    ptFocus = CPoint(nColumn, nRow);
+    if (ptFocus == ptOldFocus && bFocusValid) {
+        UpdateHover();
+        return;
+    }
+
+    // Selection: Shift extends the last range where it may span, no modifier replaces it.
+    const DWORD dwSpanBit = bMoveColumns ? kStyleMultiColumnRange : kStyleMultiRowRange;
+    const bool bExtendMods = mods == kModsShift || (bPageKey && mods == kModsCtrlShift);
+    const bool bReplaceMods = mods == kModsNone || (bPageKey && mods == kModsCtrl) ||
+                              (mods == kModsCtrlShift && !(m_dwScrollItemStyle & dwSpanBit));
+    CRect rcRange;
+    bool bExtend = false;
+    if (bExtendMods && (m_dwScrollItemStyle & dwSpanBit) && !IsSelectionEmpty()) {
+        rcRange = m_arrSelection[m_arrSelection.GetSize() - 1];
+        (bMoveColumns ? rcRange.right : rcRange.bottom) = bMoveColumns ? ptFocus.x : ptFocus.y;
+        bExtend = true;
+    } else if (bReplaceMods) {
+        rcRange = CRect(ptFocus.x, ptFocus.y, ptFocus.x, ptFocus.y);
+        if (dwKind == kSelectRows) {
+            rcRange.left = 0;
+            rcRange.right = m_nColumnCount - 1;
+        } else if (dwKind == kSelectColumns) {
+            rcRange.top = 0;
+            rcRange.bottom = m_nRowCount - 1;
+        }
+    } else {
+        UpdateHover();
+        return;
+    }
+    const bool bEnsureColumn = bMoveColumns || dwKind == kSelectCells;
+    const bool bEnsureRow = !bMoveColumns || dwKind == kSelectCells;
+    if (bHorzKey || bVertKey) {
+        bool bRefused = false;
+        SetFocusCell(nullptr, ptFocus, bEnsureColumn, bEnsureRow, false, false, &bRefused);
+        if (!bRefused)
+            AddToSelection(rcRange, !bExtend, bExtend, false);
+    } else {
+        AddToSelection(rcRange, !bExtend, bExtend, false);
+        SetFocusCell(nullptr, ptFocus, bEnsureColumn, bEnsureRow, false, false);
+    }
+    InvalidateLayout();
+    Invalidate(FALSE);
+    UpdateHover();
+}
