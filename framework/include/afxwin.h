@@ -20,6 +20,7 @@
 #define RT_DLGINIT MAKEINTRESOURCE(240)
 #define RT_TOOLBAR MAKEINTRESOURCE(241)
 
+#include "afxres.h"
 #include "AfxMsgMap.h"
 #include "AfxCmdTarget.h"
 #include "AfxCmdUI.h"
