@@ -3,6 +3,14 @@
 #include "VzResourceManagerAutoPtr.h"
 #include "WindowTestHarness.h"
 
+void PrintTo(const CString& text, std::ostream* stream)
+{
+    const int nBytes = ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), NULL, 0, NULL, NULL);
+    std::string utf8(size_t(nBytes), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), utf8.data(), nBytes, NULL, NULL);
+    *stream << '"' << utf8 << '"';
+}
+
 namespace EditTest {
 
 namespace {

@@ -4,8 +4,12 @@
 
 #include <afxwin.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Readable failure messages for texts (UTF-8, so that separators such as U+00A0 can be told apart).
+void PrintTo(const CString& text, std::ostream* stream);
 
 namespace EditTest {
 

@@ -20,7 +20,7 @@ TEST(EditGalleryTest, EveryEditKindPaints)
     CVzEdit plain, cue, readOnly, disabled;
     CVzEditSystemNumber number;
     CVzEditSystemCurrency currency;
-    CVzEditMasked masked(_T("(###) ###-####"));
+    CVzEditMasked masked;
     CVzEditHotKeyBase hotKey;
     ASSERT_TRUE(host.Add(plain, 0, 0, _T("Plain text")));
     ASSERT_TRUE(host.Add(cue, 1));
@@ -48,7 +48,7 @@ TEST(EditGalleryTest, EveryEditKindPaints)
     EXPECT_EQ(EditTest::TextOf(currency), CString(_T("$98,765.43")));
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureScreen(host.Window().m_hWnd, capture));
-    const std::string path = zem8test::BinaryPath("tests/toolkit/controls/edits/edits.png");
+    const std::string path = zem8test::BinaryPath("tests/toolkit/controls/edits.png");
     ASSERT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end())));
 }
 

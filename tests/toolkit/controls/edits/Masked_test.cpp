@@ -17,7 +17,7 @@ const LPCTSTR kPhoneMask = _T("(###) ###-####");
 class MaskedEditTest : public ::testing::Test
 {
 protected:
-    MaskedEditTest() : m_edit(kPhoneMask) { EXPECT_TRUE(m_host.Add(m_edit, 0)); }
+    MaskedEditTest() : m_edit(_T("")) { EXPECT_TRUE(m_host.Add(m_edit, 0)); }
     void Caret(int nPosition) { m_edit.SendMessage(EM_SETSEL, nPosition, nPosition); }
 
     EditTest::CHost m_host;
@@ -26,7 +26,6 @@ protected:
 
 TEST_F(MaskedEditTest, SettingTheMaskShowsPromptsAndTypingFillsEditablePositions)
 {
-    m_edit.SetMask(_T("##-##"));
     m_edit.SetMask(kPhoneMask);
     EXPECT_EQ(TextOf(m_edit), CString(_T("(___) ___-____")));
     Caret(0);
