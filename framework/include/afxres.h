@@ -1,5 +1,5 @@
-// The framework's standard command ids. So far only the edit commands; the file, window and
-// application ids of the MFC header of this name are not here yet.
+// The framework's standard command ids, included where they are used. So far only the edit commands;
+// the file, window and application ids of the MFC header of this name are not here yet.
 #pragma once
 
 #ifndef ID_EDIT_CLEAR

@@ -20,7 +20,6 @@
 #define RT_DLGINIT MAKEINTRESOURCE(240)
 #define RT_TOOLBAR MAKEINTRESOURCE(241)
 
-#include "afxres.h"
 #include "AfxMsgMap.h"
 #include "AfxCmdTarget.h"
 #include "AfxCmdUI.h"

@@ -2,6 +2,8 @@
 // handling and update states, and the context menu that offers them.
 #include "VzEditBase.h"
 
+#include <afxres.h>
+
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
 #include "VzResourceManagerAutoPtr.h"

@@ -5,6 +5,7 @@
 #include "VzPaintManagerAutoPtr.h"
 #include "WindowTestHarness.h"
 
+#include <afxres.h>
 #include <gtest/gtest.h>
 
 namespace {

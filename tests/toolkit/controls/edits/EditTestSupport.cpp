@@ -18,14 +18,18 @@ namespace {
 constexpr int kRowHeight = 26;
 constexpr int kEditHeight = 22;
 constexpr int kMargin = 8;
+constexpr int kHostLeft = 960, kHostTop = 700, kHostSize = 240;
 
 } // namespace
 
 CHost::CHost()
 {
-    m_wnd.CreateEx(0,
+    // Topmost and away from the corner where other tests' windows open: the screen pictures of these
+    // tests must show the host uncovered.
+    m_wnd.CreateEx(WS_EX_TOPMOST,
                    AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE)),
-                   _T("Edits"), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 20, 20, 240, 240, NULL, NULL);
+                   _T("Edits"), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, kHostLeft, kHostTop, kHostSize,
+                   kHostSize, NULL, NULL);
 }
 
 CHost::~CHost()
