@@ -98,12 +98,11 @@ void CVzEditHotKeyBase::RefreshText()
         return;
     CString strText;
     GetKeyText(strText);
-    // Replaced through the edit's own messages: the window procedure refuses every other change.
+    // Without redrawing in between, so that the old and new names never flicker.
     SetRedraw(FALSE);
-    CEdit::WindowProc(EM_SETSEL, 0, -1);
-    CEdit::WindowProc(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(strText)));
-    CEdit::WindowProc(EM_SETSEL, WPARAM(-1), -1);
-    CEdit::WindowProc(EM_SCROLLCARET, 0, 0);
+    SetSel(0, -1, TRUE);
+    ReplaceSel(strText, FALSE);
+    SetSel(-1, -1);
     SetRedraw(TRUE);
     Invalidate(TRUE);
 }
