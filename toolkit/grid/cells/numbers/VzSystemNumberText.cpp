@@ -1,5 +1,6 @@
 #include "VzSystemNumberText.h"
 
+#include "VzNumberGrouping.h"
 #include "VzResourceManagerAutoPtr.h"
 
 #include <charconv>
@@ -20,94 +21,6 @@ CString LocaleString(LCID lcid, LCTYPE lcType, LPCTSTR pszMissing)
     if (!::GetLocaleInfo(lcid, lcType, szText, kLocaleTextMax))
         return pszMissing;
     return szText;
-}
-
-std::vector<int> GroupSizes(const CString& strGrouping)
-{
-    std::vector<int> sizes;
-    int nStart = 0;
-    while (nStart <= strGrouping.GetLength() && !strGrouping.IsEmpty()) {
-        int nEnd = strGrouping.Find(_T(';'), nStart);
-        if (nEnd < 0)
-            nEnd = strGrouping.GetLength();
-        sizes.push_back(_ttoi(strGrouping.Mid(nStart, nEnd - nStart)));
-        nStart = nEnd + 1;
-    }
-    return sizes;
-}
-
-// Positions (counted from the start, "after character p") of the separators in a whole part.
-std::vector<bool> SeparatorsAfter(int nWhole, const std::vector<int>& sizes)
-{
-    std::vector<bool> after(nWhole > 0 ? nWhole : 0, false);
-    int nFromRight = 0;
-    int nPrevious = 0;
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        int nSize = sizes[i];
-        if (nSize == 0) {
-            // A final 0 repeats the previous size; a 0 inside the list ends grouping.
-            if (i + 1 != sizes.size() || nPrevious == 0)
-                break;
-            for (nFromRight += nPrevious; nFromRight < nWhole; nFromRight += nPrevious)
-                after[nWhole - nFromRight - 1] = true;
-            break;
-        }
-        nFromRight += nSize;
-        if (nFromRight >= nWhole)
-            break;
-        after[nWhole - nFromRight - 1] = true;
-        nPrevious = nSize;
-    }
-    return after;
-}
-
-// Prefix and suffix patterns: S stands for the currency symbol, N for the negative sign, any other
-// character for itself.
-struct AffixPattern
-{
-    LPCTSTR pszPrefix;
-    LPCTSTR pszSuffix;
-};
-
-const AffixPattern kNegativeCurrency[] = {
-    {_T("(S"), _T(")")}, {_T("NS"), _T("")},  {_T("SN"), _T("")},   {_T("S"), _T("N")},
-    {_T("("), _T("S)")}, {_T("N"), _T("S")},  {_T(""), _T("NS")},   {_T(""), _T("SN")},
-    {_T("N"), _T(" S")}, {_T("NS "), _T("")}, {_T(""), _T(" SN")},  {_T("S "), _T("N")},
-    {_T("S N"), _T("")}, {_T(""), _T("N S")}, {_T("(S "), _T(")")}, {_T("("), _T(" S)")},
-};
-const AffixPattern kPositiveCurrency[] = {
-    {_T("S"), _T("")},
-    {_T(""), _T("S")},
-    {_T("S "), _T("")},
-    {_T(""), _T(" S")},
-};
-const AffixPattern kNegativeNumber[] = {
-    {_T("("), _T(")")}, {_T("N"), _T("")}, {_T("N "), _T("")}, {_T(""), _T("N")}, {_T(""), _T(" N")},
-};
-
-CString Expand(LPCTSTR pszPattern, const VzSystemNumberFormat& format)
-{
-    CString strText;
-    for (; *pszPattern; ++pszPattern) {
-        if (*pszPattern == _T('S'))
-            strText += format.strSymbol;
-        else if (*pszPattern == _T('N'))
-            strText += format.strNegativeSign;
-        else
-            strText += *pszPattern;
-    }
-    return strText;
-}
-
-// The pattern of a format number; other numbers add nothing.
-template <size_t N>
-void ApplyPattern(const AffixPattern (&patterns)[N], int nOrder, const VzSystemNumberFormat& format,
-                  CString& strPrefix, CString& strSuffix)
-{
-    if (nOrder < 0 || (size_t)nOrder >= N)
-        return;
-    strPrefix = Expand(patterns[nOrder].pszPrefix, format);
-    strSuffix = Expand(patterns[nOrder].pszSuffix, format);
 }
 
 } // namespace
@@ -172,7 +85,7 @@ CString VzSystemNumberTextOf(const CString& strConverted, const VzSystemNumberFo
     const int nDecimalAt = strDecimal.IsEmpty() ? -1 : strWork.Find(strDecimal);
     const int nWhole = std::min(nDecimalAt >= 0 ? nDecimalAt : nLength, format.nWholeDigits);
     const int nTotal = std::min(nLength, nWhole + format.nFractionDigits + strDecimal.GetLength());
-    const std::vector<bool> after = SeparatorsAfter(nWhole, GroupSizes(format.strGrouping));
+    const std::vector<bool> after = VzGroupSeparatorsAfter(nWhole, VzParseGroupSizes(format.strGrouping));
 
     CString strText;
     for (int i = 0; i < nTotal; ++i) {
@@ -185,11 +98,14 @@ CString VzSystemNumberTextOf(const CString& strConverted, const VzSystemNumberFo
 
     CString strPrefix, strSuffix;
     if (format.bCurrency && bNegative)
-        ApplyPattern(kNegativeCurrency, format.nNegativeOrder, format, strPrefix, strSuffix);
+        VzGetNumberAffixes(VzAffixKind::NegativeCurrency, format.nNegativeOrder, format.strNegativeSign,
+                           format.strSymbol, strPrefix, strSuffix);
     else if (format.bCurrency)
-        ApplyPattern(kPositiveCurrency, format.nPositiveOrder, format, strPrefix, strSuffix);
+        VzGetNumberAffixes(VzAffixKind::PositiveCurrency, format.nPositiveOrder, format.strNegativeSign,
+                           format.strSymbol, strPrefix, strSuffix);
     else if (bNegative && format.bNegativeAllowed)
-        ApplyPattern(kNegativeNumber, format.nNegativeOrder, format, strPrefix, strSuffix);
+        VzGetNumberAffixes(VzAffixKind::NegativeNumber, format.nNegativeOrder, format.strNegativeSign,
+                           format.strSymbol, strPrefix, strSuffix);
     return strPrefix + strText + strSuffix;
 }
 

@@ -1,0 +1,231 @@
+// The themed edit: Alt+digits entry, clipboard keys in read-only and writable edits, cue text, theme
+// colours, the standard edit commands' states and the tool tip.
+#include "EditTestSupport.h"
+#include "VzEdit.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "WindowTestHarness.h"
+
+#include <afxres.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using EditTest::TextOf;
+
+using KeySequence = std::vector<std::pair<WORD, bool>>;
+
+KeySequence AltWith(std::initializer_list<WORD> digits)
+{
+    KeySequence keys = {{VK_MENU, true}};
+    for (WORD nKey : digits) {
+        keys.emplace_back(nKey, true);
+        keys.emplace_back(nKey, false);
+    }
+    keys.emplace_back(VK_MENU, false);
+    return keys;
+}
+
+TEST(AltCodeTest, CodesStopGrowingPastTheLastCharacter)
+{
+    UINT nCode = 0;
+    for (int i = 0; i < 40; ++i)
+        nCode = CVzEditBase::AccumulateAltCode(nCode, 9);
+    EXPECT_GT(nCode, 0xFFFFu);
+    EXPECT_LT(nCode, 0xFFFFu * 10 + 10) << "no wrap-around after many digits";
+    EXPECT_EQ(CVzEditBase::AccumulateAltCode(CVzEditBase::AccumulateAltCode(0, 6), 5), 65u);
+    EXPECT_EQ(CVzEditBase::AltEntryDigit(VK_NUMPAD7, true), 7);
+    EXPECT_EQ(CVzEditBase::AltEntryDigit(VK_HOME, false), 7) << "keypad Home with Num Lock off";
+    EXPECT_EQ(CVzEditBase::AltEntryDigit(VK_HOME, true), -1);
+    EXPECT_EQ(CVzEditBase::AltEntryDigit('3', true), 3);
+}
+
+TEST(EditBaseInputTest, AltDigitsEnterACharacter)
+{
+    struct AltRow
+    {
+        const char* pszName;
+        KeySequence keys;
+        bool bReadOnly;
+        bool bEntryEnabled;
+        LPCTSTR lpszExpected;
+    };
+    const std::vector<AltRow> rows = {
+        {"Alt 6 5", AltWith({VK_NUMPAD6, VK_NUMPAD5}), false, true, _T("A")},
+        {"Alt 0", AltWith({VK_NUMPAD0}), false, true, _T("")},
+        {"read-only", AltWith({VK_NUMPAD6, VK_NUMPAD5}), true, true, _T("")},
+        {"entry off", AltWith({VK_NUMPAD6, VK_NUMPAD5}), false, false, _T("")},
+        {"past the last character",
+         AltWith({VK_NUMPAD9, VK_NUMPAD9, VK_NUMPAD9, VK_NUMPAD9, VK_NUMPAD9, VK_NUMPAD9, VK_NUMPAD9,
+                  VK_NUMPAD9, VK_NUMPAD9, VK_NUMPAD9, VK_NUMPAD9}),
+         false, true, _T("")},
+    };
+    for (const AltRow& row : rows) {
+        EditTest::CHost host;
+        CVzEdit edit;
+        ASSERT_TRUE(host.Add(edit, 0, row.bReadOnly ? ES_READONLY : 0));
+        if (!row.bEntryEnabled)
+            edit.ModifyOptions(CVzEditBase::kOptAltNumEntry, 0);
+        EditTest::FocusForInput(edit);
+        EditTest::SendKeys(row.keys);
+        EXPECT_EQ(TextOf(edit), CString(row.lpszExpected)) << row.pszName;
+        EXPECT_EQ(CVzEditBase::g_hWndAltNumEntry, HWND(NULL)) << row.pszName;
+    }
+}
+
+TEST(EditBaseInputTest, ReadOnlyEditsCopyButNeverChange)
+{
+    EditTest::CHost host;
+    CVzEdit readOnly, writable;
+    ASSERT_TRUE(host.Add(readOnly, 0, ES_READONLY, _T("fixed")));
+    ASSERT_TRUE(host.Add(writable, 1, 0, _T("moving")));
+
+    EditTest::FocusForInput(readOnly);
+    readOnly.SetSel(0, -1);
+    ASSERT_TRUE(EditTest::SetClipboardText(_T("other")));
+    EditTest::SendChord({VK_CONTROL, 'X'});
+    EXPECT_EQ(EditTest::GetClipboardText(), CString(_T("fixed"))) << "Ctrl+X copies";
+    EXPECT_EQ(TextOf(readOnly), CString(_T("fixed")));
+    EditTest::SendChord({'Q'});
+    EditTest::SendChord({VK_SHIFT, VK_INSERT});
+    EditTest::SendChord({VK_SHIFT, VK_DELETE});
+    EXPECT_EQ(TextOf(readOnly), CString(_T("fixed")));
+
+    ASSERT_TRUE(EditTest::SetClipboardText(_T("other")));
+    readOnly.SetSel(1, 3);
+    EditTest::SendChord({VK_CONTROL, 'C'});
+    EXPECT_EQ(EditTest::GetClipboardText(), CString(_T("ix")));
+
+    EditTest::FocusForInput(writable);
+    writable.SetSel(0, 2);
+    EditTest::SendChord({VK_CONTROL, 'X'});
+    EXPECT_EQ(EditTest::GetClipboardText(), CString(_T("mo")));
+    EXPECT_EQ(TextOf(writable), CString(_T("ving")));
+    EditTest::SendChord({VK_SHIFT, VK_INSERT});
+    EXPECT_EQ(TextOf(writable), CString(_T("moving")));
+}
+
+// Pixels of the theme's grey text inside the edit's client area, as the screen shows them.
+int CueTextPixels(CVzEdit& edit)
+{
+    ::RedrawWindow(edit.m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    EXPECT_TRUE(WindowTest::CaptureScreen(edit.m_hWnd, capture));
+    const COLORREF clrGrey = g_PaintManagerHolder.GetPaintManager()->ColorByIndex(COLOR_GRAYTEXT);
+    int nCount = 0;
+    for (int y = 0; y < capture.nHeight; ++y)
+        for (int x = 0; x < capture.nWidth; ++x)
+            nCount += capture.Pixel(x, y) == clrGrey;
+    return nCount;
+}
+
+TEST(EditBaseLookTest, CueTextShowsOnlyWhileEmptyAndUnfocused)
+{
+    EditTest::CHost host;
+    CVzEdit edit, other;
+    ASSERT_TRUE(host.Add(edit, 0));
+    ASSERT_TRUE(host.Add(other, 1));
+    edit.SetCueText(_T("Search here"));
+    EditTest::FocusForInput(other);
+    EXPECT_GT(CueTextPixels(edit), 0);
+    EditTest::FocusForInput(edit);
+    EXPECT_EQ(CueTextPixels(edit), 0) << "focused";
+    edit.SendMessage(WM_CHAR, 'x', 1);
+    EditTest::FocusForInput(other);
+    EXPECT_EQ(CueTextPixels(edit), 0) << "holding text";
+}
+
+TEST(EditBaseLookTest, ColoursComeFromTheThemeUnlessSet)
+{
+    EditTest::CHost host;
+    CVzEdit edit;
+    ASSERT_TRUE(host.Add(edit, 0, 0, _T("text")));
+    edit.EnableWindow(FALSE);
+    CClientDC dc(&edit);
+    const auto ask = [&]() {
+        return reinterpret_cast<HBRUSH>(host.Window().SendMessage(WM_CTLCOLORSTATIC,
+                                                                  reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                                                  reinterpret_cast<LPARAM>(edit.m_hWnd)));
+    };
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    ASSERT_NE(ask(), HBRUSH(NULL));
+    EXPECT_EQ(dc.GetBkColor(), pTheme->ColorByIndex(1000));
+    EXPECT_EQ(dc.GetTextColor(), pTheme->ColorByIndex(1017));
+
+    edit.SetBackgroundColor(RGB(1, 2, 3));
+    const HBRUSH hBrush = ask();
+    EXPECT_EQ(dc.GetBkColor(), RGB(1, 2, 3));
+    EXPECT_EQ(ask(), hBrush) << "the brush is made once per colour";
+    LOGBRUSH logBrush = {};
+    ::GetObject(hBrush, sizeof(logBrush), &logBrush);
+    EXPECT_EQ(logBrush.lbColor, RGB(1, 2, 3));
+}
+
+// Records what a command handler asks of the item.
+class CRecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override { m_nEnabled = bOn ? 1 : 0; }
+    int m_nEnabled = -1;
+};
+
+TEST(EditBaseCommandTest, EditCommandStatesFollowSelectionReadOnlyAndClipboard)
+{
+    struct StateRow
+    {
+        UINT nID;
+        bool bReadOnly;
+        int nStart;
+        int nEnd;
+        bool bExpected;
+    };
+    const StateRow rows[] = {
+        {ID_EDIT_COPY, true, 0, 2, true},        {ID_EDIT_COPY, false, 1, 1, false},
+        {ID_EDIT_CUT, true, 0, 2, false},        {ID_EDIT_CUT, false, 0, 2, true},
+        {ID_EDIT_CLEAR, false, 2, 2, false},     {ID_EDIT_PASTE, true, 0, 0, false},
+        {ID_EDIT_PASTE, false, 0, 0, true},      {ID_EDIT_SELECT_ALL, false, 0, 4, false},
+        {ID_EDIT_SELECT_ALL, false, 1, 2, true}, {ID_EDIT_UNDO, false, 0, 0, false},
+    };
+    ASSERT_TRUE(EditTest::SetClipboardText(_T("clip")));
+    EditTest::CHost host;
+    CVzEdit edit;
+    ASSERT_TRUE(host.Add(edit, 0, 0, _T("text")));
+    for (const StateRow& row : rows) {
+        edit.SetReadOnly(row.bReadOnly);
+        edit.SetSel(row.nStart, row.nEnd);
+        CRecordingCmdUI state;
+        state.m_nID = row.nID;
+        ASSERT_TRUE(edit.OnCmdMsg(row.nID, int(CN_UPDATE_COMMAND_UI), &state, NULL));
+        EXPECT_EQ(state.m_nEnabled, row.bExpected ? 1 : 0) << "command " << std::hex << row.nID;
+    }
+    edit.SetReadOnly(FALSE);
+    edit.SetSel(0, 2);
+    ASSERT_TRUE(edit.OnCmdMsg(ID_EDIT_CUT, CN_COMMAND, NULL, NULL));
+    EXPECT_EQ(TextOf(edit), CString(_T("xt")));
+    ASSERT_TRUE(edit.OnCmdMsg(ID_EDIT_SELECT_ALL, CN_COMMAND, NULL, NULL));
+    EXPECT_EQ(EditTest::SelectionOf(edit), std::make_pair(0, 2));
+
+    edit.ModifyOptions(CVzEditBase::kOptEditCommands, 0);
+    CRecordingCmdUI state;
+    state.m_nID = ID_EDIT_COPY;
+    EXPECT_FALSE(edit.OnCmdMsg(ID_EDIT_COPY, int(CN_UPDATE_COMMAND_UI), &state, NULL)) << "commands off";
+}
+
+TEST(EditBaseLookTest, TooltipHoldsOneToolAndWrapsMultiLineTexts)
+{
+    EditTest::CHost host;
+    CVzEdit edit;
+    ASSERT_TRUE(host.Add(edit, 0));
+    edit.SetTooltipText(_T(""));
+    EXPECT_EQ(edit.GetTooltip().GetSafeHwnd(), HWND(NULL)) << "an empty text does nothing";
+    edit.SetTooltipText(_T("one line"));
+    edit.SetTooltipText(_T("two\r\nlines"));
+    ASSERT_NE(edit.GetTooltip().GetSafeHwnd(), HWND(NULL));
+    EXPECT_EQ(edit.GetTooltip().GetToolCount(), 1);
+    EXPECT_EQ(edit.GetTooltip().GetMaxTipWidth(), CVzEditBase::kTooltipMaxWidth);
+    CString strText;
+    edit.GetTooltip().GetText(strText, &edit, CVzEditBase::kTooltipId);
+    EXPECT_EQ(strText, CString(_T("two\r\nlines")));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The template layer that gives an edit-based control the themed non-client border with a hover
+// look, its printing, and the joint frame of a docked spin. Hover is followed by timer 1.
+#pragma once
+
+#include "VzEditBase.h"
+
+#include <windowsx.h>
+
+template <class TBase> class CVzED : public TBase
+{
+public:
+    static constexpr UINT_PTR kHoverTimerId = 1;
+    static constexpr UINT kHoverTimerMs = 100;
+
+    bool IsHover() const { return (m_nHoverFlags & 1) != 0; }
+
+    virtual void PaintNcBorder(CDC& dc)
+    {
+        CVzEditBase::stat_PaintNcBorder(this->QueryEnabled(), IsHover(), this, this, dc);
+    }
+    virtual void RedrawFrame()
+    {
+        if (this->GetSafeHwnd() != NULL)
+            ::RedrawWindow(this->m_hWnd, NULL, NULL,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW |
+                               RDW_FRAME);
+    }
+    virtual void PaintFrame(const RECT& rcFrame, CDC* pDC)
+    {
+        CVzEditBase::stat_PaintFrame(this->QueryEnabled(), IsHover(), this, this, rcFrame, pDC);
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_NCPAINT: {
+            CWindowDC dc(this);
+            PaintNcBorder(dc);
+            return 0;
+        }
+        case WM_SETCURSOR:
+            if (HIWORD(lParam) == WM_MOUSEMOVE && IsMessagePointInside()) {
+                this->SetTimer(kHoverTimerId, kHoverTimerMs, NULL);
+                this->SendMessage(WM_TIMER, kHoverTimerId);
+            }
+            break;
+        case WM_TIMER:
+            if (wParam != kHoverTimerId)
+                break;
+            OnHoverTimer();
+            return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS: {
+            const LRESULT lResult = TBase::WindowProc(message, wParam, lParam);
+            RedrawFrame();
+            return lResult;
+        }
+        case WM_PRINT:
+        case WM_PRINTCLIENT: {
+            const LPARAM nClientFlags =
+                (lParam & ~LPARAM(PRF_CHECKVISIBLE | PRF_NONCLIENT)) | PRF_CLIENT | PRF_ERASEBKGND;
+            TBase::WindowProc(message, wParam, nClientFlags);
+            CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+            return CVzEditBase::stat_PrintWindow(this->QueryEnabled(), IsHover(), message, lParam, this, this,
+                                                 *pDC);
+        }
+        default:
+            break;
+        }
+        return TBase::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    bool IsMessagePointInside() const
+    {
+        const DWORD dwPos = ::GetMessagePos();
+        const POINT pt = {GET_X_LPARAM(dwPos), GET_Y_LPARAM(dwPos)};
+        CRect rcWindow;
+        this->GetWindowRect(&rcWindow);
+        return rcWindow.PtInRect(pt) != FALSE;
+    }
+
+    void OnHoverTimer()
+    {
+        POINT ptCursor;
+        if (!this->IsWindowVisible() || !::GetCursorPos(&ptCursor))
+            return;
+        const BYTE nOld = m_nHoverFlags;
+        CRect rcWindow;
+        this->GetWindowRect(&rcWindow);
+        if (rcWindow.PtInRect(ptCursor)) {
+            // A window covering the edit leaves the look as it is.
+            if (::WindowFromPoint(ptCursor) == this->m_hWnd)
+                m_nHoverFlags |= 1;
+        } else {
+            this->KillTimer(kHoverTimerId);
+            m_nHoverFlags &= ~1;
+        }
+        if (nOld != m_nHoverFlags)
+            RedrawFrame();
+    }
+
+    BYTE m_nHoverFlags = 0;
+};

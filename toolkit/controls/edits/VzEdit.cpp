@@ -1,0 +1,3 @@
+#include "VzEdit.h"
+
+IMPLEMENT_DYNCREATE(CVzEdit, CVzEditBase)

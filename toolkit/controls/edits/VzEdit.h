@@ -1,0 +1,9 @@
+// The edit dialogs and other controls create: the themed edit with its non-client border layer.
+#pragma once
+
+#include "VzED.h"
+
+class CVzEdit : public CVzED<CVzEditBase>
+{
+    DECLARE_DYNCREATE(CVzEdit)
+};

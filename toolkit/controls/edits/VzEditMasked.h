@@ -1,0 +1,13 @@
+// The masked edit: an edit restricted to a mask template (see CBehaviorMasked).
+#pragma once
+
+#include "VzBehaviorMasked.h"
+
+class CVzEditMasked : public CVzEditWithBehavior, public CVzEditWithBehavior::CBehaviorMasked
+{
+    DECLARE_DYNCREATE(CVzEditMasked)
+public:
+    explicit CVzEditMasked(LPCTSTR lpszMask = NULL);
+
+    void GetBehaviorValidText(CString& strText) override { GetValidText(strText, false); }
+};
