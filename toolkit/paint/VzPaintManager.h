@@ -483,6 +483,9 @@ protected:
     // The glyph of a system command (null for other commands) and its area, moved when pushed.
     const GLYPHDATA* SysCmdGlyphArea(UINT nSysCmdId, const RECT& rect, bool bPushed, RECT& rcArea) const;
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);
+    // A spin button's arrow as a filled triangle, where the symbol font is missing.
+    void PaintSpinButtonTriangle(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bPressed,
+                                 bool bHotTracked);
 };
 
 // The current theme of the global holder, created on first use; null when none can be made.

@@ -77,15 +77,20 @@ void CVzButton::PreSubclassWindow()
     ResetAnimation();
     ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
     m_nMnemonicOptions &= ~kMnemonicIgnoreNext;
-    // A mnemonic key held while the button appears must not click it when released.
-    if (m_nMnemonicOptions & kMnemonicHandled) {
-        CString text;
-        GetWindowText(text);
-        const UINT key = MnemonicKeyOf(text);
-        if (key && (::GetAsyncKeyState(int(key)) & 0x8000))
-            m_nMnemonicOptions |= kMnemonicIgnoreNext;
-    }
+    ArmMnemonicGuard();
     CButton::PreSubclassWindow();
+}
+
+// A mnemonic key held while the button appears must not click it when released.
+void CVzButton::ArmMnemonicGuard()
+{
+    if (!(m_nMnemonicOptions & kMnemonicHandled))
+        return;
+    CString text;
+    GetWindowText(text);
+    const UINT key = MnemonicKeyOf(text);
+    if (key && (::GetAsyncKeyState(int(key)) & 0x8000))
+        m_nMnemonicOptions |= kMnemonicIgnoreNext;
 }
 
 void CVzButton::ResetAnimation()
@@ -333,12 +338,25 @@ LRESULT CVzButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case BM_CLICK:
         // The system's click simulates a press at the client origin, which the cursor-driven press
-        // does not take for one: programs and the dialog manager's mnemonics click through here.
-        if (IsEnabledOrDesignMode() && IsWindowVisible())
+        // does not take for one: programs and the dialog manager's mnemonics click through here. The
+        // dialog manager clicks while the mnemonic key is down; its release must not click again.
+        if (IsEnabledOrDesignMode() && IsWindowVisible()) {
+            CString text;
+            GetDisplayText(text);
+            const UINT key = MnemonicKeyOf(text);
+            if (key && (::GetKeyState(int(key)) & 0x8000))
+                m_nMnemonicOptions |= kMnemonicIgnoreNext;
             OnClicked(true, false);
+        }
         return 0;
     case WM_UPDATEUISTATE:
         return 0;
+    case WM_CREATE: {
+        // A button made by Create gets its text only now, after it was attached.
+        const LRESULT result = CButton::WindowProc(message, wParam, lParam);
+        ArmMnemonicGuard();
+        return result;
+    }
     case WM_GETDLGCODE:
         if (IsDefault(false))
             return DLGC_DEFPUSHBUTTON;
@@ -404,6 +422,7 @@ BOOL CVzButton::OnEraseBkgnd(CDC*)
 
 void CVzButton::OnEnable(BOOL)
 {
+    Default();
     StopAnimation(this);
     CClientDC dc(this);
     PaintBuffered(dc, false, false);

@@ -141,6 +141,7 @@ protected:
     // The background of check boxes, radio and icon buttons: never the hover fill of push buttons.
     void PaintStaticBackground(CDC& dc, const RECT& rect);
     bool IsOnControlBar() const;
+    void ArmMnemonicGuard();
 
     int m_nButtonType = 0;
     int m_nCheck = 0;

@@ -123,7 +123,7 @@ LRESULT CVzLabel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // The system static keeps its old text: only the label's copy changes, and it repaints once.
         m_sCachedText = lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"";
         m_bCacheValid = true;
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW);
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW);
         return TRUE;
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH: {

@@ -86,6 +86,9 @@ bool CVzPaintManagerXP::PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLef
                                         bool bFlat, bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack,
                                         CObject* pSource, LPARAM lParam)
 {
+    // A disabled button shows neither hover nor press, whatever the control reports.
+    if (!bEnabled)
+        bPressed = bHover = false;
     COLORREF fill = ColorByIndex(bFlat ? kIdFace : COLOR_3DFACE);
     if (bHover)
         fill = ColorByIndex(bPressed ? kIdXpHot : kIdHot);
@@ -93,7 +96,7 @@ bool CVzPaintManagerXP::PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLef
         fill = ColorByIndex(kIdXpHot);
     dc.FillSolidRect(&rect, fill);
     PaintSpinButtonFrameXp(dc, rect, bFlat, bFlatBorder, bPressed, bHover);
-    PaintSpinButtonArrow(dc, rect, bUpOrLeft, bHorz, bEnabled, bEnabled && bPressed, bEnabled && bHover, bHotTrack,
+    PaintSpinButtonArrow(dc, rect, bUpOrLeft, bHorz, bEnabled, bPressed, bHover, bHotTrack,
                          pSource, lParam);
     return true;
 }
@@ -115,6 +118,8 @@ bool CVzPaintManagerOffice2003::PaintSpinButton(CDC& dc, const RECT& rect, bool 
     if (IsHighContrast())
         return CVzPaintManagerXP::PaintSpinButton(dc, rect, bUpOrLeft, bHorz, bEnabled, bFlat, bFlatBorder,
                                                   bPressed, bHover, bHotTrack, pSource, lParam);
+    if (!bEnabled)
+        bPressed = bHover = false;
     int firstId = -1;
     if (bEnabled && bHover)
         firstId = bPressed ? kIdSpinHotPressedStart : kIdSpinHotStart;
@@ -131,7 +136,7 @@ bool CVzPaintManagerOffice2003::PaintSpinButton(CDC& dc, const RECT& rect, bool 
     } else
         dc.FillSolidRect(&rect, ColorByIndex(bFlat ? kIdFace : COLOR_3DFACE));
     PaintSpinButtonFrameXp(dc, rect, bFlat, bFlatBorder, bPressed, bHover);
-    PaintSpinButtonArrow(dc, rect, bUpOrLeft, bHorz, bEnabled, bEnabled && bPressed, bEnabled && bHover, bHotTrack,
+    PaintSpinButtonArrow(dc, rect, bUpOrLeft, bHorz, bEnabled, bPressed, bHover, bHotTrack,
                          pSource, lParam);
     return true;
 }
@@ -143,6 +148,8 @@ bool CVzPaintManagerOffice2007_Impl::PaintSpinButton(CDC& dc, const RECT& rect, 
     if (IsHighContrast())
         return CVzPaintManagerXP::PaintSpinButton(dc, rect, bUpOrLeft, bHorz, bEnabled, bFlat, bFlatBorder,
                                                   bPressed, bHover, bHotTrack, pSource, lParam);
+    if (!bEnabled)
+        bPressed = bHover = false;
     PAINTPUSHBUTTONDATA data;
     data.m_pSource = pSource;
     data.m_lParam = lParam;
@@ -155,7 +162,7 @@ bool CVzPaintManagerOffice2007_Impl::PaintSpinButton(CDC& dc, const RECT& rect, 
     data.m_bDrawBorder = bFlatBorder;
     data.m_bTransparentBackground = true;
     PaintPushButton(dc, data);
-    PaintSpinButtonArrow(dc, rect, bUpOrLeft, bHorz, bEnabled, bEnabled && bPressed, bEnabled && bHover, bHotTrack,
+    PaintSpinButtonArrow(dc, rect, bUpOrLeft, bHorz, bEnabled, bPressed, bHover, bHotTrack,
                          pSource, lParam);
     return true;
 }
@@ -198,6 +205,14 @@ void CVzPaintManager::PaintSpinButtonArrow(CDC& dc, const RECT& rect, bool bUpOr
     // Marlett's triangles: 3 left, 4 right, 5 up, 6 down.
     const WCHAR glyph[2] = {bHorz ? (bUpOrLeft ? L'3' : L'4') : (bUpOrLeft ? L'5' : L'6'), 0};
     HGDIOBJ oldFont = ::SelectObject(dc.m_hDC, font);
+    WCHAR face[LF_FACESIZE] = {};
+    if (!::GetTextFaceW(dc.m_hDC, LF_FACESIZE, face) || ::lstrcmpiW(face, L"Marlett") != 0) {
+        // Without the symbol font the mapper would draw the digit itself: the triangle is drawn instead.
+        ::SelectObject(dc.m_hDC, oldFont);
+        ::DeleteObject(font);
+        PaintSpinButtonTriangle(dc, rect, bUpOrLeft, bHorz, bEnabled, bPressed, bHover && bHotTrack);
+        return;
+    }
     RECT measured = {};
     ::DrawTextW(dc.m_hDC, glyph, 1, &measured, DT_CALCRECT | DT_SINGLELINE);
     const int cx = measured.right - measured.left, cy = measured.bottom - measured.top;
@@ -227,4 +242,56 @@ void CVzPaintManager::PaintSpinButtonArrow(CDC& dc, const RECT& rect, bool bUpOr
     dc.SetBkMode(oldMode);
     ::SelectObject(dc.m_hDC, oldFont);
     ::DeleteObject(font);
+}
+
+void CVzPaintManager::PaintSpinButtonTriangle(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled,
+                                              bool bPressed, bool bHotTracked)
+{
+    const int side = std::min(rect.right - rect.left, rect.bottom - rect.top);
+    const int height = std::max(2, side / 3);
+    POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    if (bPressed) {
+        const CSize offset = GetPushedContentOffset();
+        centre.x += offset.cx;
+        centre.y += offset.cy;
+    }
+    // The tip points away from the button's partner: up, down, left or right.
+    const int half = height / 2;
+    POINT points[3];
+    if (bHorz) {
+        const int tipX = bUpOrLeft ? centre.x - half : centre.x + half;
+        const int baseX = bUpOrLeft ? tipX + height - 1 : tipX - height + 1;
+        points[0] = {tipX, centre.y};
+        points[1] = {baseX, centre.y - height + 1};
+        points[2] = {baseX, centre.y + height - 1};
+    } else {
+        const int tipY = bUpOrLeft ? centre.y - half : centre.y + half;
+        const int baseY = bUpOrLeft ? tipY + height - 1 : tipY - height + 1;
+        points[0] = {centre.x, tipY};
+        points[1] = {centre.x - height + 1, baseY};
+        points[2] = {centre.x + height - 1, baseY};
+    }
+    const auto fill = [&dc, &points](int dx, COLORREF color) {
+        POINT moved[3];
+        for (int i = 0; i < 3; ++i)
+            moved[i] = {points[i].x + dx, points[i].y + dx};
+        HBRUSH brush = ::CreateSolidBrush(color);
+        HPEN pen = ::CreatePen(PS_SOLID, 1, color);
+        if (brush && pen) {
+            HGDIOBJ oldBrush = ::SelectObject(dc.m_hDC, brush);
+            HGDIOBJ oldPen = ::SelectObject(dc.m_hDC, pen);
+            ::Polygon(dc.m_hDC, moved, 3);
+            ::SelectObject(dc.m_hDC, oldPen);
+            ::SelectObject(dc.m_hDC, oldBrush);
+        }
+        if (pen)
+            ::DeleteObject(pen);
+        if (brush)
+            ::DeleteObject(brush);
+    };
+    if (!bEnabled) {
+        fill(1, ColorByIndex(COLOR_WINDOW));
+        fill(0, ColorByIndex(kIdTextDisabled));
+    } else
+        fill(0, bHotTracked ? kHotTrackArrow : ColorByIndex(COLOR_BTNTEXT));
 }

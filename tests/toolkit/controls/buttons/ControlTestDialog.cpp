@@ -70,3 +70,13 @@ BOOL CControlTestDialog::OnCommand(WPARAM wParam, LPARAM)
     m_log.push_back({LOWORD(wParam), HIWORD(wParam)});
     return TRUE;
 }
+
+LRESULT CControlTestDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PRINTCLIENT) {
+        RECT rcClient;
+        GetClientRect(&rcClient);
+        ::FillRect(reinterpret_cast<HDC>(wParam), &rcClient, ::GetSysColorBrush(COLOR_3DFACE));
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}

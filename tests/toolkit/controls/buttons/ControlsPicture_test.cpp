@@ -80,12 +80,12 @@ TEST_P(ControlsPictureTest, EveryKindOfControlPaintsThroughTheTheme)
                     L"Radio one");
     builder.AddItem(CDialogTemplateBuilder::kButton, kIdRadio2, child | BS_AUTORADIOBUTTON, 96, 46, 70, 10,
                     L"Radio two");
-    builder.AddItem(CDialogTemplateBuilder::kEdit, kIdEdit, child | WS_BORDER | WS_GROUP, 14, 62, 40, 14, L"7");
     builder.AddItem(CDialogTemplateBuilder::kStatic, kIdProgress, child, 14, 84, 160, 10);
     builder.AddItem(CDialogTemplateBuilder::kStatic, kIdProgressBlocks, child, 14, 98, 160, 10);
     builder.AddItem(CDialogTemplateBuilder::kStatic, kIdSlider, child, 14, 114, 160, 20);
-    // Last in the Z order: the box lies behind the controls on it.
     builder.AddItem(CDialogTemplateBuilder::kButton, kIdGroup, child | BS_GROUPBOX, 6, 4, 176, 140, L"Group");
+    // Last, so that the spin made next takes it as its buddy.
+    builder.AddItem(CDialogTemplateBuilder::kEdit, kIdEdit, child | WS_BORDER | WS_GROUP, 14, 62, 40, 14, L"7");
 
     CControlTestDialog dialog;
     ASSERT_TRUE(dialog.Open(builder));

@@ -82,7 +82,7 @@ TEST_F(PushButtonTest, ClicksArriveAtTheStepThatCompletesThemAndNeverElsewhere)
           {Step::Key, WM_KEYDOWN, VK_SPACE, {}, 0},
           {Step::Key, WM_KEYUP, VK_SPACE, {}, 1}}},
         {"enter", false, {{Step::Key, WM_KEYDOWN, VK_RETURN, {}, 1}, {Step::Key, WM_KEYUP, VK_RETURN, {}, 1}}},
-        {"mnemonic", false, {{Step::Key, WM_KEYDOWN, 'K', {}, 0}, {Step::Key, WM_KEYUP, 'K', {}, 1}}},
+        {"mnemonic released", false, {{Step::Key, WM_KEYUP, 'K', {}, 1}}},
         {"other letter", false, {{Step::Key, WM_KEYUP, 'X', {}, 0}}},
         {"BM_CLICK", false, {{Step::Message, BM_CLICK, 0, {}, 1}}},
         {"disabled: keys eaten", true,

@@ -106,7 +106,7 @@ TEST_F(ProgressWindowTest, TheWholeWindowIsClientAreaAndTheBarFollowsThePosition
     const int working = rcClient.right - 2 * 2;
     EXPECT_EQ(BarPixels(), working);
     m_progress.SetPos(50);
-    EXPECT_EQ(BarPixels(), working / 2);
+    EXPECT_EQ(BarPixels(), ::MulDiv(working, 50, 100)) << "rounded, not truncated";
 }
 
 } // namespace

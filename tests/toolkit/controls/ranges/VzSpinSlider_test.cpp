@@ -22,10 +22,10 @@ protected:
     void SetUp() override
     {
         CDialogTemplateBuilder builder(WS_POPUP | WS_CAPTION | DS_SETFONT, 0, 0, 200, 80, L"Ranges", L"MS Shell Dlg");
-        builder.AddItem(CDialogTemplateBuilder::kEdit, kIdEdit, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 10,
-                        60, 14, L"5");
         builder.AddItem(CDialogTemplateBuilder::kButton, kIdOther, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 120, 10, 50,
                         14, L"Other");
+        builder.AddItem(CDialogTemplateBuilder::kEdit, kIdEdit, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 10,
+                        60, 14, L"5");
         ASSERT_TRUE(m_dialog.Open(builder));
         // Made after the edit, so the edit is the spin's auto buddy.
         ASSERT_TRUE(m_spin.Create(WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_SETBUDDYINT,
