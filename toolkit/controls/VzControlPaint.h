@@ -20,4 +20,16 @@ void PaintBackground(CVzPaintManager& theme, CDC& dc, CWnd* pWnd, const RECT& re
 // A copy of the font with the weight raised to at least bold when asked; the caller deletes it.
 HFONT CopyFont(HFONT hFont, bool bAtLeastBold);
 
+// Answers WM_PRINT and WM_PRINTCLIENT: the paint function draws the client rectangle into the DC of
+// wParam; the answer is 1.
+template <class Paint> LRESULT PrintClient(const CWnd& wnd, WPARAM wParam, Paint paint)
+{
+    if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
+        RECT rcClient;
+        wnd.GetClientRect(&rcClient);
+        paint(*pDC, rcClient);
+    }
+    return 1;
+}
+
 } // namespace VzControlPaint

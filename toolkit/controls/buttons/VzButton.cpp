@@ -2,6 +2,7 @@
 // keyboard and mnemonics, clicks, painting.
 #include "VzButton.h"
 
+#include "VzControlAnimation.h"
 #include "VzControlPaint.h"
 #include "VzControlState.h"
 #include "VzMemoryDC.h"
@@ -74,7 +75,7 @@ void CVzButton::PreSubclassWindow()
     ::SendMessageW(m_hWnd, BM_SETSTYLE, BS_OWNERDRAW, TRUE);
     m_bDefaultLook = m_nButtonType == BS_DEFPUSHBUTTON;
     PostMessage(WM_ENABLE, IsEnabledOrDesignMode() ? TRUE : FALSE);
-    ResetAnimation();
+    VzControlAnimation::Reset(*this, m_hWnd);
     ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
     m_nMnemonicOptions &= ~kMnemonicIgnoreNext;
     ArmMnemonicGuard();
@@ -91,17 +92,6 @@ void CVzButton::ArmMnemonicGuard()
     const UINT key = MnemonicKeyOf(text);
     if (key && (::GetAsyncKeyState(int(key)) & 0x8000))
         m_nMnemonicOptions |= kMnemonicIgnoreNext;
-}
-
-void CVzButton::ResetAnimation()
-{
-    StopAnimation(this);
-    EmptyStateImages();
-    if (m_hWnd) {
-        RECT rcClient;
-        GetClientRect(&rcClient);
-        SetAnimationRect(&rcClient);
-    }
 }
 
 HWND CVzButton::GetAnimationSiteWindow() const
@@ -430,7 +420,7 @@ void CVzButton::OnEnable(BOOL)
 
 void CVzButton::OnSize(UINT, int, int)
 {
-    ResetAnimation();
+    VzControlAnimation::Reset(*this, m_hWnd);
     Default();
 }
 
@@ -439,18 +429,8 @@ void CVzButton::OnSize(UINT, int, int)
 void CVzButton::ChangeState(BYTE nSet, BYTE nClear, int nType)
 {
     const BYTE newState = BYTE((m_nState | nSet) & ~nClear);
-    if (newState == m_nState)
-        return;
-    const bool animate = !IsAnimationBlocked() && m_hWnd && IsWindowVisible();
-    if (animate) {
-        LockAnimation();
-        AnimationCaptureFromSiteWindow(false, nType);
-    }
-    m_nState = newState;
-    if (animate) {
-        AnimationCaptureFromSiteWindow(true, nType);
-        UnlockAnimation();
-    }
+    if (newState != m_nState)
+        VzControlAnimation::AnimateChange(*this, m_hWnd, nType, [this, newState] { m_nState = newState; });
 }
 
 void CVzButton::CalcPartRects(RECT& rcMain, RECT& rcDropDown) const
@@ -736,12 +716,14 @@ int CVzButton::GetTextAlignment() const
         horz = 2;
     else if ((style & BS_CENTER) == BS_LEFT)
         horz = 0;
-    int vert = 8;
-    if ((style & BS_VCENTER) == BS_TOP)
-        vert = 4;
-    else if ((style & BS_VCENTER) == BS_BOTTOM)
-        vert = 0x10;
-    return horz + vert;
+    return horz + VerticalAlignmentCode(style);
+}
+
+int CVzButton::VerticalAlignmentCode(DWORD dwStyle)
+{
+    if ((dwStyle & BS_VCENTER) == BS_TOP)
+        return 4;
+    return (dwStyle & BS_VCENTER) == BS_BOTTOM ? 0x10 : 8;
 }
 
 int CVzButton::GetIconTextLayout() const

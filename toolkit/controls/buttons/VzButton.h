@@ -135,13 +135,14 @@ protected:
     // Splits the client rectangle into the main part and a split button's drop-down strip.
     void CalcPartRects(RECT& rcMain, RECT& rcDropDown) const;
     int GetCursorPart() const;
-    void ResetAnimation();
     // The push button's look, shared with check types that look pushed.
     void PaintPushLook(CDC& dc, bool bInMenu, bool bMirror, bool bCheckLook);
     // The background of check boxes, radio and icon buttons: never the hover fill of push buttons.
     void PaintStaticBackground(CDC& dc, const RECT& rect);
     bool IsOnControlBar() const;
     void ArmMnemonicGuard();
+    // The vertical part of the alignment code: 4 top, 0x10 bottom, 8 centred.
+    static int VerticalAlignmentCode(DWORD dwStyle);
 
     int m_nButtonType = 0;
     int m_nCheck = 0;

@@ -44,12 +44,7 @@ int CVzCheckBox::GetTextAlignment() const
         horz = 1;
     else if ((style & BS_CENTER) == BS_RIGHT)
         horz = 2;
-    int vert = 8;
-    if ((style & BS_VCENTER) == BS_TOP)
-        vert = 4;
-    else if ((style & BS_VCENTER) == BS_BOTTOM)
-        vert = 0x10;
-    return horz + vert;
+    return horz + VerticalAlignmentCode(style);
 }
 
 bool CVzCheckBox::OnPaintBoxExtra(CDC&, const RECT&, int)

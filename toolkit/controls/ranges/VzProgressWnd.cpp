@@ -1,6 +1,7 @@
 // CVzProgressWnd. Sections: construction, messages, geometry, painting.
 #include "VzProgressWnd.h"
 
+#include "VzControlPaint.h"
 #include "VzMemoryDC.h"
 #include "VzPaintManager.h"
 #include "VzPaintRecords.h"
@@ -64,12 +65,7 @@ LRESULT CVzProgressWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_PRINT:
     case WM_PRINTCLIENT:
-        if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
-            RECT rcClient;
-            GetClientRect(&rcClient);
-            PaintProgress(*pDC, rcClient);
-        }
-        return 1;
+        return VzControlPaint::PrintClient(*this, wParam, [this](CDC& dc, const RECT& rect) { PaintProgress(dc, rect); });
     default:
         break;
     }

@@ -1,6 +1,7 @@
 // CVzSpinWnd. Sections: construction, buddy and geometry, messages, mouse, painting.
 #include "VzSpinWnd.h"
 
+#include "VzControlAnimation.h"
 #include "VzControlPaint.h"
 #include "VzControlState.h"
 #include "VzMemoryDC.h"
@@ -34,19 +35,8 @@ void CVzSpinWnd::PreSubclassWindow()
 {
     m_nState = 0;
     m_bFrameCalculated = false;
-    ResetAnimation();
+    VzControlAnimation::Reset(*this, m_hWnd);
     CSpinButtonCtrl::PreSubclassWindow();
-}
-
-void CVzSpinWnd::ResetAnimation()
-{
-    StopAnimation(this);
-    EmptyStateImages();
-    if (m_hWnd) {
-        RECT rcClient;
-        GetClientRect(&rcClient);
-        SetAnimationRect(&rcClient);
-    }
 }
 
 HWND CVzSpinWnd::GetAnimationSiteWindow() const
@@ -146,12 +136,7 @@ LRESULT CVzSpinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_PRINT:
     case WM_PRINTCLIENT:
-        if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
-            RECT rcClient;
-            GetClientRect(&rcClient);
-            PaintSpin(*pDC, rcClient);
-        }
-        return 1;
+        return VzControlPaint::PrintClient(*this, wParam, [this](CDC& dc, const RECT& rect) { PaintSpin(dc, rect); });
     case WM_PAINT: {
         if (!m_bFrameCalculated)
             SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
@@ -225,7 +210,7 @@ LRESULT CVzSpinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_SIZE:
-        ResetAnimation();
+        VzControlAnimation::Reset(*this, m_hWnd);
         break;
     case WM_ACTIVATEAPP: {
         const LRESULT result = CSpinButtonCtrl::WindowProc(message, wParam, lParam);
@@ -243,18 +228,8 @@ LRESULT CVzSpinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CVzSpinWnd::SetStateBits(BYTE nState, int nType)
 {
-    if (nState == m_nState)
-        return;
-    const bool animate = !IsAnimationBlocked() && IsWindowVisible();
-    if (animate) {
-        LockAnimation();
-        AnimationCaptureFromSiteWindow(false, nType);
-    }
-    m_nState = nState;
-    if (animate) {
-        AnimationCaptureFromSiteWindow(true, nType);
-        UnlockAnimation();
-    }
+    if (nState != m_nState)
+        VzControlAnimation::AnimateChange(*this, m_hWnd, nType, [this, nState] { m_nState = nState; });
 }
 
 void CVzSpinWnd::OnMouseMoveTrack(int x, int y)

@@ -49,7 +49,6 @@ private:
     // The hover bits the point gives, and the pressed bits kept.
     BYTE HoverBitsAt(int x, int y) const;
     void SetStateBits(BYTE nState, int nType);
-    void ResetAnimation();
 
     BYTE m_nState = 0;
     COLORREF m_clrBackground = COLORREF(-1);

@@ -69,12 +69,7 @@ LRESULT CVzGroupBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_PRINT:
     case WM_PRINTCLIENT:
-        if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
-            RECT rcClient;
-            GetClientRect(&rcClient);
-            PaintGroupBox(*pDC, rcClient);
-        }
-        return 1;
+        return VzControlPaint::PrintClient(*this, wParam, [this](CDC& dc, const RECT& rect) { PaintGroupBox(dc, rect); });
     default:
         return CButton::WindowProc(message, wParam, lParam);
     }

@@ -171,13 +171,10 @@ LRESULT CVzLabel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_PRINT:
     case WM_PRINTCLIENT:
-        if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
-            RECT rcClient;
-            GetClientRect(&rcClient);
-            PaintLabel(*pDC, rcClient);
-            PrintChildren(message, pDC->m_hDC, lParam);
-        }
-        return 1;
+        return VzControlPaint::PrintClient(*this, wParam, [this, message, lParam](CDC& dc, const RECT& rect) {
+            PaintLabel(dc, rect);
+            PrintChildren(message, dc.m_hDC, lParam);
+        });
     default:
         break;
     }
