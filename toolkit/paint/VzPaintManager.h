@@ -204,6 +204,24 @@ public:
     virtual int GetTextLineHeight(bool bFlag) const;
     // The progress bar; false (the base theme) leaves it to the control's classic look.
     virtual bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data);
+    // Spin and slider parts: the margins that join a spin to its edit, one arrow button (the up or
+    // left one first) with its arrow, and a slider's channel, thumb and tick marks (each true when the
+    // theme drew the part; false leaves it to the control).
+    virtual RECT GetSpinButtonNcMargins(RECT& rcMargins, bool bAlignRight, bool bAlignLeft,
+                                        bool bBuddyHasScrollBars) const;
+    virtual bool PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bFlat,
+                                 bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
+                                 LPARAM lParam = 0);
+    virtual void PaintSpinButtonArrow(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled,
+                                      bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
+                                      LPARAM lParam = 0);
+    virtual bool PaintSliderChannel(CDC& dc, const RECT& rect, bool bHorz, bool bEnabled, CObject* pSource,
+                                    LPARAM lParam = 0);
+    virtual bool PaintSliderThumb(CDC& dc, const RECT& rect, bool bHorz, bool bTicksTopLeft, bool bTicksBottomRight,
+                                  bool bEnabled, bool bPressed, bool bFocused, bool bHover, CObject* pSource,
+                                  LPARAM lParam = 0);
+    virtual bool PaintSliderTicks(CDC& dc, const RECT& rect, bool bHorz, bool bEnabled, CObject* pSource,
+                                  LPARAM lParam = 0);
     // Separators and bar borders: the line between groups (vertical across a horizontal row), a bar's
     // edge lines or a status-bar pane's frame, and the dock-marker and auto-hide tab styles (0: none).
     virtual void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent,
@@ -482,6 +500,9 @@ protected:
     // The glyph of a system command (null for other commands) and its area, moved when pushed.
     const GLYPHDATA* SysCmdGlyphArea(UINT nSysCmdId, const RECT& rect, bool bPushed, RECT& rcArea) const;
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);
+    // A spin button's arrow as a filled triangle, where the symbol font is missing.
+    void PaintSpinButtonTriangle(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bPressed,
+                                 bool bHotTracked);
 };
 
 // The current theme of the global holder, created on first use; null when none can be made.

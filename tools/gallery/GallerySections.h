@@ -13,6 +13,7 @@ void GalleryIconsAndGlyphs(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryPushButtons(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryCheckRadio(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryProgressBars(CGallerySheet& sheet, CVzPaintManager& theme);
+void GallerySpinSlider(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryControlFrames(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryDragAndGrippers(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryCaptionButtons(CGallerySheet& sheet, CVzPaintManager& theme);

@@ -38,7 +38,7 @@ constexpr Theme kThemes[] = {
 
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
 constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
-                                 GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars,
+                                 GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars, GallerySpinSlider,
                                  GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons,
                                  GallerySeparators, GalleryToolBarFields, GalleryBackgrounds,
                                  GalleryBarGrippers};

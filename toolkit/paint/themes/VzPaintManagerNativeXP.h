@@ -30,6 +30,16 @@ public:
     RECT GetControlContentMargins(RECT& rcMargins, CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
     bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data) override;
+    RECT GetSpinButtonNcMargins(RECT& rcMargins, bool bAlignRight, bool bAlignLeft,
+                                bool bBuddyHasScrollBars) const override;
+    bool PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bFlat,
+                         bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
+                         LPARAM lParam = 0) override;
+    bool PaintSliderChannel(CDC& dc, const RECT& rect, bool bHorz, bool bEnabled, CObject* pSource,
+                            LPARAM lParam = 0) override;
+    bool PaintSliderThumb(CDC& dc, const RECT& rect, bool bHorz, bool bTicksTopLeft, bool bTicksBottomRight,
+                          bool bEnabled, bool bPressed, bool bFocused, bool bHover, CObject* pSource,
+                          LPARAM lParam = 0) override;
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
     bool GetMiniFrameNcMetrics(int& nBorderWidth, int& nBorderHeight, int& nCaptionHeight, CWnd* pMiniFrame,
                                CObject* pBar, LPARAM lParam = 0) override;

@@ -37,6 +37,9 @@ public:
     bool PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam = 0) override;
     bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;
     void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
+    bool PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bFlat,
+                         bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
+                         LPARAM lParam = 0) override;
     COLORREF GetDisabledIconTintColor() const override;
     double GetDisabledIconAlphaFactor() const override;
     bool CreateDisabledIconImage(CVzCmdIcon* pIcon) override;

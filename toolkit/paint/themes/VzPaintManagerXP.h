@@ -20,6 +20,9 @@ public:
                         LPARAM lParam = 0) override;
     void PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDATA& data) override;
     void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
+    bool PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bFlat,
+                         bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
+                         LPARAM lParam = 0) override;
     void PaintToolBarTextField(CDC& dc, PAINTTOOLBARTEXTFIELDDATA& data) override;
     void PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data) override;
     void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
@@ -66,6 +69,8 @@ protected:
     // The XP push button; bMenuBarLook draws the body as the Studio 2008 menu-bar button does.
     void PaintPushButtonXp(CDC& dc, PAINTPUSHBUTTONDATA& data, bool bMenuBarLook);
     void ResetPushButtonGradientIds();
+    // The one-colour frame of a spin button in the XP and Office looks.
+    void PaintSpinButtonFrameXp(CDC& dc, const RECT& rect, bool bFlat, bool bFlatBorder, bool bPressed, bool bHover);
     void SetPushButtonGradientIds(int nFirstId);
 
 private:

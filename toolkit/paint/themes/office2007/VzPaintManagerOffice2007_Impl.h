@@ -37,6 +37,12 @@ public:
     CVzPaintManagerOffice2007_Impl();
 
     void InitColorMap() override;
+    bool PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bFlat,
+                         bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
+                         LPARAM lParam = 0) override;
+    bool PaintSliderThumb(CDC& dc, const RECT& rect, bool bHorz, bool bTicksTopLeft, bool bTicksBottomRight,
+                          bool bEnabled, bool bPressed, bool bFocused, bool bHover, CObject* pSource,
+                          LPARAM lParam = 0) override;
     // The skinned window frame: borders from the active frame skin's padding, the caption band on top.
     bool IsNcFrameSupported(CWnd* pWnd, LPARAM lParam = 0) override;
     int GetFrameVerticalMetric(bool bActive, CWnd* pWnd, LPARAM lParam = 0) override;

@@ -1,0 +1,186 @@
+// Push buttons in a dialog: the notification log after each step of mouse, Space, Enter and mnemonic
+// sequences, the default-button look and code as the focus moves, and the state the button keeps for
+// itself.
+#include "ControlTestDialog.h"
+#include "VzButton.h"
+#include "WindowTestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using WindowTest::CDialogTemplateBuilder;
+
+constexpr UINT kIdOk = IDOK, kIdApply = 101, kIdOther = 102;
+const POINT kInside = {10, 8};
+const POINT kOutside = {-30, -30};
+
+class PushButtonTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CDialogTemplateBuilder builder(WS_POPUP | WS_CAPTION | DS_SETFONT, 0, 0, 200, 60, L"Buttons", L"MS Shell Dlg");
+        builder.AddItem(CDialogTemplateBuilder::kButton, kIdOk, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                        10, 10, 50, 14, L"OK");
+        builder.AddItem(CDialogTemplateBuilder::kButton, kIdApply, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                        70, 10, 50, 14, L"&Keep");
+        builder.AddItem(CDialogTemplateBuilder::kButton, kIdOther, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                        130, 10, 50, 14, L"Other");
+        ASSERT_TRUE(m_dialog.Open(builder));
+        ASSERT_TRUE(m_ok.SubclassDlgItem(kIdOk, &m_dialog));
+        ASSERT_TRUE(m_apply.SubclassDlgItem(kIdApply, &m_dialog));
+        ASSERT_TRUE(m_other.SubclassDlgItem(kIdOther, &m_dialog));
+        WindowTest::PumpUntilIdle();
+    }
+
+    CControlTestDialog m_dialog;
+    CVzButton m_ok, m_apply, m_other;
+};
+
+// One step of a sequence and the number of clicks the parent has heard of after it.
+struct Step
+{
+    enum Kind
+    {
+        Mouse,
+        Key,
+        Message
+    } kind;
+    UINT message;
+    WPARAM wParam;
+    POINT pt;
+    int clicksAfter;
+};
+
+TEST_F(PushButtonTest, ClicksArriveAtTheStepThatCompletesThemAndNeverElsewhere)
+{
+    const struct
+    {
+        const char* name;
+        bool disabled;
+        std::vector<Step> steps;
+    } rows[] = {
+        {"mouse click", false,
+         {{Step::Mouse, WM_MOUSEMOVE, 0, kInside, 0},
+          {Step::Mouse, WM_LBUTTONDOWN, 0, kInside, 0},
+          {Step::Mouse, WM_LBUTTONUP, 0, kInside, 1}}},
+        {"press, leave, release outside", false,
+         {{Step::Mouse, WM_LBUTTONDOWN, 0, kInside, 0},
+          {Step::Mouse, WM_MOUSEMOVE, 0, kOutside, 0},
+          {Step::Mouse, WM_LBUTTONUP, 0, kOutside, 0}}},
+        {"press, leave, come back, release", false,
+         {{Step::Mouse, WM_LBUTTONDOWN, 0, kInside, 0},
+          {Step::Mouse, WM_MOUSEMOVE, 0, kOutside, 0},
+          {Step::Mouse, WM_MOUSEMOVE, 0, kInside, 0},
+          {Step::Mouse, WM_LBUTTONUP, 0, kInside, 1}}},
+        {"space", false, {{Step::Key, WM_KEYDOWN, VK_SPACE, {}, 0}, {Step::Key, WM_KEYUP, VK_SPACE, {}, 1}}},
+        {"space auto-repeat", false,
+         {{Step::Key, WM_KEYDOWN, VK_SPACE, {}, 0},
+          {Step::Key, WM_KEYDOWN, VK_SPACE, {}, 0},
+          {Step::Key, WM_KEYUP, VK_SPACE, {}, 1}}},
+        {"enter", false, {{Step::Key, WM_KEYDOWN, VK_RETURN, {}, 1}, {Step::Key, WM_KEYUP, VK_RETURN, {}, 1}}},
+        {"mnemonic released", false, {{Step::Key, WM_KEYUP, 'K', {}, 1}}},
+        {"other letter", false, {{Step::Key, WM_KEYUP, 'X', {}, 0}}},
+        {"BM_CLICK", false, {{Step::Message, BM_CLICK, 0, {}, 1}}},
+        {"disabled: keys eaten", true,
+         {{Step::Key, WM_KEYDOWN, VK_RETURN, {}, 0},
+          {Step::Key, WM_KEYDOWN, VK_SPACE, {}, 0},
+          {Step::Key, WM_KEYUP, VK_SPACE, {}, 0},
+          {Step::Message, BM_CLICK, 0, {}, 0}}},
+    };
+    for (const auto& row : rows) {
+        m_dialog.m_log.clear();
+        m_apply.EnableWindow(!row.disabled);
+        m_apply.SetFocus();
+        WindowTest::PumpUntilIdle();
+        int index = 0;
+        for (const Step& step : row.steps) {
+            if (step.kind == Step::Mouse)
+                m_dialog.Mouse(kIdApply, step.message, step.pt);
+            else if (step.kind == Step::Key)
+                m_dialog.Post(kIdApply, step.message, step.wParam);
+            else
+                m_apply.SendMessage(step.message, step.wParam);
+            EXPECT_EQ(m_dialog.ClickCount(kIdApply), step.clicksAfter) << row.name << ", step " << index;
+            ++index;
+        }
+        EXPECT_EQ(m_dialog.m_log.size(), size_t(m_dialog.ClickCount(kIdApply))) << row.name << ": only clicks";
+        EXPECT_EQ(m_apply.GetStateBits() & (CVzButton::kStatePushed | CVzButton::kStateTracking), 0)
+            << row.name << ": released";
+        m_dialog.Mouse(kIdApply, WM_MOUSEMOVE, kOutside);
+    }
+    m_apply.EnableWindow(TRUE);
+}
+
+TEST_F(PushButtonTest, PressShowsPushedOnlyWhileThePointerIsOverTheButton)
+{
+    m_dialog.Mouse(kIdApply, WM_LBUTTONDOWN, kInside);
+    EXPECT_EQ(m_apply.GetStateBits() & CVzButton::kStatePushed, CVzButton::kStatePushed);
+    EXPECT_EQ(::GetCapture(), m_apply.m_hWnd);
+    m_dialog.Mouse(kIdApply, WM_MOUSEMOVE, kOutside);
+    EXPECT_EQ(m_apply.GetStateBits() & (CVzButton::kStatePushed | CVzButton::kStateHover), 0);
+    EXPECT_EQ(::GetCapture(), m_apply.m_hWnd) << "tracking keeps the capture";
+    m_dialog.Mouse(kIdApply, WM_MOUSEMOVE, kInside);
+    EXPECT_EQ(m_apply.GetStateBits() & CVzButton::kStatePushed, CVzButton::kStatePushed);
+    m_apply.SendMessage(WM_CANCELMODE);
+    EXPECT_EQ(m_apply.GetStateBits() & 0x3C, 0) << "cancel mode clears hover, pushed, tracking and Space";
+    EXPECT_EQ(::GetCapture(), HWND(nullptr));
+    m_dialog.Mouse(kIdApply, WM_LBUTTONUP, kInside);
+    EXPECT_EQ(m_dialog.ClickCount(kIdApply), 0);
+}
+
+TEST_F(PushButtonTest, DefaultCodeFollowsTheFocusWhileTheDefaultLookStaysOnOk)
+{
+    EXPECT_EQ(m_ok.SendMessage(WM_GETDLGCODE), DLGC_DEFPUSHBUTTON);
+    EXPECT_EQ(m_other.SendMessage(WM_GETDLGCODE), DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);
+    EXPECT_EQ(m_ok.GetStyle() & BS_TYPEMASK, DWORD(BS_OWNERDRAW)) << "the system button stays owner-drawn";
+
+    m_dialog.GotoDlgCtrl(&m_other);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(m_other.SendMessage(WM_GETDLGCODE), DLGC_DEFPUSHBUTTON);
+    EXPECT_EQ(m_ok.SendMessage(WM_GETDLGCODE), DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);
+    EXPECT_TRUE(m_ok.IsDefault(true)) << "painted as default still";
+    EXPECT_FALSE(m_other.IsDefault(true));
+    EXPECT_EQ(m_ok.GetStyle() & BS_TYPEMASK, DWORD(BS_OWNERDRAW));
+
+    m_dialog.Post(kIdOther, WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(m_dialog.ClickCount(kIdOther), 1);
+    EXPECT_EQ(m_dialog.ClickCount(kIdOk), 0);
+}
+
+TEST_F(PushButtonTest, CheckStateIsKeptByTheButton)
+{
+    m_other.SendMessage(BM_SETCHECK, BST_CHECKED);
+    EXPECT_EQ(m_other.SendMessage(BM_GETCHECK), BST_CHECKED);
+    EXPECT_EQ(m_other.GetCheckState(), 1);
+    m_other.SendMessage(BM_SETCHECK, 2);
+    EXPECT_EQ(m_other.SendMessage(BM_GETCHECK), 2);
+}
+
+TEST_F(PushButtonTest, AMnemonicHeldWhileTheButtonAppearsIsIgnoredOnce)
+{
+    CVzButton late;
+    INPUT down = {};
+    down.type = INPUT_KEYBOARD;
+    down.ki.wVk = 'L';
+    INPUT up = down;
+    up.ki.dwFlags = KEYEVENTF_KEYUP;
+    ASSERT_EQ(::SendInput(1, &down, sizeof(INPUT)), 1u);
+    WindowTest::PumpUntilIdle();
+    const bool held = (::GetAsyncKeyState('L') & 0x8000) != 0;
+    ASSERT_TRUE(late.Create(L"&Late", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 40, 60, 60), &m_dialog, 103));
+    ::SendInput(1, &up, sizeof(INPUT));
+    WindowTest::PumpUntilIdle();
+    if (!held)
+        GTEST_SKIP() << "the key state of synthesized input is not visible here";
+    m_dialog.m_log.clear();
+    m_dialog.Post(103, WM_KEYUP, 'L');
+    EXPECT_EQ(m_dialog.ClickCount(103), 0);
+    m_dialog.Post(103, WM_KEYUP, 'L');
+    EXPECT_EQ(m_dialog.ClickCount(103), 1);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// Spin buttons and slider parts in the themes: a disabled spin button ignores hover and press, a pressed
+// classic button is sunken, a hot-tracked arrow is navy, and the slider's tick marks are always the
+// control's own.
+#include "PaintTestSurface.h"
+#include "ThemeTestSupport.h"
+#include "VzPaintManagerOffice2003.h"
+#include "VzPaintManagerOffice2007_R3.h"
+#include "VzPaintManagerXP.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using PaintTest::Surface;
+
+std::vector<COLORREF> Pixels(const Surface& surface)
+{
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+            pixels.push_back(surface.Pixel(x, y));
+    return pixels;
+}
+
+std::vector<COLORREF> PaintSpin(CVzPaintManager& theme, bool bEnabled, bool bPressed, bool bHover)
+{
+    Surface surface(17, 17);
+    theme.PaintSpinButton(surface.Dc(), RECT{0, 0, 17, 17}, true, false, bEnabled, false, true, bPressed, bHover,
+                          true, nullptr);
+    return Pixels(surface);
+}
+
+TEST(SpinButtonPaint, ADisabledButtonLooksTheSameHoveredOrPressedInEveryTheme)
+{
+    const std::unique_ptr<CVzPaintManager> themes[] = {
+        theme_test::MakeInstalled<CVzPaintManager>(), theme_test::MakeInstalled<CVzPaintManagerXP>(),
+        theme_test::MakeInstalled<CVzPaintManagerOffice2003>(),
+        theme_test::MakeInstalled<CVzPaintManagerOffice2007_Blue>()};
+    for (const auto& theme : themes) {
+        const char* name = theme->GetRuntimeClass()->m_lpszClassName;
+        const auto plain = PaintSpin(*theme, false, false, false);
+        EXPECT_EQ(PaintSpin(*theme, false, true, true), plain) << name;
+        EXPECT_NE(PaintSpin(*theme, true, false, false), plain) << name << ": the enabled arrow differs";
+    }
+}
+
+TEST(SpinButtonPaint, ClassicPressedButtonIsSunkenAndHotTrackedArrowIsNavy)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManager>();
+    Surface pressed(17, 17), hot(17, 17);
+    theme->PaintSpinButton(pressed.Dc(), RECT{0, 0, 17, 17}, true, false, true, false, true, true, false, false,
+                           nullptr);
+    EXPECT_EQ(pressed.Pixel(0, 0), theme->ColorByIndex(1010)) << "dark edge at the top left";
+    EXPECT_EQ(pressed.Pixel(16, 16), theme->ColorByIndex(1007));
+    theme->PaintSpinButton(hot.Dc(), RECT{0, 0, 17, 17}, true, false, true, false, true, false, true, true, nullptr);
+    int navy = 0;
+    for (COLORREF pixel : Pixels(hot))
+        navy += pixel == RGB(0, 0, 128);
+    EXPECT_GT(navy, 0);
+}
+
+TEST(SliderPaint, TicksAreLeftToTheControlAndTheClassicChannelIsFramed)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManager>();
+    Surface surface(40, 10);
+    EXPECT_FALSE(theme->PaintSliderTicks(surface.Dc(), RECT{0, 0, 40, 10}, true, true, nullptr));
+    EXPECT_EQ(surface.PaintedBounds().IsRectEmpty(), TRUE);
+    EXPECT_TRUE(theme->PaintSliderChannel(surface.Dc(), RECT{0, 2, 40, 6}, true, true, nullptr));
+    EXPECT_EQ(surface.Pixel(0, 2), theme->ColorByIndex(1009));
+    EXPECT_EQ(surface.Pixel(5, 4), theme->ColorByIndex(1000));
+    EXPECT_EQ(surface.Pixel(5, 7), PaintTest::kBackground);
+}
+
+} // namespace

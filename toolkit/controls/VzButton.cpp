@@ -1,3 +1,0 @@
-#include "VzButton.h"
-
-IMPLEMENT_DYNCREATE(CVzButton, CButton)

@@ -1,3 +1,0 @@
-#include "VzSpinWnd.h"
-
-IMPLEMENT_DYNCREATE(CVzSpinWnd, CSpinButtonCtrl)

@@ -1,0 +1,839 @@
+// CVzButton. Sections: construction and attaching, interfaces, type queries, window procedure, mouse,
+// keyboard and mnemonics, clicks, painting.
+#include "VzButton.h"
+
+#include "VzControlAnimation.h"
+#include "VzControlPaint.h"
+#include "VzControlState.h"
+#include "VzMemoryDC.h"
+#include "VzPaintManager.h"
+#include "VzPaintRecords.h"
+
+#include <afxext.h>
+
+namespace {
+
+// Animation defaults of buttons: 5 steps of 40 ms.
+constexpr int kDefaultStepCount = 5, kDefaultStepTime = 40;
+constexpr BYTE kTransientStateBits = CVzButton::kStateHover | CVzButton::kStatePushed | CVzButton::kStateTracking |
+                                     CVzButton::kStateSpace;
+// Size of the substitute icon that shows a check type's box state on a push-like look.
+constexpr int kSubstituteIconWidth = 24, kSubstituteIconHeight = 16;
+
+bool IsWindowAlive(HWND hWnd, const CWnd* pWnd)
+{
+    return ::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == pWnd;
+}
+
+// The key of the text's mnemonic: the upper-cased character after a '&' that is not the last one; 0 for none.
+UINT MnemonicKeyOf(const CString& text)
+{
+    const int amp = text.Find(L'&');
+    if (amp < 0 || amp + 1 >= text.GetLength())
+        return 0;
+    WCHAR character[2] = {text[amp + 1], 0};
+    ::CharUpperW(character);
+    return UINT(character[0]);
+}
+
+HICON LoadIconSized(LPCTSTR lpszName, int cx, int cy)
+{
+    if (!lpszName)
+        return nullptr;
+    return HICON(::LoadImageW(::GetModuleHandleW(nullptr), lpszName, IMAGE_ICON, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy,
+                              0));
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVzButton, CButton)
+
+// ---- Construction and attaching ----
+
+CVzButton::CVzButton() : CVzAnimationSingleton(true, 0, kDefaultStepCount, kDefaultStepTime)
+{
+    EnableToolTips(TRUE);
+}
+
+CVzButton::~CVzButton()
+{
+    if (CVzAnimationSite* pSite = GetAnimationSite())
+        pSite->RemoveAnimationClient(this, false);
+    if (m_toolTip.GetSafeHwnd())
+        m_toolTip.DestroyWindow();
+}
+
+void CVzButton::PreSubclassWindow()
+{
+    const DWORD style = GetStyle();
+    m_nButtonType = int(style & BS_TYPEMASK);
+    m_bIconOnly = (style & BS_ICON) != 0;
+    m_nIconLayoutValue = m_bIconOnly ? 1 : 0;
+    // Read before the button turns owner-drawn: an owner-drawn system button keeps no check state.
+    m_nCheck = int(::SendMessageW(m_hWnd, BM_GETCHECK, 0, 0));
+    // The system button is owner-drawn for good; later BM_SETSTYLE only changes the remembered type.
+    ::SendMessageW(m_hWnd, BM_SETSTYLE, BS_OWNERDRAW, TRUE);
+    m_bDefaultLook = m_nButtonType == BS_DEFPUSHBUTTON;
+    PostMessage(WM_ENABLE, IsEnabledOrDesignMode() ? TRUE : FALSE);
+    VzControlAnimation::Reset(*this, m_hWnd);
+    ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    m_nMnemonicOptions &= ~kMnemonicIgnoreNext;
+    ArmMnemonicGuard();
+    CButton::PreSubclassWindow();
+}
+
+// A mnemonic key held while the button appears must not click it when released.
+void CVzButton::ArmMnemonicGuard()
+{
+    if (!(m_nMnemonicOptions & kMnemonicHandled))
+        return;
+    CString text;
+    GetWindowText(text);
+    const UINT key = MnemonicKeyOf(text);
+    if (key && (::GetAsyncKeyState(int(key)) & 0x8000))
+        m_nMnemonicOptions |= kMnemonicIgnoreNext;
+}
+
+HWND CVzButton::GetAnimationSiteWindow() const
+{
+    return m_hWnd;
+}
+
+void CVzButton::RenderAnimationState(CDC& dc, const RECT&, bool, int)
+{
+    PaintButton(dc, false, false);
+}
+
+void CVzButton::OnPaintManagerChanged(CVzPaintManager* pTheme)
+{
+    m_icon.DropGeneratedStateImages();
+    CVzAnimationSingleton::OnPaintManagerChanged(pTheme);
+}
+
+// ---- Interfaces ----
+
+bool CVzButton::EnsureToolTip()
+{
+    if (m_toolTip.GetSafeHwnd())
+        return true;
+    return m_hWnd && m_toolTip.Create(this);
+}
+
+void CVzButton::SetTooltipText(LPCTSTR lpszText, bool bActivate)
+{
+    m_sTipText = lpszText ? lpszText : L"";
+    if (!EnsureToolTip())
+        return;
+    if (m_toolTip.GetToolCount() == 0) {
+        RECT rcClient;
+        GetClientRect(&rcClient);
+        m_toolTip.AddTool(this, m_sTipText, &rcClient, 1);
+    }
+    m_toolTip.UpdateTipText(m_sTipText, this, 1);
+    m_toolTip.SetMaxTipWidth(-1);
+    if (m_sTipText.Find(L'\r') >= 0)
+        m_toolTip.SetMaxTipWidth(GetTipMaxWidth(m_sTipText));
+    ActivateTooltip(bActivate);
+}
+
+void CVzButton::ActivateTooltip(bool bActivate)
+{
+    m_bTipActive = bActivate;
+    if (m_toolTip.GetSafeHwnd() && m_toolTip.GetToolCount() > 0)
+        m_toolTip.Activate(bActivate);
+}
+
+void CVzButton::SetIconsFromHandles(HICON hIconHover, HICON hIconNormal, HICON hIconDisabled, HICON hIconPressed)
+{
+    m_icon.Empty();
+    const auto takeState = [this](HICON hIcon, int nState) {
+        if (!hIcon)
+            return;
+        CVzCmdIcon image;
+        if (image.AssignFromHIcon(hIcon, false))
+            m_icon.SetExplicitStateImage(nState, image.GetNormalImage());
+    };
+    if (hIconHover && hIconNormal) {
+        m_icon.AssignFromHIcon(hIconNormal, false);
+        takeState(hIconHover, CVzCmdIcon::stateHover);
+    } else if (hIconHover || hIconNormal)
+        m_icon.AssignFromHIcon(hIconHover ? hIconHover : hIconNormal, false);
+    takeState(hIconDisabled, CVzCmdIcon::stateDisabled);
+    takeState(hIconPressed, CVzCmdIcon::statePressed);
+    if (m_hWnd)
+        Invalidate();
+}
+
+void CVzButton::SetIconsByName(LPCTSTR lpszHover, LPCTSTR lpszNormal, LPCTSTR lpszDisabled, LPCTSTR lpszPressed,
+                               int cx, int cy)
+{
+    SetIconsFromHandles(LoadIconSized(lpszHover, cx, cy), LoadIconSized(lpszNormal, cx, cy),
+                        LoadIconSized(lpszDisabled, cx, cy), LoadIconSized(lpszPressed, cx, cy));
+}
+
+void CVzButton::SetIconsById(UINT nIdHover, UINT nIdNormal, UINT nIdDisabled, UINT nIdPressed, int cx, int cy)
+{
+    const auto name = [](UINT nId) { return nId ? MAKEINTRESOURCEW(nId) : nullptr; };
+    SetIconsByName(name(nIdHover), name(nIdNormal), name(nIdDisabled), name(nIdPressed), cx, cy);
+}
+
+void CVzButton::SetColor(COLORREF& member, COLORREF clr)
+{
+    member = clr;
+    if (m_hWnd)
+        Invalidate();
+}
+
+void CVzButton::SetFlat(bool bFlat)
+{
+    if (!m_hWnd)
+        return;
+    ModifyStyle(bFlat ? 0 : BS_FLAT, bFlat ? BS_FLAT : 0, SWP_FRAMECHANGED);
+    Invalidate();
+}
+
+bool CVzButton::IsFlat() const
+{
+    return m_hWnd && (GetStyle() & BS_FLAT) != 0;
+}
+
+bool CVzButton::GetDrawBorder() const
+{
+    return (m_nState & kStateBorder) != 0;
+}
+
+void CVzButton::SetDrawBorder(bool bSet)
+{
+    m_nState = bSet ? (m_nState | kStateBorder) : (m_nState & ~kStateBorder);
+}
+
+bool CVzButton::GetDrawFocusRect() const
+{
+    return (m_nState & kStateFocusRect) != 0;
+}
+
+void CVzButton::SetDrawFocusRect(bool bSet)
+{
+    m_nState = bSet ? (m_nState | kStateFocusRect) : (m_nState & ~kStateFocusRect);
+}
+
+bool CVzButton::GetMenuSelectsCommand() const
+{
+    return (m_nState & kStateMenuSelectsCommand) != 0;
+}
+
+void CVzButton::SetMenuSelectsCommand(bool bSet)
+{
+    m_nState = bSet ? (m_nState | kStateMenuSelectsCommand) : (m_nState & ~kStateMenuSelectsCommand);
+}
+
+bool CVzButton::GetAdoptCommandLook() const
+{
+    return (m_nState2 & 0x01) != 0;
+}
+
+void CVzButton::SetAdoptCommandLook(bool bSet)
+{
+    m_nState2 = bSet ? (m_nState2 | 0x01) : (m_nState2 & ~0x01);
+}
+
+int CVzButton::GetTipMaxWidth(const CString&) const
+{
+    return kTipMaxWidth;
+}
+
+// ---- Type queries ----
+
+int CVzButton::GetButtonType() const
+{
+    return m_nButtonType;
+}
+
+bool CVzButton::IsPushType() const
+{
+    const int type = GetButtonType();
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_USERBUTTON || type == BS_OWNERDRAW;
+}
+
+bool CVzButton::IsCheckType() const
+{
+    const int type = GetButtonType();
+    return (type >= BS_CHECKBOX && type <= BS_AUTO3STATE) || type == BS_AUTORADIOBUTTON;
+}
+
+bool CVzButton::IsAutoType() const
+{
+    const int type = GetButtonType();
+    return type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;
+}
+
+bool CVzButton::IsTriState() const
+{
+    const int type = GetButtonType();
+    return type == BS_3STATE || type == BS_AUTO3STATE;
+}
+
+bool CVzButton::IsDefault(bool bAtAttach) const
+{
+    return bAtAttach ? m_bDefaultLook : GetButtonType() == BS_DEFPUSHBUTTON;
+}
+
+bool CVzButton::IsEnabledOrDesignMode() const
+{
+    return m_hWnd && IsWindowEnabled();
+}
+
+bool CVzButton::HasMenu() const
+{
+    return m_menu.GetSafeHmenu() != nullptr;
+}
+
+// The drop-down is a toolkit pop-up menu; without the menus a button shows none and answers false,
+// so that a click on a button with a menu sends no command either way.
+bool CVzButton::TrackDropDownMenu(bool)
+{
+    return false;
+}
+
+// ---- Window procedure ----
+
+BEGIN_MESSAGE_MAP(CVzButton, CButton)
+    ON_WM_CAPTURECHANGED()
+    ON_WM_SETCURSOR()
+    ON_WM_KILLFOCUS()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_LBUTTONUP()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_ENABLE()
+    ON_WM_CANCELMODE()
+    ON_WM_SIZE()
+    ON_WM_ACTIVATEAPP()
+END_MESSAGE_MAP()
+
+LRESULT CVzButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case BM_GETCHECK:
+        return m_nCheck;
+    case BM_SETCHECK:
+        m_nCheck = int(wParam);
+        Invalidate();
+        return 0;
+    case BM_SETSTYLE:
+        m_nButtonType = int(wParam & BS_TYPEMASK);
+        Invalidate();
+        return 0;
+    case BM_CLICK:
+        // The system's click simulates a press at the client origin, which the cursor-driven press
+        // does not take for one: programs and the dialog manager's mnemonics click through here. The
+        // dialog manager clicks while the mnemonic key is down; its release must not click again.
+        if (IsEnabledOrDesignMode() && IsWindowVisible()) {
+            CString text;
+            GetDisplayText(text);
+            const UINT key = MnemonicKeyOf(text);
+            if (key && (::GetKeyState(int(key)) & 0x8000))
+                m_nMnemonicOptions |= kMnemonicIgnoreNext;
+            OnClicked(true, false);
+        }
+        return 0;
+    case WM_UPDATEUISTATE:
+        return 0;
+    case WM_CREATE: {
+        // A button made by Create gets its text only now, after it was attached.
+        const LRESULT result = CButton::WindowProc(message, wParam, lParam);
+        ArmMnemonicGuard();
+        return result;
+    }
+    case WM_GETDLGCODE:
+        if (IsDefault(false))
+            return DLGC_DEFPUSHBUTTON;
+        return DLGC_BUTTON | (IsCheckType() ? 0 : DLGC_UNDEFPUSHBUTTON);
+    case WM_TIMER: {
+        LRESULT result = 0;
+        if (FilterAnimationTimerMessage(result, m_hWnd, message, wParam, lParam))
+            return result;
+        break;
+    }
+    case WM_PRINT:
+    case WM_PRINTCLIENT:
+        if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam)))
+            PaintBuffered(*pDC, false, false);
+        return 1;
+    case WM_NOTIFY: {
+        const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lParam);
+        if (pHdr && m_toolTip.GetSafeHwnd() && pHdr->hwndFrom == m_toolTip.m_hWnd && pHdr->code == TTN_SHOW)
+            ::SetWindowPos(m_toolTip.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        break;
+    }
+    default:
+        break;
+    }
+    return CButton::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CVzButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CButton::DefWindowProc(message, wParam, lParam);
+    switch (message) {
+    case WM_SETTEXT:
+        m_nMnemonicOptions &= ~kMnemonicIgnoreNext;
+        [[fallthrough]];
+    case WM_SIZE:
+    case WM_WINDOWPOSCHANGED:
+    case WM_ENABLE:
+    case BM_SETSTATE:
+    case BM_SETIMAGE:
+    case WM_LBUTTONDBLCLK:
+        if (::IsWindow(m_hWnd))
+            Invalidate();
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+BOOL CVzButton::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (m_hCursor) {
+        ::SetCursor(m_hCursor);
+        return TRUE;
+    }
+    return CButton::OnSetCursor(pWnd, nHitTest, message);
+}
+
+BOOL CVzButton::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CVzButton::OnEnable(BOOL)
+{
+    Default();
+    StopAnimation(this);
+    CClientDC dc(this);
+    PaintBuffered(dc, false, false);
+}
+
+void CVzButton::OnSize(UINT, int, int)
+{
+    VzControlAnimation::Reset(*this, m_hWnd);
+    Default();
+}
+
+// ---- Mouse ----
+
+void CVzButton::ChangeState(BYTE nSet, BYTE nClear, int nType)
+{
+    const BYTE newState = BYTE((m_nState | nSet) & ~nClear);
+    if (newState != m_nState)
+        VzControlAnimation::AnimateChange(*this, m_hWnd, nType, [this, newState] { m_nState = newState; });
+}
+
+void CVzButton::CalcPartRects(RECT& rcMain, RECT& rcDropDown) const
+{
+    GetClientRect(&rcMain);
+    rcDropDown = {};
+    if (m_nState & kStateSplit) {
+        rcDropDown = rcMain;
+        rcDropDown.left = rcMain.right = rcMain.right - kDropDownPartWidth;
+    }
+}
+
+int CVzButton::GetCursorPart() const
+{
+    POINT pt;
+    if (!m_hWnd || !::GetCursorPos(&pt) || ::WindowFromPoint(pt) != m_hWnd)
+        return kPartNone;
+    ScreenToClient(&pt);
+    RECT rcMain, rcDropDown;
+    CalcPartRects(rcMain, rcDropDown);
+    if (::PtInRect(&rcDropDown, pt))
+        return kPartDropDown;
+    return ::PtInRect(&rcMain, pt) ? kPartMain : kPartNone;
+}
+
+void CVzButton::OnPressStart()
+{
+    const int part = GetCursorPart();
+    if (part == kPartNone)
+        return;
+    m_nPressedPart = part;
+    ChangeState(kStateHover | kStatePushed | kStateTracking, 0, kAnimToPressed);
+    SetMouseCapture(m_hWnd);
+    Invalidate();
+}
+
+void CVzButton::OnLButtonDown(UINT, CPoint)
+{
+    if (m_nState & kStateSpace)
+        return;
+    Default();
+    if (::IsWindow(m_hWnd))
+        OnPressStart();
+}
+
+void CVzButton::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    OnLButtonDown(nFlags, point);
+}
+
+void CVzButton::OnMouseMove(UINT nFlags, CPoint)
+{
+    if (m_nState & kStateSpace)
+        return;
+    Default();
+    const bool tracking = (m_nState & kStateTracking) != 0;
+    const int part = GetCursorPart();
+    const bool inside = (tracking ? part == m_nPressedPart : part != kPartNone) && VzControlState::CanTrackMouse(this);
+    if (inside) {
+        if (::GetCapture() != m_hWnd)
+            SetMouseCapture(m_hWnd);
+        if (m_nState & kStateHover)
+            return;
+        const bool pushed = tracking && (nFlags & MK_LBUTTON);
+        ChangeState(BYTE(kStateHover | (pushed ? kStatePushed : 0)), 0, pushed ? kAnimToPressed : kAnimToHover);
+    } else {
+        const bool wasPushed = (m_nState & kStatePushed) != 0;
+        ChangeState(0, kStateHover | kStatePushed, wasPushed ? kAnimFromPressed : kAnimToNormal);
+        if (!tracking && ::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+    }
+    if (::IsWindow(m_hWnd))
+        Invalidate();
+}
+
+void CVzButton::OnLButtonUp(UINT, CPoint)
+{
+    if (m_nState & kStateSpace)
+        return;
+    const bool wasPushed = (m_nState & kStatePushed) != 0, wasTracking = (m_nState & kStateTracking) != 0;
+    const int pressedPart = m_nPressedPart;
+    const bool click = wasPushed && wasTracking && GetCursorPart() == pressedPart;
+    m_nPressedPart = kPartNone;
+    ChangeState(0, kStateHover | kStatePushed | kStateTracking,
+                (wasPushed || wasTracking) ? kAnimFromPressed : kAnimToNormal);
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    Invalidate();
+    if (click && IsEnabledOrDesignMode() && IsWindowVisible())
+        OnClicked(false, (m_nState & kStateSplit) && pressedPart == kPartDropDown);
+}
+
+void CVzButton::OnCancelMode()
+{
+    Default();
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    const bool wasPushed = (m_nState & kStatePushed) != 0;
+    m_nPressedPart = kPartNone;
+    ChangeState(0, kTransientStateBits, wasPushed ? kAnimFromPressed : kAnimToNormal);
+    Invalidate();
+}
+
+void CVzButton::OnCaptureChanged(CWnd*)
+{
+    if (::GetCapture() != m_hWnd)
+        SendMessage(WM_CANCELMODE);
+}
+
+void CVzButton::OnKillFocus(CWnd* pNewWnd)
+{
+    CButton::OnKillFocus(pNewWnd);
+    SendMessage(WM_CANCELMODE);
+}
+
+void CVzButton::OnActivateApp(BOOL bActive, DWORD dwThreadID)
+{
+    CButton::OnActivateApp(bActive, dwThreadID);
+    if (!bActive)
+        SendMessage(WM_CANCELMODE);
+}
+
+// ---- Keyboard and mnemonics ----
+
+BOOL CVzButton::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_toolTip.GetSafeHwnd())
+        m_toolTip.RelayEvent(pMsg);
+    const UINT message = pMsg->message;
+    const bool keyMessage = message >= WM_KEYFIRST && message <= WM_KEYLAST;
+    if (keyMessage && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_SPACE)) {
+        if (!IsWindowEnabled() || !IsWindowVisible())
+            return TRUE;
+        const bool enter = pMsg->wParam == VK_RETURN;
+        if (enter && message == WM_KEYDOWN) {
+            // An automatic radio button with the focus leaves Enter to the dialog's default button.
+            if (GetButtonType() == BS_AUTORADIOBUTTON && ::GetFocus() == m_hWnd)
+                return CButton::PreTranslateMessage(pMsg);
+            OnClicked(true, false);
+            return TRUE;
+        }
+        if (!enter && message == WM_KEYDOWN) {
+            if (!(m_nState & kStateTracking)) {
+                ChangeState(kStatePushed | kStateTracking | kStateSpace, 0, kAnimToPressed);
+                Invalidate();
+            }
+            return TRUE;
+        }
+        if (!enter && message == WM_KEYUP) {
+            ChangeState(0, kTransientStateBits, kAnimFromPressed);
+            Invalidate();
+            OnClicked(true, false);
+            return TRUE;
+        }
+        return TRUE;
+    }
+    if ((m_nMnemonicOptions & kMnemonicHandled) && (message == WM_KEYUP || message == WM_SYSKEYUP) &&
+        IsMnemonicKey(UINT(pMsg->wParam), true) && OnPerformMnemonic(true))
+        return TRUE;
+    return CButton::PreTranslateMessage(pMsg);
+}
+
+bool CVzButton::IsMnemonicKey(UINT nVirtualKey, bool bCheckAncestors) const
+{
+    if (!(m_nMnemonicOptions & kMnemonicHandled) || !::IsWindow(m_hWnd))
+        return false;
+    if (bCheckAncestors && (!IsWindowVisible() || !IsWindowEnabled()))
+        return false;
+    if ((::GetKeyState(VK_SHIFT) & 0x8000) || (::GetKeyState(VK_CONTROL) & 0x8000))
+        return false;
+    CString text;
+    GetDisplayText(text);
+    const UINT key = MnemonicKeyOf(text);
+    if (!key || key != nVirtualKey)
+        return false;
+    return !bCheckAncestors || VzControlState::IsReachable(this);
+}
+
+bool CVzButton::OnPerformMnemonic(bool bCheckAncestors)
+{
+    if (m_nMnemonicOptions & kMnemonicIgnoreNext) {
+        m_nMnemonicOptions &= ~kMnemonicIgnoreNext;
+        return true;
+    }
+    if (bCheckAncestors && !VzControlState::IsReachable(this))
+        return false;
+    if (!IsAnimationBlocked()) {
+        ChangeState(kStatePushed, 0, kAnimToPressed);
+        UpdateWindow();
+        m_nState &= ~kStatePushed;
+    }
+    const HWND hWnd = m_hWnd;
+    OnClicked(true, (m_nMnemonicOptions & kMnemonicDropDown) != 0);
+    if (IsWindowAlive(hWnd, this)) {
+        StopAnimation(this);
+        FinishAnimationSteps(kAnimToHover);
+        Invalidate();
+    }
+    return true;
+}
+
+// ---- Clicks ----
+
+void CVzButton::NotifyParentClicked()
+{
+    if (CWnd* pParent = GetParent())
+        pParent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+void CVzButton::OnClicked(bool bKeyboard, bool bDropDownPart)
+{
+    if (!GetParent())
+        return;
+    const HWND hWnd = m_hWnd;
+    if (IsCheckType()) {
+        const int next = IsAutoType() ? (m_nCheck + 1) % (IsTriState() ? 3 : 2) : (m_nCheck ? 0 : 1);
+        SendMessage(BM_SETCHECK, WPARAM(next));
+        NotifyParentClicked();
+    } else if (IsPushType()) {
+        const bool split = (m_nState & kStateSplit) != 0;
+        const bool menuPart = !split || bDropDownPart;
+        if (menuPart && TrackDropDownMenu(bKeyboard))
+            return;
+        if (!(HasMenu() && menuPart))
+            NotifyParentClicked();
+    }
+    if (IsWindowAlive(hWnd, this))
+        Invalidate();
+}
+
+// ---- Painting ----
+
+void CVzButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC))
+        PaintBuffered(*pDC, false, false);
+}
+
+void CVzButton::OnPaint()
+{
+    const int type = GetButtonType();
+    if (type == BS_OWNERDRAW || type == BS_USERBUTTON) {
+        Default();
+        return;
+    }
+    CPaintDC dc(this);
+    PaintBuffered(dc, false, false);
+}
+
+void CVzButton::PaintBuffered(CDC& dc, bool bInMenu, bool bMirror)
+{
+    if (PaintAnimationFrame(dc))
+        return;
+    RECT rcClient;
+    GetClientRect(&rcClient);
+    CVzMemoryDC buffer(&dc, &rcClient);
+    PaintButton(buffer, bInMenu, bMirror);
+}
+
+void CVzButton::GetDisplayText(CString& sText) const
+{
+    sText.Empty();
+    if (m_bIconOnly && !m_icon.IsEmpty())
+        return;
+    GetWindowText(sText);
+}
+
+HFONT CVzButton::QueryFont() const
+{
+    return VzControlPaint::QueryWindowFont(this);
+}
+
+void CVzButton::GetTextMargins(RECT& rcMargins) const
+{
+    rcMargins = {1, 1, 1, 1};
+}
+
+int CVzButton::GetTextAlignment() const
+{
+    const DWORD style = GetStyle();
+    int horz = 1;
+    if ((style & BS_CENTER) == BS_RIGHT)
+        horz = 2;
+    else if ((style & BS_CENTER) == BS_LEFT)
+        horz = 0;
+    return horz + VerticalAlignmentCode(style);
+}
+
+int CVzButton::VerticalAlignmentCode(DWORD dwStyle)
+{
+    if ((dwStyle & BS_VCENTER) == BS_TOP)
+        return 4;
+    return (dwStyle & BS_VCENTER) == BS_BOTTOM ? 0x10 : 8;
+}
+
+int CVzButton::GetIconTextLayout() const
+{
+    return m_nIconTextLayout;
+}
+
+void CVzButton::GetFirstInsets(RECT& rcInsets) const
+{
+    rcInsets = m_rcFirstInsets;
+}
+
+void CVzButton::GetSecondInsets(RECT& rcInsets) const
+{
+    rcInsets = m_rcSecondInsets;
+}
+
+bool CVzButton::IsOnControlBar() const
+{
+    const CWnd* pParent = GetParent();
+    return pParent && pParent->IsKindOf(RUNTIME_CLASS(CControlBar));
+}
+
+void CVzButton::PaintStaticBackground(CDC& dc, const RECT& rect)
+{
+    if (CVzPaintManager* pTheme = GetBridgePaintManager())
+        VzControlPaint::PaintBackground(*pTheme, dc, this, rect, m_clrBackground);
+}
+
+void CVzButton::PaintButton(CDC& dc, bool bInMenu, bool bMirror)
+{
+    PaintPushLook(dc, bInMenu, bMirror, IsCheckType());
+}
+
+void CVzButton::PaintPushLook(CDC& dc, bool bInMenu, bool bMirror, bool bCheckLook)
+{
+    CVzPaintManager* pTheme = GetBridgePaintManager();
+    if (!pTheme || !m_hWnd)
+        return;
+    RECT rcClient;
+    GetClientRect(&rcClient);
+    CString text;
+    GetDisplayText(text);
+    bool focus = ::GetFocus() == m_hWnd && GetDrawFocusRect();
+    bool pushed = (m_nState & kStatePushed) != 0;
+    bool flat = IsFlat();
+    const bool enabled = IsEnabledOrDesignMode();
+    const bool hover = (m_nState & kStateHover) != 0;
+    CVzCmdIcon substitute;
+    CVzCmdIcon* pIcon = &m_icon;
+    if (bCheckLook) {
+        if (GetStyle() & BS_PUSHLIKE)
+            pushed = pushed || m_nCheck != 0;
+        else {
+            focus = false;
+            flat = true;
+            if (m_icon.IsEmpty()) {
+                // The box state as an icon of its own, for this paint only.
+                const COLORREF glyph = pTheme->ColorByIndex(COLOR_BTNTEXT);
+                const bool radio = GetButtonType() == BS_RADIOBUTTON || GetButtonType() == BS_AUTORADIOBUTTON;
+                if (m_nCheck == 1 && radio)
+                    substitute.CreateRoundBulletIcon(pTheme, glyph, COLORREF(-1), kSubstituteIconWidth,
+                                                     kSubstituteIconHeight);
+                else if (m_nCheck == 1)
+                    substitute.CreateCheckMarkIcon(pTheme, glyph, COLORREF(-1), kSubstituteIconWidth,
+                                                   kSubstituteIconHeight);
+                else if (m_nCheck == 2)
+                    substitute.CreateSquareBulletIcon(pTheme, glyph, COLORREF(-1), kSubstituteIconWidth,
+                                                      kSubstituteIconHeight);
+                else
+                    substitute.CreateBlankIcon(pTheme, COLORREF(-1), kSubstituteIconWidth, kSubstituteIconHeight);
+                pIcon = &substitute;
+            } else
+                pushed = pushed || m_nCheck != 0;
+        }
+    }
+    if (IsOnControlBar()) {
+        focus = false;
+        flat = true;
+    }
+    if (hover || pushed || !pTheme->QueryBackgroundTransparency(this, 0))
+        dc.FillSolidRect(&rcClient, m_clrBackground != COLORREF(-1)
+                                        ? m_clrBackground
+                                        : pTheme->ColorByIndex(VzControlPaint::kFaceColorId));
+    else
+        PaintStaticBackground(dc, rcClient);
+    HFONT hFont = VzControlPaint::CopyFont(QueryFont(), IsDefault(true));
+    const bool split = (m_nState & kStateSplit) != 0;
+    const bool dropDownPressed = split && m_nPressedPart == kPartDropDown && pushed;
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(this, true, rcClient, text, pIcon->IsEmpty() ? nullptr : pIcon, flat,
+                                              hover, pushed && !dropDownPressed, false, enabled, GetDrawBorder(),
+                                              focus, IsDefault(true), GetTextAlignment(), hFont, HasMenu(),
+                                              UINT(GetDlgCtrlID()), false);
+    data.m_bPushedDropDown = dropDownPressed;
+    data.m_bSeparatedDropDown = split;
+    data.m_bChecked = m_nCheck != 0;
+    GetTextMargins(data.m_rcTextMargins);
+    GetFirstInsets(data.m_rcContentMargins);
+    GetSecondInsets(data.m_rcIconMargins);
+    if (GetIconTextLayout() >= 0)
+        data.m_nIconAlignment = GetIconTextLayout();
+    data.m_nFocusMode = m_nIconLayoutValue;
+    data.m_clrForceBk = m_clrBackground;
+    data.m_clrForceTextDisabled = m_clrTextDisabled;
+    data.m_clrForceTextNormal = m_clrTextNormal;
+    data.m_clrForceTextHover = m_clrTextHover;
+    data.m_clrForceTextPressed = m_clrTextPressed;
+    data.m_bRightToLeft = bMirror && (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    data.m_bMultiLineText = (GetStyle() & BS_MULTILINE) != 0;
+    pTheme->PaintPushButton(dc, data);
+    if (hFont)
+        ::DeleteObject(hFont);
+}
