@@ -57,7 +57,8 @@ void Captions(CGallerySheet& sheet, CVzPaintManager& theme, DWORD dwStyle, LPCWS
         page.m_pContainer = &container;
         page.m_hWndPage = state.enabled ? enabledPage.Get() : disabledPage.Get();
         page.m_nFlags = state.flags;
-        page.m_nCaptionExtent1 = size.cy;
+        // Upward text starts above the expand glyph and the icon at the caption's bottom.
+        page.m_nCaptionExtent1 = size.cy - theme.ScaleForDpi(33, 1);
         page.m_nCaptionExtent2 = 0;
         page.m_strCaptionText = L"Page caption";
         MakeGallerySampleIcon(page.m_iconCaption, theme.ScaleForDpi(16, 2));

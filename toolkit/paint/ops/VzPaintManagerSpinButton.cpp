@@ -1,6 +1,7 @@
 // Spin buttons in the classic look: a raised or sunken face with a Marlett triangle. The duration field
 // draws its buttons through it.
 #include "VzPaintManager.h"
+#include "VzPaintManagerGlyph.h"
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@ constexpr int kMinArrowPoints = 6, kArrowPointsThreshold = 5;
 constexpr COLORREF kHotTrackedArrow = RGB(0, 0, 128);
 // Marlett triangles: left, right, up, down.
 constexpr WCHAR kArrowLeft[] = L"3", kArrowRight[] = L"4", kArrowUp[] = L"5", kArrowDown[] = L"6";
+// The built-in 5 x 3 triangles standing in for them: up, down, left, right.
+constexpr int kGlyphUp = 36, kGlyphDown = 37, kGlyphLeft = 38, kGlyphRight = 39;
 
 } // namespace
 
@@ -53,6 +56,10 @@ void CVzPaintManager::PaintSpinButtonArrow(CDC& dc, const RECT& rect, bool bUpOr
                                            bool bPushed, bool bHover, bool bHotTrack, CObject* pSource,
                                            LPARAM lParam)
 {
+    if (!stat_FontFamilyExists(L"Marlett")) {
+        PaintSpinButtonGlyphArrow(dc, rect, bUpOrLeft, bHorz, bEnabled, bPushed, bHover, bHotTrack, pSource, lParam);
+        return;
+    }
     const int points = SpinArrowPointSize(rect);
     // The point size is scaled back by the screen's DPI so that the triangle keeps its pixel size.
     const HDC hScreenDC = ::GetDC(nullptr);
@@ -95,4 +102,28 @@ void CVzPaintManager::PaintSpinButtonArrow(CDC& dc, const RECT& rect, bool bUpOr
     dc.SetTextColor(oldColor);
     ::SelectObject(dc.m_hDC, oldFont);
     ::DeleteObject(hFont);
+}
+
+void CVzPaintManager::PaintSpinButtonGlyphArrow(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled,
+                                                bool bPushed, bool bHover, bool bHotTrack, CObject* pSource,
+                                                LPARAM lParam)
+{
+    const GLYPHDATA& glyph =
+        stat_GetGlyph(bHorz ? (bUpOrLeft ? kGlyphLeft : kGlyphRight) : (bUpOrLeft ? kGlyphUp : kGlyphDown));
+    RECT place = rect;
+    if (bPushed) {
+        const CSize offset = GetPushedContentOffset();
+        ::OffsetRect(&place, offset.cx, offset.cy);
+    }
+    if (!bEnabled) {
+        RECT shadow = place;
+        ::OffsetRect(&shadow, 1, 1);
+        const COLORREF shadowColors[2] = {0, ColorByIndex(COLOR_WINDOW, pSource, lParam)};
+        PaintGlyphCentered(dc, shadow, glyph, shadowColors);
+    }
+    const COLORREF color = !bEnabled              ? ColorByIndex(kIdTextDisabled, pSource, lParam)
+                           : bHover && bHotTrack ? kHotTrackedArrow
+                                                 : ColorByIndex(COLOR_BTNTEXT, pSource, lParam);
+    const COLORREF colors[2] = {0, color};
+    PaintGlyphCentered(dc, place, glyph, colors);
 }
