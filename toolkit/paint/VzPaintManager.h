@@ -547,9 +547,6 @@ protected:
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);
     // The point size of a spin button's arrow: two thirds of the smaller side, 6 for small buttons.
     static int SpinArrowPointSize(const RECT& rect);
-    // The spin arrow from the built-in triangles, for systems without the Marlett font.
-    void PaintSpinButtonGlyphArrow(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bPushed,
-                                   bool bHover, bool bHotTrack, CObject* pSource, LPARAM lParam);
     // An undo or redo list's caption text centred in the area in the icon-title font.
     void PaintUndoRedoCaptionText(CDC& dc, const RECT& rcArea, LPCWSTR lpszText);
     // A grid cell button's glyph centred in the area: in the text colour, or embossed when disabled.

@@ -80,6 +80,11 @@ TEST(UndoCaptionTest, ClassicSunkenFieldAndFlatXpLine)
     EXPECT_EQ(flat.Pixel(3, 4), xp->GetMenuBackgroundColor());
     EXPECT_TRUE(Colors(flat).count(xp->ColorByIndex(COLOR_WINDOWTEXT)));
     EXPECT_EQ(Colors(empty), std::set<COLORREF>{xp->GetMenuBackgroundColor()});
+    // No text in the classic look: the fill and the field, nothing measured.
+    Surface classicEmpty(120, 24);
+    base->PaintUndoRedoCaption(classicEmpty.Dc(), rect, nullptr, nullptr);
+    EXPECT_FALSE(Colors(classicEmpty).count(base->ColorByIndex(COLOR_WINDOWTEXT)));
+    EXPECT_EQ(classicEmpty.Pixel(3, 4), base->ColorByIndex(COLOR_3DSHADOW));
 }
 
 } // namespace

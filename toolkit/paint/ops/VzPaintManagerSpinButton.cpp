@@ -56,74 +56,61 @@ void CVzPaintManager::PaintSpinButtonArrow(CDC& dc, const RECT& rect, bool bUpOr
                                            bool bPushed, bool bHover, bool bHotTrack, CObject* pSource,
                                            LPARAM lParam)
 {
+    const COLORREF color = !bEnabled              ? ColorByIndex(kIdTextDisabled, pSource, lParam)
+                           : bHover && bHotTrack ? kHotTrackedArrow
+                                                 : ColorByIndex(COLOR_BTNTEXT, pSource, lParam);
+    const COLORREF engraving = ColorByIndex(COLOR_WINDOW, pSource, lParam);
+    const CSize pushed = bPushed ? GetPushedContentOffset() : CSize(0, 0);
+    // Disabled arrows are engraved: first one pixel down and right in the window colour.
+    auto paint = [&](RECT place, auto draw) {
+        ::OffsetRect(&place, pushed.cx, pushed.cy);
+        if (!bEnabled) {
+            RECT shadow = place;
+            ::OffsetRect(&shadow, 1, 1);
+            draw(shadow, engraving);
+        }
+        draw(place, color);
+    };
+
     if (!stat_FontFamilyExists(L"Marlett")) {
-        PaintSpinButtonGlyphArrow(dc, rect, bUpOrLeft, bHorz, bEnabled, bPushed, bHover, bHotTrack, pSource, lParam);
+        const GLYPHDATA& glyph =
+            stat_GetGlyph(bHorz ? (bUpOrLeft ? kGlyphLeft : kGlyphRight) : (bUpOrLeft ? kGlyphUp : kGlyphDown));
+        paint(rect, [&](const RECT& place, COLORREF clr) {
+            const COLORREF colors[2] = {0, clr};
+            PaintGlyphCentered(dc, place, glyph, colors);
+        });
         return;
     }
-    const int points = SpinArrowPointSize(rect);
     // The point size is scaled back by the screen's DPI so that the triangle keeps its pixel size.
     const HDC hScreenDC = ::GetDC(nullptr);
     const int dpiX = hScreenDC ? ::GetDeviceCaps(hScreenDC, LOGPIXELSX) : 96;
     const int dpiY = hScreenDC ? ::GetDeviceCaps(hScreenDC, LOGPIXELSY) : 96;
     if (hScreenDC)
         ::ReleaseDC(nullptr, hScreenDC);
-    const int tenths = ::MulDiv(points * 10, 96, dpiX);
+    const int tenths = ::MulDiv(SpinArrowPointSize(rect) * 10, 96, dpiX);
     HFONT hFont = ::CreateFontW(-::MulDiv(tenths, dpiY, 720), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                SYMBOL_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                DEFAULT_PITCH, L"Marlett");
     if (!hFont)
         return;
-    LPCWSTR glyph = bHorz ? (bUpOrLeft ? kArrowLeft : kArrowRight) : (bUpOrLeft ? kArrowUp : kArrowDown);
+    LPCWSTR arrow = bHorz ? (bUpOrLeft ? kArrowLeft : kArrowRight) : (bUpOrLeft ? kArrowUp : kArrowDown);
     HGDIOBJ oldFont = ::SelectObject(dc.m_hDC, hFont);
     const COLORREF oldColor = dc.GetTextColor();
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     RECT measured = {};
-    dc.DrawText(glyph, 1, &measured, DT_CALCRECT | DT_SINGLELINE);
+    dc.DrawText(arrow, 1, &measured, DT_CALCRECT | DT_SINGLELINE);
     const int cx = measured.right - measured.left, cy = measured.bottom - measured.top;
     RECT place = {rect.left + (rect.right - rect.left - cx) / 2, rect.top + (rect.bottom - rect.top - cy) / 2, 0, 0};
     if (cx % 2 == 0)
         ++place.left;
     place.right = place.left + cx;
     place.bottom = place.top + cy;
-    if (bPushed) {
-        const CSize offset = GetPushedContentOffset();
-        ::OffsetRect(&place, offset.cx, offset.cy);
-    }
-    if (!bEnabled) {
-        RECT shadow = place;
-        ::OffsetRect(&shadow, 1, 1);
-        dc.SetTextColor(ColorByIndex(COLOR_WINDOW, pSource, lParam));
-        dc.DrawText(glyph, 1, &shadow, DT_SINGLELINE);
-        dc.SetTextColor(ColorByIndex(kIdTextDisabled, pSource, lParam));
-    } else
-        dc.SetTextColor(bHover && bHotTrack ? kHotTrackedArrow : ColorByIndex(COLOR_BTNTEXT, pSource, lParam));
-    dc.DrawText(glyph, 1, &place, DT_SINGLELINE);
+    paint(place, [&](RECT where, COLORREF clr) {
+        dc.SetTextColor(clr);
+        dc.DrawText(arrow, 1, &where, DT_SINGLELINE);
+    });
     dc.SetBkMode(oldMode);
     dc.SetTextColor(oldColor);
     ::SelectObject(dc.m_hDC, oldFont);
     ::DeleteObject(hFont);
-}
-
-void CVzPaintManager::PaintSpinButtonGlyphArrow(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled,
-                                                bool bPushed, bool bHover, bool bHotTrack, CObject* pSource,
-                                                LPARAM lParam)
-{
-    const GLYPHDATA& glyph =
-        stat_GetGlyph(bHorz ? (bUpOrLeft ? kGlyphLeft : kGlyphRight) : (bUpOrLeft ? kGlyphUp : kGlyphDown));
-    RECT place = rect;
-    if (bPushed) {
-        const CSize offset = GetPushedContentOffset();
-        ::OffsetRect(&place, offset.cx, offset.cy);
-    }
-    if (!bEnabled) {
-        RECT shadow = place;
-        ::OffsetRect(&shadow, 1, 1);
-        const COLORREF shadowColors[2] = {0, ColorByIndex(COLOR_WINDOW, pSource, lParam)};
-        PaintGlyphCentered(dc, shadow, glyph, shadowColors);
-    }
-    const COLORREF color = !bEnabled              ? ColorByIndex(kIdTextDisabled, pSource, lParam)
-                           : bHover && bHotTrack ? kHotTrackedArrow
-                                                 : ColorByIndex(COLOR_BTNTEXT, pSource, lParam);
-    const COLORREF colors[2] = {0, color};
-    PaintGlyphCentered(dc, place, glyph, colors);
 }
