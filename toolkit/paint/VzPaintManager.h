@@ -7,6 +7,7 @@
 #include <afxwin.h>
 
 #include "VzBitmap.h"
+#include "VzPageContainerWnd.h"
 
 class CVzCmdIcon;
 
@@ -238,6 +239,77 @@ public:
     virtual bool PaintGroupBoxText(CDC& dc, LPCWSTR lpszText, COLORREF color, HFONT hFont, UINT nFormat,
                                    bool bEnabled, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
 
+    // Grid cells: the small buttons inside cells (types below), the sort arrow of a header cell (false:
+    // the cell draws its own), a cell's or an area's background (false: the grid paints it) and the text
+    // colour a cell asks first (-1: the grid's default).
+    static constexpr int kGridButtonEllipsis = 0, kGridButtonDropDown = 1, kGridButtonSpinUp = 2,
+                         kGridButtonSpinDown = 3, kGridButtonImage1 = 4, kGridButtonImage2 = 5;
+    static constexpr DWORD kGridPaintNoEllipsis = 0x10000, kGridPaintNoDropDownArrow = 0x20000;
+    virtual bool PaintGridCellButton(CDC& dc, const RECT& rect, int nButtonType, bool bPressed, bool bHot,
+                                     bool bFocused, bool bEnabled, COLORREF clrFace, COLORREF clrLight,
+                                     COLORREF clrShadow, COLORREF clrWindow, COLORREF clrText, DWORD dwPaintFlags,
+                                     CObject* pSource, LPARAM lParam = 0);
+    virtual bool PaintGridSortArrow(CDC& dc, const RECT& rect, bool bTurned, bool bAscending,
+                                    const COLORREF* pColors, CObject* pSource, LPARAM lParam = 0);
+    virtual bool PaintGridCellBackground(CDC& dc, const RECT& rect, LONG nColumn, LONG nRow, int nColumnArea,
+                                         int nRowArea, DWORD dwAreaCode, DWORD dwStateFlags, CObject* pSource,
+                                         LPARAM lParam = 0);
+    virtual COLORREF GetGridCellTextColor(CObject* pCell, LONG nColumn, LONG nRow, int nColumnArea, int nRowArea,
+                                          DWORD dwAreaCode, DWORD dwStateFlags, bool bEnabled, CObject* pSource,
+                                          LPARAM lParam = 0);
+    // Duration and date-time fields: the margins round the field and beside its buttons, the buttons'
+    // widths and the buttons themselves (false when nothing was drawn).
+    virtual RECT GetDurationMargins(RECT& rcMargins, CObject* pSource, LPARAM lParam = 0) const;
+    virtual RECT GetDurationButtonMargins(RECT& rcMargins, CObject* pSource, LPARAM lParam = 0) const;
+    virtual int GetDurationSpinButtonWidth(CObject* pSource, LPARAM lParam = 0) const;
+    virtual int GetDurationDropDownButtonWidth(CObject* pSource, LPARAM lParam = 0) const;
+    virtual bool PaintDurationSpinButton(CDC& dc, const RECT& rect, bool bUp, bool bEnabled, bool bPressed,
+                                         bool bHot, CObject* pSource, LPARAM lParam = 0);
+    virtual bool PaintDurationDropDownButton(CDC& dc, const RECT& rect, bool bEnabled, bool bPressed, bool bHot,
+                                             CObject* pSource, LPARAM lParam = 0);
+    // Report grids: a column header (the source is a column or the grid), its sort arrow, the group area
+    // and its items, and two colours; false and -1 leave the part to the report grid's own look.
+    virtual bool PaintReportHeaderCell(CDC& dc, const RECT& rect, CObject* pSource, DWORD dwStateFlags);
+    virtual bool PaintReportSortArrow(CDC& dc, const RECT& rect, bool bAscending, CObject* pColumn,
+                                      LPARAM lParam = 0);
+    virtual bool PaintReportGroupAreaBackground(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pSource,
+                                                LPARAM lParam = 0);
+    virtual COLORREF GetReportColumnTextColor(CObject* pColumn, DWORD dwStateFlags);
+    virtual COLORREF GetReportGroupAreaColor(CObject* pSource, LPARAM lParam = 0);
+    virtual bool PaintReportGroupAreaItem(CDC& dc, const RECT& rect, CObject* pColumn, LPARAM lParam = 0);
+    // Date pickers: the frame, the background with the calendar area, one month's caption background, the
+    // line above the buttons and one of the two buttons.
+    virtual void PaintDatePickerBorder(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintDatePickerBackground(CDC& dc, const RECT& rcClient, const RECT& rcCalendar,
+                                           CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintDatePickerCaption(bool bFirstMonth, bool bLastMonth, CDC& dc, int nYear, int nMonth,
+                                        const RECT& rcCaption, const RECT& rcCaptionInner, const RECT& rcText,
+                                        const RECT& rcScrollPrev, const RECT& rcScrollNext, CObject* pSource,
+                                        LPARAM lParam = 0);
+    virtual void PaintDatePickerSeparator(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintDatePickerButton(CDC& dc, const RECT& rect, int nButton, LPCWSTR lpszText, bool bFlat,
+                                       bool bBorder, bool bPressed, bool bHovered, HFONT hFont, CObject* pSource,
+                                       LPARAM lParam = 0);
+    // The caption line under an undo or redo list.
+    virtual void PaintUndoRedoCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pSource,
+                                      LPARAM lParam = 0);
+    // Page containers: the background, the track and thumb of the scroll indicator, the frame round an
+    // expanded page, a hook after each page, and a page caption's background and content.
+    using PAGE_ITEM_INFO = CVzPageContainerWnd::PAGE_ITEM_INFO;
+    virtual void PaintPageContainerBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintPageContainerScrollTrack(CDC& dc, const RECT& rect, int nPos, int nRange, CObject* pSource,
+                                               LPARAM lParam = 0);
+    virtual void PaintPageContainerScrollThumb(CDC& dc, const RECT& rect, int nPos, int nRange, CObject* pSource,
+                                               LPARAM lParam = 0);
+    virtual void PaintPageFrame(CDC& dc, PAGE_ITEM_INFO& page, const RECT& rcOuter, const RECT& rcMiddle,
+                                const RECT& rcInner, CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintPageOverlay(CDC& dc, PAGE_ITEM_INFO& page, const RECT& rcOuter, const RECT& rcMiddle,
+                                  const RECT& rcInner, CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintPageCaptionBackground(CDC& dc, PAGE_ITEM_INFO& page, const RECT& rcCaption,
+                                            CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintPageCaption(CDC& dc, PAGE_ITEM_INFO& page, const RECT& rcCaption, CObject* pSource,
+                                  LPARAM lParam = 0);
+
     // Window frames drawn by the theme, with the mini-frame, bar and tool-bar metrics around them. The
     // base draws no frame: false, 0 and empty borders leave windows to the system's frame; the bar and
     // gripper sizes answer -1 (the caller's own default).
@@ -440,6 +512,8 @@ public:
     BYTE m_nBackgroundFlags = 0;
     COLORREF m_clrCachedText = COLORREF(-1);
     int m_nDockingStyle = 3;
+    // Style flags: captions drawn as push buttons, frames drawn as group boxes, disabled text drawn flat.
+    static constexpr BYTE kStyleButtonCaptions = 0x02, kStyleGroupBoxFrames = 0x04, kStyleFlatDisabledText = 0x08;
     BYTE m_nStyleFlags = 0;
 
 protected:
@@ -503,6 +577,15 @@ protected:
     // A spin button's arrow as a filled triangle, where the symbol font is missing.
     void PaintSpinButtonTriangle(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bPressed,
                                  bool bHotTracked);
+    // An undo or redo list's caption text centred in the area in the icon-title font.
+    void PaintUndoRedoCaptionText(CDC& dc, const RECT& rcArea, LPCWSTR lpszText);
+    // A grid cell button's glyph centred in the area: in the text colour, or embossed when disabled.
+    void PaintGridCellButtonGlyph(CDC& dc, const RECT& rcArea, int nButtonType, bool bEnabled, COLORREF clrLight,
+                                  COLORREF clrShadow, COLORREF clrText, DWORD dwPaintFlags);
+    // An image button's built-in image centred in the button.
+    void PaintGridCellButtonImage(CDC& dc, const RECT& rect, int nButtonType);
+    // The filled 9 x 5 triangle of a sort direction (turned: left or right).
+    static const GLYPHDATA& SortTriangleGlyph(bool bTurned, bool bAscending);
 };
 
 // The current theme of the global holder, created on first use; null when none can be made.

@@ -21,6 +21,13 @@ void GallerySeparators(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryToolBarFields(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryBackgrounds(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryGridCellButtons(CGallerySheet& sheet, CVzPaintManager& theme);
+void GallerySortArrows(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryGridBackgrounds(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryReportGrid(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryDatePickers(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryPageContainers(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryDurationButtons(CGallerySheet& sheet, CVzPaintManager& theme);
 
 // A sample command icon of the given size: a coloured disc over a square, transparent around.
 bool MakeGallerySampleIcon(CVzCmdIcon& icon, int nSize);

@@ -7,6 +7,8 @@
 #include "VzPaintManagerOffice2003NoThemes.h"
 #include "VzPaintManagerStudio2008.h"
 #include "VzPaintManagerStudio2010.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerOffice2010.h"
 
 #include <cstdio>
 #include <string>
@@ -34,6 +36,8 @@ constexpr Theme kThemes[] = {
     {L"studio2005", Create<CVzPaintManagerStudio2005>},
     {L"studio2008", Create<CVzPaintManagerStudio2008>},
     {L"studio2010", Create<CVzPaintManagerStudio2010>},
+    {L"office2007", Create<CVzPaintManagerOffice2007_R2_LunaBlue>},
+    {L"office2010", Create<CVzPaintManagerOffice2010_R2_Blue>},
 };
 
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
@@ -41,7 +45,9 @@ constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, Gallery
                                  GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars, GallerySpinSlider,
                                  GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons,
                                  GallerySeparators, GalleryToolBarFields, GalleryBackgrounds,
-                                 GalleryBarGrippers};
+                                 GalleryBarGrippers,  GalleryGridCellButtons, GallerySortArrows,
+                                 GalleryGridBackgrounds, GalleryReportGrid, GalleryDatePickers,
+                                 GalleryPageContainers, GalleryDurationButtons};
 
 void SetDpi(int dpi)
 {

@@ -50,4 +50,18 @@ public:
     bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;
     CVzAnimationParameters* QueryAnimationParameters(int nKind, CObject* pObject, CVzAnimationClient* pClient,
                                                      LPARAM lParam) override;
+    bool PaintGridSortArrow(CDC& dc, const RECT& rect, bool bTurned, bool bAscending, const COLORREF* pColors,
+                            CObject* pSource, LPARAM lParam = 0) override;
+    RECT GetDurationMargins(RECT& rcMargins, CObject* pSource, LPARAM lParam = 0) const override;
+    RECT GetDurationButtonMargins(RECT& rcMargins, CObject* pSource, LPARAM lParam = 0) const override;
+    int GetDurationSpinButtonWidth(CObject* pSource, LPARAM lParam = 0) const override;
+    int GetDurationDropDownButtonWidth(CObject* pSource, LPARAM lParam = 0) const override;
+    bool PaintDurationSpinButton(CDC& dc, const RECT& rect, bool bUp, bool bEnabled, bool bPressed, bool bHot,
+                                 CObject* pSource, LPARAM lParam = 0) override;
+    bool PaintDurationDropDownButton(CDC& dc, const RECT& rect, bool bEnabled, bool bPressed, bool bHot,
+                                     CObject* pSource, LPARAM lParam = 0) override;
+    bool PaintReportHeaderCell(CDC& dc, const RECT& rect, CObject* pSource, DWORD dwStateFlags) override;
+    bool PaintReportSortArrow(CDC& dc, const RECT& rect, bool bAscending, CObject* pColumn,
+                              LPARAM lParam = 0) override;
+    COLORREF GetReportColumnTextColor(CObject* pColumn, DWORD dwStateFlags) override;
 };

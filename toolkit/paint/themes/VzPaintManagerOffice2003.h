@@ -49,6 +49,12 @@ public:
     POINT GetToolBarButtonOffset(POINT& pt, bool bHorzBar) const override;
     SIZE GetContentExpandButtonOutset(SIZE& size) const override;
     void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    bool PaintReportHeaderCell(CDC& dc, const RECT& rect, CObject* pSource, DWORD dwStateFlags) override;
+    void PaintDatePickerBorder(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    void PaintDatePickerCaption(bool bFirstMonth, bool bLastMonth, CDC& dc, int nYear, int nMonth,
+                                const RECT& rcCaption, const RECT& rcCaptionInner, const RECT& rcText,
+                                const RECT& rcScrollPrev, const RECT& rcScrollNext, CObject* pSource,
+                                LPARAM lParam = 0) override;
 
     // The two accent colours of the system colour scheme; false (nothing written) without themed
     // colours, true with nothing written when both outputs are null.

@@ -36,6 +36,8 @@ public:
                    const RECT* prcIconMargins = nullptr, COLORREF clrCustomAccent = COLORREF(-1)) override;
     void PaintSysCmdGlyph(CDC& dc, UINT nSysCmdId, const RECT& rect, bool bHover, bool bPushed, bool bEnabled,
                           COLORREF clrForceGlyph = COLORREF(-1)) override;
+    void PaintUndoRedoCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pSource,
+                              LPARAM lParam = 0) override;
 
     // XP style flags.
     static constexpr BYTE kXpShadowHotIcons = 0x01, kXpGripperFlag = 0x02, kXpExpandButtonFlag = 0x04;

@@ -65,6 +65,22 @@ public:
                              RECT& rcHelp, RECT& rcMinimize, RECT& rcMaximize, RECT& rcClose, CWnd* pWnd,
                              const MINMAXINFO* pMinMaxInfo = nullptr, LPARAM lParam = 0) override;
     bool IsStatusBarSkinned(CObject* pStatusBar, LPARAM lParam = 0) override;
+    // Grid cells and report grids.
+    bool PaintGridCellButton(CDC& dc, const RECT& rect, int nButtonType, bool bPressed, bool bHot, bool bFocused,
+                             bool bEnabled, COLORREF clrFace, COLORREF clrLight, COLORREF clrShadow,
+                             COLORREF clrWindow, COLORREF clrText, DWORD dwPaintFlags, CObject* pSource,
+                             LPARAM lParam = 0) override;
+    bool PaintGridSortArrow(CDC& dc, const RECT& rect, bool bTurned, bool bAscending, const COLORREF* pColors,
+                            CObject* pSource, LPARAM lParam = 0) override;
+    bool PaintGridCellBackground(CDC& dc, const RECT& rect, LONG nColumn, LONG nRow, int nColumnArea, int nRowArea,
+                                 DWORD dwAreaCode, DWORD dwStateFlags, CObject* pSource,
+                                 LPARAM lParam = 0) override;
+    bool PaintReportHeaderCell(CDC& dc, const RECT& rect, CObject* pSource, DWORD dwStateFlags) override;
+    bool PaintReportSortArrow(CDC& dc, const RECT& rect, bool bAscending, CObject* pColumn,
+                              LPARAM lParam = 0) override;
+    bool PaintReportGroupAreaBackground(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pSource,
+                                        LPARAM lParam = 0) override;
+    COLORREF GetReportColumnTextColor(CObject* pColumn, DWORD dwStateFlags) override;
 
     // General.
     bool m_bSkinAllMenuItems = false;
