@@ -7,6 +7,8 @@
 #include "afx.h"
 #include "AfxWinThread.h"
 
+class CRecentFileList;
+
 class CWinApp : public CWinThread
 {
     DECLARE_DYNAMIC(CWinApp)
@@ -24,6 +26,8 @@ public:
     HINSTANCE m_hInstance;
     LPTSTR m_lpCmdLine;
     int m_nCmdShow;
+    // The File menu's recent files; the application creates it, the destructor deletes it.
+    CRecentFileList* m_pRecentFileList = NULL;
 
     virtual BOOL InitApplication();
     BOOL InitInstance() override;
