@@ -1,5 +1,6 @@
 // CRecentFileList: the application's list of recently used files (the File menu's "1 name" entries).
-// The newest file is entry 0; adding a file already listed moves it to the front.
+// The newest file is entry 0; adding a file already listed moves it to the front. The application
+// object owns it.
 // Does less than its namesake: no profile persistence (ReadList/WriteList) and no menu updating.
 #pragma once
 

@@ -7,8 +7,6 @@
 #include "afx.h"
 #include "AfxWinThread.h"
 
-class CRecentFileList;
-
 class CWinApp : public CWinThread
 {
     DECLARE_DYNAMIC(CWinApp)
@@ -26,8 +24,6 @@ public:
     HINSTANCE m_hInstance;
     LPTSTR m_lpCmdLine;
     int m_nCmdShow;
-    // The File menu's recent files; the application creates it, the destructor deletes it.
-    CRecentFileList* m_pRecentFileList = NULL;
 
     virtual BOOL InitApplication();
     BOOL InitInstance() override;

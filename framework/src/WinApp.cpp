@@ -1,7 +1,6 @@
 // CWinApp: construction and names, the program's start, application message boxes and the profile
 // (INI file or registry).
 #include <afxwin.h>
-#include <afxadv.h>
 #include <afxpriv.h>
 
 #include <shlwapi.h>
@@ -51,7 +50,6 @@ CWinApp::~CWinApp()
     free(const_cast<LPTSTR>(m_pszHelpFilePath));
     free(const_cast<LPTSTR>(m_pszProfileName));
     free(const_cast<LPTSTR>(m_pszRegistryKey));
-    delete m_pRecentFileList;
 }
 
 void CWinApp::SetCurrentHandles()

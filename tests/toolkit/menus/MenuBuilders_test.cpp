@@ -102,13 +102,14 @@ protected:
         WCHAR szDir[MAX_PATH] = {};
         ::GetCurrentDirectoryW(MAX_PATH, szDir);
         m_strDir = szDir;
-        m_app.m_pRecentFileList = new CRecentFileList(0, L"Recent File List", L"File%d", 16);
+        CVzPopupMenuWnd::g_pRecentFileList = &m_list;
     }
+    void TearDown() override { CVzPopupMenuWnd::g_pRecentFileList = nullptr; }
     // Files named by their letters, in the current folder; an empty letter leaves the entry empty.
     void SetFiles(LPCWSTR lpszLetters)
     {
         for (int i = 0; lpszLetters[i]; ++i)
-            (*m_app.m_pRecentFileList)[i] =
+            m_list[i] =
                 lpszLetters[i] == L' ' ? CString() : m_strDir + L"\\" + CString(lpszLetters[i]) + L".txt";
     }
     bool Build(CVzPopupMenuWnd& menu)
@@ -123,7 +124,7 @@ protected:
         return bBuilt;
     }
 
-    CWinApp m_app{L"menus-test"};
+    CRecentFileList m_list{0, L"Recent File List", L"File%d", 16};
     CProfileWindow m_window;
     CString m_strDir;
 };

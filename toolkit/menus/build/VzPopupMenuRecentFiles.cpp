@@ -37,8 +37,7 @@ CString RecentFileTip(int nEntry, const CString& strTipName)
 
 bool CVzPopupMenuWnd::ExpandRecentFileList(int nPlaceholderPos)
 {
-    CWinApp* pApp = AfxGetApp();
-    CRecentFileList* pList = pApp ? pApp->m_pRecentFileList : nullptr;
+    CRecentFileList* pList = g_pRecentFileList;
     if (!pList)
         return true;
     LPCTSTR lpszProfile = GetCmdProfileName();

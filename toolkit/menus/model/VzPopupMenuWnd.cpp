@@ -29,6 +29,7 @@ bool CVzPopupMenuWnd::g_OptCheckActiveMdiWindow = false;
 bool CVzPopupMenuWnd::g_OptMruFullPathText = false;
 bool CVzPopupMenuWnd::g_OptMruFullPathTip = false;
 bool CVzPopupMenuWnd::g_OptUseWorkArea = true;
+CRecentFileList* CVzPopupMenuWnd::g_pRecentFileList = nullptr;
 int CVzPopupMenuWnd::g_AutoExpandDelay = 4000;
 int CVzPopupMenuWnd::g_DefaultAnimation = CVzPopupBaseWnd::kAnimationNone;
 int CVzPopupMenuWnd::g_KeyRepeatThrottle = 20;
@@ -43,6 +44,8 @@ CVzPopupMenuWnd::CVzPopupMenuWnd() = default;
 
 CVzPopupMenuWnd::~CVzPopupMenuWnd()
 {
+    // The window goes first, while its messages still reach the menu.
+    DestroyWindow();
     DestroyAllItems();
     if (m_hWindowRegion)
         ::DeleteObject(m_hWindowRegion);

@@ -14,6 +14,7 @@
 #include "VzCmdIcon.h"
 #include "VzPopupBaseWnd.h"
 
+class CRecentFileList;
 class CVzCmdItem;
 class CVzPaintManager;
 
@@ -82,6 +83,9 @@ public:
         g_OptMenuScreenTips, g_OptAnimateExpanding, g_OptLargeIcons, g_OptSwallowClosingClick,
         g_OptSelectDisabledItems, g_OptStatusTextForAll, g_OptSysMenuNoSizing, g_OptFirstLetterMnemonic,
         g_OptCheckActiveMdiWindow, g_OptMruFullPathText, g_OptMruFullPathTip, g_OptUseWorkArea;
+    // The application's recent-file list, which its application object keeps to itself and hands over
+    // here; null when the application has none.
+    static CRecentFileList* g_pRecentFileList;
     static int g_AutoExpandDelay, g_DefaultAnimation, g_KeyRepeatThrottle, g_FadeOutSteps, g_FadeOutStepTime,
         g_SubMenuOpenDelay, g_SubMenuCloseDelay;
 
