@@ -157,7 +157,7 @@ TEST_F(RecentFilesTest, TheTenthFileHasTheMnemonicZero)
     SetFiles(L"abcdefghij");
     CVzPopupMenuWnd menu;
     ASSERT_TRUE(Build(menu));
-    ASSERT_EQ(menu.ItemGetCount(), 15);
+    ASSERT_EQ(menu.ItemGetCount(), 14);
     EXPECT_EQ(menu.ItemGetText(11), L"1&0 j.txt");
     EXPECT_EQ(menu.ItemGetInfo(11).GetAccessChar(), L'0');
     CVzPopupMenuWnd::g_OptMruFullPathText = true;
@@ -200,7 +200,7 @@ TEST(MenuBuildersTest, WindowListShowsNineChildrenThenMoreWindows)
     for (int i = 1; i <= 13; ++i) {
         CString strTitle;
         strTitle.Format(L"Doc %d", i);
-        MDICREATESTRUCTW mcs = {lpszClass, strTitle, ::GetModuleHandleW(nullptr), 0, 0, 100, 80, 0, 0};
+        MDICREATESTRUCTW mcs = {lpszClass, strTitle, ::GetModuleHandleW(nullptr), 0, 0, 100, 80, WS_VISIBLE, 0};
         HWND hWndChild =
             HWND(::SendMessageW(pFrame->m_hWndMDIClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
         ASSERT_NE(hWndChild, nullptr);

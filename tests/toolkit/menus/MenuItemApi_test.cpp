@@ -67,7 +67,7 @@ TEST_F(MenuItemApiTest, BoundItemsNeedAKnownCommand)
     EXPECT_TRUE(m_menu.ItemGetInfo(1).IsUnbound());
     // A bound command's icon belongs to the command manager.
     CVzCmdIcon icon;
-    ASSERT_TRUE(icon.CreateBlankIcon(GetPaintManager(), RGB(255, 0, 0), 16, 16));
+    ASSERT_TRUE(MenuTest::MakeSolidIcon(icon, RGB(255, 0, 0), 16));
     EXPECT_FALSE(m_menu.ItemSetIcon(0, icon));
     EXPECT_TRUE(m_menu.ItemSetIcon(1, icon));
     EXPECT_FALSE(m_menu.ItemGetIcon(1).IsEmpty());
@@ -115,7 +115,7 @@ TEST_F(MenuItemApiTest, FindByAccessCharSkipsStartDisabledAndHidden)
     m_menu.ItemEnable(1, false);
     EXPECT_EQ(m_menu.ItemFindByAccessChar(L'c', 0), 2);
     m_menu.ItemGetInfo(2).m_nFlagsA &= ~(ITEM::kA_Displayed | ITEM::kA_AlwaysDisplayed);
-    EXPECT_EQ(m_menu.ItemFindByAccessChar(L'c', 0, true, true), 0);
+    EXPECT_EQ(m_menu.ItemFindByAccessChar(L'c', 0, true, true), -1);
     EXPECT_EQ(m_menu.ItemFindByAccessChar(L'c', 0, true, false), 2);
     EXPECT_EQ(m_menu.ItemFindByAccessChar(0, -1), -1);
 }

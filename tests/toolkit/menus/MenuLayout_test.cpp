@@ -30,7 +30,7 @@ protected:
         ASSERT_NE(m_pTheme, nullptr);
         ASSERT_EQ(m_pTheme->ScaleForDpi(100, 0), 100) << "the layout numbers are for 96 DPI";
         MenuTest::MakeRoot(m_menu, m_window.Get());
-        ASSERT_TRUE(m_icon.CreateBlankIcon(m_pTheme, RGB(0, 128, 0), 16, 16));
+        ASSERT_TRUE(MenuTest::MakeSolidIcon(m_icon, RGB(0, 128, 0), 16));
     }
     HFONT NormalFont() const { return HFONT(m_pTheme->fontNormal.GetSafeHandle()); }
 

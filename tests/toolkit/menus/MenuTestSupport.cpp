@@ -29,4 +29,24 @@ void CProfileWindow::AddCommand(UINT nCmdId, LPCTSTR lpszMenuText, LPCTSTR lpszA
     pCmdItem->m_sAccelText = lpszAccelText;
 }
 
+
+bool MakeSolidIcon(CVzCmdIcon& icon, COLORREF color, int nSize)
+{
+    HDC hScreen = ::GetDC(nullptr);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, nSize, nSize);
+    HDC hDC = ::CreateCompatibleDC(hScreen);
+    HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    const RECT rc = {0, 0, nSize, nSize};
+    HBRUSH hBrush = ::CreateSolidBrush(color);
+    ::FillRect(hDC, &rc, hBrush);
+    ::DeleteObject(hBrush);
+    ::SelectObject(hDC, hOld);
+    ::DeleteDC(hDC);
+    ::ReleaseDC(nullptr, hScreen);
+    if (icon.AssignFromHBitmap(hBitmap))
+        return true;
+    ::DeleteObject(hBitmap);
+    return false;
+}
+
 } // namespace MenuTest

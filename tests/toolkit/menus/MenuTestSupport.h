@@ -34,6 +34,9 @@ public:
     static int s_nLive;
 };
 
+// A square opaque icon of one colour.
+bool MakeSolidIcon(CVzCmdIcon& icon, COLORREF color, int nSize);
+
 // A root menu serving the window.
 inline void MakeRoot(CVzPopupMenuWnd& menu, HWND hWndCmdTarget)
 {

@@ -61,7 +61,7 @@ TEST_P(MenuWindowTest, MenuFromAResourceIsPlacedCreatedAndPainted)
     ASSERT_TRUE(resource.LoadMenu(IDR_TEST_MENU));
     ASSERT_TRUE(menu.UpdateFromMenu(window.Get(), &resource, true, true, true));
     CVzCmdIcon icon;
-    ASSERT_TRUE(icon.CreateBlankIcon(GetPaintManager(), kIconColor, 16, 16));
+    ASSERT_TRUE(MenuTest::MakeSolidIcon(icon, kIconColor, 16));
     ASSERT_TRUE(menu.ItemSetIcon(0, icon));
     ASSERT_TRUE(menu.ItemSetIcon(5, icon));
     menu.ItemSetDefault(0, true);

@@ -34,6 +34,12 @@ CString LoadOr(UINT nId, LPCTSTR lpszFallback)
     return strText;
 }
 
+// The child's own visible style: the list does not depend on whether the frame shows at the moment.
+bool HasVisibleStyle(HWND hWnd)
+{
+    return (::GetWindowLongPtr(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 CVzCmdItem* LookUpOrCreate(LPCTSTR lpszProfile, UINT nCmdId)
 {
     CVzCmdItem* pCmdItem = g_CmdManager->CmdGetPtr(lpszProfile, nCmdId);
@@ -54,7 +60,8 @@ bool CVzPopupMenuWnd::AppendMdiWindowList(HWND hWndFrame)
     if (ItemGetCount() > 0 && !m_arrItems[ItemGetCount() - 1].IsSeparator() && !ItemInsert(0, -1))
         return false;
     CMDIChildWnd* pActive = pFrame->MDIGetActive();
-    const HWND hWndActive = pActive && pActive->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) && pActive->IsWindowVisible()
+    const HWND hWndActive = pActive && pActive->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) &&
+                                    HasVisibleStyle(pActive->GetSafeHwnd())
                                 ? pActive->GetSafeHwnd()
                                 : nullptr;
     int nListed = 0;
@@ -62,7 +69,7 @@ bool CVzPopupMenuWnd::AppendMdiWindowList(HWND hWndFrame)
         HWND hWndChild = ::GetDlgItem(pFrame->m_hWndMDIClient, int(nId));
         if (!hWndChild)
             break;
-        if (!::IsWindowVisible(hWndChild))
+        if (!HasVisibleStyle(hWndChild))
             continue;
         if (nListed == kMaxListedMdiChildren) {
             CVzCmdItem* pMore = LookUpOrCreate(lpszProfile, kMoreWindowsCmd);

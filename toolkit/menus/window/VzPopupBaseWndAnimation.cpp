@@ -214,7 +214,7 @@ void CVzPopupBaseWnd::ComposeFrame(CDC& dc, const RECT& rcClient)
             pt = {rcClient.left - ox, rcClient.top + oy};
         dc.IntersectClipRect(&rcClient);
         dc.BitBlt(pt.x, pt.y, cx, cy, &dcImage, 0, 0, SRCCOPY);
-        dc.SelectClipRgn(nullptr);
+        ::SelectClipRgn(dc.m_hDC, nullptr);
         break;
     }
     case kAnimationRollStretch:

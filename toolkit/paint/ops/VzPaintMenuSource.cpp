@@ -69,6 +69,13 @@ void VzPaintMenu::PaintMarlettArrow(CDC& dc, CVzPaintManager& theme, const RECT&
 {
     RECT rc = rcArrow;
     ::OffsetRect(&rc, bRightToLeft ? kArrowInward : -kArrowInward, 0);
+    // Without the symbol font its character would show as a digit: the arrow glyph stands in.
+    static const bool s_bMarlett = CVzPaintManager::stat_FontFamilyExists(L"Marlett");
+    if (!s_bMarlett) {
+        const COLORREF colors[] = {0, color};
+        theme.PaintGlyphCentered(dc, rc, CVzPaintManager::glyphSubmenuArrow, colors);
+        return;
+    }
     CFont* pOldFont = dc.SelectObject(&theme.fontMarlett);
     const COLORREF clrOld = dc.SetTextColor(color);
     const int nOldMode = dc.SetBkMode(TRANSPARENT);

@@ -31,7 +31,8 @@ SIZE MeasureLine(CDC& dc, LPCWSTR lpszText, bool bRightToLeft);
 void PlaceTexts(CDC& dc, const RECT& rcBox, const CVzPaintManager::PAINTMENUITEMDATA& data, bool bRightToLeft,
                 RECT& rcText, RECT& rcSecondLine);
 
-// The sub-menu arrow as the Marlett character in the box moved two pixels inwards.
+// The sub-menu arrow as the Marlett character in the box moved two pixels inwards (the arrow glyph where
+// the system lacks that font).
 void PaintMarlettArrow(CDC& dc, CVzPaintManager& theme, const RECT& rcArrow, bool bRightToLeft, COLORREF color);
 
 // The box of the item's icon (16 x 16 without one; a small wide icon keeps a square box) at the item
