@@ -66,10 +66,7 @@ TEST(MenuBuildersTest, UnboundEntriesKeepTheirStatesAndLeaveTheProfileAlone)
 {
     CProfileWindow window;
     CVzPopupMenuWnd menu;
-    MenuTest::MakeRoot(menu, window.Get());
-    CMenu resource;
-    ASSERT_TRUE(resource.LoadMenu(IDR_TEST_MENU));
-    ASSERT_TRUE(menu.UpdateFromMenu(window.Get(), &resource, true, true, true));
+    ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(menu, window.Get()));
     EXPECT_EQ(Texts(menu), Expect({L"&Open...", L"&Save", L"-", L"Show &grid", L"&Print", L"&Export", L"-", L"E&xit"}));
     EXPECT_EQ(menu.ItemGetAccelText(0), L"Ctrl+O");
     EXPECT_TRUE(menu.ItemGetInfo(3).m_nFlagsB & CVzPopupMenuWnd::MENUITEMDATA::kB_Checked);

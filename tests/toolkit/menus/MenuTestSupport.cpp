@@ -1,6 +1,8 @@
 // Helpers of the menu tests.
 #include "MenuTestSupport.h"
 
+#include "MenuTestIds.h"
+
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
 
@@ -47,6 +49,13 @@ bool MakeSolidIcon(CVzCmdIcon& icon, COLORREF color, int nSize)
         return true;
     ::DeleteObject(hBitmap);
     return false;
+}
+
+bool LoadTestMenuUnbound(CVzPopupMenuWnd& menu, HWND hWndCmdTarget)
+{
+    MakeRoot(menu, hWndCmdTarget);
+    CMenu resource;
+    return resource.LoadMenu(IDR_TEST_MENU) && menu.UpdateFromMenu(hWndCmdTarget, &resource, true, true, true);
 }
 
 } // namespace MenuTest

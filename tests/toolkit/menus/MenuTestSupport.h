@@ -43,4 +43,7 @@ inline void MakeRoot(CVzPopupMenuWnd& menu, HWND hWndCmdTarget)
     menu.CreateRootMenu(hWndCmdTarget);
 }
 
+// Makes the menu a root serving the window and fills it, unbound, from the test menu resource.
+bool LoadTestMenuUnbound(CVzPopupMenuWnd& menu, HWND hWndCmdTarget);
+
 } // namespace MenuTest

@@ -1,6 +1,5 @@
 // The menu window: built from a menu resource, placed, created and painted in several themes. The
 // pictures go under the build tree (tests/toolkit/menus/) for a person to look at.
-#include "MenuTestIds.h"
 #include "MenuTestSupport.h"
 #include "PngWriter.h"
 #include "TestPaths.h"
@@ -56,10 +55,7 @@ TEST_P(MenuWindowTest, MenuFromAResourceIsPlacedCreatedAndPainted)
 {
     CProfileWindow window;
     CVzPopupMenuWnd menu;
-    MenuTest::MakeRoot(menu, window.Get());
-    CMenu resource;
-    ASSERT_TRUE(resource.LoadMenu(IDR_TEST_MENU));
-    ASSERT_TRUE(menu.UpdateFromMenu(window.Get(), &resource, true, true, true));
+    ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(menu, window.Get()));
     CVzCmdIcon icon;
     ASSERT_TRUE(MenuTest::MakeSolidIcon(icon, kIconColor, 16));
     ASSERT_TRUE(menu.ItemSetIcon(0, icon));

@@ -123,17 +123,8 @@ void CVzPaintManager::PaintMenuCaption(CDC& dc, const RECT& rect, LPCWSTR lpszTe
     RECT rc = {rect.left + kCaptionInset, rect.top + kCaptionInset, rect.right - kCaptionInset, rect.bottom};
     dc.FillSolidRect(&rc, ColorByIndex(COLOR_BTNSHADOW, pMenu, lParam));
     ::InflateRect(&rc, -kCaptionTextInset, 0);
-    if (!lpszText || !*lpszText)
-        return;
-    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, GetMenuCaptionFont(pMenu, lParam));
-    const COLORREF clrOld = dc.SetTextColor(ColorByIndex(COLOR_BTNHIGHLIGHT, pMenu, lParam));
-    const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    dc.DrawText(lpszText, -1, &rc,
-                DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOCLIP |
-                    (VzPaintMenu::IsRightToLeft(pMenu) ? DT_RIGHT : 0u));
-    dc.SetBkMode(nOldMode);
-    dc.SetTextColor(clrOld);
-    ::SelectObject(dc.m_hDC, hOld);
+    VzPaintMenu::PaintCaptionText(dc, rc, lpszText, GetMenuCaptionFont(pMenu, lParam),
+                                  ColorByIndex(COLOR_BTNHIGHLIGHT, pMenu, lParam), VzPaintMenu::IsRightToLeft(pMenu));
 }
 
 void CVzPaintManager::ClipMenuCorners(CObject* pMenu, CDC& dc, bool bSecondPass, LPARAM lParam) {}

@@ -148,25 +148,13 @@ void CVzPaintManager::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data)
         return;
     const bool bRTL = VzPaintMenu::IsRightToLeft(data.m_pSource);
     const auto color = [&](int nIndex) { return ColorByIndex(nIndex, data.m_pSource, data.m_lParam); };
-    RECT box = VzPaintMenu::IconBox(data, bRTL);
-    const int boxWidth = box.right - box.left, boxHeight = box.bottom - box.top;
-    const int w = data.m_nIconAreaWidth;
-    const RECT& item = data.m_rcItem;
-    const int nCentreOffset = (item.bottom - item.top - boxHeight) / 2;
-    if (data.m_bCenterIconBox) {
-        const int dx = w / 2 + (w / 2 - boxWidth) / 2 - 2;
-        ::OffsetRect(&box, bRTL ? -dx : dx, nCentreOffset);
-        if (data.m_bTallCheckFrame) {
-            const int h = item.bottom - item.top;
-            const RECT rcFrame = bRTL ? RECT{item.right - 1 - h, item.top + 1, item.right - 1, item.bottom - 1}
-                                      : RECT{item.left + 1, item.top + 1, item.left + h - 1, item.bottom - 1};
-            dc.FillRect(&rcFrame, &brushLightFace);
-            stat_PaintCheckMark(dc, (rcFrame.left + rcFrame.right) / 2 - kMarkOffset,
-                                (rcFrame.top + rcFrame.bottom) / 2 - kMarkOffset, color(kIdText));
-            dc.Draw3dRect(&rcFrame, color(kIdShadow), color(kIdLight));
-        }
-    } else {
-        ::OffsetRect(&box, bRTL ? -(w - boxWidth) / 2 : (w - boxWidth) / 2, nCentreOffset);
+    const RECT box = VzPaintMenu::PlaceIconBox(data, bRTL);
+    if (data.m_bCenterIconBox && data.m_bTallCheckFrame) {
+        const RECT rcFrame = VzPaintMenu::TallCheckFrame(data.m_rcItem, bRTL);
+        dc.FillRect(&rcFrame, &brushLightFace);
+        stat_PaintCheckMark(dc, (rcFrame.left + rcFrame.right) / 2 - kMarkOffset,
+                            (rcFrame.top + rcFrame.bottom) / 2 - kMarkOffset, color(kIdText));
+        dc.Draw3dRect(&rcFrame, color(kIdShadow), color(kIdLight));
     }
     RECT rcMark = box;
     ::InflateRect(&rcMark, kMarkInset, kMarkInset);
@@ -186,15 +174,8 @@ void CVzPaintManager::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data)
     }
     if (!bMarked)
         return;
-    if (!bIcon) {
-        const int x = (box.left + box.right) / 2 - kMarkOffset, y = (box.top + box.bottom) / 2 - kMarkOffset;
-        if (data.m_bRadio && !data.m_bChecked)
-            stat_PaintDotRound(dc, x, y, color(kIdText));
-        else if (data.m_bIndeterminate)
-            stat_PaintDotSquare(dc, x, y, color(kIdText));
-        else
-            stat_PaintCheckMark(dc, x, y, color(kIdText));
-    }
+    if (!bIcon)
+        VzPaintMenu::PaintMark(dc, box, data, color(kIdText));
     dc.Draw3dRect(&rcMark, color(kIdShadow), color(kIdLight));
 }
 

@@ -123,10 +123,7 @@ void CVzPaintManagerNativeXP::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data
     if (::IsRectEmpty(&data.m_rcItem) || !UxTheme().OpenThemeForWindow(hWnd, L"TOOLBAR"))
         return;
     const bool bRTL = VzPaintMenu::IsRightToLeft(data.m_pSource);
-    RECT box = VzPaintMenu::IconBox(data, bRTL);
-    const int w = data.m_nIconAreaWidth, boxWidth = box.right - box.left, boxHeight = box.bottom - box.top;
-    ::OffsetRect(&box, bRTL ? -(w - boxWidth) / 2 : (w - boxWidth) / 2,
-                 (data.m_rcItem.bottom - data.m_rcItem.top - boxHeight) / 2);
+    const RECT box = VzPaintMenu::PlaceIconBox(data, bRTL);
     RECT rcMark = box;
     ::InflateRect(&rcMark, 2, 2);
     const bool bIcon = data.m_pIcon && !data.m_pIcon->IsEmpty();
@@ -134,16 +131,8 @@ void CVzPaintManagerNativeXP::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data
     if (bMarked) {
         const int nState = data.m_bSelected ? TS_HOTCHECKED : data.m_bIndeterminate ? TS_PRESSED : TS_CHECKED;
         UxTheme().DrawThemeBackground(dc.m_hDC, TP_BUTTON, nState, &rcMark, nullptr);
-        if (!bIcon) {
-            const int x = (box.left + box.right) / 2 - kCheckOffset, y = (box.top + box.bottom) / 2 - kCheckOffset;
-            const COLORREF clrMark = ::GetSysColor(COLOR_BTNTEXT);
-            if (data.m_bRadio && !data.m_bChecked)
-                stat_PaintDotRound(dc, x, y, clrMark);
-            else if (data.m_bIndeterminate)
-                stat_PaintDotSquare(dc, x, y, clrMark);
-            else
-                stat_PaintCheckMark(dc, x, y, clrMark);
-        }
+        if (!bIcon)
+            VzPaintMenu::PaintMark(dc, box, data, ::GetSysColor(COLOR_BTNTEXT));
     } else if (bIcon && data.m_bSelected && data.m_bEnabled) {
         UxTheme().DrawThemeBackground(dc.m_hDC, TP_BUTTON, TS_HOT, &rcMark, nullptr);
     }
@@ -160,10 +149,7 @@ bool CVzPaintManagerNativeXP::PaintMenuItemIconThemed(HWND hWnd, CDC& dc, PAINTM
     if (::IsRectEmpty(&data.m_rcItem))
         return true;
     const bool bRTL = VzPaintMenu::IsRightToLeft(data.m_pSource);
-    RECT box = VzPaintMenu::IconBox(data, bRTL);
-    const int w = data.m_nIconAreaWidth, boxWidth = box.right - box.left, boxHeight = box.bottom - box.top;
-    ::OffsetRect(&box, bRTL ? -(w - boxWidth) / 2 : (w - boxWidth) / 2,
-                 (data.m_rcItem.bottom - data.m_rcItem.top - boxHeight) / 2);
+    const RECT box = VzPaintMenu::PlaceIconBox(data, bRTL);
     const bool bIcon = data.m_pIcon && !data.m_pIcon->IsEmpty();
     if (data.m_bChecked || data.m_bRadio || data.m_bIndeterminate) {
         RECT rcBack = box;

@@ -191,19 +191,10 @@ void CVzPaintManagerOffice2007_Impl::PaintMenuCaption(CDC& dc, const RECT& rect,
     const SIZE size = m_bmpMenuCaption.GetSize();
     m_bmpMenuCaption.AlphaBlendNineParts(dc.m_hDC, rect, RECT{0, 0, size.cx, size.cy}, m_rcMenuCaptionPadding,
                                          CVzBitmap::NinePartsStretch, true, true);
-    if (!lpszText || !*lpszText)
-        return;
     RECT rc = rect;
     ::InflateRect(&rc, -kCaptionTextInset, 0);
-    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, GetMenuCaptionFont(pMenu, lParam));
-    const COLORREF clrOld = dc.SetTextColor(m_clrMenuCaptionText);
-    const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    dc.DrawText(lpszText, -1, &rc,
-                DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOCLIP |
-                    (VzPaintMenu::IsRightToLeft(pMenu) ? DT_RIGHT : 0u));
-    dc.SetBkMode(nOldMode);
-    dc.SetTextColor(clrOld);
-    ::SelectObject(dc.m_hDC, hOld);
+    VzPaintMenu::PaintCaptionText(dc, rc, lpszText, GetMenuCaptionFont(pMenu, lParam), m_clrMenuCaptionText,
+                                  VzPaintMenu::IsRightToLeft(pMenu));
 }
 
 void CVzPaintManagerOffice2007_Impl::ClipMenuCorners(CObject* pMenu, CDC& dc, bool bSecondPass, LPARAM lParam)

@@ -153,27 +153,15 @@ void CVzPaintManagerXP::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data)
     const COLORREF clrFill = color(data.m_bSelected ? kIdXpHotFill : kIdSelectionFill);
     const COLORREF clrFrame = color(data.m_bSelected ? kIdXpSelectedFrame : kIdXpFrame);
     const bool bRibbon = (VzPaintMenu::TrackFlags(data.m_pSource) & CVzPopupMenuWnd::TPMX_BAR_OWNED) != 0;
-    RECT box = VzPaintMenu::IconBox(data, bRTL);
-    const int boxWidth = box.right - box.left, boxHeight = box.bottom - box.top;
-    const int w = data.m_nIconAreaWidth;
-    const RECT& item = data.m_rcItem;
-    const int nCentreOffset = (item.bottom - item.top - boxHeight) / 2;
-    if (data.m_bCenterIconBox) {
-        const int dx = w / 2 + (w / 2 - boxWidth) / 2 - 2;
-        ::OffsetRect(&box, bRTL ? -dx : dx, nCentreOffset);
-        if (data.m_bTallCheckFrame) {
-            const int h = item.bottom - item.top;
-            const RECT rcFrame = bRTL ? RECT{item.right - 1 - h, item.top + 1, item.right - 1, item.bottom - 1}
-                                      : RECT{item.left + 1, item.top + 1, item.left + h - 1, item.bottom - 1};
-            if (!(bRibbon && PaintMenuItemCheckArea(dc, data, rcFrame, false))) {
-                dc.FillSolidRect(&rcFrame, clrFill);
-                stat_PaintCheckMark(dc, (rcFrame.left + rcFrame.right) / 2 - kMarkOffset,
-                                    (rcFrame.top + rcFrame.bottom) / 2 - kMarkOffset, color(kIdText));
-                dc.Draw3dRect(&rcFrame, clrFrame, clrFrame);
-            }
+    const RECT box = VzPaintMenu::PlaceIconBox(data, bRTL);
+    if (data.m_bCenterIconBox && data.m_bTallCheckFrame) {
+        const RECT rcFrame = VzPaintMenu::TallCheckFrame(data.m_rcItem, bRTL);
+        if (!(bRibbon && PaintMenuItemCheckArea(dc, data, rcFrame, false))) {
+            dc.FillSolidRect(&rcFrame, clrFill);
+            stat_PaintCheckMark(dc, (rcFrame.left + rcFrame.right) / 2 - kMarkOffset,
+                                (rcFrame.top + rcFrame.bottom) / 2 - kMarkOffset, color(kIdText));
+            dc.Draw3dRect(&rcFrame, clrFrame, clrFrame);
         }
-    } else {
-        ::OffsetRect(&box, bRTL ? -(w - boxWidth) / 2 : (w - boxWidth) / 2, nCentreOffset);
     }
     RECT rcMark = box;
     ::InflateRect(&rcMark, kMarkInset, kMarkInset);
@@ -196,15 +184,8 @@ void CVzPaintManagerXP::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data)
         PaintSysCmdGlyph(dc, data.m_nCmdId, box, data.m_bSelected, false, data.m_bEnabled);
     if (!bMarked || bHookedMark)
         return;
-    if (!bIcon) {
-        const int x = (box.left + box.right) / 2 - kMarkOffset, y = (box.top + box.bottom) / 2 - kMarkOffset;
-        if (data.m_bRadio && !data.m_bChecked)
-            stat_PaintDotRound(dc, x, y, color(kIdText));
-        else if (data.m_bIndeterminate)
-            stat_PaintDotSquare(dc, x, y, color(kIdText));
-        else
-            stat_PaintCheckMark(dc, x, y, color(kIdText));
-    }
+    if (!bIcon)
+        VzPaintMenu::PaintMark(dc, box, data, color(kIdText));
     dc.Draw3dRect(&rcMark, clrFrame, clrFrame);
 }
 

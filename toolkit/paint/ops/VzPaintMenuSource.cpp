@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kArrowBox = 16, kArrowInset = 3, kArrowInward = 2, kSmallIcon = 16, kWideIconLimit = 18;
+constexpr int kMarkOffset = 3, kCentreShift = 2;
 
 } // namespace
 
@@ -106,4 +107,48 @@ RECT VzPaintMenu::ArrowBox(const RECT& rcItem, bool bRightToLeft)
     else
         rc.left = rc.right - kArrowBox;
     return rc;
+}
+
+RECT VzPaintMenu::PlaceIconBox(const CVzPaintManager::PAINTMENUITEMDATA& data, bool bRightToLeft)
+{
+    RECT box = IconBox(data, bRightToLeft);
+    const int w = data.m_nIconAreaWidth, boxWidth = box.right - box.left;
+    const int dx = data.m_bCenterIconBox ? w / 2 + (w / 2 - boxWidth) / 2 - kCentreShift : (w - boxWidth) / 2;
+    const int dy = (data.m_rcItem.bottom - data.m_rcItem.top - (box.bottom - box.top)) / 2;
+    ::OffsetRect(&box, bRightToLeft ? -dx : dx, dy);
+    return box;
+}
+
+RECT VzPaintMenu::TallCheckFrame(const RECT& rcItem, bool bRightToLeft)
+{
+    const int h = rcItem.bottom - rcItem.top;
+    return bRightToLeft ? RECT{rcItem.right - 1 - h, rcItem.top + 1, rcItem.right - 1, rcItem.bottom - 1}
+                        : RECT{rcItem.left + 1, rcItem.top + 1, rcItem.left + h - 1, rcItem.bottom - 1};
+}
+
+void VzPaintMenu::PaintMark(CDC& dc, const RECT& box, const CVzPaintManager::PAINTMENUITEMDATA& data, COLORREF color)
+{
+    const int x = (box.left + box.right) / 2 - kMarkOffset, y = (box.top + box.bottom) / 2 - kMarkOffset;
+    if (data.m_bRadio && !data.m_bChecked)
+        CVzPaintManager::stat_PaintDotRound(dc, x, y, color);
+    else if (data.m_bIndeterminate)
+        CVzPaintManager::stat_PaintDotSquare(dc, x, y, color);
+    else
+        CVzPaintManager::stat_PaintCheckMark(dc, x, y, color);
+}
+
+void VzPaintMenu::PaintCaptionText(CDC& dc, const RECT& rect, LPCWSTR lpszText, HFONT hFont, COLORREF color,
+                                   bool bRightToLeft)
+{
+    if (!lpszText || !*lpszText)
+        return;
+    RECT rc = rect;
+    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, hFont);
+    const COLORREF clrOld = dc.SetTextColor(color);
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    dc.DrawText(lpszText, -1, &rc,
+                DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOCLIP | (bRightToLeft ? DT_RIGHT : 0u));
+    dc.SetBkMode(nOldMode);
+    dc.SetTextColor(clrOld);
+    ::SelectObject(dc.m_hDC, hOld);
 }

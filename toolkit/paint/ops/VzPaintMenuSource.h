@@ -39,6 +39,20 @@ void PaintMarlettArrow(CDC& dc, CVzPaintManager& theme, const RECT& rcArrow, boo
 // rectangle's near corner.
 RECT IconBox(const CVzPaintManager::PAINTMENUITEMDATA& data, bool bRightToLeft);
 
+// The icon box placed in the icon area and centred vertically in the item: centred across the area, or
+// with the centre flag moved into the middle of a wide area.
+RECT PlaceIconBox(const CVzPaintManager::PAINTMENUITEMDATA& data, bool bRightToLeft);
+
+// The check-box frame as tall as the item, at its near edge.
+RECT TallCheckFrame(const RECT& rcItem, bool bRightToLeft);
+
+// The mark of a checked, radio or indeterminate item without an icon, centred in the box less 3 pixels:
+// a round dot for radio, a square dot for indeterminate, else a check mark.
+void PaintMark(CDC& dc, const RECT& box, const CVzPaintManager::PAINTMENUITEMDATA& data, COLORREF color);
+
+// A caption row's text, vertically centred with an ellipsis, right-aligned when mirrored.
+void PaintCaptionText(CDC& dc, const RECT& rect, LPCWSTR lpszText, HFONT hFont, COLORREF color, bool bRightToLeft);
+
 // The arrow box: the item rectangle deflated by three pixels, reduced to its last 16 (first when mirrored).
 RECT ArrowBox(const RECT& rcItem, bool bRightToLeft);
 
