@@ -36,7 +36,7 @@ public:
     using PlaySoundProc = void (*)(int nSoundEvent);
     static PlaySoundProc g_pfnPlayMenuSound;
     // The clock of the animation steps; tests replace it.
-    using ClockProc = DWORD (*)();
+    using ClockProc = DWORD(WINAPI*)();
     static ClockProc g_pfnAnimationClock;
     static DWORD g_LastAnimationTick;
 
