@@ -50,13 +50,13 @@ void GalleryMenuItems(CGallerySheet& sheet, CVzPaintManager& theme)
         const SIZE size = {theme.ScaleForDpi(180, 0), theme.ScaleForDpi(item.bSecondLine ? 38 : 22, 1)};
         const RECT cell = sheet.Cell(item.caption, size);
         CVzPaintManager::PAINTMENUITEMDATA data(&menu, cell, cell, nColumn, L"&Menu item",
-                                                item.bField ? L"" : L"Ctrl+M", item.bIcon ? &icon : nullptr,
+                                                (item.bField || item.bSecondLine) ? L"" : L"Ctrl+M", item.bIcon ? &icon : nullptr,
                                                 item.bPopup, item.bSelected, item.bChecked, item.bRadio,
                                                 item.bIndeterminate, item.bEnabled, item.bAlternative, false, false,
                                                 0, nullptr);
         data.m_bSplitArrow = item.bSplit;
         if (item.bSecondLine)
-            data.m_sSecondLineText = L"A second line of text";
+            data.m_sSecondLineText = L"Second line";
         if (item.bField) {
             data.m_rcInplaceEdit = {cell.left + nColumn + 70, cell.top + 4, cell.right - 8, cell.bottom - 5};
             data.m_sInplaceEditText = L"Value";
