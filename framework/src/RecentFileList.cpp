@@ -4,7 +4,8 @@
 CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize)
     : m_nStart(nStart), m_strSectionName(lpszSection), m_strEntryFormat(lpszEntryFormat),
       m_nSize(nSize > 0 ? nSize : 0), m_arrNames(new CString[m_nSize > 0 ? m_nSize : 1])
-{}
+{
+}
 
 CRecentFileList::~CRecentFileList()
 {

@@ -12,8 +12,8 @@ namespace {
 struct ItemCase
 {
     LPCWSTR caption;
-    bool bSelected, bEnabled, bChecked, bRadio, bIndeterminate, bIcon, bPopup, bSplit, bAlternative, bSecondLine,
-        bField;
+    bool bSelected, bEnabled, bChecked, bRadio, bIndeterminate, bIcon, bPopup, bSplit, bAlternative,
+        bSecondLine, bField;
 };
 
 constexpr ItemCase kItems[] = {
@@ -49,11 +49,10 @@ void GalleryMenuItems(CGallerySheet& sheet, CVzPaintManager& theme)
     for (const ItemCase& item : kItems) {
         const SIZE size = {theme.ScaleForDpi(180, 0), theme.ScaleForDpi(item.bSecondLine ? 38 : 22, 1)};
         const RECT cell = sheet.Cell(item.caption, size);
-        CVzPaintManager::PAINTMENUITEMDATA data(&menu, cell, cell, nColumn, L"&Menu item",
-                                                (item.bField || item.bSecondLine) ? L"" : L"Ctrl+M", item.bIcon ? &icon : nullptr,
-                                                item.bPopup, item.bSelected, item.bChecked, item.bRadio,
-                                                item.bIndeterminate, item.bEnabled, item.bAlternative, false, false,
-                                                0, nullptr);
+        CVzPaintManager::PAINTMENUITEMDATA data(
+            &menu, cell, cell, nColumn, L"&Menu item", (item.bField || item.bSecondLine) ? L"" : L"Ctrl+M",
+            item.bIcon ? &icon : nullptr, item.bPopup, item.bSelected, item.bChecked, item.bRadio,
+            item.bIndeterminate, item.bEnabled, item.bAlternative, false, false, 0, nullptr);
         data.m_bSplitArrow = item.bSplit;
         if (item.bSecondLine)
             data.m_sSecondLineText = L"Second line";
@@ -76,7 +75,8 @@ void GalleryMenuItems(CGallerySheet& sheet, CVzPaintManager& theme)
     menu.SetCaptionText(L"Caption");
     SIZE caption;
     theme.MeasureMenuCaption(caption, sheet.Dc(), L"Caption", &menu);
-    const RECT cell = sheet.Cell(L"border and caption", {theme.ScaleForDpi(180, 0), theme.ScaleForDpi(60, 1)});
+    const RECT cell =
+        sheet.Cell(L"border and caption", {theme.ScaleForDpi(180, 0), theme.ScaleForDpi(60, 1)});
     sheet.Dc().FillSolidRect(&cell, theme.GetMenuBackgroundColor(&menu));
     theme.PaintMenuBorder(sheet.Dc(), cell, &menu);
     RECT borders;
@@ -84,7 +84,8 @@ void GalleryMenuItems(CGallerySheet& sheet, CVzPaintManager& theme)
     const RECT rcCaption = {cell.left + borders.left, cell.top + borders.top, cell.right - borders.right,
                             cell.top + borders.top + caption.cy};
     theme.PaintMenuCaption(sheet.Dc(), rcCaption, L"Caption", &menu);
-    const RECT cellJoint = sheet.Cell(L"joint with a button", {theme.ScaleForDpi(120, 0), theme.ScaleForDpi(70, 1)});
+    const RECT cellJoint =
+        sheet.Cell(L"joint with a button", {theme.ScaleForDpi(120, 0), theme.ScaleForDpi(70, 1)});
     const RECT rcButton = {cellJoint.left + 4, cellJoint.top, cellJoint.left + 50, cellJoint.top + 20};
     const RECT rcMenu = {cellJoint.left, rcButton.bottom, cellJoint.right, cellJoint.bottom};
     sheet.Dc().FillSolidRect(&rcMenu, theme.GetMenuBackgroundColor(&menu));

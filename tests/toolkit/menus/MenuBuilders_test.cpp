@@ -67,7 +67,8 @@ TEST(MenuBuildersTest, UnboundEntriesKeepTheirStatesAndLeaveTheProfileAlone)
     CProfileWindow window;
     CVzPopupMenuWnd menu;
     ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(menu, window.Get()));
-    EXPECT_EQ(Texts(menu), Expect({L"&Open...", L"&Save", L"-", L"Show &grid", L"&Print", L"&Export", L"-", L"E&xit"}));
+    EXPECT_EQ(Texts(menu),
+              Expect({L"&Open...", L"&Save", L"-", L"Show &grid", L"&Print", L"&Export", L"-", L"E&xit"}));
     EXPECT_EQ(menu.ItemGetAccelText(0), L"Ctrl+O");
     EXPECT_TRUE(menu.ItemGetInfo(3).m_nFlagsB & CVzPopupMenuWnd::MENUITEMDATA::kB_Checked);
     EXPECT_FALSE(menu.ItemIsEnabled(4));
@@ -197,7 +198,8 @@ TEST(MenuBuildersTest, WindowListShowsNineChildrenThenMoreWindows)
     for (int i = 1; i <= 13; ++i) {
         CString strTitle;
         strTitle.Format(L"Doc %d", i);
-        MDICREATESTRUCTW mcs = {lpszClass, strTitle, ::GetModuleHandleW(nullptr), 0, 0, 100, 80, WS_VISIBLE, 0};
+        MDICREATESTRUCTW mcs = {lpszClass,  strTitle, ::GetModuleHandleW(nullptr), 0, 0, 100, 80,
+                                WS_VISIBLE, 0};
         HWND hWndChild =
             HWND(::SendMessageW(pFrame->m_hWndMDIClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
         ASSERT_NE(hWndChild, nullptr);
@@ -208,8 +210,9 @@ TEST(MenuBuildersTest, WindowListShowsNineChildrenThenMoreWindows)
     MenuTest::MakeRoot(menu, hWndFrame);
     ASSERT_TRUE(menu.ItemInsertSpecial(0xE132, -1, L"&Cascade"));
     ASSERT_TRUE(menu.AppendMdiWindowList());
-    EXPECT_EQ(Texts(menu), Expect({L"&Cascade", L"-", L"&1 Doc 1", L"&2 Doc 3", L"&3 Doc 4", L"&4 Doc 5", L"&5 Doc 6",
-                                   L"&6 Doc 7", L"&7 Doc 8", L"&8 Doc 9", L"&9 Doc 10", L"-", L"More Windows"}));
+    EXPECT_EQ(Texts(menu),
+              Expect({L"&Cascade", L"-", L"&1 Doc 1", L"&2 Doc 3", L"&3 Doc 4", L"&4 Doc 5", L"&5 Doc 6",
+                      L"&6 Doc 7", L"&7 Doc 8", L"&8 Doc 9", L"&9 Doc 10", L"-", L"More Windows"}));
     EXPECT_EQ(menu.ItemGetCmdID(12), UINT(CVzPopupMenuWnd::kMoreWindowsCmd));
     g_CmdManager->ProfileDestroy(L"menus-mdi", true);
     ::DestroyWindow(hWndFrame);

@@ -90,7 +90,8 @@ TEST_F(MenuLayoutTest, HiddenAcceleratorsDoNotWidenTheItem)
     const int nWithAccel = m_menu.ItemGetInfo(0).m_nMeasuredWidth;
     m_menu.SetTrackFlags(CVzPopupMenuWnd::TPMX_HIDE_ACCEL_TEXT);
     m_menu.ItemGetInfo(0).MeasureItem();
-    EXPECT_EQ(nWithAccel - m_menu.ItemGetInfo(0).m_nMeasuredWidth, TextExtent(NormalFont(), L"Ctrl+Shift+O").cx);
+    EXPECT_EQ(nWithAccel - m_menu.ItemGetInfo(0).m_nMeasuredWidth,
+              TextExtent(NormalFont(), L"Ctrl+Shift+O").cx);
 }
 
 TEST_F(MenuLayoutTest, IconColumnTakesTheWidestItem)
@@ -98,7 +99,8 @@ TEST_F(MenuLayoutTest, IconColumnTakesTheWidestItem)
     ASSERT_TRUE(m_menu.ItemInsertSpecial(10, -1, L"Plain"));
     ASSERT_TRUE(m_menu.ItemInsertSpecial(11, -1, L"Extended"));
     m_menu.ItemGetInfo(1).m_nIconColumnWidth = 40;
-    const int nOldWidth = m_menu.ItemGetInfo(0).m_nMeasuredWidth, nOldColumn = m_menu.ItemGetInfo(0).m_nIconColumnWidth;
+    const int nOldWidth = m_menu.ItemGetInfo(0).m_nMeasuredWidth,
+              nOldColumn = m_menu.ItemGetInfo(0).m_nIconColumnWidth;
     m_menu.PrepareItems();
     EXPECT_EQ(m_menu.ItemGetInfo(0).m_nIconColumnWidth, 40);
     EXPECT_EQ(m_menu.ItemGetInfo(0).m_nMeasuredWidth, nOldWidth + 40 - nOldColumn);

@@ -54,8 +54,9 @@ TEST(MenuPaintOpsTest, ClassicHighlightLeavesTheIconColumnOfItemsWithAnIconOrMar
     for (const auto& row : rows) {
         CSurface surface(200, 24);
         const RECT rc = {0, 0, 200, 24};
-        CVzPaintManager::PAINTMENUITEMDATA data(&menu, rc, rc, 24, L"Item", L"", row.bIcon ? &icon : nullptr, false,
-                                                true, row.bChecked, false, false, true, false, false, false, 0, nullptr);
+        CVzPaintManager::PAINTMENUITEMDATA data(&menu, rc, rc, 24, L"Item", L"", row.bIcon ? &icon : nullptr,
+                                                false, true, row.bChecked, false, false, true, false, false,
+                                                false, 0, nullptr);
         theme.PaintMenuItem(surface.Dc(), data);
         // The column's top row lies outside the icon box and the mark area.
         EXPECT_EQ(surface.Pixel(1, 0) == clrHighlight, row.bColumnHighlighted) << row.bIcon << row.bChecked;

@@ -2,6 +2,7 @@
 // their item, tall menus are clamped and scroll, combined menus join their button, and resizing stays
 // inside its limits.
 #include "MenuTestSupport.h"
+#include "WindowTestHarness.h"
 
 using MenuTest::CProfileWindow;
 
@@ -54,7 +55,8 @@ TEST_F(MenuPlacementTest, DropDownOpensBelowOrFlipsAbove)
         const RECT rc = Place(menu, CVzPopupMenuWnd::kAlignBelow, row.rcButton);
         if (row.bAbove) {
             EXPECT_EQ(rc.bottom, row.rcButton.top) << "flipped above";
-            EXPECT_EQ(int(menu.GetTrackFlags() & CVzPopupMenuWnd::TPMX_ALIGN_MASK), CVzPopupMenuWnd::kAlignAbove);
+            EXPECT_EQ(int(menu.GetTrackFlags() & CVzPopupMenuWnd::TPMX_ALIGN_MASK),
+                      CVzPopupMenuWnd::kAlignAbove);
         } else {
             EXPECT_EQ(rc.top, row.rcButton.bottom);
         }
@@ -137,8 +139,10 @@ TEST_F(MenuPlacementTest, ResizingStaysInsideItsLimits)
         POINT ptNow;
         bool bVerticalOnly;
         SIZE expected;
-    } rows[] = {{{130, 120}, false, {230, 170}}, {{130, 120}, true, {200, 170}},
-                {{-500, -500}, false, {10, 10}}, {{40000, 40000}, false, {32767, 32767}}};
+    } rows[] = {{{130, 120}, false, {230, 170}},
+                {{130, 120}, true, {200, 170}},
+                {{-500, -500}, false, {10, 10}},
+                {{40000, 40000}, false, {32767, 32767}}};
     for (const auto& row : rows) {
         const SIZE size = menu.CalcResizedSize(start, {100, 100}, row.ptNow, row.bVerticalOnly);
         EXPECT_EQ(size.cx, row.expected.cx) << row.ptNow.x;
@@ -146,4 +150,40 @@ TEST_F(MenuPlacementTest, ResizingStaysInsideItsLimits)
     }
     menu.SetMinResizeSize(50, 60);
     EXPECT_EQ(menu.CalcResizedSize(start, {100, 100}, {0, 0}, false).cy, 60);
+}
+
+TEST_F(MenuPlacementTest, GripperDragResizesTheWindow)
+{
+    const struct
+    {
+        DWORD dwFlags;
+        SIZE change;
+    } rows[] = {{CVzPopupMenuWnd::TPMX_RESIZABLE, {30, 20}},
+                {CVzPopupMenuWnd::TPMX_RESIZABLE | CVzPopupMenuWnd::TPMX_RESIZABLE_VERTICAL, {0, 20}}};
+    for (const auto& row : rows) {
+        CVzPopupMenuWnd menu;
+        MenuTest::MakeRoot(menu, m_window.Get());
+        Fill(menu, 3);
+        menu.SetTrackFlags(row.dwFlags);
+        menu.SetTrackPoint({50, 50});
+        menu.CalcTrackPosition(false);
+        ASSERT_TRUE(menu.CreatePopupWindow(m_window.Get()));
+        menu.ShowWindow(SW_SHOWNA);
+        RECT rcBefore;
+        menu.GetWindowRect(&rcBefore);
+        const POINT ptStart = {rcBefore.right - 3, rcBefore.bottom - 3};
+        ::SetCursorPos(ptStart.x + 30, ptStart.y + 20);
+        menu.PostMessage(CVzPopupMenuWnd::kMsgStartResize, 0, MAKELPARAM(ptStart.x, ptStart.y));
+        menu.PostMessage(WM_MOUSEMOVE);
+        menu.PostMessage(WM_LBUTTONUP);
+        WindowTest::PumpUntilIdle();
+        RECT rcAfter;
+        menu.GetWindowRect(&rcAfter);
+        EXPECT_EQ(rcAfter.right - rcAfter.left, rcBefore.right - rcBefore.left + row.change.cx)
+            << row.dwFlags;
+        EXPECT_EQ(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top + row.change.cy)
+            << row.dwFlags;
+        EXPECT_FALSE(menu.IsResizing());
+        menu.DestroyWindow();
+    }
 }

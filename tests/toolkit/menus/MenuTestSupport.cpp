@@ -31,7 +31,6 @@ void CProfileWindow::AddCommand(UINT nCmdId, LPCTSTR lpszMenuText, LPCTSTR lpszA
     pCmdItem->m_sAccelText = lpszAccelText;
 }
 
-
 bool MakeSolidIcon(CVzCmdIcon& icon, COLORREF color, int nSize)
 {
     HDC hScreen = ::GetDC(nullptr);
@@ -55,7 +54,8 @@ bool LoadTestMenuUnbound(CVzPopupMenuWnd& menu, HWND hWndCmdTarget)
 {
     MakeRoot(menu, hWndCmdTarget);
     CMenu resource;
-    return resource.LoadMenu(IDR_TEST_MENU) && menu.UpdateFromMenu(hWndCmdTarget, &resource, true, true, true);
+    return resource.LoadMenu(IDR_TEST_MENU) &&
+           menu.UpdateFromMenu(hWndCmdTarget, &resource, true, true, true);
 }
 
 } // namespace MenuTest

@@ -102,9 +102,10 @@ TEST_P(MenuWindowTest, MenuFromAResourceIsPlacedCreatedAndPainted)
     menu.DestroyWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, MenuWindowTest,
-                         ::testing::Values(MenuThemeCase{"xp", [] { return new CVzPaintManagerXP; }},
-                                           MenuThemeCase{"office2003", [] { return new CVzPaintManagerOffice2003; }},
-                                           MenuThemeCase{"office2010", [] { return new CVzPaintManagerOffice2010_R2_Blue; }},
-                                           MenuThemeCase{"classic", [] { return new CVzPaintManager; }}),
-                         [](const ::testing::TestParamInfo<MenuThemeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Themes, MenuWindowTest,
+    ::testing::Values(MenuThemeCase{"xp", [] { return new CVzPaintManagerXP; }},
+                      MenuThemeCase{"office2003", [] { return new CVzPaintManagerOffice2003; }},
+                      MenuThemeCase{"office2010", [] { return new CVzPaintManagerOffice2010_R2_Blue; }},
+                      MenuThemeCase{"classic", [] { return new CVzPaintManager; }}),
+    [](const ::testing::TestParamInfo<MenuThemeCase>& info) { return std::string(info.param.name); });

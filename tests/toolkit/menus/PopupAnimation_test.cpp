@@ -14,12 +14,14 @@ struct CImages
     int cx, cy;
     std::vector<DWORD> background, content, frame;
     CImages(int nWidth, int nHeight)
-        : cx(nWidth), cy(nHeight), background(size_t(cx * cy), kBackground), content(size_t(cx * cy), kContent),
-          frame(size_t(cx * cy), 0)
-    {}
+        : cx(nWidth), cy(nHeight), background(size_t(cx * cy), kBackground),
+          content(size_t(cx * cy), kContent), frame(size_t(cx * cy), 0)
+    {
+    }
     bool Compose(int nKind, int p, int q)
     {
-        return VzPopupAnimationPixels::Compose(nKind, p, q, cx, cy, background.data(), content.data(), frame.data());
+        return VzPopupAnimationPixels::Compose(nKind, p, q, cx, cy, background.data(), content.data(),
+                                               frame.data());
     }
     DWORD At(int x, int y) const { return frame[size_t(y * cx + x)]; }
 };
@@ -50,7 +52,8 @@ TEST(PopupAnimationTest, RandomSelectNeverStaysRandom)
         menu.SetAnimationKind(CVzPopupBaseWnd::kAnimationRandom);
         menu.AnimationInit();
         const int nKind = menu.GetAnimationKind();
-        EXPECT_TRUE(nKind >= CVzPopupBaseWnd::kAnimationRoll && nKind <= CVzPopupBaseWnd::kAnimationHoles) << nKind;
+        EXPECT_TRUE(nKind >= CVzPopupBaseWnd::kAnimationRoll && nKind <= CVzPopupBaseWnd::kAnimationHoles)
+            << nKind;
         nFades += nKind == CVzPopupBaseWnd::kAnimationFade;
     }
     // Fade comes up about twice as often as any other kind (2 in 11).

@@ -64,7 +64,8 @@ TEST_F(PopupWindowAnimationTest, StepsAdvanceTwentyPercentAndPlayTheSoundOnce)
     const struct
     {
         int nKind, nSteps;
-    } rows[] = {{CVzPopupBaseWnd::kAnimationFade, 6}, {CVzPopupBaseWnd::kAnimationBoxes, 6},
+    } rows[] = {{CVzPopupBaseWnd::kAnimationFade, 6},
+                {CVzPopupBaseWnd::kAnimationBoxes, 6},
                 {CVzPopupBaseWnd::kAnimationInstant, 1}};
     for (const auto& row : rows) {
         g_nSoundsPlayed = 0;

@@ -22,7 +22,8 @@ bool IsRecentFilePlaceholder(UINT nId)
 
 // ---- Loading and registering ----
 
-bool CVzPopupMenuWnd::LoadMenuResource(HWND hWndCmdTarget, UINT nResourceId, bool bFirstSubMenu, bool bUnbound)
+bool CVzPopupMenuWnd::LoadMenuResource(HWND hWndCmdTarget, UINT nResourceId, bool bFirstSubMenu,
+                                       bool bUnbound)
 {
     CMenu menu;
     if (!g_ResourceManager->LoadMenuById(menu, nResourceId))

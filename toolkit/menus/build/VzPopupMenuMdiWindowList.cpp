@@ -60,10 +60,10 @@ bool CVzPopupMenuWnd::AppendMdiWindowList(HWND hWndFrame)
     if (ItemGetCount() > 0 && !m_arrItems[ItemGetCount() - 1].IsSeparator() && !ItemInsert(0, -1))
         return false;
     CMDIChildWnd* pActive = pFrame->MDIGetActive();
-    const HWND hWndActive = pActive && pActive->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) &&
-                                    HasVisibleStyle(pActive->GetSafeHwnd())
-                                ? pActive->GetSafeHwnd()
-                                : nullptr;
+    const HWND hWndActive =
+        pActive && pActive->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) && HasVisibleStyle(pActive->GetSafeHwnd())
+            ? pActive->GetSafeHwnd()
+            : nullptr;
     int nListed = 0;
     for (UINT nId = kFirstMdiChildCmd;; ++nId) {
         HWND hWndChild = ::GetDlgItem(pFrame->m_hWndMDIClient, int(nId));
@@ -76,8 +76,10 @@ bool CVzPopupMenuWnd::AppendMdiWindowList(HWND hWndFrame)
             if (!pMore || !ItemInsert(0, -1))
                 return false;
             pMore->m_sMenuText = pMore->m_sToolbarText = LoadOr(kIdsMoreWindows, L"More Windows");
-            pMore->m_sTipTool = pMore->m_sTipStatus = LoadOr(kIdsMoreWindowsTip, L"Manage opened document windows");
-            if (!ItemInsert(kMoreWindowsCmd, -1, nullptr, static_cast<const CVzCmdIcon*>(nullptr), hWndProfile))
+            pMore->m_sTipTool = pMore->m_sTipStatus =
+                LoadOr(kIdsMoreWindowsTip, L"Manage opened document windows");
+            if (!ItemInsert(kMoreWindowsCmd, -1, nullptr, static_cast<const CVzCmdIcon*>(nullptr),
+                            hWndProfile))
                 return false;
             break;
         }

@@ -51,7 +51,8 @@ void CVzPopupMenuWnd::PrepareItems()
             item.m_pSubMenu->PrepareItems();
             bDisplayed = bShowAll || item.IsUnbound() || !item.m_pSubMenu->AreAllItemsHidden();
         }
-        item.m_nFlagsA = bDisplayed ? (item.m_nFlagsA | ITEM::kA_Displayed) : (item.m_nFlagsA & ~ITEM::kA_Displayed);
+        item.m_nFlagsA =
+            bDisplayed ? (item.m_nFlagsA | ITEM::kA_Displayed) : (item.m_nFlagsA & ~ITEM::kA_Displayed);
         if (!item.IsDisplayed())
             continue;
         ++nDisplayed;
@@ -132,13 +133,15 @@ void CVzPopupMenuWnd::CalcItemGeometry()
     const int a = m_nLeftAreaWidth;
     m_rcExpandButton = m_rcScrollUp = m_rcScrollDown = RECT{};
     if (m_nMenuState & kStateExpandButton) {
-        m_rcExpandButton = {q.left + m.left + a, q.bottom - m.bottom - e, q.right - m.right, q.bottom - m.bottom};
+        m_rcExpandButton = {q.left + m.left + a, q.bottom - m.bottom - e, q.right - m.right,
+                            q.bottom - m.bottom};
         ::OffsetRect(&m_rcExpandButton, 0, -1);
     }
     if (m_nMenuState & kStateScrolling) {
         m_rcScrollUp = {q.left + m.left + a + 1, q.top + m.top, q.right - m.right - 1, q.top + m.top + e};
         ::OffsetRect(&m_rcScrollUp, 0, 1);
-        m_rcScrollDown = {q.left + m.left + a + 1, q.bottom - m.bottom - e, q.right - m.right - 1, q.bottom - m.bottom};
+        m_rcScrollDown = {q.left + m.left + a + 1, q.bottom - m.bottom - e, q.right - m.right - 1,
+                          q.bottom - m.bottom};
         ::OffsetRect(&m_rcScrollDown, 0, -1 - ((m_nMenuState & kStateExpandButton) ? e : 0));
     }
 }
@@ -164,10 +167,17 @@ bool CVzPopupMenuWnd::GetItemRect(int nIndex, RECT& rect, bool bInner)
     rect = RECT{};
     const RECT* pSpecial = nullptr;
     switch (nIndex) {
-    case kAreaScrollUp: pSpecial = (m_nMenuState & kStateScrolling) ? &m_rcScrollUp : nullptr; break;
-    case kAreaScrollDown: pSpecial = (m_nMenuState & kStateScrolling) ? &m_rcScrollDown : nullptr; break;
-    case kAreaExpandButton: pSpecial = (m_nMenuState & kStateExpandButton) ? &m_rcExpandButton : nullptr; break;
-    default: break;
+    case kAreaScrollUp:
+        pSpecial = (m_nMenuState & kStateScrolling) ? &m_rcScrollUp : nullptr;
+        break;
+    case kAreaScrollDown:
+        pSpecial = (m_nMenuState & kStateScrolling) ? &m_rcScrollDown : nullptr;
+        break;
+    case kAreaExpandButton:
+        pSpecial = (m_nMenuState & kStateExpandButton) ? &m_rcExpandButton : nullptr;
+        break;
+    default:
+        break;
     }
     if (nIndex < 0) {
         if (!pSpecial)
@@ -204,7 +214,8 @@ bool CVzPopupMenuWnd::GetItemRect(int nIndex, RECT& rect, bool bInner)
     band.right = m.left + ((item.m_nFlagsA & ITEM::kA_ToolButton) ? item.m_nMeasuredWidth : m_nContentWidth);
     band.top = y + 1;
     band.bottom = band.top + item.GetMeasuredHeight() - (nIndex == nLastDisplayed ? 1 : 0);
-    RECT inner = {band.left + nLeft, band.top + nTop, band.right - nRight, band.top + nTop + item.m_nMeasuredHeight};
+    RECT inner = {band.left + nLeft, band.top + nTop, band.right - nRight,
+                  band.top + nTop + item.m_nMeasuredHeight};
     const int dx = q.left + m_nLeftAreaWidth, dy = q.top;
     ::OffsetRect(&band, dx, dy);
     ::OffsetRect(&inner, dx, dy);
@@ -231,7 +242,8 @@ int CVzPopupMenuWnd::HitTestItem(POINT ptClient, bool* pbInEdit, bool* pbInSubMe
             return kAreaScrollDown;
     }
     RECT rc;
-    if ((m_nMenuState & kStateExpandButton) && GetItemRect(kAreaExpandButton, rc, true) && ::PtInRect(&rc, ptClient))
+    if ((m_nMenuState & kStateExpandButton) && GetItemRect(kAreaExpandButton, rc, true) &&
+        ::PtInRect(&rc, ptClient))
         return kAreaExpandButton;
     for (int i = 0; i < ItemGetCount(); ++i)
         if (GetItemRect(i, rc, true) && ::PtInRect(&rc, ptClient))
@@ -269,7 +281,8 @@ void CVzPopupMenuWnd::BuildVisibleItems(CDC* pDC, VisibleItems& items)
             items[i].m_nFlags |= VisibleItemDefinition_t::kNextRarelyUsed;
     }
     // A separator between two rarely used items belongs to their block.
-    constexpr BYTE kBetweenRare = VisibleItemDefinition_t::kSeparator | VisibleItemDefinition_t::kPreviousRarelyUsed |
+    constexpr BYTE kBetweenRare = VisibleItemDefinition_t::kSeparator |
+                                  VisibleItemDefinition_t::kPreviousRarelyUsed |
                                   VisibleItemDefinition_t::kNextRarelyUsed;
     for (INT_PTR i = 0; i < nCount; ++i) {
         if ((items[i].m_nFlags & kBetweenRare) != kBetweenRare || IsCustomizeMode())
@@ -303,7 +316,8 @@ SIZE CVzPopupMenuWnd::MeasureCaption()
 void CVzPopupMenuWnd::PaintCaption(CDC& dc, const RECT& rect)
 {
     CVzPaintManager* pPM = GetPaintManager();
-    if (!pPM || m_sizeCaption.cx <= 0 || m_sizeCaption.cy <= 0 || ::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
+    if (!pPM || m_sizeCaption.cx <= 0 || m_sizeCaption.cy <= 0 || ::IsRectEmpty(&rect) ||
+        !dc.RectVisible(&rect))
         return;
     pPM->PaintMenuCaption(dc, rect, m_sCaption, this);
 }

@@ -11,7 +11,8 @@ namespace {
 constexpr int kIconColumn = 16, kMinIcon = 16, kRowPadding = 4, kWideIconLimit = 18, kMinItemHeight = 22;
 constexpr int kTextPadding = 4, kBoldExtra = 5, kExtendedGap = 2, kToolButtonIconGap = 4;
 constexpr int kColumnExtra = 2, kToggleColumnExtra = 4, kListItemExtra = 26, kListTextTail = 16;
-constexpr int kEditExtra = 12, kToolButtonSubMenuExtra = 15, kImageOnlySubMenuExtra = 12, kToolButtonExtra = 2;
+constexpr int kEditExtra = 12, kToolButtonSubMenuExtra = 15, kImageOnlySubMenuExtra = 12,
+              kToolButtonExtra = 2;
 // Tool-button items in the button layout are at least this big (the theme's tool-button minimum).
 constexpr int kMinToolButtonWidth = 23, kMinToolButtonHeight = 22;
 constexpr int kAxisH = 0, kAxisV = 1;
@@ -51,8 +52,8 @@ void CVzPopupMenuWnd::MENUITEMDATA::MeasureItem(CVzPaintManager* pTheme)
         if (!IsInplaceEdit() && !bToolButton && !bHideAccel)
             strText += m_sAccelText;
         strText.Remove(L'&');
-        const HFONT hFont = HFONT((m_nFlagsA & kA_Bold) ? pPM->fontBold.GetSafeHandle()
-                                                         : pPM->fontNormal.GetSafeHandle());
+        const HFONT hFont =
+            HFONT((m_nFlagsA & kA_Bold) ? pPM->fontBold.GetSafeHandle() : pPM->fontNormal.GetSafeHandle());
         const SIZE text = MeasureText(hFont, strText, DT_SINGLELINE);
         cx = text.cx;
         cy = text.cy;
@@ -105,7 +106,8 @@ void CVzPopupMenuWnd::MENUITEMDATA::MeasureItem(CVzPaintManager* pTheme)
             cy -= 2;
     } else if (bToolButton) {
         if (IsSubMenu())
-            cx += kToolButtonSubMenuExtra + ((bHasIcon && (m_nFlagsC & kC_ImageOnly)) ? kImageOnlySubMenuExtra : 0);
+            cx += kToolButtonSubMenuExtra +
+                  ((bHasIcon && (m_nFlagsC & kC_ImageOnly)) ? kImageOnlySubMenuExtra : 0);
         cx += kToolButtonExtra;
     } else {
         cx += m_nIconColumnWidth + kListTextTail;

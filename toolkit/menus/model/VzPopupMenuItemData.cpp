@@ -14,9 +14,10 @@ struct SysCmdPrompt
 {
     UINT nCmdId, nStringId;
 };
-constexpr SysCmdPrompt kSysCmdPrompts[] = {{SC_SIZE, 0xEF00},     {SC_MOVE, 0xEF01},     {SC_MINIMIZE, 0xEF02},
-                                           {SC_MAXIMIZE, 0xEF03}, {SC_NEXTWINDOW, 0xEF04}, {SC_PREVWINDOW, 0xEF05},
-                                           {SC_CLOSE, 0xEF06},    {SC_RESTORE, 0xEF12},  {SC_TASKLIST, 0xEF13}};
+constexpr SysCmdPrompt kSysCmdPrompts[] = {
+    {SC_SIZE, 0xEF00},     {SC_MOVE, 0xEF01},       {SC_MINIMIZE, 0xEF02},
+    {SC_MAXIMIZE, 0xEF03}, {SC_NEXTWINDOW, 0xEF04}, {SC_PREVWINDOW, 0xEF05},
+    {SC_CLOSE, 0xEF06},    {SC_RESTORE, 0xEF12},    {SC_TASKLIST, 0xEF13}};
 
 } // namespace
 
@@ -299,7 +300,8 @@ void CVzPopupMenuWnd::MENUITEMDATA::UpdateAccessChar()
     } else if (g_OptFirstLetterMnemonic) {
         ch = m_sText[0];
     }
-    m_chAccess = WCHAR(LOWORD(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(UINT_PTR(ch))))));
+    m_chAccess =
+        WCHAR(LOWORD(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(UINT_PTR(ch))))));
 }
 
 // ---- Command and icon ----
@@ -309,7 +311,8 @@ CVzCmdItem* CVzPopupMenuWnd::MENUITEMDATA::GetCmdItem() const
     if (IsSeparator() || IsUnbound() || IsSubMenu())
         return nullptr;
     HWND hWndProfile = m_hWndCmdTarget;
-    if (m_pOwner && (m_pOwner->GetTrackFlags() & TPMX_BAR_OWNED) && ::IsWindow(m_pOwner->GetNotificationWnd()))
+    if (m_pOwner && (m_pOwner->GetTrackFlags() & TPMX_BAR_OWNED) &&
+        ::IsWindow(m_pOwner->GetNotificationWnd()))
         hWndProfile = m_pOwner->GetNotificationWnd();
     LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(hWndProfile);
     return lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, UINT(m_nCmdId)) : nullptr;

@@ -149,10 +149,17 @@ bool CVzPopupMenuWnd::ItemInsertSpecial(int nCmdId, int nPos, LPCTSTR lpszText, 
         if (pIcon)
             item.SetIcon(*pIcon);
         switch (nCheckKind) {
-        case kCheckChecked: item.m_nFlagsB |= ITEM::kB_Checked; break;
-        case kCheckIndeterminate: item.m_nFlagsB |= ITEM::kB_Indeterminate; break;
-        case kCheckRadio: item.m_nFlagsB |= ITEM::kB_Radio; break;
-        default: break;
+        case kCheckChecked:
+            item.m_nFlagsB |= ITEM::kB_Checked;
+            break;
+        case kCheckIndeterminate:
+            item.m_nFlagsB |= ITEM::kB_Indeterminate;
+            break;
+        case kCheckRadio:
+            item.m_nFlagsB |= ITEM::kB_Radio;
+            break;
+        default:
+            break;
         }
         item.MeasureItem();
     } else {
@@ -261,7 +268,8 @@ int CVzPopupMenuWnd::ItemFindByCmdID(UINT nCmdId, int nStartAfter) const
     return -1;
 }
 
-int CVzPopupMenuWnd::ItemFindByAccessChar(WCHAR chAccess, int nStartAfter, bool bWrap, bool bDisplayedOnly) const
+int CVzPopupMenuWnd::ItemFindByAccessChar(WCHAR chAccess, int nStartAfter, bool bWrap,
+                                          bool bDisplayedOnly) const
 {
     if (chAccess == 0)
         return -1;

@@ -160,6 +160,11 @@ LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (nHit != HTNOWHERE)
             return nHit;
     }
+    if (message == kMsgStartResize) {
+        TrackResize(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
+                    (m_dwTrackFlags & TPMX_RESIZABLE_VERTICAL) != 0);
+        return 0;
+    }
     return CVzPopupBaseWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -178,7 +183,8 @@ CVzPopupMenuWnd* CVzPopupMenuWnd::stat_InstantiateForWindow(HWND hWnd, CRuntimeC
             continue;
         }
         CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-        CFrameWnd* pFrame = pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? pWnd->GetParentFrame() : nullptr;
+        CFrameWnd* pFrame =
+            pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? pWnd->GetParentFrame() : nullptr;
         hWnd = pFrame ? pFrame->GetSafeHwnd() : nullptr;
     }
     if (!pClass || !pClass->IsDerivedFrom(RUNTIME_CLASS(CVzPopupMenuWnd)))

@@ -52,18 +52,18 @@ public:
     };
 
     // ---- Track flags ----
-    static constexpr DWORD TPMX_ALIGN_MASK = 0x0000000F, TPMX_COMBINE_DEFAULT = 0x10,
-                           TPMX_COMBINE_ASK = 0x20, TPMX_SELECT_FIRST = 0x40, TPMX_MODAL = 0x80,
-                           TPMX_SHOW_ALL = 0x100, TPMX_NO_DELIVERY = 0x200, TPMX_NO_CMD_UI = 0x400,
-                           TPMX_OWNERDRAW = 0x800, TPMX_NO_SHADOW = 0x1000, TPMX_HELP_MODE = 0x2000,
-                           TPMX_CUSTOMIZE_MODE = 0x4000, TPMX_NO_ANIMATION = 0x8000,
-                           TPMX_BUTTON_LAYOUT = 0x10000, TPMX_BUTTON_LAYOUT_BACKGROUND = 0x20000,
-                           TPMX_TEAROFF = 0x40000, TPMX_STANDALONE = 0x80000, TPMX_BAR_OWNED = 0x100000,
-                           TPMX_FILE_MENU = 0x200000, TPMX_FILE_BUTTON_1 = 0x400000,
-                           TPMX_FILE_BUTTON_2 = 0x800000, TPMX_CLOSING = 0x1000000,
-                           TPMX_NO_SHADOW_WINDOW = 0x2000000, TPMX_RESIZABLE = 0x4000000,
-                           TPMX_RESIZABLE_VERTICAL = 0x8000000, TPMX_KEY_TIPS = 0x10000000,
-                           TPMX_HIDE_ACCEL_TEXT = 0x20000000, TPMX_PASS_MOUSE = 0x40000000;
+    static constexpr DWORD TPMX_ALIGN_MASK = 0x0000000F, TPMX_COMBINE_DEFAULT = 0x10, TPMX_COMBINE_ASK = 0x20,
+                           TPMX_SELECT_FIRST = 0x40, TPMX_MODAL = 0x80, TPMX_SHOW_ALL = 0x100,
+                           TPMX_NO_DELIVERY = 0x200, TPMX_NO_CMD_UI = 0x400, TPMX_OWNERDRAW = 0x800,
+                           TPMX_NO_SHADOW = 0x1000, TPMX_HELP_MODE = 0x2000, TPMX_CUSTOMIZE_MODE = 0x4000,
+                           TPMX_NO_ANIMATION = 0x8000, TPMX_BUTTON_LAYOUT = 0x10000,
+                           TPMX_BUTTON_LAYOUT_BACKGROUND = 0x20000, TPMX_TEAROFF = 0x40000,
+                           TPMX_STANDALONE = 0x80000, TPMX_BAR_OWNED = 0x100000, TPMX_FILE_MENU = 0x200000,
+                           TPMX_FILE_BUTTON_1 = 0x400000, TPMX_FILE_BUTTON_2 = 0x800000,
+                           TPMX_CLOSING = 0x1000000, TPMX_NO_SHADOW_WINDOW = 0x2000000,
+                           TPMX_RESIZABLE = 0x4000000, TPMX_RESIZABLE_VERTICAL = 0x8000000,
+                           TPMX_KEY_TIPS = 0x10000000, TPMX_HIDE_ACCEL_TEXT = 0x20000000,
+                           TPMX_PASS_MOUSE = 0x40000000;
     // Alignments of the low nibble.
     static constexpr int kAlignNone = 0, kAlignRight = 1, kAlignCenterH = 2, kAlignLeft = 3, kAlignBelow = 4,
                          kAlignCenterV = 5, kAlignAbove = 6;
@@ -143,8 +143,8 @@ public:
                                   bool bUnbound = false);
     // A new Win32 pop-up menu the caller owns; null on failure.
     virtual HMENU ExportToHMENU(bool bRecursive = true) const;
-    virtual bool UpdateFromMenu(HWND hWndCmdTarget, CMenu* pMenu, bool bFirstSubMenu = true, bool bRoot = true,
-                                bool bUnbound = false);
+    virtual bool UpdateFromMenu(HWND hWndCmdTarget, CMenu* pMenu, bool bFirstSubMenu = true,
+                                bool bRoot = true, bool bUnbound = false);
     virtual bool AppendMdiWindowList(HWND hWndFrame = nullptr);
     virtual bool UpdateFromMenuHandle(HMENU hMenu, bool bRoot = true, bool bUnbound = false);
     virtual void SetCmdTargetForItems(HWND hWnd, bool bThisLevelOnly = false);
@@ -240,6 +240,11 @@ public:
     bool IntersectsChain(const RECT& rect, bool bWithParents) const;
     virtual void OnResized(int cxChange, int cyChange) {}
     bool IsResizing() const { return m_bResizing; }
+    // Private message the menu posts to itself when its gripper is pressed (lParam: the screen point).
+    static constexpr UINT kMsgStartResize = 0x462;
+    // Resizes the menu with the mouse from the start point until a button goes up, a key is pressed,
+    // the application is deactivated, the mode is cancelled or the window goes.
+    void TrackResize(int x0, int y0, bool bVerticalOnly);
     // The new client size of a resize step from the start size by the mouse movement, inside the limits.
     SIZE CalcResizedSize(SIZE sizeStart, POINT ptStart, POINT ptNow, bool bVerticalOnly) const;
     // The gripper's answer to WM_NCHITTEST for a screen point, HTNOWHERE outside it.

@@ -2,7 +2,8 @@
 // operations of the records.
 #include "VzPopupMenuNotifications.h"
 
-const UINT CVzPopupMenuWnd::g_nMsgPrepareMenu = ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgPrepareMenu");
+const UINT CVzPopupMenuWnd::g_nMsgPrepareMenu =
+    ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgPrepareMenu");
 const UINT CVzPopupMenuWnd::g_nMsgPrepareOneMenuLevel =
     ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgPrepareOneMenuLevel");
 const UINT CVzPopupMenuWnd::g_nMsgPrepareDesktopBk =
@@ -13,7 +14,8 @@ const UINT CVzPopupMenuWnd::g_nMsgNotifyMenuExpanded =
     ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgNotifyMenuExpanded");
 const UINT CVzPopupMenuWnd::g_nMsgNotifyMenuClosed =
     ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgNotifyMenuClosed");
-const UINT CVzPopupMenuWnd::g_nMsgPopupDrawItem = ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgPopupDrawItem");
+const UINT CVzPopupMenuWnd::g_nMsgPopupDrawItem =
+    ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgPopupDrawItem");
 const UINT CVzPopupMenuWnd::g_nMsgPopupDrawLeftArea =
     ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgPopupDrawLeftArea");
 const UINT CVzPopupMenuWnd::g_nMsgPopupDrawBackground =
@@ -29,7 +31,8 @@ const UINT CVzPopupMenuWnd::g_nMsgItemCoveringNotification =
 const UINT CVzPopupMenuWnd::g_nMsgInstantiatePopupMenu =
     ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgInstantiatePopupMenu");
 const UINT CVzPopupMenuWnd::g_nMsgTearOff = ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgTearOff");
-const UINT CVzPopupMenuWnd::g_nMsgCustomFloatPos = ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgCustomFloatPos");
+const UINT CVzPopupMenuWnd::g_nMsgCustomFloatPos =
+    ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgCustomFloatPos");
 
 void CVzPopupMenuWnd::PrepareMenuData::Notify()
 {

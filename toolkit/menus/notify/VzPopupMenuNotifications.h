@@ -14,7 +14,8 @@ struct CVzPopupMenuWnd::PrepareMenuData
 
     PrepareMenuData(CVzPopupMenuWnd* pMenu, bool bOneLevel)
         : m_nFlags(bOneLevel ? kOneLevel : 0), m_pMenu(pMenu)
-    {}
+    {
+    }
     // Sends the message chosen by the one-level bit to the menu's command target.
     void Notify();
 };
@@ -61,7 +62,8 @@ struct CVzPopupMenuWnd::InstantiateQueryData
 
     InstantiateQueryData(CRuntimeClass* pClass, LPARAM lCookie, LPARAM lExtra)
         : m_pClass(pClass), m_lCookie(lCookie), m_lExtra(lExtra)
-    {}
+    {
+    }
     // Sends the query to the window; true when it answered with a menu object.
     bool Notify(HWND hWnd);
 };

@@ -61,7 +61,8 @@ void CVzPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
         pPM->PaintMenuBorder(dc, q, this);
 
     if (sizeCaption.cy > 0) {
-        const RECT rcCaption = {q.left + m.left, q.top + m.top - sizeCaption.cy, q.right - m.right, q.top + m.top};
+        const RECT rcCaption = {q.left + m.left, q.top + m.top - sizeCaption.cy, q.right - m.right,
+                                q.top + m.top};
         PaintCaption(dc, rcCaption);
     }
     if (m_dwTrackFlags & TPMX_RESIZABLE) {
@@ -96,7 +97,8 @@ void CVzPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
     PaintSpecialAreas(dc, ptCursor);
 
     if (m_nLeftAreaWidth > 0) {
-        const RECT rcLeft = {q.left + m.left, q.top + m.top, q.left + m.left + m_nLeftAreaWidth, q.bottom - m.bottom};
+        const RECT rcLeft = {q.left + m.left, q.top + m.top, q.left + m.left + m_nLeftAreaWidth,
+                             q.bottom - m.bottom};
         DrawLeftAreaData leftArea{&dc, &rcLeft, this};
         leftArea.Notify();
     }
@@ -136,7 +138,8 @@ void CVzPopupMenuWnd::PaintItems(CDC& dc)
             } else {
                 const bool bNoColumn = (item.m_nFlagsB & ITEM::kB_NeverRarelyUsed) || IsFileMenuStyle();
                 pPM->PaintMenuSeparator(dc, visible.m_rcBand, item.m_nIconColumnWidth,
-                                        bHighlightRare && (visible.m_nFlags & VISIBLE::kRarelyUsed), bNoColumn, this);
+                                        bHighlightRare && (visible.m_nFlags & VISIBLE::kRarelyUsed),
+                                        bNoColumn, this);
             }
             continue;
         }
@@ -180,9 +183,10 @@ void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible,
     CVzPaintManager::PAINTMENUITEMDATA data(
         this, visible.m_rcInner, visible.m_rcBand, item.m_nIconColumnWidth, strText, strAccel, pIcon,
         (nPaintFlags & kPaintSubMenu) != 0, item.IsCurrent(), (item.m_nFlagsB & ITEM::kB_Checked) != 0,
-        (item.m_nFlagsB & ITEM::kB_Radio) != 0, (item.m_nFlagsB & ITEM::kB_Indeterminate) != 0, item.IsEnabled(),
-        (nPaintFlags & kPaintRarelyUsed) != 0, (nPaintFlags & kPaintPreviousRarelyUsed) != 0,
-        (nPaintFlags & kPaintNextRarelyUsed) != 0, UINT(item.GetEffectiveCmdId()),
+        (item.m_nFlagsB & ITEM::kB_Radio) != 0, (item.m_nFlagsB & ITEM::kB_Indeterminate) != 0,
+        item.IsEnabled(), (nPaintFlags & kPaintRarelyUsed) != 0,
+        (nPaintFlags & kPaintPreviousRarelyUsed) != 0, (nPaintFlags & kPaintNextRarelyUsed) != 0,
+        UINT(item.GetEffectiveCmdId()),
         HFONT((item.m_nFlagsA & ITEM::kA_Bold) ? pPM->fontBold.GetSafeHandle() : nullptr));
     data.m_bLargeItem = (item.m_nFlagsB & ITEM::kB_Large) != 0;
     data.m_sSecondLineText = item.m_sExtendedText;
@@ -204,8 +208,9 @@ void CVzPopupMenuWnd::PaintSpecialAreas(CDC& dc, POINT ptCursor)
     if (!(m_nMenuState & kStateScrolling))
         return;
     if (m_nScrollOffset != 0)
-        pPM->PaintMenuScrollButton(dc, ::PtInRect(&m_rcScrollUp, ptCursor) != FALSE, false, true, m_rcScrollUp, this);
+        pPM->PaintMenuScrollButton(dc, ::PtInRect(&m_rcScrollUp, ptCursor) != FALSE, false, true,
+                                   m_rcScrollUp, this);
     if (m_nScrollOffset != GetMinScrollOffset())
-        pPM->PaintMenuScrollButton(dc, ::PtInRect(&m_rcScrollDown, ptCursor) != FALSE, false, false, m_rcScrollDown,
-                                   this);
+        pPM->PaintMenuScrollButton(dc, ::PtInRect(&m_rcScrollDown, ptCursor) != FALSE, false, false,
+                                   m_rcScrollDown, this);
 }

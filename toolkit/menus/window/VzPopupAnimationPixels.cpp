@@ -72,7 +72,9 @@ bool VzPopupAnimationPixels::Compose(int nKind, int p, int q, int cx, int cy, co
         return false;
     const int nPixels = cx * cy;
     switch (nKind) {
-    case CVzPopupBaseWnd::kAnimationFade: ComposeFade(p, nPixels, pBackground, pContent, pFrame); return true;
+    case CVzPopupBaseWnd::kAnimationFade:
+        ComposeFade(p, nPixels, pBackground, pContent, pFrame);
+        return true;
     case CVzPopupBaseWnd::kAnimationNoise:
         if (p <= q)
             return false;
@@ -85,8 +87,9 @@ bool VzPopupAnimationPixels::Compose(int nKind, int p, int q, int cx, int cy, co
         return true;
     case CVzPopupBaseWnd::kAnimationCircles:
     case CVzPopupBaseWnd::kAnimationHoles:
-        return p != q &&
-               ComposeCircles(nKind == CVzPopupBaseWnd::kAnimationHoles, p, cx, cy, pBackground, pContent, pFrame);
-    default: return false;
+        return p != q && ComposeCircles(nKind == CVzPopupBaseWnd::kAnimationHoles, p, cx, cy, pBackground,
+                                        pContent, pFrame);
+    default:
+        return false;
     }
 }

@@ -121,10 +121,14 @@ bool CVzPopupBaseWnd::IsHelpMode()
 LRESULT CVzPopupBaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_MOUSEACTIVATE: return OnMouseActivate(lParam);
-    case WM_ERASEBKGND: return 1;
-    case WM_NCPAINT: return 0;
-    case WM_NCCALCSIZE: return 0;
+    case WM_MOUSEACTIVATE:
+        return OnMouseActivate(lParam);
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_NCPAINT:
+        return 0;
+    case WM_NCCALCSIZE:
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         CDC* pDC = CDC::FromHandle(::BeginPaint(m_hWnd, &ps));
@@ -149,9 +153,14 @@ LRESULT CVzPopupBaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         break;
-    case WM_TIMER: OnTimerMessage(UINT_PTR(wParam)); return 0;
-    case WM_SETFONT: m_hFont = HFONT(wParam); return 0;
-    case WM_GETFONT: return LRESULT(m_hFont);
+    case WM_TIMER:
+        OnTimerMessage(UINT_PTR(wParam));
+        return 0;
+    case WM_SETFONT:
+        m_hFont = HFONT(wParam);
+        return 0;
+    case WM_GETFONT:
+        return LRESULT(m_hFont);
     case WM_PRINT:
     case WM_PRINTCLIENT:
         if (wParam) {
@@ -160,7 +169,8 @@ LRESULT CVzPopupBaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             m_nPrintingFlags &= ~1;
         }
         return 0;
-    default: break;
+    default:
+        break;
     }
     return CWnd::WindowProc(message, wParam, lParam);
 }
@@ -183,7 +193,9 @@ LRESULT CVzPopupBaseWnd::OnMouseActivate(LPARAM lParam)
 void CVzPopupBaseWnd::OnTimerMessage(UINT_PTR nIdEvent)
 {
     switch (nIdEvent) {
-    case kTimerAnimationStep: OnAnimationStep(); break;
+    case kTimerAnimationStep:
+        OnAnimationStep();
+        break;
     case kTimerShowNoActivate:
         KillTimer(kTimerShowNoActivate);
         ShowWindow(SW_SHOWNA);
@@ -196,7 +208,10 @@ void CVzPopupBaseWnd::OnTimerMessage(UINT_PTR nIdEvent)
             PaintContent(dc, true);
         }
         break;
-    case kTimerTip: break;
-    default: CWnd::WindowProc(WM_TIMER, nIdEvent, 0); break;
+    case kTimerTip:
+        break;
+    default:
+        CWnd::WindowProc(WM_TIMER, nIdEvent, 0);
+        break;
     }
 }

@@ -30,8 +30,8 @@ public:
     static constexpr BYTE kPlacementHasExcludeArea = 0x01, kPlacementCombined = 0x02;
 
     // Paints the exclude area in the combined look: (cookie, memory DC, pop-up, exclude area, side).
-    using DrawExcludeAreaProc = void (*)(LPARAM lCookie, CDC& dc, CVzPopupBaseWnd* pPopup, const RECT& rcExclude,
-                                         int nCombineSide);
+    using DrawExcludeAreaProc = void (*)(LPARAM lCookie, CDC& dc, CVzPopupBaseWnd* pPopup,
+                                         const RECT& rcExclude, int nCombineSide);
     // Where the pending menu sound goes when the show animation ends (the sound player sets it).
     using PlaySoundProc = void (*)(int nSoundEvent);
     static PlaySoundProc g_pfnPlayMenuSound;

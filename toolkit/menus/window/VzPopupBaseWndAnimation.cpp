@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kRandomKinds = 11;
 constexpr UINT kFirstAnimationNameId = 30358;
-constexpr LPCWSTR kAnimationNames[] = {L"(none)", L"Random select", L"Roll", L"Slide", L"Fade",
-                                       L"Roll and stretch", L"Slide and stretch", L"Noise", L"Boxes",
-                                       L"Circles", L"Holes"};
+constexpr LPCWSTR kAnimationNames[] = {
+    L"(none)", L"Random select", L"Roll",    L"Slide", L"Fade", L"Roll and stretch", L"Slide and stretch",
+    L"Noise",  L"Boxes",         L"Circles", L"Holes"};
 
 bool UsesThreeImages(int nKind)
 {
@@ -69,10 +69,11 @@ void CVzPopupBaseWnd::AnimationInit()
         const int r = std::rand() % kRandomKinds;
         m_nAnimationKind = r <= 1 ? kAnimationFade : r;
     }
-    const bool bDeepScreen = CVzPaintManager::stat_GetScreenBitsPerPixel() > CVzPaintManager::kPaletteScreenMaxBits;
+    const bool bDeepScreen =
+        CVzPaintManager::stat_GetScreenBitsPerPixel() > CVzPaintManager::kPaletteScreenMaxBits;
     if (bDeepScreen || m_nAnimationKind == kAnimationInstant || m_nAnimationKind == kAnimationExpand) {
         m_nAnimationState = m_nAnimationKind == kAnimationNone ? BYTE(m_nAnimationState | kAnimationIdleBit)
-                                                                : BYTE(m_nAnimationState & ~kAnimationIdleBit);
+                                                               : BYTE(m_nAnimationState & ~kAnimationIdleBit);
     } else {
         m_nAnimationState |= kAnimationIdleBit;
         m_nAnimationKind = kAnimationNone;
@@ -218,10 +219,14 @@ void CVzPopupBaseWnd::ComposeFrame(CDC& dc, const RECT& rcClient)
         break;
     }
     case kAnimationRollStretch:
-    case kAnimationSlideStretch: CopyStretched(dc, rcClient, dcImage); break;
+    case kAnimationSlideStretch:
+        CopyStretched(dc, rcClient, dcImage);
+        break;
     case kAnimationInstant:
     case kAnimationExpand:
-    default: dc.BitBlt(rcClient.left, rcClient.top, cx, cy, &dcImage, 0, 0, SRCCOPY); break;
+    default:
+        dc.BitBlt(rcClient.left, rcClient.top, cx, cy, &dcImage, 0, 0, SRCCOPY);
+        break;
     }
     dcImage.SelectObject(pOld);
 }

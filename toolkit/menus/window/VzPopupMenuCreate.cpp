@@ -1,5 +1,5 @@
 // Creating the menu window over its computed rectangle, and the resizing of resizable menus by the
-// gripper at their bottom.
+// gripper at their bottom (a modal loop started by the private message kMsgStartResize).
 //
 // Sections: creation, resizing.
 #include "VzPopupMenuWnd.h"
@@ -76,4 +76,71 @@ UINT CVzPopupMenuWnd::HitTestResizeGripper(POINT ptScreen)
     if (m_dwTrackFlags & TPMX_RESIZABLE_VERTICAL)
         return HTBOTTOM;
     return ptScreen.x >= rcGripper.right - nGripperWidth ? HTBOTTOMRIGHT : HTNOWHERE;
+}
+
+void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
+{
+    if (!m_hWnd)
+        return;
+    m_bResizing = true;
+    const SIZE sizeStart = {m_rcClient.right - m_rcClient.left, m_rcClient.bottom - m_rcClient.top};
+    RECT rcWindowStart;
+    GetWindowRect(&rcWindowStart);
+    SetCapture();
+    // The loop looks at each message before taking it: deactivation and cancel mode stay queued for
+    // whoever closes the menu.
+    while (m_bResizing && m_hWnd && ::IsWindow(m_hWnd)) {
+        MSG msg;
+        if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            ::WaitMessage();
+            continue;
+        }
+        switch (msg.message) {
+        case WM_NCLBUTTONUP:
+        case WM_NCRBUTTONUP:
+        case WM_NCMBUTTONUP:
+        case WM_KEYDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+            ::PeekMessage(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
+            m_bResizing = false;
+            break;
+        case WM_ACTIVATEAPP:
+        case WM_CANCELMODE:
+            m_bResizing = false;
+            break;
+        case WM_MOUSEMOVE: {
+            ::PeekMessage(&msg, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
+            POINT pt;
+            ::GetCursorPos(&pt);
+            const SIZE size = CalcResizedSize(sizeStart, {x0, y0}, pt, bVerticalOnly);
+            const int dx = size.cx - (m_rcClient.right - m_rcClient.left);
+            const int dy = size.cy - (m_rcClient.bottom - m_rcClient.top);
+            if (dx == 0 && dy == 0)
+                break;
+            m_rcClient.right += dx;
+            m_rcClient.bottom += dy;
+            OnResized(dx, dy);
+            RECT rcWindow;
+            GetWindowRect(&rcWindow);
+            SetWindowPos(nullptr, 0, 0, rcWindow.right - rcWindow.left + dx,
+                         rcWindow.bottom - rcWindow.top + dy,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+            PrepareItems();
+            CalcItemGeometry();
+            ::RedrawWindow(m_hWnd, nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            CVzPaintManager::stat_PassPaintMessagesAll();
+            break;
+        }
+        default:
+            if (!AfxPumpMessage())
+                m_bResizing = false;
+            break;
+        }
+    }
+    m_bResizing = false;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
 }

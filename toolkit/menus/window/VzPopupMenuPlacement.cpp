@@ -47,13 +47,26 @@ void CVzPopupMenuWnd::CalcTrackPosition(bool bMove)
         }
         const RECT& ex = m_rcExclude;
         switch (int(m_dwTrackFlags & kAlignMask)) {
-        case kAlignRight: m_ptCurrent = {ex.right, ex.top}; break;
-        case kAlignLeft: m_ptCurrent = {ex.left - size.cx, ex.top}; break;
-        case kAlignBelow: m_ptCurrent = {ex.left, ex.bottom}; break;
-        case kAlignAbove: m_ptCurrent = {ex.left, ex.top - size.cy}; break;
-        case kAlignCenterH: m_ptCurrent.x -= size.cx / 2; break;
-        case kAlignCenterV: m_ptCurrent.y -= size.cy / 2; break;
-        default: break;
+        case kAlignRight:
+            m_ptCurrent = {ex.right, ex.top};
+            break;
+        case kAlignLeft:
+            m_ptCurrent = {ex.left - size.cx, ex.top};
+            break;
+        case kAlignBelow:
+            m_ptCurrent = {ex.left, ex.bottom};
+            break;
+        case kAlignAbove:
+            m_ptCurrent = {ex.left, ex.top - size.cy};
+            break;
+        case kAlignCenterH:
+            m_ptCurrent.x -= size.cx / 2;
+            break;
+        case kAlignCenterV:
+            m_ptCurrent.y -= size.cy / 2;
+            break;
+        default:
+            break;
         }
     }
     if (bMove && m_hWnd) {
@@ -108,7 +121,8 @@ void CVzPopupMenuWnd::CalcWindowRect(RECT& rcWindow)
         if ((m_dwTrackFlags & kAlignMask) == kAlignNone && !(m_nPlacementFlags & kPlacementCombined) &&
             m_pParentMenu && m_pParentMenu->GetSafeHwnd()) {
             if (m_pParentMenu->m_dwTrackFlags & kAlignMask) {
-                m_dwTrackFlags = (m_dwTrackFlags & kSubMenuOwnBits) | (m_pParentMenu->m_dwTrackFlags & ~kSubMenuOwnBits);
+                m_dwTrackFlags =
+                    (m_dwTrackFlags & kSubMenuOwnBits) | (m_pParentMenu->m_dwTrackFlags & ~kSubMenuOwnBits);
             } else if (m_pParentMenu->m_pParentMenu && m_pParentMenu->m_pParentMenu->GetSafeHwnd()) {
                 RECT rcParent, rcGrand;
                 m_pParentMenu->GetWindowRect(&rcParent);
@@ -124,16 +138,26 @@ void CVzPopupMenuWnd::CalcWindowRect(RECT& rcWindow)
         int d = 0;
         if (bCombined) {
             switch (nAlign) {
-            case kAlignBelow: d = 1; ::OffsetRect(&f, 0, -1); break;
-            case kAlignRight: d = 1; ::OffsetRect(&f, -1, 0); break;
-            case kAlignAbove: d = -(s + 1); ::OffsetRect(&f, 0, s + 1); break;
+            case kAlignBelow:
+                d = 1;
+                ::OffsetRect(&f, 0, -1);
+                break;
+            case kAlignRight:
+                d = 1;
+                ::OffsetRect(&f, -1, 0);
+                break;
+            case kAlignAbove:
+                d = -(s + 1);
+                ::OffsetRect(&f, 0, s + 1);
+                break;
             case kAlignLeft:
                 if (!(IsRightToLeft() && !IsRoot())) {
                     d = -(s + 1);
                     ::OffsetRect(&f, s + 1, 0);
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         if (IsRightToLeft() && (nAlign == kAlignBelow || nAlign == kAlignAbove) && bHasExclude)
@@ -172,8 +196,10 @@ void CVzPopupMenuWnd::CalcWindowRect(RECT& rcWindow)
         // The exclude area stays uncovered when there is room on the aligned side.
         RECT rcCommon;
         if ((bHasExclude || bCombined) && (bCombined || ::IntersectRect(&rcCommon, &f, &ex))) {
-            const int nLeftSpace = std::max(0, int(ex.left - m.left)), nRightSpace = std::max(0, int(m.right - ex.right));
-            const int nAboveSpace = std::max(0, int(ex.top - m.top)), nBelowSpace = std::max(0, int(m.bottom - ex.bottom));
+            const int nLeftSpace = std::max(0, int(ex.left - m.left)),
+                      nRightSpace = std::max(0, int(m.right - ex.right));
+            const int nAboveSpace = std::max(0, int(ex.top - m.top)),
+                      nBelowSpace = std::max(0, int(m.bottom - ex.bottom));
             if (nAlign == kAlignRight && nRightSpace > w) {
                 ::OffsetRect(&f, ex.right - d - f.left, 0);
             } else if (nAlign == kAlignLeft && nLeftSpace > w) {

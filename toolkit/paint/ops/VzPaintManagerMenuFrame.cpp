@@ -23,11 +23,20 @@ constexpr int kTipShadow = 3, kMenuShadow = 4, kOffice2003MinExpandHeight = 18, 
 void GrowOnSide(RECT& rc, int nSide, const RECT& thickness)
 {
     switch (nSide) {
-    case CVzPopupBaseWnd::kCombineBelow: rc.bottom += thickness.bottom; break;
-    case CVzPopupBaseWnd::kCombineAbove: rc.top -= thickness.top; break;
-    case CVzPopupBaseWnd::kCombineLeft: rc.left -= thickness.left; break;
-    case CVzPopupBaseWnd::kCombineRight: rc.right += thickness.right; break;
-    default: break;
+    case CVzPopupBaseWnd::kCombineBelow:
+        rc.bottom += thickness.bottom;
+        break;
+    case CVzPopupBaseWnd::kCombineAbove:
+        rc.top -= thickness.top;
+        break;
+    case CVzPopupBaseWnd::kCombineLeft:
+        rc.left -= thickness.left;
+        break;
+    case CVzPopupBaseWnd::kCombineRight:
+        rc.right += thickness.right;
+        break;
+    default:
+        break;
     }
 }
 
@@ -44,7 +53,8 @@ RECT CVzPaintManager::GetMenuBorderMetrics(RECT& rcBorders, CObject* pMenu, LPAR
 
 RECT CVzPaintManagerXP::GetMenuBorderMetrics(RECT& rcBorders, CObject* pMenu, LPARAM lParam) const
 {
-    rcBorders = {kXpBorder, kXpBorder, kXpBorder, VzPaintMenu::IsRibbonFileMenu(pMenu) ? kXpFileMenuBottom : kXpBorder};
+    rcBorders = {kXpBorder, kXpBorder, kXpBorder,
+                 VzPaintMenu::IsRibbonFileMenu(pMenu) ? kXpFileMenuBottom : kXpBorder};
     return rcBorders;
 }
 
@@ -73,7 +83,8 @@ void CVzPaintManagerXP::PaintMenuBorder(CDC& dc, const RECT& rect, CObject* pMen
 
 // ---- Resizing bar ----
 
-DWORD CVzPaintManager::GetMenuResizeBarMetrics(int& nHeight, int& nGripperWidth, CObject* pMenu, LPARAM lParam) const
+DWORD CVzPaintManager::GetMenuResizeBarMetrics(int& nHeight, int& nGripperWidth, CObject* pMenu,
+                                               LPARAM lParam) const
 {
     nHeight = nGripperWidth = 0;
     const DWORD dwTrackFlags = VzPaintMenu::TrackFlags(pMenu);
@@ -116,7 +127,8 @@ SIZE CVzPaintManager::MeasureMenuCaption(SIZE& size, CDC& dc, LPCWSTR lpszText, 
     return size;
 }
 
-void CVzPaintManager::PaintMenuCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pMenu, LPARAM lParam)
+void CVzPaintManager::PaintMenuCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pMenu,
+                                       LPARAM lParam)
 {
     if (::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
         return;
@@ -124,7 +136,8 @@ void CVzPaintManager::PaintMenuCaption(CDC& dc, const RECT& rect, LPCWSTR lpszTe
     dc.FillSolidRect(&rc, ColorByIndex(COLOR_BTNSHADOW, pMenu, lParam));
     ::InflateRect(&rc, -kCaptionTextInset, 0);
     VzPaintMenu::PaintCaptionText(dc, rc, lpszText, GetMenuCaptionFont(pMenu, lParam),
-                                  ColorByIndex(COLOR_BTNHIGHLIGHT, pMenu, lParam), VzPaintMenu::IsRightToLeft(pMenu));
+                                  ColorByIndex(COLOR_BTNHIGHLIGHT, pMenu, lParam),
+                                  VzPaintMenu::IsRightToLeft(pMenu));
 }
 
 void CVzPaintManager::ClipMenuCorners(CObject* pMenu, CDC& dc, bool bSecondPass, LPARAM lParam) {}
@@ -233,8 +246,8 @@ int CVzPaintManagerOffice2003::GetMenuExpandButtonHeight() const
     return nMetric >= kOffice2003ExpandFloor ? nMetric : kOffice2003MinExpandHeight;
 }
 
-void CVzPaintManager::PaintMenuExpandButton(CDC& dc, const RECT& rect, bool bPushed, bool bHover, CObject* pSource,
-                                            LPARAM lParam)
+void CVzPaintManager::PaintMenuExpandButton(CDC& dc, const RECT& rect, bool bPushed, bool bHover,
+                                            CObject* pSource, LPARAM lParam)
 {
     RECT rc = rect;
     ::InflateRect(&rc, -1, 0);
@@ -242,8 +255,8 @@ void CVzPaintManager::PaintMenuExpandButton(CDC& dc, const RECT& rect, bool bPus
         dc.FillRect(&rc, &brushLightFace);
         dc.Draw3dRect(&rc, ColorByIndex(kIdLight, pSource, lParam), ColorByIndex(kIdShadow, pSource, lParam));
     } else {
-        PAINTMENUITEMDATA data(pSource, rc, rc, 0, L"", L"", nullptr, false, false, false, false, false, true, false,
-                               false, false, 0, nullptr);
+        PAINTMENUITEMDATA data(pSource, rc, rc, 0, L"", L"", nullptr, false, false, false, false, false, true,
+                               false, false, false, 0, nullptr);
         data.m_lParam = lParam;
         PaintMenuItem(dc, data);
     }
@@ -254,8 +267,9 @@ void CVzPaintManager::PaintMenuExpandButton(CDC& dc, const RECT& rect, bool bPus
 void CVzPaintManager::PaintMenuScrollButton(CDC& dc, bool bHover, bool bPushed, bool bTop, const RECT& rect,
                                             CObject* pSource, LPARAM lParam)
 {
-    PAINTPUSHBUTTONDATA data(pSource, true, rect, bTop ? L"t" : L"u", nullptr, true, false, bHover || bPushed, false,
-                             true, true, false, false, 1 | 8, HFONT(fontMarlett.GetSafeHandle()), false, 0, false);
+    PAINTPUSHBUTTONDATA data(pSource, true, rect, bTop ? L"t" : L"u", nullptr, true, false, bHover || bPushed,
+                             false, true, true, false, false, 1 | 8, HFONT(fontMarlett.GetSafeHandle()),
+                             false, 0, false);
     data.m_lParam = lParam;
     PaintPushButton(dc, data);
 }

@@ -53,7 +53,8 @@ void CVzPaintManager::PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data)
     const COLORREF clrOldText = dc.SetTextColor(clrText);
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
     ::InflateRect(&rcItem, -kTextInset, 0);
-    HGDIOBJ hOldFont = ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
+    HGDIOBJ hOldFont =
+        ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
 
     RECT rcText, rcSecond;
     VzPaintMenu::PlaceTexts(dc, rcItem, data, bRTL, rcText, rcSecond);
@@ -82,7 +83,8 @@ void CVzPaintManager::PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data)
             dc.DrawText(lpszText, -1, &rc, DT_SINGLELINE);
         } else {
             dc.DrawState(CPoint(rc.left, rc.top), CSize(size.cx, size.cy), lpszText,
-                         DST_PREFIXTEXT | (data.m_bEnabled ? 0u : UINT(DSS_DISABLED)), TRUE, 0, (CBrush*)nullptr);
+                         DST_PREFIXTEXT | (data.m_bEnabled ? 0u : UINT(DSS_DISABLED)), TRUE, 0,
+                         (CBrush*)nullptr);
         }
     };
     drawLine(data.m_sText, rcText);
@@ -112,7 +114,8 @@ void CVzPaintManager::PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data)
         const RECT rcArrow = VzPaintMenu::ArrowBox(data.m_rcItem, bRTL);
         if (data.m_bArrowAsGlyph) {
             const COLORREF colors[] = {0, color(data.m_bSelected ? kIdSelectedText : kIdText)};
-            PaintGlyphCentered(dc, rcArrow, data.m_bSplitArrow ? glyphSubmenuArrowSplit : glyphSubmenuArrow, colors);
+            PaintGlyphCentered(dc, rcArrow, data.m_bSplitArrow ? glyphSubmenuArrowSplit : glyphSubmenuArrow,
+                               colors);
         } else {
             COLORREF clrArrow = clrText;
             if (data.m_bSplitArrow) {
@@ -228,8 +231,10 @@ void CVzPaintManager::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& data)
     RECT rcText = {frame.left + 5, frame.top + 2, frame.right - 2, frame.bottom - 2};
     const COLORREF clrOld = dc.SetTextColor(color(data.m_bEnabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    HGDIOBJ hOldFont = ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
-    dc.DrawText(data.m_sInplaceEditText, &rcText, DT_SINGLELINE | DT_NOPREFIX | VzPaintMenu::MirrorFlags(bRTL));
+    HGDIOBJ hOldFont =
+        ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
+    dc.DrawText(data.m_sInplaceEditText, &rcText,
+                DT_SINGLELINE | DT_NOPREFIX | VzPaintMenu::MirrorFlags(bRTL));
     ::SelectObject(dc.m_hDC, hOldFont);
     dc.SetBkMode(nOldMode);
     dc.SetTextColor(clrOld);
@@ -237,8 +242,9 @@ void CVzPaintManager::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& data)
 
 // ---- Separator ----
 
-void CVzPaintManager::PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconAreaWidth, bool bAlternativeBackground,
-                                         bool bNoIconColumn, CObject* pSource, LPARAM lParam)
+void CVzPaintManager::PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconAreaWidth,
+                                         bool bAlternativeBackground, bool bNoIconColumn, CObject* pSource,
+                                         LPARAM lParam)
 {
     if (::IsRectEmpty(&rect))
         return;

@@ -63,12 +63,14 @@ bool CVzPaintManagerNativeXP::PaintMenuItemThemed(HWND hWnd, CDC& dc, PAINTMENUI
         ::InflateRect(&rcBox, -1, ::IsRectEmpty(&data.m_rcInplaceEdit) ? -1 : 0);
         (bRTL ? rcBox.right : rcBox.left) += bRTL ? -data.m_nIconAreaWidth : data.m_nIconAreaWidth;
         ::InflateRect(&rcBox, -kTextInset * 2, -kTextInset);
-        HGDIOBJ hOldFont = ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
+        HGDIOBJ hOldFont =
+            ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
         const DWORD dwFlags = DT_SINGLELINE | VzPaintMenu::MirrorFlags(bRTL);
         RECT rcText, rcSecond;
         VzPaintMenu::PlaceTexts(dc, rcBox, data, bRTL, rcText, rcSecond);
         if (data.m_sText && *data.m_sText)
-            bOk = Drawn(UxTheme().DrawThemeText(dc.m_hDC, MENU_POPUPITEM, nState, data.m_sText, -1, dwFlags, 0, &rcText));
+            bOk = Drawn(UxTheme().DrawThemeText(dc.m_hDC, MENU_POPUPITEM, nState, data.m_sText, -1, dwFlags,
+                                                0, &rcText));
         if (bOk && data.m_sSecondLineText && *data.m_sSecondLineText) {
             ::SelectObject(dc.m_hDC, fontNormal.GetSafeHandle());
             bOk = Drawn(UxTheme().DrawThemeText(dc.m_hDC, MENU_POPUPITEM, nState, data.m_sSecondLineText, -1,
@@ -83,8 +85,8 @@ bool CVzPaintManagerNativeXP::PaintMenuItemThemed(HWND hWnd, CDC& dc, PAINTMENUI
                 rcAccel.left = rcBox.left + kAccelGap, rcAccel.right = rcAccel.left + size.cx;
             else
                 rcAccel.right = rcBox.right - kAccelGap, rcAccel.left = rcAccel.right - size.cx;
-            bOk = Drawn(UxTheme().DrawThemeText(dc.m_hDC, MENU_POPUPITEM, nState, data.m_sAccelText, -1, dwFlags, 0,
-                                                &rcAccel));
+            bOk = Drawn(UxTheme().DrawThemeText(dc.m_hDC, MENU_POPUPITEM, nState, data.m_sAccelText, -1,
+                                                dwFlags, 0, &rcAccel));
         }
         ::SelectObject(dc.m_hDC, hOldFont);
     }
@@ -97,11 +99,12 @@ bool CVzPaintManagerNativeXP::PaintMenuItemThemed(HWND hWnd, CDC& dc, PAINTMENUI
         ::InflateRect(&rcArrow, -kTextInset, -kTextInset);
         if (data.m_bArrowAsGlyph) {
             const COLORREF colors[] = {0, ::GetSysColor(COLOR_MENUTEXT)};
-            PaintGlyphCentered(dc, rcArrow, data.m_bSplitArrow ? glyphSubmenuArrowSplit : glyphSubmenuArrow, colors);
+            PaintGlyphCentered(dc, rcArrow, data.m_bSplitArrow ? glyphSubmenuArrowSplit : glyphSubmenuArrow,
+                               colors);
         } else {
             (bRTL ? rcArrow.right : rcArrow.left) += bRTL ? -2 : 2;
-            bOk = Drawn(UxTheme().DrawThemeBackground(dc.m_hDC, MENU_POPUPSUBMENU,
-                                                      data.m_bEnabled ? MSM_NORMAL : MSM_DISABLED, &rcArrow, nullptr));
+            bOk = Drawn(UxTheme().DrawThemeBackground(
+                dc.m_hDC, MENU_POPUPSUBMENU, data.m_bEnabled ? MSM_NORMAL : MSM_DISABLED, &rcArrow, nullptr));
         }
     }
     bOk = bOk && PaintMenuItemIconThemed(hWnd, dc, data);
@@ -155,14 +158,16 @@ bool CVzPaintManagerNativeXP::PaintMenuItemIconThemed(HWND hWnd, CDC& dc, PAINTM
         RECT rcBack = box;
         ::InflateRect(&rcBack, 2, 2);
         if (!Drawn(UxTheme().DrawThemeBackground(dc.m_hDC, MENU_POPUPCHECKBACKGROUND,
-                                                 data.m_bEnabled ? MCB_NORMAL : MCB_DISABLED, &rcBack, nullptr)))
+                                                 data.m_bEnabled ? MCB_NORMAL : MCB_DISABLED, &rcBack,
+                                                 nullptr)))
             return false;
         if (!bIcon) {
             if (data.m_bIndeterminate) {
                 stat_PaintDotSquare(dc, (box.left + box.right) / 2 - kCheckOffset,
                                     (box.top + box.bottom) / 2 - kCheckOffset, ColorByIndex(1018));
             } else {
-                const int nState = (data.m_bRadio ? MC_BULLETNORMAL : MC_CHECKMARKNORMAL) + (data.m_bEnabled ? 0 : 1);
+                const int nState =
+                    (data.m_bRadio ? MC_BULLETNORMAL : MC_CHECKMARKNORMAL) + (data.m_bEnabled ? 0 : 1);
                 if (!Drawn(UxTheme().DrawThemeBackground(dc.m_hDC, MENU_POPUPCHECK, nState, &box, nullptr)))
                     return false;
             }
@@ -170,8 +175,8 @@ bool CVzPaintManagerNativeXP::PaintMenuItemIconThemed(HWND hWnd, CDC& dc, PAINTM
         }
     }
     if (!bIcon) {
-        if (!PaintMenuSysCmdGlyphThemed(hWnd, dc, data.m_nCmdId, box, data.m_bSelected, false, data.m_bEnabled,
-                                        COLORREF(-1)))
+        if (!PaintMenuSysCmdGlyphThemed(hWnd, dc, data.m_nCmdId, box, data.m_bSelected, false,
+                                        data.m_bEnabled, COLORREF(-1)))
             PaintSysCmdGlyph(dc, data.m_nCmdId, box, data.m_bSelected, false, data.m_bEnabled);
         return true;
     }
@@ -180,24 +185,35 @@ bool CVzPaintManagerNativeXP::PaintMenuItemIconThemed(HWND hWnd, CDC& dc, PAINTM
         ::InflateRect(&rcBack, 2, 2);
         UxTheme().DrawThemeBackground(dc.m_hDC, MENU_POPUPCHECKBACKGROUND, MCB_NORMAL, &rcBack, nullptr);
     }
-    data.m_pIcon->PaintRect(this, dc.m_hDC, box, data.m_bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
+    data.m_pIcon->PaintRect(this, dc.m_hDC, box,
+                            data.m_bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
     return true;
 }
 
 // ---- System-command glyphs ----
 
 bool CVzPaintManagerNativeXP::PaintMenuSysCmdGlyphThemed(HWND hWnd, CDC& dc, UINT nCmdId, const RECT& rect,
-                                                         bool bSelected, bool bIgnored, bool bEnabled, COLORREF color)
+                                                         bool bSelected, bool bIgnored, bool bEnabled,
+                                                         COLORREF color)
 {
     if (::IsRectEmpty(&rect))
         return true;
     int nPart = 0;
     switch (nCmdId) {
-    case SC_MINIMIZE: nPart = MENU_SYSTEMMINIMIZE; break;
-    case SC_MAXIMIZE: nPart = MENU_SYSTEMMAXIMIZE; break;
-    case SC_CLOSE: nPart = MENU_SYSTEMCLOSE; break;
-    case SC_RESTORE: nPart = MENU_SYSTEMRESTORE; break;
-    default: return false;
+    case SC_MINIMIZE:
+        nPart = MENU_SYSTEMMINIMIZE;
+        break;
+    case SC_MAXIMIZE:
+        nPart = MENU_SYSTEMMAXIMIZE;
+        break;
+    case SC_CLOSE:
+        nPart = MENU_SYSTEMCLOSE;
+        break;
+    case SC_RESTORE:
+        nPart = MENU_SYSTEMRESTORE;
+        break;
+    default:
+        return false;
     }
     return UxTheme().DrawClassPart(hWnd, L"MENU", dc.m_hDC, nPart, bEnabled ? 1 : 2, rect);
 }
@@ -205,12 +221,12 @@ bool CVzPaintManagerNativeXP::PaintMenuSysCmdGlyphThemed(HWND hWnd, CDC& dc, UIN
 // ---- Separators ----
 
 void CVzPaintManagerNativeXP::PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconAreaWidth,
-                                                 bool bAlternativeBackground, bool bNoIconColumn, CObject* pSource,
-                                                 LPARAM lParam)
+                                                 bool bAlternativeBackground, bool bNoIconColumn,
+                                                 CObject* pSource, LPARAM lParam)
 {
     if (!AreControlsStyled()) {
-        CVzPaintManager::PaintMenuSeparator(dc, rect, nIconAreaWidth, bAlternativeBackground, bNoIconColumn, pSource,
-                                            lParam);
+        CVzPaintManager::PaintMenuSeparator(dc, rect, nIconAreaWidth, bAlternativeBackground, bNoIconColumn,
+                                            pSource, lParam);
         return;
     }
     if (PaintMenuSeparatorThemed(WindowOfSource(pSource), dc, rect, nIconAreaWidth, bAlternativeBackground,
@@ -223,9 +239,9 @@ void CVzPaintManagerNativeXP::PaintMenuSeparator(CDC& dc, const RECT& rect, int 
     dc.FillSolidRect(&line, ::GetSysColor(COLOR_BTNSHADOW));
 }
 
-bool CVzPaintManagerNativeXP::PaintMenuSeparatorThemed(HWND hWnd, CDC& dc, const RECT& rect, int nIconAreaWidth,
-                                                       bool bAlternativeBackground, bool bNoIconColumn,
-                                                       CObject* pSource, LPARAM lParam)
+bool CVzPaintManagerNativeXP::PaintMenuSeparatorThemed(HWND hWnd, CDC& dc, const RECT& rect,
+                                                       int nIconAreaWidth, bool bAlternativeBackground,
+                                                       bool bNoIconColumn, CObject* pSource, LPARAM lParam)
 {
     if (::IsRectEmpty(&rect))
         return true;

@@ -78,7 +78,8 @@ bool CVzPaintManagerOffice2007_Impl::PaintMenuItemSkinnedBackground(CDC& dc, con
         if (data.m_bSplitArrow)
             (data.m_bHotDropDownPart ? nMainRow : nArrowRow) = b2010 ? 1 : 2;
     }
-    RECT srcMain = StateRow(left, nMainRow, nStateHeight), srcArrow = StateRow(right, nArrowRow, nStateHeight);
+    RECT srcMain = StateRow(left, nMainRow, nStateHeight),
+         srcArrow = StateRow(right, nArrowRow, nStateHeight);
     if (!data.m_bSplitArrow) {
         // One piece: the inner edges lose their paddings so the two skins join without a seam.
         srcMain.right -= leftPadding.right;
@@ -87,7 +88,8 @@ bool CVzPaintManagerOffice2007_Impl::PaintMenuItemSkinnedBackground(CDC& dc, con
         rightPadding.left = 0;
     }
     left.AlphaBlendNineParts(dc.m_hDC, rcMain, srcMain, leftPadding, CVzBitmap::NinePartsStretch, true, true);
-    right.AlphaBlendNineParts(dc.m_hDC, rcArrow, srcArrow, rightPadding, CVzBitmap::NinePartsStretch, true, true);
+    right.AlphaBlendNineParts(dc.m_hDC, rcArrow, srcArrow, rightPadding, CVzBitmap::NinePartsStretch, true,
+                              true);
     if (data.m_bPopup) {
         const SIZE size = m_bmpMenuSubmenuArrow.GetSize();
         const int x = rcArrow.left + (kArrowPiece - size.cx) / 2;
@@ -97,8 +99,8 @@ bool CVzPaintManagerOffice2007_Impl::PaintMenuItemSkinnedBackground(CDC& dc, con
     return true;
 }
 
-bool CVzPaintManagerOffice2007_Impl::PaintMenuItemCheckArea(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rect,
-                                                            bool bMarkArea)
+bool CVzPaintManagerOffice2007_Impl::PaintMenuItemCheckArea(CDC& dc, const PAINTMENUITEMDATA& data,
+                                                            const RECT& rect, bool bMarkArea)
 {
     if (IsHighContrast() || m_bmpMenuMarkArea.IsEmpty() || m_bmpMenuCheckFrame.IsEmpty())
         return false;
@@ -113,7 +115,8 @@ bool CVzPaintManagerOffice2007_Impl::PaintMenuItemCheckArea(CDC& dc, const PAINT
 
 // ---- Frame ----
 
-RECT CVzPaintManagerOffice2007_Impl::GetMenuBorderMetrics(RECT& rcBorders, CObject* pMenu, LPARAM lParam) const
+RECT CVzPaintManagerOffice2007_Impl::GetMenuBorderMetrics(RECT& rcBorders, CObject* pMenu,
+                                                          LPARAM lParam) const
 {
     if (IsHighContrast() || !VzPaintMenu::IsRibbonLook(pMenu))
         return CVzPaintManagerXP::GetMenuBorderMetrics(rcBorders, pMenu, lParam);
@@ -133,14 +136,15 @@ void CVzPaintManagerOffice2007_Impl::PaintMenuBorder(CDC& dc, const RECT& rect, 
         return;
     const SIZE size = skin.GetSize();
     skin.AlphaBlendNineParts(dc.m_hDC, rect, RECT{0, 0, size.cx, size.cy},
-                             bFileMenu ? m_rcRibbonFileMenuMargins : m_rcMenuBorderPadding, CVzBitmap::NinePartsStretch,
-                             false, true);
+                             bFileMenu ? m_rcRibbonFileMenuMargins : m_rcMenuBorderPadding,
+                             CVzBitmap::NinePartsStretch, false, true);
 }
 
-DWORD CVzPaintManagerOffice2007_Impl::GetMenuResizeBarMetrics(int& nHeight, int& nGripperWidth, CObject* pMenu,
-                                                              LPARAM lParam) const
+DWORD CVzPaintManagerOffice2007_Impl::GetMenuResizeBarMetrics(int& nHeight, int& nGripperWidth,
+                                                              CObject* pMenu, LPARAM lParam) const
 {
-    const DWORD dwTrackFlags = CVzPaintManager::GetMenuResizeBarMetrics(nHeight, nGripperWidth, pMenu, lParam);
+    const DWORD dwTrackFlags =
+        CVzPaintManager::GetMenuResizeBarMetrics(nHeight, nGripperWidth, pMenu, lParam);
     if (IsHighContrast() || !(dwTrackFlags & CVzPopupMenuWnd::TPMX_RESIZABLE))
         return dwTrackFlags;
     const auto sizeOf = [this](const CVzBitmapCache& skin) {
@@ -156,7 +160,8 @@ DWORD CVzPaintManagerOffice2007_Impl::GetMenuResizeBarMetrics(int& nHeight, int&
     return dwTrackFlags;
 }
 
-void CVzPaintManagerOffice2007_Impl::PaintMenuResizeBar(CDC& dc, const RECT& rect, CObject* pMenu, LPARAM lParam)
+void CVzPaintManagerOffice2007_Impl::PaintMenuResizeBar(CDC& dc, const RECT& rect, CObject* pMenu,
+                                                        LPARAM lParam)
 {
     const DWORD dwTrackFlags = VzPaintMenu::TrackFlags(pMenu);
     const bool bVertical = (dwTrackFlags & CVzPopupMenuWnd::TPMX_RESIZABLE_VERTICAL) != 0;
@@ -173,14 +178,15 @@ void CVzPaintManagerOffice2007_Impl::PaintMenuResizeBar(CDC& dc, const RECT& rec
     if (gripper.IsEmpty())
         return;
     const SIZE size = gripper.GetSize();
-    const RECT rcGripper = bVertical ? rect : RECT{rect.right - size.cx, rect.bottom - size.cy, rect.right, rect.bottom};
+    const RECT rcGripper =
+        bVertical ? rect : RECT{rect.right - size.cx, rect.bottom - size.cy, rect.right, rect.bottom};
     if (dc.RectVisible(&rcGripper))
         gripper.AlphaBlendNineParts(dc.m_hDC, rcGripper, RECT{0, 0, size.cx, size.cy}, RECT{},
                                     CVzBitmap::NinePartsCentre, true, true);
 }
 
-void CVzPaintManagerOffice2007_Impl::PaintMenuCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pMenu,
-                                                      LPARAM lParam)
+void CVzPaintManagerOffice2007_Impl::PaintMenuCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText,
+                                                      CObject* pMenu, LPARAM lParam)
 {
     if (IsHighContrast() || m_bmpMenuCaption.IsEmpty()) {
         CVzPaintManager::PaintMenuCaption(dc, rect, lpszText, pMenu, lParam);
@@ -207,7 +213,8 @@ void CVzPaintManagerOffice2007_Impl::ClipMenuCorners(CObject* pMenu, CDC& dc, bo
     dc.ExcludeClipRect(rc.left, rc.top, rc.left + 1, rc.top + 1);
     dc.ExcludeClipRect(rc.left, rc.bottom - 1, rc.left + 1, rc.bottom);
     dc.ExcludeClipRect(rc.right - 1, rc.top, rc.right, rc.top + 1);
-    const POINT corner[] = {{rc.right - 1, rc.bottom - 1}, {rc.right - 2, rc.bottom - 1}, {rc.right - 1, rc.bottom - 2}};
+    const POINT corner[] = {
+        {rc.right - 1, rc.bottom - 1}, {rc.right - 2, rc.bottom - 1}, {rc.right - 1, rc.bottom - 2}};
     if (pPopup->UseBitmapShadow() || pPopup->UseShadowWindow()) {
         const COLORREF clrCorner = dc.GetNearestColor(kShadowCornerColor);
         for (const POINT& pt : corner)

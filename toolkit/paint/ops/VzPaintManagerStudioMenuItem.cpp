@@ -29,11 +29,12 @@ int CVzPaintManagerStudio2008::GetMenuIconAreaMinWidth() const
     return kStudio2008IconAreaMin;
 }
 
-bool CVzPaintManagerStudio2010::PaintMenuItemSelection(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcItem)
+bool CVzPaintManagerStudio2010::PaintMenuItemSelection(CDC& dc, const PAINTMENUITEMDATA& data,
+                                                       const RECT& rcItem)
 {
     if (m_bmpMenuSelection.IsEmpty() || IsHighContrast() || !data.m_bSelected)
         return false;
     const SIZE size = m_bmpMenuSelection.GetSize();
-    return m_bmpMenuSelection.AlphaBlendNineParts(dc.m_hDC, rcItem, RECT{0, 0, size.cx, size.cy}, kSelectionPadding,
-                                                  CVzBitmap::NinePartsStretch, true, true);
+    return m_bmpMenuSelection.AlphaBlendNineParts(dc.m_hDC, rcItem, RECT{0, 0, size.cx, size.cy},
+                                                  kSelectionPadding, CVzBitmap::NinePartsStretch, true, true);
 }

@@ -37,17 +37,19 @@ void SplitRow(const RECT& rcRow, int nIconAreaWidth, bool bRTL, RECT& rcColumn, 
 
 namespace {
 
-void PaintIconColumn(CVzPaintManagerXP& theme, CDC& dc, const RECT& rcColumn, bool bAlternative, CObject* pSource,
-                     LPARAM lParam)
+void PaintIconColumn(CVzPaintManagerXP& theme, CDC& dc, const RECT& rcColumn, bool bAlternative,
+                     CObject* pSource, LPARAM lParam)
 {
-    dc.FillSolidRect(&rcColumn, theme.ColorByIndex(bAlternative ? kIdXpAlternativeColumn : kIdFace, pSource, lParam));
+    dc.FillSolidRect(&rcColumn,
+                     theme.ColorByIndex(bAlternative ? kIdXpAlternativeColumn : kIdFace, pSource, lParam));
     const int* ids = bAlternative ? theme.m_arrIdMenuIconColumnAlternative : theme.m_arrIdMenuIconColumn;
     if (ids[0] < 0 || ids[1] < 0 || ids[2] < 0 ||
         CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
         return;
     CVzPaintManager::stat_PaintGradientRect3Colors(dc, rcColumn, theme.ColorByIndex(ids[0], pSource, lParam),
                                                    theme.ColorByIndex(ids[1], pSource, lParam),
-                                                   theme.ColorByIndex(ids[2], pSource, lParam), false, 1, 2, 256);
+                                                   theme.ColorByIndex(ids[2], pSource, lParam), false, 1, 2,
+                                                   256);
 }
 
 } // namespace
@@ -60,7 +62,9 @@ void CVzPaintManagerXP::PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data)
         return;
     const bool bRTL = VzPaintMenu::IsRightToLeft(data.m_pSource);
     const auto color = [&](int nIndex) { return ColorByIndex(nIndex, data.m_pSource, data.m_lParam); };
-    const COLORREF clrText = color(!data.m_bEnabled ? kIdDisabledText : data.m_bSelected ? kIdSelectedText : kIdText);
+    const COLORREF clrText = color(!data.m_bEnabled   ? kIdDisabledText
+                                   : data.m_bSelected ? kIdSelectedText
+                                                      : kIdText);
     RECT rcColumn, rcRest;
     SplitRow(data.m_rcRow, data.m_nIconAreaWidth, bRTL, rcColumn, rcRest);
     if (!data.m_bNoIconColumnBackground) {
@@ -79,9 +83,11 @@ void CVzPaintManagerXP::PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data)
     (bRTL ? rcBox.right : rcBox.left) += bRTL ? -data.m_nIconAreaWidth : data.m_nIconAreaWidth;
     ::InflateRect(&rcBox, -kTextInsetH, -kTextInsetV);
     (bRTL ? rcBox.right : rcBox.left) += bRTL ? -kTextGap : kTextGap;
-    const COLORREF clrOldText = dc.SetTextColor(data.m_clrForceText != COLORREF(-1) ? data.m_clrForceText : clrText);
+    const COLORREF clrOldText =
+        dc.SetTextColor(data.m_clrForceText != COLORREF(-1) ? data.m_clrForceText : clrText);
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    HGDIOBJ hOldFont = ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
+    HGDIOBJ hOldFont =
+        ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
     const UINT nMirror = VzPaintMenu::MirrorFlags(bRTL);
     RECT rcText, rcSecond;
     VzPaintMenu::PlaceTexts(dc, rcBox, data, bRTL, rcText, rcSecond);
@@ -109,7 +115,8 @@ void CVzPaintManagerXP::PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data)
         const RECT rcArrow = VzPaintMenu::ArrowBox(data.m_rcItem, bRTL);
         if (data.m_bArrowAsGlyph) {
             const COLORREF colors[] = {0, color(kIdText)};
-            PaintGlyphCentered(dc, rcArrow, data.m_bSplitArrow ? glyphSubmenuArrowSplit : glyphSubmenuArrow, colors);
+            PaintGlyphCentered(dc, rcArrow, data.m_bSplitArrow ? glyphSubmenuArrowSplit : glyphSubmenuArrow,
+                               colors);
         } else {
             COLORREF clrArrow = dc.GetTextColor();
             if (data.m_bSplitArrow) {
@@ -178,8 +185,8 @@ void CVzPaintManagerXP::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data)
     }
     const bool bIcon = data.m_pIcon && !data.m_pIcon->IsEmpty();
     if (bIcon)
-        PaintIcon(dc, true, data.m_pIcon, box, bMarked, data.m_bEnabled, data.m_bSelected, kAlignTop, false, nullptr,
-                  nullptr, nullptr, data.m_clrForceIcon);
+        PaintIcon(dc, true, data.m_pIcon, box, bMarked, data.m_bEnabled, data.m_bSelected, kAlignTop, false,
+                  nullptr, nullptr, nullptr, data.m_clrForceIcon);
     else
         PaintSysCmdGlyph(dc, data.m_nCmdId, box, data.m_bSelected, false, data.m_bEnabled);
     if (!bMarked || bHookedMark)
@@ -220,8 +227,10 @@ void CVzPaintManagerXP::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& dat
     RECT rcText = {frame.left + 5, frame.top + 3, frame.right - 2, frame.bottom - 2};
     const COLORREF clrOld = dc.SetTextColor(color(data.m_bEnabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    HGDIOBJ hOldFont = ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
-    dc.DrawText(data.m_sInplaceEditText, &rcText, DT_SINGLELINE | DT_NOPREFIX | VzPaintMenu::MirrorFlags(bRTL));
+    HGDIOBJ hOldFont =
+        ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
+    dc.DrawText(data.m_sInplaceEditText, &rcText,
+                DT_SINGLELINE | DT_NOPREFIX | VzPaintMenu::MirrorFlags(bRTL));
     ::SelectObject(dc.m_hDC, hOldFont);
     dc.SetBkMode(nOldMode);
     dc.SetTextColor(clrOld);
@@ -229,8 +238,9 @@ void CVzPaintManagerXP::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& dat
 
 // ---- Separator ----
 
-void CVzPaintManagerXP::PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconAreaWidth, bool bAlternativeBackground,
-                                           bool bNoIconColumn, CObject* pSource, LPARAM lParam)
+void CVzPaintManagerXP::PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconAreaWidth,
+                                           bool bAlternativeBackground, bool bNoIconColumn, CObject* pSource,
+                                           LPARAM lParam)
 {
     if (::IsRectEmpty(&rect))
         return;
@@ -254,11 +264,13 @@ void CVzPaintManagerXP::PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconA
 
 // ---- Hooks ----
 
-void CVzPaintManagerXP::PaintMenuIconColumnEdge(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcIconColumn,
-                                                const RECT& rcRest)
-{}
+void CVzPaintManagerXP::PaintMenuIconColumnEdge(CDC& dc, const PAINTMENUITEMDATA& data,
+                                                const RECT& rcIconColumn, const RECT& rcRest)
+{
+}
 
-bool CVzPaintManagerXP::PaintMenuItemSkinnedBackground(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcItem)
+bool CVzPaintManagerXP::PaintMenuItemSkinnedBackground(CDC& dc, const PAINTMENUITEMDATA& data,
+                                                       const RECT& rcItem)
 {
     return false;
 }

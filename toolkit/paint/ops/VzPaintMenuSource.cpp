@@ -14,8 +14,9 @@ constexpr int kMarkOffset = 3, kCentreShift = 2;
 
 CVzPopupMenuWnd* VzPaintMenu::MenuOf(CObject* pSource)
 {
-    return pSource && pSource->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd)) ? static_cast<CVzPopupMenuWnd*>(pSource)
-                                                                        : nullptr;
+    return pSource && pSource->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd))
+               ? static_cast<CVzPopupMenuWnd*>(pSource)
+               : nullptr;
 }
 
 bool VzPaintMenu::IsRightToLeft(CObject* pSource)
@@ -126,7 +127,8 @@ RECT VzPaintMenu::TallCheckFrame(const RECT& rcItem, bool bRightToLeft)
                         : RECT{rcItem.left + 1, rcItem.top + 1, rcItem.left + h - 1, rcItem.bottom - 1};
 }
 
-void VzPaintMenu::PaintMark(CDC& dc, const RECT& box, const CVzPaintManager::PAINTMENUITEMDATA& data, COLORREF color)
+void VzPaintMenu::PaintMark(CDC& dc, const RECT& box, const CVzPaintManager::PAINTMENUITEMDATA& data,
+                            COLORREF color)
 {
     const int x = (box.left + box.right) / 2 - kMarkOffset, y = (box.top + box.bottom) / 2 - kMarkOffset;
     if (data.m_bRadio && !data.m_bChecked)

@@ -33,7 +33,8 @@ void PlaceTexts(CDC& dc, const RECT& rcBox, const CVzPaintManager::PAINTMENUITEM
 
 // The sub-menu arrow as the Marlett character in the box moved two pixels inwards (the arrow glyph where
 // the system lacks that font).
-void PaintMarlettArrow(CDC& dc, CVzPaintManager& theme, const RECT& rcArrow, bool bRightToLeft, COLORREF color);
+void PaintMarlettArrow(CDC& dc, CVzPaintManager& theme, const RECT& rcArrow, bool bRightToLeft,
+                       COLORREF color);
 
 // The box of the item's icon (16 x 16 without one; a small wide icon keeps a square box) at the item
 // rectangle's near corner.
@@ -51,7 +52,8 @@ RECT TallCheckFrame(const RECT& rcItem, bool bRightToLeft);
 void PaintMark(CDC& dc, const RECT& box, const CVzPaintManager::PAINTMENUITEMDATA& data, COLORREF color);
 
 // A caption row's text, vertically centred with an ellipsis, right-aligned when mirrored.
-void PaintCaptionText(CDC& dc, const RECT& rect, LPCWSTR lpszText, HFONT hFont, COLORREF color, bool bRightToLeft);
+void PaintCaptionText(CDC& dc, const RECT& rect, LPCWSTR lpszText, HFONT hFont, COLORREF color,
+                      bool bRightToLeft);
 
 // The arrow box: the item rectangle deflated by three pixels, reduced to its last 16 (first when mirrored).
 RECT ArrowBox(const RECT& rcItem, bool bRightToLeft);
