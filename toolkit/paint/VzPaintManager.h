@@ -309,6 +309,38 @@ public:
                                             CObject* pSource, LPARAM lParam = 0);
     virtual void PaintPageCaption(CDC& dc, PAGE_ITEM_INFO& page, const RECT& rcCaption, CObject* pSource,
                                   LPARAM lParam = 0);
+    // Pop-up menu items (the source object is the menu): the item with its icon area and in-place field,
+    // the separator, and the floor of the icon column (-1: none).
+    virtual void PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data);
+    virtual void PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data);
+    virtual void PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& data);
+    virtual void PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconAreaWidth, bool bAlternativeBackground,
+                                    bool bNoIconColumn, CObject* pSource, LPARAM lParam = 0);
+    virtual int GetMenuIconAreaMinWidth() const;
+    // The pop-up menu's frame: border thickness and painting, the resizing bar (its height and gripper
+    // width; the answer is the menu's track flags), the caption row, the window corners (called on the
+    // window DC, then with bSecondPass on the off-screen DC), the joint with the opening button (side 1
+    // menu below it, 2 above, 3 left, 4 right), the chevron style and the shadow sizes.
+    virtual RECT GetMenuBorderMetrics(RECT& rcBorders, CObject* pMenu, LPARAM lParam = 0) const;
+    virtual void PaintMenuBorder(CDC& dc, const RECT& rect, CObject* pMenu, LPARAM lParam = 0);
+    virtual DWORD GetMenuResizeBarMetrics(int& nHeight, int& nGripperWidth, CObject* pMenu, LPARAM lParam = 0) const;
+    virtual void PaintMenuResizeBar(CDC& dc, const RECT& rect, CObject* pMenu, LPARAM lParam = 0);
+    virtual HFONT GetMenuCaptionFont(CObject* pMenu, LPARAM lParam = 0);
+    virtual SIZE MeasureMenuCaption(SIZE& size, CDC& dc, LPCWSTR lpszText, CObject* pMenu, LPARAM lParam = 0);
+    virtual void PaintMenuCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pMenu, LPARAM lParam = 0);
+    virtual void ClipMenuCorners(CObject* pMenu, CDC& dc, bool bSecondPass, LPARAM lParam = 0);
+    virtual bool IsMenuCombinedWithButton(CObject* pOpener);
+    virtual void PaintMenuCombinedArea(CDC& dc, const RECT& rcButton, const RECT& rcMenu, int nSide, CObject* pMenu,
+                                       LPARAM lParam = 0);
+    virtual bool QueryContentExpandButtonStyle() const;
+    virtual int GetTipShadowSize() const;
+    virtual int GetMenuShadowSize() const;
+    // The menu's show-all-items button and its height, and its scroll buttons.
+    virtual int GetMenuExpandButtonHeight() const;
+    virtual void PaintMenuExpandButton(CDC& dc, const RECT& rect, bool bPushed, bool bHover, CObject* pSource,
+                                       LPARAM lParam = 0);
+    virtual void PaintMenuScrollButton(CDC& dc, bool bHover, bool bPushed, bool bTop, const RECT& rect,
+                                       CObject* pSource, LPARAM lParam = 0);
 
     // Window frames drawn by the theme, with the mini-frame, bar and tool-bar metrics around them. The
     // base draws no frame: false, 0 and empty borders leave windows to the system's frame; the bar and

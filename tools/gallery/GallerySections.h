@@ -28,6 +28,7 @@ void GalleryReportGrid(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryDatePickers(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryPageContainers(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryDurationButtons(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryMenuItems(CGallerySheet& sheet, CVzPaintManager& theme);
 
 // A sample command icon of the given size: a coloured disc over a square, transparent around.
 bool MakeGallerySampleIcon(CVzCmdIcon& icon, int nSize);

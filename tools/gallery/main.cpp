@@ -45,9 +45,9 @@ constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, Gallery
                                  GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars, GallerySpinSlider,
                                  GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons,
                                  GallerySeparators, GalleryToolBarFields, GalleryBackgrounds,
-                                 GalleryBarGrippers,  GalleryGridCellButtons, GallerySortArrows,
+                                 GalleryBarGrippers, GalleryGridCellButtons, GallerySortArrows,
                                  GalleryGridBackgrounds, GalleryReportGrid, GalleryDatePickers,
-                                 GalleryPageContainers, GalleryDurationButtons};
+                                 GalleryPageContainers, GalleryDurationButtons, GalleryMenuItems};
 
 void SetDpi(int dpi)
 {

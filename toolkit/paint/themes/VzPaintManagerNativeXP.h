@@ -43,6 +43,21 @@ public:
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
     bool GetMiniFrameNcMetrics(int& nBorderWidth, int& nBorderHeight, int& nCaptionHeight, CWnd* pMiniFrame,
                                CObject* pBar, LPARAM lParam = 0) override;
+    void PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data) override;
+    void PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data) override;
+    void PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconAreaWidth, bool bAlternativeBackground,
+                            bool bNoIconColumn, CObject* pSource, LPARAM lParam = 0) override;
+    RECT GetMenuBorderMetrics(RECT& rcBorders, CObject* pMenu, LPARAM lParam = 0) const override;
+    void PaintMenuBorder(CDC& dc, const RECT& rect, CObject* pMenu, LPARAM lParam = 0) override;
+    // Menu parts through the visual style's "MENU" class; each answers false when the style cannot draw
+    // the part and the caller paints it the ordinary way.
+    virtual bool PaintMenuItemThemed(HWND hWnd, CDC& dc, PAINTMENUITEMDATA& data);
+    virtual bool PaintMenuSysCmdGlyphThemed(HWND hWnd, CDC& dc, UINT nCmdId, const RECT& rect, bool bSelected,
+                                            bool bIgnored, bool bEnabled, COLORREF color);
+    virtual bool PaintMenuItemIconThemed(HWND hWnd, CDC& dc, PAINTMENUITEMDATA& data);
+    virtual bool PaintMenuSeparatorThemed(HWND hWnd, CDC& dc, const RECT& rect, int nIconAreaWidth,
+                                          bool bAlternativeBackground, bool bNoIconColumn, CObject* pSource,
+                                          LPARAM lParam);
     bool GetChevronButtonSize(SIZE& size, const SIZE& sizeComputed, CDC& dc, bool bHorz, CObject* pButton,
                               LPARAM lParam = 0) override;
     bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;

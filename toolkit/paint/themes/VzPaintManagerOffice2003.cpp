@@ -23,6 +23,9 @@ CVzPaintManagerOffice2003::CVzPaintManagerOffice2003()
     m_pGlyphExpandChevron = &glyphChevronRightSmall;
     m_pGlyphExpandArrowVertical = &glyphBarArrowDownTurned270;
     m_pGlyphExpandChevronVertical = &glyphChevronRightSmallTurned90;
+    m_arrIdMenuIconColumn[0] = 3015, m_arrIdMenuIconColumn[1] = 3016, m_arrIdMenuIconColumn[2] = 3017;
+    m_arrIdMenuIconColumnAlternative[0] = 3018, m_arrIdMenuIconColumnAlternative[1] = 3019,
+    m_arrIdMenuIconColumnAlternative[2] = 3020;
     m_nIdMenuGradient1Start = 3015;
     m_nIdMenuGradient1End = 3017;
     m_nIdMenuGradient2Start = 3016;

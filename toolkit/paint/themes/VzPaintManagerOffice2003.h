@@ -20,6 +20,8 @@ public:
     };
 
     CVzPaintManagerOffice2003();
+    bool QueryContentExpandButtonStyle() const override;
+    int GetMenuExpandButtonHeight() const override;
 
     UINT GetThemeNameStringId() const override;
     void GetOneNoteTabItemColors(bool bSelected, bool bHover, bool bEnabled, COLORREF& clrBackground,

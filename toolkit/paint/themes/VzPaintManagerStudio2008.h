@@ -12,6 +12,10 @@ public:
     static constexpr int kImageCacheCount = 6;
 
     CVzPaintManagerStudio2008();
+    void PaintMenuIconColumnEdge(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcIconColumn,
+                                 const RECT& rcRest) override;
+    int GetMenuIconAreaMinWidth() const override;
+    bool IsMenuCombinedWithButton(CObject* pOpener) override;
 
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;

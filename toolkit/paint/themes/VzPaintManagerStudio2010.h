@@ -27,6 +27,7 @@ public:
     static constexpr int kExpandButtonCount = 6;
 
     CVzPaintManagerStudio2010();
+    bool PaintMenuItemSelection(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcItem) override;
 
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;

@@ -39,6 +39,29 @@ public:
     void PaintUndoRedoCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pSource,
                               LPARAM lParam = 0) override;
 
+    void PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data) override;
+    void PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data) override;
+    void PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& data) override;
+    void PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconAreaWidth, bool bAlternativeBackground,
+                            bool bNoIconColumn, CObject* pSource, LPARAM lParam = 0) override;
+    RECT GetMenuBorderMetrics(RECT& rcBorders, CObject* pMenu, LPARAM lParam = 0) const override;
+    void PaintMenuBorder(CDC& dc, const RECT& rect, CObject* pMenu, LPARAM lParam = 0) override;
+    bool IsMenuCombinedWithButton(CObject* pOpener) override;
+    void PaintMenuCombinedArea(CDC& dc, const RECT& rcButton, const RECT& rcMenu, int nSide, CObject* pMenu,
+                               LPARAM lParam = 0) override;
+    bool QueryContentExpandButtonStyle() const override;
+    // Menu-item hooks: each answers true when it painted its part (the XP theme paints none).
+    virtual void PaintMenuIconColumnEdge(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcIconColumn,
+                                         const RECT& rcRest);
+    virtual bool PaintMenuItemSkinnedBackground(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcItem);
+    virtual bool PaintMenuItemSelection(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcItem);
+    virtual bool PaintMenuItemCheckArea(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rect, bool bMarkArea);
+
+    // Colour ids of the menu's icon column gradient (first, middle, last) for ordinary items and for
+    // items on the alternative background; -1 paints the column solid.
+    int m_arrIdMenuIconColumn[3] = {kNoColorId, kNoColorId, kNoColorId};
+    int m_arrIdMenuIconColumnAlternative[3] = {kNoColorId, kNoColorId, kNoColorId};
+
     // XP style flags.
     static constexpr BYTE kXpShadowHotIcons = 0x01, kXpGripperFlag = 0x02, kXpExpandButtonFlag = 0x04;
     // "No colour id": the part is painted without a gradient.

@@ -81,6 +81,19 @@ public:
     bool PaintReportGroupAreaBackground(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pSource,
                                         LPARAM lParam = 0) override;
     COLORREF GetReportColumnTextColor(CObject* pColumn, DWORD dwStateFlags) override;
+    // Menus: skinned items, check areas and icon-column edge; the skinned frame of ribbon-look menus.
+    void PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data) override;
+    void PaintMenuIconColumnEdge(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcIconColumn,
+                                 const RECT& rcRest) override;
+    bool PaintMenuItemSkinnedBackground(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcItem) override;
+    bool PaintMenuItemCheckArea(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rect, bool bMarkArea) override;
+    RECT GetMenuBorderMetrics(RECT& rcBorders, CObject* pMenu, LPARAM lParam = 0) const override;
+    void PaintMenuBorder(CDC& dc, const RECT& rect, CObject* pMenu, LPARAM lParam = 0) override;
+    DWORD GetMenuResizeBarMetrics(int& nHeight, int& nGripperWidth, CObject* pMenu, LPARAM lParam = 0) const override;
+    void PaintMenuResizeBar(CDC& dc, const RECT& rect, CObject* pMenu, LPARAM lParam = 0) override;
+    void PaintMenuCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pMenu, LPARAM lParam = 0) override;
+    void ClipMenuCorners(CObject* pMenu, CDC& dc, bool bSecondPass, LPARAM lParam = 0) override;
+    bool IsMenuCombinedWithButton(CObject* pOpener) override;
 
     // General.
     bool m_bSkinAllMenuItems = false;

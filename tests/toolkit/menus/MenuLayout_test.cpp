@@ -1,0 +1,159 @@
+// Menu geometry: item measuring at 96 DPI, which items the layout shows, the window size, item bands
+// and hit tests.
+#include "MenuTestSupport.h"
+#include "VzPaintManager.h"
+
+#include <algorithm>
+
+using MenuTest::CProfileWindow;
+using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
+
+namespace {
+
+SIZE TextExtent(HFONT hFont, LPCWSTR lpszText)
+{
+    HDC hDC = ::GetDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(hDC, hFont);
+    RECT rc = {0, 0, 0, 0};
+    ::DrawTextW(hDC, lpszText, -1, &rc, DT_CALCRECT | DT_SINGLELINE);
+    ::SelectObject(hDC, hOld);
+    ::ReleaseDC(nullptr, hDC);
+    return {rc.right, rc.bottom};
+}
+
+class MenuLayoutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pTheme = GetPaintManager();
+        ASSERT_NE(m_pTheme, nullptr);
+        ASSERT_EQ(m_pTheme->ScaleForDpi(100, 0), 100) << "the layout numbers are for 96 DPI";
+        MenuTest::MakeRoot(m_menu, m_window.Get());
+        ASSERT_TRUE(MenuTest::MakeSolidIcon(m_icon, RGB(0, 128, 0), 16));
+    }
+    HFONT NormalFont() const { return HFONT(m_pTheme->fontNormal.GetSafeHandle()); }
+
+    CVzPaintManager* m_pTheme = nullptr;
+    CProfileWindow m_window;
+    CVzPopupMenuWnd m_menu;
+    CVzCmdIcon m_icon;
+};
+
+} // namespace
+
+TEST_F(MenuLayoutTest, PlainItemWithAnIcon)
+{
+    ASSERT_TRUE(m_menu.ItemInsertSpecial(10, -1, L"&Open", L"", &m_icon));
+    const ITEM& item = m_menu.ItemGetInfo(0);
+    const SIZE text = TextExtent(NormalFont(), L"Open");
+    const int nHeight = std::max({int(text.cy) + 4, 16 + 4, 22});
+    EXPECT_EQ(item.m_nMeasuredHeight, nHeight);
+    // The icon column is the row height plus 2; the width is text + 4 + 26 + column + 16.
+    EXPECT_EQ(item.m_nIconColumnWidth, nHeight + 2);
+    EXPECT_EQ(item.m_nMeasuredWidth, text.cx + 4 + 26 + nHeight + 2 + 16);
+}
+
+TEST_F(MenuLayoutTest, LargeIconsDoubleTheIcon)
+{
+    CVzPopupMenuWnd::g_OptLargeIcons = true;
+    ASSERT_TRUE(m_menu.ItemInsertSpecial(10, -1, L"&Open", L"", &m_icon));
+    CVzPopupMenuWnd::g_OptLargeIcons = false;
+    const ITEM& item = m_menu.ItemGetInfo(0);
+    EXPECT_GE(item.m_nMeasuredHeight, 36);
+    EXPECT_GE(item.m_nIconColumnWidth, 32);
+}
+
+TEST_F(MenuLayoutTest, ExtendedTextAddsItsHeightAndTwoPixels)
+{
+    ITEM item(&m_menu);
+    item.m_nCmdId = 10;
+    item.m_nFlagsC |= ITEM::kC_Unbound;
+    item.SetText(L"Title");
+    item.SetExtendedText(L"A longer description line");
+    item.MeasureItem();
+    const int nLine = TextExtent(NormalFont(), L"Title").cy;
+    EXPECT_EQ(item.m_nMeasuredHeight, std::max(nLine * 2 + 2 + 4, 22));
+    // A large item without extended text is measured twice as high.
+    ITEM large(&m_menu);
+    large.m_nCmdId = 11;
+    large.m_nFlagsC |= ITEM::kC_Unbound;
+    large.m_nFlagsB |= ITEM::kB_Large;
+    large.SetText(L"Title");
+    large.MeasureItem();
+    EXPECT_EQ(large.m_nMeasuredHeight, std::max(nLine * 2 + 4, 22));
+}
+
+TEST_F(MenuLayoutTest, HiddenAcceleratorsDoNotWidenTheItem)
+{
+    ASSERT_TRUE(m_menu.ItemInsertSpecial(10, -1, L"&Open", L"Ctrl+Shift+O"));
+    const int nWithAccel = m_menu.ItemGetInfo(0).m_nMeasuredWidth;
+    m_menu.SetTrackFlags(CVzPopupMenuWnd::TPMX_HIDE_ACCEL_TEXT);
+    m_menu.ItemGetInfo(0).MeasureItem();
+    EXPECT_EQ(nWithAccel - m_menu.ItemGetInfo(0).m_nMeasuredWidth,
+              TextExtent(NormalFont(), L"Ctrl+Shift+O").cx);
+}
+
+TEST_F(MenuLayoutTest, IconColumnTakesTheWidestItem)
+{
+    ASSERT_TRUE(m_menu.ItemInsertSpecial(10, -1, L"Plain"));
+    ASSERT_TRUE(m_menu.ItemInsertSpecial(11, -1, L"Extended"));
+    m_menu.ItemGetInfo(1).m_nIconColumnWidth = 40;
+    const int nOldWidth = m_menu.ItemGetInfo(0).m_nMeasuredWidth,
+              nOldColumn = m_menu.ItemGetInfo(0).m_nIconColumnWidth;
+    m_menu.PrepareItems();
+    EXPECT_EQ(m_menu.ItemGetInfo(0).m_nIconColumnWidth, 40);
+    EXPECT_EQ(m_menu.ItemGetInfo(0).m_nMeasuredWidth, nOldWidth + 40 - nOldColumn);
+}
+
+TEST_F(MenuLayoutTest, BandsStackAndTheLastIsOnePixelShorter)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(m_menu.ItemInsertSpecial(10 + i, -1, L"Item"));
+    RECT rcWindow;
+    m_menu.CalcTrackPosition(false);
+    m_menu.CalcWindowRect(rcWindow);
+    RECT band[3];
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(m_menu.GetItemRect(i, band[i]));
+    const int nHeight = m_menu.ItemGetInfo(0).GetMeasuredHeight();
+    EXPECT_EQ(band[0].bottom - band[0].top, nHeight);
+    EXPECT_EQ(band[1].top, band[0].top + nHeight);
+    EXPECT_EQ(band[2].bottom - band[2].top, nHeight - 1);
+    RECT inner;
+    ASSERT_TRUE(m_menu.GetItemRect(1, inner, true));
+    const POINT ptInside = {(inner.left + inner.right) / 2, (inner.top + inner.bottom) / 2};
+    EXPECT_EQ(m_menu.HitTestItem(ptInside), 1);
+    EXPECT_EQ(m_menu.HitTestItem({-5, -5}), CVzPopupMenuWnd::kAreaNone);
+}
+
+TEST_F(MenuLayoutTest, SeparatorsNeverLeadRepeatOrEnd)
+{
+    ASSERT_TRUE(m_menu.ItemInsert(0));
+    ASSERT_TRUE(m_menu.ItemInsertSpecial(10, -1, L"A"));
+    ASSERT_TRUE(m_menu.ItemInsert(0));
+    ASSERT_TRUE(m_menu.ItemInsert(0));
+    ASSERT_TRUE(m_menu.ItemInsertSpecial(11, -1, L"B"));
+    ASSERT_TRUE(m_menu.ItemInsert(0));
+    const bool displayed[] = {false, true, true, false, true, false};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(m_menu.ItemIsDisplayed(i), displayed[i]) << i;
+    EXPECT_FALSE(m_menu.GetMenuState() & CVzPopupMenuWnd::kStateExpandButton);
+    EXPECT_EQ(m_menu.GetContentSize().cy,
+              m_menu.ItemGetInfo(1).GetMeasuredHeight() * 2 + m_menu.ItemGetInfo(2).GetMeasuredHeight());
+}
+
+TEST_F(MenuLayoutTest, AMenuOfHiddenItemsShowsOnlyTheExpandButton)
+{
+    // A bound sub-menu item whose sub-menu shows nothing is hidden.
+    CVzPopupMenuWnd* pEmpty = new CVzPopupMenuWnd;
+    ASSERT_TRUE(m_menu.ItemInsertSubMenu(pEmpty, -1, L"Empty"));
+    m_menu.PrepareItems();
+    EXPECT_FALSE(m_menu.ItemIsDisplayed(0));
+    EXPECT_TRUE(m_menu.GetMenuState() & CVzPopupMenuWnd::kStateExpandButton);
+    EXPECT_EQ(m_menu.GetContentSize().cx, 80);
+    RECT m;
+    m_menu.ApplyBorderMetrics(m);
+    const SIZE size = m_menu.CalcPopupSize();
+    EXPECT_EQ(size.cy, m.top + m.bottom + m_menu.GetShadowSize() + m_pTheme->GetMenuExpandButtonHeight() + 2);
+}

@@ -1,0 +1,99 @@
+// The themes' menu operations: where the highlight goes, the icon column's floor, the caption and the
+// resizing bar metrics.
+#include "MenuTestSupport.h"
+#include "VzPaintManagerStudio2008.h"
+#include "VzPaintRecords.h"
+
+#include <memory>
+
+namespace {
+
+// A 32-bit surface to paint on.
+class CSurface
+{
+public:
+    CSurface(int cx, int cy)
+    {
+        m_dc.CreateCompatibleDC(nullptr);
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), cx, -cy, 1, 32, BI_RGB};
+        void* pBits = nullptr;
+        m_hBitmap = ::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        m_hOld = ::SelectObject(m_dc.m_hDC, m_hBitmap);
+    }
+    ~CSurface()
+    {
+        ::SelectObject(m_dc.m_hDC, m_hOld);
+        ::DeleteObject(m_hBitmap);
+    }
+    CDC& Dc() { return m_dc; }
+    COLORREF Pixel(int x, int y) { return m_dc.GetPixel(x, y); }
+
+private:
+    CDC m_dc;
+    HBITMAP m_hBitmap = nullptr;
+    HGDIOBJ m_hOld = nullptr;
+};
+
+} // namespace
+
+TEST(MenuPaintOpsTest, ClassicHighlightLeavesTheIconColumnOfItemsWithAnIconOrMark)
+{
+    CVzPaintManager theme;
+    theme.InitFontsAndSystemColors();
+    theme.InitColorMap();
+    theme.InitDerivedColorsAndBrushes();
+    CVzPopupMenuWnd menu;
+    CVzCmdIcon icon;
+    ASSERT_TRUE(MenuTest::MakeSolidIcon(icon, RGB(0, 200, 0), 16));
+    const COLORREF clrHighlight = theme.ColorByIndex(COLOR_HIGHLIGHT);
+    const struct
+    {
+        bool bIcon, bChecked, bColumnHighlighted;
+    } rows[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    for (const auto& row : rows) {
+        CSurface surface(200, 24);
+        const RECT rc = {0, 0, 200, 24};
+        CVzPaintManager::PAINTMENUITEMDATA data(&menu, rc, rc, 24, L"Item", L"", row.bIcon ? &icon : nullptr,
+                                                false, true, row.bChecked, false, false, true, false, false,
+                                                false, 0, nullptr);
+        theme.PaintMenuItem(surface.Dc(), data);
+        // The column's top row lies outside the icon box and the mark area.
+        EXPECT_EQ(surface.Pixel(1, 0) == clrHighlight, row.bColumnHighlighted) << row.bIcon << row.bChecked;
+        EXPECT_EQ(surface.Pixel(150, 1), clrHighlight) << row.bIcon << row.bChecked;
+    }
+}
+
+TEST(MenuPaintOpsTest, IconColumnFloorAndFrameMetrics)
+{
+    CVzPaintManager base;
+    CVzPaintManagerStudio2008 studio;
+    EXPECT_EQ(base.GetMenuIconAreaMinWidth(), -1);
+    EXPECT_EQ(studio.GetMenuIconAreaMinWidth(), 28);
+    CVzPopupMenuWnd menu;
+    RECT borders;
+    base.GetMenuBorderMetrics(borders, &menu);
+    EXPECT_EQ(borders.bottom, 2);
+    CVzPaintManagerXP xp;
+    xp.GetMenuBorderMetrics(borders, &menu);
+    EXPECT_EQ(borders.left, 1);
+    CSurface surface(10, 10);
+    SIZE caption;
+    base.MeasureMenuCaption(caption, surface.Dc(), L"", &menu);
+    EXPECT_EQ(caption.cx, 0);
+    EXPECT_EQ(caption.cy, 0);
+    const struct
+    {
+        DWORD dwFlags;
+        int nHeight, nGripper;
+    } rows[] = {{0, 0, 0},
+                {CVzPopupMenuWnd::TPMX_RESIZABLE, 10, 10},
+                {CVzPopupMenuWnd::TPMX_RESIZABLE | CVzPopupMenuWnd::TPMX_RESIZABLE_VERTICAL, 10, 0}};
+    for (const auto& row : rows) {
+        menu.SetTrackFlags(row.dwFlags);
+        int nHeight = -1, nGripper = -1;
+        base.GetMenuResizeBarMetrics(nHeight, nGripper, &menu);
+        EXPECT_EQ(nHeight, row.nHeight) << row.dwFlags;
+        EXPECT_EQ(nGripper, row.nGripper) << row.dwFlags;
+    }
+}

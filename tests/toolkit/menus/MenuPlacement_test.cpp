@@ -1,0 +1,189 @@
+// Placing menus against a monitor: drop-downs flip above their button, sub-menus flip to the left of
+// their item, tall menus are clamped and scroll, combined menus join their button, and resizing stays
+// inside its limits.
+#include "MenuTestSupport.h"
+#include "WindowTestHarness.h"
+
+using MenuTest::CProfileWindow;
+
+namespace {
+
+constexpr RECT kMonitor = {0, 0, 800, 600};
+
+// A menu placed on a fixed monitor.
+class CPlacedMenu : public CVzPopupMenuWnd
+{
+public:
+    void GetPlacementArea(RECT& rcArea) override { rcArea = kMonitor; }
+};
+
+class MenuPlacementTest : public ::testing::Test
+{
+protected:
+    void Fill(CVzPopupMenuWnd& menu, int nItems)
+    {
+        for (int i = 0; i < nItems; ++i)
+            ASSERT_TRUE(menu.ItemInsertSpecial(10 + i, -1, L"Menu item"));
+    }
+    RECT Place(CVzPopupMenuWnd& menu, DWORD dwAlign, const RECT& rcExclude, bool bCombined = false)
+    {
+        menu.SetTrackFlags(dwAlign);
+        menu.SetExcludeArea(rcExclude, bCombined);
+        menu.SetTrackPoint({rcExclude.left, rcExclude.bottom});
+        menu.CalcTrackPosition(false);
+        RECT rcWindow;
+        menu.CalcWindowRect(rcWindow);
+        return rcWindow;
+    }
+
+    CProfileWindow m_window;
+};
+
+} // namespace
+
+TEST_F(MenuPlacementTest, DropDownOpensBelowOrFlipsAbove)
+{
+    const struct
+    {
+        RECT rcButton;
+        bool bAbove;
+    } rows[] = {{{100, 100, 160, 122}, false}, {{100, 560, 160, 582}, true}};
+    for (const auto& row : rows) {
+        CPlacedMenu menu;
+        MenuTest::MakeRoot(menu, m_window.Get());
+        Fill(menu, 5);
+        const RECT rc = Place(menu, CVzPopupMenuWnd::kAlignBelow, row.rcButton);
+        if (row.bAbove) {
+            EXPECT_EQ(rc.bottom, row.rcButton.top) << "flipped above";
+            EXPECT_EQ(int(menu.GetTrackFlags() & CVzPopupMenuWnd::TPMX_ALIGN_MASK),
+                      CVzPopupMenuWnd::kAlignAbove);
+        } else {
+            EXPECT_EQ(rc.top, row.rcButton.bottom);
+        }
+        EXPECT_EQ(rc.left, row.rcButton.left);
+    }
+}
+
+TEST_F(MenuPlacementTest, SubMenuFlipsToTheLeftOfItsItem)
+{
+    CVzPopupMenuWnd root;
+    MenuTest::MakeRoot(root, m_window.Get());
+    CPlacedMenu* pSubMenu = new CPlacedMenu;
+    ASSERT_TRUE(root.ItemInsertSubMenu(pSubMenu, -1, L"Sub"));
+    Fill(*pSubMenu, 3);
+    const struct
+    {
+        RECT rcItem;
+        bool bLeft;
+    } rows[] = {{{100, 100, 300, 122}, false}, {{600, 100, 790, 122}, true}};
+    for (const auto& row : rows) {
+        pSubMenu->SetExcludeArea(row.rcItem, false);
+        pSubMenu->SetTrackFlags(0);
+        pSubMenu->SetTrackPoint({row.rcItem.right, row.rcItem.top});
+        pSubMenu->CalcTrackPosition(false);
+        RECT rc;
+        pSubMenu->CalcWindowRect(rc);
+        if (row.bLeft) {
+            EXPECT_EQ(rc.right, row.rcItem.left);
+        } else {
+            EXPECT_EQ(rc.left, row.rcItem.right);
+        }
+        EXPECT_LE(rc.right, kMonitor.right);
+        EXPECT_GE(rc.left, kMonitor.left);
+    }
+}
+
+TEST_F(MenuPlacementTest, TallMenuIsClampedAndScrolls)
+{
+    CPlacedMenu menu;
+    MenuTest::MakeRoot(menu, m_window.Get());
+    Fill(menu, 60);
+    const RECT rc = Place(menu, CVzPopupMenuWnd::kAlignBelow, {100, 50, 160, 72});
+    EXPECT_EQ(rc.top, kMonitor.top);
+    EXPECT_EQ(rc.bottom, kMonitor.bottom);
+    EXPECT_TRUE(menu.GetMenuState() & CVzPopupMenuWnd::kStateScrolling);
+    EXPECT_LT(menu.GetMinScrollOffset(), 0);
+}
+
+TEST_F(MenuPlacementTest, CombinedMenuJoinsItsButton)
+{
+    // At the far right the menu is pushed inside the monitor and still meets the button from below.
+    const struct
+    {
+        RECT rcButton;
+        int nRight;
+    } rows[] = {{{100, 100, 160, 122}, -1}, {{770, 100, 800, 122}, kMonitor.right}};
+    for (const auto& row : rows) {
+        CPlacedMenu menu;
+        MenuTest::MakeRoot(menu, m_window.Get());
+        Fill(menu, 3);
+        const RECT rc = Place(menu, CVzPopupMenuWnd::kAlignBelow, row.rcButton, true);
+        EXPECT_EQ(menu.GetPlacementFlags(),
+                  CVzPopupBaseWnd::kPlacementHasExcludeArea | CVzPopupBaseWnd::kPlacementCombined);
+        EXPECT_EQ(menu.GetCombineSide(), CVzPopupBaseWnd::kCombineBelow);
+        // The window covers the button and the menu.
+        EXPECT_LE(rc.top, row.rcButton.top);
+        EXPECT_GE(rc.bottom, row.rcButton.bottom + 10);
+        if (row.nRight >= 0) {
+            EXPECT_LE(rc.right, row.nRight + menu.GetShadowSize());
+        }
+    }
+}
+
+TEST_F(MenuPlacementTest, ResizingStaysInsideItsLimits)
+{
+    CVzPopupMenuWnd menu;
+    const SIZE start = {200, 150};
+    const struct
+    {
+        POINT ptNow;
+        bool bVerticalOnly;
+        SIZE expected;
+    } rows[] = {{{130, 120}, false, {230, 170}},
+                {{130, 120}, true, {200, 170}},
+                {{-500, -500}, false, {10, 10}},
+                {{40000, 40000}, false, {32767, 32767}}};
+    for (const auto& row : rows) {
+        const SIZE size = menu.CalcResizedSize(start, {100, 100}, row.ptNow, row.bVerticalOnly);
+        EXPECT_EQ(size.cx, row.expected.cx) << row.ptNow.x;
+        EXPECT_EQ(size.cy, row.expected.cy) << row.ptNow.y;
+    }
+    menu.SetMinResizeSize(50, 60);
+    EXPECT_EQ(menu.CalcResizedSize(start, {100, 100}, {0, 0}, false).cy, 60);
+}
+
+TEST_F(MenuPlacementTest, GripperDragResizesTheWindow)
+{
+    const struct
+    {
+        DWORD dwFlags;
+        SIZE change;
+    } rows[] = {{CVzPopupMenuWnd::TPMX_RESIZABLE, {30, 20}},
+                {CVzPopupMenuWnd::TPMX_RESIZABLE | CVzPopupMenuWnd::TPMX_RESIZABLE_VERTICAL, {0, 20}}};
+    for (const auto& row : rows) {
+        CVzPopupMenuWnd menu;
+        MenuTest::MakeRoot(menu, m_window.Get());
+        Fill(menu, 3);
+        menu.SetTrackFlags(row.dwFlags);
+        menu.SetTrackPoint({50, 50});
+        menu.CalcTrackPosition(false);
+        ASSERT_TRUE(menu.CreatePopupWindow(m_window.Get()));
+        menu.ShowWindow(SW_SHOWNA);
+        RECT rcBefore;
+        menu.GetWindowRect(&rcBefore);
+        const POINT ptStart = {rcBefore.right - 3, rcBefore.bottom - 3};
+        ::SetCursorPos(ptStart.x + 30, ptStart.y + 20);
+        menu.PostMessage(CVzPopupMenuWnd::kMsgStartResize, 0, MAKELPARAM(ptStart.x, ptStart.y));
+        menu.PostMessage(WM_MOUSEMOVE);
+        menu.PostMessage(WM_LBUTTONUP);
+        WindowTest::PumpUntilIdle();
+        RECT rcAfter;
+        menu.GetWindowRect(&rcAfter);
+        EXPECT_EQ(rcAfter.right - rcAfter.left, rcBefore.right - rcBefore.left + row.change.cx)
+            << row.dwFlags;
+        EXPECT_EQ(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top + row.change.cy)
+            << row.dwFlags;
+        EXPECT_FALSE(menu.IsResizing());
+        menu.DestroyWindow();
+    }
+}

@@ -1,0 +1,61 @@
+// Helpers of the menu tests.
+#include "MenuTestSupport.h"
+
+#include "MenuTestIds.h"
+
+#include "VzCmdItem.h"
+#include "VzCmdManagerAutoPtr.h"
+
+namespace MenuTest {
+
+IMPLEMENT_DYNCREATE(CCountedMenu, CVzPopupMenuWnd)
+int CCountedMenu::s_nLive = 0;
+
+CProfileWindow::CProfileWindow(LPCTSTR lpszProfile) : m_strProfile(lpszProfile)
+{
+    m_hWnd = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    g_CmdManager->OpenCommandProfile(m_strProfile, m_hWnd);
+}
+
+CProfileWindow::~CProfileWindow()
+{
+    g_CmdManager->ProfileDestroy(m_strProfile, true);
+    ::DestroyWindow(m_hWnd);
+}
+
+void CProfileWindow::AddCommand(UINT nCmdId, LPCTSTR lpszMenuText, LPCTSTR lpszAccelText)
+{
+    CVzCmdItem* pCmdItem = g_CmdManager->CmdAllocPtr(m_strProfile, nCmdId);
+    ASSERT_NE(pCmdItem, nullptr);
+    pCmdItem->m_sMenuText = lpszMenuText;
+    pCmdItem->m_sAccelText = lpszAccelText;
+}
+
+bool MakeSolidIcon(CVzCmdIcon& icon, COLORREF color, int nSize)
+{
+    HDC hScreen = ::GetDC(nullptr);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, nSize, nSize);
+    HDC hDC = ::CreateCompatibleDC(hScreen);
+    HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    const RECT rc = {0, 0, nSize, nSize};
+    HBRUSH hBrush = ::CreateSolidBrush(color);
+    ::FillRect(hDC, &rc, hBrush);
+    ::DeleteObject(hBrush);
+    ::SelectObject(hDC, hOld);
+    ::DeleteDC(hDC);
+    ::ReleaseDC(nullptr, hScreen);
+    if (icon.AssignFromHBitmap(hBitmap))
+        return true;
+    ::DeleteObject(hBitmap);
+    return false;
+}
+
+bool LoadTestMenuUnbound(CVzPopupMenuWnd& menu, HWND hWndCmdTarget)
+{
+    MakeRoot(menu, hWndCmdTarget);
+    CMenu resource;
+    return resource.LoadMenu(IDR_TEST_MENU) &&
+           menu.UpdateFromMenu(hWndCmdTarget, &resource, true, true, true);
+}
+
+} // namespace MenuTest

@@ -1,0 +1,49 @@
+// Helpers of the menu tests: a hidden window bound to its own command profile, and a menu class that
+// counts its live objects.
+#pragma once
+
+#include "VzPopupMenuWnd.h"
+
+#include <gtest/gtest.h>
+
+namespace MenuTest {
+
+// A hidden top-level window bound to a fresh command profile; both go with the object.
+class CProfileWindow
+{
+public:
+    explicit CProfileWindow(LPCTSTR lpszProfile = L"menus-test");
+    ~CProfileWindow();
+    HWND Get() const { return m_hWnd; }
+    LPCTSTR Profile() const { return m_strProfile; }
+    // Registers a command with its menu text and accelerator text.
+    void AddCommand(UINT nCmdId, LPCTSTR lpszMenuText, LPCTSTR lpszAccelText = L"");
+
+private:
+    HWND m_hWnd = nullptr;
+    CString m_strProfile;
+};
+
+// A menu whose live objects are counted.
+class CCountedMenu : public CVzPopupMenuWnd
+{
+    DECLARE_DYNCREATE(CCountedMenu)
+public:
+    CCountedMenu() { ++s_nLive; }
+    ~CCountedMenu() override { --s_nLive; }
+    static int s_nLive;
+};
+
+// A square opaque icon of one colour.
+bool MakeSolidIcon(CVzCmdIcon& icon, COLORREF color, int nSize);
+
+// A root menu serving the window.
+inline void MakeRoot(CVzPopupMenuWnd& menu, HWND hWndCmdTarget)
+{
+    menu.CreateRootMenu(hWndCmdTarget);
+}
+
+// Makes the menu a root serving the window and fills it, unbound, from the test menu resource.
+bool LoadTestMenuUnbound(CVzPopupMenuWnd& menu, HWND hWndCmdTarget);
+
+} // namespace MenuTest

@@ -1,0 +1,78 @@
+// Refreshing item states from the command target's update handlers.
+#include "VzPopupMenuCmdUI.h"
+
+#include "VzCmdItem.h"
+
+namespace {
+
+using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
+
+} // namespace
+
+void CVzPopupMenuWnd::CVzPopupMenuCmdUI::Enable(BOOL bOn)
+{
+    m_bEnableChanged = TRUE;
+    if (!m_pItem || (m_pItem->IsSubMenu() && !m_pItem->GetCmdItem()))
+        return;
+    if (m_pItem->m_nFlagsB & ITEM::kB_ForceEnabled)
+        bOn = TRUE;
+    m_pItem->SetEnabled(bOn != FALSE);
+}
+
+void CVzPopupMenuWnd::CVzPopupMenuCmdUI::SetCheck(int nCheck)
+{
+    if (!m_pItem || m_pItem->IsSubMenu())
+        return;
+    BYTE& flags = m_pItem->m_nFlagsB;
+    flags = nCheck > 1 ? (flags | ITEM::kB_Indeterminate) : (flags & ~ITEM::kB_Indeterminate);
+    flags = nCheck != 0 ? (flags | ITEM::kB_Checked) : (flags & ~ITEM::kB_Checked);
+}
+
+void CVzPopupMenuWnd::CVzPopupMenuCmdUI::SetRadio(BOOL bOn)
+{
+    if (m_pItem && !m_pItem->IsSubMenu())
+        m_pItem->SetRadio(bOn != FALSE);
+}
+
+void CVzPopupMenuWnd::CVzPopupMenuCmdUI::SetText(LPCTSTR lpszText)
+{
+    if (!m_pItem || !lpszText || m_pItem->IsSubMenu())
+        return;
+    m_pItem->SetText(lpszText);
+    m_pItem->UpdateAccessChar();
+    m_pItem->MeasureItem();
+}
+
+void CVzPopupMenuWnd::UpdateItemsCmdUI()
+{
+    if (IsHelpMode() || (IsRoot() && (m_dwTrackFlags & TPMX_NO_CMD_UI)))
+        return;
+    CWnd* pTarget = CWnd::FromHandlePermanent(m_hWndCmdTarget);
+    CVzPopupMenuCmdUI cmdUI;
+    cmdUI.m_pOther = pTarget;
+    cmdUI.m_nIndexMax = UINT(ItemGetCount());
+    bool bRelayout = false;
+    for (int i = 0; i < ItemGetCount(); ++i) {
+        ITEM& item = m_arrItems[i];
+        cmdUI.m_nIndex = UINT(i);
+        cmdUI.m_pItem = &item;
+        cmdUI.m_nID = UINT(item.GetEffectiveCmdId());
+        if (item.IsUnbound() || item.IsSeparator() || item.IsSubMenu())
+            continue;
+        item.RefreshFromCommand(i);
+        if (item.HasToggleCallback()) {
+            bRelayout = true;
+            continue;
+        }
+        const UINT nCmdId = UINT(item.m_nCmdId);
+        if (CVzCmdItem::IsSystemCommand(nCmdId) || CVzCmdItem::IsMdiWindowListCommand(nCmdId))
+            continue;
+        // With no update handler and no command handler the command ends disabled.
+        if (pTarget)
+            cmdUI.DoUpdate(pTarget, TRUE);
+        else
+            item.SetEnabled(false);
+    }
+    if (bRelayout)
+        RelayoutMenuTree();
+}

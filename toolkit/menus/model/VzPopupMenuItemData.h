@@ -1,0 +1,121 @@
+// One entry of a pop-up menu: a command of the command manager, an unbound item with its own text and
+// icon, a separator, or a sub-menu item. Records are prepared on the stack, filled by one of the
+// initialisers and copied into the menu's item array, which owns them; a record never deletes its
+// sub-menu on its own (the item removal and the rebuilds do).
+#pragma once
+
+class CVzPopupMenuWnd;
+
+struct CVzPopupMenuWnd::MENUITEMDATA
+{
+    // Flag byte A.
+    static constexpr BYTE kA_Current = 0x01, kA_Displayed = 0x02, kA_AlwaysDisplayed = 0x04,
+                          kA_CombinedSubMenu = 0x08, kA_ToolButton = 0x10, kA_RowBreak = 0x20, kA_Bold = 0x40,
+                          kA_SubMenuDisabled = 0x80;
+    // Flag byte B.
+    static constexpr BYTE kB_ForceEnabled = 0x01, kB_NeverRarelyUsed = 0x02, kB_UserMark = 0x04,
+                          kB_Large = 0x08, kB_Checked = 0x10, kB_Radio = 0x20, kB_Enabled = 0x40,
+                          kB_Indeterminate = 0x80;
+    // Flag byte C (the upper four bits are cleared by the constructor).
+    static constexpr BYTE kC_ToggleOn = 0x01, kC_Unbound = 0x02, kC_ImageOnly = 0x04, kC_Default = 0x08;
+    static constexpr int kNewPosition = -100;
+    static constexpr int kCmdSeparator = 0, kCmdSubMenu = -1;
+
+    using PreExecuteProc = bool (*)(CVzPopupMenuWnd* pMenu, MENUITEMDATA* pItem);
+    using ToggleProc = void (*)(CVzPopupMenuWnd* pMenu, MENUITEMDATA* pItem);
+
+    explicit MENUITEMDATA(CVzPopupMenuWnd* pOwner = nullptr);
+    MENUITEMDATA(const MENUITEMDATA& other);
+    MENUITEMDATA& operator=(const MENUITEMDATA& other);
+    ~MENUITEMDATA() = default;
+    // Copies every field and flag.
+    void AssignFrom(const MENUITEMDATA& other);
+
+    // ---- Kind ----
+    bool IsSeparator() const { return m_nCmdId == kCmdSeparator; }
+    bool IsSubMenu() const { return m_nCmdId == kCmdSubMenu; }
+    bool IsUnbound() const { return (m_nFlagsC & kC_Unbound) != 0; }
+    bool IsInplaceEdit() const { return m_pBoundValue != nullptr; }
+    void SetSeparator(int nPos);
+    void SetSubMenu(int nPos, LPCTSTR lpszText, const CVzCmdIcon* pIcon, CVzPopupMenuWnd* pSubMenu);
+    bool CreateSubMenu();
+    void DestroySubMenu();
+    bool InitFromCmdItem(const CVzCmdItem* pCmdItem, int nPos);
+    // Fills the record from entry nPos of the Win32 menu.
+    bool InitFromMenuItem(HWND hWndCmdTarget, HMENU hMenu, int nPos, bool bUnbound);
+
+    // ---- Texts ----
+    CString GetText() const;
+    CString GetAccelText() const;
+    LPCTSTR GetTipText() const;
+    LPCTSTR GetExtendedText() const;
+    void SetText(LPCTSTR lpszText);
+    bool SetTextWithAccel(LPCTSTR lpszText);
+    void SetAccelText(LPCTSTR lpszText);
+    void SetTipText(LPCTSTR lpszText);
+    void SetExtendedText(LPCTSTR lpszText) { m_sExtendedText = lpszText ? lpszText : L""; }
+    void BuildTipText(CString& strTip) const;
+
+    // ---- States ----
+    bool SetChecked(bool bChecked);
+    bool SetRadio(bool bRadio);
+    bool SetEnabled(bool bEnabled);
+    void SetBold(bool bBold);
+    bool IsEnabled() const;
+    bool IsExecutable() const;
+    bool HasToggleCallback() const { return !IsSeparator() && m_pfnToggle != nullptr; }
+    bool IsSubMenuFullyHidden() const;
+    bool IsCurrent() const { return !IsSeparator() && (m_nFlagsA & kA_Current) != 0; }
+    bool IsDisplayed() const { return (m_nFlagsA & (kA_Displayed | kA_AlwaysDisplayed)) != 0; }
+
+    // ---- Mnemonic ----
+    void UpdateAccessChar();
+    WCHAR GetAccessChar() const { return m_chAccess; }
+    bool HasAccessChar() const { return m_chAccess != 0; }
+
+    // ---- Command and icon ----
+    CVzCmdItem* GetCmdItem() const;
+    int GetEffectiveCmdId() const;
+    CVzCmdIcon* GetIcon() const;
+    CVzCmdIcon& GetIconOrEmpty() const;
+    // Only a sub-menu item or an unbound item takes an icon of its own.
+    bool SetIcon(const CVzCmdIcon& icon);
+
+    // ---- Geometry ----
+    void MeasureItem(CVzPaintManager* pTheme = nullptr);
+    void GetMargins(int* pLeft, int* pTop, int* pRight, int* pBottom) const;
+    int GetMeasuredWidth() const;
+    int GetMeasuredHeight() const;
+    const RECT& GetCachedRect(bool bBand) const { return bBand ? m_rcBand : m_rcInner; }
+    void SetMinIconColumnWidth(int nWidth);
+    void RefreshFromCommand(int nIndex);
+
+    CVzPopupMenuWnd* GetOwner() const { return m_pOwner; }
+    CVzPopupMenuWnd* GetOwnerWithWindow() const;
+
+    // Fields, in the record's order.
+    CVzPopupMenuWnd* m_pSubMenu = nullptr;
+    int m_nPosition = kNewPosition;
+    int m_nCmdId = kCmdSeparator;
+    CString m_sText, m_sAccelText, m_sTipText, m_sExtendedText;
+    CVzCmdIcon m_icon;
+    int m_nMeasuredWidth = 0, m_nMeasuredHeight = 0;
+    RECT m_rcBand = {}, m_rcInner = {};
+    int m_nIconColumnWidth = 0;
+    int m_nMarginLeft = -1, m_nMarginTop = -1, m_nMarginRight = -1, m_nMarginBottom = -1;
+    BYTE m_nFlagsA = 0;
+    BYTE m_nFlagsB = kB_Enabled;
+    BYTE m_nFlagsC = 0;
+    PreExecuteProc m_pfnPreExecute = nullptr;
+    ToggleProc m_pfnToggle = nullptr;
+    WCHAR m_chAccess = 0;
+    HWND m_hWndCmdTarget = nullptr;
+    // In-place edit fields; the edit items themselves are built later, a non-null bound value marks one.
+    CWnd* m_pInplaceEdit = nullptr;
+    CString* m_pBoundValue = nullptr;
+    int m_nEditWidth = 0;
+    BYTE m_nInplaceFlags = 0x01;
+    CString m_sOwnEditText;
+    DWORD m_dwOpaqueValue = 0;
+    CVzPopupMenuWnd* m_pOwner = nullptr;
+};

@@ -1,0 +1,193 @@
+// CVzPopupMenuWnd: construction, the global options, the track-flag queries, the menu's answers to the
+// pop-up base and the creation of menu objects for a window.
+//
+// Sections: options, construction, relations and track flags, answers to the base, instantiation.
+#include "VzPopupMenuWnd.h"
+
+#include <windowsx.h>
+
+#include "VzCmdManagerAutoPtr.h"
+#include "VzPopupMenuNotifications.h"
+
+IMPLEMENT_DYNCREATE(CVzPopupMenuWnd, CVzPopupBaseWnd)
+
+// ---- Options ----
+
+bool CVzPopupMenuWnd::g_OptShadows = true;
+bool CVzPopupMenuWnd::g_OptHideRarelyUsed = true;
+bool CVzPopupMenuWnd::g_OptExpandAfterDelay = true;
+bool CVzPopupMenuWnd::g_OptHighlightRarelyUsed = true;
+bool CVzPopupMenuWnd::g_OptMenuScreenTips = true;
+bool CVzPopupMenuWnd::g_OptAnimateExpanding = true;
+bool CVzPopupMenuWnd::g_OptLargeIcons = false;
+bool CVzPopupMenuWnd::g_OptSwallowClosingClick = true;
+bool CVzPopupMenuWnd::g_OptSelectDisabledItems = false;
+bool CVzPopupMenuWnd::g_OptStatusTextForAll = false;
+bool CVzPopupMenuWnd::g_OptSysMenuNoSizing = false;
+bool CVzPopupMenuWnd::g_OptFirstLetterMnemonic = false;
+bool CVzPopupMenuWnd::g_OptCheckActiveMdiWindow = false;
+bool CVzPopupMenuWnd::g_OptMruFullPathText = false;
+bool CVzPopupMenuWnd::g_OptMruFullPathTip = false;
+bool CVzPopupMenuWnd::g_OptUseWorkArea = true;
+CRecentFileList* CVzPopupMenuWnd::g_pRecentFileList = nullptr;
+int CVzPopupMenuWnd::g_AutoExpandDelay = 4000;
+int CVzPopupMenuWnd::g_DefaultAnimation = CVzPopupBaseWnd::kAnimationNone;
+int CVzPopupMenuWnd::g_KeyRepeatThrottle = 20;
+int CVzPopupMenuWnd::g_FadeOutSteps = 8;
+int CVzPopupMenuWnd::g_FadeOutStepTime = 20;
+int CVzPopupMenuWnd::g_SubMenuOpenDelay = 300;
+int CVzPopupMenuWnd::g_SubMenuCloseDelay = 300;
+
+// ---- Construction ----
+
+CVzPopupMenuWnd::CVzPopupMenuWnd() = default;
+
+CVzPopupMenuWnd::~CVzPopupMenuWnd()
+{
+    // The window goes first, while its messages still reach the menu.
+    DestroyWindow();
+    DestroyAllItems();
+    if (m_hWindowRegion)
+        ::DeleteObject(m_hWindowRegion);
+}
+
+bool CVzPopupMenuWnd::CreateRootMenu(HWND hWndCmdTarget)
+{
+    m_hWndCmdTarget = hWndCmdTarget;
+    SetRoot(true);
+    return true;
+}
+
+// ---- Relations and track flags ----
+
+void CVzPopupMenuWnd::SetRoot(bool bRoot)
+{
+    if (bRoot) {
+        m_nMenuState |= kStateRoot;
+        m_pParentMenu = nullptr;
+    } else {
+        m_nMenuState &= ~kStateRoot;
+    }
+}
+
+DWORD CVzPopupMenuWnd::GetTrackFlags() const
+{
+    return IsRoot() ? m_dwTrackFlags : (m_dwTrackFlags & ~TPMX_FILE_MENU);
+}
+
+bool CVzPopupMenuWnd::IsFileMenuStyle() const
+{
+    if (IsRoot())
+        return (m_dwTrackFlags & TPMX_FILE_MENU) != 0;
+    return m_pParentMenu && m_pParentMenu->IsRoot() && (m_pParentMenu->m_dwTrackFlags & TPMX_FILE_MENU);
+}
+
+bool CVzPopupMenuWnd::IsResizableOrFileMenu() const
+{
+    if (m_dwTrackFlags & TPMX_RESIZABLE)
+        return true;
+    return m_pParentMenu && m_pParentMenu->IsRoot() && (m_pParentMenu->m_dwTrackFlags & TPMX_FILE_MENU);
+}
+
+bool CVzPopupMenuWnd::IsInstantShow() const
+{
+    for (const CVzPopupMenuWnd* pMenu = this; pMenu; pMenu = pMenu->m_pParentMenu)
+        if (pMenu->m_dwTrackFlags & TPMX_BAR_OWNED)
+            return true;
+    return false;
+}
+
+LPCTSTR CVzPopupMenuWnd::GetCmdProfileName() const
+{
+    return g_CmdManager->ProfileNameFromWnd(m_hWndCmdTarget);
+}
+
+// ---- Answers to the base ----
+
+bool CVzPopupMenuWnd::IsRightToLeft()
+{
+    return m_pParentMenu ? m_pParentMenu->IsRightToLeft() : CVzPopupBaseWnd::IsRightToLeft();
+}
+
+bool CVzPopupMenuWnd::IsCustomizeMode()
+{
+    for (const CVzPopupMenuWnd* pMenu = this; pMenu; pMenu = pMenu->m_pParentMenu)
+        if (pMenu->m_dwTrackFlags & TPMX_CUSTOMIZE_MODE)
+            return true;
+    return false;
+}
+
+bool CVzPopupMenuWnd::IsHelpMode()
+{
+    for (const CVzPopupMenuWnd* pMenu = this; pMenu; pMenu = pMenu->m_pParentMenu)
+        if (pMenu->m_dwTrackFlags & TPMX_HELP_MODE)
+            return true;
+    return false;
+}
+
+void CVzPopupMenuWnd::AdjustAnimationKind(int& nKind)
+{
+    if (IsInstantShow())
+        nKind = kAnimationInstant;
+}
+
+bool CVzPopupMenuWnd::UseBitmapShadow()
+{
+    return CVzPopupBaseWnd::UseBitmapShadow() && !(m_dwTrackFlags & TPMX_NO_SHADOW);
+}
+
+bool CVzPopupMenuWnd::UseShadowWindow()
+{
+    return !(m_dwTrackFlags & TPMX_NO_SHADOW_WINDOW) && CVzPopupBaseWnd::UseShadowWindow();
+}
+
+void CVzPopupMenuWnd::GetPopupClientRect(RECT& rect) const
+{
+    rect = m_rcClient;
+}
+
+bool CVzPopupMenuWnd::IsCombinedWithParentItem() const
+{
+    // The parent-item painter is the draw callback of a combined sub-menu; sub-menus opened here are
+    // never combined with their parent item.
+    return false;
+}
+
+LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCHITTEST && (m_dwTrackFlags & TPMX_RESIZABLE)) {
+        const UINT nHit = HitTestResizeGripper({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        if (nHit != HTNOWHERE)
+            return nHit;
+    }
+    if (message == kMsgStartResize) {
+        TrackResize(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
+                    (m_dwTrackFlags & TPMX_RESIZABLE_VERTICAL) != 0);
+        return 0;
+    }
+    return CVzPopupBaseWnd::WindowProc(message, wParam, lParam);
+}
+
+// ---- Instantiation ----
+
+CVzPopupMenuWnd* CVzPopupMenuWnd::stat_InstantiateForWindow(HWND hWnd, CRuntimeClass* pClass, LPARAM lCookie,
+                                                            LPARAM lExtra)
+{
+    // Asks the window, then the parent of a child or the parent frame of a top-level frame window.
+    while (hWnd && ::IsWindow(hWnd)) {
+        InstantiateQueryData query(pClass, lCookie, lExtra);
+        if (query.Notify(hWnd))
+            return query.m_pAnswer;
+        if (::GetWindowLongPtr(hWnd, GWL_STYLE) & WS_CHILD) {
+            hWnd = ::GetParent(hWnd);
+            continue;
+        }
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        CFrameWnd* pFrame =
+            pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? pWnd->GetParentFrame() : nullptr;
+        hWnd = pFrame ? pFrame->GetSafeHwnd() : nullptr;
+    }
+    if (!pClass || !pClass->IsDerivedFrom(RUNTIME_CLASS(CVzPopupMenuWnd)))
+        return nullptr;
+    return static_cast<CVzPopupMenuWnd*>(pClass->CreateObject());
+}

@@ -1,0 +1,296 @@
+// CVzPopupMenuWnd: every pop-up menu of the toolkit. It holds its items by value (MENUITEMDATA), fills
+// them item by item, from Win32 menus or from generated lists, lays them out, places and creates its
+// window over the pop-up base and paints itself through the theme. Tracking, keyboard and closing live
+// with the menu site.
+//
+// The member functions are spread over files by subject: model/ (records, item API, command update),
+// build/ (menu resources, recent files, window list, export), layout/ (measuring, layout, hit tests),
+// window/ (placement and creation), paint/ (painting).
+#pragma once
+
+#include <afxwin.h>
+#include <afxtempl.h>
+
+#include "VzCmdIcon.h"
+#include "VzPopupBaseWnd.h"
+
+class CRecentFileList;
+class CVzCmdItem;
+class CVzPaintManager;
+
+class CVzPopupMenuWnd : public CVzPopupBaseWnd
+{
+    DECLARE_DYNCREATE(CVzPopupMenuWnd)
+public:
+    struct MENUITEMDATA;
+    class CVzPopupMenuCmdUI;
+    // Notification records (VzPopupMenuNotifications.h).
+    struct PrepareMenuData;
+    struct DrawItemData;
+    struct DrawLeftAreaData;
+    struct DrawBackgroundData;
+    struct InstantiateQueryData;
+
+    struct VisibleItemDefinition_t
+    {
+        static constexpr BYTE kRarelyUsed = 0x01, kPreviousRarelyUsed = 0x02, kNextRarelyUsed = 0x04,
+                              kSeparator = 0x08, kSubMenu = 0x10;
+        int m_nIndex = -1;
+        BYTE m_nFlags = 0;
+        int m_nCmdId = 0;
+        RECT m_rcInner = {};
+        RECT m_rcBand = {};
+    };
+    using VisibleItems = CArray<VisibleItemDefinition_t, const VisibleItemDefinition_t&>;
+
+    struct ExpandEffectRects_t
+    {
+        RECT m_rcFrom = {};
+        RECT m_rcTo = {};
+        ExpandEffectRects_t() = default;
+        ExpandEffectRects_t(const RECT& rcFrom, const RECT& rcTo) : m_rcFrom(rcFrom), m_rcTo(rcTo) {}
+    };
+
+    // ---- Track flags ----
+    static constexpr DWORD TPMX_ALIGN_MASK = 0x0000000F, TPMX_COMBINE_DEFAULT = 0x10, TPMX_COMBINE_ASK = 0x20,
+                           TPMX_SELECT_FIRST = 0x40, TPMX_MODAL = 0x80, TPMX_SHOW_ALL = 0x100,
+                           TPMX_NO_DELIVERY = 0x200, TPMX_NO_CMD_UI = 0x400, TPMX_OWNERDRAW = 0x800,
+                           TPMX_NO_SHADOW = 0x1000, TPMX_HELP_MODE = 0x2000, TPMX_CUSTOMIZE_MODE = 0x4000,
+                           TPMX_NO_ANIMATION = 0x8000, TPMX_BUTTON_LAYOUT = 0x10000,
+                           TPMX_BUTTON_LAYOUT_BACKGROUND = 0x20000, TPMX_TEAROFF = 0x40000,
+                           TPMX_STANDALONE = 0x80000, TPMX_BAR_OWNED = 0x100000, TPMX_FILE_MENU = 0x200000,
+                           TPMX_FILE_BUTTON_1 = 0x400000, TPMX_FILE_BUTTON_2 = 0x800000,
+                           TPMX_CLOSING = 0x1000000, TPMX_NO_SHADOW_WINDOW = 0x2000000,
+                           TPMX_RESIZABLE = 0x4000000, TPMX_RESIZABLE_VERTICAL = 0x8000000,
+                           TPMX_KEY_TIPS = 0x10000000, TPMX_HIDE_ACCEL_TEXT = 0x20000000,
+                           TPMX_PASS_MOUSE = 0x40000000;
+    // Alignments of the low nibble.
+    static constexpr int kAlignNone = 0, kAlignRight = 1, kAlignCenterH = 2, kAlignLeft = 3, kAlignBelow = 4,
+                         kAlignCenterV = 5, kAlignAbove = 6;
+    // Menu state bits.
+    static constexpr BYTE kStateRoot = 0x01, kStateScrolling = 0x02, kStateExpandButton = 0x04,
+                          kStateExpanded = 0x08, kStateTipSuppressed = 0x10, kStateSubMenuPending = 0x20;
+    // Area codes of GetItemRect and HitTestItem.
+    static constexpr int kAreaNone = -1, kAreaScrollUp = -2, kAreaScrollDown = -3, kAreaExpandButton = -4,
+                         kAreaTearOffBar = -5, kAreaFileButton1 = -6, kAreaFileButton2 = -7;
+    // Command ids the builders know.
+    static constexpr UINT kFirstRecentFileCmd = 0xE110, kLastRecentFileCmd = 0xE11F;
+    static constexpr UINT kFirstMdiChildCmd = 0xFF00, kMoreWindowsCmd = 0xFF09;
+    static constexpr int kMaxListedMdiChildren = 9;
+
+    // ---- Global options ----
+    static bool g_OptShadows, g_OptHideRarelyUsed, g_OptExpandAfterDelay, g_OptHighlightRarelyUsed,
+        g_OptMenuScreenTips, g_OptAnimateExpanding, g_OptLargeIcons, g_OptSwallowClosingClick,
+        g_OptSelectDisabledItems, g_OptStatusTextForAll, g_OptSysMenuNoSizing, g_OptFirstLetterMnemonic,
+        g_OptCheckActiveMdiWindow, g_OptMruFullPathText, g_OptMruFullPathTip, g_OptUseWorkArea;
+    // The application's recent-file list, which its application object keeps to itself and hands over
+    // here; null when the application has none.
+    static CRecentFileList* g_pRecentFileList;
+    static int g_AutoExpandDelay, g_DefaultAnimation, g_KeyRepeatThrottle, g_FadeOutSteps, g_FadeOutStepTime,
+        g_SubMenuOpenDelay, g_SubMenuCloseDelay;
+
+    // ---- Registered messages ----
+    static const UINT g_nMsgPrepareMenu, g_nMsgPrepareOneMenuLevel, g_nMsgPrepareDesktopBk, g_nMsgPopupNext,
+        g_nMsgPopupPrev, g_nMsgNotifyMenuExpanded, g_nMsgNotifyMenuClosed, g_nMsgPopupDrawItem,
+        g_nMsgPopupDrawLeftArea, g_nMsgPopupDrawBackground, g_nMsgCreateInplaceEdit,
+        g_nMsgRibbonFileMenuButtonInvocation, g_nMsgRibbonFileMenuButtonQuery, g_nMsgItemCoveringNotification,
+        g_nMsgInstantiatePopupMenu, g_nMsgTearOff, g_nMsgCustomFloatPos;
+
+    CVzPopupMenuWnd();
+    ~CVzPopupMenuWnd() override;
+
+    // ---- Creating menus for a window ----
+    // Asks the window and its ancestors for a menu object of their own, else creates one of the class.
+    static CVzPopupMenuWnd* stat_InstantiateForWindow(HWND hWnd, CRuntimeClass* pClass, LPARAM lCookie,
+                                                      LPARAM lExtra);
+    // An empty root menu serving the command target.
+    bool CreateRootMenu(HWND hWndCmdTarget);
+
+    // ---- Answers to the pop-up base ----
+    bool IsRightToLeft() override;
+    bool IsCustomizeMode() override;
+    bool IsHelpMode() override;
+    void AdjustAnimationKind(int& nKind) override;
+    bool UseBitmapShadow() override;
+    bool UseShadowWindow() override;
+    void GetPopupClientRect(RECT& rect) const override;
+    void PaintContent(CDC& dc, bool bUseMemoryDC) override;
+    bool IsCombinedWithParentItem() const override;
+
+    // ---- Track flags and relations ----
+    virtual HWND GetCmdTarget() const { return m_hWndCmdTarget; }
+    void SetCmdTarget(HWND hWnd) { m_hWndCmdTarget = hWnd; }
+    HWND GetNotificationWnd() const { return m_hWndNotification; }
+    void SetNotificationWnd(HWND hWnd) { m_hWndNotification = hWnd; }
+    virtual bool IsFileMenuStyle() const;
+    virtual bool IsResizableOrFileMenu() const;
+    // Bit 0x200000 (file-menu style) is reported only for a root menu.
+    virtual DWORD GetTrackFlags() const;
+    virtual void SetTrackFlags(DWORD dwTrackFlags) { m_dwTrackFlags = dwTrackFlags; }
+    // Track flag 0x100000 on the menu or a parent: bar-owned menus show at once and look ribbon-like.
+    bool IsInstantShow() const;
+    CVzPopupMenuWnd* GetParentMenu() const { return m_pParentMenu; }
+    void SetParentMenu(CVzPopupMenuWnd* pParent) { m_pParentMenu = pParent; }
+    bool IsRoot() const { return (m_nMenuState & kStateRoot) != 0; }
+    void SetRoot(bool bRoot);
+    BYTE GetMenuState() const { return m_nMenuState; }
+    // The profile name of the command target, null when the target has none.
+    LPCTSTR GetCmdProfileName() const;
+
+    // ---- Item API (virtual operations in slot order) ----
+    virtual int FindSubMenuItem(const CVzPopupMenuWnd* pSubMenu) const;
+    virtual bool LoadMenuResource(HWND hWndCmdTarget, UINT nResourceId, bool bFirstSubMenu = true,
+                                  bool bUnbound = false);
+    // A new Win32 pop-up menu the caller owns; null on failure.
+    virtual HMENU ExportToHMENU(bool bRecursive = true) const;
+    virtual bool UpdateFromMenu(HWND hWndCmdTarget, CMenu* pMenu, bool bFirstSubMenu = true,
+                                bool bRoot = true, bool bUnbound = false);
+    virtual bool AppendMdiWindowList(HWND hWndFrame = nullptr);
+    virtual bool UpdateFromMenuHandle(HMENU hMenu, bool bRoot = true, bool bUnbound = false);
+    virtual void SetCmdTargetForItems(HWND hWnd, bool bThisLevelOnly = false);
+    virtual int ItemGetCount() const;
+    virtual UINT ItemGetCmdID(int nIndex) const;
+    virtual CVzCmdIcon& ItemGetIcon(int nIndex);
+    virtual CString ItemGetText(int nIndex) const;
+    virtual CString ItemGetAccelText(int nIndex) const;
+    virtual int ItemFindByCmdID(UINT nCmdId, int nStartAfter = -1) const;
+    virtual bool ItemSetIcon(int nIndex, const CVzCmdIcon& icon);
+    virtual bool ItemSetText(int nIndex, LPCTSTR lpszText);
+    virtual bool ItemSetAccelText(int nIndex, LPCTSTR lpszText);
+    virtual CVzPopupMenuWnd* ItemGetSubMenu(int nIndex) const;
+    virtual bool ItemIsDisplayed(int nIndex) const;
+    virtual void ItemSetDisplayed(int nIndex, bool bDisplayed);
+    virtual bool ItemRemove(int nIndex = -1);
+    virtual int ItemRemoveSeparators();
+    virtual bool ItemIsRowBreak(int nIndex) const;
+    virtual void ItemSetRowBreak(int nIndex, bool bRowBreak);
+    virtual bool ItemIsToolButton(int nIndex) const;
+    virtual void ItemSetToolButton(int nIndex, bool bToolButton);
+    virtual bool ItemIsEnabled(int nIndex) const;
+    virtual void ItemEnable(int nIndex, bool bEnable);
+    virtual bool ItemIsBold(int nIndex) const;
+    virtual void ItemSetBold(int nIndex, bool bBold);
+    virtual bool ItemIsDefault(int nIndex) const;
+    virtual void ItemSetDefault(int nIndex, bool bDefault);
+    virtual bool ItemGetUserMark(int nIndex) const;
+    virtual void ItemSetUserMark(int nIndex, bool bMark);
+    virtual bool ItemInsert(UINT nCmdId, int nPos = -1, LPCTSTR lpszText = nullptr,
+                            const CVzCmdIcon* pIcon = nullptr, HWND hWndCmdTarget = nullptr);
+    // Check kinds of ItemInsertSpecial.
+    static constexpr int kCheckNone = 0, kCheckChecked = 1, kCheckIndeterminate = 2, kCheckRadio = 3;
+    virtual bool ItemInsertSpecial(int nCmdId, int nPos = -1, LPCTSTR lpszText = nullptr,
+                                   LPCTSTR lpszAccelText = nullptr, const CVzCmdIcon* pIcon = nullptr,
+                                   int nCheckKind = kCheckNone, HWND hWndCmdTarget = nullptr);
+    virtual bool ItemInsertSubMenu(CVzPopupMenuWnd* pSubMenu, int nPos = -1, LPCTSTR lpszText = nullptr,
+                                   const CVzCmdIcon* pIcon = nullptr);
+    virtual int ItemFindByAccessChar(WCHAR chAccess, int nStartAfter = -1, bool bWrap = true,
+                                     bool bDisplayedOnly = true) const;
+    virtual int ItemFindByText(LPCTSTR lpszText, int nStartAfter = -1) const;
+    virtual bool AreAllItemsHidden() const;
+    // The same insertions with a Win32 icon handle, wrapped in a temporary icon.
+    bool ItemInsert(UINT nCmdId, int nPos, LPCTSTR lpszText, HICON hIcon, HWND hWndCmdTarget = nullptr);
+    bool ItemInsertSpecial(int nCmdId, int nPos, LPCTSTR lpszText, LPCTSTR lpszAccelText, HICON hIcon,
+                           bool bCopyIcon, int nCheckKind = kCheckNone, HWND hWndCmdTarget = nullptr);
+    bool ItemInsertSubMenu(CVzPopupMenuWnd* pSubMenu, int nPos, LPCTSTR lpszText, HICON hIcon);
+    int ItemFindDefault() const;
+    // Throws the framework's not-supported exception for an index out of range.
+    MENUITEMDATA& ItemGetInfo(int nIndex);
+    const MENUITEMDATA& ItemGetInfo(int nIndex) const;
+    // The index of a record of this menu, -1 for a record of another menu.
+    int ItemIndexOf(const MENUITEMDATA& item) const;
+    // Inserts a copy of the record (-1 appends).
+    bool InsertItemRecord(int nPos, const MENUITEMDATA& item);
+    int GetCurrentIndex() const { return m_nCurrentIndex; }
+    // Makes the item current (its byte A bit 0), clearing the old one's bit; -1 for none.
+    void SetCurrentIndex(int nIndex);
+    // Refreshes the items' states through the command target's update handlers.
+    void UpdateItemsCmdUI();
+
+    // ---- Layout ----
+    virtual void PrepareItems();
+    SIZE CalcPopupSize();
+    // The theme's border metrics with the caption height added on top and the gripper area at the bottom.
+    void ApplyBorderMetrics(RECT& rcMargins);
+    void CalcItemGeometry();
+    bool GetItemRect(int nIndex, RECT& rect, bool bInner = false);
+    int HitTestItem(POINT ptClient, bool* pbInEdit = nullptr, bool* pbInSubMenuPart = nullptr);
+    void BuildVisibleItems(CDC* pDC, VisibleItems& items);
+    int GetMinScrollOffset();
+    int GetScrollOffset() const { return m_nScrollOffset; }
+    CString GetCaptionText() const { return m_sCaption; }
+    void SetCaptionText(LPCTSTR lpszText);
+    SIZE MeasureCaption();
+    void PaintCaption(CDC& dc, const RECT& rect);
+    int GetLeftAreaWidth() const { return m_nLeftAreaWidth; }
+    void SetLeftAreaWidth(int nWidth) { m_nLeftAreaWidth = nWidth; }
+    // Re-lays this menu out: a root menu itself, a sub-menu its parent (which recurses into its sub-menus).
+    void RelayoutMenuTree();
+
+    // ---- Placement and window ----
+    void CalcTrackPosition(bool bMove = false);
+    void CalcWindowRect(RECT& rcWindow);
+    bool CreatePopupWindow(HWND hWndParent);
+    SIZE GetMinResizeSize() const { return m_sizeMinResize; }
+    void SetMinResizeSize(int cx, int cy) { m_sizeMinResize = {cx, cy}; }
+    SIZE GetMaxResizeSize() const { return m_sizeMaxResize; }
+    void SetMaxResizeSize(int cx, int cy) { m_sizeMaxResize = {cx, cy}; }
+    // The area the menu must stay in: the work area (or whole rectangle) of the monitor of the exclude
+    // area, else of the parent menu's window, else of the current position.
+    virtual void GetPlacementArea(RECT& rcArea);
+    bool IntersectsChain(const RECT& rect, bool bWithParents) const;
+    virtual void OnResized(int cxChange, int cyChange) {}
+    bool IsResizing() const { return m_bResizing; }
+    // Private message the menu posts to itself when its gripper is pressed (lParam: the screen point).
+    static constexpr UINT kMsgStartResize = 0x462;
+    // Resizes the menu with the mouse from the start point until a button goes up, a key is pressed,
+    // the application is deactivated, the mode is cancelled or the window goes.
+    void TrackResize(int x0, int y0, bool bVerticalOnly);
+    // The new client size of a resize step from the start size by the mouse movement, inside the limits.
+    SIZE CalcResizedSize(SIZE sizeStart, POINT ptStart, POINT ptNow, bool bVerticalOnly) const;
+    // The gripper's answer to WM_NCHITTEST for a screen point, HTNOWHERE outside it.
+    UINT HitTestResizeGripper(POINT ptScreen);
+
+    // ---- Painting ----
+    void PaintItems(CDC& dc);
+
+    // The themes' ribbon look: the menu or a parent is bar-owned.
+    bool IsRibbonLook() const { return IsInstantShow(); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    friend struct MENUITEMDATA;
+    bool IsIndexValid(int nIndex) const { return nIndex >= 0 && nIndex < ItemGetCount(); }
+    // Position rule of the insertions: -1 (any negative) appends, beyond the count fails.
+    bool ResolveInsertPosition(int& nPos) const;
+    void InsertPreparedRecord(int nPos, MENUITEMDATA& item);
+    // Closes, empties and destroys every sub-menu, then removes every item.
+    void DestroyAllItems();
+    bool ExpandRecentFileList(int nPlaceholderPos);
+    // The item painter of one item (list or button layout).
+    void PaintItem(CDC& dc, const VisibleItemDefinition_t& visible, BYTE nPaintFlags);
+    void PaintSpecialAreas(CDC& dc, POINT ptCursor);
+    // The window covering both the menu rectangle and the exclude area; false when they do not meet.
+    bool CombineWithExcludeArea(const RECT& rcMenu, int nNudge, int nShadow, RECT& rcWindow);
+
+    CArray<MENUITEMDATA, const MENUITEMDATA&> m_arrItems;
+    DWORD m_dwTrackFlags = 0;
+    HWND m_hWndCmdTarget = nullptr;
+    HWND m_hWndNotification = nullptr;
+    CVzPopupMenuWnd* m_pParentMenu = nullptr;
+    BYTE m_nMenuState = 0;
+    int m_nCurrentIndex = -1;
+    int m_nScrollOffset = 0;
+    int m_nLeftAreaWidth = 0;
+    RECT m_rcScrollUp = {}, m_rcScrollDown = {}, m_rcExpandButton = {};
+    CString m_sCaption;
+    SIZE m_sizeCaption = {};
+    RECT m_rcClient = {};
+    HRGN m_hWindowRegion = nullptr;
+    SIZE m_sizeMinResize = {10, 10};
+    SIZE m_sizeMaxResize = {32767, 32767};
+    bool m_bResizing = false;
+};
+
+#include "VzPopupMenuItemData.h"

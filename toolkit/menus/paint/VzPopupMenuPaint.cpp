@@ -1,0 +1,216 @@
+// Painting the menu: background, border, caption, resizing bar, items, expand and scroll buttons, the
+// owner's left area, the combined look and the bitmap shadow. Nearly every pixel comes from a theme
+// operation or from the owner through the drawing notifications; the menu decides what is drawn, in
+// which order, with which rectangles and state flags.
+//
+// Sections: the whole menu, items, special areas.
+#include "VzPopupMenuWnd.h"
+
+#include "VzMemoryDC.h"
+#include "VzPaintManager.h"
+#include "VzPaintRecords.h"
+#include "VzPopupMenuNotifications.h"
+
+namespace {
+
+using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
+using VISIBLE = CVzPopupMenuWnd::VisibleItemDefinition_t;
+
+// Item painter flags.
+constexpr BYTE kPaintOwnerDraw = 0x01, kPaintSubMenu = 0x02, kPaintRarelyUsed = 0x04,
+               kPaintPreviousRarelyUsed = 0x08, kPaintNextRarelyUsed = 0x10;
+
+} // namespace
+
+// ---- The whole menu ----
+
+void CVzPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
+{
+    CVzPaintManager* pPM = GetPaintManager();
+    if (!pPM)
+        return;
+    if (m_hWnd)
+        CVzPaintManager::stat_ExcludeChildAreas(dcTarget.GetSafeHdc(), m_hWnd);
+    RECT m;
+    ApplyBorderMetrics(m);
+    const int s = GetShadowSize();
+    RECT w = {};
+    if (m_hWnd)
+        GetClientRect(&w);
+    RECT q;
+    GetPopupClientRect(q);
+    if (::IsRectEmpty(&w))
+        w = q;
+    pPM->ClipMenuCorners(this, dcTarget, false);
+    const SIZE sizeCaption = MeasureCaption();
+
+    CVzMemoryDC dcMemory(&dcTarget, &q, bUseMemoryDC ? CVzMemoryDC::MDCOPT_DEFAULT : 0);
+    CDC& dc = bUseMemoryDC ? static_cast<CDC&>(dcMemory) : dcTarget;
+    if (bUseMemoryDC)
+        pPM->ClipMenuCorners(this, dc, true);
+    CFont* pOldFont = dc.SelectObject(&pPM->fontNormal);
+
+    DrawBackgroundData background{&dc, q, this};
+    background.Notify();
+    if (!(background.m_nFlags & DrawBackgroundData::kBackgroundDone)) {
+        const COLORREF clrBackground = pPM->GetMenuBackgroundColor(this);
+        if (clrBackground != COLORREF(-1))
+            dc.FillSolidRect(&q, clrBackground);
+    }
+    if (!(background.m_nFlags & DrawBackgroundData::kBorderDone))
+        pPM->PaintMenuBorder(dc, q, this);
+
+    if (sizeCaption.cy > 0) {
+        const RECT rcCaption = {q.left + m.left, q.top + m.top - sizeCaption.cy, q.right - m.right,
+                                q.top + m.top};
+        PaintCaption(dc, rcCaption);
+    }
+    if (m_dwTrackFlags & TPMX_RESIZABLE) {
+        int nBarHeight = 0, nGripperWidth = 0;
+        pPM->GetMenuResizeBarMetrics(nBarHeight, nGripperWidth, this);
+        RECT rcBorders = {};
+        pPM->GetMenuBorderMetrics(rcBorders, this);
+        const RECT rcBar = {q.left + rcBorders.left, q.bottom - rcBorders.bottom - nBarHeight,
+                            q.right - rcBorders.right, q.bottom - rcBorders.bottom};
+        pPM->PaintMenuResizeBar(dc, rcBar, this);
+    }
+
+    // Items paint only between the rows above and below them, never over the special areas.
+    const int nSaved = dc.SaveDC();
+    if (m_nMenuState & kStateExpandButton)
+        dc.ExcludeClipRect(w.left, m_rcExpandButton.top, w.right, m_rcExpandButton.bottom);
+    if (m_nMenuState & kStateScrolling) {
+        if (m_nScrollOffset != 0)
+            dc.ExcludeClipRect(&m_rcScrollUp);
+        if (m_nScrollOffset != GetMinScrollOffset())
+            dc.ExcludeClipRect(&m_rcScrollDown);
+    }
+    dc.ExcludeClipRect(w.left, w.top, w.right, q.top + m.top);
+    dc.ExcludeClipRect(w.left, q.bottom - m.bottom, w.right, w.bottom);
+    PaintItems(dc);
+    dc.RestoreDC(nSaved);
+
+    POINT ptCursor = {};
+    ::GetCursorPos(&ptCursor);
+    if (m_hWnd)
+        ScreenToClient(&ptCursor);
+    PaintSpecialAreas(dc, ptCursor);
+
+    if (m_nLeftAreaWidth > 0) {
+        const RECT rcLeft = {q.left + m.left, q.top + m.top, q.left + m.left + m_nLeftAreaWidth,
+                             q.bottom - m.bottom};
+        DrawLeftAreaData leftArea{&dc, &rcLeft, this};
+        leftArea.Notify();
+    }
+    if ((m_nPlacementFlags & kPlacementCombined) && m_hWnd) {
+        RECT rcExclude = m_rcExclude;
+        ScreenToClient(&rcExclude);
+        pPM->PaintMenuCombinedArea(dc, rcExclude, q, m_nCombineSide, this);
+        if (m_pfnDrawCallback)
+            m_pfnDrawCallback(GetDrawCookie(), dc, this, m_rcExclude, m_nCombineSide);
+    }
+    dc.SelectObject(pOldFont);
+    if (bUseMemoryDC)
+        dcMemory.FlushToTarget();
+    if (UseBitmapShadow() && IsAnimationIdle() && s > 0)
+        PaintBitmapShadow(dcTarget, q, s);
+}
+
+// ---- Items ----
+
+void CVzPopupMenuWnd::PaintItems(CDC& dc)
+{
+    CVzPaintManager* pPM = GetPaintManager();
+    if (!pPM)
+        return;
+    VisibleItems items;
+    BuildVisibleItems(&dc, items);
+    const bool bHighlightRare = g_OptHighlightRarelyUsed;
+    const bool bOwnerDraw = (m_dwTrackFlags & TPMX_OWNERDRAW) && !IsCustomizeMode();
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        const VISIBLE& visible = items[i];
+        const ITEM& item = m_arrItems[visible.m_nIndex];
+        if (item.IsSeparator()) {
+            const bool bAfterToolButton =
+                i > 0 && (m_arrItems[items[i - 1].m_nIndex].m_nFlagsA & ITEM::kA_ToolButton);
+            if (bAfterToolButton) {
+                pPM->PaintSeparator(dc, visible.m_rcBand, false, true, this);
+            } else {
+                const bool bNoColumn = (item.m_nFlagsB & ITEM::kB_NeverRarelyUsed) || IsFileMenuStyle();
+                pPM->PaintMenuSeparator(dc, visible.m_rcBand, item.m_nIconColumnWidth,
+                                        bHighlightRare && (visible.m_nFlags & VISIBLE::kRarelyUsed),
+                                        bNoColumn, this);
+            }
+            continue;
+        }
+        BYTE nPaintFlags = bOwnerDraw ? kPaintOwnerDraw : 0;
+        if (visible.m_nFlags & VISIBLE::kSubMenu)
+            nPaintFlags |= kPaintSubMenu;
+        if (bHighlightRare) {
+            if (visible.m_nFlags & VISIBLE::kRarelyUsed)
+                nPaintFlags |= kPaintRarelyUsed;
+            if (visible.m_nFlags & VISIBLE::kPreviousRarelyUsed)
+                nPaintFlags |= kPaintPreviousRarelyUsed;
+            if (visible.m_nFlags & VISIBLE::kNextRarelyUsed)
+                nPaintFlags |= kPaintNextRarelyUsed;
+        }
+        PaintItem(dc, visible, nPaintFlags);
+    }
+}
+
+void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible, BYTE nPaintFlags)
+{
+    CVzPaintManager* pPM = GetPaintManager();
+    ITEM& item = m_arrItems[visible.m_nIndex];
+    if (nPaintFlags & kPaintOwnerDraw) {
+        DrawItemData draw{&dc, &visible.m_rcInner, &visible.m_rcBand, &item, this, nPaintFlags};
+        if (draw.Notify())
+            return;
+    }
+    const CString strText = item.GetText();
+    const CString strAccel = (m_dwTrackFlags & TPMX_HIDE_ACCEL_TEXT) ? CString() : item.GetAccelText();
+    CVzCmdIcon* pIcon = item.GetIcon();
+    CVzCmdIcon iconLarge;
+    if (pIcon && pIcon->IsEmpty())
+        pIcon = nullptr;
+    if (pIcon && g_OptLargeIcons) {
+        const SIZE size = pIcon->GetSize();
+        iconLarge.AssignScaled(*pIcon, {size.cx * 2, size.cy * 2});
+        pIcon = &iconLarge;
+    }
+    const bool bSubMenuOpen = item.m_pSubMenu && item.m_pSubMenu->GetSafeHwnd() &&
+                              ::IsWindowVisible(item.m_pSubMenu->GetSafeHwnd());
+    CVzPaintManager::PAINTMENUITEMDATA data(
+        this, visible.m_rcInner, visible.m_rcBand, item.m_nIconColumnWidth, strText, strAccel, pIcon,
+        (nPaintFlags & kPaintSubMenu) != 0, item.IsCurrent(), (item.m_nFlagsB & ITEM::kB_Checked) != 0,
+        (item.m_nFlagsB & ITEM::kB_Radio) != 0, (item.m_nFlagsB & ITEM::kB_Indeterminate) != 0,
+        item.IsEnabled(), (nPaintFlags & kPaintRarelyUsed) != 0,
+        (nPaintFlags & kPaintPreviousRarelyUsed) != 0, (nPaintFlags & kPaintNextRarelyUsed) != 0,
+        UINT(item.GetEffectiveCmdId()),
+        HFONT((item.m_nFlagsA & ITEM::kA_Bold) ? pPM->fontBold.GetSafeHandle() : nullptr));
+    data.m_bLargeItem = (item.m_nFlagsB & ITEM::kB_Large) != 0;
+    data.m_sSecondLineText = item.m_sExtendedText;
+    // An open sub-menu keeps its item highlighted.
+    if (bSubMenuOpen)
+        data.m_bSelected = 1;
+    pPM->PaintMenuItem(dc, data);
+}
+
+// ---- Special areas ----
+
+void CVzPopupMenuWnd::PaintSpecialAreas(CDC& dc, POINT ptCursor)
+{
+    CVzPaintManager* pPM = GetPaintManager();
+    if (m_nMenuState & kStateExpandButton) {
+        const bool bHover = ::PtInRect(&m_rcExpandButton, ptCursor) != FALSE;
+        pPM->PaintMenuExpandButton(dc, m_rcExpandButton, bHover, bHover, this);
+    }
+    if (!(m_nMenuState & kStateScrolling))
+        return;
+    if (m_nScrollOffset != 0)
+        pPM->PaintMenuScrollButton(dc, ::PtInRect(&m_rcScrollUp, ptCursor) != FALSE, false, true,
+                                   m_rcScrollUp, this);
+    if (m_nScrollOffset != GetMinScrollOffset())
+        pPM->PaintMenuScrollButton(dc, ::PtInRect(&m_rcScrollDown, ptCursor) != FALSE, false, false,
+                                   m_rcScrollDown, this);
+}

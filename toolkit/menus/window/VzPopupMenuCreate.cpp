@@ -1,0 +1,146 @@
+// Creating the menu window over its computed rectangle, and the resizing of resizable menus by the
+// gripper at their bottom (a modal loop started by the private message kMsgStartResize).
+//
+// Sections: creation, resizing.
+#include "VzPopupMenuWnd.h"
+
+#include "VzPaintManager.h"
+
+#include <algorithm>
+
+namespace {
+
+// CS_VREDRAW | CS_HREDRAW | the save-bits style | CS_GLOBALCLASS.
+constexpr UINT kMenuClassStyle = 0x4803;
+constexpr DWORD kMenuWindowStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+
+} // namespace
+
+// ---- Creation ----
+
+bool CVzPopupMenuWnd::CreatePopupWindow(HWND hWndParent)
+{
+    RECT rcWindow;
+    CalcWindowRect(rcWindow);
+    if (::IsRectEmpty(&rcWindow))
+        return false;
+    LPCTSTR lpszClass = AfxRegisterWndClass(kMenuClassStyle, ::LoadCursor(nullptr, IDC_ARROW),
+                                            HBRUSH(COLOR_BTNFACE + 1), nullptr);
+    if (::IsWindow(hWndParent))
+        ::SendMessage(hWndParent, g_nMsgPrepareDesktopBk, reinterpret_cast<WPARAM>(this), 0);
+    // Menus show without fading in and without fading out here, so no layered style is asked for.
+    const DWORD dwExStyle = IsCustomizeMode() ? 0 : WS_EX_TOPMOST;
+    if (!CreateEx(dwExStyle, lpszClass, nullptr, kMenuWindowStyle, rcWindow.left, rcWindow.top,
+                  rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top, hWndParent, nullptr))
+        return false;
+    if (m_hWindowRegion) {
+        // The window owns the region from here on.
+        ::SetWindowRgn(m_hWnd, m_hWindowRegion, FALSE);
+        m_hWindowRegion = nullptr;
+    }
+    if (IsResizableOrFileMenu())
+        PrepareItems();
+    CalcItemGeometry();
+    if (!IsHelpMode())
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    return true;
+}
+
+// ---- Resizing ----
+
+SIZE CVzPopupMenuWnd::CalcResizedSize(SIZE sizeStart, POINT ptStart, POINT ptNow, bool bVerticalOnly) const
+{
+    SIZE size = sizeStart;
+    if (!bVerticalOnly)
+        size.cx += ptNow.x - ptStart.x;
+    size.cy += ptNow.y - ptStart.y;
+    size.cx = std::clamp(size.cx, m_sizeMinResize.cx, std::max(m_sizeMinResize.cx, m_sizeMaxResize.cx));
+    size.cy = std::clamp(size.cy, m_sizeMinResize.cy, std::max(m_sizeMinResize.cy, m_sizeMaxResize.cy));
+    return size;
+}
+
+UINT CVzPopupMenuWnd::HitTestResizeGripper(POINT ptScreen)
+{
+    CVzPaintManager* pPM = GetPaintManager();
+    if (!pPM || !(m_dwTrackFlags & TPMX_RESIZABLE) || !m_hWnd)
+        return HTNOWHERE;
+    int nBarHeight = 0, nGripperWidth = 0;
+    pPM->GetMenuResizeBarMetrics(nBarHeight, nGripperWidth, this);
+    RECT rcBorders = {};
+    pPM->GetMenuBorderMetrics(rcBorders, this);
+    RECT rcGripper = {m_rcClient.left + rcBorders.left, m_rcClient.bottom - rcBorders.bottom - nBarHeight,
+                      m_rcClient.right - rcBorders.right, m_rcClient.bottom - rcBorders.bottom};
+    ClientToScreen(&rcGripper);
+    if (!::PtInRect(&rcGripper, ptScreen))
+        return HTNOWHERE;
+    if (m_dwTrackFlags & TPMX_RESIZABLE_VERTICAL)
+        return HTBOTTOM;
+    return ptScreen.x >= rcGripper.right - nGripperWidth ? HTBOTTOMRIGHT : HTNOWHERE;
+}
+
+void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
+{
+    if (!m_hWnd)
+        return;
+    m_bResizing = true;
+    const SIZE sizeStart = {m_rcClient.right - m_rcClient.left, m_rcClient.bottom - m_rcClient.top};
+    RECT rcWindowStart;
+    GetWindowRect(&rcWindowStart);
+    SetCapture();
+    // The loop looks at each message before taking it: deactivation and cancel mode stay queued for
+    // whoever closes the menu.
+    while (m_bResizing && m_hWnd && ::IsWindow(m_hWnd)) {
+        MSG msg;
+        if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            ::WaitMessage();
+            continue;
+        }
+        switch (msg.message) {
+        case WM_NCLBUTTONUP:
+        case WM_NCRBUTTONUP:
+        case WM_NCMBUTTONUP:
+        case WM_KEYDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+            ::PeekMessage(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
+            m_bResizing = false;
+            break;
+        case WM_ACTIVATEAPP:
+        case WM_CANCELMODE:
+            m_bResizing = false;
+            break;
+        case WM_MOUSEMOVE: {
+            ::PeekMessage(&msg, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
+            POINT pt;
+            ::GetCursorPos(&pt);
+            const SIZE size = CalcResizedSize(sizeStart, {x0, y0}, pt, bVerticalOnly);
+            const int dx = size.cx - (m_rcClient.right - m_rcClient.left);
+            const int dy = size.cy - (m_rcClient.bottom - m_rcClient.top);
+            if (dx == 0 && dy == 0)
+                break;
+            m_rcClient.right += dx;
+            m_rcClient.bottom += dy;
+            OnResized(dx, dy);
+            RECT rcWindow;
+            GetWindowRect(&rcWindow);
+            SetWindowPos(nullptr, 0, 0, rcWindow.right - rcWindow.left + dx,
+                         rcWindow.bottom - rcWindow.top + dy,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+            PrepareItems();
+            CalcItemGeometry();
+            ::RedrawWindow(m_hWnd, nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            CVzPaintManager::stat_PassPaintMessagesAll();
+            break;
+        }
+        default:
+            if (!AfxPumpMessage())
+                m_bResizing = false;
+            break;
+        }
+    }
+    m_bResizing = false;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+}

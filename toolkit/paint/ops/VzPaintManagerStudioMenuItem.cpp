@@ -1,0 +1,40 @@
+// The Studio themes' menu-item hooks: the two-line icon-column edge and the icon column's floor of Studio
+// 2008, and the image selection of Studio 2010.
+#include "VzPaintManagerStudio2008.h"
+#include "VzPaintManagerStudio2010.h"
+#include "VzPaintRecords.h"
+
+namespace {
+
+constexpr int kIdStudioEdgeDark = 5000, kIdStudioEdgeLight = 5001;
+constexpr int kStudio2008IconAreaMin = 28;
+constexpr RECT kSelectionPadding = {3, 3, 3, 3};
+
+} // namespace
+
+void CVzPaintManagerStudio2008::PaintMenuIconColumnEdge(CDC& dc, const PAINTMENUITEMDATA& data,
+                                                        const RECT& rcIconColumn, const RECT& rcRest)
+{
+    if (IsHighContrast() || data.m_bNoIconColumnBackground)
+        return;
+    const int nHeight = rcIconColumn.bottom - rcIconColumn.top;
+    dc.FillSolidRect(rcIconColumn.right - 1, rcIconColumn.top, 1, nHeight,
+                     ColorByIndex(kIdStudioEdgeDark, data.m_pSource, data.m_lParam));
+    dc.FillSolidRect(rcIconColumn.right, rcIconColumn.top, 1, nHeight,
+                     ColorByIndex(kIdStudioEdgeLight, data.m_pSource, data.m_lParam));
+}
+
+int CVzPaintManagerStudio2008::GetMenuIconAreaMinWidth() const
+{
+    return kStudio2008IconAreaMin;
+}
+
+bool CVzPaintManagerStudio2010::PaintMenuItemSelection(CDC& dc, const PAINTMENUITEMDATA& data,
+                                                       const RECT& rcItem)
+{
+    if (m_bmpMenuSelection.IsEmpty() || IsHighContrast() || !data.m_bSelected)
+        return false;
+    const SIZE size = m_bmpMenuSelection.GetSize();
+    return m_bmpMenuSelection.AlphaBlendNineParts(dc.m_hDC, rcItem, RECT{0, 0, size.cx, size.cy},
+                                                  kSelectionPadding, CVzBitmap::NinePartsStretch, true, true);
+}
