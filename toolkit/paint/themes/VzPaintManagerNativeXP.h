@@ -30,6 +30,8 @@ public:
     RECT GetControlContentMargins(RECT& rcMargins, CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
     bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data) override;
+    void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    void PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data) override;
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
     bool GetMiniFrameNcMetrics(int& nBorderWidth, int& nBorderHeight, int& nCaptionHeight, CWnd* pMiniFrame,
                                CObject* pBar, LPARAM lParam = 0) override;

@@ -46,6 +46,7 @@ public:
     POINT GetToolBarButtonOffset(POINT& pt, bool bHorzBar) const override;
     SIZE GetContentExpandButtonOutset(SIZE& size) const override;
     void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
 
     // The two accent colours of the system colour scheme; false (nothing written) without themed
     // colours, true with nothing written when both outputs are null.

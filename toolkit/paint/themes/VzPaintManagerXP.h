@@ -33,6 +33,8 @@ public:
                    const RECT* prcIconMargins = nullptr, COLORREF clrCustomAccent = COLORREF(-1)) override;
     void PaintSysCmdGlyph(CDC& dc, UINT nSysCmdId, const RECT& rect, bool bHover, bool bPushed, bool bEnabled,
                           COLORREF clrForceGlyph = COLORREF(-1)) override;
+    void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    void PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data) override;
 
     // XP style flags.
     static constexpr BYTE kXpShadowHotIcons = 0x01, kXpGripperFlag = 0x02, kXpExpandButtonFlag = 0x04;

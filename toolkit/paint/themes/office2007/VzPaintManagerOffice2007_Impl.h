@@ -43,6 +43,7 @@ public:
     HRGN CreateNcFrameRegion(const RECT& rcWindow, CWnd* pWnd, LPARAM lParam = 0) override;
     void GetNcFrameBorders(RECT& rcBorders, RECT& rcBordersWithCaption, CWnd* pWnd, LPARAM lParam = 0) override;
     bool IsStatusBarSkinned(CObject* pStatusBar, LPARAM lParam = 0) override;
+    void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
 
     // General.
     bool m_bSkinAllMenuItems = false;
