@@ -34,7 +34,7 @@ void GalleryHeaderItems(CGallerySheet& sheet, CVzPaintManager& theme)
         {L"button", 120, false, false, false, false, true, nullptr},
         {L"button hot", 120, true, false, true, false, true, nullptr},
         {L"button pressed", 120, true, true, true, false, true, nullptr},
-        {L"too narrow", 24, false, false, false, false, false, &ascending},
+        {L"too narrow", 18, false, false, false, false, false, &ascending},
     };
     for (const auto& item : items) {
         const RECT cell = sheet.Cell(item.name, SIZE{theme.ScaleForDpi(item.width, 0), nHeight});

@@ -4,6 +4,7 @@
 
 #include "VzMemoryDC.h"
 #include "VzPaintManagerGlyph.h"
+#include "VzPaintMessages.h"
 #include "VzRedirectOleDropTarget.h"
 
 
@@ -325,6 +326,8 @@ LRESULT CVzContentExpandWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     LRESULT lResult = 0;
     if (PassMouseMessage(message, wParam, lParam, &lResult))
         return lResult;
+    if (AnswerPaintMessage(m_hWnd, message, wParam, [this](CDC& dc) { Paint(dc); }))
+        return 0;
     switch (message) {
     case WM_DESTROY:
         DeleteDropTarget();
@@ -348,15 +351,7 @@ LRESULT CVzContentExpandWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         if (LOWORD(lParam))
             Invalidate();
         return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps = {};
-        CDC* pDC = CDC::FromHandle(::BeginPaint(m_hWnd, &ps));
-        Paint(*pDC);
-        ::EndPaint(m_hWnd, &ps);
-        return 0;
-    }
     case WM_PRINT:
-    case WM_PRINTCLIENT:
         Paint(*CDC::FromHandle(HDC(wParam)));
         return 0;
     default:

@@ -6,6 +6,7 @@
 #include "VzContentExpandWnd.h"
 #include "VzMemoryDC.h"
 #include "VzPaintHeaderItemData.h"
+#include "VzPaintMessages.h"
 
 #include <windowsx.h>
 
@@ -144,13 +145,16 @@ void CVzHeaderCtrl::SetItemWidth(int nItem, int nWidth, bool bRedraw)
     }
 }
 
+bool CVzHeaderCtrl::GetDisplayOrder(std::vector<int>& order) const
+{
+    order.assign(std::max(GetItemCount(), 0), 0);
+    return !order.empty() && GetOrderArray(order.data(), int(order.size()));
+}
+
 int CVzHeaderCtrl::ItemIndexToOrder(int nItem) const
 {
-    const int nCount = GetItemCount();
-    if (nItem < 0 || nItem >= nCount)
-        return -1;
-    std::vector<int> order(nCount);
-    if (!GetOrderArray(order.data(), nCount))
+    std::vector<int> order;
+    if (nItem < 0 || !GetDisplayOrder(order))
         return -1;
     const auto found = std::find(order.begin(), order.end(), nItem);
     return found == order.end() ? -1 : int(found - order.begin());
@@ -158,11 +162,8 @@ int CVzHeaderCtrl::ItemIndexToOrder(int nItem) const
 
 int CVzHeaderCtrl::OrderToItemIndex(int nOrder) const
 {
-    const int nCount = GetItemCount();
-    if (nOrder < 0 || nOrder >= nCount)
-        return -1;
-    std::vector<int> order(nCount);
-    if (!GetOrderArray(order.data(), nCount))
+    std::vector<int> order;
+    if (nOrder < 0 || !GetDisplayOrder(order) || nOrder >= int(order.size()))
         return -1;
     return order[nOrder];
 }
@@ -181,8 +182,8 @@ void CVzHeaderCtrl::MoveItem(int nItem, int nTarget)
     const int nTo = nTarget == nCount ? nCount : ItemIndexToOrder(nTarget);
     if (nFrom < 0 || nTo < 0 || nTo == nFrom || nTo == nFrom + 1)
         return;
-    std::vector<int> order(nCount);
-    if (!GetOrderArray(order.data(), nCount))
+    std::vector<int> order;
+    if (!GetDisplayOrder(order))
         return;
     if (nTo < nFrom)
         std::rotate(order.begin() + nTo, order.begin() + nFrom, order.begin() + nFrom + 1);
@@ -308,6 +309,17 @@ void CVzHeaderCtrl::PaintHeaderItem(CDC& dc, const HDITEM& item, int nItem, cons
     GetBridgePaintManager()->PaintHeaderItem(dc, paint);
 }
 
+void CVzHeaderCtrl::PaintItemAt(CDC& dc, int nItem, const RECT& rect, bool bDragging)
+{
+    WCHAR szText[kItemTextMax] = {};
+    HDITEM item = {};
+    item.mask = kAllItemFields;
+    item.pszText = szText;
+    item.cchTextMax = kItemTextMax;
+    if (GetItem(nItem, &item))
+        PaintHeaderItem(dc, item, nItem, rect, bDragging);
+}
+
 void CVzHeaderCtrl::Paint(CDC& dc)
 {
     RECT rcClient = {};
@@ -317,30 +329,16 @@ void CVzHeaderCtrl::Paint(CDC& dc)
     const int nCount = GetItemCount();
     for (int nItem = 0; nItem < nCount; ++nItem) {
         RECT rcItem = {};
-        if (!GetItemRect(nItem, &rcItem) || !memoryDC.RectVisible(&rcItem))
-            continue;
-        WCHAR szText[kItemTextMax] = {};
-        HDITEM item = {};
-        item.mask = kAllItemFields;
-        item.pszText = szText;
-        item.cchTextMax = kItemTextMax;
-        if (GetItem(nItem, &item))
-            PaintHeaderItem(memoryDC, item, nItem, rcItem, false);
+        if (GetItemRect(nItem, &rcItem) && memoryDC.RectVisible(&rcItem))
+            PaintItemAt(memoryDC, nItem, rcItem, false);
     }
 }
 
 void CVzHeaderCtrl::PaintDragImage(CDC& dc, const RECT& rect)
 {
     PaintHeaderBackground(dc, rect);
-    if (m_nDragItem < 0 || m_nDragItem >= GetItemCount())
-        return;
-    WCHAR szText[kItemTextMax] = {};
-    HDITEM item = {};
-    item.mask = kAllItemFields;
-    item.pszText = szText;
-    item.cchTextMax = kItemTextMax;
-    if (GetItem(m_nDragItem, &item))
-        PaintHeaderItem(dc, item, m_nDragItem, rect, true);
+    if (m_nDragItem >= 0 && m_nDragItem < GetItemCount())
+        PaintItemAt(dc, m_nDragItem, rect, true);
 }
 
 // ---- Hit testing and cursor ----
@@ -816,18 +814,10 @@ void CVzHeaderCtrl::TrackItemDrag(int nItem, int x, int y, bool bNotify)
 
 LRESULT CVzHeaderCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (AnswerPaintMessage(m_hWnd, message, wParam, [this](CDC& dc) { Paint(dc); }))
+        return 0;
     const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps = {};
-        CDC* pDC = CDC::FromHandle(::BeginPaint(m_hWnd, &ps));
-        Paint(*pDC);
-        ::EndPaint(m_hWnd, &ps);
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        Paint(*CDC::FromHandle(HDC(wParam)));
-        return 0;
     case WM_ERASEBKGND:
         return 1;
     case HDM_HITTEST: {

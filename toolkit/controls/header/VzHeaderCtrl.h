@@ -8,6 +8,8 @@
 
 #include <afxcmn.h>
 
+#include <vector>
+
 #include "VzCmdIcon.h"
 #include "VzListCtrlDataSortOrder.h"
 #include "VzPaintHeaderItemData.h"
@@ -123,7 +125,11 @@ protected:
 
 private:
     void SyncItemData();
+    // The items' indexes in display order; false when there are none or the control does not answer.
+    bool GetDisplayOrder(std::vector<int>& order) const;
     void Paint(CDC& dc);
+    // The item as the control holds it (text, format, width), painted into the rectangle.
+    void PaintItemAt(CDC& dc, int nItem, const RECT& rect, bool bDragging);
     // The HDHITTESTINFO answer of HDM_HITTEST.
     void HitTestItems(HDHITTESTINFO& info);
     // Whether the item at the display position has a readable rectangle of zero width.

@@ -59,6 +59,13 @@ protected:
         SendMouse(list, WM_LBUTTONUP, pt.x, pt.y);
     }
 
+    void PressSpaceOn(int nItem)
+    {
+        list.SetCurSel(nItem);
+        list.SetCaretIndex(nItem);
+        list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+    }
+
     int CheckChanges() const
     {
         int count = 0;
@@ -137,9 +144,7 @@ TEST_F(CheckListTest, ClicksOnTheBoxToggleAndNotifyClicksOnTheTextSelect)
     EXPECT_EQ(list.GetCheck(0), 1) << "a double click on the text toggles too";
     EXPECT_EQ(CheckChanges(), 3);
 
-    list.SetCurSel(1);
-    list.SetCaretIndex(1);
-    list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+    PressSpaceOn(1);
     EXPECT_EQ(list.GetCheck(1), 1);
     EXPECT_EQ(CheckChanges(), 4);
 }
@@ -150,9 +155,7 @@ TEST_F(CheckListTest, DisabledItemsIgnoreMouseAndSpace)
     list.Enable(1, false);
     Click(1, kBoxX);
     Click(1, kTextX, WM_LBUTTONDBLCLK);
-    list.SetCurSel(1);
-    list.SetCaretIndex(1);
-    list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+    PressSpaceOn(1);
     EXPECT_EQ(list.GetCheck(1), 0);
     EXPECT_EQ(CheckChanges(), 0);
 }
@@ -160,11 +163,9 @@ TEST_F(CheckListTest, DisabledItemsIgnoreMouseAndSpace)
 TEST_F(CheckListTest, ThreeStateSpaceCyclesThroughIndeterminate)
 {
     CreateList(0, BS_AUTO3STATE, {L"Temperature"});
-    list.SetCurSel(0);
-    list.SetCaretIndex(0);
     std::vector<int> states;
     for (int i = 0; i < 3; ++i) {
-        list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+        PressSpaceOn(0);
         states.push_back(list.GetCheck(0));
     }
     EXPECT_EQ(states, (std::vector<int>{1, 2, 0}));
