@@ -101,9 +101,6 @@ public:
     int GetPressedItem() const { return m_nPressedItem; }
     bool IsResizing() const { return m_nPressedItem >= 0 && (m_nTrackingFlags & kTrackingOnDivider) != 0; }
 
-    bool m_bShowTips = true;
-    int m_nTipStyle = 4;
-
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PreSubclassWindow() override;

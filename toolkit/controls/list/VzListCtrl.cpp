@@ -545,6 +545,8 @@ bool CVzListCtrl::OnHeaderNotify(NMHEADER& notify, LRESULT* pResult)
         *pResult = 0;
         return true;
     case HDN_ENDDRAG:
+        // The list view learns that its columns moved (its cached column places are stale).
+        CListCtrl::WindowProc(WM_NOTIFY, WPARAM(notify.hdr.idFrom), LPARAM(&notify));
         *pResult = 0;
         Invalidate();
         UpdateWindow();

@@ -148,6 +148,17 @@ TEST_F(ListCtrlTest, DividerDoubleClickFitsTheColumnToItsHeaderItem)
     EXPECT_EQ(list.GetColumnWidth(7), CVzListCtrl::kDefaultColumnWidth);
 }
 
+TEST_F(ListCtrlTest, ColumnsDragOnlyWithTheListsHeaderDragStyle)
+{
+    CVzHeaderCtrl* header = list.GetHeaderCtrl();
+    header->ModifyStyle(0, HDS_DRAGDROP);
+    EXPECT_FALSE(header->IsItemDraggable(0)) << "the header's own style does not count inside a list";
+    list.ModifyExtendedStyle(0, LVS_EX_HEADERDRAGDROP);
+    EXPECT_TRUE(header->IsItemDraggable(0));
+    header->GetExtendedItemData(0).m_nFlags |= CVzHeaderCtrl::EXTENDED_ITEM_DATA::kNoDrag;
+    EXPECT_FALSE(header->IsItemDraggable(0));
+}
+
 TEST_F(ListCtrlTest, ColumnStateRoundTripsThroughTheRegistry)
 {
     Fill({{L"b", L"2"}, {L"a", L"1"}, {L"c", L"0"}});
