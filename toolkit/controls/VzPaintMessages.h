@@ -5,8 +5,7 @@
 #include <afxwin.h>
 
 // Calls paint(CDC&) for either message; false for any other message.
-template <class Painter>
-bool AnswerPaintMessage(HWND hWnd, UINT message, WPARAM wParam, Painter&& paint)
+template <class Painter> bool AnswerPaintMessage(HWND hWnd, UINT message, WPARAM wParam, Painter&& paint)
 {
     if (message == WM_PRINTCLIENT) {
         paint(*CDC::FromHandle(HDC(wParam)));

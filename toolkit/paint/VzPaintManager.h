@@ -226,12 +226,16 @@ public:
     // background and one item.
     virtual void GetHeaderItemMargins(RECT& rcMargins, int nItem, int nCount, CObject* pSource = nullptr,
                                       LPARAM lParam = 0) const;
-    virtual void GetHeaderButtonMargins(int& nLeft, int& nRight, int nItem, int nCount, CObject* pSource = nullptr,
+    virtual void GetHeaderButtonMargins(int& nLeft, int& nRight, int nItem, int nCount,
+                                        CObject* pSource = nullptr, LPARAM lParam = 0) const;
+    virtual int GetHeaderSortArrowSpacing(int nItem, int nCount, CObject* pSource = nullptr,
+                                          LPARAM lParam = 0) const;
+    virtual int GetHeaderIconSpacing(int nItem, int nCount, CObject* pSource = nullptr,
+                                     LPARAM lParam = 0) const;
+    virtual int GetHeaderExtraSpacing(int nItem, int nCount, CObject* pSource = nullptr,
+                                      LPARAM lParam = 0) const;
+    virtual int GetHeaderSortArrowWidth(int nItem, int nCount, CObject* pSource = nullptr,
                                         LPARAM lParam = 0) const;
-    virtual int GetHeaderSortArrowSpacing(int nItem, int nCount, CObject* pSource = nullptr, LPARAM lParam = 0) const;
-    virtual int GetHeaderIconSpacing(int nItem, int nCount, CObject* pSource = nullptr, LPARAM lParam = 0) const;
-    virtual int GetHeaderExtraSpacing(int nItem, int nCount, CObject* pSource = nullptr, LPARAM lParam = 0) const;
-    virtual int GetHeaderSortArrowWidth(int nItem, int nCount, CObject* pSource = nullptr, LPARAM lParam = 0) const;
     virtual void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
     virtual void PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data);
     // The parts every theme's header item shares after its frames: icons, sort arrow (glyph and colours

@@ -11,8 +11,8 @@ void GalleryHeaderItems(CGallerySheet& sheet, CVzPaintManager& theme)
 {
     sheet.Heading(L"Header items");
     const int nHeight = theme.ScaleForDpi(22, 1);
-    theme.PaintHeaderBackground(sheet.Dc(), sheet.Cell(L"background", SIZE{theme.ScaleForDpi(120, 0), nHeight}),
-                                nullptr);
+    theme.PaintHeaderBackground(sheet.Dc(),
+                                sheet.Cell(L"background", SIZE{theme.ScaleForDpi(120, 0), nHeight}), nullptr);
     CVzCmdIcon icon, noIcon;
     MakeGallerySampleIcon(icon, theme.ScaleForDpi(16, 2));
     CVzListCtrlDataSortOrder::COLUMN_INFO ascending, descending;

@@ -7,8 +7,6 @@
 #include "VzPaintMessages.h"
 #include "VzRedirectOleDropTarget.h"
 
-
-
 IMPLEMENT_DYNCREATE(CVzContentExpandWnd, CWnd)
 
 const UINT CVzContentExpandWnd::g_nMsgPaintItemContent =
@@ -120,8 +118,8 @@ bool CVzContentExpandWnd::RegisterWindowClass()
 
 // ---- Showing and dismissing ----
 
-bool CVzContentExpandWnd::ShowOver(const RECT& rcItem, CWnd* pOwner, DWORD dwFlags, COleDropTarget* pDropTarget,
-                                   CWnd* pDropWnd)
+bool CVzContentExpandWnd::ShowOver(const RECT& rcItem, CWnd* pOwner, DWORD dwFlags,
+                                   COleDropTarget* pDropTarget, CWnd* pDropWnd)
 {
     if (!pOwner || !pOwner->GetSafeHwnd() || !RegisterWindowClass())
         return false;
@@ -142,7 +140,8 @@ bool CVzContentExpandWnd::ShowOver(const RECT& rcItem, CWnd* pOwner, DWORD dwFla
     ApplyWindowRegion();
     if (pDropTarget)
         m_pDropTarget = new CVzRedirectOleDropTarget(this, pDropTarget, pDropWnd);
-    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (!(dwFlags & kNoCapture))
         SetMouseCapture(m_hWnd);
     return true;
@@ -266,8 +265,8 @@ void CVzContentExpandWnd::BuildMarkerRegions(RECT& rcWindow)
 void CVzContentExpandWnd::AddGlyphShape(int nGlyph, int x, int y)
 {
     CRgn shape;
-    if (!CVzPaintManager::stat_GetGlyph(nGlyph).BuildRegion(shape, CVzPaintManager::stat_IsGlyphCellTransparent,
-                                                             nullptr))
+    if (!CVzPaintManager::stat_GetGlyph(nGlyph).BuildRegion(
+            shape, CVzPaintManager::stat_IsGlyphCellTransparent, nullptr))
         return;
     shape.OffsetRgn(x, y);
     m_rgnMarker.CombineRgn(&m_rgnMarker, &shape, RGN_OR);

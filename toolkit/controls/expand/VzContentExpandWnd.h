@@ -27,7 +27,8 @@ public:
                            kPassRButtonDblClk = 0x80000, kReturnOwnerResult = 0x100000,
                            kStayAfterPass = 0x200000, kDefaultAfterPass = 0x400000,
                            kMouseActivateCode = 0x800000;
-    // Bits 24 to 26: the WM_MOUSEACTIVATE answer (MA_ACTIVATE .. MA_NOACTIVATEANDEAT) with kMouseActivateCode.
+    // Bits 24 to 26: the WM_MOUSEACTIVATE answer (MA_ACTIVATE .. MA_NOACTIVATEANDEAT) with
+    // kMouseActivateCode.
     static constexpr int kMouseActivateShift = 24;
     static constexpr DWORD kMouseActivateMask = 0x7;
     static constexpr DWORD kIdleFlags = 0x4F;

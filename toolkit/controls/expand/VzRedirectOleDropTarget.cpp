@@ -19,7 +19,8 @@ DROPEFFECT CVzRedirectOleDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDat
     return m_pTarget->OnDragOver(Target(pWnd), pDataObject, dwKeyState, point);
 }
 
-BOOL CVzRedirectOleDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point)
+BOOL CVzRedirectOleDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect,
+                                      CPoint point)
 {
     return m_pTarget->OnDrop(Target(pWnd), pDataObject, dropEffect, point);
 }

@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kItemTextMax = 1024;
 constexpr int kDragThreshold = 3;
-constexpr UINT kAllItemFields = HDI_WIDTH | HDI_TEXT | HDI_FORMAT | HDI_LPARAM | HDI_BITMAP | HDI_IMAGE | HDI_ORDER;
+constexpr UINT kAllItemFields =
+    HDI_WIDTH | HDI_TEXT | HDI_FORMAT | HDI_LPARAM | HDI_BITMAP | HDI_IMAGE | HDI_ORDER;
 
 // A toolkit cursor from the program's resources, else the system one.
 HCURSOR LoadToolkitCursor(UINT nId, LPCTSTR lpszFallback)
@@ -55,7 +56,8 @@ CVzHeaderCtrl::CVzHeaderCtrl()
     : m_hCursorNormal(::LoadCursor(nullptr, IDC_ARROW)),
       m_hCursorDivider(LoadToolkitCursor(kCursorDivider, IDC_SIZEWE)),
       m_hCursorDividerZeroWidth(LoadToolkitCursor(kCursorDividerZeroWidth, IDC_SIZEWE)),
-      m_hCursorDrag(::LoadCursor(nullptr, IDC_ARROW)), m_hCursorNoDrop(LoadToolkitCursor(kCursorNoDrop, IDC_NO))
+      m_hCursorDrag(::LoadCursor(nullptr, IDC_ARROW)),
+      m_hCursorNoDrop(LoadToolkitCursor(kCursorNoDrop, IDC_NO))
 {
     RegisterBridge(true);
 }
@@ -196,7 +198,8 @@ void CVzHeaderCtrl::MoveItem(int nItem, int nTarget)
 
 void CVzHeaderCtrl::LayoutItemParts(CVzPaintManager& theme, CObject* pSource, int nItem, int nCount,
                                     const RECT& rcItem, CVzCmdIcon& iconItem, CVzCmdIcon& iconButton,
-                                    const CVzListCtrlDataSortOrder::COLUMN_INFO* pSortRule, ITEM_LAYOUT& layout)
+                                    const CVzListCtrlDataSortOrder::COLUMN_INFO* pSortRule,
+                                    ITEM_LAYOUT& layout)
 {
     layout.m_rcItem = rcItem;
     layout.m_rcIcon = layout.m_rcSortArrow = layout.m_rcButton = layout.m_rcButtonIcon = RECT{};
@@ -213,8 +216,8 @@ void CVzHeaderCtrl::LayoutItemParts(CVzPaintManager& theme, CObject* pSource, in
         theme.GetHeaderButtonMargins(nLeft, nRight, nItem, nCount, pSource);
         content.right -= size.cx + nLeft + nRight;
         layout.m_rcButton = RECT{content.right, rcItem.top, rcItem.right, rcItem.bottom};
-        layout.m_rcButtonIcon = RECT{layout.m_rcButton.left + nLeft, rcItem.top, layout.m_rcButton.right - nRight,
-                                   rcItem.bottom};
+        layout.m_rcButtonIcon =
+            RECT{layout.m_rcButton.left + nLeft, rcItem.top, layout.m_rcButton.right - nRight, rcItem.bottom};
         if (layout.m_rcButtonIcon.bottom - layout.m_rcButtonIcon.top != size.cy)
             layout.m_rcButtonIcon = CentredVertically(layout.m_rcButtonIcon, size.cy);
     }
@@ -229,8 +232,8 @@ void CVzHeaderCtrl::LayoutItemParts(CVzPaintManager& theme, CObject* pSource, in
     if (!iconItem.IsEmpty()) {
         const SIZE size = iconItem.GetSize();
         layout.m_rcText.left += size.cx + theme.GetHeaderIconSpacing(nItem, nCount, pSource);
-        layout.m_rcIcon = CentredVertically(RECT{content.left, content.top, content.left + size.cx, content.bottom},
-                                          size.cy);
+        layout.m_rcIcon = CentredVertically(
+            RECT{content.left, content.top, content.left + size.cx, content.bottom}, size.cy);
     }
     if (!pSortRule)
         return;
@@ -297,7 +300,8 @@ void CVzHeaderCtrl::PaintHeaderBackground(CDC& dc, const RECT& rect)
     GetBridgePaintManager()->PaintHeaderBackground(dc, rect, this);
 }
 
-void CVzHeaderCtrl::PaintHeaderItem(CDC& dc, const HDITEM& item, int nItem, const RECT& rcItem, bool bDragging)
+void CVzHeaderCtrl::PaintHeaderItem(CDC& dc, const HDITEM& item, int nItem, const RECT& rcItem,
+                                    bool bDragging)
 {
     CVzPaintManager::PAINTHEADERITEMDATA paint;
     ComputeItemLayout(nItem, rcItem, paint);
@@ -645,7 +649,8 @@ bool CVzHeaderCtrl::IsItemDraggable(int nItem)
     bool bAllowed = false;
     if (hWndParent && ::GetClassName(hWndParent, szClass, int(std::size(szClass))) &&
         lstrcmpi(szClass, WC_LISTVIEW) == 0)
-        bAllowed = (::SendMessage(hWndParent, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_HEADERDRAGDROP) != 0;
+        bAllowed =
+            (::SendMessage(hWndParent, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_HEADERDRAGDROP) != 0;
     else
         bAllowed = (GetStyle() & HDS_DRAGDROP) != 0;
     if (!bAllowed)
@@ -678,8 +683,8 @@ int CVzHeaderCtrl::GetDropIndex(CPoint point)
     }
     RECT rcClient = {}, rcLast = {};
     GetClientRect(&rcClient);
-    if (point.y >= rcClient.top && point.y < rcClient.bottom && GetItemRect(OrderToItemIndex(nCount - 1), &rcLast) &&
-        point.x >= rcLast.right)
+    if (point.y >= rcClient.top && point.y < rcClient.bottom &&
+        GetItemRect(OrderToItemIndex(nCount - 1), &rcLast) && point.x >= rcLast.right)
         return nCount;
     return -1;
 }
@@ -691,7 +696,8 @@ bool CVzHeaderCtrl::ShowDropMarker(CVzContentExpandWnd& markerWnd, CVzContentExp
     if (!GetItemRect(nTarget == nCount ? OrderToItemIndex(nCount - 1) : nTarget, &rcItem))
         return false;
     const int x = nTarget == nCount ? rcItem.right : rcItem.left;
-    if (!markerWnd.ShowOver(RECT{x, rcItem.top, x, rcItem.bottom}, this, CVzContentExpandWnd::kDropMarkerFlags))
+    if (!markerWnd.ShowOver(RECT{x, rcItem.top, x, rcItem.bottom}, this,
+                            CVzContentExpandWnd::kDropMarkerFlags))
         return false;
     ::SetWindowPos(markerWnd.m_hWnd, dragWnd.m_hWnd, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return true;
@@ -718,7 +724,8 @@ bool CVzHeaderCtrl::DragLoopStep(CPoint ptStart, const RECT& rcDragWindow, CVzCo
         CPoint ptScreen = point;
         ClientToScreen(&ptScreen);
         ::SetWindowPos(dragWnd.m_hWnd, nullptr, rcDragWindow.left + ptScreen.x - ptStart.x,
-                       rcDragWindow.top + ptScreen.y - ptStart.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                       rcDragWindow.top + ptScreen.y - ptStart.y, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         const int nNewTarget = GetDropIndex(point);
         if (nNewTarget != nTarget) {
             if (nNewTarget >= 0 && ShowDropMarker(markerWnd, dragWnd, nNewTarget)) {

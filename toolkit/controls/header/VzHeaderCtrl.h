@@ -58,10 +58,11 @@ public:
     virtual void CalcItemBestSize(SIZE& size, int nItem);
     virtual void ComputeItemLayout(int nItem, const RECT& rcItem, ITEM_LAYOUT& layout);
     // The layout through the theme's header metrics: the button cut from the right, the margins, the icon
-    // from the left, and the sort arrow (for a sorted column, pSortRule its rule) from the right when it fits.
-    // Sets the record's item, index, count, icons, source and part rectangles; the states stay as they are.
-    static void LayoutItemParts(CVzPaintManager& theme, CObject* pSource, int nItem, int nCount, const RECT& rcItem,
-                                CVzCmdIcon& iconItem, CVzCmdIcon& iconButton,
+    // from the left, and the sort arrow (for a sorted column, pSortRule its rule) from the right when it
+    // fits. Sets the record's item, index, count, icons, source and part rectangles; the states stay as they
+    // are.
+    static void LayoutItemParts(CVzPaintManager& theme, CObject* pSource, int nItem, int nCount,
+                                const RECT& rcItem, CVzCmdIcon& iconItem, CVzCmdIcon& iconButton,
                                 const CVzListCtrlDataSortOrder::COLUMN_INFO* pSortRule, ITEM_LAYOUT& layout);
     virtual void PaintHeaderItem(CDC& dc, const HDITEM& item, int nItem, const RECT& rcItem, bool bDragging);
     // Button 0 left, 1 right, 2 middle.

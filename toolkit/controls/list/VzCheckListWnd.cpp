@@ -306,7 +306,8 @@ void CVzCheckListWnd::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
     GetTextMargins(rcTextMargins, nItem);
     SIZE check = {};
     GetCheckSize(check, dc, nItem);
-    size.cx += rcCheckMargins.left + rcCheckMargins.right + check.cx + rcTextMargins.left + rcTextMargins.right;
+    size.cx +=
+        rcCheckMargins.left + rcCheckMargins.right + check.cx + rcTextMargins.left + rcTextMargins.right;
     size.cy = std::max(size.cy, check.cy + rcCheckMargins.top + rcCheckMargins.bottom) + rcTextMargins.top +
               rcTextMargins.bottom;
     lpMeasureItemStruct->itemWidth = UINT(size.cx);
@@ -340,7 +341,8 @@ void CVzCheckListWnd::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     GetTextMargins(rcTextMargins, nItem);
     const int yCheck = rcItem.top + (rcItem.bottom - rcItem.top - check.cy) / 2;
     const RECT rcCheck = {rcItem.left + rcCheckMargins.left, yCheck,
-                          rcItem.left + rcCheckMargins.left + check.cx + rcCheckMargins.right, yCheck + check.cy};
+                          rcItem.left + rcCheckMargins.left + check.cx + rcCheckMargins.right,
+                          yCheck + check.cy};
     PaintCheckBox(dc, rcCheck, nItem);
     if (!(GetStyle() & LBS_HASSTRINGS))
         return;

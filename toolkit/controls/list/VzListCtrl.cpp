@@ -373,7 +373,8 @@ void CVzListCtrl::ApplyColumnState(const COLUMN_STATE& state, DWORD dwMask)
     }
 }
 
-void CVzListCtrl::SerializeColumnState(CArchive& ar, bool bWidths, bool bOrder, bool bSortOrder, bool bViewMode)
+void CVzListCtrl::SerializeColumnState(CArchive& ar, bool bWidths, bool bOrder, bool bSortOrder,
+                                       bool bViewMode)
 {
     const DWORD dwMask = (bWidths ? kStateWidths : 0) | (bOrder ? kStateOrder : 0) |
                          (bSortOrder ? kStateSortOrder : 0) | (bViewMode ? kStateViewMode : 0);
@@ -414,12 +415,13 @@ void CVzListCtrl::SerializeColumnState(CArchive& ar, bool bWidths, bool bOrder, 
     }
 }
 
-bool CVzListCtrl::LoadColumnState(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCTSTR lpszProfile, HKEY hKeyRoot,
-                                  bool bWidths, bool bOrder, bool bSortOrder, bool bViewMode)
+bool CVzListCtrl::LoadColumnState(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCTSTR lpszProfile,
+                                  HKEY hKeyRoot, bool bWidths, bool bOrder, bool bSortOrder, bool bViewMode)
 {
     try {
         CMemFile file(kMemFileGrowBytes);
-        if (!RegistryArchiveLoad(file, MakeListCtrlStateKey(lpszCompany, lpszProduct, lpszProfile), hKeyRoot, false))
+        if (!RegistryArchiveLoad(file, MakeListCtrlStateKey(lpszCompany, lpszProduct, lpszProfile), hKeyRoot,
+                                 false))
             return false;
         file.SeekToBegin();
         CArchive ar(&file, CArchive::load, kArchiveBufferSize);
@@ -431,8 +433,8 @@ bool CVzListCtrl::LoadColumnState(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCT
     }
 }
 
-bool CVzListCtrl::SaveColumnState(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCTSTR lpszProfile, HKEY hKeyRoot,
-                                  bool bWidths, bool bOrder, bool bSortOrder, bool bViewMode)
+bool CVzListCtrl::SaveColumnState(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCTSTR lpszProfile,
+                                  HKEY hKeyRoot, bool bWidths, bool bOrder, bool bSortOrder, bool bViewMode)
 {
     try {
         CMemFile file(kMemFileGrowBytes);
@@ -441,8 +443,8 @@ bool CVzListCtrl::SaveColumnState(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCT
         ar.Flush();
         ar.Close();
         file.SeekToBegin();
-        return RegistryArchiveStore(file, MakeListCtrlStateKey(lpszCompany, lpszProduct, lpszProfile), hKeyRoot,
-                                    false);
+        return RegistryArchiveStore(file, MakeListCtrlStateKey(lpszCompany, lpszProduct, lpszProfile),
+                                    hKeyRoot, false);
     } catch (CException* pException) {
         pException->Delete();
         return false;

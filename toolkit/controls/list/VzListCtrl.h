@@ -44,7 +44,8 @@ public:
     virtual void AutoSizeColumn(int nColumn, bool bFitContent, bool bFitHeader);
     // The column state as an archive: raises on a state that does not fit the current columns, and
     // applies nothing of a state it refuses.
-    virtual void SerializeColumnState(CArchive& ar, bool bWidths, bool bOrder, bool bSortOrder, bool bViewMode);
+    virtual void SerializeColumnState(CArchive& ar, bool bWidths, bool bOrder, bool bSortOrder,
+                                      bool bViewMode);
     virtual bool LoadColumnState(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCTSTR lpszProfile, HKEY hKeyRoot,
                                  bool bWidths, bool bOrder, bool bSortOrder, bool bViewMode);
     virtual bool SaveColumnState(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCTSTR lpszProfile, HKEY hKeyRoot,

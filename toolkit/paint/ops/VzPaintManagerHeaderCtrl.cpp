@@ -11,7 +11,8 @@ namespace {
 
 // Metrics at 96 DPI, the same in every theme.
 constexpr int kItemMarginX = 3, kItemMarginY = 2;
-constexpr int kButtonGap = 3, kSortArrowSpacing = 3, kIconSpacing = 3, kExtraSpacing = 3, kSortArrowWidth = 15;
+constexpr int kButtonGap = 3, kSortArrowSpacing = 3, kIconSpacing = 3, kExtraSpacing = 3,
+              kSortArrowWidth = 15;
 // The base theme's sort arrows: outlined triangles; the XP looks': filled ones.
 constexpr int kGlyphOutlinedUp = 41, kGlyphOutlinedDown = 42, kGlyphFilledUp = 2, kGlyphFilledDown = 3;
 // The Office 2003 header gradient: the bar colour lightened at the top, darkened at the bottom.
@@ -128,7 +129,8 @@ void CVzPaintManagerXP::PaintHeaderBackground(CDC& dc, const RECT& rect, CObject
         dc.FillSolidRect(&rect, ColorByIndex(2000, pSource, lParam));
 }
 
-void CVzPaintManagerOffice2003::PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam)
+void CVzPaintManagerOffice2003::PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource,
+                                                      LPARAM lParam)
 {
     if (IsHighContrast()) {
         CVzPaintManagerXP::PaintHeaderBackground(dc, rect, pSource, lParam);
@@ -149,10 +151,11 @@ void CVzPaintManagerOffice2007_Impl::PaintHeaderBackground(CDC& dc, const RECT& 
                                kGradientSteps);
 }
 
-void CVzPaintManagerNativeXP::PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam)
+void CVzPaintManagerNativeXP::PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource,
+                                                    LPARAM lParam)
 {
-    if (IsHighContrast() || !stat_PaintHeaderItemThemed(dc, rect, CWnd::FromHandle(WindowOfSource(pSource)), false,
-                                                        false, false))
+    if (IsHighContrast() ||
+        !stat_PaintHeaderItemThemed(dc, rect, CWnd::FromHandle(WindowOfSource(pSource)), false, false, false))
         CVzPaintManager::PaintHeaderBackground(dc, rect, pSource, lParam);
 }
 

@@ -19,7 +19,10 @@ constexpr int kBoxX = 6, kTextX = 80;
 class RecordingCheckList : public CVzCheckListWnd
 {
 public:
-    void DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct) override { deleted.push_back(lpDeleteItemStruct->itemData); }
+    void DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct) override
+    {
+        deleted.push_back(lpDeleteItemStruct->itemData);
+    }
 
     std::vector<ULONG_PTR> deleted;
 };
@@ -81,8 +84,9 @@ protected:
 TEST_F(CheckListTest, ListWithoutStringsKeepsTheCallersItemData)
 {
     // A plain owner-drawn list that already holds caller data when the check list takes it over.
-    HWND hWnd = ::CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_NOTIFY,
-                                  10, 10, 200, 150, parent.m_hWnd, HMENU(UINT_PTR(kListId)), nullptr, nullptr);
+    HWND hWnd =
+        ::CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_NOTIFY, 10, 10,
+                          200, 150, parent.m_hWnd, HMENU(UINT_PTR(kListId)), nullptr, nullptr);
     ASSERT_NE(hWnd, nullptr);
     ::SendMessageW(hWnd, LB_ADDSTRING, 0, 0x1234);
     ASSERT_TRUE(list.SubclassWindow(hWnd));
@@ -107,7 +111,8 @@ TEST_F(CheckListTest, ListWithoutStringsKeepsTheCallersItemData)
 
     list.DeleteString(2);
     list.DeleteString(0);
-    EXPECT_EQ(list.deleted, (std::vector<ULONG_PTR>{99, 0x1234})) << "deletion notices carry the caller's data";
+    EXPECT_EQ(list.deleted, (std::vector<ULONG_PTR>{99, 0x1234}))
+        << "deletion notices carry the caller's data";
 }
 
 TEST_F(CheckListTest, SetCheckTakesIndeterminateOnlyInThreeStateLists)
@@ -189,8 +194,9 @@ TEST_F(CheckListTest, ToggleOnASelectedItemAppliesToTheWholeSelection)
 
 TEST_F(CheckListTest, PictureOfACheckList)
 {
-    CreateList(0, BS_AUTO3STATE, {L"Temperature", L"Relative humidity", L"CO2 concentration", L"Pressure (locked)",
-                                  L"Dew point"});
+    CreateList(
+        0, BS_AUTO3STATE,
+        {L"Temperature", L"Relative humidity", L"CO2 concentration", L"Pressure (locked)", L"Dew point"});
     list.SetCheck(0, 1);
     list.SetCheck(2, 2);
     list.SetCheck(3, 1);

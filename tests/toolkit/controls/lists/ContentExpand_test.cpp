@@ -43,9 +43,17 @@ TEST_F(ContentExpandTest, WindowGrowsForItsMarkers)
         {"content", {20, 30, 120, 50}, 0x4F, {20, 30, 120, 50}, {0, 0, 100, 20}, false},
         {"content with arrows", {20, 30, 120, 50}, 0x14F, {8, 18, 132, 62}, {12, 12, 112, 32}, false},
         {"content with dots", {20, 30, 120, 50}, 0xCF, {18, 28, 122, 52}, {2, 2, 102, 22}, false},
-        {"column drop marker", {50, 0, 50, 24}, CVzContentExpandWnd::kDropMarkerFlags, {44, -12, 56, 36}, {6, 12, 6, 36},
+        {"column drop marker",
+         {50, 0, 50, 24},
+         CVzContentExpandWnd::kDropMarkerFlags,
+         {44, -12, 56, 36},
+         {6, 12, 6, 36},
          true},
-        {"row drop marker", {10, 40, 90, 40}, CVzContentExpandWnd::kDropMarkerFlags, {-2, 34, 102, 46}, {12, 6, 92, 6},
+        {"row drop marker",
+         {10, 40, 90, 40},
+         CVzContentExpandWnd::kDropMarkerFlags,
+         {-2, 34, 102, 46},
+         {12, 6, 92, 6},
          false},
         {"dotted vertical marker", {50, 0, 50, 24}, 0x2080, {49, 0, 52, 24}, {1, 0, 1, 24}, true},
     };
@@ -53,8 +61,8 @@ TEST_F(ContentExpandTest, WindowGrowsForItsMarkers)
         ASSERT_TRUE(popup.ShowOver(row.item, &owner, row.flags)) << row.name;
         EXPECT_TRUE(popup.IsShown()) << row.name;
         const RECT window = WindowRect();
-        EXPECT_TRUE(::EqualRect(&window, &row.window))
-            << row.name << ": " << window.left << "," << window.top << "," << window.right << "," << window.bottom;
+        EXPECT_TRUE(::EqualRect(&window, &row.window)) << row.name << ": " << window.left << "," << window.top
+                                                       << "," << window.right << "," << window.bottom;
         EXPECT_TRUE(::EqualRect(&popup.GetContentRect(), &row.content)) << row.name;
         EXPECT_EQ(popup.IsVerticalMarker(), row.vertical) << row.name;
     }

@@ -30,8 +30,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(parent.m_hWnd, nullptr);
-        ASSERT_TRUE(header.Create(WS_CHILD | WS_VISIBLE | HDS_HORZ | HDS_BUTTONS | HDS_DRAGDROP, CRect(0, 0, 400, 24),
-                                  &parent, kHeaderId));
+        ASSERT_TRUE(header.Create(WS_CHILD | WS_VISIBLE | HDS_HORZ | HDS_BUTTONS | HDS_DRAGDROP,
+                                  CRect(0, 0, 400, 24), &parent, kHeaderId));
         const struct
         {
             LPCWSTR text;
@@ -48,10 +48,7 @@ protected:
         WindowTest::PumpUntilIdle();
     }
 
-    void TearDown() override
-    {
-        header.DestroyWindow();
-    }
+    void TearDown() override { header.DestroyWindow(); }
 
     std::vector<int> Order()
     {
@@ -85,7 +82,8 @@ TEST_F(HeaderCtrlTest, HitTestFindsItemsDividersAndHiddenColumnsBehindThem)
     };
     for (const auto& row : rows) {
         bool onButton = true, onDivider = !row.onDivider;
-        EXPECT_EQ(header.HitTestHeader(CPoint(row.x, row.y), &onButton, &onDivider, row.zeroWidthAware), row.item)
+        EXPECT_EQ(header.HitTestHeader(CPoint(row.x, row.y), &onButton, &onDivider, row.zeroWidthAware),
+                  row.item)
             << "x " << row.x;
         EXPECT_EQ(onDivider, row.onDivider) << "x " << row.x;
         EXPECT_FALSE(onButton) << "x " << row.x;
@@ -292,8 +290,9 @@ TEST(HeaderLayout, PartsFollowTheThemesMetrics)
     };
     for (const auto& row : rows) {
         CVzPaintManager::PAINTHEADERITEMDATA layout;
-        CVzHeaderCtrl::LayoutItemParts(theme, nullptr, 0, 1, RECT{0, 0, row.width, 22}, row.withIcon ? icon : none,
-                                       row.withButton ? icon : none, row.sorted ? &ascending : nullptr, layout);
+        CVzHeaderCtrl::LayoutItemParts(theme, nullptr, 0, 1, RECT{0, 0, row.width, 22},
+                                       row.withIcon ? icon : none, row.withButton ? icon : none,
+                                       row.sorted ? &ascending : nullptr, layout);
         EXPECT_TRUE(::EqualRect(&layout.m_rcText, &row.text)) << row.name;
         EXPECT_TRUE(::EqualRect(&layout.m_rcSortArrow, &row.arrow)) << row.name;
         EXPECT_TRUE(::EqualRect(&layout.m_rcIcon, &row.iconRect)) << row.name;

@@ -73,7 +73,8 @@ protected:
         list.GetHeaderCtrl()->GetSortOrder(order);
         std::string text;
         for (int i = 0; i < order.GetCount(); ++i)
-            text += (i ? " " : "") + std::to_string(order.GetAt(i).m_nColNo) + (order.GetAt(i).IsAscending() ? "+" : "-");
+            text += (i ? " " : "") + std::to_string(order.GetAt(i).m_nColNo) +
+                    (order.GetAt(i).IsAscending() ? "+" : "-");
         return text;
     }
 
@@ -170,7 +171,8 @@ TEST_F(ListCtrlTest, ColumnStateRoundTripsThroughTheRegistry)
     ClickColumn(1);
     ClickColumn(1);
     ASSERT_EQ(SortOrder(), "1-");
-    ASSERT_TRUE(list.SaveColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, true, true, true));
+    ASSERT_TRUE(
+        list.SaveColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, true, true, true));
 
     list.SetColumnWidth(0, 100);
     list.SetColumnWidth(2, 100);
@@ -181,7 +183,8 @@ TEST_F(ListCtrlTest, ColumnStateRoundTripsThroughTheRegistry)
     list.ModifyStyle(LVS_TYPEMASK, LVS_LIST);
     Fill({{L"a", L"1"}, {L"c", L"0"}, {L"b", L"2"}});
 
-    ASSERT_TRUE(list.LoadColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, true, true, true));
+    ASSERT_TRUE(
+        list.LoadColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, true, true, true));
     EXPECT_EQ(list.GetColumnWidth(0), 70);
     EXPECT_EQ(list.GetColumnWidth(2), 40);
     EXPECT_EQ(list.GetHeaderCtrl()->GetExtendedItemData(1).m_nExtentMin, 12);
@@ -192,9 +195,11 @@ TEST_F(ListCtrlTest, ColumnStateRoundTripsThroughTheRegistry)
     EXPECT_EQ(SortOrder(), "1-");
     EXPECT_EQ(Column(1), "2 1 0") << "a loaded order sorts the rows";
 
-    EXPECT_FALSE(list.LoadColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, false, false, false))
+    EXPECT_FALSE(
+        list.LoadColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, false, false, false))
         << "a state stored with another mask is refused";
-    EXPECT_FALSE(list.LoadColumnState(kCompany, kProduct, _T("none"), HKEY_CURRENT_USER, true, true, true, true));
+    EXPECT_FALSE(
+        list.LoadColumnState(kCompany, kProduct, _T("none"), HKEY_CURRENT_USER, true, true, true, true));
 }
 
 TEST_F(ListCtrlTest, RefusedStatesChangeNothing)
@@ -202,9 +207,11 @@ TEST_F(ListCtrlTest, RefusedStatesChangeNothing)
     CVzListCtrl wider;
     ASSERT_TRUE(CreateList(wider, 4, 160));
     wider.SetColumnWidth(0, 33);
-    ASSERT_TRUE(wider.SaveColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, false, false, false));
+    ASSERT_TRUE(
+        wider.SaveColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, false, false, false));
     list.SetColumnWidth(0, 90);
-    EXPECT_FALSE(list.LoadColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, false, false, false))
+    EXPECT_FALSE(
+        list.LoadColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, false, false, false))
         << "four columns do not fit three";
     EXPECT_EQ(list.GetColumnWidth(0), 90);
     wider.DestroyWindow();
@@ -242,8 +249,10 @@ TEST_F(ListCtrlTest, RefusedStatesChangeNothing)
 TEST_F(ListCtrlTest, DialogKeysReachTheDialogButtons)
 {
     CButton ok, cancel;
-    ASSERT_TRUE(ok.Create(_T("OK"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(380, 10, 460, 34), &parent, IDOK));
-    ASSERT_TRUE(cancel.Create(_T("Cancel"), WS_CHILD | WS_VISIBLE, CRect(380, 40, 460, 64), &parent, IDCANCEL));
+    ASSERT_TRUE(
+        ok.Create(_T("OK"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(380, 10, 460, 34), &parent, IDOK));
+    ASSERT_TRUE(
+        cancel.Create(_T("Cancel"), WS_CHILD | WS_VISIBLE, CRect(380, 40, 460, 64), &parent, IDCANCEL));
     auto pressed = [&](UINT key) {
         parent.commands.clear();
         list.SendMessage(WM_KEYDOWN, key, 0);

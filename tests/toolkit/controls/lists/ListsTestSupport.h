@@ -27,8 +27,8 @@ public:
 
     std::vector<Notice> notices;
     std::vector<std::pair<WORD, WORD>> commands; // control id (or command), code
-    std::vector<WPARAM> nextControls;             // WM_NEXTDLGCTL's wParam
-    std::vector<std::pair<UINT, CPoint>> mouse;    // button messages and where they arrived
+    std::vector<WPARAM> nextControls;            // WM_NEXTDLGCTL's wParam
+    std::vector<std::pair<UINT, CPoint>> mouse;  // button messages and where they arrived
     std::vector<std::pair<WPARAM, LPARAM>> buttonClicks;
     // Answer to HDN_BEGINDRAG (non-zero vetoes the drag).
     LRESULT beginDragAnswer = 0;

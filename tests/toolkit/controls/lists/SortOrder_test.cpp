@@ -23,7 +23,8 @@ std::string Print(const CVzListCtrlDataSortOrder& order)
 {
     std::string text;
     for (int i = 0; i < order.GetCount(); ++i)
-        text += (i ? " " : "") + std::to_string(order.GetAt(i).m_nColNo) + (order.GetAt(i).IsAscending() ? "+" : "-");
+        text += (i ? " " : "") + std::to_string(order.GetAt(i).m_nColNo) +
+                (order.GetAt(i).IsAscending() ? "+" : "-");
     return text;
 }
 
@@ -35,12 +36,8 @@ TEST(SortOrder, MergeAppendsNewColumnsAndSetsOrFlipsPresentOnes)
         bool invert;
         const char* expected;
     } rows[] = {
-        {"", "1-", false, "1-"},
-        {"", "1+ 2-", true, "1+ 2-"},
-        {"0+", "1+", true, "0+ 1+"},
-        {"0+ 1+", "1+", true, "0+ 1-"},
-        {"0+ 1-", "1+", true, "0+ 1+"},
-        {"0+ 1-", "1+", false, "0+ 1+"},
+        {"", "1-", false, "1-"},         {"", "1+ 2-", true, "1+ 2-"},   {"0+", "1+", true, "0+ 1+"},
+        {"0+ 1+", "1+", true, "0+ 1-"},  {"0+ 1-", "1+", true, "0+ 1+"}, {"0+ 1-", "1+", false, "0+ 1+"},
         {"0+ 1+", "1+", false, "0+ 1+"},
     };
     for (const auto& row : rows) {
