@@ -33,6 +33,8 @@ public:
     struct PAINTBARCAPTIONDATA;
     struct PAINTTOOLBARTEXTFIELDDATA;
     struct ProgressBarPaintData;
+    // One header-control item (VzPaintHeaderItemData.h).
+    struct PAINTHEADERITEMDATA;
     // Skin of a scroll bar or zoom slider, built by the skinned themes (VzScrollBarSkinData.h).
     struct SCROLLBARSKINDATA;
     // Layout and skinned painting of one scroll bar (VzPaintScrollBarData.h).
@@ -238,6 +240,27 @@ public:
                                     LPARAM lParam = 0);
     virtual bool PaintGroupBoxText(CDC& dc, LPCWSTR lpszText, COLORREF color, HFONT hFont, UINT nFormat,
                                    bool bEnabled, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
+    // Header controls: the metrics that lay out an item (margins round the content, the gaps round a
+    // button's icon, the gaps after an icon and before a sort arrow, the arrow area's width), the
+    // background and one item.
+    virtual void GetHeaderItemMargins(RECT& rcMargins, int nItem, int nCount, CObject* pSource = nullptr,
+                                      LPARAM lParam = 0) const;
+    virtual void GetHeaderButtonMargins(int& nLeft, int& nRight, int nItem, int nCount,
+                                        CObject* pSource = nullptr, LPARAM lParam = 0) const;
+    virtual int GetHeaderSortArrowSpacing(int nItem, int nCount, CObject* pSource = nullptr,
+                                          LPARAM lParam = 0) const;
+    virtual int GetHeaderIconSpacing(int nItem, int nCount, CObject* pSource = nullptr,
+                                     LPARAM lParam = 0) const;
+    virtual int GetHeaderExtraSpacing(int nItem, int nCount, CObject* pSource = nullptr,
+                                      LPARAM lParam = 0) const;
+    virtual int GetHeaderSortArrowWidth(int nItem, int nCount, CObject* pSource = nullptr,
+                                        LPARAM lParam = 0) const;
+    virtual void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data);
+    // The parts every theme's header item shares after its frames: icons, sort arrow (glyph and colours
+    // given) and text.
+    void PaintHeaderItemContent(CDC& dc, const PAINTHEADERITEMDATA& data, int nGlyphUp, int nGlyphDown,
+                                const COLORREF* pArrowColors);
 
     // Grid cells: the small buttons inside cells (types below), the sort arrow of a header cell (false:
     // the cell draws its own), a cell's or an area's background (false: the grid paints it) and the text

@@ -47,7 +47,8 @@ constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, Gallery
                                  GallerySeparators, GalleryToolBarFields, GalleryBackgrounds,
                                  GalleryBarGrippers, GalleryGridCellButtons, GallerySortArrows,
                                  GalleryGridBackgrounds, GalleryReportGrid, GalleryDatePickers,
-                                 GalleryPageContainers, GalleryDurationButtons, GalleryMenuItems};
+                                 GalleryPageContainers, GalleryDurationButtons, GalleryMenuItems,
+                                 GalleryHeaderItems};
 
 void SetDpi(int dpi)
 {

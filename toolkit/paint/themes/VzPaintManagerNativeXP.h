@@ -40,6 +40,8 @@ public:
     bool PaintSliderThumb(CDC& dc, const RECT& rect, bool bHorz, bool bTicksTopLeft, bool bTicksBottomRight,
                           bool bEnabled, bool bPressed, bool bFocused, bool bHover, CObject* pSource,
                           LPARAM lParam = 0) override;
+    void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    void PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data) override;
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
     bool GetMiniFrameNcMetrics(int& nBorderWidth, int& nBorderHeight, int& nCaptionHeight, CWnd* pMiniFrame,
                                CObject* pBar, LPARAM lParam = 0) override;

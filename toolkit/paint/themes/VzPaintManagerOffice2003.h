@@ -57,6 +57,7 @@ public:
                                 const RECT& rcCaption, const RECT& rcCaptionInner, const RECT& rcText,
                                 const RECT& rcScrollPrev, const RECT& rcScrollNext, CObject* pSource,
                                 LPARAM lParam = 0) override;
+    void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
 
     // The two accent colours of the system colour scheme; false (nothing written) without themed
     // colours, true with nothing written when both outputs are null.

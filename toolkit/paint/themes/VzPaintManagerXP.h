@@ -61,6 +61,8 @@ public:
     // items on the alternative background; -1 paints the column solid.
     int m_arrIdMenuIconColumn[3] = {kNoColorId, kNoColorId, kNoColorId};
     int m_arrIdMenuIconColumnAlternative[3] = {kNoColorId, kNoColorId, kNoColorId};
+    void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    void PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data) override;
 
     // XP style flags.
     static constexpr BYTE kXpShadowHotIcons = 0x01, kXpGripperFlag = 0x02, kXpExpandButtonFlag = 0x04;

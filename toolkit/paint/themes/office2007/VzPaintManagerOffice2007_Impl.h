@@ -94,6 +94,7 @@ public:
     void PaintMenuCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pMenu, LPARAM lParam = 0) override;
     void ClipMenuCorners(CObject* pMenu, CDC& dc, bool bSecondPass, LPARAM lParam = 0) override;
     bool IsMenuCombinedWithButton(CObject* pOpener) override;
+    void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
 
     // General.
     bool m_bSkinAllMenuItems = false;

@@ -1,0 +1,119 @@
+#include "PaintTestSurface.h"
+#include "ThemeTestSupport.h"
+#include "VzPaintHeaderItemData.h"
+#include "VzPaintManagerOffice2003.h"
+#include "VzPaintManagerOffice2007_R3.h"
+#include "VzPaintManagerXP.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+COLORREF BrushColor(CBrush& brush)
+{
+    LOGBRUSH logBrush = {};
+    brush.GetLogBrush(&logBrush);
+    return logBrush.lbColor;
+}
+
+TEST(HeaderItem, BackgroundOfEachLook)
+{
+    CVzPaintManager base;
+    CVzPaintManagerXP xp;
+    CVzPaintManagerOffice2003 office2003;
+    CVzPaintManagerOffice2007_Blue office2007;
+    theme_test::Install(base);
+    theme_test::Install(xp);
+    theme_test::Install(office2003);
+    theme_test::Install(office2007);
+    const COLORREF bar2003 = office2003.ColorByIndex(2001);
+    const struct
+    {
+        const char* name;
+        CVzPaintManager* theme;
+        COLORREF top, bottom;
+    } rows[] = {
+        {"base", &base, base.ColorByIndex(1000), base.ColorByIndex(1000)},
+        {"XP", &xp, xp.ColorByIndex(2000), xp.ColorByIndex(2000)},
+        {"Office 2003", &office2003, CVzPaintManager::stat_AdjustColorHLS(bar2003, 0, 0.05, 0),
+         CVzPaintManager::stat_AdjustColorHLS(bar2003, 0, -0.25, 0)},
+        {"Office 2007", &office2007, office2007.m_arrScrollHeaderColors[0],
+         office2007.m_arrScrollHeaderColors[1]},
+    };
+    for (const auto& row : rows) {
+        if (row.theme->IsHighContrast())
+            continue;
+        PaintTest::Surface surface(40, 256);
+        row.theme->PaintHeaderBackground(surface.Dc(), RECT{0, 0, 40, 256}, nullptr);
+        EXPECT_EQ(surface.Pixel(20, 0), row.top) << row.name;
+        EXPECT_EQ(surface.Pixel(20, 255), row.bottom) << row.name;
+    }
+}
+
+TEST(HeaderItem, StateFillsBelongToTheItemOrToItsButton)
+{
+    CVzPaintManager base;
+    CVzPaintManagerXP xp;
+    theme_test::Install(base);
+    theme_test::Install(xp);
+    // An item 0..60 with a button 40..60; the probe points lie inside both edges.
+    CVzPaintManager::PAINTHEADERITEMDATA data;
+    data.m_rcItem = RECT{0, 0, 60, 20};
+    data.m_rcButton = RECT{40, 0, 60, 20};
+    const POINT itemProbe = {20, 10}, buttonProbe = {50, 10};
+    const struct
+    {
+        const char* name;
+        CVzPaintManager* theme;
+        bool hot, pressed, onButton;
+        CBrush* itemFill; // null: nothing filled
+        CBrush* buttonFill;
+    } rows[] = {
+        {"base hot", &base, true, false, false, &base.brushLightFace, nullptr},
+        {"base pressed under the mouse", &base, true, true, false, &base.brushLighterShadow, nullptr},
+        {"base pressed, mouse gone", &base, false, true, false, &base.brushLightShadow, nullptr},
+        {"base hot button", &base, true, false, true, nullptr, &base.brushLightFace},
+        {"XP hot", &xp, true, false, false, &xp.brushLighterFace, nullptr},
+        {"XP pressed button", &xp, true, true, true, nullptr, &xp.brushLighterShadow},
+    };
+    for (const auto& row : rows) {
+        PaintTest::Surface surface(60, 20);
+        data.m_bHot = row.hot;
+        data.m_bPressed = row.pressed;
+        data.m_bButtonStates = row.onButton;
+        row.theme->PaintHeaderItem(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(itemProbe.x, itemProbe.y),
+                  row.itemFill ? BrushColor(*row.itemFill) : PaintTest::kBackground)
+            << row.name;
+        EXPECT_EQ(surface.Pixel(buttonProbe.x, buttonProbe.y),
+                  row.buttonFill ? BrushColor(*row.buttonFill) : PaintTest::kBackground)
+            << row.name;
+    }
+}
+
+TEST(HeaderItem, SortArrowPointsByDirection)
+{
+    CVzPaintManagerXP xp;
+    theme_test::Install(xp);
+    CVzPaintManager::PAINTHEADERITEMDATA data;
+    data.m_rcItem = RECT{0, 0, 40, 20};
+    data.m_rcSortArrow = RECT{20, 2, 35, 18};
+    data.m_bSorted = true;
+    const COLORREF arrow = xp.ColorByIndex(COLOR_3DSHADOW);
+    // The filled triangle (7 wide, 4 high) centred in the arrow area: tip at row 7 and base at row 10 when
+    // it points up, base at row 8 and tip at row 11 when it points down.
+    for (bool ascending : {true, false}) {
+        PaintTest::Surface surface(40, 20);
+        data.m_bAscending = ascending;
+        xp.PaintHeaderItem(surface.Dc(), data);
+        auto arrowColumns = [&](int y) {
+            return surface.ColumnsWhere(
+                y, [&](int x) { return x >= 20 && x < 35 && surface.Pixel(x, y) == arrow; });
+        };
+        const auto tip = arrowColumns(ascending ? 7 : 11), wide = arrowColumns(ascending ? 10 : 8);
+        EXPECT_EQ(tip.second - tip.first, 0) << (ascending ? "up" : "down");
+        EXPECT_EQ(wide.second - wide.first, 6) << (ascending ? "up" : "down");
+    }
+}
+
+} // namespace
