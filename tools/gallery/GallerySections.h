@@ -20,6 +20,8 @@ void GallerySeparators(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryToolBarFields(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryBackgrounds(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryTabStrips(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryTips(CGallerySheet& sheet, CVzPaintManager& theme);
 
 // A sample command icon of the given size: a coloured disc over a square, transparent around.
 bool MakeGallerySampleIcon(CVzCmdIcon& icon, int nSize);

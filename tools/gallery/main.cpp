@@ -41,7 +41,7 @@ constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, Gallery
                                  GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars,
                                  GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons,
                                  GallerySeparators, GalleryToolBarFields, GalleryBackgrounds,
-                                 GalleryBarGrippers};
+                                 GalleryBarGrippers, GalleryTabStrips, GalleryTips};
 
 void SetDpi(int dpi)
 {

@@ -1,0 +1,46 @@
+// The 32-bit top-down picture of window and shadow area in which a shadow is computed, selected into
+// its own memory DC; both are freed with it.
+#pragma once
+
+#include "VzWndShadow.h"
+
+struct CVzWndShadow::WorkImage
+{
+    CDC dc;
+    HBITMAP hBitmap = nullptr;
+    HGDIOBJ hOld = nullptr;
+    DWORD* pBits = nullptr;
+    int nWidth = 0, nHeight = 0;
+
+    WorkImage() = default;
+    WorkImage(const WorkImage&) = delete;
+    WorkImage& operator=(const WorkImage&) = delete;
+    ~WorkImage()
+    {
+        if (hOld)
+            ::SelectObject(dc.m_hDC, hOld);
+        if (hBitmap)
+            ::DeleteObject(hBitmap);
+    }
+
+    bool Create(CDC& target, int cx, int cy)
+    {
+        if (!dc.CreateCompatibleDC(&target))
+            return false;
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = cx;
+        info.bmiHeader.biHeight = -cy;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* pRaw = nullptr;
+        hBitmap = ::CreateDIBSection(dc.m_hDC, &info, DIB_RGB_COLORS, &pRaw, nullptr, 0);
+        if (!hBitmap)
+            return false;
+        hOld = ::SelectObject(dc.m_hDC, hBitmap);
+        pBits = static_cast<DWORD*>(pRaw);
+        nWidth = cx;
+        nHeight = cy;
+        return true;
+    }
+};
