@@ -53,7 +53,25 @@ void PaintStrip(CGallerySheet& sheet, CVzPaintManager& theme, const Strip& strip
     CDC& dc = sheet.Dc();
     RECT items, rcBand;
     StripAreas(cell, strip.orientation, thickness, band, items, rcBand);
-    theme.PaintTabClientArea(dc, cell, items, rcBand, strip.orientation, grouped, nullptr);
+    // The tab window is the strip with its band; the page beside it belongs to another window.
+    RECT client, rcPage = cell;
+    ::UnionRect(&client, &items, &rcBand);
+    switch (strip.orientation) {
+    case 0:
+        rcPage.top = client.bottom;
+        break;
+    case 1:
+        rcPage.bottom = client.top;
+        break;
+    case 2:
+        rcPage.left = client.right;
+        break;
+    default:
+        rcPage.right = client.left;
+        break;
+    }
+    dc.FillSolidRect(&rcPage, theme.ColorByIndex(COLOR_3DFACE));
+    theme.PaintTabClientArea(dc, client, items, rcBand, strip.orientation, grouped, nullptr);
 
     CFont& font = horz ? theme.fontNormal : theme.fontNormalVertRight;
     RECT rcItems[kItemCount];

@@ -111,21 +111,27 @@ TEST_F(ShadowOwnerTest, LayeredWindowSitsBehindTheOwnerGrownByTheExtent)
     EXPECT_EQ(alpha(100, 60), 0);
     EXPECT_GT(alpha(200, 60), 0);
     EXPECT_GT(alpha(100, 120), 0);
+    EXPECT_EQ(alpha(100, 1), 0) << "nothing above the owner";
+    EXPECT_EQ(alpha(1, 60), 0) << "nothing left of the owner";
+    EXPECT_EQ(alpha(203, 2), 0) << "the right shadow starts below the owner's top";
 
-    WindowTest::PumpUntilIdle();
-    CRect rcArea(40, 30, 290, 200);
-    void* pBits = nullptr;
-    HBITMAP screen = CVzPaintManager::stat_CaptureScreenRect(rcArea, &pBits);
-    ASSERT_TRUE(screen);
-    WindowTest::CCapture capture;
-    capture.nWidth = rcArea.Width();
-    capture.nHeight = rcArea.Height();
-    const DWORD* pixels = static_cast<const DWORD*>(pBits);
-    capture.pixels.assign(pixels, pixels + capture.nWidth * capture.nHeight);
-    for (DWORD& p : capture.pixels)
-        p &= 0x00FFFFFF;
-    EXPECT_TRUE(ShadowTest::WritePicture(capture, "layered-shadow"));
-    ::DeleteObject(screen);
+    // The picture a person sees: the layered bitmap blended over a light screen, the owner on top.
+    PaintTest::Surface picture(250, 170);
+    picture.Dc().FillSolidRect(0, 0, 250, 170, RGB(236, 236, 236));
+    CDC memory;
+    memory.CreateCompatibleDC(&picture.Dc());
+    CBitmap* pOld = memory.SelectObject(&shadow.m_bmpLayered);
+    const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    ::AlphaBlend(picture.Dc().m_hDC, 20, 20, info.bmWidth, info.bmHeight, memory.m_hDC, 0, 0, info.bmWidth,
+                 info.bmHeight, blend);
+    memory.SelectObject(pOld);
+    WindowTest::CCapture ownerPicture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(owner.m_hWnd, ownerPicture));
+    for (int y = 0; y < ownerPicture.nHeight; ++y)
+        for (int x = 0; x < ownerPicture.nWidth; ++x)
+            picture.Dc().SetPixelV(20 + x, 20 + y, ownerPicture.Pixel(x, y));
+    EXPECT_TRUE(ShadowTest::WritePicture(picture, "layered-shadow"));
+    EXPECT_NE(picture.Pixel(20 + 202, 20 + 60), RGB(236, 236, 236)) << "the right shadow darkens the screen";
 
     // Destroying forgets the owner and the layered bitmap; the image stays for the next showing.
     shadow.DestroyWindow();

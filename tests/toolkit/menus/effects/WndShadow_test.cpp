@@ -83,6 +83,7 @@ TEST_F(WndShadowTest, RepaintsNeverDarkenTwice)
     ASSERT_TRUE(shadow.PaintWithCache(&theme, surface.Dc()));
     EXPECT_EQ(Grey(60, 60), first);
     // Without caching the saved background still keeps a second paint from darkening the first.
+    surface.Dc().FillSolidRect(0, 0, 140, 90, kWhite);
     CVzWndShadow uncached;
     ASSERT_TRUE(uncached.Paint(&theme, surface.Dc(), kWindow, kNone, kNone, 4, 75, 100, false, false));
     EXPECT_FALSE(uncached.IsShadowCached());

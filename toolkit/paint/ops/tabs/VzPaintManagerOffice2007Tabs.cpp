@@ -5,6 +5,8 @@
 #include "VzPaintRecords.h"
 #include "VzTabItemContext.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kColorTextDisabled = 1017, kColorTabNcBorder = 3001;
@@ -156,20 +158,20 @@ void CVzPaintManagerOffice2007_Impl::PaintTabClientArea(CDC& dc, const RECT& rcC
     CVzBitmap& image = m_arrBmpTabArea[o];
     if (image.IsEmpty())
         return;
-    // The band keeps the image's thickness, from the page side.
+    // The band is no thicker than the image, kept on the items' side.
     const SIZE size = image.GetSize();
     switch (o) {
     case 0:
-        band.bottom = band.top + size.cy;
+        band.bottom = std::min(band.bottom, band.top + size.cy);
         break;
     case 1:
-        band.top = band.bottom - size.cy;
+        band.top = std::max(band.top, band.bottom - size.cy);
         break;
     case 2:
-        band.right = band.left + size.cx;
+        band.right = std::min(band.right, band.left + size.cx);
         break;
     default:
-        band.left = band.right - size.cx;
+        band.left = std::max(band.left, band.right - size.cx);
         break;
     }
     image.AlphaBlendNinePartsWhole(dc.m_hDC, band, m_rcTabAreaPadding[o], CVzBitmap::NinePartsStretch, true,
