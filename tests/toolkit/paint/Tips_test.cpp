@@ -36,6 +36,13 @@ TEST(ScreenTipTest, MeasuredFromPartsMarginsAndSeparator)
     EXPECT_EQ(theme->MeasureScreenTip(size, dc, data, nullptr).cx, 0) << "empty data";
     EXPECT_EQ(size.cy, 0);
 
+    // Only a caption: measured, with the outer margins (a tip of a caption alone is not empty).
+    CVzCustomizeCmdScreenTip captionOnly;
+    captionOnly.m_sCaptionMain = L"Paste";
+    theme->MeasureScreenTip(size, dc, captionOnly, nullptr);
+    EXPECT_EQ(size.cx, 10 + caption.cx + 6);
+    EXPECT_EQ(size.cy, 10 + caption.cy + 6);
+
     // Only a main text: its text margins (13 before, 3 elsewhere) and no outer margin.
     data.m_sTextMain = L"Puts the clipboard here.";
     theme->MeasureScreenTip(size, dc, data, nullptr);

@@ -94,9 +94,9 @@ TEST_F(ShadowOwnerTest, LayeredWindowSitsBehindTheOwnerGrownByTheExtent)
     CRect rcShadow;
     ::GetWindowRect(shadow.m_hWnd, &rcShadow);
     EXPECT_EQ(rcShadow, CRect(60, 50, 264, 174));
+    // Created topmost; placing it beside the owner in the z-order may take that away, as the system does.
     const LONG_PTR exStyle = ::GetWindowLongPtr(shadow.m_hWnd, GWL_EXSTYLE);
-    EXPECT_EQ(exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOPMOST),
-              WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOPMOST);
+    EXPECT_EQ(exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT), WS_EX_LAYERED | WS_EX_TRANSPARENT);
     EXPECT_TRUE(::IsWindowVisible(shadow.m_hWnd));
     EXPECT_EQ(shadow.m_hWndOwner, owner.m_hWnd);
     EXPECT_EQ(shadow.m_rcExtents.right, 4);
