@@ -156,3 +156,25 @@ TEST_F(ShadowOwnerTest, RefusesChildOwnersAndSizeZeroWithoutAnImage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShadowOwnerTest, CombinedMenuCastsNoShadowOnItsButton)
+{
+    // The owner holds a button (60, 50)-(120, 70) above its menu (60, 70)-(260, 170).
+    CVzShadowCtrl shadow;
+    if (!shadow.IsSupported())
+        GTEST_SKIP() << "no layered windows on this display";
+    shadow.SetCombinedAreas({60, 50, 120, 70}, {60, 70, 260, 170});
+    ASSERT_TRUE(shadow.Create(&owner, 4));
+    BITMAP info = {};
+    ASSERT_TRUE(::GetObject(shadow.m_bmpLayered.GetSafeHandle(), sizeof(info), &info));
+    const DWORD* bits = static_cast<const DWORD*>(info.bmBits);
+    auto alpha = [&](int x, int y) { return int(bits[(y - 50) * info.bmWidth + (x - 60)] >> 24); };
+    EXPECT_EQ(alpha(110, 66), 0) << "on the button";
+    EXPECT_EQ(alpha(200, 100), 0) << "on the menu";
+    EXPECT_GT(alpha(121, 62), 0) << "the button's shadow beside it";
+    EXPECT_GT(alpha(200, 171), 0) << "the menu's shadow below it";
+}
+
+} // namespace
