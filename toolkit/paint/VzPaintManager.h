@@ -390,6 +390,17 @@ public:
     // leaves out the shape step that would use it.
     struct TABITEMDATA;
     static void stat_PaintTabItemImpl(CDC& dc, const TABITEMDATA& item);
+    // What a tab item's source object tells about the item (VzTabItemContext.h), and the item record the
+    // shared painter takes, with the context resolved.
+    struct TabItemContext;
+    static void ResolveTabItemContext(TabItemContext& context, CObject* pHelperSrc, LPARAM lParam,
+                                      COLORREF clrBk);
+    static TABITEMDATA MakeTabItemData(const TabItemContext& context, bool bTopLeft, bool bHorz, bool bSelected,
+                                       bool bCenteredText, bool bGroupedMode, bool bInGroupActive,
+                                       bool bInvertedVerticalText, const RECT& rcItem, int cxText, int cyText,
+                                       CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon, bool bOnGlass);
+    // Orientation of a tab strip from its flags: 0 top, 1 bottom, 2 left, 3 right; grouped strips mirror it.
+    static int TabOrientation(bool bHorz, bool bTopLeft, bool bGroupedMode);
 
     // ---- Bitmaps and icons ----
     // The source drawn with one colour left transparent (stretched when the sizes differ; a negative
@@ -527,17 +538,6 @@ protected:
     // The glyph of a system command (null for other commands) and its area, moved when pushed.
     const GLYPHDATA* SysCmdGlyphArea(UINT nSysCmdId, const RECT& rect, bool bPushed, RECT& rcArea) const;
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);
-    // What a tab item's source object tells about the item (VzTabItemContext.h), and the item record the
-    // shared painter takes, with the context resolved.
-    struct TabItemContext;
-    static void ResolveTabItemContext(TabItemContext& context, CObject* pHelperSrc, LPARAM lParam,
-                                      COLORREF clrBk);
-    static TABITEMDATA MakeTabItemData(const TabItemContext& context, bool bTopLeft, bool bHorz, bool bSelected,
-                                       bool bCenteredText, bool bGroupedMode, bool bInGroupActive,
-                                       bool bInvertedVerticalText, const RECT& rcItem, int cxText, int cyText,
-                                       CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon, bool bOnGlass);
-    // Orientation of a tab strip from its flags: 0 top, 1 bottom, 2 left, 3 right; grouped strips mirror it.
-    static int TabOrientation(bool bHorz, bool bTopLeft, bool bGroupedMode);
     // The measured parts of a screen tip, shared by measuring and painting.
     struct ScreenTipLayout;
     void LayoutScreenTip(ScreenTipLayout& layout, CDC& dc, const CVzCustomizeCmdScreenTip& data, CObject* pWnd,

@@ -3,6 +3,7 @@
 //   the window procedure.
 #include "VzShadowCtrl.h"
 
+#include "VzGdiSupport.h"
 #include "VzPaintManager.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzShadowImages.h"
@@ -19,18 +20,6 @@ constexpr UINT kShowBehindOwner =
     SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOSENDCHANGING;
 // The colour of a tinted shadow: lighter and more saturated than the theme's shadow colour.
 constexpr double kTintLightness = 0.3, kTintSaturation = 0.5;
-
-// A zero-filled 32-bit top-down DIB section; its bits go to ppBits.
-HBITMAP CreateDib32(int cx, int cy, void** ppBits)
-{
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = cx;
-    info.bmiHeader.biHeight = -cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, ppBits, nullptr, 0);
-}
 
 RECT ToWindow(const RECT& rcScreen, const RECT& rcWindow)
 {
@@ -106,8 +95,7 @@ bool CVzShadowCtrl::BuildLayeredBitmap(const RECT& rcWindow)
     image.PreMultiplyChannels(true);
 
     const int cx = rcWindow.right - rcWindow.left, cy = rcWindow.bottom - rcWindow.top;
-    void* pBits = nullptr;
-    HBITMAP hDib = CreateDib32(cx, cy, &pBits);
+    HBITMAP hDib = CreateDibSection32(nullptr, cx, cy, nullptr, true);
     if (!hDib)
         return false;
     CDC dc;

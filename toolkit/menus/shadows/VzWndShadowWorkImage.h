@@ -2,6 +2,7 @@
 // its own memory DC; both are freed with it.
 #pragma once
 
+#include "VzGdiSupport.h"
 #include "VzWndShadow.h"
 
 struct CVzWndShadow::WorkImage
@@ -27,14 +28,8 @@ struct CVzWndShadow::WorkImage
     {
         if (!dc.CreateCompatibleDC(&target))
             return false;
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = cx;
-        info.bmiHeader.biHeight = -cy;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
         void* pRaw = nullptr;
-        hBitmap = ::CreateDIBSection(dc.m_hDC, &info, DIB_RGB_COLORS, &pRaw, nullptr, 0);
+        hBitmap = CreateDibSection32(dc.m_hDC, cx, cy, &pRaw, true);
         if (!hBitmap)
             return false;
         hOld = ::SelectObject(dc.m_hDC, hBitmap);

@@ -48,15 +48,19 @@ void CVzPaintManagerNativeXP::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, 
     const int nState = VzTabs::SystemTabState(context.bEnabled, bSelected, context.bPressed, context.bHover);
     VzTabs::PaintSystemTabPart(dc, WindowOfSource(pHelperSrc), rcPart, o, nState, context.clrTint);
 
-    VzTabs::StudioContent content;
-    content.rcContent = r;
-    ::InflateRect(&content.rcContent, -kContentInset, -kContentInset);
-    content.pIcon = pIcon && !pIcon->IsEmpty() && context.bDrawIconAllowed ? pIcon : nullptr;
+    RECT rcContent = r;
+    ::InflateRect(&rcContent, -kContentInset, -kContentInset);
+    // The system's colours, not the theme's table.
+    const COLORREF text =
+        clrText != kNoColor ? clrText : ::GetSysColor(context.bEnabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    VzTabs::StudioContent content =
+        VzTabs::MakeStudioContent(context, rcContent, bHorz, bCenteredText, false, false,
+                                  bInvertedVerticalText, cxText, cyText, pFont, sText, pIcon, text);
     // The icon's area: its size at the content's start, centred across, kept a pixel inside the content.
-    RECT rcIcon = content.rcContent;
+    RECT rcIcon = rcContent;
     if (content.pIcon) {
         const SIZE icon = content.pIcon->GetSize();
-        const RECT& c = content.rcContent;
+        const RECT& c = rcContent;
         rcIcon = bHorz ? RECT{c.left, (c.top + c.bottom - icon.cy) / 2, c.left + icon.cx,
                               (c.top + c.bottom + icon.cy) / 2}
                        : RECT{(c.left + c.right - icon.cx) / 2, c.top, (c.left + c.right + icon.cx) / 2,
@@ -68,26 +72,11 @@ void CVzPaintManagerNativeXP::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, 
     }
     content.prcIconArea = &rcIcon;
     content.bCenterIconAlone = true;
-    content.bHorz = bHorz;
-    content.bEnabled = context.bEnabled;
-    content.bCenteredText = bCenteredText;
-    content.bInvertedVerticalText = bInvertedVerticalText;
-    content.bNoPrefix = context.bNoPrefix;
-    content.cxText = cxText;
-    content.cyText = cyText;
-    content.pFont = pFont;
-    content.sText = sText;
-    content.pCloseIcon = context.pCloseIcon;
-    content.nCloseState = context.nCloseState;
-    content.rcClose = context.rcClose;
     // The close button moves away from the page on bottom and right strips.
     if (o == 1)
         ::OffsetRect(&content.rcClose, 0, 2);
     else if (o == 3)
         ::OffsetRect(&content.rcClose, 2, 0);
-    // The system's colours, not the theme's table.
-    content.clrText =
-        clrText != kNoColor ? clrText : ::GetSysColor(context.bEnabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     VzTabs::PaintStudioContent(dc, *this, content);
 }
 

@@ -18,23 +18,6 @@ constexpr UINT kThemeNameR1 = 29757;
 constexpr COLORREF kObsidianGlyph = RGB(0xFF, 0xFF, 0xFF), kOffice2010BlackGlyph = RGB(0xDC, 0xDC, 0xDC);
 constexpr COLORREF kDarkGlyphDisabled = RGB(0x8D, 0x8D, 0x8D);
 
-// Draws a skin part, left to right on glass whatever the DC's layout, tinted when asked.
-void DrawSkinPart(CDC& dc, CVzBitmap& image, const RECT& rcDest, const RECT& rcSource, const RECT& padding,
-                  COLORREF clrTint, bool bOnGlass)
-{
-    const DWORD oldLayout = bOnGlass ? dc.SetLayout(0) : 0;
-    if (clrTint != COLORREF(-1)) {
-        CVzBitmap tinted(image);
-        VzTabs::TintTabImage(tinted, clrTint);
-        tinted.AlphaBlendNineParts(dc.m_hDC, rcDest, rcSource, padding, CVzBitmap::NinePartsStretch, true,
-                                   false, 255);
-    } else
-        image.AlphaBlendNineParts(dc.m_hDC, rcDest, rcSource, padding, CVzBitmap::NinePartsStretch, true,
-                                  false, 255);
-    if (bOnGlass)
-        dc.SetLayout(oldLayout);
-}
-
 RECT WholeImage(const CVzBitmap& image)
 {
     const SIZE size = image.GetSize();
@@ -84,7 +67,7 @@ void CVzPaintManagerOffice2007_Impl::PaintTabItem(
         const RECT rcSource = {0, n * frame.cy, frame.cx, (n + 1) * frame.cy};
         RECT rcDest = rcItem;
         (o < 2 ? rcDest.right : rcDest.bottom) -= 1;
-        DrawSkinPart(dc, frames, rcDest, rcSource, m_rcTabItemPadding[o], context.clrTint, bOnGlass);
+        VzTabs::DrawTabSkin(dc, frames, rcDest, rcSource, m_rcTabItemPadding[o], context.clrTint, bOnGlass);
     }
 
     RECT rcContent = rcItem;
@@ -118,7 +101,8 @@ void CVzPaintManagerOffice2007_Impl::PaintTabItem(
         rc.left += 1;
         break;
     }
-    DrawSkinPart(dc, separator, rc, WholeImage(separator), m_rcTabSeparatorPadding[o], kNoColor, bOnGlass);
+    VzTabs::DrawTabSkin(dc, separator, rc, WholeImage(separator), m_rcTabSeparatorPadding[o], kNoColor,
+                        bOnGlass);
 }
 
 bool CVzPaintManagerOffice2007_Impl::IsTabItemHoverTracked(CObject* pTabWnd, LPARAM lParam)
@@ -146,11 +130,9 @@ void CVzPaintManagerOffice2007_Impl::PaintTabClientArea(CDC& dc, const RECT& rcC
                                               bGroupedMode, pHelperSrc, lParam);
         return;
     }
-    if (!VzTabs::IsTabWindow(pHelperSrc))
-        CVzPaintManager::PaintTabClientAreaFlat(dc, rcClient, rcTabItemsArea, rcTabNearBorderArea,
-                                                nOrientation, bGroupedMode, pHelperSrc, lParam);
-    if (CWnd* pWnd = DYNAMIC_DOWNCAST(CWnd, pHelperSrc))
-        CVzPaintManagerOffice2003::PaintWindowBackground(true, dc, pWnd, lParam);
+    // The flat form's steps come first: the base flat look for other windows, the window background.
+    CVzPaintManagerOffice2007_Impl::PaintTabClientAreaFlat(dc, rcClient, rcTabItemsArea, rcTabNearBorderArea,
+                                                           nOrientation, bGroupedMode, pHelperSrc, lParam);
     if (bGroupedMode)
         return;
     const int o = nOrientation & 3;

@@ -140,25 +140,12 @@ void CVzPaintManagerStudio2005::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
         Polyline(dc, TabOutlinePoints(rcItem, o), outline);
     }
 
-    VzTabs::StudioContent content;
-    content.rcContent = {rcItem.left + kContentLeft, rcItem.top + (bHorz ? kContentTop : kContentTopVertical),
-                         rcItem.right - kContentRight, rcItem.bottom - kContentBottom};
-    content.bHorz = bHorz;
-    content.bEnabled = context.bEnabled;
-    content.bCenteredText = bCenteredText;
-    content.bGroupedMode = bGroupedMode;
-    content.bInGroupActive = bInGroupActive;
-    content.bInvertedVerticalText = bInvertedVerticalText;
-    content.bNoPrefix = context.bNoPrefix;
-    content.cxText = cxText;
-    content.cyText = cyText;
-    content.pFont = pFont;
-    content.sText = sText;
-    content.pIcon = pIcon && !pIcon->IsEmpty() && context.bDrawIconAllowed ? pIcon : nullptr;
-    content.pCloseIcon = context.pCloseIcon;
-    content.nCloseState = context.nCloseState;
-    content.rcClose = context.rcClose;
-    content.clrText = text;
+    const RECT rcContent = {rcItem.left + kContentLeft,
+                            rcItem.top + (bHorz ? kContentTop : kContentTopVertical),
+                            rcItem.right - kContentRight, rcItem.bottom - kContentBottom};
+    const VzTabs::StudioContent content =
+        VzTabs::MakeStudioContent(context, rcContent, bHorz, bCenteredText, bGroupedMode, bInGroupActive,
+                                  bInvertedVerticalText, cxText, cyText, pFont, sText, pIcon, text);
     VzTabs::PaintStudioContent(dc, *this, content);
 }
 
@@ -191,21 +178,7 @@ void CVzPaintManagerStudio2005::PaintTabClientAreaFlat(CDC& dc, const RECT& rcCl
     }
     if (!PaintWindowBackground(true, dc, DYNAMIC_DOWNCAST(CWnd, pHelperSrc), lParam))
         dc.FillSolidRect(&rcClient, ColorByIndex(1000));
-    RECT line = rcClient;
-    switch (nOrientation) {
-    case 0:
-        line.top = rcTabItemsArea.bottom, line.bottom = line.top + 1;
-        break;
-    case 1:
-        line.bottom = rcTabItemsArea.top, line.top = line.bottom - 1;
-        break;
-    case 2:
-        line.left = rcTabItemsArea.right, line.right = line.left + 1;
-        break;
-    default:
-        line.right = rcTabItemsArea.left, line.left = line.right - 1;
-        break;
-    }
+    const RECT line = VzTabs::LineOutsideItems(rcClient, rcTabItemsArea, nOrientation);
     dc.FillSolidRect(&line, ColorByIndex(COLOR_3DSHADOW));
 }
 

@@ -139,26 +139,13 @@ void CVzPaintManagerStudio2008::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
         PolylinePen(dc, points, ColorByIndex(COLOR_3DSHADOW));
     }
 
-    VzTabs::StudioContent content;
-    content.rcContent = {r.left + kContentLeft, r.top + (bHorz ? kContentTop : kContentTopVertical),
-                         r.right - kContentRight, r.bottom - kContentBottom};
-    content.bHorz = bHorz;
-    content.bEnabled = context.bEnabled;
-    content.bCenteredText = bCenteredText;
-    content.bGroupedMode = bGroupedMode;
-    content.bInGroupActive = bInGroupActive;
-    content.bInvertedVerticalText = bInvertedVerticalText;
-    content.bNoPrefix = context.bNoPrefix;
-    content.cxText = cxText;
-    content.cyText = cyText;
-    content.pFont = pFont;
-    content.sText = sText;
-    content.pIcon = pIcon && !pIcon->IsEmpty() && context.bDrawIconAllowed ? pIcon : nullptr;
-    content.pCloseIcon = context.pCloseIcon;
-    content.nCloseState = context.nCloseState;
-    content.rcClose = context.rcClose;
-    content.clrText =
+    const RECT rcContent = {r.left + kContentLeft, r.top + (bHorz ? kContentTop : kContentTopVertical),
+                            r.right - kContentRight, r.bottom - kContentBottom};
+    const COLORREF text =
         clrText != kNoColor ? clrText : ColorByIndex(context.bEnabled ? COLOR_BTNTEXT : kColorTextDisabled);
+    const VzTabs::StudioContent content =
+        VzTabs::MakeStudioContent(context, rcContent, bHorz, bCenteredText, bGroupedMode, bInGroupActive,
+                                  bInvertedVerticalText, cxText, cyText, pFont, sText, pIcon, text);
     VzTabs::PaintStudioContent(dc, *this, content);
 }
 

@@ -42,14 +42,9 @@ void CVzPaintManagerStudio2010::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
     if (!part.bmpSkin.IsEmpty()) {
         RECT rcDest = rcItem;
         (o < 2 ? rcDest.right : rcDest.bottom) -= 1;
-        const DWORD oldLayout = bOnGlass ? dc.SetLayout(0) : 0;
-        CVzBitmap skin(part.bmpSkin);
-        if (context.clrTint != kNoColor)
-            VzTabs::TintTabImage(skin, context.clrTint);
-        skin.AlphaBlendNinePartsWhole(dc.m_hDC, rcDest, part.rcPadding, CVzBitmap::NinePartsStretch, true,
-                                      false, 255);
-        if (bOnGlass)
-            dc.SetLayout(oldLayout);
+        const SIZE size = part.bmpSkin.GetSize();
+        VzTabs::DrawTabSkin(dc, part.bmpSkin, rcDest, RECT{0, 0, size.cx, size.cy}, part.rcPadding,
+                            context.clrTint, bOnGlass);
     }
     TABITEMDATA item =
         MakeTabItemData(context, bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode, bInGroupActive,

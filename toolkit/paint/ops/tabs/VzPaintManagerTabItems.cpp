@@ -38,6 +38,39 @@ void VzTabs::TintTabImage(CVzBitmap& image, COLORREF clrTint)
     image.ColorizeKeepLightness(kNoColor, clrTint);
 }
 
+void VzTabs::DrawTabSkin(CDC& dc, const CVzBitmap& image, const RECT& rcDest, const RECT& rcSource,
+                         const RECT& padding, COLORREF clrTint, bool bOnGlass)
+{
+    const DWORD oldLayout = bOnGlass ? dc.SetLayout(0) : 0;
+    CVzBitmap copy(image);
+    if (clrTint != COLORREF(-1))
+        TintTabImage(copy, clrTint);
+    copy.AlphaBlendNineParts(dc.m_hDC, rcDest, rcSource, padding, CVzBitmap::NinePartsStretch, true, false,
+                             255);
+    if (bOnGlass)
+        dc.SetLayout(oldLayout);
+}
+
+RECT VzTabs::LineOutsideItems(const RECT& rcClient, const RECT& rcTabItemsArea, int nOrientation)
+{
+    RECT line = rcClient;
+    switch (nOrientation) {
+    case 0:
+        line.top = rcTabItemsArea.bottom, line.bottom = line.top + 1;
+        break;
+    case 1:
+        line.bottom = rcTabItemsArea.top, line.top = line.bottom - 1;
+        break;
+    case 2:
+        line.left = rcTabItemsArea.right, line.right = line.left + 1;
+        break;
+    default:
+        line.right = rcTabItemsArea.left, line.left = line.right - 1;
+        break;
+    }
+    return line;
+}
+
 RECT VzTabs::BandRect(const RECT& rcClient, const RECT& rcTabItemsArea, int nOrientation, int nShift)
 {
     RECT band = rcClient;

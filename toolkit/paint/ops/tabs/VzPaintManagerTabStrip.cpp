@@ -33,23 +33,9 @@ void CVzPaintManager::PaintTabClientAreaFlat(CDC& dc, const RECT& rcClient, cons
         return;
     if (!PaintWindowBackground(true, dc, DYNAMIC_DOWNCAST(CWnd, pHelperSrc), lParam))
         dc.FillSolidRect(&rcClient, ColorByIndex(kColorWindowFace));
-    // One pixel outside the item area, across the whole client.
-    RECT line = rcClient;
-    int nColor = COLOR_3DHIGHLIGHT;
-    switch (nOrientation) {
-    case 0:
-        line.top = rcTabItemsArea.bottom, line.bottom = line.top + 1;
-        break;
-    case 1:
-        line.bottom = rcTabItemsArea.top, line.top = line.bottom - 1, nColor = COLOR_3DSHADOW;
-        break;
-    case 2:
-        line.left = rcTabItemsArea.right, line.right = line.left + 1;
-        break;
-    default:
-        line.right = rcTabItemsArea.left, line.left = line.right - 1, nColor = COLOR_3DSHADOW;
-        break;
-    }
+    // One pixel outside the item area, across the whole client: light toward a page below or right.
+    const RECT line = VzTabs::LineOutsideItems(rcClient, rcTabItemsArea, nOrientation);
+    const int nColor = nOrientation == 1 || nOrientation == 3 ? COLOR_3DSHADOW : COLOR_3DHIGHLIGHT;
     dc.FillSolidRect(&line, ColorByIndex(nColor));
 }
 

@@ -73,6 +73,34 @@ void PaintTurnedCaption(CDC& dc, const VzTabs::StudioContent& c, RECT rcText)
 
 } // namespace
 
+VzTabs::StudioContent VzTabs::MakeStudioContent(const CVzPaintManager::TabItemContext& context,
+                                                const RECT& rcContent, bool bHorz, bool bCenteredText,
+                                                bool bGroupedMode, bool bInGroupActive,
+                                                bool bInvertedVerticalText, int cxText, int cyText,
+                                                CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon,
+                                                COLORREF clrText)
+{
+    StudioContent content;
+    content.rcContent = rcContent;
+    content.bHorz = bHorz;
+    content.bEnabled = context.bEnabled;
+    content.bCenteredText = bCenteredText;
+    content.bGroupedMode = bGroupedMode;
+    content.bInGroupActive = bInGroupActive;
+    content.bInvertedVerticalText = bInvertedVerticalText;
+    content.bNoPrefix = context.bNoPrefix;
+    content.cxText = cxText;
+    content.cyText = cyText;
+    content.pFont = pFont;
+    content.sText = sText;
+    content.pIcon = pIcon && !pIcon->IsEmpty() && context.bDrawIconAllowed ? pIcon : nullptr;
+    content.pCloseIcon = context.pCloseIcon;
+    content.nCloseState = context.nCloseState;
+    content.rcClose = context.rcClose;
+    content.clrText = clrText;
+    return content;
+}
+
 void VzTabs::PaintStudioContent(CDC& dc, CVzPaintManager& theme, const StudioContent& c)
 {
     const SIZE icon = c.pIcon ? c.pIcon->GetSize() : SIZE{0, 0};

@@ -25,6 +25,12 @@ struct StudioContent
     COLORREF clrText = 0;
 };
 
+// The content of an item: the context's flags and close button, the item's text and icon (when the
+// context lets it show).
+StudioContent MakeStudioContent(const CVzPaintManager::TabItemContext& context, const RECT& rcContent,
+                                bool bHorz, bool bCenteredText, bool bGroupedMode, bool bInGroupActive,
+                                bool bInvertedVerticalText, int cxText, int cyText, CFont* pFont,
+                                LPCWSTR sText, CVzCmdIcon* pIcon, COLORREF clrText);
 void PaintStudioContent(CDC& dc, CVzPaintManager& theme, const StudioContent& content);
 
 } // namespace VzTabs

@@ -31,6 +31,12 @@ bool IsTabWindow(const CObject* pObject);
 bool IsKindOfNamed(const CObject* pObject, LPCSTR lpszClassName);
 // Recolours a copy of a tab skin for a tinted item: darkened grey, then the tint's hue at its lightness.
 void TintTabImage(CVzBitmap& image, COLORREF clrTint);
+// Draws a part of a tab skin nine-part (a tinted copy with a tint), left to right on glass whatever the
+// DC's layout.
+void DrawTabSkin(CDC& dc, const CVzBitmap& image, const RECT& rcDest, const RECT& rcSource,
+                 const RECT& padding, COLORREF clrTint, bool bOnGlass);
+// The one-pixel line just outside the item area on the page side, across the whole client.
+RECT LineOutsideItems(const RECT& rcClient, const RECT& rcTabItemsArea, int nOrientation);
 // The band beside the items on the page side by orientation, ending at the client's edge.
 RECT BandRect(const RECT& rcClient, const RECT& rcTabItemsArea, int nOrientation, int nShift);
 // Fills the one-pixel line along the rectangle's edge named by the orientation (0 top row, 1 bottom row,
