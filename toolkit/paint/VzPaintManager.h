@@ -10,6 +10,7 @@
 #include "VzPageContainerWnd.h"
 
 class CVzCmdIcon;
+class CVzCustomizeCmdScreenTip;
 
 class CVzAnimationClient;
 class CVzAnimationParameters;
@@ -365,6 +366,67 @@ public:
     virtual void PaintMenuScrollButton(CDC& dc, bool bHover, bool bPushed, bool bTop, const RECT& rect,
                                        CObject* pSource, LPARAM lParam = 0);
 
+    // Tab strips: one item (colours of -1 are the theme's defaults), whether a change of the hovered item
+    // needs a repaint, the theme's extra on an item's measured size and its shift of the item's rectangle.
+    virtual void PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz, bool bSelected,
+                              bool bCenteredText, bool bGroupedMode, bool bInGroupActive,
+                              bool bInvertedVerticalText, const RECT& rcItem, int cxText, int cyText, CFont* pFont,
+                              LPCWSTR sText, CVzCmdIcon* pIcon, CObject* pHelperSrc, LPARAM lParam,
+                              COLORREF clrText, COLORREF clrBk, COLORREF clrBorderLight, COLORREF clrBorderDark,
+                              COLORREF clrBorderDarkest, bool bOnGlass);
+    virtual bool IsTabItemHoverTracked(CObject* pTabWnd, LPARAM lParam = 0);
+    // nItem is the item's index in its tab window.
+    virtual void AdjustTabItemSize(CObject* pTabWnd, LPARAM nItem, CDC& dc, SIZE& size);
+    virtual void AdjustTabItemRect(RECT& rcItem, CObject* pTabWnd);
+    // Around the items (orientation 0 top, 1 bottom, 2 left, 3 right): the client area with the band that
+    // joins the items to the page (and a plainer form of it), one strip button by its hit-test code, an MDI
+    // tab window's non-client border and its MDI client's non-client area (false: not painted), and the
+    // layout margins (the page gap false: the tab window's default).
+    virtual void PaintTabClientArea(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
+                                    const RECT& rcTabNearBorderArea, int nOrientation, bool bGroupedMode,
+                                    CObject* pHelperSrc, LPARAM lParam = 0);
+    virtual void PaintTabClientAreaFlat(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
+                                        const RECT& rcTabNearBorderArea, int nOrientation, bool bGroupedMode,
+                                        CObject* pHelperSrc, LPARAM lParam = 0);
+    virtual void PaintTabButton(CDC& dc, const RECT& rcButton, int nButtonCode, bool bTopLeft, bool bHorz,
+                                bool bEnabled, bool bHover, bool bPushed, bool bGroupedMode, CObject* pHelperSrc,
+                                LPARAM lParam, bool bFlat);
+    virtual void PaintTabNcBorder(CDC& dc, const RECT& rcWindow, CObject* pHelperSrc, LPARAM lParam = 0);
+    virtual bool PaintMdiClientNcArea(CDC& dc, const RECT& rcWindow, const RECT& rcClient,
+                                      const RECT& rcWindowOriginal, HWND hWndMdiClient, CObject* pHelperSrc,
+                                      LPARAM lParam = 0);
+    virtual void QueryTabItemLayoutMetrics(CObject* pTabWnd, int& nFirstItemOffset, int& nStripExtra,
+                                           int& nEdgeMargin);
+    virtual bool QueryTabStripPageGap(int& nGap, int nOrientation, CObject* pTabWnd);
+
+    // Tip windows: the corners cut off the window's region, the background (false: the window fills it
+    // with the info colours), its font (null: the window's own) and text colour (-1: the window's default).
+    virtual void CutTipWindowCorners(HRGN hRgn, const RECT& rcWindow, bool bShadow, int nShadowSize,
+                                     CObject* pTipWnd, LPARAM lParam = 0);
+    virtual bool PaintTipWindowBackground(CDC& dc, const RECT& rect, bool bFlag, CObject* pTipWnd,
+                                          LPARAM lParam = 0);
+    virtual CFont* GetTipWindowFont(CObject* pTipWnd, LPARAM lParam = 0);
+    virtual COLORREF GetTipWindowTextColor(CObject* pTipWnd, LPARAM lParam = 0);
+    // Screen tips: fonts, margins and colours of their parts, the measured size and the painting.
+    virtual CFont* GetScreenTipFont(bool bCaption, bool bMainPart, const CVzCustomizeCmdScreenTip& data,
+                                    CObject* pWnd, LPARAM lParam = 0);
+    virtual RECT GetScreenTipOuterMargins(RECT& rcMargins, const CVzCustomizeCmdScreenTip& data, CObject* pWnd,
+                                          LPARAM lParam = 0);
+    virtual RECT GetScreenTipIconMargins(RECT& rcMargins, bool bMainPart, const CVzCustomizeCmdScreenTip& data,
+                                         CObject* pWnd, LPARAM lParam = 0);
+    virtual RECT GetScreenTipTextMargins(RECT& rcMargins, bool bCaption, bool bMainPart,
+                                         const CVzCustomizeCmdScreenTip& data, CObject* pWnd, LPARAM lParam = 0);
+    virtual int GetScreenTipSeparatorHeight(const CVzCustomizeCmdScreenTip& data, CObject* pWnd,
+                                            LPARAM lParam = 0);
+    virtual COLORREF GetScreenTipTextColor(bool bCaption, bool bMainPart, const CVzCustomizeCmdScreenTip& data,
+                                           CObject* pWnd, LPARAM lParam = 0);
+    virtual SIZE MeasureScreenTip(SIZE& size, CDC& dc, const CVzCustomizeCmdScreenTip& data, CObject* pWnd,
+                                  LPARAM lParam = 0);
+    virtual void PaintScreenTipBackground(CDC& dc, const RECT& rect, const CVzCustomizeCmdScreenTip& data,
+                                          CObject* pWnd, LPARAM lParam = 0);
+    virtual void PaintScreenTip(CDC& dc, const RECT& rect, const CVzCustomizeCmdScreenTip& data, CObject* pWnd,
+                                LPARAM lParam = 0);
+
     // Window frames drawn by the theme, with the mini-frame, bar and tool-bar metrics around them. The
     // base draws no frame: false, 0 and empty borders leave windows to the system's frame; the bar and
     // gripper sizes answer -1 (the caller's own default).
@@ -490,6 +552,17 @@ public:
     // leaves out the shape step that would use it.
     struct TABITEMDATA;
     static void stat_PaintTabItemImpl(CDC& dc, const TABITEMDATA& item);
+    // What a tab item's source object tells about the item (VzTabItemContext.h), and the item record the
+    // shared painter takes, with the context resolved.
+    struct TabItemContext;
+    static void ResolveTabItemContext(TabItemContext& context, CObject* pHelperSrc, LPARAM lParam,
+                                      COLORREF clrBk);
+    static TABITEMDATA MakeTabItemData(const TabItemContext& context, bool bTopLeft, bool bHorz, bool bSelected,
+                                       bool bCenteredText, bool bGroupedMode, bool bInGroupActive,
+                                       bool bInvertedVerticalText, const RECT& rcItem, int cxText, int cyText,
+                                       CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon, bool bOnGlass);
+    // Orientation of a tab strip from its flags: 0 top, 1 bottom, 2 left, 3 right; grouped strips mirror it.
+    static int TabOrientation(bool bHorz, bool bTopLeft, bool bGroupedMode);
 
     // ---- Bitmaps and icons ----
     // The source drawn with one colour left transparent (stretched when the sizes differ; a negative
@@ -641,6 +714,10 @@ protected:
     void PaintGridCellButtonImage(CDC& dc, const RECT& rect, int nButtonType);
     // The filled 9 x 5 triangle of a sort direction (turned: left or right).
     static const GLYPHDATA& SortTriangleGlyph(bool bTurned, bool bAscending);
+    // The measured parts of a screen tip, shared by measuring and painting.
+    struct ScreenTipLayout;
+    void LayoutScreenTip(ScreenTipLayout& layout, CDC& dc, const CVzCustomizeCmdScreenTip& data, CObject* pWnd,
+                         LPARAM lParam);
 };
 
 // The current theme of the global holder, created on first use; null when none can be made.

@@ -30,6 +30,8 @@ void GalleryPageContainers(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryDurationButtons(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryMenuItems(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryHeaderItems(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryTabStrips(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryTips(CGallerySheet& sheet, CVzPaintManager& theme);
 
 // A sample command icon of the given size: a coloured disc over a square, transparent around.
 bool MakeGallerySampleIcon(CVzCmdIcon& icon, int nSize);

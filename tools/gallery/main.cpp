@@ -5,6 +5,8 @@
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerNativeXP.h"
 #include "VzPaintManagerOffice2003NoThemes.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerOffice2010.h"
 #include "VzPaintManagerStudio2008.h"
 #include "VzPaintManagerStudio2010.h"
 #include "VzPaintManagerOffice2007_R2.h"
@@ -36,8 +38,8 @@ constexpr Theme kThemes[] = {
     {L"studio2005", Create<CVzPaintManagerStudio2005>},
     {L"studio2008", Create<CVzPaintManagerStudio2008>},
     {L"studio2010", Create<CVzPaintManagerStudio2010>},
-    {L"office2007", Create<CVzPaintManagerOffice2007_R2_LunaBlue>},
-    {L"office2010", Create<CVzPaintManagerOffice2010_R2_Blue>},
+    {L"office2007-r2-luna-blue", Create<CVzPaintManagerOffice2007_R2_LunaBlue>},
+    {L"office2010-r2-blue", Create<CVzPaintManagerOffice2010_R2_Blue>},
 };
 
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
@@ -48,7 +50,7 @@ constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, Gallery
                                  GalleryBarGrippers, GalleryGridCellButtons, GallerySortArrows,
                                  GalleryGridBackgrounds, GalleryReportGrid, GalleryDatePickers,
                                  GalleryPageContainers, GalleryDurationButtons, GalleryMenuItems,
-                                 GalleryHeaderItems};
+                                 GalleryHeaderItems, GalleryTabStrips, GalleryTips};
 
 void SetDpi(int dpi)
 {

@@ -11,6 +11,22 @@ public:
     CVzPaintManagerNativeXP();
 
     UINT GetThemeNameStringId() const override;
+    // Tabs: the system's tab item turned to every strip.
+    void PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz, bool bSelected,
+                      bool bCenteredText, bool bGroupedMode, bool bInGroupActive, bool bInvertedVerticalText,
+                      const RECT& rcItem, int cxText, int cyText, CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon,
+                      CObject* pHelperSrc, LPARAM lParam, COLORREF clrText, COLORREF clrBk,
+                      COLORREF clrBorderLight, COLORREF clrBorderDark, COLORREF clrBorderDarkest,
+                      bool bOnGlass) override;
+    bool IsTabItemHoverTracked(CObject* pTabWnd, LPARAM lParam = 0) override;
+    void AdjustTabItemSize(CObject* pTabWnd, LPARAM nItem, CDC& dc, SIZE& size) override;
+    void PaintTabClientArea(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
+                            const RECT& rcTabNearBorderArea, int nOrientation, bool bGroupedMode,
+                            CObject* pHelperSrc, LPARAM lParam = 0) override;
+    void PaintTabNcBorder(CDC& dc, const RECT& rcWindow, CObject* pHelperSrc, LPARAM lParam = 0) override;
+    void QueryTabItemLayoutMetrics(CObject* pTabWnd, int& nFirstItemOffset, int& nStripExtra,
+                                   int& nEdgeMargin) override;
+    bool QueryTabStripPageGap(int& nGap, int nOrientation, CObject* pTabWnd) override;
     bool IsThemedColorScheme() const override;
     COLORREF GetMenuBackgroundColor(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     void InitColorMap() override;

@@ -24,6 +24,10 @@ public:
     int GetMenuExpandButtonHeight() const override;
 
     UINT GetThemeNameStringId() const override;
+    // Tabs: an MDI strip continues its frame's background.
+    void PaintTabClientArea(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
+                            const RECT& rcTabNearBorderArea, int nOrientation, bool bGroupedMode,
+                            CObject* pHelperSrc, LPARAM lParam = 0) override;
     void GetOneNoteTabItemColors(bool bSelected, bool bHover, bool bEnabled, COLORREF& clrBackground,
                                  COLORREF& clrBorder, COLORREF& clrGradientStart, COLORREF& clrGradientEnd,
                                  COLORREF& clrText) override;

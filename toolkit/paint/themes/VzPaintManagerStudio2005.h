@@ -1,6 +1,8 @@
 // The Studio 2005 look: the Office 2003 gradients in the paler, warmer colours of the Studio scheme.
 #pragma once
 
+#include <vector>
+
 #include "VzPaintManagerOffice2003.h"
 
 class CVzPaintManagerStudio2005 : public CVzPaintManagerOffice2003
@@ -10,6 +12,26 @@ public:
     CVzPaintManagerStudio2005();
 
     UINT GetThemeNameStringId() const override;
+    // Tabs: compact outlined items, hot strip buttons with a push-button face.
+    void PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz, bool bSelected,
+                      bool bCenteredText, bool bGroupedMode, bool bInGroupActive, bool bInvertedVerticalText,
+                      const RECT& rcItem, int cxText, int cyText, CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon,
+                      CObject* pHelperSrc, LPARAM lParam, COLORREF clrText, COLORREF clrBk,
+                      COLORREF clrBorderLight, COLORREF clrBorderDark, COLORREF clrBorderDarkest,
+                      bool bOnGlass) override;
+    void AdjustTabItemSize(CObject* pTabWnd, LPARAM nItem, CDC& dc, SIZE& size) override;
+    void AdjustTabItemRect(RECT& rcItem, CObject* pTabWnd) override;
+    void PaintTabClientAreaFlat(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
+                                const RECT& rcTabNearBorderArea, int nOrientation, bool bGroupedMode,
+                                CObject* pHelperSrc, LPARAM lParam = 0) override;
+    void PaintTabButton(CDC& dc, const RECT& rcButton, int nButtonCode, bool bTopLeft, bool bHorz, bool bEnabled,
+                        bool bHover, bool bPushed, bool bGroupedMode, CObject* pHelperSrc, LPARAM lParam,
+                        bool bFlat) override;
+    void QueryTabItemLayoutMetrics(CObject* pTabWnd, int& nFirstItemOffset, int& nStripExtra,
+                                   int& nEdgeMargin) override;
+    // The outline (five segments) and the fill region (six points) of a compact tab by orientation.
+    static std::vector<POINT> TabOutlinePoints(const RECT& rcItem, int nOrientation);
+    static std::vector<POINT> TabRegionPoints(const RECT& rcItem, int nOrientation);
     void GetOneNoteTabItemColors(bool bSelected, bool bHover, bool bEnabled, COLORREF& clrBackground,
                                  COLORREF& clrBorder, COLORREF& clrGradientStart, COLORREF& clrGradientEnd,
                                  COLORREF& clrText) override;

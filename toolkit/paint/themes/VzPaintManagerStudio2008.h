@@ -2,6 +2,8 @@
 // caption parts.
 #pragma once
 
+#include <vector>
+
 #include "VzBitmapCache.h"
 #include "VzPaintManagerStudio2005.h"
 
@@ -18,6 +20,20 @@ public:
     bool IsMenuCombinedWithButton(CObject* pOpener) override;
 
     UINT GetThemeNameStringId() const override;
+    // Tabs: the system's tab item, or a plain outline without visual styles.
+    void PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz, bool bSelected,
+                      bool bCenteredText, bool bGroupedMode, bool bInGroupActive, bool bInvertedVerticalText,
+                      const RECT& rcItem, int cxText, int cyText, CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon,
+                      CObject* pHelperSrc, LPARAM lParam, COLORREF clrText, COLORREF clrBk,
+                      COLORREF clrBorderLight, COLORREF clrBorderDark, COLORREF clrBorderDarkest,
+                      bool bOnGlass) override;
+    bool IsTabItemHoverTracked(CObject* pTabWnd, LPARAM lParam = 0) override;
+    void AdjustTabItemSize(CObject* pTabWnd, LPARAM nItem, CDC& dc, SIZE& size) override;
+    void QueryTabItemLayoutMetrics(CObject* pTabWnd, int& nFirstItemOffset, int& nStripExtra,
+                                   int& nEdgeMargin) override;
+    bool QueryTabStripPageGap(int& nGap, int nOrientation, CObject* pTabWnd) override;
+    // The outline points of an item without visual styles; moves and grows the rectangle as the strip asks.
+    static std::vector<POINT> PlainTabOutline(RECT& rcItem, int nOrientation, bool bSelected, bool bGroupedMode);
     void InitColorMap() override;
     void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
     int QueryDockMarkerType() const override;

@@ -30,6 +30,23 @@ public:
     bool PaintMenuItemSelection(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcItem) override;
 
     UINT GetThemeNameStringId() const override;
+    // Tabs: items from the theme's own skins, the band in the selected tab's colour.
+    void PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz, bool bSelected,
+                      bool bCenteredText, bool bGroupedMode, bool bInGroupActive, bool bInvertedVerticalText,
+                      const RECT& rcItem, int cxText, int cyText, CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon,
+                      CObject* pHelperSrc, LPARAM lParam, COLORREF clrText, COLORREF clrBk,
+                      COLORREF clrBorderLight, COLORREF clrBorderDark, COLORREF clrBorderDarkest,
+                      bool bOnGlass) override;
+    bool IsTabItemHoverTracked(CObject* pTabWnd, LPARAM lParam = 0) override;
+    void AdjustTabItemSize(CObject* pTabWnd, LPARAM nItem, CDC& dc, SIZE& size) override;
+    void PaintTabClientArea(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
+                            const RECT& rcTabNearBorderArea, int nOrientation, bool bGroupedMode,
+                            CObject* pHelperSrc, LPARAM lParam = 0) override;
+    void PaintTabNcBorder(CDC& dc, const RECT& rcWindow, CObject* pHelperSrc, LPARAM lParam = 0) override;
+    bool PaintMdiClientNcArea(CDC& dc, const RECT& rcWindow, const RECT& rcClient, const RECT& rcWindowOriginal,
+                              HWND hWndMdiClient, CObject* pHelperSrc, LPARAM lParam = 0) override;
+    void QueryTabItemLayoutMetrics(CObject* pTabWnd, int& nFirstItemOffset, int& nStripExtra,
+                                   int& nEdgeMargin) override;
     void InitColorMap() override;
     void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
     // The theme's backgrounds come from its images; the gradient request paints nothing.

@@ -10,6 +10,17 @@ public:
     CVzPaintManagerXP();
 
     UINT GetThemeNameStringId() const override;
+    // Tabs: the XP colours of an item, the strip behind the items and the MDI tab border.
+    void PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz, bool bSelected,
+                      bool bCenteredText, bool bGroupedMode, bool bInGroupActive, bool bInvertedVerticalText,
+                      const RECT& rcItem, int cxText, int cyText, CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon,
+                      CObject* pHelperSrc, LPARAM lParam, COLORREF clrText, COLORREF clrBk,
+                      COLORREF clrBorderLight, COLORREF clrBorderDark, COLORREF clrBorderDarkest,
+                      bool bOnGlass) override;
+    void PaintTabClientArea(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
+                            const RECT& rcTabNearBorderArea, int nOrientation, bool bGroupedMode,
+                            CObject* pHelperSrc, LPARAM lParam = 0) override;
+    void PaintTabNcBorder(CDC& dc, const RECT& rcWindow, CObject* pHelperSrc, LPARAM lParam = 0) override;
     int GetSeparatorItemHeight() const override;
     bool IsThemedColorScheme() const override;
     COLORREF GetMenuBackgroundColor(CObject* pSource = nullptr, LPARAM lParam = 0) const override;

@@ -95,6 +95,36 @@ public:
     void ClipMenuCorners(CObject* pMenu, CDC& dc, bool bSecondPass, LPARAM lParam = 0) override;
     bool IsMenuCombinedWithButton(CObject* pOpener) override;
     void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    // Tabs: item frames and separators from the orientation's skins, the band from the tab-area skin.
+    void PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz, bool bSelected,
+                      bool bCenteredText, bool bGroupedMode, bool bInGroupActive, bool bInvertedVerticalText,
+                      const RECT& rcItem, int cxText, int cyText, CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon,
+                      CObject* pHelperSrc, LPARAM lParam, COLORREF clrText, COLORREF clrBk,
+                      COLORREF clrBorderLight, COLORREF clrBorderDark, COLORREF clrBorderDarkest,
+                      bool bOnGlass) override;
+    bool IsTabItemHoverTracked(CObject* pTabWnd, LPARAM lParam = 0) override;
+    void AdjustTabItemSize(CObject* pTabWnd, LPARAM nItem, CDC& dc, SIZE& size) override;
+    void PaintTabClientArea(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
+                            const RECT& rcTabNearBorderArea, int nOrientation, bool bGroupedMode,
+                            CObject* pHelperSrc, LPARAM lParam = 0) override;
+    void PaintTabClientAreaFlat(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
+                                const RECT& rcTabNearBorderArea, int nOrientation, bool bGroupedMode,
+                                CObject* pHelperSrc, LPARAM lParam = 0) override;
+    void PaintTabButton(CDC& dc, const RECT& rcButton, int nButtonCode, bool bTopLeft, bool bHorz, bool bEnabled,
+                        bool bHover, bool bPushed, bool bGroupedMode, CObject* pHelperSrc, LPARAM lParam,
+                        bool bFlat) override;
+    void PaintTabNcBorder(CDC& dc, const RECT& rcWindow, CObject* pHelperSrc, LPARAM lParam = 0) override;
+    bool QueryTabStripPageGap(int& nGap, int nOrientation, CObject* pTabWnd) override;
+    // Tips and screen tips: one frame skin over a vertical gradient, rounded corners.
+    void CutTipWindowCorners(HRGN hRgn, const RECT& rcWindow, bool bShadow, int nShadowSize, CObject* pTipWnd,
+                             LPARAM lParam = 0) override;
+    bool PaintTipWindowBackground(CDC& dc, const RECT& rect, bool bFlag, CObject* pTipWnd,
+                                  LPARAM lParam = 0) override;
+    COLORREF GetTipWindowTextColor(CObject* pTipWnd, LPARAM lParam = 0) override;
+    COLORREF GetScreenTipTextColor(bool bCaption, bool bMainPart, const CVzCustomizeCmdScreenTip& data,
+                                   CObject* pWnd, LPARAM lParam = 0) override;
+    void PaintScreenTipBackground(CDC& dc, const RECT& rect, const CVzCustomizeCmdScreenTip& data, CObject* pWnd,
+                                  LPARAM lParam = 0) override;
 
     // General.
     bool m_bSkinAllMenuItems = false;
@@ -210,7 +240,10 @@ public:
     // Tips.
     CVzBitmapCache m_bmpTipBackground;
     RECT m_rcTipPadding = {3, 3, 3, 3}, m_rcTipMargins = {1, 1, 1, 1};
+    // Second and first gradient colour, text colour.
     COLORREF m_arrTipColors[3];
+    // The text of ribbon buttons, which screen tips share.
+    COLORREF m_clrRibbonButtonText = RGB(0x2D, 0x53, 0x90);
     bool m_bTipSkinned = true;
 
     // Ribbon file menu and resizing gripper.

@@ -1,0 +1,195 @@
+// Tab items and the strip around them in the themes: default colours of the classic items, the Studio
+// outlines point by point, the band colours, and the size, rectangle and layout answers per theme.
+#include "PaintTestSurface.h"
+#include "ThemeTestSupport.h"
+#include "VzPaintManagerNativeXP.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerStudio2008.h"
+#include "VzPaintManagerStudio2010.h"
+#include "VzTabMdiWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using PaintTest::kBackground;
+using PaintTest::Surface;
+
+constexpr COLORREF kNone = COLORREF(-1);
+constexpr RECT kItem = {10, 4, 60, 24};
+
+void PaintItem(CVzPaintManager& theme, Surface& surface, bool bHorz, bool bTopLeft, bool bSelected,
+               bool bGrouped, RECT rcItem = kItem)
+{
+    const RECT area = {0, 0, surface.Width(), surface.Height()};
+    theme.PaintTabItem(surface.Dc(), area, bTopLeft, bHorz, bSelected, false, bGrouped, false, false, rcItem,
+                       0, 0, &theme.fontNormal, nullptr, nullptr, nullptr, 0, kNone, kNone, kNone, kNone,
+                       kNone, false);
+}
+
+TEST(TabItemTest, ClassicDefaultColoursOfTheShapes)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    const struct
+    {
+        const char* name;
+        CVzPaintManager* theme;
+        bool selected, grouped;
+        POINT at;
+        int color;
+    } rows[] = {
+        // Unselected, ungrouped: only the separator column at the right, 2 pixels short of the ends.
+        {"base separator", base.get(), false, false, {59, 6}, COLOR_3DLIGHT},
+        {"xp separator", xp.get(), false, false, {59, 6}, COLOR_3DSHADOW},
+        // Selected: the light outline at the left, the fill inside.
+        {"base selected edge", base.get(), true, false, {9, 10}, COLOR_3DHIGHLIGHT},
+        {"base selected fill", base.get(), true, false, {30, 6}, COLOR_3DFACE},
+        {"xp selected fill", xp.get(), true, false, {30, 6}, 2000},
+        {"xp selected dark edge", xp.get(), true, false, {59, 10}, COLOR_3DDKSHADOW},
+        // Grouped: a face-coloured button framed in the shadow colour.
+        {"base grouped frame", base.get(), false, true, {10, 2}, COLOR_3DSHADOW},
+        {"xp grouped fill", xp.get(), false, true, {30, 10}, COLOR_3DFACE},
+    };
+    for (const auto& row : rows) {
+        Surface surface(70, 30);
+        PaintItem(*row.theme, surface, true, true, row.selected, row.grouped);
+        EXPECT_EQ(surface.Pixel(row.at.x, row.at.y), row.theme->ColorByIndex(row.color)) << row.name;
+    }
+    Surface separator(70, 30);
+    PaintItem(*base, separator, true, true, false, false);
+    EXPECT_EQ(separator.PaintedBounds(), CRect(59, 6, 60, 22)) << "nothing but the separator";
+}
+
+TEST(TabItemTest, Studio2005CompactTabOutlines)
+{
+    const RECT r = {10, 20, 50, 40};
+    const std::vector<POINT> top = CVzPaintManagerStudio2005::TabOutlinePoints(r, 0);
+    const std::vector<POINT> expected = {{10, 39}, {10, 22}, {12, 20}, {48, 20}, {50, 22}, {50, 40}};
+    ASSERT_EQ(top.size(), expected.size());
+    for (size_t i = 0; i < top.size(); ++i) {
+        EXPECT_EQ(top[i].x, expected[i].x) << i;
+        EXPECT_EQ(top[i].y, expected[i].y) << i;
+    }
+    const struct
+    {
+        int orientation;
+        POINT first, last;
+    } rows[] = {{1, {10, 20}, {50, 19}}, {2, {49, 20}, {50, 40}}, {3, {10, 20}, {9, 40}}};
+    for (const auto& row : rows) {
+        const std::vector<POINT> points = CVzPaintManagerStudio2005::TabOutlinePoints(r, row.orientation);
+        EXPECT_EQ(points.front().x, row.first.x) << row.orientation;
+        EXPECT_EQ(points.front().y, row.first.y) << row.orientation;
+        EXPECT_EQ(points.back().x, row.last.x) << row.orientation;
+        EXPECT_EQ(points.back().y, row.last.y) << row.orientation;
+    }
+
+    // Docking style 3: the selected tab is outlined with cut corners and filled near-white; an unselected
+    // one shows only a separator at its right.
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerStudio2005>();
+    const COLORREF outline = theme->ColorByIndex(COLOR_3DSHADOW);
+    Surface selected(70, 30);
+    PaintItem(*theme, selected, true, true, true, false);
+    EXPECT_EQ(selected.Pixel(10, 6), outline);
+    EXPECT_EQ(selected.Pixel(12, 4), outline);
+    EXPECT_EQ(selected.Pixel(10, 4), kBackground) << "cut corner";
+    EXPECT_EQ(selected.Pixel(30, 10), RGB(252, 252, 254));
+    Surface unselected(70, 30);
+    PaintItem(*theme, unselected, true, true, false, false);
+    EXPECT_EQ(unselected.PaintedBounds(), CRect(60, 7, 61, 22));
+}
+
+TEST(TabItemTest, Studio2008PlainOutlineMovesTowardThePage)
+{
+    const struct
+    {
+        int orientation;
+        bool selected;
+        POINT first, last;
+    } rows[] = {
+        {0, false, {10, 42}, {50, 42}}, {0, true, {10, 41}, {50, 41}},  {1, false, {10, 20}, {50, 19}},
+        {1, true, {10, 19}, {50, 18}},  {2, false, {52, 20}, {52, 40}}, {3, false, {10, 20}, {9, 40}},
+    };
+    for (const auto& row : rows) {
+        RECT r = {10, 20, 50, 40};
+        const std::vector<POINT> points =
+            CVzPaintManagerStudio2008::PlainTabOutline(r, row.orientation, row.selected, false);
+        ASSERT_EQ(points.size(), 4u);
+        EXPECT_EQ(points.front().x, row.first.x) << row.orientation << row.selected;
+        EXPECT_EQ(points.front().y, row.first.y) << row.orientation << row.selected;
+        EXPECT_EQ(points.back().x, row.last.x) << row.orientation << row.selected;
+        EXPECT_EQ(points.back().y, row.last.y) << row.orientation << row.selected;
+    }
+}
+
+TEST(TabStripTest, ClassicClientAreaIsDarkWithAFaceBandAndItsEdgeLine)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    const RECT client = {0, 0, 60, 30}, items = {0, 0, 60, 20}, band = {0, 20, 60, 30};
+    Surface surface(60, 30);
+    base->PaintTabClientArea(surface.Dc(), client, items, band, 0, false, nullptr);
+    EXPECT_EQ(surface.Pixel(5, 5), base->ColorByIndex(COLOR_3DSHADOW));
+    EXPECT_EQ(surface.Pixel(5, 20), base->ColorByIndex(COLOR_3DHIGHLIGHT));
+    EXPECT_EQ(surface.Pixel(5, 25), base->ColorByIndex(COLOR_3DFACE));
+    Surface grouped(60, 30);
+    base->PaintTabClientArea(grouped.Dc(), client, items, band, 0, true, nullptr);
+    EXPECT_EQ(grouped.Pixel(5, 5), base->ColorByIndex(COLOR_3DFACE));
+    EXPECT_EQ(grouped.Pixel(5, 20), base->ColorByIndex(COLOR_3DFACE));
+}
+
+TEST(TabStripTest, Studio2010BandIgnoresTheStoredAlpha)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    CVzTabMdiWnd tabs;
+    const RECT client = {0, 0, 60, 30}, items = {0, 0, 60, 20}, band = {0, 20, 60, 30};
+    Surface surface(60, 30);
+    theme->PaintTabClientArea(surface.Dc(), client, items, band, 0, false, &tabs);
+    EXPECT_EQ(surface.Pixel(5, 25), RGB(206, 212, 223));
+    Surface grouped(60, 30);
+    theme->PaintTabClientArea(grouped.Dc(), client, items, band, 0, true, &tabs);
+    EXPECT_EQ(grouped.Pixel(5, 25), kBackground);
+}
+
+TEST(TabStripTest, SizesRectanglesAndLayoutPerTheme)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    auto studio2005 = theme_test::MakeInstalled<CVzPaintManagerStudio2005>();
+    auto studio2010 = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    const struct
+    {
+        const char* name;
+        CVzPaintManager* theme;
+        SIZE grown;
+        int shift;
+        int first, extra, margin;
+        bool hover;
+    } rows[] = {
+        {"base", base.get(), {40, 20}, 0, 4, 2, 2, false},
+        {"studio 2005", studio2005.get(), {40, 20}, 1, 0, 2, 2, false},
+        {"studio 2010", studio2010.get(), {44, 22}, 1, 4, 4, 2, true},
+        {"office 2007", office.get(), {46, 26}, 0, 4, 2, 2, true},
+    };
+    Surface surface;
+    for (const auto& row : rows) {
+        SIZE size = {40, 20};
+        row.theme->AdjustTabItemSize(nullptr, 1, surface.Dc(), size);
+        EXPECT_EQ(size.cx, row.grown.cx) << row.name;
+        EXPECT_EQ(size.cy, row.grown.cy) << row.name;
+        RECT r = {10, 0, 50, 20};
+        row.theme->AdjustTabItemRect(r, nullptr);
+        EXPECT_EQ(r.left, 10 + row.shift) << row.name;
+        int first = 0, extra = 0, margin = 0;
+        row.theme->QueryTabItemLayoutMetrics(nullptr, first, extra, margin);
+        EXPECT_EQ(first, row.first) << row.name;
+        EXPECT_EQ(extra, row.extra) << row.name;
+        EXPECT_EQ(margin, row.margin) << row.name;
+        EXPECT_EQ(row.theme->IsTabItemHoverTracked(nullptr), row.hover) << row.name;
+        int gap = -1;
+        EXPECT_FALSE(row.theme->QueryTabStripPageGap(gap, 0, nullptr)) << row.name;
+    }
+}
+
+} // namespace

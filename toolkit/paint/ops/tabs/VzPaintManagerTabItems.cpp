@@ -1,0 +1,231 @@
+// Tab items of the classic themes: default colours chosen here, shape and content drawn by the shared
+// painter; and the context every theme's tab item starts from.
+#include "VzBarButton.h"
+#include "VzBitmap.h"
+#include "VzCmdIcon.h"
+#include "VzPaintManagerXP.h"
+#include "VzPaintRecords.h"
+#include "VzTabItemContext.h"
+#include "VzTabMdiWnd.h"
+
+namespace {
+
+constexpr int kColorTextDisabled = 1017, kColorXPTabBackground = 2000;
+// A tinted skin is a darkened grey before it takes the tint's hue.
+constexpr double kTintLightness = -0.5, kTintSaturation = -1.0;
+
+} // namespace
+
+// ---- Helpers of every theme's tab operations ----
+
+bool VzTabs::IsTabWindow(const CObject* pObject)
+{
+    return pObject && pObject->IsKindOf(RUNTIME_CLASS(CVzTabMdiWnd));
+}
+
+bool VzTabs::IsKindOfNamed(const CObject* pObject, LPCSTR lpszClassName)
+{
+    for (const CRuntimeClass* pClass = pObject ? pObject->GetRuntimeClass() : nullptr; pClass;
+         pClass = pClass->m_pBaseClass)
+        if (::lstrcmpA(pClass->m_lpszClassName, lpszClassName) == 0)
+            return true;
+    return false;
+}
+
+void VzTabs::TintTabImage(CVzBitmap& image, COLORREF clrTint)
+{
+    image.AdjustHls(kNoColor, 0, 0.0, kTintLightness, kTintSaturation);
+    image.ColorizeKeepLightness(kNoColor, clrTint);
+}
+
+void VzTabs::DrawTabSkin(CDC& dc, const CVzBitmap& image, const RECT& rcDest, const RECT& rcSource,
+                         const RECT& padding, COLORREF clrTint, bool bOnGlass)
+{
+    const DWORD oldLayout = bOnGlass ? dc.SetLayout(0) : 0;
+    CVzBitmap copy(image);
+    if (clrTint != COLORREF(-1))
+        TintTabImage(copy, clrTint);
+    copy.AlphaBlendNineParts(dc.m_hDC, rcDest, rcSource, padding, CVzBitmap::NinePartsStretch, true, false,
+                             255);
+    if (bOnGlass)
+        dc.SetLayout(oldLayout);
+}
+
+RECT VzTabs::LineOutsideItems(const RECT& rcClient, const RECT& rcTabItemsArea, int nOrientation)
+{
+    RECT line = rcClient;
+    switch (nOrientation) {
+    case 0:
+        line.top = rcTabItemsArea.bottom, line.bottom = line.top + 1;
+        break;
+    case 1:
+        line.bottom = rcTabItemsArea.top, line.top = line.bottom - 1;
+        break;
+    case 2:
+        line.left = rcTabItemsArea.right, line.right = line.left + 1;
+        break;
+    default:
+        line.right = rcTabItemsArea.left, line.left = line.right - 1;
+        break;
+    }
+    return line;
+}
+
+RECT VzTabs::BandRect(const RECT& rcClient, const RECT& rcTabItemsArea, int nOrientation, int nShift)
+{
+    RECT band = rcClient;
+    switch (nOrientation) {
+    case 0:
+        band.top = rcTabItemsArea.bottom - nShift;
+        break;
+    case 1:
+        band.bottom = rcTabItemsArea.top + nShift;
+        break;
+    case 2:
+        band.left = rcTabItemsArea.right - nShift;
+        break;
+    default:
+        band.right = rcTabItemsArea.left + nShift;
+        break;
+    }
+    return band;
+}
+
+void VzTabs::FillEdgeLine(CDC& dc, const RECT& rect, int nOrientation, COLORREF color)
+{
+    RECT line = rect;
+    switch (nOrientation) {
+    case 0:
+        line.bottom = line.top + 1;
+        break;
+    case 1:
+        line.top = line.bottom - 1;
+        break;
+    case 2:
+        line.right = line.left + 1;
+        break;
+    default:
+        line.left = line.right - 1;
+        break;
+    }
+    dc.FillSolidRect(&line, color);
+}
+
+// ---- The item context ----
+
+void CVzPaintManager::ResolveTabItemContext(TabItemContext& context, CObject* pHelperSrc, LPARAM lParam,
+                                            COLORREF clrBk)
+{
+    context = TabItemContext();
+    // The tab window's own item queries (close button, hover, press, styles, page colours) join when the
+    // tab windows are built; until then an item keeps the defaults.
+    if (pHelperSrc && pHelperSrc->IsKindOf(RUNTIME_CLASS(CVzBarButton)))
+        context.bTabWindowItem = false;
+    // A document tab of an MDI frame takes a custom background as a tint.
+    if (clrBk != COLORREF(-1) && pHelperSrc && pHelperSrc->IsKindOf(RUNTIME_CLASS(CVzTabMdiWnd)))
+        context.clrTint = clrBk;
+}
+
+CVzPaintManager::TABITEMDATA CVzPaintManager::MakeTabItemData(const TabItemContext& context, bool bTopLeft,
+                                                              bool bHorz, bool bSelected, bool bCenteredText,
+                                                              bool bGroupedMode, bool bInGroupActive,
+                                                              bool bInvertedVerticalText, const RECT& rcItem,
+                                                              int cxText, int cyText, CFont* pFont,
+                                                              LPCWSTR sText, CVzCmdIcon* pIcon, bool bOnGlass)
+{
+    TABITEMDATA item;
+    item.bTopLeft = bTopLeft;
+    item.bHorz = bHorz;
+    item.bSelected = bSelected;
+    item.bEnabled = context.bEnabled;
+    item.bCenteredText = bCenteredText;
+    item.bGroupedMode = bGroupedMode;
+    item.bInGroupActive = bInGroupActive;
+    item.bInvertedVerticalText = bInvertedVerticalText;
+    item.bDrawIcon = pIcon && !pIcon->IsEmpty() && context.bDrawIconAllowed;
+    item.rcItem = rcItem;
+    item.cxText = cxText;
+    item.cyText = cyText;
+    item.hFont = pFont ? HFONT(pFont->GetSafeHandle()) : nullptr;
+    item.sText = sText;
+    item.bNoPrefix = context.bNoPrefix;
+    item.pIcon = pIcon;
+    item.pCloseIcon = context.pCloseIcon;
+    item.nCloseState = context.nCloseState;
+    item.rcClose = context.rcClose;
+    item.bTabWindowItem = context.bTabWindowItem;
+    item.bOnGlass = bOnGlass;
+    return item;
+}
+
+int CVzPaintManager::TabOrientation(bool bHorz, bool bTopLeft, bool bGroupedMode)
+{
+    const int o = bHorz ? (bTopLeft ? 0 : 1) : (bTopLeft ? 2 : 3);
+    // Grouped items are buttons standing on the far edge: 0 and 1 swap, 2 and 3 swap.
+    return bGroupedMode ? (o ^ 1) : o;
+}
+
+// ---- Base theme ----
+
+void CVzPaintManager::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz,
+                                   bool bSelected, bool bCenteredText, bool bGroupedMode, bool bInGroupActive,
+                                   bool bInvertedVerticalText, const RECT& rcItem, int cxText, int cyText,
+                                   CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon, CObject* pHelperSrc,
+                                   LPARAM lParam, COLORREF clrText, COLORREF clrBk, COLORREF clrBorderLight,
+                                   COLORREF clrBorderDark, COLORREF clrBorderDarkest, bool bOnGlass)
+{
+    TabItemContext context;
+    ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
+    TABITEMDATA item =
+        MakeTabItemData(context, bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode, bInGroupActive,
+                        bInvertedVerticalText, rcItem, cxText, cyText, pFont, sText, pIcon, bOnGlass);
+    const bool bEnabled = context.bEnabled;
+    auto pick = [&](COLORREF given, int nIndex) {
+        return given != COLORREF(-1) ? given : ColorByIndex(nIndex);
+    };
+    // Unselected tabs of an ungrouped strip stand on its dark background: light text.
+    const int nText = !bEnabled ? (!bGroupedMode && !bSelected ? COLOR_3DFACE : kColorTextDisabled)
+                                : (!bGroupedMode && !bSelected ? COLOR_3DHIGHLIGHT : COLOR_BTNTEXT);
+    item.clrText = pick(clrText, nText);
+    item.clrBk = pick(clrBk, COLOR_3DFACE);
+    item.clrBorderLight = pick(clrBorderLight, bGroupedMode ? COLOR_3DSHADOW : COLOR_3DHIGHLIGHT);
+    item.clrBorderDark = pick(clrBorderDark, bGroupedMode ? COLOR_3DSHADOW : COLOR_3DDKSHADOW);
+    item.clrBorderDarkest = pick(clrBorderDarkest, bGroupedMode ? COLOR_3DSHADOW : COLOR_3DLIGHT);
+    stat_PaintTabItemImpl(dc, item);
+}
+
+bool CVzPaintManager::IsTabItemHoverTracked(CObject* pTabWnd, LPARAM lParam)
+{
+    return false;
+}
+
+void CVzPaintManager::AdjustTabItemSize(CObject* pTabWnd, LPARAM nItem, CDC& dc, SIZE& size) {}
+
+void CVzPaintManager::AdjustTabItemRect(RECT& rcItem, CObject* pTabWnd) {}
+
+// ---- XP theme (and the Office 2003 themes) ----
+
+void CVzPaintManagerXP::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz,
+                                     bool bSelected, bool bCenteredText, bool bGroupedMode,
+                                     bool bInGroupActive, bool bInvertedVerticalText, const RECT& rcItem,
+                                     int cxText, int cyText, CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon,
+                                     CObject* pHelperSrc, LPARAM lParam, COLORREF clrText, COLORREF clrBk,
+                                     COLORREF clrBorderLight, COLORREF clrBorderDark,
+                                     COLORREF clrBorderDarkest, bool bOnGlass)
+{
+    TabItemContext context;
+    ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
+    const bool bEnabled = context.bEnabled;
+    auto pick = [&](COLORREF given, int nIndex) {
+        return given != COLORREF(-1) ? given : ColorByIndex(nIndex);
+    };
+    const int nText =
+        !bEnabled ? kColorTextDisabled : (bSelected || bGroupedMode ? COLOR_BTNTEXT : COLOR_3DSHADOW);
+    CVzPaintManager::PaintTabItem(dc, rcTabItemsArea, bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode,
+                                  bInGroupActive, bInvertedVerticalText, rcItem, cxText, cyText, pFont, sText,
+                                  pIcon, pHelperSrc, lParam, pick(clrText, nText),
+                                  pick(clrBk, bGroupedMode ? COLOR_3DFACE : kColorXPTabBackground),
+                                  pick(clrBorderLight, bGroupedMode ? COLOR_3DSHADOW : COLOR_3DHIGHLIGHT),
+                                  pick(clrBorderDark, bGroupedMode ? COLOR_3DSHADOW : COLOR_3DDKSHADOW),
+                                  pick(clrBorderDarkest, COLOR_3DSHADOW), bOnGlass);
+}
