@@ -16,6 +16,8 @@ public:
     std::vector<UINT> m_sysCommands;
     // Commands let through to the window; all others are only recorded.
     bool m_bRunSysCommands = false;
+    // WM_NCACTIVATE messages that reached the system's default processing.
+    int m_nSystemNcActivates = 0;
     // Minimum tracking size added to the frame's limits (0: none).
     SIZE m_sizeMinTrack = {};
 
@@ -28,6 +30,13 @@ public:
     }
 
 protected:
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NCACTIVATE)
+            ++m_nSystemNcActivates;
+        return CVzNCW<CFrameWnd>::DefWindowProc(message, wParam, lParam);
+    }
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_SYSCOMMAND) {

@@ -216,6 +216,38 @@ TEST_F(ThemedFrameTest, CloseTipComesFromTheSystemMenu)
     popup.DestroyWindow();
 }
 
+TEST_F(ThemedFrameTest, ActivationRules)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    // The window's first activation went to the system when it was shown; later ones never do, so
+    // the system cannot paint its caption over the theme's.
+    s_pFrame->m_nSystemNcActivates = 0;
+    EXPECT_EQ(::SendMessageW(hWnd, WM_NCACTIVATE, FALSE, 0), TRUE);
+    EXPECT_EQ(::SendMessageW(hWnd, WM_NCACTIVATE, TRUE, 0), TRUE);
+    EXPECT_EQ(s_pFrame->m_nSystemNcActivates, 0);
+
+    struct Row
+    {
+        const char* name;
+        WPARAM state;
+        HWND hWndOther;
+        bool bActive;
+    };
+    const Row rows[] = {
+        {"activated", WA_ACTIVE, nullptr, true},
+        {"deactivated for another window", WA_INACTIVE, ::GetDesktopWindow(), false},
+        {"clicked into", WA_CLICKACTIVE, nullptr, true},
+        {"deactivated for itself", WA_INACTIVE, hWnd, true},
+    };
+    for (const Row& row : rows) {
+        ::SendMessageW(hWnd, WM_ACTIVATE, row.state, reinterpret_cast<LPARAM>(row.hWndOther));
+        EXPECT_EQ(s_pFrame->IsFrameActive(), row.bActive) << row.name;
+    }
+    ::EnableWindow(hWnd, FALSE);
+    EXPECT_FALSE(s_pFrame->IsFrameActive()) << "a disabled frame's caption is drawn inactive";
+    ::EnableWindow(hWnd, TRUE);
+}
+
 // Presses the frame at a window point and drags to another with the cursor there, then lets go.
 void Drag(UINT nHitTest, POINT ptFrom, POINT ptTo)
 {
@@ -285,8 +317,15 @@ TEST_F(ThemedFrameTest, PictureOfTheFrame)
     const COLORREF clrClient = capture.Pixel(capture.nWidth / 2, capture.nHeight / 2);
     EXPECT_NE(clrCaption, clrClient) << "the caption is painted";
     EXPECT_NE(clrCaption, ::GetSysColor(COLOR_ACTIVECAPTION)) << "by the theme, not the system";
-    const std::string path = zem8test::BinaryPath("tests/toolkit/controls/frame/themed_frame.png");
-    EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
+    const std::string printed = zem8test::BinaryPath("tests/toolkit/controls/themed_frame_printed.png");
+    EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(printed.begin(), printed.end()))) << printed;
+
+    // What the screen shows: the frame as its own non-client painting drew it.
+    WindowTest::CCapture screen;
+    ASSERT_TRUE(WindowTest::CaptureScreen(hWnd, screen));
+    EXPECT_EQ(screen.Pixel(screen.nWidth / 3, rcWithCaption.top / 2), clrCaption);
+    const std::string shown = zem8test::BinaryPath("tests/toolkit/controls/themed_frame.png");
+    EXPECT_TRUE(WindowTest::WritePng(screen, std::wstring(shown.begin(), shown.end()))) << shown;
 }
 
 } // namespace
