@@ -195,7 +195,8 @@ bool CVzNcFrameImpl::ApplyDragRect(const RECT& rcWindowScreen, bool bSizing, UIN
 void CVzNcFrameImpl::LayoutChildrenForSize(const RECT& rcWindowScreen)
 {
     // The client size the new window rectangle will have, laid out as the framework's bars expect.
-    RECT rcClient = {0, 0, rcWindowScreen.right - rcWindowScreen.left, rcWindowScreen.bottom - rcWindowScreen.top};
+    RECT rcClient = {0, 0, rcWindowScreen.right - rcWindowScreen.left,
+                     rcWindowScreen.bottom - rcWindowScreen.top};
     RECT rcWindowNow = {}, rcClientNow = {};
     ::GetWindowRect(GetFrameHwnd(), &rcWindowNow);
     ::GetClientRect(GetFrameHwnd(), &rcClientNow);

@@ -223,7 +223,14 @@ void CVzNcFrameImpl::RecalcCaptionLayout()
 CString CVzNcFrameImpl::GetCaptionButtonTip(UINT nSysCommand)
 {
     const HWND hWnd = GetFrameHwnd();
-    enum { kMinimize, kMaximize, kRestore, kClose, kHelp };
+    enum
+    {
+        kMinimize,
+        kMaximize,
+        kRestore,
+        kClose,
+        kHelp
+    };
     int nTip = -1;
     UINT nCommand = nSysCommand;
     switch (nSysCommand) {
@@ -455,7 +462,8 @@ void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
                              rcClient, m_rcIcon, m_rcText, m_rcHelp, m_rcMinimize, m_rcMaximize, m_rcClose,
                              m_bActiveCaption, ::IsWindowEnabled(hWnd) != FALSE, ::IsZoomed(hWnd) != FALSE,
                              CaptionButtonState(SC_CONTEXTHELP, m_rcHelp),
-                             CaptionButtonState(SC_MINIMIZE, m_rcMinimize), CaptionButtonState(nMaximize, m_rcMaximize),
+                             CaptionButtonState(SC_MINIMIZE, m_rcMinimize),
+                             CaptionButtonState(nMaximize, m_rcMaximize),
                              CaptionButtonState(SC_CLOSE, m_rcClose), GetFrameWnd());
     }
     ::SetLayout(dc.GetSafeHdc(), dwOldLayout);

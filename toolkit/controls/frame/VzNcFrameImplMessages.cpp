@@ -143,7 +143,8 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
         return bAnswered;
     }
     case WM_SETICON:
-        if (wParam == ICON_SMALL && lParam != 0 && m_captionIcon.AssignFromHIcon(reinterpret_cast<HICON>(lParam), true))
+        if (wParam == ICON_SMALL && lParam != 0 &&
+            m_captionIcon.AssignFromHIcon(reinterpret_cast<HICON>(lParam), true))
             m_captionIcon.ScaleAll({16, 16});
         return false;
     case WM_NCCALCSIZE:
@@ -433,7 +434,8 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
         RecalcFrame();
         if (::IsWindowVisible(hWnd)) {
             if (nCommand == SC_MAXIMIZE || nCommand == SC_RESTORE)
-                ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+                ::RedrawWindow(hWnd, nullptr, nullptr,
+                               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
             else
                 RepaintFrame();
         }

@@ -74,7 +74,8 @@ bool CVzHyperlinkOpener::OpenHyperlink(LPCWSTR lpszText, int nOperation, bool bS
         return ShellExecuteText(lpszVerb, lpszText) > kShellExecuteSuccessAbove;
     }
     return OpenByInternetShortcut(lpszText, nOperation, false) ||
-           OpenByShellExecute(lpszText, nOperation, false) || OpenByHtmlAssociation(lpszText, nOperation, false);
+           OpenByShellExecute(lpszText, nOperation, false) ||
+           OpenByHtmlAssociation(lpszText, nOperation, false);
 }
 
 bool CVzHyperlinkOpener::OpenByInternetShortcut(LPCWSTR lpszText, int nOperation, bool)
@@ -158,7 +159,7 @@ std::wstring CVzHyperlinkOpener::stat_AssembleCommand(const std::wstring& strAss
 
 // ---- Result messages ----
 
-CString CVzHyperlinkOpener::stat_FormatResultMessage(UINT_PTR nCode)
+CString CVzHyperlinkOpener::stat_GetResultDescription(UINT_PTR nCode)
 {
     struct SDescription
     {
@@ -188,8 +189,14 @@ CString CVzHyperlinkOpener::stat_FormatResultMessage(UINT_PTR nCode)
     if (strDescription.IsEmpty())
         strDescription.Format(L"Unknown Error (%d=0x%X) occurred.", static_cast<int>(nCode),
                               static_cast<unsigned>(nCode));
+    return strDescription;
+}
+
+CString CVzHyperlinkOpener::stat_FormatResultMessage(UINT_PTR nCode)
+{
     CString strMessage;
-    strMessage.Format(L"Unable to open hyper link:\n%s", static_cast<LPCWSTR>(strDescription));
+    strMessage.Format(L"Unable to open hyper link:\n%s",
+                      static_cast<LPCWSTR>(stat_GetResultDescription(nCode)));
     return strMessage;
 }
 
@@ -273,7 +280,8 @@ void CVzHyperlinkOpener::ReportError(const CString& strMessage, UINT nStyle)
 
 bool CVzHyperlinkOpener::IsWindows2000OrLater()
 {
-    return (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManager::CVzPaintManagerAutoPtr::kOsWin2000OrLater) != 0;
+    return (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManager::CVzPaintManagerAutoPtr::kOsWin2000OrLater) !=
+           0;
 }
 
 bool OpenHyperlink(LPCWSTR lpszText, int nOperation, bool bShowErrors)

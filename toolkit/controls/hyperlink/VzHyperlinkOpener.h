@@ -11,7 +11,12 @@ class CVzHyperlinkOpener
 {
 public:
     // Operations: open, edit, print; anything else is refused.
-    enum { kOpen = 0, kEdit = 1, kPrint = 2 };
+    enum
+    {
+        kOpen = 0,
+        kEdit = 1,
+        kPrint = 2
+    };
     // The registry values read for the association and the assembled command line are bounded.
     static constexpr DWORD kMaxRegistryValueBytes = 260 * sizeof(WCHAR);
     static constexpr size_t kMaxCommandChars = 521;
@@ -27,12 +32,14 @@ public:
     static LPCWSTR stat_GetVerb(int nOperation);
     static bool stat_IsWebAddress(LPCWSTR lpszText);
     static bool stat_IsShortcutOrControlPanelItem(LPCWSTR lpszText);
-    // The association's command with the address as exactly one argument in place of its first %1
-    // (quoted or not; appended when there is none); empty when the result would exceed the bound.
-    static std::wstring stat_AssembleCommand(const std::wstring& strAssociation, const std::wstring& strAddress);
+    // The association's command cut at its first %1 (quoted or not) and followed by the address as
+    // exactly one argument; empty when the result would exceed the bound.
+    static std::wstring stat_AssembleCommand(const std::wstring& strAssociation,
+                                             const std::wstring& strAddress);
     // The address quoted so the C run-time's argument splitting returns it unchanged as one argument.
     static std::wstring stat_QuoteArgument(const std::wstring& strArgument);
-    // "Unable to open hyper link:\n" and the description of a shell or start result code.
+    // The description of a shell or start result code, and the message that reports it.
+    static CString stat_GetResultDescription(UINT_PTR nCode);
     static CString stat_FormatResultMessage(UINT_PTR nCode);
 
 protected:

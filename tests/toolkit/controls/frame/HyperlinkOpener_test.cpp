@@ -110,10 +110,8 @@ TEST(HyperlinkOpener, FirstSuccessEndsAndShortcutsTakeTheDefaultVerb)
 TEST(HyperlinkOpener, AddressArrivesAsExactlyOneArgument)
 {
     const LPCWSTR addresses[] = {
-        L"http://example.org/a b c",
-        L"http://example.org/\" --new-profile \"x",
-        L"file://c:/dir with blanks\\",
-        L"http://example.org/a\\\"b & calc.exe",
+        L"http://example.org/a b c",    L"http://example.org/\" --new-profile \"x",
+        L"file://c:/dir with blanks\\", L"http://example.org/a\\\"b & calc.exe",
         L"www.example.org/%PATH%\\\\",
     };
     const std::wstring templates[] = {

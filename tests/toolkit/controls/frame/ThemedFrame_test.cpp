@@ -131,17 +131,14 @@ TEST_F(ThemedFrameTest, CaptionButtonsSendTheirCommandWhenReleasedOverThem)
         std::vector<UINT> expected;
     };
     const Row rows[] = {
-        {SC_CLOSE, true, {SC_CLOSE}},
-        {SC_MINIMIZE, true, {SC_MINIMIZE}},
-        {SC_MAXIMIZE, true, {SC_MAXIMIZE}},
-        {SC_CLOSE, false, {}},
-        {SC_MAXIMIZE, false, {}},
+        {SC_CLOSE, true, {SC_CLOSE}}, {SC_MINIMIZE, true, {SC_MINIMIZE}}, {SC_MAXIMIZE, true, {SC_MAXIMIZE}},
+        {SC_CLOSE, false, {}},        {SC_MAXIMIZE, false, {}},
     };
     for (const Row& row : rows) {
         s_pFrame->m_sysCommands.clear();
         ClickCaptionButton(row.nButton, row.bReleaseInside);
-        EXPECT_EQ(s_pFrame->m_sysCommands, row.expected) << "button " << row.nButton << " inside "
-                                                          << row.bReleaseInside;
+        EXPECT_EQ(s_pFrame->m_sysCommands, row.expected)
+            << "button " << row.nButton << " inside " << row.bReleaseInside;
         EXPECT_NE(::GetCapture(), s_pFrame->m_hWnd) << "the capture is released";
     }
 }
@@ -274,7 +271,9 @@ TEST_F(ThemedFrameTest, MovingByTheCaption)
     RECT expected = kStartRect;
     ::OffsetRect(&expected, 40, 30);
     EXPECT_TRUE(::EqualRect(&rc, &expected));
-    EXPECT_EQ(s_pFrame->m_nOptions & (CVzNcFrameImpl::kOptionMovingRunning | CVzNcFrameImpl::kOptionSizingRunning), 0);
+    EXPECT_EQ(s_pFrame->m_nOptions &
+                  (CVzNcFrameImpl::kOptionMovingRunning | CVzNcFrameImpl::kOptionSizingRunning),
+              0);
 
     Reset(0, 0, 0);
     ::ShowWindow(hWnd, SW_MAXIMIZE);
