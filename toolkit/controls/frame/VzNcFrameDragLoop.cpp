@@ -61,6 +61,20 @@ bool MovesBottom(UINT nHit)
     return nHit == HTBOTTOM || nHit == HTBOTTOMLEFT || nHit == HTBOTTOMRIGHT;
 }
 
+// One axis of a sizing drag: the named edge follows the offset while the span stays within the
+// tracking limits (a maximum of 0 sets none); the other edge stays.
+void FollowEdges(LONG& nLow, LONG& nHigh, LONG nStartLow, LONG nStartHigh, LONG nOffset, bool bMoveLow,
+                 bool bMoveHigh, LONG nMinSpan, LONG nMaxSpan)
+{
+    const auto clampSpan = [&](LONG nSpan) {
+        return std::max(nMinSpan, nMaxSpan > 0 ? std::min(nSpan, nMaxSpan) : nSpan);
+    };
+    if (bMoveLow)
+        nLow = nHigh - clampSpan(nHigh - (nStartLow + nOffset));
+    if (bMoveHigh)
+        nHigh = nLow + clampSpan(nStartHigh + nOffset - nLow);
+}
+
 // Raises the thread and process priority for the loop's duration, so the window follows the mouse.
 class CDragPriority
 {
@@ -129,21 +143,12 @@ void CVzNcFrameImpl::RunDragLoop(UINT nHitTest, POINT ptStart)
                     if (!bSizing) {
                         ::OffsetRect(&rc, offset.cx, offset.cy);
                     } else {
-                        const auto clampSpan = [](LONG nSpan, LONG nMin, LONG nMax) {
-                            return std::max(nMin, nMax > 0 ? std::min(nSpan, nMax) : nSpan);
-                        };
-                        if (MovesLeft(nHitTest))
-                            rc.left = rc.right - clampSpan(rc.right - (rcStart.left + offset.cx),
-                                                           limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
-                        if (MovesRight(nHitTest))
-                            rc.right = rc.left + clampSpan(rcStart.right + offset.cx - rc.left,
-                                                           limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
-                        if (MovesTop(nHitTest))
-                            rc.top = rc.bottom - clampSpan(rc.bottom - (rcStart.top + offset.cy),
-                                                           limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
-                        if (MovesBottom(nHitTest))
-                            rc.bottom = rc.top + clampSpan(rcStart.bottom + offset.cy - rc.top,
-                                                           limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
+                        FollowEdges(rc.left, rc.right, rcStart.left, rcStart.right, offset.cx,
+                                    MovesLeft(nHitTest), MovesRight(nHitTest), limits.ptMinTrackSize.x,
+                                    limits.ptMaxTrackSize.x);
+                        FollowEdges(rc.top, rc.bottom, rcStart.top, rcStart.bottom, offset.cy,
+                                    MovesTop(nHitTest), MovesBottom(nHitTest), limits.ptMinTrackSize.y,
+                                    limits.ptMaxTrackSize.y);
                     }
                     ApplyDragRect(rc, bSizing, bSizing ? SizingEdgeOf(nHitTest) : 0);
                     continue;
