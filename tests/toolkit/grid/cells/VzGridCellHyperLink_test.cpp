@@ -150,7 +150,7 @@ TEST(VzGridCellHyperLink, HtmlCommandLineQuotesTheAddress)
         {_T("\"C:\\b\\browse.exe\" -nohome \"%1\" -x"), _T("www.a.test"),
          _T("\"C:\\b\\browse.exe\" -nohome \"www.a.test\"")},
         {_T("browse.exe %1"), _T("C:\\my docs\\a.htm"), _T("browse.exe \"C:\\my docs\\a.htm\"")},
-        {_T("browse.exe"), _T("a\" & calc \"b"), _T("browse.exe \"a & calc b\"")},
+        {_T("browse.exe"), _T("a\" & calc \"b"), _T("browse.exe \"a\\\" & calc \\\"b\"")},
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.pszLine, VzHtmlCommandLine(row.pszCommand, row.pszAddress)) << row.pszCommand;

@@ -18,7 +18,8 @@ bool VzIsWebAddress(const CString& strAddress);
 // The reason text of a ShellExecute or process-start result code.
 CString VzLinkErrorText(int nCode);
 // The HTML program's command line with the address as its one argument: the line is cut at its
-// first quoted %1, else at its first %1, and the address follows quoted.
+// first quoted %1, else at its first %1, and the address follows quoted (its quotes escaped); empty
+// when the line would be too long.
 CString VzHtmlCommandLine(const CString& strCommand, const CString& strAddress);
 
 bool VzOpenByInternetShortcut(const CString& strAddress, int nVerb);

@@ -297,8 +297,9 @@ void ApplySkinSet(CVzPaintManagerOffice2007_Impl& t, const SkinSet& set)
     Theme::LoadSkin(t.m_bmpCaptionButtonPressed, set.nCaptionPressed, grey);
     CVzBitmapCache* glyphs[] = {&t.m_bmpGlyphHelp, &t.m_bmpGlyphClose, &t.m_bmpGlyphMaximize,
                                 &t.m_bmpGlyphRestore, &t.m_bmpGlyphMinimize};
+    // The glyph strips are drawn on the magenta key: without keying the caption buttons show it.
     for (int i = 0; i < 5; ++i)
-        Theme::LoadSkin(*glyphs[i], set.nGlyphs[i], grey);
+        Theme::LoadSkin(*glyphs[i], set.nGlyphs[i], Theme::Make32 | Theme::Key | grey);
 
     // Colours of several families.
     t.m_clrThemeAccentFirst = set.clrAccentFirst;

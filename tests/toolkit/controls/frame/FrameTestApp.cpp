@@ -1,0 +1,12 @@
+// The application object of the frame tests.
+#include <afxwin.h>
+
+namespace {
+class CFrameTestApp : public CWinApp
+{
+public:
+    CFrameTestApp() : CWinApp(_T("Frame tests")) {}
+};
+
+CFrameTestApp theApp;
+} // namespace

@@ -1,0 +1,71 @@
+// The themed frame tests' window: a frame window under CVzNCW that records the system commands it
+// receives (and keeps them from running unless asked), shared by a fixture with the Office 2007 theme.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "VzNCW.h"
+
+namespace frame_test {
+
+class CRecordingFrame : public CVzNCW<CFrameWnd>
+{
+public:
+    std::vector<UINT> m_sysCommands;
+    // Commands let through to the window; all others are only recorded.
+    bool m_bRunSysCommands = false;
+    // WM_NCACTIVATE messages that reached the system's default processing.
+    int m_nSystemNcActivates = 0;
+    // Minimum tracking size added to the frame's limits (0: none).
+    SIZE m_sizeMinTrack = {};
+
+    bool GetMinMaxInfo(MINMAXINFO& info) override
+    {
+        const bool bAnswered = CVzNCW<CFrameWnd>::GetMinMaxInfo(info);
+        if (m_sizeMinTrack.cx > 0)
+            info.ptMinTrackSize = {m_sizeMinTrack.cx, m_sizeMinTrack.cy};
+        return bAnswered;
+    }
+
+protected:
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NCACTIVATE)
+            ++m_nSystemNcActivates;
+        return CVzNCW<CFrameWnd>::DefWindowProc(message, wParam, lParam);
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SYSCOMMAND) {
+            m_sysCommands.push_back(static_cast<UINT>(wParam & 0xFFF0));
+            if (!m_bRunSysCommands)
+                return 0;
+        }
+        return CVzNCW<CFrameWnd>::WindowProc(message, wParam, lParam);
+    }
+};
+
+// One framed top-level window for the whole suite: creating one costs seconds under the test display.
+class ThemedFrameTest : public ::testing::Test
+{
+public:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    // A point in window coordinates to screen coordinates.
+    static POINT ToScreen(POINT ptWindow);
+    static LRESULT HitTest(POINT ptWindow);
+    // Gives the window its style bits and size, normal state, and lets the frame recalculate.
+    static void Reset(LONG styleAdd, LONG styleRemove, LONG exStyle);
+    static RECT ButtonRect(UINT nSysCommand);
+    static POINT Centre(const RECT& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
+
+    static CRecordingFrame* s_pFrame;
+    static const RECT kStartRect;
+};
+
+} // namespace frame_test

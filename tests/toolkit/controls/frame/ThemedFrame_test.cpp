@@ -1,0 +1,331 @@
+// The themed frame of a top-level window with the Office 2007 theme: non-client size, the hit-test
+// grid, caption buttons, moving and sizing by the frame, and a picture.
+#include <string>
+
+#include "FrameTestSupport.h"
+#include "PngWriter.h"
+#include "TestPaths.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "WindowTestHarness.h"
+
+namespace frame_test {
+namespace {
+
+struct FrameCase
+{
+    const char* name;
+    LONG styleAdd;
+    LONG styleRemove;
+    LONG exStyle;
+    bool bMaximise;
+};
+
+const FrameCase kFrameCases[] = {
+    {"normal", 0, 0, 0, false},
+    {"maximised", 0, 0, 0, true},
+    {"right-to-left", 0, 0, WS_EX_LAYOUTRTL, false},
+    {"no system menu", 0, WS_SYSMENU, 0, false},
+};
+
+TEST_F(ThemedFrameTest, ThemeFramesTheWindow)
+{
+    EXPECT_TRUE(s_pFrame->IsThemedFrameEnabled());
+    EXPECT_EQ(CVzNcFrameImpl::stat_FindNcFrameImpl(s_pFrame->m_hWnd), static_cast<CVzNcFrameImpl*>(s_pFrame));
+}
+
+TEST_F(ThemedFrameTest, ClientAreaAndHitTestGrid)
+{
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    for (const FrameCase& frameCase : kFrameCases) {
+        SCOPED_TRACE(frameCase.name);
+        Reset(frameCase.styleAdd, frameCase.styleRemove, frameCase.exStyle);
+        const HWND hWnd = s_pFrame->m_hWnd;
+        if (frameCase.bMaximise) {
+            ::ShowWindow(hWnd, SW_MAXIMIZE);
+            WindowTest::PumpUntilIdle();
+            ASSERT_TRUE(::IsZoomed(hWnd));
+        }
+        RECT rcBorders = {}, rcWithCaption = {};
+        pTheme->GetNcFrameBorders(rcBorders, rcWithCaption, s_pFrame);
+        ASSERT_GT(rcWithCaption.top, rcBorders.top) << "the caption belongs to the top border";
+        if (frameCase.bMaximise)
+            EXPECT_EQ(rcBorders.left, 0) << "a maximised frame's borders lie off the screen";
+        else
+            EXPECT_GT(rcBorders.left, 0);
+
+        RECT rcWindow = {}, rcClient = {};
+        ::GetWindowRect(hWnd, &rcWindow);
+        ::GetClientRect(hWnd, &rcClient);
+        const int W = rcWindow.right - rcWindow.left, H = rcWindow.bottom - rcWindow.top;
+        EXPECT_EQ(rcClient.right, W - rcWithCaption.left - rcWithCaption.right);
+        EXPECT_EQ(rcClient.bottom, H - rcWithCaption.top - rcWithCaption.bottom);
+        POINT ptClient = {0, 0};
+        ::ClientToScreen(hWnd, &ptClient);
+        EXPECT_EQ(ptClient.y - rcWindow.top, rcWithCaption.top);
+
+        const int nCaptionY = rcWithCaption.top - (rcWithCaption.top - rcBorders.top) / 2;
+        const RECT rcClose = ButtonRect(SC_CLOSE);
+        EXPECT_EQ(HitTest({W / 2, H / 2}), HTCLIENT);
+        EXPECT_EQ(HitTest({W / 2, nCaptionY}), HTCAPTION);
+        if (frameCase.bMaximise) {
+            EXPECT_EQ(HitTest({0, H / 2}), HTCLIENT) << "no sizing edges when maximised";
+            EXPECT_EQ(HitTest({W - 1, H - 1}), HTCLIENT);
+        } else {
+            EXPECT_EQ(HitTest({0, H / 2}), HTLEFT);
+            EXPECT_EQ(HitTest({W - 1, H / 2}), HTRIGHT);
+            EXPECT_EQ(HitTest({W / 2, 0}), HTTOP);
+            EXPECT_EQ(HitTest({W / 2, H - 1}), HTBOTTOM);
+            EXPECT_EQ(HitTest({0, 0}), HTTOPLEFT);
+            EXPECT_EQ(HitTest({W - 1, 0}), HTTOPRIGHT);
+            EXPECT_EQ(HitTest({0, H - 1}), HTBOTTOMLEFT);
+            EXPECT_EQ(HitTest({W - 1, H - 1}), HTBOTTOMRIGHT);
+        }
+        if ((frameCase.styleRemove & WS_SYSMENU) != 0) {
+            EXPECT_TRUE(::IsRectEmpty(&rcClose)) << "no caption buttons without a system menu";
+            EXPECT_NE(HitTest({rcBorders.left + 8, nCaptionY}), HTSYSMENU);
+            continue;
+        }
+        ASSERT_FALSE(::IsRectEmpty(&rcClose));
+        EXPECT_EQ(HitTest(Centre(rcClose)), HTCAPTION) << "a caption button answers as the caption";
+        // The caption icon is the system menu: at the leading edge, mirrored for right-to-left.
+        const bool bRtl = (frameCase.exStyle & WS_EX_LAYOUTRTL) != 0;
+        EXPECT_EQ(bRtl, Centre(rcClose).x < W / 2) << "the buttons sit at the trailing edge";
+        const int nIconX = rcBorders.left + 8 + (frameCase.bMaximise ? 4 : 0);
+        EXPECT_EQ(HitTest({bRtl ? W - 1 - nIconX : nIconX, nCaptionY}), HTSYSMENU);
+    }
+}
+
+TEST_F(ThemedFrameTest, CalcWindowRectInvertsTheClientArea)
+{
+    RECT rcWindow = {}, rcClient = {};
+    ::GetWindowRect(s_pFrame->m_hWnd, &rcWindow);
+    ::GetClientRect(s_pFrame->m_hWnd, &rcClient);
+    ::MapWindowPoints(s_pFrame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
+    s_pFrame->CalcWindowRect(&rcClient);
+    EXPECT_TRUE(::EqualRect(&rcClient, &rcWindow));
+}
+
+void ClickCaptionButton(UINT nSysCommand, bool bReleaseInside)
+{
+    CRecordingFrame* const s_pFrame = ThemedFrameTest::s_pFrame;
+    RECT rcWindow = {};
+    ::GetWindowRect(s_pFrame->m_hWnd, &rcWindow);
+    RECT rcButton = {};
+    s_pFrame->GetCaptionButtonRect(rcButton, nSysCommand);
+    const POINT pt = {rcWindow.left + (rcButton.left + rcButton.right) / 2,
+                      rcWindow.top + (rcButton.top + rcButton.bottom) / 2};
+    ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
+    ::SendMessageW(s_pFrame->m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pt.x, pt.y));
+    if (!bReleaseInside) {
+        ASSERT_TRUE(::SetCursorPos(pt.x - 60, pt.y + 80));
+    }
+    ::SendMessageW(s_pFrame->m_hWnd, WM_LBUTTONUP, 0, 0);
+}
+
+TEST_F(ThemedFrameTest, CaptionButtonsSendTheirCommandWhenReleasedOverThem)
+{
+    struct Row
+    {
+        UINT nButton;
+        bool bReleaseInside;
+        std::vector<UINT> expected;
+    };
+    const Row rows[] = {
+        {SC_CLOSE, true, {SC_CLOSE}}, {SC_MINIMIZE, true, {SC_MINIMIZE}}, {SC_MAXIMIZE, true, {SC_MAXIMIZE}},
+        {SC_CLOSE, false, {}},        {SC_MAXIMIZE, false, {}},
+    };
+    for (const Row& row : rows) {
+        s_pFrame->m_sysCommands.clear();
+        ClickCaptionButton(row.nButton, row.bReleaseInside);
+        EXPECT_EQ(s_pFrame->m_sysCommands, row.expected)
+            << "button " << row.nButton << " inside " << row.bReleaseInside;
+        EXPECT_NE(::GetCapture(), s_pFrame->m_hWnd) << "the capture is released";
+    }
+}
+
+TEST_F(ThemedFrameTest, MaximiseButtonMaximisesAndRestores)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    s_pFrame->m_bRunSysCommands = true;
+    ClickCaptionButton(SC_MAXIMIZE, true);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(::IsZoomed(hWnd));
+    EXPECT_FALSE(s_pFrame->IsLocked()) << "the lock around the command is released";
+    RECT rcBorders = {}, rcWithCaption = {};
+    g_PaintManagerHolder.GetPaintManager()->GetNcFrameBorders(rcBorders, rcWithCaption, s_pFrame);
+    RECT rcWindow = {}, rcClient = {};
+    ::GetWindowRect(hWnd, &rcWindow);
+    ::GetClientRect(hWnd, &rcClient);
+    EXPECT_EQ(rcClient.bottom, rcWindow.bottom - rcWindow.top - rcWithCaption.top - rcWithCaption.bottom)
+        << "the client area is recalculated after the command";
+
+    ClickCaptionButton(SC_RESTORE, true);
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(::IsZoomed(hWnd));
+    EXPECT_EQ(s_pFrame->m_sysCommands, (std::vector<UINT>{SC_MAXIMIZE, SC_RESTORE}));
+    ::GetWindowRect(hWnd, &rcWindow);
+    EXPECT_TRUE(::EqualRect(&rcWindow, &kStartRect));
+}
+
+TEST_F(ThemedFrameTest, DoubleClicks)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    ::SendMessageW(hWnd, WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+    ::SendMessageW(hWnd, WM_NCLBUTTONDBLCLK, HTSYSMENU, 0);
+    EXPECT_EQ(s_pFrame->m_sysCommands, (std::vector<UINT>{SC_MAXIMIZE, SC_CLOSE}));
+}
+
+TEST_F(ThemedFrameTest, MaximiseIsOfferedOnlyWhenTheWindowCanGrow)
+{
+    struct Row
+    {
+        const char* name;
+        LONG styleRemove;
+        SIZE minTrack;
+        bool bEnabled;
+    };
+    const Row rows[] = {
+        {"maximise box, free size", 0, {}, true},
+        {"no maximise box", WS_MAXIMIZEBOX, {}, false},
+        {"minimum not below maximum", 0, {40000, 40000}, false},
+    };
+    for (const Row& row : rows) {
+        Reset(0, row.styleRemove, 0);
+        s_pFrame->m_sizeMinTrack = row.minTrack;
+        EXPECT_EQ(s_pFrame->IsSysCommandEnabled(SC_MAXIMIZE), row.bEnabled) << row.name;
+    }
+    Reset(0, WS_SYSMENU, 0);
+    EXPECT_FALSE(s_pFrame->IsSysCommandEnabled(SC_CLOSE)) << "no system menu, no close";
+}
+
+TEST_F(ThemedFrameTest, CloseTipComesFromTheSystemMenu)
+{
+    const CString strTip = s_pFrame->GetCaptionButtonTip(SC_CLOSE);
+    EXPECT_FALSE(strTip.IsEmpty());
+    EXPECT_EQ(strTip.Find(L'&'), -1);
+    EXPECT_EQ(strTip.Find(L'\t'), -1);
+
+    CString strNoMenu;
+    CWnd popup;
+    ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    GetCaptionButtonDefaultTip(popup.m_hWnd, SC_CLOSE, strNoMenu);
+    EXPECT_STREQ(strNoMenu, L"Close");
+    popup.DestroyWindow();
+}
+
+TEST_F(ThemedFrameTest, ActivationRules)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    // The window's first activation went to the system when it was shown; later ones never do, so
+    // the system cannot paint its caption over the theme's.
+    s_pFrame->m_nSystemNcActivates = 0;
+    EXPECT_EQ(::SendMessageW(hWnd, WM_NCACTIVATE, FALSE, 0), TRUE);
+    EXPECT_EQ(::SendMessageW(hWnd, WM_NCACTIVATE, TRUE, 0), TRUE);
+    EXPECT_EQ(s_pFrame->m_nSystemNcActivates, 0);
+
+    struct Row
+    {
+        const char* name;
+        WPARAM state;
+        HWND hWndOther;
+        bool bActive;
+    };
+    const Row rows[] = {
+        {"activated", WA_ACTIVE, nullptr, true},
+        {"deactivated for another window", WA_INACTIVE, ::GetDesktopWindow(), false},
+        {"clicked into", WA_CLICKACTIVE, nullptr, true},
+        {"deactivated for itself", WA_INACTIVE, hWnd, true},
+    };
+    for (const Row& row : rows) {
+        ::SendMessageW(hWnd, WM_ACTIVATE, row.state, reinterpret_cast<LPARAM>(row.hWndOther));
+        EXPECT_EQ(s_pFrame->IsFrameActive(), row.bActive) << row.name;
+    }
+    ::EnableWindow(hWnd, FALSE);
+    EXPECT_FALSE(s_pFrame->IsFrameActive()) << "a disabled frame's caption is drawn inactive";
+    ::EnableWindow(hWnd, TRUE);
+}
+
+// Presses the frame at a window point and drags to another with the cursor there, then lets go.
+void Drag(UINT nHitTest, POINT ptFrom, POINT ptTo)
+{
+    CRecordingFrame* const s_pFrame = ThemedFrameTest::s_pFrame;
+    const POINT from = ThemedFrameTest::ToScreen(ptFrom);
+    const POINT to = ThemedFrameTest::ToScreen(ptTo);
+    ASSERT_TRUE(::SetCursorPos(to.x, to.y));
+    ::PostMessageW(s_pFrame->m_hWnd, WM_MOUSEMOVE, 0, 0);
+    ::PostMessageW(s_pFrame->m_hWnd, WM_LBUTTONUP, 0, 0);
+    ::SendMessageW(s_pFrame->m_hWnd, WM_NCLBUTTONDOWN, nHitTest, MAKELPARAM(from.x, from.y));
+    WindowTest::PumpUntilIdle();
+}
+
+TEST_F(ThemedFrameTest, MovingByTheCaption)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    RECT rc = {};
+    Drag(HTCAPTION, {200, 10}, {203, 12});
+    ::GetWindowRect(hWnd, &rc);
+    EXPECT_TRUE(::EqualRect(&rc, &kStartRect)) << "a move under the threshold leaves the window";
+
+    Drag(HTCAPTION, {200, 10}, {240, 40});
+    ::GetWindowRect(hWnd, &rc);
+    RECT expected = kStartRect;
+    ::OffsetRect(&expected, 40, 30);
+    EXPECT_TRUE(::EqualRect(&rc, &expected));
+    EXPECT_EQ(s_pFrame->m_nOptions &
+                  (CVzNcFrameImpl::kOptionMovingRunning | CVzNcFrameImpl::kOptionSizingRunning),
+              0);
+
+    Reset(0, 0, 0);
+    ::ShowWindow(hWnd, SW_MAXIMIZE);
+    WindowTest::PumpUntilIdle();
+    RECT rcMaximised = {};
+    ::GetWindowRect(hWnd, &rcMaximised);
+    Drag(HTCAPTION, {200, 10}, {260, 70});
+    ::GetWindowRect(hWnd, &rc);
+    EXPECT_TRUE(::EqualRect(&rc, &rcMaximised)) << "a maximised window is not moved by its frame";
+}
+
+TEST_F(ThemedFrameTest, SizingFromTheLeftStopsAtTheMinimumWidth)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    s_pFrame->m_sizeMinTrack = {300, 200};
+    RECT rc = {};
+    Drag(HTLEFT, {0, 150}, {-50, 150});
+    ::GetWindowRect(hWnd, &rc);
+    EXPECT_EQ(rc.left, kStartRect.left - 50);
+    EXPECT_EQ(rc.right, kStartRect.right);
+
+    Drag(HTLEFT, {0, 150}, {400, 150});
+    ::GetWindowRect(hWnd, &rc);
+    EXPECT_EQ(rc.right, kStartRect.right) << "the right edge stays";
+    EXPECT_EQ(rc.right - rc.left, 300);
+    EXPECT_EQ(rc.bottom - rc.top, kStartRect.bottom - kStartRect.top);
+}
+
+TEST_F(ThemedFrameTest, PictureOfTheFrame)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    ::SetWindowTextW(hWnd, L"Zem8 - themed frame");
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(hWnd, capture));
+    RECT rcBorders = {}, rcWithCaption = {};
+    g_PaintManagerHolder.GetPaintManager()->GetNcFrameBorders(rcBorders, rcWithCaption, s_pFrame);
+    const COLORREF clrCaption = capture.Pixel(capture.nWidth / 3, rcWithCaption.top / 2);
+    const COLORREF clrClient = capture.Pixel(capture.nWidth / 2, capture.nHeight / 2);
+    EXPECT_NE(clrCaption, clrClient) << "the caption is painted";
+    EXPECT_NE(clrCaption, ::GetSysColor(COLOR_ACTIVECAPTION)) << "by the theme, not the system";
+    const std::string printed = zem8test::BinaryPath("tests/toolkit/controls/themed_frame_printed.png");
+    EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(printed.begin(), printed.end()))) << printed;
+
+    // What the screen shows: the frame as its own non-client painting drew it.
+    WindowTest::CCapture screen;
+    ASSERT_TRUE(WindowTest::CaptureScreen(hWnd, screen));
+    EXPECT_EQ(screen.Pixel(screen.nWidth / 3, rcWithCaption.top / 2), clrCaption);
+    const std::string shown = zem8test::BinaryPath("tests/toolkit/controls/themed_frame.png");
+    EXPECT_TRUE(WindowTest::WritePng(screen, std::wstring(shown.begin(), shown.end()))) << shown;
+}
+
+} // namespace
+} // namespace frame_test

@@ -1,0 +1,506 @@
+// Sections: construction and lifecycle, locking and state, geometry, caption, size limits and
+// commands, region, painting, lookup.
+#include "VzNcFrameImpl.h"
+
+#include <shellapi.h>
+
+#include "VzMemoryDC.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintRecords.h"
+
+namespace {
+
+// SetWindowPos flags that only make the system recalculate the frame.
+constexpr UINT kReframeFlags =
+    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER;
+constexpr int kCaptionIconSize = 16;
+// The caption text sits on one line, centred vertically.
+constexpr UINT kCaptionTextFlags = DT_SINGLELINE | DT_VCENTER;
+// The bounds the multi-monitor union starts from.
+constexpr RECT kVirtualScreenBounds = {-32767, -32767, 32767, 32767};
+
+BOOL CALLBACK UnionMonitorRectsProc(HMONITOR, HDC, LPRECT lprcMonitor, LPARAM lParam)
+{
+    RECT* pUnion = reinterpret_cast<RECT*>(lParam);
+    ::UnionRect(pUnion, pUnion, lprcMonitor);
+    return TRUE;
+}
+
+} // namespace
+
+const UINT CVzNcFrameImpl::g_nMsgFindVzNcFrameImpl =
+    ::RegisterWindowMessageW(L"CVzNcFrameImpl::g_nMsgFindVzNcFrameImpl");
+
+// ---- Construction and lifecycle ----
+
+CVzNcFrameImpl::CVzNcFrameImpl() : m_bridge(*this)
+{
+    m_bridge.RegisterBridge(true);
+}
+
+CVzNcFrameImpl::~CVzNcFrameImpl()
+{
+    m_bridge.UnregisterBridge();
+}
+
+void CVzNcFrameImpl::OnSubclassFrame()
+{
+    const HWND hWnd = GetFrameHwnd();
+    m_savedMinMaxInfo = {};
+    m_dwSavedStyle = static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_STYLE));
+    m_dwSavedExStyle = static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_EXSTYLE));
+    if ((m_dwSavedStyle & WS_CHILD) != 0)
+        m_nOptions &= ~kOptionDwmCaptionAllowed;
+    // Where the system may draw the caption its own loops must run.
+    if ((m_nOptions & kOptionDwmCaptionAllowed) != 0 && g_PaintManagerHolder.m_dwm.IsCompositionEnabled())
+        m_nOptions &= ~(kOptionOwnSizing | kOptionOwnMoving);
+    if ((m_dwSavedStyle & WS_CAPTION) != 0 && IsThemedFrameEnabled())
+        ClearRegionApplied();
+    EmptyPartCache();
+    RecalcFrame();
+    m_nOptions &= ~(kOptionSizingRunning | kOptionMovingRunning);
+}
+
+void CVzNcFrameImpl::OnPostNcDestroyFrame()
+{
+    m_savedMinMaxInfo = {};
+    ClearRegionApplied();
+    m_captionIcon.Empty();
+    m_bFirstActivationPassed = false;
+    m_nOptions &= ~(kOptionSizingRunning | kOptionMovingRunning);
+}
+
+// ---- Locking and state ----
+
+bool CVzNcFrameImpl::IsLocked() const
+{
+    return m_nLockCount != 0;
+}
+
+void CVzNcFrameImpl::ChangeLockCount(bool bUp)
+{
+    m_nLockCount += bUp ? 1 : -1;
+}
+
+CWnd* CVzNcFrameImpl::GetFrameWnd() const
+{
+    return CWnd::FromHandlePermanent(GetFrameHwnd());
+}
+
+CVzPaintManager* CVzNcFrameImpl::GetPaintManager() const
+{
+    return const_cast<CBridge&>(m_bridge).GetBridgePaintManager();
+}
+
+bool CVzNcFrameImpl::IsThemedFrameEnabled() const
+{
+    const HWND hWnd = GetFrameHwnd();
+    if ((m_nOptions & kOptionThemed) == 0 || hWnd == nullptr || !::IsWindow(hWnd))
+        return false;
+    CVzPaintManager* pTheme = GetPaintManager();
+    return pTheme != nullptr && pTheme->IsNcFrameSupported(GetFrameWnd());
+}
+
+bool CVzNcFrameImpl::IsDwmCaptionMode() const
+{
+    return IsThemedFrameEnabled() && (m_nOptions & kOptionDwmCaptionAllowed) != 0 &&
+           g_PaintManagerHolder.m_dwm.IsCompositionEnabled();
+}
+
+bool CVzNcFrameImpl::IsFrameActive() const
+{
+    return GetFrameHwnd() != nullptr && m_bActiveCaption;
+}
+
+void CVzNcFrameImpl::EmptyPartCache()
+{
+    m_partRects.clear();
+}
+
+bool CVzNcFrameImpl::RecalcFrame()
+{
+    const HWND hWnd = GetFrameHwnd();
+    if (IsLocked() || hWnd == nullptr || !::IsWindow(hWnd))
+        return false;
+    return ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, kReframeFlags) != FALSE;
+}
+
+// ---- Geometry ----
+
+void CVzNcFrameImpl::GetFramePartRect(RECT& rc, UINT nHitTest)
+{
+    const auto cached = m_partRects.find(nHitTest);
+    if (cached != m_partRects.end()) {
+        rc = cached->second;
+        return;
+    }
+    rc = {};
+    CVzPaintManager* pTheme = GetPaintManager();
+    if (pTheme == nullptr)
+        return;
+    pTheme->GetNcHitTestRect(rc, nHitTest, false, false, false, &GetCaptionIcon(), GetFrameWnd(),
+                             &m_savedMinMaxInfo);
+    m_partRects[nHitTest] = rc;
+}
+
+void CVzNcFrameImpl::CalcFrameWindowRect(RECT& rc, UINT nAdjustType)
+{
+    const HWND hWnd = GetFrameHwnd();
+    CVzPaintManager* pTheme = GetPaintManager();
+    if (!IsThemedFrameEnabled() || IsDwmCaptionMode() || pTheme == nullptr) {
+        DWORD dwExStyle = static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_EXSTYLE));
+        if (nAdjustType == 0)
+            dwExStyle &= ~WS_EX_CLIENTEDGE;
+        ::AdjustWindowRectEx(&rc, static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_STYLE)), FALSE, dwExStyle);
+        return;
+    }
+    RECT rcBorders = {}, rcWithCaption = {};
+    pTheme->GetNcFrameBorders(rcBorders, rcWithCaption, GetFrameWnd());
+    rc.left -= rcBorders.left;
+    rc.right += rcBorders.right;
+    rc.bottom += rcBorders.bottom;
+    rc.top -= rcBorders.top + pTheme->GetFrameVerticalMetric(true, GetFrameWnd());
+}
+
+// ---- Caption ----
+
+void CVzNcFrameImpl::GetCaptionButtonRect(RECT& rc, UINT nSysCommand)
+{
+    if (::IsRectEmpty(&m_rcClose))
+        RecalcCaptionLayout();
+    const HWND hWnd = GetFrameHwnd();
+    switch (nSysCommand) {
+    case SC_CLOSE:
+        rc = m_rcClose;
+        break;
+    case SC_MAXIMIZE:
+        rc = m_rcMaximize;
+        break;
+    case SC_RESTORE:
+        rc = ::IsIconic(hWnd) ? m_rcMinimize : m_rcMaximize;
+        break;
+    case SC_MINIMIZE:
+        rc = m_rcMinimize;
+        break;
+    case SC_CONTEXTHELP:
+        rc = m_rcHelp;
+        break;
+    default:
+        rc = {};
+        break;
+    }
+}
+
+CVzCmdIcon& CVzNcFrameImpl::GetCaptionIcon()
+{
+    const HWND hWnd = GetFrameHwnd();
+    if (!m_captionIcon.IsEmpty() || hWnd == nullptr)
+        return m_captionIcon;
+    HICON hIcon = reinterpret_cast<HICON>(::SendMessageW(hWnd, WM_GETICON, ICON_SMALL, 0));
+    if (hIcon == nullptr)
+        hIcon = reinterpret_cast<HICON>(::SendMessageW(hWnd, WM_GETICON, ICON_BIG, 0));
+    if (hIcon == nullptr)
+        hIcon = reinterpret_cast<HICON>(::GetClassLongPtrW(hWnd, GCLP_HICONSM));
+    if (hIcon == nullptr)
+        hIcon = reinterpret_cast<HICON>(::GetClassLongPtrW(hWnd, GCLP_HICON));
+    if (hIcon != nullptr && m_captionIcon.AssignFromHIcon(hIcon, true)) {
+        const SIZE size = m_captionIcon.GetSize();
+        if (size.cx != kCaptionIconSize || size.cy != kCaptionIconSize)
+            m_captionIcon.ScaleAll({kCaptionIconSize, kCaptionIconSize});
+    }
+    return m_captionIcon;
+}
+
+void CVzNcFrameImpl::RecalcCaptionLayout()
+{
+    CVzPaintManager* pTheme = GetPaintManager();
+    if (pTheme == nullptr)
+        return;
+    pTheme->CalcNcCaptionLayout(&GetCaptionIcon(), kCaptionTextFlags, 0, m_rcIcon, m_rcText, m_rcHelp,
+                                m_rcMinimize, m_rcMaximize, m_rcClose, GetFrameWnd(), &m_savedMinMaxInfo);
+}
+
+CString CVzNcFrameImpl::GetCaptionButtonTip(UINT nSysCommand)
+{
+    const HWND hWnd = GetFrameHwnd();
+    enum
+    {
+        kMinimize,
+        kMaximize,
+        kRestore,
+        kClose,
+        kHelp
+    };
+    int nTip = -1;
+    UINT nCommand = nSysCommand;
+    switch (nSysCommand) {
+    case SC_MINIMIZE:
+        nTip = ::IsIconic(hWnd) ? kRestore : kMinimize;
+        nCommand = ::IsIconic(hWnd) ? SC_RESTORE : SC_MINIMIZE;
+        break;
+    case SC_MAXIMIZE:
+    case SC_RESTORE:
+        nTip = ::IsZoomed(hWnd) ? kRestore : kMaximize;
+        nCommand = ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE;
+        break;
+    case SC_CLOSE:
+        nTip = kClose;
+        break;
+    case SC_CONTEXTHELP:
+        nTip = kHelp;
+        break;
+    default:
+        return CString();
+    }
+    GetCaptionButtonDefaultTip(hWnd, nCommand, m_strTips[nTip]);
+    return m_strTips[nTip];
+}
+
+void GetCaptionButtonDefaultTip(HWND hWnd, UINT nSysCommand, CString& strText)
+{
+    if (!strText.IsEmpty())
+        return;
+    if (nSysCommand == SC_MINIMIZE && ::IsIconic(hWnd))
+        nSysCommand = SC_RESTORE;
+    if (HMENU hMenu = ::GetSystemMenu(hWnd, FALSE)) {
+        WCHAR szItem[256] = {};
+        if (::GetMenuStringW(hMenu, nSysCommand, szItem, _countof(szItem), MF_BYCOMMAND) > 0) {
+            CString strItem(szItem);
+            strItem.Remove(L'&');
+            const int nTab = strItem.Find(L'\t');
+            if (nTab > 0)
+                strItem = strItem.Left(nTab);
+            strText = strItem;
+            return;
+        }
+    }
+    switch (nSysCommand) {
+    case SC_MINIMIZE:
+        strText = L"Minimize";
+        break;
+    case SC_MAXIMIZE:
+        strText = L"Maximize";
+        break;
+    case SC_CLOSE:
+        strText = L"Close";
+        break;
+    case SC_RESTORE:
+        strText = L"Restore";
+        break;
+    case SC_CONTEXTHELP:
+        strText = L"Help";
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Size limits and commands ----
+
+bool CVzNcFrameImpl::GetMinMaxInfo(MINMAXINFO& info)
+{
+    if (!IsThemedFrameEnabled())
+        return false;
+    const HWND hWnd = GetFrameHwnd();
+    if (IsDwmCaptionMode() || (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) != 0)
+        return true;
+    CVzPaintManager::MONITORINFODATA monitor;
+    CVzPaintManager::stat_QueryMonitorInfoForHwnd(monitor, hWnd);
+    const RECT& work = monitor.m_rcWorkArea;
+    info.ptMaxPosition = {0, 0};
+    RECT rcUnion = {};
+    if (::EnumDisplayMonitors(nullptr, &kVirtualScreenBounds, UnionMonitorRectsProc,
+                              reinterpret_cast<LPARAM>(&rcUnion)))
+        info.ptMaxTrackSize = {rcUnion.right - rcUnion.left, rcUnion.bottom - rcUnion.top};
+    // One pixel short of the work area keeps an auto-hidden task bar reachable below the window.
+    info.ptMaxSize = {work.right - work.left, work.bottom - work.top - 1};
+    APPBARDATA appBar = {};
+    appBar.cbSize = sizeof(appBar);
+    if (::SHAppBarMessage(ABM_GETSTATE, &appBar) == (ABS_AUTOHIDE | ABS_ALWAYSONTOP) &&
+        ::SHAppBarMessage(ABM_GETTASKBARPOS, &appBar) != 0) {
+        switch (appBar.uEdge) {
+        case ABE_LEFT:
+            info.ptMaxPosition.x += 1;
+            info.ptMaxSize.x -= 1;
+            break;
+        case ABE_TOP:
+            info.ptMaxPosition.y += 1;
+            info.ptMaxSize.y -= 1;
+            break;
+        case ABE_RIGHT:
+            info.ptMaxSize.x -= 1;
+            break;
+        default:
+            info.ptMaxSize.y -= 1;
+            break;
+        }
+    }
+    return true;
+}
+
+bool CVzNcFrameImpl::IsSysCommandEnabled(UINT nSysCommand)
+{
+    const HWND hWnd = GetFrameHwnd();
+    if (hWnd == nullptr || !::IsWindow(hWnd))
+        return false;
+    const LONG style = ::GetWindowLongW(hWnd, GWL_STYLE);
+    auto sizeTest = [&] {
+        MINMAXINFO info = m_savedMinMaxInfo;
+        GetMinMaxInfo(info);
+        return info.ptMinTrackSize.x < info.ptMaxTrackSize.x && info.ptMinTrackSize.y < info.ptMaxTrackSize.y;
+    };
+    switch (nSysCommand) {
+    case SC_CLOSE: {
+        HMENU hMenu = (style & WS_SYSMENU) != 0 ? ::GetSystemMenu(hWnd, FALSE) : nullptr;
+        if (hMenu == nullptr)
+            return false;
+        const UINT nState = ::GetMenuState(hMenu, SC_CLOSE, MF_BYCOMMAND);
+        return nState != static_cast<UINT>(-1) && (nState & (MF_GRAYED | MF_DISABLED)) == 0;
+    }
+    case SC_MINIMIZE:
+        return (style & WS_MINIMIZEBOX) != 0;
+    case SC_MAXIMIZE:
+        return (style & WS_MAXIMIZEBOX) != 0 && sizeTest();
+    case SC_RESTORE: {
+        WINDOWPLACEMENT placement = {sizeof(placement)};
+        ::GetWindowPlacement(hWnd, &placement);
+        switch (placement.showCmd) {
+        case SW_SHOWMINIMIZED:
+        case SW_SHOWMAXIMIZED:
+        case SW_SHOWMINNOACTIVE:
+        case SW_RESTORE:
+            return true;
+        default:
+            return sizeTest();
+        }
+    }
+    default:
+        return true;
+    }
+}
+
+// ---- Region ----
+
+bool CVzNcFrameImpl::ClearRegionApplied()
+{
+    const bool bDwm = IsDwmCaptionMode();
+    if (!bDwm)
+        m_bRegionApplied = false;
+    return bDwm;
+}
+
+void CVzNcFrameImpl::ApplyWindowRegion(const WINDOWPOS* pPos)
+{
+    const HWND hWnd = GetFrameHwnd();
+    if (hWnd == nullptr)
+        return;
+    if (IsDwmCaptionMode()) {
+        ::SetWindowRgn(hWnd, nullptr, TRUE);
+        return;
+    }
+    if (IsLocked())
+        return;
+    m_bRegionApplied = true;
+    if ((m_dwSavedStyle & WS_BORDER) == 0)
+        return;
+    RECT rcWindow = {};
+    if (pPos != nullptr) {
+        if ((pPos->flags & SWP_NOSIZE) != 0)
+            return;
+        rcWindow = {0, 0, pPos->cx, pPos->cy};
+    } else {
+        ::GetWindowRect(hWnd, &rcWindow);
+        ::OffsetRect(&rcWindow, -rcWindow.left, -rcWindow.top);
+    }
+    m_rcHelp = m_rcClose = m_rcMaximize = m_rcMinimize = {};
+    CVzPaintManager* pTheme = GetPaintManager();
+    HRGN hRegion = pTheme != nullptr ? pTheme->CreateNcFrameRegion(rcWindow, GetFrameWnd()) : nullptr;
+    m_bSettingRegion = true;
+    // The window owns the region once it is set.
+    if (!::SetWindowRgn(hWnd, hRegion, TRUE) && hRegion != nullptr)
+        ::DeleteObject(hRegion);
+    m_bSettingRegion = false;
+}
+
+// ---- Painting ----
+
+int CVzNcFrameImpl::CaptionButtonState(UINT nSysCommand, const RECT& rc)
+{
+    if (::IsRectEmpty(&rc) || !IsCaptionButtonEnabled(nSysCommand))
+        return 0;
+    if (m_nPressedButton == nSysCommand)
+        return 3;
+    return m_nHoveredButton == nSysCommand && m_nPressedButton == 0 ? 2 : 1;
+}
+
+void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
+{
+    const HWND hWnd = GetFrameHwnd();
+    CVzPaintManager* pTheme = GetPaintManager();
+    if (pTheme == nullptr || hWnd == nullptr)
+        return;
+    RECT rcWindow = {}, rcClient = {};
+    ::GetWindowRect(hWnd, &rcWindow);
+    ::GetClientRect(hWnd, &rcClient);
+    ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
+    ::OffsetRect(&rcClient, -rcWindow.left, -rcWindow.top);
+    ::OffsetRect(&rcWindow, -rcWindow.left, -rcWindow.top);
+    // The frame is laid out unmirrored; the theme mirrors right-to-left captions itself.
+    const DWORD dwOldLayout = ::SetLayout(dc.GetSafeHdc(), 0);
+    if (!bPrinting)
+        dc.ExcludeClipRect(&rcClient);
+    {
+        CVzMemoryDC memoryDC(&dc, &rcWindow);
+        RecalcCaptionLayout();
+        CString strText;
+        const int nLength = ::GetWindowTextLengthW(hWnd);
+        ::GetWindowTextW(hWnd, strText.GetBuffer(nLength + 1), nLength + 1);
+        strText.ReleaseBuffer();
+        const UINT nMaximize = ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE;
+        CVzCmdIcon& icon = GetCaptionIcon();
+        pTheme->PaintNcFrame(memoryDC, icon.IsEmpty() ? nullptr : &icon, strText, kCaptionTextFlags, rcWindow,
+                             rcClient, m_rcIcon, m_rcText, m_rcHelp, m_rcMinimize, m_rcMaximize, m_rcClose,
+                             m_bActiveCaption, ::IsWindowEnabled(hWnd) != FALSE, ::IsZoomed(hWnd) != FALSE,
+                             CaptionButtonState(SC_CONTEXTHELP, m_rcHelp),
+                             CaptionButtonState(SC_MINIMIZE, m_rcMinimize),
+                             CaptionButtonState(nMaximize, m_rcMaximize),
+                             CaptionButtonState(SC_CLOSE, m_rcClose), GetFrameWnd());
+    }
+    ::SetLayout(dc.GetSafeHdc(), dwOldLayout);
+}
+
+void CVzNcFrameImpl::RepaintFrame()
+{
+    if (const HWND hWnd = GetFrameHwnd(); hWnd != nullptr && ::IsWindow(hWnd))
+        ::SendMessageW(hWnd, WM_NCPAINT, 1, 0);
+}
+
+// ---- Lookup ----
+
+bool CVzNcFrameImpl::PreFilterMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message == g_PaintManagerHolder.m_nMsgPaintManagerChanged) {
+        m_bridge.OnPaintManagerChanged(GetPaintManager());
+        lResult = 0;
+        return true;
+    }
+    if (message == g_nMsgFindVzNcFrameImpl && wParam != 0) {
+        *reinterpret_cast<CVzNcFrameImpl**>(wParam) = this;
+        lResult = 1;
+        return true;
+    }
+    return false;
+}
+
+CVzNcFrameImpl* CVzNcFrameImpl::stat_FindNcFrameImpl(HWND hWnd, LPARAM lExtra)
+{
+    for (; hWnd != nullptr && ::IsWindow(hWnd); hWnd = ::GetParent(hWnd)) {
+        if ((::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) != 0)
+            continue;
+        CVzNcFrameImpl* pFound = nullptr;
+        ::SendMessageW(hWnd, g_nMsgFindVzNcFrameImpl, reinterpret_cast<WPARAM>(&pFound), lExtra);
+        if (pFound != nullptr)
+            return pFound;
+    }
+    return nullptr;
+}

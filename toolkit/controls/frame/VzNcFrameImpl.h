@@ -1,0 +1,129 @@
+// The themed non-client frame: a mix-in that lets the current theme size, hit-test, paint and run the
+// borders, caption and caption buttons of a top-level window, with its own move and size loops. It
+// derives from no window class; CVzNCW joins it to one. Main frames and pop-up dialogs use it.
+// Deliberately missing: a bar taking part in the caption (none exists in this system), caption-button
+// tips, and the MDI child and DWM-caption special cases beyond stepping aside.
+#pragma once
+
+#include <afxwin.h>
+
+#include <map>
+
+#include "VzCmdIcon.h"
+#include "VzPmHolderBridge.h"
+
+class CVzPaintManager;
+
+class CVzNcFrameImpl
+{
+public:
+    // Option bits.
+    static constexpr BYTE kOptionThemed = 0x01, kOptionDwmCaptionAllowed = 0x02, kOptionOwnSizing = 0x04,
+                          kOptionOwnMoving = 0x08, kOptionSizingRunning = 0x10, kOptionMovingRunning = 0x20;
+    // A drag of the caption starts once the cursor left this square around the press point.
+    static constexpr int kDragThreshold = 5;
+    // "CVzNcFrameImpl::g_nMsgFindVzNcFrameImpl": wParam points at a CVzNcFrameImpl* answer slot.
+    static const UINT g_nMsgFindVzNcFrameImpl;
+
+    CVzNcFrameImpl();
+    CVzNcFrameImpl(const CVzNcFrameImpl&) = delete;
+    CVzNcFrameImpl& operator=(const CVzNcFrameImpl&) = delete;
+    virtual ~CVzNcFrameImpl();
+
+    virtual bool IsLocked() const;
+    virtual void ChangeLockCount(bool bUp);
+    virtual DWORD GetSavedStyle() const { return m_dwSavedStyle; }
+    virtual DWORD GetSavedExStyle() const { return m_dwSavedExStyle; }
+    virtual HWND GetFrameHwnd() const = 0;
+    virtual CWnd* GetFrameWnd() const;
+    virtual void GetFramePartRect(RECT& rc, UINT nHitTest);
+    virtual void GetCaptionButtonRect(RECT& rc, UINT nSysCommand);
+    virtual CVzCmdIcon& GetCaptionIcon();
+    virtual void RecalcCaptionLayout();
+    virtual bool ClearRegionApplied();
+    virtual void ApplyWindowRegion(const WINDOWPOS* pPos);
+    virtual bool GetMinMaxInfo(MINMAXINFO& info);
+    virtual CString GetCaptionButtonTip(UINT nSysCommand);
+    virtual bool IsThemedFrameEnabled() const;
+    virtual bool IsDwmCaptionMode() const;
+    virtual bool IsFrameActive() const;
+    virtual bool PreFilterMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam);
+    virtual bool PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam);
+    virtual void PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam);
+    virtual bool RecalcFrame();
+    virtual void OnSubclassFrame();
+    virtual void OnPostNcDestroyFrame();
+    virtual bool IsSysCommandEnabled(UINT nSysCommand);
+    virtual CVzPaintManager* GetPaintManager() const;
+    virtual void PaintNcArea(CDC& dc, bool bPrinting);
+    virtual void CalcFrameWindowRect(RECT& rc, UINT nAdjustType);
+
+    // The frame object of the window or of its nearest top-level ancestor; null when none answers.
+    static CVzNcFrameImpl* stat_FindNcFrameImpl(HWND hWnd, LPARAM lExtra = 0);
+
+    BYTE m_nOptions = kOptionThemed | kOptionDwmCaptionAllowed | kOptionOwnSizing | kOptionOwnMoving;
+
+protected:
+    // The window's default processing, bypassing its own handlers (CVzNCW answers it).
+    virtual LRESULT DefaultFrameProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+private:
+    // Message handlers of the themed frame (each answers whether it handled the message).
+    bool OnNcCalcSize(LRESULT& lResult, WPARAM wParam, LPARAM lParam);
+    LRESULT OnNcHitTest(LPARAM lParam);
+    bool OnNcLButtonDown(LRESULT& lResult, WPARAM wParam, LPARAM lParam);
+    bool OnNcLButtonDblClk(WPARAM wParam);
+    bool OnSysCommand(LRESULT& lResult, WPARAM wParam, LPARAM lParam);
+    bool OnCaptionButtonHover(UINT message);
+    bool OnCaptionButtonRelease();
+    void OnActivate(WPARAM wParam, LPARAM lParam);
+
+    // Caption buttons: the command under a point in window coordinates (close, maximise, minimise,
+    // help), 0 when none.
+    UINT CaptionButtonAt(POINT ptWindow);
+    bool IsCaptionButtonEnabled(UINT nSysCommand);
+    int CaptionButtonState(UINT nSysCommand, const RECT& rc);
+    bool GetCursorInWindow(POINT& pt) const;
+    void RepaintFrame();
+    void EmptyPartCache();
+    void PutCaptionBitsBack();
+
+    // The own move and size loops (VzNcFrameDragLoop.cpp).
+    void RunDragLoop(UINT nHitTest, POINT ptStart);
+    bool ApplyDragRect(const RECT& rcWindowScreen, bool bSizing, UINT nSizingEdge);
+    void LayoutChildrenForSize(const RECT& rcWindowScreen);
+
+    class CBridge : public CVzPmHolderBridge
+    {
+    public:
+        explicit CBridge(CVzNcFrameImpl& owner) : m_owner(owner) {}
+        HWND GetBridgeWindow() const override { return m_owner.GetFrameHwnd(); }
+
+    private:
+        CVzNcFrameImpl& m_owner;
+    };
+
+    std::map<UINT, RECT> m_partRects;
+    bool m_bHitTestBusy = false;
+    MINMAXINFO m_savedMinMaxInfo = {};
+    CBridge m_bridge;
+    RECT m_rcIcon = {}, m_rcText = {};
+    RECT m_rcHelp = {}, m_rcClose = {}, m_rcMaximize = {}, m_rcMinimize = {};
+    UINT m_nHoveredButton = 0;
+    UINT m_nPressedButton = 0;
+    CString m_strTips[5];
+
+    bool m_bActiveCaption = false;
+    bool m_bRegionApplied = false;
+    bool m_bSettingRegion = false;
+    DWORD m_dwSavedStyle = 0;
+    DWORD m_dwSavedExStyle = 0;
+    LONG m_nLockCount = 0;
+    CVzCmdIcon m_captionIcon;
+    bool m_bFirstActivationPassed = false;
+    bool m_bCreated = false;
+};
+
+// The tip of a caption button: the system menu's text for the command (ampersands removed, cut at its
+// tab), else the default word; nothing when the text is already set.
+void GetCaptionButtonDefaultTip(HWND hWnd, UINT nSysCommand, CString& strText);

@@ -1,0 +1,447 @@
+// The themed frame's message handling: before the window (size calculation, hit test, painting,
+// activation, caption buttons, system commands) and after it (regions, locks, printing).
+#include "VzNcFrameImpl.h"
+
+#include <windowsx.h>
+
+#include "VzPaintManagerAutoPtr.h"
+
+namespace {
+
+// The system's own caption and frame drawing requests, dropped while the theme draws the frame.
+constexpr UINT kMsgSystemCaptionDraw = 0x00AE;
+constexpr UINT kMsgSystemFrameDraw = 0x00AF;
+// Caption buttons in the order a point is matched against them.
+constexpr UINT kButtonOrder[] = {SC_CLOSE, SC_MAXIMIZE, SC_MINIMIZE, SC_CONTEXTHELP};
+
+bool IsSizingHit(UINT nHit)
+{
+    return nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT;
+}
+
+} // namespace
+
+// ---- Caption buttons ----
+
+bool CVzNcFrameImpl::GetCursorInWindow(POINT& pt) const
+{
+    RECT rcWindow = {};
+    if (!::GetCursorPos(&pt) || !::GetWindowRect(GetFrameHwnd(), &rcWindow))
+        return false;
+    pt.x -= rcWindow.left;
+    pt.y -= rcWindow.top;
+    return true;
+}
+
+bool CVzNcFrameImpl::IsCaptionButtonEnabled(UINT nSysCommand)
+{
+    if (nSysCommand == SC_MAXIMIZE || nSysCommand == SC_RESTORE)
+        return IsSysCommandEnabled(SC_MAXIMIZE) || IsSysCommandEnabled(SC_RESTORE);
+    return IsSysCommandEnabled(nSysCommand);
+}
+
+UINT CVzNcFrameImpl::CaptionButtonAt(POINT ptWindow)
+{
+    for (const UINT nCommand : kButtonOrder) {
+        RECT rc = {};
+        GetCaptionButtonRect(rc, nCommand);
+        if (::PtInRect(&rc, ptWindow) && IsCaptionButtonEnabled(nCommand))
+            return nCommand;
+    }
+    return 0;
+}
+
+bool CVzNcFrameImpl::OnCaptionButtonHover(UINT message)
+{
+    const HWND hWnd = GetFrameHwnd();
+    POINT pt = {};
+    const UINT nHovered = GetCursorInWindow(pt) ? CaptionButtonAt(pt) : 0;
+    if (nHovered != m_nHoveredButton) {
+        m_nHoveredButton = nHovered;
+        RepaintFrame();
+        if (nHovered != 0)
+            ::SetCapture(hWnd);
+        else if (m_nPressedButton == 0 && ::GetCapture() == hWnd)
+            ::ReleaseCapture();
+    }
+    return message == WM_NCMOUSEMOVE || m_nHoveredButton != 0 || m_nPressedButton != 0;
+}
+
+bool CVzNcFrameImpl::OnCaptionButtonRelease()
+{
+    const HWND hWnd = GetFrameHwnd();
+    UINT nCommand = m_nPressedButton;
+    RECT rcButton = {};
+    GetCaptionButtonRect(rcButton, nCommand);
+    if (nCommand == SC_MAXIMIZE && ::IsZoomed(hWnd))
+        nCommand = SC_RESTORE;
+    else if (nCommand == SC_MINIMIZE && ::IsIconic(hWnd))
+        nCommand = SC_RESTORE;
+    m_nHoveredButton = m_nPressedButton = 0;
+    if (::GetCapture() == hWnd)
+        ::ReleaseCapture();
+    RepaintFrame();
+    POINT pt = {};
+    if (!GetCursorInWindow(pt) || !::PtInRect(&rcButton, pt) || !IsCaptionButtonEnabled(nCommand))
+        return true;
+    ::SendMessageW(hWnd, WM_SYSCOMMAND, nCommand, 0);
+    if (nCommand == SC_CLOSE)
+        RepaintFrame();
+    return true;
+}
+
+// ---- Before the window ----
+
+bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND hWnd = GetFrameHwnd();
+    const bool bDwm = IsDwmCaptionMode();
+    lResult = 0;
+    switch (message) {
+    case WM_CREATE:
+        EmptyPartCache();
+        RecalcFrame();
+        return false;
+    case WM_DESTROY:
+    case WM_NCDESTROY:
+        m_bCreated = false;
+        EmptyPartCache();
+        return false;
+    case WM_SETTINGCHANGE:
+    case WM_DISPLAYCHANGE:
+        EmptyPartCache();
+        return false;
+    case WM_SIZE:
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+        return !bDwm && IsLocked();
+    case WM_ACTIVATE:
+        OnActivate(wParam, lParam);
+        return false;
+    case WM_ACTIVATEAPP:
+        m_bActiveCaption = wParam != 0 && IsFrameActive();
+        RepaintFrame();
+        return false;
+    case WM_SETTEXT: {
+        if (bDwm)
+            return false;
+        // The system paints its own caption while it stores a new text.
+        const LONG style = ::GetWindowLongW(hWnd, GWL_STYLE);
+        ::SetWindowLongW(hWnd, GWL_STYLE, style & ~WS_CAPTION);
+        lResult = DefaultFrameProc(message, wParam, lParam);
+        ::SetWindowLongW(hWnd, GWL_STYLE, ::GetWindowLongW(hWnd, GWL_STYLE) | (style & WS_CAPTION));
+        RepaintFrame();
+        return true;
+    }
+    case WM_GETMINMAXINFO: {
+        if ((m_nOptions & (kOptionSizingRunning | kOptionMovingRunning)) != 0)
+            return false;
+        DefaultFrameProc(message, wParam, lParam);
+        MINMAXINFO* pInfo = reinterpret_cast<MINMAXINFO*>(lParam);
+        const bool bAnswered = GetMinMaxInfo(*pInfo);
+        m_savedMinMaxInfo = *pInfo;
+        return bAnswered;
+    }
+    case WM_SETICON:
+        if (wParam == ICON_SMALL && lParam != 0 &&
+            m_captionIcon.AssignFromHIcon(reinterpret_cast<HICON>(lParam), true))
+            m_captionIcon.ScaleAll({16, 16});
+        return false;
+    case WM_NCCALCSIZE:
+        return OnNcCalcSize(lResult, wParam, lParam);
+    case WM_NCHITTEST:
+        if (bDwm)
+            return false;
+        lResult = OnNcHitTest(lParam);
+        return true;
+    case WM_NCPAINT:
+        if (bDwm)
+            return false;
+        if (HDC hDC = ::GetWindowDC(hWnd)) {
+            CDC dc;
+            dc.Attach(hDC);
+            PaintNcArea(dc, false);
+            dc.Detach();
+            ::ReleaseDC(hWnd, hDC);
+        }
+        return true;
+    case WM_NCACTIVATE:
+        if (bDwm)
+            return false;
+        RepaintFrame();
+        // The first activation goes to the system; later ones would draw its caption over ours.
+        if (!m_bFirstActivationPassed) {
+            m_bFirstActivationPassed = true;
+            return false;
+        }
+        lResult = TRUE;
+        return true;
+    case WM_NCMOUSEMOVE:
+        return !bDwm && OnCaptionButtonHover(message);
+    case WM_MOUSEMOVE:
+        return !bDwm && m_nHoveredButton != 0 && OnCaptionButtonHover(message);
+    case WM_NCLBUTTONDOWN:
+        return !bDwm && OnNcLButtonDown(lResult, wParam, lParam);
+    case WM_LBUTTONDOWN:
+        if (!bDwm && ::GetCapture() == hWnd && m_nHoveredButton != 0) {
+            POINT pt = {};
+            m_nPressedButton = GetCursorInWindow(pt) ? CaptionButtonAt(pt) : 0;
+            RepaintFrame();
+        }
+        return false;
+    case WM_LBUTTONUP:
+        return !bDwm && m_nPressedButton != 0 && OnCaptionButtonRelease();
+    case WM_NCLBUTTONUP:
+        return true;
+    case WM_NCLBUTTONDBLCLK:
+        return !bDwm && OnNcLButtonDblClk(wParam);
+    case kMsgSystemCaptionDraw:
+    case kMsgSystemFrameDraw:
+        return !bDwm;
+    case WM_INITDIALOG: {
+        if (bDwm)
+            return false;
+        // The template gives the client size: grow the window by what the theme's caption adds.
+        CVzPaintManager* pTheme = GetPaintManager();
+        const int nCaption = pTheme != nullptr ? pTheme->GetFrameVerticalMetric(true, GetFrameWnd()) : 0;
+        const int nDelta = nCaption - ::GetSystemMetrics(SM_CYCAPTION);
+        WINDOWPLACEMENT placement = {sizeof(placement)};
+        ::GetWindowPlacement(hWnd, &placement);
+        if (nCaption > 0 && nDelta != 0 &&
+            (placement.showCmd == SW_SHOWNORMAL || placement.showCmd == SW_RESTORE)) {
+            const RECT& rc = placement.rcNormalPosition;
+            ::SetWindowPos(hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top + nDelta,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        }
+        ApplyWindowRegion(nullptr);
+        return false;
+    }
+    case WM_SYSCOMMAND:
+        return !bDwm && OnSysCommand(lResult, wParam, lParam);
+    default:
+        return false;
+    }
+}
+
+void CVzNcFrameImpl::OnActivate(WPARAM wParam, LPARAM lParam)
+{
+    const HWND hWnd = GetFrameHwnd();
+    m_bActiveCaption = LOWORD(wParam) != WA_INACTIVE;
+    if (!m_bActiveCaption && ::IsWindowEnabled(hWnd)) {
+        // A control bar of this frame taking the activation leaves the caption active.
+        const HWND hNew = reinterpret_cast<HWND>(lParam);
+        m_bActiveCaption = hNew == hWnd;
+    }
+    if (::IsWindowEnabled(hWnd) && !IsDwmCaptionMode()) {
+        ClearRegionApplied();
+        ApplyWindowRegion(nullptr);
+    }
+    RepaintFrame();
+}
+
+bool CVzNcFrameImpl::OnNcCalcSize(LRESULT& lResult, WPARAM, LPARAM lParam)
+{
+    const HWND hWnd = GetFrameHwnd();
+    if (::IsIconic(hWnd))
+        return false;
+    if (IsDwmCaptionMode())
+        return false;
+    RECT* pProposed = reinterpret_cast<RECT*>(lParam);
+    lResult = 0;
+    if (IsLocked())
+        return true;
+    CVzPaintManager* pTheme = GetPaintManager();
+    if (pTheme == nullptr)
+        return false;
+    RECT rcBorders = {}, rcWithCaption = {};
+    pTheme->GetNcFrameBorders(rcBorders, rcWithCaption, GetFrameWnd());
+    pProposed->left += rcWithCaption.left;
+    pProposed->right -= rcWithCaption.right;
+    pProposed->bottom -= rcWithCaption.bottom;
+    pProposed->top += rcWithCaption.top;
+    if (pProposed->bottom < pProposed->top)
+        pProposed->bottom = pProposed->top;
+    if (pProposed->right < pProposed->left)
+        pProposed->right = pProposed->left;
+    return true;
+}
+
+LRESULT CVzNcFrameImpl::OnNcHitTest(LPARAM lParam)
+{
+    if (m_bHitTestBusy)
+        return 0;
+    m_bHitTestBusy = true;
+    // The asked point: probes for other points than the cursor's get their own answer.
+    RECT rcWindow = {};
+    ::GetWindowRect(GetFrameHwnd(), &rcWindow);
+    const POINT pt = {GET_X_LPARAM(lParam) - rcWindow.left, GET_Y_LPARAM(lParam) - rcWindow.top};
+    LRESULT nHit = HTCLIENT;
+    if (CaptionButtonAt(pt) != 0) {
+        nHit = HTCAPTION;
+    } else {
+        static constexpr UINT kPartOrder[] = {HTTOPLEFT, HTTOPRIGHT, HTBOTTOMLEFT, HTBOTTOMRIGHT, HTTOP,
+                                              HTBOTTOM,  HTLEFT,     HTRIGHT,      HTSYSMENU,     HTCAPTION};
+        for (const UINT nPart : kPartOrder) {
+            RECT rc = {};
+            GetFramePartRect(rc, nPart);
+            if (::PtInRect(&rc, pt)) {
+                nHit = nPart;
+                break;
+            }
+        }
+    }
+    m_bHitTestBusy = false;
+    return nHit;
+}
+
+bool CVzNcFrameImpl::OnNcLButtonDown(LRESULT& lResult, WPARAM wParam, LPARAM lParam)
+{
+    const HWND hWnd = GetFrameHwnd();
+    if ((m_nOptions & (kOptionOwnSizing | kOptionOwnMoving)) == 0)
+        m_nOptions |= kOptionOwnSizing | kOptionOwnMoving;
+    if (::GetActiveWindow() != hWnd)
+        ::SetActiveWindow(hWnd);
+    m_rcHelp = m_rcClose = m_rcMaximize = m_rcMinimize = {};
+    POINT pt = {};
+    m_nPressedButton = GetCursorInWindow(pt) ? CaptionButtonAt(pt) : 0;
+    if (m_nPressedButton != 0) {
+        RepaintFrame();
+        ::SetCapture(hWnd);
+        lResult = 0;
+        return true;
+    }
+    const UINT nHit = static_cast<UINT>(wParam);
+    if (nHit == HTSYSMENU) {
+        lResult = 0;
+        return false;
+    }
+    const bool bUsable = ::IsWindowVisible(hWnd) && ::IsWindowEnabled(hWnd) && !::IsZoomed(hWnd);
+    const POINT ptStart = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (nHit == HTCAPTION && (m_nOptions & kOptionOwnMoving) != 0 && bUsable) {
+        RunDragLoop(nHit, ptStart);
+    } else if (IsSizingHit(nHit) && (m_nOptions & kOptionOwnSizing) != 0 && bUsable && !::IsIconic(hWnd)) {
+        RunDragLoop(nHit, ptStart);
+    } else if (nHit == HTCAPTION || IsSizingHit(nHit)) {
+        // A maximised window keeps its place: the system's loop would move it.
+        lResult = 0;
+    } else {
+        lResult = DefaultFrameProc(WM_NCLBUTTONDOWN, wParam, lParam);
+    }
+    return true;
+}
+
+bool CVzNcFrameImpl::OnNcLButtonDblClk(WPARAM wParam)
+{
+    const HWND hWnd = GetFrameHwnd();
+    if (wParam == HTCAPTION) {
+        if (IsSysCommandEnabled(SC_RESTORE) || IsSysCommandEnabled(SC_MAXIMIZE))
+            ::SendMessageW(hWnd, WM_SYSCOMMAND, ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE, 0);
+        return true;
+    }
+    if (wParam == HTSYSMENU) {
+        if (IsSysCommandEnabled(SC_CLOSE)) {
+            ::SendMessageW(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+            RepaintFrame();
+        }
+        return true;
+    }
+    return false;
+}
+
+void CVzNcFrameImpl::PutCaptionBitsBack()
+{
+    const HWND hWnd = GetFrameHwnd();
+    const LONG style = ::GetWindowLongW(hWnd, GWL_STYLE);
+    if ((style & WS_CAPTION) != (static_cast<LONG>(m_dwSavedStyle) & WS_CAPTION))
+        ::SetWindowLongW(hWnd, GWL_STYLE, style | (static_cast<LONG>(m_dwSavedStyle) & WS_CAPTION));
+}
+
+bool CVzNcFrameImpl::OnSysCommand(LRESULT&, WPARAM wParam, LPARAM)
+{
+    const UINT nCommand = static_cast<UINT>(wParam & 0xFFF0);
+    m_nHoveredButton = m_nPressedButton = 0;
+    if (nCommand == SC_SIZE || nCommand == SC_NEXTWINDOW || nCommand == SC_PREVWINDOW)
+        return false;
+    if (!IsSysCommandEnabled(nCommand))
+        return false;
+    PutCaptionBitsBack();
+    // The lock keeps the system from drawing its own frame while it carries the command out.
+    if (nCommand != SC_CLOSE)
+        ChangeLockCount(true);
+    return false;
+}
+
+// ---- After the window ----
+
+void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND hWnd = GetFrameHwnd();
+    const bool bThemed = IsThemedFrameEnabled();
+    const bool bDwm = IsDwmCaptionMode();
+    switch (message) {
+    case WM_CREATE:
+        m_bCreated = true;
+        break;
+    case WM_SIZE:
+        if (!bThemed)
+            break;
+        m_nHoveredButton = m_nPressedButton = 0;
+        EmptyPartCache();
+        if (!bDwm && (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0)
+            ApplyWindowRegion(nullptr);
+        break;
+    case WM_ENABLE:
+        if (wParam == FALSE && m_bActiveCaption) {
+            m_bActiveCaption = false;
+            if (bThemed && !bDwm)
+                RepaintFrame();
+        }
+        break;
+    case WM_WINDOWPOSCHANGING:
+        if (bThemed && !bDwm && !m_bSettingRegion)
+            ApplyWindowRegion(reinterpret_cast<const WINDOWPOS*>(lParam));
+        break;
+    case WM_PRINT:
+    case WM_PRINTCLIENT:
+        if ((lParam & PRF_NONCLIENT) != 0 && bThemed && !bDwm && wParam != 0) {
+            CDC dc;
+            dc.Attach(reinterpret_cast<HDC>(wParam));
+            const int nSaved = dc.SaveDC();
+            RECT rcWindow = {}, rcClient = {};
+            ::GetWindowRect(hWnd, &rcWindow);
+            ::GetClientRect(hWnd, &rcClient);
+            ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
+            ::OffsetRect(&rcClient, -rcWindow.left, -rcWindow.top);
+            dc.ExcludeClipRect(&rcClient);
+            PaintNcArea(dc, true);
+            dc.RestoreDC(nSaved);
+            dc.Detach();
+        }
+        break;
+    case WM_CAPTURECHANGED:
+        if (bThemed && !bDwm && reinterpret_cast<HWND>(lParam) != hWnd)
+            PutCaptionBitsBack();
+        break;
+    case WM_SYSCOMMAND: {
+        const UINT nCommand = static_cast<UINT>(wParam & 0xFFF0);
+        if (!bThemed || bDwm || nCommand == SC_SIZE || nCommand == SC_NEXTWINDOW || nCommand == SC_PREVWINDOW)
+            break;
+        if (nCommand != SC_CLOSE && IsLocked())
+            ChangeLockCount(false);
+        if (!::IsWindow(hWnd))
+            break;
+        ApplyWindowRegion(nullptr);
+        RecalcFrame();
+        if (::IsWindowVisible(hWnd)) {
+            if (nCommand == SC_MAXIMIZE || nCommand == SC_RESTORE)
+                ::RedrawWindow(hWnd, nullptr, nullptr,
+                               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+            else
+                RepaintFrame();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
