@@ -9,6 +9,7 @@
 #include "VzScrollBar.h"
 
 #include <gtest/gtest.h>
+#include <uxtheme.h>
 
 #include <filesystem>
 #include <memory>
@@ -49,7 +50,11 @@ std::string ShortName(const wchar_t* name)
 
 std::unique_ptr<CVzPaintManager> MakeTheme(const wchar_t* name)
 {
-    return std::unique_ptr<CVzPaintManager>(static_cast<CVzPaintManager*>(CRuntimeClass::CreateObject(name)));
+    std::unique_ptr<CVzPaintManager> theme(static_cast<CVzPaintManager*>(CRuntimeClass::CreateObject(name)));
+    // Colour tables and derived brushes, as the holder builds them when it installs a theme.
+    if (theme)
+        theme->OnSysColorChange();
+    return theme;
 }
 
 COLORREF SolidColor(const CBrush& brush)
@@ -95,8 +100,8 @@ TEST(ScrollBarPaint, ThemesAnswerSkinsAndZoomMetrics)
                                                 &values[5], &plain));
         const bool zoomMetrics = theme->GetScrollBarMetrics(&values[0], &values[1], &values[2], &values[3],
                                                             &values[4], &values[5], &zoom);
-        EXPECT_EQ(row.bSkinned, zoomMetrics);
         if (!row.bSkinned) {
+            EXPECT_FALSE(zoomMetrics);
             EXPECT_EQ(nullptr, theme->GetScrollBarSkin(true, &plain, 0, true));
             EXPECT_EQ(nullptr, theme->GetScrollBarSkin(false, &zoom, 0, true));
             continue;
@@ -119,6 +124,10 @@ TEST(ScrollBarPaint, ThemesAnswerSkinsAndZoomMetrics)
             skinned->m_arrZoomSliderSkins[Impl::SliderTop].GetPart(Skin::StateOtherHot, Skin::PartSecondButton).GetSize();
         const SIZE thumb =
             skinned->m_arrZoomSliderSkins[Impl::SliderTop].GetPart(Skin::StateOtherHot, Skin::PartThumb).GetSize();
+        // A variant without slider images answers nothing.
+        ASSERT_EQ(button.cx > 0 && thumb.cx > 0, zoomMetrics);
+        if (!zoomMetrics)
+            continue;
         const int expected[6] = {int(button.cy) + 2, int(button.cx) + 2, int(button.cx),
                                  int(button.cy), int(thumb.cx),      int(thumb.cy)};
         for (int i = 0; i < 6; ++i)
@@ -130,9 +139,12 @@ TEST(ScrollBarPaint, ThemesAnswerSkinsAndZoomMetrics)
 
 TEST(ScrollBarPaint, ClassicBarShowsThePressedPage)
 {
-    if (g_PaintManagerHolder.m_uxTheme.IsControlsThemed(false))
-        GTEST_SKIP() << "visual styles draw the parts";
-    CVzPaintManager theme;
+    // Controls without visual styles for this test: the classic frame controls draw the parts.
+    const DWORD properties = ::GetThemeAppProperties();
+    ::SetThemeAppProperties(STAP_ALLOW_NONCLIENT);
+    ASSERT_FALSE(g_PaintManagerHolder.m_uxTheme.IsControlsThemed(false));
+    const std::unique_ptr<CVzPaintManager> pTheme = MakeTheme(L"CVzPaintManager");
+    CVzPaintManager& theme = *pTheme;
     PaintTest::Surface surface(17, 200);
     Bar bar = MakeBar(nullptr, {0, 0, 17, 200}, false, true, Bar::PartPageAfter, true);
     bar.Paint(surface.Dc().m_hDC, theme);
@@ -144,6 +156,7 @@ TEST(ScrollBarPaint, ClassicBarShowsThePressedPage)
     PaintTest::Surface released(17, 200);
     MakeBar(nullptr, {0, 0, 17, 200}, false, true, Bar::PartPageAfter, false).Paint(released.Dc().m_hDC, theme);
     EXPECT_EQ(SolidColor(theme.brushLightFaceSys), released.Pixel(after.x, after.y));
+    ::SetThemeAppProperties(properties);
 }
 
 TEST(ScrollBarPaint, ZoomSliderGrooveAndNotch)

@@ -55,6 +55,11 @@ protected:
     void TearDown() override
     {
         m_bar.DestroyWindow();
+        Drain();
+    }
+    // Tracking leaves the message that ended it, and the first tick it queued, for the normal loop.
+    static void Drain()
+    {
         MSG msg;
         while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
             ;
@@ -63,6 +68,7 @@ protected:
     // Queues the repeat ticks and the release, then presses at the point; returns when tracking ends.
     void Press(POINT point, int nTicks, std::vector<POINT> moves = {})
     {
+        Drain();
         for (int i = 0; i < nTicks; ++i)
             m_bar.PostMessage(WM_TIMER, CVzScrollBar::kTimerRepeat);
         for (const POINT move : moves)
