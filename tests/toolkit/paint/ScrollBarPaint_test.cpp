@@ -107,6 +107,12 @@ TEST(ScrollBarPaint, ThemesAnswerSkinsAndZoomMetrics)
             continue;
         }
         auto* skinned = static_cast<Impl*>(theme.get());
+        if (skinned->m_arrScrollBarSkins[Impl::ScrollBarHorizontal1].GetPart(Skin::StateOtherHot, Skin::PartThumb).IsEmpty()) {
+            // A variant without scroll-bar images leaves its bars to the unskinned look.
+            EXPECT_EQ(nullptr, theme->GetScrollBarSkin(true, &plain, 0, true));
+            EXPECT_EQ(nullptr, theme->GetScrollBarSkin(false, &zoom, 0, true));
+            continue;
+        }
         const struct
         {
             bool bHorizontal, bVariant;

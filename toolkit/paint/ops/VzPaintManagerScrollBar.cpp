@@ -57,13 +57,18 @@ const CVzPaintManager::SCROLLBARSKINDATA* CVzPaintManagerOffice2007_Impl::GetScr
 {
     if (IsHighContrast())
         return nullptr;
+    const SkinData* pSkin = nullptr;
     if (pSource && pSource->IsKindOf(RUNTIME_CLASS(CVzZoomScrollBar))) {
         const int nSide = static_cast<CVzZoomScrollBar*>(pSource)->GetOrientation();
-        if (nSide >= SliderTop && nSide < SliderSideCount)
-            return &m_arrZoomSliderSkins[nSide];
-        return &m_arrZoomSliderSkins[bHorizontal ? SliderTop : SliderLeft];
+        pSkin = nSide >= SliderTop && nSide < SliderSideCount ? &m_arrZoomSliderSkins[nSide]
+                                                              : &m_arrZoomSliderSkins[bHorizontal ? SliderTop : SliderLeft];
+    } else if (bHorizontal) {
+        pSkin = &m_arrScrollBarSkins[bSkinVariant ? ScrollBarHorizontal1 : ScrollBarHorizontal2];
+    } else {
+        pSkin = &m_arrScrollBarSkins[bSkinVariant ? ScrollBarVertical1 : ScrollBarVertical2];
     }
-    if (bHorizontal)
-        return &m_arrScrollBarSkins[bSkinVariant ? ScrollBarHorizontal1 : ScrollBarHorizontal2];
-    return &m_arrScrollBarSkins[bSkinVariant ? ScrollBarVertical1 : ScrollBarVertical2];
+    // A variant without the images of this skin would paint an invisible bar: it is drawn unskinned.
+    if (pSkin->m_bmpTrack.IsEmpty() && pSkin->GetPart(SkinData::StateOtherHot, SkinData::PartThumb).IsEmpty())
+        return nullptr;
+    return pSkin;
 }
