@@ -34,10 +34,8 @@ class ScrollBarTracking : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = RecordingParentProc;
-        wc.hInstance = ::GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"ScrollBarTrackingParent";
+        const WNDCLASSW wc = {0,       RecordingParentProc, 0,       0,      ::GetModuleHandleW(nullptr),
+                              nullptr, nullptr,             nullptr, nullptr, L"ScrollBarTrackingParent"};
         ::RegisterClassW(&wc);
         s_parent = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 300, 300, nullptr, nullptr,
                                      wc.hInstance, nullptr);
