@@ -8,8 +8,9 @@
 #include "VzPaintScrollBarData.h"
 #include "VzPmHolderBridge.h"
 
-// Missing: the hover animation, following the mouse through the hook spy, tips and the context menu
-// (they need the toolkit's pop-up menus); UpdateTip and HideTip are where the tips will join.
+// Missing: the hover animation, following the mouse through the hook spy, companion windows in the
+// layout pass, tips and the context menu (these two need the toolkit's pop-up menus; UpdateTip and
+// HideTip are where the tips will join).
 class CVzScrollBar : public CScrollBar, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzScrollBar)
@@ -86,7 +87,6 @@ public:
     BYTE m_dwBarFlags;
     BYTE m_dwBarOptions = kOptionNotifySteps;
     BYTE m_dwNotifyFlags = 0;
-    HWND m_hWndCompanionStart = nullptr, m_hWndCompanionEnd = nullptr;
     int m_nMouseActivate = MA_ACTIVATE;
     int m_nHorzBarHeight = 0, m_nVertBarWidth = 0, m_nHorzButtonWidth = 0, m_nVertButtonHeight = 0;
     int m_nHorzThumbMin = 0, m_nVertThumbMin = 0;
