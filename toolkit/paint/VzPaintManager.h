@@ -226,6 +226,15 @@ public:
                                   LPARAM lParam = 0);
     virtual bool PaintSliderTicks(CDC& dc, const RECT& rect, bool bHorz, bool bEnabled, CObject* pSource,
                                   LPARAM lParam = 0);
+    // Scroll bars: a zoom slider's button and thumb sizes (false: the bar measures itself from the
+    // system), one bar painted from its record, and the skin a bar is drawn with (null: visual styles
+    // or classic controls).
+    virtual bool GetScrollBarMetrics(int* pnButtonHeight, int* pnButtonWidth, int* pnButtonImageWidth,
+                                     int* pnButtonImageHeight, int* pnThumbImageWidth, int* pnThumbImageHeight,
+                                     CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintScrollBar(CDC& dc, PAINTSCROLLBARDATA& data);
+    virtual const SCROLLBARSKINDATA* GetScrollBarSkin(bool bHorizontal, CObject* pSource, LPARAM lParam,
+                                                      bool bSkinVariant);
     // Separators and bar borders: the line between groups (vertical across a horizontal row), a bar's
     // edge lines or a status-bar pane's frame, and the dock-marker and auto-hide tab styles (0: none).
     virtual void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent,

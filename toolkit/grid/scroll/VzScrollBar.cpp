@@ -1,7 +1,13 @@
-// The toolkit scroll bar's side, metrics, layout input and place in the parent's layout pass.
+// The toolkit scroll bar: side, metrics and layout input, its place in the parent's layout pass,
+// painting through the theme and the messages of a toolkit-drawn bar. Press tracking is in
+// VzScrollBarTracking.cpp.
 #include "VzScrollBar.h"
 
+#include "VzMemoryDC.h"
+#include "VzPaintManagerAutoPtr.h"
+
 #include <afxpriv.h>
+#include <windowsx.h>
 
 IMPLEMENT_DYNCREATE(CVzScrollBar, CScrollBar)
 IMPLEMENT_DYNCREATE(CVzZoomScrollBar, CVzScrollBar)
@@ -9,6 +15,27 @@ IMPLEMENT_DYNCREATE(CVzZoomScrollBar, CVzScrollBar)
 BEGIN_MESSAGE_MAP(CVzScrollBar, CScrollBar)
 ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
 END_MESSAGE_MAP()
+
+namespace {
+
+// A thumb is never shorter than this when the bar measures itself from the system.
+constexpr int kSystemThumbMin = 9;
+
+} // namespace
+
+CVzScrollBar::CVzScrollBar()
+    : m_dwBarFlags(kBarPlacesItself | kBarSkinVariant | kBarBuffered)
+{
+    // The toolkit draws the bar only where the system's scroll bars can be replaced cleanly.
+    if (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt4OrLater)
+        m_dwBarFlags |= kBarToolkitDraws;
+    RegisterBridge(true);
+}
+
+CVzScrollBar::~CVzScrollBar()
+{
+    UnregisterBridge();
+}
 
 int CVzScrollBar::GetBarSide() const
 {
@@ -21,15 +48,17 @@ int CVzScrollBar::GetBarSide() const
 
 int CVzScrollBar::GetButtonExtent(bool bHorizontal) const
 {
-    return ::GetSystemMetrics(bHorizontal ? SM_CXHSCROLL : SM_CYVSCROLL);
+    const int nMeasured = bHorizontal ? m_nHorzButtonWidth : m_nVertButtonHeight;
+    return nMeasured ? nMeasured : ::GetSystemMetrics(bHorizontal ? SM_CXHSCROLL : SM_CYVSCROLL);
 }
 
 int CVzScrollBar::GetMinThumbLength(bool bHorizontal) const
 {
-    return ::GetSystemMetrics(bHorizontal ? SM_CXHTHUMB : SM_CYVTHUMB);
+    const int nMeasured = bHorizontal ? m_nHorzThumbMin : m_nVertThumbMin;
+    return nMeasured ? nMeasured : kSystemThumbMin;
 }
 
-CVzPaintManager::PAINTSCROLLBARDATA::BarMetrics CVzScrollBar::GetBarMetrics() const
+CVzScrollBar::PaintData::BarMetrics CVzScrollBar::GetBarMetrics() const
 {
     CVzPaintManager::PAINTSCROLLBARDATA::BarMetrics metrics;
     metrics.nSide = GetBarSide();
@@ -91,8 +120,8 @@ LRESULT CVzScrollBar::OnSizeParent(WPARAM, LPARAM lParam)
     auto* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
     if (!(m_dwBarFlags & kBarPlacesItself) || !IsWindowVisible())
         return 0;
-    const int cyHorzBar = ::GetSystemMetrics(SM_CYHSCROLL);
-    const int cxVertBar = ::GetSystemMetrics(SM_CXVSCROLL);
+    const int cyHorzBar = m_nHorzBarHeight ? m_nHorzBarHeight : ::GetSystemMetrics(SM_CYHSCROLL);
+    const int cxVertBar = m_nVertBarWidth ? m_nVertBarWidth : ::GetSystemMetrics(SM_CXVSCROLL);
     CRect rcBar(pLayout->rect);
     switch (GetOrientation()) {
     case Bar::kSideTop:
@@ -126,4 +155,308 @@ LRESULT CVzScrollBar::OnSizeParent(WPARAM, LPARAM lParam)
     if (pLayout->hDWP)
         AfxRepositionWindow(pLayout, m_hWnd, rcBar);
     return 0;
+}
+
+CVzScrollBar::PaintData CVzScrollBar::MakePaintData() const
+{
+    const bool bEnabled = m_hWnd && ::IsWindowEnabled(m_hWnd);
+    const bool bPressed = (m_dwTrackState & (kTrackPressed | kTrackOutside)) == kTrackPressed;
+    PaintData data(bEnabled && bPressed, bEnabled ? m_nTrackedPart : PaintData::PartNone);
+    data.m_pSource = const_cast<CVzScrollBar*>(this);
+    if (!(m_dwBarFlags & kBarSkinVariant))
+        data.m_nFlags &= ~PaintData::kSkinVariant;
+    PaintData::BarMetrics metrics = GetBarMetrics();
+    if (IsKindOf(RUNTIME_CLASS(CVzZoomScrollBar))) {
+        // A zoom slider's buttons and thumb are as long as their skin images, scaled for the screen.
+        metrics.bZoomSlider = true;
+        metrics.nZoomThumbLength = metrics.nMinThumbLength;
+        const bool bHorizontal = metrics.nSide <= PaintData::kSideBottom;
+        CVzPaintManager* pTheme = const_cast<CVzScrollBar*>(this)->GetBridgePaintManager();
+        const CVzPaintManager::SCROLLBARSKINDATA* pSkin =
+            pTheme ? pTheme->GetScrollBarSkin(bHorizontal, data.m_pSource, 0, false) : nullptr;
+        if (pSkin) {
+            using Skin = CVzPaintManager::SCROLLBARSKINDATA;
+            const int nAxis = bHorizontal ? 0 : 1;
+            const SIZE button = pSkin->GetPart(Skin::StateOtherHot, Skin::PartFirstButton).GetSize();
+            const SIZE thumb = pSkin->GetPart(Skin::StateOtherHot, Skin::PartThumb).GetSize();
+            metrics.nButtonExtent = pTheme->ScaleForDpi(bHorizontal ? button.cx : button.cy, nAxis);
+            metrics.nZoomThumbLength = pTheme->ScaleForDpi(bHorizontal ? thumb.cx : thumb.cy, nAxis);
+            metrics.nMinThumbLength = bHorizontal ? thumb.cx : thumb.cy;
+        }
+    }
+    data.Layout(metrics);
+    return data;
+}
+
+void CVzScrollBar::PaintThemed(CDC& dc)
+{
+    CVzPaintManager* pTheme = GetBridgePaintManager();
+    if (!pTheme)
+        return;
+    PaintData data = MakePaintData();
+    pTheme->PaintScrollBar(dc, data);
+}
+
+void CVzScrollBar::MeasureMetrics()
+{
+    CVzPaintManager* pTheme = IsToolkitDrawn() ? GetBridgePaintManager() : nullptr;
+    if (pTheme && pTheme->GetScrollBarMetrics(&m_nHorzBarHeight, &m_nVertBarWidth, &m_nHorzButtonWidth,
+                                              &m_nVertButtonHeight, &m_nHorzThumbMin, &m_nVertThumbMin, this))
+        return;
+    m_nHorzBarHeight = ::GetSystemMetrics(SM_CYHSCROLL);
+    m_nVertBarWidth = ::GetSystemMetrics(SM_CXVSCROLL);
+    m_nHorzButtonWidth = ::GetSystemMetrics(SM_CXHSCROLL);
+    m_nVertButtonHeight = ::GetSystemMetrics(SM_CYVSCROLL);
+    m_nHorzThumbMin = m_nVertThumbMin = kSystemThumbMin;
+}
+
+bool CVzScrollBar::IsRedrawSuspendMessage(UINT message) const
+{
+    if (!IsToolkitDrawn())
+        return false;
+    switch (message) {
+    case SBM_SETPOS:
+    case SBM_SETRANGE:
+    case SBM_ENABLE_ARROWS:
+    case SBM_SETRANGEREDRAW:
+    case SBM_SETSCROLLINFO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CVzScrollBar::UpdateTip(int, bool)
+{
+    // Tips join with the toolkit's pop-up menus, whose shared tip window shows them.
+}
+
+void CVzScrollBar::HideTip()
+{
+    UpdateTip(PaintData::PartNone, false);
+}
+
+void CVzScrollBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
+{
+    if (pTheme != GetBridgePaintManager() || !IsToolkitDrawn())
+        return;
+    MeasureMetrics();
+    if (m_hWnd && ::IsWindow(m_hWnd)) {
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER |
+                           SWP_NOACTIVATE);
+        ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    }
+}
+
+void CVzScrollBar::PreSubclassWindow()
+{
+    CScrollBar::PreSubclassWindow();
+    m_dwTrackState = 0;
+    m_nTrackedPart = PaintData::PartNone;
+    m_nTrackPos = -1;
+    // A mirrored bar would run its thumb against its range; only a zoom slider keeps the mirroring.
+    if (!IsKindOf(RUNTIME_CLASS(CVzZoomScrollBar)))
+        ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+    MeasureMetrics();
+}
+
+void CVzScrollBar::PostNcDestroy()
+{
+    m_dwTrackState = 0;
+    m_nTrackedPart = PaintData::PartNone;
+    m_nTrackPos = -1;
+    CScrollBar::PostNcDestroy();
+    if (m_dwBarFlags & kBarDeleteOnDestroy)
+        delete this;
+}
+
+// ---- Messages ----
+
+LRESULT CVzScrollBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT lResult = 0;
+    if (IsToolkitDrawn() && HandleToolkitMessage(message, wParam, lParam, lResult))
+        return lResult;
+    switch (message) {
+    case WM_ERASEBKGND:
+        if (m_dwBarFlags & kBarBuffered)
+            return 1;
+        break;
+    case WM_PAINT:
+        if (m_dwBarFlags & kBarBuffered) {
+            OnPaintBar();
+            return 0;
+        }
+        break;
+    case WM_SETTINGCHANGE:
+        lResult = CScrollBar::WindowProc(message, wParam, lParam);
+        MeasureMetrics();
+        return lResult;
+    default:
+        break;
+    }
+    return CScrollBar::WindowProc(message, wParam, lParam);
+}
+
+bool CVzScrollBar::HandleToolkitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult)
+{
+    const POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (IsRedrawSuspendMessage(message) && IsWindowVisible()) {
+        // The system would draw its own bar over ours; it changes the values unseen and we repaint.
+        CScrollBar::DefWindowProc(WM_SETREDRAW, FALSE, 0);
+        lResult = CScrollBar::WindowProc(message, wParam, lParam);
+        CScrollBar::DefWindowProc(WM_SETREDRAW, TRUE, 0);
+        InvalidateBar();
+        return true;
+    }
+    switch (message) {
+    case WM_PRINT:
+    case WM_PRINTCLIENT:
+        PaintThemed(*CDC::FromHandle(HDC(wParam)));
+        lResult = 1;
+        return true;
+    case SBM_GETSCROLLINFO: {
+        lResult = CScrollBar::WindowProc(message, wParam, lParam);
+        auto* pInfo = reinterpret_cast<SCROLLINFO*>(lParam);
+        if (pInfo && pInfo->cbSize == sizeof(SCROLLINFO) && (pInfo->fMask & SIF_TRACKPOS) &&
+            (m_dwTrackState & kTrackThumb))
+            pInfo->nTrackPos = m_nTrackPos;
+        return true;
+    }
+    case WM_ERASEBKGND:
+        lResult = 1;
+        return true;
+    case WM_PAINT:
+        OnPaintBar();
+        return true;
+    case WM_WINDOWPOSCHANGING:
+        return true;
+    case WM_SIZE:
+        HideTip();
+        [[fallthrough]];
+    case WM_WINDOWPOSCHANGED:
+        lResult = CScrollBar::WindowProc(message, wParam, lParam);
+        if (IsWindowVisible())
+            InvalidateBar();
+        return true;
+    case WM_NCCALCSIZE:
+        return true;
+    case WM_NCHITTEST:
+        lResult = HTCLIENT;
+        return true;
+    case WM_SETCURSOR:
+        ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+        lResult = TRUE;
+        return true;
+    case WM_MOUSEACTIVATE:
+        lResult = m_nMouseActivate;
+        return true;
+    case WM_SHOWWINDOW:
+        lResult = CScrollBar::WindowProc(message, wParam, lParam);
+        if (!wParam)
+            HideTip();
+        return true;
+    case WM_ENABLE:
+        lResult = CScrollBar::WindowProc(message, wParam, lParam);
+        if (IsWindowVisible()) {
+            if (!wParam)
+                HideTip();
+            InvalidateBar();
+        }
+        return true;
+    case WM_CANCELMODE:
+        OnCancelModeBar();
+        return true;
+    case WM_CAPTURECHANGED:
+        if (HWND(lParam) == m_hWnd) {
+            m_dwBarOptions |= kOptionHasCapture;
+        } else {
+            m_dwBarOptions &= ~kOptionHasCapture;
+            if (lParam)
+                SendMessage(WM_CANCELMODE);
+        }
+        return true;
+    case WM_MOUSEMOVE:
+        OnHover(point);
+        return true;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        TrackPress(point);
+        return true;
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+        HideTip();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CVzScrollBar::OnPaintBar()
+{
+    CPaintDC dcPaint(this);
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    CVzMemoryDC dcBuffer(&dcPaint, rcClient);
+    if (IsToolkitDrawn())
+        PaintThemed(dcBuffer);
+    else
+        CScrollBar::DefWindowProc(WM_PRINTCLIENT, WPARAM(dcBuffer.GetSafeHdc()), PRF_CLIENT);
+}
+
+void CVzScrollBar::OnCancelModeBar()
+{
+    if (m_dwTrackState & kTrackCancelling)
+        return;
+    m_dwTrackState |= kTrackCancelling;
+    m_nTrackedPart = PaintData::PartNone;
+    m_dwTrackState &= ~(kTrackPressed | kTrackOutside | kTrackHover);
+    ReleaseTrackingCapture();
+    HideTip();
+    Invalidate();
+    m_dwTrackState &= ~kTrackCancelling;
+}
+
+void CVzScrollBar::RedrawNow()
+{
+    if (!m_hWnd)
+        return;
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    ::UpdateWindow(m_hWnd);
+}
+
+void CVzScrollBar::InvalidateBar()
+{
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    if (GetCaptureWnd() == m_hWnd)
+        ::UpdateWindow(m_hWnd);
+}
+
+HWND CVzScrollBar::GetCaptureWnd() const
+{
+    return ::GetCapture();
+}
+
+void CVzScrollBar::TakeCapture()
+{
+    if (!m_hWnd) {
+        m_dwBarOptions &= ~kOptionHasCapture;
+        return;
+    }
+    m_dwBarOptions |= kOptionHasCapture;
+    if (::GetCapture() != m_hWnd)
+        ::SetCapture(m_hWnd);
+}
+
+void CVzScrollBar::ReleaseTrackingCapture()
+{
+    m_dwBarOptions &= ~kOptionHasCapture;
+    if (m_hWnd && ::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
 }

@@ -1,32 +1,55 @@
-// The toolkit's scroll bar and its zoom-slider kind: the system scroll-bar control with a dock side,
-// the metrics the theme's scroll-bar layout and painting read from it, and its place in the parent's
-// layout pass next to a sibling bar (so scrolling windows can lay their bars out like control bars).
+// The toolkit's scroll bar and its zoom-slider kind: the system scroll-bar control that, when the
+// toolkit draws it, paints itself through the current theme and tracks the mouse itself (hover, press
+// with auto-repeat, thumb drag), and places itself in the parent's layout pass next to a sibling bar.
 #pragma once
 
 #include <afxwin.h>
 
 #include "VzPaintScrollBarData.h"
+#include "VzPmHolderBridge.h"
 
-// Missing: the themed drawing, mouse tracking, tips and context menu; the system draws the bar.
-class CVzScrollBar : public CScrollBar
+// Missing: the hover animation, following the mouse through the hook spy, companion windows in the
+// layout pass, tips and the context menu (these two need the toolkit's pop-up menus; UpdateTip and
+// HideTip are where the tips will join).
+class CVzScrollBar : public CScrollBar, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzScrollBar)
 public:
-    // m_dwBarFlags bits that the layout uses.
-    static constexpr DWORD kBarPlacesItself = 0x02;
-    static constexpr DWORD kBarNoSiblingLink = 0x04;
-    static constexpr DWORD kBarSiblingAtStart = 0x10;
-    static constexpr DWORD kBarSiblingAtEnd = 0x20;
+    using PaintData = CVzPaintManager::PAINTSCROLLBARDATA;
+    // m_dwBarFlags bits.
+    static constexpr BYTE kBarDeleteOnDestroy = 0x01;
+    static constexpr BYTE kBarPlacesItself = 0x02;
+    static constexpr BYTE kBarNoSiblingLink = 0x04;
+    static constexpr BYTE kBarSkinVariant = 0x08;
+    static constexpr BYTE kBarSiblingAtStart = 0x10;
+    static constexpr BYTE kBarSiblingAtEnd = 0x20;
+    static constexpr BYTE kBarToolkitDraws = 0x40;
+    static constexpr BYTE kBarBuffered = 0x80;
+    // m_dwBarOptions bits.
+    static constexpr BYTE kOptionHasCapture = 0x20;
+    static constexpr BYTE kOptionNotifySteps = 0x40;
+    static constexpr BYTE kOptionNoForeground = 0x80;
+    // m_dwTrackState bits.
+    static constexpr BYTE kTrackPressed = 0x01, kTrackOutside = 0x02, kTrackHover = 0x04, kTrackCancelling = 0x08,
+                          kTrackThumb = 0x10;
+    // m_dwNotifyFlags and m_dwMenuFlags bits.
+    static constexpr BYTE kNotifyAlways = 0x01;
+    static constexpr BYTE kMenuNotifyPositions = 0x01;
+    // Timers of a press: the first step, the 400 ms delay and the 100 ms repeat.
+    static constexpr UINT_PTR kTimerFirstStep = 401, kTimerDelay = 402, kTimerRepeat = 403;
+    static constexpr UINT kDelayMs = 400, kRepeatMs = 100;
 
-    CVzScrollBar() = default;
+    CVzScrollBar();
+    ~CVzScrollBar() override;
 
+    virtual int GetStepSize() const { return m_nStepSize; }
     // The side the bar is docked at (PAINTSCROLLBARDATA::kSideTop...); without one set, a vertical
     // bar (SBS_VERT) lies at the left and any other at the top.
     virtual int GetBarSide() const;
     // The side the layout pass docks the bar at: the owner's side, else from the alignment style
     // (vertical bars at the right unless left-aligned, horizontal ones at the bottom unless top-aligned).
     int GetOrientation() const;
-    bool IsHorizontalOrientation() const { return GetOrientation() <= CVzPaintManager::PAINTSCROLLBARDATA::kSideBottom; }
+    bool IsHorizontalOrientation() const { return GetOrientation() <= PaintData::kSideBottom; }
     // Links this bar with the other one when the other follows it in the z-order: this bar (the first)
     // leaves the corner where the two meet to the other.
     void SyncSiblingBar(CVzScrollBar* pOther);
@@ -35,17 +58,73 @@ public:
     virtual int GetMinThumbLength(bool bHorizontal) const;
     // What the layout reads: client rectangle, side, enabled state and scroll information (the range
     // and position when the full information cannot be read).
-    CVzPaintManager::PAINTSCROLLBARDATA::BarMetrics GetBarMetrics() const;
+    PaintData::BarMetrics GetBarMetrics() const;
+    // The laid-out record of the bar as it is now: its tracked part and pressed look included.
+    PaintData MakePaintData() const;
 
+    bool IsToolkitDrawn() const { return (m_dwBarFlags & kBarToolkitDraws) != 0; }
+    virtual HWND GetCaptureWnd() const;
+    virtual void TakeCapture();
+    virtual void ReleaseTrackingCapture();
+    // A press at the point (client coordinates): tracked in a loop of its own until the button is let go.
+    virtual void TrackPress(POINT point);
+    virtual void PaintThemed(CDC& dc);
+    virtual bool IsRedrawSuspendMessage(UINT message) const;
+    virtual int GetScrollPosition(bool bTrack) const;
+    virtual void SetScrollPosition(int nPos, bool bTrack, bool bRedraw, bool bNotify);
+    virtual void UpdateTip(int nPart, bool bPressed);
+    void HideTip();
+    virtual void MeasureMetrics();
+    // The mouse buttons down now as MK_ flags, the primary button as MK_LBUTTON (after swapping).
+    virtual UINT QueryMouseButtons() const;
+
+    HWND GetBridgeWindow() const override { return m_hWnd; }
+    void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
+
+    int m_nStepSize = 1;
     // A side set by the owner; -1 leaves it to the window style.
     int m_nBarSide = -1;
-    // Which of the theme's two skins per orientation the bar is painted with.
-    bool m_bSkinVariant = true;
-    DWORD m_dwBarFlags = kBarPlacesItself;
+    BYTE m_dwBarFlags;
+    BYTE m_dwBarOptions = kOptionNotifySteps;
+    BYTE m_dwNotifyFlags = 0;
+    int m_nMouseActivate = MA_ACTIVATE;
+    int m_nHorzBarHeight = 0, m_nVertBarWidth = 0, m_nHorzButtonWidth = 0, m_nVertButtonHeight = 0;
+    int m_nHorzThumbMin = 0, m_nVertThumbMin = 0;
+    BYTE m_dwTrackState = 0;
+    int m_nTrackedPart = PaintData::PartNone;
+    int m_nTrackPos = -1;
+    BYTE m_dwMenuFlags = 0;
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PreSubclassWindow() override;
+    void PostNcDestroy() override;
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Returns true when the message was handled while the toolkit draws the bar.
+    bool HandleToolkitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
+    void OnPaintBar();
+    void OnHover(POINT point);
+    void OnCancelModeBar();
+    void RedrawNow();
+    // Invalidates the bar, and paints it at once while it holds the capture.
+    void InvalidateBar();
+    // WM_HSCROLL or WM_VSCROLL to the parent.
+    void NotifyParent(int nCode, int nPos = 0);
+    // Whether a press may go on: the primary button alone is down.
+    bool IsPressHeld() const;
+    // What a press works with: the parent's sizes, the range and the part being pressed.
+    struct PressState;
+    void ReadRange(PressState& press) const;
+    // One auto-repeat step of a pressed button or page area.
+    void StepPress(PressState& press);
+    // The thumb follows the cursor at the point (client coordinates).
+    void DragThumb(PressState& press, POINT point);
+    // Leaves the pressed look on or off as the cursor is inside or outside the pressed part.
+    void UpdateOutside(PressState& press);
+    void EndPress(PressState& press);
 };
 
 class CVzZoomScrollBar : public CVzScrollBar

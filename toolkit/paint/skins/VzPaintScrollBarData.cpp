@@ -1,6 +1,8 @@
 // Scroll-bar layout and skinned painting: sections are layout, hit testing and skinned painting.
 #include "VzPaintScrollBarData.h"
 
+#include "VzPaintManagerAutoPtr.h"
+
 #include <algorithm>
 
 namespace {
@@ -43,6 +45,23 @@ int PartCodeOfSkinPart(int skinPart)
     default:
         return Bar::PartNone;
     }
+}
+
+// On a screen above 96 DPI a zoom slider's images grow with it, by 7/8 of the scale, about the
+// middle of where they would stand; false when they keep their size.
+bool ZoomImageScaled(const CVzPaintManager& theme, SIZE size, RECT& rect)
+{
+    if (!theme.IsDpiScalingEnabled(0) || !theme.IsDpiScalingEnabled(1) ||
+        g_PaintManagerHolder.m_nDpiX <= CVzPaintManager::CVzPaintManagerAutoPtr::kDefaultDpi ||
+        g_PaintManagerHolder.m_nDpiY <= CVzPaintManager::CVzPaintManagerAutoPtr::kDefaultDpi)
+        return false;
+    const int cx = MulDiv(theme.ScaleForDpi(size.cx, 0), 7, 8);
+    const int cy = MulDiv(theme.ScaleForDpi(size.cy, 1), 7, 8);
+    if (cx == size.cx && cy == size.cy)
+        return false;
+    const int left = rect.left - (cx - size.cx) / 2, top = rect.top - (cy - size.cy) / 2;
+    rect = {left, top, left + cx, top + cy};
+    return true;
 }
 
 } // namespace
@@ -222,10 +241,19 @@ RECT CVzPaintManager::PAINTSCROLLBARDATA::SkinPartRect(int nSkinPart, const RECT
 }
 
 void CVzPaintManager::PAINTSCROLLBARDATA::PaintSkinned(HDC dc, const SCROLLBARSKINDATA& skin,
-                                                       BYTE constantAlpha)
+                                                       BYTE constantAlpha, CVzPaintManager* pTheme)
 {
     if (IsRectEmpty(&m_rcBar) || !RectVisible(dc, &m_rcBar))
         return;
+    if (m_bZoomSlider) {
+        if (pTheme)
+            PaintZoomBackground(dc, *pTheme);
+        // The notch marks 100 per cent, where the middle of the thumb stands.
+        const SIZE thumb = skin.GetPart(Skin::StateOtherHot, Skin::PartThumb).GetSize();
+        const int offset = IsHorizontal() ? int(thumb.cx) / 2 - 4 : int(thumb.cy) / 2 - 3;
+        const COLORREF* colors = skin.m_arrZoomTrackColors + (IsEnabled() ? 0 : 2);
+        PaintZoomGroove(dc, offset, colors[1], colors[0]);
+    }
     if (!skin.m_bmpTrack.IsEmpty())
         skin.m_bmpTrack.DrawNinePartsWhole(dc, m_rcBar, skin.m_rcTrackPadding, CVzBitmap::NinePartsStretch,
                                            true, true, SRCCOPY);
@@ -234,7 +262,7 @@ void CVzPaintManager::PAINTSCROLLBARDATA::PaintSkinned(HDC dc, const SCROLLBARSK
                          Skin::PartFirstGlyph,  Skin::PartSecondGlyph,  Skin::PartGripper};
     const bool horizontal = IsHorizontal();
     for (int part : order) {
-        const RECT rect = SkinPartRect(part, skin.m_rcButtonInset);
+        RECT rect = SkinPartRect(part, skin.m_rcButtonInset);
         if (IsRectEmpty(&rect))
             continue;
         RECT padding = {};
@@ -255,6 +283,11 @@ void CVzPaintManager::PAINTSCROLLBARDATA::PaintSkinned(HDC dc, const SCROLLBARSK
         const bool centred =
             glyph || (m_bZoomSlider && part >= Skin::PartFirstButton && part <= Skin::PartThumb);
         const SIZE size = image.GetSize();
+        if (m_bZoomSlider && pTheme && ZoomImageScaled(*pTheme, size, rect)) {
+            image.AlphaBlendNinePartsWhole(dc, rect, padding, CVzBitmap::NinePartsStretch, true, true,
+                                           constantAlpha);
+            continue;
+        }
         if (centred && !m_bZoomSlider &&
             (size.cx >= rect.right - rect.left - padding.left - padding.right ||
              size.cy >= rect.bottom - rect.top - padding.top - padding.bottom))

@@ -42,7 +42,12 @@ struct CVzPaintManager::PAINTSCROLLBARDATA
 
     // Computes every rectangle; an unknown side leaves them empty.
     void Layout(const BarMetrics& metrics);
-    virtual void PaintSkinned(HDC dc, const SCROLLBARSKINDATA& skin, BYTE constantAlpha = 255);
+    // The whole bar: with the theme's skin when it has one, else a zoom slider's round parts, else
+    // visual styles, else classic frame controls.
+    virtual void Paint(HDC dc, CVzPaintManager& theme);
+    // A zoom slider's background comes from the theme (none: the skin's parts alone).
+    virtual void PaintSkinned(HDC dc, const SCROLLBARSKINDATA& skin, BYTE constantAlpha = 255,
+                              CVzPaintManager* pTheme = nullptr);
     // The first non-empty part containing the point: buttons, thumb, page before, page after.
     virtual int HitTest(POINT point) const;
     virtual int HitTestAndTrack(POINT point);
@@ -57,11 +62,22 @@ struct CVzPaintManager::PAINTSCROLLBARDATA
     RECT m_rcBar = {};
     RECT m_rcPageBefore = {}, m_rcPageAfter = {}, m_rcFirstButton = {}, m_rcSecondButton = {}, m_rcThumb = {},
          m_rcTrack = {};
+    // The bar's window, asked for its background and handed to colour queries; may be null.
+    CWnd* m_pSource = nullptr;
     LPARAM m_lParam;
     bool m_bZoomSlider = false;
     SCROLLINFO m_info = {};
 
 private:
+    // A zoom slider's background: the window's inherited background, else extended colour 1000.
+    void PaintZoomBackground(HDC dc, CVzPaintManager& theme) const;
+    // The groove along the middle of the track and the notch across it, notch moved along by nOffset.
+    void PaintZoomGroove(HDC dc, int nOffset, COLORREF clrDark, COLORREF clrLight) const;
+    // The round buttons and thumb of a zoom slider without a skin.
+    void PaintZoomParts(HDC dc, CVzPaintManager& theme) const;
+    // The parts through the "SCROLLBAR" visual-style class; false when it cannot be opened.
+    bool PaintThemedParts(HDC dc) const;
+    void PaintClassicParts(HDC dc, CVzPaintManager& theme) const;
     // The state a skin part is drawn in, and the rectangle of a skin part.
     int SkinState(int nSkinPart) const;
     RECT SkinPartRect(int nSkinPart, const RECT& inset) const;

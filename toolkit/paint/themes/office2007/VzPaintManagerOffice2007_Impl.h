@@ -125,6 +125,13 @@ public:
                                    CObject* pWnd, LPARAM lParam = 0) override;
     void PaintScreenTipBackground(CDC& dc, const RECT& rect, const CVzCustomizeCmdScreenTip& data, CObject* pWnd,
                                   LPARAM lParam = 0) override;
+    // Zoom sliders measure and paint from the slider skin of their side, other bars from the scroll-bar
+    // skin of their orientation and variant; high contrast answers nothing.
+    bool GetScrollBarMetrics(int* pnButtonHeight, int* pnButtonWidth, int* pnButtonImageWidth,
+                             int* pnButtonImageHeight, int* pnThumbImageWidth, int* pnThumbImageHeight,
+                             CObject* pSource, LPARAM lParam = 0) override;
+    const SCROLLBARSKINDATA* GetScrollBarSkin(bool bHorizontal, CObject* pSource, LPARAM lParam,
+                                              bool bSkinVariant) override;
 
     // General.
     bool m_bSkinAllMenuItems = false;
