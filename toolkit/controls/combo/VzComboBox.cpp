@@ -95,7 +95,8 @@ void CVzComboBox::PaintComboFrame(bool bPushed, bool bHover, CDC* pDC)
             pEdit->MapWindowPoints(this, &rcEdit);
             rcEdit.InflateRect(3, 3);
             const HWND hWndFocus = ::GetFocus();
-            const bool bFocus = hWndFocus != NULL && (hWndFocus == pEdit->m_hWnd || hWndFocus == m_hWndDropDownList);
+            const bool bFocus =
+                hWndFocus != NULL && (hWndFocus == pEdit->m_hWnd || hWndFocus == m_hWndDropDownList);
             CVzPaintManager::PAINTCONTROLFRAMEDATA data(pEdit, rcEdit, true, false, bEnabled, bFocus,
                                                         (pEdit->GetStyle() & ES_READONLY) != 0);
             pTheme->PaintControlFrame(dc, data);

@@ -139,7 +139,8 @@ void CVzComboBoxBase::NotifyParent(UINT nCode)
 {
     const HWND hWndParent = ::GetParent(m_hWnd);
     if (hWndParent != NULL)
-        ::SendMessage(hWndParent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), nCode), reinterpret_cast<LPARAM>(m_hWnd));
+        ::SendMessage(hWndParent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), nCode),
+                      reinterpret_cast<LPARAM>(m_hWnd));
 }
 
 COLORREF CVzComboBoxBase::ThemeColor(int nIndex)

@@ -83,7 +83,8 @@ public:
     virtual CSize GetItemCellPadding(int nItem) const { return CSize(2, 0); }
     virtual CSize GetItemCellSpacing() const { return CSize(4, 0); }
     virtual int GetColumnWidth(int nCell) const;
-    virtual void PaintItemCells(CDC& dc, const RECT& rcItem, CSize sizeInset, UINT nState, const LB_ITEM* pItem);
+    virtual void PaintItemCells(CDC& dc, const RECT& rcItem, CSize sizeInset, UINT nState,
+                                const LB_ITEM* pItem);
     virtual void MeasureItemCells(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;

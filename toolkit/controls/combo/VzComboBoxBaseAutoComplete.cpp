@@ -10,8 +10,8 @@ namespace {
 
 constexpr UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW | RDW_FRAME;
 // Prefixes of addresses that the pop-up looks past, in the order they are removed.
-constexpr LPCTSTR kAddressPrefixes[] = {_T("http://"), _T("http://www."), _T("ftp://"),
-                                        _T("ftp://www."), _T("file://"), _T("www.")};
+constexpr LPCTSTR kAddressPrefixes[] = {_T("http://"),    _T("http://www."), _T("ftp://"),
+                                        _T("ftp://www."), _T("file://"),     _T("www.")};
 
 // Case-insensitive comparison of the first n characters (letters A to Z folded).
 bool StartsWithNoCase(const CString& strText, LPCTSTR lpszPrefix, int nLength)
@@ -23,9 +23,21 @@ bool StartsWithNoCase(const CString& strText, LPCTSTR lpszPrefix, int nLength)
 bool IsHidingMessage(UINT message)
 {
     switch (message) {
-    case WM_ACTIVATEAPP: case WM_CANCELMODE: case WM_SETFOCUS: case WM_KILLFOCUS: case WM_SYSCOMMAND:
-    case WM_STYLECHANGING: case WM_STYLECHANGED: case WM_CLOSE: case WM_DESTROY: case WM_NCDESTROY:
-    case WM_ENABLE: case WM_SIZE: case WM_NEXTDLGCTL: case WM_LBUTTONDOWN: case WM_RBUTTONDOWN:
+    case WM_ACTIVATEAPP:
+    case WM_CANCELMODE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_SYSCOMMAND:
+    case WM_STYLECHANGING:
+    case WM_STYLECHANGED:
+    case WM_CLOSE:
+    case WM_DESTROY:
+    case WM_NCDESTROY:
+    case WM_ENABLE:
+    case WM_SIZE:
+    case WM_NEXTDLGCTL:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
         return true;
     default:

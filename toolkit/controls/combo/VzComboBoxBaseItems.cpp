@@ -70,7 +70,8 @@ void CVzComboBoxBase::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     GetLBText(nItem, strText);
     if (!strText.IsEmpty()) {
         const int nOldMode = dc.SetBkMode(TRANSPARENT);
-        const COLORREF clrOld = dc.SetTextColor(ThemeColor(bSelected ? kColorHighlightText : kColorButtonText));
+        const COLORREF clrOld =
+            dc.SetTextColor(ThemeColor(bSelected ? kColorHighlightText : kColorButtonText));
         CFont* pOldFont = dc.SelectObject(CFont::FromHandle(GetComboFont()));
         CRect rcText = rcItem;
         rcText.DeflateRect(2, 0);
@@ -116,7 +117,7 @@ void CVzComboBoxBase::PaintItemCells(CDC& dc, const RECT& rcItem, CSize sizeInse
             if (clrText == COLORREF(-1) || (nState & ODS_SELECTED) != 0) {
                 clrText = GetTextColor();
                 if (clrText == COLORREF(-1))
-                    clrText = ThemeColor(bHighlight ? kColorHighlightText
+                    clrText = ThemeColor(bHighlight     ? kColorHighlightText
                                          : bEnabledLook ? kColorButtonText
                                                         : kColorGrayText);
             }

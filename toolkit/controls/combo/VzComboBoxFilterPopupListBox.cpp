@@ -164,11 +164,13 @@ bool CVzComboBoxFilterPopupListBox::OnTrackMouseMove(CPoint point)
     CRect rcNew = rcWindow;
     const CSize sizeMin = m_pCombo != nullptr ? m_pCombo->GetFilterPopupMinSize() : CSize(40, 20);
     const CSize sizeMax = m_pCombo != nullptr ? m_pCombo->GetFilterPopupDefaultSize() : CSize(-1, -1);
-    if ((m_nResizeMode & kResizeWidth) != 0 && point.x > sizeMin.cx && (sizeMax.cx < 0 || point.x < sizeMax.cx)) {
+    if ((m_nResizeMode & kResizeWidth) != 0 && point.x > sizeMin.cx &&
+        (sizeMax.cx < 0 || point.x < sizeMax.cx)) {
         rcNew.right += point.x - m_ptLast.x;
         m_ptLast.x = point.x;
     }
-    if ((m_nResizeMode & kResizeHeight) != 0 && point.y > sizeMin.cy && (sizeMax.cy < 0 || point.y < sizeMax.cy)) {
+    if ((m_nResizeMode & kResizeHeight) != 0 && point.y > sizeMin.cy &&
+        (sizeMax.cy < 0 || point.y < sizeMax.cy)) {
         rcNew.bottom += point.y - m_ptLast.y;
         m_ptLast.y = point.y;
     }
@@ -239,7 +241,8 @@ LRESULT CVzComboBoxFilterPopupListBox::WindowProc(UINT message, WPARAM wParam, L
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
-        if (OnTrackMouseClick(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), message != WM_LBUTTONUP, true))
+        if (OnTrackMouseClick(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), message != WM_LBUTTONUP,
+                              true))
             return 0;
         return CListBox::WindowProc(message, wParam, lParam);
     case WM_NCLBUTTONDOWN:

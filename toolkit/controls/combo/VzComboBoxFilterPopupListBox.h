@@ -36,7 +36,11 @@ public:
 
     LB_ITEM* GetEntryRecord(int nIndex) const;
     // Forgets the combo (it is going away).
-    void DetachCombo() { m_pCombo = nullptr; m_hWndCombo = NULL; }
+    void DetachCombo()
+    {
+        m_pCombo = nullptr;
+        m_hWndCombo = NULL;
+    }
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;

@@ -36,7 +36,8 @@ LRESULT CVzComboEditCtrlHook::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         SetFocus();
         const LRESULT lResult = CVzEditBase::WindowProc(message, wParam, lParam);
         if (::IsWindow(pCombo->m_hWnd))
-            ::RedrawWindow(pCombo->m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            ::RedrawWindow(pCombo->m_hWnd, NULL, NULL,
+                           RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         return lResult;
     }
     return CVzEditBase::WindowProc(message, wParam, lParam);

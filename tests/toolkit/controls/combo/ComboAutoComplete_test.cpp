@@ -107,8 +107,8 @@ TEST_F(ComboAutoCompleteTest, PopupOffersItemsPastAddressPrefixes)
 TEST_F(ComboAutoCompleteTest, ReturnAcceptsTheFirstEntryAndEscapeRemembersTheSize)
 {
     CVzComboBox& combo = Make(CBS_DROPDOWN, {_T("Apple"), _T("Zebra"), _T("Zest")});
-    combo.m_nOptions = BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) &
-                            ~CVzComboBoxBase::kOptInlineComplete);
+    combo.m_nOptions =
+        BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) & ~CVzComboBoxBase::kOptInlineComplete);
     CWnd* pEdit = combo.GetEditCtrl();
     pEdit->SetFocus();
     TypeChars(*pEdit, _T("z"));
@@ -141,8 +141,8 @@ TEST_F(ComboAutoCompleteTest, ReturnAcceptsTheFirstEntryAndEscapeRemembersTheSiz
 TEST_F(ComboAutoCompleteTest, PopupMouseChoosesOnReleaseButNeverADisabledEntry)
 {
     CVzComboBox& combo = Make(CBS_DROPDOWN, {_T("Zebra"), _T("Zest")});
-    combo.m_nOptions = BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) &
-                            ~CVzComboBoxBase::kOptInlineComplete);
+    combo.m_nOptions =
+        BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) & ~CVzComboBoxBase::kOptInlineComplete);
     combo.GetItemRecord(0)->m_nFlags &= BYTE(~CVzComboBoxBase::LB_ITEM::kEnabled);
     combo.GetEditCtrl()->SetFocus();
     TypeChars(*combo.GetEditCtrl(), _T("z"));
@@ -164,8 +164,8 @@ TEST_F(ComboAutoCompleteTest, PopupMouseChoosesOnReleaseButNeverADisabledEntry)
 TEST_F(ComboAutoCompleteTest, DraggingTheCornerResizesDownToTheMinimum)
 {
     CVzComboBox& combo = Make(CBS_DROPDOWN, {_T("Zebra")});
-    combo.m_nOptions = BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) &
-                            ~CVzComboBoxBase::kOptInlineComplete);
+    combo.m_nOptions =
+        BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) & ~CVzComboBoxBase::kOptInlineComplete);
     TypeChars(*combo.GetEditCtrl(), _T("z"));
     CVzComboBoxFilterPopupListBox* pPopup = combo.GetFilterPopup();
     ASSERT_TRUE(PopupShown(combo));

@@ -5,7 +5,6 @@
 #include "TestPaths.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerXP.h"
 #include "WindowTestHarness.h"
 
 #include <functional>
@@ -48,8 +47,8 @@ protected:
         bitmap.CreateCompatibleBitmap(&dcScreen, rcItem.Width(), rcItem.Height());
         CBitmap* pOld = dc.SelectObject(&bitmap);
         dc.FillSolidRect(&rcItem, RGB(255, 255, 255));
-        DRAWITEMSTRUCT dis = {ODT_COMBOBOX, 0, UINT(nIndex), ODA_DRAWENTIRE, nState, combo.m_hWnd,
-                              dc.GetSafeHdc(), rcItem, 0};
+        DRAWITEMSTRUCT dis = {
+            ODT_COMBOBOX, 0, UINT(nIndex), ODA_DRAWENTIRE, nState, combo.m_hWnd, dc.GetSafeHdc(), rcItem, 0};
         combo.DrawItem(&dis);
         std::set<COLORREF> colors;
         for (int y = 0; y < rcItem.Height(); ++y)
@@ -123,7 +122,7 @@ TEST_F(ComboDrawingTest, PictureInTwoThemes)
         const char* name;
         std::function<CVzPaintManager*()> make;
     } themes[] = {
-        {"xp", [] { return new CVzPaintManagerXP(); }},
+        {"classic", [] { return new CVzPaintManager(); }},
         {"office2003", [] { return new CVzPaintManagerOffice2003(); }},
     };
     for (const auto& theme : themes) {
@@ -145,6 +144,7 @@ TEST_F(ComboDrawingTest, PictureInTwoThemes)
         disabled.SetCurSel(0);
         disabled.EnableWindow(FALSE);
         simple.SetCurSel(1);
+        edit.GetEditCtrl()->SetFocus(); // the focused look
         ::RedrawWindow(Host().m_hWnd, NULL, NULL,
                        RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         WindowTest::PumpUntilIdle();

@@ -12,9 +12,9 @@ using ComboFrameTest = ComboFixture;
 
 TEST_F(ComboFrameTest, SubclassedComboIsHookedAndLosesItsEdge)
 {
-    const HWND hWnd = ::CreateWindowEx(WS_EX_CLIENTEDGE, _T("COMBOBOX"), _T(""),
-                                       WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, 8, 8, 200, 120, Host().m_hWnd,
-                                       HMENU(90), ::GetModuleHandle(NULL), NULL);
+    const HWND hWnd =
+        ::CreateWindowEx(WS_EX_CLIENTEDGE, _T("COMBOBOX"), _T(""), WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, 8, 8,
+                         200, 120, Host().m_hWnd, HMENU(90), ::GetModuleHandle(NULL), NULL);
     ASSERT_NE(hWnd, HWND(NULL));
     CVzComboBox combo;
     ASSERT_TRUE(combo.SubclassWindow(hWnd));

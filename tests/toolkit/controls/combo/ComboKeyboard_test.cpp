@@ -27,9 +27,9 @@ TEST_F(ComboKeyboardTest, KeysSkipDisabledItems)
         int nExpected;
         bool bNotifies;
     } rows[] = {
-        {VK_HOME, 3, 1, true},   {VK_PRIOR, 3, 1, true}, {VK_END, 1, 3, true},  {VK_NEXT, -1, 3, true},
-        {VK_DOWN, 1, 3, true},   {VK_RIGHT, -1, 1, true}, {VK_UP, 3, 1, true},  {VK_LEFT, -1, 3, true},
-        {VK_UP, 1, 1, false},    {VK_DOWN, 3, 3, false}, {VK_HOME, 1, 1, false},
+        {VK_HOME, 3, 1, true}, {VK_PRIOR, 3, 1, true},  {VK_END, 1, 3, true},   {VK_NEXT, -1, 3, true},
+        {VK_DOWN, 1, 3, true}, {VK_RIGHT, -1, 1, true}, {VK_UP, 3, 1, true},    {VK_LEFT, -1, 3, true},
+        {VK_UP, 1, 1, false},  {VK_DOWN, 3, 3, false},  {VK_HOME, 1, 1, false},
     };
     for (const auto& row : rows) {
         CVzComboBox& combo = Make(CBS_DROPDOWNLIST, {_T("a"), _T("b"), _T("c"), _T("d")});

@@ -49,7 +49,8 @@ TEST_F(ComboRecordsTest, ProgrammaticChangesNotifyOnlyWhenAsked)
         {"select, quiet", false, [](CVzComboBox& c) { c.SetCurSel(1); }, {}},
         {"select, notifying", true, [](CVzComboBox& c) { c.SetCurSel(1); }, {CBN_SELENDOK, CBN_SELCHANGE}},
         {"same selection", true, [](CVzComboBox& c) { c.SetCurSel(0); }, {}},
-        {"reset with nothing selected", true,
+        {"reset with nothing selected",
+         true,
          [](CVzComboBox& c) {
              c.SetCurSel(-1);
              c.ResetContent();
@@ -89,7 +90,8 @@ TEST_F(ComboRecordsTest, CompareItemOrdersByRecordTextAscending)
     } rows[] = {{0, 1, 1}, {1, 0, -1}, {0, 2, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 7, 0}};
     for (const auto& row : rows) {
         // Item data is arbitrary: it is never taken as text.
-        COMPAREITEMSTRUCT cis = {ODT_COMBOBOX, 0, combo.m_hWnd, UINT(row.nFirst), 0x1, UINT(row.nSecond), 0x2, 0};
+        COMPAREITEMSTRUCT cis = {ODT_COMBOBOX, 0, combo.m_hWnd, UINT(row.nFirst), 0x1, UINT(row.nSecond),
+                                 0x2,          0};
         EXPECT_EQ(combo.CompareItem(&cis), row.nExpected) << row.nFirst << " vs " << row.nSecond;
     }
 }

@@ -16,9 +16,10 @@ LRESULT CHostWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 void ComboFixture::SetUpTestSuite()
 {
     s_pHost = std::make_unique<CHostWnd>();
-    s_pHost->CreateEx(WS_EX_TOPMOST,
-                      AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE)),
-                      _T("Combos"), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 900, 600, 300, 300, NULL, NULL);
+    s_pHost->CreateEx(
+        WS_EX_TOPMOST,
+        AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE)),
+        _T("Combos"), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 900, 600, 300, 300, NULL, NULL);
 }
 
 void ComboFixture::TearDownTestSuite()
@@ -43,7 +44,8 @@ CVzComboBox& ComboFixture::Make(DWORD dwStyle, std::initializer_list<LPCTSTR> it
     auto pCombo = std::make_unique<CVzComboBox>();
     const int nRow = int(m_combos.size());
     const CRect rc(8, 8 + nRow * 30, 208, 8 + nRow * 30 + nHeight);
-    EXPECT_TRUE(pCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | dwStyle, rc, s_pHost.get(), UINT(100 + nRow)));
+    EXPECT_TRUE(
+        pCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | dwStyle, rc, s_pHost.get(), UINT(100 + nRow)));
     pCombo->SetFont(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
     for (LPCTSTR lpszItem : items)
         pCombo->AddString(lpszItem);
