@@ -2,6 +2,8 @@
 // keyboard navigation of the closed combo and the colours of the combo's own face.
 #include "VzComboBoxBase.h"
 
+#include "EnabledItemNavigation.h"
+
 #include "VzComboBoxFilterPopupListBox.h"
 #include "VzPaintManager.h"
 
@@ -259,39 +261,13 @@ void CVzComboBoxBase::UpdateRecordsAfter(UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-int CVzComboBoxBase::FindEnabled(int nFrom, int nStep) const
-{
-    const int nCount = GetCount();
-    for (int i = nFrom; i >= 0 && i < nCount; i += nStep)
-        if (IsItemEnabled(i))
-            return i;
-    return -1;
-}
-
 bool CVzComboBoxBase::NavigateKey(UINT nVirtKey)
 {
-    const int nCur = GetCurSel(), nLast = GetCount() - 1;
+    const int nCur = GetCurSel();
     int nNew = -1;
-    switch (nVirtKey) {
-    case VK_PRIOR:
-    case VK_HOME:
-        nNew = FindEnabled(0, 1);
-        break;
-    case VK_NEXT:
-    case VK_END:
-        nNew = FindEnabled(nLast, -1);
-        break;
-    case VK_DOWN:
-    case VK_RIGHT:
-        nNew = FindEnabled(nCur < 0 ? 0 : nCur + 1, 1);
-        break;
-    case VK_UP:
-    case VK_LEFT:
-        nNew = FindEnabled(nCur < 0 ? nLast : nCur - 1, -1);
-        break;
-    default:
+    if (!FindEnabledItemForKey(
+            nVirtKey, nCur, GetCount(), [this](int i) { return IsItemEnabled(i); }, nNew))
         return false;
-    }
     if (nNew < 0 || nNew == nCur)
         return true;
     SetCurSel(nNew);

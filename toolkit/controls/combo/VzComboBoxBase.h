@@ -128,7 +128,6 @@ protected:
 
 private:
     bool NavigateKey(UINT nVirtKey);
-    int FindEnabled(int nFrom, int nStep) const;
     void UpdateRecordsAfter(UINT message, WPARAM wParam, LPARAM lParam, LRESULT lResult, int nOldSel);
     void CheckDisabledChoice();
     void CompleteInline(bool bComplete);

@@ -1,5 +1,7 @@
 #include "VzComboBoxFilterPopupListBox.h"
 
+#include "EnabledItemNavigation.h"
+
 #include "VzMemoryDC.h"
 #include "VzPaintManager.h"
 
@@ -44,28 +46,12 @@ bool CVzComboBoxFilterPopupListBox::IsEntryEnabled(int nIndex) const
     return pEntry == nullptr || pEntry->m_pComboItem == nullptr || pEntry->m_pComboItem->IsEnabled();
 }
 
-int CVzComboBoxFilterPopupListBox::FindEnabled(int nFrom, int nStep) const
-{
-    const int nCount = GetCount();
-    for (int i = nFrom; i >= 0 && i < nCount; i += nStep)
-        if (IsEntryEnabled(i))
-            return i;
-    return -1;
-}
-
 void CVzComboBoxFilterPopupListBox::NavigateKey(UINT nVirtKey)
 {
-    const int nCur = GetCurSel(), nLast = GetCount() - 1;
     int nNew = -1;
-    if (nVirtKey == VK_PRIOR || nVirtKey == VK_HOME)
-        nNew = FindEnabled(0, 1);
-    else if (nVirtKey == VK_NEXT || nVirtKey == VK_END)
-        nNew = FindEnabled(nLast, -1);
-    else if (nVirtKey == VK_DOWN || nVirtKey == VK_RIGHT)
-        nNew = FindEnabled(nCur < 0 ? 0 : nCur + 1, 1);
-    else
-        nNew = FindEnabled(nCur < 0 ? nLast : nCur - 1, -1);
-    if (nNew >= 0)
+    if (FindEnabledItemForKey(
+            nVirtKey, GetCurSel(), GetCount(), [this](int i) { return IsEntryEnabled(i); }, nNew) &&
+        nNew >= 0)
         SetCurSel(nNew);
 }
 

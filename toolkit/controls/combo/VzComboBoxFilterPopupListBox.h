@@ -51,7 +51,6 @@ protected:
 private:
     CVzComboBoxBase* LiveCombo() const;
     bool IsEntryEnabled(int nIndex) const;
-    int FindEnabled(int nFrom, int nStep) const;
     void NavigateKey(UINT nVirtKey);
     void PaintEntries();
     void PaintNonClient();
