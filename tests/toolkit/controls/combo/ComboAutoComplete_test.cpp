@@ -138,6 +138,25 @@ TEST_F(ComboAutoCompleteTest, ReturnAcceptsTheFirstEntryAndEscapeRemembersTheSiz
     EXPECT_EQ(SelectionCodes(), (std::vector<UINT>{CBN_SELENDOK}));
 }
 
+TEST_F(ComboAutoCompleteTest, ArrowKeysMoveThePopupAndOutsideEventsHideIt)
+{
+    CVzComboBox& combo = Make(CBS_DROPDOWN, {_T("Apple"), _T("Zebra"), _T("Zest")});
+    combo.m_nOptions =
+        BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) & ~CVzComboBoxBase::kOptInlineComplete);
+    CWnd* pEdit = combo.GetEditCtrl();
+    pEdit->SetFocus();
+    TypeChars(*pEdit, _T("z"));
+    ASSERT_TRUE(PopupShown(combo));
+    PostKey(pEdit->m_hWnd, VK_DOWN);
+    PostKey(pEdit->m_hWnd, VK_DOWN);
+    EXPECT_EQ(combo.GetFilterPopup()->GetCurSel(), 1);
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    EXPECT_TRUE(PopupShown(combo));
+    // A message to the combo's parent such as a cancelled mode takes the pop-up away.
+    Host().SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(PopupShown(combo));
+}
+
 TEST_F(ComboAutoCompleteTest, PopupMouseChoosesOnReleaseButNeverADisabledEntry)
 {
     CVzComboBox& combo = Make(CBS_DROPDOWN, {_T("Zebra"), _T("Zest")});
