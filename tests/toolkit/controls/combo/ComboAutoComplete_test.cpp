@@ -27,6 +27,20 @@ protected:
         }
         return entries;
     }
+    // A combo with the pop-up list instead of inline completion, focused, "z" typed.
+    CVzComboBox& MakeWithPopup(std::initializer_list<LPCTSTR> items)
+    {
+        CVzComboBox& combo = Make(CBS_DROPDOWN, items);
+        UsePopup(combo);
+        combo.GetEditCtrl()->SetFocus();
+        TypeChars(*combo.GetEditCtrl(), _T("z"));
+        return combo;
+    }
+    static void UsePopup(CVzComboBoxBase& combo)
+    {
+        combo.m_nOptions = BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) &
+                                ~CVzComboBoxBase::kOptInlineComplete);
+    }
     static bool PopupShown(CVzComboBoxBase& combo)
     {
         return combo.GetFilterPopup() != nullptr && combo.GetFilterPopup()->IsWindowVisible();
@@ -96,8 +110,7 @@ TEST_F(ComboAutoCompleteTest, PopupOffersItemsPastAddressPrefixes)
     for (const auto& row : rows) {
         CVzComboBox& combo =
             Make(CBS_DROPDOWN, {_T("http://www.zebra.org"), _T("Zebra"), _T("ftp://zoo"), _T("file-server")});
-        combo.m_nOptions = BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) &
-                                ~CVzComboBoxBase::kOptInlineComplete);
+        UsePopup(combo);
         TypeChars(*combo.GetEditCtrl(), row.typed);
         EXPECT_EQ(PopupEntries(combo), row.expected) << CStringA(row.typed).GetString();
         EXPECT_EQ(PopupShown(combo), !row.expected.empty()) << CStringA(row.typed).GetString();
@@ -106,12 +119,8 @@ TEST_F(ComboAutoCompleteTest, PopupOffersItemsPastAddressPrefixes)
 
 TEST_F(ComboAutoCompleteTest, ReturnAcceptsTheFirstEntryAndEscapeRemembersTheSize)
 {
-    CVzComboBox& combo = Make(CBS_DROPDOWN, {_T("Apple"), _T("Zebra"), _T("Zest")});
-    combo.m_nOptions =
-        BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) & ~CVzComboBoxBase::kOptInlineComplete);
+    CVzComboBox& combo = MakeWithPopup({_T("Apple"), _T("Zebra"), _T("Zest")});
     CWnd* pEdit = combo.GetEditCtrl();
-    pEdit->SetFocus();
-    TypeChars(*pEdit, _T("z"));
     ASSERT_TRUE(PopupShown(combo));
     CRect rcCombo, rcPopup;
     combo.GetWindowRect(&rcCombo);
@@ -140,12 +149,8 @@ TEST_F(ComboAutoCompleteTest, ReturnAcceptsTheFirstEntryAndEscapeRemembersTheSiz
 
 TEST_F(ComboAutoCompleteTest, ArrowKeysMoveThePopupAndOutsideEventsHideIt)
 {
-    CVzComboBox& combo = Make(CBS_DROPDOWN, {_T("Apple"), _T("Zebra"), _T("Zest")});
-    combo.m_nOptions =
-        BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) & ~CVzComboBoxBase::kOptInlineComplete);
+    CVzComboBox& combo = MakeWithPopup({_T("Apple"), _T("Zebra"), _T("Zest")});
     CWnd* pEdit = combo.GetEditCtrl();
-    pEdit->SetFocus();
-    TypeChars(*pEdit, _T("z"));
     ASSERT_TRUE(PopupShown(combo));
     PostKey(pEdit->m_hWnd, VK_DOWN);
     PostKey(pEdit->m_hWnd, VK_DOWN);
@@ -159,12 +164,8 @@ TEST_F(ComboAutoCompleteTest, ArrowKeysMoveThePopupAndOutsideEventsHideIt)
 
 TEST_F(ComboAutoCompleteTest, PopupMouseChoosesOnReleaseButNeverADisabledEntry)
 {
-    CVzComboBox& combo = Make(CBS_DROPDOWN, {_T("Zebra"), _T("Zest")});
-    combo.m_nOptions =
-        BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) & ~CVzComboBoxBase::kOptInlineComplete);
+    CVzComboBox& combo = MakeWithPopup({_T("Zebra"), _T("Zest")});
     combo.GetItemRecord(0)->m_nFlags &= BYTE(~CVzComboBoxBase::LB_ITEM::kEnabled);
-    combo.GetEditCtrl()->SetFocus();
-    TypeChars(*combo.GetEditCtrl(), _T("z"));
     CVzComboBoxFilterPopupListBox* pPopup = combo.GetFilterPopup();
     ASSERT_TRUE(PopupShown(combo));
     CRect rcFirst, rcSecond;
@@ -182,10 +183,7 @@ TEST_F(ComboAutoCompleteTest, PopupMouseChoosesOnReleaseButNeverADisabledEntry)
 
 TEST_F(ComboAutoCompleteTest, DraggingTheCornerResizesDownToTheMinimum)
 {
-    CVzComboBox& combo = Make(CBS_DROPDOWN, {_T("Zebra")});
-    combo.m_nOptions =
-        BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) & ~CVzComboBoxBase::kOptInlineComplete);
-    TypeChars(*combo.GetEditCtrl(), _T("z"));
+    CVzComboBox& combo = MakeWithPopup({_T("Zebra")});
     CVzComboBoxFilterPopupListBox* pPopup = combo.GetFilterPopup();
     ASSERT_TRUE(PopupShown(combo));
     CRect rcWindow;
