@@ -1,0 +1,213 @@
+// Inline completion of the edit part and the autocomplete pop-up list.
+#include "ComboTestSupport.h"
+
+#include "VzComboBoxFilterPopupListBox.h"
+#include "WindowTestHarness.h"
+
+using namespace ComboTest;
+
+namespace {
+
+class ComboAutoCompleteTest : public ComboFixture
+{
+protected:
+    static std::pair<int, int> EditSelection(CVzComboBox& combo)
+    {
+        const DWORD dwSel = combo.GetEditSel();
+        return {LOWORD(dwSel), HIWORD(dwSel)};
+    }
+    static std::vector<CString> PopupEntries(CVzComboBoxBase& combo)
+    {
+        std::vector<CString> entries;
+        CVzComboBoxFilterPopupListBox* pPopup = combo.GetFilterPopup();
+        for (int i = 0; pPopup != nullptr && i < pPopup->GetCount(); ++i) {
+            CString strEntry;
+            pPopup->GetText(i, strEntry);
+            entries.push_back(strEntry);
+        }
+        return entries;
+    }
+    // A combo with the pop-up list instead of inline completion, focused, "z" typed.
+    CVzComboBox& MakeWithPopup(std::initializer_list<LPCTSTR> items)
+    {
+        CVzComboBox& combo = Make(CBS_DROPDOWN, items);
+        UsePopup(combo);
+        combo.GetEditCtrl()->SetFocus();
+        TypeChars(*combo.GetEditCtrl(), _T("z"));
+        return combo;
+    }
+    static void UsePopup(CVzComboBoxBase& combo)
+    {
+        combo.m_nOptions = BYTE((combo.m_nOptions | CVzComboBoxBase::kOptFilterPopup) &
+                                ~CVzComboBoxBase::kOptInlineComplete);
+    }
+    static bool PopupShown(CVzComboBoxBase& combo)
+    {
+        return combo.GetFilterPopup() != nullptr && combo.GetFilterPopup()->IsWindowVisible();
+    }
+};
+
+TEST_F(ComboAutoCompleteTest, TypingCompletesWithTheFirstMatchingItem)
+{
+    const struct
+    {
+        const char* name;
+        bool bCaseSensitive;
+        LPCTSTR typed;
+        LPCTSTR expected;
+        std::pair<int, int> selection;
+    } rows[] = {
+        {"case-insensitive takes the first", false, _T("ma"), _T("Mango"), {2, 5}},
+        {"case-sensitive takes the exact prefix", true, _T("ma"), _T("mango"), {2, 5}},
+        {"no match keeps the text", false, _T("zz"), _T("zz"), {2, 2}},
+        {"case-sensitive without exact prefix", true, _T("MAN"), _T("MAN"), {3, 3}},
+    };
+    for (const auto& row : rows) {
+        CVzComboBox& combo = Make(CBS_DROPDOWN, {_T("Apple"), _T("Mango"), _T("mango")});
+        if (row.bCaseSensitive)
+            combo.m_nOptions |= CVzComboBoxBase::kOptCaseSensitive;
+        CWnd* pEdit = combo.GetEditCtrl();
+        ASSERT_NE(pEdit, nullptr);
+        TypeChars(*pEdit, row.typed);
+        EXPECT_EQ(TextOf(combo), std::wstring(row.expected)) << row.name;
+        EXPECT_EQ(EditSelection(combo), row.selection) << row.name;
+    }
+}
+
+TEST_F(ComboAutoCompleteTest, DeleteAndPasteAreNotCompleted)
+{
+    CVzComboBox& combo = Make(CBS_DROPDOWN, {_T("Apple"), _T("Apricot")});
+    CWnd* pEdit = combo.GetEditCtrl();
+    ASSERT_NE(pEdit, nullptr);
+    pEdit->SetFocus();
+    TypeChars(*pEdit, _T("ap"));
+    ASSERT_EQ(TextOf(combo), L"Apple");
+    // Delete removes the completed tail; what is left is not completed again.
+    PostKey(pEdit->m_hWnd, VK_DELETE);
+    EXPECT_EQ(TextOf(combo), L"Ap");
+    // After any other key typing completes again.
+    PostKey(pEdit->m_hWnd, VK_SHIFT);
+    TypeChars(*pEdit, _T("r"));
+    EXPECT_EQ(TextOf(combo), L"Apricot");
+    // Clearing the completed tail through the clipboard commands is not completed either.
+    pEdit->SendMessage(WM_CLEAR);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(TextOf(combo), L"Apr");
+}
+
+TEST_F(ComboAutoCompleteTest, PopupOffersItemsPastAddressPrefixes)
+{
+    const struct
+    {
+        LPCTSTR typed;
+        std::vector<CString> expected;
+    } rows[] = {
+        {_T("zeb"), {_T("http://www.zebra.org"), _T("Zebra")}},
+        {_T("www."), {}},
+        {_T("ftp"), {}},
+        {_T("fil"), {_T("file-server")}},
+    };
+    for (const auto& row : rows) {
+        CVzComboBox& combo =
+            Make(CBS_DROPDOWN, {_T("http://www.zebra.org"), _T("Zebra"), _T("ftp://zoo"), _T("file-server")});
+        UsePopup(combo);
+        TypeChars(*combo.GetEditCtrl(), row.typed);
+        EXPECT_EQ(PopupEntries(combo), row.expected) << CStringA(row.typed).GetString();
+        EXPECT_EQ(PopupShown(combo), !row.expected.empty()) << CStringA(row.typed).GetString();
+    }
+}
+
+TEST_F(ComboAutoCompleteTest, ReturnAcceptsTheFirstEntryAndEscapeRemembersTheSize)
+{
+    CVzComboBox& combo = MakeWithPopup({_T("Apple"), _T("Zebra"), _T("Zest")});
+    CWnd* pEdit = combo.GetEditCtrl();
+    ASSERT_TRUE(PopupShown(combo));
+    CRect rcCombo, rcPopup;
+    combo.GetWindowRect(&rcCombo);
+    combo.GetFilterPopup()->GetWindowRect(&rcPopup);
+    EXPECT_EQ(rcPopup.TopLeft(), CPoint(rcCombo.left, rcCombo.bottom));
+    EXPECT_EQ(rcPopup.Width(), 200);
+    EXPECT_EQ(rcPopup.Height(), 133); // two thirds of the combo's width
+
+    // Escape hides it; a changed size is remembered for the next showing.
+    combo.GetFilterPopup()->SetWindowPos(NULL, 0, 0, 180, 90, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PostKey(pEdit->m_hWnd, VK_ESCAPE);
+    EXPECT_FALSE(PopupShown(combo));
+    TypeChars(*pEdit, _T("e"));
+    ASSERT_TRUE(PopupShown(combo));
+    combo.GetFilterPopup()->GetWindowRect(&rcPopup);
+    EXPECT_EQ(rcPopup.Size(), CSize(180, 90));
+    EXPECT_EQ(PopupEntries(combo), (std::vector<CString>{_T("Zebra"), _T("Zest")}));
+
+    Host().codes.clear();
+    PostKey(pEdit->m_hWnd, VK_RETURN);
+    EXPECT_FALSE(PopupShown(combo));
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_EQ(TextOf(combo), L"Zebra");
+    EXPECT_EQ(SelectionCodes(), (std::vector<UINT>{CBN_SELENDOK}));
+}
+
+TEST_F(ComboAutoCompleteTest, ArrowKeysMoveThePopupAndOutsideEventsHideIt)
+{
+    CVzComboBox& combo = MakeWithPopup({_T("Apple"), _T("Zebra"), _T("Zest")});
+    CWnd* pEdit = combo.GetEditCtrl();
+    ASSERT_TRUE(PopupShown(combo));
+    PostKey(pEdit->m_hWnd, VK_DOWN);
+    PostKey(pEdit->m_hWnd, VK_DOWN);
+    EXPECT_EQ(combo.GetFilterPopup()->GetCurSel(), 1);
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    EXPECT_TRUE(PopupShown(combo));
+    // A message to the combo's parent such as a cancelled mode takes the pop-up away.
+    Host().SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(PopupShown(combo));
+}
+
+TEST_F(ComboAutoCompleteTest, PopupMouseChoosesOnReleaseButNeverADisabledEntry)
+{
+    CVzComboBox& combo = MakeWithPopup({_T("Zebra"), _T("Zest")});
+    combo.GetItemRecord(0)->m_nFlags &= BYTE(~CVzComboBoxBase::LB_ITEM::kEnabled);
+    CVzComboBoxFilterPopupListBox* pPopup = combo.GetFilterPopup();
+    ASSERT_TRUE(PopupShown(combo));
+    CRect rcFirst, rcSecond;
+    pPopup->GetItemRect(0, &rcFirst);
+    pPopup->GetItemRect(1, &rcSecond);
+
+    pPopup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rcFirst.left + 5, rcFirst.top + 2));
+    EXPECT_TRUE(PopupShown(combo));
+    EXPECT_EQ(combo.GetCurSel(), -1);
+
+    pPopup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rcSecond.left + 5, rcSecond.top + 2));
+    EXPECT_FALSE(PopupShown(combo));
+    EXPECT_EQ(combo.GetCurSel(), 1);
+}
+
+TEST_F(ComboAutoCompleteTest, DraggingTheCornerResizesDownToTheMinimum)
+{
+    CVzComboBox& combo = MakeWithPopup({_T("Zebra")});
+    CVzComboBoxFilterPopupListBox* pPopup = combo.GetFilterPopup();
+    ASSERT_TRUE(PopupShown(combo));
+    CRect rcWindow;
+    pPopup->GetWindowRect(&rcWindow);
+    CPoint ptCorner(rcWindow.right - 3, rcWindow.bottom - 3);
+    pPopup->ScreenToClient(&ptCorner);
+    EXPECT_EQ(pPopup->HitTestSizingZone(ptCorner), UINT(HTBOTTOMRIGHT));
+
+    pPopup->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptCorner.x, ptCorner.y));
+    pPopup->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptCorner.x + 30, ptCorner.y + 20));
+    CRect rcGrown;
+    pPopup->GetWindowRect(&rcGrown);
+    EXPECT_EQ(rcGrown.Size(), rcWindow.Size() + CSize(30, 20));
+    // Leftwards the width follows down to a client x of 41, then stops.
+    pPopup->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(45, ptCorner.y + 20));
+    CRect rcShrunk;
+    pPopup->GetWindowRect(&rcShrunk);
+    EXPECT_EQ(rcShrunk.Width(), rcGrown.Width() - (ptCorner.x + 30 - 45));
+    pPopup->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, ptCorner.y + 20));
+    CRect rcStopped;
+    pPopup->GetWindowRect(&rcStopped);
+    EXPECT_EQ(rcStopped.Width(), rcShrunk.Width());
+    pPopup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, ptCorner.y + 20));
+    EXPECT_NE(::GetCapture(), pPopup->m_hWnd);
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+// The edit part of a toolkit combo box: a toolkit edit whose colours are the combo's, whose clipboard
+// and undo commands turn the next inline completion off, and whose context menu follows the combo.
+#pragma once
+
+#include "VzEditBase.h"
+
+class CVzComboBoxBase;
+
+class CVzComboEditCtrlHook : public CVzEditBase
+{
+    DECLARE_DYNCREATE(CVzComboEditCtrlHook)
+public:
+    COLORREF GetBackgroundColor() const override;
+    COLORREF GetTextColor() const override;
+    CVzComboBoxBase* GetParentCombo() const;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
