@@ -3,24 +3,22 @@
 // commands become numbered edit operations; Tab moves between columns or rows when enabled.
 #include "VzGridBaseWnd.h"
 
+#include <afxres.h>
+
 namespace {
 
-// The framework's edit command ids.
-constexpr UINT kIdEditClear = 0xE120, kIdEditCopy = 0xE122, kIdEditCut = 0xE123, kIdEditFind = 0xE124,
-               kIdEditPaste = 0xE125, kIdEditReplace = 0xE129, kIdEditSelectAll = 0xE12A, kIdEditUndo = 0xE12B,
-               kIdEditRedo = 0xE12C;
-
+// The framework's edit commands and the edit operations they stand for.
 struct EditCommand
 {
     UINT nId;
     DWORD dwCode;
 };
 constexpr EditCommand kEditCommands[] = {
-    {kIdEditCopy, CVzGridBaseWnd::kEditCopy},           {kIdEditCut, CVzGridBaseWnd::kEditCut},
-    {kIdEditPaste, CVzGridBaseWnd::kEditPaste},         {kIdEditUndo, CVzGridBaseWnd::kEditUndo},
-    {kIdEditRedo, CVzGridBaseWnd::kEditRedo},           {kIdEditFind, CVzGridBaseWnd::kEditFind},
-    {kIdEditReplace, CVzGridBaseWnd::kEditReplace},     {kIdEditSelectAll, CVzGridBaseWnd::kEditSelectAll},
-    {kIdEditClear, CVzGridBaseWnd::kEditClear}};
+    {ID_EDIT_COPY, CVzGridBaseWnd::kEditCopy},       {ID_EDIT_CUT, CVzGridBaseWnd::kEditCut},
+    {ID_EDIT_PASTE, CVzGridBaseWnd::kEditPaste},     {ID_EDIT_UNDO, CVzGridBaseWnd::kEditUndo},
+    {ID_EDIT_REDO, CVzGridBaseWnd::kEditRedo},       {ID_EDIT_FIND, CVzGridBaseWnd::kEditFind},
+    {ID_EDIT_REPLACE, CVzGridBaseWnd::kEditReplace}, {ID_EDIT_SELECT_ALL, CVzGridBaseWnd::kEditSelectAll},
+    {ID_EDIT_CLEAR, CVzGridBaseWnd::kEditClear}};
 
 // Modifier kinds of a shortcut.
 enum KeyMods
