@@ -77,6 +77,7 @@ RECT CGallerySheet::Cell(LPCWSTR lpszCaption, SIZE size)
     if (m_x > kMargin && m_x + width > m_nWidth - kMargin)
         NewLine();
     const int height = std::min<int>(size.cy, m_nMaxHeight - m_y - kCaptionHeight - kMargin);
+    m_bOverflow = m_bOverflow || height < size.cy;
     const RECT cell = {m_x, m_y, m_x + size.cx, m_y + std::max(height, 0)};
     // A faint outline shows each cell's extent around what the operation drew.
     RECT outline = cell;
@@ -100,7 +101,8 @@ RECT CGallerySheet::Cell(LPCWSTR lpszCaption, SIZE size)
 
 bool CGallerySheet::WritePng(const std::wstring& path) const
 {
-    if (!m_pBits)
+    // A sheet that ran out of rows would silently lose its last sections.
+    if (!m_pBits || m_bOverflow)
         return false;
     ::GdiFlush();
     return ::WritePng(path, m_pBits, m_nWidth, std::min(m_nUsedHeight + kMargin, m_nMaxHeight));

@@ -18,7 +18,8 @@ public:
     CDC& Dc() { return m_dc; }
     // A heading on a new line.
     void Heading(LPCWSTR lpszTitle, bool bMajor = false);
-    // The next cell of the size with its caption below; the DC's state is reset for the cell.
+    // The next cell of the size with its caption below; the DC's state is reset for the cell. A cell
+    // past the sheet's height is cut, and the sheet is then not written.
     RECT Cell(LPCWSTR lpszCaption, SIZE size);
     bool WritePng(const std::wstring& path) const;
 
@@ -32,4 +33,5 @@ private:
     DWORD* m_pBits = nullptr;
     HFONT m_hCaptionFont = nullptr, m_hHeadingFont = nullptr;
     int m_x = 0, m_y = 0, m_nLineHeight = 0, m_nUsedHeight = 0;
+    bool m_bOverflow = false;
 };

@@ -1,6 +1,6 @@
 // The theme gallery: paints every part the paint operations draw, in each of its states, for every
-// theme at 96 and 144 DPI, and writes one PNG sheet per theme into the folder given (the build tree's
-// gallery/ when run by the tests). Usage: theme_gallery <output folder>
+// theme at 96 and 144 DPI, and writes one PNG sheet per theme and DPI into the folder given (the build
+// tree's gallery/ when run by the tests). Usage: theme_gallery <output folder>
 #include "GallerySections.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerNativeXP.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kSheetWidth = 1600, kSheetMaxHeight = 9000;
+constexpr int kSheetWidth = 1600, kSheetMaxHeight = 16000;
 constexpr int kDpis[] = {96, 144};
 
 struct Theme
@@ -68,25 +68,26 @@ std::wstring ToWindowsPath(std::wstring path)
     return !path.empty() && path[0] == L'\\' ? L"Z:" + path : path;
 }
 
-bool RenderTheme(const Theme& theme, const std::wstring& folder)
+// One sheet per theme and DPI: every section of the catalogue at that DPI.
+bool RenderTheme(const Theme& theme, int dpi, const std::wstring& folder)
 {
     CGallerySheet sheet(kSheetWidth, kSheetMaxHeight);
     if (!sheet.IsReady())
         return false;
-    for (int dpi : kDpis) {
-        SetDpi(dpi);
-        // Installing rebuilds the theme's fonts and tables at this DPI; the stock drawing functions
-        // reach it as the current theme.
-        if (!g_PaintManagerHolder.SetGlobalTheme(theme.create()))
-            return false;
-        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
-        CString title;
-        title.Format(L"%s at %d DPI", theme.name, dpi);
-        sheet.Heading(title, true);
-        for (Section section : kSections)
-            section(sheet, *pTheme);
-    }
-    return sheet.WritePng(folder + L"\\" + theme.name + L".png");
+    SetDpi(dpi);
+    // Installing rebuilds the theme's fonts and tables at this DPI; the stock drawing functions reach it
+    // as the current theme.
+    if (!g_PaintManagerHolder.SetGlobalTheme(theme.create()))
+        return false;
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    CString title;
+    title.Format(L"%s at %d DPI", theme.name, dpi);
+    sheet.Heading(title, true);
+    for (Section section : kSections)
+        section(sheet, *pTheme);
+    CString name;
+    name.Format(L"%s-%d.png", theme.name, dpi);
+    return sheet.WritePng(folder + L"\\" + static_cast<LPCWSTR>(name));
 }
 
 } // namespace
@@ -103,10 +104,13 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
     int failures = 0;
-    for (const Theme& theme : kThemes)
-        if (!RenderTheme(theme, folder)) {
-            fwprintf(stderr, L"sheet of %ls not written\n", theme.name);
-            ++failures;
+    for (const Theme& theme : kThemes) {
+        for (int dpi : kDpis) {
+            if (!RenderTheme(theme, dpi, folder)) {
+                fwprintf(stderr, L"sheet of %ls at %d DPI not written\n", theme.name, dpi);
+                ++failures;
+            }
         }
+    }
     return failures ? 1 : 0;
 }
