@@ -23,7 +23,7 @@ class CPlainChildrenDialog : public CVzResizableDialog
 public:
     CPlainChildrenDialog() { m_bSubclassChildren = true; }
 
-    CButton m_wndBoundGroup;
+    CVzGroupBox m_wndBoundGroup;
 
 protected:
     BOOL OnInitDialog() override
