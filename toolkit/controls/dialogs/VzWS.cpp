@@ -6,6 +6,7 @@
 
 #include "VzADLG.h"
 #include "VzPaintManager.h"
+#include "VzSubclassChildControls.h"
 #include "VzSystemMenuHost.h"
 #include "VzWindowPlacement.h"
 
@@ -267,8 +268,11 @@ LRESULT CVzWS<TBase, nId>::OnInitialisation(UINT message, WPARAM wParam, LPARAM 
     const bool bDialogKind = this->IsKindOf(RUNTIME_CLASS(CDialog)) ||
                              this->IsKindOf(RUNTIME_CLASS(CPropertyPage)) ||
                              this->IsKindOf(RUNTIME_CLASS(CPropertySheet));
-    if (message == WM_INITDIALOG || !bDialogKind)
+    if (message == WM_INITDIALOG || !bDialogKind) {
         CreateSizeGripper();
+        if (m_bSubclassChildren && ::IsWindow(this->m_hWnd))
+            SubclassChildControls(this->m_hWnd);
+    }
     return lResult;
 }
 

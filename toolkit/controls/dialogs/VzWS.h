@@ -44,6 +44,8 @@ protected:
     bool m_bSystemMenuOpen = false;
     bool m_bGripperShown = false;
     bool m_bGripperMirrored = false;
+    // Set by dialogs whose plain children become toolkit controls after initialisation; never cleared.
+    bool m_bSubclassChildren = false;
     CVzWSGripper m_wndGripper;
 
 private:
