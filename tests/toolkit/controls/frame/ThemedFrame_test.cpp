@@ -319,12 +319,17 @@ TEST_F(ThemedFrameTest, PictureOfTheFrame)
     const std::string printed = zem8test::BinaryPath("tests/toolkit/controls/themed_frame_printed.png");
     EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(printed.begin(), printed.end()))) << printed;
 
-    // What the screen shows: the frame as its own non-client painting drew it.
+    // What the screen shows: the frame as its own non-client painting drew it. Other test programs share
+    // the display, so the frame is raised above their windows first.
+    ::SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    WindowTest::PumpUntilIdle();
     WindowTest::CCapture screen;
     ASSERT_TRUE(WindowTest::CaptureScreen(hWnd, screen));
     EXPECT_EQ(screen.Pixel(screen.nWidth / 3, rcWithCaption.top / 2), clrCaption);
     const std::string shown = zem8test::BinaryPath("tests/toolkit/controls/themed_frame.png");
     EXPECT_TRUE(WindowTest::WritePng(screen, std::wstring(shown.begin(), shown.end()))) << shown;
+    ::SetWindowPos(hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 } // namespace
