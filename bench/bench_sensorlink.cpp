@@ -3,6 +3,7 @@
 // beside a bare TinyXML parse of the same text (the best of several runs of each, alternating).
 //   tools/wine-session.sh build/x86_64 /usr/lib/wine/wine64 build/x86_64/bench/bench_sensorlink.exe
 #include "SensorFunctions.h"
+#include "XmlNesting.h"
 #include "database/DeviceDb.h"
 #include "database/DeviceMmDb.h"
 #include "TestPaths.h"
@@ -81,6 +82,7 @@ int main()
     double bareParse = 1e300;
     double decipher = 1e300;
     double parse = 1e300;
+    double nestingScan = 1e300;
     double fromBytes = 1e300;
     double load = 1e300;
     // Each run loads into a new database and parses into a new document, and frees the last one
@@ -101,6 +103,12 @@ int main()
         document = ParseDbDocument(deciphered);
         parse = std::min(parse, NowMs() - documentStart);
         document.reset();
+        const double scanStart = NowMs();
+        if (!IsXmlNestingWithin(text)) {
+            std::fprintf(stderr, "the nesting scan refused the database\n");
+            return 1;
+        }
+        nestingScan = std::min(nestingScan, NowMs() - scanStart);
         // Everything but locating, opening and reading the file, which the load adds.
         CDeviceDb fromMemory;
         const double bytesStart = NowMs();
@@ -130,6 +138,7 @@ int main()
     std::printf(
         "of which from the bytes read %.2f ms: decipher %.2f ms, parse with lower-cased names %.2f ms\n",
         fromBytes, decipher, parse);
+    std::printf("of the parse: nesting scan %.2f ms\n", nestingScan);
     std::printf("bare TinyXML parse of the text %.2f ms; load / bare parse %.2f\n", bareParse,
                 load / bareParse);
     return 0;

@@ -33,7 +33,7 @@ enum class NodeKind
 };
 
 // Bytes per character as TinyXML's UTF-8 table counts them from the lead byte.
-int Utf8Length(unsigned char lead)
+constexpr int Utf8Length(unsigned char lead)
 {
     if (lead >= 0xF0 && lead <= 0xF4)
         return 4;
@@ -45,18 +45,18 @@ int Utf8Length(unsigned char lead)
 }
 
 // TinyXML's letter tests: every byte from 127 up counts as a letter.
-bool IsXmlAlpha(char c)
+constexpr bool IsXmlAlpha(char c)
 {
     const unsigned char byte = static_cast<unsigned char>(c);
     return byte >= 127 || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
 }
 
-bool IsXmlAlphaNumeric(char c)
+constexpr bool IsXmlAlphaNumeric(char c)
 {
     return IsXmlAlpha(c) || (c >= '0' && c <= '9');
 }
 
-bool IsXmlWhiteSpace(char c)
+constexpr bool IsXmlWhiteSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -70,6 +70,33 @@ char LowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+// Byte classes of the scan's inner loops, one table look-up per byte instead of a chain of tests.
+enum ByteClass : unsigned char
+{
+    kNameByte = 0x01,      // continues a name
+    kReferenceByte = 0x02, // "&" starts a reference
+    kLeadByte = 0x04,      // starts a multi-byte UTF-8 character
+};
+
+struct ByteClasses
+{
+    unsigned char of[256] = {};
+    constexpr ByteClasses()
+    {
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = static_cast<char>(byte);
+            if (IsXmlAlphaNumeric(c) || c == '_' || c == '-' || c == '.' || c == ':')
+                of[byte] |= kNameByte;
+            if (Utf8Length(static_cast<unsigned char>(byte)) != 1)
+                of[byte] |= kLeadByte;
+        }
+        of[static_cast<unsigned char>('&')] |= kReferenceByte;
+    }
+    unsigned char operator[](char c) const { return of[static_cast<unsigned char>(c)]; }
+};
+
+constexpr ByteClasses kByteClasses;
 
 class TinyXmlWalk
 {
@@ -91,10 +118,18 @@ private:
         return kStop;
     }
 
-    size_t SkipWhiteSpace(size_t position) const;
+    // Called around every name, attribute and node: most calls find no white space at all.
+    size_t SkipWhiteSpace(size_t position) const
+    {
+        if (position < m_text.size() && !IsXmlWhiteSpace(m_text[position]) && m_text[position] != '\xEF')
+            return position;
+        return SkipWhiteSpaceRun(position);
+    }
+    size_t SkipWhiteSpaceRun(size_t position) const;
     size_t ReadName(size_t position) const;
     size_t CharacterEnd(size_t position);
     size_t EntityEnd(size_t position) const;
+    size_t PlainRunEnd(size_t position, char terminator) const;
     size_t ReadText(size_t position, std::string_view terminator, bool trimWhiteSpace);
     NodeKind Identify(size_t position) const;
     size_t Node(size_t position, int depth);
@@ -125,21 +160,25 @@ bool TinyXmlWalk::StartsWith(size_t position, std::string_view prefix, bool igno
 
 // ---- Characters ----
 
-size_t TinyXmlWalk::SkipWhiteSpace(size_t position) const
+size_t TinyXmlWalk::SkipWhiteSpaceRun(size_t position) const
 {
     if (!More(position))
         return kStop;
-    while (At(position) != '\0') {
+    const bool utf8 = m_encoding == Encoding::Utf8;
+    while (position < m_text.size()) {
+        const char c = m_text[position];
+        if (IsXmlWhiteSpace(c)) {
+            ++position;
+            continue;
+        }
         // In UTF-8 the parser also skips byte-order marks and the two non-characters after them.
-        if (m_encoding == Encoding::Utf8 &&
+        if (utf8 && c == '\xEF' &&
             (StartsWith(position, "\xEF\xBB\xBF") || StartsWith(position, "\xEF\xBF\xBE") ||
              StartsWith(position, "\xEF\xBF\xBF"))) {
             position += 3;
-        } else if (IsXmlWhiteSpace(At(position))) {
-            ++position;
-        } else {
-            break;
+            continue;
         }
+        break;
     }
     return position;
 }
@@ -148,8 +187,7 @@ size_t TinyXmlWalk::ReadName(size_t position) const
 {
     if (!IsXmlAlpha(At(position)) && At(position) != '_')
         return kStop;
-    while (IsXmlAlphaNumeric(At(position)) || At(position) == '_' || At(position) == '-' ||
-           At(position) == '.' || At(position) == ':')
+    while (position < m_text.size() && (kByteClasses[m_text[position]] & kNameByte))
         ++position;
     return position;
 }
@@ -188,13 +226,30 @@ size_t TinyXmlWalk::EntityEnd(size_t position) const
     return semicolon + 1;
 }
 
+// The end of a run of bytes that are each a whole character: no reference, no UTF-8 lead byte,
+// not the terminator.
+size_t TinyXmlWalk::PlainRunEnd(size_t position, char terminator) const
+{
+    const unsigned char stops = kReferenceByte | (m_encoding == Encoding::Utf8 ? kLeadByte : 0);
+    while (position < m_text.size() && !(kByteClasses[m_text[position]] & stops) &&
+           m_text[position] != terminator)
+        ++position;
+    return position;
+}
+
 // ReadText: up to and past the terminator, or to the end of the text.
 size_t TinyXmlWalk::ReadText(size_t position, std::string_view terminator, bool trimWhiteSpace)
 {
     if (trimWhiteSpace)
         position = SkipWhiteSpace(position);
-    while (More(position) && !StartsWith(position, terminator))
+    while (More(position) &&
+           (terminator.size() == 1 ? At(position) != terminator[0] : !StartsWith(position, terminator))) {
         position = CharacterEnd(position);
+        // Plain bytes are one character each: stepping over them without the per-character
+        // checks keeps the scan well below the parse's own time on a large database.
+        if (terminator.size() == 1 && position != kStop)
+            position = PlainRunEnd(position, terminator[0]);
+    }
     if (More(position))
         position += terminator.size();
     return position;
@@ -249,7 +304,7 @@ size_t TinyXmlWalk::Element(size_t position, int depth)
     position = ReadName(nameStart);
     if (!More(position))
         return kStop;
-    const std::string endTag = "</" + std::string(m_text.substr(nameStart, position - nameStart));
+    const std::string_view name = m_text.substr(nameStart, position - nameStart);
     while (More(position)) {
         position = SkipWhiteSpace(position);
         if (position == kStop)
@@ -266,9 +321,9 @@ size_t TinyXmlWalk::Element(size_t position, int depth)
         if (depth > m_maxDepth)
             return Refuse();
         position = Value(position + 1, depth);
-        if (!More(position) || !StartsWith(position, endTag))
+        if (!More(position) || !StartsWith(position, "</") || !StartsWith(position + 2, name))
             return kStop;
-        position = SkipWhiteSpace(position + endTag.size());
+        position = SkipWhiteSpace(position + 2 + name.size());
         return More(position) && At(position) == '>' ? position + 1 : kStop;
     }
     return position;
