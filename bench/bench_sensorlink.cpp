@@ -97,7 +97,7 @@ int main()
         // The stages of the load on their own: deciphering, then the parse with its name
         // lower-casing.
         const double decipherStart = NowMs();
-        const std::vector<uint8_t> deciphered = cipher.DecipherDbBuffer(enciphered);
+        std::vector<uint8_t> deciphered = cipher.DecipherDbBuffer(enciphered);
         decipher = std::min(decipher, NowMs() - decipherStart);
         const double documentStart = NowMs();
         document = ParseDbDocument(deciphered);

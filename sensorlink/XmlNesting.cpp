@@ -7,7 +7,7 @@
 // scan stops too: nothing after that point is ever parsed.
 #include "XmlNesting.h"
 
-#include <tinyxml.h>
+#include <algorithm>
 
 #include <string>
 
@@ -71,6 +71,11 @@ char LowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+bool HoldsAsciiUpperCase(std::string_view name)
+{
+    return std::any_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 // Byte classes of the scan's inner loops, one table look-up per byte instead of a chain of tests.
 enum ByteClass : unsigned char
 {
@@ -105,6 +110,15 @@ public:
         : m_text(text.substr(0, text.find('\0'))), m_maxDepth(maxDepth)
     {
     }
+    // A walk that also lower-cases names in the caller's text.
+    TinyXmlWalk(char* text, size_t length, int maxDepth)
+        : TinyXmlWalk(std::string_view(text, length), maxDepth)
+    {
+        m_writable = text;
+    }
+
+    // Whether a name the walk left alone holds upper case.
+    bool UpperCaseLeft() const { return m_upperCaseLeft; }
 
     bool Run();
 
@@ -139,6 +153,8 @@ private:
     size_t Attribute(size_t position, std::string_view* value);
     size_t Declaration(size_t position);
     void TakeDeclaredEncoding();
+    void DownCaseName(size_t position, size_t length);
+    void NoteAttributeName(size_t position);
 
     std::string_view m_text;
     int m_maxDepth;
@@ -146,6 +162,8 @@ private:
     bool m_refused = false;
     // The last "encoding" value of the declaration just walked.
     std::string_view m_declaredEncoding;
+    char* m_writable = nullptr;
+    bool m_upperCaseLeft = false;
 };
 
 bool TinyXmlWalk::StartsWith(size_t position, std::string_view prefix, bool ignoreCase) const
@@ -309,9 +327,14 @@ size_t TinyXmlWalk::Element(size_t position, int depth)
         position = SkipWhiteSpace(position);
         if (position == kStop)
             return kStop;
-        if (At(position) == '/')
-            return At(position + 1) == '>' ? position + 2 : kStop;
+        if (At(position) == '/') {
+            if (At(position + 1) != '>')
+                return kStop;
+            DownCaseName(nameStart, name.size());
+            return position + 2;
+        }
         if (At(position) != '>') {
+            NoteAttributeName(position);
             position = Attribute(position, nullptr);
             if (!More(position))
                 return kStop;
@@ -323,10 +346,43 @@ size_t TinyXmlWalk::Element(size_t position, int depth)
         position = Value(position + 1, depth);
         if (!More(position) || !StartsWith(position, "</") || !StartsWith(position + 2, name))
             return kStop;
-        position = SkipWhiteSpace(position + 2 + name.size());
-        return More(position) && At(position) == '>' ? position + 1 : kStop;
+        const size_t endName = position + 2;
+        position = SkipWhiteSpace(endName + name.size());
+        if (!More(position) || At(position) != '>')
+            return kStop;
+        // Both tags together, once the parser is known to pair them.
+        DownCaseName(nameStart, name.size());
+        DownCaseName(endName, name.size());
+        return position + 1;
     }
     return position;
+}
+
+// Plain-ASCII names only: a byte from 0x80 up may lead a double-byte character whose trail byte
+// looks like A..Z, which only the code page can tell; such names are left to the lowering after
+// the parse.
+void TinyXmlWalk::DownCaseName(size_t position, size_t length)
+{
+    const std::string_view name = m_text.substr(position, length);
+    if (m_writable == nullptr || !HoldsAsciiUpperCase(name))
+        return;
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        m_upperCaseLeft = true;
+        return;
+    }
+    for (size_t i = position; i < position + length; ++i)
+        m_writable[i] = LowerAscii(m_text[i]);
+}
+
+// Attribute names keep their case here: lower-cased before the parse, two names differing only in
+// case would become a duplicate the parser refuses instead of the two attributes it builds today.
+void TinyXmlWalk::NoteAttributeName(size_t position)
+{
+    if (m_writable == nullptr || m_upperCaseLeft)
+        return;
+    const size_t end = ReadName(position);
+    if (end != kStop)
+        m_upperCaseLeft = HoldsAsciiUpperCase(m_text.substr(position, end - position));
 }
 
 // ReadValue: text and nodes in any order, up to the "</" of the end tag.
@@ -455,6 +511,14 @@ bool IsXmlNestingWithin(std::string_view text, int maxDepth)
     return TinyXmlWalk(text, maxDepth).Run();
 }
 
+bool IsXmlNestingWithinDownCasing(char* text, size_t length, bool& upperCaseLeft, int maxDepth)
+{
+    TinyXmlWalk walk(text, length, maxDepth);
+    const bool within = walk.Run();
+    upperCaseLeft = walk.UpperCaseLeft();
+    return within;
+}
+
 bool IsXmlFileNestingWithin(std::string_view fileBytes, int maxDepth)
 {
     std::string text;
@@ -469,12 +533,4 @@ bool IsXmlFileNestingWithin(std::string_view fileBytes, int maxDepth)
             ++i;
     }
     return IsXmlNestingWithin(text, maxDepth);
-}
-
-bool ParseXmlWithinNesting(TiXmlDocument& document, const char* text)
-{
-    if (!IsXmlNestingWithin(text))
-        return false;
-    document.Parse(text, nullptr, TIXML_DEFAULT_ENCODING);
-    return true;
 }

@@ -4,9 +4,8 @@
 // way TinyXML itself tokenises it before the parser sees it.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
-
-class TiXmlDocument;
 
 // Real files nest a few levels; TinyXML survives thousands on the smallest stack we run with.
 inline constexpr int kMaxXmlNesting = 256;
@@ -17,9 +16,12 @@ inline constexpr int kMaxXmlNesting = 256;
 // an entity.
 bool IsXmlNestingWithin(std::string_view text, int maxDepth = kMaxXmlNesting);
 
+// The same over a text the caller owns, lower-casing plain-ASCII element names in place on the way
+// (start and end tags alike, so the parser still pairs them); the device database's names are
+// case-insensitive. upperCaseLeft tells whether a name left alone (an attribute's, or one with bytes
+// from 0x80 up) holds upper case and still needs lowering after the parse.
+bool IsXmlNestingWithinDownCasing(char* text, size_t length, bool& upperCaseLeft,
+                                  int maxDepth = kMaxXmlNesting);
+
 // The same for a file's bytes as TiXmlDocument::LoadFile reads them: line ends become "\n" first.
 bool IsXmlFileNestingWithin(std::string_view fileBytes, int maxDepth = kMaxXmlNesting);
-
-// Parses the NUL-terminated text into the document unless it nests deeper than kMaxXmlNesting;
-// false, the document untouched, when the text is refused.
-bool ParseXmlWithinNesting(TiXmlDocument& document, const char* text);

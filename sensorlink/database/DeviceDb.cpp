@@ -53,13 +53,20 @@ DbRootCheck CheckDbRootOf(const TiXmlDocument& document, DbRootSections& section
     return DbRootCheck::Passed;
 }
 
-std::unique_ptr<TiXmlDocument> ParseDbDocument(const std::vector<uint8_t>& terminatedText)
+std::unique_ptr<TiXmlDocument> ParseDbDocument(std::vector<uint8_t>& terminatedText)
 {
-    auto document = std::make_unique<TiXmlDocument>();
-    if (!ParseXmlWithinNesting(*document, reinterpret_cast<const char*>(terminatedText.data())))
+    char* text = reinterpret_cast<char*>(terminatedText.data());
+    bool upperCaseLeft = false;
+    if (!IsXmlNestingWithinDownCasing(text, terminatedText.size(), upperCaseLeft))
         return nullptr;
-    TiXmlVisitorDownCase downCase;
-    document->Accept(&downCase);
+    auto document = std::make_unique<TiXmlDocument>();
+    document->Parse(text, nullptr, TIXML_DEFAULT_ENCODING);
+    // The scan lower-cased the plain element names already; walking the whole tree again is worth
+    // it only for the names it left.
+    if (upperCaseLeft) {
+        TiXmlVisitorDownCase downCase;
+        document->Accept(&downCase);
+    }
     return document;
 }
 

@@ -98,7 +98,7 @@ CString GetDbRequiredProgramVersion();
 bool ParseDownloadedDb(const uint8_t* bytes, size_t length, CString& dbVersion, CString& programVersion,
                        CString& requiredProgramVersion);
 
-// Parses bytes as a database document and lower-cases its names; a document that does not parse
-// is left without a root or cut short, which the root checks reject. Null when the text nests
-// deeper than the XML nesting limit.
-std::unique_ptr<TiXmlDocument> ParseDbDocument(const std::vector<uint8_t>& terminatedText);
+// Parses bytes as a database document and lower-cases its names (element names are lowered in the
+// text itself on the way); a document that does not parse is left without a root or cut short,
+// which the root checks reject. Null when the text nests deeper than the XML nesting limit.
+std::unique_ptr<TiXmlDocument> ParseDbDocument(std::vector<uint8_t>& terminatedText);

@@ -1,13 +1,16 @@
 // The XML nesting scan against TinyXML itself: texts that hide their depth from a scan which
 // tokenises differently from the parser, the file form's line ends, and the refusals.
 #include "XmlNesting.h"
+#include "database/DeviceDb.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,14 +111,49 @@ TEST(XmlNesting, RefusesWhatTheParserWouldMisread)
 // The reported inputs, at full size, go nowhere near the parser; the limit itself is accepted.
 TEST(XmlNesting, DeepDocumentsAreRefusedBeforeParsing)
 {
-    TiXmlDocument document;
-    EXPECT_FALSE(ParseXmlWithinNesting(document, ("<?x>" + Repeat("<a>", 10000)).c_str()));
-    EXPECT_FALSE(ParseXmlWithinNesting(document, ("<qjdb>" + Repeat("<a>", 10000)).c_str()));
-    EXPECT_EQ(document.FirstChild(), nullptr);
+    const auto parse = [](const std::string& text) {
+        std::vector<uint8_t> bytes(text.begin(), text.end());
+        bytes.push_back(0);
+        return ParseDbDocument(bytes);
+    };
+    EXPECT_EQ(parse("<?x>" + Repeat("<a>", 10000)), nullptr);
+    EXPECT_EQ(parse("<qjdb>" + Repeat("<a>", 10000)), nullptr);
 
     const std::string atLimit = Repeat("<a>", kMaxXmlNesting) + Repeat("</a>", kMaxXmlNesting);
-    ASSERT_TRUE(ParseXmlWithinNesting(document, atLimit.c_str()));
-    EXPECT_FALSE(document.Error());
-    EXPECT_EQ(TreeDepth(document), kMaxXmlNesting);
+    const std::unique_ptr<TiXmlDocument> document = parse(atLimit);
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->Error());
+    EXPECT_EQ(TreeDepth(*document), kMaxXmlNesting);
     EXPECT_FALSE(IsXmlNestingWithin("<b>" + atLimit + "</b>"));
+}
+
+// The database scan lowers element names in the text itself, start and end tag together, and
+// nothing the parser reads as a value, a comment or a declaration; names it must leave alone are
+// reported so that the lowering after the parse still runs.
+TEST(XmlNesting, ElementNamesAreLoweredWhereTheParserPairsThem)
+{
+    struct Row
+    {
+        const char* name;
+        std::string text;
+        std::string lowered;
+        bool upperCaseLeft;
+    };
+    const Row rows[] = {
+        {"start and end tags", "<QJDB><Maps></Maps><E/></QJDB>", "<qjdb><maps></maps><e/></qjdb>", false},
+        {"attribute names stay, and are reported", "<R Version='1'/>", "<r Version='1'/>", true},
+        {"values, text, comments and CDATA stay", "<R a='B'>Text<!--<C>--><![CDATA[<D>]]></R>",
+         "<r a='B'>Text<!--<C>--><![CDATA[<D>]]></r>", false},
+        {"the declaration stays", "<?xml Version='1.0'?><R/>", "<?xml Version='1.0'?><r/>", false},
+        {"a name with bytes from 0x80 up stays", "<?xml version='1.0'?><\xC3\x89" "A></\xC3\x89" "A>",
+         "<?xml version='1.0'?><\xC3\x89" "A></\xC3\x89" "A>", true},
+        {"tags the parser does not pair stay", "<A></B>", "<A></B>", false},
+    };
+    for (const Row& row : rows) {
+        std::string text = row.text;
+        bool upperCaseLeft = !row.upperCaseLeft;
+        EXPECT_TRUE(IsXmlNestingWithinDownCasing(text.data(), text.size(), upperCaseLeft)) << row.name;
+        EXPECT_EQ(text, row.lowered) << row.name;
+        EXPECT_EQ(upperCaseLeft, row.upperCaseLeft) << row.name;
+    }
 }
