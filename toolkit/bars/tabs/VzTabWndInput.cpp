@@ -283,9 +283,12 @@ bool CVzTabWnd::TrackPressStart(int nButton, int nCode)
     m_nPressButton = nButton;
     m_nPressCode = nCode;
     if (const TAB_ITEM_INFO* pItem = GetItemAt(nCode)) {
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
-        ScreenToClient(&ptCursor);
+        // The point of the button-down itself: the cursor may have moved on since it was queued.
+        CPoint ptCursor = m_ptPress;
+        if (ptCursor == CPoint(-1, -1)) {
+            ::GetCursorPos(&ptCursor);
+            ScreenToClient(&ptCursor);
+        }
         const bool bSelectedOnly = (m_dwTabWndStyleEx & kStyleExCloseOnSelectedOnly) != 0;
         if (pItem->m_rcCloseButton.PtInRect(ptCursor) && (!bSelectedOnly || nCode == m_nSelIndex) &&
             pItem->IsEnabled())

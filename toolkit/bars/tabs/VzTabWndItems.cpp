@@ -36,6 +36,7 @@ DWORD CVzTabWnd::TAB_ITEM_INFO::ModifyItemStyle(DWORD dwRemove, DWORD dwAdd)
     m_pWndTab->OnItemStyleModifying(this, dwOld, dwRemove, dwAdd);
     m_dwItemStyle = (m_dwItemStyle & ~dwRemove) | dwAdd;
     if ((dwOld ^ m_dwItemStyle) & kItemHidden) {
+        m_pWndTab->m_nStateFlags |= kStateLayoutDirty;
         int& nVisible = m_pWndTab->m_nVisibleItemCount;
         if (m_dwItemStyle & kItemHidden)
             nVisible = std::max(0, nVisible - 1);
