@@ -137,8 +137,12 @@ LRESULT CVzTabPageContainerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
             ClientToScreen(&rcClient);
             pDC->OffsetViewportOrg(rcClient.left - rcWindow.left, rcClient.top - rcWindow.top);
         }
-        if (lParam & (PRF_CLIENT | PRF_ERASEBKGND))
+        if (lParam & (PRF_CLIENT | PRF_ERASEBKGND)) {
+            // The children excluded from the background must still print themselves below.
+            const int nBeforeBackground = pDC->SaveDC();
             OnPaintBackground(*pDC);
+            pDC->RestoreDC(nBeforeBackground);
+        }
         if (lParam & PRF_CHILDREN)
             CVzPaintManager::stat_PrintChildWindows(m_hWnd, WM_PRINT, pDC->m_hDC, UINT(lParam), true);
         pDC->RestoreDC(nSaved);

@@ -60,9 +60,8 @@ protected:
     void AddPages(int nCount = 8)
     {
         for (int i = 0; i < nCount; ++i) {
-            auto page = std::make_unique<CWnd>();
-            ASSERT_TRUE(page->Create(_T("STATIC"), kTexts[i] + 1, WS_CHILD | WS_VISIBLE | SS_CENTER,
-                                     CRect(0, 0, 50, 50), &container, 10 + i));
+            auto page = std::make_unique<TabTest::CPageWnd>();
+            ASSERT_TRUE(page->Create(&container, kTexts[i] + 1, 10 + i));
             ASSERT_TRUE(container.InsertPageWithHIcon(page->m_hWnd, kTexts[i], nullptr, false));
             pages.push_back(std::move(page));
         }
@@ -110,7 +109,7 @@ protected:
     }
 
     CVzTabPageContainerWnd container;
-    std::vector<std::unique_ptr<CWnd>> pages;
+    std::vector<std::unique_ptr<TabTest::CPageWnd>> pages;
 };
 
 TEST_F(TabPageContainerTest, TheApplicationsRecipe)
@@ -217,8 +216,8 @@ TEST_F(TabPageContainerTest, InsertingAndRemovingRenumbersAndReselects)
 {
     AddPages(3);
     container.SelectPage(1);
-    auto page = std::make_unique<CWnd>();
-    ASSERT_TRUE(page->Create(_T("STATIC"), _T("New"), WS_CHILD, CRect(0, 0, 10, 10), &container, 99));
+    auto page = std::make_unique<TabTest::CPageWnd>();
+    ASSERT_TRUE(page->Create(&container, _T("New"), 99));
     ASSERT_TRUE(container.InsertPageWithHIcon(page->m_hWnd, _T("New"), nullptr, false, 0, false));
     pages.insert(pages.begin(), std::move(page));
     EXPECT_EQ(container.GetSelectedPageIndex(), 2);

@@ -26,9 +26,11 @@ void FillStrip(CVzTabWnd& tabs)
 {
     const LPCTSTR texts[] = {_T("&Readings"), _T("Lo&g"), _T("&Settings"), _T("Disabled"), _T("Calibration"),
                              _T("Alarms"), _T("Diagnostics")};
+    // A small icon, as tabs show them; the item keeps its own copy.
+    HICON hIcon = HICON(::LoadImage(nullptr, IDI_INFORMATION, IMAGE_ICON, 16, 16, LR_SHARED));
     for (int i = 0; i < 7; ++i)
-        tabs.InsertItemWithHIcon(texts[i], i == 0 ? ::LoadIcon(nullptr, IDI_INFORMATION) : nullptr, true,
-                                 i == 3 ? CVzTabWnd::kItemDisabled : 0, -1, 0, false);
+        tabs.InsertItemWithHIcon(texts[i], i == 0 ? hIcon : nullptr, true, i == 3 ? CVzTabWnd::kItemDisabled : 0,
+                                 -1, 0, false);
     tabs.SelectItem(2, false, false);
 }
 
@@ -86,11 +88,10 @@ TEST_P(TabPicturesTest, PageContainerWithEightPagesThreeHidden)
     container.SetOrientation(0);
     const LPCTSTR texts[] = {_T("&Readings"), _T("&Chart"), _T("&Log"),  _T("&Settings"),
                              _T("&Modbus"),   _T("&I2C"),   _T("&Info"), _T("&Service")};
-    std::vector<std::unique_ptr<CWnd>> pages;
+    std::vector<std::unique_ptr<TabTest::CPageWnd>> pages;
     for (int i = 0; i < 8; ++i) {
-        auto page = std::make_unique<CWnd>();
-        ASSERT_TRUE(page->Create(_T("STATIC"), texts[i] + 1, WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE,
-                                 CRect(0, 0, 10, 10), &container, 10 + i));
+        auto page = std::make_unique<TabTest::CPageWnd>();
+        ASSERT_TRUE(page->Create(&container, texts[i] + 1, 10 + i));
         ASSERT_TRUE(container.InsertPageWithHIcon(page->m_hWnd, texts[i], nullptr, false));
         pages.push_back(std::move(page));
     }

@@ -39,6 +39,34 @@ CVzTabWnd::TAB_ITEM_INFO* CFixedTabWnd::Add(LPCTSTR lpszText, int nLength, DWORD
     return pItem;
 }
 
+bool CPageWnd::Create(CWnd* pParent, LPCTSTR lpszText, UINT nId)
+{
+    return CWnd::Create(AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), lpszText,
+                        WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 10, 10), pParent, nId) != FALSE;
+}
+
+LRESULT CPageWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT && message != WM_PRINTCLIENT && message != WM_ERASEBKGND)
+        return CWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_ERASEBKGND)
+        return 1;
+    PAINTSTRUCT ps = {};
+    HDC hDC = message == WM_PAINT ? ::BeginPaint(m_hWnd, &ps) : HDC(wParam);
+    CRect rect;
+    GetClientRect(&rect);
+    ::FillRect(hDC, &rect, ::GetSysColorBrush(COLOR_WINDOW));
+    CString text;
+    GetWindowText(text);
+    ::SetBkMode(hDC, TRANSPARENT);
+    HGDIOBJ oldFont = ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
+    ::DrawText(hDC, text, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    ::SelectObject(hDC, oldFont);
+    if (message == WM_PAINT)
+        ::EndPaint(m_hWnd, &ps);
+    return 0;
+}
+
 CWnd& Host(int nWidth, int nHeight)
 {
     static CWnd host;

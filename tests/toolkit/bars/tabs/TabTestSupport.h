@@ -38,6 +38,16 @@ public:
     std::vector<int> buttonUps;
 };
 
+// A page: a child window that fills itself with the window colour and shows its text in the middle.
+class CPageWnd : public CWnd
+{
+public:
+    bool Create(CWnd* pParent, LPCTSTR lpszText, UINT nId);
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
 // A visible top-level window at the screen's origin that hosts the windows under test.
 CWnd& Host(int nWidth = 420, int nHeight = 300);
 
