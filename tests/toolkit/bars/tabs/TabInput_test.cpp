@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -133,6 +135,108 @@ TEST_F(TabInputTest, HoverFollowsTheMouseAndEndsOutside)
     tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(150, 30));
     EXPECT_EQ(tabs.GetHoverIndex(), -1);
     EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(TabInputTest, HoverOverAStripButtonShowsItsTip)
+{
+    tabs.ModifyStyle(0, CVzTabWnd::kStyleShowHelp);
+    tabs.Add(_T("A"), 40);
+    ::SetForegroundWindow(TabTest::Host().m_hWnd);
+    WindowTest::PumpUntilIdle();
+    const struct
+    {
+        int code;
+        LPCTSTR tip;
+    } rows[] = {{CVzTabWnd::kHitScrollForward, _T("Next")},
+                {CVzTabWnd::kHitScrollBack, _T("Previous")},
+                {CVzTabWnd::kHitHelp, _T("Help")}};
+    for (const auto& row : rows) {
+        const CPoint point = tabs.GetButtonRect(row.code).CenterPoint();
+        tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        CString tip;
+        tabs.m_wndToolTip.GetText(tip, &tabs, CVzTabWnd::kToolId);
+        EXPECT_EQ(tip, CString(row.tip)) << "button " << row.code;
+    }
+    tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(150, 30));
+}
+
+TEST_F(TabInputTest, Resting200MsOnAnItemSelectsItOnlyWhileTheMouseStaysThere)
+{
+    tabs.ModifyStyle(0, CVzTabWnd::kStyleSelectOnHover);
+    tabs.Add(_T("A"), 40);
+    tabs.Add(_T("B"), 50);
+    CWnd& host = TabTest::Host();
+    ::SetForegroundWindow(host.m_hWnd);
+    WindowTest::PumpUntilIdle();
+    CPoint screen(60, 10);
+    tabs.ClientToScreen(&screen);
+    ::SetCursorPos(screen.x, screen.y);
+    tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(60, 10));
+    EXPECT_EQ(tabs.m_nDelayedSelIndex, 1);
+    tabs.SendMessage(WM_TIMER, CVzTabWnd::kTimerDelayedSelect);
+    EXPECT_EQ(tabs.GetSelectedIndex(), 1);
+    // The mouse went on to item 0 and then left the strip before the delay ended: nothing happens.
+    tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_EQ(tabs.m_nDelayedSelIndex, 0);
+    CPoint outside(150, 100);
+    tabs.ClientToScreen(&outside);
+    ::SetCursorPos(outside.x, outside.y);
+    tabs.SendMessage(WM_TIMER, CVzTabWnd::kTimerDelayedSelect);
+    EXPECT_EQ(tabs.GetSelectedIndex(), 1);
+    EXPECT_EQ(tabs.m_nDelayedSelIndex, -1);
+}
+
+// Drags item 0 by pressing on it, queueing the moves and the release, and starting the drag with a
+// first move past the threshold; the drag loop then takes the queued messages.
+void Drag(CFixedTabWnd& strip, std::initializer_list<CPoint> moves)
+{
+    TabTest::Press(strip, {10, 10});
+    CPoint last(10, 10);
+    for (const CPoint& point : moves) {
+        strip.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        last = point;
+    }
+    strip.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(last.x, last.y));
+    strip.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(17, 10));
+    WindowTest::PumpUntilIdle();
+}
+
+std::wstring Order(const CVzTabWnd& strip)
+{
+    std::wstring order;
+    for (int i = 0; i < strip.GetItemCount(); ++i)
+        order += strip.GetItemAt(i)->GetText();
+    return order;
+}
+
+TEST_F(TabInputTest, DraggingOverNeighboursMovesTheItemAtOnce)
+{
+    tabs.ModifyStyle(0, CVzTabWnd::kStyleItemDragging);
+    tabs.Add(_T("A"), 40);
+    tabs.Add(_T("B"), 70);
+    tabs.Add(_T("C"), 40);
+    // Over B the items swap; moving on over B inside the place it had does not swap them back.
+    Drag(tabs, {{60, 10}, {50, 10}});
+    EXPECT_EQ(Order(tabs), L"BAC");
+    EXPECT_EQ(tabs.GetSelectedIndex(), 1);
+    EXPECT_FALSE(tabs.IsItemDragging());
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(TabInputTest, DraggingWithTheMarkerMovesTheItemOnRelease)
+{
+    tabs.ModifyStyle(0, CVzTabWnd::kStyleItemDragging);
+    tabs.ModifyTabWndStyleEx(0, CVzTabWnd::kStyleExDragMarker);
+    tabs.Add(_T("A"), 40);
+    tabs.Add(_T("B"), 40);
+    tabs.Add(_T("C"), 40);
+    // Just before B is just after A itself: no change.
+    Drag(tabs, {{50, 10}});
+    EXPECT_EQ(Order(tabs), L"ABC");
+    // The far half of C puts A after it.
+    Drag(tabs, {{120, 10}});
+    EXPECT_EQ(Order(tabs), L"BCA");
+    EXPECT_EQ(tabs.GetSelectedIndex(), 2);
 }
 
 } // namespace

@@ -249,4 +249,35 @@ TEST_F(TabPageContainerTest, ALeftStripPutsThePagesToItsRight)
     EXPECT_EQ(PageRect(0), CRect(rcStrip.right, 0, rcClient.right, rcClient.bottom));
 }
 
+// A container of the application's kind: its own WM_CREATE handler already finds the strip.
+class CCheckingContainer : public CVzTabPageContainerWnd
+{
+public:
+    bool bStripAtCreate = false;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        bStripAtCreate = m_pWndStrip && m_pWndStrip->GetSafeHwnd();
+        return CVzTabPageContainerWnd::OnCreate(lpCreateStruct);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCheckingContainer, CVzTabPageContainerWnd)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(TabPageContainerCreation, TheStripExistsBeforeADerivedCreateHandlerRuns)
+{
+    CCheckingContainer container;
+    ASSERT_TRUE(container.Create(&TabTest::Host(), CRect(0, 0, 200, 100), 7));
+    EXPECT_TRUE(container.bStripAtCreate);
+    EXPECT_EQ(container.GetSafeTabWindow()->GetDlgCtrlID(), 256);
+    // Tabs along the bottom edge until the owner says otherwise; no tabs, no strip shown.
+    EXPECT_EQ(container.GetOrientation(), 1);
+    EXPECT_FALSE(container.GetSafeTabWindow()->GetStyle() & WS_VISIBLE);
+    container.DestroyWindow();
+}
+
 } // namespace
