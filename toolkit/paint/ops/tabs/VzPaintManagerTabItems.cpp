@@ -158,8 +158,10 @@ void CVzPaintManager::ResolveTabItemContext(TabItemContext& context, CObject* pH
                 context.nCloseState = pTabWnd->GetItemCloseButtonState(pItem);
             }
             context.bLastItem = nIndex == pTabWnd->GetItemCount() - 1;
-            context.bHasItemBefore = nIndex > 0;
-            context.bHasItemAfter = !context.bLastItem;
+            // In a grouped strip the neighbours that count are those of the item's own group.
+            const bool bGrouped = VzTabs::IsGroupedStrip(pTabWnd);
+            context.bHasItemBefore = pItem->GetPrev() && !(bGrouped && pItem->IsGroupStart());
+            context.bHasItemAfter = pItem->GetNext() && !(bGrouped && pItem->GetNext()->IsGroupStart());
         }
         context.bHover = pTabWnd->GetHoverIndex() == nIndex;
         context.bPressed = pTabWnd->GetPressedIndex() == nIndex;
