@@ -212,6 +212,31 @@ TEST_F(TabPageContainerTest, AltMnemonicSelectsTheNextTabWithThatCharacterOnTheP
     EXPECT_EQ(container.GetSelectedPageIndex(), 3);
 }
 
+// Real key presses reach the container through its keyboard hook, whatever window inside it has the focus.
+TEST_F(TabPageContainerTest, TypedKeysSwitchPagesThroughTheKeyboardHook)
+{
+    ApplyRecipe();
+    ::SetForegroundWindow(TabTest::Host().m_hWnd);
+    pages[0]->SetFocus();
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(::GetFocus(), pages[0]->m_hWnd);
+    auto type = [](std::initializer_list<std::pair<WORD, bool>> keys) {
+        for (const auto& [key, down] : keys) {
+            INPUT input = {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = key;
+            input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+            ::SendInput(1, &input, sizeof(INPUT));
+            WindowTest::PumpUntilIdle();
+        }
+    };
+    type({{VK_CONTROL, true}, {VK_NEXT, true}, {VK_NEXT, false}, {VK_CONTROL, false}});
+    EXPECT_EQ(container.GetSelectedPageIndex(), 1);
+    type({{VK_MENU, true}, {'D', true}, {'D', false}, {VK_MENU, false}});
+    EXPECT_EQ(container.GetSelectedPageIndex(), 3);
+    EXPECT_EQ(::GetFocus(), pages[3]->m_hWnd);
+}
+
 TEST_F(TabPageContainerTest, InsertingAndRemovingRenumbersAndReselects)
 {
     AddPages(3);
