@@ -208,4 +208,18 @@ TEST_F(TabLayoutTest, HitTesting)
         EXPECT_EQ(tabs.HitTest(row.point), row.code) << row.point.x << "," << row.point.y;
 }
 
+TEST_F(TabLayoutTest, AWindowMadeElsewhereTakesItsTabStyleFromTheLowWordOfItsWindowStyle)
+{
+    Make({0, 0, 100, 30}, 0, {});
+    HWND hWnd = ::CreateWindowEx(0, CVzTabWnd::kWindowClassName, nullptr, WS_CHILD | WS_VISIBLE | 0x0003, 0, 0,
+                                 40, 200, TabTest::Host().m_hWnd, nullptr, AfxGetInstanceHandle(), nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    CVzTabWnd subclassed;
+    ASSERT_TRUE(subclassed.SubclassWindow(hWnd));
+    EXPECT_EQ(subclassed.GetOrientation(), 3);
+    EXPECT_EQ(DWORD(::GetWindowLong(hWnd, GWL_STYLE)) & 0xFFFF, 0u);
+    EXPECT_NE(subclassed.m_wndToolTip.GetSafeHwnd(), nullptr);
+    subclassed.DestroyWindow();
+}
+
 } // namespace
