@@ -37,8 +37,13 @@ void CVzPaintManagerNativeXP::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, 
     const int o = bHorz ? (bTopLeft ? 0 : 1) : (bTopLeft ? 2 : 3);
     // A selected item grows across the strip; along it only toward neighbours its tab window has.
     RECT r = rcItem;
-    if (bSelected)
+    if (bSelected) {
         (bHorz ? (r.top -= kGrow, r.bottom += kGrow) : (r.left -= kGrow, r.right += kGrow));
+        if (context.bHasItemBefore)
+            (bHorz ? r.left : r.top) -= kGrow;
+        if (context.bHasItemAfter)
+            (bHorz ? r.right : r.bottom) += kGrow;
+    }
     const bool bTint = context.clrTint != kNoColor;
     RECT rcPart = r;
     if (!bTint && o == 0)
@@ -82,15 +87,15 @@ void CVzPaintManagerNativeXP::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, 
 
 bool CVzPaintManagerNativeXP::IsTabItemHoverTracked(CObject* pTabWnd, LPARAM lParam)
 {
-    return AreControlsStyled();
+    return AreControlsStyled() && !VzTabs::IsGroupedStrip(pTabWnd);
 }
 
 void CVzPaintManagerNativeXP::AdjustTabItemSize(CObject* pTabWnd, LPARAM nItem, CDC& dc, SIZE& size)
 {
-    if (!AreControlsStyled())
+    if (!AreControlsStyled() || VzTabs::IsGroupedStrip(pTabWnd))
         return;
-    size.cy = VzTabs::SystemTabItemHeight(dc, WindowOfSource(pTabWnd), kDefaultItemHeight);
-    size.cx += kAlongExtra;
+    VzTabs::SetAcross(pTabWnd, size, VzTabs::SystemTabItemHeight(dc, WindowOfSource(pTabWnd), kDefaultItemHeight));
+    VzTabs::AddAlongAcross(pTabWnd, size, kAlongExtra, 0);
 }
 
 void CVzPaintManagerNativeXP::PaintTabClientArea(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
@@ -126,7 +131,7 @@ void CVzPaintManagerNativeXP::PaintTabNcBorder(CDC& dc, const RECT& rcWindow, CO
 void CVzPaintManagerNativeXP::QueryTabItemLayoutMetrics(CObject* pTabWnd, int& nFirstItemOffset,
                                                         int& nStripExtra, int& nEdgeMargin)
 {
-    if (!AreControlsStyled()) {
+    if (!AreControlsStyled() || VzTabs::IsGroupedStrip(pTabWnd)) {
         CVzPaintManager::QueryTabItemLayoutMetrics(pTabWnd, nFirstItemOffset, nStripExtra, nEdgeMargin);
         return;
     }
@@ -135,7 +140,7 @@ void CVzPaintManagerNativeXP::QueryTabItemLayoutMetrics(CObject* pTabWnd, int& n
 
 bool CVzPaintManagerNativeXP::QueryTabStripPageGap(int& nGap, int nOrientation, CObject* pTabWnd)
 {
-    if (!AreControlsStyled())
+    if (!AreControlsStyled() || VzTabs::IsOneNoteStrip(pTabWnd))
         return CVzPaintManager::QueryTabStripPageGap(nGap, nOrientation, pTabWnd);
     nGap = 1;
     return true;

@@ -206,7 +206,7 @@ void CVzPaintManagerOffice2007_Impl::PaintTabNcBorder(CDC& dc, const RECT& rcWin
 {
     if (IsHighContrast())
         CVzPaintManagerOffice2003::PaintTabNcBorder(dc, rcWindow, pHelperSrc, lParam);
-    else if (VzTabs::IsTabWindow(pHelperSrc))
+    else if (VzTabs::IsTabWindow(pHelperSrc) && !VzTabs::IsOneNoteStrip(pHelperSrc))
         dc.FillSolidRect(&rcWindow, ColorByIndex(kColorTabNcBorder));
     else
         CVzPaintManager::PaintTabNcBorder(dc, rcWindow, pHelperSrc, lParam);
@@ -214,7 +214,7 @@ void CVzPaintManagerOffice2007_Impl::PaintTabNcBorder(CDC& dc, const RECT& rcWin
 
 bool CVzPaintManagerOffice2007_Impl::QueryTabStripPageGap(int& nGap, int nOrientation, CObject* pTabWnd)
 {
-    if (GetThemeNameStringId() != kThemeNameR1 || IsHighContrast())
+    if (GetThemeNameStringId() != kThemeNameR1 || IsHighContrast() || VzTabs::IsOneNoteStrip(pTabWnd))
         return CVzPaintManagerOffice2003::QueryTabStripPageGap(nGap, nOrientation, pTabWnd);
     nGap = 0;
     return true;

@@ -5,6 +5,8 @@
 #include "VzPaintManagerStudio2005.h"
 #include "VzPaintRecords.h"
 #include "VzStudioTabContent.h"
+#include "VzTabItemContext.h"
+#include "VzTabWnd.h"
 
 #include <vector>
 
@@ -17,6 +19,7 @@ constexpr int kContentLeft = 3, kContentTop = 2, kContentTopVertical = 3, kConte
               kContentBottom = 2;
 // Document tabs of docking style 2 are this thick; the first and last grow by the extra along the strip.
 constexpr int kDocumentTabThickness = 19, kDocumentTabEndExtra = 12;
+constexpr int kGroupedFirstItemOffset = 3;
 constexpr int kStyleCompactFilled = 1, kStyleDocument = 2, kStyleCompact = 3;
 
 void Polyline(CDC& dc, const std::vector<POINT>& points, COLORREF color)
@@ -96,20 +99,22 @@ void CVzPaintManagerStudio2005::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
 
     if (nStyle == kStyleCompact && !bSelected && !bGroupedMode) {
         // Only a separator at the trailing end; the last item of a tab window has none.
-        const LONG L = rcItem.left, T = rcItem.top, R = rcItem.right, B = rcItem.bottom;
-        switch (o) {
-        case 0:
-            Polyline(dc, {{R, T + 3}, {R, B - 2}}, outline);
-            break;
-        case 1:
-            Polyline(dc, {{R, B - 4}, {R, T + 1}}, outline);
-            break;
-        case 2:
-            Polyline(dc, {{L + 3, B}, {R - 2, B}}, outline);
-            break;
-        default:
-            Polyline(dc, {{R - 4, B}, {L + 1, B}}, outline);
-            break;
+        if (!context.bLastItem) {
+            const LONG L = rcItem.left, T = rcItem.top, R = rcItem.right, B = rcItem.bottom;
+            switch (o) {
+            case 0:
+                Polyline(dc, {{R, T + 3}, {R, B - 2}}, outline);
+                break;
+            case 1:
+                Polyline(dc, {{R, B - 4}, {R, T + 1}}, outline);
+                break;
+            case 2:
+                Polyline(dc, {{L + 3, B}, {R - 2, B}}, outline);
+                break;
+            default:
+                Polyline(dc, {{R - 4, B}, {L + 1, B}}, outline);
+                break;
+            }
         }
     } else {
         if (nStyle == kStyleCompactFilled || bSelected) {
@@ -153,12 +158,10 @@ void CVzPaintManagerStudio2005::AdjustTabItemSize(CObject* pTabWnd, LPARAM nItem
 {
     if (IsHighContrast() || m_nDockingStyle != kStyleDocument)
         return;
-    // The first item's extra; the last item's needs the tab window's item count.
-    SIZE turned = size;
-    if (nItem == 0)
-        turned.cx += kDocumentTabEndExtra;
-    turned.cy = kDocumentTabThickness;
-    size = turned;
+    const CVzTabWnd* pStrip = DYNAMIC_DOWNCAST(CVzTabWnd, pTabWnd);
+    const bool bLast = pStrip && nItem == pStrip->GetItemCount() - 1;
+    VzTabs::AddAlongAcross(pTabWnd, size, nItem == 0 || bLast ? kDocumentTabEndExtra : 0, 0);
+    VzTabs::SetAcross(pTabWnd, size, kDocumentTabThickness);
 }
 
 void CVzPaintManagerStudio2005::AdjustTabItemRect(RECT& rcItem, CObject* pTabWnd)
@@ -208,8 +211,7 @@ void CVzPaintManagerStudio2005::QueryTabItemLayoutMetrics(CObject* pTabWnd, int&
         CVzPaintManager::QueryTabItemLayoutMetrics(pTabWnd, nFirstItemOffset, nStripExtra, nEdgeMargin);
         return;
     }
-    // 3 for a grouped strip, whose style the tab windows will tell.
-    nFirstItemOffset = 0;
+    nFirstItemOffset = VzTabs::IsGroupedStrip(pTabWnd) ? kGroupedFirstItemOffset : 0;
     nStripExtra = 2;
     nEdgeMargin = 2;
 }

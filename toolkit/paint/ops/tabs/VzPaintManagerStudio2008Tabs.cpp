@@ -42,7 +42,6 @@ void PolylinePen(CDC& dc, const std::vector<POINT>& points, COLORREF color)
 std::vector<POINT> CVzPaintManagerStudio2008::PlainTabOutline(RECT& r, int nOrientation, bool bSelected,
                                                               bool bGroupedMode)
 {
-    // A selected item would also grow along the strip at ends that have neighbours in its tab window.
     std::vector<POINT> points;
     switch (nOrientation) {
     case 0:
@@ -133,6 +132,12 @@ void CVzPaintManagerStudio2008::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
             VzTabs::SystemTabState(context.bEnabled, bSelected, context.bPressed, context.bHover);
         VzTabs::PaintSystemTabPart(dc, WindowOfSource(pHelperSrc), r, o, nState, context.clrTint);
     } else {
+        if (bSelected) {
+            if (context.bHasItemBefore)
+                (bHorz ? r.left : r.top) -= kGrow;
+            if (context.bHasItemAfter)
+                (bHorz ? r.right : r.bottom) += kGrow;
+        }
         const std::vector<POINT> points = PlainTabOutline(r, o, bSelected, bGroupedMode);
         if (bSelected || (context.bHover && !bGroupedMode))
             FillPolygon(dc, points, context.clrTint != kNoColor ? context.clrTint : kSelectedFill);
@@ -156,11 +161,13 @@ bool CVzPaintManagerStudio2008::IsTabItemHoverTracked(CObject* pTabWnd, LPARAM l
 
 void CVzPaintManagerStudio2008::AdjustTabItemSize(CObject* pTabWnd, LPARAM nItem, CDC& dc, SIZE& size)
 {
-    // Sizes as a horizontal strip's: the tab windows' orientation and grouped style join with them.
+    if (VzTabs::IsGroupedStrip(pTabWnd))
+        return;
     const bool bStyled = AreControlsStyled();
-    size.cy = bStyled ? VzTabs::SystemTabItemHeight(dc, WindowOfSource(pTabWnd), kTextItemHeightStyled)
-                      : kTextItemHeightPlain;
-    size.cx += kAlongExtra;
+    VzTabs::SetAcross(pTabWnd, size,
+                      bStyled ? VzTabs::SystemTabItemHeight(dc, WindowOfSource(pTabWnd), kTextItemHeightStyled)
+                              : kTextItemHeightPlain);
+    VzTabs::AddAlongAcross(pTabWnd, size, kAlongExtra, 0);
 }
 
 void CVzPaintManagerStudio2008::QueryTabItemLayoutMetrics(CObject* pTabWnd, int& nFirstItemOffset,
@@ -168,12 +175,12 @@ void CVzPaintManagerStudio2008::QueryTabItemLayoutMetrics(CObject* pTabWnd, int&
 {
     nFirstItemOffset = 0;
     nStripExtra = 0;
-    nEdgeMargin = AreControlsStyled() ? 0 : 2;
+    nEdgeMargin = AreControlsStyled() || VzTabs::IsGroupedStrip(pTabWnd) ? 0 : 2;
 }
 
 bool CVzPaintManagerStudio2008::QueryTabStripPageGap(int& nGap, int nOrientation, CObject* pTabWnd)
 {
-    if (!AreControlsStyled())
+    if (!AreControlsStyled() || VzTabs::IsOneNoteStrip(pTabWnd))
         return CVzPaintManagerStudio2005::QueryTabStripPageGap(nGap, nOrientation, pTabWnd);
     nGap = 1;
     return true;

@@ -64,9 +64,7 @@ void CVzPaintManagerStudio2010::AdjustTabItemSize(CObject* pTabWnd, LPARAM nItem
         CVzPaintManagerStudio2005::AdjustTabItemSize(pTabWnd, nItem, dc, size);
         return;
     }
-    // As a horizontal strip's item: the tab windows' orientation joins with them.
-    size.cx += kAlongExtra;
-    size.cy += kAcrossExtra;
+    VzTabs::AddAlongAcross(pTabWnd, size, kAlongExtra, kAcrossExtra);
 }
 
 void CVzPaintManagerStudio2010::PaintTabClientArea(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,

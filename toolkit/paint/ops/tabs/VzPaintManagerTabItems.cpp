@@ -7,6 +7,7 @@
 #include "VzPaintRecords.h"
 #include "VzTabItemContext.h"
 #include "VzTabMdiWnd.h"
+#include "VzTabWnd.h"
 
 namespace {
 
@@ -20,7 +21,37 @@ constexpr double kTintLightness = -0.5, kTintSaturation = -1.0;
 
 bool VzTabs::IsTabWindow(const CObject* pObject)
 {
-    return pObject && pObject->IsKindOf(RUNTIME_CLASS(CVzTabMdiWnd));
+    return pObject && (pObject->IsKindOf(RUNTIME_CLASS(CVzTabWnd)) || pObject->IsKindOf(RUNTIME_CLASS(CVzTabMdiWnd)));
+}
+
+bool VzTabs::IsGroupedStrip(const CObject* pObject)
+{
+    const CVzTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CVzTabWnd, const_cast<CObject*>(pObject));
+    return pTabWnd && (pTabWnd->GetTabWndStyle() & CVzTabWnd::kStyleGroupMode) != 0;
+}
+
+bool VzTabs::IsHorizontalStrip(const CObject* pObject)
+{
+    const CVzTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CVzTabWnd, const_cast<CObject*>(pObject));
+    return !pTabWnd || pTabWnd->IsHorizontal();
+}
+
+bool VzTabs::IsOneNoteStrip(const CObject* pObject)
+{
+    const CVzTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CVzTabWnd, const_cast<CObject*>(pObject));
+    return pTabWnd && pTabWnd->IsOneNoteLook();
+}
+
+void VzTabs::AddAlongAcross(const CObject* pTabWnd, SIZE& size, int nAlong, int nAcross)
+{
+    const bool bHorz = IsHorizontalStrip(pTabWnd);
+    size.cx += bHorz ? nAlong : nAcross;
+    size.cy += bHorz ? nAcross : nAlong;
+}
+
+void VzTabs::SetAcross(const CObject* pTabWnd, SIZE& size, int nAcross)
+{
+    (IsHorizontalStrip(pTabWnd) ? size.cy : size.cx) = nAcross;
 }
 
 bool VzTabs::IsKindOfNamed(const CObject* pObject, LPCSTR lpszClassName)
@@ -117,10 +148,28 @@ void CVzPaintManager::ResolveTabItemContext(TabItemContext& context, CObject* pH
                                             COLORREF clrBk)
 {
     context = TabItemContext();
-    // The tab window's own item queries (close button, hover, press, styles, page colours) join when the
-    // tab windows are built; until then an item keeps the defaults.
-    if (pHelperSrc && pHelperSrc->IsKindOf(RUNTIME_CLASS(CVzBarButton)))
+    if (CVzTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CVzTabWnd, pHelperSrc)) {
+        const int nIndex = int(lParam);
+        if (CVzTabWnd::TAB_ITEM_INFO* pItem = pTabWnd->GetItemAt(nIndex)) {
+            context.bEnabled = pItem->IsEnabled();
+            context.pCloseIcon = pTabWnd->GetItemCloseButtonIcon(pItem);
+            if (context.pCloseIcon) {
+                context.rcClose = pItem->GetCloseButtonRect();
+                context.nCloseState = pTabWnd->GetItemCloseButtonState(pItem);
+            }
+            context.bLastItem = nIndex == pTabWnd->GetItemCount() - 1;
+            // In a grouped strip the neighbours that count are those of the item's own group.
+            const bool bGrouped = VzTabs::IsGroupedStrip(pTabWnd);
+            context.bHasItemBefore = pItem->GetPrev() && !(bGrouped && pItem->IsGroupStart());
+            context.bHasItemAfter = pItem->GetNext() && !(bGrouped && pItem->GetNext()->IsGroupStart());
+        }
+        context.bHover = pTabWnd->GetHoverIndex() == nIndex;
+        context.bPressed = pTabWnd->GetPressedIndex() == nIndex;
+        context.bNoPrefix = (pTabWnd->GetTabWndStyleEx() & CVzTabWnd::kStyleExNoPrefix) != 0;
+        context.bDrawIconAllowed = (pTabWnd->GetTabWndStyle() & CVzTabWnd::kStyleNoIcons) == 0;
+    } else if (pHelperSrc && pHelperSrc->IsKindOf(RUNTIME_CLASS(CVzBarButton))) {
         context.bTabWindowItem = false;
+    }
     // A document tab of an MDI frame takes a custom background as a tint.
     if (clrBk != COLORREF(-1) && pHelperSrc && pHelperSrc->IsKindOf(RUNTIME_CLASS(CVzTabMdiWnd)))
         context.clrTint = clrBk;

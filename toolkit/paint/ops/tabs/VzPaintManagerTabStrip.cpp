@@ -64,10 +64,11 @@ bool CVzPaintManager::PaintMdiClientNcArea(CDC& dc, const RECT& rcWindow, const 
 void CVzPaintManager::QueryTabItemLayoutMetrics(CObject* pTabWnd, int& nFirstItemOffset, int& nStripExtra,
                                                 int& nEdgeMargin)
 {
-    // A grouped strip keeps its edge margin; the tab windows' grouped style joins with them.
+    // A grouped strip keeps its edge margin unchanged.
     nFirstItemOffset = kFirstItemOffset;
     nStripExtra = kStripExtra;
-    nEdgeMargin = kEdgeMargin;
+    if (!VzTabs::IsGroupedStrip(pTabWnd))
+        nEdgeMargin = kEdgeMargin;
 }
 
 bool CVzPaintManager::QueryTabStripPageGap(int& nGap, int nOrientation, CObject* pTabWnd)

@@ -19,14 +19,24 @@ struct CVzPaintManager::TabItemContext
     RECT rcClose = {};
     // The custom background the item is tinted with, -1 for none.
     COLORREF clrTint = COLORREF(-1);
+    // The item's place in its tab window: the last item draws no trailing separator, and a selected item
+    // grows along the strip only toward the neighbours it has.
+    bool bLastItem = false;
+    bool bHasItemBefore = false, bHasItemAfter = false;
 };
 
 class CVzBitmap;
 
 namespace VzTabs {
 
-// Only the MDI document strip exists of the tab windows so far.
 bool IsTabWindow(const CObject* pObject);
+// What the themes read of a tab window's styles; without one, an ungrouped horizontal strip.
+bool IsGroupedStrip(const CObject* pObject);
+bool IsHorizontalStrip(const CObject* pObject);
+bool IsOneNoteStrip(const CObject* pObject);
+// A size measured along and across the strip turned into the tab window's x and y.
+void AddAlongAcross(const CObject* pTabWnd, SIZE& size, int nAlong, int nAcross);
+void SetAcross(const CObject* pTabWnd, SIZE& size, int nAcross);
 // A run-time class test by name, for classes of libraries that build on this one (the pop-up menus).
 bool IsKindOfNamed(const CObject* pObject, LPCSTR lpszClassName);
 // Recolours a copy of a tab skin for a tinted item: darkened grey, then the tint's hue at its lightness.

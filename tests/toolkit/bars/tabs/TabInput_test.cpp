@@ -1,0 +1,242 @@
+// The tab strip driven by mouse messages: selection by clicks, the scroll buttons and their timer, item
+// close buttons and hover.
+#include "TabTestSupport.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "WindowTestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TabTest::CFixedTabWnd;
+
+class TabInputTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager));
+        ASSERT_TRUE(tabs.Create(&TabTest::Host(), CRect(0, 0, 300, 40), 1, WS_CHILD | WS_VISIBLE, dwStyle));
+    }
+
+    void TearDown() override
+    {
+        if (tabs.m_hWnd)
+            tabs.DestroyWindow();
+    }
+
+    void Tick(int nCount)
+    {
+        for (int i = 0; i < nCount; ++i)
+            tabs.SendMessage(WM_TIMER, CVzTabWnd::kTimerScroll);
+    }
+
+    DWORD dwStyle = 0;
+    CFixedTabWnd tabs;
+};
+
+TEST_F(TabInputTest, ClicksSelectItemsAndSkipDisabledOnes)
+{
+    tabs.Add(_T("A"), 40);
+    tabs.Add(_T("B"), 50, CVzTabWnd::kItemDisabled);
+    tabs.Add(_T("C"), 60);
+    TabTest::Click(tabs, {120, 10});
+    EXPECT_EQ(tabs.GetSelectedIndex(), 2);
+    TabTest::Click(tabs, {60, 10});
+    EXPECT_EQ(tabs.GetSelectedIndex(), 2);
+    // The right button selects on its press too.
+    TabTest::Click(tabs, {10, 10}, WM_RBUTTONDOWN, WM_RBUTTONUP);
+    EXPECT_EQ(tabs.GetSelectedIndex(), 0);
+    // Clicks beside the items change nothing and leave no press tracked.
+    TabTest::Click(tabs, {200, 10});
+    EXPECT_EQ(tabs.GetSelectedIndex(), 0);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(TabInputTest, HoldingScrollForwardScrollsTenPixelsPerTickUntilReleased)
+{
+    for (int i = 0; i < 4; ++i)
+        tabs.Add(_T("Item"), 100);
+    tabs.RecalcLayout();
+    const CPoint back = tabs.GetButtonRect(CVzTabWnd::kHitScrollBack).CenterPoint();
+    const CPoint forward = tabs.GetButtonRect(CVzTabWnd::kHitScrollForward).CenterPoint();
+    // At the start the back button is disabled: no press, no scrolling.
+    TabTest::Press(tabs, back);
+    EXPECT_FALSE(tabs.IsButtonPressed(CVzTabWnd::kHitScrollBack));
+    TabTest::Release(tabs, back);
+    TabTest::Press(tabs, forward);
+    EXPECT_TRUE(tabs.IsButtonPressed(CVzTabWnd::kHitScrollForward));
+    EXPECT_TRUE(tabs.IsAutoScrolling());
+    Tick(3);
+    EXPECT_EQ(tabs.GetScrollPos(), 30);
+    TabTest::Release(tabs, forward);
+    EXPECT_FALSE(tabs.IsAutoScrolling());
+    EXPECT_FALSE(tabs.IsButtonPressed(CVzTabWnd::kHitScrollForward));
+    Tick(2);
+    EXPECT_EQ(tabs.GetScrollPos(), 30);
+    // Home and end are no press targets without their show bits; scrolling back to the start works.
+    TabTest::Press(tabs, back);
+    Tick(10);
+    EXPECT_EQ(tabs.GetScrollPos(), 0);
+    TabTest::Release(tabs, back);
+}
+
+TEST_F(TabInputTest, PageScrollingFinishesAfterTheRelease)
+{
+    tabs.ModifyStyle(0, CVzTabWnd::kStylePageScroll);
+    for (int i = 0; i < 4; ++i)
+        tabs.Add(_T("Item"), 100);
+    tabs.RecalcLayout();
+    const CPoint forward = tabs.GetButtonRect(CVzTabWnd::kHitScrollForward).CenterPoint();
+    TabTest::Click(tabs, forward);
+    EXPECT_TRUE(tabs.IsAutoScrolling());
+    Tick(30);
+    // One area length asked for; the range ends first.
+    EXPECT_EQ(tabs.GetScrollPos(), tabs.GetScrollMax());
+    EXPECT_FALSE(tabs.IsAutoScrolling());
+}
+
+TEST_F(TabInputTest, ItemCloseButtonsActOnAReleaseInsideTheSameButton)
+{
+    tabs.ModifyTabWndStyleEx(0, CVzTabWnd::kStyleExItemClose);
+    tabs.Add(_T("A"), 40);
+    tabs.Add(_T("B"), 50);
+    tabs.RecalcLayout();
+    const CRect close0 = tabs.GetItemAt(0)->GetCloseButtonRect();
+    ASSERT_EQ(close0, CRect(44 - 3 - 16, 4, 44 - 3, 20)) << "the close glyph did not load";
+    TabTest::Click(tabs, close0.CenterPoint());
+    EXPECT_EQ(tabs.GetSelectedIndex(), 0);
+    EXPECT_EQ(tabs.closeClicks, std::vector<int>{0});
+    // Released elsewhere: nothing.
+    TabTest::Press(tabs, close0.CenterPoint());
+    TabTest::Release(tabs, {6, 10});
+    EXPECT_EQ(tabs.closeClicks, std::vector<int>{0});
+    // Only the selected item's close button counts with extended style 0x02: a press there on another
+    // item is an ordinary press that selects it.
+    tabs.ModifyTabWndStyleEx(0, CVzTabWnd::kStyleExCloseOnSelectedOnly);
+    TabTest::Click(tabs, tabs.GetItemAt(1)->GetCloseButtonRect().CenterPoint());
+    EXPECT_EQ(tabs.GetSelectedIndex(), 1);
+    EXPECT_EQ(tabs.closeClicks, std::vector<int>{0});
+}
+
+TEST_F(TabInputTest, HoverFollowsTheMouseAndEndsOutside)
+{
+    tabs.Add(_T("A"), 40);
+    tabs.Add(_T("B"), 50);
+    ::SetForegroundWindow(TabTest::Host().m_hWnd);
+    WindowTest::PumpUntilIdle();
+    tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(60, 10));
+    EXPECT_EQ(tabs.GetHoverIndex(), 1);
+    EXPECT_EQ(::GetCapture(), tabs.m_hWnd);
+    tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(150, 30));
+    EXPECT_EQ(tabs.GetHoverIndex(), -1);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(TabInputTest, HoverOverAStripButtonShowsItsTip)
+{
+    tabs.ModifyStyle(0, CVzTabWnd::kStyleShowHelp);
+    tabs.Add(_T("A"), 40);
+    ::SetForegroundWindow(TabTest::Host().m_hWnd);
+    WindowTest::PumpUntilIdle();
+    const struct
+    {
+        int code;
+        LPCTSTR tip;
+    } rows[] = {{CVzTabWnd::kHitScrollForward, _T("Next")},
+                {CVzTabWnd::kHitScrollBack, _T("Previous")},
+                {CVzTabWnd::kHitHelp, _T("Help")}};
+    for (const auto& row : rows) {
+        const CPoint point = tabs.GetButtonRect(row.code).CenterPoint();
+        tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        CString tip;
+        tabs.m_wndToolTip.GetText(tip, &tabs, CVzTabWnd::kToolId);
+        EXPECT_EQ(tip, CString(row.tip)) << "button " << row.code;
+    }
+    tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(150, 30));
+}
+
+TEST_F(TabInputTest, Resting200MsOnAnItemSelectsItOnlyWhileTheMouseStaysThere)
+{
+    tabs.ModifyStyle(0, CVzTabWnd::kStyleSelectOnHover);
+    tabs.Add(_T("A"), 40);
+    tabs.Add(_T("B"), 50);
+    CWnd& host = TabTest::Host();
+    ::SetForegroundWindow(host.m_hWnd);
+    WindowTest::PumpUntilIdle();
+    CPoint screen(60, 10);
+    tabs.ClientToScreen(&screen);
+    ::SetCursorPos(screen.x, screen.y);
+    tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(60, 10));
+    EXPECT_EQ(tabs.m_nDelayedSelIndex, 1);
+    tabs.SendMessage(WM_TIMER, CVzTabWnd::kTimerDelayedSelect);
+    EXPECT_EQ(tabs.GetSelectedIndex(), 1);
+    // The mouse went on to item 0 and then left the strip before the delay ended: nothing happens.
+    tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_EQ(tabs.m_nDelayedSelIndex, 0);
+    CPoint outside(150, 100);
+    tabs.ClientToScreen(&outside);
+    ::SetCursorPos(outside.x, outside.y);
+    tabs.SendMessage(WM_TIMER, CVzTabWnd::kTimerDelayedSelect);
+    EXPECT_EQ(tabs.GetSelectedIndex(), 1);
+    EXPECT_EQ(tabs.m_nDelayedSelIndex, -1);
+}
+
+// Drags item 0 by pressing on it, queueing the moves and the release, and starting the drag with a
+// first move past the threshold; the drag loop then takes the queued messages.
+void Drag(CFixedTabWnd& strip, std::initializer_list<CPoint> moves)
+{
+    TabTest::Press(strip, {10, 10});
+    CPoint last(10, 10);
+    for (const CPoint& point : moves) {
+        strip.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        last = point;
+    }
+    strip.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(last.x, last.y));
+    strip.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(17, 10));
+    WindowTest::PumpUntilIdle();
+}
+
+std::wstring Order(const CVzTabWnd& strip)
+{
+    std::wstring order;
+    for (int i = 0; i < strip.GetItemCount(); ++i)
+        order += strip.GetItemAt(i)->GetText();
+    return order;
+}
+
+TEST_F(TabInputTest, DraggingOverNeighboursMovesTheItemAtOnce)
+{
+    tabs.ModifyStyle(0, CVzTabWnd::kStyleItemDragging);
+    tabs.Add(_T("A"), 40);
+    tabs.Add(_T("B"), 70);
+    tabs.Add(_T("C"), 40);
+    // Over B the items swap; moving on over B inside the place it had does not swap them back.
+    Drag(tabs, {{60, 10}, {50, 10}});
+    EXPECT_EQ(Order(tabs), L"BAC");
+    EXPECT_EQ(tabs.GetSelectedIndex(), 1);
+    EXPECT_FALSE(tabs.IsItemDragging());
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(TabInputTest, DraggingWithTheMarkerMovesTheItemOnRelease)
+{
+    tabs.ModifyStyle(0, CVzTabWnd::kStyleItemDragging);
+    tabs.ModifyTabWndStyleEx(0, CVzTabWnd::kStyleExDragMarker);
+    tabs.Add(_T("A"), 40);
+    tabs.Add(_T("B"), 40);
+    tabs.Add(_T("C"), 40);
+    // Just before B is just after A itself: no change.
+    Drag(tabs, {{50, 10}});
+    EXPECT_EQ(Order(tabs), L"ABC");
+    // The far half of C puts A after it.
+    Drag(tabs, {{120, 10}});
+    EXPECT_EQ(Order(tabs), L"BCA");
+    EXPECT_EQ(tabs.GetSelectedIndex(), 2);
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+// The tab page container as the application uses it: eight pages of which three are hidden, page ids
+// 257 + index, one page shown at the page area, Ctrl+PgUp/PgDn and Alt+mnemonic switching, removal and
+// orientation.
+#include "TabTestSupport.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzTabPageContainerWnd.h"
+#include "WindowTestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr UINT kContainerId = 1000;
+const LPCTSTR kTexts[] = {_T("&Alpha"), _T("&Bravo"), _T("&Charlie"), _T("&Delta"),
+                          _T("&Echo"),  _T("&Foxtrot"), _T("&Golf"), _T("&Apex")};
+
+// Holds the keys down in this thread's key state, the way the framework's key checks read it.
+class CHeldKeys
+{
+public:
+    explicit CHeldKeys(std::initializer_list<int> keys)
+    {
+        BYTE state[256] = {};
+        for (int key : keys)
+            state[key] = 0x80;
+        ::SetKeyboardState(state);
+    }
+    ~CHeldKeys()
+    {
+        BYTE state[256] = {};
+        ::SetKeyboardState(state);
+    }
+};
+
+class TabPageContainerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager));
+        CWnd& host = TabTest::Host(420, 300);
+        ::SetForegroundWindow(host.m_hWnd);
+        ASSERT_TRUE(container.Create(&host, CRect(10, 10, 410, 290), kContainerId));
+        ASSERT_NE(container.GetSafeTabWindow(), nullptr);
+        container.SetOrientation(0);
+    }
+
+    void TearDown() override
+    {
+        if (container.m_hWnd)
+            container.DestroyWindow();
+        pages.clear();
+    }
+
+    // The application's recipe: eight pages appended without selecting, pages 4, 5 and 7 hidden,
+    // scroll buttons only when the tabs overflow.
+    void AddPages(int nCount = 8)
+    {
+        for (int i = 0; i < nCount; ++i) {
+            auto page = std::make_unique<TabTest::CPageWnd>();
+            ASSERT_TRUE(page->Create(&container, kTexts[i] + 1, 10 + i));
+            ASSERT_TRUE(container.InsertPageWithHIcon(page->m_hWnd, kTexts[i], nullptr, false));
+            pages.push_back(std::move(page));
+        }
+    }
+
+    void ApplyRecipe()
+    {
+        AddPages();
+        container.ShowPage(4, false);
+        container.ShowPage(5, false);
+        container.ShowPage(7, false);
+        container.SetTabStyle0x4000(true);
+        WindowTest::PumpUntilIdle();
+    }
+
+    std::vector<int> ShownPages()
+    {
+        std::vector<int> shown;
+        for (size_t i = 0; i < pages.size(); ++i)
+            if (pages[i]->GetStyle() & WS_VISIBLE)
+                shown.push_back(int(i));
+        return shown;
+    }
+
+    CRect PageRect(int nIndex)
+    {
+        CRect rect;
+        pages[nIndex]->GetWindowRect(&rect);
+        container.ScreenToClient(&rect);
+        return rect;
+    }
+
+    // A key pressed on the focused page, through the message loop's pre-translation.
+    void PressKey(UINT nKey)
+    {
+        ::PostMessage(::GetFocus(), WM_KEYDOWN, nKey, 1);
+        WindowTest::PumpUntilIdle();
+    }
+
+    bool HookKey(UINT nKey, bool bDown)
+    {
+        MSG msg = {::GetFocus(), UINT(bDown ? WM_KEYDOWN : WM_KEYUP), nKey,
+                   LPARAM(::MapVirtualKey(nKey, MAPVK_VK_TO_VSC) << 16)};
+        return container.OnHookSpyKeyMsg(msg);
+    }
+
+    CVzTabPageContainerWnd container;
+    std::vector<std::unique_ptr<TabTest::CPageWnd>> pages;
+};
+
+TEST_F(TabPageContainerTest, TheApplicationsRecipe)
+{
+    ApplyRecipe();
+    EXPECT_EQ(container.GetPageCount(), 8);
+    EXPECT_EQ(container.GetSelectedPageIndex(), 0);
+    EXPECT_EQ(ShownPages(), std::vector<int>{0});
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(pages[i]->GetDlgCtrlID(), 257 + i);
+        EXPECT_EQ(container.GetPageHwnd(i), pages[i]->m_hWnd);
+        EXPECT_EQ(container.IsPageVisible(i), i != 4 && i != 5 && i != 7);
+    }
+    EXPECT_EQ(container.FindPageByHwnd(pages[5]->m_hWnd), -1);
+    EXPECT_EQ(container.FindPageByHwnd(pages[6]->m_hWnd), 6);
+    // The strip docks at the top; the selected page fills the rest.
+    CRect rcStrip, rcClient;
+    container.GetSafeTabWindow()->GetWindowRect(&rcStrip);
+    container.ScreenToClient(&rcStrip);
+    container.GetClientRect(&rcClient);
+    EXPECT_EQ(rcStrip.top, 0);
+    EXPECT_EQ(PageRect(0), CRect(0, rcStrip.bottom, rcClient.right, rcClient.bottom));
+    // Selecting shows that page alone, at the same place.
+    container.SelectPage(2);
+    EXPECT_EQ(ShownPages(), std::vector<int>{2});
+    EXPECT_EQ(PageRect(2), CRect(0, rcStrip.bottom, rcClient.right, rcClient.bottom));
+    EXPECT_EQ(PageRect(6), PageRect(2));
+    // Hiding the selected page leaves none selected and none shown.
+    EXPECT_TRUE(container.ShowPage(2, false));
+    EXPECT_EQ(container.GetSelectedPageIndex(), -1);
+    EXPECT_EQ(ShownPages(), std::vector<int>{});
+    container.SelectPage(3);
+    EXPECT_EQ(ShownPages(), std::vector<int>{3});
+    EXPECT_FALSE(container.ShowPage(2, true));
+    EXPECT_EQ(container.GetSelectedPageIndex(), 3);
+}
+
+TEST_F(TabPageContainerTest, CtrlPageKeysSwitchToVisibleEnabledPages)
+{
+    ApplyRecipe();
+    pages[1]->EnableWindow(FALSE);
+    container.SelectPage(3);
+    pages[3]->SetFocus();
+    ASSERT_EQ(::GetFocus(), pages[3]->m_hWnd);
+    const struct
+    {
+        UINT key;
+        int selected;
+    } rows[] = {
+        {VK_NEXT, 6},  // 4 and 5 are hidden
+        {VK_NEXT, 0},  // 7 is hidden: round to the first
+        {VK_NEXT, 2},  // 1 is disabled
+        {VK_PRIOR, 0}, //
+        {VK_PRIOR, 6}, // backwards round the end
+    };
+    CHeldKeys keys({VK_CONTROL});
+    for (const auto& row : rows) {
+        PressKey(row.key);
+        EXPECT_EQ(container.GetSelectedPageIndex(), row.selected);
+        // The focus moves with the page.
+        EXPECT_EQ(::GetFocus(), pages[row.selected]->m_hWnd);
+    }
+    // Ctrl+Tab stays off unless enabled.
+    PressKey(VK_TAB);
+    EXPECT_EQ(container.GetSelectedPageIndex(), 6);
+    container.SetKeyboardOptions(container.GetContainerOptions() | CVzTabPageContainerWnd::kOptionCtrlTab);
+    PressKey(VK_TAB);
+    EXPECT_EQ(container.GetSelectedPageIndex(), 0);
+}
+
+TEST_F(TabPageContainerTest, NothingSwitchesWithASinglePageOrWithoutTheFocusInside)
+{
+    AddPages(1);
+    pages[0]->SetFocus();
+    CHeldKeys keys({VK_CONTROL});
+    EXPECT_FALSE(container.SelectNextPage(true));
+    PressKey(VK_NEXT);
+    EXPECT_EQ(container.GetSelectedPageIndex(), 0);
+}
+
+TEST_F(TabPageContainerTest, AltMnemonicSelectsTheNextTabWithThatCharacterOnThePressOnly)
+{
+    ApplyRecipe();
+    container.ShowPage(7, true);
+    container.SelectPage(6);
+    pages[6]->SetFocus();
+    CHeldKeys keys({VK_MENU});
+    EXPECT_TRUE(HookKey('A', true));
+    EXPECT_EQ(container.GetSelectedPageIndex(), 7);
+    // The release does not search again: the press already took the user to "&Apex".
+    EXPECT_FALSE(HookKey('A', false));
+    EXPECT_EQ(container.GetSelectedPageIndex(), 7);
+    EXPECT_TRUE(HookKey('A', true));
+    EXPECT_EQ(container.GetSelectedPageIndex(), 0);
+    EXPECT_TRUE(HookKey('D', true));
+    EXPECT_EQ(container.GetSelectedPageIndex(), 3);
+    // Hidden tabs are no targets; a character no tab has is left alone.
+    EXPECT_FALSE(HookKey('E', true));
+    EXPECT_FALSE(HookKey('Z', true));
+    EXPECT_EQ(container.GetSelectedPageIndex(), 3);
+}
+
+// Real key presses reach the container through its keyboard hook, whatever window inside it has the focus.
+TEST_F(TabPageContainerTest, TypedKeysSwitchPagesThroughTheKeyboardHook)
+{
+    ApplyRecipe();
+    ::SetForegroundWindow(TabTest::Host().m_hWnd);
+    pages[0]->SetFocus();
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(::GetFocus(), pages[0]->m_hWnd);
+    auto type = [](std::initializer_list<std::pair<WORD, bool>> keys) {
+        for (const auto& [key, down] : keys) {
+            INPUT input = {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = key;
+            input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+            ::SendInput(1, &input, sizeof(INPUT));
+            WindowTest::PumpUntilIdle();
+        }
+    };
+    type({{VK_CONTROL, true}, {VK_NEXT, true}, {VK_NEXT, false}, {VK_CONTROL, false}});
+    EXPECT_EQ(container.GetSelectedPageIndex(), 1);
+    type({{VK_MENU, true}, {'D', true}, {'D', false}, {VK_MENU, false}});
+    EXPECT_EQ(container.GetSelectedPageIndex(), 3);
+    EXPECT_EQ(::GetFocus(), pages[3]->m_hWnd);
+}
+
+TEST_F(TabPageContainerTest, InsertingAndRemovingRenumbersAndReselects)
+{
+    AddPages(3);
+    container.SelectPage(1);
+    auto page = std::make_unique<TabTest::CPageWnd>();
+    ASSERT_TRUE(page->Create(&container, _T("New"), 99));
+    ASSERT_TRUE(container.InsertPageWithHIcon(page->m_hWnd, _T("New"), nullptr, false, 0, false));
+    pages.insert(pages.begin(), std::move(page));
+    EXPECT_EQ(container.GetSelectedPageIndex(), 2);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pages[i]->GetDlgCtrlID(), 257 + i);
+    EXPECT_EQ(ShownPages(), std::vector<int>{2});
+    // Removing a run selects the page before it, whatever was selected.
+    EXPECT_EQ(container.RemovePages(2, 1, false), 1);
+    pages.erase(pages.begin() + 2);
+    EXPECT_EQ(container.GetSelectedPageIndex(), 1);
+    EXPECT_EQ(pages[2]->GetDlgCtrlID(), 259);
+    EXPECT_EQ(container.RemovePages(5, 1, false), 0);
+    // Removing everything leaves an empty container with the strip hidden.
+    EXPECT_EQ(container.RemovePages(0, 10, false), 3);
+    EXPECT_EQ(container.GetPageCount(), 0);
+    EXPECT_FALSE(container.GetSafeTabWindow()->GetStyle() & WS_VISIBLE);
+}
+
+TEST_F(TabPageContainerTest, ALeftStripPutsThePagesToItsRight)
+{
+    AddPages(3);
+    container.SetOrientation(2);
+    CRect rcStrip, rcClient;
+    container.GetSafeTabWindow()->GetWindowRect(&rcStrip);
+    container.ScreenToClient(&rcStrip);
+    container.GetClientRect(&rcClient);
+    EXPECT_EQ(rcStrip.left, 0);
+    EXPECT_EQ(rcStrip.Height(), rcClient.Height());
+    EXPECT_EQ(PageRect(0), CRect(rcStrip.right, 0, rcClient.right, rcClient.bottom));
+}
+
+// A container of the application's kind: its own WM_CREATE handler already finds the strip.
+class CCheckingContainer : public CVzTabPageContainerWnd
+{
+public:
+    bool bStripAtCreate = false;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        bStripAtCreate = m_pWndStrip && m_pWndStrip->GetSafeHwnd();
+        return CVzTabPageContainerWnd::OnCreate(lpCreateStruct);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCheckingContainer, CVzTabPageContainerWnd)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(TabPageContainerCreation, TheStripExistsBeforeADerivedCreateHandlerRuns)
+{
+    CCheckingContainer container;
+    ASSERT_TRUE(container.Create(&TabTest::Host(), CRect(0, 0, 200, 100), 7));
+    EXPECT_TRUE(container.bStripAtCreate);
+    EXPECT_EQ(container.GetSafeTabWindow()->GetDlgCtrlID(), 256);
+    // Tabs along the bottom edge until the owner says otherwise; no tabs, no strip shown.
+    EXPECT_EQ(container.GetOrientation(), 1);
+    EXPECT_FALSE(container.GetSafeTabWindow()->GetStyle() & WS_VISIBLE);
+    container.DestroyWindow();
+}
+
+} // namespace
