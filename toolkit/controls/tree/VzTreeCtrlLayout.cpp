@@ -67,8 +67,9 @@ bool CVzTreeCtrl::ComputeItemRects(HTREEITEM hItem, RECT* pRow, RECT* pIndent, R
     } else if (pCheck) {
         *pCheck = RECT{};
     }
+    // The after-check gap counts here and again before the label when there is no icon.
+    x += (pItemIcon ? g[gapBeforeIcon] : 0) + (bCheck ? g[gapAfterCheck] : 0);
     if (pItemIcon) {
-        x += g[gapBeforeIcon] + (bCheck ? g[gapAfterCheck] : 0);
         const int cx = pItemIcon->GetSize().cx;
         if (pIcon)
             *pIcon = RECT{x, t, x + cx, b};
