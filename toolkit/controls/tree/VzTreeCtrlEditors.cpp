@@ -127,7 +127,12 @@ void CVzTreeCtrl::CancelInplaceEditor()
     const HWND hEditor = m_hWndEditor;
     if (hEditor && ::IsWindow(hEditor)) {
         ::SendMessage(hEditor, WM_CANCELMODE, 0, 0);
-        if (::IsWindow(hEditor))
+        // The toolkit's editors end themselves (and may be doing so right now); any other window a
+        // derived tree opened is destroyed here.
+        CWnd* pEditor = CWnd::FromHandlePermanent(hEditor);
+        const bool bEndsItself =
+            dynamic_cast<CInplaceEdit*>(pEditor) != nullptr || dynamic_cast<CInplaceComboBox*>(pEditor) != nullptr;
+        if (!bEndsItself && ::IsWindow(hEditor))
             ::DestroyWindow(hEditor);
     }
     m_hWndEditor = nullptr;

@@ -69,8 +69,9 @@ LRESULT CVzTreeCtrl::CInplaceComboBox::WindowProc(UINT message, WPARAM wParam, L
     case WM_KILLFOCUS: {
         if (const HWND hParent = ::GetParent(m_hWnd))
             ::InvalidateRect(hParent, nullptr, FALSE);
+        // Closing (after Enter or Escape) moves the focus away too; that reports nothing more.
         const auto hNewFocus = reinterpret_cast<HWND>(wParam);
-        if (hNewFocus && (hNewFocus == m_hWnd || ::IsChild(m_hWnd, hNewFocus)))
+        if ((m_nFlags & kClosing) || (hNewFocus && (hNewFocus == m_hWnd || ::IsChild(m_hWnd, hNewFocus))))
             break;
         PostMessage(WM_CANCELMODE);
         ApplyOnce();
