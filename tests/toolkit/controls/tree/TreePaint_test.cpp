@@ -190,6 +190,26 @@ TEST_F(TreePaintTest, HoverColoursAndUnderlinesTheLabelUnderTheMouse)
     EXPECT_EQ(tree.GetItemFont(item), nullptr);
 }
 
+TEST_F(TreePaintTest, AClippedLabelShowsInFullUnderTheMouse)
+{
+    ASSERT_TRUE(CreateTree(kBaseStyle | TVS_TRACKSELECT | TVS_INFOTIP, 120, 100));
+    const HTREEITEM shortItem = Add(L"Short"), longItem = Add(L"A label far too long for this narrow tree");
+    CPoint point = PartCentre(shortItem, Tree::partLabel);
+    tree.OnTrackHover(0, point.x, point.y);
+    EXPECT_FALSE(tree.GetContentExpandWnd().IsShown()) << "a label that fits needs no tip";
+    const RECT label = Part(longItem, Tree::partLabel);
+    point = CPoint(label.left + 10, (label.top + label.bottom) / 2);
+    tree.OnTrackHover(0, point.x, point.y);
+    ASSERT_TRUE(tree.GetContentExpandWnd().IsShown());
+    RECT shown = {};
+    tree.GetContentExpandWnd().GetWindowRect(&shown);
+    tree.ScreenToClient(&shown);
+    EXPECT_GE(shown.right, label.right) << "the tip reaches past the control to the label's end";
+    WindowTest::PumpUntilIdle();
+    tree.OnTrackHover(0, 2, 90);
+    EXPECT_FALSE(tree.GetContentExpandWnd().IsShown());
+}
+
 class TreePictureTest : public TreePaintTest, public ::testing::WithParamInterface<const char*>
 {
 };
@@ -216,6 +236,7 @@ TEST_P(TreePictureTest, ChecksRadiosAndValuesPaintThroughTheTheme)
         {channel, L"Alarm level", L"1000 ppm", Tree::editorEdit, 0, 0},
         {channel, L"Output", L"4-20 mA", Tree::editorDropDownList, 0, 0},
         {channel, L"Signal", L"", Tree::editorSolidProgress, 0, 0},
+        {channel, L"Sensor", L"", Tree::editorThemedProgress, 0, 0},
         {relays, L"Relay 1", L"", 0, Tree::checkThreeState, 2},
         {relays, L"Relay 2", L"", 0, Tree::checkBox, 0},
         {modes, L"Continuous", L"", 0, Tree::checkRadio, 1},
