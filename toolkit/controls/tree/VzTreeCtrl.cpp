@@ -78,18 +78,19 @@ CVzTreeCtrl::TREEITEMINFO_t* CVzTreeCtrl::ItemInfoFindOrCreate(HTREEITEM hItem)
     const auto found = m_itemInfos.find(hItem);
     if (found != m_itemInfos.end())
         return found->second.get();
-    if (hItem == TVI_ROOT || !ItemExists(hItem))
+    // The root level may carry a record of its own (derived trees keep data for it).
+    if (hItem == TVI_ROOT ? !m_hWnd : !ItemExists(hItem))
         return nullptr;
     return m_itemInfos.emplace(hItem, std::make_unique<TREEITEMINFO_t>()).first->second.get();
 }
 
 bool CVzTreeCtrl::ItemExists(HTREEITEM hItem) const
 {
-    if (!hItem || hItem == TVI_ROOT)
+    if (!hItem)
         return false;
     if (m_itemInfos.count(hItem))
         return true;
-    if (!m_hWnd)
+    if (!m_hWnd || hItem == TVI_ROOT)
         return false;
     TVITEMW item = {};
     item.mask = TVIF_HANDLE;

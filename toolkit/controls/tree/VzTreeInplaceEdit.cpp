@@ -98,8 +98,13 @@ LRESULT CVzTreeCtrl::CInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARA
     case WM_GETDLGCODE:
         return CVzEdit::WindowProc(message, wParam, lParam) | DLGC_WANTALLKEYS;
     case WM_ACTIVATEAPP:
-        if (!wParam)
+        if (!wParam) {
+            const HWND hSelf = m_hWnd;
             SendMessage(WM_CANCELMODE);
+            // Cancelling ends this editor, and with its window this object.
+            if (!::IsWindow(hSelf))
+                return 0;
+        }
         break;
     case WM_KILLFOCUS:
     case WM_CANCELMODE: {

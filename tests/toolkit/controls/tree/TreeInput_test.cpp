@@ -153,6 +153,20 @@ TEST_F(TreeInputTest, CheckBoxesToggleOnReleaseOfEnabledItems)
     }
 }
 
+TEST_F(TreeInputTest, WithFullRowSelectionTheCaretItemsCheckBoxTogglesInsteadOfStartingAnEdit)
+{
+    tree.DestroyWindow();
+    ASSERT_TRUE(CreateTree(kBaseStyle | TVS_FULLROWSELECT | TVS_EDITLABELS));
+    Focus();
+    const HTREEITEM item = Add(L"Option");
+    Info(item).m_nCheckKind = Tree::checkBox;
+    tree.FocusItem(item, true, true, false);
+    Click(item, Tree::partCheck);
+    EXPECT_EQ(Info(item).m_nCheckState, 1);
+    Click(item, Tree::partCheck);
+    EXPECT_EQ(Info(item).m_nCheckState, 0);
+}
+
 TEST_F(TreeInputTest, RadioGroupResetStopsAtAnotherGroupText)
 {
     const HTREEITEM group = Add(L"Group");

@@ -64,6 +64,8 @@ TEST_F(TreeModelTest, RecordsFollowTheItemsTheyDescribe)
 
     tree.SendMessage(TVM_SETINSERTMARK, FALSE, reinterpret_cast<LPARAM>(a2));
     EXPECT_EQ(tree.GetInsertMarkItem(), nullptr) << "a mark on a deleted item is no mark";
+    tree.ItemInfoRef(TVI_ROOT).m_dwUserData = 5;
+    EXPECT_EQ(tree.ItemInfoRef(TVI_ROOT).m_dwUserData, DWORD_PTR(5)) << "the root level may keep a record";
     tree.DeleteAllItems();
     EXPECT_EQ(tree.GetRecordCount(), 0);
     EXPECT_FALSE(tree.ItemExists(b));
