@@ -63,7 +63,8 @@ HWND CVzTreeCtrl::OnEditLabel(HTREEITEM hItem)
     if (!pEdit)
         return nullptr;
     CFont* pFont = GetItemFont(hItem);
-    pEdit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? pFont->GetSafeHandle() : GetFont()->GetSafeHandle()));
+    const HGDIOBJ hFont = pFont ? pFont->GetSafeHandle() : reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT));
+    pEdit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hFont));
     const HWND hEditor = pEdit->m_hWnd;
     m_hWndEditor = hEditor;
     m_hEditedItem = hItem;
