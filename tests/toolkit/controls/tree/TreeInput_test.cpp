@@ -167,6 +167,22 @@ TEST_F(TreeInputTest, WithFullRowSelectionTheCaretItemsCheckBoxTogglesInsteadOfS
     EXPECT_EQ(Info(item).m_nCheckState, 0);
 }
 
+TEST_F(TreeInputTest, SingleExpandOpensTheClickedItemAndAPressOnTheCaretToggles)
+{
+    tree.DestroyWindow();
+    ASSERT_TRUE(CreateTree(kBaseStyle | TVS_SINGLEEXPAND));
+    Focus();
+    const HTREEITEM a = Add(L"A"), b = Add(L"B");
+    Add(L"A1", a);
+    Add(L"B1", b);
+    Click(a, Tree::partLabel);
+    EXPECT_TRUE(tree.IsItemExpanded(a)) << "the caret's item opens";
+    Click(a, Tree::partLabel);
+    EXPECT_FALSE(tree.IsItemExpanded(a)) << "a press on the caret toggles";
+    Press(b, Tree::partLabel, WM_LBUTTONDBLCLK, MK_LBUTTON);
+    EXPECT_FALSE(tree.IsItemExpanded(b)) << "double clicks do not toggle in this mode";
+}
+
 TEST_F(TreeInputTest, RadioGroupResetStopsAtAnotherGroupText)
 {
     const HTREEITEM group = Add(L"Group");

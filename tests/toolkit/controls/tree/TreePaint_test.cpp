@@ -210,6 +210,53 @@ TEST_F(TreePaintTest, AClippedLabelShowsInFullUnderTheMouse)
     EXPECT_FALSE(tree.GetContentExpandWnd().IsShown());
 }
 
+TEST_F(TreePaintTest, InsertMarkAndTreeLines)
+{
+    ASSERT_TRUE(CreateTree());
+    tree.m_clrLines = kBlue;
+    const HTREEITEM first = Add(L"First"), middle = Add(L"Middle"), last = Add(L"Last");
+    tree.SendMessage(TVM_SETINSERTMARKCOLOR, 0, kRed);
+    tree.SendMessage(TVM_SETINSERTMARK, TRUE, reinterpret_cast<LPARAM>(middle));
+    WindowTest::CCapture capture = Capture();
+    const RECT row = Part(middle, Tree::partRow), label = Part(middle, Tree::partLabel);
+    const RECT edge = {label.left, row.bottom - 1, row.right, row.bottom + 1};
+    EXPECT_EQ(CountColor(capture, edge, kRed), (row.right - label.left) * 2) << "a 2-pixel bar after the item";
+    const RECT leftEnd = {label.left, row.bottom - 4, label.left + 1, row.bottom + 4};
+    EXPECT_EQ(CountColor(capture, leftEnd, kRed), 8) << "the end column is 6 pixels taller than the bar";
+    EXPECT_EQ(CountColor(capture, Part(first, Tree::partRow), kRed), 0);
+
+    // The vertical line through the middle item's cell: whole when solid, every other pixel when dotted.
+    const RECT button = Part(middle, Tree::partButton);
+    const int cx = (button.left + button.right) / 2;
+    const RECT column = {cx, button.top, cx + 1, button.bottom};
+    const int height = button.bottom - button.top;
+    tree.m_nLineStyle = 0;
+    tree.Invalidate();
+    capture = Capture();
+    EXPECT_EQ(CountColor(capture, column, kBlue), height);
+    tree.m_nLineStyle = 1;
+    capture = Capture();
+    EXPECT_NEAR(CountColor(capture, column, kBlue), height / 2, 1);
+    const RECT lastButton = Part(last, Tree::partButton);
+    const int lastCy = (lastButton.top + lastButton.bottom) / 2;
+    const RECT belowLast = {cx, lastCy + 1, cx + 1, lastButton.bottom};
+    EXPECT_EQ(CountColor(capture, belowLast, kBlue), 0) << "no line down from the last sibling";
+}
+
+TEST_F(TreePaintTest, AnEmptyLabelStillShowsTheFocusRectangle)
+{
+    ASSERT_TRUE(CreateTree());
+    Add(L"Named");
+    const HTREEITEM empty = Add(L"");
+    Focus();
+    tree.FocusItem(empty, false, true, false);
+    const RECT label = Part(empty, Tree::partLabel);
+    EXPECT_EQ(label.right - label.left, 6);
+    const WindowTest::CCapture capture = Capture();
+    const COLORREF window = ::GetSysColor(COLOR_WINDOW);
+    EXPECT_GT(CountPixels(capture, label, [window](COLORREF pixel) { return pixel != window; }), 4);
+}
+
 class TreePictureTest : public TreePaintTest, public ::testing::WithParamInterface<const char*>
 {
 };
