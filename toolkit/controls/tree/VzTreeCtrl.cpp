@@ -511,6 +511,15 @@ LRESULT CVzTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_KEYDOWN:
         return OnKeyDown(UINT(wParam), lParam);
+    case WM_CHAR: {
+        // The native incremental search moves the caret only; the selection follows it like a key move.
+        const HTREEITEM hOldCaret = GetCaretItem();
+        const LRESULT lResult = CTreeCtrl::WindowProc(message, wParam, lParam);
+        const HTREEITEM hCaret = GetCaretItem();
+        if (hCaret && hCaret != hOldCaret)
+            FocusItem(hCaret, CanBeSelected(hCaret), true, true);
+        return lResult;
+    }
     case WM_TIMER:
         if (wParam == kTimerHoverWatch || wParam == kTimerDelayedFocus || wParam == kTimerDelayedEdit) {
             OnTimer(wParam);

@@ -268,6 +268,15 @@ TEST_F(TreeInputTest, SpaceChangesChecksAlsoOfDisabledItemsAndArrowsCheckRadios)
     EXPECT_EQ(Info(r2).m_nCheckState, 1) << "Space leaves radio buttons alone";
 }
 
+TEST_F(TreeInputTest, TypingALetterSelectsTheItemTheSearchFinds)
+{
+    AddRoots();
+    tree.FocusItem(items[0], true, true, false);
+    Chord({'D'});
+    EXPECT_EQ(tree.GetCaretItem(), items[3]);
+    EXPECT_EQ(Selection(), "D");
+}
+
 TEST_F(TreeInputTest, EnterAndEscapeReachTheTopLevelWindow)
 {
     AddRoots();
