@@ -30,9 +30,7 @@ HCURSOR LoadHandCursor()
 
 // ---- Construction ----
 
-CVzTreeCtrl::CVzTreeCtrl() : m_hCursorHand(LoadHandCursor())
-{
-}
+CVzTreeCtrl::CVzTreeCtrl() : m_hCursorHand(LoadHandCursor()) {}
 
 CVzTreeCtrl::~CVzTreeCtrl()
 {
@@ -142,19 +140,13 @@ void CVzTreeCtrl::DeleteItemInfo(HTREEITEM hItem)
     m_itemInfos.erase(hItem);
 }
 
-void CVzTreeCtrl::OnItemInfoDelete(TREEITEMINFO_t&)
-{
-}
+void CVzTreeCtrl::OnItemInfoDelete(TREEITEMINFO_t&) {}
 
-void CVzTreeCtrl::OnItemContextMenu(HTREEITEM, int, int, UINT)
-{
-}
+void CVzTreeCtrl::OnItemContextMenu(HTREEITEM, int, int, UINT) {}
 
 // ---- Icons ----
 
-void CVzTreeCtrl::OnBeforeIconAccess()
-{
-}
+void CVzTreeCtrl::OnBeforeIconAccess() {}
 
 int CVzTreeCtrl::GetIconCount()
 {
@@ -313,7 +305,8 @@ HTREEITEM CVzTreeCtrl::FindItemByText(HTREEITEM hStart, LPCTSTR lpszText, UINT n
         hStart = GetRootItem();
     if (!hStart)
         return nullptr;
-    for (HTREEITEM hItem = GetNextItem(hStart, nFirstRelation); hItem; hItem = GetNextItem(hItem, nNextRelation))
+    for (HTREEITEM hItem = GetNextItem(hStart, nFirstRelation); hItem;
+         hItem = GetNextItem(hItem, nNextRelation))
         if (GetItemText(hItem) == lpszText)
             return hItem;
     return nullptr;

@@ -39,13 +39,14 @@ public:
     // Tree extended style bits (m_dwTreeStyleEx).
     static constexpr DWORD kExStyleHotButtons = 0x80000000, kExStyleHotCheckBoxes = 0x40000000,
                            kExStyleHotRadioButtons = 0x20000000, kExStyleHandOnDisabled = 0x04000000,
-                           kExStyleHoverTracking = kExStyleHotButtons | kExStyleHotCheckBoxes |
-                                                   kExStyleHotRadioButtons;
+                           kExStyleHoverTracking =
+                               kExStyleHotButtons | kExStyleHotCheckBoxes | kExStyleHotRadioButtons;
 
     // Hit codes of HitTestItemParts.
-    static constexpr UINT kHitNowhere = TVHT_NOWHERE, kHitIcon = TVHT_ONITEMICON, kHitLabel = TVHT_ONITEMLABEL,
-                          kHitIndent = TVHT_ONITEMINDENT, kHitButton = TVHT_ONITEMBUTTON,
-                          kHitRight = TVHT_ONITEMRIGHT, kHitCheck = 0x80, kHitValue = 0x100;
+    static constexpr UINT kHitNowhere = TVHT_NOWHERE, kHitIcon = TVHT_ONITEMICON,
+                          kHitLabel = TVHT_ONITEMLABEL, kHitIndent = TVHT_ONITEMINDENT,
+                          kHitButton = TVHT_ONITEMBUTTON, kHitRight = TVHT_ONITEMRIGHT, kHitCheck = 0x80,
+                          kHitValue = 0x100;
 
     // The parts of an item's layout.
     enum ItemPart
@@ -130,8 +131,9 @@ public:
     virtual void PaintItemLines(HTREEITEM hItem, CDC& dc, int nIndent, const RECT& rcIndent, COLORREF clr);
     virtual void PaintExpandButton(HTREEITEM hItem, CDC& dc, const RECT& rcButton, COLORREF clrGlyph,
                                    COLORREF clrFill, COLORREF clrFrame);
-    virtual void PaintItemBackground(HTREEITEM hItem, CDC& dc, const RECT& rect, bool bFocused, bool bDisabled,
-                                     bool bSelected, bool bCaret, bool bDropHighlight, COLORREF clr);
+    virtual void PaintItemBackground(HTREEITEM hItem, CDC& dc, const RECT& rect, bool bFocused,
+                                     bool bDisabled, bool bSelected, bool bCaret, bool bDropHighlight,
+                                     COLORREF clr);
     virtual void PaintItemLabel(HTREEITEM hItem, CDC& dc, const RECT& rcLabel, COLORREF clrText);
     virtual void PaintInsertMark(HTREEITEM hItem, CDC& dc, bool bAfter, COLORREF clr, const RECT& rcRow,
                                  const RECT& rcLabel);

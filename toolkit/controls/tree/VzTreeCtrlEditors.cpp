@@ -131,8 +131,8 @@ void CVzTreeCtrl::CancelInplaceEditor()
         // The toolkit's editors end themselves (and may be doing so right now); any other window a
         // derived tree opened is destroyed here.
         CWnd* pEditor = CWnd::FromHandlePermanent(hEditor);
-        const bool bEndsItself =
-            dynamic_cast<CInplaceEdit*>(pEditor) != nullptr || dynamic_cast<CInplaceComboBox*>(pEditor) != nullptr;
+        const bool bEndsItself = dynamic_cast<CInplaceEdit*>(pEditor) != nullptr ||
+                                 dynamic_cast<CInplaceComboBox*>(pEditor) != nullptr;
         if (!bEndsItself && ::IsWindow(hEditor))
             ::DestroyWindow(hEditor);
     }

@@ -147,7 +147,8 @@ HTREEITEM CVzTreeCtrl::KeyTarget(UINT nKey, HTREEITEM hCaret)
         return nullptr;
     }
     if (hTarget && !CanTakeCaret(hTarget))
-        hTarget = bForward ? GetNextEnabledItem(hTarget, true, false) : GetPrevEnabledItem(hTarget, true, false);
+        hTarget =
+            bForward ? GetNextEnabledItem(hTarget, true, false) : GetPrevEnabledItem(hTarget, true, false);
     return hTarget;
 }
 

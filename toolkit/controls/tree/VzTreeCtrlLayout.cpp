@@ -121,11 +121,14 @@ HTREEITEM CVzTreeCtrl::HitTestItemParts(int x, int y, UINT& nHit)
     RECT client = {};
     GetClientRect(&client);
     const POINT point = {x, y};
-    const auto inside = [&point](const RECT& rect) { return !::IsRectEmpty(&rect) && ::PtInRect(&rect, point); };
+    const auto inside = [&point](const RECT& rect) {
+        return !::IsRectEmpty(&rect) && ::PtInRect(&rect, point);
+    };
     for (HTREEITEM hItem = GetFirstVisibleItem(); hItem; hItem = GetNextVisibleItem(hItem)) {
         RECT parts[partCount] = {};
-        if (!ComputeItemRects(hItem, &parts[partRow], &parts[partIndent], &parts[partButton], &parts[partCheck],
-                              &parts[partIcon], &parts[partLabel], &parts[partValue], &parts[partRight]))
+        if (!ComputeItemRects(hItem, &parts[partRow], &parts[partIndent], &parts[partButton],
+                              &parts[partCheck], &parts[partIcon], &parts[partLabel], &parts[partValue],
+                              &parts[partRight]))
             continue;
         if (parts[partRow].top > client.bottom)
             break;
@@ -135,9 +138,10 @@ HTREEITEM CVzTreeCtrl::HitTestItemParts(int x, int y, UINT& nHit)
         {
             int nPart;
             UINT nHit;
-        } kOrder[] = {{partLabel, kHitLabel},   {partIcon, kHitIcon},     {partCheck, kHitCheck},
-                      {partButton, kHitIndent | kHitButton},              {partIndent, kHitIndent},
-                      {partValue, kHitValue},   {partRight, kHitRight}};
+        } kOrder[] = {{partLabel, kHitLabel},   {partIcon, kHitIcon},
+                      {partCheck, kHitCheck},   {partButton, kHitIndent | kHitButton},
+                      {partIndent, kHitIndent}, {partValue, kHitValue},
+                      {partRight, kHitRight}};
         for (const auto& entry : kOrder)
             if (inside(parts[entry.nPart])) {
                 nHit = entry.nHit;
@@ -184,7 +188,8 @@ HTREEITEM CVzTreeCtrl::GetPrevTreeItem(HTREEITEM hItem, bool bVisibleOnly)
 
 HTREEITEM CVzTreeCtrl::GetNextEnabledItem(HTREEITEM hItem, bool bVisibleOnly, bool bTakeDisabled)
 {
-    for (HTREEITEM hNext = GetNextTreeItem(hItem, bVisibleOnly); hNext; hNext = GetNextTreeItem(hNext, bVisibleOnly))
+    for (HTREEITEM hNext = GetNextTreeItem(hItem, bVisibleOnly); hNext;
+         hNext = GetNextTreeItem(hNext, bVisibleOnly))
         if (bTakeDisabled || IsItemEffectivelyEnabled(hNext))
             return hNext;
     return nullptr;
@@ -192,7 +197,8 @@ HTREEITEM CVzTreeCtrl::GetNextEnabledItem(HTREEITEM hItem, bool bVisibleOnly, bo
 
 HTREEITEM CVzTreeCtrl::GetPrevEnabledItem(HTREEITEM hItem, bool bVisibleOnly, bool bTakeDisabled)
 {
-    for (HTREEITEM hPrev = GetPrevTreeItem(hItem, bVisibleOnly); hPrev; hPrev = GetPrevTreeItem(hPrev, bVisibleOnly))
+    for (HTREEITEM hPrev = GetPrevTreeItem(hItem, bVisibleOnly); hPrev;
+         hPrev = GetPrevTreeItem(hPrev, bVisibleOnly))
         if (bTakeDisabled || IsItemEffectivelyEnabled(hPrev))
             return hPrev;
     return nullptr;
@@ -219,7 +225,8 @@ bool CVzTreeCtrl::IsItemAbove(HTREEITEM hA, HTREEITEM hB, bool bVisibleOnly)
 {
     if (!hA || !hB)
         return false;
-    for (HTREEITEM hItem = GetPrevTreeItem(hA, bVisibleOnly); hItem; hItem = GetPrevTreeItem(hItem, bVisibleOnly))
+    for (HTREEITEM hItem = GetPrevTreeItem(hA, bVisibleOnly); hItem;
+         hItem = GetPrevTreeItem(hItem, bVisibleOnly))
         if (hItem == hB)
             return true;
     return false;

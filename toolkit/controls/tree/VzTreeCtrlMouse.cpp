@@ -42,7 +42,8 @@ bool CVzTreeCtrl::OnItemClick(HTREEITEM hItem, UINT nHit, int nButton, int nEven
     const HWND hWnd = m_hWnd;
     if ((nButton == kButtonLeft || nButton == kButtonRight) && nEvent != kEventRelease) {
         const bool bPress = nEvent == kEventPress;
-        const UINT nCode = nButton == kButtonLeft ? (bPress ? NM_CLICK : NM_DBLCLK) : (bPress ? NM_RCLICK : NM_RDBLCLK);
+        const UINT nCode =
+            nButton == kButtonLeft ? (bPress ? NM_CLICK : NM_DBLCLK) : (bPress ? NM_RCLICK : NM_RDBLCLK);
         if (NotifyItemEvent(nCode, hItem, kClickItemMask, x, y, 0) || !::IsWindow(hWnd) || !ItemExists(hItem))
             return true;
     }
@@ -51,8 +52,8 @@ bool CVzTreeCtrl::OnItemClick(HTREEITEM hItem, UINT nHit, int nButton, int nEven
         if (!::IsWindow(hWnd))
             return true;
         // One context menu per click: a release after a press that already asked for one asks no more.
-        const bool bAfterMenuPress = nEvent == kEventRelease && m_nLastMouseEvents[2] == kEventPress &&
-                                     m_bContextMenuOnPress;
+        const bool bAfterMenuPress =
+            nEvent == kEventRelease && m_nLastMouseEvents[2] == kEventPress && m_bContextMenuOnPress;
         m_bContextMenuOnPress = false;
         if (nEvent == kEventDoubleClick || bAfterMenuPress)
             return true;
@@ -145,7 +146,8 @@ bool CVzTreeCtrl::OnLeftPressOrRelease(HTREEITEM hItem, UINT nHit, int nEvent, U
         ((nHit & kHitLabel) || (bFullRow && nHit != kHitCheck))) {
         if (!bPress) {
             g_hSelectionPressItem = nullptr;
-            const bool bAllPresses = m_nLastMouseEvents[0] == kEventPress && m_nLastMouseEvents[1] == kEventPress &&
+            const bool bAllPresses = m_nLastMouseEvents[0] == kEventPress &&
+                                     m_nLastMouseEvents[1] == kEventPress &&
                                      m_nLastMouseEvents[2] == kEventPress;
             if (!::IsWindow(m_hWndEditor) && HasFocusWithin() && bAllPresses) {
                 m_wndContentExpand.Dismiss();
@@ -407,8 +409,8 @@ void CVzTreeCtrl::OnHoverWatchTimer()
     const HWND hUnder = ::WindowFromPoint(point);
     RECT client = ClientRectLessBars();
     ClientToScreen(&client);
-    const bool bOverOwnPopup =
-        hUnder && (hUnder == m_hWndEditor || hUnder == m_wndContentExpand.m_hWnd) && ::PtInRect(&client, point);
+    const bool bOverOwnPopup = hUnder && (hUnder == m_hWndEditor || hUnder == m_wndContentExpand.m_hWnd) &&
+                               ::PtInRect(&client, point);
     if (bOverOwnPopup)
         return;
     KillTimer(kTimerHoverWatch);
@@ -424,6 +426,4 @@ void CVzTreeCtrl::SetItemCursor(HTREEITEM hItem, UINT nHit)
     ::SetCursor(bHand ? m_hCursorHand : ::LoadCursor(nullptr, IDC_ARROW));
 }
 
-void CVzTreeCtrl::OnHoverItemChanged(HTREEITEM, UINT, HTREEITEM, UINT)
-{
-}
+void CVzTreeCtrl::OnHoverItemChanged(HTREEITEM, UINT, HTREEITEM, UINT) {}

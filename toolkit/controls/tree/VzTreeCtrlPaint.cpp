@@ -128,7 +128,8 @@ void CVzTreeCtrl::PaintItem(HTREEITEM hItem, CDC& dc, const RECT& rcRow, bool bF
     const bool bFullRowSelected = bFullRow && bSelected;
     PaintItemLines(hItem, dc, int(GetIndent()), parts[partIndent], bFullRowSelected ? clrText : kNoColor);
     PaintExpandButton(hItem, dc, parts[partButton], bFullRowSelected ? clrText : kNoColor,
-                      bFullRowSelected ? clrBack : kNoColor, bFullRow && (bFocused || bShowSel) ? clrBack : kNoColor);
+                      bFullRowSelected ? clrBack : kNoColor,
+                      bFullRow && (bFocused || bShowSel) ? clrBack : kNoColor);
     if (info.m_nCheckKind == checkBox || info.m_nCheckKind == checkThreeState)
         PaintItemCheckBox(hItem, dc, parts[partCheck]);
     else if (info.m_nCheckKind == checkRadio)
@@ -207,7 +208,8 @@ void CVzTreeCtrl::PaintExpandButton(HTREEITEM hItem, CDC& dc, const RECT& rcButt
 {
     if (!(GetStyle() & TVS_HASBUTTONS) || !dc.RectVisible(&rcButton) || !ItemHasChildren(hItem))
         return;
-    const bool bHot = hItem == m_hHoverItem && (m_dwTreeStyleEx & kExStyleHotButtons) && (m_nHoverHit & kHitButton);
+    const bool bHot =
+        hItem == m_hHoverItem && (m_dwTreeStyleEx & kExStyleHotButtons) && (m_nHoverHit & kHitButton);
     const bool bExpanded = IsItemExpanded(hItem);
     const int cx = (rcButton.left + rcButton.right) / 2, cy = (rcButton.top + rcButton.bottom) / 2;
     const RECT box = {cx - 4, cy - 4, cx + 5, cy + 5};
@@ -225,8 +227,8 @@ void CVzTreeCtrl::PaintExpandButton(HTREEITEM hItem, CDC& dc, const RECT& rcButt
         return;
     }
     const COLORREF clrGlyphUsed = Pick(clrGlyph, Pick(m_clrButtonGlyph, RGB(0, 0, 0)));
-    const COLORREF clrFillUsed = bHot ? ::GetSysColor(COLOR_BTNFACE)
-                                      : Pick(clrFill, Pick(m_clrButtonBackground, RGB(255, 255, 255)));
+    const COLORREF clrFillUsed =
+        bHot ? ::GetSysColor(COLOR_BTNFACE) : Pick(clrFill, Pick(m_clrButtonBackground, RGB(255, 255, 255)));
     const COLORREF clrOutline = Pick(clrGlyph, Pick(m_clrLines, RGB(0, 0, 0)));
     CPen outline(PS_SOLID, 1, clrOutline), glyph(PS_SOLID, 1, clrGlyphUsed);
     CBrush fill(clrFillUsed);
@@ -256,7 +258,8 @@ CFont* CVzTreeCtrl::GetItemFont(HTREEITEM hItem)
         return nullptr;
     bool bUnderline = (pInfo->m_nFlags & TREEITEMINFO_t::kUnderline) != 0;
     const DWORD dwStyle = GetStyle();
-    if (hItem == m_hHoverItem && (IsItemEffectivelyEnabled(hItem) || (m_dwTreeStyle & kStyleHoverOnDisabled)) &&
+    if (hItem == m_hHoverItem &&
+        (IsItemEffectivelyEnabled(hItem) || (m_dwTreeStyle & kStyleHoverOnDisabled)) &&
         (dwStyle & TVS_TRACKSELECT) && ((m_nHoverHit & kHitLabel) || (dwStyle & TVS_FULLROWSELECT)))
         bUnderline = !bUnderline;
     const int nIndex = ((pInfo->m_nFlags & TREEITEMINFO_t::kBold) ? kFontBold : 0) |
@@ -300,9 +303,9 @@ void CVzTreeCtrl::PaintItemCheckBox(HTREEITEM hItem, CDC& dc, const RECT& rect)
     if (!pTheme || !dc.RectVisible(&rect))
         return;
     TREEITEMINFO_t& info = ItemInfoRef(hItem);
-    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data(this, CheckBoxThemeState(hItem, info, kExStyleHotCheckBoxes),
-                                                    false, false, rect, L"", false, false,
-                                                    IsItemEffectivelyEnabled(hItem), false, 8, nullptr, false);
+    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data(
+        this, CheckBoxThemeState(hItem, info, kExStyleHotCheckBoxes), false, false, rect, L"", false, false,
+        IsItemEffectivelyEnabled(hItem), false, 8, nullptr, false);
     pTheme->PaintCheckButton(dc, data);
 }
 
@@ -312,10 +315,9 @@ void CVzTreeCtrl::PaintItemRadioButton(HTREEITEM hItem, CDC& dc, const RECT& rec
     if (!pTheme || !dc.RectVisible(&rect))
         return;
     TREEITEMINFO_t& info = ItemInfoRef(hItem);
-    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data(this,
-                                                    CheckBoxThemeState(hItem, info, kExStyleHotRadioButtons),
-                                                    false, false, rect, L"", false, false,
-                                                    IsItemEffectivelyEnabled(hItem), false, 8, nullptr, false);
+    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data(
+        this, CheckBoxThemeState(hItem, info, kExStyleHotRadioButtons), false, false, rect, L"", false, false,
+        IsItemEffectivelyEnabled(hItem), false, 8, nullptr, false);
     pTheme->PaintRadioButton(dc, data);
 }
 
@@ -370,8 +372,8 @@ void CVzTreeCtrl::PaintItemValue(HTREEITEM hItem, CDC& dc, const RECT& rcValue, 
 void CVzTreeCtrl::PaintProgressValue(TREEITEMINFO_t& info, CDC& dc, const RECT& rcValue)
 {
     CVzPaintManager::ProgressBarPaintData data(info.m_nProgressValue - info.m_nProgressMinimum,
-                                               info.m_nProgressMaximum - info.m_nProgressMinimum, rcValue, true,
-                                               false, true, this, 0);
+                                               info.m_nProgressMaximum - info.m_nProgressMinimum, rcValue,
+                                               true, false, true, this, 0);
     CVzPaintManager* pTheme = Theme();
     if (!pTheme || !pTheme->PaintProgressBar(dc, data))
         PaintOwnProgress(info, dc, rcValue, editorSolidProgress);

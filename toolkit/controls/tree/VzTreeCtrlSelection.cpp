@@ -129,7 +129,8 @@ void CVzTreeCtrl::AppendSelectedItems(std::list<HTREEITEM>& items, HTREEITEM hSt
 {
     if (!m_hWnd)
         return;
-    for (HTREEITEM hChild = GetChildItem(hStart ? hStart : TVI_ROOT); hChild; hChild = GetNextSiblingItem(hChild)) {
+    for (HTREEITEM hChild = GetChildItem(hStart ? hStart : TVI_ROOT); hChild;
+         hChild = GetNextSiblingItem(hChild)) {
         const bool bSelected = IsItemSelected(hChild);
         if (bSelected) {
             if (bAtTail)
@@ -154,7 +155,8 @@ void CVzTreeCtrl::CheckRadioItem(HTREEITEM hItem)
 void CVzTreeCtrl::ResetRadioGroup(HTREEITEM hItem, const CString& strGroup)
 {
     for (UINT nRelation : {UINT(TVGN_NEXT), UINT(TVGN_PREVIOUS)})
-        for (HTREEITEM hSibling = GetNextItem(hItem, nRelation); hSibling; hSibling = GetNextItem(hSibling, nRelation)) {
+        for (HTREEITEM hSibling = GetNextItem(hItem, nRelation); hSibling;
+             hSibling = GetNextItem(hSibling, nRelation)) {
             TREEITEMINFO_t* pInfo = ItemInfoFindOrCreate(hSibling);
             if (!pInfo || pInfo->m_strRadioGroup != strGroup)
                 break;

@@ -1,9 +1,7 @@
 // The tree's in-place edit: label and edit-value editing with commit on Enter or focus loss.
 #include "VzTreeInplaceEditors.h"
 
-CVzTreeCtrl::CInplaceEdit::CInplaceEdit(bool bLabelMode) : m_nFlags(bLabelMode ? kLabelMode : 0)
-{
-}
+CVzTreeCtrl::CInplaceEdit::CInplaceEdit(bool bLabelMode) : m_nFlags(bLabelMode ? kLabelMode : 0) {}
 
 CVzTreeCtrl::CInplaceEdit* CVzTreeCtrl::CInplaceEdit::stat_Create(bool bLabelMode, DWORD dwStyle,
                                                                   const RECT& rect, CVzTreeCtrl* pTree)
@@ -78,8 +76,8 @@ LRESULT CVzTreeCtrl::CInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARA
 {
     switch (message) {
     case WM_NCCALCSIZE: {
-        RECT* pRect = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
-                             : reinterpret_cast<RECT*>(lParam);
+        RECT* pRect =
+            wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
         pRect->left += kMarginLeft;
         pRect->top += kMarginTop;
         pRect->right -= kMarginRight;
@@ -91,7 +89,8 @@ LRESULT CVzTreeCtrl::CInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARA
         RECT window = {};
         GetWindowRect(&window);
         ::OffsetRect(&window, -window.left, -window.top);
-        dc.ExcludeClipRect(kMarginLeft, kMarginTop, window.right - kMarginRight, window.bottom - kMarginBottom);
+        dc.ExcludeClipRect(kMarginLeft, kMarginTop, window.right - kMarginRight,
+                           window.bottom - kMarginBottom);
         dc.Rectangle(&window);
         return 0;
     }

@@ -100,8 +100,8 @@ TEST_F(TreeEditorsTest, LabelEditorEndings)
     {
         const char* name;
         LPCWSTR typed;
-        WORD key;          // 0: the editor loses the focus to a click on another item
-        LRESULT answer;    // the parent's answer to TVN_ENDLABELEDITW
+        WORD key;       // 0: the editor loses the focus to a click on another item
+        LRESULT answer; // the parent's answer to TVN_ENDLABELEDITW
         int endNotices;
         bool withText;
         const char* label;
@@ -231,7 +231,11 @@ TEST_F(TreeEditorsTest, ComboValueEditorsChooseTheirStartingEntry)
         LPCWSTR shown;
     } cases[] = {
         {"exact entry", Tree::editorDropDownList, L"9600", {L"4800", L"9600", L"96000"}, 1, L"9600"},
-        {"first entry starting with the value", Tree::editorDropDownList, L"96", {L"4800", L"96000", L"9600"}, 1,
+        {"first entry starting with the value",
+         Tree::editorDropDownList,
+         L"96",
+         {L"4800", L"96000", L"9600"},
+         1,
          L"96000"},
         {"no match: entry 0", Tree::editorDropDownList, L"x", {L"4800", L"9600"}, 0, L"4800"},
         {"no entries: empty", Tree::editorDropDownList, L"x", {}, -1, L""},

@@ -76,7 +76,8 @@ TEST_F(TreeInputTest, ShiftClickSelectsFromTheAnchor)
         const char* afterUp;
     } cases[] = {
         {"extending", Tree::kStyleMultiSelect, "B C D", "A B C D"},
-        {"with Ctrl toggling the old range goes", Tree::kStyleMultiSelect | Tree::kStyleCtrlToggle, "B C D", "A B"},
+        {"with Ctrl toggling the old range goes", Tree::kStyleMultiSelect | Tree::kStyleCtrlToggle, "B C D",
+         "A B"},
     };
     for (const Case& row : cases) {
         tree.DeleteAllItems();
@@ -222,16 +223,16 @@ TEST_F(TreeInputTest, KeysMoveTheCaretAndExtendTheSelection)
         const char* selection;
     } steps[] = {
         {{VK_DOWN}, b, "B"},
-        {{VK_DOWN}, d, "D"},                         // C is disabled
+        {{VK_DOWN}, d, "D"}, // C is disabled
         {{VK_HOME}, a, "A"},
-        {{VK_RIGHT}, a, "A"},                        // expands
-        {{VK_RIGHT}, a1, "A1"},                      // into the first child
-        {{VK_SHIFT, VK_DOWN}, b, "A1 B"},            // extends from the anchor A1
-        {{VK_SHIFT, VK_END}, d, "A1 B D"},           // the disabled C stays out
-        {{VK_CONTROL, VK_UP}, b, "A1 B D"},          // the caret alone
-        {{VK_BACK}, b, "A1 B D"},                    // a root has no parent
+        {{VK_RIGHT}, a, "A"},               // expands
+        {{VK_RIGHT}, a1, "A1"},             // into the first child
+        {{VK_SHIFT, VK_DOWN}, b, "A1 B"},   // extends from the anchor A1
+        {{VK_SHIFT, VK_END}, d, "A1 B D"},  // the disabled C stays out
+        {{VK_CONTROL, VK_UP}, b, "A1 B D"}, // the caret alone
+        {{VK_BACK}, b, "A1 B D"},           // a root has no parent
         {{VK_END}, d, "D"},
-        {{VK_LEFT}, d, "D"},                         // no parent, nothing expanded
+        {{VK_LEFT}, d, "D"}, // no parent, nothing expanded
     };
     for (const Step& step : steps) {
         Chord(step.keys);

@@ -75,16 +75,16 @@ TEST_F(TreeModelTest, ItemsInsertedBeforeAttachingGetDefaultRecordsOnDemand)
 {
     tree.DestroyWindow();
     // A plain system tree, filled before the toolkit class takes it over.
-    const HWND hWnd = ::CreateWindowExW(0, WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, parent.m_hWnd,
-                                        nullptr, nullptr, nullptr);
+    const HWND hWnd = ::CreateWindowExW(0, WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100,
+                                        parent.m_hWnd, nullptr, nullptr, nullptr);
     ASSERT_NE(hWnd, nullptr);
     TVINSERTSTRUCTW insert = {};
     insert.hParent = TVI_ROOT;
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = TVIF_TEXT;
     insert.item.pszText = const_cast<LPWSTR>(L"early");
-    const auto early =
-        reinterpret_cast<HTREEITEM>(::SendMessageW(hWnd, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    const auto early = reinterpret_cast<HTREEITEM>(
+        ::SendMessageW(hWnd, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     ASSERT_NE(early, nullptr);
     ASSERT_TRUE(tree.SubclassWindow(hWnd));
     EXPECT_EQ(tree.GetRecordCount(), 0);
@@ -112,8 +112,11 @@ TEST_F(TreeModelTest, ComboEntriesInsertAndRemoveWithinTheList)
     {
         int start, count, removed;
         const char* left;
-    } cases[] = {{9, 1, 0, ",a,b,c,end,end2"}, {-1, 1, 0, ",a,b,c,end,end2"}, {1, 2, 2, ",c,end,end2"},
-                 {2, 99, 2, ",c"},               {1, -1, 1, ""}};
+    } cases[] = {{9, 1, 0, ",a,b,c,end,end2"},
+                 {-1, 1, 0, ",a,b,c,end,end2"},
+                 {1, 2, 2, ",c,end,end2"},
+                 {2, 99, 2, ",c"},
+                 {1, -1, 1, ""}};
     for (const Case& row : cases) {
         EXPECT_EQ(info.RemoveComboItems(row.start, row.count), row.removed) << row.start << "," << row.count;
         std::string left;
@@ -207,7 +210,8 @@ TEST_F(TreeModelTest, LayoutPlacesCheckIconLabelAndValueByTheGaps)
 TEST_F(TreeModelTest, HitTestNamesThePartUnderThePoint)
 {
     tree.AddIcon(MakeIcon(16));
-    const HTREEITEM parentItem = Add(L"Parent"), item = Add(L"Item", parentItem), hidden = Add(L"Hidden", item);
+    const HTREEITEM parentItem = Add(L"Parent"), item = Add(L"Item", parentItem),
+                    hidden = Add(L"Hidden", item);
     tree.Expand(parentItem, TVE_EXPAND);
     Record& info = Info(item);
     info.m_nCheckKind = Tree::checkBox;
@@ -247,7 +251,8 @@ TEST_F(TreeModelTest, HitTestNamesThePartUnderThePoint)
 
 TEST_F(TreeModelTest, WalksFollowDisplayOrder)
 {
-    const HTREEITEM a = Add(L"A"), a1 = Add(L"A1", a), a2 = Add(L"A2", a), a2a = Add(L"A2a", a2), b = Add(L"B");
+    const HTREEITEM a = Add(L"A"), a1 = Add(L"A1", a), a2 = Add(L"A2", a), a2a = Add(L"A2a", a2),
+                    b = Add(L"B");
     tree.Expand(a2, TVE_EXPAND);
     EXPECT_EQ(tree.GetNextTreeItem(a, false), a1);
     EXPECT_EQ(tree.GetNextTreeItem(a, true), b) << "A is collapsed";

@@ -220,7 +220,8 @@ TEST_F(TreePaintTest, InsertMarkAndTreeLines)
     WindowTest::CCapture capture = Capture();
     const RECT row = Part(middle, Tree::partRow), label = Part(middle, Tree::partLabel);
     const RECT edge = {label.left, row.bottom - 1, row.right, row.bottom + 1};
-    EXPECT_EQ(CountColor(capture, edge, kRed), (row.right - label.left) * 2) << "a 2-pixel bar after the item";
+    EXPECT_EQ(CountColor(capture, edge, kRed), (row.right - label.left) * 2)
+        << "a 2-pixel bar after the item";
     const RECT leftEnd = {label.left, row.bottom - 4, label.left + 1, row.bottom + 4};
     EXPECT_EQ(CountColor(capture, leftEnd, kRed), 8) << "the end column is 6 pixels taller than the bar";
     EXPECT_EQ(CountColor(capture, Part(first, Tree::partRow), kRed), 0);
@@ -266,9 +267,9 @@ class TreePictureTest : public TreePaintTest, public ::testing::WithParamInterfa
 TEST_P(TreePictureTest, ChecksRadiosAndValuesPaintThroughTheTheme)
 {
     const std::string themeName = GetParam();
-    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(themeName == "office2007"
-                                                         ? static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_Blue)
-                                                         : new CVzPaintManagerXP));
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(
+        themeName == "office2007" ? static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_Blue)
+                                  : new CVzPaintManagerXP));
     ASSERT_TRUE(CreateTree(kBaseStyle, 380, 260));
     tree.m_dwTreeStyleEx |= Tree::kExStyleHotCheckBoxes;
     const HTREEITEM outputs = Add(L"Outputs"), channel = Add(L"Channel 1", outputs), relays = Add(L"Relays");
@@ -323,13 +324,15 @@ TEST_P(TreePictureTest, ChecksRadiosAndValuesPaintThroughTheTheme)
     const COLORREF window = ::GetSysColor(COLOR_WINDOW);
     EXPECT_GT(CountPixels(capture, check, [window](COLORREF pixel) { return pixel != window; }), 20)
         << "the theme drew the check box";
-    EXPECT_FALSE(TreeTest::WritePicture(tree.m_hWnd, L"tree-" + std::wstring(themeName.begin(), themeName.end()))
-                     .empty());
+    EXPECT_FALSE(
+        TreeTest::WritePicture(tree.m_hWnd, L"tree-" + std::wstring(themeName.begin(), themeName.end()))
+            .empty());
 
     Press(output, Tree::partValue, WM_LBUTTONDOWN, MK_LBUTTON);
     WindowTest::PumpUntilIdle();
     ASSERT_TRUE(::IsWindow(tree.GetEditorWindow()));
-    EXPECT_FALSE(TreeTest::WritePicture(tree.m_hWnd, L"tree-editor-" + std::wstring(themeName.begin(), themeName.end()))
+    EXPECT_FALSE(TreeTest::WritePicture(tree.m_hWnd,
+                                        L"tree-editor-" + std::wstring(themeName.begin(), themeName.end()))
                      .empty());
     Chord({VK_ESCAPE});
 }

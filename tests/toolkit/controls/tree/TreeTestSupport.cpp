@@ -10,7 +10,8 @@ bool CTreeParent::CreateShown(int nWidth, int nHeight)
 {
     if (!CreateEx(WS_EX_TOPMOST,
                   AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_WINDOW + 1)),
-                  _T("Tree"), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, nWidth, nHeight), nullptr, 0))
+                  _T("Tree"), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, nWidth, nHeight), nullptr,
+                  0))
         return false;
     ::SetForegroundWindow(m_hWnd);
     WindowTest::PumpUntilIdle();

@@ -17,7 +17,7 @@ struct Notice
 {
     UINT code;
     HTREEITEM item;
-    bool hasText;     // the notice carried a text (TVIF_TEXT with a non-null pointer)
+    bool hasText; // the notice carried a text (TVIF_TEXT with a non-null pointer)
     std::wstring text;
 };
 
@@ -30,8 +30,8 @@ public:
     const Notice* Last(UINT code) const;
 
     std::vector<Notice> notices;
-    std::vector<LPARAM> delayedFocus;     // lParam of each delayed-focus message
-    std::vector<WORD> commands;           // WM_COMMAND ids
+    std::vector<LPARAM> delayedFocus; // lParam of each delayed-focus message
+    std::vector<WORD> commands;       // WM_COMMAND ids
     // Answers: non-zero vetoes TVN_BEGINLABELEDITW / TVN_ITEMEXPANDINGW, accepts TVN_ENDLABELEDITW.
     LRESULT beginEditAnswer = 0, endEditAnswer = 1, expandingAnswer = 0, clickAnswer = 0;
 
@@ -58,8 +58,8 @@ protected:
 class TreeFixture : public ::testing::Test
 {
 protected:
-    static constexpr DWORD kBaseStyle =
-        WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+    static constexpr DWORD kBaseStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES |
+                                        TVS_LINESATROOT | TVS_SHOWSELALWAYS;
 
     void SetUp() override;
     void TearDown() override;
