@@ -45,5 +45,8 @@ done
 "$WINELOADER" wineboot -i >/dev/null 2>&1
 # wineboot returns before the prefix's services settle; a trivial program waits for them.
 "$WINELOADER" cmd /c exit >/dev/null 2>&1
+# No window manager runs on this display: Wine would wait two seconds for one to withdraw every
+# top-level window it hides or destroys. Unmanaged windows skip that wait.
+"$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
 "$@"

@@ -23,6 +23,16 @@ int PumpUntilIdle()
     return nCount;
 }
 
+void WaitForQuietDisplay()
+{
+    constexpr DWORD kQuietMs = 50;
+    constexpr DWORD kLimitMs = 2000;
+    const DWORD dwStart = ::GetTickCount();
+    while (::MsgWaitForMultipleObjects(0, NULL, FALSE, kQuietMs, QS_ALLINPUT) != WAIT_TIMEOUT &&
+           ::GetTickCount() - dwStart < kLimitMs)
+        PumpUntilIdle();
+}
+
 COLORREF CCapture::Pixel(int x, int y) const
 {
     const DWORD dw = pixels[size_t(y) * size_t(nWidth) + size_t(x)];

@@ -13,6 +13,11 @@ namespace WindowTest {
 // none is left; answers how many there were. A WM_QUIT met on the way is posted again and ends it.
 int PumpUntilIdle();
 
+// Lets the display's late events about a window that just took the activation arrive: its focus
+// and keyboard-state notices would otherwise land among real input sent next and release a held
+// Alt. Returns once nothing arrived for a short while (bounded: the display gives no completion).
+void WaitForQuietDisplay();
+
 // A window's picture: nWidth x nHeight pixels, rows top-down, 0x00RRGGBB.
 struct CCapture
 {

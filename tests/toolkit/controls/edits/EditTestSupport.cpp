@@ -119,6 +119,7 @@ void FocusForInput(CWnd& wnd)
     pTop->SetActiveWindow();
     wnd.SetFocus();
     WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
 }
 
 bool SetClipboardText(LPCTSTR lpszText)
