@@ -23,6 +23,28 @@ int PumpUntilIdle()
     return nCount;
 }
 
+void SendKeys(const std::vector<std::pair<WORD, bool>>& keys)
+{
+    for (const auto& key : keys) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key.first;
+        input.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
+        ::SendInput(1, &input, sizeof(INPUT));
+        PumpUntilIdle();
+    }
+}
+
+void SendChord(const std::vector<WORD>& keys)
+{
+    std::vector<std::pair<WORD, bool>> sequence;
+    for (WORD nKey : keys)
+        sequence.emplace_back(nKey, true);
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+        sequence.emplace_back(*it, false);
+    SendKeys(sequence);
+}
+
 void WaitForQuietDisplay()
 {
     constexpr DWORD kQuietMs = 50;

@@ -5,6 +5,7 @@
 #include <afxwin.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace WindowTest {
@@ -12,6 +13,12 @@ namespace WindowTest {
 // Dispatches every message waiting for this thread, through the framework's pre-translation, until
 // none is left; answers how many there were. A WM_QUIT met on the way is posted again and ends it.
 int PumpUntilIdle();
+
+// Real input: each key pressed (true) or released (false) in order, each handled before the next, so
+// that the asynchronous key state still holds the modifiers when the keys after them arrive.
+void SendKeys(const std::vector<std::pair<WORD, bool>>& keys);
+// Real input: each virtual key down in order, then up in reverse order, for the focused window.
+void SendChord(const std::vector<WORD>& keys);
 
 // Lets the display's late events about a window that just took the activation arrive: its focus
 // and keyboard-state notices would otherwise land among real input sent next and release a held

@@ -66,7 +66,7 @@ TEST(EditBaseInputTest, AltDigitsEnterACharacter)
         if (!row.bEntryEnabled)
             edit.ModifyOptions(CVzEditBase::kOptAltNumEntry, 0);
         EditTest::FocusForInput(edit);
-        EditTest::SendKeys(row.keys);
+        WindowTest::SendKeys(row.keys);
         EXPECT_EQ(TextOf(edit), CString(row.lpszExpected)) << row.pszName;
         EXPECT_EQ(CVzEditBase::g_hWndAltNumEntry, HWND(NULL)) << row.pszName;
     }
@@ -82,25 +82,25 @@ TEST(EditBaseInputTest, ReadOnlyEditsCopyButNeverChange)
     EditTest::FocusForInput(readOnly);
     readOnly.SetSel(0, -1);
     ASSERT_TRUE(EditTest::SetClipboardText(_T("other")));
-    EditTest::SendChord({VK_CONTROL, 'X'});
+    WindowTest::SendChord({VK_CONTROL, 'X'});
     EXPECT_EQ(EditTest::GetClipboardText(), CString(_T("fixed"))) << "Ctrl+X copies";
     EXPECT_EQ(TextOf(readOnly), CString(_T("fixed")));
-    EditTest::SendChord({'Q'});
-    EditTest::SendChord({VK_SHIFT, VK_INSERT});
-    EditTest::SendChord({VK_SHIFT, VK_DELETE});
+    WindowTest::SendChord({'Q'});
+    WindowTest::SendChord({VK_SHIFT, VK_INSERT});
+    WindowTest::SendChord({VK_SHIFT, VK_DELETE});
     EXPECT_EQ(TextOf(readOnly), CString(_T("fixed")));
 
     ASSERT_TRUE(EditTest::SetClipboardText(_T("other")));
     readOnly.SetSel(1, 3);
-    EditTest::SendChord({VK_CONTROL, 'C'});
+    WindowTest::SendChord({VK_CONTROL, 'C'});
     EXPECT_EQ(EditTest::GetClipboardText(), CString(_T("ix")));
 
     EditTest::FocusForInput(writable);
     writable.SetSel(0, 2);
-    EditTest::SendChord({VK_CONTROL, 'X'});
+    WindowTest::SendChord({VK_CONTROL, 'X'});
     EXPECT_EQ(EditTest::GetClipboardText(), CString(_T("mo")));
     EXPECT_EQ(TextOf(writable), CString(_T("ving")));
-    EditTest::SendChord({VK_SHIFT, VK_INSERT});
+    WindowTest::SendChord({VK_SHIFT, VK_INSERT});
     EXPECT_EQ(TextOf(writable), CString(_T("moving")));
 }
 

@@ -88,30 +88,6 @@ void PressKey(CWnd& wnd, UINT nVirtKey)
     wnd.SendMessage(WM_KEYDOWN, nVirtKey, 1);
 }
 
-void SendKeys(const std::vector<std::pair<WORD, bool>>& keys)
-{
-    // One at a time: the asynchronous key state must still hold the modifiers while the keys after
-    // them are handled.
-    for (const auto& key : keys) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key.first;
-        input.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
-        ::SendInput(1, &input, sizeof(INPUT));
-        WindowTest::PumpUntilIdle();
-    }
-}
-
-void SendChord(const std::vector<WORD>& keys)
-{
-    std::vector<std::pair<WORD, bool>> sequence;
-    for (WORD nKey : keys)
-        sequence.emplace_back(nKey, true);
-    for (auto it = keys.rbegin(); it != keys.rend(); ++it)
-        sequence.emplace_back(*it, false);
-    SendKeys(sequence);
-}
-
 void FocusForInput(CWnd& wnd)
 {
     CWnd* pTop = wnd.GetTopLevelParent();

@@ -46,10 +46,6 @@ std::pair<int, int> SelectionOf(const CWnd& wnd);
 void TypeChars(CWnd& wnd, LPCTSTR lpszChars);
 // WM_KEYDOWN of a key.
 void PressKey(CWnd& wnd, UINT nVirtKey);
-// Real input: each virtual key down in order, then up in reverse order, for the focused window.
-void SendChord(const std::vector<WORD>& keys);
-// Real input: each key pressed (true) or released (false) in order, handled one by one.
-void SendKeys(const std::vector<std::pair<WORD, bool>>& keys);
 // Brings the host to the front and focuses the window.
 void FocusForInput(CWnd& wnd);
 bool SetClipboardText(LPCTSTR lpszText);

@@ -72,7 +72,7 @@ TEST_F(HotKeyEditTest, CapturesWhatIsPressed)
         const ACCEL previous = {FVIRTKEY, 'Q', 0};
         m_edit.SetAccel(previous);
         m_edit.SetModifierMask(row.nModifierMask);
-        EditTest::SendChord(row.keys);
+        WindowTest::SendChord(row.keys);
         EXPECT_EQ(m_edit.GetModifierFlags(), row.fVirtExpected) << row.pszName;
         EXPECT_EQ(m_edit.GetKeyCode(), row.nKeyExpected) << row.pszName;
         EXPECT_EQ(TextOf(m_edit), row.strTextExpected) << row.pszName;
@@ -85,20 +85,20 @@ TEST_F(HotKeyEditTest, IgnoredKeysAndTabLeaveTheShortcut)
     m_edit.SetAccel(shortcut);
     const CString strText = TextOf(m_edit);
     for (WORD nKey : {WORD(VK_PAUSE), WORD(VK_NUMLOCK), WORD(VK_TAB)}) {
-        EditTest::SendChord({nKey});
+        WindowTest::SendChord({nKey});
         if (nKey == VK_NUMLOCK)
-            EditTest::SendChord({nKey});
+            WindowTest::SendChord({nKey});
         EXPECT_EQ(m_edit.GetKeyCode(), 'K') << "key " << nKey;
         EXPECT_EQ(TextOf(m_edit), strText) << "key " << nKey;
     }
     EditTest::FocusForInput(m_edit);
-    EditTest::SendChord({VK_CONTROL, VK_TAB});
+    WindowTest::SendChord({VK_CONTROL, VK_TAB});
     EXPECT_EQ(m_edit.GetModifierFlags(), FCONTROL) << "Ctrl is captured, its Tab swallowed";
     EXPECT_EQ(m_edit.GetKeyCode(), 0);
     EXPECT_EQ(::GetFocus(), m_edit.m_hWnd);
 
     m_edit.SetTabCaptured(true);
-    EditTest::SendChord({VK_TAB});
+    WindowTest::SendChord({VK_TAB});
     EXPECT_EQ(m_edit.GetKeyCode(), VK_TAB);
 }
 

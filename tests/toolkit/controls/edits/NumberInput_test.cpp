@@ -197,10 +197,10 @@ TEST_F(NumberInputTest, RealKeysTypeIntoTheFocusedEdit)
     EditTest::FocusForInput(edit);
     ASSERT_EQ(::GetFocus(), edit.m_hWnd);
     for (WORD nKey : {WORD('1'), WORD('2'), WORD('3'), WORD('4'), WORD(VK_OEM_PERIOD), WORD('5')})
-        EditTest::SendChord({nKey});
+        WindowTest::SendChord({nKey});
     EXPECT_EQ(TextOf(edit), CString(_T("1,234.5")));
-    EditTest::SendChord({VK_BACK});
-    EditTest::SendChord({VK_BACK});
+    WindowTest::SendChord({VK_BACK});
+    WindowTest::SendChord({VK_BACK});
     EXPECT_EQ(TextOf(edit), CString(_T("1,234")));
 }
 

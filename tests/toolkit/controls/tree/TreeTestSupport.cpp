@@ -174,25 +174,12 @@ void TreeFixture::Focus()
     parent.SetActiveWindow();
     tree.SetFocus();
     WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
 }
 
 void TreeFixture::Chord(const std::vector<WORD>& keys)
 {
-    std::vector<std::pair<WORD, bool>> sequence;
-    for (WORD key : keys)
-        sequence.emplace_back(key, true);
-    for (auto it = keys.rbegin(); it != keys.rend(); ++it)
-        sequence.emplace_back(*it, false);
-    // One at a time: the asynchronous key state must still hold the modifiers while the keys after them
-    // are handled.
-    for (const auto& key : sequence) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key.first;
-        input.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
-        ::SendInput(1, &input, sizeof(INPUT));
-        WindowTest::PumpUntilIdle();
-    }
+    WindowTest::SendChord(keys);
 }
 
 std::wstring WritePicture(HWND hWnd, const std::wstring& name)
