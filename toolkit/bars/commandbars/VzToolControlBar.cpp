@@ -7,6 +7,7 @@
 #include "VzBarContentExpandButton.h"
 #include "VzCmdManagerAutoPtr.h"
 #include "VzPopupMenuWnd.h"
+#include "VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzToolControlBar, CVzControlBar)
 
@@ -27,6 +28,32 @@ constexpr int kBorderLeft = 1, kBorderTop = 0, kBorderRight = 1, kBorderBottom =
 constexpr int kGripperHeightAtTop = 10, kGripperWidthAtLeft = 8;
 // Styles the command update of a check button rewrites.
 constexpr DWORD kCheckStyles = CVzBarButton::kStyleChecked | CVzBarButton::kStyleIndeterminate;
+// An RT_TOOLBAR resource: version, button width and height, entry count, then one command id per entry
+// (0 for a separator), all 16-bit words.
+constexpr int kToolbarHeaderWords = 4;
+constexpr WORD kToolbarVersion = 1;
+
+// Every entry of the tool-bar resource, separators included as 0; false for a missing, unknown-version
+// or truncated resource.
+bool ReadToolbarEntries(LPCTSTR lpszResourceName, CArray<UINT, UINT>& arrIds)
+{
+    HRSRC hResource = nullptr;
+    HINSTANCE hModule = g_ResourceManager->FindResourceHandle(RT_TOOLBAR, lpszResourceName, nullptr, &hResource);
+    if (!hModule || !hResource)
+        return false;
+    HGLOBAL hData = ::LoadResource(hModule, hResource);
+    const WORD* pWords = hData ? static_cast<const WORD*>(::LockResource(hData)) : nullptr;
+    const DWORD dwBytes = ::SizeofResource(hModule, hResource);
+    if (!pWords || dwBytes < kToolbarHeaderWords * sizeof(WORD) || pWords[0] != kToolbarVersion)
+        return false;
+    const int nCount = pWords[3];
+    if (dwBytes < (kToolbarHeaderWords + nCount) * sizeof(WORD))
+        return false;
+    arrIds.SetSize(nCount);
+    for (int i = 0; i < nCount; ++i)
+        arrIds[i] = pWords[kToolbarHeaderWords + i];
+    return true;
+}
 } // namespace
 
 CVzToolControlBar::CVzToolControlBar()
@@ -116,9 +143,12 @@ bool CVzToolControlBar::LoadToolBar(LPCTSTR lpszResourceName, COLORREF clrTransp
     if (!lpszProfile || !g_CmdManager->UpdateFromToolBarResource(lpszProfile, lpszResourceName, &pIds, &nCount,
                                                                  false, true, clrTransparent))
         return false;
-    const bool bResult = SetButtons(pIds, nCount);
     delete[] pIds;
-    return bResult;
+    // The profile hands out the commands without the separators; the bar needs every entry.
+    CArray<UINT, UINT> arrIds;
+    if (!ReadToolbarEntries(lpszResourceName, arrIds))
+        return false;
+    return SetButtons(arrIds.GetData(), int(arrIds.GetSize()));
 }
 
 bool CVzToolControlBar::InsertButtonObject(int nPos, CVzBarButton* pButton, bool bRecalc)

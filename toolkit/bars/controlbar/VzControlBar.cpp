@@ -153,7 +153,9 @@ void CVzControlBar::PreSubclassWindow()
         CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
         if (pParent && !pParent->IsKindOf(RUNTIME_CLASS(CControlBar)) && !pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
             m_nBarOptions |= kOptFixedMode;
-            m_dwStyle = GetStyle() & kBarStyleMask;
+            // A bar subclassed from a dialog carries its CBRS bits in its window style; a bar made by
+            // CreateBar keeps the ones it was given, which its window style no longer holds.
+            m_dwStyle |= GetStyle() & kBarStyleMask;
         }
     }
     if (m_dwStyle & CBRS_TOOLTIPS)
