@@ -186,6 +186,21 @@ TEST_F(ControlBarFrameTest, FindBarByCookie)
     EXPECT_EQ(CVzControlBar::stat_FindBarByCookie(m_pFrame, 0), nullptr);
 }
 
+TEST_F(ControlBarFrameTest, WindowsInsideABarFindTheProfileOfItsFrame)
+{
+    CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Host"));
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, _T("Child"), WS_CHILD, CRect(0, 0, 10, 10), pBar, 1));
+    ASSERT_TRUE(g_CmdManager->OpenCommandProfile(_T("bar's own")));
+    ASSERT_TRUE(g_CmdManager->ProfileWndAdd(_T("bar's own"), pBar->m_hWnd));
+    // From inside the bar the walk goes on at the bar's frame, past the bar's own binding.
+    EXPECT_STREQ(g_CmdManager->ProfileNameFromWnd(child.m_hWnd), CVzCmdManager::kDefaultProfileName);
+    EXPECT_STREQ(g_CmdManager->ProfileNameFromWnd(pBar->m_hWnd), _T("bar's own"));
+    g_CmdManager->ProfileWndRemove(pBar->m_hWnd);
+    g_CmdManager->ProfileDestroy(_T("bar's own"));
+    child.DestroyWindow();
+}
+
 TEST_F(ControlBarFrameTest, WmCloseNeverDestroysABar)
 {
     CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Stays"));
