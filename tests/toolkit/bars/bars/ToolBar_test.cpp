@@ -234,6 +234,25 @@ TEST_F(ToolBarFrameTest, RightClickBesideTheButtonsShowsTheBarsMenu)
     EXPECT_EQ(pMenu->ItemGetText(0), CString(_T("Standard")));
 }
 
+TEST_F(ToolBarFrameTest, StatusPromptGoesToThePaneWithIdZero)
+{
+    CStatusBar* pStatus = new CStatusBar;
+    ASSERT_TRUE(pStatus->Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, CVzControlBar::kStatusBarId));
+    const UINT withPrompt[] = {0, ID_BARS_LOG};
+    ASSERT_TRUE(pStatus->SetIndicators(withPrompt, 2));
+    EXPECT_EQ(CVzControlBar::stat_SetMessageText(m_pBar, ID_BARS_CONNECT), 0);
+    EXPECT_EQ(pStatus->GetPaneText(0), CString(_T("Connects to the meter")));
+    // No pane for prompts: known commands answer -1 and nothing is written.
+    const UINT withoutPrompt[] = {ID_BARS_LOG, ID_BARS_HELP};
+    ASSERT_TRUE(pStatus->SetIndicators(withoutPrompt, 2));
+    const CString strBefore = pStatus->GetPaneText(0);
+    EXPECT_EQ(CVzControlBar::stat_SetMessageText(m_pBar, ID_BARS_READ), -1);
+    EXPECT_EQ(pStatus->GetPaneText(0), strBefore);
+    EXPECT_EQ(CVzControlBar::stat_SetMessageText(nullptr, ID_BARS_READ), 0);
+    pStatus->DestroyWindow();
+    delete pStatus;
+}
+
 TEST_F(ToolBarFrameTest, KeyTipsStayOffOnAPlainToolBar)
 {
     m_pBar->SetKeyTipMode(true);
@@ -363,6 +382,38 @@ TEST_F(ToolBarInWindowTest, ContentExpandMenuListsTheHiddenButtons)
     m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
     EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
     EXPECT_EQ(m_pBar->GetPressedButton(), -1);
+}
+
+TEST_F(ToolBarInWindowTest, DropDownButtonOpensItsMenuAndASecondPressClosesIt)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    m_pBar->MoveWindow(0, 0, 300, 26);
+    const int nPlainWidth = m_pBar->GetButtonRect(0).Width();
+    HMENU hMenu = ::CreatePopupMenu();
+    ASSERT_NE(hMenu, nullptr);
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_HELP, _T("Help")));
+    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, true, true, true));
+    EXPECT_EQ(m_pBar->GetButtonRect(0).Width(), nPlainWidth + CVzBarButton::kDropDownArrowExtent);
+
+    const CPoint pt = CenterOf(m_pBar->GetButtonRect(0));
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(pMenu->ItemGetCount(), 2);
+    EXPECT_EQ(pMenu->ItemGetCmdID(0), UINT(ID_BARS_LOG));
+    EXPECT_EQ(pMenu->ItemGetCmdID(1), UINT(ID_BARS_HELP));
+    EXPECT_TRUE(CVzToolControlBar::g_bMenuTracking);
+    EXPECT_EQ(m_pBar->GetPressedButton(), 0);
+    EXPECT_NE(m_pBar->GetButtonStyle(0) & CVzBarButton::kStylePressed, 0u);
+
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking);
+    EXPECT_EQ(m_pBar->GetButtonStyle(0) & CVzBarButton::kStylePressed, 0u);
+    // A disabled or hidden button does not open its menu.
+    m_pBar->SetButtonStyle(0, CVzBarButton::kStyleHidden);
+    EXPECT_FALSE(m_pBar->TrackButtonMenu(0));
 }
 
 struct ThemeCase
