@@ -99,7 +99,12 @@ public:
     int GetHotButton() const { return m_nHotIndex; }
     // Every live tool bar releases its pressed button and the bar menu in front is closed.
     static void stat_ReleasePressedButtons();
-    static CVzToolControlBar* stat_GetTrackedButtonBar();
+    // The next (or previous) button after the index, wrapping round, that keyboard navigation may
+    // select; -1 on an empty bar, the index itself when no other button qualifies.
+    int GetNextNavigableButton(int nIndex, bool bForward, bool bSkipDisabled) const;
+    // The button whose text carries "&" before the (upper-case) character; the content-expand button
+    // when that button is hidden by the layout; -1 when none.
+    int FindMnemonicButton(TCHAR chUpper) const;
 
     // ---- Overrides ----
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;

@@ -418,6 +418,48 @@ LRESULT CVzToolControlBar::OnTrackButtonMenu(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+// ---- Keyboard ----
+
+int CVzToolControlBar::GetNextNavigableButton(int nIndex, bool bForward, bool bSkipDisabled) const
+{
+    const int nCount = GetButtonCount();
+    if (nCount == 0)
+        return -1;
+    if (nCount == 1)
+        return 0;
+    for (int nStep = 1; nStep < nCount; ++nStep) {
+        const int nCandidate = ((nIndex + (bForward ? nStep : -nStep)) % nCount + nCount) % nCount;
+        const CVzBarButton* pButton = m_arrButtons[nCandidate];
+        if (pButton->IsNavigable() && !(bSkipDisabled && pButton->IsDisabled()))
+            return nCandidate;
+    }
+    return nIndex;
+}
+
+int CVzToolControlBar::FindMnemonicButton(TCHAR chUpper) const
+{
+    for (int i = 0; i < GetButtonCount(); ++i) {
+        const CVzBarButton* pButton = m_arrButtons[i];
+        if (pButton->IsSeparator() || pButton == m_pContentExpand || (pButton->GetStyle() & CVzBarButton::kStyleHidden) ||
+            pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton)) || int(pButton->GetCmdID()) <= 0 ||
+            !pButton->GetCmdItem())
+            continue;
+        const CString strText = pButton->GetText();
+        const int nAmpersand = strText.Find(_T('&'));
+        if (nAmpersand < 0 || nAmpersand + 1 >= strText.GetLength())
+            continue;
+        CString strMnemonic(strText[nAmpersand + 1]);
+        strMnemonic.MakeUpper();
+        if (strMnemonic[0] != chUpper)
+            continue;
+        if (pButton->IsVisible())
+            return i;
+        if (m_pContentExpand)
+            return FindButtonIndex(m_pContentExpand);
+    }
+    return -1;
+}
+
 // ---- Tips and help ----
 
 INT_PTR CVzToolControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const

@@ -155,6 +155,12 @@ public:
     static bool stat_ToggleBarByCtrlId(CFrameWnd* pFrame, UINT nID, bool bHideIfVisible);
     static CVzControlBar* stat_FindBarByCookie(CFrameWnd* pFrame, LPARAM lCookie);
     static CWnd* stat_GetNonChildAncestor(CWnd* pWnd);
+    // A window's placement, kept in the application profile as "%d,%d,%d,%d,%d,%d" (the normal
+    // rectangle, the show command and the flags); each false for a window that is not valid.
+    static bool stat_GetWindowPlacement(CWnd* pWnd, WINDOWPLACEMENT& placement);
+    static bool stat_SetWindowPlacement(CWnd* pWnd, const WINDOWPLACEMENT& placement);
+    static bool stat_LoadWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry, bool bForceHidden);
+    static bool stat_SaveWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry);
 
     // ---- Context menu ----
     // Fills the bars context menu of the frame around the two announcements; always true.

@@ -4,6 +4,7 @@
 #include "VzControlBar.h"
 
 #include "VzPopupMenuWnd.h"
+#include "VzWindowPlacement.h"
 
 namespace {
 // Lets the messages that showing a bar has queued (sizes, paints) run before the caller goes on.
@@ -104,6 +105,28 @@ CVzControlBar* CVzControlBar::stat_FindBarByCookie(CFrameWnd* pFrame, LPARAM lCo
             return pVzBar;
     }
     return nullptr;
+}
+
+// ---- Window placement ----
+
+bool CVzControlBar::stat_GetWindowPlacement(CWnd* pWnd, WINDOWPLACEMENT& placement)
+{
+    return GetWindowPlacementSafe(pWnd ? pWnd->GetSafeHwnd() : nullptr, placement);
+}
+
+bool CVzControlBar::stat_SetWindowPlacement(CWnd* pWnd, const WINDOWPLACEMENT& placement)
+{
+    return SetWindowPlacementSafe(pWnd ? pWnd->GetSafeHwnd() : nullptr, placement);
+}
+
+bool CVzControlBar::stat_LoadWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry, bool bForceHidden)
+{
+    return LoadWindowPlacementFromProfile(pWnd ? pWnd->GetSafeHwnd() : nullptr, lpszSection, lpszEntry, bForceHidden);
+}
+
+bool CVzControlBar::stat_SaveWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry)
+{
+    return SaveWindowPlacementToProfile(pWnd ? pWnd->GetSafeHwnd() : nullptr, lpszSection, lpszEntry);
 }
 
 // ---- Caption flashing ----

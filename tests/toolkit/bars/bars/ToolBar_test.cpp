@@ -10,6 +10,7 @@
 #include "PngWriter.h"
 #include "VzBarButton.h"
 #include "VzBarContentExpandButton.h"
+#include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerNativeXP.h"
@@ -251,6 +252,46 @@ TEST_F(ToolBarFrameTest, StatusPromptGoesToThePaneWithIdZero)
     EXPECT_EQ(CVzControlBar::stat_SetMessageText(nullptr, ID_BARS_READ), 0);
     pStatus->DestroyWindow();
     delete pStatus;
+}
+
+TEST_F(ToolBarFrameTest, KeyboardFindsNavigableAndMnemonicButtons)
+{
+    struct Case
+    {
+        int nIndex;
+        bool bForward;
+        int nExpected;
+    };
+    m_pBar->SetButtonStyle(5, CVzBarButton::kStyleDisabled);
+    // Separators are skipped, the walk wraps round; the disabled button only when asked.
+    const Case cases[] = {{2, true, 4}, {4, true, 5}, {9, false, 7}, {0, false, 11}};
+    for (const Case& c : cases)
+        EXPECT_EQ(m_pBar->GetNextNavigableButton(c.nIndex, c.bForward, false), c.nExpected) << c.nIndex;
+    EXPECT_EQ(m_pBar->GetNextNavigableButton(4, true, true), 6);
+
+    CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_WRITE);
+    ASSERT_NE(pItem, nullptr);
+    pItem->m_sToolbarText = _T("&Write");
+    EXPECT_EQ(m_pBar->FindMnemonicButton(_T('W')), 7);
+    EXPECT_EQ(m_pBar->FindMnemonicButton(_T('Q')), -1);
+    pItem->m_sToolbarText.Empty();
+}
+
+TEST(ControlBarTest, WindowPlacementStatics)
+{
+    WINDOWPLACEMENT placement = {};
+    EXPECT_FALSE(CVzControlBar::stat_GetWindowPlacement(nullptr, placement));
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T("Placed"), WS_POPUP, CRect(10, 20, 110, 70), nullptr, 0));
+    ASSERT_TRUE(CVzControlBar::stat_GetWindowPlacement(&wnd, placement));
+    EXPECT_EQ(placement.length, sizeof(WINDOWPLACEMENT));
+    EXPECT_EQ(CRect(placement.rcNormalPosition), CRect(10, 20, 110, 70));
+    // A missing profile entry leaves the window as it is.
+    EXPECT_FALSE(CVzControlBar::stat_LoadWindowPlacement(&wnd, _T("Bars tests"), _T("No such entry"), false));
+    CRect rc;
+    wnd.GetWindowRect(rc);
+    EXPECT_EQ(rc, CRect(10, 20, 110, 70));
+    wnd.DestroyWindow();
 }
 
 TEST_F(ToolBarFrameTest, KeyTipsStayOffOnAPlainToolBar)
