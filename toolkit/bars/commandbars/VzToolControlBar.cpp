@@ -346,7 +346,8 @@ void CVzToolControlBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndle
 {
     CWnd* pCmdTarget = pTarget;
     if (IsInFixedMode()) {
-        if (pTarget && pTarget->IsKindOf(RUNTIME_CLASS(CFrameWnd)) && pTarget != GetOwner())
+        // Outside a frame the idle update of the frame is not the bar's; its owner updates it.
+        if (pTarget && pTarget->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
             return;
         pCmdTarget = GetOwner() ? GetOwner() : GetParent();
     } else {

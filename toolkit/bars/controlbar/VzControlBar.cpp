@@ -3,6 +3,8 @@
 // command update, visibility and the context menu live in the VzControlBar*.cpp files beside this one.
 #include "VzControlBar.h"
 
+#include <algorithm>
+
 #include "VzBarNcAreaButton.h"
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"

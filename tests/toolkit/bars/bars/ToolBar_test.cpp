@@ -294,6 +294,43 @@ TEST(ControlBarTest, WindowPlacementStatics)
     wnd.DestroyWindow();
 }
 
+TEST_F(ToolBarFrameTest, TipsComeFromTheCommandsToolTipText)
+{
+    CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_CONNECT);
+    ASSERT_NE(pItem, nullptr);
+    pItem->m_sAccelText = _T("Ctrl+K");
+    const CPoint pt = CenterOf(m_pBar->GetButtonRect(4));
+    struct Case
+    {
+        const char* pszName;
+        bool bScreenTips;
+        bool bShortcuts;
+        INT_PTR nId;
+        LPCTSTR lpszText;
+    };
+    const Case cases[] = {
+        {"plain tip", true, false, ID_BARS_CONNECT, _T("Connect")},
+        {"with shortcut", true, true, ID_BARS_CONNECT, _T("Connect (Ctrl+K)")},
+        {"tips off", false, false, -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        CVzToolControlBar::g_bScreenTips = c.bScreenTips;
+        CVzToolControlBar::g_bShortcutKeysInTips = c.bShortcuts;
+        TOOLINFO ti = {};
+        ti.cbSize = sizeof(ti);
+        EXPECT_EQ(m_pBar->OnToolHitTest(pt, &ti), c.nId) << c.pszName;
+        if (c.lpszText) {
+            ASSERT_NE(ti.lpszText, nullptr) << c.pszName;
+            EXPECT_STREQ(ti.lpszText, c.lpszText) << c.pszName;
+            EXPECT_EQ(CRect(ti.rect), m_pBar->GetButtonRect(4)) << c.pszName;
+            free(ti.lpszText);
+        }
+    }
+    CVzToolControlBar::g_bScreenTips = true;
+    CVzToolControlBar::g_bShortcutKeysInTips = false;
+    pItem->m_sAccelText.Empty();
+}
+
 TEST_F(ToolBarFrameTest, KeyTipsStayOffOnAPlainToolBar)
 {
     m_pBar->SetKeyTipMode(true);
