@@ -134,8 +134,6 @@ protected:
 
     // A negative coordinate means the cursor: the cursor in client coordinates goes into the point.
     void ResolvePoint(CPoint& point) const;
-    // The point and text measuring DC with the bar's button font selected.
-    void MeasureButton(CDC& dc, CVzBarButton& button, bool bHorz);
 
     CVzBarContentExpandButton* m_pContentExpand = nullptr;
     CArray<CVzBarButton*, CVzBarButton*> m_arrButtons;
@@ -143,8 +141,6 @@ protected:
     int m_nPressedIndex = -1;
     int m_nHeldIndex = -1;
     int m_nHotIndex = -1;
-    // The last size calculation of a bar needed more than one row.
-    bool m_bWrapped = false;
 };
 
 // The command update of one button: enable, check and radio states become button styles.

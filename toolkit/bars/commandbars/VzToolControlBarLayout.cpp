@@ -86,7 +86,6 @@ CSize CVzToolControlBar::CalcDynamicLayout(int nLength, DWORD dwMode)
 
 CSize CVzToolControlBar::CalcLayoutSize(DWORD dwMode, int nLength)
 {
-    m_bWrapped = false;
     const CSize sizeDefault = GetDefaultButtonSize();
     CSize size = sizeDefault;
     const bool bHorzMode = (dwMode & LM_HORZ) != 0;
