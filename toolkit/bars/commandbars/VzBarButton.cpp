@@ -24,8 +24,8 @@ constexpr int kContentMargin = 1, kIconMargin = 2, kTextMargin = 2;
 constexpr UINT kMeasureSingleLine = DT_CALCRECT | DT_SINGLELINE;
 // The push-button record's alignment: centred in both directions.
 constexpr int kCentredAlignment = 9;
-// Track flags of a tool-bar drop-down: toolkit-painted items, combined with the button, below it.
-constexpr DWORD kDropDownTrackFlags = 0x800 | 0x20 | CVzPopupMenuWnd::kAlignBelow;
+// Track flags of a tool-bar drop-down: toolkit-painted items, combined with the button.
+constexpr DWORD kDropDownTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
 } // namespace
 
 // ---- Construction and command ----
@@ -139,6 +139,38 @@ void CVzBarButton::SetMenu(HMENU hMenu, bool bPopup, bool bDestroy)
 bool CVzBarButton::IsAbleToTrackMenu() const
 {
     return m_hMenu != nullptr || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton));
+}
+
+DWORD CVzBarButton::GetTrackPopupFlags() const
+{
+    DWORD dwFlags = CVzPopupMenuWnd::kAlignBelow;
+    if (!m_pBar)
+        return dwFlags;
+    if (m_pBar->IsInFixedMode()) {
+        if (m_pBar->IsDockedAtRight())
+            dwFlags = CVzPopupMenuWnd::kAlignLeft;
+        else if (m_pBar->IsDockedAtLeft())
+            dwFlags = CVzPopupMenuWnd::kAlignRight;
+        else if (m_pBar->IsDockedAtBottom())
+            dwFlags = CVzPopupMenuWnd::kAlignAbove;
+    } else {
+        switch (m_pBar->GetDockBarCtrlId()) {
+        case CVzControlBar::kDockBarLeft:
+            dwFlags = CVzPopupMenuWnd::kAlignRight;
+            break;
+        case CVzControlBar::kDockBarRight:
+            dwFlags = CVzPopupMenuWnd::kAlignLeft;
+            break;
+        case CVzControlBar::kDockBarBottom:
+            dwFlags = CVzPopupMenuWnd::kAlignAbove;
+            break;
+        default:
+            break;
+        }
+    }
+    if (m_pBar->IsKeyTipMode())
+        dwFlags |= CVzPopupMenuWnd::TPMX_KEY_TIPS;
+    return dwFlags;
 }
 
 bool CVzBarButton::IsDropDownArrowShown() const
@@ -267,7 +299,7 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
         delete pPopup;
         return -1;
     }
-    DWORD dwFlags = kDropDownTrackFlags;
+    DWORD dwFlags = GetTrackPopupFlags() | kDropDownTrackFlags;
     if (bSelectFirst)
         dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
     if (bNoAnimation)

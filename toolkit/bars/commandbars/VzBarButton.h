@@ -73,6 +73,9 @@ public:
     virtual bool CanDropDownWhenDisabled() const { return IsAbleToTrackMenu(); }
     virtual bool IsDropDownArrowShown() const;
     virtual bool IsAbleToTrackMenu() const;
+    // The drop-down's placement against the button (the menu's alignment code for the side the bar is
+    // docked at), with the key-tip flag while the bar shows key tips.
+    virtual DWORD GetTrackPopupFlags() const;
 
     // ---- Measuring and painting ----
     virtual CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz);

@@ -10,8 +10,8 @@ IMPLEMENT_DYNCREATE(CVzBarContentExpandButton, CVzBarButton)
 IMPLEMENT_DYNCREATE(CVzBarLabelButton, CVzBarButton)
 
 namespace {
-// Track flags of the chevron menu: toolkit-painted items, combined with the button, below it.
-constexpr DWORD kChevronTrackFlags = 0x800 | 0x20 | CVzPopupMenuWnd::kAlignBelow;
+// Track flags of the chevron menu: toolkit-painted items, combined with the button.
+constexpr DWORD kChevronTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
 // The chevron's thickness along the bar.
 constexpr int kChevronExtent = 11;
 LPCTSTR const kDefaultTip = _T("Where are buttons?");
@@ -101,7 +101,7 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
         delete pPopup;
         return -1;
     }
-    DWORD dwFlags = kChevronTrackFlags;
+    DWORD dwFlags = GetTrackPopupFlags() | kChevronTrackFlags;
     if (bSelectFirst)
         dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
     if (bNoAnimation)

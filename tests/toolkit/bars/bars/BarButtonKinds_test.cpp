@@ -70,6 +70,31 @@ TEST(BarButtonTest, CheckBoxIsWiderByItsBox)
     EXPECT_EQ(check.GetSize(), sizePlain);
 }
 
+TEST(BarButtonTest, DropDownOpensAwayFromTheBarsSide)
+{
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwStyle;
+        DWORD dwAlignment;
+    };
+    // The menu's alignment codes: 1 right of, 3 left of, 4 below, 6 above the button.
+    const Case cases[] = {
+        {"top", CBRS_TOP, 4}, {"bottom", CBRS_BOTTOM, 6}, {"left", CBRS_LEFT, 1}, {"right", CBRS_RIGHT, 3}};
+    for (const Case& c : cases) {
+        CVzToolControlBar bar;
+        bar.m_nBarOptions |= CVzControlBar::kOptFixedMode;
+        bar.m_dwStyle = c.dwStyle;
+        CVzBarButton button(&bar, 100);
+        EXPECT_EQ(button.GetTrackPopupFlags(), c.dwAlignment) << c.pszName;
+    }
+    CVzToolControlBar bar;
+    bar.m_nBarFlags |= CVzToolControlBar::kBarKeyTipsAllowed;
+    bar.SetKeyTipMode(true);
+    CVzBarButton button(&bar, 100);
+    EXPECT_EQ(button.GetTrackPopupFlags(), 4u | 0x10000000u);
+}
+
 TEST(BarButtonTest, LabelNeverReacts)
 {
     CVzToolControlBar bar;
