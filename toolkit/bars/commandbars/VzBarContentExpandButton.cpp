@@ -15,6 +15,7 @@ constexpr DWORD kChevronTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupM
 // The chevron's thickness along the bar.
 constexpr int kChevronExtent = 11;
 LPCTSTR const kDefaultTip = _T("Where are buttons?");
+LPCTSTR const kDefaultPanelsText = _T("&Show/hide panels");
 } // namespace
 
 CVzBarContentExpandButton::CVzBarContentExpandButton(CVzToolControlBar* pBar) : CVzBarButton(pBar, 0, 0)
@@ -93,8 +94,14 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
             pPopup->ItemInsert(pButton->GetCmdID(true), -1);
         }
         const int nLast = pPopup->ItemGetCount() - 1;
-        if (nLast >= 0 && pPopup->ItemGetCmdID(nLast) == 0)
+        if (nLast >= 0 && pPopup->ItemGetInfo(nLast).IsSeparator())
             pPopup->ItemRemove(nLast);
+        const bool bKeepAvailable = (m_pBar->m_nBarFlags & CVzToolControlBar::kBarKeepContentExpand) != 0;
+        if (!m_pBar->IsInFixedMode() && bKeepAvailable) {
+            if (pPopup->ItemGetCount() > 0)
+                pPopup->ItemInsert(0, -1);
+            AppendPanelsSubMenu(*pPopup);
+        }
     }
     data.NotifyTarget(true);
     if (pPopup->ItemGetCount() == 0) {
@@ -116,6 +123,36 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
     }
     CVzToolControlBar::g_bMenuTracking = true;
     return -1;
+}
+
+void CVzBarContentExpandButton::AppendPanelsSubMenu(CVzPopupMenuWnd& popup)
+{
+    CFrameWnd* pFrame = m_pBar->GetDockingFrame();
+    if (!pFrame)
+        return;
+    CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandSubMenu, &popup,
+                                            m_pBar, CPoint(-1, -1), WM_NCLBUTTONDOWN, this);
+    if (!data.NotifyTarget(false)) {
+        CString strText;
+        if (!g_ResourceManager->LoadString(strText, kPanelsStringId))
+            strText = kDefaultPanelsText;
+        const int nItem = popup.ItemGetCount();
+        if (popup.ItemInsert(UINT(CVzPopupMenuWnd::MENUITEMDATA::kCmdSubMenu), -1, strText)) {
+            CVzPopupMenuWnd* pSubMenu = popup.ItemGetSubMenu(nItem);
+            if (pSubMenu)
+                CVzControlBar::stat_FillBarsContextMenu(pFrame, pSubMenu,
+                                                        CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandBarsMenu,
+                                                        m_pBar, WM_NCLBUTTONDOWN, this);
+            // A sub-menu that lists no bar is not offered.
+            if (!pSubMenu || pSubMenu->ItemGetCount() == 0)
+                popup.ItemRemove(nItem);
+        }
+    }
+    data.NotifyTarget(true);
+    // Nothing after the hidden buttons: no separator either.
+    const int nLast = popup.ItemGetCount() - 1;
+    if (nLast >= 0 && popup.ItemGetInfo(nLast).IsSeparator())
+        popup.ItemRemove(nLast);
 }
 
 INT_PTR CVzBarContentExpandButton::OnToolHitTest(CPoint, TOOLINFO* pTI)

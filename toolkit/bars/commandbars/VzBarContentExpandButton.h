@@ -5,6 +5,8 @@
 
 #include "VzBarButton.h"
 
+class CVzPopupMenuWnd;
+
 class CVzBarContentExpandButton : public CVzBarButton
 {
     DECLARE_DYNCREATE(CVzBarContentExpandButton)
@@ -25,7 +27,11 @@ public:
     bool IsEmptyChevron() const;
 
     static constexpr UINT kTipToolId = 0xE001;
-    static constexpr UINT kTipStringId = 30045;
+    static constexpr UINT kTipStringId = 30045, kPanelsStringId = 30009;
+
+protected:
+    // The "Show/hide panels" sub-menu listing the frame's bars, announced to the frame around its filling.
+    void AppendPanelsSubMenu(CVzPopupMenuWnd& popup);
 };
 
 // A text on a bar that never reacts: no hover, press, click, icon or keyboard navigation.

@@ -19,7 +19,7 @@ bool IsBarsListEventType(int nEventType)
 
 bool IsSeparatorAt(const CVzPopupMenuWnd& popup, int nIndex)
 {
-    return nIndex >= 0 && nIndex < popup.ItemGetCount() && popup.ItemGetCmdID(nIndex) == 0;
+    return nIndex >= 0 && nIndex < popup.ItemGetCount() && popup.ItemGetInfo(nIndex).IsSeparator();
 }
 
 // The bars menu shown last. Menus are shown here and owned until the next one replaces them or a bar

@@ -331,6 +331,29 @@ TEST_F(ToolBarFrameTest, TipsComeFromTheCommandsToolTipText)
     pItem->m_sAccelText.Empty();
 }
 
+TEST_F(ToolBarFrameTest, ContentExpandMenuOffersThePanelsSubMenu)
+{
+    ShowFrame();
+    m_pBar->SetWindowText(_T("Standard"));
+    // Nothing is hidden, yet the bar keeps its content-expand button available for the panels list.
+    ASSERT_TRUE(m_pBar->TrackButtonMenu(12));
+    using Event = CVzControlBar::POPUP_MENU_EVENT_DATA;
+    const std::vector<MenuEvent> expected = {
+        {Event::kContentExpandMenu, false, 0},    {Event::kContentExpandSubMenu, false, 0},
+        {Event::kContentExpandBarsMenu, false, 0}, {Event::kContentExpandBarsMenu, true, 1},
+        {Event::kContentExpandSubMenu, true, 1},   {Event::kContentExpandMenu, true, 1}};
+    EXPECT_EQ(m_pFrame->m_events, expected);
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(pMenu->ItemGetCount(), 1);
+    EXPECT_EQ(pMenu->ItemGetText(0), CString(_T("&Show/hide panels")));
+    CVzPopupMenuWnd* pSubMenu = pMenu->ItemGetSubMenu(0);
+    ASSERT_NE(pSubMenu, nullptr);
+    ASSERT_EQ(pSubMenu->ItemGetCount(), 1);
+    EXPECT_EQ(pSubMenu->ItemGetCmdID(0), UINT(IDR_BARS_TEST_TOOLBAR));
+    CVzToolControlBar::stat_ReleasePressedButtons();
+}
+
 TEST_F(ToolBarFrameTest, KeyTipsStayOffOnAPlainToolBar)
 {
     m_pBar->SetKeyTipMode(true);
