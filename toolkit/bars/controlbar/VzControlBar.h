@@ -144,6 +144,13 @@ public:
     static void stat_RepositionBars(CWnd* pParent, UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, int nMode,
                                     RECT* pRect, const RECT* pRectClient, bool bStretch);
 
+    // Every bar the frame lays out gets its non-client area and (tool bars) its buttons laid out again
+    // and is repainted; the mini frames that float the frame's bars recalculate their layout.
+    static void stat_RefreshFrameBars(CFrameWnd* pFrame);
+    static void stat_RecalcFloatingFrames(CFrameWnd* pFrame);
+    // The first child whose class name contains "mdiclient" (any case), null when none.
+    static CWnd* stat_FindMdiClient(CWnd* pWnd);
+
     // ---- Command update, tips and prompts ----
     bool DoUpdateCmdUI(bool bDisableIfNoHandler);
     static void stat_UpdateChildBarsCmdUI(CWnd* pParent, bool bDisableIfNoHandler);
@@ -212,6 +219,7 @@ protected:
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnNcPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);

@@ -281,6 +281,44 @@ void CVzControlBar::RequestFrameRecalc()
     pFrame->DelayRecalcLayout();
 }
 
+// ---- Frame refresh ----
+
+void CVzControlBar::stat_RefreshFrameBars(CFrameWnd* pFrame)
+{
+    if (!pFrame || !pFrame->m_hWnd)
+        return;
+    for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
+        CControlBar* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
+        if (!pBar->m_hWnd || !pBar->m_pDockSite || pBar->IsDockBar())
+            continue;
+        pBar->SetWindowPos(nullptr, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+        pBar->Invalidate(TRUE);
+    }
+}
+
+void CVzControlBar::stat_RecalcFloatingFrames(CFrameWnd* pFrame)
+{
+    if (!pFrame || !pFrame->m_hWnd)
+        return;
+    CList<CFrameWnd*, CFrameWnd*> listFrames;
+    for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
+        CControlBar* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
+        if (!pBar->m_hWnd || pBar->IsDockBar() || !pBar->m_pDockBar)
+            continue;
+        CFrameWnd* pMiniFrame = pBar->GetParentFrame();
+        if (pMiniFrame && pMiniFrame != pFrame && pMiniFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) &&
+            !listFrames.Find(pMiniFrame))
+            listFrames.AddTail(pMiniFrame);
+    }
+    for (POSITION pos = listFrames.GetHeadPosition(); pos;) {
+        CFrameWnd* pMiniFrame = listFrames.GetNext(pos);
+        pMiniFrame->RecalcLayout();
+        ::RedrawWindow(pMiniFrame->m_hWnd, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    }
+}
+
 // ---- Repositioning ----
 
 void CVzControlBar::stat_RepositionBars(CWnd* pParent, UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, int nMode,

@@ -13,6 +13,8 @@ namespace {
 constexpr int kChangeOwnGeometry = 5;
 // RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_FRAME.
 constexpr UINT kFullRedrawFlags = 0x785;
+// Class names are read into a buffer of this many characters.
+constexpr int kClassNameLength = 512;
 // The theme's colour index of a bar's background.
 constexpr int kBarBackgroundColor = 1000;
 } // namespace
@@ -25,6 +27,7 @@ ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
 ON_WM_NCCALCSIZE()
 ON_WM_NCPAINT()
 ON_WM_SIZE()
+ON_WM_SETFOCUS()
 ON_WM_TIMER()
 ON_WM_CONTEXTMENU()
 ON_WM_RBUTTONUP()
@@ -101,6 +104,33 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         break;
     }
     return CControlBar::WindowProc(nMsg, wParam, lParam);
+}
+
+void CVzControlBar::OnSetFocus(CWnd* pOldWnd)
+{
+    CControlBar::OnSetFocus(pOldWnd);
+    if (IsFixedMode())
+        return;
+    // A resizable bar passes the focus on to the window it shows.
+    CWnd* pChild = GetWindow(GW_CHILD);
+    if (pChild && QueryFocusChangingEnabled(this, pChild))
+        pChild->SetFocus();
+}
+
+CWnd* CVzControlBar::stat_FindMdiClient(CWnd* pWnd)
+{
+    if (!pWnd || !pWnd->m_hWnd)
+        return nullptr;
+    for (HWND hWnd = ::GetWindow(pWnd->m_hWnd, GW_CHILD); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        TCHAR szClass[kClassNameLength] = {};
+        if (::GetClassName(hWnd, szClass, kClassNameLength) <= 0)
+            continue;
+        CString strClass(szClass);
+        strClass.MakeLower();
+        if (strClass.Find(_T("mdiclient")) >= 0)
+            return CWnd::FromHandle(hWnd);
+    }
+    return nullptr;
 }
 
 void CVzControlBar::OnBarChangeNotify(CVzControlBar*, int nCode, bool bBegin, bool bEnd)

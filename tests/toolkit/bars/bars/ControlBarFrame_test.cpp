@@ -201,6 +201,21 @@ TEST_F(ControlBarFrameTest, WindowsInsideABarFindTheProfileOfItsFrame)
     child.DestroyWindow();
 }
 
+TEST_F(ControlBarFrameTest, FindsTheMdiClientAmongTheChildren)
+{
+    AddBar(0xE820, CBRS_TOP, 20, _T("Top"));
+    EXPECT_EQ(CVzControlBar::stat_FindMdiClient(m_pFrame), nullptr);
+    CLIENTCREATESTRUCT ccs = {};
+    HWND hWndClient = ::CreateWindowEx(0, _T("MDICLIENT"), nullptr, WS_CHILD, 0, 0, 10, 10, m_hWndFrame,
+                                       HMENU(UINT_PTR(AFX_IDW_PANE_FIRST)), AfxGetInstanceHandle(), &ccs);
+    ASSERT_NE(hWndClient, nullptr);
+    CWnd* pFound = CVzControlBar::stat_FindMdiClient(m_pFrame);
+    ASSERT_NE(pFound, nullptr);
+    EXPECT_EQ(pFound->m_hWnd, hWndClient);
+    EXPECT_EQ(CVzControlBar::stat_FindMdiClient(nullptr), nullptr);
+    ::DestroyWindow(hWndClient);
+}
+
 TEST_F(ControlBarFrameTest, WmCloseNeverDestroysABar)
 {
     CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Stays"));
