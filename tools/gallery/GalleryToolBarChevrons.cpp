@@ -18,12 +18,13 @@ void GalleryToolBarChevrons(CGallerySheet& sheet, CVzPaintManager& theme)
             for (const auto& state : states) {
                 const SIZE size = horizontal ? SIZE{theme.ScaleForDpi(13, 0), theme.ScaleForDpi(24, 1)}
                                              : SIZE{theme.ScaleForDpi(24, 0), theme.ScaleForDpi(13, 1)};
-                CString caption = CString(horizontal ? L"h " : L"v ") + (allShown ? L"all shown " : L"hidden ") +
-                                  state.name;
+                CString caption = CString(horizontal ? L"h " : L"v ") +
+                                  (allShown ? L"all shown " : L"hidden ") + state.name;
                 const RECT cell = sheet.Cell(caption, size);
                 sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_3DFACE));
-                theme.PaintContentExpandButton(sheet.Dc(), cell, horizontal, allShown, state.enabled, state.pushed,
-                                               state.hover, nullptr, 0, !state.hover && !state.pushed);
+                theme.PaintContentExpandButton(sheet.Dc(), cell, horizontal, allShown, state.enabled,
+                                               state.pushed, state.hover, nullptr, 0,
+                                               !state.hover && !state.pushed);
             }
     const RECT row = sheet.Cell(L"row background", SIZE{theme.ScaleForDpi(160, 0), theme.ScaleForDpi(24, 1)});
     sheet.Dc().FillSolidRect(&row, theme.ColorByIndex(COLOR_3DFACE));

@@ -30,7 +30,8 @@ constexpr DWORD kDropDownTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopup
 
 // ---- Construction and command ----
 
-CVzBarButton::CVzBarButton(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle) : m_pBar(pBar), m_dwStyle(dwStyle)
+CVzBarButton::CVzBarButton(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle)
+    : m_pBar(pBar), m_dwStyle(dwStyle)
 {
     SetCmdID(nCmdId, false, false);
 }
@@ -60,7 +61,8 @@ void CVzBarButton::SetCmdID(UINT nCmdId, bool bEffectiveOnly, bool bRecalc)
 
 void CVzBarButton::SetSeparatedDropDown(bool bOn)
 {
-    m_nOptionFlags = bOn ? (m_nOptionFlags | kOptSeparatedDropDown) : (m_nOptionFlags & ~kOptSeparatedDropDown);
+    m_nOptionFlags =
+        bOn ? (m_nOptionFlags | kOptSeparatedDropDown) : (m_nOptionFlags & ~kOptSeparatedDropDown);
 }
 
 CVzCmdItem* CVzBarButton::GetCmdItem() const
@@ -264,10 +266,10 @@ void CVzBarButton::Paint(CDC& dc)
     }
     const CString strText = GetText();
     CFont* pFont = m_pBar->GetButtonFont(IsHorizontalLayout());
-    CVzPaintManager::PAINTPUSHBUTTONDATA data(this, IsHorizontalLayout(), m_rc, strText, GetIcon(), true, bHover,
-                                              bPushed, bIndeterminate, bEnabled, true, false, false,
-                                              kCentredAlignment, pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
-                                              IsDropDownArrowShown(), 0, !bEnabled || (!bHover && !bPushed));
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(
+        this, IsHorizontalLayout(), m_rc, strText, GetIcon(), true, bHover, bPushed, bIndeterminate, bEnabled,
+        true, false, false, kCentredAlignment, pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
+        IsDropDownArrowShown(), 0, !bEnabled || (!bHover && !bPushed));
     data.m_bChecked = (m_dwStyle & kStyleChecked) != 0;
     if (IsSeparatedDropDown()) {
         data.m_bSeparatedDropDown = true;
@@ -290,8 +292,8 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
         return -1;
     CVzToolControlBar::stat_ReleasePressedButtons();
     CWnd* pTarget = GetCmdTargetWnd();
-    CVzPopupMenuWnd* pPopup =
-        CVzPopupMenuWnd::stat_InstantiateForWindow(m_pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
+    CVzPopupMenuWnd* pPopup = CVzPopupMenuWnd::stat_InstantiateForWindow(
+        m_pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
     if (!pPopup)
         return -1;
     if (!pPopup->CreateRootMenu(pTarget ? pTarget->m_hWnd : nullptr) ||

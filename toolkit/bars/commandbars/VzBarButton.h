@@ -17,8 +17,9 @@ class CVzBarButton : public CObject
     DECLARE_DYNCREATE(CVzBarButton)
 public:
     // The framework's tool-bar button styles.
-    static constexpr DWORD kStyleSeparator = 0x00000001, kStyleCheckBox = 0x00000002, kStyleChecked = 0x00010000,
-                           kStylePressed = 0x00020000, kStyleDisabled = 0x00040000, kStyleHidden = 0x00080000,
+    static constexpr DWORD kStyleSeparator = 0x00000001, kStyleCheckBox = 0x00000002,
+                           kStyleChecked = 0x00010000, kStylePressed = 0x00020000,
+                           kStyleDisabled = 0x00040000, kStyleHidden = 0x00080000,
                            kStyleIndeterminate = 0x00100000;
     // Thickness of a separator along the bar, and the width of a drop-down arrow part (5 + 6 pixels).
     static constexpr int kSeparatorExtent = 6, kDropDownArrowExtent = 11;
@@ -31,7 +32,10 @@ public:
     // ---- Bar and command ----
     virtual CVzToolControlBar* GetBar() const { return m_pBar; }
     virtual void SetBar(CVzToolControlBar* pBar) { m_pBar = pBar; }
-    virtual UINT GetCmdID(bool bEffective = true) const { return bEffective ? m_nEffectiveCmdId : m_nBasicCmdId; }
+    virtual UINT GetCmdID(bool bEffective = true) const
+    {
+        return bEffective ? m_nEffectiveCmdId : m_nBasicCmdId;
+    }
     virtual void SetCmdID(UINT nCmdId, bool bEffectiveOnly = false, bool bRecalc = false);
     virtual bool IsSeparatedDropDown() const { return (m_nOptionFlags & kOptSeparatedDropDown) != 0; }
     virtual void SetSeparatedDropDown(bool bOn);
@@ -109,7 +113,10 @@ protected:
                           kOptPressedMark = 0x80;
 
     static BYTE WrapBit(int nKind) { return BYTE(nKind == 0 ? 0x01 : nKind == 1 ? 0x02 : 0x04); }
-    void SetLayoutFlag(BYTE nFlag, bool bOn) { m_nLayoutFlags = bOn ? (m_nLayoutFlags | nFlag) : (m_nLayoutFlags & ~nFlag); }
+    void SetLayoutFlag(BYTE nFlag, bool bOn)
+    {
+        m_nLayoutFlags = bOn ? (m_nLayoutFlags | nFlag) : (m_nLayoutFlags & ~nFlag);
+    }
     bool IsCustomizeMode() const;
 
     CVzToolControlBar* m_pBar;

@@ -128,10 +128,9 @@ void CVzBarCheckBoxButton::Paint(CDC& dc)
     CFont* pFont = m_pBar->GetButtonFont(bHorz);
     const bool bEnabled = IsCustomizeMode() || !IsDisabled();
     // The box carries hover and pushing; the text is painted plain.
-    CVzPaintManager::PAINTPUSHBUTTONDATA data(this, bHorz, rcContent, strText, nullptr, true, false, false, false,
-                                              bEnabled, false, false, false, kCentredAlignment,
-                                              pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
-                                              IsDropDownArrowShown(), 0, true);
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(
+        this, bHorz, rcContent, strText, nullptr, true, false, false, false, bEnabled, false, false, false,
+        kCentredAlignment, pFont ? HFONT(pFont->GetSafeHandle()) : nullptr, IsDropDownArrowShown(), 0, true);
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
         pPM->PaintPushButton(dc, data);
 }

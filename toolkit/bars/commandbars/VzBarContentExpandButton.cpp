@@ -25,7 +25,8 @@ CVzBarContentExpandButton::CVzBarContentExpandButton(CVzToolControlBar* pBar) : 
 
 bool CVzBarContentExpandButton::IsEmptyChevron() const
 {
-    return m_arrHidden.GetSize() == 0 && !(m_pBar && (m_pBar->m_nBarFlags & CVzToolControlBar::kBarKeepContentExpand));
+    return m_arrHidden.GetSize() == 0 &&
+           !(m_pBar && (m_pBar->m_nBarFlags & CVzToolControlBar::kBarKeepContentExpand));
 }
 
 CSize CVzBarContentExpandButton::CalculateLayout(CDC&, CSize sizeDefault, bool bHorz)
@@ -42,11 +43,11 @@ void CVzBarContentExpandButton::Paint(CDC& dc)
     const bool bEnabled = bCustomize || !IsDisabled();
     const bool bEmpty = IsEmptyChevron();
     const bool bPushed = !bEmpty && bEnabled && IsPressed() && !bCustomize;
-    const bool bHover = !bEmpty && bEnabled && !bCustomize && IsHover() && !CVzToolControlBar::g_bMenuTracking &&
-                        !CVzControlBar::stat_GetShownBarMenu();
+    const bool bHover = !bEmpty && bEnabled && !bCustomize && IsHover() &&
+                        !CVzToolControlBar::g_bMenuTracking && !CVzControlBar::stat_GetShownBarMenu();
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
-        pPM->PaintContentExpandButton(dc, m_rc, IsHorizontalLayout(), m_arrHidden.GetSize() == 0, bEnabled && !bEmpty,
-                                      bPushed, bHover, this, 0, !bHover && !bPushed);
+        pPM->PaintContentExpandButton(dc, m_rc, IsHorizontalLayout(), m_arrHidden.GetSize() == 0,
+                                      bEnabled && !bEmpty, bPushed, bHover, this, 0, !bHover && !bPushed);
 }
 
 void CVzBarContentExpandButton::OnHover(CPoint point, bool bEntering)
@@ -75,16 +76,16 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
         return -1;
     CVzToolControlBar::stat_ReleasePressedButtons();
     CWnd* pTarget = GetCmdTargetWnd();
-    CVzPopupMenuWnd* pPopup =
-        CVzPopupMenuWnd::stat_InstantiateForWindow(m_pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
+    CVzPopupMenuWnd* pPopup = CVzPopupMenuWnd::stat_InstantiateForWindow(
+        m_pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
     if (!pPopup)
         return -1;
     if (!pPopup->CreateRootMenu(pTarget ? pTarget->m_hWnd : nullptr)) {
         delete pPopup;
         return -1;
     }
-    CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandMenu, pPopup, m_pBar,
-                                            CPoint(-1, -1), WM_NCLBUTTONDOWN, this);
+    CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandMenu,
+                                              pPopup, m_pBar, CPoint(-1, -1), WM_NCLBUTTONDOWN, this);
     if (!data.NotifyTarget(false)) {
         // The hidden buttons, a leading separator left out.
         for (INT_PTR i = 0; i < m_arrHidden.GetSize(); ++i) {
@@ -130,8 +131,8 @@ void CVzBarContentExpandButton::AppendPanelsSubMenu(CVzPopupMenuWnd& popup)
     CFrameWnd* pFrame = m_pBar->GetDockingFrame();
     if (!pFrame)
         return;
-    CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandSubMenu, &popup,
-                                            m_pBar, CPoint(-1, -1), WM_NCLBUTTONDOWN, this);
+    CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandSubMenu,
+                                              &popup, m_pBar, CPoint(-1, -1), WM_NCLBUTTONDOWN, this);
     if (!data.NotifyTarget(false)) {
         CString strText;
         if (!g_ResourceManager->LoadString(strText, kPanelsStringId))
@@ -140,9 +141,9 @@ void CVzBarContentExpandButton::AppendPanelsSubMenu(CVzPopupMenuWnd& popup)
         if (popup.ItemInsert(UINT(CVzPopupMenuWnd::MENUITEMDATA::kCmdSubMenu), -1, strText)) {
             CVzPopupMenuWnd* pSubMenu = popup.ItemGetSubMenu(nItem);
             if (pSubMenu)
-                CVzControlBar::stat_FillBarsContextMenu(pFrame, pSubMenu,
-                                                        CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandBarsMenu,
-                                                        m_pBar, WM_NCLBUTTONDOWN, this);
+                CVzControlBar::stat_FillBarsContextMenu(
+                    pFrame, pSubMenu, CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandBarsMenu, m_pBar,
+                    WM_NCLBUTTONDOWN, this);
             // A sub-menu that lists no bar is not offered.
             if (!pSubMenu || pSubMenu->ItemGetCount() == 0)
                 popup.ItemRemove(nItem);

@@ -38,7 +38,8 @@ constexpr WORD kToolbarVersion = 1;
 bool ReadToolbarEntries(LPCTSTR lpszResourceName, CArray<UINT, UINT>& arrIds)
 {
     HRSRC hResource = nullptr;
-    HINSTANCE hModule = g_ResourceManager->FindResourceHandle(RT_TOOLBAR, lpszResourceName, nullptr, &hResource);
+    HINSTANCE hModule =
+        g_ResourceManager->FindResourceHandle(RT_TOOLBAR, lpszResourceName, nullptr, &hResource);
     if (!hModule || !hResource)
         return false;
     HGLOBAL hData = ::LoadResource(hModule, hResource);
@@ -140,8 +141,8 @@ bool CVzToolControlBar::LoadToolBar(LPCTSTR lpszResourceName, COLORREF clrTransp
     LPCTSTR lpszProfile = m_hWnd ? g_CmdManager->ProfileNameFromWnd(m_hWnd) : nullptr;
     UINT* pIds = nullptr;
     int nCount = 0;
-    if (!lpszProfile || !g_CmdManager->UpdateFromToolBarResource(lpszProfile, lpszResourceName, &pIds, &nCount,
-                                                                 false, true, clrTransparent))
+    if (!lpszProfile || !g_CmdManager->UpdateFromToolBarResource(lpszProfile, lpszResourceName, &pIds,
+                                                                 &nCount, false, true, clrTransparent))
         return false;
     delete[] pIds;
     // The profile hands out the commands without the separators; the bar needs every entry.

@@ -63,7 +63,8 @@ public:
     virtual bool IsShortcutKeysInTips() const { return g_bShortcutKeysInTips; }
     virtual CVzBarButton* OnCreateBarButton(UINT nCmdId);
     virtual CVzBarContentExpandButton* OnCreateContentExpandButton();
-    virtual bool TrackButtonMenu(int nIndex, bool bSelectFirst = false, bool bPost = false, bool bFromKeyboard = false);
+    virtual bool TrackButtonMenu(int nIndex, bool bSelectFirst = false, bool bPost = false,
+                                 bool bFromKeyboard = false);
     virtual CVzBarButton* GetButton(int nIndex) const;
     virtual void RedrawButton(int nIndex);
     virtual void UpdateButtonCmdUI(int nIndex);
@@ -87,12 +88,16 @@ public:
     DWORD GetButtonStyle(int nIndex) const;
     DWORD SetButtonStyle(int nIndex, DWORD dwStyle);
     bool IsContentExpandButtonAt(int nIndex) const;
-    bool SetButtonMenu(int nIndex, HMENU hMenu, bool bPopup = true, bool bDestroy = true, bool bRecalc = true);
+    bool SetButtonMenu(int nIndex, HMENU hMenu, bool bPopup = true, bool bDestroy = true,
+                       bool bRecalc = true);
     bool EnsureContentExpandButton();
     CVzBarContentExpandButton* GetContentExpandButton() const { return m_pContentExpand; }
     // 2 for a bar in fixed mode, without a window or floating; 1 docked vertically; 0 docked horizontally.
     int GetWrapKind() const;
-    bool IsHorizontalBar() const { return (m_dwStyle & CBRS_ORIENT_HORZ) != 0 || (m_nBarFlags & kBarPanelMode); }
+    bool IsHorizontalBar() const
+    {
+        return (m_dwStyle & CBRS_ORIENT_HORZ) != 0 || (m_nBarFlags & kBarPanelMode);
+    }
     void SetPressedButton(int nIndex);
     int GetPressedButton() const { return m_nPressedIndex; }
     int GetHeldButton() const { return m_nHeldIndex; }

@@ -304,10 +304,12 @@ void CVzToolControlBar::RecalcButtonLayout()
         } else {
             m_pContentExpand->SetVisible(true);
             if (bHorz) {
-                m_pContentExpand->SetRect(CRect(rcWork.right - sizeChevron.cx, rcClient.top, rcWork.right, rcClient.bottom));
+                m_pContentExpand->SetRect(
+                    CRect(rcWork.right - sizeChevron.cx, rcClient.top, rcWork.right, rcClient.bottom));
                 rcWork.right -= sizeChevron.cx + kContentExpandMargin;
             } else {
-                m_pContentExpand->SetRect(CRect(rcClient.left, rcWork.bottom - sizeChevron.cy, rcClient.right, rcWork.bottom));
+                m_pContentExpand->SetRect(
+                    CRect(rcClient.left, rcWork.bottom - sizeChevron.cy, rcClient.right, rcWork.bottom));
                 rcWork.bottom -= sizeChevron.cy + kContentExpandMargin;
             }
         }
@@ -323,7 +325,8 @@ void CVzToolControlBar::RecalcButtonLayout()
     const auto along = [bHorz](const CRect& rc) { return bHorz ? rc.Width() : rc.Height(); };
     for (int i = 0; i < nButtons; ++i) {
         CVzBarButton* pButton = m_arrButtons[i];
-        bool bVisible = !IsHiddenStyle(pButton) && !(pButton->IsSeparator() && IsHiddenStyle(GetButton(i + 1)));
+        bool bVisible =
+            !IsHiddenStyle(pButton) && !(pButton->IsSeparator() && IsHiddenStyle(GetButton(i + 1)));
         if (bVisible) {
             pButton->SetVerticalPlacement(!bHorz && !bPanel);
             if (pButton->IsSeparator() && (nLastVisible < 0 || m_arrButtons[nLastVisible]->IsSeparator()))
@@ -367,7 +370,8 @@ void CVzToolControlBar::RecalcButtonLayout()
             int nNext = nChosen + 1;
             while (nNext <= i && !visible[size_t(nNext)])
                 ++nNext;
-            if (nPrev >= 0 && nNext <= i && m_arrButtons[nPrev]->IsSeparator() && m_arrButtons[nNext]->IsSeparator()) {
+            if (nPrev >= 0 && nNext <= i && m_arrButtons[nPrev]->IsSeparator() &&
+                m_arrButtons[nNext]->IsSeparator()) {
                 nFreed += along(rects[size_t(nPrev)]);
                 visible[size_t(nPrev)] = false;
             }
@@ -420,7 +424,8 @@ void CVzToolControlBar::RecalcButtonLayout()
         int nRowThickness = 0;
         for (int k = nRowStart; k <= i; ++k)
             if (visible[size_t(k)])
-                nRowThickness = std::max(nRowThickness, bHorz ? rects[size_t(k)].Height() : rects[size_t(k)].Width());
+                nRowThickness =
+                    std::max(nRowThickness, bHorz ? rects[size_t(k)].Height() : rects[size_t(k)].Width());
         for (int k = nRowStart; k <= i; ++k) {
             CRect& rc = rects[size_t(k)];
             if (!visible[size_t(k)])

@@ -95,7 +95,8 @@ int CVzToolControlBar::HitTestButton(CPoint point) const
     }
     for (int i = 0; i < GetButtonCount(); ++i) {
         const CVzBarButton* pButton = m_arrButtons[i];
-        if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden) || pButton->IsSeparator())
+        if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden) ||
+            pButton->IsSeparator())
             continue;
         if (pButton->GetRect().PtInRect(point))
             return i;
@@ -360,8 +361,9 @@ void CVzToolControlBar::SetPressedButton(int nIndex)
     }
     m_nPressedIndex = nIndex;
     if (CVzBarButton* pNew = GetButton(nIndex)) {
-        pNew->SetStyle((pNew->GetStyle() & ~(CVzBarButton::kStyleChecked | CVzBarButton::kStyleIndeterminate)) |
-                       CVzBarButton::kStylePressed);
+        pNew->SetStyle(
+            (pNew->GetStyle() & ~(CVzBarButton::kStyleChecked | CVzBarButton::kStyleIndeterminate)) |
+            CVzBarButton::kStylePressed);
         pNew->SetPressedMark();
         RedrawButton(nIndex);
     }
@@ -440,7 +442,8 @@ int CVzToolControlBar::FindMnemonicButton(TCHAR chUpper) const
 {
     for (int i = 0; i < GetButtonCount(); ++i) {
         const CVzBarButton* pButton = m_arrButtons[i];
-        if (pButton->IsSeparator() || pButton == m_pContentExpand || (pButton->GetStyle() & CVzBarButton::kStyleHidden) ||
+        if (pButton->IsSeparator() || pButton == m_pContentExpand ||
+            (pButton->GetStyle() & CVzBarButton::kStyleHidden) ||
             pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton)) || int(pButton->GetCmdID()) <= 0 ||
             !pButton->GetCmdItem())
             continue;

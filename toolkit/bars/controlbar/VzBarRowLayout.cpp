@@ -51,8 +51,8 @@ VzBarRowResult LayoutBarRow(std::vector<VzBarRowEntry>& row, int nAvailable, int
             return result;
         }
         if (i == nThis) {
-            entry.nLength = std::max(nAvailable - (nCapacity + (entry.bResizable ? 0 : entry.nExtent)),
-                                     entry.nMinLength);
+            entry.nLength =
+                std::max(nAvailable - (nCapacity + (entry.bResizable ? 0 : entry.nExtent)), entry.nMinLength);
             nCapacity += entry.bResizable ? entry.nLength : 0;
             nEnd = i + 1;
             if (nEnd < int(row.size()))

@@ -18,11 +18,14 @@ LPCTSTR const CVzControlBar::kWindowClassName = _T("VaraZER-ControlBar");
 
 const UINT CVzControlBar::g_nMsgConstructPopupMenu =
     ::RegisterWindowMessage(_T("CVzControlBar::g_nMsgConstructPopupMenu"));
-const UINT CVzControlBar::g_nMsgCreateTabbedBar = ::RegisterWindowMessage(_T("CVzControlBar::g_nMsgCreateTabbedBar"));
+const UINT CVzControlBar::g_nMsgCreateTabbedBar =
+    ::RegisterWindowMessage(_T("CVzControlBar::g_nMsgCreateTabbedBar"));
 const UINT CVzControlBar::g_nMsgCustomNcAreaQuery =
     ::RegisterWindowMessage(_T("CVzControlBar::g_nMsgCustomNcAreaQuery"));
-const UINT CVzControlBar::g_nMsgDrawTrackedArea = ::RegisterWindowMessage(_T("CVzControlBar::g_nMsgDrawTrackedArea"));
-const UINT CVzControlBar::g_nMsgPutToPopupMenu = ::RegisterWindowMessage(_T("CVzControlBar::g_nMsgPutToPopupMenu"));
+const UINT CVzControlBar::g_nMsgDrawTrackedArea =
+    ::RegisterWindowMessage(_T("CVzControlBar::g_nMsgDrawTrackedArea"));
+const UINT CVzControlBar::g_nMsgPutToPopupMenu =
+    ::RegisterWindowMessage(_T("CVzControlBar::g_nMsgPutToPopupMenu"));
 const UINT CVzControlBar::g_nMsgQueryFocusChangingEnabled =
     ::RegisterWindowMessage(_T("CVzControlBar::g_nMsgQueryFocusChangingEnabled"));
 const UINT CVzControlBar::g_nMsgQueryIcon = ::RegisterWindowMessage(_T("CVzControlBar::g_nMsgQueryIcon"));
@@ -121,7 +124,8 @@ BOOL CVzControlBar::CreateBar(LPCTSTR lpszWindowName, CWnd* pParentWnd, UINT nID
     m_dwStyle = dwStyle & kBarStyleMask;
     CString strText = lpszWindowName ? lpszWindowName : _T("");
     if (!lpszWindowName && nID != 0 && nID != UINT(-1)) {
-        LPCTSTR lpszProfile = pParentWnd ? g_CmdManager->ProfileNameFromWnd(pParentWnd->GetSafeHwnd()) : nullptr;
+        LPCTSTR lpszProfile =
+            pParentWnd ? g_CmdManager->ProfileNameFromWnd(pParentWnd->GetSafeHwnd()) : nullptr;
         if (const CVzCmdItem* pItem = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, nID) : nullptr) {
             strText = pItem->m_sMenuText;
             strText.Remove(_T('&'));
@@ -153,7 +157,8 @@ void CVzControlBar::PreSubclassWindow()
     m_nBarOptions &= ~kOptClosing;
     if (!IsInFixedMode()) {
         CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
-        if (pParent && !pParent->IsKindOf(RUNTIME_CLASS(CControlBar)) && !pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+        if (pParent && !pParent->IsKindOf(RUNTIME_CLASS(CControlBar)) &&
+            !pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
             m_nBarOptions |= kOptFixedMode;
             // A bar subclassed from a dialog carries its CBRS bits in its window style; a bar made by
             // CreateBar keeps the ones it was given, which its window style no longer holds.
@@ -201,7 +206,8 @@ bool CVzControlBar::IsDocked() const
 
 bool CVzControlBar::IsDockedAtTop() const
 {
-    return m_pDockSite ? GetDockBarCtrlId() == kDockBarTop : (m_dwStyle & (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)) != 0;
+    return m_pDockSite ? GetDockBarCtrlId() == kDockBarTop
+                       : (m_dwStyle & (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)) != 0;
 }
 
 bool CVzControlBar::IsDockedAtBottom() const
@@ -212,7 +218,8 @@ bool CVzControlBar::IsDockedAtBottom() const
 
 bool CVzControlBar::IsDockedAtLeft() const
 {
-    return m_pDockSite ? GetDockBarCtrlId() == kDockBarLeft : (m_dwStyle & (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)) != 0;
+    return m_pDockSite ? GetDockBarCtrlId() == kDockBarLeft
+                       : (m_dwStyle & (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)) != 0;
 }
 
 bool CVzControlBar::IsDockedAtRight() const

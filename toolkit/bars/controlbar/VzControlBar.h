@@ -166,7 +166,8 @@ public:
     // rectangle, the show command and the flags); each false for a window that is not valid.
     static bool stat_GetWindowPlacement(CWnd* pWnd, WINDOWPLACEMENT& placement);
     static bool stat_SetWindowPlacement(CWnd* pWnd, const WINDOWPLACEMENT& placement);
-    static bool stat_LoadWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry, bool bForceHidden);
+    static bool stat_LoadWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry,
+                                         bool bForceHidden);
     static bool stat_SaveWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry);
 
     // ---- Context menu ----
@@ -246,8 +247,8 @@ struct CVzControlBar::POPUP_MENU_EVENT_DATA
                          kNcOptionsBarsMenu = 11, kContentExpandMenu = 12, kContentExpandSubMenu = 13,
                          kContentExpandBarsMenu = 14, kDynamicBarMenu = 15, kPageContainerMenu = 16;
 
-    POPUP_MENU_EVENT_DATA(int nEventType, CVzPopupMenuWnd* pPopup, CWnd* pSource, CPoint ptScreen, UINT nMessage,
-                          CObject* pExtra = nullptr);
+    POPUP_MENU_EVENT_DATA(int nEventType, CVzPopupMenuWnd* pPopup, CWnd* pSource, CPoint ptScreen,
+                          UINT nMessage, CObject* pExtra = nullptr);
     virtual ~POPUP_MENU_EVENT_DATA() = default;
     virtual bool IsBarsListEvent() const;
     // Sends the announcement of the stage to the target frame; true when it answered non-zero.

@@ -57,7 +57,8 @@ LRESULT CVzControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
         nShowFlag = SWP_SHOWWINDOW;
     m_nStateFlags &= ~(delayHide | delayShow);
     if (nShowFlag)
-        SetWindowPos(nullptr, 0, 0, 0, 0, nShowFlag | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(nullptr, 0, 0, 0, 0,
+                     nShowFlag | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (!(m_nFlashAndUpdateFlags & kUpdateWhileHidden)) {
         if (!(GetStyle() & WS_VISIBLE) || (m_pDockBar && !(m_pDockBar->GetStyle() & WS_VISIBLE)))
             return 0;
@@ -65,8 +66,9 @@ LRESULT CVzControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
     CWnd* pOwner = GetOwner();
     if (!pOwner)
         pOwner = GetParent();
-    CFrameWnd* pTarget = pOwner && pOwner->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pOwner)
-                                                                              : GetParentFrame();
+    CFrameWnd* pTarget = pOwner && pOwner->IsKindOf(RUNTIME_CLASS(CFrameWnd))
+                             ? static_cast<CFrameWnd*>(pOwner)
+                             : GetParentFrame();
     if (pTarget)
         OnUpdateCmdUI(pTarget, BOOL(wParam));
     return 0;
@@ -135,7 +137,8 @@ bool CVzControlBar::stat_IsFrameInHelpMode(CWnd* pWnd)
 {
     if (!pWnd || !pWnd->m_hWnd)
         return false;
-    CFrameWnd* pFrame = pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pWnd) : pWnd->GetParentFrame();
+    CFrameWnd* pFrame =
+        pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pWnd) : pWnd->GetParentFrame();
     for (; pFrame; pFrame = pFrame->GetParentFrame()) {
         if (!pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
             return pFrame->m_bHelpMode != FALSE;

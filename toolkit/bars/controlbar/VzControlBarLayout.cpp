@@ -125,7 +125,8 @@ CSize CVzControlBar::CalcDynamicLayout(int nLength, DWORD dwMode)
             entry.bResizable = true;
             entry.nLength = bHorz ? pVzBar->m_sizeDockedH.cx : pVzBar->m_sizeDockedV.cy;
             entry.nMinLength = bHorz ? pVzBar->GetMinExtentHorz() : pVzBar->GetMinExtentVert();
-            nThickness = std::max<int>(nThickness, bHorz ? pVzBar->m_sizeDockedH.cy : pVzBar->m_sizeDockedV.cx);
+            nThickness =
+                std::max<int>(nThickness, bHorz ? pVzBar->m_sizeDockedH.cy : pVzBar->m_sizeDockedV.cx);
         } else {
             CRect rcBar;
             pBar->GetWindowRect(rcBar);
@@ -321,8 +322,8 @@ void CVzControlBar::stat_RecalcFloatingFrames(CFrameWnd* pFrame)
 
 // ---- Repositioning ----
 
-void CVzControlBar::stat_RepositionBars(CWnd* pParent, UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, int nMode,
-                                        RECT* pRect, const RECT* pRectClient, bool bStretch)
+void CVzControlBar::stat_RepositionBars(CWnd* pParent, UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver,
+                                        int nMode, RECT* pRect, const RECT* pRectClient, bool bStretch)
 {
     if (!pParent || !pParent->m_hWnd)
         return;
@@ -335,7 +336,8 @@ void CVzControlBar::stat_RepositionBars(CWnd* pParent, UINT nIDFirst, UINT nIDLa
         pParent->GetClientRect(&layout.rect);
     layout.hDWP = bQuery ? nullptr : ::BeginDeferWindowPos(kDeferredWindows);
     HWND hWndLeftOver = nullptr;
-    for (HWND hWndChild = ::GetTopWindow(pParent->m_hWnd); hWndChild; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+    for (HWND hWndChild = ::GetTopWindow(pParent->m_hWnd); hWndChild;
+         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
         const UINT nId = UINT(::GetDlgCtrlID(hWndChild));
         if (nId == nIDLeftOver) {
             hWndLeftOver = hWndChild;

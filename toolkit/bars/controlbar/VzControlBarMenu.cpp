@@ -51,8 +51,9 @@ CPoint CursorOrOrigin()
 
 // ---- The announcement record ----
 
-CVzControlBar::POPUP_MENU_EVENT_DATA::POPUP_MENU_EVENT_DATA(int nEventType, CVzPopupMenuWnd* pPopup, CWnd* pSource,
-                                                           CPoint ptScreen, UINT nMessage, CObject* pExtra)
+CVzControlBar::POPUP_MENU_EVENT_DATA::POPUP_MENU_EVENT_DATA(int nEventType, CVzPopupMenuWnd* pPopup,
+                                                            CWnd* pSource, CPoint ptScreen, UINT nMessage,
+                                                            CObject* pExtra)
     : m_nEventType(nEventType), m_pPopup(pPopup), m_pSource(pSource), m_nMessage(nMessage), m_pExtra(pExtra),
       m_ptScreen(ptScreen)
 {
@@ -184,7 +185,8 @@ void CVzControlBar::ShowBarsContextMenu(int nEventType, bool bClientArea)
     }
     CWnd* pOwner = GetOwner();
     HWND hWndOwner = pOwner ? pOwner->m_hWnd : ::GetParent(m_hWnd);
-    CVzPopupMenuWnd* pPopup = CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+    CVzPopupMenuWnd* pPopup =
+        CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
     if (!pPopup)
         return;
     if (!pPopup->CreateRootMenu(hWndOwner)) {

@@ -119,9 +119,11 @@ bool CVzControlBar::stat_SetWindowPlacement(CWnd* pWnd, const WINDOWPLACEMENT& p
     return SetWindowPlacementSafe(pWnd ? pWnd->GetSafeHwnd() : nullptr, placement);
 }
 
-bool CVzControlBar::stat_LoadWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry, bool bForceHidden)
+bool CVzControlBar::stat_LoadWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry,
+                                             bool bForceHidden)
 {
-    return LoadWindowPlacementFromProfile(pWnd ? pWnd->GetSafeHwnd() : nullptr, lpszSection, lpszEntry, bForceHidden);
+    return LoadWindowPlacementFromProfile(pWnd ? pWnd->GetSafeHwnd() : nullptr, lpszSection, lpszEntry,
+                                          bForceHidden);
 }
 
 bool CVzControlBar::stat_SaveWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry)

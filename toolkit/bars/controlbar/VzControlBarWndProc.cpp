@@ -146,7 +146,8 @@ void CVzControlBar::OnBarChangeNotify(CVzControlBar*, int nCode, bool bBegin, bo
 void CVzControlBar::RefreshNcArea()
 {
     if (m_hWnd && IsWindowVisible())
-        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+        SetWindowPos(nullptr, 0, 0, 0, 0,
+                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
 }
 
 // ---- Non-client area and painting ----
@@ -184,7 +185,8 @@ void CVzControlBar::PaintNonClientArea(CDC& dc)
     rcWindow.OffsetRect(-rcWindow.TopLeft());
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     if (!pPM || !pPM->QueryBackgroundTransparency(this, 0) || !pPM->PaintWindowBackground(false, dc, this))
-        dc.FillSolidRect(rcWindow, pPM ? pPM->ColorByIndex(kBarBackgroundColor, this) : ::GetSysColor(COLOR_3DFACE));
+        dc.FillSolidRect(rcWindow,
+                         pPM ? pPM->ColorByIndex(kBarBackgroundColor, this) : ::GetSysColor(COLOR_3DFACE));
 }
 
 void CVzControlBar::PaintBarBackground(CDC& dc)
@@ -193,7 +195,8 @@ void CVzControlBar::PaintBarBackground(CDC& dc)
     GetClientRect(rcClient);
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     if (!pPM || !pPM->PaintControlBarClientArea(dc, rcClient, this, 0))
-        dc.FillSolidRect(rcClient, pPM ? pPM->ColorByIndex(kBarBackgroundColor, this) : ::GetSysColor(COLOR_3DFACE));
+        dc.FillSolidRect(rcClient,
+                         pPM ? pPM->ColorByIndex(kBarBackgroundColor, this) : ::GetSysColor(COLOR_3DFACE));
 }
 
 void CVzControlBar::DoPaint(CDC* pDC)
@@ -235,7 +238,8 @@ void CVzControlBar::PrintBar(CDC& dc, DWORD dwFlags)
         CBitmap bitmap;
         CClientDC dcScreen(nullptr);
         if (dcMemory.CreateCompatibleDC(&dcScreen) &&
-            bitmap.CreateCompatibleBitmap(&dcScreen, std::max(rcClient.Width(), 1), std::max(rcClient.Height(), 1))) {
+            bitmap.CreateCompatibleBitmap(&dcScreen, std::max(rcClient.Width(), 1),
+                                          std::max(rcClient.Height(), 1))) {
             CBitmap* pOldBitmap = dcMemory.SelectObject(&bitmap);
             PaintBarBackground(dcMemory);
             DoPaint(&dcMemory);

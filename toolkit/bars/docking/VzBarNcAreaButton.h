@@ -10,7 +10,8 @@ class CVzBarNcAreaButton : public CObject
 {
     DECLARE_DYNCREATE(CVzBarNcAreaButton)
 public:
-    static constexpr BYTE kStateHover = 0x01, kStatePressed = 0x02, kStateDisabled = 0x04, kStateMenuOpen = 0x08;
+    static constexpr BYTE kStateHover = 0x01, kStatePressed = 0x02, kStateDisabled = 0x04,
+                          kStateMenuOpen = 0x08;
 
     explicit CVzBarNcAreaButton(CVzControlBar* pBar = nullptr) : m_pBar(pBar) {}
 

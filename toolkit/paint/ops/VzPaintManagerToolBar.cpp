@@ -59,7 +59,8 @@ bool IsBarDockedInRow(const CVzToolControlBar& bar)
         return false;
     if (bar.IsFloating())
         return false;
-    return (bar.m_pDockSite && !bar.IsInFixedMode()) || (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground);
+    return (bar.m_pDockSite && !bar.IsInFixedMode()) ||
+           (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground);
 }
 
 void PaintChevronGlyphs(CVzPaintManager& theme, CDC& dc, const RECT& rcButton, bool bHorz, bool bArrowOnly,
@@ -70,11 +71,13 @@ void PaintChevronGlyphs(CVzPaintManager& theme, CDC& dc, const RECT& rcButton, b
     const CRect rc(rcButton);
     CPoint ptArrow, ptChevron;
     if (bHorz) {
-        ptArrow = CPoint(rc.left + (rc.Width() - arrow.m_nWidth) / 2, rc.bottom - nDistance - arrow.m_nHeight);
+        ptArrow =
+            CPoint(rc.left + (rc.Width() - arrow.m_nWidth) / 2, rc.bottom - nDistance - arrow.m_nHeight);
         ptChevron = CPoint(rc.left + (rc.Width() - chevron.m_nWidth) / 2, rc.top + nDistance);
     } else {
         ptArrow = CPoint(rc.left + nDistance, rc.top + (rc.Height() - arrow.m_nHeight) / 2);
-        ptChevron = CPoint(rc.right - nDistance - chevron.m_nWidth, rc.top + (rc.Height() - chevron.m_nHeight) / 2);
+        ptChevron =
+            CPoint(rc.right - nDistance - chevron.m_nWidth, rc.top + (rc.Height() - chevron.m_nHeight) / 2);
         if (bSwapVertical) {
             ptArrow.x = rc.right - nDistance - arrow.m_nWidth;
             ptChevron.x = rc.left + nDistance;
@@ -161,7 +164,8 @@ void CVzPaintManagerOffice2003::PaintToolBarRowBackground(CDC& dc, CObject* pBar
     PaintGradientBackground(data);
 }
 
-void CVzPaintManagerStudio2010::PaintToolBarRowBackground(CDC& dc, CObject* pBar, int nRowIndex, const RECT& rcRow)
+void CVzPaintManagerStudio2010::PaintToolBarRowBackground(CDC& dc, CObject* pBar, int nRowIndex,
+                                                          const RECT& rcRow)
 {
     if (IsHighContrast()) {
         CVzPaintManagerOffice2003::PaintToolBarRowBackground(dc, pBar, nRowIndex, rcRow);
@@ -172,16 +176,17 @@ void CVzPaintManagerStudio2010::PaintToolBarRowBackground(CDC& dc, CObject* pBar
 
 // ---- Content-expand button ----
 
-void CVzPaintManager::PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz, bool bBarIsCompletelyVisible,
-                                               bool bEnabled, bool bPushed, bool bHover, CObject* pHelperSrc,
-                                               LPARAM lParam, bool bTransparentBackground)
+void CVzPaintManager::PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz,
+                                               bool bBarIsCompletelyVisible, bool bEnabled, bool bPushed,
+                                               bool bHover, CObject* pHelperSrc, LPARAM lParam,
+                                               bool bTransparentBackground)
 {
     CRect rc(rcButton);
     rc.NormalizeRect();
     if (!dc.RectVisible(rc))
         return;
-    PAINTPUSHBUTTONDATA data(pHelperSrc, true, rc, L"", nullptr, true, bHover, bPushed, false, bEnabled, true, false,
-                             false, kCentredAlignment, nullptr, false, 0, bTransparentBackground);
+    PAINTPUSHBUTTONDATA data(pHelperSrc, true, rc, L"", nullptr, true, bHover, bPushed, false, bEnabled, true,
+                             false, false, kCentredAlignment, nullptr, false, 0, bTransparentBackground);
     data.m_lParam = lParam;
     PaintPushButton(dc, data);
     const CSize sizePushed = GetPushedContentOffset();
@@ -190,26 +195,27 @@ void CVzPaintManager::PaintContentExpandButton(CDC& dc, const RECT& rcButton, bo
     const GLYPHDATA& arrow = bHorz ? glyphArrowDownSmall : glyphArrowDownSmallTurned90;
     const GLYPHDATA& chevron = bHorz ? glyphChevronRight : glyphChevronRightTurned90;
     if (bEnabled) {
-        PaintChevronGlyphs(*this, dc, rc, bHorz, bBarIsCompletelyVisible, arrow, chevron, nDistance, sizeShift,
-                           ColorByIndex(kIdBarText, pHelperSrc), false);
+        PaintChevronGlyphs(*this, dc, rc, bHorz, bBarIsCompletelyVisible, arrow, chevron, nDistance,
+                           sizeShift, ColorByIndex(kIdBarText, pHelperSrc), false);
         return;
     }
     PaintChevronGlyphs(*this, dc, rc, bHorz, true, arrow, chevron, nDistance, sizeShift + CSize(1, 1),
                        ColorByIndex(kIndexHighlight, pHelperSrc), false);
-    PaintChevronGlyphs(*this, dc, rc, bHorz, true, arrow, chevron, nDistance, sizeShift, ColorByIndex(kIndexShadow, pHelperSrc),
-                       false);
+    PaintChevronGlyphs(*this, dc, rc, bHorz, true, arrow, chevron, nDistance, sizeShift,
+                       ColorByIndex(kIndexShadow, pHelperSrc), false);
 }
 
 void CVzPaintManagerXP::PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz,
-                                                 bool bBarIsCompletelyVisible, bool bEnabled, bool bPushed, bool bHover,
-                                                 CObject* pHelperSrc, LPARAM lParam, bool bTransparentBackground)
+                                                 bool bBarIsCompletelyVisible, bool bEnabled, bool bPushed,
+                                                 bool bHover, CObject* pHelperSrc, LPARAM lParam,
+                                                 bool bTransparentBackground)
 {
     CRect rc(rcButton);
     rc.NormalizeRect();
     if (!dc.RectVisible(rc))
         return;
-    PAINTPUSHBUTTONDATA data(pHelperSrc, true, rc, L"", nullptr, true, bHover, bPushed, false, bEnabled, true, false,
-                             false, kCentredAlignment, nullptr, false, 0, bTransparentBackground);
+    PAINTPUSHBUTTONDATA data(pHelperSrc, true, rc, L"", nullptr, true, bHover, bPushed, false, bEnabled, true,
+                             false, false, kCentredAlignment, nullptr, false, 0, bTransparentBackground);
     data.m_lParam = lParam;
     PaintPushButton(dc, data);
     const CSize sizePushed = GetPushedContentOffset();
@@ -222,8 +228,8 @@ void CVzPaintManagerXP::PaintContentExpandButton(CDC& dc, const RECT& rcButton, 
     CRect rcChevron = rc;
     rcChevron.OffsetRect(bHorz ? 1 : 0, bHorz ? 0 : 1);
     if (!bEnabled) {
-        PaintChevronGlyphs(*this, dc, rc, bHorz, true, arrow, chevron, nDistance, sizeShift, ColorByIndex(kIndexShadow, pHelperSrc),
-                           bSwap);
+        PaintChevronGlyphs(*this, dc, rc, bHorz, true, arrow, chevron, nDistance, sizeShift,
+                           ColorByIndex(kIndexShadow, pHelperSrc), bSwap);
         return;
     }
     const COLORREF color = ColorByIndex(kIdBarText, pHelperSrc);
@@ -232,25 +238,29 @@ void CVzPaintManagerXP::PaintContentExpandButton(CDC& dc, const RECT& rcButton, 
         const COLORREF colors[2] = {0, color};
         CRect rcGlyphs = rcChevron;
         const GLYPHDATA& onlyChevron = chevron;
-        CPoint pt = bHorz ? CPoint(rcGlyphs.left + (rcGlyphs.Width() - onlyChevron.m_nWidth) / 2, rcGlyphs.top + nDistance)
-                          : CPoint(bSwap ? rcGlyphs.left + nDistance : rcGlyphs.right - nDistance - onlyChevron.m_nWidth,
+        CPoint pt = bHorz ? CPoint(rcGlyphs.left + (rcGlyphs.Width() - onlyChevron.m_nWidth) / 2,
+                                   rcGlyphs.top + nDistance)
+                          : CPoint(bSwap ? rcGlyphs.left + nDistance
+                                         : rcGlyphs.right - nDistance - onlyChevron.m_nWidth,
                                    rcGlyphs.top + (rcGlyphs.Height() - onlyChevron.m_nHeight) / 2);
         PaintGlyph(dc, pt.x + sizeShift.cx, pt.y + sizeShift.cy, onlyChevron, colors);
     }
 }
 
 void CVzPaintManagerOffice2003::PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz,
-                                                         bool bBarIsCompletelyVisible, bool bEnabled, bool bPushed,
-                                                         bool bHover, CObject* pHelperSrc, LPARAM lParam,
-                                                         bool bTransparentBackground)
+                                                         bool bBarIsCompletelyVisible, bool bEnabled,
+                                                         bool bPushed, bool bHover, CObject* pHelperSrc,
+                                                         LPARAM lParam, bool bTransparentBackground)
 {
     CVzToolControlBar* pBar = pHelperSrc && pHelperSrc->IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton))
                                   ? static_cast<CVzBarContentExpandButton*>(pHelperSrc)->GetBar()
                                   : nullptr;
-    if (IsHighContrast() || !DeepScreen() || !pBar || !pBar->m_hWnd || !QueryBackgroundTransparency(pBar, 0) ||
-        pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) || !IsBarDockedInRow(*pBar)) {
-        CVzPaintManagerXP::PaintContentExpandButton(dc, rcButton, bHorz, bBarIsCompletelyVisible, bEnabled, bPushed,
-                                                    bHover, pHelperSrc, lParam, bTransparentBackground);
+    if (IsHighContrast() || !DeepScreen() || !pBar || !pBar->m_hWnd ||
+        !QueryBackgroundTransparency(pBar, 0) || pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ||
+        !IsBarDockedInRow(*pBar)) {
+        CVzPaintManagerXP::PaintContentExpandButton(dc, rcButton, bHorz, bBarIsCompletelyVisible, bEnabled,
+                                                    bPushed, bHover, pHelperSrc, lParam,
+                                                    bTransparentBackground);
         return;
     }
     // The button becomes the rounded end of the bar: moved to the end of the client area, stretched
@@ -278,8 +288,8 @@ void CVzPaintManagerOffice2003::PaintContentExpandButton(CDC& dc, const RECT& rc
     const int nSaved = dc.SaveDC();
     if (rgnWhole.CreateRoundRectRgn(rcClient.left, rcClient.top, rcClient.right + 1, rcClient.bottom + 1,
                                     sizeOutset.cx, sizeOutset.cy) &&
-        rgnStart.CreateRoundRectRgn(rcStart.left, rcStart.top, rcStart.right + 1, rcStart.bottom + 1, sizeOutset.cx,
-                                    sizeOutset.cy)) {
+        rgnStart.CreateRoundRectRgn(rcStart.left, rcStart.top, rcStart.right + 1, rcStart.bottom + 1,
+                                    sizeOutset.cx, sizeOutset.cy)) {
         rgnWhole.CombineRgn(&rgnWhole, &rgnStart, RGN_DIFF);
         // The region is in client coordinates of the DC's origin.
         CPoint ptOrigin = dc.GetViewportOrg();
@@ -314,8 +324,9 @@ void CVzPaintManagerOffice2003::PaintContentExpandButton(CDC& dc, const RECT& rc
         dc.FillSolidRect(rcRest, ColorByIndex(kIdChevronNormal2, pHelperSrc));
     }
     // Embossed glyphs: a light shade one pixel down and right, then the glyph itself.
-    const CRect rcGlyphs(bHorz ? CRect(rc.right - (rcButton.right - rcButton.left), rc.top, rc.right, rc.bottom)
-                               : CRect(rc.left, rc.bottom - (rcButton.bottom - rcButton.top), rc.right, rc.bottom));
+    const CRect rcGlyphs(
+        bHorz ? CRect(rc.right - (rcButton.right - rcButton.left), rc.top, rc.right, rc.bottom)
+              : CRect(rc.left, rc.bottom - (rcButton.bottom - rcButton.top), rc.right, rc.bottom));
     const GLYPHDATA& arrow = bHorz ? *m_pGlyphExpandArrow : *m_pGlyphExpandArrowVertical;
     const GLYPHDATA& chevron = bHorz ? *m_pGlyphExpandChevron : *m_pGlyphExpandChevronVertical;
     const bool bSwap = (m_nXpStyleFlags & kXpExpandButtonFlag) != 0;

@@ -122,7 +122,8 @@ TEST_F(ControlBarFrameTest, TwoBarsFollowTheFrameThroughResizes)
         CRect rcClient;
         m_pFrame->GetClientRect(rcClient);
         EXPECT_EQ(RectInParent(pTop->m_hWnd), CRect(0, 0, rcClient.right, 28)) << size.cx << "x" << size.cy;
-        EXPECT_EQ(RectInParent(pBottom->m_hWnd), CRect(0, rcClient.bottom - 24, rcClient.right, rcClient.bottom))
+        EXPECT_EQ(RectInParent(pBottom->m_hWnd),
+                  CRect(0, rcClient.bottom - 24, rcClient.right, rcClient.bottom))
             << size.cx << "x" << size.cy;
     }
 }
@@ -268,7 +269,8 @@ TEST(ControlBarTest, MenuEventPointFallsBackToTheCursor)
     CVzControlBar::POPUP_MENU_EVENT_DATA kept(1, nullptr, nullptr, CPoint(5, 6), WM_RBUTTONUP);
     EXPECT_EQ(kept.m_ptScreen, CPoint(5, 6));
     EXPECT_TRUE(kept.IsBarsListEvent());
-    EXPECT_FALSE(CVzControlBar::POPUP_MENU_EVENT_DATA(12, nullptr, nullptr, CPoint(0, 0), 0).IsBarsListEvent());
+    EXPECT_FALSE(
+        CVzControlBar::POPUP_MENU_EVENT_DATA(12, nullptr, nullptr, CPoint(0, 0), 0).IsBarsListEvent());
 }
 
 } // namespace

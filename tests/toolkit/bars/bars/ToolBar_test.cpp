@@ -28,8 +28,9 @@ namespace {
 // tips, hidden in place, dynamic size.
 constexpr DWORD kAppToolBarStyle = 0x5640283C;
 constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
-const UINT kResourceIds[] = {ID_BARS_NEW,  ID_BARS_OPEN, ID_BARS_SAVE, 0,           ID_BARS_CONNECT, ID_BARS_DISCONNECT,
-                             ID_BARS_READ, ID_BARS_WRITE, 0,           ID_BARS_LOG, ID_BARS_HELP,    ID_BARS_ABOUT};
+const UINT kResourceIds[] = {ID_BARS_NEW,        ID_BARS_OPEN, ID_BARS_SAVE,  0, ID_BARS_CONNECT,
+                             ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE, 0, ID_BARS_LOG,
+                             ID_BARS_HELP,       ID_BARS_ABOUT};
 
 CPoint CenterOf(const CRect& rc)
 {
@@ -282,7 +283,8 @@ TEST(ControlBarTest, WindowPlacementStatics)
     WINDOWPLACEMENT placement = {};
     EXPECT_FALSE(CVzControlBar::stat_GetWindowPlacement(nullptr, placement));
     CWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T("Placed"), WS_POPUP, CRect(10, 20, 110, 70), nullptr, 0));
+    ASSERT_TRUE(
+        wnd.CreateEx(0, AfxRegisterWndClass(0), _T("Placed"), WS_POPUP, CRect(10, 20, 110, 70), nullptr, 0));
     ASSERT_TRUE(CVzControlBar::stat_GetWindowPlacement(&wnd, placement));
     EXPECT_EQ(placement.length, sizeof(WINDOWPLACEMENT));
     EXPECT_EQ(CRect(placement.rcNormalPosition), CRect(10, 20, 110, 70));
@@ -339,7 +341,7 @@ TEST_F(ToolBarFrameTest, ContentExpandMenuOffersThePanelsSubMenu)
     ASSERT_TRUE(m_pBar->TrackButtonMenu(12));
     using Event = CVzControlBar::POPUP_MENU_EVENT_DATA;
     const std::vector<MenuEvent> expected = {
-        {Event::kContentExpandMenu, false, 0},    {Event::kContentExpandSubMenu, false, 0},
+        {Event::kContentExpandMenu, false, 0},     {Event::kContentExpandSubMenu, false, 0},
         {Event::kContentExpandBarsMenu, false, 0}, {Event::kContentExpandBarsMenu, true, 1},
         {Event::kContentExpandSubMenu, true, 1},   {Event::kContentExpandMenu, true, 1}};
     EXPECT_EQ(m_pFrame->m_events, expected);
@@ -403,10 +405,12 @@ class ToolBarInWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_host.CreateEx(0, AfxRegisterWndClass(0), _T("Host"), WS_POPUP, CRect(0, 0, 400, 60), nullptr, 0));
+        ASSERT_TRUE(m_host.CreateEx(0, AfxRegisterWndClass(0), _T("Host"), WS_POPUP, CRect(0, 0, 400, 60),
+                                    nullptr, 0));
         ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, m_host.m_hWnd));
         m_pBar = new CVzToolControlBar;
-        ASSERT_TRUE(m_pBar->CreateBar(nullptr, &m_host, IDR_BARS_TEST_TOOLBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+        ASSERT_TRUE(
+            m_pBar->CreateBar(nullptr, &m_host, IDR_BARS_TEST_TOOLBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP));
         ASSERT_TRUE(m_pBar->LoadToolBar(IDR_BARS_TEST_TOOLBAR, kTransparent));
     }
     void TearDown() override
@@ -440,7 +444,9 @@ TEST_F(ToolBarInWindowTest, ButtonsThatDoNotFitGoBehindTheContentExpandButton)
     const Case cases[] = {
         {300, {}, 11},
         {200, {ID_BARS_LOG, ID_BARS_HELP, ID_BARS_ABOUT}, 7},
-        {120, {ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE, 0, ID_BARS_LOG, ID_BARS_HELP, ID_BARS_ABOUT}, 4},
+        {120,
+         {ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE, 0, ID_BARS_LOG, ID_BARS_HELP, ID_BARS_ABOUT},
+         4},
     };
     ASSERT_FALSE(m_pBar->IsFloating());
     // Created in a plain window the bar is in fixed mode and keeps the alignment it was given.
@@ -552,13 +558,14 @@ TEST_P(ToolBarPictureTest, PaintsTheBarInTheTheme)
 
 INSTANTIATE_TEST_SUITE_P(
     ClassicThemes, ToolBarPictureTest,
-    ::testing::Values(ThemeCase{"base", [] { return new CVzPaintManager; }},
-                      ThemeCase{"xp", []() -> CVzPaintManager* { return new CVzPaintManagerXP; }},
-                      ThemeCase{"nativexp", []() -> CVzPaintManager* { return new CVzPaintManagerNativeXP; }},
-                      ThemeCase{"office2003", []() -> CVzPaintManager* { return new CVzPaintManagerOffice2003; }},
-                      ThemeCase{"studio2005", []() -> CVzPaintManager* { return new CVzPaintManagerStudio2005; }},
-                      ThemeCase{"studio2008", []() -> CVzPaintManager* { return new CVzPaintManagerStudio2008; }},
-                      ThemeCase{"studio2010", []() -> CVzPaintManager* { return new CVzPaintManagerStudio2010; }}),
+    ::testing::Values(
+        ThemeCase{"base", [] { return new CVzPaintManager; }},
+        ThemeCase{"xp", []() -> CVzPaintManager* { return new CVzPaintManagerXP; }},
+        ThemeCase{"nativexp", []() -> CVzPaintManager* { return new CVzPaintManagerNativeXP; }},
+        ThemeCase{"office2003", []() -> CVzPaintManager* { return new CVzPaintManagerOffice2003; }},
+        ThemeCase{"studio2005", []() -> CVzPaintManager* { return new CVzPaintManagerStudio2005; }},
+        ThemeCase{"studio2008", []() -> CVzPaintManager* { return new CVzPaintManagerStudio2008; }},
+        ThemeCase{"studio2010", []() -> CVzPaintManager* { return new CVzPaintManagerStudio2010; }}),
     [](const ::testing::TestParamInfo<ThemeCase>& info) { return std::string(info.param.pszName); });
 
 } // namespace
