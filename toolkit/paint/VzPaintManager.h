@@ -185,6 +185,16 @@ public:
     virtual int GetFixedExtent() const;
     virtual POINT GetToolBarButtonOffset(POINT& pt, bool bHorzBar) const;
     virtual SIZE GetContentExpandButtonOutset(SIZE& size) const;
+    // Tool bars: the bar's rectangle shrunk for its border, the extra room it keeps, whether its rows
+    // get the theme's gradient, one row's background, and the content-expand (chevron) button at its end
+    // (bBarIsCompletelyVisible: no button is hidden, only the arrow is drawn).
+    virtual void AdjustToolBarRect(CObject* pBar, RECT& rect) const;
+    virtual int GetToolBarExtraSpace(CObject* pBar) const;
+    virtual bool IsToolBarGradientBackground(CObject* pBar) const;
+    virtual void PaintToolBarRowBackground(CDC& dc, CObject* pBar, int nRowIndex, const RECT& rcRow);
+    virtual void PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz, bool bBarIsCompletelyVisible,
+                                          bool bEnabled, bool bPushed, bool bHover, CObject* pHelperSrc,
+                                          LPARAM lParam, bool bTransparentBackground);
     virtual SIZE GetResizingGripperSize(SIZE& size, CWnd* pWnd, LPARAM lParam = 0) const;
     virtual void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
     virtual int GetSmallVerticalMetric() const;

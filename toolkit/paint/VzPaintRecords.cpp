@@ -1,6 +1,7 @@
 #include "VzPaintRecords.h"
 
 #include "VzBarButton.h"
+#include "VzToolControlBar.h"
 #include "VzResourceManagerAutoPtr.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "GallerySections.h"
 
 #include "VzBarButton.h"
+#include "VzToolControlBar.h"
 #include "VzCmdIcon.h"
 #include "VzMenuControlBar.h"
 #include "VzPaintRecords.h"
@@ -57,7 +58,7 @@ void GalleryPushButtons(CGallerySheet& sheet, CVzPaintManager& theme)
 {
     CVzCmdIcon icon;
     MakeGallerySampleIcon(icon, theme.ScaleForDpi(16, 2));
-    CWnd toolbar;
+    CVzToolControlBar toolbar;
     CVzMenuControlBar menuBar;
     CVzBarButton toolbarButton(&toolbar), menuBarButton(&menuBar);
     CVzBarMdiRightButton closeButton(&menuBar);

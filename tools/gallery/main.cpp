@@ -46,8 +46,8 @@ using Section = void (*)(CGallerySheet&, CVzPaintManager&);
 constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
                                  GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars, GallerySpinSlider,
                                  GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons,
-                                 GallerySeparators, GalleryToolBarFields, GalleryBackgrounds,
-                                 GalleryBarGrippers, GalleryGridCellButtons, GallerySortArrows,
+                                 GallerySeparators, GalleryToolBarFields, GalleryToolBarChevrons,
+                                 GalleryBackgrounds, GalleryBarGrippers, GalleryGridCellButtons, GallerySortArrows,
                                  GalleryGridBackgrounds, GalleryReportGrid, GalleryDatePickers,
                                  GalleryPageContainers, GalleryDurationButtons, GalleryMenuItems,
                                  GalleryHeaderItems, GalleryTabStrips, GalleryTips};

@@ -1,5 +1,6 @@
 #include "ThemeTestSupport.h"
 #include "VzBarButton.h"
+#include "VzToolControlBar.h"
 #include "VzPaintRecords.h"
 
 #include <gtest/gtest.h>
@@ -89,9 +90,13 @@ TEST_F(InheritedBackgroundTest, WalkEndsAtThePainterTheStopOrTheTopLevelWindow)
 
 TEST_F(InheritedBackgroundTest, BarButtonAsksItsBarAndRefusalsSendNothing)
 {
-    CVzBarButton button(CWnd::FromHandle(m_child));
+    // The child window stands for the button's bar.
+    CVzToolControlBar bar;
+    ASSERT_TRUE(bar.Attach(m_child));
+    CVzBarButton button(&bar);
     s_parentAnswer = Answer::Paint;
     EXPECT_TRUE(m_theme->PaintInheritedBackground(true, m_dc, &button));
+    bar.Detach();
     ASSERT_FALSE(s_asked.empty());
     EXPECT_EQ(s_asked.front(), m_child);
 

@@ -1,6 +1,7 @@
 #include "PaintTestSurface.h"
 #include "ThemeTestSupport.h"
 #include "VzBarButton.h"
+#include "VzToolControlBar.h"
 #include "VzMenuControlBar.h"
 #include "VzPaintManagerNativeXP.h"
 #include "VzPaintManagerOffice2003.h"
@@ -211,7 +212,7 @@ TEST(PushButtonTest, Studio2008MenuBarButtonIsARoundedHighlight)
 {
     auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2008>();
     CVzMenuControlBar menuBar;
-    CWnd toolbar;
+    CVzToolControlBar toolbar;
     CVzBarButton onMenuBar(&menuBar), onToolbar(&toolbar);
     Surface menu(40, 20), tool(40, 20);
     Data data = Button({0, 0, 40, 20});

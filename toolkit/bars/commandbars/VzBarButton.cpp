@@ -1,5 +1,433 @@
+// CVzBarButton, in sections: construction and command; style and state; geometry and menu;
+// measuring and painting; input (clicks, hover, tips, command update).
 #include "VzBarButton.h"
+
+#include <algorithm>
+
+#include "VzBarContentExpandButton.h"
+#include "VzCmdIcon.h"
+#include "VzCmdItem.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintRecords.h"
+#include "VzPopupMenuWnd.h"
+#include "VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarButton, CObject)
 IMPLEMENT_DYNCREATE(CVzBarMdiRightButton, CVzBarButton)
 IMPLEMENT_DYNCREATE(CVzBarSliderButton, CVzBarButton)
+
+namespace {
+// Margins round a button's content, its icon and its text.
+constexpr int kContentMargin = 1, kIconMargin = 2, kTextMargin = 2;
+// DrawText measuring: DT_CALCRECT | DT_SINGLELINE.
+constexpr UINT kMeasureSingleLine = DT_CALCRECT | DT_SINGLELINE;
+// The push-button record's alignment: centred in both directions.
+constexpr int kCentredAlignment = 9;
+// Track flags of a tool-bar drop-down: toolkit-painted items, combined with the button.
+constexpr DWORD kDropDownTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
+} // namespace
+
+// ---- Construction and command ----
+
+CVzBarButton::CVzBarButton(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle)
+    : m_pBar(pBar), m_dwStyle(dwStyle)
+{
+    SetCmdID(nCmdId, false, false);
+}
+
+CVzBarButton::~CVzBarButton()
+{
+    if (m_hMenu && (m_nOptionFlags & kOptOwnsMenu))
+        ::DestroyMenu(m_hMenu);
+}
+
+void CVzBarButton::SetCmdID(UINT nCmdId, bool bEffectiveOnly, bool bRecalc)
+{
+    const bool bChanged = m_nEffectiveCmdId != nCmdId;
+    m_nEffectiveCmdId = nCmdId;
+    if (!bEffectiveOnly) {
+        m_nBasicCmdId = nCmdId;
+        m_dwStyle = nCmdId == 0 ? (m_dwStyle | kStyleSeparator) : (m_dwStyle & ~kStyleSeparator);
+    }
+    if (!bRecalc || !bChanged || !m_pBar || !m_pBar->m_hWnd)
+        return;
+    m_pBar->Invalidate();
+    if (CFrameWnd* pFrame = m_pBar->GetParentFrame())
+        pFrame->RecalcLayout();
+    else
+        m_pBar->RequestFrameRecalc();
+}
+
+void CVzBarButton::SetSeparatedDropDown(bool bOn)
+{
+    m_nOptionFlags =
+        bOn ? (m_nOptionFlags | kOptSeparatedDropDown) : (m_nOptionFlags & ~kOptSeparatedDropDown);
+}
+
+CVzCmdItem* CVzBarButton::GetCmdItem() const
+{
+    if (!m_pBar || !m_pBar->m_hWnd)
+        return nullptr;
+    LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_pBar->m_hWnd);
+    return lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, m_nEffectiveCmdId) : nullptr;
+}
+
+bool CVzBarButton::IsCustomizeMode() const
+{
+    return m_pBar && m_pBar->IsCustomizeMode();
+}
+
+// ---- Style and state ----
+
+void CVzBarButton::SetStyle(DWORD dwStyle)
+{
+    m_dwStyle = dwStyle;
+    if (!(m_dwStyle & kStylePressed) && !IsHover())
+        m_nOptionFlags &= ~kOptArrowActive;
+    if (m_dwStyle & kStyleSeparator)
+        m_nBasicCmdId = m_nEffectiveCmdId = 0;
+}
+
+void CVzBarButton::ModifyStyle(DWORD dwAdd, DWORD dwRemove)
+{
+    SetStyle((m_dwStyle | dwAdd) & ~dwRemove);
+}
+
+CString CVzBarButton::GetText() const
+{
+    if (IsSeparator())
+        return CString();
+    const CVzCmdItem* pItem = GetCmdItem();
+    if (!pItem)
+        return CString();
+    CString strText = pItem->m_sToolbarText;
+    const int nTab = strText.Find(_T('\t'));
+    return nTab >= 0 ? strText.Left(nTab) : strText;
+}
+
+// ---- Geometry and menu ----
+
+CRect CVzBarButton::GetDropDownRect() const
+{
+    CRect rc = m_rc;
+    const bool bHorz = !m_pBar || !m_pBar->IsDockedVertically() || !m_pBar->m_pDockSite;
+    const bool bRightToLeft = m_pBar && m_pBar->m_hWnd && (m_pBar->GetExStyle() & WS_EX_LAYOUTRTL);
+    if (!bHorz)
+        rc.top = std::max<LONG>(rc.top, rc.bottom - kDropDownArrowExtent);
+    else if (bRightToLeft)
+        rc.right = std::min<LONG>(rc.right, rc.left + kDropDownArrowExtent);
+    else
+        rc.left = std::max<LONG>(rc.left, rc.right - kDropDownArrowExtent);
+    return rc;
+}
+
+void CVzBarButton::SetMenu(HMENU hMenu, bool bPopup, bool bDestroy)
+{
+    if (m_hMenu && m_hMenu != hMenu && (m_nOptionFlags & kOptOwnsMenu))
+        ::DestroyMenu(m_hMenu);
+    m_hMenu = hMenu;
+    if (!hMenu)
+        return;
+    if (m_pBar && m_pBar->m_hWnd) {
+        if (LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_pBar->m_hWnd))
+            g_CmdManager->UpdateFromMenuHandle(lpszProfile, hMenu, false, true, true);
+    }
+    SetLayoutFlag(kLayoutMenuPopup, bPopup);
+    ModifyStyle(0, kStyleDisabled);
+    m_nOptionFlags = bDestroy ? (m_nOptionFlags | kOptOwnsMenu) : (m_nOptionFlags & ~kOptOwnsMenu);
+}
+
+bool CVzBarButton::IsAbleToTrackMenu() const
+{
+    return m_hMenu != nullptr || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton));
+}
+
+DWORD CVzBarButton::GetTrackPopupFlags() const
+{
+    DWORD dwFlags = CVzPopupMenuWnd::kAlignBelow;
+    if (!m_pBar)
+        return dwFlags;
+    if (m_pBar->IsInFixedMode()) {
+        if (m_pBar->IsDockedAtRight())
+            dwFlags = CVzPopupMenuWnd::kAlignLeft;
+        else if (m_pBar->IsDockedAtLeft())
+            dwFlags = CVzPopupMenuWnd::kAlignRight;
+        else if (m_pBar->IsDockedAtBottom())
+            dwFlags = CVzPopupMenuWnd::kAlignAbove;
+    } else {
+        switch (m_pBar->GetDockBarCtrlId()) {
+        case CVzControlBar::kDockBarLeft:
+            dwFlags = CVzPopupMenuWnd::kAlignRight;
+            break;
+        case CVzControlBar::kDockBarRight:
+            dwFlags = CVzPopupMenuWnd::kAlignLeft;
+            break;
+        case CVzControlBar::kDockBarBottom:
+            dwFlags = CVzPopupMenuWnd::kAlignAbove;
+            break;
+        default:
+            break;
+        }
+    }
+    if (m_pBar->IsKeyTipMode())
+        dwFlags |= CVzPopupMenuWnd::TPMX_KEY_TIPS;
+    return dwFlags;
+}
+
+bool CVzBarButton::IsDropDownArrowShown() const
+{
+    return m_pBar && IsAbleToTrackMenu() && !m_pBar->IsMenuBar();
+}
+
+CWnd* CVzBarButton::GetCmdTargetWnd() const
+{
+    if (!m_pBar || !m_pBar->m_hWnd)
+        return nullptr;
+    CWnd* pOwner = m_pBar->GetOwner();
+    return pOwner ? pOwner : m_pBar->GetParent();
+}
+
+bool CVzBarButton::IsHorizontalLayout() const
+{
+    return !m_pBar || m_pBar->IsHorizontalBar();
+}
+
+// ---- Measuring and painting ----
+
+CVzCmdIcon* CVzBarButton::GetIcon() const
+{
+    if (!m_pBar || !m_pBar->m_hWnd || int(m_nEffectiveCmdId) <= 0)
+        return nullptr;
+    LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_pBar->m_hWnd);
+    return lpszProfile ? g_CmdManager->CmdGetIconPtr(lpszProfile, m_nEffectiveCmdId) : nullptr;
+}
+
+CSize CVzBarButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
+{
+    CSize size = sizeDefault;
+    if (IsSeparator()) {
+        (bHorz ? size.cx : size.cy) = kSeparatorExtent;
+        m_size = size;
+        return size;
+    }
+    if (!GetCmdItem() && !IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton))) {
+        m_size = size;
+        return size;
+    }
+    CSize sizeContent(0, 0);
+    const CVzCmdIcon* pIcon = GetIcon();
+    if (pIcon && !pIcon->IsEmpty()) {
+        CSize sizeIcon = pIcon->GetSize();
+        if (m_pBar && m_pBar->IsLargeIcons())
+            sizeIcon = CSize(sizeIcon.cx * 2, sizeIcon.cy * 2);
+        sizeContent = CSize(sizeIcon.cx + 2 * kIconMargin, sizeIcon.cy + 2 * kIconMargin);
+    }
+    const CString strText = GetText();
+    if (!strText.IsEmpty()) {
+        CRect rcText(0, 0, 0, 0);
+        dc.DrawText(strText, rcText, kMeasureSingleLine);
+        const int nAlong = rcText.Width() + 2 * kTextMargin;
+        const int nAcross = rcText.Height() + 2 * kTextMargin;
+        // Icon and text side by side along the button.
+        if (bHorz)
+            sizeContent = CSize(sizeContent.cx + nAlong, std::max<LONG>(sizeContent.cy, nAcross));
+        else
+            sizeContent = CSize(std::max<LONG>(sizeContent.cx, nAcross), sizeContent.cy + nAlong);
+    }
+    sizeContent += CSize(2 * kContentMargin, 2 * kContentMargin);
+    size.cx = std::max(size.cx, sizeContent.cx);
+    size.cy = std::max(size.cy, sizeContent.cy);
+    if (IsDropDownArrowShown())
+        (bHorz ? size.cx : size.cy) += kDropDownArrowExtent;
+    m_size = size;
+    return size;
+}
+
+bool CVzBarButton::IsPaintAble(CDC& dc) const
+{
+    return IsVisible() && !(m_dwStyle & kStyleHidden) && !m_rc.IsRectEmpty() && dc.RectVisible(m_rc);
+}
+
+void CVzBarButton::Paint(CDC& dc)
+{
+    if (!IsPaintAble(dc) || !m_pBar)
+        return;
+    const bool bCustomize = IsCustomizeMode();
+    bool bPushed = !bCustomize && IsPressed();
+    bool bHover = !bCustomize && IsHover();
+    const bool bIndeterminate = !bCustomize && IsIndeterminate();
+    const bool bEnabled = bCustomize || !IsDisabled();
+    if (!bCustomize) {
+        if (CVzToolControlBar::g_bMenuTracking || CVzControlBar::stat_GetShownBarMenu())
+            bHover = false;
+        else if (!bHover && IsPressedMark())
+            bHover = true;
+    }
+    const CString strText = GetText();
+    CFont* pFont = m_pBar->GetButtonFont(IsHorizontalLayout());
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(
+        this, IsHorizontalLayout(), m_rc, strText, GetIcon(), true, bHover, bPushed, bIndeterminate, bEnabled,
+        true, false, false, kCentredAlignment, pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
+        IsDropDownArrowShown(), 0, !bEnabled || (!bHover && !bPushed));
+    data.m_bChecked = (m_dwStyle & kStyleChecked) != 0;
+    if (IsSeparatedDropDown()) {
+        data.m_bSeparatedDropDown = true;
+        data.m_bPushedDropDown = (m_nOptionFlags & kOptArrowActive) != 0;
+    }
+    if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+        pPM->PaintPushButton(dc, data);
+}
+
+// ---- Input ----
+
+int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation)
+{
+    if (!m_pBar || !m_pBar->m_hWnd || IsCustomizeMode() || (IsDisabled() && !CanDropDownWhenDisabled()))
+        return -1;
+    if (!m_hMenu)
+        return -1;
+    const int nIndex = m_pBar->FindButtonIndex(this);
+    if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex)
+        return -1;
+    CVzToolControlBar::stat_ReleasePressedButtons();
+    CWnd* pTarget = GetCmdTargetWnd();
+    CVzPopupMenuWnd* pPopup = CVzPopupMenuWnd::stat_InstantiateForWindow(
+        m_pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
+    if (!pPopup)
+        return -1;
+    if (!pPopup->CreateRootMenu(pTarget ? pTarget->m_hWnd : nullptr) ||
+        !pPopup->UpdateFromMenuHandle(m_hMenu, true, false) || pPopup->ItemGetCount() == 0) {
+        delete pPopup;
+        return -1;
+    }
+    DWORD dwFlags = GetTrackPopupFlags() | kDropDownTrackFlags;
+    if (bSelectFirst)
+        dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
+    if (bNoAnimation)
+        dwFlags |= CVzPopupMenuWnd::TPMX_NO_ANIMATION;
+    CRect rcExclude = m_rc;
+    m_pBar->ClientToScreen(rcExclude);
+    pPopup->SetExcludeArea(rcExclude, true);
+    m_pBar->SetPressedButton(nIndex);
+    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom))) {
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        return -1;
+    }
+    CVzToolControlBar::g_bMenuTracking = true;
+    return -1;
+}
+
+void CVzBarButton::OnHover(CPoint point, bool bEntering)
+{
+    if (!m_pBar || IsCustomizeMode())
+        return;
+    if (!bEntering) {
+        m_nOptionFlags &= ~kOptArrowActive;
+        CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), kIdlePromptId);
+        return;
+    }
+    SetHover(true);
+    RedrawButton(false);
+    m_nOptionFlags &= ~kOptArrowActive;
+    if (IsSeparatedDropDown() && GetDropDownRect().PtInRect(point))
+        m_nOptionFlags |= kOptArrowActive;
+    if (!CVzToolControlBar::g_bMenuTracking) {
+        const bool bIdle = m_pBar->IsMenuBar() || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton)) ||
+                           int(m_nBasicCmdId) <= 0;
+        CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), bIdle ? kIdlePromptId : m_nBasicCmdId);
+    }
+}
+
+void CVzBarButton::OnClick(CPoint point, bool bDown)
+{
+    if (!m_pBar || IsCustomizeMode())
+        return;
+    const bool bInArrow = IsSeparatedDropDown() && GetDropDownRect().PtInRect(point);
+    if (IsDisabled() && !(CanDropDownWhenDisabled() && (bInArrow || !IsSeparatedDropDown())))
+        return;
+    if (bDown) {
+        m_nOptionFlags &= ~kOptArrowActive;
+        if (bInArrow)
+            m_nOptionFlags |= kOptArrowActive;
+        if (IsAbleToTrackMenu() && (!IsSeparatedDropDown() || bInArrow)) {
+            const int nIndex = m_pBar->FindButtonIndex(this);
+            const bool bMenuOpen = CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex;
+            if (bMenuOpen) {
+                // A second press on the button closes its menu.
+                CVzToolControlBar::stat_ReleasePressedButtons();
+                return;
+            }
+            OnTrackPopup(point, false, false);
+            return;
+        }
+        CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), m_nBasicCmdId);
+        return;
+    }
+    CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), kIdlePromptId);
+    const bool bArrowWasActive = (m_nOptionFlags & kOptArrowActive) != 0 && bInArrow;
+    m_nOptionFlags &= ~kOptArrowActive;
+    if ((IsAbleToTrackMenu() && !IsSeparatedDropDown()) || bArrowWasActive)
+        return;
+    DeliverCommand();
+}
+
+void CVzBarButton::DeliverCommand()
+{
+    if (!m_pBar || m_pBar->OnButtonCommand(this))
+        return;
+    CVzCmdItem* pItem = int(m_nBasicCmdId) > 0 ? GetCmdItem() : nullptr;
+    if (pItem)
+        pItem->DeliverToOwner(m_pBar, true);
+}
+
+INT_PTR CVzBarButton::OnToolHitTest(CPoint point, TOOLINFO* pTI)
+{
+    if (!m_pBar || IsSeparator() || !m_pBar->IsScreenTipsEnabled())
+        return -1;
+    m_nOptionFlags &= ~kOptArrowActive;
+    if (IsSeparatedDropDown() && GetDropDownRect().PtInRect(point))
+        m_nOptionFlags |= kOptArrowActive;
+    const CVzCmdItem* pItem = GetCmdItem();
+    if (!pItem || pItem->m_sTipTool.IsEmpty())
+        return -1;
+    if (!pTI)
+        return INT_PTR(m_nEffectiveCmdId);
+    CString strTip = pItem->m_sTipTool;
+    if (m_pBar->IsShortcutKeysInTips() && !pItem->m_sAccelText.IsEmpty())
+        strTip += _T(" (") + pItem->m_sAccelText + _T(")");
+    pTI->rect = m_rc;
+    pTI->uId = UINT_PTR(m_nEffectiveCmdId);
+    pTI->hwnd = m_pBar->m_hWnd;
+    const size_t nChars = size_t(strTip.GetLength()) + 1;
+    LPTSTR lpszCopy = static_cast<LPTSTR>(malloc(nChars * sizeof(TCHAR)));
+    if (lpszCopy)
+        _tcscpy_s(lpszCopy, nChars, strTip);
+    pTI->lpszText = lpszCopy ? lpszCopy : LPSTR_TEXTCALLBACK;
+    return INT_PTR(m_nEffectiveCmdId);
+}
+
+void CVzBarButton::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex)
+{
+    if (!m_pBar || IsSeparator() || (IsAbleToTrackMenu() && m_pBar->IsMenuBar()))
+        return;
+    if (!pTarget)
+        pTarget = GetCmdTargetWnd();
+    if (!pTarget)
+        return;
+    CVzToolControlBar::CVzToolControlBarCmdUI cmdUI;
+    cmdUI.m_nID = m_nEffectiveCmdId;
+    cmdUI.m_pOther = m_pBar;
+    cmdUI.m_nIndex = UINT(nIndex);
+    cmdUI.m_nIndexMax = UINT(m_pBar->GetButtonCount());
+    cmdUI.DoUpdate(pTarget, bDisableIfNoHandler);
+}
+
+void CVzBarButton::RedrawButton(bool bUpdateNow)
+{
+    if (!m_pBar || !IsVisible() || (m_dwStyle & kStyleHidden))
+        return;
+    m_pBar->RedrawButton(m_pBar->FindButtonIndex(this));
+    if (bUpdateNow && m_pBar->m_hWnd)
+        m_pBar->UpdateWindow();
+}

@@ -1,22 +1,136 @@
-// A button of a toolkit command bar, and its kinds the themes tell apart: the document-window buttons
-// at a menu bar's right end and the parts of a slider button. So far only their run-time classes and
-// the bar a button lies on exist, by which the themes choose a button's look; the buttons themselves
-// are built with the command bars.
+// CVzBarButton: one item of a toolkit command bar (a command button, a separator or a button with a
+// drop-down menu); not a window. The tool bar owns its buttons, lays them out, routes the mouse to them
+// and has each paint itself through the theme. A button answers for its command id and style bits, its
+// measured size, its painting, its hover and pressed states, clicks that deliver its command, tips and
+// the command update of its state. The themes tell its kinds apart by run-time class.
 #pragma once
 
 #include <afxwin.h>
+#include <afxtempl.h>
+
+class CVzCmdIcon;
+class CVzCmdItem;
+class CVzToolControlBar;
 
 class CVzBarButton : public CObject
 {
     DECLARE_DYNCREATE(CVzBarButton)
 public:
-    explicit CVzBarButton(CWnd* pBar = nullptr) : m_pBar(pBar) {}
-    CWnd* GetBar() const { return m_pBar; }
+    // The framework's tool-bar button styles.
+    static constexpr DWORD kStyleSeparator = 0x00000001, kStyleCheckBox = 0x00000002,
+                           kStyleChecked = 0x00010000, kStylePressed = 0x00020000,
+                           kStyleDisabled = 0x00040000, kStyleHidden = 0x00080000,
+                           kStyleIndeterminate = 0x00100000;
+    // Thickness of a separator along the bar, and the width of a drop-down arrow part (5 + 6 pixels).
+    static constexpr int kSeparatorExtent = 6, kDropDownArrowExtent = 11;
+    // The status bar's idle prompt.
+    static constexpr UINT kIdlePromptId = 0xE001;
 
-private:
-    CWnd* m_pBar;
+    explicit CVzBarButton(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0, DWORD dwStyle = 0);
+    ~CVzBarButton() override;
+
+    // ---- Bar and command ----
+    virtual CVzToolControlBar* GetBar() const { return m_pBar; }
+    virtual void SetBar(CVzToolControlBar* pBar) { m_pBar = pBar; }
+    virtual UINT GetCmdID(bool bEffective = true) const
+    {
+        return bEffective ? m_nEffectiveCmdId : m_nBasicCmdId;
+    }
+    virtual void SetCmdID(UINT nCmdId, bool bEffectiveOnly = false, bool bRecalc = false);
+    virtual bool IsSeparatedDropDown() const { return (m_nOptionFlags & kOptSeparatedDropDown) != 0; }
+    virtual void SetSeparatedDropDown(bool bOn);
+
+    // ---- Style and state ----
+    virtual DWORD GetStyle() const { return m_dwStyle; }
+    virtual void SetStyle(DWORD dwStyle);
+    virtual void ModifyStyle(DWORD dwAdd, DWORD dwRemove = 0);
+    virtual void SetPressedMark() { m_nOptionFlags |= kOptPressedMark; }
+    virtual void ClearPressedMark() { m_nOptionFlags &= ~kOptPressedMark; }
+    virtual bool IsPressedMark() const { return (m_nOptionFlags & kOptPressedMark) != 0; }
+    virtual void SetVerticalPlacement(bool bOn) { SetLayoutFlag(kLayoutVertical, bOn); }
+    // Wrap after this button in layout kind 0 (docked horizontally), 1 (docked vertically) or 2.
+    virtual bool IsWrap(int nKind) const { return (m_nLayoutFlags & WrapBit(nKind)) != 0; }
+    virtual void SetWrap(int nKind, bool bOn) { SetLayoutFlag(WrapBit(nKind), bOn); }
+    virtual bool IsSeparator() const { return (m_dwStyle & kStyleSeparator) != 0; }
+    virtual bool IsDisabled() const { return (m_dwStyle & kStyleDisabled) != 0; }
+    virtual bool IsIndeterminate() const { return (m_dwStyle & kStyleIndeterminate) != 0; }
+    virtual bool IsPressed() const { return (m_dwStyle & (kStyleChecked | kStylePressed)) != 0; }
+    virtual void SetVisible(bool bOn) { SetLayoutFlag(kLayoutVisible, bOn); }
+    virtual bool IsVisible() const { return (m_nLayoutFlags & kLayoutVisible) != 0; }
+    virtual void SetHover(bool bOn) { SetLayoutFlag(kLayoutHover, bOn); }
+    virtual bool IsHover() const { return (m_nLayoutFlags & kLayoutHover) != 0; }
+    bool IsEnabledNow() const { return !IsDisabled(); }
+
+    // ---- Geometry ----
+    virtual CString GetText() const;
+    virtual void SetRect(const RECT& rect) { m_rc = rect; }
+    virtual CRect GetRect() const { return m_rc; }
+    // The arrow part of a drop-down: the last kDropDownArrowExtent pixels along the button.
+    virtual CRect GetDropDownRect() const;
+    virtual void SetSize(const SIZE& size) { m_size = size; }
+    virtual CSize GetSize() const { return m_size; }
+
+    // ---- Drop-down menu ----
+    // The button owns the menu handle when bDestroy is set.
+    virtual void SetMenu(HMENU hMenu, bool bPopup, bool bDestroy);
+    virtual HMENU GetMenu() const { return m_hMenu; }
+    virtual bool CanDropDownWhenDisabled() const { return IsAbleToTrackMenu(); }
+    virtual bool IsDropDownArrowShown() const;
+    virtual bool IsAbleToTrackMenu() const;
+    // The drop-down's placement against the button (the menu's alignment code for the side the bar is
+    // docked at), with the key-tip flag while the bar shows key tips.
+    virtual DWORD GetTrackPopupFlags() const;
+
+    // ---- Measuring and painting ----
+    virtual CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz);
+    virtual CVzCmdIcon* GetIcon() const;
+    virtual CWnd* GetCmdTargetWnd() const;
+    virtual bool IsHorizontalLayout() const;
+    virtual bool IsPaintAble(CDC& dc) const;
+    virtual void Paint(CDC& dc);
+
+    // ---- Input ----
+    // Opens the drop-down menu at a client point of the bar; answers -1.
+    virtual int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation);
+    virtual void OnHover(CPoint point, bool bEntering);
+    virtual void OnClick(CPoint point, bool bDown);
+    virtual bool OnRClick(CPoint point, bool bDown) { return false; }
+    virtual void DeliverCommand();
+    // The tool id of the button's tip, -1 for none; fills the record when one is given (its text is a
+    // heap copy the caller frees).
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI);
+    virtual void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex);
+    virtual void RedrawButton(bool bUpdateNow = false);
+    virtual bool IsNavigable() const { return IsVisible() && !(m_dwStyle & kStyleHidden) && !IsSeparator(); }
+
+    // The command item of the effective id in the bar window's profile, null when none.
+    CVzCmdItem* GetCmdItem() const;
+
+protected:
+    static constexpr BYTE kLayoutVisible = 0x08, kLayoutHover = 0x10, kLayoutCtrlNotOwned = 0x20,
+                          kLayoutVertical = 0x40, kLayoutMenuPopup = 0x80;
+    static constexpr BYTE kOptOwnsMenu = 0x01, kOptSeparatedDropDown = 0x04, kOptArrowActive = 0x10,
+                          kOptPressedMark = 0x80;
+
+    static BYTE WrapBit(int nKind) { return BYTE(nKind == 0 ? 0x01 : nKind == 1 ? 0x02 : 0x04); }
+    void SetLayoutFlag(BYTE nFlag, bool bOn)
+    {
+        m_nLayoutFlags = bOn ? (m_nLayoutFlags | nFlag) : (m_nLayoutFlags & ~nFlag);
+    }
+    bool IsCustomizeMode() const;
+
+    CVzToolControlBar* m_pBar;
+    UINT m_nBasicCmdId = 0;
+    UINT m_nEffectiveCmdId = 0;
+    DWORD m_dwStyle;
+    CSize m_size = CSize(0, 0);
+    CRect m_rc = CRect(0, 0, 0, 0);
+    BYTE m_nLayoutFlags = kLayoutVisible;
+    BYTE m_nOptionFlags = 0;
+    HMENU m_hMenu = nullptr;
 };
 
+// The document-window buttons at a menu bar's right end.
 class CVzBarMdiRightButton : public CVzBarButton
 {
     DECLARE_DYNCREATE(CVzBarMdiRightButton)
@@ -24,6 +138,7 @@ public:
     using CVzBarButton::CVzBarButton;
 };
 
+// The parts of a slider button.
 class CVzBarSliderButton : public CVzBarButton
 {
     DECLARE_DYNCREATE(CVzBarSliderButton)

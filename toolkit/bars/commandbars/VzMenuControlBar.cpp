@@ -1,3 +1,3 @@
 #include "VzMenuControlBar.h"
 
-IMPLEMENT_DYNCREATE(CVzMenuControlBar, CWnd)
+IMPLEMENT_DYNCREATE(CVzMenuControlBar, CVzToolControlBar)

@@ -1,3 +1,381 @@
+// CVzToolControlBar, in sections: statics and construction; buttons (creating, inserting, removing,
+// loading from a tool-bar resource); styles and menus; command update; key tips. Layout and painting
+// are in VzToolControlBarLayout.cpp, mouse tracking in VzToolControlBarTracking.cpp.
 #include "VzToolControlBar.h"
 
-IMPLEMENT_DYNCREATE(CVzToolControlBar, CWnd)
+#include "VzBarButton.h"
+#include "VzBarContentExpandButton.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzPopupMenuWnd.h"
+#include "VzResourceManagerAutoPtr.h"
+
+IMPLEMENT_DYNCREATE(CVzToolControlBar, CVzControlBar)
+
+// ---- Statics and construction ----
+
+bool CVzToolControlBar::g_bLargeIcons = false;
+bool CVzToolControlBar::g_bScreenTips = true;
+bool CVzToolControlBar::g_bShortcutKeysInTips = false;
+bool CVzToolControlBar::g_bMenuTracking = false;
+const UINT CVzToolControlBar::g_nMsgTrackButtonMenu =
+    ::RegisterWindowMessage(_T("CVzToolControlBar::g_nMsgTrackButtonMenu"));
+const UINT CVzToolControlBar::g_nMsgContinueTrackMenu =
+    ::RegisterWindowMessage(_T("CVzToolControlBar::g_nMsgContinueTrackMenu"));
+
+namespace {
+// The tool bar's own border widths (left, top, right, bottom) and gripper sizes.
+constexpr int kBorderLeft = 1, kBorderTop = 0, kBorderRight = 1, kBorderBottom = 0;
+constexpr int kGripperHeightAtTop = 10, kGripperWidthAtLeft = 8;
+// Styles the command update of a check button rewrites.
+constexpr DWORD kCheckStyles = CVzBarButton::kStyleChecked | CVzBarButton::kStyleIndeterminate;
+// An RT_TOOLBAR resource: version, button width and height, entry count, then one command id per entry
+// (0 for a separator), all 16-bit words.
+constexpr int kToolbarHeaderWords = 4;
+constexpr WORD kToolbarVersion = 1;
+
+// Every entry of the tool-bar resource, separators included as 0; false for a missing, unknown-version
+// or truncated resource.
+bool ReadToolbarEntries(LPCTSTR lpszResourceName, CArray<UINT, UINT>& arrIds)
+{
+    HRSRC hResource = nullptr;
+    HINSTANCE hModule =
+        g_ResourceManager->FindResourceHandle(RT_TOOLBAR, lpszResourceName, nullptr, &hResource);
+    if (!hModule || !hResource)
+        return false;
+    HGLOBAL hData = ::LoadResource(hModule, hResource);
+    const WORD* pWords = hData ? static_cast<const WORD*>(::LockResource(hData)) : nullptr;
+    const DWORD dwBytes = ::SizeofResource(hModule, hResource);
+    if (!pWords || dwBytes < kToolbarHeaderWords * sizeof(WORD) || pWords[0] != kToolbarVersion)
+        return false;
+    const int nCount = pWords[3];
+    if (dwBytes < (kToolbarHeaderWords + nCount) * sizeof(WORD))
+        return false;
+    arrIds.SetSize(nCount);
+    for (int i = 0; i < nCount; ++i)
+        arrIds[i] = pWords[kToolbarHeaderWords + i];
+    return true;
+}
+} // namespace
+
+CVzToolControlBar::CVzToolControlBar()
+{
+    SetBorders(kBorderLeft, kBorderTop, kBorderRight, kBorderBottom);
+    m_nGripperHeightAtTop = kGripperHeightAtTop;
+    m_nGripperWidthAtLeft = kGripperWidthAtLeft;
+    m_bFixedSizeBar = true;
+    // Buttons, not a fitted child, fill the bar; the bar takes part in customization.
+    m_nTrackingModes &= ~kTrackFitChild;
+    m_nFlashAndUpdateFlags |= kInCustomization;
+}
+
+CVzToolControlBar::~CVzToolControlBar()
+{
+    RemoveAllButtons();
+}
+
+// ---- Buttons ----
+
+CVzBarButton* CVzToolControlBar::OnCreateBarButton(UINT nCmdId)
+{
+    return new CVzBarButton(this, nCmdId);
+}
+
+CVzBarContentExpandButton* CVzToolControlBar::OnCreateContentExpandButton()
+{
+    return (m_nBarFlags & kBarPanelMode) ? nullptr : new CVzBarContentExpandButton(this);
+}
+
+CVzBarButton* CVzToolControlBar::GetButton(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetButtonCount() ? m_arrButtons[nIndex] : nullptr;
+}
+
+int CVzToolControlBar::CommandToIndex(UINT nCmdId) const
+{
+    for (int i = 0; i < GetButtonCount(); ++i)
+        if (m_arrButtons[i]->GetCmdID(true) == nCmdId)
+            return i;
+    return -1;
+}
+
+int CVzToolControlBar::FindButtonIndex(const CVzBarButton* pButton) const
+{
+    for (int i = 0; pButton && i < GetButtonCount(); ++i)
+        if (m_arrButtons[i] == pButton)
+            return i;
+    return -1;
+}
+
+bool CVzToolControlBar::IsContentExpandButtonAt(int nIndex) const
+{
+    const CVzBarButton* pButton = GetButton(nIndex);
+    return pButton && pButton->IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton));
+}
+
+bool CVzToolControlBar::SetButtons(const UINT* pIds, int nCount)
+{
+    RemoveAllButtons();
+    if (!pIds || nCount <= 0)
+        return true;
+    try {
+        for (int i = 0; i < nCount; ++i) {
+            CVzBarButton* pButton = OnCreateBarButton(pIds[i]);
+            if (IsRightToLeftOrder())
+                m_arrButtons.InsertAt(0, pButton);
+            else
+                m_arrButtons.Add(pButton);
+        }
+        if (CVzBarContentExpandButton* pChevron = OnCreateContentExpandButton()) {
+            m_pContentExpand = pChevron;
+            m_arrButtons.Add(pChevron);
+        }
+    } catch (CException* pException) {
+        pException->Delete();
+        return false;
+    }
+    return true;
+}
+
+bool CVzToolControlBar::LoadToolBar(LPCTSTR lpszResourceName, COLORREF clrTransparent)
+{
+    LPCTSTR lpszProfile = m_hWnd ? g_CmdManager->ProfileNameFromWnd(m_hWnd) : nullptr;
+    UINT* pIds = nullptr;
+    int nCount = 0;
+    if (!lpszProfile || !g_CmdManager->UpdateFromToolBarResource(lpszProfile, lpszResourceName, &pIds,
+                                                                 &nCount, false, true, clrTransparent))
+        return false;
+    delete[] pIds;
+    // The profile hands out the commands without the separators; the bar needs every entry.
+    CArray<UINT, UINT> arrIds;
+    if (!ReadToolbarEntries(lpszResourceName, arrIds))
+        return false;
+    return SetButtons(arrIds.GetData(), int(arrIds.GetSize()));
+}
+
+bool CVzToolControlBar::InsertButtonObject(int nPos, CVzBarButton* pButton, bool bRecalc)
+{
+    if (!pButton || FindButtonIndex(pButton) >= 0)
+        return false;
+    const int nCount = GetButtonCount();
+    if (nPos < 0)
+        nPos = nCount;
+    if (nPos > nCount)
+        return false;
+    // New buttons always stay in front of the content-expand button.
+    if (nPos == nCount && nCount > 0 && m_arrButtons[nCount - 1] == m_pContentExpand)
+        --nPos;
+    m_arrButtons.InsertAt(nPos, pButton);
+    pButton->SetBar(this);
+    if (bRecalc)
+        RequestFrameRecalc();
+    return true;
+}
+
+bool CVzToolControlBar::InsertButton(int nPos, UINT nCmdId, bool bRecalc)
+{
+    if (nPos > GetButtonCount())
+        return false;
+    CVzBarButton* pButton = nullptr;
+    try {
+        pButton = OnCreateBarButton(nCmdId);
+    } catch (CException* pException) {
+        pException->Delete();
+        return false;
+    }
+    if (!InsertButtonObject(nPos, pButton, bRecalc)) {
+        delete pButton;
+        return false;
+    }
+    return true;
+}
+
+bool CVzToolControlBar::RemoveButton(int nIndex, bool bRecalc)
+{
+    CVzBarButton* pButton = GetButton(nIndex);
+    if (!pButton || pButton == m_pContentExpand)
+        return false;
+    m_arrButtons.RemoveAt(nIndex);
+    if (m_pContentExpand) {
+        for (INT_PTR i = m_pContentExpand->m_arrHidden.GetSize() - 1; i >= 0; --i)
+            if (m_pContentExpand->m_arrHidden[i] == pButton)
+                m_pContentExpand->m_arrHidden.RemoveAt(i);
+    }
+    delete pButton;
+    m_nPressedIndex = m_nHeldIndex = m_nHotIndex = -1;
+    if (bRecalc)
+        RequestFrameRecalc();
+    return true;
+}
+
+void CVzToolControlBar::RemoveAllButtons()
+{
+    if (m_nPressedIndex >= 0)
+        stat_ReleasePressedButtons();
+    if (m_pContentExpand)
+        m_pContentExpand->m_arrHidden.RemoveAll();
+    CArray<CVzBarButton*, CVzBarButton*> arrDoomed;
+    arrDoomed.Copy(m_arrButtons);
+    m_arrButtons.RemoveAll();
+    for (INT_PTR i = 0; i < arrDoomed.GetSize(); ++i)
+        delete arrDoomed[i];
+    m_pContentExpand = nullptr;
+    m_nPressedIndex = m_nHeldIndex = m_nHotIndex = -1;
+}
+
+bool CVzToolControlBar::EnsureContentExpandButton()
+{
+    if (!m_pContentExpand) {
+        if (CVzBarContentExpandButton* pChevron = OnCreateContentExpandButton()) {
+            m_pContentExpand = pChevron;
+            m_arrButtons.Add(pChevron);
+        }
+    }
+    return m_pContentExpand != nullptr;
+}
+
+CRect CVzToolControlBar::GetButtonRect(int nIndex) const
+{
+    const CVzBarButton* pButton = GetButton(nIndex);
+    return pButton ? pButton->GetRect() : CRect(0, 0, 0, 0);
+}
+
+void CVzToolControlBar::RedrawToolBar()
+{
+    if (!m_hWnd)
+        return;
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CVzToolControlBar::RedrawButton(int nIndex)
+{
+    const CVzBarButton* pButton = GetButton(nIndex);
+    if (!pButton || !m_hWnd)
+        return;
+    CRect rc = pButton->GetRect();
+    if (rc.IsRectEmpty())
+        return;
+    rc.InflateRect(1, 1);
+    InvalidateRect(rc, TRUE);
+}
+
+// ---- Styles and menus ----
+
+DWORD CVzToolControlBar::GetButtonStyle(int nIndex) const
+{
+    const CVzBarButton* pButton = GetButton(nIndex);
+    return pButton ? pButton->GetStyle() : 0;
+}
+
+DWORD CVzToolControlBar::SetButtonStyle(int nIndex, DWORD dwStyle)
+{
+    CVzBarButton* pButton = GetButton(nIndex);
+    if (!pButton)
+        return 0;
+    const DWORD dwOld = pButton->GetStyle();
+    if (dwOld != dwStyle) {
+        pButton->SetStyle(dwStyle);
+        RedrawButton(nIndex);
+    }
+    return dwOld;
+}
+
+bool CVzToolControlBar::SetButtonMenu(int nIndex, HMENU hMenu, bool bPopup, bool bDestroy, bool bRecalc)
+{
+    CVzBarButton* pButton = GetButton(nIndex);
+    if (!pButton)
+        return false;
+    pButton->SetMenu(hMenu, bPopup, bDestroy);
+    if (bRecalc)
+        RequestFrameRecalc();
+    return true;
+}
+
+int CVzToolControlBar::GetWrapKind() const
+{
+    if (IsInFixedMode() || !m_hWnd || IsFloating())
+        return 2;
+    return IsDockedVertically() ? 1 : 0;
+}
+
+// ---- Command update ----
+
+void CVzToolControlBar::CVzToolControlBarCmdUI::Enable(BOOL bOn)
+{
+    m_bEnableChanged = TRUE;
+    auto* pBar = static_cast<CVzToolControlBar*>(m_pOther);
+    if (pBar->IsContentExpandButtonAt(int(m_nIndex)))
+        return;
+    const DWORD dwStyle = pBar->GetButtonStyle(int(m_nIndex));
+    pBar->SetButtonStyle(int(m_nIndex), bOn ? (dwStyle & ~CVzBarButton::kStyleDisabled)
+                                            : (dwStyle | CVzBarButton::kStyleDisabled));
+}
+
+void CVzToolControlBar::CVzToolControlBarCmdUI::SetCheck(int nCheck)
+{
+    auto* pBar = static_cast<CVzToolControlBar*>(m_pOther);
+    if (pBar->IsContentExpandButtonAt(int(m_nIndex)))
+        return;
+    DWORD dwStyle = (pBar->GetButtonStyle(int(m_nIndex)) & ~kCheckStyles) | CVzBarButton::kStyleCheckBox;
+    if (nCheck == 1)
+        dwStyle |= CVzBarButton::kStyleChecked;
+    else if (nCheck == 2)
+        dwStyle |= CVzBarButton::kStyleIndeterminate;
+    pBar->SetButtonStyle(int(m_nIndex), dwStyle);
+}
+
+void CVzToolControlBar::CVzToolControlBarCmdUI::SetRadio(BOOL bOn)
+{
+    SetCheck(bOn ? 1 : 0);
+}
+
+void CVzToolControlBar::UpdateButtonCmdUI(int nIndex)
+{
+    CVzBarButton* pButton = GetButton(nIndex);
+    if (!pButton || !m_hWnd || IsInFixedMode())
+        return;
+    CWnd* pTarget = GetOwner();
+    if (!pTarget)
+        pTarget = GetParent();
+    if (!pTarget)
+        pTarget = GetParentFrame();
+    CFrameWnd* pFrame = pTarget ? DYNAMIC_DOWNCAST(CFrameWnd, pTarget) : nullptr;
+    pButton->OnUpdateCmdUI(pTarget, pFrame ? pFrame->m_bAutoMenuEnable : TRUE, nIndex);
+}
+
+void CVzToolControlBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    CWnd* pCmdTarget = pTarget;
+    if (IsInFixedMode()) {
+        // Outside a frame the idle update of the frame is not the bar's; its owner updates it.
+        if (pTarget && pTarget->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            return;
+        pCmdTarget = GetOwner() ? GetOwner() : GetParent();
+    } else {
+        CVzControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+    }
+    if (!pCmdTarget || (m_nTrackingModes & kTrackDragging))
+        return;
+    if (!(GetStyle() & WS_VISIBLE) && !(m_nFlashAndUpdateFlags & kUpdateWhileHidden))
+        return;
+    for (int i = 0; i < GetButtonCount(); ++i)
+        m_arrButtons[i]->OnUpdateCmdUI(pCmdTarget, bDisableIfNoHndler, i);
+}
+
+// ---- Key tips ----
+
+void CVzToolControlBar::SetKeyTipMode(bool bOn)
+{
+    // Key tips are shown only on bars that allow them (the ribbon page sets the permission).
+    if (bOn && (m_nBarFlags & kBarKeyTipsAllowed))
+        m_nBarFlags |= kBarKeyTipsShown;
+    else
+        m_nBarFlags &= ~kBarKeyTipsShown;
+}
+
+int CVzToolControlBar::KeyTipTranslateChar(TCHAR, bool)
+{
+    // Key tips come from the buttons' command nodes, which only a customize site gives a bar; without
+    // one no button has a key tip and no character is taken.
+    return -1;
+}

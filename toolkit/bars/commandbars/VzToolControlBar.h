@@ -1,10 +1,159 @@
-// The toolkit's tool bar. So far only its run-time class exists, by which the themes give tool-bar
-// separators their own look; the bar itself is built with the command bars.
+// CVzToolControlBar: the toolkit's command bar. It owns an ordered array of CVzBarButton objects (the
+// trailing content-expand button among them), builds them from a tool-bar resource or a list of command
+// ids, lays them out in a row that hides what does not fit behind the content-expand button or in
+// wrapped rows, paints them through the theme, tracks the mouse over them and routes command updates
+// to them. Frames create it with CreateBar and LoadToolBar.
 #pragma once
 
 #include <afxwin.h>
+#include <afxtempl.h>
 
-class CVzToolControlBar : public CWnd
+#include "VzControlBar.h"
+
+class CVzBarButton;
+class CVzBarContentExpandButton;
+
+class CVzToolControlBar : public CVzControlBar
 {
     DECLARE_DYNCREATE(CVzToolControlBar)
+public:
+    class CVzToolControlBarCmdUI;
+
+    // Bar flags.
+    static constexpr BYTE kBarKeepContentExpand = 0x01, kBarPanelMode = 0x02, kBarThemedBackground = 0x04,
+                          kBarKeyTipsShown = 0x10, kBarKeyTipsAllowed = 0x20;
+    // The content-expand button's command id (-66).
+    static constexpr UINT kContentExpandCmdId = 0xFFFFFFBE;
+    // Timers: hover watch.
+    static constexpr UINT kHoverTimerId = 9950, kHoverTimerPeriodMs = 100;
+    // Default button size.
+    static constexpr int kDefaultButtonWidth = 23, kDefaultButtonHeight = 22;
+    // A length that means "no limit".
+    static constexpr int kNoLimit = 0x7FFF;
+
+    // Process-wide options and the menu-tracking state shared by every tool bar.
+    static bool g_bLargeIcons, g_bScreenTips, g_bShortcutKeysInTips, g_bMenuTracking;
+    static const UINT g_nMsgTrackButtonMenu, g_nMsgContinueTrackMenu;
+
+    CVzToolControlBar();
+    ~CVzToolControlBar() override;
+
+    // ---- Buttons ----
+    virtual void RemoveAllButtons();
+    virtual int GetButtonCount() const { return int(m_arrButtons.GetSize()); }
+    virtual void RedrawToolBar();
+    // Registers the resource's commands with their icons and makes one button per entry.
+    virtual bool LoadToolBar(LPCTSTR lpszResourceName, COLORREF clrTransparent = COLORREF(-1));
+    bool LoadToolBar(UINT nResourceId, COLORREF clrTransparent = COLORREF(-1))
+    {
+        return LoadToolBar(MAKEINTRESOURCE(nResourceId), clrTransparent);
+    }
+    virtual bool InsertButton(int nPos = -1, UINT nCmdId = 0, bool bRecalc = true);
+    virtual bool InsertButtonObject(int nPos, CVzBarButton* pButton, bool bRecalc = true);
+    virtual bool RemoveButton(int nIndex, bool bRecalc = true);
+    virtual bool IsDisabledHoverAllowed(const CVzBarButton* pButton) const { return true; }
+    virtual bool SetButtons(const UINT* pIds = nullptr, int nCount = 0);
+    virtual CRect GetButtonRect(int nIndex) const;
+    virtual bool IsKeyTipMode() const { return (m_nBarFlags & kBarKeyTipsShown) != 0; }
+    virtual void SetKeyTipMode(bool bOn);
+    // Offers a typed key-tip character to the buttons; the index of the first that takes it, else -1.
+    virtual int KeyTipTranslateChar(TCHAR ch, bool bExecute);
+    virtual bool IsLargeIcons() const { return g_bLargeIcons; }
+    virtual bool IsScreenTipsEnabled() const { return g_bScreenTips; }
+    virtual bool IsShortcutKeysInTips() const { return g_bShortcutKeysInTips; }
+    virtual CVzBarButton* OnCreateBarButton(UINT nCmdId);
+    virtual CVzBarContentExpandButton* OnCreateContentExpandButton();
+    virtual bool TrackButtonMenu(int nIndex, bool bSelectFirst = false, bool bPost = false,
+                                 bool bFromKeyboard = false);
+    virtual CVzBarButton* GetButton(int nIndex) const;
+    virtual void RedrawButton(int nIndex);
+    virtual void UpdateButtonCmdUI(int nIndex);
+    virtual bool TrackHover(CPoint point, bool bUpdateNow = false);
+    virtual bool IsRightToLeftOrder() const { return false; }
+    virtual void RecalcButtonLayout();
+    virtual void CalcInsideRect(CRect& rect, bool bHorz) const;
+    virtual CSize CalcLayoutSize(DWORD dwMode, int nLength);
+    virtual CSize CalcButtonsSize(bool bVertical);
+    virtual void SizeToLength(int nLength, bool bVertical);
+    virtual int WrapToWidth(int nWidth, int nLimit);
+    virtual CSize GetDefaultButtonSize() const { return CSize(kDefaultButtonWidth, kDefaultButtonHeight); }
+    virtual bool IsMenuBar() const { return false; }
+    virtual CFont* GetButtonFont(bool bHorz) const;
+    virtual int HitTestButton(CPoint point) const;
+    virtual bool OnButtonCommand(CVzBarButton* pButton) { return false; }
+
+    // ---- Non-virtual operations ----
+    int CommandToIndex(UINT nCmdId) const;
+    int FindButtonIndex(const CVzBarButton* pButton) const;
+    DWORD GetButtonStyle(int nIndex) const;
+    DWORD SetButtonStyle(int nIndex, DWORD dwStyle);
+    bool IsContentExpandButtonAt(int nIndex) const;
+    bool SetButtonMenu(int nIndex, HMENU hMenu, bool bPopup = true, bool bDestroy = true,
+                       bool bRecalc = true);
+    bool EnsureContentExpandButton();
+    CVzBarContentExpandButton* GetContentExpandButton() const { return m_pContentExpand; }
+    // 2 for a bar in fixed mode, without a window or floating; 1 docked vertically; 0 docked horizontally.
+    int GetWrapKind() const;
+    bool IsHorizontalBar() const
+    {
+        return (m_dwStyle & CBRS_ORIENT_HORZ) != 0 || (m_nBarFlags & kBarPanelMode);
+    }
+    void SetPressedButton(int nIndex);
+    int GetPressedButton() const { return m_nPressedIndex; }
+    int GetHeldButton() const { return m_nHeldIndex; }
+    int GetHotButton() const { return m_nHotIndex; }
+    // Every live tool bar releases its pressed button and the bar menu in front is closed.
+    static void stat_ReleasePressedButtons();
+    // The next (or previous) button after the index, wrapping round, that keyboard navigation may
+    // select; -1 on an empty bar, the index itself when no other button qualifies.
+    int GetNextNavigableButton(int nIndex, bool bForward, bool bSkipDisabled) const;
+    // The button whose text carries "&" before the (upper-case) character; the content-expand button
+    // when that button is hidden by the layout; -1 when none.
+    int FindMnemonicButton(TCHAR chUpper) const;
+
+    // ---- Overrides ----
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    void DoPaint(CDC* pDC) override;
+    DWORD RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout) override;
+    void RequestFrameRecalc() override;
+    int GetHelpContextId(int x, int y) override;
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+
+    BYTE m_nBarFlags = kBarKeepContentExpand;
+
+protected:
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg LRESULT OnTrackButtonMenu(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    // A negative coordinate means the cursor: the cursor in client coordinates goes into the point.
+    void ResolvePoint(CPoint& point) const;
+
+    CVzBarContentExpandButton* m_pContentExpand = nullptr;
+    CArray<CVzBarButton*, CVzBarButton*> m_arrButtons;
+    CPoint m_ptLastHover = CPoint(-kNoLimit, -kNoLimit);
+    int m_nPressedIndex = -1;
+    int m_nHeldIndex = -1;
+    int m_nHotIndex = -1;
+};
+
+// The command update of one button: enable, check and radio states become button styles.
+class CVzToolControlBar::CVzToolControlBarCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn = TRUE) override;
+    void SetCheck(int nCheck = 1) override;
+    void SetRadio(BOOL bOn = TRUE) override;
+    void SetText(LPCTSTR lpszText) override {}
 };

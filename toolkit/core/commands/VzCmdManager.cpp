@@ -1,6 +1,8 @@
 // CVzCmdManager. Sections: construction, profiles and windows, forwarders, notifications.
 #include "VzCmdManager.h"
 
+#include <afxext.h>
+
 #include "VzCmdIcon.h"
 #include "VzCmdItem.h"
 #include "VzCmdProfile.h"
@@ -128,12 +130,18 @@ bool CVzCmdManager::ProfileDestroy(LPCTSTR lpszProfileName, bool bUnbindWindows)
 
 LPCTSTR CVzCmdManager::ProfileNameFromWnd(HWND hWnd) const
 {
-    // Our framework has no control bars yet, so the hop from a bar to its dock site's frame is not
-    // made; the walk follows the parent (for a popup, the owner) chain.
-    for (; hWnd; hWnd = ::GetParent(hWnd)) {
+    // The walk follows the parent (for a popup, the owner) chain; from a window inside a control bar
+    // it goes on at the frame the bar belongs to, so that a bar floating in a mini frame still finds
+    // its frame's profile.
+    while (hWnd) {
         void* pBound = nullptr;
         if (m_mapWnds.Lookup(hWnd, pBound))
             return static_cast<CVzCmdProfile*>(pBound)->m_sName;
+        hWnd = ::GetParent(hWnd);
+        CWnd* pParent = hWnd ? CWnd::FromHandlePermanent(hWnd) : nullptr;
+        CControlBar* pBar = pParent ? DYNAMIC_DOWNCAST(CControlBar, pParent) : nullptr;
+        if (pBar && !pBar->IsDockBar() && pBar->m_pDockSite)
+            hWnd = pBar->m_pDockSite->GetSafeHwnd();
     }
     return nullptr;
 }

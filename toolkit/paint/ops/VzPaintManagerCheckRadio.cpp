@@ -3,6 +3,7 @@
 //
 // Sections: box sizes, boxes, label, whole controls.
 #include "VzBarButton.h"
+#include "VzToolControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintRecords.h"
 

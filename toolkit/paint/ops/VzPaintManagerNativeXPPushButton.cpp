@@ -1,6 +1,7 @@
 // Push buttons in the system's visual styles: plain buttons as "BUTTON" push buttons, toolbar buttons as
 // "TOOLBAR" (split) buttons, menu-bar buttons as a highlight; the classic look where styles are off.
 #include "VzBarButton.h"
+#include "VzToolControlBar.h"
 #include "VzMenuControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerNativeXP.h"

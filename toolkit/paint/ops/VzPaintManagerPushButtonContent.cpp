@@ -1,6 +1,7 @@
 // The content of a push button: its text, horizontal or turned for vertical bars, in the state's colour
 // (embossed when disabled in the classic look), and its icon or system-command glyph.
 #include "VzBarButton.h"
+#include "VzToolControlBar.h"
 #include "VzCmdIcon.h"
 #include "VzPaintManagerXP.h"
 #include "VzPaintRecords.h"

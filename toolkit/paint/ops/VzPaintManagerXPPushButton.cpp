@@ -1,6 +1,7 @@
 // Push buttons of the XP branch: one-colour frames over blended or gradient fills; Studio 2008 draws
 // the buttons of a menu bar as rounded highlights instead.
 #include "VzBarButton.h"
+#include "VzToolControlBar.h"
 #include "VzMenuControlBar.h"
 #include "VzPaintManagerStudio2008.h"
 #include "VzPaintRecords.h"

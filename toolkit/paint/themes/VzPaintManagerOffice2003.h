@@ -54,6 +54,13 @@ public:
     void PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDATA& data) override;
     POINT GetToolBarButtonOffset(POINT& pt, bool bHorzBar) const override;
     SIZE GetContentExpandButtonOutset(SIZE& size) const override;
+    void AdjustToolBarRect(CObject* pBar, RECT& rect) const override;
+    int GetToolBarExtraSpace(CObject* pBar) const override;
+    bool IsToolBarGradientBackground(CObject* pBar) const override;
+    void PaintToolBarRowBackground(CDC& dc, CObject* pBar, int nRowIndex, const RECT& rcRow) override;
+    void PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz, bool bBarIsCompletelyVisible,
+                                  bool bEnabled, bool bPushed, bool bHover, CObject* pHelperSrc, LPARAM lParam,
+                                  bool bTransparentBackground) override;
     void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
     bool PaintReportHeaderCell(CDC& dc, const RECT& rect, CObject* pSource, DWORD dwStateFlags) override;
     void PaintDatePickerBorder(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;

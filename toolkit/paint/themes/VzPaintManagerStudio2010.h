@@ -51,6 +51,8 @@ public:
     void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
     // The theme's backgrounds come from its images; the gradient request paints nothing.
     void PaintGradientBackground(PAINTGRADIENTBACKGROUNDDATA& data) override;
+    bool IsToolBarGradientBackground(CObject* pBar) const override;
+    void PaintToolBarRowBackground(CDC& dc, CObject* pBar, int nRowIndex, const RECT& rcRow) override;
     bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
     bool PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
     bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;

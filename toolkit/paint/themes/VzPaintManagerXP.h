@@ -74,6 +74,10 @@ public:
     int m_arrIdMenuIconColumnAlternative[3] = {kNoColorId, kNoColorId, kNoColorId};
     void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
     void PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data) override;
+    void AdjustToolBarRect(CObject* pBar, RECT& rect) const override;
+    void PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz, bool bBarIsCompletelyVisible,
+                                  bool bEnabled, bool bPushed, bool bHover, CObject* pHelperSrc, LPARAM lParam,
+                                  bool bTransparentBackground) override;
 
     // XP style flags.
     static constexpr BYTE kXpShadowHotIcons = 0x01, kXpGripperFlag = 0x02, kXpExpandButtonFlag = 0x04;

@@ -1,6 +1,7 @@
 // Tab items of the classic themes: default colours chosen here, shape and content drawn by the shared
 // painter; and the context every theme's tab item starts from.
 #include "VzBarButton.h"
+#include "VzToolControlBar.h"
 #include "VzBitmap.h"
 #include "VzCmdIcon.h"
 #include "VzPaintManagerXP.h"

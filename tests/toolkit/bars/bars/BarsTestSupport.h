@@ -1,0 +1,63 @@
+// Shared pieces of the bar tests: a frame that records the bars menu announcements, a fixture that
+// creates it bound to the default command profile, and small helpers.
+#pragma once
+
+#include <afxext.h>
+#include <afxpriv.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "VzControlBar.h"
+#include "WindowTestHarness.h"
+
+inline void PrintTo(const CRect& rect, std::ostream* pStream)
+{
+    *pStream << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
+}
+
+// The window's rectangle in its parent's client coordinates.
+CRect RectInParent(HWND hWnd);
+
+// One announcement of a bar menu as the frame saw it.
+struct MenuEvent
+{
+    int nEventType;
+    bool bAfterFilling;
+    int nItemCount;
+    bool operator==(const MenuEvent& other) const
+    {
+        return nEventType == other.nEventType && bAfterFilling == other.bAfterFilling &&
+               nItemCount == other.nItemCount;
+    }
+};
+
+inline void PrintTo(const MenuEvent& event, std::ostream* pStream)
+{
+    *pStream << "{type " << event.nEventType << (event.bAfterFilling ? ", after, " : ", before, ")
+             << event.nItemCount << " items}";
+}
+
+// A frame that records the announcements of the bars menus and commands it receives.
+class CBarsTestFrame : public CFrameWnd
+{
+public:
+    std::vector<MenuEvent> m_events;
+    std::vector<UINT> m_commands;
+    bool m_bHandleFirstAnnouncement = false;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+};
+
+class BarsFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CBarsTestFrame* m_pFrame = nullptr;
+    HWND m_hWndFrame = nullptr;
+};

@@ -1,0 +1,276 @@
+// Control bars in a frame: the array of all bars, creation texts, dock-position queries, bars placed by
+// the frame's layout through WM_SIZEPARENT after resizes, hidden and opted-out bars, delayed showing,
+// caption flashing, and the bars context menu with its two announcements.
+#include "BarsTestSupport.h"
+
+#include "VzCmdItem.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzPopupMenuWnd.h"
+
+namespace {
+
+// A resizable bar of a fixed thickness, as a frame places it without dock bars.
+class CStripBar : public CVzControlBar
+{
+public:
+    explicit CStripBar(int nThickness) { m_sizeFloated = CSize(kWholeRowLength, nThickness); }
+};
+
+class ControlBarFrameTest : public BarsFrameTest
+{
+protected:
+    CStripBar* AddBar(UINT nID, DWORD dwAlign, int nThickness, LPCTSTR lpszText)
+    {
+        CStripBar* pBar = new CStripBar(nThickness);
+        EXPECT_TRUE(pBar->CreateBar(lpszText, m_pFrame, nID, WS_CHILD | WS_VISIBLE | dwAlign));
+        return pBar;
+    }
+};
+
+TEST(ControlBarTest, ArrayOfAllBarsFollowsConstructionAndDestruction)
+{
+    const INT_PTR nBefore = CVzControlBar::stat_GetBarCount();
+    auto* pFirst = new CStripBar(10);
+    auto* pSecond = new CStripBar(10);
+    ASSERT_EQ(CVzControlBar::stat_GetBarCount(), nBefore + 2);
+    delete pFirst;
+    ASSERT_EQ(CVzControlBar::stat_GetBarCount(), nBefore + 1);
+    EXPECT_EQ(CVzControlBar::stat_GetBarAt(nBefore), pSecond);
+    delete pSecond;
+    EXPECT_EQ(CVzControlBar::stat_GetBarCount(), nBefore);
+}
+
+TEST(ControlBarTest, DockQueriesWithoutDockSiteFollowTheStyle)
+{
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwStyle;
+        bool bTop, bBottom, bLeft, bRight, bHorz, bVert;
+    };
+    const Case cases[] = {
+        {"top", CBRS_TOP, true, false, false, false, true, false},
+        {"border top alone means bottom", CBRS_BORDER_TOP, false, true, false, false, true, false},
+        {"left", CBRS_LEFT, false, false, true, false, false, true},
+        {"right", CBRS_ALIGN_RIGHT, false, false, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        CStripBar bar(10);
+        bar.m_dwStyle = c.dwStyle;
+        EXPECT_TRUE(bar.IsDocked()) << c.pszName;
+        EXPECT_FALSE(bar.IsFloating()) << c.pszName;
+        EXPECT_EQ(bar.IsDockedAtTop(), c.bTop) << c.pszName;
+        EXPECT_EQ(bar.IsDockedAtBottom(), c.bBottom) << c.pszName;
+        EXPECT_EQ(bar.IsDockedAtLeft(), c.bLeft) << c.pszName;
+        EXPECT_EQ(bar.IsDockedAtRight(), c.bRight) << c.pszName;
+        EXPECT_EQ(bar.IsDockedHorizontally(), c.bHorz) << c.pszName;
+        EXPECT_EQ(bar.IsDockedVertically(), c.bVert) << c.pszName;
+    }
+}
+
+TEST_F(ControlBarFrameTest, BarInFrameWithoutDockBarCountsAsFloating)
+{
+    CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Top"));
+    EXPECT_EQ(pBar->m_pDockSite, m_pFrame);
+    EXPECT_EQ(pBar->GetDockBarCtrlId(), CVzControlBar::kDockBarFloat);
+    EXPECT_FALSE(pBar->IsDocked());
+    EXPECT_TRUE(pBar->IsFloating());
+    // Without a dock bar the whole window is client area.
+    CRect rcWindow, rcClient;
+    pBar->GetWindowRect(rcWindow);
+    pBar->GetClientRect(rcClient);
+    EXPECT_EQ(rcClient.Size(), rcWindow.Size());
+}
+
+TEST_F(ControlBarFrameTest, CreateBarTakesTheFirstLineOfItsCaption)
+{
+    struct Case
+    {
+        const char* pszName;
+        LPCTSTR lpszText;
+        UINT nID;
+        LPCTSTR lpszExpected;
+    };
+    // A command of the frame's profile names a bar created without text.
+    CVzCmdItem item(0xE830);
+    item.m_sMenuText = _T("&Formatting");
+    ASSERT_TRUE(g_CmdManager->CmdSetup(CVzCmdManager::kDefaultProfileName, item, true));
+    const Case cases[] = {
+        {"two lines", _T("Standard\nsecond line"), 0xE821, _T("Standard")},
+        {"no text, id 0", nullptr, 0, _T("")},
+        {"no text, id -1", nullptr, UINT(-1), _T("")},
+        {"no text, command of the profile", nullptr, 0xE830, _T("Formatting")},
+    };
+    for (const Case& c : cases) {
+        CStripBar* pBar = AddBar(c.nID, CBRS_TOP, 20, c.lpszText);
+        CString strText;
+        pBar->GetWindowText(strText);
+        EXPECT_EQ(strText, CString(c.lpszExpected)) << c.pszName;
+        EXPECT_EQ(pBar->GetExStyle() & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING), 0u) << c.pszName;
+        pBar->DestroyWindow();
+    }
+}
+
+TEST_F(ControlBarFrameTest, TwoBarsFollowTheFrameThroughResizes)
+{
+    CStripBar* pTop = AddBar(0xE820, CBRS_TOP, 28, _T("Top bar"));
+    CStripBar* pBottom = AddBar(0xE821, CBRS_BOTTOM, 24, _T("Bottom bar"));
+    const CSize sizes[] = {CSize(250, 200), CSize(640, 150), CSize(300, 420), CSize(400, 300)};
+    for (const CSize& size : sizes) {
+        m_pFrame->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        WindowTest::PumpUntilIdle();
+        CRect rcClient;
+        m_pFrame->GetClientRect(rcClient);
+        EXPECT_EQ(RectInParent(pTop->m_hWnd), CRect(0, 0, rcClient.right, 28)) << size.cx << "x" << size.cy;
+        EXPECT_EQ(RectInParent(pBottom->m_hWnd),
+                  CRect(0, rcClient.bottom - 24, rcClient.right, rcClient.bottom))
+            << size.cx << "x" << size.cy;
+    }
+}
+
+TEST_F(ControlBarFrameTest, HiddenAndOptedOutBarsTakeNoSpace)
+{
+    CStripBar* pFirst = AddBar(0xE820, CBRS_TOP, 20, _T("First"));
+    CStripBar* pSecond = AddBar(0xE821, CBRS_TOP, 30, _T("Second"));
+    m_pFrame->RecalcLayout();
+    EXPECT_EQ(RectInParent(pSecond->m_hWnd).top, 20);
+
+    // Out of the frame's layout: the bar keeps its place but no longer takes room.
+    pFirst->m_nBarOptions &= ~CVzControlBar::kOptInFrameLayout;
+    m_pFrame->RecalcLayout();
+    EXPECT_EQ(RectInParent(pSecond->m_hWnd).top, 0);
+
+    pFirst->m_nBarOptions |= CVzControlBar::kOptInFrameLayout;
+    m_pFrame->ShowControlBar(pFirst, FALSE, FALSE);
+    EXPECT_FALSE(pFirst->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(RectInParent(pSecond->m_hWnd).top, 0);
+
+    // A delayed show waits for the next idle update, then the frame makes room again.
+    pFirst->DelayShow(TRUE);
+    EXPECT_FALSE(pFirst->GetStyle() & WS_VISIBLE);
+    pFirst->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(pFirst->GetStyle() & WS_VISIBLE);
+    m_pFrame->RecalcLayout();
+    EXPECT_EQ(RectInParent(pSecond->m_hWnd).top, 20);
+}
+
+TEST_F(ControlBarFrameTest, CaptionFlashesTwoTicksPerCycle)
+{
+    CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Flash"));
+    ASSERT_TRUE(pBar->FlashCaption(3, 500));
+    // Ticks are sent by hand: on, off, on, off, on, off.
+    const bool expected[] = {true, false, true, false, true, false};
+    for (bool bHighlighted : expected) {
+        bool bPhase = !bHighlighted;
+        ASSERT_TRUE(pBar->IsCaptionFlashing(&bPhase));
+        pBar->SendMessage(WM_TIMER, CVzControlBar::kDefaultFlashTimerId);
+        const bool bStillFlashing = pBar->IsCaptionFlashing(&bPhase);
+        if (bStillFlashing) {
+            EXPECT_EQ(bPhase, bHighlighted);
+        }
+    }
+    EXPECT_FALSE(pBar->IsCaptionFlashing());
+
+    ASSERT_TRUE(pBar->FlashCaption(5, 100));
+    pBar->SendMessage(WM_TIMER, CVzControlBar::kDefaultFlashTimerId);
+    ASSERT_TRUE(pBar->FlashCaption(0, 0));
+    EXPECT_FALSE(pBar->IsCaptionFlashing());
+}
+
+TEST_F(ControlBarFrameTest, FindBarByCookie)
+{
+    CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Cookie"));
+    pBar->SetCookie(77);
+    EXPECT_EQ(CVzControlBar::stat_FindBarByCookie(m_pFrame, 77), pBar);
+    EXPECT_EQ(CVzControlBar::stat_FindBarByCookie(m_pFrame, 78), nullptr);
+    pBar->SetCookie(0);
+    EXPECT_EQ(CVzControlBar::stat_FindBarByCookie(m_pFrame, 0), nullptr);
+}
+
+TEST_F(ControlBarFrameTest, WindowsInsideABarFindTheProfileOfItsFrame)
+{
+    CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Host"));
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, _T("Child"), WS_CHILD, CRect(0, 0, 10, 10), pBar, 1));
+    ASSERT_TRUE(g_CmdManager->OpenCommandProfile(_T("bar's own")));
+    ASSERT_TRUE(g_CmdManager->ProfileWndAdd(_T("bar's own"), pBar->m_hWnd));
+    // From inside the bar the walk goes on at the bar's frame, past the bar's own binding.
+    EXPECT_STREQ(g_CmdManager->ProfileNameFromWnd(child.m_hWnd), CVzCmdManager::kDefaultProfileName);
+    EXPECT_STREQ(g_CmdManager->ProfileNameFromWnd(pBar->m_hWnd), _T("bar's own"));
+    g_CmdManager->ProfileWndRemove(pBar->m_hWnd);
+    g_CmdManager->ProfileDestroy(_T("bar's own"));
+    child.DestroyWindow();
+}
+
+TEST_F(ControlBarFrameTest, FindsTheMdiClientAmongTheChildren)
+{
+    AddBar(0xE820, CBRS_TOP, 20, _T("Top"));
+    EXPECT_EQ(CVzControlBar::stat_FindMdiClient(m_pFrame), nullptr);
+    CLIENTCREATESTRUCT ccs = {};
+    HWND hWndClient = ::CreateWindowEx(0, _T("MDICLIENT"), nullptr, WS_CHILD, 0, 0, 10, 10, m_hWndFrame,
+                                       HMENU(UINT_PTR(AFX_IDW_PANE_FIRST)), AfxGetInstanceHandle(), &ccs);
+    ASSERT_NE(hWndClient, nullptr);
+    CWnd* pFound = CVzControlBar::stat_FindMdiClient(m_pFrame);
+    ASSERT_NE(pFound, nullptr);
+    EXPECT_EQ(pFound->m_hWnd, hWndClient);
+    EXPECT_EQ(CVzControlBar::stat_FindMdiClient(nullptr), nullptr);
+    ::DestroyWindow(hWndClient);
+}
+
+TEST_F(ControlBarFrameTest, WmCloseNeverDestroysABar)
+{
+    CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Stays"));
+    EXPECT_EQ(pBar->SendMessage(WM_CLOSE), 0);
+    EXPECT_TRUE(::IsWindow(pBar->m_hWnd));
+}
+
+TEST_F(ControlBarFrameTest, BarsMenuListsNamedBarsBetweenTwoAnnouncements)
+{
+    AddBar(0xE820, CBRS_TOP, 20, _T("Standard"));
+    AddBar(0xE821, CBRS_TOP, 20, nullptr);
+    CStripBar* pUnlisted = AddBar(0xE822, CBRS_TOP, 20, _T("Unlisted"));
+    pUnlisted->m_nBarOptions &= ~CVzControlBar::kOptInBarsMenu;
+    CStripBar* pStatus = AddBar(0xE823, CBRS_BOTTOM, 20, _T("Status"));
+
+    pStatus->SendMessage(WM_NCRBUTTONUP, HTCAPTION, 0);
+    const std::vector<MenuEvent> expected = {{CVzControlBar::POPUP_MENU_EVENT_DATA::kBarNcMenu, false, 0},
+                                             {CVzControlBar::POPUP_MENU_EVENT_DATA::kBarNcMenu, true, 2}};
+    EXPECT_EQ(m_pFrame->m_events, expected);
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(pMenu->ItemGetCount(), 2);
+    EXPECT_EQ(pMenu->ItemGetCmdID(0), 0xE820u);
+    EXPECT_EQ(pMenu->ItemGetText(0), CString(_T("Standard")));
+    EXPECT_EQ(pMenu->ItemGetCmdID(1), 0xE823u);
+    EXPECT_TRUE(::IsWindowVisible(pMenu->m_hWnd));
+    CVzControlBar::stat_CloseBarMenu();
+    EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+}
+
+TEST_F(ControlBarFrameTest, FrameThatFillsTheMenuItselfGetsNoToolkitItems)
+{
+    CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Standard"));
+    m_pFrame->m_bHandleFirstAnnouncement = true;
+    pBar->SendMessage(WM_NCRBUTTONUP, HTCAPTION, 0);
+    ASSERT_EQ(m_pFrame->m_events.size(), 2u);
+    EXPECT_EQ(m_pFrame->m_events[1].nItemCount, 0);
+    // An empty menu is destroyed, never shown.
+    EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+}
+
+TEST(ControlBarTest, MenuEventPointFallsBackToTheCursor)
+{
+    POINT ptCursor = {};
+    ASSERT_TRUE(::GetCursorPos(&ptCursor));
+    for (const CPoint pt : {CPoint(-1, -1), CPoint(-5, 100)}) {
+        CVzControlBar::POPUP_MENU_EVENT_DATA data(1, nullptr, nullptr, pt, WM_RBUTTONUP);
+        EXPECT_EQ(data.m_ptScreen, CPoint(ptCursor));
+    }
+    CVzControlBar::POPUP_MENU_EVENT_DATA kept(1, nullptr, nullptr, CPoint(5, 6), WM_RBUTTONUP);
+    EXPECT_EQ(kept.m_ptScreen, CPoint(5, 6));
+    EXPECT_TRUE(kept.IsBarsListEvent());
+    EXPECT_FALSE(
+        CVzControlBar::POPUP_MENU_EVENT_DATA(12, nullptr, nullptr, CPoint(0, 0), 0).IsBarsListEvent());
+}
+
+} // namespace

@@ -1,0 +1,571 @@
+// The tool bar: buttons loaded from a tool-bar resource, the button array rules, command update
+// styles, one-row layout hiding what does not fit behind the content-expand button, wrapping, clicks
+// that deliver commands and toggle check buttons, key tips, and the bar's picture in each classic theme.
+#include "BarsTestResources.h"
+#include "BarsTestSupport.h"
+
+#include <filesystem>
+
+#include "TestPaths.h"
+#include "PngWriter.h"
+#include "VzBarButton.h"
+#include "VzBarContentExpandButton.h"
+#include "VzCmdItem.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerNativeXP.h"
+#include "VzPaintManagerOffice2003.h"
+#include "VzPaintManagerStudio2005.h"
+#include "VzPaintManagerStudio2008.h"
+#include "VzPaintManagerStudio2010.h"
+#include "VzPaintManagerXP.h"
+#include "VzPopupMenuWnd.h"
+#include "VzToolControlBar.h"
+
+namespace {
+
+// The application's tool-bar style: child, visible, clipping, gripper, top, bottom border, fly-by,
+// tips, hidden in place, dynamic size.
+constexpr DWORD kAppToolBarStyle = 0x5640283C;
+constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
+const UINT kResourceIds[] = {ID_BARS_NEW,        ID_BARS_OPEN, ID_BARS_SAVE,  0, ID_BARS_CONNECT,
+                             ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE, 0, ID_BARS_LOG,
+                             ID_BARS_HELP,       ID_BARS_ABOUT};
+
+CPoint CenterOf(const CRect& rc)
+{
+    return rc.CenterPoint();
+}
+
+class ToolBarFrameTest : public BarsFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        BarsFrameTest::SetUp();
+        // Commands without handlers stay enabled, so clicks reach the frame.
+        m_pFrame->m_bAutoMenuEnable = FALSE;
+        m_pBar = new CVzToolControlBar;
+        ASSERT_TRUE(m_pBar->CreateBar(nullptr, m_pFrame, IDR_BARS_TEST_TOOLBAR, kAppToolBarStyle));
+        ASSERT_TRUE(m_pBar->LoadToolBar(IDR_BARS_TEST_TOOLBAR, kTransparent));
+        m_pFrame->RecalcLayout();
+    }
+
+    // Shows the frame at a fixed place: the bar's capture and hit tests need it on the screen.
+    void ShowFrame()
+    {
+        m_pFrame->SetWindowPos(&CWnd::wndTopMost, 20, 20, 400, 200, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        WindowTest::PumpUntilIdle();
+    }
+
+    void Click(int nIndex)
+    {
+        const CPoint pt = CenterOf(m_pBar->GetButtonRect(nIndex));
+        m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        m_pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    }
+
+    CVzToolControlBar* m_pBar = nullptr;
+};
+
+TEST_F(ToolBarFrameTest, LoadsButtonsFromTheResource)
+{
+    ASSERT_EQ(m_pBar->GetButtonCount(), 13);
+    for (int i = 0; i < 12; ++i) {
+        const CVzBarButton* pButton = m_pBar->GetButton(i);
+        EXPECT_EQ(pButton->GetCmdID(), kResourceIds[i]) << i;
+        EXPECT_EQ(pButton->IsSeparator(), kResourceIds[i] == 0) << i;
+        if (kResourceIds[i] != 0) {
+            EXPECT_NE(pButton->GetIcon(), nullptr) << i;
+        }
+    }
+    EXPECT_TRUE(m_pBar->IsContentExpandButtonAt(12));
+    EXPECT_EQ(m_pBar->GetButton(12)->GetCmdID(), CVzToolControlBar::kContentExpandCmdId);
+    EXPECT_EQ(m_pBar->CommandToIndex(ID_BARS_WRITE), 7);
+    EXPECT_EQ(m_pBar->CommandToIndex(1), -1);
+    EXPECT_FALSE(m_pBar->LoadToolBar(IDR_BARS_TEST_EMPTY, kTransparent));
+    EXPECT_EQ(m_pBar->GetButtonCount(), 13);
+}
+
+TEST_F(ToolBarFrameTest, ButtonArrayKeepsTheContentExpandButtonLast)
+{
+    ASSERT_TRUE(m_pBar->InsertButton(-1, ID_BARS_LOG, false));
+    ASSERT_TRUE(m_pBar->InsertButton(m_pBar->GetButtonCount(), ID_BARS_HELP, false));
+    EXPECT_EQ(m_pBar->GetButton(12)->GetCmdID(), UINT(ID_BARS_LOG));
+    EXPECT_EQ(m_pBar->GetButton(13)->GetCmdID(), UINT(ID_BARS_HELP));
+    EXPECT_TRUE(m_pBar->IsContentExpandButtonAt(14));
+    EXPECT_FALSE(m_pBar->InsertButton(16, ID_BARS_HELP, false));
+    EXPECT_FALSE(m_pBar->RemoveButton(14, false));
+    EXPECT_TRUE(m_pBar->RemoveButton(13, false));
+    EXPECT_FALSE(m_pBar->InsertButtonObject(0, m_pBar->GetButton(0), false));
+    EXPECT_EQ(m_pBar->GetButton(99), nullptr);
+    EXPECT_EQ(m_pBar->GetButtonStyle(99), 0u);
+    EXPECT_TRUE(m_pBar->GetButtonRect(-1).IsRectEmpty());
+
+    // No ids: an empty bar, without a content-expand button.
+    ASSERT_TRUE(m_pBar->SetButtons(nullptr, 0));
+    EXPECT_EQ(m_pBar->GetButtonCount(), 0);
+    EXPECT_EQ(m_pBar->GetContentExpandButton(), nullptr);
+}
+
+TEST_F(ToolBarFrameTest, CommandUpdateSetsButtonStyles)
+{
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwStart;
+        int nCheck;
+        DWORD dwExpected;
+    };
+    const Case cases[] = {
+        {"check", 0, 1, CVzBarButton::kStyleCheckBox | CVzBarButton::kStyleChecked},
+        {"indeterminate", CVzBarButton::kStyleChecked, 2,
+         CVzBarButton::kStyleCheckBox | CVzBarButton::kStyleIndeterminate},
+        {"uncheck", CVzBarButton::kStyleIndeterminate, 0, CVzBarButton::kStyleCheckBox},
+    };
+    for (const Case& c : cases) {
+        m_pBar->SetButtonStyle(0, c.dwStart);
+        CVzToolControlBar::CVzToolControlBarCmdUI cmdUI;
+        cmdUI.m_pOther = m_pBar;
+        cmdUI.m_nIndex = 0;
+        cmdUI.SetCheck(c.nCheck);
+        EXPECT_EQ(m_pBar->GetButtonStyle(0), c.dwExpected) << c.pszName;
+    }
+    CVzToolControlBar::CVzToolControlBarCmdUI cmdUI;
+    cmdUI.m_pOther = m_pBar;
+    cmdUI.m_nIndex = 1;
+    cmdUI.Enable(FALSE);
+    EXPECT_TRUE(m_pBar->GetButton(1)->IsDisabled());
+    cmdUI.Enable(TRUE);
+    EXPECT_FALSE(m_pBar->GetButton(1)->IsDisabled());
+    // The content-expand button is left alone.
+    cmdUI.m_nIndex = 12;
+    cmdUI.Enable(FALSE);
+    cmdUI.SetCheck(1);
+    EXPECT_EQ(m_pBar->GetButtonStyle(12) & (CVzBarButton::kStyleDisabled | CVzBarButton::kStyleChecked), 0u);
+
+    // Without handlers the frame's idle update disables every command.
+    m_pFrame->m_bAutoMenuEnable = TRUE;
+    m_pBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(m_pBar->GetButton(0)->IsDisabled());
+    EXPECT_FALSE(m_pBar->GetButton(3)->IsDisabled());
+}
+
+TEST_F(ToolBarFrameTest, FrameLaysTheBarOutAcrossItsTop)
+{
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 500, 240, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    CRect rcClient;
+    m_pFrame->GetClientRect(rcClient);
+    const CRect rcBar = RectInParent(m_pBar->m_hWnd);
+    EXPECT_EQ(rcBar.left, 0);
+    EXPECT_EQ(rcBar.top, 0);
+    EXPECT_EQ(rcBar.right, rcClient.right);
+    EXPECT_GE(rcBar.Height(), 22);
+    // Buttons side by side from the left, separators between the groups.
+    CRect rcPrevious(0, 0, 0, 0);
+    for (int i = 0; i < 12; ++i) {
+        const CRect rc = m_pBar->GetButtonRect(i);
+        ASSERT_FALSE(rc.IsRectEmpty()) << i;
+        EXPECT_EQ(rc.Width(), kResourceIds[i] == 0 ? CVzBarButton::kSeparatorExtent : 23) << i;
+        if (i > 0) {
+            EXPECT_EQ(rc.left, rcPrevious.right) << i;
+        }
+        rcPrevious = rc;
+    }
+
+    // The application's tool bar starts hidden: then it takes no room.
+    m_pBar->ShowWindow(SW_HIDE);
+    m_pFrame->RecalcLayout();
+    CVzControlBar* pBelow = new CVzControlBar;
+    ASSERT_TRUE(pBelow->CreateBar(_T("Below"), m_pFrame, 0xE820, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    pBelow->m_sizeFloated = CSize(CVzControlBar::kWholeRowLength, 20);
+    m_pFrame->RecalcLayout();
+    EXPECT_EQ(RectInParent(pBelow->m_hWnd).top, 0);
+}
+
+TEST_F(ToolBarFrameTest, ClickDeliversTheCommandToTheFrame)
+{
+    ShowFrame();
+    Click(4);
+    EXPECT_EQ(m_pFrame->m_commands, (std::vector<UINT>{UINT(ID_BARS_CONNECT)}));
+    EXPECT_EQ(m_pBar->GetButtonStyle(4) & CVzBarButton::kStylePressed, 0u);
+    EXPECT_EQ(m_pBar->GetHeldButton(), -1);
+    // A separator and a disabled button deliver nothing.
+    Click(3);
+    m_pBar->SetButtonStyle(5, CVzBarButton::kStyleDisabled);
+    Click(5);
+    EXPECT_EQ(m_pFrame->m_commands.size(), 1u);
+}
+
+TEST_F(ToolBarFrameTest, CheckButtonTogglesOnlyWhenReleasedOverIt)
+{
+    ShowFrame();
+    m_pBar->SetButtonStyle(6, CVzBarButton::kStyleCheckBox);
+    Click(6);
+    EXPECT_EQ(m_pBar->GetButtonStyle(6), CVzBarButton::kStyleCheckBox | CVzBarButton::kStyleChecked);
+
+    // Pressed here, released over another button: no command, no toggle, and the check box stays a
+    // checked check box.
+    const CPoint ptDown = CenterOf(m_pBar->GetButtonRect(6));
+    const CPoint ptUp = CenterOf(m_pBar->GetButtonRect(0));
+    m_pFrame->m_commands.clear();
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptDown.x, ptDown.y));
+    EXPECT_NE(m_pBar->GetButtonStyle(6) & CVzBarButton::kStylePressed, 0u);
+    m_pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptUp.x, ptUp.y));
+    EXPECT_EQ(m_pBar->GetButtonStyle(6), CVzBarButton::kStyleCheckBox | CVzBarButton::kStyleChecked);
+    EXPECT_TRUE(m_pFrame->m_commands.empty());
+}
+
+TEST_F(ToolBarFrameTest, RightClickBesideTheButtonsShowsTheBarsMenu)
+{
+    ShowFrame();
+    m_pBar->SetWindowText(_T("Standard"));
+    CRect rcClient;
+    m_pBar->GetClientRect(rcClient);
+    CPoint ptEmpty(rcClient.right - 20, rcClient.CenterPoint().y);
+    m_pBar->ClientToScreen(&ptEmpty);
+    ::SetCursorPos(ptEmpty.x, ptEmpty.y);
+    m_pBar->ScreenToClient(&ptEmpty);
+    m_pBar->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(ptEmpty.x, ptEmpty.y));
+    const std::vector<MenuEvent> expected = {{CVzControlBar::POPUP_MENU_EVENT_DATA::kBarMenu, false, 0},
+                                             {CVzControlBar::POPUP_MENU_EVENT_DATA::kBarMenu, true, 1}};
+    EXPECT_EQ(m_pFrame->m_events, expected);
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(pMenu->ItemGetCmdID(0), UINT(IDR_BARS_TEST_TOOLBAR));
+    EXPECT_EQ(pMenu->ItemGetText(0), CString(_T("Standard")));
+}
+
+TEST_F(ToolBarFrameTest, StatusPromptGoesToThePaneWithIdZero)
+{
+    CStatusBar* pStatus = new CStatusBar;
+    ASSERT_TRUE(pStatus->Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, CVzControlBar::kStatusBarId));
+    const UINT withPrompt[] = {0, ID_BARS_LOG};
+    ASSERT_TRUE(pStatus->SetIndicators(withPrompt, 2));
+    EXPECT_EQ(CVzControlBar::stat_SetMessageText(m_pBar, ID_BARS_CONNECT), 0);
+    EXPECT_EQ(pStatus->GetPaneText(0), CString(_T("Connects to the meter")));
+    // No pane for prompts: known commands answer -1 and nothing is written.
+    const UINT withoutPrompt[] = {ID_BARS_LOG, ID_BARS_HELP};
+    ASSERT_TRUE(pStatus->SetIndicators(withoutPrompt, 2));
+    const CString strBefore = pStatus->GetPaneText(0);
+    EXPECT_EQ(CVzControlBar::stat_SetMessageText(m_pBar, ID_BARS_READ), -1);
+    EXPECT_EQ(pStatus->GetPaneText(0), strBefore);
+    EXPECT_EQ(CVzControlBar::stat_SetMessageText(nullptr, ID_BARS_READ), 0);
+    pStatus->DestroyWindow();
+    delete pStatus;
+}
+
+TEST_F(ToolBarFrameTest, KeyboardFindsNavigableAndMnemonicButtons)
+{
+    struct Case
+    {
+        int nIndex;
+        bool bForward;
+        int nExpected;
+    };
+    m_pBar->SetButtonStyle(5, CVzBarButton::kStyleDisabled);
+    // Separators are skipped, the walk wraps round; the disabled button only when asked.
+    const Case cases[] = {{2, true, 4}, {4, true, 5}, {9, false, 7}, {0, false, 11}};
+    for (const Case& c : cases)
+        EXPECT_EQ(m_pBar->GetNextNavigableButton(c.nIndex, c.bForward, false), c.nExpected) << c.nIndex;
+    EXPECT_EQ(m_pBar->GetNextNavigableButton(4, true, true), 6);
+
+    CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_WRITE);
+    ASSERT_NE(pItem, nullptr);
+    pItem->m_sToolbarText = _T("&Write");
+    EXPECT_EQ(m_pBar->FindMnemonicButton(_T('W')), 7);
+    EXPECT_EQ(m_pBar->FindMnemonicButton(_T('Q')), -1);
+    pItem->m_sToolbarText.Empty();
+}
+
+TEST(ControlBarTest, WindowPlacementStatics)
+{
+    WINDOWPLACEMENT placement = {};
+    EXPECT_FALSE(CVzControlBar::stat_GetWindowPlacement(nullptr, placement));
+    CWnd wnd;
+    ASSERT_TRUE(
+        wnd.CreateEx(0, AfxRegisterWndClass(0), _T("Placed"), WS_POPUP, CRect(10, 20, 110, 70), nullptr, 0));
+    ASSERT_TRUE(CVzControlBar::stat_GetWindowPlacement(&wnd, placement));
+    EXPECT_EQ(placement.length, sizeof(WINDOWPLACEMENT));
+    EXPECT_EQ(CRect(placement.rcNormalPosition), CRect(10, 20, 110, 70));
+    // A missing profile entry leaves the window as it is.
+    EXPECT_FALSE(CVzControlBar::stat_LoadWindowPlacement(&wnd, _T("Bars tests"), _T("No such entry"), false));
+    CRect rc;
+    wnd.GetWindowRect(rc);
+    EXPECT_EQ(rc, CRect(10, 20, 110, 70));
+    wnd.DestroyWindow();
+}
+
+TEST_F(ToolBarFrameTest, TipsComeFromTheCommandsToolTipText)
+{
+    CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_CONNECT);
+    ASSERT_NE(pItem, nullptr);
+    pItem->m_sAccelText = _T("Ctrl+K");
+    const CPoint pt = CenterOf(m_pBar->GetButtonRect(4));
+    struct Case
+    {
+        const char* pszName;
+        bool bScreenTips;
+        bool bShortcuts;
+        INT_PTR nId;
+        LPCTSTR lpszText;
+    };
+    const Case cases[] = {
+        {"plain tip", true, false, ID_BARS_CONNECT, _T("Connect")},
+        {"with shortcut", true, true, ID_BARS_CONNECT, _T("Connect (Ctrl+K)")},
+        {"tips off", false, false, -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        CVzToolControlBar::g_bScreenTips = c.bScreenTips;
+        CVzToolControlBar::g_bShortcutKeysInTips = c.bShortcuts;
+        TOOLINFO ti = {};
+        ti.cbSize = sizeof(ti);
+        EXPECT_EQ(m_pBar->OnToolHitTest(pt, &ti), c.nId) << c.pszName;
+        if (c.lpszText) {
+            ASSERT_NE(ti.lpszText, nullptr) << c.pszName;
+            EXPECT_STREQ(ti.lpszText, c.lpszText) << c.pszName;
+            EXPECT_EQ(CRect(ti.rect), m_pBar->GetButtonRect(4)) << c.pszName;
+            free(ti.lpszText);
+        }
+    }
+    CVzToolControlBar::g_bScreenTips = true;
+    CVzToolControlBar::g_bShortcutKeysInTips = false;
+    pItem->m_sAccelText.Empty();
+}
+
+TEST_F(ToolBarFrameTest, ContentExpandMenuOffersThePanelsSubMenu)
+{
+    ShowFrame();
+    m_pBar->SetWindowText(_T("Standard"));
+    // Nothing is hidden, yet the bar keeps its content-expand button available for the panels list.
+    ASSERT_TRUE(m_pBar->TrackButtonMenu(12));
+    using Event = CVzControlBar::POPUP_MENU_EVENT_DATA;
+    const std::vector<MenuEvent> expected = {
+        {Event::kContentExpandMenu, false, 0},     {Event::kContentExpandSubMenu, false, 0},
+        {Event::kContentExpandBarsMenu, false, 0}, {Event::kContentExpandBarsMenu, true, 1},
+        {Event::kContentExpandSubMenu, true, 1},   {Event::kContentExpandMenu, true, 1}};
+    EXPECT_EQ(m_pFrame->m_events, expected);
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(pMenu->ItemGetCount(), 1);
+    EXPECT_EQ(pMenu->ItemGetText(0), CString(_T("&Show/hide panels")));
+    CVzPopupMenuWnd* pSubMenu = pMenu->ItemGetSubMenu(0);
+    ASSERT_NE(pSubMenu, nullptr);
+    ASSERT_EQ(pSubMenu->ItemGetCount(), 1);
+    EXPECT_EQ(pSubMenu->ItemGetCmdID(0), UINT(IDR_BARS_TEST_TOOLBAR));
+    CVzToolControlBar::stat_ReleasePressedButtons();
+}
+
+TEST_F(ToolBarFrameTest, KeyTipsStayOffOnAPlainToolBar)
+{
+    m_pBar->SetKeyTipMode(true);
+    EXPECT_FALSE(m_pBar->IsKeyTipMode());
+    EXPECT_EQ(m_pBar->KeyTipTranslateChar(_T('A'), true), -1);
+    m_pBar->m_nBarFlags |= CVzToolControlBar::kBarKeyTipsAllowed;
+    m_pBar->SetKeyTipMode(true);
+    EXPECT_TRUE(m_pBar->IsKeyTipMode());
+    m_pBar->SetKeyTipMode(false);
+    EXPECT_FALSE(m_pBar->IsKeyTipMode());
+}
+
+TEST_F(ToolBarFrameTest, FloatingBarWrapsIntoRowsAtItsWidth)
+{
+    struct Case
+    {
+        int nWidth;
+        int nRows;
+        std::vector<int> wrapsAfter;
+    };
+    // Buttons are 23 wide, separators 6; a separator never starts a row.
+    const Case cases[] = {
+        {400, 1, {}},
+        {100, 3, {4, 9}},
+        {50, 6, {1, 3, 5, 8, 10}},
+    };
+    const int nKind = m_pBar->GetWrapKind();
+    ASSERT_EQ(nKind, 2);
+    for (const Case& c : cases) {
+        EXPECT_EQ(m_pBar->WrapToWidth(c.nWidth, CVzToolControlBar::kNoLimit), c.nRows) << c.nWidth;
+        std::vector<int> wraps;
+        for (int i = 0; i < 12; ++i)
+            if (m_pBar->GetButton(i)->IsWrap(nKind))
+                wraps.push_back(i);
+        EXPECT_EQ(wraps, c.wrapsAfter) << c.nWidth;
+    }
+    // Asked for a length, the bar finds the narrowest width with as many rows and lays them out.
+    const CSize size = m_pBar->CalcDynamicLayout(100, LM_HORZ | LM_COMMIT);
+    EXPECT_LE(size.cx, 110);
+    EXPECT_LT(m_pBar->m_nMRUWidth, UINT(size.cx));
+    EXPECT_GT(m_pBar->GetButtonRect(5).top, m_pBar->GetButtonRect(0).top);
+}
+
+// A tool bar in a plain window: docked, with its content-expand button, in one row.
+class ToolBarInWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_host.CreateEx(0, AfxRegisterWndClass(0), _T("Host"), WS_POPUP, CRect(0, 0, 400, 60),
+                                    nullptr, 0));
+        ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, m_host.m_hWnd));
+        m_pBar = new CVzToolControlBar;
+        ASSERT_TRUE(
+            m_pBar->CreateBar(nullptr, &m_host, IDR_BARS_TEST_TOOLBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+        ASSERT_TRUE(m_pBar->LoadToolBar(IDR_BARS_TEST_TOOLBAR, kTransparent));
+    }
+    void TearDown() override
+    {
+        CVzControlBar::stat_CloseBarMenu();
+        g_CmdManager->ProfileWndRemove(m_host.m_hWnd);
+        m_host.DestroyWindow();
+    }
+
+    std::vector<UINT> HiddenIds() const
+    {
+        std::vector<UINT> ids;
+        const CVzBarContentExpandButton* pChevron = m_pBar->GetContentExpandButton();
+        for (INT_PTR i = 0; i < pChevron->m_arrHidden.GetSize(); ++i)
+            ids.push_back(pChevron->m_arrHidden[i]->GetCmdID());
+        return ids;
+    }
+
+    CWnd m_host;
+    CVzToolControlBar* m_pBar = nullptr;
+};
+
+TEST_F(ToolBarInWindowTest, ButtonsThatDoNotFitGoBehindTheContentExpandButton)
+{
+    struct Case
+    {
+        int nWidth;
+        std::vector<UINT> hidden;
+        int nLastVisible;
+    };
+    const Case cases[] = {
+        {300, {}, 11},
+        {200, {ID_BARS_LOG, ID_BARS_HELP, ID_BARS_ABOUT}, 7},
+        {120,
+         {ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE, 0, ID_BARS_LOG, ID_BARS_HELP, ID_BARS_ABOUT},
+         4},
+    };
+    ASSERT_FALSE(m_pBar->IsFloating());
+    // Created in a plain window the bar is in fixed mode and keeps the alignment it was given.
+    EXPECT_TRUE(m_pBar->IsInFixedMode());
+    EXPECT_TRUE(m_pBar->m_dwStyle & CBRS_ALIGN_TOP);
+    POINT ptOffset = {};
+    g_PaintManagerHolder.GetPaintManager()->GetToolBarButtonOffset(ptOffset, true);
+    for (const Case& c : cases) {
+        m_pBar->MoveWindow(0, 0, c.nWidth, 26);
+        EXPECT_EQ(HiddenIds(), c.hidden) << c.nWidth;
+        int nLastVisible = -1;
+        for (int i = 0; i < 12; ++i)
+            if (m_pBar->GetButton(i)->IsVisible())
+                nLastVisible = i;
+        EXPECT_EQ(nLastVisible, c.nLastVisible) << c.nWidth;
+        const CRect rcChevron = m_pBar->GetButtonRect(12);
+        EXPECT_EQ(rcChevron.right, c.nWidth) << c.nWidth;
+        EXPECT_LE(m_pBar->GetButtonRect(nLastVisible).right, rcChevron.left) << c.nWidth;
+        // One row: every button in the middle of the bar's height.
+        EXPECT_EQ(m_pBar->GetButtonRect(0).top, (26 - 22) / 2 + ptOffset.y) << c.nWidth;
+    }
+}
+
+TEST_F(ToolBarInWindowTest, ContentExpandMenuListsTheHiddenButtons)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    m_pBar->MoveWindow(0, 0, 120, 26);
+    const CPoint pt = CenterOf(m_pBar->GetButtonRect(12));
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    const std::vector<UINT> expected = {ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE, 0,
+                                        ID_BARS_LOG,        ID_BARS_HELP, ID_BARS_ABOUT};
+    std::vector<UINT> items;
+    for (int i = 0; i < pMenu->ItemGetCount(); ++i)
+        items.push_back(pMenu->ItemGetCmdID(i));
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(m_pBar->GetPressedButton(), 12);
+    // A second press closes it.
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    EXPECT_EQ(m_pBar->GetPressedButton(), -1);
+}
+
+TEST_F(ToolBarInWindowTest, DropDownButtonOpensItsMenuAndASecondPressClosesIt)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    m_pBar->MoveWindow(0, 0, 300, 26);
+    const int nPlainWidth = m_pBar->GetButtonRect(0).Width();
+    HMENU hMenu = ::CreatePopupMenu();
+    ASSERT_NE(hMenu, nullptr);
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_HELP, _T("Help")));
+    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, true, true, true));
+    EXPECT_EQ(m_pBar->GetButtonRect(0).Width(), nPlainWidth + CVzBarButton::kDropDownArrowExtent);
+
+    const CPoint pt = CenterOf(m_pBar->GetButtonRect(0));
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(pMenu->ItemGetCount(), 2);
+    EXPECT_EQ(pMenu->ItemGetCmdID(0), UINT(ID_BARS_LOG));
+    EXPECT_EQ(pMenu->ItemGetCmdID(1), UINT(ID_BARS_HELP));
+    EXPECT_TRUE(CVzToolControlBar::g_bMenuTracking);
+    EXPECT_EQ(m_pBar->GetPressedButton(), 0);
+    EXPECT_NE(m_pBar->GetButtonStyle(0) & CVzBarButton::kStylePressed, 0u);
+
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking);
+    EXPECT_EQ(m_pBar->GetButtonStyle(0) & CVzBarButton::kStylePressed, 0u);
+    // A disabled or hidden button does not open its menu.
+    m_pBar->SetButtonStyle(0, CVzBarButton::kStyleHidden);
+    EXPECT_FALSE(m_pBar->TrackButtonMenu(0));
+}
+
+struct ThemeCase
+{
+    const char* pszName;
+    CVzPaintManager* (*pfnCreate)();
+};
+
+class ToolBarPictureTest : public ToolBarInWindowTest, public ::testing::WithParamInterface<ThemeCase>
+{
+};
+
+TEST_P(ToolBarPictureTest, PaintsTheBarInTheTheme)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(GetParam().pfnCreate()));
+    m_pBar->MoveWindow(0, 0, 200, 26);
+    m_pBar->SetButtonStyle(1, CVzBarButton::kStyleCheckBox | CVzBarButton::kStyleChecked);
+    m_pBar->SetButtonStyle(2, CVzBarButton::kStyleDisabled);
+    m_pBar->GetButton(4)->SetHover(true);
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(m_pBar->m_hWnd, capture, TRUE));
+    const std::filesystem::path path =
+        zem8test::BinaryPath(std::string("tests/toolkit/bars/toolbar-") + GetParam().pszName + ".png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    // The icons are painted: the first button's page is white inside.
+    const CRect rcNew = m_pBar->GetButtonRect(0);
+    int nWhite = 0;
+    for (int y = rcNew.top; y < rcNew.bottom; ++y)
+        for (int x = rcNew.left; x < rcNew.right; ++x)
+            nWhite += capture.Pixel(x, y) == RGB(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(nWhite, 20);
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassicThemes, ToolBarPictureTest,
+    ::testing::Values(
+        ThemeCase{"base", [] { return new CVzPaintManager; }},
+        ThemeCase{"xp", []() -> CVzPaintManager* { return new CVzPaintManagerXP; }},
+        ThemeCase{"nativexp", []() -> CVzPaintManager* { return new CVzPaintManagerNativeXP; }},
+        ThemeCase{"office2003", []() -> CVzPaintManager* { return new CVzPaintManagerOffice2003; }},
+        ThemeCase{"studio2005", []() -> CVzPaintManager* { return new CVzPaintManagerStudio2005; }},
+        ThemeCase{"studio2008", []() -> CVzPaintManager* { return new CVzPaintManagerStudio2008; }},
+        ThemeCase{"studio2010", []() -> CVzPaintManager* { return new CVzPaintManagerStudio2010; }}),
+    [](const ::testing::TestParamInfo<ThemeCase>& info) { return std::string(info.param.pszName); });
+
+} // namespace

@@ -1,0 +1,136 @@
+// The check-box and radio-box bar buttons: their box state, measuring and painting.
+#include "VzBarCheckBoxButton.h"
+
+#include <algorithm>
+
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintRecords.h"
+#include "VzToolControlBar.h"
+
+IMPLEMENT_DYNCREATE(CVzBarCheckBoxButton, CVzBarButton)
+IMPLEMENT_DYNCREATE(CVzBarRadioBoxButton, CVzBarCheckBoxButton)
+
+namespace {
+constexpr int kLookNormal = 0, kLookPressed = 1, kLookHot = 2, kLookDisabled = 3;
+constexpr int kCheckOff = 0, kCheckOn = 1, kCheckIndeterminate = 2;
+// The text's alignment in the push-button record: centred in both directions.
+constexpr int kCentredAlignment = 9;
+
+CVzPaintManager::PAINTCHECKRADIOBUTTONDATA BoxData(CVzBarCheckBoxButton& button, const RECT& rect)
+{
+    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data;
+    data.m_nBoxState = button.GetBoxState();
+    data.m_pSource = button.GetBar();
+    data.m_rcClient = rect;
+    data.m_rcBox = rect;
+    return data;
+}
+} // namespace
+
+int CVzBarCheckBoxButton::LookCode() const
+{
+    const bool bCustomize = IsCustomizeMode();
+    if (IsDisabled() && !bCustomize)
+        return kLookDisabled;
+    bool bHot = IsHover() && !bCustomize;
+    if (!bCustomize) {
+        if (CVzToolControlBar::g_bMenuTracking || CVzControlBar::stat_GetShownBarMenu())
+            bHot = false;
+        else if (!bHot && IsPressedMark())
+            bHot = true;
+    }
+    if (!bHot)
+        return kLookNormal;
+    return IsPressedMark() ? kLookPressed : kLookHot;
+}
+
+int CVzBarCheckBoxButton::GetBoxState() const
+{
+    const bool bCustomize = IsCustomizeMode();
+    int nCheck = kCheckOff;
+    if (IsIndeterminate() && !bCustomize)
+        nCheck = kCheckIndeterminate;
+    else if (m_dwStyle & kStyleChecked)
+        nCheck = kCheckOn;
+    return 3 * LookCode() + nCheck;
+}
+
+int CVzBarRadioBoxButton::GetBoxState() const
+{
+    const bool bChecked = (m_dwStyle & kStyleChecked) || (IsIndeterminate() && !IsCustomizeMode());
+    return 3 * LookCode() + (bChecked ? kCheckOn : kCheckOff);
+}
+
+CSize CVzBarCheckBoxButton::MeasureBox(CDC& dc)
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    SIZE size = {};
+    if (pPM)
+        pPM->GetCheckButtonBoxSize(size, dc, BoxData(*this, m_rc));
+    return size;
+}
+
+CSize CVzBarRadioBoxButton::MeasureBox(CDC& dc)
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    SIZE size = {};
+    if (pPM)
+        pPM->GetRadioButtonBoxSize(size, dc, BoxData(*this, m_rc));
+    return size;
+}
+
+void CVzBarCheckBoxButton::PaintBox(CDC& dc, const RECT& rect)
+{
+    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data = BoxData(*this, rect);
+    if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+        pPM->PaintCheckButtonBox(dc, data);
+}
+
+void CVzBarRadioBoxButton::PaintBox(CDC& dc, const RECT& rect)
+{
+    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data = BoxData(*this, rect);
+    if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+        pPM->PaintRadioButtonBox(dc, data);
+}
+
+CSize CVzBarCheckBoxButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
+{
+    // Only the answer includes the box: the stored size stays the plain measure.
+    CSize size = CVzBarButton::CalculateLayout(dc, sizeDefault, bHorz);
+    const CSize sizeBox = MeasureBox(dc);
+    if (bHorz) {
+        size.cx += sizeBox.cx + kBoxGap;
+        size.cy = std::max(size.cy, sizeBox.cy);
+    } else {
+        size.cy += sizeBox.cy + kBoxGap;
+        size.cx = std::max(size.cx, sizeBox.cx);
+    }
+    return size;
+}
+
+void CVzBarCheckBoxButton::Paint(CDC& dc)
+{
+    if (!IsPaintAble(dc) || !m_pBar)
+        return;
+    const bool bHorz = IsHorizontalLayout();
+    const CSize sizeBox = MeasureBox(dc);
+    CRect rcBox(m_rc.TopLeft(), sizeBox);
+    CRect rcContent = m_rc;
+    if (bHorz) {
+        rcBox.OffsetRect(0, (m_rc.Height() - sizeBox.cy) / 2);
+        rcContent.left = rcBox.right + kBoxGap;
+    } else {
+        rcBox.OffsetRect((m_rc.Width() - sizeBox.cx) / 2, 0);
+        rcContent.top = rcBox.bottom + kBoxGap;
+    }
+    PaintBox(dc, rcBox);
+    const CString strText = GetText();
+    CFont* pFont = m_pBar->GetButtonFont(bHorz);
+    const bool bEnabled = IsCustomizeMode() || !IsDisabled();
+    // The box carries hover and pushing; the text is painted plain.
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(
+        this, bHorz, rcContent, strText, nullptr, true, false, false, false, bEnabled, false, false, false,
+        kCentredAlignment, pFont ? HFONT(pFont->GetSafeHandle()) : nullptr, IsDropDownArrowShown(), 0, true);
+    if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+        pPM->PaintPushButton(dc, data);
+}

@@ -1,0 +1,182 @@
+// The content-expand (chevron) button and the label button of the tool bar.
+#include "VzBarContentExpandButton.h"
+
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPopupMenuWnd.h"
+#include "VzResourceManagerAutoPtr.h"
+#include "VzToolControlBar.h"
+
+IMPLEMENT_DYNCREATE(CVzBarContentExpandButton, CVzBarButton)
+IMPLEMENT_DYNCREATE(CVzBarLabelButton, CVzBarButton)
+
+namespace {
+// Track flags of the chevron menu: toolkit-painted items, combined with the button.
+constexpr DWORD kChevronTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
+// The chevron's thickness along the bar.
+constexpr int kChevronExtent = 11;
+LPCTSTR const kDefaultTip = _T("Where are buttons?");
+LPCTSTR const kDefaultPanelsText = _T("&Show/hide panels");
+} // namespace
+
+CVzBarContentExpandButton::CVzBarContentExpandButton(CVzToolControlBar* pBar) : CVzBarButton(pBar, 0, 0)
+{
+    SetCmdID(CVzToolControlBar::kContentExpandCmdId, false, false);
+}
+
+bool CVzBarContentExpandButton::IsEmptyChevron() const
+{
+    return m_arrHidden.GetSize() == 0 &&
+           !(m_pBar && (m_pBar->m_nBarFlags & CVzToolControlBar::kBarKeepContentExpand));
+}
+
+CSize CVzBarContentExpandButton::CalculateLayout(CDC&, CSize sizeDefault, bool bHorz)
+{
+    m_size = bHorz ? CSize(kChevronExtent, sizeDefault.cy) : CSize(sizeDefault.cx, kChevronExtent);
+    return m_size;
+}
+
+void CVzBarContentExpandButton::Paint(CDC& dc)
+{
+    if (!IsPaintAble(dc) || !m_pBar)
+        return;
+    const bool bCustomize = IsCustomizeMode();
+    const bool bEnabled = bCustomize || !IsDisabled();
+    const bool bEmpty = IsEmptyChevron();
+    const bool bPushed = !bEmpty && bEnabled && IsPressed() && !bCustomize;
+    const bool bHover = !bEmpty && bEnabled && !bCustomize && IsHover() &&
+                        !CVzToolControlBar::g_bMenuTracking && !CVzControlBar::stat_GetShownBarMenu();
+    if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+        pPM->PaintContentExpandButton(dc, m_rc, IsHorizontalLayout(), m_arrHidden.GetSize() == 0,
+                                      bEnabled && !bEmpty, bPushed, bHover, this, 0, !bHover && !bPushed);
+}
+
+void CVzBarContentExpandButton::OnHover(CPoint point, bool bEntering)
+{
+    if (!IsCustomizeMode())
+        CVzBarButton::OnHover(point, bEntering);
+}
+
+void CVzBarContentExpandButton::OnClick(CPoint point, bool bDown)
+{
+    if (IsCustomizeMode() || !bDown || !m_pBar)
+        return;
+    if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == m_pBar->FindButtonIndex(this)) {
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        return;
+    }
+    OnTrackPopup(point, false, false);
+}
+
+int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimation)
+{
+    if (!m_pBar || !m_pBar->m_hWnd || IsCustomizeMode() || IsDisabled())
+        return -1;
+    const int nIndex = m_pBar->FindButtonIndex(this);
+    if ((CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex) || IsEmptyChevron())
+        return -1;
+    CVzToolControlBar::stat_ReleasePressedButtons();
+    CWnd* pTarget = GetCmdTargetWnd();
+    CVzPopupMenuWnd* pPopup = CVzPopupMenuWnd::stat_InstantiateForWindow(
+        m_pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
+    if (!pPopup)
+        return -1;
+    if (!pPopup->CreateRootMenu(pTarget ? pTarget->m_hWnd : nullptr)) {
+        delete pPopup;
+        return -1;
+    }
+    CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandMenu,
+                                              pPopup, m_pBar, CPoint(-1, -1), WM_NCLBUTTONDOWN, this);
+    if (!data.NotifyTarget(false)) {
+        // The hidden buttons, a leading separator left out.
+        for (INT_PTR i = 0; i < m_arrHidden.GetSize(); ++i) {
+            CVzBarButton* pButton = m_arrHidden[i];
+            if (pButton->IsSeparator() && pPopup->ItemGetCount() == 0)
+                continue;
+            pPopup->ItemInsert(pButton->GetCmdID(true), -1);
+        }
+        const int nLast = pPopup->ItemGetCount() - 1;
+        if (nLast >= 0 && pPopup->ItemGetInfo(nLast).IsSeparator())
+            pPopup->ItemRemove(nLast);
+        const bool bKeepAvailable = (m_pBar->m_nBarFlags & CVzToolControlBar::kBarKeepContentExpand) != 0;
+        if (!m_pBar->IsInFixedMode() && bKeepAvailable) {
+            if (pPopup->ItemGetCount() > 0)
+                pPopup->ItemInsert(0, -1);
+            AppendPanelsSubMenu(*pPopup);
+        }
+    }
+    data.NotifyTarget(true);
+    if (pPopup->ItemGetCount() == 0) {
+        delete pPopup;
+        return -1;
+    }
+    DWORD dwFlags = GetTrackPopupFlags() | kChevronTrackFlags;
+    if (bSelectFirst)
+        dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
+    if (bNoAnimation)
+        dwFlags |= CVzPopupMenuWnd::TPMX_NO_ANIMATION;
+    CRect rcExclude = m_rc;
+    m_pBar->ClientToScreen(rcExclude);
+    pPopup->SetExcludeArea(rcExclude, true);
+    m_pBar->SetPressedButton(nIndex);
+    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom))) {
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        return -1;
+    }
+    CVzToolControlBar::g_bMenuTracking = true;
+    return -1;
+}
+
+void CVzBarContentExpandButton::AppendPanelsSubMenu(CVzPopupMenuWnd& popup)
+{
+    CFrameWnd* pFrame = m_pBar->GetDockingFrame();
+    if (!pFrame)
+        return;
+    CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandSubMenu,
+                                              &popup, m_pBar, CPoint(-1, -1), WM_NCLBUTTONDOWN, this);
+    if (!data.NotifyTarget(false)) {
+        CString strText;
+        if (!g_ResourceManager->LoadString(strText, kPanelsStringId))
+            strText = kDefaultPanelsText;
+        const int nItem = popup.ItemGetCount();
+        if (popup.ItemInsert(UINT(CVzPopupMenuWnd::MENUITEMDATA::kCmdSubMenu), -1, strText)) {
+            CVzPopupMenuWnd* pSubMenu = popup.ItemGetSubMenu(nItem);
+            if (pSubMenu)
+                CVzControlBar::stat_FillBarsContextMenu(
+                    pFrame, pSubMenu, CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandBarsMenu, m_pBar,
+                    WM_NCLBUTTONDOWN, this);
+            // A sub-menu that lists no bar is not offered.
+            if (!pSubMenu || pSubMenu->ItemGetCount() == 0)
+                popup.ItemRemove(nItem);
+        }
+    }
+    data.NotifyTarget(true);
+    // Nothing after the hidden buttons: no separator either.
+    const int nLast = popup.ItemGetCount() - 1;
+    if (nLast >= 0 && popup.ItemGetInfo(nLast).IsSeparator())
+        popup.ItemRemove(nLast);
+}
+
+INT_PTR CVzBarContentExpandButton::OnToolHitTest(CPoint, TOOLINFO* pTI)
+{
+    if (!pTI || !m_pBar)
+        return -1;
+    CString strTip;
+    if (!g_ResourceManager->LoadString(strTip, kTipStringId))
+        strTip = kDefaultTip;
+    pTI->rect = m_rc;
+    pTI->uId = kTipToolId;
+    pTI->hwnd = m_pBar->m_hWnd;
+    const size_t nChars = size_t(strTip.GetLength()) + 1;
+    LPTSTR lpszCopy = static_cast<LPTSTR>(malloc(nChars * sizeof(TCHAR)));
+    if (!lpszCopy)
+        return -1;
+    _tcscpy_s(lpszCopy, nChars, strTip);
+    pTI->lpszText = lpszCopy;
+    return kTipToolId;
+}
+
+void CVzBarLabelButton::OnUpdateCmdUI(CWnd*, BOOL, int nIndex)
+{
+    if (m_pBar && (m_pBar->GetButtonStyle(nIndex) & kStyleDisabled))
+        m_pBar->SetButtonStyle(nIndex, m_pBar->GetButtonStyle(nIndex) & ~kStyleDisabled);
+}

@@ -1,0 +1,489 @@
+// CVzToolControlBar tracking: which button is under the mouse (hot), held down (with the mouse
+// captured) or pressed for its drop-down menu; clicks and their command delivery, the hover watch
+// timer, drop-down menus and tips.
+//
+// Sections: message map and window procedure; hit testing and hover; buttons held and pressed; menus;
+// tips and help.
+#include "VzToolControlBar.h"
+
+#include "VzBarButton.h"
+#include "VzBarContentExpandButton.h"
+#include "VzMouseCaptureSink.h"
+#include "VzPopupMenuWnd.h"
+
+namespace {
+// Style bits that keep a button from opening its menu.
+constexpr DWORD kNoMenuStyles = CVzBarButton::kStyleDisabled | CVzBarButton::kStyleHidden;
+// The styles a pressed (menu-tracked) button loses again.
+constexpr DWORD kPressedStyles =
+    CVzBarButton::kStyleChecked | CVzBarButton::kStylePressed | CVzBarButton::kStyleIndeterminate;
+// Help hit-test answers.
+constexpr int kHelpNoContext = -2, kHelpDefault = -1;
+
+void CaptureMouse(CWnd& wnd)
+{
+    CVzMouseCaptureSink sink;
+    sink.SetMouseCapture(wnd.m_hWnd);
+}
+
+bool HoldsCapture(const CWnd& wnd)
+{
+    return wnd.m_hWnd && ::GetCapture() == wnd.m_hWnd;
+}
+
+CVzToolControlBar* LiveToolBarAt(INT_PTR nIndex)
+{
+    CVzControlBar* pBar = CVzControlBar::stat_GetBarAt(nIndex);
+    if (!pBar || !pBar->m_hWnd || CWnd::FromHandlePermanent(pBar->m_hWnd) != pBar)
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CVzToolControlBar, pBar);
+}
+} // namespace
+
+// ---- Message map and window procedure ----
+
+BEGIN_MESSAGE_MAP(CVzToolControlBar, CVzControlBar)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_CANCELMODE()
+ON_WM_CAPTURECHANGED()
+ON_WM_TIMER()
+ON_WM_SIZE()
+ON_REGISTERED_MESSAGE(g_nMsgTrackButtonMenu, OnTrackButtonMenu)
+END_MESSAGE_MAP()
+
+LRESULT CVzToolControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (nMsg == WM_WINDOWPOSCHANGED) {
+        const LRESULT lResult = CVzControlBar::WindowProc(nMsg, wParam, lParam);
+        RecalcButtonLayout();
+        RedrawToolBar();
+        return lResult;
+    }
+    if (nMsg == WM_DESTROY || nMsg == WM_NCDESTROY)
+        m_ptLastHover = CPoint(-kNoLimit, -kNoLimit);
+    return CVzControlBar::WindowProc(nMsg, wParam, lParam);
+}
+
+// ---- Hit testing and hover ----
+
+void CVzToolControlBar::ResolvePoint(CPoint& point) const
+{
+    if (point.x >= 0 && point.y >= 0)
+        return;
+    POINT ptCursor = {};
+    if (!::GetCursorPos(&ptCursor)) {
+        point = CPoint(kNoLimit, kNoLimit);
+        return;
+    }
+    ::ScreenToClient(m_hWnd, &ptCursor);
+    point = ptCursor;
+}
+
+int CVzToolControlBar::HitTestButton(CPoint point) const
+{
+    if (!m_hWnd || !::IsWindow(m_hWnd))
+        return -1;
+    if (HoldsCapture(*this)) {
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        if (::WindowFromPoint(ptScreen) != m_hWnd)
+            return -1;
+    }
+    for (int i = 0; i < GetButtonCount(); ++i) {
+        const CVzBarButton* pButton = m_arrButtons[i];
+        if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden) ||
+            pButton->IsSeparator())
+            continue;
+        if (pButton->GetRect().PtInRect(point))
+            return i;
+    }
+    return -1;
+}
+
+bool CVzToolControlBar::TrackHover(CPoint point, bool bUpdateNow)
+{
+    if (!m_hWnd)
+        return false;
+    ResolvePoint(point);
+    bool bChanged = false;
+    int nCandidate = -1;
+    for (int i = 0; i < GetButtonCount(); ++i) {
+        CVzBarButton* pButton = m_arrButtons[i];
+        if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden))
+            continue;
+        const bool bUnder = !pButton->IsSeparator() && pButton->GetRect().PtInRect(point) &&
+                            (!pButton->IsDisabled() || IsDisabledHoverAllowed(pButton));
+        if (bUnder) {
+            nCandidate = i;
+            if (!pButton->IsHover()) {
+                pButton->SetHover(true);
+                RedrawButton(i);
+                bChanged = true;
+            }
+        } else if (pButton->IsHover()) {
+            pButton->SetHover(false);
+            RedrawButton(i);
+            bChanged = true;
+        }
+    }
+    if (nCandidate != m_nHotIndex) {
+        if (CVzBarButton* pOld = GetButton(m_nHotIndex))
+            pOld->OnHover(point, false);
+        // A button does not become hot again while the mouse has not moved.
+        if (point == m_ptLastHover)
+            nCandidate = -1;
+        if (CVzBarButton* pNew = GetButton(nCandidate)) {
+            m_ptLastHover = point;
+            pNew->OnHover(point, true);
+        }
+        bChanged = true;
+    }
+    if (bChanged && bUpdateNow)
+        UpdateWindow();
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    if (::WindowFromPoint(ptScreen) != m_hWnd && HoldsCapture(*this) && m_nHeldIndex < 0)
+        ::ReleaseCapture();
+    m_nHotIndex = nCandidate;
+    if (m_nHotIndex >= 0)
+        SetTimer(kHoverTimerId, kHoverTimerPeriodMs, nullptr);
+    return bChanged;
+}
+
+void CVzToolControlBar::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (m_nTrackingModes & kTrackAnyResizeOrDrag) {
+        CVzControlBar::OnMouseMove(nFlags, point);
+        return;
+    }
+    if (m_nHeldIndex < 0) {
+        TrackHover(CPoint(-1, -1), true);
+        return;
+    }
+    CVzBarButton* pHeld = GetButton(m_nHeldIndex);
+    if (!pHeld)
+        return;
+    DWORD dwStyle = pHeld->GetStyle();
+    if (HoldsCapture(*this)) {
+        dwStyle = HitTestButton(point) == m_nHeldIndex ? (dwStyle | CVzBarButton::kStylePressed)
+                                                       : (dwStyle & ~CVzBarButton::kStylePressed);
+    } else {
+        if (HitTestButton(point) != m_nHeldIndex)
+            dwStyle &= ~CVzBarButton::kStylePressed;
+        m_nHeldIndex = -1;
+    }
+    SetButtonStyle(FindButtonIndex(pHeld), dwStyle);
+    UpdateWindow();
+}
+
+void CVzToolControlBar::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kHoverTimerId) {
+        CVzControlBar::OnTimer(nIDEvent);
+        return;
+    }
+    POINT ptCursor = {};
+    const bool bCursor = ::GetCursorPos(&ptCursor) != FALSE;
+    if (m_nHotIndex >= 0 && bCursor && ::WindowFromPoint(ptCursor) == m_hWnd) {
+        CPoint ptClient(ptCursor);
+        ScreenToClient(&ptClient);
+        if (HitTestButton(ptClient) == m_nHotIndex)
+            return;
+        KillTimer(kHoverTimerId);
+        TrackHover(ptClient);
+        return;
+    }
+    // The mouse has left the bar: nothing is hot any more.
+    TrackHover(CPoint(kNoLimit, kNoLimit));
+    KillTimer(kHoverTimerId);
+    CancelToolTips(FALSE);
+}
+
+// ---- Buttons held and pressed ----
+
+void CVzToolControlBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_nTrackingModes & kTrackAnyResizeOrDrag) {
+        CVzControlBar::OnLButtonDown(nFlags, point);
+        return;
+    }
+    m_nHeldIndex = HitTestButton(point);
+    CVzBarButton* pButton = GetButton(m_nHeldIndex);
+    if (!pButton) {
+        CVzControlBar::OnLButtonDown(nFlags, point);
+        return;
+    }
+    UpdateButtonCmdUI(m_nHeldIndex);
+    if (m_nHeldIndex == m_nPressedIndex && g_bMenuTracking) {
+        // The button whose menu is open: the press closes the menu.
+        m_nHeldIndex = -1;
+        stat_ReleasePressedButtons();
+        return;
+    }
+    if (pButton->IsDisabled() && !pButton->CanDropDownWhenDisabled()) {
+        m_nHeldIndex = -1;
+        return;
+    }
+    const int nIndex = m_nHeldIndex;
+    pButton->ModifyStyle(CVzBarButton::kStylePressed);
+    pButton->SetPressedMark();
+    RedrawButton(nIndex);
+    pButton->OnClick(point, true);
+    if (!::IsWindow(m_hWnd))
+        return;
+    if (g_bMenuTracking || m_nPressedIndex >= 0) {
+        m_nHeldIndex = -1;
+        return;
+    }
+    CaptureMouse(*this);
+}
+
+void CVzToolControlBar::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_nHeldIndex < 0 && m_nHotIndex < 0) {
+        CVzControlBar::OnLButtonUp(nFlags, point);
+        return;
+    }
+    ResolvePoint(point);
+    const int nHeld = m_nHeldIndex;
+    CVzBarButton* pButton = GetButton(nHeld);
+    m_nHeldIndex = -1;
+    if (!pButton) {
+        CVzControlBar::OnLButtonUp(nFlags, point);
+        return;
+    }
+    if (pButton->IsPressedMark()) {
+        pButton->ClearPressedMark();
+        RedrawButton(nHeld);
+    }
+    const bool bOver = HitTestButton(point) == nHeld;
+    DWORD dwStyle = pButton->GetStyle() & ~CVzBarButton::kStylePressed;
+    if (bOver) {
+        UpdateButtonCmdUI(nHeld);
+        dwStyle = pButton->GetStyle() & ~CVzBarButton::kStylePressed;
+        if ((dwStyle & CVzBarButton::kStyleCheckBox) && !pButton->IsDisabled()) {
+            if (dwStyle & CVzBarButton::kStyleIndeterminate)
+                dwStyle &= ~CVzBarButton::kStyleIndeterminate;
+            dwStyle ^= CVzBarButton::kStyleChecked;
+        }
+    }
+    // A release away from the button only lets go of it: its check and other style bits stay.
+    if (HoldsCapture(*this))
+        ::ReleaseCapture();
+    if (bOver) {
+        pButton->OnClick(point, false);
+        if (!::IsWindow(m_hWnd) || GetButton(nHeld) != pButton)
+            return;
+    }
+    RedrawButton(nHeld);
+    if (!g_bMenuTracking) {
+        SetButtonStyle(nHeld, dwStyle);
+        UpdateButtonCmdUI(nHeld);
+    }
+    TrackHover(CPoint(-1, -1));
+}
+
+void CVzToolControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (m_nTrackingModes & kTrackAnyResizeOrDrag) {
+        CVzControlBar::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    CVzBarButton* pButton = nullptr;
+    for (int i = 0; i < GetButtonCount() && !pButton; ++i)
+        if (m_arrButtons[i]->IsVisible() && m_arrButtons[i]->GetRect().PtInRect(point))
+            pButton = m_arrButtons[i];
+    if (!pButton) {
+        if (IsFloating())
+            CVzControlBar::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    if (pButton->IsSeparator())
+        return;
+    // A double click on a button counts as a second click.
+    SendMessage(WM_LBUTTONUP, nFlags, MAKELPARAM(point.x, point.y));
+    SendMessage(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
+}
+
+void CVzToolControlBar::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    const int nIndex = HitTestButton(point);
+    CVzBarButton* pButton = GetButton(nIndex);
+    if (pButton && pButton != m_pContentExpand && !pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton))) {
+        if (m_nHotIndex >= 0)
+            TrackHover(CPoint(kNoLimit, kNoLimit));
+        if (pButton->OnRClick(point, false))
+            return;
+    }
+    CVzControlBar::OnRButtonUp(nFlags, point);
+}
+
+void CVzToolControlBar::OnCancelMode()
+{
+    CVzControlBar::OnCancelMode();
+    const bool bHeld = m_nHeldIndex >= 0;
+    if (CVzBarButton* pHeld = GetButton(m_nHeldIndex)) {
+        if (m_nHeldIndex != m_nPressedIndex)
+            SetButtonStyle(m_nHeldIndex, pHeld->GetStyle() & ~CVzBarButton::kStylePressed);
+        pHeld->ClearPressedMark();
+    }
+    m_nHeldIndex = -1;
+    if (m_nHotIndex >= 0)
+        TrackHover(CPoint(-1, -1));
+    if (bHeld) {
+        if (HoldsCapture(*this))
+            ::ReleaseCapture();
+        Invalidate(TRUE);
+    }
+}
+
+void CVzToolControlBar::OnCaptureChanged(CWnd* pWnd)
+{
+    if ((!pWnd || pWnd->m_hWnd != m_hWnd) && (m_nHeldIndex >= 0 || m_nHotIndex >= 0)) {
+        SendMessage(WM_CANCELMODE);
+        m_nHeldIndex = m_nHotIndex = -1;
+    }
+    CVzControlBar::OnCaptureChanged(pWnd);
+}
+
+void CVzToolControlBar::SetPressedButton(int nIndex)
+{
+    if (!m_hWnd || nIndex == m_nPressedIndex)
+        return;
+    if (CVzBarButton* pOld = GetButton(m_nPressedIndex)) {
+        pOld->SetStyle(pOld->GetStyle() & ~kPressedStyles);
+        pOld->ClearPressedMark();
+        RedrawButton(m_nPressedIndex);
+    }
+    m_nPressedIndex = nIndex;
+    if (CVzBarButton* pNew = GetButton(nIndex)) {
+        pNew->SetStyle(
+            (pNew->GetStyle() & ~(CVzBarButton::kStyleChecked | CVzBarButton::kStyleIndeterminate)) |
+            CVzBarButton::kStylePressed);
+        pNew->SetPressedMark();
+        RedrawButton(nIndex);
+    }
+}
+
+void CVzToolControlBar::stat_ReleasePressedButtons()
+{
+    g_bMenuTracking = false;
+    for (INT_PTR i = 0; i < stat_GetBarCount(); ++i)
+        if (CVzToolControlBar* pBar = LiveToolBarAt(i))
+            pBar->SetPressedButton(-1);
+    stat_CloseBarMenu();
+    CWnd::CancelToolTips(FALSE);
+}
+
+// ---- Menus ----
+
+bool CVzToolControlBar::TrackButtonMenu(int nIndex, bool bSelectFirst, bool bPost, bool bFromKeyboard)
+{
+    if (IsCustomizeMode())
+        return false;
+    if (g_bMenuTracking && nIndex == m_nPressedIndex)
+        return true;
+    if (!MakeVisible())
+        return false;
+    CVzBarButton* pButton = GetButton(nIndex);
+    if (!pButton || (pButton->GetStyle() & kNoMenuStyles) || !pButton->IsAbleToTrackMenu())
+        return false;
+    CPoint point(-1, -1);
+    ResolvePoint(point);
+    if (bPost)
+        return PostMessage(g_nMsgTrackButtonMenu, WPARAM(nIndex), bFromKeyboard ? 1 : 0) != FALSE;
+    pButton->OnTrackPopup(point, bSelectFirst, bFromKeyboard);
+    return true;
+}
+
+LRESULT CVzToolControlBar::OnTrackButtonMenu(WPARAM wParam, LPARAM lParam)
+{
+    const int nIndex = int(wParam);
+    if (GetButtonCount() == 0)
+        return 0;
+    CVzBarButton* pButton = GetButton(nIndex);
+    if (!pButton) {
+        stat_ReleasePressedButtons();
+        return 0;
+    }
+    if (pButton->IsAbleToTrackMenu()) {
+        TrackButtonMenu(nIndex, lParam != 0, false, lParam != 0);
+    } else {
+        stat_ReleasePressedButtons();
+        if (HoldsCapture(*this))
+            ::ReleaseCapture();
+    }
+    return 0;
+}
+
+// ---- Keyboard ----
+
+int CVzToolControlBar::GetNextNavigableButton(int nIndex, bool bForward, bool bSkipDisabled) const
+{
+    const int nCount = GetButtonCount();
+    if (nCount == 0)
+        return -1;
+    if (nCount == 1)
+        return 0;
+    for (int nStep = 1; nStep < nCount; ++nStep) {
+        const int nCandidate = ((nIndex + (bForward ? nStep : -nStep)) % nCount + nCount) % nCount;
+        const CVzBarButton* pButton = m_arrButtons[nCandidate];
+        if (pButton->IsNavigable() && !(bSkipDisabled && pButton->IsDisabled()))
+            return nCandidate;
+    }
+    return nIndex;
+}
+
+int CVzToolControlBar::FindMnemonicButton(TCHAR chUpper) const
+{
+    for (int i = 0; i < GetButtonCount(); ++i) {
+        const CVzBarButton* pButton = m_arrButtons[i];
+        if (pButton->IsSeparator() || pButton == m_pContentExpand ||
+            (pButton->GetStyle() & CVzBarButton::kStyleHidden) ||
+            pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton)) || int(pButton->GetCmdID()) <= 0 ||
+            !pButton->GetCmdItem())
+            continue;
+        const CString strText = pButton->GetText();
+        const int nAmpersand = strText.Find(_T('&'));
+        if (nAmpersand < 0 || nAmpersand + 1 >= strText.GetLength())
+            continue;
+        CString strMnemonic(strText[nAmpersand + 1]);
+        strMnemonic.MakeUpper();
+        if (strMnemonic[0] != chUpper)
+            continue;
+        if (pButton->IsVisible())
+            return i;
+        if (m_pContentExpand)
+            return FindButtonIndex(m_pContentExpand);
+    }
+    return -1;
+}
+
+// ---- Tips and help ----
+
+INT_PTR CVzToolControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    if (!IsScreenTipsEnabled() || g_bMenuTracking || stat_GetShownBarMenu() || m_bSuppressTips)
+        return -1;
+    const int nIndex = HitTestButton(point);
+    if (CVzBarButton* pButton = GetButton(nIndex)) {
+        const INT_PTR nId = pButton->OnToolHitTest(point, pTI);
+        if (nId != -1)
+            return nId;
+    }
+    return CVzControlBar::OnToolHitTest(point, pTI);
+}
+
+int CVzToolControlBar::GetHelpContextId(int x, int y)
+{
+    const CVzBarButton* pButton = GetButton(HitTestButton(CPoint(x, y)));
+    if (!pButton)
+        return kHelpDefault;
+    if (pButton->IsSeparator() || !pButton->GetCmdItem())
+        return kHelpNoContext;
+    return int(pButton->GetCmdID(false));
+}

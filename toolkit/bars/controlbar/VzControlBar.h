@@ -1,0 +1,289 @@
+// CVzControlBar: the toolkit's control bar, base of the tool bar and the menu bar. It extends the
+// framework's CControlBar with its own size model and row layout, delayed visibility and caption
+// flashing, the bars context-menu protocol, command update with status prompts, and the dock-position
+// queries. Frames create bars through CreateBar and place them through WM_SIZEPARENT; every live bar is
+// listed in the process-wide array of all bars.
+#pragma once
+
+#include <afxext.h>
+#include <afxpriv.h>
+#include <afxtempl.h>
+
+class CVzBarNcAreaButton;
+class CVzPopupMenuWnd;
+
+class CVzControlBar : public CControlBar
+{
+    DECLARE_DYNCREATE(CVzControlBar)
+public:
+    struct POPUP_MENU_EVENT_DATA;
+    struct QueryRepositionCalcEffectData;
+
+    // ---- Option bits of m_nBarOptions ----
+    static constexpr BYTE kOptCaptionAtTop = 0x01, kOptEraseThroughTheme = 0x02, kOptFixedMode = 0x04,
+                          kOptInFrameLayout = 0x08, kOptClosing = 0x10, kOptInBarsMenu = 0x40,
+                          kOptNcRecalcPending = 0x80;
+    static constexpr BYTE kDefaultBarOptions = kOptCaptionAtTop | kOptInFrameLayout | kOptInBarsMenu;
+    // ---- Tracking modes of m_nTrackingModes ----
+    static constexpr BYTE kTrackRowResize = 0x01, kTrackInRowResize = 0x02, kTrackDragging = 0x04,
+                          kTrackDragPending = 0x08, kTrackFitChild = 0x10, kTrackInternalSizing = 0x20;
+    static constexpr BYTE kTrackAnyResizeOrDrag = kTrackRowResize | kTrackInRowResize | kTrackDragging;
+    // ---- m_nNcButtonStates ----
+    static constexpr BYTE kNcActive = 0x01, kNcRecalcSide = 0x02, kNcOverButton = 0x04, kNcAutoHidden = 0x10;
+    // ---- m_nFlashAndUpdateFlags ----
+    static constexpr BYTE kFlashHighlighted = 0x01, kInCustomization = 0x02, kUpdateWhileHidden = 0x04;
+    // ---- m_nDelayedShowFlags ----
+    static constexpr BYTE kDelayPending = 0x01, kDelayShow = 0x02;
+
+    // Framework dock-bar ids and the floating dock bar's.
+    static constexpr UINT kDockBarTop = 0xE81B, kDockBarLeft = 0xE81C, kDockBarRight = 0xE81D,
+                          kDockBarBottom = 0xE81E, kDockBarFloat = 0xE81F;
+    // Timers: caption flashing (default id) and the posted full redraw.
+    static constexpr UINT kDefaultFlashTimerId = 99, kRedrawTimerId = 4101;
+    // A length that means "the whole row".
+    static constexpr int kWholeRowLength = 0x7FFF;
+    // The idle prompt of the status bar.
+    static constexpr UINT kIdlePromptId = 0xE001;
+    static constexpr UINT kStatusBarId = 0xE801;
+
+    static LPCTSTR const kWindowClassName;
+
+    // ---- Registered messages ----
+    static const UINT g_nMsgConstructPopupMenu, g_nMsgCreateTabbedBar, g_nMsgCustomNcAreaQuery,
+        g_nMsgDrawTrackedArea, g_nMsgPutToPopupMenu, g_nMsgQueryFocusChangingEnabled, g_nMsgQueryIcon,
+        g_nMsgQueryRepositionCalcEffect;
+
+    CVzControlBar();
+    ~CVzControlBar() override;
+
+    // ---- The array of all bars ----
+    static INT_PTR stat_GetBarCount();
+    static CVzControlBar* stat_GetBarAt(INT_PTR nIndex);
+    static bool stat_IsValidCmdId(int nCmdId) { return nCmdId > 0; }
+    static bool RegisterControlBarWindowClass();
+
+    // ---- New virtual operations (in slot order) ----
+    virtual bool AppendToBarsMenu(CVzPopupMenuWnd* pPopup);
+    virtual int GetGripperWidthAtLeft() const { return m_nGripperWidthAtLeft; }
+    virtual void SetGripperWidthAtLeft(int n) { m_nGripperWidthAtLeft = n; }
+    virtual int GetGripperHeightAtTop() const { return m_nGripperHeightAtTop; }
+    virtual void SetGripperHeightAtTop(int n) { m_nGripperHeightAtTop = n; }
+    virtual int GetSeparatorWidth() const { return m_nSeparatorWidth; }
+    virtual void SetSeparatorWidth(int n) { m_nSeparatorWidth = n; }
+    virtual int GetSeparatorHeight() const { return m_nSeparatorHeight; }
+    virtual void SetSeparatorHeight(int n) { m_nSeparatorHeight = n; }
+    virtual CRect GetGripRect() const { return m_rcGrip; }
+    virtual void SetGripRect(const CRect& rc) { m_rcGrip = rc; }
+    virtual bool IsBarActive() const { return (m_nNcButtonStates & kNcActive) != 0; }
+    virtual BOOL CreateBar(LPCTSTR lpszWindowName, CWnd* pParentWnd, UINT nID,
+                           DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS |
+                                           CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_HIDE_INPLACE);
+    virtual bool MakeVisible();
+    virtual void RedrawFlashingCaption();
+    virtual void OnFlashCaptionTimer();
+    virtual bool IsCaptionFlashing(bool* pbHighlighted = nullptr) const;
+    virtual bool FlashCaption(int nCount, int nPeriodMs, COLORREF clrText = COLORREF(-1),
+                              COLORREF clrBack = COLORREF(-1));
+    virtual void DisableChildWindow();
+    virtual void EnableChildWindow();
+    virtual bool IsFixedMode() const { return m_bFixedSizeBar; }
+    virtual bool IsFixedDockStyle() const { return IsFixedMode(); }
+    virtual void ShowBarByFrame(bool bShow, bool bDelay);
+    virtual int GetDelayTime() const { return kDelayTimeMs; }
+    virtual void PaintNonClientArea(CDC& dc);
+    virtual void PaintBarBackground(CDC& dc);
+    virtual bool IsBarOnOwnRow() const { return false; }
+    virtual int GetMinExtentHorz() const;
+    virtual int GetMinExtentVert() const;
+    virtual CSize GetMinSize() const { return CSize(GetMinExtentHorz(), GetMinExtentVert()); }
+    virtual void RequestFrameRecalc();
+    virtual void RefreshNcArea();
+    virtual void FitChildWindow(int cx = -1, int cy = -1, bool bRepaint = true);
+    virtual void OnBarChangeNotify(CVzControlBar* pBar, int nCode, bool bBegin, bool bEnd);
+    virtual void ToggleVisibility(bool bHideIfVisible);
+    virtual void OnUpdateShowBarCmdUI(CCmdUI* pCmdUI, bool bCheck);
+    virtual LPARAM GetCookie() const { return m_pCookie; }
+    virtual void SetCookie(LPARAM lCookie) { m_pCookie = lCookie; }
+    virtual bool CanBeClosedByUser() const { return true; }
+    virtual bool IsAutoHidden() const { return (m_nNcButtonStates & kNcAutoHidden) != 0; }
+    virtual bool IsActiveWindowRelated() const;
+    virtual int GetHelpContextId(int x, int y);
+    virtual bool IsCustomizeMode() const { return false; }
+
+    // ---- Overrides ----
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    void DoPaint(CDC* pDC) override;
+    void DelayShow(BOOL bShow) override;
+    BOOL DestroyWindow() override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void PreSubclassWindow() override;
+    void PostNcDestroy() override;
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+
+    // ---- Dock-position queries ----
+    UINT GetDockBarCtrlId() const;
+    bool IsDocked() const;
+    bool IsDockedAtTop() const;
+    bool IsDockedAtBottom() const;
+    bool IsDockedAtLeft() const;
+    bool IsDockedAtRight() const;
+    bool IsDockedHorizontally() const;
+    bool IsDockedVertically() const;
+    bool IsFloating() const;
+    bool IsInFixedMode() const { return (m_nBarOptions & kOptFixedMode) != 0; }
+    CFrameWnd* GetDockingFrame() const { return stat_GetDockingFrame(this); }
+    static CFrameWnd* stat_GetDockingFrame(const CControlBar* pBar);
+
+    // ---- Layout ----
+    CSize CalcBarSize(bool bHorz);
+    bool IsMinimizedOnRow() const;
+    // The toolkit's bar repositioning: WM_SIZEPARENT to the children whose ids lie in the range, each
+    // first asked whether it wants to be left out of a query.
+    static void stat_RepositionBars(CWnd* pParent, UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, int nMode,
+                                    RECT* pRect, const RECT* pRectClient, bool bStretch);
+
+    // Every bar the frame lays out gets its non-client area and (tool bars) its buttons laid out again
+    // and is repainted; the mini frames that float the frame's bars recalculate their layout.
+    static void stat_RefreshFrameBars(CFrameWnd* pFrame);
+    static void stat_RecalcFloatingFrames(CFrameWnd* pFrame);
+    // The first child whose class name contains "mdiclient" (any case), null when none.
+    static CWnd* stat_FindMdiClient(CWnd* pWnd);
+
+    // ---- Command update, tips and prompts ----
+    bool DoUpdateCmdUI(bool bDisableIfNoHandler);
+    static void stat_UpdateChildBarsCmdUI(CWnd* pParent, bool bDisableIfNoHandler);
+    static LRESULT stat_SetMessageText(CWnd* pWnd, UINT nCmdId);
+    static bool stat_IsFrameInHelpMode(CWnd* pWnd);
+    static bool QueryFocusChangingEnabled(CWnd* pBarOrWnd, CWnd* pWndToFocus);
+
+    // ---- Visibility ----
+    static bool stat_ToggleBarByCtrlId(CFrameWnd* pFrame, UINT nID, bool bHideIfVisible);
+    static CVzControlBar* stat_FindBarByCookie(CFrameWnd* pFrame, LPARAM lCookie);
+    static CWnd* stat_GetNonChildAncestor(CWnd* pWnd);
+    // A window's placement, kept in the application profile as "%d,%d,%d,%d,%d,%d" (the normal
+    // rectangle, the show command and the flags); each false for a window that is not valid.
+    static bool stat_GetWindowPlacement(CWnd* pWnd, WINDOWPLACEMENT& placement);
+    static bool stat_SetWindowPlacement(CWnd* pWnd, const WINDOWPLACEMENT& placement);
+    static bool stat_LoadWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry,
+                                         bool bForceHidden);
+    static bool stat_SaveWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry);
+
+    // ---- Context menu ----
+    // Fills the bars context menu of the frame around the two announcements; always true.
+    static bool stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd* pPopup, int nEventType,
+                                         CWnd* pSource, UINT nMessage, CObject* pExtra = nullptr);
+    // Shows a filled bar menu at the screen point for the command target; false when it could not.
+    static bool stat_ShowBarMenu(CVzPopupMenuWnd* pPopup, DWORD dwTrackFlags, CPoint ptScreen);
+    // The bar menu shown last (null when none is open), and closing it.
+    static CVzPopupMenuWnd* stat_GetShownBarMenu();
+    static void stat_CloseBarMenu();
+
+    // ---- Members, in declaration order ----
+    BYTE m_nBarOptions = kDefaultBarOptions;
+    bool m_bFixedSizeBar = false;
+    int m_nGripperHeightAtTop;
+    int m_nGripperWidthAtLeft;
+    int m_nSeparatorHeight;
+    int m_nSeparatorWidth;
+    int m_nMinHorzNcExtent;
+    int m_nMinVertNcExtent;
+    CSize m_sizeDockedH = CSize(200, 150);
+    CSize m_sizeDockedV = CSize(150, 200);
+    CSize m_sizeFloated = CSize(200, 200);
+    CRect m_rcGrip = CRect(0, 0, 0, 0);
+    CRect m_rcRowResize = CRect(0, 0, 0, 0);
+    CRect m_rcRowSide = CRect(0, 0, 0, 0);
+    CRect m_rcRowRecalc = CRect(0, 0, 0, 0);
+    BYTE m_nTrackingModes = kTrackFitChild;
+    bool m_bSuppressTips = false;
+    BYTE m_nNcButtonStates = 0;
+    bool m_bKeepObjectOnDestroy = false;
+    int m_nFlashCount = 0;
+    int m_nFlashPeriod = 0;
+    UINT m_nFlashTimerId = kDefaultFlashTimerId;
+    COLORREF m_clrFlashText = COLORREF(-1);
+    COLORREF m_clrFlashBack = COLORREF(-1);
+    BYTE m_nFlashAndUpdateFlags = 0;
+    int m_nPendingChangeCode = 0;
+    BYTE m_nDelayedShowFlags = 0;
+    LPARAM m_pCookie = 0;
+    CArray<CVzBarNcAreaButton*, CVzBarNcAreaButton*> m_arrNcButtons;
+
+protected:
+    static constexpr int kDelayTimeMs = 500;
+
+    afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnInitialUpdate(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcPaint();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnNcRButtonUp(UINT nHitTest, CPoint point);
+    afx_msg void OnSysColorChange();
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    // The bars context menu of the right-button-up paths (event 1 client, 2 non-client).
+    void ShowBarsContextMenu(int nEventType, bool bClientArea);
+    // Paints the client area and the non-client area into a printing DC.
+    void PrintBar(CDC& dc, DWORD dwFlags);
+};
+
+// The payload of every bar-related context menu: announced to the bar's frame before the toolkit fills
+// the menu and again after it.
+struct CVzControlBar::POPUP_MENU_EVENT_DATA
+{
+    // Event types (part of the protocol).
+    static constexpr int kDockBarMenu = 0, kBarMenu = 1, kBarNcMenu = 2, kStatusBarMenu = 3,
+                         kAutoHideSliderMenu = 4, kFloatingFrameNcMenu = 5, kMenuBarFrameMenu = 6,
+                         kMdiTabsMenu = 7, kAutoHideAreaMenu = 8, kTabbedStripMenu = 9, kNcOptionsMenu = 10,
+                         kNcOptionsBarsMenu = 11, kContentExpandMenu = 12, kContentExpandSubMenu = 13,
+                         kContentExpandBarsMenu = 14, kDynamicBarMenu = 15, kPageContainerMenu = 16;
+
+    POPUP_MENU_EVENT_DATA(int nEventType, CVzPopupMenuWnd* pPopup, CWnd* pSource, CPoint ptScreen,
+                          UINT nMessage, CObject* pExtra = nullptr);
+    virtual ~POPUP_MENU_EVENT_DATA() = default;
+    virtual bool IsBarsListEvent() const;
+    // Sends the announcement of the stage to the target frame; true when it answered non-zero.
+    virtual bool NotifyTarget(bool bAfterFilling);
+
+    int m_nEventType;
+    CVzPopupMenuWnd* m_pPopup;
+    CWnd* m_pSource;
+    UINT m_nMessage;
+    CObject* m_pExtra;
+    CFrameWnd* m_pTarget = nullptr;
+    bool m_bAfterFilling = false;
+    CPoint m_ptScreen;
+};
+
+// The payload with which stat_RepositionBars asks a child whether it is laid out like a bar.
+struct CVzControlBar::QueryRepositionCalcEffectData
+{
+    static constexpr DWORD kModeMask = 0x0F, kExcludeFromQuery = 0x10;
+    static constexpr int kModeMove = 0, kModeQuery = 1, kModeMoveInset = 2;
+
+    int GetMode() const { return int(m_dwFlags & kModeMask); }
+    bool IsQueryOnly() const { return GetMode() == kModeQuery; }
+    void SetExcludeFromQuery(bool bExclude)
+    {
+        m_dwFlags = bExclude ? (m_dwFlags | kExcludeFromQuery) : (m_dwFlags & ~kExcludeFromQuery);
+    }
+    bool IsExcludedFromQuery() const { return (m_dwFlags & kExcludeFromQuery) != 0; }
+
+    DWORD m_dwFlags = 0;
+    CWnd* m_pParent = nullptr;
+    UINT m_nIDFirst = 0;
+    UINT m_nIDLast = 0;
+    UINT m_nIDLeftOver = 0;
+    RECT* m_pRect = nullptr;
+    const RECT* m_pRectClient = nullptr;
+    bool m_bStretch = false;
+};

@@ -1,0 +1,196 @@
+// CVzControlBar command update, status prompts and help: the idle update with delayed visibility, the
+// base caption-state update, the status-bar prompt routine shared by menus and tool bars, context-help
+// hit tests and the focus-change query.
+#include "VzControlBar.h"
+
+#include "VzCmdItem.h"
+#include "VzCmdManagerAutoPtr.h"
+
+namespace {
+// Help hit-test answers of GetHelpContextId with a meaning of their own.
+constexpr int kHelpNone = -3, kHelpNoContext = -2, kHelpDefault = -1;
+// Help contexts of commands are offset into the command range.
+constexpr LRESULT kHelpCommandBase = 0x10000;
+
+// The answer record of "CVzControlBar::g_nMsgQueryFocusChangingEnabled".
+struct QueryFocusChangingData
+{
+    bool bEnabled = true;
+    CWnd* pWndToFocus = nullptr;
+    LPARAM lCallerData = 0;
+};
+} // namespace
+
+bool CVzControlBar::DoUpdateCmdUI(bool bDisableIfNoHandler)
+{
+    if (m_nBarOptions & kOptClosing)
+        return true;
+    if (!m_hWnd)
+        return false;
+    m_nBarOptions |= kOptClosing;
+    OnUpdateCmdUI(IsInFixedMode() ? nullptr : GetDockingFrame(), bDisableIfNoHandler);
+    m_nBarOptions &= ~kOptClosing;
+    return true;
+}
+
+void CVzControlBar::stat_UpdateChildBarsCmdUI(CWnd* pParent, bool bDisableIfNoHandler)
+{
+    if (!pParent || !pParent->m_hWnd)
+        return;
+    for (HWND hWnd = ::GetWindow(pParent->m_hWnd, GW_CHILD); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        if (CVzControlBar* pBar = pWnd ? DYNAMIC_DOWNCAST(CVzControlBar, pWnd) : nullptr)
+            pBar->DoUpdateCmdUI(bDisableIfNoHandler);
+    }
+}
+
+LRESULT CVzControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
+{
+    if (m_nTrackingModes & kTrackDragging)
+        return 0;
+    // A delayed show or hide happens now, whether or not the bar updates its commands.
+    const bool bVisible = (GetStyle() & WS_VISIBLE) != 0;
+    UINT nShowFlag = 0;
+    if ((m_nStateFlags & delayHide) && bVisible)
+        nShowFlag = SWP_HIDEWINDOW;
+    else if ((m_nStateFlags & delayShow) && !bVisible)
+        nShowFlag = SWP_SHOWWINDOW;
+    m_nStateFlags &= ~(delayHide | delayShow);
+    if (nShowFlag)
+        SetWindowPos(nullptr, 0, 0, 0, 0,
+                     nShowFlag | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!(m_nFlashAndUpdateFlags & kUpdateWhileHidden)) {
+        if (!(GetStyle() & WS_VISIBLE) || (m_pDockBar && !(m_pDockBar->GetStyle() & WS_VISIBLE)))
+            return 0;
+    }
+    CWnd* pOwner = GetOwner();
+    if (!pOwner)
+        pOwner = GetParent();
+    CFrameWnd* pTarget = pOwner && pOwner->IsKindOf(RUNTIME_CLASS(CFrameWnd))
+                             ? static_cast<CFrameWnd*>(pOwner)
+                             : GetParentFrame();
+    if (pTarget)
+        OnUpdateCmdUI(pTarget, BOOL(wParam));
+    return 0;
+}
+
+LRESULT CVzControlBar::OnInitialUpdate(WPARAM, LPARAM)
+{
+    return OnIdleUpdateCmdUI(TRUE, 0);
+}
+
+void CVzControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
+{
+    if (IsInFixedMode() || (m_nTrackingModes & kTrackAnyResizeOrDrag))
+        return;
+    if (!IsWindowVisible() && !(m_nFlashAndUpdateFlags & kUpdateWhileHidden))
+        return;
+    // The caption shows whether the focus is in the bar.
+    const BYTE nOldStates = m_nNcButtonStates;
+    HWND hWndFocus = ::GetFocus();
+    if (hWndFocus && (hWndFocus == m_hWnd || ::IsChild(m_hWnd, hWndFocus)))
+        m_nNcButtonStates |= kNcActive;
+    else
+        m_nNcButtonStates &= ~kNcActive;
+    if (nOldStates != m_nNcButtonStates) {
+        SendMessage(WM_NCPAINT);
+        if (CWnd* pParent = GetParent())
+            pParent->SendMessage(WM_NCPAINT);
+    }
+}
+
+// ---- Status prompts ----
+
+LRESULT CVzControlBar::stat_SetMessageText(CWnd* pWnd, UINT nCmdId)
+{
+    if (!pWnd || !::IsWindow(pWnd->GetSafeHwnd()))
+        return 0;
+    CWnd* pTarget = pWnd;
+    if (!pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) && (pWnd->GetStyle() & WS_CHILD)) {
+        if (CFrameWnd* pFrame = pWnd->GetParentFrame()) {
+            if (pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) && pFrame->GetParentFrame())
+                pFrame = pFrame->GetParentFrame();
+            pTarget = pFrame;
+        }
+    }
+    if (nCmdId != kIdlePromptId) {
+        LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(pWnd->m_hWnd);
+        const CVzCmdItem* pItem = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, nCmdId) : nullptr;
+        CWnd* pStatus = pItem ? pTarget->GetDescendantWindow(kStatusBarId, TRUE) : nullptr;
+        CStatusBar* pStatusBar = pStatus ? DYNAMIC_DOWNCAST(CStatusBar, pStatus) : nullptr;
+        if (pStatusBar) {
+            const int nPane = pStatusBar->CommandToIndex(0);
+            if (nPane < 0)
+                return -1;
+            CString strTip;
+            pItem->GetStatusTipText(strTip);
+            pStatusBar->SetPaneText(nPane, strTip, TRUE);
+            return 0;
+        }
+    }
+    return pTarget->SendMessage(WM_SETMESSAGESTRING, nCmdId, 0);
+}
+
+// ---- Help ----
+
+bool CVzControlBar::stat_IsFrameInHelpMode(CWnd* pWnd)
+{
+    if (!pWnd || !pWnd->m_hWnd)
+        return false;
+    CFrameWnd* pFrame =
+        pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pWnd) : pWnd->GetParentFrame();
+    for (; pFrame; pFrame = pFrame->GetParentFrame()) {
+        if (!pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
+            return pFrame->m_bHelpMode != FALSE;
+    }
+    return false;
+}
+
+int CVzControlBar::GetHelpContextId(int, int)
+{
+    return kHelpDefault;
+}
+
+LRESULT CVzControlBar::OnHelpHitTest(WPARAM, LPARAM lParam)
+{
+    if (::GetCapture() == m_hWnd)
+        SendMessage(WM_CANCELMODE);
+    const int nContext = GetHelpContextId(short(LOWORD(lParam)), short(HIWORD(lParam)));
+    switch (nContext) {
+    case kHelpNone:
+        return 0;
+    case kHelpNoContext:
+        return -1;
+    case kHelpDefault:
+        return Default();
+    default:
+        return LRESULT(nContext) + kHelpCommandBase;
+    }
+}
+
+// ---- Focus and activation ----
+
+bool CVzControlBar::QueryFocusChangingEnabled(CWnd* pBarOrWnd, CWnd* pWndToFocus)
+{
+    if (!pBarOrWnd || !pBarOrWnd->m_hWnd)
+        return false;
+    CVzControlBar* pBar = DYNAMIC_DOWNCAST(CVzControlBar, pBarOrWnd);
+    if (pBar && pBar->IsFixedMode() && pWndToFocus == pBar)
+        return false;
+    CWnd* pReceiver = pBar && pBar->m_pDockSite ? pBar->m_pDockSite : pBarOrWnd->GetParent();
+    if (!pReceiver)
+        return true;
+    QueryFocusChangingData data;
+    data.pWndToFocus = pWndToFocus;
+    pReceiver->SendMessage(g_nMsgQueryFocusChangingEnabled, WPARAM(&data), 0);
+    return data.bEnabled;
+}
+
+bool CVzControlBar::IsActiveWindowRelated() const
+{
+    HWND hWndActive = ::GetActiveWindow();
+    if (!hWndActive || !m_hWnd)
+        return false;
+    CWnd* pTop = stat_GetNonChildAncestor(CWnd::FromHandle(m_hWnd));
+    return pTop && (pTop->m_hWnd == hWndActive || ::GetWindow(hWndActive, GW_OWNER) == pTop->m_hWnd);
+}

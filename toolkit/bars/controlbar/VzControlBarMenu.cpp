@@ -1,0 +1,229 @@
+// CVzControlBar context menus: the announcement record sent to the bar's frame before and after the
+// toolkit fills a menu, the bars context menu (one item per listed bar of the frame), the bar's own
+// right-button paths and showing a filled menu.
+#include "VzControlBar.h"
+
+#include "VzCmdItem.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzPopupMenuWnd.h"
+
+namespace {
+// Track flag of every bars context menu: the items are painted by the toolkit.
+constexpr DWORD kBarsMenuTrackFlags = 0x800;
+
+// Event types whose menu lists the frame's bars.
+bool IsBarsListEventType(int nEventType)
+{
+    return (nEventType >= 0 && nEventType <= 6) || nEventType == 11 || nEventType == 14;
+}
+
+bool IsSeparatorAt(const CVzPopupMenuWnd& popup, int nIndex)
+{
+    return nIndex >= 0 && nIndex < popup.ItemGetCount() && popup.ItemGetInfo(nIndex).IsSeparator();
+}
+
+// The bars menu shown last. Menus are shown here and owned until the next one replaces them or a bar
+// closes them (stat_CloseBarMenu); the pop-up menu site's own tracking loop is not used by bars yet.
+CVzPopupMenuWnd*& ShownBarMenu()
+{
+    static CVzPopupMenuWnd* s_pMenu = nullptr;
+    return s_pMenu;
+}
+
+void CloseShownBarMenu()
+{
+    CVzPopupMenuWnd* pMenu = ShownBarMenu();
+    ShownBarMenu() = nullptr;
+    if (pMenu) {
+        pMenu->DestroyWindow();
+        delete pMenu;
+    }
+}
+
+CPoint CursorOrOrigin()
+{
+    POINT pt = {};
+    if (!::GetCursorPos(&pt))
+        return CPoint(0, 0);
+    return CPoint(pt);
+}
+} // namespace
+
+// ---- The announcement record ----
+
+CVzControlBar::POPUP_MENU_EVENT_DATA::POPUP_MENU_EVENT_DATA(int nEventType, CVzPopupMenuWnd* pPopup,
+                                                            CWnd* pSource, CPoint ptScreen, UINT nMessage,
+                                                            CObject* pExtra)
+    : m_nEventType(nEventType), m_pPopup(pPopup), m_pSource(pSource), m_nMessage(nMessage), m_pExtra(pExtra),
+      m_ptScreen(ptScreen)
+{
+    if (m_ptScreen.x < 0 || m_ptScreen.y < 0)
+        m_ptScreen = CursorOrOrigin();
+}
+
+bool CVzControlBar::POPUP_MENU_EVENT_DATA::IsBarsListEvent() const
+{
+    return IsBarsListEventType(m_nEventType);
+}
+
+bool CVzControlBar::POPUP_MENU_EVENT_DATA::NotifyTarget(bool bAfterFilling)
+{
+    m_bAfterFilling = bAfterFilling;
+    CWnd* pTargetWnd = nullptr;
+    m_pTarget = nullptr;
+    if (m_pSource && m_pSource->IsKindOf(RUNTIME_CLASS(CControlBar)))
+        m_pTarget = static_cast<CControlBar*>(m_pSource)->m_pDockSite;
+    if (!m_pTarget && m_pSource && m_pSource->m_hWnd) {
+        m_pTarget = m_pSource->GetParentFrame();
+        if (m_pTarget && m_pTarget->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) && m_pTarget->GetParentFrame())
+            m_pTarget = m_pTarget->GetParentFrame();
+    }
+    pTargetWnd = m_pTarget;
+    if (!pTargetWnd && m_pSource && m_pSource->m_hWnd)
+        pTargetWnd = m_pSource->GetParent();
+    if (!pTargetWnd || !pTargetWnd->m_hWnd)
+        return false;
+    return pTargetWnd->SendMessage(g_nMsgConstructPopupMenu, WPARAM(this), 0) != 0;
+}
+
+// ---- The bars context menu ----
+
+bool CVzControlBar::AppendToBarsMenu(CVzPopupMenuWnd* pPopup)
+{
+    if (!(m_nBarOptions & kOptInBarsMenu) || !pPopup)
+        return false;
+    return pPopup->ItemInsert(UINT(GetDlgCtrlID()), -1);
+}
+
+bool CVzControlBar::stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd* pPopup, int nEventType,
+                                             CWnd* pSource, UINT nMessage, CObject* pExtra)
+{
+    POPUP_MENU_EVENT_DATA data(nEventType, pPopup, pSource, CPoint(-1, -1), nMessage, pExtra);
+    if (!data.NotifyTarget(false) && pFrame && pPopup) {
+        LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(pFrame->GetSafeHwnd());
+        CVzControlBar* pLastAdded = nullptr;
+        for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
+            CControlBar* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
+            CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar);
+            if (!pVzBar || !pVzBar->m_hWnd || (pVzBar->m_nStateFlags & tempHide))
+                continue;
+            CString strText;
+            pVzBar->GetWindowText(strText);
+            if (strText.IsEmpty())
+                continue;
+            // Fixed-size and resizable bars form separate groups.
+            if (pLastAdded && pLastAdded->IsFixedDockStyle() != pVzBar->IsFixedDockStyle())
+                pPopup->ItemInsert(0, -1);
+            if (lpszProfile) {
+                CVzCmdItem item(UINT(pVzBar->GetDlgCtrlID()));
+                item.m_sMenuText = strText;
+                item.LoadTipTextsFromResource();
+                g_CmdManager->CmdSetup(lpszProfile, item, false);
+            }
+            if (pVzBar->AppendToBarsMenu(pPopup))
+                pLastAdded = pVzBar;
+        }
+        for (int i = pPopup->ItemGetCount() - 1; i > 0; --i)
+            if (IsSeparatorAt(*pPopup, i) && IsSeparatorAt(*pPopup, i - 1))
+                pPopup->ItemRemove(i);
+    }
+    data.NotifyTarget(true);
+    if (pPopup) {
+        const int nLast = pPopup->ItemGetCount() - 1;
+        if (IsSeparatorAt(*pPopup, nLast))
+            pPopup->ItemRemove(nLast);
+    }
+    return true;
+}
+
+CVzPopupMenuWnd* CVzControlBar::stat_GetShownBarMenu()
+{
+    return ShownBarMenu();
+}
+
+void CVzControlBar::stat_CloseBarMenu()
+{
+    CloseShownBarMenu();
+}
+
+bool CVzControlBar::stat_ShowBarMenu(CVzPopupMenuWnd* pPopup, DWORD dwTrackFlags, CPoint ptScreen)
+{
+    CloseShownBarMenu();
+    if (!pPopup)
+        return false;
+    pPopup->SetTrackFlags(dwTrackFlags);
+    pPopup->SetTrackPoint(ptScreen);
+    pPopup->CalcTrackPosition(false);
+    if (!pPopup->CreatePopupWindow(pPopup->GetCmdTarget())) {
+        delete pPopup;
+        return false;
+    }
+    pPopup->ShowWindow(SW_SHOWNOACTIVATE);
+    ShownBarMenu() = pPopup;
+    return true;
+}
+
+// ---- The bar's own paths ----
+
+void CVzControlBar::ShowBarsContextMenu(int nEventType, bool bClientArea)
+{
+    CFrameWnd* pFrame = GetDockingFrame();
+    if (IsInFixedMode() || !pFrame || stat_IsFrameInHelpMode(this)) {
+        Default();
+        return;
+    }
+    POINT ptCursor = {};
+    if (!::GetCursorPos(&ptCursor))
+        return;
+    if (bClientArea && !IsFixedMode()) {
+        CPoint ptClient(ptCursor);
+        ScreenToClient(&ptClient);
+        CRect rcClient;
+        GetClientRect(rcClient);
+        if (rcClient.PtInRect(ptClient))
+            return;
+    }
+    CWnd* pOwner = GetOwner();
+    HWND hWndOwner = pOwner ? pOwner->m_hWnd : ::GetParent(m_hWnd);
+    CVzPopupMenuWnd* pPopup =
+        CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+    if (!pPopup)
+        return;
+    if (!pPopup->CreateRootMenu(hWndOwner)) {
+        delete pPopup;
+        return;
+    }
+    stat_FillBarsContextMenu(pFrame, pPopup, nEventType, this, WM_RBUTTONUP);
+    if (pPopup->ItemGetCount() == 0) {
+        delete pPopup;
+        return;
+    }
+    stat_ShowBarMenu(pPopup, kBarsMenuTrackFlags, CPoint(ptCursor));
+}
+
+void CVzControlBar::OnContextMenu(CWnd*, CPoint point)
+{
+    // The context-menu key gives (-1, -1), which always lies outside; a point inside the client area
+    // came from a child window, which handles its own menu.
+    CPoint ptClient = point;
+    if (point.x != -1 || point.y != -1)
+        ScreenToClient(&ptClient);
+    CRect rcClient;
+    GetClientRect(rcClient);
+    if ((point.x == -1 && point.y == -1) || !rcClient.PtInRect(ptClient))
+        ShowBarsContextMenu(POPUP_MENU_EVENT_DATA::kBarMenu, true);
+}
+
+void CVzControlBar::OnRButtonUp(UINT, CPoint)
+{
+    if (IsCustomizeMode())
+        return;
+    ShowBarsContextMenu(POPUP_MENU_EVENT_DATA::kBarMenu, true);
+}
+
+void CVzControlBar::OnNcRButtonUp(UINT, CPoint)
+{
+    if (IsCustomizeMode())
+        return;
+    ShowBarsContextMenu(POPUP_MENU_EVENT_DATA::kBarNcMenu, false);
+}

@@ -1,0 +1,208 @@
+// CVzControlBar visibility and caption flashing: delayed and immediate showing through the docking
+// frame, toggling by control id, the show/hide command state, the child window's enabling, finding a
+// bar by its creator's cookie, the flash timer and the system-change notifications.
+#include "VzControlBar.h"
+
+#include "VzPopupMenuWnd.h"
+#include "VzWindowPlacement.h"
+
+namespace {
+// Lets the messages that showing a bar has queued (sizes, paints) run before the caller goes on.
+void PumpPendingMessages()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (msg.message == WM_QUIT || !AfxGetThread() || !AfxGetThread()->PumpMessage())
+            break;
+    }
+}
+} // namespace
+
+void CVzControlBar::DelayShow(BOOL bShow)
+{
+    m_nDelayedShowFlags = kDelayPending | (bShow ? kDelayShow : 0);
+    CControlBar::DelayShow(bShow);
+}
+
+bool CVzControlBar::MakeVisible()
+{
+    if (IsInFixedMode())
+        return (GetStyle() & WS_VISIBLE) != 0;
+    if ((GetStyle() & WS_VISIBLE) && !(m_nStateFlags & delayShow))
+        return true;
+    if (m_nStateFlags & tempHide)
+        return false;
+    CFrameWnd* pFrame = GetDockingFrame();
+    if (!pFrame)
+        return false;
+    stat_ToggleBarByCtrlId(pFrame, UINT(GetDlgCtrlID()), false);
+    PumpPendingMessages();
+    return ::IsWindow(m_hWnd) && (GetStyle() & WS_VISIBLE) != 0;
+}
+
+void CVzControlBar::ShowBarByFrame(bool bShow, bool bDelay)
+{
+    if (CFrameWnd* pFrame = GetDockingFrame())
+        pFrame->ShowControlBar(this, bShow, bDelay);
+}
+
+void CVzControlBar::ToggleVisibility(bool bHideIfVisible)
+{
+    CFrameWnd* pFrame = GetDockingFrame();
+    if (!pFrame)
+        return;
+    const bool bVisible = IsVisible() != FALSE;
+    if (IsFixedDockStyle() || (bVisible && bHideIfVisible)) {
+        pFrame->ShowControlBar(this, !bVisible, FALSE);
+        return;
+    }
+    if (!bVisible)
+        pFrame->ShowControlBar(this, TRUE, FALSE);
+    pFrame->DelayRecalcLayout();
+    if (QueryFocusChangingEnabled(this, this))
+        SetFocus();
+}
+
+bool CVzControlBar::stat_ToggleBarByCtrlId(CFrameWnd* pFrame, UINT nID, bool bHideIfVisible)
+{
+    CControlBar* pBar = pFrame ? pFrame->GetControlBar(nID) : nullptr;
+    if (!pBar)
+        return false;
+    if (CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar))
+        pVzBar->ToggleVisibility(bHideIfVisible);
+    else
+        pFrame->ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
+    return true;
+}
+
+void CVzControlBar::OnUpdateShowBarCmdUI(CCmdUI* pCmdUI, bool bCheck)
+{
+    pCmdUI->Enable(CanBeClosedByUser());
+    if (bCheck || IsFixedDockStyle())
+        pCmdUI->SetCheck(IsVisible() ? 1 : 0);
+}
+
+void CVzControlBar::DisableChildWindow()
+{
+    if (CWnd* pChild = GetWindow(GW_CHILD))
+        pChild->EnableWindow(FALSE);
+}
+
+void CVzControlBar::EnableChildWindow()
+{
+    if (CWnd* pChild = GetWindow(GW_CHILD))
+        pChild->EnableWindow(TRUE);
+}
+
+CVzControlBar* CVzControlBar::stat_FindBarByCookie(CFrameWnd* pFrame, LPARAM lCookie)
+{
+    if (!pFrame || !pFrame->m_hWnd || lCookie == 0)
+        return nullptr;
+    for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
+        CControlBar* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
+        CVzControlBar* pVzBar = pBar->IsDockBar() ? nullptr : DYNAMIC_DOWNCAST(CVzControlBar, pBar);
+        if (pVzBar && pVzBar->GetCookie() == lCookie)
+            return pVzBar;
+    }
+    return nullptr;
+}
+
+// ---- Window placement ----
+
+bool CVzControlBar::stat_GetWindowPlacement(CWnd* pWnd, WINDOWPLACEMENT& placement)
+{
+    return GetWindowPlacementSafe(pWnd ? pWnd->GetSafeHwnd() : nullptr, placement);
+}
+
+bool CVzControlBar::stat_SetWindowPlacement(CWnd* pWnd, const WINDOWPLACEMENT& placement)
+{
+    return SetWindowPlacementSafe(pWnd ? pWnd->GetSafeHwnd() : nullptr, placement);
+}
+
+bool CVzControlBar::stat_LoadWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry,
+                                             bool bForceHidden)
+{
+    return LoadWindowPlacementFromProfile(pWnd ? pWnd->GetSafeHwnd() : nullptr, lpszSection, lpszEntry,
+                                          bForceHidden);
+}
+
+bool CVzControlBar::stat_SaveWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry)
+{
+    return SaveWindowPlacementToProfile(pWnd ? pWnd->GetSafeHwnd() : nullptr, lpszSection, lpszEntry);
+}
+
+// ---- Caption flashing ----
+
+bool CVzControlBar::FlashCaption(int nCount, int nPeriodMs, COLORREF clrText, COLORREF clrBack)
+{
+    if (!m_hWnd)
+        return false;
+    m_nFlashAndUpdateFlags &= ~kFlashHighlighted;
+    if (nCount < 1 || nPeriodMs < 1) {
+        // The running timer, if any, ends at its next tick.
+        m_nFlashCount = 0;
+        OnFlashCaptionTimer();
+        return true;
+    }
+    m_clrFlashText = clrText;
+    m_clrFlashBack = clrBack;
+    m_nFlashCount = nCount;
+    m_nFlashPeriod = nPeriodMs;
+    return SetTimer(m_nFlashTimerId, UINT(nPeriodMs), nullptr) != 0;
+}
+
+void CVzControlBar::OnFlashCaptionTimer()
+{
+    if (m_nFlashCount <= 0) {
+        m_nFlashAndUpdateFlags &= ~kFlashHighlighted;
+        KillTimer(m_nFlashTimerId);
+        RedrawFlashingCaption();
+        return;
+    }
+    if (m_nFlashAndUpdateFlags & kFlashHighlighted) {
+        m_nFlashAndUpdateFlags &= ~kFlashHighlighted;
+        RedrawFlashingCaption();
+        if (--m_nFlashCount == 0)
+            KillTimer(m_nFlashTimerId);
+    } else {
+        m_nFlashAndUpdateFlags |= kFlashHighlighted;
+        RedrawFlashingCaption();
+    }
+}
+
+bool CVzControlBar::IsCaptionFlashing(bool* pbHighlighted) const
+{
+    if (!m_hWnd || m_nFlashCount == 0)
+        return false;
+    if (pbHighlighted)
+        *pbHighlighted = (m_nFlashAndUpdateFlags & kFlashHighlighted) != 0;
+    return true;
+}
+
+void CVzControlBar::RedrawFlashingCaption()
+{
+    if (IsWindowVisible())
+        SendMessage(WM_NCPAINT);
+}
+
+void CVzControlBar::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == m_nFlashTimerId)
+        OnFlashCaptionTimer();
+    else
+        CControlBar::OnTimer(nIDEvent);
+}
+
+// ---- System changes ----
+
+void CVzControlBar::OnSysColorChange()
+{
+    CControlBar::OnSysColorChange();
+    RequestFrameRecalc();
+}
+
+void CVzControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CControlBar::OnSettingChange(uFlags, lpszSection);
+    RequestFrameRecalc();
+}

@@ -1,0 +1,263 @@
+// CVzControlBar's window procedure and message map: the work done around the framework's handling
+// (closing, erasing, the non-client recalculation mark, change notifications, the posted redraw timer)
+// and printing the bar into a device context.
+#include "VzControlBar.h"
+
+#include <algorithm>
+
+#include "VzBarNcAreaButton.h"
+#include "VzPaintManagerAutoPtr.h"
+
+namespace {
+// The bar's own size, visibility or position change (Part of the bar change codes).
+constexpr int kChangeOwnGeometry = 5;
+// RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_FRAME.
+constexpr UINT kFullRedrawFlags = 0x785;
+// Class names are read into a buffer of this many characters.
+constexpr int kClassNameLength = 512;
+// The theme's colour index of a bar's background.
+constexpr int kBarBackgroundColor = 1000;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVzControlBar, CControlBar)
+ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdate)
+ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_TIMER()
+ON_WM_CONTEXTMENU()
+ON_WM_RBUTTONUP()
+ON_WM_NCRBUTTONUP()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_SETTINGCHANGE()
+END_MESSAGE_MAP()
+
+LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    switch (nMsg) {
+    case WM_DESTROY:
+        m_nBarOptions |= kOptClosing;
+        break;
+    case WM_SIZE:
+    case WM_SHOWWINDOW:
+        m_nBarOptions |= kOptNcRecalcPending;
+        OnBarChangeNotify(this, kChangeOwnGeometry, true, true);
+        break;
+    case WM_SETTEXT: {
+        m_nBarOptions |= kOptNcRecalcPending;
+        const LRESULT lResult = CControlBar::WindowProc(nMsg, wParam, lParam);
+        if (!IsFixedMode() && IsWindowVisible())
+            RefreshNcArea();
+        return lResult;
+    }
+    case WM_CLOSE:
+        // Hiding and destroying bars is the frame's business: a bar never closes itself.
+        m_nBarOptions |= kOptClosing;
+        return 0;
+    case WM_ERASEBKGND:
+        if (!(m_nBarOptions & kOptEraseThroughTheme))
+            return 1;
+        break;
+    case WM_WINDOWPOSCHANGING:
+        m_nBarOptions |= kOptNcRecalcPending;
+        if (m_pDockBar || IsInFixedMode())
+            reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_FRAMECHANGED;
+        break;
+    case WM_WINDOWPOSCHANGED:
+        if (m_pDockBar || IsInFixedMode()) {
+            m_nBarOptions |= kOptNcRecalcPending;
+            if (!(reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED))
+                RefreshNcArea();
+            OnBarChangeNotify(this, kChangeOwnGeometry, true, true);
+        }
+        break;
+    case WM_NCDESTROY:
+        if (m_pDockContext) {
+            m_pDockBar = nullptr;
+            delete m_pDockContext;
+            m_pDockContext = nullptr;
+        }
+        m_nBarOptions |= kOptClosing;
+        for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i)
+            m_arrNcButtons[i]->Destroy();
+        m_arrNcButtons.RemoveAll();
+        break;
+    case WM_TIMER:
+        if (wParam == kRedrawTimerId) {
+            ::RedrawWindow(m_hWnd, nullptr, nullptr, kFullRedrawFlags);
+            KillTimer(kRedrawTimerId);
+            return 0;
+        }
+        break;
+    case WM_PRINT:
+    case WM_PRINTCLIENT: {
+        CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+        if (pDC)
+            PrintBar(*pDC, DWORD(lParam));
+        return 1;
+    }
+    default:
+        break;
+    }
+    return CControlBar::WindowProc(nMsg, wParam, lParam);
+}
+
+void CVzControlBar::OnSetFocus(CWnd* pOldWnd)
+{
+    CControlBar::OnSetFocus(pOldWnd);
+    if (IsFixedMode())
+        return;
+    // A resizable bar passes the focus on to the window it shows.
+    CWnd* pChild = GetWindow(GW_CHILD);
+    if (pChild && QueryFocusChangingEnabled(this, pChild))
+        pChild->SetFocus();
+}
+
+CWnd* CVzControlBar::stat_FindMdiClient(CWnd* pWnd)
+{
+    if (!pWnd || !pWnd->m_hWnd)
+        return nullptr;
+    for (HWND hWnd = ::GetWindow(pWnd->m_hWnd, GW_CHILD); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        TCHAR szClass[kClassNameLength] = {};
+        if (::GetClassName(hWnd, szClass, kClassNameLength) <= 0)
+            continue;
+        CString strClass(szClass);
+        strClass.MakeLower();
+        if (strClass.Find(_T("mdiclient")) >= 0)
+            return CWnd::FromHandle(hWnd);
+    }
+    return nullptr;
+}
+
+void CVzControlBar::OnBarChangeNotify(CVzControlBar*, int nCode, bool bBegin, bool bEnd)
+{
+    if (bBegin && !bEnd) {
+        if (m_nPendingChangeCode == 0)
+            m_nPendingChangeCode = nCode;
+    } else if (bEnd && !bBegin && m_nPendingChangeCode == nCode) {
+        m_nPendingChangeCode = 0;
+    }
+}
+
+void CVzControlBar::RefreshNcArea()
+{
+    if (m_hWnd && IsWindowVisible())
+        SetWindowPos(nullptr, 0, 0, 0, 0,
+                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+}
+
+// ---- Non-client area and painting ----
+
+void CVzControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
+{
+    // A bar placed straight in its frame (no dock bar, not in fixed mode) is all client area; so is a
+    // fixed-size floating bar, while a resizable floating bar keeps a one-pixel border.
+    if (!m_pDockBar && !IsInFixedMode())
+        return;
+    if (IsFloating() && !IsFixedMode())
+        ::InflateRect(&lpncsp->rgrc[0], -1, -1);
+}
+
+void CVzControlBar::OnNcPaint()
+{
+    m_nBarOptions &= ~kOptNcRecalcPending;
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    CRect rcClient;
+    GetClientRect(rcClient);
+    ClientToScreen(rcClient);
+    if (rcClient == rcWindow)
+        return;
+    CWindowDC dc(this);
+    rcClient.OffsetRect(-rcWindow.TopLeft());
+    dc.ExcludeClipRect(rcClient);
+    PaintNonClientArea(dc);
+}
+
+void CVzControlBar::PaintNonClientArea(CDC& dc)
+{
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    rcWindow.OffsetRect(-rcWindow.TopLeft());
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (!pPM || !pPM->QueryBackgroundTransparency(this, 0) || !pPM->PaintWindowBackground(false, dc, this))
+        dc.FillSolidRect(rcWindow,
+                         pPM ? pPM->ColorByIndex(kBarBackgroundColor, this) : ::GetSysColor(COLOR_3DFACE));
+}
+
+void CVzControlBar::PaintBarBackground(CDC& dc)
+{
+    CRect rcClient;
+    GetClientRect(rcClient);
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (!pPM || !pPM->PaintControlBarClientArea(dc, rcClient, this, 0))
+        dc.FillSolidRect(rcClient,
+                         pPM ? pPM->ColorByIndex(kBarBackgroundColor, this) : ::GetSysColor(COLOR_3DFACE));
+}
+
+void CVzControlBar::DoPaint(CDC* pDC)
+{
+    CRect rcClient;
+    GetClientRect(rcClient);
+    if (rcClient.IsRectEmpty() || !pDC->RectVisible(rcClient))
+        return;
+    CWnd* pChild = GetWindow(GW_CHILD);
+    if ((m_nTrackingModes & kTrackFitChild) && !IsFixedMode() && pChild && pChild->IsWindowVisible()) {
+        CRect rcChild;
+        pChild->GetWindowRect(rcChild);
+        ScreenToClient(rcChild);
+        if (rcChild == rcClient)
+            return;
+    }
+    PaintBarBackground(*pDC);
+}
+
+void CVzControlBar::PrintBar(CDC& dc, DWORD dwFlags)
+{
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    CRect rcClient;
+    GetClientRect(rcClient);
+    ClientToScreen(rcClient);
+    rcClient.OffsetRect(-rcWindow.TopLeft());
+    rcWindow.OffsetRect(-rcWindow.TopLeft());
+    if (dwFlags & PRF_NONCLIENT) {
+        const int nSaved = dc.SaveDC();
+        dc.ExcludeClipRect(rcClient);
+        PaintNonClientArea(dc);
+        dc.RestoreDC(nSaved);
+    }
+    if (dwFlags & (PRF_CLIENT | PRF_ERASEBKGND)) {
+        const CPoint ptOffset = (dwFlags & PRF_NONCLIENT) ? rcClient.TopLeft() : CPoint(0, 0);
+        const CPoint ptOldOrigin = dc.OffsetViewportOrg(ptOffset.x, ptOffset.y);
+        CDC dcMemory;
+        CBitmap bitmap;
+        CClientDC dcScreen(nullptr);
+        if (dcMemory.CreateCompatibleDC(&dcScreen) &&
+            bitmap.CreateCompatibleBitmap(&dcScreen, std::max(rcClient.Width(), 1),
+                                          std::max(rcClient.Height(), 1))) {
+            CBitmap* pOldBitmap = dcMemory.SelectObject(&bitmap);
+            PaintBarBackground(dcMemory);
+            DoPaint(&dcMemory);
+            dc.BitBlt(0, 0, rcClient.Width(), rcClient.Height(), &dcMemory, 0, 0, SRCCOPY);
+            dcMemory.SelectObject(pOldBitmap);
+        }
+        dc.SetViewportOrg(ptOldOrigin);
+    }
+    if (dwFlags & PRF_CHILDREN) {
+        for (CWnd* pChild = GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+            if (!pChild->IsWindowVisible())
+                continue;
+            CRect rcChild;
+            pChild->GetWindowRect(rcChild);
+            ScreenToClient(rcChild);
+            const CPoint ptOld = dc.OffsetViewportOrg(rcChild.left, rcChild.top);
+            pChild->SendMessage(WM_PRINT, WPARAM(dc.GetSafeHdc()), LPARAM(dwFlags & ~PRF_CHECKVISIBLE));
+            dc.SetViewportOrg(ptOld);
+        }
+    }
+}

@@ -1,0 +1,338 @@
+// Tool-bar operations of the themes: the bar rectangle's border adjustment, the extra room a bar keeps,
+// whether its rows are painted with the theme's gradient, one row's background, and the content-expand
+// (chevron) button at the end of a bar.
+//
+// Sections: bar metrics; row backgrounds; content-expand button (base, XP, Office 2003).
+#include "VzBarContentExpandButton.h"
+#include "VzMenuControlBar.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerGlyph.h"
+#include "VzPaintManagerStudio2010.h"
+#include "VzPaintRecords.h"
+#include "VzToolControlBar.h"
+
+#include <algorithm>
+
+namespace {
+
+// Extra room of a tool bar that is not a menu bar.
+constexpr int kToolBarExtraSpace = 6;
+// The push-button record's alignment: centred in both directions.
+constexpr int kCentredAlignment = 9;
+// Gradient steps of the row and chevron fills.
+constexpr int kGradientSteps = 256;
+// The chevron's glyphs sit this many pixels (times the pushed offset) from the button's ends.
+constexpr int kGlyphDistance = 3;
+// Colours: bar texts; the embossed disabled arrow; the Office 2003 chevron fills and glyphs.
+constexpr int kIdBarText = 1015, kIndexHighlight = 20, kIndexShadow = 16;
+constexpr int kIdChevronNormal1 = 3004, kIdChevronNormal2 = 3005, kIdChevronHover1 = 3006,
+              kIdChevronHover2 = 3007, kIdChevronPushed1 = 3008, kIdChevronPushed2 = 3009,
+              kIdChevronGlyphShade = 3012, kIdChevronGlyph = 3013;
+// Without a themed colour scheme the Office 2003 chevron's gradient covers three fifths of its thickness.
+constexpr int kChevronGradientShare = 3, kChevronShareDenominator = 5;
+
+bool DeepScreen()
+{
+    return CVzPaintManager::stat_GetScreenBitsPerPixel() > CVzPaintManager::kPaletteScreenMaxBits;
+}
+
+CVzToolControlBar* ToolBarOf(CObject* pObject)
+{
+    if (!pObject)
+        return nullptr;
+    if (pObject->IsKindOf(RUNTIME_CLASS(CVzBarButton)))
+        return static_cast<CVzBarButton*>(pObject)->GetBar();
+    return DYNAMIC_DOWNCAST(CVzToolControlBar, pObject);
+}
+
+bool IsDockedVertically(CObject* pBar)
+{
+    CVzControlBar* pControlBar = pBar ? DYNAMIC_DOWNCAST(CVzControlBar, pBar) : nullptr;
+    return pControlBar && pControlBar->IsDockedVertically();
+}
+
+// A tool bar docked in a row: not a panel, not floating, and laid out by its frame (or asking for the
+// themed background itself).
+bool IsBarDockedInRow(const CVzToolControlBar& bar)
+{
+    if (bar.m_nBarFlags & CVzToolControlBar::kBarPanelMode)
+        return false;
+    if (bar.IsFloating())
+        return false;
+    return (bar.m_pDockSite && !bar.IsInFixedMode()) ||
+           (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground);
+}
+
+void PaintChevronGlyphs(CVzPaintManager& theme, CDC& dc, const RECT& rcButton, bool bHorz, bool bArrowOnly,
+                        const CVzPaintManager::GLYPHDATA& arrow, const CVzPaintManager::GLYPHDATA& chevron,
+                        int nDistance, CSize sizeShift, COLORREF color, bool bSwapVertical)
+{
+    const COLORREF colors[2] = {0, color};
+    const CRect rc(rcButton);
+    CPoint ptArrow, ptChevron;
+    if (bHorz) {
+        ptArrow =
+            CPoint(rc.left + (rc.Width() - arrow.m_nWidth) / 2, rc.bottom - nDistance - arrow.m_nHeight);
+        ptChevron = CPoint(rc.left + (rc.Width() - chevron.m_nWidth) / 2, rc.top + nDistance);
+    } else {
+        ptArrow = CPoint(rc.left + nDistance, rc.top + (rc.Height() - arrow.m_nHeight) / 2);
+        ptChevron =
+            CPoint(rc.right - nDistance - chevron.m_nWidth, rc.top + (rc.Height() - chevron.m_nHeight) / 2);
+        if (bSwapVertical) {
+            ptArrow.x = rc.right - nDistance - arrow.m_nWidth;
+            ptChevron.x = rc.left + nDistance;
+        }
+    }
+    theme.PaintGlyph(dc, ptArrow.x + sizeShift.cx, ptArrow.y + sizeShift.cy, arrow, colors);
+    if (!bArrowOnly)
+        theme.PaintGlyph(dc, ptChevron.x + sizeShift.cx, ptChevron.y + sizeShift.cy, chevron, colors);
+}
+
+} // namespace
+
+// ---- Bar metrics ----
+
+void CVzPaintManager::AdjustToolBarRect(CObject* pBar, RECT& rect) const
+{
+    if (IsDockedVertically(pBar))
+        ::InflateRect(&rect, -1, -2);
+    else
+        ::InflateRect(&rect, -2, -1);
+}
+
+void CVzPaintManagerXP::AdjustToolBarRect(CObject*, RECT& rect) const
+{
+    ::InflateRect(&rect, -1, -1);
+}
+
+void CVzPaintManagerOffice2003::AdjustToolBarRect(CObject* pBar, RECT& rect) const
+{
+    if (IsHighContrast() || !DeepScreen())
+        CVzPaintManagerXP::AdjustToolBarRect(pBar, rect);
+}
+
+int CVzPaintManager::GetToolBarExtraSpace(CObject* pBar) const
+{
+    return pBar && pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ? 0 : kToolBarExtraSpace;
+}
+
+int CVzPaintManagerOffice2003::GetToolBarExtraSpace(CObject* pBar) const
+{
+    const CVzToolControlBar* pToolBar = ToolBarOf(pBar);
+    if (!IsHighContrast() && DeepScreen() && pToolBar && pToolBar->IsFloating() &&
+        !(pToolBar->m_nBarFlags & CVzToolControlBar::kBarPanelMode))
+        return 0;
+    return CVzPaintManagerXP::GetToolBarExtraSpace(pBar);
+}
+
+// ---- Row backgrounds ----
+
+bool CVzPaintManager::IsToolBarGradientBackground(CObject*) const
+{
+    return false;
+}
+
+bool CVzPaintManagerOffice2003::IsToolBarGradientBackground(CObject* pBar) const
+{
+    if (IsHighContrast() || !DeepScreen())
+        return CVzPaintManagerXP::IsToolBarGradientBackground(pBar);
+    CVzToolControlBar* pToolBar = ToolBarOf(pBar);
+    if (!pToolBar || pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)))
+        return false;
+    return IsBarDockedInRow(*pToolBar);
+}
+
+bool CVzPaintManagerStudio2010::IsToolBarGradientBackground(CObject* pBar) const
+{
+    if (IsHighContrast())
+        return CVzPaintManagerOffice2003::IsToolBarGradientBackground(pBar);
+    CVzToolControlBar* pToolBar = ToolBarOf(pBar);
+    return pToolBar && DeepScreen() && IsBarDockedInRow(*pToolBar);
+}
+
+void CVzPaintManager::PaintToolBarRowBackground(CDC&, CObject*, int, const RECT&) {}
+
+void CVzPaintManagerOffice2003::PaintToolBarRowBackground(CDC& dc, CObject* pBar, int, const RECT& rcRow)
+{
+    if (IsHighContrast())
+        return;
+    PAINTGRADIENTBACKGROUNDDATA data;
+    data.m_pDC = &dc;
+    data.m_rcArea = rcRow;
+    data.m_bVertical = true;
+    data.m_pSource = pBar;
+    PaintGradientBackground(data);
+}
+
+void CVzPaintManagerStudio2010::PaintToolBarRowBackground(CDC& dc, CObject* pBar, int nRowIndex,
+                                                          const RECT& rcRow)
+{
+    if (IsHighContrast()) {
+        CVzPaintManagerOffice2003::PaintToolBarRowBackground(dc, pBar, nRowIndex, rcRow);
+        return;
+    }
+    stat_PaintGradientRect(dc, rcRow, m_clrToolBar2, m_clrToolBar1, true, kGradientSteps);
+}
+
+// ---- Content-expand button ----
+
+void CVzPaintManager::PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz,
+                                               bool bBarIsCompletelyVisible, bool bEnabled, bool bPushed,
+                                               bool bHover, CObject* pHelperSrc, LPARAM lParam,
+                                               bool bTransparentBackground)
+{
+    CRect rc(rcButton);
+    rc.NormalizeRect();
+    if (!dc.RectVisible(rc))
+        return;
+    PAINTPUSHBUTTONDATA data(pHelperSrc, true, rc, L"", nullptr, true, bHover, bPushed, false, bEnabled, true,
+                             false, false, kCentredAlignment, nullptr, false, 0, bTransparentBackground);
+    data.m_lParam = lParam;
+    PaintPushButton(dc, data);
+    const CSize sizePushed = GetPushedContentOffset();
+    const int nDistance = kGlyphDistance * std::max<int>(1, bHorz ? sizePushed.cy : sizePushed.cx);
+    const CSize sizeShift = bPushed ? sizePushed : CSize(0, 0);
+    const GLYPHDATA& arrow = bHorz ? glyphArrowDownSmall : glyphArrowDownSmallTurned90;
+    const GLYPHDATA& chevron = bHorz ? glyphChevronRight : glyphChevronRightTurned90;
+    if (bEnabled) {
+        PaintChevronGlyphs(*this, dc, rc, bHorz, bBarIsCompletelyVisible, arrow, chevron, nDistance,
+                           sizeShift, ColorByIndex(kIdBarText, pHelperSrc), false);
+        return;
+    }
+    PaintChevronGlyphs(*this, dc, rc, bHorz, true, arrow, chevron, nDistance, sizeShift + CSize(1, 1),
+                       ColorByIndex(kIndexHighlight, pHelperSrc), false);
+    PaintChevronGlyphs(*this, dc, rc, bHorz, true, arrow, chevron, nDistance, sizeShift,
+                       ColorByIndex(kIndexShadow, pHelperSrc), false);
+}
+
+void CVzPaintManagerXP::PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz,
+                                                 bool bBarIsCompletelyVisible, bool bEnabled, bool bPushed,
+                                                 bool bHover, CObject* pHelperSrc, LPARAM lParam,
+                                                 bool bTransparentBackground)
+{
+    CRect rc(rcButton);
+    rc.NormalizeRect();
+    if (!dc.RectVisible(rc))
+        return;
+    PAINTPUSHBUTTONDATA data(pHelperSrc, true, rc, L"", nullptr, true, bHover, bPushed, false, bEnabled, true,
+                             false, false, kCentredAlignment, nullptr, false, 0, bTransparentBackground);
+    data.m_lParam = lParam;
+    PaintPushButton(dc, data);
+    const CSize sizePushed = GetPushedContentOffset();
+    const int nDistance = kGlyphDistance * std::max<int>(1, bHorz ? sizePushed.cy : sizePushed.cx);
+    const CSize sizeShift = bPushed ? sizePushed : CSize(0, 0);
+    const GLYPHDATA& arrow = bHorz ? *m_pGlyphExpandArrow : *m_pGlyphExpandArrowVertical;
+    const GLYPHDATA& chevron = bHorz ? *m_pGlyphExpandChevron : *m_pGlyphExpandChevronVertical;
+    const bool bSwap = (m_nXpStyleFlags & kXpExpandButtonFlag) != 0;
+    // The chevron sits one pixel further toward the bar's end than in the base look.
+    CRect rcChevron = rc;
+    rcChevron.OffsetRect(bHorz ? 1 : 0, bHorz ? 0 : 1);
+    if (!bEnabled) {
+        PaintChevronGlyphs(*this, dc, rc, bHorz, true, arrow, chevron, nDistance, sizeShift,
+                           ColorByIndex(kIndexShadow, pHelperSrc), bSwap);
+        return;
+    }
+    const COLORREF color = ColorByIndex(kIdBarText, pHelperSrc);
+    PaintChevronGlyphs(*this, dc, rc, bHorz, true, arrow, chevron, nDistance, sizeShift, color, bSwap);
+    if (!bBarIsCompletelyVisible) {
+        const COLORREF colors[2] = {0, color};
+        CRect rcGlyphs = rcChevron;
+        const GLYPHDATA& onlyChevron = chevron;
+        CPoint pt = bHorz ? CPoint(rcGlyphs.left + (rcGlyphs.Width() - onlyChevron.m_nWidth) / 2,
+                                   rcGlyphs.top + nDistance)
+                          : CPoint(bSwap ? rcGlyphs.left + nDistance
+                                         : rcGlyphs.right - nDistance - onlyChevron.m_nWidth,
+                                   rcGlyphs.top + (rcGlyphs.Height() - onlyChevron.m_nHeight) / 2);
+        PaintGlyph(dc, pt.x + sizeShift.cx, pt.y + sizeShift.cy, onlyChevron, colors);
+    }
+}
+
+void CVzPaintManagerOffice2003::PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz,
+                                                         bool bBarIsCompletelyVisible, bool bEnabled,
+                                                         bool bPushed, bool bHover, CObject* pHelperSrc,
+                                                         LPARAM lParam, bool bTransparentBackground)
+{
+    CVzToolControlBar* pBar = pHelperSrc && pHelperSrc->IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton))
+                                  ? static_cast<CVzBarContentExpandButton*>(pHelperSrc)->GetBar()
+                                  : nullptr;
+    if (IsHighContrast() || !DeepScreen() || !pBar || !pBar->m_hWnd ||
+        !QueryBackgroundTransparency(pBar, 0) || pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ||
+        !IsBarDockedInRow(*pBar)) {
+        CVzPaintManagerXP::PaintContentExpandButton(dc, rcButton, bHorz, bBarIsCompletelyVisible, bEnabled,
+                                                    bPushed, bHover, pHelperSrc, lParam,
+                                                    bTransparentBackground);
+        return;
+    }
+    // The button becomes the rounded end of the bar: moved to the end of the client area, stretched
+    // across it and reaching back toward the bar's start by the outset.
+    CRect rcClient;
+    pBar->GetClientRect(rcClient);
+    SIZE sizeOutset = {};
+    GetContentExpandButtonOutset(sizeOutset);
+    CRect rc(rcButton);
+    rc.NormalizeRect();
+    if (bHorz) {
+        rc.OffsetRect(rcClient.right - rc.right, 0);
+        rc.top = rcClient.top;
+        rc.bottom = rcClient.bottom - 1;
+        rc.left -= sizeOutset.cx + 1;
+    } else {
+        rc.OffsetRect(0, rcClient.bottom - rc.bottom);
+        rc.left = rcClient.left;
+        rc.right = rcClient.right - 1;
+        rc.top -= sizeOutset.cy + 1;
+    }
+    const CRect rcStart = bHorz ? CRect(rcClient.left, rcClient.top, rc.left, rcClient.bottom)
+                                : CRect(rcClient.left, rcClient.top, rcClient.right, rc.top);
+    CRgn rgnWhole, rgnStart;
+    const int nSaved = dc.SaveDC();
+    if (rgnWhole.CreateRoundRectRgn(rcClient.left, rcClient.top, rcClient.right + 1, rcClient.bottom + 1,
+                                    sizeOutset.cx, sizeOutset.cy) &&
+        rgnStart.CreateRoundRectRgn(rcStart.left, rcStart.top, rcStart.right + 1, rcStart.bottom + 1,
+                                    sizeOutset.cx, sizeOutset.cy)) {
+        rgnWhole.CombineRgn(&rgnWhole, &rgnStart, RGN_DIFF);
+        // The region is in client coordinates of the DC's origin.
+        CPoint ptOrigin = dc.GetViewportOrg();
+        rgnWhole.OffsetRgn(ptOrigin);
+        dc.SelectClipRgn(&rgnWhole, RGN_AND);
+    }
+    int nFirst = kIdChevronNormal1, nSecond = kIdChevronNormal2;
+    CRect rcFill = rc;
+    if (bPushed) {
+        nFirst = kIdChevronPushed1;
+        nSecond = kIdChevronPushed2;
+    } else if (bHover) {
+        nFirst = kIdChevronHover1;
+        nSecond = kIdChevronHover2;
+        rcFill.InflateRect(1, 1);
+    }
+    const COLORREF clrLow = ColorByIndex(nFirst, pHelperSrc), clrHigh = ColorByIndex(nSecond, pHelperSrc);
+    const COLORREF clr1 = bHorz ? clrLow : clrHigh, clr2 = bHorz ? clrHigh : clrLow;
+    if (bPushed || bHover || IsThemedColorScheme()) {
+        stat_PaintGradientRect(dc, rcFill, clr1, clr2, bHorz, kGradientSteps);
+    } else {
+        CRect rcGradient = rcFill;
+        CRect rcRest = rcFill;
+        if (bHorz) {
+            rcGradient.bottom = rcRest.top =
+                rcFill.top + ::MulDiv(rcFill.Height(), kChevronGradientShare, kChevronShareDenominator);
+        } else {
+            rcGradient.right = rcRest.left =
+                rcFill.left + ::MulDiv(rcFill.Width(), kChevronGradientShare, kChevronShareDenominator);
+        }
+        stat_PaintGradientRect(dc, rcGradient, clr1, clr2, bHorz, kGradientSteps);
+        dc.FillSolidRect(rcRest, ColorByIndex(kIdChevronNormal2, pHelperSrc));
+    }
+    // Embossed glyphs: a light shade one pixel down and right, then the glyph itself.
+    const CRect rcGlyphs(
+        bHorz ? CRect(rc.right - (rcButton.right - rcButton.left), rc.top, rc.right, rc.bottom)
+              : CRect(rc.left, rc.bottom - (rcButton.bottom - rcButton.top), rc.right, rc.bottom));
+    const GLYPHDATA& arrow = bHorz ? *m_pGlyphExpandArrow : *m_pGlyphExpandArrowVertical;
+    const GLYPHDATA& chevron = bHorz ? *m_pGlyphExpandChevron : *m_pGlyphExpandChevronVertical;
+    const bool bSwap = (m_nXpStyleFlags & kXpExpandButtonFlag) != 0;
+    PaintChevronGlyphs(*this, dc, rcGlyphs, bHorz, bBarIsCompletelyVisible, arrow, chevron, kGlyphDistance,
+                       CSize(1, 1), ColorByIndex(kIdChevronGlyphShade, pHelperSrc), bSwap);
+    PaintChevronGlyphs(*this, dc, rcGlyphs, bHorz, bBarIsCompletelyVisible, arrow, chevron, kGlyphDistance,
+                       CSize(0, 0), ColorByIndex(kIdChevronGlyph, pHelperSrc), bSwap);
+    dc.RestoreDC(nSaved);
+}
