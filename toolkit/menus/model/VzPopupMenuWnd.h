@@ -135,6 +135,8 @@ public:
     void GetPopupClientRect(RECT& rect) const override;
     void PaintContent(CDC& dc, bool bUseMemoryDC) override;
     bool IsCombinedWithParentItem() const override;
+    void AnimationStart() override;
+    void OnAnimationFinished() override;
 
     // ---- Track flags and relations ----
     virtual HWND GetCmdTarget() const { return m_hWndCmdTarget; }
@@ -343,8 +345,6 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
-    void AnimationStart() override;
-    void OnAnimationFinished() override;
 
 private:
     friend struct MENUITEMDATA;

@@ -159,8 +159,9 @@ void CVzPopupMenuWnd::PostNcDestroy()
         site.SetAnimatingMenu(nullptr);
     if (site.GetCapturedMenu() == this)
         site.SetCapturedMenu(nullptr);
+    // A closed sub-menu hands the finished showing back to its parent.
     if (site.GetShownMenu() == this)
-        site.SetShownMenu(nullptr);
+        site.SetShownMenu(m_pParentMenu && m_pParentMenu->IsAlive() ? m_pParentMenu : nullptr);
     if (IsCustomizeMode() || !IsRoot() || m_bFading)
         return;
     if (::IsWindow(m_hWndCmdTarget))

@@ -1,0 +1,392 @@
+// Tracking a context menu with real input: a visible owner window opens the test menu on WM_CONTEXTMENU,
+// keys and mouse go through the site's thread hooks, and the owner reads the delivered WM_COMMAND after
+// every menu is gone. Sub-menu delays are driven by sending the delay timers by hand, the key throttle
+// by a test clock.
+#include "MenuTestIds.h"
+#include "MenuTestSupport.h"
+#include "VzPopupMenuNotifications.h"
+#include "VzPopupMenuSite.h"
+#include "WindowTestHarness.h"
+
+#include <windowsx.h>
+
+#include <vector>
+
+using MenuTest::CCountedMenu;
+
+namespace {
+
+// Item indexes of the test menu.
+constexpr int kOpen = 0, kSave = 1, kGrid = 3, kPrint = 4, kExport = 5, kExit = 7;
+constexpr int kOwnerLeft = 100, kOwnerTop = 100, kOwnerSize = 400;
+// Where the context menu opens, in screen coordinates.
+constexpr POINT kMenuAt = {kOwnerLeft + 20, kOwnerTop + 20};
+// Far beyond any test: the delay timers fire only when a test sends them.
+constexpr int kNeverMs = 600000;
+
+DWORD g_dwTestClock = 0;
+DWORD WINAPI TestClock()
+{
+    // Every key the hook reads comes a full throttle period after the one before.
+    return g_dwTestClock += 1000;
+}
+
+DWORD WINAPI FrozenClock()
+{
+    return g_dwTestClock;
+}
+
+// The owner: opens the menu on WM_CONTEXTMENU and records what it receives.
+class COwnerWnd : public CWnd
+{
+public:
+    struct Command
+    {
+        UINT nId;
+        bool bMenuOpen;
+        int nLiveMenus;
+        bool bHooks;
+    };
+
+    bool Create()
+    {
+        LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_WINDOW + 1));
+        return CreateEx(0, lpszClass, L"Owner", WS_POPUP | WS_VISIBLE | WS_BORDER, kOwnerLeft, kOwnerTop,
+                        kOwnerSize, kOwnerSize, nullptr, nullptr) != FALSE;
+    }
+
+    DWORD m_dwTrackFlags = 0;
+    bool m_bVeto = false;
+    UINT m_nResult = 12345;
+    bool m_bTrackResult = false;
+    std::vector<Command> m_commands;
+    std::vector<POINT> m_clicks;
+    CVzPopupMenuWnd* m_pMenu = nullptr;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CONTEXTMENU) {
+            m_pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+            if (!m_pMenu || !MenuTest::LoadTestMenuUnbound(*m_pMenu, m_hWnd))
+                return 0;
+            m_bTrackResult = m_pMenu->TrackPopupMenuEx(m_dwTrackFlags, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
+                                                      nullptr, 0, nullptr, &m_nResult);
+            return 0;
+        }
+        if (message == CVzPopupMenuWnd::g_nMsgInstantiatePopupMenu) {
+            // Every menu of this window, sub-menus too, is a counted one.
+            auto* pQuery = reinterpret_cast<CVzPopupMenuWnd::InstantiateQueryData*>(wParam);
+            pQuery->m_pAnswer = new CCountedMenu;
+            return 0;
+        }
+        if (message == CVzPopupMenuWnd::g_nMsgPrepareMenu && m_bVeto) {
+            reinterpret_cast<CVzPopupMenuWnd::PrepareMenuData*>(wParam)->m_nFlags |=
+                CVzPopupMenuWnd::PrepareMenuData::kCancel;
+            return 0;
+        }
+        if (message == WM_COMMAND) {
+            m_commands.push_back({LOWORD(wParam), CVzPopupMenuWnd::stat_IsTopMenuOpen(), CCountedMenu::s_nLive,
+                                  CVzPopupMenuWnd::GetSite().HasHooks()});
+            return 0;
+        }
+        if (message == WM_LBUTTONDOWN)
+            m_clicks.push_back({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+void SendKey(WORD nVirtKey)
+{
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = nVirtKey;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+    WindowTest::PumpUntilIdle();
+}
+
+void SendMouse(POINT ptScreen, DWORD dwButtons = 0)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
+    ::SendInput(1, &input, sizeof(INPUT));
+    WindowTest::PumpUntilIdle();
+}
+
+void Click(POINT ptScreen)
+{
+    SendMouse(ptScreen);
+    SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
+}
+
+class MenuTrackingTest : public ::testing::Test
+{
+protected:
+    // One owner for the suite: activating a new window costs the display seconds.
+    static void SetUpTestSuite()
+    {
+        s_pOwner = new COwnerWnd;
+        s_pOwner->Create();
+    }
+    static void TearDownTestSuite()
+    {
+        s_pOwner->DestroyWindow();
+        delete s_pOwner;
+        s_pOwner = nullptr;
+    }
+
+    void SetUp() override
+    {
+        m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
+        CVzPopupMenuSite::g_pfnClock = TestClock;
+        m_nOldOpenDelay = CVzPopupMenuWnd::g_SubMenuOpenDelay;
+        m_nOldCloseDelay = CVzPopupMenuWnd::g_SubMenuCloseDelay;
+        CVzPopupMenuWnd::g_SubMenuOpenDelay = CVzPopupMenuWnd::g_SubMenuCloseDelay = kNeverMs;
+        m_bOldHide = CVzPopupMenuWnd::g_OptHideRarelyUsed;
+        CVzPopupMenuWnd::g_OptHideRarelyUsed = false;
+        // The pointer rests away from where the menus open.
+        SendMouse({kOwnerLeft + kOwnerSize - 10, kOwnerTop + kOwnerSize - 10});
+        ASSERT_NE(s_pOwner->GetSafeHwnd(), nullptr);
+        m_owner.m_bVeto = false;
+        m_owner.m_commands.clear();
+        m_owner.m_clicks.clear();
+        m_owner.m_nResult = 12345;
+        m_owner.SetForegroundWindow();
+        m_owner.SetActiveWindow();
+        WindowTest::PumpUntilIdle();
+    }
+    void TearDown() override
+    {
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+        CVzPopupMenuSite::g_pfnClock = m_pfnOldClock;
+        CVzPopupMenuWnd::g_SubMenuOpenDelay = m_nOldOpenDelay;
+        CVzPopupMenuWnd::g_SubMenuCloseDelay = m_nOldCloseDelay;
+        CVzPopupMenuWnd::g_OptHideRarelyUsed = m_bOldHide;
+        EXPECT_EQ(CCountedMenu::s_nLive, 0) << "every menu object is deleted once the menus closed";
+    }
+
+    // Opens the context menu at kMenuAt and answers the root menu.
+    CVzPopupMenuWnd* OpenMenu(DWORD dwFlags = 0)
+    {
+        m_owner.m_dwTrackFlags = dwFlags;
+        m_owner.PostMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_owner.GetSafeHwnd()),
+                            MAKELPARAM(kMenuAt.x, kMenuAt.y));
+        WindowTest::PumpUntilIdle();
+        return CVzPopupMenuWnd::stat_GetTrackedMenu();
+    }
+
+    POINT ItemCentre(CVzPopupMenuWnd* pMenu, int nIndex)
+    {
+        RECT rc = {};
+        pMenu->GetItemRect(nIndex, rc, true);
+        pMenu->ClientToScreen(&rc);
+        return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    }
+
+    void ExpectClosedWithout(const char* what)
+    {
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << what;
+        EXPECT_FALSE(CVzPopupMenuWnd::GetSite().HasHooks()) << what << ": the hooks go when the site is idle";
+        EXPECT_TRUE(m_owner.m_commands.empty()) << what;
+    }
+
+    static COwnerWnd* s_pOwner;
+    COwnerWnd& m_owner = *s_pOwner;
+    CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
+    int m_nOldOpenDelay = 0, m_nOldCloseDelay = 0;
+    bool m_bOldHide = true;
+};
+
+COwnerWnd* MenuTrackingTest::s_pOwner = nullptr;
+
+} // namespace
+
+TEST_F(MenuTrackingTest, KeysChooseACommandThatArrivesAfterTheMenusAreGone)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_TRUE(m_owner.m_bTrackResult);
+    EXPECT_TRUE(CVzPopupMenuWnd::GetSite().HasHooks());
+    EXPECT_EQ(CVzPopupMenuWnd::GetSite().GetCapturedMenu(), pMenu);
+
+    SendKey(VK_DOWN);
+    EXPECT_EQ(pMenu->GetTrackedItem(), kOpen);
+    SendKey(VK_DOWN);
+    SendKey(VK_DOWN);
+    EXPECT_EQ(pMenu->GetTrackedItem(), kGrid) << "the separator is skipped";
+    SendKey(VK_DOWN);
+    EXPECT_EQ(pMenu->GetTrackedItem(), kExport) << "the disabled item is skipped";
+    SendKey(VK_UP);
+    SendKey(VK_UP);
+    EXPECT_EQ(pMenu->GetTrackedItem(), kSave);
+    SendKey(VK_RETURN);
+
+    ASSERT_EQ(m_owner.m_commands.size(), 1u);
+    const COwnerWnd::Command& command = m_owner.m_commands[0];
+    EXPECT_EQ(command.nId, UINT(ID_TEST_SAVE));
+    EXPECT_FALSE(command.bMenuOpen);
+    EXPECT_EQ(command.nLiveMenus, 0) << "the menu and its sub-menus are deleted before the command runs";
+    EXPECT_FALSE(command.bHooks);
+    EXPECT_EQ(m_owner.m_nResult, UINT(ID_TEST_SAVE));
+}
+
+TEST_F(MenuTrackingTest, EscapeClosesOneLevelAndAltClosesAll)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    for (int i = 0; i < 4; ++i)
+        SendKey(VK_DOWN);
+    ASSERT_EQ(pMenu->GetTrackedItem(), kExport);
+    SendKey(VK_RIGHT);
+    CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(kExport);
+    ASSERT_NE(pSub, nullptr);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr) << "Right opens the sub-menu";
+    EXPECT_EQ(pSub->GetTrackedItem(), 0) << "with its first item current";
+    EXPECT_EQ(CVzPopupMenuWnd::GetSite().GetCapturedMenu(), pSub);
+
+    SendKey(VK_ESCAPE);
+    EXPECT_EQ(pSub->GetSafeHwnd(), nullptr) << "Escape closes the sub-menu";
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_EQ(pMenu->GetTrackedItem(), kExport) << "and the parent keeps its item";
+    EXPECT_EQ(CVzPopupMenuWnd::GetSite().GetCapturedMenu(), pMenu);
+
+    SendKey(VK_RIGHT);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr);
+    SendKey(VK_MENU);
+    ExpectClosedWithout("Alt");
+    EXPECT_EQ(m_owner.m_nResult, 0u);
+
+    pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    SendKey(VK_ESCAPE);
+    ExpectClosedWithout("Escape on the root");
+}
+
+TEST_F(MenuTrackingTest, MnemonicsExecuteAtOnceAndKeysFasterThanTheThrottleAreDropped)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    g_dwTestClock += 1000;
+    CVzPopupMenuSite::g_pfnClock = FrozenClock;
+    SendKey(VK_DOWN);
+    SendKey(VK_DOWN);
+    EXPECT_EQ(pMenu->GetTrackedItem(), kOpen) << "the second key came within the throttle time";
+    CVzPopupMenuSite::g_pfnClock = TestClock;
+    SendKey('X');
+    ASSERT_EQ(m_owner.m_commands.size(), 1u);
+    EXPECT_EQ(m_owner.m_commands[0].nId, UINT(ID_TEST_EXIT)) << "a unique mnemonic runs its item";
+}
+
+TEST_F(MenuTrackingTest, ModalTrackingAnswersTheIdWithoutPosting)
+{
+    CVzPopupMenuWnd* pMenu = new CCountedMenu;
+    ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(*pMenu, m_owner.GetSafeHwnd()));
+    // The keys wait in the queue until the modal loop reads them.
+    INPUT inputs[4] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = VK_DOWN;
+    }
+    inputs[1].ki.dwFlags = inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[2].ki.wVk = inputs[3].ki.wVk = VK_RETURN;
+    ASSERT_EQ(::SendInput(4, inputs, sizeof(INPUT)), 4u);
+    UINT nResult = 0;
+    EXPECT_TRUE(pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::TPMX_NO_DELIVERY,
+                                        kMenuAt.x, kMenuAt.y, nullptr, 0, nullptr, &nResult));
+    EXPECT_EQ(nResult, UINT(ID_TEST_OPEN));
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(m_owner.m_commands.empty()) << "no WM_COMMAND with TPMX_NO_DELIVERY";
+}
+
+TEST_F(MenuTrackingTest, AClickOutsideClosesTheMenusAndReachesTheWindowBelow)
+{
+    ASSERT_NE(OpenMenu(), nullptr);
+    const POINT ptOutside = {kOwnerLeft + kOwnerSize - 30, kOwnerTop + kOwnerSize - 30};
+    Click(ptOutside);
+    ExpectClosedWithout("a click outside");
+    ASSERT_EQ(m_owner.m_clicks.size(), 1u) << "the press reaches the owner";
+    EXPECT_EQ(m_owner.m_clicks[0].x, ptOutside.x - kOwnerLeft - 1);
+}
+
+TEST_F(MenuTrackingTest, MouseOpensSubMenusAfterTheirDelayAndRunsTheClickedItem)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(kExport);
+    ASSERT_NE(pSub, nullptr);
+
+    // Across the sub-menu item before its delay: nothing opens.
+    SendMouse(ItemCentre(pMenu, kExport));
+    EXPECT_EQ(pMenu->GetTrackedItem(), kExport);
+    EXPECT_EQ(pMenu->GetPendingItem(), kExport);
+    SendMouse(ItemCentre(pMenu, kExit));
+    EXPECT_EQ(pMenu->GetPendingItem(), -1);
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuOpen);
+    EXPECT_EQ(pSub->GetSafeHwnd(), nullptr) << "the delay of a left item does not open its sub-menu";
+
+    // Resting on it: the open delay opens it.
+    SendMouse(ItemCentre(pMenu, kExport));
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuOpen);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr);
+
+    // Away and back within the close delay: it stays open.
+    SendMouse(ItemCentre(pMenu, kGrid));
+    EXPECT_NE(pSub->GetSafeHwnd(), nullptr) << "closing waits for its delay";
+    SendMouse(ItemCentre(pMenu, kExport));
+    pSub->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuClose);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr) << "coming back cancelled the close";
+
+    // Away for the whole delay: it closes.
+    SendMouse(ItemCentre(pMenu, kGrid));
+    pSub->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuClose);
+    EXPECT_EQ(pSub->GetSafeHwnd(), nullptr);
+
+    SendMouse(ItemCentre(pMenu, kExport));
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuOpen);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr);
+    Click(ItemCentre(pSub, 0));
+    ASSERT_EQ(m_owner.m_commands.size(), 1u);
+    EXPECT_EQ(m_owner.m_commands[0].nId, UINT(ID_TEST_EXPORT_TEXT));
+    EXPECT_EQ(m_owner.m_commands[0].nLiveMenus, 0);
+}
+
+TEST_F(MenuTrackingTest, ClickingADisabledItemOrASeparatorRunsNothing)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    Click(ItemCentre(pMenu, kPrint));
+    Click(ItemCentre(pMenu, 2));
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_TRUE(m_owner.m_commands.empty());
+}
+
+TEST_F(MenuTrackingTest, AnOwnerVetoKeepsTheMenuFromOpening)
+{
+    m_owner.m_bVeto = true;
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_FALSE(m_owner.m_bTrackResult);
+    ExpectClosedWithout("a vetoed menu");
+}
+
+TEST_F(MenuTrackingTest, OpeningAMenuClosesTheOpenOneAndSharedAncestorsFailWhileOpen)
+{
+    CVzPopupMenuWnd* pFirst = OpenMenu();
+    ASSERT_NE(pFirst, nullptr);
+    const HWND hWndOwner = m_owner.GetSafeHwnd();
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_WindowsShareAncestor(hWndOwner, hWndOwner, false, false, true));
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_WindowsShareAncestor(hWndOwner, hWndOwner, false, false, false));
+    const int nLive = CCountedMenu::s_nLive;
+    CVzPopupMenuWnd* pSecond = OpenMenu();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(CCountedMenu::s_nLive, nLive) << "the first menu and its sub-menu are deleted";
+    EXPECT_TRUE(pSecond->IsAnimationIdle()) << "the replacing menu opens without animation";
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    ExpectClosedWithout("closing the open menus");
+}
