@@ -390,3 +390,45 @@ TEST_F(MenuTrackingTest, OpeningAMenuClosesTheOpenOneAndSharedAncestorsFailWhile
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     ExpectClosedWithout("closing the open menus");
 }
+
+TEST_F(MenuTrackingTest, ABarOwnedMenuFadesOutAfterItsCommandButNotAfterCancelMode)
+{
+    const int nOldStepTime = CVzPopupMenuWnd::g_FadeOutStepTime;
+    // The steps run when the test sends them.
+    CVzPopupMenuWnd::g_FadeOutStepTime = kNeverMs;
+    CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BAR_OWNED);
+    CVzPopupMenuWnd::g_FadeOutStepTime = nOldStepTime;
+    ASSERT_NE(pMenu, nullptr);
+    const HWND hWndMenu = pMenu->GetSafeHwnd();
+    // A bar-owned menu shows at the first animation step; keys wait for it.
+    EXPECT_FALSE(pMenu->IsAnimationIdle());
+    pMenu->SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
+    ASSERT_TRUE(pMenu->IsAnimationIdle());
+    SendKey(VK_DOWN);
+    SendKey(VK_RETURN);
+
+    ASSERT_EQ(m_owner.m_commands.size(), 1u);
+    EXPECT_EQ(m_owner.m_commands[0].nId, UINT(ID_TEST_OPEN));
+    EXPECT_FALSE(m_owner.m_commands[0].bMenuOpen) << "the site lets go of a fading menu";
+    EXPECT_FALSE(CVzPopupMenuWnd::GetSite().HasHooks());
+    ASSERT_TRUE(::IsWindow(hWndMenu)) << "the menu fades instead of disappearing";
+    EXPECT_TRUE(pMenu->IsFading());
+    const BYTE kAlphas[] = {223, 191, 159, 128, 96, 64, 32, 0};
+    for (BYTE nExpected : kAlphas) {
+        ::SendMessage(hWndMenu, WM_TIMER, CVzPopupMenuWnd::kTimerFadeOut, 0);
+        BYTE nAlpha = 0;
+        DWORD dwFlags = 0;
+        ASSERT_TRUE(::GetLayeredWindowAttributes(hWndMenu, nullptr, &nAlpha, &dwFlags));
+        EXPECT_EQ(nAlpha, nExpected);
+    }
+    ::SendMessage(hWndMenu, WM_TIMER, CVzPopupMenuWnd::kTimerFadeOut, 0);
+    EXPECT_FALSE(::IsWindow(hWndMenu)) << "the ninth step ends the menu";
+    EXPECT_EQ(CCountedMenu::s_nLive, 0);
+
+    m_owner.m_commands.clear();
+    pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BAR_OWNED);
+    ASSERT_NE(pMenu, nullptr);
+    pMenu->SendMessage(WM_CANCELMODE);
+    ExpectClosedWithout("cancel mode");
+    EXPECT_EQ(CCountedMenu::s_nLive, 0) << "a menu closed by cancel mode does not fade";
+}
