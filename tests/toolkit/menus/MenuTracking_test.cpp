@@ -4,9 +4,18 @@
 // by a test clock.
 #include "MenuTestIds.h"
 #include "MenuTestSupport.h"
+#include "PngWriter.h"
+#include "TestPaths.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerOffice2010.h"
 #include "VzPopupMenuNotifications.h"
 #include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
 #include "WindowTestHarness.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
 
 #include <windowsx.h>
 
@@ -431,4 +440,51 @@ TEST_F(MenuTrackingTest, ABarOwnedMenuFadesOutAfterItsCommandButNotAfterCancelMo
     pMenu->SendMessage(WM_CANCELMODE);
     ExpectClosedWithout("cancel mode");
     EXPECT_EQ(CCountedMenu::s_nLive, 0) << "a menu closed by cancel mode does not fade";
+}
+
+TEST_F(MenuTrackingTest, PictureOfAMenuWithItsSubMenuAndATip)
+{
+    struct Theme
+    {
+        const char* name;
+        std::function<CVzPaintManager*()> create;
+    };
+    const Theme themes[] = {{"xp", [] { return new CVzPaintManagerXP; }},
+                            {"office2010", [] { return new CVzPaintManagerOffice2010_R2_Blue; }}};
+    for (const Theme& theme : themes) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.create()));
+        CVzPopupMenuWnd* pMenu = OpenMenu();
+        ASSERT_NE(pMenu, nullptr) << theme.name;
+        for (int i = 0; i < 4; ++i)
+            SendKey(VK_DOWN);
+        SendKey(VK_RIGHT);
+        CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(kExport);
+        ASSERT_NE(pSub->GetSafeHwnd(), nullptr) << theme.name;
+        RECT rcItem;
+        ASSERT_TRUE(pSub->GetItemRect(0, rcItem, true));
+        pSub->ClientToScreen(&rcItem);
+        CVzPopupMenuTipWnd* pTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
+        pTip->SetShapeKind(CVzPopupMenuTipWnd::kShapeBelow);
+        pTip->SetText(L"Plain text");
+        ASSERT_TRUE(pTip->ShowForRect(pSub->GetSafeHwnd(), rcItem, true)) << theme.name;
+        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(pTip->IsWindowVisible()) << theme.name;
+
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreen(m_owner.GetSafeHwnd(), capture));
+        const std::filesystem::path path =
+            zem8test::BinaryPath(std::string("tests/toolkit/menus/menu-tracking-") + theme.name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+        // The sub-menu's current item is highlighted: its colour differs from the plain menu background.
+        RECT rcSub;
+        pSub->GetWindowRect(&rcSub);
+        RECT rcOwner;
+        m_owner.GetWindowRect(&rcOwner);
+        const COLORREF clrItem = capture.Pixel(rcItem.right - 8 - rcOwner.left, (rcItem.top + rcItem.bottom) / 2 - rcOwner.top);
+        const COLORREF clrTip = capture.Pixel(0, 0);
+        EXPECT_NE(clrItem, clrTip) << theme.name;
+        SendKey(VK_MENU);
+        ExpectClosedWithout(theme.name);
+    }
 }

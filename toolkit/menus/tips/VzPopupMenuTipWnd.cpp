@@ -210,7 +210,7 @@ bool CVzPopupMenuTipWnd::Show(HWND hWndOwner, const RECT& rcTarget, bool bImmedi
     pt.x = std::max<int>(std::min<int>(pt.x, rcArea.right - size.cx), rcArea.left);
     pt.y = std::max<int>(std::min<int>(pt.y, rcArea.bottom - size.cy), rcArea.top);
     SetWindowPos(nullptr, pt.x, pt.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-    m_shadowPopup.Destroy();
+    PrepareTipShadow();
 
     if (m_nModeBits & kModeImmediate) {
         EnableWindow(FALSE);
@@ -348,6 +348,33 @@ bool CVzPopupMenuTipWnd::CalcRegionAndSize(CDC& dc, SIZE& size, HRGN* phRgn)
 
 // ---- Painting ----
 
+void CVzPopupMenuTipWnd::PaintRectShadow(CDC& dc, RECT& rc, int nShadowSize)
+{
+    rc.right -= nShadowSize;
+    rc.bottom -= nShadowSize;
+    m_shadowPopup.Paint(GetPaintManager(), dc, rc, RECT{}, RECT{}, nShadowSize, kShadowBrightnessNear,
+                        kShadowBrightnessFar, true, true, m_hWnd);
+}
+
+void CVzPopupMenuTipWnd::PrepareTipShadow()
+{
+    m_shadowPopup.Destroy();
+    const int s = GetEffectiveShadowSize();
+    if (IsBalloon() || s <= 0)
+        return;
+    // The shadow darkens the screen under the hidden tip, not the tip's own first pixels.
+    CDC dcCopy;
+    CBitmap bmpCopy;
+    CBitmap* pOld = nullptr;
+    if (CopyScreenUnderWindow(dcCopy, bmpCopy, pOld)) {
+        RECT rc;
+        GetClientRect(&rc);
+        PaintRectShadow(dcCopy, rc, s);
+    }
+    if (pOld)
+        dcCopy.SelectObject(pOld);
+}
+
 void CVzPopupMenuTipWnd::PaintBalloonBackground(CDC& dc)
 {
     HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
@@ -386,12 +413,8 @@ void CVzPopupMenuTipWnd::PaintContent(CDC& dc, bool bUseMemoryDC)
         dc.DrawText(m_sText, &rcText, 0);
     } else {
         const int s = GetEffectiveShadowSize();
-        if (s > 0) {
-            rc.right -= s;
-            rc.bottom -= s;
-            m_shadowPopup.Paint(pPM, dc, rc, RECT{}, RECT{}, s, kShadowBrightnessNear, kShadowBrightnessFar,
-                                true, true, m_hWnd);
-        }
+        if (s > 0)
+            PaintRectShadow(dc, rc, s);
         const bool bShadow = s > 0 || (m_shadowWnd.GetSafeHwnd() && m_shadowWnd.IsWindowVisible());
         if (!pPM || !pPM->PaintTipWindowBackground(dc, rc, bShadow, this)) {
             dc.FillSolidRect(&rc, ::GetSysColor(COLOR_INFOBK));

@@ -83,6 +83,9 @@ protected:
     static RECT MonitorAreaOf(const RECT& rc);
     void PaintBalloonBackground(CDC& dc);
     void CreateShadowWindow();
+    // The bitmap shadow right of and below the rectangle, which loses the shadow's strips.
+    void PaintRectShadow(CDC& dc, RECT& rc, int nShadowSize);
+    void PrepareTipShadow();
 
     CString m_sText;
     BYTE m_nFlipBits = 0;

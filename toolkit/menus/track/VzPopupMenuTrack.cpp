@@ -227,6 +227,7 @@ bool CVzPopupMenuWnd::TrackPopupMenuInternal(DWORD dwTrackFlags, int x, int y, c
     CalcTrackPosition(false);
     if (!CreatePopupWindow(m_hWndCmdTarget))
         return false;
+    PrepareBitmapShadow();
     if (dwTrackFlags & TPMX_SELECT_FIRST) {
         const int nFirst = FindNextItem(kFindCurrentOrFirst);
         if (nFirst >= 0)

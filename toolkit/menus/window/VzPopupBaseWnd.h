@@ -126,6 +126,15 @@ protected:
     void OnAnimationStep();
     // The bitmap shadow of the pop-up right of and below its client rectangle, drawn on the window DC.
     virtual void PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize);
+public:
+    // Computes the bitmap shadow over the screen under the created, still hidden window, so that the
+    // shadow darkens what lies below instead of the window's own first pixels.
+    void PrepareBitmapShadow();
+
+protected:
+    // Copies the screen under the window into a new bitmap selected into the memory DC (window
+    // coordinates); false when a GDI step fails. The caller restores the DC's old bitmap.
+    bool CopyScreenUnderWindow(CDC& dcCopy, CBitmap& bmpCopy, CBitmap*& pOldBitmap);
     // Deletes the animation images and clears their pixel pointers.
     void FreeAnimationImages();
 

@@ -61,3 +61,35 @@ void CVzPopupBaseWnd::PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShad
     m_shadowPopup.Paint(GetPaintManager(), dc, rcClient, rcRender, rcExclude, nShadowSize, kBrightnessNear,
                         kBrightnessFar, true, true, m_hWnd);
 }
+
+bool CVzPopupBaseWnd::CopyScreenUnderWindow(CDC& dcCopy, CBitmap& bmpCopy, CBitmap*& pOldBitmap)
+{
+    RECT rcWindow;
+    if (!m_hWnd || !::GetWindowRect(m_hWnd, &rcWindow))
+        return false;
+    const int cx = rcWindow.right - rcWindow.left, cy = rcWindow.bottom - rcWindow.top;
+    CWindowDC dcScreen(nullptr);
+    if (!dcCopy.CreateCompatibleDC(&dcScreen) || !bmpCopy.CreateCompatibleBitmap(&dcScreen, cx, cy))
+        return false;
+    pOldBitmap = dcCopy.SelectObject(&bmpCopy);
+    return dcCopy.BitBlt(0, 0, cx, cy, &dcScreen, rcWindow.left, rcWindow.top, SRCCOPY) != FALSE;
+}
+
+void CVzPopupBaseWnd::PrepareBitmapShadow()
+{
+    const int s = GetShadowSize();
+    if (!m_hWnd || s <= 0 || !UseBitmapShadow())
+        return;
+    CDC dcCopy;
+    CBitmap bmpCopy;
+    CBitmap* pOld = nullptr;
+    // The pop-up has no frame: its client coordinates are its window coordinates.
+    if (CopyScreenUnderWindow(dcCopy, bmpCopy, pOld)) {
+        RECT rcClient;
+        GetPopupClientRect(rcClient);
+        m_shadowPopup.Destroy();
+        PaintBitmapShadow(dcCopy, rcClient, s);
+    }
+    if (pOld)
+        dcCopy.SelectObject(pOld);
+}
