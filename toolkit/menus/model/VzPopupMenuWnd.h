@@ -238,6 +238,8 @@ public:
                                         DrawExcludeAreaProc pfnDraw, bool bCookieValid);
     virtual void ResetTrackingState();
     bool IsButtonLayout() const { return (m_dwTrackFlags & TPMX_BUTTON_LAYOUT) != 0; }
+    // The menu's window still exists (a call-out may have destroyed it).
+    bool IsAlive() const { return m_hWnd && ::IsWindow(m_hWnd); }
     void SetDeactivated();
     bool IsDeactivated() const { return m_bDeactivated; }
     bool IsFocusTrackerActive() const;
@@ -294,7 +296,7 @@ public:
 
     // ---- Layout ----
     virtual void PrepareItems();
-    SIZE CalcPopupSize();
+    virtual SIZE CalcPopupSize();
     // The theme's border metrics with the caption height added on top and the gripper area at the bottom.
     void ApplyBorderMetrics(RECT& rcMargins);
     void CalcItemGeometry();
@@ -315,7 +317,7 @@ public:
     // ---- Placement and window ----
     void CalcTrackPosition(bool bMove = false);
     void CalcWindowRect(RECT& rcWindow);
-    bool CreatePopupWindow(HWND hWndParent);
+    virtual bool CreatePopupWindow(HWND hWndParent);
     SIZE GetMinResizeSize() const { return m_sizeMinResize; }
     void SetMinResizeSize(int cx, int cy) { m_sizeMinResize = {cx, cy}; }
     SIZE GetMaxResizeSize() const { return m_sizeMaxResize; }
@@ -367,7 +369,6 @@ private:
     bool RunItem(int nIndex);
     bool HandleMnemonicKey(UINT nVirtKey);
     bool NavigateTo(int nCode);
-    bool IsAlive() const { return m_hWnd && ::IsWindow(m_hWnd); }
     void NotifyItemCovering(int nIndex, int nEvent, BYTE nEventFlags);
     // The menu whose window lies under the screen point, walking up from child windows; null for none.
     static CVzPopupMenuWnd* stat_MenuFromPoint(POINT ptScreen);
