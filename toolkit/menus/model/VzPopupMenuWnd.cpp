@@ -204,6 +204,10 @@ LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return lResult;
     }
     case WM_DESTROY:
+        // The in-place fields go with the window and delete themselves.
+        for (int i = 0; i < ItemGetCount(); ++i)
+            m_arrItems[i].m_pInplaceEdit = nullptr;
+        [[fallthrough]];
     case WM_NCDESTROY:
         m_nMenuState &= ~kStateSubMenuPending;
         m_shadowPopup.Destroy();

@@ -27,6 +27,7 @@ class CVzPopupMenuWnd : public CVzPopupBaseWnd
 public:
     struct MENUITEMDATA;
     class CVzPopupMenuCmdUI;
+    class CInPlaceEditWnd;
     // Notification records (VzPopupMenuNotifications.h).
     struct PrepareMenuData;
     struct DrawItemData;
@@ -34,6 +35,7 @@ public:
     struct DrawBackgroundData;
     struct InstantiateQueryData;
     struct ItemCoveringNotificationData;
+    struct CreateInplaceEditData;
     // Holds a menu against fading out while its current item changes.
     class ItemFocusTracker_t;
 

@@ -103,3 +103,17 @@ public:
 private:
     const CVzPopupMenuWnd* m_pMenu;
 };
+
+// The owner may create an item's in-place edit field itself and store it in the item.
+struct CVzPopupMenuWnd::CreateInplaceEditData
+{
+    CWnd** m_ppEdit;
+    HWND m_hWndParent;
+    MENUITEMDATA* m_pItem;
+    CString* m_pBuffer;
+    MENUITEMDATA::ValidateProc m_pfnValidate;
+    MENUITEMDATA::CommitProc m_pfnCommit;
+    MENUITEMDATA::MessageProc m_pfnMessage;
+    LPVOID m_pCookie;
+    RECT m_rcEdit;
+};

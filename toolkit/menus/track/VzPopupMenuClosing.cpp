@@ -105,8 +105,10 @@ BOOL CVzPopupMenuWnd::DestroyWindow()
         return TRUE;
     for (int i = 0; i < ItemGetCount(); ++i) {
         ITEM& item = m_arrItems[i];
+        // The field deletes itself with its window.
         if (item.m_pInplaceEdit && item.m_pInplaceEdit->GetSafeHwnd())
             item.m_pInplaceEdit->DestroyWindow();
+        item.m_pInplaceEdit = nullptr;
     }
     CVzPopupMenuSite& site = GetSite();
     if (!IsFadeOutWanted()) {

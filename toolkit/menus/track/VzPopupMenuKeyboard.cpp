@@ -6,6 +6,7 @@
 #include "VzPopupMenuWnd.h"
 
 #include "VzMenuBarsLink.h"
+#include "VzPopupMenuInplaceEdit.h"
 #include "VzPopupMenuNotifications.h"
 #include "VzPopupMenuSite.h"
 
@@ -58,13 +59,9 @@ bool CVzPopupMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, b
             else if ((bShift && nVirtKey == VK_DELETE) || (bCtrl && nVirtKey == 'X'))
                 nEditMessage = WM_CUT;
             else if (nVirtKey == VK_DELETE)
-                nEditMessage = WM_CLEAR;
+                nEditMessage = CInPlaceEditWnd::g_nMsgDeleteSelection;
             else if (bCtrl && nVirtKey == 'A')
-                nEditMessage = EM_SETSEL;
-            if (nEditMessage == EM_SETSEL) {
-                ::SendMessage(hWndFocus, EM_SETSEL, 0, -1);
-                return true;
-            }
+                nEditMessage = CInPlaceEditWnd::g_nMsgSelectAll;
             if (nEditMessage) {
                 ::SendMessage(hWndFocus, nEditMessage, 0, 0);
                 return true;
@@ -200,10 +197,15 @@ bool CVzPopupMenuWnd::ActivateItem(int nIndex, bool bFromKey)
     ITEM& item = m_arrItems[nIndex];
     if (item.IsInplaceEdit()) {
         CWnd* pEdit = item.m_pInplaceEdit;
-        if (pEdit && pEdit->GetSafeHwnd() && (item.m_nInplaceFlags & 0x01)) {
+        if (pEdit && pEdit->GetSafeHwnd() && item.IsInplaceEditAllowed()) {
             if (bFromKey && pEdit->IsWindowVisible())
                 return false;
-            pEdit->ShowWindow(SW_SHOW);
+            RECT rcInner, rcEdit;
+            if (!pEdit->IsWindowVisible() && GetItemRect(nIndex, rcInner, true)) {
+                item.GetContentRect(rcEdit, rcInner, IsRightToLeft());
+                pEdit->SetWindowPos(nullptr, rcEdit.left, rcEdit.top, rcEdit.right - rcEdit.left,
+                                    rcEdit.bottom - rcEdit.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+            }
             pEdit->SetFocus();
         }
         return true;
