@@ -6,6 +6,8 @@
 #include "MenuTestSupport.h"
 #include "PngWriter.h"
 #include "TestPaths.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzEdit.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerOffice2010.h"
 #include "VzPopupMenuNotifications.h"
@@ -38,6 +40,12 @@ DWORD WINAPI TestClock()
 {
     // Every key the hook reads comes a full throttle period after the one before.
     return g_dwTestClock += 1000;
+}
+
+// A menu that missed its keys would wait for ever; this ends it so that the test fails instead.
+void CALLBACK CloseMenusLate(HWND, UINT, UINT_PTR, DWORD)
+{
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
 }
 
 DWORD WINAPI FrozenClock()
@@ -487,4 +495,31 @@ TEST_F(MenuTrackingTest, PictureOfAMenuWithItsSubMenuAndATip)
         SendKey(VK_MENU);
         ExpectClosedWithout(theme.name);
     }
+}
+
+TEST_F(MenuTrackingTest, TheEditContextMenuRunsItsCommandAfterTheMenuClosed)
+{
+    ASSERT_TRUE(g_CmdManager->OpenCommandProfile(L"menus-edit-test", m_owner.GetSafeHwnd()));
+    CVzEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 200, 200, 224), &m_owner,
+                            1));
+    edit.SetWindowText(L"selected by the menu");
+    edit.SetSel(0, 0);
+    // The mnemonic of "Select &All" waits in the queue for the modal menu.
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = 'A';
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ASSERT_EQ(::SendInput(2, inputs, sizeof(INPUT)), 2u);
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 5000, CloseMenusLate);
+    edit.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit.GetSafeHwnd()), MAKELPARAM(-1, -1));
+    ::KillTimer(nullptr, nTimer);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    WindowTest::PumpUntilIdle();
+    int nStart = -1, nEnd = -1;
+    edit.GetSel(nStart, nEnd);
+    EXPECT_EQ(nStart, 0);
+    EXPECT_EQ(nEnd, 20) << "Select All ran on the edit";
+    edit.DestroyWindow();
+    g_CmdManager->ProfileDestroy(L"menus-edit-test", true);
 }
