@@ -7,6 +7,7 @@
 #include "PngWriter.h"
 #include "TestPaths.h"
 #include "VzCmdManagerAutoPtr.h"
+#include "VzButton.h"
 #include "VzEdit.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerOffice2010.h"
@@ -522,4 +523,53 @@ TEST_F(MenuTrackingTest, TheEditContextMenuRunsItsCommandAfterTheMenuClosed)
     EXPECT_EQ(nEnd, 20) << "Select All ran on the edit";
     edit.DestroyWindow();
     g_CmdManager->ProfileDestroy(L"menus-edit-test", true);
+}
+
+TEST_F(MenuTrackingTest, AButtonDropsItsMenuAndAdoptsTheChosenCommand)
+{
+    CVzButton button;
+    ASSERT_TRUE(button.Create(L"Drop", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(150, 20, 250, 44), &m_owner,
+                              5000));
+    ASSERT_TRUE(button.m_menu.LoadMenu(IDR_TEST_MENU));
+    button.m_bMenuUnbound = true;
+
+    // A plain drop-down opens below the button and sends nothing itself.
+    button.OnClicked(false, false);
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    RECT rcButton, rcMenu;
+    button.GetWindowRect(&rcButton);
+    pMenu->GetWindowRect(&rcMenu);
+    // Joined to the button, the menu's window may take in the button's own area.
+    EXPECT_GT(rcMenu.bottom, rcButton.bottom + 50) << "the menu drops below the button";
+    EXPECT_LE(rcMenu.left, rcButton.left);
+    EXPECT_EQ(pMenu->ItemGetCount(), 8) << "the first pop-up of the attached menu";
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(m_owner.GetSafeHwnd(), capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/button-dropdown.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    SendKey(VK_ESCAPE);
+    EXPECT_TRUE(m_owner.m_commands.empty());
+
+    // With the menu selecting the command, the button takes the chosen id and reports it.
+    button.SetMenuSelectsCommand(true);
+    INPUT inputs[4] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = VK_DOWN;
+    }
+    inputs[1].ki.dwFlags = inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[2].ki.wVk = inputs[3].ki.wVk = VK_RETURN;
+    ASSERT_EQ(::SendInput(4, inputs, sizeof(INPUT)), 4u);
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 5000, CloseMenusLate);
+    button.OnClicked(false, false);
+    ::KillTimer(nullptr, nTimer);
+    EXPECT_EQ(button.GetDlgCtrlID(), ID_TEST_OPEN);
+    ASSERT_EQ(m_owner.m_commands.size(), 1u) << "the command is reported once, not delivered as well";
+    EXPECT_EQ(m_owner.m_commands[0].nId, UINT(ID_TEST_OPEN));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(m_owner.m_commands.size(), 1u);
+    button.DestroyWindow();
 }
