@@ -2,11 +2,16 @@
 // flips to near the edges of the work area.
 #include "VzPaintManager.h"
 #include "VzPaintRecords.h"
+#include "VzPopupKeyTipWnd.h"
 #include "VzPopupMenuTipWnd.h"
+#include "VzPopupScreenTipWnd.h"
 #include "VzPopupMenuWnd.h"
 #include "WindowTestHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -131,4 +136,47 @@ TEST_F(MenuTipWndTest, AButtonPressHidesAVisibleTip)
     EXPECT_TRUE(m_tip.IsWindowVisible()) << "the cursor is still on the target";
     m_tip.SendMessage(WM_ACTIVATEAPP, FALSE);
     EXPECT_FALSE(m_tip.IsWindowVisible()) << "switching to another application hides the tip";
+}
+
+TEST_F(MenuTipWndTest, AScreenTipWithoutContentIsAPlainTipThatWaitsLonger)
+{
+    CVzPopupScreenTipWnd screenTip;
+    screenTip.SetText(L"Tip");
+    ASSERT_TRUE(screenTip.ShowForRect(m_hWndOwner, {100, 100, 200, 120}));
+    EXPECT_EQ(screenTip.GetPendingDelay(), CVzPopupScreenTipWnd::kScreenTipNormalDelayMs);
+    screenTip.SendMessage(WM_TIMER, CVzPopupMenuTipWnd::kTimerShow);
+    EXPECT_TRUE(screenTip.IsWindowVisible());
+    screenTip.m_content.m_sCaptionMain = L"Save";
+    screenTip.m_content.m_sTextMain = L"Writes the document to its file.";
+    ASSERT_TRUE(screenTip.ShowForRect(m_hWndOwner, {100, 120, 200, 140}));
+    EXPECT_EQ(screenTip.GetPendingDelay(), CVzPopupScreenTipWnd::kScreenTipQuickDelayMs);
+    screenTip.Hide();
+    screenTip.DestroyWindow();
+}
+
+TEST_F(MenuTipWndTest, KeyTipsShowAtOnceCentredAndHalfTransparentForDisabledCommands)
+{
+    const RECT rcArea = WorkArea();
+    CVzPopupKeyTipWnd enabled, disabled;
+    HDWP hDwp = ::BeginDeferWindowPos(2);
+    ASSERT_NE(hDwp, nullptr);
+    ASSERT_TRUE(enabled.ShowKeyTip(m_hWndOwner, 300, 300, L"F", true, &hDwp));
+    ASSERT_TRUE(disabled.ShowKeyTip(m_hWndOwner, rcArea.right - 1, 300, L"G", false, &hDwp));
+    ASSERT_TRUE(::EndDeferWindowPos(hDwp));
+    CVzPopupMenuTipWnd::stat_ReapplyLayeredAlphaAll();
+    EXPECT_TRUE(enabled.IsWindowVisible());
+    EXPECT_TRUE(disabled.IsWindowVisible());
+    RECT rc;
+    enabled.GetWindowRect(&rc);
+    EXPECT_LE(std::abs((rc.left + rc.right) / 2 - 300), 1) << "centred on the point";
+    disabled.GetWindowRect(&rc);
+    EXPECT_LE(rc.right, rcArea.right) << "shifted inside the work area";
+    BYTE nAlpha = 0;
+    DWORD dwFlags = 0;
+    ASSERT_TRUE(::GetLayeredWindowAttributes(disabled.GetSafeHwnd(), nullptr, &nAlpha, &dwFlags));
+    EXPECT_EQ(nAlpha, CVzPopupKeyTipWnd::kDisabledAlpha);
+    ASSERT_TRUE(::GetLayeredWindowAttributes(enabled.GetSafeHwnd(), nullptr, &nAlpha, &dwFlags));
+    EXPECT_EQ(nAlpha, 255);
+    enabled.DestroyWindow();
+    disabled.DestroyWindow();
 }

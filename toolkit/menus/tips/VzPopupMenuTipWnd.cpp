@@ -222,8 +222,8 @@ bool CVzPopupMenuTipWnd::Show(HWND hWndOwner, const RECT& rcTarget, bool bImmedi
             ShowWindow(SW_SHOWNOACTIVATE);
             UpdateWindow();
         }
-        if (!(m_nModeBits & kModeCallerAlpha))
-            ReapplyLayeredAlpha();
+        if (!(m_nModeBits & kModeCallerAlpha) && (GetExStyle() & WS_EX_LAYERED))
+            ::SetLayeredWindowAttributes(m_hWnd, 0, m_nAlpha, LWA_ALPHA);
     } else if (bImmediate) {
         m_nPendingDelay = 0;
         SendMessage(WM_TIMER, kTimerShow);
@@ -287,11 +287,8 @@ bool CVzPopupMenuTipWnd::CalcRegionAndSize(CDC& dc, SIZE& size, HRGN* phRgn)
     if (hWndParent)
         ::GetWindowRect(hWndParent, &rcParent);
     const RECT rcArea = MonitorAreaOf(::IsRectEmpty(&m_rcTarget) ? rcParent : m_rcTarget);
-    CFont* pOldFont = dc.SelectObject(GetTipFont());
-    RECT rcText = {0, 0, 0, 0};
-    dc.DrawText(m_sText, &rcText, DT_CALCRECT);
-    dc.SelectObject(pOldFont);
-    int w = Width(rcText), h = Height(rcText);
+    const SIZE content = MeasureContent(dc);
+    int w = content.cx, h = content.cy;
     if (HasIconArea()) {
         w += m_nIconGap + m_nIconWidth;
         h = std::max(h, m_nIconHeight);
@@ -347,6 +344,20 @@ bool CVzPopupMenuTipWnd::CalcRegionAndSize(CDC& dc, SIZE& size, HRGN* phRgn)
 }
 
 // ---- Painting ----
+
+SIZE CVzPopupMenuTipWnd::MeasureContent(CDC& dc)
+{
+    CFont* pOldFont = dc.SelectObject(GetTipFont());
+    RECT rcText = {0, 0, 0, 0};
+    dc.DrawText(m_sText, &rcText, DT_CALCRECT);
+    dc.SelectObject(pOldFont);
+    return {Width(rcText), Height(rcText)};
+}
+
+void CVzPopupMenuTipWnd::PaintText(CDC& dc, RECT& rcText, UINT nFormat)
+{
+    dc.DrawText(m_sText, &rcText, nFormat);
+}
 
 void CVzPopupMenuTipWnd::PaintRectShadow(CDC& dc, RECT& rc, int nShadowSize)
 {
@@ -409,8 +420,8 @@ void CVzPopupMenuTipWnd::PaintContent(CDC& dc, bool bUseMemoryDC)
             m_icon.Paint(pPM, dc.m_hDC, xText, yTop, m_nIconWidth, m_nIconHeight, CVzCmdIcon::stateNormal);
             xText += m_nIconWidth + m_nIconGap;
         }
-        RECT rcText = {xText, yTop, rc.right, rc.bottom};
-        dc.DrawText(m_sText, &rcText, 0);
+        RECT rcText = {xText, yTop, rc.right - m_nBalloonMarginX, rc.bottom - m_nBalloonMarginY};
+        PaintText(dc, rcText, 0);
     } else {
         const int s = GetEffectiveShadowSize();
         if (s > 0)
@@ -428,7 +439,7 @@ void CVzPopupMenuTipWnd::PaintContent(CDC& dc, bool bUseMemoryDC)
                          m_nIconHeight, CVzCmdIcon::stateNormal);
             rcText.left += m_nIconWidth + m_nIconGap;
         }
-        dc.DrawText(m_sText, &rcText, m_sText.Find(L'\n') < 0 ? DT_VCENTER | DT_SINGLELINE : 0);
+        PaintText(dc, rcText, m_sText.Find(L'\n') < 0 ? DT_VCENTER | DT_SINGLELINE : 0);
     }
     dc.SetTextColor(clrOld);
     dc.SetBkMode(nOldMode);

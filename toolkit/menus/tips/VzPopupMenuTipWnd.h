@@ -82,6 +82,10 @@ protected:
     // The work area (or whole rectangle) of the monitor of the rectangle.
     static RECT MonitorAreaOf(const RECT& rc);
     void PaintBalloonBackground(CDC& dc);
+    // The size of what the tip shows (its text) and its painting into the text rectangle; the screen
+    // tip shows its rich content instead.
+    virtual SIZE MeasureContent(CDC& dc);
+    virtual void PaintText(CDC& dc, RECT& rcText, UINT nFormat);
     void CreateShadowWindow();
     // The bitmap shadow right of and below the rectangle, which loses the shadow's strips.
     void PaintRectShadow(CDC& dc, RECT& rc, int nShadowSize);
