@@ -573,3 +573,21 @@ TEST_F(MenuTrackingTest, AButtonDropsItsMenuAndAdoptsTheChosenCommand)
     EXPECT_EQ(m_owner.m_commands.size(), 1u);
     button.DestroyWindow();
 }
+
+TEST_F(MenuTrackingTest, AButtonShowsItsTipInTheSharedTipWindow)
+{
+    CVzButton button;
+    ASSERT_TRUE(button.Create(L"Tip", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(150, 20, 250, 44), &m_owner,
+                              5001));
+    button.SetTooltipText(L"Runs the test");
+    RECT rcButton;
+    button.GetWindowRect(&rcButton);
+    SendMouse({(rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2});
+    button.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    CVzPopupMenuTipWnd* pTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
+    EXPECT_EQ(pTip->GetText(), CString(L"Runs the test"));
+    EXPECT_EQ(pTip->GetOwnerWnd(), button.GetSafeHwnd());
+    EXPECT_EQ(pTip->GetPendingDelay(), CVzPopupMenuTipWnd::kNormalDelayMs);
+    pTip->Hide();
+    button.DestroyWindow();
+}

@@ -14,6 +14,8 @@
 
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
 #include "VzPopupMenuWnd.h"
 
 namespace {
@@ -596,8 +598,28 @@ void CVzButton::OnMouseMove(UINT nFlags, CPoint)
         if (!tracking && ::GetCapture() == m_hWnd)
             ::ReleaseCapture();
     }
-    if (::IsWindow(m_hWnd))
-        Invalidate();
+    if (!::IsWindow(m_hWnd))
+        return;
+    Invalidate();
+    CVzPopupMenuTipWnd* pTip = GetToolkitTipWnd();
+    if (inside && pTip && m_bTipActive && !m_sTipText.IsEmpty() && !CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+        RECT rcWindow;
+        GetWindowRect(&rcWindow);
+        ShowToolkitTip(pTip, rcWindow);
+    }
+}
+
+CVzPopupMenuTipWnd* CVzButton::GetToolkitTipWnd()
+{
+    return m_nTipShapeKind != 0 ? CVzPopupMenuWnd::GetSite().GetTipWnd() : nullptr;
+}
+
+void CVzButton::ShowToolkitTip(CVzPopupMenuTipWnd* pTip, const RECT& rcTarget)
+{
+    pTip->SetText(m_sTipText);
+    pTip->SetShapeKind(m_nTipShapeKind);
+    HDWP hDwp = nullptr;
+    pTip->Show(m_hWnd, rcTarget, false, &hDwp);
 }
 
 void CVzButton::OnLButtonUp(UINT, CPoint)
@@ -651,7 +673,8 @@ void CVzButton::OnActivateApp(BOOL bActive, DWORD dwThreadID)
 
 BOOL CVzButton::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_toolTip.GetSafeHwnd())
+    // The system tool tip serves only buttons that do not use the toolkit's tip window.
+    if (m_toolTip.GetSafeHwnd() && !CVzPopupMenuWnd::stat_IsTopMenuOpen() && !GetToolkitTipWnd())
         m_toolTip.RelayEvent(pMsg);
     const UINT message = pMsg->message;
     const bool keyMessage = message >= WM_KEYFIRST && message <= WM_KEYLAST;

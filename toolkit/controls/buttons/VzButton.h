@@ -13,6 +13,7 @@
 #include "VzMouseCaptureSink.h"
 
 class CVzPopupBaseWnd;
+class CVzPopupMenuTipWnd;
 
 class CVzButton : public CButton, public CVzMouseCaptureSink, public CVzAnimationSingleton
 {
@@ -85,6 +86,9 @@ public:
     virtual void OnPressStart();
     virtual void PaintBuffered(CDC& dc, bool bInMenu, bool bMirror);
     virtual void PaintButton(CDC& dc, bool bInMenu, bool bMirror);
+    // The shared menu tip window when the tip shape kind is not 0, else null.
+    virtual CVzPopupMenuTipWnd* GetToolkitTipWnd();
+    virtual void ShowToolkitTip(CVzPopupMenuTipWnd* pTip, const RECT& rcTarget);
     // The draw callback of the drop-down menu: the button, painted into the menu joined to it.
     static void PaintIntoMenuCallback(LPARAM lCookie, CDC& dc, CVzPopupBaseWnd* pPopup, const RECT& rcExclude,
                                       int nCombineSide);
@@ -108,6 +112,8 @@ public:
     // The drop-down's commands are not registered for it (the unbound flag of the menu import).
     bool m_bMenuUnbound = false;
     UINT m_nMenuTrackFlags = 4;
+    // 0: the system tool tip shows the button's tip; otherwise the shared menu tip window with this shape.
+    int m_nTipShapeKind = 4;
     int m_nMenuLeftAreaWidth = 0;
     BYTE m_nMnemonicOptions = kMnemonicHandled | kMnemonicDropDown;
     int m_nIconTextLayout = -1;
