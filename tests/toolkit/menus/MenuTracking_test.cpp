@@ -591,3 +591,39 @@ TEST_F(MenuTrackingTest, AButtonShowsItsTipInTheSharedTipWindow)
     pTip->Hide();
     button.DestroyWindow();
 }
+
+TEST_F(MenuTrackingTest, ATallMenuScrollsWhileThePointerRestsOnAScrollAreaAndStopsAtTheEnds)
+{
+    auto* pMenu = new CCountedMenu;
+    pMenu->CreateRootMenu(m_owner.GetSafeHwnd());
+    for (int i = 0; i < 120; ++i)
+        ASSERT_TRUE(pMenu->ItemInsertSpecial(1000 + i, -1, L"A long list of items"));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, kMenuAt.x, kMenuAt.y));
+    ASSERT_TRUE(pMenu->GetMenuState() & CVzPopupMenuWnd::kStateScrolling) << "taller than the work area";
+    EXPECT_EQ(pMenu->GetScrollOffset(), 0);
+
+    RECT rcDown;
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaScrollDown, rcDown, true));
+    pMenu->ClientToScreen(&rcDown);
+    SendMouse({(rcDown.left + rcDown.right) / 2, (rcDown.top + rcDown.bottom) / 2});
+    EXPECT_EQ(pMenu->GetTrackedItem(), CVzPopupMenuWnd::kAreaScrollDown);
+    const int nMin = pMenu->GetMinScrollOffset();
+    ASSERT_LT(nMin, 0);
+    int nSteps = 0;
+    while (pMenu->GetScrollOffset() > nMin && nSteps++ < 1000)
+        pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
+    EXPECT_EQ(pMenu->GetScrollOffset(), nMin) << "scrolling stops at the last item";
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
+    EXPECT_EQ(pMenu->GetScrollOffset(), nMin);
+
+    RECT rcUp;
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaScrollUp, rcUp, true));
+    pMenu->ClientToScreen(&rcUp);
+    SendMouse({(rcUp.left + rcUp.right) / 2, (rcUp.top + rcUp.bottom) / 2});
+    nSteps = 0;
+    while (pMenu->GetScrollOffset() < 0 && nSteps++ < 1000)
+        pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
+    EXPECT_EQ(pMenu->GetScrollOffset(), 0) << "and at the first";
+    SendKey(VK_ESCAPE);
+    ExpectClosedWithout("Escape");
+}
