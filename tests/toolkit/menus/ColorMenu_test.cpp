@@ -1,12 +1,15 @@
 // The colour menu: arrow keys over grids of several shapes, and what a choice reports. A colour is
 // never delivered as a command, whatever its value.
 #include "MenuTestIds.h"
+#include "PngWriter.h"
+#include "TestPaths.h"
 #include "VzPopupColorMenuWnd.h"
 #include "VzPopupMenuSite.h"
 #include "WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -182,5 +185,22 @@ TEST_F(ColorMenuChoiceTest, TheButtonsReportTheDefaultColourOrAskForACustomOne)
         EXPECT_EQ(m_clrResult, c.clrResult) << c.name;
         using Post = std::pair<UINT, WPARAM>;
         EXPECT_EQ(Posted(), (std::vector<Post>{{c.nMessage, c.wParam}})) << c.name;
+    }
+}
+
+TEST_F(ColorMenuChoiceTest, PictureOfTheColourMenuWithItsSelectedColour)
+{
+    CColorMenu* pMenu = Open(RGB(0, 0, 255));
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(pMenu->GetSafeHwnd(), capture, TRUE));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/color-menu.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    // The swatch of every cell shows its colour.
+    RECT rcWindow;
+    pMenu->GetWindowRect(&rcWindow);
+    for (int i : {0, 13, 26, 39}) {
+        const RECT rc = pMenu->CalcCellRect(i);
+        EXPECT_EQ(capture.Pixel((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2), pMenu->GetColorAt(i)) << i;
     }
 }

@@ -125,7 +125,7 @@ bool CVzPopupMenuSite::OnMouseHook(UINT message, const MOUSEHOOKSTRUCT& data)
         message = nPress;
     if (IsButtonMessage(message))
         return OnMouseButtonHook(message, data);
-    if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE) {
+    if (message == WM_MOUSEMOVE) {
         POINT pt = data.pt;
         pCaptured->ScreenToClient(&pt);
         bool bPassOn = false;
