@@ -9,6 +9,7 @@
 #include "VzCmdManagerAutoPtr.h"
 #include "VzButton.h"
 #include "VzEdit.h"
+#include "VzLabel.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerOffice2010.h"
 #include "VzPopupMenuNotifications.h"
@@ -572,6 +573,24 @@ TEST_F(MenuTrackingTest, AButtonDropsItsMenuAndAdoptsTheChosenCommand)
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(m_owner.m_commands.size(), 1u);
     button.DestroyWindow();
+}
+
+TEST_F(MenuTrackingTest, ALabelShowsItsTipInTheSharedTipWindowButNotWhileAMenuIsOpen)
+{
+    CVzLabel label;
+    ASSERT_TRUE(label.Create(L"Label", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(150, 300, 250, 320), &m_owner));
+    label.m_sTipText = L"What the label means";
+    CVzPopupMenuTipWnd* pTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
+    ASSERT_NE(OpenMenu(), nullptr);
+    label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_NE(CVzPopupMenuWnd::GetSite().GetTipWnd()->GetOwnerWnd(), label.GetSafeHwnd());
+    SendKey(VK_ESCAPE);
+    pTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
+    label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(pTip->GetText(), CString(L"What the label means"));
+    EXPECT_EQ(pTip->GetOwnerWnd(), label.GetSafeHwnd());
+    pTip->Hide();
+    label.DestroyWindow();
 }
 
 TEST_F(MenuTrackingTest, AButtonShowsItsTipInTheSharedTipWindow)
