@@ -646,3 +646,39 @@ TEST_F(MenuTrackingTest, ATallMenuScrollsWhileThePointerRestsOnAScrollAreaAndSto
     SendKey(VK_ESCAPE);
     ExpectClosedWithout("Escape");
 }
+
+TEST_F(MenuTrackingTest, SystemCommandsTakeTheirStateAndTextFromTheWindowTheyActOn)
+{
+    // A maximized window with minimize and maximize boxes; hidden, so that nothing else changes.
+    const HWND hWndFrame = ::CreateWindowExW(0, L"STATIC", L"Frame", WS_OVERLAPPEDWINDOW | WS_MAXIMIZE, 0, 0, 300,
+                                             200, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hWndFrame, nullptr);
+    ASSERT_TRUE(::IsZoomed(hWndFrame));
+    struct Case
+    {
+        UINT nCmd;
+        bool bEnabled;
+    };
+    const Case cases[] = {{SC_RESTORE, true}, {SC_MOVE, false},     {SC_SIZE, false},
+                          {SC_MINIMIZE, true}, {SC_MAXIMIZE, false}, {SC_CLOSE, true}};
+    auto* pMenu = new CCountedMenu;
+    pMenu->CreateRootMenu(hWndFrame);
+    for (const Case& c : cases)
+        ASSERT_TRUE(pMenu->ItemInsertSpecial(int(c.nCmd), -1, L"placeholder"));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, kMenuAt.x, kMenuAt.y));
+    HMENU hSysMenu = ::GetSystemMenu(hWndFrame, FALSE);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        EXPECT_EQ(pMenu->ItemIsEnabled(i), cases[i].bEnabled) << std::hex << cases[i].nCmd;
+        WCHAR szText[128] = {};
+        if (hSysMenu && ::GetMenuStringW(hSysMenu, cases[i].nCmd, szText, 128, MF_BYCOMMAND) > 0) {
+            CString strText(szText);
+            const int nTab = strText.Find(L'\t');
+            if (nTab >= 0)
+                strText = strText.Left(nTab);
+            strText.Trim();
+            EXPECT_EQ(pMenu->ItemGetText(i), strText) << "the text of the window's own system menu";
+        }
+    }
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    ::DestroyWindow(hWndFrame);
+}
