@@ -59,11 +59,9 @@ bool CVzPopupMenuWnd::MENUITEMDATA::CreateInplaceEdit(CVzPopupMenuWnd* pMenu, co
             return true;
     }
     auto* pEdit = new CInPlaceEditWnd(m_pBoundValue, m_pfnValidate, m_pfnCommit, m_pfnMessage, m_pHandlerCookie);
-    if (!pEdit->Create(pMenu, rcEdit, UINT(GetEffectiveCmdId()))) {
-        // A field never created has no window to delete it.
-        delete pEdit;
+    // A field whose window cannot be created is deleted by the framework's PostNcDestroy on the way out.
+    if (!pEdit->Create(pMenu, rcEdit, UINT(GetEffectiveCmdId())))
         return false;
-    }
     m_pInplaceEdit = pEdit;
     return true;
 }
