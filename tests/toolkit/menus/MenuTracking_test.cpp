@@ -10,6 +10,7 @@
 #include "VzButton.h"
 #include "VzEdit.h"
 #include "VzLabel.h"
+#include "VzMenuBarsLink.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerOffice2010.h"
 #include "VzPopupMenuNotifications.h"
@@ -80,6 +81,7 @@ public:
     bool m_bTrackResult = false;
     std::vector<Command> m_commands;
     std::vector<POINT> m_clicks;
+    std::vector<UINT> m_barMoves;
     CVzPopupMenuWnd* m_pMenu = nullptr;
 
 protected:
@@ -107,6 +109,10 @@ protected:
         if (message == WM_COMMAND) {
             m_commands.push_back({LOWORD(wParam), CVzPopupMenuWnd::stat_IsTopMenuOpen(), CCountedMenu::s_nLive,
                                   CVzPopupMenuWnd::GetSite().HasHooks()});
+            return 0;
+        }
+        if (message == CVzPopupMenuWnd::g_nMsgPopupNext || message == CVzPopupMenuWnd::g_nMsgPopupPrev) {
+            m_barMoves.push_back(message);
             return 0;
         }
         if (message == WM_LBUTTONDOWN)
@@ -681,4 +687,24 @@ TEST_F(MenuTrackingTest, SystemCommandsTakeTheirStateAndTextFromTheWindowTheyAct
     }
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     ::DestroyWindow(hWndFrame);
+}
+
+TEST_F(MenuTrackingTest, LeftAndRightPastTheEndsMoveAlongTheMenuBarWhileItTracks)
+{
+    m_owner.m_barMoves.clear();
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    SendKey(VK_DOWN);
+    SendKey(VK_RIGHT);
+    SendKey(VK_LEFT);
+    EXPECT_TRUE(m_owner.m_barMoves.empty()) << "no menu bar runs this menu";
+
+    CVzMenuBarsLink::pfnIsMenuTracking = [] { return true; };
+    SendKey(VK_RIGHT);
+    SendKey(VK_LEFT);
+    CVzMenuBarsLink::pfnIsMenuTracking = nullptr;
+    EXPECT_EQ(m_owner.m_barMoves,
+              (std::vector<UINT>{CVzPopupMenuWnd::g_nMsgPopupNext, CVzPopupMenuWnd::g_nMsgPopupPrev}));
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the bar decides what happens next";
+    SendKey(VK_ESCAPE);
 }
