@@ -14,6 +14,8 @@
 #include "VzPopupMenuSite.h"
 #include "VzPopupMenuTipWnd.h"
 
+#include <vector>
+
 namespace {
 
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
