@@ -10,6 +10,13 @@
 #include "VzPaintRecords.h"
 
 #include <afxext.h>
+#include <afxpriv.h>
+
+#include "VzCmdItem.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
+#include "VzPopupMenuWnd.h"
 
 namespace {
 
@@ -288,11 +295,100 @@ bool CVzButton::HasMenu() const
     return m_menu.GetSafeHmenu() != nullptr;
 }
 
-// The drop-down is a toolkit pop-up menu; without the menus a button shows none and answers false,
-// so that a click on a button with a menu sends no command either way.
-bool CVzButton::TrackDropDownMenu(bool)
+// The drop-down is a toolkit pop-up menu built from the first pop-up of the attached menu, dropping from
+// the button (or beside it on a docked bar) and drawn joined to it when the theme says so.
+bool CVzButton::TrackDropDownMenu(bool bKeyboard)
 {
-    return false;
+    if (!HasMenu())
+        return false;
+    const LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWnd);
+    if (lpszProfile)
+        g_CmdManager->UpdateFromMenuHandle(lpszProfile, m_menu.GetSafeHmenu(), false, true, true);
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd),
+                                                                        reinterpret_cast<LPARAM>(this), 0);
+    if (!pMenu)
+        return false;
+    pMenu->SetLeftAreaWidth(m_nMenuLeftAreaWidth);
+
+    DWORD dwFlags = m_nMenuTrackFlags;
+    CWnd* pTarget = GetParent();
+    for (CWnd* pWnd = pTarget; pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)); pWnd = pWnd->GetParent()) {
+        pTarget = pWnd->GetParent();
+        auto* pBar = static_cast<CControlBar*>(pWnd);
+        if (!pBar->m_pDockBar)
+            continue;
+        DWORD dwAlign = CVzPopupMenuWnd::kAlignBelow;
+        switch (pBar->m_pDockBar->GetDlgCtrlID()) {
+        case AFX_IDW_DOCKBAR_LEFT:
+            dwAlign = CVzPopupMenuWnd::kAlignRight;
+            break;
+        case AFX_IDW_DOCKBAR_RIGHT:
+            dwAlign = CVzPopupMenuWnd::kAlignLeft;
+            break;
+        case AFX_IDW_DOCKBAR_BOTTOM:
+            dwAlign = CVzPopupMenuWnd::kAlignAbove;
+            break;
+        default:
+            break;
+        }
+        dwFlags = (dwFlags & ~CVzPopupMenuWnd::TPMX_ALIGN_MASK) | dwAlign;
+        break;
+    }
+    if (pTarget && pTarget->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) && pTarget->GetParentFrame())
+        pTarget = pTarget->GetParentFrame();
+    const HWND hWndTarget = pTarget ? pTarget->GetSafeHwnd() : GetParent()->GetSafeHwnd();
+    CMenu menuBar;
+    menuBar.Attach(m_menu.GetSafeHmenu());
+    const bool bBuilt = pMenu->UpdateFromMenu(hWndTarget, &menuBar, true, true, m_bMenuUnbound);
+    menuBar.Detach();
+    if (!bBuilt) {
+        delete pMenu;
+        return false;
+    }
+
+    SetFocus();
+    dwFlags |= CVzPopupMenuWnd::TPMX_COMBINE_ASK | (bKeyboard ? CVzPopupMenuWnd::TPMX_SELECT_FIRST : 0);
+    const bool bSelectsCommand = GetMenuSelectsCommand();
+    if (bSelectsCommand)
+        dwFlags |= CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::TPMX_NO_DELIVERY;
+    RECT rcButton;
+    GetWindowRect(&rcButton);
+    const HWND hWnd = m_hWnd;
+    UINT nChosen = 0;
+    if (!pMenu->TrackPopupMenuEx(dwFlags, (rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2,
+                                 &rcButton, reinterpret_cast<LPARAM>(this), PaintIntoMenuCallback, &nChosen, true))
+        return false;
+    if (!bSelectsCommand || nChosen == 0 || !::IsWindow(hWnd))
+        return true;
+    SetDlgCtrlID(int(nChosen));
+    if (GetAdoptCommandLook() && lpszProfile) {
+        if (CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(lpszProfile, nChosen)) {
+            SetWindowText(pItem->m_sToolbarText.IsEmpty() ? pItem->m_sMenuText : pItem->m_sToolbarText);
+            CVzCmdIcon* pIcon = g_CmdManager->CmdGetIconPtr(lpszProfile, nChosen);
+            SetIconsFromHandles(nullptr, pIcon && !pIcon->IsEmpty() ? pIcon->CreateHIcon(false) : nullptr, nullptr,
+                                nullptr);
+        }
+    }
+    if (CWnd* pParent = GetParent())
+        pParent->SendMessage(WM_COMMAND, MAKEWPARAM(nChosen, BN_CLICKED), reinterpret_cast<LPARAM>(hWnd));
+    Invalidate();
+    return true;
+}
+
+void CVzButton::PaintIntoMenuCallback(LPARAM lCookie, CDC& dc, CVzPopupBaseWnd* pPopup, const RECT& rcExclude,
+                                      int nCombineSide)
+{
+    auto* pButton = reinterpret_cast<CVzButton*>(lCookie);
+    if (!pButton || !pButton->GetSafeHwnd() || !pPopup || !pPopup->GetSafeHwnd())
+        return;
+    // The button paints itself at its place on the screen, in the menu's coordinates.
+    RECT rc = rcExclude;
+    pPopup->ScreenToClient(&rc);
+    const int nSaved = dc.SaveDC();
+    dc.SetViewportOrg(rc.left, rc.top);
+    dc.IntersectClipRect(0, 0, rc.right - rc.left, rc.bottom - rc.top);
+    pButton->PaintButton(dc, true, true);
+    dc.RestoreDC(nSaved);
 }
 
 // ---- Window procedure ----
@@ -502,8 +598,28 @@ void CVzButton::OnMouseMove(UINT nFlags, CPoint)
         if (!tracking && ::GetCapture() == m_hWnd)
             ::ReleaseCapture();
     }
-    if (::IsWindow(m_hWnd))
-        Invalidate();
+    if (!::IsWindow(m_hWnd))
+        return;
+    Invalidate();
+    CVzPopupMenuTipWnd* pTip = GetToolkitTipWnd();
+    if (inside && pTip && m_bTipActive && !m_sTipText.IsEmpty() && !CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+        RECT rcWindow;
+        GetWindowRect(&rcWindow);
+        ShowToolkitTip(pTip, rcWindow);
+    }
+}
+
+CVzPopupMenuTipWnd* CVzButton::GetToolkitTipWnd()
+{
+    return m_nTipShapeKind != 0 ? CVzPopupMenuWnd::GetSite().GetTipWnd() : nullptr;
+}
+
+void CVzButton::ShowToolkitTip(CVzPopupMenuTipWnd* pTip, const RECT& rcTarget)
+{
+    pTip->SetText(m_sTipText);
+    pTip->SetShapeKind(m_nTipShapeKind);
+    HDWP hDwp = nullptr;
+    pTip->Show(m_hWnd, rcTarget, false, &hDwp);
 }
 
 void CVzButton::OnLButtonUp(UINT, CPoint)
@@ -557,7 +673,8 @@ void CVzButton::OnActivateApp(BOOL bActive, DWORD dwThreadID)
 
 BOOL CVzButton::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_toolTip.GetSafeHwnd())
+    // The system tool tip serves only buttons that do not use the toolkit's tip window.
+    if (m_toolTip.GetSafeHwnd() && !CVzPopupMenuWnd::stat_IsTopMenuOpen() && !GetToolkitTipWnd())
         m_toolTip.RelayEvent(pMsg);
     const UINT message = pMsg->message;
     const bool keyMessage = message >= WM_KEYFIRST && message <= WM_KEYLAST;

@@ -12,6 +12,9 @@
 #include "VzCmdIcon.h"
 #include "VzMouseCaptureSink.h"
 
+class CVzPopupBaseWnd;
+class CVzPopupMenuTipWnd;
+
 class CVzButton : public CButton, public CVzMouseCaptureSink, public CVzAnimationSingleton
 {
     DECLARE_DYNCREATE(CVzButton)
@@ -83,6 +86,12 @@ public:
     virtual void OnPressStart();
     virtual void PaintBuffered(CDC& dc, bool bInMenu, bool bMirror);
     virtual void PaintButton(CDC& dc, bool bInMenu, bool bMirror);
+    // The shared menu tip window when the tip shape kind is not 0, else null.
+    virtual CVzPopupMenuTipWnd* GetToolkitTipWnd();
+    virtual void ShowToolkitTip(CVzPopupMenuTipWnd* pTip, const RECT& rcTarget);
+    // The draw callback of the drop-down menu: the button, painted into the menu joined to it.
+    static void PaintIntoMenuCallback(LPARAM lCookie, CDC& dc, CVzPopupBaseWnd* pPopup, const RECT& rcExclude,
+                                      int nCombineSide);
     virtual int GetTipMaxWidth(const CString& sText) const;
     virtual void GetDisplayText(CString& sText) const;
     virtual HFONT QueryFont() const;
@@ -100,7 +109,11 @@ public:
 
     // Public options, set by callers and derived classes.
     CMenu m_menu;
+    // The drop-down's commands are not registered for it (the unbound flag of the menu import).
+    bool m_bMenuUnbound = false;
     UINT m_nMenuTrackFlags = 4;
+    // 0: the system tool tip shows the button's tip; otherwise the shared menu tip window with this shape.
+    int m_nTipShapeKind = 4;
     int m_nMenuLeftAreaWidth = 0;
     BYTE m_nMnemonicOptions = kMnemonicHandled | kMnemonicDropDown;
     int m_nIconTextLayout = -1;

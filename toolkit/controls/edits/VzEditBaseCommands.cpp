@@ -8,6 +8,7 @@
 #include "VzCmdManagerAutoPtr.h"
 #include "VzResourceManagerAutoPtr.h"
 #include "VzPaintManagerAutoPtr.h"
+#include "VzPopupMenuWnd.h"
 
 namespace {
 
@@ -153,29 +154,30 @@ bool CVzEditBase::TrackEditContextMenu(CPoint ptScreen)
     const LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWnd);
     if (lpszProfile == NULL)
         return false;
-    CMenu menu;
-    if (!menu.CreatePopupMenu())
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(
+        ::GetParent(m_hWnd), RUNTIME_CLASS(CVzPopupMenuWnd), reinterpret_cast<LPARAM>(this), 0);
+    if (pMenu == NULL)
         return false;
+    if (!pMenu->CreateRootMenu(m_hWnd)) {
+        delete pMenu;
+        return false;
+    }
     for (const EditCommandRow& row : kEditMenu) {
         if (row.nID == 0) {
-            menu.AppendMenu(MF_SEPARATOR);
+            pMenu->ItemInsert(0);
             continue;
         }
         const CString strText = EditCommandText(lpszProfile, row.nID, row.lpszDefaultText);
-        if (strText.IsEmpty())
-            continue;
-        menu.AppendMenu(MF_STRING | (IsEditCommandEnabled(row.nID) ? MF_ENABLED : MF_GRAYED), row.nID,
-                        strText);
+        if (!strText.IsEmpty() && pMenu->ItemInsert(row.nID))
+            pMenu->ItemSetText(pMenu->ItemGetCount() - 1, strText);
     }
     SetFocus();
     const HWND hWnd = m_hWnd;
-    const UINT nChosen =
-        UINT(::TrackPopupMenu(menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN, ptScreen.x,
-                              ptScreen.y, 0, hWnd, NULL));
-    if (!::IsWindow(hWnd))
-        return true;
-    if (nChosen != 0)
-        RunEditCommand(nChosen);
+    // The site owns the tracked menu and deletes it when it closes; the chosen command comes back to
+    // this edit as WM_COMMAND after the menu is gone, and its states come from the edit's update handlers.
+    if (!pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::TPMX_OWNERDRAW, ptScreen.x,
+                                 ptScreen.y, NULL, reinterpret_cast<LPARAM>(this), NULL, NULL, true))
+        return false;
     if (::IsWindow(hWnd))
         ::RedrawWindow(m_hWnd, NULL, NULL,
                        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW |

@@ -5,6 +5,9 @@
 #include "VzControlPaint.h"
 #include "VzMemoryDC.h"
 #include "VzPaintManager.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
+#include "VzPopupMenuWnd.h"
 
 #include <algorithm>
 
@@ -87,19 +90,18 @@ int CVzLabel::SetBitmapOption(int nMode)
     return previous;
 }
 
-void CVzLabel::ShowTipWnd(const RECT& rcWindow)
+CVzPopupMenuTipWnd* CVzLabel::GetTipWnd()
+{
+    return m_nTipStyle != 0 ? CVzPopupMenuWnd::GetSite().GetTipWnd() : nullptr;
+}
+
+void CVzLabel::ShowTipWnd(CVzPopupMenuTipWnd* pTip, const RECT& rcWindow)
 {
     if (m_sTipText.IsEmpty() || !m_hWnd)
         return;
-    if (!m_toolTip.GetSafeHwnd()) {
-        if (!m_toolTip.Create(this))
-            return;
-        RECT rcClient;
-        GetClientRect(&rcClient);
-        m_toolTip.AddTool(this, m_sTipText, &rcClient, 1);
-    }
-    m_toolTip.UpdateTipText(m_sTipText, this, 1);
-    m_toolTip.Activate(TRUE);
+    pTip->SetText(m_sTipText);
+    pTip->SetShapeKind(m_nTipStyle);
+    pTip->ShowForRect(m_hWnd, rcWindow);
 }
 
 // ---- Text cache and messages ----
@@ -158,14 +160,11 @@ LRESULT CVzLabel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_UPDATEUISTATE:
         return 0;
     case WM_MOUSEMOVE:
-        if (m_nTipStyle != 0 && !m_sTipText.IsEmpty()) {
-            RECT rcWindow;
-            GetWindowRect(&rcWindow);
-            ShowTipWnd(rcWindow);
-            if (m_toolTip.GetSafeHwnd()) {
-                MSG msg = {m_hWnd, message, wParam, lParam, DWORD(::GetMessageTime()), {}};
-                ::GetCursorPos(&msg.pt);
-                m_toolTip.RelayEvent(&msg);
+        if (m_nTipStyle != 0 && !m_sTipText.IsEmpty() && !CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+            if (CVzPopupMenuTipWnd* pTip = GetTipWnd()) {
+                RECT rcWindow;
+                GetWindowRect(&rcWindow);
+                ShowTipWnd(pTip, rcWindow);
             }
         }
         break;

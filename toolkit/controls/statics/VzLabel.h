@@ -11,6 +11,8 @@
 #include "VzBitmap.h"
 #include "VzPmHolderBridge.h"
 
+class CVzPopupMenuTipWnd;
+
 class CVzLabel : public CStatic, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzLabel)
@@ -35,8 +37,10 @@ public:
     bool SetBitmap(const CVzBitmap* pImage);
     int SetBitmapOption(int nMode);
 
-    // Shows the tip for the rectangle: the system tool tip stands in for the toolkit's menu tip window.
-    virtual void ShowTipWnd(const RECT& rcWindow);
+    // The shared menu tip window when the tip style is not 0, else null.
+    virtual CVzPopupMenuTipWnd* GetTipWnd();
+    // Shows the tip text in the tip window for the rectangle, with the tip style as its shape.
+    virtual void ShowTipWnd(CVzPopupMenuTipWnd* pTip, const RECT& rcWindow);
     virtual void PaintBackground(CDC& dc, const RECT& rect);
     virtual void DrawLabelText(CDC& dc, const RECT& rect, const CString& sText, UINT nFormat, bool bEnabled);
     virtual COLORREF GetEffectiveTextColor(bool bEnabled);
@@ -71,5 +75,4 @@ private:
     bool m_bCacheValid = false;
     CVzBitmap m_image;
     int m_nImageMode = kImageNatural;
-    CToolTipCtrl m_toolTip;
 };

@@ -66,6 +66,10 @@ void CVzPopupMenuWnd::MENUITEMDATA::AssignFrom(const MENUITEMDATA& other)
     m_hWndCmdTarget = other.m_hWndCmdTarget;
     m_pInplaceEdit = other.m_pInplaceEdit;
     m_pBoundValue = other.m_pBoundValue;
+    m_pfnValidate = other.m_pfnValidate;
+    m_pfnCommit = other.m_pfnCommit;
+    m_pfnMessage = other.m_pfnMessage;
+    m_pHandlerCookie = other.m_pHandlerCookie;
     m_nEditWidth = other.m_nEditWidth;
     m_nInplaceFlags = other.m_nInplaceFlags;
     m_sOwnEditText = other.m_sOwnEditText;

@@ -22,6 +22,13 @@ struct CVzPopupMenuWnd::MENUITEMDATA
     static constexpr int kCmdSeparator = 0, kCmdSubMenu = -1;
 
     using PreExecuteProc = bool (*)(CVzPopupMenuWnd* pMenu, MENUITEMDATA* pItem);
+    // In-place edit callbacks: accept a change, commit a text, see every message of the field first.
+    using ValidateProc = bool (*)(CEdit* pEdit, LPVOID pCookie, LPCTSTR lpszOld, LPCTSTR lpszNew);
+    using CommitProc = void (*)(CEdit* pEdit, LPVOID pCookie, LPCTSTR lpszText);
+    using MessageProc = bool (*)(LRESULT* pResult, UINT message, WPARAM wParam, LPARAM lParam, CEdit* pEdit,
+                                 LPVOID pCookie);
+    // In-place flags.
+    static constexpr BYTE kEditAllowed = 0x01, kEditOwnText = 0x02;
     using ToggleProc = void (*)(CVzPopupMenuWnd* pMenu, MENUITEMDATA* pItem);
 
     explicit MENUITEMDATA(CVzPopupMenuWnd* pOwner = nullptr);
@@ -90,6 +97,13 @@ struct CVzPopupMenuWnd::MENUITEMDATA
     void SetMinIconColumnWidth(int nWidth);
     void RefreshFromCommand(int nIndex);
 
+    // ---- In-place edit ----
+    // The field's rectangle inside the item's inner rectangle.
+    void GetContentRect(RECT& rcEdit, const RECT& rcItem, bool bRightToLeft) const;
+    bool CreateInplaceEdit(CVzPopupMenuWnd* pMenu, const RECT& rcEdit);
+    CString GetInplaceEditText() const;
+    bool IsInplaceEditAllowed() const { return IsInplaceEdit() && (m_nInplaceFlags & kEditAllowed); }
+
     CVzPopupMenuWnd* GetOwner() const { return m_pOwner; }
     CVzPopupMenuWnd* GetOwnerWithWindow() const;
 
@@ -110,9 +124,13 @@ struct CVzPopupMenuWnd::MENUITEMDATA
     ToggleProc m_pfnToggle = nullptr;
     WCHAR m_chAccess = 0;
     HWND m_hWndCmdTarget = nullptr;
-    // In-place edit fields; the edit items themselves are built later, a non-null bound value marks one.
+    // In-place edit fields; a non-null bound value marks an in-place edit item.
     CWnd* m_pInplaceEdit = nullptr;
     CString* m_pBoundValue = nullptr;
+    ValidateProc m_pfnValidate = nullptr;
+    CommitProc m_pfnCommit = nullptr;
+    MessageProc m_pfnMessage = nullptr;
+    LPVOID m_pHandlerCookie = nullptr;
     int m_nEditWidth = 0;
     BYTE m_nInplaceFlags = 0x01;
     CString m_sOwnEditText;

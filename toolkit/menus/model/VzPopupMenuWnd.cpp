@@ -7,7 +7,10 @@
 #include <windowsx.h>
 
 #include "VzCmdManagerAutoPtr.h"
+#include "VzPopupMenuLiveList.h"
 #include "VzPopupMenuNotifications.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzPopupMenuWnd, CVzPopupBaseWnd)
 
@@ -37,18 +40,38 @@ int CVzPopupMenuWnd::g_FadeOutSteps = 8;
 int CVzPopupMenuWnd::g_FadeOutStepTime = 20;
 int CVzPopupMenuWnd::g_SubMenuOpenDelay = 300;
 int CVzPopupMenuWnd::g_SubMenuCloseDelay = 300;
+int CVzPopupMenuWnd::g_ScrollStepMax = 400;
 
 // ---- Construction ----
 
-CVzPopupMenuWnd::CVzPopupMenuWnd() = default;
+CVzPopupMenuWnd::CVzPopupMenuWnd() : m_nFadeOutSteps(g_FadeOutSteps), m_nFadeOutStepTime(g_FadeOutStepTime)
+{
+    VzPopupMenuLiveList::Add(this);
+}
 
 CVzPopupMenuWnd::~CVzPopupMenuWnd()
 {
-    // The window goes first, while its messages still reach the menu.
-    DestroyWindow();
+    VzPopupMenuLiveList::Remove(this);
+    CVzPopupMenuSite& site = GetSite();
+    CloseMenuTree(true);
     DestroyAllItems();
+    site.RemoveFadingMenu(this);
+    // A menu deleted while the site still points at it leaves no dangling pointer behind.
+    if (site.GetCapturedMenu() == this)
+        site.SetCapturedMenu(nullptr);
+    if (site.GetShownMenu() == this)
+        site.SetShownMenu(nullptr);
+    if (site.GetAnimatingMenu() == this)
+        site.SetAnimatingMenu(nullptr);
+    if (site.GetTopMenu() == this)
+        site.ForgetTopMenu();
     if (m_hWindowRegion)
         ::DeleteObject(m_hWindowRegion);
+    delete m_pMenuTipWnd;
+    // The window goes while the fading flag is down, so that its end notifies nobody twice.
+    m_bFading = false;
+    if (m_hWnd)
+        CVzPopupBaseWnd::DestroyWindow();
 }
 
 bool CVzPopupMenuWnd::CreateRootMenu(HWND hWndCmdTarget)
@@ -160,10 +183,37 @@ LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (nHit != HTNOWHERE)
             return nHit;
     }
-    if (message == kMsgStartResize) {
-        TrackResize(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
-                    (m_dwTrackFlags & TPMX_RESIZABLE_VERTICAL) != 0);
+    switch (message) {
+    case kMsgStartResize:
+        TrackResize(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), (m_dwTrackFlags & TPMX_RESIZABLE_VERTICAL) != 0);
         return 0;
+    case WM_TIMER:
+        if (OnMenuTimer(UINT_PTR(wParam)))
+            return 0;
+        break;
+    case WM_CANCELMODE:
+        OnCancelMode();
+        return 0;
+    case WM_ACTIVATEAPP:
+        OnActivateApp();
+        return 0;
+    case WM_SHOWWINDOW: {
+        const LRESULT lResult = CVzPopupBaseWnd::WindowProc(message, wParam, lParam);
+        if (wParam && IsCustomizeMode())
+            Invalidate(FALSE);
+        return lResult;
+    }
+    case WM_DESTROY:
+        // The in-place fields go with the window and delete themselves.
+        for (int i = 0; i < ItemGetCount(); ++i)
+            m_arrItems[i].m_pInplaceEdit = nullptr;
+        [[fallthrough]];
+    case WM_NCDESTROY:
+        m_nMenuState &= ~kStateSubMenuPending;
+        m_shadowPopup.Destroy();
+        break;
+    default:
+        break;
     }
     return CVzPopupBaseWnd::WindowProc(message, wParam, lParam);
 }

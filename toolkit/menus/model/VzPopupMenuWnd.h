@@ -5,7 +5,8 @@
 //
 // The member functions are spread over files by subject: model/ (records, item API, command update),
 // build/ (menu resources, recent files, window list, export), layout/ (measuring, layout, hit tests),
-// window/ (placement and creation), paint/ (painting).
+// window/ (placement and creation), paint/ (painting), site/ (the global site and its hooks), track/
+// (opening, input, item tracking, closing).
 #pragma once
 
 #include <afxwin.h>
@@ -17,6 +18,8 @@
 class CRecentFileList;
 class CVzCmdItem;
 class CVzPaintManager;
+class CVzPopupMenuSite;
+class CVzPopupMenuTipWnd;
 
 class CVzPopupMenuWnd : public CVzPopupBaseWnd
 {
@@ -24,12 +27,17 @@ class CVzPopupMenuWnd : public CVzPopupBaseWnd
 public:
     struct MENUITEMDATA;
     class CVzPopupMenuCmdUI;
+    class CInPlaceEditWnd;
     // Notification records (VzPopupMenuNotifications.h).
     struct PrepareMenuData;
     struct DrawItemData;
     struct DrawLeftAreaData;
     struct DrawBackgroundData;
     struct InstantiateQueryData;
+    struct ItemCoveringNotificationData;
+    struct CreateInplaceEditData;
+    // Holds a menu against fading out while its current item changes.
+    class ItemFocusTracker_t;
 
     struct VisibleItemDefinition_t
     {
@@ -87,7 +95,20 @@ public:
     // here; null when the application has none.
     static CRecentFileList* g_pRecentFileList;
     static int g_AutoExpandDelay, g_DefaultAnimation, g_KeyRepeatThrottle, g_FadeOutSteps, g_FadeOutStepTime,
-        g_SubMenuOpenDelay, g_SubMenuCloseDelay;
+        g_SubMenuOpenDelay, g_SubMenuCloseDelay, g_ScrollStepMax;
+
+    // ---- Timers of the menu window ----
+    static constexpr UINT kTimerSubMenuClose = 664, kTimerSubMenuOpen = 667, kTimerScroll = 668,
+                          kTimerExpandHover = 670, kTimerFadeOut = 674, kTimerAutoExpand = 675;
+    static constexpr UINT kScrollPeriodMs = 50, kExpandHoverPeriodMs = 30;
+    static constexpr int kScrollStepStart = 5, kExpandHoverLimit = 1500, kExpandHoverStep = 50;
+    // Codes of FindNextItem.
+    static constexpr int kFindNone = -100, kFindCurrentOrFirst = -101, kFindNext = -102, kFindPrevious = -103,
+                         kFindNextRow = -104, kFindPreviousRow = -105, kFindPageUp = -106, kFindPageDown = -107;
+    // Width of the drop-down part at the far end of a split item.
+    static constexpr int kSplitDropDownWidth = 16;
+    // Status-bar prompt ids: the idle prompt and the first system-command prompt.
+    static constexpr UINT kIdlePromptId = 0xE001;
 
     // ---- Registered messages ----
     static const UINT g_nMsgPrepareMenu, g_nMsgPrepareOneMenuLevel, g_nMsgPrepareDesktopBk, g_nMsgPopupNext,
@@ -116,6 +137,8 @@ public:
     void GetPopupClientRect(RECT& rect) const override;
     void PaintContent(CDC& dc, bool bUseMemoryDC) override;
     bool IsCombinedWithParentItem() const override;
+    void AnimationStart() override;
+    void OnAnimationFinished() override;
 
     // ---- Track flags and relations ----
     virtual HWND GetCmdTarget() const { return m_hWndCmdTarget; }
@@ -206,9 +229,76 @@ public:
     // Refreshes the items' states through the command target's update handlers.
     void UpdateItemsCmdUI();
 
+    // ---- Site and tracking (site/, track/) ----
+    static CVzPopupMenuSite& GetSite();
+    // Opens the menu: closes any other, makes this the site's top menu, prepares and shows it; with
+    // TPMX_MODAL returns only after it closed. x or y below -32000 means the cursor position.
+    virtual bool TrackPopupMenuEx(DWORD dwTrackFlags, int x, int y, const RECT* prcExclude = nullptr,
+                                  LPARAM lCookie = 0, DrawExcludeAreaProc pfnDraw = nullptr,
+                                  UINT* pnResultCmdId = nullptr, bool bCookieValid = false);
+    virtual bool TrackPopupMenuInternal(DWORD dwTrackFlags, int x, int y, const RECT* prcExclude, LPARAM lCookie,
+                                        DrawExcludeAreaProc pfnDraw, bool bCookieValid);
+    virtual void ResetTrackingState();
+    bool IsButtonLayout() const { return (m_dwTrackFlags & TPMX_BUTTON_LAYOUT) != 0; }
+    // The menu's window still exists (a call-out may have destroyed it).
+    bool IsAlive() const { return m_hWnd && ::IsWindow(m_hWnd); }
+    void SetDeactivated();
+    bool IsDeactivated() const { return m_bDeactivated; }
+    bool IsFocusTrackerActive() const;
+    bool IsLocked() const { return stat_IsMenuLocked(this); }
+    static bool stat_IsMenuLocked(const CVzPopupMenuWnd* pMenu);
+    void ReleaseVisuals();
+    // Closes this level and its open sub-menus; with bKeepWindow the windows stay.
+    virtual bool CloseMenuTree(bool bKeepWindow);
+    virtual bool IsFadeOutWanted();
+    BOOL DestroyWindow() override;
+    bool IsFading() const { return m_bFading; }
+    bool IsPointInMenu(POINT ptClient) const;
+    void TakeSiteCapture();
+    void ReleaseSiteCapture();
+    CVzPopupMenuWnd* GetKeyboardMenu();
+    virtual bool ExecuteItem(int nIndex);
+    // Ends the tracking with the command (0 cancels), delivered to the target (null: the command target)
+    // after every menu is gone.
+    virtual bool EndTracking(UINT nCmdId, HWND hWndTarget = nullptr);
+    CVzPopupMenuWnd* FindRootMenu();
+    void ShowSubMenuChain(int nCmdShow);
+    void RepaintWithParents(HWND hWndAfter = nullptr);
+
+    // ---- Input from the site's hooks (track/) ----
+    virtual bool HandleMouseWheel(UINT message, const MOUSEHOOKSTRUCT* pData, bool& bPassOn);
+    virtual bool HandleMouseMove(int x, int y, bool& bPassOn);
+    virtual bool HandleMouseClick(UINT message, int x, int y, bool& bPassOn);
+    virtual bool HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, bool& bPassOn);
+    // The key message's Alt context bit, or any modifier key held.
+    static bool stat_IsModifierKeyDown(LPARAM lParam);
+
+    // ---- Item tracking (track/) ----
+    void ReleaseTrackedItem(bool bRepaint, bool bCloseSubMenus, bool bDelayedClose);
+    void HoverItem(int nIndex, bool* pbChanged = nullptr);
+    void TrackItem(int nIndex, bool bOpenSubMenu, bool bRepaint, bool bSelectFirst, bool bDelayedClose);
+    bool StartScrolling(int nArea);
+    void ExpandMenu();
+    int FindNextItem(int nCode);
+    int GetTrackedItem() const { return m_nCurrentIndex; }
+    int GetPendingItem() const { return m_nPendingIndex; }
+    int GetHoverItem() const { return m_nHoverIndex; }
+    bool IsItemSelectable(int nIndex) const;
+    void HideTips(bool bRestartAnimation);
+    bool IsScreenTipShown();
+    virtual int GetTipShapeKind() const;
+    CVzPopupMenuTipWnd* GetMenuTipWnd();
+
+    // ---- Static helpers ----
+    static bool stat_IsTopMenuOpen();
+    static CVzPopupMenuWnd* stat_GetTrackedMenu();
+    static void stat_CloseOpenMenus();
+    static bool stat_WindowsShareAncestor(HWND hWndA, HWND hWndB, bool bNeedEnabled, bool bNeedVisible,
+                                          bool bFailWhileMenuOpen);
+
     // ---- Layout ----
     virtual void PrepareItems();
-    SIZE CalcPopupSize();
+    virtual SIZE CalcPopupSize();
     // The theme's border metrics with the caption height added on top and the gripper area at the bottom.
     void ApplyBorderMetrics(RECT& rcMargins);
     void CalcItemGeometry();
@@ -229,7 +319,7 @@ public:
     // ---- Placement and window ----
     void CalcTrackPosition(bool bMove = false);
     void CalcWindowRect(RECT& rcWindow);
-    bool CreatePopupWindow(HWND hWndParent);
+    virtual bool CreatePopupWindow(HWND hWndParent);
     SIZE GetMinResizeSize() const { return m_sizeMinResize; }
     void SetMinResizeSize(int cx, int cy) { m_sizeMinResize = {cx, cy}; }
     SIZE GetMaxResizeSize() const { return m_sizeMaxResize; }
@@ -258,9 +348,32 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
 
 private:
     friend struct MENUITEMDATA;
+    friend class CVzPopupMenuSite;
+    // Tracking internals (track/).
+    void SetUpSystemCommands();
+    bool OnMenuTimer(UINT_PTR nIdEvent);
+    void OnScrollTimer();
+    void OnFadeOutStep();
+    void OnCancelMode();
+    void OnActivateApp();
+    // Closes every open sub-menu but the one of the item, at once.
+    void CloseOtherSubMenus(int nKeepIndex);
+    // Closes the sub-menu without fading out.
+    void CloseSubMenuNow(CVzPopupMenuWnd* pSubMenu);
+    void ShowStatusPrompt(UINT nPromptId);
+    UINT GetItemPromptId(int nIndex) const;
+    void ShowItemTip(int nIndex);
+    bool ActivateItem(int nIndex, bool bFromKey);
+    bool RunItem(int nIndex);
+    bool HandleMnemonicKey(UINT nVirtKey);
+    bool NavigateTo(int nCode);
+    void NotifyItemCovering(int nIndex, int nEvent, BYTE nEventFlags);
+    // The menu whose window lies under the screen point, walking up from child windows; null for none.
+    static CVzPopupMenuWnd* stat_MenuFromPoint(POINT ptScreen);
     bool IsIndexValid(int nIndex) const { return nIndex >= 0 && nIndex < ItemGetCount(); }
     // Position rule of the insertions: -1 (any negative) appends, beyond the count fails.
     bool ResolveInsertPosition(int& nPos) const;
@@ -291,6 +404,21 @@ private:
     SIZE m_sizeMinResize = {10, 10};
     SIZE m_sizeMaxResize = {32767, 32767};
     bool m_bResizing = false;
+    // Tracking state.
+    int m_nPendingIndex = -1;
+    int m_nHoverIndex = -1;
+    POINT m_ptCursorAtOpen = {-32767, -32767};
+    bool m_bStartClick = false;
+    POINT m_ptStartClick = {};
+    bool m_bDeactivated = false;
+    bool m_bFading = false;
+    int m_nFadeOutSteps;
+    int m_nFadeOutStepTime;
+    int m_nFadeStep = 0;
+    int m_nScrollStep = kScrollStepStart;
+    int m_nScrollDelta = 0;
+    int m_nExpandHoverCounter = 0;
+    CVzPopupMenuTipWnd* m_pMenuTipWnd = nullptr;
 };
 
 #include "VzPopupMenuItemData.h"

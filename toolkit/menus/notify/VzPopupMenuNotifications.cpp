@@ -72,3 +72,12 @@ bool CVzPopupMenuWnd::InstantiateQueryData::Notify(HWND hWnd)
     ::SendMessage(hWnd, g_nMsgInstantiatePopupMenu, reinterpret_cast<WPARAM>(this), 0);
     return m_pAnswer != nullptr;
 }
+
+bool CVzPopupMenuWnd::ItemCoveringNotificationData::Notify()
+{
+    HWND hWndTarget = m_pMenu ? m_pMenu->GetCmdTarget() : nullptr;
+    if (!::IsWindow(hWndTarget) || m_pMenu->IsHelpMode() || m_pMenu->IsCustomizeMode())
+        return false;
+    ::SendMessage(hWndTarget, g_nMsgItemCoveringNotification, reinterpret_cast<WPARAM>(this), 0);
+    return true;
+}

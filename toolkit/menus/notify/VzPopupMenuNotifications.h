@@ -67,3 +67,53 @@ struct CVzPopupMenuWnd::InstantiateQueryData
     // Sends the query to the window; true when it answered with a menu object.
     bool Notify(HWND hWnd);
 };
+
+struct CVzPopupMenuWnd::ItemCoveringNotificationData
+{
+    // Events of a menu item.
+    static constexpr int kEventLeft = 0, kEventCurrent = 1, kEventSubMenuPending = 2;
+    // Flags: for kEventCurrent the sub-menu opens at once, its first item is selected; the receiver
+    // sets kSuppressTip to keep the tip of the item away.
+    static constexpr BYTE kOpensAtOnce = 0x01, kSelectsFirst = 0x02, kSuppressTip = 0x04;
+    CVzPopupMenuWnd* m_pMenu;
+    // A bar button that became hot or stopped being hot; not sent by menus.
+    CObject* m_pBarButton = nullptr;
+    int m_nIndex;
+    int m_nEvent;
+    BYTE m_nFlags;
+
+    ItemCoveringNotificationData(CVzPopupMenuWnd* pMenu, int nIndex, int nEvent, BYTE nFlags)
+        : m_pMenu(pMenu), m_nIndex(nIndex), m_nEvent(nEvent), m_nFlags(BYTE(nFlags & ~kSuppressTip))
+    {
+    }
+    // Sends to the menu's command target, except in help or customize mode; true when it sent.
+    bool Notify();
+};
+
+class CVzPopupMenuWnd::ItemFocusTracker_t
+{
+public:
+    explicit ItemFocusTracker_t(CVzPopupMenuWnd* pMenu);
+    ~ItemFocusTracker_t() { Release(); }
+    ItemFocusTracker_t(const ItemFocusTracker_t&) = delete;
+    ItemFocusTracker_t& operator=(const ItemFocusTracker_t&) = delete;
+    // Ends the hold; later calls do nothing.
+    void Release();
+
+private:
+    const CVzPopupMenuWnd* m_pMenu;
+};
+
+// The owner may create an item's in-place edit field itself and store it in the item.
+struct CVzPopupMenuWnd::CreateInplaceEditData
+{
+    CWnd** m_ppEdit;
+    HWND m_hWndParent;
+    MENUITEMDATA* m_pItem;
+    CString* m_pBuffer;
+    MENUITEMDATA::ValidateProc m_pfnValidate;
+    MENUITEMDATA::CommitProc m_pfnCommit;
+    MENUITEMDATA::MessageProc m_pfnMessage;
+    LPVOID m_pCookie;
+    RECT m_rcEdit;
+};

@@ -190,6 +190,11 @@ void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible,
         HFONT((item.m_nFlagsA & ITEM::kA_Bold) ? pPM->fontBold.GetSafeHandle() : nullptr));
     data.m_bLargeItem = (item.m_nFlagsB & ITEM::kB_Large) != 0;
     data.m_sSecondLineText = item.m_sExtendedText;
+    // The field's text shows while its edit window is hidden.
+    if (item.IsInplaceEdit()) {
+        item.GetContentRect(data.m_rcInplaceEdit, visible.m_rcInner, IsRightToLeft());
+        data.m_sInplaceEditText = item.GetInplaceEditText();
+    }
     // An open sub-menu keeps its item highlighted.
     if (bSubMenuOpen)
         data.m_bSelected = 1;

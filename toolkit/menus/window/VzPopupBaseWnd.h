@@ -7,6 +7,7 @@
 #include <afxwin.h>
 
 #include "VzPmHolderBridge.h"
+#include "VzWndShadow.h"
 
 class CVzPopupBaseWnd : public CWnd, public CVzPmHolderBridge
 {
@@ -39,6 +40,39 @@ public:
     using ClockProc = DWORD(WINAPI*)();
     static ClockProc g_pfnAnimationClock;
     static DWORD g_LastAnimationTick;
+
+    // Input a pop-up offers its command target before acting on it (Translate* records below).
+    static const UINT g_nMsgTranslateKeyboardEvent, g_nMsgTranslateMouseClickEvent,
+        g_nMsgTranslateMouseMoveEvent, g_nMsgTranslateMouseWheelEvent;
+    // One layout for keys, clicks and moves: the three values are (virtual key, repeat count, key flags)
+    // or (message, x, y in the pop-up's client coordinates).
+    struct TranslateEventData
+    {
+        static constexpr BYTE kHandled = 0x01, kPassOn = 0x02;
+        CVzPopupBaseWnd* m_pPopup;
+        BYTE m_nFlags;
+        UINT m_nValue1, m_nValue2, m_nValue3;
+
+        TranslateEventData(CVzPopupBaseWnd* pPopup, bool bPassOn, UINT n1, UINT n2, UINT n3)
+            : m_pPopup(pPopup), m_nFlags(bPassOn ? kPassOn : 0), m_nValue1(n1), m_nValue2(n2), m_nValue3(n3)
+        {
+        }
+        // Sends the message to a menu's command target; true when the receiver handled the event.
+        bool Notify(UINT nMessage);
+        bool IsPassOn() const { return (m_nFlags & kPassOn) != 0; }
+    };
+    using TranslateKeyboardEventData = TranslateEventData;
+    using TranslateMouseClickEventData = TranslateEventData;
+    using TranslateMouseMoveEventData = TranslateEventData;
+    struct TranslateMouseWheelEventData
+    {
+        CVzPopupBaseWnd* m_pPopup;
+        BYTE m_nFlags;
+        UINT m_nMessage;
+        const MOUSEHOOKSTRUCT* m_pHookData;
+
+        bool Notify();
+    };
 
     CVzPopupBaseWnd();
     ~CVzPopupBaseWnd() override;
@@ -90,9 +124,17 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // One step of the running animation (timer 666).
     void OnAnimationStep();
-    // The bitmap shadow of the pop-up over its client rectangle; the shadow engine draws it. Without one
-    // the pop-up casts no bitmap shadow.
-    virtual void PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize) {}
+    // The bitmap shadow of the pop-up right of and below its client rectangle, drawn on the window DC.
+    virtual void PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize);
+public:
+    // Computes the bitmap shadow over the screen under the created, still hidden window, so that the
+    // shadow darkens what lies below instead of the window's own first pixels.
+    void PrepareBitmapShadow();
+
+protected:
+    // Copies the screen under the window into a new bitmap selected into the memory DC (window
+    // coordinates); false when a GDI step fails. The caller restores the DC's old bitmap.
+    bool CopyScreenUnderWindow(CDC& dcCopy, CBitmap& bmpCopy, CBitmap*& pOldBitmap);
     // Deletes the animation images and clears their pixel pointers.
     void FreeAnimationImages();
 
@@ -116,6 +158,8 @@ protected:
     CBitmap m_bmpBackground, m_bmpContent, m_bmpFrame;
     HFONT m_hFont = nullptr;
     BYTE m_nPrintingFlags = 0;
+    // The pop-up's bitmap shadow; owners drop it whenever the window moves or changes size.
+    CVzWndShadow m_shadowPopup;
 
 private:
     bool CreateAnimationImages(CDC& dc, const RECT& rcClient);

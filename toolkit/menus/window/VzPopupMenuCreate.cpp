@@ -41,6 +41,16 @@ bool CVzPopupMenuWnd::CreatePopupWindow(HWND hWndParent)
     if (IsResizableOrFileMenu())
         PrepareItems();
     CalcItemGeometry();
+    // Every in-place edit item gets its hidden field; a hidden item's field waits with an empty one.
+    for (int i = 0; i < ItemGetCount(); ++i) {
+        MENUITEMDATA& item = m_arrItems[i];
+        if (!item.IsInplaceEdit())
+            continue;
+        RECT rcEdit = {}, rcInner;
+        if (item.IsDisplayed() && GetItemRect(i, rcInner, true))
+            item.GetContentRect(rcEdit, rcInner, IsRightToLeft());
+        item.CreateInplaceEdit(this, rcEdit);
+    }
     if (!IsHelpMode())
         ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
     return true;

@@ -1,0 +1,206 @@
+// The colour menu: arrow keys over grids of several shapes, and what a choice reports. A colour is
+// never delivered as a command, whatever its value.
+#include "MenuTestIds.h"
+#include "PngWriter.h"
+#include "TestPaths.h"
+#include "VzPopupColorMenuWnd.h"
+#include "VzPopupMenuSite.h"
+#include "WindowTestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using CColorMenu = CVzPopupColorMenuWnd;
+
+void FillColors(CColorMenu& menu, int nCount)
+{
+    menu.RemoveAllColors();
+    for (int i = 0; i < nCount; ++i)
+        menu.AddColorEntry(CColorMenu::COLORREF_TABLE_ENTRY(0, RGB(i, 0, 0), L"c"));
+}
+
+struct NavigationCase
+{
+    int nColors;
+    int nFrom;
+    UINT nKey;
+    int nTo;
+};
+
+} // namespace
+
+TEST(ColorMenuTest, ArrowKeysWrapWithinRowsAndColumnsOfTheGrid)
+{
+    const NavigationCase cases[] = {
+        {40, 7, VK_RIGHT, 0},  {40, 0, VK_LEFT, 7},   {40, 35, VK_DOWN, 3}, {40, 2, VK_UP, 34},
+        // A row of eight and a row of two.
+        {10, 1, VK_UP, 9},     {10, 1, VK_DOWN, 9},   {10, 5, VK_UP, 5},    {10, 5, VK_DOWN, 5},
+        {10, 8, VK_LEFT, 9},   {10, 9, VK_RIGHT, 8},
+        // Rows of eight, eight and four.
+        {20, 12, VK_DOWN, 4},  {20, 3, VK_UP, 19},
+        // One row of five.
+        {5, 2, VK_UP, 2},      {5, 2, VK_DOWN, 2},    {5, 4, VK_RIGHT, 0},
+        // Nothing or a button hot: the first cell; no colours: nothing.
+        {40, -1, VK_DOWN, 0},  {40, CColorMenu::kHotCustomButton, VK_LEFT, 0}, {0, -1, VK_DOWN, -1},
+        {40, 12, VK_RETURN, 12},
+    };
+    CColorMenu menu;
+    for (const NavigationCase& c : cases) {
+        FillColors(menu, c.nColors);
+        EXPECT_EQ(menu.NavigateByKey(c.nFrom, c.nKey), c.nTo)
+            << c.nColors << " colours, from " << c.nFrom << " key " << c.nKey;
+    }
+}
+
+TEST(ColorMenuTest, TheDefaultTableHasFortyNamedColoursInEightColumns)
+{
+    CColorMenu menu;
+    EXPECT_EQ(menu.GetColorCount(), 40);
+    EXPECT_EQ(menu.GetGridSize().cx, 8);
+    EXPECT_EQ(menu.GetGridSize().cy, 5);
+    EXPECT_EQ(menu.GetColorAt(13), RGB(0, 0, 255));
+    EXPECT_EQ(menu.GetColorNameAt(15), CString(L"Grey - 50"));
+    EXPECT_EQ(menu.GetColorNameAt(35), CString(L"Pale green "));
+    EXPECT_EQ(menu.GetColorAt(40), COLORREF(0));
+    EXPECT_TRUE(menu.GetColorNameAt(-1).IsEmpty());
+    EXPECT_EQ(menu.FindColorIndex(RGB(255, 255, 255)), 39);
+}
+
+namespace {
+
+class ColorMenuChoiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_hWndOwner = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                        nullptr);
+        ASSERT_NE(m_hWndOwner, nullptr);
+    }
+    void TearDown() override
+    {
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+        ::DestroyWindow(m_hWndOwner);
+    }
+
+    // A colour menu serving the owner, opened; the site deletes it when it closes.
+    CColorMenu* Open(COLORREF clrSelected = COLORREF(-1))
+    {
+        auto* pMenu = new CColorMenu;
+        pMenu->CreateRootMenu(m_hWndOwner);
+        pMenu->m_pclrResult = &m_clrResult;
+        pMenu->m_lCookie = kCookie;
+        pMenu->m_clrDefault = RGB(1, 2, 3);
+        pMenu->m_clrSelected = clrSelected;
+        EXPECT_TRUE(pMenu->TrackPopupMenuEx(0, 100, 100));
+        return pMenu;
+    }
+    bool Key(CColorMenu* pMenu, UINT nKey)
+    {
+        bool bPassOn = false;
+        return pMenu->HandleKeyboard(nKey, 1, 0, bPassOn);
+    }
+    // The messages posted to the owner: (message, wParam) of the colour notifications and commands.
+    std::vector<std::pair<UINT, WPARAM>> Posted()
+    {
+        std::vector<std::pair<UINT, WPARAM>> posted;
+        MSG msg;
+        while (::PeekMessageW(&msg, m_hWndOwner, 0, 0, PM_REMOVE))
+            if (msg.message == WM_COMMAND || msg.message == CColorMenu::g_nMsgNotifyColorChanged ||
+                msg.message == CColorMenu::g_nMsgNotifyColorChangedFinally ||
+                msg.message == CColorMenu::g_nMsgNotifyCustColor) {
+                posted.emplace_back(msg.message, msg.wParam);
+                EXPECT_EQ(msg.lParam, msg.message == WM_COMMAND ? 0 : kCookie);
+            }
+        return posted;
+    }
+
+    static constexpr LPARAM kCookie = 77;
+    HWND m_hWndOwner = nullptr;
+    COLORREF m_clrResult = 12345;
+};
+
+} // namespace
+
+TEST_F(ColorMenuChoiceTest, AColourIsReportedAndNeverRunsAsACommand)
+{
+    CColorMenu* pMenu = Open();
+    // A colour whose value is a command id of the owner.
+    pMenu->RemoveAllColors();
+    pMenu->AddColorEntry(CColorMenu::COLORREF_TABLE_ENTRY(0, COLORREF(ID_TEST_OPEN), L"Command-like"));
+    pMenu->AddColorEntry(CColorMenu::COLORREF_TABLE_ENTRY(0, RGB(0, 0, 0), L"Black"));
+    ASSERT_TRUE(Key(pMenu, VK_RIGHT));
+    EXPECT_EQ(pMenu->GetHotIndex(), 0);
+    ASSERT_TRUE(Key(pMenu, VK_RETURN));
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_EQ(m_clrResult, COLORREF(ID_TEST_OPEN));
+    using Post = std::pair<UINT, WPARAM>;
+    EXPECT_EQ(Posted(), (std::vector<Post>{{CColorMenu::g_nMsgNotifyColorChanged, ID_TEST_OPEN},
+                                           {CColorMenu::g_nMsgNotifyColorChangedFinally, ID_TEST_OPEN}}));
+}
+
+TEST_F(ColorMenuChoiceTest, TheSelectedColourStartsHotAndBlackIsAChoice)
+{
+    CColorMenu* pMenu = Open(RGB(0, 0, 0));
+    EXPECT_EQ(pMenu->GetHotIndex(), 0) << "black is the first cell";
+    ASSERT_TRUE(Key(pMenu, VK_RETURN));
+    EXPECT_EQ(m_clrResult, RGB(0, 0, 0));
+    using Post = std::pair<UINT, WPARAM>;
+    EXPECT_EQ(Posted(), (std::vector<Post>{{CColorMenu::g_nMsgNotifyColorChangedFinally, 0}}));
+}
+
+TEST_F(ColorMenuChoiceTest, TheButtonsReportTheDefaultColourOrAskForACustomOne)
+{
+    struct Case
+    {
+        const char* name;
+        int nHot;
+        COLORREF clrResult;
+        UINT nMessage;
+        WPARAM wParam;
+    };
+    const Case cases[] = {
+        {"default", CColorMenu::kHotDefaultButton, RGB(1, 2, 3), CColorMenu::g_nMsgNotifyColorChangedFinally,
+         RGB(1, 2, 3)},
+        {"custom", CColorMenu::kHotCustomButton, COLORREF(-2), CColorMenu::g_nMsgNotifyCustColor, 0},
+    };
+    for (const Case& c : cases) {
+        CColorMenu* pMenu = Open();
+        RECT rcWindow;
+        pMenu->GetWindowRect(&rcWindow);
+        // Find the button by hit-testing the client area.
+        POINT ptButton = {-1, -1};
+        for (int y = 0; y < rcWindow.bottom - rcWindow.top && ptButton.x < 0; ++y)
+            if (pMenu->HitTestColorGrid({20, y}) == c.nHot)
+                ptButton = {20, y};
+        ASSERT_GE(ptButton.x, 0) << c.name;
+        bool bPassOn = false;
+        pMenu->HandleMouseClick(WM_LBUTTONUP, ptButton.x, ptButton.y, bPassOn);
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << c.name;
+        EXPECT_EQ(m_clrResult, c.clrResult) << c.name;
+        using Post = std::pair<UINT, WPARAM>;
+        EXPECT_EQ(Posted(), (std::vector<Post>{{c.nMessage, c.wParam}})) << c.name;
+    }
+}
+
+TEST_F(ColorMenuChoiceTest, PictureOfTheColourMenuWithItsSelectedColour)
+{
+    CColorMenu* pMenu = Open(RGB(0, 0, 255));
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(pMenu->GetSafeHwnd(), capture, TRUE));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/color-menu.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    // The swatch of every cell shows its colour.
+    RECT rcWindow;
+    pMenu->GetWindowRect(&rcWindow);
+    for (int i : {0, 13, 26, 39}) {
+        const RECT rc = pMenu->CalcCellRect(i);
+        EXPECT_EQ(capture.Pixel((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2), pMenu->GetColorAt(i)) << i;
+    }
+}

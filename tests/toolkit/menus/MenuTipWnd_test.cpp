@@ -1,0 +1,182 @@
+// The tip window: delays, showing twice, shapes that hide or fail, trimmed text, and the side a tip
+// flips to near the edges of the work area.
+#include "VzPaintManager.h"
+#include "VzPaintRecords.h"
+#include "VzPopupKeyTipWnd.h"
+#include "VzPopupMenuTipWnd.h"
+#include "VzPopupScreenTipWnd.h"
+#include "VzPopupMenuWnd.h"
+#include "WindowTestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+RECT WorkArea()
+{
+    CVzPaintManager::MONITORINFODATA info;
+    CVzPaintManager::stat_QueryMonitorInfoForPoint(info, POINT{10, 10});
+    return CVzPopupMenuWnd::g_OptUseWorkArea ? info.m_rcWorkArea : info.m_rcMonitor;
+}
+
+class MenuTipWndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_hWndOwner = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                        nullptr);
+        ASSERT_NE(m_hWndOwner, nullptr);
+        m_tip.SetText(L"Tip");
+    }
+    void TearDown() override
+    {
+        m_tip.Hide();
+        m_tip.DestroyWindow();
+        ::DestroyWindow(m_hWndOwner);
+    }
+
+    CVzPopupMenuTipWnd m_tip;
+    HWND m_hWndOwner = nullptr;
+};
+
+} // namespace
+
+TEST_F(MenuTipWndTest, AFirstTipWaitsLongerThanOneThatMovesWhileVisible)
+{
+    m_tip.SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    const RECT rcFirst = {100, 100, 200, 120}, rcNext = {100, 120, 200, 140};
+    ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, rcFirst));
+    EXPECT_EQ(m_tip.GetPendingDelay(), CVzPopupMenuTipWnd::kNormalDelayMs);
+    EXPECT_FALSE(m_tip.IsWindowVisible());
+    m_tip.SendMessage(WM_TIMER, CVzPopupMenuTipWnd::kTimerShow);
+    ASSERT_TRUE(m_tip.IsWindowVisible());
+
+    // The same target again changes nothing.
+    ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, rcFirst));
+    EXPECT_TRUE(m_tip.IsWindowVisible());
+    EXPECT_EQ(m_tip.GetPendingDelay(), 0);
+
+    ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, rcNext));
+    EXPECT_EQ(m_tip.GetPendingDelay(), CVzPopupMenuTipWnd::kQuickDelayMs);
+}
+
+TEST_F(MenuTipWndTest, ShapeNoneHidesAndAnUnknownShapeFails)
+{
+    const RECT rcTarget = {100, 100, 200, 120};
+    m_tip.SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, rcTarget, true));
+    ASSERT_TRUE(m_tip.IsWindowVisible());
+    m_tip.SetShapeKind(CVzPopupMenuTipWnd::kShapeNone);
+    EXPECT_TRUE(m_tip.ShowForRect(m_hWndOwner, {300, 300, 320, 320}, true));
+    EXPECT_FALSE(m_tip.IsWindowVisible());
+    m_tip.SetShapeKind(8);
+    EXPECT_FALSE(m_tip.ShowForRect(m_hWndOwner, rcTarget, true));
+}
+
+TEST_F(MenuTipWndTest, TextLosesLeadingAndTrailingBlanks)
+{
+    m_tip.SetText(L"  \r\n Save the file \t\n");
+    EXPECT_EQ(m_tip.GetText(), CString(L"Save the file"));
+    m_tip.SetText(nullptr);
+    EXPECT_TRUE(m_tip.GetText().IsEmpty());
+}
+
+TEST_F(MenuTipWndTest, TipsFlipAwayFromTheEdgesOfTheWorkArea)
+{
+    const RECT rcArea = WorkArea();
+    struct Case
+    {
+        const char* name;
+        int nShape;
+        RECT rcTarget;
+        BYTE nFlipBits;
+    };
+    const Case cases[] = {
+        {"balloon in the middle", CVzPopupMenuTipWnd::kShapeBalloon, {400, 400, 420, 420}, 0},
+        {"balloon at the left edge", CVzPopupMenuTipWnd::kShapeBalloon,
+         {rcArea.left, 400, rcArea.left + 20, 420}, 1},
+        {"balloon at the top edge", CVzPopupMenuTipWnd::kShapeBalloon, {400, rcArea.top, 420, rcArea.top + 20}, 2},
+        {"rectangle in the middle", CVzPopupMenuTipWnd::kShapeBelowNoIcon, {400, 400, 420, 420}, 0},
+        {"rectangle at the bottom edge", CVzPopupMenuTipWnd::kShapeBelowNoIcon,
+         {400, rcArea.bottom - 10, 420, rcArea.bottom}, 2},
+        {"rectangle at the right edge", CVzPopupMenuTipWnd::kShapeBelowNoIcon,
+         {rcArea.right - 10, 400, rcArea.right, 420}, 1},
+        // Right after a tip in the middle: the flips are decided for the new target, not the old one.
+        {"rectangle at the bottom after the middle", CVzPopupMenuTipWnd::kShapeBelowNoIcon,
+         {400, rcArea.bottom - 10, 420, rcArea.bottom}, 2},
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.name).find("after the middle") != std::string::npos)
+            ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, {400, 400, 420, 420}, true));
+        m_tip.SetShapeKind(c.nShape);
+        ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, c.rcTarget, true)) << c.name;
+        EXPECT_EQ(m_tip.GetFlipBits(), c.nFlipBits) << c.name;
+        RECT rcTip;
+        m_tip.GetWindowRect(&rcTip);
+        EXPECT_GE(rcTip.left, rcArea.left) << c.name;
+        EXPECT_GE(rcTip.top, rcArea.top) << c.name;
+        EXPECT_LE(rcTip.right, rcArea.right) << c.name;
+        EXPECT_LE(rcTip.bottom, rcArea.bottom) << c.name;
+        m_tip.Hide();
+    }
+}
+
+TEST_F(MenuTipWndTest, AButtonPressHidesAVisibleTip)
+{
+    m_tip.SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    POINT pt;
+    ::GetCursorPos(&pt);
+    ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, {pt.x - 50, pt.y - 50, pt.x + 50, pt.y + 50}, true));
+    ASSERT_TRUE(m_tip.IsWindowVisible());
+    m_tip.SendMessage(WM_TIMER, CVzPopupMenuTipWnd::kTimerCursorCheck);
+    EXPECT_TRUE(m_tip.IsWindowVisible()) << "the cursor is still on the target";
+    m_tip.SendMessage(WM_ACTIVATEAPP, FALSE);
+    EXPECT_FALSE(m_tip.IsWindowVisible()) << "switching to another application hides the tip";
+}
+
+TEST_F(MenuTipWndTest, AScreenTipWithoutContentIsAPlainTipThatWaitsLonger)
+{
+    CVzPopupScreenTipWnd screenTip;
+    screenTip.SetText(L"Tip");
+    ASSERT_TRUE(screenTip.ShowForRect(m_hWndOwner, {100, 100, 200, 120}));
+    EXPECT_EQ(screenTip.GetPendingDelay(), CVzPopupScreenTipWnd::kScreenTipNormalDelayMs);
+    screenTip.SendMessage(WM_TIMER, CVzPopupMenuTipWnd::kTimerShow);
+    EXPECT_TRUE(screenTip.IsWindowVisible());
+    screenTip.m_content.m_sCaptionMain = L"Save";
+    screenTip.m_content.m_sTextMain = L"Writes the document to its file.";
+    ASSERT_TRUE(screenTip.ShowForRect(m_hWndOwner, {100, 120, 200, 140}));
+    EXPECT_EQ(screenTip.GetPendingDelay(), CVzPopupScreenTipWnd::kScreenTipQuickDelayMs);
+    screenTip.Hide();
+    screenTip.DestroyWindow();
+}
+
+TEST_F(MenuTipWndTest, KeyTipsShowAtOnceCentredAndHalfTransparentForDisabledCommands)
+{
+    const RECT rcArea = WorkArea();
+    CVzPopupKeyTipWnd enabled, disabled;
+    HDWP hDwp = ::BeginDeferWindowPos(2);
+    ASSERT_NE(hDwp, nullptr);
+    ASSERT_TRUE(enabled.ShowKeyTip(m_hWndOwner, 300, 300, L"F", true, &hDwp));
+    ASSERT_TRUE(disabled.ShowKeyTip(m_hWndOwner, rcArea.right - 1, 300, L"G", false, &hDwp));
+    ASSERT_TRUE(::EndDeferWindowPos(hDwp));
+    CVzPopupMenuTipWnd::stat_ReapplyLayeredAlphaAll();
+    EXPECT_TRUE(enabled.IsWindowVisible());
+    EXPECT_TRUE(disabled.IsWindowVisible());
+    RECT rc;
+    enabled.GetWindowRect(&rc);
+    EXPECT_LE(std::abs((rc.left + rc.right) / 2 - 300), 1) << "centred on the point";
+    disabled.GetWindowRect(&rc);
+    EXPECT_LE(rc.right, rcArea.right) << "shifted inside the work area";
+    BYTE nAlpha = 0;
+    DWORD dwFlags = 0;
+    ASSERT_TRUE(::GetLayeredWindowAttributes(disabled.GetSafeHwnd(), nullptr, &nAlpha, &dwFlags));
+    EXPECT_EQ(nAlpha, CVzPopupKeyTipWnd::kDisabledAlpha);
+    ASSERT_TRUE(::GetLayeredWindowAttributes(enabled.GetSafeHwnd(), nullptr, &nAlpha, &dwFlags));
+    EXPECT_EQ(nAlpha, 255);
+    enabled.DestroyWindow();
+    disabled.DestroyWindow();
+}

@@ -1,0 +1,710 @@
+// Tracking a context menu with real input: a visible owner window opens the test menu on WM_CONTEXTMENU,
+// keys and mouse go through the site's thread hooks, and the owner reads the delivered WM_COMMAND after
+// every menu is gone. Sub-menu delays are driven by sending the delay timers by hand, the key throttle
+// by a test clock.
+#include "MenuTestIds.h"
+#include "MenuTestSupport.h"
+#include "PngWriter.h"
+#include "TestPaths.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzButton.h"
+#include "VzEdit.h"
+#include "VzLabel.h"
+#include "VzMenuBarsLink.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerOffice2010.h"
+#include "VzPopupMenuNotifications.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
+#include "WindowTestHarness.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <windowsx.h>
+
+#include <vector>
+
+using MenuTest::CCountedMenu;
+
+namespace {
+
+// Item indexes of the test menu.
+constexpr int kOpen = 0, kSave = 1, kGrid = 3, kPrint = 4, kExport = 5, kExit = 7;
+constexpr int kOwnerLeft = 100, kOwnerTop = 100, kOwnerSize = 400;
+// Where the context menu opens, in screen coordinates.
+constexpr POINT kMenuAt = {kOwnerLeft + 20, kOwnerTop + 20};
+// Far beyond any test: the delay timers fire only when a test sends them.
+constexpr int kNeverMs = 600000;
+
+DWORD g_dwTestClock = 0;
+DWORD WINAPI TestClock()
+{
+    // Every key the hook reads comes a full throttle period after the one before.
+    return g_dwTestClock += 1000;
+}
+
+// A menu that missed its keys would wait for ever; this ends it so that the test fails instead.
+void CALLBACK CloseMenusLate(HWND, UINT, UINT_PTR, DWORD)
+{
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+}
+
+DWORD WINAPI FrozenClock()
+{
+    return g_dwTestClock;
+}
+
+// The owner: opens the menu on WM_CONTEXTMENU and records what it receives.
+class COwnerWnd : public CWnd
+{
+public:
+    struct Command
+    {
+        UINT nId;
+        bool bMenuOpen;
+        int nLiveMenus;
+        bool bHooks;
+    };
+
+    bool Create()
+    {
+        LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_WINDOW + 1));
+        return CreateEx(0, lpszClass, L"Owner", WS_POPUP | WS_VISIBLE | WS_BORDER, kOwnerLeft, kOwnerTop,
+                        kOwnerSize, kOwnerSize, nullptr, nullptr) != FALSE;
+    }
+
+    DWORD m_dwTrackFlags = 0;
+    bool m_bVeto = false;
+    UINT m_nResult = 12345;
+    bool m_bTrackResult = false;
+    std::vector<Command> m_commands;
+    std::vector<POINT> m_clicks;
+    std::vector<UINT> m_barMoves;
+    CVzPopupMenuWnd* m_pMenu = nullptr;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CONTEXTMENU) {
+            m_pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+            if (!m_pMenu || !MenuTest::LoadTestMenuUnbound(*m_pMenu, m_hWnd))
+                return 0;
+            m_bTrackResult = m_pMenu->TrackPopupMenuEx(m_dwTrackFlags, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
+                                                      nullptr, 0, nullptr, &m_nResult);
+            return 0;
+        }
+        if (message == CVzPopupMenuWnd::g_nMsgInstantiatePopupMenu) {
+            // Every menu of this window, sub-menus too, is a counted one.
+            auto* pQuery = reinterpret_cast<CVzPopupMenuWnd::InstantiateQueryData*>(wParam);
+            pQuery->m_pAnswer = new CCountedMenu;
+            return 0;
+        }
+        if (message == CVzPopupMenuWnd::g_nMsgPrepareMenu && m_bVeto) {
+            reinterpret_cast<CVzPopupMenuWnd::PrepareMenuData*>(wParam)->m_nFlags |=
+                CVzPopupMenuWnd::PrepareMenuData::kCancel;
+            return 0;
+        }
+        if (message == WM_COMMAND) {
+            m_commands.push_back({LOWORD(wParam), CVzPopupMenuWnd::stat_IsTopMenuOpen(), CCountedMenu::s_nLive,
+                                  CVzPopupMenuWnd::GetSite().HasHooks()});
+            return 0;
+        }
+        if (message == CVzPopupMenuWnd::g_nMsgPopupNext || message == CVzPopupMenuWnd::g_nMsgPopupPrev) {
+            m_barMoves.push_back(message);
+            return 0;
+        }
+        if (message == WM_LBUTTONDOWN)
+            m_clicks.push_back({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+void SendKey(WORD nVirtKey)
+{
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = nVirtKey;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+    WindowTest::PumpUntilIdle();
+}
+
+void SendMouse(POINT ptScreen, DWORD dwButtons = 0)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
+    ::SendInput(1, &input, sizeof(INPUT));
+    WindowTest::PumpUntilIdle();
+}
+
+void Click(POINT ptScreen)
+{
+    SendMouse(ptScreen);
+    SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
+}
+
+class MenuTrackingTest : public ::testing::Test
+{
+protected:
+    // One owner for the suite: activating a new window costs the display seconds.
+    static void SetUpTestSuite()
+    {
+        s_pOwner = new COwnerWnd;
+        s_pOwner->Create();
+    }
+    static void TearDownTestSuite()
+    {
+        s_pOwner->DestroyWindow();
+        delete s_pOwner;
+        s_pOwner = nullptr;
+    }
+
+    void SetUp() override
+    {
+        m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
+        CVzPopupMenuSite::g_pfnClock = TestClock;
+        m_nOldOpenDelay = CVzPopupMenuWnd::g_SubMenuOpenDelay;
+        m_nOldCloseDelay = CVzPopupMenuWnd::g_SubMenuCloseDelay;
+        CVzPopupMenuWnd::g_SubMenuOpenDelay = CVzPopupMenuWnd::g_SubMenuCloseDelay = kNeverMs;
+        m_bOldHide = CVzPopupMenuWnd::g_OptHideRarelyUsed;
+        CVzPopupMenuWnd::g_OptHideRarelyUsed = false;
+        // The pointer rests away from where the menus open.
+        SendMouse({kOwnerLeft + kOwnerSize - 10, kOwnerTop + kOwnerSize - 10});
+        ASSERT_NE(s_pOwner->GetSafeHwnd(), nullptr);
+        m_owner.m_bVeto = false;
+        m_owner.m_commands.clear();
+        m_owner.m_clicks.clear();
+        m_owner.m_nResult = 12345;
+        m_owner.SetForegroundWindow();
+        m_owner.SetActiveWindow();
+        WindowTest::PumpUntilIdle();
+    }
+    void TearDown() override
+    {
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+        CVzPopupMenuSite::g_pfnClock = m_pfnOldClock;
+        CVzPopupMenuWnd::g_SubMenuOpenDelay = m_nOldOpenDelay;
+        CVzPopupMenuWnd::g_SubMenuCloseDelay = m_nOldCloseDelay;
+        CVzPopupMenuWnd::g_OptHideRarelyUsed = m_bOldHide;
+        EXPECT_EQ(CCountedMenu::s_nLive, 0) << "every menu object is deleted once the menus closed";
+    }
+
+    // Opens the context menu at kMenuAt and answers the root menu.
+    CVzPopupMenuWnd* OpenMenu(DWORD dwFlags = 0)
+    {
+        m_owner.m_dwTrackFlags = dwFlags;
+        m_owner.PostMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_owner.GetSafeHwnd()),
+                            MAKELPARAM(kMenuAt.x, kMenuAt.y));
+        WindowTest::PumpUntilIdle();
+        return CVzPopupMenuWnd::stat_GetTrackedMenu();
+    }
+
+    POINT ItemCentre(CVzPopupMenuWnd* pMenu, int nIndex)
+    {
+        RECT rc = {};
+        pMenu->GetItemRect(nIndex, rc, true);
+        pMenu->ClientToScreen(&rc);
+        return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    }
+
+    void ExpectClosedWithout(const char* what)
+    {
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << what;
+        EXPECT_FALSE(CVzPopupMenuWnd::GetSite().HasHooks()) << what << ": the hooks go when the site is idle";
+        EXPECT_TRUE(m_owner.m_commands.empty()) << what;
+    }
+
+    static COwnerWnd* s_pOwner;
+    COwnerWnd& m_owner = *s_pOwner;
+    CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
+    int m_nOldOpenDelay = 0, m_nOldCloseDelay = 0;
+    bool m_bOldHide = true;
+};
+
+COwnerWnd* MenuTrackingTest::s_pOwner = nullptr;
+
+} // namespace
+
+TEST_F(MenuTrackingTest, KeysChooseACommandThatArrivesAfterTheMenusAreGone)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_TRUE(m_owner.m_bTrackResult);
+    EXPECT_TRUE(CVzPopupMenuWnd::GetSite().HasHooks());
+    EXPECT_EQ(CVzPopupMenuWnd::GetSite().GetCapturedMenu(), pMenu);
+
+    SendKey(VK_DOWN);
+    EXPECT_EQ(pMenu->GetTrackedItem(), kOpen);
+    SendKey(VK_DOWN);
+    SendKey(VK_DOWN);
+    EXPECT_EQ(pMenu->GetTrackedItem(), kGrid) << "the separator is skipped";
+    SendKey(VK_DOWN);
+    EXPECT_EQ(pMenu->GetTrackedItem(), kExport) << "the disabled item is skipped";
+    SendKey(VK_UP);
+    SendKey(VK_UP);
+    EXPECT_EQ(pMenu->GetTrackedItem(), kSave);
+    SendKey(VK_RETURN);
+
+    ASSERT_EQ(m_owner.m_commands.size(), 1u);
+    const COwnerWnd::Command& command = m_owner.m_commands[0];
+    EXPECT_EQ(command.nId, UINT(ID_TEST_SAVE));
+    EXPECT_FALSE(command.bMenuOpen);
+    EXPECT_EQ(command.nLiveMenus, 0) << "the menu and its sub-menus are deleted before the command runs";
+    EXPECT_FALSE(command.bHooks);
+    EXPECT_EQ(m_owner.m_nResult, UINT(ID_TEST_SAVE));
+}
+
+TEST_F(MenuTrackingTest, EscapeClosesOneLevelAndAltClosesAll)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    for (int i = 0; i < 4; ++i)
+        SendKey(VK_DOWN);
+    ASSERT_EQ(pMenu->GetTrackedItem(), kExport);
+    SendKey(VK_RIGHT);
+    CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(kExport);
+    ASSERT_NE(pSub, nullptr);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr) << "Right opens the sub-menu";
+    EXPECT_EQ(pSub->GetTrackedItem(), 0) << "with its first item current";
+    EXPECT_EQ(CVzPopupMenuWnd::GetSite().GetCapturedMenu(), pSub);
+
+    SendKey(VK_ESCAPE);
+    EXPECT_EQ(pSub->GetSafeHwnd(), nullptr) << "Escape closes the sub-menu";
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_EQ(pMenu->GetTrackedItem(), kExport) << "and the parent keeps its item";
+    EXPECT_EQ(CVzPopupMenuWnd::GetSite().GetCapturedMenu(), pMenu);
+
+    SendKey(VK_RIGHT);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr);
+    SendKey(VK_MENU);
+    ExpectClosedWithout("Alt");
+    EXPECT_EQ(m_owner.m_nResult, 0u);
+
+    pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    SendKey(VK_ESCAPE);
+    ExpectClosedWithout("Escape on the root");
+}
+
+TEST_F(MenuTrackingTest, MnemonicsExecuteAtOnceAndKeysFasterThanTheThrottleAreDropped)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    g_dwTestClock += 1000;
+    CVzPopupMenuSite::g_pfnClock = FrozenClock;
+    SendKey(VK_DOWN);
+    SendKey(VK_DOWN);
+    EXPECT_EQ(pMenu->GetTrackedItem(), kOpen) << "the second key came within the throttle time";
+    CVzPopupMenuSite::g_pfnClock = TestClock;
+    SendKey('X');
+    ASSERT_EQ(m_owner.m_commands.size(), 1u);
+    EXPECT_EQ(m_owner.m_commands[0].nId, UINT(ID_TEST_EXIT)) << "a unique mnemonic runs its item";
+}
+
+TEST_F(MenuTrackingTest, ModalTrackingAnswersTheIdWithoutPosting)
+{
+    CVzPopupMenuWnd* pMenu = new CCountedMenu;
+    ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(*pMenu, m_owner.GetSafeHwnd()));
+    // The keys wait in the queue until the modal loop reads them.
+    INPUT inputs[4] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = VK_DOWN;
+    }
+    inputs[1].ki.dwFlags = inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[2].ki.wVk = inputs[3].ki.wVk = VK_RETURN;
+    ASSERT_EQ(::SendInput(4, inputs, sizeof(INPUT)), 4u);
+    UINT nResult = 0;
+    EXPECT_TRUE(pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::TPMX_NO_DELIVERY,
+                                        kMenuAt.x, kMenuAt.y, nullptr, 0, nullptr, &nResult));
+    EXPECT_EQ(nResult, UINT(ID_TEST_OPEN));
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(m_owner.m_commands.empty()) << "no WM_COMMAND with TPMX_NO_DELIVERY";
+}
+
+TEST_F(MenuTrackingTest, AClickOutsideClosesTheMenusAndReachesTheWindowBelow)
+{
+    ASSERT_NE(OpenMenu(), nullptr);
+    const POINT ptOutside = {kOwnerLeft + kOwnerSize - 30, kOwnerTop + kOwnerSize - 30};
+    Click(ptOutside);
+    ExpectClosedWithout("a click outside");
+    ASSERT_EQ(m_owner.m_clicks.size(), 1u) << "the press reaches the owner";
+    EXPECT_EQ(m_owner.m_clicks[0].x, ptOutside.x - kOwnerLeft - 1);
+}
+
+TEST_F(MenuTrackingTest, MouseOpensSubMenusAfterTheirDelayAndRunsTheClickedItem)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(kExport);
+    ASSERT_NE(pSub, nullptr);
+
+    // Across the sub-menu item before its delay: nothing opens.
+    SendMouse(ItemCentre(pMenu, kExport));
+    EXPECT_EQ(pMenu->GetTrackedItem(), kExport);
+    EXPECT_EQ(pMenu->GetPendingItem(), kExport);
+    SendMouse(ItemCentre(pMenu, kExit));
+    EXPECT_EQ(pMenu->GetPendingItem(), -1);
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuOpen);
+    EXPECT_EQ(pSub->GetSafeHwnd(), nullptr) << "the delay of a left item does not open its sub-menu";
+
+    // Resting on it: the open delay opens it.
+    SendMouse(ItemCentre(pMenu, kExport));
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuOpen);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr);
+
+    // Away and back within the close delay: it stays open.
+    SendMouse(ItemCentre(pMenu, kGrid));
+    EXPECT_NE(pSub->GetSafeHwnd(), nullptr) << "closing waits for its delay";
+    SendMouse(ItemCentre(pMenu, kExport));
+    pSub->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuClose);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr) << "coming back cancelled the close";
+
+    // Away for the whole delay: it closes.
+    SendMouse(ItemCentre(pMenu, kGrid));
+    pSub->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuClose);
+    EXPECT_EQ(pSub->GetSafeHwnd(), nullptr);
+
+    SendMouse(ItemCentre(pMenu, kExport));
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuOpen);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr);
+    Click(ItemCentre(pSub, 0));
+    ASSERT_EQ(m_owner.m_commands.size(), 1u);
+    EXPECT_EQ(m_owner.m_commands[0].nId, UINT(ID_TEST_EXPORT_TEXT));
+    EXPECT_EQ(m_owner.m_commands[0].nLiveMenus, 0);
+}
+
+TEST_F(MenuTrackingTest, ClickingADisabledItemOrASeparatorRunsNothing)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    Click(ItemCentre(pMenu, kPrint));
+    Click(ItemCentre(pMenu, 2));
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_TRUE(m_owner.m_commands.empty());
+}
+
+TEST_F(MenuTrackingTest, AnOwnerVetoKeepsTheMenuFromOpening)
+{
+    m_owner.m_bVeto = true;
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_FALSE(m_owner.m_bTrackResult);
+    ExpectClosedWithout("a vetoed menu");
+}
+
+TEST_F(MenuTrackingTest, OpeningAMenuClosesTheOpenOneAndSharedAncestorsFailWhileOpen)
+{
+    CVzPopupMenuWnd* pFirst = OpenMenu();
+    ASSERT_NE(pFirst, nullptr);
+    const HWND hWndOwner = m_owner.GetSafeHwnd();
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_WindowsShareAncestor(hWndOwner, hWndOwner, false, false, true));
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_WindowsShareAncestor(hWndOwner, hWndOwner, false, false, false));
+    const int nLive = CCountedMenu::s_nLive;
+    CVzPopupMenuWnd* pSecond = OpenMenu();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(CCountedMenu::s_nLive, nLive) << "the first menu and its sub-menu are deleted";
+    EXPECT_TRUE(pSecond->IsAnimationIdle()) << "the replacing menu opens without animation";
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    ExpectClosedWithout("closing the open menus");
+}
+
+TEST_F(MenuTrackingTest, ABarOwnedMenuFadesOutAfterItsCommandButNotAfterCancelMode)
+{
+    const int nOldStepTime = CVzPopupMenuWnd::g_FadeOutStepTime;
+    // The steps run when the test sends them.
+    CVzPopupMenuWnd::g_FadeOutStepTime = kNeverMs;
+    CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BAR_OWNED);
+    CVzPopupMenuWnd::g_FadeOutStepTime = nOldStepTime;
+    ASSERT_NE(pMenu, nullptr);
+    const HWND hWndMenu = pMenu->GetSafeHwnd();
+    // A bar-owned menu shows at the first animation step; keys wait for it.
+    EXPECT_FALSE(pMenu->IsAnimationIdle());
+    pMenu->SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
+    ASSERT_TRUE(pMenu->IsAnimationIdle());
+    SendKey(VK_DOWN);
+    SendKey(VK_RETURN);
+
+    ASSERT_EQ(m_owner.m_commands.size(), 1u);
+    EXPECT_EQ(m_owner.m_commands[0].nId, UINT(ID_TEST_OPEN));
+    EXPECT_FALSE(m_owner.m_commands[0].bMenuOpen) << "the site lets go of a fading menu";
+    EXPECT_FALSE(CVzPopupMenuWnd::GetSite().HasHooks());
+    ASSERT_TRUE(::IsWindow(hWndMenu)) << "the menu fades instead of disappearing";
+    EXPECT_TRUE(pMenu->IsFading());
+    const BYTE kAlphas[] = {223, 191, 159, 128, 96, 64, 32, 0};
+    for (BYTE nExpected : kAlphas) {
+        ::SendMessage(hWndMenu, WM_TIMER, CVzPopupMenuWnd::kTimerFadeOut, 0);
+        BYTE nAlpha = 0;
+        DWORD dwFlags = 0;
+        ASSERT_TRUE(::GetLayeredWindowAttributes(hWndMenu, nullptr, &nAlpha, &dwFlags));
+        EXPECT_EQ(nAlpha, nExpected);
+    }
+    ::SendMessage(hWndMenu, WM_TIMER, CVzPopupMenuWnd::kTimerFadeOut, 0);
+    EXPECT_FALSE(::IsWindow(hWndMenu)) << "the ninth step ends the menu";
+    EXPECT_EQ(CCountedMenu::s_nLive, 0);
+
+    m_owner.m_commands.clear();
+    pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BAR_OWNED);
+    ASSERT_NE(pMenu, nullptr);
+    pMenu->SendMessage(WM_CANCELMODE);
+    ExpectClosedWithout("cancel mode");
+    EXPECT_EQ(CCountedMenu::s_nLive, 0) << "a menu closed by cancel mode does not fade";
+}
+
+TEST_F(MenuTrackingTest, PictureOfAMenuWithItsSubMenuAndATip)
+{
+    struct Theme
+    {
+        const char* name;
+        std::function<CVzPaintManager*()> create;
+    };
+    const Theme themes[] = {{"xp", [] { return new CVzPaintManagerXP; }},
+                            {"office2010", [] { return new CVzPaintManagerOffice2010_R2_Blue; }}};
+    for (const Theme& theme : themes) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.create()));
+        CVzPopupMenuWnd* pMenu = OpenMenu();
+        ASSERT_NE(pMenu, nullptr) << theme.name;
+        for (int i = 0; i < 4; ++i)
+            SendKey(VK_DOWN);
+        SendKey(VK_RIGHT);
+        CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(kExport);
+        ASSERT_NE(pSub->GetSafeHwnd(), nullptr) << theme.name;
+        RECT rcItem;
+        ASSERT_TRUE(pSub->GetItemRect(0, rcItem, true));
+        pSub->ClientToScreen(&rcItem);
+        CVzPopupMenuTipWnd* pTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
+        pTip->SetShapeKind(CVzPopupMenuTipWnd::kShapeBelow);
+        pTip->SetText(L"Plain text");
+        ASSERT_TRUE(pTip->ShowForRect(pSub->GetSafeHwnd(), rcItem, true)) << theme.name;
+        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(pTip->IsWindowVisible()) << theme.name;
+
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreen(m_owner.GetSafeHwnd(), capture));
+        const std::filesystem::path path =
+            zem8test::BinaryPath(std::string("tests/toolkit/menus/menu-tracking-") + theme.name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+        // The sub-menu's current item is highlighted: its colour differs from the plain menu background.
+        RECT rcSub;
+        pSub->GetWindowRect(&rcSub);
+        RECT rcOwner;
+        m_owner.GetWindowRect(&rcOwner);
+        const COLORREF clrItem = capture.Pixel(rcItem.right - 8 - rcOwner.left, (rcItem.top + rcItem.bottom) / 2 - rcOwner.top);
+        const COLORREF clrTip = capture.Pixel(0, 0);
+        EXPECT_NE(clrItem, clrTip) << theme.name;
+        SendKey(VK_MENU);
+        ExpectClosedWithout(theme.name);
+    }
+}
+
+TEST_F(MenuTrackingTest, TheEditContextMenuRunsItsCommandAfterTheMenuClosed)
+{
+    ASSERT_TRUE(g_CmdManager->OpenCommandProfile(L"menus-edit-test", m_owner.GetSafeHwnd()));
+    CVzEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 200, 200, 224), &m_owner,
+                            1));
+    edit.SetWindowText(L"selected by the menu");
+    edit.SetSel(0, 0);
+    // The mnemonic of "Select &All" waits in the queue for the modal menu.
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = 'A';
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ASSERT_EQ(::SendInput(2, inputs, sizeof(INPUT)), 2u);
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 5000, CloseMenusLate);
+    edit.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit.GetSafeHwnd()), MAKELPARAM(-1, -1));
+    ::KillTimer(nullptr, nTimer);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    WindowTest::PumpUntilIdle();
+    int nStart = -1, nEnd = -1;
+    edit.GetSel(nStart, nEnd);
+    EXPECT_EQ(nStart, 0);
+    EXPECT_EQ(nEnd, 20) << "Select All ran on the edit";
+    edit.DestroyWindow();
+    g_CmdManager->ProfileDestroy(L"menus-edit-test", true);
+}
+
+TEST_F(MenuTrackingTest, AButtonDropsItsMenuAndAdoptsTheChosenCommand)
+{
+    CVzButton button;
+    ASSERT_TRUE(button.Create(L"Drop", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(150, 20, 250, 44), &m_owner,
+                              5000));
+    ASSERT_TRUE(button.m_menu.LoadMenu(IDR_TEST_MENU));
+    button.m_bMenuUnbound = true;
+
+    // A plain drop-down opens below the button and sends nothing itself.
+    button.OnClicked(false, false);
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    RECT rcButton, rcMenu;
+    button.GetWindowRect(&rcButton);
+    pMenu->GetWindowRect(&rcMenu);
+    // Joined to the button, the menu's window may take in the button's own area.
+    EXPECT_GT(rcMenu.bottom, rcButton.bottom + 50) << "the menu drops below the button";
+    EXPECT_LE(rcMenu.left, rcButton.left);
+    EXPECT_EQ(pMenu->ItemGetCount(), 8) << "the first pop-up of the attached menu";
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(m_owner.GetSafeHwnd(), capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/button-dropdown.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    SendKey(VK_ESCAPE);
+    EXPECT_TRUE(m_owner.m_commands.empty());
+
+    // With the menu selecting the command, the button takes the chosen id and reports it.
+    button.SetMenuSelectsCommand(true);
+    INPUT inputs[4] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = VK_DOWN;
+    }
+    inputs[1].ki.dwFlags = inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[2].ki.wVk = inputs[3].ki.wVk = VK_RETURN;
+    ASSERT_EQ(::SendInput(4, inputs, sizeof(INPUT)), 4u);
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 5000, CloseMenusLate);
+    button.OnClicked(false, false);
+    ::KillTimer(nullptr, nTimer);
+    EXPECT_EQ(button.GetDlgCtrlID(), ID_TEST_OPEN);
+    ASSERT_EQ(m_owner.m_commands.size(), 1u) << "the command is reported once, not delivered as well";
+    EXPECT_EQ(m_owner.m_commands[0].nId, UINT(ID_TEST_OPEN));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(m_owner.m_commands.size(), 1u);
+    button.DestroyWindow();
+}
+
+TEST_F(MenuTrackingTest, ALabelShowsItsTipInTheSharedTipWindowButNotWhileAMenuIsOpen)
+{
+    CVzLabel label;
+    ASSERT_TRUE(label.Create(L"Label", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(150, 300, 250, 320), &m_owner));
+    label.m_sTipText = L"What the label means";
+    CVzPopupMenuTipWnd* pTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
+    ASSERT_NE(OpenMenu(), nullptr);
+    label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_NE(CVzPopupMenuWnd::GetSite().GetTipWnd()->GetOwnerWnd(), label.GetSafeHwnd());
+    SendKey(VK_ESCAPE);
+    pTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
+    label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(pTip->GetText(), CString(L"What the label means"));
+    EXPECT_EQ(pTip->GetOwnerWnd(), label.GetSafeHwnd());
+    pTip->Hide();
+    label.DestroyWindow();
+}
+
+TEST_F(MenuTrackingTest, AButtonShowsItsTipInTheSharedTipWindow)
+{
+    CVzButton button;
+    ASSERT_TRUE(button.Create(L"Tip", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(150, 20, 250, 44), &m_owner,
+                              5001));
+    button.SetTooltipText(L"Runs the test");
+    RECT rcButton;
+    button.GetWindowRect(&rcButton);
+    SendMouse({(rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2});
+    button.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    CVzPopupMenuTipWnd* pTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
+    EXPECT_EQ(pTip->GetText(), CString(L"Runs the test"));
+    EXPECT_EQ(pTip->GetOwnerWnd(), button.GetSafeHwnd());
+    EXPECT_EQ(pTip->GetPendingDelay(), CVzPopupMenuTipWnd::kNormalDelayMs);
+    pTip->Hide();
+    button.DestroyWindow();
+}
+
+TEST_F(MenuTrackingTest, ATallMenuScrollsWhileThePointerRestsOnAScrollAreaAndStopsAtTheEnds)
+{
+    auto* pMenu = new CCountedMenu;
+    pMenu->CreateRootMenu(m_owner.GetSafeHwnd());
+    for (int i = 0; i < 120; ++i)
+        ASSERT_TRUE(pMenu->ItemInsertSpecial(1000 + i, -1, L"A long list of items"));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, kMenuAt.x, kMenuAt.y));
+    ASSERT_TRUE(pMenu->GetMenuState() & CVzPopupMenuWnd::kStateScrolling) << "taller than the work area";
+    EXPECT_EQ(pMenu->GetScrollOffset(), 0);
+
+    RECT rcDown;
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaScrollDown, rcDown, true));
+    pMenu->ClientToScreen(&rcDown);
+    SendMouse({(rcDown.left + rcDown.right) / 2, (rcDown.top + rcDown.bottom) / 2});
+    EXPECT_EQ(pMenu->GetTrackedItem(), CVzPopupMenuWnd::kAreaScrollDown);
+    const int nMin = pMenu->GetMinScrollOffset();
+    ASSERT_LT(nMin, 0);
+    int nSteps = 0;
+    while (pMenu->GetScrollOffset() > nMin && nSteps++ < 1000)
+        pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
+    EXPECT_EQ(pMenu->GetScrollOffset(), nMin) << "scrolling stops at the last item";
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
+    EXPECT_EQ(pMenu->GetScrollOffset(), nMin);
+
+    RECT rcUp;
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaScrollUp, rcUp, true));
+    pMenu->ClientToScreen(&rcUp);
+    SendMouse({(rcUp.left + rcUp.right) / 2, (rcUp.top + rcUp.bottom) / 2});
+    nSteps = 0;
+    while (pMenu->GetScrollOffset() < 0 && nSteps++ < 1000)
+        pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
+    EXPECT_EQ(pMenu->GetScrollOffset(), 0) << "and at the first";
+    SendKey(VK_ESCAPE);
+    ExpectClosedWithout("Escape");
+}
+
+TEST_F(MenuTrackingTest, SystemCommandsTakeTheirStateAndTextFromTheWindowTheyActOn)
+{
+    // A maximized window with minimize and maximize boxes; hidden, so that nothing else changes.
+    const HWND hWndFrame = ::CreateWindowExW(0, L"STATIC", L"Frame", WS_OVERLAPPEDWINDOW | WS_MAXIMIZE, 0, 0, 300,
+                                             200, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hWndFrame, nullptr);
+    ASSERT_TRUE(::IsZoomed(hWndFrame));
+    struct Case
+    {
+        UINT nCmd;
+        bool bEnabled;
+    };
+    const Case cases[] = {{SC_RESTORE, true}, {SC_MOVE, false},     {SC_SIZE, false},
+                          {SC_MINIMIZE, true}, {SC_MAXIMIZE, false}, {SC_CLOSE, true}};
+    auto* pMenu = new CCountedMenu;
+    pMenu->CreateRootMenu(hWndFrame);
+    for (const Case& c : cases)
+        ASSERT_TRUE(pMenu->ItemInsertSpecial(int(c.nCmd), -1, L"placeholder"));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, kMenuAt.x, kMenuAt.y));
+    HMENU hSysMenu = ::GetSystemMenu(hWndFrame, FALSE);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        EXPECT_EQ(pMenu->ItemIsEnabled(i), cases[i].bEnabled) << std::hex << cases[i].nCmd;
+        WCHAR szText[128] = {};
+        if (hSysMenu && ::GetMenuStringW(hSysMenu, cases[i].nCmd, szText, 128, MF_BYCOMMAND) > 0) {
+            CString strText(szText);
+            const int nTab = strText.Find(L'\t');
+            if (nTab >= 0)
+                strText = strText.Left(nTab);
+            strText.Trim();
+            EXPECT_EQ(pMenu->ItemGetText(i), strText) << "the text of the window's own system menu";
+        }
+    }
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    ::DestroyWindow(hWndFrame);
+}
+
+TEST_F(MenuTrackingTest, LeftAndRightPastTheEndsMoveAlongTheMenuBarWhileItTracks)
+{
+    m_owner.m_barMoves.clear();
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    SendKey(VK_DOWN);
+    SendKey(VK_RIGHT);
+    SendKey(VK_LEFT);
+    EXPECT_TRUE(m_owner.m_barMoves.empty()) << "no menu bar runs this menu";
+
+    CVzMenuBarsLink::pfnIsMenuTracking = [] { return true; };
+    SendKey(VK_RIGHT);
+    SendKey(VK_LEFT);
+    CVzMenuBarsLink::pfnIsMenuTracking = nullptr;
+    EXPECT_EQ(m_owner.m_barMoves,
+              (std::vector<UINT>{CVzPopupMenuWnd::g_nMsgPopupNext, CVzPopupMenuWnd::g_nMsgPopupPrev}));
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the bar decides what happens next";
+    SendKey(VK_ESCAPE);
+}

@@ -1,0 +1,6 @@
+// The tool bars' entries the menus call; null until the command bars set them.
+#include "VzMenuBarsLink.h"
+
+bool (*CVzMenuBarsLink::pfnIsMenuTracking)() = nullptr;
+void (*CVzMenuBarsLink::pfnNotifyMenuTrackingEnded)() = nullptr;
+void (*CVzMenuBarsLink::pfnReleasePressedButtons)() = nullptr;

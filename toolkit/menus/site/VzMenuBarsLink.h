@@ -1,0 +1,33 @@
+// What the menus ask of the tool bars while menus are tracked: whether a menu bar or tool bar is running
+// its drop-down menus, and telling the bars that tracking ended. The menus library sits below the command
+// bars, so the bars fill these in when they start; without bars no bar runs menus and nothing is told.
+#pragma once
+
+struct CVzMenuBarsLink
+{
+    // The tool bars' menu-tracking flag.
+    static bool (*pfnIsMenuTracking)();
+    // Every live tool bar learns that menu tracking ended.
+    static void (*pfnNotifyMenuTrackingEnded)();
+    // Clears the menu-tracking flag and releases every tool bar's pressed button.
+    static void (*pfnReleasePressedButtons)();
+
+    static bool IsMenuTracking() { return pfnIsMenuTracking && pfnIsMenuTracking(); }
+    static void NotifyMenuTrackingEnded()
+    {
+        if (pfnNotifyMenuTrackingEnded)
+            pfnNotifyMenuTrackingEnded();
+    }
+    static void ReleasePressedButtons()
+    {
+        if (pfnReleasePressedButtons)
+            pfnReleasePressedButtons();
+    }
+    // The bars learn that tracking ended and, while they track menus, release their buttons.
+    static void TrackingEnded()
+    {
+        NotifyMenuTrackingEnded();
+        if (IsMenuTracking())
+            ReleasePressedButtons();
+    }
+};

@@ -1,0 +1,131 @@
+// CVzPopupMenuSite: the tracking state, installing and removing the hooks, closing everything and the
+// fading root menus. The hooks themselves are in VzPopupMenuSiteHooks.cpp.
+//
+// Sections: state, hooks, closing, destruction.
+#include "VzPopupMenuSite.h"
+
+#include "VzPopupMenuLiveList.h"
+#include "VzPopupMenuWnd.h"
+
+CVzPopupMenuSite::ClockProc CVzPopupMenuSite::g_pfnClock = ::GetTickCount;
+
+CVzPopupMenuSite& CVzPopupMenuWnd::GetSite()
+{
+    static CVzPopupMenuSite site;
+    return site;
+}
+
+// ---- State ----
+
+bool CVzPopupMenuSite::IsTopMenu(const CVzPopupMenuWnd* pMenu) const
+{
+    if (!pMenu || !pMenu->GetSafeHwnd())
+        return false;
+    if (pMenu == m_pTopMenu)
+        return true;
+    return !m_pTopMenu && (pMenu->GetTrackFlags() & CVzPopupMenuWnd::TPMX_STANDALONE);
+}
+
+void CVzPopupMenuSite::SetCapturedMenu(CVzPopupMenuWnd* pMenu)
+{
+    if (m_pTopMenu)
+        m_pCapturedMenu = pMenu;
+}
+
+void CVzPopupMenuSite::SetShownMenu(CVzPopupMenuWnd* pMenu)
+{
+    if (m_pTopMenu)
+        m_pShownMenu = pMenu;
+}
+
+bool CVzPopupMenuSite::IsFadingMenu(const CVzPopupMenuWnd* pMenu) const
+{
+    return m_fadingMenus.count(const_cast<CVzPopupMenuWnd*>(pMenu)) != 0;
+}
+
+void CVzPopupMenuSite::SetTopMenu(CVzPopupMenuWnd* pMenu)
+{
+    if (pMenu == m_pTopMenu)
+        return;
+    if (m_pTopMenu)
+        CloseAll();
+    if (!pMenu)
+        return;
+    m_pTopMenu = pMenu;
+    SetHooks(true);
+}
+
+// ---- Hooks ----
+
+bool CVzPopupMenuSite::SetHooks(bool bInstall)
+{
+    if (!bInstall) {
+        if (m_hMouseHook)
+            ::UnhookWindowsHookEx(m_hMouseHook);
+        if (m_hKeyboardHook)
+            ::UnhookWindowsHookEx(m_hKeyboardHook);
+        m_hMouseHook = m_hKeyboardHook = nullptr;
+        return true;
+    }
+    const DWORD dwThread = ::GetCurrentThreadId();
+    if (!m_hMouseHook)
+        m_hMouseHook = ::SetWindowsHookExW(WH_MOUSE, MouseHookProc, nullptr, dwThread);
+    if (!m_hKeyboardHook)
+        m_hKeyboardHook = ::SetWindowsHookExW(WH_KEYBOARD, KeyboardHookProc, nullptr, dwThread);
+    return m_hMouseHook && m_hKeyboardHook;
+}
+
+// ---- Closing ----
+
+void CVzPopupMenuSite::CloseAll()
+{
+    DestroyTipWnd();
+    if (m_bClosing)
+        return;
+    m_bClosing = true;
+    m_pCapturedMenu = m_pShownMenu = nullptr;
+    m_pnCmdResult = nullptr;
+    SetHooks(false);
+    CVzPopupMenuWnd* pTop = m_pTopMenu;
+    // A top menu that fades out is left alive: its last fade step destroys it.
+    if (pTop && !pTop->IsFadeOutWanted()) {
+        pTop->ItemRemove(-1);
+        if (pTop->GetSafeHwnd()) {
+            pTop->ShowStatusPrompt(CVzPopupMenuWnd::kIdlePromptId);
+            pTop->DestroyWindow();
+        }
+        delete pTop;
+    }
+    m_pTopMenu = nullptr;
+    m_bClosing = false;
+}
+
+void CVzPopupMenuSite::ForgetTopMenu()
+{
+    m_pTopMenu = m_pCapturedMenu = m_pShownMenu = nullptr;
+    m_pnCmdResult = nullptr;
+    SetHooks(false);
+}
+
+// ---- Destruction ----
+
+CVzPopupMenuSite::~CVzPopupMenuSite()
+{
+    CloseAll();
+    const auto fading = m_fadingMenus;
+    m_fadingMenus.clear();
+    for (const auto& entry : fading) {
+        CVzPopupMenuWnd* pMenu = entry.first;
+        if (!VzPopupMenuLiveList::Contains(pMenu))
+            continue;
+        pMenu->m_bFading = false;
+        pMenu->SetTrackFlags(pMenu->GetTrackFlags() | CVzPopupMenuWnd::TPMX_CLOSING);
+        if (pMenu->GetSafeHwnd())
+            pMenu->DestroyWindow();
+        pMenu->ItemRemove(-1);
+        // Menus of their own owners are deleted by those owners.
+        if (!(pMenu->GetTrackFlags() & (CVzPopupMenuWnd::TPMX_STANDALONE | CVzPopupMenuWnd::TPMX_CUSTOMIZE_MODE)))
+            delete pMenu;
+    }
+    DestroyTipWnd();
+}

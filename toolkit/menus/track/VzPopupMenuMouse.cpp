@@ -1,0 +1,318 @@
+// The mouse in an open menu: moves make items current and open sub-menus after their delay, a release on
+// an item runs it, a release outside closes the menus; the wheel is offered to the owner. The messages
+// reach the innermost open menu through the site's mouse hook, in that menu's client coordinates.
+//
+// Sections: wheel, moves, clicks.
+#include "VzPopupMenuWnd.h"
+
+#include "VzMenuBarsLink.h"
+#include "VzPopupMenuNotifications.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
+
+namespace {
+
+using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
+
+// The resizing border's hit codes (HTSIZEFIRST to HTSIZELAST).
+bool IsSizingHit(LRESULT nHit)
+{
+    return nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT;
+}
+
+} // namespace
+
+// ---- Wheel ----
+
+bool CVzPopupMenuWnd::HandleMouseWheel(UINT message, const MOUSEHOOKSTRUCT* pData, bool& bPassOn)
+{
+    if (m_bResizing) {
+        bPassOn = false;
+        return true;
+    }
+    TranslateMouseWheelEventData translate{this, BYTE(bPassOn ? TranslateEventData::kPassOn : 0), message, pData};
+    if (translate.Notify())
+        bPassOn = (translate.m_nFlags & TranslateEventData::kPassOn) != 0;
+    return true;
+}
+
+// ---- Moves ----
+
+bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
+{
+    if (!IsAlive())
+        return false;
+    if (!IsAnimationIdle())
+        return true;
+    if (m_bResizing) {
+        bPassOn = true;
+        return false;
+    }
+    CVzPopupMenuSite& site = GetSite();
+    if (site.IsClosing() || !site.GetTopMenu() || !site.GetShownMenu())
+        return true;
+    TranslateMouseMoveEventData translate(this, bPassOn, WM_MOUSEMOVE, UINT(x), UINT(y));
+    if (translate.Notify(g_nMsgTranslateMouseMoveEvent)) {
+        bPassOn = translate.IsPassOn();
+        return true;
+    }
+    POINT ptScreen = {x, y};
+    ClientToScreen(&ptScreen);
+    HWND hWndUnder = ::WindowFromPoint(ptScreen);
+    if (hWndUnder && hWndUnder != m_hWnd && ::IsChild(m_hWnd, hWndUnder)) {
+        for (int i = 0; i < ItemGetCount(); ++i)
+            if (m_arrItems[i].m_pInplaceEdit && m_arrItems[i].m_pInplaceEdit->GetSafeHwnd() == hWndUnder &&
+                i != m_nCurrentIndex)
+                TrackItem(i, false, true, false, false);
+        bPassOn = true;
+        return false;
+    }
+    HWND hWndFocus = ::GetFocus();
+    if (hWndFocus && ::IsChild(m_hWnd, hWndFocus))
+        return true;
+
+    if (hWndUnder != m_hWnd) {
+        // Outside this menu.
+        if (!IsRoot() && m_ptCursorAtOpen.x == ptScreen.x && m_ptCursorAtOpen.y == ptScreen.y) {
+            m_ptCursorAtOpen = {-32767, -32767};
+            return true;
+        }
+        if (!IsRoot() && m_pParentMenu && m_pParentMenu->IsAlive()) {
+            POINT ptParent = ptScreen;
+            m_pParentMenu->ScreenToClient(&ptParent);
+            bool bParentPassOn = false;
+            if (m_pParentMenu->HandleMouseMove(ptParent.x, ptParent.y, bParentPassOn)) {
+                if (IsAlive())
+                    m_nHoverIndex = -1;
+                return true;
+            }
+            if (bParentPassOn) {
+                bPassOn = true;
+                return false;
+            }
+            if (!IsAlive())
+                return true;
+        }
+        if (site.GetCapturedMenu() == this) {
+            CVzPopupMenuWnd* pUnder = stat_MenuFromPoint(ptScreen);
+            bool bBelow = false;
+            for (CVzPopupMenuWnd* pMenu = pUnder; pMenu && !bBelow; pMenu = pMenu->m_pParentMenu)
+                bBelow = pMenu->m_pParentMenu == this;
+            if (pUnder && bBelow) {
+                // An open sub-menu further down: the chain up to this menu keeps its current items.
+                for (CVzPopupMenuWnd* pMenu = pUnder; pMenu && pMenu != this; pMenu = pMenu->m_pParentMenu) {
+                    CVzPopupMenuWnd* pParent = pMenu->m_pParentMenu;
+                    pParent->KillTimer(kTimerSubMenuOpen);
+                    pMenu->KillTimer(kTimerSubMenuClose);
+                    pMenu->m_nMenuState &= ~kStateSubMenuPending;
+                    pParent->m_nPendingIndex = -1;
+                    const int nItem = pParent->FindSubMenuItem(pMenu);
+                    if (nItem >= 0 && nItem != pParent->m_nCurrentIndex)
+                        pParent->SetCurrentIndex(nItem);
+                }
+                pUnder->TakeSiteCapture();
+                return true;
+            }
+        }
+        if (IsIndexValid(m_nCurrentIndex) && m_nCurrentIndex == m_nHoverIndex) {
+            CVzPopupMenuWnd* pSub = m_arrItems[m_nCurrentIndex].m_pSubMenu;
+            if (!(pSub && pSub->m_hWnd && pSub->m_nCurrentIndex >= 0)) {
+                HoverItem(-1);
+                ReleaseTrackedItem(true, true, true);
+            }
+        }
+        if (IsAlive())
+            m_nHoverIndex = -1;
+        return false;
+    }
+
+    // Inside, by hit test.
+    const int nHit = HitTestItem({x, y});
+    if (nHit == kAreaExpandButton) {
+        if (IsIndexValid(m_nCurrentIndex))
+            ReleaseTrackedItem(true, true, false);
+        TakeSiteCapture();
+        if (g_OptExpandAfterDelay && m_nExpandHoverCounter == 0) {
+            m_nExpandHoverCounter = 1;
+            SetTimer(kTimerExpandHover, kExpandHoverPeriodMs, nullptr);
+        }
+        return true;
+    }
+    if (nHit == kAreaScrollUp || nHit == kAreaScrollDown) {
+        if (m_nCurrentIndex != nHit)
+            StartScrolling(nHit);
+        return true;
+    }
+    if (nHit < 0) {
+        return false;
+    }
+    const ITEM& item = m_arrItems[nHit];
+    if (item.IsSeparator() || (!item.IsEnabled() && !g_OptSelectDisabledItems)) {
+        HoverItem(-1);
+        if (IsIndexValid(m_nCurrentIndex))
+            ReleaseTrackedItem(true, true, true);
+        TakeSiteCapture();
+        m_nHoverIndex = -1;
+        return false;
+    }
+    if (nHit == m_nCurrentIndex) {
+        // Still on the current item: a pending open keeps waiting, a closing sub-menu stays.
+        if (item.m_pSubMenu && item.m_pSubMenu->m_hWnd && (item.m_pSubMenu->m_nMenuState & kStateSubMenuPending)) {
+            bool bChanged = false;
+            HoverItem(nHit, &bChanged);
+        }
+        m_nHoverIndex = nHit;
+        return false;
+    }
+    const bool bSubMenu = item.IsSubMenu() && item.m_pSubMenu;
+    TrackItem(nHit, false, true, false, true);
+    if (!IsAlive())
+        return true;
+    if (bSubMenu)
+        HoverItem(nHit);
+    else
+        HoverItem(-1);
+    if (!IsAlive())
+        return true;
+    TakeSiteCapture();
+    m_nHoverIndex = nHit;
+    ShowItemTip(nHit);
+    return true;
+}
+
+// ---- Clicks ----
+
+bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn)
+{
+    CVzPopupMenuSite& site = GetSite();
+    if (site.IsClosing() || !site.GetTopMenu() || !site.GetShownMenu()) {
+        if (m_dwTrackFlags & TPMX_PASS_MOUSE) {
+            bPassOn = true;
+            return false;
+        }
+        return true;
+    }
+    TranslateMouseClickEventData translate(this, bPassOn, message, UINT(x), UINT(y));
+    if (translate.Notify(g_nMsgTranslateMouseClickEvent)) {
+        bPassOn = translate.IsPassOn();
+        return true;
+    }
+    const bool bRelease = message == WM_LBUTTONUP || message == WM_NCLBUTTONUP;
+    POINT ptScreen = {x, y};
+    ClientToScreen(&ptScreen);
+    HWND hWndUnder = ::WindowFromPoint(ptScreen);
+    if ((m_dwTrackFlags & TPMX_RESIZABLE) && hWndUnder == m_hWnd &&
+        IsSizingHit(SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y)))) {
+        if (!bRelease)
+            PostMessage(kMsgStartResize, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
+        return true;
+    }
+    if (hWndUnder && hWndUnder != m_hWnd && ::IsChild(m_hWnd, hWndUnder)) {
+        for (int i = 0; i < ItemGetCount(); ++i)
+            if (m_arrItems[i].m_pInplaceEdit && m_arrItems[i].m_pInplaceEdit->GetSafeHwnd() == hWndUnder &&
+                i != m_nCurrentIndex)
+                TrackItem(i, false, true, false, false);
+        bPassOn = true;
+        return false;
+    }
+    const bool bInside = hWndUnder == m_hWnd;
+    if (bRelease && !bInside) {
+        if (m_pMenuTipWnd && hWndUnder && hWndUnder == m_pMenuTipWnd->GetSafeHwnd())
+            return true;
+        if (!IsRoot() && m_pParentMenu && m_pParentMenu->IsAlive()) {
+            POINT ptParent = ptScreen;
+            m_pParentMenu->ScreenToClient(&ptParent);
+            bool bParentPassOn = false;
+            CVzPopupMenuWnd* pParent = m_pParentMenu;
+            if (!pParent->HandleMouseClick(message, ptParent.x, ptParent.y, bParentPassOn) || bParentPassOn)
+                return false;
+            if (CVzPopupMenuWnd* pRoot = FindRootMenu())
+                if (pRoot->IsAlive())
+                    pRoot->PostMessage(WM_CANCELMODE);
+            if (IsAlive())
+                CloseSubMenuNow(this);
+            return true;
+        }
+        if (message == WM_NCLBUTTONUP) {
+            CloseMenuTree(false);
+            return false;
+        }
+        const bool bStartClick = m_bStartClick;
+        m_bStartClick = false;
+        if (CVzMenuBarsLink::IsMenuTracking() && hWndUnder && !bStartClick)
+            CloseMenuTree(false);
+        return true;
+    }
+    if (!bInside)
+        return false;
+
+    bool bInSubMenuPart = false;
+    const int nHit = HitTestItem({x, y}, nullptr, &bInSubMenuPart);
+    if (nHit == kAreaScrollUp || nHit == kAreaScrollDown)
+        return true;
+    if (nHit == kAreaExpandButton && bRelease) {
+        if ((m_nMenuState & kStateExpandButton) && !(m_nMenuState & kStateExpanded))
+            ExpandMenu();
+        return true;
+    }
+    if (nHit < 0) {
+        if (message == WM_NCLBUTTONUP) {
+            CloseMenuTree(false);
+            return true;
+        }
+        switch (message) {
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCMBUTTONDOWN:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+            return false;
+        default:
+            return true;
+        }
+    }
+    if (!bRelease)
+        return true;
+
+    ITEM& item = m_arrItems[nHit];
+    if (!item.IsEnabled()) {
+        ReleaseTrackedItem(true, true, false);
+        TakeSiteCapture();
+        return true;
+    }
+    if (item.IsInplaceEdit() && !item.IsSubMenu() && !IsHelpMode()) {
+        TakeSiteCapture();
+        TrackItem(nHit, false, true, false, false);
+        if (IsAlive())
+            ActivateItem(nHit, false);
+        return true;
+    }
+    if (item.IsSubMenu()) {
+        if (item.m_pSubMenu && item.m_pSubMenu->m_hWnd)
+            return false;
+        TrackItem(nHit, true, true, false, false);
+        if (IsAlive())
+            TakeSiteCapture();
+        return true;
+    }
+    if (item.HasToggleCallback() && !IsHelpMode()) {
+        item.m_pfnToggle(this, &item);
+        if (IsAlive())
+            Invalidate(FALSE);
+        return true;
+    }
+    if (item.IsExecutable()) {
+        CVzPopupMenuWnd* pRoot = FindRootMenu();
+        const bool bStartClick = pRoot && pRoot->m_bStartClick;
+        if (pRoot)
+            pRoot->m_bStartClick = false;
+        // The release of the click that opened the menu, at the point where it opened, runs nothing.
+        if (bStartClick && pRoot == this && m_ptStartClick.x == ptScreen.x && m_ptStartClick.y == ptScreen.y)
+            return true;
+        return RunItem(nHit);
+    }
+    CloseMenuTree(false);
+    return true;
+}
