@@ -110,8 +110,9 @@ TEST_F(MenuTipWndTest, TipsFlipAwayFromTheEdgesOfTheWorkArea)
          {400, rcArea.bottom - 10, 420, rcArea.bottom}, 2},
     };
     for (const Case& c : cases) {
-        if (std::string(c.name).find("after the middle") != std::string::npos)
+        if (std::string(c.name).find("after the middle") != std::string::npos) {
             ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, {400, 400, 420, 420}, true));
+        }
         m_tip.SetShapeKind(c.nShape);
         ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, c.rcTarget, true)) << c.name;
         EXPECT_EQ(m_tip.GetFlipBits(), c.nFlipBits) << c.name;
