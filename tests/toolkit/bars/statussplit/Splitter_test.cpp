@@ -266,6 +266,19 @@ TEST_F(SplitterTest, PaneCommandsReachTheFrame)
     EXPECT_EQ(frame.m_commands[0], UINT(frame.m_wndInnerSplitter.IdFromRowCol(1, 0)));
 }
 
+// "Next control" inside the splitter walks the tab stops of its parent, into nested splitters: from
+// the left pane to the bottom pane's button. A window handle in wParam is not the splitter's to handle.
+TEST_F(SplitterTest, NextDialogControlMovesTheFocusToTheNextTabStop)
+{
+    CStatusSplitFrame& frame = *m_pFrame;
+    frame.m_wndLeftPane.SetFocus();
+    ASSERT_EQ(::GetFocus(), frame.m_wndLeftPane.m_hWnd);
+    EXPECT_EQ(frame.m_wndOuterSplitter.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(frame.m_hWnd), TRUE), 1);
+    EXPECT_EQ(::GetFocus(), frame.m_wndLeftPane.m_hWnd);
+    EXPECT_EQ(frame.m_wndOuterSplitter.SendMessage(WM_NEXTDLGCTL, 0, 0), 0);
+    EXPECT_EQ(::GetFocus(), frame.m_wndBottomPane.m_hWnd);
+}
+
 // Pictures of the whole frame, status bar and splitters, in two themes.
 TEST_F(SplitterTest, FramePictures)
 {

@@ -291,16 +291,20 @@ TEST_F(StatusBarTest, SizeGripHitTestOnlyForASizableFrame)
         const char* name;
         DWORD dwStyle;
         bool bMaximise;
+        bool bFixedTrackSize;
         LRESULT expected;
     };
     const Case cases[] = {
-        {"sizable", WS_OVERLAPPEDWINDOW | WS_VISIBLE, false, HTBOTTOMRIGHT},
-        {"maximised", WS_OVERLAPPEDWINDOW | WS_VISIBLE, true, HTCLIENT},
-        {"fixed border", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, false, HTCLIENT},
+        {"sizable", WS_OVERLAPPEDWINDOW | WS_VISIBLE, false, false, HTBOTTOMRIGHT},
+        {"maximised", WS_OVERLAPPEDWINDOW | WS_VISIBLE, true, false, HTCLIENT},
+        {"fixed border", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, false, false, HTCLIENT},
+        // A sizing border but tracking sizes that allow no other size.
+        {"fixed tracking size", WS_OVERLAPPEDWINDOW | WS_VISIBLE, false, true, HTCLIENT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CStatusSplitFrame& frame = MakeFrame(c.dwStyle);
+        frame.m_bFixedTrackSize = c.bFixedTrackSize;
         if (c.bMaximise) {
             frame.ShowWindow(SW_MAXIMIZE);
             WindowTest::PumpUntilIdle();
