@@ -3,6 +3,7 @@
 // splitting or joining, commands handed to the frame, and pictures of the frame in two themes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "PngWriter.h"
@@ -262,8 +263,8 @@ TEST_F(SplitterTest, PaneCommandsReachTheFrame)
     frame.m_commands.clear();
     frame.m_wndBottomPane.SendMessage(BM_CLICK);
     WindowTest::PumpUntilIdle();
-    ASSERT_EQ(frame.m_commands.size(), 1u);
-    EXPECT_EQ(frame.m_commands[0], UINT(frame.m_wndInnerSplitter.IdFromRowCol(1, 0)));
+    const UINT nButtonId = UINT(frame.m_wndInnerSplitter.IdFromRowCol(1, 0));
+    EXPECT_EQ(std::count(frame.m_commands.begin(), frame.m_commands.end(), nButtonId), 1);
 }
 
 // "Next control" inside the splitter walks the tab stops of its parent, into nested splitters: from

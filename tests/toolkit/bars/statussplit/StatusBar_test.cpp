@@ -2,6 +2,7 @@
 // panes, pane controls, disabled pane texts, the size grip's hit test and the theme's status parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -127,10 +128,11 @@ TEST_F(StatusBarTest, ApplicationPanesKeepTheButtonInsideItsPane)
 TEST_F(StatusBarTest, TheButtonsCommandReachesTheFrame)
 {
     CStatusSplitFrame& frame = MakeFrame();
+    frame.m_commands.clear();
     frame.m_wndMeterButton.SendMessage(BM_CLICK);
     WindowTest::PumpUntilIdle();
-    ASSERT_EQ(frame.m_commands.size(), 1u);
-    EXPECT_EQ(frame.m_commands[0], kMeterButtonId);
+    // The panes' notifications (the edit's focus change) come the same way; the click comes once.
+    EXPECT_EQ(std::count(frame.m_commands.begin(), frame.m_commands.end(), kMeterButtonId), 1);
 }
 
 // A pane added anywhere keeps the other panes' ids, texts, styles, widths and icons.
