@@ -12,6 +12,7 @@
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerOffice2007_R2.h"
 #include "VzPaintManagerXP.h"
+#include "VzScrollBar.h"
 #include "WindowTestHarness.h"
 
 namespace statussplit_test {
@@ -278,6 +279,69 @@ TEST_F(SplitterTest, NextDialogControlMovesTheFocusToTheNextTabStop)
     EXPECT_EQ(::GetFocus(), frame.m_wndLeftPane.m_hWnd);
     EXPECT_EQ(frame.m_wndOuterSplitter.SendMessage(WM_NEXTDLGCTL, 0, 0), 0);
     EXPECT_EQ(::GetFocus(), frame.m_wndBottomPane.m_hWnd);
+}
+
+// A theme's splitter colour fills the whole splitter, bars and borders alike; without one the pane
+// borders are the theme's.
+TEST_F(SplitterTest, ThemeSplitterColourFillsBarsAndBorders)
+{
+    CStatusSplitFrame& frame = *m_pFrame;
+    SizeOuter(600, 400);
+    CVzSplitterBaseWnd& inner = frame.m_wndInnerSplitter;
+    // A point of the bar between the rows, and one of the top pane's border (a pixel outside it).
+    const CPoint ptBar(100, kBorder + kTopRowHeight + 1);
+    const CPoint ptBorder(100, kBorder - 1);
+    for (const COLORREF clrForce : {COLORREF(-1), RGB(255, 0, 0)}) {
+        SCOPED_TRACE(clrForce == COLORREF(-1) ? "no splitter colour" : "red splitter colour");
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        ASSERT_NE(pTheme, nullptr);
+        pTheme->m_clrForceSplitterBk = clrForce;
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(inner.m_hWnd, capture, TRUE));
+        if (clrForce != COLORREF(-1)) {
+            EXPECT_EQ(capture.Pixel(ptBar.x, ptBar.y), clrForce);
+            EXPECT_EQ(capture.Pixel(ptBorder.x, ptBorder.y), clrForce) << "no pane border over it";
+        } else {
+            EXPECT_NE(capture.Pixel(ptBar.x, ptBar.y), RGB(255, 0, 0));
+            EXPECT_NE(capture.Pixel(ptBorder.x, ptBorder.y), capture.Pixel(ptBar.x, ptBar.y))
+                << "the pane border is drawn";
+        }
+    }
+    g_PaintManagerHolder.GetPaintManager()->m_clrForceSplitterBk = COLORREF(-1);
+}
+
+// Shared scroll bars are the toolkit's (deleted with their windows, placed by the splitter); the size
+// box stays the system's.
+TEST_F(SplitterTest, SharedScrollBarsAreToolkitScrollBars)
+{
+    CStatusSplitFrame& frame = *m_pFrame;
+    CVzSplitterWnd splitter;
+    ASSERT_TRUE(splitter.CreateStatic(&frame, 2, 2, WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 1234));
+    splitter.SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOZORDER);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(splitter.GetScrollStyle(), DWORD(WS_HSCROLL | WS_VSCROLL));
+    for (const UINT nID : {AFX_IDW_HSCROLL_FIRST, AFX_IDW_HSCROLL_FIRST + 1, AFX_IDW_VSCROLL_FIRST,
+                           AFX_IDW_VSCROLL_FIRST + 1}) {
+        SCOPED_TRACE(nID);
+        CWnd* pBar = CWnd::FromHandlePermanent(::GetDlgItem(splitter.m_hWnd, int(nID)));
+        ASSERT_NE(pBar, nullptr);
+        ASSERT_TRUE(pBar->IsKindOf(RUNTIME_CLASS(CVzScrollBar)));
+        const BYTE flags = static_cast<CVzScrollBar*>(pBar)->m_dwBarFlags;
+        EXPECT_TRUE(flags & CVzScrollBar::kBarDeleteOnDestroy);
+        EXPECT_FALSE(flags & CVzScrollBar::kBarPlacesItself);
+    }
+    const HWND hSizeBox = ::GetDlgItem(splitter.m_hWnd, AFX_IDW_SIZE_BOX);
+    ASSERT_NE(hSizeBox, nullptr);
+    const CWnd* pSizeBox = CWnd::FromHandlePermanent(hSizeBox);
+    EXPECT_TRUE(pSizeBox == nullptr || !pSizeBox->IsKindOf(RUNTIME_CLASS(CVzScrollBar)));
+    // The vertical bar of the last row lies along the inside edge at the right.
+    CRect rectInside;
+    splitter.GetInsideRect(rectInside);
+    CRect rectBar;
+    ::GetWindowRect(::GetDlgItem(splitter.m_hWnd, AFX_IDW_VSCROLL_FIRST + 1), rectBar);
+    splitter.ScreenToClient(rectBar);
+    EXPECT_EQ(rectBar.left, rectInside.right);
+    splitter.DestroyWindow();
 }
 
 // Pictures of the whole frame, status bar and splitters, in two themes.
