@@ -344,6 +344,32 @@ TEST_F(SplitterTest, SharedScrollBarsAreToolkitScrollBars)
     splitter.DestroyWindow();
 }
 
+class CBareView : public CView
+{
+    DECLARE_DYNCREATE(CBareView)
+
+protected:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(CBareView, CView)
+
+// A view made by the splitter has the pane's id and no border of its own; a class that is no window
+// makes none.
+TEST_F(SplitterTest, CreateViewMakesABorderlessPane)
+{
+    CStatusSplitFrame& frame = *m_pFrame;
+    CVzSplitterWnd splitter;
+    ASSERT_TRUE(splitter.CreateStatic(&frame, 1, 2, WS_CHILD | WS_VISIBLE, 1235));
+    ASSERT_TRUE(splitter.CreateView(0, 1, RUNTIME_CLASS(CBareView), CSize(80, 60), nullptr));
+    CWnd* pView = splitter.GetPane(0, 1);
+    ASSERT_NE(pView, nullptr);
+    EXPECT_TRUE(pView->IsKindOf(RUNTIME_CLASS(CBareView)));
+    EXPECT_EQ(pView->GetStyle() & WS_BORDER, 0u);
+    EXPECT_FALSE(splitter.CreateView(0, 0, RUNTIME_CLASS(CObject), CSize(10, 10), nullptr));
+    EXPECT_FALSE(splitter.CreateView(1, 0, RUNTIME_CLASS(CBareView), CSize(10, 10), nullptr)) << "no such row";
+    splitter.DestroyWindow();
+}
+
 // Pictures of the whole frame, status bar and splitters, in two themes.
 TEST_F(SplitterTest, FramePictures)
 {
