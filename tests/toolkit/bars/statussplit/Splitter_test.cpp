@@ -23,15 +23,39 @@ const RECT kFrameRect = {40, 30, 760, 530};
 // splitter takes two pixels more on every side.
 constexpr int kBorder = 2, kEdge = 2;
 
+// One frame for the whole suite: destroying a shown frame costs seconds on the test display. Each
+// test starts from the application's splitter sizes and the frame's own layout.
 class SplitterTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        s_pFrame = new CStatusSplitFrame;
+        ASSERT_TRUE(s_pFrame->CreateFrame(kFrameRect));
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (s_pFrame != nullptr && ::IsWindow(s_pFrame->m_hWnd))
+            s_pFrame->DestroyWindow(); // deletes the frame
+        s_pFrame = nullptr;
+        WindowTest::PumpUntilIdle();
+    }
+
     void SetUp() override
     {
-        m_pFrame = new CStatusSplitFrame;
-        ASSERT_TRUE(m_pFrame->CreateFrame(kFrameRect));
-        m_pFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        ASSERT_NE(s_pFrame, nullptr);
+        m_pFrame = s_pFrame;
+        m_pFrame->m_wndOuterSplitter.SetColumnInfo(0, kLeftColumnWidth, kLeftColumnMin);
+        m_pFrame->m_wndOuterSplitter.SetColumnInfo(1, 0, kRightColumnMin);
+        m_pFrame->m_wndInnerSplitter.SetRowInfo(0, kTopRowHeight, kTopRowMin);
+        m_pFrame->SetWindowPos(&CWnd::wndTop, kFrameRect.left, kFrameRect.top, kFrameRect.right - kFrameRect.left,
+                               kFrameRect.bottom - kFrameRect.top, 0);
         m_pFrame->SetForegroundWindow();
+        m_pFrame->RecalcLayout();
+        m_pFrame->m_wndOuterSplitter.RecalcLayout();
+        m_pFrame->m_wndInnerSplitter.RecalcLayout();
+        m_pFrame->m_commands.clear();
         WindowTest::PumpUntilIdle();
     }
 
@@ -39,8 +63,6 @@ protected:
     {
         if (::GetCapture() != nullptr)
             ::ReleaseCapture();
-        if (m_pFrame != nullptr && ::IsWindow(m_pFrame->m_hWnd))
-            m_pFrame->DestroyWindow(); // deletes the frame
         WindowTest::PumpUntilIdle();
         g_PaintManagerHolder.SetGlobalTheme(nullptr);
     }
@@ -74,8 +96,11 @@ protected:
         return cyCur;
     }
 
+    static CStatusSplitFrame* s_pFrame;
     CStatusSplitFrame* m_pFrame = nullptr;
 };
+
+CStatusSplitFrame* SplitterTest::s_pFrame = nullptr;
 
 // The outer splitter's columns and the panes' rectangles at several sizes: room for both columns, a
 // window too narrow for the left column, and a right column left below its minimum that hands its

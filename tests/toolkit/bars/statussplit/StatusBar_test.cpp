@@ -294,27 +294,27 @@ TEST_F(StatusBarTest, SizeGripHitTestOnlyForASizableFrame)
     struct Case
     {
         const char* name;
-        DWORD dwStyle;
+        DWORD dwStyleRemoved;
         bool bMaximise;
         bool bFixedTrackSize;
         LRESULT expected;
     };
     const Case cases[] = {
-        {"sizable", WS_OVERLAPPEDWINDOW | WS_VISIBLE, false, false, HTBOTTOMRIGHT},
-        {"maximised", WS_OVERLAPPEDWINDOW | WS_VISIBLE, true, false, HTCLIENT},
-        {"fixed border", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, false, false, HTCLIENT},
+        {"sizable", 0, false, false, HTBOTTOMRIGHT},
+        {"maximised", 0, true, false, HTCLIENT},
+        {"fixed border", WS_THICKFRAME | WS_MAXIMIZEBOX, false, false, HTCLIENT},
         // A sizing border but tracking sizes that allow no other size.
-        {"fixed tracking size", WS_OVERLAPPEDWINDOW | WS_VISIBLE, false, true, HTCLIENT},
+        {"fixed tracking size", 0, false, true, HTCLIENT},
     };
+    CStatusSplitFrame& frame = MakeFrame();
+    CVzStatusControlBar& bar = frame.m_wndStatusBar;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CStatusSplitFrame& frame = MakeFrame(c.dwStyle);
+        frame.ModifyStyle(c.dwStyleRemoved, 0, SWP_FRAMECHANGED);
         frame.m_bFixedTrackSize = c.bFixedTrackSize;
-        if (c.bMaximise) {
+        if (c.bMaximise)
             frame.ShowWindow(SW_MAXIMIZE);
-            WindowTest::PumpUntilIdle();
-        }
-        CVzStatusControlBar& bar = frame.m_wndStatusBar;
+        WindowTest::PumpUntilIdle();
         CRect rect;
         bar.GetClientRect(rect);
         CPoint ptCorner(rect.right - 2, rect.bottom - 2);
@@ -323,9 +323,10 @@ TEST_F(StatusBarTest, SizeGripHitTestOnlyForASizableFrame)
         CPoint ptMiddle(rect.CenterPoint());
         bar.ClientToScreen(&ptMiddle);
         EXPECT_EQ(bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptMiddle.x, ptMiddle.y)), HTCLIENT);
-        m_pFrame->DestroyWindow();
-        WindowTest::PumpUntilIdle();
-        m_pFrame = nullptr;
+        if (c.bMaximise)
+            frame.ShowWindow(SW_RESTORE);
+        frame.ModifyStyle(0, c.dwStyleRemoved, SWP_FRAMECHANGED);
+        frame.m_bFixedTrackSize = false;
     }
 }
 
