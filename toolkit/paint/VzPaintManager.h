@@ -481,9 +481,9 @@ public:
     virtual bool PaintStatusBarPane(CDC& dc, int nPane, const RECT& rcPane, CObject* pStatusBar,
                                     LPARAM lParam = 0);
     // The pane's icon and text; clrText -1 is the theme's colour for the pane's state.
-    virtual bool PaintStatusBarPaneContent(CDC& dc, int nPane, const RECT& rcPane, UINT nPaneStyle, HICON hIcon,
-                                           LPCWSTR lpszText, UINT nDrawTextFlags, COLORREF clrText,
-                                           CObject* pStatusBar, LPARAM lParam = 0);
+    virtual bool PaintStatusBarPaneContent(CDC& dc, int nPane, const RECT& rcPane, UINT nPaneStyle,
+                                           HICON hIcon, LPCWSTR lpszText, UINT nDrawTextFlags,
+                                           COLORREF clrText, CObject* pStatusBar, LPARAM lParam = 0);
     // The separator from the pane's right edge to nRightEdge (the next pane's left).
     virtual bool PaintStatusBarSeparator(CDC& dc, int nPane, const RECT& rcPane, int nRightEdge,
                                          CObject* pStatusBar, LPARAM lParam = 0);

@@ -31,8 +31,8 @@ void GalleryStatusBars(CGallerySheet& sheet, CVzPaintManager& theme)
     sheet.Heading(L"Status bars");
     CWnd host;
     // A sizable host: the bar shows its size grip.
-    if (!host.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_THICKFRAME, CRect(0, 0, kBarWidth, kBarHeight * 2), nullptr,
-                       0))
+    if (!host.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_THICKFRAME, CRect(0, 0, kBarWidth, kBarHeight * 2),
+                       nullptr, 0))
         return;
     CVzStatusControlBar bar;
     if (bar.Create(&host, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, AFX_IDW_STATUS_BAR) &&
@@ -44,7 +44,8 @@ void GalleryStatusBars(CGallerySheet& sheet, CVzPaintManager& theme)
         bar.SetPaneText(1, L"Disabled");
         bar.SetPaneInfo(2, kIndicatorIds[2], 0, kIndicatorWidth);
         bar.SetPaneText(2, L"COM3");
-        const HANDLE hIcon = ::LoadImage(nullptr, IDI_INFORMATION, IMAGE_ICON, kIconSize, kIconSize, LR_SHARED);
+        const HANDLE hIcon =
+            ::LoadImage(nullptr, IDI_INFORMATION, IMAGE_ICON, kIconSize, kIconSize, LR_SHARED);
         bar.SendMessage(SB_SETICON, 2, reinterpret_cast<LPARAM>(hIcon));
         PaintBarCell(sheet, bar, L"disabled text hidden");
         bar.SetOption0x08(false);

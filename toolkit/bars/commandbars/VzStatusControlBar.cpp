@@ -360,8 +360,8 @@ void CVzStatusControlBar::RepositionPaneControls(bool bRedraw)
         else
             rect.DeflateRect(cxEdge, cxEdge);
         if (hDWP != NULL)
-            hDWP = ::DeferWindowPos(hDWP, pControl->hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
-                                    kPaneControlMoveFlags);
+            hDWP = ::DeferWindowPos(hDWP, pControl->hWnd, NULL, rect.left, rect.top, rect.Width(),
+                                    rect.Height(), kPaneControlMoveFlags);
         else
             ::SetWindowPos(pControl->hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
                            kPaneControlMoveFlags);
@@ -392,7 +392,8 @@ void CVzStatusControlBar::SetPaneSettings(UINT nID, const _ED_& settings)
 UINT CVzStatusControlBar::GetPaneTextFormat(int nIndex) const
 {
     const _ED_* pSettings = FindPaneSettings(nIndex);
-    return pSettings != nullptr && pSettings->nTextFormat != 0 ? pSettings->nTextFormat : m_nDefaultTextFormat;
+    return pSettings != nullptr && pSettings->nTextFormat != 0 ? pSettings->nTextFormat
+                                                               : m_nDefaultTextFormat;
 }
 
 CString CVzStatusControlBar::GetPaneTipText(int nIndex) const

@@ -118,16 +118,17 @@ void CVzStatusControlBar::PaintPane(CDC& dc, int nIndex, const CRect& rect, UINT
     if (pTheme == nullptr)
         return;
     const bool bEnabled = (nStyle & SBPS_DISABLED) == 0;
-    if (IsThemed() && pTheme->PaintStatusBarPaneContent(dc, nIndex, rect, nStyle, hIcon, lpszText, nTextFormat,
-                                                        GetPaneTextColor(nIndex, bEnabled), this))
+    if (IsThemed() &&
+        pTheme->PaintStatusBarPaneContent(dc, nIndex, rect, nStyle, hIcon, lpszText, nTextFormat,
+                                          GetPaneTextColor(nIndex, bEnabled), this))
         return;
     CRect rectText(rect);
     if (hIcon != NULL) {
         CVzCmdIcon icon;
         if (icon.AssignFromHIcon(hIcon, true)) {
             const SIZE size = icon.GetSize();
-            icon.Paint(pTheme, dc.m_hDC, rect.left + kIconGap, rect.top + (rect.Height() - size.cy) / 2, size.cx,
-                       size.cy, CVzCmdIcon::stateNormal);
+            icon.Paint(pTheme, dc.m_hDC, rect.left + kIconGap, rect.top + (rect.Height() - size.cy) / 2,
+                       size.cx, size.cy, CVzCmdIcon::stateNormal);
             rectText.left += size.cx + kIconGap;
         }
     }
@@ -145,7 +146,8 @@ void CVzStatusControlBar::PaintPane(CDC& dc, int nIndex, const CRect& rect, UINT
     }
     if (IsThemed() && IsPaneSeparatorDrawn())
         return;
-    const bool bBorder = nIndex == 0 ? (m_nOptions & kOptionFirstPaneBorder) != 0 : !(nStyle & SBPS_NOBORDERS);
+    const bool bBorder =
+        nIndex == 0 ? (m_nOptions & kOptionFirstPaneBorder) != 0 : !(nStyle & SBPS_NOBORDERS);
     if (bBorder) {
         CVzPaintManager::PAINTCONTROLBARBORDERSDATA data(this, kBorderKindStatusPane, 0, rect);
         pTheme->PaintControlBarBorders(dc, data);
@@ -170,7 +172,8 @@ void CVzStatusControlBar::PaintSizeGrip(CDC& dc, const CRect& rect)
     }
 }
 
-void CVzStatusControlBar::PaintPaneSeparator(CDC& dc, int nIndex, const CRect& rcPrevious, const CRect& rcPane)
+void CVzStatusControlBar::PaintPaneSeparator(CDC& dc, int nIndex, const CRect& rcPrevious,
+                                             const CRect& rcPane)
 {
     CVzPaintManager* pTheme = GetBridgePaintManager();
     if (pTheme == nullptr || pTheme->PaintStatusBarSeparator(dc, nIndex, rcPrevious, rcPane.left, this))

@@ -195,7 +195,8 @@ LRESULT CVzSplitterBaseWnd::OnNextDlgCtl(WPARAM wParam, LPARAM lParam)
     const HWND hWndFocus = ::GetFocus();
     if (hWndParent == NULL || hWndFocus == NULL)
         return 1;
-    const HWND hWndNext = CVzResizableDialog::stat_FindNextTabStop(hWndParent, hWndParent, hWndFocus, wParam != 0);
+    const HWND hWndNext =
+        CVzResizableDialog::stat_FindNextTabStop(hWndParent, hWndParent, hWndFocus, wParam != 0);
     if (hWndNext != NULL)
         ::SetFocus(hWndNext);
     return 0;

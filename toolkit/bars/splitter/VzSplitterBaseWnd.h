@@ -21,7 +21,8 @@ public:
     BOOL CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle = WS_CHILD | WS_VISIBLE,
                       UINT nID = AFX_IDW_PANE_FIRST) override;
     // A view of the class in the pane, without a border of its own: the splitter draws the panes'.
-    BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext) override;
+    BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit,
+                    CCreateContext* pContext) override;
     // Draws nothing: the splitter's painting fills its background first; without a DC the part is
     // invalidated.
     void OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rect) override;
@@ -30,18 +31,30 @@ public:
     virtual COLORREF GetBackgroundColor() const { return m_clrBackground; }
     virtual int GetRowCount() const { return CSplitterWnd::GetRowCount(); }
     virtual int GetColumnCount() const { return CSplitterWnd::GetColumnCount(); }
-    virtual void GetRowInfo(int row, int& cyCur, int& cyMin) const { CSplitterWnd::GetRowInfo(row, cyCur, cyMin); }
-    virtual void SetRowInfo(int row, int cyIdeal, int cyMin) { CSplitterWnd::SetRowInfo(row, cyIdeal, cyMin); }
+    virtual void GetRowInfo(int row, int& cyCur, int& cyMin) const
+    {
+        CSplitterWnd::GetRowInfo(row, cyCur, cyMin);
+    }
+    virtual void SetRowInfo(int row, int cyIdeal, int cyMin)
+    {
+        CSplitterWnd::SetRowInfo(row, cyIdeal, cyMin);
+    }
     virtual void GetColumnInfo(int col, int& cxCur, int& cxMin) const
     {
         CSplitterWnd::GetColumnInfo(col, cxCur, cxMin);
     }
-    virtual void SetColumnInfo(int col, int cxIdeal, int cxMin) { CSplitterWnd::SetColumnInfo(col, cxIdeal, cxMin); }
+    virtual void SetColumnInfo(int col, int cxIdeal, int cxMin)
+    {
+        CSplitterWnd::SetColumnInfo(col, cxIdeal, cxMin);
+    }
     virtual DWORD GetScrollStyle() const { return CSplitterWnd::GetScrollStyle(); }
     virtual void SetScrollStyle(DWORD dwStyle) { CSplitterWnd::SetScrollStyle(dwStyle); }
     virtual CWnd* GetPane(int row, int col) const { return CSplitterWnd::GetPane(row, col); }
     virtual BOOL IsChildPane(CWnd* pWnd, int& row, int& col) { return IsChildPane(pWnd, &row, &col); }
-    virtual BOOL IsChildPane(CWnd* pWnd, int* pRow, int* pCol) { return CSplitterWnd::IsChildPane(pWnd, pRow, pCol); }
+    virtual BOOL IsChildPane(CWnd* pWnd, int* pRow, int* pCol)
+    {
+        return CSplitterWnd::IsChildPane(pWnd, pRow, pCol);
+    }
     virtual int IdFromRowCol(int row, int col) const { return CSplitterWnd::IdFromRowCol(row, col); }
     virtual BOOL IsTracking() const { return CSplitterWnd::IsTracking(); }
     virtual BOOL CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, UINT nID);

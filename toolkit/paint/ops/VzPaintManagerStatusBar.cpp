@@ -108,8 +108,10 @@ bool CVzPaintManagerOffice2007_Impl::PaintStatusBarBackground(CDC& dc, const REC
     const bool bTextLast = nLastKind == CVzStatusControlBar::kPaneKindText;
     CVzBitmapCache& whole = bTextLast ? m_bmpStatusBackground : m_bmpStatusBackgroundAlt;
     CVzBitmapCache& panes = bTextLast ? m_bmpStatusBackgroundAlt : m_bmpStatusBackground;
-    const int nPanesKind = bTextLast ? CVzStatusControlBar::kPaneKindIndicator : CVzStatusControlBar::kPaneKindText;
-    whole.DrawNinePartsWhole(dc.m_hDC, rect, m_rcStatusPadding, CVzBitmap::NinePartsStretch, true, false, SRCCOPY);
+    const int nPanesKind =
+        bTextLast ? CVzStatusControlBar::kPaneKindIndicator : CVzStatusControlBar::kPaneKindText;
+    whole.DrawNinePartsWhole(dc.m_hDC, rect, m_rcStatusPadding, CVzBitmap::NinePartsStretch, true, false,
+                             SRCCOPY);
     for (int i = 0; i < nCount; i++) {
         if (pBar->GetPaneKind(i) != nPanesKind)
             continue;
@@ -118,8 +120,8 @@ bool CVzPaintManagerOffice2007_Impl::PaintStatusBarBackground(CDC& dc, const REC
         if (rectPane.IsRectEmpty() || !dc.RectVisible(rectPane))
             continue;
         const RECT rectSkin = {rectPane.left, rect.top, rectPane.right, rect.bottom};
-        panes.DrawNinePartsWhole(dc.m_hDC, rectSkin, m_rcStatusPadding, CVzBitmap::NinePartsStretch, true, false,
-                                 SRCCOPY);
+        panes.DrawNinePartsWhole(dc.m_hDC, rectSkin, m_rcStatusPadding, CVzBitmap::NinePartsStretch, true,
+                                 false, SRCCOPY);
     }
     return true;
 }
@@ -138,8 +140,8 @@ bool CVzPaintManagerOffice2007_Impl::PaintStatusBarPaneContent(CDC& dc, int nPan
         CVzCmdIcon icon;
         if (icon.AssignFromHIcon(hIcon, true)) {
             const SIZE size = icon.GetSize();
-            icon.Paint(this, dc.m_hDC, rectText.left, rectText.top + (rectText.Height() - size.cy) / 2, size.cx,
-                       size.cy, CVzCmdIcon::stateNormal, 255);
+            icon.Paint(this, dc.m_hDC, rectText.left, rectText.top + (rectText.Height() - size.cy) / 2,
+                       size.cx, size.cy, CVzCmdIcon::stateNormal, 255);
             rectText.left += size.cx + 1;
         }
     }
@@ -160,12 +162,14 @@ bool CVzPaintManagerOffice2007_Impl::PaintStatusBarPaneContent(CDC& dc, int nPan
 }
 
 bool CVzPaintManagerOffice2007_Impl::PaintStatusBarSeparator(CDC& dc, int nPane, const RECT& rcPane,
-                                                             int nRightEdge, CObject* pStatusBar, LPARAM lParam)
+                                                             int nRightEdge, CObject* pStatusBar,
+                                                             LPARAM lParam)
 {
     if (IsHighContrast() || m_bmpStatusSeparator.IsEmpty())
         return CVzPaintManager::PaintStatusBarSeparator(dc, nPane, rcPane, nRightEdge, pStatusBar, lParam);
     CRect rect(rcPane.left, rcPane.top, rcPane.right, rcPane.bottom);
-    if (const CWnd* pWnd = dynamic_cast<const CWnd*>(pStatusBar); pWnd != nullptr && pWnd->GetSafeHwnd() != NULL) {
+    if (const CWnd* pWnd = dynamic_cast<const CWnd*>(pStatusBar);
+        pWnd != nullptr && pWnd->GetSafeHwnd() != NULL) {
         CRect rectClient;
         pWnd->GetClientRect(rectClient);
         rect.top = rectClient.top;
@@ -179,7 +183,7 @@ bool CVzPaintManagerOffice2007_Impl::PaintStatusBarSeparator(CDC& dc, int nPane,
         rect.left += (rect.Width() - cxSkin) / 2;
         rect.right = rect.left + cxSkin;
     }
-    m_bmpStatusSeparator.AlphaBlendNinePartsWhole(dc.m_hDC, rect, m_rcStatusPadding, CVzBitmap::NinePartsStretch,
-                                                  true, false, 255);
+    m_bmpStatusSeparator.AlphaBlendNinePartsWhole(dc.m_hDC, rect, m_rcStatusPadding,
+                                                  CVzBitmap::NinePartsStretch, true, false, 255);
     return true;
 }

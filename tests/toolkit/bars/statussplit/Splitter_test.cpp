@@ -49,8 +49,8 @@ protected:
         m_pFrame->m_wndOuterSplitter.SetColumnInfo(0, kLeftColumnWidth, kLeftColumnMin);
         m_pFrame->m_wndOuterSplitter.SetColumnInfo(1, 0, kRightColumnMin);
         m_pFrame->m_wndInnerSplitter.SetRowInfo(0, kTopRowHeight, kTopRowMin);
-        m_pFrame->SetWindowPos(&CWnd::wndTop, kFrameRect.left, kFrameRect.top, kFrameRect.right - kFrameRect.left,
-                               kFrameRect.bottom - kFrameRect.top, 0);
+        m_pFrame->SetWindowPos(&CWnd::wndTop, kFrameRect.left, kFrameRect.top,
+                               kFrameRect.right - kFrameRect.left, kFrameRect.bottom - kFrameRect.top, 0);
         m_pFrame->SetForegroundWindow();
         m_pFrame->RecalcLayout();
         m_pFrame->m_wndOuterSplitter.RecalcLayout();
@@ -126,10 +126,10 @@ TEST_F(SplitterTest, NestedStaticSplittersLayOutTheirPanes)
     const int kTall = 400;
     const int nInside = kTall - 2 * kBorder;
     const Case cases[] = {
-        {"roomy", 700, kTall, kLeftColumnWidth, 700 - 2 * kBorder - kLeftColumnWidth - kSplitterGap, kTopRowHeight,
-         nInside - kTopRowHeight - kSplitterGap},
-        {"narrower than the left column", 150, kTall, 150 - 2 * kBorder - (kSplitterGap - kEdge), 0, kTopRowHeight,
-         nInside - kTopRowHeight - kSplitterGap},
+        {"roomy", 700, kTall, kLeftColumnWidth, 700 - 2 * kBorder - kLeftColumnWidth - kSplitterGap,
+         kTopRowHeight, nInside - kTopRowHeight - kSplitterGap},
+        {"narrower than the left column", 150, kTall, 150 - 2 * kBorder - (kSplitterGap - kEdge), 0,
+         kTopRowHeight, nInside - kTopRowHeight - kSplitterGap},
         // 30 pixels left for the right column, below its minimum of 50.
         {"right column below its minimum", 2 * kBorder + kLeftColumnWidth + kSplitterGap + 30, kTall,
          kLeftColumnWidth + 30 + kEdge, 0, kTopRowHeight, nInside - kTopRowHeight - kSplitterGap},
@@ -146,7 +146,8 @@ TEST_F(SplitterTest, NestedStaticSplittersLayOutTheirPanes)
         // The edit has a client edge and the inner splitter is nested: both two pixels larger.
         const int xRight = kBorder + c.nLeft + kSplitterGap;
         EXPECT_EQ(ChildRect(frame.m_wndLeftPane),
-                  CRect(kBorder - kEdge, kBorder - kEdge, kBorder + c.nLeft + kEdge, kBorder + RowHeight(outer, 0) + kEdge));
+                  CRect(kBorder - kEdge, kBorder - kEdge, kBorder + c.nLeft + kEdge,
+                        kBorder + RowHeight(outer, 0) + kEdge));
         EXPECT_EQ(ChildRect(inner), CRect(xRight - kEdge, kBorder - kEdge, xRight + c.nRight + kEdge,
                                           kBorder + RowHeight(outer, 0) + kEdge));
         EXPECT_EQ(ChildRect(frame.m_wndTopPane),
@@ -300,7 +301,8 @@ TEST_F(SplitterTest, NextDialogControlMovesTheFocusToTheNextTabStop)
     CStatusSplitFrame& frame = *m_pFrame;
     frame.m_wndLeftPane.SetFocus();
     ASSERT_EQ(::GetFocus(), frame.m_wndLeftPane.m_hWnd);
-    EXPECT_EQ(frame.m_wndOuterSplitter.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(frame.m_hWnd), TRUE), 1);
+    EXPECT_EQ(
+        frame.m_wndOuterSplitter.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(frame.m_hWnd), TRUE), 1);
     EXPECT_EQ(::GetFocus(), frame.m_wndLeftPane.m_hWnd);
     EXPECT_EQ(frame.m_wndOuterSplitter.SendMessage(WM_NEXTDLGCTL, 0, 0), 0);
     EXPECT_EQ(::GetFocus(), frame.m_wndBottomPane.m_hWnd);
@@ -391,7 +393,8 @@ TEST_F(SplitterTest, CreateViewMakesABorderlessPane)
     EXPECT_TRUE(pView->IsKindOf(RUNTIME_CLASS(CBareView)));
     EXPECT_EQ(pView->GetStyle() & WS_BORDER, 0u);
     EXPECT_FALSE(splitter.CreateView(0, 0, RUNTIME_CLASS(CObject), CSize(10, 10), nullptr));
-    EXPECT_FALSE(splitter.CreateView(1, 0, RUNTIME_CLASS(CBareView), CSize(10, 10), nullptr)) << "no such row";
+    EXPECT_FALSE(splitter.CreateView(1, 0, RUNTIME_CLASS(CBareView), CSize(10, 10), nullptr))
+        << "no such row";
     splitter.DestroyWindow();
 }
 
@@ -404,7 +407,8 @@ TEST_F(SplitterTest, FramePictures)
         CVzPaintManager* (*make)();
     } themes[] = {
         {"xp", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerXP); }},
-        {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
+        {"office2007",
+         [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
     };
     for (const auto& theme : themes) {
         SCOPED_TRACE(theme.name);
@@ -413,7 +417,8 @@ TEST_F(SplitterTest, FramePictures)
         frame.m_wndStatusBar.SetPaneText(0, L"Ready");
         frame.m_wndStatusBar.SetPaneText(1, L"Connected: COM3, 19200 baud");
         frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        ::RedrawWindow(frame.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ::RedrawWindow(frame.m_hWnd, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         WindowTest::PumpUntilIdle();
         WindowTest::CCapture screen;
         ASSERT_TRUE(WindowTest::CaptureScreen(frame.m_hWnd, screen));

@@ -113,8 +113,8 @@ TEST_F(StatusBarTest, ApplicationPanesKeepTheButtonInsideItsPane)
             bar.GetItemRect(2, rectButtonPane);
             EXPECT_LT(rectMeter.right, rectButtonPane.left);
             // The last pane ends after its own width; the control is inside its border.
-            CRect rectExpected(rectButtonPane.left, rectButtonPane.top, rectButtonPane.left + 3 * e + kButtonPaneWidth,
-                               rectButtonPane.bottom);
+            CRect rectExpected(rectButtonPane.left, rectButtonPane.top,
+                               rectButtonPane.left + 3 * e + kButtonPaneWidth, rectButtonPane.bottom);
             rectExpected.DeflateRect(e, bSeparators ? 1 : e);
             EXPECT_EQ(ChildRect(frame.m_wndMeterButton), rectExpected);
             EXPECT_TRUE(frame.m_wndMeterButton.IsWindowVisible());
@@ -147,10 +147,10 @@ TEST_F(StatusBarTest, AddPaneKeepsTheOtherPanes)
         int cxWidth;
         HICON hIcon;
     };
-    const Expected before[] = {{0, L"prompt", SBPS_NOBORDERS | SBPS_STRETCH, ::GetSystemMetrics(SM_CXSCREEN) / 4,
-                                nullptr},
-                               {kPaneMeter, L"meter text", SBPS_POPOUT, 180, hIcon},
-                               {kPaneButton, L"", 0, kButtonPaneWidth, nullptr}};
+    const Expected before[] = {
+        {0, L"prompt", SBPS_NOBORDERS | SBPS_STRETCH, ::GetSystemMetrics(SM_CXSCREEN) / 4, nullptr},
+        {kPaneMeter, L"meter text", SBPS_POPOUT, 180, hIcon},
+        {kPaneButton, L"", 0, kButtonPaneWidth, nullptr}};
     const UINT kNewId = 777;
     for (int nIndex : {3, 0, 2}) {
         SCOPED_TRACE(testing::Message() << "new pane at " << nIndex);
@@ -248,7 +248,8 @@ TEST_F(StatusBarTest, DisabledPaneTextFollowsOption0x08)
         bool bDisabled;
         bool bTextShown;
     };
-    const Case cases[] = {{true, true, false}, {false, true, true}, {true, false, true}, {false, false, true}};
+    const Case cases[] = {
+        {true, true, false}, {false, true, true}, {true, false, true}, {false, false, true}};
     for (const ThemeCase& theme : kThemes) {
         const bool bOffice = std::string(theme.name) == "office2007";
         ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make()));
@@ -366,11 +367,13 @@ TEST_F(StatusBarTest, ThemeStatusPartsAnswerWhetherTheyPainted)
     const RECT rect = {0, 0, 200, 30};
     EXPECT_FALSE(base.PaintStatusBarBackground(dc, rect, &bar));
     EXPECT_FALSE(base.PaintStatusBarPane(dc, 1, rect, &bar));
-    EXPECT_FALSE(base.PaintStatusBarPaneContent(dc, 1, rect, 0, nullptr, L"x", DT_SINGLELINE, COLORREF(-1), &bar));
+    EXPECT_FALSE(
+        base.PaintStatusBarPaneContent(dc, 1, rect, 0, nullptr, L"x", DT_SINGLELINE, COLORREF(-1), &bar));
     EXPECT_FALSE(base.PaintStatusBarSeparator(dc, 1, rect, 150, &bar));
     EXPECT_TRUE(office.PaintStatusBarBackground(dc, rect, &bar));
     EXPECT_FALSE(office.PaintStatusBarPane(dc, 1, rect, &bar));
-    EXPECT_TRUE(office.PaintStatusBarPaneContent(dc, 1, rect, 0, nullptr, L"x", DT_SINGLELINE, COLORREF(-1), &bar));
+    EXPECT_TRUE(
+        office.PaintStatusBarPaneContent(dc, 1, rect, 0, nullptr, L"x", DT_SINGLELINE, COLORREF(-1), &bar));
     EXPECT_TRUE(office.PaintStatusBarSeparator(dc, 1, {0, 0, 100, 30}, 104, &bar));
     dc.SelectObject(pOld);
 }
@@ -384,7 +387,8 @@ TEST_F(StatusBarTest, ZoomSliderShowsTheBarsBackground)
     CVzStatusControlBar& bar = frame.m_wndStatusBar;
     frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     const auto capture = [&bar](WindowTest::CCapture& picture) {
-        ::RedrawWindow(bar.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ::RedrawWindow(bar.m_hWnd, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         WindowTest::PumpUntilIdle();
         return WindowTest::CaptureScreen(bar.m_hWnd, picture);
     };
@@ -392,7 +396,8 @@ TEST_F(StatusBarTest, ZoomSliderShowsTheBarsBackground)
     ASSERT_TRUE(capture(barAlone));
 
     auto* pSlider = new CVzZoomScrollBar;
-    pSlider->m_dwBarFlags = (pSlider->m_dwBarFlags & ~CVzScrollBar::kBarPlacesItself) | CVzScrollBar::kBarDeleteOnDestroy;
+    pSlider->m_dwBarFlags =
+        (pSlider->m_dwBarFlags & ~CVzScrollBar::kBarPlacesItself) | CVzScrollBar::kBarDeleteOnDestroy;
     ASSERT_TRUE(pSlider->Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 0, 10, 10), &bar, kPaneMeter));
     pSlider->SetScrollRange(0, 100, FALSE);
     pSlider->SetScrollPos(50, FALSE);
@@ -428,11 +433,13 @@ TEST_F(StatusBarTest, Pictures)
         bar.SetPaneText(1, L"Connected: COM3, 19200 baud");
         frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         frame.SetForegroundWindow();
-        ::RedrawWindow(bar.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ::RedrawWindow(bar.m_hWnd, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         WindowTest::PumpUntilIdle();
         WindowTest::CCapture capture;
         ASSERT_TRUE(WindowTest::CaptureScreen(bar.m_hWnd, capture));
-        const std::string path = zem8test::BinaryPath(std::string("tests/toolkit/bars/status_bar_") + theme.name + ".png");
+        const std::string path =
+            zem8test::BinaryPath(std::string("tests/toolkit/bars/status_bar_") + theme.name + ".png");
         EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
         m_pFrame->DestroyWindow();
         WindowTest::PumpUntilIdle();

@@ -28,8 +28,8 @@ int CStatusSplitFrame::OnCreate(LPCREATESTRUCT lpcs)
     if (!m_wndStatusBar.AddPane(kPaneMeter, 1))
         return -1;
     m_wndStatusBar.SetPaneWidth(1, kMeterPaneWidth);
-    if (!m_wndMeterButton.Create(L"Meter", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 0, 0), &m_wndStatusBar,
-                                 kMeterButtonId))
+    if (!m_wndMeterButton.Create(L"Meter", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 0, 0),
+                                 &m_wndStatusBar, kMeterButtonId))
         return -1;
     if (!m_wndStatusBar.AddPane(kPaneButton, 2))
         return -1;
@@ -58,8 +58,8 @@ BOOL CStatusSplitFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
     if (!m_wndTopPane.Create(L"Top pane", WS_CHILD | WS_VISIBLE | SS_CENTER, rectNone, &m_wndInnerSplitter,
                              m_wndInnerSplitter.IdFromRowCol(0, 0)))
         return FALSE;
-    if (!m_wndBottomPane.Create(L"Bottom pane", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rectNone, &m_wndInnerSplitter,
-                                m_wndInnerSplitter.IdFromRowCol(1, 0)))
+    if (!m_wndBottomPane.Create(L"Bottom pane", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rectNone,
+                                &m_wndInnerSplitter, m_wndInnerSplitter.IdFromRowCol(1, 0)))
         return FALSE;
     return TRUE;
 }

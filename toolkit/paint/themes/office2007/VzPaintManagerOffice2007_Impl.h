@@ -67,8 +67,8 @@ public:
     bool IsStatusBarSkinned(CObject* pStatusBar, LPARAM lParam = 0) override;
     bool PaintStatusBarBackground(CDC& dc, const RECT& rect, CObject* pStatusBar, LPARAM lParam = 0) override;
     bool PaintStatusBarPaneContent(CDC& dc, int nPane, const RECT& rcPane, UINT nPaneStyle, HICON hIcon,
-                                   LPCWSTR lpszText, UINT nDrawTextFlags, COLORREF clrText, CObject* pStatusBar,
-                                   LPARAM lParam = 0) override;
+                                   LPCWSTR lpszText, UINT nDrawTextFlags, COLORREF clrText,
+                                   CObject* pStatusBar, LPARAM lParam = 0) override;
     bool PaintStatusBarSeparator(CDC& dc, int nPane, const RECT& rcPane, int nRightEdge, CObject* pStatusBar,
                                  LPARAM lParam = 0) override;
     // Grid cells and report grids.
