@@ -485,6 +485,19 @@ public:
                                       CObject* pButton, LPARAM lParam = 0);
     virtual bool IsStatusBarSkinned(CObject* pStatusBar, LPARAM lParam = 0);
 
+    // Status-bar parts: each answers true when the theme painted the part and false when the bar is
+    // to paint it itself. The base paints none.
+    virtual bool PaintStatusBarBackground(CDC& dc, const RECT& rect, CObject* pStatusBar, LPARAM lParam = 0);
+    virtual bool PaintStatusBarPane(CDC& dc, int nPane, const RECT& rcPane, CObject* pStatusBar,
+                                    LPARAM lParam = 0);
+    // The pane's icon and text; clrText -1 is the theme's colour for the pane's state.
+    virtual bool PaintStatusBarPaneContent(CDC& dc, int nPane, const RECT& rcPane, UINT nPaneStyle,
+                                           HICON hIcon, LPCWSTR lpszText, UINT nDrawTextFlags,
+                                           COLORREF clrText, CObject* pStatusBar, LPARAM lParam = 0);
+    // The separator from the pane's right edge to nRightEdge (the next pane's left).
+    virtual bool PaintStatusBarSeparator(CDC& dc, int nPane, const RECT& rcPane, int nRightEdge,
+                                         CObject* pStatusBar, LPARAM lParam = 0);
+
     // Stores the colour at an existing index, or appends it; answers where it went.
     int InstallColor(COLORREF color, int nIndex = -1);
     int GetColorTableSize() const { return int(colorTable.GetSize()); }
@@ -640,6 +653,8 @@ public:
     CMap<int, int, int, int> colorIdMap;
     CPalette palette;
     COLORREF m_clrObsidianFace = COLORREF(-1);
+    // A theme's colour for the toolkit splitter's bars, borders and background; -1: none.
+    COLORREF m_clrForceSplitterBk = COLORREF(-1);
     CBrush brushLightFace, brushLightFaceSys, brushLightShadow, brushLightShadowSys;
     CBrush brushLighterFace, brushLighterFaceSys, brushLighterShadow, brushLighterShadowSys;
     CBrush brushLightestFace, brushLightestFaceSys, brushDarkShadow, brushDarkShadowSys;
