@@ -51,10 +51,12 @@ TEST(MsgBoxPicture, TwoThemesAndAScrollingText)
         AfxGetApp()->WriteProfileString(CVzMsgBox::kProfileSection, NULL, NULL);
         WindowTest::CCapture capture;
         CRect rcClientInWindow;
+        SCROLLINFO textScroll = {sizeof(SCROLLINFO), SIF_ALL};
         CMsgBoxDriver driver({[&](CVzMsgBox& box) {
             box.ShowWindow(SW_SHOWNORMAL);
-            box.UpdateWindow();
+            ::RedrawWindow(box.m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
             WindowTest::CaptureWindow(box.m_hWnd, capture);
+            ::GetScrollInfo(box.GetTextWindow().m_hWnd, SB_VERT, &textScroll);
             CRect rcWindow;
             box.GetWindowRect(&rcWindow);
             box.GetClientRect(&rcClientInWindow);
@@ -66,6 +68,9 @@ TEST(MsgBoxPicture, TwoThemesAndAScrollingText)
                      MB_RETRYCANCEL | MB_ICONHAND | CVzMsgBox::kStyleRememberQuestion | CVzMsgBox::kStyleNoSound, 0,
                      NULL, row.nStyleEx);
         ASSERT_GT(capture.nWidth, 0);
+        if (row.nStyleEx & CVzMsgBox::kExEditMode) {
+            EXPECT_GT(textScroll.nMax - textScroll.nMin + 1, int(textScroll.nPage)) << "the long text scrolls";
+        }
         const std::string path =
             zem8test::BinaryPath(std::string("tests/toolkit/controls/msgbox_") + row.name + ".png");
         EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
