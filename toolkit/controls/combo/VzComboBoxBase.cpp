@@ -39,6 +39,7 @@ CVzComboBoxBase::CVzComboBoxBase() = default;
 CVzComboBoxBase::~CVzComboBoxBase()
 {
     UnregisterSpy();
+    UnlinkDropDownList();
 }
 
 bool CVzComboBoxBase::InitializeCombo()
@@ -72,12 +73,6 @@ CVzComboEditCtrlHook* CVzComboBoxBase::GetEditCtrl()
     return pEdit->m_hWnd != NULL ? pEdit : NULL;
 }
 
-void CVzComboBoxBase::AttachDropDownList(HWND hWndList)
-{
-    if (hWndList != NULL && ::IsWindow(hWndList))
-        m_hWndDropDownList = hWndList;
-}
-
 void CVzComboBoxBase::PreSubclassWindow()
 {
     CComboBox::PreSubclassWindow();
@@ -91,7 +86,9 @@ void CVzComboBoxBase::PreSubclassWindow()
 
 void CVzComboBoxBase::PostNcDestroy()
 {
+    UnlinkDropDownList();
     m_hWndDropDownList = NULL;
+    m_pDropDownList = nullptr;
     CComboBox::PostNcDestroy();
 }
 

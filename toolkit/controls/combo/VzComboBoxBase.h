@@ -14,6 +14,8 @@
 #include "VzPmHolderBridge.h"
 
 class CVzComboBoxFilterPopupListBox;
+class CVzComboBoxPopupListBox;
+template <class T> class CVzNCSB;
 
 class CVzComboBoxBase : public CComboBox, public CVzHookSpy, public CVzPmHolderBridge
 {
@@ -53,9 +55,10 @@ public:
     ~CVzComboBoxBase() override;
 
     virtual void PaintComboFrame(bool bPushed, bool bHover, CDC* pDC) {}
-    // The drop-down list's window; its toolkit scroll-bar wrapper is not built yet, so the handle is
-    // only remembered (no wrapper is returned).
-    virtual void AttachDropDownList(HWND hWndList);
+    using CDropDownList = CVzNCSB<CVzComboBoxPopupListBox>;
+    virtual CDropDownList* CreateDropDownListWnd();
+    // Wraps the combo's list window (once); null for a handle that is not a window, or another list.
+    virtual CDropDownList* AttachDropDownList(HWND hWndList);
     virtual bool InitializeCombo();
     virtual CVzComboEditCtrlHook* HookEditChild();
     virtual CVzComboEditCtrlHook* GetEditCtrl();
@@ -92,6 +95,15 @@ public:
     int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct) override;
     void DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct) override {}
 
+    // Every message of the list window first; true ends its processing with the result.
+    virtual bool PreFilterDropDownListMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return false;
+    }
+    virtual void PostFilterDropDownListMessage(LRESULT lResult, UINT message, WPARAM wParam, LPARAM lParam) {}
+    CDropDownList* GetDropDownList() const { return m_pDropDownList; }
+    HWND GetDropDownListWnd() const { return m_hWndDropDownList; }
+
     bool IsItemEnabled(int nIndex) const;
     LB_ITEM* GetItemRecord(int nIndex) const;
     int GetItemRecordCount() const { return int(m_arrItems.size()); }
@@ -125,6 +137,8 @@ protected:
 
     CVzComboEditCtrlHook m_wndEditHook;
     HWND m_hWndDropDownList = NULL;
+    // Not owned: the wrapper deletes itself with the list window.
+    CDropDownList* m_pDropDownList = nullptr;
 
 private:
     bool NavigateKey(UINT nVirtKey);
@@ -133,6 +147,8 @@ private:
     void CompleteInline(bool bComplete);
     HBRUSH ColorQuery(CDC* pDC);
     void ResetRecords() { m_arrItems.clear(); }
+    // The wrapper forgets this combo when the combo goes first.
+    void UnlinkDropDownList();
 
     CString m_strTextBeforeSelection;
     COLORREF m_clrBrush = COLORREF(-1);

@@ -4,8 +4,6 @@
 
 #include "VzMemoryDC.h"
 
-#include <windowsx.h>
-
 #include <iterator>
 
 // ---- Construction and attaching ----
@@ -394,7 +392,7 @@ template <class T> LRESULT CVzNCSB_Impl<T>::WindowProc(UINT message, WPARAM wPar
         }
         break;
     case WM_MOUSEMOVE: {
-        const POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        const POINT pt = {short(LOWORD(lParam)), short(HIWORD(lParam))};
         if ((m_nNcsbOptions & kOptDropRepeatedMoves) && pt.x == m_ptLastMouse.x && pt.y == m_ptLastMouse.y)
             return 0;
         m_ptLastMouse = pt;
