@@ -199,6 +199,18 @@ LRESULT CVzComboBoxBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return CComboBox::WindowProc(message, wParam, lParam);
     }
+    case WM_MOUSEMOVE:
+        OnTipMouseMove(wParam);
+        return CComboBox::WindowProc(message, wParam, lParam);
+    case WM_NOTIFY: {
+        // The system tip comes to the top of the z-order when it shows, where no sibling covers it.
+        const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+        if (pHeader != NULL && pHeader->code == TTN_SHOW && pHeader->hwndFrom == m_wndToolTip.GetSafeHwnd()) {
+            ::SetWindowPos(pHeader->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return 0;
+        }
+        return CComboBox::WindowProc(message, wParam, lParam);
+    }
     case kMsgCheckDisabledChoice:
         CheckDisabledChoice();
         return 0;

@@ -32,6 +32,9 @@ public:
     // Posted to itself: a chosen item may be disabled; and inline completion (wParam: complete).
     static constexpr UINT kMsgCheckDisabledChoice = WM_USER + 123;
     static constexpr UINT kMsgInlineComplete = WM_USER + 124;
+    static constexpr UINT_PTR kTooltipId = 1;
+    static constexpr int kTipMaxWidth = 250;
+    static constexpr int kDefaultTipStyle = 4;
 
     struct LB_ITEM
     {
@@ -78,6 +81,20 @@ public:
     // An item's text as the pop-up matches it: with the common address prefixes removed.
     static CString FilterKeyOf(const CString& strItem);
 
+    // ---- tool tips ----
+    // The shared toolkit tip window belongs to the menu site, which this combo does not reach: null,
+    // so the system tool tip shows the text whatever the tip style.
+    virtual CWnd* GetTipWnd() { return nullptr; }
+    // Shows the toolkit tip window for the rectangle (screen coordinates).
+    virtual void ShowTipWnd(CWnd* pTipWnd, const RECT& rcWindow) {}
+    virtual int GetTipMaxWidth(LPCTSTR lpszText) const { return kTipMaxWidth; }
+    // Nothing for a null or empty text.
+    void SetTooltipText(LPCTSTR lpszText, bool bActivate = true);
+    void ActivateTooltip(bool bActivate);
+    // Creates the system tool tip (inactive) when it has no window yet.
+    void EnsureTooltipCtrl();
+    CToolTipCtrl& GetTooltipCtrl() { return m_wndToolTip; }
+
     virtual HFONT GetComboFont() const;
     virtual COLORREF GetBkColor() const { return m_clrBack; }
     virtual COLORREF GetTextColor() const { return m_clrText; }
@@ -119,6 +136,10 @@ public:
     COLORREF m_clrText = COLORREF(-1);
     // Widths of cells by cell index (see GetColumnWidth).
     CMap<int, int, int, int> m_mapColumnWidths{10};
+    // 0: the system tool tip only.
+    int m_nTipStyle = kDefaultTipStyle;
+    CString m_strTipText;
+    bool m_bTipActive = false;
 
 protected:
     void PreSubclassWindow() override;
@@ -147,10 +168,13 @@ private:
     void CompleteInline(bool bComplete);
     HBRUSH ColorQuery(CDC* pDC);
     void ResetRecords() { m_arrItems.clear(); }
+    // The toolkit tip for a mouse move with no button down (WM_MOUSEMOVE).
+    void OnTipMouseMove(WPARAM wParam);
     // The wrapper forgets this combo when the combo goes first.
     void UnlinkDropDownList();
 
     CString m_strTextBeforeSelection;
+    CToolTipCtrl m_wndToolTip;
     COLORREF m_clrBrush = COLORREF(-1);
     CBrush m_brush;
     std::vector<std::unique_ptr<LB_ITEM>> m_arrItems;

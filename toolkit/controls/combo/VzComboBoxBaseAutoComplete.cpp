@@ -60,6 +60,11 @@ CString CVzComboBoxBase::FilterKeyOf(const CString& strItem)
 
 BOOL CVzComboBoxBase::PreTranslateMessage(MSG* pMsg)
 {
+    // The system tip sees every message; it shows something only once it has a tool. (Relaying stops
+    // while a toolkit pop-up menu is open once the menus tell this control about it.)
+    EnsureTooltipCtrl();
+    if (m_wndToolTip.GetSafeHwnd() != NULL)
+        m_wndToolTip.RelayEvent(pMsg);
     CVzComboBoxFilterPopupListBox* pPopup = m_pFilterPopup.get();
     if (pPopup != NULL && pPopup->m_hWnd != NULL && pPopup->IsWindowVisible()) {
         const bool bKey = pMsg->message == WM_KEYDOWN;
