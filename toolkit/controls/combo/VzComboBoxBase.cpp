@@ -5,6 +5,7 @@
 #include "EnabledItemNavigation.h"
 
 #include "VzComboBoxFilterPopupListBox.h"
+#include "VzControlAnimation.h"
 #include "VzPaintManager.h"
 
 #include <algorithm>
@@ -34,11 +35,13 @@ CString CVzComboBoxBase::LB_ITEM::FirstText() const
     return m_arrCells.empty() ? CString() : m_arrCells.front()->m_strText;
 }
 
-CVzComboBoxBase::CVzComboBoxBase() = default;
+CVzComboBoxBase::CVzComboBoxBase() : CVzAnimationSingleton(true, 0, kAnimationStepCount, kAnimationStepTime) {}
 
 CVzComboBoxBase::~CVzComboBoxBase()
 {
     UnregisterSpy();
+    if (CVzAnimationSite* pSite = GetAnimationSite())
+        pSite->RemoveAnimationClient(this, false);
     UnlinkDropDownList();
 }
 
@@ -82,6 +85,7 @@ void CVzComboBoxBase::PreSubclassWindow()
         AttachDropDownList(FindChildOfClass(m_hWnd, _T("combolbox")));
     if ((GetStyle() & WS_CLIPCHILDREN) == 0)
         ModifyStyle(0, WS_CLIPCHILDREN, SWP_FRAMECHANGED);
+    VzControlAnimation::Reset(*this, m_hWnd);
 }
 
 void CVzComboBoxBase::PostNcDestroy()
@@ -162,6 +166,9 @@ LRESULT CVzComboBoxBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             AttachDropDownList(FindChildOfClass(m_hWnd, _T("combolbox")));
         return lResult;
     }
+    case WM_SIZE:
+        VzControlAnimation::Reset(*this, m_hWnd);
+        return CComboBox::WindowProc(message, wParam, lParam);
     case WM_DESTROY:
         UnregisterSpy();
         ResetRecords();

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "VzComboEditCtrlHook.h"
+#include "VzAnimationSingleton.h"
 #include "VzHookSpy.h"
-#include "VzPmHolderBridge.h"
 
 class CVzComboBoxFilterPopupListBox;
 class CVzComboBoxPopupListBox;
 template <class T> class CVzNCSB;
 
-class CVzComboBoxBase : public CComboBox, public CVzHookSpy, public CVzPmHolderBridge
+class CVzComboBoxBase : public CComboBox, public CVzHookSpy, public CVzAnimationSingleton
 {
     DECLARE_DYNCREATE(CVzComboBoxBase)
 public:
@@ -35,6 +35,8 @@ public:
     static constexpr UINT_PTR kTooltipId = 1;
     static constexpr int kTipMaxWidth = 250;
     static constexpr int kDefaultTipStyle = 4;
+    // The animation client's own default: 5 steps of 40 ms.
+    static constexpr int kAnimationStepCount = 5, kAnimationStepTime = 40;
 
     struct LB_ITEM
     {
