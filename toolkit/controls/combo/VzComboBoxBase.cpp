@@ -6,6 +6,7 @@
 
 #include "VzComboBoxFilterPopupListBox.h"
 #include "VzControlAnimation.h"
+#include "VzNCSB.h"
 #include "VzPaintManager.h"
 
 #include <algorithm>

@@ -79,7 +79,7 @@ public:
     virtual CSize GetFilterPopupDefaultSize() const { return CSize(-1, -1); }
     void ShowFilterPopup(LPCTSTR lpszTyped);
     void OnEditUpdate();
-    CVzComboBoxFilterPopupListBox* GetFilterPopup() const { return m_pFilterPopup.get(); }
+    CVzComboBoxFilterPopupListBox* GetFilterPopup() const;
     // An item's text as the pop-up matches it: with the common address prefixes removed.
     static CString FilterKeyOf(const CString& strItem);
 
@@ -180,7 +180,7 @@ private:
     COLORREF m_clrBrush = COLORREF(-1);
     CBrush m_brush;
     std::vector<std::unique_ptr<LB_ITEM>> m_arrItems;
-    std::unique_ptr<CVzComboBoxFilterPopupListBox> m_pFilterPopup;
+    std::unique_ptr<CVzNCSB<CVzComboBoxFilterPopupListBox>> m_pFilterPopup;
     int m_nFilterPopupWidth = -1;
     int m_nFilterPopupHeight = -1;
     bool m_bCompleting = false;

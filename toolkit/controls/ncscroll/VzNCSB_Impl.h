@@ -6,6 +6,8 @@
 
 #include <afxwin.h>
 
+#include <utility>
+
 #include "VzNCSB_Part.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzScrollBar.h"
@@ -26,8 +28,13 @@ public:
     static constexpr LONG kNoMousePoint = -32767;
 
     explicit CVzNCSB_Impl(bool bDelayCreation = false, bool bUseContainer = false)
-        : m_nNcsbOptions(BYTE(kOptScrollInfo | kOptDropRepeatedMoves | (bDelayCreation ? kOptDelayCreation : 0) |
-                              (bUseContainer ? kOptContainer : 0)))
+        : m_nNcsbOptions(InitialOptions(bDelayCreation, bUseContainer))
+    {
+    }
+    // The arguments after the two flags go to the control's own constructor.
+    template <class... TArgs>
+    CVzNCSB_Impl(bool bDelayCreation, bool bUseContainer, TArgs&&... args)
+        : T(std::forward<TArgs>(args)...), m_nNcsbOptions(InitialOptions(bDelayCreation, bUseContainer))
     {
     }
     ~CVzNCSB_Impl() override;
@@ -74,6 +81,11 @@ protected:
     POINT m_ptLastMouse = {kNoMousePoint, kNoMousePoint};
 
 private:
+    static BYTE InitialOptions(bool bDelayCreation, bool bUseContainer)
+    {
+        return BYTE(kOptScrollInfo | kOptDropRepeatedMoves | (bDelayCreation ? kOptDelayCreation : 0) |
+                    (bUseContainer ? kOptContainer : 0));
+    }
     bool IsActive() const;
     bool HasExplicitBorders() const;
     void ClearParts();

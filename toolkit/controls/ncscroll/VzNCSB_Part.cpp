@@ -2,6 +2,7 @@
 #include "VzNCSB_Part.h"
 
 #include "VzPaintManagerAutoPtr.h"
+#include "VzScrollBar.h"
 
 CVzNCSB_Part* CVzNCSB_Part::stat_Create(HWND hWndControl, int nMode, CWnd* pParent)
 {
@@ -10,6 +11,14 @@ CVzNCSB_Part* CVzNCSB_Part::stat_Create(HWND hWndControl, int nMode, CWnd* pPare
     pPart->m_pbDeleted = &bDeleted;
     if (pPart->Create(pParent)) {
         pPart->m_pbDeleted = nullptr;
+        // The parts of a pop-up control are pop-ups themselves: pressing their bar must neither
+        // activate them nor bring them to the foreground, which would close a pop-up list.
+        if (!(pPart->GetStyle() & WS_CHILD)) {
+            if (CVzScrollBar* pBar = pPart->GetHostedScrollBar()) {
+                pBar->m_nMouseActivate = MA_NOACTIVATE;
+                pBar->m_dwBarOptions |= CVzScrollBar::kOptionNoForeground;
+            }
+        }
         return pPart;
     }
     // A part whose window came to exist went with it; one that never had a window is still here.
@@ -20,6 +29,8 @@ CVzNCSB_Part* CVzNCSB_Part::stat_Create(HWND hWndControl, int nMode, CWnd* pPare
 
 LRESULT CVzNCSB_Part::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_MOUSEACTIVATE && !(GetStyle() & WS_CHILD))
+        return MA_NOACTIVATE;
     if (message == WM_PRINTCLIENT || (message == WM_PRINT && (lParam & PRF_CLIENT))) {
         // The part shows the theme's window background where no bar covers it, as when it paints.
         CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
