@@ -36,7 +36,9 @@ CString CVzComboBoxBase::LB_ITEM::FirstText() const
     return m_arrCells.empty() ? CString() : m_arrCells.front()->m_strText;
 }
 
-CVzComboBoxBase::CVzComboBoxBase() : CVzAnimationSingleton(true, 0, kAnimationStepCount, kAnimationStepTime) {}
+CVzComboBoxBase::CVzComboBoxBase() : CVzAnimationSingleton(true, 0, kAnimationStepCount, kAnimationStepTime)
+{
+}
 
 CVzComboBoxBase::~CVzComboBoxBase()
 {

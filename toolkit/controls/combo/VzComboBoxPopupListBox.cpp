@@ -85,7 +85,8 @@ LRESULT CVzComboBoxPopupListBox::WindowProc(UINT message, WPARAM wParam, LPARAM 
         if (m_nListFlags & kFlagFirstPrintPending) {
             m_nListFlags &= BYTE(~kFlagFirstPrintPending);
             GetWindowRect(&m_rcSaved);
-            SetWindowPos(NULL, kOffScreen, kOffScreen, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+            SetWindowPos(NULL, kOffScreen, kOffScreen, 0, 0,
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
             PostMessage(kMsgMoveBack);
         }
         return 0;

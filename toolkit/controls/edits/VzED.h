@@ -60,7 +60,8 @@ protected:
         case WM_PRINTCLIENT: {
             const LPARAM nClientFlags =
                 (lParam & ~LPARAM(PRF_CHECKVISIBLE | PRF_NONCLIENT)) | PRF_CLIENT | PRF_ERASEBKGND;
-            PrintClientInPlace(message, reinterpret_cast<HDC>(wParam), nClientFlags, (lParam & PRF_NONCLIENT) != 0);
+            PrintClientInPlace(message, reinterpret_cast<HDC>(wParam), nClientFlags,
+                               (lParam & PRF_NONCLIENT) != 0);
             CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
             return CVzEditBase::stat_PrintWindow(this->QueryEnabled(), IsHover(), message, lParam, this, this,
                                                  *pDC);

@@ -14,10 +14,20 @@ struct ToolkitString
 
 // The built-in texts of the toolkit strings the box loads, used when no resource supplies them.
 constexpr ToolkitString kBuiltInStrings[] = {
-    {30742, _T("&OK")},        {30743, _T("&Cancel")},     {30744, _T("&Abort")},     {30745, _T("&Retry")},
-    {30746, _T("&Ignore")},    {30747, _T("Ignore &all")}, {30748, _T("&Yes")},       {30749, _T("Yes to &all")},
-    {30750, _T("&No")},        {30751, _T("No to a&ll")},  {30752, _T("&Continue")},  {30753, _T("&Skip")},
-    {30754, _T("Skip &all")},  {30755, _T("&Help")},
+    {30742, _T("&OK")},
+    {30743, _T("&Cancel")},
+    {30744, _T("&Abort")},
+    {30745, _T("&Retry")},
+    {30746, _T("&Ignore")},
+    {30747, _T("Ignore &all")},
+    {30748, _T("&Yes")},
+    {30749, _T("Yes to &all")},
+    {30750, _T("&No")},
+    {30751, _T("No to a&ll")},
+    {30752, _T("&Continue")},
+    {30753, _T("&Skip")},
+    {30754, _T("Skip &all")},
+    {30755, _T("&Help")},
     {30756, _T("Don't display this &message again.")},
     {30757, _T("Don't ask this &question again.")},
     {30758, _T("C&opy")},
@@ -30,10 +40,22 @@ struct ButtonString
 };
 
 constexpr ButtonString kButtonStrings[] = {
-    {IDOK, 30742},      {IDCANCEL, 30743},   {IDABORT, 30744},    {IDRETRY, 30745},    {IDIGNORE, 30746},
-    {IDYES, 30748},     {IDNO, 30750},       {IDHELP, 30755},     {IDTRYAGAIN, 30745}, {IDCONTINUE, 30752},
-    {CVzMsgBox::kIdYesToAll, 30749}, {CVzMsgBox::kIdNoToAll, 30751}, {CVzMsgBox::kIdSkip, 30753},
-    {CVzMsgBox::kIdSkipAll, 30754},  {CVzMsgBox::kIdIgnoreAll, 30747}, {CVzMsgBox::kIdCopy, 30758},
+    {IDOK, 30742},
+    {IDCANCEL, 30743},
+    {IDABORT, 30744},
+    {IDRETRY, 30745},
+    {IDIGNORE, 30746},
+    {IDYES, 30748},
+    {IDNO, 30750},
+    {IDHELP, 30755},
+    {IDTRYAGAIN, 30745},
+    {IDCONTINUE, 30752},
+    {CVzMsgBox::kIdYesToAll, 30749},
+    {CVzMsgBox::kIdNoToAll, 30751},
+    {CVzMsgBox::kIdSkip, 30753},
+    {CVzMsgBox::kIdSkipAll, 30754},
+    {CVzMsgBox::kIdIgnoreAll, 30747},
+    {CVzMsgBox::kIdCopy, 30758},
 };
 
 UINT StringIdOfButton(int nId)
@@ -93,8 +115,10 @@ void CVzMsgBox::Construct(HWND hWndParent, LPCTSTR lpszText, LPCTSTR lpszCaption
 void CVzMsgBox::ApplyDefaultIcon()
 {
     const UINT nKind = m_nStyle & kStyleKindMask;
-    const bool bKindWithIcon = nKind == MB_OK || nKind == MB_OKCANCEL || nKind == MB_YESNOCANCEL || nKind == MB_YESNO;
-    if (m_iconImage.IsEmpty() && !(m_nStyleEx & kExNoDefaultIcon) && !(m_nStyle & kStyleIconMask) && bKindWithIcon)
+    const bool bKindWithIcon =
+        nKind == MB_OK || nKind == MB_OKCANCEL || nKind == MB_YESNOCANCEL || nKind == MB_YESNO;
+    if (m_iconImage.IsEmpty() && !(m_nStyleEx & kExNoDefaultIcon) && !(m_nStyle & kStyleIconMask) &&
+        bKindWithIcon)
         m_nStyle |= MB_ICONEXCLAMATION;
 }
 
@@ -180,7 +204,8 @@ void CVzMsgBox::InitButtonsAndIcon()
 {
     const UINT nKind = m_nStyle & kStyleKindMask;
     const bool bYesToAll = (m_nStyle & kStyleYesToAll) != 0, bNoToAll = (m_nStyle & kStyleNoToAll) != 0;
-    const bool bCopy = (m_nStyleEx & kExCopyButton) != 0, bCopyFirst = bCopy && (m_nStyleEx & kExCopyButtonFirst);
+    const bool bCopy = (m_nStyleEx & kExCopyButton) != 0,
+               bCopyFirst = bCopy && (m_nStyleEx & kExCopyButtonFirst);
     if (bCopyFirst)
         AddButtonById(kIdCopy, StringIdOfButton(kIdCopy), false, false);
     const auto add = [this](int nId, bool bDefault, bool bEscape) {
@@ -292,8 +317,8 @@ CString CVzMsgBox::BuildRememberKey() const
 {
     CString strKey;
     strKey.Format(_T("msgbox-%s-helpid-%d-chksum-%d"),
-                  m_strUniqueId.IsEmpty() ? _T("not-unique") : static_cast<LPCTSTR>(m_strUniqueId), int(m_nHelpId),
-                  stat_TextChecksum(m_strText));
+                  m_strUniqueId.IsEmpty() ? _T("not-unique") : static_cast<LPCTSTR>(m_strUniqueId),
+                  int(m_nHelpId), stat_TextChecksum(m_strText));
     return strKey;
 }
 

@@ -74,7 +74,10 @@ public:
     virtual CString GetMsgBoxText() const { return m_strText; }
     virtual void SetMsgBoxText(LPCTSTR lpszText) { m_strText = lpszText != NULL ? lpszText : _T(""); }
     virtual CString GetMsgBoxCaption() const { return m_strCaption; }
-    virtual void SetMsgBoxCaption(LPCTSTR lpszCaption) { m_strCaption = lpszCaption != NULL ? lpszCaption : _T(""); }
+    virtual void SetMsgBoxCaption(LPCTSTR lpszCaption)
+    {
+        m_strCaption = lpszCaption != NULL ? lpszCaption : _T("");
+    }
     // The remaining seconds; the lock flag through the pointer when one is given.
     virtual int GetTimeout(bool* pbLock = NULL) const;
     virtual void SetTimeout(int nSeconds, bool bLock);

@@ -128,7 +128,8 @@ bool CVzMsgBox::CreateTextControl()
         if (sizeIcon.cx > 0)
             nMaxWidth -= sizeIcon.cx + 2 * DialogUnitsToPixelsX(m_nMarginX);
         CRect rcText(0, 0, nMaxWidth, nMaxWidth);
-        ::DrawText(dc.Get(), m_strText, -1, &rcText, DT_WORDBREAK | DT_EXPANDTABS | DT_CALCRECT | DT_NOPREFIX);
+        ::DrawText(dc.Get(), m_strText, -1, &rcText,
+                   DT_WORDBREAK | DT_EXPANDTABS | DT_CALCRECT | DT_NOPREFIX);
         m_sizeText = {rcText.Width(), rcText.Height()};
     }
     if (m_nStyleEx & kExEditMode) {
@@ -138,8 +139,7 @@ bool CVzMsgBox::CreateTextControl()
             m_sizeText.cy = std::max<LONG>(m_sizeText.cy, m_nMinTextHeight);
         if (m_nMaxTextHeight > 0)
             m_sizeText.cy = std::min<LONG>(m_sizeText.cy, m_nMaxTextHeight);
-        DWORD dwStyle =
-            kChildStyle | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_READONLY;
+        DWORD dwStyle = kChildStyle | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_READONLY;
         if (m_nStyle & MB_RIGHT)
             dwStyle |= ES_RIGHT;
         if (m_nStyleEx & kExEditScrollBar)
@@ -181,8 +181,9 @@ bool CVzMsgBox::CreateCheckBox()
     }
     m_sizeCheckBox.cx += DialogUnitsToPixelsX(m_nCheckBoxExtraWidth);
     const DWORD dwStyle = kChildStyle | WS_TABSTOP | BS_AUTOCHECKBOX;
-    const HWND hWnd = ::CreateWindowEx(0, WC_BUTTON, strCaption, dwStyle, 0, 0, 0, 0, m_hWnd,
-                                       reinterpret_cast<HMENU>(INT_PTR(kIdCheckBox)), AfxGetInstanceHandle(), NULL);
+    const HWND hWnd =
+        ::CreateWindowEx(0, WC_BUTTON, strCaption, dwStyle, 0, 0, 0, 0, m_hWnd,
+                         reinterpret_cast<HMENU>(INT_PTR(kIdCheckBox)), AfxGetInstanceHandle(), NULL);
     if (hWnd == NULL)
         return false;
     ::SendMessage(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetFont()->GetSafeHandle()), FALSE);
@@ -201,7 +202,8 @@ bool CVzMsgBox::CreateButtons()
         for (INT_PTR i = 0; i < m_arrButtons.GetSize(); ++i) {
             const CString& strCaption = m_arrButtons[i]->m_strCaption;
             // Room for the countdown the default button shows.
-            const SIZE size = dc.TextExtent(m_nTimeout > 0 ? CountdownCaption(strCaption, m_nTimeout) : strCaption);
+            const SIZE size =
+                dc.TextExtent(m_nTimeout > 0 ? CountdownCaption(strCaption, m_nTimeout) : strCaption);
             sizeButton.cx = std::max(sizeButton.cx, size.cx);
             sizeButton.cy = std::max(sizeButton.cy, size.cy);
         }
@@ -216,9 +218,9 @@ bool CVzMsgBox::CreateButtons()
         DWORD dwStyle = kChildStyle | WS_TABSTOP;
         if (button.m_nId == m_nDefaultId)
             dwStyle |= BS_DEFPUSHBUTTON;
-        const HWND hWnd = ::CreateWindowEx(0, WC_BUTTON, button.m_strCaption, dwStyle, 0, 0, 0, 0, m_hWnd,
-                                           reinterpret_cast<HMENU>(INT_PTR(button.m_nId)), AfxGetInstanceHandle(),
-                                           NULL);
+        const HWND hWnd =
+            ::CreateWindowEx(0, WC_BUTTON, button.m_strCaption, dwStyle, 0, 0, 0, 0, m_hWnd,
+                             reinterpret_cast<HMENU>(INT_PTR(button.m_nId)), AfxGetInstanceHandle(), NULL);
         if (hWnd == NULL)
             return false;
         ::SendMessage(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);

@@ -5,7 +5,8 @@
 #include "VzResourceManagerAutoPtr.h"
 
 int ShowVzMsgBox(HWND hWndParent, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nStyle, UINT nHelpId,
-                 LPCTSTR lpszUniqueId, UINT nStyleEx, int nTimeoutSeconds, bool bLock, const CVzBitmap* pIconImage)
+                 LPCTSTR lpszUniqueId, UINT nStyleEx, int nTimeoutSeconds, bool bLock,
+                 const CVzBitmap* pIconImage)
 {
     // A window holding the capture would keep the box's buttons from the mouse.
     if (::GetCapture() != NULL)
@@ -28,6 +29,6 @@ int ShowVzMsgBoxByIds(HWND hWndParent, UINT nTextId, UINT nCaptionId, UINT nStyl
         g_ResourceManager->LoadString(strCaption, nCaptionId);
     else if (AfxGetAppName() != NULL)
         strCaption = AfxGetAppName();
-    return ShowVzMsgBox(hWndParent, strText, strCaption, nStyle, nHelpId, lpszUniqueId, nStyleEx, nTimeoutSeconds,
-                        bLock, pIconImage);
+    return ShowVzMsgBox(hWndParent, strText, strCaption, nStyle, nHelpId, lpszUniqueId, nStyleEx,
+                        nTimeoutSeconds, bLock, pIconImage);
 }

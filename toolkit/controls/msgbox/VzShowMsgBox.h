@@ -15,5 +15,5 @@ int ShowVzMsgBox(HWND hWndParent, LPCTSTR lpszText, LPCTSTR lpszCaption = NULL, 
 // As ShowVzMsgBox with the text and caption loaded as string resources; caption id 0 means the
 // application's name.
 int ShowVzMsgBoxByIds(HWND hWndParent, UINT nTextId, UINT nCaptionId = 0, UINT nStyle = MB_OK,
-                      UINT nHelpId = 0, LPCTSTR lpszUniqueId = NULL, UINT nStyleEx = 0, int nTimeoutSeconds = 0,
-                      bool bLock = false, const CVzBitmap* pIconImage = NULL);
+                      UINT nHelpId = 0, LPCTSTR lpszUniqueId = NULL, UINT nStyleEx = 0,
+                      int nTimeoutSeconds = 0, bool bLock = false, const CVzBitmap* pIconImage = NULL);

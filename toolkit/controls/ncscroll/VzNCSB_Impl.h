@@ -16,7 +16,8 @@ template <class T> class CVzNCSB_Impl : public T
 {
 public:
     // Part indexes.
-    static constexpr int kPartHorzBar = 0, kPartVertBar = 1, kPartCorner = 2, kPartContainer = 3, kPartCount = 4;
+    static constexpr int kPartHorzBar = 0, kPartVertBar = 1, kPartCorner = 2, kPartContainer = 3,
+                         kPartCount = 4;
     // State bits.
     static constexpr BYTE kStateOff = 0x01, kStateStarted = 0x02;
     // Option bits.

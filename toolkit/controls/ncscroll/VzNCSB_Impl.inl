@@ -21,7 +21,8 @@ template <class T> CVzNCSB_Impl<T>::~CVzNCSB_Impl()
 
 template <class T> bool CVzNCSB_Impl<T>::IsActive() const
 {
-    return (g_PaintManagerHolder.m_nScalingFlags & CVzPaintManager::CVzPaintManagerAutoPtr::kScaleNcScrollBars) != 0;
+    return (g_PaintManagerHolder.m_nScalingFlags &
+            CVzPaintManager::CVzPaintManagerAutoPtr::kScaleNcScrollBars) != 0;
 }
 
 template <class T> void CVzNCSB_Impl<T>::PreSubclassWindow()
@@ -241,8 +242,9 @@ template <class T> void CVzNCSB_Impl<T>::SyncScrollBar(bool bHorizontal)
                 }
             }
             // A page covering the whole range leaves nothing to scroll.
-            bBarEnabled = controlInfo.nMax > controlInfo.nMin &&
-                          (controlInfo.nPage == 0 || int(controlInfo.nPage) < controlInfo.nMax - controlInfo.nMin + 1);
+            bBarEnabled =
+                controlInfo.nMax > controlInfo.nMin &&
+                (controlInfo.nPage == 0 || int(controlInfo.nPage) < controlInfo.nMax - controlInfo.nMin + 1);
         }
     }
     pBar->EnableWindow(bBarEnabled);
@@ -324,7 +326,9 @@ template <class T> bool CVzNCSB_Impl<T>::RepositionScrollBars(bool bSync)
 
 template <class T> bool CVzNCSB_Impl<T>::IsScrollStateMessage(UINT message) const
 {
-    return (message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL) || (message >= WM_KEYDOWN && message <= 0x109);
+    // Mouse moves and buttons (not the wheel), and the key messages.
+    return (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK) ||
+           (message >= WM_KEYDOWN && message <= 0x109);
 }
 
 // ---- Window procedure ----
@@ -385,9 +389,10 @@ template <class T> LRESULT CVzNCSB_Impl<T>::WindowProc(UINT message, WPARAM wPar
             const DWORD dwStyle = this->GetStyle();
             if (dwStyle & WS_HSCROLL)
                 rc.bottom -= GetScrollBarSize(true);
-            if (dwStyle & WS_VSCROLL)
-                (IsLeftScrollBar() ? rc.left : rc.right) += IsLeftScrollBar() ? GetScrollBarSize(false)
-                                                                              : -GetScrollBarSize(false);
+            if ((dwStyle & WS_VSCROLL) && IsLeftScrollBar())
+                rc.left += GetScrollBarSize(false);
+            else if (dwStyle & WS_VSCROLL)
+                rc.right -= GetScrollBarSize(false);
             return 0;
         }
         break;

@@ -233,7 +233,8 @@ TEST_F(ComboAutoCompleteTest, PopupScrollsWithAToolkitBar)
     WindowTest::PumpUntilIdle();
     auto* pPopup = dynamic_cast<CVzNCSB<CVzComboBoxFilterPopupListBox>*>(combo.GetFilterPopup());
     ASSERT_NE(pPopup, nullptr);
-    CVzNCSB_ScrollContainer* pBar = pPopup->GetScrollPart(CVzNCSB<CVzComboBoxFilterPopupListBox>::kPartVertBar);
+    CVzNCSB_ScrollContainer* pBar =
+        pPopup->GetScrollPart(CVzNCSB<CVzComboBoxFilterPopupListBox>::kPartVertBar);
     ASSERT_NE(pBar, nullptr);
     EXPECT_TRUE(pBar->IsWindowVisible());
     CRect rcClient, rcBar;

@@ -50,7 +50,8 @@ TEST_F(ComboDropDown, ListIsWrappedWithToolkitScrollBars)
     CVzComboBox& dropList = Make(CBS_DROPDOWNLIST);
     for (int i = 0; i < 40; ++i)
         dropList.AddString(_T("Port"));
-    EXPECT_EQ(dropList.GetDropDownList(), nullptr) << "a drop-down list is attached when it first asks for colours";
+    EXPECT_EQ(dropList.GetDropDownList(), nullptr)
+        << "a drop-down list is attached when it first asks for colours";
     Drop(dropList);
     const HWND hWndList = ListOf(dropList);
     auto* pList = dropList.GetDropDownList();
@@ -110,7 +111,8 @@ TEST_F(ComboDropDown, MouseLeavesDisabledItemsAndTheEmptyRestAlone)
     RECT rcClient = {};
     ::GetClientRect(hWndSimpleList, &rcClient);
     const LPARAM lBelow = MAKELPARAM(5, rcClient.bottom - 2);
-    ASSERT_NE(HIWORD(::SendMessage(hWndSimpleList, LB_ITEMFROMPOINT, 0, lBelow)), 0) << "the point is below the items";
+    ASSERT_NE(HIWORD(::SendMessage(hWndSimpleList, LB_ITEMFROMPOINT, 0, lBelow)), 0)
+        << "the point is below the items";
     ::SendMessage(hWndSimpleList, WM_LBUTTONDOWN, MK_LBUTTON, lBelow);
     ::SendMessage(hWndSimpleList, WM_LBUTTONUP, 0, lBelow);
     EXPECT_EQ(::SendMessage(hWndSimpleList, LB_GETCURSEL, 0, 0), 0);
@@ -145,15 +147,16 @@ TEST_F(ComboDropDown, KeysInTheOpenListSkipDisabledItems)
         Host().codes.clear();
         ::SendMessage(hWndList, WM_KEYDOWN, row.nKey, 0);
         EXPECT_EQ(::SendMessage(hWndList, LB_GETCURSEL, 0, 0), row.nExpected);
-        const bool bNotified = std::find(Host().codes.begin(), Host().codes.end(), UINT(CBN_SELCHANGE)) !=
-                               Host().codes.end();
+        const bool bNotified =
+            std::find(Host().codes.begin(), Host().codes.end(), UINT(CBN_SELCHANGE)) != Host().codes.end();
         EXPECT_EQ(bNotified, row.bNotified);
         if (row.dwStyle == CBS_DROPDOWNLIST) {
             EXPECT_EQ(combo.GetCurSel(), row.nExpected) << "the combo's selection follows at once";
         } else {
             EXPECT_EQ(TextOf(combo), L"COM3");
             DWORD dwStart = 0, dwEnd = 0;
-            combo.SendMessage(CB_GETEDITSEL, reinterpret_cast<WPARAM>(&dwStart), reinterpret_cast<LPARAM>(&dwEnd));
+            combo.SendMessage(CB_GETEDITSEL, reinterpret_cast<WPARAM>(&dwStart),
+                              reinterpret_cast<LPARAM>(&dwEnd));
             EXPECT_EQ(dwStart, 0u);
             EXPECT_EQ(dwEnd, 4u) << "the item's text is selected entirely";
         }
@@ -209,7 +212,7 @@ TEST_F(ComboDropDown, FirstPrintMovesTheListAwayUntilItIsPutBack)
 TEST_F(ComboDropDown, PictureOfAnOpenOwnerDrawnList)
 {
     CVzComboBox& combo = Make(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, {}, 160);
-    const LPCTSTR rates[] = {_T("1200"), _T("2400"), _T("4800"), _T("9600"), _T("19200"), _T("38400"),
+    const LPCTSTR rates[] = {_T("1200"),  _T("2400"),   _T("4800"),   _T("9600"),   _T("19200"), _T("38400"),
                              _T("57600"), _T("115200"), _T("230400"), _T("460800"), _T("921600")};
     for (LPCTSTR lpszRate : rates)
         combo.AddString(lpszRate);
@@ -235,7 +238,8 @@ TEST_F(ComboDropDown, PictureOfAnOpenOwnerDrawnList)
     POINT ptClient = {0, 0};
     ::ClientToScreen(hWndList, &ptClient);
     const int x = ptClient.x - rcList.left + rcItem.left + 2, y = ptClient.y - rcList.top + rcItem.top + 1;
-    EXPECT_NE(capture.Pixel(x, y), capture.Pixel(x, y + rcItem.Height() * 2)) << "highlight differs from a plain row";
+    EXPECT_NE(capture.Pixel(x, y), capture.Pixel(x, y + rcItem.Height() * 2))
+        << "highlight differs from a plain row";
     combo.ShowDropDown(FALSE);
     WindowTest::PumpUntilIdle();
 }

@@ -30,8 +30,8 @@ bool HasGripLines(const WindowTest::CCapture& capture, const CRect& gripper)
 }
 
 // Share of the pixels of the rectangle, less the skipped one, in which two pictures of one size differ.
-double DifferingShare(const WindowTest::CCapture& first, const WindowTest::CCapture& second, const CRect& rect,
-                      const CRect& skipped)
+double DifferingShare(const WindowTest::CCapture& first, const WindowTest::CCapture& second,
+                      const CRect& rect, const CRect& skipped)
 {
     int nDiffering = 0, nCompared = 0;
     for (int y = rect.top; y < rect.bottom; ++y)
@@ -105,7 +105,8 @@ TEST(Picture, DialogWithGripperInTwoThemes)
         ASSERT_TRUE(WindowTest::CaptureWindow(pDialog->m_hWnd, printed)) << theme.name;
         const std::string printPath = zem8test::BinaryPath(
             std::string("tests/toolkit/controls/resizable_dialog_") + theme.name + "_print.png");
-        EXPECT_TRUE(WindowTest::WritePng(printed, std::wstring(printPath.begin(), printPath.end()))) << printPath;
+        EXPECT_TRUE(WindowTest::WritePng(printed, std::wstring(printPath.begin(), printPath.end())))
+            << printPath;
         ASSERT_EQ(printed.nWidth, capture.nWidth);
         ASSERT_EQ(printed.nHeight, capture.nHeight);
         // The screen of the test display shows no frame (no window manager draws one): the client

@@ -16,7 +16,8 @@ CMsgBoxDriver::CMsgBoxDriver(std::vector<Step> steps) : m_steps(std::move(steps)
     wc.hInstance = AfxGetInstanceHandle();
     wc.lpszClassName = kHelperClass;
     ::RegisterClass(&wc);
-    m_hWndHelper = ::CreateWindow(kHelperClass, _T(""), 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, wc.hInstance, NULL);
+    m_hWndHelper =
+        ::CreateWindow(kHelperClass, _T(""), 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, wc.hInstance, NULL);
     m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, &CallWndRetProc, NULL, ::GetCurrentThreadId());
     t_pDriver = this;
 }

@@ -54,7 +54,8 @@ TEST(MsgBoxPicture, TwoThemesAndAScrollingText)
         SCROLLINFO textScroll = {sizeof(SCROLLINFO), SIF_ALL};
         CMsgBoxDriver driver({[&](CVzMsgBox& box) {
             box.ShowWindow(SW_SHOWNORMAL);
-            ::RedrawWindow(box.m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            ::RedrawWindow(box.m_hWnd, NULL, NULL,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
             WindowTest::CaptureWindow(box.m_hWnd, capture);
             ::GetScrollInfo(box.GetTextWindow().m_hWnd, SB_VERT, &textScroll);
             CRect rcWindow;
@@ -65,11 +66,13 @@ TEST(MsgBoxPicture, TwoThemesAndAScrollingText)
             PostClick(box, IDCANCEL);
         }});
         ShowVzMsgBox(NULL, strText, _T("Connection"),
-                     MB_RETRYCANCEL | MB_ICONHAND | CVzMsgBox::kStyleRememberQuestion | CVzMsgBox::kStyleNoSound, 0,
-                     NULL, row.nStyleEx);
+                     MB_RETRYCANCEL | MB_ICONHAND | CVzMsgBox::kStyleRememberQuestion |
+                         CVzMsgBox::kStyleNoSound,
+                     0, NULL, row.nStyleEx);
         ASSERT_GT(capture.nWidth, 0);
         if (row.nStyleEx & CVzMsgBox::kExEditMode) {
-            EXPECT_GT(textScroll.nMax - textScroll.nMin + 1, int(textScroll.nPage)) << "the long text scrolls";
+            EXPECT_GT(textScroll.nMax - textScroll.nMin + 1, int(textScroll.nPage))
+                << "the long text scrolls";
         }
         const std::string path =
             zem8test::BinaryPath(std::string("tests/toolkit/controls/msgbox_") + row.name + ".png");

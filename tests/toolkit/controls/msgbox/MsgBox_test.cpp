@@ -59,28 +59,72 @@ TEST(MsgBox, ButtonSetsDefaultsAndIconsFollowTheStyle)
         {"style 0 gets the exclamation icon", 0, 0, {IDOK}, IDOK, IDOK, true},
         {"no default icon", 0, CVzMsgBox::kExNoDefaultIcon, {IDOK}, IDOK, IDOK, false},
         {"ok cancel", MB_OKCANCEL, 0, {IDOK, IDCANCEL}, IDOK, IDCANCEL, true},
-        {"abort retry ignore has no default icon", MB_ABORTRETRYIGNORE, 0, {IDABORT, IDRETRY, IDIGNORE}, IDABORT, -1,
+        {"abort retry ignore has no default icon",
+         MB_ABORTRETRYIGNORE,
+         0,
+         {IDABORT, IDRETRY, IDIGNORE},
+         IDABORT,
+         -1,
          false},
         {"yes no", MB_YESNO, 0, {IDYES, IDNO}, IDYES, -1, true},
-        {"yes no with the to-all buttons", MB_YESNO | CVzMsgBox::kStyleYesToAll | CVzMsgBox::kStyleNoToAll, 0,
-         {IDYES, CVzMsgBox::kIdYesToAll, IDNO, CVzMsgBox::kIdNoToAll}, IDYES, -1, true},
-        {"yes no cancel, second default", MB_YESNOCANCEL | MB_DEFBUTTON2, 0, {IDYES, IDNO, IDCANCEL}, IDNO, IDCANCEL,
+        {"yes no with the to-all buttons",
+         MB_YESNO | CVzMsgBox::kStyleYesToAll | CVzMsgBox::kStyleNoToAll,
+         0,
+         {IDYES, CVzMsgBox::kIdYesToAll, IDNO, CVzMsgBox::kIdNoToAll},
+         IDYES,
+         -1,
          true},
-        {"fourth default of two keeps the set's", MB_OKCANCEL | MB_DEFBUTTON4, 0, {IDOK, IDCANCEL}, IDOK, IDCANCEL,
+        {"yes no cancel, second default",
+         MB_YESNOCANCEL | MB_DEFBUTTON2,
+         0,
+         {IDYES, IDNO, IDCANCEL},
+         IDNO,
+         IDCANCEL,
          true},
-        {"unknown default bits choose the first", MB_OKCANCEL | 0x600, CVzMsgBox::kExCopyButton,
-         {IDOK, IDCANCEL, CVzMsgBox::kIdCopy}, IDOK, IDCANCEL, true},
-        {"copy first counts in the default index", MB_OKCANCEL | MB_DEFBUTTON2,
-         CVzMsgBox::kExCopyButton | CVzMsgBox::kExCopyButtonFirst, {CVzMsgBox::kIdCopy, IDOK, IDCANCEL}, IDOK,
-         IDCANCEL, true},
-        {"help then copy last", MB_OK | MB_HELP, CVzMsgBox::kExCopyButton, {IDOK, IDHELP, CVzMsgBox::kIdCopy}, IDOK,
-         IDOK, true},
+        {"fourth default of two keeps the set's",
+         MB_OKCANCEL | MB_DEFBUTTON4,
+         0,
+         {IDOK, IDCANCEL},
+         IDOK,
+         IDCANCEL,
+         true},
+        {"unknown default bits choose the first",
+         MB_OKCANCEL | 0x600,
+         CVzMsgBox::kExCopyButton,
+         {IDOK, IDCANCEL, CVzMsgBox::kIdCopy},
+         IDOK,
+         IDCANCEL,
+         true},
+        {"copy first counts in the default index",
+         MB_OKCANCEL | MB_DEFBUTTON2,
+         CVzMsgBox::kExCopyButton | CVzMsgBox::kExCopyButtonFirst,
+         {CVzMsgBox::kIdCopy, IDOK, IDCANCEL},
+         IDOK,
+         IDCANCEL,
+         true},
+        {"help then copy last",
+         MB_OK | MB_HELP,
+         CVzMsgBox::kExCopyButton,
+         {IDOK, IDHELP, CVzMsgBox::kIdCopy},
+         IDOK,
+         IDOK,
+         true},
         {"retry cancel", MB_RETRYCANCEL | MB_ICONHAND, 0, {IDRETRY, IDCANCEL}, IDRETRY, IDCANCEL, true},
-        {"cancel try continue", MB_CANCELTRYCONTINUE, 0, {IDCANCEL, IDTRYAGAIN, IDCONTINUE}, IDCANCEL, IDCANCEL,
+        {"cancel try continue",
+         MB_CANCELTRYCONTINUE,
+         0,
+         {IDCANCEL, IDTRYAGAIN, IDCONTINUE},
+         IDCANCEL,
+         IDCANCEL,
          false},
         {"continue abort", 7, 0, {IDCONTINUE, IDABORT}, IDCONTINUE, -1, false},
-        {"skip", 8 | MB_ICONINFORMATION, 0, {CVzMsgBox::kIdSkip, CVzMsgBox::kIdSkipAll, IDCANCEL},
-         CVzMsgBox::kIdSkip, IDCANCEL, true},
+        {"skip",
+         8 | MB_ICONINFORMATION,
+         0,
+         {CVzMsgBox::kIdSkip, CVzMsgBox::kIdSkipAll, IDCANCEL},
+         CVzMsgBox::kIdSkip,
+         IDCANCEL,
+         true},
         {"ignore", 9, 0, {IDIGNORE, CVzMsgBox::kIdIgnoreAll, IDCANCEL}, IDIGNORE, IDCANCEL, false},
         {"kind 12 is a plain OK", 12, 0, {IDOK}, IDOK, IDOK, false},
     };
@@ -148,8 +192,8 @@ TEST(MsgBox, BoxOnAWorkerThreadBelongsToThatThread)
     // The main thread has a main window; a box of a worker thread must not take it as its owner, which
     // would tie the two threads' input together and disable the main window from the worker.
     CWnd mainWnd;
-    ASSERT_TRUE(mainWnd.CreateEx(0, AfxRegisterWndClass(0), _T("Main"), WS_POPUP | WS_VISIBLE, 10, 10, 100, 60, NULL,
-                                 NULL));
+    ASSERT_TRUE(mainWnd.CreateEx(0, AfxRegisterWndClass(0), _T("Main"), WS_POPUP | WS_VISIBLE, 10, 10, 100,
+                                 60, NULL, NULL));
     const HWND hWndMain = mainWnd.m_hWnd;
     CWinApp* pApp = AfxGetApp();
     CWnd* pOldMain = pApp->m_pMainWnd;
@@ -222,12 +266,13 @@ TEST(MsgBox, EnterOnHelpNeverBecomesTheRememberedAnswer)
                               PostKey(box, VK_RETURN);
                           },
                           [&](CVzMsgBox& box) { PostClick(box, IDNO); }});
-    const int nResult =
-        ShowVzMsgBox(NULL, strText, NULL, MB_YESNO | MB_HELP | CVzMsgBox::kStyleRemember | kQuiet, 5, _T("help"));
+    const int nResult = ShowVzMsgBox(NULL, strText, NULL,
+                                     MB_YESNO | MB_HELP | CVzMsgBox::kStyleRemember | kQuiet, 5, _T("help"));
     EXPECT_EQ(nResult, IDNO);
     EXPECT_EQ(driver.StepsRun(), 2u) << "Enter on Help must not end the box";
     CVzMsgBox probe(NULL, strText, NULL, 0, 5, _T("help"), 0);
-    EXPECT_EQ(int(AfxGetApp()->GetProfileInt(CVzMsgBox::kProfileSection, probe.BuildRememberKey(), -1)), IDNO);
+    EXPECT_EQ(int(AfxGetApp()->GetProfileInt(CVzMsgBox::kProfileSection, probe.BuildRememberKey(), -1)),
+              IDNO);
 }
 
 TEST(MsgBox, ControlCCopiesUnlessSwitchedOff)
@@ -262,8 +307,9 @@ TEST(MsgBox, RememberedAnswerIsReturnedWithoutABox)
             EXPECT_EQ(::IsDlgButtonChecked(box.m_hWnd, CVzMsgBox::kIdCheckBox), UINT(BST_CHECKED));
             PostClick(box, IDNO);
         }});
-        EXPECT_EQ(ShowVzMsgBox(NULL, strText, NULL, MB_YESNO | CVzMsgBox::kStyleRemember | kQuiet, 7, _T("write")),
-                  IDNO);
+        EXPECT_EQ(
+            ShowVzMsgBox(NULL, strText, NULL, MB_YESNO | CVzMsgBox::kStyleRemember | kQuiet, 7, _T("write")),
+            IDNO);
         EXPECT_EQ(driver.BoxesShown(), 1);
     }
     const struct
@@ -280,8 +326,8 @@ TEST(MsgBox, RememberedAnswerIsReturnedWithoutABox)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         CMsgBoxDriver driver({[&](CVzMsgBox& box) { PostClick(box, IDYES); }});
-        const int nResult =
-            ShowVzMsgBox(NULL, row.strText, NULL, MB_YESNO | CVzMsgBox::kStyleRemember | kQuiet, row.nHelpId, _T("write"));
+        const int nResult = ShowVzMsgBox(
+            NULL, row.strText, NULL, MB_YESNO | CVzMsgBox::kStyleRemember | kQuiet, row.nHelpId, _T("write"));
         EXPECT_EQ(driver.BoxesShown(), row.nBoxes);
         EXPECT_EQ(nResult, row.nBoxes == 0 ? IDNO : IDYES);
     }
@@ -294,8 +340,8 @@ TEST(MsgBox, UncheckedBoxRemembersNothing)
         EXPECT_EQ(::IsDlgButtonChecked(box.m_hWnd, CVzMsgBox::kIdCheckBox), UINT(BST_UNCHECKED));
         PostClick(box, IDOK);
     }});
-    EXPECT_EQ(ShowVzMsgBox(NULL, _T("Done."), NULL, MB_OK | CVzMsgBox::kStyleRememberQuestion | kQuiet, 0, NULL,
-                           CVzMsgBox::kExCheckBoxUnchecked),
+    EXPECT_EQ(ShowVzMsgBox(NULL, _T("Done."), NULL, MB_OK | CVzMsgBox::kStyleRememberQuestion | kQuiet, 0,
+                           NULL, CVzMsgBox::kExCheckBoxUnchecked),
               IDOK);
     CVzMsgBox probe(NULL, _T("Done."), NULL, 0, 0, NULL, 0);
     EXPECT_EQ(int(AfxGetApp()->GetProfileInt(CVzMsgBox::kProfileSection, probe.BuildRememberKey(), -1)), -1);
@@ -324,11 +370,13 @@ TEST(MsgBox, RememberKeyText)
         {_T("abc"), NULL, 0, _T("msgbox-not-unique-helpid-0-chksum-296")},
         {_T("abc"), _T(""), 0, _T("msgbox-not-unique-helpid-0-chksum-296")},
         {_T(""), _T("port"), 12, _T("msgbox-port-helpid-12-chksum-0")},
-        {strLong, _T("long"), 1, _T("msgbox-long-helpid-1-chksum-") + [&] {
-             CString s;
-             s.Format(_T("%d"), peerChecksum(strLong));
-             return s;
-         }()},
+        {strLong, _T("long"), 1,
+         _T("msgbox-long-helpid-1-chksum-") +
+             [&] {
+                 CString s;
+                 s.Format(_T("%d"), peerChecksum(strLong));
+                 return s;
+             }()},
     };
     for (const auto& row : rows) {
         CVzMsgBox box(NULL, row.lpszText, _T("ignored caption"), 0, row.nHelpId, row.lpszUniqueId, 0);
@@ -352,7 +400,8 @@ TEST(MsgBox, CountdownEndsWithTheDefaultButton)
                               captions.push_back(WindowTextOf(::GetDlgItem(box.m_hWnd, IDNO)));
                           },
                           tick, tick, tick, [&](CVzMsgBox&) { captions.push_back(_T("still open")); }});
-    EXPECT_EQ(ShowVzMsgBox(NULL, _T("Reconnect?"), NULL, MB_YESNO | MB_DEFBUTTON2 | kQuiet, 0, NULL, 0, 3), IDNO);
+    EXPECT_EQ(ShowVzMsgBox(NULL, _T("Reconnect?"), NULL, MB_YESNO | MB_DEFBUTTON2 | kQuiet, 0, NULL, 0, 3),
+              IDNO);
     const std::vector<CString> expected = {_T("&No"), _T("&No = 2"), _T("&No = 1"), _T("&No")};
     EXPECT_EQ(captions, expected);
 }
@@ -377,7 +426,8 @@ TEST(MsgBox, LockedCountdownIgnoresKeysAndClosingThenUnlocks)
                                           WindowTextOf(::GetDlgItem(box.m_hWnd, IDOK)) == _T("&OK");
                           },
                           [&](CVzMsgBox& box) { PostClick(box, IDCANCEL); }});
-    EXPECT_EQ(ShowVzMsgBox(NULL, _T("Read this first."), NULL, MB_OKCANCEL | kQuiet, 0, NULL, 0, 3, true), IDCANCEL);
+    EXPECT_EQ(ShowVzMsgBox(NULL, _T("Read this first."), NULL, MB_OKCANCEL | kQuiet, 0, NULL, 0, 3, true),
+              IDCANCEL);
     EXPECT_TRUE(bLockedDisabled);
     EXPECT_TRUE(bStillOpen);
     EXPECT_TRUE(bUnlocked);
@@ -402,7 +452,8 @@ TEST(MsgBox, LayoutOfShortAndLongTexts)
         {"short", _T("Done."), 0, 0, false},
         {"long wraps, buttons on the right", strLong, CVzMsgBox::kStyleRightButtons, 0, true},
         {"edit, one line", _T("Done."), 0, CVzMsgBox::kExEditMode, false},
-        {"edit, long with scroll bar", strLong, 0, CVzMsgBox::kExEditMode | CVzMsgBox::kExEditScrollBar, true},
+        {"edit, long with scroll bar", strLong, 0, CVzMsgBox::kExEditMode | CVzMsgBox::kExEditScrollBar,
+         true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -425,9 +476,11 @@ TEST(MsgBox, LayoutOfShortAndLongTexts)
         EXPECT_EQ(rcOk.Size(), rcCancel.Size());
         EXPECT_GT(rcOk.top, rcText.bottom);
         if (row.nStyle & CVzMsgBox::kStyleRightButtons)
-            EXPECT_GT(rcOk.left - rcClient.left, rcClient.right - rcCancel.right) << "the row is right-aligned";
+            EXPECT_GT(rcOk.left - rcClient.left, rcClient.right - rcCancel.right)
+                << "the row is right-aligned";
         else
-            EXPECT_NEAR(rcOk.left - rcClient.left, rcClient.right - rcCancel.right, 1) << "the row is centred";
+            EXPECT_NEAR(rcOk.left - rcClient.left, rcClient.right - rcCancel.right, 1)
+                << "the row is centred";
         EXPECT_GE(rcClient.right, rcText.right);
         if (row.nStyleEx & CVzMsgBox::kExEditMode) {
             EXPECT_EQ(rcText.Height(), row.bWraps ? 80 : 32);

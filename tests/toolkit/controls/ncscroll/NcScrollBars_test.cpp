@@ -87,11 +87,12 @@ protected:
         WindowTest::CDialogTemplateBuilder dialog(WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN, 0, 0, 220, 140,
                                                   L"Scroll bars", L"MS Shell Dlg");
         dialog.AddItem(WindowTest::CDialogTemplateBuilder::kListBox, kIdList,
-                       WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL, 7,
-                       7, 100, 120);
+                       WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT |
+                           LBS_DISABLENOSCROLL,
+                       7, 7, 100, 120);
         dialog.AddItem(WindowTest::CDialogTemplateBuilder::kEdit, kIdEdit,
-                       WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
-                           ES_AUTOHSCROLL,
+                       WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                           ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                        114, 7, 100, 60);
         ASSERT_TRUE(m_dialog.CreateIndirect(dialog.Get(), NULL));
         ASSERT_TRUE(m_list.SubclassDlgItem(kIdList, &m_dialog));
@@ -117,7 +118,8 @@ protected:
     }
 
     // Lets the control see a style change through a frame change, as callers do.
-    template <class TControl> static void ChangeStyle(TControl& control, DWORD dwRemove, DWORD dwAdd, bool bEx)
+    template <class TControl>
+    static void ChangeStyle(TControl& control, DWORD dwRemove, DWORD dwAdd, bool bEx)
     {
         if (bEx)
             control.ModifyStyleEx(dwRemove, dwAdd);
@@ -143,8 +145,10 @@ TEST_F(NcScrollBars, PartsStandOverTheSystemBarsAndShowWithTheStyles)
     };
     const Row rows[] = {
         {"list with a vertical bar", [] {}, false, true, false, false},
-        {"horizontal bar switched on", [&] { ChangeStyle(m_list, 0, WS_HSCROLL, false); }, true, true, true, false},
-        {"left scroll bars", [&] { ChangeStyle(m_list, 0, WS_EX_LEFTSCROLLBAR, true); }, true, true, true, true},
+        {"horizontal bar switched on", [&] { ChangeStyle(m_list, 0, WS_HSCROLL, false); }, true, true, true,
+         false},
+        {"left scroll bars", [&] { ChangeStyle(m_list, 0, WS_EX_LEFTSCROLLBAR, true); }, true, true, true,
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -162,7 +166,8 @@ TEST_F(NcScrollBars, PartsStandOverTheSystemBarsAndShowWithTheStyles)
             EXPECT_EQ(ScreenRect(pVert->m_hWnd), CRect(xBar, client.top, xBar + cx, client.bottom));
         }
         if (row.bHorz) {
-            EXPECT_EQ(ScreenRect(pHorz->m_hWnd), CRect(client.left, client.bottom, client.right, client.bottom + cy));
+            EXPECT_EQ(ScreenRect(pHorz->m_hWnd),
+                      CRect(client.left, client.bottom, client.right, client.bottom + cy));
         }
         if (row.bCorner) {
             EXPECT_EQ(ScreenRect(pCorner->m_hWnd), CRect(xBar, client.bottom, xBar + cx, client.bottom + cy));
@@ -191,9 +196,20 @@ TEST_F(NcScrollBars, BarsFollowTheControlsScrollState)
     } rows[] = {
         {"many items", [] {}, true},
         {"scrolled by the control", [&] { m_list.SetTopIndex(20); }, true},
-        {"page covers the range", [&] { while (m_list.GetCount() > 3) m_list.DeleteString(0); }, false},
-        {"control disabled", [&] { m_list.AddString(_T("x")); for (int i = 0; i < 40; ++i) m_list.AddString(_T("y"));
-                                   m_list.EnableWindow(FALSE); }, false},
+        {"page covers the range",
+         [&] {
+             while (m_list.GetCount() > 3)
+                 m_list.DeleteString(0);
+         },
+         false},
+        {"control disabled",
+         [&] {
+             m_list.AddString(_T("x"));
+             for (int i = 0; i < 40; ++i)
+                 m_list.AddString(_T("y"));
+             m_list.EnableWindow(FALSE);
+         },
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -255,14 +271,16 @@ TEST_F(NcScrollBars, ClickOnTheArrowAndDragOfTheThumbScrollTheList)
     EXPECT_EQ(nMoves, 3);
     EXPECT_GT(m_list.GetTopIndex(), 5) << "the list followed the thumb";
     EXPECT_EQ(pBar->GetScrollPos(), m_list.GetTopIndex());
-    EXPECT_NE(std::find(m_list.m_codes.begin(), m_list.m_codes.end(), SB_THUMBPOSITION), m_list.m_codes.end());
+    EXPECT_NE(std::find(m_list.m_codes.begin(), m_list.m_codes.end(), SB_THUMBPOSITION),
+              m_list.m_codes.end());
 }
 
 TEST_F(NcScrollBars, Picture)
 {
     m_list.SetTopIndex(10);
     m_edit.LineScroll(3, 5);
-    ::RedrawWindow(m_dialog.m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ::RedrawWindow(m_dialog.m_hWnd, NULL, NULL,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     WindowTest::PumpUntilIdle();
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureWindow(m_dialog.m_hWnd, capture));
