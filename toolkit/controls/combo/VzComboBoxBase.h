@@ -151,8 +151,12 @@ protected:
 
     bool IsOwnerDrawn() const { return (GetStyle() & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
     bool IsSimple() const { return (GetStyle() & 0x3) == CBS_SIMPLE; }
-    // Owner-drawn items are this combo's to paint and measure only with strings or auto-scroll.
-    bool DrawsItems() const { return (GetStyle() & (CBS_HASSTRINGS | CBS_AUTOHSCROLL)) != 0; }
+    // Owner-drawn items are this combo's to paint and measure only with strings or auto-scroll. A combo
+    // that is not owner-drawn always keeps strings: its pop-up list paints them.
+    bool DrawsItems() const
+    {
+        return !IsOwnerDrawn() || (GetStyle() & (CBS_HASSTRINGS | CBS_AUTOHSCROLL)) != 0;
+    }
     bool HasFocusWithin() const;
     void NotifyParent(UINT nCode);
     // The theme colour of an index for this combo.

@@ -215,6 +215,13 @@ TEST_F(ComboAutoCompleteTest, DraggingTheCornerResizesDownToTheMinimum)
 
 namespace {
 
+CRect ScreenRectOf(HWND hWnd)
+{
+    CRect rc;
+    ::GetWindowRect(hWnd, &rc);
+    return rc;
+}
+
 TEST_F(ComboAutoCompleteTest, PopupScrollsWithAToolkitBar)
 {
     std::vector<CString> items;
@@ -243,6 +250,18 @@ TEST_F(ComboAutoCompleteTest, PopupScrollsWithAToolkitBar)
     pBar->GetWindowRect(&rcBar);
     EXPECT_EQ(rcBar.left, rcClient.right);
     EXPECT_EQ(rcBar.top, rcClient.top);
+    // The entries of a combo without CBS_AUTOHSCROLL show their texts: the first row holds dark pixels.
+    ::RedrawWindow(pPopup->m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(pPopup->m_hWnd, capture));
+    CRect rcEntry;
+    pPopup->GetItemRect(0, &rcEntry);
+    rcEntry.OffsetRect(rcClient.TopLeft() - ScreenRectOf(pPopup->m_hWnd).TopLeft());
+    int nDark = 0;
+    for (int y = rcEntry.top; y < rcEntry.bottom; ++y)
+        for (int x = rcEntry.left; x < rcEntry.right; ++x)
+            nDark += GetRValue(capture.Pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(nDark, 10) << "the entry's text is painted";
     // The bar's pop-up does not take the activation from the dialog that holds the combo.
     EXPECT_EQ(pBar->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(pPopup->m_hWnd),
                                 MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
