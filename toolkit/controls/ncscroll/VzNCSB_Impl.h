@@ -19,7 +19,7 @@ public:
     static constexpr int kPartHorzBar = 0, kPartVertBar = 1, kPartCorner = 2, kPartContainer = 3,
                          kPartCount = 4;
     // State bits.
-    static constexpr BYTE kStateOff = 0x01, kStateStarted = 0x02;
+    static constexpr BYTE kStateOff = 0x01, kStateStarted = 0x02, kStateDestroying = 0x04;
     // Option bits.
     static constexpr BYTE kOptScrollInfo = 0x01, kOptContainer = 0x02, kOptDropRepeatedMoves = 0x04,
                           kOptDelayCreation = 0x08, kOptListBox = 0x10, kOptCreating = 0x20,

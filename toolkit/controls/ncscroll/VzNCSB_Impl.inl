@@ -27,7 +27,7 @@ template <class T> bool CVzNCSB_Impl<T>::IsActive() const
 
 template <class T> void CVzNCSB_Impl<T>::PreSubclassWindow()
 {
-    m_nNcsbState &= BYTE(~kStateOff);
+    m_nNcsbState &= BYTE(~(kStateOff | kStateDestroying));
     T::PreSubclassWindow();
     TCHAR szClass[32] = {};
     ::GetClassName(this->m_hWnd, szClass, int(std::size(szClass)));
@@ -129,9 +129,22 @@ template <class T> void CVzNCSB_Impl<T>::ReleaseScrollBars()
     for (int nPart = kPartHorzBar; nPart <= kPartCorner; ++nPart)
         if (CVzNCSB_ScrollContainer* pPart = GetScrollPart(nPart))
             pPart->DestroyWindow();
-    // The container holds the control itself: it closes once the current message is done.
-    if (CVzNCSB_ScrollContainer* pContainer = GetScrollPart(kPartContainer))
-        pContainer->PostMessage(WM_CLOSE);
+    CVzNCSB_ScrollContainer* pContainer = GetScrollPart(kPartContainer);
+    if (pContainer == nullptr)
+        return;
+    // The container holds the control: a live control goes back to the container's place first, or it
+    // would be destroyed with the container. The container closes once the current message is done.
+    const HWND hWndOuter = ::GetParent(pContainer->m_hWnd);
+    if (!(m_nNcsbState & kStateDestroying) && ::GetParent(this->m_hWnd) == pContainer->m_hWnd &&
+        hWndOuter != NULL) {
+        CRect rcPlace;
+        pContainer->GetWindowRect(&rcPlace);
+        ::MapWindowPoints(NULL, hWndOuter, reinterpret_cast<POINT*>(&rcPlace), 2);
+        ::SetParent(this->m_hWnd, hWndOuter);
+        ::SetWindowPos(this->m_hWnd, pContainer->m_hWnd, rcPlace.left, rcPlace.top, rcPlace.Width(),
+                       rcPlace.Height(), SWP_NOACTIVATE);
+    }
+    pContainer->PostMessage(WM_CLOSE);
 }
 
 template <class T> CVzScrollBar* CVzNCSB_Impl<T>::GetToolkitScrollBar(bool bHorizontal) const
@@ -404,6 +417,7 @@ template <class T> LRESULT CVzNCSB_Impl<T>::WindowProc(UINT message, WPARAM wPar
         break;
     }
     case WM_DESTROY:
+        m_nNcsbState |= kStateDestroying;
         ReleaseScrollBars();
         ClearParts();
         m_nNcsbState |= kStateOff;

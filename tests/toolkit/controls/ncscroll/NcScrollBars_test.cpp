@@ -275,6 +275,29 @@ TEST_F(NcScrollBars, ClickOnTheArrowAndDragOfTheThumbScrollTheList)
               m_list.m_codes.end());
 }
 
+TEST_F(NcScrollBars, ReleasedContainerGivesTheLiveControlBack)
+{
+    const HWND hWndList = ::CreateWindowEx(
+        0, _T("LISTBOX"), _T(""), WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 220, 20, 80, 90,
+        m_dialog.m_hWnd, reinterpret_cast<HMENU>(INT_PTR(102)), AfxGetInstanceHandle(), NULL);
+    ASSERT_NE(hWndList, HWND(NULL));
+    CRect rcBefore = ScreenRect(hWndList);
+    CVzNCSB<CListBox> list(false, true);
+    ASSERT_TRUE((list.SubclassWindow)(hWndList));
+    WindowTest::PumpUntilIdle();
+    CVzNCSB_ScrollContainer* pContainer = list.GetScrollPart(CVzNCSB<CListBox>::kPartContainer);
+    ASSERT_NE(pContainer, nullptr);
+    ASSERT_EQ(::GetParent(hWndList), pContainer->m_hWnd) << "the container holds the list";
+
+    list.ReleaseScrollBars();
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(::IsWindow(hWndList)) << "closing the container leaves the list alive";
+    EXPECT_EQ(::GetParent(hWndList), m_dialog.m_hWnd);
+    EXPECT_EQ(ScreenRect(hWndList), rcBefore);
+    if (::IsWindow(hWndList))
+        list.DestroyWindow();
+}
+
 TEST_F(NcScrollBars, Picture)
 {
     m_list.SetTopIndex(10);
