@@ -6,9 +6,10 @@
 
 namespace {
 
+// The key state as of the message being handled, so that queued input is read as it was typed.
 bool IsKeyDown(int nVirtKey)
 {
-    return ::GetAsyncKeyState(nVirtKey) < 0;
+    return ::GetKeyState(nVirtKey) < 0;
 }
 
 // Messages that may change the text: each is checked with the cell.

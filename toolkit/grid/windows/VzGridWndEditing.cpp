@@ -8,9 +8,10 @@
 
 namespace {
 
+// The key state as of the message being handled, so that queued input is read as it was typed.
 bool IsKeyDown(int nVirtKey)
 {
-    return ::GetAsyncKeyState(nVirtKey) < 0;
+    return ::GetKeyState(nVirtKey) < 0;
 }
 
 // Class names (lower case) of editors that take their first text as typed characters.

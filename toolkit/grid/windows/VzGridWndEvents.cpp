@@ -10,9 +10,10 @@
 
 namespace {
 
+// The key state as of the message being handled, so that queued input is read as it was typed.
 bool IsKeyDown(int nVirtKey)
 {
-    return ::GetAsyncKeyState(nVirtKey) < 0;
+    return ::GetKeyState(nVirtKey) < 0;
 }
 
 // Parts a press starts editing on, and parts that keep it from starting.

@@ -12,9 +12,10 @@ constexpr UINT kMouseShift = 0x4, kMouseControl = 0x8;
 // type-ahead shares them.
 constexpr const TCHAR* kTypingCharacters = _T("~`!@#$%^&*()_-+={}[]:;\"'|\\<,>.?/ ");
 
+// The key state as of the message being handled, so that queued input is read as it was typed.
 bool IsKeyDown(int nVirtKey)
 {
-    return ::GetAsyncKeyState(nVirtKey) < 0;
+    return ::GetKeyState(nVirtKey) < 0;
 }
 
 // Moves focus and selection to an inner cell the way the grid's selection kind says.

@@ -1,0 +1,45 @@
+// A visible grid over its own provider with one header row, one header column and text cells, and
+// helpers that post keys, characters and presses to it (or to its editor) and picture the window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ScriptedCell.h"
+#include "VzGridWnd.h"
+
+class ProviderGridFixture : public testing::Test
+{
+protected:
+    static constexpr int kClientWidth = 420;
+    static constexpr int kClientHeight = 240;
+    static constexpr UINT kGridId = 101;
+    static constexpr int kColumns = 4, kRows = 8;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new grid with a header row and column, cells "r<row>c<column>" and header captions.
+    CVzGridWnd& MakeGrid(DWORD dwScrollItemStyle = CVzGridBaseWnd::kSelectCells | CVzGridBaseWnd::kStyleHorzLines |
+                                                   CVzGridBaseWnd::kStyleVertLines);
+    CVzGridWnd& Grid() { return *m_pGrid; }
+    CString Text(int nColumn, int nRow, int nColumnType = 0, int nRowType = 0);
+
+    // Input is posted to the window with the focus (the editor while one runs), then pumped.
+    static void PostKey(UINT nKey, bool bCtrl = false, bool bShift = false);
+    static void PostChars(LPCTSTR pszText);
+    void DoubleClick(CPoint pt, UINT nKeyFlags = 0);
+    CPoint CellCenter(int nColumn, int nRow, int nColumnType = 0, int nRowType = 0);
+    // Steps for the running editor to take, one per idle time.
+    static void Script(std::function<void()> step) { CScriptedCell::g_script.push_back(std::move(step)); }
+    static HWND FocusWindow() { return ::GetFocus(); }
+    static CString WindowText(HWND hWnd);
+    // Writes what the screen shows of the grid as tests/toolkit/grid/provider/<name>.png.
+    void WritePicture(const std::string& name);
+
+    HWND m_hParent = nullptr;
+    std::unique_ptr<CVzGridWnd> m_pGrid;
+};
