@@ -143,7 +143,9 @@ CString ProviderGridFixture::WindowText(HWND hWnd)
 
 void ProviderGridFixture::WritePicture(const std::string& name)
 {
+    WindowTest::PumpUntilIdle();
     ::RedrawWindow(m_pGrid->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    WindowTest::PumpUntilIdle();
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureScreen(m_hParent, capture));
     const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/grid/provider/" + name + ".png");
