@@ -139,9 +139,11 @@ bool CVzGridWnd::IsEditorEndingMessage(const MSG& msg, HWND hWndEditor) const
     if (m == WM_SYSCOLORCHANGE || m == WM_SETTINGCHANGE || m == WM_ACTIVATEAPP || m == WM_CANCELMODE ||
         m == WM_SYSCOMMAND)
         return true;
-    const bool bMouseButton = (m >= WM_LBUTTONDOWN && m <= WM_MOUSELAST && m != WM_MOUSEWHEEL && m != WM_MOUSEHWHEEL) ||
-                              (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK && m != WM_NCMOUSEMOVE) ||
-                              m == WM_CONTEXTMENU;
+    // A press elsewhere ends editing; the release of the press that started it does not.
+    const bool bMouseButton = m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK || m == WM_RBUTTONDOWN ||
+                              m == WM_RBUTTONDBLCLK || m == WM_MBUTTONDOWN || m == WM_MBUTTONDBLCLK ||
+                              m == WM_XBUTTONDOWN || m == WM_XBUTTONDBLCLK ||
+                              (m >= WM_NCLBUTTONDOWN && m <= WM_NCMBUTTONDBLCLK) || m == WM_CONTEXTMENU;
     if (bMouseButton)
         return bOutside;
     if (m == WM_COMMAND)

@@ -39,6 +39,7 @@ void ProviderGridFixture::SetUp()
     ::SetForegroundWindow(m_hParent);
     CScriptedCell::g_script.clear();
     CScriptedCell::g_nCancels = 0;
+    CScriptedCell::g_nDropDowns = 0;
     WindowTest::PumpUntilIdle();
 }
 
@@ -52,12 +53,12 @@ void ProviderGridFixture::TearDown()
     WindowTest::PumpUntilIdle();
 }
 
-CVzGridWnd& ProviderGridFixture::MakeGrid(DWORD dwScrollItemStyle)
+CTestProviderGrid& ProviderGridFixture::MakeGrid(DWORD dwScrollItemStyle)
 {
-    m_pGrid = std::make_unique<CVzGridWnd>();
+    m_pGrid = std::make_unique<CTestProviderGrid>();
     EXPECT_TRUE(m_pGrid->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kClientWidth, kClientHeight), kGridId,
                                 dwScrollItemStyle, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL));
-    CVzGridWnd& grid = *m_pGrid;
+    CTestProviderGrid& grid = *m_pGrid;
     EXPECT_EQ(grid.SetOuterRowCountTop(1, false), 0);
     EXPECT_EQ(grid.SetOuterColumnCountLeft(1, false), 0);
     EXPECT_TRUE(grid.InsertColumns(0, kColumns, false));
@@ -87,12 +88,12 @@ CVzGridWnd& ProviderGridFixture::MakeGrid(DWORD dwScrollItemStyle)
     return grid;
 }
 
-CString ProviderGridFixture::Text(int nColumn, int nRow, int nColumnType, int nRowType)
+std::wstring ProviderGridFixture::Text(int nColumn, int nRow, int nColumnType, int nRowType)
 {
     CString strText;
     if (CVzGridCell* pCell = m_pGrid->GetCell(nColumn, nRow, nColumnType, nRowType))
         pCell->GetText(strText);
-    return strText;
+    return std::wstring(LPCWSTR(strText));
 }
 
 void ProviderGridFixture::PostKey(UINT nKey, bool bCtrl, bool bShift)
@@ -132,12 +133,10 @@ CPoint ProviderGridFixture::CellCenter(int nColumn, int nRow, int nColumnType, i
     return rc.CenterPoint();
 }
 
-CString ProviderGridFixture::WindowText(HWND hWnd)
+std::wstring ProviderGridFixture::WindowText(HWND hWnd)
 {
-    CString strText;
-    const int nLength = ::GetWindowTextLength(hWnd);
-    ::GetWindowText(hWnd, strText.GetBuffer(nLength + 1), nLength + 1);
-    strText.ReleaseBuffer();
+    std::wstring strText(size_t(::GetWindowTextLength(hWnd)) + 1, L'\0');
+    strText.resize(size_t(::GetWindowText(hWnd, strText.data(), int(strText.size()))));
     return strText;
 }
 

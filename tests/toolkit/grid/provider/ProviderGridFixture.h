@@ -11,6 +11,19 @@
 #include "ScriptedCell.h"
 #include "VzGridWnd.h"
 
+// The grid the tests drive: its edit validation can be replaced.
+class CTestProviderGrid : public CVzGridWnd
+{
+public:
+    bool OnEditNotifyHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszInitial,
+                          LPCTSTR pszPrevious, CString& strNew, bool bEnding) override
+    {
+        return m_acceptText ? m_acceptText(strNew) : true;
+    }
+
+    std::function<bool(const CString&)> m_acceptText;
+};
+
 class ProviderGridFixture : public testing::Test
 {
 protected:
@@ -23,10 +36,11 @@ protected:
     void TearDown() override;
 
     // A new grid with a header row and column, cells "r<row>c<column>" and header captions.
-    CVzGridWnd& MakeGrid(DWORD dwScrollItemStyle = CVzGridBaseWnd::kSelectCells | CVzGridBaseWnd::kStyleHorzLines |
+    CTestProviderGrid& MakeGrid(DWORD dwScrollItemStyle = CVzGridBaseWnd::kSelectCells | CVzGridBaseWnd::kStyleHorzLines |
                                                    CVzGridBaseWnd::kStyleVertLines);
-    CVzGridWnd& Grid() { return *m_pGrid; }
-    CString Text(int nColumn, int nRow, int nColumnType = 0, int nRowType = 0);
+    CTestProviderGrid& Grid() { return *m_pGrid; }
+    // Texts as standard strings, which test failures print readably.
+    std::wstring Text(int nColumn, int nRow, int nColumnType = 0, int nRowType = 0);
 
     // Input is posted to the window with the focus (the editor while one runs), then pumped.
     static void PostKey(UINT nKey, bool bCtrl = false, bool bShift = false);
@@ -36,10 +50,10 @@ protected:
     // Steps for the running editor to take, one per idle time.
     static void Script(std::function<void()> step) { CScriptedCell::g_script.push_back(std::move(step)); }
     static HWND FocusWindow() { return ::GetFocus(); }
-    static CString WindowText(HWND hWnd);
+    static std::wstring WindowText(HWND hWnd);
     // Writes what the screen shows of the grid as tests/toolkit/grid/provider/<name>.png.
     void WritePicture(const std::string& name);
 
     HWND m_hParent = nullptr;
-    std::unique_ptr<CVzGridWnd> m_pGrid;
+    std::unique_ptr<CTestProviderGrid> m_pGrid;
 };

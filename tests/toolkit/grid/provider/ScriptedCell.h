@@ -15,9 +15,16 @@ public:
     explicit CScriptedCell(CVzGridDataProvider* pDataProvider = nullptr) : CVzGridCellString(pDataProvider) {}
 
     bool OnEditorIdle(const GridCellPlace& place, LONG nCount) override;
+    // Counts the drop-down lists asked for.
+    bool TrackDropDown(const GridCellPlace&) override
+    {
+        ++g_nDropDowns;
+        return true;
+    }
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 
     static std::deque<std::function<void()>> g_script;
     // How often an exhausted script had to cancel an editing loop.
     static int g_nCancels;
+    static int g_nDropDowns;
 };
