@@ -5,6 +5,8 @@
 // override the hooks the cells call back.
 #pragma once
 
+#include <functional>
+
 #include "GridCellPlace.h"
 #include "VzGridBaseWnd.h"
 #include "VzGridDataProvider.h"
@@ -105,8 +107,20 @@ public:
     // ---- provider notifications ----
     void OnSortEnter(bool bColumns) override {}
     void OnSortLeave(bool bColumns) override;
-    void OnSeriesSwap(bool bColumns, ULONG nFirst, ULONG nSecond, ULONG nSwapCounter) override {}
-    void OnSeriesMove(bool bColumns, ULONG nFrom, ULONG nTo) override {}
+    void OnSeriesSwap(bool bColumns, ULONG nFirst, ULONG nSecond, ULONG nSwapCounter) override;
+    void OnSeriesMove(bool bColumns, ULONG nFrom, ULONG nTo) override;
+
+    // ---- sorting: bColumns false sorts the inner rows by column keys, true the columns by row keys ----
+    // The current order in inner numbers; false when the provider keeps none.
+    virtual bool GetSortOrder(bool bColumns, CVzGridDataSortOrder& order);
+    // Sorts by the order, or by the current one with these keys merged in (bAdd); bInvert reverses a
+    // key clicked again.
+    virtual bool SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert, bool bRedraw);
+    // Sets (or clears) the sort arrows of the order's header cells.
+    virtual void OnSortOrderChanged(bool bColumns, const CVzGridDataSortOrder& order, bool bSet);
+    // Tracks a press on a header cell; released on it, the data is sorted by the order.
+    virtual bool TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags,
+                                      const CVzGridDataSortOrder& order, bool bAdd, bool bColumns);
 
     // ---- cell paint, extents and fitting ----
     void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
@@ -241,6 +255,8 @@ protected:
     bool FitLineToContent(bool bColumns, int nIndex, int nType, bool bOuter, bool bInner, bool bInViewOnly,
                           bool bRedraw);
     bool IsFitting(bool bColumns) const;
+    // Keeps the focus and the one-line selection ranges on a line the provider moved.
+    void FollowMovedLine(bool bColumns, const std::function<int(int)>& newIndexOf);
     // Whether the plain press on a hit may start editing as the focus and the selection kind say.
     bool PressMayEdit(const GridHitInfo& hit, int nEvent, UINT nFlags) const;
     // The editing loop; returns when the editor is gone or editing was ended.

@@ -280,16 +280,27 @@ void CVzGridWnd::RunButtonLoop(CVzGridCell* pCell, const GridHitInfo& hit, GridC
 
 void CVzGridWnd::OnCellValueChanged(CVzGridCell*, int nColumn, int nRow, int nColumnType, int nRowType)
 {
-    // Missing: header filters re-applied and the data re-sorted; sorting and filters are not built.
+    // Missing: header filters re-applied; header-filter cells are not built.
+    if (CVzGridDataProvider* pProvider = GetDataProvider()) {
+        pProvider->ResortBySortOrder(true, this);
+        pProvider->ResortBySortOrder(false, this);
+    }
     if (!m_hWnd)
         return;
-    CRect rcCell, rcInner;
-    if (GetCellRects(nColumn, nRow, nColumnType, nRowType, &rcCell, &rcInner))
-        InvalidateRect(rcCell, FALSE);
-    if (m_nEditorExitKey == VK_RETURN && (m_dwGridStyle & kEnterMovesDown) && nColumnType == 0 && nRowType == 0) {
+    Invalidate(FALSE);
+    const DWORD dwKind = GetSelectionKind();
+    if (m_nEditorExitKey == VK_RETURN && (m_dwGridStyle & kEnterMovesDown) &&
+        !(m_dwScrollItemExStyle & kExProviderFixed) && (dwKind == kSelectCells || dwKind == kSelectRows)) {
         m_nEditorExitKey = 0;
-        PostMessage(WM_KEYDOWN, VK_DOWN, 0);
+        const CPoint ptFocus = GetFocusCell();
+        if (ptFocus.y >= 0 && ptFocus.y + 1 < GetRowCount())
+            SetFocusCell(nullptr, CPoint(ptFocus.x, ptFocus.y + 1), true, true, true, true);
+        return;
     }
+    if (nColumnType == 0 && nColumn >= 0)
+        EnsureColumnVisible(nColumn, true);
+    if (nRowType == 0 && nRow >= 0)
+        EnsureRowVisible(nRow, true);
 }
 
 // ---- Hooks with an answer of their own ----

@@ -286,6 +286,8 @@ public:
     // Writes the part flags, code and rectangle of a hit that names this cell.
     virtual void HitTest(CVzGridWnd& grid, GridHitInfo& hit);
     virtual bool OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, int nEvent, UINT nKeyFlags);
+    // A press on a header cell that sorts by its line, as the grid's style allows.
+    virtual bool OnHeaderClick(CVzGridWnd& grid, const GridHitInfo& hit, UINT nKeyFlags);
     virtual int OnMouseEvent(CVzGridWnd& grid, const GridHitInfo& hit, bool bEnter, bool bLeave) { return 0; }
     virtual bool OnSetCursor(CVzGridWnd& grid, const GridHitInfo& hit) { return false; }
     // nKeyEvent: kVzKeyUp, kVzKeyDown or kVzKeyChar (a typed character).

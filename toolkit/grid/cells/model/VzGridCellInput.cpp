@@ -139,8 +139,37 @@ bool CVzGridCell::OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton,
             return true;
         }
     }
-    // Missing: a press on a header cell that sorts or drags it; header press tracking is not built.
-    return false;
+    if (nKeyFlags & kMouseControl)
+        return false;
+    return OnHeaderClick(grid, hit, nKeyFlags);
+}
+
+bool CVzGridCell::OnHeaderClick(CVzGridWnd& grid, const GridHitInfo& hit, UINT nKeyFlags)
+{
+    const int nColumnType = hit.GetColumnType(), nRowType = hit.GetRowType();
+    const bool bOuter = nColumnType != 0 || nRowType != 0;
+    const DWORD dwEdges = GridHitInfo::kEdgeTop | GridHitInfo::kEdgeBottom | GridHitInfo::kEdgeLeft |
+                          GridHitInfo::kEdgeRight;
+    if (!bOuter || (hit.m_dwWhereFlags & dwEdges) || !GetDataProvider())
+        return false;
+    // Missing: dragging a header (grid style 2); header drag is not built.
+    const DWORD dwGrid = grid.GetGridStyle();
+    const bool bInSideColumns = nColumnType != 0 && nRowType == 0;
+    const bool bInHeaderRows = nRowType != 0 && nColumnType == 0;
+    bool bSorts = false;
+    if (!(GetStyleEx() & kVzCellStyleExNoSortClick)) {
+        if (bInHeaderRows)
+            bSorts = (dwGrid & (nRowType < 0 ? CVzGridWnd::kSortByTopRows : CVzGridWnd::kSortByBottomRows)) != 0;
+        else if (bInSideColumns)
+            bSorts = (dwGrid & (nColumnType < 0 ? CVzGridWnd::kSortByLeftColumns : CVzGridWnd::kSortByRightColumns)) != 0;
+    }
+    if (!bSorts)
+        return false;
+    const bool bAdd = (nKeyFlags & kMouseShift) &&
+                      (dwGrid & (bInHeaderRows ? CVzGridWnd::kSortAddColumnsShift : CVzGridWnd::kSortAddRowsShift));
+    CVzGridDataSortOrder order;
+    order.Add(bInHeaderRows ? hit.m_nCellColumn : hit.m_nCellRow, true);
+    return grid.TrackHeaderCellClick(this, hit, nKeyFlags, order, bAdd, bInSideColumns);
 }
 
 // ---- Keys ----
