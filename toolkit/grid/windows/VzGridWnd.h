@@ -180,6 +180,13 @@ public:
     UINT GetEditorExitKey() const { return m_nEditorExitKey; }
     void SetEditorExitKey(UINT nKey) { m_nEditorExitKey = nKey; }
 
+    // ---- clipboard ----
+    // Copy, cut, clear and paste; other codes go to the base.
+    bool DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo) override;
+    // The private format's id, registered on first use; 0 with no name.
+    UINT GridClipboardFormat();
+    const CString& GetClipboardFormatName() const { return m_strClipboardFormatName; }
+
     // ---- hooks the cells call back; no answer leaves the cell its own behaviour ----
     virtual bool PaintTextHook(CDC& dc, CVzGridCell* pCell, const GridCellPlace& place, const CRect& rcText,
                                int nPhase)
@@ -267,6 +274,12 @@ protected:
     void HandInitialText(HWND hWndEditor, LPCTSTR pszText);
     void RunButtonLoop(CVzGridCell* pCell, const GridHitInfo& hit, GridCellPlace& place, bool& bClicked);
 
+    bool CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI);
+    bool PasteCells(CCmdUI* pCmdUI, bool bDo);
+    // Both read the open clipboard and answer the pasted area.
+    bool PasteText(CPoint ptOrigin, GridRangeSet& pasted);
+    bool PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& pasted);
+
     afx_msg void OnDestroy();
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
@@ -279,6 +292,8 @@ protected:
     // The column and row edited last, handed to the next editor to place its caret.
     int m_nPrevEditedColumn = -1, m_nPrevEditedRow = -1;
     UINT m_nEditorExitKey = 0;
+    CString m_strClipboardFormatName = _T("Vara-ZER-CVzGridWnd-clipboard-format");
+    UINT m_nClipboardFormat = 0;
     // Editing loops running in this grid; a new editor started inside one joins it.
     int m_nEditLoopDepth = 0;
 
