@@ -158,6 +158,16 @@ public:
     // The paint flags the walk would give the cell now.
     DWORD CellPaintFlags(int nColumn, int nRow, int nColumnType, int nRowType) const;
 
+    // ---- joined cells ----
+    // The cell's span; (1, 1) where there is no cell.
+    CSize GetJoinSpan(int nColumn, int nRow, int nColumnType, int nRowType) const;
+    CSize GetCellJoinSpan(int nColumn, int nRow, int nColumnType, int nRowType) const override;
+    virtual bool CanJoinCells(int nColumns, int nRows, int nColumn, int nRow, int nColumnType, int nRowType,
+                              bool bVerifyFully, bool bRespectFrozen);
+    // Joins the block anchored at the cell; (1, 1) splits a join.
+    virtual bool JoinCells(int nColumns, int nRows, int nColumn, int nRow, int nColumnType, int nRowType,
+                           bool bCheck, bool bVerifyFully, bool bRespectFrozen);
+
     // ---- cell event routing ----
     bool HitTest(GridHitInfo& hit, bool bPreferPrevious, bool bClearAtIndex0, bool bDetectHalf) override;
     bool OnBaseGridSetCursor(const GridHitInfo& hit) override;
@@ -262,6 +272,12 @@ protected:
     bool FitLineToContent(bool bColumns, int nIndex, int nType, bool bOuter, bool bInner, bool bInViewOnly,
                           bool bRedraw);
     bool IsFitting(bool bColumns) const;
+    bool AreaCounts(int nColumnType, int nRowType, int& nColumns, int& nRows) const;
+    // Paints one cell (background by the grid or the cell, then the cell) in the rectangles given.
+    void PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
+                     const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags);
+    void PaintJoinedCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
+                         DWORD dwArea, bool bFocused);
     // Keeps the focus and the one-line selection ranges on a line the provider moved.
     void FollowMovedLine(bool bColumns, const std::function<int(int)>& newIndexOf);
     // Whether the plain press on a hit may start editing as the focus and the selection kind say.

@@ -75,6 +75,18 @@ void CVzGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int 
 {
     if (rcCell.IsRectEmpty())
         return;
+    const CSize span = GetCellJoinSpan(nColumn, nRow, nColumnType, nRowType);
+    if (span.cx != 1 || span.cy != 1) {
+        PaintJoinedCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, dwArea,
+                        (dwPaintFlags & kPaintFocused) != 0);
+        return;
+    }
+    PaintCellOf(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
+}
+
+void CVzGridWnd::PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
+                             const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
+{
     // Missing: the pressed-header states of grid style 2 bits 0-3; header press tracking is not built.
     CVzGridCell* pCell = GetCell(nColumn, nRow, nColumnType, nRowType);
     if (!pCell) {
