@@ -158,6 +158,14 @@ public:
     // The paint flags the walk would give the cell now.
     DWORD CellPaintFlags(int nColumn, int nRow, int nColumnType, int nRowType) const;
 
+    // ---- hidden lines: the data stays in the provider ----
+    bool HideColumns(int nPos, int nCount, bool bRedraw) { return HideLines(true, nPos, nCount, bRedraw); }
+    bool HideRows(int nPos, int nCount, bool bRedraw) { return HideLines(false, nPos, nCount, bRedraw); }
+    bool ShowAllColumns(bool bRedraw) { return ShowAllLines(true, bRedraw); }
+    bool ShowAllRows(bool bRedraw) { return ShowAllLines(false, bRedraw); }
+    virtual bool HideLines(bool bColumns, int nPos, int nCount, bool bRedraw);
+    virtual bool ShowAllLines(bool bColumns, bool bRedraw);
+
     // ---- joined cells ----
     // The cell's span; (1, 1) where there is no cell.
     CSize GetJoinSpan(int nColumn, int nRow, int nColumnType, int nRowType) const;
