@@ -36,7 +36,11 @@ public:
     // ---- grid style 2 ----
     static constexpr DWORD kPressedInnerColumn = 0x1, kPressedOuterColumn = 0x2, kPressedInnerRow = 0x4,
                            kPressedOuterRow = 0x8, kDragHeaderRows = 0x40, kDragHeaderColumns = 0x100,
-                           kFitColumns = 0x1000, kFitRows = 0x2000, kEmptyAreaShift = 24;
+                           kFitColumns = 0x1000, kFitRows = 0x2000, kFitColumnFromOuter = 0x4000,
+                           kFitColumnFromInner = 0x8000, kFitRowFromOuter = 0x10000, kFitRowFromInner = 0x20000,
+                           kFitColumnInView = 0x40000, kFitRowInView = 0x80000, kFitColumnMeasuresOuter = 0x100000,
+                           kFitColumnMeasuresInner = 0x200000, kFitRowMeasuresOuter = 0x400000,
+                           kFitRowMeasuresInner = 0x800000, kEmptyAreaShift = 24;
     // ---- grid style 3 ----
     static constexpr DWORD kCellsDragOut = 0x1, kAcceptDrops = 0x2;
     // Extended style bit: the provider fixes the structure (no insertion or removal by the grid).
@@ -187,6 +191,10 @@ public:
     bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType, int nRowType,
                              const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor, bool bRestart,
                              LPCTSTR pszInitialText, HWND hWndParent) override;
+    // Whether a divider hit may fit its line's extent.
+    virtual bool IsOnDivider(bool bColumns, const GridHitInfo& hit) const;
+    // A double click on a divider fits the line before it to its content; true when it was one.
+    bool FitByDivider(const GridHitInfo& hit);
     // Tracks a pressed cell button until it is released; true when the tracking ran.
     virtual bool TrackCellButton(CVzGridCell* pCell, const GridHitInfo& hit);
     // Tells the grid a cell's value changed: an Enter-ended edit moves the focus down.

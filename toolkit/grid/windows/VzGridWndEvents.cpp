@@ -97,7 +97,8 @@ bool CVzGridWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoi
     HitTest(hit, false, false, false);
     if (hit.m_nCellColumn < 0 || hit.m_nCellRow < 0 || !hit.IsItemRectValid(true))
         return false;
-    // Missing: a double click on a header divider fits the line; header presses are not built.
+    if (nButton == 1 && nEvent == 2 && FitByDivider(hit))
+        return true;
     CVzGridCell* pCell = GetCellAtHit(hit);
     if (pCell && pCell->OnClick(*this, hit, nButton, nEvent, nFlags))
         return true;
@@ -115,6 +116,51 @@ bool CVzGridWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoi
     return OnBaseGridBeginEdit(hitEdit.m_nShownColumnPos, hitEdit.m_nShownRowPos, hitEdit.m_nCellColumn,
                                hitEdit.m_nCellRow, hitEdit.GetColumnType(), hitEdit.GetRowType(), hitEdit.m_rcCellOuter,
                                hitEdit.m_rcCellInner, CRect(), true, nullptr, m_hWnd);
+}
+
+bool CVzGridWnd::IsOnDivider(bool bColumns, const GridHitInfo& hit) const
+{
+    // The divider of an inner line whose extent the grid keeps per line.
+    const bool bUniform = (m_dwScrollItemStyle & (bColumns ? kStyleUniformColumns : kStyleUniformRows)) != 0;
+    return !bUniform && (bColumns ? hit.GetColumnType() : hit.GetRowType()) == 0;
+}
+
+bool CVzGridWnd::FitByDivider(const GridHitInfo& hitIn)
+{
+    const DWORD dwEdges = GridHitInfo::kEdgeTop | GridHitInfo::kEdgeBottom | GridHitInfo::kEdgeLeft |
+                          GridHitInfo::kEdgeRight;
+    if (!(hitIn.m_dwWhereFlags & dwEdges))
+        return false;
+    GridHitInfo hit = hitIn;
+    for (const bool bColumns : {true, false}) {
+        const DWORD dwNear = bColumns ? GridHitInfo::kEdgeLeft : GridHitInfo::kEdgeTop;
+        const DWORD dwFar = bColumns ? GridHitInfo::kEdgeRight : GridHitInfo::kEdgeBottom;
+        const bool bUniform = (m_dwScrollItemStyle & (bColumns ? kStyleUniformColumns : kStyleUniformRows)) != 0;
+        int& nIndex = bColumns ? hit.m_nCellColumn : hit.m_nCellRow;
+        // The near edge of a line is the far edge of the line before it.
+        if (!bUniform && (hit.m_dwWhereFlags & dwNear) && nIndex > 0) {
+            --nIndex;
+            hit.m_dwWhereFlags = (hit.m_dwWhereFlags & ~dwNear) | dwFar;
+        }
+        if (!(hit.m_dwWhereFlags & dwFar))
+            continue;
+        const bool bAcrossOuter = (bColumns ? hit.GetRowType() : hit.GetColumnType()) != 0;
+        const DWORD dwAllowed = bColumns ? (bAcrossOuter ? kFitColumnFromOuter : kFitColumnFromInner)
+                                         : (bAcrossOuter ? kFitRowFromOuter : kFitRowFromInner);
+        if (!(m_dwGridStyle2 & dwAllowed) || !IsOnDivider(bColumns, hit))
+            continue;
+        const bool bOuter = (m_dwGridStyle2 & (bColumns ? kFitColumnMeasuresOuter : kFitRowMeasuresOuter)) != 0;
+        const bool bInner = (m_dwGridStyle2 & (bColumns ? kFitColumnMeasuresInner : kFitRowMeasuresInner)) != 0;
+        const bool bInView = (m_dwGridStyle2 & (bColumns ? kFitColumnInView : kFitRowInView)) != 0;
+        if (bOuter || bInner) {
+            if (bColumns)
+                FitColumnToContent(nIndex, hit.GetColumnType(), bOuter, bInner, bInView, true);
+            else
+                FitRowToContent(nIndex, hit.GetRowType(), bOuter, bInner, bInView, true);
+        }
+        return true;
+    }
+    return false;
 }
 
 // ---- Keys ----

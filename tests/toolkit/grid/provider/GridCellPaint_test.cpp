@@ -213,3 +213,36 @@ TEST_F(GridCellPaint, PictureOfAPopulatedGrid)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridCellPaint, ADividerDoubleClickFitsTheColumnToItsWidestCell)
+{
+    CVzGridWnd& grid = MakeGrid();
+    grid.ModifyStyle(CVzGridBaseWnd::kStyleResizeAny, 0, false);
+    grid.GetCell(1, 3)->SetText(_T("a much longer text than the others"), false);
+    CRect rcHeader;
+    ASSERT_TRUE(grid.GetCellRects(1, 0, 0, -1, &rcHeader));
+    const CPoint ptDivider(rcHeader.right - 1, rcHeader.CenterPoint().y);
+    const auto DoubleClickDivider = [&] {
+        for (int i = 0; i < 2; ++i) {
+            grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptDivider.x, ptDivider.y));
+            grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptDivider.x, ptDivider.y));
+        }
+        WindowTest::PumpUntilIdle();
+    };
+    // Without the style bits the gesture does nothing.
+    DoubleClickDivider();
+    EXPECT_EQ(Width(1), 90);
+    grid.ModifyGridStyle2(CVzGridWnd::kFitColumnFromOuter | CVzGridWnd::kFitColumnMeasuresOuter |
+                              CVzGridWnd::kFitColumnMeasuresInner,
+                          0, false);
+    DoubleClickDivider();
+    CClientDC dc(&grid);
+    GridCellPlace place;
+    grid.MakeCellPlace(1, 3, 0, 0, place);
+    EXPECT_EQ(Width(1), grid.GetCell(1, 3)->MeasureCellDim(dc, place, true));
+    EXPECT_GT(Width(1), 150);
+}
+
+} // namespace
