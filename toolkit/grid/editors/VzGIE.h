@@ -82,6 +82,8 @@ protected:
         this->GetWindowRect(rcWindow);
         this->GetClientRect(rcClient);
         this->ClientToScreen(rcClient);
+        if (rcClient == rcWindow)
+            return;
         rcClient.OffsetRect(-rcWindow.left, -rcWindow.top);
         rcWindow.OffsetRect(-rcWindow.left, -rcWindow.top);
         dc.ExcludeClipRect(rcClient);

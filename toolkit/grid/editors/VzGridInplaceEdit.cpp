@@ -188,7 +188,7 @@ bool CVzGridInplaceEdit::ValidateEditorText(bool bEnding)
 
 // ---- Messages ----
 
-LRESULT CVzGridInplaceEdit::ChangeTextGuarded(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CVzGridInplaceEdit::ChangeTextGuarded(UINT message, WPARAM wParam, LPARAM lParam, bool bWiden)
 {
     if (m_nOptions & kOptChanging)
         return CVzGIE<CVzEditBase>::WindowProc(message, wParam, lParam);
@@ -211,7 +211,8 @@ LRESULT CVzGridInplaceEdit::ChangeTextGuarded(UINT message, WPARAM wParam, LPARA
         Invalidate();
     }
     m_nOptions &= ~kOptChanging;
-    WidenToText();
+    if (bWiden)
+        WidenToText();
     return lResult;
 }
 
@@ -240,9 +241,11 @@ bool CVzGridInplaceEdit::LeaveByArrow(UINT nKey)
     CVzGridWnd* pGrid = m_pGrid;
     const bool bRestart =
         !(dwGrid & (bHorz ? CVzGridWnd::kEditorNoRestartLeftRight : CVzGridWnd::kEditorNoRestartUpDown));
+    const HWND hWndEditor = m_hWnd, hWndGrid = pGrid->GetSafeHwnd();
     EndEdit(true, nKey);
-    pGrid->SendMessage(WM_KEYDOWN, nKey, 0);
-    if (bRestart)
+    ::SendMessage(hWndGrid, WM_KEYDOWN, nKey, 0);
+    // Only a grid that survived the key, with this editor gone, edits again.
+    if (bRestart && ::IsWindow(hWndGrid) && !::IsWindow(hWndEditor) && CWnd::FromHandlePermanent(hWndGrid) == pGrid)
         pGrid->EditCellAt(-1, -1, 0, 0, nullptr);
     return true;
 }
@@ -277,12 +280,11 @@ LRESULT CVzGridInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
             if (LeaveByArrow(UINT(wParam)))
                 return 0;
             break;
-        case VK_DELETE:
-            return ChangeTextGuarded(message, wParam, lParam);
         default:
             break;
         }
-        break;
+        // Every other key may change the text too: it is checked like a typed character.
+        return ChangeTextGuarded(message, wParam, lParam, false);
     case WM_CHAR:
         if (wParam == VK_TAB || wParam == VK_ESCAPE)
             return 0;
@@ -302,13 +304,11 @@ LRESULT CVzGridInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         EndEdit(false, 0);
         return 0;
     case WM_ACTIVATEAPP:
-        if (!wParam) {
+        if (!wParam)
             EndEdit(false, 0);
-            return 0;
-        }
-        break;
+        return 0;
     default:
-        if (ChangesText(message) && !(m_nState & kStateEnding))
+        if (ChangesText(message) && !m_bCreating)
             return ChangeTextGuarded(message, wParam, lParam);
         break;
     }

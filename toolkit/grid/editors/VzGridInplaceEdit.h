@@ -37,7 +37,7 @@ protected:
     virtual HWND CreateEditorWindow(DWORD dwExStyle, LPCTSTR pszClass, LPCTSTR pszName, DWORD dwStyle, int x, int y,
                                     int cx, int cy, HWND hWndParent);
     // Runs a message that may change the text and restores the old text when the cell refuses the result.
-    LRESULT ChangeTextGuarded(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT ChangeTextGuarded(UINT message, WPARAM wParam, LPARAM lParam, bool bWiden = true);
     // Leaves for the neighbouring cell on an arrow key when the grid allows; true when it left.
     bool LeaveByArrow(UINT nKey);
     void WidenToText();
