@@ -12,6 +12,8 @@
 #include "VzGridDataProvider.h"
 
 class CVzGridCell;
+class CVzPopupInplaceListBox;
+struct GridCellEventInfo;
 
 class CVzGridWnd : public CVzGridBaseWnd, public CVzGridDataProvider::IDataProviderEvents
 {
@@ -272,6 +274,41 @@ public:
     virtual bool StepDownHook(CVzGridCell* pCell, const GridCellPlace& place) { return false; }
     virtual bool QueryButtonInfoHook(CVzGridCell* pCell, const GridCellPlace& place, int nKind,
                                      GridCellButtonInfo& info)
+    {
+        return false;
+    }
+    // Drop-down list hooks: sizes answer -1 x -1, the others false, for no answer.
+    virtual CSize GetListItemMarginsHook(CVzGridCell* pCell, GridCellEventInfo& info, int nIndex)
+    {
+        return CSize(-1, -1);
+    }
+    virtual CSize GetListDefaultSizeHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return CSize(-1, -1);
+    }
+    virtual CSize GetListWindowSizeHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return CSize(-1, -1);
+    }
+    virtual CSize AdjustListSizeHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return CSize(-1, -1);
+    }
+    virtual bool OnListInitHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return false;
+    }
+    virtual bool OnListSelEndHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return false;
+    }
+    virtual bool PaintListItemHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list,
+                                   LPDRAWITEMSTRUCT pDraw)
+    {
+        return false;
+    }
+    virtual bool MeasureListItemHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list,
+                                     LPMEASUREITEMSTRUCT pMeasure)
     {
         return false;
     }

@@ -21,7 +21,14 @@ public:
         return m_acceptText ? m_acceptText(strNew) : true;
     }
 
+    void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType) override
+    {
+        ++m_nValueChanges;
+        CVzGridWnd::OnCellValueChanged(pCell, nColumn, nRow, nColumnType, nRowType);
+    }
+
     std::function<bool(const CString&)> m_acceptText;
+    int m_nValueChanges = 0;
 };
 
 class ProviderGridFixture : public testing::Test

@@ -15,7 +15,9 @@
 
 class CVzGridDataProvider;
 class CVzCmdIcon;
+class CVzPopupInplaceListBox;
 class GridHitInfo;
+struct GridCellEventInfo;
 
 // Style word bits of a cell.
 enum : DWORD {
@@ -73,6 +75,7 @@ enum : DWORD {
     kVzCellStyleExUpDisabled = 0x00040000,
     kVzCellStyleExDownDisabled = 0x00080000,
     kVzCellStyleExDisabled = 0x00100000,
+    kVzCellStyleExApplyEqualChoice = 0x00200000,
     kVzCellStyleExMultiLine = 0x00400000,
 };
 // Key events a cell is given.
@@ -306,6 +309,20 @@ public:
     virtual bool StepDown(const GridCellPlace& place);
     // Opens the cell's drop-down list; the base cell has none.
     virtual bool TrackDropDown(const GridCellPlace& place) { return false; }
+
+    // ---- Drop-down list (the record is the one the drop-down was opened with) ----
+    virtual bool OnDropDownClosed(GridCellEventInfo& info) { return true; }
+    virtual CSize GetListItemMargins(GridCellEventInfo& info, int nIndex);
+    virtual CSize GetListDefaultSize(GridCellEventInfo& info, CVzPopupInplaceListBox& list);
+    virtual CSize GetListWindowSize(GridCellEventInfo& info, CVzPopupInplaceListBox& list);
+    // The list's final size, fitted to its entries as the record's options say.
+    virtual CSize AdjustListSize(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    virtual bool OnListInit(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    virtual bool OnListNotify(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    // The chosen entry's text becomes the cell's text when the cell accepts it.
+    virtual bool OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    virtual void PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw);
+    virtual void MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPMEASUREITEMSTRUCT pMeasure);
 
     // ---- In-place editing ----
     virtual void AdjustEditorRect(const GridCellPlace& place, HWND hWndParent, CRect& rcEditor);
