@@ -302,6 +302,18 @@ public:
     {
         return false;
     }
+    virtual bool OnListKeyHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return false;
+    }
+    virtual bool OnListMouseHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return false;
+    }
+    virtual bool OnListItemEventHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return false;
+    }
     virtual bool PaintListItemHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list,
                                    LPDRAWITEMSTRUCT pDraw)
     {

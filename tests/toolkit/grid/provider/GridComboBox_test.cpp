@@ -1,9 +1,12 @@
-// The combo-box cell in the grid: type-ahead on the focused cell, stepping inside a restricted editor,
-// its drop-down button, and its list filled with the items and choosing one.
+// The combo-box cells in the grid: type-ahead on the focused cell, stepping inside a restricted editor,
+// the drop-down button, the list filled with the items and choosing one, check-list toggles and the
+// drop-list cell opening on any click.
 #include "ProviderGridFixture.h"
 
 #include "GridCellEventInfo.h"
+#include "VzGridCellCheckListComboBox.h"
 #include "VzGridCellComboBox.h"
+#include "VzGridCellDropListComboBox.h"
 #include "VzPopupInplaceListBox.h"
 #include "WindowTestHarness.h"
 
@@ -103,6 +106,63 @@ TEST_F(GridComboBox, TheListShowsTheItemsAndTheChoiceSelectsOne)
     combo.ResetContent();
     combo.QueryButtonInfo(kVzCellButtonDropDown, place, info);
     EXPECT_FALSE(info.bEnabled) << "no items, no list";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridComboBox, CheckListEntriesToggleWhileTheListStaysOpen)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CVzGridCellCheckListComboBox checkList;
+    for (LPCTSTR pszItem : {_T("X"), _T("Y"), _T("Z")})
+        checkList.AddItem(pszItem, 0);
+    ASSERT_TRUE(grid.RangeAssignCells(0, 5, &checkList, 1, 1, 0, 0, false));
+    auto& cell = *static_cast<CVzGridCellCheckListComboBox*>(grid.GetCell(0, 5));
+    GridCellPlace place;
+    ASSERT_TRUE(grid.MakeCellPlace(0, 5, 0, 0, place));
+    GridCellEventInfo event(&cell, &grid, GridCellEventInfo::kEventDropDown, place.rcCell, place.rcCell);
+    event.nColumn = 0;
+    event.nRow = 5;
+    auto* pList = new CVzPopupInplaceListBox;
+    ASSERT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags & ~DWORD(LBS_OWNERDRAWVARIABLE),
+                              CRect(0, 0, 100, 80), &grid, CVzPopupInplaceListBox::kControlId));
+    cell.OnListInit(*pList, event);
+    EXPECT_EQ(pList->GetCount(), 3);
+    EXPECT_EQ(pList->GetCurSel(), -1) << "a check list has no current entry";
+    for (const int nEntry : {1, 2, 1}) {
+        pList->SetCurSel(nEntry);
+        EXPECT_TRUE(cell.OnListItemEvent(*pList, event));
+    }
+    const CString strSeparator = cell.GetSeparator();
+    EXPECT_EQ(Text(0, 5), L"Z") << "Y was toggled twice";
+    pList->SetCurSel(0);
+    cell.OnListItemEvent(*pList, event);
+    EXPECT_EQ(Text(0, 5), std::wstring(L"X") + LPCWSTR(strSeparator) + L" Z");
+    event.nOptions |= GridCellEventInfo::kChosen;
+    cell.OnListSelEnd(*pList, event);
+    EXPECT_FALSE(event.nOptions & GridCellEventInfo::kChosen) << "closing applies no single choice";
+    EXPECT_EQ(grid.m_nValueChanges, 1);
+    pList->DestroyWindow();
+}
+
+TEST_F(GridComboBox, APlainClickAnywhereOnADropListCellPressesItsButton)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CVzGridCellDropListComboBox dropList;
+    dropList.AddItem(_T("on"), 1);
+    ASSERT_TRUE(grid.RangeAssignCells(3, 6, &dropList, 1, 1, 0, 0, false));
+    const CPoint pt = CellCenter(3, 6);
+    const auto Click = [&](UINT nKeys, int nDx) {
+        grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON | nKeys, MAKELPARAM(pt.x + nDx, pt.y));
+        grid.PostMessage(WM_LBUTTONUP, nKeys, MAKELPARAM(pt.x + nDx, pt.y));
+        WindowTest::PumpUntilIdle();
+    };
+    Click(0, 0);
+    EXPECT_EQ(grid.m_nButtonPresses, 1);
+    Click(MK_CONTROL, 2);
+    EXPECT_EQ(grid.m_nButtonPresses, 1) << "not with Control";
 }
 
 } // namespace

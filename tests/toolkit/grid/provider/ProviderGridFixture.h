@@ -27,8 +27,15 @@ public:
         CVzGridWnd::OnCellValueChanged(pCell, nColumn, nRow, nColumnType, nRowType);
     }
 
+    bool OnButtonPressedHook(CVzGridCell*, const GridCellPlace&, int nKind) override
+    {
+        m_nButtonPresses += nKind == kVzCellButtonDropDown ? 1 : 0;
+        return false;
+    }
+
     std::function<bool(const CString&)> m_acceptText;
     int m_nValueChanges = 0;
+    int m_nButtonPresses = 0;
 };
 
 class ProviderGridFixture : public testing::Test

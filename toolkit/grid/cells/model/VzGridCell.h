@@ -321,6 +321,10 @@ public:
     virtual bool OnListNotify(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
     // The chosen entry's text becomes the cell's text when the cell accepts it.
     virtual bool OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    // Keys, mouse events and entry actions of the list; the base leaves them to the grid's hooks.
+    virtual bool OnListKey(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    virtual bool OnListMouse(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    virtual bool OnListItemEvent(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
     virtual void PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw);
     virtual void MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPMEASUREITEMSTRUCT pMeasure);
 

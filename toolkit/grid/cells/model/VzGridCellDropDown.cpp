@@ -152,6 +152,21 @@ bool CVzGridCell::OnListNotify(CVzPopupInplaceListBox& list, GridCellEventInfo& 
     return false;
 }
 
+bool CVzGridCell::OnListKey(CVzPopupInplaceListBox& list, GridCellEventInfo& info)
+{
+    return info.pGrid && info.pGrid->OnListKeyHook(this, info, list);
+}
+
+bool CVzGridCell::OnListMouse(CVzPopupInplaceListBox& list, GridCellEventInfo& info)
+{
+    return info.pGrid && info.pGrid->OnListMouseHook(this, info, list);
+}
+
+bool CVzGridCell::OnListItemEvent(CVzPopupInplaceListBox& list, GridCellEventInfo& info)
+{
+    return info.pGrid && info.pGrid->OnListItemEventHook(this, info, list);
+}
+
 bool CVzGridCell::OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEventInfo& info)
 {
     if (info.pGrid && info.pGrid->OnListSelEndHook(this, info, list))
