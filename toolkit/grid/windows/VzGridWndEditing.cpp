@@ -33,14 +33,11 @@ bool CVzGridWnd::OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColum
     m_nEditorExitKey = 0;
     // Missing: closing open pop-up menus first; the menu site offers no such call yet.
     CWnd::CancelToolTips(FALSE);
-    const DWORD dwNeeded = nColumnType < 0 ? kEditLeftColumns
-                           : nColumnType > 0 ? kEditRightColumns
-                           : nRowType < 0    ? kEditTopRows
-                           : nRowType > 0    ? kEditBottomRows
-                                             : kEditInner;
-    if (!(m_dwGridStyle & dwNeeded))
-        return false;
-    if (nColumnType != 0 && nRowType != 0 && !(m_dwGridStyle & (nRowType < 0 ? kEditTopRows : kEditBottomRows)))
+    // Each outer side the cell lies on must allow editing; the inner area has its own bit.
+    const DWORD dwColumnBit = nColumnType < 0 ? kEditLeftColumns : nColumnType > 0 ? kEditRightColumns : 0;
+    const DWORD dwRowBit = nRowType < 0 ? kEditTopRows : nRowType > 0 ? kEditBottomRows : 0;
+    const DWORD dwNeeded = (dwColumnBit | dwRowBit) ? (dwColumnBit | dwRowBit) : kEditInner;
+    if ((m_dwGridStyle & dwNeeded) != dwNeeded)
         return false;
     bool bRunLoop = m_nEditLoopDepth == 0;
     if (HWND hWndOld = GetActiveEditorWindow()) {
