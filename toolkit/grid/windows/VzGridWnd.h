@@ -181,6 +181,8 @@ public:
     // Joins the block anchored at the cell; (1, 1) splits a join.
     virtual bool JoinCells(int nColumns, int nRows, int nColumn, int nRow, int nColumnType, int nRowType,
                            bool bCheck, bool bVerifyFully, bool bRespectFrozen);
+    // Splits the inner join that covers the cell, if any, back into single cells.
+    void SplitJoinAt(int nColumn, int nRow);
 
     // ---- cell event routing ----
     bool HitTest(GridHitInfo& hit, bool bPreferPrevious, bool bClearAtIndex0, bool bDetectHalf) override;

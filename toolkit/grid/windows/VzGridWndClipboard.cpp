@@ -203,7 +203,14 @@ bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
         for (const auto& [pos, pCell] : collected.cells)
             if (!pCell->OnClipboardCommand(dwCode))
                 return false;
-        // Missing: splitting joined cells inside the selection; joins are not built.
+        // Joined blocks inside the selection fall apart into single cells.
+        for (int i = 0; i < selection.GetRangeCount(); ++i) {
+            CRect rc = selection.GetRangeAt(i);
+            NormalizeRangeRect(rc);
+            for (int r = rc.top; r <= rc.bottom; ++r)
+                for (int c = rc.left; c <= rc.right; ++c)
+                    SplitJoinAt(c, r);
+        }
         RedrawAfterChange(true);
     }
     return true;
@@ -373,12 +380,21 @@ bool CVzGridWnd::PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& paste
     const int nColumnOffset = ptOrigin.x - rcBounds.left, nRowOffset = ptOrigin.y - rcBounds.top;
     pasted = ranges;
     pasted.Offset(nColumnOffset, nRowOffset);
-    // Missing: joined blocks split at the target and joined again; joins are not built.
+    // Cells land as single cells; the blocks they anchored are joined again afterwards.
+    std::vector<std::pair<CPoint, CSize>> joins;
     for (const LoadedCell& cell : loaded) {
         const int nColumn = cell.nColumn + nColumnOffset, nRow = cell.nRow + nRowOffset;
+        SplitJoinAt(nColumn, nRow);
+        int nSpanColumns = 1, nSpanRows = 1;
+        cell.pCell->GetJoin(nSpanColumns, nSpanRows);
         cell.pCell->ResetJoin();
-        RangeAssignCells(nColumn, nRow, cell.pCell, 1, 1, 0, 0, false);
+        if (!RangeAssignCells(nColumn, nRow, cell.pCell, 1, 1, 0, 0, false))
+            continue;
+        if (nSpanColumns > 1 || nSpanRows > 1)
+            joins.emplace_back(CPoint(nColumn, nRow), CSize(nSpanColumns, nSpanRows));
     }
     FreeLoaded();
+    for (const auto& [ptAnchor, span] : joins)
+        JoinCells(span.cx, span.cy, ptAnchor.x, ptAnchor.y, 0, 0, true, false, false);
     return true;
 }

@@ -128,6 +128,16 @@ bool CVzGridWnd::JoinCells(int nColumns, int nRows, int nColumn, int nRow, int n
     return true;
 }
 
+void CVzGridWnd::SplitJoinAt(int nColumn, int nRow)
+{
+    const CSize span = GetJoinSpan(nColumn, nRow, 0, 0);
+    if (span.cx == 1 && span.cy == 1)
+        return;
+    const int nAnchorColumn = span.cx <= 0 ? nColumn + span.cx : nColumn;
+    const int nAnchorRow = span.cy <= 0 ? nRow + span.cy : nRow;
+    JoinCells(1, 1, nAnchorColumn, nAnchorRow, 0, 0, false, false, false);
+}
+
 // ---- Painting a joined block ----
 
 void CVzGridWnd::PaintJoinedCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType,

@@ -137,3 +137,23 @@ TEST_F(GridClipboard, HostilePrivateDataChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridClipboard, AJoinedBlockIsJoinedAgainWhereItIsPasted)
+{
+    CTestProviderGrid& grid = MakeClipboardGrid();
+    ASSERT_TRUE(grid.JoinCells(3, 1, 0, 1, 0, 0, true, false, false));
+    Select(CRect(0, 1, 2, 1), CPoint(0, 1));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditCut, nullptr, true));
+    EXPECT_EQ(grid.GetJoinSpan(0, 1, 0, 0), CSize(1, 1)) << "a cut splits the block";
+    EXPECT_EQ(grid.GetJoinSpan(1, 1, 0, 0), CSize(1, 1));
+
+    Select(CRect(1, 4, 1, 4), CPoint(1, 4));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditPaste, nullptr, true));
+    EXPECT_EQ(grid.GetJoinSpan(1, 4, 0, 0), CSize(3, 1));
+    EXPECT_EQ(grid.GetJoinSpan(3, 4, 0, 0), CSize(-2, 0));
+    EXPECT_EQ(Text(1, 4), L"r1c0");
+}
+
+} // namespace
