@@ -178,7 +178,8 @@ void CVzPopupInplaceListBox::TypeAhead(TCHAR ch)
         return;
     const int nCurrent = GetCurSel();
     const int nStart = nCurrent < 0 || nCurrent >= nCount - 1 ? 0 : nCurrent + 1;
-    const TCHAR chUpper = TCHAR(reinterpret_cast<UINT_PTR>(::CharUpper(reinterpret_cast<LPTSTR>(UINT_PTR(ch)))));
+    const TCHAR chUpper =
+        TCHAR(reinterpret_cast<UINT_PTR>(::CharUpper(reinterpret_cast<LPTSTR>(UINT_PTR(ch)))));
     for (int n = 0; n < nCount; ++n) {
         const int i = (nStart + n) % nCount;
         if (!IsItemEnabled(i))
@@ -441,7 +442,8 @@ void CVzPopupInplaceListBox::PaintItems(CDC& dc)
     GetClientRect(rcClient);
     CVzMemoryDC memory(&dc, &rcClient);
     memory.FillSolidRect(rcClient, ::GetSysColor(COLOR_WINDOW));
-    const HGDIOBJ hOldFont = ::SelectObject(memory.GetSafeHdc(), GetFont() ? GetFont()->GetSafeHandle() : nullptr);
+    const HGDIOBJ hOldFont =
+        ::SelectObject(memory.GetSafeHdc(), GetFont() ? GetFont()->GetSafeHandle() : nullptr);
     const int nCount = GetCount(), nCurrent = GetCurSel();
     for (int i = GetTopIndex(); i >= 0 && i < nCount; ++i) {
         DRAWITEMSTRUCT draw = {};

@@ -16,14 +16,15 @@ public:
     // State bit: the edit has begun to end.
     static constexpr BYTE kStateEnding = 0x1;
 
-    CVzGIE(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell, const CRect& rcEditor, int nPrevColumn,
-           int nPrevRow)
+    CVzGIE(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell, const CRect& rcEditor,
+           int nPrevColumn, int nPrevRow)
         : m_hWndParentAsked(hWndParent), m_pGrid(place.pGrid), m_pCell(pCell), m_place(place),
           m_nPrevColumn(nPrevColumn), m_nPrevRow(nPrevRow), m_rcEditor(rcEditor)
     {
         m_bFrame = !(pCell && (pCell->GetStyleEx() & kVzCellStyleExNoEditorFrame));
         if (IsHostedInGrid()) {
-            m_rcMargins = CRect(kHostedMarginLeft, kHostedMarginOther, kHostedMarginOther, kHostedMarginOther);
+            m_rcMargins =
+                CRect(kHostedMarginLeft, kHostedMarginOther, kHostedMarginOther, kHostedMarginOther);
             m_rcEditor.InflateRect(1, 1);
         }
         m_rcInitial = m_rcEditor;
@@ -92,7 +93,8 @@ protected:
             fill = m_pGrid ? m_pGrid->GetItemColor(COLOR_WINDOW) : ::GetSysColor(COLOR_WINDOW);
         dc.FillSolidRect(rcWindow, fill);
         if (m_bFrame && !m_rcMargins.IsRectNull()) {
-            const COLORREF frame = m_pGrid ? m_pGrid->GetItemColor(COLOR_3DDKSHADOW) : ::GetSysColor(COLOR_3DDKSHADOW);
+            const COLORREF frame =
+                m_pGrid ? m_pGrid->GetItemColor(COLOR_3DDKSHADOW) : ::GetSysColor(COLOR_3DDKSHADOW);
             dc.Draw3dRect(rcWindow, frame, frame);
         }
     }

@@ -95,7 +95,8 @@ bool CVzGridInplaceEdit::CreateEditor()
         SetBackgroundColor(clrBack);
 
     DWORD dwStyle;
-    if ((nDrawFlags & DT_WORDBREAK) || (m_pCell->GetStyleEx() & (kVzCellStyleExWordBreak | kVzCellStyleExMultiLine)))
+    if ((nDrawFlags & DT_WORDBREAK) ||
+        (m_pCell->GetStyleEx() & (kVzCellStyleExWordBreak | kVzCellStyleExMultiLine)))
         dwStyle = WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL;
     else
         dwStyle = WS_CHILD | ES_AUTOHSCROLL;
@@ -109,8 +110,9 @@ bool CVzGridInplaceEdit::CreateEditor()
         dwStyle |= ES_PASSWORD;
 
     m_bCreating = true;
-    const HWND hWnd = CreateEditorWindow(0, m_strWindowClass, _T(""), dwStyle, m_rcEditor.left, m_rcEditor.top,
-                                         m_rcEditor.Width(), m_rcEditor.Height(), m_pGrid->GetSafeHwnd());
+    const HWND hWnd =
+        CreateEditorWindow(0, m_strWindowClass, _T(""), dwStyle, m_rcEditor.left, m_rcEditor.top,
+                           m_rcEditor.Width(), m_rcEditor.Height(), m_pGrid->GetSafeHwnd());
     if (!hWnd) {
         delete this;
         return false;
@@ -171,7 +173,8 @@ void CVzGridInplaceEdit::CompleteEdit(bool bApply, UINT nKey)
         ::DestroyWindow(hWnd);
 }
 
-bool CVzGridInplaceEdit::QueryCellValidation(LPCTSTR pszInitial, LPCTSTR pszPrevious, CString& strNew, bool bEnding)
+bool CVzGridInplaceEdit::QueryCellValidation(LPCTSTR pszInitial, LPCTSTR pszPrevious, CString& strNew,
+                                             bool bEnding)
 {
     return m_pCell && m_pCell->OnEditNotify(m_place, m_hWnd, pszInitial, pszPrevious, strNew, bEnding);
 }
@@ -245,7 +248,8 @@ bool CVzGridInplaceEdit::LeaveByArrow(UINT nKey)
     EndEdit(true, nKey);
     ::SendMessage(hWndGrid, WM_KEYDOWN, nKey, 0);
     // Only a grid that survived the key, with this editor gone, edits again.
-    if (bRestart && ::IsWindow(hWndGrid) && !::IsWindow(hWndEditor) && CWnd::FromHandlePermanent(hWndGrid) == pGrid)
+    if (bRestart && ::IsWindow(hWndGrid) && !::IsWindow(hWndEditor) &&
+        CWnd::FromHandlePermanent(hWndGrid) == pGrid)
         pGrid->EditCellAt(-1, -1, 0, 0, nullptr);
     return true;
 }

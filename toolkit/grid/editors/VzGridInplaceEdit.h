@@ -34,8 +34,8 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    virtual HWND CreateEditorWindow(DWORD dwExStyle, LPCTSTR pszClass, LPCTSTR pszName, DWORD dwStyle, int x, int y,
-                                    int cx, int cy, HWND hWndParent);
+    virtual HWND CreateEditorWindow(DWORD dwExStyle, LPCTSTR pszClass, LPCTSTR pszName, DWORD dwStyle, int x,
+                                    int y, int cx, int cy, HWND hWndParent);
     // Runs a message that may change the text and restores the old text when the cell refuses the result.
     LRESULT ChangeTextGuarded(UINT message, WPARAM wParam, LPARAM lParam, bool bWiden = true);
     // Leaves for the neighbouring cell on an arrow key when the grid allows; true when it left.

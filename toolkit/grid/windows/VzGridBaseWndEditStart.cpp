@@ -20,6 +20,6 @@ bool CVzGridBaseWnd::EditCellAt(int nColumn, int nRow, int nColumnType, int nRow
     CPoint ptShown;
     if (!GetCellRects(nColumn, nRow, nColumnType, nRowType, &rcCell, &rcInner, &ptShown))
         return false;
-    return OnBaseGridBeginEdit(ptShown.x, ptShown.y, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, CRect(),
-                               true, pszInitialText, m_hWnd);
+    return OnBaseGridBeginEdit(ptShown.x, ptShown.y, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner,
+                               CRect(), true, pszInitialText, m_hWnd);
 }

@@ -10,8 +10,8 @@
 IMPLEMENT_DYNCREATE(CVzGridWnd, CVzGridBaseWnd)
 
 BEGIN_MESSAGE_MAP(CVzGridWnd, CVzGridBaseWnd)
-    ON_WM_DESTROY()
-    ON_WM_CHAR()
+ON_WM_DESTROY()
+ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 CVzGridCell* CVzGridWnd::g_pEditedCell = nullptr;
@@ -125,7 +125,8 @@ CVzGridCell* CVzGridWnd::GetCell(int nColumn, int nRow, int nColumnType, int nRo
     CVzGridDataProvider* pProvider = GetDataProvider();
     if (!pProvider)
         return nullptr;
-    return pProvider->LookupCell(ULONG(nProviderColumn), ULONG(nProviderRow), pClass, bUseDefault, bColumnDefault);
+    return pProvider->LookupCell(ULONG(nProviderColumn), ULONG(nProviderRow), pClass, bUseDefault,
+                                 bColumnDefault);
 }
 
 CVzGridCell* CVzGridWnd::GetCellAtHit(const GridHitInfo& hit)
@@ -155,8 +156,8 @@ bool CVzGridWnd::RangeAssignCells(int nColumn, int nRow, const CVzGridCell* pCel
     CVzGridDataProvider* pProvider = GetDataProvider();
     if (!pProvider)
         return false;
-    const bool bDone = pProvider->FillCellBlock(ULONG(nFirstColumn), ULONG(nFirstRow), ULONG(nColumns), ULONG(nRows),
-                                                pCell, true, nullptr, false, false);
+    const bool bDone = pProvider->FillCellBlock(ULONG(nFirstColumn), ULONG(nFirstRow), ULONG(nColumns),
+                                                ULONG(nRows), pCell, true, nullptr, false, false);
     RedrawAfterChange(bRedraw);
     return bDone;
 }
@@ -166,7 +167,8 @@ bool CVzGridWnd::RangeAssignCells(int nColumn, int nRow, const CVzGridCell* pCel
 int CVzGridWnd::GetColumnCount() const
 {
     if ((m_dwScrollItemExStyle & kExProviderFixed) && GetHorzScrollMode() != kModeVirtual && m_pDataProvider)
-        return int(m_pDataProvider->GetColumnTotal()) - GetOuterColumnCountLeft() - GetOuterColumnCountRight();
+        return int(m_pDataProvider->GetColumnTotal()) - GetOuterColumnCountLeft() -
+               GetOuterColumnCountRight();
     return CVzGridBaseWnd::GetColumnCount();
 }
 
@@ -290,7 +292,8 @@ int CVzGridWnd::ChangeOuterCount(bool bColumns, bool bNear, int nCount, bool bRe
     CVzGridDataProvider* pProvider = GetDataProvider();
     if (!pProvider)
         return -1;
-    const ULONG nReserveColumns = ULONG(bColumns ? (bNear ? nCount + nRight : nLeft + nCount) : nLeft + nRight);
+    const ULONG nReserveColumns =
+        ULONG(bColumns ? (bNear ? nCount + nRight : nLeft + nCount) : nLeft + nRight);
     const ULONG nReserveRows = ULONG(bColumns ? nTop + nBottom : (bNear ? nCount + nBottom : nTop + nCount));
     if (!pProvider->SetOuterCellReserve(nReserveColumns, nReserveRows)) {
         // The provider keeps the outer lines in front: the grid moves them itself.
@@ -352,7 +355,8 @@ bool CVzGridWnd::HasItemRangeEnd(bool bHorz) const
     CVzGridWnd& self = const_cast<CVzGridWnd&>(*this);
     CRect rcLayout;
     self.GetClientLayoutRect(rcLayout);
-    GridHitInfo hit(bHorz ? CPoint(rcLayout.right - 1, rcLayout.top + 1) : CPoint(rcLayout.left + 1, rcLayout.bottom - 1));
+    GridHitInfo hit(bHorz ? CPoint(rcLayout.right - 1, rcLayout.top + 1)
+                          : CPoint(rcLayout.left + 1, rcLayout.bottom - 1));
     self.CVzGridBaseWnd::HitTest(hit, false, false, false);
     if (!hit.IsInnerCell())
         return true;
@@ -363,7 +367,8 @@ bool CVzGridWnd::IsColumnOutOfRange(int nColumn, DWORD dwFlags) const
 {
     if (GetHorzScrollMode() != kModeVirtual || !(dwFlags & GridHitInfo::kInner) || !m_pDataProvider)
         return false;
-    return nColumn >= int(m_pDataProvider->GetColumnTotal()) - GetOuterColumnCountLeft() - GetOuterColumnCountRight();
+    return nColumn >=
+           int(m_pDataProvider->GetColumnTotal()) - GetOuterColumnCountLeft() - GetOuterColumnCountRight();
 }
 
 bool CVzGridWnd::IsRowOutOfRange(int nRow, DWORD dwFlags) const

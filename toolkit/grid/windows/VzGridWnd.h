@@ -28,8 +28,9 @@ public:
                            kButtonsHoveredRow = 0x1000, kButtonsHoveredColumn = 0x2000,
                            kButtonsSelectedCells = 0x4000, kButtonsSelectedRows = 0x8000,
                            kButtonsSelectedColumns = 0x10000, kButtonsMask = 0x1FF80;
-    static constexpr DWORD kEditOnPress = 0x20000, kEditOnPressFocusedOnly = 0x40000, kEditOnDoubleClick = 0x80000,
-                           kEditOnEnter = 0x100000, kSortAddColumnsShift = 0x200000, kSortAddRowsShift = 0x400000,
+    static constexpr DWORD kEditOnPress = 0x20000, kEditOnPressFocusedOnly = 0x40000,
+                           kEditOnDoubleClick = 0x80000, kEditOnEnter = 0x100000,
+                           kSortAddColumnsShift = 0x200000, kSortAddRowsShift = 0x400000,
                            kSortByTopRows = 0x800000, kSortByBottomRows = 0x1000000,
                            kSortByLeftColumns = 0x2000000, kSortByRightColumns = 0x4000000,
                            kEditOnTyping = 0x8000000, kEnterMovesDown = 0x10000000, kEditOnF2 = 0x20000000,
@@ -39,10 +40,11 @@ public:
     static constexpr DWORD kPressedInnerColumn = 0x1, kPressedOuterColumn = 0x2, kPressedInnerRow = 0x4,
                            kPressedOuterRow = 0x8, kDragHeaderRows = 0x40, kDragHeaderColumns = 0x100,
                            kFitColumns = 0x1000, kFitRows = 0x2000, kFitColumnFromOuter = 0x4000,
-                           kFitColumnFromInner = 0x8000, kFitRowFromOuter = 0x10000, kFitRowFromInner = 0x20000,
-                           kFitColumnInView = 0x40000, kFitRowInView = 0x80000, kFitColumnMeasuresOuter = 0x100000,
-                           kFitColumnMeasuresInner = 0x200000, kFitRowMeasuresOuter = 0x400000,
-                           kFitRowMeasuresInner = 0x800000, kEmptyAreaShift = 24;
+                           kFitColumnFromInner = 0x8000, kFitRowFromOuter = 0x10000,
+                           kFitRowFromInner = 0x20000, kFitColumnInView = 0x40000, kFitRowInView = 0x80000,
+                           kFitColumnMeasuresOuter = 0x100000, kFitColumnMeasuresInner = 0x200000,
+                           kFitRowMeasuresOuter = 0x400000, kFitRowMeasuresInner = 0x800000,
+                           kEmptyAreaShift = 24;
     // ---- grid style 3 ----
     static constexpr DWORD kCellsDragOut = 0x1, kAcceptDrops = 0x2;
     // Extended style bit: the provider fixes the structure (no insertion or removal by the grid).
@@ -70,7 +72,8 @@ public:
     // ---- provider and cells ----
     virtual CVzGridDataProvider* GetDataProvider();
     virtual CVzGridCell* GetCell(int nColumn, int nRow, int nColumnType = 0, int nRowType = 0,
-                                 CRuntimeClass* pClass = nullptr, bool bUseDefault = true, bool bColumnDefault = true);
+                                 CRuntimeClass* pClass = nullptr, bool bUseDefault = true,
+                                 bool bColumnDefault = true);
     CVzGridCell* GetCellAtHit(const GridHitInfo& hit);
     CVzGridCell* GetTopOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr)
     {
@@ -121,7 +124,8 @@ public:
     virtual bool GetSortOrder(bool bColumns, CVzGridDataSortOrder& order);
     // Sorts by the order, or by the current one with these keys merged in (bAdd); bInvert reverses a
     // key clicked again.
-    virtual bool SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert, bool bRedraw);
+    virtual bool SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert,
+                          bool bRedraw);
     // Sets (or clears) the sort arrows of the order's header cells.
     virtual void OnSortOrderChanged(bool bColumns, const CVzGridDataSortOrder& order, bool bSet);
     // Tracks a press on a header cell; released on it, the data is sorted by the order.
@@ -131,7 +135,8 @@ public:
     // ---- cell paint, extents and fitting ----
     void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
-    COLORREF OnBaseGridQueryCellBackColor(int nColumn, int nRow, int nColumnType, int nRowType) const override;
+    COLORREF OnBaseGridQueryCellBackColor(int nColumn, int nRow, int nColumnType,
+                                          int nRowType) const override;
     bool OnBaseGridQueryEmptyAreaLines(bool& bVert, bool& bHorz, int& nWidth, int& nHeight) const override;
     int GetColumnExtent(int nColumn, int& nSpaceBefore, int& nSpaceAfter) const override;
     int GetRowExtent(int nRow, int& nSpaceBefore, int& nSpaceAfter) const override;
@@ -148,7 +153,8 @@ public:
     virtual void FitExtentsToClient(int nAvailable, bool bColumns, int nKept);
     virtual bool FitColumnToContent(int nColumn, int nColumnType, bool bOuter, bool bInner, bool bInViewOnly,
                                     bool bRedraw);
-    virtual bool FitRowToContent(int nRow, int nRowType, bool bOuter, bool bInner, bool bInViewOnly, bool bRedraw);
+    virtual bool FitRowToContent(int nRow, int nRowType, bool bOuter, bool bInner, bool bInViewOnly,
+                                 bool bRedraw);
     virtual void AdjustFitColumnCell(int& nSize, CVzGridCell* pCell, int nColumn, int nRow, int nColumnType,
                                      int nRowType)
     {
@@ -187,14 +193,15 @@ public:
     // ---- cell event routing ----
     bool HitTest(GridHitInfo& hit, bool bPreferPrevious, bool bClearAtIndex0, bool bDetectHalf) override;
     bool OnBaseGridSetCursor(const GridHitInfo& hit) override;
-    void OnBaseGridHoverChanged(const GridHitInfo& hitNew, const GridHitInfo& hitOld, bool bHideTips) override;
+    void OnBaseGridHoverChanged(const GridHitInfo& hitNew, const GridHitInfo& hitOld,
+                                bool bHideTips) override;
     bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override;
     bool OnBaseGridSysKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags) override;
     bool OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags) override;
     bool OnBaseGridKeyStartEdit(UINT nFlags, UINT nChar) override;
-    bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType, int nRowType,
-                             const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor, bool bRestart,
-                             LPCTSTR pszInitialText, HWND hWndParent) override;
+    bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType,
+                             int nRowType, const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor,
+                             bool bRestart, LPCTSTR pszInitialText, HWND hWndParent) override;
     // Whether a divider hit may fit its line's extent.
     virtual bool IsOnDivider(bool bColumns, const GridHitInfo& hit) const;
     // A double click on a divider fits the line before it to its content; true when it was one.
@@ -223,14 +230,17 @@ public:
     {
         return false;
     }
-    virtual bool PaintBackgroundHook(CDC& dc, CVzGridCell* pCell, const GridCellPlace& place) { return false; }
+    virtual bool PaintBackgroundHook(CDC& dc, CVzGridCell* pCell, const GridCellPlace& place)
+    {
+        return false;
+    }
     virtual bool PaintHook(CDC& dc, CVzGridCell* pCell, const GridCellPlace& place) { return false; }
     virtual bool OnInplaceEditorLoopMessage(CVzGridCell* pCell, HWND hWndEditor, MSG& msg, bool& bRemove)
     {
         return false;
     }
-    virtual void OnEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText,
-                                    bool bApply);
+    virtual void OnEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                    LPCTSTR pszText, bool bApply);
     virtual void AdjustInplaceEditorRect(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,
                                          CRect& rcEditor);
     virtual HWND CreateInplaceEditorHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,
@@ -238,7 +248,8 @@ public:
     {
         return nullptr;
     }
-    virtual bool OnEditorMessageHook(CVzGridCell* pCell, const GridCellPlace& place, MSG& msg, HWND hWndEditor)
+    virtual bool OnEditorMessageHook(CVzGridCell* pCell, const GridCellPlace& place, MSG& msg,
+                                     HWND hWndEditor)
     {
         return false;
     }
@@ -253,7 +264,8 @@ public:
         return false;
     }
     virtual void QueryEditorOptionsHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
-                                        bool& bReadOnly, bool& bPassword, COLORREF& clrBack, COLORREF& clrText);
+                                        bool& bReadOnly, bool& bPassword, COLORREF& clrBack,
+                                        COLORREF& clrText);
     virtual void SetCheckHook(CVzGridCell* pCell, const GridCellPlace& place, int nState) {}
     virtual HFONT QueryCellFont(CVzGridCell* pCell, const GridCellPlace& place, bool& bDelete)
     {
@@ -263,15 +275,27 @@ public:
     // Query 112 asks for the editor's text colour; -1 leaves the colour to the cell.
     virtual COLORREF QueryThemeHook(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery,
                                     bool bEnabled);
-    virtual COLORREF GetBkColorHook(const CVzGridCell* pCell, const GridCellPlace& place) { return COLORREF(-1); }
+    virtual COLORREF GetBkColorHook(const CVzGridCell* pCell, const GridCellPlace& place)
+    {
+        return COLORREF(-1);
+    }
     virtual bool OnButtonStepHook(CVzGridCell* pCell, const GridCellPlace& place, int nKind, bool bPressed,
                                   int nStep)
     {
         return false;
     }
-    virtual bool OnButtonPressedHook(CVzGridCell* pCell, const GridCellPlace& place, int nKind) { return false; }
-    virtual bool CanStepUpHook(CVzGridCell* pCell, const GridCellPlace& place, bool& bAnswer) { return false; }
-    virtual bool CanStepDownHook(CVzGridCell* pCell, const GridCellPlace& place, bool& bAnswer) { return false; }
+    virtual bool OnButtonPressedHook(CVzGridCell* pCell, const GridCellPlace& place, int nKind)
+    {
+        return false;
+    }
+    virtual bool CanStepUpHook(CVzGridCell* pCell, const GridCellPlace& place, bool& bAnswer)
+    {
+        return false;
+    }
+    virtual bool CanStepDownHook(CVzGridCell* pCell, const GridCellPlace& place, bool& bAnswer)
+    {
+        return false;
+    }
     virtual bool StepUpHook(CVzGridCell* pCell, const GridCellPlace& place) { return false; }
     virtual bool StepDownHook(CVzGridCell* pCell, const GridCellPlace& place) { return false; }
     virtual bool QueryButtonInfoHook(CVzGridCell* pCell, const GridCellPlace& place, int nKind,
@@ -284,15 +308,18 @@ public:
     {
         return CSize(-1, -1);
     }
-    virtual CSize GetListDefaultSizeHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    virtual CSize GetListDefaultSizeHook(CVzGridCell* pCell, GridCellEventInfo& info,
+                                         CVzPopupInplaceListBox& list)
     {
         return CSize(-1, -1);
     }
-    virtual CSize GetListWindowSizeHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    virtual CSize GetListWindowSizeHook(CVzGridCell* pCell, GridCellEventInfo& info,
+                                        CVzPopupInplaceListBox& list)
     {
         return CSize(-1, -1);
     }
-    virtual CSize AdjustListSizeHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    virtual CSize AdjustListSizeHook(CVzGridCell* pCell, GridCellEventInfo& info,
+                                     CVzPopupInplaceListBox& list)
     {
         return CSize(-1, -1);
     }
@@ -312,7 +339,8 @@ public:
     {
         return false;
     }
-    virtual bool OnListItemEventHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    virtual bool OnListItemEventHook(CVzGridCell* pCell, GridCellEventInfo& info,
+                                     CVzPopupInplaceListBox& list)
     {
         return false;
     }
@@ -321,8 +349,8 @@ public:
     {
         return false;
     }
-    virtual bool MeasureListItemHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list,
-                                     LPMEASUREITEMSTRUCT pMeasure)
+    virtual bool MeasureListItemHook(CVzGridCell* pCell, GridCellEventInfo& info,
+                                     CVzPopupInplaceListBox& list, LPMEASUREITEMSTRUCT pMeasure)
     {
         return false;
     }

@@ -147,7 +147,8 @@ bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
     collected.nRowOffset = GetOuterRowCountTop() + GetOuterRowCountBottom();
     GridRangeSet providerRanges(selection);
     providerRanges.Offset(collected.nColumnOffset, collected.nRowOffset);
-    if (!pProvider->WalkCells(providerRanges, &collected, 0, nullptr, nullptr, nullptr, nullptr, false, false))
+    if (!pProvider->WalkCells(providerRanges, &collected, 0, nullptr, nullptr, nullptr, nullptr, false,
+                              false))
         return false;
 
     if (bToClipboard) {
@@ -182,8 +183,8 @@ bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
         }
         HGLOBAL hText = TextBlock(TextOfCells(collected));
         const bool bOpened = hText && ::OpenClipboard(m_hWnd);
-        const bool bPlaced = bOpened && ::EmptyClipboard() &&
-                             ::SetClipboardData(GridClipboardFormat(), hPrivate) != nullptr;
+        const bool bPlaced =
+            bOpened && ::EmptyClipboard() && ::SetClipboardData(GridClipboardFormat(), hPrivate) != nullptr;
         if (bPlaced)
             hPrivate = nullptr;
         const bool bTextPlaced = bPlaced && ::SetClipboardData(CF_UNICODETEXT, hText) != nullptr;
@@ -232,7 +233,8 @@ bool CVzGridWnd::PasteCells(CCmdUI* pCmdUI, bool bDo)
     const UINT nPrivate = GridClipboardFormat();
     const bool bPrivate = nPrivate && ::IsClipboardFormatAvailable(nPrivate);
     const bool bText = ::IsClipboardFormatAvailable(CF_UNICODETEXT) || ::IsClipboardFormatAvailable(CF_TEXT);
-    const bool bEnabled = nColumns >= 0 && nRows >= 0 && ptOrigin.x >= 0 && ptOrigin.y >= 0 && (bPrivate || bText);
+    const bool bEnabled =
+        nColumns >= 0 && nRows >= 0 && ptOrigin.x >= 0 && ptOrigin.y >= 0 && (bPrivate || bText);
     if (pCmdUI) {
         pCmdUI->Enable(bEnabled);
         return true;
@@ -252,7 +254,8 @@ bool CVzGridWnd::PasteCells(CCmdUI* pCmdUI, bool bDo)
         SetSelectionRangeSet(pasted, false);
         if (!bFromSelection) {
             const CRect rcBounds = pasted.GetBoundingRect();
-            CPoint ptNew = (m_dwScrollItemStyle & kStyleFocusToRangeEnd) ? rcBounds.BottomRight() : rcBounds.TopLeft();
+            CPoint ptNew =
+                (m_dwScrollItemStyle & kStyleFocusToRangeEnd) ? rcBounds.BottomRight() : rcBounds.TopLeft();
             ptNew.x = std::min(ptNew.x, LONG(nColumns - 1));
             ptNew.y = std::min(ptNew.y, LONG(nRows - 1));
             SetFocusCell(nullptr, ptNew, false, false, false, false);

@@ -27,8 +27,9 @@ constexpr int kClassNameLength = 512;
 // ---- Starting ----
 
 bool CVzGridWnd::OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType,
-                                     int nRowType, const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor,
-                                     bool bRestart, LPCTSTR pszInitialText, HWND hWndParent)
+                                     int nRowType, const CRect& rcExtra, const CRect& rcCell,
+                                     const CRect& rcEditor, bool bRestart, LPCTSTR pszInitialText,
+                                     HWND hWndParent)
 {
     m_nEditorExitKey = 0;
     // Missing: closing open pop-up menus first; the menu site offers no such call yet.
@@ -74,7 +75,8 @@ bool CVzGridWnd::OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColum
         return false;
     g_pEditedCell = pCell;
     pCell->AdjustEditorRect(place, hWndParent, rcEdit);
-    m_hWndEditor = pCell->CreateInplaceEditor(place, hWndParent, rcEdit, m_nPrevEditedColumn, m_nPrevEditedRow);
+    m_hWndEditor =
+        pCell->CreateInplaceEditor(place, hWndParent, rcEdit, m_nPrevEditedColumn, m_nPrevEditedRow);
     if (!m_hWndEditor) {
         g_pEditedCell = nullptr;
         const DWORD dwStyle = pCell->GetStyle();
@@ -160,7 +162,16 @@ bool CVzGridWnd::HandleEditorShortcut(const MSG& msg, HWND hWndEditor)
     const bool bCtrl = IsKeyDown(VK_CONTROL), bShift = IsKeyDown(VK_SHIFT), bAlt = IsKeyDown(VK_MENU);
     const bool bReadOnly = g_pEditedCell && (g_pEditedCell->GetStyle() & kVzCellStyleReadOnly);
     const UINT nKey = UINT(msg.wParam);
-    enum Action { kNone, kUndo, kCopy, kPaste, kCut, kSelectAll, kDelete } action = kNone;
+    enum Action
+    {
+        kNone,
+        kUndo,
+        kCopy,
+        kPaste,
+        kCut,
+        kSelectAll,
+        kDelete
+    } action = kNone;
     if (m == WM_CHAR) {
         // The control characters of the shortcuts below (Ctrl+A, C, V, X, Z) go with their keys.
         if (!bCtrl || (nKey != 0x01 && nKey != 0x03 && nKey != 0x16 && nKey != 0x18 && nKey != 0x1A))
@@ -279,7 +290,8 @@ void CVzGridWnd::RunEditorLoop()
 
 // ---- Editor rectangle ----
 
-void CVzGridWnd::AdjustInplaceEditorRect(CVzGridCell*, const GridCellPlace& place, HWND hWndParent, CRect& rcEditor)
+void CVzGridWnd::AdjustInplaceEditorRect(CVzGridCell*, const GridCellPlace& place, HWND hWndParent,
+                                         CRect& rcEditor)
 {
     if (!m_hWnd || (hWndParent && hWndParent != m_hWnd) || place.IsOuter())
         return;

@@ -18,8 +18,9 @@ bool IsKeyDown(int nVirtKey)
 
 // Parts a press starts editing on, and parts that keep it from starting.
 constexpr DWORD kEditableParts = GridHitInfo::kPartText | GridHitInfo::kPartOther;
-constexpr DWORD kNonEditableParts = GridHitInfo::kPartCheck | GridHitInfo::kPartIcon | GridHitInfo::kPartButton |
-                                    GridHitInfo::kPartSortArrow | GridHitInfo::kPartFocusArrow;
+constexpr DWORD kNonEditableParts = GridHitInfo::kPartCheck | GridHitInfo::kPartIcon |
+                                    GridHitInfo::kPartButton | GridHitInfo::kPartSortArrow |
+                                    GridHitInfo::kPartFocusArrow;
 // Query code of the editor's text colour.
 constexpr int kQueryEditorTextColor = 112;
 
@@ -114,8 +115,8 @@ bool CVzGridWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoi
     if (!PressMayEdit(hitEdit, nEvent, nFlags))
         return false;
     return OnBaseGridBeginEdit(hitEdit.m_nShownColumnPos, hitEdit.m_nShownRowPos, hitEdit.m_nCellColumn,
-                               hitEdit.m_nCellRow, hitEdit.GetColumnType(), hitEdit.GetRowType(), hitEdit.m_rcCellOuter,
-                               hitEdit.m_rcCellInner, CRect(), true, nullptr, m_hWnd);
+                               hitEdit.m_nCellRow, hitEdit.GetColumnType(), hitEdit.GetRowType(),
+                               hitEdit.m_rcCellOuter, hitEdit.m_rcCellInner, CRect(), true, nullptr, m_hWnd);
 }
 
 bool CVzGridWnd::IsOnDivider(bool bColumns, const GridHitInfo& hit) const
@@ -127,15 +128,16 @@ bool CVzGridWnd::IsOnDivider(bool bColumns, const GridHitInfo& hit) const
 
 bool CVzGridWnd::FitByDivider(const GridHitInfo& hitIn)
 {
-    const DWORD dwEdges = GridHitInfo::kEdgeTop | GridHitInfo::kEdgeBottom | GridHitInfo::kEdgeLeft |
-                          GridHitInfo::kEdgeRight;
+    const DWORD dwEdges =
+        GridHitInfo::kEdgeTop | GridHitInfo::kEdgeBottom | GridHitInfo::kEdgeLeft | GridHitInfo::kEdgeRight;
     if (!(hitIn.m_dwWhereFlags & dwEdges))
         return false;
     GridHitInfo hit = hitIn;
     for (const bool bColumns : {true, false}) {
         const DWORD dwNear = bColumns ? GridHitInfo::kEdgeLeft : GridHitInfo::kEdgeTop;
         const DWORD dwFar = bColumns ? GridHitInfo::kEdgeRight : GridHitInfo::kEdgeBottom;
-        const bool bUniform = (m_dwScrollItemStyle & (bColumns ? kStyleUniformColumns : kStyleUniformRows)) != 0;
+        const bool bUniform =
+            (m_dwScrollItemStyle & (bColumns ? kStyleUniformColumns : kStyleUniformRows)) != 0;
         int& nIndex = bColumns ? hit.m_nCellColumn : hit.m_nCellRow;
         // The near edge of a line is the far edge of the line before it.
         if (!bUniform && (hit.m_dwWhereFlags & dwNear) && nIndex > 0) {
@@ -149,8 +151,10 @@ bool CVzGridWnd::FitByDivider(const GridHitInfo& hitIn)
                                          : (bAcrossOuter ? kFitRowFromOuter : kFitRowFromInner);
         if (!(m_dwGridStyle2 & dwAllowed) || !IsOnDivider(bColumns, hit))
             continue;
-        const bool bOuter = (m_dwGridStyle2 & (bColumns ? kFitColumnMeasuresOuter : kFitRowMeasuresOuter)) != 0;
-        const bool bInner = (m_dwGridStyle2 & (bColumns ? kFitColumnMeasuresInner : kFitRowMeasuresInner)) != 0;
+        const bool bOuter =
+            (m_dwGridStyle2 & (bColumns ? kFitColumnMeasuresOuter : kFitRowMeasuresOuter)) != 0;
+        const bool bInner =
+            (m_dwGridStyle2 & (bColumns ? kFitColumnMeasuresInner : kFitRowMeasuresInner)) != 0;
         const bool bInView = (m_dwGridStyle2 & (bColumns ? kFitColumnInView : kFitRowInView)) != 0;
         if (bOuter || bInner) {
             if (bColumns)
@@ -178,8 +182,8 @@ bool CVzGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags
 {
     if (CVzGridBaseWnd::OnBaseGridKey(bDown, nChar, nRepeat, nFlags))
         return true;
-    if (nChar == VK_RETURN && (m_dwGridStyle & kEnterMovesDown) && !IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU) &&
-        !IsKeyDown(VK_SHIFT)) {
+    if (nChar == VK_RETURN && (m_dwGridStyle & kEnterMovesDown) && !IsKeyDown(VK_CONTROL) &&
+        !IsKeyDown(VK_MENU) && !IsKeyDown(VK_SHIFT)) {
         if (bDown)
             SendMessage(WM_KEYDOWN, VK_DOWN, 0);
         return true;
@@ -263,7 +267,8 @@ bool CVzGridWnd::TrackCellButton(CVzGridCell* pCell, const GridHitInfo& hit)
     return true;
 }
 
-void CVzGridWnd::RunButtonLoop(CVzGridCell* pCell, const GridHitInfo& hit, GridCellPlace& place, bool& bClicked)
+void CVzGridWnd::RunButtonLoop(CVzGridCell* pCell, const GridHitInfo& hit, GridCellPlace& place,
+                               bool& bClicked)
 {
     const HWND hWnd = m_hWnd;
     const int nKind = hit.m_nCellPartCode;
@@ -351,16 +356,17 @@ void CVzGridWnd::OnCellValueChanged(CVzGridCell*, int nColumn, int nRow, int nCo
 
 // ---- Hooks with an answer of their own ----
 
-COLORREF CVzGridWnd::QueryThemeHook(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery, bool bEnabled)
+COLORREF CVzGridWnd::QueryThemeHook(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery,
+                                    bool bEnabled)
 {
     if (!(m_dwScrollItemExStyle & kExThemeFirst))
         return COLORREF(-1);
     CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
     if (!pTheme)
         return COLORREF(-1);
-    return pTheme->GetGridCellTextColor(const_cast<CVzGridCell*>(pCell), place.nColumn, place.nRow,
-                                        place.nColumnType, place.nRowType, place.dwArea,
-                                        nQuery == kQueryEditorTextColor ? 0 : place.dwPaintFlags, bEnabled, this);
+    return pTheme->GetGridCellTextColor(
+        const_cast<CVzGridCell*>(pCell), place.nColumn, place.nRow, place.nColumnType, place.nRowType,
+        place.dwArea, nQuery == kQueryEditorTextColor ? 0 : place.dwPaintFlags, bEnabled, this);
 }
 
 void CVzGridWnd::QueryEditorOptionsHook(CVzGridCell* pCell, const GridCellPlace& place, HWND, bool& bReadOnly,
@@ -372,7 +378,8 @@ void CVzGridWnd::QueryEditorOptionsHook(CVzGridCell* pCell, const GridCellPlace&
     bReadOnly = pCell && (pCell->GetStyle() & kVzCellStyleReadOnly) != 0;
 }
 
-void CVzGridWnd::OnEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND, LPCTSTR, bool bApply)
+void CVzGridWnd::OnEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND, LPCTSTR,
+                                    bool bApply)
 {
     if (bApply)
         OnCellValueChanged(pCell, place.nColumn, place.nRow, place.nColumnType, place.nRowType);

@@ -29,7 +29,9 @@ bool CVzGridWnd::HideLines(bool bColumns, int nPos, int nCount, bool bRedraw)
     const int nNewCount = nStored;
     const int nEnd = nPos + nCount;
     // A line after the block moves back by the block; one inside it goes to the block's start.
-    const auto Renumber = [&](LONG nLine) { return nLine >= nEnd ? nLine - nCount : nLine > nPos ? nPos : nLine; };
+    const auto Renumber = [&](LONG nLine) {
+        return nLine >= nEnd ? nLine - nCount : nLine > nPos ? nPos : nLine;
+    };
     for (int i = int(m_arrSelection.GetSize()) - 1; i >= 0; --i) {
         CRect rc = m_arrSelection[i];
         LONG& nFirst = bColumns ? rc.left : rc.top;
@@ -69,7 +71,8 @@ bool CVzGridWnd::ShowAllLines(bool bColumns, bool bRedraw)
     if (!(bColumns ? pProvider->SetColumnMapping(false) : pProvider->SetRowMapping(false)))
         return false;
     if (bColumns)
-        m_nColumnCount = int(pProvider->GetColumnTotal()) - GetOuterColumnCountLeft() - GetOuterColumnCountRight();
+        m_nColumnCount =
+            int(pProvider->GetColumnTotal()) - GetOuterColumnCountLeft() - GetOuterColumnCountRight();
     else
         m_nRowCount = int(pProvider->GetRowTotal()) - GetOuterRowCountTop() - GetOuterRowCountBottom();
     m_arrSelection.RemoveAll();

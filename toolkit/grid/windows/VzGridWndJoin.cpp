@@ -28,8 +28,9 @@ CSize CVzGridWnd::GetCellJoinSpan(int nColumn, int nRow, int nColumnType, int nR
 
 bool CVzGridWnd::AreaCounts(int nColumnType, int nRowType, int& nColumns, int& nRows) const
 {
-    nColumns = nColumnType < 0 ? GetOuterColumnCountLeft() : nColumnType > 0 ? GetOuterColumnCountRight()
-                                                                              : GetColumnCount();
+    nColumns = nColumnType < 0   ? GetOuterColumnCountLeft()
+               : nColumnType > 0 ? GetOuterColumnCountRight()
+                                 : GetColumnCount();
     nRows = nRowType < 0 ? GetOuterRowCountTop() : nRowType > 0 ? GetOuterRowCountBottom() : GetRowCount();
     return nColumns > 0 && nRows > 0;
 }
@@ -39,7 +40,8 @@ bool CVzGridWnd::CanJoinCells(int nColumns, int nRows, int nColumn, int nRow, in
 {
     int nAreaColumns, nAreaRows;
     if (nColumns < 1 || nRows < 1 || nColumn < 0 || nRow < 0 ||
-        !AreaCounts(nColumnType, nRowType, nAreaColumns, nAreaRows) || nColumn >= nAreaColumns || nRow >= nAreaRows)
+        !AreaCounts(nColumnType, nRowType, nAreaColumns, nAreaRows) || nColumn >= nAreaColumns ||
+        nRow >= nAreaRows)
         return false;
     if (!GetCell(nColumn, nRow, nColumnType, nRowType))
         return false;
@@ -93,10 +95,11 @@ bool CVzGridWnd::CanJoinCells(int nColumns, int nRows, int nColumn, int nRow, in
     return true;
 }
 
-bool CVzGridWnd::JoinCells(int nColumns, int nRows, int nColumn, int nRow, int nColumnType, int nRowType, bool bCheck,
-                           bool bVerifyFully, bool bRespectFrozen)
+bool CVzGridWnd::JoinCells(int nColumns, int nRows, int nColumn, int nRow, int nColumnType, int nRowType,
+                           bool bCheck, bool bVerifyFully, bool bRespectFrozen)
 {
-    if (bCheck && !CanJoinCells(nColumns, nRows, nColumn, nRow, nColumnType, nRowType, bVerifyFully, bRespectFrozen))
+    if (bCheck &&
+        !CanJoinCells(nColumns, nRows, nColumn, nRow, nColumnType, nRowType, bVerifyFully, bRespectFrozen))
         return false;
     CVzGridCell* pAnchor = GetCell(nColumn, nRow, nColumnType, nRowType);
     if (!pAnchor)

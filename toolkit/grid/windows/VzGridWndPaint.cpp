@@ -84,13 +84,14 @@ void CVzGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int 
     PaintCellOf(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
 }
 
-void CVzGridWnd::PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
-                             const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
+void CVzGridWnd::PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType,
+                             const CRect& rcCell, const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
 {
     // Missing: the pressed-header states of grid style 2 bits 0-3; header press tracking is not built.
     CVzGridCell* pCell = GetCell(nColumn, nRow, nColumnType, nRowType);
     if (!pCell) {
-        CVzGridBaseWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
+        CVzGridBaseWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea,
+                                  dwPaintFlags);
         return;
     }
     GridCellPlace place;
@@ -105,7 +106,8 @@ void CVzGridWnd::PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, in
     place.dwArea = dwArea;
     place.dwPaintFlags = dwPaintFlags;
     if (!pCell->PaintBackground(dc, place))
-        CVzGridBaseWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
+        CVzGridBaseWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea,
+                                  dwPaintFlags);
     pCell->Paint(dc, place);
 }
 
@@ -226,8 +228,8 @@ bool CVzGridWnd::LineExtentRange(bool bColumns, int nIndex, int& nMin, int& nMax
             nMaxAfter += nLineMax;
         }
         const long long nNewMax = std::min<long long>(std::max<long long>(nTotal - nMinAfter, nMin), nMax);
-        const long long nNewMin =
-            std::min<long long>(nNewMax, std::max<long long>(nMin, std::min<long long>(nMax, nTotal - nMaxAfter)));
+        const long long nNewMin = std::min<long long>(
+            nNewMax, std::max<long long>(nMin, std::min<long long>(nMax, nTotal - nMaxAfter)));
         nMax = int(nNewMax);
         nMin = int(nNewMin);
     }
@@ -380,7 +382,8 @@ void CVzGridWnd::FitExtentsToClient(int nAvailable, bool bColumns, int nKept)
             const long long nShare = (long long)(line.dWeight * dFree / dWeights);
             if (nShare == 0)
                 continue;
-            Store(line, int(std::min<long long>(std::max<long long>(line.nExtent + nShare, line.nMin), line.nMax)));
+            Store(line,
+                  int(std::min<long long>(std::max<long long>(line.nExtent + nShare, line.nMin), line.nMax)));
             nRemainder -= nShare;
         }
     }
@@ -414,13 +417,14 @@ bool CVzGridWnd::FitColumnToContent(int nColumn, int nColumnType, bool bOuter, b
     return FitLineToContent(true, nColumn, nColumnType, bOuter, bInner, bInViewOnly, bRedraw);
 }
 
-bool CVzGridWnd::FitRowToContent(int nRow, int nRowType, bool bOuter, bool bInner, bool bInViewOnly, bool bRedraw)
+bool CVzGridWnd::FitRowToContent(int nRow, int nRowType, bool bOuter, bool bInner, bool bInViewOnly,
+                                 bool bRedraw)
 {
     return FitLineToContent(false, nRow, nRowType, bOuter, bInner, bInViewOnly, bRedraw);
 }
 
-bool CVzGridWnd::FitLineToContent(bool bColumns, int nIndex, int nType, bool bOuter, bool bInner, bool bInViewOnly,
-                                  bool bRedraw)
+bool CVzGridWnd::FitLineToContent(bool bColumns, int nIndex, int nType, bool bOuter, bool bInner,
+                                  bool bInViewOnly, bool bRedraw)
 {
     if (nIndex < 0 || (!bOuter && !bInner) ||
         (m_dwScrollItemStyle & (bColumns ? kStyleUniformColumns : kStyleUniformRows)))
@@ -449,9 +453,10 @@ bool CVzGridWnd::FitLineToContent(bool bColumns, int nIndex, int nType, bool bOu
         if (nType == 0 && bOuter)
             AddOuter();
     } else {
-        const int nAreaCount = nType < 0   ? (bColumns ? GetOuterColumnCountLeft() : GetOuterRowCountTop())
-                               : nType > 0 ? (bColumns ? GetOuterColumnCountRight() : GetOuterRowCountBottom())
-                                           : (bColumns ? GetColumnCount() : GetRowCount());
+        const int nAreaCount = nType < 0 ? (bColumns ? GetOuterColumnCountLeft() : GetOuterRowCountTop())
+                               : nType > 0
+                                   ? (bColumns ? GetOuterColumnCountRight() : GetOuterRowCountBottom())
+                                   : (bColumns ? GetColumnCount() : GetRowCount());
         if (nIndex >= nAreaCount)
             return false;
         const int nInnerCount = bColumns ? GetRowCount() : GetColumnCount();

@@ -39,7 +39,8 @@ bool CVzGridWnd::GetSortOrder(bool bColumns, CVzGridDataSortOrder& order)
     return true;
 }
 
-bool CVzGridWnd::SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert, bool bRedraw)
+bool CVzGridWnd::SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert,
+                          bool bRedraw)
 {
     if (!order.HasNoDuplicates())
         return false;
@@ -105,8 +106,8 @@ void CVzGridWnd::OnSortOrderChanged(bool bColumns, const CVzGridDataSortOrder& o
         return;
     for (int i = 0; i < order.GetCount(); ++i) {
         const VzGridSortItem& item = order.GetAt(i);
-        const DWORD dwAdd = !bSet ? 0
-                                  : kVzCellStyleSortArrow | (item.IsAscending() ? 0 : DWORD(kVzCellStyleSortDescending));
+        const DWORD dwAdd =
+            !bSet ? 0 : kVzCellStyleSortArrow | (item.IsAscending() ? 0 : DWORD(kVzCellStyleSortDescending));
         for (int nSide = -1; nSide <= 1; nSide += 2) {
             const int nCount = nSide < 0 ? nNear : nFar;
             for (int nOuter = 0; nOuter < nCount; ++nOuter) {
@@ -140,7 +141,8 @@ bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit
         if (!::IsWindow(hWnd))
             return true;
         if (msg.message == WM_LBUTTONUP && msg.hwnd == hWnd) {
-            bReleasedInside = hit.m_rcCellOuter.PtInRect(CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)));
+            bReleasedInside =
+                hit.m_rcCellOuter.PtInRect(CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)));
             break;
         }
         const bool bEnds = msg.message == WM_CANCELMODE || msg.message == WM_ACTIVATEAPP ||

@@ -61,7 +61,8 @@ TEST_F(GridComboBox, ARestrictedEditorStepsWithTheArrowsAndWrapsAround)
     EXPECT_TRUE(combo.OnEditorMessage(place, msg, edit.m_hWnd));
     EXPECT_EQ(combo.GetCurSel(), 0) << "Up on the last item selects the first";
     msg.wParam = VK_DELETE;
-    EXPECT_TRUE(combo.OnEditorMessage(place, msg, edit.m_hWnd)) << "Delete does nothing in a restricted editor";
+    EXPECT_TRUE(combo.OnEditorMessage(place, msg, edit.m_hWnd))
+        << "Delete does nothing in a restricted editor";
     msg = {edit.m_hWnd, WM_CHAR, 't', 0};
     EXPECT_TRUE(combo.OnEditorMessage(place, msg, edit.m_hWnd));
     EXPECT_EQ(combo.GetCurSel(), 1);

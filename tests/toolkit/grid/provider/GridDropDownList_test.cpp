@@ -34,8 +34,8 @@ protected:
     {
         CRect rcCell;
         EXPECT_TRUE(Grid().GetCellRects(nColumn, nRow, 0, 0, &rcCell));
-        auto* pInfo = new GridCellEventInfo(Grid().GetCell(nColumn, nRow), &Grid(), GridCellEventInfo::kEventDropDown,
-                                            rcCell, rcCell);
+        auto* pInfo = new GridCellEventInfo(Grid().GetCell(nColumn, nRow), &Grid(),
+                                            GridCellEventInfo::kEventDropDown, rcCell, rcCell);
         pInfo->nColumn = nColumn;
         pInfo->nRow = nRow;
         return pInfo;
@@ -87,8 +87,8 @@ TEST_F(GridDropDownList, TheListIsSizedToItsEntriesAgainstTheCell)
     EXPECT_EQ(size.cx, 300);
     EXPECT_EQ(size.cy, 3 * nEntryHeight);
     // At most as wide as the cell, and no longer at least: as narrow as the entries.
-    pInfo->nOptions = GridCellEventInfo::kFitWidth | GridCellEventInfo::kFitHeight |
-                      GridCellEventInfo::kAtMostCellWidth;
+    pInfo->nOptions =
+        GridCellEventInfo::kFitWidth | GridCellEventInfo::kFitHeight | GridCellEventInfo::kAtMostCellWidth;
     EXPECT_LT(pInfo->pCell->AdjustListSize(list, *pInfo).cx, 100);
     list.DestroyWindow();
 }
@@ -107,7 +107,8 @@ TEST_F(GridDropDownList, PictureOfAnOpenList)
     list.EnableItem(2, false);
     list.SetCurSel(1);
     const CSize size = pInfo->pCell->AdjustListSize(list, *pInfo);
-    list.SetWindowPos(&CWnd::wndTop, pInfo->rcCell.left, pInfo->rcCell.bottom, size.cx, size.cy + 2, SWP_SHOWWINDOW);
+    list.SetWindowPos(&CWnd::wndTop, pInfo->rcCell.left, pInfo->rcCell.bottom, size.cx, size.cy + 2,
+                      SWP_SHOWWINDOW);
     WritePicture("open_drop_down");
     list.DestroyWindow();
 }

@@ -123,9 +123,7 @@ TEST_F(GridInplaceEdit, ARefusedKeystrokeIsUndone)
 {
     CTestProviderGrid& grid = MakeGrid();
     grid.m_acceptText = [](const CString& strText) { return strText.FindOneOf(_T("0123456789")) < 0; };
-    Script([&] {
-        PostChars(_T("a1b"));
-    });
+    Script([&] { PostChars(_T("a1b")); });
     Script([&] {
         EXPECT_EQ(EditorText(), _T("ab"));
         EXPECT_EQ(EditorSelection(), CPoint(2, 2)) << "the caret stays where the refused key left it";

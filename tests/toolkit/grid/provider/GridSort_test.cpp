@@ -43,7 +43,8 @@ protected:
     }
     DWORD SortStyle(int nColumn)
     {
-        return Grid().GetTopOuterCell(nColumn, 0)->GetStyle() & (kVzCellStyleSortArrow | kVzCellStyleSortDescending);
+        return Grid().GetTopOuterCell(nColumn, 0)->GetStyle() &
+               (kVzCellStyleSortArrow | kVzCellStyleSortDescending);
     }
 };
 

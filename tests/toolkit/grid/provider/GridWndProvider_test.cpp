@@ -29,9 +29,14 @@ TEST_F(GridWndProvider, CellsOfEachAreaLiveBehindTheOuterLines)
         bool bExists;
     };
     const Case cases[] = {
-        {-1, 0, 0, 0, false},      {0, -1, 0, 0, false},     {kColumns, 0, 0, 0, false},
-        {0, kRows, 0, 0, false},   {kColumns - 1, kRows - 1, 0, 0, true},
-        {0, 1, 0, -1, false},      {1, 0, -1, 0, false},     {0, 0, 1, 0, false},
+        {-1, 0, 0, 0, false},
+        {0, -1, 0, 0, false},
+        {kColumns, 0, 0, 0, false},
+        {0, kRows, 0, 0, false},
+        {kColumns - 1, kRows - 1, 0, 0, true},
+        {0, 1, 0, -1, false},
+        {1, 0, -1, 0, false},
+        {0, 0, 1, 0, false},
         {0, 0, 0, 1, false},
     };
     for (const Case& c : cases)
@@ -53,18 +58,18 @@ TEST_F(GridWndProvider, BlocksAreAssignedOnlyInsideTheirAreas)
         bool bAccepted;
     };
     const Case cases[] = {
-        {1, 1, 2, 2, 0, 0, true},                // inner block
-        {0, 0, 1, 1, -1, -1, false},             // the corner
-        {0, 0, 1, 2, -1, 0, true},               // left column, inner rows
-        {0, 0, 2, 1, 0, -1, true},               // top row, inner columns
-        {kColumns - 1, 0, 2, 1, 0, 0, false},    // runs past the last column
-        {0, 0, 1, 2, -1, -1, false},             // outer column over outer rows
-        {-1, 0, 1, 1, 0, 0, false},              // negative position
-        {0, 0, 0, 5, 0, 0, true},                // nothing to do
+        {1, 1, 2, 2, 0, 0, true},             // inner block
+        {0, 0, 1, 1, -1, -1, false},          // the corner
+        {0, 0, 1, 2, -1, 0, true},            // left column, inner rows
+        {0, 0, 2, 1, 0, -1, true},            // top row, inner columns
+        {kColumns - 1, 0, 2, 1, 0, 0, false}, // runs past the last column
+        {0, 0, 1, 2, -1, -1, false},          // outer column over outer rows
+        {-1, 0, 1, 1, 0, 0, false},           // negative position
+        {0, 0, 0, 5, 0, 0, true},             // nothing to do
     };
     for (const Case& c : cases)
-        EXPECT_EQ(grid.RangeAssignCells(c.nColumn, c.nRow, &cell, c.nColumns, c.nRows, c.nColumnType, c.nRowType,
-                                        false),
+        EXPECT_EQ(grid.RangeAssignCells(c.nColumn, c.nRow, &cell, c.nColumns, c.nRows, c.nColumnType,
+                                        c.nRowType, false),
                   c.bAccepted)
             << c.nColumn << "," << c.nRow << " " << c.nColumns << "x" << c.nRows;
     EXPECT_EQ(Text(2, 2), _T("x"));

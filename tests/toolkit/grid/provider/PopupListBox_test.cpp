@@ -51,20 +51,21 @@ protected:
     {
         static HWND s_hStage = nullptr;
         if (!s_hStage || !::IsWindow(s_hStage))
-            s_hStage = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 450, 10, 220,
-                                         220, nullptr, nullptr, nullptr, nullptr);
+            s_hStage = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 450, 10,
+                                         220, 220, nullptr, nullptr, nullptr, nullptr);
         return CWnd::FromHandle(s_hStage);
     }
     void SetUp() override
     {
-        ASSERT_TRUE(m_host.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), Stage(),
-                                    0));
+        ASSERT_TRUE(m_host.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200),
+                                    Stage(), 0));
         ASSERT_TRUE(m_target.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD, CRect(0, 0, 10, 10), Stage(), 0));
         m_pList = new CVzPopupInplaceListBox;
         m_pList->m_pMeasureItemHook = MeasureSixteen;
         m_pList->m_hWndCommandTarget = m_target.m_hWnd;
         m_pList->m_lNotifyParam = 77;
-        ASSERT_TRUE(m_pList->Create(kListStyle, CRect(0, 0, 200, 200), &m_host, CVzPopupInplaceListBox::kControlId));
+        ASSERT_TRUE(
+            m_pList->Create(kListStyle, CRect(0, 0, 200, 200), &m_host, CVzPopupInplaceListBox::kControlId));
         for (LPCTSTR pszText : {_T("apple"), _T("Banana"), _T("cherry"), _T("blueberry"), _T("~tilde")})
             m_pList->AddString(pszText);
         WindowTest::PumpUntilIdle();
@@ -108,8 +109,8 @@ TEST_F(PopupListBox, RecordsFollowTheStringsAndDisabledItemsAreSkipped)
         int nExpected;
     };
     // Navigation and type-ahead from no current item: B finds blueberry (Banana is disabled).
-    const Step steps[] = {{VK_HOME, 0}, {VK_DOWN, 2}, {VK_UP, 0}, {'B', 3}, {'B', 3}, {VK_END, 4},
-                          {'A', 0},     {VK_NEXT, 4}};
+    const Step steps[] = {{VK_HOME, 0}, {VK_DOWN, 2}, {VK_UP, 0}, {'B', 3},
+                          {'B', 3},     {VK_END, 4},  {'A', 0},   {VK_NEXT, 4}};
     for (const Step& step : steps) {
         list.HandleKey(step.nKey, 1, 0);
         EXPECT_EQ(list.GetCurSel(), step.nExpected) << "key " << step.nKey;
@@ -150,7 +151,8 @@ TEST_F(PopupListBox, AHookThatTakesTheEndKeepsTheHostOpen)
     m_target.m_messages.clear();
     list.HandleKey(VK_DOWN, 1, 0);
     list.HandleKey(VK_RETURN, 1, 0);
-    EXPECT_EQ(g_events, (std::vector<int>{CVzPopupInplaceListBox::kSelChange, CVzPopupInplaceListBox::kSelEndOK}));
+    EXPECT_EQ(g_events,
+              (std::vector<int>{CVzPopupInplaceListBox::kSelChange, CVzPopupInplaceListBox::kSelEndOK}));
     EXPECT_EQ(m_host.m_nCancelModes, 0);
     for (const UINT nMessage : m_target.m_messages) {
         EXPECT_NE(nMessage, CVzPopupInplaceListBox::g_nMsgPopupListBoxSelChange);

@@ -13,8 +13,8 @@ HWND ParentWindow(int nClientWidth, int nClientHeight)
 {
     static HWND s_hParent = nullptr;
     if (!s_hParent || !::IsWindow(s_hParent))
-        s_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN, 10,
-                                      10, 100, 100, nullptr, nullptr, nullptr, nullptr);
+        s_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN,
+                                      10, 10, 100, 100, nullptr, nullptr, nullptr, nullptr);
     RECT rc = {0, 0, nClientWidth, nClientHeight};
     ::AdjustWindowRectEx(&rc, WS_POPUP | WS_BORDER, FALSE, 0);
     ::SetWindowPos(s_hParent, HWND_TOP, 10, 10, rc.right - rc.left, rc.bottom - rc.top, SWP_NOACTIVATE);
@@ -56,8 +56,9 @@ void ProviderGridFixture::TearDown()
 CTestProviderGrid& ProviderGridFixture::MakeGrid(DWORD dwScrollItemStyle)
 {
     m_pGrid = std::make_unique<CTestProviderGrid>();
-    EXPECT_TRUE(m_pGrid->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kClientWidth, kClientHeight), kGridId,
-                                dwScrollItemStyle, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL));
+    EXPECT_TRUE(m_pGrid->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kClientWidth, kClientHeight),
+                                kGridId, dwScrollItemStyle,
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL));
     CTestProviderGrid& grid = *m_pGrid;
     EXPECT_EQ(grid.SetOuterRowCountTop(1, false), 0);
     EXPECT_EQ(grid.SetOuterColumnCountLeft(1, false), 0);
@@ -143,7 +144,8 @@ std::wstring ProviderGridFixture::WindowText(HWND hWnd)
 void ProviderGridFixture::WritePicture(const std::string& name)
 {
     WindowTest::PumpUntilIdle();
-    ::RedrawWindow(m_pGrid->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ::RedrawWindow(m_pGrid->m_hWnd, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
     WindowTest::PumpUntilIdle();
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureScreen(m_hParent, capture));

@@ -50,8 +50,9 @@ protected:
     void TearDown() override;
 
     // A new grid with a header row and column, cells "r<row>c<column>" and header captions.
-    CTestProviderGrid& MakeGrid(DWORD dwScrollItemStyle = CVzGridBaseWnd::kSelectCells | CVzGridBaseWnd::kStyleHorzLines |
-                                                   CVzGridBaseWnd::kStyleVertLines);
+    CTestProviderGrid& MakeGrid(DWORD dwScrollItemStyle = CVzGridBaseWnd::kSelectCells |
+                                                          CVzGridBaseWnd::kStyleHorzLines |
+                                                          CVzGridBaseWnd::kStyleVertLines);
     CTestProviderGrid& Grid() { return *m_pGrid; }
     // Texts as standard strings, which test failures print readably.
     std::wstring Text(int nColumn, int nRow, int nColumnType = 0, int nRowType = 0);

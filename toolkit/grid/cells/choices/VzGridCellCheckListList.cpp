@@ -128,8 +128,8 @@ void CVzGridCellCheckListComboBox::PaintListItem(CVzPopupInplaceListBox& list, G
     const bool bEnabled = list.IsItemEnabled(nIndex);
     const int nState = (pItem->nCheck >= 1 ? 1 : 0) + (!bEnabled ? 9 : bSelected ? 6 : 0);
     const int yTop = pDraw->rcItem.top + (int(pDraw->rcItem.bottom - pDraw->rcItem.top) - check.cy) / 2;
-    const CRect rcBox(pDraw->rcItem.left + nIndent + kCheckInset, yTop, pDraw->rcItem.left + nIndent + kCheckInset + check.cx,
-                      yTop + check.cy);
+    const CRect rcBox(pDraw->rcItem.left + nIndent + kCheckInset, yTop,
+                      pDraw->rcItem.left + nIndent + kCheckInset + check.cx, yTop + check.cy);
     CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
     if (pTheme && info.pGrid) {
         CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data;

@@ -62,7 +62,8 @@ bool CVzGridCellComboBox::OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UIN
     if (IsDisabled() || (GetStyle() & kVzCellStyleReadOnly))
         return false;
     const bool bTypingEdits = (grid.GetGridStyle() & CVzGridWnd::kEditOnTyping) &&
-                              !(GetStyleEx() & kVzCellStyleExNoTypingEdit) && !(GetStyle() & kVzCellStyleNoEditor);
+                              !(GetStyleEx() & kVzCellStyleExNoTypingEdit) &&
+                              !(GetStyle() & kVzCellStyleNoEditor);
     if (nKeyEvent == kVzKeyDown && !bTypingEdits) {
         const TCHAR ch = CharacterOfKey(nChar, nFlags);
         const int nMatch = ch && ::IsCharAlphaNumeric(ch) ? FindTypedItem(ch, true) : -1;
@@ -106,7 +107,8 @@ bool CVzGridCellComboBox::OnEditorMessage(const GridCellPlace& place, MSG& msg, 
             StepDown(place);
         ShowSelectionIn(hWndEditor);
         if (::IsWindow(hWndEditor) && place.pGrid) {
-            place.pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+            place.pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType,
+                                            place.nRowType);
             CRect rcEditor;
             ::GetWindowRect(hWndEditor, rcEditor);
             place.pGrid->ScreenToClient(rcEditor);
@@ -133,8 +135,8 @@ bool CVzGridCellComboBox::OnEditorMessage(const GridCellPlace& place, MSG& msg, 
             return true;
         case VK_F4: {
             GridCellButtonInfo info;
-            if (!(GetStyle() & kVzCellStyleDropDown) || !QueryButtonInfo(kVzCellButtonDropDown, place, info) ||
-                !info.bEnabled)
+            if (!(GetStyle() & kVzCellStyleDropDown) ||
+                !QueryButtonInfo(kVzCellButtonDropDown, place, info) || !info.bEnabled)
                 break;
             EndEditor(hWndEditor, VK_F4);
             OnButtonPressed(place, kVzCellButtonDropDown, CRect());

@@ -2,9 +2,10 @@
 
 GridCellEventInfo* GridCellEventInfo::g_pCurrent = nullptr;
 
-GridCellEventInfo::GridCellEventInfo(CVzGridCell* pCellIn, CVzGridWnd* pGridIn, int nEventIn, const CRect& rcButtonIn,
-                                     const CRect& rcCellIn)
-    : pCell(pCellIn), pGrid(pGridIn), nEvent(nEventIn), rcButton(rcButtonIn), rcCell(rcCellIn), m_pPrevious(g_pCurrent)
+GridCellEventInfo::GridCellEventInfo(CVzGridCell* pCellIn, CVzGridWnd* pGridIn, int nEventIn,
+                                     const CRect& rcButtonIn, const CRect& rcCellIn)
+    : pCell(pCellIn), pGrid(pGridIn), nEvent(nEventIn), rcButton(rcButtonIn), rcCell(rcCellIn),
+      m_pPrevious(g_pCurrent)
 {
     g_pCurrent = this;
 }

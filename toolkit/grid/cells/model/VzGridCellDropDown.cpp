@@ -215,8 +215,8 @@ void CVzGridCell::PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo&
     CString strText;
     list.GetText(nIndex, strText);
     if (!strText.IsEmpty()) {
-        const HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), info.pGrid ? info.pGrid->GetItemFont()
-                                                                           : ::GetStockObject(DEFAULT_GUI_FONT));
+        const HGDIOBJ hOldFont = ::SelectObject(
+            dc.GetSafeHdc(), info.pGrid ? info.pGrid->GetItemFont() : ::GetStockObject(DEFAULT_GUI_FONT));
         COLORREF clrText;
         if (bSelected)
             clrText = GridColor(info, bEnabled ? COLOR_HIGHLIGHTTEXT : COLOR_GRAYTEXT);
@@ -260,7 +260,7 @@ void CVzGridCell::MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInf
         return;
     CWindowDC dc(nullptr);
     const HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), info.pGrid ? info.pGrid->GetItemFont()
-                                                                       : ::GetStockObject(DEFAULT_GUI_FONT));
+                                                                        : ::GetStockObject(DEFAULT_GUI_FONT));
     CRect rcText(0, 0, 0, 0);
     UINT nFlags = DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX;
     if (strText.Find(_T('\t')) >= 0)

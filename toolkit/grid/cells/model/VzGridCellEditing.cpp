@@ -75,8 +75,8 @@ HWND CVzGridCell::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent,
     return nullptr;
 }
 
-bool CVzGridCell::OnEditorWindowProc(const GridCellPlace& place, LRESULT& lResult, UINT message, WPARAM wParam,
-                                     LPARAM lParam, HWND hWndEditor)
+bool CVzGridCell::OnEditorWindowProc(const GridCellPlace& place, LRESULT& lResult, UINT message,
+                                     WPARAM wParam, LPARAM lParam, HWND hWndEditor)
 {
     return place.pGrid &&
            place.pGrid->OnEditorWindowProcHook(this, place, lResult, message, wParam, lParam, hWndEditor);
@@ -87,8 +87,8 @@ bool CVzGridCell::OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWn
     if (place.pGrid && place.pGrid->OnEditorMessageHook(this, place, msg, hWndEditor))
         return true;
     // Alt alone would open the frame's menu over the editor; during an Alt+digits entry it passes.
-    const bool bAltKey = (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_SYSKEYDOWN ||
-                          msg.message == WM_SYSKEYUP) &&
+    const bool bAltKey = (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP ||
+                          msg.message == WM_SYSKEYDOWN || msg.message == WM_SYSKEYUP) &&
                          msg.wParam == VK_MENU;
     return bAltKey && msg.hwnd != CVzEditBase::g_hWndAltNumEntry;
 }
@@ -109,8 +109,8 @@ void CVzGridCell::OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LP
         place.pGrid->OnEditCompleteHook(this, place, hWndEditor, pszText, bApply);
 }
 
-void CVzGridCell::QueryEditorOptions(const GridCellPlace& place, HWND hWndEditor, bool& bReadOnly, bool& bPassword,
-                                     COLORREF& clrBack, COLORREF& clrText)
+void CVzGridCell::QueryEditorOptions(const GridCellPlace& place, HWND hWndEditor, bool& bReadOnly,
+                                     bool& bPassword, COLORREF& clrBack, COLORREF& clrText)
 {
     if (place.pGrid)
         place.pGrid->QueryEditorOptionsHook(this, place, hWndEditor, bReadOnly, bPassword, clrBack, clrText);

@@ -78,8 +78,8 @@ void CVzGridCell::HitTest(CVzGridWnd& grid, GridHitInfo& hit)
     if (hit.IsHitNowhere() || hit.m_nCellColumn < 0 || hit.m_nCellRow < 0)
         return;
     hit.m_dwWhereFlags &= ~DWORD(GridHitInfo::kPartCheck | GridHitInfo::kPartIcon | GridHitInfo::kPartButton |
-                                 GridHitInfo::kPartText | GridHitInfo::kPartOther | GridHitInfo::kPartSortArrow |
-                                 GridHitInfo::kPartFocusArrow);
+                                 GridHitInfo::kPartText | GridHitInfo::kPartOther |
+                                 GridHitInfo::kPartSortArrow | GridHitInfo::kPartFocusArrow);
     hit.m_nCellPartCode = -1;
     hit.m_rcCellPart.SetRectEmpty();
     if (!grid.GetSafeHwnd())
@@ -148,8 +148,8 @@ bool CVzGridCell::OnHeaderClick(CVzGridWnd& grid, const GridHitInfo& hit, UINT n
 {
     const int nColumnType = hit.GetColumnType(), nRowType = hit.GetRowType();
     const bool bOuter = nColumnType != 0 || nRowType != 0;
-    const DWORD dwEdges = GridHitInfo::kEdgeTop | GridHitInfo::kEdgeBottom | GridHitInfo::kEdgeLeft |
-                          GridHitInfo::kEdgeRight;
+    const DWORD dwEdges =
+        GridHitInfo::kEdgeTop | GridHitInfo::kEdgeBottom | GridHitInfo::kEdgeLeft | GridHitInfo::kEdgeRight;
     if (!bOuter || (hit.m_dwWhereFlags & dwEdges) || !GetDataProvider())
         return false;
     // Missing: dragging a header (grid style 2); header drag is not built.
@@ -159,14 +159,17 @@ bool CVzGridCell::OnHeaderClick(CVzGridWnd& grid, const GridHitInfo& hit, UINT n
     bool bSorts = false;
     if (!(GetStyleEx() & kVzCellStyleExNoSortClick)) {
         if (bInHeaderRows)
-            bSorts = (dwGrid & (nRowType < 0 ? CVzGridWnd::kSortByTopRows : CVzGridWnd::kSortByBottomRows)) != 0;
+            bSorts =
+                (dwGrid & (nRowType < 0 ? CVzGridWnd::kSortByTopRows : CVzGridWnd::kSortByBottomRows)) != 0;
         else if (bInSideColumns)
-            bSorts = (dwGrid & (nColumnType < 0 ? CVzGridWnd::kSortByLeftColumns : CVzGridWnd::kSortByRightColumns)) != 0;
+            bSorts = (dwGrid & (nColumnType < 0 ? CVzGridWnd::kSortByLeftColumns
+                                                : CVzGridWnd::kSortByRightColumns)) != 0;
     }
     if (!bSorts)
         return false;
-    const bool bAdd = (nKeyFlags & kMouseShift) &&
-                      (dwGrid & (bInHeaderRows ? CVzGridWnd::kSortAddColumnsShift : CVzGridWnd::kSortAddRowsShift));
+    const bool bAdd =
+        (nKeyFlags & kMouseShift) &&
+        (dwGrid & (bInHeaderRows ? CVzGridWnd::kSortAddColumnsShift : CVzGridWnd::kSortAddRowsShift));
     CVzGridDataSortOrder order;
     order.Add(bInHeaderRows ? hit.m_nCellColumn : hit.m_nCellRow, true);
     return grid.TrackHeaderCellClick(this, hit, nKeyFlags, order, bAdd, bInSideColumns);
@@ -309,7 +312,8 @@ bool CVzGridCell::QueryButtonInfo(int nKind, const GridCellPlace& place, GridCel
         info.bExists = (dwStyle & kVzCellStyleUpDown) != 0;
         info.bTracking = true;
         info.nRepeatPeriod = kStepRepeatPeriod;
-        info.bEnabled = !bReadOnly && !(dwStyleEx & (bUp ? kVzCellStyleExUpDisabled : kVzCellStyleExDownDisabled));
+        info.bEnabled =
+            !bReadOnly && !(dwStyleEx & (bUp ? kVzCellStyleExUpDisabled : kVzCellStyleExDownDisabled));
         if (info.bEnabled && info.bExists)
             info.bEnabled = bUp ? CanStepUp(place) : CanStepDown(place);
         info.bPressed = (dwStyle & (bUp ? kVzCellStyleUpPressed : kVzCellStyleDownPressed)) != 0;
@@ -366,8 +370,8 @@ void CVzGridCell::OnButtonPressed(const GridCellPlace& place, int nKind, const C
         pGrid->UpdateWindow();
         GridCellPlace current = place;
         GridCellLayout layout;
-        if (pGrid->CalcCellPartRects(place.nColumn, place.nRow, place.nColumnType, place.nRowType, &current.rcCell,
-                                     &current.rcExtra, &layout)) {
+        if (pGrid->CalcCellPartRects(place.nColumn, place.nRow, place.nColumnType, place.nRowType,
+                                     &current.rcCell, &current.rcExtra, &layout)) {
             current.rcVisible = current.rcCell;
             TrackDropDown(current);
         } else {
@@ -384,8 +388,8 @@ void CVzGridCell::OnButtonPressed(const GridCellPlace& place, int nKind, const C
         const bool bUp = nKind == kVzCellButtonUp;
         GridCellButtonInfo info;
         QueryButtonInfo(nKind, place, info);
-        if (info.bEnabled && (bUp ? CanStepUp(place) : CanStepDown(place)) && (bUp ? StepUp(place) : StepDown(place)) &&
-            pGrid->GetSafeHwnd()) {
+        if (info.bEnabled && (bUp ? CanStepUp(place) : CanStepDown(place)) &&
+            (bUp ? StepUp(place) : StepDown(place)) && pGrid->GetSafeHwnd()) {
             pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
             if (pGrid->GetSafeHwnd())
                 pGrid->InvalidateRect(rcButton, FALSE);
@@ -397,7 +401,8 @@ void CVzGridCell::OnButtonPressed(const GridCellPlace& place, int nKind, const C
     }
 }
 
-void CVzGridCell::OnButtonStep(const GridCellPlace& place, int nKind, bool bPressed, int nStep, const CRect& rcButton)
+void CVzGridCell::OnButtonStep(const GridCellPlace& place, int nKind, bool bPressed, int nStep,
+                               const CRect& rcButton)
 {
     CVzGridWnd* pGrid = place.pGrid;
     if (!pGrid || pGrid->OnButtonStepHook(this, place, nKind, bPressed, nStep) || !bPressed)
@@ -407,7 +412,8 @@ void CVzGridCell::OnButtonStep(const GridCellPlace& place, int nKind, bool bPres
     const bool bUp = nKind == kVzCellButtonUp;
     GridCellButtonInfo info;
     QueryButtonInfo(nKind, place, info);
-    if (!info.bEnabled || !(bUp ? CanStepUp(place) : CanStepDown(place)) || !(bUp ? StepUp(place) : StepDown(place)))
+    if (!info.bEnabled || !(bUp ? CanStepUp(place) : CanStepDown(place)) ||
+        !(bUp ? StepUp(place) : StepDown(place)))
         return;
     pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
     if (pGrid->GetSafeHwnd())

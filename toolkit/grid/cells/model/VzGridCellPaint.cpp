@@ -20,7 +20,8 @@ constexpr DWORD kHoverColumn = 0x1, kHoverRow = 0x2, kSelectedColumn = 0x4, kSel
                 kNoButtonsInPass = 0x2000, kNoSortGlyph = 0x4000, kNoFocusArrowInPass = 0x8000;
 // Colour table entries.
 constexpr int kEntryAll = 0, kEntryNormal = 1, kEntrySelected = 2, kEntryHoverCell = 3, kEntryReadOnly = 4,
-              kEntryPressed = 5, kEntryFocusLine = 6, kEntrySelectedLine = 7, kEntryHoverLine = 8, kEntryPrint = 9;
+              kEntryPressed = 5, kEntryFocusLine = 6, kEntrySelectedLine = 7, kEntryHoverLine = 8,
+              kEntryPrint = 9;
 constexpr int kCheckSize = 13, kSortArrowSize = 14, kFocusArrowSize = 12;
 constexpr int kTextMeasurePad = 4;
 // Measured once per process: the height a line of text needs whatever its letters.
@@ -374,7 +375,10 @@ void CVzGridCell::CalcLayout(CDC& dc, const GridCellPlace& place, const GridCell
                 rc.left += w;
             }
             if ((dwStyle & kVzCellStyleFocusArrowOnFocus) && bFocusHere)
-                layout.nFocusGlyph = place.nColumnType < 0 ? 5 : place.nColumnType > 0 ? 4 : place.nRowType < 0 ? 3 : 2;
+                layout.nFocusGlyph = place.nColumnType < 0   ? 5
+                                     : place.nColumnType > 0 ? 4
+                                     : place.nRowType < 0    ? 3
+                                                             : 2;
         }
         if (rc.IsRectEmpty())
             return;
@@ -434,8 +438,8 @@ void CVzGridCell::CalcLayout(CDC& dc, const GridCellPlace& place, const GridCell
             rc.left = rcBlock.right;
         }
         if (bIcon)
-            layout.rcIcon = CRect(rcBlock.left, rcBlock.top, std::min(rcBlock.right, rcBlock.left + sizes.szIcon.cx),
-                                  rcBlock.bottom);
+            layout.rcIcon = CRect(rcBlock.left, rcBlock.top,
+                                  std::min(rcBlock.right, rcBlock.left + sizes.szIcon.cx), rcBlock.bottom);
         if (bCheck)
             layout.rcCheck = CRect(bIcon ? layout.rcIcon.right + 2 : rcBlock.left, rcBlock.top, rcBlock.right,
                                    rcBlock.bottom);
@@ -471,8 +475,8 @@ void CVzGridCell::ComputeLayout(CDC& dc, const GridCellPlace& place, GridCellLay
     sizes.szIcon = GetIconSize();
     sizes.szFocusArrow = GetFocusArrowSize(place);
     sizes.szSortArrow = GetSortArrowSize(place);
-    sizes.szCheck = MeasureCheck(dc, place, (f & kHoverColumn) && (f & kHoverRow),
-                                 !(GetStyle() & kVzCellStyleReadOnly));
+    sizes.szCheck =
+        MeasureCheck(dc, place, (f & kHoverColumn) && (f & kHoverRow), !(GetStyle() & kVzCellStyleReadOnly));
     sizes.nUpDownWidth = GetButtonWidth(place, kVzCellButtonUp);
     sizes.nDropDownWidth = GetButtonWidth(place, kVzCellButtonDropDown);
     sizes.nEllipsisWidth = GetButtonWidth(place, kVzCellButtonEllipsis);
@@ -489,8 +493,8 @@ bool CVzGridCell::PaintBackground(CDC& dc, const GridCellPlace& place)
     if (place.pGrid && place.pGrid->PaintBackgroundHook(dc, this, place))
         return true;
     const DWORD f = place.dwPaintFlags;
-    if (place.pGrid && (place.pGrid->GetScrollItemExStyle() & CVzGridWnd::kExThemeFirst) && !(f & kSpecialPass) &&
-        place.IsOuter()) {
+    if (place.pGrid && (place.pGrid->GetScrollItemExStyle() & CVzGridWnd::kExThemeFirst) &&
+        !(f & kSpecialPass) && place.IsOuter()) {
         if (CVzPaintManager* pTheme = Theme()) {
             DWORD dwState = f;
             const DWORD dwSides = place.dwArea;
@@ -536,7 +540,10 @@ bool CVzGridCell::Paint(CDC& dc, const GridCellPlace& place)
         if (!IsSet(color))
             color = dc.GetTextColor();
         // The arrow points towards the inner area: from the left columns right, from the top rows down.
-        const int nSide = layout.nFocusGlyph == 5 ? 1 : layout.nFocusGlyph == 4 ? 0 : layout.nFocusGlyph == 3 ? 3 : 2;
+        const int nSide = layout.nFocusGlyph == 5   ? 1
+                          : layout.nFocusGlyph == 4 ? 0
+                          : layout.nFocusGlyph == 3 ? 3
+                                                    : 2;
         PaintTriangle(dc, layout.rcFocusArrow, nSide, 8, color);
     }
     if (!layout.rcIcon.IsRectEmpty()) {
@@ -629,7 +636,8 @@ void CVzGridCell::PaintIcon(CDC& dc, const GridCellPlace&, const CRect& rcIcon)
     if (!pIcon || rcIcon.IsRectEmpty() || !dc.RectVisible(rcIcon))
         return;
     const CSize size = GetIconSize();
-    pIcon->Paint(Theme(), dc.GetSafeHdc(), rcIcon.left, rcIcon.top, size.cx, size.cy, CVzCmdIcon::stateNormal);
+    pIcon->Paint(Theme(), dc.GetSafeHdc(), rcIcon.left, rcIcon.top, size.cx, size.cy,
+                 CVzCmdIcon::stateNormal);
 }
 
 CSize CVzGridCell::MeasureCheck(CDC& dc, const GridCellPlace& place, bool bHover, bool bEnabled)
@@ -655,8 +663,8 @@ CSize CVzGridCell::MeasureCheck(CDC& dc, const GridCellPlace& place, bool bHover
     return CSize(size);
 }
 
-void CVzGridCell::PaintCheck(CDC& dc, const GridCellPlace& place, const CRect& rcCheck, bool bPressed, bool bHover,
-                             bool bEnabled)
+void CVzGridCell::PaintCheck(CDC& dc, const GridCellPlace& place, const CRect& rcCheck, bool bPressed,
+                             bool bHover, bool bEnabled)
 {
     const DWORD dwStyle = GetStyle();
     const DWORD dwKind = dwStyle & kVzCellStyleCheckKindMask;
@@ -704,8 +712,8 @@ void CVzGridCell::PaintCheck(CDC& dc, const GridCellPlace& place, const CRect& r
     dc.SetBkMode(nOldMode);
 }
 
-void CVzGridCell::PaintButton(CDC& dc, const GridCellPlace& place, const CRect& rcButton, int nKind, bool bPressed,
-                              bool bHover, bool bFocus, bool bEnabled)
+void CVzGridCell::PaintButton(CDC& dc, const GridCellPlace& place, const CRect& rcButton, int nKind,
+                              bool bPressed, bool bHover, bool bFocus, bool bEnabled)
 {
     if (rcButton.IsRectEmpty() || !dc.RectVisible(rcButton))
         return;
@@ -717,8 +725,8 @@ void CVzGridCell::PaintButton(CDC& dc, const GridCellPlace& place, const CRect& 
     if (!(f & kSpecialPass)) {
         CVzPaintManager* pTheme = Theme();
         if (pTheme &&
-            pTheme->PaintGridCellButton(dc, rcButton, nKind, bPressed, bHover, bFocus, bEnabled, clrFace, clrLight,
-                                        CVzPaintManager::stat_AdjustColorHLS(clrShadow, 0, 0.35, 0),
+            pTheme->PaintGridCellButton(dc, rcButton, nKind, bPressed, bHover, bFocus, bEnabled, clrFace,
+                                        clrLight, CVzPaintManager::stat_AdjustColorHLS(clrShadow, 0, 0.35, 0),
                                         GridColor(place, COLOR_WINDOW), clrText, f, place.pGrid))
             return;
     } else if (f & kNoButtonsInPass) {
@@ -732,8 +740,9 @@ void CVzGridCell::PaintButton(CDC& dc, const GridCellPlace& place, const CRect& 
     CRect rcGlyph = rcButton;
     if (bPressed)
         rcGlyph.OffsetRect(0, 1);
-    const bool bNoGlyph = (nKind == kVzCellButtonEllipsis && (f & CVzPaintManager::kGridPaintNoEllipsis)) ||
-                          (nKind == kVzCellButtonDropDown && (f & CVzPaintManager::kGridPaintNoDropDownArrow));
+    const bool bNoGlyph =
+        (nKind == kVzCellButtonEllipsis && (f & CVzPaintManager::kGridPaintNoEllipsis)) ||
+        (nKind == kVzCellButtonDropDown && (f & CVzPaintManager::kGridPaintNoDropDownArrow));
     if (!bNoGlyph) {
         const auto Glyph = [&](const CRect& rc, COLORREF color) {
             if (nKind == kVzCellButtonEllipsis) {
@@ -762,14 +771,16 @@ void CVzGridCell::PaintSortArrow(CDC& dc, const GridCellPlace& place, const CRec
 {
     const DWORD f = place.dwPaintFlags, dwStyle = GetStyle();
     if (rcArrow.IsRectEmpty() || !dc.RectVisible(rcArrow) || (f & (kPrintOrDrag | kRaisedFace)) ||
-        !place.IsOuter() || !(dwStyle & kVzCellStyleSortArrow) || (GetStyleEx() & kVzCellStyleExNoOuterSortArrow))
+        !place.IsOuter() || !(dwStyle & kVzCellStyleSortArrow) ||
+        (GetStyleEx() & kVzCellStyleExNoOuterSortArrow))
         return;
     const bool bAscending = !(dwStyle & kVzCellStyleSortDescending);
     const COLORREF colors[3] = {GridColor(place, COLOR_BTNSHADOW), GridColor(place, COLOR_3DHILIGHT),
                                 GridColor(place, COLOR_3DDKSHADOW)};
     if (place.pGrid && (place.pGrid->GetScrollItemExStyle() & CVzGridWnd::kExThemeFirst)) {
         CVzPaintManager* pTheme = Theme();
-        if (pTheme && pTheme->PaintGridSortArrow(dc, rcArrow, place.nColumnType != 0, bAscending, colors, place.pGrid))
+        if (pTheme &&
+            pTheme->PaintGridSortArrow(dc, rcArrow, place.nColumnType != 0, bAscending, colors, place.pGrid))
             return;
     }
     if (f & kNoSortGlyph)
@@ -847,8 +858,9 @@ CSize CVzGridCell::MeasureCellImpl(CVzGridWnd* pGrid, CDC& dc, const GridCellPla
     if (pGrid && (dwStyleEx & (kVzCellStyleExWordBreak | kVzCellStyleExMultiLine))) {
         nFlags = DT_CALCRECT | ((dwStyleEx & kVzCellStyleExWordBreak) ? DT_WORDBREAK : 0);
         int nBefore, nAfter;
-        rcCalc.right = place.nColumnType == 0 ? pGrid->GetColumnExtent(place.nColumn, nBefore, nAfter)
-                                              : pGrid->GetOuterColumnWidth(place.nColumnType < 0, place.nColumn, false);
+        rcCalc.right = place.nColumnType == 0
+                           ? pGrid->GetColumnExtent(place.nColumn, nBefore, nAfter)
+                           : pGrid->GetOuterColumnWidth(place.nColumnType < 0, place.nColumn, false);
     }
     AdjustMeasureTextFlags(nFlags);
     CString strText;
@@ -882,7 +894,8 @@ CSize CVzGridCell::MeasureCellImpl(CVzGridWnd* pGrid, CDC& dc, const GridCellPla
     }
 
     CSize szButtons(0, 0);
-    const bool bAnyButton = (dwStyle & (kVzCellStyleEllipsis | kVzCellStyleDropDown | kVzCellStyleUpDown)) != 0;
+    const bool bAnyButton =
+        (dwStyle & (kVzCellStyleEllipsis | kVzCellStyleDropDown | kVzCellStyleUpDown)) != 0;
     if (bAnyButton && !(place.dwPaintFlags & kSpecialPass) &&
         (!pGrid || (pGrid->GetGridStyle() & CVzGridWnd::kButtonsAlways))) {
         const int nWidth = ::GetSystemMetrics(SM_CXVSCROLL);
@@ -894,7 +907,8 @@ CSize CVzGridCell::MeasureCellImpl(CVzGridWnd* pGrid, CDC& dc, const GridCellPla
     CSize szCheck(0, 0);
     if (dwStyle & kVzCellStyleCheckKindMask)
         szCheck = pGrid ? MeasureCheck(dc, place, false, true) : CSize(kCheckSize, kCheckSize);
-    const CSize szSort = (dwStyle & kVzCellStyleSortArrow) ? CSize(kSortArrowSize, kSortArrowSize) : CSize(0, 0);
+    const CSize szSort =
+        (dwStyle & kVzCellStyleSortArrow) ? CSize(kSortArrowSize, kSortArrowSize) : CSize(0, 0);
     const CSize szFocus = (dwStyle & (kVzCellStyleFocusArrow | kVzCellStyleFocusArrowOnFocus))
                               ? CSize(kFocusArrowSize, kFocusArrowSize)
                               : CSize(0, 0);
