@@ -38,7 +38,7 @@ public:
     static constexpr DWORD kDefaultGridStyle = 0x281E0090;
     // ---- grid style 2 ----
     static constexpr DWORD kPressedInnerColumn = 0x1, kPressedOuterColumn = 0x2, kPressedInnerRow = 0x4,
-                           kPressedOuterRow = 0x8, kDragHeaderRows = 0x40, kDragHeaderColumns = 0x100,
+                           kPressedOuterRow = 0x8, kNoPressedLookRows = 0x10, kNoPressedLookColumns = 0x20, kDragHeaderRows = 0x40, kDragHeaderColumns = 0x100,
                            kFitColumns = 0x1000, kFitRows = 0x2000, kFitColumnFromOuter = 0x4000,
                            kFitColumnFromInner = 0x8000, kFitRowFromOuter = 0x10000,
                            kFitRowFromInner = 0x20000, kFitColumnInView = 0x40000, kFitRowInView = 0x80000,
@@ -128,6 +128,8 @@ public:
                           bool bRedraw);
     // Sets (or clears) the sort arrows of the order's header cells.
     virtual void OnSortOrderChanged(bool bColumns, const CVzGridDataSortOrder& order, bool bSet);
+    // The header cell being pressed while its press is tracked; names no cell otherwise.
+    const GridHitInfo& GetHoverHitInfo() const { return m_hitPressedHeader; }
     // Tracks a press on a header cell; released on it, the data is sorted by the order.
     virtual bool TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags,
                                       const CVzGridDataSortOrder& order, bool bAdd, bool bColumns);
@@ -371,6 +373,8 @@ protected:
     // Paints one cell (background by the grid or the cell, then the cell) in the rectangles given.
     void PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
                      const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags);
+    // The pressed-column and pressed-row paint flags a cell gets while a header press is tracked.
+    DWORD PressedHeaderFlags(int nColumn, int nRow, int nColumnType, int nRowType) const;
     void PaintJoinedCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
                          DWORD dwArea, bool bFocused);
     // Keeps the focus and the one-line selection ranges on a line the provider moved.
@@ -403,6 +407,7 @@ protected:
     // The column and row edited last, handed to the next editor to place its caret.
     int m_nPrevEditedColumn = -1, m_nPrevEditedRow = -1;
     UINT m_nEditorExitKey = 0;
+    GridHitInfo m_hitPressedHeader;
     CString m_strClipboardFormatName = _T("Vara-ZER-CVzGridWnd-clipboard-format");
     UINT m_nClipboardFormat = 0;
     // Editing loops running in this grid; a new editor started inside one joins it.

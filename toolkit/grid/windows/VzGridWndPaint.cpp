@@ -87,7 +87,7 @@ void CVzGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int 
 void CVzGridWnd::PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType,
                              const CRect& rcCell, const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
 {
-    // Missing: the pressed-header states of grid style 2 bits 0-3; header press tracking is not built.
+    dwPaintFlags |= PressedHeaderFlags(nColumn, nRow, nColumnType, nRowType);
     CVzGridCell* pCell = GetCell(nColumn, nRow, nColumnType, nRowType);
     if (!pCell) {
         CVzGridBaseWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea,
@@ -109,6 +109,26 @@ void CVzGridWnd::PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, in
         CVzGridBaseWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea,
                                   dwPaintFlags);
     pCell->Paint(dc, place);
+}
+
+DWORD CVzGridWnd::PressedHeaderFlags(int nColumn, int nRow, int nColumnType, int nRowType) const
+{
+    const GridHitInfo& pressed = m_hitPressedHeader;
+    if (!(m_dwGridStyle2 &
+          (kPressedInnerColumn | kPressedOuterColumn | kPressedInnerRow | kPressedOuterRow)) ||
+        pressed.m_nCellColumn < 0 || pressed.m_nCellRow < 0)
+        return 0;
+    const bool bInner = nColumnType == 0 && nRowType == 0;
+    DWORD dwFlags = 0;
+    // A header of the outer rows presses its inner column, one of the outer columns its inner row.
+    if (pressed.GetRowType() != 0 && pressed.GetColumnType() == 0 && nColumnType == 0 &&
+        nColumn == pressed.m_nCellColumn &&
+        (m_dwGridStyle2 & (bInner ? kPressedInnerColumn : kPressedOuterColumn)))
+        dwFlags |= kPaintPressedColumn;
+    if (pressed.GetColumnType() != 0 && pressed.GetRowType() == 0 && nRowType == 0 &&
+        nRow == pressed.m_nCellRow && (m_dwGridStyle2 & (bInner ? kPressedInnerRow : kPressedOuterRow)))
+        dwFlags |= kPaintPressedRow;
+    return dwFlags;
 }
 
 COLORREF CVzGridWnd::OnBaseGridQueryCellBackColor(int nColumn, int nRow, int nColumnType, int nRowType) const

@@ -127,9 +127,13 @@ bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit
 {
     if (!pCell || !m_hWnd || order.IsEmpty())
         return false;
-    // Missing: the pressed look, dragging the header and the tip; the press sorts when released on
-    // the same header.
+    // Missing: dragging the header and its tip; the press sorts when released on the same header.
     const HWND hWnd = m_hWnd;
+    const bool bInOuterRows = hit.GetRowType() != 0;
+    if (!(m_dwGridStyle2 & (bInOuterRows ? kNoPressedLookRows : kNoPressedLookColumns))) {
+        m_hitPressedHeader = hit;
+        Invalidate(FALSE);
+    }
     SetCapture();
     bool bReleasedInside = false;
     for (;;) {
@@ -156,6 +160,10 @@ bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit
     }
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
+    if (m_hitPressedHeader.m_nCellColumn >= 0) {
+        m_hitPressedHeader.Reset();
+        Invalidate(FALSE);
+    }
     if (bReleasedInside)
         SortData(bColumns, order, bAdd, true, true);
     return true;

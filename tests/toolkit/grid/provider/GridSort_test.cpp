@@ -2,7 +2,11 @@
 // reversing, Shift adding a key, and a sorted grid staying sorted after an edit.
 #include "ProviderGridFixture.h"
 
+#include "PngWriter.h"
+#include "TestPaths.h"
 #include "WindowTestHarness.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -121,6 +125,40 @@ TEST_F(GridSort, PictureOfASortedGridWithAFrozenRow)
     EXPECT_EQ(grid.GetFocusCell(), CPoint(0, 1));
     EXPECT_TRUE(grid.GetSelectionForCell(0, 1));
     EXPECT_FALSE(grid.GetSelectionForCell(0, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridSort, APressedHeaderPressesItsColumnWhileItIsHeld)
+{
+    CTestProviderGrid& grid = MakeSortableGrid();
+    grid.ModifyGridStyle2(CVzGridWnd::kPressedInnerColumn | CVzGridWnd::kPressedOuterColumn, 0, false);
+    bool bProbed = false;
+    grid.m_onProbe = [&] {
+        bProbed = true;
+        EXPECT_EQ(grid.GetHoverHitInfo().m_nCellColumn, 2);
+        WindowTest::CCapture capture;
+        // Painted into a bitmap: the screen may not show the last paint before the loop goes on.
+        ASSERT_TRUE(WindowTest::CaptureWindow(grid.m_hWnd, capture, TRUE));
+        const std::filesystem::path path =
+            zem8test::BinaryPath("tests/toolkit/grid/provider/pressed_header.png");
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+        CRect rcPressed, rcOther;
+        ASSERT_TRUE(grid.GetCellRects(2, 4, 0, 0, &rcPressed));
+        ASSERT_TRUE(grid.GetCellRects(1, 4, 0, 0, &rcOther));
+        EXPECT_NE(capture.Pixel(rcPressed.left + 3, rcPressed.top + 3),
+                  capture.Pixel(rcOther.left + 3, rcOther.top + 3))
+            << "the pressed column looks pressed";
+    };
+    const CPoint pt = CellCenter(2, 0, 0, -1);
+    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    grid.PostMessage(CTestProviderGrid::kProbeMessage);
+    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(bProbed);
+    EXPECT_LT(grid.GetHoverHitInfo().m_nCellColumn, 0) << "released, nothing is pressed";
 }
 
 } // namespace

@@ -33,6 +33,18 @@ public:
         return false;
     }
 
+    // Runs the probe when kProbeMessage arrives, so a test can look inside a modal loop of the grid.
+    static constexpr UINT kProbeMessage = WM_APP + 1;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kProbeMessage && m_onProbe) {
+            m_onProbe();
+            return 0;
+        }
+        return CVzGridWnd::WindowProc(message, wParam, lParam);
+    }
+
+    std::function<void()> m_onProbe;
     std::function<bool(const CString&)> m_acceptText;
     int m_nValueChanges = 0;
     int m_nButtonPresses = 0;
