@@ -1,7 +1,10 @@
 // Grid data speed: a dense provider of 10 columns x 100000 rows (10^6 cells) filled cell by cell and
 // by one block fill, its rows sorted by a column of random keys, and the cells walked; then the
 // same 10^6 cells filled into and walked in a sparse provider. Each figure in nanoseconds per cell.
+// Last, a grid window over 100000 rows of text cells scrolled page by page, in microseconds per page.
 #include "VzGridCell.h"
+#include "VzGridCellString.h"
+#include "VzGridWnd.h"
 #include "VzGridDataProviderMemory.h"
 #include "VzGridDataProviderSparse.h"
 
@@ -123,11 +126,47 @@ void BenchSparse()
     std::printf("sparse insert a first row %8.1f ns/cell\n", NanosecondsPerCell(start));
 }
 
+// A visible grid of text cells scrolled a page at a time from the top; every page is painted at once.
+void BenchWindowPaging()
+{
+    constexpr int kWindowColumns = 6;
+    constexpr int kPages = 500;
+    CVzGridWnd grid;
+    if (!grid.Create(nullptr, CRect(20, 20, 620, 460), 0,
+                     DWORD(CVzGridBaseWnd::kModeItems) | (DWORD(CVzGridBaseWnd::kModeItems) << 2) |
+                         CVzGridBaseWnd::kSelectCells | CVzGridBaseWnd::kStyleHorzLines |
+                         CVzGridBaseWnd::kStyleVertLines,
+                     WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL)) {
+        std::printf("grid window paging        (no window)\n");
+        return;
+    }
+    grid.InsertColumns(0, kWindowColumns, false);
+    grid.InsertRows(0, int(kRows), false);
+    CVzGridCellString text;
+    text.SetText(_T("measured value 12.345"), false);
+    grid.RangeAssignCells(0, 0, &text, kWindowColumns, int(kRows), 0, 0, true);
+    grid.UpdateWindow();
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < kPages; ++i) {
+        int nFirst = 0, nLast = 0, nAt = 0;
+        grid.GetVisibleRowRange(nFirst, nLast, nAt);
+        grid.SetScrollPositions(0, nLast, true);
+        grid.UpdateWindow();
+    }
+    const double dMicroseconds = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kPages;
+    int nFirst = 0, nLast = 0, nAt = 0;
+    grid.GetVisibleRowRange(nFirst, nLast, nAt);
+    std::printf("grid window paging        %8.1f us/page (rows %d to %d shown at the end)\n", dMicroseconds, nFirst,
+                nLast);
+    grid.DestroyWindow();
+}
+
 } // namespace
 
 int main()
 {
     BenchDense();
     BenchSparse();
+    BenchWindowPaging();
     return 0;
 }

@@ -259,7 +259,18 @@ public:
     virtual bool OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags);
     virtual DWORD GetEditOperationsMask() const { return m_dwEditOperations; }
     virtual bool DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo);
-    virtual bool OnBaseGridBeginEdit(const GridHitInfo&) { return false; }
+    // Starts in-place editing of a cell; the base has no cells to edit.
+    virtual bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType,
+                                     int nRowType, const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor,
+                                     bool bRestart, LPCTSTR pszInitialText, HWND hWndParent)
+    {
+        return false;
+    }
+    // Edits a cell (-1: the focused column or row), scrolled into view first; the initial text is what
+    // was typed to start, or null.
+    bool EditCellAt(int nColumn, int nRow, int nColumnType, int nRowType, LPCTSTR pszInitialText);
+    // The running in-place editor's window; null when none runs.
+    HWND GetActiveEditorWindow() const { return m_hWndEditor && ::IsWindow(m_hWndEditor) ? m_hWndEditor : nullptr; }
     virtual bool OnBaseGridKeyStartEdit(UINT, UINT) { return false; }
     virtual bool IsSelectionEnabled() const { return true; }
     virtual void OnBaseGridSelectionChanged() {}
@@ -388,6 +399,10 @@ protected:
     afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+    void OnRightButton(int nEvent, UINT nFlags, CPoint point);
     afx_msg UINT OnGetDlgCode();
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);

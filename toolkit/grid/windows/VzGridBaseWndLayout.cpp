@@ -482,8 +482,11 @@ bool CVzGridBaseWnd::GetCellRects(int nColumn, int nRow, int nColumnType, int nR
             } else if (nSpan < 0) {
                 const int nOrigin = nIndex + nSpan;
                 nStart -= SumInnerExtents(bColumns, nOrigin, -nSpan);
-                const CSize spanOrigin = GetCellJoinSpan(bColumns ? nOrigin : nColumn, bColumns ? nRow : nOrigin,
-                                                         nColumnType, nRowType);
+                // The block's extent is the anchor's span: a covered cell outside the anchor's row and
+                // column holds offsets on both axes.
+                const int nAnchorColumn = span.cx < 0 ? nColumn + span.cx : nColumn;
+                const int nAnchorRow = span.cy < 0 ? nRow + span.cy : nRow;
+                const CSize spanOrigin = GetCellJoinSpan(nAnchorColumn, nAnchorRow, nColumnType, nRowType);
                 const int nOriginSpan = bColumns ? spanOrigin.cx : spanOrigin.cy;
                 nEnd = nStart + SumInnerExtents(bColumns, nOrigin, nOriginSpan > 0 ? nOriginSpan : 1);
             }

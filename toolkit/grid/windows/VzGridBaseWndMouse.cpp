@@ -713,6 +713,32 @@ void CVzGridBaseWnd::OnMButtonDblClk(UINT nFlags, CPoint point)
     OnBaseGridMouseClick(4, 2, nFlags, point);
 }
 
+// The right button cancels a running tracking and does nothing else.
+void CVzGridBaseWnd::OnRightButton(int nEvent, UINT nFlags, CPoint point)
+{
+    if (m_nTrackingMode != kTrackNone) {
+        SendMessage(WM_CANCELMODE);
+        return;
+    }
+    if (!OnBaseGridMouseClick(2, nEvent, nFlags, point))
+        Default();
+}
+
+void CVzGridBaseWnd::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    OnRightButton(1, nFlags, point);
+}
+
+void CVzGridBaseWnd::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    OnRightButton(0, nFlags, point);
+}
+
+void CVzGridBaseWnd::OnRButtonDblClk(UINT nFlags, CPoint point)
+{
+    OnRightButton(2, nFlags, point);
+}
+
 // ---- Drag of the selection ----
 
 bool CVzGridBaseWnd::OnBaseGridDragTest(const GridHitInfo& hit)

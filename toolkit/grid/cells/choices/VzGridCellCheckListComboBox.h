@@ -21,4 +21,25 @@ public:
 
     // The locale's list separator, ";" when it has none.
     virtual CString GetSeparator() const;
+
+    // ---- the list: entries with check boxes that toggle while it stays open ----
+    // No stepping through the items: the base cell's.
+    bool CanStepUp(const GridCellPlace& place) override { return CVzGridCell::CanStepUp(place); }
+    bool CanStepDown(const GridCellPlace& place) override { return CVzGridCell::CanStepDown(place); }
+    bool StepUp(const GridCellPlace& place) override { return CVzGridCell::StepUp(place); }
+    bool StepDown(const GridCellPlace& place) override { return CVzGridCell::StepDown(place); }
+    // The entries without a current one.
+    bool OnListInit(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
+    // An entry action toggles its item's check.
+    bool OnListItemEvent(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
+    // The end of the list, its keys and mouse tell the grid; no single selection is applied.
+    bool OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
+    bool OnListKey(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
+    bool OnListMouse(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
+    void MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPMEASUREITEMSTRUCT pMeasure) override;
+    void PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw) override;
+
+protected:
+    // The check box's size in the list's entries.
+    CSize ListCheckSize(GridCellEventInfo& info) const;
 };

@@ -61,6 +61,28 @@ public:
     // The next or previous item, wrapping; with nothing selected the first or the last.
     void StepSelection(bool bForward);
 
+    // ---- keys, stepping and the drop-down list ----
+    // Type-ahead on the focused cell when typing does not start editing.
+    bool OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UINT nRepeat, UINT nFlags) override;
+    // Keys, wheel and double clicks of a restricted cell's editor step through the items.
+    bool OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor) override;
+    bool CanStepUp(const GridCellPlace& place) override;
+    bool CanStepDown(const GridCellPlace& place) override;
+    // Up selects the previous item, down the next, wrapping.
+    bool StepUp(const GridCellPlace& place) override;
+    bool StepDown(const GridCellPlace& place) override;
+    // A combo box without items has its drop-down button disabled.
+    bool QueryButtonInfo(int nKind, const GridCellPlace& place, GridCellButtonInfo& info) override;
+    bool OnListInit(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
+    bool OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
+    void MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPMEASUREITEMSTRUCT pMeasure) override;
+
+protected:
+    // The first item after the selected one, wrapping, whose text starts with the character; -1 none.
+    int FindTypedItem(TCHAR ch, bool bSkipDisabled) const;
+    // Puts the selected item's text into the editor, all of it selected.
+    void ShowSelectionIn(HWND hWndEditor) const;
+
 private:
     std::vector<std::unique_ptr<ITEM_INFO>> m_items;
     int m_nSelected = -1;

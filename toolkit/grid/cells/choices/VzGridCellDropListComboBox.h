@@ -11,4 +11,6 @@ public:
     explicit CVzGridCellDropListComboBox(CVzGridDataProvider* pDataProvider = nullptr);
 
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+    // A plain press anywhere on the cell opens its list.
+    bool OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, int nEvent, UINT nKeyFlags) override;
 };

@@ -1,9 +1,12 @@
 // CVzGridCell: the common interface of every grid value. The data providers own cells and copy,
 // compare, clone and archive them through this class; value cells override the text and value
-// operations. Painting, hit testing and in-place editing belong to the grid window and join later.
+// operations. The grid window asks a cell to paint and measure itself, to hit-test and handle input
+// and to create and follow its in-place editor; each of these asks the grid's hook first.
 #pragma once
 
 #include <afx.h>
+
+#include "GridCellPlace.h"
 
 #include <objbase.h>
 #include <oleauto.h>
@@ -11,21 +14,82 @@
 #include <new>
 
 class CVzGridDataProvider;
+class CVzCmdIcon;
+class CVzPopupInplaceListBox;
+class GridHitInfo;
+struct GridCellEventInfo;
 
 // Style word bits of a cell.
 enum : DWORD {
+    kVzCellStyleAlignHorzMask = 0x00000003,
+    kVzCellStyleAlignRight = 0x00000002,
+    kVzCellStyleAlignCenter = 0x00000003,
+    kVzCellStyleEndEllipsis = 0x00000008,
+    kVzCellStyleAlignVertMask = 0x00000030,
+    kVzCellStyleAlignTop = 0x00000010,
+    kVzCellStyleAlignBottom = 0x00000020,
+    kVzCellStyleNumbering = 0x00000080,
+    kVzCellStyleIconHorzMask = 0x00000300,
+    kVzCellStyleIconRight = 0x00000200,
+    kVzCellStyleIconCenter = 0x00000300,
+    kVzCellStyleFocusArrow = 0x00000800,
+    kVzCellStyleIconVertMask = 0x00003000,
+    kVzCellStyleIconTop = 0x00001000,
+    kVzCellStyleIconBottom = 0x00002000,
+    kVzCellStyleFocusArrowOnFocus = 0x00008000,
+    kVzCellStyleCheckKindMask = 0x00030000,
+    kVzCellStyleCheckBox = 0x00010000,
+    kVzCellStyleRadio = 0x00020000,
+    kVzCellStyleChecked = 0x00080000,
+    kVzCellStyleSortArrow = 0x00100000,
+    kVzCellStyleSortDescending = 0x00200000,
+    kVzCellStyleUpDown = 0x00400000,
+    kVzCellStyleUpPressed = 0x00800000,
+    kVzCellStyleDownPressed = 0x01000000,
+    kVzCellStyleDropDown = 0x02000000,
+    kVzCellStyleDropDownPressed = 0x04000000,
+    kVzCellStyleEllipsis = 0x08000000,
+    kVzCellStyleEllipsisPressed = 0x10000000,
     kVzCellStyleReadOnly = 0x20000000,
     kVzCellStyleDefault = 0x40000000,
+    kVzCellStyleNoEditor = 0x80000000,
 };
 // Extended style word bits the value layer itself reads.
 enum : DWORD {
+    kVzCellStyleExNoSortClick = 0x00000001,
+    kVzCellStyleExNoHeaderDrag = 0x00000002,
+    kVzCellStyleExNoEditorFrame = 0x00000004,
     kVzCellStyleExValueHidden = 0x00000008,
+    kVzCellStyleExWordBreak = 0x00000010,
+    kVzCellStyleExNoOuterSortArrow = 0x00000020,
+    kVzCellStyleExNoTypingEdit = 0x00000040,
     kVzCellStyleExEmpty = 0x00000080,
+    kVzCellStyleExTextFitsContent = 0x00000200,
     kVzCellStyleExVerticalSlider = 0x00000100,
     kVzCellStyleExEditorAutoWidth = 0x00000800,
     kVzCellStyleExNoPrint = 0x00001000,
+    kVzCellStyleExEditorKeepsSelection = 0x00004000,
     kVzCellStyleExNoValidation = 0x00008000,
+    kVzCellStyleExEllipsisDisabled = 0x00010000,
+    kVzCellStyleExDropDownDisabled = 0x00020000,
+    kVzCellStyleExUpDisabled = 0x00040000,
+    kVzCellStyleExDownDisabled = 0x00080000,
     kVzCellStyleExDisabled = 0x00100000,
+    kVzCellStyleExApplyEqualChoice = 0x00200000,
+    kVzCellStyleExMultiLine = 0x00400000,
+};
+// Key events a cell is given.
+enum : int {
+    kVzKeyUp = 0,
+    kVzKeyDown = 1,
+    kVzKeyChar = 2,
+};
+// Button kinds of a cell.
+enum : int {
+    kVzCellButtonEllipsis = 0,
+    kVzCellButtonDropDown = 1,
+    kVzCellButtonUp = 2,
+    kVzCellButtonDown = 3,
 };
 // Clipboard commands of the grid's edit operations.
 enum : DWORD {
@@ -46,6 +110,8 @@ public:
     static constexpr int kNoIndex = -1;
     static constexpr int kColorTableSize = 10;
     static constexpr TCHAR kPasswordChar = _T('*');
+    // Auto-repeat period of the up and down buttons, in milliseconds.
+    static constexpr UINT kStepRepeatPeriod = 300;
 
     explicit CVzGridCell(CVzGridDataProvider* pDataProvider = nullptr);
     ~CVzGridCell() override = default;
@@ -171,6 +237,112 @@ public:
     // Whether the command applies to the cell; cut, clear and the pastes empty it first.
     virtual bool OnClipboardCommand(DWORD dwCommand);
     virtual LRESULT QueryClipboardHook() const { return 0; }
+
+    // ---- Paint, layout and measure ----
+    // Paints the background when the cell or the theme has its own; false leaves it to the grid.
+    virtual bool PaintBackground(CDC& dc, const GridCellPlace& place);
+    // The whole cell over its background; answers PaintContent's answer.
+    virtual bool Paint(CDC& dc, const GridCellPlace& place);
+    virtual void PaintText(CDC& dc, const GridCellPlace& place, const CRect& rcText);
+    virtual bool PaintContent(CDC& dc, const GridCellPlace& place, const CRect& rcContent);
+    virtual void PaintSortArrow(CDC& dc, const GridCellPlace& place, const CRect& rcArrow);
+    virtual void PaintButton(CDC& dc, const GridCellPlace& place, const CRect& rcButton, int nKind, bool bPressed,
+                             bool bHover, bool bFocus, bool bEnabled);
+    virtual void PaintIcon(CDC& dc, const GridCellPlace& place, const CRect& rcIcon);
+    virtual void PaintCheck(CDC& dc, const GridCellPlace& place, const CRect& rcCheck, bool bPressed, bool bHover,
+                            bool bEnabled);
+    virtual CSize MeasureCheck(CDC& dc, const GridCellPlace& place, bool bHover, bool bEnabled);
+    virtual CSize MeasureTextExtent(CDC& dc, const GridCellPlace& place);
+    virtual void CalcLayout(CDC& dc, const GridCellPlace& place, const GridCellPartSizes& sizes,
+                            GridCellLayout& layout);
+    virtual CSize GetSortArrowSize(const GridCellPlace& place) const;
+    virtual CSize GetFocusArrowSize(const GridCellPlace& place) const;
+    virtual int GetButtonWidth(const GridCellPlace& place, int nKind) const;
+    virtual CString GetNumberingText(const GridCellPlace& place) const;
+    virtual COLORREF GetBkColorForState(const GridCellPlace& place) const;
+    virtual COLORREF GetTextColorForState(const GridCellPlace& place) const;
+    virtual UINT GetDrawTextFlags(const GridCellPlace& place, bool bHorz, bool bVert, bool bSingleLine) const;
+    virtual UINT GetEditorDrawTextFlags(const GridCellPlace& place, bool bHorz, bool bVert, bool bSingleLine) const
+    {
+        return GetDrawTextFlags(place, bHorz, bVert, bSingleLine);
+    }
+    virtual void AdjustMeasureTextFlags(UINT& nFlags) const;
+    virtual CRect GetTextMargins(const GridCellPlace& place) const { return CRect(2, 0, 2, 0); }
+    virtual CRect GetContentMargins(const GridCellPlace& place) const;
+    virtual CVzCmdIcon* GetIcon() const;
+    virtual CSize GetIconSize() const;
+    virtual HFONT GetFont() const;
+    // The font to paint with and whether the caller must delete it; null for the grid's font.
+    virtual HFONT QueryFont(const GridCellPlace& place, bool& bDelete) const;
+    // The size the cell needs; pPlace null measures without a position, pGrid null without a grid.
+    virtual CSize MeasureCellImpl(CVzGridWnd* pGrid, CDC& dc, const GridCellPlace* pPlace, DWORD dwFlags);
+    CSize MeasureCellFull(CDC& dc, const GridCellPlace& place) { return MeasureCellImpl(place.pGrid, dc, &place, 0); }
+    int MeasureCellDim(CDC& dc, const GridCellPlace& place, bool bWidth)
+    {
+        const CSize size = MeasureCellFull(dc, place);
+        return bWidth ? size.cx : size.cy;
+    }
+    // Sizes and layout exactly as Paint computes them.
+    void ComputeLayout(CDC& dc, const GridCellPlace& place, GridCellLayout& layout);
+
+    // ---- Hit test, mouse, keyboard and buttons ----
+    // Writes the part flags, code and rectangle of a hit that names this cell.
+    virtual void HitTest(CVzGridWnd& grid, GridHitInfo& hit);
+    virtual bool OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, int nEvent, UINT nKeyFlags);
+    // A press on a header cell that sorts by its line, as the grid's style allows.
+    virtual bool OnHeaderClick(CVzGridWnd& grid, const GridHitInfo& hit, UINT nKeyFlags);
+    virtual int OnMouseEvent(CVzGridWnd& grid, const GridHitInfo& hit, bool bEnter, bool bLeave) { return 0; }
+    virtual bool OnSetCursor(CVzGridWnd& grid, const GridHitInfo& hit) { return false; }
+    // nKeyEvent: kVzKeyUp, kVzKeyDown or kVzKeyChar (a typed character).
+    virtual bool OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UINT nRepeat, UINT nFlags);
+    virtual bool OnSysKey(CVzGridWnd& grid, bool bDown, UINT nChar, UINT nRepeat, UINT nFlags);
+    // 0 clear, 1 checked, 2 indeterminate; returns the old style.
+    virtual DWORD SetCheck(int nState, const GridCellPlace& place);
+    virtual bool QueryButtonInfo(int nKind, const GridCellPlace& place, GridCellButtonInfo& info);
+    virtual DWORD SetButtonPressed(int nKind, bool bPressed);
+    virtual void OnButtonPressed(const GridCellPlace& place, int nKind, const CRect& rcButton);
+    virtual void OnButtonStep(const GridCellPlace& place, int nKind, bool bPressed, int nStep,
+                              const CRect& rcButton);
+    virtual bool CanStepUp(const GridCellPlace& place);
+    virtual bool CanStepDown(const GridCellPlace& place);
+    virtual bool StepUp(const GridCellPlace& place);
+    virtual bool StepDown(const GridCellPlace& place);
+    // Opens the cell's drop-down list; the base cell has none.
+    virtual bool TrackDropDown(const GridCellPlace& place) { return false; }
+
+    // ---- Drop-down list (the record is the one the drop-down was opened with) ----
+    virtual bool OnDropDownClosed(GridCellEventInfo& info) { return true; }
+    virtual CSize GetListItemMargins(GridCellEventInfo& info, int nIndex);
+    virtual CSize GetListDefaultSize(GridCellEventInfo& info, CVzPopupInplaceListBox& list);
+    virtual CSize GetListWindowSize(GridCellEventInfo& info, CVzPopupInplaceListBox& list);
+    // The list's final size, fitted to its entries as the record's options say.
+    virtual CSize AdjustListSize(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    virtual bool OnListInit(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    virtual bool OnListNotify(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    // The chosen entry's text becomes the cell's text when the cell accepts it.
+    virtual bool OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    // Keys, mouse events and entry actions of the list; the base leaves them to the grid's hooks.
+    virtual bool OnListKey(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    virtual bool OnListMouse(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    virtual bool OnListItemEvent(CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    virtual void PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw);
+    virtual void MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPMEASUREITEMSTRUCT pMeasure);
+
+    // ---- In-place editing ----
+    virtual void AdjustEditorRect(const GridCellPlace& place, HWND hWndParent, CRect& rcEditor);
+    virtual HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                                     int nPrevColumn, int nPrevRow);
+    virtual HWND CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                                   int nPrevColumn, int nPrevRow);
+    virtual bool OnEditorWindowProc(const GridCellPlace& place, LRESULT& lResult, UINT message, WPARAM wParam,
+                                    LPARAM lParam, HWND hWndEditor);
+    virtual bool OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor);
+    virtual bool OnEditorIdle(const GridCellPlace& place, LONG nCount) { return false; }
+    virtual bool OnEditNotify(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszInitial, LPCTSTR pszPrevious,
+                              CString& strNew, bool bEnding);
+    virtual void OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply);
+    virtual void QueryEditorOptions(const GridCellPlace& place, HWND hWndEditor, bool& bReadOnly, bool& bPassword,
+                                    COLORREF& clrBack, COLORREF& clrText);
 
     // ---- Non-virtual access ----
     bool GetExtent(int& nValue, int nSelector) { return Extent(false, nSelector, nValue); }

@@ -1,0 +1,159 @@
+// Copy, cut, clear and paste through the clipboard: the text form, text pasted into place, and the
+// private format carrying cells with their kind and style between places; hostile private data is
+// refused without changing the grid.
+#include "ProviderGridFixture.h"
+
+#include <vector>
+
+namespace {
+
+class GridClipboard : public ProviderGridFixture
+{
+protected:
+    CTestProviderGrid& MakeClipboardGrid()
+    {
+        CTestProviderGrid& grid = MakeGrid();
+        grid.SetEditOperationsMask(CVzGridBaseWnd::kEditCopy | CVzGridBaseWnd::kEditCut |
+                                   CVzGridBaseWnd::kEditPaste | CVzGridBaseWnd::kEditClear);
+        return grid;
+    }
+    void Select(const CRect& rc, CPoint ptFocus)
+    {
+        Grid().SetFocusCell(nullptr, ptFocus, false, false, false, false);
+        Grid().AddToSelection(rc, true, false, false);
+    }
+    static std::wstring ClipboardText()
+    {
+        std::wstring strText;
+        if (!::OpenClipboard(nullptr))
+            return L"<no clipboard>";
+        if (HANDLE hData = ::GetClipboardData(CF_UNICODETEXT)) {
+            strText = static_cast<LPCWSTR>(::GlobalLock(hData));
+            ::GlobalUnlock(hData);
+        }
+        ::CloseClipboard();
+        return strText;
+    }
+    static void SetClipboard(UINT nFormat, const void* pData, size_t nBytes)
+    {
+        HGLOBAL hData = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
+        memcpy(::GlobalLock(hData), pData, nBytes);
+        ::GlobalUnlock(hData);
+        ASSERT_TRUE(::OpenClipboard(nullptr));
+        ::EmptyClipboard();
+        ::SetClipboardData(nFormat, hData);
+        ::CloseClipboard();
+    }
+};
+
+TEST_F(GridClipboard, CopyPutsTheCellsAsTabbedRows)
+{
+    CTestProviderGrid& grid = MakeClipboardGrid();
+    ASSERT_TRUE(grid.RangeAssignCells(0, 0, nullptr, 3, 2, 0, 0, false));
+    grid.GetCell(0, 0, 0, 0, RUNTIME_CLASS(CScriptedCell))->SetText(_T("a"), false);
+    grid.GetCell(2, 1, 0, 0, RUNTIME_CLASS(CScriptedCell))->SetText(_T("b"), false);
+    Select(CRect(0, 0, 2, 1), CPoint(0, 0));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditCopy, nullptr, true));
+    EXPECT_EQ(ClipboardText(), L"a\t\t\r\n\t\tb\r\n");
+    EXPECT_TRUE(::IsClipboardFormatAvailable(grid.GridClipboardFormat()));
+    EXPECT_EQ(Text(0, 0), L"a") << "a copy leaves the cells";
+
+    // An empty selection copies nothing.
+    grid.ClearSelection(false, false);
+    EXPECT_FALSE(grid.DoEditOperation(CVzGridBaseWnd::kEditCopy, nullptr, true));
+}
+
+TEST_F(GridClipboard, TextIsPastedFieldByFieldFromTheFocus)
+{
+    CTestProviderGrid& grid = MakeClipboardGrid();
+    const wchar_t text[] = L"1\t2\r\n3";
+    SetClipboard(CF_UNICODETEXT, text, sizeof(text));
+    Select(CRect(1, 5, 1, 5), CPoint(1, 5));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditPaste, nullptr, true));
+    EXPECT_EQ(Text(1, 5), L"1");
+    EXPECT_EQ(Text(2, 5), L"2");
+    EXPECT_EQ(Text(1, 6), L"3");
+    EXPECT_EQ(Text(2, 6), L"r6c2");
+    EXPECT_EQ(grid.GetFocusCell(), CPoint(1, 5));
+    EXPECT_TRUE(grid.GetSelectionForCell(2, 5));
+    EXPECT_TRUE(grid.GetSelectionForCell(1, 6));
+    EXPECT_FALSE(grid.GetSelectionForCell(2, 6));
+
+    // Fields past the last column are skipped, rows past the last row end the paste.
+    const wchar_t wide[] = L"x\ty\tz\r\np\tq\tr\r\ns\tt\tu";
+    SetClipboard(CF_UNICODETEXT, wide, sizeof(wide));
+    Select(CRect(2, 6, 2, 6), CPoint(2, 6));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditPaste, nullptr, true));
+    EXPECT_EQ(Text(2, 6), L"x");
+    EXPECT_EQ(Text(3, 6), L"y");
+    EXPECT_EQ(Text(3, 7), L"q");
+    EXPECT_EQ(Text(0, 7), L"r7c0");
+}
+
+TEST_F(GridClipboard, ThePrivateFormatCarriesCellsWithTheirKindAndStyle)
+{
+    CTestProviderGrid& grid = MakeClipboardGrid();
+    grid.GetCell(1, 1)->ModifyStyle(kVzCellStyleCheckBox | kVzCellStyleChecked, 0);
+    grid.GetCell(0, 1)->SetTextColor(0, RGB(200, 0, 0));
+    Select(CRect(0, 0, 1, 1), CPoint(0, 0));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditCut, nullptr, true));
+    EXPECT_TRUE(grid.GetCell(1, 1)->IsEmpty()) << "a cut empties the cells once they are on the clipboard";
+
+    Select(CRect(2, 4, 2, 4), CPoint(2, 4));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditPaste, nullptr, true));
+    EXPECT_EQ(Text(2, 4), L"r0c0");
+    EXPECT_EQ(Text(3, 4), L"r0c1");
+    EXPECT_EQ(Text(2, 5), L"r1c0");
+    EXPECT_EQ(Text(3, 5), L"r1c1");
+    EXPECT_TRUE(grid.GetCell(3, 5)->IsKindOf(RUNTIME_CLASS(CScriptedCell)));
+    EXPECT_EQ(grid.GetCell(3, 5)->GetStyle() & (kVzCellStyleCheckBox | kVzCellStyleChecked),
+              DWORD(kVzCellStyleCheckBox | kVzCellStyleChecked));
+    EXPECT_EQ(grid.GetCell(2, 5)->GetTextColor(0), RGB(200, 0, 0));
+    EXPECT_EQ(grid.GetFocusCell(), CPoint(2, 4));
+    EXPECT_TRUE(grid.GetSelectionForCell(3, 5));
+}
+
+TEST_F(GridClipboard, HostilePrivateDataChangesNothing)
+{
+    CTestProviderGrid& grid = MakeClipboardGrid();
+    struct Case
+    {
+        const char* pszName;
+        std::vector<INT32> words;
+    };
+    const Case cases[] = {
+        {"a non-zero header word", {0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a range count past the block", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x7FFFFFFF}},
+        {"a cell count past the block", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 100000}},
+        {"a cell without its class", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0}},
+        {"a negative cell count", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -5}},
+    };
+    Select(CRect(1, 1, 1, 1), CPoint(1, 1));
+    for (const Case& c : cases) {
+        SetClipboard(grid.GridClipboardFormat(), c.words.data(), c.words.size() * sizeof(INT32));
+        EXPECT_FALSE(grid.DoEditOperation(CVzGridBaseWnd::kEditPaste, nullptr, true)) << c.pszName;
+        EXPECT_EQ(Text(1, 1), L"r1c1") << c.pszName;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridClipboard, AJoinedBlockIsJoinedAgainWhereItIsPasted)
+{
+    CTestProviderGrid& grid = MakeClipboardGrid();
+    ASSERT_TRUE(grid.JoinCells(3, 1, 0, 1, 0, 0, true, false, false));
+    Select(CRect(0, 1, 2, 1), CPoint(0, 1));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditCut, nullptr, true));
+    EXPECT_EQ(grid.GetJoinSpan(0, 1, 0, 0), CSize(1, 1)) << "a cut splits the block";
+    EXPECT_EQ(grid.GetJoinSpan(1, 1, 0, 0), CSize(1, 1));
+
+    Select(CRect(1, 4, 1, 4), CPoint(1, 4));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditPaste, nullptr, true));
+    EXPECT_EQ(grid.GetJoinSpan(1, 4, 0, 0), CSize(3, 1));
+    EXPECT_EQ(grid.GetJoinSpan(3, 4, 0, 0), CSize(-2, 0));
+    EXPECT_EQ(Text(1, 4), L"r1c0");
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+// The combo-box cells in the grid: type-ahead on the focused cell, stepping inside a restricted editor,
+// the drop-down button, the list filled with the items and choosing one, check-list toggles and the
+// drop-list cell opening on any click.
+#include "ProviderGridFixture.h"
+
+#include "GridCellEventInfo.h"
+#include "VzGridCellCheckListComboBox.h"
+#include "VzGridCellComboBox.h"
+#include "VzGridCellDropListComboBox.h"
+#include "VzPopupInplaceListBox.h"
+#include "WindowTestHarness.h"
+
+namespace {
+
+class GridComboBox : public ProviderGridFixture
+{
+protected:
+    CVzGridCellComboBox& MakeCombo(int nColumn, int nRow, std::initializer_list<LPCTSTR> items, int nSelected)
+    {
+        CVzGridCellComboBox combo;
+        for (LPCTSTR pszItem : items)
+            combo.AddItem(pszItem, 0);
+        combo.SetRestrictToItems(true);
+        combo.SetCurSel(nSelected, true);
+        EXPECT_TRUE(Grid().RangeAssignCells(nColumn, nRow, &combo, 1, 1, 0, 0, false));
+        return *static_cast<CVzGridCellComboBox*>(Grid().GetCell(nColumn, nRow));
+    }
+};
+
+TEST_F(GridComboBox, TypeAheadOnTheFocusedCellSkipsDisabledItems)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    grid.ModifyGridStyle(0, CVzGridWnd::kEditOnTyping, false);
+    CVzGridCellComboBox& combo = MakeCombo(1, 1, {_T("Alpha"), _T("beta"), _T("Bravo"), _T("bad")}, 1);
+    combo.GetItemInfo(3)->bEnabled = false;
+    grid.SetFocusCell(nullptr, CPoint(1, 1), false, false, true, true);
+    const auto TypeB = [&] {
+        grid.PostMessage(WM_KEYDOWN, 'B', 0x00300001);
+        WindowTest::PumpUntilIdle();
+    };
+    TypeB();
+    EXPECT_EQ(Text(1, 1), L"Bravo");
+    EXPECT_EQ(grid.m_nValueChanges, 1);
+    TypeB();
+    EXPECT_EQ(Text(1, 1), L"beta") << "the disabled 'bad' is skipped, the search wraps";
+}
+
+TEST_F(GridComboBox, ARestrictedEditorStepsWithTheArrowsAndWrapsAround)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CVzGridCellComboBox& combo = MakeCombo(2, 2, {_T("one"), _T("two"), _T("three")}, 0);
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 80, 20), &grid, 7));
+    GridCellPlace place;
+    ASSERT_TRUE(grid.MakeCellPlace(2, 2, 0, 0, place));
+    MSG msg = {edit.m_hWnd, WM_KEYDOWN, VK_DOWN, 0};
+    EXPECT_TRUE(combo.OnEditorMessage(place, msg, edit.m_hWnd));
+    EXPECT_EQ(combo.GetCurSel(), 2) << "Down on the first item selects the last";
+    EXPECT_EQ(WindowText(edit.m_hWnd), L"three");
+    msg.wParam = VK_UP;
+    EXPECT_TRUE(combo.OnEditorMessage(place, msg, edit.m_hWnd));
+    EXPECT_EQ(combo.GetCurSel(), 0) << "Up on the last item selects the first";
+    msg.wParam = VK_DELETE;
+    EXPECT_TRUE(combo.OnEditorMessage(place, msg, edit.m_hWnd))
+        << "Delete does nothing in a restricted editor";
+    msg = {edit.m_hWnd, WM_CHAR, 't', 0};
+    EXPECT_TRUE(combo.OnEditorMessage(place, msg, edit.m_hWnd));
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    // An unrestricted combo leaves the keys to the editor.
+    combo.SetRestrictToItems(false);
+    msg = {edit.m_hWnd, WM_KEYDOWN, VK_DOWN, 0};
+    EXPECT_FALSE(combo.OnEditorMessage(place, msg, edit.m_hWnd));
+    edit.DestroyWindow();
+}
+
+TEST_F(GridComboBox, TheListShowsTheItemsAndTheChoiceSelectsOne)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CVzGridCellComboBox& combo = MakeCombo(1, 3, {_T("9600"), _T("19200"), _T("38400")}, 1);
+    combo.ModifyStyle(kVzCellStyleDropDown, 0);
+    GridCellPlace place;
+    ASSERT_TRUE(grid.MakeCellPlace(1, 3, 0, 0, place));
+    GridCellButtonInfo info;
+    EXPECT_TRUE(combo.QueryButtonInfo(kVzCellButtonDropDown, place, info));
+    EXPECT_TRUE(info.bEnabled);
+
+    GridCellEventInfo event(&combo, &grid, GridCellEventInfo::kEventDropDown, place.rcCell, place.rcCell);
+    event.nColumn = 1;
+    event.nRow = 3;
+    auto* pList = new CVzPopupInplaceListBox;
+    ASSERT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags & ~DWORD(LBS_OWNERDRAWVARIABLE),
+                              CRect(0, 0, 100, 80), &grid, CVzPopupInplaceListBox::kControlId));
+    EXPECT_TRUE(combo.OnListInit(*pList, event));
+    EXPECT_EQ(pList->GetCount(), 3);
+    EXPECT_EQ(pList->GetCurSel(), 1);
+    pList->SetCurSel(2);
+    combo.OnListSelEnd(*pList, event);
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    EXPECT_EQ(Text(1, 3), L"38400");
+    EXPECT_EQ(grid.m_nValueChanges, 1);
+    // With extended style 0x200000 an unchanged choice stops.
+    combo.ModifyStyleEx(kVzCellStyleExApplyEqualChoice, 0);
+    combo.OnListSelEnd(*pList, event);
+    EXPECT_EQ(grid.m_nValueChanges, 1);
+    pList->DestroyWindow();
+
+    combo.ResetContent();
+    combo.QueryButtonInfo(kVzCellButtonDropDown, place, info);
+    EXPECT_FALSE(info.bEnabled) << "no items, no list";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridComboBox, CheckListEntriesToggleWhileTheListStaysOpen)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CVzGridCellCheckListComboBox checkList;
+    for (LPCTSTR pszItem : {_T("X"), _T("Y"), _T("Z")})
+        checkList.AddItem(pszItem, 0);
+    ASSERT_TRUE(grid.RangeAssignCells(0, 5, &checkList, 1, 1, 0, 0, false));
+    auto& cell = *static_cast<CVzGridCellCheckListComboBox*>(grid.GetCell(0, 5));
+    GridCellPlace place;
+    ASSERT_TRUE(grid.MakeCellPlace(0, 5, 0, 0, place));
+    GridCellEventInfo event(&cell, &grid, GridCellEventInfo::kEventDropDown, place.rcCell, place.rcCell);
+    event.nColumn = 0;
+    event.nRow = 5;
+    auto* pList = new CVzPopupInplaceListBox;
+    ASSERT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags & ~DWORD(LBS_OWNERDRAWVARIABLE),
+                              CRect(0, 0, 100, 80), &grid, CVzPopupInplaceListBox::kControlId));
+    cell.OnListInit(*pList, event);
+    EXPECT_EQ(pList->GetCount(), 3);
+    EXPECT_EQ(pList->GetCurSel(), -1) << "a check list has no current entry";
+    for (const int nEntry : {1, 2, 1}) {
+        pList->SetCurSel(nEntry);
+        EXPECT_TRUE(cell.OnListItemEvent(*pList, event));
+    }
+    const CString strSeparator = cell.GetSeparator();
+    EXPECT_EQ(Text(0, 5), L"Z") << "Y was toggled twice";
+    pList->SetCurSel(0);
+    cell.OnListItemEvent(*pList, event);
+    EXPECT_EQ(Text(0, 5), std::wstring(L"X") + LPCWSTR(strSeparator) + L" Z");
+    event.nOptions |= GridCellEventInfo::kChosen;
+    cell.OnListSelEnd(*pList, event);
+    EXPECT_FALSE(event.nOptions & GridCellEventInfo::kChosen) << "closing applies no single choice";
+    EXPECT_EQ(grid.m_nValueChanges, 1);
+    pList->DestroyWindow();
+}
+
+TEST_F(GridComboBox, APlainClickAnywhereOnADropListCellPressesItsButton)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CVzGridCellDropListComboBox dropList;
+    dropList.AddItem(_T("on"), 1);
+    ASSERT_TRUE(grid.RangeAssignCells(3, 6, &dropList, 1, 1, 0, 0, false));
+    const CPoint pt = CellCenter(3, 6);
+    const auto Click = [&](UINT nKeys, int nDx) {
+        grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON | nKeys, MAKELPARAM(pt.x + nDx, pt.y));
+        grid.PostMessage(WM_LBUTTONUP, nKeys, MAKELPARAM(pt.x + nDx, pt.y));
+        WindowTest::PumpUntilIdle();
+    };
+    Click(0, 0);
+    EXPECT_EQ(grid.m_nButtonPresses, 1);
+    Click(MK_CONTROL, 2);
+    EXPECT_EQ(grid.m_nButtonPresses, 1) << "not with Control";
+}
+
+} // namespace

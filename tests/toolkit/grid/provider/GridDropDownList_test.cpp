@@ -1,0 +1,116 @@
+// A cell's answers to its drop-down list: the chosen entry becomes the cell's text (an equal one
+// only when the cell asks for it), and the list is sized to its entries against the cell.
+#include "ProviderGridFixture.h"
+
+#include "GridCellEventInfo.h"
+#include "VzPopupInplaceListBox.h"
+#include "WindowTestHarness.h"
+
+namespace {
+
+bool MeasureThroughCell(CVzPopupInplaceListBox& list, LPVOID pCookie, LPMEASUREITEMSTRUCT pMeasure)
+{
+    GridCellEventInfo& info = *static_cast<GridCellEventInfo*>(pCookie);
+    info.pCell->MeasureListItem(list, info, pMeasure);
+    return true;
+}
+
+class GridDropDownList : public ProviderGridFixture
+{
+protected:
+    // A list of the given entries beside the grid, measured through the cell.
+    CVzPopupInplaceListBox& MakeList(GridCellEventInfo& info, std::initializer_list<LPCTSTR> entries)
+    {
+        auto* pList = new CVzPopupInplaceListBox;
+        pList->m_pMeasureItemHook = MeasureThroughCell;
+        pList->m_pItemHookCookie = &info;
+        EXPECT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags, CRect(0, 0, 120, 80), &Grid(),
+                                  CVzPopupInplaceListBox::kControlId));
+        for (LPCTSTR pszEntry : entries)
+            pList->AddString(pszEntry);
+        return *pList;
+    }
+    GridCellEventInfo* MakeInfo(int nColumn, int nRow)
+    {
+        CRect rcCell;
+        EXPECT_TRUE(Grid().GetCellRects(nColumn, nRow, 0, 0, &rcCell));
+        auto* pInfo = new GridCellEventInfo(Grid().GetCell(nColumn, nRow), &Grid(),
+                                            GridCellEventInfo::kEventDropDown, rcCell, rcCell);
+        pInfo->nColumn = nColumn;
+        pInfo->nRow = nRow;
+        return pInfo;
+    }
+};
+
+TEST_F(GridDropDownList, TheChosenEntryBecomesTheCellsText)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    std::unique_ptr<GridCellEventInfo> pInfo(MakeInfo(1, 2));
+    EXPECT_EQ(GridCellEventInfo::stat_GetCurrent(), pInfo.get());
+    CVzPopupInplaceListBox& list = MakeList(*pInfo, {_T("low"), _T("r2c1"), _T("high")});
+    CVzGridCell* pCell = grid.GetCell(1, 2);
+
+    list.SetCurSel(1);
+    pCell->OnListSelEnd(list, *pInfo);
+    EXPECT_TRUE(pInfo->nOptions & GridCellEventInfo::kChosen);
+    EXPECT_EQ(pInfo->nChosen, 1);
+    EXPECT_EQ(grid.m_nValueChanges, 0) << "an equal text changes nothing";
+
+    list.SetCurSel(2);
+    pCell->OnListSelEnd(list, *pInfo);
+    EXPECT_EQ(Text(1, 2), L"high");
+    EXPECT_EQ(grid.m_nValueChanges, 1);
+
+    pCell->ModifyStyleEx(kVzCellStyleExApplyEqualChoice, 0);
+    pCell->OnListSelEnd(list, *pInfo);
+    EXPECT_EQ(grid.m_nValueChanges, 2) << "the cell asked for equal choices too";
+    list.DestroyWindow();
+    pInfo.reset();
+    EXPECT_EQ(GridCellEventInfo::stat_GetCurrent(), nullptr);
+}
+
+TEST_F(GridDropDownList, TheListIsSizedToItsEntriesAgainstTheCell)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    grid.GetTopOuterCell(1, 0)->SetExtent(300, 0);
+    std::unique_ptr<GridCellEventInfo> pInfo(MakeInfo(1, 2));
+    CVzPopupInplaceListBox& list = MakeList(*pInfo, {_T("a"), _T("bb"), _T("ccc")});
+    MEASUREITEMSTRUCT measure = {};
+    measure.CtlType = ODT_LISTBOX;
+    measure.itemID = 2;
+    pInfo->pCell->MeasureListItem(list, *pInfo, &measure);
+    EXPECT_GT(measure.itemWidth, 12u);
+    const int nEntryHeight = int(measure.itemHeight);
+
+    // Three entries in a 300-pixel cell open as wide as the cell, as high as the entries.
+    const CSize size = pInfo->pCell->AdjustListSize(list, *pInfo);
+    EXPECT_EQ(size.cx, 300);
+    EXPECT_EQ(size.cy, 3 * nEntryHeight);
+    // At most as wide as the cell, and no longer at least: as narrow as the entries.
+    pInfo->nOptions =
+        GridCellEventInfo::kFitWidth | GridCellEventInfo::kFitHeight | GridCellEventInfo::kAtMostCellWidth;
+    EXPECT_LT(pInfo->pCell->AdjustListSize(list, *pInfo).cx, 100);
+    list.DestroyWindow();
+}
+
+TEST_F(GridDropDownList, PictureOfAnOpenList)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    grid.GetCell(2, 3)->ModifyStyle(kVzCellStyleDropDown, 0);
+    std::unique_ptr<GridCellEventInfo> pInfo(MakeInfo(2, 3));
+    CVzPopupInplaceListBox& list = MakeList(*pInfo, {_T("Modbus RTU"), _T("QJ-Bus"), _T("I2C bridge")});
+    list.m_pDrawItemHook = [](CVzPopupInplaceListBox& owner, LPVOID pCookie, LPDRAWITEMSTRUCT pDraw) {
+        GridCellEventInfo& info = *static_cast<GridCellEventInfo*>(pCookie);
+        info.pCell->PaintListItem(owner, info, pDraw);
+        return true;
+    };
+    list.EnableItem(2, false);
+    list.SetCurSel(1);
+    const CSize size = pInfo->pCell->AdjustListSize(list, *pInfo);
+    list.SetWindowPos(&CWnd::wndTop, pInfo->rcCell.left, pInfo->rcCell.bottom, size.cx, size.cy + 2,
+                      SWP_SHOWWINDOW);
+    WritePicture("open_drop_down");
+    list.DestroyWindow();
+}
+
+} // namespace

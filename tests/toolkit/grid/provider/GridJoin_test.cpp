@@ -1,0 +1,84 @@
+// Joined cells: spans kept by the cells, which blocks may be joined, splitting back to single cells,
+// and a picture of a grid with joined blocks.
+#include "ProviderGridFixture.h"
+
+#include "WindowTestHarness.h"
+
+namespace {
+
+class GridJoin : public ProviderGridFixture
+{
+};
+
+TEST_F(GridJoin, JoinsMayContainOthersButNeverCutThrough)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    EXPECT_TRUE(grid.RangeAssignCells(3, 7, nullptr, 1, 1, 0, 0, false));
+    EXPECT_EQ(grid.GetJoinSpan(3, 7, 0, 0), CSize(1, 1)) << "an empty place is an ordinary cell";
+
+    ASSERT_TRUE(grid.JoinCells(2, 2, 1, 1, 0, 0, true, false, false));
+    EXPECT_EQ(grid.GetJoinSpan(1, 1, 0, 0), CSize(2, 2));
+    EXPECT_EQ(grid.GetJoinSpan(2, 1, 0, 0), CSize(-1, 0));
+    EXPECT_EQ(grid.GetJoinSpan(2, 2, 0, 0), CSize(-1, -1));
+    struct Case
+    {
+        const char* pszName;
+        int nColumns, nRows, nColumn, nRow;
+        bool bAllowed;
+    };
+    const Case cases[] = {
+        {"cuts through the join", 2, 1, 0, 1, false},
+        {"anchored inside the join", 1, 2, 2, 2, false},
+        {"wholly contains the join", 3, 3, 0, 0, true},
+        {"past the last column", 3, 1, kColumns - 2, 5, false},
+        {"beside the join", 2, 2, 1, 3, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(grid.CanJoinCells(c.nColumns, c.nRows, c.nColumn, c.nRow, 0, 0, false, false), c.bAllowed)
+            << c.pszName;
+    // A hit anywhere in the block names the anchor's block.
+    CRect rcAnchor, rcCovered;
+    ASSERT_TRUE(grid.GetCellRects(1, 1, 0, 0, &rcAnchor));
+    ASSERT_TRUE(grid.GetCellRects(2, 2, 0, 0, &rcCovered));
+    EXPECT_EQ(rcAnchor.TopLeft(), rcCovered.TopLeft());
+    EXPECT_EQ(rcAnchor.BottomRight(), rcCovered.BottomRight());
+}
+
+TEST_F(GridJoin, SplittingLeavesEveryCellOfTheOldBlockOrdinary)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    ASSERT_TRUE(grid.JoinCells(3, 3, 0, 2, 0, 0, true, false, false));
+    ASSERT_TRUE(grid.JoinCells(1, 1, 0, 2, 0, 0, true, false, false));
+    for (int r = 2; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(grid.GetJoinSpan(c, r, 0, 0), CSize(1, 1)) << c << "," << r;
+    // So a cell of the old anchor's row can anchor a join of its own again.
+    EXPECT_TRUE(grid.JoinCells(2, 1, 1, 2, 0, 0, true, false, false));
+    // Shrinking keeps the covered cells of the new block and frees the rest.
+    ASSERT_TRUE(grid.JoinCells(3, 3, 0, 5, 0, 0, true, false, false));
+    ASSERT_TRUE(grid.JoinCells(2, 1, 0, 5, 0, 0, true, false, false));
+    EXPECT_EQ(grid.GetJoinSpan(1, 5, 0, 0), CSize(-1, 0));
+    EXPECT_EQ(grid.GetJoinSpan(0, 6, 0, 0), CSize(1, 1));
+    EXPECT_EQ(grid.GetJoinSpan(2, 5, 0, 0), CSize(1, 1));
+}
+
+TEST_F(GridJoin, PictureOfJoinedBlocksShowsEachAnchorOnce)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    grid.GetCell(1, 1)->SetText(_T("joined 2 x 2"), false);
+    grid.GetCell(1, 1)->ModifyStyle(kVzCellStyleAlignCenter, 0);
+    ASSERT_TRUE(grid.JoinCells(2, 2, 1, 1, 0, 0, true, false, false));
+    grid.GetTopOuterCell(2, 0)->SetText(_T("C and D"), false);
+    ASSERT_TRUE(grid.JoinCells(2, 1, 2, 0, 0, -1, true, false, false));
+    grid.GetCell(0, 4)->SetBkColor(0, RGB(220, 240, 255));
+    ASSERT_TRUE(grid.JoinCells(4, 1, 0, 4, 0, 0, true, false, false));
+    WritePicture("joined_cells");
+    // The covered cells' own texts are not painted: the block shows its anchor's background everywhere.
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(grid.m_hWnd, capture));
+    CRect rcLast;
+    ASSERT_TRUE(grid.GetCellRects(3, 4, 0, 0, &rcLast));
+    EXPECT_EQ(capture.Pixel(rcLast.right - 4, rcLast.top + 3), RGB(220, 240, 255));
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// Sorting the grid's rows by header clicks and by order: arrows on the header cells, a second click
+// reversing, Shift adding a key, and a sorted grid staying sorted after an edit.
+#include "ProviderGridFixture.h"
+
+#include "PngWriter.h"
+#include "TestPaths.h"
+#include "WindowTestHarness.h"
+
+#include <filesystem>
+
+namespace {
+
+class GridSort : public ProviderGridFixture
+{
+protected:
+    // Column 0 gets descending letters, column 1 pairs of equal values.
+    CTestProviderGrid& MakeSortableGrid()
+    {
+        CTestProviderGrid& grid = MakeGrid();
+        grid.ModifyGridStyle(CVzGridWnd::kSortByTopRows | CVzGridWnd::kSortAddColumnsShift, 0, false);
+        for (int r = 0; r < kRows; ++r) {
+            grid.GetCell(0, r)->SetText(CString(TCHAR(_T('h') - r)), false);
+            grid.GetCell(1, r)->SetText(CString(TCHAR(_T('a') + r / 2)), false);
+        }
+        return grid;
+    }
+    std::wstring Column(int nColumn)
+    {
+        std::wstring strAll;
+        for (int r = 0; r < kRows; ++r)
+            strAll += Text(nColumn, r);
+        return strAll;
+    }
+    void ClickHeader(int nColumn, bool bShift = false)
+    {
+        const CPoint pt = CellCenter(nColumn, 0, 0, -1);
+        BYTE state[256];
+        ::GetKeyboardState(state);
+        state[VK_SHIFT] = bShift ? 0x80 : 0;
+        ::SetKeyboardState(state);
+        const UINT nFlags = bShift ? MK_SHIFT : 0;
+        Grid().PostMessage(WM_LBUTTONDOWN, MK_LBUTTON | nFlags, MAKELPARAM(pt.x, pt.y));
+        Grid().PostMessage(WM_LBUTTONUP, nFlags, MAKELPARAM(pt.x, pt.y));
+        WindowTest::PumpUntilIdle();
+        state[VK_SHIFT] = 0;
+        ::SetKeyboardState(state);
+    }
+    DWORD SortStyle(int nColumn)
+    {
+        return Grid().GetTopOuterCell(nColumn, 0)->GetStyle() &
+               (kVzCellStyleSortArrow | kVzCellStyleSortDescending);
+    }
+};
+
+TEST_F(GridSort, AHeaderClickSortsAndASecondOneReverses)
+{
+    MakeSortableGrid();
+    ClickHeader(0);
+    EXPECT_EQ(Column(0), L"abcdefgh");
+    EXPECT_EQ(SortStyle(0), DWORD(kVzCellStyleSortArrow));
+    // A pixel aside, so that the second press is no double click.
+    const CPoint pt = CellCenter(0, 0, 0, -1) + CPoint(1, 0);
+    Grid().PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    Grid().PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(Column(0), L"hgfedcba");
+    EXPECT_EQ(SortStyle(0), DWORD(kVzCellStyleSortArrow | kVzCellStyleSortDescending));
+    // Rows move whole: the other columns follow.
+    EXPECT_EQ(Column(1), L"aabbccdd");
+
+    CVzGridDataSortOrder order;
+    ASSERT_TRUE(Grid().GetSortOrder(false, order));
+    ASSERT_EQ(order.GetCount(), 1);
+    EXPECT_EQ(order.GetAt(0).m_nIndex, 0);
+    EXPECT_FALSE(order.GetAt(0).IsAscending());
+}
+
+TEST_F(GridSort, ShiftAddsAKeyAndTheFirstArrowMovesOffAReplacedOrder)
+{
+    CTestProviderGrid& grid = MakeSortableGrid();
+    ClickHeader(1);
+    ClickHeader(0, true);
+    EXPECT_EQ(Column(1), L"aabbccdd");
+    EXPECT_EQ(Column(0), L"ghefcdab") << "equal keys of column 1 are ordered by column 0";
+    EXPECT_EQ(SortStyle(0), DWORD(kVzCellStyleSortArrow));
+    EXPECT_EQ(SortStyle(1), DWORD(kVzCellStyleSortArrow));
+
+    // A new single order takes the arrows off the old keys.
+    CVzGridDataSortOrder order;
+    order.Add(2, false);
+    EXPECT_TRUE(grid.SortData(false, order, false, false, true));
+    EXPECT_EQ(SortStyle(0), 0u);
+    EXPECT_EQ(SortStyle(1), 0u);
+    EXPECT_EQ(SortStyle(2), DWORD(kVzCellStyleSortArrow | kVzCellStyleSortDescending));
+    // An order naming a line twice in the same direction is refused.
+    CVzGridDataSortOrder twice;
+    twice.Add(1, true);
+    twice.Add(1, true);
+    EXPECT_FALSE(grid.SortData(false, twice, false, false, false));
+}
+
+TEST_F(GridSort, AnEditedValueIsSortedIntoPlaceAndTheFocusFollowsIt)
+{
+    CTestProviderGrid& grid = MakeSortableGrid();
+    ClickHeader(0);
+    grid.SetFocusCell(nullptr, CPoint(0, 0), false, false, true, true);
+    Script([] {
+        PostChars(_T("z"));
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(0, 0));
+    EXPECT_EQ(Column(0), L"bcdefghz");
+    EXPECT_EQ(grid.GetFocusCell(), CPoint(0, kRows - 1));
+}
+
+TEST_F(GridSort, PictureOfASortedGridWithAFrozenRow)
+{
+    CTestProviderGrid& grid = MakeSortableGrid();
+    grid.SetFixedRowCountTop(1, false);
+    ClickHeader(1);
+    ClickHeader(0, true);
+    WritePicture("sorted_grid");
+    EXPECT_EQ(Column(1), L"aabbccdd");
+    // Focus and selection went with the first row ("h", now second).
+    EXPECT_EQ(grid.GetFocusCell(), CPoint(0, 1));
+    EXPECT_TRUE(grid.GetSelectionForCell(0, 1));
+    EXPECT_FALSE(grid.GetSelectionForCell(0, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridSort, APressedHeaderPressesItsColumnWhileItIsHeld)
+{
+    CTestProviderGrid& grid = MakeSortableGrid();
+    grid.ModifyGridStyle2(CVzGridWnd::kPressedInnerColumn | CVzGridWnd::kPressedOuterColumn, 0, false);
+    bool bProbed = false;
+    grid.m_onProbe = [&] {
+        bProbed = true;
+        EXPECT_EQ(grid.GetHoverHitInfo().m_nCellColumn, 2);
+        WindowTest::CCapture capture;
+        // Painted into a bitmap: the screen may not show the last paint before the loop goes on.
+        ASSERT_TRUE(WindowTest::CaptureWindow(grid.m_hWnd, capture, TRUE));
+        const std::filesystem::path path =
+            zem8test::BinaryPath("tests/toolkit/grid/provider/pressed_header.png");
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+        CRect rcPressed, rcOther;
+        ASSERT_TRUE(grid.GetCellRects(2, 4, 0, 0, &rcPressed));
+        ASSERT_TRUE(grid.GetCellRects(1, 4, 0, 0, &rcOther));
+        EXPECT_NE(capture.Pixel(rcPressed.left + 3, rcPressed.top + 3),
+                  capture.Pixel(rcOther.left + 3, rcOther.top + 3))
+            << "the pressed column looks pressed";
+    };
+    const CPoint pt = CellCenter(2, 0, 0, -1);
+    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    grid.PostMessage(CTestProviderGrid::kProbeMessage);
+    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(bProbed);
+    EXPECT_LT(grid.GetHoverHitInfo().m_nCellColumn, 0) << "released, nothing is pressed";
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// The grid over its provider: where cells of each area live, block assignment, inner and outer counts
+// passed to the provider, and the provider-fixed structure.
+#include "ProviderGridFixture.h"
+
+#include "VzGridCellHeader.h"
+
+namespace {
+
+class GridWndProvider : public ProviderGridFixture
+{
+};
+
+TEST_F(GridWndProvider, CellsOfEachAreaLiveBehindTheOuterLines)
+{
+    CVzGridWnd& grid = MakeGrid();
+    CVzGridDataProvider* pProvider = grid.GetDataProvider();
+    ASSERT_NE(pProvider, nullptr);
+    // One left column and one top row lie in front of the inner lines.
+    EXPECT_EQ(pProvider->GetColumnTotal(), ULONG(1 + kColumns));
+    EXPECT_EQ(pProvider->GetRowTotal(), ULONG(1 + kRows));
+    EXPECT_EQ(pProvider->LookupCell(1 + 2, 1 + 3, nullptr, false, false), grid.GetCell(2, 3));
+    EXPECT_EQ(pProvider->LookupCell(1 + 2, 0, nullptr, false, false), grid.GetTopOuterCell(2, 0));
+    EXPECT_EQ(pProvider->LookupCell(0, 1 + 5, nullptr, false, false), grid.GetLeftOuterCell(0, 5));
+    EXPECT_EQ(Text(2, 0, 0, -1), _T("Column C"));
+
+    struct Case
+    {
+        int nColumn, nRow, nColumnType, nRowType;
+        bool bExists;
+    };
+    const Case cases[] = {
+        {-1, 0, 0, 0, false},
+        {0, -1, 0, 0, false},
+        {kColumns, 0, 0, 0, false},
+        {0, kRows, 0, 0, false},
+        {kColumns - 1, kRows - 1, 0, 0, true},
+        {0, 1, 0, -1, false},
+        {1, 0, -1, 0, false},
+        {0, 0, 1, 0, false},
+        {0, 0, 0, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(grid.GetCell(c.nColumn, c.nRow, c.nColumnType, c.nRowType) != nullptr, c.bExists)
+            << c.nColumn << "," << c.nRow << " types " << c.nColumnType << "," << c.nRowType;
+    // The corner has no default cell: it exists once a class is asked for.
+    EXPECT_EQ(grid.GetCell(0, 0, -1, -1), nullptr);
+    EXPECT_NE(grid.GetCell(0, 0, -1, -1, RUNTIME_CLASS(CVzGridCellHeader)), nullptr);
+}
+
+TEST_F(GridWndProvider, BlocksAreAssignedOnlyInsideTheirAreas)
+{
+    CVzGridWnd& grid = MakeGrid();
+    CScriptedCell cell;
+    cell.SetText(_T("x"), false);
+    struct Case
+    {
+        int nColumn, nRow, nColumns, nRows, nColumnType, nRowType;
+        bool bAccepted;
+    };
+    const Case cases[] = {
+        {1, 1, 2, 2, 0, 0, true},             // inner block
+        {0, 0, 1, 1, -1, -1, false},          // the corner
+        {0, 0, 1, 2, -1, 0, true},            // left column, inner rows
+        {0, 0, 2, 1, 0, -1, true},            // top row, inner columns
+        {kColumns - 1, 0, 2, 1, 0, 0, false}, // runs past the last column
+        {0, 0, 1, 2, -1, -1, false},          // outer column over outer rows
+        {-1, 0, 1, 1, 0, 0, false},           // negative position
+        {0, 0, 0, 5, 0, 0, true},             // nothing to do
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(grid.RangeAssignCells(c.nColumn, c.nRow, &cell, c.nColumns, c.nRows, c.nColumnType,
+                                        c.nRowType, false),
+                  c.bAccepted)
+            << c.nColumn << "," << c.nRow << " " << c.nColumns << "x" << c.nRows;
+    EXPECT_EQ(Text(2, 2), _T("x"));
+    EXPECT_EQ(Text(1, 0, 0, -1), _T("x"));
+    EXPECT_EQ(Text(3, 0), _T("r0c3"));
+    // Each place got its own copy.
+    EXPECT_NE(grid.GetCell(1, 1), grid.GetCell(2, 1));
+    // A null cell empties the places: the next read makes a fresh cell of the column's default.
+    EXPECT_TRUE(grid.RangeAssignCells(1, 1, nullptr, 1, 1, 0, 0, false));
+    EXPECT_EQ(grid.GetDataProvider()->LookupCell(2, 2, nullptr, false, false), nullptr);
+}
+
+TEST_F(GridWndProvider, InsertAndRemoveMoveTheProviderLinesToo)
+{
+    CVzGridWnd& grid = MakeGrid();
+    EXPECT_TRUE(grid.InsertColumns(1, 2, false));
+    EXPECT_EQ(grid.GetColumnCount(), kColumns + 2);
+    EXPECT_EQ(Text(3, 0), _T("r0c1"));
+    EXPECT_EQ(Text(0, 0), _T("r0c0"));
+    EXPECT_FALSE(grid.InsertColumns(kColumns + 3, 1, false));
+    EXPECT_FALSE(grid.InsertColumns(0, -1, false));
+
+    EXPECT_TRUE(grid.RemoveRows(0, 2, false));
+    EXPECT_EQ(grid.GetRowCount(), kRows - 2);
+    EXPECT_EQ(Text(0, 0), _T("r2c0"));
+    EXPECT_FALSE(grid.RemoveRows(kRows - 3, 2, false)) << "a block past the last row is refused";
+    EXPECT_FALSE(grid.RemoveColumns(2, -1, false));
+    EXPECT_TRUE(grid.RemoveColumns(0, -1, false));
+    EXPECT_EQ(grid.GetColumnCount(), 0);
+    EXPECT_EQ(grid.GetDataProvider()->GetColumnTotal(), 1u) << "only the left header column is left";
+}
+
+TEST_F(GridWndProvider, OuterCountsMoveLinesInFrontOfTheInnerOnes)
+{
+    CVzGridWnd& grid = MakeGrid();
+    EXPECT_EQ(grid.SetOuterRowCountTop(1, false), 1) << "no change answers the count";
+    EXPECT_EQ(grid.SetOuterRowCountBottom(2, false), 0);
+    EXPECT_EQ(grid.GetDataProvider()->GetRowTotal(), ULONG(1 + 2 + kRows));
+    EXPECT_EQ(Text(0, 0), _T("r0c0"));
+    EXPECT_EQ(Text(0, 0, 0, -1), _T("Column A"));
+    grid.GetBottomOuterCell(1, 1, RUNTIME_CLASS(CScriptedCell))->SetText(_T("sum"), false);
+    EXPECT_EQ(grid.SetOuterRowCountTop(0, false), 1);
+    EXPECT_EQ(Text(1, 1, 0, 1), _T("sum"));
+    EXPECT_EQ(Text(0, 0), _T("r0c0"));
+
+    // A negative count is refused and reaches the provider as nothing.
+    const ULONG nRows = grid.GetDataProvider()->GetRowTotal();
+    EXPECT_EQ(grid.SetOuterRowCountBottom(-1, false), -1);
+    EXPECT_EQ(grid.SetOuterColumnCountLeft(-3, false), -1);
+    EXPECT_EQ(grid.GetOuterRowCountBottom(), 2);
+    EXPECT_EQ(grid.GetOuterColumnCountLeft(), 1);
+    EXPECT_EQ(grid.GetDataProvider()->GetRowTotal(), nRows);
+}
+
+TEST_F(GridWndProvider, AProviderFixedStructureRefusesChangesAndGivesTheCounts)
+{
+    CVzGridWnd& grid = MakeGrid();
+    grid.GetDataProvider()->InsertRows(ULONG(1 + kRows), 3);
+    grid.ModifyExStyle(CVzGridWnd::kExProviderFixed, 0, false);
+    EXPECT_EQ(grid.GetRowCount(), kRows + 3);
+    EXPECT_EQ(grid.GetColumnCount(), kColumns);
+    EXPECT_FALSE(grid.InsertRows(0, 1, false));
+    EXPECT_FALSE(grid.RemoveColumns(0, 1, false));
+}
+
+} // namespace

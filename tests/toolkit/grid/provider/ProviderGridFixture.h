@@ -1,0 +1,86 @@
+// A visible grid over its own provider with one header row, one header column and text cells, and
+// helpers that post keys, characters and presses to it (or to its editor) and picture the window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ScriptedCell.h"
+#include "VzGridWnd.h"
+
+// The grid the tests drive: its edit validation can be replaced.
+class CTestProviderGrid : public CVzGridWnd
+{
+public:
+    bool OnEditNotifyHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszInitial,
+                          LPCTSTR pszPrevious, CString& strNew, bool bEnding) override
+    {
+        return m_acceptText ? m_acceptText(strNew) : true;
+    }
+
+    void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType) override
+    {
+        ++m_nValueChanges;
+        CVzGridWnd::OnCellValueChanged(pCell, nColumn, nRow, nColumnType, nRowType);
+    }
+
+    bool OnButtonPressedHook(CVzGridCell*, const GridCellPlace&, int nKind) override
+    {
+        m_nButtonPresses += nKind == kVzCellButtonDropDown ? 1 : 0;
+        return false;
+    }
+
+    // Runs the probe when kProbeMessage arrives, so a test can look inside a modal loop of the grid.
+    static constexpr UINT kProbeMessage = WM_APP + 1;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kProbeMessage && m_onProbe) {
+            m_onProbe();
+            return 0;
+        }
+        return CVzGridWnd::WindowProc(message, wParam, lParam);
+    }
+
+    std::function<void()> m_onProbe;
+    std::function<bool(const CString&)> m_acceptText;
+    int m_nValueChanges = 0;
+    int m_nButtonPresses = 0;
+};
+
+class ProviderGridFixture : public testing::Test
+{
+protected:
+    static constexpr int kClientWidth = 420;
+    static constexpr int kClientHeight = 240;
+    static constexpr UINT kGridId = 101;
+    static constexpr int kColumns = 4, kRows = 8;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new grid with a header row and column, cells "r<row>c<column>" and header captions.
+    CTestProviderGrid& MakeGrid(DWORD dwScrollItemStyle = CVzGridBaseWnd::kSelectCells |
+                                                          CVzGridBaseWnd::kStyleHorzLines |
+                                                          CVzGridBaseWnd::kStyleVertLines);
+    CTestProviderGrid& Grid() { return *m_pGrid; }
+    // Texts as standard strings, which test failures print readably.
+    std::wstring Text(int nColumn, int nRow, int nColumnType = 0, int nRowType = 0);
+
+    // Input is posted to the window with the focus (the editor while one runs), then pumped.
+    static void PostKey(UINT nKey, bool bCtrl = false, bool bShift = false);
+    static void PostChars(LPCTSTR pszText);
+    void DoubleClick(CPoint pt, UINT nKeyFlags = 0);
+    CPoint CellCenter(int nColumn, int nRow, int nColumnType = 0, int nRowType = 0);
+    // Steps for the running editor to take, one per idle time.
+    static void Script(std::function<void()> step) { CScriptedCell::g_script.push_back(std::move(step)); }
+    static HWND FocusWindow() { return ::GetFocus(); }
+    static std::wstring WindowText(HWND hWnd);
+    // Writes what the screen shows of the grid as tests/toolkit/grid/provider/<name>.png.
+    void WritePicture(const std::string& name);
+
+    HWND m_hParent = nullptr;
+    std::unique_ptr<CTestProviderGrid> m_pGrid;
+};

@@ -1,0 +1,114 @@
+// CVzGIE<T>: turns a toolkit control class into an in-place editor of a grid cell. It keeps the grid,
+// the cell and where the cell stands, paints a margin (and a dark frame) around the control when the
+// grid hosts it, offers every message to the cell before translating it, and deletes itself when its
+// window is destroyed. The cell creates the editor; the grid keeps only its window handle.
+#pragma once
+
+#include "GridCellPlace.h"
+#include "VzGridCell.h"
+#include "VzGridWnd.h"
+
+template <class T> class CVzGIE : public T
+{
+public:
+    // Margins round a grid-hosted editor: left, top, right, bottom.
+    static constexpr int kHostedMarginLeft = 3, kHostedMarginOther = 2;
+    // State bit: the edit has begun to end.
+    static constexpr BYTE kStateEnding = 0x1;
+
+    CVzGIE(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell, const CRect& rcEditor,
+           int nPrevColumn, int nPrevRow)
+        : m_hWndParentAsked(hWndParent), m_pGrid(place.pGrid), m_pCell(pCell), m_place(place),
+          m_nPrevColumn(nPrevColumn), m_nPrevRow(nPrevRow), m_rcEditor(rcEditor)
+    {
+        m_bFrame = !(pCell && (pCell->GetStyleEx() & kVzCellStyleExNoEditorFrame));
+        if (IsHostedInGrid()) {
+            m_rcMargins =
+                CRect(kHostedMarginLeft, kHostedMarginOther, kHostedMarginOther, kHostedMarginOther);
+            m_rcEditor.InflateRect(1, 1);
+        }
+        m_rcInitial = m_rcEditor;
+    }
+
+    // The colour that fills the margin; -1 for the grid's window colour.
+    virtual COLORREF GetEditorBackgroundColor() const = 0;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (!(m_nState & kStateEnding) && m_pCell && m_pCell->OnEditorMessage(m_place, *pMsg, this->m_hWnd))
+            return TRUE;
+        return T::PreTranslateMessage(pMsg);
+    }
+
+    bool IsEnding() const { return (m_nState & kStateEnding) != 0; }
+    const CRect& GetMargins() const { return m_rcMargins; }
+    const CRect& GetEditorRect() const { return m_rcEditor; }
+    bool HasFrame() const { return m_bFrame; }
+
+protected:
+    bool IsHostedInGrid() const
+    {
+        return !m_hWndParentAsked || (m_pGrid && m_hWndParentAsked == m_pGrid->GetSafeHwnd());
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_NCCALCSIZE: {
+            RECT* pRect = reinterpret_cast<RECT*>(lParam);
+            pRect->left += m_rcMargins.left;
+            pRect->top += m_rcMargins.top;
+            pRect->right -= m_rcMargins.right;
+            pRect->bottom -= m_rcMargins.bottom;
+            return 0;
+        }
+        case WM_NCPAINT:
+            PaintMargin();
+            return 0;
+        default:
+            return T::WindowProc(message, wParam, lParam);
+        }
+    }
+
+    void PostNcDestroy() override
+    {
+        T::PostNcDestroy();
+        delete this;
+    }
+
+    void PaintMargin()
+    {
+        CWindowDC dc(this);
+        CRect rcWindow, rcClient;
+        this->GetWindowRect(rcWindow);
+        this->GetClientRect(rcClient);
+        this->ClientToScreen(rcClient);
+        if (rcClient == rcWindow)
+            return;
+        rcClient.OffsetRect(-rcWindow.left, -rcWindow.top);
+        rcWindow.OffsetRect(-rcWindow.left, -rcWindow.top);
+        dc.ExcludeClipRect(rcClient);
+        COLORREF fill = GetEditorBackgroundColor();
+        if (fill == COLORREF(-1))
+            fill = m_pGrid ? m_pGrid->GetItemColor(COLOR_WINDOW) : ::GetSysColor(COLOR_WINDOW);
+        dc.FillSolidRect(rcWindow, fill);
+        if (m_bFrame && !m_rcMargins.IsRectNull()) {
+            const COLORREF frame =
+                m_pGrid ? m_pGrid->GetItemColor(COLOR_3DDKSHADOW) : ::GetSysColor(COLOR_3DDKSHADOW);
+            dc.Draw3dRect(rcWindow, frame, frame);
+        }
+    }
+
+    HWND m_hWndParentAsked = nullptr;
+    CVzGridWnd* m_pGrid = nullptr;
+    CVzGridCell* m_pCell = nullptr;
+    GridCellPlace m_place;
+    BYTE m_nState = 0;
+    int m_nPrevColumn = -1, m_nPrevRow = -1;
+    CRect m_rcEditor;
+    CRect m_rcInitial;
+    CRect m_rcMargins;
+    CFont m_font;
+    bool m_bFrame = true;
+    bool m_bCreating = false;
+};

@@ -1,0 +1,350 @@
+// CVzGridInplaceEdit sections: construction and creation, ending, validation of every change, keys,
+// widening to the text.
+#include "VzGridInplaceEdit.h"
+
+#include <algorithm>
+
+namespace {
+
+// The key state as of the message being handled, so that queued input is read as it was typed.
+bool IsKeyDown(int nVirtKey)
+{
+    return ::GetKeyState(nVirtKey) < 0;
+}
+
+// Messages that may change the text: each is checked with the cell.
+bool ChangesText(UINT message)
+{
+    switch (message) {
+    case WM_CHAR:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case WM_SETTEXT:
+    case EM_REPLACESEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// ---- Construction and creation ----
+
+CVzGridInplaceEdit::CVzGridInplaceEdit(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell,
+                                       const CRect& rcEditor, int nPrevColumn, int nPrevRow)
+    : CVzGIE<CVzEditBase>(hWndParent, place, pCell, rcEditor, nPrevColumn, nPrevRow)
+{
+    if (pCell && (pCell->GetStyleEx() & kVzCellStyleExEditorKeepsSelection))
+        m_nOptions |= kOptKeepSelection;
+}
+
+HWND CVzGridInplaceEdit::CreateEditorWindow(DWORD dwExStyle, LPCTSTR pszClass, LPCTSTR pszName, DWORD dwStyle,
+                                            int x, int y, int cx, int cy, HWND hWndParent)
+{
+    return ::CreateWindowExW(dwExStyle, pszClass, pszName, dwStyle, x, y, cx, cy, hWndParent, nullptr,
+                             ::GetModuleHandleW(nullptr), nullptr);
+}
+
+bool CVzGridInplaceEdit::CreateEditor()
+{
+    if (!m_pGrid || !m_pGrid->GetSafeHwnd() || !m_pCell) {
+        delete this;
+        return false;
+    }
+    bool bDeleteFont = false;
+    HFONT hFont = m_pCell->QueryFont(m_place, bDeleteFont);
+    if (!hFont) {
+        bDeleteFont = false;
+        hFont = m_pGrid->GetItemFont();
+    }
+    if (!hFont)
+        hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    if (!hFont)
+        hFont = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
+    LOGFONT lf = {};
+    const bool bFontRead = hFont && ::GetObject(hFont, sizeof(lf), &lf) == sizeof(lf);
+    if (hFont && bDeleteFont)
+        ::DeleteObject(hFont);
+    if (!bFontRead || !m_font.CreateFontIndirect(&lf)) {
+        delete this;
+        return false;
+    }
+    const UINT nDrawFlags = m_pCell->GetEditorDrawTextFlags(m_place, true, true, true);
+    bool bReadOnly = false, bPassword = false;
+    COLORREF clrBack = COLORREF(-1), clrText = COLORREF(-1);
+    m_pCell->QueryEditorOptions(m_place, nullptr, bReadOnly, bPassword, clrBack, clrText);
+    const bool bCellReadOnly = (m_pCell->GetStyle() & kVzCellStyleReadOnly) != 0;
+    const auto Pick = [&](COLORREF entry0, COLORREF entry1, int nReadOnlyIndex, COLORREF fallback) {
+        if (entry0 != COLORREF(-1) && entry0 != CLR_INVALID)
+            return entry0;
+        if (entry1 != COLORREF(-1) && entry1 != CLR_INVALID)
+            return entry1;
+        if (bCellReadOnly)
+            return m_pGrid->GetItemColor(nReadOnlyIndex);
+        return fallback;
+    };
+    clrText = Pick(m_pCell->GetTextColor(0), m_pCell->GetTextColor(1), COLOR_BTNSHADOW, clrText);
+    clrBack = Pick(m_pCell->GetBkColor(0), m_pCell->GetBkColor(1), COLOR_WINDOW, clrBack);
+    if (clrText != COLORREF(-1))
+        SetTextColor(clrText);
+    if (clrBack != COLORREF(-1))
+        SetBackgroundColor(clrBack);
+
+    DWORD dwStyle;
+    if ((nDrawFlags & DT_WORDBREAK) ||
+        (m_pCell->GetStyleEx() & (kVzCellStyleExWordBreak | kVzCellStyleExMultiLine)))
+        dwStyle = WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL;
+    else
+        dwStyle = WS_CHILD | ES_AUTOHSCROLL;
+    if (nDrawFlags & DT_RIGHT)
+        dwStyle |= ES_RIGHT;
+    else if (nDrawFlags & DT_CENTER)
+        dwStyle |= ES_CENTER;
+    if (bCellReadOnly || bReadOnly)
+        dwStyle |= ES_READONLY;
+    if (bPassword)
+        dwStyle |= ES_PASSWORD;
+
+    m_bCreating = true;
+    const HWND hWnd =
+        CreateEditorWindow(0, m_strWindowClass, _T(""), dwStyle, m_rcEditor.left, m_rcEditor.top,
+                           m_rcEditor.Width(), m_rcEditor.Height(), m_pGrid->GetSafeHwnd());
+    if (!hWnd) {
+        delete this;
+        return false;
+    }
+    if (!SubclassWindow(hWnd)) {
+        ::DestroyWindow(hWnd);
+        delete this;
+        return false;
+    }
+    if (bPassword)
+        SendMessage(EM_SETPASSWORDCHAR, WPARAM(m_pCell->GetPasswordChar()));
+    m_pCell->GetShownText(m_strAccepted);
+    m_strInitial = m_strAccepted;
+    if (!m_strAccepted.IsEmpty())
+        CWnd::DefWindowProc(WM_SETTEXT, 0, LPARAM(LPCTSTR(m_strAccepted)));
+    SetFont(&m_font, TRUE);
+    SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    const int nColumn = m_place.nColumn;
+    if (m_nOptions & kOptCaretOnly) {
+        SendMessage(EM_SETSEL, WPARAM(-1), -1);
+    } else if (m_nPrevRow == m_place.nRow && m_nPrevColumn == nColumn - 1) {
+        SendMessage(EM_SETSEL, 0, 0);
+    } else if (m_nPrevRow == m_place.nRow && m_nPrevColumn == nColumn + 1) {
+        SendMessage(EM_SETSEL, WPARAM(-1), -1);
+    } else if (!(m_nOptions & kOptKeepSelection)) {
+        SendMessage(EM_SETSEL, 0, -1);
+    }
+    SendMessage(EM_SCROLLCARET);
+    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    SetFocus();
+    m_bCreating = false;
+    return true;
+}
+
+// ---- Ending ----
+
+void CVzGridInplaceEdit::EndEdit(bool bApply, UINT nKey)
+{
+    if (m_nState & kStateEnding)
+        return;
+    m_nState |= kStateEnding;
+    // A text the cell refuses at the end is not applied.
+    if (bApply && !ValidateEditorText(true))
+        bApply = false;
+    CompleteEdit(bApply, nKey);
+}
+
+void CVzGridInplaceEdit::CompleteEdit(bool bApply, UINT nKey)
+{
+    const HWND hWnd = m_hWnd;
+    if (m_pGrid)
+        m_pGrid->SetEditorExitKey(nKey);
+    if (m_pCell)
+        m_pCell->OnEditComplete(m_place, hWnd, m_strAccepted, bApply);
+    // Destroying the window deletes this object.
+    if (::IsWindow(hWnd))
+        ::DestroyWindow(hWnd);
+}
+
+bool CVzGridInplaceEdit::QueryCellValidation(LPCTSTR pszInitial, LPCTSTR pszPrevious, CString& strNew,
+                                             bool bEnding)
+{
+    return m_pCell && m_pCell->OnEditNotify(m_place, m_hWnd, pszInitial, pszPrevious, strNew, bEnding);
+}
+
+bool CVzGridInplaceEdit::ValidateEditorText(bool bEnding)
+{
+    CString strNew;
+    GetWindowText(strNew);
+    if (!QueryCellValidation(m_strInitial, m_strAccepted, strNew, bEnding))
+        return false;
+    m_strAccepted = strNew;
+    return true;
+}
+
+// ---- Messages ----
+
+LRESULT CVzGridInplaceEdit::ChangeTextGuarded(UINT message, WPARAM wParam, LPARAM lParam, bool bWiden)
+{
+    if (m_nOptions & kOptChanging)
+        return CVzGIE<CVzEditBase>::WindowProc(message, wParam, lParam);
+    m_nOptions |= kOptChanging;
+    CString strBefore;
+    GetWindowText(strBefore);
+    DWORD dwStart = 0, dwEnd = 0;
+    SendMessage(EM_GETSEL, WPARAM(&dwStart), LPARAM(&dwEnd));
+    const LRESULT lResult = CVzGIE<CVzEditBase>::WindowProc(message, wParam, lParam);
+    CString strAfter;
+    GetWindowText(strAfter);
+    if (strAfter != strBefore && !ValidateEditorText(false)) {
+        // The refused change is undone without flicker.
+        SetRedraw(FALSE);
+        CVzGIE<CVzEditBase>::WindowProc(EM_SETSEL, 0, -1);
+        CVzGIE<CVzEditBase>::WindowProc(EM_REPLACESEL, FALSE, LPARAM(LPCTSTR(strBefore)));
+        CVzGIE<CVzEditBase>::WindowProc(EM_SETSEL, dwStart, dwEnd);
+        CVzGIE<CVzEditBase>::WindowProc(EM_SCROLLCARET, 0, 0);
+        SetRedraw(TRUE);
+        Invalidate();
+    }
+    m_nOptions &= ~kOptChanging;
+    if (bWiden)
+        WidenToText();
+    return lResult;
+}
+
+bool CVzGridInplaceEdit::LeaveByArrow(UINT nKey)
+{
+    if (!m_pGrid || m_place.IsOuter() || IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT))
+        return false;
+    const bool bHorz = nKey == VK_LEFT || nKey == VK_RIGHT;
+    const DWORD dwGrid = m_pGrid->GetGridStyle();
+    if (!(dwGrid & (bHorz ? CVzGridWnd::kEditorLeavesLeftRight : CVzGridWnd::kEditorLeavesUpDown)))
+        return false;
+    if ((bHorz ? m_pGrid->GetHorzScrollMode() : m_pGrid->GetVertScrollMode()) == CVzGridWnd::kModeVirtual)
+        return false;
+    if (bHorz) {
+        DWORD dwStart = 0, dwEnd = 0;
+        SendMessage(EM_GETSEL, WPARAM(&dwStart), LPARAM(&dwEnd));
+        const DWORD dwLength = DWORD(GetWindowTextLength());
+        if (dwStart != dwEnd)
+            return false;
+        if (nKey == VK_LEFT && (dwStart != 0 || m_place.nColumn == 0))
+            return false;
+        if (nKey == VK_RIGHT && (dwEnd != dwLength || m_place.nColumn >= m_pGrid->GetColumnCount() - 1))
+            return false;
+    }
+    // This object is gone once the edit ends: only locals from here on.
+    CVzGridWnd* pGrid = m_pGrid;
+    const bool bRestart =
+        !(dwGrid & (bHorz ? CVzGridWnd::kEditorNoRestartLeftRight : CVzGridWnd::kEditorNoRestartUpDown));
+    const HWND hWndEditor = m_hWnd, hWndGrid = pGrid->GetSafeHwnd();
+    EndEdit(true, nKey);
+    ::SendMessage(hWndGrid, WM_KEYDOWN, nKey, 0);
+    // Only a grid that survived the key, with this editor gone, edits again.
+    if (bRestart && ::IsWindow(hWndGrid) && !::IsWindow(hWndEditor) &&
+        CWnd::FromHandlePermanent(hWndGrid) == pGrid)
+        pGrid->EditCellAt(-1, -1, 0, 0, nullptr);
+    return true;
+}
+
+LRESULT CVzGridInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!(m_nState & kStateEnding) && m_pCell) {
+        LRESULT lResult = 0;
+        if (m_pCell->OnEditorWindowProc(m_place, lResult, message, wParam, lParam, m_hWnd))
+            return lResult;
+    }
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+    case WM_SETCURSOR:
+        ::SetCursor(::LoadCursor(nullptr, IDC_IBEAM));
+        return TRUE;
+    case WM_KEYDOWN:
+        switch (wParam) {
+        case VK_RETURN:
+            if (IsMultiLine() && IsKeyDown(VK_CONTROL))
+                break;
+            EndEdit(!(m_pCell && (m_pCell->GetStyle() & kVzCellStyleReadOnly)), VK_RETURN);
+            return 0;
+        case VK_ESCAPE:
+            EndEdit(false, VK_ESCAPE);
+            return 0;
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+            if (LeaveByArrow(UINT(wParam)))
+                return 0;
+            break;
+        default:
+            break;
+        }
+        // Every other key may change the text too: it is checked like a typed character.
+        return ChangeTextGuarded(message, wParam, lParam, false);
+    case WM_CHAR:
+        if (wParam == VK_TAB || wParam == VK_ESCAPE)
+            return 0;
+        if (wParam == VK_RETURN && !(IsMultiLine() && IsKeyDown(VK_CONTROL)))
+            return 0;
+        // A multi-line edit takes Ctrl+Enter as a line feed: it becomes a line break.
+        if (wParam == 0x0A && IsMultiLine())
+            wParam = VK_RETURN;
+        return ChangeTextGuarded(message, wParam, lParam);
+    case WM_KILLFOCUS: {
+        const LRESULT lResult = CVzGIE<CVzEditBase>::WindowProc(message, wParam, lParam);
+        if (!m_bCreating)
+            EndEdit(true, 0);
+        return lResult;
+    }
+    case WM_CANCELMODE:
+        EndEdit(false, 0);
+        return 0;
+    case WM_ACTIVATEAPP:
+        if (!wParam)
+            EndEdit(false, 0);
+        return 0;
+    default:
+        if (ChangesText(message) && !m_bCreating)
+            return ChangeTextGuarded(message, wParam, lParam);
+        break;
+    }
+    return CVzGIE<CVzEditBase>::WindowProc(message, wParam, lParam);
+}
+
+// ---- Widening ----
+
+void CVzGridInplaceEdit::WidenToText()
+{
+    if (!IsHostedInGrid() || !m_pCell || !m_pCell->IsEditorAutoWidth() || !m_pGrid || !m_hWnd)
+        return;
+    CString strText;
+    GetWindowText(strText);
+    strText += kAutoWidthPad;
+    CClientDC dc(this);
+    CFont* pOldFont = dc.SelectObject(&m_font);
+    CRect rcText(0, 0, 0, 0);
+    const bool bMulti = (m_pCell->GetStyleEx() & (kVzCellStyleExWordBreak | kVzCellStyleExMultiLine)) != 0;
+    dc.DrawText(strText, rcText, DT_CALCRECT | (bMulti ? 0 : DT_SINGLELINE) | DT_NOPREFIX);
+    dc.SelectObject(pOldFont);
+    CRect rcClient;
+    m_pGrid->GetClientRect(rcClient);
+    CRect rcNew = m_rcEditor;
+    const int nWidth = rcText.Width() + m_rcMargins.left + m_rcMargins.right;
+    rcNew.right = std::max(m_rcInitial.right, std::min<LONG>(rcClient.right, rcNew.left + nWidth));
+    if (bMulti) {
+        const int nHeight = rcText.Height() + 4 + m_rcMargins.top + m_rcMargins.bottom;
+        rcNew.bottom = std::max(m_rcInitial.bottom, std::min<LONG>(rcClient.bottom, rcNew.top + nHeight));
+    }
+    if (rcNew != m_rcEditor) {
+        m_rcEditor = rcNew;
+        MoveWindow(m_rcEditor);
+    }
+}

@@ -1,0 +1,387 @@
+// CVzGridWnd sections: construction, style words, provider and cells, counts, virtual axes, provider
+// notifications. Painting and extents are in VzGridWndPaint.cpp, cell events and in-place editing in
+// VzGridWndEvents.cpp and VzGridWndEditing.cpp.
+#include "VzGridWnd.h"
+
+#include "VzGridCell.h"
+#include "VzMDP.h"
+#include "VzPaintManagerAutoPtr.h"
+
+IMPLEMENT_DYNCREATE(CVzGridWnd, CVzGridBaseWnd)
+
+BEGIN_MESSAGE_MAP(CVzGridWnd, CVzGridBaseWnd)
+ON_WM_DESTROY()
+ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+CVzGridCell* CVzGridWnd::g_pEditedCell = nullptr;
+CVzGridCell* CVzGridWnd::g_pPressedButtonCell = nullptr;
+
+// ---- Construction ----
+
+CVzGridWnd::CVzGridWnd() = default;
+
+CVzGridWnd::~CVzGridWnd()
+{
+    delete m_pDataProvider;
+}
+
+void CVzGridWnd::OnDestroy()
+{
+    CVzGridBaseWnd::OnDestroy();
+    g_PaintManagerHolder.m_uxTheme.CloseCurrentTheme(false);
+}
+
+// ---- Style words ----
+
+namespace {
+
+DWORD ModifyWord(CVzGridWnd& grid, DWORD& dwWord, DWORD dwAdd, DWORD dwRemove, bool bRedraw)
+{
+    if (bRedraw && !grid.GetSafeHwnd())
+        bRedraw = false;
+    if (bRedraw)
+        grid.SendMessage(WM_CANCELMODE);
+    const DWORD dwOld = dwWord;
+    dwWord = dwAdd | (dwOld & ~dwRemove);
+    if (bRedraw) {
+        grid.UpdateScrollBars();
+        grid.Invalidate(FALSE);
+        grid.UpdateWindow();
+    }
+    return dwOld;
+}
+
+} // namespace
+
+DWORD CVzGridWnd::ModifyGridStyle(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
+{
+    return ModifyWord(*this, m_dwGridStyle, dwAdd, dwRemove, bRedraw);
+}
+
+DWORD CVzGridWnd::ModifyGridStyle2(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
+{
+    return ModifyWord(*this, m_dwGridStyle2, dwAdd, dwRemove, bRedraw);
+}
+
+DWORD CVzGridWnd::ModifyGridStyle3(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
+{
+    // Missing: the drop target that bit 1 registers; cell drag and drop is not built yet.
+    return ModifyWord(*this, m_dwGridStyle3, dwAdd, dwRemove, bRedraw);
+}
+
+// ---- Provider and cells ----
+
+CVzGridDataProvider* CVzGridWnd::GetDataProvider()
+{
+    if (!m_pDataProvider) {
+        // A failed creation leaves no provider; the next call tries again.
+        try {
+            m_pDataProvider = new CVzMDP;
+        } catch (CMemoryException* e) {
+            e->Delete();
+        }
+    }
+    return m_pDataProvider;
+}
+
+int CVzGridWnd::ProviderColumn(int nColumn, int nColumnType) const
+{
+    if (nColumn < 0)
+        return -1;
+    const int nLeft = GetOuterColumnCountLeft(), nRight = GetOuterColumnCountRight();
+    if (nColumnType < 0)
+        return nColumn < nLeft ? nColumn : -1;
+    if (nColumnType > 0)
+        return nColumn < nRight ? nLeft + nColumn : -1;
+    int nCount = GetColumnCount();
+    if (GetHorzScrollMode() == kModeVirtual && m_pDataProvider)
+        nCount = int(m_pDataProvider->GetColumnTotal()) - nLeft - nRight;
+    return nColumn < nCount ? nLeft + nRight + nColumn : -1;
+}
+
+int CVzGridWnd::ProviderRow(int nRow, int nRowType) const
+{
+    if (nRow < 0)
+        return -1;
+    const int nTop = GetOuterRowCountTop(), nBottom = GetOuterRowCountBottom();
+    if (nRowType < 0)
+        return nRow < nTop ? nRow : -1;
+    if (nRowType > 0)
+        return nRow < nBottom ? nTop + nRow : -1;
+    int nCount = GetRowCount();
+    if (GetVertScrollMode() == kModeVirtual && m_pDataProvider)
+        nCount = int(m_pDataProvider->GetRowTotal()) - nTop - nBottom;
+    return nRow < nCount ? nTop + nBottom + nRow : -1;
+}
+
+CVzGridCell* CVzGridWnd::GetCell(int nColumn, int nRow, int nColumnType, int nRowType, CRuntimeClass* pClass,
+                                 bool bUseDefault, bool bColumnDefault)
+{
+    const int nProviderColumn = ProviderColumn(nColumn, nColumnType);
+    const int nProviderRow = ProviderRow(nRow, nRowType);
+    if (nProviderColumn < 0 || nProviderRow < 0)
+        return nullptr;
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    if (!pProvider)
+        return nullptr;
+    return pProvider->LookupCell(ULONG(nProviderColumn), ULONG(nProviderRow), pClass, bUseDefault,
+                                 bColumnDefault);
+}
+
+CVzGridCell* CVzGridWnd::GetCellAtHit(const GridHitInfo& hit)
+{
+    if (hit.IsHitNowhere() || hit.m_nCellColumn < 0 || hit.m_nCellRow < 0)
+        return nullptr;
+    return GetCell(hit.m_nCellColumn, hit.m_nCellRow, hit.GetColumnType(), hit.GetRowType());
+}
+
+bool CVzGridWnd::RangeAssignCells(int nColumn, int nRow, const CVzGridCell* pCell, int nColumns, int nRows,
+                                  int nColumnType, int nRowType, bool bRedraw)
+{
+    if (nColumn < 0 || nRow < 0 || nColumns < 0 || nRows < 0)
+        return false;
+    if (nColumns == 0 || nRows == 0) {
+        RedrawAfterChange(bRedraw);
+        return true;
+    }
+    if (nColumnType != 0 && nRowType != 0)
+        return false;
+    const int nFirstColumn = ProviderColumn(nColumn, nColumnType);
+    const int nLastColumn = ProviderColumn(nColumn + nColumns - 1, nColumnType);
+    const int nFirstRow = ProviderRow(nRow, nRowType);
+    const int nLastRow = ProviderRow(nRow + nRows - 1, nRowType);
+    if (nFirstColumn < 0 || nLastColumn < 0 || nFirstRow < 0 || nLastRow < 0)
+        return false;
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    if (!pProvider)
+        return false;
+    const bool bDone = pProvider->FillCellBlock(ULONG(nFirstColumn), ULONG(nFirstRow), ULONG(nColumns),
+                                                ULONG(nRows), pCell, true, nullptr, false, false);
+    RedrawAfterChange(bRedraw);
+    return bDone;
+}
+
+// ---- Counts ----
+
+int CVzGridWnd::GetColumnCount() const
+{
+    if ((m_dwScrollItemExStyle & kExProviderFixed) && GetHorzScrollMode() != kModeVirtual && m_pDataProvider)
+        return int(m_pDataProvider->GetColumnTotal()) - GetOuterColumnCountLeft() -
+               GetOuterColumnCountRight();
+    return CVzGridBaseWnd::GetColumnCount();
+}
+
+int CVzGridWnd::GetRowCount() const
+{
+    if ((m_dwScrollItemExStyle & kExProviderFixed) && GetVertScrollMode() != kModeVirtual && m_pDataProvider)
+        return int(m_pDataProvider->GetRowTotal()) - GetOuterRowCountTop() - GetOuterRowCountBottom();
+    return CVzGridBaseWnd::GetRowCount();
+}
+
+bool CVzGridWnd::InsertColumns(int nPos, int nCount, bool bRedraw)
+{
+    if (m_dwScrollItemExStyle & kExProviderFixed)
+        return false;
+    const int nInner = GetColumnCount();
+    if (nPos == -1)
+        nPos = nInner;
+    if (nPos < 0 || nPos > nInner || nCount < 0)
+        return false;
+    if (nCount == 0) {
+        RedrawAfterChange(bRedraw);
+        return true;
+    }
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    if (!pProvider)
+        return false;
+    CancelHover(true);
+    const int nOuter = GetOuterColumnCountLeft() + GetOuterColumnCountRight();
+    if (!pProvider->InsertColumns(ULONG(nOuter + nPos), ULONG(nCount)))
+        return false;
+    return CVzGridBaseWnd::InsertColumns(nPos, nCount, bRedraw);
+}
+
+bool CVzGridWnd::InsertRows(int nPos, int nCount, bool bRedraw)
+{
+    if (m_dwScrollItemExStyle & kExProviderFixed)
+        return false;
+    const int nInner = GetRowCount();
+    if (nPos == -1)
+        nPos = nInner;
+    if (nPos < 0 || nPos > nInner || nCount < 0)
+        return false;
+    if (nCount == 0) {
+        RedrawAfterChange(bRedraw);
+        return true;
+    }
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    if (!pProvider)
+        return false;
+    CancelHover(true);
+    const int nOuter = GetOuterRowCountTop() + GetOuterRowCountBottom();
+    if (!pProvider->InsertRows(ULONG(nOuter + nPos), ULONG(nCount)))
+        return false;
+    return CVzGridBaseWnd::InsertRows(nPos, nCount, bRedraw);
+}
+
+int CVzGridWnd::RemoveColumns(int nPos, int nCount, bool bRedraw)
+{
+    if ((m_dwScrollItemExStyle & kExProviderFixed) || nPos < 0)
+        return false;
+    const int nInner = GetColumnCount();
+    if (nCount == -1) {
+        if (nPos != 0)
+            return false;
+        nCount = nInner;
+    }
+    if (nCount < 0 || nPos + nCount > nInner)
+        return false;
+    if (nCount == 0) {
+        RedrawAfterChange(bRedraw);
+        return true;
+    }
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    if (!pProvider)
+        return false;
+    CancelHover(true);
+    const int nOuter = GetOuterColumnCountLeft() + GetOuterColumnCountRight();
+    if (!pProvider->RemoveColumns(ULONG(nOuter + nPos), ULONG(nCount)))
+        return false;
+    return CVzGridBaseWnd::RemoveColumns(nPos, nCount, bRedraw);
+}
+
+int CVzGridWnd::RemoveRows(int nPos, int nCount, bool bRedraw)
+{
+    if ((m_dwScrollItemExStyle & kExProviderFixed) || nPos < 0)
+        return false;
+    const int nInner = GetRowCount();
+    if (nCount == -1) {
+        if (nPos != 0)
+            return false;
+        nCount = nInner;
+    }
+    if (nCount < 0 || nPos + nCount > nInner)
+        return false;
+    if (nCount == 0) {
+        RedrawAfterChange(bRedraw);
+        return true;
+    }
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    if (!pProvider)
+        return false;
+    CancelHover(true);
+    const int nOuter = GetOuterRowCountTop() + GetOuterRowCountBottom();
+    if (!pProvider->RemoveRows(ULONG(nOuter + nPos), ULONG(nCount)))
+        return false;
+    return CVzGridBaseWnd::RemoveRows(nPos, nCount, bRedraw);
+}
+
+int CVzGridWnd::ChangeOuterCount(bool bColumns, bool bNear, int nCount, bool bRedraw)
+{
+    // A negative count would reach the provider as a removal at a negative position: refused.
+    if (nCount < 0)
+        return -1;
+    const int nLeft = GetOuterColumnCountLeft(), nRight = GetOuterColumnCountRight();
+    const int nTop = GetOuterRowCountTop(), nBottom = GetOuterRowCountBottom();
+    const int nOld = bColumns ? (bNear ? nLeft : nRight) : (bNear ? nTop : nBottom);
+    if (nCount == nOld) {
+        RedrawAfterChange(bRedraw);
+        return nOld;
+    }
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    if (!pProvider)
+        return -1;
+    const ULONG nReserveColumns =
+        ULONG(bColumns ? (bNear ? nCount + nRight : nLeft + nCount) : nLeft + nRight);
+    const ULONG nReserveRows = ULONG(bColumns ? nTop + nBottom : (bNear ? nCount + nBottom : nTop + nCount));
+    if (!pProvider->SetOuterCellReserve(nReserveColumns, nReserveRows)) {
+        // The provider keeps the outer lines in front: the grid moves them itself.
+        const int nBlockStart = bColumns ? (bNear ? 0 : nLeft) : (bNear ? 0 : nTop);
+        bool bDone;
+        if (nCount > nOld) {
+            const ULONG nAt = ULONG(nBlockStart + nOld), nAdd = ULONG(nCount - nOld);
+            bDone = bColumns ? pProvider->InsertColumns(nAt, nAdd) : pProvider->InsertRows(nAt, nAdd);
+        } else {
+            const ULONG nAt = ULONG(nBlockStart + nCount), nRemove = ULONG(nOld - nCount);
+            bDone = bColumns ? pProvider->RemoveColumns(nAt, nRemove) : pProvider->RemoveRows(nAt, nRemove);
+        }
+        if (!bDone)
+            return -1;
+    }
+    if (bColumns)
+        return bNear ? CVzGridBaseWnd::SetOuterColumnCountLeft(nCount, bRedraw)
+                     : CVzGridBaseWnd::SetOuterColumnCountRight(nCount, bRedraw);
+    return bNear ? CVzGridBaseWnd::SetOuterRowCountTop(nCount, bRedraw)
+                 : CVzGridBaseWnd::SetOuterRowCountBottom(nCount, bRedraw);
+}
+
+int CVzGridWnd::SetOuterColumnCountLeft(int nCount, bool bRedraw)
+{
+    return ChangeOuterCount(true, true, nCount, bRedraw);
+}
+
+int CVzGridWnd::SetOuterColumnCountRight(int nCount, bool bRedraw)
+{
+    return ChangeOuterCount(true, false, nCount, bRedraw);
+}
+
+int CVzGridWnd::SetOuterRowCountTop(int nCount, bool bRedraw)
+{
+    return ChangeOuterCount(false, true, nCount, bRedraw);
+}
+
+int CVzGridWnd::SetOuterRowCountBottom(int nCount, bool bRedraw)
+{
+    return ChangeOuterCount(false, false, nCount, bRedraw);
+}
+
+// ---- Virtual axes ----
+
+bool CVzGridWnd::HasItemRangeBegin(bool bHorz) const
+{
+    if (GetScrollMode(bHorz) != kModeVirtual || !m_pDataProvider)
+        return true;
+    return m_pDataProvider->IsAtFirstShownItem(bHorz);
+}
+
+bool CVzGridWnd::HasItemRangeEnd(bool bHorz) const
+{
+    if (GetScrollMode(bHorz) != kModeVirtual || !m_pDataProvider)
+        return true;
+    if (!m_pDataProvider->IsAtLastShownItem(bHorz))
+        return false;
+    // The data ends here; it is all shown when the last line does not reach past the client area.
+    CVzGridWnd& self = const_cast<CVzGridWnd&>(*this);
+    CRect rcLayout;
+    self.GetClientLayoutRect(rcLayout);
+    GridHitInfo hit(bHorz ? CPoint(rcLayout.right - 1, rcLayout.top + 1)
+                          : CPoint(rcLayout.left + 1, rcLayout.bottom - 1));
+    self.CVzGridBaseWnd::HitTest(hit, false, false, false);
+    if (!hit.IsInnerCell())
+        return true;
+    return bHorz ? hit.m_rcCellOuter.right <= rcLayout.right : hit.m_rcCellOuter.bottom <= rcLayout.bottom;
+}
+
+bool CVzGridWnd::IsColumnOutOfRange(int nColumn, DWORD dwFlags) const
+{
+    if (GetHorzScrollMode() != kModeVirtual || !(dwFlags & GridHitInfo::kInner) || !m_pDataProvider)
+        return false;
+    return nColumn >=
+           int(m_pDataProvider->GetColumnTotal()) - GetOuterColumnCountLeft() - GetOuterColumnCountRight();
+}
+
+bool CVzGridWnd::IsRowOutOfRange(int nRow, DWORD dwFlags) const
+{
+    if (GetVertScrollMode() != kModeVirtual || !(dwFlags & GridHitInfo::kInner) || !m_pDataProvider)
+        return false;
+    return nRow >= int(m_pDataProvider->GetRowTotal()) - GetOuterRowCountTop() - GetOuterRowCountBottom();
+}
+
+// ---- Provider notifications ----
+
+void CVzGridWnd::OnSortLeave(bool)
+{
+    if (m_hWnd)
+        Invalidate(FALSE);
+}

@@ -1,0 +1,418 @@
+// CVzGridWnd: the grid whose cells live in a data provider. It binds the provider (created on first
+// use), reaches cells by column, row and area, passes insertions and removals to the provider before
+// the base, lets every cell paint, measure, hit-test and edit itself, keeps line extents in the
+// header cells and runs the in-place editing loop. The richer grids of the toolkit derive from it and
+// override the hooks the cells call back.
+#pragma once
+
+#include <functional>
+
+#include "GridCellPlace.h"
+#include "VzGridBaseWnd.h"
+#include "VzGridDataProvider.h"
+
+class CVzGridCell;
+class CVzPopupInplaceListBox;
+struct GridCellEventInfo;
+
+class CVzGridWnd : public CVzGridBaseWnd, public CVzGridDataProvider::IDataProviderEvents
+{
+    DECLARE_DYNCREATE(CVzGridWnd)
+public:
+    // ---- grid style (word 1) ----
+    static constexpr DWORD kEditTopRows = 0x1, kEditBottomRows = 0x2, kEditLeftColumns = 0x4,
+                           kEditRightColumns = 0x8, kEditInner = 0x10, kEditorLeavesLeftRight = 0x20,
+                           kEditorLeavesUpDown = 0x40;
+    static constexpr DWORD kButtonsAlways = 0x80, kButtonsFocusedCell = 0x100, kButtonsFocusedRow = 0x200,
+                           kButtonsFocusedColumn = 0x400, kButtonsHoveredCell = 0x800,
+                           kButtonsHoveredRow = 0x1000, kButtonsHoveredColumn = 0x2000,
+                           kButtonsSelectedCells = 0x4000, kButtonsSelectedRows = 0x8000,
+                           kButtonsSelectedColumns = 0x10000, kButtonsMask = 0x1FF80;
+    static constexpr DWORD kEditOnPress = 0x20000, kEditOnPressFocusedOnly = 0x40000,
+                           kEditOnDoubleClick = 0x80000, kEditOnEnter = 0x100000,
+                           kSortAddColumnsShift = 0x200000, kSortAddRowsShift = 0x400000,
+                           kSortByTopRows = 0x800000, kSortByBottomRows = 0x1000000,
+                           kSortByLeftColumns = 0x2000000, kSortByRightColumns = 0x4000000,
+                           kEditOnTyping = 0x8000000, kEnterMovesDown = 0x10000000, kEditOnF2 = 0x20000000,
+                           kEditorNoRestartLeftRight = 0x40000000, kEditorNoRestartUpDown = 0x80000000;
+    static constexpr DWORD kDefaultGridStyle = 0x281E0090;
+    // ---- grid style 2 ----
+    static constexpr DWORD kPressedInnerColumn = 0x1, kPressedOuterColumn = 0x2, kPressedInnerRow = 0x4,
+                           kPressedOuterRow = 0x8, kNoPressedLookRows = 0x10, kNoPressedLookColumns = 0x20, kDragHeaderRows = 0x40, kDragHeaderColumns = 0x100,
+                           kFitColumns = 0x1000, kFitRows = 0x2000, kFitColumnFromOuter = 0x4000,
+                           kFitColumnFromInner = 0x8000, kFitRowFromOuter = 0x10000,
+                           kFitRowFromInner = 0x20000, kFitColumnInView = 0x40000, kFitRowInView = 0x80000,
+                           kFitColumnMeasuresOuter = 0x100000, kFitColumnMeasuresInner = 0x200000,
+                           kFitRowMeasuresOuter = 0x400000, kFitRowMeasuresInner = 0x800000,
+                           kEmptyAreaShift = 24;
+    // ---- grid style 3 ----
+    static constexpr DWORD kCellsDragOut = 0x1, kAcceptDrops = 0x2;
+    // Extended style bit: the provider fixes the structure (no insertion or removal by the grid).
+    static constexpr DWORD kExProviderFixed = 0x10000000;
+    // Extended style bit: the theme is asked first for cell backgrounds and colours.
+    static constexpr DWORD kExThemeFirst = 0x80000000;
+    // Paint flags the cells add to the walk's.
+    static constexpr DWORD kPaintPressedColumn = 0x80, kPaintPressedRow = 0x100;
+    // Block size of the provider made on first use.
+    static constexpr int kProviderBlockSize = 32;
+    // Period of the up and down buttons' auto-repeat, and the timer that drives it.
+    static constexpr UINT_PTR kTimerButtonRepeat = 655;
+
+    CVzGridWnd();
+    ~CVzGridWnd() override;
+
+    // ---- style words: add, remove, redraw; the old word ----
+    DWORD GetGridStyle() const { return m_dwGridStyle; }
+    virtual DWORD ModifyGridStyle(DWORD dwAdd, DWORD dwRemove, bool bRedraw);
+    DWORD GetGridStyle2() const { return m_dwGridStyle2; }
+    virtual DWORD ModifyGridStyle2(DWORD dwAdd, DWORD dwRemove, bool bRedraw);
+    DWORD GetGridStyle3() const { return m_dwGridStyle3; }
+    virtual DWORD ModifyGridStyle3(DWORD dwAdd, DWORD dwRemove, bool bRedraw);
+
+    // ---- provider and cells ----
+    virtual CVzGridDataProvider* GetDataProvider();
+    virtual CVzGridCell* GetCell(int nColumn, int nRow, int nColumnType = 0, int nRowType = 0,
+                                 CRuntimeClass* pClass = nullptr, bool bUseDefault = true,
+                                 bool bColumnDefault = true);
+    CVzGridCell* GetCellAtHit(const GridHitInfo& hit);
+    CVzGridCell* GetTopOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr)
+    {
+        return GetCell(nColumn, nRow, 0, -1, pClass);
+    }
+    CVzGridCell* GetBottomOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr)
+    {
+        return GetCell(nColumn, nRow, 0, 1, pClass);
+    }
+    CVzGridCell* GetLeftOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr)
+    {
+        return GetCell(nColumn, nRow, -1, 0, pClass);
+    }
+    CVzGridCell* GetRightOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr)
+    {
+        return GetCell(nColumn, nRow, 1, 0, pClass);
+    }
+    // Gives every place of the block its own copy of the cell (null empties them).
+    virtual bool RangeAssignCells(int nColumn, int nRow, const CVzGridCell* pCell, int nColumns, int nRows,
+                                  int nColumnType, int nRowType, bool bRedraw);
+
+    // ---- counts (overrides) ----
+    int GetColumnCount() const override;
+    int GetRowCount() const override;
+    bool InsertColumns(int nPos, int nCount, bool bRedraw) override;
+    int RemoveColumns(int nPos, int nCount, bool bRedraw) override;
+    bool InsertRows(int nPos, int nCount, bool bRedraw) override;
+    int RemoveRows(int nPos, int nCount, bool bRedraw) override;
+    // A negative count, or one the provider refuses, leaves everything as it was and answers -1;
+    // otherwise the previous count.
+    int SetOuterColumnCountLeft(int nCount, bool bRedraw) override;
+    int SetOuterColumnCountRight(int nCount, bool bRedraw) override;
+    int SetOuterRowCountTop(int nCount, bool bRedraw) override;
+    int SetOuterRowCountBottom(int nCount, bool bRedraw) override;
+    bool HasItemRangeBegin(bool bHorz) const override;
+    bool HasItemRangeEnd(bool bHorz) const override;
+    bool IsColumnOutOfRange(int nColumn, DWORD dwFlags) const override;
+    bool IsRowOutOfRange(int nRow, DWORD dwFlags) const override;
+
+    // ---- provider notifications ----
+    void OnSortEnter(bool bColumns) override {}
+    void OnSortLeave(bool bColumns) override;
+    void OnSeriesSwap(bool bColumns, ULONG nFirst, ULONG nSecond, ULONG nSwapCounter) override;
+    void OnSeriesMove(bool bColumns, ULONG nFrom, ULONG nTo) override;
+
+    // ---- sorting: bColumns false sorts the inner rows by column keys, true the columns by row keys ----
+    // The current order in inner numbers; false when the provider keeps none.
+    virtual bool GetSortOrder(bool bColumns, CVzGridDataSortOrder& order);
+    // Sorts by the order, or by the current one with these keys merged in (bAdd); bInvert reverses a
+    // key clicked again.
+    virtual bool SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert,
+                          bool bRedraw);
+    // Sets (or clears) the sort arrows of the order's header cells.
+    virtual void OnSortOrderChanged(bool bColumns, const CVzGridDataSortOrder& order, bool bSet);
+    // The header cell being pressed while its press is tracked; names no cell otherwise.
+    const GridHitInfo& GetHoverHitInfo() const { return m_hitPressedHeader; }
+    // Tracks a press on a header cell; released on it, the data is sorted by the order.
+    virtual bool TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags,
+                                      const CVzGridDataSortOrder& order, bool bAdd, bool bColumns);
+
+    // ---- cell paint, extents and fitting ----
+    void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
+                   const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
+    COLORREF OnBaseGridQueryCellBackColor(int nColumn, int nRow, int nColumnType,
+                                          int nRowType) const override;
+    bool OnBaseGridQueryEmptyAreaLines(bool& bVert, bool& bHorz, int& nWidth, int& nHeight) const override;
+    int GetColumnExtent(int nColumn, int& nSpaceBefore, int& nSpaceAfter) const override;
+    int GetRowExtent(int nRow, int& nSpaceBefore, int& nSpaceAfter) const override;
+    bool GetColumnExtentRange(int nColumn, int& nMin, int& nMax) const override;
+    bool GetRowExtentRange(int nRow, int& nMin, int& nMax) const override;
+    void OnBaseGridSetExtent(bool bColumns, int nIndex, int nExtent) override;
+    void OnBaseGridAdjustResizeHit(GridHitInfo& hit) override;
+    void CalcClientLayout(CRect& rcLayout, bool bWithBars, const RECT* pBase) override;
+    void GetVisibleRangeOffset(CRect& rcOffset) const override;
+    // The cell's rectangles and the parts its layout divides it into; false when it is not laid out.
+    virtual bool CalcCellPartRects(int nColumn, int nRow, int nColumnType, int nRowType, CRect* prcCell,
+                                   CRect* prcExtra, GridCellLayout* pLayout, CPoint* pptShown = nullptr);
+    // Spreads the available extent over the inner lines after the kept one (-1: all) by their weights.
+    virtual void FitExtentsToClient(int nAvailable, bool bColumns, int nKept);
+    virtual bool FitColumnToContent(int nColumn, int nColumnType, bool bOuter, bool bInner, bool bInViewOnly,
+                                    bool bRedraw);
+    virtual bool FitRowToContent(int nRow, int nRowType, bool bOuter, bool bInner, bool bInViewOnly,
+                                 bool bRedraw);
+    virtual void AdjustFitColumnCell(int& nSize, CVzGridCell* pCell, int nColumn, int nRow, int nColumnType,
+                                     int nRowType)
+    {
+    }
+    virtual void AdjustFitRowCell(int& nSize, CVzGridCell* pCell, int nColumn, int nRow, int nColumnType,
+                                  int nRowType)
+    {
+    }
+    // The header cell that holds the extent of an inner column (row); null when there is none.
+    CVzGridCell* GetExtentCell(bool bColumns, int nIndex) const;
+    // Where a cell stands, with its rectangles when it is laid out; false when it is not.
+    bool MakeCellPlace(int nColumn, int nRow, int nColumnType, int nRowType, GridCellPlace& place);
+    // The paint flags the walk would give the cell now.
+    DWORD CellPaintFlags(int nColumn, int nRow, int nColumnType, int nRowType) const;
+
+    // ---- hidden lines: the data stays in the provider ----
+    bool HideColumns(int nPos, int nCount, bool bRedraw) { return HideLines(true, nPos, nCount, bRedraw); }
+    bool HideRows(int nPos, int nCount, bool bRedraw) { return HideLines(false, nPos, nCount, bRedraw); }
+    bool ShowAllColumns(bool bRedraw) { return ShowAllLines(true, bRedraw); }
+    bool ShowAllRows(bool bRedraw) { return ShowAllLines(false, bRedraw); }
+    virtual bool HideLines(bool bColumns, int nPos, int nCount, bool bRedraw);
+    virtual bool ShowAllLines(bool bColumns, bool bRedraw);
+
+    // ---- joined cells ----
+    // The cell's span; (1, 1) where there is no cell.
+    CSize GetJoinSpan(int nColumn, int nRow, int nColumnType, int nRowType) const;
+    CSize GetCellJoinSpan(int nColumn, int nRow, int nColumnType, int nRowType) const override;
+    virtual bool CanJoinCells(int nColumns, int nRows, int nColumn, int nRow, int nColumnType, int nRowType,
+                              bool bVerifyFully, bool bRespectFrozen);
+    // Joins the block anchored at the cell; (1, 1) splits a join.
+    virtual bool JoinCells(int nColumns, int nRows, int nColumn, int nRow, int nColumnType, int nRowType,
+                           bool bCheck, bool bVerifyFully, bool bRespectFrozen);
+    // Splits the inner join that covers the cell, if any, back into single cells.
+    void SplitJoinAt(int nColumn, int nRow);
+
+    // ---- cell event routing ----
+    bool HitTest(GridHitInfo& hit, bool bPreferPrevious, bool bClearAtIndex0, bool bDetectHalf) override;
+    bool OnBaseGridSetCursor(const GridHitInfo& hit) override;
+    void OnBaseGridHoverChanged(const GridHitInfo& hitNew, const GridHitInfo& hitOld,
+                                bool bHideTips) override;
+    bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override;
+    bool OnBaseGridSysKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags) override;
+    bool OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags) override;
+    bool OnBaseGridKeyStartEdit(UINT nFlags, UINT nChar) override;
+    bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType,
+                             int nRowType, const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor,
+                             bool bRestart, LPCTSTR pszInitialText, HWND hWndParent) override;
+    // Whether a divider hit may fit its line's extent.
+    virtual bool IsOnDivider(bool bColumns, const GridHitInfo& hit) const;
+    // A double click on a divider fits the line before it to its content; true when it was one.
+    bool FitByDivider(const GridHitInfo& hit);
+    // Tracks a pressed cell button until it is released; true when the tracking ran.
+    virtual bool TrackCellButton(CVzGridCell* pCell, const GridHitInfo& hit);
+    // Tells the grid a cell's value changed: an Enter-ended edit moves the focus down.
+    virtual void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType);
+    // The cell whose editor runs, the cell whose button is tracked; null when none.
+    static CVzGridCell* stat_GetEditedCell() { return g_pEditedCell; }
+    static CVzGridCell* stat_GetPressedButtonCell() { return g_pPressedButtonCell; }
+    CPoint GetEditedCellPosition() const { return CPoint(m_nEditedColumn, m_nEditedRow); }
+    UINT GetEditorExitKey() const { return m_nEditorExitKey; }
+    void SetEditorExitKey(UINT nKey) { m_nEditorExitKey = nKey; }
+
+    // ---- clipboard ----
+    // Copy, cut, clear and paste; other codes go to the base.
+    bool DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo) override;
+    // The private format's id, registered on first use; 0 with no name.
+    UINT GridClipboardFormat();
+    const CString& GetClipboardFormatName() const { return m_strClipboardFormatName; }
+
+    // ---- hooks the cells call back; no answer leaves the cell its own behaviour ----
+    virtual bool PaintTextHook(CDC& dc, CVzGridCell* pCell, const GridCellPlace& place, const CRect& rcText,
+                               int nPhase)
+    {
+        return false;
+    }
+    virtual bool PaintBackgroundHook(CDC& dc, CVzGridCell* pCell, const GridCellPlace& place)
+    {
+        return false;
+    }
+    virtual bool PaintHook(CDC& dc, CVzGridCell* pCell, const GridCellPlace& place) { return false; }
+    virtual bool OnInplaceEditorLoopMessage(CVzGridCell* pCell, HWND hWndEditor, MSG& msg, bool& bRemove)
+    {
+        return false;
+    }
+    virtual void OnEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                    LPCTSTR pszText, bool bApply);
+    virtual void AdjustInplaceEditorRect(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,
+                                         CRect& rcEditor);
+    virtual HWND CreateInplaceEditorHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,
+                                         const CRect& rcEditor)
+    {
+        return nullptr;
+    }
+    virtual bool OnEditorMessageHook(CVzGridCell* pCell, const GridCellPlace& place, MSG& msg,
+                                     HWND hWndEditor)
+    {
+        return false;
+    }
+    virtual bool OnEditNotifyHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                  LPCTSTR pszInitial, LPCTSTR pszPrevious, CString& strNew, bool bEnding)
+    {
+        return true;
+    }
+    virtual bool OnEditorWindowProcHook(CVzGridCell* pCell, const GridCellPlace& place, LRESULT& lResult,
+                                        UINT message, WPARAM wParam, LPARAM lParam, HWND hWndEditor)
+    {
+        return false;
+    }
+    virtual void QueryEditorOptionsHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                        bool& bReadOnly, bool& bPassword, COLORREF& clrBack,
+                                        COLORREF& clrText);
+    virtual void SetCheckHook(CVzGridCell* pCell, const GridCellPlace& place, int nState) {}
+    virtual HFONT QueryCellFont(CVzGridCell* pCell, const GridCellPlace& place, bool& bDelete)
+    {
+        bDelete = false;
+        return nullptr;
+    }
+    // Query 112 asks for the editor's text colour; -1 leaves the colour to the cell.
+    virtual COLORREF QueryThemeHook(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery,
+                                    bool bEnabled);
+    virtual COLORREF GetBkColorHook(const CVzGridCell* pCell, const GridCellPlace& place)
+    {
+        return COLORREF(-1);
+    }
+    virtual bool OnButtonStepHook(CVzGridCell* pCell, const GridCellPlace& place, int nKind, bool bPressed,
+                                  int nStep)
+    {
+        return false;
+    }
+    virtual bool OnButtonPressedHook(CVzGridCell* pCell, const GridCellPlace& place, int nKind)
+    {
+        return false;
+    }
+    virtual bool CanStepUpHook(CVzGridCell* pCell, const GridCellPlace& place, bool& bAnswer)
+    {
+        return false;
+    }
+    virtual bool CanStepDownHook(CVzGridCell* pCell, const GridCellPlace& place, bool& bAnswer)
+    {
+        return false;
+    }
+    virtual bool StepUpHook(CVzGridCell* pCell, const GridCellPlace& place) { return false; }
+    virtual bool StepDownHook(CVzGridCell* pCell, const GridCellPlace& place) { return false; }
+    virtual bool QueryButtonInfoHook(CVzGridCell* pCell, const GridCellPlace& place, int nKind,
+                                     GridCellButtonInfo& info)
+    {
+        return false;
+    }
+    // Drop-down list hooks: sizes answer -1 x -1, the others false, for no answer.
+    virtual CSize GetListItemMarginsHook(CVzGridCell* pCell, GridCellEventInfo& info, int nIndex)
+    {
+        return CSize(-1, -1);
+    }
+    virtual CSize GetListDefaultSizeHook(CVzGridCell* pCell, GridCellEventInfo& info,
+                                         CVzPopupInplaceListBox& list)
+    {
+        return CSize(-1, -1);
+    }
+    virtual CSize GetListWindowSizeHook(CVzGridCell* pCell, GridCellEventInfo& info,
+                                        CVzPopupInplaceListBox& list)
+    {
+        return CSize(-1, -1);
+    }
+    virtual CSize AdjustListSizeHook(CVzGridCell* pCell, GridCellEventInfo& info,
+                                     CVzPopupInplaceListBox& list)
+    {
+        return CSize(-1, -1);
+    }
+    virtual bool OnListInitHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return false;
+    }
+    virtual bool OnListSelEndHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return false;
+    }
+    virtual bool OnListKeyHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return false;
+    }
+    virtual bool OnListMouseHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return false;
+    }
+    virtual bool OnListItemEventHook(CVzGridCell* pCell, GridCellEventInfo& info,
+                                     CVzPopupInplaceListBox& list)
+    {
+        return false;
+    }
+    virtual bool PaintListItemHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list,
+                                   LPDRAWITEMSTRUCT pDraw)
+    {
+        return false;
+    }
+    virtual bool MeasureListItemHook(CVzGridCell* pCell, GridCellEventInfo& info,
+                                     CVzPopupInplaceListBox& list, LPMEASUREITEMSTRUCT pMeasure)
+    {
+        return false;
+    }
+
+protected:
+    // The provider position of a grid column (row) of an area type; -1 outside the area.
+    int ProviderColumn(int nColumn, int nColumnType) const;
+    int ProviderRow(int nRow, int nRowType) const;
+    // Offers the provider the outer reserve and, when it declines, moves its lines itself.
+    int ChangeOuterCount(bool bColumns, bool bNear, int nCount, bool bRedraw);
+    bool LineExtentRange(bool bColumns, int nIndex, int& nMin, int& nMax) const;
+    int LineExtent(bool bColumns, int nIndex, int& nSpaceBefore, int& nSpaceAfter) const;
+    void SetUserExtent(bool bColumns, int nIndex, int nExtent);
+    bool FitLineToContent(bool bColumns, int nIndex, int nType, bool bOuter, bool bInner, bool bInViewOnly,
+                          bool bRedraw);
+    bool IsFitting(bool bColumns) const;
+    bool AreaCounts(int nColumnType, int nRowType, int& nColumns, int& nRows) const;
+    // Paints one cell (background by the grid or the cell, then the cell) in the rectangles given.
+    void PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
+                     const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags);
+    // The pressed-column and pressed-row paint flags a cell gets while a header press is tracked.
+    DWORD PressedHeaderFlags(int nColumn, int nRow, int nColumnType, int nRowType) const;
+    void PaintJoinedCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
+                         DWORD dwArea, bool bFocused);
+    // Keeps the focus and the one-line selection ranges on a line the provider moved.
+    void FollowMovedLine(bool bColumns, const std::function<int(int)>& newIndexOf);
+    // Whether the plain press on a hit may start editing as the focus and the selection kind say.
+    bool PressMayEdit(const GridHitInfo& hit, int nEvent, UINT nFlags) const;
+    // The editing loop; returns when the editor is gone or editing was ended.
+    void RunEditorLoop();
+    // Editing shortcuts the loop handles itself; true when the message was one of them.
+    bool HandleEditorShortcut(const MSG& msg, HWND hWndEditor);
+    bool IsEditorEndingMessage(const MSG& msg, HWND hWndEditor) const;
+    void HandInitialText(HWND hWndEditor, LPCTSTR pszText);
+    void RunButtonLoop(CVzGridCell* pCell, const GridHitInfo& hit, GridCellPlace& place, bool& bClicked);
+
+    bool CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI);
+    bool PasteCells(CCmdUI* pCmdUI, bool bDo);
+    // Both read the open clipboard and answer the pasted area.
+    bool PasteText(CPoint ptOrigin, GridRangeSet& pasted);
+    bool PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& pasted);
+
+    afx_msg void OnDestroy();
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    DECLARE_MESSAGE_MAP()
+
+    CVzGridDataProvider* m_pDataProvider = nullptr;
+    DWORD m_dwGridStyle = kDefaultGridStyle;
+    DWORD m_dwGridStyle2 = 0;
+    DWORD m_dwGridStyle3 = 0;
+    int m_nEditedColumn = -1, m_nEditedRow = -1;
+    // The column and row edited last, handed to the next editor to place its caret.
+    int m_nPrevEditedColumn = -1, m_nPrevEditedRow = -1;
+    UINT m_nEditorExitKey = 0;
+    GridHitInfo m_hitPressedHeader;
+    CString m_strClipboardFormatName = _T("Vara-ZER-CVzGridWnd-clipboard-format");
+    UINT m_nClipboardFormat = 0;
+    // Editing loops running in this grid; a new editor started inside one joins it.
+    int m_nEditLoopDepth = 0;
+
+    static CVzGridCell* g_pEditedCell;
+    static CVzGridCell* g_pPressedButtonCell;
+};

@@ -1,0 +1,403 @@
+// CVzGridWnd sections: the edit operations copy, cut, clear and paste; the private clipboard format
+// (every cell with its kind, style and value) beside the plain text form; reading both back.
+// Data on the clipboard comes from other processes: every count is checked against the block before
+// it is trusted, and only cell classes are made from it.
+#include "VzGridWnd.h"
+
+#include "AfxArchive.h"
+#include "AfxSharedFile.h"
+#include "VzGridCell.h"
+#include "VzGridCellString.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Growth of the private block, and the archive's buffer.
+constexpr UINT kBlockGrowBy = 4096;
+constexpr UINT kArchiveBuffer = 4096;
+// Sizes the reader checks counts against: a range is four numbers, a cell at least its position and
+// a class reference.
+constexpr ULONGLONG kRangeBytes = 16, kMinCellBytes = 10;
+constexpr int kHeaderWords = 3;
+
+// Cells of the selection in grid numbers, each once, row by row.
+struct CollectedCells : CVzGridDataProvider::IDataProviderForEachCallBack
+{
+    int nColumnOffset = 0, nRowOffset = 0;
+    // (row, column) -> cell, so that the map walks row by row.
+    std::map<std::pair<int, int>, CVzGridCell*> cells;
+
+    bool OnCell(LPARAM, CVzGridCell* pCell, ULONG, ULONG nColumn, ULONG nRow, const GridRangeSet&) override
+    {
+        cells.emplace(std::make_pair(int(nRow) - nRowOffset, int(nColumn) - nColumnOffset), pCell);
+        return true;
+    }
+};
+
+// The text form: every row from the first to the last collected one, the columns from the first to
+// the last collected one, separated by tabs; each row ends with CR LF.
+CString TextOfCells(const CollectedCells& collected)
+{
+    if (collected.cells.empty())
+        return CString();
+    int nLeft = INT_MAX, nRight = INT_MIN;
+    for (const auto& [pos, pCell] : collected.cells) {
+        nLeft = std::min(nLeft, pos.second);
+        nRight = std::max(nRight, pos.second);
+    }
+    const int nTop = collected.cells.begin()->first.first, nBottom = collected.cells.rbegin()->first.first;
+    CString strText;
+    for (int r = nTop; r <= nBottom; ++r) {
+        for (int c = nLeft; c <= nRight; ++c) {
+            if (c > nLeft)
+                strText += _T('\t');
+            const auto it = collected.cells.find(std::make_pair(r, c));
+            if (it != collected.cells.end()) {
+                CString strCell;
+                it->second->GetText(strCell);
+                strText += strCell;
+            }
+        }
+        strText += _T("\r\n");
+    }
+    return strText;
+}
+
+// A shareable global block holding the text with its terminating zero; null on failure.
+HGLOBAL TextBlock(const CString& strText)
+{
+    const SIZE_T nBytes = (SIZE_T(strText.GetLength()) + 1) * sizeof(WCHAR);
+    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, nBytes);
+    if (!hText)
+        return nullptr;
+    void* pText = ::GlobalLock(hText);
+    if (!pText) {
+        ::GlobalFree(hText);
+        return nullptr;
+    }
+    memcpy(pText, LPCWSTR(strText), nBytes);
+    ::GlobalUnlock(hText);
+    return hText;
+}
+
+void WriteRect(CArchive& ar, const CRect& rc)
+{
+    ar << INT32(rc.left) << INT32(rc.right) << INT32(rc.top) << INT32(rc.bottom);
+}
+
+CRect ReadRect(CArchive& ar)
+{
+    INT32 nLeft, nRight, nTop, nBottom;
+    ar >> nLeft >> nRight >> nTop >> nBottom;
+    return CRect(nLeft, nTop, nRight, nBottom);
+}
+
+} // namespace
+
+// ---- Format ----
+
+UINT CVzGridWnd::GridClipboardFormat()
+{
+    if (!m_nClipboardFormat && !m_strClipboardFormatName.IsEmpty())
+        m_nClipboardFormat = ::RegisterClipboardFormat(m_strClipboardFormatName);
+    return m_nClipboardFormat;
+}
+
+// ---- Edit operations ----
+
+bool CVzGridWnd::DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo)
+{
+    switch (dwCode) {
+    case kEditCopy:
+    case kEditCut:
+    case kEditClear:
+        if (!(GetEditOperationsMask() & dwCode))
+            return false;
+        return CopyOrClearCells(dwCode, pCmdUI);
+    case kEditPaste:
+        if (!(GetEditOperationsMask() & dwCode))
+            return false;
+        return PasteCells(pCmdUI, bDo);
+    default:
+        return CVzGridBaseWnd::DoEditOperation(dwCode, pCmdUI, bDo);
+    }
+}
+
+bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
+{
+    const bool bToClipboard = dwCode != kEditClear;
+    const bool bEnabled = !IsSelectionEmpty() && (!bToClipboard || GridClipboardFormat() != 0);
+    if (pCmdUI) {
+        pCmdUI->Enable(bEnabled);
+        return true;
+    }
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    if (!bEnabled || !pProvider)
+        return false;
+    if (m_hWnd)
+        SendMessage(WM_CANCELMODE);
+    GridRangeSet selection;
+    GetSelectionRangeSet(selection);
+    CollectedCells collected;
+    collected.nColumnOffset = GetOuterColumnCountLeft() + GetOuterColumnCountRight();
+    collected.nRowOffset = GetOuterRowCountTop() + GetOuterRowCountBottom();
+    GridRangeSet providerRanges(selection);
+    providerRanges.Offset(collected.nColumnOffset, collected.nRowOffset);
+    if (!pProvider->WalkCells(providerRanges, &collected, 0, nullptr, nullptr, nullptr, nullptr, false,
+                              false))
+        return false;
+
+    if (bToClipboard) {
+        // The data goes on the clipboard first: a cut empties the cells only once it is there.
+        HGLOBAL hPrivate = nullptr;
+        try {
+            CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, kBlockGrowBy);
+            {
+                CArchive ar(&file, CArchive::store, kArchiveBuffer);
+                for (int i = 0; i < kHeaderWords; ++i)
+                    ar << INT32(0);
+                WriteRect(ar, selection.GetBoundingRect());
+                for (int i = 0; i < kHeaderWords; ++i)
+                    ar << INT32(0);
+                ar << INT32(selection.GetRangeCount());
+                for (int i = 0; i < selection.GetRangeCount(); ++i) {
+                    CRect rc = selection.GetRangeAt(i);
+                    NormalizeRangeRect(rc);
+                    WriteRect(ar, rc);
+                }
+                ar << INT32(collected.cells.size());
+                for (const auto& [pos, pCell] : collected.cells) {
+                    ar << INT32(pos.second) << INT32(pos.first);
+                    CVzGridCell::stat_StoreCell(pCell, ar, true);
+                }
+                ar.Close();
+            }
+            hPrivate = file.Detach();
+        } catch (CException* e) {
+            e->Delete();
+            return false;
+        }
+        HGLOBAL hText = TextBlock(TextOfCells(collected));
+        const bool bOpened = hText && ::OpenClipboard(m_hWnd);
+        const bool bPlaced =
+            bOpened && ::EmptyClipboard() && ::SetClipboardData(GridClipboardFormat(), hPrivate) != nullptr;
+        if (bPlaced)
+            hPrivate = nullptr;
+        const bool bTextPlaced = bPlaced && ::SetClipboardData(CF_UNICODETEXT, hText) != nullptr;
+        if (bTextPlaced)
+            hText = nullptr;
+        if (bOpened)
+            ::CloseClipboard();
+        // Blocks the clipboard did not take are still ours.
+        if (hPrivate)
+            ::GlobalFree(hPrivate);
+        if (hText)
+            ::GlobalFree(hText);
+        if (!bTextPlaced)
+            return false;
+    }
+    if (dwCode != kEditCopy) {
+        for (const auto& [pos, pCell] : collected.cells)
+            if (!pCell->OnClipboardCommand(dwCode))
+                return false;
+        // Joined blocks inside the selection fall apart into single cells.
+        for (int i = 0; i < selection.GetRangeCount(); ++i) {
+            CRect rc = selection.GetRangeAt(i);
+            NormalizeRangeRect(rc);
+            for (int r = rc.top; r <= rc.bottom; ++r)
+                for (int c = rc.left; c <= rc.right; ++c)
+                    SplitJoinAt(c, r);
+        }
+        RedrawAfterChange(true);
+    }
+    return true;
+}
+
+bool CVzGridWnd::PasteCells(CCmdUI* pCmdUI, bool bDo)
+{
+    const int nColumns = GetColumnCount(), nRows = GetRowCount();
+    const CPoint ptFocus = GetFocusCell();
+    GridRangeSet selection;
+    GetSelectionRangeSet(selection);
+    const bool bFromSelection = selection.HasOneRange() && !selection.IsSingleCell();
+    CPoint ptOrigin = ptFocus;
+    if (bFromSelection) {
+        CRect rc = selection.GetRangeAt(0);
+        NormalizeRangeRect(rc);
+        ptOrigin = rc.TopLeft();
+    }
+    const UINT nPrivate = GridClipboardFormat();
+    const bool bPrivate = nPrivate && ::IsClipboardFormatAvailable(nPrivate);
+    const bool bText = ::IsClipboardFormatAvailable(CF_UNICODETEXT) || ::IsClipboardFormatAvailable(CF_TEXT);
+    const bool bEnabled =
+        nColumns >= 0 && nRows >= 0 && ptOrigin.x >= 0 && ptOrigin.y >= 0 && (bPrivate || bText);
+    if (pCmdUI) {
+        pCmdUI->Enable(bEnabled);
+        return true;
+    }
+    if (!bEnabled || !bDo || !::OpenClipboard(m_hWnd))
+        return false;
+    GridRangeSet pasted;
+    bool bDone;
+    if (bPrivate)
+        bDone = PastePrivate(::GetClipboardData(nPrivate), ptOrigin, pasted);
+    else
+        bDone = PasteText(ptOrigin, pasted);
+    ::CloseClipboard();
+    if (!bDone)
+        return false;
+    if (!pasted.IsEmpty()) {
+        SetSelectionRangeSet(pasted, false);
+        if (!bFromSelection) {
+            const CRect rcBounds = pasted.GetBoundingRect();
+            CPoint ptNew =
+                (m_dwScrollItemStyle & kStyleFocusToRangeEnd) ? rcBounds.BottomRight() : rcBounds.TopLeft();
+            ptNew.x = std::min(ptNew.x, LONG(nColumns - 1));
+            ptNew.y = std::min(ptNew.y, LONG(nRows - 1));
+            SetFocusCell(nullptr, ptNew, false, false, false, false);
+        }
+    }
+    RedrawAfterChange(true);
+    return true;
+}
+
+bool CVzGridWnd::PasteText(CPoint ptOrigin, GridRangeSet& pasted)
+{
+    CString strText;
+    if (HANDLE hData = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (LPCWSTR pText = static_cast<LPCWSTR>(::GlobalLock(hData))) {
+            // The block may lack its terminating zero: read no further than it reaches.
+            const SIZE_T nChars = ::GlobalSize(hData) / sizeof(WCHAR);
+            strText = CString(pText, int(wcsnlen(pText, nChars)));
+            ::GlobalUnlock(hData);
+        }
+    } else if (HANDLE hAnsi = ::GetClipboardData(CF_TEXT)) {
+        if (LPCSTR pText = static_cast<LPCSTR>(::GlobalLock(hAnsi))) {
+            strText = CString(CStringA(pText, int(strnlen(pText, ::GlobalSize(hAnsi)))));
+            ::GlobalUnlock(hAnsi);
+        }
+    } else {
+        return false;
+    }
+    const int nColumns = GetColumnCount(), nRows = GetRowCount();
+    int nColumn = ptOrigin.x, nRow = ptOrigin.y;
+    int nStart = 0;
+    const int nLength = strText.GetLength();
+    while (nStart <= nLength && nRow < nRows) {
+        int nEnd = nStart;
+        while (nEnd < nLength && strText[nEnd] != _T('\t') && strText[nEnd] != _T('\n'))
+            ++nEnd;
+        CString strField = strText.Mid(nStart, nEnd - nStart);
+        strField.Remove(_T('\r'));
+        strField.Trim(_T(" \r\n\t"));
+        const bool bLastEmpty = nEnd >= nLength && strField.IsEmpty() && nStart >= nLength;
+        if (!bLastEmpty && nColumn < nColumns) {
+            CVzGridCell* pCell = GetCell(nColumn, nRow);
+            if (!pCell)
+                pCell = GetCell(nColumn, nRow, 0, 0, RUNTIME_CLASS(CVzGridCellString));
+            if (pCell) {
+                pCell->Empty();
+                pCell->SetText(strField, true);
+                pasted.AddRangeUnion(CRect(nColumn, nRow, nColumn, nRow));
+            }
+        }
+        if (nEnd >= nLength)
+            break;
+        if (strText[nEnd] == _T('\t')) {
+            ++nColumn;
+        } else {
+            ++nRow;
+            nColumn = ptOrigin.x;
+        }
+        nStart = nEnd + 1;
+    }
+    return true;
+}
+
+bool CVzGridWnd::PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& pasted)
+{
+    if (!hData)
+        return false;
+    const SIZE_T nBlock = ::GlobalSize(hData);
+    BYTE* pBytes = static_cast<BYTE*>(::GlobalLock(hData));
+    if (!pBytes)
+        return false;
+    // The block stays the clipboard's: it is read through a copy.
+    std::vector<BYTE> copy(pBytes, pBytes + nBlock);
+    ::GlobalUnlock(hData);
+    struct LoadedCell
+    {
+        int nColumn, nRow;
+        CVzGridCell* pCell;
+    };
+    std::vector<LoadedCell> loaded;
+    const auto FreeLoaded = [&loaded] {
+        for (const LoadedCell& cell : loaded)
+            delete cell.pCell;
+        loaded.clear();
+    };
+    GridRangeSet ranges;
+    CRect rcBounds;
+    try {
+        CMemFile file(copy.data(), UINT(copy.size()));
+        CArchive ar(&file, CArchive::load, kArchiveBuffer);
+        INT32 nWord = 0;
+        for (int i = 0; i < kHeaderWords; ++i)
+            ar >> nWord;
+        if (nWord != 0)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        rcBounds = ReadRect(ar);
+        for (int i = 0; i < kHeaderWords; ++i)
+            ar >> nWord;
+        if (nWord != 0)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        INT32 nRanges = 0;
+        ar >> nRanges;
+        if (nRanges < 0 || ULONGLONG(nRanges) * kRangeBytes > copy.size())
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        for (int i = 0; i < nRanges; ++i)
+            ranges.AddRangeUnion(ReadRect(ar));
+        INT32 nCells = 0;
+        ar >> nCells;
+        if (nCells < 0 || ULONGLONG(nCells) * kMinCellBytes > copy.size())
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        for (int i = 0; i < nCells; ++i) {
+            INT32 nColumn, nRow;
+            ar >> nColumn >> nRow;
+            // Only cell classes load; a loaded cell lives on the heap until it is assigned.
+            std::unique_ptr<CVzGridCell> pCell(CVzGridCell::stat_LoadCell(ar, nullptr, true));
+            if (!pCell)
+                AfxThrowArchiveException(CArchiveException::badClass);
+            loaded.push_back({nColumn, nRow, pCell.release()});
+        }
+        ar.Close();
+    } catch (CException* e) {
+        e->Delete();
+        FreeLoaded();
+        return false;
+    }
+    const int nColumnOffset = ptOrigin.x - rcBounds.left, nRowOffset = ptOrigin.y - rcBounds.top;
+    pasted = ranges;
+    pasted.Offset(nColumnOffset, nRowOffset);
+    // Cells land as single cells; the blocks they anchored are joined again afterwards.
+    std::vector<std::pair<CPoint, CSize>> joins;
+    for (const LoadedCell& cell : loaded) {
+        const int nColumn = cell.nColumn + nColumnOffset, nRow = cell.nRow + nRowOffset;
+        SplitJoinAt(nColumn, nRow);
+        int nSpanColumns = 1, nSpanRows = 1;
+        cell.pCell->GetJoin(nSpanColumns, nSpanRows);
+        cell.pCell->ResetJoin();
+        if (!RangeAssignCells(nColumn, nRow, cell.pCell, 1, 1, 0, 0, false))
+            continue;
+        if (nSpanColumns > 1 || nSpanRows > 1)
+            joins.emplace_back(CPoint(nColumn, nRow), CSize(nSpanColumns, nSpanRows));
+    }
+    FreeLoaded();
+    for (const auto& [ptAnchor, span] : joins)
+        JoinCells(span.cx, span.cy, ptAnchor.x, ptAnchor.y, 0, 0, true, false, false);
+    return true;
+}

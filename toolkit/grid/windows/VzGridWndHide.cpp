@@ -1,0 +1,82 @@
+// CVzGridWnd sections: hiding inner columns and rows through the provider's mapping (their data is
+// kept) and showing them all again, with the focus and the selection kept on the lines still shown.
+#include "VzGridWnd.h"
+
+#include <algorithm>
+
+bool CVzGridWnd::HideLines(bool bColumns, int nPos, int nCount, bool bRedraw)
+{
+    if ((m_dwScrollItemExStyle & kExProviderFixed) || GetScrollMode(bColumns) == kModeVirtual || nPos < 0 ||
+        nCount < 0)
+        return false;
+    const int nInner = bColumns ? GetColumnCount() : GetRowCount();
+    if (nPos + nCount > nInner)
+        return false;
+    if (nCount == 0)
+        return true;
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    if (!pProvider)
+        return false;
+    const int nOuter = bColumns ? GetOuterColumnCountLeft() + GetOuterColumnCountRight()
+                                : GetOuterRowCountTop() + GetOuterRowCountBottom();
+    const bool bHidden = bColumns ? pProvider->HideColumns(ULONG(nOuter + nPos), ULONG(nCount))
+                                  : pProvider->HideRows(ULONG(nOuter + nPos), ULONG(nCount));
+    if (!bHidden)
+        return false;
+    CancelHover(true);
+    int& nStored = bColumns ? m_nColumnCount : m_nRowCount;
+    nStored -= nCount;
+    const int nNewCount = nStored;
+    const int nEnd = nPos + nCount;
+    // A line after the block moves back by the block; one inside it goes to the block's start.
+    const auto Renumber = [&](LONG nLine) {
+        return nLine >= nEnd ? nLine - nCount : nLine > nPos ? nPos : nLine;
+    };
+    for (int i = int(m_arrSelection.GetSize()) - 1; i >= 0; --i) {
+        CRect rc = m_arrSelection[i];
+        LONG& nFirst = bColumns ? rc.left : rc.top;
+        LONG& nLast = bColumns ? rc.right : rc.bottom;
+        const LONG nLow = std::min(nFirst, nLast), nHigh = std::max(nFirst, nLast);
+        if (nLow >= nPos && nHigh < nEnd) {
+            m_arrSelection.RemoveAt(i);
+            continue;
+        }
+        nFirst = Renumber(nFirst);
+        nLast = Renumber(nLast);
+        if (std::min(nFirst, nLast) >= nNewCount)
+            m_arrSelection.RemoveAt(i);
+        else
+            m_arrSelection[i] = rc;
+    }
+    // The focus stays on its line, or the block's start when its line was hidden.
+    int& nFocus = bColumns ? m_nFocusColumn : m_nFocusRow;
+    if (nFocus >= 0) {
+        nFocus = int(Renumber(nFocus));
+        if (nFocus >= nNewCount)
+            nFocus = -1;
+    }
+    RedrawAfterChange(bRedraw);
+    return true;
+}
+
+bool CVzGridWnd::ShowAllLines(bool bColumns, bool bRedraw)
+{
+    if ((m_dwScrollItemExStyle & kExProviderFixed) || GetScrollMode(bColumns) == kModeVirtual)
+        return false;
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    if (!pProvider)
+        return false;
+    if (!(bColumns ? pProvider->IsColumnMappingOn() : pProvider->IsRowMappingOn()))
+        return true;
+    if (!(bColumns ? pProvider->SetColumnMapping(false) : pProvider->SetRowMapping(false)))
+        return false;
+    if (bColumns)
+        m_nColumnCount =
+            int(pProvider->GetColumnTotal()) - GetOuterColumnCountLeft() - GetOuterColumnCountRight();
+    else
+        m_nRowCount = int(pProvider->GetRowTotal()) - GetOuterRowCountTop() - GetOuterRowCountBottom();
+    m_arrSelection.RemoveAll();
+    ResetFocus(false);
+    RedrawAfterChange(bRedraw);
+    return true;
+}

@@ -1,0 +1,211 @@
+// CVzGridWnd sections: the sort orders in inner numbers, sorting with a merged order, the header
+// cells' sort arrows, a header press that sorts, and the focus following lines the provider moves.
+// The provider compares and reorders; the grid translates between its numbers and the provider's.
+#include "VzGridWnd.h"
+
+#include "VzGridCell.h"
+
+#include <functional>
+
+#include <windowsx.h>
+
+namespace {
+
+// The provider's reserved outer lines of the key axis: columns key the row order.
+ULONG ReservedKeyLines(CVzGridDataProvider& provider, bool bColumns)
+{
+    ULONG nColumns = 0, nRows = 0;
+    provider.GetOuterCellReserve(&nColumns, &nRows);
+    return bColumns ? nRows : nColumns;
+}
+
+} // namespace
+
+// ---- Orders ----
+
+bool CVzGridWnd::GetSortOrder(bool bColumns, CVzGridDataSortOrder& order)
+{
+    order.RemoveAll();
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    CVzGridDataSortOrder current;
+    if (!pProvider || !pProvider->CopySortOrder(current, bColumns))
+        return false;
+    const int nReserved = int(ReservedKeyLines(*pProvider, bColumns));
+    for (int i = 0; i < current.GetCount(); ++i) {
+        const VzGridSortItem& item = current.GetAt(i);
+        if (item.m_nIndex >= nReserved)
+            order.Add(item.m_nIndex - nReserved, item.IsAscending());
+    }
+    return true;
+}
+
+bool CVzGridWnd::SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert,
+                          bool bRedraw)
+{
+    if (!order.HasNoDuplicates())
+        return false;
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    if (!pProvider)
+        return false;
+    const int nReserved = int(ReservedKeyLines(*pProvider, bColumns));
+    CVzGridDataSortOrder current;
+    if (!GetSortOrder(bColumns, current))
+        return false;
+    CVzGridDataSortOrder merged;
+    if (bAdd) {
+        merged = current;
+        // A key already present keeps its place and takes the new (or, inverted, the other) direction.
+        CVzGridDataSortOrder rebuilt;
+        for (int i = 0; i < merged.GetCount(); ++i) {
+            VzGridSortItem item = merged.GetAt(i);
+            for (int k = 0; k < order.GetCount(); ++k) {
+                if (order.GetAt(k).m_nIndex == item.m_nIndex) {
+                    const bool bAscending = bInvert ? !item.IsAscending() : order.GetAt(k).IsAscending();
+                    item.m_nFlags = bAscending ? VzGridSortItem::kAscending : 0;
+                    break;
+                }
+            }
+            rebuilt.Add(item.m_nIndex, item.IsAscending());
+        }
+        for (int k = 0; k < order.GetCount(); ++k)
+            if (rebuilt.IndexOfColumn(order.GetAt(k).m_nIndex) < 0)
+                rebuilt.Add(order.GetAt(k).m_nIndex, order.GetAt(k).IsAscending());
+        merged = rebuilt;
+    } else {
+        merged = order;
+        if (bInvert && current.GetCount() == 1 && order.GetCount() == 1 &&
+            current.GetAt(0).m_nIndex == order.GetAt(0).m_nIndex) {
+            merged.RemoveAll();
+            merged.Add(order.GetAt(0).m_nIndex, !current.GetAt(0).IsAscending());
+        }
+    }
+    CVzGridDataSortOrder provided;
+    for (int i = 0; i < merged.GetCount(); ++i)
+        provided.Add(merged.GetAt(i).m_nIndex + nReserved, merged.GetAt(i).IsAscending());
+    const bool bSorted = pProvider->ApplySortOrder(provided, bColumns, this);
+    if (bSorted) {
+        OnSortOrderChanged(bColumns, current, false);
+        OnSortOrderChanged(bColumns, merged, true);
+    }
+    if (bRedraw && m_hWnd) {
+        if (bAdd)
+            CWnd::CancelToolTips(FALSE);
+        UpdateScrollBars();
+        Invalidate(FALSE);
+        UpdateWindow();
+    }
+    return bSorted;
+}
+
+void CVzGridWnd::OnSortOrderChanged(bool bColumns, const CVzGridDataSortOrder& order, bool bSet)
+{
+    // The row order's keys are columns, shown by the cells of the top and bottom rows.
+    const int nNear = bColumns ? GetOuterColumnCountLeft() : GetOuterRowCountTop();
+    const int nFar = bColumns ? GetOuterColumnCountRight() : GetOuterRowCountBottom();
+    if (order.IsEmpty() || nNear + nFar == 0)
+        return;
+    for (int i = 0; i < order.GetCount(); ++i) {
+        const VzGridSortItem& item = order.GetAt(i);
+        const DWORD dwAdd =
+            !bSet ? 0 : kVzCellStyleSortArrow | (item.IsAscending() ? 0 : DWORD(kVzCellStyleSortDescending));
+        for (int nSide = -1; nSide <= 1; nSide += 2) {
+            const int nCount = nSide < 0 ? nNear : nFar;
+            for (int nOuter = 0; nOuter < nCount; ++nOuter) {
+                CVzGridCell* pCell = bColumns ? GetCell(nOuter, item.m_nIndex, nSide, 0)
+                                              : GetCell(item.m_nIndex, nOuter, 0, nSide);
+                if (pCell)
+                    pCell->ModifyStyle(dwAdd, kVzCellStyleSortArrow | kVzCellStyleSortDescending);
+            }
+        }
+    }
+}
+
+// ---- A header press that sorts ----
+
+bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags,
+                                      const CVzGridDataSortOrder& order, bool bAdd, bool bColumns)
+{
+    if (!pCell || !m_hWnd || order.IsEmpty())
+        return false;
+    // Missing: dragging the header and its tip; the press sorts when released on the same header.
+    const HWND hWnd = m_hWnd;
+    const bool bInOuterRows = hit.GetRowType() != 0;
+    if (!(m_dwGridStyle2 & (bInOuterRows ? kNoPressedLookRows : kNoPressedLookColumns))) {
+        m_hitPressedHeader = hit;
+        Invalidate(FALSE);
+    }
+    SetCapture();
+    bool bReleasedInside = false;
+    for (;;) {
+        MSG msg;
+        if (!::GetMessage(&msg, nullptr, 0, 0)) {
+            ::PostQuitMessage(int(msg.wParam));
+            break;
+        }
+        if (!::IsWindow(hWnd))
+            return true;
+        if (msg.message == WM_LBUTTONUP && msg.hwnd == hWnd) {
+            bReleasedInside =
+                hit.m_rcCellOuter.PtInRect(CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)));
+            break;
+        }
+        const bool bEnds = msg.message == WM_CANCELMODE || msg.message == WM_ACTIVATEAPP ||
+                           (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) ||
+                           (msg.message == WM_CAPTURECHANGED && HWND(msg.lParam) != hWnd) ||
+                           msg.message == WM_RBUTTONDOWN || msg.message == WM_MBUTTONDOWN;
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+        if (bEnds || ::GetCapture() != hWnd)
+            break;
+    }
+    if (::GetCapture() == hWnd)
+        ::ReleaseCapture();
+    if (m_hitPressedHeader.m_nCellColumn >= 0) {
+        m_hitPressedHeader.Reset();
+        Invalidate(FALSE);
+    }
+    if (bReleasedInside)
+        SortData(bColumns, order, bAdd, true, true);
+    return true;
+}
+
+// ---- Lines the provider moves ----
+
+void CVzGridWnd::FollowMovedLine(bool bColumns, const std::function<int(int)>& newIndexOf)
+{
+    // Provider numbers count the outer lines first.
+    const int nOuter = bColumns ? GetOuterColumnCountLeft() + GetOuterColumnCountRight()
+                                : GetOuterRowCountTop() + GetOuterRowCountBottom();
+    const auto Follow = [&](LONG nInner) {
+        if (nInner < 0)
+            return nInner;
+        const int nMoved = newIndexOf(int(nInner) + nOuter) - nOuter;
+        return nMoved >= 0 ? LONG(nMoved) : nInner;
+    };
+    int& nFocus = bColumns ? m_nFocusColumn : m_nFocusRow;
+    nFocus = int(Follow(nFocus));
+    // Ranges within one line move with it; wider ranges stay where they are.
+    for (int i = 0; i < m_arrSelection.GetSize(); ++i) {
+        CRect rc = m_arrSelection[i];
+        LONG& nFirst = bColumns ? rc.left : rc.top;
+        LONG& nLast = bColumns ? rc.right : rc.bottom;
+        if (nFirst != nLast)
+            continue;
+        nFirst = nLast = Follow(nFirst);
+        m_arrSelection[i] = rc;
+    }
+}
+
+void CVzGridWnd::OnSeriesSwap(bool bColumns, ULONG nFirst, ULONG nSecond, ULONG)
+{
+    FollowMovedLine(bColumns, [nFirst, nSecond](int nIndex) {
+        return nIndex == int(nFirst) ? int(nSecond) : nIndex == int(nSecond) ? int(nFirst) : nIndex;
+    });
+}
+
+void CVzGridWnd::OnSeriesMove(bool bColumns, ULONG nFrom, ULONG nTo)
+{
+    FollowMovedLine(bColumns, [nFrom, nTo](int nIndex) {
+        return CVzGridDataSortOrder::MovedIndex(nIndex, int(nFrom), int(nTo));
+    });
+}
