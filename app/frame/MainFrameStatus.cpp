@@ -1,0 +1,156 @@
+// CMainFrame's status bar: the stretching message pane, the error-text pane 5018 and the link-state
+// pane 5019 with its button. The panes stand on the framework's status bar; the button is kept over its
+// pane by PlaceStatusButton.
+#include "MainFrame.h"
+
+#include "AppLink.h"
+#include "AppResource.h"
+#include "ShowMessageBox.h"
+
+#include <vector>
+
+namespace {
+
+constexpr UINT kMessagePaneId = 0;
+constexpr int kErrorPaneIndex = 1;
+constexpr int kLinkStatePaneIndex = 2;
+
+struct LinkStateLook
+{
+    int state;
+    const wchar_t* text;
+    UINT icon;
+};
+
+constexpr LinkStateLook kLinkStateLooks[] = {{0, L"Connecting", IDI_LINK_CONNECTING},
+                                             {1, L"Ok", IDI_LINK_OK},
+                                             {2, L"Ok", IDI_LINK_BUSY},
+                                             {3, L"Com Error", IDI_LINK_COM_ERROR},
+                                             {4, L"Disconnected", IDI_LINK_DISCONNECTED}};
+
+// Inserts a pane with the id at the index (or at the end) of the bar's indicator list; false when the id
+// is there already or the bar refuses the list.
+bool InsertPane(CStatusBar& bar, UINT nId, int nIndex, int nWidth)
+{
+    if (bar.CommandToIndex(nId) >= 0)
+        return false;
+    const int count = bar.GetCount();
+    std::vector<UINT> ids;
+    std::vector<UINT> styles;
+    std::vector<int> widths;
+    std::vector<CString> texts;
+    for (int i = 0; i < count; ++i) {
+        UINT id = 0;
+        UINT style = 0;
+        int width = 0;
+        bar.GetPaneInfo(i, id, style, width);
+        ids.push_back(id);
+        styles.push_back(style);
+        widths.push_back(width);
+        texts.push_back(bar.GetPaneText(i));
+    }
+    if (nIndex < 0 || nIndex > count)
+        nIndex = count;
+    ids.insert(ids.begin() + nIndex, nId);
+    styles.insert(styles.begin() + nIndex, SBPS_NORMAL);
+    widths.insert(widths.begin() + nIndex, nWidth);
+    texts.insert(texts.begin() + nIndex, CString());
+    if (!bar.SetIndicators(ids.data(), static_cast<int>(ids.size())))
+        return false;
+    for (int i = 0; i <= count; ++i) {
+        bar.SetPaneInfo(i, ids[i], styles[i], widths[i]);
+        bar.SetPaneText(i, texts[i]);
+    }
+    return true;
+}
+
+} // namespace
+
+bool CMainFrame::CreateStatusBar()
+{
+    const UINT indicators[] = {kMessagePaneId};
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+        !m_wndStatusBar.SetIndicators(indicators, static_cast<int>(std::size(indicators))))
+        return false;
+    m_wndStatusBar.SendMessage(SB_SETMINHEIGHT, kStatusBarMinHeight);
+    return true;
+}
+
+bool CMainFrame::HasStatusPane(UINT nPaneId) const
+{
+    return m_wndStatusBar.GetSafeHwnd() != nullptr && m_wndStatusBar.CommandToIndex(nPaneId) >= 0;
+}
+
+void CMainFrame::CreateStatusPanes()
+{
+    if (!HasStatusPane(ID_PANE_ERROR) &&
+        !InsertPane(m_wndStatusBar, ID_PANE_ERROR, kErrorPaneIndex, kErrorPaneWidth))
+        return;
+    if (HasStatusPane(ID_PANE_LINK_STATE))
+        return;
+    if (m_btnStatus.GetSafeHwnd() == nullptr &&
+        !m_btnStatus.Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(0, 0, 0, 0),
+                            &m_wndStatusBar, ID_STATUS_BUTTON))
+        return;
+    m_btnStatus.SetFlat(true);
+    m_btnStatus.SetDrawBorder(true);
+    if (!InsertPane(m_wndStatusBar, ID_PANE_LINK_STATE, kLinkStatePaneIndex, kLinkStatePaneWidth)) {
+        ShowMessageBox(m_hWnd, L"Pane index out of range\nor pane with same ID already exists in the status bar",
+                       L"Error", MB_ICONERROR);
+        return;
+    }
+    PlaceStatusButton();
+}
+
+void CMainFrame::PlaceStatusButton()
+{
+    const int index = m_wndStatusBar.GetSafeHwnd() != nullptr ? m_wndStatusBar.CommandToIndex(ID_PANE_LINK_STATE)
+                                                               : -1;
+    if (index < 0 || m_btnStatus.GetSafeHwnd() == nullptr)
+        return;
+    CRect pane;
+    m_wndStatusBar.GetItemRect(index, &pane);
+    m_btnStatus.SetWindowPos(nullptr, pane.left, pane.top, pane.Width(), pane.Height(),
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CMainFrame::UpdateStatusPanes()
+{
+    if (m_pMeterFunctions == nullptr)
+        return;
+    const int errorIndex = m_wndStatusBar.GetSafeHwnd() != nullptr ? m_wndStatusBar.CommandToIndex(ID_PANE_ERROR)
+                                                                    : -1;
+    CAppLink& link = GetAppLink();
+    const int error = link.GetPendingError();
+    if (errorIndex >= 0 && error != m_nLastError) {
+        m_nLastError = error;
+        m_wndStatusBar.SetPaneText(errorIndex, L" " + link.GetErrorText(error));
+    }
+    if (!HasStatusPane(ID_PANE_LINK_STATE) || m_btnStatus.GetSafeHwnd() == nullptr)
+        return;
+    // The button is redrawn only when the state changes: the timer asks twice a second.
+    const int state = link.GetLinkState();
+    if (state == m_nShownLinkState)
+        return;
+    for (const LinkStateLook& look : kLinkStateLooks) {
+        if (look.state == state) {
+            m_nShownLinkState = state;
+            m_btnStatus.SetWindowText(look.text);
+            m_btnStatus.SetIconsById(0, look.icon, 0, 0);
+        }
+    }
+}
+
+CString CMainFrame::GetStatusPaneText(UINT nPaneId) const
+{
+    const int index = m_wndStatusBar.GetSafeHwnd() != nullptr ? m_wndStatusBar.CommandToIndex(nPaneId) : -1;
+    return index >= 0 ? m_wndStatusBar.GetPaneText(index) : CString();
+}
+
+CString CMainFrame::GetLinkStateText() const
+{
+    CString text;
+    if (m_btnStatus.GetSafeHwnd() != nullptr)
+        m_btnStatus.GetWindowText(text);
+    return text;
+}
