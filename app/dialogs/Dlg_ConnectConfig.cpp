@@ -78,11 +78,8 @@ BOOL CDlg_ConnectConfig::OnInitDialog()
     for (INT_PTR i = 0; i < ports.GetSize(); ++i)
         listed = listed || ports[i].GetPort() == m_nPort;
     // A configured port the machine no longer has stays selectable under its number.
-    if (m_nPort != 0 && !listed) {
-        CString text;
-        text.Format(L"COM%d", m_nPort);
-        ports.Add(device_ComPort(m_nPort, text));
-    }
+    if (m_nPort != 0 && !listed)
+        ports.Add(device_ComPort(m_nPort));
     for (INT_PTR i = 0; i < ports.GetSize(); ++i) {
         const int line = m_comboPort.AddString(ports[i].GetText());
         if (line >= 0)

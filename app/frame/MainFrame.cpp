@@ -127,8 +127,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_hAppAccelerators = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_APP_ACCELERATORS));
     if (m_hAppAccelerators == nullptr)
         return -1;
-    // The menu bar shows menu 130 as the window's own menu, which the frame loading has set; the hidden
-    // toolbar of the same commands waits for the toolkit tool bar.
+    // Menu 130, loaded with the frame, moves from the window into the menu bar; the hidden toolbar of the
+    // same commands waits for the toolkit tool bar.
+    const HMENU menu = ::GetMenu(m_hWnd);
+    ::SetMenu(m_hWnd, nullptr);
+    if (!m_wndMenuBar.Create(this, menu, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP,
+                             kMenuBarId))
+        return -1;
     if (!CreateStatusBar())
         return -1;
 

@@ -10,6 +10,7 @@
 
 #include "EmptyPaneWnd.h"
 #include "MeterStatusBarButton.h"
+#include "PlainMenuBar.h"
 #include "VzNCW.h"
 
 class CMeterFunctions;
@@ -28,6 +29,7 @@ public:
     static constexpr int kErrorPaneWidth = 240;
     static constexpr int kLinkStatePaneWidth = 100;
     static constexpr int kStatusBarMinHeight = 24;
+    static constexpr UINT kMenuBarId = 59397;
     // Frame, menu and status bar together, for the graph's share of the height.
     static constexpr int kFrameChromeHeight = 100;
     static constexpr int kMeterInfoWidth = 230;
@@ -64,6 +66,7 @@ public:
     CString GetStatusPaneText(UINT nPaneId) const;
     CString GetLinkStateText() const;
     CStatusBar& GetStatusBar() { return m_wndStatusBar; }
+    CPlainMenuBar& GetMenuBar() { return m_wndMenuBar; }
     CSplitterWnd& GetOuterSplitter() { return m_wndSplitterOuter; }
     CSplitterWnd& GetInnerSplitter() { return m_wndSplitterInner; }
     CMeterStatusBarButton& GetStatusButton() { return m_btnStatus; }
@@ -121,6 +124,7 @@ protected:
     CEmptyPaneWnd m_wndMeterInfo;
     CEmptyPaneWnd m_wndGraph;
     CEmptyPaneWnd m_wndFunctionPages;
+    CPlainMenuBar m_wndMenuBar;
     CStatusBar m_wndStatusBar;
     CSplitterWnd m_wndSplitterOuter;
     CSplitterWnd m_wndSplitterInner;
