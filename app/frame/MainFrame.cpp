@@ -237,7 +237,6 @@ void CMainFrame::RelayoutPanes()
 void CMainFrame::OnSize(UINT nType, int cx, int cy)
 {
     CFrameWnd::OnSize(nType, cx, cy);
-    PlaceStatusButton();
     RelayoutPanes();
 }
 

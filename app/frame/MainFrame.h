@@ -11,6 +11,7 @@
 #include "EmptyPaneWnd.h"
 #include "MeterStatusBarButton.h"
 #include "PlainMenuBar.h"
+#include "VzStatusControlBar.h"
 #include "VzNCW.h"
 
 class CMeterFunctions;
@@ -65,7 +66,7 @@ public:
     bool IsUpdateResultReported() const { return m_bUpdateResultReported; }
     CString GetStatusPaneText(UINT nPaneId) const;
     CString GetLinkStateText() const;
-    CStatusBar& GetStatusBar() { return m_wndStatusBar; }
+    CVzStatusControlBar& GetStatusBar() { return m_wndStatusBar; }
     CPlainMenuBar& GetMenuBar() { return m_wndMenuBar; }
     CSplitterWnd& GetOuterSplitter() { return m_wndSplitterOuter; }
     CSplitterWnd& GetInnerSplitter() { return m_wndSplitterInner; }
@@ -94,7 +95,6 @@ protected:
     // ---- Status bar (MainFrameStatus.cpp) ----
     bool CreateStatusBar();
     void CreateStatusPanes();
-    void PlaceStatusButton();
 
     // ---- Commands (MainFrameCommands.cpp) ----
     bool AskStopLogging();
@@ -125,7 +125,7 @@ protected:
     CEmptyPaneWnd m_wndGraph;
     CEmptyPaneWnd m_wndFunctionPages;
     CPlainMenuBar m_wndMenuBar;
-    CStatusBar m_wndStatusBar;
+    CVzStatusControlBar m_wndStatusBar;
     CSplitterWnd m_wndSplitterOuter;
     CSplitterWnd m_wndSplitterInner;
     CString m_strProgramPath;

@@ -1,13 +1,10 @@
 // CMainFrame's status bar: the stretching message pane, the error-text pane 5018 and the link-state
-// pane 5019 with its button. The panes stand on the framework's status bar; the button is kept over its
-// pane by PlaceStatusButton.
+// pane 5019 holding the connect button.
 #include "MainFrame.h"
 
 #include "AppLink.h"
 #include "AppResource.h"
 #include "ShowMessageBox.h"
-
-#include <vector>
 
 namespace {
 
@@ -28,51 +25,17 @@ constexpr LinkStateLook kLinkStateLooks[] = {{0, L"Connecting", IDI_LINK_CONNECT
                                              {3, L"Com Error", IDI_LINK_COM_ERROR},
                                              {4, L"Disconnected", IDI_LINK_DISCONNECTED}};
 
-// Inserts a pane with the id at the index (or at the end) of the bar's indicator list; false when the id
-// is there already or the bar refuses the list.
-bool InsertPane(CStatusBar& bar, UINT nId, int nIndex, int nWidth)
-{
-    if (bar.CommandToIndex(nId) >= 0)
-        return false;
-    const int count = bar.GetCount();
-    std::vector<UINT> ids;
-    std::vector<UINT> styles;
-    std::vector<int> widths;
-    std::vector<CString> texts;
-    for (int i = 0; i < count; ++i) {
-        UINT id = 0;
-        UINT style = 0;
-        int width = 0;
-        bar.GetPaneInfo(i, id, style, width);
-        ids.push_back(id);
-        styles.push_back(style);
-        widths.push_back(width);
-        texts.push_back(bar.GetPaneText(i));
-    }
-    if (nIndex < 0 || nIndex > count)
-        nIndex = count;
-    ids.insert(ids.begin() + nIndex, nId);
-    styles.insert(styles.begin() + nIndex, SBPS_NORMAL);
-    widths.insert(widths.begin() + nIndex, nWidth);
-    texts.insert(texts.begin() + nIndex, CString());
-    if (!bar.SetIndicators(ids.data(), static_cast<int>(ids.size())))
-        return false;
-    for (int i = 0; i <= count; ++i) {
-        bar.SetPaneInfo(i, ids[i], styles[i], widths[i]);
-        bar.SetPaneText(i, texts[i]);
-    }
-    return true;
-}
-
 } // namespace
 
 bool CMainFrame::CreateStatusBar()
 {
     const UINT indicators[] = {kMessagePaneId};
     if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
-        !m_wndStatusBar.SetIndicators(indicators, static_cast<int>(std::size(indicators))))
+        !m_wndStatusBar.SetIndicatorIds(indicators, static_cast<int>(std::size(indicators))))
         return false;
     m_wndStatusBar.SendMessage(SB_SETMINHEIGHT, kStatusBarMinHeight);
+    // Panes in the flagged state still draw their text.
+    m_wndStatusBar.SetOption0x08(false);
     return true;
 }
 
@@ -83,9 +46,13 @@ bool CMainFrame::HasStatusPane(UINT nPaneId) const
 
 void CMainFrame::CreateStatusPanes()
 {
-    if (!HasStatusPane(ID_PANE_ERROR) &&
-        !InsertPane(m_wndStatusBar, ID_PANE_ERROR, kErrorPaneIndex, kErrorPaneWidth))
-        return;
+    if (!HasStatusPane(ID_PANE_ERROR)) {
+        m_wndStatusBar.AddPane(ID_PANE_ERROR, kErrorPaneIndex);
+        const int index = m_wndStatusBar.CommandToIndex(ID_PANE_ERROR);
+        if (index < 0)
+            return;
+        m_wndStatusBar.SetPaneWidth(index, kErrorPaneWidth);
+    }
     if (HasStatusPane(ID_PANE_LINK_STATE))
         return;
     if (m_btnStatus.GetSafeHwnd() == nullptr &&
@@ -94,24 +61,13 @@ void CMainFrame::CreateStatusPanes()
         return;
     m_btnStatus.SetFlat(true);
     m_btnStatus.SetDrawBorder(true);
-    if (!InsertPane(m_wndStatusBar, ID_PANE_LINK_STATE, kLinkStatePaneIndex, kLinkStatePaneWidth)) {
+    if (!m_wndStatusBar.AddPane(ID_PANE_LINK_STATE, kLinkStatePaneIndex)) {
         ShowMessageBox(m_hWnd, L"Pane index out of range\nor pane with same ID already exists in the status bar",
                        L"Error", MB_ICONERROR);
         return;
     }
-    PlaceStatusButton();
-}
-
-void CMainFrame::PlaceStatusButton()
-{
-    const int index = m_wndStatusBar.GetSafeHwnd() != nullptr ? m_wndStatusBar.CommandToIndex(ID_PANE_LINK_STATE)
-                                                               : -1;
-    if (index < 0 || m_btnStatus.GetSafeHwnd() == nullptr)
-        return;
-    CRect pane;
-    m_wndStatusBar.GetItemRect(index, &pane);
-    m_btnStatus.SetWindowPos(nullptr, pane.left, pane.top, pane.Width(), pane.Height(),
-                             SWP_NOZORDER | SWP_NOACTIVATE);
+    m_wndStatusBar.SetPaneWidth(m_wndStatusBar.CommandToIndex(ID_PANE_LINK_STATE), kLinkStatePaneWidth);
+    m_wndStatusBar.SetPaneControl(&m_btnStatus, ID_PANE_LINK_STATE, false);
 }
 
 void CMainFrame::UpdateStatusPanes()

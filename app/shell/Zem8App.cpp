@@ -3,6 +3,7 @@
 
 #include "AppResource.h"
 #include "MainFrame.h"
+#include "MsgBoxHelp.h"
 #include "ShowMessageBox.h"
 #include "VzPopupMenuWnd.h"
 
@@ -43,6 +44,7 @@ void CZem8App::SetPopupMenuOptions()
 
 BOOL CZem8App::InitInstance()
 {
+    SetMessageBoxShower(&ShowToolkitMessageBox);
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
     SetPopupMenuOptions();
@@ -83,7 +85,8 @@ int CZem8App::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt)
     HWND parent = ::GetActiveWindow();
     if (parent == nullptr && m_pMainWnd != nullptr && m_pMainWnd->GetSafeHwnd() != nullptr)
         parent = ::GetLastActivePopup(m_pMainWnd->m_hWnd);
-    return ShowMessageBox(parent, lpszPrompt, AfxGetAppName(), nType, static_cast<int>(nIDPrompt));
+    // An empty caption: the toolkit box shows the application's name.
+    return ShowMessageBox(parent, lpszPrompt, L"", nType, static_cast<int>(nIDPrompt));
 }
 
 // ---- Restart ----
