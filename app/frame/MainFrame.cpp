@@ -187,12 +187,15 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
     if (!m_wndSplitterOuter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                                          AFX_IDW_PANE_FIRST))
         return FALSE;
+    m_wndSplitterOuter.m_bKeepMinimums = true;
+    m_wndSplitterOuter.m_bColumns = true;
     m_wndSplitterOuter.SetColumnInfo(0, kMeterInfoWidth, kMeterInfoWidth);
     m_wndSplitterOuter.SetColumnInfo(1, rightWidth, rightWidth);
     if (!m_wndSplitterInner.CreateStatic(&m_wndSplitterOuter, 2, 1,
                                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                                          m_wndSplitterOuter.IdFromRowCol(0, 1)))
         return FALSE;
+    m_wndSplitterInner.m_bKeepMinimums = true;
     const int graphHeight = m_sizeMinTrack.cy - kFrameChromeHeight;
     if (graphHeight >= 0 && pages.cy >= 0) {
         m_wndSplitterInner.SetRowInfo(0, graphHeight * kGraphRowShareNumerator / kGraphRowShareDenominator,

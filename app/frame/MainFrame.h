@@ -12,6 +12,7 @@
 #include "MeterStatusBarButton.h"
 #include "PlainMenuBar.h"
 #include "VzStatusControlBar.h"
+#include "Y7SplitterWnd.h"
 #include "VzNCW.h"
 
 class CMeterFunctions;
@@ -68,8 +69,8 @@ public:
     CString GetLinkStateText() const;
     CVzStatusControlBar& GetStatusBar() { return m_wndStatusBar; }
     CPlainMenuBar& GetMenuBar() { return m_wndMenuBar; }
-    CSplitterWnd& GetOuterSplitter() { return m_wndSplitterOuter; }
-    CSplitterWnd& GetInnerSplitter() { return m_wndSplitterInner; }
+    CY7SplitterWnd& GetOuterSplitter() { return m_wndSplitterOuter; }
+    CY7SplitterWnd& GetInnerSplitter() { return m_wndSplitterInner; }
     CMeterStatusBarButton& GetStatusButton() { return m_btnStatus; }
     HACCEL GetAppAccelerators() const { return m_hAppAccelerators; }
 
@@ -126,8 +127,8 @@ protected:
     CEmptyPaneWnd m_wndFunctionPages;
     CPlainMenuBar m_wndMenuBar;
     CVzStatusControlBar m_wndStatusBar;
-    CSplitterWnd m_wndSplitterOuter;
-    CSplitterWnd m_wndSplitterInner;
+    CY7SplitterWnd m_wndSplitterOuter;
+    CY7SplitterWnd m_wndSplitterInner;
     CString m_strProgramPath;
     HACCEL m_hAppAccelerators = nullptr;
     HICON m_hIcon = nullptr;
