@@ -288,13 +288,18 @@ LRESULT CMainFrame::OnCloseSplashMessage(WPARAM, LPARAM)
     return 1;
 }
 
+void CMainFrame::RequestSplashClose()
+{
+    if (m_nSplashCountdown == 0 || !m_bSplashClosable)
+        return;
+    m_bSplashClosable = false;
+    PostMessage(kCloseSplashMessage);
+}
+
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_nSplashCountdown != 0 && m_bSplashClosable &&
-        (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_MBUTTONDOWN)) {
-        m_bSplashClosable = false;
-        PostMessage(kCloseSplashMessage);
-    }
+    if (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_MBUTTONDOWN)
+        RequestSplashClose();
     if (m_hAppAccelerators != nullptr && ::TranslateAcceleratorW(m_hWnd, m_hAppAccelerators, pMsg))
         return TRUE;
     return CFrameWnd::PreTranslateMessage(pMsg);

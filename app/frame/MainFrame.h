@@ -62,6 +62,8 @@ public:
     // ---- State the application and tests read ----
     int GetSplashCountdown() const { return m_nSplashCountdown; }
     bool IsSplashClosable() const { return m_bSplashClosable; }
+    // The first key press or click while the splash shows asks the frame, once, to close it.
+    void RequestSplashClose();
     CSplashWnd* GetSplash() const { return m_pSplash; }
     UINT_PTR GetTimerId() const { return m_nTimerId; }
     bool IsUpdateResultReported() const { return m_bUpdateResultReported; }
