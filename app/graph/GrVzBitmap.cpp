@@ -1,21 +1,9 @@
 // CGrVzBitmap. Sections: image, colours, columns.
 #include "GrVzBitmap.h"
 
+#include "VzImageBlock.h"
+
 #include <algorithm>
-
-namespace {
-
-RGBQUAD ToQuad(uint32_t argb)
-{
-    RGBQUAD quad;
-    quad.rgbBlue = static_cast<BYTE>(argb);
-    quad.rgbGreen = static_cast<BYTE>(argb >> 8);
-    quad.rgbRed = static_cast<BYTE>(argb >> 16);
-    quad.rgbReserved = static_cast<BYTE>(argb >> 24);
-    return quad;
-}
-
-} // namespace
 
 // ---- Image ----
 
@@ -100,16 +88,17 @@ int CGrVzBitmap::FlushColumns(bool force)
     if (m_nPending < kColumnsPerFlush && !force)
         return 0;
     int written = 0;
-    if (GetBitsPerPixel() == 32) {
+    BITMAPINFOHEADER* image = ImageBlock();
+    if (image != nullptr && GetBitsPerPixel() == 32) {
         const int width = GetSize().cx;
         written = std::min(width - m_nWritePosition, m_nPending);
-        const bool premultiplied = IsPreMultiplied();
+        const std::vector<uint32_t>& table = IsPreMultiplied() ? m_premultiplied : m_colors;
+        // Pixels are 32-bit ARGB words, the table's entries as they are.
         for (int row = 0; row < m_nHeight; ++row) {
-            for (int column = 0; column < written; ++column) {
-                const uint8_t mask = m_rows[static_cast<size_t>(row) * kColumnsPerFlush + static_cast<size_t>(column)];
-                StorePixel(m_nWritePosition + column, row, ToQuad(GetTableEntry(mask, premultiplied)), true, true,
-                           true, true);
-            }
+            auto* pixels = reinterpret_cast<uint32_t*>(ImageRowPointer(image, row)) + m_nWritePosition;
+            const uint8_t* masks = &m_rows[static_cast<size_t>(row) * kColumnsPerFlush];
+            for (int column = 0; column < written; ++column)
+                pixels[column] = masks[column] < table.size() ? table[masks[column]] : 0;
         }
     }
     std::fill(m_rows.begin(), m_rows.end(), 0);
@@ -121,10 +110,13 @@ int CGrVzBitmap::FlushColumns(bool force)
 void CGrVzBitmap::FillRest()
 {
     const int width = GetSize().cx;
-    const RGBQUAD transparent = ToQuad(0);
-    for (int row = 0; row < m_nHeight; ++row)
-        for (int column = m_nWritePosition; column < width; ++column)
-            StorePixel(column, row, transparent, true, true, true, true);
+    BITMAPINFOHEADER* image = ImageBlock();
+    if (image != nullptr && GetBitsPerPixel() == 32 && m_nWritePosition < width) {
+        for (int row = 0; row < m_nHeight; ++row) {
+            auto* pixels = reinterpret_cast<uint32_t*>(ImageRowPointer(image, row));
+            std::fill(pixels + m_nWritePosition, pixels + width, 0u);
+        }
+    }
     m_nWritePosition = width;
 }
 
