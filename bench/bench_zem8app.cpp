@@ -50,7 +50,8 @@ double FillHistory(CMeasHistory& history)
         series.ReserveLevels();
         series.m_samples.reserve(kSamples);
         for (uint32_t i = 0; i < kSamples; ++i)
-            series.m_samples.push_back(500.0f + 300.0f * static_cast<float>(std::sin(i * 1e-4 + value)) + noise(random));
+            series.m_samples.push_back(500.0f + 300.0f * static_cast<float>(std::sin(i * 1e-4 + value)) +
+                                       noise(random));
         series.AggregateNew();
         bytes += series.m_samples.capacity() * sizeof(float);
         for (const auto& level : series.m_levels)
@@ -71,8 +72,10 @@ int main()
 
     CWnd parent;
     CButtonGraph graph;
-    if (!parent.CreateEx(0, AfxRegisterWndClass(0), L"bench", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr) ||
-        !graph.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, kWidth, kHeight), &parent, 1004)) {
+    if (!parent.CreateEx(0, AfxRegisterWndClass(0), L"bench", WS_POPUP, 0, 0, kWidth, kHeight, nullptr,
+                         nullptr) ||
+        !graph.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, kWidth, kHeight), &parent,
+                      1004)) {
         std::printf("cannot create the graph window\n");
         return 1;
     }
@@ -87,7 +90,8 @@ int main()
     const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, kWidth, kHeight);
     ::ReleaseDC(nullptr, screen);
     const HGDIOBJ old = ::SelectObject(memory, bitmap);
-    DRAWITEMSTRUCT item = {ODT_BUTTON, 1004, 0, ODA_DRAWENTIRE, 0, graph.m_hWnd, memory, {0, 0, kWidth, kHeight}, 0};
+    DRAWITEMSTRUCT item = {
+        ODT_BUTTON, 1004, 0, ODA_DRAWENTIRE, 0, graph.m_hWnd, memory, {0, 0, kWidth, kHeight}, 0};
     graph.DrawItem(&item);
 
     double total = 0, worst = 0;

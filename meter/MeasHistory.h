@@ -50,7 +50,10 @@ public:
     // ---- Graph series (MeasHistoryGraph.cpp) ----
     // Sample times as the graph counts them: milliseconds of the link clock, continued past its 32-bit
     // wrap from the time origin on, so they keep ascending.
-    int64_t GraphTime(uint32_t sampleTime) const { return int64_t(m_timeOrigin) + uint32_t(sampleTime - m_timeOrigin); }
+    int64_t GraphTime(uint32_t sampleTime) const
+    {
+        return int64_t(m_timeOrigin) + uint32_t(sampleTime - m_timeOrigin);
+    }
     // The first and last sample times; false with fewer than two samples.
     bool GetTimeRange(int64_t& first, int64_t& last) const;
     // The first sample time not before the time, else the last sample time.
@@ -61,8 +64,9 @@ public:
     void GetValueColumns(std::vector<ValueColumn>& columns, bool force) const;
     // The series of the graphed values over the window [start, end] at the pixels per millisecond: raw
     // samples while they are at most 1.5 per pixel column, else one aggregate per column (true).
-    bool BuildGraphSeries(int64_t start, int64_t end, double pixelsPerMs, const std::vector<ValueColumn>& columns,
-                          std::vector<int64_t>& times, std::map<CString, std::vector<HistoryAggregate>>& points,
+    bool BuildGraphSeries(int64_t start, int64_t end, double pixelsPerMs,
+                          const std::vector<ValueColumn>& columns, std::vector<int64_t>& times,
+                          std::map<CString, std::vector<HistoryAggregate>>& points,
                           std::map<CString, HistoryAggregate>& extremes);
 
     // Read directly by the graph.

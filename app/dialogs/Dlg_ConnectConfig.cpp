@@ -46,7 +46,8 @@ END_MESSAGE_MAP()
 
 // ---- Construction and data exchange ----
 
-CDlg_ConnectConfig::CDlg_ConnectConfig(CWnd* pParent) : CVzNCW<CVzResizableDialog>(IDD_CONNECT_CONFIG, pParent)
+CDlg_ConnectConfig::CDlg_ConnectConfig(CWnd* pParent)
+    : CVzNCW<CVzResizableDialog>(IDD_CONNECT_CONFIG, pParent)
 {
 }
 
@@ -147,10 +148,11 @@ void CDlg_ConnectConfig::OnAllowSpecialClicked()
     UpdateData(TRUE);
     if (!m_bAllowSpecial)
         return;
-    if (ShowMessageBox(m_hWnd,
-                       L"I Agree on behalf of my employer that\nnon standard modbus requests may be sent\nfrom "
-                       L"this program on this computer to\nunverified devices.",
-                       L"Agree?", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_HELP, kConsentHelpContext) != IDYES) {
+    if (ShowMessageBox(
+            m_hWnd,
+            L"I Agree on behalf of my employer that\nnon standard modbus requests may be sent\nfrom "
+            L"this program on this computer to\nunverified devices.",
+            L"Agree?", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_HELP, kConsentHelpContext) != IDYES) {
         m_bAllowSpecial = 0;
         UpdateData(FALSE);
     }

@@ -12,9 +12,7 @@ bool IsValidAddressText(const CString& text)
     return address >= 0 && address <= CDlg_ConnectSpec::kMaxAddress;
 }
 
-CDlg_ConnectSpec::CDlg_ConnectSpec(CWnd* pParent) : CVzNCW<CVzResizableDialog>(IDD_CONNECT_SPEC, pParent)
-{
-}
+CDlg_ConnectSpec::CDlg_ConnectSpec(CWnd* pParent) : CVzNCW<CVzResizableDialog>(IDD_CONNECT_SPEC, pParent) {}
 
 void CDlg_ConnectSpec::DoDataExchange(CDataExchange* pDX)
 {
@@ -40,7 +38,7 @@ void CDlg_ConnectSpec::OnOK()
     if (!UpdateData(TRUE))
         return;
     // An address beyond the bus's range would otherwise be cut to its low byte: a different meter.
-    const int editId = m_nAddressMode == 1 ? IDC_EDIT_SPECIFIED_ADDRESS
+    const int editId = m_nAddressMode == 1   ? IDC_EDIT_SPECIFIED_ADDRESS
                        : m_nAddressMode == 3 ? IDC_EDIT_SCAN_FROM
                                              : 0;
     const CString& text = m_nAddressMode == 1 ? m_strSpecifiedAddress : m_strScanFromAddress;

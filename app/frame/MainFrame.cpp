@@ -70,8 +70,8 @@ CMainFrame::CMainFrame()
     g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerQj);
     CVzPopupMenuWnd::g_OptHideRarelyUsed = false;
     CVzPopupMenuWnd::g_OptHighlightRarelyUsed = false;
-    m_hIcon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
-                                              0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    m_hIcon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME),
+                                              IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
 }
 
 CMainFrame::~CMainFrame()
@@ -184,16 +184,16 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
 
     const SIZE pages = kFunctionPagesSize;
     const int rightWidth = std::max(pages.cx, kGraphMinSize.cx);
-    if (!m_wndSplitterOuter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                                         AFX_IDW_PANE_FIRST))
+    if (!m_wndSplitterOuter.CreateStatic(
+            this, 1, 2, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, AFX_IDW_PANE_FIRST))
         return FALSE;
     m_wndSplitterOuter.m_bKeepMinimums = true;
     m_wndSplitterOuter.m_bColumns = true;
     m_wndSplitterOuter.SetColumnInfo(0, kMeterInfoWidth, kMeterInfoWidth);
     m_wndSplitterOuter.SetColumnInfo(1, rightWidth, rightWidth);
-    if (!m_wndSplitterInner.CreateStatic(&m_wndSplitterOuter, 2, 1,
-                                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                                         m_wndSplitterOuter.IdFromRowCol(0, 1)))
+    if (!m_wndSplitterInner.CreateStatic(
+            &m_wndSplitterOuter, 2, 1, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+            m_wndSplitterOuter.IdFromRowCol(0, 1)))
         return FALSE;
     m_wndSplitterInner.m_bKeepMinimums = true;
     const int graphHeight = m_sizeMinTrack.cy - kFrameChromeHeight;

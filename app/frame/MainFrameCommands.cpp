@@ -41,8 +41,8 @@ bool CMainFrame::AskStopLogging()
     const CMeasHistory& history = GetMeterFunctions().m_MeasHistory;
     if (history.m_logFile == nullptr || history.m_loggingActive == 0)
         return true;
-    return ShowMessageBox(m_hWnd, L"Ok to stop logging to file?", L"Stop logging?", MB_OKCANCEL | MB_ICONWARNING) ==
-           IDOK;
+    return ShowMessageBox(m_hWnd, L"Ok to stop logging to file?", L"Stop logging?",
+                          MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
 void CMainFrame::ConnectAny()
@@ -165,10 +165,11 @@ void CMainFrame::OnToggleNonStandardRequests()
         return;
     }
     if ((UserSettings().allowSpecial & kAllowNonStandard) == 0 &&
-        ShowMessageBox(m_hWnd,
-                       L"I Agree on behalf of my employer that\nnon standard modbus requests may be sent\nfrom "
-                       L"this program during this session.",
-                       L"Agree?", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_HELP, kConsentHelpContext) != IDYES)
+        ShowMessageBox(
+            m_hWnd,
+            L"I Agree on behalf of my employer that\nnon standard modbus requests may be sent\nfrom "
+            L"this program during this session.",
+            L"Agree?", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_HELP, kConsentHelpContext) != IDYES)
         return;
     m_dwConnectOptions |= kAllowNonStandard;
 }

@@ -62,7 +62,8 @@ void CMainFrame::CreateStatusPanes()
     m_btnStatus.SetFlat(true);
     m_btnStatus.SetDrawBorder(true);
     if (!m_wndStatusBar.AddPane(ID_PANE_LINK_STATE, kLinkStatePaneIndex)) {
-        ShowMessageBox(m_hWnd, L"Pane index out of range\nor pane with same ID already exists in the status bar",
+        ShowMessageBox(m_hWnd,
+                       L"Pane index out of range\nor pane with same ID already exists in the status bar",
                        L"Error", MB_ICONERROR);
         return;
     }
@@ -74,8 +75,8 @@ void CMainFrame::UpdateStatusPanes()
 {
     if (m_pMeterFunctions == nullptr)
         return;
-    const int errorIndex = m_wndStatusBar.GetSafeHwnd() != nullptr ? m_wndStatusBar.CommandToIndex(ID_PANE_ERROR)
-                                                                    : -1;
+    const int errorIndex =
+        m_wndStatusBar.GetSafeHwnd() != nullptr ? m_wndStatusBar.CommandToIndex(ID_PANE_ERROR) : -1;
     CAppLink& link = GetAppLink();
     const int error = link.GetPendingError();
     if (errorIndex >= 0 && error != m_nLastError) {

@@ -22,7 +22,8 @@ BOOL CPlainMenuBar::Create(CWnd* pParent, HMENU hMenu, DWORD dwStyle, UINT nId)
     m_hMenu = hMenu;
     m_dwStyle = dwStyle & CBRS_ALL;
     const LPCTSTR windowClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW));
-    if (!CWnd::CreateEx(0, windowClass, L"", (dwStyle & ~CBRS_ALL) | WS_CHILD, CRect(0, 0, 0, 0), pParent, nId))
+    if (!CWnd::CreateEx(0, windowClass, L"", (dwStyle & ~CBRS_ALL) | WS_CHILD, CRect(0, 0, 0, 0), pParent,
+                        nId))
         return FALSE;
     Layout();
     return TRUE;
@@ -92,7 +93,8 @@ void CPlainMenuBar::OnPaint()
             dc.FillSolidRect(&rect, ::GetSysColor(COLOR_HIGHLIGHT));
             dc.SetTextColor(::GetSysColor(COLOR_HIGHLIGHTTEXT));
         } else {
-            dc.SetTextColor(pTheme != nullptr ? pTheme->ColorByIndex(COLOR_BTNTEXT, this) : ::GetSysColor(COLOR_MENUTEXT));
+            dc.SetTextColor(pTheme != nullptr ? pTheme->ColorByIndex(COLOR_BTNTEXT, this)
+                                              : ::GetSysColor(COLOR_MENUTEXT));
         }
         dc.DrawText(m_titles[static_cast<size_t>(i)].text, &rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     }

@@ -62,8 +62,8 @@ CSplashWnd::CSplashWnd(CWnd* pParent, UINT nBitmapId)
     const CRect work(monitor.rcWork);
     const int x = work.left + (work.Width() - m_nWidth) / 2;
     const int y = work.top + (work.Height() - m_nHeight) / 2;
-    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP | WS_VISIBLE, x, y, m_nWidth, m_nHeight, hParent,
-                  nullptr)) {
+    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP | WS_VISIBLE, x, y, m_nWidth, m_nHeight,
+                  hParent, nullptr)) {
         m_bitmap.DeleteObject();
         return;
     }
@@ -112,18 +112,14 @@ BOOL CSplashWnd::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
-void CSplashWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*)
-{
-}
+void CSplashWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {}
 
 LRESULT CSplashWnd::OnNcHitTest(CPoint)
 {
     return HTCLIENT;
 }
 
-void CSplashWnd::OnClose()
-{
-}
+void CSplashWnd::OnClose() {}
 
 void CSplashWnd::OnPaint()
 {

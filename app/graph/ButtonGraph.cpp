@@ -53,13 +53,15 @@ COLORREF BrushColor(COLORREF color)
 bool CreateGraphFont(CFont& font, int height, int escapement, const wchar_t* face)
 {
     return font.CreateFont(height, 0, escapement, escapement, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, VARIABLE_PITCH, face) != FALSE;
+                           OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, VARIABLE_PITCH,
+                           face) != FALSE;
 }
 
 bool CreateAxisPen(CPen& pen, COLORREF color)
 {
     LOGBRUSH brush = {BS_SOLID, color, 0};
-    return pen.CreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_MITER, kAxisPenWidth, &brush) != FALSE;
+    return pen.CreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_MITER, kAxisPenWidth, &brush) !=
+           FALSE;
 }
 
 } // namespace
@@ -173,7 +175,9 @@ bool CButtonGraph::UpdateTimeWindow(bool reset, bool force, bool invalidate)
         }
         m_nSeenFirst = first;
         m_nSeenLast = last;
-        const int64_t limit = m_nMode == kModeLastHour ? kLastHourMs : m_nMode == kModeLastMinute ? kLastMinuteMs : 0;
+        const int64_t limit = m_nMode == kModeLastHour     ? kLastHourMs
+                              : m_nMode == kModeLastMinute ? kLastMinuteMs
+                                                           : 0;
         if (limit != 0 && m_nLast - m_nStart > limit) {
             const int64_t shift = std::max(limit / kShiftFraction, (m_nLast - m_nStart) - limit);
             const int64_t start = history->SnapTime(m_nStart + shift);
@@ -202,14 +206,16 @@ void CButtonGraph::UpdateLabelsSeriesAndAxes()
 {
     CMeasHistory& history = *History();
     const int64_t startWall = history.GetWallTime(m_nStart);
-    m_bShowDate = IsDifferentDay(startWall, history.GetWallTime(m_nEnd)) || IsDifferentDay(startWall, _time64(nullptr));
+    m_bShowDate =
+        IsDifferentDay(startWall, history.GetWallTime(m_nEnd)) || IsDifferentDay(startWall, _time64(nullptr));
     for (int i = 0; i < kGridLevels; ++i) {
         const int64_t time = m_nStart + ((m_nEnd - m_nStart) * i + 3) / kSpanDivisor;
         const int64_t wall = history.GetWallTime(time);
         m_labels[i] = {FormatLocal(wall, L"%H:%M:%S"), FormatLocal(wall, L"%Y-%m-%d")};
     }
     std::map<CString, HistoryAggregate> extremes;
-    m_bDecimated = history.BuildGraphSeries(m_nStart, m_nLast, m_dScale, m_columns, m_times, m_series, extremes);
+    m_bDecimated =
+        history.BuildGraphSeries(m_nStart, m_nLast, m_dScale, m_columns, m_times, m_series, extremes);
     for (const auto& [name, range] : extremes) {
         GraphAxis& axis = m_axes[name];
         const bool locked = m_lockSet.count(name) != 0 && (axis.m_minimum != 0 || axis.m_maximum != 0);
@@ -292,8 +298,8 @@ bool CButtonGraph::CreateGdiObjects()
 
 void CButtonGraph::DeleteGdiObjects()
 {
-    for (CGdiObject* object : std::initializer_list<CGdiObject*>{&m_fontTime, &m_fontStatus, &m_fontLabels,
-                                                                 &m_penAxis, &m_penAxisGrey, &m_penTick, &m_penGrid})
+    for (CGdiObject* object : std::initializer_list<CGdiObject*>{
+             &m_fontTime, &m_fontStatus, &m_fontLabels, &m_penAxis, &m_penAxisGrey, &m_penTick, &m_penGrid})
         object->DeleteObject();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         m_penSeries[slot].DeleteObject();
@@ -454,7 +460,8 @@ void CButtonGraph::DrawBands(CDC& dc)
                 continue;
             const HistoryAggregate& point = series->second[c];
             const GraphAxis& a = axis->second;
-            m_bands.MarkRows(m_slots[k], static_cast<int>(height - (point.m_maximum - a.m_minimum) * a.m_scale),
+            m_bands.MarkRows(m_slots[k],
+                             static_cast<int>(height - (point.m_maximum - a.m_minimum) * a.m_scale),
                              static_cast<int>(height - (point.m_minimum - a.m_minimum) * a.m_scale));
         }
         m_bands.FlushColumns(false);
@@ -485,7 +492,8 @@ void CButtonGraph::DrawLines(CDC& dc)
                 if (i > 0)
                     dc.LineTo(x, y);
                 if (markers) {
-                    const POINT square[] = {{x - 2, y - 2}, {x + 2, y - 2}, {x + 2, y + 2}, {x - 2, y + 2}, {x - 2, y - 2}};
+                    const POINT square[] = {
+                        {x - 2, y - 2}, {x + 2, y - 2}, {x + 2, y + 2}, {x - 2, y + 2}, {x - 2, y - 2}};
                     dc.Polyline(square, 5);
                     dc.MoveTo(x, y);
                 }
@@ -493,10 +501,13 @@ void CButtonGraph::DrawLines(CDC& dc)
             dc.LineTo(x + 1, y);
         }
     }
-    const int icon = m_nMode == kModeUserZoom ? 0 : m_nMode == kModeLastHour ? 1 : m_nMode == kModeLastMinute ? 2 : -1;
+    const int icon = m_nMode == kModeUserZoom     ? 0
+                     : m_nMode == kModeLastHour   ? 1
+                     : m_nMode == kModeLastMinute ? 2
+                                                  : -1;
     if (icon >= 0 && !m_modeIcons[icon].IsEmpty()) {
         const SIZE size = m_modeIcons[icon].GetSize();
-        m_modeIcons[icon].AlphaBlendAt(dc.GetSafeHdc(), m_rcPlot.right - kModeIconInset, m_rcPlot.top + 5, size.cx,
-                                       size.cy, 255);
+        m_modeIcons[icon].AlphaBlendAt(dc.GetSafeHdc(), m_rcPlot.right - kModeIconInset, m_rcPlot.top + 5,
+                                       size.cx, size.cy, 255);
     }
 }

@@ -51,8 +51,8 @@ void CGrVzBitmap::SetColors(int count, BYTE alpha, const COLORREF* colors)
         green /= used;
         blue /= used;
         m_colors[mask] = uint32_t(alpha) << 24 | red << 16 | green << 8 | blue;
-        m_premultiplied[mask] = uint32_t(alpha) << 24 | (red * alpha / 255) << 16 | (green * alpha / 255) << 8 |
-                                (blue * alpha / 255);
+        m_premultiplied[mask] = uint32_t(alpha) << 24 | (red * alpha / 255) << 16 |
+                                (green * alpha / 255) << 8 | (blue * alpha / 255);
     }
 }
 

@@ -26,12 +26,13 @@ CUserSettings& UserSettings()
 bool RegDwordSetting(int mode, HKEY key, LPCWSTR name, DWORD& value)
 {
     if (mode == kSettingsWrite)
-        return RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value)) ==
-               ERROR_SUCCESS;
+        return RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                              sizeof(value)) == ERROR_SUCCESS;
     DWORD type = 0;
     DWORD stored = 0;
     DWORD size = sizeof(stored);
-    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&stored), &size) != ERROR_SUCCESS ||
+    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&stored), &size) !=
+            ERROR_SUCCESS ||
         type != REG_DWORD || size != sizeof(stored))
         return false;
     value = stored;
@@ -49,7 +50,8 @@ bool RegStringSetting(int mode, HKEY key, LPCWSTR name, CString& text)
     std::vector<wchar_t> buffer(kSettingTextBytes / sizeof(wchar_t) + 1, L'\0');
     DWORD type = 0;
     DWORD size = kSettingTextBytes;
-    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) != ERROR_SUCCESS ||
+    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) !=
+            ERROR_SUCCESS ||
         type != REG_MULTI_SZ || size <= 1)
         return false;
     text = buffer.data();
@@ -96,8 +98,8 @@ void SaveSettings()
 {
     UserSettings();
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS)
         return;
     LoadSaveSettings(kSettingsWrite, key);
     RegCloseKey(key);

@@ -42,12 +42,27 @@ CVzPaintManagerQj::~CVzPaintManagerQj() = default;
 void CVzPaintManagerQj::InitColorMap()
 {
     CVzPaintManagerOffice2007_R2_LunaBlue::InitColorMap();
-    const ColorEntry colors[] = {
-        {3000, kWhite}, {3001, RGB(245, 252, 255)}, {1032, kGreen},     {1033, kBlue},      {3015, kPaleGrey},
-        {3016, kPaleGrey}, {3017, kPaleGrey},      {3018, kPaleGrey},  {3019, kPaleGrey}, {3020, kPaleGrey},
-        {3021, kSky},      {3023, kSky},           {3025, kSky},       {3043, kSky},      {3022, kWhite},
-        {3024, kWhite},    {3026, kWhite},         {3044, kWhite},     {2008, kBlue},     {2004, kGreen},
-        {1001, RGB(253, 255, 245)}};
+    const ColorEntry colors[] = {{3000, kWhite},
+                                 {3001, RGB(245, 252, 255)},
+                                 {1032, kGreen},
+                                 {1033, kBlue},
+                                 {3015, kPaleGrey},
+                                 {3016, kPaleGrey},
+                                 {3017, kPaleGrey},
+                                 {3018, kPaleGrey},
+                                 {3019, kPaleGrey},
+                                 {3020, kPaleGrey},
+                                 {3021, kSky},
+                                 {3023, kSky},
+                                 {3025, kSky},
+                                 {3043, kSky},
+                                 {3022, kWhite},
+                                 {3024, kWhite},
+                                 {3026, kWhite},
+                                 {3044, kWhite},
+                                 {2008, kBlue},
+                                 {2004, kGreen},
+                                 {1001, RGB(253, 255, 245)}};
     InstallVariantColors(colors, std::size(colors));
     m_arrPushButtonMetrics[0] = kPushButtonImageHeight;
     m_arrPushButtonMetrics[1] = kPushButtonImageHeightSecond;

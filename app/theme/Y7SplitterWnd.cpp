@@ -101,5 +101,6 @@ void CY7SplitterWnd::OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rec
     }
     CRect bar = rect;
     bar.right = bar.left + m_cySplitter;
-    pDC->FillSolidRect(&bar, pTheme != nullptr ? pTheme->ColorByIndex(kBarColorIndex, this) : ::GetSysColor(COLOR_3DFACE));
+    pDC->FillSolidRect(&bar, pTheme != nullptr ? pTheme->ColorByIndex(kBarColorIndex, this)
+                                               : ::GetSysColor(COLOR_3DFACE));
 }

@@ -48,7 +48,8 @@ void WriteScreenPng(HWND hWnd, const std::string& name)
 {
     // Other test programs share the display: the window is raised above theirs for its picture.
     ::SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ::RedrawWindow(hWnd, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     WindowTest::PumpUntilIdle();
     WindowTest::CCapture screen;
     ASSERT_TRUE(WindowTest::CaptureScreen(hWnd, screen));

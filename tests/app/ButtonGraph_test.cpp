@@ -39,8 +39,10 @@ void FillTwoHours(CMeasHistory& history)
     for (size_t i = 0; i < kSamples; ++i) {
         const double hours = static_cast<double>(i) / 3600.0;
         history.m_sampleTimes.push_back(kFirstTime + static_cast<uint32_t>(i) * kStepMs);
-        co2.m_samples.push_back(static_cast<float>(600 + 400 * std::sin(hours * 2.5) + 60 * std::sin(i * 0.9)));
-        temperature.m_samples.push_back(static_cast<float>(21.5 + 1.5 * std::cos(hours * 1.7) + 0.3 * std::sin(i * 0.37)));
+        co2.m_samples.push_back(
+            static_cast<float>(600 + 400 * std::sin(hours * 2.5) + 60 * std::sin(i * 0.9)));
+        temperature.m_samples.push_back(
+            static_cast<float>(21.5 + 1.5 * std::cos(hours * 1.7) + 0.3 * std::sin(i * 0.37)));
     }
     co2.AggregateNew();
     temperature.AggregateNew();
@@ -56,7 +58,8 @@ protected:
     {
         FillTwoHours(GetMeterFunctions().m_MeasHistory);
         const LPCTSTR windowClass = AfxRegisterWndClass(0);
-        ASSERT_TRUE(m_parent.CreateEx(0, windowClass, L"graph", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr));
+        ASSERT_TRUE(
+            m_parent.CreateEx(0, windowClass, L"graph", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr));
         ASSERT_TRUE(m_graph.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, kWidth, kHeight),
                                    &m_parent, 1004));
         m_graph.SetMeterFunctions(&GetMeterFunctions());
@@ -83,7 +86,8 @@ protected:
         if (bitmap == nullptr)
             return capture;
         const HGDIOBJ old = ::SelectObject(memory, bitmap);
-        DRAWITEMSTRUCT item = {ODT_BUTTON, 1004, 0, ODA_DRAWENTIRE, 0, m_graph.m_hWnd, memory, {0, 0, kWidth, kHeight}, 0};
+        DRAWITEMSTRUCT item = {
+            ODT_BUTTON, 1004, 0, ODA_DRAWENTIRE, 0, m_graph.m_hWnd, memory, {0, 0, kWidth, kHeight}, 0};
         m_graph.DrawItem(&item);
         ::GdiFlush();
         capture.nWidth = kWidth;
@@ -154,7 +158,8 @@ TEST_F(ButtonGraphTest, EachModeShowsItsWindowWithLinesAndBands)
 
         ASSERT_TRUE(m_graph.HasData()) << row.picture;
         EXPECT_LE(m_graph.GetWindowLast() - m_graph.GetWindowStart(), row.span) << row.picture;
-        EXPECT_GE(m_graph.GetWindowLast() - m_graph.GetWindowStart(), row.span - 2 * int64_t(kStepMs)) << row.picture;
+        EXPECT_GE(m_graph.GetWindowLast() - m_graph.GetWindowStart(), row.span - 2 * int64_t(kStepMs))
+            << row.picture;
         if (row.mode != CButtonGraph::kModeUserZoom) {
             EXPECT_EQ(m_graph.GetWindowLast(), last) << row.picture;
         }

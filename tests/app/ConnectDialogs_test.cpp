@@ -24,8 +24,8 @@ CString ComboText(HWND dialog, int id)
 void SelectComboLine(HWND dialog, int id, LPCWSTR text)
 {
     const HWND combo = ::GetDlgItem(dialog, id);
-    const LRESULT line = ::SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                        reinterpret_cast<LPARAM>(text));
+    const LRESULT line =
+        ::SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
     ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(line), 0);
 }
 
@@ -33,7 +33,8 @@ void SelectComboLine(HWND dialog, int id, LPCWSTR text)
 void UncheckInterface(HWND dialog, LPCWSTR name)
 {
     const HWND tree = ::GetDlgItem(dialog, IDC_INTERFACE_TREE);
-    for (HTREEITEM item = TreeView_GetRoot(tree); item != nullptr; item = TreeView_GetNextSibling(tree, item)) {
+    for (HTREEITEM item = TreeView_GetRoot(tree); item != nullptr;
+         item = TreeView_GetNextSibling(tree, item)) {
         wchar_t text[32] = {};
         TVITEMW data = {};
         data.mask = TVIF_TEXT;
@@ -201,7 +202,8 @@ TEST_F(MainFrameTest, SpecialConnectRefusesAnAddressBeyondTheBus)
     CDialogScript script(
         L"Connection to meter",
         [](HWND dialog, void* context) {
-            ::CheckRadioButton(dialog, IDC_RADIO_ANY_ADDRESS, IDC_RADIO_SCAN_FROM, IDC_RADIO_SPECIFIED_ADDRESS);
+            ::CheckRadioButton(dialog, IDC_RADIO_ANY_ADDRESS, IDC_RADIO_SCAN_FROM,
+                               IDC_RADIO_SPECIFIED_ADDRESS);
             ::SetDlgItemTextW(dialog, IDC_EDIT_SPECIFIED_ADDRESS, L"300");
             ::SendMessageW(dialog, WM_COMMAND, IDOK, 0);
             *static_cast<bool*>(context) = ::IsWindowVisible(dialog) != FALSE;

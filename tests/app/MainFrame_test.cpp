@@ -52,7 +52,6 @@ TEST_F(FreshFrameTest, StartsTheLinkShowsItsPanesAndClosesTheSplashOnTheEighthTi
     EXPECT_EQ(m_pFrame->GetSplashCountdown(), 0);
 }
 
-
 TEST_F(FreshFrameTest, FirstClickClosesTheSplashOnce)
 {
     const HWND splash = m_pFrame->GetSplash()->GetSafeHwnd();
@@ -62,8 +61,8 @@ TEST_F(FreshFrameTest, FirstClickClosesTheSplashOnce)
     EXPECT_FALSE(m_pFrame->IsSplashClosable());
     int posted = 0;
     MSG message;
-    while (::PeekMessageW(&message, m_hFrame, CMainFrame::kCloseSplashMessage, CMainFrame::kCloseSplashMessage,
-                          PM_REMOVE)) {
+    while (::PeekMessageW(&message, m_hFrame, CMainFrame::kCloseSplashMessage,
+                          CMainFrame::kCloseSplashMessage, PM_REMOVE)) {
         ++posted;
         ::DispatchMessageW(&message);
     }

@@ -18,8 +18,8 @@ protected:
     static HKEY CreateKey()
     {
         HKEY key = nullptr;
-        EXPECT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                                    nullptr),
+        EXPECT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                    &key, nullptr),
                   ERROR_SUCCESS);
         return key;
     }
@@ -32,8 +32,8 @@ protected:
     // The stored type and size of a value; false when it is missing.
     static bool Query(LPCWSTR name, DWORD& type, DWORD& bytes)
     {
-        return ::RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, name, RRF_RT_ANY | RRF_NOEXPAND, &type, nullptr,
-                              &bytes) == ERROR_SUCCESS;
+        return ::RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, name, RRF_RT_ANY | RRF_NOEXPAND, &type,
+                              nullptr, &bytes) == ERROR_SUCCESS;
     }
 };
 
@@ -70,15 +70,24 @@ TEST_F(UserSettingsTest, SaveWritesEveryValueWithItsTypeAndLoadReadsThemBack)
         const wchar_t* name;
         DWORD type;
         DWORD bytes;
-    } rows[] = {{L"ComN", REG_DWORD, 4},          {L"Baud", REG_DWORD, 4},
-                {L"Parity", REG_DWORD, 4},        {L"RadioCable", REG_DWORD, 4},
-                {L"IfMask", REG_DWORD, 4},        {L"AllowSpecial", REG_DWORD, 4},
-                {L"RadioAddrMode", REG_DWORD, 4}, {L"AddrMode1", REG_DWORD, 4},
-                {L"AddrMode3", REG_DWORD, 4},     {L"IfMask_Temp", REG_DWORD, 4},
-                {L"Dir", REG_MULTI_SZ, 2},        {L"FName", REG_MULTI_SZ, 16},
-                {L"IsAppend", REG_DWORD, 4},      {L"StartMode", REG_DWORD, 4},
-                {L"SettingsFile", REG_MULTI_SZ, 26}, {L"SettingsFileSave", REG_MULTI_SZ, 2},
-                {L"LogFile", REG_MULTI_SZ, 2},    {L"OwnMeasPeriod", REG_DWORD, 4}};
+    } rows[] = {{L"ComN", REG_DWORD, 4},
+                {L"Baud", REG_DWORD, 4},
+                {L"Parity", REG_DWORD, 4},
+                {L"RadioCable", REG_DWORD, 4},
+                {L"IfMask", REG_DWORD, 4},
+                {L"AllowSpecial", REG_DWORD, 4},
+                {L"RadioAddrMode", REG_DWORD, 4},
+                {L"AddrMode1", REG_DWORD, 4},
+                {L"AddrMode3", REG_DWORD, 4},
+                {L"IfMask_Temp", REG_DWORD, 4},
+                {L"Dir", REG_MULTI_SZ, 2},
+                {L"FName", REG_MULTI_SZ, 16},
+                {L"IsAppend", REG_DWORD, 4},
+                {L"StartMode", REG_DWORD, 4},
+                {L"SettingsFile", REG_MULTI_SZ, 26},
+                {L"SettingsFileSave", REG_MULTI_SZ, 2},
+                {L"LogFile", REG_MULTI_SZ, 2},
+                {L"OwnMeasPeriod", REG_DWORD, 4}};
     for (const auto& row : rows) {
         DWORD type = 0;
         DWORD bytes = 0;

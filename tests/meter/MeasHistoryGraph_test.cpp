@@ -55,8 +55,8 @@ TEST(MeasHistoryGraphTest, RawUpToOneAndAHalfSamplesPerColumnThenOnePointPerColu
     Fill(history, 1000, 1, Ramp(100));
     for (const Row& row : rows) {
         Series series;
-        EXPECT_EQ(history.BuildGraphSeries(1000, 1000 + row.end, 85.0 / 128, kCo2, series.times, series.points,
-                                           series.extremes),
+        EXPECT_EQ(history.BuildGraphSeries(1000, 1000 + row.end, 85.0 / 128, kCo2, series.times,
+                                           series.points, series.extremes),
                   row.decimated)
             << row.end;
         EXPECT_EQ(series.points[L"CO2"].size(), row.points) << row.end;
@@ -76,7 +76,8 @@ TEST(MeasHistoryGraphTest, DecimatedPointsSummariseTheirColumnsSamples)
     Fill(history, 0, 1, samples);
     const double scale = 500.0 / 199999.0;
     Series series;
-    ASSERT_TRUE(history.BuildGraphSeries(0, 199999, scale, kCo2, series.times, series.points, series.extremes));
+    ASSERT_TRUE(
+        history.BuildGraphSeries(0, 199999, scale, kCo2, series.times, series.points, series.extremes));
     const std::vector<HistoryAggregate>& points = series.points[L"CO2"];
     ASSERT_EQ(points.size(), series.times.size());
     ASSERT_GE(points.size(), 500u);
@@ -116,8 +117,8 @@ TEST(MeasHistoryGraphTest, TimesKeepAscendingAcrossTheClockWrap)
     EXPECT_EQ(history.SnapTime(last + 5000), last) << "beyond the end: the last sample";
 
     Series series;
-    EXPECT_FALSE(history.BuildGraphSeries(first + 250, last, 1.0, kCo2, series.times, series.points,
-                                          series.extremes));
+    EXPECT_FALSE(
+        history.BuildGraphSeries(first + 250, last, 1.0, kCo2, series.times, series.points, series.extremes));
     ASSERT_EQ(series.times.size(), 7u) << "samples 3 to 9";
     EXPECT_EQ(series.times.front(), first + 300);
     EXPECT_FLOAT_EQ(series.extremes[L"CO2"].m_minimum, 3.0f);
@@ -143,7 +144,8 @@ TEST(MeasHistoryGraphTest, TooFewSamplesOrColumnsGiveNoSeries)
     history.m_shownSamples = 9;
     EXPECT_FALSE(history.BuildGraphSeries(101, 105, 1.0, kCo2, series.times, series.points, series.extremes));
     EXPECT_EQ(history.m_shownSamples, 0u) << "one sample in the window";
-    EXPECT_FALSE(history.BuildGraphSeries(0, 490, 0.0001, kCo2, series.times, series.points, series.extremes));
+    EXPECT_FALSE(
+        history.BuildGraphSeries(0, 490, 0.0001, kCo2, series.times, series.points, series.extremes));
     EXPECT_TRUE(series.points.empty()) << "a single pixel column";
     EXPECT_FALSE(history.BuildGraphSeries(0, 490, 1.0, {}, series.times, series.points, series.extremes));
 }

@@ -119,12 +119,13 @@ bool CAppDriver::CaptureToBmp(const std::wstring& path) const
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    const HBITMAP bitmap = memory != nullptr ? ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0)
-                                             : nullptr;
+    const HBITMAP bitmap =
+        memory != nullptr ? ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
     bool written = false;
     if (bitmap != nullptr) {
         const HGDIOBJ old = ::SelectObject(memory, bitmap);
-        const bool copied = ::BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY) != FALSE;
+        const bool copied =
+            ::BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY) != FALSE;
         ::GdiFlush();
         ::SelectObject(memory, old);
         const DWORD rowBytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;

@@ -4,8 +4,9 @@
 //
 // Waits for the main window, posts "Connect to any" with --connect, waits until the status bar shows
 // the meter connected, then waits for the splash to close and the settle time (default 3000 ms, so the
-// first values are shown) and writes the window's picture. With --seconds it closes the window that many seconds after the start;
-// without, it returns once the window is gone. Exit code 0 when everything asked for happened.
+// first values are shown) and writes the window's picture. With --seconds it closes the window that many
+// seconds after the start; without, it returns once the window is gone. Exit code 0 when everything asked for
+// happened.
 #include "AppDriver.h"
 
 #include <cstdio>
@@ -54,7 +55,8 @@ int wmain(int argc, wchar_t** argv)
 {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: zem8drive [--connect] [--picture PATH.bmp] [--settle MS] [--seconds S]\n");
+        std::fprintf(stderr,
+                     "usage: zem8drive [--connect] [--picture PATH.bmp] [--settle MS] [--seconds S]\n");
         return 2;
     }
     const ULONGLONG start = ::GetTickCount64();

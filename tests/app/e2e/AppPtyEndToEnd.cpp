@@ -85,8 +85,9 @@ protected:
 TEST_F(AppPtyEndToEnd, ConnectsToTheSimulatedMeterAndShowsItInTheStatusBar)
 {
     HKEY key = nullptr;
-    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        ::RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
     SetSetting(key, L"ComN", static_cast<DWORD>(m_port));
     SetSetting(key, L"RadioCable", 1);
     SetSetting(key, L"Baud", 19200);
