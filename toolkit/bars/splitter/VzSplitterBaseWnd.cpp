@@ -2,6 +2,8 @@
 // tracking, splitting and scrolling are the framework splitter's.
 #include "VzSplitterBaseWnd.h"
 
+#include <afxpriv.h>
+
 #include <new>
 
 #include "VzMemoryDC.h"
@@ -92,6 +94,39 @@ BOOL CVzSplitterBaseWnd::CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwSt
         DestroyWindow();
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CVzSplitterBaseWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit,
+                                    CCreateContext* pContext)
+{
+    if (row < 0 || row >= m_nRows || col < 0 || col >= m_nCols || pViewClass == NULL ||
+        !pViewClass->IsDerivedFrom(RUNTIME_CLASS(CWnd)))
+        return FALSE;
+    m_pColInfo[col].nIdealSize = sizeInit.cx;
+    m_pRowInfo[row].nIdealSize = sizeInit.cy;
+    // Without a context the new view shows the active view's document and is initialised here.
+    BOOL bSendInitialUpdate = FALSE;
+    CCreateContext contextActive;
+    if (pContext == NULL) {
+        if (CView* pOldView = DYNAMIC_DOWNCAST(CView, GetActivePane())) {
+            contextActive.m_pCurrentFrame = pOldView->GetParentFrame();
+            contextActive.m_pCurrentDoc = pOldView->GetDocument();
+            if (contextActive.m_pCurrentDoc != NULL)
+                contextActive.m_pNewDocTemplate = contextActive.m_pCurrentDoc->GetDocTemplate();
+        }
+        bSendInitialUpdate = TRUE;
+        pContext = &contextActive;
+    }
+    CWnd* pWnd = static_cast<CWnd*>(pViewClass->CreateObject());
+    if (pWnd == NULL)
+        return FALSE;
+    // A view that fails to be created deletes itself in PostNcDestroy.
+    if (!pWnd->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(CPoint(0, 0), sizeInit), this,
+                      UINT(IdFromRowCol(row, col)), pContext))
+        return FALSE;
+    if (bSendInitialUpdate)
+        pWnd->SendMessage(WM_INITIALUPDATE);
     return TRUE;
 }
 

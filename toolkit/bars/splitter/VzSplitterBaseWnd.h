@@ -20,6 +20,8 @@ public:
                 UINT nID = AFX_IDW_PANE_FIRST) override;
     BOOL CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle = WS_CHILD | WS_VISIBLE,
                       UINT nID = AFX_IDW_PANE_FIRST) override;
+    // A view of the class in the pane, without a border of its own: the splitter draws the panes'.
+    BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext) override;
     // Draws nothing: the splitter's painting fills its background first; without a DC the part is
     // invalidated.
     void OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rect) override;

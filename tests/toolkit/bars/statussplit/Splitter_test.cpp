@@ -3,6 +3,7 @@
 // splitting or joining, commands handed to the frame, and pictures of the frame in two themes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "PngWriter.h"
@@ -11,6 +12,7 @@
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerOffice2007_R2.h"
 #include "VzPaintManagerXP.h"
+#include "VzScrollBar.h"
 #include "WindowTestHarness.h"
 
 namespace statussplit_test {
@@ -21,15 +23,39 @@ const RECT kFrameRect = {40, 30, 760, 530};
 // splitter takes two pixels more on every side.
 constexpr int kBorder = 2, kEdge = 2;
 
+// One frame for the whole suite: destroying a shown frame costs seconds on the test display. Each
+// test starts from the application's splitter sizes and the frame's own layout.
 class SplitterTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        s_pFrame = new CStatusSplitFrame;
+        ASSERT_TRUE(s_pFrame->CreateFrame(kFrameRect));
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (s_pFrame != nullptr && ::IsWindow(s_pFrame->m_hWnd))
+            s_pFrame->DestroyWindow(); // deletes the frame
+        s_pFrame = nullptr;
+        WindowTest::PumpUntilIdle();
+    }
+
     void SetUp() override
     {
-        m_pFrame = new CStatusSplitFrame;
-        ASSERT_TRUE(m_pFrame->CreateFrame(kFrameRect));
-        m_pFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        ASSERT_NE(s_pFrame, nullptr);
+        m_pFrame = s_pFrame;
+        m_pFrame->m_wndOuterSplitter.SetColumnInfo(0, kLeftColumnWidth, kLeftColumnMin);
+        m_pFrame->m_wndOuterSplitter.SetColumnInfo(1, 0, kRightColumnMin);
+        m_pFrame->m_wndInnerSplitter.SetRowInfo(0, kTopRowHeight, kTopRowMin);
+        m_pFrame->SetWindowPos(&CWnd::wndTop, kFrameRect.left, kFrameRect.top, kFrameRect.right - kFrameRect.left,
+                               kFrameRect.bottom - kFrameRect.top, 0);
         m_pFrame->SetForegroundWindow();
+        m_pFrame->RecalcLayout();
+        m_pFrame->m_wndOuterSplitter.RecalcLayout();
+        m_pFrame->m_wndInnerSplitter.RecalcLayout();
+        m_pFrame->m_commands.clear();
         WindowTest::PumpUntilIdle();
     }
 
@@ -37,8 +63,6 @@ protected:
     {
         if (::GetCapture() != nullptr)
             ::ReleaseCapture();
-        if (m_pFrame != nullptr && ::IsWindow(m_pFrame->m_hWnd))
-            m_pFrame->DestroyWindow(); // deletes the frame
         WindowTest::PumpUntilIdle();
         g_PaintManagerHolder.SetGlobalTheme(nullptr);
     }
@@ -72,8 +96,11 @@ protected:
         return cyCur;
     }
 
+    static CStatusSplitFrame* s_pFrame;
     CStatusSplitFrame* m_pFrame = nullptr;
 };
+
+CStatusSplitFrame* SplitterTest::s_pFrame = nullptr;
 
 // The outer splitter's columns and the panes' rectangles at several sizes: room for both columns, a
 // window too narrow for the left column, and a right column left below its minimum that hands its
@@ -262,8 +289,110 @@ TEST_F(SplitterTest, PaneCommandsReachTheFrame)
     frame.m_commands.clear();
     frame.m_wndBottomPane.SendMessage(BM_CLICK);
     WindowTest::PumpUntilIdle();
-    ASSERT_EQ(frame.m_commands.size(), 1u);
-    EXPECT_EQ(frame.m_commands[0], UINT(frame.m_wndInnerSplitter.IdFromRowCol(1, 0)));
+    const UINT nButtonId = UINT(frame.m_wndInnerSplitter.IdFromRowCol(1, 0));
+    EXPECT_EQ(std::count(frame.m_commands.begin(), frame.m_commands.end(), nButtonId), 1);
+}
+
+// "Next control" inside the splitter walks the tab stops of its parent, into nested splitters: from
+// the left pane to the bottom pane's button. A window handle in wParam is not the splitter's to handle.
+TEST_F(SplitterTest, NextDialogControlMovesTheFocusToTheNextTabStop)
+{
+    CStatusSplitFrame& frame = *m_pFrame;
+    frame.m_wndLeftPane.SetFocus();
+    ASSERT_EQ(::GetFocus(), frame.m_wndLeftPane.m_hWnd);
+    EXPECT_EQ(frame.m_wndOuterSplitter.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(frame.m_hWnd), TRUE), 1);
+    EXPECT_EQ(::GetFocus(), frame.m_wndLeftPane.m_hWnd);
+    EXPECT_EQ(frame.m_wndOuterSplitter.SendMessage(WM_NEXTDLGCTL, 0, 0), 0);
+    EXPECT_EQ(::GetFocus(), frame.m_wndBottomPane.m_hWnd);
+}
+
+// A theme's splitter colour fills the whole splitter, bars and borders alike; without one the pane
+// borders are the theme's.
+TEST_F(SplitterTest, ThemeSplitterColourFillsBarsAndBorders)
+{
+    CStatusSplitFrame& frame = *m_pFrame;
+    SizeOuter(600, 400);
+    CVzSplitterBaseWnd& inner = frame.m_wndInnerSplitter;
+    // A point of the bar between the rows, and one of the top pane's border (a pixel outside it).
+    const CPoint ptBar(100, kBorder + kTopRowHeight + 1);
+    const CPoint ptBorder(100, kBorder - 1);
+    for (const COLORREF clrForce : {COLORREF(-1), RGB(255, 0, 0)}) {
+        SCOPED_TRACE(clrForce == COLORREF(-1) ? "no splitter colour" : "red splitter colour");
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        ASSERT_NE(pTheme, nullptr);
+        pTheme->m_clrForceSplitterBk = clrForce;
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(inner.m_hWnd, capture, TRUE));
+        if (clrForce != COLORREF(-1)) {
+            EXPECT_EQ(capture.Pixel(ptBar.x, ptBar.y), clrForce);
+            EXPECT_EQ(capture.Pixel(ptBorder.x, ptBorder.y), clrForce) << "no pane border over it";
+        } else {
+            EXPECT_NE(capture.Pixel(ptBar.x, ptBar.y), RGB(255, 0, 0));
+            EXPECT_NE(capture.Pixel(ptBorder.x, ptBorder.y), capture.Pixel(ptBar.x, ptBar.y))
+                << "the pane border is drawn";
+        }
+    }
+    g_PaintManagerHolder.GetPaintManager()->m_clrForceSplitterBk = COLORREF(-1);
+}
+
+// Shared scroll bars are the toolkit's (deleted with their windows, placed by the splitter); the size
+// box stays the system's.
+TEST_F(SplitterTest, SharedScrollBarsAreToolkitScrollBars)
+{
+    CStatusSplitFrame& frame = *m_pFrame;
+    CVzSplitterWnd splitter;
+    ASSERT_TRUE(splitter.CreateStatic(&frame, 2, 2, WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 1234));
+    splitter.SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOZORDER);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(splitter.GetScrollStyle(), DWORD(WS_HSCROLL | WS_VSCROLL));
+    for (const UINT nID : {AFX_IDW_HSCROLL_FIRST, AFX_IDW_HSCROLL_FIRST + 1, AFX_IDW_VSCROLL_FIRST,
+                           AFX_IDW_VSCROLL_FIRST + 1}) {
+        SCOPED_TRACE(nID);
+        CWnd* pBar = CWnd::FromHandlePermanent(::GetDlgItem(splitter.m_hWnd, int(nID)));
+        ASSERT_NE(pBar, nullptr);
+        ASSERT_TRUE(pBar->IsKindOf(RUNTIME_CLASS(CVzScrollBar)));
+        const BYTE flags = static_cast<CVzScrollBar*>(pBar)->m_dwBarFlags;
+        EXPECT_TRUE(flags & CVzScrollBar::kBarDeleteOnDestroy);
+        EXPECT_FALSE(flags & CVzScrollBar::kBarPlacesItself);
+    }
+    const HWND hSizeBox = ::GetDlgItem(splitter.m_hWnd, AFX_IDW_SIZE_BOX);
+    ASSERT_NE(hSizeBox, nullptr);
+    const CWnd* pSizeBox = CWnd::FromHandlePermanent(hSizeBox);
+    EXPECT_TRUE(pSizeBox == nullptr || !pSizeBox->IsKindOf(RUNTIME_CLASS(CVzScrollBar)));
+    // The vertical bar of the last row lies along the inside edge at the right.
+    CRect rectInside;
+    splitter.GetInsideRect(rectInside);
+    CRect rectBar;
+    ::GetWindowRect(::GetDlgItem(splitter.m_hWnd, AFX_IDW_VSCROLL_FIRST + 1), rectBar);
+    splitter.ScreenToClient(rectBar);
+    EXPECT_EQ(rectBar.left, rectInside.right);
+    splitter.DestroyWindow();
+}
+
+class CBareView : public CView
+{
+    DECLARE_DYNCREATE(CBareView)
+
+protected:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(CBareView, CView)
+
+// A view made by the splitter has the pane's id and no border of its own; a class that is no window
+// makes none.
+TEST_F(SplitterTest, CreateViewMakesABorderlessPane)
+{
+    CStatusSplitFrame& frame = *m_pFrame;
+    CVzSplitterWnd splitter;
+    ASSERT_TRUE(splitter.CreateStatic(&frame, 1, 2, WS_CHILD | WS_VISIBLE, 1235));
+    ASSERT_TRUE(splitter.CreateView(0, 1, RUNTIME_CLASS(CBareView), CSize(80, 60), nullptr));
+    CWnd* pView = splitter.GetPane(0, 1);
+    ASSERT_NE(pView, nullptr);
+    EXPECT_TRUE(pView->IsKindOf(RUNTIME_CLASS(CBareView)));
+    EXPECT_EQ(pView->GetStyle() & WS_BORDER, 0u);
+    EXPECT_FALSE(splitter.CreateView(0, 0, RUNTIME_CLASS(CObject), CSize(10, 10), nullptr));
+    EXPECT_FALSE(splitter.CreateView(1, 0, RUNTIME_CLASS(CBareView), CSize(10, 10), nullptr)) << "no such row";
+    splitter.DestroyWindow();
 }
 
 // Pictures of the whole frame, status bar and splitters, in two themes.

@@ -2,6 +2,7 @@
 // panes, pane controls, disabled pane texts, the size grip's hit test and the theme's status parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -127,10 +128,11 @@ TEST_F(StatusBarTest, ApplicationPanesKeepTheButtonInsideItsPane)
 TEST_F(StatusBarTest, TheButtonsCommandReachesTheFrame)
 {
     CStatusSplitFrame& frame = MakeFrame();
+    frame.m_commands.clear();
     frame.m_wndMeterButton.SendMessage(BM_CLICK);
     WindowTest::PumpUntilIdle();
-    ASSERT_EQ(frame.m_commands.size(), 1u);
-    EXPECT_EQ(frame.m_commands[0], kMeterButtonId);
+    // The panes' notifications (the edit's focus change) come the same way; the click comes once.
+    EXPECT_EQ(std::count(frame.m_commands.begin(), frame.m_commands.end(), kMeterButtonId), 1);
 }
 
 // A pane added anywhere keeps the other panes' ids, texts, styles, widths and icons.
@@ -242,41 +244,44 @@ TEST_F(StatusBarTest, DisabledPaneTextFollowsOption0x08)
 {
     struct Case
     {
-        const char* theme;
         bool bOption;
         bool bDisabled;
         bool bTextShown;
     };
-    const Case cases[] = {
-        {"xp", true, true, false},          {"xp", false, true, true},          {"xp", true, false, true},
-        {"office2007", true, true, false},  {"office2007", false, true, true},  {"office2007", false, false, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.theme << (c.bOption ? " option set" : " option clear")
-                                        << (c.bDisabled ? " disabled" : " enabled"));
-        const bool bOffice = std::string(c.theme) == "office2007";
-        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(bOffice ? kThemes[1].make() : kThemes[0].make()));
+    const Case cases[] = {{true, true, false}, {false, true, true}, {true, false, true}, {false, false, true}};
+    for (const ThemeCase& theme : kThemes) {
+        const bool bOffice = std::string(theme.name) == "office2007";
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make()));
         CStatusSplitFrame& frame = MakeFrame();
         CVzStatusControlBar& bar = frame.m_wndStatusBar;
         bar.SetPaneText(1, L"MMMMMMMM");
-        bar.SetPaneInfo(1, kPaneMeter, c.bDisabled ? SBPS_DISABLED : 0, kMeterPaneWidth);
-        bar.SetOption0x08(c.bOption);
-        WindowTest::PumpUntilIdle();
-        // Office 2007 draws disabled texts grey and others black; the classic look uses the theme's
-        // disabled colour and the button text colour.
-        COLORREF clrExpected = c.bDisabled ? bar.m_clrTextDisabled : bar.m_clrText;
-        if (bOffice)
-            clrExpected = c.bDisabled ? RGB(0x80, 0x80, 0x80) : RGB(0, 0, 0);
-        WindowTest::CCapture capture;
-        ASSERT_TRUE(WindowTest::CaptureWindow(bar.m_hWnd, capture, TRUE));
-        CRect rectPane;
-        bar.GetItemRect(1, rectPane);
-        rectPane.DeflateRect(3, 3);
-        const int nTextPixels = CountColor(capture, rectPane, clrExpected);
-        if (c.bTextShown)
-            EXPECT_GT(nTextPixels, 10);
-        else
-            EXPECT_EQ(nTextPixels, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << theme.name << (c.bOption ? " option set" : " option clear")
+                                            << (c.bDisabled ? " disabled" : " enabled"));
+            bar.SetPaneInfo(1, kPaneMeter, c.bDisabled ? SBPS_DISABLED : 0, kMeterPaneWidth);
+            bar.SetOption0x08(c.bOption);
+            WindowTest::PumpUntilIdle();
+            // Office 2007 draws disabled texts grey and others black; the classic look uses the
+            // theme's disabled colour and the button text colour.
+            const COLORREF clrDisabled = bOffice ? RGB(0x80, 0x80, 0x80) : bar.m_clrTextDisabled;
+            const COLORREF clrEnabled = bOffice ? RGB(0, 0, 0) : bar.m_clrText;
+            WindowTest::CCapture capture;
+            ASSERT_TRUE(WindowTest::CaptureWindow(bar.m_hWnd, capture, TRUE));
+            CRect rectPane;
+            bar.GetItemRect(1, rectPane);
+            rectPane.DeflateRect(3, 3);
+            const int nDisabledPixels = CountColor(capture, rectPane, clrDisabled);
+            const int nEnabledPixels = CountColor(capture, rectPane, clrEnabled);
+            if (!c.bTextShown) {
+                EXPECT_EQ(nDisabledPixels + nEnabledPixels, 0);
+            } else if (c.bDisabled) {
+                EXPECT_GT(nDisabledPixels, 10);
+                EXPECT_EQ(nEnabledPixels, 0);
+            } else {
+                EXPECT_GT(nEnabledPixels, 10);
+                EXPECT_EQ(nDisabledPixels, 0);
+            }
+        }
         m_pFrame->DestroyWindow();
         WindowTest::PumpUntilIdle();
         m_pFrame = nullptr;
@@ -289,23 +294,27 @@ TEST_F(StatusBarTest, SizeGripHitTestOnlyForASizableFrame)
     struct Case
     {
         const char* name;
-        DWORD dwStyle;
+        DWORD dwStyleRemoved;
         bool bMaximise;
+        bool bFixedTrackSize;
         LRESULT expected;
     };
     const Case cases[] = {
-        {"sizable", WS_OVERLAPPEDWINDOW | WS_VISIBLE, false, HTBOTTOMRIGHT},
-        {"maximised", WS_OVERLAPPEDWINDOW | WS_VISIBLE, true, HTCLIENT},
-        {"fixed border", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, false, HTCLIENT},
+        {"sizable", 0, false, false, HTBOTTOMRIGHT},
+        {"maximised", 0, true, false, HTCLIENT},
+        {"fixed border", WS_THICKFRAME | WS_MAXIMIZEBOX, false, false, HTCLIENT},
+        // A sizing border but tracking sizes that allow no other size.
+        {"fixed tracking size", 0, false, true, HTCLIENT},
     };
+    CStatusSplitFrame& frame = MakeFrame();
+    CVzStatusControlBar& bar = frame.m_wndStatusBar;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CStatusSplitFrame& frame = MakeFrame(c.dwStyle);
-        if (c.bMaximise) {
+        frame.ModifyStyle(c.dwStyleRemoved, 0, SWP_FRAMECHANGED);
+        frame.m_bFixedTrackSize = c.bFixedTrackSize;
+        if (c.bMaximise)
             frame.ShowWindow(SW_MAXIMIZE);
-            WindowTest::PumpUntilIdle();
-        }
-        CVzStatusControlBar& bar = frame.m_wndStatusBar;
+        WindowTest::PumpUntilIdle();
         CRect rect;
         bar.GetClientRect(rect);
         CPoint ptCorner(rect.right - 2, rect.bottom - 2);
@@ -314,9 +323,10 @@ TEST_F(StatusBarTest, SizeGripHitTestOnlyForASizableFrame)
         CPoint ptMiddle(rect.CenterPoint());
         bar.ClientToScreen(&ptMiddle);
         EXPECT_EQ(bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptMiddle.x, ptMiddle.y)), HTCLIENT);
-        m_pFrame->DestroyWindow();
-        WindowTest::PumpUntilIdle();
-        m_pFrame = nullptr;
+        if (c.bMaximise)
+            frame.ShowWindow(SW_RESTORE);
+        frame.ModifyStyle(0, c.dwStyleRemoved, SWP_FRAMECHANGED);
+        frame.m_bFixedTrackSize = false;
     }
 }
 

@@ -58,10 +58,23 @@ BOOL CStatusSplitFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
     if (!m_wndTopPane.Create(L"Top pane", WS_CHILD | WS_VISIBLE | SS_CENTER, rectNone, &m_wndInnerSplitter,
                              m_wndInnerSplitter.IdFromRowCol(0, 0)))
         return FALSE;
-    if (!m_wndBottomPane.Create(L"Bottom pane", WS_CHILD | WS_VISIBLE, rectNone, &m_wndInnerSplitter,
+    if (!m_wndBottomPane.Create(L"Bottom pane", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rectNone, &m_wndInnerSplitter,
                                 m_wndInnerSplitter.IdFromRowCol(1, 0)))
         return FALSE;
     return TRUE;
+}
+
+LRESULT CStatusSplitFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = CFrameWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_GETMINMAXINFO && m_bFixedTrackSize) {
+        CRect rect;
+        GetWindowRect(rect);
+        MINMAXINFO* pInfo = reinterpret_cast<MINMAXINFO*>(lParam);
+        pInfo->ptMinTrackSize = {rect.Width(), rect.Height()};
+        pInfo->ptMaxTrackSize = pInfo->ptMinTrackSize;
+    }
+    return lResult;
 }
 
 BOOL CStatusSplitFrame::OnCommand(WPARAM wParam, LPARAM lParam)

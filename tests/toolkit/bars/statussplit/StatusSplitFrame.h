@@ -54,10 +54,13 @@ public:
     CStatic m_wndTopPane;
     CButton m_wndBottomPane;
     std::vector<UINT> m_commands;
+    // Fixes the frame's tracking size to its size when set: the frame can no longer be sized.
+    bool m_bFixedTrackSize = false;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     DECLARE_MESSAGE_MAP()
 };
