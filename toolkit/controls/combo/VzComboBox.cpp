@@ -2,6 +2,7 @@
 // buffer, hover tracking by timer and printing.
 #include "VzComboBox.h"
 
+#include "VzAnimationParameters.h"
 #include "VzMemoryDC.h"
 #include "VzPaintManager.h"
 #include "VzPaintRecords.h"
@@ -42,9 +43,15 @@ COLORREF CVzComboBox::StripColor()
     return clrBack != COLORREF(-1) ? clrBack : ThemeColor(IsWindowEnabled() ? kColorWindow : kColorFace);
 }
 
+CVzAnimationParameters* CVzComboBox::GetAnimationParameters(int) const
+{
+    return CVzAnimationParameters::GetStandardSet(CVzAnimationParameters::kNoAnimation);
+}
+
 void CVzComboBox::PaintComboFrame(bool bPushed, bool bHover, CDC* pDC)
 {
-    // State changes are never animated (zero-step parameters), so a given DC is always painted.
+    if (pDC != NULL && PaintAnimationFrame(*pDC))
+        return;
     CDC* pWindowDC = pDC == NULL ? GetDC() : NULL;
     CDC& dc = pDC != NULL ? *pDC : *pWindowDC;
     CRect rcClient;
@@ -105,6 +112,17 @@ void CVzComboBox::PaintComboFrame(bool bPushed, bool bHover, CDC* pDC)
     if (dwKind != CBS_SIMPLE) {
         const int nVisualState = ((m_nState & kStateLButtonDown) != 0 ? 1 : 0) + (IsCursorInside() ? 2 : 0) +
                                  (HasFocusWithin() ? 4 : 0) + (bPushed ? 8 : 0);
+        if (nVisualState != m_nLastVisualState) {
+            // The new look becomes the animation's next image; the first one is the previous as well.
+            CVzBitmap& next = GetStateImage(true);
+            if (next.AssignFromDcArea(dc.m_hDC, rcClient)) {
+                CVzBitmap& previous = GetStateImage(false);
+                if (previous.IsEmpty())
+                    previous.AssignFromOther(next);
+                else if (CVzAnimationSite* pSite = GetAnimationSite())
+                    pSite->StartAnimation(this, 0);
+            }
+        }
         m_nLastVisualState = nVisualState;
     }
     if (pWindowDC != NULL)

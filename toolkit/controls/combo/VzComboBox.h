@@ -15,6 +15,9 @@ public:
     static constexpr BYTE kStateHoverPainted = 0x02;
 
     void PaintComboFrame(bool bPushed, bool bHover, CDC* pDC) override;
+    // The combo is its own animation site, and its state changes are never animated (zero steps).
+    HWND GetAnimationSiteWindow() const override { return m_hWnd; }
+    CVzAnimationParameters* GetAnimationParameters(int nType) const override;
     bool IsCursorInside() const;
     // The visual state last painted: 1 left button down, 2 cursor inside, 4 focus within, 8 pushed.
     int GetLastVisualState() const { return m_nLastVisualState; }

@@ -5,6 +5,8 @@
 #include "EnabledItemNavigation.h"
 
 #include "VzComboBoxFilterPopupListBox.h"
+#include "VzControlAnimation.h"
+#include "VzNCSB.h"
 #include "VzPaintManager.h"
 
 #include <algorithm>
@@ -34,11 +36,14 @@ CString CVzComboBoxBase::LB_ITEM::FirstText() const
     return m_arrCells.empty() ? CString() : m_arrCells.front()->m_strText;
 }
 
-CVzComboBoxBase::CVzComboBoxBase() = default;
+CVzComboBoxBase::CVzComboBoxBase() : CVzAnimationSingleton(true, 0, kAnimationStepCount, kAnimationStepTime) {}
 
 CVzComboBoxBase::~CVzComboBoxBase()
 {
     UnregisterSpy();
+    if (CVzAnimationSite* pSite = GetAnimationSite())
+        pSite->RemoveAnimationClient(this, false);
+    UnlinkDropDownList();
 }
 
 bool CVzComboBoxBase::InitializeCombo()
@@ -72,12 +77,6 @@ CVzComboEditCtrlHook* CVzComboBoxBase::GetEditCtrl()
     return pEdit->m_hWnd != NULL ? pEdit : NULL;
 }
 
-void CVzComboBoxBase::AttachDropDownList(HWND hWndList)
-{
-    if (hWndList != NULL && ::IsWindow(hWndList))
-        m_hWndDropDownList = hWndList;
-}
-
 void CVzComboBoxBase::PreSubclassWindow()
 {
     CComboBox::PreSubclassWindow();
@@ -87,11 +86,14 @@ void CVzComboBoxBase::PreSubclassWindow()
         AttachDropDownList(FindChildOfClass(m_hWnd, _T("combolbox")));
     if ((GetStyle() & WS_CLIPCHILDREN) == 0)
         ModifyStyle(0, WS_CLIPCHILDREN, SWP_FRAMECHANGED);
+    VzControlAnimation::Reset(*this, m_hWnd);
 }
 
 void CVzComboBoxBase::PostNcDestroy()
 {
+    UnlinkDropDownList();
     m_hWndDropDownList = NULL;
+    m_pDropDownList = nullptr;
     CComboBox::PostNcDestroy();
 }
 
@@ -165,6 +167,9 @@ LRESULT CVzComboBoxBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             AttachDropDownList(FindChildOfClass(m_hWnd, _T("combolbox")));
         return lResult;
     }
+    case WM_SIZE:
+        VzControlAnimation::Reset(*this, m_hWnd);
+        return CComboBox::WindowProc(message, wParam, lParam);
     case WM_DESTROY:
         UnregisterSpy();
         ResetRecords();
@@ -199,6 +204,18 @@ LRESULT CVzComboBoxBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_pFilterPopup != nullptr && pMeasure->CtlType == ODT_LISTBOX && pMeasure->CtlID == 0) {
             m_pFilterPopup->MeasureItem(pMeasure);
             return TRUE;
+        }
+        return CComboBox::WindowProc(message, wParam, lParam);
+    }
+    case WM_MOUSEMOVE:
+        OnTipMouseMove(wParam);
+        return CComboBox::WindowProc(message, wParam, lParam);
+    case WM_NOTIFY: {
+        // The system tip comes to the top of the z-order when it shows, where no sibling covers it.
+        const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+        if (pHeader != NULL && pHeader->code == TTN_SHOW && pHeader->hwndFrom == m_wndToolTip.GetSafeHwnd()) {
+            ::SetWindowPos(pHeader->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return 0;
         }
         return CComboBox::WindowProc(message, wParam, lParam);
     }

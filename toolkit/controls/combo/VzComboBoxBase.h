@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "VzComboEditCtrlHook.h"
+#include "VzAnimationSingleton.h"
 #include "VzHookSpy.h"
-#include "VzPmHolderBridge.h"
 
 class CVzComboBoxFilterPopupListBox;
+class CVzComboBoxPopupListBox;
+template <class T> class CVzNCSB;
 
-class CVzComboBoxBase : public CComboBox, public CVzHookSpy, public CVzPmHolderBridge
+class CVzComboBoxBase : public CComboBox, public CVzHookSpy, public CVzAnimationSingleton
 {
     DECLARE_DYNCREATE(CVzComboBoxBase)
 public:
@@ -30,6 +32,11 @@ public:
     // Posted to itself: a chosen item may be disabled; and inline completion (wParam: complete).
     static constexpr UINT kMsgCheckDisabledChoice = WM_USER + 123;
     static constexpr UINT kMsgInlineComplete = WM_USER + 124;
+    static constexpr UINT_PTR kTooltipId = 1;
+    static constexpr int kTipMaxWidth = 250;
+    static constexpr int kDefaultTipStyle = 4;
+    // The animation client's own default: 5 steps of 40 ms.
+    static constexpr int kAnimationStepCount = 5, kAnimationStepTime = 40;
 
     struct LB_ITEM
     {
@@ -53,9 +60,10 @@ public:
     ~CVzComboBoxBase() override;
 
     virtual void PaintComboFrame(bool bPushed, bool bHover, CDC* pDC) {}
-    // The drop-down list's window; its toolkit scroll-bar wrapper is not built yet, so the handle is
-    // only remembered (no wrapper is returned).
-    virtual void AttachDropDownList(HWND hWndList);
+    using CDropDownList = CVzNCSB<CVzComboBoxPopupListBox>;
+    virtual CDropDownList* CreateDropDownListWnd();
+    // Wraps the combo's list window (once); null for a handle that is not a window, or another list.
+    virtual CDropDownList* AttachDropDownList(HWND hWndList);
     virtual bool InitializeCombo();
     virtual CVzComboEditCtrlHook* HookEditChild();
     virtual CVzComboEditCtrlHook* GetEditCtrl();
@@ -71,9 +79,23 @@ public:
     virtual CSize GetFilterPopupDefaultSize() const { return CSize(-1, -1); }
     void ShowFilterPopup(LPCTSTR lpszTyped);
     void OnEditUpdate();
-    CVzComboBoxFilterPopupListBox* GetFilterPopup() const { return m_pFilterPopup.get(); }
+    CVzComboBoxFilterPopupListBox* GetFilterPopup() const;
     // An item's text as the pop-up matches it: with the common address prefixes removed.
     static CString FilterKeyOf(const CString& strItem);
+
+    // ---- tool tips ----
+    // The shared toolkit tip window belongs to the menu site, which this combo does not reach: null,
+    // so the system tool tip shows the text whatever the tip style.
+    virtual CWnd* GetTipWnd() { return nullptr; }
+    // Shows the toolkit tip window for the rectangle (screen coordinates).
+    virtual void ShowTipWnd(CWnd* pTipWnd, const RECT& rcWindow) {}
+    virtual int GetTipMaxWidth(LPCTSTR lpszText) const { return kTipMaxWidth; }
+    // Nothing for a null or empty text.
+    void SetTooltipText(LPCTSTR lpszText, bool bActivate = true);
+    void ActivateTooltip(bool bActivate);
+    // Creates the system tool tip (inactive) when it has no window yet.
+    void EnsureTooltipCtrl();
+    CToolTipCtrl& GetTooltipCtrl() { return m_wndToolTip; }
 
     virtual HFONT GetComboFont() const;
     virtual COLORREF GetBkColor() const { return m_clrBack; }
@@ -92,6 +114,15 @@ public:
     int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct) override;
     void DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct) override {}
 
+    // Every message of the list window first; true ends its processing with the result.
+    virtual bool PreFilterDropDownListMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return false;
+    }
+    virtual void PostFilterDropDownListMessage(LRESULT lResult, UINT message, WPARAM wParam, LPARAM lParam) {}
+    CDropDownList* GetDropDownList() const { return m_pDropDownList; }
+    HWND GetDropDownListWnd() const { return m_hWndDropDownList; }
+
     bool IsItemEnabled(int nIndex) const;
     LB_ITEM* GetItemRecord(int nIndex) const;
     int GetItemRecordCount() const { return int(m_arrItems.size()); }
@@ -107,6 +138,10 @@ public:
     COLORREF m_clrText = COLORREF(-1);
     // Widths of cells by cell index (see GetColumnWidth).
     CMap<int, int, int, int> m_mapColumnWidths{10};
+    // 0: the system tool tip only.
+    int m_nTipStyle = kDefaultTipStyle;
+    CString m_strTipText;
+    bool m_bTipActive = false;
 
 protected:
     void PreSubclassWindow() override;
@@ -125,6 +160,8 @@ protected:
 
     CVzComboEditCtrlHook m_wndEditHook;
     HWND m_hWndDropDownList = NULL;
+    // Not owned: the wrapper deletes itself with the list window.
+    CDropDownList* m_pDropDownList = nullptr;
 
 private:
     bool NavigateKey(UINT nVirtKey);
@@ -133,12 +170,17 @@ private:
     void CompleteInline(bool bComplete);
     HBRUSH ColorQuery(CDC* pDC);
     void ResetRecords() { m_arrItems.clear(); }
+    // The toolkit tip for a mouse move with no button down (WM_MOUSEMOVE).
+    void OnTipMouseMove(WPARAM wParam);
+    // The wrapper forgets this combo when the combo goes first.
+    void UnlinkDropDownList();
 
     CString m_strTextBeforeSelection;
+    CToolTipCtrl m_wndToolTip;
     COLORREF m_clrBrush = COLORREF(-1);
     CBrush m_brush;
     std::vector<std::unique_ptr<LB_ITEM>> m_arrItems;
-    std::unique_ptr<CVzComboBoxFilterPopupListBox> m_pFilterPopup;
+    std::unique_ptr<CVzNCSB<CVzComboBoxFilterPopupListBox>> m_pFilterPopup;
     int m_nFilterPopupWidth = -1;
     int m_nFilterPopupHeight = -1;
     bool m_bCompleting = false;

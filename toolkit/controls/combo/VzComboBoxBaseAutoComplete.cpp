@@ -3,6 +3,7 @@
 #include "VzComboBoxBase.h"
 
 #include "VzComboBoxFilterPopupListBox.h"
+#include "VzNCSB.h"
 
 #include <algorithm>
 
@@ -60,6 +61,11 @@ CString CVzComboBoxBase::FilterKeyOf(const CString& strItem)
 
 BOOL CVzComboBoxBase::PreTranslateMessage(MSG* pMsg)
 {
+    // The system tip sees every message; it shows something only once it has a tool. (Relaying stops
+    // while a toolkit pop-up menu is open once the menus tell this control about it.)
+    EnsureTooltipCtrl();
+    if (m_wndToolTip.GetSafeHwnd() != NULL)
+        m_wndToolTip.RelayEvent(pMsg);
     CVzComboBoxFilterPopupListBox* pPopup = m_pFilterPopup.get();
     if (pPopup != NULL && pPopup->m_hWnd != NULL && pPopup->IsWindowVisible()) {
         const bool bKey = pMsg->message == WM_KEYDOWN;
@@ -172,13 +178,18 @@ void CVzComboBoxBase::CompleteInline(bool bComplete)
     m_bCompleting = false;
 }
 
+CVzComboBoxFilterPopupListBox* CVzComboBoxBase::GetFilterPopup() const
+{
+    return m_pFilterPopup.get();
+}
+
 CVzComboBoxFilterPopupListBox* CVzComboBoxBase::CreateFilterPopup()
 {
     if (m_pFilterPopup != nullptr && m_pFilterPopup->m_hWnd != NULL && ::IsWindow(m_pFilterPopup->m_hWnd))
         return m_pFilterPopup.get();
     m_pFilterPopup.reset();
-    auto pPopup = std::make_unique<CVzComboBoxFilterPopupListBox>(this);
-    // The list's toolkit scroll bars come with the non-client scroll-bar wrapper; it is created plain.
+    // Toolkit scroll bars, made on the first positioning message rather than during creation.
+    auto pPopup = std::make_unique<CVzNCSB<CVzComboBoxFilterPopupListBox>>(true, false, this);
     if (!pPopup->CreateEx(WS_EX_TOPMOST | WS_EX_WINDOWEDGE, _T("LISTBOX"), _T(""),
                           WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS |
                               LBS_OWNERDRAWVARIABLE,

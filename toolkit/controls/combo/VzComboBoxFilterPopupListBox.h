@@ -1,7 +1,7 @@
 // The autocomplete pop-up list of a toolkit combo box: a top-most, resizable list under the combo
 // that never takes the activation; entries are chosen on the release of the left button and painted
-// through the combo's item drawing. Its toolkit scroll bars come with the non-client scroll-bar
-// wrapper; until then the list shows the system's.
+// through the combo's item drawing. The combo wraps it in the non-client scroll-bar template for its
+// toolkit scroll bars.
 #pragma once
 
 #include <afxwin.h>

@@ -410,20 +410,29 @@ template <class TBase, UINT nId> LRESULT CVzWS<TBase, nId>::OnEraseBackground(WP
 template <class TBase, UINT nId>
 LRESULT CVzWS<TBase, nId>::OnPrint(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    TBase::WindowProc(message, wParam, lParam);
     const HDC hDC = reinterpret_cast<HDC>(wParam);
     CDC* pDC = CDC::FromHandle(hDC);
     if (pDC == NULL)
-        return 1;
-    if (lParam & (PRF_CLIENT | PRF_ERASEBKGND)) {
+        return TBase::WindowProc(message, wParam, lParam);
+    // Everything below changes the caller's DC only between these two points.
+    const int nSaved = ::SaveDC(hDC);
+    LPARAM nFlags = lParam;
+    if (message == WM_PRINT && (lParam & PRF_NONCLIENT)) {
+        // The default processing of some platforms neither prints the frame nor moves the client part
+        // to its place: the frame is printed here, and the rest is printed in client coordinates.
+        PrintNonClient(hDC);
+        CRect window, client;
+        this->GetWindowRect(&window);
+        this->GetClientRect(&client);
         POINT shift = {0, 0};
-        if (lParam & PRF_NONCLIENT) {
-            CRect window;
-            this->GetWindowRect(&window);
-            ::ClientToScreen(this->m_hWnd, &shift);
-            shift = {shift.x - window.left, shift.y - window.top};
-        }
-        ::OffsetViewportOrgEx(hDC, shift.x, shift.y, NULL);
+        ::ClientToScreen(this->m_hWnd, &shift);
+        ::OffsetViewportOrgEx(hDC, shift.x - window.left, shift.y - window.top, NULL);
+        ::IntersectClipRect(hDC, client.left, client.top, client.right, client.bottom);
+        nFlags &= ~LPARAM(PRF_NONCLIENT | PRF_CHILDREN);
+    }
+    TBase::WindowProc(message, wParam, nFlags & ~LPARAM(PRF_CHILDREN));
+    if (nFlags & (PRF_CLIENT | PRF_ERASEBKGND)) {
+        const int nClientSaved = ::SaveDC(hDC);
         for (HWND hChild = ::GetWindow(this->m_hWnd, GW_CHILD); hChild != NULL;
              hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
             if (!::IsWindowVisible(hChild))
@@ -431,24 +440,61 @@ LRESULT CVzWS<TBase, nId>::OnPrint(UINT message, WPARAM wParam, LPARAM lParam)
             CRect rect;
             ::GetWindowRect(hChild, &rect);
             this->ScreenToClient(&rect);
-            // Clipping is in device units: the viewport shift applies by hand.
-            ::ExcludeClipRect(hDC, rect.left + shift.x, rect.top + shift.y, rect.right + shift.x,
-                              rect.bottom + shift.y);
+            ::ExcludeClipRect(hDC, rect.left, rect.top, rect.right, rect.bottom);
         }
         // A printed dialog gets no WM_ERASEBKGND: where the background routine leaves the face to the
         // erase, the face brush fills in for it.
-        if (lParam & PRF_ERASEBKGND) {
+        if (nFlags & PRF_ERASEBKGND) {
             CRect client;
             this->GetClientRect(&client);
             ::FillRect(hDC, &client, g_themedDialogBrush.Get());
         }
         PaintBackground(*pDC);
-        ::SelectClipRgn(hDC, NULL);
-        ::OffsetViewportOrgEx(hDC, -shift.x, -shift.y, NULL);
+        ::RestoreDC(hDC, nClientSaved);
     }
+    ::RestoreDC(hDC, nSaved);
     if (lParam & PRF_CHILDREN)
         CVzPaintManager::stat_PrintChildWindows(this->m_hWnd, message, hDC, UINT(lParam), false);
     return 1;
+}
+
+// The frame as the system draws it: face, raised edge, caption with its text and the close button. A
+// themed frame layered above paints over it.
+template <class TBase, UINT nId> void CVzWS<TBase, nId>::PrintNonClient(HDC hDC)
+{
+    CRect window, client;
+    this->GetWindowRect(&window);
+    this->GetClientRect(&client);
+    this->ClientToScreen(&client);
+    client.OffsetRect(-window.left, -window.top);
+    window.OffsetRect(-window.left, -window.top);
+    if (client == window)
+        return;
+    const DWORD dwStyle = this->GetStyle(), dwExStyle = this->GetExStyle();
+    const int nSaved = ::SaveDC(hDC);
+    ::ExcludeClipRect(hDC, client.left, client.top, client.right, client.bottom);
+    ::FillRect(hDC, &window, ::GetSysColorBrush(COLOR_3DFACE));
+    CRect frame = window;
+    if ((dwStyle & (WS_THICKFRAME | WS_DLGFRAME)) || (dwExStyle & WS_EX_DLGMODALFRAME))
+        ::DrawEdge(hDC, &frame, EDGE_RAISED, BF_RECT | BF_ADJUST);
+    else if (dwStyle & WS_BORDER)
+        ::FrameRect(hDC, &frame, ::GetSysColorBrush(COLOR_WINDOWFRAME));
+    if ((dwStyle & WS_CAPTION) == WS_CAPTION && client.top > frame.top) {
+        // The caption spans the client's width and fills the band above it, less the frame's own bottom
+        // thickness at its top.
+        const CRect caption(client.left, window.bottom - client.bottom, client.right, client.top - 1);
+        const bool bActive = ::GetActiveWindow() == this->m_hWnd;
+        ::DrawCaption(this->m_hWnd, hDC, &caption, DC_TEXT | DC_GRADIENT | (bActive ? DC_ACTIVE : 0));
+        if (dwStyle & WS_SYSMENU) {
+            const int nButton = caption.Height() - 4;
+            CRect close(caption.right - 2 - nButton, caption.top + 2, caption.right - 2, caption.bottom - 2);
+            const HMENU hSystemMenu = ::GetSystemMenu(this->m_hWnd, FALSE);
+            const bool bGreyed =
+                hSystemMenu != NULL && (::GetMenuState(hSystemMenu, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
+            ::DrawFrameControl(hDC, &close, DFC_CAPTION, DFCS_CAPTIONCLOSE | (bGreyed ? DFCS_INACTIVE : 0));
+        }
+    }
+    ::RestoreDC(hDC, nSaved);
 }
 
 // ---- control colours ----

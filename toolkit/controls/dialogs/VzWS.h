@@ -57,6 +57,7 @@ private:
     LRESULT OnPaint();
     LRESULT OnEraseBackground(WPARAM wParam, LPARAM lParam);
     LRESULT OnPrint(UINT message, WPARAM wParam, LPARAM lParam);
+    void PrintNonClient(HDC hDC);
     LRESULT OnControlColor(UINT message, WPARAM wParam, LPARAM lParam);
 
     // The background: the theme's or the fixed colour (see m_clrBackground).

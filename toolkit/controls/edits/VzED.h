@@ -60,7 +60,7 @@ protected:
         case WM_PRINTCLIENT: {
             const LPARAM nClientFlags =
                 (lParam & ~LPARAM(PRF_CHECKVISIBLE | PRF_NONCLIENT)) | PRF_CLIENT | PRF_ERASEBKGND;
-            TBase::WindowProc(message, wParam, nClientFlags);
+            PrintClientInPlace(message, reinterpret_cast<HDC>(wParam), nClientFlags, (lParam & PRF_NONCLIENT) != 0);
             CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
             return CVzEditBase::stat_PrintWindow(this->QueryEnabled(), IsHover(), message, lParam, this, this,
                                                  *pDC);
@@ -72,6 +72,26 @@ protected:
     }
 
 private:
+    // The client part at its place inside the border when the DC holds the whole window: printed
+    // without its frame, the edit would draw at the window's corner and leave the far edges unpainted.
+    void PrintClientInPlace(UINT message, HDC hDC, LPARAM nClientFlags, bool bWholeWindow)
+    {
+        if (!bWholeWindow) {
+            TBase::WindowProc(message, reinterpret_cast<WPARAM>(hDC), nClientFlags);
+            return;
+        }
+        CRect rcWindow, rcClient;
+        this->GetWindowRect(&rcWindow);
+        this->GetClientRect(&rcClient);
+        POINT ptClient = {0, 0};
+        ::ClientToScreen(this->m_hWnd, &ptClient);
+        const int nSaved = ::SaveDC(hDC);
+        ::OffsetViewportOrgEx(hDC, ptClient.x - rcWindow.left, ptClient.y - rcWindow.top, NULL);
+        ::IntersectClipRect(hDC, 0, 0, rcClient.right, rcClient.bottom);
+        TBase::WindowProc(message, reinterpret_cast<WPARAM>(hDC), nClientFlags);
+        ::RestoreDC(hDC, nSaved);
+    }
+
     bool IsMessagePointInside() const
     {
         const DWORD dwPos = ::GetMessagePos();

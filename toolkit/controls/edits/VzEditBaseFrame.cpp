@@ -134,8 +134,10 @@ LRESULT CVzEditBase::stat_PrintWindow(bool bEnabled, bool bHover, UINT nMessage,
     pWnd->GetWindowRect(&rcWindow);
     rcWindow.OffsetRect(-rcWindow.TopLeft());
     CVzMemoryDC dcBuffer(&dc, &rcWindow, CVzMemoryDC::MDCOPT_TO_MEMORY | CVzMemoryDC::MDCOPT_FILL_BITS);
+    // Into the buffer, which holds the printed client part: painted on the target, the border would be
+    // covered again when the buffer is flushed.
     if ((nPrintFlags & PRF_NONCLIENT) != 0)
-        stat_PaintNcBorder(bEnabled, bHover, pWnd, pBridge, dc);
+        stat_PaintNcBorder(bEnabled, bHover, pWnd, pBridge, dcBuffer);
     if ((nPrintFlags & PRF_CHILDREN) != 0)
         CVzPaintManager::stat_PrintChildWindows(pWnd->m_hWnd, nMessage, dcBuffer.GetSafeHdc(),
                                                 UINT(nPrintFlags), false);

@@ -9,6 +9,7 @@
 #include "VzBitmap.h"
 #include "VzEdit.h"
 #include "VzLabel.h"
+#include "VzNCSB.h"
 #include "VzNCW.h"
 
 struct msgbox_button_info_t
@@ -143,7 +144,7 @@ protected:
     CTypedPtrArray<CPtrArray, msgbox_button_info_t*> m_arrButtons;
     CVzLabel m_wndIconLabel;
     CVzLabel m_wndTextLabel;
-    CVzEdit m_wndTextEdit;
+    CVzNCSB<CVzEdit> m_wndTextEdit{true, false};
     SIZE m_sizeButton = {0, 0};
     SIZE m_sizeCheckBox = {0, 0};
     SIZE m_sizeText = {0, 0};

@@ -131,7 +131,6 @@ bool CVzMsgBox::CreateTextControl()
         ::DrawText(dc.Get(), m_strText, -1, &rcText, DT_WORDBREAK | DT_EXPANDTABS | DT_CALCRECT | DT_NOPREFIX);
         m_sizeText = {rcText.Width(), rcText.Height()};
     }
-    const CRect rcEmpty(0, 0, 0, 0);
     if (m_nStyleEx & kExEditMode) {
         if (m_nStyleEx & kExEditScrollBar)
             m_sizeText.cx += ::GetSystemMetrics(SM_CXVSCROLL);
@@ -150,7 +149,9 @@ bool CVzMsgBox::CreateTextControl()
         if (m_clrEditBackground != COLORREF(-1))
             m_wndTextEdit.SetBackgroundColor(m_clrEditBackground);
         const DWORD dwExStyle = (m_nStyle & MB_RTLREADING) ? WS_EX_RTLREADING : 0;
-        if (!m_wndTextEdit.CreateEx(dwExStyle, _T("EDIT"), NULL, dwStyle, rcEmpty, this, kStaticControlId))
+        // At its final size: the edit breaks the text into lines, and sets its scroll range, as it is given.
+        const CRect rcText(0, 0, m_sizeText.cx, m_sizeText.cy);
+        if (!m_wndTextEdit.CreateEx(dwExStyle, _T("EDIT"), NULL, dwStyle, rcText, this, kStaticControlId))
             return false;
         m_wndTextEdit.SetFont(pFont);
         m_wndTextEdit.SetWindowText(WithEditLineBreaks(m_strText));
@@ -159,7 +160,7 @@ bool CVzMsgBox::CreateTextControl()
     DWORD dwStyle = kChildStyle | SS_NOPREFIX;
     if (m_nStyle & MB_RIGHT)
         dwStyle |= SS_RIGHT;
-    if (!m_wndTextLabel.Create(m_strText, dwStyle, rcEmpty, this, kStaticControlId))
+    if (!m_wndTextLabel.Create(m_strText, dwStyle, CRect(0, 0, 0, 0), this, kStaticControlId))
         return false;
     if (m_nStyle & MB_RTLREADING)
         m_wndTextLabel.ModifyStyleEx(0, WS_EX_RTLREADING);

@@ -2,6 +2,7 @@
 #include "ComboTestSupport.h"
 
 #include "VzComboBoxFilterPopupListBox.h"
+#include "VzNCSB.h"
 #include "WindowTestHarness.h"
 
 using namespace ComboTest;
@@ -208,6 +209,43 @@ TEST_F(ComboAutoCompleteTest, DraggingTheCornerResizesDownToTheMinimum)
     EXPECT_EQ(rcStopped.Width(), rcShrunk.Width());
     pPopup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, ptCorner.y + 20));
     EXPECT_NE(::GetCapture(), pPopup->m_hWnd);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ComboAutoCompleteTest, PopupScrollsWithAToolkitBar)
+{
+    std::vector<CString> items;
+    for (int i = 0; i < 40; ++i) {
+        CString strItem;
+        strItem.Format(_T("Zone %02d"), i);
+        items.push_back(strItem);
+    }
+    CVzComboBox& combo = Make(CBS_DROPDOWN);
+    for (const CString& strItem : items)
+        combo.AddString(strItem);
+    UsePopup(combo);
+    combo.GetEditCtrl()->SetFocus();
+    TypeChars(*combo.GetEditCtrl(), _T("z"));
+    ASSERT_TRUE(PopupShown(combo));
+    WindowTest::PumpUntilIdle();
+    auto* pPopup = dynamic_cast<CVzNCSB<CVzComboBoxFilterPopupListBox>*>(combo.GetFilterPopup());
+    ASSERT_NE(pPopup, nullptr);
+    CVzNCSB_ScrollContainer* pBar = pPopup->GetScrollPart(CVzNCSB<CVzComboBoxFilterPopupListBox>::kPartVertBar);
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    CRect rcClient, rcBar;
+    pPopup->GetClientRect(&rcClient);
+    pPopup->ClientToScreen(&rcClient);
+    pBar->GetWindowRect(&rcBar);
+    EXPECT_EQ(rcBar.left, rcClient.right);
+    EXPECT_EQ(rcBar.top, rcClient.top);
+    // The bar's pop-up does not take the activation from the dialog that holds the combo.
+    EXPECT_EQ(pBar->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(pPopup->m_hWnd),
+                                MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+              MA_NOACTIVATE);
 }
 
 } // namespace

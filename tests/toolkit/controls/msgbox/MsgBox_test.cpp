@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "MsgBoxDriver.h"
 #include "VzShowMsgBox.h"
+#include "WindowTestHarness.h"
 
 using namespace msgbox_test;
 
@@ -137,6 +139,54 @@ TEST(MsgBox, EscapeAndClosingEndWithTheEscapeId)
         }});
         EXPECT_EQ(ShowVzMsgBox(NULL, _T("Save?"), NULL, MB_YESNOCANCEL | kQuiet), IDCANCEL);
     }
+}
+
+// ---- threads ----
+
+TEST(MsgBox, BoxOnAWorkerThreadBelongsToThatThread)
+{
+    // The main thread has a main window; a box of a worker thread must not take it as its owner, which
+    // would tie the two threads' input together and disable the main window from the worker.
+    CWnd mainWnd;
+    ASSERT_TRUE(mainWnd.CreateEx(0, AfxRegisterWndClass(0), _T("Main"), WS_POPUP | WS_VISIBLE, 10, 10, 100, 60, NULL,
+                                 NULL));
+    const HWND hWndMain = mainWnd.m_hWnd;
+    CWinApp* pApp = AfxGetApp();
+    CWnd* pOldMain = pApp->m_pMainWnd;
+    pApp->m_pMainWnd = &mainWnd;
+
+    DWORD dwBoxThread = 0, dwWorker = 0;
+    HWND hWndOwner = NULL;
+    int nResult = 0;
+    bool bMainEnabled = false;
+    const HANDLE hDone = ::CreateEvent(NULL, TRUE, FALSE, NULL);
+    ASSERT_NE(hDone, HANDLE(NULL));
+    std::thread worker([&] {
+        dwWorker = ::GetCurrentThreadId();
+        CMsgBoxDriver driver({[&](CVzMsgBox& box) {
+            dwBoxThread = ::GetWindowThreadProcessId(box.m_hWnd, NULL);
+            hWndOwner = ::GetWindow(box.m_hWnd, GW_OWNER);
+            bMainEnabled = ::IsWindowEnabled(hWndMain) != FALSE;
+            PostClick(box, IDOK);
+        }});
+        nResult = ShowVzMsgBox(NULL, _T("Logging stopped."), NULL, MB_OK | kQuiet);
+        ::SetEvent(hDone);
+    });
+    // The main thread keeps its messages moving while it waits.
+    while (::MsgWaitForMultipleObjects(1, &hDone, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+        WindowTest::PumpUntilIdle();
+    worker.join();
+    ::CloseHandle(hDone);
+    pApp->m_pMainWnd = pOldMain;
+    mainWnd.DestroyWindow();
+
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(dwBoxThread, dwWorker);
+    EXPECT_NE(hWndOwner, hWndMain);
+    if (hWndOwner != NULL) {
+        EXPECT_EQ(::GetWindowThreadProcessId(hWndOwner, NULL), dwWorker);
+    }
+    EXPECT_TRUE(bMainEnabled) << "the main window stays enabled";
 }
 
 // ---- copy and help ----

@@ -1,0 +1,11 @@
+// CVzNCSB<T>: the non-client scroll-bar template as controls instantiate it; it adds nothing to
+// CVzNCSB_Impl<T>.
+#pragma once
+
+#include "VzNCSB_Impl.h"
+
+template <class T> class CVzNCSB : public CVzNCSB_Impl<T>
+{
+public:
+    using CVzNCSB_Impl<T>::CVzNCSB_Impl;
+};
