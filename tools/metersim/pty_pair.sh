@@ -53,7 +53,7 @@ pty_meter_start() {
     pty_meter_pid=$!
     # Listening once it has printed its banner; a usage error also starts with "metersim:".
     for _ in $(seq 1 100); do
-        grep -q "^metersim: .* on COM$pty_meter_com," "$pty_work/sim.log" && return 0
+        grep -qs "^metersim: .* on COM$pty_meter_com," "$pty_work/sim.log" && return 0
         kill -0 "$pty_meter_pid" 2>/dev/null || break
         sleep 0.1
     done
