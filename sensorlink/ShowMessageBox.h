@@ -1,5 +1,5 @@
-// The one message box of the link and the device database. The application provides the toolkit's
-// box later; until then a plain Win32 message box stands behind the same signature.
+// The one message box of the link, the device database and the application. The application installs
+// the toolkit's box as the shower; without one a plain Win32 message box stands behind the signature.
 #pragma once
 
 #include <windows.h>
@@ -13,3 +13,8 @@ int ShowMessageBox(HWND parent, LPCWSTR text, LPCWSTR caption, UINT style, int h
 // Null restores the Win32 box.
 using MessageBoxHandler = int (*)(HWND parent, LPCWSTR text, LPCWSTR caption, UINT style);
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+// The box itself, with the help context: the application's toolkit box. Null restores the Win32 box.
+// A handler set above still comes first. Returns the previous shower.
+using MessageBoxShower = int (*)(HWND parent, LPCWSTR text, LPCWSTR caption, UINT style, int helpContext);
+MessageBoxShower SetMessageBoxShower(MessageBoxShower shower);

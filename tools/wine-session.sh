@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command inside a Wine session of the build tree: a display from Xvfb, a persistent
-# wineserver and a booted prefix, all started here and stopped here by their own ids.
+# Runs a command inside a Wine session of the build tree: a display from Xvfb (or the caller's, see
+# ZEM8_KEEP_DISPLAY), a persistent wineserver and a booted prefix, all started here and stopped here by
+# their own ids.
 # Usage: wine-session.sh BUILD_DIR COMMAND [ARGS...]
 set -uo pipefail
 build_dir=$(cd "${1:?usage: wine-session.sh BUILD_DIR COMMAND...}" && pwd)
@@ -28,18 +29,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number: the first without a lock file.
-display=90
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 1 50); do
-    [ -e "/tmp/.X11-unix/X${display}" ] && break
-    sleep 0.1
-done
+# With ZEM8_KEEP_DISPLAY set, a display the caller has is used as it is; else Xvfb on a free display
+# number: the first without a lock file.
+if [ -n "${ZEM8_KEEP_DISPLAY:-}" ] && [ -n "${DISPLAY:-}" ]; then
+    :
+else
+    display=90
+    while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$display"
+    for _ in $(seq 1 50); do
+        [ -e "/tmp/.X11-unix/X${display}" ] && break
+        sleep 0.1
+    done
+fi
 
 "$server" -p >/dev/null 2>&1
 "$WINELOADER" wineboot -i >/dev/null 2>&1

@@ -1,5 +1,5 @@
-// The framework's standard command ids, included where they are used. So far only the edit commands;
-// the file, window and application ids of the MFC header of this name are not here yet.
+// The framework's standard command ids, included where they are used (resource scripts too). So far the
+// edit commands and the few file, pane and application ids the application uses.
 #pragma once
 
 #ifndef ID_EDIT_CLEAR
@@ -16,4 +16,21 @@
 #define ID_EDIT_SELECT_ALL 0xE12A
 #define ID_EDIT_UNDO 0xE12B
 #define ID_EDIT_REDO 0xE12C
+#endif
+
+#ifndef ID_FILE_NEW
+#define ID_FILE_NEW 0xE100
+#endif
+#ifndef ID_APP_ABOUT
+#define ID_APP_ABOUT 0xE140
+#endif
+#ifndef ID_APP_EXIT
+#define ID_APP_EXIT 0xE141
+#endif
+#ifndef ID_HELP
+#define ID_HELP 0xE146
+#endif
+#ifndef ID_NEXT_PANE
+#define ID_NEXT_PANE 0xE150
+#define ID_PREV_PANE 0xE151
 #endif

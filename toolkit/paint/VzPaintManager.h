@@ -475,6 +475,19 @@ public:
                                       CObject* pButton, LPARAM lParam = 0);
     virtual bool IsStatusBarSkinned(CObject* pStatusBar, LPARAM lParam = 0);
 
+    // Status-bar parts: each answers true when the theme painted the part and false when the bar is
+    // to paint it itself. The base paints none.
+    virtual bool PaintStatusBarBackground(CDC& dc, const RECT& rect, CObject* pStatusBar, LPARAM lParam = 0);
+    virtual bool PaintStatusBarPane(CDC& dc, int nPane, const RECT& rcPane, CObject* pStatusBar,
+                                    LPARAM lParam = 0);
+    // The pane's icon and text; clrText -1 is the theme's colour for the pane's state.
+    virtual bool PaintStatusBarPaneContent(CDC& dc, int nPane, const RECT& rcPane, UINT nPaneStyle, HICON hIcon,
+                                           LPCWSTR lpszText, UINT nDrawTextFlags, COLORREF clrText,
+                                           CObject* pStatusBar, LPARAM lParam = 0);
+    // The separator from the pane's right edge to nRightEdge (the next pane's left).
+    virtual bool PaintStatusBarSeparator(CDC& dc, int nPane, const RECT& rcPane, int nRightEdge,
+                                         CObject* pStatusBar, LPARAM lParam = 0);
+
     // Stores the colour at an existing index, or appends it; answers where it went.
     int InstallColor(COLORREF color, int nIndex = -1);
     int GetColorTableSize() const { return int(colorTable.GetSize()); }

@@ -264,6 +264,10 @@ void CStatusBar::UpdateAllPanes(BOOL bUpdateRects, BOOL bUpdateText)
         GetClientRect(rect);
         rect.left += m_cxLeftBorder;
         rect.right -= m_cxRightBorder;
+        // The panes leave the size grip its corner while the parent can be sized.
+        CWnd* pParent = GetParent();
+        if ((GetStyle() & SBARS_SIZEGRIP) && pParent != NULL && !pParent->IsZoomed())
+            rect.right -= ::GetSystemMetrics(SM_CXVSCROLL) + ::GetSystemMetrics(SM_CXBORDER) * 2;
         int rgBorders[3] = {};
         DefWindowProc(SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(rgBorders));
         const int cxPaneBorder = kPaneBorderEdges * ::GetSystemMetrics(SM_CXEDGE);

@@ -1,6 +1,8 @@
 // Sections: classification, the three ways, command assembly, result messages, system calls.
 #include "VzHyperlinkOpener.h"
 
+#include "VzShowMsgBox.h"
+
 #include <intshcut.h>
 #include <ole2.h>
 #include <shellapi.h>
@@ -274,8 +276,7 @@ UINT_PTR CVzHyperlinkOpener::RunCommandLine(const std::wstring& strCommandLine)
 
 void CVzHyperlinkOpener::ReportError(const CString& strMessage, UINT nStyle)
 {
-    // The toolkit message box takes this over once it exists; the system's box shows the same text.
-    ::MessageBoxW(nullptr, strMessage, nullptr, nStyle);
+    ShowVzMsgBox(nullptr, strMessage, nullptr, nStyle);
 }
 
 bool CVzHyperlinkOpener::IsWindows2000OrLater()

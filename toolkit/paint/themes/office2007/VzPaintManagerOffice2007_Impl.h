@@ -65,6 +65,12 @@ public:
                              RECT& rcHelp, RECT& rcMinimize, RECT& rcMaximize, RECT& rcClose, CWnd* pWnd,
                              const MINMAXINFO* pMinMaxInfo = nullptr, LPARAM lParam = 0) override;
     bool IsStatusBarSkinned(CObject* pStatusBar, LPARAM lParam = 0) override;
+    bool PaintStatusBarBackground(CDC& dc, const RECT& rect, CObject* pStatusBar, LPARAM lParam = 0) override;
+    bool PaintStatusBarPaneContent(CDC& dc, int nPane, const RECT& rcPane, UINT nPaneStyle, HICON hIcon,
+                                   LPCWSTR lpszText, UINT nDrawTextFlags, COLORREF clrText, CObject* pStatusBar,
+                                   LPARAM lParam = 0) override;
+    bool PaintStatusBarSeparator(CDC& dc, int nPane, const RECT& rcPane, int nRightEdge, CObject* pStatusBar,
+                                 LPARAM lParam = 0) override;
     // Grid cells and report grids.
     bool PaintGridCellButton(CDC& dc, const RECT& rect, int nButtonType, bool bPressed, bool bHot, bool bFocused,
                              bool bEnabled, COLORREF clrFace, COLORREF clrLight, COLORREF clrShadow,

@@ -1,0 +1,400 @@
+// CMainFrame. Sections: construction, creation, client area and panes, timer and splash,
+// meter-state dispatch, update results, closing. The status bar is in MainFrameStatus.cpp, the
+// commands in MainFrameCommands.cpp.
+#include "MainFrame.h"
+
+#include "AppLink.h"
+#include "AppResource.h"
+#include "MeterFunctions.h"
+#include "ProgramFolder.h"
+#include "ShowMessageBox.h"
+#include "SplashWnd.h"
+#include "TimerIds.h"
+#include "UserSettings.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerQj.h"
+#include "VzPopupMenuWnd.h"
+#include "Zem8App.h"
+
+#include <shellapi.h>
+
+IMPLEMENT_DYNAMIC(CMainFrame, CFrameWnd)
+
+bool CMainFrame::s_bUnknownMeterAsked = false;
+
+namespace {
+
+constexpr DWORD kProgramPathChars = 4096;
+constexpr int kGraphRowShareNumerator = 2;
+constexpr int kGraphRowShareDenominator = 3;
+const wchar_t* const kProfileName = L"Zem8";
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_CLOSE()
+    ON_WM_TIMER()
+    ON_WM_SIZE()
+    ON_WM_GETMINMAXINFO()
+    ON_MESSAGE(CMainFrame::kMeterStateMessage, OnMeterStateMessage)
+    ON_MESSAGE(CMainFrame::kCloseSplashMessage, OnCloseSplashMessage)
+    ON_COMMAND(ID_CONNECT_ANY, OnConnect)
+    ON_COMMAND(ID_DISCONNECT, OnDisconnect)
+    ON_COMMAND(ID_TOGGLE_CONNECTION, OnToggleConnection)
+    ON_COMMAND(ID_STATUS_BUTTON, OnStatusButton)
+    ON_COMMAND(ID_CONNECTION_SETTINGS, OnConnectionSettings)
+    ON_COMMAND(ID_SPECIAL_CONNECT, OnSpecialConnect)
+    ON_COMMAND(ID_NON_STANDARD_REQUESTS, OnToggleNonStandardRequests)
+    ON_COMMAND(ID_CHECK_FOR_UPDATES, OnCheckForUpdates)
+    ON_COMMAND(ID_FOCUS_METER_INFO, OnFocusMeterInfo)
+    ON_COMMAND(ID_CLOSE_FRAME, OnCloseCommand)
+    ON_COMMAND(ID_HELP, OnHelp)
+    ON_UPDATE_COMMAND_UI(ID_CONNECT_ANY, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_DISCONNECT, OnUpdateDisconnect)
+    ON_UPDATE_COMMAND_UI(ID_TOGGLE_CONNECTION, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_CONNECTION_SETTINGS, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_SPECIAL_CONNECT, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_NON_STANDARD_REQUESTS, OnUpdateNonStandardRequests)
+    ON_UPDATE_COMMAND_UI(ID_FOCUS_METER_INFO, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_CLOSE_FRAME, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_HELP, OnUpdateAlwaysEnabled)
+END_MESSAGE_MAP()
+
+// ---- Construction ----
+
+CMainFrame::CMainFrame()
+{
+    g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerQj);
+    CVzPopupMenuWnd::g_OptHideRarelyUsed = false;
+    CVzPopupMenuWnd::g_OptHighlightRarelyUsed = false;
+    m_hIcon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                                              0, 0, LR_DEFAULTSIZE | LR_SHARED));
+}
+
+CMainFrame::~CMainFrame()
+{
+    delete m_pSplash;
+    m_pSplash = nullptr;
+    GetAppLink().StopThread();
+}
+
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CFrameWnd::PreCreateWindow(cs))
+        return FALSE;
+    cs.style |= WS_CLIPCHILDREN;
+    cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
+    cs.lpszClass = AfxRegisterWndClass(0, nullptr, nullptr, nullptr);
+    return cs.lpszClass != nullptr;
+}
+
+bool CMainFrame::GetMinMaxInfo(MINMAXINFO& info)
+{
+    CVzNCW<CFrameWnd>::GetMinMaxInfo(info);
+    info.ptMinTrackSize = {m_sizeMinTrack.cx, m_sizeMinTrack.cy};
+    return true;
+}
+
+void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    CFrameWnd::OnGetMinMaxInfo(lpMMI);
+    lpMMI->ptMinTrackSize = {m_sizeMinTrack.cx, m_sizeMinTrack.cy};
+}
+
+// ---- Creation ----
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    g_CmdManager->OpenCommandProfile(kProfileName, m_hWnd);
+    g_CmdManager->ProfileImportMenuByName(kProfileName, IDR_MAINFRAME);
+
+    m_pSplash = new CSplashWnd(this, IDB_SPLASH);
+    m_pSplash->SetText(L"Initializing drivers...");
+    m_pSplash->SetText(L"Creating bars ...");
+
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+    m_hAppAccelerators = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_APP_ACCELERATORS));
+    if (m_hAppAccelerators == nullptr)
+        return -1;
+    // Menu 130, loaded with the frame, moves from the window into the menu bar; the hidden toolbar of the
+    // same commands waits for the toolkit tool bar.
+    const HMENU menu = ::GetMenu(m_hWnd);
+    ::SetMenu(m_hWnd, nullptr);
+    if (!m_wndMenuBar.Create(this, menu, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP,
+                             kMenuBarId))
+        return -1;
+    if (!CreateStatusBar())
+        return -1;
+
+    m_pSplash->SetText(L"Read user interface settings.");
+    const CUserSettings& settings = UserSettings();
+    CAppLink& link = GetAppLink();
+    link.SetComPort(settings.radioCable != 0 ? static_cast<int32_t>(settings.comPort) : -1);
+    link.SetBaudRate(static_cast<int32_t>(settings.baudRate));
+    link.SetParity(static_cast<uint8_t>(settings.parity));
+    link.SetOwnMeasPeriod(static_cast<int32_t>(settings.ownMeasPeriod));
+
+    CreateStatusPanes();
+    UpdateStatusPanes();
+
+    m_pSplash->SetText(L"Setting of bar state...");
+    RecalcLayout(TRUE);
+
+    m_nTimerId = NextAppTimerId();
+    if (SetTimer(m_nTimerId, kTimerPeriodMs, nullptr) == 0)
+        m_nTimerId = 0;
+
+    m_pSplash->SetText(L"Initialization complete.");
+    m_nSplashCountdown = kSplashTicks;
+    m_bSplashClosable = true;
+    m_wndSplitterOuter.SetActivePane(0, 0);
+    return 0;
+}
+
+// ---- Client area and panes ----
+
+BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
+{
+    std::vector<wchar_t> path(kProgramPathChars + 1, L'\0');
+    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), kProgramPathChars);
+    m_strProgramPath = CString(path.data(), static_cast<int>(std::min(length, kProgramPathChars)));
+    const int separator = std::max(m_strProgramPath.ReverseFind(L'\\'), m_strProgramPath.ReverseFind(L'/'));
+    if (separator >= 0)
+        m_strProgramPath = m_strProgramPath.Left(separator);
+    ProgramFolder = m_strProgramPath;
+
+    if (GetAppLink().StartThread(m_hWnd))
+        ShowMessageBox(m_hWnd,
+                       L"The installed database requires a newer version of Zem8\nthan the version currently "
+                       L"installed.\nPlease check for updates.",
+                       L"Error", MB_ICONERROR);
+    m_pMeterFunctions = &GetMeterFunctions();
+    m_dwConnectOptions = UserSettings().allowSpecial;
+
+    const SIZE pages = kFunctionPagesSize;
+    const int rightWidth = std::max(pages.cx, kGraphMinSize.cx);
+    if (!m_wndSplitterOuter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                                         AFX_IDW_PANE_FIRST))
+        return FALSE;
+    m_wndSplitterOuter.SetColumnInfo(0, kMeterInfoWidth, kMeterInfoWidth);
+    m_wndSplitterOuter.SetColumnInfo(1, rightWidth, rightWidth);
+    if (!m_wndSplitterInner.CreateStatic(&m_wndSplitterOuter, 2, 1,
+                                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                                         m_wndSplitterOuter.IdFromRowCol(0, 1)))
+        return FALSE;
+    const int graphHeight = m_sizeMinTrack.cy - kFrameChromeHeight;
+    if (graphHeight >= 0 && pages.cy >= 0) {
+        m_wndSplitterInner.SetRowInfo(0, graphHeight * kGraphRowShareNumerator / kGraphRowShareDenominator,
+                                      kGraphMinSize.cy);
+        m_wndSplitterInner.SetRowInfo(1, pages.cy, pages.cy);
+    }
+    if (!CreatePaneWindows())
+        return FALSE;
+    m_bClientCreated = true;
+    return CFrameWnd::OnCreateClient(lpcs, pContext);
+}
+
+bool CMainFrame::CreatePaneWindows()
+{
+    CUserSettings& settings = UserSettings();
+    if (settings.logFolder.IsEmpty())
+        settings.logFolder = m_strProgramPath + L"\\LogData";
+    const DWORD paneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    if (!m_wndMeterInfo.Create(&m_wndSplitterOuter, m_wndSplitterOuter.IdFromRowCol(0, 0), paneStyle))
+        return false;
+    if (!m_wndFunctionPages.Create(&m_wndSplitterInner, m_wndSplitterInner.IdFromRowCol(1, 0), paneStyle))
+        return false;
+    return m_wndGraph.Create(&m_wndSplitterInner, m_wndSplitterInner.IdFromRowCol(0, 0), paneStyle) != FALSE;
+}
+
+void CMainFrame::RelayoutPanes()
+{
+    if (!m_bClientCreated)
+        return;
+    const SIZE pages = m_pMeterFunctions->IsJ58Meter(false) ? kFunctionPagesSizeJ58 : kFunctionPagesSize;
+    CRect window;
+    GetWindowRect(&window);
+    int current = 0;
+    int minimum = 0;
+    m_wndSplitterInner.GetRowInfo(0, current, minimum);
+    const int available = window.Height() - pages.cy - kFrameChromeHeight;
+    if (available >= 0 && minimum >= 0)
+        m_wndSplitterInner.SetRowInfo(0, available, minimum);
+    m_wndSplitterInner.RecalcLayout();
+}
+
+void CMainFrame::OnSize(UINT nType, int cx, int cy)
+{
+    CFrameWnd::OnSize(nType, cx, cy);
+    RelayoutPanes();
+}
+
+void CMainFrame::NotifyGraph(int)
+{
+    // The value graph takes its settings from the meter-information view; until both exist there is
+    // nothing to tell.
+}
+
+// ---- Timer and splash ----
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == m_nTimerId && m_nTimerId != 0) {
+        if (m_nSplashCountdown != 0 && --m_nSplashCountdown == 0 && m_pSplash != nullptr)
+            m_pSplash->DestroyWindow();
+        GetAppLink().CheckFatalError();
+        UpdateStatusPanes();
+        if (!m_bUpdateResultReported) {
+            const int state = GetAppLink().GetDbUpdateState();
+            if (state == 2) {
+                m_bUpdateResultReported = true;
+                ShowUpdateResult();
+            } else if (state == 3) {
+                m_bUpdateResultReported = true;
+                ShowMessageBox(m_hWnd, L"Could not retreive program versions from server", L"Error...",
+                               MB_ICONWARNING);
+            }
+        }
+    }
+    CFrameWnd::OnTimer(nIDEvent);
+}
+
+void CMainFrame::CloseSplash()
+{
+    if (m_nSplashCountdown == 0)
+        return;
+    m_nSplashCountdown = 0;
+    if (m_pSplash != nullptr)
+        m_pSplash->DestroyWindow();
+}
+
+LRESULT CMainFrame::OnCloseSplashMessage(WPARAM, LPARAM)
+{
+    CloseSplash();
+    return 1;
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_nSplashCountdown != 0 && m_bSplashClosable &&
+        (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_MBUTTONDOWN)) {
+        m_bSplashClosable = false;
+        PostMessage(kCloseSplashMessage);
+    }
+    if (m_hAppAccelerators != nullptr && ::TranslateAcceleratorW(m_hWnd, m_hAppAccelerators, pMsg))
+        return TRUE;
+    return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+// ---- Meter-state dispatch ----
+
+LRESULT CMainFrame::OnMeterStateMessage(WPARAM wParam, LPARAM lParam)
+{
+    if (lParam != kMeterStateCheck)
+        return 0;
+    const int code = static_cast<int>(wParam);
+    if (m_pMeterFunctions != nullptr)
+        m_pMeterFunctions->OnMeterState(code);
+    UpdateStatusPanes();
+    // The function pages, the meter-information view and the graph hear the code here once they exist.
+    GetAppLink().AckValuesMessage();
+
+    if (code == 4 && !s_bUnknownMeterAsked) {
+        s_bUnknownMeterAsked = true;
+        if (ShowMessageBox(m_hWnd,
+                           L"Meter not found in database.\nDo you want to check for updates?\n\nTo manually "
+                           L"check for database updates,\nselect menu entry Help/Check for updates...",
+                           L"Check for updates?", MB_YESNO | MB_ICONINFORMATION) == IDYES) {
+            GetAppLink().StartDbUpdateCheck();
+            m_bUpdateResultReported = false;
+        }
+    }
+    if (code == 1)
+        RelayoutPanes();
+    return 0;
+}
+
+// ---- Update results ----
+
+void CMainFrame::ShowUpdateResult()
+{
+    CString installed;
+    CString downloaded;
+    CString program;
+    CString server;
+    const bool newerDatabase = GetAppLink().GetDbVersions(installed, downloaded);
+    const bool newerProgram = GetAppLink().GetProgramVersions(program, server);
+    if (!newerDatabase && !newerProgram) {
+        ShowMessageBox(m_hWnd, L"No new versions exist.", L"Update test", MB_ICONINFORMATION);
+        return;
+    }
+    if (newerProgram) {
+        const CString text = L"There's a new program version available.\nCurrent version is: " + program +
+                             L"\nNew version is: " + server + L"\n\nGo to " + kDownloadPage +
+                             L" to fetch updates?";
+        if (ShowMessageBox(m_hWnd, text, L"Program update available", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            ::ShellExecuteW(m_hWnd, L"open", kDownloadPage, nullptr, nullptr, SW_SHOWNORMAL);
+            ::PostQuitMessage(0);
+            return;
+        }
+    }
+    if (!newerDatabase)
+        return;
+    const CString text = L"There's a new meter definition database downloaded.\nCurrent version is: " +
+                         installed + L"\nNew version is: " + downloaded +
+                         L"\n\nInstall new database and restart application?";
+    if (ShowMessageBox(m_hWnd, text, L"New database downloaded", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (!GetAppLink().InstallDownloadedDb()) {
+        ShowMessageBox(m_hWnd, L"Error installing new database.", L"Error...", MB_ICONWARNING);
+        return;
+    }
+    if (CZem8App* app = dynamic_cast<CZem8App*>(AfxGetApp()))
+        app->ArmRestart();
+    ::PostQuitMessage(0);
+}
+
+// ---- Closing ----
+
+void CMainFrame::OnClose()
+{
+    const CMeasHistory& history = GetMeterFunctions().m_MeasHistory;
+    if (history.m_logFile != nullptr && history.m_loggingActive != 0 &&
+        ShowMessageBox(m_hWnd, L"Ok to close the aplication?\nFile logging is active.", L"Close Zem8?",
+                       MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+        return;
+    CFrameWnd::OnClose();
+}
+
+void CMainFrame::OnCloseCommand()
+{
+    OnClose();
+}
+
+BOOL CMainFrame::DestroyWindow()
+{
+    CloseSplash();
+    g_CmdManager->ProfileWndRemove(m_hWnd);
+    if (m_nTimerId != 0)
+        KillTimer(m_nTimerId);
+    m_nTimerId = 0;
+    SaveSettings();
+    return CFrameWnd::DestroyWindow();
+}
+
+void CMainFrame::OnDestroy()
+{
+    CloseSplash();
+    CFrameWnd::OnDestroy();
+}

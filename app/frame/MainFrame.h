@@ -1,0 +1,149 @@
+// CMainFrame: the application's only top-level window. It installs the application theme, shows the
+// menu and the status bar, starts the link, splits its client area into the meter-information view on
+// the left and the value graph above the function pages on the right, and runs the application's
+// periodic work: the splash countdown, fatal link errors, the status panes and update-check results
+// on a 500 ms timer, and the dispatch of the link's meter-state message to every view.
+#pragma once
+
+#include <afxext.h>
+#include <afxwin.h>
+
+#include "EmptyPaneWnd.h"
+#include "MeterStatusBarButton.h"
+#include "PlainMenuBar.h"
+#include "VzStatusControlBar.h"
+#include "VzNCW.h"
+
+class CMeterFunctions;
+class CSplashWnd;
+
+class CMainFrame : public CVzNCW<CFrameWnd>
+{
+    DECLARE_DYNAMIC(CMainFrame)
+public:
+    static constexpr UINT kMeterStateMessage = 0x800A;
+    static constexpr LPARAM kMeterStateCheck = 0x3217;
+    static constexpr UINT kCloseSplashMessage = 0x800C;
+    static constexpr UINT kTimerPeriodMs = 500;
+    static constexpr int kSplashTicks = 8;
+    static constexpr SIZE kMinTrackSize = {860, 600};
+    static constexpr int kErrorPaneWidth = 240;
+    static constexpr int kLinkStatePaneWidth = 100;
+    static constexpr int kStatusBarMinHeight = 24;
+    static constexpr UINT kMenuBarId = 59397;
+    // Frame, menu and status bar together, for the graph's share of the height.
+    static constexpr int kFrameChromeHeight = 100;
+    static constexpr int kMeterInfoWidth = 230;
+    static constexpr SIZE kFunctionPagesSize = {600, 205};
+    static constexpr SIZE kFunctionPagesSizeJ58 = {600, 480};
+    static constexpr SIZE kGraphMinSize = {400, 200};
+    // Bit 0 of the connect options: non-standard Modbus requests allowed until the program ends.
+    static constexpr DWORD kAllowNonStandard = 0x01;
+    static constexpr const wchar_t* kDownloadPage = L"https://www.quorvane.com/software";
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // ---- Framework overrides ----
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL DestroyWindow() override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    bool GetMinMaxInfo(MINMAXINFO& info) override;
+
+    // ---- Operations ----
+    void RelayoutPanes();
+    void UpdateStatusPanes();
+    bool HasStatusPane(UINT nPaneId) const;
+    void NotifyGraph(int nCode);
+    DWORD GetConnectOptions() const { return m_dwConnectOptions; }
+
+    // ---- State the application and tests read ----
+    int GetSplashCountdown() const { return m_nSplashCountdown; }
+    bool IsSplashClosable() const { return m_bSplashClosable; }
+    CSplashWnd* GetSplash() const { return m_pSplash; }
+    UINT_PTR GetTimerId() const { return m_nTimerId; }
+    bool IsUpdateResultReported() const { return m_bUpdateResultReported; }
+    CString GetStatusPaneText(UINT nPaneId) const;
+    CString GetLinkStateText() const;
+    CVzStatusControlBar& GetStatusBar() { return m_wndStatusBar; }
+    CPlainMenuBar& GetMenuBar() { return m_wndMenuBar; }
+    CSplitterWnd& GetOuterSplitter() { return m_wndSplitterOuter; }
+    CSplitterWnd& GetInnerSplitter() { return m_wndSplitterInner; }
+    CMeterStatusBarButton& GetStatusButton() { return m_btnStatus; }
+    HACCEL GetAppAccelerators() const { return m_hAppAccelerators; }
+
+    // Set once per process when the unknown-meter question has been asked.
+    static bool s_bUnknownMeterAsked;
+
+protected:
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+
+    // ---- Creation (MainFrame.cpp) ----
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnClose();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    afx_msg LRESULT OnMeterStateMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCloseSplashMessage(WPARAM wParam, LPARAM lParam);
+    bool CreatePaneWindows();
+    void CloseSplash();
+    void ShowUpdateResult();
+
+    // ---- Status bar (MainFrameStatus.cpp) ----
+    bool CreateStatusBar();
+    void CreateStatusPanes();
+
+    // ---- Commands (MainFrameCommands.cpp) ----
+    bool AskStopLogging();
+    void ConnectAny();
+    afx_msg void OnConnect();
+    afx_msg void OnDisconnect();
+    afx_msg void OnToggleConnection();
+    afx_msg void OnStatusButton();
+    afx_msg void OnConnectionSettings();
+    afx_msg void OnSpecialConnect();
+    afx_msg void OnToggleNonStandardRequests();
+    afx_msg void OnCheckForUpdates();
+    afx_msg void OnExportConfig();
+    afx_msg void OnImportConfig();
+    afx_msg void OnPageCommand(UINT nID);
+    afx_msg void OnFocusMeterInfo();
+    afx_msg void OnGraphMode(UINT nID);
+    afx_msg void OnCloseCommand();
+    afx_msg void OnHelp();
+    afx_msg void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDisconnect(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateConnectedOnly(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNonStandardRequests(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+    // The panes: the views not built yet stand as empty themed panes.
+    CEmptyPaneWnd m_wndMeterInfo;
+    CEmptyPaneWnd m_wndGraph;
+    CEmptyPaneWnd m_wndFunctionPages;
+    CPlainMenuBar m_wndMenuBar;
+    CVzStatusControlBar m_wndStatusBar;
+    CSplitterWnd m_wndSplitterOuter;
+    CSplitterWnd m_wndSplitterInner;
+    CString m_strProgramPath;
+    HACCEL m_hAppAccelerators = nullptr;
+    HICON m_hIcon = nullptr;
+    bool m_bClientCreated = false;
+    UINT_PTR m_nTimerId = 0;
+    CMeterFunctions* m_pMeterFunctions = nullptr;
+    CMeterStatusBarButton m_btnStatus;
+    bool m_bUpdateResultReported = true;
+    SIZE m_sizeMinTrack = kMinTrackSize;
+    int m_nSplashCountdown = 0;
+    bool m_bSplashClosable = false;
+    CSplashWnd* m_pSplash = nullptr;
+    int m_nLastError = -1;
+    // The link state the status button shows (-1: none yet).
+    int m_nShownLinkState = -1;
+    DWORD m_dwConnectOptions = 0;
+    // Graph data since the last connect: the graph commands wait for it.
+    bool m_bGraphHasData = false;
+};

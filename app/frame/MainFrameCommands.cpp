@@ -1,0 +1,216 @@
+// CMainFrame's commands: connecting and disconnecting, the connection settings and the special
+// connect, the consent to non-standard requests, the update check, the focus, help and closing, with
+// their update handlers. The page, graph-mode and configuration-file commands join once the function
+// pages, the graph and the item filter exist.
+#include "MainFrame.h"
+
+#include "AppLink.h"
+#include "AppResource.h"
+#include "Dlg_ConnectConfig.h"
+#include "Dlg_ConnectSpec.h"
+#include "HelpFile.h"
+#include "LinkUtil.h"
+#include "MeterFunctions.h"
+#include "ShowMessageBox.h"
+#include "UserSettings.h"
+
+namespace {
+
+constexpr int kConnectionInfoIdle = 0;
+constexpr int kConnectionInfoConnected = 2;
+constexpr int kConsentHelpContext = 1001;
+
+// The link's address mode for each address choice of the special connect.
+struct AddressModeMapping
+{
+    DWORD dialogMode;
+    uint32_t linkMode;
+    bool specified;
+    bool scanFrom;
+};
+
+constexpr AddressModeMapping kAddressModes[] = {
+    {0, 0, false, false}, {1, 3, true, false}, {2, 1, false, false}, {3, 2, false, true}};
+
+} // namespace
+
+// ---- Connecting ----
+
+bool CMainFrame::AskStopLogging()
+{
+    const CMeasHistory& history = GetMeterFunctions().m_MeasHistory;
+    if (history.m_logFile == nullptr || history.m_loggingActive == 0)
+        return true;
+    return ShowMessageBox(m_hWnd, L"Ok to stop logging to file?", L"Stop logging?", MB_OKCANCEL | MB_ICONWARNING) ==
+           IDOK;
+}
+
+void CMainFrame::ConnectAny()
+{
+    CAppLink& link = GetAppLink();
+    link.Connect(link.GetSupportedInterfaces() & UserSettings().interfaceMask, 0, 0, m_dwConnectOptions);
+}
+
+void CMainFrame::OnConnect()
+{
+    if (AskStopLogging())
+        ConnectAny();
+}
+
+void CMainFrame::OnDisconnect()
+{
+    if (AskStopLogging())
+        GetAppLink().Disconnect();
+}
+
+void CMainFrame::OnToggleConnection()
+{
+    if (!AskStopLogging())
+        return;
+    if (GetAppLink().GetConnectionInfo() != kConnectionInfoIdle)
+        GetAppLink().Disconnect();
+    else
+        ConnectAny();
+}
+
+void CMainFrame::OnStatusButton()
+{
+    OnToggleConnection();
+}
+
+// ---- Connection settings ----
+
+void CMainFrame::OnConnectionSettings()
+{
+    CUserSettings& settings = UserSettings();
+    CDlg_ConnectConfig dialog(this);
+    dialog.m_nPort = static_cast<int>(settings.comPort);
+    dialog.m_nBaudRate = static_cast<int>(settings.baudRate);
+    dialog.m_nParity = static_cast<int>(settings.parity);
+    dialog.m_dwInterfaceMask = settings.interfaceMask;
+    dialog.m_nPortChoice = static_cast<int>(settings.radioCable);
+    const BOOL consentBefore = (settings.allowSpecial & kAllowNonStandard) != 0;
+    dialog.m_bAllowSpecial = consentBefore;
+    dialog.m_nPeriodMs = static_cast<int>(settings.ownMeasPeriod);
+    dialog.m_bUsePeriod = settings.ownMeasPeriod != 0;
+    if (dialog.DoModal() != IDOK)
+        return;
+
+    if (dialog.m_bAllowSpecial != consentBefore) {
+        if (dialog.m_bAllowSpecial) {
+            settings.allowSpecial |= kAllowNonStandard;
+            m_dwConnectOptions |= kAllowNonStandard;
+        } else {
+            settings.allowSpecial &= ~kAllowNonStandard;
+            m_dwConnectOptions &= ~kAllowNonStandard;
+        }
+    }
+    settings.comPort = static_cast<DWORD>(dialog.m_nPort);
+    settings.baudRate = static_cast<DWORD>(dialog.m_nBaudRate);
+    settings.parity = static_cast<DWORD>(dialog.m_nParity);
+    settings.radioCable = static_cast<DWORD>(dialog.m_nPortChoice);
+    settings.interfaceMask = dialog.m_dwInterfaceMask;
+    settings.ownMeasPeriod = dialog.m_bUsePeriod ? static_cast<DWORD>(dialog.m_nPeriodMs) : 0;
+    SaveSettings();
+
+    CAppLink& link = GetAppLink();
+    link.SetComPort(settings.radioCable != 0 ? static_cast<int32_t>(settings.comPort) : -1);
+    link.SetBaudRate(static_cast<int32_t>(settings.baudRate));
+    link.SetParity(static_cast<uint8_t>(settings.parity));
+    link.SetOwnMeasPeriod(static_cast<int32_t>(settings.ownMeasPeriod));
+}
+
+void CMainFrame::OnSpecialConnect()
+{
+    if (!AskStopLogging())
+        return;
+    CUserSettings& settings = UserSettings();
+    CDlg_ConnectSpec dialog(this);
+    dialog.m_dwInterfaceMask = settings.interfaceMaskSpecial;
+    dialog.m_nAddressMode = static_cast<int>(settings.radioAddressMode);
+    dialog.m_strSpecifiedAddress.Format(L"%d", settings.specifiedAddress & 0xFF);
+    dialog.m_strScanFromAddress.Format(L"%d", settings.scanFromAddress & 0xFF);
+    if (dialog.DoModal() != IDOK)
+        return;
+
+    settings.radioAddressMode = static_cast<DWORD>(dialog.m_nAddressMode);
+    settings.interfaceMaskSpecial = dialog.m_dwInterfaceMask;
+    // The dialog refuses an out-of-range address for the chosen mode; the other text keeps the old
+    // address when it is out of range.
+    if (IsValidAddressText(dialog.m_strSpecifiedAddress))
+        settings.specifiedAddress = static_cast<DWORD>(ParseInteger(dialog.m_strSpecifiedAddress));
+    if (IsValidAddressText(dialog.m_strScanFromAddress))
+        settings.scanFromAddress = static_cast<DWORD>(ParseInteger(dialog.m_strScanFromAddress));
+    uint32_t linkMode = 0;
+    int32_t address = 0;
+    for (const AddressModeMapping& mapping : kAddressModes) {
+        if (mapping.dialogMode != settings.radioAddressMode)
+            continue;
+        linkMode = mapping.linkMode;
+        if (mapping.specified)
+            address = static_cast<int32_t>(settings.specifiedAddress);
+        else if (mapping.scanFrom)
+            address = static_cast<int32_t>(settings.scanFromAddress);
+    }
+    SaveSettings();
+    CAppLink& link = GetAppLink();
+    link.Connect(link.GetSupportedInterfaces() & settings.interfaceMaskSpecial, linkMode, address,
+                 m_dwConnectOptions);
+}
+
+void CMainFrame::OnToggleNonStandardRequests()
+{
+    if (m_dwConnectOptions & kAllowNonStandard) {
+        m_dwConnectOptions &= ~kAllowNonStandard;
+        return;
+    }
+    if ((UserSettings().allowSpecial & kAllowNonStandard) == 0 &&
+        ShowMessageBox(m_hWnd,
+                       L"I Agree on behalf of my employer that\nnon standard modbus requests may be sent\nfrom "
+                       L"this program during this session.",
+                       L"Agree?", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_HELP, kConsentHelpContext) != IDYES)
+        return;
+    m_dwConnectOptions |= kAllowNonStandard;
+}
+
+void CMainFrame::OnCheckForUpdates()
+{
+    GetAppLink().StartDbUpdateCheck();
+    m_bUpdateResultReported = false;
+}
+
+// ---- Focus and help ----
+
+void CMainFrame::OnFocusMeterInfo()
+{
+    m_wndSplitterOuter.SetActivePane(0, 0);
+}
+
+void CMainFrame::OnHelp()
+{
+    if (!OpenHelpFile(m_hWnd, kHelpDisplayTopic, 0))
+        ShowMessageBox(m_hWnd, L"The help file Zem8.chm could not be opened.", L"Error", MB_ICONWARNING);
+}
+
+// ---- Update handlers ----
+
+void CMainFrame::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+void CMainFrame::OnUpdateDisconnect(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetAppLink().GetConnectionInfo() != kConnectionInfoIdle);
+}
+
+void CMainFrame::OnUpdateConnectedOnly(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetAppLink().GetConnectionInfo() == kConnectionInfoConnected);
+}
+
+void CMainFrame::OnUpdateNonStandardRequests(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck((m_dwConnectOptions & kAllowNonStandard) != 0);
+}

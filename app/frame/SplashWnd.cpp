@@ -1,0 +1,187 @@
+// CSplashWnd. Sections: creation, texts, painting.
+#include "SplashWnd.h"
+
+#include "VzMemoryDC.h"
+#include "VzPaintManagerAutoPtr.h"
+
+namespace {
+
+// Redraw on size changes, no close item, the screen bits kept, a global class.
+constexpr UINT kSplashClassStyle = CS_VREDRAW | CS_HREDRAW | CS_NOCLOSE | CS_SAVEBITS | CS_GLOBALCLASS;
+constexpr int kFontHeight = 12;
+constexpr int kFontWeight = 300;
+
+} // namespace
+
+void PumpPendingMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (message.message == WM_QUIT || !AfxPumpMessage())
+            break;
+    }
+}
+
+BEGIN_MESSAGE_MAP(CSplashWnd, CWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCHITTEST()
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+// ---- Creation ----
+
+bool CSplashWnd::RegisterSplashClass()
+{
+    WNDCLASSW existing = {};
+    if (GetClassInfoW(AfxGetInstanceHandle(), kClassName, &existing))
+        return true;
+    WNDCLASSW windowClass = {};
+    windowClass.style = kSplashClassStyle;
+    windowClass.lpfnWndProc = ::DefWindowProcW;
+    windowClass.hInstance = AfxGetInstanceHandle();
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_WAIT);
+    windowClass.lpszClassName = kClassName;
+    return AfxRegisterClass(&windowClass) != FALSE;
+}
+
+CSplashWnd::CSplashWnd(CWnd* pParent, UINT nBitmapId)
+{
+    if (!RegisterSplashClass() || !m_bitmap.LoadBitmap(nBitmapId))
+        return;
+    BITMAP info = {};
+    m_bitmap.GetBitmap(&info);
+    m_nWidth = info.bmWidth;
+    m_nHeight = info.bmHeight;
+
+    MONITORINFO monitor = {sizeof(monitor)};
+    const HWND hParent = pParent != nullptr ? pParent->GetSafeHwnd() : nullptr;
+    if (!GetMonitorInfoW(MonitorFromWindow(hParent, MONITOR_DEFAULTTONEAREST), &monitor))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+    const CRect work(monitor.rcWork);
+    const int x = work.left + (work.Width() - m_nWidth) / 2;
+    const int y = work.top + (work.Height() - m_nHeight) / 2;
+    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP | WS_VISIBLE, x, y, m_nWidth, m_nHeight, hParent,
+                  nullptr)) {
+        m_bitmap.DeleteObject();
+        return;
+    }
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    PumpPendingMessages();
+}
+
+CSplashWnd::~CSplashWnd()
+{
+    if (GetSafeHwnd() != nullptr)
+        DestroyWindow();
+}
+
+BOOL CSplashWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CWnd::PreCreateWindow(cs))
+        return FALSE;
+    cs.lpszClass = kClassName;
+    return TRUE;
+}
+
+BOOL CSplashWnd::DestroyWindow()
+{
+    if (GetSafeHwnd() == nullptr)
+        return FALSE;
+    ShowWindow(SW_HIDE);
+    PumpPendingMessages();
+    return GetSafeHwnd() != nullptr ? CWnd::DestroyWindow() : TRUE;
+}
+
+// ---- Texts ----
+
+void CSplashWnd::SetText(LPCTSTR lpszText)
+{
+    m_texts.push_back(lpszText != nullptr ? CString(lpszText) : CString());
+    if (GetSafeHwnd() != nullptr && IsWindowVisible()) {
+        Invalidate();
+        UpdateWindow();
+    }
+}
+
+// ---- Painting ----
+
+BOOL CSplashWnd::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CSplashWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*)
+{
+}
+
+LRESULT CSplashWnd::OnNcHitTest(CPoint)
+{
+    return HTCLIENT;
+}
+
+void CSplashWnd::OnClose()
+{
+}
+
+void CSplashWnd::OnPaint()
+{
+    CPaintDC paintDC(this);
+    CRect client;
+    GetClientRect(&client);
+    CVzMemoryDC dc(&paintDC, &client);
+    CDC bitmapDC;
+    if (bitmapDC.CreateCompatibleDC(&paintDC)) {
+        CBitmap* old = bitmapDC.SelectObject(&m_bitmap);
+        dc.BitBlt(0, 0, m_nWidth, m_nHeight, &bitmapDC, 0, 0, SRCCOPY);
+        bitmapDC.SelectObject(old);
+    }
+    if (!m_texts.empty())
+        DrawTexts(dc);
+}
+
+void CSplashWnd::DrawTexts(CDC& dc)
+{
+    if (m_rcText.IsRectNull()) {
+        GetClientRect(&m_rcText);
+        m_rcText.left += kTextInsets.left;
+        m_rcText.top += kTextInsets.top;
+        m_rcText.right -= kTextInsets.right;
+        m_rcText.bottom -= kTextInsets.bottom;
+    }
+    if (m_font.GetSafeHandle() == nullptr) {
+        LOGFONTW logFont = {};
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        if (pTheme == nullptr || pTheme->fontNormal.GetSafeHandle() == nullptr ||
+            pTheme->fontNormal.GetLogFont(&logFont) == 0)
+            ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont);
+        wcscpy_s(logFont.lfFaceName, L"Arial");
+        logFont.lfHeight = kFontHeight;
+        logFont.lfWidth = 0;
+        logFont.lfWeight = kFontWeight;
+        logFont.lfItalic = logFont.lfUnderline = logFont.lfStrikeOut = FALSE;
+        m_font.CreateFontIndirect(&logFont);
+    }
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(m_clrText);
+    CFont* oldFont = m_font.GetSafeHandle() != nullptr ? dc.SelectObject(&m_font) : nullptr;
+    if (m_nLineHeight < 0) {
+        TEXTMETRICW metrics = {};
+        dc.GetTextMetrics(&metrics);
+        m_nLineHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 1;
+        m_nLines = m_rcText.Height() / m_nLineHeight;
+        if (m_nLines < 0)
+            m_nLines = 0;
+    }
+    if (static_cast<int>(m_texts.size()) > m_nLines)
+        m_texts.erase(m_texts.begin(), m_texts.end() - m_nLines);
+    CRect line(m_rcText.left, m_rcText.top, m_rcText.right, m_rcText.top + m_nLineHeight);
+    for (const CString& text : m_texts) {
+        if (!text.IsEmpty())
+            dc.DrawText(text, &line, DT_SINGLELINE | DT_RIGHT | DT_END_ELLIPSIS | DT_NOPREFIX);
+        line.OffsetRect(0, m_nLineHeight);
+    }
+    if (oldFont != nullptr)
+        dc.SelectObject(oldFont);
+}

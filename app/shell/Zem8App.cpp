@@ -1,0 +1,114 @@
+// CZem8App. Sections: start-up, messages, restart.
+#include "Zem8App.h"
+
+#include "AppResource.h"
+#include "MainFrame.h"
+#include "MsgBoxHelp.h"
+#include "ShowMessageBox.h"
+#include "VzPopupMenuWnd.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <vector>
+
+namespace {
+
+// The main frame style with the framework's add-document-title flag.
+constexpr DWORD kMainFrameStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
+
+CMainFrame* MainFrameOf(CWinThread* thread)
+{
+    return dynamic_cast<CMainFrame*>(thread->m_pMainWnd);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CZem8App, CWinApp)
+END_MESSAGE_MAP()
+
+CZem8App::CZem8App() = default;
+
+// ---- Start-up ----
+
+void CZem8App::SetPopupMenuOptions()
+{
+    CVzPopupMenuWnd::g_OptShadows = true;
+    CVzPopupMenuWnd::g_OptMenuScreenTips = true;
+    CVzPopupMenuWnd::g_OptHideRarelyUsed = false;
+    CVzPopupMenuWnd::g_OptHighlightRarelyUsed = false;
+    CVzPopupMenuWnd::g_OptAnimateExpanding = true;
+    CVzPopupMenuWnd::g_OptUseWorkArea = true;
+    CVzPopupMenuWnd::g_DefaultAnimation = kMenuAnimationFade;
+}
+
+BOOL CZem8App::InitInstance()
+{
+    SetMessageBoxShower(&ShowToolkitMessageBox);
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    SetPopupMenuOptions();
+
+    CMainFrame* frame = new CMainFrame;
+    m_pMainWnd = frame;
+    if (!frame->LoadFrame(IDR_MAINFRAME, kMainFrameStyle)) {
+        // A frame whose window was made has deleted itself with it; the process ends either way.
+        m_pMainWnd = nullptr;
+        return FALSE;
+    }
+    m_hAccelerators = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_APP_ACCELERATORS));
+    frame->ShowWindow(m_nCmdShow);
+    frame->UpdateWindow();
+    return TRUE;
+}
+
+int CZem8App::ExitInstance()
+{
+    return CWinApp::ExitInstance();
+}
+
+// ---- Messages ----
+
+BOOL CZem8App::PreTranslateMessage(MSG* pMsg)
+{
+    CMainFrame* frame = MainFrameOf(this);
+    const bool hasFrame = frame != nullptr && frame->GetSafeHwnd() != nullptr;
+    if (pMsg->message == WM_KEYDOWN && hasFrame && frame->GetSplashCountdown() != 0 && frame->IsSplashClosable())
+        frame->PostMessage(CMainFrame::kCloseSplashMessage);
+    if (m_hAccelerators != nullptr && hasFrame && ::TranslateAcceleratorW(frame->m_hWnd, m_hAccelerators, pMsg))
+        return TRUE;
+    return CWinApp::PreTranslateMessage(pMsg);
+}
+
+int CZem8App::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt)
+{
+    HWND parent = ::GetActiveWindow();
+    if (parent == nullptr && m_pMainWnd != nullptr && m_pMainWnd->GetSafeHwnd() != nullptr)
+        parent = ::GetLastActivePopup(m_pMainWnd->m_hWnd);
+    // An empty caption: the toolkit box shows the application's name.
+    return ShowMessageBox(parent, lpszPrompt, L"", nType, static_cast<int>(nIDPrompt));
+}
+
+// ---- Restart ----
+
+void CZem8App::ArmRestart()
+{
+    std::vector<wchar_t> program(kRestartPathChars + 1, L'\0');
+    std::vector<wchar_t> folder(kRestartPathChars + 1, L'\0');
+    const DWORD programLength = ::GetModuleFileNameW(nullptr, program.data(), kRestartPathChars);
+    const DWORD folderLength = ::GetCurrentDirectoryW(kRestartPathChars, folder.data());
+    if (programLength == 0 || programLength >= kRestartPathChars || folderLength == 0 ||
+        folderLength >= kRestartPathChars)
+        return;
+    m_strRestartProgram = program.data();
+    m_strRestartFolder = folder.data();
+    m_bRestart = true;
+}
+
+CZem8App::~CZem8App()
+{
+    if (!m_bRestart)
+        return;
+    m_bRestart = false;
+    ::ShellExecuteW(nullptr, L"open", m_strRestartProgram, L"", m_strRestartFolder, SW_SHOWNORMAL);
+}

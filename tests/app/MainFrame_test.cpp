@@ -1,0 +1,311 @@
+// The main frame against a fake link: creation with splash and status panes, the timer, the meter-state
+// message, the application's keys, the consent command and closing.
+#include "AppTestSupport.h"
+
+#include "AppResource.h"
+#include "MeterFunctions.h"
+#include "ProgramFolder.h"
+#include "SplashWnd.h"
+#include "UserSettings.h"
+
+#include <cstdio>
+
+namespace apptest {
+namespace {
+
+constexpr LPARAM kWrongChecks[] = {0x3218, 0};
+
+TEST_F(FreshFrameTest, StartsTheLinkShowsItsPanesAndClosesTheSplashOnTheEighthTick)
+{
+    EXPECT_EQ(s_link.m_starts, 1);
+    EXPECT_EQ(s_link.m_mainWindow, m_hFrame);
+    EXPECT_EQ(s_link.m_comPort, -1) << "the maker's cable by default";
+    EXPECT_EQ(s_link.m_baudRate, 9600);
+    EXPECT_EQ(s_link.m_parity, 0);
+    EXPECT_EQ(s_link.m_periodMs, 0);
+
+    CStatusBar& bar = m_pFrame->GetStatusBar();
+    EXPECT_EQ(bar.CommandToIndex(ID_PANE_ERROR), 1);
+    EXPECT_EQ(bar.CommandToIndex(ID_PANE_LINK_STATE), 2);
+    EXPECT_EQ(m_pFrame->GetLinkStateText(), L"Disconnected");
+    EXPECT_EQ(m_pFrame->GetStatusPaneText(ID_PANE_ERROR), L" ");
+    EXPECT_NE(m_pFrame->GetOuterSplitter().GetPane(0, 0), nullptr);
+    EXPECT_NE(m_pFrame->GetInnerSplitter().GetPane(1, 0), nullptr);
+    EXPECT_EQ(UserSettings().logFolder, ProgramFolder + L"\\LogData");
+    EXPECT_TRUE(m_boxes.m_shown.empty());
+
+    CSplashWnd* splash = m_pFrame->GetSplash();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(::IsWindow(splash->GetSafeHwnd()));
+    ASSERT_GT(splash->GetLineCount(), 0);
+    // Five texts were added; only as many as fit are kept, the newest last.
+    ASSERT_LE(static_cast<int>(splash->GetTexts().size()), splash->GetLineCount());
+    EXPECT_EQ(splash->GetTexts().back(), L"Initialization complete.");
+    WriteScreenPng(splash->GetSafeHwnd(), "splash.png");
+
+    ::SendMessageW(splash->GetSafeHwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(splash->GetSafeHwnd())) << "WM_CLOSE does not close the splash";
+    Tick(CMainFrame::kSplashTicks - 1);
+    EXPECT_TRUE(::IsWindow(splash->GetSafeHwnd()));
+    Tick();
+    EXPECT_FALSE(::IsWindow(splash->GetSafeHwnd()));
+    EXPECT_EQ(m_pFrame->GetSplashCountdown(), 0);
+}
+
+
+TEST_F(FreshFrameTest, FirstClickClosesTheSplashOnce)
+{
+    const HWND splash = m_pFrame->GetSplash()->GetSafeHwnd();
+    MSG click = {m_hFrame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10)};
+    m_pFrame->PreTranslateMessage(&click);
+    EXPECT_FALSE(m_pFrame->IsSplashClosable());
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(::IsWindow(splash));
+    EXPECT_EQ(m_pFrame->GetSplashCountdown(), 0);
+}
+
+TEST_F(MainFrameTest, PictureOfTheFrame)
+{
+    Tick(CMainFrame::kSplashTicks);
+    s_link.m_linkState = 1;
+    s_link.m_pendingError = 0;
+    Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
+    EXPECT_EQ(m_pFrame->GetLinkStateText(), L"Ok");
+    WriteScreenPng(m_hFrame, "main_frame.png");
+}
+
+TEST_F(MainFrameTest, MeterStateCodesChangeTheStatusTexts)
+{
+    struct Row
+    {
+        int linkState;
+        int error;
+        const wchar_t* button;
+        const wchar_t* errorPane;
+    };
+    const Row rows[] = {{0, 0, L"Connecting", L" "},     {1, 0, L"Ok", L" "},
+                        {2, 3, L"Ok", L" error text 3"}, {3, 7, L"Com Error", L" error text 7"},
+                        {4, 0, L"Disconnected", L" "},   {9, 0, L"Disconnected", L" "}};
+    for (const Row& row : rows) {
+        s_link.m_linkState = row.linkState;
+        s_link.m_pendingError = row.error;
+        const int acks = s_link.m_acks;
+        Post(CMainFrame::kMeterStateMessage, 3, CMainFrame::kMeterStateCheck);
+        EXPECT_EQ(s_link.m_acks, acks + 1) << "state " << row.linkState;
+        EXPECT_EQ(m_pFrame->GetLinkStateText(), row.button) << "state " << row.linkState;
+        EXPECT_EQ(m_pFrame->GetStatusPaneText(ID_PANE_ERROR), row.errorPane) << "state " << row.linkState;
+    }
+}
+
+TEST_F(MainFrameTest, ErrorPaneChangesOnlyWithTheErrorCode)
+{
+    CStatusBar& bar = m_pFrame->GetStatusBar();
+    const int pane = bar.CommandToIndex(ID_PANE_ERROR);
+    s_link.m_pendingError = 5;
+    Tick();
+    EXPECT_EQ(m_pFrame->GetStatusPaneText(ID_PANE_ERROR), L" error text 5");
+    bar.SetPaneText(pane, L"marked");
+    Tick();
+    EXPECT_EQ(m_pFrame->GetStatusPaneText(ID_PANE_ERROR), L"marked") << "the same code is not written again";
+    s_link.m_pendingError = 6;
+    Tick();
+    s_link.m_pendingError = 5;
+    Tick();
+    EXPECT_EQ(m_pFrame->GetStatusPaneText(ID_PANE_ERROR), L" error text 5");
+}
+
+TEST_F(MainFrameTest, WrongCheckValueIsIgnoredAndNotAcknowledged)
+{
+    s_link.m_linkState = 1;
+    for (LPARAM check : kWrongChecks) {
+        Post(CMainFrame::kMeterStateMessage, 3, check);
+        EXPECT_EQ(s_link.m_acks, 0) << check;
+        EXPECT_EQ(m_pFrame->GetLinkStateText(), L"Disconnected") << check;
+    }
+}
+
+TEST_F(MainFrameTest, UnknownMeterQuestionIsAskedOnceAndItsCheckReported)
+{
+    m_boxes.m_answers = {IDYES};
+    Post(CMainFrame::kMeterStateMessage, 4, CMainFrame::kMeterStateCheck);
+    Post(CMainFrame::kMeterStateMessage, 4, CMainFrame::kMeterStateCheck);
+    ASSERT_EQ(m_boxes.m_shown.size(), 1u);
+    EXPECT_EQ(m_boxes.m_shown[0].caption, L"Check for updates?");
+    EXPECT_EQ(m_boxes.m_shown[0].style, static_cast<UINT>(MB_YESNO | MB_ICONINFORMATION));
+    EXPECT_EQ(s_link.m_updateChecks, 1);
+    EXPECT_EQ(s_link.m_acks, 2);
+    EXPECT_FALSE(m_pFrame->IsUpdateResultReported());
+
+    Tick();
+    EXPECT_EQ(m_boxes.m_shown.size(), 1u) << "the check is still running";
+    s_link.m_updateState = 3;
+    Tick();
+    ASSERT_EQ(m_boxes.m_shown.size(), 2u);
+    EXPECT_EQ(m_boxes.m_shown[1].text, L"Could not retreive program versions from server");
+    EXPECT_TRUE(m_pFrame->IsUpdateResultReported());
+    Tick();
+    EXPECT_EQ(m_boxes.m_shown.size(), 2u);
+}
+
+TEST_F(MainFrameTest, FinishedUpdateCheckReportsItsResult)
+{
+    struct Row
+    {
+        bool newerDatabase;
+        const wchar_t* caption;
+    };
+    const Row rows[] = {{false, L"Update test"}, {true, L"New database downloaded"}};
+    for (const Row& row : rows) {
+        m_boxes.m_shown.clear();
+        m_boxes.m_answers = {IDNO};
+        s_link.m_newerDatabase = row.newerDatabase;
+        s_link.m_updateState = 2;
+        Post(WM_COMMAND, ID_CHECK_FOR_UPDATES);
+        Tick();
+        ASSERT_EQ(m_boxes.m_shown.size(), 1u) << row.caption;
+        EXPECT_EQ(m_boxes.m_shown[0].caption, row.caption);
+    }
+}
+
+// Runs a key through the frame's translation with the modifier keys of the thread's key state.
+bool TranslateKey(CMainFrame* frame, UINT message, WPARAM key, bool control, bool alt)
+{
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = control ? 0x80 : 0;
+    keys[VK_MENU] = alt ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+    MSG msg = {frame->m_hWnd, message, key, alt ? (1 << 29) : 0};
+    const BOOL translated = frame->PreTranslateMessage(&msg);
+    keys[VK_CONTROL] = keys[VK_MENU] = 0;
+    ::SetKeyboardState(keys);
+    return translated != FALSE;
+}
+
+TEST_F(MainFrameTest, CtrlDConnectsWhenIdleAndDisconnectsOtherwise)
+{
+    UserSettings().interfaceMask = 0xFFFFFFFA;
+    ASSERT_TRUE(TranslateKey(m_pFrame, WM_KEYDOWN, 'D', true, false));
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(s_link.m_connects.size(), 1u);
+    EXPECT_EQ(s_link.m_connects[0].interfaceMask, 2u) << "the supported interfaces and IfMask";
+    EXPECT_EQ(s_link.m_connects[0].addressMode, 0u);
+    EXPECT_EQ(s_link.m_connects[0].address, 0);
+
+    s_link.m_connectionInfo = 1;
+    Post(WM_COMMAND, ID_STATUS_BUTTON);
+    EXPECT_EQ(s_link.m_disconnects, 1) << "the status button disconnects while connecting";
+    EXPECT_EQ(s_link.m_connects.size(), 1u);
+}
+
+TEST_F(FreshFrameTest, ClosingAsksOnlyWhileALogRunsAndSavesTheSettings)
+{
+    CMeasHistory& history = GetMeterFunctions().m_MeasHistory;
+    FILE* log = std::tmpfile();
+    ASSERT_NE(log, nullptr);
+    history.m_logFile = log;
+    history.m_loggingActive = 1;
+    m_boxes.m_answers = {IDCANCEL};
+    Post(WM_CLOSE);
+    EXPECT_TRUE(::IsWindow(m_hFrame));
+    ASSERT_EQ(m_boxes.m_shown.size(), 1u);
+    EXPECT_EQ(m_boxes.m_shown[0].caption, L"Close Zem8?");
+    EXPECT_EQ(m_boxes.m_shown[0].style, static_cast<UINT>(MB_OKCANCEL | MB_ICONWARNING));
+    EXPECT_EQ(history.m_loggingActive, 1) << "the log runs on";
+
+    m_boxes.m_answers = {IDCANCEL};
+    Post(WM_COMMAND, ID_CONNECT_ANY);
+    EXPECT_EQ(m_boxes.m_shown.back().caption, L"Stop logging?");
+    EXPECT_TRUE(s_link.m_connects.empty()) << "the logging question cancelled the connect";
+
+    history.m_logFile = nullptr;
+    history.m_loggingActive = 0;
+    std::fclose(log);
+    m_boxes.m_shown.clear();
+    UserSettings().ownMeasPeriod = 1500;
+    ASSERT_TRUE(TranslateKey(m_pFrame, WM_SYSKEYDOWN, VK_F4, false, true));
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(::IsWindow(m_hFrame)) << "Alt+F4 closes at once without a log";
+    EXPECT_TRUE(m_boxes.m_shown.empty());
+    EXPECT_EQ(s_link.m_stops, 1) << "the frame's end stops the link";
+
+    UserSettings().ownMeasPeriod = 0;
+    LoadSettingsAtStartup();
+    EXPECT_EQ(UserSettings().ownMeasPeriod, 1500u) << "the destroyed frame saved the settings";
+    EXPECT_FALSE(UserSettings().logFolder.IsEmpty()) << "with the log folder the frame chose";
+}
+
+TEST_F(MainFrameTest, SessionConsentAsksUnlessPermanent)
+{
+    struct Row
+    {
+        DWORD allowSpecial;
+        int answer;
+        size_t boxes;
+        DWORD options;
+    };
+    const Row rows[] = {{0, IDNO, 1, 0}, {0, IDYES, 1, 1}, {1, IDNO, 0, 1}};
+    for (const Row& row : rows) {
+        UserSettings().allowSpecial = row.allowSpecial;
+        m_boxes.m_shown.clear();
+        m_boxes.m_answers = {row.answer};
+        Post(WM_COMMAND, ID_NON_STANDARD_REQUESTS);
+        EXPECT_EQ(m_boxes.m_shown.size(), row.boxes) << row.allowSpecial << " " << row.answer;
+        EXPECT_EQ(m_pFrame->GetConnectOptions(), row.options) << row.allowSpecial << " " << row.answer;
+        if (!m_boxes.m_shown.empty()) {
+            EXPECT_EQ(m_boxes.m_shown[0].style,
+                      static_cast<UINT>(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_HELP));
+        }
+        if (m_pFrame->GetConnectOptions() != 0) {
+            Post(WM_COMMAND, ID_NON_STANDARD_REQUESTS);
+            EXPECT_EQ(m_pFrame->GetConnectOptions(), 0u) << "clearing never asks";
+        }
+    }
+}
+
+} // namespace
+} // namespace apptest
+
+namespace apptest {
+namespace {
+
+// The state of a command in the pop-up after the frame's update handlers ran over it.
+UINT CommandState(CMainFrame* frame, int popup, UINT id)
+{
+    const HMENU menu = ::GetSubMenu(frame->GetMenuBar().GetMenuHandle(), popup);
+    frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), popup);
+    return ::GetMenuState(menu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED);
+}
+
+TEST_F(MainFrameTest, MenuBarShowsMenu130AndItsItemsFollowTheUpdateHandlers)
+{
+    CPlainMenuBar& bar = m_pFrame->GetMenuBar();
+    ASSERT_EQ(bar.GetTitleCount(), 3);
+    EXPECT_EQ(bar.GetTitle(0), L"&File");
+    EXPECT_EQ(bar.GetTitle(1), L"&Meter");
+    EXPECT_EQ(bar.GetTitle(2), L"&Help");
+    EXPECT_EQ(::GetMenu(m_hFrame), nullptr) << "the themed frame draws no window menu";
+
+    struct Row
+    {
+        int connectionInfo;
+        DWORD options;
+        UINT connect, disconnect, consent;
+    };
+    const Row rows[] = {{0, 0, 0, MF_GRAYED, 0}, {1, 0, 0, 0, 0}, {2, 1, 0, 0, MF_CHECKED}};
+    for (const Row& row : rows) {
+        s_link.m_connectionInfo = row.connectionInfo;
+        if (m_pFrame->GetConnectOptions() != row.options) {
+            UserSettings().allowSpecial = 1;
+            Post(WM_COMMAND, ID_NON_STANDARD_REQUESTS);
+        }
+        EXPECT_EQ(CommandState(m_pFrame, 1, ID_CONNECT_ANY), row.connect) << row.connectionInfo;
+        EXPECT_EQ(CommandState(m_pFrame, 1, ID_DISCONNECT), row.disconnect) << row.connectionInfo;
+        EXPECT_EQ(CommandState(m_pFrame, 1, ID_NON_STANDARD_REQUESTS), row.consent) << row.connectionInfo;
+    }
+    Post(WM_COMMAND, ID_NON_STANDARD_REQUESTS);
+    EXPECT_EQ(m_pFrame->GetConnectOptions(), 0u);
+}
+
+} // namespace
+} // namespace apptest

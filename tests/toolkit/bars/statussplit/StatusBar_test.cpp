@@ -1,0 +1,393 @@
+// The toolkit status bar: the application's panes and button through resizes in two themes, adding
+// panes, pane controls, disabled pane texts, the size grip's hit test and the theme's status parts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "PngWriter.h"
+#include "StatusSplitFrame.h"
+#include "TestPaths.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerXP.h"
+#include "WindowTestHarness.h"
+
+namespace statussplit_test {
+namespace {
+
+const RECT kFrameRect = {60, 40, 700, 480};
+
+struct ThemeCase
+{
+    const char* name;
+    CVzPaintManager* (*make)();
+};
+
+const ThemeCase kThemes[] = {
+    {"xp", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerXP); }},
+    {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
+};
+
+class StatusBarTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (m_pFrame != nullptr && ::IsWindow(m_pFrame->m_hWnd))
+            m_pFrame->DestroyWindow(); // deletes the frame
+        WindowTest::PumpUntilIdle();
+        g_PaintManagerHolder.SetGlobalTheme(nullptr);
+    }
+
+    CStatusSplitFrame& MakeFrame(DWORD dwStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE)
+    {
+        m_pFrame = new CStatusSplitFrame;
+        EXPECT_TRUE(m_pFrame->CreateFrame(kFrameRect, dwStyle));
+        WindowTest::PumpUntilIdle();
+        return *m_pFrame;
+    }
+
+    void Resize(int cx, int cy)
+    {
+        ::SetWindowPos(m_pFrame->m_hWnd, nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        WindowTest::PumpUntilIdle();
+    }
+
+    static CRect ChildRect(CWnd& child)
+    {
+        CRect rect;
+        child.GetWindowRect(rect);
+        child.GetParent()->ScreenToClient(rect);
+        return rect;
+    }
+
+    CStatusSplitFrame* m_pFrame = nullptr;
+};
+
+// The application's recipe: three panes, the button kept inside its pane's borders at every size, in
+// a theme without and one with pane separators.
+TEST_F(StatusBarTest, ApplicationPanesKeepTheButtonInsideItsPane)
+{
+    const int e = ::GetSystemMetrics(SM_CXEDGE);
+    for (const ThemeCase& theme : kThemes) {
+        SCOPED_TRACE(theme.name);
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make()));
+        CStatusSplitFrame& frame = MakeFrame();
+        CVzStatusControlBar& bar = frame.m_wndStatusBar;
+
+        ASSERT_EQ(bar.GetPaneCount(), 3);
+        EXPECT_EQ(bar.GetPaneId(0), 0u);
+        EXPECT_EQ(bar.GetPaneId(1), kPaneMeter);
+        EXPECT_EQ(bar.GetPaneId(2), kPaneButton);
+        EXPECT_EQ(bar.GetPaneStyle(0), UINT(SBPS_NOBORDERS | SBPS_STRETCH));
+        EXPECT_EQ(bar.GetPaneKind(0), CVzStatusControlBar::kPaneKindText);
+        EXPECT_EQ(bar.GetPaneKind(2), CVzStatusControlBar::kPaneKindIndicator);
+        EXPECT_EQ(bar.GetPaneKind(3), CVzStatusControlBar::kPaneKindIndicator) << "a bad index";
+        CVzStatusControlBar::_STATUSBAR_PANE_ pane;
+        ASSERT_TRUE(bar.GetPaneInfoEx(1, pane));
+        EXPECT_EQ(pane.cxText, kMeterPaneWidth);
+        ASSERT_TRUE(bar.GetPaneInfoEx(2, pane));
+        EXPECT_EQ(pane.cxText, kButtonPaneWidth);
+        EXPECT_FALSE(bar.GetPaneInfoEx(3, pane));
+        EXPECT_EQ(bar.GetPaneControlCount(), 1);
+        ASSERT_EQ(frame.m_wndMeterButton.GetParent(), &bar);
+
+        const bool bSeparators = bar.IsPaneSeparatorDrawn();
+        EXPECT_EQ(bSeparators, std::string(theme.name) == "office2007");
+        const SIZE sizes[] = {{640, 440}, {900, 520}, {520, 300}, {760, 360}};
+        for (const SIZE& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+            Resize(size.cx, size.cy);
+            CRect rectFrameClient;
+            frame.GetClientRect(rectFrameClient);
+            const CRect rectBar = ChildRect(bar);
+            EXPECT_EQ(rectBar.bottom, rectFrameClient.bottom) << "the bar lies along the bottom";
+            EXPECT_EQ(rectBar.Width(), rectFrameClient.Width());
+            EXPECT_GE(rectBar.Height(), kStatusMinHeight);
+
+            CRect rectMeter, rectButtonPane;
+            bar.GetItemRect(1, rectMeter);
+            bar.GetItemRect(2, rectButtonPane);
+            EXPECT_LT(rectMeter.right, rectButtonPane.left);
+            // The last pane ends after its own width; the control is inside its border.
+            CRect rectExpected(rectButtonPane.left, rectButtonPane.top, rectButtonPane.left + 3 * e + kButtonPaneWidth,
+                               rectButtonPane.bottom);
+            rectExpected.DeflateRect(e, bSeparators ? 1 : e);
+            EXPECT_EQ(ChildRect(frame.m_wndMeterButton), rectExpected);
+            EXPECT_TRUE(frame.m_wndMeterButton.IsWindowVisible());
+        }
+        m_pFrame->DestroyWindow();
+        WindowTest::PumpUntilIdle();
+        m_pFrame = nullptr;
+    }
+}
+
+TEST_F(StatusBarTest, TheButtonsCommandReachesTheFrame)
+{
+    CStatusSplitFrame& frame = MakeFrame();
+    frame.m_wndMeterButton.SendMessage(BM_CLICK);
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(frame.m_commands.size(), 1u);
+    EXPECT_EQ(frame.m_commands[0], kMeterButtonId);
+}
+
+// A pane added anywhere keeps the other panes' ids, texts, styles, widths and icons.
+TEST_F(StatusBarTest, AddPaneKeepsTheOtherPanes)
+{
+    const HICON hIcon = ::LoadIcon(nullptr, IDI_APPLICATION);
+    struct Expected
+    {
+        UINT nID;
+        CString strText;
+        UINT nStyle;
+        int cxWidth;
+        HICON hIcon;
+    };
+    const Expected before[] = {{0, L"prompt", SBPS_NOBORDERS | SBPS_STRETCH, ::GetSystemMetrics(SM_CXSCREEN) / 4,
+                                nullptr},
+                               {kPaneMeter, L"meter text", SBPS_POPOUT, 180, hIcon},
+                               {kPaneButton, L"", 0, kButtonPaneWidth, nullptr}};
+    const UINT kNewId = 777;
+    for (int nIndex : {3, 0, 2}) {
+        SCOPED_TRACE(testing::Message() << "new pane at " << nIndex);
+        CStatusSplitFrame& frame = MakeFrame();
+        CVzStatusControlBar& bar = frame.m_wndStatusBar;
+        bar.SetPaneText(0, L"prompt");
+        bar.SetPaneText(1, L"meter text");
+        bar.SetPaneInfo(1, kPaneMeter, SBPS_POPOUT, 180);
+        ::SendMessage(bar.m_hWnd, SB_SETICON, 1, reinterpret_cast<LPARAM>(hIcon));
+
+        ASSERT_TRUE(bar.AddPane(kNewId, nIndex));
+        ASSERT_EQ(bar.GetPaneCount(), 4);
+        for (int i = 0; i < 4; i++) {
+            SCOPED_TRACE(testing::Message() << "pane " << i);
+            CVzStatusControlBar::_STATUSBAR_PANE_ pane;
+            ASSERT_TRUE(bar.GetPaneInfoEx(i, pane));
+            const HICON hPaneIcon = reinterpret_cast<HICON>(::SendMessage(bar.m_hWnd, SB_GETICON, i, 0));
+            if (i == nIndex) {
+                EXPECT_EQ(pane.nID, kNewId);
+                EXPECT_EQ(pane.nStyle, 0u);
+                EXPECT_TRUE(pane.strText.IsEmpty());
+                EXPECT_EQ(hPaneIcon, nullptr);
+                continue;
+            }
+            const Expected& old = before[i < nIndex ? i : i - 1];
+            EXPECT_EQ(pane.nID, old.nID);
+            EXPECT_EQ(pane.nStyle, old.nStyle);
+            EXPECT_EQ(pane.cxText, old.cxWidth);
+            EXPECT_EQ(CString(pane.strText), old.strText);
+            EXPECT_EQ(hPaneIcon, old.hIcon);
+        }
+        EXPECT_FALSE(bar.AddPane(kPaneMeter, 1)) << "an id already present";
+        EXPECT_FALSE(bar.AddPane(9001, -1));
+        EXPECT_FALSE(bar.AddPane(9001, 5));
+        EXPECT_EQ(bar.GetPaneCount(), 4);
+        m_pFrame->DestroyWindow();
+        WindowTest::PumpUntilIdle();
+        m_pFrame = nullptr;
+    }
+}
+
+TEST_F(StatusBarTest, PaneControlsAreReplacedRemovedAndFollowTheirPanesState)
+{
+    CStatusSplitFrame& frame = MakeFrame();
+    CVzStatusControlBar& bar = frame.m_wndStatusBar;
+    CWnd first, second;
+    ASSERT_TRUE(first.Create(L"STATIC", L"a", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), &bar, 1));
+    ASSERT_TRUE(second.Create(L"STATIC", L"b", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), &bar, 2));
+
+    EXPECT_FALSE(bar.SetPaneControl(&first, 4242, false)) << "no pane has the id";
+    ASSERT_TRUE(bar.SetPaneControl(&first, kPaneMeter, false));
+    EXPECT_EQ(bar.GetPaneControlCount(), 2);
+    ASSERT_TRUE(bar.SetPaneControl(&second, kPaneMeter, true));
+    EXPECT_EQ(bar.GetPaneControlCount(), 2) << "the pane's earlier control is replaced";
+    EXPECT_TRUE(::IsWindow(first.m_hWnd)) << "kept: it was not to be destroyed";
+    EXPECT_FALSE(first.IsWindowVisible());
+
+    // A disabled pane disables its controls; enabling it again enables them.
+    bar.SetPaneInfo(1, kPaneMeter, SBPS_DISABLED, kMeterPaneWidth);
+    EXPECT_FALSE(second.IsWindowEnabled());
+    bar.SetPaneInfo(1, kPaneMeter, 0, kMeterPaneWidth);
+    EXPECT_TRUE(second.IsWindowEnabled());
+
+    const HWND hSecond = second.m_hWnd;
+    ASSERT_TRUE(bar.RemovePaneControl(kPaneMeter));
+    EXPECT_FALSE(::IsWindow(hSecond)) << "destroyed with its pane";
+    EXPECT_FALSE(bar.RemovePaneControl(kPaneMeter));
+
+    // A control whose window died is skipped when the controls are placed again.
+    ASSERT_TRUE(bar.SetPaneControl(&first, kPaneMeter, false));
+    first.DestroyWindow();
+    Resize(600, 400);
+    bar.EnablePaneControl(1, false);
+    EXPECT_TRUE(frame.m_wndMeterButton.IsWindowVisible());
+    EXPECT_TRUE(bar.RemovePaneControl(kPaneMeter));
+}
+
+// Counts the pixels of a colour inside a rectangle of a capture.
+int CountColor(const WindowTest::CCapture& capture, const CRect& rect, COLORREF color)
+{
+    int nCount = 0;
+    for (int y = std::max(0L, rect.top); y < std::min(LONG(capture.nHeight), rect.bottom); y++)
+        for (int x = std::max(0L, rect.left); x < std::min(LONG(capture.nWidth), rect.right); x++)
+            nCount += capture.Pixel(x, y) == color ? 1 : 0;
+    return nCount;
+}
+
+// A disabled pane shows no text while option 0x08 is set, and its text in the disabled colour when
+// it is clear; an enabled pane's text is in the enabled colour.
+TEST_F(StatusBarTest, DisabledPaneTextFollowsOption0x08)
+{
+    struct Case
+    {
+        const char* theme;
+        bool bOption;
+        bool bDisabled;
+        bool bTextShown;
+    };
+    const Case cases[] = {
+        {"xp", true, true, false},          {"xp", false, true, true},          {"xp", true, false, true},
+        {"office2007", true, true, false},  {"office2007", false, true, true},  {"office2007", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.theme << (c.bOption ? " option set" : " option clear")
+                                        << (c.bDisabled ? " disabled" : " enabled"));
+        const bool bOffice = std::string(c.theme) == "office2007";
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(bOffice ? kThemes[1].make() : kThemes[0].make()));
+        CStatusSplitFrame& frame = MakeFrame();
+        CVzStatusControlBar& bar = frame.m_wndStatusBar;
+        bar.SetPaneText(1, L"MMMMMMMM");
+        bar.SetPaneInfo(1, kPaneMeter, c.bDisabled ? SBPS_DISABLED : 0, kMeterPaneWidth);
+        bar.SetOption0x08(c.bOption);
+        WindowTest::PumpUntilIdle();
+        // Office 2007 draws disabled texts grey and others black; the classic look uses the theme's
+        // disabled colour and the button text colour.
+        COLORREF clrExpected = c.bDisabled ? bar.m_clrTextDisabled : bar.m_clrText;
+        if (bOffice)
+            clrExpected = c.bDisabled ? RGB(0x80, 0x80, 0x80) : RGB(0, 0, 0);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(bar.m_hWnd, capture, TRUE));
+        CRect rectPane;
+        bar.GetItemRect(1, rectPane);
+        rectPane.DeflateRect(3, 3);
+        const int nTextPixels = CountColor(capture, rectPane, clrExpected);
+        if (c.bTextShown)
+            EXPECT_GT(nTextPixels, 10);
+        else
+            EXPECT_EQ(nTextPixels, 0);
+        m_pFrame->DestroyWindow();
+        WindowTest::PumpUntilIdle();
+        m_pFrame = nullptr;
+    }
+}
+
+// The corner sizes the frame only while the frame can be sized.
+TEST_F(StatusBarTest, SizeGripHitTestOnlyForASizableFrame)
+{
+    struct Case
+    {
+        const char* name;
+        DWORD dwStyle;
+        bool bMaximise;
+        LRESULT expected;
+    };
+    const Case cases[] = {
+        {"sizable", WS_OVERLAPPEDWINDOW | WS_VISIBLE, false, HTBOTTOMRIGHT},
+        {"maximised", WS_OVERLAPPEDWINDOW | WS_VISIBLE, true, HTCLIENT},
+        {"fixed border", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, false, HTCLIENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CStatusSplitFrame& frame = MakeFrame(c.dwStyle);
+        if (c.bMaximise) {
+            frame.ShowWindow(SW_MAXIMIZE);
+            WindowTest::PumpUntilIdle();
+        }
+        CVzStatusControlBar& bar = frame.m_wndStatusBar;
+        CRect rect;
+        bar.GetClientRect(rect);
+        CPoint ptCorner(rect.right - 2, rect.bottom - 2);
+        bar.ClientToScreen(&ptCorner);
+        EXPECT_EQ(bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCorner.x, ptCorner.y)), c.expected);
+        CPoint ptMiddle(rect.CenterPoint());
+        bar.ClientToScreen(&ptMiddle);
+        EXPECT_EQ(bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptMiddle.x, ptMiddle.y)), HTCLIENT);
+        m_pFrame->DestroyWindow();
+        WindowTest::PumpUntilIdle();
+        m_pFrame = nullptr;
+    }
+}
+
+// Pane tips come from the pane's settings through the framework's tool tips.
+TEST_F(StatusBarTest, ToolHitTestGivesThePanesTip)
+{
+    CStatusSplitFrame& frame = MakeFrame();
+    CVzStatusControlBar& bar = frame.m_wndStatusBar;
+    CVzStatusControlBar::_ED_ settings;
+    settings.strTipText = L"Meter state";
+    bar.SetPaneSettings(kPaneMeter, settings);
+    CRect rectPane;
+    bar.GetItemRect(1, rectPane);
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    EXPECT_EQ(bar.OnToolHitTest(rectPane.CenterPoint(), &info), INT_PTR(kPaneMeter));
+    ASSERT_NE(info.lpszText, LPSTR_TEXTCALLBACK);
+    EXPECT_STREQ(info.lpszText, L"Meter state");
+    free(info.lpszText);
+    EXPECT_EQ(CRect(info.rect), rectPane);
+    EXPECT_EQ(bar.OnToolHitTest(CPoint(-5, -5), nullptr), -1);
+}
+
+// The base theme leaves every status part to the bar; Office 2007 paints them.
+TEST_F(StatusBarTest, ThemeStatusPartsAnswerWhetherTheyPainted)
+{
+    CVzPaintManagerXP base;
+    CVzPaintManagerOffice2007_R2_LunaBlue office;
+    CStatusSplitFrame& frame = MakeFrame();
+    CVzStatusControlBar& bar = frame.m_wndStatusBar;
+    CClientDC dcScreen(nullptr);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcScreen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcScreen, 200, 30));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const RECT rect = {0, 0, 200, 30};
+    EXPECT_FALSE(base.PaintStatusBarBackground(dc, rect, &bar));
+    EXPECT_FALSE(base.PaintStatusBarPane(dc, 1, rect, &bar));
+    EXPECT_FALSE(base.PaintStatusBarPaneContent(dc, 1, rect, 0, nullptr, L"x", DT_SINGLELINE, COLORREF(-1), &bar));
+    EXPECT_FALSE(base.PaintStatusBarSeparator(dc, 1, rect, 150, &bar));
+    EXPECT_TRUE(office.PaintStatusBarBackground(dc, rect, &bar));
+    EXPECT_FALSE(office.PaintStatusBarPane(dc, 1, rect, &bar));
+    EXPECT_TRUE(office.PaintStatusBarPaneContent(dc, 1, rect, 0, nullptr, L"x", DT_SINGLELINE, COLORREF(-1), &bar));
+    EXPECT_TRUE(office.PaintStatusBarSeparator(dc, 1, {0, 0, 100, 30}, 104, &bar));
+    dc.SelectObject(pOld);
+}
+
+// Pictures of the application's bar in both themes.
+TEST_F(StatusBarTest, Pictures)
+{
+    for (const ThemeCase& theme : kThemes) {
+        SCOPED_TRACE(theme.name);
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make()));
+        CStatusSplitFrame& frame = MakeFrame();
+        Resize(900, 300);
+        CVzStatusControlBar& bar = frame.m_wndStatusBar;
+        bar.SetPaneText(0, L"Ready");
+        bar.SetPaneText(1, L"Connected: COM3, 19200 baud");
+        frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        frame.SetForegroundWindow();
+        ::RedrawWindow(bar.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        WindowTest::PumpUntilIdle();
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreen(bar.m_hWnd, capture));
+        const std::string path = zem8test::BinaryPath(std::string("tests/toolkit/bars/status_bar_") + theme.name + ".png");
+        EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
+        m_pFrame->DestroyWindow();
+        WindowTest::PumpUntilIdle();
+        m_pFrame = nullptr;
+    }
+}
+
+} // namespace
+} // namespace statussplit_test

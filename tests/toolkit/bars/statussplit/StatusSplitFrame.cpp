@@ -1,0 +1,48 @@
+#include "StatusSplitFrame.h"
+
+#include <afxext.h>
+
+namespace statussplit_test {
+
+BEGIN_MESSAGE_MAP(CStatusSplitFrame, CFrameWnd)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+bool CStatusSplitFrame::CreateFrame(const RECT& rect, DWORD dwStyle)
+{
+    return Create(nullptr, L"Status and splitters", dwStyle, rect) != FALSE;
+}
+
+int CStatusSplitFrame::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CFrameWnd::OnCreate(lpcs) == -1)
+        return -1;
+    const DWORD dwBarStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP;
+    if (!m_wndStatusBar.Create(this, dwBarStyle, AFX_IDW_STATUS_BAR))
+        return -1;
+    const UINT nTextPane = 0;
+    if (!m_wndStatusBar.SetIndicatorIds(&nTextPane, 1))
+        return -1;
+    m_wndStatusBar.SendMessage(SB_SETMINHEIGHT, kStatusMinHeight);
+    m_wndStatusBar.SetOption0x08(false);
+    if (!m_wndStatusBar.AddPane(kPaneMeter, 1))
+        return -1;
+    m_wndStatusBar.SetPaneWidth(1, kMeterPaneWidth);
+    if (!m_wndMeterButton.Create(L"Meter", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 0, 0), &m_wndStatusBar,
+                                 kMeterButtonId))
+        return -1;
+    if (!m_wndStatusBar.AddPane(kPaneButton, 2))
+        return -1;
+    m_wndStatusBar.SetPaneWidth(2, kButtonPaneWidth);
+    if (!m_wndStatusBar.SetPaneControl(&m_wndMeterButton, kPaneButton, true))
+        return -1;
+    return 0;
+}
+
+BOOL CStatusSplitFrame::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    m_commands.push_back(LOWORD(wParam));
+    return CFrameWnd::OnCommand(wParam, lParam);
+}
+
+} // namespace statussplit_test

@@ -1,0 +1,96 @@
+// zem8drive.exe: works a running Zem8.exe for scripted runs.
+//
+//   zem8drive.exe [--connect] [--picture PATH.bmp] [--settle MS] [--seconds S]
+//
+// Waits for the main window, posts "Connect to any" with --connect, waits until the status bar shows
+// the meter connected, then waits for the splash to close and the settle time (default 3000 ms, so the
+// first values are shown) and writes the window's picture. With --seconds it closes the window that many seconds after the start;
+// without, it returns once the window is gone. Exit code 0 when everything asked for happened.
+#include "AppDriver.h"
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+constexpr UINT kConnectCommand = 40004;
+constexpr DWORD kFrameTimeoutMs = 60000;
+constexpr DWORD kConnectTimeoutMs = 60000;
+constexpr DWORD kDefaultSettleMs = 3000;
+// The splash closes itself after about four seconds.
+constexpr DWORD kSplashTimeoutMs = 10000;
+
+struct Options
+{
+    bool connect = false;
+    std::wstring picture;
+    DWORD settleMs = kDefaultSettleMs;
+    DWORD seconds = 0;
+};
+
+bool ParseOptions(int argc, wchar_t** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::wstring name = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (name == L"--connect")
+            options.connect = true;
+        else if (name == L"--picture" && hasValue)
+            options.picture = argv[++i];
+        else if (name == L"--settle" && hasValue)
+            options.settleMs = static_cast<DWORD>(_wtoi(argv[++i]));
+        else if (name == L"--seconds" && hasValue)
+            options.seconds = static_cast<DWORD>(_wtoi(argv[++i]));
+        else
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: zem8drive [--connect] [--picture PATH.bmp] [--settle MS] [--seconds S]\n");
+        return 2;
+    }
+    const ULONGLONG start = ::GetTickCount64();
+    CAppDriver driver;
+    if (!driver.FindFrame(kFrameTimeoutMs)) {
+        std::fprintf(stderr, "zem8drive: the main window did not appear\n");
+        return 1;
+    }
+    int status = 0;
+    if (options.connect) {
+        driver.PostCommand(kConnectCommand);
+        if (driver.WaitForLinkState(L"Ok", kConnectTimeoutMs)) {
+            std::printf("zem8drive: meter connected\n");
+        } else {
+            std::fprintf(stderr, "zem8drive: no meter connected; the status bar shows \"%ls\"\n",
+                         driver.LinkStateText().c_str());
+            status = 1;
+        }
+    }
+    if (!options.picture.empty() && driver.WaitForSplashGone(kSplashTimeoutMs) &&
+        WaitWhileAlive(driver, options.settleMs)) {
+        if (driver.CaptureToBmp(options.picture)) {
+            std::printf("zem8drive: picture written\n");
+        } else {
+            std::fprintf(stderr, "zem8drive: cannot write the picture\n");
+            status = 1;
+        }
+    }
+    std::fflush(stdout);
+    if (options.seconds != 0) {
+        const ULONGLONG end = start + 1000ull * options.seconds;
+        const ULONGLONG now = ::GetTickCount64();
+        WaitWhileAlive(driver, now < end ? static_cast<DWORD>(end - now) : 0);
+        driver.PostClose();
+    }
+    while (driver.IsFrameAlive())
+        ::Sleep(100);
+    return status;
+}
