@@ -1,0 +1,2 @@
+// Resource ids of the function pages and their dialogs.
+#pragma once
