@@ -262,7 +262,8 @@ bool CGifImage::Load(const std::vector<BYTE>& data)
             break;
         }
     }
-    if (images == 0)
+    // A truncated stream keeps its own error: the picture was cut, not missing.
+    if (images == 0 && error != kErrorUnexpectedEnd)
         error = kErrorPrematureEnd;
     m_error = error;
     m_loaded = images == 1;

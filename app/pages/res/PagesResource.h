@@ -1,2 +1,65 @@
-// Resource ids of the function pages and their dialogs.
+// Resource ids of the function pages and their dialogs. The pages' control ids overlap between pages
+// (each page is its own dialog), so every page names its own.
 #pragma once
+
+// ---- Dialog templates ----
+#define IDD_PAGE_CO2 501
+#define IDD_PAGE_TEMP 509
+#define IDD_PAGE_ABC 514
+#define IDD_PAGE_FRAC 3044
+#define IDD_PAGE_LOGGER 3046
+#define IDD_PAGE_J58_OUTPUTS 3049
+#define IDD_PAGE_OUTPUTS 3050
+#define IDD_PAGE_MISC 3061
+
+// ---- ABC page ----
+#define IDC_ABC_TARGET_SET 1012
+#define IDC_ABC_TARGET_REVERT 1013
+#define IDC_ABC_PERIOD_SET 1010
+#define IDC_ABC_PERIOD_REVERT 1011
+#define IDC_ABC_TARGET_GROUP 1105
+#define IDC_ABC_TARGET 5163
+#define IDC_ABC_PERIOD_GROUP 5164
+#define IDC_ABC_PERIOD 5165
+#define IDC_ABC_ENABLE_GROUP 5167
+#define IDC_ABC_ENABLE_SET 5168
+#define IDC_ABC_ENABLE_REVERT 5169
+#define IDC_ABC_ON 5170
+#define IDC_ABC_OFF 5171
+#define IDC_ABC_TIME 5172
+#define IDC_ABC_TIME_GROUP 5173
+#define IDC_ABC_TIME_SET 5174
+#define IDC_ABC_TIME_REVERT 5175
+
+// ---- CO2 and temperature pages (the same ids on both) ----
+#define IDC_CALIB_DISPLAY_CO2 1001
+#define IDC_CALIB_DISPLAY_TEMP 5211
+#define IDC_CALIB_OVERRIDE_SET 1006
+#define IDC_CALIB_OVERRIDE_REVERT 1007
+#define IDC_CALIB_OOS_SET 1008
+#define IDC_CALIB_OOS_REVERT 1009
+#define IDC_CALIB_OOS_GROUP 1104
+#define IDC_CALIB_OVERRIDE_OFF 5156
+#define IDC_CALIB_OVERRIDE_ON 5157
+#define IDC_CALIB_OVERRIDE_VALUE 5158
+#define IDC_CALIB_OOS_OFF 5159
+#define IDC_CALIB_OOS_ON 5160
+#define IDC_CALIB_OOS_VALUE 5161
+#define IDC_CALIB_OVERRIDE_GROUP 5162
+#define IDC_CALIB_GROUP 5163
+#define IDC_CALIB_CALIBRATE 5164
+#define IDC_CALIB_TARGET 5165
+#define IDC_CALIB_RESTORE 5167
+
+// ---- FRAC page ----
+#define IDC_FRAC_OFF 5176
+#define IDC_FRAC_STATIC 5177
+#define IDC_FRAC_DYNAMIC 5178
+#define IDC_FRAC_MODE_GROUP 5179
+#define IDC_FRAC_MODE_SET 5180
+#define IDC_FRAC_MODE_REVERT 5181
+#define IDC_FRAC_VALUE_GROUP 5182
+#define IDC_FRAC_VALUE 5183
+#define IDC_FRAC_VALUE_SET 5184
+#define IDC_FRAC_VALUE_REVERT 5185
+#define IDC_FRAC_DISPLAY 5186

@@ -2,6 +2,7 @@
 // truncated streams end with the reader's error texts.
 #include "GifImage.h"
 
+#include "LinkUtil.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
