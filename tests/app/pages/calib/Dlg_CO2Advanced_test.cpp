@@ -9,8 +9,8 @@ using namespace pagestest;
 
 namespace {
 
-using Co2PageTest = PageFixture<CDlg_CO2Advanced, IDD_PAGE_CO2, 560, 200>;
-using TempPageTest = PageFixture<CDlg_TempAdvanced, IDD_PAGE_TEMP, 560, 200>;
+using Co2PageTest = PageFixture<CDlg_CO2Advanced, IDD_PAGE_CO2, 620, 200>;
+using TempPageTest = PageFixture<CDlg_TempAdvanced, IDD_PAGE_TEMP, 620, 200>;
 
 } // namespace
 
