@@ -108,3 +108,12 @@ void WriteScreenPng(HWND hWnd, const std::string& name)
 }
 
 } // namespace pagestest
+
+namespace pagestest {
+
+void SetChecked(CWnd& page, int id, bool bChecked)
+{
+    ::SendDlgItemMessageW(page.m_hWnd, id, BM_SETCHECK, bChecked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+} // namespace pagestest

@@ -42,6 +42,7 @@ void Click(CWnd& page, int id);
 void ClickRadio(CWnd& page, int id, std::initializer_list<int> group);
 bool Enabled(const CWnd& page, int id);
 bool Checked(const CWnd& page, int id);
+void SetChecked(CWnd& page, int id, bool bChecked);
 std::string Text(const CWnd& page, int id);
 
 // What the screen shows of the window, as a PNG under the build tree's tests/app/pages.
