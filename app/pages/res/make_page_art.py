@@ -3,9 +3,10 @@
 
 Usage: make_page_art.py OUTPUT_DIR. Writes the logger tree's image strip (19 images of 16 x 16 on a
 white mask colour: one per record kind by kind / 16, then the "Log" root, "No log loaded" and "Start of
-log overwritten") and page_art.rc. Deterministic, so a rebuild writes the same bytes.
+log overwritten"), the diagram view's move cursor and page_art.rc. Deterministic, so a rebuild writes the same bytes.
 """
 import os
+import struct
 import sys
 
 from PIL import Image, ImageDraw
@@ -65,6 +66,39 @@ def draw_image(draw, left, shape, colour):
         draw.rectangle((left + 3, 3, left + 7, 7), outline=colour)
 
 
+def write_move_cursor(path):
+    """The diagram view's cursor: a black four-headed move arrow with a white outline, 32 x 32 in two
+    colours, hot spot (8, 8)."""
+    shape = Image.new("1", (32, 32), 0)
+    draw = ImageDraw.Draw(shape)
+    draw.line((8, 1, 8, 15), fill=1)
+    draw.line((1, 8, 15, 8), fill=1)
+    for tip, a, b in (((8, 0), (5, 3), (11, 3)), ((8, 16), (5, 13), (11, 13)),
+                      ((0, 8), (3, 5), (3, 11)), ((16, 8), (13, 5), (13, 11))):
+        draw.polygon([tip, a, b], fill=1)
+    outline = Image.new("1", (32, 32), 0)
+    for dx in (-1, 0, 1):
+        for dy in (-1, 0, 1):
+            outline.paste(shape, (dx, dy), shape)
+    # AND mask: 0 where the cursor paints; XOR bits: 1 for white, 0 for black.
+    rows_and, rows_xor = [], []
+    for y in range(31, -1, -1):
+        and_bits, xor_bits = 0, 0
+        for x in range(32):
+            inside = outline.getpixel((x, y))
+            black = shape.getpixel((x, y))
+            and_bits = (and_bits << 1) | (0 if inside else 1)
+            xor_bits = (xor_bits << 1) | (1 if inside and not black else 0)
+        rows_and.append(and_bits.to_bytes(4, "big"))
+        rows_xor.append(xor_bits.to_bytes(4, "big"))
+    header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 1, 0, 0, 0, 0, 2, 0)
+    palette = bytes([0, 0, 0, 0, 255, 255, 255, 0])
+    image = header + palette + b"".join(rows_xor) + b"".join(rows_and)
+    directory = struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", 32, 32, 2, 0, 8, 8, len(image), 22)
+    with open(path, "wb") as out:
+        out.write(directory + image)
+
+
 def main(folder):
     os.makedirs(folder, exist_ok=True)
     strip = Image.new("RGB", (SIZE * IMAGE_COUNT, SIZE), WHITE)
@@ -72,9 +106,11 @@ def main(folder):
     for index, (shape, colour) in IMAGES.items():
         draw_image(draw, index * SIZE, shape, colour)
     strip.save(os.path.join(folder, "logger_images.bmp"))
+    write_move_cursor(os.path.join(folder, "move.cur"))
     with open(os.path.join(folder, "page_art.rc"), "w") as script:
         script.write("// Drawn by make_page_art.py.\n")
         script.write('3055 BITMAP "logger_images.bmp"\n')
+        script.write('3058 CURSOR "move.cur"\n')
 
 
 if __name__ == "__main__":
