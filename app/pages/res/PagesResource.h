@@ -126,3 +126,9 @@
 #define IDC_J58_STATUS 5247
 #define IDC_J58_VIEW 5248
 #define IDC_J58_SIMPLIFY 5261
+
+// ---- Miscellaneous parameters page ----
+#define IDC_MISC_GRID 5268
+#define IDC_MISC_SET 5269
+#define IDC_MISC_LOAD 5270
+#define IDC_MISC_POLL 5271

@@ -3,7 +3,7 @@
 
 Usage: make_page_art.py OUTPUT_DIR. Writes the logger tree's image strip (19 images of 16 x 16 on a
 white mask colour: one per record kind by kind / 16, then the "Log" root, "No log loaded" and "Start of
-log overwritten"), the diagram view's move cursor and page_art.rc. Deterministic, so a rebuild writes the same bytes.
+log overwritten"), the diagram view's move cursor, the pages' tab icons and page_art.rc. Deterministic, so a rebuild writes the same bytes.
 """
 import os
 import struct
@@ -99,6 +99,26 @@ def write_move_cursor(path):
         out.write(directory + image)
 
 
+# The function pages' tab icons: (id, file, colour, letter strokes).
+TAB_ICONS = [
+    (3016, "tab_co2.ico", BLUE),
+    (3048, "tab_abc.ico", GREEN),
+    (3049, "tab_frac.ico", ORANGE),
+    (3013, "tab_temp.ico", RED),
+    (3012, "tab_outputs.ico", GREEN),
+    (3056, "tab_logger.ico", DARK),
+    (3057, "tab_misc.ico", GREY),
+]
+
+
+def write_tab_icon(path, colour):
+    icon = Image.new("RGBA", (16, 16), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(icon)
+    draw.rounded_rectangle((1, 1, 14, 14), radius=3, fill=colour + (255,), outline=DARK + (255,))
+    draw.rectangle((5, 5, 10, 10), fill=WHITE + (255,))
+    icon.save(path, sizes=[(16, 16)])
+
+
 def main(folder):
     os.makedirs(folder, exist_ok=True)
     strip = Image.new("RGB", (SIZE * IMAGE_COUNT, SIZE), WHITE)
@@ -111,6 +131,9 @@ def main(folder):
         script.write("// Drawn by make_page_art.py.\n")
         script.write('3055 BITMAP "logger_images.bmp"\n')
         script.write('3058 CURSOR "move.cur"\n')
+        for number, name, colour in TAB_ICONS:
+            write_tab_icon(os.path.join(folder, name), colour)
+            script.write('%d ICON "%s"\n' % (number, name))
 
 
 if __name__ == "__main__":
