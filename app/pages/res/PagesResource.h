@@ -132,3 +132,9 @@
 #define IDC_MISC_SET 5269
 #define IDC_MISC_LOAD 5270
 #define IDC_MISC_POLL 5271
+
+// ---- Configuration item filter ----
+#define IDD_CONFIG_FILTER 3045
+#define IDB_CONFIG_IMAGES 3054
+#define IDC_FILTER_TREE 5218
+#define IDC_FILTER_LABEL 5238

@@ -3,7 +3,7 @@
 
 Usage: make_page_art.py OUTPUT_DIR. Writes the logger tree's image strip (19 images of 16 x 16 on a
 white mask colour: one per record kind by kind / 16, then the "Log" root, "No log loaded" and "Start of
-log overwritten"), the diagram view's move cursor, the pages' tab icons and page_art.rc. Deterministic, so a rebuild writes the same bytes.
+log overwritten"), the diagram view's move cursor, the pages' tab icons, the configuration filter's tree images (nine) and page_art.rc. Deterministic, so a rebuild writes the same bytes.
 """
 import os
 import struct
@@ -111,6 +111,21 @@ TAB_ICONS = [
 ]
 
 
+def write_config_images(path):
+    """The configuration filter's tree images: the configuration, a value, then one per block kind."""
+    colours = [DARK, GREY, BLUE, GREEN, ORANGE, RED, (120, 80, 160), (0, 150, 140), GREEN]
+    strip = Image.new("RGB", (SIZE * len(colours), SIZE), WHITE)
+    draw = ImageDraw.Draw(strip)
+    for index, colour in enumerate(colours):
+        left = index * SIZE
+        if index == 1:
+            draw.ellipse((left + 5, 5, left + 10, 10), fill=colour)
+        else:
+            draw.rectangle((left + 2, 3, left + 13, 12), outline=colour, fill=WHITE)
+            draw.rectangle((left + 2, 3, left + 13, 5), fill=colour)
+    strip.save(path)
+
+
 def write_tab_icon(path, colour):
     icon = Image.new("RGBA", (16, 16), (0, 0, 0, 0))
     draw = ImageDraw.Draw(icon)
@@ -131,6 +146,8 @@ def main(folder):
         script.write("// Drawn by make_page_art.py.\n")
         script.write('3055 BITMAP "logger_images.bmp"\n')
         script.write('3058 CURSOR "move.cur"\n')
+        write_config_images(os.path.join(folder, "config_images.bmp"))
+        script.write('3054 BITMAP "config_images.bmp"\n')
         for number, name, colour in TAB_ICONS:
             write_tab_icon(os.path.join(folder, name), colour)
             script.write('%d ICON "%s"\n' % (number, name))
