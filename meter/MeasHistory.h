@@ -47,6 +47,24 @@ public:
 
     void SetCalendarClock(CalendarClock clock) { m_calendarClock = clock; }
 
+    // ---- Graph series (MeasHistoryGraph.cpp) ----
+    // Sample times as the graph counts them: milliseconds of the link clock, continued past its 32-bit
+    // wrap from the time origin on, so they keep ascending.
+    int64_t GraphTime(uint32_t sampleTime) const { return int64_t(m_timeOrigin) + uint32_t(sampleTime - m_timeOrigin); }
+    // The first and last sample times; false with fewer than two samples.
+    bool GetTimeRange(int64_t& first, int64_t& last) const;
+    // The first sample time not before the time, else the last sample time.
+    int64_t SnapTime(int64_t time) const;
+    // The calendar time (seconds since 1970) of a sample time.
+    int64_t GetWallTime(int64_t graphTime) const;
+    // One column per display value while connected (or when forced): name, label with unit, colour code.
+    void GetValueColumns(std::vector<ValueColumn>& columns, bool force) const;
+    // The series of the graphed values over the window [start, end] at the pixels per millisecond: raw
+    // samples while they are at most 1.5 per pixel column, else one aggregate per column (true).
+    bool BuildGraphSeries(int64_t start, int64_t end, double pixelsPerMs, const std::vector<ValueColumn>& columns,
+                          std::vector<int64_t>& times, std::map<CString, std::vector<HistoryAggregate>>& points,
+                          std::map<CString, HistoryAggregate>& extremes);
+
     // Read directly by the graph.
     BYTE m_connected = 0;
     BYTE m_filled = 0;
@@ -58,6 +76,8 @@ public:
     std::map<CString, HistorySeries> m_series;
     std::vector<uint32_t> m_sampleTimes;
     int32_t m_visibleCount = 0;
+    // Samples in the graph's window at its last series build.
+    uint32_t m_shownSamples = 0;
 
     BYTE m_loggingActive = 0;
     uint32_t m_logSize = 0;
@@ -66,6 +86,8 @@ public:
     BYTE m_logError = 0;
 
 private:
+    // The index of the first sample not before the graph time.
+    size_t LowerBound(int64_t graphTime) const;
     CString BuildLogRow(size_t sample) const;
     bool WriteLogText(const CString& text);
     void UpdateLogSize();

@@ -5,7 +5,7 @@
 #include "AppResource.h"
 #include "InterfaceTree.h"
 #include "ShowMessageBox.h"
-#include "VzSubclassChildControls.h"
+#include "SubclassControls.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void CDlg_ConnectConfig::DoDataExchange(CDataExchange* pDX)
 BOOL CDlg_ConnectConfig::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     FillInterfaceTree(m_treeInterfaces, m_dwInterfaceMask);
 
     CArray<device_ComPort> ports;

@@ -4,7 +4,7 @@
 #include "InterfaceTree.h"
 #include "LinkUtil.h"
 #include "ShowMessageBox.h"
-#include "VzSubclassChildControls.h"
+#include "SubclassControls.h"
 
 bool IsValidAddressText(const CString& text)
 {
@@ -28,7 +28,7 @@ void CDlg_ConnectSpec::DoDataExchange(CDataExchange* pDX)
 BOOL CDlg_ConnectSpec::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     FillInterfaceTree(m_treeInterfaces, m_dwInterfaceMask);
     UpdateData(FALSE);
     return TRUE;

@@ -187,12 +187,15 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
     if (!m_wndSplitterOuter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                                          AFX_IDW_PANE_FIRST))
         return FALSE;
+    m_wndSplitterOuter.m_bKeepMinimums = true;
+    m_wndSplitterOuter.m_bColumns = true;
     m_wndSplitterOuter.SetColumnInfo(0, kMeterInfoWidth, kMeterInfoWidth);
     m_wndSplitterOuter.SetColumnInfo(1, rightWidth, rightWidth);
     if (!m_wndSplitterInner.CreateStatic(&m_wndSplitterOuter, 2, 1,
                                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                                          m_wndSplitterOuter.IdFromRowCol(0, 1)))
         return FALSE;
+    m_wndSplitterInner.m_bKeepMinimums = true;
     const int graphHeight = m_sizeMinTrack.cy - kFrameChromeHeight;
     if (graphHeight >= 0 && pages.cy >= 0) {
         m_wndSplitterInner.SetRowInfo(0, graphHeight * kGraphRowShareNumerator / kGraphRowShareDenominator,
@@ -285,13 +288,18 @@ LRESULT CMainFrame::OnCloseSplashMessage(WPARAM, LPARAM)
     return 1;
 }
 
+void CMainFrame::RequestSplashClose()
+{
+    if (m_nSplashCountdown == 0 || !m_bSplashClosable)
+        return;
+    m_bSplashClosable = false;
+    PostMessage(kCloseSplashMessage);
+}
+
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_nSplashCountdown != 0 && m_bSplashClosable &&
-        (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_MBUTTONDOWN)) {
-        m_bSplashClosable = false;
-        PostMessage(kCloseSplashMessage);
-    }
+    if (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_MBUTTONDOWN)
+        RequestSplashClose();
     if (m_hAppAccelerators != nullptr && ::TranslateAcceleratorW(m_hWnd, m_hAppAccelerators, pMsg))
         return TRUE;
     return CFrameWnd::PreTranslateMessage(pMsg);

@@ -12,6 +12,7 @@
 #include "MeterStatusBarButton.h"
 #include "PlainMenuBar.h"
 #include "VzStatusControlBar.h"
+#include "Y7SplitterWnd.h"
 #include "VzNCW.h"
 
 class CMeterFunctions;
@@ -61,6 +62,8 @@ public:
     // ---- State the application and tests read ----
     int GetSplashCountdown() const { return m_nSplashCountdown; }
     bool IsSplashClosable() const { return m_bSplashClosable; }
+    // The first key press or click while the splash shows asks the frame, once, to close it.
+    void RequestSplashClose();
     CSplashWnd* GetSplash() const { return m_pSplash; }
     UINT_PTR GetTimerId() const { return m_nTimerId; }
     bool IsUpdateResultReported() const { return m_bUpdateResultReported; }
@@ -68,8 +71,8 @@ public:
     CString GetLinkStateText() const;
     CVzStatusControlBar& GetStatusBar() { return m_wndStatusBar; }
     CPlainMenuBar& GetMenuBar() { return m_wndMenuBar; }
-    CSplitterWnd& GetOuterSplitter() { return m_wndSplitterOuter; }
-    CSplitterWnd& GetInnerSplitter() { return m_wndSplitterInner; }
+    CY7SplitterWnd& GetOuterSplitter() { return m_wndSplitterOuter; }
+    CY7SplitterWnd& GetInnerSplitter() { return m_wndSplitterInner; }
     CMeterStatusBarButton& GetStatusButton() { return m_btnStatus; }
     HACCEL GetAppAccelerators() const { return m_hAppAccelerators; }
 
@@ -126,8 +129,8 @@ protected:
     CEmptyPaneWnd m_wndFunctionPages;
     CPlainMenuBar m_wndMenuBar;
     CVzStatusControlBar m_wndStatusBar;
-    CSplitterWnd m_wndSplitterOuter;
-    CSplitterWnd m_wndSplitterInner;
+    CY7SplitterWnd m_wndSplitterOuter;
+    CY7SplitterWnd m_wndSplitterInner;
     CString m_strProgramPath;
     HACCEL m_hAppAccelerators = nullptr;
     HICON m_hIcon = nullptr;

@@ -73,3 +73,8 @@
 #define ID_CLOSE_FRAME 4048
 #define ID_PAGE_LOGGER 4049
 #define ID_PAGE_MISC 4050
+
+// The value graph's mode icons: user zoom, last hour, last minute.
+#define IDB_GRAPH_MODE_ZOOM 3050
+#define IDB_GRAPH_MODE_HOUR 3051
+#define IDB_GRAPH_MODE_MINUTE 3052

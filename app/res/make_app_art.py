@@ -151,8 +151,26 @@ def mark_bang(draw, scale):
     draw.rectangle([7 * scale, 11 * scale, 8 * scale, 12 * scale], fill=WHITE + (255,))
 
 
-# id: (file, kind, drawer)
-BITMAPS = {150: ("splash.bmp", splash), 153: ("about.bmp", about), 3046: ("caption_logo.bmp", caption_logo)}
+MAGENTA = (255, 0, 255)
+
+
+def mode_icon(letter):
+    """A 16 x 16 magnifier on magenta (the transparent colour), with a letter in its glass or none."""
+    def draw_icon(path):
+        image = Image.new("RGB", (16, 16), MAGENTA)
+        draw = ImageDraw.Draw(image)
+        draw.ellipse([1, 1, 11, 11], fill=WHITE, outline=DARK, width=2)
+        draw.line([(10, 10), (14, 14)], fill=DARK, width=3)
+        if letter:
+            big_text(image, letter, (4, 2), 1, BLUE)
+        image.save(path)
+    return draw_icon
+
+
+# id: (file, drawer)
+BITMAPS = {150: ("splash.bmp", splash), 153: ("about.bmp", about), 3046: ("caption_logo.bmp", caption_logo),
+           3050: ("mode_zoom.bmp", mode_icon("")), 3051: ("mode_hour.bmp", mode_icon("H")),
+           3052: ("mode_minute.bmp", mode_icon("M"))}
 ICONS = {
     130: ("frame.ico", GREEN, mark_frame),
     3037: ("link_disconnected.ico", (150, 150, 150), mark_cross),

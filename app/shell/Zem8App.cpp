@@ -73,8 +73,8 @@ BOOL CZem8App::PreTranslateMessage(MSG* pMsg)
 {
     CMainFrame* frame = MainFrameOf(this);
     const bool hasFrame = frame != nullptr && frame->GetSafeHwnd() != nullptr;
-    if (pMsg->message == WM_KEYDOWN && hasFrame && frame->GetSplashCountdown() != 0 && frame->IsSplashClosable())
-        frame->PostMessage(CMainFrame::kCloseSplashMessage);
+    if (pMsg->message == WM_KEYDOWN && hasFrame)
+        frame->RequestSplashClose();
     if (m_hAccelerators != nullptr && hasFrame && ::TranslateAcceleratorW(frame->m_hWnd, m_hAccelerators, pMsg))
         return TRUE;
     return CWinApp::PreTranslateMessage(pMsg);

@@ -83,6 +83,7 @@ TEST_F(MainFrameTest, ConnectionSettingsOkRecordsThePortAndPassesItToTheLink)
             seen->consentChecked = ::IsDlgButtonChecked(dialog, IDC_CHECK_ALLOW_SPECIAL);
             ::SendMessageW(::GetDlgItem(dialog, IDC_CHECK_OWN_PERIOD), BM_CLICK, 0, 0);
             ::SetDlgItemInt(dialog, IDC_EDIT_OWN_PERIOD, 2000, FALSE);
+            WriteScreenPng(dialog, "connect_configuration.png");
             ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
         },
         &seen);
@@ -177,6 +178,8 @@ TEST_F(MainFrameTest, SpecialConnectMapsTheAddressModes)
                 ::SetDlgItemTextW(dialog, IDC_EDIT_SPECIFIED_ADDRESS, row->specified);
                 ::SetDlgItemTextW(dialog, IDC_EDIT_SCAN_FROM, row->scanFrom);
                 UncheckInterface(dialog, L"QJ-Bus");
+                if (row->radio == IDC_RADIO_SCAN_FROM)
+                    WriteScreenPng(dialog, "connect_special.png");
                 ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
             },
             const_cast<SpecCase*>(&row));

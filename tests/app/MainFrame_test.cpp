@@ -58,7 +58,16 @@ TEST_F(FreshFrameTest, FirstClickClosesTheSplashOnce)
     const HWND splash = m_pFrame->GetSplash()->GetSafeHwnd();
     MSG click = {m_hFrame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10)};
     m_pFrame->PreTranslateMessage(&click);
+    m_pFrame->PreTranslateMessage(&click);
     EXPECT_FALSE(m_pFrame->IsSplashClosable());
+    int posted = 0;
+    MSG message;
+    while (::PeekMessageW(&message, m_hFrame, CMainFrame::kCloseSplashMessage, CMainFrame::kCloseSplashMessage,
+                          PM_REMOVE)) {
+        ++posted;
+        ::DispatchMessageW(&message);
+    }
+    EXPECT_EQ(posted, 1) << "a second click posts nothing more";
     WindowTest::PumpUntilIdle();
     EXPECT_FALSE(::IsWindow(splash));
     EXPECT_EQ(m_pFrame->GetSplashCountdown(), 0);

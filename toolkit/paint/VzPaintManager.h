@@ -643,6 +643,8 @@ public:
     CMap<int, int, int, int> colorIdMap;
     CPalette palette;
     COLORREF m_clrObsidianFace = COLORREF(-1);
+    // A theme's colour for the toolkit splitter's bars, borders and background; -1: none.
+    COLORREF m_clrForceSplitterBk = COLORREF(-1);
     CBrush brushLightFace, brushLightFaceSys, brushLightShadow, brushLightShadowSys;
     CBrush brushLighterFace, brushLighterFaceSys, brushLighterShadow, brushLighterShadowSys;
     CBrush brushLightestFace, brushLightestFaceSys, brushDarkShadow, brushDarkShadowSys;

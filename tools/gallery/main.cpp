@@ -50,7 +50,7 @@ constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, Gallery
                                  GalleryBarGrippers, GalleryGridCellButtons, GallerySortArrows,
                                  GalleryGridBackgrounds, GalleryReportGrid, GalleryDatePickers,
                                  GalleryPageContainers, GalleryDurationButtons, GalleryMenuItems,
-                                 GalleryHeaderItems, GalleryTabStrips, GalleryTips};
+                                 GalleryHeaderItems, GalleryTabStrips, GalleryTips, GalleryStatusBars};
 
 void SetDpi(int dpi)
 {

@@ -2,6 +2,8 @@
 // parts through the visual styles, else classic frame controls.
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintScrollBarData.h"
+#include "VzPmBridge.h"
+#include "VzStatusControlBar.h"
 
 #include <vsstyle.h>
 
@@ -61,11 +63,14 @@ void CVzPaintManager::PAINTSCROLLBARDATA::Paint(HDC dc, CVzPaintManager& theme)
         PaintClassicParts(dc, theme);
 }
 
-// Missing: a slider in a status bar that paints its background asks the status bar for its
-// background and pane, which the status bar does not offer yet; it gets its own background.
+// A slider on a themed status bar shows the bar's background behind itself (and its pane's, when the
+// bar has a pane for the slider's id), painted by the slider's own theme; any other slider fills its
+// rectangle with its window background.
 void CVzPaintManager::PAINTSCROLLBARDATA::PaintZoomBackground(HDC dc, CVzPaintManager& theme) const
 {
     const HWND hWnd = m_pSource ? m_pSource->GetSafeHwnd() : nullptr;
+    if (hWnd && PaintStatusBarBehind(dc, hWnd))
+        return;
     if (hWnd && theme.QueryBackgroundTransparency(m_pSource, m_lParam)) {
         const int saved = ::SaveDC(dc);
         stat_ExcludeChildAreas(dc, hWnd);
@@ -75,6 +80,48 @@ void CVzPaintManager::PAINTSCROLLBARDATA::PaintZoomBackground(HDC dc, CVzPaintMa
             return;
     }
     FillSolid(dc, m_rcBar, theme.ColorByIndex(kColorWindowBackground, m_pSource, m_lParam));
+}
+
+bool CVzPaintManager::PAINTSCROLLBARDATA::PaintStatusBarBehind(HDC dc, HWND hWnd) const
+{
+    CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(hWnd));
+    if (!pParent || !pParent->IsKindOf(RUNTIME_CLASS(CVzStatusControlBar)))
+        return false;
+    CVzStatusControlBar* pStatusBar = static_cast<CVzStatusControlBar*>(pParent);
+    if (!(pStatusBar->m_nOptions & CVzStatusControlBar::kOptionThemed))
+        return false;
+    CVzPmBridge* pBridge = dynamic_cast<CVzPmBridge*>(m_pSource);
+    CVzPaintManager* pTheme = pBridge ? pBridge->GetBridgePaintManager() : nullptr;
+    if (!pTheme)
+        return false;
+    // The bar's client coordinates are moved onto the slider's, so that the bar's background and
+    // panes meet their surroundings seamlessly.
+    RECT rcSlider = {};
+    ::GetWindowRect(hWnd, &rcSlider);
+    ::MapWindowPoints(HWND_DESKTOP, pStatusBar->m_hWnd, reinterpret_cast<POINT*>(&rcSlider), 2);
+    RECT rcBar = {};
+    pStatusBar->GetClientRect(&rcBar);
+    CDC& cdc = *CDC::FromHandle(dc);
+    POINT ptOld = {};
+    ::OffsetViewportOrgEx(dc, -rcSlider.left, -rcSlider.top, &ptOld);
+    const bool painted = pTheme->PaintStatusBarBackground(cdc, rcBar, pStatusBar);
+    ::SetViewportOrgEx(dc, ptOld.x, ptOld.y, nullptr);
+    if (!painted) {
+        RECT rcFill = rcBar;
+        ::OffsetRect(&rcFill, -rcSlider.left, -rcSlider.top);
+        if (!pTheme->QueryBackgroundTransparency(pStatusBar, 0) ||
+            !pTheme->PaintWindowBackground(true, cdc, pStatusBar))
+            FillSolid(dc, rcFill, pTheme->ColorByIndex(kColorWindowBackground, pStatusBar));
+    }
+    const int nPane = pStatusBar->CommandToIndex(UINT(::GetDlgCtrlID(hWnd)));
+    if (nPane >= 0) {
+        RECT rcPane = {};
+        pStatusBar->GetItemRect(nPane, &rcPane);
+        ::OffsetViewportOrgEx(dc, -rcSlider.left, -rcSlider.top, &ptOld);
+        pTheme->PaintStatusBarPane(cdc, nPane, rcPane, pStatusBar);
+        ::SetViewportOrgEx(dc, ptOld.x, ptOld.y, nullptr);
+    }
+    return true;
 }
 
 void CVzPaintManager::PAINTSCROLLBARDATA::PaintZoomGroove(HDC dc, int nOffset, COLORREF clrDark,

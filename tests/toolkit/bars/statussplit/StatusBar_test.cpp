@@ -11,6 +11,7 @@
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerOffice2007_R2.h"
 #include "VzPaintManagerXP.h"
+#include "VzScrollBar.h"
 #include "WindowTestHarness.h"
 
 namespace statussplit_test {
@@ -362,6 +363,46 @@ TEST_F(StatusBarTest, ThemeStatusPartsAnswerWhetherTheyPainted)
     EXPECT_TRUE(office.PaintStatusBarPaneContent(dc, 1, rect, 0, nullptr, L"x", DT_SINGLELINE, COLORREF(-1), &bar));
     EXPECT_TRUE(office.PaintStatusBarSeparator(dc, 1, {0, 0, 100, 30}, 104, &bar));
     dc.SelectObject(pOld);
+}
+
+// A zoom slider in a themed status bar's pane shows the bar's background behind itself.
+TEST_F(StatusBarTest, ZoomSliderShowsTheBarsBackground)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(kThemes[1].make()));
+    CStatusSplitFrame& frame = MakeFrame();
+    Resize(900, 300);
+    CVzStatusControlBar& bar = frame.m_wndStatusBar;
+    frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    const auto capture = [&bar](WindowTest::CCapture& picture) {
+        ::RedrawWindow(bar.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        WindowTest::PumpUntilIdle();
+        return WindowTest::CaptureScreen(bar.m_hWnd, picture);
+    };
+    WindowTest::CCapture barAlone;
+    ASSERT_TRUE(capture(barAlone));
+
+    auto* pSlider = new CVzZoomScrollBar;
+    pSlider->m_dwBarFlags = (pSlider->m_dwBarFlags & ~CVzScrollBar::kBarPlacesItself) | CVzScrollBar::kBarDeleteOnDestroy;
+    ASSERT_TRUE(pSlider->Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 0, 10, 10), &bar, kPaneMeter));
+    pSlider->SetScrollRange(0, 100, FALSE);
+    pSlider->SetScrollPos(50, FALSE);
+    ASSERT_TRUE(bar.SetPaneControl(pSlider, kPaneMeter, true));
+    WindowTest::CCapture withSlider;
+    ASSERT_TRUE(capture(withSlider));
+    CRect rectSlider;
+    pSlider->GetWindowRect(rectSlider);
+    bar.ScreenToClient(rectSlider);
+    // Between the zoom-out button and the thumb, off the groove, the slider shows what the bar showed
+    // there (a gradient skin, which a plain fill would not match).
+    const int x = rectSlider.left + rectSlider.Width() / 4;
+    const int yGroove = rectSlider.top + rectSlider.Height() / 2, kGrooveRows = 4;
+    for (int y = rectSlider.top; y < rectSlider.bottom; y++) {
+        if (y >= yGroove - kGrooveRows && y <= yGroove + kGrooveRows)
+            continue;
+        EXPECT_EQ(withSlider.Pixel(x, y), barAlone.Pixel(x, y)) << "row " << y;
+    }
+    const std::string path = zem8test::BinaryPath("tests/toolkit/bars/status_bar_zoom_slider.png");
+    EXPECT_TRUE(WindowTest::WritePng(withSlider, std::wstring(path.begin(), path.end()))) << path;
 }
 
 // Pictures of the application's bar in both themes.

@@ -39,6 +39,31 @@ int CStatusSplitFrame::OnCreate(LPCREATESTRUCT lpcs)
     return 0;
 }
 
+BOOL CStatusSplitFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
+{
+    if (!m_wndOuterSplitter.CreateStatic(this, 1, 2, kOuterSplitterStyle, AFX_IDW_PANE_FIRST))
+        return FALSE;
+    m_wndOuterSplitter.ModifyStyle(0, WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
+    if (!m_wndInnerSplitter.CreateStatic(&m_wndOuterSplitter, 2, 1, kInnerSplitterStyle,
+                                         m_wndOuterSplitter.IdFromRowCol(0, 1)))
+        return FALSE;
+    m_wndInnerSplitter.ModifyStyle(0, WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
+    m_wndOuterSplitter.SetColumnInfo(0, kLeftColumnWidth, kLeftColumnMin);
+    m_wndOuterSplitter.SetColumnInfo(1, 0, kRightColumnMin);
+    m_wndInnerSplitter.SetRowInfo(0, kTopRowHeight, kTopRowMin);
+    const CRect rectNone(0, 0, 0, 0);
+    if (!m_wndLeftPane.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"Left pane", WS_CHILD | WS_VISIBLE | ES_MULTILINE,
+                                rectNone, &m_wndOuterSplitter, m_wndOuterSplitter.IdFromRowCol(0, 0)))
+        return FALSE;
+    if (!m_wndTopPane.Create(L"Top pane", WS_CHILD | WS_VISIBLE | SS_CENTER, rectNone, &m_wndInnerSplitter,
+                             m_wndInnerSplitter.IdFromRowCol(0, 0)))
+        return FALSE;
+    if (!m_wndBottomPane.Create(L"Bottom pane", WS_CHILD | WS_VISIBLE, rectNone, &m_wndInnerSplitter,
+                                m_wndInnerSplitter.IdFromRowCol(1, 0)))
+        return FALSE;
+    return TRUE;
+}
+
 BOOL CStatusSplitFrame::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     m_commands.push_back(LOWORD(wParam));

@@ -1,0 +1,128 @@
+// CGrVzBitmap. Sections: image, colours, columns.
+#include "GrVzBitmap.h"
+
+#include "VzImageBlock.h"
+
+#include <algorithm>
+
+// ---- Image ----
+
+int CGrVzBitmap::AlphaBlendTo(HDC dc, int x, int y, int cx, int cy, int sx, int sy, int scx, int scy,
+                              BYTE constantAlpha)
+{
+    return CVzBitmap::AlphaBlendTo(dc, x, y, cx, cy, sx, sy, scx, scy, constantAlpha);
+}
+
+void CGrVzBitmap::Create(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const SIZE size = GetSize();
+    if (!IsEmpty() && size.cx == width && size.cy == height)
+        return;
+    if (!CreateFilled(RGB(0, 0, 0), SIZE{width, height}, 0))
+        return;
+    SetPreMultipliedFlag(true);
+    m_nHeight = height;
+    m_rows.assign(static_cast<size_t>(height) * kColumnsPerFlush, 0);
+    Reset();
+}
+
+// ---- Colours ----
+
+void CGrVzBitmap::SetColors(int count, BYTE alpha, const COLORREF* colors)
+{
+    count = std::clamp(count, 0, kMaxSeries);
+    m_nAlpha = alpha;
+    const size_t entries = size_t(1) << count;
+    m_colors.assign(entries, 0);
+    m_premultiplied.assign(entries, 0);
+    for (size_t mask = 1; mask < entries; ++mask) {
+        unsigned red = 0, green = 0, blue = 0, used = 0;
+        for (int slot = 0; slot < count; ++slot) {
+            if ((mask & (size_t(1) << slot)) == 0)
+                continue;
+            red += GetRValue(colors[slot]);
+            green += GetGValue(colors[slot]);
+            blue += GetBValue(colors[slot]);
+            ++used;
+        }
+        red /= used;
+        green /= used;
+        blue /= used;
+        m_colors[mask] = uint32_t(alpha) << 24 | red << 16 | green << 8 | blue;
+        m_premultiplied[mask] = uint32_t(alpha) << 24 | (red * alpha / 255) << 16 | (green * alpha / 255) << 8 |
+                                (blue * alpha / 255);
+    }
+}
+
+uint32_t CGrVzBitmap::GetTableEntry(int index, bool premultiplied) const
+{
+    const std::vector<uint32_t>& table = premultiplied ? m_premultiplied : m_colors;
+    return index >= 0 && static_cast<size_t>(index) < table.size() ? table[static_cast<size_t>(index)] : 0;
+}
+
+// ---- Columns ----
+
+void CGrVzBitmap::Reset()
+{
+    std::fill(m_rows.begin(), m_rows.end(), 0);
+    m_nWritePosition = 0;
+    m_nPending = 0;
+}
+
+void CGrVzBitmap::MarkRows(int slot, int first, int last)
+{
+    if (last < 0 || first >= m_nHeight || slot < 0 || slot >= kMaxSeries || m_nPending >= kColumnsPerFlush)
+        return;
+    first = std::max(first, 0);
+    last = std::min(std::max(first, last), m_nHeight - 1);
+    for (int row = first; row <= last; ++row)
+        m_rows[static_cast<size_t>(row) * kColumnsPerFlush + static_cast<size_t>(m_nPending)] |=
+            static_cast<uint8_t>(1u << slot);
+}
+
+int CGrVzBitmap::FlushColumns(bool force)
+{
+    m_nPending = std::min(m_nPending + 1, kColumnsPerFlush);
+    if (m_nPending < kColumnsPerFlush && !force)
+        return 0;
+    int written = 0;
+    BITMAPINFOHEADER* image = ImageBlock();
+    if (image != nullptr && GetBitsPerPixel() == 32) {
+        const int width = GetSize().cx;
+        written = std::min(width - m_nWritePosition, m_nPending);
+        const std::vector<uint32_t>& table = IsPreMultiplied() ? m_premultiplied : m_colors;
+        // Pixels are 32-bit ARGB words, the table's entries as they are.
+        for (int row = 0; row < m_nHeight; ++row) {
+            auto* pixels = reinterpret_cast<uint32_t*>(ImageRowPointer(image, row)) + m_nWritePosition;
+            const uint8_t* masks = &m_rows[static_cast<size_t>(row) * kColumnsPerFlush];
+            for (int column = 0; column < written; ++column)
+                pixels[column] = masks[column] < table.size() ? table[masks[column]] : 0;
+        }
+    }
+    std::fill(m_rows.begin(), m_rows.end(), 0);
+    m_nWritePosition += std::max(written, 0);
+    m_nPending = 0;
+    return written;
+}
+
+void CGrVzBitmap::FillRest()
+{
+    const int width = GetSize().cx;
+    BITMAPINFOHEADER* image = ImageBlock();
+    if (image != nullptr && GetBitsPerPixel() == 32 && m_nWritePosition < width) {
+        for (int row = 0; row < m_nHeight; ++row) {
+            auto* pixels = reinterpret_cast<uint32_t*>(ImageRowPointer(image, row));
+            std::fill(pixels + m_nWritePosition, pixels + width, 0u);
+        }
+    }
+    m_nWritePosition = width;
+}
+
+void CGrVzBitmap::Finish()
+{
+    FlushColumns(true);
+    FillRest();
+    OnContentChanged();
+}

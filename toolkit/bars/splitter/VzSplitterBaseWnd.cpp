@@ -1,0 +1,167 @@
+// CVzSplitterBaseWnd, in sections: construction and creation; painting; dialog navigation. Layout,
+// tracking, splitting and scrolling are the framework splitter's.
+#include "VzSplitterBaseWnd.h"
+
+#include <new>
+
+#include "VzMemoryDC.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzResizableDialog.h"
+
+IMPLEMENT_DYNCREATE(CVzSplitterBaseWnd, CSplitterWnd)
+
+namespace {
+// The window's own scroll bars and border never show: the splitter's scroll bars are children.
+constexpr DWORD kCreateStyleMask = ~DWORD(WS_BORDER | WS_VSCROLL | WS_HSCROLL);
+// Colour index of the theme's window background.
+constexpr int kColorBackground = 1000;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVzSplitterBaseWnd, CSplitterWnd)
+ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+ON_MESSAGE(WM_NEXTDLGCTL, OnNextDlgCtl)
+END_MESSAGE_MAP()
+
+// ---- construction and creation ----
+
+CVzSplitterBaseWnd::CVzSplitterBaseWnd() : m_clrBackground(COLORREF(-1))
+{
+    RegisterBridge(true);
+}
+
+CVzSplitterBaseWnd::~CVzSplitterBaseWnd()
+{
+    UnregisterBridge();
+}
+
+BOOL CVzSplitterBaseWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID)
+{
+    if (nRows < 1 || nRows > AFX_SPLITTER_MAX_PANES || nCols < 1 || nCols > AFX_SPLITTER_MAX_PANES)
+        return FALSE;
+    m_nRows = m_nMaxRows = nRows;
+    m_nCols = m_nMaxCols = nCols;
+    return CreateCommon(pParentWnd, CSize(0, 0), dwStyle, nID);
+}
+
+BOOL CVzSplitterBaseWnd::Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE sizeMin,
+                                CCreateContext* pContext, DWORD dwStyle, UINT nID)
+{
+    if (pContext == NULL || pContext->m_pNewViewClass == NULL || nMaxRows < 1 ||
+        nMaxRows > AFX_SPLITTER_MAX_PANES || nMaxCols < 1 || nMaxCols > AFX_SPLITTER_MAX_PANES)
+        return FALSE;
+    m_nMaxRows = nMaxRows;
+    m_nMaxCols = nMaxCols;
+    m_nRows = m_nCols = 1;
+    if (!CreateCommon(pParentWnd, sizeMin, dwStyle, nID))
+        return FALSE;
+    m_pDynamicViewClass = pContext->m_pNewViewClass;
+    if (!CreateView(0, 0, m_pDynamicViewClass, sizeMin, pContext)) {
+        DestroyWindow();
+        return FALSE;
+    }
+    m_pColInfo[0].nIdealSize = sizeMin.cx;
+    m_pRowInfo[0].nIdealSize = sizeMin.cy;
+    return TRUE;
+}
+
+BOOL CVzSplitterBaseWnd::CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, UINT nID)
+{
+    // A class without a background brush: the splitter's painting covers all of it.
+    if (!AfxDeferRegisterClass(AFX_WND_REG))
+        return FALSE;
+    if (!CreateEx(WS_EX_CONTROLPARENT, _afxWnd, NULL, dwStyle & kCreateStyleMask, 0, 0, 0, 0,
+                  pParentWnd->GetSafeHwnd(), reinterpret_cast<HMENU>(UINT_PTR(nID)), NULL))
+        return FALSE;
+    delete[] m_pColInfo;
+    delete[] m_pRowInfo;
+    m_pColInfo = new (std::nothrow) CRowColInfo[size_t(m_nMaxCols)];
+    m_pRowInfo = new (std::nothrow) CRowColInfo[size_t(m_nMaxRows)];
+    if (m_pColInfo == NULL || m_pRowInfo == NULL) {
+        DestroyWindow();
+        return FALSE;
+    }
+    for (int col = 0; col < m_nMaxCols; col++)
+        m_pColInfo[col] = {sizeMin.cx, sizeMin.cx, -1};
+    for (int row = 0; row < m_nMaxRows; row++)
+        m_pRowInfo[row] = {sizeMin.cy, sizeMin.cy, -1};
+    try {
+        SetScrollStyle(dwStyle);
+    } catch (CException* e) {
+        e->Delete();
+        DestroyWindow();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// ---- painting ----
+
+void CVzSplitterBaseWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    PaintSplitter(&dc);
+}
+
+LRESULT CVzSplitterBaseWnd::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    PaintSplitter(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
+    return 0;
+}
+
+void CVzSplitterBaseWnd::PaintSplitter(CDC* pDC)
+{
+    CRect rectAll;
+    GetClientRect(rectAll);
+    const int nSaved = pDC->SaveDC();
+    // The panes paint themselves; the buffer is not copied over them.
+    CVzPaintManager::stat_ExcludeChildAreas(pDC->m_hDC, m_hWnd);
+    {
+        CVzMemoryDC dc(pDC, &rectAll);
+        CVzPaintManager* pTheme = GetBridgePaintManager();
+        if (pTheme == nullptr || !pTheme->PaintWindowBackground(true, dc, this)) {
+            COLORREF clrBackground = GetBackgroundColor();
+            if (clrBackground == COLORREF(-1) && pTheme != nullptr)
+                clrBackground = pTheme->ColorByIndex(kColorBackground, this);
+            if (clrBackground != COLORREF(-1))
+                dc.FillSolidRect(rectAll, clrBackground);
+        }
+        CRect rectClient(rectAll);
+        rectClient.DeflateRect(m_cxBorder, m_cyBorder);
+        CRect rectInside;
+        GetInsideRect(rectInside);
+        if (m_bHasVScroll && m_nRows < m_nMaxRows)
+            OnDrawSplitter(
+                &dc, splitBox,
+                CRect(rectInside.right, rectClient.top, rectClient.right, rectClient.top + m_cySplitter));
+        if (m_bHasHScroll && m_nCols < m_nMaxCols)
+            OnDrawSplitter(
+                &dc, splitBox,
+                CRect(rectClient.left, rectInside.bottom, rectClient.left + m_cxSplitter, rectClient.bottom));
+        DrawAllSplitBars(&dc, rectInside.right, rectInside.bottom);
+    }
+    pDC->RestoreDC(nSaved);
+}
+
+void CVzSplitterBaseWnd::OnDrawSplitter(CDC* pDC, ESplitType, const CRect& rect)
+{
+    if (pDC == NULL)
+        ::RedrawWindow(m_hWnd, rect, NULL, RDW_INVALIDATE | RDW_NOCHILDREN);
+}
+
+// ---- dialog navigation ----
+
+LRESULT CVzSplitterBaseWnd::OnNextDlgCtl(WPARAM wParam, LPARAM lParam)
+{
+    // Only "next" or "previous" moves are the splitter's: a window handle in wParam is not.
+    if (LOWORD(lParam) != 0)
+        return 1;
+    const HWND hWndParent = ::GetParent(m_hWnd);
+    const HWND hWndFocus = ::GetFocus();
+    if (hWndParent == NULL || hWndFocus == NULL)
+        return 1;
+    const HWND hWndNext = CVzResizableDialog::stat_FindNextTabStop(hWndParent, hWndParent, hWndFocus, wParam != 0);
+    if (hWndNext != NULL)
+        ::SetFocus(hWndNext);
+    return 0;
+}
