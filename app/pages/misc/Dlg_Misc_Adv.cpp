@@ -6,6 +6,8 @@
 #include "PagesResource.h"
 #include "VzSubclassChildControls.h"
 
+#include <cmath>
+
 using namespace pages;
 
 namespace {
@@ -103,11 +105,12 @@ void CDlg_Misc_Adv::FillGrid()
         row.m_description = param.m_details.IsEmpty() ? param.m_description : param.m_details;
         if (param.m_type == MiscParam::kTypeReal) {
             row.m_value = param.m_realValue;
+        } else if (param.m_type == MiscParam::kTypeInteger) {
+            row.m_value = param.m_integerValue;
         } else {
             row.m_bChoice = true;
-            const bool bList = param.m_type == MiscParam::kTypeInteger;
-            row.m_entries = SplitEntries(bList ? param.m_integerText : param.m_choiceText);
-            const int selected = bList ? int(param.m_integerValue) : int(param.m_choice);
+            row.m_entries = SplitEntries(param.m_choiceText);
+            const int selected = int(param.m_choice);
             if (!row.m_entries.empty())
                 row.m_nSelected = selected >= 0 && size_t(selected) < row.m_entries.size() ? selected : -1;
         }
@@ -130,8 +133,11 @@ void CDlg_Misc_Adv::UpdateValues()
             row.m_value = param.m_realValue;
             continue;
         }
-        const DWORD current =
-            DWORD(param.m_type == MiscParam::kTypeInteger ? param.m_integerValue : int32_t(param.m_choice));
+        if (param.m_type == MiscParam::kTypeInteger) {
+            row.m_value = param.m_integerValue;
+            continue;
+        }
+        const DWORD current = DWORD(param.m_choice);
         if (row.SelectedData() != current)
             row.SelectByData(current);
     }
@@ -144,8 +150,8 @@ void CDlg_Misc_Adv::OnLoad()
     FillGrid();
 }
 
-// Choices are written when they changed, numbers always; a refused write is reported, which the
-// meter's reload alone would not tell the user.
+// Choices and integers are written when they changed, real numbers always; a refused write is
+// reported, which the meter's reload alone would not tell the user.
 void CDlg_Misc_Adv::OnSet()
 {
     if (m_pFunctions == nullptr)
@@ -162,8 +168,9 @@ void CDlg_Misc_Adv::OnSet()
         if (param.m_type == MiscParam::kTypeReal) {
             bDone = misc.SetValue(i, kNoChoice, row.m_value, kNoInteger) && bDone;
         } else if (param.m_type == MiscParam::kTypeInteger) {
-            if (row.SelectedData() != DWORD(param.m_integerValue))
-                bDone = misc.SetValue(i, kNoChoice, kNoValue, int32_t(row.SelectedData())) && bDone;
+            const int32_t value = int32_t(std::lround(row.m_value));
+            if (value != param.m_integerValue)
+                bDone = misc.SetValue(i, kNoChoice, kNoValue, value) && bDone;
         } else if (row.SelectedData() != param.m_choice) {
             bDone = misc.SetValue(i, int32_t(row.SelectedData()), kNoValue, kNoInteger) && bDone;
         }

@@ -18,7 +18,8 @@ struct MiscRow
 {
     CString m_caption;
     CString m_description;
-    // A choice row has entries; a number row has none.
+    // A choice row (the meter's choices of two or three) has entries; a number row (an integer or a
+    // real value) has none.
     bool m_bChoice = false;
     std::vector<MiscChoice> m_entries;
     int m_nSelected = -1;

@@ -99,15 +99,15 @@ def write_move_cursor(path):
         out.write(directory + image)
 
 
-# The function pages' tab icons: (id, file, colour, letter strokes).
+# The function pages' tab icons: (group id, file name, colour).
 TAB_ICONS = [
-    (3016, "tab_co2.ico", BLUE),
-    (3048, "tab_abc.ico", GREEN),
-    (3049, "tab_frac.ico", ORANGE),
-    (3013, "tab_temp.ico", RED),
-    (3012, "tab_outputs.ico", GREEN),
-    (3056, "tab_logger.ico", DARK),
-    (3057, "tab_misc.ico", GREY),
+    (3016, "tab_co2", BLUE),
+    (3048, "tab_abc", GREEN),
+    (3049, "tab_frac", ORANGE),
+    (3013, "tab_temp", RED),
+    (3012, "tab_outputs", GREEN),
+    (3056, "tab_logger", DARK),
+    (3057, "tab_misc", GREY),
 ]
 
 
@@ -126,12 +126,27 @@ def write_config_images(path):
     strip.save(path)
 
 
-def write_tab_icon(path, colour):
+# Tab icon images take resource ids from here on: written as raw icon resources with their own ids,
+# they never collide with the icons that another resource script of the program numbers itself.
+FIRST_ICON_IMAGE_ID = 3100
+
+
+def write_tab_icon(folder, name, colour, image_id):
+    """A 16 x 16, 32-bit icon as an icon image resource and its group resource."""
     icon = Image.new("RGBA", (16, 16), (0, 0, 0, 0))
     draw = ImageDraw.Draw(icon)
     draw.rounded_rectangle((1, 1, 14, 14), radius=3, fill=colour + (255,), outline=DARK + (255,))
     draw.rectangle((5, 5, 10, 10), fill=WHITE + (255,))
-    icon.save(path, sizes=[(16, 16)])
+    header = struct.pack("<IiiHHIIiiII", 40, 16, 32, 1, 32, 0, 0, 0, 0, 0, 0)
+    pixels = b"".join(bytes((b, g, r, a)) for y in range(15, -1, -1)
+                      for r, g, b, a in (icon.getpixel((x, y)) for x in range(16)))
+    mask = b"".join((0).to_bytes(4, "big") for _ in range(16))
+    image = header + pixels + mask
+    group = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHIH", 16, 16, 0, 0, 1, 32, len(image), image_id)
+    with open(os.path.join(folder, name + ".icoimg"), "wb") as out:
+        out.write(image)
+    with open(os.path.join(folder, name + ".icogrp"), "wb") as out:
+        out.write(group)
 
 
 def main(folder):
@@ -148,9 +163,12 @@ def main(folder):
         script.write('3058 CURSOR "move.cur"\n')
         write_config_images(os.path.join(folder, "config_images.bmp"))
         script.write('3054 BITMAP "config_images.bmp"\n')
-        for number, name, colour in TAB_ICONS:
-            write_tab_icon(os.path.join(folder, name), colour)
-            script.write('%d ICON "%s"\n' % (number, name))
+        for index, (number, name, colour) in enumerate(TAB_ICONS):
+            image_id = FIRST_ICON_IMAGE_ID + index
+            write_tab_icon(folder, name, colour, image_id)
+            # Types 3 and 14: an icon image and its group.
+            script.write('%d 3 "%s.icoimg"\n' % (image_id, name))
+            script.write('%d 14 "%s.icogrp"\n' % (number, name))
 
 
 if __name__ == "__main__":

@@ -31,7 +31,7 @@ protected:
 
     WindowTest::CCapture Capture()
     {
-        display.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        ::RedrawWindow(display.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
         WindowTest::PumpUntilIdle();
         WindowTest::CCapture capture;
         EXPECT_TRUE(WindowTest::CaptureScreen(display.m_hWnd, capture));

@@ -115,7 +115,7 @@ TEST_F(TreeRaTest, DrawsLevelBarsOfWholeBlocksAndOnlyTheFrameOutOfRange)
     const HTREEITEM blocks = AddBar(L"Blocks", CVzTreeCtrl::editorBlockProgress, 100, 53);
     const HTREEITEM outside = AddBar(L"Outside", CVzTreeCtrl::editorSolidProgress, 150);
     const HTREEITEM negative = AddBar(L"Negative", CVzTreeCtrl::editorSolidProgress, -100);
-    tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    ::RedrawWindow(tree.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     WindowTest::PumpUntilIdle();
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureWindow(tree.m_hWnd, capture, TRUE));
