@@ -48,13 +48,15 @@ int CFuncChildView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVzTabPageContainerWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     SetOrientation(0);
-    CDialog* pages[kTabCount] = {&m_pageCO2,     &m_pageABC,         &m_pageFRAC,   &m_pageTemp,
+    CVzResizableDialog* pages[kTabCount] = {&m_pageCO2,     &m_pageABC,         &m_pageFRAC,   &m_pageTemp,
                                  &m_pageOutputs, &m_pageJ58Outputs, &m_pageLogger, &m_pageMisc};
     for (int tab = 0; tab < kTabCount; ++tab) {
         const PageSpec& spec = kPages[tab];
         const HICON icon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(spec.iconId),
                                                            IMAGE_ICON, kIconSize, kIconSize, 0));
         const bool bCreated = pages[tab]->Create(spec.templateId, this) != FALSE;
+        if (bCreated)
+            pages[tab]->ShowSizeGripper(false);
         const bool bInserted =
             bCreated && InsertPageWithHIcon(pages[tab]->m_hWnd, spec.caption, icon, true, -1);
         if (icon != nullptr)
