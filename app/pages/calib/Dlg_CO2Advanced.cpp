@@ -1,0 +1,246 @@
+// CDlg_CO2Advanced and CDlg_TempAdvanced. Sections: construction, meter state, block display,
+// commands, editing.
+#include "Dlg_CO2Advanced.h"
+
+#include "MeterFunctions.h"
+#include "PageCommon.h"
+#include "PagesResource.h"
+#include "VzSubclassChildControls.h"
+
+using namespace pages;
+
+BEGIN_MESSAGE_MAP(CDlg_CO2Advanced, CVzResizableDialog)
+    ON_BN_CLICKED(IDC_CALIB_CALIBRATE, OnCalibrate)
+    ON_BN_CLICKED(IDC_CALIB_RESTORE, OnRestore)
+    ON_BN_CLICKED(IDC_CALIB_OVERRIDE_SET, OnSetOverride)
+    ON_BN_CLICKED(IDC_CALIB_OVERRIDE_REVERT, OnRevertOverride)
+    ON_BN_CLICKED(IDC_CALIB_OOS_SET, OnSetOos)
+    ON_BN_CLICKED(IDC_CALIB_OOS_REVERT, OnRevertOos)
+    ON_BN_CLICKED(IDC_CALIB_OVERRIDE_OFF, OnClickOverride)
+    ON_BN_CLICKED(IDC_CALIB_OVERRIDE_ON, OnClickOverride)
+    ON_BN_CLICKED(IDC_CALIB_OOS_OFF, OnClickOos)
+    ON_BN_CLICKED(IDC_CALIB_OOS_ON, OnClickOos)
+    ON_EN_UPDATE(IDC_CALIB_OVERRIDE_VALUE, OnChangeOverride)
+    ON_EN_UPDATE(IDC_CALIB_OOS_VALUE, OnChangeOos)
+END_MESSAGE_MAP()
+
+// ---- Construction ----
+
+CDlg_CO2Advanced::CDlg_CO2Advanced(CWnd* pParent)
+    : CDlg_CO2Advanced(IDD_PAGE_CO2, IDC_CALIB_DISPLAY_CO2, [](CMeterFunctions& f) -> CValueCalib& { return f.m_CO2Calib; }, pParent)
+{
+}
+
+CDlg_CO2Advanced::CDlg_CO2Advanced(UINT nIDTemplate, int nDisplayId, CalibOf pCalib,
+                                   CWnd* pParent)
+    : CVzResizableDialog(nIDTemplate, pParent), m_display(true, kValueColor), m_nDisplayId(nDisplayId),
+      m_pCalib(pCalib)
+{
+}
+
+CDlg_TempAdvanced::CDlg_TempAdvanced(CWnd* pParent)
+    : CDlg_CO2Advanced(IDD_PAGE_TEMP, IDC_CALIB_DISPLAY_TEMP, [](CMeterFunctions& f) -> CValueCalib& { return f.m_TempCalib; }, pParent)
+{
+}
+
+CValueCalib& CDlg_CO2Advanced::Calib() const
+{
+    return m_pCalib(*m_pFunctions);
+}
+
+void CDlg_CO2Advanced::DoDataExchange(CDataExchange* pDX)
+{
+    CVzResizableDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_CALIB_RESTORE, m_btnRestore);
+    DDX_Control(pDX, IDC_CALIB_CALIBRATE, m_btnCalibrate);
+    DDX_Control(pDX, IDC_CALIB_TARGET, m_editTarget);
+    DDX_Control(pDX, IDC_CALIB_OVERRIDE_OFF, m_radioOverrideOff);
+    DDX_Control(pDX, IDC_CALIB_OVERRIDE_ON, m_radioOverrideOn);
+    DDX_Control(pDX, IDC_CALIB_OOS_OFF, m_radioOosOff);
+    DDX_Control(pDX, IDC_CALIB_OOS_ON, m_radioOosOn);
+    DDX_Control(pDX, IDC_CALIB_OVERRIDE_VALUE, m_editOverride);
+    DDX_Control(pDX, IDC_CALIB_OOS_VALUE, m_editOos);
+    DDX_Control(pDX, IDC_CALIB_OOS_REVERT, m_btnOosRevert);
+    DDX_Control(pDX, IDC_CALIB_OOS_SET, m_btnOosSet);
+    DDX_Control(pDX, IDC_CALIB_OVERRIDE_SET, m_btnOverrideSet);
+    DDX_Control(pDX, IDC_CALIB_OVERRIDE_REVERT, m_btnOverrideRevert);
+    DDX_Control(pDX, m_nDisplayId, m_display);
+}
+
+BOOL CDlg_CO2Advanced::OnInitDialog()
+{
+    CVzResizableDialog::OnInitDialog();
+    SubclassChildControls(m_hWnd);
+    AnchorControlById(UINT(m_nDisplayId), {0, 0}, {100, 100});
+    m_display.m_bUnitLayout = false;
+    SetDlgItemText(IDC_CALIB_TARGET, L"0");
+    m_pFunctions = &GetMeterFunctions();
+    UpdateControls(false);
+    return TRUE;
+}
+
+// ---- Meter state ----
+
+LRESULT CDlg_CO2Advanced::OnMeterState(WPARAM code, LPARAM check)
+{
+    if (check != kMeterStateCheck || m_hWnd == nullptr)
+        return 0;
+    if (code == 1 || code == 2 || code == 5)
+        UpdateControls(false);
+    else if (code == 3)
+        UpdateControls(true);
+    return 0;
+}
+
+void CDlg_CO2Advanced::UpdateControls(bool bNewValuesOnly)
+{
+    const CValueCalib& calib = Calib();
+    if (!bNewValuesOnly) {
+        EnableControl(*this, IDC_CALIB_TARGET, calib.m_calibrationWritable);
+        EnableControl(*this, IDC_CALIB_CALIBRATE, calib.m_calibrationWritable);
+        EnableControl(*this, IDC_CALIB_RESTORE, calib.m_restorePossible);
+        ShowOverride(calib.m_overrideAvailable);
+        ShowOosOverride(calib.m_oosAvailable);
+    } else if (!IsControlEnabled(*this, IDC_CALIB_OVERRIDE_SET)) {
+        ShowOverride(calib.m_overrideAvailable);
+    }
+    ShowValue();
+}
+
+void CDlg_CO2Advanced::ShowValue()
+{
+    const CString& value = Calib().m_calibrationText;
+    if (value == m_strLastValue && !m_display.IsColorChanged())
+        return;
+    m_display.m_strValue = value;
+    m_strLastValue = value;
+    if (m_display.m_hWnd != nullptr)
+        m_display.Invalidate(TRUE);
+}
+
+// ---- Block display ----
+
+// Text put into the edit announces an update: the buttons are disabled after it.
+void CDlg_CO2Advanced::ShowBlock(bool bFlag, bool bOn, const CString& text, int offId, int onId, int editId,
+                                 int setId, int revertId)
+{
+    SetChecked(*this, onId, bFlag && bOn);
+    SetChecked(*this, offId, bFlag && !bOn);
+    SetDlgItemText(editId, bFlag ? text : CString());
+    for (int id : {offId, onId, editId})
+        EnableControl(*this, id, bFlag);
+    EnableControl(*this, setId, false);
+    EnableControl(*this, revertId, false);
+}
+
+void CDlg_CO2Advanced::ShowOverride(bool bFlag)
+{
+    const CValueCalib& calib = Calib();
+    ShowBlock(bFlag, calib.m_overrideAvailable && calib.m_overrideOn, calib.m_overrideText, IDC_CALIB_OVERRIDE_OFF,
+              IDC_CALIB_OVERRIDE_ON, IDC_CALIB_OVERRIDE_VALUE, IDC_CALIB_OVERRIDE_SET, IDC_CALIB_OVERRIDE_REVERT);
+}
+
+void CDlg_CO2Advanced::ShowOosOverride(bool bFlag)
+{
+    const CValueCalib& calib = Calib();
+    ShowBlock(bFlag, calib.m_oosAvailable && calib.m_oosOn, calib.m_oosText, IDC_CALIB_OOS_OFF, IDC_CALIB_OOS_ON,
+              IDC_CALIB_OOS_VALUE, IDC_CALIB_OOS_SET, IDC_CALIB_OOS_REVERT);
+}
+
+// ---- Commands ----
+
+// Calibrate and Restore act at once; the new value reaches the display with the next new values.
+void CDlg_CO2Advanced::OnCalibrate()
+{
+    CValueCalib& calib = Calib();
+    if (!calib.m_calibrationWritable)
+        return;
+    double target = 0.0;
+    if (!ParseTypedNumber(ControlText(*this, IDC_CALIB_TARGET), target) || !calib.Calibrate(target, false))
+        ShowCommandFailed(*this);
+}
+
+void CDlg_CO2Advanced::OnRestore()
+{
+    CValueCalib& calib = Calib();
+    if (!calib.m_calibrationWritable)
+        return;
+    if (!calib.Calibrate(0.0, true))
+        ShowCommandFailed(*this);
+}
+
+void CDlg_CO2Advanced::OnSetOverride()
+{
+    CValueCalib& calib = Calib();
+    if (!calib.m_overrideAvailable)
+        return;
+    double value = 0.0;
+    const bool bOn = IsChecked(*this, IDC_CALIB_OVERRIDE_ON);
+    const bool bDone = (!bOn || ParseTypedNumber(ControlText(*this, IDC_CALIB_OVERRIDE_VALUE), value)) &&
+                       calib.SetOverride(value, bOn);
+    ShowOverride(true);
+    if (!bDone)
+        ShowCommandFailed(*this);
+}
+
+void CDlg_CO2Advanced::OnRevertOverride()
+{
+    ShowOverride(Calib().m_overrideAvailable);
+}
+
+void CDlg_CO2Advanced::OnSetOos()
+{
+    CValueCalib& calib = Calib();
+    if (!calib.m_oosAvailable)
+        return;
+    double value = 0.0;
+    const bool bOn = IsChecked(*this, IDC_CALIB_OOS_ON);
+    const bool bDone = (!bOn || ParseTypedNumber(ControlText(*this, IDC_CALIB_OOS_VALUE), value)) &&
+                       calib.SetOosOverride(value, bOn);
+    ShowOosOverride(true);
+    if (!bDone)
+        ShowCommandFailed(*this);
+}
+
+void CDlg_CO2Advanced::OnRevertOos()
+{
+    ShowOosOverride(Calib().m_oosAvailable);
+}
+
+// ---- Editing ----
+
+// Typing a value selects the override; the text a display puts in equals the meter's and changes nothing.
+void CDlg_CO2Advanced::OnChangeBlock(int editId, const CString& current, int offId, int onId, int setId,
+                                     int revertId)
+{
+    if (!IsControlEnabled(*this, editId) || ControlText(*this, editId) == current)
+        return;
+    EnableControl(*this, setId, true);
+    EnableControl(*this, revertId, true);
+    SetChecked(*this, offId, false);
+    SetChecked(*this, onId, true);
+}
+
+void CDlg_CO2Advanced::OnChangeOverride()
+{
+    OnChangeBlock(IDC_CALIB_OVERRIDE_VALUE, Calib().m_overrideText, IDC_CALIB_OVERRIDE_OFF, IDC_CALIB_OVERRIDE_ON,
+                  IDC_CALIB_OVERRIDE_SET, IDC_CALIB_OVERRIDE_REVERT);
+}
+
+void CDlg_CO2Advanced::OnChangeOos()
+{
+    OnChangeBlock(IDC_CALIB_OOS_VALUE, Calib().m_oosText, IDC_CALIB_OOS_OFF, IDC_CALIB_OOS_ON, IDC_CALIB_OOS_SET,
+                  IDC_CALIB_OOS_REVERT);
+}
+
+void CDlg_CO2Advanced::OnClickOverride()
+{
+    EnableControl(*this, IDC_CALIB_OVERRIDE_SET, true);
+    EnableControl(*this, IDC_CALIB_OVERRIDE_REVERT, true);
+}
+
+void CDlg_CO2Advanced::OnClickOos()
+{
+    EnableControl(*this, IDC_CALIB_OOS_SET, true);
+    EnableControl(*this, IDC_CALIB_OOS_REVERT, true);
+}

@@ -1,0 +1,64 @@
+#include "PageCommon.h"
+
+#include "ShowMessageBox.h"
+
+#include <cwchar>
+#include <cwctype>
+
+namespace pages {
+
+bool ParseTypedNumber(const CString& text, double& value)
+{
+    CString number = text;
+    number.Replace(L",", L".");
+    const wchar_t* start = number.GetString();
+    wchar_t* end = nullptr;
+    // The C library's reading in the "C" locale: "." is the decimal point, as the pages promise.
+    const double parsed = std::wcstod(start, &end);
+    if (end == start)
+        return false;
+    // wcstod would also take "inf", "nan" and hexadecimal numbers, which nobody types as a value.
+    for (const wchar_t* p = start; p != end; ++p) {
+        if (std::iswalpha(*p) && *p != L'e' && *p != L'E')
+            return false;
+    }
+    value = parsed;
+    return true;
+}
+
+CString ControlText(const CWnd& dialog, int id)
+{
+    CString text;
+    if (CWnd* control = dialog.GetDlgItem(id))
+        control->GetWindowText(text);
+    return text;
+}
+
+void EnableControl(CWnd& dialog, int id, bool bEnable)
+{
+    if (CWnd* control = dialog.GetDlgItem(id))
+        control->EnableWindow(bEnable);
+}
+
+bool IsControlEnabled(const CWnd& dialog, int id)
+{
+    const CWnd* control = dialog.GetDlgItem(id);
+    return control != nullptr && control->IsWindowEnabled();
+}
+
+bool IsChecked(const CWnd& dialog, int id)
+{
+    return ::SendDlgItemMessageW(dialog.m_hWnd, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void SetChecked(CWnd& dialog, int id, bool bChecked)
+{
+    ::SendDlgItemMessageW(dialog.m_hWnd, id, BM_SETCHECK, bChecked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void ShowCommandFailed(const CWnd& page)
+{
+    ShowMessageBox(page.m_hWnd, kCommandFailedText, kErrorCaption, MB_OK | MB_ICONWARNING);
+}
+
+} // namespace pages

@@ -1,0 +1,30 @@
+// What the function pages share: the meter-state check value, the colour of their value displays, the
+// reading of a typed number, and the report of a failed command.
+#pragma once
+
+#include <afxwin.h>
+
+namespace pages {
+
+// The check value of the frame's meter-state message; any other value is not from the frame.
+constexpr LPARAM kMeterStateCheck = 0x3217;
+// Value displays and highlights.
+constexpr COLORREF kValueColor = RGB(0, 138, 201);
+constexpr wchar_t kCommandFailedText[] = L"Command could not be executed.";
+constexpr wchar_t kErrorCaption[] = L"Error";
+
+// A typed number: every "," counts as ".", white space may lead, and the number ends at the first
+// character that cannot continue it. False when the text does not start with a number: such text is
+// never written to the meter (it would otherwise go out as 0).
+bool ParseTypedNumber(const CString& text, double& value);
+// The window text of a dialog's control.
+CString ControlText(const CWnd& dialog, int id);
+void EnableControl(CWnd& dialog, int id, bool bEnable);
+bool IsControlEnabled(const CWnd& dialog, int id);
+bool IsChecked(const CWnd& dialog, int id);
+void SetChecked(CWnd& dialog, int id, bool bChecked);
+
+// "Command could not be executed." under "Error" with the warning icon, owned by the page.
+void ShowCommandFailed(const CWnd& page);
+
+} // namespace pages

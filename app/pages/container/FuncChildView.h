@@ -1,0 +1,55 @@
+// CFuncChildView: the main frame's bottom-right pane: the tab page container holding the eight
+// function pages. It creates them, hands every meter-state code to them in tab order, shows the
+// outputs page that fits the meter and the miscellaneous page only for meters with such parameters,
+// names the CO2 and temperature tabs after the meter's values, and offers commands and keys to the
+// selected page first.
+#pragma once
+
+#include "Dlg_ABCCtrl.h"
+#include "Dlg_CO2Advanced.h"
+#include "Dlg_FRACCtrl.h"
+#include "Dlg_J58Outputs.h"
+#include "Dlg_Logger.h"
+#include "Dlg_Misc_Adv.h"
+#include "Dlg_Outputs.h"
+#include "VzTabPageContainerWnd.h"
+
+class CFuncChildView : public CVzTabPageContainerWnd
+{
+public:
+    // Tabs in order.
+    static constexpr int kTabCO2 = 0, kTabABC = 1, kTabFRAC = 2, kTabTemp = 3, kTabOutputs = 4,
+                         kTabJ58Outputs = 5, kTabLogger = 6, kTabMisc = 7, kTabCount = 8;
+    static constexpr int kWidth = 600;
+    static constexpr int kHeightJ58 = 480;
+    static constexpr int kHeight = 205;
+
+    CFuncChildView();
+    ~CFuncChildView() override;
+
+    LRESULT OnMeterState(WPARAM code, LPARAM check);
+    // Selects the page of a frame page command (0 to 6); always false.
+    bool SelectPage(int nCommandIndex);
+    void GetPreferredSize(int& width, int& height) const;
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    CDlg_CO2Advanced m_pageCO2;
+    CDlg_ABCCtrl m_pageABC;
+    CDlg_FRACCtrl m_pageFRAC;
+    CDlg_TempAdvanced m_pageTemp;
+    CDlg_Outputs m_pageOutputs;
+    CDlg_J58Outputs m_pageJ58Outputs;
+    CDlg_Logger m_pageLogger;
+    CDlg_Misc_Adv m_pageMisc;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* pInfo);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CWnd* SelectedPageWnd();
+    void NameTabsAfterValues();
+};

@@ -1,0 +1,34 @@
+// CDlg_Misc_Adv: the miscellaneous parameters page: every parameter the meter's database defines for
+// the connected meter (a choice or a number) as a row; Load re-reads them, Set writes what the user
+// changed, and "Poll data?" makes the rows follow the meter's values. Over MiscCtrl.
+#pragma once
+
+#include "MiscStore.h"
+#include "VzResizableDialog.h"
+
+class CMeterFunctions;
+
+class CDlg_Misc_Adv : public CVzResizableDialog
+{
+public:
+    explicit CDlg_Misc_Adv(CWnd* pParent = nullptr);
+
+    LRESULT OnMeterState(WPARAM code, LPARAM check);
+    // Rebuilds the rows from the meter's parameters.
+    void FillGrid();
+    // Moves the rows to the meter's current values; rows are neither added nor removed.
+    void UpdateValues();
+
+    int m_bPollData = FALSE;
+    CMiscStore m_store;
+    CMeterFunctions* m_pFunctions = nullptr;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnLoad();
+    afx_msg void OnSet();
+    afx_msg void OnPollData();
+    DECLARE_MESSAGE_MAP()
+};

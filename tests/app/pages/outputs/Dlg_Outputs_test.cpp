@@ -1,0 +1,118 @@
+// The outputs page against the QV210's output channel: the tree with its level bar, the blocks of the
+// selected channel, their Set and Revert, and the bars that follow new values.
+#include "Dlg_Outputs.h"
+
+#include "PageFixture.h"
+#include "PagesResource.h"
+#include "VzTreeCtrlItemInfo.h"
+
+using namespace pagestest;
+
+namespace {
+
+constexpr uint32_t kEeprom = 0x01000000;
+constexpr uint32_t kOutputLevelAddress = 0x10;
+
+// Output 1 at 5 V (50 %), override off, mode 1 on source 0 (CO2) with flags 1, levels 0..2000,
+// CO2 points 400..1000 ppm.
+std::unique_ptr<CDeviceMmAny> MakeMeterWithOutput()
+{
+    auto map = MakeQv210();
+    metertest::Feed(*map, kOutputLevelAddress, {0x13, 0x88});
+    metertest::Feed(*map, 0x68, {0xFF, 0xFF});
+    metertest::Feed(*map, kEeprom | 0x30, {0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x07, 0xD0, 0x01, 0x90, 0x03, 0xE8,
+                                           0xFC, 0x18, 0x13, 0x88});
+    return map;
+}
+
+using OutputsPageTest = PageFixture<CDlg_Outputs, IDD_PAGE_OUTPUTS, 660, 190>;
+
+} // namespace
+
+TEST_F(OutputsPageTest, ShowsTheSingleChannelSelectedWithItsBlocks)
+{
+    EXPECT_EQ(page.m_tree.GetCount(), 0u);
+    for (int id : {IDC_OUT_OVERRIDE_OFF, IDC_OUT_ANALOG, IDC_OUT_SOURCE, IDC_OUT_MIN, IDC_OUT_LOW})
+        EXPECT_FALSE(Enabled(page, id)) << id;
+    EXPECT_FALSE(page.m_display.IsActive());
+
+    metertest::MapLink link(MakeMeterWithOutput());
+    Event(CAnyCalib::kEventConnected);
+    ASSERT_EQ(page.m_tree.GetCount(), 1u);
+    EXPECT_EQ(page.m_nSel, 0) << "a single channel is selected at once";
+    EXPECT_TRUE(Checked(page, IDC_OUT_OVERRIDE_OFF));
+    EXPECT_TRUE(Checked(page, IDC_OUT_ANALOG));
+    EXPECT_TRUE(Enabled(page, IDC_OUT_ANALOG));
+    EXPECT_FALSE(Enabled(page, IDC_OUT_DIGITAL)) << "mask 0x09 allows analog kinds only";
+    EXPECT_EQ(page.m_comboSource.GetCount(), 2);
+    EXPECT_EQ(page.m_comboSource.GetCurSel(), 0);
+    EXPECT_EQ(Text(page, IDC_OUT_MAX), "2000");
+    EXPECT_EQ(Text(page, IDC_OUT_LOW), "400");
+    EXPECT_TRUE(Checked(page, IDC_OUT_INVERT));
+    EXPECT_FALSE(Enabled(page, IDC_OUT_HAT)) << "only invert is allowed";
+    EXPECT_TRUE(page.m_display.IsActive() && page.m_display.HasCharacteristic());
+    const CVzTreeCtrl::TREEITEMINFO_t& info = page.m_tree.ItemInfoRef(page.m_items[0]);
+    EXPECT_EQ(info.m_nProgressValue, 50);
+    EXPECT_EQ(TextToAnsi(page.m_tree.GetItemText(page.m_items[0])), "OUT1: 0-10 V (5.0)");
+    WriteScreenPng(host.m_hWnd, "outputs_page.png");
+
+    // New values move the bar and the label's value.
+    metertest::Feed(link.Map(), kOutputLevelAddress, {0x0B, 0xB8});
+    Event(CAnyCalib::kEventNewValues);
+    EXPECT_EQ(page.m_tree.ItemInfoRef(page.m_items[0]).m_nProgressValue, 30);
+    EXPECT_EQ(TextToAnsi(page.m_tree.GetItemText(page.m_items[0])), "OUT1: 0-10 V (3.0)");
+
+    // Losing the meter empties the tree and clears the selection.
+    link.SetMap(nullptr);
+    Event(CAnyCalib::kEventConnectionLost);
+    EXPECT_EQ(page.m_tree.GetCount(), 0u);
+    EXPECT_EQ(page.m_nSel, -1);
+    EXPECT_FALSE(page.m_display.IsActive());
+}
+
+TEST_F(OutputsPageTest, SetsTheBlocksOfTheSelectedChannel)
+{
+    metertest::MapLink link(MakeMeterWithOutput());
+    Event(CAnyCalib::kEventConnected);
+    CMessageRecorder messages;
+
+    TypeText(page, IDC_OUT_OVERRIDE_VALUE, L"4,5");
+    EXPECT_TRUE(Checked(page, IDC_OUT_OVERRIDE_ON));
+    Click(page, IDC_OUT_OVERRIDE_SET);
+    ASSERT_EQ(link.m_writes.size(), 1u);
+    EXPECT_EQ(link.m_writes[0].name, "Out1_Override");
+    EXPECT_EQ(link.m_writes[0].x, 4.5);
+
+    // Mode, source and error indication in one Set, in that order.
+    page.m_comboSource.SetCurSel(1);
+    ClickRadio(page, IDC_OUT_ANALOG, {IDC_OUT_ANALOG, IDC_OUT_DIGITAL, IDC_OUT_PWM});
+    SetChecked(page, IDC_OUT_ERROR_INDICATION, true);
+    Click(page, IDC_OUT_MODE_SET);
+    ASSERT_EQ(link.m_writes.size(), 4u);
+    EXPECT_EQ(link.m_writes[1].name, "Out1_Mode");
+    EXPECT_EQ(link.m_writes[1].x, 1.0);
+    EXPECT_EQ(link.m_writes[2].name, "Out1_Src");
+    EXPECT_EQ(link.m_writes[2].x, 1.0);
+    EXPECT_EQ(link.m_writes[3].name, "Out1_ErrInd");
+    EXPECT_EQ(page.m_comboSource.GetCurSel(), 1);
+
+    // The characteristic: levels, then the points of the current source.
+    TypeText(page, IDC_OUT_MIN, L"100");
+    TypeText(page, IDC_OUT_MAX, L"1500");
+    TypeText(page, IDC_OUT_LOW, L"-5");
+    TypeText(page, IDC_OUT_HIGH, L"4,5e1");
+    EXPECT_TRUE(Enabled(page, IDC_OUT_CHAR_SET));
+    Click(page, IDC_OUT_CHAR_SET);
+    ASSERT_EQ(link.m_writes.size(), 6u);
+    EXPECT_EQ(link.m_writes[4].name, "Out1_Min");
+    EXPECT_EQ(link.m_writes[4].y, 1500.0);
+    EXPECT_EQ(link.m_writes[5].name, "Out1_2_Low");
+    EXPECT_EQ(link.m_writes[5].y, 45.0);
+    EXPECT_TRUE(messages.Texts().empty());
+
+    // A failed first write skips the second and is reported.
+    TypeText(page, IDC_OUT_MIN, L"none");
+    Click(page, IDC_OUT_CHAR_SET);
+    EXPECT_EQ(link.m_writes.size(), 6u);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Command could not be executed."});
+}
