@@ -71,6 +71,9 @@ CMainFrame* FrameTestBase::CreateFrame()
     CMainFrame* frame = new CMainFrame;
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
         return nullptr; // a frame whose window failed has deleted itself
+    // The tests tick the frame themselves: a real tick on a loaded machine would update the status
+    // panes from the fake link between a test's steps.
+    ::KillTimer(frame->m_hWnd, frame->GetTimerId());
     frame->ShowWindow(SW_SHOWNORMAL);
     frame->UpdateWindow();
     WindowTest::PumpUntilIdle();
