@@ -364,9 +364,11 @@ public:
     // ---- painting ----
     CDC* GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
     CDC* GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }
+    // An optional region's handle: callers pass NULL for none, as the system calls accept it.
+    static HRGN RegionHandle(CRgn* pRgn) { return pRgn != NULL ? static_cast<HRGN>(pRgn->GetSafeHandle()) : NULL; }
     CDC* GetDCEx(CRgn* prgnClip, DWORD flags)
     {
-        return CDC::FromHandle(::GetDCEx(m_hWnd, static_cast<HRGN>(prgnClip->GetSafeHandle()), flags));
+        return CDC::FromHandle(::GetDCEx(m_hWnd, RegionHandle(prgnClip), flags));
     }
     int ReleaseDC(CDC* pDC) { return ::ReleaseDC(m_hWnd, pDC->GetSafeHdc()); }
     CDC* BeginPaint(LPPAINTSTRUCT lpPaint) { return CDC::FromHandle(::BeginPaint(m_hWnd, lpPaint)); }
@@ -375,20 +377,20 @@ public:
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE) { ::InvalidateRect(m_hWnd, lpRect, bErase); }
     void InvalidateRgn(CRgn* pRgn, BOOL bErase = TRUE)
     {
-        ::InvalidateRgn(m_hWnd, static_cast<HRGN>(pRgn->GetSafeHandle()), bErase);
+        ::InvalidateRgn(m_hWnd, RegionHandle(pRgn), bErase);
     }
     void ValidateRect(LPCRECT lpRect) { ::ValidateRect(m_hWnd, lpRect); }
-    void ValidateRgn(CRgn* pRgn) { ::ValidateRgn(m_hWnd, static_cast<HRGN>(pRgn->GetSafeHandle())); }
+    void ValidateRgn(CRgn* pRgn) { ::ValidateRgn(m_hWnd, RegionHandle(pRgn)); }
     void UpdateWindow() { ::UpdateWindow(m_hWnd); }
     BOOL RedrawWindow(LPCRECT lpRectUpdate = NULL, CRgn* prgnUpdate = NULL,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE)
     {
-        return ::RedrawWindow(m_hWnd, lpRectUpdate, static_cast<HRGN>(prgnUpdate->GetSafeHandle()), flags);
+        return ::RedrawWindow(m_hWnd, lpRectUpdate, RegionHandle(prgnUpdate), flags);
     }
     BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE) { return ::GetUpdateRect(m_hWnd, lpRect, bErase); }
     int GetUpdateRgn(CRgn* pRgn, BOOL bErase = FALSE)
     {
-        return ::GetUpdateRgn(m_hWnd, static_cast<HRGN>(pRgn->GetSafeHandle()), bErase);
+        return ::GetUpdateRgn(m_hWnd, RegionHandle(pRgn), bErase);
     }
     BOOL LockWindowUpdate() { return ::LockWindowUpdate(m_hWnd); }
     void UnlockWindowUpdate() { ::LockWindowUpdate(NULL); }
@@ -410,7 +412,7 @@ public:
                        LPRECT lpRectUpdate, UINT flags)
     {
         return ::ScrollWindowEx(m_hWnd, dx, dy, lpRectScroll, lpRectClip,
-                                static_cast<HRGN>(prgnUpdate->GetSafeHandle()), lpRectUpdate, flags);
+                                RegionHandle(prgnUpdate), lpRectUpdate, flags);
     }
     BOOL FlashWindow(BOOL bInvert) { return ::FlashWindow(m_hWnd, bInvert); }
     BOOL AnimateWindow(DWORD dwTime, DWORD dwFlags) { return ::AnimateWindow(m_hWnd, dwTime, dwFlags); }

@@ -112,4 +112,22 @@ TEST(Capture, PaintedWindowReadsBackAndWritesABitmap)
     wnd.DestroyWindow();
 }
 
+// The region arguments are optional, as in the system calls: NULL means the whole window.
+TEST(Capture, RegionCallsTakeNoRegion)
+{
+    CPaintedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T("painted"), WS_POPUP | WS_VISIBLE, 10, 10, 80, 40,
+                             NULL, NULL));
+    wnd.ValidateRect(NULL);
+    wnd.InvalidateRgn(NULL, FALSE);
+    CRect rcUpdate;
+    EXPECT_TRUE(wnd.GetUpdateRect(&rcUpdate));
+    EXPECT_EQ(rcUpdate, CRect(0, 0, 80, 40));
+    wnd.ValidateRgn(NULL);
+    EXPECT_FALSE(wnd.GetUpdateRect(&rcUpdate));
+    EXPECT_TRUE(wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE));
+    EXPECT_TRUE(wnd.GetUpdateRect(&rcUpdate));
+    wnd.DestroyWindow();
+}
+
 } // namespace
