@@ -9,6 +9,8 @@
 #include "Zem8App.h"
 #include "link/DbUpdate.h"
 
+#include <string>
+
 namespace apptest {
 namespace {
 
@@ -148,6 +150,57 @@ TEST_F(MainFrameTest, ExportRunsTheItemFilterOnlyWhileConnected)
     EXPECT_EQ(seen.label, L"&Select items to save:");
     EXPECT_EQ(UserSettings().settingsFileSave, L"C:\\before.QJC") << "a cancelled filter chooses no file";
     EXPECT_TRUE(m_boxes.m_shown.empty());
+}
+
+// The export's two dialogs in a row: the item filter takes OK, then the file dialog gets a path.
+struct ExportRoad
+{
+    std::wstring path;
+    CDialogScript* fileScript = nullptr;
+    CString startName;
+};
+
+TEST_F(MainFrameTest, ExportSavesTheFilteredConfigurationToTheChosenFile)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ASSERT_NE(::GetTempPathW(MAX_PATH, folder), 0u);
+    ExportRoad road;
+    road.path = std::wstring(folder) + L"zem8_export_test.QJC";
+    ::DeleteFileW(road.path.c_str());
+    UserSettings().settingsFileSave = L"C:\\earlier\\old.QJC";
+    s_link.m_connectionInfo = kConnected;
+    CDialogScript filter(
+        L"Items to save",
+        [](HWND dialog, void* context) {
+            auto* road = static_cast<ExportRoad*>(context);
+            road->fileScript = new CDialogScript(
+                L"Save As",
+                [](HWND fileDialog, void* context) {
+                    auto* road = static_cast<ExportRoad*>(context);
+                    // The explorer-style dialog's file name box.
+                    constexpr int kFileNameBox = 1148;
+                    wchar_t name[MAX_PATH] = {};
+                    ::GetDlgItemTextW(fileDialog, kFileNameBox, name, MAX_PATH);
+                    road->startName = name;
+                    ::SetDlgItemTextW(fileDialog, kFileNameBox, road->path.c_str());
+                    ::PostMessageW(fileDialog, WM_COMMAND, IDOK, 0);
+                },
+                road);
+            ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        },
+        &road);
+    Post(WM_COMMAND, ID_EXPORT_CONFIG);
+    ASSERT_TRUE(filter.HasRun());
+    ASSERT_NE(road.fileScript, nullptr);
+    const bool fileChosen = road.fileScript->HasRun();
+    delete road.fileScript;
+    ASSERT_TRUE(fileChosen) << "the file dialog followed the filter";
+    EXPECT_EQ(road.startName, L"old.QJC") << "the dialog starts with the last export's name";
+    EXPECT_EQ(UserSettings().settingsFileSave, road.path.c_str());
+    EXPECT_EQ(UserSettings().settingsFile, road.path.c_str());
+    EXPECT_NE(::GetFileAttributesW(road.path.c_str()), INVALID_FILE_ATTRIBUTES) << "the file was written";
+    EXPECT_TRUE(m_boxes.m_shown.empty());
+    ::DeleteFileW(road.path.c_str());
 }
 
 } // namespace
