@@ -1,6 +1,6 @@
 // The frame's function pages: the container in the lower-right pane, the page commands, the meter-state
 // codes reaching the pages; the About command through the application object; and the configuration
-// commands' item filter.
+// export and import through the item filter and the file dialog.
 #include "AppTestSupport.h"
 
 #include "AppResource.h"
@@ -9,6 +9,7 @@
 #include "Zem8App.h"
 #include "link/DbUpdate.h"
 
+#include <cstdio>
 #include <string>
 
 namespace apptest {
@@ -200,6 +201,49 @@ TEST_F(MainFrameTest, ExportSavesTheFilteredConfigurationToTheChosenFile)
     EXPECT_EQ(UserSettings().settingsFile, road.path.c_str());
     EXPECT_NE(::GetFileAttributesW(road.path.c_str()), INVALID_FILE_ATTRIBUTES) << "the file was written";
     EXPECT_TRUE(m_boxes.m_shown.empty());
+    ::DeleteFileW(road.path.c_str());
+}
+
+struct ImportRoad
+{
+    std::wstring path;
+    CString startName;
+};
+
+TEST_F(MainFrameTest, ImportOfAFileThatDoesNotLoadReportsItAndAppliesNothing)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ASSERT_NE(::GetTempPathW(MAX_PATH, folder), 0u);
+    ImportRoad road;
+    road.path = std::wstring(folder) + L"zem8_import_test.QJC";
+    FILE* file = _wfopen(road.path.c_str(), L"wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("not a configuration", file);
+    std::fclose(file);
+    UserSettings().settingsFile = L"C:\\earlier\\previous.QJC";
+    UserSettings().settingsFileSave = L"C:\\earlier\\saved.QJC";
+    s_link.m_connectionInfo = kConnected;
+    CDialogScript open(
+        L"Open",
+        [](HWND dialog, void* context) {
+            auto* road = static_cast<ImportRoad*>(context);
+            constexpr int kFileNameBox = 1148;
+            wchar_t name[MAX_PATH] = {};
+            ::GetDlgItemTextW(dialog, kFileNameBox, name, MAX_PATH);
+            road->startName = name;
+            ::SetDlgItemTextW(dialog, kFileNameBox, road->path.c_str());
+            ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        },
+        &road);
+    Post(WM_COMMAND, ID_IMPORT_CONFIG);
+    ASSERT_TRUE(open.HasRun());
+    EXPECT_EQ(road.startName, L"previous.QJC") << "the dialog starts with the last file's name";
+    EXPECT_EQ(UserSettings().settingsFile, road.path.c_str());
+    EXPECT_EQ(UserSettings().settingsFileSave, L"C:\\earlier\\saved.QJC") << "only an export changes it";
+    ASSERT_EQ(m_boxes.m_shown.size(), 1u) << "the load error, and no filter after it";
+    EXPECT_EQ(m_boxes.m_shown[0].caption, L"Error");
+    EXPECT_EQ(m_boxes.m_shown[0].style, static_cast<UINT>(MB_ICONWARNING));
+    EXPECT_FALSE(m_boxes.m_shown[0].text.IsEmpty());
     ::DeleteFileW(road.path.c_str());
 }
 
