@@ -43,8 +43,8 @@ struct PageCommand
     int index;
 };
 
-constexpr PageCommand kPageCommands[] = {{ID_PAGE_CO2, 0},     {ID_PAGE_ABC, 1},    {ID_PAGE_FRAC, 2},
-                                         {ID_PAGE_TEMP, 3},    {ID_PAGE_OUTPUTS, 4}, {ID_PAGE_LOGGER, 5},
+constexpr PageCommand kPageCommands[] = {{ID_PAGE_CO2, 0},  {ID_PAGE_ABC, 1},     {ID_PAGE_FRAC, 2},
+                                         {ID_PAGE_TEMP, 3}, {ID_PAGE_OUTPUTS, 4}, {ID_PAGE_LOGGER, 5},
                                          {ID_PAGE_MISC, 6}};
 
 } // namespace

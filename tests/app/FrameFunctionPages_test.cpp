@@ -55,9 +55,10 @@ TEST_F(MainFrameTest, PageCommandsSelectTheirPages)
         int tab;
     };
     // Walked twice so that every command has to move the selection away from another page.
-    const Row rows[] = {{ID_PAGE_ABC, CFuncChildView::kTabABC},         {ID_PAGE_FRAC, CFuncChildView::kTabFRAC},
-                        {ID_PAGE_TEMP, CFuncChildView::kTabTemp},       {ID_PAGE_OUTPUTS, CFuncChildView::kTabOutputs},
-                        {ID_PAGE_LOGGER, CFuncChildView::kTabLogger},   {ID_PAGE_CO2, CFuncChildView::kTabCO2}};
+    const Row rows[] = {
+        {ID_PAGE_ABC, CFuncChildView::kTabABC},       {ID_PAGE_FRAC, CFuncChildView::kTabFRAC},
+        {ID_PAGE_TEMP, CFuncChildView::kTabTemp},     {ID_PAGE_OUTPUTS, CFuncChildView::kTabOutputs},
+        {ID_PAGE_LOGGER, CFuncChildView::kTabLogger}, {ID_PAGE_CO2, CFuncChildView::kTabCO2}};
     CFuncChildView& view = m_pFrame->GetFuncView();
     for (int pass = 0; pass < 2; ++pass) {
         for (const Row& row : rows) {
@@ -126,8 +127,9 @@ TEST_F(MainFrameTest, ExportRunsTheItemFilterOnlyWhileConnected)
 {
     UserSettings().settingsFileSave = L"C:\\before.QJC";
     {
-        CDialogScript idle(L"Items to save", [](HWND dialog, void*) { ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); },
-                           nullptr);
+        CDialogScript idle(
+            L"Items to save", [](HWND dialog, void*) { ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); },
+            nullptr);
         Post(WM_COMMAND, ID_EXPORT_CONFIG);
         EXPECT_FALSE(idle.HasRun()) << "export while idle does nothing";
     }
