@@ -1,5 +1,5 @@
 // CEmptyPaneWnd: a splitter pane that paints only the theme's document background. It stands where the
-// meter-information view, the value graph and the function-page container go until those views exist.
+// meter-information view and the value graph go until those views exist.
 #pragma once
 
 #include <afxwin.h>

@@ -52,6 +52,16 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(ID_FOCUS_METER_INFO, OnFocusMeterInfo)
     ON_COMMAND(ID_CLOSE_FRAME, OnCloseCommand)
     ON_COMMAND(ID_HELP, OnHelp)
+    ON_COMMAND(ID_EXPORT_CONFIG, OnExportConfig)
+    ON_COMMAND(ID_IMPORT_CONFIG, OnImportConfig)
+    // The page commands share one handler; each is its own one-id range.
+    ON_COMMAND_RANGE(ID_PAGE_CO2, ID_PAGE_CO2, OnPageCommand)
+    ON_COMMAND_RANGE(ID_PAGE_ABC, ID_PAGE_ABC, OnPageCommand)
+    ON_COMMAND_RANGE(ID_PAGE_FRAC, ID_PAGE_FRAC, OnPageCommand)
+    ON_COMMAND_RANGE(ID_PAGE_TEMP, ID_PAGE_TEMP, OnPageCommand)
+    ON_COMMAND_RANGE(ID_PAGE_OUTPUTS, ID_PAGE_OUTPUTS, OnPageCommand)
+    ON_COMMAND_RANGE(ID_PAGE_LOGGER, ID_PAGE_LOGGER, OnPageCommand)
+    ON_COMMAND_RANGE(ID_PAGE_MISC, ID_PAGE_MISC, OnPageCommand)
     ON_UPDATE_COMMAND_UI(ID_CONNECT_ANY, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(ID_DISCONNECT, OnUpdateDisconnect)
     ON_UPDATE_COMMAND_UI(ID_TOGGLE_CONNECTION, OnUpdateAlwaysEnabled)
@@ -61,6 +71,15 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_FOCUS_METER_INFO, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(ID_CLOSE_FRAME, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(ID_HELP, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_EXPORT_CONFIG, OnUpdateConnectedOnly)
+    ON_UPDATE_COMMAND_UI(ID_IMPORT_CONFIG, OnUpdateConnectedOnly)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_CO2, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_ABC, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_FRAC, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_TEMP, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_OUTPUTS, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_LOGGER, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_PAGE_MISC, OnUpdateAlwaysEnabled)
 END_MESSAGE_MAP()
 
 // ---- Construction ----
@@ -182,8 +201,10 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
     m_pMeterFunctions = &GetMeterFunctions();
     m_dwConnectOptions = UserSettings().allowSpecial;
 
-    const SIZE pages = kFunctionPagesSize;
-    const int rightWidth = std::max(pages.cx, kGraphMinSize.cx);
+    int pagesWidth = 0;
+    int pagesHeight = 0;
+    m_wndFuncView.GetPreferredSize(pagesWidth, pagesHeight);
+    const int rightWidth = std::max(pagesWidth, static_cast<int>(kGraphMinSize.cx));
     if (!m_wndSplitterOuter.CreateStatic(
             this, 1, 2, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, AFX_IDW_PANE_FIRST))
         return FALSE;
@@ -197,10 +218,10 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
         return FALSE;
     m_wndSplitterInner.m_bKeepMinimums = true;
     const int graphHeight = m_sizeMinTrack.cy - kFrameChromeHeight;
-    if (graphHeight >= 0 && pages.cy >= 0) {
+    if (graphHeight >= 0 && pagesHeight >= 0) {
         m_wndSplitterInner.SetRowInfo(0, graphHeight * kGraphRowShareNumerator / kGraphRowShareDenominator,
                                       kGraphMinSize.cy);
-        m_wndSplitterInner.SetRowInfo(1, pages.cy, pages.cy);
+        m_wndSplitterInner.SetRowInfo(1, pagesHeight, pagesHeight);
     }
     if (!CreatePaneWindows())
         return FALSE;
@@ -216,7 +237,8 @@ bool CMainFrame::CreatePaneWindows()
     const DWORD paneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     if (!m_wndMeterInfo.Create(&m_wndSplitterOuter, m_wndSplitterOuter.IdFromRowCol(0, 0), paneStyle))
         return false;
-    if (!m_wndFunctionPages.Create(&m_wndSplitterInner, m_wndSplitterInner.IdFromRowCol(1, 0), paneStyle))
+    if (!m_wndFuncView.Create(&m_wndSplitterInner, CRect(0, 0, 0, 0), m_wndSplitterInner.IdFromRowCol(1, 0),
+                              paneStyle))
         return false;
     return m_wndGraph.Create(&m_wndSplitterInner, m_wndSplitterInner.IdFromRowCol(0, 0), paneStyle) != FALSE;
 }
@@ -225,13 +247,15 @@ void CMainFrame::RelayoutPanes()
 {
     if (!m_bClientCreated)
         return;
-    const SIZE pages = m_pMeterFunctions->IsJ58Meter(false) ? kFunctionPagesSizeJ58 : kFunctionPagesSize;
+    int pagesWidth = 0;
+    int pagesHeight = 0;
+    m_wndFuncView.GetPreferredSize(pagesWidth, pagesHeight);
     CRect window;
     GetWindowRect(&window);
     int current = 0;
     int minimum = 0;
     m_wndSplitterInner.GetRowInfo(0, current, minimum);
-    const int available = window.Height() - pages.cy - kFrameChromeHeight;
+    const int available = window.Height() - pagesHeight - kFrameChromeHeight;
     if (available >= 0 && minimum >= 0)
         m_wndSplitterInner.SetRowInfo(0, available, minimum);
     m_wndSplitterInner.RecalcLayout();
@@ -315,7 +339,9 @@ LRESULT CMainFrame::OnMeterStateMessage(WPARAM wParam, LPARAM lParam)
     if (m_pMeterFunctions != nullptr)
         m_pMeterFunctions->OnMeterState(code);
     UpdateStatusPanes();
-    // The function pages, the meter-information view and the graph hear the code here once they exist.
+    if (::IsWindow(m_wndFuncView.GetSafeHwnd()))
+        m_wndFuncView.OnMeterState(wParam, lParam);
+    // The meter-information view and the graph hear the code here once they exist.
     GetAppLink().AckValuesMessage();
 
     if (code == 4 && !s_bUnknownMeterAsked) {

@@ -9,6 +9,7 @@
 #include <afxwin.h>
 
 #include "EmptyPaneWnd.h"
+#include "FuncChildView.h"
 #include "MeterStatusBarButton.h"
 #include "PlainMenuBar.h"
 #include "VzStatusControlBar.h"
@@ -35,8 +36,6 @@ public:
     // Frame, menu and status bar together, for the graph's share of the height.
     static constexpr int kFrameChromeHeight = 100;
     static constexpr int kMeterInfoWidth = 230;
-    static constexpr SIZE kFunctionPagesSize = {600, 205};
-    static constexpr SIZE kFunctionPagesSizeJ58 = {600, 480};
     static constexpr SIZE kGraphMinSize = {400, 200};
     // Bit 0 of the connect options: non-standard Modbus requests allowed until the program ends.
     static constexpr DWORD kAllowNonStandard = 0x01;
@@ -74,6 +73,7 @@ public:
     CY7SplitterWnd& GetOuterSplitter() { return m_wndSplitterOuter; }
     CY7SplitterWnd& GetInnerSplitter() { return m_wndSplitterInner; }
     CMeterStatusBarButton& GetStatusButton() { return m_btnStatus; }
+    CFuncChildView& GetFuncView() { return m_wndFuncView; }
     HACCEL GetAppAccelerators() const { return m_hAppAccelerators; }
 
     // Set once per process when the unknown-meter question has been asked.
@@ -126,7 +126,7 @@ protected:
     // The panes: the views not built yet stand as empty themed panes.
     CEmptyPaneWnd m_wndMeterInfo;
     CEmptyPaneWnd m_wndGraph;
-    CEmptyPaneWnd m_wndFunctionPages;
+    CFuncChildView m_wndFuncView;
     CPlainMenuBar m_wndMenuBar;
     CVzStatusControlBar m_wndStatusBar;
     CY7SplitterWnd m_wndSplitterOuter;

@@ -1,11 +1,15 @@
 // CMainFrame's commands: connecting and disconnecting, the connection settings and the special
-// connect, the consent to non-standard requests, the update check, the focus, help and closing, with
-// their update handlers. The page, graph-mode and configuration-file commands join once the function
-// pages, the graph and the item filter exist.
+// connect, the consent to non-standard requests, the update check, configuration export and import,
+// the function pages, the focus, help and closing, with their update handlers. The graph-mode
+// commands join once the graph exists.
 #include "MainFrame.h"
 
 #include "AppLink.h"
 #include "AppResource.h"
+#include "ConfigFileChoice.h"
+#include "ConfigFileModel.h"
+#include "ConfigTransfer.h"
+#include "Dlg_ConfigFilter.h"
 #include "Dlg_ConnectConfig.h"
 #include "Dlg_ConnectSpec.h"
 #include "HelpFile.h"
@@ -31,6 +35,17 @@ struct AddressModeMapping
 
 constexpr AddressModeMapping kAddressModes[] = {
     {0, 0, false, false}, {1, 3, true, false}, {2, 1, false, false}, {3, 2, false, true}};
+
+// The page commands and the page command index the function-page container selects by.
+struct PageCommand
+{
+    UINT id;
+    int index;
+};
+
+constexpr PageCommand kPageCommands[] = {{ID_PAGE_CO2, 0},  {ID_PAGE_ABC, 1},     {ID_PAGE_FRAC, 2},
+                                         {ID_PAGE_TEMP, 3}, {ID_PAGE_OUTPUTS, 4}, {ID_PAGE_LOGGER, 5},
+                                         {ID_PAGE_MISC, 6}};
 
 } // namespace
 
@@ -178,6 +193,70 @@ void CMainFrame::OnCheckForUpdates()
 {
     GetAppLink().StartDbUpdateCheck();
     m_bUpdateResultReported = false;
+}
+
+// ---- Configuration files ----
+
+void CMainFrame::OnExportConfig()
+{
+    if (GetAppLink().GetConnectionInfo() != kConnectionInfoConnected)
+        return;
+    ConfigFileModel model;
+    CollectConfigFromMeter(GetMeterFunctions(), model);
+    CDlg_ConfigFilter filter(model, true, this);
+    if (filter.DoModal() != IDOK)
+        return;
+    model.DropUnselected();
+    CUserSettings& settings = UserSettings();
+    CString path;
+    if (!ChooseConfigFile(this, true, settings.settingsFileSave, path))
+        return;
+    settings.settingsFile = path;
+    settings.settingsFileSave = path;
+    SaveSettings();
+    const CString error = model.Save(path);
+    if (!error.IsEmpty())
+        ShowMessageBox(m_hWnd, error, L"Error", MB_ICONWARNING);
+}
+
+void CMainFrame::OnImportConfig()
+{
+    // Applying needs a meter: a stale tool or key state while idle does nothing, as for the export.
+    if (GetAppLink().GetConnectionInfo() != kConnectionInfoConnected)
+        return;
+    CUserSettings& settings = UserSettings();
+    CString path;
+    if (!ChooseConfigFile(this, false, settings.settingsFile, path))
+        return;
+    settings.settingsFile = path;
+    SaveSettings();
+    ConfigFileModel model;
+    CString error = model.Load(path);
+    if (!error.IsEmpty()) {
+        ShowMessageBox(m_hWnd, error, L"Error", MB_ICONWARNING);
+        return;
+    }
+    CDlg_ConfigFilter filter(model, false, this);
+    if (filter.DoModal() != IDOK)
+        return;
+    model.DropUnselected();
+    error = ApplyConfigToMeter(GetMeterFunctions(), model);
+    if (!error.IsEmpty())
+        ShowMessageBox(m_hWnd, error, L"Error", MB_ICONWARNING);
+}
+
+// ---- Function pages ----
+
+void CMainFrame::OnPageCommand(UINT nID)
+{
+    for (const PageCommand& command : kPageCommands) {
+        if (command.id != nID)
+            continue;
+        m_wndSplitterOuter.SetActivePane(0, 1);
+        m_wndSplitterInner.SetActivePane(1, 0);
+        m_wndFuncView.SelectPage(command.index);
+        return;
+    }
 }
 
 // ---- Focus and help ----

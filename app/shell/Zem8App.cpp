@@ -1,6 +1,7 @@
-// CZem8App. Sections: start-up, messages, restart.
+// CZem8App. Sections: start-up, messages, About, restart.
 #include "Zem8App.h"
 
+#include "AboutDlg.h"
 #include "AppResource.h"
 #include "MainFrame.h"
 #include "MsgBoxHelp.h"
@@ -25,6 +26,7 @@ CMainFrame* MainFrameOf(CWinThread* thread)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CZem8App, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 END_MESSAGE_MAP()
 
 CZem8App::CZem8App() = default;
@@ -88,6 +90,14 @@ int CZem8App::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt)
         parent = ::GetLastActivePopup(m_pMainWnd->m_hWnd);
     // An empty caption: the toolkit box shows the application's name.
     return ShowMessageBox(parent, lpszPrompt, L"", nType, static_cast<int>(nIDPrompt));
+}
+
+// ---- About ----
+
+void CZem8App::OnAppAbout()
+{
+    CAboutDlg about(m_pMainWnd);
+    about.DoModal();
 }
 
 // ---- Restart ----

@@ -31,6 +31,8 @@ public:
     static void SetPopupMenuOptions();
 
 protected:
+    // The About command: the About box, modal over the main window.
+    afx_msg void OnAppAbout();
     DECLARE_MESSAGE_MAP()
 
 private:

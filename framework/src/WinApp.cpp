@@ -45,6 +45,9 @@ CWinApp::~CWinApp()
         pModuleState->m_pCurrentWinApp = NULL;
         pModuleState->m_lpszCurrentAppName = NULL;
     }
+    // The thread must not keep a thread object that no longer exists.
+    if (AfxGetModuleThreadState()->m_pCurrentWinThread == this)
+        AfxGetModuleThreadState()->m_pCurrentWinThread = NULL;
     free(const_cast<LPTSTR>(m_pszAppName));
     free(const_cast<LPTSTR>(m_pszExeName));
     free(const_cast<LPTSTR>(m_pszHelpFilePath));

@@ -41,7 +41,7 @@ TEST_F(MainFrameTest, OuterSplitterKeepsTheMeterInformationWidthAndTheGraphItsMi
     EXPECT_EQ(minimum, CMainFrame::kMeterInfoWidth);
     EXPECT_GE(current, CMainFrame::kMeterInfoWidth);
     m_pFrame->GetOuterSplitter().GetColumnInfo(1, current, minimum);
-    EXPECT_EQ(minimum, CMainFrame::kFunctionPagesSize.cx);
+    EXPECT_EQ(minimum, CFuncChildView::kWidth);
     m_pFrame->GetInnerSplitter().GetRowInfo(0, current, minimum);
     EXPECT_EQ(minimum, CMainFrame::kGraphMinSize.cy);
 }

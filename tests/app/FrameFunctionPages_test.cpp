@@ -1,0 +1,253 @@
+// The frame's function pages: the container in the lower-right pane, the page commands, the meter-state
+// codes reaching the pages; the About command through the application object; and the configuration
+// export and import through the item filter and the file dialog.
+#include "AppTestSupport.h"
+
+#include "AppResource.h"
+#include "PagesResource.h"
+#include "UserSettings.h"
+#include "Zem8App.h"
+#include "link/DbUpdate.h"
+
+#include <cstdio>
+#include <string>
+
+namespace apptest {
+namespace {
+
+constexpr int kConnected = 2;
+
+CString DialogItemText(HWND dialog, int id)
+{
+    wchar_t text[256] = {};
+    ::GetDlgItemTextW(dialog, id, text, 256);
+    return text;
+}
+
+TEST_F(MainFrameTest, LowerRightPaneHoldsTheFunctionPages)
+{
+    CFuncChildView& view = m_pFrame->GetFuncView();
+    ASSERT_TRUE(::IsWindow(view.GetSafeHwnd()));
+    EXPECT_EQ(m_pFrame->GetInnerSplitter().GetPane(1, 0), &view);
+    ASSERT_EQ(view.GetPageCount(), CFuncChildView::kTabCount);
+    EXPECT_TRUE(view.IsPageVisible(CFuncChildView::kTabOutputs));
+    EXPECT_FALSE(view.IsPageVisible(CFuncChildView::kTabJ58Outputs)) << "no J58 meter connected";
+    EXPECT_FALSE(view.IsPageVisible(CFuncChildView::kTabMisc));
+
+    CRect pane;
+    view.GetClientRect(&pane);
+    EXPECT_GE(pane.Height(), CFuncChildView::kHeight) << "the graph gets only what the pages leave";
+    CRect frame;
+    m_pFrame->GetClientRect(&frame);
+    view.MapWindowPoints(m_pFrame, &pane);
+    EXPECT_GT(pane.left, CMainFrame::kMeterInfoWidth) << "right of the meter-information pane";
+    EXPECT_GT(pane.top, frame.Height() / 2) << "below the graph";
+
+    Post(WM_COMMAND, ID_PAGE_CO2);
+    WriteScreenPng(m_hFrame, "main_frame_pages.png");
+}
+
+TEST_F(MainFrameTest, PageCommandsSelectTheirPages)
+{
+    struct Row
+    {
+        UINT command;
+        int tab;
+    };
+    // Walked twice so that every command has to move the selection away from another page.
+    const Row rows[] = {
+        {ID_PAGE_ABC, CFuncChildView::kTabABC},       {ID_PAGE_FRAC, CFuncChildView::kTabFRAC},
+        {ID_PAGE_TEMP, CFuncChildView::kTabTemp},     {ID_PAGE_OUTPUTS, CFuncChildView::kTabOutputs},
+        {ID_PAGE_LOGGER, CFuncChildView::kTabLogger}, {ID_PAGE_CO2, CFuncChildView::kTabCO2}};
+    CFuncChildView& view = m_pFrame->GetFuncView();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Row& row : rows) {
+            Post(WM_COMMAND, row.command);
+            EXPECT_EQ(view.GetSelectedPageIndex(), row.tab) << row.command;
+            EXPECT_TRUE(::IsWindowVisible(view.GetPageWnd(row.tab)->GetSafeHwnd())) << row.command;
+        }
+    }
+}
+
+TEST_F(MainFrameTest, MeterStateCodesReachTheFunctionPages)
+{
+    CFuncChildView& view = m_pFrame->GetFuncView();
+    // The Misc page is chosen although hidden; losing the connection moves the selection to the logger.
+    Post(WM_COMMAND, ID_PAGE_MISC);
+    ASSERT_EQ(view.GetSelectedPageIndex(), CFuncChildView::kTabMisc);
+    Post(CMainFrame::kMeterStateMessage, 2, 0x3218);
+    EXPECT_EQ(view.GetSelectedPageIndex(), CFuncChildView::kTabMisc) << "a wrong check value reaches nobody";
+    Post(CMainFrame::kMeterStateMessage, 2, CMainFrame::kMeterStateCheck);
+    EXPECT_EQ(view.GetSelectedPageIndex(), CFuncChildView::kTabLogger);
+    EXPECT_EQ(s_link.m_acks, 1);
+}
+
+struct AboutSeen
+{
+    CString program;
+    CString database;
+    bool closeVisible = false;
+};
+
+TEST_F(MainFrameTest, AboutCommandOpensAndClosesTheAboutBox)
+{
+    CZem8App app;
+    app.m_pMainWnd = m_pFrame;
+    AboutSeen seen;
+    CDialogScript script(
+        L"About Zem8",
+        [](HWND dialog, void* context) {
+            auto* seen = static_cast<AboutSeen*>(context);
+            seen->program = DialogItemText(dialog, IDC_ABOUT_PROGRAM_VERSION);
+            seen->database = DialogItemText(dialog, IDC_ABOUT_DATABASE_VERSION);
+            seen->closeVisible = ::IsWindowVisible(::GetDlgItem(dialog, IDCANCEL)) != FALSE;
+            WriteScreenPng(dialog, "about_from_frame.png");
+            ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        },
+        &seen);
+    Post(WM_COMMAND, ID_APP_ABOUT);
+    app.m_pMainWnd = nullptr;
+    ASSERT_TRUE(script.HasRun()) << "the application ran the About box";
+    CString program, database;
+    GetVersionTexts(program, database);
+    EXPECT_EQ(seen.program, L"Zem 5  Revision: " + program);
+    EXPECT_EQ(seen.database, L"Database Revision: " + database);
+    EXPECT_TRUE(seen.closeVisible);
+    EXPECT_EQ(::FindWindowW(nullptr, L"About Zem8"), nullptr) << "Close ended the box";
+    EXPECT_TRUE(::IsWindowEnabled(m_hFrame)) << "the frame works again";
+}
+
+struct FilterSeen
+{
+    CString title;
+    CString label;
+};
+
+TEST_F(MainFrameTest, ExportRunsTheItemFilterOnlyWhileConnected)
+{
+    UserSettings().settingsFileSave = L"C:\\before.QJC";
+    {
+        CDialogScript idle(
+            L"Items to save", [](HWND dialog, void*) { ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); },
+            nullptr);
+        Post(WM_COMMAND, ID_EXPORT_CONFIG);
+        EXPECT_FALSE(idle.HasRun()) << "export while idle does nothing";
+    }
+
+    s_link.m_connectionInfo = kConnected;
+    FilterSeen seen;
+    CDialogScript script(
+        L"Items to save",
+        [](HWND dialog, void* context) {
+            auto* seen = static_cast<FilterSeen*>(context);
+            wchar_t title[256] = {};
+            ::GetWindowTextW(dialog, title, 256);
+            seen->title = title;
+            seen->label = DialogItemText(dialog, IDC_FILTER_LABEL);
+            ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        },
+        &seen);
+    Post(WM_COMMAND, ID_EXPORT_CONFIG);
+    ASSERT_TRUE(script.HasRun());
+    EXPECT_EQ(seen.title, L"Items to save");
+    EXPECT_EQ(seen.label, L"&Select items to save:");
+    EXPECT_EQ(UserSettings().settingsFileSave, L"C:\\before.QJC") << "a cancelled filter chooses no file";
+    EXPECT_TRUE(m_boxes.m_shown.empty());
+}
+
+// The export's two dialogs in a row: the item filter takes OK, then the file dialog gets a path.
+struct ExportRoad
+{
+    std::wstring path;
+    CDialogScript* fileScript = nullptr;
+    CString startName;
+};
+
+TEST_F(MainFrameTest, ExportSavesTheFilteredConfigurationToTheChosenFile)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ASSERT_NE(::GetTempPathW(MAX_PATH, folder), 0u);
+    ExportRoad road;
+    road.path = std::wstring(folder) + L"zem8_export_test.QJC";
+    ::DeleteFileW(road.path.c_str());
+    UserSettings().settingsFileSave = L"C:\\earlier\\old.QJC";
+    s_link.m_connectionInfo = kConnected;
+    CDialogScript filter(
+        L"Items to save",
+        [](HWND dialog, void* context) {
+            auto* road = static_cast<ExportRoad*>(context);
+            road->fileScript = new CDialogScript(
+                L"Save As",
+                [](HWND fileDialog, void* context) {
+                    auto* road = static_cast<ExportRoad*>(context);
+                    // The explorer-style dialog's file name box.
+                    constexpr int kFileNameBox = 1148;
+                    wchar_t name[MAX_PATH] = {};
+                    ::GetDlgItemTextW(fileDialog, kFileNameBox, name, MAX_PATH);
+                    road->startName = name;
+                    ::SetDlgItemTextW(fileDialog, kFileNameBox, road->path.c_str());
+                    ::PostMessageW(fileDialog, WM_COMMAND, IDOK, 0);
+                },
+                road);
+            ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        },
+        &road);
+    Post(WM_COMMAND, ID_EXPORT_CONFIG);
+    ASSERT_TRUE(filter.HasRun());
+    ASSERT_NE(road.fileScript, nullptr);
+    const bool fileChosen = road.fileScript->HasRun();
+    delete road.fileScript;
+    ASSERT_TRUE(fileChosen) << "the file dialog followed the filter";
+    EXPECT_EQ(road.startName, L"old.QJC") << "the dialog starts with the last export's name";
+    EXPECT_EQ(UserSettings().settingsFileSave, road.path.c_str());
+    EXPECT_EQ(UserSettings().settingsFile, road.path.c_str());
+    EXPECT_NE(::GetFileAttributesW(road.path.c_str()), INVALID_FILE_ATTRIBUTES) << "the file was written";
+    EXPECT_TRUE(m_boxes.m_shown.empty());
+    ::DeleteFileW(road.path.c_str());
+}
+
+struct ImportRoad
+{
+    std::wstring path;
+    CString startName;
+};
+
+TEST_F(MainFrameTest, ImportOfAFileThatDoesNotLoadReportsItAndAppliesNothing)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ASSERT_NE(::GetTempPathW(MAX_PATH, folder), 0u);
+    ImportRoad road;
+    road.path = std::wstring(folder) + L"zem8_import_test.QJC";
+    FILE* file = _wfopen(road.path.c_str(), L"wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("not a configuration", file);
+    std::fclose(file);
+    UserSettings().settingsFile = L"C:\\earlier\\previous.QJC";
+    UserSettings().settingsFileSave = L"C:\\earlier\\saved.QJC";
+    s_link.m_connectionInfo = kConnected;
+    CDialogScript open(
+        L"Open",
+        [](HWND dialog, void* context) {
+            auto* road = static_cast<ImportRoad*>(context);
+            constexpr int kFileNameBox = 1148;
+            wchar_t name[MAX_PATH] = {};
+            ::GetDlgItemTextW(dialog, kFileNameBox, name, MAX_PATH);
+            road->startName = name;
+            ::SetDlgItemTextW(dialog, kFileNameBox, road->path.c_str());
+            ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        },
+        &road);
+    Post(WM_COMMAND, ID_IMPORT_CONFIG);
+    ASSERT_TRUE(open.HasRun());
+    EXPECT_EQ(road.startName, L"previous.QJC") << "the dialog starts with the last file's name";
+    EXPECT_EQ(UserSettings().settingsFile, road.path.c_str());
+    EXPECT_EQ(UserSettings().settingsFileSave, L"C:\\earlier\\saved.QJC") << "only an export changes it";
+    ASSERT_EQ(m_boxes.m_shown.size(), 1u) << "the load error, and no filter after it";
+    EXPECT_EQ(m_boxes.m_shown[0].caption, L"Error");
+    EXPECT_EQ(m_boxes.m_shown[0].style, static_cast<UINT>(MB_ICONWARNING));
+    EXPECT_FALSE(m_boxes.m_shown[0].text.IsEmpty());
+    ::DeleteFileW(road.path.c_str());
+}
+
+} // namespace
+} // namespace apptest
