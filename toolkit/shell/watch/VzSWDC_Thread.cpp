@@ -21,10 +21,13 @@ bool CVzSWDC_ThreadPool::CVzSWDC_Thread::AddWatch(CVzSWDC* pWatch)
     if (m_listWatches.Find(pWatch) != nullptr)
         return true;
     m_listWatches.AddTail(pWatch);
-    ++m_nListGeneration;
+    const ULONGLONG nGeneration = ++m_nListGeneration;
     if (m_hThread == NULL && !CreateThread())
         return false;
     m_eventRebuild.SetEvent();
+    lock.Unlock();
+    // Changes are seen from the moment the caller gets the watch back, not from some later rebuild.
+    WaitForRebuildOf(nGeneration);
     return true;
 }
 
@@ -126,21 +129,52 @@ public:
         for (int i = nEntry; i <= kMaxWatches; ++i)
             CloseEntry(i);
     }
-    // Entries 1 .. nCount anew; false when some notification could not be created.
+    // Entries 1 .. nCount for the watches in list order; false when some notification could not be
+    // created. A watch that keeps its folder keeps its notification: closing one and opening another
+    // on the same folder at once can leave the new one deaf, and a change between the two is lost.
     bool Rebuild(const CTypedPtrList<CPtrList, CVzSWDC*>& watches)
     {
+        HANDLE oldHandles[kMaxWatches + 1];
+        CVzSWDC* oldWatches[kMaxWatches] = {};
+        CString oldPaths[kMaxWatches];
+        const int nOldCount = m_nCount;
+        for (int i = 1; i <= kMaxWatches; ++i) {
+            oldHandles[i] = m_handles[i];
+            m_handles[i] = INVALID_HANDLE_VALUE;
+        }
+        for (int i = 0; i < nOldCount; ++i) {
+            oldWatches[i] = m_watches[i];
+            oldPaths[i] = m_paths[i];
+            m_watches[i] = nullptr;
+            m_paths[i].Empty();
+        }
         bool bAllCreated = true;
         m_nCount = 0;
         for (POSITION pos = watches.GetHeadPosition(); pos != nullptr;) {
             CVzSWDC* pWatch = watches.GetNext(pos);
             const int nEntry = ++m_nCount;
-            CloseEntry(nEntry);
             const CString strPath = pWatch->GetWatchPath();
-            m_handles[nEntry] = ::FindFirstChangeNotificationW(strPath, FALSE, pWatch->m_dwNotifyFilter);
-            m_watches[nEntry - 1] = m_handles[nEntry] == INVALID_HANDLE_VALUE ? nullptr : pWatch;
-            bAllCreated = bAllCreated && m_watches[nEntry - 1] != nullptr;
+            HANDLE hChange = INVALID_HANDLE_VALUE;
+            for (int i = 0; i < nOldCount && hChange == INVALID_HANDLE_VALUE; ++i) {
+                if (oldWatches[i] == pWatch && oldHandles[i + 1] != INVALID_HANDLE_VALUE && oldPaths[i] == strPath) {
+                    hChange = oldHandles[i + 1];
+                    oldHandles[i + 1] = INVALID_HANDLE_VALUE;
+                }
+            }
+            if (hChange == INVALID_HANDLE_VALUE) {
+                hChange = ::FindFirstChangeNotificationW(strPath, FALSE, pWatch->m_dwNotifyFilter);
+                if (hChange == NULL)
+                    hChange = INVALID_HANDLE_VALUE;
+            }
+            m_handles[nEntry] = hChange;
+            m_watches[nEntry - 1] = hChange == INVALID_HANDLE_VALUE ? nullptr : pWatch;
+            m_paths[nEntry - 1] = strPath;
+            bAllCreated = bAllCreated && hChange != INVALID_HANDLE_VALUE;
         }
-        CloseFrom(m_nCount + 1);
+        for (int i = 1; i <= kMaxWatches; ++i) {
+            if (oldHandles[i] != INVALID_HANDLE_VALUE)
+                ::FindCloseChangeNotification(oldHandles[i]);
+        }
         return bAllCreated;
     }
     // The signalled entry, or -1 for a failed or abandoned wait.
@@ -177,6 +211,7 @@ public:
 private:
     HANDLE m_handles[kMaxWatches + 1];
     CVzSWDC* m_watches[kMaxWatches] = {};
+    CString m_paths[kMaxWatches];
     int m_nCount = 0;
 };
 
