@@ -95,3 +95,39 @@ std::vector<MSG> CMessageSink::WaitFor(UINT nMsg, DWORD nBoundMs) const
 }
 
 } // namespace ShellTest
+
+#include "PngWriter.h"
+#include "TestPaths.h"
+
+#include <filesystem>
+
+namespace ShellTest {
+
+bool CHostWindow::CreateShown(int nWidth, int nHeight)
+{
+    if (!CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_BTNFACE + 1)),
+                  _T("Shell test"), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, nWidth, nHeight), nullptr, 0))
+        return false;
+    ::SetForegroundWindow(m_hWnd);
+    return true;
+}
+
+LRESULT CHostWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != 0 && message == m_nLocationMessage)
+        ++m_nLocationNotices;
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+bool WriteWindowPng(HWND hWnd, const char* lpszName)
+{
+    WindowTest::CCapture capture;
+    if (!WindowTest::CaptureWindow(hWnd, capture, FALSE))
+        return false;
+    const std::filesystem::path path =
+        zem8test::BinaryPath(std::string("tests/toolkit/shell/") + lpszName + ".png");
+    std::filesystem::create_directories(path.parent_path());
+    return WindowTest::WritePng(capture, path.wstring()) != FALSE;
+}
+
+} // namespace ShellTest

@@ -53,3 +53,43 @@ private:
 };
 
 } // namespace ShellTest
+
+namespace ShellTest {
+
+// Dispatches this thread's messages until the condition holds, waiting for new ones in between; the
+// bound only stops a broken test from hanging. True when the condition held.
+template <class Condition> bool PumpUntil(Condition condition, DWORD nBoundMs = 5000)
+{
+    const ULONGLONG nEnd = ::GetTickCount64() + nBoundMs;
+    for (;;) {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        if (condition())
+            return true;
+        const ULONGLONG nNow = ::GetTickCount64();
+        if (nNow >= nEnd)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(nEnd - nNow), QS_ALLINPUT);
+    }
+}
+
+// A shown top-level framework window that parents the controls under test (notifications are
+// reflected back to them) and counts the shell location notices it gets.
+class CHostWindow : public CWnd
+{
+public:
+    bool CreateShown(int nWidth, int nHeight);
+    int m_nLocationNotices = 0;
+    UINT m_nLocationMessage = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// Writes the window's picture as a PNG under the build tree (tests/toolkit/shell/NAME.png).
+bool WriteWindowPng(HWND hWnd, const char* lpszName);
+
+} // namespace ShellTest

@@ -102,6 +102,17 @@ void CVzShellListCtrl::PreSubclassWindow()
 {
     m_bBusy = false;
     CVzListCtrl::PreSubclassWindow();
+    // A window being created is subclassed before the list view has made itself: it is set up at
+    // WM_CREATE instead.
+    if (ListView_GetHeader(m_hWnd) != NULL)
+        InitializeView();
+}
+
+void CVzShellListCtrl::InitializeView()
+{
+    if (m_bViewInitialized)
+        return;
+    m_bViewInitialized = true;
     ModifyStyle(0, LVS_SHAREIMAGELISTS);
     ::SendMessageW(m_hWnd, LVM_SETIMAGELIST, LVSIL_SMALL,
                    reinterpret_cast<LPARAM>(CVzShellBase::g_ilSysSmall.GetSafeHandle()));
@@ -113,6 +124,7 @@ void CVzShellListCtrl::PreSubclassWindow()
 void CVzShellListCtrl::PostNcDestroy()
 {
     m_bBusy = false;
+    m_bViewInitialized = false;
     StopWatching();
     if (m_pCurrentFolder != nullptr) {
         m_pCurrentFolder->Release();
@@ -807,6 +819,12 @@ LRESULT CVzShellListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     switch (message) {
+    case WM_CREATE: {
+        const LRESULT lResult = CVzListCtrl::WindowProc(message, wParam, lParam);
+        if (lResult != -1)
+            InitializeView();
+        return lResult;
+    }
     case WM_KEYDOWN:
         switch (wParam) {
         case VK_BACK:

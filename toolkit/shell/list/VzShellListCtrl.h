@@ -84,6 +84,8 @@ protected:
     void PostNcDestroy() override;
 
 private:
+    // Image lists and columns, once per window.
+    void InitializeView();
     struct FillContext;
     struct FileData;
     bool Enumerate(IShellFolder* pFolder, DWORD dwFlags, IEnumIDList** ppEnum) const;
@@ -109,6 +111,7 @@ private:
 
     CVzShellDelayFocus m_delayFocus;
     bool m_bBusy = false;
+    bool m_bViewInitialized = false;
     int m_nFallbackDepth = 0;
     CStringList m_listPatterns;
     CVzPIDL m_pidlCurrent;
