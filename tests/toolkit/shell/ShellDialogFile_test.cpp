@@ -124,10 +124,10 @@ TEST_F(ShellDialogFileTest, TypedFolderOpensInsteadOfClosing)
     Prepare(dialog);
     CString strFolderAfter;
     dialog.m_script = [&](CScriptedDialog& d) {
+        ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-save", true));
         d.Type(_T("sub"));
         d.PressOk();
         strFolderAfter = d.m_wndList.GetCurrentFolder().GetFileSystemPath();
-        ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-save"));
     };
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(dialog.m_bLeftOpen);
@@ -204,7 +204,7 @@ TEST_F(ShellDialogFileTest, LastFolderAndCollapseAreKeptInTheProfile)
             EXPECT_TRUE(d.IsCollapsed());
             EXPECT_LT(rcAfter.Height(), rcBefore.Height());
             EXPECT_FALSE(d.m_wndList.IsWindowVisible());
-            ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-collapsed"));
+            ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-collapsed", true));
             d.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         };
         dialog.DoModal();
@@ -218,7 +218,7 @@ TEST_F(ShellDialogFileTest, LastFolderAndCollapseAreKeptInTheProfile)
         strStart = d.m_wndList.GetCurrentFolder().GetFileSystemPath();
         bCollapsed = d.IsCollapsed();
         d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdCollapse, BN_CLICKED), 0);
-        ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-open"));
+        ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-open", true));
     };
     dialog.DoModal();
     EXPECT_EQ(strStart.CompareNoCase(folder.PathOf(_T("sub"))), 0);

@@ -119,10 +119,11 @@ LRESULT CHostWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-bool WriteWindowPng(HWND hWnd, const char* lpszName)
+bool WriteWindowPng(HWND hWnd, const char* lpszName, bool bFromScreen)
 {
     WindowTest::CCapture capture;
-    if (!WindowTest::CaptureWindow(hWnd, capture, FALSE))
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (!(bFromScreen ? WindowTest::CaptureScreen(hWnd, capture) : WindowTest::CaptureWindow(hWnd, capture, FALSE)))
         return false;
     const std::filesystem::path path =
         zem8test::BinaryPath(std::string("tests/toolkit/shell/") + lpszName + ".png");

@@ -89,7 +89,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-// Writes the window's picture as a PNG under the build tree (tests/toolkit/shell/NAME.png).
-bool WriteWindowPng(HWND hWnd, const char* lpszName);
+// Writes the window's picture as a PNG under the build tree (tests/toolkit/shell/NAME.png): painted
+// through WM_PRINT, or as the screen shows it (a shown top-level window with its frame).
+bool WriteWindowPng(HWND hWnd, const char* lpszName, bool bFromScreen = false);
 
 } // namespace ShellTest

@@ -392,6 +392,8 @@ bool CVzShellTreeCtrl::SelectPidl(LPCITEMIDLIST pidl)
     }
     SelectItem(hItem);
     EnsureVisible(hItem);
+    // Deep items scroll the tree sideways; the names are read from their start.
+    SendMessage(WM_HSCROLL, SB_LEFT, 0);
     return true;
 }
 
