@@ -123,6 +123,7 @@ bool WriteWindowPng(HWND hWnd, const char* lpszName, bool bFromScreen)
 {
     WindowTest::CCapture capture;
     ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    WindowTest::PumpUntilIdle();
     if (!(bFromScreen ? WindowTest::CaptureScreen(hWnd, capture) : WindowTest::CaptureWindow(hWnd, capture, FALSE)))
         return false;
     const std::filesystem::path path =

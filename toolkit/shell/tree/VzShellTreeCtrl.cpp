@@ -393,7 +393,7 @@ bool CVzShellTreeCtrl::SelectPidl(LPCITEMIDLIST pidl)
     SelectItem(hItem);
     EnsureVisible(hItem);
     // Deep items scroll the tree sideways; the names are read from their start.
-    SendMessage(WM_HSCROLL, SB_LEFT, 0);
+    SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
     return true;
 }
 
