@@ -5,6 +5,7 @@
 //   ---- State ----                    registry names, layout archive, last folder
 #include "VzShellDialogFile.h"
 
+#include "ShellDialogTemplate.h"
 #include "ShellItemExecuteData.h"
 #include "VzCmdProfile.h"
 #include "VzIntegrityCheckSum.h"
@@ -19,36 +20,6 @@ constexpr int kMargin = 7, kRowHeight = 24, kLabelWidth = 80, kButtonWidth = 80,
 constexpr UINT kMemFileGrowBytes = 1024;
 constexpr int kArchiveBufferBytes = 4096;
 const LPCTSTR kTrimBlanks = _T(" \r\n\t");
-
-void AppendWord(std::vector<BYTE>& bytes, WORD w)
-{
-    bytes.push_back(static_cast<BYTE>(w & 0xFF));
-    bytes.push_back(static_cast<BYTE>(w >> 8));
-}
-
-void AppendText(std::vector<BYTE>& bytes, LPCWSTR lpsz)
-{
-    for (; *lpsz != 0; ++lpsz)
-        AppendWord(bytes, *lpsz);
-    AppendWord(bytes, 0);
-}
-
-// A resizable dialog template without controls: the dialog makes its controls itself.
-std::vector<BYTE> MakeTemplate()
-{
-    std::vector<BYTE> bytes(sizeof(DLGTEMPLATE));
-    DLGTEMPLATE header{};
-    header.style = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
-    header.cx = kTemplateWidthDlu;
-    header.cy = kTemplateHeightDlu;
-    std::memcpy(bytes.data(), &header, sizeof(header));
-    AppendWord(bytes, 0);
-    AppendWord(bytes, 0);
-    AppendText(bytes, L"");
-    AppendWord(bytes, 8);
-    AppendText(bytes, L"MS Shell Dlg");
-    return bytes;
-}
 
 bool PathExists(const CString& strPath)
 {
@@ -91,7 +62,7 @@ INT_PTR CVzShellDialogFile::DoModal()
 {
     // The shell objects this dialog uses are COM objects; the dialog does not rely on its caller for it.
     const HRESULT hrCom = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    m_template = MakeTemplate();
+    m_template = MakeShellDialogTemplate(kTemplateWidthDlu, kTemplateHeightDlu, true);
     INT_PTR nResult = -1;
     if (InitModalIndirect(reinterpret_cast<LPCDLGTEMPLATE>(m_template.data()), m_pParentWnd))
         nResult = CDialog::DoModal();
