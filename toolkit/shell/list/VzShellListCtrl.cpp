@@ -660,6 +660,8 @@ bool CVzShellListCtrl::ExecuteItem(int nItem, UINT nSource)
     }
     if (!(m_nOptions & kExecuteDefault))
         return false;
+    if (RunDefaultCommand(*pData))
+        return true;
     CString strName = pData->m_pidl.GetDisplayName(nullptr, SHGDN_FORPARSING);
     if (IsClassIdName(strName.Mid(strName.ReverseFind(_T('\\')) + 1))) {
         return reinterpret_cast<INT_PTR>(::ShellExecuteW(::GetDesktopWindow(), nullptr, strName, nullptr, nullptr,
@@ -832,6 +834,8 @@ LRESULT CVzShellListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             break;
         case VK_RETURN:
+            if (m_bMenuOpen)
+                break;
             ExecuteItem(-1, WM_KEYDOWN);
             return 0;
         case VK_DELETE:
@@ -846,6 +850,18 @@ LRESULT CVzShellListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         default:
             break;
+        }
+        break;
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wParam) == m_hWnd) {
+            OnContextMenu(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+            return 0;
+        }
+        break;
+    case WM_COMMAND:
+        if (LOWORD(wParam) >= CVzSCM::kFirstCommand && LOWORD(wParam) <= CVzSCM::kLastCommand) {
+            m_scm.InvokeCommand(LOWORD(wParam));
+            return 0;
         }
         break;
     case WM_LBUTTONDBLCLK: {
@@ -904,6 +920,91 @@ BOOL CVzShellListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
         }
     }
     return CVzListCtrl::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+bool CVzShellListCtrl::RunDefaultCommand(const CVzShellItemData& data)
+{
+    IShellFolder* pFolder = data.m_pidl.GetParentFolder();
+    if (pFolder == nullptr)
+        return false;
+    CMenu menu;
+    bool bDone = false;
+    m_scm.SetOwner(this);
+    if (menu.CreatePopupMenu() && m_scm.CreateForItem(pFolder, data.m_pidl) &&
+        m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, CMF_EXPLORE | CMF_CANRENAME)) {
+        const UINT nDefault = ::GetMenuDefaultItem(menu.GetSafeHmenu(), FALSE, 0);
+        bDone = nDefault != static_cast<UINT>(-1) && m_scm.InvokeCommand(nDefault);
+    }
+    m_scm.UnhookOwner();
+    pFolder->Release();
+    return bDone;
+}
+
+void CVzShellListCtrl::OnContextMenu(CPoint ptScreen)
+{
+    if (m_bMenuOpen || !(m_nOptions & kContextMenu))
+        return;
+    if (ptScreen.x == -1 && ptScreen.y == -1) {
+        // From the keyboard: at the focused row, else at the list's corner.
+        CRect rcItem(0, 0, 0, 0);
+        const int nFocused = GetFocusedItem();
+        if (nFocused >= 0)
+            GetItemRect(nFocused, &rcItem, LVIR_LABEL);
+        ptScreen = rcItem.CenterPoint();
+        ClientToScreen(&ptScreen);
+    }
+    CPoint ptClient = ptScreen;
+    ScreenToClient(&ptClient);
+    CList<int, int> selected;
+    CollectSelectedItems(selected, false);
+    UINT nHitFlags = 0;
+    const int nHit = HitTest(ptClient, &nHitFlags);
+    m_scm.SetOwner(this);
+    bool bPrepared = false;
+    UINT nFlags = CMF_NORMAL;
+    IShellFolder* pFolder = nullptr;
+    if (selected.GetCount() <= 1) {
+        const CVzShellItemData* pData = (nHitFlags & LVHT_ONITEM) ? GetItemRecord(nHit) : nullptr;
+        if (pData != nullptr && pData->m_nKind == CVzShellItemData::kOrdinary) {
+            pFolder = pData->m_pidl.GetParentFolder();
+            bPrepared = pFolder != nullptr && m_scm.CreateForItem(pFolder, pData->m_pidl);
+            nFlags = CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT;
+        } else if (pData == nullptr && !m_pidlCurrent.IsEmpty()) {
+            pFolder = m_pidlCurrent.GetParentFolder();
+            bPrepared = pFolder != nullptr && m_scm.CreateForItem(pFolder, m_pidlCurrent);
+            nFlags = CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT | CMF_VERBSONLY;
+        }
+    } else {
+        // Several rows: the special rows have no menu of their own; all rows share the first's folder.
+        std::vector<LPCITEMIDLIST> items;
+        bool bSpecial = false;
+        for (POSITION pos = selected.GetHeadPosition(); pos != nullptr;) {
+            const int nRow = selected.GetNext(pos);
+            bSpecial = bSpecial || IsSpecialItem(nRow);
+            if (const CVzShellItemData* pData = GetItemRecord(nRow); pData != nullptr) {
+                if (pFolder == nullptr)
+                    pFolder = pData->m_pidl.GetParentFolder();
+                items.push_back(pData->m_pidl.GetLastItem());
+            }
+        }
+        bPrepared = !bSpecial && pFolder != nullptr &&
+                    m_scm.CreateForItems(pFolder, items.data(), static_cast<UINT>(items.size()));
+    }
+    if (::GetKeyState(VK_SHIFT) < 0)
+        nFlags |= CMF_EXTENDEDVERBS;
+    CMenu menu;
+    if (bPrepared && menu.CreatePopupMenu() &&
+        m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags)) {
+        m_bMenuOpen = true;
+        const UINT nId = ::TrackPopupMenu(menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_RIGHTBUTTON, ptScreen.x,
+                                          ptScreen.y, 0, m_hWnd, nullptr);
+        if (nId >= CVzSCM::kFirstCommand && nId <= CVzSCM::kLastCommand)
+            SendMessage(WM_COMMAND, nId, 0);
+        m_bMenuOpen = false;
+    }
+    m_scm.UnhookOwner();
+    if (pFolder != nullptr)
+        pFolder->Release();
 }
 
 bool CVzShellListCtrl::IsCurrentFolder(int nCsidl) const

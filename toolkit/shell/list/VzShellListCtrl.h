@@ -9,6 +9,7 @@
 #include "VzShellBase.h"
 #include "VzShellDelayFocus.h"
 #include "VzShellItemData.h"
+#include "VzSCM.h"
 #include "VzSWDC.h"
 
 #include <afxmt.h>
@@ -102,6 +103,9 @@ private:
     void FocusPreviousFolderItem();
     bool GoUp();
     bool OnEndLabelEdit(NMLVDISPINFOW& info);
+    void OnContextMenu(CPoint ptScreen);
+    // The shell's default command of the row, run through its context menu; false when it has none.
+    bool RunDefaultCommand(const CVzShellItemData& data);
     bool IsCurrentFolder(int nCsidl) const;
     void DeleteRecord(CVzShellItemData* pData);
     void DeleteAllRecords();
@@ -110,6 +114,8 @@ private:
     static constexpr int kMaxFallbacks = 2;
 
     CVzShellDelayFocus m_delayFocus;
+    CVzSCM m_scm;
+    bool m_bMenuOpen = false;
     bool m_bBusy = false;
     bool m_bViewInitialized = false;
     int m_nFallbackDepth = 0;
