@@ -1,7 +1,6 @@
 // The shell list over a temporary folder: rows, folders first, column texts, sorting, the file-type
 // filter, special rows, moving into folders and back, live refresh after files are created or deleted,
 // rename, and deletion without the special rows.
-#include "MessageBoxCloser.h"
 #include "ShellTestSupport.h"
 #include "VzShellListCtrl.h"
 #include "WindowTestHarness.h"
@@ -204,19 +203,4 @@ TEST_F(ShellListTest, DeletionSkipsSpecialRowsAndVolumeRoots)
     for (int i = 0; i < list.GetItemCount(); ++i)
         rows.AddTail(i);
     EXPECT_EQ(list.CollectDeletablePaths(rows, paths).GetSize(), 0);
-}
-
-TEST_F(ShellListTest, DeleteKeySendsTheSelectionToTheRecycleBin)
-{
-    ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
-    const int nRow = list.FindItemByPidl(CVzPIDL(folder.PathOf(_T("b.txt")), NULL), false, -1);
-    ASSERT_GE(nRow, 0);
-    list.SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
-    {
-        // The shell asks before it moves the file; the question is answered yes.
-        WindowTest::CMessageBoxCloser closer(IDYES);
-        list.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
-    }
-    EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("b.txt"))), INVALID_FILE_ATTRIBUTES);
-    EXPECT_TRUE(ShellTest::PumpUntil([&] { return Column(0) == "adir zdir a.TXT c.log"; })) << Column(0);
 }

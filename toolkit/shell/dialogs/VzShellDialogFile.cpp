@@ -122,6 +122,10 @@ void CVzShellDialogFile::CreateControls()
     m_wndList.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_EDITLABELS |
                          LVS_SHOWSELALWAYS | (m_eMode == OpenMultiple ? 0 : LVS_SINGLESEL),
                      rcNone, this, kIdList);
+    m_wndLocationLabel.Create(_T("Look &in:"), WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE, rcNone, this,
+                              kIdLocationLabel);
+    m_wndLocation.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(0, 0, 10, 300),
+                         this, kIdLocation);
     m_wndNameLabel.Create(_T("File &name:"), WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE, rcNone, this, kIdNameLabel);
     m_wndName.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, rcNone, this, kIdNameEdit);
     m_wndTypeLabel.Create(_T("Files of &type:"), WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE, rcNone, this,
@@ -135,6 +139,7 @@ void CVzShellDialogFile::CreateControls()
                          kIdCollapse);
     const HFONT hFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
     for (CWnd* pWnd : {static_cast<CWnd*>(&m_wndTree), static_cast<CWnd*>(&m_wndList),
+                       static_cast<CWnd*>(&m_wndLocationLabel), static_cast<CWnd*>(&m_wndLocation),
                        static_cast<CWnd*>(&m_wndNameLabel), static_cast<CWnd*>(&m_wndName),
                        static_cast<CWnd*>(&m_wndTypeLabel), static_cast<CWnd*>(&m_wndTypes),
                        static_cast<CWnd*>(&m_wndOk), static_cast<CWnd*>(&m_wndCancel),
@@ -163,9 +168,13 @@ void CVzShellDialogFile::Layout()
     const int yPanesBottom = yName - 6;
     if (m_nTreeWidth <= 0)
         m_nTreeWidth = rc.Width() / 3;
-    const int nPaneHeight = std::max(0, yPanesBottom - static_cast<int>(rc.top));
-    m_wndTree.MoveWindow(rc.left, rc.top, m_nTreeWidth, nPaneHeight);
-    m_wndList.MoveWindow(rc.left + m_nTreeWidth + 4, rc.top, std::max(0, rc.Width() - m_nTreeWidth - 4), nPaneHeight);
+    m_wndLocationLabel.MoveWindow(rc.left, rc.top, kLabelWidth, kRowHeight);
+    m_wndLocation.MoveWindow(rc.left + kLabelWidth, rc.top, rc.Width() - kLabelWidth, kRowHeight + 300);
+    const int yPanesTop = rc.top + kRowHeight + 6;
+    const int nPaneHeight = std::max(0, yPanesBottom - yPanesTop);
+    m_wndTree.MoveWindow(rc.left, yPanesTop, m_nTreeWidth, nPaneHeight);
+    m_wndList.MoveWindow(rc.left + m_nTreeWidth + 4, yPanesTop, std::max(0, rc.Width() - m_nTreeWidth - 4),
+                         nPaneHeight);
     m_wndTree.ShowWindow(m_bCollapsed ? SW_HIDE : SW_SHOW);
     m_wndList.ShowWindow(m_bCollapsed ? SW_HIDE : SW_SHOW);
 }
@@ -227,11 +236,19 @@ BOOL CVzShellDialogFile::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult
 LRESULT CVzShellDialogFile::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == CVzShellListCtrl::g_nMsgShellLocationChanged) {
+        m_wndLocation.DelayFocusPIDL(m_wndList.GetCurrentFolder());
         if (!m_bSyncingLocation) {
             m_bSyncingLocation = true;
             m_wndTree.SelectPidl(m_wndList.GetCurrentFolder());
             m_bSyncingLocation = false;
         }
+        return 0;
+    }
+    if (message == CVzShellComboBox::g_nMsgShellLocationChanged) {
+        // The user picked a location in the combo: the list and the tree follow.
+        const CVzPIDL pidl(m_wndLocation.GetCurrentLocation());
+        if (!m_wndList.GetCurrentFolder().IsEqual(pidl))
+            m_wndList.NavigateTo(pidl, true);
         return 0;
     }
     if (message == CVzShellBase::g_nMsgShellItemExecute) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "VzArrayOfPIDLs.h"
+#include "VzShellComboBox.h"
 #include "VzShellExtensionsComboBox.h"
 #include "VzShellListCtrl.h"
 #include "VzShellTreeCtrl.h"
@@ -20,7 +21,8 @@ public:
     enum Mode { OpenSingle = 0, OpenMultiple = 1, Save = 2, SaveAs = 3 };
     // Control ids.
     static constexpr UINT kIdNameEdit = 30722, kIdTypeCombo = 30724, kIdList = 30734, kIdTree = 30735,
-                          kIdNameLabel = 30723, kIdTypeLabel = 30725, kIdCollapse = 30736;
+                          kIdNameLabel = 30723, kIdTypeLabel = 30725, kIdCollapse = 30736, kIdLocation = 30726,
+                          kIdLocationLabel = 30727;
 
     explicit CVzShellDialogFile(Mode eMode = OpenSingle, CWnd* pParent = nullptr);
     ~CVzShellDialogFile() override;
@@ -65,6 +67,7 @@ public:
     CVzShellListCtrl m_wndList;
     CVzShellTreeCtrl m_wndTree;
     CVzShellExtensionsComboBox m_wndTypes;
+    CVzShellComboBox m_wndLocation;
     CEdit m_wndName;
 
 protected:
@@ -96,6 +99,7 @@ private:
     int m_nTreeWidth = 0;
     // The height the panes took when the dialog was collapsed, given back when it expands.
     int m_nCollapsedPanes = 0;
+    CStatic m_wndLocationLabel;
     CStatic m_wndNameLabel;
     CStatic m_wndTypeLabel;
     CButton m_wndOk;
