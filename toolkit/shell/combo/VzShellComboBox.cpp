@@ -4,12 +4,10 @@
 #include "VzShellComboBox.h"
 
 namespace {
-// The first nItems items of the list.
-CVzPIDL Prefix(LPCITEMIDLIST pidl, int nItems)
+CVzPIDL PrefixOf(LPCITEMIDLIST pidl, int nItems)
 {
-    CVzPIDL prefix(pidl);
-    while (CVzPIDL::stat_GetItemCount(prefix) > nItems)
-        CVzPIDL::stat_RemoveLastItem(prefix);
+    CVzPIDL prefix;
+    prefix.Attach(CVzPIDL::stat_CopyPrefix(pidl, nItems));
     return prefix;
 }
 } // namespace
@@ -97,7 +95,7 @@ void CVzShellComboBox::RebuildItems()
     const int nItems = CVzPIDL::stat_GetItemCount(m_pidlCurrent);
     size_t nParent = 0;
     for (int nDepth = 1; nDepth <= nItems; ++nDepth) {
-        const CVzPIDL prefix = Prefix(m_pidlCurrent, nDepth);
+        const CVzPIDL prefix = PrefixOf(m_pidlCurrent, nDepth);
         size_t nFound = entries.size();
         size_t nEnd = nParent + 1;
         while (nEnd < entries.size() && entries[nEnd].nDepth >= nDepth)

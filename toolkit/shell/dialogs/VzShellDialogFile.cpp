@@ -79,6 +79,8 @@ BOOL CVzShellDialogFile::OnInitDialog()
         strTitle = IsSaveMode() ? _T("Save As") : _T("Open");
     SetWindowText(strTitle);
     CreateControls();
+    // Laid out before the first moves, so that the tree scrolls its caret into view at its real size.
+    Layout();
     m_wndTypes.SetFilter(m_strFilter.IsEmpty() ? CString(_T("All files (*.*)|*.*||")) : m_strFilter);
     m_wndTypes.SetCurSel(m_nInitialFilterIndex < m_wndTypes.GetEntryCount() ? m_nInitialFilterIndex : 0);
     m_nPreviousType = m_wndTypes.GetCurSel();

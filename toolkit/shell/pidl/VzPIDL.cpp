@@ -349,6 +349,14 @@ LPITEMIDLIST CVzPIDL::stat_CopyParent(LPCITEMIDLIST pidl)
     return pidlParent;
 }
 
+LPITEMIDLIST CVzPIDL::stat_CopyPrefix(LPCITEMIDLIST pidl, int nItems)
+{
+    LPITEMIDLIST pidlPrefix = stat_Clone(pidl);
+    while (pidlPrefix != nullptr && stat_GetItemCount(pidlPrefix) > nItems)
+        stat_RemoveLastItem(pidlPrefix);
+    return pidlPrefix;
+}
+
 LPITEMIDLIST CVzPIDL::stat_Combine(LPCITEMIDLIST pidlFirst, LPCITEMIDLIST pidlSecond)
 {
     const int nFirst = stat_GetDataSize(pidlFirst), nSecond = stat_GetDataSize(pidlSecond);

@@ -58,6 +58,8 @@ public:
     static bool stat_IsEmptyOrSingle(LPCITEMIDLIST pidl);
     static bool stat_RemoveLastItem(LPITEMIDLIST pidl);
     static LPITEMIDLIST stat_CopyParent(LPCITEMIDLIST pidl);
+    // A copy of the first nItems items (all of them when the list is shorter).
+    static LPITEMIDLIST stat_CopyPrefix(LPCITEMIDLIST pidl, int nItems);
     static LPITEMIDLIST stat_Combine(LPCITEMIDLIST pidlFirst, LPCITEMIDLIST pidlSecond);
     static LPITEMIDLIST stat_Clone(LPCITEMIDLIST pidl);
     static HRESULT stat_BindToParent(LPCITEMIDLIST pidl, REFIID riid, void** ppv, LPITEMIDLIST* ppidlLast);

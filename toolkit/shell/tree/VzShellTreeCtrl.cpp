@@ -9,6 +9,12 @@
 #include "ShellFolderName.h"
 
 namespace {
+CVzPIDL PrefixOf(LPCITEMIDLIST pidl, int nItems)
+{
+    CVzPIDL prefix;
+    prefix.Attach(CVzPIDL::stat_CopyPrefix(pidl, nItems));
+    return prefix;
+}
 constexpr UINT kIconFlags = SHGFI_SYSICONINDEX | SHGFI_PIDL | SHGFI_SMALLICON;
 constexpr UINT kInsertMask = TVIF_TEXT | TVIF_IMAGE | TVIF_PARAM | TVIF_SELECTEDIMAGE | TVIF_CHILDREN;
 
@@ -19,14 +25,6 @@ int IconOf(LPCITEMIDLIST pidl, UINT nExtra)
         ::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pidl), 0, &info, sizeof(info), kIconFlags | nExtra));
 }
 
-// The first nItems items of the list.
-CVzPIDL Prefix(LPCITEMIDLIST pidl, int nItems)
-{
-    CVzPIDL prefix(pidl);
-    while (CVzPIDL::stat_GetItemCount(prefix) > nItems)
-        CVzPIDL::stat_RemoveLastItem(prefix);
-    return prefix;
-}
 } // namespace
 
 // ---- Window ----
@@ -380,12 +378,12 @@ bool CVzShellTreeCtrl::SelectPidl(LPCITEMIDLIST pidl)
         return false;
     const int nRootItems = CVzPIDL::stat_GetItemCount(pRoot->m_pidl);
     const int nTargetItems = CVzPIDL::stat_GetItemCount(pidl);
-    if (nTargetItems < nRootItems || !Prefix(pidl, nRootItems).IsEqual(pRoot->m_pidl))
+    if (nTargetItems < nRootItems || !PrefixOf(pidl, nRootItems).IsEqual(pRoot->m_pidl))
         return false;
     for (int nDepth = nRootItems + 1; nDepth <= nTargetItems; ++nDepth) {
         if (!(GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) || GetChildItem(hItem) == NULL)
             ExpandItem(hItem, TVE_EXPAND);
-        HTREEITEM hChild = FindChildItemByPidl(hItem, Prefix(pidl, nDepth));
+        HTREEITEM hChild = FindChildItemByPidl(hItem, PrefixOf(pidl, nDepth));
         if (hChild == NULL)
             return false;
         hItem = hChild;
