@@ -102,8 +102,13 @@ public:
     int GetPressedButton() const { return m_nPressedIndex; }
     int GetHeldButton() const { return m_nHeldIndex; }
     int GetHotButton() const { return m_nHotIndex; }
-    // Every live tool bar releases its pressed button and the bar menu in front is closed.
+    // Clears the menu-tracking flag, every live tool bar releases its pressed button and the open menu
+    // is asked to close.
     static void stat_ReleasePressedButtons();
+    // Every live tool bar hears that a top-level menu closed (OnMenuTrackingChanged).
+    static void stat_NotifyMenuTrackingEnded();
+    // A top-level menu closed; tool bars themselves keep nothing that depends on it.
+    virtual void OnMenuTrackingChanged() {}
     // The next (or previous) button after the index, wrapping round, that keyboard navigation may
     // select; -1 on an empty bar, the index itself when no other button qualifies.
     int GetNextNavigableButton(int nIndex, bool bForward, bool bSkipDisabled) const;

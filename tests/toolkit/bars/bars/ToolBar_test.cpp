@@ -485,8 +485,9 @@ TEST_F(ToolBarInWindowTest, ContentExpandMenuListsTheHiddenButtons)
         items.push_back(pMenu->ItemGetCmdID(i));
     EXPECT_EQ(items, expected);
     EXPECT_EQ(m_pBar->GetPressedButton(), 12);
-    // A second press closes it.
+    // A second press closes it (the menu goes when its posted cancel arrives).
     m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
     EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
     EXPECT_EQ(m_pBar->GetPressedButton(), -1);
 }
@@ -515,6 +516,7 @@ TEST_F(ToolBarInWindowTest, DropDownButtonOpensItsMenuAndASecondPressClosesIt)
     EXPECT_NE(m_pBar->GetButtonStyle(0) & CVzBarButton::kStylePressed, 0u);
 
     m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
     EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
     EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking);
     EXPECT_EQ(m_pBar->GetButtonStyle(0) & CVzBarButton::kStylePressed, 0u);
