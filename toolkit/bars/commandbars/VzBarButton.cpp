@@ -38,6 +38,8 @@ CVzBarButton::CVzBarButton(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle)
 
 CVzBarButton::~CVzBarButton()
 {
+    if (CVzToolControlBar::g_pTrackingMenuButton == this)
+        CVzToolControlBar::g_pTrackingMenuButton = nullptr;
     if (m_hMenu && (m_nOptionFlags & kOptOwnsMenu))
         ::DestroyMenu(m_hMenu);
 }
@@ -315,6 +317,7 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
         return -1;
     }
     CVzToolControlBar::g_bMenuTracking = true;
+    CVzToolControlBar::g_pTrackingMenuButton = this;
     return -1;
 }
 

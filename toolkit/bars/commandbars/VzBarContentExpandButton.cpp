@@ -123,6 +123,7 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
         return -1;
     }
     CVzToolControlBar::g_bMenuTracking = true;
+    CVzToolControlBar::g_pTrackingMenuButton = this;
     return -1;
 }
 

@@ -18,6 +18,7 @@ bool CVzToolControlBar::g_bLargeIcons = false;
 bool CVzToolControlBar::g_bScreenTips = true;
 bool CVzToolControlBar::g_bShortcutKeysInTips = false;
 bool CVzToolControlBar::g_bMenuTracking = false;
+CVzBarButton* CVzToolControlBar::g_pTrackingMenuButton = nullptr;
 const UINT CVzToolControlBar::g_nMsgTrackButtonMenu =
     ::RegisterWindowMessage(_T("CVzToolControlBar::g_nMsgTrackButtonMenu"));
 const UINT CVzToolControlBar::g_nMsgContinueTrackMenu =
@@ -29,6 +30,8 @@ const bool g_bMenuBarsLinked = [] {
     CVzMenuBarsLink::pfnIsMenuTracking = [] { return CVzToolControlBar::g_bMenuTracking; };
     CVzMenuBarsLink::pfnNotifyMenuTrackingEnded = &CVzToolControlBar::stat_NotifyMenuTrackingEnded;
     CVzMenuBarsLink::pfnReleasePressedButtons = &CVzToolControlBar::stat_ReleasePressedButtons;
+    CVzMenuBarsLink::pfnIsMenuButtonAt = &CVzToolControlBar::stat_IsTrackingMenuButtonAt;
+    CVzMenuBarsLink::pfnClearMenuButton = [] { CVzToolControlBar::g_pTrackingMenuButton = nullptr; };
     return true;
 }();
 } // namespace

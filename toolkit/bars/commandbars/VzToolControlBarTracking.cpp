@@ -383,6 +383,18 @@ void CVzToolControlBar::stat_ReleasePressedButtons()
     CWnd::CancelToolTips(FALSE);
 }
 
+bool CVzToolControlBar::stat_IsTrackingMenuButtonAt(POINT ptScreen)
+{
+    CVzBarButton* pButton = g_pTrackingMenuButton;
+    CVzToolControlBar* pBar = pButton ? pButton->GetBar() : nullptr;
+    if (!pBar || !pBar->m_hWnd || !pBar->IsWindowVisible())
+        return false;
+    CPoint ptClient(ptScreen);
+    pBar->ScreenToClient(&ptClient);
+    const int nIndex = pBar->HitTestButton(ptClient);
+    return nIndex >= 0 && pBar->GetButton(nIndex) == pButton;
+}
+
 void CVzToolControlBar::stat_NotifyMenuTrackingEnded()
 {
     static bool s_bRunning = false;

@@ -377,6 +377,30 @@ TEST_F(ToolBarMenuTrackingTest, DropDownMenuDeliversItsCommandAndThePressedLookE
     }
 }
 
+TEST_F(ToolBarMenuTrackingTest, ASecondClickOnTheOpeningButtonClosesItsMenuForGood)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ASSERT_NE(hMenu, nullptr);
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
+    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, true, true, true));
+    m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+    CPoint pt = CenterOf(m_pBar->GetButtonRect(0));
+    m_pBar->ClientToScreen(&pt);
+    ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    ASSERT_NE(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    // The press closes the menu; it must not reach the bar and open the menu again.
+    ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking);
+    EXPECT_EQ(m_pBar->GetPressedButton(), -1);
+    EXPECT_TRUE(m_pFrame->m_commands.empty());
+    // With the menu closed, the next click reaches the button again.
+    ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_NE(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+}
+
 TEST_F(ToolBarFrameTest, StatusPromptGoesToThePaneWithIdZero)
 {
     CStatusBar* pStatus = new CStatusBar;
