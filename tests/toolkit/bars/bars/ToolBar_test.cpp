@@ -369,6 +369,13 @@ TEST_F(ToolBarMenuTrackingTest, DropDownMenuDeliversItsCommandAndThePressedLookE
         EXPECT_TRUE(CVzToolControlBar::g_bMenuTracking) << c.pszName;
         EXPECT_EQ(m_pBar->GetPressedButton(), 0) << c.pszName;
         EXPECT_NE(m_pBar->GetButtonStyle(0) & CVzBarButton::kStylePressed, 0u) << c.pszName;
+        if (c.bByKeys) {
+            // The open menu as the screen shows it, joined to its pressed button.
+            WindowTest::CCapture capture;
+            ASSERT_TRUE(WindowTest::CaptureScreen(CVzControlBar::stat_GetShownBarMenu()->m_hWnd, capture));
+            const std::string path = zem8test::BinaryPath("tests/toolkit/bars/tool_bar_drop_down_menu.png");
+            EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
+        }
         Choose(c, 1);
         ExpectDeliveredOnce(ID_BARS_HELP, c.pszName);
         EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking) << c.pszName;
