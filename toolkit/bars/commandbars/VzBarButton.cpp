@@ -38,6 +38,8 @@ CVzBarButton::CVzBarButton(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle)
 
 CVzBarButton::~CVzBarButton()
 {
+    if (CVzToolControlBar::g_pTrackingMenuButton == this)
+        CVzToolControlBar::g_pTrackingMenuButton = nullptr;
     if (m_hMenu && (m_nOptionFlags & kOptOwnsMenu))
         ::DestroyMenu(m_hMenu);
 }
@@ -310,11 +312,12 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
     m_pBar->ClientToScreen(rcExclude);
     pPopup->SetExcludeArea(rcExclude, true);
     m_pBar->SetPressedButton(nIndex);
-    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom))) {
+    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom), &rcExclude)) {
         CVzToolControlBar::stat_ReleasePressedButtons();
         return -1;
     }
     CVzToolControlBar::g_bMenuTracking = true;
+    CVzToolControlBar::g_pTrackingMenuButton = this;
     return -1;
 }
 

@@ -118,11 +118,12 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
     m_pBar->ClientToScreen(rcExclude);
     pPopup->SetExcludeArea(rcExclude, true);
     m_pBar->SetPressedButton(nIndex);
-    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom))) {
+    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom), &rcExclude)) {
         CVzToolControlBar::stat_ReleasePressedButtons();
         return -1;
     }
     CVzToolControlBar::g_bMenuTracking = true;
+    CVzToolControlBar::g_pTrackingMenuButton = this;
     return -1;
 }
 

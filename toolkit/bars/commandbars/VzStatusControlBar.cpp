@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "VzCmdManagerAutoPtr.h"
+#include "VzControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintRecords.h"
+#include "VzPopupMenuWnd.h"
 #include "VzResourceManagerAutoPtr.h"
 #include "VzSystemMenuHost.h"
 
@@ -27,6 +29,8 @@ constexpr int kPaneBorderEdges = 3;
 // How WM_CREATE settles the bar's frame without moving it.
 constexpr UINT kCreateFrameFlags =
     SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING;
+// Track flag of the bars context menu: the items are painted by the toolkit.
+constexpr DWORD kBarsMenuTrackFlags = 0x800;
 // How pane controls are moved into their panes.
 constexpr UINT kPaneControlMoveFlags =
     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOCOPYBITS | SWP_NOOWNERZORDER;
@@ -45,6 +49,7 @@ ON_WM_SETTINGCHANGE()
 ON_MESSAGE(WM_DISPLAYCHANGE, OnDisplayChange)
 ON_MESSAGE(WM_THEMECHANGED, OnThemeChanged)
 ON_WM_NCHITTEST()
+ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 // ---- construction and creation ----
@@ -452,6 +457,43 @@ LRESULT CVzStatusControlBar::OnSizeParent(WPARAM wParam, LPARAM lParam)
     const LRESULT lResult = CStatusBar::OnSizeParent(wParam, lParam);
     ::RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     return lResult;
+}
+
+void CVzStatusControlBar::OnContextMenu(CWnd*, CPoint point)
+{
+    if (CVzControlBar::stat_IsFrameInHelpMode(this))
+        return;
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
+        pFrame = pFrame->GetParentFrame();
+    if (!pFrame) {
+        Default();
+        return;
+    }
+    // The context-menu key gives (-1, -1): the menu opens at the cursor.
+    if (point.x == -1 && point.y == -1) {
+        POINT ptCursor = {};
+        if (!::GetCursorPos(&ptCursor))
+            return;
+        point = ptCursor;
+    }
+    CWnd* pOwner = GetOwner();
+    HWND hWndOwner = pOwner ? pOwner->m_hWnd : ::GetParent(m_hWnd);
+    CVzPopupMenuWnd* pPopup =
+        CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+    if (!pPopup)
+        return;
+    if (!pPopup->CreateRootMenu(hWndOwner) ||
+        !CVzControlBar::stat_FillBarsContextMenu(pFrame, pPopup,
+                                                 CVzControlBar::POPUP_MENU_EVENT_DATA::kStatusBarMenu, this,
+                                                 WM_CONTEXTMENU) ||
+        pPopup->ItemGetCount() == 0) {
+        delete pPopup;
+        return;
+    }
+    if (hWndOwner)
+        ::SetFocus(hWndOwner);
+    CVzControlBar::stat_ShowBarMenu(pPopup, kBarsMenuTrackFlags, point);
 }
 
 void CVzStatusControlBar::OnCancelMode()

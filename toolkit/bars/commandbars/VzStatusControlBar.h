@@ -10,8 +10,7 @@
 #include "VzPmHolderBridge.h"
 
 // Missing: pane tips in the pop-up menu site's shared tip window (the framework's tool tips show them
-// until that window can be linked in) and the bars context menu on a right click, which belongs to the
-// dock bars.
+// until that window can be linked in).
 class CVzStatusControlBar : public CStatusBar, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzStatusControlBar)
@@ -140,6 +139,7 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnCancelMode();
     afx_msg void OnSysColorChange();
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);

@@ -6,6 +6,7 @@
 #include "VzBarButton.h"
 #include "VzBarContentExpandButton.h"
 #include "VzCmdManagerAutoPtr.h"
+#include "VzMenuBarsLink.h"
 #include "VzPopupMenuWnd.h"
 #include "VzResourceManagerAutoPtr.h"
 
@@ -17,10 +18,23 @@ bool CVzToolControlBar::g_bLargeIcons = false;
 bool CVzToolControlBar::g_bScreenTips = true;
 bool CVzToolControlBar::g_bShortcutKeysInTips = false;
 bool CVzToolControlBar::g_bMenuTracking = false;
+CVzBarButton* CVzToolControlBar::g_pTrackingMenuButton = nullptr;
 const UINT CVzToolControlBar::g_nMsgTrackButtonMenu =
     ::RegisterWindowMessage(_T("CVzToolControlBar::g_nMsgTrackButtonMenu"));
 const UINT CVzToolControlBar::g_nMsgContinueTrackMenu =
     ::RegisterWindowMessage(_T("CVzToolControlBar::g_nMsgContinueTrackMenu"));
+
+namespace {
+// The menus sit below the bars and reach them through the link, filled in as soon as tool bars exist.
+const bool g_bMenuBarsLinked = [] {
+    CVzMenuBarsLink::pfnIsMenuTracking = [] { return CVzToolControlBar::g_bMenuTracking; };
+    CVzMenuBarsLink::pfnNotifyMenuTrackingEnded = &CVzToolControlBar::stat_NotifyMenuTrackingEnded;
+    CVzMenuBarsLink::pfnReleasePressedButtons = &CVzToolControlBar::stat_ReleasePressedButtons;
+    CVzMenuBarsLink::pfnIsMenuButtonAt = &CVzToolControlBar::stat_IsTrackingMenuButtonAt;
+    CVzMenuBarsLink::pfnClearMenuButton = [] { CVzToolControlBar::g_pTrackingMenuButton = nullptr; };
+    return true;
+}();
+} // namespace
 
 namespace {
 // The tool bar's own border widths (left, top, right, bottom) and gripper sizes.

@@ -33,6 +33,8 @@ public:
 
     // Process-wide options and the menu-tracking state shared by every tool bar.
     static bool g_bLargeIcons, g_bScreenTips, g_bShortcutKeysInTips, g_bMenuTracking;
+    // The button whose drop-down menu is open (null when none); buttons forget themselves when deleted.
+    static CVzBarButton* g_pTrackingMenuButton;
     static const UINT g_nMsgTrackButtonMenu, g_nMsgContinueTrackMenu;
 
     CVzToolControlBar();
@@ -102,8 +104,15 @@ public:
     int GetPressedButton() const { return m_nPressedIndex; }
     int GetHeldButton() const { return m_nHeldIndex; }
     int GetHotButton() const { return m_nHotIndex; }
-    // Every live tool bar releases its pressed button and the bar menu in front is closed.
+    // Clears the menu-tracking flag, every live tool bar releases its pressed button and the open menu
+    // is asked to close.
     static void stat_ReleasePressedButtons();
+    // Whether the screen point lies on the current menu button of its visible bar.
+    static bool stat_IsTrackingMenuButtonAt(POINT ptScreen);
+    // Every live tool bar hears that a top-level menu closed (OnMenuTrackingChanged).
+    static void stat_NotifyMenuTrackingEnded();
+    // A top-level menu closed; tool bars themselves keep nothing that depends on it.
+    virtual void OnMenuTrackingChanged() {}
     // The next (or previous) button after the index, wrapping round, that keyboard navigation may
     // select; -1 on an empty bar, the index itself when no other button qualifies.
     int GetNextNavigableButton(int nIndex, bool bForward, bool bSkipDisabled) const;

@@ -9,6 +9,7 @@
 #include "VzBarButton.h"
 #include "VzBarContentExpandButton.h"
 #include "VzMouseCaptureSink.h"
+#include "VzPopupMenuSite.h"
 #include "VzPopupMenuWnd.h"
 
 namespace {
@@ -375,8 +376,35 @@ void CVzToolControlBar::stat_ReleasePressedButtons()
     for (INT_PTR i = 0; i < stat_GetBarCount(); ++i)
         if (CVzToolControlBar* pBar = LiveToolBarAt(i))
             pBar->SetPressedButton(-1);
-    stat_CloseBarMenu();
+    // Posted: this also runs from inside the closing of that menu.
+    CVzPopupMenuSite& site = CVzPopupMenuWnd::GetSite();
+    if (CVzPopupMenuWnd* pTop = site.GetTopMenu(); pTop && !site.IsClosing() && pTop->GetSafeHwnd())
+        pTop->PostMessage(WM_CANCELMODE);
     CWnd::CancelToolTips(FALSE);
+}
+
+bool CVzToolControlBar::stat_IsTrackingMenuButtonAt(POINT ptScreen)
+{
+    CVzBarButton* pButton = g_pTrackingMenuButton;
+    CVzToolControlBar* pBar = pButton ? pButton->GetBar() : nullptr;
+    if (!pBar || !pBar->m_hWnd || !pBar->IsWindowVisible())
+        return false;
+    CPoint ptClient(ptScreen);
+    pBar->ScreenToClient(&ptClient);
+    const int nIndex = pBar->HitTestButton(ptClient);
+    return nIndex >= 0 && pBar->GetButton(nIndex) == pButton;
+}
+
+void CVzToolControlBar::stat_NotifyMenuTrackingEnded()
+{
+    static bool s_bRunning = false;
+    if (s_bRunning)
+        return;
+    s_bRunning = true;
+    for (INT_PTR i = 0; i < stat_GetBarCount(); ++i)
+        if (CVzToolControlBar* pBar = LiveToolBarAt(i))
+            pBar->OnMenuTrackingChanged();
+    s_bRunning = false;
 }
 
 // ---- Menus ----

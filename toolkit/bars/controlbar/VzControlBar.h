@@ -174,9 +174,11 @@ public:
     // Fills the bars context menu of the frame around the two announcements; always true.
     static bool stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd* pPopup, int nEventType,
                                          CWnd* pSource, UINT nMessage, CObject* pExtra = nullptr);
-    // Shows a filled bar menu at the screen point for the command target; false when it could not.
-    static bool stat_ShowBarMenu(CVzPopupMenuWnd* pPopup, DWORD dwTrackFlags, CPoint ptScreen);
-    // The bar menu shown last (null when none is open), and closing it.
+    // Tracks a filled bar menu at the screen point for its command target; the menu site owns it from
+    // then on. On failure the menu is gone and the answer is false.
+    static bool stat_ShowBarMenu(CVzPopupMenuWnd* pPopup, DWORD dwTrackFlags, CPoint ptScreen,
+                                 const RECT* prcExclude = nullptr);
+    // The bar menu tracked last while it is still open (else null), and closing it.
     static CVzPopupMenuWnd* stat_GetShownBarMenu();
     static void stat_CloseBarMenu();
 

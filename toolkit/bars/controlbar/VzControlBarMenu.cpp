@@ -5,6 +5,8 @@
 
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
+#include "VzPopupMenuLiveList.h"
+#include "VzPopupMenuSite.h"
 #include "VzPopupMenuWnd.h"
 
 namespace {
@@ -22,22 +24,12 @@ bool IsSeparatorAt(const CVzPopupMenuWnd& popup, int nIndex)
     return nIndex >= 0 && nIndex < popup.ItemGetCount() && popup.ItemGetInfo(nIndex).IsSeparator();
 }
 
-// The bars menu shown last. Menus are shown here and owned until the next one replaces them or a bar
-// closes them (stat_CloseBarMenu); the pop-up menu site's own tracking loop is not used by bars yet.
-CVzPopupMenuWnd*& ShownBarMenu()
+// The bar menu tracked last. The menu site owns it once tracked; it counts as shown while it is still the
+// site's top menu.
+CVzPopupMenuWnd*& TrackedBarMenu()
 {
     static CVzPopupMenuWnd* s_pMenu = nullptr;
     return s_pMenu;
-}
-
-void CloseShownBarMenu()
-{
-    CVzPopupMenuWnd* pMenu = ShownBarMenu();
-    ShownBarMenu() = nullptr;
-    if (pMenu) {
-        pMenu->DestroyWindow();
-        delete pMenu;
-    }
 }
 
 CPoint CursorOrOrigin()
@@ -138,28 +130,32 @@ bool CVzControlBar::stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd*
 
 CVzPopupMenuWnd* CVzControlBar::stat_GetShownBarMenu()
 {
-    return ShownBarMenu();
+    CVzPopupMenuWnd* pMenu = TrackedBarMenu();
+    if (pMenu && CVzPopupMenuWnd::GetSite().GetTopMenu() == pMenu && VzPopupMenuLiveList::Contains(pMenu))
+        return pMenu;
+    TrackedBarMenu() = nullptr;
+    return nullptr;
 }
 
 void CVzControlBar::stat_CloseBarMenu()
 {
-    CloseShownBarMenu();
+    if (stat_GetShownBarMenu())
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+    TrackedBarMenu() = nullptr;
 }
 
-bool CVzControlBar::stat_ShowBarMenu(CVzPopupMenuWnd* pPopup, DWORD dwTrackFlags, CPoint ptScreen)
+bool CVzControlBar::stat_ShowBarMenu(CVzPopupMenuWnd* pPopup, DWORD dwTrackFlags, CPoint ptScreen,
+                                     const RECT* prcExclude)
 {
-    CloseShownBarMenu();
     if (!pPopup)
         return false;
-    pPopup->SetTrackFlags(dwTrackFlags);
-    pPopup->SetTrackPoint(ptScreen);
-    pPopup->CalcTrackPosition(false);
-    if (!pPopup->CreatePopupWindow(pPopup->GetCmdTarget())) {
-        delete pPopup;
+    if (!pPopup->TrackPopupMenuEx(dwTrackFlags, ptScreen.x, ptScreen.y, prcExclude)) {
+        // A menu the site already took was deleted when the site closed.
+        if (VzPopupMenuLiveList::Contains(pPopup))
+            delete pPopup;
         return false;
     }
-    pPopup->ShowWindow(SW_SHOWNOACTIVATE);
-    ShownBarMenu() = pPopup;
+    TrackedBarMenu() = pPopup;
     return true;
 }
 

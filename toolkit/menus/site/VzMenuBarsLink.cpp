@@ -4,3 +4,5 @@
 bool (*CVzMenuBarsLink::pfnIsMenuTracking)() = nullptr;
 void (*CVzMenuBarsLink::pfnNotifyMenuTrackingEnded)() = nullptr;
 void (*CVzMenuBarsLink::pfnReleasePressedButtons)() = nullptr;
+bool (*CVzMenuBarsLink::pfnIsMenuButtonAt)(POINT) = nullptr;
+void (*CVzMenuBarsLink::pfnClearMenuButton)() = nullptr;

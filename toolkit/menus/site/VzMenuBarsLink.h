@@ -3,6 +3,8 @@
 // bars, so the bars fill these in when they start; without bars no bar runs menus and nothing is told.
 #pragma once
 
+#include <windows.h>
+
 struct CVzMenuBarsLink
 {
     // The tool bars' menu-tracking flag.
@@ -11,6 +13,10 @@ struct CVzMenuBarsLink
     static void (*pfnNotifyMenuTrackingEnded)();
     // Clears the menu-tracking flag and releases every tool bar's pressed button.
     static void (*pfnReleasePressedButtons)();
+    // Whether the tool bars' current menu button (the one whose menu is open) is at the screen point,
+    // and forgetting that button.
+    static bool (*pfnIsMenuButtonAt)(POINT ptScreen);
+    static void (*pfnClearMenuButton)();
 
     static bool IsMenuTracking() { return pfnIsMenuTracking && pfnIsMenuTracking(); }
     static void NotifyMenuTrackingEnded()
@@ -22,6 +28,12 @@ struct CVzMenuBarsLink
     {
         if (pfnReleasePressedButtons)
             pfnReleasePressedButtons();
+    }
+    static bool IsMenuButtonAt(POINT ptScreen) { return pfnIsMenuButtonAt && pfnIsMenuButtonAt(ptScreen); }
+    static void ClearMenuButton()
+    {
+        if (pfnClearMenuButton)
+            pfnClearMenuButton();
     }
     // The bars learn that tracking ended and, while they track menus, release their buttons.
     static void TrackingEnded()

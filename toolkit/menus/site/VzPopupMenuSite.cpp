@@ -4,6 +4,7 @@
 // Sections: state, hooks, closing, destruction.
 #include "VzPopupMenuSite.h"
 
+#include "VzMenuBarsLink.h"
 #include "VzPopupMenuLiveList.h"
 #include "VzPopupMenuWnd.h"
 
@@ -79,6 +80,11 @@ bool CVzPopupMenuSite::SetHooks(bool bInstall)
 
 void CVzPopupMenuSite::CloseAll()
 {
+    // The tool bars' current menu button stays only while the cursor is still on it beside a separate menu.
+    POINT ptCursor = {};
+    if (!m_pTopMenu || (m_pTopMenu->GetPlacementFlags() & CVzPopupBaseWnd::kPlacementCombined) ||
+        !::GetCursorPos(&ptCursor) || !CVzMenuBarsLink::IsMenuButtonAt(ptCursor))
+        CVzMenuBarsLink::ClearMenuButton();
     DestroyTipWnd();
     if (m_bClosing)
         return;

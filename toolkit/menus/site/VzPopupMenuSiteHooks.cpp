@@ -121,8 +121,10 @@ bool CVzPopupMenuSite::OnMouseHook(UINT message, const MOUSEHOOKSTRUCT& data)
     CVzPopupMenuWnd* pCaptured = GetCapturedMenu();
     if (!pCaptured || !pCaptured->IsAlive())
         return true;
-    if (const UINT nPress = PressOfDoubleClick(message))
+    if (const UINT nPress = PressOfDoubleClick(message)) {
+        CVzMenuBarsLink::ClearMenuButton();
         message = nPress;
+    }
     if (IsButtonMessage(message))
         return OnMouseButtonHook(message, data);
     if (message == WM_MOUSEMOVE) {
@@ -166,13 +168,19 @@ bool CVzPopupMenuSite::OnMouseButtonHook(UINT message, const MOUSEHOOKSTRUCT& da
     }
     POINT pt = data.pt;
     pCaptured->ScreenToClient(&pt);
+    // A press on the button that opened the menu only closes it: passed on, it would open it again.
+    // A menu drawn combined with its button covers that button with its own window.
+    const bool bOpeningButton = message == WM_LBUTTONDOWN && m_pTopMenu &&
+                                ::PtInRect(&m_pTopMenu->GetExcludeArea(), data.pt) &&
+                                CVzMenuBarsLink::IsMenuButtonAt(data.pt);
     bool bPassOn = false;
-    if (pCaptured->HandleMouseClick(message, pt.x, pt.y, bPassOn))
+    const bool bHandled = pCaptured->HandleMouseClick(message, pt.x, pt.y, bPassOn);
+    if (bHandled && !bOpeningButton)
         return !bPassSysMenuPress;
-    if (bPassOn || bPassSysMenuPress)
+    if (!bHandled && !bOpeningButton && (bPassOn || bPassSysMenuPress))
         return false;
     // Inside one of the open menus, their tips or their scroll bars: the menus keep the click.
-    if (pCaptured->IsAlive() && hWndUnder) {
+    if (!bOpeningButton && pCaptured->IsAlive() && hWndUnder) {
         for (CVzPopupMenuWnd* pMenu = pCaptured; pMenu; pMenu = pMenu->GetParentMenu()) {
             if (!pMenu->IsAlive())
                 continue;
@@ -189,7 +197,7 @@ bool CVzPopupMenuSite::OnMouseButtonHook(UINT message, const MOUSEHOOKSTRUCT& da
         return false;
     pTop->SetDeactivated();
     pTop->CloseMenuTree(false);
-    if (IsPress(message) && hWndUnder)
+    if (IsPress(message) && hWndUnder && !bOpeningButton)
         return false;
     return CVzPopupMenuWnd::g_OptSwallowClosingClick;
 }

@@ -29,9 +29,20 @@ LRESULT CBarsTestFrame::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         m_events.push_back({pData->m_nEventType, pData->m_bAfterFilling, nCount});
         return m_bHandleFirstAnnouncement && !pData->m_bAfterFilling ? 1 : 0;
     }
-    if (nMsg == WM_COMMAND && lParam == 0)
+    if (nMsg == WM_COMMAND && lParam == 0) {
         m_commands.push_back(LOWORD(wParam));
+        m_menuOpenAtCommand.push_back(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    }
     return CFrameWnd::WindowProc(nMsg, wParam, lParam);
+}
+
+BOOL CBarsTestFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (m_bEnableAllCommands && nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && !pHandlerInfo) {
+        static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+        return TRUE;
+    }
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void BarsFrameTest::SetUp()

@@ -46,7 +46,13 @@ class CBarsTestFrame : public CFrameWnd
 public:
     std::vector<MenuEvent> m_events;
     std::vector<UINT> m_commands;
+    // For each command: whether a pop-up menu was still open when it arrived.
+    std::vector<bool> m_menuOpenAtCommand;
     bool m_bHandleFirstAnnouncement = false;
+    // Enables every command, as a frame with a handler for each would (menus disable the others).
+    bool m_bEnableAllCommands = false;
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;

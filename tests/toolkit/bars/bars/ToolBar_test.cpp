@@ -19,6 +19,7 @@
 #include "VzPaintManagerStudio2008.h"
 #include "VzPaintManagerStudio2010.h"
 #include "VzPaintManagerXP.h"
+#include "VzPopupMenuSite.h"
 #include "VzPopupMenuWnd.h"
 #include "VzToolControlBar.h"
 
@@ -234,6 +235,177 @@ TEST_F(ToolBarFrameTest, RightClickBesideTheButtonsShowsTheBarsMenu)
     ASSERT_NE(pMenu, nullptr);
     EXPECT_EQ(pMenu->ItemGetCmdID(0), UINT(IDR_BARS_TEST_TOOLBAR));
     EXPECT_EQ(pMenu->ItemGetText(0), CString(_T("Standard")));
+}
+
+// Real pointer input at a screen point: a move, then the given button flags there.
+void SendMouse(CPoint ptScreen, DWORD dwButtons = 0)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
+    ::SendInput(1, &input, sizeof(INPUT));
+    WindowTest::PumpUntilIdle();
+}
+
+void ClickAt(CPoint ptScreen, DWORD dwDown, DWORD dwUp)
+{
+    SendMouse(ptScreen);
+    SendMouse(ptScreen, dwDown);
+    SendMouse(ptScreen, dwUp);
+}
+
+CPoint ItemCentre(CVzPopupMenuWnd* pMenu, int nIndex)
+{
+    RECT rc = {};
+    EXPECT_TRUE(pMenu->GetItemRect(nIndex, rc, true));
+    pMenu->ClientToScreen(&rc);
+    return CRect(rc).CenterPoint();
+}
+
+// How a test picks an item of an open menu: by keys through the menu site, or by a click on it.
+struct ChooseCase
+{
+    const char* pszName;
+    bool bByKeys;
+};
+const ChooseCase kChooseCases[] = {{"keys", true}, {"mouse", false}};
+
+DWORD g_dwKeyClock = 0;
+DWORD WINAPI SteppingClock()
+{
+    // Every key the menu site reads comes a full throttle period after the one before.
+    return g_dwKeyClock += 1000;
+}
+
+class ToolBarMenuTrackingTest : public ToolBarFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolBarFrameTest::SetUp();
+        m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
+        CVzPopupMenuSite::g_pfnClock = SteppingClock;
+        m_pFrame->m_bEnableAllCommands = true;
+        ShowFrame();
+        m_pFrame->SetForegroundWindow();
+        WindowTest::WaitForQuietDisplay();
+    }
+
+    void TearDown() override
+    {
+        ToolBarFrameTest::TearDown();
+        CVzPopupMenuSite::g_pfnClock = m_pfnOldClock;
+    }
+
+    // Picks item nIndex (counted from the top) of the open bar menu.
+    void Choose(const ChooseCase& c, int nIndex)
+    {
+        CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+        ASSERT_NE(pMenu, nullptr) << c.pszName;
+        if (c.bByKeys) {
+            std::vector<std::pair<WORD, bool>> keys;
+            for (int i = 0; i <= nIndex; ++i)
+                keys.insert(keys.end(), {{VK_DOWN, true}, {VK_DOWN, false}});
+            keys.insert(keys.end(), {{VK_RETURN, true}, {VK_RETURN, false}});
+            WindowTest::SendKeys(keys);
+        } else {
+            ClickAt(ItemCentre(pMenu, nIndex), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        }
+        WindowTest::PumpUntilIdle();
+    }
+
+    CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
+
+    void ExpectDeliveredOnce(UINT nCmd, const char* pszName)
+    {
+        EXPECT_EQ(m_pFrame->m_commands, std::vector<UINT>{nCmd}) << pszName;
+        EXPECT_EQ(m_pFrame->m_menuOpenAtCommand, std::vector<bool>{false})
+            << pszName << ": the command arrives after the menu is gone";
+        EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr) << pszName;
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << pszName;
+        m_pFrame->m_commands.clear();
+        m_pFrame->m_menuOpenAtCommand.clear();
+    }
+};
+
+TEST_F(ToolBarMenuTrackingTest, RightClickOpensTheBarsMenuAndTheChosenItemReachesTheFrame)
+{
+    m_pBar->SetWindowText(_T("Standard"));
+    CRect rcClient;
+    m_pBar->GetClientRect(rcClient);
+    CPoint ptEmpty(rcClient.right - 20, rcClient.CenterPoint().y);
+    m_pBar->ClientToScreen(&ptEmpty);
+    for (const ChooseCase& c : kChooseCases) {
+        ClickAt(ptEmpty, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+        CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+        ASSERT_NE(pMenu, nullptr) << c.pszName;
+        EXPECT_EQ(CVzPopupMenuWnd::GetSite().GetTopMenu(), pMenu) << c.pszName << ": the menu site tracks it";
+        ASSERT_EQ(pMenu->ItemGetCmdID(0), UINT(IDR_BARS_TEST_TOOLBAR)) << c.pszName;
+        EXPECT_TRUE(m_pFrame->m_commands.empty()) << c.pszName;
+        Choose(c, 0);
+        ExpectDeliveredOnce(IDR_BARS_TEST_TOOLBAR, c.pszName);
+        // The command hides the bar; it comes back for the next round.
+        m_pFrame->ShowControlBar(m_pBar, TRUE, FALSE);
+        WindowTest::PumpUntilIdle();
+    }
+}
+
+TEST_F(ToolBarMenuTrackingTest, DropDownMenuDeliversItsCommandAndThePressedLookEnds)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ASSERT_NE(hMenu, nullptr);
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_HELP, _T("Help")));
+    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, true, true, true));
+    m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+    for (const ChooseCase& c : kChooseCases) {
+        CPoint pt = CenterOf(m_pBar->GetButtonRect(0));
+        m_pBar->ClientToScreen(&pt);
+        ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        ASSERT_NE(CVzControlBar::stat_GetShownBarMenu(), nullptr) << c.pszName;
+        EXPECT_TRUE(CVzToolControlBar::g_bMenuTracking) << c.pszName;
+        EXPECT_EQ(m_pBar->GetPressedButton(), 0) << c.pszName;
+        EXPECT_NE(m_pBar->GetButtonStyle(0) & CVzBarButton::kStylePressed, 0u) << c.pszName;
+        if (c.bByKeys) {
+            // The open menu as the screen shows it, joined to its pressed button.
+            WindowTest::CCapture capture;
+            ASSERT_TRUE(WindowTest::CaptureScreen(CVzControlBar::stat_GetShownBarMenu()->m_hWnd, capture));
+            const std::string path = zem8test::BinaryPath("tests/toolkit/bars/tool_bar_drop_down_menu.png");
+            EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
+        }
+        Choose(c, 1);
+        ExpectDeliveredOnce(ID_BARS_HELP, c.pszName);
+        EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking) << c.pszName;
+        EXPECT_EQ(m_pBar->GetPressedButton(), -1) << c.pszName;
+        EXPECT_EQ(m_pBar->GetButtonStyle(0) & CVzBarButton::kStylePressed, 0u) << c.pszName;
+    }
+}
+
+TEST_F(ToolBarMenuTrackingTest, ASecondClickOnTheOpeningButtonClosesItsMenuForGood)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ASSERT_NE(hMenu, nullptr);
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
+    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, true, true, true));
+    m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+    CPoint pt = CenterOf(m_pBar->GetButtonRect(0));
+    m_pBar->ClientToScreen(&pt);
+    ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    ASSERT_NE(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    // The press closes the menu; it must not reach the bar and open the menu again.
+    ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking);
+    EXPECT_EQ(m_pBar->GetPressedButton(), -1);
+    EXPECT_TRUE(m_pFrame->m_commands.empty());
+    // With the menu closed, the next click reaches the button again.
+    ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_NE(CVzControlBar::stat_GetShownBarMenu(), nullptr);
 }
 
 TEST_F(ToolBarFrameTest, StatusPromptGoesToThePaneWithIdZero)
@@ -485,8 +657,9 @@ TEST_F(ToolBarInWindowTest, ContentExpandMenuListsTheHiddenButtons)
         items.push_back(pMenu->ItemGetCmdID(i));
     EXPECT_EQ(items, expected);
     EXPECT_EQ(m_pBar->GetPressedButton(), 12);
-    // A second press closes it.
+    // A second press closes it (the menu goes when its posted cancel arrives).
     m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
     EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
     EXPECT_EQ(m_pBar->GetPressedButton(), -1);
 }
@@ -515,6 +688,7 @@ TEST_F(ToolBarInWindowTest, DropDownButtonOpensItsMenuAndASecondPressClosesIt)
     EXPECT_NE(m_pBar->GetButtonStyle(0) & CVzBarButton::kStylePressed, 0u);
 
     m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
     EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
     EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking);
     EXPECT_EQ(m_pBar->GetButtonStyle(0) & CVzBarButton::kStylePressed, 0u);

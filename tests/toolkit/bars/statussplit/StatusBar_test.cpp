@@ -9,9 +9,13 @@
 #include "PngWriter.h"
 #include "StatusSplitFrame.h"
 #include "TestPaths.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerOffice2007_R2.h"
 #include "VzPaintManagerXP.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuWnd.h"
 #include "VzScrollBar.h"
 #include "WindowTestHarness.h"
 
@@ -418,6 +422,70 @@ TEST_F(StatusBarTest, ZoomSliderShowsTheBarsBackground)
     }
     const std::string path = zem8test::BinaryPath("tests/toolkit/bars/status_bar_zoom_slider.png");
     EXPECT_TRUE(WindowTest::WritePng(withSlider, std::wstring(path.begin(), path.end()))) << path;
+}
+
+DWORD g_dwKeyClock = 0;
+DWORD WINAPI SteppingClock()
+{
+    // Every key the menu site reads comes a full throttle period after the one before.
+    return g_dwKeyClock += 1000;
+}
+
+// A right click on the status bar, or the context-menu key there, opens the bars context menu of its
+// frame through the menu site; Escape closes it without a command.
+TEST_F(StatusBarTest, ContextMenuListsTheFramesBars)
+{
+    const CVzPopupMenuSite::ClockProc pfnOldClock = CVzPopupMenuSite::g_pfnClock;
+    CVzPopupMenuSite::g_pfnClock = SteppingClock;
+    CStatusSplitFrame& frame = MakeFrame();
+    // The frame's commands, the bars among them, live in the default command profile.
+    ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, frame.m_hWnd));
+    constexpr UINT kBarId = 0xE820;
+    auto* pBar = new CVzControlBar;
+    ASSERT_TRUE(pBar->CreateBar(L"Standard", &frame, kBarId, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    frame.RecalcLayout();
+    frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    frame.SetForegroundWindow();
+    WindowTest::WaitForQuietDisplay();
+    CVzStatusControlBar& bar = frame.m_wndStatusBar;
+    CRect rcPane;
+    bar.GetItemRect(0, rcPane);
+    CPoint pt = rcPane.CenterPoint();
+    bar.ClientToScreen(&pt);
+    struct Case
+    {
+        const char* name;
+        bool bByKey;
+    };
+    for (const Case& c : {Case{"menu key", true}, Case{"right click", false}}) {
+        SCOPED_TRACE(c.name);
+        ::SetCursorPos(pt.x, pt.y);
+        if (c.bByKey) {
+            bar.SendMessage(WM_CONTEXTMENU, WPARAM(bar.m_hWnd), MAKELPARAM(-1, -1));
+        } else {
+            INPUT inputs[2] = {};
+            inputs[0].type = inputs[1].type = INPUT_MOUSE;
+            inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+            inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+            ::SendInput(2, inputs, sizeof(INPUT));
+        }
+        WindowTest::PumpUntilIdle();
+        CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+        ASSERT_NE(pMenu, nullptr);
+        EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), pMenu) << "the menu site tracks it";
+        ASSERT_EQ(pMenu->ItemGetCount(), 1);
+        EXPECT_EQ(pMenu->ItemGetCmdID(0), kBarId);
+        EXPECT_EQ(pMenu->ItemGetText(0), CString(L"Standard"));
+        CRect rcMenu;
+        pMenu->GetWindowRect(rcMenu);
+        EXPECT_TRUE(rcMenu.PtInRect(pt + CSize(2, 2))) << "opens at the point";
+        WindowTest::SendChord({VK_ESCAPE});
+        EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    }
+    EXPECT_EQ(std::count(frame.m_commands.begin(), frame.m_commands.end(), kBarId), 0);
+    g_CmdManager->ProfileWndRemove(frame.m_hWnd);
+    CVzPopupMenuSite::g_pfnClock = pfnOldClock;
 }
 
 // Pictures of the application's bar in both themes.
