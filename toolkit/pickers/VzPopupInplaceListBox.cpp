@@ -3,6 +3,7 @@
 #include "VzPopupInplaceListBox.h"
 
 #include "VzMemoryDC.h"
+#include "VzPopupControlMenuWnd.h"
 
 #include <algorithm>
 
@@ -302,6 +303,14 @@ void CVzPopupInplaceListBox::OnMouseMoveTo(CPoint pt)
 
 LRESULT CVzPopupInplaceListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == CVzPopupControlMenuWnd::g_nMsgControlInputRetranslate && wParam) {
+        // Keys the pop-up caught; the pointer reaches the list as its own mouse messages.
+        // Missing: the wheel hand-over; the pop-up swallows the wheel.
+        const auto& data = *reinterpret_cast<const CVzPopupControlMenuWnd::ControlInputRetranslateData*>(wParam);
+        if (data.nKind != CVzPopupControlMenuWnd::ControlInputRetranslateData::kKeyDown)
+            return 0;
+        return HandleKey(data.nVirtKey, data.nRepeat, data.nMessageOrFlags);
+    }
     switch (message) {
     case WM_CREATE: {
         m_bEnded = false;
