@@ -3,7 +3,6 @@
 #include "VzPopupInplaceListBox.h"
 
 #include "VzMemoryDC.h"
-#include "VzPopupControlMenuWnd.h"
 
 #include <algorithm>
 
@@ -299,15 +298,44 @@ void CVzPopupInplaceListBox::OnMouseMoveTo(CPoint pt)
     }
 }
 
+// ---- Wheel ----
+
+LRESULT CVzPopupInplaceListBox::HandleWheel(const CVzPopupControlMenuWnd::ControlInputRetranslateData& data)
+{
+    if (data.pbPassOn)
+        *data.pbPassOn = true;
+    const auto* pHook = reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(data.pWheelData);
+    const int nDelta = pHook ? short(HIWORD(pHook->mouseData)) : 0;
+    const int nCount = GetCount();
+    if (!(GetStyle() & WS_VSCROLL) || nCount <= 0 || nDelta == 0)
+        return 1;
+    UINT nLines = kDefaultWheelLines;
+    ::SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0);
+    const int nStep = int(nLines > 2 ? nLines - 1 : nLines);
+    const int nTop = std::clamp(GetTopIndex() + (nDelta < 0 ? nStep : -nStep), 0, nCount - 1);
+    SetTopIndex(nTop);
+    // The entry now under the pointer becomes current, as if the pointer had moved.
+    POINT pt;
+    if (::GetCursorPos(&pt)) {
+        ScreenToClient(&pt);
+        SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x + 1, pt.y));
+        SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    }
+    Invalidate();
+    return 1;
+}
+
 // ---- Window procedure ----
 
 LRESULT CVzPopupInplaceListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == CVzPopupControlMenuWnd::g_nMsgControlInputRetranslate && wParam) {
-        // Keys the pop-up caught; the pointer reaches the list as its own mouse messages.
-        // Missing: the wheel hand-over; the pop-up swallows the wheel.
-        const auto& data = *reinterpret_cast<const CVzPopupControlMenuWnd::ControlInputRetranslateData*>(wParam);
-        if (data.nKind != CVzPopupControlMenuWnd::ControlInputRetranslateData::kKeyDown)
+        // Keys and the wheel the pop-up caught; the pointer reaches the list as its own mouse messages.
+        using Data = CVzPopupControlMenuWnd::ControlInputRetranslateData;
+        const auto& data = *reinterpret_cast<const Data*>(wParam);
+        if (data.nKind == Data::kMouseWheel)
+            return HandleWheel(data);
+        if (data.nKind != Data::kKeyDown)
             return 0;
         return HandleKey(data.nVirtKey, data.nRepeat, data.nMessageOrFlags);
     }

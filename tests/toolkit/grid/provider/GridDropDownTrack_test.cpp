@@ -265,6 +265,45 @@ TEST_F(GridDropDownTrack, ACheckListTogglesItsEntriesWhileTheListStaysOpen)
     EXPECT_EQ(Text(2, 2), L"CO2") << "Escape keeps the toggles";
 }
 
+TEST_F(GridDropDownTrack, TheWheelOverTheListScrollsIt)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CVzGridCellComboBox combo;
+    for (int i = 0; i < 200; ++i) {
+        CString strItem;
+        strItem.Format(_T("rate %d"), i);
+        combo.AddItem(strItem, 0);
+    }
+    combo.SetCurSel(0, true);
+    combo.ModifyStyle(kVzCellStyleDropDown, 0);
+    ASSERT_TRUE(grid.RangeAssignCells(1, 1, &combo, 1, 1, 0, 0, false));
+    UINT nLines = CVzPopupInplaceListBox::kDefaultWheelLines;
+    ::SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0);
+    const int nStep = int(nLines > 2 ? nLines - 1 : nLines);
+    int nTopBefore = -1, nTopAfter = -1;
+    Run(1, 1, [&] { SendKeys({VK_F4}); },
+        {[&] {
+             CVzPopupInplaceListBox* pList = OpenList();
+             if (!pList)
+                 return;
+             nTopBefore = pList->GetTopIndex();
+             SendMouse(EntryCenter(*pList, 1), 0);
+             INPUT input = {};
+             input.type = INPUT_MOUSE;
+             input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+             input.mi.mouseData = DWORD(-WHEEL_DELTA);
+             ::SendInput(1, &input, sizeof(INPUT));
+         },
+         [&] {
+             if (CVzPopupInplaceListBox* pList = OpenList())
+                 nTopAfter = pList->GetTopIndex();
+             SendKeys({VK_ESCAPE});
+         }});
+    EXPECT_EQ(nTopBefore, 0);
+    EXPECT_EQ(nTopAfter, nStep) << "one notch down scrolls by the wheel lines less one";
+    EXPECT_EQ(Text(1, 1), L"rate 0");
+}
+
 TEST_F(GridDropDownTrack, PictureOfTheOpenListInItsPopup)
 {
     MakeGrid();
