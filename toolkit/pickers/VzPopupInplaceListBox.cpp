@@ -3,6 +3,7 @@
 #include "VzPopupInplaceListBox.h"
 
 #include "VzMemoryDC.h"
+#include "VzMenuBarsLink.h"
 
 #include <algorithm>
 
@@ -88,10 +89,14 @@ LRESULT CVzPopupInplaceListBox::Notify(UINT nMessage, WPARAM wParam)
 
 void CVzPopupInplaceListBox::CloseHost()
 {
-    // Missing: the pop-up menu's fade-out and the release of pressed tool-bar buttons; the list ends
-    // the window that holds it with WM_CANCELMODE.
-    if (CWnd* pHost = GetParent())
+    // A pop-up menu that fades out goes at once; anything else is ended like a cancelled mode.
+    CWnd* pHost = GetParent();
+    auto* pMenu = dynamic_cast<CVzPopupMenuWnd*>(pHost);
+    if (pMenu && pMenu->IsFadeOutWanted())
+        pMenu->DestroyWindow();
+    else if (pHost)
         pHost->SendMessage(WM_CANCELMODE);
+    CVzMenuBarsLink::ReleasePressedButtons();
 }
 
 void CVzPopupInplaceListBox::OnSelChange()
