@@ -2,6 +2,8 @@
 // the hand-over of the input the menu site catches.
 #include "VzPopupControlMenuWnd.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CVzPopupControlMenuWnd, CVzPopupMenuWnd)
 
 const UINT CVzPopupControlMenuWnd::g_nMsgControlInputRetranslate =
@@ -31,6 +33,29 @@ SIZE CVzPopupControlMenuWnd::CalcPopupSize()
     ApplyBorderMetrics(m);
     const int s = GetShadowSize();
     return {m_sizeControl.cx + m.left + m.right + s + GetLeftAreaWidth(), m_sizeControl.cy + m.top + m.bottom + s};
+}
+
+void CVzPopupControlMenuWnd::AdjustResizeLimits()
+{
+    const SIZE sizeWindow = CalcPopupSize();
+    RECT b;
+    ApplyBorderMetrics(b);
+    const int s = GetShadowSize();
+    const int cxFrame = b.left + b.right + s, cyFrame = b.top + b.bottom + s;
+    const int cxExtra = sizeWindow.cx - m_sizeControl.cx - cxFrame;
+    const int cyExtra = sizeWindow.cy - m_sizeControl.cy - cyFrame;
+    if (m_sizeMinControl.cx >= 0 && m_sizeMinControl.cy >= 0) {
+        const SIZE current = GetMinResizeSize();
+        const int cx = std::max<int>(cxExtra + m_sizeMinControl.cx, current.cx) - cxFrame;
+        const int cy = std::max<int>(cyExtra + m_sizeMinControl.cy, current.cy) - cyFrame;
+        if (cx != current.cx || cy != current.cy)
+            SetMinResizeSize(cx, cy);
+    }
+    if (m_sizeMaxControl.cx >= 0 && m_sizeMaxControl.cy >= 0) {
+        const SIZE current = GetMaxResizeSize();
+        SetMaxResizeSize(std::min<int>(cxExtra + m_sizeMaxControl.cx, current.cx) - cxFrame,
+                         std::min<int>(cyExtra + m_sizeMaxControl.cy, current.cy) - cyFrame);
+    }
 }
 
 void CVzPopupControlMenuWnd::GetControlRect(RECT& rect)

@@ -35,6 +35,8 @@ public:
     CVzPopupControlMenuWnd() = default;
     ~CVzPopupControlMenuWnd() override = default;
 
+    // Turns the control's size limits into the menu's resize limits (-1 = no limit).
+    virtual void AdjustResizeLimits();
     virtual void GetControlRect(RECT& rect);
     // Creates the hosted control inside the rectangle; the base menu hosts none.
     virtual HWND CreateControl(const RECT& rect);
@@ -42,6 +44,8 @@ public:
     virtual SIZE GetControlSize();
 
     SIZE m_sizeControl = kDefaultControlSize;
+    SIZE m_sizeMinControl = {-1, -1};
+    SIZE m_sizeMaxControl = {-1, -1};
     BYTE m_nOptions = kEscapeCloses;
     HWND GetControlWnd() const { return m_hWndControl; }
     // The control still exists (a hook may have destroyed it).
