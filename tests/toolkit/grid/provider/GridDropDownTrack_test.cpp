@@ -31,6 +31,10 @@ DWORD WINAPI TestClock()
 
 void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD)
 {
+    // A step that pumps messages itself (a picture) must not see the next step start inside it.
+    static bool s_bInStep = false;
+    if (s_bInStep)
+        return;
     if (g_steps.empty()) {
         ::KillTimer(nullptr, g_nTimer);
         g_nTimer = 0;
@@ -43,7 +47,9 @@ void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD)
     }
     auto step = std::move(g_steps.front());
     g_steps.pop_front();
+    s_bInStep = true;
     step();
+    s_bInStep = false;
 }
 
 void KeyInput(std::vector<INPUT>& inputs, WORD nVirtKey, bool bUp)
