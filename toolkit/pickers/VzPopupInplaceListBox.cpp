@@ -3,6 +3,7 @@
 #include "VzPopupInplaceListBox.h"
 
 #include "VzMemoryDC.h"
+#include "VzMenuBarsLink.h"
 
 #include <algorithm>
 
@@ -88,10 +89,14 @@ LRESULT CVzPopupInplaceListBox::Notify(UINT nMessage, WPARAM wParam)
 
 void CVzPopupInplaceListBox::CloseHost()
 {
-    // Missing: the pop-up menu's fade-out and the release of pressed tool-bar buttons; the list ends
-    // the window that holds it with WM_CANCELMODE.
-    if (CWnd* pHost = GetParent())
+    // A pop-up menu that fades out goes at once; anything else is ended like a cancelled mode.
+    CWnd* pHost = GetParent();
+    auto* pMenu = dynamic_cast<CVzPopupMenuWnd*>(pHost);
+    if (pMenu && pMenu->IsFadeOutWanted())
+        pMenu->DestroyWindow();
+    else if (pHost)
         pHost->SendMessage(WM_CANCELMODE);
+    CVzMenuBarsLink::ReleasePressedButtons();
 }
 
 void CVzPopupInplaceListBox::OnSelChange()
@@ -298,10 +303,47 @@ void CVzPopupInplaceListBox::OnMouseMoveTo(CPoint pt)
     }
 }
 
+// ---- Wheel ----
+
+LRESULT CVzPopupInplaceListBox::HandleWheel(const CVzPopupControlMenuWnd::ControlInputRetranslateData& data)
+{
+    if (data.pbPassOn)
+        *data.pbPassOn = true;
+    const auto* pHook = reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(data.pWheelData);
+    const int nDelta = pHook ? short(HIWORD(pHook->mouseData)) : 0;
+    const int nCount = GetCount();
+    if (!(GetStyle() & WS_VSCROLL) || nCount <= 0 || nDelta == 0)
+        return 1;
+    UINT nLines = kDefaultWheelLines;
+    ::SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0);
+    const int nStep = int(nLines > 2 ? nLines - 1 : nLines);
+    const int nTop = std::clamp(GetTopIndex() + (nDelta < 0 ? nStep : -nStep), 0, nCount - 1);
+    SetTopIndex(nTop);
+    // The entry now under the pointer becomes current, as if the pointer had moved.
+    POINT pt;
+    if (::GetCursorPos(&pt)) {
+        ScreenToClient(&pt);
+        SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x + 1, pt.y));
+        SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    }
+    Invalidate();
+    return 1;
+}
+
 // ---- Window procedure ----
 
 LRESULT CVzPopupInplaceListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == CVzPopupControlMenuWnd::g_nMsgControlInputRetranslate && wParam) {
+        // Keys and the wheel the pop-up caught; the pointer reaches the list as its own mouse messages.
+        using Data = CVzPopupControlMenuWnd::ControlInputRetranslateData;
+        const auto& data = *reinterpret_cast<const Data*>(wParam);
+        if (data.nKind == Data::kMouseWheel)
+            return HandleWheel(data);
+        if (data.nKind != Data::kKeyDown)
+            return 0;
+        return HandleKey(data.nVirtKey, data.nRepeat, data.nMessageOrFlags);
+    }
     switch (message) {
     case WM_CREATE: {
         m_bEnded = false;

@@ -7,6 +7,8 @@
 
 #include <afxwin.h>
 
+#include "VzPopupControlMenuWnd.h"
+
 #include <vector>
 
 class CVzPopupInplaceListBox : public CListBox
@@ -84,6 +86,9 @@ public:
 
     // A key handed over by the pop-up; 1 when the list took it.
     LRESULT HandleKey(UINT nVirtKey, UINT nRepeat, UINT nFlags);
+    // A wheel turn handed over by the pop-up: scrolls the list by the system's wheel lines.
+    LRESULT HandleWheel(const CVzPopupControlMenuWnd::ControlInputRetranslateData& data);
+    static constexpr UINT kDefaultWheelLines = 3;
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;

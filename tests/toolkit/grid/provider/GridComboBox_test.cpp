@@ -8,6 +8,7 @@
 #include "VzGridCellComboBox.h"
 #include "VzGridCellDropListComboBox.h"
 #include "VzPopupInplaceListBox.h"
+#include "VzPopupMenuWnd.h"
 #include "WindowTestHarness.h"
 
 namespace {
@@ -155,15 +156,25 @@ TEST_F(GridComboBox, APlainClickAnywhereOnADropListCellPressesItsButton)
     dropList.AddItem(_T("on"), 1);
     ASSERT_TRUE(grid.RangeAssignCells(3, 6, &dropList, 1, 1, 0, 0, false));
     const CPoint pt = CellCenter(3, 6);
+    // The probe runs inside the list's modal loop when one opened, and closes it.
+    bool bListOpened = false;
+    grid.m_onProbe = [&] {
+        bListOpened = CVzGridCell::stat_GetDropDownCell() != nullptr;
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+    };
     const auto Click = [&](UINT nKeys, int nDx) {
+        bListOpened = false;
         grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON | nKeys, MAKELPARAM(pt.x + nDx, pt.y));
         grid.PostMessage(WM_LBUTTONUP, nKeys, MAKELPARAM(pt.x + nDx, pt.y));
+        grid.PostMessage(CTestProviderGrid::kProbeMessage);
         WindowTest::PumpUntilIdle();
     };
     Click(0, 0);
     EXPECT_EQ(grid.m_nButtonPresses, 1);
+    EXPECT_TRUE(bListOpened);
     Click(MK_CONTROL, 2);
     EXPECT_EQ(grid.m_nButtonPresses, 1) << "not with Control";
+    EXPECT_FALSE(bListOpened);
 }
 
 } // namespace

@@ -307,8 +307,11 @@ public:
     virtual bool CanStepDown(const GridCellPlace& place);
     virtual bool StepUp(const GridCellPlace& place);
     virtual bool StepDown(const GridCellPlace& place);
-    // Opens the cell's drop-down list; the base cell has none.
-    virtual bool TrackDropDown(const GridCellPlace& place) { return false; }
+    // Opens the cell's drop-down list under the cell and tracks it until it closes. True when the
+    // choice was taken (OnDropDownClosed) or the grid went away meanwhile.
+    virtual bool TrackDropDown(const GridCellPlace& place);
+    // The cell whose drop-down list is open; null while none is.
+    static CVzGridCell* stat_GetDropDownCell() { return g_pDropDownCell; }
 
     // ---- Drop-down list (the record is the one the drop-down was opened with) ----
     virtual bool OnDropDownClosed(GridCellEventInfo& info) { return true; }
@@ -376,6 +379,7 @@ protected:
     template <class T> static T* stat_CloneAs(const T& source, IMalloc* pMalloc);
 
 private:
+    static CVzGridCell* g_pDropDownCell;
     CVzGridDataProvider* m_pDataProvider = nullptr;
     DWORD m_dwStyle = kDefaultStyle;
     DWORD m_dwStyleEx = kDefaultStyleEx;

@@ -1,0 +1,329 @@
+// A combo cell's drop-down list opened for real: the keys and the button open it under the cell in
+// its pop-up, a choice by Enter or click sets the cell's value and closes it, Escape and F4 close it
+// unchanged, and a check list toggles its entries while it stays open. Input is real (keyboard and
+// mouse through the system); the steps inside the list's modal loop run from a thread timer, which
+// fires only when the loop has nothing else to do.
+#include "ProviderGridFixture.h"
+
+#include "VzGridCellCheckListComboBox.h"
+#include "VzGridCellComboBox.h"
+#include "VzPopupListBoxMenuWnd.h"
+#include "VzPopupMenuSite.h"
+#include "WindowTestHarness.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Steps to take while a list is open, one per idle time of its loop.
+std::deque<std::function<void()>> g_steps;
+UINT_PTR g_nTimer = 0;
+int g_nForcedCloses = 0;
+
+DWORD g_dwTestClock = 0;
+DWORD WINAPI TestClock()
+{
+    // Every key the menu site reads comes a full repeat-throttle period after the one before.
+    return g_dwTestClock += 1000;
+}
+
+void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD)
+{
+    // A step that pumps messages itself (a picture) must not see the next step start inside it.
+    static bool s_bInStep = false;
+    if (s_bInStep)
+        return;
+    if (g_steps.empty()) {
+        ::KillTimer(nullptr, g_nTimer);
+        g_nTimer = 0;
+        // An exhausted script closes what is still open, so a test never hangs in the loop; the
+        // tests expect their input to have closed the list already.
+        if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
+            ++g_nForcedCloses;
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        return;
+    }
+    auto step = std::move(g_steps.front());
+    g_steps.pop_front();
+    s_bInStep = true;
+    step();
+    s_bInStep = false;
+}
+
+void KeyInput(std::vector<INPUT>& inputs, WORD nVirtKey, bool bUp)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = nVirtKey;
+    input.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+}
+
+// Presses and releases each key in turn; a key in a chord list is held around the next one.
+void SendKeys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (WORD nKey : keys) {
+        KeyInput(inputs, nKey, false);
+        KeyInput(inputs, nKey, true);
+    }
+    ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void SendAltDown()
+{
+    std::vector<INPUT> inputs;
+    KeyInput(inputs, VK_MENU, false);
+    KeyInput(inputs, VK_DOWN, false);
+    KeyInput(inputs, VK_DOWN, true);
+    KeyInput(inputs, VK_MENU, true);
+    ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void SendMouse(POINT ptScreen, DWORD dwButtons)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
+    ::SendInput(1, &input, sizeof(INPUT));
+}
+
+void ClickAt(POINT ptScreen)
+{
+    SendMouse(ptScreen, 0);
+    SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
+}
+
+// The open drop-down's list, null when none is open.
+CVzPopupInplaceListBox* OpenList()
+{
+    auto* pMenu = dynamic_cast<CVzPopupListBoxMenuWnd*>(CVzPopupMenuWnd::stat_GetTrackedMenu());
+    return pMenu ? pMenu->GetListBox() : nullptr;
+}
+
+// The screen centre of a list entry.
+POINT EntryCenter(CVzPopupInplaceListBox& list, int nIndex)
+{
+    CRect rc;
+    list.GetItemRect(nIndex, rc);
+    list.ClientToScreen(rc);
+    return rc.CenterPoint();
+}
+
+class GridDropDownTrack : public ProviderGridFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProviderGridFixture::SetUp();
+        g_nForcedCloses = 0;
+        m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
+        CVzPopupMenuSite::g_pfnClock = TestClock;
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(g_nForcedCloses, 0) << "a list stayed open after the test's input";
+        CVzPopupMenuSite::g_pfnClock = m_pfnOldClock;
+        g_steps.clear();
+        if (g_nTimer)
+            ::KillTimer(nullptr, g_nTimer);
+        g_nTimer = 0;
+        ProviderGridFixture::TearDown();
+    }
+    CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
+
+    CVzGridCellComboBox& MakeCombo(int nColumn, int nRow)
+    {
+        CVzGridCellComboBox combo;
+        for (LPCTSTR pszItem : {_T("9600"), _T("19200"), _T("38400")})
+            combo.AddItem(pszItem, 0);
+        combo.SetRestrictToItems(true);
+        combo.SetCurSel(0, true);
+        combo.ModifyStyle(kVzCellStyleDropDown, 0);
+        EXPECT_TRUE(Grid().RangeAssignCells(nColumn, nRow, &combo, 1, 1, 0, 0, false));
+        return *static_cast<CVzGridCellComboBox*>(Grid().GetCell(nColumn, nRow));
+    }
+
+    // Focuses the grid's cell, then runs the steps while the list that the opening input opens is open.
+    void Run(int nColumn, int nRow, const std::function<void()>& open, std::initializer_list<std::function<void()>> steps)
+    {
+        Grid().SetFocusCell(nullptr, CPoint(nColumn, nRow), false, false, true, true);
+        ::SetForegroundWindow(m_hParent);
+        Grid().SetFocus();
+        WindowTest::PumpUntilIdle();
+        g_steps.assign(steps.begin(), steps.end());
+        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        ASSERT_NE(g_nTimer, 0u);
+        open();
+        WindowTest::PumpUntilIdle();
+    }
+};
+
+TEST_F(GridDropDownTrack, KeysOpenTheListAndChooseOrCloseIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool bAltDown;
+        std::initializer_list<WORD> keys;
+        const wchar_t* expected;
+        int nChanges;
+    };
+    const Case cases[] = {
+        {"F4, Down, Enter chooses the next entry", false, {VK_DOWN, VK_RETURN}, L"19200", 1},
+        {"Alt+Down, End, Enter chooses the last entry", true, {VK_END, VK_RETURN}, L"38400", 1},
+        {"Escape closes without a change", false, {VK_DOWN, VK_ESCAPE}, L"9600", 0},
+        {"F4 in the list closes it without a change", false, {VK_DOWN, VK_F4}, L"9600", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestProviderGrid& grid = MakeGrid();
+        MakeCombo(2, 1);
+        bool bOpened = false;
+        CRect rcList;
+        const std::initializer_list<WORD> keys = c.keys;
+        Run(
+            2, 1, [&] { c.bAltDown ? SendAltDown() : SendKeys({VK_F4}); },
+            {[&] {
+                 CVzPopupInplaceListBox* pList = OpenList();
+                 bOpened = pList && CVzGridCell::stat_GetDropDownCell() == grid.GetCell(2, 1);
+                 if (pList) {
+                     pList->GetParent()->GetWindowRect(rcList);
+                     EXPECT_EQ(pList->GetCount(), 3);
+                     EXPECT_EQ(pList->GetCurSel(), 0) << "the list starts on the cell's item";
+                 }
+                 SendKeys(keys);
+             }});
+        EXPECT_TRUE(bOpened);
+        CRect rcCell;
+        ASSERT_TRUE(grid.GetCellRects(2, 1, 0, 0, &rcCell));
+        grid.ClientToScreen(rcCell);
+        EXPECT_GE(rcList.top, rcCell.bottom - 1) << "the list opens under the cell";
+        EXPECT_GE(rcList.Width(), rcCell.Width() - 2) << "at least as wide as the cell";
+        EXPECT_EQ(OpenList(), nullptr) << "the list closed";
+        EXPECT_EQ(CVzGridCell::stat_GetDropDownCell(), nullptr);
+        EXPECT_EQ(Text(2, 1), c.expected);
+        EXPECT_EQ(grid.m_nValueChanges, c.nChanges);
+        grid.DestroyWindow();
+    }
+}
+
+TEST_F(GridDropDownTrack, AClickOnTheButtonOpensItAndAClickOnAnEntryChoosesIt)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    MakeCombo(1, 2);
+    GridCellLayout layout;
+    ASSERT_TRUE(grid.CalcCellPartRects(1, 2, 0, 0, nullptr, nullptr, &layout));
+    ASSERT_FALSE(layout.rcDropDown.IsRectEmpty());
+    CPoint ptButton = layout.rcDropDown.CenterPoint();
+    grid.ClientToScreen(&ptButton);
+    bool bOpened = false;
+    Run(1, 2, [&] { ClickAt(ptButton); },
+        {[&] {
+            CVzPopupInplaceListBox* pList = OpenList();
+            bOpened = pList != nullptr;
+            if (pList)
+                ClickAt(EntryCenter(*pList, 2));
+        }});
+    EXPECT_TRUE(bOpened);
+    EXPECT_EQ(OpenList(), nullptr);
+    EXPECT_EQ(Text(1, 2), L"38400");
+    EXPECT_EQ(grid.m_nValueChanges, 1);
+}
+
+TEST_F(GridDropDownTrack, ACheckListTogglesItsEntriesWhileTheListStaysOpen)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CVzGridCellCheckListComboBox checkList;
+    for (LPCTSTR pszItem : {_T("CO2"), _T("Temp"), _T("RH")})
+        checkList.AddItem(pszItem, 0);
+    checkList.ModifyStyle(kVzCellStyleDropDown, 0);
+    ASSERT_TRUE(grid.RangeAssignCells(2, 2, &checkList, 1, 1, 0, 0, false));
+    auto& cell = *static_cast<CVzGridCellCheckListComboBox*>(grid.GetCell(2, 2));
+    const CString strSeparator = cell.GetSeparator();
+    bool bOpenAfterToggles = false;
+    std::wstring strWhileOpen;
+    Run(2, 2, [&] { SendKeys({VK_F4}); },
+        {[&] {
+             if (CVzPopupInplaceListBox* pList = OpenList()) {
+                 ClickAt(EntryCenter(*pList, 0));
+                 ClickAt(EntryCenter(*pList, 2));
+             }
+         },
+         [&] {
+             bOpenAfterToggles = OpenList() != nullptr;
+             strWhileOpen = Text(2, 2);
+             // Space toggles the current entry, the last one clicked.
+             SendKeys({VK_SPACE});
+         },
+         [&] {
+             strWhileOpen += L"|" + Text(2, 2);
+             SendKeys({VK_ESCAPE});
+         }});
+    EXPECT_TRUE(bOpenAfterToggles) << "toggling keeps the list open";
+    EXPECT_EQ(strWhileOpen, std::wstring(L"CO2") + LPCWSTR(strSeparator) + L" RH|CO2");
+    EXPECT_EQ(OpenList(), nullptr);
+    EXPECT_EQ(Text(2, 2), L"CO2") << "Escape keeps the toggles";
+}
+
+TEST_F(GridDropDownTrack, TheWheelOverTheListScrollsIt)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CVzGridCellComboBox combo;
+    for (int i = 0; i < 200; ++i) {
+        CString strItem;
+        strItem.Format(_T("rate %d"), i);
+        combo.AddItem(strItem, 0);
+    }
+    combo.SetCurSel(0, true);
+    combo.ModifyStyle(kVzCellStyleDropDown, 0);
+    ASSERT_TRUE(grid.RangeAssignCells(1, 1, &combo, 1, 1, 0, 0, false));
+    UINT nLines = CVzPopupInplaceListBox::kDefaultWheelLines;
+    ::SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0);
+    const int nStep = int(nLines > 2 ? nLines - 1 : nLines);
+    int nTopBefore = -1, nTopAfter = -1;
+    Run(1, 1, [&] { SendKeys({VK_F4}); },
+        {[&] {
+             CVzPopupInplaceListBox* pList = OpenList();
+             if (!pList)
+                 return;
+             nTopBefore = pList->GetTopIndex();
+             SendMouse(EntryCenter(*pList, 1), 0);
+             INPUT input = {};
+             input.type = INPUT_MOUSE;
+             input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+             input.mi.mouseData = DWORD(-WHEEL_DELTA);
+             ::SendInput(1, &input, sizeof(INPUT));
+         },
+         [&] {
+             if (CVzPopupInplaceListBox* pList = OpenList())
+                 nTopAfter = pList->GetTopIndex();
+             SendKeys({VK_ESCAPE});
+         }});
+    EXPECT_EQ(nTopBefore, 0);
+    EXPECT_EQ(nTopAfter, nStep) << "one notch down scrolls by the wheel lines less one";
+    EXPECT_EQ(Text(1, 1), L"rate 0");
+}
+
+TEST_F(GridDropDownTrack, PictureOfTheOpenListInItsPopup)
+{
+    MakeGrid();
+    MakeCombo(2, 1);
+    Run(2, 1, [&] { SendKeys({VK_F4}); },
+        {[&] {
+            CVzPopupInplaceListBox* pList = OpenList();
+            ASSERT_NE(pList, nullptr);
+            pList->SetCurSel(1);
+            ::RedrawWindow(pList->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            WritePicture("drop_down_popup");
+            SendKeys({VK_ESCAPE});
+        }});
+    EXPECT_EQ(OpenList(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+// CVzPopupControlMenuWnd sections: size and layout around the control, the control's creation, and
+// the hand-over of the input the menu site catches.
+#include "VzPopupControlMenuWnd.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CVzPopupControlMenuWnd, CVzPopupMenuWnd)
+
+const UINT CVzPopupControlMenuWnd::g_nMsgControlInputRetranslate =
+    ::RegisterWindowMessage(_T("CVzPopupControlMenuWnd::g_nMsgControlInputRetranslate"));
+bool CVzPopupControlMenuWnd::g_bUseShadows = true;
+
+// ---- Size and layout ----
+
+void CVzPopupControlMenuWnd::AdjustAnimationKind(int& nKind)
+{
+    nKind = kAnimationInstant;
+}
+
+bool CVzPopupControlMenuWnd::UseBitmapShadow()
+{
+    return g_bUseShadows && CVzPopupMenuWnd::UseBitmapShadow();
+}
+
+bool CVzPopupControlMenuWnd::UseShadowWindow()
+{
+    return g_bUseShadows && CVzPopupMenuWnd::UseShadowWindow();
+}
+
+SIZE CVzPopupControlMenuWnd::CalcPopupSize()
+{
+    RECT m;
+    ApplyBorderMetrics(m);
+    const int s = GetShadowSize();
+    return {m_sizeControl.cx + m.left + m.right + s + GetLeftAreaWidth(), m_sizeControl.cy + m.top + m.bottom + s};
+}
+
+void CVzPopupControlMenuWnd::AdjustResizeLimits()
+{
+    const SIZE sizeWindow = CalcPopupSize();
+    RECT b;
+    ApplyBorderMetrics(b);
+    const int s = GetShadowSize();
+    const int cxFrame = b.left + b.right + s, cyFrame = b.top + b.bottom + s;
+    const int cxExtra = sizeWindow.cx - m_sizeControl.cx - cxFrame;
+    const int cyExtra = sizeWindow.cy - m_sizeControl.cy - cyFrame;
+    if (m_sizeMinControl.cx >= 0 && m_sizeMinControl.cy >= 0) {
+        const SIZE current = GetMinResizeSize();
+        const int cx = std::max<int>(cxExtra + m_sizeMinControl.cx, current.cx) - cxFrame;
+        const int cy = std::max<int>(cyExtra + m_sizeMinControl.cy, current.cy) - cyFrame;
+        if (cx != current.cx || cy != current.cy)
+            SetMinResizeSize(cx, cy);
+    }
+    if (m_sizeMaxControl.cx >= 0 && m_sizeMaxControl.cy >= 0) {
+        const SIZE current = GetMaxResizeSize();
+        SetMaxResizeSize(std::min<int>(cxExtra + m_sizeMaxControl.cx, current.cx) - cxFrame,
+                         std::min<int>(cyExtra + m_sizeMaxControl.cy, current.cy) - cyFrame);
+    }
+}
+
+void CVzPopupControlMenuWnd::GetControlRect(RECT& rect)
+{
+    RECT q, m;
+    GetPopupClientRect(q);
+    ApplyBorderMetrics(m);
+    const int x = q.left + GetLeftAreaWidth() + m.left, y = q.top + m.top;
+    rect = {x, y, x + m_sizeControl.cx, y + m_sizeControl.cy};
+}
+
+HWND CVzPopupControlMenuWnd::CreateControl(const RECT&)
+{
+    return nullptr;
+}
+
+SIZE CVzPopupControlMenuWnd::GetControlSize()
+{
+    RECT rc = {};
+    if (IsControlAlive())
+        ::GetWindowRect(m_hWndControl, &rc);
+    return {rc.right - rc.left, rc.bottom - rc.top};
+}
+
+bool CVzPopupControlMenuWnd::CreatePopupWindow(HWND hWndParent)
+{
+    if (!CVzPopupMenuWnd::CreatePopupWindow(hWndParent))
+        return false;
+    GetControlRect(m_rcControl);
+    m_hWndControl = CreateControl(m_rcControl);
+    // A menu whose control failed shows empty; that is not an error.
+    if (!IsControlAlive())
+        return true;
+    const SIZE size = GetControlSize();
+    if (size.cx != m_sizeControl.cx || size.cy != m_sizeControl.cy) {
+        m_sizeControl = size;
+        CalcTrackPosition(true);
+    }
+    PlaceControl();
+    return true;
+}
+
+void CVzPopupControlMenuWnd::OnResized(int cxChange, int cyChange)
+{
+    m_sizeControl.cx += cxChange;
+    m_sizeControl.cy += cyChange;
+    PlaceControl();
+}
+
+void CVzPopupControlMenuWnd::PlaceControl()
+{
+    if (!IsControlAlive())
+        return;
+    GetControlRect(m_rcControl);
+    ::SetWindowPos(m_hWndControl, nullptr, m_rcControl.left, m_rcControl.top, m_rcControl.right - m_rcControl.left,
+                   m_rcControl.bottom - m_rcControl.top,
+                   SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    if (IsWindowVisible()) {
+        CClientDC dc(this);
+        PaintContent(dc, true);
+    }
+}
+
+LRESULT CVzPopupControlMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY || message == WM_NCDESTROY) {
+        m_hWndControl = nullptr;
+        m_rcControl = RECT{};
+    }
+    return CVzPopupMenuWnd::WindowProc(message, wParam, lParam);
+}
+
+// ---- Input hand-over ----
+
+LRESULT CVzPopupControlMenuWnd::Retranslate(ControlInputRetranslateData& data)
+{
+    if (!IsControlAlive())
+        return 0;
+    data.pMenu = this;
+    return ::SendMessage(m_hWndControl, g_nMsgControlInputRetranslate, reinterpret_cast<WPARAM>(&data), 0);
+}
+
+bool CVzPopupControlMenuWnd::IsInControl(HWND hWnd) const
+{
+    return hWnd && IsControlAlive() && (hWnd == m_hWndControl || ::IsChild(m_hWndControl, hWnd));
+}
+
+void CVzPopupControlMenuWnd::CloseLevel()
+{
+    if (IsRoot() || !GetParentMenu())
+        EndTracking(0);
+    else
+        CloseMenuTree(false);
+}
+
+bool CVzPopupControlMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, bool& bPassOn)
+{
+    if (!IsAlive())
+        return true;
+    if (IsResizing()) {
+        bPassOn = true;
+        return false;
+    }
+    TranslateKeyboardEventData translate(this, bPassOn, nVirtKey, nRepCnt, nFlags);
+    if (translate.Notify(g_nMsgTranslateKeyboardEvent)) {
+        bPassOn = translate.IsPassOn();
+        return true;
+    }
+    if (nVirtKey == VK_ESCAPE && (m_nOptions & kEscapeCloses)) {
+        bPassOn = false;
+        CloseLevel();
+        return true;
+    }
+    ControlInputRetranslateData data;
+    data.nKind = ControlInputRetranslateData::kKeyDown;
+    data.nMessageOrFlags = nFlags;
+    data.nVirtKey = nVirtKey;
+    data.nRepeat = nRepCnt;
+    data.pbPassOn = &bPassOn;
+    return Retranslate(data) != 0;
+}
+
+bool CVzPopupControlMenuWnd::HandleMouseWheel(UINT message, const MOUSEHOOKSTRUCT* pData, bool& bPassOn)
+{
+    if (!IsAlive())
+        return true;
+    if (IsResizing()) {
+        bPassOn = false;
+        return true;
+    }
+    TranslateMouseWheelEventData translate{this, BYTE(bPassOn ? TranslateEventData::kPassOn : 0), message, pData};
+    if (translate.Notify()) {
+        bPassOn = (translate.m_nFlags & TranslateEventData::kPassOn) != 0;
+        return true;
+    }
+    if (IsControlAlive()) {
+        ControlInputRetranslateData data;
+        data.nKind = ControlInputRetranslateData::kMouseWheel;
+        data.nWheelValue = message;
+        data.pWheelData = pData;
+        data.pbPassOn = &bPassOn;
+        return Retranslate(data) != 0;
+    }
+    if (pData && (IsInControl(::WindowFromPoint(pData->pt)) || IsInControl(::GetFocus()) ||
+                  IsInControl(::GetCapture()))) {
+        bPassOn = true;
+        return false;
+    }
+    return true;
+}
+
+bool CVzPopupControlMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
+{
+    if (!IsAlive())
+        return true;
+    if (IsResizing()) {
+        bPassOn = true;
+        return false;
+    }
+    TranslateMouseMoveEventData translate(this, bPassOn, WM_MOUSEMOVE, UINT(x), UINT(y));
+    if (translate.Notify(g_nMsgTranslateMouseMoveEvent)) {
+        bPassOn = translate.IsPassOn();
+        return true;
+    }
+    POINT ptScreen = {x, y};
+    ClientToScreen(&ptScreen);
+    LRESULT lResult = 0;
+    if (IsControlAlive()) {
+        POINT ptControl = ptScreen;
+        ::ScreenToClient(m_hWndControl, &ptControl);
+        ControlInputRetranslateData data;
+        data.nKind = ControlInputRetranslateData::kMouseMove;
+        data.nMessageOrFlags = WM_MOUSEMOVE;
+        data.x = ptControl.x;
+        data.y = ptControl.y;
+        data.pbPassOn = &bPassOn;
+        lResult = Retranslate(data);
+    }
+    if (IsInControl(::WindowFromPoint(ptScreen)) || IsInControl(::GetFocus()) || IsInControl(::GetCapture())) {
+        bPassOn = true;
+        return false;
+    }
+    return lResult != 0 || ::WindowFromPoint(ptScreen) == m_hWnd;
+}
+
+bool CVzPopupControlMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn)
+{
+    if (!IsAlive())
+        return true;
+    TranslateMouseClickEventData translate(this, bPassOn, message, UINT(x), UINT(y));
+    if (translate.Notify(g_nMsgTranslateMouseClickEvent)) {
+        bPassOn = translate.IsPassOn();
+        return true;
+    }
+    POINT ptScreen = {x, y};
+    ClientToScreen(&ptScreen);
+    const HWND hWndUnder = ::WindowFromPoint(ptScreen);
+    if (IsInControl(hWndUnder) || IsInControl(::GetFocus()) || IsInControl(::GetCapture())) {
+        bPassOn = true;
+        return false;
+    }
+    const bool bRelease = message == WM_LBUTTONUP || message == WM_NCLBUTTONUP;
+    if (hWndUnder == m_hWnd) {
+        // A press on the area that opened the menu closes it; other clicks on the frame stay here.
+        const RECT& rcExclude = GetExcludeArea();
+        if (!::IsRectEmpty(&rcExclude) && ::PtInRect(&rcExclude, ptScreen) &&
+            (message == WM_LBUTTONDOWN || message == WM_NCLBUTTONDOWN)) {
+            CloseLevel();
+            return true;
+        }
+        if (IsControlAlive()) {
+            POINT ptControl = ptScreen;
+            ::ScreenToClient(m_hWndControl, &ptControl);
+            ControlInputRetranslateData data;
+            data.nKind = ControlInputRetranslateData::kMouseButton;
+            data.nMessageOrFlags = message;
+            data.x = ptControl.x;
+            data.y = ptControl.y;
+            data.pbPassOn = &bPassOn;
+            Retranslate(data);
+        }
+        return true;
+    }
+    if (IsRoot() && (bRelease || message == WM_RBUTTONUP))
+        return true;
+    CloseLevel();
+    return true;
+}

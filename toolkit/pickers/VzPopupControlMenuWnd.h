@@ -1,0 +1,79 @@
+// CVzPopupControlMenuWnd: a pop-up menu that hosts one child control (a list box, a calendar) instead
+// of items. It is created and tracked like any toolkit menu; it sizes itself around the control,
+// creates the control with its window and hands the keys and mouse events the menu site catches to
+// the control through a registered message.
+#pragma once
+
+#include "VzPopupMenuWnd.h"
+
+class CVzPopupControlMenuWnd : public CVzPopupMenuWnd
+{
+    DECLARE_DYNCREATE(CVzPopupControlMenuWnd)
+public:
+    // What g_nMsgControlInputRetranslate carries in wParam; a non-zero result means handled.
+    struct ControlInputRetranslateData
+    {
+        static constexpr int kMouseMove = 0, kMouseButton = 1, kMouseWheel = 2, kKeyDown = 3;
+        int nKind = kKeyDown;
+        // The mouse message (kinds 0, 1) or the key's flag word (kind 3).
+        UINT nMessageOrFlags = 0;
+        int x = 0, y = 0;
+        // The receiver sets it: true lets the caught message go on to its window.
+        bool* pbPassOn = nullptr;
+        UINT nVirtKey = 0;
+        UINT nRepeat = 0;
+        UINT nWheelValue = 0;
+        const MOUSEHOOKSTRUCT* pWheelData = nullptr;
+        CVzPopupControlMenuWnd* pMenu = nullptr;
+    };
+    static const UINT g_nMsgControlInputRetranslate;
+    static bool g_bUseShadows;
+    // Option bit: Escape closes the menu instead of going to the control.
+    static constexpr BYTE kEscapeCloses = 0x01;
+    static constexpr SIZE kDefaultControlSize = {150, 100};
+
+    CVzPopupControlMenuWnd() = default;
+    ~CVzPopupControlMenuWnd() override = default;
+
+    // Turns the control's size limits into the menu's resize limits (-1 = no limit).
+    virtual void AdjustResizeLimits();
+    virtual void GetControlRect(RECT& rect);
+    // Creates the hosted control inside the rectangle; the base menu hosts none.
+    virtual HWND CreateControl(const RECT& rect);
+    // The control window's actual size.
+    virtual SIZE GetControlSize();
+
+    SIZE m_sizeControl = kDefaultControlSize;
+    SIZE m_sizeMinControl = {-1, -1};
+    SIZE m_sizeMaxControl = {-1, -1};
+    BYTE m_nOptions = kEscapeCloses;
+    HWND GetControlWnd() const { return m_hWndControl; }
+    // The control still exists (a hook may have destroyed it).
+    bool IsControlAlive() const { return m_hWndControl && ::IsWindow(m_hWndControl); }
+
+    // ---- Menu overrides ----
+    bool AreAllItemsHidden() const override { return false; }
+    void AdjustAnimationKind(int& nKind) override;
+    bool UseBitmapShadow() override;
+    bool UseShadowWindow() override;
+    SIZE CalcPopupSize() override;
+    bool CreatePopupWindow(HWND hWndParent) override;
+    void OnResized(int cxChange, int cyChange) override;
+    bool HandleMouseWheel(UINT message, const MOUSEHOOKSTRUCT* pData, bool& bPassOn) override;
+    bool HandleMouseMove(int x, int y, bool& bPassOn) override;
+    bool HandleMouseClick(UINT message, int x, int y, bool& bPassOn) override;
+    bool HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, bool& bPassOn) override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Moves the control to its rectangle after the menu's layout changed.
+    void PlaceControl();
+    LRESULT Retranslate(ControlInputRetranslateData& data);
+    // The window is the control or lies inside it.
+    bool IsInControl(HWND hWnd) const;
+    // Ends this menu level without a command.
+    void CloseLevel();
+
+    RECT m_rcControl = {};
+    HWND m_hWndControl = nullptr;
+};

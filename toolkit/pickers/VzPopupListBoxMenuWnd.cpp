@@ -1,0 +1,111 @@
+// CVzPopupListBoxMenuWnd sections: the hosted list's creation and size, F4, and the end of a list
+// whose menu is destroyed.
+#include "VzPopupListBoxMenuWnd.h"
+
+IMPLEMENT_DYNCREATE(CVzPopupListBoxMenuWnd, CVzPopupControlMenuWnd)
+
+CVzPopupListBoxMenuWnd::CVzPopupListBoxMenuWnd(LPARAM lNotifyParam, DWORD dwListStyle)
+    : m_lNotifyParam(lNotifyParam), m_dwListStyle(dwListStyle)
+{
+}
+
+void CVzPopupListBoxMenuWnd::SetNotifyParamAndStyle(LPARAM lNotifyParam, DWORD dwListStyle)
+{
+    m_lNotifyParam = lNotifyParam;
+    m_dwListStyle = dwListStyle;
+}
+
+CVzPopupInplaceListBox* CVzPopupListBoxMenuWnd::GetListBox() const
+{
+    if (!IsControlAlive())
+        return nullptr;
+    return dynamic_cast<CVzPopupInplaceListBox*>(CWnd::FromHandlePermanent(GetControlWnd()));
+}
+
+void CVzPopupListBoxMenuWnd::ResetHooks()
+{
+    m_pSelectionHook = nullptr;
+    m_pSelectionCookie = nullptr;
+    m_pItemClickHook = nullptr;
+    m_pItemClickCookie = nullptr;
+    m_pInitContentHook = nullptr;
+    m_pInitContentCookie = nullptr;
+    m_pDrawItemHook = nullptr;
+    m_pMeasureItemHook = nullptr;
+    m_pItemHookCookie = nullptr;
+    m_pSizeHook = nullptr;
+    m_pSizeCookie = nullptr;
+    if (CVzPopupInplaceListBox* pList = GetListBox()) {
+        pList->m_pSelectionHook = nullptr;
+        pList->m_pSelectionCookie = nullptr;
+        pList->m_pItemClickHook = nullptr;
+        pList->m_pItemClickCookie = nullptr;
+        pList->m_pInitContentHook = nullptr;
+        pList->m_pInitContentCookie = nullptr;
+        pList->m_pDrawItemHook = nullptr;
+        pList->m_pMeasureItemHook = nullptr;
+        pList->m_pItemHookCookie = nullptr;
+    }
+}
+
+HWND CVzPopupListBoxMenuWnd::CreateControl(const RECT& rect)
+{
+    // Missing: the toolkit-painted non-client scroll bars; the list keeps the system's.
+    auto* pList = new CVzPopupInplaceListBox;
+    pList->m_pSelectionHook = m_pSelectionHook;
+    pList->m_pSelectionCookie = m_pSelectionCookie;
+    pList->m_pItemClickHook = m_pItemClickHook;
+    pList->m_pItemClickCookie = m_pItemClickCookie;
+    pList->m_pInitContentHook = m_pInitContentHook;
+    pList->m_pInitContentCookie = m_pInitContentCookie;
+    pList->m_pDrawItemHook = m_pDrawItemHook;
+    pList->m_pMeasureItemHook = m_pMeasureItemHook;
+    pList->m_pItemHookCookie = m_pItemHookCookie;
+    pList->m_lNotifyParam = m_lNotifyParam;
+    pList->m_hWndCommandTarget = GetCmdTarget();
+    if (!pList->Create(m_dwListStyle, rect, this, CVzPopupInplaceListBox::kControlId)) {
+        delete pList;
+        return nullptr;
+    }
+    if (IsRightToLeft()) {
+        pList->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+        pList->SetWindowPos(nullptr, 0, 0, 0, 0,
+                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    return pList->GetSafeHwnd();
+}
+
+SIZE CVzPopupListBoxMenuWnd::GetControlSize()
+{
+    CVzPopupInplaceListBox* pList = GetListBox();
+    if (pList && m_pSizeHook) {
+        SIZE size = m_sizeControl;
+        if (const SIZE* pSize = m_pSizeHook(size, *pList, m_pSizeCookie))
+            return *pSize;
+    }
+    return CVzPopupControlMenuWnd::GetControlSize();
+}
+
+bool CVzPopupListBoxMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, bool& bPassOn)
+{
+    if (IsAlive() && !IsResizing() && nVirtKey == VK_F4) {
+        TranslateKeyboardEventData translate(this, bPassOn, nVirtKey, nRepCnt, nFlags);
+        if (translate.Notify(g_nMsgTranslateKeyboardEvent)) {
+            bPassOn = translate.IsPassOn();
+            return true;
+        }
+        bPassOn = false;
+        EndTracking(0);
+        return true;
+    }
+    return CVzPopupControlMenuWnd::HandleKeyboard(nVirtKey, nRepCnt, nFlags, bPassOn);
+}
+
+BOOL CVzPopupListBoxMenuWnd::DestroyWindow()
+{
+    if (CVzPopupInplaceListBox* pList = GetListBox())
+        pList->OnSelEndCancel(true);
+    if (!m_hWnd || !::IsWindow(m_hWnd))
+        return FALSE;
+    return CVzPopupControlMenuWnd::DestroyWindow();
+}
