@@ -303,22 +303,7 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
         delete pPopup;
         return -1;
     }
-    DWORD dwFlags = GetTrackPopupFlags() | kDropDownTrackFlags;
-    if (bSelectFirst)
-        dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
-    if (bNoAnimation)
-        dwFlags |= CVzPopupMenuWnd::TPMX_NO_ANIMATION;
-    CRect rcExclude = m_rc;
-    m_pBar->ClientToScreen(rcExclude);
-    pPopup->SetExcludeArea(rcExclude, true);
-    m_pBar->SetPressedButton(nIndex);
-    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom), &rcExclude)) {
-        CVzToolControlBar::stat_ReleasePressedButtons();
-        return -1;
-    }
-    CVzToolControlBar::g_bMenuTracking = true;
-    CVzToolControlBar::g_pTrackingMenuButton = this;
-    return -1;
+    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kDropDownTrackFlags, nIndex, bSelectFirst, bNoAnimation);
 }
 
 void CVzBarButton::OnHover(CPoint point, bool bEntering)
@@ -433,4 +418,25 @@ void CVzBarButton::RedrawButton(bool bUpdateNow)
     m_pBar->RedrawButton(m_pBar->FindButtonIndex(this));
     if (bUpdateNow && m_pBar->m_hWnd)
         m_pBar->UpdateWindow();
+}
+
+// The menu opens under the button, keeping clear of it, with the button pressed until it closes.
+int CVzBarButton::TrackMenuUnderButton(CVzPopupMenuWnd* pPopup, DWORD dwFlags, int nIndex, bool bSelectFirst,
+                                       bool bNoAnimation)
+{
+    if (bSelectFirst)
+        dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
+    if (bNoAnimation)
+        dwFlags |= CVzPopupMenuWnd::TPMX_NO_ANIMATION;
+    CRect rcExclude = m_rc;
+    m_pBar->ClientToScreen(rcExclude);
+    pPopup->SetExcludeArea(rcExclude, true);
+    m_pBar->SetPressedButton(nIndex);
+    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom), &rcExclude)) {
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        return -1;
+    }
+    CVzToolControlBar::g_bMenuTracking = true;
+    CVzToolControlBar::g_pTrackingMenuButton = this;
+    return -1;
 }

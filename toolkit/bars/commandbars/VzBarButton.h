@@ -10,6 +10,7 @@
 
 class CVzCmdIcon;
 class CVzCmdItem;
+class CVzPopupMenuWnd;
 class CVzToolControlBar;
 
 class CVzBarButton : public CObject
@@ -107,6 +108,9 @@ public:
     CVzCmdItem* GetCmdItem() const;
 
 protected:
+    // Tracks the menu under the button as the drop-down and the chevron do; always -1 (no command yet).
+    int TrackMenuUnderButton(CVzPopupMenuWnd* pPopup, DWORD dwFlags, int nIndex, bool bSelectFirst,
+                             bool bNoAnimation);
     static constexpr BYTE kLayoutVisible = 0x08, kLayoutHover = 0x10, kLayoutCtrlNotOwned = 0x20,
                           kLayoutVertical = 0x40, kLayoutMenuPopup = 0x80;
     static constexpr BYTE kOptOwnsMenu = 0x01, kOptSeparatedDropDown = 0x04, kOptArrowActive = 0x10,

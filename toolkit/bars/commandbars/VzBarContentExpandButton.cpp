@@ -109,22 +109,7 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
         delete pPopup;
         return -1;
     }
-    DWORD dwFlags = GetTrackPopupFlags() | kChevronTrackFlags;
-    if (bSelectFirst)
-        dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
-    if (bNoAnimation)
-        dwFlags |= CVzPopupMenuWnd::TPMX_NO_ANIMATION;
-    CRect rcExclude = m_rc;
-    m_pBar->ClientToScreen(rcExclude);
-    pPopup->SetExcludeArea(rcExclude, true);
-    m_pBar->SetPressedButton(nIndex);
-    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom), &rcExclude)) {
-        CVzToolControlBar::stat_ReleasePressedButtons();
-        return -1;
-    }
-    CVzToolControlBar::g_bMenuTracking = true;
-    CVzToolControlBar::g_pTrackingMenuButton = this;
-    return -1;
+    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kChevronTrackFlags, nIndex, bSelectFirst, bNoAnimation);
 }
 
 void CVzBarContentExpandButton::AppendPanelsSubMenu(CVzPopupMenuWnd& popup)

@@ -181,32 +181,36 @@ int CVzGridWnd::GetRowCount() const
 
 bool CVzGridWnd::InsertColumns(int nPos, int nCount, bool bRedraw)
 {
-    if (m_dwScrollItemExStyle & kExProviderFixed)
-        return false;
-    const int nInner = GetColumnCount();
-    if (nPos == -1)
-        nPos = nInner;
-    if (nPos < 0 || nPos > nInner || nCount < 0)
-        return false;
-    if (nCount == 0) {
-        RedrawAfterChange(bRedraw);
-        return true;
-    }
-    CVzGridDataProvider* pProvider = GetDataProvider();
-    if (!pProvider)
-        return false;
-    CancelHover(true);
-    const int nOuter = GetOuterColumnCountLeft() + GetOuterColumnCountRight();
-    if (!pProvider->InsertColumns(ULONG(nOuter + nPos), ULONG(nCount)))
-        return false;
-    return CVzGridBaseWnd::InsertColumns(nPos, nCount, bRedraw);
+    return InsertLines(true, nPos, nCount, bRedraw);
 }
 
 bool CVzGridWnd::InsertRows(int nPos, int nCount, bool bRedraw)
 {
+    return InsertLines(false, nPos, nCount, bRedraw);
+}
+
+int CVzGridWnd::RemoveColumns(int nPos, int nCount, bool bRedraw)
+{
+    return RemoveLines(true, nPos, nCount, bRedraw);
+}
+
+int CVzGridWnd::RemoveRows(int nPos, int nCount, bool bRedraw)
+{
+    return RemoveLines(false, nPos, nCount, bRedraw);
+}
+
+int CVzGridWnd::OuterLineCount(bool bColumns) const
+{
+    return bColumns ? GetOuterColumnCountLeft() + GetOuterColumnCountRight()
+                    : GetOuterRowCountTop() + GetOuterRowCountBottom();
+}
+
+// The provider takes the new lines first; only then does the base window count them.
+bool CVzGridWnd::InsertLines(bool bColumns, int nPos, int nCount, bool bRedraw)
+{
     if (m_dwScrollItemExStyle & kExProviderFixed)
         return false;
-    const int nInner = GetRowCount();
+    const int nInner = bColumns ? GetColumnCount() : GetRowCount();
     if (nPos == -1)
         nPos = nInner;
     if (nPos < 0 || nPos > nInner || nCount < 0)
@@ -219,17 +223,18 @@ bool CVzGridWnd::InsertRows(int nPos, int nCount, bool bRedraw)
     if (!pProvider)
         return false;
     CancelHover(true);
-    const int nOuter = GetOuterRowCountTop() + GetOuterRowCountBottom();
-    if (!pProvider->InsertRows(ULONG(nOuter + nPos), ULONG(nCount)))
+    const ULONG nAt = ULONG(OuterLineCount(bColumns) + nPos);
+    if (!(bColumns ? pProvider->InsertColumns(nAt, ULONG(nCount)) : pProvider->InsertRows(nAt, ULONG(nCount))))
         return false;
-    return CVzGridBaseWnd::InsertRows(nPos, nCount, bRedraw);
+    return bColumns ? CVzGridBaseWnd::InsertColumns(nPos, nCount, bRedraw)
+                    : CVzGridBaseWnd::InsertRows(nPos, nCount, bRedraw);
 }
 
-int CVzGridWnd::RemoveColumns(int nPos, int nCount, bool bRedraw)
+int CVzGridWnd::RemoveLines(bool bColumns, int nPos, int nCount, bool bRedraw)
 {
     if ((m_dwScrollItemExStyle & kExProviderFixed) || nPos < 0)
         return false;
-    const int nInner = GetColumnCount();
+    const int nInner = bColumns ? GetColumnCount() : GetRowCount();
     if (nCount == -1) {
         if (nPos != 0)
             return false;
@@ -245,36 +250,11 @@ int CVzGridWnd::RemoveColumns(int nPos, int nCount, bool bRedraw)
     if (!pProvider)
         return false;
     CancelHover(true);
-    const int nOuter = GetOuterColumnCountLeft() + GetOuterColumnCountRight();
-    if (!pProvider->RemoveColumns(ULONG(nOuter + nPos), ULONG(nCount)))
+    const ULONG nAt = ULONG(OuterLineCount(bColumns) + nPos);
+    if (!(bColumns ? pProvider->RemoveColumns(nAt, ULONG(nCount)) : pProvider->RemoveRows(nAt, ULONG(nCount))))
         return false;
-    return CVzGridBaseWnd::RemoveColumns(nPos, nCount, bRedraw);
-}
-
-int CVzGridWnd::RemoveRows(int nPos, int nCount, bool bRedraw)
-{
-    if ((m_dwScrollItemExStyle & kExProviderFixed) || nPos < 0)
-        return false;
-    const int nInner = GetRowCount();
-    if (nCount == -1) {
-        if (nPos != 0)
-            return false;
-        nCount = nInner;
-    }
-    if (nCount < 0 || nPos + nCount > nInner)
-        return false;
-    if (nCount == 0) {
-        RedrawAfterChange(bRedraw);
-        return true;
-    }
-    CVzGridDataProvider* pProvider = GetDataProvider();
-    if (!pProvider)
-        return false;
-    CancelHover(true);
-    const int nOuter = GetOuterRowCountTop() + GetOuterRowCountBottom();
-    if (!pProvider->RemoveRows(ULONG(nOuter + nPos), ULONG(nCount)))
-        return false;
-    return CVzGridBaseWnd::RemoveRows(nPos, nCount, bRedraw);
+    return bColumns ? CVzGridBaseWnd::RemoveColumns(nPos, nCount, bRedraw)
+                    : CVzGridBaseWnd::RemoveRows(nPos, nCount, bRedraw);
 }
 
 int CVzGridWnd::ChangeOuterCount(bool bColumns, bool bNear, int nCount, bool bRedraw)

@@ -361,6 +361,10 @@ protected:
     // The provider position of a grid column (row) of an area type; -1 outside the area.
     int ProviderColumn(int nColumn, int nColumnType) const;
     int ProviderRow(int nRow, int nRowType) const;
+    // Inserting and removing inner lines of either axis, through the provider.
+    int OuterLineCount(bool bColumns) const;
+    bool InsertLines(bool bColumns, int nPos, int nCount, bool bRedraw);
+    int RemoveLines(bool bColumns, int nPos, int nCount, bool bRedraw);
     // Offers the provider the outer reserve and, when it declines, moves its lines itself.
     int ChangeOuterCount(bool bColumns, bool bNear, int nCount, bool bRedraw);
     bool LineExtentRange(bool bColumns, int nIndex, int& nMin, int& nMax) const;
