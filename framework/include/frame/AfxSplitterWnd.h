@@ -133,7 +133,8 @@ public:
     int m_htTrack;
 
 protected:
-    BOOL CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, UINT nID);
+    // Virtual so that a derived splitter can create its window differently and keep both Create paths.
+    virtual BOOL CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, UINT nID);
     // The window whose size box the splitter's is, or null.
     CWnd* GetSizingParent();
 

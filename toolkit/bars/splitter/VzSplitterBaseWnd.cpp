@@ -37,36 +37,6 @@ CVzSplitterBaseWnd::~CVzSplitterBaseWnd()
     UnregisterBridge();
 }
 
-BOOL CVzSplitterBaseWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID)
-{
-    if (nRows < 1 || nRows > AFX_SPLITTER_MAX_PANES || nCols < 1 || nCols > AFX_SPLITTER_MAX_PANES)
-        return FALSE;
-    m_nRows = m_nMaxRows = nRows;
-    m_nCols = m_nMaxCols = nCols;
-    return CreateCommon(pParentWnd, CSize(0, 0), dwStyle, nID);
-}
-
-BOOL CVzSplitterBaseWnd::Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE sizeMin,
-                                CCreateContext* pContext, DWORD dwStyle, UINT nID)
-{
-    if (pContext == NULL || pContext->m_pNewViewClass == NULL || nMaxRows < 1 ||
-        nMaxRows > AFX_SPLITTER_MAX_PANES || nMaxCols < 1 || nMaxCols > AFX_SPLITTER_MAX_PANES)
-        return FALSE;
-    m_nMaxRows = nMaxRows;
-    m_nMaxCols = nMaxCols;
-    m_nRows = m_nCols = 1;
-    if (!CreateCommon(pParentWnd, sizeMin, dwStyle, nID))
-        return FALSE;
-    m_pDynamicViewClass = pContext->m_pNewViewClass;
-    if (!CreateView(0, 0, m_pDynamicViewClass, sizeMin, pContext)) {
-        DestroyWindow();
-        return FALSE;
-    }
-    m_pColInfo[0].nIdealSize = sizeMin.cx;
-    m_pRowInfo[0].nIdealSize = sizeMin.cy;
-    return TRUE;
-}
-
 BOOL CVzSplitterBaseWnd::CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, UINT nID)
 {
     // A class without a background brush: the splitter's painting covers all of it.

@@ -15,11 +15,6 @@ public:
     CVzSplitterBaseWnd();
     ~CVzSplitterBaseWnd() override;
 
-    BOOL Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE sizeMin, CCreateContext* pContext,
-                DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL | SPLS_DYNAMIC_SPLIT,
-                UINT nID = AFX_IDW_PANE_FIRST) override;
-    BOOL CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle = WS_CHILD | WS_VISIBLE,
-                      UINT nID = AFX_IDW_PANE_FIRST) override;
     // A view of the class in the pane, without a border of its own: the splitter draws the panes'.
     BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit,
                     CCreateContext* pContext) override;
@@ -57,7 +52,7 @@ public:
     }
     virtual int IdFromRowCol(int row, int col) const { return CSplitterWnd::IdFromRowCol(row, col); }
     virtual BOOL IsTracking() const { return CSplitterWnd::IsTracking(); }
-    virtual BOOL CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, UINT nID);
+    BOOL CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, UINT nID) override;
     virtual CWnd* GetSizingParent() { return CSplitterWnd::GetSizingParent(); }
 
     HWND GetBridgeWindow() const override { return m_hWnd; }
