@@ -6,11 +6,30 @@
 #include "database/TiXmlVisitorDownCase.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The parser turns a character reference such as "&#176;" into UTF-8, while a byte written straight
+// into the file is in the ANSI code page: a text that is valid UTF-8 is read as such, any other as ANSI.
+CString DbTextToText(const char* text)
+{
+    const int length = static_cast<int>(std::strlen(text));
+    const int needed = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, length, nullptr, 0);
+    if (needed <= 0)
+        return AnsiToText(text);
+    std::wstring wide(static_cast<size_t>(needed), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, length, wide.data(), needed);
+    return CString(wide.c_str());
+}
+
+} // namespace
 
 CString GetTextAttribute(const TiXmlElement& element, const char* name)
 {
     const char* text = element.Attribute(name);
-    return text ? AnsiToText(text) : CString();
+    return text ? DbTextToText(text) : CString();
 }
 
 int GetIntAttribute(const TiXmlElement& element, const char* name)

@@ -293,6 +293,25 @@ TEST_F(DbBlockReaderTest, ValuesStartFromTheDatabaseDefaults)
     EXPECT_EQ(ColourFromName(nullptr), 0);
 }
 
+TEST_F(DbBlockReaderTest, UnitsWrittenAsReferencesOrAnsiBytesReadTheSame)
+{
+    // With a declaration the parser turns references into UTF-8; without one, into single bytes.
+    const char* declarations[] = {"", "<?xml version=\"1.0\"?>"};
+    const char* units[] = {"&#176;C", "&#xB0;C", "\xB0" "C"};
+    for (const char* declaration : declarations) {
+        for (const char* unit : units) {
+            CDeviceDb database;
+            dbtest::LoadText(database, declaration + MakeDb(kAnyProduct,
+                                                            std::string("<map_01><value name='t' value='1' unit='") +
+                                                                unit + "'/></map_01>",
+                                                            "<type_000001/>"));
+            CDeviceMmDb map(database, 1, 1, L"Quorvane", L"P", false);
+            EXPECT_STREQ(map.GetDisplayValueMap().at(L"t").m_unit.GetString(), L"\u00B0C")
+                << declaration << unit;
+        }
+    }
+}
+
 TEST_F(DbBlockReaderTest, ReadRangesFollowTheVariables)
 {
     auto map =
