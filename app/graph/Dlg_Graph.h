@@ -14,7 +14,7 @@ class CDlg_Graph : public CVzResizableDialog
 public:
     static constexpr DWORD kRedrawIntervalMs = 1800;
     // The millisecond clock of the redraw throttle; tests install their own.
-    using Clock = DWORD (*)();
+    using Clock = DWORD(WINAPI*)();
 
     explicit CDlg_Graph(CWnd* pParent = nullptr);
 

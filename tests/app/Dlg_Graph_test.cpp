@@ -25,7 +25,7 @@ constexpr int64_t kHistoryMs = int64_t(kSamples - 1) * kStepMs;
 
 DWORD g_now = 0;
 
-DWORD FakeNow()
+DWORD WINAPI FakeNow()
 {
     return g_now;
 }
