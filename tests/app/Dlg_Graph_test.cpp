@@ -30,6 +30,18 @@ DWORD WINAPI FakeNow()
     return g_now;
 }
 
+// Real mouse input at the screen point, as the display delivers it.
+void SendMouse(POINT screen, DWORD buttons = 0)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = screen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = screen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    ::SendInput(1, &input, sizeof(INPUT));
+    WindowTest::PumpUntilIdle();
+}
+
 class DlgGraphTest : public ::testing::Test
 {
 protected:
@@ -145,6 +157,24 @@ TEST_F(DlgGraphTest, LeftClicksZoomInAroundTheTimeAndRightClicksZoomOutToAllData
         EXPECT_NEAR(double(Graph().GetWindowEnd()), double(last), kStepMs) << "click " << index;
         EXPECT_EQ(Graph().GetWindowLast(), Graph().GetWindowEnd()) << "click " << index;
     }
+}
+
+TEST_F(DlgGraphTest, ARealClickPassesTheDisabledGraphAndZoomsUnderTheZoomCursor)
+{
+    m_host.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    m_host.SetForegroundWindow();
+    WindowTest::PumpUntilIdle();
+    POINT screen = PlotPoint(0.5);
+    m_dialog.ClientToScreen(&screen);
+    SendMouse(screen);
+    EXPECT_EQ(::GetCursor(), m_dialog.m_hZoomCursor) << "the zoom cursor over the plot";
+    ASSERT_NE(m_dialog.m_hZoomCursor, nullptr);
+    SendMouse(screen, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(screen, MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(Graph().GetMode(), CButtonGraph::kModeUserZoom) << "the click reached the pane";
+    SendMouse(CPoint(2, 2));
+    EXPECT_NE(::GetCursor(), m_dialog.m_hZoomCursor) << "beside the plot the arrow again";
+    m_host.SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 TEST_F(DlgGraphTest, ClicksOutsideTheZoomOrThePlotOrOnASmallGraphDoNothing)
