@@ -284,8 +284,7 @@ int CButtonGraph::OnMouseZoom(int button, UINT, POINT screenPoint, CGraphSetting
     ::ScreenToClient(m_hWnd, &screenPoint);
     // Sample times are 64-bit, so a span reaching before the first sample goes negative instead of
     // wrapping, and snapping brings it back to the samples.
-    const int64_t time =
-        m_nStart + static_cast<int64_t>((screenPoint.x - m_rcPlot.left - 0.5) / m_dScale);
+    const int64_t time = m_nStart + static_cast<int64_t>((screenPoint.x - m_rcPlot.left - 0.5) / m_dScale);
     int result = kZoomNone;
     bool left = false;
     if (button == 1) {

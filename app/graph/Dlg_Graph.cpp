@@ -105,8 +105,8 @@ void CDlg_Graph::ApplySettings(bool reset, bool rebuildValues)
     GraphSettings settings;
     m_pMeterInfo->GetGraphSettings(settings);
     // Leaving a user zoom through the settings releases the locks the zoom set.
-    if (m_graph.GetMode() == CButtonGraph::kModeUserZoom && settings.m_nDisplayMode != CButtonGraph::kModeUserZoom &&
-        settings.m_locked.count(kLockOnZoom) != 0)
+    if (m_graph.GetMode() == CButtonGraph::kModeUserZoom &&
+        settings.m_nDisplayMode != CButtonGraph::kModeUserZoom && settings.m_locked.count(kLockOnZoom) != 0)
         settings.m_locked = m_pMeterInfo->LockAllScales(false);
     if (m_graph.Configure(settings, reset, rebuildValues))
         m_pMeterInfo->SetGraphDisplayMode(settings.m_nDisplayMode);

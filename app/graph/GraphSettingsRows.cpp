@@ -34,8 +34,8 @@ void CGraphSettingsRows::OnMeterState(int code, LPARAM check)
     SetValueNames(names, graphable, code == 1);
 }
 
-void CGraphSettingsRows::SetValueNames(const std::vector<CString>& names, const std::vector<CString>& graphable,
-                                       bool full)
+void CGraphSettingsRows::SetValueNames(const std::vector<CString>& names,
+                                       const std::vector<CString>& graphable, bool full)
 {
     if (!full)
         return;

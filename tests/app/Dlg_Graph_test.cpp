@@ -53,8 +53,8 @@ protected:
         graphtest::FillTwoHours(History(), kFirstTime);
         m_rows.SetValueNames({L"CO2", L"Temp", L"Status"}, {L"CO2", L"Temp"}, true);
         ASSERT_TRUE(m_host.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), L"Graph",
-                                    WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, kWidth, kHeight), nullptr,
-                                    0));
+                                    WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, kWidth, kHeight),
+                                    nullptr, 0));
         g_now = 100000;
         m_dialog.SetClock(&FakeNow);
         m_dialog.m_pMeterInfo = &m_rows;
@@ -132,8 +132,11 @@ TEST_F(DlgGraphTest, LeftClicksZoomInAroundTheTimeAndRightClicksZoomOutToAllData
         double fraction;
         int mode;
     };
-    const Row rows[] = {{WM_LBUTTONDOWN, 0.5, 3}, {WM_LBUTTONDOWN, 0.3, 3}, {WM_LBUTTONDOWN, 0.7, 3},
-                        {WM_RBUTTONDOWN, 0.5, 3}, {WM_RBUTTONDOWN, 0.5, 0}};
+    const Row rows[] = {{WM_LBUTTONDOWN, 0.5, 3},
+                        {WM_LBUTTONDOWN, 0.3, 3},
+                        {WM_LBUTTONDOWN, 0.7, 3},
+                        {WM_RBUTTONDOWN, 0.5, 3},
+                        {WM_RBUTTONDOWN, 0.5, 0}};
     int index = 0;
     for (const Row& row : rows) {
         const CPoint point = PlotPoint(row.fraction);
@@ -148,8 +151,9 @@ TEST_F(DlgGraphTest, LeftClicksZoomInAroundTheTimeAndRightClicksZoomOutToAllData
             EXPECT_EQ(Graph().GetWindowLast(), kFirstTime + kHistoryMs);
             continue;
         }
-        const int64_t expected = row.message == WM_LBUTTONDOWN ? int64_t(span / CButtonGraph::kZoomFactor)
-                                                               : 2 * int64_t(span * CButtonGraph::kZoomFactor);
+        const int64_t expected = row.message == WM_LBUTTONDOWN
+                                     ? int64_t(span / CButtonGraph::kZoomFactor)
+                                     : 2 * int64_t(span * CButtonGraph::kZoomFactor);
         // Both ends snap forward to samples; a span reaching past the history is cut at its ends.
         const int64_t first = std::max<int64_t>(kFirstTime, time - expected / 2);
         const int64_t last = std::min<int64_t>(kFirstTime + kHistoryMs, time + expected / 2);

@@ -68,7 +68,8 @@ TEST_F(FrameGraphTest, GraphCommandsWaitForTheFirstValuesThenChooseTheDisplayMod
         EXPECT_EQ(graph.m_graph.GetMode(), row.mode) << char(row.key);
         EXPECT_LE(graph.m_graph.GetWindowLast() - graph.m_graph.GetWindowStart(), row.longestSpan)
             << char(row.key);
-        EXPECT_EQ(graph.m_graph.GetWindowLast(), kFirstTime + int64_t(graphtest::kSamples - 1) * graphtest::kStepMs)
+        EXPECT_EQ(graph.m_graph.GetWindowLast(),
+                  kFirstTime + int64_t(graphtest::kSamples - 1) * graphtest::kStepMs)
             << char(row.key);
     }
     Key('2');

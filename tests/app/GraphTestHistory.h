@@ -30,7 +30,8 @@ inline void FillTwoHours(CMeasHistory& history, uint32_t firstTime, size_t sampl
     for (size_t i = 0; i < samples; ++i) {
         const double hours = static_cast<double>(i) / 3600.0;
         history.m_sampleTimes.push_back(firstTime + static_cast<uint32_t>(i) * kStepMs);
-        co2.m_samples.push_back(static_cast<float>(600 + 400 * std::sin(hours * 2.5) + 60 * std::sin(i * 0.9)));
+        co2.m_samples.push_back(
+            static_cast<float>(600 + 400 * std::sin(hours * 2.5) + 60 * std::sin(i * 0.9)));
         temperature.m_samples.push_back(
             static_cast<float>(21.5 + 1.5 * std::cos(hours * 1.7) + 0.3 * std::sin(i * 0.37)));
     }

@@ -26,7 +26,8 @@ constexpr DWORD kGraphLimitMs = 60000;
 constexpr int kGraphSurfaceId = 1004;
 // Pixels of a value's line colour in the upper part of the graph once a curve is drawn.
 constexpr int kCurvePixels = 50;
-constexpr COLORREF kSeriesColours[] = {RGB(0, 138, 201), RGB(166, 198, 58), RGB(201, 0, 84), RGB(184, 184, 15)};
+constexpr COLORREF kSeriesColours[] = {RGB(0, 138, 201), RGB(166, 198, 58), RGB(201, 0, 84),
+                                       RGB(184, 184, 15)};
 const wchar_t* const kSettingsKey = L"SOFTWARE\\Quorvane\\Zem8";
 
 int PortFromEnvironment()
@@ -84,8 +85,8 @@ int CurvePixels(HWND frame, const WindowTest::CCapture& screen)
     const int bottom = top + (graphRect.bottom - graphRect.top) / 2;
     int count = 0;
     for (int y = std::max(top, 0); y < std::min(bottom, screen.nHeight); ++y) {
-        for (int x = graphRect.left - frameRect.left; x < std::min<int>(graphRect.right - frameRect.left, screen.nWidth);
-             ++x) {
+        for (int x = graphRect.left - frameRect.left;
+             x < std::min<int>(graphRect.right - frameRect.left, screen.nWidth); ++x) {
             const COLORREF colour = screen.Pixel(x, y);
             for (COLORREF series : kSeriesColours)
                 count += colour == series;

@@ -26,9 +26,9 @@ std::vector<BYTE> SampleLog()
 {
     std::vector<BYTE> log;
     const auto record = [&](BYTE kind, uint32_t stamp, uint16_t co2, uint16_t temperature) {
-        const BYTE bytes[kRecordSize] = {kind,
-                                         BYTE(stamp >> 24), BYTE(stamp >> 16), BYTE(stamp >> 8), BYTE(stamp),
-                                         BYTE(co2 >> 8), BYTE(co2), BYTE(temperature >> 8), BYTE(temperature)};
+        const BYTE bytes[kRecordSize] = {kind,        BYTE(stamp >> 24), BYTE(stamp >> 16), BYTE(stamp >> 8),
+                                         BYTE(stamp), BYTE(co2 >> 8),    BYTE(co2),         BYTE(temperature >> 8),
+                                         BYTE(temperature)};
         log.insert(log.end(), bytes, bytes + kRecordSize);
     };
     record(0x20, 0, 0, 0);
@@ -76,6 +76,7 @@ protected:
         s_test = nullptr;
         EXPECT_TRUE(m_bActionRun) << "the progress dialog did not show";
     }
+
 public:
     // Runs the link and ticks the dialog until the read has finished or the ticks are used up.
     void RunRead(HWND dialog, int ticks)
@@ -86,7 +87,8 @@ public:
                 TheLink().GetWorker().RunPass();
             }
             ::SendMessageW(dialog, WM_TIMER, CDlg_ReadLog::TimerId(), 0);
-            m_progressSeen.push_back(int(::SendDlgItemMessageW(dialog, IDC_READ_LOG_PROGRESS, PBM_GETPOS, 0, 0)));
+            m_progressSeen.push_back(
+                int(::SendDlgItemMessageW(dialog, IDC_READ_LOG_PROGRESS, PBM_GETPOS, 0, 0)));
         }
     }
     // The meter goes away; the frame hands the lost connection to the page while the dialog runs.
@@ -102,7 +104,8 @@ protected:
     {
         std::vector<CString> texts;
         const HTREEITEM root = m_page.m_tree.GetRootItem();
-        for (HTREEITEM item = m_page.m_tree.GetChildItem(root); item; item = m_page.m_tree.GetNextSiblingItem(item))
+        for (HTREEITEM item = m_page.m_tree.GetChildItem(root); item;
+             item = m_page.m_tree.GetNextSiblingItem(item))
             texts.push_back(m_page.m_tree.GetItemText(item));
         return texts;
     }
@@ -147,9 +150,11 @@ TEST_F(LoggerReadTest, ReadsTheLogThroughTheProgressDialogIntoTheTree)
     EXPECT_GT(m_progressSeen.size(), 2u) << "the log came in several chunks";
     EXPECT_TRUE(std::is_sorted(m_progressSeen.begin(), m_progressSeen.end()));
     EXPECT_EQ(RootChildren().size(), 3u) << "power on, the measurement and the end marker";
-    const HTREEITEM measurement = m_page.m_tree.GetNextSiblingItem(m_page.m_tree.GetChildItem(m_page.m_tree.GetRootItem()));
+    const HTREEITEM measurement =
+        m_page.m_tree.GetNextSiblingItem(m_page.m_tree.GetChildItem(m_page.m_tree.GetRootItem()));
     int under = 0;
-    for (HTREEITEM item = m_page.m_tree.GetChildItem(measurement); item; item = m_page.m_tree.GetNextSiblingItem(item))
+    for (HTREEITEM item = m_page.m_tree.GetChildItem(measurement); item;
+         item = m_page.m_tree.GetNextSiblingItem(item))
         ++under;
     EXPECT_EQ(under, int(kDataRecords) + 1) << "the data records and the end of the measurement";
     EXPECT_TRUE(pagestest::Enabled(m_page, IDC_LOG_EXPORT));
