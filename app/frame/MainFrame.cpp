@@ -62,6 +62,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND_RANGE(ID_PAGE_OUTPUTS, ID_PAGE_OUTPUTS, OnPageCommand)
     ON_COMMAND_RANGE(ID_PAGE_LOGGER, ID_PAGE_LOGGER, OnPageCommand)
     ON_COMMAND_RANGE(ID_PAGE_MISC, ID_PAGE_MISC, OnPageCommand)
+    ON_COMMAND_RANGE(ID_GRAPH_ALL_DATA, ID_GRAPH_LAST_MINUTE, OnGraphMode)
     ON_UPDATE_COMMAND_UI(ID_CONNECT_ANY, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(ID_DISCONNECT, OnUpdateDisconnect)
     ON_UPDATE_COMMAND_UI(ID_TOGGLE_CONNECTION, OnUpdateAlwaysEnabled)
@@ -80,6 +81,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_PAGE_OUTPUTS, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(ID_PAGE_LOGGER, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(ID_PAGE_MISC, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_GRAPH_ALL_DATA, ID_GRAPH_LAST_MINUTE, OnUpdateAlwaysEnabled)
 END_MESSAGE_MAP()
 
 // ---- Construction ----
@@ -240,7 +242,11 @@ bool CMainFrame::CreatePaneWindows()
     if (!m_wndFuncView.Create(&m_wndSplitterInner, CRect(0, 0, 0, 0), m_wndSplitterInner.IdFromRowCol(1, 0),
                               paneStyle))
         return false;
-    return m_wndGraph.Create(&m_wndSplitterInner, m_wndSplitterInner.IdFromRowCol(0, 0), paneStyle) != FALSE;
+    m_wndGraph.m_pMeterInfo = &m_graphSettings;
+    if (!m_wndGraph.Create(IDD_GRAPH, &m_wndSplitterInner))
+        return false;
+    m_wndGraph.SetDlgCtrlID(static_cast<int>(m_wndSplitterInner.IdFromRowCol(0, 0)));
+    return true;
 }
 
 void CMainFrame::RelayoutPanes()
@@ -267,10 +273,10 @@ void CMainFrame::OnSize(UINT nType, int cx, int cy)
     RelayoutPanes();
 }
 
-void CMainFrame::NotifyGraph(int)
+void CMainFrame::NotifyGraph(int nCode)
 {
-    // The value graph takes its settings from the meter-information view; until both exist there is
-    // nothing to tell.
+    if (::IsWindow(m_wndGraph.GetSafeHwnd()))
+        m_wndGraph.OnGraphSettingsChanged(nCode);
 }
 
 // ---- Timer and splash ----
@@ -341,7 +347,10 @@ LRESULT CMainFrame::OnMeterStateMessage(WPARAM wParam, LPARAM lParam)
     UpdateStatusPanes();
     if (::IsWindow(m_wndFuncView.GetSafeHwnd()))
         m_wndFuncView.OnMeterState(wParam, lParam);
-    // The meter-information view and the graph hear the code here once they exist.
+    // The graph's settings rows stand where the meter-information view hears the code.
+    m_graphSettings.OnMeterState(code, lParam);
+    if (::IsWindow(m_wndGraph.GetSafeHwnd()))
+        m_wndGraph.OnMeterState(wParam, lParam);
     GetAppLink().AckValuesMessage();
 
     if (code == 4 && !s_bUnknownMeterAsked) {

@@ -8,8 +8,10 @@
 #include <afxext.h>
 #include <afxwin.h>
 
+#include "Dlg_Graph.h"
 #include "EmptyPaneWnd.h"
 #include "FuncChildView.h"
+#include "GraphSettingsRows.h"
 #include "MeterStatusBarButton.h"
 #include "PlainMenuBar.h"
 #include "VzStatusControlBar.h"
@@ -36,7 +38,7 @@ public:
     // Frame, menu and status bar together, for the graph's share of the height.
     static constexpr int kFrameChromeHeight = 100;
     static constexpr int kMeterInfoWidth = 230;
-    static constexpr SIZE kGraphMinSize = {400, 200};
+    static constexpr SIZE kGraphMinSize = CButtonGraph::kMinSize;
     // Bit 0 of the connect options: non-standard Modbus requests allowed until the program ends.
     static constexpr DWORD kAllowNonStandard = 0x01;
     static constexpr const wchar_t* kDownloadPage = L"https://www.quorvane.com/software";
@@ -74,6 +76,8 @@ public:
     CY7SplitterWnd& GetInnerSplitter() { return m_wndSplitterInner; }
     CMeterStatusBarButton& GetStatusButton() { return m_btnStatus; }
     CFuncChildView& GetFuncView() { return m_wndFuncView; }
+    CDlg_Graph& GetGraph() { return m_wndGraph; }
+    CGraphSettingsRows& GetGraphSettings() { return m_graphSettings; }
     HACCEL GetAppAccelerators() const { return m_hAppAccelerators; }
 
     // Set once per process when the unknown-meter question has been asked.
@@ -123,9 +127,11 @@ protected:
     afx_msg void OnUpdateNonStandardRequests(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
-    // The panes: the views not built yet stand as empty themed panes.
+    // The panes: the meter-information view, not built yet, stands as an empty themed pane, and the
+    // graph's settings rows live beside it.
     CEmptyPaneWnd m_wndMeterInfo;
-    CEmptyPaneWnd m_wndGraph;
+    CGraphSettingsRows m_graphSettings;
+    CDlg_Graph m_wndGraph;
     CFuncChildView m_wndFuncView;
     CPlainMenuBar m_wndMenuBar;
     CVzStatusControlBar m_wndStatusBar;
@@ -147,6 +153,4 @@ protected:
     // The link state the status button shows (-1: none yet).
     int m_nShownLinkState = -1;
     DWORD m_dwConnectOptions = 0;
-    // Graph data since the last connect: the graph commands wait for it.
-    bool m_bGraphHasData = false;
 };

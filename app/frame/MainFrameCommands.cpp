@@ -1,7 +1,7 @@
 // CMainFrame's commands: connecting and disconnecting, the connection settings and the special
 // connect, the consent to non-standard requests, the update check, configuration export and import,
-// the function pages, the focus, help and closing, with their update handlers. The graph-mode
-// commands join once the graph exists.
+// the function pages, the graph's display mode, the focus, help and closing, with their update
+// handlers.
 #include "MainFrame.h"
 
 #include "AppLink.h"
@@ -42,6 +42,17 @@ struct PageCommand
     UINT id;
     int index;
 };
+
+// The graph's display mode of each graph command.
+struct GraphModeCommand
+{
+    UINT id;
+    int mode;
+};
+
+constexpr GraphModeCommand kGraphModeCommands[] = {{ID_GRAPH_ALL_DATA, CButtonGraph::kModeAllData},
+                                                   {ID_GRAPH_LAST_HOUR, CButtonGraph::kModeLastHour},
+                                                   {ID_GRAPH_LAST_MINUTE, CButtonGraph::kModeLastMinute}};
 
 constexpr PageCommand kPageCommands[] = {{ID_PAGE_CO2, 0},  {ID_PAGE_ABC, 1},     {ID_PAGE_FRAC, 2},
                                          {ID_PAGE_TEMP, 3}, {ID_PAGE_OUTPUTS, 4}, {ID_PAGE_LOGGER, 5},
@@ -255,6 +266,22 @@ void CMainFrame::OnPageCommand(UINT nID)
         m_wndSplitterOuter.SetActivePane(0, 1);
         m_wndSplitterInner.SetActivePane(1, 0);
         m_wndFuncView.SelectPage(command.index);
+        return;
+    }
+}
+
+// ---- Graph display mode ----
+
+void CMainFrame::OnGraphMode(UINT nID)
+{
+    // Before the first values of a connection the graph has no window to choose.
+    if (!::IsWindow(m_wndGraph.GetSafeHwnd()) || !m_wndGraph.m_bHasData)
+        return;
+    for (const GraphModeCommand& command : kGraphModeCommands) {
+        if (command.id != nID)
+            continue;
+        m_graphSettings.SetGraphDisplayMode(command.mode);
+        m_wndGraph.OnGraphSettingsChanged(2);
         return;
     }
 }

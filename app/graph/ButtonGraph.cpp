@@ -1,9 +1,10 @@
-// CButtonGraph. Sections: construction and settings, time window, layout and GDI objects, painting
-// (frame, axes, bands, lines).
+// CButtonGraph. Sections: construction and settings, time window, mouse zoom, layout and GDI objects,
+// painting (frame, axes, bands, lines).
 #include "ButtonGraph.h"
 
 #include "AppResource.h"
 #include "MeterFunctions.h"
+#include "ProgramFolder.h"
 #include "VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
@@ -102,8 +103,12 @@ void CButtonGraph::SetGraphedValues(const std::vector<ValueColumn>& columns)
 {
     const size_t before = m_columns.size();
     m_columns.assign(columns.begin(), columns.begin() + std::min<size_t>(columns.size(), kMaxValues));
-    if (m_columns.size() != before)
+    if (m_columns.size() != before) {
+        // The label columns and the legend depend on the number of values.
         m_bLayoutNeeded = true;
+        if (GetSafeHwnd() != nullptr)
+            Invalidate();
+    }
     // Colour codes 1 to 4 take their own slot; values without one get the smallest free slots, the last
     // such value first.
     m_slots.assign(m_columns.size(), -1);
@@ -124,6 +129,43 @@ void CButtonGraph::SetGraphedValues(const std::vector<ValueColumn>& columns)
         m_slots[i] = slot;
         freeSlots[slot] = false;
     }
+}
+
+bool CButtonGraph::Configure(GraphSettings& settings, bool reset, bool rebuildValues)
+{
+    bool result = false;
+    bool force = false;
+    if (rebuildValues && History() != nullptr) {
+        std::vector<ValueColumn> all;
+        History()->GetValueColumns(all, true);
+        std::vector<ValueColumn> graphed;
+        for (const ValueColumn& column : all) {
+            if (graphed.size() == kMaxValues)
+                break;
+            if (std::find(settings.m_graphed.begin(), settings.m_graphed.end(), column.m_name) !=
+                settings.m_graphed.end())
+                graphed.push_back(column);
+        }
+        SetGraphedValues(graphed);
+        result = true;
+        force = true;
+    }
+    if (reset && settings.m_nDisplayMode == kModeUserZoom) {
+        settings.m_nDisplayMode = kModeAllData;
+        result = true;
+    }
+    // A user zoom chosen in the settings keeps the current span.
+    bool resetWindow =
+        reset || (settings.m_nDisplayMode != m_nMode && settings.m_nDisplayMode != kModeUserZoom);
+    if (settings.m_zeroOfScale != m_zeroSet) {
+        m_zeroSet = settings.m_zeroOfScale;
+        resetWindow = true;
+    }
+    if (settings.m_locked != m_lockSet)
+        m_lockSet = settings.m_locked;
+    m_nMode = settings.m_nDisplayMode;
+    UpdateTimeWindow(resetWindow, force, true);
+    return result;
 }
 
 void CButtonGraph::SetZoomWindow(int64_t start, int64_t end)
@@ -222,6 +264,65 @@ void CButtonGraph::UpdateLabelsSeriesAndAxes()
         if (!locked)
             axis.Update(m_nPlotHeight, range.m_minimum, range.m_maximum, m_zeroSet.count(name) != 0);
     }
+}
+
+// ---- Mouse zoom ----
+
+bool CButtonGraph::IsOverPlot(POINT screenPoint) const
+{
+    if (!m_bHasData || !m_bSizeOk || GetSafeHwnd() == nullptr)
+        return false;
+    ::ScreenToClient(m_hWnd, &screenPoint);
+    return m_rcPlotInclusive.PtInRect(screenPoint) != FALSE;
+}
+
+int CButtonGraph::OnMouseZoom(int button, UINT, POINT screenPoint, CGraphSettingsSource* pStore)
+{
+    CMeasHistory* history = History();
+    if (history == nullptr || m_dScale <= 0 || !IsOverPlot(screenPoint))
+        return kZoomNone;
+    ::ScreenToClient(m_hWnd, &screenPoint);
+    // Sample times are 64-bit, so a span reaching before the first sample goes negative instead of
+    // wrapping, and snapping brings it back to the samples.
+    const int64_t time = m_nStart + static_cast<int64_t>((screenPoint.x - m_rcPlot.left - 0.5) / m_dScale);
+    int result = kZoomNone;
+    bool left = false;
+    if (button == 1) {
+        if (m_nMode != kModeUserZoom)
+            return kZoomNone;
+        const int64_t half = static_cast<int64_t>(static_cast<double>(m_nEnd - m_nStart) * kZoomFactor);
+        if (half >= static_cast<int64_t>(static_cast<double>(m_nSeenLast - m_nSeenFirst) * kLeaveZoomShare)) {
+            m_nMode = kModeAllData;
+            m_nStart = m_nSeenFirst;
+            m_nEnd = m_nLast = m_nSeenLast;
+            result = kZoomLeft;
+            left = true;
+        } else {
+            m_nStart = time - half;
+            m_nEnd = time + half;
+        }
+    } else {
+        const int64_t span = std::max(
+            static_cast<int64_t>(static_cast<double>(m_nEnd - m_nStart) / kZoomFactor), kMinZoomSpanMs);
+        const int64_t half = span / 2;
+        m_nStart = time - half;
+        m_nEnd = time + half;
+        if (m_nMode != kModeUserZoom) {
+            m_nMode = kModeUserZoom;
+            result = kZoomStarted;
+        }
+    }
+    if (!left) {
+        m_nStart = history->SnapTime(m_nStart);
+        m_nEnd = history->SnapTime(m_nEnd);
+        if (m_nEnd - m_nStart < kShortestSnappedSpanMs)
+            m_nEnd = history->SnapTime(m_nStart + kMinZoomSpanMs);
+        m_nLast = m_nEnd;
+    }
+    if (result != kZoomNone && pStore != nullptr && m_lockSet.count(kLockOnZoom) != 0)
+        m_lockSet = pStore->LockAllScales(result == kZoomStarted);
+    UpdateTimeWindow(false, true, true);
+    return result;
 }
 
 // ---- Layout and GDI objects ----

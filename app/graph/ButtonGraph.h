@@ -7,6 +7,7 @@
 
 #include "GrVzBitmap.h"
 #include "GraphAxis.h"
+#include "GraphSettings.h"
 #include "MeasHistory.h"
 #include "VzBitmapCache.h"
 #include "VzButton.h"
@@ -29,9 +30,22 @@ public:
     static constexpr int64_t kInitialSpanMs = 30000;
     static constexpr int64_t kLastHourMs = 3600000;
     static constexpr int64_t kLastMinuteMs = 60000;
+    // A zoom in narrows the span by this factor, a zoom out widens it by twice the factor, and the zoom
+    // is left once the widened span would cover the whole history this many times.
+    static constexpr double kZoomFactor = 1.3;
+    static constexpr double kLeaveZoomShare = 0.65;
+    static constexpr int64_t kMinZoomSpanMs = 5000;
+    // A snapped zoom span shorter than this is widened to the minimum span from its start.
+    static constexpr int64_t kShortestSnappedSpanMs = 3750;
     static constexpr BYTE kBandAlpha = 127;
     static constexpr COLORREF kSlotColors[kSlotCount] = {RGB(0, 138, 201), RGB(166, 198, 58), RGB(201, 0, 84),
                                                          RGB(184, 184, 15)};
+    enum ZoomResult
+    {
+        kZoomNone = 0,
+        kZoomStarted = 1,
+        kZoomLeft = 2
+    };
     enum Mode
     {
         kModeAllData = 0,
@@ -61,8 +75,18 @@ public:
     // A user zoom: the span [start, end] stays fixed.
     void SetZoomWindow(int64_t start, int64_t end);
 
+    // Takes the settings: the graphed values (rebuilt from the display values when asked), the mode,
+    // the zero and lock sets. With reset a user zoom becomes mode 0 in the settings. True when the
+    // values were rebuilt or the mode was replaced.
+    bool Configure(GraphSettings& settings, bool reset, bool rebuildValues);
     // Recomputes the window; with a change (or force) the labels, series and axes. True when changed.
     bool UpdateTimeWindow(bool reset, bool force, bool invalidate);
+
+    // ---- Mouse zoom ----
+    // Button 0 (left) zooms in around the time under the point, button 1 (right) zooms out while in
+    // user zoom. The scale locks go through the settings source when "LockOnZoom" is locked.
+    int OnMouseZoom(int button, UINT flags, POINT screenPoint, CGraphSettingsSource* pStore);
+    bool IsOverPlot(POINT screenPoint) const;
 
     // ---- Drawing ----
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
@@ -86,6 +110,9 @@ public:
     bool IsDateShown() const { return m_bShowDate; }
     const TimeLabel& GetTimeLabel(int index) const { return m_labels[index]; }
     const CRect& GetPlotRect() const { return m_rcPlot; }
+    const std::vector<ValueColumn>& GetGraphedValues() const { return m_columns; }
+    const std::set<CString>& GetZeroSet() const { return m_zeroSet; }
+    const std::set<CString>& GetLockSet() const { return m_lockSet; }
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -45,6 +45,8 @@
 
 // Controls of the graph and meter-information templates.
 #define IDC_GRAPH_SURFACE 1004
+// The graph's zoom cursor.
+#define IDC_GRAPH_ZOOM_CURSOR 3048
 
 // Status bar: the error pane, the link-state pane and its button.
 #define ID_PANE_ERROR 5018

@@ -40,6 +40,9 @@ private:
 // Removes the settings key and reloads the defaults.
 void ResetSettings();
 
+// Runs a key through the frame's translation with the modifier keys of the thread's key state.
+bool TranslateKey(CMainFrame* frame, UINT message, WPARAM key, bool control, bool alt);
+
 // A PNG of the window as the screen shows it, under the build tree's tests/app folder.
 void WriteScreenPng(HWND hWnd, const std::string& name);
 

@@ -2,6 +2,7 @@
 // per-column aggregates with their bands, axes and time labels; a picture of each mode.
 #include "ButtonGraph.h"
 
+#include "GraphTestHistory.h"
 #include "MeterFunctions.h"
 #include "PngWriter.h"
 #include "TestPaths.h"
@@ -19,35 +20,8 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr int kBackgroundBandHeight = 32;
 constexpr uint32_t kFirstTime = 10000;
-constexpr uint32_t kStepMs = 1000;
-constexpr size_t kSamples = 7200;
-// 2024-05-06 00:00:00 UTC: an earlier day than today, so dates show under the times.
-constexpr int64_t kWallOrigin = 1714953600;
-
-// CO2 rising and falling through the working day with a fast ripple, and a slowly drifting temperature.
-void FillTwoHours(CMeasHistory& history)
-{
-    history.Reset();
-    history.m_connected = 1;
-    history.m_filled = 1;
-    history.m_timeOrigin = history.m_firstTime = kFirstTime;
-    history.m_wallOrigin = kWallOrigin;
-    HistorySeries& co2 = history.m_series[L"CO2"];
-    HistorySeries& temperature = history.m_series[L"Temp"];
-    co2.ReserveLevels();
-    temperature.ReserveLevels();
-    for (size_t i = 0; i < kSamples; ++i) {
-        const double hours = static_cast<double>(i) / 3600.0;
-        history.m_sampleTimes.push_back(kFirstTime + static_cast<uint32_t>(i) * kStepMs);
-        co2.m_samples.push_back(
-            static_cast<float>(600 + 400 * std::sin(hours * 2.5) + 60 * std::sin(i * 0.9)));
-        temperature.m_samples.push_back(
-            static_cast<float>(21.5 + 1.5 * std::cos(hours * 1.7) + 0.3 * std::sin(i * 0.37)));
-    }
-    co2.AggregateNew();
-    temperature.AggregateNew();
-    history.m_lastTime = history.m_sampleTimes.back();
-}
+using graphtest::kSamples;
+using graphtest::kStepMs;
 
 class ButtonGraphTest : public ::testing::Test
 {
@@ -56,7 +30,7 @@ protected:
 
     void SetUp() override
     {
-        FillTwoHours(GetMeterFunctions().m_MeasHistory);
+        graphtest::FillTwoHours(GetMeterFunctions().m_MeasHistory, kFirstTime);
         const LPCTSTR windowClass = AfxRegisterWndClass(0);
         ASSERT_TRUE(
             m_parent.CreateEx(0, windowClass, L"graph", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr));

@@ -175,21 +175,6 @@ TEST_F(MainFrameTest, FinishedUpdateCheckReportsItsResult)
     }
 }
 
-// Runs a key through the frame's translation with the modifier keys of the thread's key state.
-bool TranslateKey(CMainFrame* frame, UINT message, WPARAM key, bool control, bool alt)
-{
-    BYTE keys[256] = {};
-    ::GetKeyboardState(keys);
-    keys[VK_CONTROL] = control ? 0x80 : 0;
-    keys[VK_MENU] = alt ? 0x80 : 0;
-    ::SetKeyboardState(keys);
-    MSG msg = {frame->m_hWnd, message, key, alt ? (1 << 29) : 0};
-    const BOOL translated = frame->PreTranslateMessage(&msg);
-    keys[VK_CONTROL] = keys[VK_MENU] = 0;
-    ::SetKeyboardState(keys);
-    return translated != FALSE;
-}
-
 TEST_F(MainFrameTest, CtrlDConnectsWhenIdleAndDisconnectsOtherwise)
 {
     UserSettings().interfaceMask = 0xFFFFFFFA;

@@ -223,7 +223,10 @@ void CDlg_Logger::OnRead()
     }
     CDlg_ReadLog progress(*m_pFunctions, this);
     if (progress.DoModal() == IDOK) {
-        if (!log.m_parseMessage.IsEmpty())
+        // The dialog also ends when the connection is lost during the read: then no log came.
+        if (!log.m_logLoaded)
+            Fail(L"Could not read log.");
+        else if (!log.m_parseMessage.IsEmpty())
             Fail(L"Read Error: " + log.m_parseMessage);
         FillTree();
     } else {

@@ -14,6 +14,9 @@ public:
 
     CDlg_ReadLog(CMeterFunctions& functions, CWnd* pParent);
 
+    // Taken once per process from the application's counter.
+    static UINT_PTR TimerId();
+
 protected:
     BOOL OnInitDialog() override;
     afx_msg void OnTimer(UINT_PTR nIDEvent);
@@ -23,6 +26,4 @@ protected:
 private:
     CMeterFunctions& m_functions;
     int m_nLastProgress = -1;
-    // Taken once per process from the application's counter.
-    static UINT_PTR TimerId();
 };

@@ -3,7 +3,7 @@
 
 Usage: make_page_art.py OUTPUT_DIR. Writes the logger tree's image strip (19 images of 16 x 16 on a
 white mask colour: one per record kind by kind / 16, then the "Log" root, "No log loaded" and "Start of
-log overwritten"), the diagram view's move cursor, the pages' tab icons, the configuration filter's tree images (nine) and page_art.rc. Deterministic, so a rebuild writes the same bytes.
+log overwritten"), the diagram view's move cursor and the value graph's zoom cursor, the pages' tab icons, the configuration filter's tree images (nine) and page_art.rc. Deterministic, so a rebuild writes the same bytes.
 """
 import os
 import struct
@@ -66,20 +66,15 @@ def draw_image(draw, left, shape, colour):
         draw.rectangle((left + 3, 3, left + 7, 7), outline=colour)
 
 
-def write_move_cursor(path):
-    """The diagram view's cursor: a black four-headed move arrow with a white outline, 32 x 32 in two
-    colours, hot spot (8, 8)."""
-    shape = Image.new("1", (32, 32), 0)
-    draw = ImageDraw.Draw(shape)
-    draw.line((8, 1, 8, 15), fill=1)
-    draw.line((1, 8, 15, 8), fill=1)
-    for tip, a, b in (((8, 0), (5, 3), (11, 3)), ((8, 16), (5, 13), (11, 13)),
-                      ((0, 8), (3, 5), (3, 11)), ((16, 8), (13, 5), (13, 11))):
-        draw.polygon([tip, a, b], fill=1)
+def write_cursor(path, shape, hot_spot, white=None):
+    """A 32 x 32 two-colour cursor: the shape in black with a white outline one pixel wide, and the white
+    area painted white."""
     outline = Image.new("1", (32, 32), 0)
     for dx in (-1, 0, 1):
         for dy in (-1, 0, 1):
             outline.paste(shape, (dx, dy), shape)
+    if white is not None:
+        outline.paste(white, (0, 0), white)
     # AND mask: 0 where the cursor paints; XOR bits: 1 for white, 0 for black.
     rows_and, rows_xor = [], []
     for y in range(31, -1, -1):
@@ -94,9 +89,37 @@ def write_move_cursor(path):
     header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 1, 0, 0, 0, 0, 2, 0)
     palette = bytes([0, 0, 0, 0, 255, 255, 255, 0])
     image = header + palette + b"".join(rows_xor) + b"".join(rows_and)
-    directory = struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", 32, 32, 2, 0, 8, 8, len(image), 22)
+    directory = struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", 32, 32, 2, 0, hot_spot[0], hot_spot[1],
+                                                          len(image), 22)
     with open(path, "wb") as out:
         out.write(directory + image)
+
+
+def write_move_cursor(path):
+    """The diagram view's cursor: a black four-headed move arrow with a white outline, 32 x 32 in two
+    colours, hot spot (8, 8)."""
+    shape = Image.new("1", (32, 32), 0)
+    draw = ImageDraw.Draw(shape)
+    draw.line((8, 1, 8, 15), fill=1)
+    draw.line((1, 8, 15, 8), fill=1)
+    for tip, a, b in (((8, 0), (5, 3), (11, 3)), ((8, 16), (5, 13), (11, 13)),
+                      ((0, 8), (3, 5), (3, 11)), ((16, 8), (13, 5), (13, 11))):
+        draw.polygon([tip, a, b], fill=1)
+    write_cursor(path, shape, (8, 8))
+
+
+def write_zoom_cursor(path):
+    """The value graph's zoom cursor: a magnifier with a plus in its white glass, hot spot in the middle
+    of the glass (10, 10)."""
+    shape = Image.new("1", (32, 32), 0)
+    draw = ImageDraw.Draw(shape)
+    draw.ellipse((2, 2, 18, 18), outline=1, width=2)
+    draw.line((16, 16, 25, 25), fill=1, width=4)
+    draw.line((6, 10, 14, 10), fill=1, width=2)
+    draw.line((10, 6, 10, 14), fill=1, width=2)
+    glass = Image.new("1", (32, 32), 0)
+    ImageDraw.Draw(glass).ellipse((3, 3, 17, 17), fill=1)
+    write_cursor(path, shape, (10, 10), glass)
 
 
 # The function pages' tab icons: (group id, file name, colour).
@@ -156,11 +179,15 @@ def main(folder):
     for index, (shape, colour) in IMAGES.items():
         draw_image(draw, index * SIZE, shape, colour)
     strip.save(os.path.join(folder, "logger_images.bmp"))
+    # Every cursor of the program is drawn here: the linker cannot merge cursor resources of two resource
+    # objects.
     write_move_cursor(os.path.join(folder, "move.cur"))
+    write_zoom_cursor(os.path.join(folder, "zoom.cur"))
     with open(os.path.join(folder, "page_art.rc"), "w") as script:
         script.write("// Drawn by make_page_art.py.\n")
         script.write('3055 BITMAP "logger_images.bmp"\n')
         script.write('3058 CURSOR "move.cur"\n')
+        script.write('3048 CURSOR "zoom.cur"\n')
         write_config_images(os.path.join(folder, "config_images.bmp"))
         script.write('3054 BITMAP "config_images.bmp"\n')
         for index, (number, name, colour) in enumerate(TAB_ICONS):

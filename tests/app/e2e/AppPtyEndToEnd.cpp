@@ -1,13 +1,15 @@
 // End-to-end: the real Zem8.exe against metersim.exe on a socat pty pair (app_pty_e2e.sh sets it up).
 // The test points the settings at the pair's COM port, starts the program, connects it through its
-// menu command and reads the connected state from the status bar's link-state button. A real program
-// on a real line: it polls on the system clock, with generous limits.
+// menu command, reads the connected state from the status bar's link-state button and waits for the
+// value graph to draw the meter's values. A real program on a real line: it polls on the system clock,
+// with generous limits.
 #include "PngWriter.h"
 #include "TestPaths.h"
 #include "WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -19,6 +21,13 @@ constexpr DWORD kPollMs = 100;
 constexpr DWORD kStartLimitMs = 60000;
 constexpr DWORD kConnectLimitMs = 60000;
 constexpr DWORD kExitLimitMs = 30000;
+// The link synchronises with the meter's measurement period before the first values reach the graph.
+constexpr DWORD kGraphLimitMs = 60000;
+constexpr int kGraphSurfaceId = 1004;
+// Pixels of a value's line colour in the upper part of the graph once a curve is drawn.
+constexpr int kCurvePixels = 50;
+constexpr COLORREF kSeriesColours[] = {RGB(0, 138, 201), RGB(166, 198, 58), RGB(201, 0, 84),
+                                       RGB(184, 184, 15)};
 const wchar_t* const kSettingsKey = L"SOFTWARE\\Quorvane\\Zem8";
 
 int PortFromEnvironment()
@@ -51,6 +60,39 @@ CString LinkStateText(HWND frame)
         text = buffer;
     }
     return text;
+}
+
+BOOL CALLBACK FindGraphSurface(HWND child, LPARAM lParam)
+{
+    wchar_t windowClass[32] = {};
+    ::GetClassNameW(child, windowClass, 32);
+    if (::GetDlgCtrlID(child) != kGraphSurfaceId || lstrcmpiW(windowClass, L"Button") != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(lParam) = child;
+    return FALSE;
+}
+
+// Pixels in a value's line colour above the graph's legend, in a picture of the frame.
+int CurvePixels(HWND frame, const WindowTest::CCapture& screen)
+{
+    HWND graph = nullptr;
+    ::EnumChildWindows(frame, &FindGraphSurface, reinterpret_cast<LPARAM>(&graph));
+    RECT frameRect = {}, graphRect = {};
+    if (graph == nullptr || !::GetWindowRect(frame, &frameRect) || !::GetWindowRect(graph, &graphRect))
+        return 0;
+    // The legend's swatches sit in the lower part, below the plot.
+    const int top = graphRect.top - frameRect.top;
+    const int bottom = top + (graphRect.bottom - graphRect.top) / 2;
+    int count = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, screen.nHeight); ++y) {
+        for (int x = graphRect.left - frameRect.left;
+             x < std::min<int>(graphRect.right - frameRect.left, screen.nWidth); ++x) {
+            const COLORREF colour = screen.Pixel(x, y);
+            for (COLORREF series : kSeriesColours)
+                count += colour == series;
+        }
+    }
+    return count;
 }
 
 void SetSetting(HKEY key, LPCWSTR name, DWORD value)
@@ -133,9 +175,18 @@ TEST_F(AppPtyEndToEnd, ConnectsToTheSimulatedMeterAndShowsItInTheStatusBar)
             ::Sleep(kPollMs);
     }
     EXPECT_TRUE(splashGone);
-    ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+
+    // The meter's values reach the graph once the link has synchronised.
     WindowTest::CCapture screen;
-    if (WindowTest::CaptureScreen(frame, screen))
+    int curve = 0;
+    for (DWORD waited = 0; waited < kGraphLimitMs; waited += kPollMs) {
+        ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        if (WindowTest::CaptureScreen(frame, screen) && (curve = CurvePixels(frame, screen)) >= kCurvePixels)
+            break;
+        ::Sleep(kPollMs);
+    }
+    EXPECT_GE(curve, kCurvePixels) << "the graph drew no curve";
+    if (!screen.pixels.empty())
         WindowTest::WritePng(screen, Wide(zem8test::BinaryPath("tests/app/app_connected.png")));
 
     ::PostMessageW(frame, WM_CLOSE, 0, 0);

@@ -1,0 +1,80 @@
+// The value graph in the main frame: the upper-right pane, the meter-state codes reaching it after the
+// graph rows, and the graph commands Ctrl+1 to Ctrl+3, which wait for the first values of a connection.
+#include "AppTestSupport.h"
+
+#include "AppResource.h"
+#include "GraphTestHistory.h"
+#include "MeterFunctions.h"
+
+namespace apptest {
+namespace {
+
+constexpr uint32_t kFirstTime = 20000;
+
+class FrameGraphTest : public MainFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        m_pPreviousLink = SetMeterLink(&m_meterLink);
+    }
+    void TearDown() override
+    {
+        Post(CMainFrame::kMeterStateMessage, 2, CMainFrame::kMeterStateCheck);
+        GetMeterFunctions().m_MeasHistory.Reset();
+        SetMeterLink(m_pPreviousLink);
+    }
+
+    void Key(WPARAM key)
+    {
+        ASSERT_TRUE(TranslateKey(m_pFrame, WM_KEYDOWN, key, true, false));
+        WindowTest::PumpUntilIdle();
+    }
+
+    graphtest::CGraphMeterLink m_meterLink;
+    CMeterLink* m_pPreviousLink = nullptr;
+};
+
+TEST_F(FrameGraphTest, GraphCommandsWaitForTheFirstValuesThenChooseTheDisplayMode)
+{
+    CDlg_Graph& graph = m_pFrame->GetGraph();
+    ASSERT_TRUE(::IsWindow(graph.GetSafeHwnd()));
+    EXPECT_EQ(m_pFrame->GetInnerSplitter().GetPane(0, 0), &graph);
+
+    // Connected: the rows are filled from the meter's values, the graph waits for synchronised values.
+    Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
+    EXPECT_EQ(m_pFrame->GetGraphSettings().GetValues().Checked(), (std::vector<CString>{L"CO2", L"Temp"}));
+    EXPECT_FALSE(graph.m_bHasData);
+    Key('2');
+    EXPECT_EQ(m_pFrame->GetGraphSettings().GetDisplayMode(), 0) << "no values yet: the command does nothing";
+
+    graphtest::FillTwoHours(GetMeterFunctions().m_MeasHistory, kFirstTime);
+    Post(CMainFrame::kMeterStateMessage, 3, CMainFrame::kMeterStateCheck);
+    ASSERT_TRUE(graph.m_bHasData);
+    EXPECT_EQ(graph.m_graph.GetGraphedValues().size(), 2u);
+
+    const struct
+    {
+        WPARAM key;
+        int mode;
+        int64_t longestSpan;
+    } rows[] = {{'2', CButtonGraph::kModeLastHour, CButtonGraph::kLastHourMs},
+                {'3', CButtonGraph::kModeLastMinute, CButtonGraph::kLastMinuteMs},
+                {'1', CButtonGraph::kModeAllData, int64_t(graphtest::kSamples) * graphtest::kStepMs}};
+    for (const auto& row : rows) {
+        Key(row.key);
+        EXPECT_EQ(m_pFrame->GetGraphSettings().GetDisplayMode(), row.mode) << char(row.key);
+        EXPECT_EQ(graph.m_graph.GetMode(), row.mode) << char(row.key);
+        EXPECT_LE(graph.m_graph.GetWindowLast() - graph.m_graph.GetWindowStart(), row.longestSpan)
+            << char(row.key);
+        EXPECT_EQ(graph.m_graph.GetWindowLast(),
+                  kFirstTime + int64_t(graphtest::kSamples - 1) * graphtest::kStepMs)
+            << char(row.key);
+    }
+    Key('2');
+    WriteScreenPng(m_hFrame, "main_frame_graph.png");
+}
+
+} // namespace
+} // namespace apptest
