@@ -14,7 +14,6 @@
 #include "VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarButton, CObject)
-IMPLEMENT_DYNCREATE(CVzBarMdiRightButton, CVzBarButton)
 IMPLEMENT_DYNCREATE(CVzBarSliderButton, CVzBarButton)
 
 namespace {
@@ -299,7 +298,13 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
     if (!pPopup)
         return -1;
     if (!pPopup->CreateRootMenu(pTarget ? pTarget->m_hWnd : nullptr) ||
-        !pPopup->UpdateFromMenuHandle(m_hMenu, true, false) || pPopup->ItemGetCount() == 0) {
+        !pPopup->UpdateFromMenuHandle(m_hMenu, true, false)) {
+        delete pPopup;
+        return -1;
+    }
+    if (IsAppendMdiWindowsMenu())
+        pPopup->AppendMdiWindowList();
+    if (pPopup->ItemGetCount() == 0) {
         delete pPopup;
         return -1;
     }
@@ -320,11 +325,15 @@ void CVzBarButton::OnHover(CPoint point, bool bEntering)
     m_nOptionFlags &= ~kOptArrowActive;
     if (IsSeparatedDropDown() && GetDropDownRect().PtInRect(point))
         m_nOptionFlags |= kOptArrowActive;
-    if (!CVzToolControlBar::g_bMenuTracking) {
-        const bool bIdle = m_pBar->IsMenuBar() || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton)) ||
-                           int(m_nBasicCmdId) <= 0;
-        CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), bIdle ? kIdlePromptId : m_nBasicCmdId);
+    if (CVzToolControlBar::g_bMenuTracking) {
+        // Moving across the bar while a menu is open opens the next button's menu.
+        if (IsAbleToTrackMenu() && !IsDisabled() && m_pBar->GetPressedButton() != m_pBar->FindButtonIndex(this))
+            OnTrackPopup(point, false, false);
+        return;
     }
+    const bool bIdle =
+        m_pBar->IsMenuBar() || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton)) || int(m_nBasicCmdId) <= 0;
+    CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), bIdle ? kIdlePromptId : m_nBasicCmdId);
 }
 
 void CVzBarButton::OnClick(CPoint point, bool bDown)

@@ -303,7 +303,7 @@ void CVzToolControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
             CVzControlBar::OnLButtonDblClk(nFlags, point);
         return;
     }
-    if (pButton->IsSeparator())
+    if (pButton->IsSeparator() || pButton->OnDblClick(point))
         return;
     // A double click on a button counts as a second click.
     SendMessage(WM_LBUTTONUP, nFlags, MAKELPARAM(point.x, point.y));
