@@ -14,14 +14,15 @@ public:
 CMenuBarTestApp theApp;
 
 DWORD g_dwKeyClock = 0;
+} // namespace
+
+namespace menubartest {
+
 DWORD WINAPI SteppingClock()
 {
     // Every key the menu site reads comes a full throttle period after the one before.
     return g_dwKeyClock += 1000;
 }
-} // namespace
-
-namespace menubartest {
 
 HMENU CreateTestMenu()
 {

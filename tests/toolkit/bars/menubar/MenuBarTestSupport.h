@@ -33,6 +33,9 @@ enum : UINT
 constexpr UINT kMenuBarId = 0xE805;
 constexpr DWORD kAppBarStyle = 0x5640283C;
 
+// The menu site's clock in these tests: a full key-throttle period passes between two reads.
+DWORD WINAPI SteppingClock();
+
 // A new menu shaped as above (the caller owns it).
 HMENU CreateTestMenu();
 
