@@ -123,8 +123,7 @@ protected:
     static constexpr BYTE kLayoutVisible = 0x08, kLayoutHover = 0x10, kLayoutCtrlNotOwned = 0x20,
                           kLayoutVertical = 0x40, kLayoutMenuPopup = 0x80;
     static constexpr BYTE kOptOwnsMenu = 0x01, kOptAppendMdiWindows = 0x02, kOptSeparatedDropDown = 0x04,
-                          kOptArrowActive = 0x10,
-                          kOptPressedMark = 0x80;
+                          kOptArrowActive = 0x10, kOptPressedMark = 0x80;
 
     static BYTE WrapBit(int nKind) { return BYTE(nKind == 0 ? 0x01 : nKind == 1 ? 0x02 : 0x04); }
     void SetLayoutFlag(BYTE nFlag, bool bOn)

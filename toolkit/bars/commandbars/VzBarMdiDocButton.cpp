@@ -230,10 +230,9 @@ void CVzBarMdiRightButton::Paint(CDC& dc)
         const bool bUnder = part.rc.PtInRect(ptCursor) != FALSE;
         const bool bHover = IsHover() && bUnder;
         const bool bPushed = IsPressed() && bUnder;
-        CVzPaintManager::PAINTPUSHBUTTONDATA data(this, IsHorizontalLayout(), part.rc, L"", nullptr, true, bHover,
-                                                  bPushed, false, true, true, false, false,
-                                                  kCaptionButtonAlignment, nullptr, false, part.nCmd,
-                                                  !bHover && !bPushed);
+        CVzPaintManager::PAINTPUSHBUTTONDATA data(
+            this, IsHorizontalLayout(), part.rc, L"", nullptr, true, bHover, bPushed, false, true, true,
+            false, false, kCaptionButtonAlignment, nullptr, false, part.nCmd, !bHover && !bPushed);
         data.m_bChecked = (CVzBarButton::GetStyle() & kStyleChecked) != 0;
         pPM->PaintPushButtonMdiRight(dc, data);
     }
@@ -255,9 +254,9 @@ void CVzBarMdiRightButton::OnClick(CPoint point, bool bDown)
     if (nCmd == SC_RESTORE || nCmd == SC_MINIMIZE) {
         // Both MDI buttons go at once; the next synchronisation removes them.
         SetVisible(false);
-        if (CVzBarButton* pFirst = pBar->GetButton(0);
-            pFirst && pFirst->IsVisible() && pFirst->IsKindOf(RUNTIME_CLASS(CVzBarMdiDocButton)) &&
-            !pFirst->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton)))
+        if (CVzBarButton* pFirst = pBar->GetButton(0); pFirst && pFirst->IsVisible() &&
+                                                       pFirst->IsKindOf(RUNTIME_CLASS(CVzBarMdiDocButton)) &&
+                                                       !pFirst->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton)))
             pFirst->SetVisible(false);
     }
     if (nCmd == SC_MAXIMIZE) {

@@ -43,9 +43,7 @@ CString NormalizedPopupName(LPCTSTR lpszText)
 }
 } // namespace
 
-CVzMenuControlBar::CVzMenuControlBar() : CVzHookSink(true)
-{
-}
+CVzMenuControlBar::CVzMenuControlBar() : CVzHookSink(true) {}
 
 CVzMenuControlBar::~CVzMenuControlBar()
 {
@@ -270,7 +268,8 @@ bool CVzMenuControlBar::LoadMenuBar(UINT nResourceId)
     if (!g_ResourceManager->LoadMenuById(m_menuFrame, nResourceId))
         return false;
     LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWnd);
-    if (!lpszProfile || !g_CmdManager->UpdateFromMenuHandle(lpszProfile, m_menuFrame.m_hMenu, false, true, true))
+    if (!lpszProfile ||
+        !g_CmdManager->UpdateFromMenuHandle(lpszProfile, m_menuFrame.m_hMenu, false, true, true))
         return false;
     return RebuildMenuBar(true) != 0;
 }
@@ -418,7 +417,8 @@ bool CVzMenuControlBar::stat_IsAnyBarDragging()
 
 void CVzMenuControlBar::SetKeyboardModeFlag(bool bOn)
 {
-    m_nStateFlags = bOn ? BYTE(m_nStateFlags | kStateKeyboardMode) : BYTE(m_nStateFlags & ~kStateKeyboardMode);
+    m_nStateFlags =
+        bOn ? BYTE(m_nStateFlags | kStateKeyboardMode) : BYTE(m_nStateFlags & ~kStateKeyboardMode);
 }
 
 void CVzMenuControlBar::RequestFrameRecalc()
@@ -430,7 +430,8 @@ void CVzMenuControlBar::RequestFrameRecalc()
     CWnd* pTopLevel = stat_GetNonChildAncestor(pDockSite);
     WINDOWPLACEMENT placement = {};
     placement.length = sizeof(placement);
-    if (pTopLevel && ::GetWindowPlacement(pTopLevel->m_hWnd, &placement) && placement.showCmd == SW_SHOWMINIMIZED)
+    if (pTopLevel && ::GetWindowPlacement(pTopLevel->m_hWnd, &placement) &&
+        placement.showCmd == SW_SHOWMINIMIZED)
         return;
     pDockSite->RecalcLayout(TRUE);
 }

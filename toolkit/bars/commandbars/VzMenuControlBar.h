@@ -63,8 +63,8 @@ public:
     virtual HWND GetActiveMdiChild(bool* pbMaximized) const;
     virtual bool SyncMdiDocButtons(bool bRecalcFrame);
     virtual bool SyncMdiChildHook();
-    virtual bool TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSelectFirst, const RECT* prcExclude,
-                                 int nAlignment, bool bCombine);
+    virtual bool TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSelectFirst,
+                                 const RECT* prcExclude, int nAlignment, bool bCombine);
     virtual bool HookMdiClient(HWND hWndMdiClient);
     virtual void PostDelayedMdiSync();
     virtual void PostDelayedUpdate();
@@ -90,7 +90,8 @@ public:
     bool IsSystemMenuTracked() const { return (m_nStateFlags & kStateSystemMenu) != 0; }
     void SetSystemMenuTracked(bool bOn)
     {
-        m_nStateFlags = bOn ? BYTE(m_nStateFlags | kStateSystemMenu) : BYTE(m_nStateFlags & ~kStateSystemMenu);
+        m_nStateFlags =
+            bOn ? BYTE(m_nStateFlags | kStateSystemMenu) : BYTE(m_nStateFlags & ~kStateSystemMenu);
     }
     CString GetMdiWindowPopupName() const { return m_strMdiWindowPopupName; }
 
@@ -106,7 +107,8 @@ public:
     void RecalcButtonLayout() override;
     CSize GetDefaultButtonSize() const override;
     bool IsMenuBar() const override { return true; }
-    bool OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam, LPARAM& lParam) override;
+    bool OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,
+                      LPARAM& lParam) override;
 
     BYTE m_nOptionsA = kDefaultOptionsA;
     BYTE m_nOptionsB = kDefaultOptionsB;

@@ -44,7 +44,8 @@ bool IsMinimized(HWND hWnd)
 
 // ---- Dispatch ----
 
-bool CVzMenuControlBar::OnHookWndMsg(LRESULT& lResult, HWND hWnd, UINT nMessage, WPARAM& wParam, LPARAM& lParam)
+bool CVzMenuControlBar::OnHookWndMsg(LRESULT& lResult, HWND hWnd, UINT nMessage, WPARAM& wParam,
+                                     LPARAM& lParam)
 {
     if (!m_hWnd || CWnd::FromHandlePermanent(m_hWnd) != this || stat_IsAnyBarDragging())
         return CVzHookSink::OnHookWndMsg(lResult, hWnd, nMessage, wParam, lParam);
@@ -152,8 +153,8 @@ bool CVzMenuControlBar::OnChildHookMessage(LRESULT& lResult, HWND hWnd, UINT nMe
         return Consume(lResult);
     if (EndsTracking(nMessage, wParam) || nMessage == WM_WINDOWPOSCHANGED) {
         EndTrackingForFrameMessage(true);
-        const bool bFrameChanged =
-            nMessage == WM_WINDOWPOSCHANGED && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED);
+        const bool bFrameChanged = nMessage == WM_WINDOWPOSCHANGED &&
+                                   (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED);
         if (nMessage != WM_SIZE && (nMessage != WM_WINDOWPOSCHANGED || bFrameChanged)) {
             DropFrameWindowMenu();
             if (bFrameChanged && !IsCustomizeMode()) {

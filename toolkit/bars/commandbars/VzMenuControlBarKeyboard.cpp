@@ -18,7 +18,8 @@ constexpr DWORD kComboStyleMask = 0x3;
 
 bool IsKeyMessage(UINT nMessage)
 {
-    return nMessage == WM_KEYDOWN || nMessage == WM_KEYUP || nMessage == WM_SYSKEYDOWN || nMessage == WM_SYSKEYUP;
+    return nMessage == WM_KEYDOWN || nMessage == WM_KEYUP || nMessage == WM_SYSKEYDOWN ||
+           nMessage == WM_SYSKEYUP;
 }
 
 // The numeric keypad's keys typed with Alt make a character code; their navigation forms are the
@@ -214,8 +215,9 @@ bool CVzMenuControlBar::HandleLoneAlt(bool bRelease)
     HWND hWndForeground = ::GetForegroundWindow();
     if (hWndFrame && hWndForeground) {
         HWND hWndTop = ::GetAncestor(hWndFrame, GA_ROOT);
-        bool bReached = hWndForeground == hWndFrame || hWndForeground == hWndTop ||
-                        ((::GetWindowLong(hWndFrame, GWL_STYLE) & WS_CHILD) && ::IsChild(hWndForeground, hWndFrame));
+        bool bReached =
+            hWndForeground == hWndFrame || hWndForeground == hWndTop ||
+            ((::GetWindowLong(hWndFrame, GWL_STYLE) & WS_CHILD) && ::IsChild(hWndForeground, hWndFrame));
         for (HWND hWnd = hWndForeground; hWnd && !bReached; hWnd = ::GetParent(hWnd))
             bReached = hWnd == hWndFrame || hWnd == hWndTop;
         if (!bReached)
@@ -348,7 +350,8 @@ bool CVzMenuControlBar::HandleNavigationKey(UINT nKey, bool bAlt, bool bShift, b
             SetKeyboardModeFlag(false);
             SetKeyTipMode(false);
             UpdateKeyboardSelection(false);
-            CVzToolControlBar::TrackButtonMenu(nSelection, true, false, (m_nOptionsA & kOptMenusWithoutPoint) != 0);
+            CVzToolControlBar::TrackButtonMenu(nSelection, true, false,
+                                               (m_nOptionsA & kOptMenusWithoutPoint) != 0);
         } else if (nKey == VK_RETURN || nKey == VK_SPACE) {
             pButton->OnClick(CPoint(-1, -1), false);
             SetKeyboardModeFlag(false);

@@ -58,11 +58,13 @@ void CVzMenuControlBar::MDI_RIGHT_BUTTONS_INFO::PlaceRects(const CRect& rcButton
     int nStepX = 0, nStepY = 0;
     if (bHorz) {
         const int nTop = rcButton.top + (rcButton.Height() - m_cyCaptionButton) / 2;
-        rc.SetRect(rcButton.left + kGap, nTop, rcButton.left + kGap + m_cxCaptionButton, nTop + m_cyCaptionButton);
+        rc.SetRect(rcButton.left + kGap, nTop, rcButton.left + kGap + m_cxCaptionButton,
+                   nTop + m_cyCaptionButton);
         nStepX = m_cxCaptionButton + kGap;
     } else {
         const int nLeft = rcButton.left + (rcButton.Width() - m_cxCaptionButton) / 2;
-        rc.SetRect(nLeft, rcButton.top + kGap, nLeft + m_cxCaptionButton, rcButton.top + kGap + m_cyCaptionButton);
+        rc.SetRect(nLeft, rcButton.top + kGap, nLeft + m_cxCaptionButton,
+                   rcButton.top + kGap + m_cyCaptionButton);
         nStepY = m_cyCaptionButton + kGap;
     }
     auto place = [&](CRect& rcTarget) {
@@ -178,14 +180,16 @@ bool CVzMenuControlBar::SyncMdiDocButtons(bool bRecalcFrame)
         if (nRight < 0) {
             auto* pRight = new CVzBarMdiRightButton(this, m_nMdiButtonCmdId, 0);
             // Right after the place looked at: at the end, or before the content-expand button.
-            const int nPos = GetButtonCount() == 0 ? 0 : (nPlace == GetButtonCount() - 1 ? GetButtonCount() : nPlace + 1);
+            const int nPos =
+                GetButtonCount() == 0 ? 0 : (nPlace == GetButtonCount() - 1 ? GetButtonCount() : nPlace + 1);
             m_arrButtons.InsertAt(nPos, pRight);
             bChanged = true;
         }
         HMENU hSysMenu = ::GetSystemMenu(hWndChild, FALSE);
         if (!GetDocButton() && hSysMenu && ::IsMenu(hSysMenu)) {
             auto* pDoc = new CVzBarMdiDocButton(this, m_nMdiButtonCmdId, 0);
-            pDoc->m_nDocOptions = (m_nOptionsB & kOptDocButtonCloses) ? CVzBarMdiDocButton::kOptDblClickCloses : 0;
+            pDoc->m_nDocOptions =
+                (m_nOptionsB & kOptDocButtonCloses) ? CVzBarMdiDocButton::kOptDblClickCloses : 0;
             m_arrButtons.InsertAt(0, pDoc);
             bChanged = true;
         }
@@ -225,14 +229,17 @@ void CVzMenuControlBar::RecalcButtonLayout()
     CVzBarButton* pRight = GetButton(nRight);
     if (!pRight || !pRight->IsVisible())
         return;
-    const bool bHorz = bInDockBar ? IsDockedHorizontally() : (m_dwStyle & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
+    const bool bHorz =
+        bInDockBar ? IsDockedHorizontally() : (m_dwStyle & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
     CVzBarButton* pChevron = GetButton(nRight + 1);
     if (pChevron && (!pChevron->IsVisible() || !pChevron->IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton))))
         pChevron = nullptr;
     CRect rcClient;
     GetClientRect(rcClient);
     CRect rcChevron = pChevron ? pChevron->GetRect() : CRect();
-    const int nEnd = (pChevron ? (bHorz ? rcChevron.left : rcChevron.top) : (bHorz ? rcClient.right : rcClient.bottom)) - 1;
+    const int nEnd =
+        (pChevron ? (bHorz ? rcChevron.left : rcChevron.top) : (bHorz ? rcClient.right : rcClient.bottom)) -
+        1;
     CRect rc = pRight->GetRect();
     const int nFar = bHorz ? rc.right : rc.bottom;
     if (nFar >= nEnd)

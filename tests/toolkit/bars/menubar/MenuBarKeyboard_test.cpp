@@ -157,10 +157,10 @@ TEST_F(MenuBarTest, ArrowsInAnOpenMenuMoveAlongTheBarAndOnToTheSystemMenu)
         bool bSystemMenu;
     };
     const Step steps[] = {
-        {"Right from File", VK_RIGHT, 1, false},  {"Right from Edit", VK_RIGHT, 2, false},
-        {"Left from View", VK_LEFT, 1, false},    {"Left from Edit", VK_LEFT, 0, false},
-        {"Left from File", VK_LEFT, -1, true},    {"Right from the system menu", VK_RIGHT, 0, false},
-        {"Left again", VK_LEFT, -1, true},        {"Left from the system menu", VK_LEFT, 3, false},
+        {"Right from File", VK_RIGHT, 1, false}, {"Right from Edit", VK_RIGHT, 2, false},
+        {"Left from View", VK_LEFT, 1, false},   {"Left from Edit", VK_LEFT, 0, false},
+        {"Left from File", VK_LEFT, -1, true},   {"Right from the system menu", VK_RIGHT, 0, false},
+        {"Left again", VK_LEFT, -1, true},       {"Left from the system menu", VK_LEFT, 3, false},
         {"Right from Help", VK_RIGHT, -1, true},
     };
     for (const Step& step : steps) {

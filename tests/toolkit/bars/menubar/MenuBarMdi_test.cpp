@@ -36,7 +36,8 @@ protected:
         AfxGetApp()->m_pMainWnd = m_pFrame;
         ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, m_hWndFrame));
         HMENU hMenu = CreateTestMenu();
-        ASSERT_TRUE(g_CmdManager->UpdateFromMenuHandle(CVzCmdManager::kDefaultProfileName, hMenu, false, true, false));
+        ASSERT_TRUE(g_CmdManager->UpdateFromMenuHandle(CVzCmdManager::kDefaultProfileName, hMenu, false, true,
+                                                       false));
         ASSERT_TRUE(::SetMenu(m_hWndFrame, hMenu));
         m_pBar = new CVzMenuControlBar;
         ASSERT_TRUE(m_pBar->CreateBar(nullptr, m_pFrame, kMenuBarId, kAppBarStyle));
@@ -65,8 +66,8 @@ protected:
     CMDIChildWnd* CreateChild(DWORD dwStyle, DWORD dwExStyle = 0)
     {
         auto* pChild = new CMDIChildWnd;
-        EXPECT_TRUE(pChild->Create(nullptr, _T("Document"), WS_CHILD | WS_VISIBLE | dwStyle, CRect(0, 0, 200, 150),
-                                   m_pFrame));
+        EXPECT_TRUE(pChild->Create(nullptr, _T("Document"), WS_CHILD | WS_VISIBLE | dwStyle,
+                                   CRect(0, 0, 200, 150), m_pFrame));
         if (dwExStyle)
             pChild->ModifyStyleEx(0, dwExStyle, SWP_FRAMECHANGED);
         WindowTest::PumpUntilIdle();
@@ -107,8 +108,8 @@ TEST_F(MdiMenuBarTest, MaximizedChildAddsItsButtonsSizedByItsBoxes)
     using Info = CVzMenuControlBar::MDI_RIGHT_BUTTONS_INFO;
     const Case cases[] = {
         {"close only", WS_CAPTION | WS_SYSMENU, 0, Info::kClose, cxCaption + 4},
-        {"minimize and maximize", WS_OVERLAPPEDWINDOW, 0, Info::kClose | Info::kMinimizeBox | Info::kMaximizeBox,
-         3 * cxCaption + 8},
+        {"minimize and maximize", WS_OVERLAPPEDWINDOW, 0,
+         Info::kClose | Info::kMinimizeBox | Info::kMaximizeBox, 3 * cxCaption + 8},
         {"maximize and help", WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX, WS_EX_CONTEXTHELP,
          Info::kClose | Info::kMaximizeBox | Info::kContextHelp, 3 * cxCaption + 8},
     };

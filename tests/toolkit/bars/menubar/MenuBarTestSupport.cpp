@@ -115,7 +115,8 @@ void MenuBarTest::SetUp()
     AfxGetApp()->m_pMainWnd = m_pFrame;
     ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, m_hWndFrame));
     HMENU hMenu = CreateTestMenu();
-    ASSERT_TRUE(g_CmdManager->UpdateFromMenuHandle(CVzCmdManager::kDefaultProfileName, hMenu, false, true, false));
+    ASSERT_TRUE(
+        g_CmdManager->UpdateFromMenuHandle(CVzCmdManager::kDefaultProfileName, hMenu, false, true, false));
     ASSERT_TRUE(::SetMenu(m_hWndFrame, hMenu));
     m_pBar = new CVzMenuControlBar;
     ASSERT_TRUE(m_pBar->CreateBar(nullptr, m_pFrame, kMenuBarId, kAppBarStyle));
