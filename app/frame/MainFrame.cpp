@@ -89,6 +89,8 @@ CMainFrame::CMainFrame()
     g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerQj);
     CVzPopupMenuWnd::g_OptHideRarelyUsed = false;
     CVzPopupMenuWnd::g_OptHighlightRarelyUsed = false;
+    // The bar is a member of the frame, not a window object that deletes itself.
+    m_wndMenuBar.m_bKeepObjectOnDestroy = true;
     m_hIcon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME),
                                               IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
 }
@@ -146,12 +148,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_hAppAccelerators = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_APP_ACCELERATORS));
     if (m_hAppAccelerators == nullptr)
         return -1;
-    // Menu 130, loaded with the frame, moves from the window into the menu bar; the hidden toolbar of the
-    // same commands waits for the toolkit tool bar.
-    const HMENU menu = ::GetMenu(m_hWnd);
-    ::SetMenu(m_hWnd, nullptr);
-    if (!m_wndMenuBar.Create(this, menu, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP,
-                             kMenuBarId))
+    // The menu bar takes menu 130, loaded with the frame, from the window; the hidden toolbar of the same
+    // commands waits for the toolkit tool bar.
+    if (!m_wndMenuBar.CreateBar(nullptr, this, kMenuBarId, kMenuBarStyle))
         return -1;
     if (!CreateStatusBar())
         return -1;
@@ -324,6 +323,8 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_MBUTTONDOWN)
         RequestSplashClose();
+    if (m_wndMenuBar.GetSafeHwnd() != nullptr && m_wndMenuBar.TranslateMenuMessage(pMsg))
+        return TRUE;
     if (m_hAppAccelerators != nullptr && ::TranslateAcceleratorW(m_hWnd, m_hAppAccelerators, pMsg))
         return TRUE;
     return CFrameWnd::PreTranslateMessage(pMsg);

@@ -11,7 +11,7 @@
 #include "EmptyPaneWnd.h"
 #include "FuncChildView.h"
 #include "MeterStatusBarButton.h"
-#include "PlainMenuBar.h"
+#include "VzMenuControlBar.h"
 #include "VzStatusControlBar.h"
 #include "Y7SplitterWnd.h"
 #include "VzNCW.h"
@@ -33,6 +33,8 @@ public:
     static constexpr int kLinkStatePaneWidth = 100;
     static constexpr int kStatusBarMinHeight = 24;
     static constexpr UINT kMenuBarId = 59397;
+    // Child, visible, clipping, gripper, top, tips, fly-by, hidden in place, dynamic size.
+    static constexpr DWORD kMenuBarStyle = 0x5640283C;
     // Frame, menu and status bar together, for the graph's share of the height.
     static constexpr int kFrameChromeHeight = 100;
     static constexpr int kMeterInfoWidth = 230;
@@ -69,7 +71,7 @@ public:
     CString GetStatusPaneText(UINT nPaneId) const;
     CString GetLinkStateText() const;
     CVzStatusControlBar& GetStatusBar() { return m_wndStatusBar; }
-    CPlainMenuBar& GetMenuBar() { return m_wndMenuBar; }
+    CVzMenuControlBar& GetMenuBar() { return m_wndMenuBar; }
     CY7SplitterWnd& GetOuterSplitter() { return m_wndSplitterOuter; }
     CY7SplitterWnd& GetInnerSplitter() { return m_wndSplitterInner; }
     CMeterStatusBarButton& GetStatusButton() { return m_btnStatus; }
@@ -127,7 +129,7 @@ protected:
     CEmptyPaneWnd m_wndMeterInfo;
     CEmptyPaneWnd m_wndGraph;
     CFuncChildView m_wndFuncView;
-    CPlainMenuBar m_wndMenuBar;
+    CVzMenuControlBar m_wndMenuBar;
     CVzStatusControlBar m_wndStatusBar;
     CY7SplitterWnd m_wndSplitterOuter;
     CY7SplitterWnd m_wndSplitterInner;
