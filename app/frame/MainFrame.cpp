@@ -41,6 +41,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_GETMINMAXINFO()
     ON_MESSAGE(CMainFrame::kMeterStateMessage, OnMeterStateMessage)
     ON_MESSAGE(CMainFrame::kCloseSplashMessage, OnCloseSplashMessage)
+    // The bars' own show/hide commands (the bars menu lists the frame's bars by control id).
+    ON_COMMAND_EX_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnBarCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnUpdateBarCommand)
     ON_COMMAND(ID_CONNECT_ANY, OnConnect)
     ON_COMMAND(ID_DISCONNECT, OnDisconnect)
     ON_COMMAND(ID_TOGGLE_CONNECTION, OnToggleConnection)
@@ -178,6 +181,28 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_bSplashClosable = true;
     m_wndSplitterOuter.SetActivePane(0, 0);
     return 0;
+}
+
+// ---- The bars' show/hide commands ----
+
+BOOL CMainFrame::OnBarCommand(UINT nID)
+{
+    return CVzControlBar::stat_ToggleBarByCtrlId(this, nID, true);
+}
+
+void CMainFrame::OnUpdateBarCommand(CCmdUI* pCmdUI)
+{
+    CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
+    if (!pBar) {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    if (CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar)) {
+        pVzBar->OnUpdateShowBarCmdUI(pCmdUI, true);
+        return;
+    }
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(pBar->IsVisible() ? 1 : 0);
 }
 
 // ---- Client area and panes ----
