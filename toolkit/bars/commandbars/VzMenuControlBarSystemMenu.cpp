@@ -107,8 +107,11 @@ bool CVzMenuControlBar::TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool
     if (pNotify)
         pNotify->SendMessage(g_nMsgPrepareSystemMenu, WPARAM(pPopup), LPARAM(pWnd));
     const CRect rcExclude = prcExclude ? CRect(*prcExclude) : CRect(point, point);
-    if (!pPopup->TrackPopupMenuEx(dwFlags, point.x, point.y, &rcExclude, bCombine ? LPARAM(this) : 0, nullptr,
-                                  nullptr, bCombine)) {
+    // Combined, the pop-up paints the pressed button that opened it into itself.
+    CVzBarButton* pOpener = bCombine ? GetButton(nPressed) : nullptr;
+    if (!pPopup->TrackPopupMenuEx(dwFlags, point.x, point.y, &rcExclude, LPARAM(pOpener),
+                                  pOpener ? &stat_PaintButtonIntoMenu : nullptr, nullptr,
+                                  pOpener != nullptr)) {
         // A menu the site already took was deleted when the site closed.
         if (VzPopupMenuLiveList::Contains(pPopup))
             delete pPopup;

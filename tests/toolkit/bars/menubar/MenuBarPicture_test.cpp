@@ -1,4 +1,5 @@
-// Pictures of the menu bar with its Edit menu open, in two themes, as the screen shows them.
+// Pictures of the menu bar with its Edit menu open, in three themes, as the screen shows them: the
+// button that opened the menu shows in it, and no part of the menu's window is left unpainted.
 #include "MenuBarTestSupport.h"
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerOffice2007_R2.h"
 #include "VzPaintManagerStudio2008.h"
+#include "VzPaintManagerXP.h"
 #include "VzPopupMenuWnd.h"
 
 namespace menubartest {
@@ -33,11 +35,12 @@ TEST_P(MenuBarPictureTest, OpenMenuUnderItsPressedButton)
     Settle();
     CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
     ASSERT_NE(pMenu, nullptr);
-    // The menu drops from the button's lower edge, at its left.
+    // The menu drops from the button's lower edge at its left, or, combined with it, takes the button in.
     CRect rcButton = m_pBar->GetButtonRect(1), rcMenu;
     m_pBar->ClientToScreen(rcButton);
     pMenu->GetWindowRect(rcMenu);
-    EXPECT_NEAR(rcMenu.top, rcButton.bottom, 2);
+    const bool bCombined = (pMenu->GetPlacementFlags() & CVzPopupBaseWnd::kPlacementCombined) != 0;
+    EXPECT_NEAR(rcMenu.top, bCombined ? rcButton.top : rcButton.bottom, 2);
     EXPECT_NEAR(rcMenu.left, rcButton.left, 2);
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureScreen(m_hWndFrame, capture));
@@ -51,11 +54,12 @@ TEST_P(MenuBarPictureTest, OpenMenuUnderItsPressedButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TwoThemes, MenuBarPictureTest,
+    Themes, MenuBarPictureTest,
     ::testing::Values(
         ThemeCase{"office2007",
                   []() -> CVzPaintManager* { return new CVzPaintManagerOffice2007_R2_LunaBlue; }},
-        ThemeCase{"studio2008", []() -> CVzPaintManager* { return new CVzPaintManagerStudio2008; }}),
+        ThemeCase{"studio2008", []() -> CVzPaintManager* { return new CVzPaintManagerStudio2008; }},
+        ThemeCase{"xp", []() -> CVzPaintManager* { return new CVzPaintManagerXP; }}),
     [](const ::testing::TestParamInfo<ThemeCase>& info) { return std::string(info.param.pszName); });
 
 } // namespace
