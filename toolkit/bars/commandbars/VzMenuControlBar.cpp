@@ -198,13 +198,13 @@ int CVzMenuControlBar::RebuildMenuBar(bool bRecalcFrame)
                 continue;
             }
             bool bWindowMenu = false;
-            CVzCmdItem* pItem = nullptr;
-            if (!info.hSubMenu)
-                pItem = g_CmdManager->CmdGetPtr(lpszProfile, info.wID);
-            // A pop-up item, and a command the profile does not hold (whatever option 0x01 says: the
-            // texts below need an item), gets a command of its own.
+            CVzCmdItem* pItem = info.hSubMenu ? nullptr : g_CmdManager->CmdGetPtr(lpszProfile, info.wID);
             if (!pItem) {
-                pItem = g_CmdManager->CmdAllocPtr(lpszProfile, 0);
+                // A pop-up item gets a command of its own. So does a command the profile does not hold:
+                // a new one with option 0x01, else its own id, registered here so that the button has
+                // the texts below and delivers the item's command.
+                const bool bOwnId = !info.hSubMenu && !(m_nOptionsA & kOptAllocUnknownCmds);
+                pItem = g_CmdManager->CmdAllocPtr(lpszProfile, bOwnId ? info.wID : 0);
                 if (!pItem) {
                     nResult = 0;
                     break;

@@ -37,6 +37,23 @@ TEST_F(MenuBarTest, TakesTheFramesMenuAndShowsItsItemsAsButtons)
     EXPECT_EQ(m_pBar->GetButtonCount(), 4);
 }
 
+TEST_F(MenuBarTest, ACommandItemTheProfileDoesNotKnowKeepsItsButtonAndItsCommand)
+{
+    ASSERT_TRUE(::AppendMenu(m_pBar->GetCurrentMenu(), MF_STRING, kCmdRun, _T("&Run")));
+    ASSERT_EQ(m_pBar->RebuildMenuBar(true), 1);
+    Settle();
+    ASSERT_EQ(m_pBar->GetButtonCount(), 5);
+    CVzBarButton* pRun = m_pBar->GetButton(4);
+    EXPECT_EQ(pRun->GetText(), CString(_T("&Run")));
+    EXPECT_EQ(pRun->GetCmdID(), UINT(kCmdRun));
+    EXPECT_FALSE(pRun->IsAbleToTrackMenu());
+    // Its mnemonic runs the command instead of opening a menu.
+    Tap('R', true);
+    Settle();
+    EXPECT_EQ(m_pFrame->m_commands, std::vector<UINT>{kCmdRun});
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
 TEST_F(MenuBarTest, LoneAltSelectsTheBarArrowsMoveAndEscapeOrAltLeave)
 {
     struct Step
@@ -182,23 +199,31 @@ TEST_F(MenuBarTest, ArrowsInAnOpenMenuMoveAlongTheBarAndOnToTheSystemMenu)
 
 TEST_F(MenuBarTest, AltSpaceOpensTheFramesSystemMenuBelowTheCaption)
 {
-    Tap(VK_SPACE, true);
-    Settle();
-    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
-    EXPECT_TRUE(m_pBar->IsSystemMenuTracked());
-    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
-    ASSERT_NE(pMenu, nullptr);
-    EXPECT_GE(pMenu->ItemFindByCmdID(SC_CLOSE), 0);
-    CRect rcMenu, rcFrame;
-    pMenu->GetWindowRect(rcMenu);
-    m_pFrame->GetWindowRect(rcFrame);
-    CPoint ptClient(0, 0);
-    m_pFrame->ClientToScreen(&ptClient);
-    EXPECT_EQ(rcMenu.left, rcFrame.left + ::GetSystemMetrics(SM_CXFRAME));
-    EXPECT_GE(rcMenu.top, ptClient.y);
-    Tap(VK_ESCAPE);
-    Settle();
-    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    // A maximized frame's sizing border lies off the screen: its menu starts at the screen's edge.
+    for (const bool bMaximized : {false, true}) {
+        if (bMaximized) {
+            m_pFrame->ShowWindow(SW_MAXIMIZE);
+            Settle();
+            ASSERT_TRUE(m_pFrame->IsZoomed());
+        }
+        Tap(VK_SPACE, true);
+        Settle();
+        ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << bMaximized;
+        EXPECT_TRUE(m_pBar->IsSystemMenuTracked()) << bMaximized;
+        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+        ASSERT_NE(pMenu, nullptr);
+        EXPECT_GE(pMenu->ItemFindByCmdID(SC_CLOSE), 0) << bMaximized;
+        CRect rcMenu, rcFrame;
+        pMenu->GetWindowRect(rcMenu);
+        m_pFrame->GetWindowRect(rcFrame);
+        CPoint ptClient(0, 0);
+        m_pFrame->ClientToScreen(&ptClient);
+        EXPECT_EQ(rcMenu.left, bMaximized ? 0 : rcFrame.left + ::GetSystemMetrics(SM_CXFRAME)) << bMaximized;
+        EXPECT_GE(rcMenu.top, ptClient.y) << bMaximized;
+        Tap(VK_ESCAPE);
+        Settle();
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << bMaximized;
+    }
 }
 
 TEST_F(MenuBarTest, AnEmptyMenuGivesABarWithoutButtonsThatSwallowsTheLoneAlt)

@@ -207,5 +207,33 @@ TEST_F(MdiMenuBarTest, AltMinusOpensTheChildsSystemMenuUnderTheDocumentButton)
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
 }
 
+// A frame whose MDI client comes after its bars: the bar keeps looking for it.
+class CLateClientMenuBar : public CVzMenuControlBar
+{
+public:
+    bool IsMdiFrame() const override { return true; }
+};
+
+TEST_F(MenuBarTest, AnMdiClientCreatedAfterTheBarIsStillHooked)
+{
+    auto* pBar = new CLateClientMenuBar;
+    ::SetMenu(m_hWndFrame, CreateTestMenu());
+    ASSERT_TRUE(pBar->CreateBar(nullptr, m_pFrame, kMenuBarId + 1, kAppBarStyle));
+    EXPECT_EQ(pBar->GetMdiClientHandle(), nullptr);
+    pBar->SendMessage(WM_TIMER, CVzMenuControlBar::kTimerFindMdiClient);
+    CLIENTCREATESTRUCT ccs = {};
+    ccs.idFirstChild = AFX_IDM_FIRST_MDICHILD;
+    HWND hWndClient = ::CreateWindowEx(0, _T("MDICLIENT"), nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 100, 100,
+                                       m_hWndFrame, nullptr, AfxGetInstanceHandle(), &ccs);
+    ASSERT_NE(hWndClient, nullptr);
+    EXPECT_FALSE(pBar->IsHookedToWindow(hWndClient));
+    // The next tick after the client exists hooks it.
+    pBar->SendMessage(WM_TIMER, CVzMenuControlBar::kTimerFindMdiClient);
+    EXPECT_EQ(pBar->GetMdiClientHandle(), hWndClient);
+    EXPECT_TRUE(pBar->IsHookedToWindow(hWndClient));
+    pBar->DestroyWindow();
+    ::DestroyWindow(hWndClient);
+}
+
 } // namespace
 } // namespace menubartest

@@ -44,6 +44,18 @@ TEST_P(MenuBarPictureTest, OpenMenuUnderItsPressedButton)
     EXPECT_NEAR(rcMenu.left, rcButton.left, 2);
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureScreen(m_hWndFrame, capture));
+    // Nothing of the menu's window is left unpainted: the button's area (with the strip beside it where
+    // a shadow could fall) holds only the few black pixels of its text.
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(rcFrame);
+    CRect rcCheck(rcButton.left, rcButton.top, rcButton.right + pMenu->GetShadowSize(), rcButton.bottom);
+    rcCheck.OffsetRect(-rcFrame.left, -rcFrame.top);
+    int nBlack = 0;
+    for (int y = rcCheck.top; y < rcCheck.bottom; ++y)
+        for (int x = rcCheck.left; x < rcCheck.right; ++x)
+            nBlack += capture.Pixel(x, y) == RGB(0, 0, 0) ? 1 : 0;
+    EXPECT_LT(nBlack, rcCheck.Width() * rcCheck.Height() / 6)
+        << "black pixels in " << rcCheck.Width() << " x " << rcCheck.Height();
     const std::filesystem::path path =
         zem8test::BinaryPath(std::string("tests/toolkit/bars/menubar-open-") + GetParam().pszName + ".png");
     std::filesystem::create_directories(path.parent_path());

@@ -54,7 +54,7 @@ BOOL CMenuBarTestFrame::PreTranslateMessage(MSG* pMsg)
 BOOL CMenuBarTestFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     // Every test command is enabled, as a frame with a handler for each would have it.
-    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && !pHandlerInfo && nID >= kCmdNew && nID <= kCmdAbout) {
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && !pHandlerInfo && nID >= kCmdNew && nID <= kCmdRun) {
         static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
         return TRUE;
     }
@@ -63,7 +63,7 @@ BOOL CMenuBarTestFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDL
 
 LRESULT CMenuBarTestFrame::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (nMsg == WM_COMMAND && lParam == 0 && LOWORD(wParam) >= kCmdNew && LOWORD(wParam) <= kCmdAbout)
+    if (nMsg == WM_COMMAND && lParam == 0 && LOWORD(wParam) >= kCmdNew && LOWORD(wParam) <= kCmdRun)
         m_commands.push_back(LOWORD(wParam));
     return CFrameWnd::WindowProc(nMsg, wParam, lParam);
 }

@@ -28,6 +28,8 @@ enum : UINT
     kCmdPaste,
     kCmdStatus = 40301,
     kCmdAbout = 40401,
+    // A top-level command item some tests add; the profile does not know it.
+    kCmdRun = 40501,
 };
 // The menu bar's id and the application's bar style.
 constexpr UINT kMenuBarId = 0xE805;
