@@ -9,16 +9,18 @@
 #include "VzPopupMenuWnd.h"
 
 namespace {
-bool IsMenuOrAcceleratorCommand(UINT nMessage, WPARAM wParam)
+// A control's notification 0 (a button's click) comes with the control's window; a menu's or an
+// accelerator's command without one.
+bool IsMenuOrAcceleratorCommand(UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
-    return nMessage == WM_COMMAND && (HIWORD(wParam) == 0 || HIWORD(wParam) == 1);
+    return nMessage == WM_COMMAND && lParam == 0 && (HIWORD(wParam) == 0 || HIWORD(wParam) == 1);
 }
 
 // The frame messages that end menu tracking and keyboard mode.
-bool EndsTracking(UINT nMessage, WPARAM wParam)
+bool EndsTracking(UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
     return nMessage == WM_SIZE || nMessage == WM_ACTIVATEAPP || nMessage == WM_SYSCOMMAND ||
-           IsMenuOrAcceleratorCommand(nMessage, wParam);
+           IsMenuOrAcceleratorCommand(nMessage, wParam, lParam);
 }
 
 bool Consume(LRESULT& lResult)
@@ -100,7 +102,7 @@ bool CVzMenuControlBar::OnFrameHookMessage(LRESULT& lResult, HWND hWnd, UINT nMe
     const bool bFixed = IsInFixedMode();
     if (nMessage == WM_PARENTNOTIFY && CVzPopupMenuWnd::stat_IsTopMenuOpen())
         return Consume(lResult);
-    if (EndsTracking(nMessage, wParam)) {
+    if (EndsTracking(nMessage, wParam, lParam)) {
         EndTrackingForFrameMessage(false);
         return CVzHookSink::OnHookWndMsg(lResult, hWnd, nMessage, wParam, lParam);
     }
@@ -151,7 +153,7 @@ bool CVzMenuControlBar::OnChildHookMessage(LRESULT& lResult, HWND hWnd, UINT nMe
 {
     if (nMessage == WM_PARENTNOTIFY && CVzPopupMenuWnd::stat_IsTopMenuOpen())
         return Consume(lResult);
-    if (EndsTracking(nMessage, wParam) || nMessage == WM_WINDOWPOSCHANGED) {
+    if (EndsTracking(nMessage, wParam, lParam) || nMessage == WM_WINDOWPOSCHANGED) {
         EndTrackingForFrameMessage(true);
         const bool bFrameChanged = nMessage == WM_WINDOWPOSCHANGED &&
                                    (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED);
