@@ -207,6 +207,65 @@ TEST_F(MdiMenuBarTest, AltMinusOpensTheChildsSystemMenuUnderTheDocumentButton)
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
 }
 
+TEST_F(MdiMenuBarTest, AChildsMenuReplacesTheFramesAndItsWindowMenuListsTheChildren)
+{
+    CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);
+    // The child's menu: &File and &Window; the bar knows the window menu by its name, "&" and blanks aside.
+    HMENU hChildMenu = ::CreateMenu();
+    HMENU hFile = ::CreatePopupMenu(), hWindow = ::CreatePopupMenu();
+    ::AppendMenu(hFile, MF_STRING, kCmdNew, _T("&New"));
+    ::AppendMenu(hWindow, MF_STRING, ID_WINDOW_CASCADE, _T("&Cascade"));
+    ::AppendMenu(hChildMenu, MF_POPUP, UINT_PTR(hFile), _T("&File"));
+    ::AppendMenu(hChildMenu, MF_POPUP, UINT_PTR(hWindow), _T("&Window"));
+    m_pBar->SetMdiWindowPopupName(_T(" &Window "));
+    EXPECT_EQ(m_pBar->GetMdiWindowPopupName(), CString(_T("Window")));
+    const HMENU hFrameMenu = m_pBar->GetCurrentMenu();
+    const LRESULT lOld = ::SendMessage(m_pFrame->m_hWndMDIClient, WM_MDISETMENU, WPARAM(hChildMenu), 0);
+    EXPECT_EQ(HMENU(lOld), nullptr) << "no child menu before";
+    Settle();
+    EXPECT_EQ(m_pBar->GetCurrentMenu(), hChildMenu);
+    EXPECT_EQ(::GetMenu(m_hWndFrame), nullptr);
+    ASSERT_EQ(m_pBar->GetButtonCount(), 2);
+    EXPECT_EQ(m_pBar->GetButton(1)->GetText(), CString(_T("&Window")));
+    EXPECT_TRUE(m_pBar->GetButton(1)->IsAppendMdiWindowsMenu());
+    EXPECT_FALSE(m_pBar->GetButton(0)->IsAppendMdiWindowsMenu());
+    // The opened window menu lists the child after its own items.
+    m_pFrame->SetForegroundWindow();
+    WindowTest::WaitForQuietDisplay();
+    Tap('W', true);
+    Settle();
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_GE(pMenu->ItemFindByCmdID(ID_WINDOW_CASCADE), 0);
+    EXPECT_GE(pMenu->ItemFindByCmdID(CVzPopupMenuWnd::kFirstMdiChildCmd), 0);
+    Tap(VK_ESCAPE);
+    Settle();
+    // Back to the frame's menu: the child's comes back as the answer.
+    EXPECT_EQ(HMENU(::SendMessage(m_pFrame->m_hWndMDIClient, WM_MDISETMENU, 0, 0)), hChildMenu);
+    Settle();
+    EXPECT_EQ(m_pBar->GetCurrentMenu(), hFrameMenu);
+    EXPECT_EQ(m_pBar->GetButtonCount(), 4);
+    ::DestroyMenu(hChildMenu);
+    pChild->MDIDestroy();
+    Settle();
+}
+
+TEST_F(MdiMenuBarTest, DoubleClickOnTheDocumentButtonClosesTheChild)
+{
+    CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);
+    const HWND hWndChild = pChild->m_hWnd;
+    pChild->MDIMaximize();
+    Settle();
+    ASSERT_EQ(m_pBar->GetButtonCount(), 6);
+    const CPoint ptDoc = ButtonCentre(*m_pBar, 0);
+    CPoint ptClient = ptDoc;
+    m_pBar->ScreenToClient(&ptClient);
+    m_pBar->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y));
+    Settle();
+    EXPECT_FALSE(::IsWindow(hWndChild));
+    EXPECT_EQ(m_pBar->GetButtonCount(), 4);
+}
+
 // A frame whose MDI client comes after its bars: the bar keeps looking for it.
 class CLateClientMenuBar : public CVzMenuControlBar
 {
