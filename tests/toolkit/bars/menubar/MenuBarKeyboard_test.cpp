@@ -226,6 +226,28 @@ TEST_F(MenuBarTest, AltSpaceOpensTheFramesSystemMenuBelowTheCaption)
     }
 }
 
+TEST_F(MenuBarTest, TheSystemMenusCommandsReachTheFrame)
+{
+    Tap(VK_SPACE, true);
+    Settle();
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    const int nMaximize = pMenu->ItemFindByCmdID(SC_MAXIMIZE);
+    ASSERT_GE(nMaximize, 0);
+    EXPECT_TRUE(pMenu->ItemIsEnabled(nMaximize));
+    RECT rcItem = {};
+    ASSERT_TRUE(pMenu->GetItemRect(nMaximize, rcItem, true));
+    pMenu->ClientToScreen(&rcItem);
+    const CPoint ptItem = CRect(rcItem).CenterPoint();
+    Mouse(ptItem);
+    Mouse(ptItem, MOUSEEVENTF_LEFTDOWN);
+    Mouse(ptItem, MOUSEEVENTF_LEFTUP);
+    Settle();
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_TRUE(m_pFrame->IsZoomed());
+    EXPECT_FALSE(m_pBar->IsSystemMenuTracked());
+}
+
 TEST_F(MenuBarTest, AnEmptyMenuGivesABarWithoutButtonsThatSwallowsTheLoneAlt)
 {
     HMENU hEmpty = ::CreateMenu();
