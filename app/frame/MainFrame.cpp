@@ -41,6 +41,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_GETMINMAXINFO()
     ON_MESSAGE(CMainFrame::kMeterStateMessage, OnMeterStateMessage)
     ON_MESSAGE(CMainFrame::kCloseSplashMessage, OnCloseSplashMessage)
+    // The bars' own show/hide commands (the bars menu lists the frame's bars by control id).
+    ON_COMMAND_EX_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnBarCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnUpdateBarCommand)
     ON_COMMAND(ID_CONNECT_ANY, OnConnect)
     ON_COMMAND(ID_DISCONNECT, OnDisconnect)
     ON_COMMAND(ID_TOGGLE_CONNECTION, OnToggleConnection)
@@ -91,6 +94,8 @@ CMainFrame::CMainFrame()
     g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerQj);
     CVzPopupMenuWnd::g_OptHideRarelyUsed = false;
     CVzPopupMenuWnd::g_OptHighlightRarelyUsed = false;
+    // The bar is a member of the frame, not a window object that deletes itself.
+    m_wndMenuBar.m_bKeepObjectOnDestroy = true;
     m_hIcon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME),
                                               IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
 }
@@ -148,12 +153,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_hAppAccelerators = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_APP_ACCELERATORS));
     if (m_hAppAccelerators == nullptr)
         return -1;
-    // Menu 130, loaded with the frame, moves from the window into the menu bar; the hidden toolbar of the
-    // same commands waits for the toolkit tool bar.
-    const HMENU menu = ::GetMenu(m_hWnd);
-    ::SetMenu(m_hWnd, nullptr);
-    if (!m_wndMenuBar.Create(this, menu, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP,
-                             kMenuBarId))
+    // The menu bar takes menu 130, loaded with the frame, from the window; the hidden toolbar of the same
+    // commands waits for the toolkit tool bar.
+    if (!m_wndMenuBar.CreateBar(nullptr, this, kMenuBarId, kMenuBarStyle))
         return -1;
     if (!CreateStatusBar())
         return -1;
@@ -181,6 +183,28 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_bSplashClosable = true;
     m_wndSplitterOuter.SetActivePane(0, 0);
     return 0;
+}
+
+// ---- The bars' show/hide commands ----
+
+BOOL CMainFrame::OnBarCommand(UINT nID)
+{
+    return CVzControlBar::stat_ToggleBarByCtrlId(this, nID, true);
+}
+
+void CMainFrame::OnUpdateBarCommand(CCmdUI* pCmdUI)
+{
+    CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
+    if (!pBar) {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    if (CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar)) {
+        pVzBar->OnUpdateShowBarCmdUI(pCmdUI, true);
+        return;
+    }
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(pBar->IsVisible() ? 1 : 0);
 }
 
 // ---- Client area and panes ----
@@ -330,6 +354,8 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_MBUTTONDOWN)
         RequestSplashClose();
+    if (m_wndMenuBar.GetSafeHwnd() != nullptr && m_wndMenuBar.TranslateMenuMessage(pMsg))
+        return TRUE;
     if (m_hAppAccelerators != nullptr && ::TranslateAcceleratorW(m_hWnd, m_hAppAccelerators, pMsg))
         return TRUE;
     return CFrameWnd::PreTranslateMessage(pMsg);

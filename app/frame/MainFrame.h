@@ -13,7 +13,7 @@
 #include "FuncChildView.h"
 #include "GraphSettingsRows.h"
 #include "MeterStatusBarButton.h"
-#include "PlainMenuBar.h"
+#include "VzMenuControlBar.h"
 #include "VzStatusControlBar.h"
 #include "Y7SplitterWnd.h"
 #include "VzNCW.h"
@@ -35,6 +35,8 @@ public:
     static constexpr int kLinkStatePaneWidth = 100;
     static constexpr int kStatusBarMinHeight = 24;
     static constexpr UINT kMenuBarId = 59397;
+    // Child, visible, clipping, gripper, top, tips, fly-by, hidden in place, dynamic size.
+    static constexpr DWORD kMenuBarStyle = 0x5640283C;
     // Frame, menu and status bar together, for the graph's share of the height.
     static constexpr int kFrameChromeHeight = 100;
     static constexpr int kMeterInfoWidth = 230;
@@ -71,7 +73,7 @@ public:
     CString GetStatusPaneText(UINT nPaneId) const;
     CString GetLinkStateText() const;
     CVzStatusControlBar& GetStatusBar() { return m_wndStatusBar; }
-    CPlainMenuBar& GetMenuBar() { return m_wndMenuBar; }
+    CVzMenuControlBar& GetMenuBar() { return m_wndMenuBar; }
     CY7SplitterWnd& GetOuterSplitter() { return m_wndSplitterOuter; }
     CY7SplitterWnd& GetInnerSplitter() { return m_wndSplitterInner; }
     CMeterStatusBarButton& GetStatusButton() { return m_btnStatus; }
@@ -95,6 +97,9 @@ protected:
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg LRESULT OnMeterStateMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCloseSplashMessage(WPARAM wParam, LPARAM lParam);
+    // A bar's command (its control id) shows or hides it; its update enables and checks it.
+    afx_msg BOOL OnBarCommand(UINT nID);
+    afx_msg void OnUpdateBarCommand(CCmdUI* pCmdUI);
     bool CreatePaneWindows();
     void CloseSplash();
     void ShowUpdateResult();
@@ -133,7 +138,7 @@ protected:
     CGraphSettingsRows m_graphSettings;
     CDlg_Graph m_wndGraph;
     CFuncChildView m_wndFuncView;
-    CPlainMenuBar m_wndMenuBar;
+    CVzMenuControlBar m_wndMenuBar;
     CVzStatusControlBar m_wndStatusBar;
     CY7SplitterWnd m_wndSplitterOuter;
     CY7SplitterWnd m_wndSplitterInner;

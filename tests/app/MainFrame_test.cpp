@@ -7,6 +7,7 @@
 #include "ProgramFolder.h"
 #include "SplashWnd.h"
 #include "UserSettings.h"
+#include "VzBarButton.h"
 
 #include <cstdio>
 
@@ -265,19 +266,19 @@ namespace {
 // The state of a command in the pop-up after the frame's update handlers ran over it.
 UINT CommandState(CMainFrame* frame, int popup, UINT id)
 {
-    const HMENU menu = ::GetSubMenu(frame->GetMenuBar().GetMenuHandle(), popup);
+    const HMENU menu = ::GetSubMenu(frame->GetMenuBar().GetCurrentMenu(), popup);
     frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), popup);
     return ::GetMenuState(menu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED);
 }
 
 TEST_F(MainFrameTest, MenuBarShowsMenu130AndItsItemsFollowTheUpdateHandlers)
 {
-    CPlainMenuBar& bar = m_pFrame->GetMenuBar();
-    ASSERT_EQ(bar.GetTitleCount(), 3);
-    EXPECT_EQ(bar.GetTitle(0), L"&File");
-    EXPECT_EQ(bar.GetTitle(1), L"&Meter");
-    EXPECT_EQ(bar.GetTitle(2), L"&Help");
-    EXPECT_EQ(::GetMenu(m_hFrame), nullptr) << "the themed frame draws no window menu";
+    CVzMenuControlBar& bar = m_pFrame->GetMenuBar();
+    ASSERT_EQ(bar.GetButtonCount(), 3);
+    EXPECT_EQ(bar.GetButton(0)->GetText(), L"&File");
+    EXPECT_EQ(bar.GetButton(1)->GetText(), L"&Meter");
+    EXPECT_EQ(bar.GetButton(2)->GetText(), L"&Help");
+    EXPECT_EQ(::GetMenu(m_hFrame), nullptr) << "the menu bar took the window menu";
 
     struct Row
     {

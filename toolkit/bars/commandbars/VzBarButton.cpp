@@ -14,12 +14,13 @@
 #include "VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarButton, CObject)
-IMPLEMENT_DYNCREATE(CVzBarMdiRightButton, CVzBarButton)
 IMPLEMENT_DYNCREATE(CVzBarSliderButton, CVzBarButton)
 
 namespace {
 // Margins round a button's content, its icon and its text.
 constexpr int kContentMargin = 1, kIconMargin = 2, kTextMargin = 2;
+// Menu-bar titles stand further apart than tool-bar texts.
+constexpr int kMenuBarTextExtra = 10;
 // DrawText measuring: DT_CALCRECT | DT_SINGLELINE.
 constexpr UINT kMeasureSingleLine = DT_CALCRECT | DT_SINGLELINE;
 // The push-button record's alignment: centred in both directions.
@@ -229,7 +230,8 @@ CSize CVzBarButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
     if (!strText.IsEmpty()) {
         CRect rcText(0, 0, 0, 0);
         dc.DrawText(strText, rcText, kMeasureSingleLine);
-        const int nAlong = rcText.Width() + 2 * kTextMargin;
+        const int nAlong =
+            rcText.Width() + 2 * kTextMargin + (m_pBar && m_pBar->IsMenuBar() ? kMenuBarTextExtra : 0);
         const int nAcross = rcText.Height() + 2 * kTextMargin;
         // Icon and text side by side along the button.
         if (bHorz)
@@ -299,11 +301,18 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
     if (!pPopup)
         return -1;
     if (!pPopup->CreateRootMenu(pTarget ? pTarget->m_hWnd : nullptr) ||
-        !pPopup->UpdateFromMenuHandle(m_hMenu, true, false) || pPopup->ItemGetCount() == 0) {
+        !pPopup->UpdateFromMenuHandle(m_hMenu, true, false)) {
         delete pPopup;
         return -1;
     }
-    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kDropDownTrackFlags, nIndex, bSelectFirst, bNoAnimation);
+    if (IsAppendMdiWindowsMenu())
+        pPopup->AppendMdiWindowList();
+    if (pPopup->ItemGetCount() == 0) {
+        delete pPopup;
+        return -1;
+    }
+    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kDropDownTrackFlags, nIndex, bSelectFirst,
+                                bNoAnimation);
 }
 
 void CVzBarButton::OnHover(CPoint point, bool bEntering)
@@ -320,11 +329,16 @@ void CVzBarButton::OnHover(CPoint point, bool bEntering)
     m_nOptionFlags &= ~kOptArrowActive;
     if (IsSeparatedDropDown() && GetDropDownRect().PtInRect(point))
         m_nOptionFlags |= kOptArrowActive;
-    if (!CVzToolControlBar::g_bMenuTracking) {
-        const bool bIdle = m_pBar->IsMenuBar() || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton)) ||
-                           int(m_nBasicCmdId) <= 0;
-        CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), bIdle ? kIdlePromptId : m_nBasicCmdId);
+    if (CVzToolControlBar::g_bMenuTracking) {
+        // Moving across the bar while a menu is open opens the next button's menu.
+        if (IsAbleToTrackMenu() && !IsDisabled() &&
+            m_pBar->GetPressedButton() != m_pBar->FindButtonIndex(this))
+            OnTrackPopup(point, false, false);
+        return;
     }
+    const bool bIdle =
+        m_pBar->IsMenuBar() || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton)) || int(m_nBasicCmdId) <= 0;
+    CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), bIdle ? kIdlePromptId : m_nBasicCmdId);
 }
 
 void CVzBarButton::OnClick(CPoint point, bool bDown)
@@ -432,7 +446,8 @@ int CVzBarButton::TrackMenuUnderButton(CVzPopupMenuWnd* pPopup, DWORD dwFlags, i
     m_pBar->ClientToScreen(rcExclude);
     pPopup->SetExcludeArea(rcExclude, true);
     m_pBar->SetPressedButton(nIndex);
-    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom), &rcExclude)) {
+    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom), &rcExclude,
+                                         &CVzToolControlBar::stat_PaintButtonIntoMenu, LPARAM(this))) {
         CVzToolControlBar::stat_ReleasePressedButtons();
         return -1;
     }

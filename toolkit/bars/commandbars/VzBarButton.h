@@ -81,6 +81,13 @@ public:
     // The drop-down's placement against the button (the menu's alignment code for the side the bar is
     // docked at), with the key-tip flag while the bar shows key tips.
     virtual DWORD GetTrackPopupFlags() const;
+    // The drop-down menu of a menu bar's window menu lists the MDI children after its own items.
+    void SetAppendMdiWindowsMenu(bool bOn)
+    {
+        m_nOptionFlags =
+            bOn ? BYTE(m_nOptionFlags | kOptAppendMdiWindows) : BYTE(m_nOptionFlags & ~kOptAppendMdiWindows);
+    }
+    bool IsAppendMdiWindowsMenu() const { return (m_nOptionFlags & kOptAppendMdiWindows) != 0; }
 
     // ---- Measuring and painting ----
     virtual CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz);
@@ -96,6 +103,8 @@ public:
     virtual void OnHover(CPoint point, bool bEntering);
     virtual void OnClick(CPoint point, bool bDown);
     virtual bool OnRClick(CPoint point, bool bDown) { return false; }
+    // A double click on the button; false lets the bar replay it as a release and a press.
+    virtual bool OnDblClick(CPoint point) { return false; }
     virtual void DeliverCommand();
     // The tool id of the button's tip, -1 for none; fills the record when one is given (its text is a
     // heap copy the caller frees).
@@ -113,8 +122,8 @@ protected:
                              bool bNoAnimation);
     static constexpr BYTE kLayoutVisible = 0x08, kLayoutHover = 0x10, kLayoutCtrlNotOwned = 0x20,
                           kLayoutVertical = 0x40, kLayoutMenuPopup = 0x80;
-    static constexpr BYTE kOptOwnsMenu = 0x01, kOptSeparatedDropDown = 0x04, kOptArrowActive = 0x10,
-                          kOptPressedMark = 0x80;
+    static constexpr BYTE kOptOwnsMenu = 0x01, kOptAppendMdiWindows = 0x02, kOptSeparatedDropDown = 0x04,
+                          kOptArrowActive = 0x10, kOptPressedMark = 0x80;
 
     static BYTE WrapBit(int nKind) { return BYTE(nKind == 0 ? 0x01 : nKind == 1 ? 0x02 : 0x04); }
     void SetLayoutFlag(BYTE nFlag, bool bOn)
@@ -134,14 +143,6 @@ protected:
     HMENU m_hMenu = nullptr;
 };
 
-// The document-window buttons at a menu bar's right end.
-class CVzBarMdiRightButton : public CVzBarButton
-{
-    DECLARE_DYNCREATE(CVzBarMdiRightButton)
-public:
-    using CVzBarButton::CVzBarButton;
-};
-
 // The parts of a slider button.
 class CVzBarSliderButton : public CVzBarButton
 {
@@ -151,3 +152,6 @@ public:
     // The lParam a slider button's part passes to the push-button painting.
     static constexpr LPARAM kSliderPartParam = 7;
 };
+
+// The themes and the bars tell the menu bar's MDI buttons apart by run-time class through this header.
+#include "VzBarMdiDocButton.h"

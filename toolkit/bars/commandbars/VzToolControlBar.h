@@ -12,6 +12,7 @@
 
 class CVzBarButton;
 class CVzBarContentExpandButton;
+class CVzPopupBaseWnd;
 
 class CVzToolControlBar : public CVzControlBar
 {
@@ -107,6 +108,10 @@ public:
     // Clears the menu-tracking flag, every live tool bar releases its pressed button and the open menu
     // is asked to close.
     static void stat_ReleasePressedButtons();
+    // Draws the button (the cookie) into the pop-up menu combined with it, at the menu's exclude area;
+    // nothing when the button no longer belongs to a live bar.
+    static void stat_PaintButtonIntoMenu(LPARAM lButton, CDC& dc, CVzPopupBaseWnd* pPopup,
+                                         const RECT& rcExclude, int nCombineSide);
     // Whether the screen point lies on the current menu button of its visible bar.
     static bool stat_IsTrackingMenuButtonAt(POINT ptScreen);
     // Every live tool bar hears that a top-level menu closed (OnMenuTrackingChanged).

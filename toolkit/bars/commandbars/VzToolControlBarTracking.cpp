@@ -10,6 +10,7 @@
 #include "VzBarContentExpandButton.h"
 #include "VzMouseCaptureSink.h"
 #include "VzPopupMenuSite.h"
+#include "VzPopupBaseWnd.h"
 #include "VzPopupMenuWnd.h"
 
 namespace {
@@ -303,7 +304,7 @@ void CVzToolControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
             CVzControlBar::OnLButtonDblClk(nFlags, point);
         return;
     }
-    if (pButton->IsSeparator())
+    if (pButton->IsSeparator() || pButton->OnDblClick(point))
         return;
     // A double click on a button counts as a second click.
     SendMessage(WM_LBUTTONUP, nFlags, MAKELPARAM(point.x, point.y));
@@ -393,6 +394,28 @@ bool CVzToolControlBar::stat_IsTrackingMenuButtonAt(POINT ptScreen)
     pBar->ScreenToClient(&ptClient);
     const int nIndex = pBar->HitTestButton(ptClient);
     return nIndex >= 0 && pBar->GetButton(nIndex) == pButton;
+}
+
+void CVzToolControlBar::stat_PaintButtonIntoMenu(LPARAM lButton, CDC& dc, CVzPopupBaseWnd* pPopup,
+                                                 const RECT& rcExclude, int)
+{
+    auto* pButton = reinterpret_cast<CVzBarButton*>(lButton);
+    CVzToolControlBar* pBar = nullptr;
+    for (INT_PTR i = 0; i < stat_GetBarCount() && !pBar; ++i) {
+        CVzToolControlBar* pCandidate = LiveToolBarAt(i);
+        if (pCandidate && pCandidate->FindButtonIndex(pButton) >= 0)
+            pBar = pCandidate;
+    }
+    if (!pBar || !pPopup || !pPopup->GetSafeHwnd())
+        return;
+    CRect rcInMenu = rcExclude;
+    pPopup->ScreenToClient(rcInMenu);
+    const CRect rcButton = pButton->GetRect();
+    const int nSaved = dc.SaveDC();
+    dc.IntersectClipRect(rcInMenu);
+    dc.OffsetViewportOrg(rcInMenu.left - rcButton.left, rcInMenu.top - rcButton.top);
+    pButton->Paint(dc);
+    dc.RestoreDC(nSaved);
 }
 
 void CVzToolControlBar::stat_NotifyMenuTrackingEnded()

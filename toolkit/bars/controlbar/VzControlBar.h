@@ -10,6 +10,7 @@
 #include <afxtempl.h>
 
 class CVzBarNcAreaButton;
+class CVzPopupBaseWnd;
 class CVzPopupMenuWnd;
 
 class CVzControlBar : public CControlBar
@@ -176,8 +177,12 @@ public:
                                          CWnd* pSource, UINT nMessage, CObject* pExtra = nullptr);
     // Tracks a filled bar menu at the screen point for its command target; the menu site owns it from
     // then on. On failure the menu is gone and the answer is false.
+    // A menu combined with the button that opens it has the callback paint that button into it.
     static bool stat_ShowBarMenu(CVzPopupMenuWnd* pPopup, DWORD dwTrackFlags, CPoint ptScreen,
-                                 const RECT* prcExclude = nullptr);
+                                 const RECT* prcExclude = nullptr,
+                                 void (*pfnDrawExcludeArea)(LPARAM, CDC&, CVzPopupBaseWnd*, const RECT&,
+                                                            int) = nullptr,
+                                 LPARAM lDrawCookie = 0);
     // The bar menu tracked last while it is still open (else null), and closing it.
     static CVzPopupMenuWnd* stat_GetShownBarMenu();
     static void stat_CloseBarMenu();

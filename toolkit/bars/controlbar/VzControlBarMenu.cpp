@@ -145,11 +145,14 @@ void CVzControlBar::stat_CloseBarMenu()
 }
 
 bool CVzControlBar::stat_ShowBarMenu(CVzPopupMenuWnd* pPopup, DWORD dwTrackFlags, CPoint ptScreen,
-                                     const RECT* prcExclude)
+                                     const RECT* prcExclude,
+                                     void (*pfnDrawExcludeArea)(LPARAM, CDC&, CVzPopupBaseWnd*, const RECT&, int),
+                                     LPARAM lDrawCookie)
 {
     if (!pPopup)
         return false;
-    if (!pPopup->TrackPopupMenuEx(dwTrackFlags, ptScreen.x, ptScreen.y, prcExclude)) {
+    if (!pPopup->TrackPopupMenuEx(dwTrackFlags, ptScreen.x, ptScreen.y, prcExclude, lDrawCookie, pfnDrawExcludeArea,
+                                  nullptr, pfnDrawExcludeArea != nullptr)) {
         // A menu the site already took was deleted when the site closed.
         if (VzPopupMenuLiveList::Contains(pPopup))
             delete pPopup;

@@ -102,16 +102,20 @@ void CVzPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
         DrawLeftAreaData leftArea{&dc, &rcLeft, this};
         leftArea.Notify();
     }
-    if ((m_nPlacementFlags & kPlacementCombined) && m_hWnd) {
-        RECT rcExclude = m_rcExclude;
-        ScreenToClient(&rcExclude);
-        pPM->PaintMenuCombinedArea(dc, rcExclude, q, m_nCombineSide, this);
-        if (m_pfnDrawCallback)
-            m_pfnDrawCallback(GetDrawCookie(), dc, this, m_rcExclude, m_nCombineSide);
-    }
     dc.SelectObject(pOldFont);
     if (bUseMemoryDC)
         dcMemory.FlushToTarget();
+    // The opener's area lies outside the menu rectangle the memory DC covers: it is painted on the
+    // target, after the menu, so that the joint opens the menu's border.
+    if ((m_nPlacementFlags & kPlacementCombined) && m_hWnd) {
+        RECT rcExclude = m_rcExclude;
+        ScreenToClient(&rcExclude);
+        CFont* pOldTargetFont = dcTarget.SelectObject(&pPM->fontNormal);
+        pPM->PaintMenuCombinedArea(dcTarget, rcExclude, q, m_nCombineSide, this);
+        if (m_pfnDrawCallback)
+            m_pfnDrawCallback(GetDrawCookie(), dcTarget, this, m_rcExclude, m_nCombineSide);
+        dcTarget.SelectObject(pOldTargetFont);
+    }
     if (UseBitmapShadow() && IsAnimationIdle() && s > 0)
         PaintBitmapShadow(dcTarget, q, s);
 }

@@ -263,14 +263,10 @@ bool CVzPopupMenuWnd::CombineWithExcludeArea(const RECT& f, int d, int s, RECT& 
         nSide = kCombineLeft;
     if (nSide == kCombineNone)
         return false;
-    RECT rcExcludeWide = ex;
-    const bool bVerticalJoin = nSide == kCombineBelow || nSide == kCombineAbove;
-    if (IsRoot() || !bVerticalJoin)
-        rcExcludeWide.right += s;
-    if (IsRoot() || bVerticalJoin)
-        rcExcludeWide.bottom += s;
-    ::UnionRect(&rcWindow, &f, &rcExcludeWide);
-    RECT rcF = f, rcE = rcExcludeWide;
+    // The shadow painter casts no shadow for the opener's own area, so the window covers the opener
+    // alone: a shadow strip beside it would stay unpainted.
+    ::UnionRect(&rcWindow, &f, &ex);
+    RECT rcF = f, rcE = ex;
     ::OffsetRect(&rcF, -rcWindow.left, -rcWindow.top);
     ::OffsetRect(&rcE, -rcWindow.left, -rcWindow.top);
     HRGN hRgn = ::CreateRectRgnIndirect(&rcF);

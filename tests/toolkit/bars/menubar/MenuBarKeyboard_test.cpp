@@ -1,0 +1,270 @@
+// The menu bar from the keyboard: the frame's menu taken over, a lone Alt selecting the bar, arrows,
+// Escape, mnemonics with Alt and in keyboard mode, Alt+keypad codes, moving between open menus and on
+// to the frame's system menu, Alt+Space.
+#include "MenuBarTestSupport.h"
+
+#include "VzBarButton.h"
+#include "VzPopupMenuWnd.h"
+
+namespace menubartest {
+namespace {
+
+bool IsShownPressed(CVzToolControlBar& bar, int nIndex)
+{
+    return (bar.GetButtonStyle(nIndex) & CVzBarButton::kStylePressed) != 0;
+}
+
+TEST_F(MenuBarTest, TakesTheFramesMenuAndShowsItsItemsAsButtons)
+{
+    EXPECT_EQ(::GetMenu(m_hWndFrame), nullptr);
+    const CString texts[] = {_T("&File"), _T("&Edit"), _T("&View"), _T("&Help")};
+    ASSERT_EQ(m_pBar->GetButtonCount(), 4) << "no content-expand button on a menu bar";
+    CRect rcPrevious(0, 0, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        CVzBarButton* pButton = m_pBar->GetButton(i);
+        EXPECT_EQ(pButton->GetText(), texts[i]) << i;
+        EXPECT_TRUE(pButton->IsAbleToTrackMenu()) << i;
+        EXPECT_FALSE(pButton->IsDropDownArrowShown()) << i;
+        const CRect rc = m_pBar->GetButtonRect(i);
+        EXPECT_GE(rc.Height(), CVzMenuControlBar::kMenuButtonHeight) << i;
+        EXPECT_GE(rc.left, rcPrevious.right) << i;
+        rcPrevious = rc;
+    }
+    // Each rebuild frees the commands the previous one allocated for the pop-up items.
+    const UINT nFileCmd = m_pBar->GetButton(0)->GetCmdID();
+    EXPECT_EQ(m_pBar->RebuildMenuBar(false), 1);
+    EXPECT_EQ(m_pBar->GetButton(0)->GetCmdID(), nFileCmd);
+    EXPECT_EQ(m_pBar->GetButtonCount(), 4);
+}
+
+TEST_F(MenuBarTest, ACommandItemTheProfileDoesNotKnowKeepsItsButtonAndItsCommand)
+{
+    ASSERT_TRUE(::AppendMenu(m_pBar->GetCurrentMenu(), MF_STRING, kCmdRun, _T("&Run")));
+    ASSERT_EQ(m_pBar->RebuildMenuBar(true), 1);
+    Settle();
+    ASSERT_EQ(m_pBar->GetButtonCount(), 5);
+    CVzBarButton* pRun = m_pBar->GetButton(4);
+    EXPECT_EQ(pRun->GetText(), CString(_T("&Run")));
+    EXPECT_EQ(pRun->GetCmdID(), UINT(kCmdRun));
+    EXPECT_FALSE(pRun->IsAbleToTrackMenu());
+    // Its mnemonic runs the command instead of opening a menu.
+    Tap('R', true);
+    Settle();
+    EXPECT_EQ(m_pFrame->m_commands, std::vector<UINT>{kCmdRun});
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
+TEST_F(MenuBarTest, LoneAltSelectsTheBarArrowsMoveAndEscapeOrAltLeave)
+{
+    struct Step
+    {
+        const char* pszName;
+        std::vector<std::pair<WORD, bool>> keys;
+        bool bKeyboardMode;
+        int nSelection;
+    };
+    const Step steps[] = {
+        {"Alt", {{VK_MENU, true}, {VK_MENU, false}}, true, 0},
+        {"Right", {{VK_RIGHT, true}, {VK_RIGHT, false}}, true, 1},
+        {"Tab", {{VK_TAB, true}, {VK_TAB, false}}, true, 2},
+        {"Left", {{VK_LEFT, true}, {VK_LEFT, false}}, true, 1},
+        {"Left wraps", {{VK_LEFT, true}, {VK_LEFT, false}, {VK_LEFT, true}, {VK_LEFT, false}}, true, 3},
+        {"Right wraps", {{VK_RIGHT, true}, {VK_RIGHT, false}}, true, 0},
+        {"Escape", {{VK_ESCAPE, true}, {VK_ESCAPE, false}}, false, -1},
+        {"Alt again", {{VK_MENU, true}, {VK_MENU, false}}, true, 0},
+        {"second Alt", {{VK_MENU, true}, {VK_MENU, false}}, false, -1},
+    };
+    for (const Step& step : steps) {
+        Keys(step.keys);
+        Settle();
+        EXPECT_EQ(m_pBar->IsKeyboardMode(), step.bKeyboardMode) << step.pszName;
+        EXPECT_EQ(m_pBar->GetKeyboardSelection(), step.nSelection) << step.pszName;
+        for (int i = 0; i < m_pBar->GetButtonCount(); ++i)
+            EXPECT_EQ(IsShownPressed(*m_pBar, i), i == step.nSelection) << step.pszName << " button " << i;
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << step.pszName;
+    }
+}
+
+TEST_F(MenuBarTest, AltWithAnotherKeyOrAKeypadCodeSelectsNothing)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::vector<std::pair<WORD, bool>> keys;
+    };
+    const Case cases[] = {
+        {"Alt+Q, no mnemonic", {{VK_MENU, true}, {'Q', true}, {'Q', false}, {VK_MENU, false}}},
+        {"Alt+keypad 1", {{VK_MENU, true}, {VK_NUMPAD1, true}, {VK_NUMPAD1, false}, {VK_MENU, false}}},
+        {"Alt+Shift", {{VK_MENU, true}, {VK_SHIFT, true}, {VK_SHIFT, false}, {VK_MENU, false}}},
+    };
+    for (const Case& c : cases) {
+        Keys(c.keys);
+        Settle();
+        EXPECT_FALSE(m_pBar->IsKeyboardMode()) << c.pszName;
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << c.pszName;
+        EXPECT_EQ(m_pBar->GetPressedButton(), -1) << c.pszName;
+    }
+    // A lone Alt afterwards still works.
+    TapAlt();
+    Settle();
+    EXPECT_TRUE(m_pBar->IsKeyboardMode());
+}
+
+TEST_F(MenuBarTest, MnemonicsOpenTheirMenusWithAltAndInKeyboardMode)
+{
+    struct Case
+    {
+        WORD nKey;
+        int nButton;
+        bool bInKeyboardMode;
+    };
+    const Case cases[] = {{'F', 0, false}, {'E', 1, false}, {'H', 3, false}, {'V', 2, true}, {'E', 1, true}};
+    for (const Case& c : cases) {
+        const char* pszWay = c.bInKeyboardMode ? "keyboard mode" : "Alt";
+        if (c.bInKeyboardMode) {
+            TapAlt();
+            Settle();
+            ASSERT_TRUE(m_pBar->IsKeyboardMode());
+            Tap(c.nKey);
+        } else {
+            Tap(c.nKey, true);
+        }
+        Settle();
+        EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << char(c.nKey) << " " << pszWay;
+        EXPECT_EQ(m_pBar->GetPressedButton(), c.nButton) << char(c.nKey) << " " << pszWay;
+        EXPECT_FALSE(m_pBar->IsKeyboardMode()) << char(c.nKey) << " " << pszWay;
+        // The menu opens with its first item selected.
+        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+        ASSERT_NE(pMenu, nullptr);
+        EXPECT_EQ(pMenu->GetCurrentIndex(), 0) << char(c.nKey) << " " << pszWay;
+        Tap(VK_ESCAPE);
+        Settle();
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << char(c.nKey) << " " << pszWay;
+        EXPECT_EQ(m_pBar->GetPressedButton(), -1) << char(c.nKey) << " " << pszWay;
+    }
+}
+
+TEST_F(MenuBarTest, KeyboardModeDownOpensTheSelectedMenuAndEnterRunsItsItem)
+{
+    TapAlt();
+    Tap(VK_RIGHT);
+    Tap(VK_DOWN);
+    Settle();
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_EQ(m_pBar->GetPressedButton(), 1);
+    Tap(VK_DOWN);
+    Tap(VK_RETURN);
+    Settle();
+    EXPECT_EQ(m_pFrame->m_commands, std::vector<UINT>{kCmdPaste});
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_EQ(m_pBar->GetPressedButton(), -1);
+    EXPECT_FALSE(m_pBar->IsKeyboardMode());
+}
+
+TEST_F(MenuBarTest, ArrowsInAnOpenMenuMoveAlongTheBarAndOnToTheSystemMenu)
+{
+    Tap('F', true);
+    Settle();
+    ASSERT_EQ(m_pBar->GetPressedButton(), 0);
+    struct Step
+    {
+        const char* pszName;
+        WORD nKey;
+        int nPressed;
+        bool bSystemMenu;
+    };
+    const Step steps[] = {
+        {"Right from File", VK_RIGHT, 1, false}, {"Right from Edit", VK_RIGHT, 2, false},
+        {"Left from View", VK_LEFT, 1, false},   {"Left from Edit", VK_LEFT, 0, false},
+        {"Left from File", VK_LEFT, -1, true},   {"Right from the system menu", VK_RIGHT, 0, false},
+        {"Left again", VK_LEFT, -1, true},       {"Left from the system menu", VK_LEFT, 3, false},
+        {"Right from Help", VK_RIGHT, -1, true},
+    };
+    for (const Step& step : steps) {
+        Tap(step.nKey);
+        Settle();
+        EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << step.pszName;
+        EXPECT_EQ(m_pBar->GetPressedButton(), step.nPressed) << step.pszName;
+        EXPECT_EQ(m_pBar->IsSystemMenuTracked(), step.bSystemMenu) << step.pszName;
+    }
+    // The system menu holds the frame's own commands.
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_GE(pMenu->ItemFindByCmdID(SC_CLOSE), 0);
+    Tap(VK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_FALSE(m_pBar->IsSystemMenuTracked());
+}
+
+TEST_F(MenuBarTest, AltSpaceOpensTheFramesSystemMenuBelowTheCaption)
+{
+    // A maximized frame's sizing border lies off the screen: its menu starts at the screen's edge.
+    for (const bool bMaximized : {false, true}) {
+        if (bMaximized) {
+            m_pFrame->ShowWindow(SW_MAXIMIZE);
+            Settle();
+            ASSERT_TRUE(m_pFrame->IsZoomed());
+        }
+        Tap(VK_SPACE, true);
+        Settle();
+        ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << bMaximized;
+        EXPECT_TRUE(m_pBar->IsSystemMenuTracked()) << bMaximized;
+        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+        ASSERT_NE(pMenu, nullptr);
+        EXPECT_GE(pMenu->ItemFindByCmdID(SC_CLOSE), 0) << bMaximized;
+        CRect rcMenu, rcFrame;
+        pMenu->GetWindowRect(rcMenu);
+        m_pFrame->GetWindowRect(rcFrame);
+        CPoint ptClient(0, 0);
+        m_pFrame->ClientToScreen(&ptClient);
+        EXPECT_EQ(rcMenu.left, bMaximized ? 0 : rcFrame.left + ::GetSystemMetrics(SM_CXFRAME)) << bMaximized;
+        EXPECT_GE(rcMenu.top, ptClient.y) << bMaximized;
+        Tap(VK_ESCAPE);
+        Settle();
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << bMaximized;
+    }
+}
+
+TEST_F(MenuBarTest, TheSystemMenusCommandsReachTheFrame)
+{
+    Tap(VK_SPACE, true);
+    Settle();
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    const int nMaximize = pMenu->ItemFindByCmdID(SC_MAXIMIZE);
+    ASSERT_GE(nMaximize, 0);
+    EXPECT_TRUE(pMenu->ItemIsEnabled(nMaximize));
+    RECT rcItem = {};
+    ASSERT_TRUE(pMenu->GetItemRect(nMaximize, rcItem, true));
+    pMenu->ClientToScreen(&rcItem);
+    const CPoint ptItem = CRect(rcItem).CenterPoint();
+    Mouse(ptItem);
+    Mouse(ptItem, MOUSEEVENTF_LEFTDOWN);
+    Mouse(ptItem, MOUSEEVENTF_LEFTUP);
+    Settle();
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_TRUE(m_pFrame->IsZoomed());
+    EXPECT_FALSE(m_pBar->IsSystemMenuTracked());
+}
+
+TEST_F(MenuBarTest, AnEmptyMenuGivesABarWithoutButtonsThatSwallowsTheLoneAlt)
+{
+    HMENU hEmpty = ::CreateMenu();
+    ASSERT_NE(hEmpty, nullptr);
+    ASSERT_TRUE(::SetMenu(m_hWndFrame, hEmpty));
+    // The bar drops the window menu again and rebuilds from its own menu, which is unchanged.
+    m_pBar->DropFrameWindowMenu();
+    Settle();
+    EXPECT_EQ(::GetMenu(m_hWndFrame), nullptr);
+    ::DestroyMenu(hEmpty);
+    EXPECT_EQ(m_pBar->GetButtonCount(), 4);
+    ASSERT_TRUE(m_pBar->SetButtons(nullptr, 0));
+    MSG msg = {m_hWndFrame, WM_SYSKEYUP, VK_MENU, LPARAM(0xC0000001) | (KF_ALTDOWN << 16), 0, {0, 0}};
+    EXPECT_TRUE(m_pBar->TranslateMenuMessage(&msg));
+    Settle();
+    EXPECT_FALSE(m_pBar->IsKeyboardMode());
+}
+
+} // namespace
+} // namespace menubartest

@@ -1,0 +1,298 @@
+// The menu bar in an MDI frame: while the active child is maximized the bar carries the child's
+// document button first and its caption buttons last, laid out by the child's boxes; restoring the
+// child from the caption buttons hides both at once and the next rebuild removes them; the close
+// button closes the child; Alt+minus opens the child's system menu under the document button.
+#include "MenuBarTestSupport.h"
+
+#include "VzBarMdiDocButton.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzPopupMenuWnd.h"
+
+namespace menubartest {
+namespace {
+
+class MdiMenuBarTest : public ::testing::Test
+{
+protected:
+    class CTestMdiFrame : public CMDIFrameWnd
+    {
+    public:
+        CVzMenuControlBar* m_pMenuBar = nullptr;
+        BOOL PreTranslateMessage(MSG* pMsg) override
+        {
+            if (m_pMenuBar && m_pMenuBar->TranslateMenuMessage(pMsg))
+                return TRUE;
+            return CMDIFrameWnd::PreTranslateMessage(pMsg);
+        }
+    };
+
+    void SetUp() override
+    {
+        m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
+        CVzPopupMenuSite::g_pfnClock = SteppingClock;
+        m_pFrame = new CTestMdiFrame;
+        ASSERT_TRUE(m_pFrame->Create(nullptr, _T("MDI"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 520, 360)));
+        m_hWndFrame = m_pFrame->m_hWnd;
+        AfxGetApp()->m_pMainWnd = m_pFrame;
+        ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, m_hWndFrame));
+        HMENU hMenu = CreateTestMenu();
+        ASSERT_TRUE(g_CmdManager->UpdateFromMenuHandle(CVzCmdManager::kDefaultProfileName, hMenu, false, true,
+                                                       false));
+        ASSERT_TRUE(::SetMenu(m_hWndFrame, hMenu));
+        m_pBar = new CVzMenuControlBar;
+        ASSERT_TRUE(m_pBar->CreateBar(nullptr, m_pFrame, kMenuBarId, kAppBarStyle));
+        m_pFrame->m_pMenuBar = m_pBar;
+        EXPECT_TRUE(m_pBar->IsMdiFrame());
+        m_pFrame->RecalcLayout();
+        m_pFrame->SetWindowPos(&CWnd::wndTopMost, 20, 20, 500, 340, SWP_SHOWWINDOW);
+        m_pFrame->SetForegroundWindow();
+        WindowTest::WaitForQuietDisplay();
+        WindowTest::PumpUntilIdle();
+    }
+
+    void TearDown() override
+    {
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        WindowTest::PumpUntilIdle();
+        g_CmdManager->ProfileWndRemove(m_hWndFrame);
+        AfxGetApp()->m_pMainWnd = nullptr;
+        if (::IsWindow(m_hWndFrame))
+            ::DestroyWindow(m_hWndFrame);
+        WindowTest::PumpUntilIdle();
+        CVzPopupMenuSite::g_pfnClock = m_pfnOldClock;
+    }
+
+    CMDIChildWnd* CreateChild(DWORD dwStyle, DWORD dwExStyle = 0)
+    {
+        auto* pChild = new CMDIChildWnd;
+        EXPECT_TRUE(pChild->Create(nullptr, _T("Document"), WS_CHILD | WS_VISIBLE | dwStyle,
+                                   CRect(0, 0, 200, 150), m_pFrame));
+        if (dwExStyle)
+            pChild->ModifyStyleEx(0, dwExStyle, SWP_FRAMECHANGED);
+        WindowTest::PumpUntilIdle();
+        return pChild;
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 4; ++i)
+            WindowTest::PumpUntilIdle();
+    }
+
+    CVzBarMdiRightButton* RightButton() const
+    {
+        CVzBarButton* pLast = m_pBar->GetButton(m_pBar->GetButtonCount() - 1);
+        return pLast && pLast->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton))
+                   ? static_cast<CVzBarMdiRightButton*>(pLast)
+                   : nullptr;
+    }
+
+    CTestMdiFrame* m_pFrame = nullptr;
+    CVzMenuControlBar* m_pBar = nullptr;
+    HWND m_hWndFrame = nullptr;
+    CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
+};
+
+TEST_F(MdiMenuBarTest, MaximizedChildAddsItsButtonsSizedByItsBoxes)
+{
+    const int cxCaption = CVzMenuControlBar::MDI_RIGHT_BUTTONS_INFO().m_cxCaptionButton;
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwStyle;
+        DWORD dwExStyle;
+        BYTE nFlags;
+        int nWidth;
+    };
+    using Info = CVzMenuControlBar::MDI_RIGHT_BUTTONS_INFO;
+    const Case cases[] = {
+        {"close only", WS_CAPTION | WS_SYSMENU, 0, Info::kClose, cxCaption + 4},
+        {"minimize and maximize", WS_OVERLAPPEDWINDOW, 0,
+         Info::kClose | Info::kMinimizeBox | Info::kMaximizeBox, 3 * cxCaption + 8},
+        {"maximize and help", WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX, WS_EX_CONTEXTHELP,
+         Info::kClose | Info::kMaximizeBox | Info::kContextHelp, 3 * cxCaption + 8},
+    };
+    for (const Case& c : cases) {
+        CMDIChildWnd* pChild = CreateChild(c.dwStyle, c.dwExStyle);
+        HWND hWndChild = pChild->m_hWnd;
+        pChild->MDIMaximize();
+        Settle();
+        ASSERT_EQ(m_pBar->GetButtonCount(), 6) << c.pszName;
+        EXPECT_TRUE(m_pBar->GetButton(0)->IsKindOf(RUNTIME_CLASS(CVzBarMdiDocButton))) << c.pszName;
+        CVzBarMdiRightButton* pRight = RightButton();
+        ASSERT_NE(pRight, nullptr) << c.pszName;
+        EXPECT_EQ(pRight->GetCmdTargetWnd()->m_hWnd, hWndChild) << c.pszName;
+        Info info;
+        ASSERT_TRUE(m_pBar->GetMdiRightButtonsInfo(info, pRight, true)) << c.pszName;
+        EXPECT_EQ(info.m_nFlags, c.nFlags | Info::kValid) << c.pszName;
+        EXPECT_EQ(info.m_cxTotal, c.nWidth) << c.pszName;
+        // The caption buttons sit at the bar's far end, the help button first.
+        CRect rcClient;
+        m_pBar->GetClientRect(rcClient);
+        EXPECT_EQ(pRight->GetRect().right, rcClient.right - 1) << c.pszName;
+        info.PlaceRects(pRight->GetRect(), true);
+        if (c.nFlags & Info::kContextHelp) {
+            EXPECT_LT(info.m_rcHelp.left, info.m_rcMaximize.left) << c.pszName;
+        }
+        EXPECT_EQ(info.m_rcClose.right, pRight->GetRect().left + c.nWidth - 2) << c.pszName;
+        // The document button is never disabled and never navigable past the right button.
+        m_pBar->GetButton(0)->ModifyStyle(CVzBarButton::kStyleDisabled);
+        EXPECT_FALSE(m_pBar->GetButton(0)->IsDisabled()) << c.pszName;
+        EXPECT_FALSE(pRight->IsNavigable()) << c.pszName;
+        ::SendMessage(pChild->GetParent()->m_hWnd, WM_MDIDESTROY, WPARAM(hWndChild), 0);
+        Settle();
+        EXPECT_EQ(m_pBar->GetButtonCount(), 4) << c.pszName << ": no child, no MDI buttons";
+    }
+}
+
+TEST_F(MdiMenuBarTest, RestoreHidesBothButtonsAtOnceAndTheRebuildRemovesThem)
+{
+    CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);
+    pChild->MDIMaximize();
+    Settle();
+    ASSERT_EQ(m_pBar->GetButtonCount(), 6);
+    CVzBarMdiRightButton* pRight = RightButton();
+    ASSERT_NE(pRight, nullptr);
+    CVzMenuControlBar::MDI_RIGHT_BUTTONS_INFO info;
+    ASSERT_TRUE(m_pBar->GetMdiRightButtonsInfo(info, pRight, true));
+    info.PlaceRects(pRight->GetRect(), true);
+    const CPoint ptRestore = info.m_rcRestore.CenterPoint();
+    pRight->OnClick(ptRestore, false);
+    EXPECT_FALSE(pRight->IsVisible());
+    EXPECT_FALSE(m_pBar->GetButton(0)->IsVisible());
+    EXPECT_FALSE(::IsZoomed(pChild->m_hWnd));
+    Settle();
+    EXPECT_EQ(m_pBar->GetButtonCount(), 4);
+    EXPECT_FALSE(m_pBar->GetButton(0)->IsKindOf(RUNTIME_CLASS(CVzBarMdiDocButton)));
+
+    // Maximized again, the close caption button closes the child with a real click.
+    pChild->MDIMaximize();
+    Settle();
+    ASSERT_NE(RightButton(), nullptr);
+    const HWND hWndChild = pChild->m_hWnd;
+    CVzMenuControlBar::MDI_RIGHT_BUTTONS_INFO infoClose;
+    ASSERT_TRUE(m_pBar->GetMdiRightButtonsInfo(infoClose, RightButton(), true));
+    infoClose.PlaceRects(RightButton()->GetRect(), true);
+    CPoint ptClose = infoClose.m_rcClose.CenterPoint();
+    m_pBar->ClientToScreen(&ptClose);
+    Mouse(ptClose);
+    Mouse(ptClose, MOUSEEVENTF_LEFTDOWN);
+    Mouse(ptClose, MOUSEEVENTF_LEFTUP);
+    Settle();
+    EXPECT_FALSE(::IsWindow(hWndChild));
+    EXPECT_EQ(m_pBar->GetButtonCount(), 4);
+}
+
+TEST_F(MdiMenuBarTest, AltMinusOpensTheChildsSystemMenuUnderTheDocumentButton)
+{
+    CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);
+    pChild->MDIMaximize();
+    Settle();
+    ASSERT_EQ(m_pBar->GetButtonCount(), 6);
+    Tap(VK_OEM_MINUS, true);
+    Settle();
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_EQ(m_pBar->GetPressedButton(), 0);
+    EXPECT_TRUE(m_pBar->IsSystemMenuTracked());
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_GE(pMenu->ItemFindByCmdID(SC_CLOSE), 0);
+    // Right from the child's system menu opens the first menu of the bar.
+    Tap(VK_RIGHT);
+    Settle();
+    EXPECT_EQ(m_pBar->GetPressedButton(), 1);
+    Tap(VK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
+TEST_F(MdiMenuBarTest, AChildsMenuReplacesTheFramesAndItsWindowMenuListsTheChildren)
+{
+    CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);
+    // The child's menu: &File and &Window; the bar knows the window menu by its name, "&" and blanks aside.
+    HMENU hChildMenu = ::CreateMenu();
+    HMENU hFile = ::CreatePopupMenu(), hWindow = ::CreatePopupMenu();
+    ::AppendMenu(hFile, MF_STRING, kCmdNew, _T("&New"));
+    ::AppendMenu(hWindow, MF_STRING, ID_WINDOW_CASCADE, _T("&Cascade"));
+    ::AppendMenu(hChildMenu, MF_POPUP, UINT_PTR(hFile), _T("&File"));
+    ::AppendMenu(hChildMenu, MF_POPUP, UINT_PTR(hWindow), _T("&Window"));
+    m_pBar->SetMdiWindowPopupName(_T(" &Window "));
+    EXPECT_EQ(m_pBar->GetMdiWindowPopupName(), CString(_T("Window")));
+    const HMENU hFrameMenu = m_pBar->GetCurrentMenu();
+    const LRESULT lOld = ::SendMessage(m_pFrame->m_hWndMDIClient, WM_MDISETMENU, WPARAM(hChildMenu), 0);
+    EXPECT_EQ(HMENU(lOld), nullptr) << "no child menu before";
+    Settle();
+    EXPECT_EQ(m_pBar->GetCurrentMenu(), hChildMenu);
+    EXPECT_EQ(::GetMenu(m_hWndFrame), nullptr);
+    ASSERT_EQ(m_pBar->GetButtonCount(), 2);
+    EXPECT_EQ(m_pBar->GetButton(1)->GetText(), CString(_T("&Window")));
+    EXPECT_TRUE(m_pBar->GetButton(1)->IsAppendMdiWindowsMenu());
+    EXPECT_FALSE(m_pBar->GetButton(0)->IsAppendMdiWindowsMenu());
+    // The opened window menu lists the child after its own items.
+    m_pFrame->SetForegroundWindow();
+    WindowTest::WaitForQuietDisplay();
+    Tap('W', true);
+    Settle();
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_GE(pMenu->ItemFindByCmdID(ID_WINDOW_CASCADE), 0);
+    EXPECT_GE(pMenu->ItemFindByCmdID(CVzPopupMenuWnd::kFirstMdiChildCmd), 0);
+    Tap(VK_ESCAPE);
+    Settle();
+    // Back to the frame's menu: the child's comes back as the answer.
+    EXPECT_EQ(HMENU(::SendMessage(m_pFrame->m_hWndMDIClient, WM_MDISETMENU, 0, 0)), hChildMenu);
+    Settle();
+    EXPECT_EQ(m_pBar->GetCurrentMenu(), hFrameMenu);
+    EXPECT_EQ(m_pBar->GetButtonCount(), 4);
+    ::DestroyMenu(hChildMenu);
+    pChild->MDIDestroy();
+    Settle();
+}
+
+TEST_F(MdiMenuBarTest, DoubleClickOnTheDocumentButtonClosesTheChild)
+{
+    CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);
+    const HWND hWndChild = pChild->m_hWnd;
+    pChild->MDIMaximize();
+    Settle();
+    ASSERT_EQ(m_pBar->GetButtonCount(), 6);
+    const CPoint ptDoc = ButtonCentre(*m_pBar, 0);
+    CPoint ptClient = ptDoc;
+    m_pBar->ScreenToClient(&ptClient);
+    m_pBar->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y));
+    Settle();
+    EXPECT_FALSE(::IsWindow(hWndChild));
+    EXPECT_EQ(m_pBar->GetButtonCount(), 4);
+}
+
+// A frame whose MDI client comes after its bars: the bar keeps looking for it.
+class CLateClientMenuBar : public CVzMenuControlBar
+{
+public:
+    bool IsMdiFrame() const override { return true; }
+};
+
+TEST_F(MenuBarTest, AnMdiClientCreatedAfterTheBarIsStillHooked)
+{
+    auto* pBar = new CLateClientMenuBar;
+    ::SetMenu(m_hWndFrame, CreateTestMenu());
+    ASSERT_TRUE(pBar->CreateBar(nullptr, m_pFrame, kMenuBarId + 1, kAppBarStyle));
+    EXPECT_EQ(pBar->GetMdiClientHandle(), nullptr);
+    pBar->SendMessage(WM_TIMER, CVzMenuControlBar::kTimerFindMdiClient);
+    CLIENTCREATESTRUCT ccs = {};
+    ccs.idFirstChild = AFX_IDM_FIRST_MDICHILD;
+    HWND hWndClient = ::CreateWindowEx(0, _T("MDICLIENT"), nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 100, 100,
+                                       m_hWndFrame, nullptr, AfxGetInstanceHandle(), &ccs);
+    ASSERT_NE(hWndClient, nullptr);
+    EXPECT_FALSE(pBar->IsHookedToWindow(hWndClient));
+    // The next tick after the client exists hooks it.
+    pBar->SendMessage(WM_TIMER, CVzMenuControlBar::kTimerFindMdiClient);
+    EXPECT_EQ(pBar->GetMdiClientHandle(), hWndClient);
+    EXPECT_TRUE(pBar->IsHookedToWindow(hWndClient));
+    pBar->DestroyWindow();
+    ::DestroyWindow(hWndClient);
+}
+
+} // namespace
+} // namespace menubartest

@@ -1,0 +1,481 @@
+// CVzMenuControlBar's keyboard: the translation of the frame's messages (a lone Alt selects the bar,
+// Alt+letter and letters in keyboard mode open menus by mnemonic, arrows move the keyboard selection,
+// Alt+Space and Alt+minus open the system menus), keyboard mode itself, and the bar's way of opening a
+// button's menu.
+//
+// Sections: translation; lone Alt and system-menu keys; mnemonics; keyboard-mode navigation; keyboard
+// mode and opening menus.
+#include "VzMenuControlBar.h"
+
+#include "VzBarMdiDocButton.h"
+#include "VzPopupMenuWnd.h"
+
+namespace {
+constexpr int kKeyStateEntries = 256;
+constexpr int kCharBufferChars = 4;
+// Combo-box styles with a drop-down list (CBS_DROPDOWN, CBS_DROPDOWNLIST share bit 0x2).
+constexpr DWORD kComboStyleMask = 0x3;
+
+bool IsKeyMessage(UINT nMessage)
+{
+    return nMessage == WM_KEYDOWN || nMessage == WM_KEYUP || nMessage == WM_SYSKEYDOWN ||
+           nMessage == WM_SYSKEYUP;
+}
+
+// The numeric keypad's keys typed with Alt make a character code; their navigation forms are the
+// keypad keys without the extended-key flag.
+bool IsKeypadCharacterKey(UINT nKey, LPARAM lParam)
+{
+    if (nKey >= VK_NUMPAD0 && nKey <= VK_NUMPAD9)
+        return true;
+    const bool bExtended = (HIWORD(lParam) & KF_EXTENDED) != 0;
+    switch (nKey) {
+    case VK_INSERT:
+    case VK_END:
+    case VK_DOWN:
+    case VK_NEXT:
+    case VK_LEFT:
+    case VK_CLEAR:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_UP:
+    case VK_PRIOR:
+        return !bExtended;
+    default:
+        return false;
+    }
+}
+
+bool IsNavigationKey(UINT nKey)
+{
+    switch (nKey) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_F4:
+    case VK_RETURN:
+    case VK_SPACE:
+    case VK_ESCAPE:
+    case VK_TAB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The focus window or its parent when it is a combo box whose drop-down list is open.
+HWND DroppedComboBox()
+{
+    for (HWND hWnd = ::GetFocus(), hWndParent = hWnd ? ::GetParent(hWnd) : nullptr; hWnd;
+         hWnd = hWndParent, hWndParent = nullptr) {
+        TCHAR szClass[16] = {};
+        const bool bCombo = ::GetClassName(hWnd, szClass, 16) && _tcsicmp(szClass, _T("ComboBox")) == 0;
+        if (bCombo && (::GetWindowLong(hWnd, GWL_STYLE) & kComboStyleMask) >= CBS_DROPDOWN &&
+            ::SendMessage(hWnd, CB_GETDROPPEDSTATE, 0, 0))
+            return hWnd;
+    }
+    return nullptr;
+}
+
+bool IsAltHeld()
+{
+    return (::GetAsyncKeyState(VK_MENU) & 0x8000) != 0;
+}
+
+// The character a key press types with the thread's keyboard layout, upper case; 0 for none.
+TCHAR KeyCharacter(UINT nKey)
+{
+    BYTE state[kKeyStateEntries] = {};
+    if (!::GetKeyboardState(state))
+        return 0;
+    // Alt alone changes no character; with Ctrl it is the layout's AltGr and stays.
+    if (!(state[VK_CONTROL] & 0x80))
+        state[VK_MENU] = state[VK_LMENU] = state[VK_RMENU] = 0;
+    const UINT nScan = ::MapVirtualKey(nKey, MAPVK_VK_TO_VSC);
+    WCHAR szChars[kCharBufferChars] = {};
+    if (::ToUnicodeEx(nKey, nScan, state, szChars, kCharBufferChars, 0, ::GetKeyboardLayout(0)) <= 0)
+        return 0;
+    szChars[1] = 0;
+    ::CharUpperW(szChars);
+    return TCHAR(szChars[0]);
+}
+} // namespace
+
+// ---- Translation ----
+
+bool CVzMenuControlBar::IsDropDownOpen()
+{
+    return DroppedComboBox() != nullptr;
+}
+
+void CVzMenuControlBar::CancelFocusMode()
+{
+    if (HWND hWndFocus = ::GetFocus())
+        ::SendMessage(hWndFocus, WM_CANCELMODE, 0, 0);
+}
+
+bool CVzMenuControlBar::TranslateMenuMessage(MSG* pMsg)
+{
+    if (!pMsg || !m_hWnd || !::IsWindow(m_hWnd))
+        return false;
+    const UINT nMessage = pMsg->message;
+    if (nMessage == WM_QUERYOPEN) {
+        if (m_pDockSite)
+            PostDelayedUpdate();
+        return false;
+    }
+    if (!IsInFixedMode()) {
+        HWND hWndFrame = GetFrameWindowHandle();
+        if (!hWndFrame || !::IsWindowEnabled(hWndFrame))
+            return false;
+    }
+    if (nMessage == WM_ACTIVATE || nMessage == WM_SETFOCUS || nMessage == WM_KILLFOCUS ||
+        nMessage == WM_ACTIVATEAPP) {
+        m_nOptionsB &= ~kStateAltNumpad;
+        g_bAltUsed = true;
+        return false;
+    }
+    if (nMessage == WM_COMMAND && HIWORD(pMsg->wParam) == 0) {
+        g_bAltUsed = IsAltHeld();
+        return false;
+    }
+    if (IsKeyMessage(nMessage))
+        return TranslateKeyMessage(pMsg);
+    if (nMessage == WM_CONTEXTMENU && (g_bMenuTracking || IsKeyboardMode() || IsCustomizeMode()))
+        return true;
+    if (IsKeyboardMode() && !IsCustomizeMode() && nMessage >= WM_LBUTTONDOWN && nMessage <= WM_MBUTTONDBLCLK)
+        LeaveKeyboardMode(true);
+    return false;
+}
+
+bool CVzMenuControlBar::TranslateKeyMessage(MSG* pMsg)
+{
+    const UINT nMessage = pMsg->message;
+    const UINT nKey = LOWORD(pMsg->wParam);
+    const bool bRelease = nMessage == WM_KEYUP || nMessage == WM_SYSKEYUP;
+    const bool bAlt = (HIWORD(pMsg->lParam) & KF_ALTDOWN) != 0;
+    const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0;
+    const bool bShift = ::GetKeyState(VK_SHIFT) < 0;
+    if (nKey == VK_MENU && bRelease && (m_nOptionsB & kStateAltNumpad)) {
+        m_nOptionsB &= ~kStateAltNumpad;
+        return false;
+    }
+    if (bAlt && nKey != VK_MENU) {
+        if (IsKeypadCharacterKey(nKey, pMsg->lParam)) {
+            g_bAltUsed = true;
+            m_nOptionsB |= kStateAltNumpad;
+        } else {
+            m_nOptionsB &= ~kStateAltNumpad;
+        }
+        if (m_nOptionsB & kStateAltNumpad)
+            return false;
+    }
+    if (nKey == VK_MENU && !bCtrl && !bShift)
+        return HandleLoneAlt(bRelease);
+    const bool bMinus = nKey == VK_SUBTRACT || nKey == VK_OEM_MINUS;
+    if (!IsInFixedMode() && bAlt && (nKey == VK_SPACE || (IsMdiFrame() && bMinus)))
+        return HandleSystemMenuKey(nKey, nMessage, bRelease);
+    if (!IsCustomizeMode() && IsDropDownOpen())
+        return false;
+    if (!bAlt) {
+        if (!IsKeyboardMode())
+            return false;
+        if (IsNavigationKey(nKey))
+            return HandleNavigationKey(nKey, bAlt, bShift, bRelease);
+    }
+    return HandleMnemonic(nKey, bAlt, bRelease);
+}
+
+// ---- Lone Alt and system-menu keys ----
+
+bool CVzMenuControlBar::HandleLoneAlt(bool bRelease)
+{
+    if (IsCustomizeMode())
+        return true;
+    if (IsDropDownOpen())
+        return false;
+    if (IsKeyboardMode()) {
+        if (bRelease)
+            LeaveKeyboardMode(true);
+        return true;
+    }
+    if (!bRelease) {
+        g_bAltUsed = false;
+        return false;
+    }
+    if (g_bAltUsed)
+        return false;
+    if (g_bMenuTracking || GetButtonCount() == 0)
+        return true;
+    if (!CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        CancelFocusMode();
+    // The frame must be the foreground window or lie inside it.
+    HWND hWndFrame = IsInFixedMode() ? m_hWndHooked : GetFrameWindowHandle();
+    HWND hWndForeground = ::GetForegroundWindow();
+    if (hWndFrame && hWndForeground) {
+        HWND hWndTop = ::GetAncestor(hWndFrame, GA_ROOT);
+        bool bReached =
+            hWndForeground == hWndFrame || hWndForeground == hWndTop ||
+            ((::GetWindowLong(hWndFrame, GWL_STYLE) & WS_CHILD) && ::IsChild(hWndForeground, hWndFrame));
+        for (HWND hWnd = hWndForeground; hWnd && !bReached; hWnd = ::GetParent(hWnd))
+            bReached = hWnd == hWndFrame || hWnd == hWndTop;
+        if (!bReached)
+            return true;
+    }
+    const int nIndex = FirstNavigableButton();
+    if (nIndex < 0)
+        return false;
+    TrackButtonMenu(nIndex, false, false, false);
+    return true;
+}
+
+bool CVzMenuControlBar::HandleSystemMenuKey(UINT nKey, UINT nMessage, bool bRelease)
+{
+    if (IsCustomizeMode() || bRelease)
+        return true;
+    HWND hWndActive = ::GetActiveWindow();
+    if (!hWndActive || !::IsWindow(hWndActive))
+        return true;
+    if (hWndActive != GetFrameWindowHandle() && (::GetWindowLong(hWndActive, GWL_STYLE) & WS_POPUP))
+        return true;
+    LeaveKeyboardMode(true);
+    if (nKey == VK_SPACE)
+        return TrackFrameSystemMenu(nullptr, true);
+    if (nMessage == WM_KEYDOWN || nMessage == WM_KEYUP)
+        return true;
+    if (!GetActiveMdiChild(nullptr)) {
+        g_bAltUsed = true;
+        return true;
+    }
+    if (GetDocButton()) {
+        if (!CVzPopupMenuWnd::stat_IsTopMenuOpen())
+            CancelFocusMode();
+        CVzToolControlBar::TrackButtonMenu(0, false, false, false);
+        return true;
+    }
+    return TrackChildSystemMenu(nullptr, true);
+}
+
+// ---- Mnemonics ----
+
+void CVzMenuControlBar::CollectOtherToolBars(CArray<CVzToolControlBar*, CVzToolControlBar*>& arrBars) const
+{
+    CFrameWnd* pFrame = GetDockingFrame();
+    CWnd* pParent = GetParent();
+    const bool bInFrame = m_pDockSite || (pParent && pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd)));
+    for (INT_PTR i = 0; i < stat_GetBarCount(); ++i) {
+        CVzControlBar* pBar = stat_GetBarAt(i);
+        auto* pToolBar = pBar ? DYNAMIC_DOWNCAST(CVzToolControlBar, pBar) : nullptr;
+        if (!pToolBar || pToolBar == this || !pToolBar->m_hWnd || !::IsWindow(pToolBar->m_hWnd))
+            continue;
+        if (bInFrame ? pToolBar->GetDockingFrame() == pFrame
+                     : (::GetParent(pToolBar->m_hWnd) == ::GetParent(m_hWnd) && pToolBar->IsWindowVisible()))
+            arrBars.Add(pToolBar);
+    }
+}
+
+bool CVzMenuControlBar::HandleMnemonic(UINT nKey, bool bAlt, bool bRelease)
+{
+    if (IsCustomizeMode())
+        return false;
+    if (bRelease)
+        return (m_nOptionsB & kStateAltNumpad) == 0;
+    const TCHAR chUpper = KeyCharacter(nKey);
+    if (chUpper == 0) {
+        g_bAltUsed = true;
+        if (!IsKeyboardMode())
+            return false;
+        if (!bAlt)
+            return true;
+        if (nKey == VK_DOWN || nKey == VK_UP)
+            return HandleNavigationKey(nKey, bAlt, ::GetKeyState(VK_SHIFT) < 0, false);
+        return true;
+    }
+    CVzToolControlBar* pFound = this;
+    int nIndex = FindMnemonicButton(chUpper);
+    if (nIndex < 0) {
+        CArray<CVzToolControlBar*, CVzToolControlBar*> arrBars;
+        CollectOtherToolBars(arrBars);
+        for (INT_PTR i = 0; i < arrBars.GetSize() && nIndex < 0; ++i) {
+            nIndex = arrBars[i]->FindMnemonicButton(chUpper);
+            pFound = arrBars[i];
+        }
+    }
+    CVzBarButton* pButton = nIndex >= 0 ? pFound->GetButton(nIndex) : nullptr;
+    if (!pButton) {
+        g_bAltUsed = true;
+        return false;
+    }
+    if (!CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        CancelFocusMode();
+    LeaveKeyboardMode(true);
+    const bool bFromKeyboard = (m_nOptionsA & kOptMenusWithoutPoint) != 0;
+    if (pButton->IsAbleToTrackMenu()) {
+        if (pFound == this)
+            CVzToolControlBar::TrackButtonMenu(nIndex, true, false, bFromKeyboard);
+        else
+            pFound->TrackButtonMenu(nIndex, true, false, bFromKeyboard);
+    } else {
+        g_bAltUsed = IsAltHeld();
+        pButton->DeliverCommand();
+    }
+    return true;
+}
+
+// ---- Keyboard-mode navigation ----
+
+bool CVzMenuControlBar::HandleNavigationKey(UINT nKey, bool bAlt, bool bShift, bool bRelease)
+{
+    if (IsCustomizeMode() || !IsKeyboardMode())
+        return false;
+    if (bRelease)
+        return true;
+    if (bAlt && (nKey == VK_DOWN || nKey == VK_UP))
+        nKey = VK_F4;
+    if (nKey == VK_TAB)
+        nKey = bShift ? VK_LEFT : VK_RIGHT;
+    int nSelection = m_nKeyboardSelection;
+    switch (nKey) {
+    case VK_RETURN:
+    case VK_SPACE:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_F4: {
+        CVzBarButton* pButton = GetButton(nSelection);
+        if (CVzPopupMenuWnd::stat_IsTopMenuOpen() || !pButton)
+            return true;
+        if (pButton->IsAbleToTrackMenu()) {
+            CancelFocusMode();
+            SetKeyboardModeFlag(false);
+            SetKeyTipMode(false);
+            UpdateKeyboardSelection(false);
+            CVzToolControlBar::TrackButtonMenu(nSelection, true, false,
+                                               (m_nOptionsA & kOptMenusWithoutPoint) != 0);
+        } else if (nKey == VK_RETURN || nKey == VK_SPACE) {
+            pButton->OnClick(CPoint(-1, -1), false);
+            SetKeyboardModeFlag(false);
+            SetKeyTipMode(false);
+            UpdateKeyboardSelection(true);
+        }
+        return true;
+    }
+    case VK_ESCAPE:
+        SetKeyboardModeFlag(false);
+        SetKeyTipMode(false);
+        UpdateKeyboardSelection(true);
+        return true;
+    case VK_LEFT:
+    case VK_RIGHT:
+        nSelection = NextMenuButton(nSelection, nKey == VK_RIGHT);
+        break;
+    default:
+        UpdateKeyboardSelection(true);
+        return true;
+    }
+    if (nSelection < 0)
+        nSelection = GetButtonCount() - 1;
+    else if (nSelection >= GetButtonCount())
+        nSelection = 0;
+    m_nKeyboardSelection = nSelection;
+    UpdateKeyboardSelection(true);
+    return true;
+}
+
+// ---- Keyboard mode and opening menus ----
+
+void CVzMenuControlBar::LeaveKeyboardMode(bool bRedraw)
+{
+    if (!IsKeyboardMode())
+        return;
+    SetKeyboardModeFlag(false);
+    SetKeyTipMode(false);
+    UpdateKeyboardSelection(bRedraw);
+}
+
+void CVzMenuControlBar::UpdateKeyboardSelection(bool bRedraw)
+{
+    if (m_nKeyboardSelection < 0 && m_nShownSelection < 0) {
+        if (IsKeyboardMode()) {
+            SetKeyboardModeFlag(false);
+            SetKeyTipMode(false);
+        }
+        return;
+    }
+    if (HWND hWndCombo = DroppedComboBox())
+        ::SendMessage(hWndCombo, CB_SHOWDROPDOWN, FALSE, 0);
+    if (!IsKeyboardMode()) {
+        const int nShown = m_nShownSelection >= 0 ? m_nShownSelection : m_nKeyboardSelection;
+        if (CVzBarButton* pButton = GetButton(nShown)) {
+            pButton->ModifyStyle(0, CVzBarButton::kStylePressed);
+            if (bRedraw)
+                RedrawButton(nShown);
+        }
+        m_nKeyboardSelection = m_nShownSelection = -1;
+        return;
+    }
+    if (m_nShownSelection == m_nKeyboardSelection)
+        return;
+    if (CVzBarButton* pShown = GetButton(m_nShownSelection)) {
+        pShown->ModifyStyle(0, CVzBarButton::kStylePressed | CVzBarButton::kStyleChecked);
+        if (bRedraw)
+            RedrawButton(m_nShownSelection);
+    }
+    if (CVzBarButton* pSelected = GetButton(m_nKeyboardSelection)) {
+        pSelected->ModifyStyle(CVzBarButton::kStylePressed, 0);
+        if (bRedraw)
+            RedrawButton(m_nKeyboardSelection);
+    }
+    m_nShownSelection = m_nKeyboardSelection;
+}
+
+bool CVzMenuControlBar::TrackButtonMenu(int nIndex, bool, bool, bool bFromKeyboard)
+{
+    if (g_bMenuTracking && nIndex == m_nPressedIndex)
+        return true;
+    if (!MakeVisible())
+        return false;
+    LeaveKeyboardMode(true);
+    if (m_nOptionsA & kOptPostTrackMenu)
+        PostMessage(g_nMsgTrackButtonMenu, WPARAM(nIndex), bFromKeyboard ? 1 : 0);
+    else
+        SendMessage(g_nMsgTrackButtonMenu, WPARAM(nIndex), bFromKeyboard ? 1 : 0);
+    return true;
+}
+
+LRESULT CVzMenuControlBar::OnTrackButtonMenu(WPARAM wParam, LPARAM lParam)
+{
+    HWND hWndEnabled = nullptr;
+    if (IsInFixedMode()) {
+        CWnd* pOwner = GetOwner();
+        hWndEnabled = pOwner ? pOwner->m_hWnd : ::GetParent(m_hWnd);
+    } else {
+        hWndEnabled = GetFrameWindowHandle();
+    }
+    if (!hWndEnabled || !::IsWindowEnabled(hWndEnabled) || GetButtonCount() == 0)
+        return 0;
+    const int nIndex = int(wParam);
+    CVzBarButton* pButton = GetButton(nIndex);
+    if (!pButton) {
+        LeaveKeyboardMode(true);
+        stat_ReleasePressedButtons();
+        return 0;
+    }
+    if (pButton->IsAbleToTrackMenu() && CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+        // Moving from one open menu to the next.
+        CVzToolControlBar::TrackButtonMenu(nIndex, true, false, lParam != 0);
+        return 0;
+    }
+    stat_ReleasePressedButtons();
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    if (!IsKeyboardMode())
+        CancelFocusMode();
+    m_nKeyboardSelection = nIndex;
+    if (!IsKeyboardMode()) {
+        SetKeyboardModeFlag(true);
+        SetKeyTipMode(true);
+    }
+    UpdateKeyboardSelection(true);
+    return 0;
+}
