@@ -236,6 +236,24 @@ bool CVzPopupMenuWnd::ExecuteItem(int nIndex)
     return EndTracking(UINT(item.GetEffectiveCmdId()), item.m_hWndCmdTarget);
 }
 
+namespace {
+
+// A command without a command item (a window without a profile): a system command must still reach
+// the window as WM_SYSCOMMAND, or a system menu's Close would arrive as an unknown WM_COMMAND.
+void PostCommandWithoutItem(HWND hWndTarget, UINT nCmdId)
+{
+    if (!CVzCmdItem::IsSystemCommand(nCmdId)) {
+        ::PostMessage(hWndTarget, WM_COMMAND, WPARAM(nCmdId), 0);
+        return;
+    }
+    POINT point = {};
+    if (!::GetCursorPos(&point))
+        point = POINT{};
+    ::PostMessage(hWndTarget, WM_SYSCOMMAND, WPARAM(nCmdId), MAKELPARAM(point.x, point.y));
+}
+
+} // namespace
+
 bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
 {
     CVzPopupMenuSite& site = GetSite();
@@ -285,7 +303,7 @@ bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
                 // The command runs after every menu is gone: the site closes first, then it is posted.
                 if (!bFade)
                     site.CloseAll();
-                ::PostMessage(hWndTarget, WM_COMMAND, WPARAM(nCmdId), 0);
+                PostCommandWithoutItem(hWndTarget, nCmdId);
             }
         } else if (!bNoDelivery) {
             if (!bFade)
