@@ -36,10 +36,13 @@ const UINT CVzNcFrameImpl::g_nMsgFindVzNcFrameImpl =
 CVzNcFrameImpl::CVzNcFrameImpl() : m_bridge(*this)
 {
     m_bridge.RegisterBridge(true);
+    m_wndTip.SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    m_wndTip.SetShadowSize(0);
 }
 
 CVzNcFrameImpl::~CVzNcFrameImpl()
 {
+    HideCaptionButtonTip(true);
     m_bridge.UnregisterBridge();
 }
 
