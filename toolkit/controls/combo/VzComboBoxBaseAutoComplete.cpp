@@ -2,6 +2,8 @@
 // pop-up list with the messages that show, fill, hide and accept it.
 #include "VzComboBoxBase.h"
 
+#include "VzPopupMenuWnd.h"
+
 #include "VzComboBoxFilterPopupListBox.h"
 #include "VzNCSB.h"
 
@@ -61,10 +63,10 @@ CString CVzComboBoxBase::FilterKeyOf(const CString& strItem)
 
 BOOL CVzComboBoxBase::PreTranslateMessage(MSG* pMsg)
 {
-    // The system tip sees every message; it shows something only once it has a tool. (Relaying stops
-    // while a toolkit pop-up menu is open once the menus tell this control about it.)
+    // The system tip sees every message while no toolkit menu is open; it shows something only once it
+    // has a tool.
     EnsureTooltipCtrl();
-    if (m_wndToolTip.GetSafeHwnd() != NULL)
+    if (m_wndToolTip.GetSafeHwnd() != NULL && !CVzPopupMenuWnd::stat_IsTopMenuOpen())
         m_wndToolTip.RelayEvent(pMsg);
     CVzComboBoxFilterPopupListBox* pPopup = m_pFilterPopup.get();
     if (pPopup != NULL && pPopup->m_hWnd != NULL && pPopup->IsWindowVisible()) {
