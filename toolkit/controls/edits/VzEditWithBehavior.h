@@ -53,6 +53,8 @@ protected:
     void ApplyRichDefaultFormat();
     // Gives one character range a text colour (rich mode).
     void ColorizeRange(LONG nStart, LONG nEnd, COLORREF clrText);
+    // The text colour of the rich set-up for the edit's state.
+    COLORREF RichTextColor() const;
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
@@ -70,7 +72,6 @@ private:
     // Notifications, options, the OLE callback and the protected default format of a rich window.
     void SetUpRichEdit();
     CHARFORMATW MakeRichDefaultFormat() const;
-    COLORREF RichTextColor() const;
     COLORREF RichBackgroundColor() const;
 };
 

@@ -5,8 +5,11 @@
 
 #include <oleidl.h>
 
+#include <iterator>
+
 #include "EditTestSupport.h"
 #include "VzEditMasked.h"
+#include "VzEditSystemNumber.h"
 #include "VzNotImplRichEditOleCallBack.h"
 #include "WindowTestHarness.h"
 
@@ -106,6 +109,29 @@ TEST(RichEditTest, MaskedEditColoursThePositionsOfColouredRules)
     int nStart = 0, nEnd = 0;
     edit.GetSel(nStart, nEnd);
     EXPECT_EQ(nStart, 1) << "the selection is kept";
+}
+
+TEST(RichEditTest, NumberEditColoursItsParts)
+{
+    EditTest::CScopedLocale locale(0x0409);
+    EditTest::CHost host;
+    CVzEditSystemNumber edit(9, 2);
+    ASSERT_TRUE(CreateIn(host, edit, RichEditClass()));
+    constexpr COLORREF kWhole = RGB(10, 0, 0), kGroup = RGB(0, 20, 0), kDecimal = RGB(0, 0, 30),
+                       kFraction = RGB(40, 40, 0), kSign = RGB(50, 0, 50);
+    edit.SetWholePartColor(kWhole);
+    edit.SetGroupSeparatorColor(kGroup);
+    edit.SetDecimalSeparatorColor(kDecimal);
+    edit.SetFractionPartColor(kFraction);
+    edit.SetSignColor(kSign);
+    edit.SetValue(-1234.5, true);
+    ASSERT_EQ(TextOf(edit), CString(_T("-1,234.5")));
+    const COLORREF expected[] = {kSign, kWhole, kGroup, kWhole, kWhole, kWhole, kDecimal, kFraction};
+    for (int i = 0; i < int(std::size(expected)); ++i)
+        EXPECT_EQ(FormatAt(edit, i).crTextColor, expected[i]) << "position " << i;
+
+    edit.SetGroupSeparatorColor(COLORREF(-1));
+    EXPECT_EQ(FormatAt(edit, 2).crTextColor, kWhole) << "without its own colour the separator is whole part";
 }
 
 TEST(RichEditTest, ClipboardKeysPasteThroughTheBehaviour)
