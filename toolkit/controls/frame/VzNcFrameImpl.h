@@ -99,11 +99,20 @@ private:
     bool ApplyDragRect(const RECT& rcWindowScreen, bool bSizing, UINT nSizingEdge);
     void LayoutChildrenForSize(const RECT& rcWindowScreen);
 
+    // Frames the window anew for the theme now installed: region, caption bits, non-client size, and a
+    // maximised window that lost its themed frame fitted to the work area again.
+    void ReapplyTheme();
+
     class CBridge : public CVzPmHolderBridge
     {
     public:
         explicit CBridge(CVzNcFrameImpl& owner) : m_owner(owner) {}
         HWND GetBridgeWindow() const override { return m_owner.GetFrameHwnd(); }
+        void OnPaintManagerChanged(CVzPaintManager* pTheme) override
+        {
+            if (pTheme == GetBridgePaintManager())
+                m_owner.ReapplyTheme();
+        }
 
     private:
         CVzNcFrameImpl& m_owner;
@@ -129,6 +138,7 @@ private:
     CVzCmdIcon m_captionIcon;
     bool m_bFirstActivationPassed = false;
     bool m_bCreated = false;
+    bool m_bReapplying = false;
 };
 
 // The tip of a caption button: the system menu's text for the command (ampersands removed, cut at its

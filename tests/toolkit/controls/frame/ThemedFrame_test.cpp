@@ -6,6 +6,8 @@
 #include "PngWriter.h"
 #include "TestPaths.h"
 #include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerXP.h"
 #include "VzPopupMenuTipWnd.h"
 #include "VzPopupMenuWnd.h"
 #include "WindowTestHarness.h"
@@ -392,6 +394,43 @@ TEST_F(ThemedFrameTest, SizingFromTheLeftStopsAtTheMinimumWidth)
     EXPECT_EQ(rc.right, kStartRect.right) << "the right edge stays";
     EXPECT_EQ(rc.right - rc.left, 300);
     EXPECT_EQ(rc.bottom - rc.top, kStartRect.bottom - kStartRect.top);
+}
+
+TEST_F(ThemedFrameTest, ThemeChangesFrameTheWindowAnew)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    const auto HasRegion = [&] {
+        HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
+        const int nKind = ::GetWindowRgn(hWnd, hRegion);
+        ::DeleteObject(hRegion);
+        return nKind != ERROR;
+    };
+    const auto ClientHeight = [&] {
+        RECT rc = {};
+        ::GetClientRect(hWnd, &rc);
+        return rc.bottom;
+    };
+    ASSERT_TRUE(HasRegion()) << "the themed frame shapes the window";
+    const int nThemedClient = ClientHeight();
+
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerXP));
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(s_pFrame->IsThemedFrameEnabled());
+    EXPECT_FALSE(HasRegion()) << "the system's frame is not cut by the old theme's region";
+    RECT rcWindow = {};
+    ::GetWindowRect(hWnd, &rcWindow);
+    RECT rcSystem = {0, 0, 0, 0};
+    ::AdjustWindowRectEx(&rcSystem, DWORD(::GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
+                         DWORD(::GetWindowLongW(hWnd, GWL_EXSTYLE)));
+    EXPECT_EQ(ClientHeight(), rcWindow.bottom - rcWindow.top - (rcSystem.bottom - rcSystem.top))
+        << "the client area is the system's";
+    EXPECT_EQ(HitTest({(rcWindow.right - rcWindow.left) / 2, (rcWindow.bottom - rcWindow.top) / 2}), HTCLIENT);
+
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(s_pFrame->IsThemedFrameEnabled());
+    EXPECT_TRUE(HasRegion());
+    EXPECT_EQ(ClientHeight(), nThemedClient);
 }
 
 TEST_F(ThemedFrameTest, PictureOfTheFrame)
