@@ -315,7 +315,10 @@ bool CVzComboBoxBase::OnHookSpyFallback(MSG& msg)
     }
     if (msg.message == WM_ACTIVATE || msg.message == WM_MOUSEACTIVATE)
         bHide = !::IsChild(m_hWnd, msg.hwnd);
-    // Toolkit menus and dragged control bars will hide the pop-up as well once they exist.
+    // An open toolkit menu leaves no room for the pop-up either. (A dragged control bar does not hide
+    // it: the bars keep no record of the one being dragged.)
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        bHide = true;
     if (!bHide)
         return false;
     HideFilterPopup();

@@ -78,8 +78,8 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // Shows the standard edit commands at a screen point; false when no menu could be shown, so that
-    // the system's own menu appears. Menus of the toolkit take over here once they exist.
+    // Shows the standard edit commands in a toolkit menu at a screen point; false when no menu could be
+    // shown, so that the system's own menu appears.
     virtual bool TrackEditContextMenu(CPoint ptScreen);
 
     afx_msg void OnPaint();

@@ -1,5 +1,6 @@
 // Inline completion of the edit part and the autocomplete pop-up list.
 #include "ComboTestSupport.h"
+#include "VzPopupMenuWnd.h"
 
 #include "VzComboBoxFilterPopupListBox.h"
 #include "VzNCSB.h"
@@ -161,6 +162,21 @@ TEST_F(ComboAutoCompleteTest, ArrowKeysMoveThePopupAndOutsideEventsHideIt)
     // A message to the combo's parent such as a cancelled mode takes the pop-up away.
     Host().SendMessage(WM_CANCELMODE);
     EXPECT_FALSE(PopupShown(combo));
+}
+
+TEST_F(ComboAutoCompleteTest, AnOpenToolkitMenuHidesThePopup)
+{
+    CVzComboBox& combo = MakeWithPopup({_T("Zebra"), _T("Zest")});
+    ASSERT_TRUE(PopupShown(combo));
+    combo.SendMessage(WM_NULL);
+    EXPECT_TRUE(PopupShown(combo)) << "an ordinary message leaves it";
+    CVzPopupMenuWnd* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(Host().m_hWnd));
+    ASSERT_TRUE(pMenu->ItemInsertSpecial(1, -1, _T("Item")));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_NO_ANIMATION, 100, 100));
+    combo.SendMessage(WM_NULL);
+    EXPECT_FALSE(PopupShown(combo));
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
 }
 
 TEST_F(ComboAutoCompleteTest, PopupMouseChoosesOnReleaseButNeverADisabledEntry)
