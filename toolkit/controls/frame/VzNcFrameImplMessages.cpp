@@ -181,8 +181,11 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     }
     case WM_SETICON:
         if (wParam == ICON_SMALL && lParam != 0 &&
-            m_captionIcon.AssignFromHIcon(reinterpret_cast<HICON>(lParam), true))
+            m_captionIcon.AssignFromHIcon(reinterpret_cast<HICON>(lParam), true)) {
             m_captionIcon.ScaleAll({16, 16});
+            // The icon's place in the caption is a part of its own.
+            EmptyPartCache();
+        }
         return false;
     case WM_NCCALCSIZE:
         return OnNcCalcSize(lResult, wParam, lParam);
