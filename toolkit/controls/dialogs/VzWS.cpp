@@ -5,10 +5,12 @@
 #include <afxdlgs.h>
 
 #include "VzADLG.h"
-#include "VzPaintManager.h"
-#include "VzSubclassChildControls.h"
 #include "VzCmdManagerAutoPtr.h"
+#include "VzPaintManager.h"
+#include "VzPopupMenuLiveList.h"
+#include "VzPopupMenuSite.h"
 #include "VzPopupMenuWnd.h"
+#include "VzSubclassChildControls.h"
 #include "VzWindowPlacement.h"
 
 namespace {
@@ -206,6 +208,10 @@ bool CVzWS<TBase, nId>::TrackSystemMenu(const POINT* pPoint, bool bFromKeyboard)
         dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
     const RECT rcExclude = {point.x, point.y, point.x, point.y};
     m_bSystemMenuOpen = pMenu->TrackPopupMenuEx(dwFlags, point.x, point.y, &rcExclude);
+    // A menu the site took over is deleted by it; one refused before that is still this layer's.
+    if (!m_bSystemMenuOpen && VzPopupMenuLiveList::Contains(pMenu) &&
+        CVzPopupMenuWnd::GetSite().GetTopMenu() != pMenu && pMenu->GetSafeHwnd() == NULL)
+        delete pMenu;
     if (m_bSystemMenuOpen)
         this->SetTimer(kSystemMenuTimerId, kSystemMenuTimerPeriod, NULL);
     return m_bSystemMenuOpen;

@@ -28,6 +28,20 @@ bool LayeredWindowsAvailable()
     return ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "SetLayeredWindowAttributes") != nullptr;
 }
 
+// A command without a command item (a window without a profile): a system command must still reach
+// the window as WM_SYSCOMMAND, or a system menu's Close would arrive as an unknown WM_COMMAND.
+void PostCommandWithoutItem(HWND hWndTarget, UINT nCmdId)
+{
+    if (!CVzCmdItem::IsSystemCommand(nCmdId)) {
+        ::PostMessage(hWndTarget, WM_COMMAND, WPARAM(nCmdId), 0);
+        return;
+    }
+    POINT point = {};
+    if (!::GetCursorPos(&point))
+        point = POINT{};
+    ::PostMessage(hWndTarget, WM_SYSCOMMAND, WPARAM(nCmdId), MAKELPARAM(point.x, point.y));
+}
+
 } // namespace
 
 // ---- Closing a level ----
@@ -235,24 +249,6 @@ bool CVzPopupMenuWnd::ExecuteItem(int nIndex)
     ITEM& item = m_arrItems[nIndex];
     return EndTracking(UINT(item.GetEffectiveCmdId()), item.m_hWndCmdTarget);
 }
-
-namespace {
-
-// A command without a command item (a window without a profile): a system command must still reach
-// the window as WM_SYSCOMMAND, or a system menu's Close would arrive as an unknown WM_COMMAND.
-void PostCommandWithoutItem(HWND hWndTarget, UINT nCmdId)
-{
-    if (!CVzCmdItem::IsSystemCommand(nCmdId)) {
-        ::PostMessage(hWndTarget, WM_COMMAND, WPARAM(nCmdId), 0);
-        return;
-    }
-    POINT point = {};
-    if (!::GetCursorPos(&point))
-        point = POINT{};
-    ::PostMessage(hWndTarget, WM_SYSCOMMAND, WPARAM(nCmdId), MAKELPARAM(point.x, point.y));
-}
-
-} // namespace
 
 bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
 {
