@@ -7,7 +7,8 @@ namespace VzControlState {
 bool CanTrackMouse(const CWnd* pWnd)
 {
     const HWND hWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
-    if (!hWnd || !::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd) || CVzPopupMenuWnd::stat_IsTopMenuOpen())
+    if (!hWnd || !::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd) ||
+        CVzPopupMenuWnd::stat_IsTopMenuOpen())
         return false;
     const HWND hActive = ::GetActiveWindow();
     return hActive && ::GetAncestor(hActive, GA_ROOTOWNER) == ::GetAncestor(hWnd, GA_ROOTOWNER);

@@ -203,7 +203,8 @@ bool CVzResizableDialog::OnHookSpySecondPreview(MSG& msg)
 // scrolls so that the control and a scroll bar's width round it are in view, the top-left corner first.
 void CVzResizableDialog::ScrollIntoView(HWND hWndFocus)
 {
-    if (!::IsWindow(m_hWnd) || !IsVisibleAndEnabled() || hWndFocus == NULL || ::GetParent(hWndFocus) != m_hWnd)
+    if (!::IsWindow(m_hWnd) || !IsVisibleAndEnabled() || hWndFocus == NULL ||
+        ::GetParent(hWndFocus) != m_hWnd)
         return;
     auto* pContainer = static_cast<CVzScrollContainerWnd*>(
         WindowOfKind(::GetParent(m_hWnd), RUNTIME_CLASS(CVzScrollContainerWnd)));
@@ -284,10 +285,11 @@ bool CVzResizableDialog::TranslateMnemonicWithoutAlt(MSG& msg)
     BYTE keyState[256] = {};
     WCHAR szChars[4] = {};
     if (!::GetKeyboardState(keyState) ||
-        ::ToUnicodeEx(UINT(msg.wParam), (UINT(msg.lParam) >> 16) & 0xFF, keyState, szChars, _countof(szChars), 0,
-                      ::GetKeyboardLayout(0)) != 1)
+        ::ToUnicodeEx(UINT(msg.wParam), (UINT(msg.lParam) >> 16) & 0xFF, keyState, szChars, _countof(szChars),
+                      0, ::GetKeyboardLayout(0)) != 1)
         return false;
-    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
         auto* pButton = static_cast<CVzButton*>(WindowOfKind(hChild, RUNTIME_CLASS(CVzButton)));
         if (pButton == NULL || !::IsWindowVisible(hChild) || !::IsWindowEnabled(hChild) ||
             !(pButton->m_nMnemonicOptions & CVzButton::kMnemonicHandled) ||

@@ -159,8 +159,9 @@ private:
     void ColorizeParts();
 
     const LocaleItems& m_items;
-    COLORREF m_clrWholePart = COLORREF(-1), m_clrFractionPart = COLORREF(-1), m_clrGroupSeparator = COLORREF(-1),
-             m_clrDecimalSeparator = COLORREF(-1), m_clrSign = COLORREF(-1), m_clrBrackets = COLORREF(-1);
+    COLORREF m_clrWholePart = COLORREF(-1), m_clrFractionPart = COLORREF(-1),
+             m_clrGroupSeparator = COLORREF(-1), m_clrDecimalSeparator = COLORREF(-1),
+             m_clrSign = COLORREF(-1), m_clrBrackets = COLORREF(-1);
     // Set while a range correction sets the bound, so that the change it causes is not corrected again.
     bool m_bCorrecting = false;
 };

@@ -44,7 +44,8 @@ void CVzEditSystemNumberCurrencyBase::ColorizeParts()
     CString strPrefix, strSuffix;
     TextAffixes(strText, strPrefix, strSuffix);
     const int nLength = strText.GetLength();
-    const int nBodyStart = !strPrefix.IsEmpty() && TextStartsAt(strText, 0, strPrefix) ? strPrefix.GetLength() : 0;
+    const int nBodyStart =
+        !strPrefix.IsEmpty() && TextStartsAt(strText, 0, strPrefix) ? strPrefix.GetLength() : 0;
     int nBodyEnd = nLength;
     if (!strSuffix.IsEmpty() && nLength - strSuffix.GetLength() >= nBodyStart &&
         TextStartsAt(strText, nLength - strSuffix.GetLength(), strSuffix))

@@ -35,8 +35,10 @@ public:
     bool IsRichEdit() const { return (GetOptions() & kOptRichEdit) != 0; }
 
     // Rich mode only, -1 = default: text and background colours by state.
-    COLORREF m_clrTextNormal = COLORREF(-1), m_clrTextReadOnly = COLORREF(-1), m_clrTextDisabled = COLORREF(-1);
-    COLORREF m_clrBackNormal = COLORREF(-1), m_clrBackReadOnly = COLORREF(-1), m_clrBackDisabled = COLORREF(-1);
+    COLORREF m_clrTextNormal = COLORREF(-1), m_clrTextReadOnly = COLORREF(-1),
+             m_clrTextDisabled = COLORREF(-1);
+    COLORREF m_clrBackNormal = COLORREF(-1), m_clrBackReadOnly = COLORREF(-1),
+             m_clrBackDisabled = COLORREF(-1);
 
 protected:
     // Set by the concrete edits that are their own behaviour: it receives the edit's keys, characters,

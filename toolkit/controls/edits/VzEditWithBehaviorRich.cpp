@@ -50,7 +50,8 @@ void CVzEditWithBehavior::SetUpRichEdit()
     SendMessage(EM_SETEVENTMASK, 0, kRichEventMask);
     SendMessage(EM_SETOPTIONS, ECOOP_AND, kRichOptions);
     SendMessage(EM_SETOLECALLBACK, 0,
-                reinterpret_cast<LPARAM>(static_cast<IRichEditOleCallback*>(&CVzNotImplRichEditOleCallBack::stat_Get())));
+                reinterpret_cast<LPARAM>(
+                    static_cast<IRichEditOleCallback*>(&CVzNotImplRichEditOleCallBack::stat_Get())));
     ApplyRichDefaultFormat();
     m_nBehaviorState = BYTE((m_nBehaviorState & ~kStateColorizing) | (nOldState & kStateColorizing));
 }
@@ -153,8 +154,8 @@ LRESULT CVzEditWithBehavior::OnProtectedChange(const ENPROTECTED& info)
 BOOL CVzEditWithBehavior::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
-    if (message == WM_NOTIFY && pHeader != NULL && pHeader->hwndFrom == m_hWnd && pHeader->code == EN_PROTECTED &&
-        IsRichEdit()) {
+    if (message == WM_NOTIFY && pHeader != NULL && pHeader->hwndFrom == m_hWnd &&
+        pHeader->code == EN_PROTECTED && IsRichEdit()) {
         const LRESULT lResult = OnProtectedChange(*reinterpret_cast<const ENPROTECTED*>(lParam));
         if (pResult != NULL)
             *pResult = lResult;
@@ -196,8 +197,9 @@ bool CVzEditWithBehavior::HandleRichClipboardKey(UINT message, WPARAM wParam)
 LRESULT CVzEditWithBehavior::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // A rich edit would paste formatted content by itself: every paste goes through WM_PASTE instead.
-    if (IsRichEdit() && (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN ||
-                         message == WM_SYSKEYUP) &&
+    if (IsRichEdit() &&
+        (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN ||
+         message == WM_SYSKEYUP) &&
         HandleRichClipboardKey(message, wParam))
         return 0;
     const LRESULT lResult = CVzEdit::WindowProc(message, wParam, lParam);

@@ -24,7 +24,10 @@ public:
     STDMETHOD(ShowContainerUI)(WINBOOL) override { return E_NOTIMPL; }
     STDMETHOD(QueryInsertObject)(LPCLSID, LPSTORAGE, LONG) override { return E_NOTIMPL; }
     STDMETHOD(DeleteObject)(LPOLEOBJECT) override { return E_NOTIMPL; }
-    STDMETHOD(QueryAcceptData)(LPDATAOBJECT, CLIPFORMAT*, DWORD, WINBOOL, HGLOBAL) override { return E_NOTIMPL; }
+    STDMETHOD(QueryAcceptData)(LPDATAOBJECT, CLIPFORMAT*, DWORD, WINBOOL, HGLOBAL) override
+    {
+        return E_NOTIMPL;
+    }
     STDMETHOD(ContextSensitiveHelp)(WINBOOL) override { return E_NOTIMPL; }
     STDMETHOD(GetClipboardData)(CHARRANGE*, DWORD, LPDATAOBJECT*) override { return E_NOTIMPL; }
     // Nothing can be dragged into or out of the edit.

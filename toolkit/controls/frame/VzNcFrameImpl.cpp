@@ -439,7 +439,8 @@ void CVzNcFrameImpl::ReapplyTheme()
         placement.showCmd = SW_HIDE;
     PutCaptionBitsBack();
     const HWND hFocus = ::GetFocus();
-    m_bActiveCaption = ::IsWindowEnabled(hWnd) && hFocus != nullptr && (hFocus == hWnd || ::IsChild(hWnd, hFocus));
+    m_bActiveCaption =
+        ::IsWindowEnabled(hWnd) && hFocus != nullptr && (hFocus == hWnd || ::IsChild(hWnd, hFocus));
     // The old theme's parts and region say nothing about the new one.
     EmptyPartCache();
     m_rcHelp = m_rcClose = m_rcMaximize = m_rcMinimize = {};

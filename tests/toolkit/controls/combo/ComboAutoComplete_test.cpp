@@ -211,7 +211,8 @@ TEST_F(ComboAutoCompleteTest, PictureOfThePopupWithItsGrip)
     int nTextBelowRow = 0;
     for (int y = ptOffset.y + rcLast.bottom; y < ptOffset.y + rcClient.Height(); ++y)
         for (int x = ptOffset.x; x < ptOffset.x + rcClient.Width(); ++x)
-            nTextBelowRow += capture.Pixel(x, y) != capture.Pixel(ptOffset.x, ptOffset.y + rcClient.Height() - 1);
+            nTextBelowRow +=
+                capture.Pixel(x, y) != capture.Pixel(ptOffset.x, ptOffset.y + rcClient.Height() - 1);
     EXPECT_EQ(nTextBelowRow, 0);
     const std::string path = zem8test::BinaryPath("tests/toolkit/controls/combo_autocomplete_popup.png");
     EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;

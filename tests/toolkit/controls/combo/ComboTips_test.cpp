@@ -143,8 +143,8 @@ public:
 TEST_F(ComboTips, OnAToolBarTheBarsTipBecomesTheCombos)
 {
     CAnsweringToolBar bar;
-    ASSERT_TRUE(bar.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 100, 280, 140),
-                             &Host(), 77));
+    ASSERT_TRUE(bar.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE,
+                             CRect(0, 100, 280, 140), &Host(), 77));
     CVzComboBox combo;
     ASSERT_TRUE(combo.Create(CBS_DROPDOWN | WS_CHILD | WS_VISIBLE, CRect(40, 5, 160, 120), &bar, 78));
     ASSERT_NE(combo.GetEditCtrl(), nullptr);

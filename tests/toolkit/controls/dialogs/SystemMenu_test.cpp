@@ -107,9 +107,12 @@ TEST_F(SystemMenuTest, HoldsTheSystemMenuEntriesWithTheWindowsStates)
         UINT nCommand;
         bool bEnabled;
     } rows[] = {
-        {SC_MOVE, true},  {SC_SIZE, true},   {SC_CLOSE, true},
+        {SC_MOVE, true},
+        {SC_SIZE, true},
+        {SC_CLOSE, true},
         // The template has neither a minimise nor a maximise box.
-        {SC_MINIMIZE, false}, {SC_MAXIMIZE, false},
+        {SC_MINIMIZE, false},
+        {SC_MAXIMIZE, false},
     };
     for (const auto& row : rows) {
         const int nIndex = pMenu->ItemFindByCmdID(row.nCommand);
@@ -185,7 +188,8 @@ TEST_F(SystemMenuTest, PictureOfTheOpenMenu)
 {
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2003()));
     m_pDialog->SetActiveWindow();
-    m_pDialog->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    m_pDialog->RedrawWindow(NULL, NULL,
+                            RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     ASSERT_TRUE(m_pDialog->TrackSystemMenu(NULL, true));
     WindowTest::PumpUntilIdle();
     const CRect menu = MenuRect();
@@ -197,7 +201,8 @@ TEST_F(SystemMenuTest, PictureOfTheOpenMenu)
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureScreenRect(both, capture));
     // The menu paints its own face over the dialog: its middle is not the dialog's background.
-    const CPoint ptMenuInside(menu.left - both.left + menu.Width() / 2, menu.top - both.top + menu.Height() / 2);
+    const CPoint ptMenuInside(menu.left - both.left + menu.Width() / 2,
+                              menu.top - both.top + menu.Height() / 2);
     EXPECT_NE(capture.Pixel(ptMenuInside.x, ptMenuInside.y), RGB(0, 0, 0));
     const std::string path = zem8test::BinaryPath("tests/toolkit/controls/dialog_system_menu_open.png");
     EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;

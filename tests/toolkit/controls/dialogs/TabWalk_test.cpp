@@ -141,8 +141,10 @@ TEST_F(TabWalkTest, AControlThatWantsTabKeepsIt)
 TEST_F(TabWalkTest, ATabPageContainerThatWantsTabIsWalkedPast)
 {
     CTabTakingContainer container;
-    ASSERT_TRUE(container.Create(m_pOuter.get(), CRect(0, 0, 40, 40), 5002, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
-    container.SetWindowPos(m_pOuter->GetDlgItem(IDC_FIRST), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_TRUE(
+        container.Create(m_pOuter.get(), CRect(0, 0, 40, 40), 5002, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    container.SetWindowPos(m_pOuter->GetDlgItem(IDC_FIRST), 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     container.SetFocus();
     ASSERT_EQ(::GetFocus(), container.m_hWnd);
     PressTab();

@@ -16,7 +16,8 @@ TEST(ThinBorder, ClientAreaOnePixelInAndBorderInTheThemesColours)
     DialogPtr<> pOuter = CreateShown(IDD_OUTER);
     ASSERT_TRUE(pOuter);
     pOuter->SetWindowPos(&CWnd::wndTopMost, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    DialogPtr<CVzWRB<CVzResizableDialog>> pPage = CreateShown<CVzWRB<CVzResizableDialog>>(IDD_PAGE, pOuter.get());
+    DialogPtr<CVzWRB<CVzResizableDialog>> pPage =
+        CreateShown<CVzWRB<CVzResizableDialog>>(IDD_PAGE, pOuter.get());
     ASSERT_TRUE(pPage);
     // Between the outer dialog's two edits, where nothing covers the border.
     pPage->SetWindowPos(NULL, 10, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);

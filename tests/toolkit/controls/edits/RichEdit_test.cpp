@@ -28,8 +28,9 @@ LPCTSTR RichEditClass()
 
 bool CreateIn(EditTest::CHost& host, CEdit& edit, LPCTSTR lpszClass, DWORD dwStyle = 0)
 {
-    return edit.CreateEx(WS_EX_CLIENTEDGE, lpszClass, _T(""), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | dwStyle,
-                         CRect(10, 10, 230, 34), &host.Window(), 100) != FALSE;
+    return edit.CreateEx(WS_EX_CLIENTEDGE, lpszClass, _T(""),
+                         WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | dwStyle, CRect(10, 10, 230, 34),
+                         &host.Window(), 100) != FALSE;
 }
 
 CHARFORMATW FormatAt(CEdit& edit, int nPosition)
@@ -140,8 +141,8 @@ TEST(RichEditTest, ClipboardKeysPasteThroughTheBehaviour)
     CVzEditMasked writable(_T("##:##")), readOnly(_T("##:##"));
     ASSERT_TRUE(CreateIn(host, writable, RichEditClass()));
     ASSERT_TRUE(readOnly.CreateEx(WS_EX_CLIENTEDGE, RichEditClass(), _T(""),
-                                  WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ES_READONLY, CRect(10, 40, 230, 64),
-                                  &host.Window(), 101));
+                                  WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ES_READONLY,
+                                  CRect(10, 40, 230, 64), &host.Window(), 101));
     readOnly.TextSet(_T("11:11"));
 
     ASSERT_TRUE(EditTest::SetClipboardText(_T("98:76x")));
@@ -159,7 +160,8 @@ TEST(RichEditTest, ClipboardKeysPasteThroughTheBehaviour)
 
 TEST(RichEditTest, OleCallbackImplementsNothing)
 {
-    CVzEditBase::CVzNotImplRichEditOleCallBack& callback = CVzEditBase::CVzNotImplRichEditOleCallBack::stat_Get();
+    CVzEditBase::CVzNotImplRichEditOleCallBack& callback =
+        CVzEditBase::CVzNotImplRichEditOleCallBack::stat_Get();
     const struct
     {
         const char* name;

@@ -27,10 +27,10 @@ protected:
         ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
         m_bShadows = CVzPopupMenuWnd::g_OptShadows;
         CVzPopupMenuWnd::g_OptShadows = false;
-        WindowTest::CDialogTemplateBuilder builder(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, 0, 200,
-                                                   110, L"Connection", L"MS Shell Dlg");
-        builder.AddItem(WindowTest::CDialogTemplateBuilder::kStatic, 0xFFFF, WS_CHILD | WS_VISIBLE, 7, 9, 40, 8,
-                        L"Port:");
+        WindowTest::CDialogTemplateBuilder builder(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, 0,
+                                                   200, 110, L"Connection", L"MS Shell Dlg");
+        builder.AddItem(WindowTest::CDialogTemplateBuilder::kStatic, 0xFFFF, WS_CHILD | WS_VISIBLE, 7, 9, 40,
+                        8, L"Port:");
         builder.AddItem(WindowTest::CDialogTemplateBuilder::kEdit, kIdName,
                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 50, 7, 143, 14, L"COM3");
         builder.AddItem(WindowTest::CDialogTemplateBuilder::kListBox, kIdList,

@@ -424,7 +424,8 @@ TEST_F(ThemedFrameTest, ThemeChangesFrameTheWindowAnew)
                          DWORD(::GetWindowLongW(hWnd, GWL_EXSTYLE)));
     EXPECT_EQ(ClientHeight(), rcWindow.bottom - rcWindow.top - (rcSystem.bottom - rcSystem.top))
         << "the client area is the system's";
-    EXPECT_EQ(HitTest({(rcWindow.right - rcWindow.left) / 2, (rcWindow.bottom - rcWindow.top) / 2}), HTCLIENT);
+    EXPECT_EQ(HitTest({(rcWindow.right - rcWindow.left) / 2, (rcWindow.bottom - rcWindow.top) / 2}),
+              HTCLIENT);
 
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
     WindowTest::PumpUntilIdle();

@@ -29,7 +29,8 @@ protected:
         HTREEITEM hBlock = m_tree.InsertItem(L"Outputs of block 1");
         for (int i = 1; i <= 30; ++i) {
             CString strLabel;
-            strLabel.Format(i == 3 ? L"Analogue output %d with a label too long for the tree" : L"Output %d", i);
+            strLabel.Format(i == 3 ? L"Analogue output %d with a label too long for the tree" : L"Output %d",
+                            i);
             m_tree.InsertItem(strLabel, hBlock);
         }
         m_tree.Expand(hBlock, TVE_EXPAND);
@@ -78,9 +79,14 @@ TEST_F(TreeScrollBarsTest, BarsStandOverTheTreesOwn)
         int nPart;
         CRect expected;
     } rows[] = {
-        {"vertical", CThemedTree::kPartVertBar, {client.right, client.top, client.right + cxBar, client.bottom}},
-        {"horizontal", CThemedTree::kPartHorzBar, {client.left, client.bottom, client.right, client.bottom + cyBar}},
-        {"corner", CThemedTree::kPartCorner,
+        {"vertical",
+         CThemedTree::kPartVertBar,
+         {client.right, client.top, client.right + cxBar, client.bottom}},
+        {"horizontal",
+         CThemedTree::kPartHorzBar,
+         {client.left, client.bottom, client.right, client.bottom + cyBar}},
+        {"corner",
+         CThemedTree::kPartCorner,
          {client.right, client.bottom, client.right + cxBar, client.bottom + cyBar}},
     };
     for (const auto& row : rows) {
@@ -116,20 +122,22 @@ TEST_F(TreeScrollBarsTest, BarsFollowTheTreeAndScrollIt)
 TEST_F(TreeScrollBarsTest, PictureOfTheTreeWithThemedBars)
 {
     m_tree.SelectItem(m_tree.GetNextItem(m_tree.GetRootItem(), TVGN_CHILD));
-    m_tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    m_tree.RedrawWindow(nullptr, nullptr,
+                        RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
     for (int nPart : {CThemedTree::kPartHorzBar, CThemedTree::kPartVertBar, CThemedTree::kPartCorner})
-        m_tree.GetScrollPart(nPart)->RedrawWindow(nullptr, nullptr,
-                                                  RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        m_tree.GetScrollPart(nPart)->RedrawWindow(
+            nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     WindowTest::PumpUntilIdle();
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureScreenRect(ScreenRect(&m_tree), capture));
     // The toolkit bar paints the theme's colours, not the system's scroll-bar face.
     const CRect window = ScreenRect(&m_tree);
     const CRect bar = ScreenRect(m_tree.GetScrollPart(CThemedTree::kPartVertBar));
-    const COLORREF clrMiddle = capture.Pixel(bar.left - window.left + bar.Width() / 2,
-                                             bar.top - window.top + bar.Height() / 2);
+    const COLORREF clrMiddle =
+        capture.Pixel(bar.left - window.left + bar.Width() / 2, bar.top - window.top + bar.Height() / 2);
     EXPECT_NE(clrMiddle, ::GetSysColor(COLOR_SCROLLBAR));
-    const std::string path = zem8test::BinaryPath("tests/toolkit/controls/pictures/tree_themed_scroll_bars.png");
+    const std::string path =
+        zem8test::BinaryPath("tests/toolkit/controls/pictures/tree_themed_scroll_bars.png");
     EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
 }
 
