@@ -44,6 +44,10 @@ BOOL CaptureWindow(HWND hWnd, CCapture& capture, BOOL bClientOnly = FALSE);
 // window must be visible and uncovered.
 BOOL CaptureScreen(HWND hWnd, CCapture& capture);
 
+// Copies what the screen shows inside the rectangle (screen coordinates): a window together with the
+// pop-ups it opened.
+BOOL CaptureScreenRect(const RECT& rect, CCapture& capture);
+
 // Writes the capture as a 32-bit BMP file (for looking at a failing test).
 BOOL WriteBmp(const CCapture& capture, const std::wstring& path);
 

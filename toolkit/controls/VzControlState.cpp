@@ -1,11 +1,14 @@
 #include "VzControlState.h"
 
+#include "VzPopupMenuWnd.h"
+
 namespace VzControlState {
 
 bool CanTrackMouse(const CWnd* pWnd)
 {
     const HWND hWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
-    if (!hWnd || !::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd))
+    if (!hWnd || !::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd) ||
+        CVzPopupMenuWnd::stat_IsTopMenuOpen())
         return false;
     const HWND hActive = ::GetActiveWindow();
     return hActive && ::GetAncestor(hActive, GA_ROOTOWNER) == ::GetAncestor(hWnd, GA_ROOTOWNER);

@@ -6,7 +6,7 @@
 namespace VzControlState {
 
 // Hover and press looks follow the mouse only over a visible, enabled control whose window tree is
-// the active one. The toolkit pop-up menus add "while no menu is open" once they exist.
+// the active one, and only while no toolkit pop-up menu is open.
 bool CanTrackMouse(const CWnd* pWnd);
 // The control and every ancestor up to its top-level window are visible and enabled.
 bool IsReachable(const CWnd* pWnd);

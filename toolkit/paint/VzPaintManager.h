@@ -118,6 +118,8 @@ public:
                                       COLORREF* pclrDark, CObject* pHelperSrc = nullptr, LPARAM lParam = 0) const;
     // The one-pixel border of a pane.
     virtual void PaintPaneBorder(CDC& dc, const RECT& rect, CObject* pHelperSrc = nullptr, LPARAM lParam = 0);
+    // The one-pixel border a window gets from the themed border wrapper (CVzWRB).
+    virtual void PaintThinControlBorder(CDC& dc, const RECT& rect, CWnd* pWnd, LPARAM lParam = 0);
     // Places the icon in the area by the alignment code and margins (left, top, right, bottom), paints it
     // in the control's state and reports where it went and what is left for text (an empty or missing
     // icon: no icon rectangle, the whole area). A custom accent paints a disabled icon in that colour.

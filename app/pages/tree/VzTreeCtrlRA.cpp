@@ -26,7 +26,7 @@ void Fill(CDC& dc, const RECT& rect, COLORREF clr)
 
 } // namespace
 
-CVzTreeCtrlRA::CVzTreeCtrlRA() = default;
+CVzTreeCtrlRA::CVzTreeCtrlRA() : CVzNCSB<CVzTreeCtrl>(false, false) {}
 
 CVzTreeCtrlRA::~CVzTreeCtrlRA() = default;
 

@@ -3,11 +3,11 @@
 // opens no editor on a disabled item, and tells its parent when an edited value has been applied.
 #pragma once
 
+#include "VzNCSB.h"
 #include "VzTreeCtrl.h"
 
-// Built on the toolkit tree itself: the non-client scroll-bar layer is not part of this tree yet, so
-// it scrolls with the system's scroll bars.
-class CVzTreeCtrlRA : public CVzTreeCtrl
+// Scrolls with the toolkit's themed scroll bars laid over its own.
+class CVzTreeCtrlRA : public CVzNCSB<CVzTreeCtrl>
 {
 public:
     // Sent to the parent (wParam 0, lParam 0) after an in-place edit has been applied.

@@ -13,7 +13,6 @@
 #include "VzPaintRecords.h"
 #include "VzPopupMenuWnd.h"
 #include "VzResourceManagerAutoPtr.h"
-#include "VzSystemMenuHost.h"
 
 IMPLEMENT_DYNCREATE(CVzStatusControlBar, CStatusBar)
 
@@ -498,9 +497,8 @@ void CVzStatusControlBar::OnContextMenu(CWnd*, CPoint point)
 
 void CVzStatusControlBar::OnCancelMode()
 {
-    CVzSystemMenuHost& menus = CVzSystemMenuHost::stat_Get();
-    if (menus.IsMenuOpen())
-        menus.CloseOpenMenus();
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
     CancelToolTips();
     Default();
 }
@@ -509,7 +507,7 @@ INT_PTR CVzStatusControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
     // The toolkit's tip is not linked in yet, so the framework's tool tips show the panes' tips
     // whatever the tip shape.
-    if (CVzSystemMenuHost::stat_Get().IsMenuOpen() || m_hWnd == NULL || !::IsWindow(m_hWnd))
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen() || m_hWnd == NULL || !::IsWindow(m_hWnd))
         return -1;
     const int nIndex = HitTestPane(point);
     if (nIndex < 0)

@@ -15,6 +15,7 @@
 
 class CVzComboBoxFilterPopupListBox;
 class CVzComboBoxPopupListBox;
+class CVzPopupMenuTipWnd;
 template <class T> class CVzNCSB;
 
 class CVzComboBoxBase : public CComboBox, public CVzHookSpy, public CVzAnimationSingleton
@@ -84,11 +85,10 @@ public:
     static CString FilterKeyOf(const CString& strItem);
 
     // ---- tool tips ----
-    // The shared toolkit tip window belongs to the menu site, which this combo does not reach: null,
-    // so the system tool tip shows the text whatever the tip style.
-    virtual CWnd* GetTipWnd() { return nullptr; }
-    // Shows the toolkit tip window for the rectangle (screen coordinates).
-    virtual void ShowTipWnd(CWnd* pTipWnd, const RECT& rcWindow) {}
+    // The menu site's shared tip window; null with tip style 0 (then the system tool tip shows the text).
+    virtual CVzPopupMenuTipWnd* GetTipWnd();
+    // Shows the toolkit tip window for the rectangle (screen coordinates) in the tip style's shape.
+    virtual void ShowTipWnd(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcWindow);
     virtual int GetTipMaxWidth(LPCTSTR lpszText) const { return kTipMaxWidth; }
     // Nothing for a null or empty text.
     void SetTooltipText(LPCTSTR lpszText, bool bActivate = true);
@@ -96,6 +96,10 @@ public:
     // Creates the system tool tip (inactive) when it has no window yet.
     void EnsureTooltipCtrl();
     CToolTipCtrl& GetTooltipCtrl() { return m_wndToolTip; }
+    // On a tool bar, the bar's tip for the point of the window (this combo or its edit) becomes this
+    // combo's tip text; true when the bar answered so.
+    bool TakeToolBarTip(const CWnd& wndHit, CPoint point, TOOLINFO* pTI) const;
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
     virtual HFONT GetComboFont() const;
     virtual COLORREF GetBkColor() const { return m_clrBack; }

@@ -2,6 +2,8 @@
 // pop-up list with the messages that show, fill, hide and accept it.
 #include "VzComboBoxBase.h"
 
+#include "VzPopupMenuWnd.h"
+
 #include "VzComboBoxFilterPopupListBox.h"
 #include "VzNCSB.h"
 
@@ -61,10 +63,10 @@ CString CVzComboBoxBase::FilterKeyOf(const CString& strItem)
 
 BOOL CVzComboBoxBase::PreTranslateMessage(MSG* pMsg)
 {
-    // The system tip sees every message; it shows something only once it has a tool. (Relaying stops
-    // while a toolkit pop-up menu is open once the menus tell this control about it.)
+    // The system tip sees every message while no toolkit menu is open; it shows something only once it
+    // has a tool.
     EnsureTooltipCtrl();
-    if (m_wndToolTip.GetSafeHwnd() != NULL)
+    if (m_wndToolTip.GetSafeHwnd() != NULL && !CVzPopupMenuWnd::stat_IsTopMenuOpen())
         m_wndToolTip.RelayEvent(pMsg);
     CVzComboBoxFilterPopupListBox* pPopup = m_pFilterPopup.get();
     if (pPopup != NULL && pPopup->m_hWnd != NULL && pPopup->IsWindowVisible()) {
@@ -313,7 +315,10 @@ bool CVzComboBoxBase::OnHookSpyFallback(MSG& msg)
     }
     if (msg.message == WM_ACTIVATE || msg.message == WM_MOUSEACTIVATE)
         bHide = !::IsChild(m_hWnd, msg.hwnd);
-    // Toolkit menus and dragged control bars will hide the pop-up as well once they exist.
+    // An open toolkit menu leaves no room for the pop-up either. (A dragged control bar does not hide
+    // it: the bars keep no record of the one being dragged.)
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        bHide = true;
     if (!bHide)
         return false;
     HideFilterPopup();

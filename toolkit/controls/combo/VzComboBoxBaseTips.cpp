@@ -1,6 +1,23 @@
 // CVzComboBoxBase: the combo's tool tips, the toolkit tip window where there is one and the system
-// tool tip otherwise.
+// tool tip otherwise, and the tips of a combo on a tool bar.
 #include "VzComboBoxBase.h"
+
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
+#include "VzPopupMenuWnd.h"
+#include "VzToolControlBar.h"
+
+CVzPopupMenuTipWnd* CVzComboBoxBase::GetTipWnd()
+{
+    return m_nTipStyle != 0 ? CVzPopupMenuWnd::GetSite().GetTipWnd() : nullptr;
+}
+
+void CVzComboBoxBase::ShowTipWnd(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcWindow)
+{
+    pTipWnd->SetText(m_strTipText);
+    pTipWnd->SetShapeKind(m_nTipStyle);
+    pTipWnd->ShowForRect(m_hWnd, rcWindow);
+}
 
 void CVzComboBoxBase::EnsureTooltipCtrl()
 {
@@ -46,11 +63,42 @@ void CVzComboBoxBase::ActivateTooltip(bool bActivate)
 void CVzComboBoxBase::OnTipMouseMove(WPARAM wParam)
 {
     if (m_nTipStyle == 0 || (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) || !m_bTipActive ||
-        m_strTipText.IsEmpty())
+        m_strTipText.IsEmpty() || CVzPopupMenuWnd::stat_IsTopMenuOpen())
         return;
-    if (CWnd* pTipWnd = GetTipWnd()) {
+    if (CVzPopupMenuTipWnd* pTipWnd = GetTipWnd()) {
         CRect rcWindow;
         GetWindowRect(&rcWindow);
         ShowTipWnd(pTipWnd, rcWindow);
     }
+}
+
+bool CVzComboBoxBase::TakeToolBarTip(const CWnd& wndHit, CPoint point, TOOLINFO* pTI) const
+{
+    CWnd* pParent = GetParent();
+    CVzToolControlBar* pBar = pParent != NULL ? DYNAMIC_DOWNCAST(CVzToolControlBar, pParent) : NULL;
+    if (pBar == NULL || pTI == NULL)
+        return false;
+    // The bar answers for its own client point, with the window's rectangle in its coordinates.
+    CPoint ptBar = point;
+    wndHit.MapWindowPoints(pBar, &ptBar, 1);
+    wndHit.GetClientRect(&pTI->rect);
+    wndHit.MapWindowPoints(pBar, &pTI->rect);
+    pTI->hwnd = pBar->m_hWnd;
+    const INT_PTR nHit = pBar->OnToolHitTest(ptBar, pTI);
+    pTI->hwnd = wndHit.m_hWnd;
+    if (pTI->lpszText == NULL || pTI->lpszText == LPSTR_TEXTCALLBACK)
+        return false;
+    if (nHit != -1 && (m_wndToolTip.GetSafeHwnd() == NULL || !m_wndToolTip.IsWindowVisible())) {
+        CVzComboBoxBase* pThis = const_cast<CVzComboBoxBase*>(this);
+        pThis->SetTooltipText(pTI->lpszText, true);
+        pThis->ActivateTooltip(true);
+    }
+    free(pTI->lpszText);
+    pTI->lpszText = NULL;
+    return nHit != -1;
+}
+
+INT_PTR CVzComboBoxBase::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    return TakeToolBarTip(*this, point, pTI) ? -1 : CComboBox::OnToolHitTest(point, pTI);
 }

@@ -326,10 +326,10 @@ void CVzComboBoxFilterPopupListBox::PaintNonClient()
     dc.ExcludeClipRect(&rcExclude);
     rcWindow.DeflateRect(1, 1);
     dc.FillSolidRect(&rcWindow, clrBack);
-    // The theme's size grip comes with the non-client scroll-bar wrapper; a plain grip stands in.
-    CRect rcGrip(rcWindow.right - ::GetSystemMetrics(SM_CXVSCROLL), rcWindow.bottom - kBandHeight,
-                 rcWindow.right, rcWindow.bottom);
-    dc.DrawFrameControl(&rcGrip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+    // The grip sits in the corner of the band under the entries.
+    CVzPaintManager* pTheme = pCombo != nullptr ? pCombo->GetBridgePaintManager() : ::GetPaintManager();
+    if (pTheme != nullptr)
+        pTheme->PaintResizingGripper(dc, rcWindow, this, 0);
 }
 
 void CVzComboBoxFilterPopupListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
@@ -346,13 +346,15 @@ void CVzComboBoxFilterPopupListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     if ((lpDrawItemStruct->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) == 0)
         return;
     CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
-    CRect rcItem = lpDrawItemStruct->rcItem;
+    const CRect rcItem = lpDrawItemStruct->rcItem;
+    // The last entry's background reaches the list's bottom; its cells stay in the entry's own row.
+    CRect rcFill = rcItem;
     if (nItem == GetCount() - 1) {
         CRect rcClient;
         GetClientRect(&rcClient);
-        rcItem.bottom = std::max(rcItem.bottom, rcClient.bottom);
+        rcFill.bottom = std::max(rcFill.bottom, rcClient.bottom);
     }
-    pDC->FillSolidRect(&rcItem, pCombo->GetBridgePaintManager()->ColorByIndex(kColorWindow, pCombo));
+    pDC->FillSolidRect(&rcFill, pCombo->GetBridgePaintManager()->ColorByIndex(kColorWindow, pCombo));
     pCombo->PaintItemCells(*pDC, rcItem, pCombo->GetItemCellPadding(nItem), lpDrawItemStruct->itemState,
                            pEntry->m_pComboItem);
 }

@@ -23,6 +23,14 @@ CVzComboBoxBase* CVzComboEditCtrlHook::GetParentCombo() const
     return DYNAMIC_DOWNCAST(CVzComboBoxBase, CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
 }
 
+INT_PTR CVzComboEditCtrlHook::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    const CVzComboBoxBase* pCombo = GetParentCombo();
+    if (pCombo != NULL && pCombo->TakeToolBarTip(*this, point, pTI))
+        return -1;
+    return CVzEditBase::OnToolHitTest(point, pTI);
+}
+
 LRESULT CVzComboEditCtrlHook::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     CVzComboBoxBase* pCombo = GetParentCombo();

@@ -13,6 +13,8 @@ public:
     COLORREF GetBackgroundColor() const override;
     COLORREF GetTextColor() const override;
     CVzComboBoxBase* GetParentCombo() const;
+    // On a tool bar the combo's parent answers, and its tip becomes the combo's.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,11 +1,14 @@
 // CVzResizableDialog, in sections: construction; anchoring by id; the window procedure and idle
-// updates; the hook spy (focus memory); key translation (bars, Tab). The tab-stop search is in
-// VzResizableDialogTabStops.cpp.
+// updates; the hook spy (focus memory, scrolling the focused control into view); key translation (bars,
+// Tab, mnemonics without Alt). The tab-stop search is in VzResizableDialogTabStops.cpp.
 #include "VzResizableDialog.h"
 
 #include <afxpriv.h>
 
-#include <afxext.h>
+#include "VzButton.h"
+#include "VzControlBar.h"
+#include "VzScrollContainerWnd.h"
+#include "VzTabPageContainerWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzResizableDialog, CVzResDlg)
 
@@ -16,11 +19,21 @@ namespace {
 bool g_bTabNavigationInProgress = false;
 bool g_bTabNavigationBackwards = false;
 
-CControlBar* ControlBarOf(HWND hWnd)
+CVzControlBar* ControlBarOf(HWND hWnd)
 {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) ? static_cast<CControlBar*>(pWnd)
-                                                                      : NULL;
+    return pWnd != NULL ? DYNAMIC_DOWNCAST(CVzControlBar, pWnd) : NULL;
+}
+
+CWnd* WindowOfKind(HWND hWnd, CRuntimeClass* pClass)
+{
+    CWnd* pWnd = hWnd != NULL ? CWnd::FromHandlePermanent(hWnd) : NULL;
+    return pWnd != NULL && pWnd->IsKindOf(pClass) ? pWnd : NULL;
+}
+
+bool IsKeyDown(int nVirtualKey)
+{
+    return ::GetKeyState(nVirtualKey) < 0;
 }
 
 // The framework's idle test without its bookkeeping (which belongs to the message loop): a mouse move
@@ -127,10 +140,7 @@ bool CVzResizableDialog::OnSetFocusToDialog()
 
 void CVzResizableDialog::UpdateChildBarsAtIdle()
 {
-    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL;
-         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-        if (ControlBarOf(hChild) != NULL)
-            ::SendMessage(hChild, WM_IDLEUPDATECMDUI, TRUE, 0);
+    CVzControlBar::stat_UpdateChildBarsCmdUI(this, true);
 }
 
 LRESULT CVzResizableDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -172,7 +182,13 @@ bool CVzResizableDialog::OnHookSpySecondPreview(MSG& msg)
         m_bInSizeMove = true;
     else if (msg.message == WM_EXITSIZEMOVE)
         m_bInSizeMove = false;
-    if (m_bInSizeMove || msg.message != WM_KILLFOCUS || m_hWnd == NULL)
+    if (m_bInSizeMove || m_hWnd == NULL)
+        return false;
+    if (msg.message == WM_SETFOCUS) {
+        ScrollIntoView(msg.hwnd);
+        return false;
+    }
+    if (msg.message != WM_KILLFOCUS)
         return false;
     // The control that takes the focus, else the one that loses it, whichever is inside this dialog.
     const HWND hGaining = reinterpret_cast<HWND>(msg.wParam);
@@ -181,6 +197,41 @@ bool CVzResizableDialog::OnHookSpySecondPreview(MSG& msg)
     else if (IsInside(m_hWnd, msg.hwnd))
         m_hWndRememberedFocus = msg.hwnd;
     return false;
+}
+
+// A control of this dialog taking the focus while the dialog sits in a scroll container: the container
+// scrolls so that the control and a scroll bar's width round it are in view, the top-left corner first.
+void CVzResizableDialog::ScrollIntoView(HWND hWndFocus)
+{
+    if (!::IsWindow(m_hWnd) || !IsVisibleAndEnabled() || hWndFocus == NULL ||
+        ::GetParent(hWndFocus) != m_hWnd)
+        return;
+    auto* pContainer = static_cast<CVzScrollContainerWnd*>(
+        WindowOfKind(::GetParent(m_hWnd), RUNTIME_CLASS(CVzScrollContainerWnd)));
+    if (pContainer == NULL)
+        return;
+    CRect rcLayout;
+    pContainer->GetClientLayoutRect(rcLayout);
+    CRect rcControl;
+    ::GetWindowRect(hWndFocus, &rcControl);
+    pContainer->ScreenToClient(&rcControl);
+    rcControl.InflateRect(::GetSystemMetrics(SM_CXVSCROLL) + kScrollIntoViewMargin,
+                          ::GetSystemMetrics(SM_CYHSCROLL) + kScrollIntoViewMargin);
+    const bool bInside = rcLayout.PtInRect(rcControl.TopLeft()) &&
+                         rcLayout.PtInRect(CPoint(rcControl.right - 1, rcControl.bottom - 1));
+    if (bInside)
+        return;
+    // Against the layout rectangle, which leaves out the container's own scroll bars: the bottom-right
+    // corner first, then the top-left, which wins when the control is larger than the view.
+    const auto Delta = [](LONG nLow, LONG nHigh, LONG nViewLow, LONG nViewHigh) {
+        LONG nDelta = nHigh > nViewHigh ? nHigh - nViewHigh : 0;
+        if (nLow - nDelta < nViewLow)
+            nDelta = nLow - nViewLow;
+        return int(nDelta);
+    };
+    pContainer->ScrollByDelta(Delta(rcControl.left, rcControl.right, rcLayout.left, rcLayout.right),
+                              Delta(rcControl.top, rcControl.bottom, rcLayout.top, rcLayout.bottom), true);
+    pContainer->CalcClientLayout(rcLayout, true, NULL);
 }
 
 // ---- key translation ----
@@ -194,9 +245,10 @@ bool CVzResizableDialog::TranslateTabKey(const MSG& msg)
         return true;
     MSG query = msg;
     if (::SendMessage(hFocus, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&query)) & DLGC_WANTTAB) {
-        // A nested dialog asks for Tab only to pass it round its own controls; this walk does that.
-        CWnd* pFocus = CWnd::FromHandlePermanent(hFocus);
-        if (pFocus == NULL || !pFocus->IsKindOf(RUNTIME_CLASS(CDialog)))
+        // A nested dialog or a tab page container asks for Tab only to pass it round its own controls;
+        // this walk does that.
+        if (WindowOfKind(hFocus, RUNTIME_CLASS(CDialog)) == NULL &&
+            WindowOfKind(hFocus, RUNTIME_CLASS(CVzTabPageContainerWnd)) == NULL)
             return false;
     }
     HWND hTop = m_hWnd;
@@ -218,25 +270,66 @@ bool CVzResizableDialog::TranslateTabKey(const MSG& msg)
     return true;
 }
 
+// A key of a toolkit button's mnemonic, pressed without Alt while a sibling that takes no characters has
+// the focus, focuses the button on the press and performs the mnemonic on the release.
+bool CVzResizableDialog::TranslateMnemonicWithoutAlt(MSG& msg)
+{
+    const HWND hFocus = ::GetFocus();
+    if (hFocus == NULL || ::GetParent(hFocus) != m_hWnd || IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT))
+        return false;
+    MSG query = msg;
+    const LRESULT nCode = ::SendMessage(hFocus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&query));
+    const bool bAlt = (msg.lParam & kAltContextBit) != 0;
+    if ((nCode & DLGC_WANTALLKEYS) || ((nCode & DLGC_WANTCHARS) && !bAlt))
+        return false;
+    BYTE keyState[256] = {};
+    WCHAR szChars[4] = {};
+    if (!::GetKeyboardState(keyState) ||
+        ::ToUnicodeEx(UINT(msg.wParam), (UINT(msg.lParam) >> 16) & 0xFF, keyState, szChars, _countof(szChars),
+                      0, ::GetKeyboardLayout(0)) != 1)
+        return false;
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        auto* pButton = static_cast<CVzButton*>(WindowOfKind(hChild, RUNTIME_CLASS(CVzButton)));
+        if (pButton == NULL || !::IsWindowVisible(hChild) || !::IsWindowEnabled(hChild) ||
+            !(pButton->m_nMnemonicOptions & CVzButton::kMnemonicHandled) ||
+            !pButton->IsMnemonicKey(UINT(msg.wParam), true))
+            continue;
+        if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+            if (hFocus != hChild)
+                ::SetFocus(hChild);
+        } else if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) {
+            pButton->PreTranslateMessage(&msg);
+        }
+        return true;
+    }
+    return false;
+}
+
 BOOL CVzResizableDialog::PreTranslateMessage(MSG* pMsg)
 {
     const bool bKey = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
     if (bKey && (pMsg->hwnd == m_hWnd || IsInside(m_hWnd, pMsg->hwnd)) && IsVisibleAndEnabled()) {
         if (pMsg->wParam != VK_TAB) {
+            // A page inside a bar hands its keys to the bar first. The framework has no auto-hide
+            // slider, so a bar is the only such parent.
             const DWORD dwStyle = GetStyle();
             if ((dwStyle & WS_CHILD) && (dwStyle & WS_VISIBLE))
-                if (CControlBar* pBar = ControlBarOf(::GetParent(m_hWnd)))
+                if (CVzControlBar* pBar = ControlBarOf(::GetParent(m_hWnd)))
                     if (pBar->PreTranslateMessage(pMsg))
                         return TRUE;
         } else if (m_bTabNavigation) {
             if (TranslateTabKey(*pMsg))
                 return TRUE;
         }
+        if (pMsg->wParam != VK_TAB || !m_bTabNavigation)
+            if (TranslateMnemonicWithoutAlt(*pMsg))
+                return TRUE;
     }
     if (::IsWindowVisible(m_hWnd)) {
         for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL;
              hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-            if (CControlBar* pBar = ControlBarOf(hChild))
+            if (CVzControlBar* pBar = ControlBarOf(hChild))
                 if (pBar->PreTranslateMessage(pMsg))
                     return TRUE;
     }

@@ -1,8 +1,9 @@
 // CVzResizableDialog: the dialog class of every toolkit and application dialog and function page.
 // Over the anchoring and window-state layers it makes nested child dialogs feel like one window: Tab
 // and Shift+Tab walk into and out of child dialogs, the focused control is remembered and restored,
-// keys are offered to control bars inside the dialog, their command UI is updated at idle time, and
-// Enter and Esc never close a child page.
+// keys are offered to control bars inside the dialog, their command UI is updated at idle time, toolkit
+// buttons take their mnemonics without Alt, a focused control is scrolled into view inside a scroll
+// container, and Enter and Esc never close a child page.
 #pragma once
 
 #include "VzADLG.h"
@@ -47,8 +48,16 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The ALT context bit of a key message's lParam.
+    static constexpr LPARAM kAltContextBit = LPARAM(1) << 29;
+    // Beyond a scroll bar's width, the margin kept in view round a focused control in a scroll container.
+    static constexpr int kScrollIntoViewMargin = 2;
+
     // Answers whether the Tab key was taken.
     bool TranslateTabKey(const MSG& msg);
+    // Answers whether the key was a sibling toolkit button's mnemonic.
+    bool TranslateMnemonicWithoutAlt(MSG& msg);
+    void ScrollIntoView(HWND hWndFocus);
     bool OnSetFocusToDialog();
     void UpdateChildBarsAtIdle();
     bool IsVisibleAndEnabled() const;

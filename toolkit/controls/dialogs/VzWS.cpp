@@ -5,9 +5,12 @@
 #include <afxdlgs.h>
 
 #include "VzADLG.h"
+#include "VzCmdManagerAutoPtr.h"
 #include "VzPaintManager.h"
+#include "VzPopupMenuLiveList.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuWnd.h"
 #include "VzSubclassChildControls.h"
-#include "VzSystemMenuHost.h"
 #include "VzWindowPlacement.h"
 
 namespace {
@@ -163,13 +166,24 @@ bool CVzWS<TBase, nId>::TrackSystemMenu(const POINT* pPoint, bool bFromKeyboard)
 {
     if (!(this->GetStyle() & WS_POPUP))
         return false;
-    CVzSystemMenuHost& host = CVzSystemMenuHost::stat_Get();
-    if (host.IsMenuOpen())
-        host.CloseOpenMenus();
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
     m_bSystemMenuOpen = false;
     const HMENU hSystemMenu = ::GetSystemMenu(this->m_hWnd, FALSE);
     if (hSystemMenu == NULL)
         return false;
+    CVzPopupMenuWnd* pMenu =
+        CVzPopupMenuWnd::stat_InstantiateForWindow(this->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+    if (pMenu == NULL)
+        return false;
+    // A window without a command profile still gets its system menu: the entries then keep the
+    // system menu's own texts and states instead of the profile's commands.
+    const bool bUnbound = g_CmdManager->ProfileNameFromWnd(this->m_hWnd) == NULL;
+    if (!pMenu->CreateRootMenu(this->m_hWnd) ||
+        !pMenu->UpdateFromMenu(this->m_hWnd, CMenu::FromHandle(hSystemMenu), false, true, bUnbound)) {
+        delete pMenu;
+        return false;
+    }
     const bool bMirrored = IsMirrored();
     POINT point = {};
     if (pPoint != NULL) {
@@ -183,14 +197,21 @@ bool CVzWS<TBase, nId>::TrackSystemMenu(const POINT* pPoint, bool bFromKeyboard)
         ::ClientToScreen(this->m_hWnd, &clientTop);
         point.y = clientTop.y;
     }
+    if (bMirrored)
+        point.x += pMenu->GetShadowSize();
     const HWND hFocus = ::GetFocus();
     if (hFocus != this->m_hWnd && !::IsChild(this->m_hWnd, hFocus))
         this->SetFocus();
-    DWORD dwFlags = CVzSystemMenuHost::kTrackSystemMenu |
-                    (bMirrored ? CVzSystemMenuHost::kAlignMirrored : CVzSystemMenuHost::kAlignDefault);
+    DWORD dwFlags = CVzPopupMenuWnd::TPMX_PASS_MOUSE |
+                    (bMirrored ? CVzPopupMenuWnd::kAlignLeft : CVzPopupMenuWnd::kAlignBelow);
     if (bFromKeyboard)
-        dwFlags |= CVzSystemMenuHost::kFromKeyboard;
-    m_bSystemMenuOpen = host.TrackSystemMenu(this->m_hWnd, hSystemMenu, point, dwFlags);
+        dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
+    const RECT rcExclude = {point.x, point.y, point.x, point.y};
+    m_bSystemMenuOpen = pMenu->TrackPopupMenuEx(dwFlags, point.x, point.y, &rcExclude);
+    // A menu the site took over is deleted by it; one refused before that is still this layer's.
+    if (!m_bSystemMenuOpen && VzPopupMenuLiveList::Contains(pMenu) &&
+        CVzPopupMenuWnd::GetSite().GetTopMenu() != pMenu && pMenu->GetSafeHwnd() == NULL)
+        delete pMenu;
     if (m_bSystemMenuOpen)
         this->SetTimer(kSystemMenuTimerId, kSystemMenuTimerPeriod, NULL);
     return m_bSystemMenuOpen;
@@ -301,7 +322,7 @@ template <class TBase, UINT nId> LRESULT CVzWS<TBase, nId>::OnWindowPosChanged(W
 
 template <class TBase, UINT nId> LRESULT CVzWS<TBase, nId>::OnTimer(WPARAM, LPARAM)
 {
-    if (!CVzSystemMenuHost::stat_Get().IsMenuOpen()) {
+    if (!CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
         m_bSystemMenuOpen = false;
         this->KillTimer(kSystemMenuTimerId);
     }
@@ -320,7 +341,7 @@ template <class TBase, UINT nId> bool CVzWS<TBase, nId>::OnNcMouse(UINT message,
     case WM_NCLBUTTONDBLCLK:
         // The system closes the window; open toolkit menus must not outlive it.
         if (nHitTest == HTSYSMENU)
-            CVzSystemMenuHost::stat_Get().CloseOpenMenus();
+            CVzPopupMenuWnd::stat_CloseOpenMenus();
         return false;
     case WM_NCRBUTTONDOWN:
     case WM_NCRBUTTONUP:

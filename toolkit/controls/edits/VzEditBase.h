@@ -12,6 +12,9 @@ class CVzEditBase : public CEdit, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzEditBase)
 public:
+    // The OLE callback of rich-edit based edits (VzNotImplRichEditOleCallBack.h).
+    class CVzNotImplRichEditOleCallBack;
+
     // Option bits.
     static constexpr BYTE kOptRichEdit = 0x01;
     static constexpr BYTE kOptEditCommands = 0x02;
@@ -46,6 +49,13 @@ public:
 
     void SetSelCharRange(const CHARRANGE& range);
     void SetSelCharRangeStartEnd(LONG nStart, LONG nEnd);
+    // The whole text of a rich-edit based edit through its stream interface, and its replacement.
+    CString GetTextByStreamOut() const;
+    void SetTextByStreamIn(LPCTSTR lpszText);
+    // EDITSTREAM callbacks: the cookie is a CString that collects the text (out) or whose front is
+    // handed over and removed (in).
+    static DWORD CALLBACK stat_StreamOutCallback(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb);
+    static DWORD CALLBACK stat_StreamInCallback(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb);
 
     // The next Alt+digits code: digits beyond the 16 bits of a character no longer count, so a long
     // entry neither overflows nor wraps into another character.
@@ -68,8 +78,8 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // Shows the standard edit commands at a screen point; false when no menu could be shown, so that
-    // the system's own menu appears. Menus of the toolkit take over here once they exist.
+    // Shows the standard edit commands in a toolkit menu at a screen point; false when no menu could be
+    // shown, so that the system's own menu appears.
     virtual bool TrackEditContextMenu(CPoint ptScreen);
 
     afx_msg void OnPaint();

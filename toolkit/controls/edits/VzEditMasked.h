@@ -10,4 +10,6 @@ public:
     explicit CVzEditMasked(LPCTSTR lpszMask = NULL);
 
     void GetBehaviorValidText(CString& strText) override { GetValidText(strText, false); }
+    // Rich mode: each position whose mask character has a coloured rule shows in that colour.
+    void TextColorize() override;
 };

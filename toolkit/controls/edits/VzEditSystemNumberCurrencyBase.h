@@ -55,6 +55,19 @@ public:
     virtual bool IsNegativeAllowed() const { return (m_dwFlags & kNoNegative) == 0; }
     virtual void SetRange(double dMin, double dMax);
     virtual void GetRange(double* pMin, double* pMax) const;
+    // Rich mode only, -1 = none; a change recolours the text.
+    virtual void SetWholePartColor(COLORREF clr) { SetPartColor(m_clrWholePart, clr); }
+    virtual COLORREF GetWholePartColor() const { return m_clrWholePart; }
+    virtual void SetFractionPartColor(COLORREF clr) { SetPartColor(m_clrFractionPart, clr); }
+    virtual COLORREF GetFractionPartColor() const { return m_clrFractionPart; }
+    virtual void SetGroupSeparatorColor(COLORREF clr) { SetPartColor(m_clrGroupSeparator, clr); }
+    virtual COLORREF GetGroupSeparatorColor() const { return m_clrGroupSeparator; }
+    virtual void SetDecimalSeparatorColor(COLORREF clr) { SetPartColor(m_clrDecimalSeparator, clr); }
+    virtual COLORREF GetDecimalSeparatorColor() const { return m_clrDecimalSeparator; }
+    virtual void SetSignColor(COLORREF clr) { SetPartColor(m_clrSign, clr); }
+    virtual COLORREF GetSignColor() const { return m_clrSign; }
+    virtual void SetBracketsColor(COLORREF clr) { SetPartColor(m_clrBrackets, clr); }
+    virtual COLORREF GetBracketsColor() const { return m_clrBrackets; }
     virtual bool IsValueInRange();
 
     // ---- text forms ----
@@ -94,6 +107,8 @@ public:
     void GetBehaviorValidText(CString& strText) override { GetValidText(strText, false); }
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Rich mode: the whole part, separators, fraction and the negative sign or brackets in their colours.
+    void TextColorize() override;
 
 protected:
     CVzEditSystemNumberCurrencyBase(int nWholeDigits, int nFractionDigits, const LocaleItems& items);
@@ -139,7 +154,14 @@ private:
     int CountDigits(const CString& strText, int nFrom, int nTo) const;
     bool SeparatorHoldsFullParts(const CString& strText, int nDecimalAt) const;
 
+    void SetPartColor(COLORREF& clrMember, COLORREF clr);
+    // The colours of the text's parts over the default format, whose colouring bit the caller holds.
+    void ColorizeParts();
+
     const LocaleItems& m_items;
+    COLORREF m_clrWholePart = COLORREF(-1), m_clrFractionPart = COLORREF(-1),
+             m_clrGroupSeparator = COLORREF(-1), m_clrDecimalSeparator = COLORREF(-1),
+             m_clrSign = COLORREF(-1), m_clrBrackets = COLORREF(-1);
     // Set while a range correction sets the bound, so that the change it causes is not corrected again.
     bool m_bCorrecting = false;
 };

@@ -1,6 +1,6 @@
 // CVzEditWithBehavior's edit side: text access, the valid-text checks after paste and set-text, cut
 // and clear through the behaviour's Delete rules, and routing to the behaviour. The behaviour base's
-// defaults follow.
+// defaults follow. The rich-edit set-up is in VzEditWithBehaviorRich.cpp.
 #include "VzEditWithBehavior.h"
 
 IMPLEMENT_DYNAMIC(CVzEditWithBehavior, CVzEdit)
@@ -19,13 +19,22 @@ END_MESSAGE_MAP()
 
 void CVzEditWithBehavior::TextSet(LPCTSTR lpszText)
 {
-    SetWindowText(lpszText != NULL ? lpszText : _T(""));
+    if (!IsRichEdit()) {
+        SetWindowText(lpszText != NULL ? lpszText : _T(""));
+        return;
+    }
+    SetTextByStreamIn(lpszText);
+    TextColorize();
 }
 
 void CVzEditWithBehavior::TextGet(CString& strText) const
 {
     strText.Empty();
-    if (GetSafeHwnd() != NULL)
+    if (GetSafeHwnd() == NULL)
+        return;
+    if (IsRichEdit())
+        strText = GetTextByStreamOut();
+    else
         GetWindowText(strText);
 }
 
@@ -42,8 +51,12 @@ void CVzEditWithBehavior::GetBehaviorValidText(CString& strText)
 
 void CVzEditWithBehavior::ApplyValidText(const CString& strValid)
 {
-    SetWindowText(strValid);
-    TextColorize();
+    if (IsRichEdit()) {
+        SetTextByStreamIn(strValid);
+        TextColorize();
+    } else {
+        SetWindowText(strValid);
+    }
 }
 
 void CVzEditWithBehavior::ReapplyBehavior()
@@ -103,6 +116,7 @@ LRESULT CVzEditWithBehavior::PasteDefault()
     if (strValid != strText) {
         ApplyValidText(strValid);
         SetSel(nStart, nEnd);
+        SendMessage(EM_SCROLLCARET);
     }
     return 0;
 }
@@ -142,6 +156,8 @@ LRESULT CVzEditWithBehavior::OnSetText(WPARAM wParam, LPARAM lParam)
     TextGet(strText);
     if (strValid != strText)
         ApplyValidText(strValid);
+    else if (IsRichEdit())
+        TextColorize();
     if (IsWindowVisible())
         Invalidate();
     return lResult;

@@ -36,10 +36,13 @@ const UINT CVzNcFrameImpl::g_nMsgFindVzNcFrameImpl =
 CVzNcFrameImpl::CVzNcFrameImpl() : m_bridge(*this)
 {
     m_bridge.RegisterBridge(true);
+    m_wndTip.SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    m_wndTip.SetShadowSize(0);
 }
 
 CVzNcFrameImpl::~CVzNcFrameImpl()
 {
+    HideCaptionButtonTip(true);
     m_bridge.UnregisterBridge();
 }
 
@@ -420,6 +423,43 @@ void CVzNcFrameImpl::ApplyWindowRegion(const WINDOWPOS* pPos)
     if (!::SetWindowRgn(hWnd, hRegion, TRUE) && hRegion != nullptr)
         ::DeleteObject(hRegion);
     m_bSettingRegion = false;
+}
+
+// ---- Theme changes ----
+
+void CVzNcFrameImpl::ReapplyTheme()
+{
+    const HWND hWnd = GetFrameHwnd();
+    if (m_bReapplying || hWnd == nullptr || !::IsWindow(hWnd))
+        return;
+    m_bReapplying = true;
+    WINDOWPLACEMENT placement = {sizeof(placement)};
+    const bool bPlacement = ::GetWindowPlacement(hWnd, &placement) != FALSE;
+    if (!::IsWindowVisible(hWnd))
+        placement.showCmd = SW_HIDE;
+    PutCaptionBitsBack();
+    const HWND hFocus = ::GetFocus();
+    m_bActiveCaption =
+        ::IsWindowEnabled(hWnd) && hFocus != nullptr && (hFocus == hWnd || ::IsChild(hWnd, hFocus));
+    // The old theme's parts and region say nothing about the new one.
+    EmptyPartCache();
+    m_rcHelp = m_rcClose = m_rcMaximize = m_rcMinimize = {};
+    ChangeLockCount(true);
+    ::SetWindowRgn(hWnd, nullptr, FALSE);
+    m_bRegionApplied = false;
+    ChangeLockCount(false);
+    const bool bThemed = IsThemedFrameEnabled();
+    if (bThemed)
+        ApplyWindowRegion(nullptr);
+    RecalcFrame();
+    if (CWnd* pWnd = GetFrameWnd(); pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        static_cast<CFrameWnd*>(pWnd)->RecalcLayout();
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    if (bThemed && bPlacement)
+        ::SetWindowPlacement(hWnd, &placement);
+    if (!bThemed && !IsDwmCaptionMode() && ::IsZoomed(hWnd))
+        RefitMaximisedToWorkArea();
+    m_bReapplying = false;
 }
 
 // ---- Painting ----

@@ -1,8 +1,8 @@
 // The themed non-client frame: a mix-in that lets the current theme size, hit-test, paint and run the
 // borders, caption and caption buttons of a top-level window, with its own move and size loops. It
 // derives from no window class; CVzNCW joins it to one. Main frames and pop-up dialogs use it.
-// Deliberately missing: a bar taking part in the caption (none exists in this system), caption-button
-// tips, and the MDI child and DWM-caption special cases beyond stepping aside.
+// Deliberately missing: a bar taking part in the caption (none exists in this system), and the MDI child
+// and DWM-caption special cases beyond stepping aside (no MDI window and no bar in the caption here).
 #pragma once
 
 #include <afxwin.h>
@@ -10,6 +10,7 @@
 #include <map>
 
 #include "VzCmdIcon.h"
+#include "VzPopupMenuTipWnd.h"
 #include "VzPmHolderBridge.h"
 
 class CVzPaintManager;
@@ -87,17 +88,31 @@ private:
     void RepaintFrame();
     void EmptyPartCache();
     void PutCaptionBitsBack();
+    // Shows the hovered button's tip below it, or hides the tip when no button is hovered.
+    void UpdateCaptionButtonTip();
+    void HideCaptionButtonTip(bool bDestroy);
+    // A maximised window refits a work area that changed under it.
+    void RefitMaximisedToWorkArea();
 
     // The own move and size loops (VzNcFrameDragLoop.cpp).
     void RunDragLoop(UINT nHitTest, POINT ptStart);
     bool ApplyDragRect(const RECT& rcWindowScreen, bool bSizing, UINT nSizingEdge);
     void LayoutChildrenForSize(const RECT& rcWindowScreen);
 
+    // Frames the window anew for the theme now installed: region, caption bits, non-client size, and a
+    // maximised window that lost its themed frame fitted to the work area again.
+    void ReapplyTheme();
+
     class CBridge : public CVzPmHolderBridge
     {
     public:
         explicit CBridge(CVzNcFrameImpl& owner) : m_owner(owner) {}
         HWND GetBridgeWindow() const override { return m_owner.GetFrameHwnd(); }
+        void OnPaintManagerChanged(CVzPaintManager* pTheme) override
+        {
+            if (pTheme == GetBridgePaintManager())
+                m_owner.ReapplyTheme();
+        }
 
     private:
         CVzNcFrameImpl& m_owner;
@@ -112,6 +127,7 @@ private:
     UINT m_nHoveredButton = 0;
     UINT m_nPressedButton = 0;
     CString m_strTips[5];
+    CVzPopupMenuTipWnd m_wndTip;
 
     bool m_bActiveCaption = false;
     bool m_bRegionApplied = false;
@@ -122,6 +138,7 @@ private:
     CVzCmdIcon m_captionIcon;
     bool m_bFirstActivationPassed = false;
     bool m_bCreated = false;
+    bool m_bReapplying = false;
 };
 
 // The tip of a caption button: the system menu's text for the command (ampersands removed, cut at its

@@ -5,6 +5,9 @@
 #include <windowsx.h>
 
 #include "VzPaintManagerAutoPtr.h"
+#include "VzPaintRecords.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuWnd.h"
 
 namespace {
 
@@ -59,10 +62,14 @@ bool CVzNcFrameImpl::OnCaptionButtonHover(UINT message)
     if (nHovered != m_nHoveredButton) {
         m_nHoveredButton = nHovered;
         RepaintFrame();
-        if (nHovered != 0)
+        if (nHovered != 0) {
             ::SetCapture(hWnd);
-        else if (m_nPressedButton == 0 && ::GetCapture() == hWnd)
-            ::ReleaseCapture();
+            UpdateCaptionButtonTip();
+        } else if (m_nPressedButton == 0) {
+            if (::GetCapture() == hWnd)
+                ::ReleaseCapture();
+            HideCaptionButtonTip(false);
+        }
     }
     return message == WM_NCMOUSEMOVE || m_nHoveredButton != 0 || m_nPressedButton != 0;
 }
@@ -78,6 +85,7 @@ bool CVzNcFrameImpl::OnCaptionButtonRelease()
     else if (nCommand == SC_MINIMIZE && ::IsIconic(hWnd))
         nCommand = SC_RESTORE;
     m_nHoveredButton = m_nPressedButton = 0;
+    HideCaptionButtonTip(false);
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
     RepaintFrame();
@@ -88,6 +96,31 @@ bool CVzNcFrameImpl::OnCaptionButtonRelease()
     if (nCommand == SC_CLOSE)
         RepaintFrame();
     return true;
+}
+
+void CVzNcFrameImpl::UpdateCaptionButtonTip()
+{
+    const HWND hWnd = GetFrameHwnd();
+    const CString strTip = m_nHoveredButton != 0 ? GetCaptionButtonTip(m_nHoveredButton) : CString();
+    if (strTip.IsEmpty()) {
+        HideCaptionButtonTip(false);
+        return;
+    }
+    RECT rcButton = {}, rcWindow = {};
+    GetCaptionButtonRect(rcButton, m_nHoveredButton);
+    ::GetWindowRect(hWnd, &rcWindow);
+    ::OffsetRect(&rcButton, rcWindow.left, rcWindow.top);
+    m_wndTip.SetText(strTip);
+    m_wndTip.ShowForRect(hWnd, rcButton);
+}
+
+void CVzNcFrameImpl::HideCaptionButtonTip(bool bDestroy)
+{
+    if (m_wndTip.GetSafeHwnd() == nullptr)
+        return;
+    m_wndTip.Hide();
+    if (bDestroy)
+        m_wndTip.DestroyWindow();
 }
 
 // ---- Before the window ----
@@ -108,6 +141,10 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
         EmptyPartCache();
         return false;
     case WM_SETTINGCHANGE:
+        EmptyPartCache();
+        if (wParam == SPI_SETWORKAREA && !bDwm && ::IsZoomed(hWnd))
+            RefitMaximisedToWorkArea();
+        return false;
     case WM_DISPLAYCHANGE:
         EmptyPartCache();
         return false;
@@ -144,8 +181,11 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     }
     case WM_SETICON:
         if (wParam == ICON_SMALL && lParam != 0 &&
-            m_captionIcon.AssignFromHIcon(reinterpret_cast<HICON>(lParam), true))
+            m_captionIcon.AssignFromHIcon(reinterpret_cast<HICON>(lParam), true)) {
             m_captionIcon.ScaleAll({16, 16});
+            // The icon's place in the caption is a part of its own.
+            EmptyPartCache();
+        }
         return false;
     case WM_NCCALCSIZE:
         return OnNcCalcSize(lResult, wParam, lParam);
@@ -356,9 +396,33 @@ void CVzNcFrameImpl::PutCaptionBitsBack()
         ::SetWindowLongW(hWnd, GWL_STYLE, style | (static_cast<LONG>(m_dwSavedStyle) & WS_CAPTION));
 }
 
+void CVzNcFrameImpl::RefitMaximisedToWorkArea()
+{
+    const HWND hWnd = GetFrameHwnd();
+    WINDOWPLACEMENT placement = {sizeof(placement)};
+    if (!::GetWindowPlacement(hWnd, &placement))
+        return;
+    CVzPaintManager::MONITORINFODATA monitor;
+    CVzPaintManager::stat_QueryMonitorInfoForHwnd(monitor, hWnd);
+    // Passing through the normal state over the new work area makes the system take the new limits.
+    WINDOWPLACEMENT normal = placement;
+    normal.showCmd = SW_SHOWNORMAL;
+    normal.rcNormalPosition = monitor.m_rcWorkArea;
+    ::SetWindowPlacement(hWnd, &normal);
+    ::SetWindowPlacement(hWnd, &placement);
+}
+
 bool CVzNcFrameImpl::OnSysCommand(LRESULT&, WPARAM wParam, LPARAM)
 {
     const UINT nCommand = static_cast<UINT>(wParam & 0xFFF0);
+    // Nothing of the toolkit stays open over a window that moves, changes its state or closes.
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+    CWnd::CancelToolTips();
+    if (CVzPopupMenuTipWnd* pSiteTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
+        pSiteTip != nullptr && pSiteTip->GetSafeHwnd() != nullptr)
+        pSiteTip->Hide();
+    HideCaptionButtonTip(true);
     m_nHoveredButton = m_nPressedButton = 0;
     if (nCommand == SC_SIZE || nCommand == SC_NEXTWINDOW || nCommand == SC_PREVWINDOW)
         return false;

@@ -1,12 +1,15 @@
 // CVzHeaderCtrl, in sections: construction and records; item widths and display order; layout and
-// painting; hit testing and cursor; notifications; mouse (press, hover, resize, release); column drag;
-// the window procedure.
+// painting; hit testing and cursor; notifications; mouse (press, hover, resize, release); item tips;
+// column drag; the window procedure.
 #include "VzHeaderCtrl.h"
 
 #include "VzContentExpandWnd.h"
 #include "VzMemoryDC.h"
 #include "VzPaintHeaderItemData.h"
 #include "VzPaintMessages.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
+#include "VzPopupMenuWnd.h"
 
 #include <windowsx.h>
 
@@ -557,6 +560,7 @@ void CVzHeaderCtrl::OnLButtonDown(CPoint point)
     Invalidate();
     UpdateWindow();
     ::SetCapture(m_hWnd);
+    HideItemTip();
     if (bOnDivider)
         SendHeaderNotify(HDN_BEGINTRACK, nItem, 0, nullptr);
 }
@@ -564,6 +568,7 @@ void CVzHeaderCtrl::OnLButtonDown(CPoint point)
 void CVzHeaderCtrl::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_nPressedItem >= 0) {
+        HideItemTip();
         CPoint ptScreen = point;
         ClientToScreen(&ptScreen);
         if (m_nTrackingFlags & kTrackingOnDivider) {
@@ -615,11 +620,59 @@ void CVzHeaderCtrl::HoverAt(UINT nFlags, CPoint point)
             ::SetCapture(m_hWnd);
         else if (nHot < 0 && ::GetCapture() == m_hWnd)
             ::ReleaseCapture();
+        UpdateItemTip();
     }
     if (::IsWindow(m_hWnd)) {
         Invalidate();
         UpdateHeaderCursor(ptScreen.x, ptScreen.y);
     }
+}
+
+// ---- Item tips ----
+
+CVzPopupMenuTipWnd* CVzHeaderCtrl::GetTipWindow()
+{
+    return m_nTipStyle != 0 ? CVzPopupMenuWnd::GetSite().GetTipWnd() : nullptr;
+}
+
+void CVzHeaderCtrl::ShowItemTip(CVzPopupMenuTipWnd* pTip, const RECT& rcScreen, const CString& strText)
+{
+    if (!m_bItemTips || strText.IsEmpty()) {
+        HideItemTip();
+        return;
+    }
+    pTip->SetText(strText);
+    pTip->SetShapeKind(m_nTipStyle);
+    pTip->ShowForRect(m_hWnd, rcScreen);
+}
+
+void CVzHeaderCtrl::UpdateItemTip()
+{
+    if (!m_bItemTips || CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        return;
+    CVzPopupMenuTipWnd* pTip = GetTipWindow();
+    if (pTip == nullptr)
+        return;
+    CString strText;
+    RECT rcSpan = {};
+    RECT rcItem = {};
+    if (m_nHotItem >= 0 && GetItemRect(m_nHotItem, &rcItem)) {
+        ITEM_LAYOUT layout;
+        ComputeItemLayout(m_nHotItem, rcItem, layout);
+        const bool bOnButton = (m_nTrackingFlags & kTrackingOnButton) != 0;
+        const EXTENDED_ITEM_DATA& data = GetExtendedItemData(m_nHotItem);
+        strText = bOnButton ? data.m_strTipButton : data.m_strTip;
+        rcSpan = bOnButton ? layout.m_rcButton : layout.m_rcContent;
+        ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(&rcSpan), 2);
+    }
+    ShowItemTip(pTip, rcSpan, strText);
+}
+
+void CVzHeaderCtrl::HideItemTip()
+{
+    CVzPopupMenuTipWnd* pTip = GetTipWindow();
+    if (pTip != nullptr && pTip->GetSafeHwnd() != nullptr && pTip->GetOwnerWnd() == m_hWnd)
+        pTip->Hide();
 }
 
 void CVzHeaderCtrl::OnLButtonUp(CPoint point)
@@ -793,6 +846,7 @@ void CVzHeaderCtrl::TrackItemDrag(int nItem, int x, int y, bool bNotify)
     RECT rcItem = {};
     if (!GetItemRect(nItem, &rcItem))
         return;
+    HideItemTip();
     CVzContentExpandWnd dragWnd, markerWnd;
     m_nDragItem = nItem;
     dragWnd.ShowOver(rcItem, this, CVzContentExpandWnd::kDragImageFlags);

@@ -2,8 +2,8 @@
 // the items (widths, texts, formats, display order); this class paints every item through the theme
 // (icon, sort arrow, optional button), hit-tests, resizes at dividers within per-item width limits,
 // drags columns to a new place with a floating image and a drop marker, and notifies its parent of
-// clicks. The list control uses it as its header and keeps its sort order in it.
-// Item tips are not shown yet: the records keep their texts for the menu tip window.
+// clicks, and shows the items' tips in the menu site's tip window. The list control uses it as its
+// header and keeps its sort order in it.
 #pragma once
 
 #include <afxcmn.h>
@@ -16,6 +16,7 @@
 #include "VzPmHolderBridge.h"
 
 class CVzContentExpandWnd;
+class CVzPopupMenuTipWnd;
 
 class CVzHeaderCtrl : public CHeaderCtrl, public CVzPmHolderBridge
 {
@@ -44,6 +45,8 @@ public:
     // Pixels on each side of an item boundary that count as its divider.
     static constexpr int kDividerWidth = 2;
     static constexpr int kNoPosition = -32767;
+    // A rectangle below the item, without an icon.
+    static constexpr int kDefaultTipStyle = 4;
     // Toolkit cursor resources: divider, divider of a zero-width item, drag with no drop position.
     static constexpr UINT kCursorDivider = 30262, kCursorDividerZeroWidth = 30263, kCursorNoDrop = 30290;
 
@@ -88,6 +91,10 @@ public:
     // The item's record, kept in step with the item count; raises CInvalidArgException outside the items.
     virtual EXTENDED_ITEM_DATA& GetExtendedItemData(int nItem);
     virtual int GetItemWidth(int nItem);
+    // The menu site's shared tip window; null with tip style 0.
+    virtual CVzPopupMenuTipWnd* GetTipWindow();
+    // Shows the text for the rectangle (screen coordinates) while tips are on; hides the tip otherwise.
+    virtual void ShowItemTip(CVzPopupMenuTipWnd* pTip, const RECT& rcScreen, const CString& strText);
     // Kept within the record's limits (the maximum wins over a larger minimum) and at least 0.
     virtual void SetItemWidth(int nItem, int nWidth, bool bRedraw);
 
@@ -101,6 +108,11 @@ public:
     int GetHotItem() const { return m_nHotItem; }
     int GetPressedItem() const { return m_nPressedItem; }
     bool IsResizing() const { return m_nPressedItem >= 0 && (m_nTrackingFlags & kTrackingOnDivider) != 0; }
+
+    // Item tips show only while this is set.
+    bool m_bItemTips = true;
+    // The shape of the tip window; 0: no tips.
+    int m_nTipStyle = kDefaultTipStyle;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -142,6 +154,10 @@ private:
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonUp(CPoint point);
     void HoverAt(UINT nFlags, CPoint point);
+    // The tip of the hot item's button or content, or none.
+    void UpdateItemTip();
+    // Hides the shared tip when this header shows it.
+    void HideItemTip();
     // One step of the drag loop; false when the loop ends.
     bool DragLoopStep(CPoint ptStart, const RECT& rcDragWindow, CVzContentExpandWnd& dragWnd,
                       CVzContentExpandWnd& markerWnd, int& nTarget);

@@ -28,6 +28,20 @@ bool LayeredWindowsAvailable()
     return ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "SetLayeredWindowAttributes") != nullptr;
 }
 
+// A command without a command item (a window without a profile): a system command must still reach
+// the window as WM_SYSCOMMAND, or a system menu's Close would arrive as an unknown WM_COMMAND.
+void PostCommandWithoutItem(HWND hWndTarget, UINT nCmdId)
+{
+    if (!CVzCmdItem::IsSystemCommand(nCmdId)) {
+        ::PostMessage(hWndTarget, WM_COMMAND, WPARAM(nCmdId), 0);
+        return;
+    }
+    POINT point = {};
+    if (!::GetCursorPos(&point))
+        point = POINT{};
+    ::PostMessage(hWndTarget, WM_SYSCOMMAND, WPARAM(nCmdId), MAKELPARAM(point.x, point.y));
+}
+
 } // namespace
 
 // ---- Closing a level ----
@@ -285,7 +299,7 @@ bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
                 // The command runs after every menu is gone: the site closes first, then it is posted.
                 if (!bFade)
                     site.CloseAll();
-                ::PostMessage(hWndTarget, WM_COMMAND, WPARAM(nCmdId), 0);
+                PostCommandWithoutItem(hWndTarget, nCmdId);
             }
         } else if (!bNoDelivery) {
             if (!bFade)

@@ -3,6 +3,7 @@
 // itself.
 #include "ControlTestDialog.h"
 #include "VzButton.h"
+#include "VzPopupMenuWnd.h"
 #include "WindowTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,22 @@ TEST_F(PushButtonTest, ClicksArriveAtTheStepThatCompletesThemAndNeverElsewhere)
         m_dialog.Mouse(kIdApply, WM_MOUSEMOVE, kOutside);
     }
     m_apply.EnableWindow(TRUE);
+}
+
+TEST_F(PushButtonTest, NoHoverWhileAToolkitMenuIsOpen)
+{
+    m_dialog.Mouse(kIdApply, WM_MOUSEMOVE, kInside);
+    ASSERT_EQ(m_apply.GetStateBits() & CVzButton::kStateHover, CVzButton::kStateHover);
+    m_dialog.Mouse(kIdApply, WM_MOUSEMOVE, kOutside);
+
+    CVzPopupMenuWnd* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(m_dialog.m_hWnd));
+    ASSERT_TRUE(pMenu->ItemInsertSpecial(1, -1, L"Item"));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_NO_ANIMATION, 600, 400));
+    m_dialog.Mouse(kIdApply, WM_MOUSEMOVE, kInside);
+    EXPECT_EQ(m_apply.GetStateBits() & CVzButton::kStateHover, 0);
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    m_dialog.Mouse(kIdApply, WM_MOUSEMOVE, kOutside);
 }
 
 TEST_F(PushButtonTest, PressShowsPushedOnlyWhileThePointerIsOverTheButton)

@@ -1,9 +1,14 @@
 // Inline completion of the edit part and the autocomplete pop-up list.
 #include "ComboTestSupport.h"
+#include "VzPopupMenuWnd.h"
 
 #include "VzComboBoxFilterPopupListBox.h"
 #include "VzNCSB.h"
+#include "PngWriter.h"
+#include "TestPaths.h"
 #include "WindowTestHarness.h"
+
+#include <string>
 
 using namespace ComboTest;
 
@@ -161,6 +166,56 @@ TEST_F(ComboAutoCompleteTest, ArrowKeysMoveThePopupAndOutsideEventsHideIt)
     // A message to the combo's parent such as a cancelled mode takes the pop-up away.
     Host().SendMessage(WM_CANCELMODE);
     EXPECT_FALSE(PopupShown(combo));
+}
+
+TEST_F(ComboAutoCompleteTest, AnOpenToolkitMenuHidesThePopup)
+{
+    CVzComboBox& combo = MakeWithPopup({_T("Zebra"), _T("Zest")});
+    ASSERT_TRUE(PopupShown(combo));
+    combo.SendMessage(WM_NULL);
+    EXPECT_TRUE(PopupShown(combo)) << "an ordinary message leaves it";
+    CVzPopupMenuWnd* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(Host().m_hWnd));
+    ASSERT_TRUE(pMenu->ItemInsertSpecial(1, -1, _T("Item")));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_NO_ANIMATION, 100, 100));
+    combo.SendMessage(WM_NULL);
+    EXPECT_FALSE(PopupShown(combo));
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+}
+
+TEST_F(ComboAutoCompleteTest, PictureOfThePopupWithItsGrip)
+{
+    CVzComboBox& combo = MakeWithPopup({_T("Zebra"), _T("Zest"), _T("Zinc")});
+    ASSERT_TRUE(PopupShown(combo));
+    CWnd* pPopup = combo.GetFilterPopup();
+    pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    WindowTest::PumpUntilIdle();
+    CRect rcPopup;
+    pPopup->GetWindowRect(&rcPopup);
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcPopup, capture));
+    // The grip's lines stand out from the band's background in the bottom-right corner.
+    const COLORREF clrBand = capture.Pixel(3, capture.nHeight - 4);
+    int nGripPixels = 0;
+    for (int y = capture.nHeight - 12; y < capture.nHeight - 1; ++y)
+        for (int x = capture.nWidth - 12; x < capture.nWidth - 1; ++x)
+            nGripPixels += capture.Pixel(x, y) != clrBand ? 1 : 0;
+    EXPECT_GT(nGripPixels, 0);
+    // The last entry's text stays in its row although its background runs down to the band.
+    RECT rcLast = {};
+    pPopup->SendMessage(LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&rcLast));
+    CRect rcClient;
+    pPopup->GetClientRect(&rcClient);
+    pPopup->ClientToScreen(&rcClient);
+    const CPoint ptOffset = rcClient.TopLeft() - rcPopup.TopLeft();
+    int nTextBelowRow = 0;
+    for (int y = ptOffset.y + rcLast.bottom; y < ptOffset.y + rcClient.Height(); ++y)
+        for (int x = ptOffset.x; x < ptOffset.x + rcClient.Width(); ++x)
+            nTextBelowRow +=
+                capture.Pixel(x, y) != capture.Pixel(ptOffset.x, ptOffset.y + rcClient.Height() - 1);
+    EXPECT_EQ(nTextBelowRow, 0);
+    const std::string path = zem8test::BinaryPath("tests/toolkit/controls/combo_autocomplete_popup.png");
+    EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
 }
 
 TEST_F(ComboAutoCompleteTest, PopupMouseChoosesOnReleaseButNeverADisabledEntry)

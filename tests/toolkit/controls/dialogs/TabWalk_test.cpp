@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogTestSupport.h"
+#include "VzTabPageContainerWnd.h"
 #include "WindowTestHarness.h"
 
 #include <string>
@@ -23,6 +24,18 @@ protected:
 BEGIN_MESSAGE_MAP(CTabTakingWnd, CWnd)
 ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
+
+// A tab page container that asks for Tab, as one passing it round its pages does.
+class CTabTakingContainer : public CVzTabPageContainerWnd
+{
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GETDLGCODE)
+            return DLGC_WANTTAB;
+        return CVzTabPageContainerWnd::WindowProc(message, wParam, lParam);
+    }
+};
 
 // The page sits between the outer dialog's two edits in z-order: first, page first, page second, last.
 class TabWalkTest : public ::testing::Test
@@ -123,6 +136,20 @@ TEST_F(TabWalkTest, AControlThatWantsTabKeepsIt)
     PressTab();
     EXPECT_EQ(::GetFocus(), taker.m_hWnd);
     taker.DestroyWindow();
+}
+
+TEST_F(TabWalkTest, ATabPageContainerThatWantsTabIsWalkedPast)
+{
+    CTabTakingContainer container;
+    ASSERT_TRUE(
+        container.Create(m_pOuter.get(), CRect(0, 0, 40, 40), 5002, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    container.SetWindowPos(m_pOuter->GetDlgItem(IDC_FIRST), 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    container.SetFocus();
+    ASSERT_EQ(::GetFocus(), container.m_hWnd);
+    PressTab();
+    EXPECT_EQ(FocusName(), "page first") << "the walk goes on as for a nested dialog";
+    container.DestroyWindow();
 }
 
 TEST_F(TabWalkTest, EnterAndEscapeDoNotCloseThePage)

@@ -6,6 +6,10 @@
 #include "PngWriter.h"
 #include "TestPaths.h"
 #include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerXP.h"
+#include "VzPopupMenuTipWnd.h"
+#include "VzPopupMenuWnd.h"
 #include "WindowTestHarness.h"
 
 namespace frame_test {
@@ -213,6 +217,96 @@ TEST_F(ThemedFrameTest, CloseTipComesFromTheSystemMenu)
     popup.DestroyWindow();
 }
 
+// The caption-button tip of the frame: the live tip window owned by it, null when none.
+CVzPopupMenuTipWnd* FrameTip()
+{
+    CList<CVzPopupMenuTipWnd*, CVzPopupMenuTipWnd*>& tips = CVzPopupMenuTipWnd::stat_GetTipList();
+    for (POSITION pos = tips.GetHeadPosition(); pos != nullptr;) {
+        CVzPopupMenuTipWnd* pTip = tips.GetNext(pos);
+        if (pTip->GetOwnerWnd() == ThemedFrameTest::s_pFrame->m_hWnd)
+            return pTip;
+    }
+    return nullptr;
+}
+
+// Whether the tip is shown or about to be.
+bool IsTipUp(CVzPopupMenuTipWnd* pTip)
+{
+    return pTip != nullptr && pTip->GetSafeHwnd() != nullptr &&
+           (pTip->IsWindowVisible() || pTip->GetPendingDelay() > 0);
+}
+
+void HoverAt(POINT ptWindow)
+{
+    const POINT pt = ThemedFrameTest::ToScreen(ptWindow);
+    ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
+    ::SendMessageW(ThemedFrameTest::s_pFrame->m_hWnd, WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(pt.x, pt.y));
+}
+
+TEST_F(ThemedFrameTest, HoveredCaptionButtonShowsItsTipBelowIt)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    for (const UINT nButton : {UINT(SC_CLOSE), UINT(SC_MINIMIZE), UINT(SC_MAXIMIZE)}) {
+        const RECT rcButton = ButtonRect(nButton);
+        HoverAt(Centre(rcButton));
+        CVzPopupMenuTipWnd* pTip = FrameTip();
+        ASSERT_TRUE(IsTipUp(pTip)) << nButton;
+        EXPECT_STREQ(pTip->GetText(), s_pFrame->GetCaptionButtonTip(nButton)) << nButton;
+        const POINT ptButton = ToScreen({rcButton.left, rcButton.top});
+        EXPECT_EQ(pTip->GetTarget().left, ptButton.x) << nButton << ": the tip's target is the button";
+        EXPECT_EQ(pTip->GetTarget().top, ptButton.y) << nButton;
+        EXPECT_EQ(pTip->GetShapeKind(), CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+        EXPECT_EQ(::GetCapture(), hWnd);
+    }
+    RECT rcWindow = {};
+    ::GetWindowRect(hWnd, &rcWindow);
+    HoverAt({(rcWindow.right - rcWindow.left) / 3, 150});
+    EXPECT_FALSE(IsTipUp(FrameTip())) << "leaving the buttons hides the tip";
+    EXPECT_NE(::GetCapture(), hWnd);
+}
+
+TEST_F(ThemedFrameTest, SystemCommandClosesMenusAndTips)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    HoverAt(Centre(ButtonRect(SC_CLOSE)));
+    ASSERT_TRUE(IsTipUp(FrameTip()));
+    CVzPopupMenuWnd* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(hWnd));
+    ASSERT_TRUE(pMenu->ItemInsertSpecial(1, -1, L"Item"));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_NO_ANIMATION, 300, 300));
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+
+    // A command that runs through the frame without a loop of the system's own.
+    s_pFrame->m_bRunSysCommands = true;
+    ::SendMessageW(hWnd, WM_SYSCOMMAND, SC_ARRANGE, 0);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_FALSE(IsTipUp(FrameTip()));
+    EXPECT_FALSE(s_pFrame->IsLocked());
+}
+
+TEST_F(ThemedFrameTest, MaximisedFrameRefitsAChangedWorkArea)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    s_pFrame->m_bRunSysCommands = true;
+    ::SendMessageW(hWnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    ASSERT_TRUE(::IsZoomed(hWnd));
+    // Another place and size, as if the work area had been different when the window was maximised.
+    ::SetWindowPos(hWnd, nullptr, 30, 40, 200, 100, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageW(hWnd, WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(::IsZoomed(hWnd));
+    MINMAXINFO info = {};
+    ASSERT_TRUE(s_pFrame->GetMinMaxInfo(info));
+    RECT rcWindow = {};
+    ::GetWindowRect(hWnd, &rcWindow);
+    EXPECT_EQ(rcWindow.right - rcWindow.left, info.ptMaxSize.x) << "the frame's maximised size again";
+    EXPECT_EQ(rcWindow.bottom - rcWindow.top, info.ptMaxSize.y);
+    ::SendMessageW(hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+    WindowTest::PumpUntilIdle();
+    ::GetWindowRect(hWnd, &rcWindow);
+    EXPECT_TRUE(::EqualRect(&rcWindow, &kStartRect)) << "the normal rectangle is kept";
+}
+
 TEST_F(ThemedFrameTest, ActivationRules)
 {
     const HWND hWnd = s_pFrame->m_hWnd;
@@ -300,6 +394,44 @@ TEST_F(ThemedFrameTest, SizingFromTheLeftStopsAtTheMinimumWidth)
     EXPECT_EQ(rc.right, kStartRect.right) << "the right edge stays";
     EXPECT_EQ(rc.right - rc.left, 300);
     EXPECT_EQ(rc.bottom - rc.top, kStartRect.bottom - kStartRect.top);
+}
+
+TEST_F(ThemedFrameTest, ThemeChangesFrameTheWindowAnew)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    const auto HasRegion = [&] {
+        HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
+        const int nKind = ::GetWindowRgn(hWnd, hRegion);
+        ::DeleteObject(hRegion);
+        return nKind != ERROR;
+    };
+    const auto ClientHeight = [&] {
+        RECT rc = {};
+        ::GetClientRect(hWnd, &rc);
+        return rc.bottom;
+    };
+    ASSERT_TRUE(HasRegion()) << "the themed frame shapes the window";
+    const int nThemedClient = ClientHeight();
+
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerXP));
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(s_pFrame->IsThemedFrameEnabled());
+    EXPECT_FALSE(HasRegion()) << "the system's frame is not cut by the old theme's region";
+    RECT rcWindow = {};
+    ::GetWindowRect(hWnd, &rcWindow);
+    RECT rcSystem = {0, 0, 0, 0};
+    ::AdjustWindowRectEx(&rcSystem, DWORD(::GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
+                         DWORD(::GetWindowLongW(hWnd, GWL_EXSTYLE)));
+    EXPECT_EQ(ClientHeight(), rcWindow.bottom - rcWindow.top - (rcSystem.bottom - rcSystem.top))
+        << "the client area is the system's";
+    EXPECT_EQ(HitTest({(rcWindow.right - rcWindow.left) / 2, (rcWindow.bottom - rcWindow.top) / 2}),
+              HTCLIENT);
+
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(s_pFrame->IsThemedFrameEnabled());
+    EXPECT_TRUE(HasRegion());
+    EXPECT_EQ(ClientHeight(), nThemedClient);
 }
 
 TEST_F(ThemedFrameTest, PictureOfTheFrame)

@@ -1,5 +1,8 @@
 #include "ListsTestSupport.h"
 #include "VzHeaderCtrl.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
+#include "VzPopupMenuWnd.h"
 #include "WindowTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +268,63 @@ TEST_F(HeaderCtrlTest, ClicksNotifyTheItemAndTheButton)
     SendMouse(header, WM_LBUTTONDBLCLK, 178, 10, MK_LBUTTON);
     ASSERT_NE(parent.Last(HDN_ITEMDBLCLICK), nullptr);
     EXPECT_EQ(parent.Last(HDN_ITEMDBLCLICK)->item, 2);
+}
+
+TEST_F(HeaderCtrlTest, HoverShowsTheItemsOrItsButtonsTip)
+{
+    CVzCmdIcon icon;
+    MakeIcon(icon);
+    header.GetExtendedItemData(0).m_strTip = L"Name of the channel";
+    header.GetExtendedItemData(3).m_iconButton = icon;
+    header.GetExtendedItemData(3).m_strTip = L"Delta column";
+    header.GetExtendedItemData(3).m_strTipButton = L"Choose what the column shows";
+    parent.SetActiveWindow();
+    CVzPopupMenuTipWnd& tip = *CVzPopupMenuWnd::GetSite().GetTipWnd();
+    const auto IsUp = [&] {
+        return tip.GetSafeHwnd() != nullptr && tip.GetOwnerWnd() == header.m_hWnd &&
+               (tip.IsWindowVisible() || tip.GetPendingDelay() > 0);
+    };
+    // Spans in client coordinates: Alpha's content inside its margins, Delta's button at its right end.
+    const struct
+    {
+        const char* name;
+        int x;
+        bool bTipsOn;
+        LPCWSTR text;
+        RECT span;
+    } rows[] = {
+        {"over Alpha", 40, true, L"Name of the channel", {3, 2, 97, 22}},
+        {"over Gamma, which has no tip", 140, true, nullptr, {}},
+        {"over Delta's text", 190, true, L"Delta column", {183, 2, 215, 22}},
+        {"over Delta's button", 228, true, L"Choose what the column shows", {218, 0, 240, 24}},
+        {"over Alpha with tips off", 40, false, nullptr, {}},
+    };
+    for (const auto& row : rows) {
+        header.m_bItemTips = row.bTipsOn;
+        header.SendMessage(WM_CANCELMODE);
+        tip.Hide();
+        CPoint ptScreen(row.x, 10);
+        header.ClientToScreen(&ptScreen);
+        ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+        SendMouse(header, WM_MOUSEMOVE, row.x, 10, 0);
+        if (row.text == nullptr) {
+            EXPECT_FALSE(IsUp()) << row.name;
+            continue;
+        }
+        ASSERT_TRUE(IsUp()) << row.name;
+        EXPECT_STREQ(tip.GetText(), row.text) << row.name;
+        EXPECT_EQ(tip.GetShapeKind(), CVzHeaderCtrl::kDefaultTipStyle) << row.name;
+        CRect span(row.span);
+        header.ClientToScreen(&span);
+        EXPECT_EQ(CRect(tip.GetTarget()).left, span.left) << row.name;
+        EXPECT_EQ(CRect(tip.GetTarget()).right, span.right) << row.name;
+    }
+    header.m_bItemTips = true;
+    SendMouse(header, WM_LBUTTONDOWN, 40, 10, MK_LBUTTON);
+    EXPECT_FALSE(IsUp()) << "a press hides the tip";
+    SendMouse(header, WM_LBUTTONUP, 40, 10);
+    header.SendMessage(WM_CANCELMODE);
+    tip.Hide();
 }
 
 TEST(HeaderLayout, PartsFollowTheThemesMetrics)

@@ -1,0 +1,14 @@
+// The one-pixel themed border of a window wrapped by CVzWRB: the pane-border colour above and left,
+// the highlight below and right.
+#include "VzPaintManager.h"
+
+namespace {
+
+constexpr int kIdThinBorderDark = 1033;
+
+} // namespace
+
+void CVzPaintManager::PaintThinControlBorder(CDC& dc, const RECT& rect, CWnd*, LPARAM)
+{
+    dc.Draw3dRect(&rect, ColorByIndex(kIdThinBorderDark), ColorByIndex(COLOR_3DHIGHLIGHT));
+}
