@@ -217,7 +217,7 @@ CVzTreeGridCellNode* CVzTreeGridWnd::InsertNodes(CVzTreeGridCellNode* pParent, i
         return nullptr;
     CVzTreeGridCellNode* pFocused = GetFocusedNode();
     CVzTreeGridCellNode* pFirst = pProvider->InsertNodes(pParent, nPosition, nCount);
-    AfterStructureChange(false);
+    SyncRowCount();
     if (pFocused)
         FocusNode(pFocused, false);
     AfterStructureChange(bRedraw);
@@ -247,7 +247,7 @@ CVzTreeGridCellNode* CVzTreeGridWnd::MoveOrCopyNode(CVzTreeGridCellNode* pNode, 
     const bool bFocusFollows = bMove && pFocused && pNode && pNode->IsAncestorOf(pFocused);
     CVzTreeGridCellNode* pResult = pProvider->MoveOrCopyNode(pNode, pNewParent, nPosition, bMove, bMove, bCopyCells,
                                                              nExpandMode, bAllowIntoOwnSubtree, pbIntoOwnSubtree);
-    AfterStructureChange(false);
+    SyncRowCount();
     if (pResult && bFocusFollows)
         pFocused = pResult;
     if (pFocused && pFocused->GetParent())
@@ -271,7 +271,7 @@ int CVzTreeGridWnd::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNode, bool 
         pFocused = nullptr;
     }
     const int nRemoved = pProvider->RemoveNode(pNode, bKeep);
-    AfterStructureChange(false);
+    SyncRowCount();
     if (pFocused)
         FocusNode(pFocused, false);
     AfterStructureChange(bRedraw);
@@ -335,7 +335,11 @@ void CVzTreeGridWnd::FocusNode(CVzTreeGridCellNode* pNode, bool bRedraw)
     if (nRow < 0)
         return;
     const CPoint ptFocus = GetFocusCell();
-    CVzGridBaseWnd::SetFocusCell(nullptr, CPoint(ptFocus.x, nRow), false, false, false, bRedraw);
+    if (ptFocus.y == nRow)
+        return;
+    // The selection named rows that moved: it goes back to the focused cell.
+    CVzGridBaseWnd::SetFocusCell(nullptr, CPoint(ptFocus.x, nRow), false, false, false, false);
+    ClearSelection(true, bRedraw);
 }
 
 bool CVzTreeGridWnd::ExpandNode(CVzTreeGridCellNode* pNode, int nMode, bool bRedraw)
@@ -352,13 +356,8 @@ bool CVzTreeGridWnd::ExpandNode(CVzTreeGridCellNode* pNode, int nMode, bool bRed
     if (!pProvider->ExpandNode(pNode, nMode))
         return false;
     SyncRowCount();
-    if (pTarget) {
-        const int nColumn = GetFocusCell().x;
-        ResetFocus(false);
-        const int nRow = GetNodeRowIndex(pTarget);
-        if (nRow >= 0)
-            CVzGridBaseWnd::SetFocusCell(nullptr, CPoint(nColumn, nRow), false, false, pTarget != pFocused, bRedraw);
-    }
+    if (pTarget)
+        FocusNode(pTarget, bRedraw);
     if (bRedraw && m_hWnd) {
         UpdateScrollBars();
         EnsureExpandedVisible(pNode, bRedraw);

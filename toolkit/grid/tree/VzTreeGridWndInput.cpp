@@ -46,7 +46,10 @@ bool CVzTreeGridWnd::CanFocusParentByKey(CVzTreeGridCellNode*, int nColumn)
 
 bool CVzTreeGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags)
 {
-    if (CVzGridWnd::OnBaseGridKey(bDown, nChar, nRepeat, nFlags))
+    // In the tree column the keypad's + and - open and close the node before a cell could take them
+    // as typing that starts an edit.
+    const bool bTreeKeyFirst = bDown && (nChar == VK_ADD || nChar == VK_SUBTRACT) && IsTreeColumn(GetFocusCell().x);
+    if (!bTreeKeyFirst && CVzGridWnd::OnBaseGridKey(bDown, nChar, nRepeat, nFlags))
         return true;
     if (!bDown || (nChar != VK_LEFT && nChar != VK_RIGHT && nChar != VK_ADD && nChar != VK_SUBTRACT))
         return false;
