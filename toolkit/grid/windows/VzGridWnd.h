@@ -6,13 +6,16 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "GridCellPlace.h"
 #include "VzGridBaseWnd.h"
 #include "VzGridDataProvider.h"
 
 class CVzGridCell;
+class CVzGridCellHeaderFilter;
 class CVzPopupInplaceListBox;
+class CVzSortedStringArray;
 struct GridCellEventInfo;
 
 class CVzGridWnd : public CVzGridBaseWnd, public CVzGridDataProvider::IDataProviderEvents
@@ -133,6 +136,39 @@ public:
     // Tracks a press on a header cell; released on it, the data is sorted by the order.
     virtual bool TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags,
                                       const CVzGridDataSortOrder& order, bool bAdd, bool bColumns);
+
+    // ---- header filters (VzGridWndFilter.cpp) ----
+    // A filter cell in an outer row filters the inner rows by its column; one in an outer column the
+    // inner columns by its row. Lines are hidden through the provider's mapping.
+    // Resets every active filter cell of the chosen outer areas and shows every line again.
+    virtual void ResetHeaderFilters(bool bTopRows, bool bBottomRows, bool bLeftColumns, bool bRightColumns);
+    // Stores or loads the filter states of one outer column (row); a stored set of filter cells other
+    // than the grid's fails before any state changes. bThrow passes archive errors on.
+    virtual bool SerializeColumnFilters(CArchive& ar, bool bNear, int nOuterColumn, bool bRedraw, bool bThrow);
+    virtual bool SerializeRowFilters(CArchive& ar, bool bNear, int nOuterRow, bool bRedraw, bool bThrow);
+    // Index -1 finds the first outer row (column) holding filter cells; true when one of its filters is
+    // active. nFound is -1 when there is none.
+    virtual bool FindHeaderFilterCell(bool bInOuterRows, int nIndex, bool bNear, int& nFound, bool& bFoundNear);
+    // A filter cell's filter changed: its outer line's filters are applied again.
+    virtual void OnHeaderFilterChanged(bool bRedraw, GridCellEventInfo& info);
+    // The inner rows (columns) whose cell in the outer column (row) is an active filter, ascending.
+    virtual void GetActiveFilterRows(int nOuterColumn, bool bNear, std::vector<int>& rows);
+    virtual void GetActiveFilterColumns(int nOuterRow, bool bNear, std::vector<int>& columns);
+    // Shows every inner column (row), then hides those an active filter of the outer line rejects.
+    virtual void ApplyColumnFilters(int nOuterColumn, bool bNear, bool bRedraw);
+    virtual void ApplyRowFilters(int nOuterRow, bool bNear, bool bRedraw);
+    // The distinct texts of an inner column's (row's) cells, hidden lines included.
+    virtual bool CollectColumnValues(CVzSortedStringArray& values, int nColumn);
+    virtual bool CollectRowValues(CVzSortedStringArray& values, int nRow);
+    // A filter cell's sort command, before the cell sorts through SortData; true handles it.
+    virtual bool HeaderFilterSortHook(int nKey, bool bColumns, bool bAscending, bool bAdd) { return false; }
+    // Refills the offered values of the filter cells of an outer column (row), making filter cells
+    // where the places are empty; -1 does every inner line. The last collect's answer.
+    virtual bool ReloadOuterColumnFilterValues(int nRow, bool bNear, int nOuterColumn);
+    virtual bool ReloadOuterRowFilterValues(int nColumn, bool bNear, int nOuterRow);
+    // Whether the print leaves the line in: its first header cell decides.
+    virtual bool IsColumnPrintable(int nColumn, bool bSkip);
+    virtual bool IsRowPrintable(int nRow, bool bSkip);
 
     // ---- cell paint, extents and fitting ----
     void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
@@ -392,6 +428,16 @@ protected:
     bool IsEditorEndingMessage(const MSG& msg, HWND hWndEditor) const;
     void HandInitialText(HWND hWndEditor, LPCTSTR pszText);
     void RunButtonLoop(CVzGridCell* pCell, const GridHitInfo& hit, GridCellPlace& place, bool& bClicked);
+
+    // The filter cell at a place; null when the place holds another kind.
+    CVzGridCellHeaderFilter* FilterCellAt(int nColumn, int nRow, int nColumnType, int nRowType);
+    bool SerializeFilters(CArchive& ar, bool bColumns, bool bNear, int nOuter, bool bRedraw, bool bThrow);
+    void ApplyFilters(bool bColumns, int nOuter, bool bNear, bool bRedraw);
+    void GetActiveFilters(bool bColumns, int nOuter, bool bNear, std::vector<int>& lines);
+    bool CollectValues(bool bColumns, CVzSortedStringArray& values, int nIndex);
+    bool ReloadFilterValues(bool bColumns, int nIndex, bool bNear, int nOuter);
+    // Re-applies the filters of the changed inner cell's lines that now reject it; true when any did.
+    bool RefilterChangedCell(int nColumn, int nRow);
 
     bool CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI);
     bool PasteCells(CCmdUI* pCmdUI, bool bDo);
