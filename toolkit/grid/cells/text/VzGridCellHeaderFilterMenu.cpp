@@ -380,8 +380,10 @@ void CVzGridCellHeaderFilter::MeasureListItem(CVzPopupInplaceListBox& list, Grid
     if (!(list.GetStyle() & LBS_HASSTRINGS) || int(pMeasure->itemID) >= list.GetCount())
         return;
     CVzGridCellHeader::MeasureListItem(list, info, pMeasure);
+    // The check box and the gaps and margins around the text, as PaintListItem places them.
     const CSize check = CheckSize(info.pGrid);
-    pMeasure->itemWidth += UINT(check.cx + kCheckGap);
+    const CSize margins = GetListItemMargins(info, int(pMeasure->itemID));
+    pMeasure->itemWidth += UINT(kCheckInset + check.cx + kCheckGap + 2 * std::max(0L, LONG(margins.cx)));
     pMeasure->itemHeight = std::max<UINT>(pMeasure->itemHeight, UINT(check.cy));
 }
 
