@@ -3,6 +3,7 @@
 // VzGridWndEvents.cpp and VzGridWndEditing.cpp.
 #include "VzGridWnd.h"
 
+#include "VzContentExpandWnd.h"
 #include "VzGridCell.h"
 #include "VzMDP.h"
 #include "VzPaintManagerAutoPtr.h"
@@ -12,6 +13,7 @@ IMPLEMENT_DYNCREATE(CVzGridWnd, CVzGridBaseWnd)
 BEGIN_MESSAGE_MAP(CVzGridWnd, CVzGridBaseWnd)
 ON_WM_DESTROY()
 ON_WM_CHAR()
+ON_REGISTERED_MESSAGE(CVzContentExpandWnd::g_nMsgPaintItemContent, OnPaintItemContent)
 END_MESSAGE_MAP()
 
 CVzGridCell* CVzGridWnd::g_pEditedCell = nullptr;

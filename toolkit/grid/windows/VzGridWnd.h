@@ -6,12 +6,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "GridCellPlace.h"
 #include "VzGridBaseWnd.h"
 #include "VzGridDataProvider.h"
 
+class CVzContentExpandWnd;
 class CVzGridCell;
 class CVzGridCellHeaderFilter;
 class CVzPopupInplaceListBox;
@@ -42,6 +44,7 @@ public:
     // ---- grid style 2 ----
     static constexpr DWORD kPressedInnerColumn = 0x1, kPressedOuterColumn = 0x2, kPressedInnerRow = 0x4,
                            kPressedOuterRow = 0x8, kNoPressedLookRows = 0x10, kNoPressedLookColumns = 0x20, kDragHeaderRows = 0x40, kDragHeaderColumns = 0x100,
+                           kRemoveColumnOnDrop = 0x400, kRemoveRowOnDrop = 0x800,
                            kFitColumns = 0x1000, kFitRows = 0x2000, kFitColumnFromOuter = 0x4000,
                            kFitColumnFromInner = 0x8000, kFitRowFromOuter = 0x10000,
                            kFitRowFromInner = 0x20000, kFitColumnInView = 0x40000, kFitRowInView = 0x80000,
@@ -55,7 +58,7 @@ public:
     // Extended style bit: the theme is asked first for cell backgrounds and colours.
     static constexpr DWORD kExThemeFirst = 0x80000000;
     // Paint flags the cells add to the walk's.
-    static constexpr DWORD kPaintPressedColumn = 0x80, kPaintPressedRow = 0x100;
+    static constexpr DWORD kPaintPressedColumn = 0x80, kPaintPressedRow = 0x100, kPaintDragImage = 0x200;
     // Block size of the provider made on first use.
     static constexpr int kProviderBlockSize = 32;
     // Period of the up and down buttons' auto-repeat, and the timer that drives it.
@@ -169,6 +172,35 @@ public:
     // Whether the print leaves the line in: its first header cell decides.
     virtual bool IsColumnPrintable(int nColumn, bool bSkip);
     virtual bool IsRowPrintable(int nRow, bool bSkip);
+
+    // ---- header drag (VzGridWndHeaderDrag.cpp): a dragged header moves its line, or removes it when
+    // dropped off the header line and grid style 2 allows ----
+    // A press must move this far on either axis to become a drag.
+    static constexpr int kDragStartDistance = 4;
+    static CSize GetDragStartDistance() { return CSize(kDragStartDistance, kDragStartDistance); }
+    // Whether the header cell at the hit may be dragged: grid style 2 and the cell's extended style.
+    bool IsHeaderDragAllowed(const CVzGridCell& cell, const GridHitInfo& hit) const;
+    // Drags the header cell from the press point until the button is released.
+    virtual void DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags, CPoint ptStart);
+    // The header cell under the point in the dragged header's line; names no cell elsewhere.
+    virtual void HitTestHeaderDrop(const GridHitInfo& hitDragged, GridHitInfo& hitDrop, int x, int y);
+    virtual void OnHeaderDragMove(const GridHitInfo& hitDragged, const GridHitInfo& hitDrop);
+    virtual void OnHeaderDragRemove(const GridHitInfo& hitDragged);
+    // A drop target outside the header line (phase 0 moving, 1 dropped); -1: none, which the grid answers.
+    virtual int OnHeaderDragOutside(int nPhase, int nTarget, CPoint point, CVzGridCell* pCell,
+                                    const GridHitInfo& hit, CVzContentExpandWnd* pMarker,
+                                    CVzContentExpandWnd* pImage)
+    {
+        return -1;
+    }
+    // Paints a cell as the dragged image shows it.
+    virtual void PaintCellForDragImage(CDC& dc, int x, int y, int nColumn, int nRow, const CRect& rcCell,
+                                       DWORD dwArea);
+    // True centres the drag image on the cursor.
+    virtual bool IsHeaderDragImageOffset() const { return false; }
+    // The header being dragged and the marked drop place; each names no cell outside a drag.
+    const GridHitInfo& GetHeaderDropHit() const { return m_hitHeaderDrop; }
+    static CVzGridCell* stat_GetDraggedHeaderCell() { return g_pDraggedHeaderCell; }
 
     // ---- cell paint, extents and fitting ----
     void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
@@ -445,8 +477,20 @@ protected:
     bool PasteText(CPoint ptOrigin, GridRangeSet& pasted);
     bool PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& pasted);
 
+    // The header drag's loop, and where the marker goes for a drop hit.
+    enum class HeaderDragEnd { kDropped, kCancelled };
+    HeaderDragEnd RunHeaderDragLoop(CVzGridCell* pCell, const GridHitInfo& hit, CPoint ptStart, bool& bValidDrop,
+                                    bool& bRemoveOnDrop, int& nOutsideTarget);
+    void TrackHeaderDrop(CVzGridCell* pCell, const GridHitInfo& hit, CPoint point, bool& bValidDrop,
+                         bool& bRemoveOnDrop, int& nOutsideTarget);
+    // Whether the drop place leaves the dragged line where it is.
+    static bool IsDropInPlace(const GridHitInfo& hitDragged, const GridHitInfo& hitDrop);
+    // Ends a header press or drag: which messages take the gesture away.
+    static bool IsGestureEndingMessage(const MSG& msg, HWND hWnd);
+
     afx_msg void OnDestroy();
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg LRESULT OnPaintItemContent(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CVzGridDataProvider* m_pDataProvider = nullptr;
@@ -465,4 +509,9 @@ protected:
 
     static CVzGridCell* g_pEditedCell;
     static CVzGridCell* g_pPressedButtonCell;
+    static CVzGridCell* g_pDraggedHeaderCell;
+    // The windows of a header drag: the floating image and the drop marker, made on first use.
+    std::unique_ptr<CVzContentExpandWnd> m_pDragImageWnd;
+    std::unique_ptr<CVzContentExpandWnd> m_pDropMarkerWnd;
+    GridHitInfo m_hitHeaderDrop;
 };
