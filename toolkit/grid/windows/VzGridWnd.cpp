@@ -13,7 +13,6 @@ IMPLEMENT_DYNCREATE(CVzGridWnd, CVzGridBaseWnd)
 BEGIN_MESSAGE_MAP(CVzGridWnd, CVzGridBaseWnd)
 ON_WM_DESTROY()
 ON_WM_CHAR()
-ON_REGISTERED_MESSAGE(CVzContentExpandWnd::g_nMsgPaintItemContent, OnPaintItemContent)
 END_MESSAGE_MAP()
 
 CVzGridCell* CVzGridWnd::g_pEditedCell = nullptr;

@@ -196,6 +196,10 @@ public:
     // Paints a cell as the dragged image shows it.
     virtual void PaintCellForDragImage(CDC& dc, int x, int y, int nColumn, int nRow, const CRect& rcCell,
                                        DWORD dwArea);
+    // The dragged header's image, else the expanded cell.
+    bool OnBaseGridPaintExpand(CDC& dc, const CRect& rcItem) override;
+    bool OnBaseGridShowTip(const GridHitInfo& hit) override;
+    bool OnBaseGridStartExpandTimer(const GridHitInfo& hit, UINT nDelay) override;
     // True centres the drag image on the cursor.
     virtual bool IsHeaderDragImageOffset() const { return false; }
     // The header being dragged and the marked drop place; each names no cell outside a drag.
@@ -483,6 +487,8 @@ protected:
                                     bool& bRemoveOnDrop, int& nOutsideTarget);
     void TrackHeaderDrop(CVzGridCell* pCell, const GridHitInfo& hit, CPoint point, bool& bValidDrop,
                          bool& bRemoveOnDrop, int& nOutsideTarget);
+    // Paints the dragged header into its image window; false outside a drag.
+    bool PaintDraggedHeader(CDC& dc, const CRect& rcItem);
     // Whether the drop place leaves the dragged line where it is.
     static bool IsDropInPlace(const GridHitInfo& hitDragged, const GridHitInfo& hitDrop);
     // Ends a header press or drag: which messages take the gesture away.
@@ -490,7 +496,7 @@ protected:
 
     afx_msg void OnDestroy();
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg LRESULT OnPaintItemContent(WPARAM wParam, LPARAM lParam);
+
     DECLARE_MESSAGE_MAP()
 
     CVzGridDataProvider* m_pDataProvider = nullptr;

@@ -282,14 +282,12 @@ void CVzGridWnd::PaintCellForDragImage(CDC& dc, int x, int y, int nColumn, int n
     dc.SetBkMode(nOldMode);
 }
 
-LRESULT CVzGridWnd::OnPaintItemContent(WPARAM wParam, LPARAM)
+bool CVzGridWnd::PaintDraggedHeader(CDC& dc, const CRect& rcItem)
 {
-    const auto* pData = reinterpret_cast<const CVzContentExpandWnd::PAINTITEMCONTENTDATA*>(wParam);
-    if (!pData || !pData->m_pDC || !g_pDraggedHeaderCell || m_hitPressedHeader.m_nCellColumn < 0)
-        return 0;
+    if (!g_pDraggedHeaderCell || m_hitPressedHeader.m_nCellColumn < 0)
+        return false;
     const GridHitInfo& hit = m_hitPressedHeader;
-    PaintCellForDragImage(*pData->m_pDC, pData->m_rcItem.left, pData->m_rcItem.top, hit.m_nCellColumn,
-                          hit.m_nCellRow, CRect(pData->m_rcItem),
+    PaintCellForDragImage(dc, rcItem.left, rcItem.top, hit.m_nCellColumn, hit.m_nCellRow, rcItem,
                           GridHitInfo::stat_AreaFlagsFromTypes(hit.GetColumnType(), hit.GetRowType()));
-    return 1;
+    return true;
 }

@@ -17,6 +17,8 @@ class CVzGridDataProvider;
 class CVzCmdIcon;
 class CVzPopupInplaceListBox;
 class CVzPopupListBoxMenuWnd;
+class CVzPopupMenuTipWnd;
+class CVzContentExpandWnd;
 class GridHitInfo;
 struct GridCellEventInfo;
 
@@ -315,6 +317,16 @@ public:
     static CVzGridCell* stat_GetDropDownCell() { return g_pDropDownCell; }
     // Routes the list's callbacks of a pop-up list-box menu to the record's cell.
     static void stat_BindListHooks(CVzPopupListBoxMenuWnd& menu, GridCellEventInfo& info);
+
+    // ---- Hover tip and content expansion (VzGridCellExpand.cpp) ----
+    // The text a tip shows for the hit; nothing over a button.
+    virtual void GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText);
+    // Shows the hover text in the tip window; false (the tip hidden) when there is none.
+    virtual bool OnShowHoverTip(CVzGridWnd& grid, const GridHitInfo& hit, CVzPopupMenuTipWnd* pTip);
+    // Shows the clipped cell in full over the grid; false when all of it is shown already.
+    virtual bool OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit, CVzContentExpandWnd& wnd);
+    // Paints the cell into the content-expand window's item rectangle.
+    virtual bool PaintExpandContent(CDC& dc, CVzGridWnd& grid, const GridHitInfo& hit, const CRect& rcItem);
 
     // ---- Drop-down list (the record is the one the drop-down was opened with) ----
     virtual bool OnDropDownClosed(GridCellEventInfo& info) { return true; }
