@@ -6,7 +6,10 @@
 // grid derive from it.
 #pragma once
 
+#include <vector>
+
 #include "VzCmdIcon.h"
+#include "VzSortedStringArray.h"
 #include "VzGridWnd.h"
 #include "VzTreeGridCellNode.h"
 #include "VzTreeGridDataProvider.h"
@@ -116,6 +119,41 @@ public:
     // Rows take the grid's extents (uniform rows) instead of their nodes'.
     virtual bool UsesGridRowExtents() const;
 
+    // ---- sorting (VzTreeGridWndSort.cpp): the children of nodes, by data columns ----
+    // The order (merged into the current one, or toggled on its single column) is stored and shown in
+    // the headers; the children of the node (null: the root), and with bRecursive all below, follow it.
+    virtual bool SortTree(const CVzGridDataSortOrder& order, bool bMerge, bool bToggle, bool bRecursive,
+                          CVzTreeGridCellNode* pNode, bool bRedraw);
+    virtual bool SortChildren(CVzTreeGridCellNode* pNode, const CVzGridDataSortOrder& order, bool bKeepFocus,
+                              bool bRedraw);
+    virtual bool SortChildrenRecursive(CVzTreeGridCellNode* pNode, const CVzGridDataSortOrder& order,
+                                       bool bKeepFocus, bool bRedraw);
+
+    // ---- header filters (VzTreeGridWndSort.cpp): filtering hides nodes ----
+    // The distinct texts of a column below the node (null: the root): of leaves only when asked, of
+    // hidden nodes when asked.
+    virtual void CollectColumnValues(CVzTreeGridCellNode* pNode, CVzSortedStringArray& values, int nColumn,
+                                     bool bLeavesOnly, bool bIncludeHidden);
+    // Hides the nodes below the node (null: the root) that a filter of the listed columns in the outer
+    // row rejects (a hidden node's children are not visited); an empty list shows them all.
+    virtual void ApplyValueFilter(CVzTreeGridCellNode* pNode, const std::vector<int>& columns, int nOuterRow,
+                                  bool bTop, int nDepth, bool bLeavesOnly);
+    void ApplyRowFilters(int nOuterRow, bool bNear, bool bRedraw) override;
+    void ResetHeaderFilters(bool bTopRows, bool bBottomRows, bool bLeftColumns, bool bRightColumns) override;
+    // Every node's text, hidden ones included, so that a value once filtered out stays on offer.
+    bool CollectColumnValues(CVzSortedStringArray& values, int nColumn) override;
+
+    // ---- joins (VzTreeGridWndJoin.cpp): a node's cell spans columns and its following siblings ----
+    virtual CSize GetNodeCellJoin(CVzTreeGridCellNode* pNode, int nColumn, int nColumnType);
+    // With bStrict every covered cell must exist.
+    virtual bool CanJoinNodeCells(CSize span, CVzTreeGridCellNode* pNode, int nColumn, int nColumnType,
+                                  bool bStrict);
+    // (1, 1) splits the join the node's cell anchors.
+    virtual bool JoinNodeCells(int nColumns, int nRows, CVzTreeGridCellNode* pNode, int nColumn, int nColumnType,
+                               bool bValidate);
+    // Moves a covered cell's node and column to the join's anchor; false for a cell no join covers.
+    virtual bool ResolveJoinedCell(CVzTreeGridCellNode*& pNode, int& nColumn, int nColumnType);
+
     // ---- non-virtual helpers ----
     CVzTreeGridDataProvider* GetTreeDataProvider();
     void FocusNode(CVzTreeGridCellNode* pNode, bool bRedraw);
@@ -149,6 +187,8 @@ public:
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
     bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override;
     bool OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags) override;
+    // Rows are sorted as trees; columns are not sorted.
+    bool SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert, bool bRedraw) override;
 
 protected:
     // Keeps the base window's row count equal to the displayed rows after a structure change.

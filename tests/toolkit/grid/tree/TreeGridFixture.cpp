@@ -4,7 +4,7 @@
 
 #include "PngWriter.h"
 #include "TestPaths.h"
-#include "VzGridCellHeader.h"
+#include "VzGridCellHeaderFilter.h"
 #include "VzGridCellString.h"
 #include "WindowTestHarness.h"
 
@@ -57,15 +57,17 @@ CVzTreeGridWnd& TreeGridFixture::MakeTree(DWORD dwScrollItemStyle)
     EXPECT_TRUE(m_pTree->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kClientWidth, kClientHeight), kGridId,
                                 dwScrollItemStyle, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL));
     CVzTreeGridWnd& tree = *m_pTree;
-    // No in-place editing: its modal loop would wait for input the tests do not send.
-    tree.ModifyGridStyle(0, CVzGridWnd::kEditOnPress | CVzGridWnd::kEditOnDoubleClick | CVzGridWnd::kEditOnTyping,
+    // No in-place editing: its modal loop would wait for input the tests do not send. Header presses
+    // sort.
+    tree.ModifyGridStyle(CVzGridWnd::kSortByTopRows,
+                         CVzGridWnd::kEditOnPress | CVzGridWnd::kEditOnDoubleClick | CVzGridWnd::kEditOnTyping,
                          false);
     EXPECT_EQ(tree.SetOuterRowCountTop(1, false), 0);
     EXPECT_TRUE(tree.InsertColumns(0, kColumns, false));
     const LPCTSTR captions[kColumns] = {_T("Name"), _T("Value"), _T("Kind")};
     const int widths[kColumns] = {150, 110, 80};
     for (int c = 0; c < kColumns; ++c) {
-        CVzGridCell* pHeader = tree.GetTopOuterCell(c, 0, RUNTIME_CLASS(CVzGridCellHeader));
+        CVzGridCell* pHeader = tree.GetTopOuterCell(c, 0, RUNTIME_CLASS(CVzGridCellHeaderFilter));
         pHeader->SetText(captions[c], false);
         pHeader->SetExtent(widths[c], 0);
     }
@@ -118,6 +120,11 @@ void TreeGridFixture::PostKey(UINT nKey)
     ::PostMessage(hWnd, WM_KEYDOWN, nKey, 1);
     ::PostMessage(hWnd, WM_KEYUP, nKey, 0xC0000001);
     WindowTest::PumpUntilIdle();
+}
+
+CVzGridCellHeaderFilter* TreeGridFixture::Filter(int nColumn)
+{
+    return dynamic_cast<CVzGridCellHeaderFilter*>(Tree().GetTopOuterCell(nColumn, 0));
 }
 
 void TreeGridFixture::Press(CPoint pt)

@@ -4,7 +4,8 @@
 //       Range                   Analog 2
 //       Filter
 //     Temperature
-// Helpers post keys and presses to it, find nodes by name and picture the window.
+// The header row holds header-filter cells; presses on them sort. Helpers post keys and presses, find
+// nodes by name and picture the window.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "VzTreeGridWnd.h"
+
+class CVzGridCellHeaderFilter;
 
 class TreeGridFixture : public testing::Test
 {
@@ -35,6 +38,9 @@ protected:
     // The names of the displayed rows, joined by '|'.
     std::wstring Rows();
     std::wstring FocusedName() { return NameOf(Tree().GetFocusedNode()); }
+
+    // The header-filter cell over a column.
+    CVzGridCellHeaderFilter* Filter(int nColumn);
 
     void PostKey(UINT nKey);
     void Press(CPoint pt);
