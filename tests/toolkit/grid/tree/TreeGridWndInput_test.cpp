@@ -144,3 +144,37 @@ TEST_F(TreeGridInput, HidingAndRemovingKeepTheFocusSensible)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TreeGridInput, ZeroIndentButtonsAndNodeRowHeights)
+{
+    MakeTree();
+    CVzTreeGridCellNode* pCo2 = Node(L"CO2");
+    pCo2->SetIndent(0);
+    CRect rcCell, rcInner;
+    ASSERT_TRUE(Tree().GetCellRects(0, 1, 0, 0, &rcCell, &rcInner));
+    EXPECT_EQ(rcInner.left - rcCell.left, CVzTreeGridDataProvider::kDefaultIndent) << "only Sensors' level";
+    const CPoint ptLeftOfText(rcInner.left - CVzTreeGridDataProvider::kDefaultIndent / 2, rcInner.CenterPoint().y);
+    const DWORD dwButton = CVzTreeGridWnd::kHitExpandButton | CVzTreeGridWnd::kHitCollapsedButton;
+    for (const bool bFlag : {false, true}) {
+        Tree().ModifyTreeFlags(bFlag ? CVzTreeGridWnd::kTreeButtonAtZeroIndent : 0,
+                               bFlag ? 0 : CVzTreeGridWnd::kTreeButtonAtZeroIndent, true);
+        GridHitInfo hit(ptLeftOfText);
+        Tree().HitTest(hit, false, false, false);
+        EXPECT_EQ(hit.m_dwWhereFlags & dwButton, bFlag ? dwButton : 0u) << bFlag;
+    }
+    Press(ptLeftOfText);
+    EXPECT_TRUE(pCo2->IsExpanded());
+
+    // Each row is as high as its node says.
+    Node(L"Temperature")->SetExtent(40, 0);
+    const int nRow = Tree().GetNodeRowIndex(Node(L"Temperature"));
+    int nBefore = 0, nAfter = 0;
+    EXPECT_EQ(Tree().GetRowExtent(nRow, nBefore, nAfter), 40);
+    Tree().Invalidate();
+    ASSERT_TRUE(Tree().GetCellRects(1, nRow, 0, 0, &rcCell));
+    EXPECT_EQ(rcCell.Height(), 40);
+}
+
+} // namespace
