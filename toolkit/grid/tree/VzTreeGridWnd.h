@@ -55,10 +55,10 @@ public:
     // The node of an inner row; null outside the rows.
     virtual CVzTreeGridCellNode* GetNodeAtRow(int nRow);
     virtual CVzTreeGridCellNode* GetParentNode(CVzTreeGridCellNode* pNode);
-    virtual CVzTreeGridCellNode* GetNextNode(CVzTreeGridCellNode* pNode, bool bSiblingsOnly, bool bDisplayedOrder,
-                                             bool bEnterChildren, bool bIncludeHidden);
-    virtual CVzTreeGridCellNode* GetPrevNode(CVzTreeGridCellNode* pNode, bool bSiblingsOnly, bool bDisplayedOrder,
-                                             bool bEnterChildren, bool bIncludeHidden);
+    virtual CVzTreeGridCellNode* GetNextNode(CVzTreeGridCellNode* pNode, bool bSiblingsOnly,
+                                             bool bDisplayedOrder, bool bEnterChildren, bool bIncludeHidden);
+    virtual CVzTreeGridCellNode* GetPrevNode(CVzTreeGridCellNode* pNode, bool bSiblingsOnly,
+                                             bool bDisplayedOrder, bool bEnterChildren, bool bIncludeHidden);
     // The root is answered as null.
     virtual CVzTreeGridCellNode* GetNextNodeInWalk(CVzTreeGridCellNode* pNode, bool bSiblingsOnly,
                                                    bool bSkipCollapsed, bool bIncludeHidden);
@@ -75,7 +75,8 @@ public:
     virtual CVzTreeGridCellNode* GetLastSibling(CVzTreeGridCellNode* pNode);
     virtual CVzTreeGridCellNode* GetFirstChild(CVzTreeGridCellNode* pNode);
     virtual CVzTreeGridCellNode* GetLastChild(CVzTreeGridCellNode* pNode);
-    virtual CVzTreeGridCellNode* InsertNodes(CVzTreeGridCellNode* pParent, int nPosition, int nCount, bool bRedraw);
+    virtual CVzTreeGridCellNode* InsertNodes(CVzTreeGridCellNode* pParent, int nPosition, int nCount,
+                                             bool bRedraw);
     // False also when the node would be its own target.
     virtual bool CanMoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCellNode* pNewParent, int nPosition,
                              bool bAllowIntoOwnSubtree, bool* pbIntoOwnSubtree);
@@ -83,15 +84,16 @@ public:
     // leaves the source. The node at the target, or null.
     virtual CVzTreeGridCellNode* MoveOrCopyNode(CVzTreeGridCellNode* pNode, CVzTreeGridCellNode* pNewParent,
                                                 int nPosition, bool bMove, bool bCopyCells, int nExpandMode,
-                                                bool bAllowIntoOwnSubtree, bool bRedraw, bool* pbIntoOwnSubtree);
+                                                bool bAllowIntoOwnSubtree, bool bRedraw,
+                                                bool* pbIntoOwnSubtree);
     // The number of nodes removed; the root is always kept.
     virtual int RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNode, bool bRedraw);
     // nColumnType -1 left outer, 0 inner, 1 right outer.
     virtual CVzGridCell* GetNodeCell(CVzTreeGridCellNode* pNode, int nColumn, int nColumnType = 0,
                                      CRuntimeClass* pClass = nullptr, bool bAutoCreate = false,
                                      bool bUseDefault = false);
-    virtual bool SetNodeCell(CVzTreeGridCellNode* pNode, int nColumn, int nColumnType, const CVzGridCell* pCell,
-                             CRuntimeClass* pClass = nullptr);
+    virtual bool SetNodeCell(CVzTreeGridCellNode* pNode, int nColumn, int nColumnType,
+                             const CVzGridCell* pCell, CRuntimeClass* pClass = nullptr);
     virtual int GetNodeExpandState(CVzTreeGridCellNode* pNode);
     // Mode 1 collapse, 2 expand, 3 toggle; a focus inside a closing branch moves to the node.
     virtual bool ExpandNode(CVzTreeGridCellNode* pNode, int nMode, bool bRedraw);
@@ -110,7 +112,8 @@ public:
     virtual bool QueryDrawTreeLines(CDC& dc, int nColumn, int nRow, const CRect& rcCell) { return true; }
     virtual bool IsCellUnmarked(const CVzGridCell* pCell) const;
     virtual void OnTreeNodeDestroying(CVzTreeGridCellNode* pNode) {}
-    virtual void PaintExpandButton(CDC& dc, CVzTreeGridCellNode* pNode, bool bExpanded, const CRect& rcButton);
+    virtual void PaintExpandButton(CDC& dc, CVzTreeGridCellNode* pNode, bool bExpanded,
+                                   const CRect& rcButton);
     virtual bool IsTreeColumn(int nColumn) const { return nColumn == 0; }
     virtual bool ExpandRowNode(int nRow, const GridHitInfo* pHit, int nMode);
     virtual bool CanCollapseByKey(CVzTreeGridCellNode* pNode, int nColumn) { return true; }
@@ -149,8 +152,8 @@ public:
     virtual bool CanJoinNodeCells(CSize span, CVzTreeGridCellNode* pNode, int nColumn, int nColumnType,
                                   bool bStrict);
     // (1, 1) splits the join the node's cell anchors.
-    virtual bool JoinNodeCells(int nColumns, int nRows, CVzTreeGridCellNode* pNode, int nColumn, int nColumnType,
-                               bool bValidate);
+    virtual bool JoinNodeCells(int nColumns, int nRows, CVzTreeGridCellNode* pNode, int nColumn,
+                               int nColumnType, bool bValidate);
     // Moves a covered cell's node and column to the join's anchor; false for a cell no join covers.
     virtual bool ResolveJoinedCell(CVzTreeGridCellNode*& pNode, int& nColumn, int nColumnType);
 
@@ -161,7 +164,10 @@ public:
     int GetNodeRowIndex(CVzTreeGridCellNode* pNode);
     bool IsNodeDisplayed(CVzTreeGridCellNode* pNode) const { return pNode && pNode->IsDisplayed(); }
     bool IsNodeExpanded(CVzTreeGridCellNode* pNode) const { return pNode && pNode->IsExpanded(); }
-    bool IsNodeHidden(CVzTreeGridCellNode* pNode) const { return pNode && pNode->GetParent() && pNode->IsHidden(); }
+    bool IsNodeHidden(CVzTreeGridCellNode* pNode) const
+    {
+        return pNode && pNode->GetParent() && pNode->IsHidden();
+    }
     bool HideNode(CVzTreeGridCellNode* pNode, bool bHide, bool bRedraw);
     void HideNodeAndChildren(CVzTreeGridCellNode* pNode, bool bHideNode, bool bHideChildren, bool bRedraw);
 
@@ -188,7 +194,8 @@ public:
     bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override;
     bool OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags) override;
     // Rows are sorted as trees; columns are not sorted.
-    bool SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert, bool bRedraw) override;
+    bool SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert,
+                  bool bRedraw) override;
 
 protected:
     // Keeps the base window's row count equal to the displayed rows after a structure change.

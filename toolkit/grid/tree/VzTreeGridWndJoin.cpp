@@ -69,8 +69,8 @@ bool CVzTreeGridWnd::CanJoinNodeCells(CSize span, CVzTreeGridCellNode* pNode, in
     return true;
 }
 
-bool CVzTreeGridWnd::JoinNodeCells(int nColumns, int nRows, CVzTreeGridCellNode* pNode, int nColumn, int nColumnType,
-                                   bool bValidate)
+bool CVzTreeGridWnd::JoinNodeCells(int nColumns, int nRows, CVzTreeGridCellNode* pNode, int nColumn,
+                                   int nColumnType, bool bValidate)
 {
     if (bValidate && !CanJoinNodeCells(CSize(nColumns, nRows), pNode, nColumn, nColumnType, false))
         return false;

@@ -6,7 +6,8 @@
 
 // ---- Sorting ----
 
-bool CVzTreeGridWnd::SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert, bool bRedraw)
+bool CVzTreeGridWnd::SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert,
+                              bool bRedraw)
 {
     if (bColumns)
         return false;
@@ -55,8 +56,8 @@ bool CVzTreeGridWnd::SortTree(const CVzGridDataSortOrder& order, bool bMerge, bo
     return bSorted;
 }
 
-bool CVzTreeGridWnd::SortChildren(CVzTreeGridCellNode* pNode, const CVzGridDataSortOrder& order, bool bKeepFocus,
-                                  bool bRedraw)
+bool CVzTreeGridWnd::SortChildren(CVzTreeGridCellNode* pNode, const CVzGridDataSortOrder& order,
+                                  bool bKeepFocus, bool bRedraw)
 {
     CVzTreeGridDataProvider* pProvider = GetTreeDataProvider();
     if (!pProvider)
@@ -86,8 +87,8 @@ bool CVzTreeGridWnd::SortChildrenRecursive(CVzTreeGridCellNode* pNode, const CVz
 
 // ---- Header filters ----
 
-void CVzTreeGridWnd::CollectColumnValues(CVzTreeGridCellNode* pNode, CVzSortedStringArray& values, int nColumn,
-                                         bool bLeavesOnly, bool bIncludeHidden)
+void CVzTreeGridWnd::CollectColumnValues(CVzTreeGridCellNode* pNode, CVzSortedStringArray& values,
+                                         int nColumn, bool bLeavesOnly, bool bIncludeHidden)
 {
     if (!pNode)
         pNode = GetRootNode();
@@ -112,8 +113,8 @@ bool CVzTreeGridWnd::CollectColumnValues(CVzSortedStringArray& values, int nColu
     return true;
 }
 
-void CVzTreeGridWnd::ApplyValueFilter(CVzTreeGridCellNode* pNode, const std::vector<int>& columns, int nOuterRow,
-                                      bool bTop, int nDepth, bool bLeavesOnly)
+void CVzTreeGridWnd::ApplyValueFilter(CVzTreeGridCellNode* pNode, const std::vector<int>& columns,
+                                      int nOuterRow, bool bTop, int nDepth, bool bLeavesOnly)
 {
     CVzTreeGridDataProvider* pProvider = GetTreeDataProvider();
     if (!pNode)
@@ -155,11 +156,13 @@ void CVzTreeGridWnd::ApplyRowFilters(int nOuterRow, bool bNear, bool bRedraw)
         ApplyValueFilter(nullptr, columns, nOuterRow, bNear, 0, false);
     SyncRowCount();
     if (pFocused && pFocused->IsDisplayed())
-        CVzGridBaseWnd::SetFocusCell(nullptr, CPoint(nColumn, GetNodeRowIndex(pFocused)), false, false, true, false);
+        CVzGridBaseWnd::SetFocusCell(nullptr, CPoint(nColumn, GetNodeRowIndex(pFocused)), false, false, true,
+                                     false);
     AfterStructureChange(bRedraw);
 }
 
-void CVzTreeGridWnd::ResetHeaderFilters(bool bTopRows, bool bBottomRows, bool bLeftColumns, bool bRightColumns)
+void CVzTreeGridWnd::ResetHeaderFilters(bool bTopRows, bool bBottomRows, bool bLeftColumns,
+                                        bool bRightColumns)
 {
     CVzTreeGridCellNode* pFocused = GetFocusedNode();
     ApplyValueFilter(nullptr, {}, 0, true, 0, false);

@@ -14,8 +14,8 @@ HWND ParentWindow(int nClientWidth, int nClientHeight)
 {
     static HWND s_hParent = nullptr;
     if (!s_hParent || !::IsWindow(s_hParent))
-        s_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN, 10,
-                                      10, 100, 100, nullptr, nullptr, nullptr, nullptr);
+        s_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN,
+                                      10, 10, 100, 100, nullptr, nullptr, nullptr, nullptr);
     RECT rc = {0, 0, nClientWidth, nClientHeight};
     ::AdjustWindowRectEx(&rc, WS_POPUP | WS_BORDER, FALSE, 0);
     ::SetWindowPos(s_hParent, HWND_TOP, 10, 10, rc.right - rc.left, rc.bottom - rc.top, SWP_NOACTIVATE);
@@ -54,14 +54,15 @@ CVzTreeGridCellNode* TreeGridFixture::AddNode(CVzTreeGridCellNode* pParent, LPCT
 CVzTreeGridWnd& TreeGridFixture::MakeTree(DWORD dwScrollItemStyle)
 {
     m_pTree = std::make_unique<CVzTreeGridWnd>();
-    EXPECT_TRUE(m_pTree->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kClientWidth, kClientHeight), kGridId,
-                                dwScrollItemStyle, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL));
+    EXPECT_TRUE(m_pTree->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kClientWidth, kClientHeight),
+                                kGridId, dwScrollItemStyle,
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL));
     CVzTreeGridWnd& tree = *m_pTree;
     // No in-place editing: its modal loop would wait for input the tests do not send. Header presses
     // sort.
-    tree.ModifyGridStyle(CVzGridWnd::kSortByTopRows,
-                         CVzGridWnd::kEditOnPress | CVzGridWnd::kEditOnDoubleClick | CVzGridWnd::kEditOnTyping,
-                         false);
+    tree.ModifyGridStyle(
+        CVzGridWnd::kSortByTopRows,
+        CVzGridWnd::kEditOnPress | CVzGridWnd::kEditOnDoubleClick | CVzGridWnd::kEditOnTyping, false);
     EXPECT_EQ(tree.SetOuterRowCountTop(1, false), 0);
     EXPECT_TRUE(tree.InsertColumns(0, kColumns, false));
     const LPCTSTR captions[kColumns] = {_T("Name"), _T("Value"), _T("Kind")};
@@ -98,8 +99,8 @@ std::wstring TreeGridFixture::NameOf(CVzTreeGridCellNode* pNode)
 
 CVzTreeGridCellNode* TreeGridFixture::Node(LPCWSTR pszName)
 {
-    for (CVzTreeGridCellNode* pNode = Tree().GetNextNodeInWalk(Tree().GetRootNode(), false, false, true); pNode;
-         pNode = Tree().GetNextNodeInWalk(pNode, false, false, true))
+    for (CVzTreeGridCellNode* pNode = Tree().GetNextNodeInWalk(Tree().GetRootNode(), false, false, true);
+         pNode; pNode = Tree().GetNextNodeInWalk(pNode, false, false, true))
         if (NameOf(pNode) == pszName)
             return pNode;
     ADD_FAILURE() << "no node " << std::string(pszName, pszName + wcslen(pszName));
@@ -162,7 +163,8 @@ CPoint TreeGridFixture::ButtonCenter(CVzTreeGridCellNode* pNode)
 void TreeGridFixture::WritePicture(const std::string& name)
 {
     WindowTest::PumpUntilIdle();
-    ::RedrawWindow(m_pTree->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ::RedrawWindow(m_pTree->m_hWnd, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
     WindowTest::PumpUntilIdle();
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureScreen(m_hParent, capture));

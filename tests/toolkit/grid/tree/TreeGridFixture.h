@@ -29,10 +29,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    CVzTreeGridWnd& MakeTree(DWORD dwScrollItemStyle = CVzGridBaseWnd::kSelectRows | CVzGridBaseWnd::kStyleHorzLines |
+    CVzTreeGridWnd& MakeTree(DWORD dwScrollItemStyle = CVzGridBaseWnd::kSelectRows |
+                                                       CVzGridBaseWnd::kStyleHorzLines |
                                                        CVzGridBaseWnd::kStyleVertLines);
     CVzTreeGridWnd& Tree() { return *m_pTree; }
-    CVzTreeGridCellNode* AddNode(CVzTreeGridCellNode* pParent, LPCTSTR pszName, LPCTSTR pszValue, LPCTSTR pszKind);
+    CVzTreeGridCellNode* AddNode(CVzTreeGridCellNode* pParent, LPCTSTR pszName, LPCTSTR pszValue,
+                                 LPCTSTR pszKind);
     CVzTreeGridCellNode* Node(LPCWSTR pszName);
     std::wstring NameOf(CVzTreeGridCellNode* pNode);
     // The names of the displayed rows, joined by '|'.

@@ -70,12 +70,13 @@ TEST_F(TreeGridInput, ButtonHitsCarryTheirFlags)
                      CVzTreeGridWnd::kHitCollapsedButton},
         {L"Temperature", CVzTreeGridWnd::kHitIndentArea},
     };
-    const DWORD dwTreeFlags =
-        CVzTreeGridWnd::kHitIndentArea | CVzTreeGridWnd::kHitExpandButton | CVzTreeGridWnd::kHitCollapsedButton;
+    const DWORD dwTreeFlags = CVzTreeGridWnd::kHitIndentArea | CVzTreeGridWnd::kHitExpandButton |
+                              CVzTreeGridWnd::kHitCollapsedButton;
     for (const Case& c : cases) {
         GridHitInfo hit(ButtonCenter(Node(c.pszNode)));
         Tree().HitTest(hit, false, false, false);
-        EXPECT_EQ(hit.m_dwWhereFlags & dwTreeFlags, c.dwExpected) << std::string(c.pszNode, c.pszNode + wcslen(c.pszNode));
+        EXPECT_EQ(hit.m_dwWhereFlags & dwTreeFlags, c.dwExpected)
+            << std::string(c.pszNode, c.pszNode + wcslen(c.pszNode));
     }
     // The text of the tree column lies outside the indent.
     GridHitInfo hitText(CellCenter(0, 0));
@@ -155,7 +156,8 @@ TEST_F(TreeGridInput, ZeroIndentButtonsAndNodeRowHeights)
     CRect rcCell, rcInner;
     ASSERT_TRUE(Tree().GetCellRects(0, 1, 0, 0, &rcCell, &rcInner));
     EXPECT_EQ(rcInner.left - rcCell.left, CVzTreeGridDataProvider::kDefaultIndent) << "only Sensors' level";
-    const CPoint ptLeftOfText(rcInner.left - CVzTreeGridDataProvider::kDefaultIndent / 2, rcInner.CenterPoint().y);
+    const CPoint ptLeftOfText(rcInner.left - CVzTreeGridDataProvider::kDefaultIndent / 2,
+                              rcInner.CenterPoint().y);
     const DWORD dwButton = CVzTreeGridWnd::kHitExpandButton | CVzTreeGridWnd::kHitCollapsedButton;
     for (const bool bFlag : {false, true}) {
         Tree().ModifyTreeFlags(bFlag ? CVzTreeGridWnd::kTreeButtonAtZeroIndent : 0,

@@ -29,7 +29,8 @@ TEST_F(TreeGridSortFilter, HeaderPressesSortEveryLevelAndASecondOneReverses)
     // A pixel aside, so that the second press is no double click.
     Press(CellCenter(0, 0, 0, -1) + CPoint(1, 0));
     EXPECT_EQ(Rows(), L"Sensors|Temperature|CO2|Range|Filter|Outputs|Logger");
-    EXPECT_EQ(SortArrow(Tree().GetTopOuterCell(0, 0)), DWORD(kVzCellStyleSortArrow | kVzCellStyleSortDescending));
+    EXPECT_EQ(SortArrow(Tree().GetTopOuterCell(0, 0)),
+              DWORD(kVzCellStyleSortArrow | kVzCellStyleSortDescending));
     EXPECT_EQ(FocusedName(), L"Temperature");
     // Collapsed branches are sorted too.
     Tree().ExpandNode(Node(L"Outputs"), CVzTreeGridDataProvider::kExpand, false);

@@ -40,8 +40,8 @@ protected:
     std::vector<int> All()
     {
         std::vector<int> ids;
-        for (CVzTreeGridCellNode* pNode = CVzTreeGridCellNode::stat_NextInWalk(m_provider.GetRootNode(), false, false,
-                                                                               true);
+        for (CVzTreeGridCellNode* pNode =
+                 CVzTreeGridCellNode::stat_NextInWalk(m_provider.GetRootNode(), false, false, true);
              pNode; pNode = CVzTreeGridCellNode::stat_NextInWalk(pNode, false, false, true))
             ids.push_back(IdOf(pNode));
         return ids;
@@ -166,7 +166,8 @@ TEST_F(TreeProviderCases, MoveAndCopyRefusalsAndTheirEdges)
     Add(nullptr, 2);
     bool bInside = false;
     EXPECT_FALSE(m_provider.CanMoveNode(p10, p1, 0, false, &bInside)) << "its own place";
-    EXPECT_FALSE(m_provider.CanMoveNode(p1->GetNextSibling(), nullptr, -1, false, nullptr)) << "the last to the end";
+    EXPECT_FALSE(m_provider.CanMoveNode(p1->GetNextSibling(), nullptr, -1, false, nullptr))
+        << "the last to the end";
     EXPECT_TRUE(m_provider.CanMoveNode(p1, nullptr, -1, false, nullptr));
     EXPECT_FALSE(m_provider.CanMoveNode(m_provider.GetRootNode(), nullptr, 0, true, nullptr));
     EXPECT_FALSE(m_provider.CanMoveNode(p1, p10, 0, false, &bInside));
@@ -176,7 +177,8 @@ TEST_F(TreeProviderCases, MoveAndCopyRefusalsAndTheirEdges)
         << "a move never goes into its own subtree";
 
     // A copy into its own subtree ends at the top of the copy.
-    CVzTreeGridCellNode* pCopy = m_provider.MoveOrCopyNode(p1, p10, -1, false, false, true, 2, true, &bInside);
+    CVzTreeGridCellNode* pCopy =
+        m_provider.MoveOrCopyNode(p1, p10, -1, false, false, true, 2, true, &bInside);
     ASSERT_NE(pCopy, nullptr);
     EXPECT_EQ(pCopy->GetParent(), p10);
     EXPECT_EQ(pCopy->GetChildCount(), 2) << "10 (with the copy under it left out) and 11";
@@ -233,19 +235,21 @@ TEST_F(TreeProviderCases, BlocksOverDisplayedRowsFillEachNodesRow)
     CVzTreeGridCellNode* p2 = Add(nullptr, 2);
     CVzGridCellString fill;
     fill.SetText(_T("filled"), false);
-    ASSERT_TRUE(m_provider.FillCellBlock(kOuterColumns + 2, kOuterRows, 1, 2, &fill, true, nullptr, false, false));
+    ASSERT_TRUE(
+        m_provider.FillCellBlock(kOuterColumns + 2, kOuterRows, 1, 2, &fill, true, nullptr, false, false));
     EXPECT_EQ(TextAt(p1, 2), L"filled");
     EXPECT_EQ(TextAt(p2, 2), L"filled");
     EXPECT_EQ(TextAt(p10, 2), L"") << "a hidden row between stays as it was";
-    EXPECT_FALSE(m_provider.FillCellBlock(kOuterColumns, kOuterRows + 1, 1, 2, &fill, true, nullptr, false, false));
+    EXPECT_FALSE(
+        m_provider.FillCellBlock(kOuterColumns, kOuterRows + 1, 1, 2, &fill, true, nullptr, false, false));
 }
 
 TEST_F(TreeProviderCases, ParkedColumnsComeBackWithTheirCells)
 {
     CVzTreeGridCellNode* pNode = Add(nullptr, 1);
     for (int c = 1; c < 3; ++c)
-        m_provider.GetNodeCell(pNode, c, RUNTIME_CLASS(CVzGridCellString), true)->SetText(c == 1 ? _T("b") : _T("c"),
-                                                                                        false);
+        m_provider.GetNodeCell(pNode, c, RUNTIME_CLASS(CVzGridCellString), true)
+            ->SetText(c == 1 ? _T("b") : _T("c"), false);
     const ULONG nColumns = m_provider.GetColumnTotal();
     // Data column 1 is provider column 2 (past the outer column).
     ASSERT_TRUE(m_provider.HideColumns(int(kOuterColumns) + 1, 1, 1));
