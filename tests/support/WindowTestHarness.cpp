@@ -162,20 +162,6 @@ BOOL CaptureScreenRect(const RECT& rect, CCapture& capture)
 {
     const int nWidth = rect.right - rect.left;
     const int nHeight = rect.bottom - rect.top;
-    return CaptureInto(nWidth, nHeight, capture, [&](HDC hMemDC) {
-        HDC hScreen = ::GetDC(NULL);
-        if (hScreen == NULL)
-            return FALSE;
-        const BOOL bCopied = ::BitBlt(hMemDC, 0, 0, nWidth, nHeight, hScreen, rect.left, rect.top, SRCCOPY);
-        ::ReleaseDC(NULL, hScreen);
-        return bCopied;
-    });
-}
-
-BOOL CaptureScreenRect(const RECT& rect, CCapture& capture)
-{
-    const int nWidth = rect.right - rect.left;
-    const int nHeight = rect.bottom - rect.top;
     if (nWidth <= 0 || nHeight <= 0)
         return FALSE;
     return CaptureInto(nWidth, nHeight, capture, [&](HDC hMemDC) {
