@@ -47,6 +47,12 @@ Value* NewNumberValue(LPCTSTR pszName, LPCTSTR pszText)
     auto* pCell = static_cast<CVzGridCellNumber*>(pValue->CreateValueCell(RUNTIME_CLASS(CVzGridCellNumber)));
     // Whole numbers, so the texts read the same in every locale's digit count.
     pCell->SetNumDigits(0);
+    // A floating value, as the application's number values hold, so typed texts must be numbers.
+    VARIANT number;
+    VariantInit(&number);
+    number.vt = VT_R8;
+    number.dblVal = 0;
+    pCell->AssignVariant(number);
     pCell->SetText(pszText, false);
     pValue->ResetDefaultFromValue();
     return pValue;
