@@ -8,6 +8,9 @@
 
 #include <afxtempl.h>
 
+class CVzPropertyGridCtrl;
+class CVzPropertyGridWnd;
+
 class CVzPropertyValueCompound : public CVzPropertyValue
 {
     DECLARE_SERIAL(CVzPropertyValueCompound)
@@ -32,6 +35,9 @@ public:
 
     virtual void UpdateDefaultText();
     virtual void UpdateValueText();
+    // Shows the parts' cells (with reset: their defaults) and the joined text in the window's rows.
+    virtual void RefreshInGrid(CVzPropertyGridWnd* pGridWnd, bool bReset, bool bWithParts);
+    virtual void RefreshInAllGrids(CVzPropertyGridCtrl* pCtrl, bool bReset, bool bWithParts);
     // Splits the text into the parts (the cells' own parse decides each token) and answers the rest of
     // the text; a rejected token stops the parse and names its part. Validate-only changes nothing.
     virtual LPCTSTR ParseDefaultText(LPCTSTR pszText, bool bValidateOnly, CVzPropertyValue** ppFailedPart,

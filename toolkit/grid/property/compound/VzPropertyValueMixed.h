@@ -40,6 +40,9 @@ public:
     CString GetDefaultText() override { return JoinChildTexts(false); }
     CString GetValueText() override { return JoinChildTexts(true); }
     bool IsModified() override;
+    // The first member's row update; the text is hidden while the members disagree.
+    bool UpdateGridRow(CVzPropertyGridWnd* pGridWnd, CVzTreeGridCellNode* pNode, CVzGridCell* pNameCell,
+                       CVzGridCell* pValueCell) override;
     bool ResetToDefault() override;
 
 protected:

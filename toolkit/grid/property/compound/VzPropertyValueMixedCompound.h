@@ -4,6 +4,8 @@
 
 #include "VzPropertyValueMixed.h"
 
+class CVzPropertyGridCtrl;
+
 class CVzPropertyValueMixedCompound : public CVzPropertyValueMixed
 {
     DECLARE_DYNCREATE(CVzPropertyValueMixedCompound)
@@ -33,6 +35,8 @@ public:
                                    LPCTSTR pszSeparator, LPCTSTR pszTrimSet);
     virtual void UpdateParentDefaultTexts();
     virtual void UpdateParentValueTexts();
+    virtual void RefreshInGrid(CVzPropertyGridWnd* pGridWnd, bool bReset, bool bWithParts);
+    virtual void RefreshInAllGrids(CVzPropertyGridCtrl* pCtrl, bool bReset, bool bWithParts);
 
 private:
     CString CommonMemberText(bool bValues);

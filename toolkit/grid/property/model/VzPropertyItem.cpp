@@ -140,6 +140,14 @@ CString CVzPropertyItem::JoinChildTexts(bool bValues)
 
 // ---- Helpers ----
 
+void CVzPropertyItem::stat_SetCellTextHidden(CVzGridCell* pCell, bool bHidden)
+{
+    if (!pCell)
+        return;
+    const DWORD dwHidden = kVzCellStyleExValueHidden;
+    pCell->ModifyStyleEx(bHidden ? dwHidden : 0, bHidden ? 0 : dwHidden);
+}
+
 INT_PTR CVzPropertyItem::InsertionIndex(INT_PTR nCount, int nIndex)
 {
     return nIndex < 0 || nIndex > nCount ? nCount : nIndex;

@@ -11,6 +11,7 @@ class CVzGridCell;
 class CVzPropertyItem;
 class CVzPropertyStore;
 class CVzPropertyGridWnd;
+class CVzTreeGridCellNode;
 
 // The visitor of CVzPropertyItem::EnumItems: answers whether the walk goes on.
 class CVzPropertyItemVisitor
@@ -106,6 +107,9 @@ public:
     virtual bool InsertItem(CVzPropertyItem* pItem, int nIndex) { return false; }
     // A negative count removes to the end.
     virtual bool RemoveItems(int nFirst, int nCount) { return false; }
+    // Lets the item finish its row in a property grid window: expanded state, row height, checks.
+    virtual bool UpdateGridRow(CVzPropertyGridWnd* pGridWnd, CVzTreeGridCellNode* pNode, CVzGridCell* pNameCell,
+                               CVzGridCell* pValueCell);
     // Pre-order pointer list of the tree; members inside mixed values are left out.
     virtual void CollectItems(CPtrList& list, bool bAddSelf, bool bAtTail);
 
@@ -115,6 +119,9 @@ public:
     virtual CString GetValueText();
     virtual bool IsModified() { return false; }
     virtual bool ResetToDefault() { return false; }
+
+    // Hides or shows a cell's text (extended style bit 0x8), as rows of disagreeing mixed values do.
+    static void stat_SetCellTextHidden(CVzGridCell* pCell, bool bHidden);
 
 protected:
     // The append rule of every container: a negative index or one past the count appends.
