@@ -150,6 +150,8 @@ template <class Child, class Make> bool CVzPropertyGridCtrl::CreateChild(Make ma
         pException->Delete();
         return false;
     }
+    // Layout queries go to the children in Z order: it must be their creation order.
+    pChild->SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     // The window owns the object from now on: it deletes itself when destroyed.
     pChild.release();
     return true;
@@ -285,8 +287,9 @@ CVzPropertyStore* CVzPropertyGridCtrl::SetPropertyStore(CVzPropertyStore* pStore
     RebuildFromStore();
     if (bLocked) {
         pActive->LockUpdate(false);
+        // The first row takes the focus only when the rebuild found no focused item to keep.
         CVzTreeGridCellNode* pRoot = pActive->GetRootNode();
-        if (pRoot && pRoot->GetChildCount() > 0)
+        if (pRoot && pRoot->GetChildCount() > 0 && !pActive->GetFocusedItem())
             pActive->FocusNode(pRoot->GetChildAt(0), true);
     }
     return pPrevious;

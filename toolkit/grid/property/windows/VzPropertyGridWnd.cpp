@@ -115,10 +115,12 @@ bool ReadColumn(CVzGridWnd& grid, int nColumn, ColumnWidths& widths)
            pHeader->GetExtent(widths.nMax, 1);
 }
 
-void WriteColumn(CVzGridWnd& grid, int nColumn, int nWidth)
+void WriteColumn(CVzPropertyGridWnd& grid, int nColumn, int nWidth)
 {
-    if (CVzGridCell* pHeader = grid.GetTopOuterCell(nColumn, 0))
+    if (CVzGridCell* pHeader = grid.GetTopOuterCell(nColumn, 0)) {
         pHeader->SetExtent(nWidth, 0);
+        grid.OnColumnWidthsChanged();
+    }
 }
 
 } // namespace
@@ -197,6 +199,17 @@ void CVzPropertyGridWnd::FitColumnsToRect(const CRect& rect)
             pHeader->SetExtent(arrColumns[i].nMin, -1);
             pHeader->SetExtent(arrColumns[i].nCurrent, 0);
         }
+    }
+    OnColumnWidthsChanged();
+}
+
+void CVzPropertyGridWnd::OnColumnWidthsChanged()
+{
+    // The grid keeps the column offsets it computed; they are stale now.
+    InvalidateLayout();
+    if (GetSafeHwnd()) {
+        UpdateScrollBars();
+        Invalidate();
     }
 }
 
@@ -309,8 +322,9 @@ void CVzPropertyGridWnd::OnNcPaint()
 
 void CVzPropertyGridWnd::OnSize(UINT nType, int cx, int cy)
 {
-    FitColumnsToClient();
+    // The scroll window's size handling renews the client layout the columns are fitted to.
     CVzTreeGridWnd::OnSize(nType, cx, cy);
+    FitColumnsToClient();
 }
 
 LRESULT CVzPropertyGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -75,6 +75,8 @@ public:
     virtual void ApplyEditedValue(CVzGridCell* pCell, int nColumn, int nRow);
 
     void SetNameColumnProportion(double dProportion);
+    // Lays the grid out again after the header cells took new widths.
+    void OnColumnWidthsChanged();
     void FitColumnsToClient();
     // The cell of the node's column, or null.
     CVzGridCell* GetRowCell(CVzTreeGridCellNode* pNode, int nColumn);

@@ -1,0 +1,96 @@
+// The property grid control over the demo store: its children and their layout, the rows of both
+// views, switching views, and the focus kept in step between the views and the tip bar.
+#include "PropertyGridFixture.h"
+
+#include "VzPropertyGridComboBoxBar.h"
+#include "VzPropertyGridTipBar.h"
+#include "VzPropertyGridToolBar.h"
+#include "VzPropertyListSeparator.h"
+#include "WindowTestHarness.h"
+
+namespace {
+
+CRect ChildRect(CWnd& parent, CWnd* pChild)
+{
+    CRect rc;
+    pChild->GetWindowRect(&rc);
+    parent.ScreenToClient(&rc);
+    return rc;
+}
+
+TEST_F(PropertyGridFixture, DefaultChildrenStackFromComboBarToTipBar)
+{
+    CWnd* pCombo = m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridComboBoxBar));
+    CWnd* pTool = m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridToolBar));
+    CWnd* pTip = m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridTipBar));
+    ASSERT_NE(nullptr, pCombo);
+    ASSERT_NE(nullptr, pTool);
+    ASSERT_NE(nullptr, pTip);
+    EXPECT_TRUE(Categorized().IsWindowVisible());
+    EXPECT_FALSE(Sorted().IsWindowVisible());
+    const CRect rcCombo = ChildRect(m_ctrl, pCombo), rcTool = ChildRect(m_ctrl, pTool);
+    const CRect rcGrid = ChildRect(m_ctrl, &Categorized()), rcTip = ChildRect(m_ctrl, pTip);
+    CRect rcClient;
+    m_ctrl.GetClientRect(&rcClient);
+    EXPECT_EQ(0, rcCombo.top);
+    EXPECT_EQ(rcCombo.bottom, rcTool.top);
+    EXPECT_GT(rcTool.Height(), 0);
+    EXPECT_EQ(rcTool.bottom, rcGrid.top);
+    EXPECT_EQ(rcGrid.bottom, rcTip.top);
+    EXPECT_EQ(rcClient.bottom, rcTip.bottom);
+    EXPECT_EQ(ChildRect(m_ctrl, &Sorted()), rcGrid);
+}
+
+TEST_F(PropertyGridFixture, CategorizedViewSortsCategoriesAndKeepsValueOrder)
+{
+    const std::vector<std::wstring> expected = {
+        L"Calibration", L"  Zero calibration", L"  Range", L"    Low", L"    High", L"Logging", L"  Period",
+        L"  Unit", L"  Channels", L"  Enabled", L"  Log file", L"Meter", L"  Serial number", L"  Model"};
+    m_demo.pRange->SetFlagBit0(true);
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+    EXPECT_EQ(expected, RowNames(Categorized()));
+    EXPECT_EQ(std::wstring(L"0") + LPCWSTR(VzPropertyListSeparator()) + L" 200", RowValue(Categorized(), m_demo.pRange));
+    WritePicture("categorized_view");
+}
+
+TEST_F(PropertyGridFixture, SortedViewListsEveryValueByName)
+{
+    m_demo.pRange->SetFlagBit0(true);
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+    ShowView(CVzPropertyGridCtrl::kSortedId);
+    EXPECT_TRUE(Sorted().IsWindowVisible());
+    EXPECT_FALSE(Categorized().IsWindowVisible());
+    EXPECT_EQ(&Sorted(), m_ctrl.GetActiveGridWnd());
+    const std::vector<std::wstring> expected = {L"Channels", L"Enabled",       L"Log file", L"Model",
+                                                L"Period",   L"Range",         L"  Low",    L"  High",
+                                                L"Serial number", L"Unit", L"Zero calibration"};
+    EXPECT_EQ(expected, RowNames(Sorted()));
+    WritePicture("sorted_view");
+    // Choosing the shown view again changes nothing.
+    ShowView(CVzPropertyGridCtrl::kSortedId);
+    EXPECT_TRUE(Sorted().IsWindowVisible());
+}
+
+TEST_F(PropertyGridFixture, FocusFollowsTheItemAcrossViewsAndTheTipBar)
+{
+    Focus(Categorized(), m_demo.pPeriod);
+    EXPECT_EQ(m_demo.pPeriod, Sorted().GetFocusedItem());
+    EXPECT_EQ(CVzPropertyGridWnd::kValueColumn, Categorized().GetFocusCell().x);
+    auto* pTip = static_cast<CVzPropertyGridTipBar*>(m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridTipBar)));
+    EXPECT_EQ(CString(_T("Period")), pTip->GetTipName());
+    EXPECT_EQ(m_demo.pPeriod->GetDescription(), pTip->GetTipDescription());
+    ShowView(CVzPropertyGridCtrl::kSortedId);
+    Focus(Sorted(), m_demo.pModel);
+    EXPECT_EQ(m_demo.pModel, Categorized().GetFocusedItem());
+    EXPECT_EQ(CString(_T("Model")), pTip->GetTipName());
+}
+
+TEST_F(PropertyGridFixture, SettingTheSameStoreKeepsTheFocusedItem)
+{
+    Focus(Categorized(), m_demo.pUnit);
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+    EXPECT_EQ(m_demo.pStore.get(), m_ctrl.GetPropertyStore());
+    EXPECT_EQ(m_demo.pUnit, Categorized().GetFocusedItem());
+}
+
+} // namespace
