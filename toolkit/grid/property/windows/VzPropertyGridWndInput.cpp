@@ -108,24 +108,10 @@ bool CVzPropertyGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UIN
 {
     CVzTreeGridCellNode* pNode = GetFocusedNode();
     CVzPropertyItem* pItem = FindItemOfNode(pNode);
-    if (!bDown) {
-        if ((nChar == VK_SPACE || nChar == VK_RETURN) && IsValue(pItem)) {
-            CVzGridCell* pCell = GetRowCell(pNode, kValueColumn);
-            const DWORD dwStyle = pCell ? pCell->GetStyle() : 0;
-            const bool bToggles = (dwStyle & kVzCellStyleCheckKindMask) && !(dwStyle & kVzCellStyleReadOnly) &&
-                                  (nChar == VK_SPACE || (dwStyle & kVzCellStyleNoEditor));
-            if (bToggles) {
-                GridCellPlace place;
-                place.pGrid = this;
-                place.nColumn = kValueColumn;
-                place.nRow = GetNodeRowIndex(pNode);
-                pCell->SetCheck((dwStyle & kVzCellStyleChecked) ? 0 : 1, place);
-                ApplyEditedValue(pCell, kValueColumn, place.nRow);
-                return true;
-            }
-        }
+    // Space, and Enter on a check box without an editor, toggle a check-box value through the cell's own
+    // key handling, which reports the change and so applies it at once.
+    if (!bDown)
         return CVzTreeGridWnd::OnBaseGridKey(bDown, nChar, nRepeat, nFlags);
-    }
     const bool bCtrl = IsKeyDown(VK_CONTROL), bShift = IsKeyDown(VK_SHIFT), bAlt = IsKeyDown(VK_MENU);
     switch (nChar) {
     case VK_TAB: {
@@ -173,7 +159,7 @@ bool CVzPropertyGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UIN
     if (nChar == VK_RETURN || nChar == VK_SPACE) {
         if (IsValue(pItem)) {
             CVzGridCell* pCell = GetRowCell(pNode, kValueColumn);
-            // Check boxes toggle when the key goes up.
+            // Check boxes toggle with the typed character instead.
             if (pCell && (pCell->GetStyle() & kVzCellStyleCheckKindMask))
                 return true;
             EditCellAt(kValueColumn, GetNodeRowIndex(pNode), 0, 0, nullptr);

@@ -75,7 +75,12 @@ PropertyDemoStore::PropertyDemoStore() : pStore(std::make_unique<CVzPropertyStor
                              list.SetText(_T("CO2") + VzPropertyListSeparator() + _T(" Temperature"), false);
                          });
     pEnabled = NewValue(_T("Enabled"), _T("Whether the logger runs."), RUNTIME_CLASS(CVzGridCellCheckBox),
-                        [](CVzGridCell& cell) { cell.ModifyStyle(kVzCellStyleChecked, 0); });
+                        [](CVzGridCell& cell) {
+                            // A text, even an empty one, gives the cell a value: an edit then compares
+                            // equal with the default again once the check is back.
+                            cell.SetText(_T(""), false);
+                            cell.ModifyStyle(kVzCellStyleChecked, 0);
+                        });
     pLogFile = NewValue(_T("Log file"), _T("The file on the PC the values go to."),
                         RUNTIME_CLASS(CVzGridCellString), [](CVzGridCell& cell) {
                             cell.SetText(_T("C:\\LogData\\meter.txt"), false);

@@ -98,22 +98,35 @@ void PropertyGridFixture::Focus(CVzPropertyGridWnd& grid, CVzPropertyItem* pItem
     WindowTest::PumpUntilIdle();
 }
 
+namespace {
+
+void PostKeyMessages(UINT nKey)
+{
+    const HWND hWnd = ::GetFocus();
+    // The pump's translation makes the key's character, as for typed keys.
+    ::PostMessage(hWnd, WM_KEYDOWN, nKey, 1);
+    ::PostMessage(hWnd, WM_KEYUP, nKey, 0xC0000001);
+}
+
+} // namespace
+
 void PropertyGridFixture::PostKey(UINT nKey, bool bShift)
 {
     SetShift(bShift);
-    const HWND hWnd = ::GetFocus();
-    ::PostMessage(hWnd, WM_KEYDOWN, nKey, 1);
-    const UINT nChar = nKey == VK_RETURN ? 13 : nKey == VK_ESCAPE ? 27 : nKey == VK_TAB ? 9 : nKey == VK_SPACE ? 32 : 0;
-    if (nChar)
-        ::PostMessage(hWnd, WM_CHAR, nChar, 1);
-    ::PostMessage(hWnd, WM_KEYUP, nKey, 0xC0000001);
+    PostKeyMessages(nKey);
     WindowTest::PumpUntilIdle();
     SetShift(false);
 }
 
-void PropertyGridFixture::Probe(std::function<void()> step)
+void PropertyGridFixture::PostKeyWithProbes(UINT nKey, std::vector<std::function<void()>> steps)
 {
-    m_ctrl.m_probes.push_back(std::move(step));
+    SetShift(false);
+    PostKeyMessages(nKey);
+    for (auto& step : steps) {
+        m_ctrl.m_probes.push_back(std::move(step));
+        m_ctrl.PostMessage(CDemoPropertyGridCtrl::kProbeMessage);
+    }
+    WindowTest::PumpUntilIdle();
 }
 
 void PropertyGridFixture::ShowView(UINT nViewId)

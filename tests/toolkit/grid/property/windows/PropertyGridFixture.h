@@ -57,8 +57,8 @@ protected:
     void Focus(CVzPropertyGridWnd& grid, CVzPropertyItem* pItem);
     // Input goes to the window with the focus, with Shift as asked, and is pumped.
     static void PostKey(UINT nKey, bool bShift = false);
-    // Queues a step for the editing loop the next key starts.
-    void Probe(std::function<void()> step);
+    // Posts the key, then the steps to run inside the editing loop the key starts, and pumps.
+    void PostKeyWithProbes(UINT nKey, std::vector<std::function<void()>> steps);
     void ShowView(UINT nViewId);
     void WritePicture(const std::string& name);
 

@@ -1,0 +1,171 @@
+// Keys, edits and commands on the demo dialog's property grid: Enter, Space and Tab, an edit applied to
+// the item and both views, a compound text split into its parts or refused, Reset, check propagation,
+// Ctrl+Left/Right, and Tab from the last value to the next dialog control.
+#include "PropertyGridFixture.h"
+
+#include "VzPropertyCategory.h"
+#include "VzPropertyListSeparator.h"
+#include "WindowTestHarness.h"
+
+namespace {
+
+std::wstring Joined(LPCWSTR pszFirst, LPCWSTR pszSecond)
+{
+    return std::wstring(pszFirst) + LPCWSTR(VzPropertyListSeparator()) + L" " + pszSecond;
+}
+
+// Types the text into the running editor and ends it with the key.
+std::function<void()> TypeAndEnd(CVzPropertyGridWnd& grid, LPCWSTR pszText, UINT nEndKey)
+{
+    return [&grid, pszText, nEndKey]() {
+        HWND hEditor = grid.GetActiveEditorWindow();
+        ASSERT_NE(nullptr, hEditor);
+        ::SetWindowText(hEditor, pszText);
+        ::PostMessage(hEditor, WM_KEYDOWN, nEndKey, 1);
+    };
+}
+
+TEST_F(PropertyGridFixture, EnterOnACategoryTogglesItAndTheItemsExpandedFlag)
+{
+    CVzPropertyItem* pLogging = m_demo.pPeriod->GetParent();
+    Focus(Categorized(), pLogging);
+    PostKey(VK_RETURN);
+    EXPECT_FALSE(Categorized().IsNodeExpanded(Categorized().FindNodeOfItem(pLogging)));
+    EXPECT_FALSE(pLogging->GetFlagBit0());
+    // Tab on a collapsed category expands it instead of moving on.
+    PostKey(VK_TAB);
+    EXPECT_TRUE(Categorized().IsNodeExpanded(Categorized().FindNodeOfItem(pLogging)));
+    EXPECT_EQ(pLogging, Categorized().GetFocusedItem());
+}
+
+TEST_F(PropertyGridFixture, SpaceTogglesACheckBoxValueAndAppliesItAtOnce)
+{
+    Focus(Categorized(), m_demo.pEnabled);
+    PostKey(VK_SPACE);
+    EXPECT_FALSE(m_demo.pEnabled->GetValueCell()->GetStyle() & kVzCellStyleChecked);
+    EXPECT_EQ(1, m_demo.pEnabled->m_nApplied);
+    EXPECT_TRUE(m_demo.pEnabled->IsModified());
+    ASSERT_EQ(1u, m_ctrl.m_applied.size());
+    EXPECT_EQ(m_demo.pEnabled, m_ctrl.m_applied[0]);
+    // Enter toggles it too, as the check-box cell opens no in-place editor.
+    ASSERT_TRUE(m_demo.pEnabled->GetValueCell()->GetStyle() & kVzCellStyleNoEditor);
+    PostKey(VK_RETURN);
+    EXPECT_EQ(2, m_demo.pEnabled->m_nApplied);
+    EXPECT_FALSE(m_demo.pEnabled->IsModified());
+}
+
+TEST_F(PropertyGridFixture, AnEditReachesTheItemBothViewsAndTheAppliedHook)
+{
+    Focus(Categorized(), m_demo.pModel);
+    PostKeyWithProbes(VK_RETURN, {TypeAndEnd(Categorized(), L"J58 NDIR", VK_RETURN)});
+    EXPECT_EQ(CString(_T("J58 NDIR")), m_demo.pModel->GetValueText());
+    EXPECT_TRUE(m_demo.pModel->IsModified());
+    EXPECT_EQ(1, m_demo.pModel->m_nApplied);
+    EXPECT_EQ(L"J58 NDIR", RowValue(Sorted(), m_demo.pModel));
+    ASSERT_FALSE(m_ctrl.m_applied.empty());
+    EXPECT_EQ(m_demo.pModel, m_ctrl.m_applied.back());
+    WritePicture("modified_value");
+
+    // Reset puts the default back in the item and both views.
+    Categorized().SendMessage(WM_COMMAND, CVzPropertyGridWnd::kResetCommandId);
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(m_demo.pModel->IsModified());
+    EXPECT_EQ(L"J58 CO2", RowValue(Categorized(), m_demo.pModel));
+    EXPECT_EQ(L"J58 CO2", RowValue(Sorted(), m_demo.pModel));
+    // Reset on an unmodified value does nothing.
+    const int nApplied = m_demo.pModel->m_nApplied;
+    Categorized().SendMessage(WM_COMMAND, CVzPropertyGridWnd::kResetCommandId);
+    EXPECT_EQ(nApplied, m_demo.pModel->m_nApplied);
+}
+
+TEST_F(PropertyGridFixture, CompoundTextIsSplitIntoPartsOrRefusedWhole)
+{
+    m_demo.pRange->SetFlagBit0(true);
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+    Focus(Categorized(), m_demo.pRange);
+    const std::wstring strBad = Joined(L"5", L"x");
+    PostKeyWithProbes(VK_RETURN, {TypeAndEnd(Categorized(), strBad.c_str(), VK_RETURN)});
+    EXPECT_EQ(CString(_T("0")), m_demo.pRangeLow->GetValueText());
+    EXPECT_EQ(Joined(L"0", L"200"), RowValue(Categorized(), m_demo.pRange));
+    EXPECT_TRUE(m_ctrl.m_applied.empty());
+
+    const std::wstring strGood = Joined(L"10", L"300");
+    PostKeyWithProbes(VK_RETURN, {TypeAndEnd(Categorized(), strGood.c_str(), VK_RETURN)});
+    EXPECT_EQ(CString(_T("10")), m_demo.pRangeLow->GetValueText());
+    EXPECT_EQ(CString(_T("300")), m_demo.pRangeHigh->GetValueText());
+    EXPECT_EQ(L"300", RowValue(Categorized(), m_demo.pRangeHigh));
+    EXPECT_EQ(L"300", RowValue(Sorted(), m_demo.pRangeHigh));
+    EXPECT_EQ(strGood, RowValue(Sorted(), m_demo.pRange));
+}
+
+TEST_F(PropertyGridFixture, EditingAPartUpdatesTheCompoundRowInEveryView)
+{
+    m_demo.pRange->SetFlagBit0(true);
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+    Focus(Categorized(), m_demo.pRangeHigh);
+    PostKeyWithProbes(VK_RETURN, {TypeAndEnd(Categorized(), L"250", VK_RETURN)});
+    EXPECT_EQ(Joined(L"0", L"250"), RowValue(Categorized(), m_demo.pRange));
+    EXPECT_EQ(Joined(L"0", L"250"), RowValue(Sorted(), m_demo.pRange));
+    ASSERT_FALSE(m_ctrl.m_applied.empty());
+    EXPECT_EQ(m_demo.pRangeHigh, m_ctrl.m_applied.back());
+}
+
+TEST_F(PropertyGridFixture, CheckStatePropagatesToParentsAndLocksValues)
+{
+    Categorized().m_nViewFlags |= CVzPropertyGridWnd::kViewValueChecks | CVzPropertyGridWnd::kViewCategoryChecks;
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+    CVzPropertyItem* pMeter = m_demo.pSerial->GetParent();
+    m_ctrl.SetItemFlagBit1(m_demo.pModel, false, true);
+    EXPECT_FALSE(m_demo.pModel->GetFlagBit1());
+    EXPECT_TRUE(pMeter->GetFlagBit1());
+    CVzGridCell* pRowCell =
+        Categorized().GetRowCell(Categorized().FindNodeOfItem(m_demo.pModel), CVzPropertyGridWnd::kValueColumn);
+    EXPECT_TRUE(pRowCell->GetStyle() & kVzCellStyleReadOnly);
+    m_ctrl.SetItemFlagBit1(m_demo.pSerial, false, true);
+    EXPECT_FALSE(pMeter->GetFlagBit1());
+    CVzGridCell* pName =
+        Categorized().GetRowCell(Categorized().FindNodeOfItem(pMeter), CVzPropertyGridWnd::kNameColumn);
+    EXPECT_EQ(DWORD(kVzCellStyleCheckBox), pName->GetStyle() & (kVzCellStyleCheckKindMask | kVzCellStyleChecked));
+    m_ctrl.SetItemFlagBit1(pMeter, true, true);
+    EXPECT_TRUE(m_demo.pModel->GetFlagBit1());
+    EXPECT_FALSE(pRowCell->GetStyle() & kVzCellStyleReadOnly);
+}
+
+TEST_F(PropertyGridFixture, CtrlArrowsMoveTheDividerWithinTheColumnLimits)
+{
+    CVzPropertyGridWnd& grid = Categorized();
+    auto width = [&grid](int nColumn) {
+        int nWidth = 0;
+        grid.GetTopOuterCell(nColumn, 0)->GetExtent(nWidth, 0);
+        return nWidth;
+    };
+    const int nName = width(0), nValue = width(1);
+    BYTE state[256];
+    ::GetKeyboardState(state);
+    state[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(state);
+    grid.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
+    EXPECT_EQ(nName + CVzPropertyGridWnd::kDefaultDividerStep, width(0));
+    EXPECT_EQ(nValue - CVzPropertyGridWnd::kDefaultDividerStep, width(1));
+    // With the value column at its minimum, Ctrl+Right changes nothing.
+    grid.GetTopOuterCell(1, 0)->SetExtent(CVzPropertyGridWnd::kMinColumnWidth, 0);
+    const int nNameBefore = width(0);
+    grid.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
+    EXPECT_EQ(nNameBefore, width(0));
+    state[VK_CONTROL] = 0;
+    ::SetKeyboardState(state);
+}
+
+TEST_F(PropertyGridFixture, TabFromTheLastValueEditorMovesToTheNextDialogControl)
+{
+    Focus(Categorized(), m_demo.pModel);
+    PostKeyWithProbes(VK_RETURN, {[this]() {
+                          HWND hEditor = Categorized().GetActiveEditorWindow();
+                          ASSERT_NE(nullptr, hEditor);
+                          ::PostMessage(hEditor, WM_KEYDOWN, VK_TAB, 1);
+                      }});
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(::GetDlgItem(m_hDialog, kButtonId), ::GetFocus());
+}
+
+} // namespace
