@@ -5,6 +5,9 @@
 #include "VzPropertyGridComboBoxBar.h"
 #include "VzPropertyGridTipBar.h"
 #include "VzPropertyGridToolBar.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzCmdProfile.h"
+#include "VzPPVW_Printable.h"
 #include "VzPropertyListSeparator.h"
 #include "WindowTestHarness.h"
 
@@ -91,6 +94,23 @@ TEST_F(PropertyGridFixture, SettingTheSameStoreKeepsTheFocusedItem)
     m_ctrl.SetPropertyStore(m_demo.pStore.get());
     EXPECT_EQ(m_demo.pStore.get(), m_ctrl.GetPropertyStore());
     EXPECT_EQ(m_demo.pUnit, Categorized().GetFocusedItem());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PropertyGridFixture, PrintableControlWrapsTheGrid)
+{
+    CVzPPVW<CVzPropertyGridCtrl> printable;
+    ASSERT_TRUE(printable.Create(CWnd::FromHandle(m_hDialog), kCtrlId + 1, CRect(0, 0, 200, 200), WS_CHILD));
+    printable.SetPropertyStore(m_demo.pStore.get());
+    ASSERT_NE(nullptr, printable.GetActiveGridWnd());
+    EXPECT_EQ(&printable, printable.GetPrintableWnd());
+    EXPECT_TRUE(printable.CanPrint());
+    EXPECT_NE(nullptr, g_CmdManager->ProfileGetPtr(static_cast<CVzPPVW_Printable&>(printable).GetCommandProfileName()));
+    EXPECT_EQ(RowNames(Categorized()), RowNames(*printable.GetActiveGridWnd()));
+    printable.DestroyWindow();
 }
 
 } // namespace
