@@ -4,6 +4,7 @@
 
 #include "DialogTemplateBuilder.h"
 #include "PngWriter.h"
+#include "VzPopupMenuWnd.h"
 #include "VzPropertyGridComboBoxBar.h"
 #include "TestPaths.h"
 #include "WindowTestHarness.h"
@@ -25,6 +26,18 @@ void SetShift(bool bShift)
 }
 
 } // namespace
+
+bool CDemoPropertyGridCtrl::OnPrepareItemContextMenu(CVzPopupMenuWnd* pMenu, CWnd*, int, int, const CPoint*,
+                                                     CVzPropertyItem* pItem, CVzPropertyGridWnd*)
+{
+    m_pMenuItem = pItem;
+    m_nMenuResetEnabled = -1;
+    for (int i = 0; i < pMenu->ItemGetCount(); ++i) {
+        if (pMenu->ItemGetCmdID(i) == kResetCommandId)
+            m_nMenuResetEnabled = pMenu->ItemIsEnabled(i) ? 1 : 0;
+    }
+    return false;
+}
 
 void PropertyGridFixture::SetUp()
 {

@@ -12,6 +12,8 @@
 #include "VzPropertyGridCtrl.h"
 #include "VzPropertyGridWnd.h"
 
+class CVzPopupMenuWnd;
+
 class CDemoPropertyGridCtrl : public CVzPropertyGridCtrl
 {
 public:
@@ -19,6 +21,9 @@ public:
     {
         m_applied.push_back(pItem);
     }
+    // Records the menu the control built and shows none.
+    bool OnPrepareItemContextMenu(CVzPopupMenuWnd* pMenu, CWnd*, int, int, const CPoint*, CVzPropertyItem* pItem,
+                                  CVzPropertyGridWnd*) override;
 
     // Runs the probe when kProbeMessage arrives, so a test can act inside the grid's editing loop.
     static constexpr UINT kProbeMessage = WM_APP + 1;
@@ -37,6 +42,9 @@ public:
 
     std::vector<CVzPropertyItem*> m_applied;
     std::vector<std::function<void()>> m_probes;
+    // The last menu's item: -1 none shown, else whether its Reset entry was enabled.
+    CVzPropertyItem* m_pMenuItem = nullptr;
+    int m_nMenuResetEnabled = -1;
 };
 
 class PropertyGridFixture : public testing::Test

@@ -169,3 +169,81 @@ TEST_F(PropertyGridFixture, TabFromTheLastValueEditorMovesToTheNextDialogControl
 }
 
 } // namespace
+
+namespace {
+
+CPoint RowPointOnScreen(CVzPropertyGridWnd& grid, CVzPropertyItem* pItem)
+{
+    CRect rc;
+    EXPECT_TRUE(grid.GetCellRects(CVzPropertyGridWnd::kValueColumn, grid.GetNodeRowIndex(grid.FindNodeOfItem(pItem)),
+                                  0, 0, &rc));
+    CPoint pt = rc.CenterPoint();
+    grid.ClientToScreen(&pt);
+    return pt;
+}
+
+TEST_F(PropertyGridFixture, ContextMenuOffersResetOnlyForModifiedCheckedValues)
+{
+    CVzPropertyGridWnd& grid = Categorized();
+    CPoint pt = RowPointOnScreen(grid, m_demo.pModel);
+    grid.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid.m_hWnd), MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(m_demo.pModel, m_ctrl.m_pMenuItem);
+    EXPECT_EQ(0, m_ctrl.m_nMenuResetEnabled);
+    EXPECT_EQ(m_demo.pModel, grid.GetFocusedItem());
+
+    m_demo.pModel->GetValueCell()->SetText(_T("changed"), false);
+    grid.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid.m_hWnd), MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(1, m_ctrl.m_nMenuResetEnabled);
+
+    // An unchecked item gets no menu at all.
+    m_ctrl.m_pMenuItem = nullptr;
+    m_demo.pModel->SetFlagBit1(false);
+    grid.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid.m_hWnd), MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(nullptr, m_ctrl.m_pMenuItem);
+}
+
+TEST_F(PropertyGridFixture, RemovedRowsLeaveNoItemBehind)
+{
+    CVzPropertyItem* pLogging = m_demo.pPeriod->GetParent();
+    Categorized().RemoveItemRowOfItem(pLogging, true);
+    EXPECT_EQ(nullptr, Categorized().FindNodeOfItem(pLogging));
+    // The rows below went with it, and so did their entries.
+    EXPECT_EQ(nullptr, Categorized().FindNodeOfItem(m_demo.pPeriod));
+    EXPECT_NE(nullptr, Categorized().FindNodeOfItem(m_demo.pModel));
+}
+
+TEST_F(PropertyGridFixture, CombinedStoresShowCommonValuesAndEditEveryMember)
+{
+    PropertyDemoStore second;
+    second.pModel->GetValueCell()->SetText(_T("J58 O2"), false);
+    second.pModel->ResetDefaultFromValue();
+    CVzPropertyStore combined(_T("Both meters"));
+    combined.CombineWith(m_demo.pStore.get());
+    combined.CombineWith(second.pStore.get());
+    combined.PruneCombined(2);
+    m_ctrl.SetPropertyStore(&combined);
+    int nPosition = -1;
+    CVzPropertyItem* pMeter = combined.FindChildByName(_T("Meter"), nPosition, nullptr);
+    nPosition = -1;
+    CVzPropertyItem* pModel = pMeter->FindChildByName(_T("Model"), nPosition, nullptr);
+    ASSERT_NE(nullptr, pModel);
+    CVzGridCell* pRowCell = Categorized().GetRowCell(Categorized().FindNodeOfItem(pModel), CVzPropertyGridWnd::kValueColumn);
+    // The stores disagree: the row hides its text.
+    EXPECT_TRUE(pRowCell->IsValueHidden());
+    Focus(Categorized(), pModel);
+    PostKeyWithProbes(VK_RETURN, {[this]() {
+                          HWND hEditor = Categorized().GetActiveEditorWindow();
+                          ASSERT_NE(nullptr, hEditor);
+                          ::SetWindowText(hEditor, L"J58 dual");
+                          ::PostMessage(hEditor, WM_KEYDOWN, VK_RETURN, 1);
+                      }});
+    EXPECT_EQ(CString(_T("J58 dual")), m_demo.pModel->GetValueText());
+    EXPECT_EQ(CString(_T("J58 dual")), second.pModel->GetValueText());
+    EXPECT_EQ(1, m_demo.pModel->m_nApplied);
+    EXPECT_EQ(1, second.pModel->m_nApplied);
+    EXPECT_FALSE(pRowCell->IsValueHidden());
+    EXPECT_EQ(L"J58 dual", RowValue(Categorized(), pModel));
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+}
+
+} // namespace

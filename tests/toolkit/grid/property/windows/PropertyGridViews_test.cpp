@@ -114,3 +114,21 @@ TEST_F(PropertyGridFixture, PrintableControlWrapsTheGrid)
 }
 
 } // namespace
+
+namespace {
+
+// A store set before the window exists still shows once the window is made: the children are made
+// for the window, not before it.
+TEST_F(PropertyGridFixture, StoreSetBeforeTheWindowIsShownOnceItExists)
+{
+    CDemoPropertyGridCtrl early;
+    early.SetPropertyStore(m_demo.pStore.get());
+    EXPECT_EQ(nullptr, early.GetActiveGridWnd());
+    ASSERT_TRUE(early.Create(CWnd::FromHandle(m_hDialog), kCtrlId + 2, CRect(0, 0, 200, 200), WS_CHILD));
+    ASSERT_NE(nullptr, early.GetActiveGridWnd());
+    early.RebuildFromStore();
+    EXPECT_EQ(RowNames(Categorized()), RowNames(*early.GetActiveGridWnd()));
+    early.DestroyWindow();
+}
+
+} // namespace
