@@ -247,3 +247,34 @@ TEST_F(PropertyGridFixture, CombinedStoresShowCommonValuesAndEditEveryMember)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PropertyGridFixture, DoubleClickOnAValueNameEditsTheValue)
+{
+    CVzPropertyGridWnd& grid = Categorized();
+    const int nRow = grid.GetNodeRowIndex(grid.FindNodeOfItem(m_demo.pPeriod));
+    CRect rcName;
+    ASSERT_TRUE(grid.GetCellRects(CVzPropertyGridWnd::kNameColumn, nRow, 0, 0, &rcName));
+    const CPoint pt = rcName.CenterPoint();
+    bool bEditing = false;
+    CPoint ptEdited(-1, -1);
+    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    grid.PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    m_ctrl.m_probes.push_back([&]() {
+        HWND hEditor = grid.GetActiveEditorWindow();
+        bEditing = hEditor != nullptr;
+        ptEdited = grid.GetFocusCell();
+        if (hEditor)
+            ::PostMessage(hEditor, WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    m_ctrl.PostMessage(CDemoPropertyGridCtrl::kProbeMessage);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(bEditing);
+    EXPECT_EQ(CPoint(CVzPropertyGridWnd::kValueColumn, nRow), ptEdited);
+    EXPECT_FALSE(m_demo.pPeriod->IsModified());
+}
+
+} // namespace
