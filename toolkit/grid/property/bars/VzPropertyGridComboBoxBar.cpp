@@ -19,7 +19,8 @@ bool CVzPropertyGridComboBoxBar::Create(CWnd* pParent, bool bVisible)
 {
     const DWORD dwStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VSCROLL | CBS_DROPDOWNLIST |
                           CBS_HASSTRINGS | (bVisible ? WS_VISIBLE : 0);
-    if (!CComboBox::Create(dwStyle, CRect(0, 0, 0, kDropDownHeight), pParent, CVzPropertyGridCtrl::kComboBarId))
+    if (!CComboBox::Create(dwStyle, CRect(0, 0, 0, kDropDownHeight), pParent,
+                           CVzPropertyGridCtrl::kComboBarId))
         return false;
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), TRUE);
     return true;
@@ -105,7 +106,8 @@ LRESULT CVzPropertyGridComboBoxBar::OnSizeParent(WPARAM, LPARAM lParam)
     CRect rcWindow;
     GetWindowRect(&rcWindow);
     const int nHeight = rcWindow.Height();
-    const CRect rcStrip(pLayout->rect.left, pLayout->rect.top, pLayout->rect.right, pLayout->rect.top + nHeight);
+    const CRect rcStrip(pLayout->rect.left, pLayout->rect.top, pLayout->rect.right,
+                        pLayout->rect.top + nHeight);
     pLayout->rect.top += nHeight;
     pLayout->sizeTotal.cy += nHeight;
     if (pLayout->hDWP)

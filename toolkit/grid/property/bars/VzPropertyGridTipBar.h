@@ -85,8 +85,8 @@ private:
     int m_nMinHeight = kDefaultMinHeight;
     int m_nMaxHeight = kDefaultMaxHeight;
     int m_nPendingHeight = kNoPendingHeight;
+    // A shared cursor (LoadCursor): never destroyed.
     HCURSOR m_hResizeCursor = nullptr;
-    bool m_bOwnsCursor = false;
     int m_nKeptGridHeight = kKeptGridHeight;
     int m_nTracking = kTrackingIdle;
     BYTE m_nStateBits = 0;

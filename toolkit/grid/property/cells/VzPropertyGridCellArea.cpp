@@ -14,8 +14,9 @@ namespace {
 CVzPropertyGridWnd* PropertyGridOf(const GridCellPlace& place)
 {
     CVzGridWnd* pGrid = place.pGrid;
-    return pGrid && pGrid->IsKindOf(RUNTIME_CLASS(CVzPropertyGridWnd)) ? static_cast<CVzPropertyGridWnd*>(pGrid)
-                                                                       : nullptr;
+    return pGrid && pGrid->IsKindOf(RUNTIME_CLASS(CVzPropertyGridWnd))
+               ? static_cast<CVzPropertyGridWnd*>(pGrid)
+               : nullptr;
 }
 
 CVzPropertyItem* RowItem(const GridCellPlace& place)

@@ -103,7 +103,8 @@ CVzPropertyItem* CVzPropertyValueCompound::GetChildAt(int nIndex)
 
 bool CVzPropertyValueCompound::InsertItem(CVzPropertyItem* pItem, int nIndex)
 {
-    if (!pItem || !pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue)) || pItem->GetParent() || IsSelfOrAncestor(pItem))
+    if (!pItem || !pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue)) || pItem->GetParent() ||
+        IsSelfOrAncestor(pItem))
         return false;
     pItem->SetParent(this);
     m_arrParts.InsertAt(InsertionIndex(m_arrParts.GetSize(), nIndex), static_cast<CVzPropertyValue*>(pItem));

@@ -7,13 +7,13 @@
 
 namespace {
 
-
 CVzGridCell* RowValueCell(CVzPropertyGridWnd* pGridWnd, CVzPropertyItem* pItem)
 {
     return pGridWnd->GetRowCell(pGridWnd->FindNodeOfItem(pItem), CVzPropertyGridWnd::kValueColumn);
 }
 
-template <class Value> void RefreshEveryGrid(Value& value, CVzPropertyGridCtrl* pCtrl, bool bReset, bool bWithParts)
+template <class Value>
+void RefreshEveryGrid(Value& value, CVzPropertyGridCtrl* pCtrl, bool bReset, bool bWithParts)
 {
     if (!pCtrl)
         return;
@@ -117,7 +117,8 @@ void CVzPropertyValueMixedCompound::RefreshInGrid(CVzPropertyGridWnd* pGridWnd, 
         pCell->SetText(strText, false);
 }
 
-void CVzPropertyValueMixedCompound::RefreshInAllGrids(CVzPropertyGridCtrl* pCtrl, bool bReset, bool bWithParts)
+void CVzPropertyValueMixedCompound::RefreshInAllGrids(CVzPropertyGridCtrl* pCtrl, bool bReset,
+                                                      bool bWithParts)
 {
     RefreshEveryGrid(*this, pCtrl, bReset, bWithParts);
 }

@@ -79,8 +79,10 @@ LPCTSTR CVzPropertyValueCompound::ParseText(bool bValues, LPCTSTR pszText, bool 
         if (pPart->IsKindOf(RUNTIME_CLASS(CVzPropertyValueCompound))) {
             auto* pCompound = static_cast<CVzPropertyValueCompound*>(pPart);
             CVzPropertyValue* pNestedFailed = nullptr;
-            pszRest = bValues ? pCompound->ParseValueText(pszRest, bValidateOnly, &pNestedFailed, nullptr, nullptr)
-                              : pCompound->ParseDefaultText(pszRest, bValidateOnly, &pNestedFailed, nullptr, nullptr);
+            pszRest =
+                bValues
+                    ? pCompound->ParseValueText(pszRest, bValidateOnly, &pNestedFailed, nullptr, nullptr)
+                    : pCompound->ParseDefaultText(pszRest, bValidateOnly, &pNestedFailed, nullptr, nullptr);
             if (ppFailedPart)
                 *ppFailedPart = pNestedFailed;
             if (pNestedFailed)

@@ -8,7 +8,9 @@ IMPLEMENT_DYNCREATE(CVzPropertyValueMixedCompound, CVzPropertyValueMixed)
 
 // ---- Construction ----
 
-CVzPropertyValueMixedCompound::CVzPropertyValueMixedCompound(LPCTSTR pszName) : CVzPropertyValueMixed(pszName) {}
+CVzPropertyValueMixedCompound::CVzPropertyValueMixedCompound(LPCTSTR pszName) : CVzPropertyValueMixed(pszName)
+{
+}
 
 CVzPropertyValueMixedCompound::~CVzPropertyValueMixedCompound()
 {
@@ -32,7 +34,8 @@ void CVzPropertyValueMixedCompound::CombineWith(CVzPropertyItem* pSource)
             continue;
         const CString strName = pSourcePart->GetName();
         int nPosition = -1;
-        CVzPropertyValueMixed* pPart = FindPartByName(strName, nPosition, RUNTIME_CLASS(CVzPropertyValueMixed));
+        CVzPropertyValueMixed* pPart =
+            FindPartByName(strName, nPosition, RUNTIME_CLASS(CVzPropertyValueMixed));
         if (!pPart) {
             if (pSourcePart->IsKindOf(RUNTIME_CLASS(CVzPropertyValueCompound)))
                 pPart = new CVzPropertyValueMixedCompound(strName);
@@ -145,8 +148,9 @@ LPCTSTR CVzPropertyValueMixedCompound::ParseMembers(bool bValues, LPCTSTR pszTex
             continue;
         auto* pCompound = static_cast<CVzPropertyValueCompound*>(m_arrMembers[i]);
         CVzPropertyValue* pFailed = nullptr;
-        LPCTSTR pszRest = bValues ? pCompound->ParseValueText(pszText, bValidateOnly, &pFailed, pszSeparator, pszTrimSet)
-                                  : pCompound->ParseDefaultText(pszText, bValidateOnly, &pFailed, pszSeparator, pszTrimSet);
+        LPCTSTR pszRest =
+            bValues ? pCompound->ParseValueText(pszText, bValidateOnly, &pFailed, pszSeparator, pszTrimSet)
+                    : pCompound->ParseDefaultText(pszText, bValidateOnly, &pFailed, pszSeparator, pszTrimSet);
         if (i == 0) {
             pszAnswer = pszRest;
             if (ppFailedPart)

@@ -50,7 +50,8 @@ CVzPropertyGridCtrl::CVzPropertyGridCtrl()
 {
     stat_RegisterWindowClass();
     m_strProfileName.Format(_T("VzPropertyGridCtrl-%p-%d-%d"), static_cast<void*>(this),
-                            static_cast<int>(::GetCurrentThreadId()), static_cast<int>(::GetCurrentProcessId()));
+                            static_cast<int>(::GetCurrentThreadId()),
+                            static_cast<int>(::GetCurrentProcessId()));
 }
 
 CVzPropertyGridCtrl::~CVzPropertyGridCtrl() = default;
@@ -173,9 +174,9 @@ bool CVzPropertyGridCtrl::CreateBars()
 
 bool CVzPropertyGridCtrl::CreateGridWindows()
 {
-    if ((m_nStateBits & kOptCategorized) &&
-        !CreateChild<CVzPropertyGridWndCategorized>(
-            [&](auto& wnd) { return wnd.Create(this, kCategorizedId, true); }))
+    if ((m_nStateBits & kOptCategorized) && !CreateChild<CVzPropertyGridWndCategorized>([&](auto& wnd) {
+            return wnd.Create(this, kCategorizedId, true);
+        }))
         return false;
     if ((m_nOptionBits2 & kOpt2Sorted) &&
         !CreateChild<CVzPropertyGridWndSorted>([&](auto& wnd) { return wnd.Create(this, kSortedId, false); }))
@@ -443,14 +444,15 @@ void CVzPropertyGridCtrl::ShowItemContextMenu(CWnd* pWnd, int xScreen, int yScre
     }
     // Reset goes to the grid window exactly when it applies: a modified value of a row.
     HWND hWndTarget = m_hWnd;
-    if (pptClient && pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue)) && pGridWnd && pGridWnd->GetSafeHwnd() &&
-        pItem->IsModified())
+    if (pptClient && pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue)) && pGridWnd &&
+        pGridWnd->GetSafeHwnd() && pItem->IsModified())
         hWndTarget = pGridWnd->m_hWnd;
     if (m_nOptionBits2 & kOpt2ResetInMenu) {
         CString strText = kDefaultResetText;
         if (CVzCmdItem* pCmd = g_CmdManager->CmdGetPtr(m_strProfileName, kResetCommandId))
             strText = pCmd->m_sMenuText;
-        if (pMenu->ItemInsert(kResetCommandId, -1, strText, static_cast<const CVzCmdIcon*>(nullptr), hWndTarget))
+        if (pMenu->ItemInsert(kResetCommandId, -1, strText, static_cast<const CVzCmdIcon*>(nullptr),
+                              hWndTarget))
             pMenu->ItemEnable(pMenu->ItemGetCount() - 1, hWndTarget != m_hWnd);
     }
     if (!OnPrepareItemContextMenu(pMenu, pWnd, xScreen, yScreen, pptClient, pItem, pGridWnd) ||
@@ -499,14 +501,16 @@ void CVzPropertyGridCtrl::ResetItem(CVzPropertyGridWnd*, CVzPropertyItem* pItem)
     }
 }
 
-void CVzPropertyGridCtrl::RefreshEnclosingRows(CVzPropertyGridWnd* pGridWnd, CVzPropertyItem* pItem, bool bMixed)
+void CVzPropertyGridCtrl::RefreshEnclosingRows(CVzPropertyGridWnd* pGridWnd, CVzPropertyItem* pItem,
+                                               bool bMixed)
 {
     CRuntimeClass* pClass =
         bMixed ? RUNTIME_CLASS(CVzPropertyValueMixedCompound) : RUNTIME_CLASS(CVzPropertyValueCompound);
     for (CVzPropertyItem* pAncestor = pItem->GetParent(); pAncestor && pAncestor->IsKindOf(pClass);
          pAncestor = pAncestor->GetParent()) {
         CVzTreeGridCellNode* pNode = pGridWnd->FindNodeOfItem(pAncestor);
-        CVzGridCell* pRowCell = pNode ? pGridWnd->GetRowCell(pNode, CVzPropertyGridWnd::kValueColumn) : nullptr;
+        CVzGridCell* pRowCell =
+            pNode ? pGridWnd->GetRowCell(pNode, CVzPropertyGridWnd::kValueColumn) : nullptr;
         if (!pRowCell)
             continue;
         const CString strText = pAncestor->GetValueText();

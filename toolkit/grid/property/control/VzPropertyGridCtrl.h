@@ -34,8 +34,8 @@ public:
     CVzPropertyGridCtrl();
     ~CVzPropertyGridCtrl() override;
 
-    virtual bool Create(CWnd* pParent, UINT nId, const RECT& rect, DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                        DWORD dwExStyle = 0);
+    virtual bool Create(CWnd* pParent, UINT nId, const RECT& rect,
+                        DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP, DWORD dwExStyle = 0);
     virtual void RedrawTipBar();
     // The visible grid window, else the first hidden one; null when there is none.
     virtual CVzPropertyGridWnd* GetActiveGridWnd();

@@ -109,9 +109,9 @@ CVzPropertyItem* CVzPropertyCategory::CombinedItemFor(CVzPropertyItem* pSourceCh
     const CString strName = pSourceChild->GetName();
     const bool bCategory = pSourceChild->IsKindOf(RUNTIME_CLASS(CVzPropertyCategory));
     int nPosition = -1;
-    CVzPropertyItem* pFound =
-        FindChildByName(strName, nPosition,
-                        bCategory ? RUNTIME_CLASS(CVzPropertyCategory) : RUNTIME_CLASS(CVzPropertyValueMixed));
+    CVzPropertyItem* pFound = FindChildByName(strName, nPosition,
+                                              bCategory ? RUNTIME_CLASS(CVzPropertyCategory)
+                                                        : RUNTIME_CLASS(CVzPropertyValueMixed));
     if (pFound)
         return pFound;
     CVzPropertyItem* pNew;

@@ -52,8 +52,8 @@ public:
     virtual void CombineWith(CVzPropertyItem* pSource) {}
     virtual void PruneCombined(int nMemberCount) {}
     // Pre-order walk; the count of items the visitor accepted.
-    virtual int EnumItems(CVzPropertyItemVisitor& visitor, LPARAM lParam, bool bIncludeSelf, bool bWalkChildren,
-                          bool* pbStopped);
+    virtual int EnumItems(CVzPropertyItemVisitor& visitor, LPARAM lParam, bool bIncludeSelf,
+                          bool bWalkChildren, bool* pbStopped);
 
     // ---- Row and caller data ----
     virtual int GetRowHeightFor(CVzPropertyGridWnd* pGridWnd) { return GetRowHeight(); }
@@ -108,8 +108,8 @@ public:
     // A negative count removes to the end.
     virtual bool RemoveItems(int nFirst, int nCount) { return false; }
     // Lets the item finish its row in a property grid window: expanded state, row height, checks.
-    virtual bool UpdateGridRow(CVzPropertyGridWnd* pGridWnd, CVzTreeGridCellNode* pNode, CVzGridCell* pNameCell,
-                               CVzGridCell* pValueCell);
+    virtual bool UpdateGridRow(CVzPropertyGridWnd* pGridWnd, CVzTreeGridCellNode* pNode,
+                               CVzGridCell* pNameCell, CVzGridCell* pValueCell);
     // Pre-order pointer list of the tree; members inside mixed values are left out.
     virtual void CollectItems(CPtrList& list, bool bAddSelf, bool bAtTail);
 

@@ -137,7 +137,8 @@ bool CVzPropertyValue::ResetToDefault()
         return false;
     ApplyFromCell(pDefault);
     for (CVzPropertyItem* pParent = GetParent();
-         pParent && pParent->IsKindOf(RUNTIME_CLASS(CVzPropertyValueCompound)); pParent = pParent->GetParent()) {
+         pParent && pParent->IsKindOf(RUNTIME_CLASS(CVzPropertyValueCompound));
+         pParent = pParent->GetParent()) {
         if (CVzGridCell* pParentCell = pParent->GetValueCell())
             pParentCell->SetText(pParent->GetValueText(), false);
     }

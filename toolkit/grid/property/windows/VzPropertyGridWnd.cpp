@@ -46,7 +46,8 @@ CVzPropertyGridWnd::~CVzPropertyGridWnd() = default;
 bool CVzPropertyGridWnd::Create(CWnd* pParent, UINT nId, bool bVisible)
 {
     // The window's own vertical scroll bar stands in for an embedded scroll-bar child.
-    const DWORD dwWindowStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | (bVisible ? WS_VISIBLE : 0);
+    const DWORD dwWindowStyle =
+        WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | (bVisible ? WS_VISIBLE : 0);
     const DWORD dwStyle = kSelectRows | kStyleHorzLines | kStyleVertLines | kStyleResizeInnerColumns;
     if (!CVzGridWnd::Create(pParent, CRect(0, 0, 100, 100), nId, dwStyle, dwWindowStyle))
         return false;

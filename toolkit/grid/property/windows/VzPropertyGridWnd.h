@@ -50,8 +50,8 @@ public:
     // ---- rows from items ----
     virtual void RebuildRows();
     virtual void FillRows(CVzPropertyItem* pItem, CVzPropertyItem* pParent);
-    virtual CVzTreeGridCellNode* InsertItemRow(CVzPropertyItem* pItem, int nPosition, CVzTreeGridCellNode* pParent,
-                                               bool bRedraw);
+    virtual CVzTreeGridCellNode* InsertItemRow(CVzPropertyItem* pItem, int nPosition,
+                                               CVzTreeGridCellNode* pParent, bool bRedraw);
     virtual CVzTreeGridCellNode* InsertItemRowSorted(CVzPropertyItem* pItem, CVzTreeGridCellNode* pParent,
                                                      bool bRedraw);
     virtual CVzTreeGridCellNode* FindNodeOfItem(const CVzPropertyItem* pItem) const;
@@ -100,13 +100,14 @@ public:
                         bool bRedraw, bool* pbRefused = nullptr) override;
     bool OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags) override;
     bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override;
-    bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType, int nRowType,
-                             const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor, bool bRestart,
-                             LPCTSTR pszInitialText, HWND hWndParent) override;
-    bool OnEditorMessageHook(CVzGridCell* pCell, const GridCellPlace& place, MSG& msg, HWND hWndEditor) override;
-    void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType) override;
+    bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType,
+                             int nRowType, const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor,
+                             bool bRestart, LPCTSTR pszInitialText, HWND hWndParent) override;
+    bool OnEditorMessageHook(CVzGridCell* pCell, const GridCellPlace& place, MSG& msg,
+                             HWND hWndEditor) override;
+    void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType,
+                            int nRowType) override;
     bool HitTest(GridHitInfo& hit, bool bPreferPrevious, bool bClearAtIndex0, bool bDetectHalf) override;
-    bool HasGridLines(bool bHorz) const override;
     bool IsCellSelected(int nColumn, int nRow) const override;
     HFONT QueryCellFont(CVzGridCell* pCell, const GridCellPlace& place, bool& bDelete) override;
     void OnBaseGridAdjustCellRects(int nColumn, int nRow, int nColumnType, int nRowType, CRect& rcCell,
@@ -117,12 +118,13 @@ public:
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
     void OnBaseGridSetExtent(bool bColumns, int nIndex, int nExtent) override;
     // Read-only values and category names in their own text colours.
-    COLORREF QueryThemeHook(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery, bool bEnabled) override;
+    COLORREF QueryThemeHook(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery,
+                            bool bEnabled) override;
     // Invalidates the row of the node over the full client width.
     void InvalidateRow(CVzTreeGridCellNode* pNode);
 
 protected:
-    // Selects the font of a row's name or value: bold for categories and modified values.
+    // Whether the row's item is a modified value, whose name and value are painted bold.
     bool IsRowItemModified(int nRow);
     void PaintCategoryFocus(CDC& dc, int nRow, const CRect& rcText);
     // Moves the focus one row for Tab; starts editing a value row unless an edit just failed.
@@ -143,7 +145,8 @@ protected:
 
     CVzPropertyGridCtrl* m_pCtrl = nullptr;
     CMap<CVzTreeGridCellNode*, CVzTreeGridCellNode*, CVzPropertyItem*, CVzPropertyItem*> m_mapNodeToItem;
-    CMap<const CVzPropertyItem*, const CVzPropertyItem*, CVzTreeGridCellNode*, CVzTreeGridCellNode*> m_mapItemToNode;
+    CMap<const CVzPropertyItem*, const CVzPropertyItem*, CVzTreeGridCellNode*, CVzTreeGridCellNode*>
+        m_mapItemToNode;
     bool m_bFocusSyncGuard = false;
     bool m_bEditFailed = false;
     // A Tab pressed in an editor, carried out once the editing loop has ended.

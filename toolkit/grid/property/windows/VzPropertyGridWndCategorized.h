@@ -7,5 +7,7 @@ class CVzPropertyGridWndCategorized : public CVzPropertyGridWnd
 {
     DECLARE_DYNCREATE(CVzPropertyGridWndCategorized)
 public:
-    explicit CVzPropertyGridWndCategorized(CVzPropertyGridCtrl* pCtrl = nullptr) : CVzPropertyGridWnd(pCtrl) {}
+    explicit CVzPropertyGridWndCategorized(CVzPropertyGridCtrl* pCtrl = nullptr) : CVzPropertyGridWnd(pCtrl)
+    {
+    }
 };

@@ -19,7 +19,6 @@ bool IsValue(const CVzPropertyItem* pItem)
     return pItem && pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue));
 }
 
-
 using GridWindows = CTypedPtrArray<CPtrArray, CVzPropertyGridWnd*>;
 
 } // namespace
@@ -32,8 +31,8 @@ CPoint CVzPropertyGridWnd::SetFocusCell(CPoint* pptOld, CPoint ptNew, bool bEnsu
     // The focus always stands in the value column.
     if (GetColumnCount() >= kColumnCount)
         ptNew.x = kValueColumn;
-    const CPoint ptResult = CVzGridWnd::SetFocusCell(pptOld, ptNew, bEnsureColumn, bEnsureRow, bSelect, bRedraw,
-                                                     pbRefused);
+    const CPoint ptResult =
+        CVzGridWnd::SetFocusCell(pptOld, ptNew, bEnsureColumn, bEnsureRow, bSelect, bRedraw, pbRefused);
     if (m_bFocusSyncGuard)
         return ptResult;
     m_bFocusSyncGuard = true;
@@ -224,7 +223,8 @@ bool CVzPropertyGridWnd::OnBaseGridBeginEdit(int nShownColumn, int nShownRow, in
             return false;
     }
     return CVzTreeGridWnd::OnBaseGridBeginEdit(nShownColumn, nShownRow, nColumn, nRow, nColumnType, nRowType,
-                                               rcExtra, rcCell, rcEditor, bRestart, pszInitialText, hWndParent);
+                                               rcExtra, rcCell, rcEditor, bRestart, pszInitialText,
+                                               hWndParent);
 }
 
 // ---- Applying edits ----
@@ -273,7 +273,8 @@ void CVzPropertyGridWnd::ApplyEditedValue(CVzGridCell* pCell, int nColumn, int n
     // A part that rejects its token keeps every part as it was.
     CVzPropertyValue* pFailed = nullptr;
     if (bCompound)
-        static_cast<CVzPropertyValueCompound*>(pItem)->ParseValueText(strText, true, &pFailed, nullptr, nullptr);
+        static_cast<CVzPropertyValueCompound*>(pItem)->ParseValueText(strText, true, &pFailed, nullptr,
+                                                                      nullptr);
     else if (bMixedCompound)
         static_cast<CVzPropertyValueMixedCompound*>(pItem)->ParseValueText(strText, true, &pFailed, nullptr,
                                                                            nullptr);

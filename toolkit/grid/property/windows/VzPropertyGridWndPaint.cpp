@@ -1,5 +1,5 @@
-// CVzPropertyGridWnd: the look of categories, modified and read-only values: hit flags, grid lines,
-// selection, fonts, text colours, the category row span, focus rectangles and the background.
+// CVzPropertyGridWnd: the look of categories, modified and read-only values: hit flags, selection,
+// fonts, text colours, the category row span, focus rectangles and the background.
 #include "VzPropertyGridWnd.h"
 
 #include "VzPaintManagerAutoPtr.h"
@@ -19,18 +19,14 @@ bool CVzPropertyGridWnd::IsRowItemModified(int nRow)
     return pItem && pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue)) && pItem->IsModified();
 }
 
-bool CVzPropertyGridWnd::HitTest(GridHitInfo& hit, bool bPreferPrevious, bool bClearAtIndex0, bool bDetectHalf)
+bool CVzPropertyGridWnd::HitTest(GridHitInfo& hit, bool bPreferPrevious, bool bClearAtIndex0,
+                                 bool bDetectHalf)
 {
     const bool bResult = CVzTreeGridWnd::HitTest(hit, bPreferPrevious, bClearAtIndex0, bDetectHalf);
     // The value cell has no divider of its own at its right edge.
     if (hit.IsInnerCell() && hit.m_nCellColumn == kValueColumn)
         hit.m_dwWhereFlags &= ~GridHitInfo::kEdgeRight;
     return bResult;
-}
-
-bool CVzPropertyGridWnd::HasGridLines(bool bHorz) const
-{
-    return CVzTreeGridWnd::HasGridLines(bHorz);
 }
 
 bool CVzPropertyGridWnd::IsCellSelected(int nColumn, int nRow) const
@@ -115,9 +111,11 @@ void CVzPropertyGridWnd::PaintBackground(CDC& dc, bool bFocused)
 }
 
 void CVzPropertyGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType,
-                                   const CRect& rcCell, const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
+                                   const CRect& rcCell, const CRect& rcInner, DWORD dwArea,
+                                   DWORD dwPaintFlags)
 {
-    CVzTreeGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
+    CVzTreeGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea,
+                              dwPaintFlags);
     if (nColumnType != 0 || nRowType != 0 || nColumn != kNameColumn || (m_nViewFlags & kViewPlainGrid) ||
         !(dwPaintFlags & kPaintFocused) || GetNodeAtRow(nRow) != GetFocusedNode() || !IsCategoryRow(nRow))
         return;

@@ -38,7 +38,6 @@ CVzPropertyItem* RowChildAt(CVzPropertyItem* pItem, int nIndex)
     return pItem->GetChildAt(nIndex);
 }
 
-
 } // namespace
 
 // ---- Filling ----
@@ -70,8 +69,9 @@ void CVzPropertyGridWnd::FillRows(CVzPropertyItem* pItem, CVzPropertyItem* pPare
         return;
     CVzTreeGridCellNode* pNode = nullptr;
     if (!pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyStore))) {
-        CVzTreeGridCellNode* pParentNode =
-            !pParent || pParent->IsKindOf(RUNTIME_CLASS(CVzPropertyStore)) ? nullptr : FindNodeOfItem(pParent);
+        CVzTreeGridCellNode* pParentNode = !pParent || pParent->IsKindOf(RUNTIME_CLASS(CVzPropertyStore))
+                                               ? nullptr
+                                               : FindNodeOfItem(pParent);
         const bool bSortValues = (m_nViewFlags & kViewSortValues) != 0;
         const bool bSortCategories = (m_nViewFlags & kViewSortCategories) != 0;
         bool bSorted = false;
@@ -179,8 +179,8 @@ CVzTreeGridCellNode* CVzPropertyGridWnd::InsertItemRow(CVzPropertyItem* pItem, i
     return pNode;
 }
 
-CVzTreeGridCellNode* CVzPropertyGridWnd::InsertItemRowSorted(CVzPropertyItem* pItem, CVzTreeGridCellNode* pParent,
-                                                             bool bRedraw)
+CVzTreeGridCellNode* CVzPropertyGridWnd::InsertItemRowSorted(CVzPropertyItem* pItem,
+                                                             CVzTreeGridCellNode* pParent, bool bRedraw)
 {
     if (!pItem)
         return nullptr;
@@ -410,7 +410,8 @@ bool CVzPropertyGridWnd::RefreshCheckBoxes(CVzPropertyItem* pItem, bool bRecursi
                                               : IsValue(pItem) && (m_nViewFlags & kViewValueChecks) != 0;
             if (bShowCheck) {
                 const DWORD dwChecked = kVzCellStyleChecked;
-                pName->ModifyStyle(kVzCellStyleCheckBox | (bChecked ? dwChecked : 0), bChecked ? 0 : dwChecked);
+                pName->ModifyStyle(kVzCellStyleCheckBox | (bChecked ? dwChecked : 0),
+                                   bChecked ? 0 : dwChecked);
                 CVzGridCell* pValue = IsValue(pItem) ? GetRowCell(pNode, kValueColumn) : nullptr;
                 const DWORD dwLocked = kVzCellStyleReadOnly | kVzCellStyleNoEditor;
                 if (pValue)

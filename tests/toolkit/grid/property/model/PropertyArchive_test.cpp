@@ -56,7 +56,8 @@ std::unique_ptr<CVzPropertyStore> SampleStore()
     pSerial->SetRowHeight(30);
     auto* pPeriod = NewNumberValue(_T("Period"), _T("4"));
     pPeriod->GetValueCell()->SetText(_T("8"), false);
-    auto* pRange = NewCompound(_T("Range"), {NewNumberValue(_T("Low"), _T("0")), NewNumberValue(_T("High"), _T("2000"))});
+    auto* pRange = NewCompound(_T("Range"),
+                               {NewNumberValue(_T("Low"), _T("0")), NewNumberValue(_T("High"), _T("2000"))});
     pRange->SetFlagBit0(true);
     auto* pIdentity = NewCategory(_T("Identity"), {pSerial, pPeriod, pRange});
     pIdentity->SetFlagBit1(false);

@@ -12,7 +12,8 @@ namespace {
 struct CompoundFixture
 {
     CompoundFixture()
-        : compound(NewCompound(_T("Range"), {NewNumberValue(_T("Low"), _T("10")), NewNumberValue(_T("High"), _T("20"))}))
+        : compound(NewCompound(_T("Range"),
+                               {NewNumberValue(_T("Low"), _T("10")), NewNumberValue(_T("High"), _T("20"))}))
     {
     }
     CString Part(int nIndex) { return compound->GetChildAt(nIndex)->GetValueText(); }
@@ -47,19 +48,17 @@ TEST(PropertyCompound, ParseSetsThePartsTheTextReaches)
         LPCTSTR pszHigh;
     };
     const Row rows[] = {
-        {_T("5;6"), false, -1, _T("5"), _T("6")},
-        {_T("5"), false, -1, _T("5"), _T("20")},
-        {_T("5;x"), true, 1, _T("10"), _T("20")},
-        {_T("5;x"), false, 1, _T("5"), _T("20")},
-        {_T("0; 7"), false, -1, _T("0"), _T("7")},
-        {_T(" 3 \t;\r\n4 "), false, -1, _T("3"), _T("4")},
+        {_T("5;6"), false, -1, _T("5"), _T("6")},  {_T("5"), false, -1, _T("5"), _T("20")},
+        {_T("5;x"), true, 1, _T("10"), _T("20")},  {_T("5;x"), false, 1, _T("5"), _T("20")},
+        {_T("0; 7"), false, -1, _T("0"), _T("7")}, {_T(" 3 \t;\r\n4 "), false, -1, _T("3"), _T("4")},
         {_T("1;2"), true, -1, _T("10"), _T("20")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(CStringA(row.pszText).GetString());
         CompoundFixture fixture;
         CVzPropertyValue* pFailed = nullptr;
-        LPCTSTR pszRest = fixture.compound->ParseValueText(row.pszText, row.bValidateOnly, &pFailed, nullptr, nullptr);
+        LPCTSTR pszRest =
+            fixture.compound->ParseValueText(row.pszText, row.bValidateOnly, &pFailed, nullptr, nullptr);
         EXPECT_EQ(row.nFailedPart < 0 ? nullptr : fixture.compound->GetChildAt(row.nFailedPart), pFailed);
         EXPECT_EQ(CString(row.pszLow), fixture.Part(0));
         EXPECT_EQ(CString(row.pszHigh), fixture.Part(1));
@@ -93,8 +92,8 @@ TEST(PropertyCompound, NextTextPartTrimsAsAsked)
     for (const Row& row : rows) {
         SCOPED_TRACE(CStringA(row.pszText).GetString());
         CString strToken = _T("stale");
-        LPCTSTR pszRest =
-            CVzPropertyValueCompound::stat_NextTextPart(row.pszText, strToken, row.pszSeparator, row.pszTrimSet);
+        LPCTSTR pszRest = CVzPropertyValueCompound::stat_NextTextPart(row.pszText, strToken, row.pszSeparator,
+                                                                      row.pszTrimSet);
         EXPECT_EQ(CString(row.pszToken), strToken);
         EXPECT_EQ(CString(row.pszRest), CString(pszRest));
     }
@@ -103,8 +102,10 @@ TEST(PropertyCompound, NextTextPartTrimsAsAsked)
 TEST(PropertyCompound, NestedCompoundsParseAndRecomposeTheirTexts)
 {
     LocaleScope locale(LocaleScope::kGerman);
-    auto* pInner = NewCompound(_T("Inner"), {NewNumberValue(_T("b"), _T("2")), NewNumberValue(_T("c"), _T("3"))});
-    std::unique_ptr<CVzPropertyValueCompound> outer(NewCompound(_T("Outer"), {NewNumberValue(_T("a"), _T("1")), pInner}));
+    auto* pInner =
+        NewCompound(_T("Inner"), {NewNumberValue(_T("b"), _T("2")), NewNumberValue(_T("c"), _T("3"))});
+    std::unique_ptr<CVzPropertyValueCompound> outer(
+        NewCompound(_T("Outer"), {NewNumberValue(_T("a"), _T("1")), pInner}));
     EXPECT_EQ(CString(_T("1; 2; 3")), outer->GetValueText());
 
     CVzPropertyValue* pFailed = nullptr;

@@ -19,9 +19,11 @@ struct CombinedStores
     {
         pFirstPeriod = NewTextValue<CCountingValue>(_T("Period"), pszFirstPeriod);
         pSecondPeriod = NewTextValue<CCountingValue>(_T("Period"), pszSecondPeriod);
-        first.InsertItem(NewCategory(_T("Logging"), {pFirstPeriod, NewTextValue(_T("Only first"), _T("x"))}), -1);
+        first.InsertItem(NewCategory(_T("Logging"), {pFirstPeriod, NewTextValue(_T("Only first"), _T("x"))}),
+                         -1);
         first.InsertItem(NewCategory(_T("First alone"), {NewTextValue(_T("v"), _T("1"))}), -1);
-        second.InsertItem(NewCategory(_T("Logging"), {NewTextValue(_T("Only second"), _T("y")), pSecondPeriod}), -1);
+        second.InsertItem(
+            NewCategory(_T("Logging"), {NewTextValue(_T("Only second"), _T("y")), pSecondPeriod}), -1);
         combined = std::make_unique<CVzPropertyStore>(_T("Both"));
         combined->CombineWith(&first);
         combined->CombineWith(&second);

@@ -113,7 +113,8 @@ TEST(PropertyCategory, HasContentOnlyWithAValueBelow)
     CVzPropertyStore store(_T("Store"));
     store.InsertItem(NewCategory(_T("A"), {NewCategory(_T("A1"), {})}), -1);
     EXPECT_FALSE(store.HasContent());
-    static_cast<CVzPropertyCategory*>(store.GetChildAt(0)->GetChildAt(0))->InsertItem(new CVzPropertyValue(_T("v")), -1);
+    static_cast<CVzPropertyCategory*>(store.GetChildAt(0)->GetChildAt(0))
+        ->InsertItem(new CVzPropertyValue(_T("v")), -1);
     EXPECT_TRUE(store.HasContent());
 }
 
@@ -136,7 +137,7 @@ TEST(PropertyCategory, FindChildByNameWalksFromThePosition)
         int nPositionAfter;
     };
     const Row rows[] = {
-        {_T("x"), -1, 0, 0},  {_T("x"), 0, 2, 2},  {_T("x"), 2, -1, 3}, {_T("x"), 5, -1, 5},
+        {_T("x"), -1, 0, 0},  {_T("x"), 0, 2, 2},  {_T("x"), 2, -1, 3},  {_T("x"), 5, -1, 5},
         {_T("X"), -1, -1, 3}, {_T("y"), -1, 1, 1}, {_T(""), -1, -1, -1},
     };
     for (const Row& row : rows) {
@@ -169,7 +170,8 @@ TEST(PropertyCategory, RemoveItemsFollowsTheCountRules)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "remove " << row.nFirst << ", " << row.nCount);
-        std::unique_ptr<CVzPropertyCategory> category(NewNamedChildren({_T("a"), _T("b"), _T("c"), _T("d"), _T("e")}));
+        std::unique_ptr<CVzPropertyCategory> category(
+            NewNamedChildren({_T("a"), _T("b"), _T("c"), _T("d"), _T("e")}));
         EXPECT_EQ(row.bAnswer, category->RemoveItems(row.nFirst, row.nCount));
         ASSERT_EQ(static_cast<int>(row.left.size()), category->GetChildCount());
         for (size_t i = 0; i < row.left.size(); ++i)
@@ -229,7 +231,8 @@ public:
 TEST(PropertyItem, EnumItemsCountsAcceptedItemsAndStops)
 {
     CVzPropertyStore store(_T("S"));
-    store.InsertItem(NewCategory(_T("A"), {new CVzPropertyValue(_T("a1")), new CVzPropertyValue(_T("a2"))}), -1);
+    store.InsertItem(NewCategory(_T("A"), {new CVzPropertyValue(_T("a1")), new CVzPropertyValue(_T("a2"))}),
+                     -1);
     store.InsertItem(NewCategory(_T("B"), {new CVzPropertyValue(_T("b1"))}), -1);
     struct Row
     {

@@ -9,7 +9,6 @@
 #include "VzPropertyValue.h"
 #include "VzPropertyValueCompound.h"
 
-
 // A value whose apply is counted, as the application's override does its own work after the base.
 class CCountingValue : public CVzPropertyValue
 {
@@ -31,8 +30,7 @@ inline CString CellText(CVzGridCell* pCell)
     return strText;
 }
 
-template <class Value = CVzPropertyValue>
-Value* NewTextValue(LPCTSTR pszName, LPCTSTR pszText)
+template <class Value = CVzPropertyValue> Value* NewTextValue(LPCTSTR pszName, LPCTSTR pszText)
 {
     auto* pValue = new Value(pszName);
     pValue->CreateValueCell(RUNTIME_CLASS(CVzGridCellString))->SetText(pszText, false);
@@ -40,8 +38,7 @@ Value* NewTextValue(LPCTSTR pszName, LPCTSTR pszText)
     return pValue;
 }
 
-template <class Value = CVzPropertyValue>
-Value* NewNumberValue(LPCTSTR pszName, LPCTSTR pszText)
+template <class Value = CVzPropertyValue> Value* NewNumberValue(LPCTSTR pszName, LPCTSTR pszText)
 {
     auto* pValue = new Value(pszName);
     auto* pCell = static_cast<CVzGridCellNumber*>(pValue->CreateValueCell(RUNTIME_CLASS(CVzGridCellNumber)));

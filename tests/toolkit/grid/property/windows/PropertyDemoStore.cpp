@@ -86,14 +86,15 @@ PropertyDemoStore::PropertyDemoStore() : pStore(std::make_unique<CVzPropertyStor
                             cell.SetText(_T("C:\\LogData\\meter.txt"), false);
                             cell.ModifyStyle(kVzCellStyleEllipsis, 0);
                         });
-    for (CVzPropertyItem* pItem : {static_cast<CVzPropertyItem*>(pPeriod), static_cast<CVzPropertyItem*>(pUnit),
-                                   static_cast<CVzPropertyItem*>(pChannels), static_cast<CVzPropertyItem*>(pEnabled),
-                                   static_cast<CVzPropertyItem*>(pLogFile)})
+    for (CVzPropertyItem* pItem :
+         {static_cast<CVzPropertyItem*>(pPeriod), static_cast<CVzPropertyItem*>(pUnit),
+          static_cast<CVzPropertyItem*>(pChannels), static_cast<CVzPropertyItem*>(pEnabled),
+          static_cast<CVzPropertyItem*>(pLogFile)})
         pLogging->InsertItem(pItem, -1);
 
     auto* pCalibration = NewCategory(_T("Calibration"), _T("Calibration of the CO2 sensor."));
-    pCalibrate = NewValue(_T("Zero calibration"), _T("Starts a zero calibration."), RUNTIME_CLASS(CVzGridCellString),
-                          [](CVzGridCell& cell) {
+    pCalibrate = NewValue(_T("Zero calibration"), _T("Starts a zero calibration."),
+                          RUNTIME_CLASS(CVzGridCellString), [](CVzGridCell& cell) {
                               cell.SetText(_T("Start"), false);
                               cell.ModifyStyle(kVzCellStyleEllipsis | kVzCellStyleNoEditor, 0);
                           });

@@ -13,7 +13,8 @@ class PropertyGridBars : public PropertyGridFixture
 protected:
     CVzPropertyGridTipBar& TipBar()
     {
-        return *static_cast<CVzPropertyGridTipBar*>(m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridTipBar)));
+        return *static_cast<CVzPropertyGridTipBar*>(
+            m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridTipBar)));
     }
     int TipBarHeight()
     {
@@ -96,8 +97,8 @@ TEST_F(PropertyGridBars, TipBarShowsTheFocusedItemAndNothingWithoutOne)
 
 TEST_F(PropertyGridBars, ComboBarListsStoresWithoutChangingWhatIsShown)
 {
-    auto& combo =
-        *static_cast<CVzPropertyGridComboBoxBar*>(m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridComboBoxBar)));
+    auto& combo = *static_cast<CVzPropertyGridComboBoxBar*>(
+        m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridComboBoxBar)));
     CVzPropertyStore other(_T("Other meter"));
     EXPECT_EQ(0, combo.InsertStore(&other, 0));
     EXPECT_EQ(2, combo.GetStoreCount());

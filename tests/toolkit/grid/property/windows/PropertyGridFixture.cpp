@@ -41,10 +41,10 @@ bool CDemoPropertyGridCtrl::OnPrepareItemContextMenu(CVzPopupMenuWnd* pMenu, CWn
 
 void PropertyGridFixture::SetUp()
 {
-    WindowTest::CDialogTemplateBuilder builder(WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME, 10, 10, 10, 10,
-                                               L"Meter information", L"MS Shell Dlg", 8);
-    builder.AddItem(WindowTest::CDialogTemplateBuilder::kButton, kButtonId, WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                    4, 4, 40, 12, L"OK");
+    WindowTest::CDialogTemplateBuilder builder(WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME, 10, 10, 10,
+                                               10, L"Meter information", L"MS Shell Dlg", 8);
+    builder.AddItem(WindowTest::CDialogTemplateBuilder::kButton, kButtonId,
+                    WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 4, 40, 12, L"OK");
     m_hDialog = ::CreateDialogIndirectW(::GetModuleHandle(nullptr), builder.Get(), nullptr, DemoDialogProc);
     ASSERT_NE(nullptr, m_hDialog);
     RECT rc = {0, 0, kDialogWidth, kDialogHeight};
@@ -52,7 +52,8 @@ void PropertyGridFixture::SetUp()
     ::SetWindowPos(m_hDialog, HWND_TOP, 20, 20, rc.right - rc.left, rc.bottom - rc.top, 0);
     ::MoveWindow(::GetDlgItem(m_hDialog, kButtonId), kDialogWidth - 80, kDialogHeight - 28, 72, 22, TRUE);
     ::SetForegroundWindow(m_hDialog);
-    ASSERT_TRUE(m_ctrl.Create(CWnd::FromHandle(m_hDialog), kCtrlId, CRect(4, 4, kDialogWidth - 4, kDialogHeight - 36)));
+    ASSERT_TRUE(m_ctrl.Create(CWnd::FromHandle(m_hDialog), kCtrlId,
+                              CRect(4, 4, kDialogWidth - 4, kDialogHeight - 36)));
     auto* pCombo = static_cast<CVzPropertyGridComboBoxBar*>(
         m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridComboBoxBar)));
     ASSERT_NE(nullptr, pCombo);

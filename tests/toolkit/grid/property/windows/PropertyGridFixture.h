@@ -22,8 +22,8 @@ public:
         m_applied.push_back(pItem);
     }
     // Records the menu the control built and shows none.
-    bool OnPrepareItemContextMenu(CVzPopupMenuWnd* pMenu, CWnd*, int, int, const CPoint*, CVzPropertyItem* pItem,
-                                  CVzPropertyGridWnd*) override;
+    bool OnPrepareItemContextMenu(CVzPopupMenuWnd* pMenu, CWnd*, int, int, const CPoint*,
+                                  CVzPropertyItem* pItem, CVzPropertyGridWnd*) override;
 
     // Runs the probe when kProbeMessage arrives, so a test can act inside the grid's editing loop.
     static constexpr UINT kProbeMessage = WM_APP + 1;

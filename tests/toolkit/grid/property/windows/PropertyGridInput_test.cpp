@@ -112,20 +112,22 @@ TEST_F(PropertyGridFixture, EditingAPartUpdatesTheCompoundRowInEveryView)
 
 TEST_F(PropertyGridFixture, CheckStatePropagatesToParentsAndLocksValues)
 {
-    Categorized().m_nViewFlags |= CVzPropertyGridWnd::kViewValueChecks | CVzPropertyGridWnd::kViewCategoryChecks;
+    Categorized().m_nViewFlags |=
+        CVzPropertyGridWnd::kViewValueChecks | CVzPropertyGridWnd::kViewCategoryChecks;
     m_ctrl.SetPropertyStore(m_demo.pStore.get());
     CVzPropertyItem* pMeter = m_demo.pSerial->GetParent();
     m_ctrl.SetItemFlagBit1(m_demo.pModel, false, true);
     EXPECT_FALSE(m_demo.pModel->GetFlagBit1());
     EXPECT_TRUE(pMeter->GetFlagBit1());
-    CVzGridCell* pRowCell =
-        Categorized().GetRowCell(Categorized().FindNodeOfItem(m_demo.pModel), CVzPropertyGridWnd::kValueColumn);
+    CVzGridCell* pRowCell = Categorized().GetRowCell(Categorized().FindNodeOfItem(m_demo.pModel),
+                                                     CVzPropertyGridWnd::kValueColumn);
     EXPECT_TRUE(pRowCell->GetStyle() & kVzCellStyleReadOnly);
     m_ctrl.SetItemFlagBit1(m_demo.pSerial, false, true);
     EXPECT_FALSE(pMeter->GetFlagBit1());
     CVzGridCell* pName =
         Categorized().GetRowCell(Categorized().FindNodeOfItem(pMeter), CVzPropertyGridWnd::kNameColumn);
-    EXPECT_EQ(DWORD(kVzCellStyleCheckBox), pName->GetStyle() & (kVzCellStyleCheckKindMask | kVzCellStyleChecked));
+    EXPECT_EQ(DWORD(kVzCellStyleCheckBox),
+              pName->GetStyle() & (kVzCellStyleCheckKindMask | kVzCellStyleChecked));
     m_ctrl.SetItemFlagBit1(pMeter, true, true);
     EXPECT_TRUE(m_demo.pModel->GetFlagBit1());
     EXPECT_FALSE(pRowCell->GetStyle() & kVzCellStyleReadOnly);
@@ -175,8 +177,8 @@ namespace {
 CPoint RowPointOnScreen(CVzPropertyGridWnd& grid, CVzPropertyItem* pItem)
 {
     CRect rc;
-    EXPECT_TRUE(grid.GetCellRects(CVzPropertyGridWnd::kValueColumn, grid.GetNodeRowIndex(grid.FindNodeOfItem(pItem)),
-                                  0, 0, &rc));
+    EXPECT_TRUE(grid.GetCellRects(CVzPropertyGridWnd::kValueColumn,
+                                  grid.GetNodeRowIndex(grid.FindNodeOfItem(pItem)), 0, 0, &rc));
     CPoint pt = rc.CenterPoint();
     grid.ClientToScreen(&pt);
     return pt;
@@ -227,7 +229,8 @@ TEST_F(PropertyGridFixture, CombinedStoresShowCommonValuesAndEditEveryMember)
     nPosition = -1;
     CVzPropertyItem* pModel = pMeter->FindChildByName(_T("Model"), nPosition, nullptr);
     ASSERT_NE(nullptr, pModel);
-    CVzGridCell* pRowCell = Categorized().GetRowCell(Categorized().FindNodeOfItem(pModel), CVzPropertyGridWnd::kValueColumn);
+    CVzGridCell* pRowCell =
+        Categorized().GetRowCell(Categorized().FindNodeOfItem(pModel), CVzPropertyGridWnd::kValueColumn);
     // The stores disagree: the row hides its text.
     EXPECT_TRUE(pRowCell->IsValueHidden());
     Focus(Categorized(), pModel);

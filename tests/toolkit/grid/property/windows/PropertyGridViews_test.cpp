@@ -46,13 +46,18 @@ TEST_F(PropertyGridFixture, DefaultChildrenStackFromComboBarToTipBar)
 
 TEST_F(PropertyGridFixture, CategorizedViewSortsCategoriesAndKeepsValueOrder)
 {
-    const std::vector<std::wstring> expected = {
-        L"Calibration", L"  Zero calibration", L"  Range", L"    Low", L"    High", L"Logging", L"  Period",
-        L"  Unit", L"  Channels", L"  Enabled", L"  Log file", L"Meter", L"  Serial number", L"  Model"};
+    const std::vector<std::wstring> expected = {L"Calibration",     L"  Zero calibration",
+                                                L"  Range",         L"    Low",
+                                                L"    High",        L"Logging",
+                                                L"  Period",        L"  Unit",
+                                                L"  Channels",      L"  Enabled",
+                                                L"  Log file",      L"Meter",
+                                                L"  Serial number", L"  Model"};
     m_demo.pRange->SetFlagBit0(true);
     m_ctrl.SetPropertyStore(m_demo.pStore.get());
     EXPECT_EQ(expected, RowNames(Categorized()));
-    EXPECT_EQ(std::wstring(L"0") + LPCWSTR(VzPropertyListSeparator()) + L" 200", RowValue(Categorized(), m_demo.pRange));
+    EXPECT_EQ(std::wstring(L"0") + LPCWSTR(VzPropertyListSeparator()) + L" 200",
+              RowValue(Categorized(), m_demo.pRange));
     WritePicture("categorized_view");
 }
 
@@ -64,9 +69,9 @@ TEST_F(PropertyGridFixture, SortedViewListsEveryValueByName)
     EXPECT_TRUE(Sorted().IsWindowVisible());
     EXPECT_FALSE(Categorized().IsWindowVisible());
     EXPECT_EQ(&Sorted(), m_ctrl.GetActiveGridWnd());
-    const std::vector<std::wstring> expected = {L"Channels", L"Enabled",       L"Log file", L"Model",
-                                                L"Period",   L"Range",         L"  Low",    L"  High",
-                                                L"Serial number", L"Unit", L"Zero calibration"};
+    const std::vector<std::wstring> expected = {L"Channels",      L"Enabled", L"Log file",        L"Model",
+                                                L"Period",        L"Range",   L"  Low",           L"  High",
+                                                L"Serial number", L"Unit",    L"Zero calibration"};
     EXPECT_EQ(expected, RowNames(Sorted()));
     WritePicture("sorted_view");
     // Choosing the shown view again changes nothing.
@@ -79,7 +84,8 @@ TEST_F(PropertyGridFixture, FocusFollowsTheItemAcrossViewsAndTheTipBar)
     Focus(Categorized(), m_demo.pPeriod);
     EXPECT_EQ(m_demo.pPeriod, Sorted().GetFocusedItem());
     EXPECT_EQ(CVzPropertyGridWnd::kValueColumn, Categorized().GetFocusCell().x);
-    auto* pTip = static_cast<CVzPropertyGridTipBar*>(m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridTipBar)));
+    auto* pTip =
+        static_cast<CVzPropertyGridTipBar*>(m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridTipBar)));
     EXPECT_EQ(CString(_T("Period")), pTip->GetTipName());
     EXPECT_EQ(m_demo.pPeriod->GetDescription(), pTip->GetTipDescription());
     ShowView(CVzPropertyGridCtrl::kSortedId);
@@ -108,7 +114,8 @@ TEST_F(PropertyGridFixture, PrintableControlWrapsTheGrid)
     ASSERT_NE(nullptr, printable.GetActiveGridWnd());
     EXPECT_EQ(&printable, printable.GetPrintableWnd());
     EXPECT_TRUE(printable.CanPrint());
-    EXPECT_NE(nullptr, g_CmdManager->ProfileGetPtr(static_cast<CVzPPVW_Printable&>(printable).GetCommandProfileName()));
+    EXPECT_NE(nullptr, g_CmdManager->ProfileGetPtr(
+                           static_cast<CVzPPVW_Printable&>(printable).GetCommandProfileName()));
     EXPECT_EQ(RowNames(Categorized()), RowNames(*printable.GetActiveGridWnd()));
     printable.DestroyWindow();
 }
