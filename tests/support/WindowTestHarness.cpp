@@ -155,6 +155,11 @@ BOOL CaptureScreen(HWND hWnd, CCapture& capture)
     RECT rect;
     if (!::GetWindowRect(hWnd, &rect))
         return FALSE;
+    return CaptureScreenRect(rect, capture);
+}
+
+BOOL CaptureScreenRect(const RECT& rect, CCapture& capture)
+{
     const int nWidth = rect.right - rect.left;
     const int nHeight = rect.bottom - rect.top;
     return CaptureInto(nWidth, nHeight, capture, [&](HDC hMemDC) {

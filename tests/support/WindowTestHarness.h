@@ -43,6 +43,8 @@ BOOL CaptureWindow(HWND hWnd, CCapture& capture, BOOL bClientOnly = FALSE);
 // Copies what the screen shows of the window (frame, menu, children as the system drew them); the
 // window must be visible and uncovered.
 BOOL CaptureScreen(HWND hWnd, CCapture& capture);
+// Copies what the screen shows inside a screen rectangle (a window with the pop-ups it opened).
+BOOL CaptureScreenRect(const RECT& rect, CCapture& capture);
 
 // Writes the capture as a 32-bit BMP file (for looking at a failing test).
 BOOL WriteBmp(const CCapture& capture, const std::wstring& path);

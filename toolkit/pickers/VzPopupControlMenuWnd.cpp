@@ -145,10 +145,17 @@ bool CVzPopupControlMenuWnd::IsInControl(HWND hWnd) const
 
 void CVzPopupControlMenuWnd::CloseLevel()
 {
-    if (IsRoot() || !GetParentMenu())
+    CVzPopupMenuWnd* pParent = GetParentMenu();
+    if (IsRoot() || !pParent) {
         EndTracking(0);
-    else
-        CloseMenuTree(false);
+        return;
+    }
+    // As a plain sub-menu's Escape: the parent's item stays current, releasing it closes this level.
+    const int nItem = pParent->FindSubMenuItem(this);
+    pParent->TakeSiteCapture();
+    pParent->ReleaseTrackedItem(false, true, false);
+    if (pParent->IsAlive() && nItem >= 0)
+        pParent->TrackItem(nItem, false, true, false, false);
 }
 
 bool CVzPopupControlMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, bool& bPassOn)

@@ -63,6 +63,9 @@ public:
     bool HandleMouseMove(int x, int y, bool& bPassOn) override;
     bool HandleMouseClick(UINT message, int x, int y, bool& bPassOn) override;
     bool HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, bool& bPassOn) override;
+    // Ends this menu level without a command: the whole tracking for a root, else only this level,
+    // the parent taking the keyboard back.
+    void CloseLevel();
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -71,9 +74,6 @@ protected:
     LRESULT Retranslate(ControlInputRetranslateData& data);
     // The window is the control or lies inside it.
     bool IsInControl(HWND hWnd) const;
-    // Ends this menu level without a command.
-    void CloseLevel();
-
     RECT m_rcControl = {};
     HWND m_hWndControl = nullptr;
 };

@@ -92,7 +92,11 @@ void CVzPopupInplaceListBox::CloseHost()
     // A pop-up menu that fades out goes at once; anything else is ended like a cancelled mode.
     CWnd* pHost = GetParent();
     auto* pMenu = dynamic_cast<CVzPopupMenuWnd*>(pHost);
-    if (pMenu && pMenu->IsFadeOutWanted())
+    // A list in a sub-menu closes its own level only.
+    auto* pControlMenu = dynamic_cast<CVzPopupControlMenuWnd*>(pHost);
+    if (pControlMenu && !pControlMenu->IsRoot() && pControlMenu->GetParentMenu())
+        pControlMenu->CloseLevel();
+    else if (pMenu && pMenu->IsFadeOutWanted())
         pMenu->DestroyWindow();
     else if (pHost)
         pHost->SendMessage(WM_CANCELMODE);

@@ -52,6 +52,14 @@ public:
                        bool bReplace, CRuntimeClass* pClass, bool bUseDefault, bool bColumnDefault,
                        ULONG* pnChanged = nullptr) override;
 
+    // ---- Stored series, hidden ones included ----
+    ULONG GetDataTotal(bool bColumns) const { return DataTotal(bColumns); }
+    // The stored cell at data indexes, with the defaults a view lookup would give; null for none.
+    CVzGridCell* LookupDataCell(ULONG nDataColumn, ULONG nDataRow, bool bUseDefault)
+    {
+        return CVzGridDataProviderMemory::LookupCell(nDataColumn, nDataRow, nullptr, bUseDefault, true);
+    }
+
     // ---- Sorting, swapping and moving: in a mapped dimension only the mapping changes ----
     bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns,
                         IDataProviderEvents* pEvents) override;

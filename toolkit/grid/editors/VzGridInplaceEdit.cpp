@@ -1,6 +1,9 @@
-// CVzGridInplaceEdit sections: construction and creation, ending, validation of every change, keys,
+// CVzGridInplaceEditOf sections: construction and creation, ending, validation of every change, keys,
 // widening to the text.
 #include "VzGridInplaceEdit.h"
+
+#include "VzEditSystemCurrency.h"
+#include "VzEditSystemNumber.h"
 
 #include <algorithm>
 
@@ -34,22 +37,23 @@ bool ChangesText(UINT message)
 
 // ---- Construction and creation ----
 
-CVzGridInplaceEdit::CVzGridInplaceEdit(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell,
-                                       const CRect& rcEditor, int nPrevColumn, int nPrevRow)
-    : CVzGIE<CVzEditBase>(hWndParent, place, pCell, rcEditor, nPrevColumn, nPrevRow)
+template <class TEdit>
+CVzGridInplaceEditOf<TEdit>::CVzGridInplaceEditOf(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell,
+                                                  const CRect& rcEditor, int nPrevColumn, int nPrevRow)
+    : Base(hWndParent, place, pCell, rcEditor, nPrevColumn, nPrevRow)
 {
     if (pCell && (pCell->GetStyleEx() & kVzCellStyleExEditorKeepsSelection))
         m_nOptions |= kOptKeepSelection;
 }
 
-HWND CVzGridInplaceEdit::CreateEditorWindow(DWORD dwExStyle, LPCTSTR pszClass, LPCTSTR pszName, DWORD dwStyle,
+template <class TEdit> HWND CVzGridInplaceEditOf<TEdit>::CreateEditorWindow(DWORD dwExStyle, LPCTSTR pszClass, LPCTSTR pszName, DWORD dwStyle,
                                             int x, int y, int cx, int cy, HWND hWndParent)
 {
     return ::CreateWindowExW(dwExStyle, pszClass, pszName, dwStyle, x, y, cx, cy, hWndParent, nullptr,
                              ::GetModuleHandleW(nullptr), nullptr);
 }
 
-bool CVzGridInplaceEdit::CreateEditor()
+template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::CreateEditor()
 {
     if (!m_pGrid || !m_pGrid->GetSafeHwnd() || !m_pCell) {
         delete this;
@@ -90,9 +94,9 @@ bool CVzGridInplaceEdit::CreateEditor()
     clrText = Pick(m_pCell->GetTextColor(0), m_pCell->GetTextColor(1), COLOR_BTNSHADOW, clrText);
     clrBack = Pick(m_pCell->GetBkColor(0), m_pCell->GetBkColor(1), COLOR_WINDOW, clrBack);
     if (clrText != COLORREF(-1))
-        SetTextColor(clrText);
+        this->SetTextColor(clrText);
     if (clrBack != COLORREF(-1))
-        SetBackgroundColor(clrBack);
+        this->SetBackgroundColor(clrBack);
 
     DWORD dwStyle;
     if ((nDrawFlags & DT_WORDBREAK) ||
@@ -117,40 +121,45 @@ bool CVzGridInplaceEdit::CreateEditor()
         delete this;
         return false;
     }
-    if (!SubclassWindow(hWnd)) {
+    if (!(this->SubclassWindow)(hWnd)) {
         ::DestroyWindow(hWnd);
         delete this;
         return false;
     }
+    this->SetFont(&m_font, TRUE);
+    this->SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     if (bPassword)
-        SendMessage(EM_SETPASSWORDCHAR, WPARAM(m_pCell->GetPasswordChar()));
-    m_pCell->GetShownText(m_strAccepted);
-    m_strInitial = m_strAccepted;
-    if (!m_strAccepted.IsEmpty())
-        CWnd::DefWindowProc(WM_SETTEXT, 0, LPARAM(LPCTSTR(m_strAccepted)));
-    SetFont(&m_font, TRUE);
-    SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        this->SendMessage(EM_SETPASSWORDCHAR, WPARAM(m_pCell->GetPasswordChar()));
+    FillEditor();
     const int nColumn = m_place.nColumn;
     if (m_nOptions & kOptCaretOnly) {
-        SendMessage(EM_SETSEL, WPARAM(-1), -1);
+        this->SendMessage(EM_SETSEL, WPARAM(-1), -1);
     } else if (m_nPrevRow == m_place.nRow && m_nPrevColumn == nColumn - 1) {
-        SendMessage(EM_SETSEL, 0, 0);
+        this->SendMessage(EM_SETSEL, 0, 0);
     } else if (m_nPrevRow == m_place.nRow && m_nPrevColumn == nColumn + 1) {
-        SendMessage(EM_SETSEL, WPARAM(-1), -1);
+        this->SendMessage(EM_SETSEL, WPARAM(-1), -1);
     } else if (!(m_nOptions & kOptKeepSelection)) {
-        SendMessage(EM_SETSEL, 0, -1);
+        this->SendMessage(EM_SETSEL, 0, -1);
     }
-    SendMessage(EM_SCROLLCARET);
-    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
+    this->SendMessage(EM_SCROLLCARET);
+    this->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-    SetFocus();
+    this->SetFocus();
     m_bCreating = false;
     return true;
 }
 
+template <class TEdit> void CVzGridInplaceEditOf<TEdit>::FillEditor()
+{
+    m_pCell->GetShownText(m_strAccepted);
+    m_strInitial = m_strAccepted;
+    if (!m_strAccepted.IsEmpty())
+        CWnd::DefWindowProc(WM_SETTEXT, 0, LPARAM(LPCTSTR(m_strAccepted)));
+}
+
 // ---- Ending ----
 
-void CVzGridInplaceEdit::EndEdit(bool bApply, UINT nKey)
+template <class TEdit> void CVzGridInplaceEditOf<TEdit>::EndEdit(bool bApply, UINT nKey)
 {
     if (m_nState & kStateEnding)
         return;
@@ -161,7 +170,7 @@ void CVzGridInplaceEdit::EndEdit(bool bApply, UINT nKey)
     CompleteEdit(bApply, nKey);
 }
 
-void CVzGridInplaceEdit::CompleteEdit(bool bApply, UINT nKey)
+template <class TEdit> void CVzGridInplaceEditOf<TEdit>::CompleteEdit(bool bApply, UINT nKey)
 {
     const HWND hWnd = m_hWnd;
     if (m_pGrid)
@@ -173,16 +182,16 @@ void CVzGridInplaceEdit::CompleteEdit(bool bApply, UINT nKey)
         ::DestroyWindow(hWnd);
 }
 
-bool CVzGridInplaceEdit::QueryCellValidation(LPCTSTR pszInitial, LPCTSTR pszPrevious, CString& strNew,
+template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::QueryCellValidation(LPCTSTR pszInitial, LPCTSTR pszPrevious, CString& strNew,
                                              bool bEnding)
 {
     return m_pCell && m_pCell->OnEditNotify(m_place, m_hWnd, pszInitial, pszPrevious, strNew, bEnding);
 }
 
-bool CVzGridInplaceEdit::ValidateEditorText(bool bEnding)
+template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::ValidateEditorText(bool bEnding)
 {
     CString strNew;
-    GetWindowText(strNew);
+    this->GetWindowText(strNew);
     if (!QueryCellValidation(m_strInitial, m_strAccepted, strNew, bEnding))
         return false;
     m_strAccepted = strNew;
@@ -191,27 +200,27 @@ bool CVzGridInplaceEdit::ValidateEditorText(bool bEnding)
 
 // ---- Messages ----
 
-LRESULT CVzGridInplaceEdit::ChangeTextGuarded(UINT message, WPARAM wParam, LPARAM lParam, bool bWiden)
+template <class TEdit> LRESULT CVzGridInplaceEditOf<TEdit>::ChangeTextGuarded(UINT message, WPARAM wParam, LPARAM lParam, bool bWiden)
 {
     if (m_nOptions & kOptChanging)
-        return CVzGIE<CVzEditBase>::WindowProc(message, wParam, lParam);
+        return Base::WindowProc(message, wParam, lParam);
     m_nOptions |= kOptChanging;
     CString strBefore;
-    GetWindowText(strBefore);
+    this->GetWindowText(strBefore);
     DWORD dwStart = 0, dwEnd = 0;
-    SendMessage(EM_GETSEL, WPARAM(&dwStart), LPARAM(&dwEnd));
-    const LRESULT lResult = CVzGIE<CVzEditBase>::WindowProc(message, wParam, lParam);
+    this->SendMessage(EM_GETSEL, WPARAM(&dwStart), LPARAM(&dwEnd));
+    const LRESULT lResult = Base::WindowProc(message, wParam, lParam);
     CString strAfter;
-    GetWindowText(strAfter);
+    this->GetWindowText(strAfter);
     if (strAfter != strBefore && !ValidateEditorText(false)) {
         // The refused change is undone without flicker.
-        SetRedraw(FALSE);
-        CVzGIE<CVzEditBase>::WindowProc(EM_SETSEL, 0, -1);
-        CVzGIE<CVzEditBase>::WindowProc(EM_REPLACESEL, FALSE, LPARAM(LPCTSTR(strBefore)));
-        CVzGIE<CVzEditBase>::WindowProc(EM_SETSEL, dwStart, dwEnd);
-        CVzGIE<CVzEditBase>::WindowProc(EM_SCROLLCARET, 0, 0);
-        SetRedraw(TRUE);
-        Invalidate();
+        this->SetRedraw(FALSE);
+        Base::WindowProc(EM_SETSEL, 0, -1);
+        Base::WindowProc(EM_REPLACESEL, FALSE, LPARAM(LPCTSTR(strBefore)));
+        Base::WindowProc(EM_SETSEL, dwStart, dwEnd);
+        Base::WindowProc(EM_SCROLLCARET, 0, 0);
+        this->SetRedraw(TRUE);
+        this->Invalidate();
     }
     m_nOptions &= ~kOptChanging;
     if (bWiden)
@@ -219,7 +228,7 @@ LRESULT CVzGridInplaceEdit::ChangeTextGuarded(UINT message, WPARAM wParam, LPARA
     return lResult;
 }
 
-bool CVzGridInplaceEdit::LeaveByArrow(UINT nKey)
+template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::LeaveByArrow(UINT nKey)
 {
     if (!m_pGrid || m_place.IsOuter() || IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT))
         return false;
@@ -231,8 +240,8 @@ bool CVzGridInplaceEdit::LeaveByArrow(UINT nKey)
         return false;
     if (bHorz) {
         DWORD dwStart = 0, dwEnd = 0;
-        SendMessage(EM_GETSEL, WPARAM(&dwStart), LPARAM(&dwEnd));
-        const DWORD dwLength = DWORD(GetWindowTextLength());
+        this->SendMessage(EM_GETSEL, WPARAM(&dwStart), LPARAM(&dwEnd));
+        const DWORD dwLength = DWORD(this->GetWindowTextLength());
         if (dwStart != dwEnd)
             return false;
         if (nKey == VK_LEFT && (dwStart != 0 || m_place.nColumn == 0))
@@ -254,7 +263,7 @@ bool CVzGridInplaceEdit::LeaveByArrow(UINT nKey)
     return true;
 }
 
-LRESULT CVzGridInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+template <class TEdit> LRESULT CVzGridInplaceEditOf<TEdit>::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!(m_nState & kStateEnding) && m_pCell) {
         LRESULT lResult = 0;
@@ -299,7 +308,7 @@ LRESULT CVzGridInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
             wParam = VK_RETURN;
         return ChangeTextGuarded(message, wParam, lParam);
     case WM_KILLFOCUS: {
-        const LRESULT lResult = CVzGIE<CVzEditBase>::WindowProc(message, wParam, lParam);
+        const LRESULT lResult = Base::WindowProc(message, wParam, lParam);
         if (!m_bCreating)
             EndEdit(true, 0);
         return lResult;
@@ -316,17 +325,17 @@ LRESULT CVzGridInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
             return ChangeTextGuarded(message, wParam, lParam);
         break;
     }
-    return CVzGIE<CVzEditBase>::WindowProc(message, wParam, lParam);
+    return Base::WindowProc(message, wParam, lParam);
 }
 
 // ---- Widening ----
 
-void CVzGridInplaceEdit::WidenToText()
+template <class TEdit> void CVzGridInplaceEditOf<TEdit>::WidenToText()
 {
     if (!IsHostedInGrid() || !m_pCell || !m_pCell->IsEditorAutoWidth() || !m_pGrid || !m_hWnd)
         return;
     CString strText;
-    GetWindowText(strText);
+    this->GetWindowText(strText);
     strText += kAutoWidthPad;
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(&m_font);
@@ -345,6 +354,12 @@ void CVzGridInplaceEdit::WidenToText()
     }
     if (rcNew != m_rcEditor) {
         m_rcEditor = rcNew;
-        MoveWindow(m_rcEditor);
+        this->MoveWindow(m_rcEditor);
     }
 }
+
+// ---- The edits the editors stand on ----
+
+template class CVzGridInplaceEditOf<CVzEditBase>;
+template class CVzGridInplaceEditOf<CVzEditSystemNumber>;
+template class CVzGridInplaceEditOf<CVzEditSystemCurrency>;

@@ -2,21 +2,24 @@
 // the cell and undone when the cell refuses it; Enter and the loss of focus end the edit applying,
 // Escape and cancel-mode without; the arrows may leave it for the neighbouring cell when the grid
 // allows. It ends exactly once, hands the text to the cell and destroys itself.
+// CVzGridInplaceEditOf<TEdit> is that editor over any toolkit edit: the masked, number and currency
+// editors share its window procedure and differ only in how they start.
 #pragma once
 
 #include "VzEditBase.h"
 #include "VzGIE.h"
 
-class CVzGridInplaceEdit : public CVzGIE<CVzEditBase>
+template <class TEdit> class CVzGridInplaceEditOf : public CVzGIE<TEdit>
 {
 public:
+    using Base = CVzGIE<TEdit>;
     // Option bits.
     static constexpr BYTE kOptChanging = 0x1, kOptKeepSelection = 0x2, kOptCaretOnly = 0x4;
     // Blanks added to the text when an auto-width editor measures what it needs.
     static constexpr const TCHAR* kAutoWidthPad = _T("      ");
 
-    CVzGridInplaceEdit(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell, const CRect& rcEditor,
-                       int nPrevColumn, int nPrevRow);
+    CVzGridInplaceEditOf(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell, const CRect& rcEditor,
+                         int nPrevColumn, int nPrevRow);
 
     // Creates and shows the window; on failure the object has deleted itself and false is answered.
     virtual bool CreateEditor();
@@ -30,9 +33,27 @@ public:
         strAccepted = m_strAccepted;
         strInitial = m_strInitial;
     }
-    COLORREF GetEditorBackgroundColor() const override { return GetBackgroundColor(); }
+    COLORREF GetEditorBackgroundColor() const override { return this->GetBackgroundColor(); }
 
 protected:
+    using Base::kStateEnding;
+    using Base::m_bCreating;
+    using Base::m_font;
+    using Base::m_hWnd;
+    using Base::m_nPrevColumn;
+    using Base::m_nPrevRow;
+    using Base::m_nState;
+    using Base::m_pCell;
+    using Base::m_pGrid;
+    using Base::m_place;
+    using Base::m_rcEditor;
+    using Base::m_rcInitial;
+    using Base::m_rcMargins;
+    using Base::IsHostedInGrid;
+
+    // Puts the cell's text into the new window and takes it as the accepted and initial text; the
+    // number editors hand over the cell's number instead.
+    virtual void FillEditor();
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     virtual HWND CreateEditorWindow(DWORD dwExStyle, LPCTSTR pszClass, LPCTSTR pszName, DWORD dwStyle, int x,
                                     int y, int cx, int cy, HWND hWndParent);
@@ -41,10 +62,16 @@ protected:
     // Leaves for the neighbouring cell on an arrow key when the grid allows; true when it left.
     bool LeaveByArrow(UINT nKey);
     void WidenToText();
-    bool IsMultiLine() const { return (GetStyle() & ES_MULTILINE) != 0; }
+    bool IsMultiLine() const { return (this->GetStyle() & ES_MULTILINE) != 0; }
 
     BYTE m_nOptions = 0;
     CString m_strAccepted;
     CString m_strInitial;
     CString m_strWindowClass = _T("EDIT");
+};
+
+class CVzGridInplaceEdit : public CVzGridInplaceEditOf<CVzEditBase>
+{
+public:
+    using CVzGridInplaceEditOf<CVzEditBase>::CVzGridInplaceEditOf;
 };

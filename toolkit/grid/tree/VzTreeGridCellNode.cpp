@@ -234,7 +234,8 @@ CVzTreeGridCellNode* CVzTreeGridCellNode::stat_NextNode(const CVzTreeGridCellNod
         return pNext;
     if (!bDisplayedOrder)
         return nullptr;
-    for (const CVzTreeGridCellNode* pUp = pNode->GetParent(); pUp && pUp->GetParent(); pUp = pUp->GetParent()) {
+    for (const CVzTreeGridCellNode* pUp = pNode->GetParent(); pUp && pUp->GetParent();
+         pUp = pUp->GetParent()) {
         if (CVzTreeGridCellNode* pNext = NextSibling(pUp, bIncludeHidden))
             return pNext;
     }
@@ -265,8 +266,9 @@ CVzTreeGridCellNode* CVzTreeGridCellNode::stat_PrevNode(const CVzTreeGridCellNod
     return pParent && pParent->GetParent() ? pParent : nullptr;
 }
 
-CVzTreeGridCellNode* CVzTreeGridCellNode::stat_NextInWalk(const CVzTreeGridCellNode* pNode, bool bSiblingsOnly,
-                                                          bool bSkipCollapsed, bool bIncludeHidden)
+CVzTreeGridCellNode* CVzTreeGridCellNode::stat_NextInWalk(const CVzTreeGridCellNode* pNode,
+                                                          bool bSiblingsOnly, bool bSkipCollapsed,
+                                                          bool bIncludeHidden)
 {
     if (!pNode)
         return nullptr;
@@ -283,8 +285,9 @@ CVzTreeGridCellNode* CVzTreeGridCellNode::stat_NextInWalk(const CVzTreeGridCellN
     return nullptr;
 }
 
-CVzTreeGridCellNode* CVzTreeGridCellNode::stat_PrevInWalk(const CVzTreeGridCellNode* pNode, bool bSiblingsOnly,
-                                                          bool bSkipCollapsed, bool bIncludeHidden)
+CVzTreeGridCellNode* CVzTreeGridCellNode::stat_PrevInWalk(const CVzTreeGridCellNode* pNode,
+                                                          bool bSiblingsOnly, bool bSkipCollapsed,
+                                                          bool bIncludeHidden)
 {
     if (!pNode)
         return nullptr;

@@ -542,7 +542,8 @@ CVzGridCell* CVzTreeGridDataProvider::SetNodeCell(CVzTreeGridCellNode* pNode, in
         return nullptr;
     const ULONG nStoreRow = StoreRowOf(pNode);
     if (pCell) {
-        if (!m_pMemory->FillCellBlock(ULONG(nStoreColumn), nStoreRow, 1, 1, pCell, true, nullptr, false, false))
+        if (!m_pMemory->FillCellBlock(ULONG(nStoreColumn), nStoreRow, 1, 1, pCell, true, nullptr, false,
+                                      false))
             return nullptr;
         return m_pMemory->LookupCell(ULONG(nStoreColumn), nStoreRow, nullptr, false, false);
     }

@@ -91,7 +91,8 @@ public:
     // Rows are ordered by SortChildren: a row order is only stored, never applied to the store.
     // Trees sort no columns.
     bool ResortBySortOrder(bool bColumns, IDataProviderEvents* pEvents) override;
-    bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns, IDataProviderEvents* pEvents) override;
+    bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns,
+                        IDataProviderEvents* pEvents) override;
     bool CopySortOrder(CVzGridDataSortOrder& order, bool bColumns) const override;
     // Columns move in the store; a row move or swap does nothing and answers true.
     bool SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents) override;
@@ -144,13 +145,15 @@ public:
     bool MoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCellNode* pNewParent, int nPosition);
     // Copies the subtree under the parent; a copy made inside its own source ends at pTop.
     CVzTreeGridCellNode* CopySubtree(CVzTreeGridCellNode* pSource, CVzTreeGridCellNode* pNewParent,
-                                     CVzTreeGridCellNode* pTop, int nPosition, int nExpandMode, bool bCopyCells);
+                                     CVzTreeGridCellNode* pTop, int nPosition, int nExpandMode,
+                                     bool bCopyCells);
     // Every entry names a data column the grid shows.
     bool IsSortOrderValid(const CVzGridDataSortOrder& order) const;
     bool SortChildren(CVzTreeGridCellNode* pNode, const CVzGridDataSortOrder& order,
                       ITreeDataProviderEvents* pObserver);
     int CompareCells(const CVzGridCell* pFirst, const CVzGridCell* pSecond) const;
-    int CompareChildren(int nFirst, int nSecond, CVzTreeGridCellNode* pNode, const CVzGridDataSortOrder& order);
+    int CompareChildren(int nFirst, int nSecond, CVzTreeGridCellNode* pNode,
+                        const CVzGridDataSortOrder& order);
 
     // ---- The tree's reserved lines: the node column with parked (hidden) columns, the root row ----
     int GetReservedColumnCount() const { return int(m_nReservedColumns); }
@@ -169,10 +172,10 @@ public:
     virtual void OnNodeDestroying(CVzTreeGridCellNode* pNode);
 
 protected:
-    bool SortPass(ITreeDataProviderEvents* pObserver, const CVzGridDataSortOrder& order, CVzTreeGridCellNode* pNode,
-                  ULONG& nExchangeCounter, int nFirst, int nLast);
-    bool ExchangeChildren(int nFirst, int nSecond, ULONG& nExchangeCounter, ITreeDataProviderEvents* pObserver,
-                          CVzTreeGridCellNode* pNode);
+    bool SortPass(ITreeDataProviderEvents* pObserver, const CVzGridDataSortOrder& order,
+                  CVzTreeGridCellNode* pNode, ULONG& nExchangeCounter, int nFirst, int nLast);
+    bool ExchangeChildren(int nFirst, int nSecond, ULONG& nExchangeCounter,
+                          ITreeDataProviderEvents* pObserver, CVzTreeGridCellNode* pNode);
 
 private:
     friend class CVzTreeGridCellNode;

@@ -75,7 +75,8 @@ CVzTreeGridCellNode* CVzTreeGridDataProvider::MoveOrCopyNode(CVzTreeGridCellNode
     return pCopy;
 }
 
-bool CVzTreeGridDataProvider::MoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCellNode* pNewParent, int nPosition)
+bool CVzTreeGridDataProvider::MoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCellNode* pNewParent,
+                                       int nPosition)
 {
     if (!pNode || !pNode->GetParent())
         return false;
@@ -207,7 +208,8 @@ bool CVzTreeGridDataProvider::SortChildren(CVzTreeGridCellNode* pNode, const CVz
 }
 
 bool CVzTreeGridDataProvider::SortPass(ITreeDataProviderEvents* pObserver, const CVzGridDataSortOrder& order,
-                                       CVzTreeGridCellNode* pNode, ULONG& nExchangeCounter, int nFirst, int nLast)
+                                       CVzTreeGridCellNode* pNode, ULONG& nExchangeCounter, int nFirst,
+                                       int nLast)
 {
     // Partitions around the middle child, following the pivot child when it is exchanged.
     while (nFirst < nLast) {
@@ -250,7 +252,8 @@ int CVzTreeGridDataProvider::CompareCells(const CVzGridCell* pFirst, const CVzGr
         return pSecond ? -1 : 0;
     if (!pSecond)
         return 1;
-    return pFirst->CompareEx(kSortCompareLeading, *pSecond, kSortCompareStyleMask, kSortCompareExStyleMask, 0);
+    return pFirst->CompareEx(kSortCompareLeading, *pSecond, kSortCompareStyleMask, kSortCompareExStyleMask,
+                             0);
 }
 
 int CVzTreeGridDataProvider::CompareChildren(int nFirst, int nSecond, CVzTreeGridCellNode* pNode,
@@ -264,8 +267,8 @@ int CVzTreeGridDataProvider::CompareChildren(int nFirst, int nSecond, CVzTreeGri
         const VzGridSortItem& item = order.GetAt(i);
         const CVzGridCell* pCellFirst = GetNodeCell(pFirst, item.m_nIndex);
         const CVzGridCell* pCellSecond = GetNodeCell(pSecond, item.m_nIndex);
-        const int nResult =
-            item.IsAscending() ? CompareCells(pCellFirst, pCellSecond) : CompareCells(pCellSecond, pCellFirst);
+        const int nResult = item.IsAscending() ? CompareCells(pCellFirst, pCellSecond)
+                                               : CompareCells(pCellSecond, pCellFirst);
         if (nResult != 0)
             return nResult;
     }
@@ -285,7 +288,8 @@ bool CVzTreeGridDataProvider::ExchangeChildren(int nFirst, int nSecond, ULONG& n
     CVzTreeGridCellNode* pLow = pNode->GetChildAt(nLow);
     CVzTreeGridCellNode* pHigh = pNode->GetChildAt(nHigh);
     if (pObserver)
-        pObserver->OnChildrenExchanged(pNode->GetChildAt(nFirst), pNode->GetChildAt(nSecond), nExchangeCounter);
+        pObserver->OnChildrenExchanged(pNode->GetChildAt(nFirst), pNode->GetChildAt(nSecond),
+                                       nExchangeCounter);
     ++nExchangeCounter;
     // A true exchange: the later child to the earlier place, then the earlier one to the later place,
     // so that the children between keep theirs and the partition stays valid.

@@ -83,7 +83,8 @@ CVzTreeGridCellNode* CVzTreeGridWnd::GetNodeAtRow(int nRow)
 {
     if (nRow < 0 || nRow >= GetRowCount())
         return nullptr;
-    return GetTreeDataProvider()->GetNodeAtRow(ULONG(nRow + GetOuterRowCountTop() + GetOuterRowCountBottom()));
+    return GetTreeDataProvider()->GetNodeAtRow(
+        ULONG(nRow + GetOuterRowCountTop() + GetOuterRowCountBottom()));
 }
 
 CVzTreeGridCellNode* CVzTreeGridWnd::GetParentNode(CVzTreeGridCellNode* pNode)
@@ -91,16 +92,20 @@ CVzTreeGridCellNode* CVzTreeGridWnd::GetParentNode(CVzTreeGridCellNode* pNode)
     return pNode ? pNode->GetParent() : nullptr;
 }
 
-CVzTreeGridCellNode* CVzTreeGridWnd::GetNextNode(CVzTreeGridCellNode* pNode, bool bSiblingsOnly, bool bDisplayedOrder,
-                                                 bool bEnterChildren, bool bIncludeHidden)
+CVzTreeGridCellNode* CVzTreeGridWnd::GetNextNode(CVzTreeGridCellNode* pNode, bool bSiblingsOnly,
+                                                 bool bDisplayedOrder, bool bEnterChildren,
+                                                 bool bIncludeHidden)
 {
-    return CVzTreeGridCellNode::stat_NextNode(pNode, bSiblingsOnly, bDisplayedOrder, bEnterChildren, bIncludeHidden);
+    return CVzTreeGridCellNode::stat_NextNode(pNode, bSiblingsOnly, bDisplayedOrder, bEnterChildren,
+                                              bIncludeHidden);
 }
 
-CVzTreeGridCellNode* CVzTreeGridWnd::GetPrevNode(CVzTreeGridCellNode* pNode, bool bSiblingsOnly, bool bDisplayedOrder,
-                                                 bool bEnterChildren, bool bIncludeHidden)
+CVzTreeGridCellNode* CVzTreeGridWnd::GetPrevNode(CVzTreeGridCellNode* pNode, bool bSiblingsOnly,
+                                                 bool bDisplayedOrder, bool bEnterChildren,
+                                                 bool bIncludeHidden)
 {
-    return CVzTreeGridCellNode::stat_PrevNode(pNode, bSiblingsOnly, bDisplayedOrder, bEnterChildren, bIncludeHidden);
+    return CVzTreeGridCellNode::stat_PrevNode(pNode, bSiblingsOnly, bDisplayedOrder, bEnterChildren,
+                                              bIncludeHidden);
 }
 
 CVzTreeGridCellNode* CVzTreeGridWnd::GetNextNodeInWalk(CVzTreeGridCellNode* pNode, bool bSiblingsOnly,
@@ -217,7 +222,7 @@ CVzTreeGridCellNode* CVzTreeGridWnd::InsertNodes(CVzTreeGridCellNode* pParent, i
         return nullptr;
     CVzTreeGridCellNode* pFocused = GetFocusedNode();
     CVzTreeGridCellNode* pFirst = pProvider->InsertNodes(pParent, nPosition, nCount);
-    AfterStructureChange(false);
+    SyncRowCount();
     if (pFocused)
         FocusNode(pFocused, false);
     AfterStructureChange(bRedraw);
@@ -230,12 +235,15 @@ bool CVzTreeGridWnd::CanMoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCellNode
     if (pNode && pNode == pNewParent)
         return false;
     CVzTreeGridDataProvider* pProvider = GetTreeDataProvider();
-    return pProvider && pProvider->CanMoveNode(pNode, pNewParent, nPosition, bAllowIntoOwnSubtree, pbIntoOwnSubtree);
+    return pProvider &&
+           pProvider->CanMoveNode(pNode, pNewParent, nPosition, bAllowIntoOwnSubtree, pbIntoOwnSubtree);
 }
 
-CVzTreeGridCellNode* CVzTreeGridWnd::MoveOrCopyNode(CVzTreeGridCellNode* pNode, CVzTreeGridCellNode* pNewParent,
-                                                    int nPosition, bool bMove, bool bCopyCells, int nExpandMode,
-                                                    bool bAllowIntoOwnSubtree, bool bRedraw, bool* pbIntoOwnSubtree)
+CVzTreeGridCellNode* CVzTreeGridWnd::MoveOrCopyNode(CVzTreeGridCellNode* pNode,
+                                                    CVzTreeGridCellNode* pNewParent, int nPosition,
+                                                    bool bMove, bool bCopyCells, int nExpandMode,
+                                                    bool bAllowIntoOwnSubtree, bool bRedraw,
+                                                    bool* pbIntoOwnSubtree)
 {
     if (pNode && pNode == pNewParent)
         return nullptr;
@@ -245,9 +253,10 @@ CVzTreeGridCellNode* CVzTreeGridWnd::MoveOrCopyNode(CVzTreeGridCellNode* pNode, 
     CVzTreeGridCellNode* pFocused = GetFocusedNode();
     // The source's focus goes to the copy that replaces it.
     const bool bFocusFollows = bMove && pFocused && pNode && pNode->IsAncestorOf(pFocused);
-    CVzTreeGridCellNode* pResult = pProvider->MoveOrCopyNode(pNode, pNewParent, nPosition, bMove, bMove, bCopyCells,
-                                                             nExpandMode, bAllowIntoOwnSubtree, pbIntoOwnSubtree);
-    AfterStructureChange(false);
+    CVzTreeGridCellNode* pResult =
+        pProvider->MoveOrCopyNode(pNode, pNewParent, nPosition, bMove, bMove, bCopyCells, nExpandMode,
+                                  bAllowIntoOwnSubtree, pbIntoOwnSubtree);
+    SyncRowCount();
     if (pResult && bFocusFollows)
         pFocused = pResult;
     if (pFocused && pFocused->GetParent())
@@ -271,7 +280,7 @@ int CVzTreeGridWnd::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNode, bool 
         pFocused = nullptr;
     }
     const int nRemoved = pProvider->RemoveNode(pNode, bKeep);
-    AfterStructureChange(false);
+    SyncRowCount();
     if (pFocused)
         FocusNode(pFocused, false);
     AfterStructureChange(bRedraw);
@@ -301,8 +310,8 @@ CVzGridCell* CVzTreeGridWnd::GetNodeCell(CVzTreeGridCellNode* pNode, int nColumn
     return GetTreeDataProvider()->GetNodeCell(pNode, nDataColumn, pClass, bAutoCreate, bUseDefault);
 }
 
-bool CVzTreeGridWnd::SetNodeCell(CVzTreeGridCellNode* pNode, int nColumn, int nColumnType, const CVzGridCell* pCell,
-                                 CRuntimeClass* pClass)
+bool CVzTreeGridWnd::SetNodeCell(CVzTreeGridCellNode* pNode, int nColumn, int nColumnType,
+                                 const CVzGridCell* pCell, CRuntimeClass* pClass)
 {
     if (!pNode || !pNode->GetParent() || nColumn < 0)
         return false;
@@ -335,7 +344,11 @@ void CVzTreeGridWnd::FocusNode(CVzTreeGridCellNode* pNode, bool bRedraw)
     if (nRow < 0)
         return;
     const CPoint ptFocus = GetFocusCell();
-    CVzGridBaseWnd::SetFocusCell(nullptr, CPoint(ptFocus.x, nRow), false, false, false, bRedraw);
+    if (ptFocus.y == nRow)
+        return;
+    // The selection named rows that moved: it goes back to the focused cell.
+    CVzGridBaseWnd::SetFocusCell(nullptr, CPoint(ptFocus.x, nRow), false, false, false, false);
+    ClearSelection(true, bRedraw);
 }
 
 bool CVzTreeGridWnd::ExpandNode(CVzTreeGridCellNode* pNode, int nMode, bool bRedraw)
@@ -344,21 +357,16 @@ bool CVzTreeGridWnd::ExpandNode(CVzTreeGridCellNode* pNode, int nMode, bool bRed
     if (!pProvider || !pNode || !pNode->GetParent())
         return false;
     CVzTreeGridCellNode* pFocused = GetFocusedNode();
-    const bool bCollapsing =
-        nMode == CVzTreeGridDataProvider::kCollapse || (nMode == CVzTreeGridDataProvider::kToggle && pNode->IsExpanded());
+    const bool bCollapsing = nMode == CVzTreeGridDataProvider::kCollapse ||
+                             (nMode == CVzTreeGridDataProvider::kToggle && pNode->IsExpanded());
     CVzTreeGridCellNode* pTarget = pFocused;
     if (bCollapsing && pFocused && pFocused != pNode && pNode->IsAncestorOf(pFocused))
         pTarget = pNode;
     if (!pProvider->ExpandNode(pNode, nMode))
         return false;
     SyncRowCount();
-    if (pTarget) {
-        const int nColumn = GetFocusCell().x;
-        ResetFocus(false);
-        const int nRow = GetNodeRowIndex(pTarget);
-        if (nRow >= 0)
-            CVzGridBaseWnd::SetFocusCell(nullptr, CPoint(nColumn, nRow), false, false, pTarget != pFocused, bRedraw);
-    }
+    if (pTarget)
+        FocusNode(pTarget, bRedraw);
     if (bRedraw && m_hWnd) {
         UpdateScrollBars();
         EnsureExpandedVisible(pNode, bRedraw);
@@ -434,11 +442,12 @@ bool CVzTreeGridWnd::EnsureNodeDisplayed(CVzTreeGridCellNode* pNode, bool bRedra
     return true;
 }
 
-CPoint CVzTreeGridWnd::SetFocusCell(CPoint* pptOld, CPoint ptNew, bool bEnsureColumn, bool bEnsureRow, bool bSelect,
-                                    bool bRedraw, bool* pbRefused)
+CPoint CVzTreeGridWnd::SetFocusCell(CPoint* pptOld, CPoint ptNew, bool bEnsureColumn, bool bEnsureRow,
+                                    bool bSelect, bool bRedraw, bool* pbRefused)
 {
     if (!(m_nTreeFlags & kTreeSingleExpandedBranch))
-        return CVzGridWnd::SetFocusCell(pptOld, ptNew, bEnsureColumn, bEnsureRow, bSelect, bRedraw, pbRefused);
+        return CVzGridWnd::SetFocusCell(pptOld, ptNew, bEnsureColumn, bEnsureRow, bSelect, bRedraw,
+                                        pbRefused);
     if (IsUpdateLocked()) {
         if (pptOld)
             *pptOld = GetFocusCell();
@@ -447,7 +456,8 @@ CPoint CVzTreeGridWnd::SetFocusCell(CPoint* pptOld, CPoint ptNew, bool bEnsureCo
         return GetFocusCell();
     }
     CVzTreeGridCellNode* pOld = GetFocusedNode();
-    const CPoint ptOld = CVzGridWnd::SetFocusCell(pptOld, ptNew, bEnsureColumn, bEnsureRow, bSelect, bRedraw, pbRefused);
+    const CPoint ptOld =
+        CVzGridWnd::SetFocusCell(pptOld, ptNew, bEnsureColumn, bEnsureRow, bSelect, bRedraw, pbRefused);
     if (ptOld.y == ptNew.y)
         return ptOld;
     CVzTreeGridCellNode* pNew = GetNodeAtRow(ptNew.y);
@@ -457,7 +467,8 @@ CPoint CVzTreeGridWnd::SetFocusCell(CPoint* pptOld, CPoint ptNew, bool bEnsureCo
     LockUpdate(true);
     bool bChanged = false;
     // The old branch closes up to the first ancestor it shares with the new node.
-    for (CVzTreeGridCellNode* pUp = pOld; pUp && pUp->GetParent() && !pUp->IsAncestorOf(pNew); pUp = pUp->GetParent())
+    for (CVzTreeGridCellNode* pUp = pOld; pUp && pUp->GetParent() && !pUp->IsAncestorOf(pNew);
+         pUp = pUp->GetParent())
         bChanged = pProvider->ExpandNode(pUp, CVzTreeGridDataProvider::kCollapse) || bChanged;
     bChanged = pProvider->ExpandNode(pNew, CVzTreeGridDataProvider::kExpand) || bChanged;
     LockUpdate(false);
@@ -490,7 +501,8 @@ bool CVzTreeGridWnd::HideNode(CVzTreeGridCellNode* pNode, bool bHide, bool bRedr
     return true;
 }
 
-void CVzTreeGridWnd::HideNodeAndChildren(CVzTreeGridCellNode* pNode, bool bHideNode, bool bHideChildren, bool bRedraw)
+void CVzTreeGridWnd::HideNodeAndChildren(CVzTreeGridCellNode* pNode, bool bHideNode, bool bHideChildren,
+                                         bool bRedraw)
 {
     if (!pNode)
         return;

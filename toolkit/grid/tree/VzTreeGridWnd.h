@@ -6,7 +6,10 @@
 // grid derive from it.
 #pragma once
 
+#include <vector>
+
 #include "VzCmdIcon.h"
+#include "VzSortedStringArray.h"
 #include "VzGridWnd.h"
 #include "VzTreeGridCellNode.h"
 #include "VzTreeGridDataProvider.h"
@@ -52,10 +55,10 @@ public:
     // The node of an inner row; null outside the rows.
     virtual CVzTreeGridCellNode* GetNodeAtRow(int nRow);
     virtual CVzTreeGridCellNode* GetParentNode(CVzTreeGridCellNode* pNode);
-    virtual CVzTreeGridCellNode* GetNextNode(CVzTreeGridCellNode* pNode, bool bSiblingsOnly, bool bDisplayedOrder,
-                                             bool bEnterChildren, bool bIncludeHidden);
-    virtual CVzTreeGridCellNode* GetPrevNode(CVzTreeGridCellNode* pNode, bool bSiblingsOnly, bool bDisplayedOrder,
-                                             bool bEnterChildren, bool bIncludeHidden);
+    virtual CVzTreeGridCellNode* GetNextNode(CVzTreeGridCellNode* pNode, bool bSiblingsOnly,
+                                             bool bDisplayedOrder, bool bEnterChildren, bool bIncludeHidden);
+    virtual CVzTreeGridCellNode* GetPrevNode(CVzTreeGridCellNode* pNode, bool bSiblingsOnly,
+                                             bool bDisplayedOrder, bool bEnterChildren, bool bIncludeHidden);
     // The root is answered as null.
     virtual CVzTreeGridCellNode* GetNextNodeInWalk(CVzTreeGridCellNode* pNode, bool bSiblingsOnly,
                                                    bool bSkipCollapsed, bool bIncludeHidden);
@@ -72,7 +75,8 @@ public:
     virtual CVzTreeGridCellNode* GetLastSibling(CVzTreeGridCellNode* pNode);
     virtual CVzTreeGridCellNode* GetFirstChild(CVzTreeGridCellNode* pNode);
     virtual CVzTreeGridCellNode* GetLastChild(CVzTreeGridCellNode* pNode);
-    virtual CVzTreeGridCellNode* InsertNodes(CVzTreeGridCellNode* pParent, int nPosition, int nCount, bool bRedraw);
+    virtual CVzTreeGridCellNode* InsertNodes(CVzTreeGridCellNode* pParent, int nPosition, int nCount,
+                                             bool bRedraw);
     // False also when the node would be its own target.
     virtual bool CanMoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCellNode* pNewParent, int nPosition,
                              bool bAllowIntoOwnSubtree, bool* pbIntoOwnSubtree);
@@ -80,15 +84,16 @@ public:
     // leaves the source. The node at the target, or null.
     virtual CVzTreeGridCellNode* MoveOrCopyNode(CVzTreeGridCellNode* pNode, CVzTreeGridCellNode* pNewParent,
                                                 int nPosition, bool bMove, bool bCopyCells, int nExpandMode,
-                                                bool bAllowIntoOwnSubtree, bool bRedraw, bool* pbIntoOwnSubtree);
+                                                bool bAllowIntoOwnSubtree, bool bRedraw,
+                                                bool* pbIntoOwnSubtree);
     // The number of nodes removed; the root is always kept.
     virtual int RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNode, bool bRedraw);
     // nColumnType -1 left outer, 0 inner, 1 right outer.
     virtual CVzGridCell* GetNodeCell(CVzTreeGridCellNode* pNode, int nColumn, int nColumnType = 0,
                                      CRuntimeClass* pClass = nullptr, bool bAutoCreate = false,
                                      bool bUseDefault = false);
-    virtual bool SetNodeCell(CVzTreeGridCellNode* pNode, int nColumn, int nColumnType, const CVzGridCell* pCell,
-                             CRuntimeClass* pClass = nullptr);
+    virtual bool SetNodeCell(CVzTreeGridCellNode* pNode, int nColumn, int nColumnType,
+                             const CVzGridCell* pCell, CRuntimeClass* pClass = nullptr);
     virtual int GetNodeExpandState(CVzTreeGridCellNode* pNode);
     // Mode 1 collapse, 2 expand, 3 toggle; a focus inside a closing branch moves to the node.
     virtual bool ExpandNode(CVzTreeGridCellNode* pNode, int nMode, bool bRedraw);
@@ -107,7 +112,8 @@ public:
     virtual bool QueryDrawTreeLines(CDC& dc, int nColumn, int nRow, const CRect& rcCell) { return true; }
     virtual bool IsCellUnmarked(const CVzGridCell* pCell) const;
     virtual void OnTreeNodeDestroying(CVzTreeGridCellNode* pNode) {}
-    virtual void PaintExpandButton(CDC& dc, CVzTreeGridCellNode* pNode, bool bExpanded, const CRect& rcButton);
+    virtual void PaintExpandButton(CDC& dc, CVzTreeGridCellNode* pNode, bool bExpanded,
+                                   const CRect& rcButton);
     virtual bool IsTreeColumn(int nColumn) const { return nColumn == 0; }
     virtual bool ExpandRowNode(int nRow, const GridHitInfo* pHit, int nMode);
     virtual bool CanCollapseByKey(CVzTreeGridCellNode* pNode, int nColumn) { return true; }
@@ -116,6 +122,41 @@ public:
     // Rows take the grid's extents (uniform rows) instead of their nodes'.
     virtual bool UsesGridRowExtents() const;
 
+    // ---- sorting (VzTreeGridWndSort.cpp): the children of nodes, by data columns ----
+    // The order (merged into the current one, or toggled on its single column) is stored and shown in
+    // the headers; the children of the node (null: the root), and with bRecursive all below, follow it.
+    virtual bool SortTree(const CVzGridDataSortOrder& order, bool bMerge, bool bToggle, bool bRecursive,
+                          CVzTreeGridCellNode* pNode, bool bRedraw);
+    virtual bool SortChildren(CVzTreeGridCellNode* pNode, const CVzGridDataSortOrder& order, bool bKeepFocus,
+                              bool bRedraw);
+    virtual bool SortChildrenRecursive(CVzTreeGridCellNode* pNode, const CVzGridDataSortOrder& order,
+                                       bool bKeepFocus, bool bRedraw);
+
+    // ---- header filters (VzTreeGridWndSort.cpp): filtering hides nodes ----
+    // The distinct texts of a column below the node (null: the root): of leaves only when asked, of
+    // hidden nodes when asked.
+    virtual void CollectColumnValues(CVzTreeGridCellNode* pNode, CVzSortedStringArray& values, int nColumn,
+                                     bool bLeavesOnly, bool bIncludeHidden);
+    // Hides the nodes below the node (null: the root) that a filter of the listed columns in the outer
+    // row rejects (a hidden node's children are not visited); an empty list shows them all.
+    virtual void ApplyValueFilter(CVzTreeGridCellNode* pNode, const std::vector<int>& columns, int nOuterRow,
+                                  bool bTop, int nDepth, bool bLeavesOnly);
+    void ApplyRowFilters(int nOuterRow, bool bNear, bool bRedraw) override;
+    void ResetHeaderFilters(bool bTopRows, bool bBottomRows, bool bLeftColumns, bool bRightColumns) override;
+    // Every node's text, hidden ones included, so that a value once filtered out stays on offer.
+    bool CollectColumnValues(CVzSortedStringArray& values, int nColumn) override;
+
+    // ---- joins (VzTreeGridWndJoin.cpp): a node's cell spans columns and its following siblings ----
+    virtual CSize GetNodeCellJoin(CVzTreeGridCellNode* pNode, int nColumn, int nColumnType);
+    // With bStrict every covered cell must exist.
+    virtual bool CanJoinNodeCells(CSize span, CVzTreeGridCellNode* pNode, int nColumn, int nColumnType,
+                                  bool bStrict);
+    // (1, 1) splits the join the node's cell anchors.
+    virtual bool JoinNodeCells(int nColumns, int nRows, CVzTreeGridCellNode* pNode, int nColumn,
+                               int nColumnType, bool bValidate);
+    // Moves a covered cell's node and column to the join's anchor; false for a cell no join covers.
+    virtual bool ResolveJoinedCell(CVzTreeGridCellNode*& pNode, int& nColumn, int nColumnType);
+
     // ---- non-virtual helpers ----
     CVzTreeGridDataProvider* GetTreeDataProvider();
     void FocusNode(CVzTreeGridCellNode* pNode, bool bRedraw);
@@ -123,7 +164,10 @@ public:
     int GetNodeRowIndex(CVzTreeGridCellNode* pNode);
     bool IsNodeDisplayed(CVzTreeGridCellNode* pNode) const { return pNode && pNode->IsDisplayed(); }
     bool IsNodeExpanded(CVzTreeGridCellNode* pNode) const { return pNode && pNode->IsExpanded(); }
-    bool IsNodeHidden(CVzTreeGridCellNode* pNode) const { return pNode && pNode->GetParent() && pNode->IsHidden(); }
+    bool IsNodeHidden(CVzTreeGridCellNode* pNode) const
+    {
+        return pNode && pNode->GetParent() && pNode->IsHidden();
+    }
     bool HideNode(CVzTreeGridCellNode* pNode, bool bHide, bool bRedraw);
     void HideNodeAndChildren(CVzTreeGridCellNode* pNode, bool bHideNode, bool bHideChildren, bool bRedraw);
 
@@ -149,6 +193,9 @@ public:
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
     bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override;
     bool OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags) override;
+    // Rows are sorted as trees; columns are not sorted.
+    bool SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert,
+                  bool bRedraw) override;
 
 protected:
     // Keeps the base window's row count equal to the displayed rows after a structure change.

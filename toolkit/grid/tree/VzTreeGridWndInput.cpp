@@ -22,11 +22,12 @@ bool CVzTreeGridWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, 
     // A press counts only in the indent area of the tree column; a cell part that takes the press
     // (its check box or button) keeps it.
     const bool bPress = nEvent == 1;
-    const bool bCounts = bPress ? IsTreeColumn(hit.m_nCellColumn) && (hit.m_dwWhereFlags & kHitIndentArea) : true;
+    const bool bCounts =
+        bPress ? IsTreeColumn(hit.m_nCellColumn) && (hit.m_dwWhereFlags & kHitIndentArea) : true;
     if (bCounts && !(hit.m_dwWhereFlags & (kHitCellCheck | kHitCellOwnPart))) {
         CVzTreeGridCellNode* pNode = GetNodeAtRow(hit.m_nCellRow);
-        const bool bToggle = bPress ? (hit.m_dwWhereFlags & kHitExpandButton) != 0
-                                    : pNode && pNode->GetChildCount() > 0;
+        const bool bToggle =
+            bPress ? (hit.m_dwWhereFlags & kHitExpandButton) != 0 : pNode && pNode->GetChildCount() > 0;
         if (bToggle) {
             ExpandRowNode(hit.m_nCellRow, &hit, CVzTreeGridDataProvider::kToggle);
             return true;
@@ -46,7 +47,11 @@ bool CVzTreeGridWnd::CanFocusParentByKey(CVzTreeGridCellNode*, int nColumn)
 
 bool CVzTreeGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags)
 {
-    if (CVzGridWnd::OnBaseGridKey(bDown, nChar, nRepeat, nFlags))
+    // In the tree column the keypad's + and - open and close the node before a cell could take them
+    // as typing that starts an edit.
+    const bool bTreeKeyFirst =
+        bDown && (nChar == VK_ADD || nChar == VK_SUBTRACT) && IsTreeColumn(GetFocusCell().x);
+    if (!bTreeKeyFirst && CVzGridWnd::OnBaseGridKey(bDown, nChar, nRepeat, nFlags))
         return true;
     if (!bDown || (nChar != VK_LEFT && nChar != VK_RIGHT && nChar != VK_ADD && nChar != VK_SUBTRACT))
         return false;

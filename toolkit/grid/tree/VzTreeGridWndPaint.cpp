@@ -32,8 +32,9 @@ int CVzTreeGridWnd::GetRowExtent(int nRow, int& nSpaceBefore, int& nSpaceAfter) 
 
 bool CVzTreeGridWnd::GetRowExtentRange(int nRow, int& nMin, int& nMax) const
 {
-    CVzTreeGridCellNode* pNode =
-        (m_dwScrollItemStyle & kStyleUniformRows) ? nullptr : const_cast<CVzTreeGridWnd*>(this)->GetNodeAtRow(nRow);
+    CVzTreeGridCellNode* pNode = (m_dwScrollItemStyle & kStyleUniformRows)
+                                     ? nullptr
+                                     : const_cast<CVzTreeGridWnd*>(this)->GetNodeAtRow(nRow);
     if (!pNode)
         return CVzGridWnd::GetRowExtentRange(nRow, nMin, nMax);
     nMin = 0;
@@ -72,8 +73,8 @@ template <class Call> void CVzTreeGridWnd::WithRelayout(Call call)
 
 // ---- Indent ----
 
-void CVzTreeGridWnd::OnBaseGridAdjustCellRects(int nColumn, int nRow, int nColumnType, int nRowType, CRect& rcCell,
-                                               CRect& rcInner) const
+void CVzTreeGridWnd::OnBaseGridAdjustCellRects(int nColumn, int nRow, int nColumnType, int nRowType,
+                                               CRect& rcCell, CRect& rcInner) const
 {
     CVzGridWnd::OnBaseGridAdjustCellRects(nColumn, nRow, nColumnType, nRowType, rcCell, rcInner);
     if (m_nRelayout > 0 || nColumnType != 0 || nRowType != 0 || !IsTreeColumn(nColumn) || nRow < 0 ||
@@ -83,8 +84,8 @@ void CVzTreeGridWnd::OnBaseGridAdjustCellRects(int nColumn, int nRow, int nColum
     rcInner.left = std::min<LONG>(rcInner.left + pProvider->GetRowIndent(nRow), rcInner.right);
 }
 
-void CVzTreeGridWnd::AdjustFitColumnCell(int& nSize, CVzGridCell* pCell, int nColumn, int nRow, int nColumnType,
-                                         int nRowType)
+void CVzTreeGridWnd::AdjustFitColumnCell(int& nSize, CVzGridCell* pCell, int nColumn, int nRow,
+                                         int nColumnType, int nRowType)
 {
     CVzGridWnd::AdjustFitColumnCell(nSize, pCell, nColumn, nRow, nColumnType, nRowType);
     if (nColumnType == 0 && nRowType == 0 && IsTreeColumn(nColumn) && nRow >= 0 && nRow < GetRowCount())
@@ -109,8 +110,8 @@ bool CVzTreeGridWnd::HitTest(GridHitInfo& hit, bool bPreferPrevious, bool bClear
     if (bRelayout && hit.m_nCellRow < GetRowCount())
         rcContent.left = std::min<LONG>(rcContent.left + GetTreeDataProvider()->GetRowIndent(hit.m_nCellRow),
                                         rcContent.right);
-    const CRect rcIndent(hit.m_rcCellOuter.left, hit.m_rcCellOuter.top, std::min(rcContent.left, rcContent.right),
-                         hit.m_rcCellOuter.bottom);
+    const CRect rcIndent(hit.m_rcCellOuter.left, hit.m_rcCellOuter.top,
+                         std::min(rcContent.left, rcContent.right), hit.m_rcCellOuter.bottom);
     if (rcIndent.PtInRect(hit.m_ptWhere))
         hit.m_dwWhereFlags |= kHitIndentArea;
     CVzTreeGridCellNode* pNode = GetNodeAtRow(hit.m_nCellRow);
@@ -132,8 +133,8 @@ bool CVzTreeGridWnd::HitTest(GridHitInfo& hit, bool bPreferPrevious, bool bClear
 
 // ---- Painting ----
 
-void CVzTreeGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
-                               const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
+void CVzTreeGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType,
+                               const CRect& rcCell, const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
 {
     CVzGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
     if (!(dwArea & kAreaInner) || nColumnType != 0 || nRowType != 0 || !IsTreeColumn(nColumn))
@@ -153,12 +154,13 @@ void CVzTreeGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, 
         nBoxRight = rcBox.left;
         const int xMiddle = rcBox.left + m / 2;
         const int yMiddle = rcCell.top + std::min(m, nHeight) / 2;
-        const CVzTreeGridCellNode* pNext = CVzTreeGridCellNode::stat_NextNode(pLevel, true, false, false, false);
+        const CVzTreeGridCellNode* pNext =
+            CVzTreeGridCellNode::stat_NextNode(pLevel, true, false, false, false);
         if (pLevel == pNode) {
             if (bLines) {
                 CVzPaintManager::stat_PaintDottedLineH(dc, xMiddle, rcBox.right, yMiddle, clrLines);
-                CVzPaintManager::stat_PaintDottedLineV(dc, xMiddle, rcCell.top, pNext ? rcCell.bottom : yMiddle,
-                                                       clrLines);
+                CVzPaintManager::stat_PaintDottedLineV(dc, xMiddle, rcCell.top,
+                                                       pNext ? rcCell.bottom : yMiddle, clrLines);
             }
             if (pNode->GetChildCount() > 0) {
                 CRect rcButton = rcBox;
@@ -173,18 +175,24 @@ void CVzTreeGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, 
     }
 }
 
-void CVzTreeGridWnd::PaintExpandButton(CDC& dc, CVzTreeGridCellNode* pNode, bool bExpanded, const CRect& rcButton)
+void CVzTreeGridWnd::PaintExpandButton(CDC& dc, CVzTreeGridCellNode* pNode, bool bExpanded,
+                                       const CRect& rcButton)
 {
     CVzCmdIcon& icon = bExpanded ? m_iconExpanded : m_iconCollapsed;
     if (!m_iconExpanded.IsEmpty() && !m_iconCollapsed.IsEmpty() && !icon.IsEmpty()) {
         const SIZE size = icon.GetSize();
-        icon.Paint(g_PaintManagerHolder.GetPaintManager(), dc.m_hDC, rcButton.left + (rcButton.Width() - size.cx) / 2,
-                   rcButton.top + (rcButton.Height() - size.cy) / 2, size.cx, size.cy, CVzCmdIcon::stateNormal);
+        icon.Paint(g_PaintManagerHolder.GetPaintManager(), dc.m_hDC,
+                   rcButton.left + (rcButton.Width() - size.cx) / 2,
+                   rcButton.top + (rcButton.Height() - size.cy) / 2, size.cx, size.cy,
+                   CVzCmdIcon::stateNormal);
         return;
     }
     const bool bFilled = (m_nTreeFlags & kTreeFilledButtons) != 0;
-    const int nGlyph = bFilled ? (bExpanded ? kGlyphFilledMinus : kGlyphFilledPlus) : (bExpanded ? kGlyphMinus : kGlyphPlus);
+    const int nGlyph =
+        bFilled ? (bExpanded ? kGlyphFilledMinus : kGlyphFilledPlus) : (bExpanded ? kGlyphMinus : kGlyphPlus);
     const COLORREF clrFrame = g_PaintManagerHolder.GetPaintManager()->ColorByIndex(kColorExpandButton);
-    const COLORREF colors[] = {COLORREF(-1), clrFrame, g_PaintManagerHolder.GetPaintManager()->ColorByIndex(kColorButtonFill)};
-    g_PaintManagerHolder.GetPaintManager()->PaintGlyphCentered(dc, rcButton, CVzPaintManager::stat_GetGlyph(nGlyph), colors);
+    const COLORREF colors[] = {COLORREF(-1), clrFrame,
+                               g_PaintManagerHolder.GetPaintManager()->ColorByIndex(kColorButtonFill)};
+    g_PaintManagerHolder.GetPaintManager()->PaintGlyphCentered(
+        dc, rcButton, CVzPaintManager::stat_GetGlyph(nGlyph), colors);
 }

@@ -1,11 +1,13 @@
 // CVzGridBaseWnd: construction, outer and inner counts and extents, frozen counts, insertion and
 // removal of lines. Layout: VzGridBaseWndLayout.cpp; walker and painting: VzGridBaseWndWalker.cpp and
 // VzGridBaseWndPaint.cpp; focus and selection: VzGridBaseWndSelection.cpp; mouse:
-// VzGridBaseWndMouse.cpp; keyboard and edit commands: VzGridBaseWndKeyboard.cpp.
+// VzGridBaseWndMouse.cpp; keyboard and edit commands: VzGridBaseWndKeyboard.cpp; tips and content
+// expansion: VzGridBaseWndTips.cpp.
 #include "VzGridBaseWnd.h"
 
 #include <climits>
 
+#include "VzContentExpandWnd.h"
 #include "VzPaintManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzGridBaseWnd, CVzScrollItemWnd)
@@ -37,6 +39,7 @@ ON_WM_WINDOWPOSCHANGED()
 ON_WM_SHOWWINDOW()
 ON_WM_ACTIVATEAPP()
 ON_WM_SIZE()
+ON_REGISTERED_MESSAGE(CVzContentExpandWnd::g_nMsgPaintItemContent, OnPaintExpandItemContent)
 END_MESSAGE_MAP()
 
 namespace {
@@ -74,7 +77,7 @@ CVzGridBaseWnd::~CVzGridBaseWnd() = default;
 
 bool CVzGridBaseWnd::InitAfterCreate()
 {
-    // Missing: the grid's own tool tip control; tips and the content-expand window are not shown.
+    // Missing: the grid's own tool tip control for a tip shape of 0; tips go to the shared tip window.
     return CVzScrollItemWnd::InitAfterCreate();
 }
 
@@ -90,6 +93,8 @@ void CVzGridBaseWnd::PreSubclassWindow()
 void CVzGridBaseWnd::PostNcDestroy()
 {
     m_ptTrackStart = CPoint(kNoTrackPoint, kNoTrackPoint);
+    if (m_pContentExpandWnd && m_pContentExpandWnd->GetSafeHwnd())
+        m_pContentExpandWnd->Dismiss();
     m_hitTip.Reset();
     CVzScrollItemWnd::PostNcDestroy();
 }

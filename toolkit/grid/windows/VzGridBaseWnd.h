@@ -11,6 +11,11 @@
 #include "GridRangeSet.h"
 #include "VzScrollItemWnd.h"
 
+#include <memory>
+
+class CVzContentExpandWnd;
+class CVzPopupMenuTipWnd;
+
 class CVzGridBaseWnd : public CVzScrollItemWnd
 {
     DECLARE_DYNCREATE(CVzGridBaseWnd)
@@ -43,6 +48,12 @@ public:
     // ---- extended style bits the base reads ----
     static constexpr DWORD kExHoverInner = 0x0001, kExHoverOuter = 0x0002;
     static constexpr DWORD kExHeaderVisualStyle = 0x20000000;
+    // Tips and content expansion by the hovered cell's area: left, right, top and bottom outer
+    // cells, then inner cells.
+    static constexpr DWORD kExTipLeft = 0x10000, kExTipRight = 0x20000, kExTipTop = 0x40000,
+                           kExTipBottom = 0x80000, kExExpandLeft = 0x100000, kExExpandRight = 0x200000,
+                           kExExpandTop = 0x400000, kExExpandBottom = 0x800000, kExTipInner = 0x1000000,
+                           kExExpandInner = 0x2000000, kExTipsAndExpand = 0x3FF0000;
 
     // ---- area codes (the area flags of GridHitInfo) ----
     enum : DWORD
@@ -105,6 +116,10 @@ public:
     // Timer ids.
     static constexpr UINT_PTR kTimerHover = 654, kTimerExpandDelay = 653, kTimerExpandWatch = 652,
                               kTimerReserved = 651;
+    // A hovered cell is expanded after this delay; the expansion is watched this often.
+    static constexpr UINT kExpandDelay = 200, kExpandWatchPeriod = 20;
+    // The shared tip window's shape; 0 would mean no shared tip window.
+    static constexpr int kDefaultTipShape = 4;
     // Defaults.
     static constexpr int kDefaultColumnWidth = 64, kDefaultRowHeight = 20, kMinDefaultExtent = 20;
     static constexpr int kEdgeMargin = 3;
@@ -272,6 +287,28 @@ public:
     // The running in-place editor's window; null when none runs.
     HWND GetActiveEditorWindow() const { return m_hWndEditor && ::IsWindow(m_hWndEditor) ? m_hWndEditor : nullptr; }
     virtual bool OnBaseGridKeyStartEdit(UINT, UINT) { return false; }
+
+    // ---- tips and content expansion (VzGridBaseWndTips.cpp) ----
+    // The shared tip window of the pop-up menus while the tip shape is not 0; null otherwise.
+    CVzPopupMenuTipWnd* GetTipWindow() const;
+    int GetTipShape() const { return m_nTipShape; }
+    void SetTipShape(int nShape) { m_nTipShape = nShape; }
+    // The window that shows a clipped cell in full; null before the first expansion.
+    CVzContentExpandWnd* GetContentExpandWnd() const { return m_pContentExpandWnd.get(); }
+    // Made on first use.
+    CVzContentExpandWnd& ContentExpandWnd();
+    // The cell whose tip or expansion is shown or pending.
+    const GridHitInfo& GetToolTipHit() const { return m_hitTip; }
+    // The grid itself, its content-expand window or the shared tip window.
+    bool IsGridOrItsPopup(HWND hWnd) const;
+    // Hides the shared tip window and the expansion and forgets the tip's cell.
+    void HideTips();
+    // The cell at the hit shows its tip; the base has no cells.
+    virtual bool OnBaseGridShowTip(const GridHitInfo& hit) { return false; }
+    // A delay starts the expansion timer; 0 expands now, which the base cannot.
+    virtual bool OnBaseGridStartExpandTimer(const GridHitInfo& hit, UINT nDelay);
+    // Paints the expanded (or dragged) item into the content-expand window; false leaves it blank.
+    virtual bool OnBaseGridPaintExpand(CDC& dc, const CRect& rcItem) { return false; }
     virtual bool IsSelectionEnabled() const { return true; }
     virtual void OnBaseGridSelectionChanged() {}
     virtual bool OnBaseGridFocusChanging(CPoint ptOld, CPoint ptNew, bool& bEnsureColumn, bool& bEnsureRow,
@@ -413,7 +450,13 @@ protected:
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg LRESULT OnPaintExpandItemContent(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    // The tip or the expansion the hovered cell's area asks for.
+    void ShowTipOrExpand(const GridHitInfo& hit);
+    void OnExpandDelayElapsed();
+    void OnExpandWatch();
 
     HCURSOR m_hCursors[kCursorCount] = {};
     int m_nFrozenLeft = 0, m_nFrozenTop = 0, m_nFrozenRight = 0, m_nFrozenBottom = 0;
@@ -432,6 +475,8 @@ protected:
     int m_nTrackingMode = kTrackNone;
     int m_nResizeMin = 0, m_nResizeMax = 0, m_nResizeExtent = 0;
     HWND m_hWndEditor = nullptr;
+    int m_nTipShape = kDefaultTipShape;
+    std::unique_ptr<CVzContentExpandWnd> m_pContentExpandWnd;
     CPoint m_ptTrackStart;
     DWORD m_dwEditOperations = 0;
     int m_nEnsureColumnLock = 0, m_nEnsureRowLock = 0;

@@ -185,6 +185,7 @@ BOOL CVzGridBaseWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
 
 void CVzGridBaseWnd::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    HideTips();
     if (!OnBaseGridSysKey(true, nChar, nRepCnt, nFlags))
         CVzScrollItemWnd::OnSysKeyDown(nChar, nRepCnt, nFlags);
 }
@@ -203,6 +204,7 @@ void CVzGridBaseWnd::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CVzGridBaseWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    HideTips();
     if (m_nTrackingMode == kTrackDragPending)
         return;
     if (m_nTrackingMode != kTrackNone) {

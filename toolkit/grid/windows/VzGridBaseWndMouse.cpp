@@ -63,7 +63,7 @@ void CVzGridBaseWnd::OnCancelMode()
     if (m_hWndEditor && ::IsWindow(m_hWndEditor))
         ::DestroyWindow(m_hWndEditor);
     m_hWndEditor = nullptr;
-    m_hitTip.Reset();
+    HideTips();
     if (m_nTrackingMode == kTrackResizeColumn || m_nTrackingMode == kTrackResizeRow)
         ResizeTrack(false, true, nullptr);
     m_nTrackingMode = kTrackNone;
@@ -134,7 +134,15 @@ void CVzGridBaseWnd::OnTimer(UINT_PTR nIDEvent)
         UpdateHover();
         return;
     }
-    if (nIDEvent == kTimerReserved || nIDEvent == kTimerExpandDelay || nIDEvent == kTimerExpandWatch)
+    if (nIDEvent == kTimerExpandDelay) {
+        OnExpandDelayElapsed();
+        return;
+    }
+    if (nIDEvent == kTimerExpandWatch) {
+        OnExpandWatch();
+        return;
+    }
+    if (nIDEvent == kTimerReserved)
         return;
     CVzScrollItemWnd::OnTimer(nIDEvent);
 }
@@ -143,7 +151,7 @@ bool CVzGridBaseWnd::DoMouseWheel(UINT nFlags, short zDelta, int x, int y)
 {
     if (m_hWndEditor && ::IsWindow(m_hWndEditor))
         return false;
-    m_hitTip.Reset();
+    HideTips();
     const bool bScrolled = CVzScrollItemWnd::DoMouseWheel(nFlags, zDelta, x, y);
     UpdateHover();
     return bScrolled;
@@ -152,7 +160,7 @@ bool CVzGridBaseWnd::DoMouseWheel(UINT nFlags, short zDelta, int x, int y)
 bool CVzGridBaseWnd::ScrollByDelta(int dx, int dy, bool bDoScroll)
 {
     if (dx != 0 || dy != 0)
-        m_hitTip.Reset();
+        HideTips();
     if (m_hWndEditor && ::IsWindow(m_hWndEditor))
         return false;
     CPoint ptOld;
@@ -177,14 +185,19 @@ bool CVzGridBaseWnd::UpdateHover(const CPoint* pPoint)
     const CPoint pt = PointOrCursor(pPoint);
     CPoint ptScreen = pt;
     ClientToScreen(&ptScreen);
-    if (::WindowFromPoint(ptScreen) != m_hWnd) {
+    // The grid's own pop-ups over the point keep the hover.
+    if (!IsGridOrItsPopup(::WindowFromPoint(ptScreen))) {
         CancelHover(true);
         return false;
     }
-    if (!(m_dwScrollItemExStyle & (kExHoverInner | kExHoverOuter)))
+    if (!(m_dwScrollItemExStyle & (kExHoverInner | kExHoverOuter | kExTipsAndExpand)))
         return false;
     GridHitInfo hit(pt);
     HitTest(hit, false, true, false);
+    if (!hit.IsSameCell(m_hitHover, false, false, false) || m_hitTip.m_nCellColumn < 0)
+        ShowTipOrExpand(hit);
+    if (!(m_dwScrollItemExStyle & (kExHoverInner | kExHoverOuter)))
+        return true;
     const bool bInner = (hit.m_dwWhereFlags & GridHitInfo::kInner) && hit.GetColumnType() == 0 &&
                         hit.GetRowType() == 0;
     const bool bHasCell = hit.m_nCellColumn >= 0 && hit.m_nCellRow >= 0;
@@ -206,7 +219,7 @@ bool CVzGridBaseWnd::UpdateHover(const CPoint* pPoint)
 void CVzGridBaseWnd::OnBaseGridHoverChanged(const GridHitInfo& hitNew, const GridHitInfo& hitOld, bool bHideTips)
 {
     if (bHideTips)
-        m_hitTip.Reset();
+        HideTips();
     if (!(m_dwScrollItemExStyle & (kExHoverInner | kExHoverOuter)) ||
         GridHitInfo::stat_IsSameCell(hitNew, hitOld, false, false, false))
         return;
@@ -230,7 +243,7 @@ void CVzGridBaseWnd::CancelHover(bool bRelease)
         KillTimer(kTimerExpandDelay);
         KillTimer(kTimerExpandWatch);
     }
-    m_hitTip.Reset();
+    HideTips();
     if (m_hitHover.m_nCellColumn >= 0 || m_hitHover.m_nCellRow >= 0) {
         const GridHitInfo hitOld = m_hitHover;
         m_hitHover.Reset();
@@ -297,7 +310,7 @@ BOOL CVzGridBaseWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 bool CVzGridBaseWnd::OnBaseGridMouseClick(int, int nEvent, UINT, CPoint)
 {
     if (nEvent >= 1 && nEvent <= 3)
-        m_hitTip.Reset();
+        HideTips();
     return false;
 }
 
@@ -799,7 +812,7 @@ void CVzGridBaseWnd::ResizeTrack(bool bStart, bool bFinish, const CPoint* pPoint
     const CPoint pt = PointOrCursor(pPoint);
     const int nEdgeEnd = ResizeEdgeStart() + nCurrent;
     if (bStart) {
-        m_hitTip.Reset();
+        HideTips();
         UpdateWindow();
         m_nResizeOffsetX = bColumns ? pt.x - nEdgeEnd : 0;
         m_nResizeOffsetY = bColumns ? 0 : pt.y - nEdgeEnd;

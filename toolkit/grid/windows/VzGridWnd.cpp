@@ -3,6 +3,7 @@
 // VzGridWndEvents.cpp and VzGridWndEditing.cpp.
 #include "VzGridWnd.h"
 
+#include "VzContentExpandWnd.h"
 #include "VzGridCell.h"
 #include "VzMDP.h"
 #include "VzPaintManagerAutoPtr.h"

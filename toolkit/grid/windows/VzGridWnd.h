@@ -6,13 +6,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "GridCellPlace.h"
 #include "VzGridBaseWnd.h"
 #include "VzGridDataProvider.h"
 
+class CVzContentExpandWnd;
 class CVzGridCell;
+class CVzGridCellHeaderFilter;
 class CVzPopupInplaceListBox;
+class CVzSortedStringArray;
 struct GridCellEventInfo;
 
 class CVzGridWnd : public CVzGridBaseWnd, public CVzGridDataProvider::IDataProviderEvents
@@ -39,6 +44,7 @@ public:
     // ---- grid style 2 ----
     static constexpr DWORD kPressedInnerColumn = 0x1, kPressedOuterColumn = 0x2, kPressedInnerRow = 0x4,
                            kPressedOuterRow = 0x8, kNoPressedLookRows = 0x10, kNoPressedLookColumns = 0x20, kDragHeaderRows = 0x40, kDragHeaderColumns = 0x100,
+                           kRemoveColumnOnDrop = 0x400, kRemoveRowOnDrop = 0x800,
                            kFitColumns = 0x1000, kFitRows = 0x2000, kFitColumnFromOuter = 0x4000,
                            kFitColumnFromInner = 0x8000, kFitRowFromOuter = 0x10000,
                            kFitRowFromInner = 0x20000, kFitColumnInView = 0x40000, kFitRowInView = 0x80000,
@@ -52,7 +58,7 @@ public:
     // Extended style bit: the theme is asked first for cell backgrounds and colours.
     static constexpr DWORD kExThemeFirst = 0x80000000;
     // Paint flags the cells add to the walk's.
-    static constexpr DWORD kPaintPressedColumn = 0x80, kPaintPressedRow = 0x100;
+    static constexpr DWORD kPaintPressedColumn = 0x80, kPaintPressedRow = 0x100, kPaintDragImage = 0x200;
     // Block size of the provider made on first use.
     static constexpr int kProviderBlockSize = 32;
     // Period of the up and down buttons' auto-repeat, and the timer that drives it.
@@ -133,6 +139,72 @@ public:
     // Tracks a press on a header cell; released on it, the data is sorted by the order.
     virtual bool TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags,
                                       const CVzGridDataSortOrder& order, bool bAdd, bool bColumns);
+
+    // ---- header filters (VzGridWndFilter.cpp) ----
+    // A filter cell in an outer row filters the inner rows by its column; one in an outer column the
+    // inner columns by its row. Lines are hidden through the provider's mapping.
+    // Resets every active filter cell of the chosen outer areas and shows every line again.
+    virtual void ResetHeaderFilters(bool bTopRows, bool bBottomRows, bool bLeftColumns, bool bRightColumns);
+    // Stores or loads the filter states of one outer column (row); a stored set of filter cells other
+    // than the grid's fails before any state changes. bThrow passes archive errors on.
+    virtual bool SerializeColumnFilters(CArchive& ar, bool bNear, int nOuterColumn, bool bRedraw, bool bThrow);
+    virtual bool SerializeRowFilters(CArchive& ar, bool bNear, int nOuterRow, bool bRedraw, bool bThrow);
+    // Index -1 finds the first outer row (column) holding filter cells; true when one of its filters is
+    // active. nFound is -1 when there is none.
+    virtual bool FindHeaderFilterCell(bool bInOuterRows, int nIndex, bool bNear, int& nFound, bool& bFoundNear);
+    // A filter cell's filter changed: its outer line's filters are applied again.
+    virtual void OnHeaderFilterChanged(bool bRedraw, GridCellEventInfo& info);
+    // The inner rows (columns) whose cell in the outer column (row) is an active filter, ascending.
+    virtual void GetActiveFilterRows(int nOuterColumn, bool bNear, std::vector<int>& rows);
+    virtual void GetActiveFilterColumns(int nOuterRow, bool bNear, std::vector<int>& columns);
+    // Shows every inner column (row), then hides those an active filter of the outer line rejects.
+    virtual void ApplyColumnFilters(int nOuterColumn, bool bNear, bool bRedraw);
+    virtual void ApplyRowFilters(int nOuterRow, bool bNear, bool bRedraw);
+    // The distinct texts of an inner column's (row's) cells, hidden lines included.
+    virtual bool CollectColumnValues(CVzSortedStringArray& values, int nColumn);
+    virtual bool CollectRowValues(CVzSortedStringArray& values, int nRow);
+    // A filter cell's sort command, before the cell sorts through SortData; true handles it.
+    virtual bool HeaderFilterSortHook(int nKey, bool bColumns, bool bAscending, bool bAdd) { return false; }
+    // Refills the offered values of the filter cells of an outer column (row), making filter cells
+    // where the places are empty; -1 does every inner line. The last collect's answer.
+    virtual bool ReloadOuterColumnFilterValues(int nRow, bool bNear, int nOuterColumn);
+    virtual bool ReloadOuterRowFilterValues(int nColumn, bool bNear, int nOuterRow);
+    // Whether the print leaves the line in: its first header cell decides.
+    virtual bool IsColumnPrintable(int nColumn, bool bSkip);
+    virtual bool IsRowPrintable(int nRow, bool bSkip);
+
+    // ---- header drag (VzGridWndHeaderDrag.cpp): a dragged header moves its line, or removes it when
+    // dropped off the header line and grid style 2 allows ----
+    // A press must move this far on either axis to become a drag.
+    static constexpr int kDragStartDistance = 4;
+    static CSize GetDragStartDistance() { return CSize(kDragStartDistance, kDragStartDistance); }
+    // Whether the header cell at the hit may be dragged: grid style 2 and the cell's extended style.
+    bool IsHeaderDragAllowed(const CVzGridCell& cell, const GridHitInfo& hit) const;
+    // Drags the header cell from the press point until the button is released.
+    virtual void DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags, CPoint ptStart);
+    // The header cell under the point in the dragged header's line; names no cell elsewhere.
+    virtual void HitTestHeaderDrop(const GridHitInfo& hitDragged, GridHitInfo& hitDrop, int x, int y);
+    virtual void OnHeaderDragMove(const GridHitInfo& hitDragged, const GridHitInfo& hitDrop);
+    virtual void OnHeaderDragRemove(const GridHitInfo& hitDragged);
+    // A drop target outside the header line (phase 0 moving, 1 dropped); -1: none, which the grid answers.
+    virtual int OnHeaderDragOutside(int nPhase, int nTarget, CPoint point, CVzGridCell* pCell,
+                                    const GridHitInfo& hit, CVzContentExpandWnd* pMarker,
+                                    CVzContentExpandWnd* pImage)
+    {
+        return -1;
+    }
+    // Paints a cell as the dragged image shows it.
+    virtual void PaintCellForDragImage(CDC& dc, int x, int y, int nColumn, int nRow, const CRect& rcCell,
+                                       DWORD dwArea);
+    // The dragged header's image, else the expanded cell.
+    bool OnBaseGridPaintExpand(CDC& dc, const CRect& rcItem) override;
+    bool OnBaseGridShowTip(const GridHitInfo& hit) override;
+    bool OnBaseGridStartExpandTimer(const GridHitInfo& hit, UINT nDelay) override;
+    // True centres the drag image on the cursor.
+    virtual bool IsHeaderDragImageOffset() const { return false; }
+    // The header being dragged and the marked drop place; each names no cell outside a drag.
+    const GridHitInfo& GetHeaderDropHit() const { return m_hitHeaderDrop; }
+    static CVzGridCell* stat_GetDraggedHeaderCell() { return g_pDraggedHeaderCell; }
 
     // ---- cell paint, extents and fitting ----
     void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
@@ -393,14 +465,38 @@ protected:
     void HandInitialText(HWND hWndEditor, LPCTSTR pszText);
     void RunButtonLoop(CVzGridCell* pCell, const GridHitInfo& hit, GridCellPlace& place, bool& bClicked);
 
+    // The filter cell at a place; null when the place holds another kind.
+    CVzGridCellHeaderFilter* FilterCellAt(int nColumn, int nRow, int nColumnType, int nRowType);
+    bool SerializeFilters(CArchive& ar, bool bColumns, bool bNear, int nOuter, bool bRedraw, bool bThrow);
+    void ApplyFilters(bool bColumns, int nOuter, bool bNear, bool bRedraw);
+    void GetActiveFilters(bool bColumns, int nOuter, bool bNear, std::vector<int>& lines);
+    bool CollectValues(bool bColumns, CVzSortedStringArray& values, int nIndex);
+    bool ReloadFilterValues(bool bColumns, int nIndex, bool bNear, int nOuter);
+    // Re-applies the filters of the changed inner cell's lines that now reject it; true when any did.
+    bool RefilterChangedCell(int nColumn, int nRow);
+
     bool CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI);
     bool PasteCells(CCmdUI* pCmdUI, bool bDo);
     // Both read the open clipboard and answer the pasted area.
     bool PasteText(CPoint ptOrigin, GridRangeSet& pasted);
     bool PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& pasted);
 
+    // The header drag's loop, and where the marker goes for a drop hit.
+    enum class HeaderDragEnd { kDropped, kCancelled };
+    HeaderDragEnd RunHeaderDragLoop(CVzGridCell* pCell, const GridHitInfo& hit, CPoint ptStart, bool& bValidDrop,
+                                    bool& bRemoveOnDrop, int& nOutsideTarget);
+    void TrackHeaderDrop(CVzGridCell* pCell, const GridHitInfo& hit, CPoint point, bool& bValidDrop,
+                         bool& bRemoveOnDrop, int& nOutsideTarget);
+    // Paints the dragged header into its image window; false outside a drag.
+    bool PaintDraggedHeader(CDC& dc, const CRect& rcItem);
+    // Whether the drop place leaves the dragged line where it is.
+    static bool IsDropInPlace(const GridHitInfo& hitDragged, const GridHitInfo& hitDrop);
+    // Ends a header press or drag: which messages take the gesture away.
+    static bool IsGestureEndingMessage(const MSG& msg, HWND hWnd);
+
     afx_msg void OnDestroy();
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+
     DECLARE_MESSAGE_MAP()
 
     CVzGridDataProvider* m_pDataProvider = nullptr;
@@ -419,4 +515,9 @@ protected:
 
     static CVzGridCell* g_pEditedCell;
     static CVzGridCell* g_pPressedButtonCell;
+    static CVzGridCell* g_pDraggedHeaderCell;
+    // The windows of a header drag: the floating image and the drop marker, made on first use.
+    std::unique_ptr<CVzContentExpandWnd> m_pDragImageWnd;
+    std::unique_ptr<CVzContentExpandWnd> m_pDropMarkerWnd;
+    GridHitInfo m_hitHeaderDrop;
 };

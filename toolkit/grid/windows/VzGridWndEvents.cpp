@@ -331,7 +331,9 @@ void CVzGridWnd::RunButtonLoop(CVzGridCell* pCell, const GridHitInfo& hit, GridC
 
 void CVzGridWnd::OnCellValueChanged(CVzGridCell*, int nColumn, int nRow, int nColumnType, int nRowType)
 {
-    // Missing: header filters re-applied; header-filter cells are not built.
+    // A value its filter now rejects hides its line, which is then not scrolled to.
+    const bool bRefiltered =
+        nColumnType == 0 && nRowType == 0 && nColumn >= 0 && nRow >= 0 && RefilterChangedCell(nColumn, nRow);
     if (CVzGridDataProvider* pProvider = GetDataProvider()) {
         pProvider->ResortBySortOrder(true, this);
         pProvider->ResortBySortOrder(false, this);
@@ -348,6 +350,8 @@ void CVzGridWnd::OnCellValueChanged(CVzGridCell*, int nColumn, int nRow, int nCo
             SetFocusCell(nullptr, CPoint(ptFocus.x, ptFocus.y + 1), true, true, true, true);
         return;
     }
+    if (bRefiltered)
+        return;
     if (nColumnType == 0 && nColumn >= 0)
         EnsureColumnVisible(nColumn, true);
     if (nRowType == 0 && nRow >= 0)

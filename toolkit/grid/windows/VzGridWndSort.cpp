@@ -5,6 +5,7 @@
 
 #include "VzGridCell.h"
 
+#include <cstdlib>
 #include <functional>
 
 #include <windowsx.h>
@@ -125,17 +126,19 @@ void CVzGridWnd::OnSortOrderChanged(bool bColumns, const CVzGridDataSortOrder& o
 bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags,
                                       const CVzGridDataSortOrder& order, bool bAdd, bool bColumns)
 {
-    if (!pCell || !m_hWnd || order.IsEmpty())
+    const bool bDragAllowed = pCell && IsHeaderDragAllowed(*pCell, hit);
+    if (!pCell || !m_hWnd || (order.IsEmpty() && !bDragAllowed))
         return false;
-    // Missing: dragging the header and its tip; the press sorts when released on the same header.
     const HWND hWnd = m_hWnd;
     const bool bInOuterRows = hit.GetRowType() != 0;
-    if (!(m_dwGridStyle2 & (bInOuterRows ? kNoPressedLookRows : kNoPressedLookColumns))) {
+    const bool bPressedLook = !(m_dwGridStyle2 & (bInOuterRows ? kNoPressedLookRows : kNoPressedLookColumns));
+    if (bPressedLook) {
         m_hitPressedHeader = hit;
         Invalidate(FALSE);
     }
     SetCapture();
-    bool bReleasedInside = false;
+    const CPoint ptStart = hit.m_ptWhere;
+    bool bReleasedInside = false, bInside = true, bDragStarted = false;
     for (;;) {
         MSG msg;
         if (!::GetMessage(&msg, nullptr, 0, 0)) {
@@ -149,10 +152,24 @@ bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit
                 hit.m_rcCellOuter.PtInRect(CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)));
             break;
         }
-        const bool bEnds = msg.message == WM_CANCELMODE || msg.message == WM_ACTIVATEAPP ||
-                           (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) ||
-                           (msg.message == WM_CAPTURECHANGED && HWND(msg.lParam) != hWnd) ||
-                           msg.message == WM_RBUTTONDOWN || msg.message == WM_MBUTTONDOWN;
+        if (msg.message == WM_MOUSEMOVE && msg.hwnd == hWnd) {
+            const CPoint pt(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+            if (bDragAllowed &&
+                (std::abs(pt.x - ptStart.x) >= kDragStartDistance || std::abs(pt.y - ptStart.y) >= kDragStartDistance)) {
+                bDragStarted = true;
+                break;
+            }
+            const bool bNowInside = hit.m_rcCellOuter.PtInRect(pt) != FALSE;
+            if (bNowInside != bInside && bPressedLook) {
+                if (bNowInside)
+                    m_hitPressedHeader = hit;
+                else
+                    m_hitPressedHeader.Reset();
+                Invalidate(FALSE);
+            }
+            bInside = bNowInside;
+        }
+        const bool bEnds = IsGestureEndingMessage(msg, hWnd);
         ::TranslateMessage(&msg);
         ::DispatchMessage(&msg);
         if (bEnds || ::GetCapture() != hWnd)
@@ -164,9 +181,22 @@ bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit
         m_hitPressedHeader.Reset();
         Invalidate(FALSE);
     }
-    if (bReleasedInside)
+    if (bDragStarted)
+        DoHeaderCellDrag(pCell, hit, nKeyFlags, ptStart);
+    else if (bReleasedInside && !order.IsEmpty())
         SortData(bColumns, order, bAdd, true, true);
     return true;
+}
+
+bool CVzGridWnd::IsGestureEndingMessage(const MSG& msg, HWND hWnd)
+{
+    const UINT m = msg.message;
+    return (m == WM_KILLFOCUS && msg.hwnd == hWnd) || m == WM_SYSCOLORCHANGE || m == WM_SETTINGCHANGE ||
+           m == WM_ACTIVATEAPP || m == WM_CANCELMODE || m == WM_CONTEXTMENU ||
+           (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK) || m == WM_SYSCOMMAND ||
+           (m >= WM_KEYFIRST && m <= WM_KEYLAST) || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN ||
+           m == WM_LBUTTONDBLCLK || (m == WM_COMMAND && HIWORD(msg.wParam) <= 1) ||
+           (m == WM_CAPTURECHANGED && HWND(msg.lParam) != hWnd);
 }
 
 // ---- Lines the provider moves ----

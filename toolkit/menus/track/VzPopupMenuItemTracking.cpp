@@ -221,8 +221,8 @@ void CVzPopupMenuWnd::TrackItem(int nIndex, bool bOpenSubMenu, bool bRepaint, bo
     CVzPopupMenuWnd* pSub = item.m_pSubMenu;
     const bool bEditVisible = item.m_pInplaceEdit && item.m_pInplaceEdit->GetSafeHwnd() &&
                               item.m_pInplaceEdit->IsWindowVisible();
-    if (bSelectable && bOpenSubMenu && pSub && !bEditVisible && pSub->ItemGetCount() > 0 &&
-        !pSub->AreAllItemsHidden()) {
+    // An empty plain menu counts as all hidden; a control menu (list, colours) has no items and opens.
+    if (bSelectable && bOpenSubMenu && pSub && !bEditVisible && !pSub->AreAllItemsHidden()) {
         if (!IsCustomizeMode())
             ReleaseSiteCapture();
         RECT rcExclude;

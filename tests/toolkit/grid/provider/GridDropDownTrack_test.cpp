@@ -3,6 +3,7 @@
 // unchanged, and a check list toggles its entries while it stays open. Input is real (keyboard and
 // mouse through the system); the steps inside the list's modal loop run from a thread timer, which
 // fires only when the loop has nothing else to do.
+#include "PopupSteps.h"
 #include "ProviderGridFixture.h"
 
 #include "VzGridCellCheckListComboBox.h"
@@ -17,87 +18,7 @@
 
 namespace {
 
-// Steps to take while a list is open, one per idle time of its loop.
-std::deque<std::function<void()>> g_steps;
-UINT_PTR g_nTimer = 0;
-int g_nForcedCloses = 0;
-
-DWORD g_dwTestClock = 0;
-DWORD WINAPI TestClock()
-{
-    // Every key the menu site reads comes a full repeat-throttle period after the one before.
-    return g_dwTestClock += 1000;
-}
-
-void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD)
-{
-    // A step that pumps messages itself (a picture) must not see the next step start inside it.
-    static bool s_bInStep = false;
-    if (s_bInStep)
-        return;
-    if (g_steps.empty()) {
-        ::KillTimer(nullptr, g_nTimer);
-        g_nTimer = 0;
-        // An exhausted script closes what is still open, so a test never hangs in the loop; the
-        // tests expect their input to have closed the list already.
-        if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
-            ++g_nForcedCloses;
-        CVzPopupMenuWnd::stat_CloseOpenMenus();
-        return;
-    }
-    auto step = std::move(g_steps.front());
-    g_steps.pop_front();
-    s_bInStep = true;
-    step();
-    s_bInStep = false;
-}
-
-void KeyInput(std::vector<INPUT>& inputs, WORD nVirtKey, bool bUp)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = nVirtKey;
-    input.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    inputs.push_back(input);
-}
-
-// Presses and releases each key in turn; a key in a chord list is held around the next one.
-void SendKeys(std::initializer_list<WORD> keys)
-{
-    std::vector<INPUT> inputs;
-    for (WORD nKey : keys) {
-        KeyInput(inputs, nKey, false);
-        KeyInput(inputs, nKey, true);
-    }
-    ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-void SendAltDown()
-{
-    std::vector<INPUT> inputs;
-    KeyInput(inputs, VK_MENU, false);
-    KeyInput(inputs, VK_DOWN, false);
-    KeyInput(inputs, VK_DOWN, true);
-    KeyInput(inputs, VK_MENU, true);
-    ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-void SendMouse(POINT ptScreen, DWORD dwButtons)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
-    ::SendInput(1, &input, sizeof(INPUT));
-}
-
-void ClickAt(POINT ptScreen)
-{
-    SendMouse(ptScreen, 0);
-    SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
-    SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
-}
+using namespace PopupSteps;
 
 // The open drop-down's list, null when none is open.
 CVzPopupInplaceListBox* OpenList()

@@ -10,6 +10,11 @@ int CScriptedCell::g_nDropDowns = 0;
 
 bool CScriptedCell::OnEditorIdle(const GridCellPlace& place, LONG)
 {
+    return stat_RunNextStep(place);
+}
+
+bool CScriptedCell::stat_RunNextStep(const GridCellPlace& place)
+{
     if (g_script.empty()) {
         ++g_nCancels;
         if (place.pGrid)

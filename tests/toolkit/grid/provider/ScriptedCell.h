@@ -23,6 +23,9 @@ public:
     }
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 
+    // Runs the script's next step, or cancels editing when it is exhausted; for any scripted cell kind.
+    static bool stat_RunNextStep(const GridCellPlace& place);
+
     static std::deque<std::function<void()>> g_script;
     // How often an exhausted script had to cancel an editing loop.
     static int g_nCancels;

@@ -79,8 +79,9 @@ private:
             }
         };
         Add(m_root);
-        for (CVzTreeGridCellNode* pNode = CVzTreeGridCellNode::stat_NextInWalk(m_nodes[0], false, false, true); pNode;
-             pNode = CVzTreeGridCellNode::stat_NextInWalk(pNode, false, false, true))
+        for (CVzTreeGridCellNode* pNode =
+                 CVzTreeGridCellNode::stat_NextInWalk(m_nodes[0], false, false, true);
+             pNode; pNode = CVzTreeGridCellNode::stat_NextInWalk(pNode, false, false, true))
             m_nodes.push_back(pNode);
     }
     // An index into the collected nodes; bAllowRoot lets it be 0.
@@ -106,10 +107,12 @@ private:
         RefNode& parent = *m_refs[nParent];
         const int nPosition = Pick(-1, int(parent.children.size()) + 1);
         const int nCount = Pick(1, 3);
-        CVzTreeGridCellNode* pFirst = m_provider.InsertNodes(nParent ? m_nodes[nParent] : nullptr, nPosition, nCount);
+        CVzTreeGridCellNode* pFirst =
+            m_provider.InsertNodes(nParent ? m_nodes[nParent] : nullptr, nPosition, nCount);
         EXPECT_NE(pFirst, nullptr);
-        const size_t nAt = nPosition < 0 || size_t(nPosition) > parent.children.size() ? parent.children.size()
-                                                                                          : size_t(nPosition);
+        const size_t nAt = nPosition < 0 || size_t(nPosition) > parent.children.size()
+                               ? parent.children.size()
+                               : size_t(nPosition);
         CVzTreeGridCellNode* pNode = pFirst;
         for (int k = 0; k < nCount && pNode; ++k, pNode = pNode->GetNextSibling()) {
             auto pRef = std::make_unique<RefNode>();
@@ -181,8 +184,9 @@ private:
         RefNode& parent = *m_refs[nParent];
         const int nPosition = Pick(-1, int(parent.children.size()) + 1);
         const bool bMay = MayMove(ref, parent, nPosition, false);
-        CVzTreeGridCellNode* pResult = m_provider.MoveOrCopyNode(m_nodes[nIndex], nParent ? m_nodes[nParent] : nullptr,
-                                                                 nPosition, true, false, false, 3, false, nullptr);
+        CVzTreeGridCellNode* pResult =
+            m_provider.MoveOrCopyNode(m_nodes[nIndex], nParent ? m_nodes[nParent] : nullptr, nPosition, true,
+                                      false, false, 3, false, nullptr);
         EXPECT_EQ(pResult, bMay ? m_nodes[nIndex] : nullptr) << "move answer";
         const std::string what = "move " + std::to_string(ref.nId) + " under " + std::to_string(parent.nId) +
                                  " at " + std::to_string(nPosition);
@@ -195,7 +199,7 @@ private:
                 pUp->bExpanded = true;
         }
         size_t nAt = nPosition < 0 || size_t(nPosition) > parent.children.size() ? parent.children.size()
-                                                                                : size_t(nPosition);
+                                                                                 : size_t(nPosition);
         RefNode* pOldParent = ref.pParent;
         const size_t nOld = size_t(ref.IndexInParent());
         if (pOldParent == &parent && nAt > nOld)
@@ -240,17 +244,18 @@ private:
         const bool bMay = MayMove(ref, parent, nPosition, bAllow);
         bool bInside = false;
         CVzTreeGridCellNode* pCopy =
-            m_provider.MoveOrCopyNode(m_nodes[nIndex], nParent ? m_nodes[nParent] : nullptr, nPosition, bMoveByCopy,
-                                      bMoveByCopy, true, nMode, bAllow, &bInside);
-        const std::string what = std::string(bMoveByCopy ? "move by copy " : "copy ") + std::to_string(ref.nId) +
-                                 " under " + std::to_string(parent.nId) + " at " + std::to_string(nPosition) +
-                                 " mode " + std::to_string(nMode);
+            m_provider.MoveOrCopyNode(m_nodes[nIndex], nParent ? m_nodes[nParent] : nullptr, nPosition,
+                                      bMoveByCopy, bMoveByCopy, true, nMode, bAllow, &bInside);
+        const std::string what = std::string(bMoveByCopy ? "move by copy " : "copy ") +
+                                 std::to_string(ref.nId) + " under " + std::to_string(parent.nId) + " at " +
+                                 std::to_string(nPosition) + " mode " + std::to_string(nMode);
         EXPECT_EQ(pCopy != nullptr, bMay) << what;
         EXPECT_EQ(bInside, ref.pParent != &parent && ref.IsAncestorOf(&parent)) << what;
         if (!bMay || !pCopy)
             return what;
-        const size_t nAt = nPosition < 0 || size_t(nPosition) > parent.children.size() ? parent.children.size()
-                                                                                        : size_t(nPosition);
+        const size_t nAt = nPosition < 0 || size_t(nPosition) > parent.children.size()
+                               ? parent.children.size()
+                               : size_t(nPosition);
         std::vector<std::pair<RefNode*, int>> made;
         CopyRef(ref, parent, nullptr, nAt, nMode, made);
         // The copy's rows carry the source's cells; then each copy gets an id of its own (a move by copy
@@ -311,6 +316,7 @@ TEST_P(TreeSequences, EveryInvariantHoldsAfterEveryStep)
     EXPECT_GE(nLargest, 25);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TreeSequences, testing::Values(1u, 2u, 3u, 7u, 42u, 1234u, 99991u, 20261212u));
+INSTANTIATE_TEST_SUITE_P(Seeds, TreeSequences,
+                         testing::Values(1u, 2u, 3u, 7u, 42u, 1234u, 99991u, 20261212u));
 
 } // namespace

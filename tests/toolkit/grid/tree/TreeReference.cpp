@@ -113,8 +113,8 @@ bool CheckNode(const CVzTreeGridCellNode* pNode, const RefNode& ref, const std::
     const CVzTreeGridCellNode* pPrev = nullptr;
     for (int i = 0; i < pNode->GetChildCount(); ++i) {
         const CVzTreeGridCellNode* pChild = pNode->GetChildAt(i);
-        if (pChild->GetParent() != pNode || pChild->GetSiblingIndex() != i || pChild->GetPrevSibling() != pPrev ||
-            (pPrev && pPrev->GetNextSibling() != pChild))
+        if (pChild->GetParent() != pNode || pChild->GetSiblingIndex() != i ||
+            pChild->GetPrevSibling() != pPrev || (pPrev && pPrev->GetNextSibling() != pChild))
             Fail("child " + std::to_string(i) + " has wrong links");
         pPrev = pChild;
         if (bOk && !CheckNode(pChild, *ref.children[size_t(i)], context))
@@ -169,12 +169,14 @@ bool CheckAgainstReference(CVzTreeGridDataProvider& provider, const RefNode& roo
         Fail("walk ends after " + std::to_string(nIndex) + " nodes");
     for (size_t r = 0; bOk && r < shown.size(); ++r) {
         CVzTreeGridCellNode* pNode = provider.GetNodeAtRow(ULONG(nOuterRows + r));
-        if (IdOf(pNode) != shown[r]->nId || !pNode->IsDisplayed() || pNode->GetRowIndex(true, false) != int(r)) {
+        if (IdOf(pNode) != shown[r]->nId || !pNode->IsDisplayed() ||
+            pNode->GetRowIndex(true, false) != int(r)) {
             Fail("displayed row " + std::to_string(r) + " shows node " + std::to_string(IdOf(pNode)));
             break;
         }
         CString strText;
-        if (CVzGridCell* pCell = provider.LookupCell(nOuterColumns, ULONG(nOuterRows + r), nullptr, false, false))
+        if (CVzGridCell* pCell =
+                provider.LookupCell(nOuterColumns, ULONG(nOuterRows + r), nullptr, false, false))
             pCell->GetText(strText);
         if (std::wstring(LPCWSTR(strText)) != IdText(shown[r]->nId))
             Fail("the grid's cell of displayed row " + std::to_string(r) + " holds another text");

@@ -16,6 +16,9 @@
 class CVzGridDataProvider;
 class CVzCmdIcon;
 class CVzPopupInplaceListBox;
+class CVzPopupListBoxMenuWnd;
+class CVzPopupMenuTipWnd;
+class CVzContentExpandWnd;
 class GridHitInfo;
 struct GridCellEventInfo;
 
@@ -312,6 +315,18 @@ public:
     virtual bool TrackDropDown(const GridCellPlace& place);
     // The cell whose drop-down list is open; null while none is.
     static CVzGridCell* stat_GetDropDownCell() { return g_pDropDownCell; }
+    // Routes the list's callbacks of a pop-up list-box menu to the record's cell.
+    static void stat_BindListHooks(CVzPopupListBoxMenuWnd& menu, GridCellEventInfo& info);
+
+    // ---- Hover tip and content expansion (VzGridCellExpand.cpp) ----
+    // The text a tip shows for the hit; nothing over a button.
+    virtual void GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText);
+    // Shows the hover text in the tip window; false (the tip hidden) when there is none.
+    virtual bool OnShowHoverTip(CVzGridWnd& grid, const GridHitInfo& hit, CVzPopupMenuTipWnd* pTip);
+    // Shows the clipped cell in full over the grid; false when all of it is shown already.
+    virtual bool OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit, CVzContentExpandWnd& wnd);
+    // Paints the cell into the content-expand window's item rectangle.
+    virtual bool PaintExpandContent(CDC& dc, CVzGridWnd& grid, const GridHitInfo& hit, const CRect& rcItem);
 
     // ---- Drop-down list (the record is the one the drop-down was opened with) ----
     virtual bool OnDropDownClosed(GridCellEventInfo& info) { return true; }
@@ -375,6 +390,8 @@ public:
     static CVzGridCell* stat_LoadCell(CArchive& ar, IMalloc* pMalloc, bool bThrow);
 
 protected:
+    // Names the cell whose drop-down is open (null: none) for kinds that open their own pop-ups.
+    static void stat_SetDropDownCell(CVzGridCell* pCell) { g_pDropDownCell = pCell; }
     // The Clone of a class T: constructs a T in a block of the allocator and assigns this content.
     template <class T> static T* stat_CloneAs(const T& source, IMalloc* pMalloc);
 

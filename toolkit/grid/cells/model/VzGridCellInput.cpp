@@ -152,7 +152,6 @@ bool CVzGridCell::OnHeaderClick(CVzGridWnd& grid, const GridHitInfo& hit, UINT n
         GridHitInfo::kEdgeTop | GridHitInfo::kEdgeBottom | GridHitInfo::kEdgeLeft | GridHitInfo::kEdgeRight;
     if (!bOuter || (hit.m_dwWhereFlags & dwEdges) || !GetDataProvider())
         return false;
-    // Missing: dragging a header (grid style 2); header drag is not built.
     const DWORD dwGrid = grid.GetGridStyle();
     const bool bInSideColumns = nColumnType != 0 && nRowType == 0;
     const bool bInHeaderRows = nRowType != 0 && nColumnType == 0;
@@ -165,13 +164,15 @@ bool CVzGridCell::OnHeaderClick(CVzGridWnd& grid, const GridHitInfo& hit, UINT n
             bSorts = (dwGrid & (nColumnType < 0 ? CVzGridWnd::kSortByLeftColumns
                                                 : CVzGridWnd::kSortByRightColumns)) != 0;
     }
-    if (!bSorts)
+    if (!bSorts && !grid.IsHeaderDragAllowed(*this, hit))
         return false;
     const bool bAdd =
         (nKeyFlags & kMouseShift) &&
         (dwGrid & (bInHeaderRows ? CVzGridWnd::kSortAddColumnsShift : CVzGridWnd::kSortAddRowsShift));
+    // Without sorting the press may still become a drag.
     CVzGridDataSortOrder order;
-    order.Add(bInHeaderRows ? hit.m_nCellColumn : hit.m_nCellRow, true);
+    if (bSorts)
+        order.Add(bInHeaderRows ? hit.m_nCellColumn : hit.m_nCellRow, true);
     return grid.TrackHeaderCellClick(this, hit, nKeyFlags, order, bAdd, bInSideColumns);
 }
 

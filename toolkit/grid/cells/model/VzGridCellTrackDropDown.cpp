@@ -71,6 +71,21 @@ SIZE* OnSize(SIZE& size, CVzPopupInplaceListBox& list, LPVOID pCookie)
 
 } // namespace
 
+void CVzGridCell::stat_BindListHooks(CVzPopupListBoxMenuWnd& menu, GridCellEventInfo& info)
+{
+    menu.m_pSelectionHook = OnSelection;
+    menu.m_pSelectionCookie = &info;
+    menu.m_pItemClickHook = OnItemClick;
+    menu.m_pItemClickCookie = &info;
+    menu.m_pInitContentHook = OnInitContent;
+    menu.m_pInitContentCookie = &info;
+    menu.m_pDrawItemHook = OnDrawItem;
+    menu.m_pMeasureItemHook = OnMeasureItem;
+    menu.m_pItemHookCookie = &info;
+    menu.m_pSizeHook = OnSize;
+    menu.m_pSizeCookie = &info;
+}
+
 bool CVzGridCell::TrackDropDown(const GridCellPlace& place)
 {
     CVzGridWnd* pGrid = place.pGrid;
@@ -103,17 +118,7 @@ bool CVzGridCell::TrackDropDown(const GridCellPlace& place)
         delete pMenu;
         return false;
     }
-    pMenu->m_pSelectionHook = OnSelection;
-    pMenu->m_pSelectionCookie = &info;
-    pMenu->m_pItemClickHook = OnItemClick;
-    pMenu->m_pItemClickCookie = &info;
-    pMenu->m_pInitContentHook = OnInitContent;
-    pMenu->m_pInitContentCookie = &info;
-    pMenu->m_pDrawItemHook = OnDrawItem;
-    pMenu->m_pMeasureItemHook = OnMeasureItem;
-    pMenu->m_pItemHookCookie = &info;
-    pMenu->m_pSizeHook = OnSize;
-    pMenu->m_pSizeCookie = &info;
+    stat_BindListHooks(*pMenu, info);
 
     // The list does not exist yet: the size queries get a list without a window.
     CVzPopupInplaceListBox unopened;

@@ -87,6 +87,9 @@ class CVzGridCellSystemNumber : public CVzGridCellSystemNumberCurrencyBase
 public:
     using CVzGridCellSystemNumberCurrencyBase::CVzGridCellSystemNumberCurrencyBase;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+    // The locale number edit, given the cell's range, sign rule, value and digit counts.
+    HWND CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor, int nPrevColumn,
+                           int nPrevRow) override;
 };
 
 class CVzGridCellSystemCurrency : public CVzGridCellSystemNumberCurrencyBase
@@ -96,4 +99,7 @@ public:
     using CVzGridCellSystemNumberCurrencyBase::CVzGridCellSystemNumberCurrencyBase;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
     int GetKind() const override { return 1; }
+    // The locale currency edit, given the cell's settings as the number cell gives them.
+    HWND CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor, int nPrevColumn,
+                           int nPrevRow) override;
 };

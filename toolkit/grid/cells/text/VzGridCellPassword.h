@@ -12,4 +12,10 @@ public:
 
     int Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+    // A hover never shows the password: no tip text and no expansion.
+    void GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText) override { strText.Empty(); }
+    bool OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit, CVzContentExpandWnd& wnd) override
+    {
+        return false;
+    }
 };

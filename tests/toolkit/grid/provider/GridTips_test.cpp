@@ -1,0 +1,134 @@
+// The hovered cell's tip and content expansion: a clipped inner cell is shown in full after the
+// expansion delay (the delay's timer message is posted here instead of waited for), not while a key
+// is held, never for a cell that fits or for a password; leaving the expansion hides it; a tip cell
+// hands its text to the shared tip window.
+#include "ProviderGridFixture.h"
+
+#include "PngWriter.h"
+#include "TestPaths.h"
+#include "VzContentExpandWnd.h"
+#include "VzGridCellPassword.h"
+#include "VzPopupMenuTipWnd.h"
+#include "WindowTestHarness.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr LPCTSTR kLongText = _T("a value far too long for its column");
+
+class GridTips : public ProviderGridFixture
+{
+protected:
+    void TearDown() override
+    {
+        SetCtrl(false);
+        ProviderGridFixture::TearDown();
+    }
+    CTestProviderGrid& MakeTipGrid(DWORD dwExStyle)
+    {
+        CTestProviderGrid& grid = MakeGrid();
+        grid.ModifyExStyle(dwExStyle, 0, false);
+        grid.GetCell(1, 1)->SetText(kLongText, false);
+        return grid;
+    }
+    // The pointer put over the cell, as the system would report it, then the hover's move.
+    void HoverOver(int nColumn, int nRow)
+    {
+        CPoint pt = CellCenter(nColumn, nRow);
+        CPoint ptScreen = pt;
+        Grid().ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        Grid().PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+        WindowTest::PumpUntilIdle();
+    }
+    void ElapseTimer(UINT_PTR nTimer)
+    {
+        Grid().PostMessage(WM_TIMER, nTimer, 0);
+        WindowTest::PumpUntilIdle();
+    }
+    bool IsExpanded()
+    {
+        CVzContentExpandWnd* pWnd = Grid().GetContentExpandWnd();
+        return pWnd && pWnd->GetSafeHwnd() && pWnd->IsShown() && pWnd->IsWindowVisible();
+    }
+    static void SetCtrl(bool bDown)
+    {
+        BYTE state[256];
+        ::GetKeyboardState(state);
+        state[VK_CONTROL] = bDown ? 0x80 : 0;
+        ::SetKeyboardState(state);
+    }
+};
+
+TEST_F(GridTips, AClippedCellIsExpandedAfterTheDelayAndHiddenWhenLeft)
+{
+    CTestProviderGrid& grid = MakeTipGrid(CVzGridBaseWnd::kExExpandInner);
+    HoverOver(1, 1);
+    EXPECT_EQ(grid.GetToolTipHit().m_nCellColumn, 1);
+    EXPECT_EQ(grid.GetToolTipHit().m_nCellRow, 1);
+    EXPECT_FALSE(IsExpanded()) << "nothing before the delay";
+
+    ElapseTimer(CVzGridBaseWnd::kTimerExpandDelay);
+    ASSERT_TRUE(IsExpanded());
+    CRect rcCell, rcExpanded;
+    ASSERT_TRUE(grid.GetCellRects(1, 1, 0, 0, &rcCell));
+    grid.ClientToScreen(rcCell);
+    grid.GetContentExpandWnd()->GetWindowRect(rcExpanded);
+    EXPECT_GT(rcExpanded.Width(), rcCell.Width()) << "the whole text is shown";
+    EXPECT_LE(rcExpanded.left, rcCell.left + 4);
+    {
+        CRect rc;
+        ::GetWindowRect(m_hParent, rc);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rc, capture));
+        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/grid/provider/expanded_cell.png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    }
+
+    // The pointer leaves the expansion: the watch hides it.
+    ::SetCursorPos(0, 0);
+    ElapseTimer(CVzGridBaseWnd::kTimerExpandWatch);
+    EXPECT_FALSE(IsExpanded());
+    EXPECT_LT(grid.GetToolTipHit().m_nCellColumn, 0);
+}
+
+TEST_F(GridTips, NoExpansionWhileAKeyIsHeldOrForACellThatFits)
+{
+    CTestProviderGrid& grid = MakeTipGrid(CVzGridBaseWnd::kExExpandInner);
+    HoverOver(1, 1);
+    SetCtrl(true);
+    ElapseTimer(CVzGridBaseWnd::kTimerExpandDelay);
+    EXPECT_FALSE(IsExpanded()) << "Ctrl was down";
+    SetCtrl(false);
+
+    HoverOver(2, 2);
+    ElapseTimer(CVzGridBaseWnd::kTimerExpandDelay);
+    EXPECT_FALSE(IsExpanded()) << "r2c2 fits its cell";
+
+    CVzGridCellPassword password;
+    password.SetText(kLongText, false);
+    ASSERT_TRUE(grid.RangeAssignCells(3, 3, &password, 1, 1, 0, 0, false));
+    HoverOver(3, 3);
+    ElapseTimer(CVzGridBaseWnd::kTimerExpandDelay);
+    EXPECT_FALSE(IsExpanded()) << "a password is never shown in full";
+}
+
+TEST_F(GridTips, ATipCellHandsItsTextToTheSharedTipWindow)
+{
+    CTestProviderGrid& grid = MakeTipGrid(CVzGridBaseWnd::kExTipInner);
+    CVzPopupMenuTipWnd* pTip = grid.GetTipWindow();
+    ASSERT_NE(pTip, nullptr);
+    HoverOver(1, 1);
+    EXPECT_EQ(pTip->GetText(), CString(kLongText));
+    CRect rcCell;
+    ASSERT_TRUE(grid.GetCellRects(1, 1, 0, 0, &rcCell));
+    grid.ClientToScreen(rcCell);
+    EXPECT_EQ(CRect(pTip->GetTarget()), rcCell);
+    EXPECT_EQ(pTip->GetShapeKind(), CVzGridBaseWnd::kDefaultTipShape);
+    EXPECT_FALSE(IsExpanded());
+    pTip->Hide();
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// Shared by the window tests that open pop-ups: the steps run inside a pop-up's modal loop and the
+// real input they send.
+#include "PopupSteps.h"
+
+#include "VzPopupMenuWnd.h"
+
+#include <vector>
+
+namespace PopupSteps {
+
+std::deque<std::function<void()>> g_steps;
+UINT_PTR g_nTimer = 0;
+int g_nForcedCloses = 0;
+
+namespace {
+
+DWORD g_dwTestClock = 0;
+
+} // namespace
+
+DWORD WINAPI TestClock()
+{
+    // Every key the menu site reads comes a full repeat-throttle period after the one before.
+    return g_dwTestClock += 1000;
+}
+
+void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD)
+{
+    // A step that pumps messages itself (a picture) must not see the next step start inside it.
+    static bool s_bInStep = false;
+    if (s_bInStep)
+        return;
+    if (g_steps.empty()) {
+        ::KillTimer(nullptr, g_nTimer);
+        g_nTimer = 0;
+        // An exhausted script closes what is still open, so a test never hangs in the loop; the
+        // tests expect their input to have closed the list already.
+        if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
+            ++g_nForcedCloses;
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        return;
+    }
+    auto step = std::move(g_steps.front());
+    g_steps.pop_front();
+    s_bInStep = true;
+    step();
+    s_bInStep = false;
+}
+
+namespace {
+
+void KeyInput(std::vector<INPUT>& inputs, WORD nVirtKey, bool bUp)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = nVirtKey;
+    input.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+}
+
+} // namespace
+
+void SendKeys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (WORD nKey : keys) {
+        KeyInput(inputs, nKey, false);
+        KeyInput(inputs, nKey, true);
+    }
+    ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void SendAltDown()
+{
+    std::vector<INPUT> inputs;
+    KeyInput(inputs, VK_MENU, false);
+    KeyInput(inputs, VK_DOWN, false);
+    KeyInput(inputs, VK_DOWN, true);
+    KeyInput(inputs, VK_MENU, true);
+    ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void SendMouse(POINT ptScreen, DWORD dwButtons)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
+    ::SendInput(1, &input, sizeof(INPUT));
+}
+
+void ClickAt(POINT ptScreen)
+{
+    SendMouse(ptScreen, 0);
+    SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
+}
+
+} // namespace PopupSteps

@@ -1,0 +1,29 @@
+// Real input and scripted steps for window tests that open modal pop-ups (drop-down lists, menus):
+// a thread timer runs one step per idle time of the pop-up's loop, and an exhausted script closes
+// whatever is still open so that a test never hangs.
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+
+namespace PopupSteps {
+
+// Steps to take while a pop-up is open, and the timer that runs them.
+extern std::deque<std::function<void()>> g_steps;
+extern UINT_PTR g_nTimer;
+// Pop-ups the exhausted script had to close.
+extern int g_nForcedCloses;
+
+// The menu site's clock in tests: every key comes a full repeat-throttle period after the one before.
+DWORD WINAPI TestClock();
+void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD);
+// Presses and releases each key in turn.
+void SendKeys(std::initializer_list<WORD> keys);
+void SendAltDown();
+void SendMouse(POINT ptScreen, DWORD dwButtons);
+void ClickAt(POINT ptScreen);
+
+} // namespace PopupSteps

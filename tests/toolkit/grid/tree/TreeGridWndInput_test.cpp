@@ -1,0 +1,182 @@
+// The tree grid window driven by posted keys and presses: expanding and collapsing by key and mouse,
+// the focus following a closing branch, the hit flags of the indent and the button, and the single
+// expanded branch mode. Pictures of the expanded and collapsed tree.
+#include "TreeGridFixture.h"
+
+#include "WindowTestHarness.h"
+
+namespace {
+
+using TreeGridInput = TreeGridFixture;
+
+TEST_F(TreeGridInput, KeysExpandCollapseAndClimb)
+{
+    MakeTree();
+    EXPECT_EQ(Rows(), L"Sensors|CO2|Temperature|Outputs|Logger");
+    ASSERT_TRUE(Tree().SetFocusedNode(Node(L"CO2"), 0, true));
+    struct Case
+    {
+        UINT nKey;
+        const wchar_t* pszRows;
+        const wchar_t* pszFocus;
+    };
+    const Case cases[] = {
+        {VK_RIGHT, L"Sensors|CO2|Range|Filter|Temperature|Outputs|Logger", L"CO2"},
+        {VK_RIGHT, L"Sensors|CO2|Range|Filter|Temperature|Outputs|Logger", L"CO2"},
+        {VK_LEFT, L"Sensors|CO2|Temperature|Outputs|Logger", L"CO2"},
+        // A collapsed second-level node climbs to its parent.
+        {VK_LEFT, L"Sensors|CO2|Temperature|Outputs|Logger", L"Sensors"},
+        {VK_LEFT, L"Sensors|Outputs|Logger", L"Sensors"},
+        // A collapsed top-level node stays: its parent is the root.
+        {VK_LEFT, L"Sensors|Outputs|Logger", L"Sensors"},
+        {VK_ADD, L"Sensors|CO2|Temperature|Outputs|Logger", L"Sensors"},
+        {VK_SUBTRACT, L"Sensors|Outputs|Logger", L"Sensors"},
+        {VK_SUBTRACT, L"Sensors|Outputs|Logger", L"Sensors"},
+        {VK_DOWN, L"Sensors|Outputs|Logger", L"Outputs"},
+        {VK_ADD, L"Sensors|Outputs|Analog 1|Analog 2|Logger", L"Outputs"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        PostKey(cases[i].nKey);
+        EXPECT_EQ(Rows(), cases[i].pszRows) << "step " << i;
+        EXPECT_EQ(FocusedName(), cases[i].pszFocus) << "step " << i;
+    }
+}
+
+TEST_F(TreeGridInput, CollapsingAroundTheFocusMovesItToTheCollapsedNode)
+{
+    MakeTree();
+    Tree().ExpandNode(Node(L"CO2"), CVzTreeGridDataProvider::kExpand, true);
+    ASSERT_TRUE(Tree().SetFocusedNode(Node(L"Filter"), 1, true));
+    EXPECT_TRUE(Tree().ExpandNode(Node(L"Sensors"), CVzTreeGridDataProvider::kCollapse, true));
+    EXPECT_EQ(FocusedName(), L"Sensors");
+    EXPECT_EQ(Tree().GetFocusCell(), CPoint(1, 0));
+    // Expanding again finds the focus where it was put.
+    EXPECT_TRUE(Tree().ExpandNode(Node(L"Sensors"), CVzTreeGridDataProvider::kExpand, true));
+    EXPECT_EQ(FocusedName(), L"Sensors");
+    EXPECT_EQ(Rows(), L"Sensors|CO2|Range|Filter|Temperature|Outputs|Logger");
+}
+
+TEST_F(TreeGridInput, ButtonHitsCarryTheirFlags)
+{
+    MakeTree();
+    struct Case
+    {
+        const wchar_t* pszNode;
+        DWORD dwExpected;
+    };
+    const Case cases[] = {
+        {L"Sensors", CVzTreeGridWnd::kHitIndentArea | CVzTreeGridWnd::kHitExpandButton},
+        {L"CO2", CVzTreeGridWnd::kHitIndentArea | CVzTreeGridWnd::kHitExpandButton |
+                     CVzTreeGridWnd::kHitCollapsedButton},
+        {L"Temperature", CVzTreeGridWnd::kHitIndentArea},
+    };
+    const DWORD dwTreeFlags = CVzTreeGridWnd::kHitIndentArea | CVzTreeGridWnd::kHitExpandButton |
+                              CVzTreeGridWnd::kHitCollapsedButton;
+    for (const Case& c : cases) {
+        GridHitInfo hit(ButtonCenter(Node(c.pszNode)));
+        Tree().HitTest(hit, false, false, false);
+        EXPECT_EQ(hit.m_dwWhereFlags & dwTreeFlags, c.dwExpected)
+            << std::string(c.pszNode, c.pszNode + wcslen(c.pszNode));
+    }
+    // The text of the tree column lies outside the indent.
+    GridHitInfo hitText(CellCenter(0, 0));
+    Tree().HitTest(hitText, false, false, false);
+    EXPECT_EQ(hitText.m_dwWhereFlags & dwTreeFlags, 0u);
+}
+
+TEST_F(TreeGridInput, PressesOnButtonsAndDoubleClicksToggle)
+{
+    MakeTree();
+    Press(ButtonCenter(Node(L"CO2")));
+    EXPECT_EQ(Rows(), L"Sensors|CO2|Range|Filter|Temperature|Outputs|Logger");
+    // A press beside the button, on the text, selects without toggling.
+    Press(CellCenter(0, 4));
+    EXPECT_EQ(FocusedName(), L"Temperature");
+    EXPECT_EQ(Rows(), L"Sensors|CO2|Range|Filter|Temperature|Outputs|Logger");
+    // A double click on a leaf changes nothing; on a row with children it toggles.
+    DoubleClick(CellCenter(1, 2));
+    EXPECT_EQ(Rows(), L"Sensors|CO2|Range|Filter|Temperature|Outputs|Logger");
+    DoubleClick(CellCenter(2, 5));
+    EXPECT_EQ(Rows(), L"Sensors|CO2|Range|Filter|Temperature|Outputs|Analog 1|Analog 2|Logger");
+    WritePicture("tree_expanded");
+    Press(ButtonCenter(Node(L"Sensors")));
+    EXPECT_EQ(Rows(), L"Sensors|Outputs|Analog 1|Analog 2|Logger");
+    Press(ButtonCenter(Node(L"Outputs")));
+    EXPECT_EQ(Rows(), L"Sensors|Outputs|Logger");
+    WritePicture("tree_collapsed");
+}
+
+TEST_F(TreeGridInput, SingleExpandedBranchFollowsTheFocus)
+{
+    MakeTree();
+    Tree().ModifyTreeFlags(CVzTreeGridWnd::kTreeSingleExpandedBranch, 0, false);
+    Tree().ExpandNode(Node(L"CO2"), CVzTreeGridDataProvider::kExpand, true);
+    ASSERT_TRUE(Tree().SetFocusedNode(Node(L"Range"), 0, true));
+    // Into another branch: the old one closes up to the common ancestor (the root), the new node opens.
+    ASSERT_TRUE(Tree().SetFocusedNode(Node(L"Outputs"), 0, true));
+    EXPECT_EQ(Rows(), L"Sensors|Outputs|Analog 1|Analog 2|Logger");
+    EXPECT_EQ(FocusedName(), L"Outputs");
+    EXPECT_FALSE(Node(L"CO2")->IsExpanded());
+    PostKey(VK_DOWN);
+    EXPECT_EQ(FocusedName(), L"Analog 1");
+    EXPECT_EQ(Rows(), L"Sensors|Outputs|Analog 1|Analog 2|Logger");
+}
+
+TEST_F(TreeGridInput, HidingAndRemovingKeepTheFocusSensible)
+{
+    MakeTree();
+    ASSERT_TRUE(Tree().SetFocusedNode(Node(L"Temperature"), 0, true));
+    EXPECT_TRUE(Tree().HideNode(Node(L"CO2"), true, true));
+    EXPECT_EQ(Rows(), L"Sensors|Temperature|Outputs|Logger");
+    EXPECT_EQ(FocusedName(), L"Temperature");
+    EXPECT_TRUE(Tree().HideNode(Node(L"Sensors"), true, true));
+    EXPECT_EQ(Rows(), L"Outputs|Logger");
+    EXPECT_EQ(Tree().GetFocusedNode(), nullptr);
+    EXPECT_TRUE(Tree().HideNode(Node(L"Sensors"), false, true));
+    EXPECT_TRUE(Tree().HideNode(Node(L"CO2"), false, true));
+    EXPECT_EQ(Rows(), L"Sensors|CO2|Temperature|Outputs|Logger");
+    ASSERT_TRUE(Tree().SetFocusedNode(Node(L"Logger"), 0, true));
+    EXPECT_EQ(Tree().RemoveNode(Node(L"Sensors"), false, true), 5);
+    EXPECT_EQ(Rows(), L"Outputs|Logger");
+    EXPECT_EQ(FocusedName(), L"Logger");
+    EXPECT_EQ(Tree().RemoveNode(Tree().GetRootNode(), false, true), 4);
+    EXPECT_EQ(Tree().GetRowCount(), 0);
+    EXPECT_EQ(Tree().GetFocusedNode(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TreeGridInput, ZeroIndentButtonsAndNodeRowHeights)
+{
+    MakeTree();
+    CVzTreeGridCellNode* pCo2 = Node(L"CO2");
+    pCo2->SetIndent(0);
+    CRect rcCell, rcInner;
+    ASSERT_TRUE(Tree().GetCellRects(0, 1, 0, 0, &rcCell, &rcInner));
+    EXPECT_EQ(rcInner.left - rcCell.left, CVzTreeGridDataProvider::kDefaultIndent) << "only Sensors' level";
+    const CPoint ptLeftOfText(rcInner.left - CVzTreeGridDataProvider::kDefaultIndent / 2,
+                              rcInner.CenterPoint().y);
+    const DWORD dwButton = CVzTreeGridWnd::kHitExpandButton | CVzTreeGridWnd::kHitCollapsedButton;
+    for (const bool bFlag : {false, true}) {
+        Tree().ModifyTreeFlags(bFlag ? CVzTreeGridWnd::kTreeButtonAtZeroIndent : 0,
+                               bFlag ? 0 : CVzTreeGridWnd::kTreeButtonAtZeroIndent, true);
+        GridHitInfo hit(ptLeftOfText);
+        Tree().HitTest(hit, false, false, false);
+        EXPECT_EQ(hit.m_dwWhereFlags & dwButton, bFlag ? dwButton : 0u) << bFlag;
+    }
+    Press(ptLeftOfText);
+    EXPECT_TRUE(pCo2->IsExpanded());
+
+    // Each row is as high as its node says.
+    Node(L"Temperature")->SetExtent(40, 0);
+    const int nRow = Tree().GetNodeRowIndex(Node(L"Temperature"));
+    int nBefore = 0, nAfter = 0;
+    EXPECT_EQ(Tree().GetRowExtent(nRow, nBefore, nAfter), 40);
+    Tree().Invalidate();
+    ASSERT_TRUE(Tree().GetCellRects(1, nRow, 0, 0, &rcCell));
+    EXPECT_EQ(rcCell.Height(), 40);
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+// CVzGridInplaceEditSystemCurrency: the in-place editor of the system currency cells: the plain
+// in-place edit's behaviour over the locale currency edit, started from the cell's number.
+#pragma once
+
+#include "VzEditSystemCurrency.h"
+#include "VzGridInplaceEdit.h"
+
+class CVzGridInplaceEditSystemCurrency : public CVzGridInplaceEditOf<CVzEditSystemCurrency>
+{
+public:
+    using CVzGridInplaceEditOf<CVzEditSystemCurrency>::CVzGridInplaceEditOf;
+
+protected:
+    void FillEditor() override;
+};

@@ -1,0 +1,28 @@
+// CVzGridWnd sections: the hovered cell's tip and content expansion, handed to the cell under the
+// pointer, and the content-expand window's painting (the dragged header's image during a header drag).
+#include "VzGridWnd.h"
+
+#include "VzContentExpandWnd.h"
+#include "VzGridCell.h"
+
+bool CVzGridWnd::OnBaseGridShowTip(const GridHitInfo& hit)
+{
+    CVzGridCell* pCell = GetCellAtHit(hit);
+    return pCell && pCell->OnShowHoverTip(*this, hit, GetTipWindow());
+}
+
+bool CVzGridWnd::OnBaseGridStartExpandTimer(const GridHitInfo& hit, UINT nDelay)
+{
+    if (nDelay != 0)
+        return CVzGridBaseWnd::OnBaseGridStartExpandTimer(hit, nDelay);
+    CVzGridCell* pCell = GetCellAtHit(hit);
+    return pCell && pCell->OnQueryExpandContent(*this, hit, ContentExpandWnd());
+}
+
+bool CVzGridWnd::OnBaseGridPaintExpand(CDC& dc, const CRect& rcItem)
+{
+    if (PaintDraggedHeader(dc, rcItem))
+        return true;
+    CVzGridCell* pCell = GetCellAtHit(m_hitTip);
+    return pCell && pCell->PaintExpandContent(dc, *this, m_hitTip, rcItem);
+}
