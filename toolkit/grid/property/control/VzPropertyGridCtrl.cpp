@@ -193,6 +193,8 @@ void CVzPropertyGridCtrl::EnsureChildWindows()
     CreateBars();
     CreateGridWindows();
     RecalcLayout();
+    // The view buttons show the view from the start.
+    CVzControlBar::stat_UpdateChildBarsCmdUI(this, true);
 }
 
 void CVzPropertyGridCtrl::GetGridWindows(GridWindows& arrWindows)
@@ -421,6 +423,8 @@ bool CVzPropertyGridCtrl::OnChildCommand(CWnd* pChild, UINT, int nCode, CCmdUI* 
     RecalcLayout();
     pGridWnd->SetFocus();
     RedrawTipBar();
+    // The view buttons show the new view at once, not only at the next idle time.
+    CVzControlBar::stat_UpdateChildBarsCmdUI(this, true);
     return true;
 }
 

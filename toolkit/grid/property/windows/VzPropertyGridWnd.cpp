@@ -241,6 +241,17 @@ void CVzPropertyGridWnd::OnBaseGridSetExtent(bool bColumns, int nIndex, int nExt
         SyncColumnWidths();
 }
 
+void CVzPropertyGridWnd::OnBaseGridAdjustExtent(int& nExtent, int nMin, int nMax, const GridHitInfo& hit,
+                                                bool bColumns)
+{
+    if (bColumns && GetSafeHwnd()) {
+        CRect rcLayout;
+        GetClientLayoutRect(rcLayout);
+        nExtent = std::clamp(nExtent, 0, std::max(0, static_cast<int>(rcLayout.Width()) - kColumnDragMargin));
+    }
+    CVzTreeGridWnd::OnBaseGridAdjustExtent(nExtent, nMin, nMax, hit, bColumns);
+}
+
 bool CVzPropertyGridWnd::MoveDivider(bool bRight)
 {
     if (m_nDividerStep < 1 || GetColumnCount() != kColumnCount)

@@ -31,7 +31,8 @@ public:
     // ---- layout ----
     static constexpr int kNameColumn = 0, kValueColumn = 1, kColumnCount = 2;
     static constexpr int kDefaultIndent = 14, kDefaultDividerStep = 3, kMinColumnWidth = 30,
-                         kInitialNameWidth = 100, kRowHeightPadding = 6, kNoFixedIndent = -1;
+                         kInitialNameWidth = 100, kRowHeightPadding = 6, kNoFixedIndent = -1,
+                         kColumnDragMargin = 3;
     // The system command that resets the focused value.
     static constexpr UINT kResetCommandId = 30390;
     // ---- paint-manager and grid colours ----
@@ -117,6 +118,9 @@ public:
     void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
     void OnBaseGridSetExtent(bool bColumns, int nIndex, int nExtent) override;
+    // A dragged column stays within the client width, less a small margin.
+    void OnBaseGridAdjustExtent(int& nExtent, int nMin, int nMax, const GridHitInfo& hit,
+                                bool bColumns) override;
     // Read-only values and category names in their own text colours.
     COLORREF QueryThemeHook(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery,
                             bool bEnabled) override;
