@@ -281,3 +281,51 @@ TEST_F(PropertyGridFixture, DoubleClickOnAValueNameEditsTheValue)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PropertyGridFixture, TabEditsTheValueAndTabInTheEditorMovesToTheNextValue)
+{
+    m_demo.pRange->SetFlagBit0(true);
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+    CVzPropertyGridWnd& grid = Categorized();
+    Focus(grid, m_demo.pRangeLow);
+    CVzPropertyItem* pFirstEdited = nullptr;
+    CVzPropertyItem* pSecondEdited = nullptr;
+    auto queue = [this](std::function<void()> step) {
+        m_ctrl.m_probes.push_back(std::move(step));
+        m_ctrl.PostMessage(CDemoPropertyGridCtrl::kProbeMessage);
+    };
+    auto checkSecond = [&]() {
+        pSecondEdited = grid.GetActiveEditorWindow() ? grid.GetFocusedItem() : nullptr;
+        if (HWND hEditor = grid.GetActiveEditorWindow())
+            ::PostMessage(hEditor, WM_KEYDOWN, VK_ESCAPE, 1);
+    };
+    PostKeyWithProbes(VK_TAB, {[&]() {
+                          pFirstEdited = grid.GetFocusedItem();
+                          HWND hEditor = grid.GetActiveEditorWindow();
+                          ASSERT_NE(nullptr, hEditor);
+                          ::SetWindowText(hEditor, L"8");
+                          ::PostMessage(hEditor, WM_KEYDOWN, VK_TAB, 1);
+                          // The Tab reaches the grid after the first editing loop; the check runs in
+                          // the loop the Tab starts.
+                          queue([&]() { queue(checkSecond); });
+                      }});
+    EXPECT_EQ(m_demo.pRangeLow, pFirstEdited);
+    EXPECT_EQ(CString(_T("8")), m_demo.pRangeLow->GetValueText());
+    EXPECT_EQ(m_demo.pRangeHigh, pSecondEdited);
+    EXPECT_EQ(m_demo.pRangeHigh, grid.GetFocusedItem());
+    EXPECT_EQ(Joined(L"8", L"200"), RowValue(grid, m_demo.pRange));
+}
+
+TEST_F(PropertyGridFixture, ShiftTabOnTheFirstRowMovesToThePreviousDialogControl)
+{
+    CVzPropertyGridWnd& grid = Categorized();
+    grid.FocusNode(grid.GetRootNode()->GetChildAt(0), true);
+    grid.SetFocus();
+    WindowTest::PumpUntilIdle();
+    PostKey(VK_TAB, true);
+    EXPECT_EQ(::GetDlgItem(m_hDialog, kButtonId), ::GetFocus());
+}
+
+} // namespace
