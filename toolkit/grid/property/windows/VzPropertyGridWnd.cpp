@@ -52,6 +52,8 @@ bool CVzPropertyGridWnd::Create(CWnd* pParent, UINT nId, bool bVisible)
     if (!CVzGridWnd::Create(pParent, CRect(0, 0, 100, 100), nId, dwStyle, dwWindowStyle))
         return false;
     ModifyStyle(0, kStyleUniformColumns | kStyleUniformRows, false);
+    // Theme colours, and the whole text of a cut-off inner cell shown when hovered.
+    ModifyExStyle(kExStyleThemeColors | kExExpandInner, 0, false);
     LockUpdate(true);
     RemoveItemRow(nullptr, false);
     SetOuterRowCountTop(1, false);
