@@ -139,3 +139,20 @@ TEST_F(PropertyGridFixture, StoreSetBeforeTheWindowIsShownOnceItExists)
 }
 
 } // namespace
+
+namespace {
+
+// New values read from the meter reach the rows of both views without a rebuild.
+TEST_F(PropertyGridFixture, RefreshItemCellsCopiesTheItemsCellIntoEveryView)
+{
+    m_demo.pSerial->GetValueCell()->SetText(_T("J58-009999"), false);
+    EXPECT_TRUE(m_ctrl.RefreshItemCells(m_demo.pSerial, true, true));
+    EXPECT_EQ(L"J58-009999", RowValue(Categorized(), m_demo.pSerial));
+    EXPECT_EQ(L"J58-009999", RowValue(Sorted(), m_demo.pSerial));
+    EXPECT_FALSE(m_ctrl.RefreshItemCells(nullptr, true, true));
+    // With the default cell the rows show the default again.
+    m_ctrl.RefreshItemCells(m_demo.pSerial, false, false);
+    EXPECT_EQ(L"J58-004217", RowValue(Categorized(), m_demo.pSerial));
+}
+
+} // namespace
