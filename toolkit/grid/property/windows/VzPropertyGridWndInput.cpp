@@ -107,8 +107,6 @@ bool CVzPropertyGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UIN
 {
     CVzTreeGridCellNode* pNode = GetFocusedNode();
     CVzPropertyItem* pItem = FindItemOfNode(pNode);
-    // Space, and Enter on a check box without an editor, toggle a check-box value through the cell's own
-    // key handling, which reports the change and so applies it at once.
     if (!bDown)
         return CVzTreeGridWnd::OnBaseGridKey(bDown, nChar, nRepeat, nFlags);
     const bool bCtrl = IsKeyDown(VK_CONTROL), bShift = IsKeyDown(VK_SHIFT), bAlt = IsKeyDown(VK_MENU);
@@ -158,7 +156,8 @@ bool CVzPropertyGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UIN
     if (nChar == VK_RETURN || nChar == VK_SPACE) {
         if (IsValue(pItem)) {
             CVzGridCell* pCell = GetRowCell(pNode, kValueColumn);
-            // Check boxes toggle with the typed character instead.
+            // A check box toggles with the typed character instead (Space always, Enter when it has no
+            // editor): the cell's own key handling reports the change, which applies it at once.
             if (pCell && (pCell->GetStyle() & kVzCellStyleCheckKindMask))
                 return true;
             EditCellAt(kValueColumn, GetNodeRowIndex(pNode), 0, 0, nullptr);
