@@ -116,4 +116,7 @@ private:
     int m_nIndent = kDefaultIndent;
     int m_nSiblingIndex = 0;
     BYTE m_nStateFlags = 0;
+    // The index among all nodes as the provider last numbered them; valid only while the provider's
+    // structure has not changed since.
+    int m_nNumberedIndex = -1;
 };

@@ -92,7 +92,23 @@ ULONG CVzTreeGridDataProvider::StoreRowOf(const CVzTreeGridCellNode* pNode) cons
 {
     if (!pNode->GetParent())
         return 0;
-    return StoreReservedRows() + ULONG(pNode->GetRowIndex(false, true));
+    return StoreReservedRows() + ULONG(AllIndexOf(pNode));
+}
+
+int CVzTreeGridDataProvider::AllIndexOf(const CVzTreeGridCellNode* pNode) const
+{
+    if (m_nNumberedGeneration == m_nStructureGeneration)
+        return pNode->m_nNumberedIndex;
+    return pNode->GetRowIndex(false, true);
+}
+
+void CVzTreeGridDataProvider::NumberAllNodes() const
+{
+    if (m_nNumberedGeneration == m_nStructureGeneration)
+        return;
+    for (INT_PTR i = 0; i < m_arrAllNodes.GetSize(); ++i)
+        m_arrAllNodes[i]->m_nNumberedIndex = int(i);
+    m_nNumberedGeneration = m_nStructureGeneration;
 }
 
 // ---- The grid's table ----
@@ -160,6 +176,7 @@ ULONG CVzTreeGridDataProvider::MapRow(ULONG nRow) const
     if (nRow < nOuter)
         return nRow + m_nReservedRows;
     const CVzTreeGridCellNode* pNode = m_arrDisplayed.GetAt(INT_PTR(nRow - nOuter));
+    NumberAllNodes();
     return StoreRowOf(pNode);
 }
 
@@ -363,9 +380,12 @@ int CVzTreeGridDataProvider::AllIndexAt(CVzTreeGridCellNode* pParent, int nPosit
 
 int CVzTreeGridDataProvider::DisplayedRowAt(CVzTreeGridCellNode* pParent, int nPosition) const
 {
-    // Hidden earlier siblings take no rows, so the rows of the shown ones before the position count.
     int nRow = pParent->GetParent() ? pParent->GetRowIndex(true, false) + 1 : 0;
-    for (int i = 0; i < nPosition && i < pParent->GetChildCount(); ++i) {
+    // Appending goes after the parent's whole shown block.
+    if (nPosition >= pParent->GetChildCount())
+        return nRow + pParent->GetDescendantCount(true);
+    // Hidden earlier siblings take no rows, so the rows of the shown ones before the position count.
+    for (int i = 0; i < nPosition; ++i) {
         const CVzTreeGridCellNode* pChild = pParent->GetChildAt(i);
         if (!pChild->IsHidden())
             nRow += pChild->GetDescendantCount(true) + 1;
@@ -396,6 +416,7 @@ CVzTreeGridCellNode* CVzTreeGridDataProvider::InsertNodes(CVzTreeGridCellNode* p
         if (!pNode)
             break;
         m_arrAllNodes.InsertAt(nAllIndex + nMade, pNode);
+        OnStructureChanged();
         if (bDisplayRows)
             m_arrDisplayed.InsertAt(nFirstRow + nMade, pNode);
         pNode->m_pParent = pParent;
@@ -497,6 +518,7 @@ int CVzTreeGridDataProvider::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNo
         // their destructors meet a consistent tree.
         pNode->m_arrChildren.RemoveAll();
         m_arrAllNodes.RemoveAt(nAllStart, nDescendants);
+        OnStructureChanged();
         m_pMemory->RemoveRows(nStoreStart, ULONG(nDescendants));
         nRemoved += nDescendants;
     }
@@ -514,6 +536,7 @@ int CVzTreeGridDataProvider::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNo
     pParent->RelinkChildren(nSibling);
     pNode->m_pParent = pNode->m_pPrevSibling = pNode->m_pNextSibling = nullptr;
     m_arrAllNodes.RemoveAt(nAllIndex);
+    OnStructureChanged();
     m_pMemory->RemoveRows(nStoreRow, 1);
     return nRemoved + 1;
 }

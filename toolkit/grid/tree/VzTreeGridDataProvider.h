@@ -186,6 +186,13 @@ private:
     ULONG OuterRowCount() const;
     // The store row of a node (its index among all nodes past the reserved rows).
     ULONG StoreRowOf(const CVzTreeGridCellNode* pNode) const;
+    // A node's index among all nodes: the numbering while it is current, else the walk over its
+    // previous siblings and ancestors.
+    int AllIndexOf(const CVzTreeGridCellNode* pNode) const;
+    // Numbers every node once after a structure change, so that the grid's many row lookups while it
+    // paints cost no walk.
+    void NumberAllNodes() const;
+    void OnStructureChanged() { ++m_nStructureGeneration; }
     // Where the children from nPosition on start among all nodes and among the displayed rows.
     int AllIndexAt(CVzTreeGridCellNode* pParent, int nPosition) const;
     int DisplayedRowAt(CVzTreeGridCellNode* pParent, int nPosition) const;
@@ -211,4 +218,6 @@ private:
     int m_nDefaultIndent = kDefaultIndent;
     CVzTreeGridWnd* m_pOwnerWindow = nullptr;
     CVzGridDataSortOrder m_rowSortOrder;
+    ULONG m_nStructureGeneration = 1;
+    mutable ULONG m_nNumberedGeneration = 0;
 };

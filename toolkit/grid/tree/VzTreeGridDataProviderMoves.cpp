@@ -107,6 +107,7 @@ bool CVzTreeGridDataProvider::MoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCe
     if (pNode->IsDisplayed())
         RemoveDisplayedRows(pNode->GetRowIndex(true, false), nShownBlock);
     m_arrAllNodes.RemoveAt(nOldAll, nBlock);
+    OnStructureChanged();
     pOldParent->m_arrChildren.RemoveAt(nOldSibling);
     pOldParent->RelinkChildren(nOldSibling);
     pOldParent->AddTotalCount(-nBlock);

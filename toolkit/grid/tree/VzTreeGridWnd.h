@@ -212,3 +212,16 @@ protected:
     mutable int m_nRelayout = 0;
     BYTE m_nTreeFlags = kDefaultTreeFlags;
 };
+
+template <class Call> void CVzTreeGridWnd::WithRelayout(Call call)
+{
+    ++m_nRelayout;
+    call();
+    if (--m_nRelayout > 0)
+        return;
+    InvalidateLayout();
+    if (m_hWnd) {
+        UpdateScrollBars();
+        Refresh();
+    }
+}

@@ -58,19 +58,6 @@ void CVzTreeGridWnd::OnBaseGridSetExtent(bool bColumns, int nIndex, int nExtent)
     WithRelayout([]() {});
 }
 
-template <class Call> void CVzTreeGridWnd::WithRelayout(Call call)
-{
-    ++m_nRelayout;
-    call();
-    if (--m_nRelayout > 0)
-        return;
-    InvalidateLayout();
-    if (m_hWnd) {
-        UpdateScrollBars();
-        Refresh();
-    }
-}
-
 // ---- Indent ----
 
 void CVzTreeGridWnd::OnBaseGridAdjustCellRects(int nColumn, int nRow, int nColumnType, int nRowType,

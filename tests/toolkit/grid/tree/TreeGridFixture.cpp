@@ -51,9 +51,10 @@ CVzTreeGridCellNode* TreeGridFixture::AddNode(CVzTreeGridCellNode* pParent, LPCT
     return pNode;
 }
 
-CVzTreeGridWnd& TreeGridFixture::MakeTree(DWORD dwScrollItemStyle)
+CVzTreeGridWnd& TreeGridFixture::MakeTree(CVzTreeGridWnd* pTree, DWORD dwScrollItemStyle)
 {
-    m_pTree = std::make_unique<CVzTreeGridWnd>();
+    if (!pTree)
+        m_pTree = std::make_unique<CVzTreeGridWnd>();
     EXPECT_TRUE(m_pTree->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kClientWidth, kClientHeight),
                                 kGridId, dwScrollItemStyle,
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL));

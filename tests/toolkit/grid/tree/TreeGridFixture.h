@@ -29,7 +29,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    CVzTreeGridWnd& MakeTree(DWORD dwScrollItemStyle = CVzGridBaseWnd::kSelectRows |
+    // pTree: a window made by the test (held in m_pTree), else a plain tree grid.
+    CVzTreeGridWnd& MakeTree(CVzTreeGridWnd* pTree = nullptr,
+                             DWORD dwScrollItemStyle = CVzGridBaseWnd::kSelectRows |
                                                        CVzGridBaseWnd::kStyleHorzLines |
                                                        CVzGridBaseWnd::kStyleVertLines);
     CVzTreeGridWnd& Tree() { return *m_pTree; }

@@ -3,6 +3,7 @@
 // expanded branch mode. Pictures of the expanded and collapsed tree.
 #include "TreeGridFixture.h"
 
+#include "VzGridCellString.h"
 #include "WindowTestHarness.h"
 
 namespace {
@@ -177,6 +178,40 @@ TEST_F(TreeGridInput, ZeroIndentButtonsAndNodeRowHeights)
     Tree().Invalidate();
     ASSERT_TRUE(Tree().GetCellRects(1, nRow, 0, 0, &rcCell));
     EXPECT_EQ(rcCell.Height(), 40);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TreeGridInput, NodeCellsReachOuterAndInnerColumnsOfTheirRows)
+{
+    MakeTree();
+    ASSERT_EQ(Tree().SetOuterColumnCountLeft(1, false), 0);
+    ASSERT_EQ(Tree().SetOuterColumnCountRight(1, false), 0);
+    CVzTreeGridCellNode* pCo2 = Node(L"CO2");
+    const int nRow = Tree().GetNodeRowIndex(pCo2);
+    struct Case
+    {
+        int nColumn, nType;
+    };
+    for (const Case c : {Case{0, -1}, Case{0, 1}, Case{0, 0}, Case{2, 0}}) {
+        CVzGridCell* pCell =
+            Tree().GetNodeCell(pCo2, c.nColumn, c.nType, RUNTIME_CLASS(CVzGridCellString), true);
+        ASSERT_NE(pCell, nullptr) << c.nColumn << "," << c.nType;
+        EXPECT_EQ(Tree().GetCell(c.nColumn, nRow, c.nType, 0), pCell) << c.nColumn << "," << c.nType;
+    }
+    EXPECT_EQ(Tree().GetNodeCell(pCo2, 1, -1), nullptr) << "past the left outer columns";
+    EXPECT_EQ(Tree().GetNodeCell(pCo2, kColumns, 0), nullptr) << "past the inner columns";
+    EXPECT_EQ(Tree().GetNodeCell(Tree().GetRootNode(), 0, 0), nullptr) << "the root has no row";
+    EXPECT_EQ(NameOf(pCo2), L"CO2") << "the inner cells kept their places";
+    // A copy set through the window lands in the row.
+    CVzGridCellString value;
+    value.SetText(_T("415 ppm"), false);
+    ASSERT_TRUE(Tree().SetNodeCell(pCo2, 1, 0, &value));
+    CString strText;
+    Tree().GetCell(1, nRow)->GetText(strText);
+    EXPECT_EQ(std::wstring(LPCWSTR(strText)), L"415 ppm");
 }
 
 } // namespace
