@@ -1,0 +1,129 @@
+// The property grid control's bars: the tip bar's splitter drag and its limits, the combo bar's store
+// list, and the tool bar's view buttons.
+#include "PropertyGridFixture.h"
+
+#include "VzPropertyGridComboBoxBar.h"
+#include "VzPropertyGridTipBar.h"
+#include "WindowTestHarness.h"
+
+namespace {
+
+class PropertyGridBars : public PropertyGridFixture
+{
+protected:
+    CVzPropertyGridTipBar& TipBar()
+    {
+        return *static_cast<CVzPropertyGridTipBar*>(
+            m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridTipBar)));
+    }
+    int TipBarHeight()
+    {
+        CRect rc;
+        TipBar().GetWindowRect(&rc);
+        return rc.Height();
+    }
+    // Presses on the splitter, moves to the bar's client y and releases there.
+    void Drag(int yClient)
+    {
+        CVzPropertyGridTipBar& bar = TipBar();
+        const CPoint ptStart = bar.GetSplitterRect().CenterPoint();
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptStart.x, ptStart.y));
+        ASSERT_TRUE(bar.IsDragging());
+        bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptStart.x, static_cast<short>(yClient)));
+        bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptStart.x, static_cast<short>(yClient)));
+        WindowTest::PumpUntilIdle();
+        EXPECT_FALSE(bar.IsDragging());
+    }
+};
+
+TEST_F(PropertyGridBars, TipBarDragStopsAtItsLimitsAndTheGridsKeptHeight)
+{
+    ASSERT_TRUE(TipBar().IsResizable());
+    CRect rcGrid;
+    Categorized().GetWindowRect(&rcGrid);
+    CRect rcBar;
+    TipBar().GetWindowRect(&rcBar);
+    // Far up: the grid keeps its 20 pixels (the window is lower than the 400-pixel maximum).
+    Drag(-2000);
+    const int nLargest = std::min<int>(CVzPropertyGridTipBar::kDefaultMaxHeight,
+                                       rcBar.bottom - CVzPropertyGridTipBar::kKeptGridHeight - rcGrid.top);
+    EXPECT_EQ(nLargest, TipBarHeight());
+    Categorized().GetWindowRect(&rcGrid);
+    EXPECT_EQ(CVzPropertyGridTipBar::kKeptGridHeight, rcGrid.Height());
+    // Far down: the minimum height.
+    Drag(2000);
+    EXPECT_EQ(CVzPropertyGridTipBar::kDefaultMinHeight, TipBarHeight());
+    // A press and release without a move keeps the height.
+    Drag(TipBar().GetSplitterRect().CenterPoint().y);
+    EXPECT_EQ(CVzPropertyGridTipBar::kDefaultMinHeight, TipBarHeight());
+}
+
+TEST_F(PropertyGridBars, TipBarMaximumHoldsInATallControl)
+{
+    m_ctrl.MoveWindow(0, 0, kDialogWidth, 900);
+    WindowTest::PumpUntilIdle();
+    Drag(-2000);
+    EXPECT_EQ(CVzPropertyGridTipBar::kDefaultMaxHeight, TipBarHeight());
+}
+
+TEST_F(PropertyGridBars, LosingTheActivationEndsTheDragAndKeepsTheHeightPending)
+{
+    CVzPropertyGridTipBar& bar = TipBar();
+    const int nHeight = TipBarHeight();
+    const CPoint ptStart = bar.GetSplitterRect().CenterPoint();
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptStart.x, ptStart.y));
+    bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptStart.x, ptStart.y - 30));
+    bar.SendMessage(WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_FALSE(bar.IsDragging());
+    EXPECT_EQ(nHeight, TipBarHeight());
+    // Moving up grows the bar by as much as the pointer went above its top edge.
+    const int nPending = nHeight - (ptStart.y - 30);
+    EXPECT_EQ(nPending, bar.GetPendingHeight());
+    m_ctrl.RecalcLayout();
+    EXPECT_EQ(nPending, TipBarHeight());
+    EXPECT_EQ(CVzPropertyGridTipBar::kNoPendingHeight, bar.GetPendingHeight());
+}
+
+TEST_F(PropertyGridBars, TipBarShowsTheFocusedItemAndNothingWithoutOne)
+{
+    Focus(Categorized(), m_demo.pLogFile);
+    EXPECT_EQ(CString(_T("Log file")), TipBar().GetTipName());
+    WritePicture("tip_bar");
+    CVzPropertyStore empty(_T("Empty"));
+    m_ctrl.SetPropertyStore(&empty);
+    EXPECT_EQ(CString(), TipBar().GetTipName());
+    m_ctrl.SetPropertyStore(nullptr);
+}
+
+TEST_F(PropertyGridBars, ComboBarListsStoresWithoutChangingWhatIsShown)
+{
+    auto& combo = *static_cast<CVzPropertyGridComboBoxBar*>(
+        m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridComboBoxBar)));
+    CVzPropertyStore other(_T("Other meter"));
+    EXPECT_EQ(0, combo.InsertStore(&other, 0));
+    EXPECT_EQ(2, combo.GetStoreCount());
+    EXPECT_EQ(1, combo.GetCurSel());
+    EXPECT_EQ(m_demo.pStore.get(), m_ctrl.GetPropertyStore());
+    // Choosing the other entry shows its store.
+    combo.SetCurSel(0);
+    m_ctrl.SendMessage(WM_COMMAND, MAKEWPARAM(CVzPropertyGridCtrl::kComboBarId, CBN_SELENDOK),
+                       reinterpret_cast<LPARAM>(combo.m_hWnd));
+    EXPECT_EQ(&other, m_ctrl.GetPropertyStore());
+    // Removing the shown store leaves it shown.
+    EXPECT_TRUE(combo.RemoveStore(0));
+    EXPECT_FALSE(combo.RemoveStore(5));
+    EXPECT_EQ(&other, m_ctrl.GetPropertyStore());
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+}
+
+TEST_F(PropertyGridBars, ToolBarButtonsSwitchTheViewsAsRadioButtons)
+{
+    ShowView(CVzPropertyGridCtrl::kSortedId);
+    EXPECT_TRUE(Sorted().IsWindowVisible());
+    EXPECT_EQ(Sorted().m_hWnd, ::GetFocus());
+    ShowView(CVzPropertyGridCtrl::kCategorizedId);
+    EXPECT_TRUE(Categorized().IsWindowVisible());
+    EXPECT_FALSE(Sorted().IsWindowVisible());
+}
+
+} // namespace

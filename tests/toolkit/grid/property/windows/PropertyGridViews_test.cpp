@@ -1,0 +1,158 @@
+// The property grid control over the demo store: its children and their layout, the rows of both
+// views, switching views, and the focus kept in step between the views and the tip bar.
+#include "PropertyGridFixture.h"
+
+#include "VzPropertyGridComboBoxBar.h"
+#include "VzPropertyGridTipBar.h"
+#include "VzPropertyGridToolBar.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzCmdProfile.h"
+#include "VzPPVW_Printable.h"
+#include "VzPropertyListSeparator.h"
+#include "WindowTestHarness.h"
+
+namespace {
+
+CRect ChildRect(CWnd& parent, CWnd* pChild)
+{
+    CRect rc;
+    pChild->GetWindowRect(&rc);
+    parent.ScreenToClient(&rc);
+    return rc;
+}
+
+TEST_F(PropertyGridFixture, DefaultChildrenStackFromComboBarToTipBar)
+{
+    CWnd* pCombo = m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridComboBoxBar));
+    CWnd* pTool = m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridToolBar));
+    CWnd* pTip = m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridTipBar));
+    ASSERT_NE(nullptr, pCombo);
+    ASSERT_NE(nullptr, pTool);
+    ASSERT_NE(nullptr, pTip);
+    EXPECT_TRUE(Categorized().IsWindowVisible());
+    EXPECT_FALSE(Sorted().IsWindowVisible());
+    const CRect rcCombo = ChildRect(m_ctrl, pCombo), rcTool = ChildRect(m_ctrl, pTool);
+    const CRect rcGrid = ChildRect(m_ctrl, &Categorized()), rcTip = ChildRect(m_ctrl, pTip);
+    CRect rcClient;
+    m_ctrl.GetClientRect(&rcClient);
+    EXPECT_EQ(0, rcCombo.top);
+    EXPECT_EQ(rcCombo.bottom, rcTool.top);
+    EXPECT_GT(rcTool.Height(), 0);
+    EXPECT_EQ(rcTool.bottom, rcGrid.top);
+    EXPECT_EQ(rcGrid.bottom, rcTip.top);
+    EXPECT_EQ(rcClient.bottom, rcTip.bottom);
+    EXPECT_EQ(ChildRect(m_ctrl, &Sorted()), rcGrid);
+}
+
+TEST_F(PropertyGridFixture, CategorizedViewSortsCategoriesAndKeepsValueOrder)
+{
+    const std::vector<std::wstring> expected = {L"Calibration",     L"  Zero calibration",
+                                                L"  Range",         L"    Low",
+                                                L"    High",        L"Logging",
+                                                L"  Period",        L"  Unit",
+                                                L"  Channels",      L"  Enabled",
+                                                L"  Log file",      L"Meter",
+                                                L"  Serial number", L"  Model"};
+    m_demo.pRange->SetFlagBit0(true);
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+    EXPECT_EQ(expected, RowNames(Categorized()));
+    EXPECT_EQ(std::wstring(L"0") + LPCWSTR(VzPropertyListSeparator()) + L" 200",
+              RowValue(Categorized(), m_demo.pRange));
+    WritePicture("categorized_view");
+}
+
+TEST_F(PropertyGridFixture, SortedViewListsEveryValueByName)
+{
+    m_demo.pRange->SetFlagBit0(true);
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+    ShowView(CVzPropertyGridCtrl::kSortedId);
+    EXPECT_TRUE(Sorted().IsWindowVisible());
+    EXPECT_FALSE(Categorized().IsWindowVisible());
+    EXPECT_EQ(&Sorted(), m_ctrl.GetActiveGridWnd());
+    const std::vector<std::wstring> expected = {L"Channels",      L"Enabled", L"Log file",        L"Model",
+                                                L"Period",        L"Range",   L"  Low",           L"  High",
+                                                L"Serial number", L"Unit",    L"Zero calibration"};
+    EXPECT_EQ(expected, RowNames(Sorted()));
+    WritePicture("sorted_view");
+    // Choosing the shown view again changes nothing.
+    ShowView(CVzPropertyGridCtrl::kSortedId);
+    EXPECT_TRUE(Sorted().IsWindowVisible());
+}
+
+TEST_F(PropertyGridFixture, FocusFollowsTheItemAcrossViewsAndTheTipBar)
+{
+    Focus(Categorized(), m_demo.pPeriod);
+    EXPECT_EQ(m_demo.pPeriod, Sorted().GetFocusedItem());
+    EXPECT_EQ(CVzPropertyGridWnd::kValueColumn, Categorized().GetFocusCell().x);
+    auto* pTip =
+        static_cast<CVzPropertyGridTipBar*>(m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridTipBar)));
+    EXPECT_EQ(CString(_T("Period")), pTip->GetTipName());
+    EXPECT_EQ(m_demo.pPeriod->GetDescription(), pTip->GetTipDescription());
+    ShowView(CVzPropertyGridCtrl::kSortedId);
+    Focus(Sorted(), m_demo.pModel);
+    EXPECT_EQ(m_demo.pModel, Categorized().GetFocusedItem());
+    EXPECT_EQ(CString(_T("Model")), pTip->GetTipName());
+}
+
+TEST_F(PropertyGridFixture, SettingTheSameStoreKeepsTheFocusedItem)
+{
+    Focus(Categorized(), m_demo.pUnit);
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+    EXPECT_EQ(m_demo.pStore.get(), m_ctrl.GetPropertyStore());
+    EXPECT_EQ(m_demo.pUnit, Categorized().GetFocusedItem());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PropertyGridFixture, PrintableControlWrapsTheGrid)
+{
+    CVzPPVW<CVzPropertyGridCtrl> printable;
+    ASSERT_TRUE(printable.Create(CWnd::FromHandle(m_hDialog), kCtrlId + 1, CRect(0, 0, 200, 200), WS_CHILD));
+    printable.SetPropertyStore(m_demo.pStore.get());
+    ASSERT_NE(nullptr, printable.GetActiveGridWnd());
+    EXPECT_EQ(&printable, printable.GetPrintableWnd());
+    EXPECT_TRUE(printable.CanPrint());
+    EXPECT_NE(nullptr, g_CmdManager->ProfileGetPtr(
+                           static_cast<CVzPPVW_Printable&>(printable).GetCommandProfileName()));
+    EXPECT_EQ(RowNames(Categorized()), RowNames(*printable.GetActiveGridWnd()));
+    printable.DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+// A store set before the window exists still shows once the window is made: the children are made
+// for the window, not before it.
+TEST_F(PropertyGridFixture, StoreSetBeforeTheWindowIsShownOnceItExists)
+{
+    CDemoPropertyGridCtrl early;
+    early.SetPropertyStore(m_demo.pStore.get());
+    EXPECT_EQ(nullptr, early.GetActiveGridWnd());
+    ASSERT_TRUE(early.Create(CWnd::FromHandle(m_hDialog), kCtrlId + 2, CRect(0, 0, 200, 200), WS_CHILD));
+    ASSERT_NE(nullptr, early.GetActiveGridWnd());
+    early.RebuildFromStore();
+    EXPECT_EQ(RowNames(Categorized()), RowNames(*early.GetActiveGridWnd()));
+    early.DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+// New values read from the meter reach the rows of both views without a rebuild.
+TEST_F(PropertyGridFixture, RefreshItemCellsCopiesTheItemsCellIntoEveryView)
+{
+    m_demo.pSerial->GetValueCell()->SetText(_T("J58-009999"), false);
+    EXPECT_TRUE(m_ctrl.RefreshItemCells(m_demo.pSerial, true, true));
+    EXPECT_EQ(L"J58-009999", RowValue(Categorized(), m_demo.pSerial));
+    EXPECT_EQ(L"J58-009999", RowValue(Sorted(), m_demo.pSerial));
+    EXPECT_FALSE(m_ctrl.RefreshItemCells(nullptr, true, true));
+    // With the default cell the rows show the default again.
+    m_ctrl.RefreshItemCells(m_demo.pSerial, false, false);
+    EXPECT_EQ(L"J58-004217", RowValue(Categorized(), m_demo.pSerial));
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "VzPropertyGridCellCompound.h"
+
+IMPLEMENT_SERIAL(CVzPropertyGridCellCompound, CVzGridCellString, VERSIONABLE_SCHEMA | 1)

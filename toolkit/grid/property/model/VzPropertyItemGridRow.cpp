@@ -1,0 +1,40 @@
+// CVzPropertyItem: finishing the item's row in a property grid window.
+#include "VzPropertyItem.h"
+
+#include "VzGridCell.h"
+#include "VzPropertyGridWnd.h"
+
+namespace {
+
+// Style bits a row's copy of the value cell never keeps: pressed buttons and the no-editor lock.
+constexpr DWORD kRowCellDroppedStyle = 0x11800000;
+
+} // namespace
+
+bool CVzPropertyItem::UpdateGridRow(CVzPropertyGridWnd* pGridWnd, CVzTreeGridCellNode* pNode, CVzGridCell*,
+                                    CVzGridCell* pValueCell)
+{
+    if (!pGridWnd || !pNode)
+        return false;
+    const bool bExpanded = pGridWnd->IsNodeExpanded(pNode);
+    if (bExpanded && !GetFlagBit0()) {
+        pGridWnd->ExpandNode(pNode, CVzTreeGridDataProvider::kCollapse, true);
+    } else if (!bExpanded && GetFlagBit0()) {
+        pGridWnd->LockUpdate(true);
+        pGridWnd->ExpandNode(pNode, CVzTreeGridDataProvider::kExpand, true);
+        pGridWnd->LockUpdate(false);
+    }
+    if (pValueCell) {
+        pValueCell->ModifyStyle(0, kRowCellDroppedStyle);
+        pValueCell->ModifyStyleEx(0, kVzCellStyleExValueHidden);
+        if (pGridWnd->GetSafeHwnd()) {
+            CClientDC dc(pGridWnd);
+            const CSize size = pValueCell->MeasureCellImpl(pGridWnd, dc, nullptr, 0);
+            int nExtent = 0;
+            pNode->GetExtent(nExtent, 0);
+            if (nExtent < size.cy)
+                pNode->SetExtent(size.cy, 0);
+        }
+    }
+    return pGridWnd->RefreshCheckBoxes(this, false);
+}

@@ -1,0 +1,3 @@
+#include "VzPropertyStore.h"
+
+IMPLEMENT_SERIAL(CVzPropertyStore, CVzPropertyCategory, VERSIONABLE_SCHEMA | 1)

@@ -1,0 +1,3 @@
+#include "VzPropertyValueSingleCell.h"
+
+IMPLEMENT_SERIAL(CVzPropertyValueSingleCell, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)

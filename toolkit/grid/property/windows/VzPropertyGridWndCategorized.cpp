@@ -1,0 +1,3 @@
+#include "VzPropertyGridWndCategorized.h"
+
+IMPLEMENT_DYNCREATE(CVzPropertyGridWndCategorized, CVzPropertyGridWnd)
