@@ -1,0 +1,34 @@
+// The shell list's Delete key moves the selection to the recycle bin through the shell, which asks
+// first. A program of its own: the shell's file operation leaves state behind that later modal
+// dialogs of the same process trip over.
+#include "MessageBoxCloser.h"
+#include "ShellTestSupport.h"
+#include "VzShellListCtrl.h"
+#include "WindowTestHarness.h"
+
+#include <gtest/gtest.h>
+
+TEST(RecycleBinTest, DeleteKeySendsTheSelectionToTheRecycleBin)
+{
+    ShellTest::CTempFolder folder;
+    ASSERT_TRUE(folder.MakeFile(_T("a.txt"), 1) && folder.MakeFile(_T("b.txt"), 1));
+    ShellTest::CHostWindow host;
+    ASSERT_TRUE(host.CreateShown(400, 300));
+    CVzShellListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 400, 300), &host, 300));
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(list.NavigateTo(CVzPIDL(folder.GetPath(), NULL), true));
+    const int nRow = list.FindItemByPidl(CVzPIDL(folder.PathOf(_T("b.txt")), NULL), false, -1);
+    ASSERT_GE(nRow, 0);
+    list.SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
+    {
+        // The shell asks before it moves the file; the question is answered yes.
+        WindowTest::CMessageBoxCloser closer(IDYES);
+        list.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    }
+    EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("b.txt"))), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(ShellTest::PumpUntil([&] { return list.GetItemCount() == 1; }));
+    EXPECT_EQ(list.GetItemText(0, 0), CString(_T("a.txt")));
+    list.DestroyWindow();
+    host.DestroyWindow();
+}
