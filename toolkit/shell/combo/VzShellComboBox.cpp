@@ -77,9 +77,10 @@ void CVzShellComboBox::RebuildItems()
     // The desktop, its folders, and the drives under My Computer.
     Entry top;
     top.pidl.Attach(CVzPIDL::stat_Clone(CVzShellBase::g_pidlDesktop));
+    // Filled apart from the desktop's own entry: the folder passed in must not live in the vector that grows.
     std::vector<Entry> entries;
-    entries.push_back(std::move(top));
-    AddFolderChildren(entries[0].pidl, 1, entries);
+    AddFolderChildren(top.pidl, 1, entries);
+    entries.insert(entries.begin(), std::move(top));
     CVzPIDL drives;
     drives.GetSpecialFolderLocation(m_hWnd, CSIDL_DRIVES);
     for (size_t i = 1; i < entries.size(); ++i) {
