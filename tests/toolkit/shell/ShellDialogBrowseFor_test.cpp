@@ -54,7 +54,6 @@ protected:
     {
         dialog.m_strStateCompany = _T("Zem8Tests");
         dialog.m_strStateProduct = _T("BrowseFor");
-        dialog.m_wndTree.m_dwOptions &= ~CVzShellTreeCtrl::kWatching;
     }
 
     ShellTest::CTempFolder folder;

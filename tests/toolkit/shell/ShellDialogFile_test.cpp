@@ -73,9 +73,6 @@ protected:
         dialog.m_strInitialFolder = folder.GetPath();
         dialog.m_strStateCompany = _T("Zem8Tests");
         dialog.m_strStateProduct = _T("ShellDialog");
-        // The tree's watches of the desktop, My Computer and its drives are not what these runs test,
-        // and a run with them now and then never returns from closing the dialog (an open issue).
-        dialog.m_wndTree.m_dwOptions &= ~CVzShellTreeCtrl::kWatching;
     }
 
     ShellTest::CTempFolder folder;
