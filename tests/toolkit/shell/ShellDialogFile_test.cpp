@@ -158,8 +158,90 @@ TEST_F(ShellDialogFileTest, SaveBuildsNewNamesAndAsksBeforeOverwriting)
         };
         EXPECT_EQ(dialog.DoModal(), nAnswer == IDYES ? IDOK : IDCANCEL);
         ASSERT_EQ(closer.Texts().size(), 1u);
-        EXPECT_GE(closer.Texts()[0].Find(_T("already exists")), 0);
+        EXPECT_GE(closer.Texts()[0].Find(_T("Overwrite this file?")), 0);
     }
+}
+
+TEST_F(ShellDialogFileTest, ModesShowTheirCaptionAndTexts)
+{
+    const struct {
+        CVzShellDialogFile::Mode eMode;
+        LPCTSTR caption, ok, nameLabel, typeLabel;
+    } rows[] = {
+        {CVzShellDialogFile::OpenSingle, _T("Open"), _T("&Open"), _T("File &name:"), _T("Files of &type:")},
+        {CVzShellDialogFile::OpenMultiple, _T("Open"), _T("&Open"), _T("File &names:"), _T("Files of &type:")},
+        {CVzShellDialogFile::Save, _T("Save"), _T("&Save"), _T("File &name:"), _T("Save as &type:")},
+        {CVzShellDialogFile::SaveAs, _T("Save As"), _T("&Save"), _T("File &name:"), _T("Save as &type:")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(CStringA(row.caption).GetString());
+        CScriptedDialog dialog(row.eMode);
+        Prepare(dialog);
+        CString strCaption, strOk, strNameLabel, strTypeLabel;
+        dialog.m_script = [&](CScriptedDialog& d) {
+            d.GetWindowText(strCaption);
+            d.GetDlgItemText(IDOK, strOk);
+            d.GetDlgItemText(CVzShellDialogFile::kIdNameLabel, strNameLabel);
+            d.GetDlgItemText(CVzShellDialogFile::kIdTypeLabel, strTypeLabel);
+        };
+        dialog.DoModal();
+        EXPECT_EQ(strCaption, CString(row.caption));
+        EXPECT_EQ(strOk, CString(row.ok));
+        EXPECT_EQ(strNameLabel, CString(row.nameLabel));
+        EXPECT_EQ(strTypeLabel, CString(row.typeLabel));
+    }
+}
+
+TEST_F(ShellDialogFileTest, BackAndForwardFollowTheFoldersVisited)
+{
+    ASSERT_TRUE(folder.MakeFolder(_T("other")) && folder.MakeFolder(_T("sub\\inner")));
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    dialog.m_script = [&](CScriptedDialog& d) {
+        const auto click = [&d](UINT nId) {
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(d.GetDlgItem(nId)->m_hWnd));
+        };
+        const auto enabled = [&d](UINT nId) { return d.GetDlgItem(nId)->IsWindowEnabled() != FALSE; };
+        const auto at = [&d, this](LPCTSTR lpszRelative) {
+            const CString strWanted = lpszRelative[0] == 0 ? folder.GetPath() : folder.PathOf(lpszRelative);
+            return d.m_wndList.GetCurrentFolder().GetFileSystemPath().CompareNoCase(strWanted) == 0;
+        };
+        const auto moveTo = [&d, this](LPCTSTR lpszRelative) {
+            d.m_wndList.NavigateTo(CVzPIDL(folder.PathOf(lpszRelative), NULL), true);
+        };
+        ASSERT_TRUE(at(_T("")));
+        EXPECT_FALSE(enabled(CVzShellDialogFile::kIdBack));
+        moveTo(_T("sub"));
+        moveTo(_T("other"));
+        EXPECT_TRUE(enabled(CVzShellDialogFile::kIdBack));
+        EXPECT_FALSE(enabled(CVzShellDialogFile::kIdForward));
+
+        click(CVzShellDialogFile::kIdBack);
+        EXPECT_TRUE(at(_T("sub")));
+        EXPECT_TRUE(enabled(CVzShellDialogFile::kIdForward));
+        click(CVzShellDialogFile::kIdBack);
+        EXPECT_TRUE(at(_T("")));
+        EXPECT_FALSE(enabled(CVzShellDialogFile::kIdBack));
+        click(CVzShellDialogFile::kIdForward);
+        EXPECT_TRUE(at(_T("sub")));
+        EXPECT_EQ(d.GetHistoryCount(), 3);
+
+        // A new folder from there drops the folders ahead.
+        moveTo(_T("sub\\inner"));
+        EXPECT_EQ(d.GetHistoryCount(), 3);
+        EXPECT_EQ(d.GetHistoryPosition(), 2);
+        EXPECT_FALSE(enabled(CVzShellDialogFile::kIdForward));
+        click(CVzShellDialogFile::kIdUp);
+        EXPECT_TRUE(at(_T("sub")));
+        EXPECT_EQ(d.GetHistoryCount(), 4);
+        // The tree and the location combo follow the moves.
+        WindowTest::PumpUntilIdle();
+        CVzPIDL pidlCaret;
+        ASSERT_TRUE(d.m_wndTree.GetItemPidl(d.m_wndTree.GetSelectedItem(), pidlCaret));
+        EXPECT_TRUE(pidlCaret.IsEqual(d.m_wndList.GetCurrentFolder()));
+        EXPECT_TRUE(d.m_wndLocation.GetCurrentLocation().IsEqual(d.m_wndList.GetCurrentFolder()));
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(ShellDialogFileTest, ChangingTheTypeSwapsTheTypedExtension)

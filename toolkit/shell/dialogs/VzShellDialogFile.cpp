@@ -1,11 +1,15 @@
 // CVzShellDialogFile
-//   ---- Construction and window ----  template, controls, layout, collapse
+//   ---- Construction and window ----  template, controls, texts, layout, collapse
+//   ---- Navigation and buttons ----   history, up one level, new folder, delete, refresh, view menu
 //   ---- Events ----                   tree, list, type combo, Enter in the name edit
 //   ---- OK ----                       typed folders, name resolution, overwrite question
 //   ---- State ----                    registry names, layout archive, last folder
 #include "VzShellDialogFile.h"
 
+#include "ShellDialogButtonGlyph.h"
 #include "ShellDialogTemplate.h"
+#include "ShellFolderName.h"
+#include "VzShellDialogCreateFolder.h"
 #include "ShellItemExecuteData.h"
 #include "VzCmdProfile.h"
 #include "VzIntegrityCheckSum.h"
@@ -17,6 +21,12 @@
 namespace {
 constexpr WORD kTemplateWidthDlu = 322, kTemplateHeightDlu = 161;
 constexpr int kMargin = 7, kRowHeight = 24, kLabelWidth = 80, kButtonWidth = 80, kCollapseWidth = 28;
+constexpr int kNavButtonWidth = 26, kLocationLabelWidth = 48;
+// The dialog's texts, one piece per kind of mode.
+const LPCTSTR kCaptions = _T("Open|Save|Save As");
+const LPCTSTR kOkTexts = _T("&Open|&Save");
+const LPCTSTR kNameLabels = _T("File &name:|File &names:");
+const LPCTSTR kTypeLabels = _T("Files of &type:|Save as &type:");
 constexpr UINT kMemFileGrowBytes = 1024;
 constexpr int kArchiveBufferBytes = 4096;
 const LPCTSTR kTrimBlanks = _T(" \r\n\t");
@@ -41,6 +51,24 @@ bool IsAbsolutePath(const CString& strName)
 CString FileNameOf(const CString& strPath)
 {
     return strPath.Mid(strPath.ReverseFind(_T('\\')) + 1);
+}
+
+// Piece nPiece of a text of pieces separated by vertical bars, trimmed.
+CString PieceOf(LPCTSTR lpszPieces, int nPiece)
+{
+    CString strPieces(lpszPieces);
+    int nStart = 0;
+    for (int i = 0; i < nPiece && nStart >= 0; ++i) {
+        nStart = strPieces.Find(_T('|'), nStart);
+        if (nStart >= 0)
+            ++nStart;
+    }
+    if (nStart < 0)
+        return CString();
+    const int nEnd = strPieces.Find(_T('|'), nStart);
+    CString strPiece = nEnd < 0 ? strPieces.Mid(nStart) : strPieces.Mid(nStart, nEnd - nStart);
+    strPiece.Trim(kTrimBlanks);
+    return strPiece;
 }
 } // namespace
 
@@ -74,11 +102,9 @@ INT_PTR CVzShellDialogFile::DoModal()
 BOOL CVzShellDialogFile::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CString strTitle = m_strTitle;
-    if (strTitle.IsEmpty())
-        strTitle = IsSaveMode() ? _T("Save As") : _T("Open");
-    SetWindowText(strTitle);
     CreateControls();
+    SetTexts();
+    SetupNavigationButtons();
     // Laid out before the first moves, so that the tree scrolls its caret into view at its real size.
     Layout();
     m_wndTypes.SetFilter(m_strFilter.IsEmpty() ? CString(_T("All files (*.*)|*.*||")) : m_strFilter);
@@ -102,6 +128,8 @@ BOOL CVzShellDialogFile::OnInitDialog()
         pidlStart.ParseFromPath(szCurrent, m_hWnd);
     }
     m_wndTree.SetRootFolder(nullptr);
+    m_arrHistory.RemoveAll();
+    m_nHistoryPos = -1;
     m_bSyncingLocation = true;
     m_wndList.NavigateTo(pidlStart, true);
     m_wndTree.SelectPidl(m_wndList.GetCurrentFolder());
@@ -136,9 +164,17 @@ void CVzShellDialogFile::CreateControls()
                       this, kIdTypeCombo);
     m_wndOk.Create(IsSaveMode() ? _T("&Save") : _T("&Open"), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
                    rcNone, this, IDOK);
-    m_wndCancel.Create(_T("Cancel"), WS_CHILD | WS_VISIBLE | WS_TABSTOP, rcNone, this, IDCANCEL);
+    m_wndCancel.Create(_T("&Cancel"), WS_CHILD | WS_VISIBLE | WS_TABSTOP, rcNone, this, IDCANCEL);
     m_wndCollapse.Create(_T("<<"), WS_CHILD | (m_bEnableCollapse ? WS_VISIBLE : 0) | WS_TABSTOP, rcNone, this,
                          kIdCollapse);
+    const struct {
+        CVzIconButton* pButton;
+        UINT nId;
+    } buttons[] = {{&m_btnBack, kIdBack},           {&m_btnForward, kIdForward}, {&m_btnUp, kIdUp},
+                   {&m_btnDelete, kIdDelete},       {&m_btnNewFolder, kIdNewFolder},
+                   {&m_btnRefresh, kIdRefresh},     {&m_btnViewMenu, kIdViewMenu}};
+    for (const auto& button : buttons)
+        button.pButton->Create(_T(""), WS_CHILD | WS_VISIBLE | WS_TABSTOP, rcNone, this, button.nId);
     const HFONT hFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
     for (CWnd* pWnd : {static_cast<CWnd*>(&m_wndTree), static_cast<CWnd*>(&m_wndList),
                        static_cast<CWnd*>(&m_wndLocationLabel), static_cast<CWnd*>(&m_wndLocation),
@@ -147,6 +183,45 @@ void CVzShellDialogFile::CreateControls()
                        static_cast<CWnd*>(&m_wndOk), static_cast<CWnd*>(&m_wndCancel),
                        static_cast<CWnd*>(&m_wndCollapse)})
         pWnd->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
+}
+
+void CVzShellDialogFile::SetTexts()
+{
+    const int nModePiece = m_eMode == Save ? 1 : m_eMode == SaveAs ? 2 : 0;
+    SetWindowText(m_strCaption.IsEmpty() ? PieceOf(kCaptions, nModePiece) : m_strCaption);
+    m_wndOk.SetWindowText(m_strOkButtonText.IsEmpty() ? PieceOf(kOkTexts, IsSaveMode() ? 1 : 0) : m_strOkButtonText);
+    m_wndNameLabel.SetWindowText(m_strFileNameLabel.IsEmpty() ? PieceOf(kNameLabels, m_eMode == OpenMultiple ? 1 : 0)
+                                                              : m_strFileNameLabel);
+    m_wndTypeLabel.SetWindowText(m_strFileTypeLabel.IsEmpty() ? PieceOf(kTypeLabels, IsSaveMode() ? 1 : 0)
+                                                              : m_strFileTypeLabel);
+    if (!m_strCancelButtonText.IsEmpty())
+        m_wndCancel.SetWindowText(m_strCancelButtonText);
+}
+
+void CVzShellDialogFile::SetupNavigationButtons()
+{
+    const struct {
+        CVzIconButton* pButton;
+        ShellDialogGlyph eGlyph;
+        LPCTSTR lpszTip;
+    } buttons[] = {{&m_btnBack, ShellDialogGlyph::Back, _T("Back")},
+                   {&m_btnForward, ShellDialogGlyph::Forward, _T("Forward")},
+                   {&m_btnUp, ShellDialogGlyph::Up, _T("Up One Level")},
+                   {&m_btnDelete, ShellDialogGlyph::Delete, _T("Delete")},
+                   {&m_btnNewFolder, ShellDialogGlyph::NewFolder, _T("Create New Folder")},
+                   {&m_btnRefresh, ShellDialogGlyph::Refresh, _T("Refresh")},
+                   {&m_btnViewMenu, ShellDialogGlyph::ViewMenu, _T("View Menu")}};
+    for (const auto& button : buttons) {
+        if (button.pButton->m_hWnd == NULL)
+            continue;
+        button.pButton->SetWindowText(button.lpszTip);
+        button.pButton->SetIconsFromHandles(nullptr, MakeShellDialogGlyphIcon(button.eGlyph), nullptr, nullptr);
+        button.pButton->SetTooltipText(button.lpszTip);
+    }
+    m_btnBack.EnableWindow(FALSE);
+    m_btnForward.EnableWindow(FALSE);
+    m_btnDelete.EnableWindow(FALSE);
+    m_btnNewFolder.EnableWindow(m_bAllowCreateFolder);
 }
 
 void CVzShellDialogFile::Layout()
@@ -170,8 +245,19 @@ void CVzShellDialogFile::Layout()
     const int yPanesBottom = yName - 6;
     if (m_nTreeWidth <= 0)
         m_nTreeWidth = rc.Width() / 3;
-    m_wndLocationLabel.MoveWindow(rc.left, rc.top, kLabelWidth, kRowHeight);
-    m_wndLocation.MoveWindow(rc.left + kLabelWidth, rc.top, rc.Width() - kLabelWidth, kRowHeight + 300);
+    // Back and Forward, the location label and combo, then the other five buttons at the right.
+    m_btnBack.MoveWindow(rc.left, rc.top, kNavButtonWidth, kRowHeight);
+    m_btnForward.MoveWindow(rc.left + kNavButtonWidth, rc.top, kNavButtonWidth, kRowHeight);
+    const int xLabel = rc.left + 2 * kNavButtonWidth + 6;
+    const int xRightButtons = rc.right - 5 * kNavButtonWidth;
+    m_wndLocationLabel.MoveWindow(xLabel, rc.top, kLocationLabelWidth, kRowHeight);
+    const int xCombo = xLabel + kLocationLabelWidth;
+    m_wndLocation.MoveWindow(xCombo, rc.top, std::max(0, xRightButtons - 4 - xCombo), kRowHeight + 300);
+    int xNavButton = xRightButtons;
+    for (CVzIconButton* pButton : {&m_btnUp, &m_btnDelete, &m_btnNewFolder, &m_btnRefresh, &m_btnViewMenu}) {
+        pButton->MoveWindow(xNavButton, rc.top, kNavButtonWidth, kRowHeight);
+        xNavButton += kNavButtonWidth;
+    }
     const int yPanesTop = rc.top + kRowHeight + 6;
     const int nPaneHeight = std::max(0, yPanesBottom - yPanesTop);
     m_wndTree.MoveWindow(rc.left, yPanesTop, m_nTreeWidth, nPaneHeight);
@@ -201,6 +287,148 @@ void CVzShellDialogFile::SetCollapsed(bool bCollapsed)
     Layout();
 }
 
+// ---- Navigation and buttons ----
+
+void CVzShellDialogFile::OnListLocationChanged()
+{
+    const CVzPIDL& pidl = m_wndList.GetCurrentFolder();
+    if (!m_bHistoryNavigating && !pidl.IsEmpty()) {
+        // A move of its own: the folders ahead of the current one are dropped.
+        m_arrHistory.RemoveFrom(m_nHistoryPos + 1);
+        const CVzPIDL* pLast = m_arrHistory.GetAt(m_arrHistory.GetCount() - 1);
+        if (pLast == nullptr || !pLast->IsEqual(pidl))
+            m_arrHistory.InsertAt(-1, pidl);
+        m_nHistoryPos = static_cast<int>(m_arrHistory.GetCount()) - 1;
+        m_btnForward.EnableWindow(FALSE);
+    }
+    m_btnBack.EnableWindow(m_nHistoryPos > 0);
+    m_btnUp.EnableWindow(!pidl.IsEmpty() && !pidl.IsDesktop());
+    m_btnDelete.EnableWindow(FALSE);
+    m_arrSelectedPidls.RemoveAll();
+}
+
+void CVzShellDialogFile::MoveToHistoryEntry()
+{
+    const CVzPIDL* pEntry = m_arrHistory.GetAt(m_nHistoryPos);
+    if (pEntry == nullptr)
+        return;
+    const CVzPIDL pidl(*pEntry);
+    m_bHistoryNavigating = true;
+    m_wndList.NavigateTo(pidl, true);
+    m_bHistoryNavigating = false;
+    m_btnBack.EnableWindow(m_nHistoryPos > 0);
+    m_btnForward.EnableWindow(m_nHistoryPos + 1 < m_arrHistory.GetCount());
+}
+
+void CVzShellDialogFile::NavigateBack()
+{
+    if (m_nHistoryPos > static_cast<int>(m_arrHistory.GetCount()))
+        m_nHistoryPos = static_cast<int>(m_arrHistory.GetCount());
+    if (m_arrHistory.GetCount() < 2 || m_nHistoryPos <= 0) {
+        m_btnBack.EnableWindow(FALSE);
+        return;
+    }
+    --m_nHistoryPos;
+    MoveToHistoryEntry();
+}
+
+void CVzShellDialogFile::NavigateForward()
+{
+    if (m_arrHistory.GetCount() == 0 || m_nHistoryPos + 1 >= m_arrHistory.GetCount()) {
+        m_btnForward.EnableWindow(FALSE);
+        return;
+    }
+    ++m_nHistoryPos;
+    MoveToHistoryEntry();
+}
+
+void CVzShellDialogFile::NavigateUp()
+{
+    const CVzPIDL& pidl = m_wndList.GetCurrentFolder();
+    if (pidl.IsEmpty() || pidl.IsDesktop())
+        return;
+    CVzPIDL parent;
+    parent.Attach(CVzPIDL::stat_CopyParent(pidl));
+    if (!parent.IsEmpty())
+        m_wndList.NavigateTo(parent, true);
+}
+
+void CVzShellDialogFile::OnCreateNewFolder()
+{
+    if (!m_bAllowCreateFolder)
+        return;
+    CVzShellDialogCreateFolder dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    HTREEITEM hCaret = m_wndTree.GetSelectedItem();
+    if (hCaret == NULL || m_wndTree.CreateFolder(hCaret, dialog.GetFolderName()) == NULL) {
+        CString strText;
+        strText.Format(_T("The folder \"%s\" could not be created."), dialog.GetFolderName().GetString());
+        CString strCaption;
+        GetWindowText(strCaption);
+        ::MessageBoxW(m_hWnd, strText, strCaption, MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CVzShellDialogFile::OnDeleteItems()
+{
+    if (m_bAllowDelete)
+        m_wndList.PostMessage(WM_KEYDOWN, VK_DELETE, 0);
+}
+
+void CVzShellDialogFile::OnRefresh()
+{
+    const CVzPIDL pidl(m_wndList.GetCurrentFolder());
+    m_bSyncingLocation = true;
+    m_wndTree.SetRootFolder(m_wndTree.m_pidlRoot.IsEmpty() ? nullptr : static_cast<LPCITEMIDLIST>(m_wndTree.m_pidlRoot));
+    m_wndTree.SelectPidl(pidl);
+    m_bSyncingLocation = false;
+    m_wndList.Refresh();
+    OnListLocationChanged();
+}
+
+void CVzShellDialogFile::OnListSelectionChanged()
+{
+    bool bDeletable = false;
+    for (int nRow = m_wndList.GetNextItem(-1, LVNI_SELECTED); nRow >= 0 && !bDeletable;
+         nRow = m_wndList.GetNextItem(nRow, LVNI_SELECTED))
+        bDeletable = !m_wndList.IsSpecialItem(nRow);
+    m_btnDelete.EnableWindow(m_bAllowDelete && bDeletable);
+}
+
+void CVzShellDialogFile::SetListViewStyle(DWORD dwView)
+{
+    if ((m_wndList.GetStyle() & LVS_TYPEMASK) == (dwView & LVS_TYPEMASK))
+        return;
+    m_wndList.ModifyStyle(LVS_TYPEMASK, dwView & LVS_TYPEMASK);
+    m_wndList.Invalidate();
+    m_wndList.UpdateWindow();
+}
+
+void CVzShellDialogFile::ShowViewMenu()
+{
+    CMenu menu;
+    if (!menu.CreatePopupMenu())
+        return;
+    const struct {
+        UINT nId;
+        DWORD dwView;
+        LPCTSTR lpszText;
+    } items[] = {{kIdViewTiles, LVS_SMALLICON, _T("&Tiles")},
+                 {kIdViewIcons, LVS_ICON, _T("&Icons")},
+                 {kIdViewList, LVS_LIST, _T("&List")},
+                 {kIdViewDetails, LVS_REPORT, _T("&Details")}};
+    const DWORD dwView = m_wndList.GetStyle() & LVS_TYPEMASK;
+    for (const auto& item : items) {
+        menu.AppendMenu(MF_STRING, item.nId, item.lpszText);
+        if (item.dwView == dwView)
+            menu.CheckMenuRadioItem(kIdViewTiles, kIdViewDetails, item.nId, MF_BYCOMMAND);
+    }
+    CRect rcButton;
+    m_btnViewMenu.GetWindowRect(&rcButton);
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, rcButton.left, rcButton.bottom, this);
+}
+
 // ---- Events ----
 
 BOOL CVzShellDialogFile::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -209,9 +437,47 @@ BOOL CVzShellDialogFile::OnCommand(WPARAM wParam, LPARAM lParam)
         OnTypeChanged();
         return TRUE;
     }
-    if (LOWORD(wParam) == kIdCollapse && HIWORD(wParam) == BN_CLICKED) {
-        SetCollapsed(!m_bCollapsed);
-        return TRUE;
+    if (HIWORD(wParam) == BN_CLICKED || lParam == 0) {
+        switch (LOWORD(wParam)) {
+        case kIdCollapse:
+            SetCollapsed(!m_bCollapsed);
+            return TRUE;
+        case kIdBack:
+            NavigateBack();
+            return TRUE;
+        case kIdForward:
+            NavigateForward();
+            return TRUE;
+        case kIdUp:
+            NavigateUp();
+            return TRUE;
+        case kIdDelete:
+            OnDeleteItems();
+            return TRUE;
+        case kIdNewFolder:
+            OnCreateNewFolder();
+            return TRUE;
+        case kIdRefresh:
+            OnRefresh();
+            return TRUE;
+        case kIdViewMenu:
+            ShowViewMenu();
+            return TRUE;
+        case kIdViewTiles:
+            SetListViewStyle(LVS_SMALLICON);
+            return TRUE;
+        case kIdViewIcons:
+            SetListViewStyle(LVS_ICON);
+            return TRUE;
+        case kIdViewList:
+            SetListViewStyle(LVS_LIST);
+            return TRUE;
+        case kIdViewDetails:
+            SetListViewStyle(LVS_REPORT);
+            return TRUE;
+        default:
+            break;
+        }
     }
     return CDialog::OnCommand(wParam, lParam);
 }
@@ -229,8 +495,10 @@ BOOL CVzShellDialogFile::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult
         }
     } else if (pHeader->idFrom == kIdList && pHeader->code == LVN_ITEMCHANGED) {
         auto pView = reinterpret_cast<NMLISTVIEW*>(lParam);
-        if ((pView->uChanged & LVIF_STATE) && ((pView->uNewState ^ pView->uOldState) & LVIS_SELECTED))
+        if ((pView->uChanged & LVIF_STATE) && ((pView->uNewState ^ pView->uOldState) & LVIS_SELECTED)) {
             SyncNameFromSelection();
+            OnListSelectionChanged();
+        }
     }
     return bHandled;
 }
@@ -238,6 +506,7 @@ BOOL CVzShellDialogFile::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult
 LRESULT CVzShellDialogFile::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == CVzShellListCtrl::g_nMsgShellLocationChanged) {
+        OnListLocationChanged();
         m_wndLocation.DelayFocusPIDL(m_wndList.GetCurrentFolder());
         if (!m_bSyncingLocation) {
             m_bSyncingLocation = true;
@@ -580,11 +849,9 @@ void CVzShellDialogFile::OnOK()
         return;
     }
     if (IsSaveMode() && m_bPromptOverwrite && PathExists(m_arrResultPaths[0])) {
-        CString strQuestion;
-        strQuestion.Format(_T("%s already exists.\nDo you want to replace it?"), m_arrResultPaths[0].GetString());
         CString strTitle;
         GetWindowText(strTitle);
-        if (::MessageBoxW(m_hWnd, strQuestion, strTitle, MB_YESNO | MB_ICONWARNING) != IDYES)
+        if (::MessageBoxW(m_hWnd, _T("Overwrite this file?"), strTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
     }
     m_arrSelectedPidls.RemoveEmptySlots();
