@@ -67,6 +67,8 @@ TEST_F(ShellDialogBrowseForTest, NewFolderUnderTheChosenOneIsTheResultAndIsRemem
         WindowTest::CMessageBoxCloser closer(IDOK);
         CScripted<CVzShellDialogBrowseFor> dialog;
         Prepare(dialog);
+        dialog.m_bShowFolderEdit = dialog.m_bShowNewFolderButton = true;
+        dialog.m_strDescription = _T("Choose a folder for the logs.");
         dialog.m_strFolderPath = folder.PathOf(_T("adir"));
         CString strStart;
         dialog.m_script = [&](CScripted<CVzShellDialogBrowseFor>& d) {
@@ -94,6 +96,28 @@ TEST_F(ShellDialogBrowseForTest, NewFolderUnderTheChosenOneIsTheResultAndIsRemem
     EXPECT_EQ(strStart.CompareNoCase(folder.PathOf(_T("adir\\New one"))), 0);
     EXPECT_TRUE(dialog.m_strFolderPath.IsEmpty());
     EXPECT_TRUE(dialog.m_pidlFolder.IsEmpty());
+}
+
+TEST_F(ShellDialogBrowseForTest, ByDefaultOnlyTheTreeShowsAndEnterChoosesItsItem)
+{
+    CScripted<CVzShellDialogBrowseFor> dialog;
+    Prepare(dialog);
+    dialog.m_strFolderPath = folder.PathOf(_T("adir"));
+    dialog.m_script = [&](CScripted<CVzShellDialogBrowseFor>& d) {
+        for (const UINT nHidden : {CVzShellDialogBrowseFor::kIdDescription, CVzShellDialogBrowseFor::kIdFolderLabel,
+                                   CVzShellDialogBrowseFor::kIdEdit, CVzShellDialogBrowseFor::kIdNewFolder})
+            EXPECT_FALSE(d.GetDlgItem(nHidden)->IsWindowVisible()) << nHidden;
+        // The tree takes the room of the hidden controls.
+        CRect rcTree, rcOk;
+        d.m_wndTree.GetWindowRect(&rcTree);
+        d.GetDlgItem(IDOK)->GetWindowRect(&rcOk);
+        EXPECT_GT(rcTree.bottom, rcOk.top - 20);
+        ASSERT_TRUE(d.m_wndTree.SelectPath(folder.PathOf(_T("zdir"))));
+        d.m_wndTree.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_FALSE(dialog.m_bLeftOpen);
+    EXPECT_EQ(dialog.m_strFolderPath.CompareNoCase(folder.PathOf(_T("zdir"))), 0);
 }
 
 TEST_F(ShellDialogBrowseForTest, CreateFolderDialogRefusesNamesThatCannotBeFolders)

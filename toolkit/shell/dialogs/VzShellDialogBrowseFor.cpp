@@ -5,11 +5,18 @@
 #include "VzShellDialogBrowseFor.h"
 
 #include "ShellDialogTemplate.h"
+#include "ShellItemExecuteData.h"
+#include "VzShellBase.h"
 #include "VzShellDialogCreateFolder.h"
 
 namespace {
 constexpr WORD kWidthDlu = 197, kHeightDlu = 179;
-constexpr int kMargin = 7, kRowHeight = 24, kButtonWidth = 100, kDescriptionHeight = 20;
+constexpr int kMargin = 7, kRowHeight = 24, kButtonWidth = 100, kDescriptionHeight = 20, kFolderLabelWidth = 50;
+
+CString TextOr(const CString& strText, LPCTSTR lpszDefault)
+{
+    return strText.IsEmpty() ? CString(lpszDefault) : strText;
+}
 } // namespace
 
 // ---- Window ----
@@ -34,30 +41,40 @@ INT_PTR CVzShellDialogBrowseFor::DoModal()
 BOOL CVzShellDialogBrowseFor::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(m_strCaption.IsEmpty() ? CString(_T("Browse For Folder")) : m_strCaption);
+    SetWindowText(TextOr(m_strCaption, _T("Browse For Folder")));
     CRect rc;
     GetClientRect(&rc);
     rc.DeflateRect(kMargin, kMargin);
+    const bool bDescription = !m_strDescription.IsEmpty();
+    const bool bNewFolder = m_bShowFolderEdit && m_bShowNewFolderButton;
     const int yButtons = rc.bottom - kRowHeight;
     const int yEdit = yButtons - kRowHeight - 6;
+    // Hidden controls leave their room to the tree.
+    const int yTreeTop = bDescription ? rc.top + kDescriptionHeight : rc.top;
     const int yTreeBottom = (m_bShowFolderEdit ? yEdit : yButtons) - 6;
-    m_wndDescription.Create(m_strDescription, WS_CHILD | WS_VISIBLE,
+    m_wndDescription.Create(m_strDescription, WS_CHILD | (bDescription ? WS_VISIBLE : 0),
                             CRect(rc.left, rc.top, rc.right, rc.top + kDescriptionHeight), this, kIdDescription);
     m_wndTree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
                          TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-                     CRect(rc.left, rc.top + kDescriptionHeight, rc.right, yTreeBottom), this, kIdTree);
-    m_wndEdit.Create(WS_CHILD | (m_bShowFolderEdit ? WS_VISIBLE : 0) | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
-                     CRect(rc.left, yEdit, rc.right, yEdit + kRowHeight), this, kIdEdit);
-    m_wndNewFolder.Create(_T("&Make New Folder"), WS_CHILD | (m_bShowNewFolderButton ? WS_VISIBLE : 0) | WS_TABSTOP,
+                     CRect(rc.left, yTreeTop, rc.right, yTreeBottom), this, kIdTree);
+    const DWORD dwEditVisible = m_bShowFolderEdit ? WS_VISIBLE : 0;
+    m_wndFolderLabel.Create(TextOr(m_strFolderLabel, _T("Folder:")), WS_CHILD | dwEditVisible | SS_CENTERIMAGE,
+                            CRect(rc.left, yEdit, rc.left + kFolderLabelWidth, yEdit + kRowHeight), this,
+                            kIdFolderLabel);
+    m_wndEdit.Create(WS_CHILD | dwEditVisible | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
+                     CRect(rc.left + kFolderLabelWidth, yEdit, rc.right, yEdit + kRowHeight), this, kIdEdit);
+    m_wndNewFolder.Create(TextOr(m_strNewFolderButtonText, _T("Make &New Folder")),
+                          WS_CHILD | (bNewFolder ? WS_VISIBLE : 0) | WS_TABSTOP,
                           CRect(rc.left, yButtons, rc.left + kButtonWidth + 20, rc.bottom), this, kIdNewFolder);
-    m_wndOk.Create(_T("OK"), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+    m_wndOk.Create(TextOr(m_strOkButtonText, _T("&OK")), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
                    CRect(rc.right - 2 * kButtonWidth - 6, yButtons, rc.right - kButtonWidth - 6, rc.bottom), this,
                    IDOK);
-    m_wndCancel.Create(_T("Cancel"), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+    m_wndCancel.Create(TextOr(m_strCancelButtonText, _T("&Cancel")), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                        CRect(rc.right - kButtonWidth, yButtons, rc.right, rc.bottom), this, IDCANCEL);
     const auto hFont = static_cast<WPARAM>(SendMessage(WM_GETFONT));
     for (CWnd* pWnd : {static_cast<CWnd*>(&m_wndDescription), static_cast<CWnd*>(&m_wndTree),
-                       static_cast<CWnd*>(&m_wndEdit), static_cast<CWnd*>(&m_wndNewFolder),
+                       static_cast<CWnd*>(&m_wndFolderLabel), static_cast<CWnd*>(&m_wndEdit),
+                       static_cast<CWnd*>(&m_wndNewFolder),
                        static_cast<CWnd*>(&m_wndOk), static_cast<CWnd*>(&m_wndCancel)})
         pWnd->SendMessage(WM_SETFONT, hFont, FALSE);
 
@@ -102,6 +119,21 @@ BOOL CVzShellDialogBrowseFor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pR
     return bHandled;
 }
 
+LRESULT CVzShellDialogBrowseFor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == CVzShellBase::g_nMsgShellItemExecute) {
+        // Enter on a tree item chooses it; a double click only opens it.
+        auto pData = reinterpret_cast<ShellItemExecuteData*>(lParam);
+        if (pData != nullptr && pData->hWndSender == m_wndTree.m_hWnd && pData->nItem != 0 &&
+            pData->nParameter == WM_KEYDOWN) {
+            pData->bHandled |= 1;
+            SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        }
+        return 0;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
 void CVzShellDialogBrowseFor::OnTreeSelChanged()
 {
     CVzPIDL pidl;
@@ -110,7 +142,8 @@ void CVzShellDialogBrowseFor::OnTreeSelChanged()
     m_pidlFolder = pidl;
     m_strDisplayName = pidl.GetDisplayName(nullptr, SHGDN_NORMAL);
     m_strFolderPath = pidl.GetFileSystemPath();
-    m_wndEdit.SetWindowText(m_strFolderPath.IsEmpty() ? m_strDisplayName : m_strFolderPath);
+    const CString strTreeText = m_wndTree.GetItemText(m_wndTree.GetSelectedItem());
+    m_wndEdit.SetWindowText(m_bEditShowsPath && !m_strFolderPath.IsEmpty() ? m_strFolderPath : strTreeText);
     m_wndOk.EnableWindow(TRUE);
 }
 

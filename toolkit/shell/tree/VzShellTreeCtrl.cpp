@@ -7,6 +7,7 @@
 #include "VzShellTreeCtrl.h"
 
 #include "ShellFolderName.h"
+#include "ShellItemExecuteData.h"
 
 namespace {
 CVzPIDL PrefixOf(LPCITEMIDLIST pidl, int nItems)
@@ -65,6 +66,8 @@ LRESULT CVzShellTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             SelectPidl(target);
         return 0;
     }
+    if (message == WM_KEYDOWN && wParam == VK_RETURN && ExecuteItem(NULL, WM_KEYDOWN))
+        return 0;
     if (message == WM_CREATE) {
         const LRESULT lResult = CTreeCtrl::WindowProc(message, wParam, lParam);
         if (lResult != -1)
@@ -92,6 +95,19 @@ BOOL CVzShellTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
                 return TRUE;
             }
             break;
+        case NM_DBLCLK: {
+            TVHITTESTINFO hit{};
+            const DWORD dwPos = ::GetMessagePos();
+            hit.pt = CPoint(static_cast<short>(LOWORD(dwPos)), static_cast<short>(HIWORD(dwPos)));
+            ScreenToClient(&hit.pt);
+            if (HitTest(&hit) != NULL && (hit.flags & (TVHT_ONITEM | TVHT_ONITEMINDENT)) &&
+                ExecuteItem(NULL, WM_LBUTTONDBLCLK)) {
+                if (pResult != nullptr)
+                    *pResult = 1;
+                return TRUE;
+            }
+            break;
+        }
         case TVN_ITEMEXPANDEDW:
             if ((pView->action & TVE_COLLAPSE) && !m_bExpanding)
                 ExpandItem(pView->itemNew.hItem, TVE_COLLAPSE);
@@ -432,6 +448,19 @@ HTREEITEM CVzShellTreeCtrl::CreateFolder(HTREEITEM hParent, LPCTSTR lpszName)
     if (hItem != NULL)
         SelectItem(hItem);
     return hItem;
+}
+
+bool CVzShellTreeCtrl::ExecuteItem(HTREEITEM hItem, UINT nParameter)
+{
+    if (hItem == NULL)
+        hItem = GetSelectedItem();
+    CVzShellItemData* pData = GetItemRecord(hItem);
+    if (pData == nullptr)
+        return false;
+    if (SendShellItemExecute(m_hWnd, reinterpret_cast<LPARAM>(hItem), nParameter, 0))
+        return true;
+    pData->RefreshAttributes();
+    return false;
 }
 
 // ---- Change notices ----

@@ -56,6 +56,9 @@ public:
     // Creates a folder of that name under the item's folder and shows it; the new item or null.
     HTREEITEM CreateFolder(HTREEITEM hParent, LPCTSTR lpszName);
     bool IsWatchingEnabled() const { return (m_dwOptions & kWatching) != 0; }
+    // Tells the parent that the user opened the item (null: the caret) with Enter (WM_KEYDOWN) or a double
+    // click (WM_LBUTTONDBLCLK); true when the parent took it over. The tree opens nothing itself.
+    bool ExecuteItem(HTREEITEM hItem, UINT nParameter);
     // The watch serving the item, or null; posted notices carry watches that may be gone already.
     CVzSWDCTI* FindLiveWatch(WPARAM wParam) const;
 
