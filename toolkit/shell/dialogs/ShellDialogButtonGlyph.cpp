@@ -39,8 +39,9 @@ void DrawGlyph(HDC hDC, ShellDialogGlyph eGlyph)
         line(16, 5, 23, 5);
         break;
     case ShellDialogGlyph::Refresh:
-        ::Arc(hDC, 4, 4, 20, 20, 20, 8, 12, 4);
-        polygon({{15, 2}, {21, 8}, {14, 9}});
+        // Three quarters of a circle from the top round to the right, ending in an arrow head.
+        ::Arc(hDC, 4, 4, 20, 20, 12, 4, 20, 12);
+        polygon({{15, 13}, {23, 13}, {19, 7}});
         break;
     case ShellDialogGlyph::ViewMenu:
         for (int y : {3, 11})

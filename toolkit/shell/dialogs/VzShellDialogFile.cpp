@@ -285,6 +285,12 @@ void CVzShellDialogFile::SetCollapsed(bool bCollapsed)
     m_wndCollapse.SetWindowText(bCollapsed ? _T(">>") : _T("<<"));
     SetWindowPos(nullptr, 0, 0, rcWindow.Width(), nHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Layout();
+    if (!bCollapsed) {
+        // The hidden tree could not scroll its caret into view.
+        m_bSyncingLocation = true;
+        m_wndTree.SelectPidl(m_wndList.GetCurrentFolder());
+        m_bSyncingLocation = false;
+    }
 }
 
 // ---- Navigation and buttons ----
