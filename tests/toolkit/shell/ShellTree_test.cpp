@@ -1,5 +1,7 @@
 // The shell tree over a temporary folder: lazy expansion, collapse, selecting a deep location, new
-// folders (with refused names), and a folder made on disk showing up in an expanded item.
+// folders (with refused names), a folder made on disk showing up in an expanded item, renaming in
+// place, the refresh key, and which items may be deleted.
+#include "ShellDeletion.h"
 #include "ShellFolderName.h"
 #include "ShellTestSupport.h"
 #include "VzShellTreeCtrl.h"
@@ -128,4 +130,88 @@ TEST_F(ShellTreeTest, ChangesOnDiskShowInTheExpandedItem)
         << Children(root);
     ASSERT_TRUE(::DeleteFileW(folder.PathOf(_T("file.txt"))));
     EXPECT_TRUE(ShellTest::PumpUntil([&] { return Children(root) == "adir zdir mdir"; })) << Children(root);
+}
+
+TEST_F(ShellTreeTest, RenameInPlaceMovesTheFolderAndItsWatch)
+{
+    tree.ModifyStyle(0, TVS_EDITLABELS);
+    const struct {
+        const char* name;
+        LPCTSTR typed;
+        LPCTSTR expected;
+        bool bRenamed;
+    } rows[] = {
+        {"same name with blanks", _T("  adir\t"), _T("adir"), false},
+        {"new name", _T(" bdir "), _T("bdir"), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HTREEITEM adir = Child(root, _T("adir"));
+        ASSERT_NE(adir, nullptr);
+        ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+        CEdit* pEdit = tree.EditLabel(adir);
+        ASSERT_NE(pEdit, nullptr);
+        pEdit->SetWindowText(row.typed);
+        pEdit->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(tree.GetItemText(adir), CString(row.expected));
+        EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("bdir\\deep"))) != INVALID_FILE_ATTRIBUTES, row.bRenamed);
+        const CVzShellItemData* pData = tree.GetItemRecord(adir);
+        ASSERT_NE(pData, nullptr);
+        EXPECT_EQ(pData->m_pidl.GetFileSystemPath().CompareNoCase(folder.PathOf(row.expected)), 0);
+        const auto pWatch = static_cast<CVzShellTreeCtrl::CVzSWDCTI*>(pData->m_pWatch);
+        ASSERT_NE(pWatch, nullptr);
+        EXPECT_EQ(pWatch->m_strPath.CompareNoCase(folder.PathOf(row.expected)), 0);
+        // The renamed folder still opens, with its children under the new path.
+        ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+        EXPECT_EQ(Children(adir), "deep");
+    }
+    // The root item keeps its name.
+    EXPECT_EQ(tree.EditLabel(root), nullptr);
+}
+
+TEST_F(ShellTreeTest, RefreshKeyReadsTheExpandedItemsAgain)
+{
+    // Without watches, which would also keep a removed folder open until they let go of it.
+    tree.m_dwOptions &= ~CVzShellTreeCtrl::kWatching;
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    root = tree.GetChildItem(TVI_ROOT);
+    HTREEITEM adir = Child(root, _T("adir"));
+    ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+    ASSERT_TRUE(folder.MakeFolder(_T("adir\\fresh")) && folder.MakeFolder(_T("new")));
+    ASSERT_TRUE(::RemoveDirectoryW(folder.PathOf(_T("zdir"))));
+    // Nothing is pumped: the watchers' notices wait in the queue, the key alone brings the changes.
+    tree.SendMessage(WM_KEYDOWN, VK_F5, 0);
+    EXPECT_EQ(Children(root), "adir new");
+    EXPECT_EQ(Children(adir), "deep fresh");
+}
+
+TEST(ShellDeletionTest, OnlyOrdinaryItemsWithAPathMayBeDeleted)
+{
+    ShellTest::CTempFolder folder;
+    ASSERT_TRUE(folder.MakeFile(_T("a.txt")));
+    CVzPIDL desktop, drives, recycle;
+    ASSERT_TRUE(desktop.GetSpecialFolderLocation(NULL, CSIDL_DESKTOP));
+    ASSERT_TRUE(drives.GetSpecialFolderLocation(NULL, CSIDL_DRIVES));
+    recycle.GetSpecialFolderLocation(NULL, CSIDL_BITBUCKET);
+    const struct {
+        const char* name;
+        CVzPIDL pidl;
+        CString expected;
+    } rows[] = {
+        {"the desktop", CVzPIDL(desktop), CString()},
+        {"My Computer", CVzPIDL(drives), CString()},
+        {"the Recycle Bin", CVzPIDL(recycle), CString()},
+        {"a drive", CVzPIDL(_T("C:\\"), NULL), CString()},
+        {"a folder", CVzPIDL(folder.GetPath(), NULL), folder.GetPath()},
+        {"a file", CVzPIDL(folder.PathOf(_T("a.txt")), NULL), folder.PathOf(_T("a.txt"))},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(DeletableShellPath(NULL, row.pidl).CompareNoCase(row.expected), 0);
+    }
+    for (LPCTSTR root : {_T("C:\\"), _T("D:"), _T("\\\\server\\share"), _T("\\\\server\\share\\")})
+        EXPECT_TRUE(IsVolumeRoot(root)) << CStringA(root).GetString();
+    for (LPCTSTR path : {_T("C:\\a"), _T("\\\\server\\share\\a")})
+        EXPECT_FALSE(IsVolumeRoot(path)) << CStringA(path).GetString();
 }

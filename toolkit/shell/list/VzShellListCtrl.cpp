@@ -7,6 +7,7 @@
 //   ---- Watch ----                     path, change notices
 #include "VzShellListCtrl.h"
 
+#include "ShellDeletion.h"
 #include "ShellItemExecuteData.h"
 #include "VzHyperlinkOpener.h"
 #include "VzResourceManagerAutoPtr.h"
@@ -22,7 +23,6 @@ constexpr DWORD kDisplayInFolder = SHGDN_INFOLDER | 0x2000;
 constexpr DWORD kDisplayParsing = SHGDN_FORPARSING | 0x2000;
 constexpr UINT kIconFlags = SHGFI_SYSICONINDEX | SHGFI_PIDL | SHGFI_SMALLICON;
 constexpr DWORD kExecuteAttributes = 0x62000000;
-constexpr FILEOP_FLAGS kDeleteFlags = FOF_ALLOWUNDO | FOF_SIMPLEPROGRESS;
 const LPCTSTR kEnglishCaptions[] = {_T("Name"),         _T("Size"),          _T("Type"),      _T("Date Modified"),
                                     _T("Date Created"), _T("Date Accessed"), _T("Attributes")};
 
@@ -31,24 +31,6 @@ bool IsClassIdName(const CString& strName)
     const int n = strName.GetLength();
     return (n > 4 && strName.Left(3) == _T("::{") && strName.Right(1) == _T("}")) ||
            (n > 2 && strName.Left(1) == _T("{") && strName.Right(1) == _T("}"));
-}
-
-bool SpecialFolderEquals(HWND hWnd, int nCsidl, LPCITEMIDLIST pidl)
-{
-    CVzPIDL special;
-    return pidl != nullptr && special.GetSpecialFolderLocation(hWnd, nCsidl) && special.IsEqual(pidl);
-}
-
-// "C:\" or a share root such as "\\server\share": never handed to a delete.
-bool IsVolumeRoot(const CString& strPath)
-{
-    if (strPath.GetLength() <= 3 && strPath.GetLength() >= 2 && strPath[1] == _T(':'))
-        return true;
-    if (strPath.Left(2) != _T("\\\\"))
-        return false;
-    CString strRest = strPath.Mid(2);
-    strRest.TrimRight(_T('\\'));
-    return strRest.Find(_T('\\')) == strRest.ReverseFind(_T('\\'));
 }
 
 ULONGLONG Join(DWORD dwHigh, DWORD dwLow)
@@ -184,10 +166,10 @@ bool CVzShellListCtrl::NavigateTo(LPCITEMIDLIST pidl, bool bReset)
 
     FillContext context;
     context.pFolder = pFolder;
-    context.bMyComputer = SpecialFolderEquals(m_hWnd, CSIDL_DRIVES, pidl);
-    context.bNetwork = SpecialFolderEquals(m_hWnd, CSIDL_NETWORK, pidl);
+    context.bMyComputer = ShellSpecialFolderEquals(m_hWnd, CSIDL_DRIVES, pidl);
+    context.bNetwork = ShellSpecialFolderEquals(m_hWnd, CSIDL_NETWORK, pidl);
     context.bSpecialPlace =
-        context.bMyComputer || context.bNetwork || SpecialFolderEquals(m_hWnd, CSIDL_CONNECTIONS, pidl);
+        context.bMyComputer || context.bNetwork || ShellSpecialFolderEquals(m_hWnd, CSIDL_CONNECTIONS, pidl);
     context.bRefresh = !bReset;
 
     const DWORD dwHidden = (m_dwAnyOfAttributes & SFGAO_HIDDEN) ? SHCONTF_INCLUDEHIDDEN : 0;
@@ -716,15 +698,7 @@ bool CVzShellListCtrl::IsSpecialItem(int nItem)
     const CVzShellItemData* pData = GetItemRecord(nItem);
     if (pData == nullptr)
         return false;
-    if (pData->m_nKind != CVzShellItemData::kOrdinary)
-        return true;
-    for (int nCsidl : {CSIDL_DRIVES, CSIDL_NETWORK, CSIDL_CONNECTIONS, CSIDL_BITBUCKET, CSIDL_CONTROLS}) {
-        if (SpecialFolderEquals(m_hWnd, nCsidl, pData->m_pidl))
-            return true;
-    }
-    CVzPIDL parent;
-    parent.Attach(CVzPIDL::stat_CopyParent(pData->m_pidl));
-    return SpecialFolderEquals(m_hWnd, CSIDL_DRIVES, parent);
+    return pData->m_nKind != CVzShellItemData::kOrdinary || IsSpecialShellLocation(m_hWnd, pData->m_pidl);
 }
 
 void CVzShellListCtrl::RemoveSpecialItems(CList<int, int>& items)
@@ -744,8 +718,8 @@ CStringArray& CVzShellListCtrl::CollectDeletablePaths(const CList<int, int>& ite
         const CVzShellItemData* pData = GetItemRecord(nItem);
         if (pData == nullptr || IsSpecialItem(nItem))
             continue;
-        const CString strPath = pData->m_pidl.GetFileSystemPath();
-        if (!strPath.IsEmpty() && !IsVolumeRoot(strPath))
+        const CString strPath = DeletableShellPath(m_hWnd, pData->m_pidl);
+        if (!strPath.IsEmpty())
             paths.Add(strPath);
     }
     return paths;
@@ -758,19 +732,8 @@ void CVzShellListCtrl::DeleteSelectedItems()
     CStringArray paths;
     if (CollectDeletablePaths(selected, paths).IsEmpty())
         return;
-    std::vector<WCHAR> source;
-    for (INT_PTR i = 0; i < paths.GetSize(); ++i) {
-        source.insert(source.end(), paths[i].GetString(), paths[i].GetString() + paths[i].GetLength());
-        source.push_back(0);
-    }
-    source.push_back(0);
-    SHFILEOPSTRUCTW operation{};
-    operation.hwnd = m_hWnd;
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = source.data();
-    operation.fFlags = kDeleteFlags;
     const HWND hWnd = m_hWnd;
-    ::SHFileOperationW(&operation);
+    DeleteToRecycleBin(hWnd, paths);
     if (!::IsWindow(hWnd))
         return;
     if (::GetFocus() != hWnd)
@@ -1009,7 +972,7 @@ void CVzShellListCtrl::OnContextMenu(CPoint ptScreen)
 
 bool CVzShellListCtrl::IsCurrentFolder(int nCsidl) const
 {
-    return SpecialFolderEquals(m_hWnd, nCsidl, m_pidlCurrent);
+    return ShellSpecialFolderEquals(m_hWnd, nCsidl, m_pidlCurrent);
 }
 
 void CVzShellListCtrl::DeleteRecord(CVzShellItemData* pData)

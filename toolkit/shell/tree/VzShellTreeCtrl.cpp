@@ -3,11 +3,14 @@
 //   ---- Filling ----        root item, children, insert or update, vanished children
 //   ---- Expanding ----      lazy expansion, collapse, watching
 //   ---- Locations ----      lookups, selection of a location, delayed focus, new folders
+//   ---- Commands ----       open, delete, refresh, rename
 //   ---- Change notices ----
 #include "VzShellTreeCtrl.h"
 
+#include "ShellDeletion.h"
 #include "ShellFolderName.h"
 #include "ShellItemExecuteData.h"
+#include "VzSWDC_ThreadPool.h"
 
 namespace {
 CVzPIDL PrefixOf(LPCITEMIDLIST pidl, int nItems)
@@ -66,8 +69,28 @@ LRESULT CVzShellTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             SelectPidl(target);
         return 0;
     }
-    if (message == WM_KEYDOWN && wParam == VK_RETURN && ExecuteItem(NULL, WM_KEYDOWN))
-        return 0;
+    if (message == WM_KEYDOWN) {
+        switch (wParam) {
+        case VK_RETURN:
+            if (ExecuteItem(NULL, WM_KEYDOWN))
+                return 0;
+            break;
+        case VK_DELETE:
+            DeleteSelectedItem();
+            return 0;
+        case VK_F5:
+            RefreshExpandedItems(TVI_ROOT);
+            return 0;
+        case 'R':
+            if (::GetKeyState(VK_CONTROL) < 0) {
+                RefreshExpandedItems(TVI_ROOT);
+                return 0;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     if (message == WM_CREATE) {
         const LRESULT lResult = CTreeCtrl::WindowProc(message, wParam, lParam);
         if (lResult != -1)
@@ -108,6 +131,21 @@ BOOL CVzShellTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
             }
             break;
         }
+        case TVN_BEGINLABELEDITW: {
+            // The root item and places without a folder to rename them in keep their names.
+            const auto& info = *reinterpret_cast<NMTVDISPINFOW*>(lParam);
+            const CVzShellItemData* pData = GetItemRecord(info.item.hItem);
+            if (pResult != nullptr)
+                *pResult = pData == nullptr || GetParentItem(info.item.hItem) == NULL ||
+                           !(pData->m_pidl.GetAttributes(SFGAO_CANRENAME) & SFGAO_CANRENAME);
+            return TRUE;
+        }
+        case TVN_ENDLABELEDITW:
+            // A renamed item has its text set already (trimmed): the control must not take the typed one.
+            OnEndLabelEdit(*reinterpret_cast<NMTVDISPINFOW*>(lParam));
+            if (pResult != nullptr)
+                *pResult = 0;
+            return TRUE;
         case TVN_ITEMEXPANDEDW:
             if ((pView->action & TVE_COLLAPSE) && !m_bExpanding)
                 ExpandItem(pView->itemNew.hItem, TVE_COLLAPSE);
@@ -450,6 +488,8 @@ HTREEITEM CVzShellTreeCtrl::CreateFolder(HTREEITEM hParent, LPCTSTR lpszName)
     return hItem;
 }
 
+// ---- Commands ----
+
 bool CVzShellTreeCtrl::ExecuteItem(HTREEITEM hItem, UINT nParameter)
 {
     if (hItem == NULL)
@@ -461,6 +501,102 @@ bool CVzShellTreeCtrl::ExecuteItem(HTREEITEM hItem, UINT nParameter)
         return true;
     pData->RefreshAttributes();
     return false;
+}
+
+bool CVzShellTreeCtrl::DeleteSelectedItem()
+{
+    HTREEITEM hItem = GetSelectedItem();
+    const CVzShellItemData* pData = GetItemRecord(hItem);
+    // The root item is the tree's own folder: the tree would be left empty.
+    if (pData == nullptr || GetParentItem(hItem) == NULL)
+        return false;
+    CStringArray paths;
+    paths.Add(DeletableShellPath(m_hWnd, pData->m_pidl));
+    if (paths[0].IsEmpty())
+        return false;
+    HTREEITEM hNext = GetNextSiblingItem(hItem);
+    if (hNext == NULL)
+        hNext = GetPrevSiblingItem(hItem);
+    if (hNext == NULL)
+        hNext = GetParentItem(hItem);
+    // The folder's own watches, and those of its open subfolders, must not hold it open while the shell
+    // moves it: collapsing drops the subfolders' items with their watches.
+    if (GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED)
+        ExpandItem(hItem, TVE_COLLAPSE);
+    const bool bWatched = pData->m_pWatch != nullptr && GetWatchThreadPool() != nullptr &&
+                          GetWatchThreadPool()->FindThreadOf(pData->m_pWatch) != nullptr;
+    if (pData->m_pWatch != nullptr)
+        pData->m_pWatch->StopWatching();
+    const HWND hWnd = m_hWnd;
+    const bool bDeleted = DeleteToRecycleBin(hWnd, paths);
+    if (!::IsWindow(hWnd))
+        return false;
+    if (!bDeleted) {
+        if (bWatched)
+            pData->m_pWatch->StartWatching(false, true);
+        return false;
+    }
+    if (::GetFocus() != hWnd)
+        ::SetFocus(hWnd);
+    if (hNext != NULL)
+        SelectItem(hNext);
+    // With watching on, the parent's watch removes the item when its notice comes.
+    if (!IsWatchingEnabled())
+        DeleteItem(hItem);
+    return true;
+}
+
+void CVzShellTreeCtrl::RefreshExpandedItems(HTREEITEM hItem)
+{
+    for (HTREEITEM hChild = GetChildItem(hItem); hChild != NULL; hChild = GetNextSiblingItem(hChild)) {
+        if (!(GetItemState(hChild, TVIS_EXPANDED) & TVIS_EXPANDED))
+            continue;
+        FillItemChildren(hChild, false);
+        RefreshExpandedItems(hChild);
+    }
+}
+
+bool CVzShellTreeCtrl::OnEndLabelEdit(const NMTVDISPINFOW& info)
+{
+    CVzShellItemData* pData = GetItemRecord(info.item.hItem);
+    if (info.item.pszText == nullptr || pData == nullptr)
+        return false;
+    CString strNew = info.item.pszText;
+    strNew.Trim(_T(" \t\r\n"));
+    if (strNew.IsEmpty() || strNew == GetItemText(info.item.hItem))
+        return false;
+    IShellFolder* pParent = nullptr;
+    LPITEMIDLIST pidlLast = nullptr;
+    if (FAILED(CVzPIDL::stat_BindToParent(pData->m_pidl, IID_IShellFolder, reinterpret_cast<void**>(&pParent),
+                                          &pidlLast)))
+        return false;
+    LPITEMIDLIST pidlNew = nullptr;
+    const HRESULT hr = pParent->SetNameOf(NULL, pidlLast, strNew, SHGDN_NORMAL, &pidlNew);
+    pParent->Release();
+    CVzPIDL::stat_Free(pidlLast);
+    if (hr != S_OK || pidlNew == nullptr)
+        return false;
+    CVzPIDL relative;
+    relative.Attach(pidlNew);
+    CVzPIDL parent;
+    parent.Attach(CVzPIDL::stat_CopyParent(pData->m_pidl));
+    auto pWatch = static_cast<CVzSWDCTI*>(pData->m_pWatch);
+    CVzSWDC_ThreadPool* pPool = GetWatchThreadPool();
+    const bool bWatched = pWatch != nullptr && pPool != nullptr && pPool->FindThreadOf(pWatch) != nullptr;
+    const bool bChildrenStateNotice = pWatch != nullptr && pWatch->m_bChildrenStateNotice;
+    // The children were made under the old path; they are read again at the next expansion.
+    if (GetItemState(info.item.hItem, TVIS_EXPANDED) & TVIS_EXPANDED)
+        ExpandItem(info.item.hItem, TVE_COLLAPSE);
+    pData->m_pidl.AssignCombined(parent, relative);
+    if (pWatch != nullptr) {
+        // A registered watch's path is read by its watcher thread: it changes only while unregistered.
+        pWatch->StopWatching();
+        pWatch->m_strPath = pData->m_pidl.GetFileSystemPath();
+        if (bWatched)
+            pWatch->StartWatching(false, bChildrenStateNotice);
+    }
+    SetItemText(info.item.hItem, strNew);
+    return true;
 }
 
 // ---- Change notices ----

@@ -59,6 +59,12 @@ public:
     // Tells the parent that the user opened the item (null: the caret) with Enter (WM_KEYDOWN) or a double
     // click (WM_LBUTTONDBLCLK); true when the parent took it over. The tree opens nothing itself.
     bool ExecuteItem(HTREEITEM hItem, UINT nParameter);
+    // The Delete key: moves the caret item's folder to the Recycle Bin (never the root item, a special
+    // place, a drive or a volume root) and gives the caret to its nearest neighbour; true when the shell
+    // deleted it.
+    bool DeleteSelectedItem();
+    // F5: re-reads the children of every expanded item under hItem (TVI_ROOT: the whole tree).
+    void RefreshExpandedItems(HTREEITEM hItem);
     // The watch serving the item, or null; posted notices carry watches that may be gone already.
     CVzSWDCTI* FindLiveWatch(WPARAM wParam) const;
 
@@ -90,6 +96,7 @@ private:
     bool CanWatchItem(HTREEITEM hItem) const;
     void OnUpdateItemContent(WPARAM wParam);
     void OnChangeChildrenState(WPARAM wParam);
+    bool OnEndLabelEdit(const NMTVDISPINFOW& info);
     void DeleteRecord(CVzShellItemData* pData);
     void DeleteAllRecords();
 

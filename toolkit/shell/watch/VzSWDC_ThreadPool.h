@@ -27,7 +27,7 @@ public:
     // True whether or not the watch was registered.
     bool RemoveWatch(CVzSWDC* pWatch);
 
-    // For tests and diagnostics: the thread serving a watch (null when unregistered), the free list.
+    // The thread serving a watch (null when unregistered); the free list, for tests and diagnostics.
     CVzSWDC_Thread* FindThreadOf(CVzSWDC* pWatch);
     INT_PTR GetFreeThreadCount();
     CVzSWDC_Thread* GetFreeThreadAt(INT_PTR nIndex);

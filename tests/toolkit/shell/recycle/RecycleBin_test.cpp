@@ -1,9 +1,10 @@
-// The shell list's Delete key moves the selection to the recycle bin through the shell, which asks
-// first. A program of its own: the shell's file operation leaves state behind that later modal
+// The shell list's and tree's Delete keys move the selection to the recycle bin through the shell,
+// which asks first. A program of its own: the shell's file operation leaves state behind that later modal
 // dialogs of the same process trip over.
 #include "MessageBoxCloser.h"
 #include "ShellTestSupport.h"
 #include "VzShellListCtrl.h"
+#include "VzShellTreeCtrl.h"
 #include "WindowTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -30,5 +31,38 @@ TEST(RecycleBinTest, DeleteKeySendsTheSelectionToTheRecycleBin)
     EXPECT_TRUE(ShellTest::PumpUntil([&] { return list.GetItemCount() == 1; }));
     EXPECT_EQ(list.GetItemText(0, 0), CString(_T("a.txt")));
     list.DestroyWindow();
+    host.DestroyWindow();
+}
+
+TEST(RecycleBinTest, TreeDeleteKeySendsTheCaretFolderToTheRecycleBinAndMovesTheCaret)
+{
+    ShellTest::CTempFolder folder;
+    ASSERT_TRUE(folder.MakeFolder(_T("adir")) && folder.MakeFolder(_T("bdir")));
+    ShellTest::CHostWindow host;
+    ASSERT_TRUE(host.CreateShown(400, 300));
+    CVzShellTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_SHOWSELALWAYS, CRect(0, 0, 400, 300), &host,
+                            301));
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    ASSERT_TRUE(folder.MakeFolder(_T("adir\\open")));
+    // Open down to a subfolder: its watch as well as the folder's own must let go first.
+    ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir\\open"))));
+    ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir"))));
+    {
+        WindowTest::CMessageBoxCloser closer(IDYES);
+        tree.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    }
+    EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("adir"))), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), CString(_T("bdir")));
+    const HTREEITEM hRoot = tree.GetChildItem(TVI_ROOT);
+    EXPECT_TRUE(ShellTest::PumpUntil([&] {
+        const HTREEITEM hFirst = tree.GetChildItem(hRoot);
+        return hFirst != NULL && tree.GetNextSiblingItem(hFirst) == NULL && tree.GetItemText(hFirst) == _T("bdir");
+    }));
+    // The root folder itself is never handed to the shell.
+    tree.SelectItem(hRoot);
+    tree.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_NE(::GetFileAttributesW(folder.GetPath()), INVALID_FILE_ATTRIBUTES);
+    tree.DestroyWindow();
     host.DestroyWindow();
 }
