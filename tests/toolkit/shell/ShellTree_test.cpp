@@ -1,6 +1,6 @@
 // The shell tree over a temporary folder: lazy expansion, collapse, selecting a deep location, new
 // folders (with refused names), a folder made on disk showing up in an expanded item, renaming in
-// place, the refresh key, and which items may be deleted.
+// place, the refresh key, the shell's context menu, and which items may be deleted.
 #include "ShellDeletion.h"
 #include "ShellFolderName.h"
 #include "ShellTestSupport.h"
@@ -214,4 +214,29 @@ TEST(ShellDeletionTest, OnlyOrdinaryItemsWithAPathMayBeDeleted)
         EXPECT_TRUE(IsVolumeRoot(root)) << CStringA(root).GetString();
     for (LPCTSTR path : {_T("C:\\a"), _T("\\\\server\\share\\a")})
         EXPECT_FALSE(IsVolumeRoot(path)) << CStringA(path).GetString();
+}
+
+TEST_F(ShellTreeTest, ContextMenuIsTheShellsWithRenameOnlyWhenLabelsAreEditable)
+{
+    HTREEITEM adir = Child(root, _T("adir"));
+    ASSERT_NE(adir, nullptr);
+    for (const bool bEditable : {false, true}) {
+        SCOPED_TRACE(bEditable ? "editable labels" : "fixed labels");
+        tree.ModifyStyle(bEditable ? 0 : TVS_EDITLABELS, bEditable ? TVS_EDITLABELS : 0);
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        ASSERT_TRUE(tree.BuildItemContextMenu(adir, menu, CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT));
+        ASSERT_GT(menu.GetMenuItemCount(), 0);
+        bool bRename = false;
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            const UINT nId = menu.GetMenuItemID(i);
+            bRename = bRename || nId == CVzShellTreeCtrl::kRenameCommand;
+            if (nId != 0 && nId != static_cast<UINT>(-1)) {
+                EXPECT_GE(nId, CVzSCM::kFirstCommand);
+                EXPECT_LE(nId, CVzSCM::kLastCommand);
+            }
+        }
+        if (!bEditable)
+            EXPECT_FALSE(bRename);
+    }
 }

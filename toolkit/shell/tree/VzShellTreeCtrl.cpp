@@ -3,7 +3,7 @@
 //   ---- Filling ----        root item, children, insert or update, vanished children
 //   ---- Expanding ----      lazy expansion, collapse, watching
 //   ---- Locations ----      lookups, selection of a location, delayed focus, new folders
-//   ---- Commands ----       open, delete, refresh, rename
+//   ---- Commands ----       open, delete, refresh, rename, context menu
 //   ---- Change notices ----
 #include "VzShellTreeCtrl.h"
 
@@ -69,7 +69,15 @@ LRESULT CVzShellTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             SelectPidl(target);
         return 0;
     }
-    if (message == WM_KEYDOWN) {
+    if (message == WM_CONTEXTMENU && reinterpret_cast<HWND>(wParam) == m_hWnd) {
+        OnContextMenu(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+        return 0;
+    }
+    if (message == WM_COMMAND && LOWORD(wParam) >= CVzSCM::kFirstCommand && LOWORD(wParam) <= CVzSCM::kLastCommand) {
+        OnContextMenuCommand(LOWORD(wParam));
+        return 0;
+    }
+    if (message == WM_KEYDOWN && !m_bMenuOpen) {
         switch (wParam) {
         case VK_RETURN:
             if (ExecuteItem(NULL, WM_KEYDOWN))
@@ -107,6 +115,8 @@ BOOL CVzShellTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
         auto pView = reinterpret_cast<NMTREEVIEWW*>(lParam);
         switch (pView->hdr.code) {
         case TVN_DELETEITEMW:
+            if (pView->itemOld.hItem == m_hContextItem)
+                m_hContextItem = NULL;
             DeleteRecord(reinterpret_cast<CVzShellItemData*>(pView->itemOld.lParam));
             break;
         case TVN_ITEMEXPANDINGW:
@@ -597,6 +607,73 @@ bool CVzShellTreeCtrl::OnEndLabelEdit(const NMTVDISPINFOW& info)
     }
     SetItemText(info.item.hItem, strNew);
     return true;
+}
+
+bool CVzShellTreeCtrl::BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT nFlags)
+{
+    const CVzShellItemData* pData = GetItemRecord(hItem);
+    if (pData == nullptr || menu.GetSafeHmenu() == NULL)
+        return false;
+    IShellFolder* pFolder = pData->m_pidl.GetParentFolder();
+    if (pFolder == nullptr)
+        return false;
+    m_scm.SetOwner(this);
+    const bool bBuilt = m_scm.CreateForItem(pFolder, pData->m_pidl) &&
+                        m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags);
+    pFolder->Release();
+    if (bBuilt && !(GetStyle() & TVS_EDITLABELS))
+        menu.DeleteMenu(kRenameCommand, MF_BYCOMMAND);
+    return bBuilt;
+}
+
+void CVzShellTreeCtrl::OnContextMenu(CPoint ptScreen)
+{
+    if (m_bMenuOpen || !(m_dwOptions & kContextMenu))
+        return;
+    HTREEITEM hItem = NULL;
+    if (ptScreen.x == -1 && ptScreen.y == -1) {
+        // From the keyboard: the caret item's menu, at the item.
+        hItem = GetSelectedItem();
+        CRect rcItem(0, 0, 0, 0);
+        if (hItem != NULL)
+            GetItemRect(hItem, &rcItem, TRUE);
+        ptScreen = rcItem.CenterPoint();
+        ClientToScreen(&ptScreen);
+    } else {
+        TVHITTESTINFO hit{};
+        hit.pt = ptScreen;
+        ScreenToClient(&hit.pt);
+        hItem = HitTest(&hit);
+        if (!(hit.flags & (TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON)))
+            hItem = NULL;
+    }
+    UINT nFlags = CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT;
+    if (::GetKeyState(VK_SHIFT) < 0)
+        nFlags |= CMF_EXTENDEDVERBS;
+    CMenu menu;
+    if (hItem != NULL && menu.CreatePopupMenu() && BuildItemContextMenu(hItem, menu, nFlags)) {
+        m_hContextItem = hItem;
+        m_bMenuOpen = true;
+        const UINT nId = ::TrackPopupMenu(menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_RIGHTBUTTON, ptScreen.x,
+                                          ptScreen.y, 0, m_hWnd, nullptr);
+        m_bMenuOpen = false;
+        if (nId >= CVzSCM::kFirstCommand && nId <= CVzSCM::kLastCommand)
+            SendMessage(WM_COMMAND, nId, 0);
+    }
+    m_hContextItem = NULL;
+    m_scm.SetOwner(nullptr);
+}
+
+void CVzShellTreeCtrl::OnContextMenuCommand(UINT nId)
+{
+    HTREEITEM hItem = m_hContextItem;
+    m_hContextItem = NULL;
+    if (nId == kRenameCommand) {
+        if (hItem != NULL && (GetStyle() & TVS_EDITLABELS))
+            EditLabel(hItem);
+        return;
+    }
+    m_scm.InvokeCommand(nId);
 }
 
 // ---- Change notices ----

@@ -9,6 +9,7 @@
 #include "VzShellBase.h"
 #include "VzShellDelayFocus.h"
 #include "VzShellItemData.h"
+#include "VzSCM.h"
 #include "VzSWDC.h"
 
 #include <afxcmn.h>
@@ -65,6 +66,11 @@ public:
     bool DeleteSelectedItem();
     // F5: re-reads the children of every expanded item under hItem (TVI_ROOT: the whole tree).
     void RefreshExpandedItems(HTREEITEM hItem);
+    // The shell's context menu of the item into an empty menu, the shell's rename left out without
+    // TVS_EDITLABELS; false when the shell offers none.
+    bool BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT nFlags);
+    // The shell's rename command in the tree's context menu: the tree renames in place instead.
+    static constexpr UINT kRenameCommand = CVzSCM::kFirstCommand + 18;
     // The watch serving the item, or null; posted notices carry watches that may be gone already.
     CVzSWDCTI* FindLiveWatch(WPARAM wParam) const;
 
@@ -97,10 +103,16 @@ private:
     void OnUpdateItemContent(WPARAM wParam);
     void OnChangeChildrenState(WPARAM wParam);
     bool OnEndLabelEdit(const NMTVDISPINFOW& info);
+    void OnContextMenu(CPoint ptScreen);
+    void OnContextMenuCommand(UINT nId);
     void DeleteRecord(CVzShellItemData* pData);
     void DeleteAllRecords();
 
     CVzShellDelayFocus m_delayFocus;
+    CVzSCM m_scm;
+    // The item whose context menu is up, until its command is carried out.
+    HTREEITEM m_hContextItem = NULL;
+    bool m_bMenuOpen = false;
     // Set while the tree expands or collapses an item itself: the notices it causes are not the user's.
     bool m_bExpanding = false;
     // Records of the items, by record; their watches are the live ones.
