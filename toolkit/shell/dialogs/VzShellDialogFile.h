@@ -7,7 +7,9 @@
 #pragma once
 
 #include "VzArrayOfPIDLs.h"
+#include "VzEdit.h"
 #include "VzIconButton.h"
+#include "VzLabel.h"
 #include "VzShellComboBox.h"
 #include "VzShellExtensionsComboBox.h"
 #include "VzShellListCtrl.h"
@@ -92,7 +94,7 @@ public:
     CVzShellTreeCtrl m_wndTree;
     CVzShellExtensionsComboBox m_wndTypes;
     CVzShellComboBox m_wndLocation;
-    CEdit m_wndName;
+    CVzEdit m_wndName;
 
 protected:
     BOOL OnInitDialog() override;
@@ -129,12 +131,12 @@ private:
     int m_nTreeWidth = 0;
     // The height the panes took when the dialog was collapsed, given back when it expands.
     int m_nCollapsedPanes = 0;
-    CStatic m_wndLocationLabel;
-    CStatic m_wndNameLabel;
-    CStatic m_wndTypeLabel;
-    CButton m_wndOk;
-    CButton m_wndCancel;
-    CButton m_wndCollapse;
+    CVzLabel m_wndLocationLabel;
+    CVzLabel m_wndNameLabel;
+    CVzLabel m_wndTypeLabel;
+    CVzButton m_wndOk;
+    CVzButton m_wndCancel;
+    CVzButton m_wndCollapse;
     CVzIconButton m_btnBack;
     CVzIconButton m_btnForward;
     CVzIconButton m_btnUp;
