@@ -192,6 +192,32 @@ TEST_F(ShellDialogFileTest, ModesShowTheirCaptionAndTexts)
     }
 }
 
+TEST_F(ShellDialogFileTest, OkAndTheListSelectionFollowTheTypedNames)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    // Existing files only (with the path check as well, a new name in an existing folder would pass).
+    dialog.m_bPathMustExist = false;
+    dialog.m_bFileMustExist = true;
+    dialog.m_script = [&](CScriptedDialog& d) {
+        const auto okEnabled = [&d] { return d.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE; };
+        // The name timer is fired here rather than waited for.
+        const auto settle = [&d] { d.SendMessage(WM_TIMER, 999, 0); };
+        EXPECT_FALSE(okEnabled());
+        d.Type(_T("missing"));
+        settle();
+        EXPECT_FALSE(okEnabled());
+        d.Type(_T("b"));
+        settle();
+        EXPECT_TRUE(okEnabled());
+        const int nRow = d.m_wndList.GetNextItem(-1, LVNI_SELECTED);
+        ASSERT_GE(nRow, 0);
+        EXPECT_EQ(d.m_wndList.GetItemText(nRow, 0), CString(_T("b.txt")));
+        EXPECT_EQ(d.m_wndList.GetNextItem(nRow, LVNI_SELECTED), -1);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST_F(ShellDialogFileTest, BackAndForwardFollowTheFoldersVisited)
 {
     ASSERT_TRUE(folder.MakeFolder(_T("other")) && folder.MakeFolder(_T("sub\\inner")));

@@ -22,6 +22,9 @@ namespace {
 constexpr WORD kTemplateWidthDlu = 322, kTemplateHeightDlu = 161;
 constexpr int kMargin = 7, kRowHeight = 24, kLabelWidth = 80, kButtonWidth = 80, kCollapseWidth = 28;
 constexpr int kNavButtonWidth = 26, kLocationLabelWidth = 48;
+// Typing settles for this long before the typed names are resolved and OK follows them.
+constexpr UINT_PTR kNameTimer = 999;
+constexpr UINT kNameTimerDelayMs = 100;
 // The dialog's texts, one piece per kind of mode.
 const LPCTSTR kCaptions = _T("Open|Save|Save As");
 const LPCTSTR kOkTexts = _T("&Open|&Save");
@@ -136,8 +139,12 @@ BOOL CVzShellDialogFile::OnInitDialog()
     m_bSyncingLocation = false;
     Layout();
     if (!m_strInitialFileName.IsEmpty()) {
+        m_bSyncingName = true;
         m_wndName.SetWindowText(m_strInitialFileName);
-        ResolveTypedNames(true);
+        m_bSyncingName = false;
+        m_wndOk.EnableWindow(ResolveTypedNames(true));
+    } else {
+        m_wndOk.EnableWindow(!m_bFileMustExist);
     }
     m_wndName.SetFocus();
     return FALSE;
@@ -311,6 +318,8 @@ void CVzShellDialogFile::OnListLocationChanged()
     m_btnUp.EnableWindow(!pidl.IsEmpty() && !pidl.IsDesktop());
     m_btnDelete.EnableWindow(FALSE);
     m_arrSelectedPidls.RemoveAll();
+    if (m_bFileMustExist)
+        m_wndOk.EnableWindow(FALSE);
 }
 
 void CVzShellDialogFile::MoveToHistoryEntry()
@@ -443,6 +452,13 @@ BOOL CVzShellDialogFile::OnCommand(WPARAM wParam, LPARAM lParam)
         OnTypeChanged();
         return TRUE;
     }
+    if (LOWORD(wParam) == kIdNameEdit && HIWORD(wParam) == EN_CHANGE) {
+        if (!m_bSyncingName && !m_bResolving) {
+            KillTimer(kNameTimer);
+            SetTimer(kNameTimer, kNameTimerDelayMs, nullptr);
+        }
+        return TRUE;
+    }
     if (HIWORD(wParam) == BN_CLICKED || lParam == 0) {
         switch (LOWORD(wParam)) {
         case kIdCollapse:
@@ -539,6 +555,12 @@ LRESULT CVzShellDialogFile::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
             SyncNameFromSelection();
             OnOK();
         }
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == kNameTimer) {
+        KillTimer(kNameTimer);
+        // The list's selection follows the typed names; OK is usable when they pass the checks.
+        m_wndOk.EnableWindow(ResolveTypedNames(true));
         return 0;
     }
     if (message == WM_SIZE) {
@@ -804,6 +826,7 @@ void CVzShellDialogFile::SyncNameFromSelection()
         m_wndName.SetWindowText(strNew);
     m_wndName.SetSel(-1, -1);
     m_bSyncingName = false;
+    m_wndOk.EnableWindow(ResolveTypedNames(false));
 }
 
 bool CVzShellDialogFile::NavigateToTypedFolder()
