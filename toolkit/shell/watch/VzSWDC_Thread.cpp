@@ -253,8 +253,11 @@ int CVzSWDC_ThreadPool::CVzSWDC_Thread::Run()
         }
         const UINT nMsg = pWatch->m_bChildrenStateNotice ? CVzShellBase::g_nMsgChangeChildrenState
                                                          : CVzShellBase::g_nMsgUpdateItemContent;
-        ::PostMessageW(hWnd, nMsg, reinterpret_cast<WPARAM>(pWatch), 0);
+        // Re-armed before the notice goes out: a change made once the window may have looked is then
+        // signalled again. The other way round, a change between the post and the re-arming went
+        // unnoticed where the system keeps no record of changes between two waits.
         if (!waitSet.Rearm(nEntry))
             bRebuild = true;
+        ::PostMessageW(hWnd, nMsg, reinterpret_cast<WPARAM>(pWatch), 0);
     }
 }
