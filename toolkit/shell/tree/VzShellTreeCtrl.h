@@ -2,8 +2,8 @@
 // unless set), the folders (and optionally the files) of every expanded item under it. Children are
 // enumerated when an item is expanded and deleted when it is collapsed; expanded folders and their
 // visible children are watched on disk, so the tree follows creations and deletions.
-// It stands on the framework's tree view: the toolkit tree control is not in this tree yet, so its
-// painting (alpha icons of hidden and read-only items) and its item records are not used here.
+// It stands on the framework's tree view with the system's image list, not yet on the toolkit tree
+// control: single selection, and no alpha icons for hidden and read-only items.
 #pragma once
 
 #include "VzShellBase.h"
