@@ -4,6 +4,7 @@
 #include "ShellDeletion.h"
 #include "ShellFolderName.h"
 #include "ShellTestSupport.h"
+#include "VzSWDC_ThreadPool.h"
 #include "VzShellTreeCtrl.h"
 #include "WindowTestHarness.h"
 
@@ -236,7 +237,28 @@ TEST_F(ShellTreeTest, ContextMenuIsTheShellsWithRenameOnlyWhenLabelsAreEditable)
                 EXPECT_LE(nId, CVzSCM::kLastCommand);
             }
         }
-        if (!bEditable)
+        if (!bEditable) {
             EXPECT_FALSE(bRename);
+        }
     }
+}
+
+TEST_F(ShellTreeTest, ReleasingAnItemStopsItsWatchAndThoseOfItsOpenSubfolders)
+{
+    ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir\\deep"))));
+    HTREEITEM adir = Child(root, _T("adir"));
+    HTREEITEM deep = Child(adir, _T("deep"));
+    ASSERT_NE(deep, nullptr);
+    ASSERT_TRUE(tree.ExpandItem(deep, TVE_EXPAND));
+    CVzSWDC_ThreadPool* pPool = GetWatchThreadPool();
+    ASSERT_NE(pPool, nullptr);
+    CVzSWDC* pWatch = tree.GetItemRecord(adir)->m_pWatch;
+    CVzSWDC* pDeepWatch = tree.GetItemRecord(deep)->m_pWatch;
+    ASSERT_NE(pPool->FindThreadOf(pWatch), nullptr);
+    ASSERT_NE(pPool->FindThreadOf(pDeepWatch), nullptr);
+    EXPECT_TRUE(tree.ReleaseItemWatches(adir));
+    EXPECT_EQ(pPool->FindThreadOf(pWatch), nullptr);
+    // The subfolders' items went with their watches.
+    EXPECT_EQ(Children(adir), "");
+    EXPECT_TRUE(HasButton(adir));
 }

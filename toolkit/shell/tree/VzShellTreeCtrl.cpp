@@ -529,14 +529,7 @@ bool CVzShellTreeCtrl::DeleteSelectedItem()
         hNext = GetPrevSiblingItem(hItem);
     if (hNext == NULL)
         hNext = GetParentItem(hItem);
-    // The folder's own watches, and those of its open subfolders, must not hold it open while the shell
-    // moves it: collapsing drops the subfolders' items with their watches.
-    if (GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED)
-        ExpandItem(hItem, TVE_COLLAPSE);
-    const bool bWatched = pData->m_pWatch != nullptr && GetWatchThreadPool() != nullptr &&
-                          GetWatchThreadPool()->FindThreadOf(pData->m_pWatch) != nullptr;
-    if (pData->m_pWatch != nullptr)
-        pData->m_pWatch->StopWatching();
+    const bool bWatched = ReleaseItemWatches(hItem);
     const HWND hWnd = m_hWnd;
     const bool bDeleted = DeleteToRecycleBin(hWnd, paths);
     if (!::IsWindow(hWnd))
@@ -554,6 +547,22 @@ bool CVzShellTreeCtrl::DeleteSelectedItem()
     if (!IsWatchingEnabled())
         DeleteItem(hItem);
     return true;
+}
+
+bool CVzShellTreeCtrl::ReleaseItemWatches(HTREEITEM hItem)
+{
+    CVzShellItemData* pData = GetItemRecord(hItem);
+    if (pData == nullptr)
+        return false;
+    CVzSWDC_ThreadPool* pPool = GetWatchThreadPool();
+    const bool bWatched =
+        pData->m_pWatch != nullptr && pPool != nullptr && pPool->FindThreadOf(pData->m_pWatch) != nullptr;
+    // Collapsing drops the subfolders' items with their watches.
+    if (GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED)
+        ExpandItem(hItem, TVE_COLLAPSE);
+    if (pData->m_pWatch != nullptr)
+        pData->m_pWatch->StopWatching();
+    return bWatched;
 }
 
 void CVzShellTreeCtrl::RefreshExpandedItems(HTREEITEM hItem)

@@ -64,6 +64,10 @@ public:
     // place, a drive or a volume root) and gives the caret to its nearest neighbour; true when the shell
     // deleted it.
     bool DeleteSelectedItem();
+    // Lets go of the item's folder before the shell deletes or moves it: the item is collapsed and its
+    // watch stopped, since an open change notification can keep the folder in place. True when the item
+    // was watched (its watch, with the children-state notice, may be started again).
+    bool ReleaseItemWatches(HTREEITEM hItem);
     // F5: re-reads the children of every expanded item under hItem (TVI_ROOT: the whole tree).
     void RefreshExpandedItems(HTREEITEM hItem);
     // The shell's context menu of the item into an empty menu, the shell's rename left out without

@@ -1,13 +1,71 @@
-// The shell list's and tree's Delete keys move the selection to the recycle bin through the shell,
-// which asks first. A program of its own: the shell's file operation leaves state behind that later modal
+// The shell list's and tree's Delete keys, and the file dialog's Delete button, move the selection to
+// the recycle bin through the shell, which asks first. A program of its own: the shell's file operation leaves state behind that later modal
 // dialogs of the same process trip over.
 #include "MessageBoxCloser.h"
 #include "ShellTestSupport.h"
+#include "VzShellDialogFile.h"
 #include "VzShellListCtrl.h"
 #include "VzShellTreeCtrl.h"
 #include "WindowTestHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr UINT kMsgRunScript = WM_APP + 43;
+
+// Runs a script inside the modal loop once the dialog is up, then cancels it.
+class CScriptedFileDialog : public CVzShellDialogFile
+{
+public:
+    using CVzShellDialogFile::CVzShellDialogFile;
+    std::function<void(CScriptedFileDialog&)> m_script;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL bResult = CVzShellDialogFile::OnInitDialog();
+        PostMessage(kMsgRunScript);
+        return bResult;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kMsgRunScript) {
+            ShowWindow(SW_SHOWNORMAL);
+            WindowTest::PumpUntilIdle();
+            m_script(*this);
+            EndDialog(IDCANCEL);
+            return 0;
+        }
+        return CVzShellDialogFile::WindowProc(message, wParam, lParam);
+    }
+};
+
+} // namespace
+
+// First of the program: the dialog runs before any file operation of the shell.
+TEST(RecycleBinTest, FileDialogDeleteButtonSendsTheSelectedFolderToTheRecycleBin)
+{
+    ShellTest::CTempFolder folder;
+    ASSERT_TRUE(folder.MakeFolder(_T("gone")) && folder.MakeFile(_T("a.txt")));
+    CScriptedFileDialog dialog(CVzShellDialogFile::OpenSingle);
+    dialog.m_strInitialFolder = folder.GetPath();
+    dialog.m_strStateCompany = _T("Zem8Tests");
+    dialog.m_strStateProduct = _T("RecycleDialog");
+    dialog.m_script = [&](CScriptedFileDialog& d) {
+        const int nRow = d.m_wndList.FindItemByPidl(CVzPIDL(folder.PathOf(_T("gone")), NULL), false, -1);
+        ASSERT_GE(nRow, 0);
+        d.m_wndList.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        WindowTest::CMessageBoxCloser closer(IDYES);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdDelete, BN_CLICKED), 0);
+        WindowTest::PumpUntilIdle();
+    };
+    dialog.DoModal();
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Zem8Tests");
+    EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("gone"))), INVALID_FILE_ATTRIBUTES);
+}
 
 TEST(RecycleBinTest, DeleteKeySendsTheSelectionToTheRecycleBin)
 {
