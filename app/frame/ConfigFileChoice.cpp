@@ -1,28 +1,28 @@
 #include "ConfigFileChoice.h"
 
-#include <afxdlgs.h>
+#include "VzShellDialogFile.h"
 
 #include <algorithm>
 
 namespace {
 
 const wchar_t* const kConfigFileFilter = L"Quorvane Config Files (*.QJC)|*.QJC|All Files (*.*)|*.*||";
-constexpr DWORD kSaveFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
-constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
 
 } // namespace
 
 bool ChooseConfigFile(CWnd* pParent, bool bSave, const CString& startPath, CString& chosenPath)
 {
     const int separator = std::max(startPath.ReverseFind(L'\\'), startPath.ReverseFind(L'/'));
-    const CString folder = separator >= 0 ? startPath.Left(separator) : CString();
-    const CString name = separator >= 0 ? startPath.Mid(separator + 1) : startPath;
-    CFileDialog dialog(bSave ? FALSE : TRUE, nullptr, name.IsEmpty() ? nullptr : static_cast<LPCWSTR>(name),
-                       bSave ? kSaveFlags : kOpenFlags, kConfigFileFilter, pParent);
-    if (!folder.IsEmpty())
-        dialog.m_ofn.lpstrInitialDir = folder;
-    if (dialog.DoModal() != IDOK)
+    CVzShellDialogFile dialog(bSave ? CVzShellDialogFile::Save : CVzShellDialogFile::OpenSingle, pParent);
+    dialog.m_strFilter = kConfigFileFilter;
+    dialog.m_nInitialFilterIndex = 0;
+    dialog.m_strInitialFolder = separator >= 0 ? startPath.Left(separator) : CString();
+    dialog.m_strInitialFileName = separator >= 0 ? startPath.Mid(separator + 1) : startPath;
+    dialog.m_bPathMustExist = true;
+    dialog.m_bFileMustExist = !bSave;
+    dialog.m_bPromptOverwrite = bSave;
+    if (dialog.DoModal() != IDOK || dialog.m_arrResultPaths.GetSize() != 1)
         return false;
-    chosenPath = dialog.GetPathName();
+    chosenPath = dialog.m_arrResultPaths[0];
     return !chosenPath.IsEmpty();
 }

@@ -6,6 +6,7 @@
 #include "AppResource.h"
 #include "PagesResource.h"
 #include "UserSettings.h"
+#include "VzShellDialogFile.h"
 #include "Zem8App.h"
 #include "link/DbUpdate.h"
 
@@ -177,11 +178,10 @@ TEST_F(MainFrameTest, ExportSavesTheFilteredConfigurationToTheChosenFile)
         [](HWND dialog, void* context) {
             auto* road = static_cast<ExportRoad*>(context);
             road->fileScript = new CDialogScript(
-                L"Save As",
+                L"Save",
                 [](HWND fileDialog, void* context) {
                     auto* road = static_cast<ExportRoad*>(context);
-                    // The explorer-style dialog's file name box.
-                    constexpr int kFileNameBox = 1148;
+                    constexpr int kFileNameBox = CVzShellDialogFile::kIdNameEdit;
                     wchar_t name[MAX_PATH] = {};
                     ::GetDlgItemTextW(fileDialog, kFileNameBox, name, MAX_PATH);
                     road->startName = name;
@@ -229,7 +229,7 @@ TEST_F(MainFrameTest, ImportOfAFileThatDoesNotLoadReportsItAndAppliesNothing)
         L"Open",
         [](HWND dialog, void* context) {
             auto* road = static_cast<ImportRoad*>(context);
-            constexpr int kFileNameBox = 1148;
+            constexpr int kFileNameBox = CVzShellDialogFile::kIdNameEdit;
             wchar_t name[MAX_PATH] = {};
             ::GetDlgItemTextW(dialog, kFileNameBox, name, MAX_PATH);
             road->startName = name;

@@ -1,0 +1,137 @@
+// Scripted runs of the folder-browse and create-folder dialogs over a temporary folder: the start
+// folder, new folders with checked names, the remembered folder, and Cancel clearing the results.
+#include "MessageBoxCloser.h"
+#include "ShellTestSupport.h"
+#include "VzShellDialogBrowseFor.h"
+#include "VzShellDialogCreateFolder.h"
+#include "WindowTestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr UINT kMsgRunScript = WM_APP + 42;
+
+// Runs a script inside the modal loop once the dialog is shown; a dialog left open is cancelled.
+template <class TDialog> class CScripted : public TDialog
+{
+public:
+    std::function<void(CScripted&)> m_script;
+    bool m_bLeftOpen = false;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL bResult = TDialog::OnInitDialog();
+        this->PostMessage(kMsgRunScript);
+        return bResult;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kMsgRunScript) {
+            this->ShowWindow(SW_SHOWNORMAL);
+            WindowTest::PumpUntilIdle();
+            if (m_script)
+                m_script(*this);
+            if (this->ContinueModal()) {
+                m_bLeftOpen = true;
+                this->EndDialog(IDCANCEL);
+            }
+            return 0;
+        }
+        return TDialog::WindowProc(message, wParam, lParam);
+    }
+};
+
+class ShellDialogBrowseForTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.MakeFolder(_T("adir")) && folder.MakeFolder(_T("zdir"))); }
+    void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Zem8Tests"); }
+    void Prepare(CVzShellDialogBrowseFor& dialog)
+    {
+        dialog.m_strStateCompany = _T("Zem8Tests");
+        dialog.m_strStateProduct = _T("BrowseFor");
+    }
+
+    ShellTest::CTempFolder folder;
+};
+
+} // namespace
+
+TEST_F(ShellDialogBrowseForTest, NewFolderUnderTheChosenOneIsTheResultAndIsRemembered)
+{
+    {
+        WindowTest::CMessageBoxCloser closer(IDOK);
+        CScripted<CVzShellDialogBrowseFor> dialog;
+        Prepare(dialog);
+        dialog.m_bShowFolderEdit = dialog.m_bShowNewFolderButton = true;
+        dialog.m_strDescription = _T("Choose a folder for the logs.");
+        dialog.m_strFolderPath = folder.PathOf(_T("adir"));
+        CString strStart;
+        dialog.m_script = [&](CScripted<CVzShellDialogBrowseFor>& d) {
+            strStart = d.m_strFolderPath;
+            EXPECT_FALSE(d.MakeNewFolder(_T("bad:name")));
+            EXPECT_TRUE(d.MakeNewFolder(_T("New one")));
+            ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "browse-for-folder", true));
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        };
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(strStart.CompareNoCase(folder.PathOf(_T("adir"))), 0);
+        EXPECT_EQ(dialog.m_strFolderPath.CompareNoCase(folder.PathOf(_T("adir\\New one"))), 0);
+        EXPECT_EQ(dialog.m_strDisplayName, CString(_T("New one")));
+        EXPECT_NE(::GetFileAttributesW(folder.PathOf(_T("adir\\New one"))), INVALID_FILE_ATTRIBUTES);
+        ASSERT_EQ(closer.Texts().size(), 1u);
+    }
+    CScripted<CVzShellDialogBrowseFor> dialog;
+    Prepare(dialog);
+    CString strStart;
+    dialog.m_script = [&](CScripted<CVzShellDialogBrowseFor>& d) {
+        strStart = d.m_strFolderPath;
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(strStart.CompareNoCase(folder.PathOf(_T("adir\\New one"))), 0);
+    EXPECT_TRUE(dialog.m_strFolderPath.IsEmpty());
+    EXPECT_TRUE(dialog.m_pidlFolder.IsEmpty());
+}
+
+TEST_F(ShellDialogBrowseForTest, ByDefaultOnlyTheTreeShowsAndEnterChoosesItsItem)
+{
+    CScripted<CVzShellDialogBrowseFor> dialog;
+    Prepare(dialog);
+    dialog.m_strFolderPath = folder.PathOf(_T("adir"));
+    dialog.m_script = [&](CScripted<CVzShellDialogBrowseFor>& d) {
+        for (const UINT nHidden : {CVzShellDialogBrowseFor::kIdDescription, CVzShellDialogBrowseFor::kIdFolderLabel,
+                                   CVzShellDialogBrowseFor::kIdEdit, CVzShellDialogBrowseFor::kIdNewFolder})
+            EXPECT_FALSE(d.GetDlgItem(nHidden)->IsWindowVisible()) << nHidden;
+        // The tree takes the room of the hidden controls.
+        CRect rcTree, rcOk;
+        d.m_wndTree.GetWindowRect(&rcTree);
+        d.GetDlgItem(IDOK)->GetWindowRect(&rcOk);
+        EXPECT_GT(rcTree.bottom, rcOk.top - 20);
+        ASSERT_TRUE(d.m_wndTree.SelectPath(folder.PathOf(_T("zdir"))));
+        d.m_wndTree.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_FALSE(dialog.m_bLeftOpen);
+    EXPECT_EQ(dialog.m_strFolderPath.CompareNoCase(folder.PathOf(_T("zdir"))), 0);
+}
+
+TEST_F(ShellDialogBrowseForTest, CreateFolderDialogRefusesNamesThatCannotBeFolders)
+{
+    WindowTest::CMessageBoxCloser closer(IDOK);
+    CScripted<CVzShellDialogCreateFolder> dialog;
+    dialog.m_script = [&](CScripted<CVzShellDialogCreateFolder>& d) {
+        for (LPCTSTR name : {_T("   "), _T("a|b"), _T(" Reports ")}) {
+            d.m_wndName.SetWindowText(name);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        }
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetFolderName(), CString(_T("Reports")));
+    ASSERT_EQ(closer.Texts().size(), 2u);
+    EXPECT_EQ(closer.Texts()[0], CString(_T("Type a name for the new folder.")));
+}

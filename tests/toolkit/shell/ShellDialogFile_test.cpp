@@ -1,0 +1,334 @@
+// Scripted runs of the file dialog over a temporary folder: typed names resolved against the folder
+// and the file type, several names, typed folders, the overwrite question, the type change swapping the
+// typed extension, collapse, and the folder and layout kept in the profile.
+#include "MessageBoxCloser.h"
+#include "ShellTestSupport.h"
+#include "VzShellDialogFile.h"
+#include "WindowTestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr UINT kMsgRunScript = WM_APP + 41;
+constexpr LPCTSTR kFilter = _T("Text files (*.txt)|*.txt|Tables (*.csv)|*.csv;*.tsv|All files|*.*||");
+
+// Runs a script inside the modal loop once the dialog is up; a dialog the script left open is
+// cancelled, so a refused OK ends the run with IDCANCEL instead of hanging.
+class CScriptedDialog : public CVzShellDialogFile
+{
+public:
+    using CVzShellDialogFile::CVzShellDialogFile;
+    std::function<void(CScriptedDialog&)> m_script;
+    bool m_bLeftOpen = false;
+
+    void Type(LPCTSTR lpszText) { m_wndName.SetWindowText(lpszText); }
+    void PressOk() { SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); }
+    CString Typed()
+    {
+        CString strText;
+        m_wndName.GetWindowText(strText);
+        return strText;
+    }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL bResult = CVzShellDialogFile::OnInitDialog();
+        PostMessage(kMsgRunScript);
+        return bResult;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kMsgRunScript) {
+            ShowWindow(SW_SHOWNORMAL);
+            WindowTest::PumpUntilIdle();
+            if (m_script)
+                m_script(*this);
+            if (ContinueModal()) {
+                m_bLeftOpen = true;
+                EndDialog(IDCANCEL);
+            }
+            return 0;
+        }
+        return CVzShellDialogFile::WindowProc(message, wParam, lParam);
+    }
+};
+
+class ShellDialogFileTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.MakeFile(_T("a.txt"), 10) && folder.MakeFile(_T("b.txt"), 20) &&
+                    folder.MakeFile(_T("c.csv"), 30) && folder.MakeFolder(_T("sub")));
+    }
+    void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Zem8Tests"); }
+
+    void Prepare(CScriptedDialog& dialog)
+    {
+        dialog.m_strFilter = kFilter;
+        dialog.m_strInitialFolder = folder.GetPath();
+        dialog.m_strStateCompany = _T("Zem8Tests");
+        dialog.m_strStateProduct = _T("ShellDialog");
+    }
+
+    ShellTest::CTempFolder folder;
+};
+
+} // namespace
+
+TEST_F(ShellDialogFileTest, OpenResolvesTypedNamesAgainstTheFolderAndType)
+{
+    const struct {
+        const char* name;
+        CVzShellDialogFile::Mode eMode;
+        LPCTSTR typed;
+        INT_PTR nResult;
+        std::initializer_list<LPCTSTR> paths;
+    } rows[] = {
+        {"name without the type's extension", CVzShellDialogFile::OpenSingle, _T("b"), IDOK, {_T("b.txt")}},
+        {"full name in another case", CVzShellDialogFile::OpenSingle, _T("A.TXT"), IDOK, {_T("a.txt")}},
+        {"two names in one-file mode", CVzShellDialogFile::OpenSingle, _T("\"a.txt\" \"b.txt\""), IDCANCEL, {}},
+        {"two names", CVzShellDialogFile::OpenMultiple, _T("\"a.txt\" b.txt"), IDOK, {_T("a.txt"), _T("b.txt")}},
+        {"a wildcard is no result", CVzShellDialogFile::OpenSingle, _T("*.txt"), IDCANCEL, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CScriptedDialog dialog(row.eMode);
+        Prepare(dialog);
+        dialog.m_bFileMustExist = true;
+        dialog.m_script = [&](CScriptedDialog& d) {
+            d.Type(row.typed);
+            d.PressOk();
+        };
+        ASSERT_EQ(dialog.DoModal(), row.nResult);
+        if (row.nResult != IDOK)
+            continue;
+        ASSERT_EQ(static_cast<size_t>(dialog.m_arrResultPaths.GetSize()), row.paths.size());
+        int i = 0;
+        for (LPCTSTR path : row.paths) {
+            EXPECT_EQ(dialog.m_arrResultPaths[i].CompareNoCase(folder.PathOf(path)), 0)
+                << CStringA(dialog.m_arrResultPaths[i]).GetString();
+            ++i;
+        }
+        EXPECT_EQ(dialog.m_arrSelectedPidls.GetCount(), dialog.m_arrResultPaths.GetSize());
+    }
+}
+
+TEST_F(ShellDialogFileTest, TypedFolderOpensInsteadOfClosing)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::Save);
+    Prepare(dialog);
+    CString strFolderAfter;
+    dialog.m_script = [&](CScriptedDialog& d) {
+        ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-save", true));
+        d.Type(_T("sub"));
+        d.PressOk();
+        strFolderAfter = d.m_wndList.GetCurrentFolder().GetFileSystemPath();
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(dialog.m_bLeftOpen);
+    EXPECT_EQ(strFolderAfter.CompareNoCase(folder.PathOf(_T("sub"))), 0);
+}
+
+TEST_F(ShellDialogFileTest, SaveBuildsNewNamesAndAsksBeforeOverwriting)
+{
+    {
+        CScriptedDialog dialog(CVzShellDialogFile::Save);
+        Prepare(dialog);
+        dialog.m_script = [](CScriptedDialog& d) {
+            d.Type(_T("report"));
+            d.PressOk();
+        };
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        ASSERT_EQ(dialog.m_arrResultPaths.GetSize(), 1);
+        EXPECT_EQ(dialog.m_arrResultPaths[0].CompareNoCase(folder.PathOf(_T("report.txt"))), 0);
+    }
+    for (const UINT nAnswer : {IDNO, IDYES}) {
+        SCOPED_TRACE(nAnswer == IDYES ? "replace" : "keep");
+        WindowTest::CMessageBoxCloser closer(nAnswer);
+        CScriptedDialog dialog(CVzShellDialogFile::Save);
+        Prepare(dialog);
+        dialog.m_script = [](CScriptedDialog& d) {
+            d.Type(_T("a.txt"));
+            d.PressOk();
+        };
+        EXPECT_EQ(dialog.DoModal(), nAnswer == IDYES ? IDOK : IDCANCEL);
+        ASSERT_EQ(closer.Texts().size(), 1u);
+        EXPECT_GE(closer.Texts()[0].Find(_T("Overwrite this file?")), 0);
+    }
+}
+
+TEST_F(ShellDialogFileTest, ModesShowTheirCaptionAndTexts)
+{
+    const struct {
+        CVzShellDialogFile::Mode eMode;
+        LPCTSTR caption, ok, nameLabel, typeLabel;
+    } rows[] = {
+        {CVzShellDialogFile::OpenSingle, _T("Open"), _T("&Open"), _T("File &name:"), _T("Files of &type:")},
+        {CVzShellDialogFile::OpenMultiple, _T("Open"), _T("&Open"), _T("File &names:"), _T("Files of &type:")},
+        {CVzShellDialogFile::Save, _T("Save"), _T("&Save"), _T("File &name:"), _T("Save as &type:")},
+        {CVzShellDialogFile::SaveAs, _T("Save As"), _T("&Save"), _T("File &name:"), _T("Save as &type:")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(CStringA(row.caption).GetString());
+        CScriptedDialog dialog(row.eMode);
+        Prepare(dialog);
+        CString strCaption, strOk, strNameLabel, strTypeLabel;
+        dialog.m_script = [&](CScriptedDialog& d) {
+            d.GetWindowText(strCaption);
+            d.GetDlgItemText(IDOK, strOk);
+            d.GetDlgItemText(CVzShellDialogFile::kIdNameLabel, strNameLabel);
+            d.GetDlgItemText(CVzShellDialogFile::kIdTypeLabel, strTypeLabel);
+        };
+        dialog.DoModal();
+        EXPECT_EQ(strCaption, CString(row.caption));
+        EXPECT_EQ(strOk, CString(row.ok));
+        EXPECT_EQ(strNameLabel, CString(row.nameLabel));
+        EXPECT_EQ(strTypeLabel, CString(row.typeLabel));
+    }
+}
+
+TEST_F(ShellDialogFileTest, OkAndTheListSelectionFollowTheTypedNames)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    // Existing files only (with the path check as well, a new name in an existing folder would pass).
+    dialog.m_bPathMustExist = false;
+    dialog.m_bFileMustExist = true;
+    dialog.m_script = [&](CScriptedDialog& d) {
+        const auto okEnabled = [&d] { return d.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE; };
+        // The name timer is fired here rather than waited for.
+        const auto settle = [&d] { d.SendMessage(WM_TIMER, 999, 0); };
+        EXPECT_FALSE(okEnabled());
+        d.Type(_T("missing"));
+        settle();
+        EXPECT_FALSE(okEnabled());
+        d.Type(_T("b"));
+        settle();
+        EXPECT_TRUE(okEnabled());
+        const int nRow = d.m_wndList.GetNextItem(-1, LVNI_SELECTED);
+        ASSERT_GE(nRow, 0);
+        EXPECT_EQ(d.m_wndList.GetItemText(nRow, 0), CString(_T("b.txt")));
+        EXPECT_EQ(d.m_wndList.GetNextItem(nRow, LVNI_SELECTED), -1);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(ShellDialogFileTest, BackAndForwardFollowTheFoldersVisited)
+{
+    ASSERT_TRUE(folder.MakeFolder(_T("other")) && folder.MakeFolder(_T("sub\\inner")));
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    dialog.m_script = [&](CScriptedDialog& d) {
+        const auto click = [&d](UINT nId) {
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(d.GetDlgItem(nId)->m_hWnd));
+        };
+        const auto enabled = [&d](UINT nId) { return d.GetDlgItem(nId)->IsWindowEnabled() != FALSE; };
+        const auto at = [&d, this](LPCTSTR lpszRelative) {
+            const CString strWanted = lpszRelative[0] == 0 ? folder.GetPath() : folder.PathOf(lpszRelative);
+            return d.m_wndList.GetCurrentFolder().GetFileSystemPath().CompareNoCase(strWanted) == 0;
+        };
+        const auto moveTo = [&d, this](LPCTSTR lpszRelative) {
+            d.m_wndList.NavigateTo(CVzPIDL(folder.PathOf(lpszRelative), NULL), true);
+        };
+        ASSERT_TRUE(at(_T("")));
+        EXPECT_FALSE(enabled(CVzShellDialogFile::kIdBack));
+        moveTo(_T("sub"));
+        moveTo(_T("other"));
+        EXPECT_TRUE(enabled(CVzShellDialogFile::kIdBack));
+        EXPECT_FALSE(enabled(CVzShellDialogFile::kIdForward));
+
+        click(CVzShellDialogFile::kIdBack);
+        EXPECT_TRUE(at(_T("sub")));
+        EXPECT_TRUE(enabled(CVzShellDialogFile::kIdForward));
+        click(CVzShellDialogFile::kIdBack);
+        EXPECT_TRUE(at(_T("")));
+        EXPECT_FALSE(enabled(CVzShellDialogFile::kIdBack));
+        click(CVzShellDialogFile::kIdForward);
+        EXPECT_TRUE(at(_T("sub")));
+        EXPECT_EQ(d.GetHistoryCount(), 3);
+
+        // A new folder from there drops the folders ahead.
+        moveTo(_T("sub\\inner"));
+        EXPECT_EQ(d.GetHistoryCount(), 3);
+        EXPECT_EQ(d.GetHistoryPosition(), 2);
+        EXPECT_FALSE(enabled(CVzShellDialogFile::kIdForward));
+        click(CVzShellDialogFile::kIdUp);
+        EXPECT_TRUE(at(_T("sub")));
+        EXPECT_EQ(d.GetHistoryCount(), 4);
+        // The tree and the location combo follow the moves.
+        WindowTest::PumpUntilIdle();
+        CVzPIDL pidlCaret;
+        ASSERT_TRUE(d.m_wndTree.GetItemPidl(d.m_wndTree.GetSelectedItem(), pidlCaret));
+        EXPECT_TRUE(pidlCaret.IsEqual(d.m_wndList.GetCurrentFolder()));
+        EXPECT_TRUE(d.m_wndLocation.GetCurrentLocation().IsEqual(d.m_wndList.GetCurrentFolder()));
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(ShellDialogFileTest, ChangingTheTypeSwapsTheTypedExtension)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::Save);
+    Prepare(dialog);
+    std::vector<CString> typed;
+    int nRowsShown = -1;
+    dialog.m_script = [&](CScriptedDialog& d) {
+        d.Type(_T("report.txt"));
+        d.m_wndTypes.SetCurSel(1);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdTypeCombo, CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(d.m_wndTypes.m_hWnd));
+        typed.push_back(d.Typed());
+        nRowsShown = d.m_wndList.GetItemCount();
+        d.m_wndTypes.SetCurSel(2);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdTypeCombo, CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(d.m_wndTypes.m_hWnd));
+        typed.push_back(d.Typed());
+    };
+    dialog.DoModal();
+    ASSERT_EQ(typed.size(), 2u);
+    EXPECT_EQ(typed[0], CString(_T("report.csv")));
+    // "All files" has no extension to give: the name stays.
+    EXPECT_EQ(typed[1], CString(_T("report.csv")));
+    // The list shows the folder and the table file only.
+    EXPECT_EQ(nRowsShown, 2);
+}
+
+TEST_F(ShellDialogFileTest, LastFolderAndCollapseAreKeptInTheProfile)
+{
+    {
+        CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+        Prepare(dialog);
+        dialog.m_script = [&](CScriptedDialog& d) {
+            d.m_wndList.NavigateTo(CVzPIDL(folder.PathOf(_T("sub")), NULL), true);
+            CRect rcBefore;
+            d.GetWindowRect(&rcBefore);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdCollapse, BN_CLICKED), 0);
+            CRect rcAfter;
+            d.GetWindowRect(&rcAfter);
+            EXPECT_TRUE(d.IsCollapsed());
+            EXPECT_LT(rcAfter.Height(), rcBefore.Height());
+            EXPECT_FALSE(d.m_wndList.IsWindowVisible());
+            ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-collapsed", true));
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        };
+        dialog.DoModal();
+    }
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    dialog.m_strInitialFolder.Empty();
+    CString strStart;
+    bool bCollapsed = false;
+    dialog.m_script = [&](CScriptedDialog& d) {
+        strStart = d.m_wndList.GetCurrentFolder().GetFileSystemPath();
+        bCollapsed = d.IsCollapsed();
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdCollapse, BN_CLICKED), 0);
+        ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-open", true));
+    };
+    dialog.DoModal();
+    EXPECT_EQ(strStart.CompareNoCase(folder.PathOf(_T("sub"))), 0);
+    EXPECT_TRUE(bCollapsed);
+}

@@ -1,0 +1,206 @@
+// The shell list over a temporary folder: rows, folders first, column texts, sorting, the file-type
+// filter, special rows, moving into folders and back, live refresh after files are created or deleted,
+// rename, and deletion without the special rows.
+#include "ShellTestSupport.h"
+#include "VzShellListCtrl.h"
+#include "WindowTestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr UINT kListId = 300;
+
+ShellTest::CHostWindow& SharedHost()
+{
+    static ShellTest::CHostWindow host;
+    if (host.m_hWnd == NULL)
+        host.CreateShown(640, 300);
+    host.m_nLocationMessage = CVzShellListCtrl::g_nMsgShellLocationChanged;
+    host.m_nLocationNotices = 0;
+    return host;
+}
+
+class ShellListTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.MakeFolder(_T("zdir")) && folder.MakeFolder(_T("adir")));
+        ASSERT_TRUE(folder.MakeFile(_T("b.txt"), 2000) && folder.MakeFile(_T("a.TXT"), 1024) &&
+                    folder.MakeFile(_T("c.log"), 0));
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_EDITLABELS | LVS_SHOWSELALWAYS,
+                                CRect(0, 0, 640, 300), &host, kListId));
+        WindowTest::PumpUntilIdle();
+        SortBy(0, true);
+        pidlFolder.ParseFromPath(folder.GetPath(), NULL);
+        ASSERT_FALSE(pidlFolder.IsEmpty());
+    }
+    void TearDown() override { list.DestroyWindow(); }
+
+    void SortBy(int nColumn, bool bAscending)
+    {
+        CVzListCtrlDataSortOrder order;
+        CVzListCtrlDataSortOrder::COLUMN_INFO rule;
+        rule.m_nColNo = nColumn;
+        rule.SetAscending(bAscending);
+        order.Add(rule);
+        list.GetHeaderCtrl()->SetSortOrder(order);
+        list.SortByCurrentOrder(0, -1);
+    }
+
+    std::string Column(int nColumn)
+    {
+        std::string text;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            text += (i ? " " : "") + std::string(CStringA(list.GetItemText(i, nColumn)).GetString());
+        return text;
+    }
+
+    ShellTest::CHostWindow& host = SharedHost();
+    ShellTest::CTempFolder folder;
+    CVzPIDL pidlFolder;
+    CVzShellListCtrl list;
+};
+
+} // namespace
+
+TEST_F(ShellListTest, FoldersFirstWithColumnTextsAndSorting)
+{
+    ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+    EXPECT_EQ(host.m_nLocationNotices, 1);
+    EXPECT_EQ(Column(0), "adir zdir a.TXT b.txt c.log");
+    // Sizes round up to whole KB; folders show none.
+    EXPECT_EQ(Column(1), "  1KB 2KB 0KB");
+    EXPECT_EQ(list.GetColumnCaption(kShellColumnModified), CString(_T("Date Modified")));
+    EXPECT_FALSE(list.GetItemText(2, 3).IsEmpty());
+
+    // Folders stay first whatever the order; equal names never happen, so Size decides alone.
+    SortBy(1, false);
+    EXPECT_EQ(Column(0), "adir zdir b.txt a.TXT c.log");
+    SortBy(0, false);
+    EXPECT_EQ(Column(0), "zdir adir c.log b.txt a.TXT");
+    ASSERT_TRUE(ShellTest::WriteWindowPng(list.m_hWnd, "shell-list"));
+}
+
+TEST_F(ShellListTest, FilePatternsFilterFilesOnly)
+{
+    const struct {
+        const char* name;
+        std::initializer_list<LPCTSTR> patterns;
+        const char* rows;
+    } rows[] = {
+        {"extension in any case", {_T("*.TXT")}, "adir zdir a.TXT b.txt"},
+        {"wildcard in the extension", {_T("*.t?t")}, "adir zdir"},
+        {"all files", {_T("*.log"), _T("*.*")}, "adir zdir a.TXT b.txt c.log"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CStringList patterns;
+        for (LPCTSTR pattern : row.patterns)
+            patterns.AddTail(pattern);
+        list.SetFilePatterns(patterns);
+        ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+        EXPECT_EQ(Column(0), row.rows);
+    }
+}
+
+TEST_F(ShellListTest, SpecialRowsStayOnTopAndBackspaceGoesUp)
+{
+    list.m_nOptions |= CVzShellListCtrl::kShowParentRow | CVzShellListCtrl::kShowRootRow;
+    CVzPIDL pidlSub(folder.PathOf(_T("zdir")), NULL);
+    ASSERT_TRUE(folder.MakeFile(_T("zdir\\inner.txt")));
+    ASSERT_TRUE(list.NavigateTo(pidlSub, true));
+    EXPECT_EQ(Column(0), ".. \\ inner.txt");
+    SortBy(0, false);
+    EXPECT_EQ(Column(0), ".. \\ inner.txt");
+    EXPECT_TRUE(list.IsSpecialItem(0));
+    EXPECT_FALSE(list.IsSpecialItem(2));
+
+    // Backspace moves up and selects the folder just left.
+    list.SendMessage(WM_KEYDOWN, VK_BACK, 0);
+    EXPECT_TRUE(list.GetCurrentFolder().IsEqual(pidlFolder));
+    const int nSelected = list.GetNextItem(-1, LVNI_SELECTED);
+    ASSERT_GE(nSelected, 0);
+    EXPECT_EQ(list.GetItemText(nSelected, 0), CString(_T("zdir")));
+    // Enter on it moves back in; the desktop swallows Backspace.
+    list.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(list.GetCurrentFolder().IsEqual(pidlSub));
+    CVzPIDL desktop;
+    ASSERT_TRUE(desktop.GetSpecialFolderLocation(NULL, CSIDL_DESKTOP));
+    ASSERT_TRUE(list.NavigateTo(desktop, true));
+    EXPECT_NE(list.GetItemText(0, 0), CString(_T("\\")));
+    list.SendMessage(WM_KEYDOWN, VK_BACK, 0);
+    EXPECT_TRUE(list.GetCurrentFolder().IsDesktop());
+}
+
+TEST_F(ShellListTest, CreatedAndDeletedFilesRefreshTheRowsInPlace)
+{
+    ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+    list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+    ASSERT_TRUE(folder.MakeFile(_T("new.txt"), 5));
+    ASSERT_TRUE(ShellTest::PumpUntil([&] { return list.GetItemCount() == 6; }));
+    EXPECT_EQ(Column(0), "adir zdir a.TXT b.txt c.log new.txt");
+    // The refresh kept the selection and told the parent again.
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 3);
+    EXPECT_GE(host.m_nLocationNotices, 2);
+    ASSERT_TRUE(::DeleteFileW(folder.PathOf(_T("a.TXT"))));
+    ASSERT_TRUE(ShellTest::PumpUntil([&] { return list.GetItemCount() == 5; }));
+    EXPECT_EQ(Column(0), "adir zdir b.txt c.log new.txt");
+}
+
+TEST_F(ShellListTest, RenameInPlace)
+{
+    ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+    list.SetFocus();
+    const struct {
+        const char* name;
+        LPCTSTR typed;
+        const char* rows;
+        bool bRenamed;
+    } rows[] = {
+        {"same name with blanks", _T("  c.log "), "adir zdir a.TXT b.txt c.log", false},
+        {"new name", _T(" 0.log"), "adir zdir 0.log a.TXT b.txt", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int nItem = list.FindItemByPidl(CVzPIDL(folder.PathOf(_T("c.log")), NULL), false, -1);
+        ASSERT_GE(nItem, 0);
+        CEdit* pEdit = list.EditLabel(nItem);
+        ASSERT_NE(pEdit, nullptr);
+        pEdit->SetWindowText(row.typed);
+        pEdit->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(Column(0), row.rows);
+        EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("0.log"))) != INVALID_FILE_ATTRIBUTES, row.bRenamed);
+        if (row.bRenamed)
+            ::MoveFileW(folder.PathOf(_T("0.log")), folder.PathOf(_T("c.log")));
+        ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+    }
+}
+
+TEST_F(ShellListTest, DeletionSkipsSpecialRowsAndVolumeRoots)
+{
+    list.m_nOptions |= CVzShellListCtrl::kShowParentRow | CVzShellListCtrl::kShowRootRow;
+    CVzPIDL pidlSub(folder.PathOf(_T("adir")), NULL);
+    ASSERT_TRUE(folder.MakeFile(_T("adir\\gone.txt")));
+    ASSERT_TRUE(list.NavigateTo(pidlSub, true));
+    CList<int, int> rows;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        rows.AddTail(i);
+    CStringArray paths;
+    list.CollectDeletablePaths(rows, paths);
+    ASSERT_EQ(paths.GetSize(), 1);
+    EXPECT_EQ(paths[0].CompareNoCase(folder.PathOf(_T("adir\\gone.txt"))), 0);
+
+    CVzPIDL drives;
+    ASSERT_TRUE(drives.GetSpecialFolderLocation(NULL, CSIDL_DRIVES));
+    ASSERT_TRUE(list.NavigateTo(drives, true));
+    ASSERT_GT(list.GetItemCount(), 0);
+    rows.RemoveAll();
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        rows.AddTail(i);
+    EXPECT_EQ(list.CollectDeletablePaths(rows, paths).GetSize(), 0);
+}

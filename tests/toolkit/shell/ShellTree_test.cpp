@@ -1,0 +1,264 @@
+// The shell tree over a temporary folder: lazy expansion, collapse, selecting a deep location, new
+// folders (with refused names), a folder made on disk showing up in an expanded item, renaming in
+// place, the refresh key, the shell's context menu, and which items may be deleted.
+#include "ShellDeletion.h"
+#include "ShellFolderName.h"
+#include "ShellTestSupport.h"
+#include "VzSWDC_ThreadPool.h"
+#include "VzShellTreeCtrl.h"
+#include "WindowTestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+ShellTest::CHostWindow& TreeHost()
+{
+    static ShellTest::CHostWindow host;
+    if (host.m_hWnd == NULL)
+        host.CreateShown(300, 300);
+    return host;
+}
+
+class ShellTreeTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.MakeFolder(_T("adir")) && folder.MakeFolder(_T("adir\\deep")) &&
+                    folder.MakeFolder(_T("adir\\deep\\deeper")) && folder.MakeFolder(_T("zdir")));
+        ASSERT_TRUE(folder.MakeFile(_T("file.txt")));
+        ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                                    TVS_SHOWSELALWAYS,
+                                CRect(0, 0, 300, 300), &TreeHost(), 400));
+        tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+        root = tree.GetChildItem(TVI_ROOT);
+        ASSERT_NE(root, nullptr);
+    }
+    void TearDown() override { tree.DestroyWindow(); }
+
+    std::string Children(HTREEITEM hItem)
+    {
+        std::string text;
+        for (HTREEITEM h = tree.GetChildItem(hItem); h != NULL; h = tree.GetNextSiblingItem(h))
+            text += (text.empty() ? "" : " ") + std::string(CStringA(tree.GetItemText(h)).GetString());
+        return text;
+    }
+    HTREEITEM Child(HTREEITEM hParent, LPCTSTR lpszName)
+    {
+        for (HTREEITEM h = tree.GetChildItem(hParent); h != NULL; h = tree.GetNextSiblingItem(h)) {
+            if (tree.GetItemText(h) == lpszName)
+                return h;
+        }
+        return NULL;
+    }
+    bool HasButton(HTREEITEM hItem)
+    {
+        TVITEMW item{};
+        item.mask = TVIF_CHILDREN | TVIF_HANDLE;
+        item.hItem = hItem;
+        return tree.GetItem(&item) && item.cChildren != 0;
+    }
+
+    ShellTest::CTempFolder folder;
+    CVzShellTreeCtrl tree;
+    HTREEITEM root = NULL;
+};
+
+} // namespace
+
+TEST_F(ShellTreeTest, ChildrenAreMadeOnExpansionAndDroppedOnCollapse)
+{
+    EXPECT_EQ(Children(root), "adir zdir");
+    HTREEITEM adir = Child(root, _T("adir"));
+    ASSERT_NE(adir, nullptr);
+    EXPECT_TRUE(HasButton(adir));
+    EXPECT_EQ(Children(adir), "");
+    ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+    EXPECT_EQ(Children(adir), "deep");
+    ASSERT_TRUE(tree.ExpandItem(adir, TVE_COLLAPSE));
+    EXPECT_EQ(Children(adir), "");
+    EXPECT_TRUE(HasButton(adir));
+    // The user's expansion through the view fills it as well.
+    tree.Expand(adir, TVE_EXPAND);
+    EXPECT_EQ(Children(adir), "deep");
+
+    // With files listed the file shows up too, in the order the folder gives them.
+    tree.m_dwOptions |= CVzShellTreeCtrl::kListFiles;
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    EXPECT_EQ(Children(tree.GetChildItem(TVI_ROOT)), "adir file.txt zdir");
+}
+
+TEST_F(ShellTreeTest, SelectingADeepLocationExpandsThePath)
+{
+    ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir\\deep\\deeper"))));
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), CString(_T("deeper")));
+    EXPECT_FALSE(tree.SelectPath(folder.PathOf(_T("adir\\missing"))));
+    EXPECT_FALSE(tree.SelectPath(_T("C:\\windows")));
+    ASSERT_TRUE(ShellTest::WriteWindowPng(tree.m_hWnd, "shell-tree"));
+}
+
+TEST_F(ShellTreeTest, NewFoldersWithRefusedNames)
+{
+    const struct {
+        LPCTSTR name;
+        bool bValid;
+    } rows[] = {
+        {_T("New folder"), true}, {_T("   "), false},     {_T("a:b"), false},   {_T(".."), false},
+        {_T("dots."), false},     {_T("..\\up"), false}, {_T(" ok "), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(CStringA(row.name).GetString());
+        EXPECT_EQ(IsValidNewFolderName(row.name), row.bValid);
+    }
+    HTREEITEM hNew = tree.CreateFolder(Child(root, _T("zdir")), _T(" New folder "));
+    ASSERT_NE(hNew, nullptr);
+    EXPECT_EQ(tree.GetItemText(hNew), CString(_T("New folder")));
+    EXPECT_EQ(tree.GetSelectedItem(), hNew);
+    EXPECT_NE(::GetFileAttributesW(folder.PathOf(_T("zdir\\New folder"))), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(tree.CreateFolder(root, _T("..\\up")), nullptr);
+}
+
+TEST_F(ShellTreeTest, ChangesOnDiskShowInTheExpandedItem)
+{
+    tree.m_dwOptions |= CVzShellTreeCtrl::kListFiles;
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    root = tree.GetChildItem(TVI_ROOT);
+    ASSERT_TRUE(folder.MakeFolder(_T("mdir")));
+    ASSERT_TRUE(ShellTest::PumpUntil([&] { return Children(root) == "adir file.txt zdir mdir"; }))
+        << Children(root);
+    ASSERT_TRUE(::DeleteFileW(folder.PathOf(_T("file.txt"))));
+    EXPECT_TRUE(ShellTest::PumpUntil([&] { return Children(root) == "adir zdir mdir"; })) << Children(root);
+}
+
+TEST_F(ShellTreeTest, RenameInPlaceMovesTheFolderAndItsWatch)
+{
+    tree.ModifyStyle(0, TVS_EDITLABELS);
+    const struct {
+        const char* name;
+        LPCTSTR typed;
+        LPCTSTR expected;
+        bool bRenamed;
+    } rows[] = {
+        {"same name with blanks", _T("  adir\t"), _T("adir"), false},
+        {"new name", _T(" bdir "), _T("bdir"), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HTREEITEM adir = Child(root, _T("adir"));
+        ASSERT_NE(adir, nullptr);
+        ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+        CEdit* pEdit = tree.EditLabel(adir);
+        ASSERT_NE(pEdit, nullptr);
+        pEdit->SetWindowText(row.typed);
+        pEdit->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(tree.GetItemText(adir), CString(row.expected));
+        EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("bdir\\deep"))) != INVALID_FILE_ATTRIBUTES, row.bRenamed);
+        const CVzShellItemData* pData = tree.GetItemRecord(adir);
+        ASSERT_NE(pData, nullptr);
+        EXPECT_EQ(pData->m_pidl.GetFileSystemPath().CompareNoCase(folder.PathOf(row.expected)), 0);
+        const auto pWatch = static_cast<CVzShellTreeCtrl::CVzSWDCTI*>(pData->m_pWatch);
+        ASSERT_NE(pWatch, nullptr);
+        EXPECT_EQ(pWatch->m_strPath.CompareNoCase(folder.PathOf(row.expected)), 0);
+        // The renamed folder still opens, with its children under the new path.
+        ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+        EXPECT_EQ(Children(adir), "deep");
+    }
+    // The root item keeps its name.
+    EXPECT_EQ(tree.EditLabel(root), nullptr);
+}
+
+TEST_F(ShellTreeTest, RefreshKeyReadsTheExpandedItemsAgain)
+{
+    // Without watches, which would also keep a removed folder open until they let go of it.
+    tree.m_dwOptions &= ~CVzShellTreeCtrl::kWatching;
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    root = tree.GetChildItem(TVI_ROOT);
+    HTREEITEM adir = Child(root, _T("adir"));
+    ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+    ASSERT_TRUE(folder.MakeFolder(_T("adir\\fresh")) && folder.MakeFolder(_T("new")));
+    ASSERT_TRUE(::RemoveDirectoryW(folder.PathOf(_T("zdir"))));
+    // Nothing is pumped: the watchers' notices wait in the queue, the key alone brings the changes.
+    tree.SendMessage(WM_KEYDOWN, VK_F5, 0);
+    EXPECT_EQ(Children(root), "adir new");
+    EXPECT_EQ(Children(adir), "deep fresh");
+}
+
+TEST(ShellDeletionTest, OnlyOrdinaryItemsWithAPathMayBeDeleted)
+{
+    ShellTest::CTempFolder folder;
+    ASSERT_TRUE(folder.MakeFile(_T("a.txt")));
+    CVzPIDL desktop, drives, recycle;
+    ASSERT_TRUE(desktop.GetSpecialFolderLocation(NULL, CSIDL_DESKTOP));
+    ASSERT_TRUE(drives.GetSpecialFolderLocation(NULL, CSIDL_DRIVES));
+    recycle.GetSpecialFolderLocation(NULL, CSIDL_BITBUCKET);
+    const struct {
+        const char* name;
+        CVzPIDL pidl;
+        CString expected;
+    } rows[] = {
+        {"the desktop", CVzPIDL(desktop), CString()},
+        {"My Computer", CVzPIDL(drives), CString()},
+        {"the Recycle Bin", CVzPIDL(recycle), CString()},
+        {"a drive", CVzPIDL(_T("C:\\"), NULL), CString()},
+        {"a folder", CVzPIDL(folder.GetPath(), NULL), folder.GetPath()},
+        {"a file", CVzPIDL(folder.PathOf(_T("a.txt")), NULL), folder.PathOf(_T("a.txt"))},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(DeletableShellPath(NULL, row.pidl).CompareNoCase(row.expected), 0);
+    }
+    for (LPCTSTR root : {_T("C:\\"), _T("D:"), _T("\\\\server\\share"), _T("\\\\server\\share\\")})
+        EXPECT_TRUE(IsVolumeRoot(root)) << CStringA(root).GetString();
+    for (LPCTSTR path : {_T("C:\\a"), _T("\\\\server\\share\\a")})
+        EXPECT_FALSE(IsVolumeRoot(path)) << CStringA(path).GetString();
+}
+
+TEST_F(ShellTreeTest, ContextMenuIsTheShellsWithRenameOnlyWhenLabelsAreEditable)
+{
+    HTREEITEM adir = Child(root, _T("adir"));
+    ASSERT_NE(adir, nullptr);
+    for (const bool bEditable : {false, true}) {
+        SCOPED_TRACE(bEditable ? "editable labels" : "fixed labels");
+        tree.ModifyStyle(bEditable ? 0 : TVS_EDITLABELS, bEditable ? TVS_EDITLABELS : 0);
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        ASSERT_TRUE(tree.BuildItemContextMenu(adir, menu, CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT));
+        ASSERT_GT(menu.GetMenuItemCount(), 0);
+        bool bRename = false;
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            const UINT nId = menu.GetMenuItemID(i);
+            bRename = bRename || nId == CVzShellTreeCtrl::kRenameCommand;
+            if (nId != 0 && nId != static_cast<UINT>(-1)) {
+                EXPECT_GE(nId, CVzSCM::kFirstCommand);
+                EXPECT_LE(nId, CVzSCM::kLastCommand);
+            }
+        }
+        if (!bEditable) {
+            EXPECT_FALSE(bRename);
+        }
+    }
+}
+
+TEST_F(ShellTreeTest, ReleasingAnItemStopsItsWatchAndThoseOfItsOpenSubfolders)
+{
+    ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir\\deep"))));
+    HTREEITEM adir = Child(root, _T("adir"));
+    HTREEITEM deep = Child(adir, _T("deep"));
+    ASSERT_NE(deep, nullptr);
+    ASSERT_TRUE(tree.ExpandItem(deep, TVE_EXPAND));
+    CVzSWDC_ThreadPool* pPool = GetWatchThreadPool();
+    ASSERT_NE(pPool, nullptr);
+    CVzSWDC* pWatch = tree.GetItemRecord(adir)->m_pWatch;
+    CVzSWDC* pDeepWatch = tree.GetItemRecord(deep)->m_pWatch;
+    ASSERT_NE(pPool->FindThreadOf(pWatch), nullptr);
+    ASSERT_NE(pPool->FindThreadOf(pDeepWatch), nullptr);
+    EXPECT_TRUE(tree.ReleaseItemWatches(adir));
+    EXPECT_EQ(pPool->FindThreadOf(pWatch), nullptr);
+    // The subfolders' items went with their watches.
+    EXPECT_EQ(Children(adir), "");
+    EXPECT_TRUE(HasButton(adir));
+}

@@ -1,0 +1,126 @@
+// The shell list's and tree's Delete keys, and the file dialog's Delete button, move the selection to
+// the recycle bin through the shell, which asks first. A program of its own: the shell's file operation leaves state behind that later modal
+// dialogs of the same process trip over.
+#include "MessageBoxCloser.h"
+#include "ShellTestSupport.h"
+#include "VzShellDialogFile.h"
+#include "VzShellListCtrl.h"
+#include "VzShellTreeCtrl.h"
+#include "WindowTestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr UINT kMsgRunScript = WM_APP + 43;
+
+// Runs a script inside the modal loop once the dialog is up, then cancels it.
+class CScriptedFileDialog : public CVzShellDialogFile
+{
+public:
+    using CVzShellDialogFile::CVzShellDialogFile;
+    std::function<void(CScriptedFileDialog&)> m_script;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL bResult = CVzShellDialogFile::OnInitDialog();
+        PostMessage(kMsgRunScript);
+        return bResult;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kMsgRunScript) {
+            ShowWindow(SW_SHOWNORMAL);
+            WindowTest::PumpUntilIdle();
+            m_script(*this);
+            EndDialog(IDCANCEL);
+            return 0;
+        }
+        return CVzShellDialogFile::WindowProc(message, wParam, lParam);
+    }
+};
+
+} // namespace
+
+// First of the program: the dialog runs before any file operation of the shell.
+TEST(RecycleBinTest, FileDialogDeleteButtonSendsTheSelectedFolderToTheRecycleBin)
+{
+    ShellTest::CTempFolder folder;
+    ASSERT_TRUE(folder.MakeFolder(_T("gone")) && folder.MakeFile(_T("a.txt")));
+    CScriptedFileDialog dialog(CVzShellDialogFile::OpenSingle);
+    dialog.m_strInitialFolder = folder.GetPath();
+    dialog.m_strStateCompany = _T("Zem8Tests");
+    dialog.m_strStateProduct = _T("RecycleDialog");
+    dialog.m_script = [&](CScriptedFileDialog& d) {
+        const int nRow = d.m_wndList.FindItemByPidl(CVzPIDL(folder.PathOf(_T("gone")), NULL), false, -1);
+        ASSERT_GE(nRow, 0);
+        d.m_wndList.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        WindowTest::CMessageBoxCloser closer(IDYES);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdDelete, BN_CLICKED), 0);
+        WindowTest::PumpUntilIdle();
+    };
+    dialog.DoModal();
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Zem8Tests");
+    EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("gone"))), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(RecycleBinTest, DeleteKeySendsTheSelectionToTheRecycleBin)
+{
+    ShellTest::CTempFolder folder;
+    ASSERT_TRUE(folder.MakeFile(_T("a.txt"), 1) && folder.MakeFile(_T("b.txt"), 1));
+    ShellTest::CHostWindow host;
+    ASSERT_TRUE(host.CreateShown(400, 300));
+    CVzShellListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 400, 300), &host, 300));
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(list.NavigateTo(CVzPIDL(folder.GetPath(), NULL), true));
+    const int nRow = list.FindItemByPidl(CVzPIDL(folder.PathOf(_T("b.txt")), NULL), false, -1);
+    ASSERT_GE(nRow, 0);
+    list.SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
+    {
+        // The shell asks before it moves the file; the question is answered yes.
+        WindowTest::CMessageBoxCloser closer(IDYES);
+        list.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    }
+    EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("b.txt"))), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(ShellTest::PumpUntil([&] { return list.GetItemCount() == 1; }));
+    EXPECT_EQ(list.GetItemText(0, 0), CString(_T("a.txt")));
+    list.DestroyWindow();
+    host.DestroyWindow();
+}
+
+TEST(RecycleBinTest, TreeDeleteKeySendsTheCaretFolderToTheRecycleBinAndMovesTheCaret)
+{
+    ShellTest::CTempFolder folder;
+    ASSERT_TRUE(folder.MakeFolder(_T("adir")) && folder.MakeFolder(_T("bdir")));
+    ShellTest::CHostWindow host;
+    ASSERT_TRUE(host.CreateShown(400, 300));
+    CVzShellTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_SHOWSELALWAYS, CRect(0, 0, 400, 300), &host,
+                            301));
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    ASSERT_TRUE(folder.MakeFolder(_T("adir\\open")));
+    // Open down to a subfolder: its watch as well as the folder's own must let go first.
+    ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir\\open"))));
+    ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir"))));
+    {
+        WindowTest::CMessageBoxCloser closer(IDYES);
+        tree.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    }
+    EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("adir"))), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), CString(_T("bdir")));
+    const HTREEITEM hRoot = tree.GetChildItem(TVI_ROOT);
+    EXPECT_TRUE(ShellTest::PumpUntil([&] {
+        const HTREEITEM hFirst = tree.GetChildItem(hRoot);
+        return hFirst != NULL && tree.GetNextSiblingItem(hFirst) == NULL && tree.GetItemText(hFirst) == _T("bdir");
+    }));
+    // The root folder itself is never handed to the shell.
+    tree.SelectItem(hRoot);
+    tree.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_NE(::GetFileAttributesW(folder.GetPath()), INVALID_FILE_ATTRIBUTES);
+    tree.DestroyWindow();
+    host.DestroyWindow();
+}

@@ -1,0 +1,54 @@
+// CVzShellComboBox: the location combo: the desktop's folders, the drives of My Computer and every
+// ancestor of the current location, in tree order and indented by depth. Picking an entry tells the
+// parent through CVzShellComboBox::g_nMsgShellLocationChanged.
+#pragma once
+
+#include "VzShellBase.h"
+#include "VzShellDelayFocus.h"
+
+#include <afxwin.h>
+
+#include <memory>
+#include <vector>
+
+class CVzShellComboBox : public CComboBox, public CVzShellBase
+{
+public:
+    static const UINT g_nMsgShellLocationChanged;
+    // Blanks per level of depth in an entry's text.
+    static constexpr int kIndentPerLevel = 2;
+
+    CVzShellComboBox() = default;
+    ~CVzShellComboBox() override;
+
+    // True also when nothing changed; null is the desktop.
+    bool SetCurrentLocation(LPCITEMIDLIST pidl);
+    const CVzPIDL& GetCurrentLocation() const { return m_pidlCurrent; }
+    void RebuildItems();
+    bool DelayFocusPIDL(LPCITEMIDLIST pidl);
+    // The location of an entry (-1: the selected one).
+    bool GetEntryPidl(int nEntry, CVzPIDL& pidl) const;
+    int GetEntryDepth(int nEntry) const;
+
+    HWND ShellGetOwnerWindow() const override { return m_hWnd; }
+
+    DWORD m_dwAnyOfAttributes = SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR;
+
+protected:
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PreSubclassWindow() override;
+
+private:
+    struct Entry
+    {
+        CVzPIDL pidl;
+        int nDepth = 0;
+    };
+    void AddFolderChildren(const CVzPIDL& pidl, int nDepth, std::vector<Entry>& entries) const;
+    void NotifyLocationChanged();
+
+    CVzPIDL m_pidlCurrent;
+    std::vector<Entry> m_entries;
+    CVzShellDelayFocus m_delayFocus;
+};

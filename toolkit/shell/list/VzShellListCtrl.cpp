@@ -1,0 +1,1028 @@
+// CVzShellListCtrl
+//   ---- Construction and window ----   constructor, PreSubclassWindow, PostNcDestroy, columns
+//   ---- Moving ----                    NavigateTo, delayed focus, lookups
+//   ---- Filling ----                   enumeration passes, rows, special rows, in-place refresh
+//   ---- Columns and sorting ----       cell texts, file patterns, CompareItems
+//   ---- Commands ----                  execute, keys, rename, delete
+//   ---- Watch ----                     path, change notices
+#include "VzShellListCtrl.h"
+
+#include "ShellDeletion.h"
+#include "ShellItemExecuteData.h"
+#include "VzHyperlinkOpener.h"
+#include "VzResourceManagerAutoPtr.h"
+
+#include <afx.h>
+#include <AfxOleDateTime.h>
+#include <shellapi.h>
+
+#include <vector>
+
+namespace {
+constexpr DWORD kDisplayInFolder = SHGDN_INFOLDER | 0x2000;
+constexpr DWORD kDisplayParsing = SHGDN_FORPARSING | 0x2000;
+constexpr UINT kIconFlags = SHGFI_SYSICONINDEX | SHGFI_PIDL | SHGFI_SMALLICON;
+constexpr DWORD kExecuteAttributes = 0x62000000;
+const LPCTSTR kEnglishCaptions[] = {_T("Name"),         _T("Size"),          _T("Type"),      _T("Date Modified"),
+                                    _T("Date Created"), _T("Date Accessed"), _T("Attributes")};
+
+bool IsClassIdName(const CString& strName)
+{
+    const int n = strName.GetLength();
+    return (n > 4 && strName.Left(3) == _T("::{") && strName.Right(1) == _T("}")) ||
+           (n > 2 && strName.Left(1) == _T("{") && strName.Right(1) == _T("}"));
+}
+
+ULONGLONG Join(DWORD dwHigh, DWORD dwLow)
+{
+    return (ULONGLONG(dwHigh) << 32) | dwLow;
+}
+
+template <class T> int Compare3(T a, T b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+} // namespace
+
+const UINT CVzShellListCtrl::g_nMsgShellLocationChanged =
+    ::RegisterWindowMessageW(L"CVzShellListCtrl::g_nMsgShellLocationChanged");
+
+struct CVzShellListCtrl::FillContext
+{
+    IShellFolder* pFolder = nullptr;
+    int nRow = 0;
+    bool bSpecialPlace = false;
+    bool bMyComputer = false;
+    bool bNetwork = false;
+    bool bRefresh = false;
+    bool bSkipFolders = false;
+};
+
+struct CVzShellListCtrl::FileData
+{
+    bool bFound = false;
+    WIN32_FIND_DATAW find{};
+};
+
+// ---- Construction and window ----
+
+CVzShellListCtrl::CVzShellListCtrl()
+{
+    for (int nKind = kShellColumnName; nKind >= kShellColumnAttributes; --nKind)
+        m_arrColumnKinds.Add(nKind);
+}
+
+CVzShellListCtrl::~CVzShellListCtrl()
+{
+    StopWatching();
+    if (m_pCurrentFolder != nullptr)
+        m_pCurrentFolder->Release();
+    DeleteAllRecords();
+}
+
+void CVzShellListCtrl::PreSubclassWindow()
+{
+    m_bBusy = false;
+    CVzListCtrl::PreSubclassWindow();
+    // A window being created is subclassed before the list view has made itself: it is set up at
+    // WM_CREATE instead.
+    if (ListView_GetHeader(m_hWnd) != NULL)
+        InitializeView();
+}
+
+void CVzShellListCtrl::InitializeView()
+{
+    if (m_bViewInitialized)
+        return;
+    m_bViewInitialized = true;
+    ModifyStyle(0, LVS_SHAREIMAGELISTS);
+    ::SendMessageW(m_hWnd, LVM_SETIMAGELIST, LVSIL_SMALL,
+                   reinterpret_cast<LPARAM>(CVzShellBase::g_ilSysSmall.GetSafeHandle()));
+    ::SendMessageW(m_hWnd, LVM_SETIMAGELIST, LVSIL_NORMAL,
+                   reinterpret_cast<LPARAM>(CVzShellBase::g_ilSysLarge.GetSafeHandle()));
+    InsertColumns();
+}
+
+void CVzShellListCtrl::PostNcDestroy()
+{
+    m_bBusy = false;
+    m_bViewInitialized = false;
+    StopWatching();
+    if (m_pCurrentFolder != nullptr) {
+        m_pCurrentFolder->Release();
+        m_pCurrentFolder = nullptr;
+    }
+    m_pidlCurrent.Empty();
+    CVzListCtrl::PostNcDestroy();
+}
+
+CString CVzShellListCtrl::GetColumnCaption(int nKind)
+{
+    if (nKind > kShellColumnName || nKind < kShellColumnAttributes)
+        return _T("---");
+    const int nIndex = -1 - nKind;
+    CString strCaption;
+    if (!g_ResourceManager->LoadString(strCaption, kCaptionBaseId + nIndex) || strCaption.IsEmpty())
+        strCaption = kEnglishCaptions[nIndex];
+    return strCaption;
+}
+
+void CVzShellListCtrl::InsertColumns()
+{
+    for (int i = 0; i < m_arrColumnKinds.GetSize(); ++i)
+        InsertColumn(i, GetColumnCaption(m_arrColumnKinds[i]), LVCFMT_LEFT, kColumnWidth, i);
+}
+
+int CVzShellListCtrl::GetColumnKind(int nColumn) const
+{
+    return nColumn >= 0 && nColumn < m_arrColumnKinds.GetSize() ? m_arrColumnKinds[nColumn] : 0;
+}
+
+// ---- Moving ----
+
+bool CVzShellListCtrl::NavigateTo(LPCITEMIDLIST pidl, bool bReset)
+{
+    if (m_bBusy)
+        return false;
+    m_bBusy = true;
+    IShellFolder* pDesktop = CVzShellBase::g_pShellFolderDesktop;
+    if (pDesktop == nullptr) {
+        m_bBusy = false;
+        return false;
+    }
+    IShellFolder* pFolder = nullptr;
+    if (pidl == nullptr || FAILED(pDesktop->BindToObject(pidl, nullptr, IID_IShellFolder,
+                                                         reinterpret_cast<void**>(&pFolder))) ||
+        pFolder == nullptr) {
+        pFolder = pDesktop;
+        pFolder->AddRef();
+    }
+    if (m_pCurrentFolder != nullptr)
+        m_pCurrentFolder->Release();
+    m_pCurrentFolder = pFolder;
+    const CVzPIDL pidlOld(m_pidlCurrent);
+    if (pidl != m_pidlCurrent.m_pidl)
+        m_pidlCurrent = pidl;
+
+    FillContext context;
+    context.pFolder = pFolder;
+    context.bMyComputer = ShellSpecialFolderEquals(m_hWnd, CSIDL_DRIVES, pidl);
+    context.bNetwork = ShellSpecialFolderEquals(m_hWnd, CSIDL_NETWORK, pidl);
+    context.bSpecialPlace =
+        context.bMyComputer || context.bNetwork || ShellSpecialFolderEquals(m_hWnd, CSIDL_CONNECTIONS, pidl);
+    context.bRefresh = !bReset;
+
+    const DWORD dwHidden = (m_dwAnyOfAttributes & SFGAO_HIDDEN) ? SHCONTF_INCLUDEHIDDEN : 0;
+    const bool bFoldersFirst = (m_nOptions & kFoldersFirst) != 0, bFiles = (m_nOptions & kListFiles) != 0;
+    const DWORD dwPass1 = (!bFoldersFirst && bFiles) ? SHCONTF_NONFOLDERS : SHCONTF_FOLDERS;
+    const bool bSkipFolders1 = !bFoldersFirst;
+    const bool bHasPass2 = bFiles;
+    const DWORD dwPass2 = bFoldersFirst ? SHCONTF_NONFOLDERS : SHCONTF_FOLDERS;
+    const bool bSkipFolders2 = bFoldersFirst;
+
+    IEnumIDList* pEnum1 = nullptr;
+    IEnumIDList* pEnum2 = nullptr;
+    bool bOk = Enumerate(pFolder, dwPass1 | dwHidden, &pEnum1) &&
+               (!bHasPass2 || Enumerate(pFolder, dwPass2 | dwHidden, &pEnum2));
+    bool bFilled = false;
+    if (bOk) {
+        SetRedraw(FALSE);
+        if (bReset) {
+            DeleteAllItems();
+        } else {
+            RemoveVanishedItems();
+        }
+        context.nRow = bReset ? 0 : GetItemCount();
+        CVzPIDL desktop;
+        desktop.Attach(CVzPIDL::stat_Clone(CVzShellBase::g_pidlDesktop));
+        if (bReset && pidl != nullptr && !desktop.IsEqual(pidl)) {
+            if (m_nOptions & kShowRootRow) {
+                InsertSpecialItem(true);
+                ++context.nRow;
+            }
+            if (m_nOptions & kShowParentRow) {
+                InsertSpecialItem(false);
+                ++context.nRow;
+            }
+        }
+        context.bSkipFolders = bSkipFolders1;
+        bFilled = FillFromEnumerator(pEnum1, context);
+        if (bFilled && pEnum2 != nullptr) {
+            if (!bReset)
+                context.nRow = GetItemCount();
+            context.bSkipFolders = bSkipFolders2;
+            bFilled = FillFromEnumerator(pEnum2, context);
+        }
+        SortByCurrentOrder(0, -1);
+        SetRedraw(TRUE);
+        Invalidate();
+    }
+    if (pEnum1 != nullptr)
+        pEnum1->Release();
+    if (pEnum2 != nullptr)
+        pEnum2->Release();
+    m_bBusy = false;
+    if (!bOk) {
+        // One return to the folder shown before, then the desktop: that folder may be gone as well.
+        if (m_nFallbackDepth < kMaxFallbacks) {
+            ++m_nFallbackDepth;
+            CVzPIDL pidlBack(pidlOld);
+            if (m_nFallbackDepth == kMaxFallbacks || pidlBack.IsEmpty())
+                pidlBack.Attach(CVzPIDL::stat_Clone(CVzShellBase::g_pidlDesktop));
+            m_pidlCurrent = pidlBack;
+            NavigateTo(pidlBack, true);
+            --m_nFallbackDepth;
+        }
+        return false;
+    }
+    if (!bFilled || !CVzPIDL::stat_PidlPathParses(m_pidlCurrent))
+        return false;
+    if ((m_nOptions & kWatchFolder) && IsWatchableLocation()) {
+        {
+            CSingleLock lock(&m_csWatchPath, TRUE);
+            m_strWatchPath = m_pidlCurrent.GetFileSystemPath();
+        }
+        StartWatching(true, false);
+    }
+    HWND hParent = ::GetParent(m_hWnd);
+    if (hParent != NULL)
+        ::SendMessageW(hParent, g_nMsgShellLocationChanged, reinterpret_cast<WPARAM>(this), 0);
+    return true;
+}
+
+bool CVzShellListCtrl::Enumerate(IShellFolder* pFolder, DWORD dwFlags, IEnumIDList** ppEnum) const
+{
+    *ppEnum = nullptr;
+    return pFolder->EnumObjects(m_hWnd, dwFlags, ppEnum) == S_OK && *ppEnum != nullptr;
+}
+
+void CVzShellListCtrl::Refresh()
+{
+    const CVzPIDL pidl(m_pidlCurrent);
+    NavigateTo(pidl, true);
+}
+
+bool CVzShellListCtrl::DelayFocusPIDL(LPCITEMIDLIST pidl)
+{
+    return m_delayFocus.Request(m_hWnd, pidl);
+}
+
+bool CVzShellListCtrl::OnDelayFocusPIDL(LPCITEMIDLIST pidl)
+{
+    CVzPIDL target;
+    if (pidl == nullptr)
+        target.Attach(CVzPIDL::stat_Clone(CVzShellBase::g_pidlDesktop));
+    else
+        target = pidl;
+    if (!m_pidlCurrent.IsEmpty() && m_pidlCurrent.IsEqual(target))
+        return true;
+    return NavigateTo(target, true);
+}
+
+int CVzShellListCtrl::FindItemByPidl(LPCITEMIDLIST pidl, bool bRelative, int nStart)
+{
+    if (pidl == nullptr || m_hWnd == NULL || GetItemCount() == 0)
+        return -1;
+    CVzPIDL target;
+    if (bRelative) {
+        if (m_pidlCurrent.IsEmpty())
+            return -1;
+        target.AssignCombined(m_pidlCurrent, pidl);
+    } else {
+        target = pidl;
+    }
+    for (int i = nStart < 0 ? 0 : nStart + 1; i < GetItemCount(); ++i) {
+        const CVzShellItemData* pData = GetItemRecord(i);
+        if (pData != nullptr && !pData->m_pidl.IsEmpty() && pData->m_pidl == target)
+            return i;
+    }
+    return -1;
+}
+
+CVzShellItemData* CVzShellListCtrl::GetItemRecord(int nItem) const
+{
+    if (nItem < 0 || nItem >= GetItemCount())
+        return nullptr;
+    return reinterpret_cast<CVzShellItemData*>(GetItemData(nItem));
+}
+
+// ---- Filling ----
+
+bool CVzShellListCtrl::FillFromEnumerator(IEnumIDList* pEnum, FillContext& context)
+{
+    LPITEMIDLIST pidlRelative = nullptr;
+    while (pEnum->Next(1, &pidlRelative, nullptr) == S_OK) {
+        CVzPIDL relative;
+        relative.Attach(pidlRelative);
+        int nExisting = context.bRefresh ? FindItemByPidl(relative, true, -1) : -1;
+        CVzPIDL absolute(m_pidlCurrent, relative);
+        const DWORD dwAttributes = absolute.GetAttributes(CVzShellItemData::kAttributeMask);
+        const bool bFileSystemFile = (dwAttributes & SFGAO_FILESYSTEM) && !(dwAttributes & SFGAO_FOLDER);
+        if (bFileSystemFile && !m_listPatterns.IsEmpty() && !MatchesFilePatterns(absolute))
+            continue;
+        bool bDrop = false;
+        if (!context.bSpecialPlace) {
+            bDrop = (dwAttributes & m_dwRequiredAttributes) != m_dwRequiredAttributes ||
+                    (dwAttributes & m_dwExcludedAttributes) != 0 || (dwAttributes & m_dwAnyOfAttributes) == 0;
+            if (!bDrop && context.bSkipFolders && (dwAttributes & SFGAO_FOLDER))
+                continue;
+        }
+        const DWORD dwBoth = SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR;
+        if (!bDrop && (m_dwAnyOfAttributes & dwBoth) == dwBoth && (m_nLocationFilter & kFilterLocations)) {
+            if (context.bMyComputer)
+                bDrop = absolute.GetFileSystemPath().IsEmpty();
+            else if (context.bNetwork)
+                bDrop = (absolute.GetAttributes(SFGAO_HASSUBFOLDER) & SFGAO_HASSUBFOLDER) == 0;
+        }
+        if (bDrop) {
+            if (nExisting >= 0)
+                DeleteItem(nExisting);
+            continue;
+        }
+        CVzShellItemData* pData = nExisting >= 0 ? GetItemRecord(nExisting) : nullptr;
+        if (pData == nullptr) {
+            pData = new CVzShellItemData;
+            m_mapRecords.SetAt(pData, pData);
+        }
+        pData->m_pidl = absolute;
+        pData->m_dwAttributes = dwAttributes;
+        LVITEMW item{};
+        item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+        item.lParam = reinterpret_cast<LPARAM>(pData);
+        CString strText;
+        PrepareItemDisplay(item, strText, absolute, context.pFolder, relative, dwAttributes);
+        int nRow = nExisting;
+        if (nExisting >= 0) {
+            item.iItem = nExisting;
+            ::SendMessageW(m_hWnd, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        } else {
+            item.iItem = context.nRow++;
+            nRow = static_cast<int>(::SendMessageW(m_hWnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+        }
+        if (nRow >= 0) {
+            ApplyItemDisplayState(nRow, dwAttributes);
+            FileData data;
+            ReadFileData(nRow, data);
+            CFileFind unused;
+            UpdateItemColumns(nRow, pData, data.bFound, unused);
+        }
+    }
+    return true;
+}
+
+void CVzShellListCtrl::PrepareItemDisplay(LVITEMW& item, CString& strText, const CVzPIDL& pidlAbsolute,
+                                          IShellFolder* pFolder, LPCITEMIDLIST pidlRelative, DWORD dwAttributes)
+{
+    DWORD dwFlags = kDisplayInFolder;
+    if ((m_nOptions & kFileSystemNames) && !IsCurrentFolder(CSIDL_BITBUCKET) && !(dwAttributes & SFGAO_FOLDER))
+        dwFlags = kDisplayParsing;
+    CVzPIDL::stat_StrRetToString(pFolder, pidlRelative, dwFlags, strText);
+    if (dwFlags == kDisplayParsing) {
+        if (IsClassIdName(strText))
+            CVzPIDL::stat_StrRetToString(pFolder, pidlRelative, kDisplayInFolder, strText);
+        else
+            strText = strText.Mid(strText.ReverseFind(_T('\\')) + 1);
+    }
+    item.pszText = const_cast<LPWSTR>(strText.GetString());
+    SHFILEINFOW info{};
+    const UINT nFlags = (dwAttributes & SFGAO_LINK) ? kIconFlags | SHGFI_LINKOVERLAY : kIconFlags;
+    item.iImage = static_cast<int>(::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pidlAbsolute.m_pidl), 0, &info,
+                                                    sizeof(info), nFlags));
+}
+
+void CVzShellListCtrl::InsertSpecialItem(bool bRoot)
+{
+    auto pData = new CVzShellItemData;
+    if (bRoot) {
+        pData->m_nKind = CVzShellItemData::kRoot;
+        pData->m_pidl.Attach(CVzPIDL::stat_Clone(CVzShellBase::g_pidlDesktop));
+    } else {
+        pData->m_nKind = CVzShellItemData::kParent;
+        pData->m_pidl.Attach(CVzPIDL::stat_CopyParent(m_pidlCurrent));
+    }
+    if (pData->m_pidl.IsEmpty()) {
+        delete pData;
+        return;
+    }
+    m_mapRecords.SetAt(pData, pData);
+    CString strText = bRoot ? _T("\\") : _T("..");
+    LVITEMW item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+    item.iItem = (!bRoot && (m_nOptions & kShowRootRow)) ? 1 : 0;
+    item.pszText = strText.GetBuffer();
+    item.lParam = reinterpret_cast<LPARAM>(pData);
+    SHFILEINFOW info{};
+    item.iImage = static_cast<int>(::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pData->m_pidl.m_pidl), 0, &info,
+                                                    sizeof(info), kIconFlags));
+    ::SendMessageW(m_hWnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    strText.ReleaseBuffer();
+}
+
+void CVzShellListCtrl::RemoveVanishedItems()
+{
+    int nSpecial = ((m_nOptions & kShowParentRow) ? 1 : 0) + ((m_nOptions & kShowRootRow) ? 1 : 0);
+    for (int i = GetItemCount() - 1; i >= nSpecial; --i) {
+        const CVzShellItemData* pData = GetItemRecord(i);
+        if (pData == nullptr || pData->m_nKind != CVzShellItemData::kOrdinary)
+            continue;
+        // A row without a file-system path (a virtual item) is kept; the fill checks it by its list.
+        const CString strPath = pData->m_pidl.GetFileSystemPath();
+        if (!strPath.IsEmpty() && ::GetFileAttributesW(strPath) == INVALID_FILE_ATTRIBUTES)
+            DeleteItem(i);
+    }
+}
+
+void CVzShellListCtrl::ApplyItemDisplayState(int nItem, DWORD dwAttributes)
+{
+    SetItemState(nItem, (dwAttributes & SFGAO_GHOSTED) ? LVIS_CUT : 0, LVIS_CUT);
+    UINT nOverlay = 0;
+    if (dwAttributes & SFGAO_LINK)
+        nOverlay = INDEXTOOVERLAYMASK(2);
+    else if (dwAttributes & SFGAO_SHARE)
+        nOverlay = INDEXTOOVERLAYMASK(1);
+    SetItemState(nItem, nOverlay, LVIS_OVERLAYMASK);
+}
+
+bool CVzShellListCtrl::ReadFileData(int nItem, FileData& data)
+{
+    data.bFound = false;
+    const CVzShellItemData* pData = GetItemRecord(nItem);
+    if (pData == nullptr || pData->m_nKind != CVzShellItemData::kOrdinary)
+        return false;
+    const CString strPath = pData->m_pidl.GetFileSystemPath();
+    if (strPath.IsEmpty())
+        return false;
+    HANDLE hFind = ::FindFirstFileW(strPath, &data.find);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return false;
+    ::FindClose(hFind);
+    data.bFound = true;
+    return true;
+}
+
+// ---- Columns and sorting ----
+
+void CVzShellListCtrl::UpdateItemColumns(int nItem, CVzShellItemData* pData, bool bHasFile, CFileFind&)
+{
+    if (!bHasFile)
+        return;
+    FileData data;
+    if (!ReadFileData(nItem, data))
+        return;
+    const int nColumns = static_cast<int>(::SendMessageW(ListView_GetHeader(m_hWnd), HDM_GETITEMCOUNT, 0, 0));
+    for (int nColumn = 0; nColumn < nColumns && nColumn < m_arrColumnKinds.GetSize(); ++nColumn) {
+        CString strText;
+        const WIN32_FIND_DATAW& find = data.find;
+        switch (m_arrColumnKinds[nColumn]) {
+        case kShellColumnSize:
+            if (!(pData->m_dwAttributes & SFGAO_FOLDER))
+                strText = FormatShellSize(Join(find.nFileSizeHigh, find.nFileSizeLow));
+            break;
+        case kShellColumnType: {
+            SHFILEINFOW info{};
+            ::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pData->m_pidl.m_pidl), 0, &info, sizeof(info),
+                             SHGFI_TYPENAME | SHGFI_PIDL);
+            strText = info.szTypeName;
+            break;
+        }
+        case kShellColumnModified:
+        case kShellColumnCreated:
+        case kShellColumnAccessed: {
+            const int nKind = m_arrColumnKinds[nColumn];
+            const FILETIME& utc = nKind == kShellColumnModified  ? find.ftLastWriteTime
+                                  : nKind == kShellColumnCreated ? find.ftCreationTime
+                                                                 : find.ftLastAccessTime;
+            FILETIME local{};
+            COleDateTime time;
+            if (::FileTimeToLocalFileTime(&utc, &local))
+                time = COleDateTime(local);
+            else
+                time.SetStatus(COleDateTime::invalid);
+            strText = FormatShellDateTime(time, m_dateOptions);
+            break;
+        }
+        case kShellColumnAttributes:
+            strText = FormatShellAttributes(find.dwFileAttributes);
+            break;
+        default:
+            break;
+        }
+        if (!strText.IsEmpty())
+            SetItemText(nItem, nColumn, strText);
+    }
+}
+
+void CVzShellListCtrl::SetFilePatterns(const CStringList& patterns)
+{
+    if (patterns.IsEmpty())
+        return;
+    m_listPatterns.RemoveAll();
+    for (POSITION pos = patterns.GetHeadPosition(); pos != nullptr;) {
+        CString strPattern = patterns.GetNext(pos);
+        strPattern.MakeLower();
+        m_listPatterns.AddTail(strPattern);
+    }
+}
+
+void CVzShellListCtrl::GetFilePatterns(CStringList& patterns) const
+{
+    patterns.RemoveAll();
+    for (POSITION pos = m_listPatterns.GetHeadPosition(); pos != nullptr;)
+        patterns.AddTail(m_listPatterns.GetNext(pos));
+}
+
+bool CVzShellListCtrl::MatchesFilePatterns(const CVzPIDL& pidl) const
+{
+    if (m_listPatterns.IsEmpty())
+        return false;
+    if (m_listPatterns.Find(_T("*.*")) != nullptr)
+        return true;
+    const CString strPath = pidl.GetFileSystemPath();
+    const CString strName = strPath.Mid(strPath.ReverseFind(_T('\\')) + 1);
+    const int nDot = strName.ReverseFind(_T('.'));
+    if (nDot < 0)
+        return false;
+    CString strExtension = strName.Mid(nDot);
+    strExtension.MakeLower();
+    return m_listPatterns.Find(_T("*") + strExtension) != nullptr;
+}
+
+int CVzShellListCtrl::CompareItems(const CVzListCtrlDataSortOrder& order, int nItemA, int nItemB)
+{
+    if (nItemA == nItemB)
+        return 0;
+    const CVzShellItemData* pA = GetItemRecord(nItemA);
+    const CVzShellItemData* pB = GetItemRecord(nItemB);
+    if (pA == nullptr)
+        return pB != nullptr ? 1 : 0;
+    if (pB == nullptr)
+        return -1;
+    if (pA->m_nKind != pB->m_nKind)
+        return pA->m_nKind > pB->m_nKind ? -1 : 1;
+    if (m_nOptions & kFoldersFirst) {
+        const bool bFolderA = (pA->m_dwAttributes & SFGAO_FOLDER) != 0, bFolderB = (pB->m_dwAttributes & SFGAO_FOLDER) != 0;
+        if (bFolderA != bFolderB)
+            return bFolderA ? -1 : 1;
+    }
+    FileData a, b;
+    const bool bHaveA = ReadFileData(nItemA, a), bHaveB = ReadFileData(nItemB, b);
+    for (int i = 0; i < order.GetCount(); ++i) {
+        const auto& rule = order.GetAt(i);
+        const int nColumn = static_cast<int>(rule.m_nColNo);
+        int nResult = 0;
+        bool bDecides = true;
+        switch (GetColumnKind(nColumn)) {
+        case kShellColumnSize: {
+            auto sizeOf = [](bool bHave, const FileData& d, const CVzShellItemData* p) -> ULONGLONG {
+                return bHave && !(p->m_dwAttributes & SFGAO_FOLDER)
+                           ? ShellSizeInKB(Join(d.find.nFileSizeHigh, d.find.nFileSizeLow))
+                           : 0;
+            };
+            nResult = Compare3(sizeOf(bHaveA, a, pA), sizeOf(bHaveB, b, pB));
+            break;
+        }
+        case kShellColumnModified:
+        case kShellColumnCreated:
+        case kShellColumnAccessed: {
+            const int nKind = GetColumnKind(nColumn);
+            auto timeOf = [nKind](bool bHave, const FileData& d) -> ULONGLONG {
+                if (!bHave)
+                    return 0;
+                const FILETIME& ft = nKind == kShellColumnModified  ? d.find.ftLastWriteTime
+                                     : nKind == kShellColumnCreated ? d.find.ftCreationTime
+                                                                    : d.find.ftLastAccessTime;
+                return Join(ft.dwHighDateTime, ft.dwLowDateTime);
+            };
+            nResult = Compare3(timeOf(bHaveA, a), timeOf(bHaveB, b));
+            break;
+        }
+        case kShellColumnAttributes:
+            nResult = Compare3(bHaveA ? ShellAttributesWeight(a.find.dwFileAttributes) : 0,
+                               bHaveB ? ShellAttributesWeight(b.find.dwFileAttributes) : 0);
+            break;
+        default:
+            nResult = Compare3(GetItemText(nItemA, nColumn).Compare(GetItemText(nItemB, nColumn)), 0);
+            bDecides = nResult != 0;
+            break;
+        }
+        if (bDecides)
+            return rule.IsAscending() ? nResult : -nResult;
+    }
+    return 0;
+}
+
+// ---- Commands ----
+
+bool CVzShellListCtrl::ExecuteItem(int nItem, UINT nSource)
+{
+    if (SendShellItemExecute(m_hWnd, nItem, nSource, 0))
+        return true;
+    if (nItem < 0) {
+        CList<int, int> selected;
+        CollectSelectedItems(selected, false);
+        if (selected.IsEmpty())
+            return false;
+        const bool bSeveral = selected.GetCount() > 1;
+        for (POSITION pos = selected.GetHeadPosition(); pos != nullptr;) {
+            const int nRow = selected.GetNext(pos);
+            const CVzShellItemData* pData = GetItemRecord(nRow);
+            if (bSeveral && pData != nullptr && pData->m_pidl.HasAttributes(SFGAO_FOLDER))
+                continue;
+            ExecuteItem(nRow, nSource);
+        }
+        return true;
+    }
+    const CVzShellItemData* pData = GetItemRecord(nItem);
+    if (pData == nullptr)
+        return false;
+    if (pData->m_nKind != CVzShellItemData::kOrdinary ||
+        (pData->m_pidl.GetAttributes(kExecuteAttributes) & SFGAO_FOLDER)) {
+        OpenFolderItem(CVzPIDL(pData->m_pidl));
+        return true;
+    }
+    if (!(m_nOptions & kExecuteDefault))
+        return false;
+    if (RunDefaultCommand(*pData))
+        return true;
+    CString strName = pData->m_pidl.GetDisplayName(nullptr, SHGDN_FORPARSING);
+    if (IsClassIdName(strName.Mid(strName.ReverseFind(_T('\\')) + 1))) {
+        return reinterpret_cast<INT_PTR>(::ShellExecuteW(::GetDesktopWindow(), nullptr, strName, nullptr, nullptr,
+                                                         SW_SHOW)) > 32;
+    }
+    CString strTarget = pData->m_pidl.GetFileSystemPath();
+    if (strTarget.IsEmpty())
+        strTarget = strName;
+    return !strTarget.IsEmpty() && OpenHyperlink(strTarget);
+}
+
+void CVzShellListCtrl::OpenFolderItem(const CVzPIDL& pidl)
+{
+    m_pidlPrevious = m_pidlCurrent;
+    if (NavigateTo(pidl, true))
+        FocusPreviousFolderItem();
+}
+
+void CVzShellListCtrl::FocusPreviousFolderItem()
+{
+    int nFocused = GetFocusedItem();
+    if (nFocused == 0 && (m_nOptions & kShowRootRow)) {
+        SetItemState(0, 0, LVIS_FOCUSED | LVIS_SELECTED);
+        nFocused = GetNextItem(0, LVNI_FOCUSED);
+    }
+    int nTarget = FindItemByPidl(m_pidlPrevious, false, (m_nOptions & kShowRootRow) ? 0 : -1);
+    if (nTarget < 0 && GetItemCount() > 0)
+        nTarget = 0;
+    if (nTarget >= 0 && nTarget != nFocused)
+        SetItemState(nTarget, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+    for (int i = GetNextItem(-1, LVNI_SELECTED); i >= 0; i = GetNextItem(i, LVNI_SELECTED)) {
+        if (i != nTarget)
+            SetItemState(i, 0, LVIS_SELECTED);
+    }
+}
+
+bool CVzShellListCtrl::GoUp()
+{
+    if (m_pidlCurrent.IsEmpty() || m_pidlCurrent.IsDesktop())
+        return m_pidlCurrent.IsDesktop();
+    m_pidlPrevious = m_pidlCurrent;
+    CVzPIDL parent;
+    parent.Attach(CVzPIDL::stat_CopyParent(m_pidlCurrent));
+    if (!NavigateTo(parent, true))
+        return false;
+    FocusPreviousFolderItem();
+    return true;
+}
+
+bool CVzShellListCtrl::IsSpecialItem(int nItem)
+{
+    const CVzShellItemData* pData = GetItemRecord(nItem);
+    if (pData == nullptr)
+        return false;
+    return pData->m_nKind != CVzShellItemData::kOrdinary || IsSpecialShellLocation(m_hWnd, pData->m_pidl);
+}
+
+void CVzShellListCtrl::RemoveSpecialItems(CList<int, int>& items)
+{
+    for (POSITION pos = items.GetHeadPosition(); pos != nullptr;) {
+        const POSITION posThis = pos;
+        if (IsSpecialItem(items.GetNext(pos)))
+            items.RemoveAt(posThis);
+    }
+}
+
+CStringArray& CVzShellListCtrl::CollectDeletablePaths(const CList<int, int>& items, CStringArray& paths)
+{
+    paths.RemoveAll();
+    for (POSITION pos = items.GetHeadPosition(); pos != nullptr;) {
+        const int nItem = items.GetNext(pos);
+        const CVzShellItemData* pData = GetItemRecord(nItem);
+        if (pData == nullptr || IsSpecialItem(nItem))
+            continue;
+        const CString strPath = DeletableShellPath(m_hWnd, pData->m_pidl);
+        if (!strPath.IsEmpty())
+            paths.Add(strPath);
+    }
+    return paths;
+}
+
+void CVzShellListCtrl::DeleteSelectedItems()
+{
+    CList<int, int> selected;
+    CollectSelectedItems(selected, false);
+    CStringArray paths;
+    if (CollectDeletablePaths(selected, paths).IsEmpty())
+        return;
+    const HWND hWnd = m_hWnd;
+    DeleteToRecycleBin(hWnd, paths);
+    if (!::IsWindow(hWnd))
+        return;
+    if (::GetFocus() != hWnd)
+        ::SetFocus(hWnd);
+    if (!(m_nOptions & kWatchFolder) || !IsWatchableLocation())
+        Refresh();
+}
+
+bool CVzShellListCtrl::OnEndLabelEdit(NMLVDISPINFOW& info)
+{
+    if (info.item.pszText == nullptr)
+        return false;
+    CString strNew = info.item.pszText;
+    strNew.Trim(_T(" "));
+    const int nItem = info.item.iItem;
+    CVzShellItemData* pData = GetItemRecord(nItem);
+    if (pData == nullptr || strNew == GetItemText(nItem, 0) || strNew.IsEmpty())
+        return false;
+    IShellFolder* pParent = nullptr;
+    LPITEMIDLIST pidlLast = nullptr;
+    if (FAILED(CVzPIDL::stat_BindToParent(pData->m_pidl, IID_IShellFolder, reinterpret_cast<void**>(&pParent),
+                                          &pidlLast)))
+        return false;
+    LPITEMIDLIST pidlNew = nullptr;
+    const HRESULT hr = pParent->SetNameOf(NULL, pidlLast, strNew, SHGDN_NORMAL, &pidlNew);
+    pParent->Release();
+    CVzPIDL::stat_Free(pidlLast);
+    if (FAILED(hr) || pidlNew == nullptr)
+        return false;
+    CVzPIDL relative;
+    relative.Attach(pidlNew);
+    pData->m_pidl.AssignCombined(m_pidlCurrent, relative);
+    SetItemText(nItem, 0, strNew);
+    SortByCurrentOrder(0, -1);
+    return true;
+}
+
+LRESULT CVzShellListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == CVzShellBase::g_nMsgUpdateItemContent) {
+        OnUpdateItemContent();
+        return 0;
+    }
+    if (message == CVzShellBase::g_nMsgDelayFocusPIDL) {
+        CVzPIDL target;
+        if (m_delayFocus.Take(target))
+            OnDelayFocusPIDL(target);
+        return 0;
+    }
+    switch (message) {
+    case WM_CREATE: {
+        const LRESULT lResult = CVzListCtrl::WindowProc(message, wParam, lParam);
+        if (lResult != -1)
+            InitializeView();
+        return lResult;
+    }
+    case WM_KEYDOWN:
+        switch (wParam) {
+        case VK_BACK:
+            if (m_pidlCurrent.IsDesktop() || GoUp())
+                return 0;
+            break;
+        case VK_RETURN:
+            if (m_bMenuOpen)
+                break;
+            ExecuteItem(-1, WM_KEYDOWN);
+            return 0;
+        case VK_DELETE:
+            DeleteSelectedItems();
+            return 0;
+        case VK_F5:
+            Refresh();
+            return 0;
+        case 'R':
+            if (::GetKeyState(VK_CONTROL) < 0)
+                Refresh();
+            return 0;
+        default:
+            break;
+        }
+        break;
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wParam) == m_hWnd) {
+            OnContextMenu(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+            return 0;
+        }
+        break;
+    case WM_COMMAND:
+        if (LOWORD(wParam) >= CVzSCM::kFirstCommand && LOWORD(wParam) <= CVzSCM::kLastCommand) {
+            m_scm.InvokeCommand(LOWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_LBUTTONDBLCLK: {
+        LVHITTESTINFO hit{};
+        hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        const int nItem = HitTest(&hit);
+        if (nItem >= 0) {
+            SetItemSelected(nItem, true);
+            ExecuteItem(-1, WM_LBUTTONDBLCLK);
+        }
+        return 0;
+    }
+    case LVM_EDITLABELW: {
+        const CVzShellItemData* pData = GetItemRecord(static_cast<int>(wParam));
+        if (pData == nullptr || pData->m_nKind != CVzShellItemData::kOrdinary)
+            return 0;
+        break;
+    }
+    default:
+        break;
+    }
+    return CVzListCtrl::WindowProc(message, wParam, lParam);
+}
+
+BOOL CVzShellListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_NOTIFY) {
+        auto pHeader = reinterpret_cast<NMHDR*>(lParam);
+        switch (pHeader->code) {
+        case LVN_DELETEITEM: {
+            auto pView = reinterpret_cast<NMLISTVIEW*>(lParam);
+            DeleteRecord(reinterpret_cast<CVzShellItemData*>(pView->lParam));
+            break;
+        }
+        case LVN_DELETEALLITEMS:
+            DeleteAllRecords();
+            // Keep the per-item notices off: every record is gone already.
+            if (pResult != nullptr)
+                *pResult = TRUE;
+            return TRUE;
+        case LVN_BEGINLABELEDITW: {
+            auto pInfo = reinterpret_cast<NMLVDISPINFOW*>(lParam);
+            const CVzShellItemData* pData = GetItemRecord(pInfo->item.iItem);
+            const bool bRefuse = pData == nullptr || pData->m_nKind != CVzShellItemData::kOrdinary ||
+                                 !pData->m_pidl.HasAttributes(SFGAO_CANRENAME);
+            if (pResult != nullptr)
+                *pResult = bRefuse ? 1 : 0;
+            return TRUE;
+        }
+        case LVN_ENDLABELEDITW:
+            if (pResult != nullptr)
+                *pResult = OnEndLabelEdit(*reinterpret_cast<NMLVDISPINFOW*>(lParam)) ? 1 : 0;
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    return CVzListCtrl::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+bool CVzShellListCtrl::RunDefaultCommand(const CVzShellItemData& data)
+{
+    IShellFolder* pFolder = data.m_pidl.GetParentFolder();
+    if (pFolder == nullptr)
+        return false;
+    CMenu menu;
+    bool bDone = false;
+    m_scm.SetOwner(this);
+    if (menu.CreatePopupMenu() && m_scm.CreateForItem(pFolder, data.m_pidl) &&
+        m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, CMF_EXPLORE | CMF_CANRENAME)) {
+        const UINT nDefault = ::GetMenuDefaultItem(menu.GetSafeHmenu(), FALSE, 0);
+        bDone = nDefault != static_cast<UINT>(-1) && m_scm.InvokeCommand(nDefault);
+    }
+    m_scm.UnhookOwner();
+    pFolder->Release();
+    return bDone;
+}
+
+void CVzShellListCtrl::OnContextMenu(CPoint ptScreen)
+{
+    if (m_bMenuOpen || !(m_nOptions & kContextMenu))
+        return;
+    if (ptScreen.x == -1 && ptScreen.y == -1) {
+        // From the keyboard: at the focused row, else at the list's corner.
+        CRect rcItem(0, 0, 0, 0);
+        const int nFocused = GetFocusedItem();
+        if (nFocused >= 0)
+            GetItemRect(nFocused, &rcItem, LVIR_LABEL);
+        ptScreen = rcItem.CenterPoint();
+        ClientToScreen(&ptScreen);
+    }
+    CPoint ptClient = ptScreen;
+    ScreenToClient(&ptClient);
+    CList<int, int> selected;
+    CollectSelectedItems(selected, false);
+    UINT nHitFlags = 0;
+    const int nHit = HitTest(ptClient, &nHitFlags);
+    m_scm.SetOwner(this);
+    bool bPrepared = false;
+    UINT nFlags = CMF_NORMAL;
+    IShellFolder* pFolder = nullptr;
+    if (selected.GetCount() <= 1) {
+        const CVzShellItemData* pData = (nHitFlags & LVHT_ONITEM) ? GetItemRecord(nHit) : nullptr;
+        if (pData != nullptr && pData->m_nKind == CVzShellItemData::kOrdinary) {
+            pFolder = pData->m_pidl.GetParentFolder();
+            bPrepared = pFolder != nullptr && m_scm.CreateForItem(pFolder, pData->m_pidl);
+            nFlags = CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT;
+        } else if (pData == nullptr && !m_pidlCurrent.IsEmpty()) {
+            pFolder = m_pidlCurrent.GetParentFolder();
+            bPrepared = pFolder != nullptr && m_scm.CreateForItem(pFolder, m_pidlCurrent);
+            nFlags = CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT | CMF_VERBSONLY;
+        }
+    } else {
+        // Several rows: the special rows have no menu of their own; all rows share the first's folder.
+        std::vector<LPCITEMIDLIST> items;
+        bool bSpecial = false;
+        for (POSITION pos = selected.GetHeadPosition(); pos != nullptr;) {
+            const int nRow = selected.GetNext(pos);
+            bSpecial = bSpecial || IsSpecialItem(nRow);
+            if (const CVzShellItemData* pData = GetItemRecord(nRow); pData != nullptr) {
+                if (pFolder == nullptr)
+                    pFolder = pData->m_pidl.GetParentFolder();
+                items.push_back(pData->m_pidl.GetLastItem());
+            }
+        }
+        bPrepared = !bSpecial && pFolder != nullptr &&
+                    m_scm.CreateForItems(pFolder, items.data(), static_cast<UINT>(items.size()));
+    }
+    if (::GetKeyState(VK_SHIFT) < 0)
+        nFlags |= CMF_EXTENDEDVERBS;
+    CMenu menu;
+    if (bPrepared && menu.CreatePopupMenu() &&
+        m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags)) {
+        m_bMenuOpen = true;
+        const UINT nId = ::TrackPopupMenu(menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_RIGHTBUTTON, ptScreen.x,
+                                          ptScreen.y, 0, m_hWnd, nullptr);
+        if (nId >= CVzSCM::kFirstCommand && nId <= CVzSCM::kLastCommand)
+            SendMessage(WM_COMMAND, nId, 0);
+        m_bMenuOpen = false;
+    }
+    m_scm.UnhookOwner();
+    if (pFolder != nullptr)
+        pFolder->Release();
+}
+
+bool CVzShellListCtrl::IsCurrentFolder(int nCsidl) const
+{
+    return ShellSpecialFolderEquals(m_hWnd, nCsidl, m_pidlCurrent);
+}
+
+void CVzShellListCtrl::DeleteRecord(CVzShellItemData* pData)
+{
+    void* pKnown = nullptr;
+    if (pData != nullptr && m_mapRecords.Lookup(pData, pKnown)) {
+        m_mapRecords.RemoveKey(pData);
+        delete pData;
+    }
+}
+
+void CVzShellListCtrl::DeleteAllRecords()
+{
+    for (POSITION pos = m_mapRecords.GetStartPosition(); pos != nullptr;) {
+        void* pKey = nullptr;
+        void* pValue = nullptr;
+        m_mapRecords.GetNextAssoc(pos, pKey, pValue);
+        delete static_cast<CVzShellItemData*>(pKey);
+    }
+    m_mapRecords.RemoveAll();
+}
+
+// ---- Watch ----
+
+CString CVzShellListCtrl::GetWatchPath()
+{
+    CSingleLock lock(&m_csWatchPath, TRUE);
+    return m_strWatchPath;
+}
+
+HWND CVzShellListCtrl::GetNotifyWindow()
+{
+    return m_hWnd;
+}
+
+bool CVzShellListCtrl::IsWatchableLocation() const
+{
+    return m_pidlCurrent.IsWatchableLocation();
+}
+
+void CVzShellListCtrl::OnUpdateItemContent()
+{
+    MSG msg;
+    const UINT nMsg = CVzShellBase::g_nMsgUpdateItemContent;
+    if (::PeekMessageW(&msg, m_hWnd, nMsg, nMsg, PM_NOREMOVE)) {
+        while (::PeekMessageW(&msg, m_hWnd, nMsg, nMsg, PM_REMOVE))
+            ;
+        ::PostMessageW(m_hWnd, nMsg, 0, 0);
+        return;
+    }
+    const CVzPIDL pidl(m_pidlCurrent);
+    NavigateTo(pidl, false);
+}

@@ -1,0 +1,131 @@
+// CVzShellListCtrl: the toolkit list view of one folder of the shell namespace: names, system icons and
+// detail columns, folders first, a file-type filter, moves into folders and up, rename in place,
+// delete to the Recycle Bin, and an in-place refresh when the folder changes on disk (it is its own
+// directory watch). The file dialog hosts it beside the folder tree and the location combo.
+#pragma once
+
+#include "ShellListColumns.h"
+#include "VzListCtrl.h"
+#include "VzShellBase.h"
+#include "VzShellDelayFocus.h"
+#include "VzShellItemData.h"
+#include "VzSCM.h"
+#include "VzSWDC.h"
+
+#include <afxmt.h>
+#include <afxtempl.h>
+
+class CFileFind;
+
+class CVzShellListCtrl : public CVzListCtrl, public CVzShellLock, public CVzSWDC
+{
+public:
+    // Option bits (m_nOptions).
+    static constexpr BYTE kShowParentRow = 0x01, kShowRootRow = 0x02, kFoldersFirst = 0x04, kListFiles = 0x08,
+                          kWatchFolder = 0x10, kFileSystemNames = 0x20, kExecuteDefault = 0x40,
+                          kContextMenu = 0x80;
+    static constexpr BYTE kDefaultOptions = kFoldersFirst | kListFiles | kWatchFolder | kFileSystemNames | kContextMenu;
+    // The location filter's only bit: hide My Computer's items without a path and Network's leaves.
+    static constexpr BYTE kFilterLocations = 0x01;
+    static constexpr int kColumnWidth = 120;
+    static constexpr UINT kCaptionBaseId = 30780;
+
+    static const UINT g_nMsgShellLocationChanged;
+
+    CVzShellListCtrl();
+    ~CVzShellListCtrl() override;
+
+    // ---- Moving ----
+    virtual bool NavigateTo(LPCITEMIDLIST pidl, bool bReset);
+    void Refresh();
+    bool DelayFocusPIDL(LPCITEMIDLIST pidl);
+    bool OnDelayFocusPIDL(LPCITEMIDLIST pidl);
+    const CVzPIDL& GetCurrentFolder() const { return m_pidlCurrent; }
+    // The row showing the list (relative to the current folder with bRelative) after nStart; -1 when none.
+    int FindItemByPidl(LPCITEMIDLIST pidl, bool bRelative, int nStart);
+    CVzShellItemData* GetItemRecord(int nItem) const;
+
+    // ---- Columns and filter ----
+    virtual CString GetColumnCaption(int nKind);
+    virtual void InsertColumns();
+    virtual void SetFilePatterns(const CStringList& patterns);
+    virtual void GetFilePatterns(CStringList& patterns) const;
+    bool MatchesFilePatterns(const CVzPIDL& pidl) const;
+    int GetColumnKind(int nColumn) const;
+
+    // ---- Commands ----
+    virtual bool ExecuteItem(int nItem, UINT nSource);
+    virtual bool IsSpecialItem(int nItem);
+    virtual void RemoveSpecialItems(CList<int, int>& items);
+    virtual void DeleteSelectedItems();
+    // The paths the deletion hands to the shell: special rows, rows without a file-system path and
+    // volume roots are left out.
+    CStringArray& CollectDeletablePaths(const CList<int, int>& items, CStringArray& paths);
+
+    int CompareItems(const CVzListCtrlDataSortOrder& order, int nItemA, int nItemB) override;
+
+    // ---- Watch ----
+    CString GetWatchPath() override;
+    HWND GetNotifyWindow() override;
+    HWND ShellGetOwnerWindow() const override { return m_hWnd; }
+    virtual bool IsWatchableLocation() const;
+
+    BYTE m_nOptions = kDefaultOptions;
+    DWORD m_dwAnyOfAttributes = SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR;
+    DWORD m_dwRequiredAttributes = 0;
+    DWORD m_dwExcludedAttributes = 0;
+    BYTE m_nLocationFilter = kFilterLocations;
+    ShellListDateOptions m_dateOptions;
+    CArray<int, int> m_arrColumnKinds;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void PreSubclassWindow() override;
+    void PostNcDestroy() override;
+
+private:
+    // Image lists and columns, once per window.
+    void InitializeView();
+    struct FillContext;
+    struct FileData;
+    bool Enumerate(IShellFolder* pFolder, DWORD dwFlags, IEnumIDList** ppEnum) const;
+    bool FillFromEnumerator(IEnumIDList* pEnum, FillContext& context);
+    void PrepareItemDisplay(LVITEMW& item, CString& strText, const CVzPIDL& pidlAbsolute, IShellFolder* pFolder,
+                            LPCITEMIDLIST pidlRelative, DWORD dwAttributes);
+    void InsertSpecialItem(bool bRoot);
+    void RemoveVanishedItems();
+    void UpdateItemColumns(int nItem, CVzShellItemData* pData, bool bHasFile, CFileFind& finder);
+    void ApplyItemDisplayState(int nItem, DWORD dwAttributes);
+    bool ReadFileData(int nItem, FileData& data);
+    void OnUpdateItemContent();
+    void OpenFolderItem(const CVzPIDL& pidl);
+    void FocusPreviousFolderItem();
+    bool GoUp();
+    bool OnEndLabelEdit(NMLVDISPINFOW& info);
+    void OnContextMenu(CPoint ptScreen);
+    // The shell's default command of the row, run through its context menu; false when it has none.
+    bool RunDefaultCommand(const CVzShellItemData& data);
+    bool IsCurrentFolder(int nCsidl) const;
+    void DeleteRecord(CVzShellItemData* pData);
+    void DeleteAllRecords();
+
+    // A failed move goes back to the folder shown before, and when that fails too, to the desktop.
+    static constexpr int kMaxFallbacks = 2;
+
+    CVzShellDelayFocus m_delayFocus;
+    CVzSCM m_scm;
+    bool m_bMenuOpen = false;
+    bool m_bBusy = false;
+    bool m_bViewInitialized = false;
+    int m_nFallbackDepth = 0;
+    CStringList m_listPatterns;
+    CVzPIDL m_pidlCurrent;
+    CVzPIDL m_pidlPrevious;
+    IShellFolder* m_pCurrentFolder = nullptr;
+    CMapPtrToPtr m_mapRecords;
+    // The watcher thread reads the watched path; it is set under this lock when watching starts, so the
+    // current folder list the user-interface thread replaces is never read there.
+    CCriticalSection m_csWatchPath;
+    CString m_strWatchPath;
+};
