@@ -1,0 +1,59 @@
+#include "PropSelectMisc.h"
+
+#include "VzGridCellComboBox.h"
+
+IMPLEMENT_SERIAL(CPropSelectMisc, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)
+
+CPropSelectMisc::CPropSelectMisc(LPCTSTR pszCaption, LPCTSTR pszDescription,
+                                 const std::vector<MiscChoice>& entries, int nSelected, DWORD dwAction)
+    : CVzPropertyValue(pszCaption), m_entries(entries)
+{
+    SetDescription(pszDescription);
+    SetData(dwAction);
+    if (auto* pCombo = static_cast<CVzGridCellComboBox*>(CreateValueCell(RUNTIME_CLASS(CVzGridCellComboBox)))) {
+        pCombo->SetRestrictToItems(true);
+        pCombo->ModifyStyle(kVzCellStyleAlignRight, kVzCellStyleReadOnly);
+        for (const MiscChoice& entry : m_entries) {
+            const int nIndex = pCombo->AddItem(entry.m_text, entry.m_dwData);
+            if (CVzGridCellComboBox::ITEM_INFO* pInfo = pCombo->GetItemInfo(nIndex))
+                pInfo->bEnabled = entry.m_bEnabled;
+        }
+        if (!m_entries.empty())
+            pCombo->SetCurSel(nSelected, true);
+    }
+    ResetDefaultFromValue();
+}
+
+CVzGridCellComboBox* CPropSelectMisc::Combo()
+{
+    CVzGridCell* pCell = GetValueCell();
+    return pCell && pCell->IsKindOf(RUNTIME_CLASS(CVzGridCellComboBox)) ? static_cast<CVzGridCellComboBox*>(pCell)
+                                                                         : nullptr;
+}
+
+bool CPropSelectMisc::HasSelection()
+{
+    CVzGridCellComboBox* pCombo = Combo();
+    return pCombo && pCombo->GetItemInfo(pCombo->GetCurSel()) != nullptr;
+}
+
+DWORD CPropSelectMisc::GetSelectedData()
+{
+    CVzGridCellComboBox* pCombo = Combo();
+    const CVzGridCellComboBox::ITEM_INFO* pInfo = pCombo ? pCombo->GetItemInfo(pCombo->GetCurSel()) : nullptr;
+    return pInfo ? pInfo->dwValue : 0;
+}
+
+void CPropSelectMisc::SelectByData(DWORD dwData)
+{
+    CVzGridCellComboBox* pCombo = Combo();
+    if (!pCombo)
+        return;
+    for (int i = 0; i < pCombo->GetCount(); ++i) {
+        if (pCombo->GetItemInfo(i)->dwValue == dwData) {
+            pCombo->SetCurSel(i, true);
+            ResetDefaultFromValue();
+            return;
+        }
+    }
+}
