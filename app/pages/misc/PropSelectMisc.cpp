@@ -6,19 +6,19 @@ IMPLEMENT_SERIAL(CPropSelectMisc, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)
 
 CPropSelectMisc::CPropSelectMisc(LPCTSTR pszCaption, LPCTSTR pszDescription,
                                  const std::vector<MiscChoice>& entries, int nSelected, DWORD dwAction)
-    : CVzPropertyValue(pszCaption), m_entries(entries)
+    : CVzPropertyValue(pszCaption)
 {
     SetDescription(pszDescription);
     SetData(dwAction);
     if (auto* pCombo = static_cast<CVzGridCellComboBox*>(CreateValueCell(RUNTIME_CLASS(CVzGridCellComboBox)))) {
         pCombo->SetRestrictToItems(true);
         pCombo->ModifyStyle(kVzCellStyleAlignRight, kVzCellStyleReadOnly);
-        for (const MiscChoice& entry : m_entries) {
+        for (const MiscChoice& entry : entries) {
             const int nIndex = pCombo->AddItem(entry.m_text, entry.m_dwData);
             if (CVzGridCellComboBox::ITEM_INFO* pInfo = pCombo->GetItemInfo(nIndex))
                 pInfo->bEnabled = entry.m_bEnabled;
         }
-        if (!m_entries.empty())
+        if (!entries.empty())
             pCombo->SetCurSel(nSelected, true);
     }
     ResetDefaultFromValue();
@@ -29,6 +29,18 @@ CVzGridCellComboBox* CPropSelectMisc::Combo()
     CVzGridCell* pCell = GetValueCell();
     return pCell && pCell->IsKindOf(RUNTIME_CLASS(CVzGridCellComboBox)) ? static_cast<CVzGridCellComboBox*>(pCell)
                                                                          : nullptr;
+}
+
+std::vector<MiscChoice> CPropSelectMisc::GetEntries()
+{
+    std::vector<MiscChoice> entries;
+    if (CVzGridCellComboBox* pCombo = Combo()) {
+        for (int i = 0; i < pCombo->GetCount(); ++i) {
+            const CVzGridCellComboBox::ITEM_INFO* pInfo = pCombo->GetItemInfo(i);
+            entries.push_back({pInfo->strText, pInfo->dwValue, pInfo->bEnabled});
+        }
+    }
+    return entries;
 }
 
 bool CPropSelectMisc::HasSelection()

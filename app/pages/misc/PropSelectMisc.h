@@ -24,7 +24,8 @@ public:
     CPropSelectMisc(LPCTSTR pszCaption, LPCTSTR pszDescription, const std::vector<MiscChoice>& entries,
                     int nSelected, DWORD dwAction);
 
-    const std::vector<MiscChoice>& GetEntries() const { return m_entries; }
+    // The entries as the value cell lists them, so that a row loaded from an archive answers alike.
+    std::vector<MiscChoice> GetEntries();
     // The item data of the selected entry, 0 without a selection.
     DWORD GetSelectedData();
     bool HasSelection();
@@ -37,6 +38,4 @@ protected:
 
 private:
     CVzGridCellComboBox* Combo();
-
-    std::vector<MiscChoice> m_entries;
 };

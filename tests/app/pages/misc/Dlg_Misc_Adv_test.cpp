@@ -4,6 +4,8 @@
 // refused write, and the loss of the meter.
 #include "Dlg_Misc_Adv.h"
 
+#include "AfxArchive.h"
+#include "AfxMemFile.h"
 #include "PageFixture.h"
 #include "PagesResource.h"
 #include "PropSelectMisc.h"
@@ -297,4 +299,37 @@ TEST_F(MiscPageTest, LoadAndPollingShowTheMetersValues)
     EXPECT_EQ(Shown(0), L"On");
     EXPECT_EQ(Shown(1), L"Slow");
     EXPECT_FALSE(Row(0)->IsModified());
+}
+
+// The rows are archived and created again by their class names, with their entries and values.
+TEST_F(MiscPageTest, RowsSurviveAnArchiveRoundTrip)
+{
+    metertest::MapLink link(MakeMeter());
+    Event(CAnyCalib::kEventConnected);
+    EditRow(2, L"1000");
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        page.m_store.Serialize(ar);
+        ar.Close();
+    }
+    file.SeekToBegin();
+    CMiscStore loaded;
+    {
+        CArchive ar(&file, CArchive::load);
+        loaded.Serialize(ar);
+    }
+    ASSERT_EQ(loaded.GetChildCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        CVzPropertyItem* pRow = loaded.GetChildAt(i);
+        EXPECT_EQ(pRow->GetRuntimeClass(), Row(i)->GetRuntimeClass()) << i;
+        EXPECT_EQ(pRow->GetName(), Row(i)->GetName()) << i;
+        EXPECT_EQ(pRow->GetValueText(), Row(i)->GetValueText()) << i;
+        EXPECT_EQ(pRow->IsModified(), Row(i)->IsModified()) << i;
+    }
+    auto* pFilter = DYNAMIC_DOWNCAST(CPropSelectMisc, loaded.GetChildAt(1));
+    ASSERT_NE(pFilter, nullptr);
+    EXPECT_EQ(pFilter->GetEntries().size(), 3u);
+    EXPECT_EQ(pFilter->GetSelectedData(), 1u);
+    EXPECT_TRUE(loaded.GetChildAt(2)->IsModified());
 }
