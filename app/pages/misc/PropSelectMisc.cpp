@@ -10,7 +10,8 @@ CPropSelectMisc::CPropSelectMisc(LPCTSTR pszCaption, LPCTSTR pszDescription,
 {
     SetDescription(pszDescription);
     SetData(dwAction);
-    if (auto* pCombo = static_cast<CVzGridCellComboBox*>(CreateValueCell(RUNTIME_CLASS(CVzGridCellComboBox)))) {
+    if (auto* pCombo =
+            static_cast<CVzGridCellComboBox*>(CreateValueCell(RUNTIME_CLASS(CVzGridCellComboBox)))) {
         pCombo->SetRestrictToItems(true);
         pCombo->ModifyStyle(kVzCellStyleAlignRight, kVzCellStyleReadOnly);
         for (const MiscChoice& entry : entries) {
@@ -27,8 +28,9 @@ CPropSelectMisc::CPropSelectMisc(LPCTSTR pszCaption, LPCTSTR pszDescription,
 CVzGridCellComboBox* CPropSelectMisc::Combo()
 {
     CVzGridCell* pCell = GetValueCell();
-    return pCell && pCell->IsKindOf(RUNTIME_CLASS(CVzGridCellComboBox)) ? static_cast<CVzGridCellComboBox*>(pCell)
-                                                                         : nullptr;
+    return pCell && pCell->IsKindOf(RUNTIME_CLASS(CVzGridCellComboBox))
+               ? static_cast<CVzGridCellComboBox*>(pCell)
+               : nullptr;
 }
 
 std::vector<MiscChoice> CPropSelectMisc::GetEntries()

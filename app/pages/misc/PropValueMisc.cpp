@@ -28,7 +28,7 @@ CVzGridCellNumber* CPropValueMisc::Number()
 {
     CVzGridCell* pCell = GetValueCell();
     return pCell && pCell->IsKindOf(RUNTIME_CLASS(CVzGridCellNumber)) ? static_cast<CVzGridCellNumber*>(pCell)
-                                                                       : nullptr;
+                                                                      : nullptr;
 }
 
 double CPropValueMisc::GetNumber()

@@ -62,7 +62,10 @@ class CProbeWnd : public CWnd
 public:
     static constexpr UINT kRunStep = WM_APP + 7;
 
-    bool CreateMessageOnly() { return CreateEx(0, _T("Static"), _T(""), 0, CRect(), CWnd::FromHandle(HWND_MESSAGE), 0); }
+    bool CreateMessageOnly()
+    {
+        return CreateEx(0, _T("Static"), _T(""), 0, CRect(), CWnd::FromHandle(HWND_MESSAGE), 0);
+    }
     void Post(std::function<void()> step)
     {
         m_steps.push_back(std::move(step));
@@ -111,7 +114,8 @@ protected:
     std::wstring Shown(int index)
     {
         CString text;
-        if (CVzGridCell* pCell = Grid().GetRowCell(Grid().FindNodeOfItem(Row(index)), CVzPropertyGridWnd::kValueColumn))
+        if (CVzGridCell* pCell =
+                Grid().GetRowCell(Grid().FindNodeOfItem(Row(index)), CVzPropertyGridWnd::kValueColumn))
             pCell->GetText(text);
         return LPCWSTR(text);
     }
@@ -221,7 +225,8 @@ TEST_F(MiscPageTest, SetWritesOnlyTheRowsTheUserChanged)
         const char* name;
         double x, y, z;
     };
-    const Write writes[] = {{"Misc1_Value", 0, kNoValue, -1}, {"Misc2_Value", 3, kNoValue, 2}, {"Misc3_Value", 3, 990.5, -1}};
+    const Write writes[] = {
+        {"Misc1_Value", 0, kNoValue, -1}, {"Misc2_Value", 3, kNoValue, 2}, {"Misc3_Value", 3, 990.5, -1}};
     ASSERT_EQ(link.m_writes.size(), std::size(writes));
     for (size_t i = 0; i < std::size(writes); ++i) {
         EXPECT_EQ(link.m_writes[i].name, writes[i].name) << i;
