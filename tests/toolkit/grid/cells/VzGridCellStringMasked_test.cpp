@@ -46,7 +46,11 @@ TEST(VzGridCellStringMasked, ArchiveFormAndRulesThatCheckAgain)
     CVzGridCellString text;
     std::vector<BYTE> expected = StoredBytes([&](CArchive& ar) { text.Serialize(ar); });
     CellBytes tail;
-    tail.Dwords({CVzGridCellStringMasked::kArchivedSelectNextGroup, L'_'}).Text(L"#-@").Dword(3);
+    ASSERT_TRUE(cell.GetFlag1()) << "prompts are shown by default";
+    tail.Dwords({CVzGridCellStringMasked::kArchivedSelectNextGroup | CVzGridCellStringMasked::kArchivedShowPrompts,
+                 L'_'})
+        .Text(L"#-@")
+        .Dword(3);
     for (const wchar_t ch : {L'#', L'@', L'$'})
         tail.Dwords({DWORD(ch), 0xFFFFFFFF});
     expected.insert(expected.end(), tail.Get().begin(), tail.Get().end());
