@@ -178,7 +178,7 @@ void CDlg_Misc_Adv::UpdateValues()
                 bChanged = true;
             }
         } else if (auto* pSelect = DYNAMIC_DOWNCAST(CPropSelectMisc, pRow);
-                   pSelect && pSelect->GetSelectedData() != MeterSelection(param)) {
+                   pSelect && pSelect->GetSelectedData(0) != MeterSelection(param)) {
             pSelect->SelectByData(MeterSelection(param));
             bChanged = true;
         }
@@ -221,9 +221,9 @@ void CDlg_Misc_Adv::OnSet()
             continue;
         }
         auto* pSelect = DYNAMIC_DOWNCAST(CPropSelectMisc, pRow);
-        if (!pSelect || !pSelect->HasSelection() || pSelect->GetSelectedData() == MeterSelection(param))
+        if (!pSelect || !pSelect->HasSelection() || pSelect->GetSelectedData(0) == MeterSelection(param))
             continue;
-        const DWORD selected = pSelect->GetSelectedData();
+        const DWORD selected = pSelect->GetSelectedData(0);
         if (param.m_type == kTypeList)
             bDone = misc.SetValue(i, kNoChoice, kNoValue, int32_t(selected)) && bDone;
         else

@@ -2,17 +2,13 @@
 
 #include "VzGridCellComboBox.h"
 
-IMPLEMENT_SERIAL(CPropSelectMisc, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CPropSelectMisc, CPropSelect, VERSIONABLE_SCHEMA | 1)
 
 CPropSelectMisc::CPropSelectMisc(LPCTSTR pszCaption, LPCTSTR pszDescription,
                                  const std::vector<MiscChoice>& entries, int nSelected, DWORD dwAction)
-    : CVzPropertyValue(pszCaption)
+    : CPropSelect(pszCaption, pszDescription, dwAction)
 {
-    SetDescription(pszDescription);
-    SetData(dwAction);
-    if (auto* pCombo =
-            static_cast<CVzGridCellComboBox*>(CreateValueCell(RUNTIME_CLASS(CVzGridCellComboBox)))) {
-        pCombo->SetRestrictToItems(true);
+    if (CVzGridCellComboBox* pCombo = Combo()) {
         pCombo->ModifyStyle(kVzCellStyleAlignRight, kVzCellStyleReadOnly);
         for (const MiscChoice& entry : entries) {
             const int nIndex = pCombo->AddItem(entry.m_text, entry.m_dwData);
@@ -23,6 +19,11 @@ CPropSelectMisc::CPropSelectMisc(LPCTSTR pszCaption, LPCTSTR pszDescription,
             pCombo->SetCurSel(nSelected, true);
     }
     ResetDefaultFromValue();
+}
+
+void CPropSelectMisc::ApplyFromCell(CVzGridCell* pCell)
+{
+    CVzPropertyValue::ApplyFromCell(pCell);
 }
 
 CVzGridCellComboBox* CPropSelectMisc::Combo()
@@ -49,25 +50,4 @@ bool CPropSelectMisc::HasSelection()
 {
     CVzGridCellComboBox* pCombo = Combo();
     return pCombo && pCombo->GetItemInfo(pCombo->GetCurSel()) != nullptr;
-}
-
-DWORD CPropSelectMisc::GetSelectedData()
-{
-    CVzGridCellComboBox* pCombo = Combo();
-    const CVzGridCellComboBox::ITEM_INFO* pInfo = pCombo ? pCombo->GetItemInfo(pCombo->GetCurSel()) : nullptr;
-    return pInfo ? pInfo->dwValue : 0;
-}
-
-void CPropSelectMisc::SelectByData(DWORD dwData)
-{
-    CVzGridCellComboBox* pCombo = Combo();
-    if (!pCombo)
-        return;
-    for (int i = 0; i < pCombo->GetCount(); ++i) {
-        if (pCombo->GetItemInfo(i)->dwValue == dwData) {
-            pCombo->SetCurSel(i, true);
-            ResetDefaultFromValue();
-            return;
-        }
-    }
 }

@@ -1,13 +1,11 @@
-// CPropSelectMisc: a row of the miscellaneous parameters page that chooses one of the parameter's texts.
-// The value cell is an editable combo box restricted to the entries; an edit stays in the row (shown as
-// modified) until the page writes it to the meter.
+// CPropSelectMisc: a row of the miscellaneous parameters page that chooses one of the parameter's texts:
+// the meter-information view's choice row made editable, right-aligned and filled from the parameter.
+// An edit sends nothing: it stays in the row (shown as modified) until the page writes it to the meter.
 #pragma once
 
-#include "VzPropertyValue.h"
+#include "PropSelect.h"
 
 #include <vector>
-
-class CVzGridCellComboBox;
 
 struct MiscChoice
 {
@@ -16,7 +14,7 @@ struct MiscChoice
     bool m_bEnabled = true;
 };
 
-class CPropSelectMisc : public CVzPropertyValue
+class CPropSelectMisc : public CPropSelect
 {
     DECLARE_SERIAL(CPropSelectMisc)
 public:
@@ -24,14 +22,12 @@ public:
     CPropSelectMisc(LPCTSTR pszCaption, LPCTSTR pszDescription, const std::vector<MiscChoice>& entries,
                     int nSelected, DWORD dwAction);
 
+    // Only the assignment: the page writes edits on Set.
+    void ApplyFromCell(CVzGridCell* pCell) override;
+
     // The entries as the value cell lists them, so that a row loaded from an archive answers alike.
     std::vector<MiscChoice> GetEntries();
-    // The item data of the selected entry, 0 without a selection.
-    DWORD GetSelectedData();
     bool HasSelection();
-    // Selects the first entry with the item data and takes the value as default; no such entry:
-    // nothing changes.
-    void SelectByData(DWORD dwData);
 
 protected:
     CPropSelectMisc() = default;

@@ -335,6 +335,6 @@ TEST_F(MiscPageTest, RowsSurviveAnArchiveRoundTrip)
     auto* pFilter = DYNAMIC_DOWNCAST(CPropSelectMisc, loaded.GetChildAt(1));
     ASSERT_NE(pFilter, nullptr);
     EXPECT_EQ(pFilter->GetEntries().size(), 3u);
-    EXPECT_EQ(pFilter->GetSelectedData(), 1u);
+    EXPECT_EQ(pFilter->GetSelectedData(0), 1u);
     EXPECT_TRUE(loaded.GetChildAt(2)->IsModified());
 }
