@@ -306,6 +306,33 @@ TEST_F(MiscPageTest, LoadAndPollingShowTheMetersValues)
     EXPECT_FALSE(Row(0)->IsModified());
 }
 
+// A refresh while the user types in a row ends the editor and shows the meter's values, writing nothing.
+TEST_F(MiscPageTest, ARefreshDuringAnEditReplacesTheRowsSafely)
+{
+    metertest::MapLink link(MakeMeter());
+    Event(CAnyCalib::kEventConnected);
+    CVzPropertyGridWnd& grid = Grid();
+    grid.SetFocusedNode(grid.FindNodeOfItem(Row(2)), CVzPropertyGridWnd::kValueColumn, true);
+    grid.SetFocus();
+    WindowTest::PumpUntilIdle();
+    ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+    bool bEditing = false;
+    probe.Post([&]() {
+        const HWND hEditor = grid.GetActiveEditorWindow();
+        bEditing = hEditor != nullptr;
+        ::SetWindowText(hEditor, L"5");
+        Event(CAnyCalib::kEventRefresh);
+    });
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(bEditing);
+    EXPECT_EQ(grid.GetActiveEditorWindow(), nullptr);
+    ASSERT_EQ(page.m_store.GetChildCount(), 4);
+    EXPECT_EQ(Grid().GetRowCount(), 4);
+    EXPECT_DOUBLE_EQ(Number(2)->GetNumber(), 1013.2);
+    EXPECT_FALSE(Row(2)->IsModified());
+    EXPECT_TRUE(link.m_writes.empty());
+}
+
 // The rows are archived and created again by their class names, with their entries and values.
 TEST_F(MiscPageTest, RowsSurviveAnArchiveRoundTrip)
 {
