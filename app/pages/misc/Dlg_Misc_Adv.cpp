@@ -4,17 +4,25 @@
 #include "MeterFunctions.h"
 #include "PageCommon.h"
 #include "PagesResource.h"
+#include "PropSelectMisc.h"
+#include "PropValueMisc.h"
+#include "VzPropertyGridComboBoxBar.h"
 #include "VzSubclassChildControls.h"
-
-#include <cmath>
 
 using namespace pages;
 
 namespace {
 
+// MiscCtrl::SetValue's markers for the parts of a write that the parameter's type does not use.
 constexpr double kNoValue = 1e11;
 constexpr int32_t kNoChoice = 3;
 constexpr int32_t kNoInteger = -1;
+// The page's rows carry no action.
+constexpr DWORD kNoAction = 0;
+
+// Types 1 and 2 choose among the choice text, type 4 is a number, and type 3 (the meter's integer)
+// chooses among its list text with the integer as the entry.
+constexpr int32_t kTypeList = MiscParam::kTypeInteger;
 
 // The "|"-separated tokens, item data = position; none for an empty text.
 std::vector<MiscChoice> SplitEntries(const CString& text)
@@ -32,9 +40,30 @@ std::vector<MiscChoice> SplitEntries(const CString& text)
     }
 }
 
+bool IsChoiceType(int32_t type)
+{
+    return type == MiscParam::kTypeChoiceOfTwo || type == MiscParam::kTypeChoiceOfThree;
+}
+
 bool IsShownType(int32_t type)
 {
     return type >= MiscParam::kTypeChoiceOfTwo && type <= MiscParam::kTypeReal;
+}
+
+// The entry the meter has chosen: the choice of a choice parameter, the integer of a list parameter.
+DWORD MeterSelection(const MiscParam& param)
+{
+    return IsChoiceType(param.m_type) ? DWORD(param.m_choice) : DWORD(param.m_integerValue);
+}
+
+CVzPropertyItem* NewRow(const MiscParam& param)
+{
+    const CString description = param.m_details.IsEmpty() ? param.m_description : param.m_details;
+    if (param.m_type == MiscParam::kTypeReal)
+        return new CPropValueMisc(param.m_description, description, param.m_realValue, kNoAction);
+    const CString& text = IsChoiceType(param.m_type) ? param.m_choiceText : param.m_integerText;
+    return new CPropSelectMisc(param.m_description, description, SplitEntries(text),
+                               int(MeterSelection(param)), kNoAction);
 }
 
 } // namespace
@@ -52,7 +81,18 @@ CDlg_Misc_Adv::CDlg_Misc_Adv(CWnd* pParent) : CVzResizableDialog(IDD_PAGE_MISC, 
 void CDlg_Misc_Adv::DoDataExchange(CDataExchange* pDX)
 {
     CVzResizableDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_MISC_GRID, m_grid);
     DDX_Check(pDX, IDC_MISC_POLL, m_bPollData);
+    // The grid shows the one store through its store list, which the page has no use to show.
+    auto* pBar = static_cast<CVzPropertyGridComboBoxBar*>(
+        m_grid.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridComboBoxBar)));
+    if (pBar && pBar->GetStoreCount() == 0) {
+        pBar->InsertStore(&m_store);
+        pBar->SetCurSel(0);
+        pBar->SyncSelectionToCtrl();
+        pBar->ShowWindow(SW_HIDE);
+        m_grid.RecalcLayout();
+    }
 }
 
 BOOL CDlg_Misc_Adv::OnInitDialog()
@@ -78,7 +118,8 @@ LRESULT CDlg_Misc_Adv::OnMeterState(WPARAM code, LPARAM check)
         FillGrid();
         break;
     case 2:
-        m_store.RemoveAll();
+        ClearRows();
+        ShowStore();
         break;
     case 3:
         if (m_bPollData)
@@ -92,54 +133,58 @@ LRESULT CDlg_Misc_Adv::OnMeterState(WPARAM code, LPARAM check)
 
 // ---- Rows ----
 
+void CDlg_Misc_Adv::ClearRows()
+{
+    if (m_grid.GetSafeHwnd())
+        m_grid.SetPropertyStore(nullptr);
+    m_store.RemoveAll();
+}
+
+void CDlg_Misc_Adv::ShowStore()
+{
+    if (m_grid.GetSafeHwnd())
+        m_grid.SetPropertyStore(&m_store);
+}
+
 void CDlg_Misc_Adv::FillGrid()
 {
     if (m_pFunctions == nullptr)
         return;
-    m_store.RemoveAll();
+    ClearRows();
     for (const MiscParam& param : m_pFunctions->m_MiscCtrl.m_params) {
-        if (!IsShownType(param.m_type))
-            continue;
-        MiscRow row;
-        row.m_caption = param.m_description;
-        row.m_description = param.m_details.IsEmpty() ? param.m_description : param.m_details;
-        if (param.m_type == MiscParam::kTypeReal) {
-            row.m_value = param.m_realValue;
-        } else if (param.m_type == MiscParam::kTypeInteger) {
-            row.m_value = param.m_integerValue;
-        } else {
-            row.m_bChoice = true;
-            row.m_entries = SplitEntries(param.m_choiceText);
-            const int selected = int(param.m_choice);
-            if (!row.m_entries.empty())
-                row.m_nSelected = selected >= 0 && size_t(selected) < row.m_entries.size() ? selected : -1;
-        }
-        m_store.m_rows.push_back(row);
+        if (IsShownType(param.m_type))
+            m_store.InsertItem(NewRow(param), -1);
     }
+    ShowStore();
 }
 
+// A row whose kind no longer fits its parameter is left alone: the list changed and needs Load.
 void CDlg_Misc_Adv::UpdateValues()
 {
     if (m_pFunctions == nullptr)
         return;
-    size_t k = 0;
+    int k = 0;
     for (const MiscParam& param : m_pFunctions->m_MiscCtrl.m_params) {
         if (!IsShownType(param.m_type))
             continue;
-        if (k >= m_store.m_rows.size())
+        CVzPropertyItem* pRow = m_store.GetChildAt(k++);
+        if (pRow == nullptr)
             return;
-        MiscRow& row = m_store.m_rows[k++];
+        bool bChanged = false;
         if (param.m_type == MiscParam::kTypeReal) {
-            row.m_value = param.m_realValue;
-            continue;
+            if (auto* pNumber = DYNAMIC_DOWNCAST(CPropValueMisc, pRow);
+                pNumber && pNumber->GetNumber() != param.m_realValue) {
+                pNumber->SetNumber(param.m_realValue);
+                bChanged = true;
+            }
+        } else if (auto* pSelect = DYNAMIC_DOWNCAST(CPropSelectMisc, pRow);
+                   pSelect && pSelect->GetSelectedData(0) != MeterSelection(param)) {
+            pSelect->SelectByData(MeterSelection(param));
+            bChanged = true;
         }
-        if (param.m_type == MiscParam::kTypeInteger) {
-            row.m_value = param.m_integerValue;
-            continue;
-        }
-        const DWORD current = DWORD(param.m_choice);
-        if (row.SelectedData() != current)
-            row.SelectByData(current);
+        // Only the rows that changed are redrawn, so an editor open in another row keeps its text.
+        if (bChanged && m_grid.GetSafeHwnd())
+            m_grid.RefreshItemCells(pRow, true, false);
     }
 }
 
@@ -150,30 +195,39 @@ void CDlg_Misc_Adv::OnLoad()
     FillGrid();
 }
 
-// Choices and integers are written when they changed, real numbers always; a refused write is
-// reported, which the meter's reload alone would not tell the user.
+// Rows are written only where they differ from the meter; a choice row without a selection is left
+// alone, as the user chose nothing. A refused write is reported, which the reload alone would not
+// tell the user.
 void CDlg_Misc_Adv::OnSet()
 {
     if (m_pFunctions == nullptr)
         return;
     MiscCtrl& misc = m_pFunctions->m_MiscCtrl;
     bool bDone = true;
-    size_t k = 0;
+    int k = 0;
+    // Every write refreshes the list, so the walk goes over the values as they were shown.
     const std::vector<MiscParam> params = misc.m_params;
-    for (size_t i = 0; i < params.size() && k < m_store.m_rows.size(); ++i) {
+    for (size_t i = 0; i < params.size(); ++i) {
         const MiscParam& param = params[i];
         if (!IsShownType(param.m_type))
             continue;
-        const MiscRow& row = m_store.m_rows[k++];
+        CVzPropertyItem* pRow = m_store.GetChildAt(k++);
+        if (pRow == nullptr)
+            break;
         if (param.m_type == MiscParam::kTypeReal) {
-            bDone = misc.SetValue(i, kNoChoice, row.m_value, kNoInteger) && bDone;
-        } else if (param.m_type == MiscParam::kTypeInteger) {
-            const int32_t value = int32_t(std::lround(row.m_value));
-            if (value != param.m_integerValue)
-                bDone = misc.SetValue(i, kNoChoice, kNoValue, value) && bDone;
-        } else if (row.SelectedData() != param.m_choice) {
-            bDone = misc.SetValue(i, int32_t(row.SelectedData()), kNoValue, kNoInteger) && bDone;
+            auto* pNumber = DYNAMIC_DOWNCAST(CPropValueMisc, pRow);
+            if (pNumber && pNumber->GetNumber() != param.m_realValue)
+                bDone = misc.SetValue(i, kNoChoice, pNumber->GetNumber(), kNoInteger) && bDone;
+            continue;
         }
+        auto* pSelect = DYNAMIC_DOWNCAST(CPropSelectMisc, pRow);
+        if (!pSelect || !pSelect->HasSelection() || pSelect->GetSelectedData(0) == MeterSelection(param))
+            continue;
+        const DWORD selected = pSelect->GetSelectedData(0);
+        if (param.m_type == kTypeList)
+            bDone = misc.SetValue(i, kNoChoice, kNoValue, int32_t(selected)) && bDone;
+        else
+            bDone = misc.SetValue(i, int32_t(selected), kNoValue, kNoInteger) && bDone;
     }
     FillGrid();
     if (!bDone)

@@ -1,9 +1,17 @@
 // CDlg_Misc_Adv: the miscellaneous parameters page: every parameter the meter's database defines for
-// the connected meter (a choice or a number) as a row; Load re-reads them, Set writes what the user
-// changed, and "Poll data?" makes the rows follow the meter's values. Over MiscCtrl.
+// the connected meter (a choice among texts or a number) as a row of a property grid; Load re-reads
+// them, Set writes what the user changed, and "Poll data?" makes the rows follow the meter's values.
+// Over MiscCtrl.
 #pragma once
 
+// The message-cracker header, which the themed edits include, names macros after the property items'
+// sibling operations; a page header may follow theirs.
+#undef GetNextSibling
+#undef GetPrevSibling
+
 #include "MiscStore.h"
+#include "VzPPVW_Printable.h"
+#include "VzPropertyGridCtrl.h"
 #include "VzResizableDialog.h"
 
 class CMeterFunctions;
@@ -19,6 +27,7 @@ public:
     // Moves the rows to the meter's current values; rows are neither added nor removed.
     void UpdateValues();
 
+    CVzPPVW<CVzPropertyGridCtrl> m_grid;
     int m_bPollData = FALSE;
     CMiscStore m_store;
     CMeterFunctions* m_pFunctions = nullptr;
@@ -31,4 +40,10 @@ protected:
     afx_msg void OnSet();
     afx_msg void OnPollData();
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Empties the store while the grid shows none, so that no row or open editor outlives its item.
+    void ClearRows();
+    // Shows the store's rows anew.
+    void ShowStore();
 };

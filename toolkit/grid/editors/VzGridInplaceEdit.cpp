@@ -2,6 +2,7 @@
 // widening to the text.
 #include "VzGridInplaceEdit.h"
 
+#include "VzEditMasked.h"
 #include "VzEditSystemCurrency.h"
 #include "VzEditSystemNumber.h"
 
@@ -361,5 +362,6 @@ template <class TEdit> void CVzGridInplaceEditOf<TEdit>::WidenToText()
 // ---- The edits the editors stand on ----
 
 template class CVzGridInplaceEditOf<CVzEditBase>;
+template class CVzGridInplaceEditOf<CVzEditMasked>;
 template class CVzGridInplaceEditOf<CVzEditSystemNumber>;
 template class CVzGridInplaceEditOf<CVzEditSystemCurrency>;

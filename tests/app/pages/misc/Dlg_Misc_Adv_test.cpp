@@ -1,81 +1,367 @@
-// The miscellaneous parameters page against the QV210's three parameters: rows from the meter, Set
-// writing changed choices and integers and every real value, polling, and the loss of the meter.
+// The miscellaneous parameters page and its property grid against a meter with a choice of two, a list
+// (type 3), a number, a choice of three that holds no valid choice and a parameter of an unknown type:
+// rows from the meter, edits in the grid that Set writes only where they changed, Load, polling, a
+// refused write, and the loss of the meter.
 #include "Dlg_Misc_Adv.h"
 
+#include "AfxArchive.h"
+#include "AfxMemFile.h"
 #include "PageFixture.h"
 #include "PagesResource.h"
+#include "PropSelectMisc.h"
+#include "PropValueMisc.h"
+#include "VzPropertyGridWnd.h"
+
+#include <functional>
 
 using namespace pagestest;
+using metertest::CustomMap;
+using metertest::Feed;
 
 namespace {
 
-constexpr uint32_t kEeprom = 0x01000000;
+constexpr uint32_t kChoiceAddress = 0x10, kListAddress = 0x12, kPressureAddress = 0x14, kModeAddress = 0x16;
 
-// Pressure compensation on, altitude -120 m, 1013.2 hPa.
-std::unique_ptr<CDeviceMmAny> MakeMeterWithParameters()
+// Compensation "On", filter "Normal", 1013.2 hPa, mode 3 (none of its three choices).
+std::unique_ptr<CDeviceMmAny> MakeMeter()
 {
-    auto map = MakeQv210();
-    metertest::Feed(*map, kEeprom | 0x40, {0x01, 0x00, 0xFF, 0x88, 0x27, 0x94});
+    auto map = CustomMap()
+                   .Variable(L"Choice", kChoiceAddress)
+                   .Variable(L"Filter", kListAddress)
+                   .Variable(L"Pressure", kPressureAddress)
+                   .Variable(L"Mode", kModeAddress)
+                   .Text(L"Misc1_Description", L"Pressure compensation")
+                   .Text(L"Misc1_Text", L"Off|On")
+                   .Text(L"Misc1_Details", L"Corrects the reading for the air pressure.")
+                   .Value(L"Misc1_Type", "1")
+                   .Value(L"Misc1_Value", "Choice", "Choice = x")
+                   .Text(L"Misc2_Description", L"Filter")
+                   .Text(L"Misc2_Text", L"Slow|Normal|Fast")
+                   .Value(L"Misc2_Type", "3")
+                   .Value(L"Misc2_Value", "Filter", "Filter = z")
+                   .Text(L"Misc3_Description", L"Air pressure")
+                   .Text(L"Misc3_Text", L"hPa")
+                   .Value(L"Misc3_Type", "4")
+                   .Value(L"Misc3_Value", "Pressure / 10", "Pressure = y * 10")
+                   .Text(L"Misc4_Description", L"Unknown kind")
+                   .Text(L"Misc4_Text", L"t")
+                   .Value(L"Misc4_Type", "9")
+                   .Value(L"Misc4_Value", "0")
+                   .Text(L"Misc5_Description", L"Mode")
+                   .Text(L"Misc5_Text", L"A|B|C")
+                   .Value(L"Misc5_Type", "2")
+                   .Value(L"Misc5_Value", "Mode", "Mode = x")
+                   .Build();
+    Feed(*map, kChoiceAddress, {0x00, 0x01, 0x00, 0x01, 0x27, 0x94, 0x00, 0x03});
     return map;
 }
 
-using MiscPageTest = PageFixture<CDlg_Misc_Adv, IDD_PAGE_MISC, 400, 200>;
+// Runs posted steps from inside whatever message loop is running then, such as a grid editor's.
+class CProbeWnd : public CWnd
+{
+public:
+    static constexpr UINT kRunStep = WM_APP + 7;
+
+    bool CreateMessageOnly()
+    {
+        return CreateEx(0, _T("Static"), _T(""), 0, CRect(), CWnd::FromHandle(HWND_MESSAGE), 0);
+    }
+    void Post(std::function<void()> step)
+    {
+        m_steps.push_back(std::move(step));
+        PostMessage(kRunStep);
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != kRunStep || m_steps.empty())
+            return CWnd::WindowProc(message, wParam, lParam);
+        std::function<void()> step = std::move(m_steps.front());
+        m_steps.erase(m_steps.begin());
+        step();
+        return 0;
+    }
+
+private:
+    std::vector<std::function<void()>> m_steps;
+};
+
+class MiscPageTest : public PageFixture<CDlg_Misc_Adv, IDD_PAGE_MISC, 600, 180>
+{
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        // As large as the function-page pane shows it.
+        CRect rcHost;
+        host.GetClientRect(&rcHost);
+        page.MoveWindow(&rcHost);
+        ASSERT_TRUE(probe.CreateMessageOnly());
+        WindowTest::PumpUntilIdle();
+    }
+    void TearDown() override
+    {
+        probe.DestroyWindow();
+        PageFixture::TearDown();
+    }
+
+    CVzPropertyGridWnd& Grid() { return *page.m_grid.GetActiveGridWnd(); }
+    CVzPropertyItem* Row(int index) { return page.m_store.GetChildAt(index); }
+    CPropSelectMisc* Select(int index) { return DYNAMIC_DOWNCAST(CPropSelectMisc, Row(index)); }
+    CPropValueMisc* Number(int index) { return DYNAMIC_DOWNCAST(CPropValueMisc, Row(index)); }
+
+    std::wstring Shown(int index)
+    {
+        CString text;
+        if (CVzGridCell* pCell =
+                Grid().GetRowCell(Grid().FindNodeOfItem(Row(index)), CVzPropertyGridWnd::kValueColumn))
+            pCell->GetText(text);
+        return LPCWSTR(text);
+    }
+
+    // Enter on the row's value opens its editor; the text typed there is applied by Enter.
+    void EditRow(int index, const wchar_t* text)
+    {
+        CVzPropertyGridWnd& grid = Grid();
+        grid.SetFocusedNode(grid.FindNodeOfItem(Row(index)), CVzPropertyGridWnd::kValueColumn, true);
+        grid.SetFocus();
+        WindowTest::PumpUntilIdle();
+        const HWND hFocus = ::GetFocus();
+        ::PostMessage(hFocus, WM_KEYDOWN, VK_RETURN, 1);
+        ::PostMessage(hFocus, WM_KEYUP, VK_RETURN, 0xC0000001);
+        probe.Post([&grid, text]() {
+            const HWND hEditor = grid.GetActiveEditorWindow();
+            ASSERT_NE(nullptr, hEditor);
+            ::SetWindowText(hEditor, text);
+            ::PostMessage(hEditor, WM_KEYDOWN, VK_RETURN, 1);
+        });
+        WindowTest::PumpUntilIdle();
+    }
+
+    CProbeWnd probe;
+};
 
 } // namespace
 
-TEST_F(MiscPageTest, RowsFollowTheMeterAndSetWritesWhatChanged)
+TEST_F(MiscPageTest, RowsShowTheMetersParameters)
 {
-    metertest::MapLink link(MakeMeterWithParameters());
+    metertest::MapLink link(MakeMeter());
+    EXPECT_EQ(page.m_store.GetName(), CString(L"All parameters"));
+    EXPECT_EQ(page.m_grid.GetPropertyStore(), &page.m_store);
+    EXPECT_EQ(page.m_store.GetChildCount(), 0) << "empty until the meter is connected";
+
     Event(CAnyCalib::kEventConnected);
-    std::vector<MiscRow>& rows = page.m_store.m_rows;
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(TextToAnsi(rows[0].m_caption), "Pressure compensation");
-    ASSERT_TRUE(rows[0].m_bChoice);
-    ASSERT_EQ(rows[0].m_entries.size(), 2u);
-    EXPECT_EQ(rows[0].m_entries[1].m_dwData, 1u);
-    EXPECT_EQ(rows[0].m_nSelected, 1);
-    EXPECT_EQ(rows[1].m_description, rows[1].m_caption) << "no details: the description stands in";
-    EXPECT_EQ(rows[1].m_value, -120.0);
-    EXPECT_DOUBLE_EQ(rows[2].m_value, 1013.2);
+    ASSERT_EQ(page.m_store.GetChildCount(), 4) << "the unknown type takes no row";
+    EXPECT_EQ(Grid().GetRowCount(), 4);
+
+    struct Expected
+    {
+        const wchar_t* caption;
+        std::vector<const wchar_t*> entries;
+        // Number rows show their value as the locale formats it.
+        const wchar_t* shown;
+        double number;
+    };
+    const Expected expected[] = {{L"Pressure compensation", {L"Off", L"On"}, L"On", 0},
+                                 {L"Filter", {L"Slow", L"Normal", L"Fast"}, L"Normal", 0},
+                                 {L"Air pressure", {}, nullptr, 1013.2},
+                                 {L"Mode", {L"A", L"B", L"C"}, L"", 0}};
+    for (int i = 0; i < 4; ++i) {
+        const Expected& row = expected[i];
+        EXPECT_EQ(Row(i)->GetName(), CString(row.caption)) << i;
+        EXPECT_EQ(Shown(i), row.shown ? row.shown : LPCWSTR(Row(i)->GetValueText())) << i;
+        EXPECT_FALSE(Row(i)->IsModified()) << i;
+        EXPECT_EQ(Row(i)->GetData(), 0u) << i;
+        EXPECT_FALSE(Row(i)->GetValueCell()->GetStyle() & kVzCellStyleReadOnly) << i;
+        if (row.entries.empty()) {
+            ASSERT_NE(Number(i), nullptr);
+            EXPECT_DOUBLE_EQ(Number(i)->GetNumber(), row.number);
+            EXPECT_NE(Shown(i), L"");
+            continue;
+        }
+        ASSERT_NE(Select(i), nullptr) << i;
+        const std::vector<MiscChoice>& entries = Select(i)->GetEntries();
+        ASSERT_EQ(entries.size(), row.entries.size()) << i;
+        for (size_t j = 0; j < entries.size(); ++j) {
+            EXPECT_EQ(entries[j].m_text, CString(row.entries[j])) << i << " " << j;
+            EXPECT_EQ(entries[j].m_dwData, DWORD(j)) << i << " " << j;
+        }
+    }
+    EXPECT_EQ(Row(0)->GetDescription(), CString(L"Corrects the reading for the air pressure."));
+    EXPECT_EQ(Row(1)->GetDescription(), Row(1)->GetName()) << "no details: the caption stands in";
+    EXPECT_FALSE(Select(3)->HasSelection()) << "mode 3 is none of the three choices";
+
+    // A check value that is not the frame's changes nothing.
+    Event(CAnyCalib::kEventConnectionLost, 0x3218);
+    EXPECT_EQ(page.m_store.GetChildCount(), 4);
+    Event(CAnyCalib::kEventConnectionLost);
+    EXPECT_EQ(page.m_store.GetChildCount(), 0);
+    EXPECT_EQ(Grid().GetRowCount(), 0);
+}
+
+TEST_F(MiscPageTest, SetWritesOnlyTheRowsTheUserChanged)
+{
+    metertest::MapLink link(MakeMeter());
+    Event(CAnyCalib::kEventConnected);
+    CMessageRecorder messages;
+
+    // Nothing changed, and the choice without a selection is not a choice of its first entry.
+    Click(page, IDC_MISC_SET);
+    EXPECT_TRUE(link.m_writes.empty());
     WriteScreenPng(host.m_hWnd, "misc_page.png");
 
-    // Nothing changed: only the real value is written.
-    CMessageRecorder messages;
+    EditRow(0, L"Off");
+    EditRow(1, L"Fast");
+    EditRow(2, L"990.5");
+    EXPECT_TRUE(Row(0)->IsModified());
+    EXPECT_TRUE(Row(2)->IsModified());
+    EXPECT_TRUE(link.m_writes.empty()) << "an edit stays in its row until Set";
+    WriteScreenPng(host.m_hWnd, "misc_page_edited.png");
+
+    Click(page, IDC_MISC_SET);
+    struct Write
+    {
+        const char* name;
+        double x, y, z;
+    };
+    const Write writes[] = {
+        {"Misc1_Value", 0, kNoValue, -1}, {"Misc2_Value", 3, kNoValue, 2}, {"Misc3_Value", 3, 990.5, -1}};
+    ASSERT_EQ(link.m_writes.size(), std::size(writes));
+    for (size_t i = 0; i < std::size(writes); ++i) {
+        EXPECT_EQ(link.m_writes[i].name, writes[i].name) << i;
+        EXPECT_EQ(link.m_writes[i].x, writes[i].x) << i;
+        EXPECT_DOUBLE_EQ(link.m_writes[i].y, writes[i].y) << i;
+        EXPECT_EQ(link.m_writes[i].z, writes[i].z) << i;
+    }
+    EXPECT_TRUE(messages.Texts().empty());
+    // The rows show what the meter now holds, unmodified.
+    EXPECT_EQ(Shown(0), L"Off");
+    EXPECT_EQ(Shown(1), L"Fast");
+    EXPECT_DOUBLE_EQ(Number(2)->GetNumber(), 990.5);
+    EXPECT_EQ(Shown(2), LPCWSTR(Row(2)->GetValueText()));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(Row(i)->IsModified()) << i;
+
+    // Choosing an entry of the choice that had none writes it.
+    link.m_writes.clear();
+    EditRow(3, L"B");
     Click(page, IDC_MISC_SET);
     ASSERT_EQ(link.m_writes.size(), 1u);
-    EXPECT_EQ(link.m_writes[0].name, "Misc3_Value");
-    EXPECT_EQ(link.m_writes[0].x, 3.0);
-    EXPECT_DOUBLE_EQ(link.m_writes[0].y, 1013.2);
+    EXPECT_EQ(link.m_writes[0].name, "Misc5_Value");
+    EXPECT_EQ(link.m_writes[0].x, 1.0);
+}
 
-    // A changed choice writes its entry with no real and no integer value; a changed integer its z.
-    link.m_writes.clear();
-    rows[0].m_nSelected = 0;
-    rows[1].m_value = 250;
-    Click(page, IDC_MISC_SET);
-    ASSERT_EQ(link.m_writes.size(), 3u);
-    EXPECT_EQ(link.m_writes[0].name, "Misc1_Value");
-    EXPECT_EQ(link.m_writes[0].x, 0.0);
-    EXPECT_EQ(link.m_writes[0].y, 1e11);
-    EXPECT_EQ(link.m_writes[0].z, -1.0);
-    EXPECT_EQ(link.m_writes[1].name, "Misc2_Value");
-    EXPECT_EQ(link.m_writes[1].z, 250.0);
-    EXPECT_EQ(rows[1].m_value, 250.0) << "the rows show what the meter now holds";
-    EXPECT_TRUE(messages.Texts().empty());
-
-    // New values move the rows only while polling.
-    rows[2].m_value = 1.0;
-    Event(CAnyCalib::kEventNewValues);
-    EXPECT_EQ(rows[2].m_value, 1.0);
-    SetChecked(page, IDC_MISC_POLL, true);
-    Click(page, IDC_MISC_POLL);
-    Event(CAnyCalib::kEventNewValues);
-    EXPECT_NE(rows[2].m_value, 1.0);
-
-    // A write the link refuses is reported.
+TEST_F(MiscPageTest, ARefusedWriteIsReportedAndTheRowsReloaded)
+{
+    metertest::MapLink link(MakeMeter());
+    Event(CAnyCalib::kEventConnected);
+    CMessageRecorder messages;
+    EditRow(2, L"1000");
     link.SetMap(nullptr);
     Click(page, IDC_MISC_SET);
+    ASSERT_EQ(link.m_writes.size(), 1u);
+    EXPECT_FALSE(link.m_writes[0].accepted);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Command could not be executed."});
+    EXPECT_FALSE(Row(2)->IsModified()) << "the edit gave way to what the meter reports";
+}
 
-    Event(CAnyCalib::kEventConnectionLost);
-    EXPECT_TRUE(rows.empty());
+TEST_F(MiscPageTest, LoadAndPollingShowTheMetersValues)
+{
+    metertest::MapLink link(MakeMeter());
+    Event(CAnyCalib::kEventConnected);
+    EditRow(0, L"Off");
+    EditRow(2, L"1000");
+
+    // Another program changes the meter: compensation stays on, the pressure becomes 1020.0.
+    ASSERT_TRUE(link.WriteValue(L"Misc3_Value", 3, 1020.0, -1));
+    GetMeterFunctions().OnMeterState(CAnyCalib::kEventNewValues);
+
+    // Not polling: new values leave the rows and the user's edits alone.
+    Event(CAnyCalib::kEventNewValues);
+    EXPECT_EQ(Shown(0), L"Off");
+    EXPECT_DOUBLE_EQ(Number(2)->GetNumber(), 1000.0);
+
+    // Polling: edits that differ from the meter give way to its values.
+    SetChecked(page, IDC_MISC_POLL, true);
+    Click(page, IDC_MISC_POLL);
+    EXPECT_TRUE(page.m_bPollData);
+    Event(CAnyCalib::kEventNewValues);
+    EXPECT_EQ(Shown(0), L"On");
+    EXPECT_DOUBLE_EQ(Number(2)->GetNumber(), 1020.0);
+    EXPECT_EQ(Shown(2), LPCWSTR(Row(2)->GetValueText()));
+    EXPECT_FALSE(Row(0)->IsModified());
+    EXPECT_FALSE(Row(2)->IsModified());
+
+    // Load re-reads every row: a changed value and the user's edit.
+    ASSERT_TRUE(link.WriteValue(L"Misc2_Value", 3, kNoValue, 0));
+    GetMeterFunctions().OnMeterState(CAnyCalib::kEventNewValues);
+    SetChecked(page, IDC_MISC_POLL, false);
+    Click(page, IDC_MISC_POLL);
+    EditRow(0, L"Off");
+    Click(page, IDC_MISC_LOAD);
+    EXPECT_EQ(page.m_store.GetChildCount(), 4);
+    EXPECT_EQ(Shown(0), L"On");
+    EXPECT_EQ(Shown(1), L"Slow");
+    EXPECT_FALSE(Row(0)->IsModified());
+}
+
+// A refresh while the user types in a row ends the editor and shows the meter's values, writing nothing.
+TEST_F(MiscPageTest, ARefreshDuringAnEditReplacesTheRowsSafely)
+{
+    metertest::MapLink link(MakeMeter());
+    Event(CAnyCalib::kEventConnected);
+    CVzPropertyGridWnd& grid = Grid();
+    grid.SetFocusedNode(grid.FindNodeOfItem(Row(2)), CVzPropertyGridWnd::kValueColumn, true);
+    grid.SetFocus();
+    WindowTest::PumpUntilIdle();
+    ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+    bool bEditing = false;
+    probe.Post([&]() {
+        const HWND hEditor = grid.GetActiveEditorWindow();
+        bEditing = hEditor != nullptr;
+        ::SetWindowText(hEditor, L"5");
+        Event(CAnyCalib::kEventRefresh);
+    });
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(bEditing);
+    EXPECT_EQ(grid.GetActiveEditorWindow(), nullptr);
+    ASSERT_EQ(page.m_store.GetChildCount(), 4);
+    EXPECT_EQ(Grid().GetRowCount(), 4);
+    EXPECT_DOUBLE_EQ(Number(2)->GetNumber(), 1013.2);
+    EXPECT_FALSE(Row(2)->IsModified());
+    EXPECT_TRUE(link.m_writes.empty());
+}
+
+// The rows are archived and created again by their class names, with their entries and values.
+TEST_F(MiscPageTest, RowsSurviveAnArchiveRoundTrip)
+{
+    metertest::MapLink link(MakeMeter());
+    Event(CAnyCalib::kEventConnected);
+    EditRow(2, L"1000");
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        page.m_store.Serialize(ar);
+        ar.Close();
+    }
+    file.SeekToBegin();
+    CMiscStore loaded;
+    {
+        CArchive ar(&file, CArchive::load);
+        loaded.Serialize(ar);
+    }
+    ASSERT_EQ(loaded.GetChildCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        CVzPropertyItem* pRow = loaded.GetChildAt(i);
+        EXPECT_EQ(pRow->GetRuntimeClass(), Row(i)->GetRuntimeClass()) << i;
+        EXPECT_EQ(pRow->GetName(), Row(i)->GetName()) << i;
+        EXPECT_EQ(pRow->GetValueText(), Row(i)->GetValueText()) << i;
+        EXPECT_EQ(pRow->IsModified(), Row(i)->IsModified()) << i;
+    }
+    auto* pFilter = DYNAMIC_DOWNCAST(CPropSelectMisc, loaded.GetChildAt(1));
+    ASSERT_NE(pFilter, nullptr);
+    EXPECT_EQ(pFilter->GetEntries().size(), 3u);
+    EXPECT_EQ(pFilter->GetSelectedData(0), 1u);
+    EXPECT_TRUE(loaded.GetChildAt(2)->IsModified());
 }

@@ -1,6 +1,8 @@
 // Check-list and drop-list combo boxes: the checked items as text, in both directions.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "LocaleScope.h"
 #include "VzGridCellCheckListComboBox.h"
 #include "VzGridCellDropListComboBox.h"
@@ -53,6 +55,31 @@ TEST(VzGridCellCheckList, DropListHasNoEditor)
 {
     CVzGridCellDropListComboBox cell;
     EXPECT_EQ(0x82000000u, cell.GetStyle() & 0x82000000u);
+}
+
+} // namespace
+
+namespace {
+
+// A copy keeps the checked items' text in the string layer, which the original does not hold: the
+// comparison goes by the items and their checks, so a copy is equal and a changed check is not.
+TEST(VzGridCellCheckList, ComparesEqualToItsCopyAndUnequalAfterACheckChanges)
+{
+    CVzGridCellCheckListComboBox cell;
+    for (LPCTSTR pszText : {_T("X"), _T("Y"), _T("Z")})
+        cell.AddItem(pszText, 0);
+    cell.SetItemCheck(0, 1);
+    std::unique_ptr<CVzGridCell> copy(cell.Clone(nullptr));
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(0, cell.CompareEx(11, *copy, 0xB0000, 0x80, 0));
+    EXPECT_EQ(0, copy->CompareEx(11, cell, 0xB0000, 0x80, 0));
+
+    auto* pCopy = static_cast<CVzGridCellCheckListComboBox*>(copy.get());
+    pCopy->SetItemCheck(2, 1);
+    EXPECT_NE(0, cell.CompareEx(11, *copy, 0xB0000, 0x80, 0));
+    pCopy->SetItemCheck(2, 0);
+    pCopy->AddItem(_T("W"), 0);
+    EXPECT_NE(0, cell.CompareEx(11, *copy, 0xB0000, 0x80, 0));
 }
 
 } // namespace

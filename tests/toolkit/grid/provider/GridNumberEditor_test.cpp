@@ -1,9 +1,11 @@
-// The system number and currency cells edit in the locale number edits: the editor starts from the
-// cell's value in the edit's own format, refuses what is no number, and Enter stores the typed value
-// into the cell; Escape leaves it as it was.
+// The input-checking editors: the system number and currency cells edit in the locale number edits
+// (the editor starts from the cell's value in the edit's own format, refuses what is no number, and
+// Enter stores the typed value; Escape leaves it as it was); a masked cell edits through its mask.
 #include "ProviderGridFixture.h"
 
+#include "VzGridCellStringMasked.h"
 #include "VzGridCellSystemNumber.h"
+#include "VzGridInplaceEditMasked.h"
 #include "VzGridInplaceEditSystemCurrency.h"
 #include "VzGridInplaceEditSystemNumber.h"
 #include "WindowTestHarness.h"
@@ -73,6 +75,36 @@ TEST_F(GridNumberEditor, EscapeKeepsTheValueAndCurrencyCellsGetTheCurrencyEdit)
     DoubleClick(CellCenter(2, 2));
     EXPECT_TRUE(bCurrencyEdit);
     EXPECT_DOUBLE_EQ(cell.GetValue(), 7.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridNumberEditor, AMaskedCellEditsThroughItsMask)
+{
+    MakeGrid();
+    CScripted<CVzGridCellStringMasked> masked;
+    masked.SetMask(_T("##-##"));
+    masked.SetText(_T("12-3x"), false);
+    ASSERT_TRUE(Grid().RangeAssignCells(1, 2, &masked, 1, 1, 0, 0, false));
+    bool bMaskedEdit = false;
+    std::wstring strStart, strTyped;
+    Script([&] {
+        bMaskedEdit = dynamic_cast<CVzGridInplaceEditMasked*>(CWnd::FromHandlePermanent(Editor())) != nullptr;
+        strStart = WindowText(Editor());
+        ::SendMessage(Editor(), EM_SETSEL, 0, -1);
+        PostChars(_T("9a87"));
+    });
+    Script([&] {
+        strTyped = WindowText(Editor());
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(1, 2));
+    EXPECT_TRUE(bMaskedEdit);
+    EXPECT_EQ(strStart, L"12-3") << "the editor starts from the part of the text the mask accepts";
+    EXPECT_EQ(strTyped.substr(0, 4), L"98-7") << "the letter is refused and the literal kept";
+    EXPECT_EQ(Text(1, 2).substr(0, 4), L"98-7");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "VzGridCellCheckListComboBox.h"
 
+#include "VzCellText.h"
 #include "VzNumberText.h"
 
 IMPLEMENT_SERIAL(CVzGridCellCheckListComboBox, CVzGridCellComboBox, VERSIONABLE_SCHEMA | 1)
@@ -27,6 +28,25 @@ void CVzGridCellCheckListComboBox::Empty()
 {
     SetAllItemsCheck(0);
     CVzGridCellComboBox::Empty();
+}
+
+int CVzGridCellCheckListComboBox::Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const
+{
+    if (!other.IsKindOf(RUNTIME_CLASS(CVzGridCellCheckListComboBox)))
+        return CVzGridCellComboBox::Compare(other, dwStyleMask, dwExStyleMask);
+    const auto& list = static_cast<const CVzGridCellCheckListComboBox&>(other);
+    if (GetCount() != list.GetCount())
+        return GetCount() < list.GetCount() ? -1 : 1;
+    for (int nIndex = 0; nIndex < GetCount(); ++nIndex) {
+        const ITEM_INFO* pThis = GetItemInfo(nIndex);
+        const ITEM_INFO* pOther = list.GetItemInfo(nIndex);
+        if (const int nOrder = VzCompareCodeUnits(pThis->strText, pOther->strText))
+            return nOrder;
+        const bool bThisChecked = pThis->nCheck > 0;
+        if (bThisChecked != (pOther->nCheck > 0))
+            return bThisChecked ? 1 : -1;
+    }
+    return CompareStyles(other, dwStyleMask, dwExStyleMask);
 }
 
 void CVzGridCellCheckListComboBox::GetText(CString& strText) const

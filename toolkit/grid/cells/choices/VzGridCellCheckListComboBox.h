@@ -18,6 +18,9 @@ public:
     // the text itself is not kept.
     void SetText(LPCTSTR pszText, bool bFlag) override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+    // Against another check list: item texts and checks in order, then the masked styles. The plain
+    // text the string layer keeps is no part of the value (a copy holds the checked items' text there).
+    int Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const override;
 
     // The locale's list separator, ";" when it has none.
     virtual CString GetSeparator() const;

@@ -315,6 +315,8 @@ public:
     virtual bool TrackDropDown(const GridCellPlace& place);
     // The cell whose drop-down list is open; null while none is.
     static CVzGridCell* stat_GetDropDownCell() { return g_pDropDownCell; }
+    // Moves the focus and the selection to an inner cell before a button or check acts on it.
+    static void stat_FocusCellForAction(const GridCellPlace& place);
     // Routes the list's callbacks of a pop-up list-box menu to the record's cell.
     static void stat_BindListHooks(CVzPopupListBoxMenuWnd& menu, GridCellEventInfo& info);
 

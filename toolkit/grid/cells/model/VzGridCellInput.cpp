@@ -120,6 +120,11 @@ void CVzGridCell::HitTest(CVzGridWnd& grid, GridHitInfo& hit)
     }
 }
 
+void CVzGridCell::stat_FocusCellForAction(const GridCellPlace& place)
+{
+    FocusCellForAction(place);
+}
+
 // ---- Clicks ----
 
 bool CVzGridCell::OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, int nEvent, UINT nKeyFlags)

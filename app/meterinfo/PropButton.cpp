@@ -1,0 +1,17 @@
+#include "PropButton.h"
+
+#include "VzGridCellButtonMessageSender.h"
+
+IMPLEMENT_SERIAL(CPropButton, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)
+
+CPropButton::CPropButton(LPCTSTR pszCaption, LPCTSTR pszDescription, LPCTSTR pszButtonText, DWORD dwButtonCode)
+    : CVzPropertyValue(pszCaption)
+{
+    SetDescription(pszDescription);
+    if (CVzGridCell* pButton = CreateValueCell(RUNTIME_CLASS(CVzGridCellButtonMessageSender))) {
+        pButton->ModifyStyle(kVzCellStyleReadOnly, 0);
+        pButton->SetText(pszButtonText, false);
+        pButton->SetUserData(dwButtonCode);
+    }
+    ResetDefaultFromValue();
+}

@@ -1,0 +1,21 @@
+// CVzGridCellButton: a cell that is one push button carrying the cell's icon, check mark and text.
+// What a press does is the grid's button hook's or a derived class's business; it never edits.
+#pragma once
+
+#include "VzGridCellString.h"
+
+class CVzGridCellButton : public CVzGridCellString
+{
+    DECLARE_SERIAL(CVzGridCellButton)
+public:
+    explicit CVzGridCellButton(CVzGridDataProvider* pDataProvider = nullptr);
+
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+    HWND CreateInplaceEditor(const GridCellPlace&, HWND, const CRect&, int, int) override { return nullptr; }
+    // The face without the ellipsis glyph, over the window colour, in every look.
+    void PaintButton(CDC& dc, const GridCellPlace& place, const CRect& rcButton, int nKind, bool bPressed,
+                     bool bHover, bool bFocus, bool bEnabled) override;
+    // The whole cell is the button; the text takes what the margins leave.
+    void CalcLayout(CDC& dc, const GridCellPlace& place, const GridCellPartSizes& sizes,
+                    GridCellLayout& layout) override;
+};

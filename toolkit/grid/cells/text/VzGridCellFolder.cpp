@@ -1,0 +1,72 @@
+#include "VzGridCellFolder.h"
+
+#include "AfxArchive.h"
+#include "VzEllipsisCells.h"
+#include "VzGridWnd.h"
+#include "VzPaintManager.h"
+
+IMPLEMENT_SERIAL(CVzGridCellFolder, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+// Common controls 5.0 and later offer the new dialog style.
+constexpr DWORD kNewStyleComctlVersion = 0x4FFFF;
+
+} // namespace
+
+DWORD CVzGridCellFolder::stat_DefaultBrowseFlags()
+{
+    return CVzPaintManager::stat_GetDllVersion(L"COMCTL32.DLL") > kNewStyleComctlVersion
+               ? kBaseBrowseFlags | kNewDialogStyle
+               : kBaseBrowseFlags;
+}
+
+CVzGridCellFolder::CVzGridCellFolder(CVzGridDataProvider* pDataProvider)
+    : CVzGridCellString(pDataProvider), m_dwBrowseFlags(stat_DefaultBrowseFlags())
+{
+    ModifyStyle(kVzCellStyleEllipsis, 0);
+}
+
+void CVzGridCellFolder::Assign(const CVzGridCell& other)
+{
+    CVzGridCellString::Assign(other);
+    if (&other == this)
+        return;
+    if (const auto* pFolder = dynamic_cast<const CVzGridCellFolder*>(&other)) {
+        m_dwBrowseFlags = pFolder->m_dwBrowseFlags;
+        m_strCaption = pFolder->m_strCaption;
+        m_strRoot = pFolder->m_strRoot;
+        return;
+    }
+    m_dwBrowseFlags = kBaseBrowseFlags;
+    m_strCaption.Empty();
+    m_strRoot.Empty();
+}
+
+void CVzGridCellFolder::Serialize(CArchive& ar)
+{
+    CVzGridCellString::Serialize(ar);
+    VzSerializeValue(ar, m_dwBrowseFlags);
+    VzSerializeValue(ar, m_strCaption);
+    VzSerializeValue(ar, m_strRoot);
+}
+
+bool CVzGridCellFolder::ShowFolderDialog(LPCTSTR, CString&, LPCTSTR, CWnd*)
+{
+    // Missing: the toolkit's folder-browse dialog belongs to the shell subsystem; until it is linked
+    // here no dialog opens and the cell keeps its text.
+    return false;
+}
+
+void CVzGridCellFolder::OnButtonPressed(const GridCellPlace& place, int nKind, const CRect& rcButton)
+{
+    VzRunEllipsisDialog(*this, place, nKind, rcButton, [&](CString& strPath) {
+        return ShowFolderDialog(GetCaptionOrNull(), strPath, GetRootOrNull(), place.pGrid);
+    });
+}
+
+bool CVzGridCellFolder::OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor)
+{
+    return VzPressEllipsisOnF4(*this, place, msg, hWndEditor) ||
+           CVzGridCellString::OnEditorMessage(place, msg, hWndEditor);
+}
