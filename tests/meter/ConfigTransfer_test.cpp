@@ -109,7 +109,7 @@ TEST(ConfigTransfer, CollectsTheSelectedSettingsOfTheMeter)
                                " V 1: Pressure compensation (Pressure compensation)\n"
                                "  Misc1_Value 1.000000 100000000000.000000 -1.000000\n"
                                " V 2: Altitude (Altitude)\n"
-                               "  Misc2_Value 0.000000 100000000000.000000 -120.000000\n"
+                               "  Misc2_Value 0.000000 -120.000000 -1.000000\n"
                                " V 3: Air pressure (Air pressure)\n"
                                "  Misc3_Value 0.000000 1013.200000 -1.000000\n"
                                "B ID 5\n"

@@ -27,23 +27,23 @@ TEST(MiscCtrl, ReadsAndSetsTheQv210Parameters)
     EXPECT_EQ(choice.m_choiceCount, 2);
     EXPECT_EQ(choice.m_choice, 1u);
     EXPECT_FALSE(choice.m_details.IsEmpty());
-    EXPECT_EQ(misc.m_params[1].m_isInteger, 1);
-    EXPECT_EQ(misc.m_params[1].m_integerValue, -120);
+    EXPECT_EQ(misc.m_params[1].m_isReal, 1);
+    EXPECT_DOUBLE_EQ(misc.m_params[1].m_realValue, -120.0);
     EXPECT_TRUE(misc.m_params[1].m_details.IsEmpty());
     EXPECT_EQ(misc.m_params[2].m_isReal, 1);
     EXPECT_EQ(TextToAnsi(misc.m_params[2].m_realText), "hPa");
     EXPECT_DOUBLE_EQ(misc.m_params[2].m_realValue, 1013.2);
     EXPECT_EQ(TextToAnsi(misc.m_params[2].m_realValueText), "1013");
 
-    EXPECT_TRUE(misc.SetValue(1, 3, kNoValue, 250));
-    EXPECT_EQ(misc.m_params[1].m_integerValue, 250);
+    EXPECT_TRUE(misc.SetValue(1, 3, 250.0, -1));
+    EXPECT_DOUBLE_EQ(misc.m_params[1].m_realValue, 250.0);
     EXPECT_TRUE(misc.SetValue(2, 3, 990.5, -1));
     EXPECT_DOUBLE_EQ(misc.m_params[2].m_realValue, 990.5);
     EXPECT_FALSE(misc.SetValue(3, 0, 0, 0)) << "an index equal to the count";
     ASSERT_EQ(link.m_writes.size(), 2u);
     EXPECT_EQ(link.m_writes[0].name, "Misc2_Value");
     EXPECT_EQ(link.m_writes[0].x, 3.0);
-    EXPECT_EQ(link.m_writes[0].z, 250.0);
+    EXPECT_EQ(link.m_writes[0].y, 250.0);
 }
 
 TEST(MiscCtrl, ListsOnlyCompleteParametersUnderTheirOwnNumbers)
@@ -63,6 +63,10 @@ TEST(MiscCtrl, ListsOnlyCompleteParametersUnderTheirOwnNumbers)
                      .Text(L"Misc4_Description", L"No type")
                      .Text(L"Misc4_Text", L"t")
                      .Value(L"Misc4_Value", "0")
+                     .Text(L"Misc5_Description", L"List")
+                     .Text(L"Misc5_Text", L"slow|normal|fast")
+                     .Value(L"Misc5_Type", "3")
+                     .Value(L"Misc5_Value", "1.85")
                      .Text(L"Misc6_Description", L"Odd type")
                      .Text(L"Misc6_Text", L"t")
                      .Value(L"Misc6_Type", "9")
@@ -70,12 +74,15 @@ TEST(MiscCtrl, ListsOnlyCompleteParametersUnderTheirOwnNumbers)
                      .Build());
     MiscCtrl misc;
     misc.OnMeterState(CAnyCalib::kEventConnected);
-    ASSERT_EQ(misc.m_paramCount, 3);
+    ASSERT_EQ(misc.m_paramCount, 4);
     EXPECT_EQ(misc.m_params[0].m_number, 0);
     EXPECT_EQ(misc.m_params[1].m_number, 2);
-    EXPECT_EQ(misc.m_params[2].m_number, 5);
+    EXPECT_EQ(misc.m_params[2].m_number, 4);
+    EXPECT_EQ(misc.m_params[3].m_number, 5);
     EXPECT_EQ(misc.m_params[0].m_choice, MiscParam::kNoChoice) << "1.85 rounds to 2, beyond two choices";
-    EXPECT_EQ(misc.m_params[2].m_type, MiscParam::kTypeNone);
+    EXPECT_EQ(TextToAnsi(misc.m_params[2].m_integerText), "slow|normal|fast");
+    EXPECT_EQ(misc.m_params[2].m_integerValue, 2) << "1.85 rounds to the list's third entry";
+    EXPECT_EQ(misc.m_params[3].m_type, MiscParam::kTypeNone);
     EXPECT_EQ(TextToAnsi(misc.m_params[1].m_realValueText), "12");
 
     // The meter reporting no value leaves the real text as it was; a partial refresh keeps the list.
@@ -85,7 +92,7 @@ TEST(MiscCtrl, ListsOnlyCompleteParametersUnderTheirOwnNumbers)
                     .Value(L"Misc3_Value", "noVal")
                     .Build());
     misc.OnMeterState(CAnyCalib::kEventNewValues);
-    ASSERT_EQ(misc.m_paramCount, 3);
+    ASSERT_EQ(misc.m_paramCount, 4);
     EXPECT_EQ(misc.m_params[0].m_choice, 1u);
     EXPECT_EQ(misc.m_params[1].m_realValue, -1.0);
     EXPECT_EQ(TextToAnsi(misc.m_params[1].m_realValueText), "12");
