@@ -18,6 +18,11 @@ class CVzGridCell;
 class CVzGridCellHeaderFilter;
 class CVzPopupInplaceListBox;
 class CVzSortedStringArray;
+class COleDataObject;
+class COleDataSource;
+class COleDropTarget;
+struct VzCollectedCells;
+struct VzLoadedCell;
 struct GridCellEventInfo;
 
 class CVzGridWnd : public CVzGridBaseWnd, public CVzGridDataProvider::IDataProviderEvents
@@ -475,6 +480,11 @@ protected:
     // Re-applies the filters of the changed inner cell's lines that now reject it; true when any did.
     bool RefilterChangedCell(int nColumn, int nRow);
 
+    // The cells of inner ranges, and clearing them (cut, clear, a moved drag) with their joins split.
+    bool CollectCells(const GridRangeSet& ranges, VzCollectedCells& collected);
+    bool ClearCells(const GridRangeSet& ranges, const VzCollectedCells& collected, DWORD dwCode);
+    // Stores read cells moved by the offset, their joins made again; the cells are freed.
+    void PlaceLoadedCells(std::vector<VzLoadedCell>& loaded, CSize offset);
     bool CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI);
     bool PasteCells(CCmdUI* pCmdUI, bool bDo);
     // Both read the open clipboard and answer the pasted area.
