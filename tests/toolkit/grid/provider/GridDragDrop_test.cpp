@@ -1,10 +1,12 @@
 // Cells dragged with OLE drag and drop: a selected cell dragged from one grid into another moves
 // (or, with Control held, copies) there; dropped back onto its own place nothing changes; a grid that
-// does not accept drops takes nothing. The gesture is real mouse input; the steps inside OLE's drag
+// does not accept drops takes nothing, nor does any grid take data that is no grid's drag data. The gesture is real mouse input; the steps inside OLE's drag
 // loop run from a thread timer (PopupSteps).
 #include "PopupSteps.h"
 #include "ProviderGridFixture.h"
 
+#include "AfxArchive.h"
+#include "AfxSharedFile.h"
 #include "WindowTestHarness.h"
 #include "afxole.h"
 
@@ -155,6 +157,41 @@ TEST_F(GridDragDrop, ACellMovesInsideItsGrid)
                                       [&] { SendMouse(ptTarget, MOUSEEVENTF_LEFTUP); }});
     EXPECT_EQ(Text(3, 5), L"r1c1");
     EXPECT_EQ(Text(1, 1), L"") << "the old place is cleared once";
+}
+
+} // namespace
+
+namespace {
+
+// Drag data made by hand: the three leading words, origin, bounds and an empty block.
+HGLOBAL DragData(INT32 nSecondWord)
+{
+    CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE);
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << INT32(0) << nSecondWord << INT32(0) << INT32(1) << INT32(1);
+        ar << INT32(1) << INT32(1) << INT32(1) << INT32(1);
+        ar << INT32(0) << INT32(0);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+TEST_F(GridDragDrop, DataWithANonZeroSecondWordIsRefused)
+{
+    MakeGrids(true);
+    CPoint ptClient = ScreenCenter(*m_pOther, 1, 1);
+    m_pOther->ScreenToClient(&ptClient);
+    for (const INT32 nSecond : {0, 7}) {
+        COleDataSource source;
+        source.CacheGlobalData(CLIPFORMAT(m_pOther->GridClipboardFormat()), DragData(nSecond));
+        COleDataObject data;
+        data.Attach(source.GetIDataObject(), FALSE);
+        const DWORD dwEffect = m_pOther->OnDropTargetDragOver(m_pOther.get(), &data, 0, ptClient);
+        EXPECT_EQ(nSecond == 0 ? DWORD(DROPEFFECT_MOVE) : DWORD(DROPEFFECT_NONE), dwEffect) << nSecond;
+        EXPECT_EQ(m_pOther->GetDropPosition(), nSecond == 0 ? CPoint(1, 1) : CPoint(-1, -1));
+        m_pOther->OnDropTargetDragLeave(m_pOther.get());
+    }
 }
 
 } // namespace
