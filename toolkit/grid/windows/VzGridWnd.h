@@ -514,6 +514,8 @@ protected:
                                     bool& bRemoveOnDrop, int& nOutsideTarget);
     void TrackHeaderDrop(CVzGridCell* pCell, const GridHitInfo& hit, CPoint point, bool& bValidDrop,
                          bool& bRemoveOnDrop, int& nOutsideTarget);
+    // Outlines the cell's outer edges of the block a drop would land while cells are dragged over.
+    void PaintDropOutline(CDC& dc, int nColumn, int nRow, const CRect& rcCell);
     // Registers or revokes the drop target as grid style 3 bit 1 says.
     void UpdateDropTarget();
     // Reads the drag data's header (origin, bounds, ranges) and, with pLoaded, the cells; false for

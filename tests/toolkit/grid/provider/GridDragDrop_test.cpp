@@ -7,9 +7,12 @@
 
 #include "AfxArchive.h"
 #include "AfxSharedFile.h"
+#include "PngWriter.h"
+#include "TestPaths.h"
 #include "WindowTestHarness.h"
 #include "afxole.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -102,8 +105,21 @@ TEST_F(GridDragDrop, ACellMovesIntoAnotherGridAndCopiesWithControl)
 {
     MakeGrids(true);
     const POINT ptTarget = ScreenCenter(*m_pOther, 2, 3);
+    CPoint ptMarked(-1, -1);
     Drag(ScreenCenter(Grid(), 1, 1), {[&] { SendMouse(ptTarget, 0); }, [&] { SendMouse(ptTarget, 0); },
-                                      [&] { SendMouse(ptTarget, MOUSEEVENTF_LEFTUP); }});
+                                      [&] {
+                                          // The drop's outline, as the other grid shows it under the drag.
+                                          ptMarked = m_pOther->GetDropPosition();
+                                          m_pOther->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+                                          WindowTest::CCapture capture;
+                                          ASSERT_TRUE(WindowTest::CaptureScreen(m_hOtherParent, capture));
+                                          const std::filesystem::path path = zem8test::BinaryPath(
+                                              "tests/toolkit/grid/provider/cell_drag_over.png");
+                                          std::filesystem::create_directories(path.parent_path());
+                                          EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+                                          SendMouse(ptTarget, MOUSEEVENTF_LEFTUP);
+                                      }});
+    EXPECT_EQ(ptMarked, CPoint(2, 3));
     EXPECT_EQ(OtherText(2, 3), L"r1c1");
     EXPECT_EQ(Text(1, 1), L"") << "a move clears the source";
     EXPECT_EQ(m_pOther->GetFocusCell(), CPoint(2, 3));
