@@ -1,11 +1,14 @@
 // The input-checking editors: the system number and currency cells edit in the locale number edits
 // (the editor starts from the cell's value in the edit's own format, refuses what is no number, and
-// Enter stores the typed value; Escape leaves it as it was); a masked cell edits through its mask.
+// Enter stores the typed value; Escape leaves it as it was); a masked cell edits through its mask; a
+// hot-key cell captures the key pressed in its editor.
 #include "ProviderGridFixture.h"
 
+#include "VzGridCellHotKey.h"
 #include "VzGridCellStringMasked.h"
 #include "VzGridCellSystemNumber.h"
 #include "VzGridInplaceEditMasked.h"
+#include "VzGridInplaceHotKey.h"
 #include "VzGridInplaceEditSystemCurrency.h"
 #include "VzGridInplaceEditSystemNumber.h"
 #include "WindowTestHarness.h"
@@ -20,7 +23,7 @@ public:
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
 };
 
-class GridNumberEditor : public ProviderGridFixture
+class GridInputEditors : public ProviderGridFixture
 {
 protected:
     void TearDown() override
@@ -39,7 +42,7 @@ protected:
     HWND Editor() { return Grid().GetActiveEditorWindow(); }
 };
 
-TEST_F(GridNumberEditor, TheNumberEditStartsFromTheValueAndEnterStoresTheTypedNumber)
+TEST_F(GridInputEditors, TheNumberEditStartsFromTheValueAndEnterStoresTheTypedNumber)
 {
     MakeGrid();
     auto& cell = Place<CVzGridCellSystemNumber>(1, 1, 12.5);
@@ -61,7 +64,7 @@ TEST_F(GridNumberEditor, TheNumberEditStartsFromTheValueAndEnterStoresTheTypedNu
     EXPECT_DOUBLE_EQ(cell.GetValue(), 42.0);
 }
 
-TEST_F(GridNumberEditor, EscapeKeepsTheValueAndCurrencyCellsGetTheCurrencyEdit)
+TEST_F(GridInputEditors, EscapeKeepsTheValueAndCurrencyCellsGetTheCurrencyEdit)
 {
     MakeGrid();
     auto& cell = Place<CVzGridCellSystemCurrency>(2, 2, 7.0);
@@ -81,7 +84,7 @@ TEST_F(GridNumberEditor, EscapeKeepsTheValueAndCurrencyCellsGetTheCurrencyEdit)
 
 namespace {
 
-TEST_F(GridNumberEditor, AMaskedCellEditsThroughItsMask)
+TEST_F(GridInputEditors, AMaskedCellEditsThroughItsMask)
 {
     MakeGrid();
     CScripted<CVzGridCellStringMasked> masked;
@@ -105,6 +108,42 @@ TEST_F(GridNumberEditor, AMaskedCellEditsThroughItsMask)
     EXPECT_EQ(strStart, L"12-3") << "the editor starts from the part of the text the mask accepts";
     EXPECT_EQ(strTyped.substr(0, 4), L"98-7") << "the letter is refused and the literal kept";
     EXPECT_EQ(Text(1, 2).substr(0, 4), L"98-7");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridInputEditors, AHotKeyCellCapturesTheKeyPressedInItsEditor)
+{
+    MakeGrid();
+    CScripted<CVzGridCellHotKey> hotKey;
+    hotKey.SetValue(CVzGridCellHotKey::stat_MakeValue('A', FVIRTKEY | FCONTROL));
+    ASSERT_TRUE(Grid().RangeAssignCells(3, 3, &hotKey, 1, 1, 0, 0, false));
+    bool bHotKeyEdit = false;
+    Script([&] {
+        bHotKeyEdit = dynamic_cast<CVzGridInplaceHotKey*>(CWnd::FromHandlePermanent(Editor())) != nullptr;
+        ::PostMessage(Editor(), WM_KEYDOWN, VK_F5, 1);
+        ::PostMessage(Editor(), WM_KEYUP, VK_F5, 0xC0000001);
+    });
+    Script([&] { PostKey(VK_RETURN); });
+    DoubleClick(CellCenter(3, 3));
+    EXPECT_TRUE(bHotKeyEdit);
+    auto* pCell = dynamic_cast<CVzGridCellHotKey*>(Grid().GetCell(3, 3));
+    ASSERT_NE(pCell, nullptr);
+    EXPECT_EQ(CVzGridCellHotKey::stat_MakeValue(VK_F5, FVIRTKEY), pCell->GetValue());
+
+    // Escape keeps the key; a read-only cell opens no editor.
+    Script([&] {
+        ::PostMessage(Editor(), WM_KEYDOWN, VK_F6, 1);
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(3, 3));
+    EXPECT_EQ(CVzGridCellHotKey::stat_MakeValue(VK_F5, FVIRTKEY), pCell->GetValue());
+    pCell->ModifyStyle(kVzCellStyleReadOnly, 0);
+    GridCellPlace place;
+    ASSERT_TRUE(Grid().MakeCellPlace(3, 3, 0, 0, place));
+    EXPECT_EQ(nullptr, pCell->CreateInplaceEditor(place, Grid().GetSafeHwnd(), place.rcCell, -1, -1));
 }
 
 } // namespace
