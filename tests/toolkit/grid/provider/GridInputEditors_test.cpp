@@ -1,12 +1,14 @@
 // The input-checking editors: the system number and currency cells edit in the locale number edits
 // (the editor starts from the cell's value in the edit's own format, refuses what is no number, and
 // Enter stores the typed value; Escape leaves it as it was); a masked cell edits through its mask; a
-// hot-key cell captures the key pressed in its editor.
+// hot-key cell captures the key pressed in its editor; an IP-address cell edits in the address control.
 #include "ProviderGridFixture.h"
 
 #include "VzGridCellHotKey.h"
+#include "VzGridCellIPAddress.h"
 #include "VzGridCellStringMasked.h"
 #include "VzGridCellSystemNumber.h"
+#include "VzGridInplaceEditIPAddress.h"
 #include "VzGridInplaceEditMasked.h"
 #include "VzGridInplaceHotKey.h"
 #include "VzGridInplaceEditSystemCurrency.h"
@@ -144,6 +146,51 @@ TEST_F(GridInputEditors, AHotKeyCellCapturesTheKeyPressedInItsEditor)
     GridCellPlace place;
     ASSERT_TRUE(Grid().MakeCellPlace(3, 3, 0, 0, place));
     EXPECT_EQ(nullptr, pCell->CreateInplaceEditor(place, Grid().GetSafeHwnd(), place.rcCell, -1, -1));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridInputEditors, AnIPAddressCellEditsInTheAddressControl)
+{
+    MakeGrid();
+    CScripted<CVzGridCellIPAddress> address;
+    address.SetValue(0x0A000001);
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 4, &address, 1, 1, 0, 0, false));
+    bool bAddressEdit = false, bStillEditing = false;
+    DWORD dwShown = 0;
+    Script([&] {
+        auto* pEditor = dynamic_cast<CVzGridInplaceEditIPAddress*>(CWnd::FromHandlePermanent(Editor()));
+        bAddressEdit = pEditor != nullptr;
+        if (!pEditor)
+            return;
+        pEditor->GetAddress(dwShown);
+        // Moving between the fields keeps the editor.
+        pEditor->SetFieldFocus(2);
+    });
+    Script([&] {
+        auto* pEditor = dynamic_cast<CVzGridInplaceEditIPAddress*>(CWnd::FromHandlePermanent(Editor()));
+        bStillEditing = pEditor != nullptr && ::IsChild(pEditor->m_hWnd, ::GetFocus());
+        if (pEditor)
+            pEditor->SetAddress(192, 168, 1, 20);
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(2, 4));
+    EXPECT_TRUE(bAddressEdit);
+    EXPECT_EQ(0x0A000001u, dwShown) << "the control starts from the cell's address";
+    EXPECT_TRUE(bStillEditing);
+    EXPECT_EQ(Text(2, 4), L"192.168.1.20");
+    EXPECT_EQ(Grid().GetActiveEditorWindow(), nullptr);
+
+    Script([&] {
+        if (auto* pEditor = dynamic_cast<CVzGridInplaceEditIPAddress*>(CWnd::FromHandlePermanent(Editor())))
+            pEditor->SetAddress(1, 2, 3, 4);
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(2, 4));
+    EXPECT_EQ(Text(2, 4), L"192.168.1.20") << "Escape stores nothing";
+    EXPECT_EQ(CVzGridInplaceEditIPAddress::stat_GetCurrent(), nullptr);
 }
 
 } // namespace
