@@ -39,7 +39,7 @@ CString TextOfCells(const VzCollectedCells& collected)
             const auto it = collected.cells.find(std::make_pair(r, c));
             if (it != collected.cells.end()) {
                 CString strCell;
-                it->second->GetText(strCell);
+                it->second->GetClipboardText(strCell);
                 strText += strCell;
             }
         }
