@@ -44,7 +44,8 @@ public:
         STDMETHOD(GetCanonicalFormatEtc)(LPFORMATETC lpFormatEtcIn, LPFORMATETC lpFormatEtcOut) override;
         STDMETHOD(SetData)(LPFORMATETC lpFormatEtc, LPSTGMEDIUM lpStgMedium, BOOL bRelease) override;
         STDMETHOD(EnumFormatEtc)(DWORD dwDirection, LPENUMFORMATETC* ppEnumFormatEtc) override;
-        STDMETHOD(DAdvise)(LPFORMATETC lpFormatEtc, DWORD advf, LPADVISESINK pAdvSink, LPDWORD pdwConnection) override;
+        STDMETHOD(DAdvise)
+        (LPFORMATETC lpFormatEtc, DWORD advf, LPADVISESINK pAdvSink, LPDWORD pdwConnection) override;
         STDMETHOD(DUnadvise)(DWORD dwConnection) override;
         STDMETHOD(EnumDAdvise)(LPENUMSTATDATA* ppEnumAdvise) override;
 

@@ -93,7 +93,8 @@ STDMETHODIMP COleDataSource::XDataObject::GetData(LPFORMATETC lpFormatEtc, LPSTG
     if (FAILED(hr) || hr == S_FALSE)
         return DV_E_FORMATETC;
     // Every taker gets its own copy, which it releases.
-    const HANDLE hCopy = ::OleDuplicateData(m_pOwner->Find(lpFormatEtc->cfFormat)->hGlobal, lpFormatEtc->cfFormat, 0);
+    const HANDLE hCopy =
+        ::OleDuplicateData(m_pOwner->Find(lpFormatEtc->cfFormat)->hGlobal, lpFormatEtc->cfFormat, 0);
     if (!hCopy)
         return E_OUTOFMEMORY;
     lpStgMedium->tymed = TYMED_HGLOBAL;

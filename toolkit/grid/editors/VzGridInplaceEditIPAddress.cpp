@@ -17,8 +17,8 @@ constexpr LRESULT kFieldDialogCodes = DLGC_WANTCHARS | DLGC_WANTALLKEYS | DLGC_W
 } // namespace
 
 CVzGridInplaceEditIPAddress::CVzGridInplaceEditIPAddress(HWND hWndParent, const GridCellPlace& place,
-                                                         CVzGridCell* pCell, const CRect& rcEditor, int nPrevColumn,
-                                                         int nPrevRow)
+                                                         CVzGridCell* pCell, const CRect& rcEditor,
+                                                         int nPrevColumn, int nPrevRow)
     : CVzGIE<CIPAddressCtrl>(hWndParent, place, pCell, rcEditor, nPrevColumn, nPrevRow)
 {
 }
@@ -111,9 +111,10 @@ LRESULT CVzGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LPA
 }
 
 LRESULT CALLBACK CVzGridInplaceEditIPAddress::stat_FieldWndProc(HWND hWnd, UINT message, WPARAM wParam,
-                                                               LPARAM lParam)
+                                                                LPARAM lParam)
 {
-    const auto pfnOld = reinterpret_cast<WNDPROC>(reinterpret_cast<LONG_PTR>(::GetPropW(hWnd, kFieldProcProperty)));
+    const auto pfnOld =
+        reinterpret_cast<WNDPROC>(reinterpret_cast<LONG_PTR>(::GetPropW(hWnd, kFieldProcProperty)));
     if (message == WM_NCDESTROY)
         ::RemovePropW(hWnd, kFieldProcProperty);
     CVzGridInplaceEditIPAddress* pEditor = g_pCurrent;

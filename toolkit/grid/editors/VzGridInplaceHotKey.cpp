@@ -28,9 +28,9 @@ bool CVzGridInplaceHotKey::CreateEditor()
         return false;
     }
     m_bCreating = true;
-    const HWND hWnd = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_AUTOHSCROLL, m_rcEditor.left, m_rcEditor.top,
-                                        m_rcEditor.Width(), m_rcEditor.Height(), m_pGrid->GetSafeHwnd(), nullptr,
-                                        ::GetModuleHandleW(nullptr), nullptr);
+    const HWND hWnd = ::CreateWindowExW(
+        0, L"EDIT", L"", WS_CHILD | ES_AUTOHSCROLL, m_rcEditor.left, m_rcEditor.top, m_rcEditor.Width(),
+        m_rcEditor.Height(), m_pGrid->GetSafeHwnd(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
     if (!hWnd) {
         delete this;
         return false;

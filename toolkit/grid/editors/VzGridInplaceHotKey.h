@@ -9,8 +9,8 @@
 class CVzGridInplaceHotKey : public CVzGIE<CVzEditHotKeyBase>
 {
 public:
-    CVzGridInplaceHotKey(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell, const CRect& rcEditor,
-                         int nPrevColumn, int nPrevRow);
+    CVzGridInplaceHotKey(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell,
+                         const CRect& rcEditor, int nPrevColumn, int nPrevRow);
 
     // Creates and shows the window with the cell's key; on failure the object has deleted itself.
     bool CreateEditor();

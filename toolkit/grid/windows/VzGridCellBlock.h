@@ -44,5 +44,6 @@ void VzWriteRect(CArchive& ar, const CRect& rc);
 CRect VzReadRect(CArchive& ar);
 void VzWriteCellBlock(CArchive& ar, const GridRangeSet& ranges, const VzCollectedCells& collected);
 // Raises the archive exception on a count the block cannot hold or a class that is no cell.
-void VzReadCellBlock(CArchive& ar, size_t nBlockSize, GridRangeSet& ranges, std::vector<VzLoadedCell>& loaded);
+void VzReadCellBlock(CArchive& ar, size_t nBlockSize, GridRangeSet& ranges,
+                     std::vector<VzLoadedCell>& loaded);
 void VzFreeLoadedCells(std::vector<VzLoadedCell>& loaded);

@@ -170,7 +170,8 @@ bool CVzGridWnd::ReadDragData(COleDataObject& data, CPoint& ptOrigin, GridRangeS
     return true;
 }
 
-DWORD CVzGridWnd::OnDropTargetDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+DWORD CVzGridWnd::OnDropTargetDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
+                                        CPoint point)
 {
     if (!(m_dwGridStyle3 & kAcceptDrops))
         return DROPEFFECT_NONE;

@@ -14,7 +14,8 @@ TEST(VzGridCellFontFaceName, ListsEachFamilyOnceWithoutVerticalFaces)
         const CString& strFace = cell.GetItemInfo(i)->strText;
         EXPECT_NE(_T('@'), strFace[0]) << std::wstring(LPCWSTR(strFace));
         for (int k = i + 1; k < cell.GetCount(); ++k)
-            EXPECT_NE(0, strFace.CompareNoCase(cell.GetItemInfo(k)->strText)) << std::wstring(LPCWSTR(strFace));
+            EXPECT_NE(0, strFace.CompareNoCase(cell.GetItemInfo(k)->strText))
+                << std::wstring(LPCWSTR(strFace));
     }
     LOGFONT vertical = {};
     lstrcpyW(vertical.lfFaceName, L"@Vertical");

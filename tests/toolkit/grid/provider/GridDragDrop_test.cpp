@@ -1,7 +1,7 @@
 // Cells dragged with OLE drag and drop: a selected cell dragged from one grid into another moves
 // (or, with Control held, copies) there; dropped back onto its own place nothing changes; a grid that
-// does not accept drops takes nothing, nor does any grid take data that is no grid's drag data. The gesture is real mouse input; the steps inside OLE's drag
-// loop run from a thread timer (PopupSteps).
+// does not accept drops takes nothing, nor does any grid take data that is no grid's drag data. The gesture
+// is real mouse input; the steps inside OLE's drag loop run from a thread timer (PopupSteps).
 #include "PopupSteps.h"
 #include "ProviderGridFixture.h"
 
@@ -51,13 +51,14 @@ protected:
         grid.ModifyGridStyle3(CVzGridWnd::kCellsDragOut | CVzGridWnd::kAcceptDrops, 0, false);
         CRect rcFirst;
         ::GetWindowRect(m_hParent, rcFirst);
-        m_hOtherParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN,
-                                           rcFirst.right + 10, rcFirst.top, kClientWidth + 2, kClientHeight + 2,
-                                           nullptr, nullptr, nullptr, nullptr);
+        m_hOtherParent = ::CreateWindowExW(
+            0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN, rcFirst.right + 10,
+            rcFirst.top, kClientWidth + 2, kClientHeight + 2, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(m_hOtherParent, nullptr);
         m_pOther = std::make_unique<CTestProviderGrid>();
-        ASSERT_TRUE(m_pOther->Create(CWnd::FromHandle(m_hOtherParent), CRect(0, 0, kClientWidth, kClientHeight),
-                                     kGridId, CVzGridBaseWnd::kSelectCells, WS_CHILD | WS_VISIBLE));
+        ASSERT_TRUE(m_pOther->Create(CWnd::FromHandle(m_hOtherParent),
+                                     CRect(0, 0, kClientWidth, kClientHeight), kGridId,
+                                     CVzGridBaseWnd::kSelectCells, WS_CHILD | WS_VISIBLE));
         EXPECT_TRUE(m_pOther->InsertColumns(0, kColumns, false));
         EXPECT_TRUE(m_pOther->InsertRows(0, kRows, false));
         if (bOtherAccepts)
@@ -106,19 +107,20 @@ TEST_F(GridDragDrop, ACellMovesIntoAnotherGridAndCopiesWithControl)
     MakeGrids(true);
     const POINT ptTarget = ScreenCenter(*m_pOther, 2, 3);
     CPoint ptMarked(-1, -1);
-    Drag(ScreenCenter(Grid(), 1, 1), {[&] { SendMouse(ptTarget, 0); }, [&] { SendMouse(ptTarget, 0); },
-                                      [&] {
-                                          // The drop's outline, as the other grid shows it under the drag.
-                                          ptMarked = m_pOther->GetDropPosition();
-                                          m_pOther->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-                                          WindowTest::CCapture capture;
-                                          ASSERT_TRUE(WindowTest::CaptureScreen(m_hOtherParent, capture));
-                                          const std::filesystem::path path = zem8test::BinaryPath(
-                                              "tests/toolkit/grid/provider/cell_drag_over.png");
-                                          std::filesystem::create_directories(path.parent_path());
-                                          EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
-                                          SendMouse(ptTarget, MOUSEEVENTF_LEFTUP);
-                                      }});
+    Drag(ScreenCenter(Grid(), 1, 1),
+         {[&] { SendMouse(ptTarget, 0); }, [&] { SendMouse(ptTarget, 0); },
+          [&] {
+              // The drop's outline, as the other grid shows it under the drag.
+              ptMarked = m_pOther->GetDropPosition();
+              m_pOther->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+              WindowTest::CCapture capture;
+              ASSERT_TRUE(WindowTest::CaptureScreen(m_hOtherParent, capture));
+              const std::filesystem::path path =
+                  zem8test::BinaryPath("tests/toolkit/grid/provider/cell_drag_over.png");
+              std::filesystem::create_directories(path.parent_path());
+              EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+              SendMouse(ptTarget, MOUSEEVENTF_LEFTUP);
+          }});
     EXPECT_EQ(ptMarked, CPoint(2, 3));
     EXPECT_EQ(OtherText(2, 3), L"r1c1");
     EXPECT_EQ(Text(1, 1), L"") << "a move clears the source";

@@ -21,7 +21,10 @@ namespace {
 template <class TCell> class CScripted : public TCell
 {
 public:
-    bool OnEditorIdle(const GridCellPlace& place, LONG) override { return CScriptedCell::stat_RunNextStep(place); }
+    bool OnEditorIdle(const GridCellPlace& place, LONG) override
+    {
+        return CScriptedCell::stat_RunNextStep(place);
+    }
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
 };
 
@@ -51,7 +54,8 @@ TEST_F(GridInputEditors, TheNumberEditStartsFromTheValueAndEnterStoresTheTypedNu
     bool bNumberEdit = false;
     std::wstring strStart, strAfterLetters;
     Script([&] {
-        bNumberEdit = dynamic_cast<CVzGridInplaceEditSystemNumber*>(CWnd::FromHandlePermanent(Editor())) != nullptr;
+        bNumberEdit =
+            dynamic_cast<CVzGridInplaceEditSystemNumber*>(CWnd::FromHandlePermanent(Editor())) != nullptr;
         strStart = WindowText(Editor());
         PostChars(_T("4x2"));
     });

@@ -58,7 +58,8 @@ int CVzGridCellFontFaceName::AddFaceFromEnum(const LOGFONT& logFont)
 HFONT CVzGridCellFontFaceName::CreateItemFont(CVzGridWnd* pGrid, int nIndex) const
 {
     const ITEM_INFO* pItem = GetItemInfo(nIndex);
-    const HFONT hGridFont = pGrid ? pGrid->GetItemFont() : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    const HFONT hGridFont =
+        pGrid ? pGrid->GetItemFont() : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     LOGFONT logFont = {};
     if (!pItem || !hGridFont || ::GetObject(hGridFont, sizeof(logFont), &logFont) != sizeof(logFont))
         return nullptr;
@@ -77,7 +78,8 @@ void CVzGridCellFontFaceName::PaintIcon(CDC& dc, const GridCellPlace& place, con
 {
     if (rcIcon.IsRectEmpty() || !dc.RectVisible(rcIcon))
         return;
-    const COLORREF clrFace = place.pGrid ? place.pGrid->GetItemColor(COLOR_3DFACE) : ::GetSysColor(COLOR_3DFACE);
+    const COLORREF clrFace =
+        place.pGrid ? place.pGrid->GetItemColor(COLOR_3DFACE) : ::GetSysColor(COLOR_3DFACE);
     dc.FillSolidRect(rcIcon, clrFace);
     if (IsDisabled() || IsValueHidden() || IsEmpty()) {
         CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
@@ -93,7 +95,8 @@ void CVzGridCellFontFaceName::PaintIcon(CDC& dc, const GridCellPlace& place, con
         strFace.Trim(_T(" \r\n\t"));
         if (!strFace.IsEmpty()) {
             const HFONT hFont = CreateItemFont(place.pGrid, GetCurSel());
-            const HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), hFont ? HGDIOBJ(hFont) : ::GetStockObject(SYSTEM_FONT));
+            const HGDIOBJ hOldFont =
+                ::SelectObject(dc.GetSafeHdc(), hFont ? HGDIOBJ(hFont) : ::GetStockObject(SYSTEM_FONT));
             const int nOldMode = dc.SetBkMode(TRANSPARENT);
             const COLORREF clrOld = dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
             CRect rcSample = rcIcon;

@@ -22,7 +22,8 @@ public:
     void PaintIcon(CDC& dc, const GridCellPlace& place, const CRect& rcIcon) override;
     CSize GetListItemMargins(GridCellEventInfo& info, int nIndex) override;
     // Every entry in its own face.
-    void PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw) override;
+    void PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
+                       LPDRAWITEMSTRUCT pDraw) override;
 
     // Lists the families of the screen for the character set, each once and without vertical faces.
     virtual void RefreshFaceList(BYTE nCharSet);
@@ -34,7 +35,8 @@ public:
     // An item's value: character set, output precision and pitch-and-family bytes of its face.
     static DWORD stat_PackFace(const LOGFONT& logFont)
     {
-        return ((DWORD(logFont.lfCharSet) * 256 + logFont.lfOutPrecision) * 256 + logFont.lfPitchAndFamily) * 2;
+        return ((DWORD(logFont.lfCharSet) * 256 + logFont.lfOutPrecision) * 256 + logFont.lfPitchAndFamily) *
+               2;
     }
     static BYTE stat_CharSetOf(DWORD dwValue) { return BYTE(dwValue >> 17); }
     static BYTE stat_OutPrecisionOf(DWORD dwValue) { return BYTE(dwValue >> 9); }

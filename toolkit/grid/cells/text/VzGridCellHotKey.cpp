@@ -80,8 +80,8 @@ void CVzGridCellHotKey::GetVariant(VARIANT& value) const
     value.ulVal = m_dwValue;
 }
 
-HWND CVzGridCellHotKey::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
-                                            int nPrevColumn, int nPrevRow)
+HWND CVzGridCellHotKey::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
+                                            const CRect& rcEditor, int nPrevColumn, int nPrevRow)
 {
     if (IsDisabled() || (GetStyle() & (kVzCellStyleNoEditor | kVzCellStyleReadOnly)))
         return nullptr;

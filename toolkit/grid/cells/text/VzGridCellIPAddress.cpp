@@ -16,7 +16,9 @@ constexpr int kOctetMax = 255;
 
 } // namespace
 
-CVzGridCellIPAddress::CVzGridCellIPAddress(CVzGridDataProvider* pDataProvider) : CVzGridCellEx(pDataProvider) {}
+CVzGridCellIPAddress::CVzGridCellIPAddress(CVzGridDataProvider* pDataProvider) : CVzGridCellEx(pDataProvider)
+{
+}
 
 void CVzGridCellIPAddress::Serialize(CArchive& ar)
 {
@@ -108,8 +110,8 @@ bool CVzGridCellIPAddress::stat_ParseIPAddress(LPCTSTR pszText, DWORD& dwAddress
     return true;
 }
 
-HWND CVzGridCellIPAddress::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
-                                               int nPrevColumn, int nPrevRow)
+HWND CVzGridCellIPAddress::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
+                                               const CRect& rcEditor, int nPrevColumn, int nPrevRow)
 {
     if (IsDisabled() || (GetStyle() & (kVzCellStyleNoEditor | kVzCellStyleReadOnly)))
         return nullptr;
@@ -117,7 +119,8 @@ HWND CVzGridCellIPAddress::CreateInplaceEditor(const GridCellPlace& place, HWND 
         if (HWND hWnd = place.pGrid->CreateInplaceEditorHook(this, place, hWndParent, rcEditor))
             return hWnd;
     try {
-        auto* pEditor = new CVzGridInplaceEditIPAddress(hWndParent, place, this, rcEditor, nPrevColumn, nPrevRow);
+        auto* pEditor =
+            new CVzGridInplaceEditIPAddress(hWndParent, place, this, rcEditor, nPrevColumn, nPrevRow);
         // A failed creation has deleted the editor.
         if (!pEditor->CreateEditor())
             return nullptr;

@@ -30,10 +30,11 @@ public:
 
     // No editor for a disabled, read-only or editor-less cell; the grid's hook first; else the
     // IP-address editor.
-    HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor, int nPrevColumn,
-                             int nPrevRow) override;
+    HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                             int nPrevColumn, int nPrevRow) override;
     // The editor ended: applying stores the address; then the grid hears of it as of any edit.
-    virtual void OnIPAddressEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply, DWORD dwAddress);
+    virtual void OnIPAddressEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
+                                         DWORD dwAddress);
 
     // "%d.%d.%d.%d" of the four bytes, the top byte first.
     virtual void FormatAddress(CString& strText, DWORD dwAddress) const;
