@@ -1,16 +1,19 @@
 // The input-checking editors: the system number and currency cells edit in the locale number edits
 // (the editor starts from the cell's value in the edit's own format, refuses what is no number, and
 // Enter stores the typed value; Escape leaves it as it was); a masked cell edits through its mask; a
-// hot-key cell captures the key pressed in its editor; an IP-address cell edits in the address control.
+// hot-key cell captures the key pressed in its editor; an IP-address cell edits in the address control;
+// a slider cell in a trackbar.
 #include "ProviderGridFixture.h"
 
 #include "VzGridCellHotKey.h"
 #include "VzGridCellIPAddress.h"
+#include "VzGridCellSlider.h"
 #include "VzGridCellStringMasked.h"
 #include "VzGridCellSystemNumber.h"
 #include "VzGridInplaceEditIPAddress.h"
 #include "VzGridInplaceEditMasked.h"
 #include "VzGridInplaceHotKey.h"
+#include "VzGridInplaceSlider.h"
 #include "VzGridInplaceEditSystemCurrency.h"
 #include "VzGridInplaceEditSystemNumber.h"
 #include "WindowTestHarness.h"
@@ -195,6 +198,37 @@ TEST_F(GridInputEditors, AnIPAddressCellEditsInTheAddressControl)
     DoubleClick(CellCenter(2, 4));
     EXPECT_EQ(Text(2, 4), L"192.168.1.20") << "Escape stores nothing";
     EXPECT_EQ(CVzGridInplaceEditIPAddress::stat_GetCurrent(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridInputEditors, ASliderCellMovesInItsTrackbar)
+{
+    MakeGrid();
+    CScripted<CVzGridCellSlider> slider;
+    slider.SetPosition(30);
+    ASSERT_TRUE(Grid().RangeAssignCells(1, 3, &slider, 1, 1, 0, 0, false));
+    bool bSliderEdit = false;
+    Script([&] {
+        bSliderEdit = dynamic_cast<CVzGridInplaceSlider*>(CWnd::FromHandlePermanent(Editor())) != nullptr;
+        ::PostMessage(Editor(), WM_KEYDOWN, VK_RIGHT, 1);
+        ::PostMessage(Editor(), WM_KEYDOWN, VK_NEXT, 1);
+    });
+    Script([&] { ::PostMessage(Editor(), WM_KEYDOWN, VK_RETURN, 1); });
+    DoubleClick(CellCenter(1, 3));
+    EXPECT_TRUE(bSliderEdit);
+    auto* pCell = dynamic_cast<CVzGridCellSlider*>(Grid().GetCell(1, 3));
+    ASSERT_NE(pCell, nullptr);
+    EXPECT_EQ(51, pCell->GetPosition()) << "one line step and one page step";
+
+    Script([&] {
+        ::PostMessage(Editor(), WM_KEYDOWN, VK_HOME, 1);
+        ::PostMessage(Editor(), WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    DoubleClick(CellCenter(1, 3));
+    EXPECT_EQ(51, pCell->GetPosition()) << "Escape keeps the position";
 }
 
 } // namespace
