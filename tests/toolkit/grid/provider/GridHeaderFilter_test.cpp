@@ -343,3 +343,27 @@ TEST_F(GridHeaderFilter, SortAndClearCommandsOfTheMenu)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridHeaderFilter, OfferedValuesAreReloadedAndHiddenHeadersLeaveThePrint)
+{
+    CTestProviderGrid& grid = MakeFilterGrid();
+    FilterOf(1).ModifyFilterFlags(0, Filter::kCollectValues);
+    EXPECT_TRUE(grid.ReloadOuterRowFilterValues(1, true, 0));
+    const CVzSortedStringArray& offered = FilterOf(1).GetOfferedValues();
+    ASSERT_EQ(offered.GetCount(), 3);
+    EXPECT_EQ(offered.GetAt(0), CString(_T("blue")));
+    EXPECT_EQ(offered.GetAt(2), CString(_T("red")));
+    // -1 reloads every column; a grid without inner columns reloads nothing.
+    EXPECT_TRUE(grid.ReloadOuterRowFilterValues(-1, true, 0));
+    EXPECT_EQ(FilterOf(3).GetOfferedValues().GetCount(), kRows);
+    EXPECT_FALSE(grid.ReloadOuterRowFilterValues(0, true, 1)) << "no such outer row";
+
+    EXPECT_TRUE(grid.IsColumnPrintable(2, false));
+    FilterOf(2).ModifyStyleEx1000(true);
+    EXPECT_FALSE(grid.IsColumnPrintable(2, false));
+    EXPECT_TRUE(grid.IsColumnPrintable(2, true)) << "skip answers true";
+}
+
+} // namespace
