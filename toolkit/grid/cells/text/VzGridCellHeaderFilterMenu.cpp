@@ -121,12 +121,17 @@ bool CVzGridCellHeaderFilter::TrackDropDown(const GridCellPlace& place)
     stat_SetDropDownCell(this);
     CRect rcScreen = rcButton;
     pGrid->ClientToScreen(rcScreen);
-    // The menu hangs below the button with its right edge on the button's right edge.
+    // The menu hangs below the button with its right edge on the button's right edge; its size is
+    // known once its items are laid out.
+    // The area the menu keeps clear of reaches left from the button by the menu's width, so that the
+    // menu, placed below its left end, ends at the button's right edge.
+    pMenu->PrepareItems();
     const SIZE sizeMenu = pMenu->CalcPopupSize();
-    const CPoint ptAt(rcScreen.right - sizeMenu.cx, rcScreen.bottom);
+    CRect rcExclude = rcScreen;
+    rcExclude.left = std::min(rcScreen.left, rcScreen.right - sizeMenu.cx);
+    const CPoint ptAt = rcScreen.CenterPoint();
     UINT nCommand = 0;
-    if (!pMenu->TrackPopupMenuEx(kFilterMenuTrackFlags & ~CVzPopupMenuWnd::TPMX_ALIGN_MASK, ptAt.x, ptAt.y,
-                                 rcScreen, 0, nullptr, &nCommand)) {
+    if (!pMenu->TrackPopupMenuEx(kFilterMenuTrackFlags, ptAt.x, ptAt.y, rcExclude, 0, nullptr, &nCommand)) {
         stat_SetDropDownCell(nullptr);
         if (VzPopupMenuLiveList::Contains(pMenu) && !pMenu->GetSafeHwnd())
             delete pMenu;
