@@ -7,6 +7,7 @@
 #include <ole2.h>
 
 #include "AfxOleDataObject.h"
+#include "AfxOleDataSource.h"
 #include "AfxOleDropTarget.h"
 #include "AfxOleDropSource.h"
 #include "frame/AfxOleDocument.h"

@@ -4,6 +4,7 @@
 #include "VzGridWnd.h"
 
 #include "VzContentExpandWnd.h"
+#include "afxole.h"
 #include "VzGridCell.h"
 #include "VzMDP.h"
 #include "VzPaintManagerAutoPtr.h"
@@ -29,6 +30,8 @@ CVzGridWnd::~CVzGridWnd()
 
 void CVzGridWnd::OnDestroy()
 {
+    if (m_pDropTarget)
+        m_pDropTarget->Revoke();
     CVzGridBaseWnd::OnDestroy();
     g_PaintManagerHolder.m_uxTheme.CloseCurrentTheme(false);
 }
@@ -67,8 +70,9 @@ DWORD CVzGridWnd::ModifyGridStyle2(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
 
 DWORD CVzGridWnd::ModifyGridStyle3(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
 {
-    // Missing: the drop target that bit 1 registers; cell drag and drop is not built yet.
-    return ModifyWord(*this, m_dwGridStyle3, dwAdd, dwRemove, bRedraw);
+    const DWORD dwOld = ModifyWord(*this, m_dwGridStyle3, dwAdd, dwRemove, bRedraw);
+    UpdateDropTarget();
+    return dwOld;
 }
 
 // ---- Provider and cells ----

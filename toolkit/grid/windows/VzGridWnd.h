@@ -18,6 +18,11 @@ class CVzGridCell;
 class CVzGridCellHeaderFilter;
 class CVzPopupInplaceListBox;
 class CVzSortedStringArray;
+class COleDataObject;
+class COleDataSource;
+class COleDropTarget;
+struct VzCollectedCells;
+struct VzLoadedCell;
 struct GridCellEventInfo;
 
 class CVzGridWnd : public CVzGridBaseWnd, public CVzGridDataProvider::IDataProviderEvents
@@ -298,6 +303,23 @@ public:
     UINT GridClipboardFormat();
     const CString& GetClipboardFormatName() const { return m_strClipboardFormatName; }
 
+    // ---- cell drag and drop (VzGridWndDragDrop.cpp): grid style 3 bit 0 drags the selected cells out,
+    // bit 1 accepts drops; the cells travel in the private format ----
+    // Drag flags.
+    static constexpr DWORD kDragRunning = 0x1, kDragDroppedHere = 0x2, kDragDroppedInSource = 0x4,
+                           kDragDroppedOnItself = 0x8;
+    bool OnBaseGridIsDragEnabled() const override { return (m_dwGridStyle3 & kCellsDragOut) != 0; }
+    void OnBaseGridDragStart(const GridHitInfo& hit) override;
+    // A drag started here ended with the effect; bNothingDone when it neither copied nor moved.
+    virtual void OnDragEndHook(DWORD dwEffect, bool bNothingDone) {}
+    virtual DWORD OnDropTargetDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DWORD OnDropTargetDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual bool OnDropTargetDrop(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwEffect, CPoint point);
+    virtual void OnDropTargetDragLeave(CWnd* pWnd);
+    DWORD GetDragFlags() const { return m_dwDragFlags; }
+    // The inner cell a drop would land on; (-1, -1) when none.
+    CPoint GetDropPosition() const { return m_ptDrop; }
+
     // ---- hooks the cells call back; no answer leaves the cell its own behaviour ----
     virtual bool PaintTextHook(CDC& dc, CVzGridCell* pCell, const GridCellPlace& place, const CRect& rcText,
                                int nPhase)
@@ -475,6 +497,11 @@ protected:
     // Re-applies the filters of the changed inner cell's lines that now reject it; true when any did.
     bool RefilterChangedCell(int nColumn, int nRow);
 
+    // The cells of inner ranges, and clearing them (cut, clear, a moved drag) with their joins split.
+    bool CollectCells(const GridRangeSet& ranges, VzCollectedCells& collected);
+    bool ClearCells(const GridRangeSet& ranges, const VzCollectedCells& collected, DWORD dwCode);
+    // Stores read cells moved by the offset, their joins made again; the cells are freed.
+    void PlaceLoadedCells(std::vector<VzLoadedCell>& loaded, CSize offset);
     bool CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI);
     bool PasteCells(CCmdUI* pCmdUI, bool bDo);
     // Both read the open clipboard and answer the pasted area.
@@ -487,6 +514,15 @@ protected:
                                     bool& bRemoveOnDrop, int& nOutsideTarget);
     void TrackHeaderDrop(CVzGridCell* pCell, const GridHitInfo& hit, CPoint point, bool& bValidDrop,
                          bool& bRemoveOnDrop, int& nOutsideTarget);
+    // Outlines the cell's outer edges of the block a drop would land while cells are dragged over.
+    void PaintDropOutline(CDC& dc, int nColumn, int nRow, const CRect& rcCell);
+    // Registers or revokes the drop target as grid style 3 bit 1 says.
+    void UpdateDropTarget();
+    // Reads the drag data's header (origin, bounds, ranges) and, with pLoaded, the cells; false for
+    // data that is not a grid's drag data.
+    bool ReadDragData(COleDataObject& data, CPoint& ptOrigin, GridRangeSet& ranges,
+                      std::vector<VzLoadedCell>* pLoaded);
+    void ResetDragState();
     // Paints the dragged header into its image window; false outside a drag.
     bool PaintDraggedHeader(CDC& dc, const CRect& rcItem);
     // Whether the drop place leaves the dragged line where it is.
@@ -516,6 +552,11 @@ protected:
     static CVzGridCell* g_pEditedCell;
     static CVzGridCell* g_pPressedButtonCell;
     static CVzGridCell* g_pDraggedHeaderCell;
+    // Cell drag and drop state.
+    std::unique_ptr<COleDropTarget> m_pDropTarget;
+    DWORD m_dwDragFlags = 0;
+    GridRangeSet m_dragSourceRanges, m_dropRanges;
+    CPoint m_ptDragOrigin{-1, -1}, m_ptPayloadOrigin{-1, -1}, m_ptDrop{-1, -1};
     // The windows of a header drag: the floating image and the drop marker, made on first use.
     std::unique_ptr<CVzContentExpandWnd> m_pDragImageWnd;
     std::unique_ptr<CVzContentExpandWnd> m_pDropMarkerWnd;

@@ -7,6 +7,7 @@
 #include "AfxArchive.h"
 #include "AfxSharedFile.h"
 #include "VzGridCell.h"
+#include "VzGridCellBlock.h"
 #include "VzGridCellString.h"
 
 #include <algorithm>
@@ -16,31 +17,11 @@
 
 namespace {
 
-// Growth of the private block, and the archive's buffer.
-constexpr UINT kBlockGrowBy = 4096;
-constexpr UINT kArchiveBuffer = 4096;
-// Sizes the reader checks counts against: a range is four numbers, a cell at least its position and
-// a class reference.
-constexpr ULONGLONG kRangeBytes = 16, kMinCellBytes = 10;
 constexpr int kHeaderWords = 3;
-
-// Cells of the selection in grid numbers, each once, row by row.
-struct CollectedCells : CVzGridDataProvider::IDataProviderForEachCallBack
-{
-    int nColumnOffset = 0, nRowOffset = 0;
-    // (row, column) -> cell, so that the map walks row by row.
-    std::map<std::pair<int, int>, CVzGridCell*> cells;
-
-    bool OnCell(LPARAM, CVzGridCell* pCell, ULONG, ULONG nColumn, ULONG nRow, const GridRangeSet&) override
-    {
-        cells.emplace(std::make_pair(int(nRow) - nRowOffset, int(nColumn) - nColumnOffset), pCell);
-        return true;
-    }
-};
 
 // The text form: every row from the first to the last collected one, the columns from the first to
 // the last collected one, separated by tabs; each row ends with CR LF.
-CString TextOfCells(const CollectedCells& collected)
+CString TextOfCells(const VzCollectedCells& collected)
 {
     if (collected.cells.empty())
         return CString();
@@ -58,7 +39,7 @@ CString TextOfCells(const CollectedCells& collected)
             const auto it = collected.cells.find(std::make_pair(r, c));
             if (it != collected.cells.end()) {
                 CString strCell;
-                it->second->GetText(strCell);
+                it->second->GetClipboardText(strCell);
                 strText += strCell;
             }
         }
@@ -82,18 +63,6 @@ HGLOBAL TextBlock(const CString& strText)
     memcpy(pText, LPCWSTR(strText), nBytes);
     ::GlobalUnlock(hText);
     return hText;
-}
-
-void WriteRect(CArchive& ar, const CRect& rc)
-{
-    ar << INT32(rc.left) << INT32(rc.right) << INT32(rc.top) << INT32(rc.bottom);
-}
-
-CRect ReadRect(CArchive& ar)
-{
-    INT32 nLeft, nRight, nTop, nBottom;
-    ar >> nLeft >> nRight >> nTop >> nBottom;
-    return CRect(nLeft, nTop, nRight, nBottom);
 }
 
 } // namespace
@@ -142,38 +111,23 @@ bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
         SendMessage(WM_CANCELMODE);
     GridRangeSet selection;
     GetSelectionRangeSet(selection);
-    CollectedCells collected;
-    collected.nColumnOffset = GetOuterColumnCountLeft() + GetOuterColumnCountRight();
-    collected.nRowOffset = GetOuterRowCountTop() + GetOuterRowCountBottom();
-    GridRangeSet providerRanges(selection);
-    providerRanges.Offset(collected.nColumnOffset, collected.nRowOffset);
-    if (!pProvider->WalkCells(providerRanges, &collected, 0, nullptr, nullptr, nullptr, nullptr, false,
-                              false))
+    VzCollectedCells collected;
+    if (!CollectCells(selection, collected))
         return false;
 
     if (bToClipboard) {
         // The data goes on the clipboard first: a cut empties the cells only once it is there.
         HGLOBAL hPrivate = nullptr;
         try {
-            CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, kBlockGrowBy);
+            CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, kVzCellBlockGrowBy);
             {
-                CArchive ar(&file, CArchive::store, kArchiveBuffer);
+                CArchive ar(&file, CArchive::store, kVzCellBlockArchiveBuffer);
                 for (int i = 0; i < kHeaderWords; ++i)
                     ar << INT32(0);
-                WriteRect(ar, selection.GetBoundingRect());
+                VzWriteRect(ar, selection.GetBoundingRect());
                 for (int i = 0; i < kHeaderWords; ++i)
                     ar << INT32(0);
-                ar << INT32(selection.GetRangeCount());
-                for (int i = 0; i < selection.GetRangeCount(); ++i) {
-                    CRect rc = selection.GetRangeAt(i);
-                    NormalizeRangeRect(rc);
-                    WriteRect(ar, rc);
-                }
-                ar << INT32(collected.cells.size());
-                for (const auto& [pos, pCell] : collected.cells) {
-                    ar << INT32(pos.second) << INT32(pos.first);
-                    CVzGridCell::stat_StoreCell(pCell, ar, true);
-                }
+                VzWriteCellBlock(ar, selection, collected);
                 ar.Close();
             }
             hPrivate = file.Detach();
@@ -200,20 +154,35 @@ bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
         if (!bTextPlaced)
             return false;
     }
-    if (dwCode != kEditCopy) {
-        for (const auto& [pos, pCell] : collected.cells)
-            if (!pCell->OnClipboardCommand(dwCode))
-                return false;
-        // Joined blocks inside the selection fall apart into single cells.
-        for (int i = 0; i < selection.GetRangeCount(); ++i) {
-            CRect rc = selection.GetRangeAt(i);
-            NormalizeRangeRect(rc);
-            for (int r = rc.top; r <= rc.bottom; ++r)
-                for (int c = rc.left; c <= rc.right; ++c)
-                    SplitJoinAt(c, r);
-        }
-        RedrawAfterChange(true);
+    return dwCode == kEditCopy || ClearCells(selection, collected, dwCode);
+}
+
+bool CVzGridWnd::CollectCells(const GridRangeSet& ranges, VzCollectedCells& collected)
+{
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    if (!pProvider)
+        return false;
+    collected.nColumnOffset = GetOuterColumnCountLeft() + GetOuterColumnCountRight();
+    collected.nRowOffset = GetOuterRowCountTop() + GetOuterRowCountBottom();
+    GridRangeSet providerRanges(ranges);
+    providerRanges.Offset(collected.nColumnOffset, collected.nRowOffset);
+    return pProvider->WalkCells(providerRanges, &collected, 0, nullptr, nullptr, nullptr, nullptr, false, false);
+}
+
+bool CVzGridWnd::ClearCells(const GridRangeSet& ranges, const VzCollectedCells& collected, DWORD dwCode)
+{
+    for (const auto& [pos, pCell] : collected.cells)
+        if (!pCell->OnClipboardCommand(dwCode))
+            return false;
+    // Joined blocks inside the ranges fall apart into single cells.
+    for (int i = 0; i < ranges.GetRangeCount(); ++i) {
+        CRect rc = ranges.GetRangeAt(i);
+        NormalizeRangeRect(rc);
+        for (int r = rc.top; r <= rc.bottom; ++r)
+            for (int c = rc.left; c <= rc.right; ++c)
+                SplitJoinAt(c, r);
     }
+    RedrawAfterChange(true);
     return true;
 }
 
@@ -329,64 +298,42 @@ bool CVzGridWnd::PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& paste
     // The block stays the clipboard's: it is read through a copy.
     std::vector<BYTE> copy(pBytes, pBytes + nBlock);
     ::GlobalUnlock(hData);
-    struct LoadedCell
-    {
-        int nColumn, nRow;
-        CVzGridCell* pCell;
-    };
-    std::vector<LoadedCell> loaded;
-    const auto FreeLoaded = [&loaded] {
-        for (const LoadedCell& cell : loaded)
-            delete cell.pCell;
-        loaded.clear();
-    };
+    std::vector<VzLoadedCell> loaded;
     GridRangeSet ranges;
     CRect rcBounds;
     try {
         CMemFile file(copy.data(), UINT(copy.size()));
-        CArchive ar(&file, CArchive::load, kArchiveBuffer);
+        CArchive ar(&file, CArchive::load, kVzCellBlockArchiveBuffer);
         INT32 nWord = 0;
         for (int i = 0; i < kHeaderWords; ++i)
             ar >> nWord;
         if (nWord != 0)
             AfxThrowArchiveException(CArchiveException::badIndex);
-        rcBounds = ReadRect(ar);
+        rcBounds = VzReadRect(ar);
         for (int i = 0; i < kHeaderWords; ++i)
             ar >> nWord;
         if (nWord != 0)
             AfxThrowArchiveException(CArchiveException::badIndex);
-        INT32 nRanges = 0;
-        ar >> nRanges;
-        if (nRanges < 0 || ULONGLONG(nRanges) * kRangeBytes > copy.size())
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        for (int i = 0; i < nRanges; ++i)
-            ranges.AddRangeUnion(ReadRect(ar));
-        INT32 nCells = 0;
-        ar >> nCells;
-        if (nCells < 0 || ULONGLONG(nCells) * kMinCellBytes > copy.size())
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        for (int i = 0; i < nCells; ++i) {
-            INT32 nColumn, nRow;
-            ar >> nColumn >> nRow;
-            // Only cell classes load; a loaded cell lives on the heap until it is assigned.
-            std::unique_ptr<CVzGridCell> pCell(CVzGridCell::stat_LoadCell(ar, nullptr, true));
-            if (!pCell)
-                AfxThrowArchiveException(CArchiveException::badClass);
-            loaded.push_back({nColumn, nRow, pCell.release()});
-        }
+        VzReadCellBlock(ar, copy.size(), ranges, loaded);
         ar.Close();
     } catch (CException* e) {
         e->Delete();
-        FreeLoaded();
+        VzFreeLoadedCells(loaded);
         return false;
     }
-    const int nColumnOffset = ptOrigin.x - rcBounds.left, nRowOffset = ptOrigin.y - rcBounds.top;
+    const CSize offset(ptOrigin.x - rcBounds.left, ptOrigin.y - rcBounds.top);
     pasted = ranges;
-    pasted.Offset(nColumnOffset, nRowOffset);
+    pasted.Offset(offset.cx, offset.cy);
+    PlaceLoadedCells(loaded, offset);
+    return true;
+}
+
+void CVzGridWnd::PlaceLoadedCells(std::vector<VzLoadedCell>& loaded, CSize offset)
+{
     // Cells land as single cells; the blocks they anchored are joined again afterwards.
     std::vector<std::pair<CPoint, CSize>> joins;
-    for (const LoadedCell& cell : loaded) {
-        const int nColumn = cell.nColumn + nColumnOffset, nRow = cell.nRow + nRowOffset;
+    for (const VzLoadedCell& cell : loaded) {
+        const int nColumn = cell.nColumn + offset.cx, nRow = cell.nRow + offset.cy;
         SplitJoinAt(nColumn, nRow);
         int nSpanColumns = 1, nSpanRows = 1;
         cell.pCell->GetJoin(nSpanColumns, nSpanRows);
@@ -396,8 +343,7 @@ bool CVzGridWnd::PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& paste
         if (nSpanColumns > 1 || nSpanRows > 1)
             joins.emplace_back(CPoint(nColumn, nRow), CSize(nSpanColumns, nSpanRows));
     }
-    FreeLoaded();
+    VzFreeLoadedCells(loaded);
     for (const auto& [ptAnchor, span] : joins)
         JoinCells(span.cx, span.cy, ptAnchor.x, ptAnchor.y, 0, 0, true, false, false);
-    return true;
 }

@@ -41,7 +41,8 @@ void CVzGridWnd::GetActiveFilterColumns(int nOuterRow, bool bNear, std::vector<i
     GetActiveFilters(false, nOuterRow, bNear, columns);
 }
 
-bool CVzGridWnd::FindHeaderFilterCell(bool bInOuterRows, int nIndex, bool bNear, int& nFound, bool& bFoundNear)
+bool CVzGridWnd::FindHeaderFilterCell(bool bInOuterRows, int nIndex, bool bNear, int& nFound,
+                                      bool& bFoundNear)
 {
     nFound = -1;
     bFoundNear = bNear;
@@ -141,8 +142,9 @@ void CVzGridWnd::ResetHeaderFilters(bool bTopRows, bool bBottomRows, bool bLeftC
 {
     bool bAnyReset = false;
     const auto ResetArea = [&](bool bInOuterRows, int nSide) {
-        const int nOuterCount = bInOuterRows ? (nSide < 0 ? GetOuterRowCountTop() : GetOuterRowCountBottom())
-                                             : (nSide < 0 ? GetOuterColumnCountLeft() : GetOuterColumnCountRight());
+        const int nOuterCount = bInOuterRows
+                                    ? (nSide < 0 ? GetOuterRowCountTop() : GetOuterRowCountBottom())
+                                    : (nSide < 0 ? GetOuterColumnCountLeft() : GetOuterColumnCountRight());
         const int nInner = bInOuterRows ? GetColumnCount() : GetRowCount();
         for (int nOuter = 0; nOuter < nOuterCount; ++nOuter)
             for (int i = 0; i < nInner; ++i) {
@@ -177,7 +179,8 @@ void CVzGridWnd::ResetHeaderFilters(bool bTopRows, bool bBottomRows, bool bLeftC
 
 // ---- Archive ----
 
-bool CVzGridWnd::SerializeFilters(CArchive& ar, bool bColumns, bool bNear, int nOuter, bool bRedraw, bool bThrow)
+bool CVzGridWnd::SerializeFilters(CArchive& ar, bool bColumns, bool bNear, int nOuter, bool bRedraw,
+                                  bool bThrow)
 {
     const int nOuterCount = bColumns ? (bNear ? GetOuterColumnCountLeft() : GetOuterColumnCountRight())
                                      : (bNear ? GetOuterRowCountTop() : GetOuterRowCountBottom());

@@ -48,7 +48,8 @@ void CVzGridWnd::DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, UI
     m_hitPressedHeader = hit;
     CRect rcImage = hit.m_rcCellOuter;
     if (IsHeaderDragImageOffset())
-        rcImage.OffsetRect(ptStart.x - rcImage.CenterPoint().x, ptStart.y + kImageBelowCursor - rcImage.bottom);
+        rcImage.OffsetRect(ptStart.x - rcImage.CenterPoint().x,
+                           ptStart.y + kImageBelowCursor - rcImage.bottom);
     if (!m_pDragImageWnd)
         m_pDragImageWnd = std::make_unique<CVzContentExpandWnd>();
     if (!m_pDropMarkerWnd)
@@ -93,9 +94,9 @@ void CVzGridWnd::DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, UI
     UpdateWindow();
 }
 
-CVzGridWnd::HeaderDragEnd CVzGridWnd::RunHeaderDragLoop(CVzGridCell* pCell, const GridHitInfo& hit, CPoint ptStart,
-                                                         bool& bValidDrop, bool& bRemoveOnDrop,
-                                                         int& nOutsideTarget)
+CVzGridWnd::HeaderDragEnd CVzGridWnd::RunHeaderDragLoop(CVzGridCell* pCell, const GridHitInfo& hit,
+                                                        CPoint ptStart, bool& bValidDrop, bool& bRemoveOnDrop,
+                                                        int& nOutsideTarget)
 {
     const HWND hWnd = m_hWnd;
     const bool bShiftHeld = ::GetKeyState(VK_SHIFT) < 0, bControlHeld = ::GetKeyState(VK_CONTROL) < 0;
@@ -120,7 +121,8 @@ CVzGridWnd::HeaderDragEnd CVzGridWnd::RunHeaderDragLoop(CVzGridCell* pCell, cons
                 continue;
             ptLastOffset = offset;
             TrackHeaderDrop(pCell, hit, point, bValidDrop, bRemoveOnDrop, nOutsideTarget);
-            m_pDragImageWnd->SetWindowPos(nullptr, rcImageWindow.left + offset.x, rcImageWindow.top + offset.y, 0, 0,
+            m_pDragImageWnd->SetWindowPos(nullptr, rcImageWindow.left + offset.x,
+                                          rcImageWindow.top + offset.y, 0, 0,
                                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             m_pDragImageWnd->UpdateWindow();
             if (m_pDropMarkerWnd->GetSafeHwnd())
@@ -156,8 +158,8 @@ void CVzGridWnd::TrackHeaderDrop(CVzGridCell* pCell, const GridHitInfo& hit, CPo
     GridHitInfo hitDrop;
     HitTestHeaderDrop(hit, hitDrop, point.x, point.y);
     if (hitDrop.m_nCellColumn < 0 || hitDrop.m_nCellRow < 0) {
-        const int nTarget =
-            OnHeaderDragOutside(0, nOutsideTarget, point, pCell, hit, m_pDropMarkerWnd.get(), m_pDragImageWnd.get());
+        const int nTarget = OnHeaderDragOutside(0, nOutsideTarget, point, pCell, hit, m_pDropMarkerWnd.get(),
+                                                m_pDragImageWnd.get());
         if (nTarget != nOutsideTarget)
             bValidDrop = bRemoveOnDrop = false;
         nOutsideTarget = nTarget;

@@ -82,6 +82,36 @@ void CVzGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int 
         return;
     }
     PaintCellOf(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
+    if (nColumnType == 0 && nRowType == 0)
+        PaintDropOutline(dc, nColumn, nRow, rcCell);
+}
+
+void CVzGridWnd::PaintDropOutline(CDC& dc, int nColumn, int nRow, const CRect& rcCell)
+{
+    if (m_ptDrop.x < 0 || m_dropRanges.IsEmpty())
+        return;
+    // The dropped block lands with the grabbed cell under the mouse: the ranges move by this much.
+    const int dx = m_ptDrop.x - m_ptPayloadOrigin.x, dy = m_ptDrop.y - m_ptPayloadOrigin.y;
+    const auto Dropped = [&](int c, int r) { return m_dropRanges.ContainsPoint(c - dx, r - dy); };
+    if (!Dropped(nColumn, nRow))
+        return;
+    // Only the block's outer edges are drawn.
+    const bool bLeft = !Dropped(nColumn - 1, nRow), bRight = !Dropped(nColumn + 1, nRow);
+    const bool bTop = !Dropped(nColumn, nRow - 1), bBottom = !Dropped(nColumn, nRow + 1);
+    constexpr int kLine = 2;
+    CBrush* pOldBrush = dc.SelectObject(CDC::GetHalftoneBrush());
+    const COLORREF clrOldBack = dc.SetBkColor(RGB(255, 255, 255));
+    const int nInsetTop = bLeft && bRight ? kLine : 0;
+    if (bLeft)
+        dc.PatBlt(rcCell.left, rcCell.top + nInsetTop, kLine, rcCell.Height() - 2 * nInsetTop, PATINVERT);
+    if (bRight)
+        dc.PatBlt(rcCell.right - kLine, rcCell.top + nInsetTop, kLine, rcCell.Height() - 2 * nInsetTop, PATINVERT);
+    if (bTop)
+        dc.PatBlt(rcCell.left, rcCell.top, rcCell.Width(), kLine, PATINVERT);
+    if (bBottom)
+        dc.PatBlt(rcCell.left, rcCell.bottom - kLine, rcCell.Width(), kLine, PATINVERT);
+    dc.SetBkColor(clrOldBack);
+    dc.SelectObject(pOldBrush);
 }
 
 void CVzGridWnd::PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType,

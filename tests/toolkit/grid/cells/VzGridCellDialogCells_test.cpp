@@ -62,8 +62,12 @@ TEST(VzGridCellFile, ArchiveForm)
     std::vector<BYTE> expected = TextCellBytes(_T("a.txt"));
     // The text cell's style word differs by the ellipsis bit only.
     expected[3] |= 0x08;
-    const std::vector<BYTE> tail =
-        CellBytes().Byte(0).Text(L"txt").Dword(CVzGridCellFile::kDefaultDialogFlags).Text(L"All Files (*.*)|*.*||").Get();
+    const std::vector<BYTE> tail = CellBytes()
+                                       .Byte(0)
+                                       .Text(L"txt")
+                                       .Dword(CVzGridCellFile::kDefaultDialogFlags)
+                                       .Text(L"All Files (*.*)|*.*||")
+                                       .Get();
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(expected, bytes);
     CVzGridCellFile loaded;
@@ -78,7 +82,8 @@ TEST(VzGridCellFolder, DefaultsResetAndArchive)
     CVzGridCellFolder folder;
     EXPECT_TRUE(folder.GetStyle() & kVzCellStyleEllipsis);
     EXPECT_EQ(CVzGridCellFolder::stat_DefaultBrowseFlags(), folder.GetBrowseFlags());
-    EXPECT_EQ(CVzGridCellFolder::kBaseBrowseFlags, folder.GetBrowseFlags() & ~CVzGridCellFolder::kNewDialogStyle);
+    EXPECT_EQ(CVzGridCellFolder::kBaseBrowseFlags,
+              folder.GetBrowseFlags() & ~CVzGridCellFolder::kNewDialogStyle);
     folder.SetCaption(_T("Pick"));
     folder.SetRoot(_T("C:\\"));
     folder.SetBrowseFlags(0x4011);

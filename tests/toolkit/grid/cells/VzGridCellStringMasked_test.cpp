@@ -47,7 +47,8 @@ TEST(VzGridCellStringMasked, ArchiveFormAndRulesThatCheckAgain)
     std::vector<BYTE> expected = StoredBytes([&](CArchive& ar) { text.Serialize(ar); });
     CellBytes tail;
     ASSERT_TRUE(cell.GetFlag1()) << "prompts are shown by default";
-    tail.Dwords({CVzGridCellStringMasked::kArchivedSelectNextGroup | CVzGridCellStringMasked::kArchivedShowPrompts,
+    tail.Dwords({CVzGridCellStringMasked::kArchivedSelectNextGroup |
+                     CVzGridCellStringMasked::kArchivedShowPrompts,
                  L'_'})
         .Text(L"#-@")
         .Dword(3);

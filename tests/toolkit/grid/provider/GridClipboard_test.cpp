@@ -3,6 +3,8 @@
 // refused without changing the grid.
 #include "ProviderGridFixture.h"
 
+#include "VzGridCellPassword.h"
+
 #include <vector>
 
 namespace {
@@ -61,6 +63,21 @@ TEST_F(GridClipboard, CopyPutsTheCellsAsTabbedRows)
     // An empty selection copies nothing.
     grid.ClearSelection(false, false);
     EXPECT_FALSE(grid.DoEditOperation(CVzGridBaseWnd::kEditCopy, nullptr, true));
+}
+
+TEST_F(GridClipboard, APasswordIsMaskedInTheTextFormButTravelsInThePrivateOne)
+{
+    CTestProviderGrid& grid = MakeClipboardGrid();
+    CVzGridCellPassword password;
+    password.SetText(_T("secret"), false);
+    ASSERT_TRUE(grid.RangeAssignCells(1, 1, &password, 1, 1, 0, 0, false));
+    Select(CRect(1, 1, 1, 1), CPoint(1, 1));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditCopy, nullptr, true));
+    EXPECT_EQ(ClipboardText(), L"******\r\n");
+    Select(CRect(3, 6, 3, 6), CPoint(3, 6));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditPaste, nullptr, true));
+    EXPECT_EQ(Text(3, 6), L"secret");
+    EXPECT_NE(dynamic_cast<CVzGridCellPassword*>(grid.GetCell(3, 6)), nullptr);
 }
 
 TEST_F(GridClipboard, TextIsPastedFieldByFieldFromTheFocus)

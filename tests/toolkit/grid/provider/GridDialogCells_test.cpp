@@ -20,7 +20,10 @@ public:
         strPath = g_strAnswer;
         return true;
     }
-    bool OnEditorIdle(const GridCellPlace& place, LONG) override { return CScriptedCell::stat_RunNextStep(place); }
+    bool OnEditorIdle(const GridCellPlace& place, LONG) override
+    {
+        return CScriptedCell::stat_RunNextStep(place);
+    }
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 
     static CString g_strSeen, g_strAnswer;

@@ -140,7 +140,8 @@ TEST_F(GridHeaderDrag, PictureDuringADrag)
         ::GetWindowRect(m_hParent, rc);
         WindowTest::CCapture capture;
         ASSERT_TRUE(WindowTest::CaptureScreenRect(rc, capture));
-        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/grid/provider/header_drag.png");
+        const std::filesystem::path path =
+            zem8test::BinaryPath("tests/toolkit/grid/provider/header_drag.png");
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
     };

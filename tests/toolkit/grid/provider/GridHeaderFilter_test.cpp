@@ -119,7 +119,8 @@ protected:
     {
         CVzPopupMenuWnd* pRoot = CVzPopupMenuWnd::stat_GetTrackedMenu();
         const int nIndex = pRoot ? pRoot->ItemFindByText(_T("&Value Filters")) : -1;
-        auto* pMenu = nIndex >= 0 ? dynamic_cast<CVzPopupListBoxMenuWnd*>(pRoot->ItemGetSubMenu(nIndex)) : nullptr;
+        auto* pMenu =
+            nIndex >= 0 ? dynamic_cast<CVzPopupListBoxMenuWnd*>(pRoot->ItemGetSubMenu(nIndex)) : nullptr;
         CVzPopupInplaceListBox* pList = pMenu && pMenu->IsAlive() ? pMenu->GetListBox() : nullptr;
         return pList && pList->GetSafeHwnd() ? pList : nullptr;
     }
@@ -151,7 +152,8 @@ protected:
         rc.bottom += 120;
         WindowTest::CCapture capture;
         ASSERT_TRUE(WindowTest::CaptureScreenRect(rc, capture));
-        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/grid/provider/" + name + ".png");
+        const std::filesystem::path path =
+            zem8test::BinaryPath("tests/toolkit/grid/provider/" + name + ".png");
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
     }
@@ -227,7 +229,8 @@ TEST_F(GridHeaderFilter, FilterStatesGoToAnArchiveAndBack)
     EXPECT_EQ(std::vector<DWORD>(pHead, pHead + 6), (std::vector<DWORD>{0, 4, 0, 1, 2, 3}));
 
     FilterOf(1).ResetFilter();
-    LoadFromBytes(bytes, [&](CArchive& ar) { EXPECT_TRUE(grid.SerializeRowFilters(ar, true, 0, true, false)); });
+    LoadFromBytes(bytes,
+                  [&](CArchive& ar) { EXPECT_TRUE(grid.SerializeRowFilters(ar, true, 0, true, false)); });
     EXPECT_EQ(FilterOf(1).GetCondition(Filter::kEqualTo), CString(_T("blue")));
     EXPECT_EQ(ShownRows(), L"25") << "loading applies the filters";
 
@@ -237,7 +240,8 @@ TEST_F(GridHeaderFilter, FilterStatesGoToAnArchiveAndBack)
     plain.SetDataProvider(grid.GetDataProvider());
     plain.SetExtent(90, 0);
     ASSERT_TRUE(grid.RangeAssignCells(3, 0, &plain, 1, 1, 0, -1, false));
-    LoadFromBytes(bytes, [&](CArchive& ar) { EXPECT_FALSE(grid.SerializeRowFilters(ar, true, 0, true, false)); });
+    LoadFromBytes(bytes,
+                  [&](CArchive& ar) { EXPECT_FALSE(grid.SerializeRowFilters(ar, true, 0, true, false)); });
     EXPECT_FALSE(FilterOf(1).IsFilterActive());
     EXPECT_EQ(grid.GetRowCount(), kRows);
     bool bThrown = false;
@@ -249,7 +253,8 @@ TEST_F(GridHeaderFilter, FilterStatesGoToAnArchiveAndBack)
     }
     EXPECT_TRUE(bThrown) << "with the throw flag the mismatch raises";
     // An outer row that does not exist.
-    LoadFromBytes(bytes, [&](CArchive& ar) { EXPECT_FALSE(grid.SerializeRowFilters(ar, true, 1, true, false)); });
+    LoadFromBytes(bytes,
+                  [&](CArchive& ar) { EXPECT_FALSE(grid.SerializeRowFilters(ar, true, 1, true, false)); });
 }
 
 TEST_F(GridHeaderFilter, TheValueListUnchecksAValueAndTheRowsGoAtOnce)
@@ -305,13 +310,13 @@ TEST_F(GridHeaderFilter, SortAndClearCommandsOfTheMenu)
     CTestProviderGrid& grid = MakeFilterGrid();
     std::wstring strClearText;
     RunMenu(1, {[&] {
-        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
-        ASSERT_NE(pMenu, nullptr);
-        const int nClear = pMenu->ItemFindByCmdID(Filter::kCmdClearFilter);
-        ASSERT_GE(nClear, 0);
-        strClearText = LPCWSTR(pMenu->ItemGetText(nClear));
-        ClickAt(MenuItemCenter(_T("S&ort Z to A")));
-    }});
+                CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+                ASSERT_NE(pMenu, nullptr);
+                const int nClear = pMenu->ItemFindByCmdID(Filter::kCmdClearFilter);
+                ASSERT_GE(nClear, 0);
+                strClearText = LPCWSTR(pMenu->ItemGetText(nClear));
+                ClickAt(MenuItemCenter(_T("S&ort Z to A")));
+            }});
     EXPECT_EQ(strClearText, L"&Clear Filter From Column B");
     EXPECT_EQ(Column(1), L"rrrgggbb");
     EXPECT_TRUE(FilterOf(1).GetStyle() & kVzCellStyleSortDescending);
@@ -330,11 +335,35 @@ TEST_F(GridHeaderFilter, SortAndClearCommandsOfTheMenu)
     grid.ModifyGridStyle(0, CVzGridWnd::kSortByTopRows, false);
     int nSortItems = -1;
     RunMenu(1, {[&] {
-        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
-        nSortItems = pMenu && pMenu->ItemFindByCmdID(Filter::kCmdSortAscending) >= 0 ? 1 : 0;
-        SendKeys({VK_ESCAPE});
-    }});
+                CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+                nSortItems = pMenu && pMenu->ItemFindByCmdID(Filter::kCmdSortAscending) >= 0 ? 1 : 0;
+                SendKeys({VK_ESCAPE});
+            }});
     EXPECT_EQ(nSortItems, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridHeaderFilter, OfferedValuesAreReloadedAndHiddenHeadersLeaveThePrint)
+{
+    CTestProviderGrid& grid = MakeFilterGrid();
+    FilterOf(1).ModifyFilterFlags(0, Filter::kCollectValues);
+    EXPECT_TRUE(grid.ReloadOuterRowFilterValues(1, true, 0));
+    const CVzSortedStringArray& offered = FilterOf(1).GetOfferedValues();
+    ASSERT_EQ(offered.GetCount(), 3);
+    EXPECT_EQ(offered.GetAt(0), CString(_T("blue")));
+    EXPECT_EQ(offered.GetAt(2), CString(_T("red")));
+    // -1 reloads every column; a grid without inner columns reloads nothing.
+    EXPECT_TRUE(grid.ReloadOuterRowFilterValues(-1, true, 0));
+    EXPECT_EQ(FilterOf(3).GetOfferedValues().GetCount(), kRows);
+    EXPECT_FALSE(grid.ReloadOuterRowFilterValues(0, true, 1)) << "no such outer row";
+
+    EXPECT_TRUE(grid.IsColumnPrintable(2, false));
+    FilterOf(2).ModifyStyleEx1000(true);
+    EXPECT_FALSE(grid.IsColumnPrintable(2, false));
+    EXPECT_TRUE(grid.IsColumnPrintable(2, true)) << "skip answers true";
 }
 
 } // namespace

@@ -82,7 +82,8 @@ TEST_F(GridTips, AClippedCellIsExpandedAfterTheDelayAndHiddenWhenLeft)
         ::GetWindowRect(m_hParent, rc);
         WindowTest::CCapture capture;
         ASSERT_TRUE(WindowTest::CaptureScreenRect(rc, capture));
-        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/grid/provider/expanded_cell.png");
+        const std::filesystem::path path =
+            zem8test::BinaryPath("tests/toolkit/grid/provider/expanded_cell.png");
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
     }

@@ -240,6 +240,8 @@ public:
     // Whether the command applies to the cell; cut, clear and the pastes empty it first.
     virtual bool OnClipboardCommand(DWORD dwCommand);
     virtual LRESULT QueryClipboardHook() const { return 0; }
+    // The text the clipboard's text form shows of the cell: its text.
+    virtual void GetClipboardText(CString& strText) const { GetText(strText); }
 
     // ---- Paint, layout and measure ----
     // Paints the background when the cell or the theme has its own; false leaves it to the grid.

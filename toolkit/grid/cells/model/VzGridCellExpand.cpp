@@ -14,7 +14,8 @@ namespace {
 constexpr int kExpandMargin = 2;
 // The content-expand window's options for an expanded cell: the drag-image word, with the window's
 // own painting of the owner's area (0x800) under the content.
-constexpr DWORD kExpandContentFlags = CVzContentExpandWnd::kDragImageFlags | CVzContentExpandWnd::kStartFromScreen;
+constexpr DWORD kExpandContentFlags =
+    CVzContentExpandWnd::kDragImageFlags | CVzContentExpandWnd::kStartFromScreen;
 
 // The text extent placed in the rectangle as DrawText would place it.
 CRect PlaceText(const CRect& rcPart, CSize sizeText, UINT nFlags)

@@ -7,8 +7,8 @@
 namespace {
 
 template <class TEditor>
-HWND CreateNumberEditor(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
-                        int nPrevColumn, int nPrevRow)
+HWND CreateNumberEditor(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,
+                        const CRect& rcEditor, int nPrevColumn, int nPrevRow)
 {
     try {
         auto* pEditor = new TEditor(hWndParent, place, pCell, rcEditor, nPrevColumn, nPrevRow);
@@ -24,8 +24,8 @@ HWND CreateNumberEditor(CVzGridCell* pCell, const GridCellPlace& place, HWND hWn
 
 } // namespace
 
-HWND CVzGridCellSystemNumber::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
-                                                int nPrevColumn, int nPrevRow)
+HWND CVzGridCellSystemNumber::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent,
+                                                const CRect& rcEditor, int nPrevColumn, int nPrevRow)
 {
     return CreateNumberEditor<CVzGridInplaceEditSystemNumber>(this, place, hWndParent, rcEditor, nPrevColumn,
                                                               nPrevRow);
@@ -34,6 +34,6 @@ HWND CVzGridCellSystemNumber::CreateInplaceEdit(const GridCellPlace& place, HWND
 HWND CVzGridCellSystemCurrency::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent,
                                                   const CRect& rcEditor, int nPrevColumn, int nPrevRow)
 {
-    return CreateNumberEditor<CVzGridInplaceEditSystemCurrency>(this, place, hWndParent, rcEditor, nPrevColumn,
-                                                                nPrevRow);
+    return CreateNumberEditor<CVzGridInplaceEditSystemCurrency>(this, place, hWndParent, rcEditor,
+                                                                nPrevColumn, nPrevRow);
 }

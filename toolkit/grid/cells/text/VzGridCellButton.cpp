@@ -24,10 +24,12 @@ void CVzGridCellButton::PaintButton(CDC& dc, const GridCellPlace& place, const C
 {
     if (rcButton.IsRectEmpty() || !dc.RectVisible(rcButton))
         return;
-    dc.FillSolidRect(rcButton, place.pGrid ? place.pGrid->GetItemColor(COLOR_WINDOW) : ::GetSysColor(COLOR_WINDOW));
+    dc.FillSolidRect(rcButton,
+                     place.pGrid ? place.pGrid->GetItemColor(COLOR_WINDOW) : ::GetSysColor(COLOR_WINDOW));
     GridCellPlace face = place;
     face.dwPaintFlags = (face.dwPaintFlags | CVzPaintManager::kGridPaintNoEllipsis) & ~kClassicPasses;
-    CVzGridCellString::PaintButton(dc, face, rcButton, kVzCellButtonEllipsis, bPressed, bHover, bFocus, bEnabled);
+    CVzGridCellString::PaintButton(dc, face, rcButton, kVzCellButtonEllipsis, bPressed, bHover, bFocus,
+                                   bEnabled);
 }
 
 void CVzGridCellButton::CalcLayout(CDC& dc, const GridCellPlace& place, const GridCellPartSizes& sizes,

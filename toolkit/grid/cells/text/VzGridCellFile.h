@@ -26,8 +26,8 @@ public:
 
     // Runs the dialog with the path in strPath; true with the chosen names (quoted and separated by
     // a blank when several were chosen) in strPath.
-    virtual bool ShowFileDialog(bool bOpen, CString& strPath, LPCTSTR pszDefExt, DWORD dwFlags, LPCTSTR pszFilter,
-                                CWnd* pParent);
+    virtual bool ShowFileDialog(bool bOpen, CString& strPath, LPCTSTR pszDefExt, DWORD dwFlags,
+                                LPCTSTR pszFilter, CWnd* pParent);
 
     bool IsOpenDialog() const { return m_bOpenDialog; }
     void SetOpenDialog(bool bOpen) { m_bOpenDialog = bOpen; }

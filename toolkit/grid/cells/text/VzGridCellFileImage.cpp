@@ -4,7 +4,8 @@
 
 IMPLEMENT_SERIAL(CVzGridCellFileImage, CVzGridCellFile, VERSIONABLE_SCHEMA | 1)
 
-CVzGridCellFileImage::CVzGridCellFileImage(CVzGridDataProvider* pDataProvider) : CVzGridCellFile(pDataProvider)
+CVzGridCellFileImage::CVzGridCellFileImage(CVzGridDataProvider* pDataProvider)
+    : CVzGridCellFile(pDataProvider)
 {
     SetFilter(kIconFilter);
 }
@@ -14,12 +15,13 @@ void CVzGridCellFileImage::PaintIcon(CDC& dc, const GridCellPlace& place, const 
     if (rcIcon.IsRectEmpty())
         return;
     const COLORREF clrOldBack = dc.GetBkColor();
-    dc.FillSolidRect(rcIcon, place.pGrid ? place.pGrid->GetItemColor(COLOR_WINDOW) : ::GetSysColor(COLOR_WINDOW));
+    dc.FillSolidRect(rcIcon,
+                     place.pGrid ? place.pGrid->GetItemColor(COLOR_WINDOW) : ::GetSysColor(COLOR_WINDOW));
     CString strPath;
     GetText(strPath);
     if (!strPath.IsEmpty()) {
-        const HICON hIcon =
-            static_cast<HICON>(::LoadImage(nullptr, strPath, IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+        const HICON hIcon = static_cast<HICON>(
+            ::LoadImage(nullptr, strPath, IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
         if (hIcon) {
             ::DrawIconEx(dc.GetSafeHdc(), rcIcon.left, rcIcon.top, hIcon, rcIcon.Width(), rcIcon.Height(), 0,
                          nullptr, DI_NORMAL);

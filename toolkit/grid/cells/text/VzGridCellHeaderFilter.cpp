@@ -297,8 +297,8 @@ void CVzGridCellHeaderFilter::CalcLayout(CDC& dc, const GridCellPlace& place, co
         layout.rcDropDown.right -= kFilterButtonInset;
 }
 
-void CVzGridCellHeaderFilter::PaintButton(CDC& dc, const GridCellPlace& place, const CRect& rcButton, int nKind,
-                                          bool bPressed, bool bHover, bool bFocus, bool bEnabled)
+void CVzGridCellHeaderFilter::PaintButton(CDC& dc, const GridCellPlace& place, const CRect& rcButton,
+                                          int nKind, bool bPressed, bool bHover, bool bFocus, bool bEnabled)
 {
     if (!dc.RectVisible(rcButton))
         return;
@@ -321,5 +321,6 @@ void CVzGridCellHeaderFilter::PaintButton(CDC& dc, const GridCellPlace& place, c
     if (bPressed)
         rc.OffsetRect(0, 1);
     const COLORREF color = ::GetSysColor(bEnabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-    PaintFilterGlyph(dc, rc, IsFilterActive(), place.pGrid ? place.pGrid->GetItemColor(COLOR_BTNTEXT) : color);
+    PaintFilterGlyph(dc, rc, IsFilterActive(),
+                     place.pGrid ? place.pGrid->GetItemColor(COLOR_BTNTEXT) : color);
 }

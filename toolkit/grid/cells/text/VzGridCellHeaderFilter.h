@@ -14,12 +14,22 @@ class CVzGridCellHeaderFilter : public CVzGridCellHeader
     DECLARE_SERIAL(CVzGridCellHeaderFilter)
 public:
     // Filter flags.
-    static constexpr BYTE kCollectValues = 0x01, kShowAll = 0x02, kOfferSort = 0x04, kOfferTextConditions = 0x08,
-                          kOfferValueList = 0x10, kDefaultFilterFlags = 0x1F;
+    static constexpr BYTE kCollectValues = 0x01, kShowAll = 0x02, kOfferSort = 0x04,
+                          kOfferTextConditions = 0x08, kOfferValueList = 0x10, kDefaultFilterFlags = 0x1F;
     static constexpr int kDefaultFieldWidth = 100;
     // The conditions in member order; their menu fields carry these command ids.
-    enum Condition { kEqualTo, kNotEqualTo, kBeginsWith, kNotBeginsWith, kContains, kNotContains, kEndsWith,
-                     kNotEndsWith, kConditionCount };
+    enum Condition
+    {
+        kEqualTo,
+        kNotEqualTo,
+        kBeginsWith,
+        kNotBeginsWith,
+        kContains,
+        kNotContains,
+        kEndsWith,
+        kNotEndsWith,
+        kConditionCount
+    };
     // Menu command ids (and the ids of their texts).
     static constexpr UINT kCmdSortAscending = 30600, kCmdSortDescending = 30601, kCmdClearFilter = 30602,
                           kTextTextFilters = 30603, kTextValueFilters = 30604, kTextShowAll = 30605,
@@ -53,7 +63,8 @@ public:
     bool OnListItemEvent(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
     // The value list only toggles checks; its end never sets the caption.
     bool OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
-    void PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw) override;
+    void PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
+                       LPDRAWITEMSTRUCT pDraw) override;
     void MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
                          LPMEASUREITEMSTRUCT pMeasure) override;
 
@@ -82,14 +93,21 @@ public:
     // Stores the text into the condition of the field's command id and re-applies the filter.
     virtual void OnFilterTextChanged(CEdit* pField, LPCTSTR pszText, bool bCancelled);
     virtual bool GetListItemCheck(int nItem, CVzPopupInplaceListBox& list, GridCellEventInfo& info) const;
-    virtual void SetListItemCheck(int nItem, bool bChecked, CVzPopupInplaceListBox& list, GridCellEventInfo& info);
+    virtual void SetListItemCheck(int nItem, bool bChecked, CVzPopupInplaceListBox& list,
+                                  GridCellEventInfo& info);
     virtual bool BuildFilterMenu(CVzPopupMenuWnd& menu, GridCellEventInfo& info);
 
     // ---- State ----
     const CString& GetCondition(int nCondition) const { return m_conditions[nCondition]; }
-    void SetCondition(int nCondition, LPCTSTR pszText) { m_conditions[nCondition] = pszText ? pszText : _T(""); }
+    void SetCondition(int nCondition, LPCTSTR pszText)
+    {
+        m_conditions[nCondition] = pszText ? pszText : _T("");
+    }
     BYTE GetFilterFlags() const { return m_nFilterFlags; }
-    void ModifyFilterFlags(BYTE nAdd, BYTE nRemove) { m_nFilterFlags = BYTE((m_nFilterFlags & ~nRemove) | nAdd); }
+    void ModifyFilterFlags(BYTE nAdd, BYTE nRemove)
+    {
+        m_nFilterFlags = BYTE((m_nFilterFlags & ~nRemove) | nAdd);
+    }
     CVzSortedStringArray& GetSelectedValues() { return m_selected; }
     const CVzSortedStringArray& GetSelectedValues() const { return m_selected; }
     CVzSortedStringArray& GetOfferedValues() { return m_offered; }

@@ -26,11 +26,11 @@ constexpr LPCTSTR kTextFiltersText = _T("Text &Filters");
 constexpr LPCTSTR kValueFiltersText = _T("&Value Filters");
 constexpr LPCTSTR kShowAllText = _T("(Show All)");
 constexpr LPCTSTR kConditionTexts[CVzGridCellHeaderFilter::kConditionCount] = {
-    _T("%s is equal to:"),  _T("%s is not equal to:"),  _T("%s begins with:"), _T("%s does not begin with:"),
-    _T("%s contains:"),     _T("%s does not contain:"), _T("%s ends with:"),   _T("%s does not end with:")};
+    _T("%s is equal to:"), _T("%s is not equal to:"),  _T("%s begins with:"), _T("%s does not begin with:"),
+    _T("%s contains:"),    _T("%s does not contain:"), _T("%s ends with:"),   _T("%s does not end with:")};
 // Modal, no delivery of the command, aligned below; without a layered shadow no shadow at all.
-constexpr DWORD kFilterMenuTrackFlags = CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::TPMX_NO_DELIVERY |
-                                        CVzPopupMenuWnd::kAlignBelow;
+constexpr DWORD kFilterMenuTrackFlags =
+    CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::TPMX_NO_DELIVERY | CVzPopupMenuWnd::kAlignBelow;
 constexpr int kCheckGap = 4, kCheckInset = 2, kDefaultCheck = 13;
 // The text fields' width is given at this DPI.
 constexpr int kFieldWidthDpi = 96;
@@ -98,8 +98,8 @@ bool CVzGridCellHeaderFilter::TrackDropDown(const GridCellPlace& place)
     const HWND hWndGrid = pGrid->GetSafeHwnd();
     CRect rcButton = place.rcCell;
     GridCellLayout layout;
-    if (pGrid->CalcCellPartRects(place.nColumn, place.nRow, place.nColumnType, place.nRowType, nullptr, nullptr,
-                                 &layout) &&
+    if (pGrid->CalcCellPartRects(place.nColumn, place.nRow, place.nColumnType, place.nRowType, nullptr,
+                                 nullptr, &layout) &&
         !layout.rcDropDown.IsRectEmpty())
         rcButton = layout.rcDropDown;
     GridCellEventInfo info(this, pGrid, GridCellEventInfo::kEventDropDown, rcButton, place.rcCell);
@@ -121,12 +121,17 @@ bool CVzGridCellHeaderFilter::TrackDropDown(const GridCellPlace& place)
     stat_SetDropDownCell(this);
     CRect rcScreen = rcButton;
     pGrid->ClientToScreen(rcScreen);
-    // The menu hangs below the button with its right edge on the button's right edge.
+    // The menu hangs below the button with its right edge on the button's right edge; its size is
+    // known once its items are laid out.
+    // The area the menu keeps clear of reaches left from the button by the menu's width, so that the
+    // menu, placed below its left end, ends at the button's right edge.
+    pMenu->PrepareItems();
     const SIZE sizeMenu = pMenu->CalcPopupSize();
-    const CPoint ptAt(rcScreen.right - sizeMenu.cx, rcScreen.bottom);
+    CRect rcExclude = rcScreen;
+    rcExclude.left = std::min(rcScreen.left, rcScreen.right - sizeMenu.cx);
+    const CPoint ptAt = rcScreen.CenterPoint();
     UINT nCommand = 0;
-    if (!pMenu->TrackPopupMenuEx(kFilterMenuTrackFlags & ~CVzPopupMenuWnd::TPMX_ALIGN_MASK, ptAt.x, ptAt.y,
-                                 rcScreen, 0, nullptr, &nCommand)) {
+    if (!pMenu->TrackPopupMenuEx(kFilterMenuTrackFlags, ptAt.x, ptAt.y, rcExclude, 0, nullptr, &nCommand)) {
         stat_SetDropDownCell(nullptr);
         if (VzPopupMenuLiveList::Contains(pMenu) && !pMenu->GetSafeHwnd())
             delete pMenu;
@@ -150,9 +155,8 @@ bool CVzGridCellHeaderFilter::OnFilterCommand(UINT nCommand, GridCellEventInfo& 
         // A cell in an outer row keys the row order by its column; one in an outer column the reverse.
         const int nKey = bInOuterRows ? info.nColumn : info.nRow;
         const bool bColumns = !bInOuterRows;
-        const bool bAdd =
-            (pGrid->GetGridStyle() & (bColumns ? CVzGridWnd::kSortAddRowsShift : CVzGridWnd::kSortAddColumnsShift)) !=
-            0;
+        const bool bAdd = (pGrid->GetGridStyle() & (bColumns ? CVzGridWnd::kSortAddRowsShift
+                                                             : CVzGridWnd::kSortAddColumnsShift)) != 0;
         if (!pGrid->HeaderFilterSortHook(nKey, bColumns, bAscending, bAdd)) {
             CVzGridDataSortOrder order;
             order.Add(nKey, bAscending);
@@ -214,7 +218,8 @@ bool CVzGridCellHeaderFilter::BuildFilterMenu(CVzPopupMenuWnd& menu, GridCellEve
     }
     if (m_nFilterFlags & kOfferValueList) {
         CVzPopupMenuWnd* pCreated = CVzPopupMenuWnd::stat_InstantiateForWindow(
-            info.pGrid->GetSafeHwnd(), RUNTIME_CLASS(CVzPopupListBoxMenuWnd), reinterpret_cast<LPARAM>(this), 0);
+            info.pGrid->GetSafeHwnd(), RUNTIME_CLASS(CVzPopupListBoxMenuWnd), reinterpret_cast<LPARAM>(this),
+            0);
         auto* pListMenu = dynamic_cast<CVzPopupListBoxMenuWnd*>(pCreated);
         if (!pListMenu) {
             delete pCreated;
@@ -227,7 +232,8 @@ bool CVzGridCellHeaderFilter::BuildFilterMenu(CVzPopupMenuWnd& menu, GridCellEve
         RECT rcBorders;
         pListMenu->ApplyBorderMetrics(rcBorders);
         pListMenu->m_sizeControl = {
-            std::max<LONG>(sizeDefault.cx, info.rcCell.Width() - rcBorders.left - rcBorders.right), sizeDefault.cy};
+            std::max<LONG>(sizeDefault.cx, info.rcCell.Width() - rcBorders.left - rcBorders.right),
+            sizeDefault.cy};
         if (!menu.ItemInsertSubMenu(pListMenu, -1, kValueFiltersText)) {
             delete pListMenu;
             return false;
@@ -314,7 +320,8 @@ bool CVzGridCellHeaderFilter::OnListInit(CVzPopupInplaceListBox& list, GridCellE
     return true;
 }
 
-bool CVzGridCellHeaderFilter::GetListItemCheck(int nItem, CVzPopupInplaceListBox& list, GridCellEventInfo&) const
+bool CVzGridCellHeaderFilter::GetListItemCheck(int nItem, CVzPopupInplaceListBox& list,
+                                               GridCellEventInfo&) const
 {
     return list.GetItemData(nItem) != 0;
 }
@@ -436,7 +443,7 @@ void CVzGridCellHeaderFilter::PaintListItem(CVzPopupInplaceListBox& list, GridCe
     const CSize margins = GetListItemMargins(info, nIndex);
     rcText.DeflateRect(std::max(0L, LONG(margins.cx)), std::max(0L, LONG(margins.cy)));
     const COLORREF clrBack = bSelected && bEnabled ? Color(COLOR_HIGHLIGHT) : Color(COLOR_WINDOW);
-    const COLORREF clrText = !bEnabled ? Color(COLOR_GRAYTEXT)
+    const COLORREF clrText = !bEnabled   ? Color(COLOR_GRAYTEXT)
                              : bSelected ? Color(COLOR_HIGHLIGHTTEXT)
                                          : Color(COLOR_BTNTEXT);
     pDC->FillSolidRect(rcText, clrBack);

@@ -2,6 +2,8 @@
 
 #include "AfxArchive.h"
 #include "VzEditHotKeyBase.h"
+#include "VzGridInplaceHotKey.h"
+#include "VzGridWnd.h"
 
 IMPLEMENT_SERIAL(CVzGridCellHotKey, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
 
@@ -76,4 +78,36 @@ void CVzGridCellHotKey::GetVariant(VARIANT& value) const
     ::VariantClear(&value);
     value.vt = VT_UI4;
     value.ulVal = m_dwValue;
+}
+
+HWND CVzGridCellHotKey::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
+                                            const CRect& rcEditor, int nPrevColumn, int nPrevRow)
+{
+    if (IsDisabled() || (GetStyle() & (kVzCellStyleNoEditor | kVzCellStyleReadOnly)))
+        return nullptr;
+    if (place.pGrid)
+        if (HWND hWnd = place.pGrid->CreateInplaceEditorHook(this, place, hWndParent, rcEditor))
+            return hWnd;
+    try {
+        auto* pEditor = new CVzGridInplaceHotKey(hWndParent, place, this, rcEditor, nPrevColumn, nPrevRow);
+        // A failed creation has deleted the editor.
+        if (!pEditor->CreateEditor())
+            return nullptr;
+        return pEditor->GetSafeHwnd();
+    } catch (CException* e) {
+        e->Delete();
+    }
+    return nullptr;
+}
+
+void CVzGridCellHotKey::OnHotKeyEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
+                                             DWORD dwValue)
+{
+    if (bApply)
+        SetValue(dwValue);
+    if (place.pGrid) {
+        CString strText;
+        GetText(strText);
+        place.pGrid->OnEditCompleteHook(this, place, hWndEditor, strText, bApply);
+    }
 }

@@ -25,6 +25,14 @@ public:
     void GetVariant(VARIANT& value) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 
+    // No editor for a disabled, read-only or editor-less cell; the grid's hook first; else the hot-key
+    // editor.
+    HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                             int nPrevColumn, int nPrevRow) override;
+    // The editor ended: applying stores the key; then the grid hears of it as of any edit.
+    virtual void OnHotKeyEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
+                                      DWORD dwValue);
+
     DWORD GetValue() const { return m_dwValue; }
     // Stores the value and clears the empty mark.
     void SetValue(DWORD dwValue);

@@ -1,6 +1,8 @@
 #include "VzGridCellIPAddress.h"
 
 #include "AfxArchive.h"
+#include "VzGridInplaceEditIPAddress.h"
+#include "VzGridWnd.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -14,7 +16,9 @@ constexpr int kOctetMax = 255;
 
 } // namespace
 
-CVzGridCellIPAddress::CVzGridCellIPAddress(CVzGridDataProvider* pDataProvider) : CVzGridCellEx(pDataProvider) {}
+CVzGridCellIPAddress::CVzGridCellIPAddress(CVzGridDataProvider* pDataProvider) : CVzGridCellEx(pDataProvider)
+{
+}
 
 void CVzGridCellIPAddress::Serialize(CArchive& ar)
 {
@@ -104,4 +108,37 @@ bool CVzGridCellIPAddress::stat_ParseIPAddress(LPCTSTR pszText, DWORD& dwAddress
     }
     dwAddress = dwParsed;
     return true;
+}
+
+HWND CVzGridCellIPAddress::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
+                                               const CRect& rcEditor, int nPrevColumn, int nPrevRow)
+{
+    if (IsDisabled() || (GetStyle() & (kVzCellStyleNoEditor | kVzCellStyleReadOnly)))
+        return nullptr;
+    if (place.pGrid)
+        if (HWND hWnd = place.pGrid->CreateInplaceEditorHook(this, place, hWndParent, rcEditor))
+            return hWnd;
+    try {
+        auto* pEditor =
+            new CVzGridInplaceEditIPAddress(hWndParent, place, this, rcEditor, nPrevColumn, nPrevRow);
+        // A failed creation has deleted the editor.
+        if (!pEditor->CreateEditor())
+            return nullptr;
+        return pEditor->GetSafeHwnd();
+    } catch (CException* e) {
+        e->Delete();
+    }
+    return nullptr;
+}
+
+void CVzGridCellIPAddress::OnIPAddressEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
+                                                   DWORD dwAddress)
+{
+    if (bApply)
+        SetValue(dwAddress);
+    if (place.pGrid) {
+        CString strText;
+        GetText(strText);
+        place.pGrid->OnEditCompleteHook(this, place, hWndEditor, strText, bApply);
+    }
 }

@@ -28,6 +28,14 @@ public:
     HRESULT ParseText(LPCTSTR pszText) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 
+    // No editor for a disabled, read-only or editor-less cell; the grid's hook first; else the
+    // IP-address editor.
+    HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                             int nPrevColumn, int nPrevRow) override;
+    // The editor ended: applying stores the address; then the grid hears of it as of any edit.
+    virtual void OnIPAddressEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
+                                         DWORD dwAddress);
+
     // "%d.%d.%d.%d" of the four bytes, the top byte first.
     virtual void FormatAddress(CString& strText, DWORD dwAddress) const;
     DWORD GetValue() const { return m_dwValue; }

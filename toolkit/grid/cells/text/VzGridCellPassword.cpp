@@ -16,3 +16,10 @@ int CVzGridCellPassword::Compare(const CVzGridCell& other, DWORD dwStyleMask, DW
         return strThis.GetLength() < strOther.GetLength() ? -1 : 1;
     return CVzGridCellString::Compare(other, dwStyleMask, dwExStyleMask);
 }
+
+void CVzGridCellPassword::GetClipboardText(CString& strText) const
+{
+    CString strPassword;
+    GetText(strPassword);
+    strText = CString(GetPasswordChar(), strPassword.GetLength());
+}

@@ -12,6 +12,9 @@ public:
 
     int Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+    // The text form on the clipboard shows one password character per character; the private form
+    // still carries the password to other grids.
+    void GetClipboardText(CString& strText) const override;
     // A hover never shows the password: no tip text and no expansion.
     void GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText) override { strText.Empty(); }
     bool OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit, CVzContentExpandWnd& wnd) override

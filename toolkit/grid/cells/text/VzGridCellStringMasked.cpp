@@ -36,8 +36,8 @@ void CVzGridCellStringMasked::Serialize(CArchive& ar)
 {
     CVzGridCellString::Serialize(ar);
     if (ar.IsStoring()) {
-        const DWORD dwOptions = (GetFlag2() ? kArchivedSelectNextGroup : 0) | (GetFlag0() ? kArchivedInsert : 0) |
-                                (GetFlag1() ? kArchivedShowPrompts : 0);
+        const DWORD dwOptions = (GetFlag2() ? kArchivedSelectNextGroup : 0) |
+                                (GetFlag0() ? kArchivedInsert : 0) | (GetFlag1() ? kArchivedShowPrompts : 0);
         ar << dwOptions << DWORD(GetPromptChar()) << GetMask();
         RulesRef().Serialize(ar);
         return;
@@ -66,11 +66,12 @@ void CVzGridCellStringMasked::Serialize(CArchive& ar)
     SetMask(strMask);
 }
 
-HWND CVzGridCellStringMasked::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
-                                                int nPrevColumn, int nPrevRow)
+HWND CVzGridCellStringMasked::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent,
+                                                const CRect& rcEditor, int nPrevColumn, int nPrevRow)
 {
     try {
-        auto* pEditor = new CVzGridInplaceEditMasked(hWndParent, place, this, rcEditor, nPrevColumn, nPrevRow);
+        auto* pEditor =
+            new CVzGridInplaceEditMasked(hWndParent, place, this, rcEditor, nPrevColumn, nPrevRow);
         // A failed creation has deleted the editor.
         if (!pEditor->CreateEditor())
             return nullptr;

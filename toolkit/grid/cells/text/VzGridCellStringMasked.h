@@ -22,8 +22,8 @@ public:
     bool IsTextValid(LPCTSTR pszText) const override { return pszText && *pszText; }
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
     // The masked in-place edit, given this cell's mask settings.
-    HWND CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor, int nPrevColumn,
-                           int nPrevRow) override;
+    HWND CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                           int nPrevColumn, int nPrevRow) override;
 
     // Copies mask settings in the order that applies the mask last: rules, options, prompt, mask.
     static void stat_CopyMaskSettings(CVzEditWithBehavior::CBehaviorMasked& target,

@@ -10,9 +10,9 @@ int CVzSortedStringArray::stat_CompareOrdinal(LPCTSTR pszLeft, LPCTSTR pszRight)
 
 size_t CVzSortedStringArray::LowerBound(LPCTSTR pszText) const
 {
-    const auto it = std::lower_bound(m_items.begin(), m_items.end(), pszText, [](const CString& item, LPCTSTR psz) {
-        return stat_CompareOrdinal(item, psz) < 0;
-    });
+    const auto it =
+        std::lower_bound(m_items.begin(), m_items.end(), pszText,
+                         [](const CString& item, LPCTSTR psz) { return stat_CompareOrdinal(item, psz) < 0; });
     return size_t(it - m_items.begin());
 }
 

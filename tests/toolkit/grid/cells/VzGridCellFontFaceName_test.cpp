@@ -1,0 +1,56 @@
+// Font-face cells: the installed families, each once and without vertical faces, the packed item
+// values and the fonts made from them.
+#include <gtest/gtest.h>
+
+#include "VzGridCellFontFaceName.h"
+
+namespace {
+
+TEST(VzGridCellFontFaceName, ListsEachFamilyOnceWithoutVerticalFaces)
+{
+    CVzGridCellFontFaceName cell;
+    ASSERT_GT(cell.GetCount(), 0) << "the test system has fonts";
+    for (int i = 0; i < cell.GetCount(); ++i) {
+        const CString& strFace = cell.GetItemInfo(i)->strText;
+        EXPECT_NE(_T('@'), strFace[0]) << std::wstring(LPCWSTR(strFace));
+        for (int k = i + 1; k < cell.GetCount(); ++k)
+            EXPECT_NE(0, strFace.CompareNoCase(cell.GetItemInfo(k)->strText))
+                << std::wstring(LPCWSTR(strFace));
+    }
+    LOGFONT vertical = {};
+    lstrcpyW(vertical.lfFaceName, L"@Vertical");
+    const int nBefore = cell.GetCount();
+    EXPECT_EQ(1, cell.AddFaceFromEnum(vertical));
+    LOGFONT again = {};
+    CString strUpper = cell.GetItemInfo(0)->strText;
+    strUpper.MakeUpper();
+    lstrcpynW(again.lfFaceName, strUpper, LF_FACESIZE);
+    EXPECT_EQ(1, cell.AddFaceFromEnum(again));
+    EXPECT_EQ(nBefore, cell.GetCount()) << "neither a vertical face nor a repeat is added";
+    EXPECT_EQ(CSize(24, 15), cell.GetIconSize());
+}
+
+TEST(VzGridCellFontFaceName, ItemValuesAndFonts)
+{
+    LOGFONT face = {};
+    face.lfCharSet = SYMBOL_CHARSET;
+    face.lfOutPrecision = OUT_STROKE_PRECIS;
+    face.lfPitchAndFamily = FF_DECORATIVE | VARIABLE_PITCH;
+    const DWORD dwValue = CVzGridCellFontFaceName::stat_PackFace(face);
+    EXPECT_EQ(((2u * 256 + 3) * 256 + 0x52) * 2, dwValue);
+    EXPECT_EQ(BYTE(SYMBOL_CHARSET), CVzGridCellFontFaceName::stat_CharSetOf(dwValue));
+    EXPECT_EQ(BYTE(OUT_STROKE_PRECIS), CVzGridCellFontFaceName::stat_OutPrecisionOf(dwValue));
+
+    CVzGridCellFontFaceName cell;
+    ASSERT_GT(cell.GetCount(), 0);
+    const HFONT hFont = cell.CreateItemFont(nullptr, 0);
+    ASSERT_NE(nullptr, hFont);
+    LOGFONT made = {};
+    ASSERT_EQ(int(sizeof(made)), ::GetObject(hFont, sizeof(made), &made));
+    EXPECT_STREQ(cell.GetItemInfo(0)->strText, made.lfFaceName);
+    EXPECT_EQ(BYTE(PROOF_QUALITY), made.lfQuality);
+    ::DeleteObject(hFont);
+    EXPECT_EQ(nullptr, cell.CreateItemFont(nullptr, cell.GetCount())) << "no item, no font";
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// The input-checking editors: the system number and currency cells edit in the locale number edits
+// (the editor starts from the cell's value in the edit's own format, refuses what is no number, and
+// Enter stores the typed value; Escape leaves it as it was); a masked cell edits through its mask; a
+// hot-key cell captures the key pressed in its editor; an IP-address cell edits in the address control;
+// a slider cell in a trackbar.
+#include "ProviderGridFixture.h"
+
+#include "VzGridCellHotKey.h"
+#include "VzGridCellIPAddress.h"
+#include "VzGridCellSlider.h"
+#include "VzGridCellStringMasked.h"
+#include "VzGridCellSystemNumber.h"
+#include "VzGridInplaceEditIPAddress.h"
+#include "VzGridInplaceEditMasked.h"
+#include "VzGridInplaceHotKey.h"
+#include "VzGridInplaceSlider.h"
+#include "VzGridInplaceEditSystemCurrency.h"
+#include "VzGridInplaceEditSystemNumber.h"
+#include "WindowTestHarness.h"
+
+namespace {
+
+// A number cell whose editor runs the test's script.
+template <class TCell> class CScripted : public TCell
+{
+public:
+    bool OnEditorIdle(const GridCellPlace& place, LONG) override
+    {
+        return CScriptedCell::stat_RunNextStep(place);
+    }
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
+};
+
+class GridInputEditors : public ProviderGridFixture
+{
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(CScriptedCell::g_nCancels, 0) << "an editing loop outlived its script";
+        ProviderGridFixture::TearDown();
+    }
+    template <class TCell> TCell& Place(int nColumn, int nRow, double dValue)
+    {
+        CScripted<TCell> cell;
+        cell.SetRange(0.0, 1000.0);
+        cell.SetValue(dValue);
+        EXPECT_TRUE(Grid().RangeAssignCells(nColumn, nRow, &cell, 1, 1, 0, 0, false));
+        return *dynamic_cast<TCell*>(Grid().GetCell(nColumn, nRow));
+    }
+    HWND Editor() { return Grid().GetActiveEditorWindow(); }
+};
+
+TEST_F(GridInputEditors, TheNumberEditStartsFromTheValueAndEnterStoresTheTypedNumber)
+{
+    MakeGrid();
+    auto& cell = Place<CVzGridCellSystemNumber>(1, 1, 12.5);
+    bool bNumberEdit = false;
+    std::wstring strStart, strAfterLetters;
+    Script([&] {
+        bNumberEdit =
+            dynamic_cast<CVzGridInplaceEditSystemNumber*>(CWnd::FromHandlePermanent(Editor())) != nullptr;
+        strStart = WindowText(Editor());
+        PostChars(_T("4x2"));
+    });
+    Script([&] {
+        strAfterLetters = WindowText(Editor());
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(1, 1));
+    EXPECT_TRUE(bNumberEdit);
+    EXPECT_EQ(strStart, L"12.5");
+    EXPECT_EQ(strAfterLetters, L"42") << "the letter is refused";
+    EXPECT_DOUBLE_EQ(cell.GetValue(), 42.0);
+}
+
+TEST_F(GridInputEditors, EscapeKeepsTheValueAndCurrencyCellsGetTheCurrencyEdit)
+{
+    MakeGrid();
+    auto& cell = Place<CVzGridCellSystemCurrency>(2, 2, 7.0);
+    bool bCurrencyEdit = false;
+    Script([&] {
+        bCurrencyEdit =
+            dynamic_cast<CVzGridInplaceEditSystemCurrency*>(CWnd::FromHandlePermanent(Editor())) != nullptr;
+        PostChars(_T("99"));
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(2, 2));
+    EXPECT_TRUE(bCurrencyEdit);
+    EXPECT_DOUBLE_EQ(cell.GetValue(), 7.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridInputEditors, AMaskedCellEditsThroughItsMask)
+{
+    MakeGrid();
+    CScripted<CVzGridCellStringMasked> masked;
+    masked.SetMask(_T("##-##"));
+    masked.SetText(_T("12-3x"), false);
+    ASSERT_TRUE(Grid().RangeAssignCells(1, 2, &masked, 1, 1, 0, 0, false));
+    bool bMaskedEdit = false;
+    std::wstring strStart, strTyped;
+    Script([&] {
+        bMaskedEdit = dynamic_cast<CVzGridInplaceEditMasked*>(CWnd::FromHandlePermanent(Editor())) != nullptr;
+        strStart = WindowText(Editor());
+        ::SendMessage(Editor(), EM_SETSEL, 0, -1);
+        PostChars(_T("9a87"));
+    });
+    Script([&] {
+        strTyped = WindowText(Editor());
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(1, 2));
+    EXPECT_TRUE(bMaskedEdit);
+    EXPECT_EQ(strStart, L"12-3") << "the editor starts from the part of the text the mask accepts";
+    EXPECT_EQ(strTyped.substr(0, 4), L"98-7") << "the letter is refused and the literal kept";
+    EXPECT_EQ(Text(1, 2).substr(0, 4), L"98-7");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridInputEditors, AHotKeyCellCapturesTheKeyPressedInItsEditor)
+{
+    MakeGrid();
+    CScripted<CVzGridCellHotKey> hotKey;
+    hotKey.SetValue(CVzGridCellHotKey::stat_MakeValue('A', FVIRTKEY | FCONTROL));
+    ASSERT_TRUE(Grid().RangeAssignCells(3, 3, &hotKey, 1, 1, 0, 0, false));
+    bool bHotKeyEdit = false;
+    Script([&] {
+        bHotKeyEdit = dynamic_cast<CVzGridInplaceHotKey*>(CWnd::FromHandlePermanent(Editor())) != nullptr;
+        ::PostMessage(Editor(), WM_KEYDOWN, VK_F5, 1);
+        ::PostMessage(Editor(), WM_KEYUP, VK_F5, 0xC0000001);
+    });
+    Script([&] { PostKey(VK_RETURN); });
+    DoubleClick(CellCenter(3, 3));
+    EXPECT_TRUE(bHotKeyEdit);
+    auto* pCell = dynamic_cast<CVzGridCellHotKey*>(Grid().GetCell(3, 3));
+    ASSERT_NE(pCell, nullptr);
+    EXPECT_EQ(CVzGridCellHotKey::stat_MakeValue(VK_F5, FVIRTKEY), pCell->GetValue());
+
+    // Escape keeps the key; a read-only cell opens no editor.
+    Script([&] {
+        ::PostMessage(Editor(), WM_KEYDOWN, VK_F6, 1);
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(3, 3));
+    EXPECT_EQ(CVzGridCellHotKey::stat_MakeValue(VK_F5, FVIRTKEY), pCell->GetValue());
+    pCell->ModifyStyle(kVzCellStyleReadOnly, 0);
+    GridCellPlace place;
+    ASSERT_TRUE(Grid().MakeCellPlace(3, 3, 0, 0, place));
+    EXPECT_EQ(nullptr, pCell->CreateInplaceEditor(place, Grid().GetSafeHwnd(), place.rcCell, -1, -1));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridInputEditors, AnIPAddressCellEditsInTheAddressControl)
+{
+    MakeGrid();
+    CScripted<CVzGridCellIPAddress> address;
+    address.SetValue(0x0A000001);
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 4, &address, 1, 1, 0, 0, false));
+    bool bAddressEdit = false, bStillEditing = false;
+    DWORD dwShown = 0;
+    Script([&] {
+        auto* pEditor = dynamic_cast<CVzGridInplaceEditIPAddress*>(CWnd::FromHandlePermanent(Editor()));
+        bAddressEdit = pEditor != nullptr;
+        if (!pEditor)
+            return;
+        pEditor->GetAddress(dwShown);
+        // Moving between the fields keeps the editor.
+        pEditor->SetFieldFocus(2);
+    });
+    Script([&] {
+        auto* pEditor = dynamic_cast<CVzGridInplaceEditIPAddress*>(CWnd::FromHandlePermanent(Editor()));
+        bStillEditing = pEditor != nullptr && ::IsChild(pEditor->m_hWnd, ::GetFocus());
+        if (pEditor)
+            pEditor->SetAddress(192, 168, 1, 20);
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(2, 4));
+    EXPECT_TRUE(bAddressEdit);
+    EXPECT_EQ(0x0A000001u, dwShown) << "the control starts from the cell's address";
+    EXPECT_TRUE(bStillEditing);
+    EXPECT_EQ(Text(2, 4), L"192.168.1.20");
+    EXPECT_EQ(Grid().GetActiveEditorWindow(), nullptr);
+
+    Script([&] {
+        if (auto* pEditor = dynamic_cast<CVzGridInplaceEditIPAddress*>(CWnd::FromHandlePermanent(Editor())))
+            pEditor->SetAddress(1, 2, 3, 4);
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(2, 4));
+    EXPECT_EQ(Text(2, 4), L"192.168.1.20") << "Escape stores nothing";
+    EXPECT_EQ(CVzGridInplaceEditIPAddress::stat_GetCurrent(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridInputEditors, ASliderCellMovesInItsTrackbar)
+{
+    MakeGrid();
+    CScripted<CVzGridCellSlider> slider;
+    slider.SetPosition(30);
+    ASSERT_TRUE(Grid().RangeAssignCells(1, 3, &slider, 1, 1, 0, 0, false));
+    bool bSliderEdit = false;
+    Script([&] {
+        bSliderEdit = dynamic_cast<CVzGridInplaceSlider*>(CWnd::FromHandlePermanent(Editor())) != nullptr;
+        ::PostMessage(Editor(), WM_KEYDOWN, VK_RIGHT, 1);
+        ::PostMessage(Editor(), WM_KEYDOWN, VK_NEXT, 1);
+    });
+    Script([&] { ::PostMessage(Editor(), WM_KEYDOWN, VK_RETURN, 1); });
+    DoubleClick(CellCenter(1, 3));
+    EXPECT_TRUE(bSliderEdit);
+    auto* pCell = dynamic_cast<CVzGridCellSlider*>(Grid().GetCell(1, 3));
+    ASSERT_NE(pCell, nullptr);
+    EXPECT_EQ(51, pCell->GetPosition()) << "one line step and one page step";
+
+    Script([&] {
+        ::PostMessage(Editor(), WM_KEYDOWN, VK_HOME, 1);
+        ::PostMessage(Editor(), WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    DoubleClick(CellCenter(1, 3));
+    EXPECT_EQ(51, pCell->GetPosition()) << "Escape keeps the position";
+}
+
+} // namespace

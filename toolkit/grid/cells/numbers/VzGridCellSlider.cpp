@@ -1,0 +1,86 @@
+#include "VzGridCellSlider.h"
+
+#include "AfxArchive.h"
+#include "VzGridInplaceSlider.h"
+#include "VzGridWnd.h"
+
+IMPLEMENT_SERIAL(CVzGridCellSlider, CVzGridCellVariant, VERSIONABLE_SCHEMA | 1)
+
+CVzGridCellSlider::CVzGridCellSlider(CVzGridDataProvider* pDataProvider) : CVzGridCellVariant(pDataProvider)
+{
+    SetPosition(0);
+}
+
+int CVzGridCellSlider::GetPosition() const
+{
+    const VARIANT& value = GetValue();
+    return value.vt == VT_I4 ? int(value.lVal) : 0;
+}
+
+void CVzGridCellSlider::SetPosition(int nPosition)
+{
+    VARIANT value;
+    ::VariantInit(&value);
+    value.vt = VT_I4;
+    value.lVal = nPosition;
+    AssignVariant(value);
+}
+
+void CVzGridCellSlider::Serialize(CArchive& ar)
+{
+    CVzGridCellVariant::Serialize(ar);
+    VzSerializeValue(ar, m_nLineSize);
+    VzSerializeValue(ar, m_nPageSize);
+    VzSerializeValue(ar, m_nMinimum);
+    VzSerializeValue(ar, m_nMaximum);
+}
+
+void CVzGridCellSlider::Assign(const CVzGridCell& other)
+{
+    CVzGridCellVariant::Assign(other);
+    if (&other == this)
+        return;
+    if (const auto* pSlider = dynamic_cast<const CVzGridCellSlider*>(&other)) {
+        m_nLineSize = pSlider->m_nLineSize;
+        m_nPageSize = pSlider->m_nPageSize;
+        m_nMinimum = pSlider->m_nMinimum;
+        m_nMaximum = pSlider->m_nMaximum;
+        return;
+    }
+    m_nLineSize = kDefaultLineSize;
+    m_nPageSize = kDefaultPageSize;
+    m_nMinimum = kDefaultMinimum;
+    m_nMaximum = kDefaultMaximum;
+}
+
+HWND CVzGridCellSlider::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
+                                            const CRect& rcEditor, int nPrevColumn, int nPrevRow)
+{
+    if (IsDisabled() || (GetStyle() & (kVzCellStyleNoEditor | kVzCellStyleReadOnly)))
+        return nullptr;
+    if (place.pGrid)
+        if (HWND hWnd = place.pGrid->CreateInplaceEditorHook(this, place, hWndParent, rcEditor))
+            return hWnd;
+    try {
+        auto* pEditor = new CVzGridInplaceSlider(hWndParent, place, this, rcEditor, nPrevColumn, nPrevRow);
+        // A failed creation has deleted the editor.
+        if (!pEditor->CreateEditor())
+            return nullptr;
+        return pEditor->GetSafeHwnd();
+    } catch (CException* e) {
+        e->Delete();
+    }
+    return nullptr;
+}
+
+void CVzGridCellSlider::OnSliderEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
+                                             int nPosition)
+{
+    if (bApply)
+        SetPosition(nPosition);
+    if (place.pGrid) {
+        CString strText;
+        GetText(strText);
+        place.pGrid->OnEditCompleteHook(this, place, hWndEditor, strText, bApply);
+    }
+}

@@ -1,0 +1,145 @@
+#include "VzGridInplaceEditIPAddress.h"
+
+#include "VzGridCellIPAddress.h"
+
+#include <commctrl.h>
+
+CVzGridInplaceEditIPAddress* CVzGridInplaceEditIPAddress::g_pCurrent = nullptr;
+
+namespace {
+
+// Each field keeps its own procedure in a window property, so that it reaches it even after the
+// editor object is gone.
+constexpr LPCWSTR kFieldProcProperty = L"VzGridIPAddressFieldProc";
+// The keys a field edit wants: characters, all keys and Tab.
+constexpr LRESULT kFieldDialogCodes = DLGC_WANTCHARS | DLGC_WANTALLKEYS | DLGC_WANTTAB;
+
+} // namespace
+
+CVzGridInplaceEditIPAddress::CVzGridInplaceEditIPAddress(HWND hWndParent, const GridCellPlace& place,
+                                                         CVzGridCell* pCell, const CRect& rcEditor,
+                                                         int nPrevColumn, int nPrevRow)
+    : CVzGIE<CIPAddressCtrl>(hWndParent, place, pCell, rcEditor, nPrevColumn, nPrevRow)
+{
+}
+
+CVzGridInplaceEditIPAddress::~CVzGridInplaceEditIPAddress()
+{
+    if (g_pCurrent == this)
+        g_pCurrent = nullptr;
+}
+
+bool CVzGridInplaceEditIPAddress::CreateEditor()
+{
+    if (!m_pGrid || !m_pGrid->GetSafeHwnd() || !m_pCell) {
+        delete this;
+        return false;
+    }
+    m_bCreating = true;
+    if (!Create(WS_CHILD, m_rcEditor, m_pGrid, 0)) {
+        delete this;
+        return false;
+    }
+    if (const auto* pAddress = dynamic_cast<const CVzGridCellIPAddress*>(m_pCell))
+        SetAddress(pAddress->GetValue());
+    g_pCurrent = this;
+    for (HWND hField = ::GetWindow(m_hWnd, GW_CHILD); hField; hField = ::GetWindow(hField, GW_HWNDNEXT)) {
+        const LONG_PTR pOld =
+            ::SetWindowLongPtrW(hField, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&stat_FieldWndProc));
+        ::SetPropW(hField, kFieldProcProperty, reinterpret_cast<HANDLE>(pOld));
+    }
+    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    SetFieldFocus(0);
+    m_bCreating = false;
+    return true;
+}
+
+bool CVzGridInplaceEditIPAddress::IsOwnWindow(HWND hWnd) const
+{
+    return hWnd && (hWnd == m_hWnd || ::IsChild(m_hWnd, hWnd));
+}
+
+void CVzGridInplaceEditIPAddress::EndEdit(bool bApply, UINT nKey)
+{
+    if (m_nState & kStateEnding)
+        return;
+    m_nState |= kStateEnding;
+    const HWND hWnd = m_hWnd;
+    DWORD dwAddress = 0;
+    GetAddress(dwAddress);
+    if (m_pGrid)
+        m_pGrid->SetEditorExitKey(nKey);
+    if (auto* pAddress = dynamic_cast<CVzGridCellIPAddress*>(m_pCell))
+        pAddress->OnIPAddressEditComplete(m_place, hWnd, bApply, dwAddress);
+    // Destroying the window deletes this object.
+    if (::IsWindow(hWnd))
+        ::DestroyWindow(hWnd);
+}
+
+LRESULT CVzGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!(m_nState & kStateEnding) && m_pCell) {
+        LRESULT lResult = 0;
+        if (m_pCell->OnEditorWindowProc(m_place, lResult, message, wParam, lParam, m_hWnd))
+            return lResult;
+    }
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+    case WM_KILLFOCUS:
+        if (!m_bCreating && !IsOwnWindow(HWND(wParam)))
+            EndEdit(true, 0);
+        return 0;
+    case WM_CANCELMODE:
+        EndEdit(false, 0);
+        return 0;
+    case WM_ACTIVATEAPP:
+        if (!wParam)
+            EndEdit(false, 0);
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
+            EndEdit(wParam == VK_RETURN, UINT(wParam));
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return CVzGIE<CIPAddressCtrl>::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CALLBACK CVzGridInplaceEditIPAddress::stat_FieldWndProc(HWND hWnd, UINT message, WPARAM wParam,
+                                                                LPARAM lParam)
+{
+    const auto pfnOld =
+        reinterpret_cast<WNDPROC>(reinterpret_cast<LONG_PTR>(::GetPropW(hWnd, kFieldProcProperty)));
+    if (message == WM_NCDESTROY)
+        ::RemovePropW(hWnd, kFieldProcProperty);
+    CVzGridInplaceEditIPAddress* pEditor = g_pCurrent;
+    if (pEditor && !(pEditor->m_nState & kStateEnding)) {
+        switch (message) {
+        case WM_GETDLGCODE:
+            return kFieldDialogCodes;
+        case WM_KILLFOCUS:
+            if (!pEditor->IsOwnWindow(HWND(wParam))) {
+                pEditor->EndEdit(true, 0);
+                return 0;
+            }
+            break;
+        case WM_KEYDOWN: {
+            // The editor sees the key first; Enter and Escape end it there.
+            const HWND hWndEditor = pEditor->m_hWnd;
+            ::SendMessage(hWndEditor, message, wParam, lParam);
+            if (!::IsWindow(hWnd) || g_pCurrent != pEditor || (pEditor->m_nState & kStateEnding))
+                return 0;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return pfnOld ? ::CallWindowProcW(pfnOld, hWnd, message, wParam, lParam)
+                  : ::DefWindowProcW(hWnd, message, wParam, lParam);
+}

@@ -1,0 +1,34 @@
+// CVzGridInplaceEditIPAddress: the in-place editor of the IP-address cells over the system's
+// IP-address control. Its four field edits report their keys and focus changes to the editor: moving
+// between fields keeps editing, Enter or leaving the control stores the address, Escape and
+// cancel-mode end without storing. It ends exactly once and destroys itself.
+#pragma once
+
+#include <afxwin.h>
+#include <afxcmn.h>
+#include "VzGIE.h"
+
+class CVzGridInplaceEditIPAddress : public CVzGIE<CIPAddressCtrl>
+{
+public:
+    CVzGridInplaceEditIPAddress(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell,
+                                const CRect& rcEditor, int nPrevColumn, int nPrevRow);
+    ~CVzGridInplaceEditIPAddress() override;
+
+    // Creates and shows the control with the cell's address; on failure the object has deleted itself.
+    bool CreateEditor();
+    // Ends once: the control's address and the apply flag go to the cell.
+    void EndEdit(bool bApply, UINT nKey);
+    // The system control paints its own background.
+    COLORREF GetEditorBackgroundColor() const override { return COLORREF(-1); }
+    // The editor whose fields are subclassed; null while none runs.
+    static CVzGridInplaceEditIPAddress* stat_GetCurrent() { return g_pCurrent; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Whether the window is the control or one of its fields.
+    bool IsOwnWindow(HWND hWnd) const;
+    static LRESULT CALLBACK stat_FieldWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    static CVzGridInplaceEditIPAddress* g_pCurrent;
+};

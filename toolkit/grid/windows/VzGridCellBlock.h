@@ -1,0 +1,49 @@
+// The cells of grid ranges in the grid's private transfer form, shared by the clipboard and by drag
+// and drop: the ranges (a count, then each as left, right, top, bottom), then the cells (a count,
+// then each as column, row and the cell with its class). Blocks come from other processes: every
+// count is checked against the block's size, and only cell classes are made from it.
+#pragma once
+
+#include "GridRangeSet.h"
+#include "VzGridDataProvider.h"
+
+#include <afx.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class CVzGridCell;
+
+// Growth of a transfer block, and the archive's buffer.
+constexpr UINT kVzCellBlockGrowBy = 4096;
+constexpr UINT kVzCellBlockArchiveBuffer = 4096;
+
+// Cells of ranges in grid numbers, each once, row by row.
+struct VzCollectedCells : CVzGridDataProvider::IDataProviderForEachCallBack
+{
+    int nColumnOffset = 0, nRowOffset = 0;
+    // (row, column) -> cell, so that the map walks row by row.
+    std::map<std::pair<int, int>, CVzGridCell*> cells;
+
+    bool OnCell(LPARAM, CVzGridCell* pCell, ULONG, ULONG nColumn, ULONG nRow, const GridRangeSet&) override
+    {
+        cells.emplace(std::make_pair(int(nRow) - nRowOffset, int(nColumn) - nColumnOffset), pCell);
+        return true;
+    }
+};
+
+// A cell read from a block: on the heap until it is placed.
+struct VzLoadedCell
+{
+    int nColumn, nRow;
+    CVzGridCell* pCell;
+};
+
+void VzWriteRect(CArchive& ar, const CRect& rc);
+CRect VzReadRect(CArchive& ar);
+void VzWriteCellBlock(CArchive& ar, const GridRangeSet& ranges, const VzCollectedCells& collected);
+// Raises the archive exception on a count the block cannot hold or a class that is no cell.
+void VzReadCellBlock(CArchive& ar, size_t nBlockSize, GridRangeSet& ranges,
+                     std::vector<VzLoadedCell>& loaded);
+void VzFreeLoadedCells(std::vector<VzLoadedCell>& loaded);

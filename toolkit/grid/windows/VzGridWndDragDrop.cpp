@@ -1,0 +1,253 @@
+// CVzGridWnd sections: dragging selected cells out with OLE drag and drop and accepting such drops.
+// The drag data: three words (the second 0), the column and row where the drag started, the bounds
+// of the dragged ranges (left, right, top, bottom), then the ranges and cells of the transfer block.
+// A move clears the source cells once, in the source grid or, dropped there, at the drop.
+#include "VzGridWnd.h"
+
+#include "AfxArchive.h"
+#include "AfxSharedFile.h"
+#include "VzGridCell.h"
+#include "VzGridCellBlock.h"
+#include "afxole.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kLeadingWords = 3;
+
+// Forwards the system's drop events to the grid.
+class CGridDropTarget : public COleDropTarget
+{
+public:
+    explicit CGridDropTarget(CVzGridWnd& grid) : m_grid(grid) {}
+
+    DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override
+    {
+        return m_grid.OnDropTargetDragEnter(pWnd, pDataObject, dwKeyState, point);
+    }
+    DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override
+    {
+        return m_grid.OnDropTargetDragOver(pWnd, pDataObject, dwKeyState, point);
+    }
+    BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override
+    {
+        return m_grid.OnDropTargetDrop(pWnd, pDataObject, dropEffect, point);
+    }
+    void OnDragLeave(CWnd* pWnd) override { m_grid.OnDropTargetDragLeave(pWnd); }
+    DROPEFFECT OnDragScroll(CWnd*, DWORD, CPoint) override { return DROPEFFECT_NONE; }
+
+private:
+    CVzGridWnd& m_grid;
+};
+
+} // namespace
+
+// ---- Registration ----
+
+void CVzGridWnd::UpdateDropTarget()
+{
+    const bool bWanted = (m_dwGridStyle3 & kAcceptDrops) != 0 && m_hWnd;
+    if (bWanted && !m_pDropTarget) {
+        auto pTarget = std::make_unique<CGridDropTarget>(*this);
+        // OLE not initialised on this thread, or the window taken: no drops.
+        if (pTarget->Register(this))
+            m_pDropTarget = std::move(pTarget);
+    } else if (!bWanted && m_pDropTarget) {
+        m_pDropTarget->Revoke();
+        m_pDropTarget.reset();
+    }
+}
+
+void CVzGridWnd::ResetDragState()
+{
+    const bool bShown = m_ptDrop.x >= 0 || !m_dropRanges.IsEmpty();
+    m_dragSourceRanges.RemoveAll();
+    m_dropRanges.RemoveAll();
+    m_ptDragOrigin = m_ptPayloadOrigin = m_ptDrop = CPoint(-1, -1);
+    if (bShown && m_hWnd)
+        Invalidate(FALSE);
+}
+
+// ---- The source ----
+
+void CVzGridWnd::OnBaseGridDragStart(const GridHitInfo& hit)
+{
+    const UINT nFormat = GridClipboardFormat();
+    if (!hit.IsInnerCell() || !hit.IsItemRectValid(false) || !nFormat || (m_dwDragFlags & kDragRunning))
+        return;
+    GridRangeSet selection;
+    GetSelectionRangeSet(selection);
+    VzCollectedCells collected;
+    if (selection.IsEmpty() || !CollectCells(selection, collected))
+        return;
+    HGLOBAL hData = nullptr;
+    try {
+        CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, kVzCellBlockGrowBy);
+        {
+            CArchive ar(&file, CArchive::store, kVzCellBlockArchiveBuffer);
+            for (int i = 0; i < kLeadingWords; ++i)
+                ar << INT32(0);
+            ar << INT32(hit.m_nCellColumn) << INT32(hit.m_nCellRow);
+            VzWriteRect(ar, selection.GetBoundingRect());
+            VzWriteCellBlock(ar, selection, collected);
+            ar.Close();
+        }
+        hData = file.Detach();
+    } catch (CException* e) {
+        e->Delete();
+        return;
+    }
+    ResetDragState();
+    COleDataSource source;
+    source.CacheGlobalData(CLIPFORMAT(nFormat), hData);
+    m_ptDragOrigin = CPoint(hit.m_nCellColumn, hit.m_nCellRow);
+    m_dragSourceRanges = selection;
+    m_dwDragFlags = kDragRunning;
+    const HWND hWnd = m_hWnd;
+    COleDropSource dropSource;
+    const DROPEFFECT effect = source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, nullptr, &dropSource);
+    if (!::IsWindow(hWnd))
+        return;
+    // A move into another grid (or another program) leaves the source cells to be cleared here.
+    if (effect == DROPEFFECT_MOVE && !(m_dwDragFlags & kDragDroppedInSource)) {
+        VzCollectedCells moved;
+        if (CollectCells(selection, moved))
+            ClearCells(selection, moved, kEditClear);
+    }
+    m_dwDragFlags = 0;
+    ResetDragState();
+    OnDragEndHook(effect, effect != DROPEFFECT_COPY && effect != DROPEFFECT_MOVE);
+}
+
+// ---- The target ----
+
+bool CVzGridWnd::ReadDragData(COleDataObject& data, CPoint& ptOrigin, GridRangeSet& ranges,
+                              std::vector<VzLoadedCell>* pLoaded)
+{
+    const UINT nFormat = GridClipboardFormat();
+    if (!nFormat)
+        return false;
+    HGLOBAL hData = data.GetGlobalData(CLIPFORMAT(nFormat));
+    if (!hData)
+        return false;
+    std::vector<BYTE> bytes;
+    if (const BYTE* pBytes = static_cast<const BYTE*>(::GlobalLock(hData))) {
+        bytes.assign(pBytes, pBytes + ::GlobalSize(hData));
+        ::GlobalUnlock(hData);
+    }
+    ::GlobalFree(hData);
+    if (bytes.empty())
+        return false;
+    try {
+        CMemFile file(bytes.data(), UINT(bytes.size()));
+        CArchive ar(&file, CArchive::load, kVzCellBlockArchiveBuffer);
+        INT32 nWords[kLeadingWords] = {};
+        for (INT32& nWord : nWords)
+            ar >> nWord;
+        if (nWords[1] != 0)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        INT32 nColumn = 0, nRow = 0;
+        ar >> nColumn >> nRow;
+        ptOrigin = CPoint(nColumn, nRow);
+        VzReadRect(ar);
+        std::vector<VzLoadedCell> loaded;
+        try {
+            VzReadCellBlock(ar, bytes.size(), ranges, loaded);
+        } catch (...) {
+            VzFreeLoadedCells(loaded);
+            throw;
+        }
+        if (pLoaded)
+            *pLoaded = std::move(loaded);
+        else
+            VzFreeLoadedCells(loaded);
+        ar.Close();
+    } catch (CException* e) {
+        e->Delete();
+        return false;
+    }
+    return true;
+}
+
+DWORD CVzGridWnd::OnDropTargetDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
+                                        CPoint point)
+{
+    if (!(m_dwGridStyle3 & kAcceptDrops))
+        return DROPEFFECT_NONE;
+    return OnDropTargetDragOver(pWnd, pDataObject, dwKeyState, point);
+}
+
+DWORD CVzGridWnd::OnDropTargetDragOver(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    if (!(m_dwGridStyle3 & kAcceptDrops) || !GridClipboardFormat() || !pDataObject)
+        return DROPEFFECT_NONE;
+    GridHitInfo hit(point);
+    HitTest(hit, false, false, false);
+    const CPoint ptOld = m_ptDrop;
+    m_ptDrop = CPoint(-1, -1);
+    DWORD dwEffect = DROPEFFECT_NONE;
+    if (hit.IsInnerCell() && hit.IsItemRectValid(false)) {
+        GridRangeSet ranges;
+        CPoint ptOrigin;
+        // The cells are read only at the drop; tracking needs the origin and the ranges.
+        if (ReadDragData(*pDataObject, ptOrigin, ranges, nullptr)) {
+            m_dropRanges = ranges;
+            m_ptPayloadOrigin = ptOrigin;
+            m_ptDrop = CPoint(hit.m_nCellColumn, hit.m_nCellRow);
+            dwEffect = (dwKeyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+        }
+    }
+    if (dwEffect == DROPEFFECT_NONE)
+        m_dropRanges.RemoveAll();
+    if (m_ptDrop != ptOld && m_hWnd)
+        Invalidate(FALSE);
+    return dwEffect;
+}
+
+bool CVzGridWnd::OnDropTargetDrop(CWnd*, COleDataObject* pDataObject, DWORD dwEffect, CPoint)
+{
+    const CPoint ptDrop = m_ptDrop;
+    std::vector<VzLoadedCell> loaded;
+    GridRangeSet ranges;
+    CPoint ptOrigin;
+    const bool bRead = (m_dwGridStyle3 & kAcceptDrops) && pDataObject &&
+                       (dwEffect == DROPEFFECT_COPY || dwEffect == DROPEFFECT_MOVE) && ptDrop.x >= 0 &&
+                       ReadDragData(*pDataObject, ptOrigin, ranges, &loaded);
+    if (!bRead) {
+        ResetDragState();
+        return false;
+    }
+    const CSize offset(ptDrop.x - ptOrigin.x, ptDrop.y - ptOrigin.y);
+    if (m_dwDragFlags & kDragRunning) {
+        if (offset == CSize(0, 0)) {
+            m_dwDragFlags |= kDragDroppedOnItself;
+        } else if (dwEffect == DROPEFFECT_MOVE) {
+            // The old places are cleared here, before the cells land, and not again by the source.
+            VzCollectedCells source;
+            if (CollectCells(m_dragSourceRanges, source))
+                ClearCells(m_dragSourceRanges, source, kEditClear);
+        }
+        m_dwDragFlags |= kDragDroppedInSource;
+    }
+    if (m_dwDragFlags & kDragDroppedOnItself) {
+        VzFreeLoadedCells(loaded);
+    } else {
+        ranges.Offset(offset.cx, offset.cy);
+        PlaceLoadedCells(loaded, offset);
+        SetSelectionRangeSet(ranges, false);
+        SetFocusCell(nullptr, ptOrigin + offset, false, false, true, true);
+        m_dwDragFlags |= kDragDroppedHere;
+    }
+    ResetDragState();
+    RedrawAfterChange(true);
+    return true;
+}
+
+void CVzGridWnd::OnDropTargetDragLeave(CWnd*)
+{
+    m_dropRanges.RemoveAll();
+    m_ptDrop = m_ptPayloadOrigin = CPoint(-1, -1);
+    if (m_hWnd)
+        Invalidate(FALSE);
+}
