@@ -719,6 +719,10 @@ protected:
     void PaintControlFrameRings(CDC& dc, const RECT& rcFrame, bool bTight, COLORREF clrInner,
                                 COLORREF clrMiddleTopLeft, COLORREF clrMiddleBottomRight,
                                 COLORREF clrOuterTopLeft, COLORREF clrOuterBottomRight);
+    // A control frame's inner colour (the control's own background, else the window colour) and outer
+    // colour (the dialog round it, else the face).
+    COLORREF ControlFrameInnerColor(const CObject* pSource) const;
+    COLORREF ControlFrameOuterColor(const CObject* pSource) const;
     // The drop-down button's place in a combo box's rectangle: its end, or its start when mirrored.
     RECT ComboButtonRect(const RECT& rect, bool bRightToLeft, CObject* pSource, LPARAM lParam) const;
     // The face colour darkened a tenth, matched to the device.

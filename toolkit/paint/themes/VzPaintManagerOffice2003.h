@@ -43,6 +43,7 @@ public:
     bool PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam = 0) override;
     bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;
     void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
+    void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
     bool PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bFlat,
                          bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
                          LPARAM lParam = 0) override;
@@ -79,6 +80,24 @@ public:
     int m_nIdAccentDark = kNoColorId;
 
 protected:
+    // The Office combo frame over its parent's background: the field's rectangle (the frame less one pixel
+    // outside a menu), the drop-down button's place, the frame colour and whether the frame lies in a menu.
+    struct OfficeComboFrame
+    {
+        bool bMenu = false;
+        RECT rcField = {}, rcButton = {};
+        COLORREF clrFrame = COLORREF(-1);
+    };
+    // Whether the frame may paint over its parent's background: no custom colours, a combo box, bar
+    // button or menu source, transparency allowed and a device deeper than a palette.
+    bool CanPaintOfficeComboFrame(CDC& dc, const PAINTCOMBOFRAMEDATA& data) const;
+    // Clips to the frame less the field's inside, paints a combo box's parent background behind and rings
+    // the field up to the button in the frame colour. False (clipping restored, nothing drawn) when the
+    // parent's background cannot be painted. The caller restores the DC to nSavedDC.
+    bool BeginOfficeComboFrame(CDC& dc, const PAINTCOMBOFRAMEDATA& data, OfficeComboFrame& frame, int& nSavedDC);
+    // A disabled combo box gets its host's background back outside the field.
+    void RepaintDisabledComboSurroundings(CDC& dc, const PAINTCOMBOFRAMEDATA& data);
+
     // new(colour) of the colour map: appends the colour and maps the id to it.
     void MapColor(int nId, COLORREF color);
     // The table index an id maps to (entry 15 when unmapped).

@@ -71,6 +71,11 @@ public:
                                    CObject* pStatusBar, LPARAM lParam = 0) override;
     bool PaintStatusBarSeparator(CDC& dc, int nPane, const RECT& rcPane, int nRightEdge, CObject* pStatusBar,
                                  LPARAM lParam = 0) override;
+    // Edit and combo frames: field-coloured rings over the host's background, the drop-down button skin.
+    void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
+    void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
+    int GetDropDownButtonExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    int GetDropDownArrowExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     // Grid cells and report grids.
     bool PaintGridCellButton(CDC& dc, const RECT& rect, int nButtonType, bool bPressed, bool bHot, bool bFocused,
                              bool bEnabled, COLORREF clrFace, COLORREF clrLight, COLORREF clrShadow,
