@@ -183,6 +183,9 @@ public:
     virtual void PaintDragInsertionMarker(CDC& dc, const RECT& rcItem, bool bBefore, bool bHorzLayout);
     virtual void PaintDragSourceFrame(CDC& dc, const RECT& rect);
     virtual int GetFixedExtent() const;
+    // A hook for derived themes; every theme here does nothing and answers false.
+    virtual bool ExtensionHook(CDC* pDC, UINT nCode, const RECT& rect, CObject* pSource, WPARAM wParam,
+                               LPARAM lParam);
     virtual POINT GetToolBarButtonOffset(POINT& pt, bool bHorzBar) const;
     virtual SIZE GetContentExpandButtonOutset(SIZE& size) const;
     // Tool bars: the bar's rectangle shrunk for its border, the extra room it keeps, whether its rows
