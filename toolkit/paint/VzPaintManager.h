@@ -257,6 +257,8 @@ public:
     virtual int QueryAutoHideAreaTabStyle() const;
     // Control texts and group boxes: the text colour a control asks first (-1: its own default), the
     // etched or visual-style group-box frame and the group-box caption.
+    // The backdrop of a tool-bar button that hosts a control window, before the window paints itself.
+    virtual void PaintBarFieldBackdrop(CDC& dc, CObject* pButton, LPARAM lParam = 0);
     virtual COLORREF GetControlTextColor(CDC& dc, bool bEnabled, bool bFocused, bool bHover, bool bPressed,
                                          CObject* pSource, LPARAM lParam = 0);
     virtual bool PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF color, CObject* pSource,

@@ -70,6 +70,7 @@ public:
                                 const RECT& rcScrollPrev, const RECT& rcScrollNext, CObject* pSource,
                                 LPARAM lParam = 0) override;
     void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    void PaintBarFieldBackdrop(CDC& dc, CObject* pButton, LPARAM lParam = 0) override;
 
     // The two accent colours of the system colour scheme; false (nothing written) without themed
     // colours, true with nothing written when both outputs are null.
