@@ -4,6 +4,8 @@
 
 #include "VzPaintManagerXP.h"
 
+class CVzToolControlBar;
+
 class CVzPaintManagerOffice2003 : public CVzPaintManagerXP
 {
     DECLARE_SERIAL(CVzPaintManagerOffice2003)
@@ -98,6 +100,9 @@ protected:
     bool BeginOfficeComboFrame(CDC& dc, const PAINTCOMBOFRAMEDATA& data, OfficeComboFrame& frame, int& nSavedDC);
     // A disabled combo box gets its host's background back outside the field.
     void RepaintDisabledComboSurroundings(CDC& dc, const PAINTCOMBOFRAMEDATA& data);
+    // A tool bar's client area: its host's background behind it and, for a docked bar, its own rounded
+    // gradient with the separator line along its far edge. Menu bars take the host's background only.
+    bool PaintToolBarLook(CDC& dc, const RECT& rect, CVzToolControlBar& bar, bool bMenuBar, LPARAM lParam);
 
     // new(colour) of the colour map: appends the colour and maps the id to it.
     void MapColor(int nId, COLORREF color);

@@ -92,6 +92,25 @@ public:
     TabPartRecord m_arrTabParts[kTabPartRows * kTabOrientations];
 
 private:
+    // The window whose background a transparent window shows, and how it is painted.
+    struct StudioHost
+    {
+        enum Kind
+        {
+            Plain,
+            Document,
+            OuterDockBar,
+            ToolBar,
+            Panel
+        };
+        HWND hWnd = nullptr;
+        Kind kind = Plain;
+        bool bHorizontal = true;
+    };
+    // Walks up from the window (itself included); false when the parents run out.
+    static bool FindStudioHost(HWND hWnd, StudioHost& host);
+    // A tool bar hosts as a tool bar, a panel or (floating) a plain window, by its flags and docking.
+    static void ClassifyToolBarHost(CVzToolControlBar& bar, StudioHost& host);
     // The document look: two vertical gradients, upper and lower half, under the document pattern.
     void PaintDocumentArea(CDC& dc, const RECT& rect);
     void InstallPalette();
