@@ -4,6 +4,7 @@
 #include "PaintTestSurface.h"
 #include "ThemeTestSupport.h"
 #include "VzPaintManagerStudio2010.h"
+#include "VzPaintRecords.h"
 #include "VzToolControlBar.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,38 @@ TEST(ToolBarHostsTest, Studio2010ToolBarHostGradient)
     Surface whole(300, 40);
     EXPECT_TRUE(studio->PaintWindowBackground(true, whole.Dc(), &windows.Bar()));
     EXPECT_EQ(whole.Pixel(150, 39), studio->m_clrFrameBase);
+}
+
+TEST(ToolBarHostsTest, Office2003GripDotsAlongTheClientArea)
+{
+    PlainOffice office(0, false);
+    theme_test::Install(office);
+    if (!Usable(office))
+        GTEST_SKIP() << "the Office look needs distinct bar colours";
+    BarWindows windows(CVzToolControlBar::kBarThemedBackground);
+    ASSERT_TRUE(windows.Created());
+    CVzToolControlBar& bar = windows.Bar();
+    // A client area 40 pixels high beside a vertical grip strip: a dot line of 30 pixels, 7 dots.
+    CRect rcWindow, rcClient;
+    bar.GetWindowRect(&rcWindow);
+    bar.GetClientRect(&rcClient);
+    bar.MoveWindow(0, 0, 300, 40 + rcWindow.Height() - rcClient.Height());
+    bar.GetWindowRect(&rcWindow);
+    bar.GetClientRect(&rcClient);
+    ASSERT_EQ(rcClient.Height(), 40);
+    bar.ClientToScreen(&rcClient);
+    rcClient.OffsetRect(-rcWindow.TopLeft());
+    const RECT strip = {0, rcClient.top, 12, rcClient.bottom};
+    CVzPaintManager::PAINTBARCAPTIONDATA data(&bar, strip, strip, false, false, true, false, L"", false);
+    Surface surface(rcWindow.Width(), rcWindow.Height());
+    office.PaintBarGripper(surface.Dc(), data);
+    const COLORREF dot = office.ColorByIndex(3003);
+    int dots = 0;
+    for (int y = 0; y < rcWindow.Height(); ++y)
+        if (surface.Pixel(6, y) == dot && (y == 0 || surface.Pixel(6, y - 1) != dot))
+            ++dots;
+    EXPECT_EQ(dots, 7);
+    EXPECT_EQ(surface.Pixel(8, rcClient.bottom - 8), office.ColorByIndex(3002)) << "the last dot's shade";
 }
 
 } // namespace

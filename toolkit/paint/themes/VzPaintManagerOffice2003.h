@@ -73,6 +73,10 @@ public:
                                 LPARAM lParam = 0) override;
     void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
     void PaintBarFieldBackdrop(CDC& dc, CObject* pButton, LPARAM lParam = 0) override;
+    void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;
+    void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
+    void PaintMenuCombinedArea(CDC& dc, const RECT& rcButton, const RECT& rcMenu, int nSide, CObject* pMenu,
+                               LPARAM lParam = 0) override;
 
     // The two accent colours of the system colour scheme; false (nothing written) without themed
     // colours, true with nothing written when both outputs are null.
@@ -103,6 +107,11 @@ protected:
     // A tool bar's client area: its host's background behind it and, for a docked bar, its own rounded
     // gradient with the separator line along its far edge. Menu bars take the host's background only.
     bool PaintToolBarLook(CDC& dc, const RECT& rect, CVzToolControlBar& bar, bool bMenuBar, LPARAM lParam);
+    // A grip strip's share of its tool bar's rounded gradient, with the bar's separator line, and its dots.
+    void PaintGripBackground(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client);
+    void PaintGripDots(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client);
+    // The strip that joins a content-expand button to its menu.
+    void PaintChevronJoint(CDC& dc, const RECT& rcButton, int nSide, CObject* pMenu, LPARAM lParam);
 
     // new(colour) of the colour map: appends the colour and maps the id to it.
     void MapColor(int nId, COLORREF color);

@@ -1,0 +1,125 @@
+// The Office look's control-bar grip and frame: a docked tool bar's grip strip continues the bar's rounded
+// gradient and carries a line of embossed dots; resizable bars keep XP's caption over the client-area
+// gradient when inactive; docked bars get no frame.
+#include "VzMenuControlBar.h"
+#include "VzPaintManagerOffice2003.h"
+#include "VzPaintRecords.h"
+#include "VzToolControlBar.h"
+
+namespace {
+
+constexpr int kIdDotShade = 3002, kIdDot = 3003;
+constexpr int kIdCaptionTrailing = 3000, kIdCaptionLeading = 3001;
+constexpr int kCaptionGradientSteps = 256;
+// Grip dots: 2 x 2 pixels every 4, their shade 1 pixel down and right, the line kept 5 pixels off each
+// end of the client area.
+constexpr int kDotSize = 2, kDotPitch = 4, kDotLineInset = 5;
+// An inactive caption's gradient reaches this far below the client area's top.
+constexpr int kCaptionGradientOverlap = 4;
+
+bool IsEdgeDockBar(const CWnd* pDockBar)
+{
+    const int nId = pDockBar ? ::GetDlgCtrlID(pDockBar->GetSafeHwnd()) : 0;
+    return nId >= AFX_IDW_DOCKBAR_TOP && nId <= AFX_IDW_DOCKBAR_BOTTOM;
+}
+
+// The client area in window coordinates.
+RECT ClientInWindow(HWND hWnd)
+{
+    RECT rcWindow = {}, rcClient = {};
+    ::GetWindowRect(hWnd, &rcWindow);
+    ::GetClientRect(hWnd, &rcClient);
+    ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
+    ::OffsetRect(&rcClient, -rcWindow.left, -rcWindow.top);
+    return rcClient;
+}
+
+} // namespace
+
+// The bars' own gradient options are their gradient look here: a tool bar docked in a row has it, a
+// floating one does not.
+void CVzPaintManagerOffice2003::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data)
+{
+    auto* pBar = data.m_pSource && WindowOfSource(data.m_pSource) ? DYNAMIC_DOWNCAST(CVzControlBar, data.m_pSource)
+                                                                   : nullptr;
+    if (IsHighContrast() || data.m_bFloating || !pBar || stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits ||
+        (pBar->m_pDockBar && !IsEdgeDockBar(pBar->m_pDockBar) && pBar->GetParentFrame())) {
+        CVzPaintManagerXP::PaintBarGripper(dc, data);
+        return;
+    }
+    const RECT client = ClientInWindow(pBar->m_hWnd);
+    if (data.m_bResizableBar) {
+        data.m_bReserved = !data.m_bActive;
+        data.m_bNoBackground = !data.m_bActive;
+        if (!data.m_bActive) {
+            RECT band = data.m_rcBar;
+            band.bottom = std::min<LONG>(band.bottom, client.top + kCaptionGradientOverlap);
+            const bool bRTL = data.m_bRightToLeft;
+            stat_PaintGradientRect(dc, band, ColorByIndex(bRTL ? kIdCaptionLeading : kIdCaptionTrailing),
+                                   ColorByIndex(bRTL ? kIdCaptionTrailing : kIdCaptionLeading), false,
+                                   kCaptionGradientSteps);
+        }
+        CVzPaintManagerXP::PaintBarGripper(dc, data);
+        return;
+    }
+    auto* pToolBar = DYNAMIC_DOWNCAST(CVzToolControlBar, pBar);
+    const bool bMenuBar = pToolBar && pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
+    if (pToolBar && !bMenuBar && IsToolBarGradientBackground(pToolBar))
+        PaintGripBackground(dc, data, client);
+    PaintGripDots(dc, data, client);
+}
+
+void CVzPaintManagerOffice2003::PaintGripBackground(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client)
+{
+    const RECT strip = data.m_bVertical ? RECT{0, client.top, client.right, client.bottom}
+                                        : RECT{client.left, 0, client.right, client.bottom};
+    SIZE corner = {};
+    GetContentExpandButtonOutset(corner);
+    const bool bRounded = corner.cx > 0 && corner.cy > 0;
+    const int nSaved = dc.SaveDC();
+    CRgn clip;
+    if (bRounded && clip.CreateRoundRectRgn(strip.left, strip.top, strip.right, strip.bottom, corner.cx, corner.cy))
+        dc.SelectClipRgn(&clip, RGN_AND);
+    PAINTGRADIENTBACKGROUNDDATA gradient;
+    gradient.m_pDC = &dc;
+    gradient.m_rcArea = strip;
+    gradient.m_bVertical = data.m_bVertical;
+    gradient.m_pSource = data.m_pSource;
+    gradient.m_lParam = data.m_lParam;
+    PaintGradientBackground(gradient);
+    dc.RestoreDC(nSaved);
+    if (bRounded && m_nIdAccentDark >= 0) {
+        const COLORREF line = ColorByIndex(m_nIdAccentDark, data.m_pSource, data.m_lParam);
+        if (data.m_bVertical)
+            dc.FillSolidRect(strip.left, strip.bottom - 2, strip.right - strip.left, 1, line);
+        else
+            dc.FillSolidRect(strip.right - 2, strip.top, 1, strip.bottom - strip.top, line);
+    }
+}
+
+void CVzPaintManagerOffice2003::PaintGripDots(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client)
+{
+    const RECT& strip = data.m_rcBar;
+    const COLORREF shade = ColorByIndex(kIdDotShade, data.m_pSource, data.m_lParam);
+    const COLORREF dot = ColorByIndex(kIdDot, data.m_pSource, data.m_lParam);
+    // Along the client area's extent, deflated at both ends and moved one pixel back.
+    const int first = (data.m_bVertical ? client.top : client.left) + kDotLineInset - 1;
+    const int last = (data.m_bVertical ? client.bottom : client.right) - kDotLineInset - 1;
+    const int count = std::max(0, last - first) / kDotPitch;
+    const int across = data.m_bVertical ? strip.left + (strip.right - strip.left - kDotSize) / 2 + 1
+                                        : strip.top + (strip.bottom - strip.top - kDotSize) / 2 + 1;
+    for (int i = 0, along = last - kDotPitch * count; i < count; ++i, along += kDotPitch) {
+        const int x = data.m_bVertical ? across : along, y = data.m_bVertical ? along : across;
+        dc.FillSolidRect(x + 1, y + 1, kDotSize, kDotSize, shade);
+        dc.FillSolidRect(x, y, kDotSize, kDotSize, dot);
+    }
+}
+
+void CVzPaintManagerOffice2003::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
+{
+    if (!IsHighContrast() && !data.m_bFloating && data.m_pSource &&
+        data.m_pSource->IsKindOf(RUNTIME_CLASS(CVzControlBar)) &&
+        stat_GetScreenBitsPerPixel() > kPaletteScreenMaxBits)
+        return;
+    CVzPaintManagerXP::PaintBarFrame(dc, data);
+}
