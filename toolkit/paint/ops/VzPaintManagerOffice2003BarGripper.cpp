@@ -79,7 +79,7 @@ void CVzPaintManagerOffice2003::PaintGripBackground(CDC& dc, const PAINTBARCAPTI
     const int nSaved = dc.SaveDC();
     CRgn clip;
     if (bRounded && clip.CreateRoundRectRgn(strip.left, strip.top, strip.right, strip.bottom, corner.cx, corner.cy))
-        dc.SelectClipRgn(&clip, RGN_AND);
+        IntersectClipLogical(dc, clip);
     PAINTGRADIENTBACKGROUNDDATA gradient;
     gradient.m_pDC = &dc;
     gradient.m_rcArea = strip;

@@ -107,6 +107,8 @@ protected:
     // A tool bar's client area: its host's background behind it and, for a docked bar, its own rounded
     // gradient with the separator line along its far edge. Menu bars take the host's background only.
     bool PaintToolBarLook(CDC& dc, const RECT& rect, CVzToolControlBar& bar, bool bMenuBar, LPARAM lParam);
+    // Intersects the clipping with a region given in logical coordinates (the DC's viewport may be moved).
+    static void IntersectClipLogical(CDC& dc, CRgn& region);
     // A grip strip's share of its tool bar's rounded gradient, with the bar's separator line, and its dots.
     void PaintGripBackground(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client);
     void PaintGripDots(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client);

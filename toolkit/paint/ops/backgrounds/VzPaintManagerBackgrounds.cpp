@@ -297,6 +297,14 @@ bool CVzPaintManagerOffice2003::PaintWindowBackground(bool bClientArea, CDC& dc,
     return true;
 }
 
+void CVzPaintManagerOffice2003::IntersectClipLogical(CDC& dc, CRgn& region)
+{
+    POINT origin = {};
+    ::GetViewportOrgEx(dc.m_hDC, &origin);
+    region.OffsetRgn(origin);
+    dc.SelectClipRgn(&region, RGN_AND);
+}
+
 // The gripper query of the bars is their gripper style here.
 bool CVzPaintManagerOffice2003::PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar,
                                                           LPARAM lParam)
@@ -354,7 +362,7 @@ bool CVzPaintManagerOffice2003::PaintToolBarLook(CDC& dc, const RECT& rect, CVzT
             clip.CreateRoundRectRgn(0, 0, w - 1, h - 1, corner.cx, corner.cy);
         }
         if (clip.GetSafeHandle())
-            dc.SelectClipRgn(&clip, RGN_AND);
+            IntersectClipLogical(dc, clip);
     }
     PAINTGRADIENTBACKGROUNDDATA data;
     data.m_pDC = &dc;
