@@ -1,6 +1,10 @@
 #include "PaintTestSurface.h"
 #include "ThemeTestSupport.h"
+#include "VzMiniDockFrameWnd.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerStudio2010.h"
 #include "VzPaintManagerXP.h"
+#include "VzToolControlBar.h"
 #include "VzPaintRecords.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +71,38 @@ TEST(BarFrameTest, XpFloatingRingsWithShadowedCornersAndResetClipping)
         // The clipping region is reset: the client area can be painted again.
         surface.Dc().FillSolidRect(10, 10, 1, 1, RGB(1, 2, 3));
         EXPECT_EQ(surface.Pixel(10, 10), RGB(1, 2, 3));
+    }
+}
+
+TEST(BarFrameTest, ThemedLooksFrameByBarKind)
+{
+    auto skinned = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    if (skinned->IsHighContrast())
+        GTEST_SKIP() << "high contrast frames the XP way";
+    CVzMiniDockFrameWnd miniFrame;
+    CVzToolControlBar dockedBar;
+    const struct
+    {
+        const char* name;
+        CVzPaintManager* theme;
+        CObject* source;
+        bool floating, resizable;
+        COLORREF edge; // the frame's outermost left pixel
+    } rows[] = {
+        {"skinned mini frame", skinned.get(), &miniFrame, true, false, skinned->m_clrFloatingFrame},
+        {"skinned docked tool bar", skinned.get(), &dockedBar, false, false, PaintTest::kBackground},
+        {"studio docked tool bar", studio.get(), &dockedBar, false, false, PaintTest::kBackground},
+        {"studio resizable bar", studio.get(), &miniFrame, false, true, studio->m_clrBarFrame},
+    };
+    for (const auto& row : rows) {
+        Surface surface(60, 40);
+        CVzPaintManager::PAINTGRIPPERDATA data(row.source, RECT{0, 0, 60, 40}, RECT{5, 5, 55, 35}, true, row.floating,
+                                               row.resizable, false);
+        row.theme->PaintBarFrame(surface.Dc(), data);
+        ::SelectClipRgn(surface.Dc().m_hDC, nullptr);
+        EXPECT_EQ(surface.Pixel(0, 20), row.edge) << row.name;
+        EXPECT_EQ(surface.Pixel(30, 20), PaintTest::kBackground) << row.name << ": the client area";
     }
 }
 

@@ -46,6 +46,7 @@ public:
     COLORREF GetDisabledIconTintColor() const override;
     double GetDisabledIconAlphaFactor() const override;
     bool GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const override;
+    void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
 
 private:
     void MapThemedColors(COLORREF accent, COLORREF second, int nLevel);

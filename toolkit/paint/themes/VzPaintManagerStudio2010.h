@@ -54,6 +54,7 @@ public:
     bool IsToolBarGradientBackground(CObject* pBar) const override;
     void PaintToolBarRowBackground(CDC& dc, CObject* pBar, int nRowIndex, const RECT& rcRow) override;
     bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
+    void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
     bool PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
     bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;
 

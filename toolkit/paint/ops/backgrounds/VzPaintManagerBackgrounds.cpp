@@ -86,8 +86,8 @@ TransparentStart StartTransparentPaint(CVzPaintManager& theme, bool bClientArea,
     return IsEmptyOrHidden(dc, *prcHost) ? TransparentStart::Done : TransparentStart::PaintHost;
 }
 
-// A bar's own gradient stops short of a bar that sits in a frame's layout as a plain child: it qualifies
-// when docked in a row, when it counts as docked, or when it lives in a floating or outer-dock frame.
+// Whether a tool bar takes the tool-bar look: docked in a row, counting as docked, or living outside a
+// frame's plain layout (no frame, a floating frame, or a frame whose dock bars are the toolkit's).
 bool HasToolBarLook(const CVzToolControlBar& bar)
 {
     const bool bCountsAsDocked = (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground) != 0;

@@ -76,6 +76,8 @@ public:
     void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
     int GetDropDownButtonExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     int GetDropDownArrowExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    // Floating resizable bars and mini frames ringed in the floating-frame colour.
+    void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
     // Grid cells and report grids.
     bool PaintGridCellButton(CDC& dc, const RECT& rect, int nButtonType, bool bPressed, bool bHot, bool bFocused,
                              bool bEnabled, COLORREF clrFace, COLORREF clrLight, COLORREF clrShadow,
