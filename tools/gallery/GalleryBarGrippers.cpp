@@ -3,6 +3,7 @@
 // bar window painted whole: its grip strip and its client area.
 #include "GallerySections.h"
 
+#include "VzControlBar.h"
 #include "VzPaintRecords.h"
 #include "VzToolControlBar.h"
 
@@ -59,6 +60,8 @@ void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme)
     } captions[] = {{L"active", true, false, true},
                     {L"inactive", false, false, true},
                     {L"floating", false, true, false}};
+    // A bar object without a window: the looks that read the bar's kind see a resizable bar.
+    CVzControlBar sampleBar;
     for (bool vertical : {false, true})
         for (const auto& caption : captions) {
             const SIZE size = vertical ? SIZE{theme.ScaleForDpi(20, 0), theme.ScaleForDpi(110, 1)}
@@ -66,7 +69,7 @@ void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme)
             const RECT cell = sheet.Cell(caption.name, size);
             RECT title = cell;
             ::InflateRect(&title, -2, -2);
-            CVzPaintManager::PAINTBARCAPTIONDATA data(nullptr, cell, title, caption.active, caption.floating,
+            CVzPaintManager::PAINTBARCAPTIONDATA data(&sampleBar, cell, title, caption.active, caption.floating,
                                                       vertical, caption.resizable, L"Properties", false);
             theme.PaintBarGripper(sheet.Dc(), data);
         }

@@ -1,5 +1,6 @@
 #include "PaintTestSurface.h"
 #include "ThemeTestSupport.h"
+#include "VzControlBar.h"
 #include "VzMiniDockFrameWnd.h"
 #include "VzPaintManagerOffice2007_R2.h"
 #include "VzPaintManagerStudio2010.h"
@@ -104,6 +105,30 @@ TEST(BarFrameTest, ThemedLooksFrameByBarKind)
         EXPECT_EQ(surface.Pixel(0, 20), row.edge) << row.name;
         EXPECT_EQ(surface.Pixel(30, 20), PaintTest::kBackground) << row.name << ": the client area";
     }
+}
+
+TEST(BarFrameTest, SkinnedCaptionsByBarKind)
+{
+    auto skinned = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (skinned->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws XP's captions";
+    CVzControlBar resizable;
+    CVzToolControlBar toolBar;
+    Surface probe(60, 20);
+    CVzPaintManager::PAINTBARCAPTIONDATA active(&resizable, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true, false,
+                                                false, true, L"", false);
+    skinned->PaintBarGripper(probe.Dc(), active);
+    // The active caption's gradient runs between its two colours.
+    const COLORREF top = probe.Pixel(30, 0), bottom = probe.Pixel(30, 19);
+    EXPECT_NE(top, bottom);
+    EXPECT_NE(top, PaintTest::kBackground);
+    // A tool bar's caption is a floating one in the floating caption colour.
+    Surface floating(60, 20);
+    CVzPaintManager::PAINTBARCAPTIONDATA caption(&toolBar, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true, false, false,
+                                                 true, L"", false);
+    skinned->PaintBarGripper(floating.Dc(), caption);
+    EXPECT_EQ(floating.Pixel(30, 10), skinned->m_clrFloatingCaptionBack);
+    EXPECT_TRUE(caption.m_bFloating && !caption.m_bResizableBar && !caption.m_bActive);
 }
 
 } // namespace

@@ -76,8 +76,10 @@ public:
     void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
     int GetDropDownButtonExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     int GetDropDownArrowExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
-    // Floating resizable bars and mini frames ringed in the floating-frame colour.
+    // Floating resizable bars and mini frames ringed in the floating-frame colour; bar captions in the
+    // theme's caption colours.
     void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
+    void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;
     // Grid cells and report grids.
     bool PaintGridCellButton(CDC& dc, const RECT& rect, int nButtonType, bool bPressed, bool bHot, bool bFocused,
                              bool bEnabled, COLORREF clrFace, COLORREF clrLight, COLORREF clrShadow,
