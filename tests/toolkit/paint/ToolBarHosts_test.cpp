@@ -147,6 +147,22 @@ TEST(ToolBarHostsTest, Office2003GripDotsAlongTheClientArea)
             ++dots;
     EXPECT_EQ(dots, 7);
     EXPECT_EQ(surface.Pixel(8, rcClient.bottom - 8), office.ColorByIndex(3002)) << "the last dot's shade";
+
+    // Studio 2010 keeps its line 4 pixels off each end and 2 more at the top: 28 pixels, 7 dots, the last
+    // one 9 pixels above the client area's bottom.
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    Surface studioSurface(rcWindow.Width(), rcWindow.Height());
+    CVzPaintManager::PAINTBARCAPTIONDATA studioData(&bar, strip, strip, false, false, true, false, L"", false);
+    studio->PaintBarGripper(studioSurface.Dc(), studioData);
+    const COLORREF studioDot = studio->ColorByIndex(3003);
+    int studioDots = 0, lastRow = -1;
+    for (int y = 0; y < rcWindow.Height(); ++y)
+        if (studioSurface.Pixel(6, y) == studioDot && (y == 0 || studioSurface.Pixel(6, y - 1) != studioDot)) {
+            ++studioDots;
+            lastRow = y;
+        }
+    EXPECT_EQ(studioDots, 7);
+    EXPECT_EQ(lastRow, rcClient.bottom - 9);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The Office look's control-bar grip and frame: a docked tool bar's grip strip continues the bar's rounded
 // gradient and carries a line of embossed dots; resizable bars keep XP's caption over the client-area
-// gradient when inactive; docked bars get no frame.
+// gradient when inactive; docked bars get no frame. Studio 2010 draws its captions from its caption skins
+// and a shorter dot line.
 #include "VzMenuControlBar.h"
-#include "VzPaintManagerOffice2003.h"
+#include "VzMiniDockFrameWnd.h"
+#include "VzPaintManagerStudio2010.h"
 #include "VzPaintRecords.h"
 #include "VzToolControlBar.h"
 
@@ -14,6 +16,9 @@ constexpr int kCaptionGradientSteps = 256;
 // Grip dots: 2 x 2 pixels every 4, their shade 1 pixel down and right, the line kept 5 pixels off each
 // end of the client area.
 constexpr int kDotSize = 2, kDotPitch = 4, kDotLineInset = 5;
+// The Studio 2010 dot line: 4 pixels off each end, 2 more at a vertical line's top, 3 fewer pixels counted
+// along a horizontal one.
+constexpr int kStudioDotLineInset = 4, kStudioVerticalStartExtra = 2, kStudioHorizontalShortfall = 3;
 // An inactive caption's gradient reaches this far below the client area's top.
 constexpr int kCaptionGradientOverlap = 4;
 
@@ -66,7 +71,7 @@ void CVzPaintManagerOffice2003::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& da
     const bool bMenuBar = pToolBar && pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
     if (pToolBar && !bMenuBar && IsToolBarGradientBackground(pToolBar))
         PaintGripBackground(dc, data, client);
-    PaintGripDots(dc, data, client);
+    PaintGripDots(dc, data, client, GripDotLine{kDotLineInset, 0, 0});
 }
 
 void CVzPaintManagerOffice2003::PaintGripBackground(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client)
@@ -97,15 +102,18 @@ void CVzPaintManagerOffice2003::PaintGripBackground(CDC& dc, const PAINTBARCAPTI
     }
 }
 
-void CVzPaintManagerOffice2003::PaintGripDots(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client)
+void CVzPaintManagerOffice2003::PaintGripDots(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client,
+                                              const GripDotLine& line)
 {
     const RECT& strip = data.m_rcBar;
     const COLORREF shade = ColorByIndex(kIdDotShade, data.m_pSource, data.m_lParam);
     const COLORREF dot = ColorByIndex(kIdDot, data.m_pSource, data.m_lParam);
     // Along the client area's extent, deflated at both ends and moved one pixel back.
-    const int first = (data.m_bVertical ? client.top : client.left) + kDotLineInset - 1;
-    const int last = (data.m_bVertical ? client.bottom : client.right) - kDotLineInset - 1;
-    const int count = std::max(0, last - first) / kDotPitch;
+    const int first =
+        (data.m_bVertical ? client.top + line.nVerticalStartExtra : client.left) + line.nInset - 1;
+    const int last = (data.m_bVertical ? client.bottom : client.right) - line.nInset - 1;
+    const int length = last - first - (data.m_bVertical ? 0 : line.nHorizontalShortfall);
+    const int count = std::max(0, length) / kDotPitch;
     const int across = data.m_bVertical ? strip.left + (strip.right - strip.left - kDotSize) / 2 + 1
                                         : strip.top + (strip.bottom - strip.top - kDotSize) / 2 + 1;
     for (int i = 0, along = last - kDotPitch * count; i < count; ++i, along += kDotPitch) {
@@ -122,4 +130,45 @@ void CVzPaintManagerOffice2003::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
         stat_GetScreenBitsPerPixel() > kPaletteScreenMaxBits)
         return;
     CVzPaintManagerXP::PaintBarFrame(dc, data);
+}
+
+// ---- Studio 2010: caption skins and a shorter dot line ----
+
+void CVzPaintManagerStudio2010::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data)
+{
+    if (IsHighContrast()) {
+        CVzPaintManagerStudio2005::PaintBarGripper(dc, data);
+        return;
+    }
+    if (data.m_pSource && data.m_pSource->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)))
+        return;
+    auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, data.m_pSource);
+    if (!pBar) {
+        CVzPaintManagerStudio2005::PaintBarGripper(dc, data);
+        return;
+    }
+    if (!data.m_bResizableBar && !data.m_bFloating) {
+        if (pBar->GetSafeHwnd())
+            PaintGripDots(dc, data, ClientInWindow(pBar->m_hWnd),
+                          GripDotLine{kStudioDotLineInset, kStudioVerticalStartExtra, kStudioHorizontalShortfall});
+        return;
+    }
+    const bool bActiveLook = data.m_bActive && data.m_bResizableBar;
+    const RECT& bar = data.m_rcBar;
+    if (data.m_bCustomColors && data.m_clrCustomBackground != COLORREF(-1)) {
+        dc.FillSolidRect(&bar, data.m_clrCustomBackground);
+    } else if (data.m_bVertical) {
+        dc.FillSolidRect(&bar, bActiveLook ? m_clrCaptionActive[2] : m_clrCaptionInactive[2]);
+    } else {
+        CVzBitmap& skin = bActiveLook ? m_bmpCaptionActive : m_bmpCaptionInactive;
+        const RECT padding = {2, skin.GetSize().cy / 2 + 1, 2, 0};
+        skin.AlphaBlendNinePartsWhole(dc.m_hDC, bar, padding, CVzBitmap::NinePartsStretch, true, true);
+    }
+    COLORREF text = data.m_bCustomColors ? data.m_clrCustomText : COLORREF(-1);
+    if (text == COLORREF(-1))
+        text = bActiveLook ? m_clrCaptionTextActive : m_clrCaptionTextInactive;
+    const bool bPlainFont = data.m_bResizableBar && !data.m_bFloating;
+    CFont& font = bPlainFont ? (data.m_bVertical ? fontCaptionVertLeft : fontCaption)
+                             : (data.m_bVertical ? fontCaptionBoldVertLeft : fontCaptionBold);
+    PaintBarCaptionTitle(dc, data, font, text);
 }

@@ -111,7 +111,13 @@ protected:
     static void IntersectClipLogical(CDC& dc, CRgn& region);
     // A grip strip's share of its tool bar's rounded gradient, with the bar's separator line, and its dots.
     void PaintGripBackground(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client);
-    void PaintGripDots(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client);
+    // The dot line: its inset from both ends of the client area, the extra inset at a vertical line's
+    // start, and the pixels a horizontal line's count leaves out.
+    struct GripDotLine
+    {
+        int nInset, nVerticalStartExtra, nHorizontalShortfall;
+    };
+    void PaintGripDots(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client, const GripDotLine& line);
     // The strip that joins a content-expand button to its menu.
     void PaintChevronJoint(CDC& dc, const RECT& rcButton, int nSide, CObject* pMenu, LPARAM lParam);
 
