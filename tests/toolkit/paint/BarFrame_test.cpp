@@ -2,6 +2,7 @@
 #include "ThemeTestSupport.h"
 #include "VzControlBar.h"
 #include "VzMiniDockFrameWnd.h"
+#include "VzPaintManagerNativeXP.h"
 #include "VzPaintManagerOffice2007_R2.h"
 #include "VzPaintManagerStudio2010.h"
 #include "VzPaintManagerXP.h"
@@ -129,6 +130,18 @@ TEST(BarFrameTest, SkinnedCaptionsByBarKind)
     skinned->PaintBarGripper(floating.Dc(), caption);
     EXPECT_EQ(floating.Pixel(30, 10), skinned->m_clrFloatingCaptionBack);
     EXPECT_TRUE(caption.m_bFloating && !caption.m_bResizableBar && !caption.m_bActive);
+}
+
+TEST(BarFrameTest, VisualStylesFloatingCaptionKeepsItsBackground)
+{
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    if (!CVzPaintManager::AreControlsStyled())
+        GTEST_SKIP() << "visual styles are off: the classic caption";
+    Surface surface(60, 20);
+    CVzPaintManager::PAINTBARCAPTIONDATA data(nullptr, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, false, true, false,
+                                              false, L"", false);
+    native->PaintBarGripper(surface.Dc(), data);
+    EXPECT_EQ(surface.PaintedBounds(), CRect());
 }
 
 } // namespace
