@@ -4,6 +4,7 @@
 #include "VzMiniDockFrameWnd.h"
 #include "VzPaintManagerNativeXP.h"
 #include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerStudio2005.h"
 #include "VzPaintManagerStudio2010.h"
 #include "VzPaintManagerXP.h"
 #include "VzToolControlBar.h"
@@ -142,6 +143,37 @@ TEST(BarFrameTest, VisualStylesFloatingCaptionKeepsItsBackground)
                                               false, L"", false);
     native->PaintBarGripper(surface.Dc(), data);
     EXPECT_EQ(surface.PaintedBounds(), CRect());
+}
+
+TEST(BarFrameTest, Studio2005CaptionsByDockingStyle)
+{
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2005>();
+    if (studio->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws XP's captions";
+    const struct
+    {
+        const char* name;
+        int style;
+        bool active;
+        COLORREF middle; // -1: a gradient whose ends differ
+    } rows[] = {
+        {"inactive", 3, false, studio->ColorByIndex(4000)},
+        {"unknown style as 3", 7, false, studio->ColorByIndex(4000)},
+        {"active", 3, true, COLORREF(-1)},
+    };
+    for (const auto& row : rows) {
+        studio->m_nDockingStyle = row.style;
+        Surface surface(60, 20);
+        CVzPaintManager::PAINTBARCAPTIONDATA data(nullptr, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, row.active, false,
+                                                  false, true, L"", false);
+        studio->PaintBarGripper(surface.Dc(), data);
+        if (row.middle == COLORREF(-1) && studio->ColorByIndex(4001) == studio->ColorByIndex(4002))
+            EXPECT_EQ(surface.Pixel(30, 10), studio->ColorByIndex(4001)) << row.name << ": a one-colour scheme";
+        else if (row.middle == COLORREF(-1))
+            EXPECT_NE(surface.Pixel(30, 0), surface.Pixel(30, 19)) << row.name;
+        else
+            EXPECT_EQ(surface.Pixel(30, 10), row.middle) << row.name;
+    }
 }
 
 } // namespace

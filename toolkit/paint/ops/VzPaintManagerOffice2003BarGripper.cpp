@@ -1,7 +1,7 @@
 // The Office look's control-bar grip and frame: a docked tool bar's grip strip continues the bar's rounded
 // gradient and carries a line of embossed dots; resizable bars keep XP's caption over the client-area
-// gradient when inactive; docked bars get no frame. Studio 2010 draws its captions from its caption skins
-// and a shorter dot line.
+// gradient when inactive; docked bars get no frame. Studio 2005 fills resizable bars' captions by its
+// docking style; Studio 2010 draws its captions from its caption skins and a shorter dot line.
 #include "VzMenuControlBar.h"
 #include "VzMiniDockFrameWnd.h"
 #include "VzPaintManagerStudio2010.h"
@@ -13,6 +13,9 @@ namespace {
 constexpr int kIdDotShade = 3002, kIdDot = 3003;
 constexpr int kIdCaptionTrailing = 3000, kIdCaptionLeading = 3001;
 constexpr int kCaptionGradientSteps = 256;
+// Studio 2005 captions: the active gradient's two ends and the inactive fill; docking style 1 is classic.
+constexpr int kIdStudioCaptionFirst = 4002, kIdStudioCaptionSecond = 4001, kIdStudioCaptionInactive = 4000;
+constexpr int kClassicDockingStyle = 1;
 // Grip dots: 2 x 2 pixels every 4, their shade 1 pixel down and right, the line kept 5 pixels off each
 // end of the client area.
 constexpr int kDotSize = 2, kDotPitch = 4, kDotLineInset = 5;
@@ -171,4 +174,39 @@ void CVzPaintManagerStudio2010::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& da
     CFont& font = bPlainFont ? (data.m_bVertical ? fontCaptionVertLeft : fontCaption)
                              : (data.m_bVertical ? fontCaptionBoldVertLeft : fontCaptionBold);
     PaintBarCaptionTitle(dc, data, font, text);
+}
+
+// ---- Studio 2005: resizable bars' captions by docking style ----
+
+// A docking style outside 1 to 3 is drawn as style 3 rather than failing inside a paint call.
+void CVzPaintManagerStudio2005::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data)
+{
+    if (IsHighContrast()) {
+        CVzPaintManagerXP::PaintBarGripper(dc, data);
+        return;
+    }
+    if (!data.m_bResizableBar) {
+        CVzPaintManagerOffice2003::PaintBarGripper(dc, data);
+        return;
+    }
+    if (m_nDockingStyle == kClassicDockingStyle) {
+        CVzPaintManager::PaintBarGripper(dc, data);
+        return;
+    }
+    const RECT& bar = data.m_rcBar;
+    if (data.m_bCustomColors && data.m_clrCustomBackground != COLORREF(-1))
+        dc.FillSolidRect(&bar, data.m_clrCustomBackground);
+    else if (stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits)
+        dc.FillSolidRect(&bar, ColorByIndex(data.m_bActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    else if (data.m_bActive)
+        stat_PaintGradientRect(dc, bar, ColorByIndex(kIdStudioCaptionFirst), ColorByIndex(kIdStudioCaptionSecond),
+                               !data.m_bVertical, kCaptionGradientSteps);
+    else
+        dc.FillSolidRect(&bar, ColorByIndex(kIdStudioCaptionInactive));
+    data.m_bReserved = 1;
+    data.m_bNoBackground = 1;
+    if (IsThemedColorScheme())
+        CVzPaintManagerXP::PaintBarGripper(dc, data);
+    else
+        CVzPaintManager::PaintBarGripper(dc, data);
 }

@@ -47,6 +47,7 @@ public:
     double GetDisabledIconAlphaFactor() const override;
     bool GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const override;
     void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
+    void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;
 
 private:
     void MapThemedColors(COLORREF accent, COLORREF second, int nLevel);
