@@ -185,6 +185,9 @@ public:
     virtual void PaintDragInsertionMarker(CDC& dc, const RECT& rcItem, bool bBefore, bool bHorzLayout);
     virtual void PaintDragSourceFrame(CDC& dc, const RECT& rect);
     virtual int GetFixedExtent() const;
+    // A hook for derived themes; every theme here does nothing and answers false.
+    virtual bool ExtensionHook(CDC* pDC, UINT nCode, const RECT& rect, CObject* pSource, WPARAM wParam,
+                               LPARAM lParam);
     virtual POINT GetToolBarButtonOffset(POINT& pt, bool bHorzBar) const;
     virtual SIZE GetContentExpandButtonOutset(SIZE& size) const;
     // Tool bars: the bar's rectangle shrunk for its border, the extra room it keeps, whether its rows
@@ -256,6 +259,8 @@ public:
     virtual int QueryAutoHideAreaTabStyle() const;
     // Control texts and group boxes: the text colour a control asks first (-1: its own default), the
     // etched or visual-style group-box frame and the group-box caption.
+    // The backdrop of a tool-bar button that hosts a control window, before the window paints itself.
+    virtual void PaintBarFieldBackdrop(CDC& dc, CObject* pButton, LPARAM lParam = 0);
     virtual COLORREF GetControlTextColor(CDC& dc, bool bEnabled, bool bFocused, bool bHover, bool bPressed,
                                          CObject* pSource, LPARAM lParam = 0);
     virtual bool PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF color, CObject* pSource,
@@ -721,6 +726,10 @@ protected:
     void PaintControlFrameRings(CDC& dc, const RECT& rcFrame, bool bTight, COLORREF clrInner,
                                 COLORREF clrMiddleTopLeft, COLORREF clrMiddleBottomRight,
                                 COLORREF clrOuterTopLeft, COLORREF clrOuterBottomRight);
+    // A control frame's inner colour (the control's own background, else the window colour) and outer
+    // colour (the dialog round it, else the face).
+    COLORREF ControlFrameInnerColor(const CObject* pSource) const;
+    COLORREF ControlFrameOuterColor(const CObject* pSource) const;
     // The drop-down button's place in a combo box's rectangle: its end, or its start when mirrored.
     RECT ComboButtonRect(const RECT& rect, bool bRightToLeft, CObject* pSource, LPARAM lParam) const;
     // The face colour darkened a tenth, matched to the device.

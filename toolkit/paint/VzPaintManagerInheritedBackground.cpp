@@ -35,3 +35,9 @@ bool CVzPaintManager::PaintInheritedBackground(bool bClientArea, CDC& dc, CObjec
     }
     return false;
 }
+
+bool CVzPaintManager::ExtensionHook(CDC* pDC, UINT nCode, const RECT& rect, CObject* pSource, WPARAM wParam,
+                                    LPARAM lParam)
+{
+    return false;
+}

@@ -167,7 +167,7 @@ CVzPaintManager::PAINTMENUITEMDATA::PAINTMENUITEMDATA(CObject* pSource, const RE
 CVzPaintManager::PAINTCOMBOFRAMEDATA::PAINTCOMBOFRAMEDATA(CObject* pSource, const RECT& rcClient, bool bHover,
                                                           bool bPushed, bool bEnabled, bool bRightToLeft)
     : m_pSource(pSource), m_rcClient(rcClient), m_bHover(bHover), m_bPushed(bPushed), m_bEnabled(bEnabled),
-      m_bInMenuItem(0), m_bRightToLeft(bRightToLeft)
+      m_bToolBarField(0), m_bInMenuItem(0), m_bRightToLeft(bRightToLeft)
 {
 }
 

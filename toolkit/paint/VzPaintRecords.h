@@ -131,7 +131,8 @@ struct CVzPaintManager::PAINTCOMBOFRAMEDATA
     CObject* m_pSource = nullptr;
     LPARAM m_lParam = 0;
     RECT m_rcClient = {};
-    BYTE m_bHover : 1, m_bPushed : 1, m_bEnabled : 1;
+    // Bit 3: the frame is a tool-bar field's.
+    BYTE m_bHover : 1, m_bPushed : 1, m_bEnabled : 1, m_bToolBarField : 1;
     // The frame (and button frame) colour, the outer colour and the XP outer frame's third colour.
     COLORREF m_clrForceFrame = COLORREF(-1), m_clrForceOuter = COLORREF(-1), m_clrForceOuterXp = COLORREF(-1);
     // Bit 0: the frame lies in a pop-up menu item; bit 1: right-to-left (the button on the left).

@@ -1,6 +1,9 @@
 // Gallery section of backgrounds: the client area wider than its gradient, a transparent window on a
-// top-level host at the host's leading edge and past its gradient, a document, and bar and dock-bar areas.
+// top-level host at the host's leading edge and past its gradient, a document, bar and dock-bar areas,
+// and a tool bar that counts as docked with a transparent child on it.
 #include "GallerySections.h"
+
+#include "VzToolControlBar.h"
 
 namespace {
 
@@ -67,4 +70,25 @@ void GalleryBackgrounds(CGallerySheet& sheet, CVzPaintManager& theme)
     const SIZE bar = {theme.ScaleForDpi(120, 0), theme.ScaleForDpi(24, 1)};
     theme.PaintControlBarClientArea(sheet.Dc(), sheet.Cell(L"control bar", bar), nullptr);
     theme.PaintDockBarClientArea(sheet.Dc(), sheet.Cell(L"dock bar", bar), nullptr);
+
+    // A tool bar that counts as docked: its own rounded gradient, and a child window showing it.
+    SampleWindows barHost(SIZE{bar.cx + 20, bar.cy + 20}, RECT{0, 0, 1, 1});
+    CVzToolControlBar toolBar;
+    toolBar.m_nBarFlags |= CVzToolControlBar::kBarThemedBackground;
+    if (barHost.Host() && toolBar.CreateBar(L"Bar", barHost.Host(), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP)) {
+        toolBar.MoveWindow(0, 0, bar.cx, bar.cy);
+        const RECT rcBar = sheet.Cell(L"tool bar", bar);
+        PaintAtCell(sheet, rcBar, [&](CDC& dc) { theme.PaintControlBarClientArea(dc, RECT{0, 0, bar.cx, bar.cy}, &toolBar); });
+        const SIZE field = {bar.cx / 2, bar.cy - 4};
+        CWnd child;
+        if (child.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(CPoint(bar.cx / 4, 2), field), &toolBar, 0)) {
+            const RECT rcChild = sheet.Cell(L"window on tool bar", field);
+            PaintAtCell(sheet, rcChild, [&](CDC& dc) {
+                if (!theme.PaintWindowBackground(true, dc, &child))
+                    dc.FillSolidRect(0, 0, field.cx, field.cy, RGB(255, 255, 255));
+            });
+            child.DestroyWindow();
+        }
+        toolBar.DestroyWindow();
+    }
 }

@@ -1,8 +1,54 @@
 // Gallery section of control-bar strips and frames: captions of active, inactive and floating bars,
-// horizontal and vertical (title upwards), the grips of tool bars, and floating and docked frames.
+// horizontal and vertical (title upwards), the grips of tool bars, floating and docked frames, and a tool
+// bar window painted whole: its grip strip and its client area.
 #include "GallerySections.h"
 
+#include "VzControlBar.h"
 #include "VzPaintRecords.h"
+#include "VzToolControlBar.h"
+
+#include <algorithm>
+
+namespace {
+
+// A tool bar that counts as docked, on a hidden host, painted into the cell as its own window would be:
+// the grip strip at its left, then its client area.
+void PaintToolBarWindow(CGallerySheet& sheet, CVzPaintManager& theme)
+{
+    const SIZE size = {theme.ScaleForDpi(160, 0), theme.ScaleForDpi(26, 1)};
+    const HWND hHost =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, size.cx + 20, size.cy + 20, nullptr, nullptr, nullptr, nullptr);
+    if (!hHost)
+        return;
+    CVzToolControlBar bar;
+    bar.m_nBarFlags |= CVzToolControlBar::kBarThemedBackground;
+    if (bar.CreateBar(L"Bar", CWnd::FromHandle(hHost), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER)) {
+        bar.MoveWindow(0, 0, size.cx, size.cy);
+        CRect rcWindow, rcClient;
+        bar.GetWindowRect(&rcWindow);
+        bar.GetClientRect(&rcClient);
+        bar.ClientToScreen(&rcClient);
+        rcClient.OffsetRect(-rcWindow.TopLeft());
+        const RECT cell = sheet.Cell(L"tool bar window", size);
+        CDC& dc = sheet.Dc();
+        const int nSaved = dc.SaveDC();
+        dc.IntersectClipRect(&cell);
+        ::SetViewportOrgEx(dc.m_hDC, cell.left, cell.top, nullptr);
+        dc.FillSolidRect(0, 0, size.cx, size.cy, theme.ColorByIndex(1000));
+        // A bar outside a frame's layout keeps no room for its grip: the cell gives it some.
+        const int stripWidth = std::max<int>(rcClient.left, theme.ScaleForDpi(10, 0));
+        const RECT strip = {0, 0, stripWidth, size.cy};
+        CVzPaintManager::PAINTBARCAPTIONDATA grip(&bar, strip, strip, false, false, true, false, L"", false);
+        theme.PaintBarGripper(dc, grip);
+        ::SetViewportOrgEx(dc.m_hDC, cell.left + stripWidth, cell.top + rcClient.top, nullptr);
+        theme.PaintControlBarClientArea(dc, RECT{0, 0, size.cx - stripWidth, rcClient.Height()}, &bar);
+        dc.RestoreDC(nSaved);
+        bar.DestroyWindow();
+    }
+    ::DestroyWindow(hHost);
+}
+
+} // namespace
 
 void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme)
 {
@@ -14,6 +60,8 @@ void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme)
     } captions[] = {{L"active", true, false, true},
                     {L"inactive", false, false, true},
                     {L"floating", false, true, false}};
+    // A bar object without a window: the looks that read the bar's kind see a resizable bar.
+    CVzControlBar sampleBar;
     for (bool vertical : {false, true})
         for (const auto& caption : captions) {
             const SIZE size = vertical ? SIZE{theme.ScaleForDpi(20, 0), theme.ScaleForDpi(110, 1)}
@@ -21,7 +69,7 @@ void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme)
             const RECT cell = sheet.Cell(caption.name, size);
             RECT title = cell;
             ::InflateRect(&title, -2, -2);
-            CVzPaintManager::PAINTBARCAPTIONDATA data(nullptr, cell, title, caption.active, caption.floating,
+            CVzPaintManager::PAINTBARCAPTIONDATA data(&sampleBar, cell, title, caption.active, caption.floating,
                                                       vertical, caption.resizable, L"Properties", false);
             theme.PaintBarGripper(sheet.Dc(), data);
         }
@@ -48,4 +96,5 @@ void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme)
         theme.PaintBarFrame(sheet.Dc(), data);
         ::SelectClipRgn(sheet.Dc().m_hDC, nullptr);
     }
+    PaintToolBarWindow(sheet, theme);
 }

@@ -34,13 +34,15 @@ void GalleryControlFrames(CGallerySheet& sheet, CVzPaintManager& theme)
         theme.PaintControlFrame(sheet.Dc(), data);
     }
     sheet.Heading(L"Combo frames");
+    // A combo box object without a window: the Office looks draw their own combo frame for one.
+    CComboBox combo;
     for (bool mirrored : {false, true})
         for (const State& state : kStates) {
             if (state.readOnly || (mirrored && state.hover))
                 continue;
             const RECT cell = sheet.Cell(mirrored ? CString(state.name) + L" mirrored" : CString(state.name), size);
             sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_WINDOW));
-            CVzPaintManager::PAINTCOMBOFRAMEDATA data(nullptr, cell, state.hover, state.pushed, state.enabled,
+            CVzPaintManager::PAINTCOMBOFRAMEDATA data(&combo, cell, state.hover, state.pushed, state.enabled,
                                                       mirrored);
             theme.PaintComboFrame(sheet.Dc(), data);
         }

@@ -1,7 +1,11 @@
-// Gallery section of tool-bar text and combo fields in every state.
+// Gallery section of tool-bar text and combo fields in every state, and the backdrops behind fields that
+// host a control window on a tool bar, a menu bar and a vertical bar.
 #include "GallerySections.h"
 
+#include "VzBarButton.h"
+#include "VzMenuControlBar.h"
 #include "VzPaintRecords.h"
+#include "VzToolControlBar.h"
 
 void GalleryToolBarFields(CGallerySheet& sheet, CVzPaintManager& theme)
 {
@@ -29,4 +33,24 @@ void GalleryToolBarFields(CGallerySheet& sheet, CVzPaintManager& theme)
                                                             state.pushed, state.enabled);
             theme.PaintToolBarTextField(sheet.Dc(), data);
         }
+
+    CVzToolControlBar toolBar, verticalBar;
+    CVzMenuControlBar menuBar;
+    toolBar.m_dwStyle |= CBRS_ORIENT_HORZ;
+    menuBar.m_dwStyle |= CBRS_ORIENT_HORZ;
+    const struct
+    {
+        LPCWSTR name;
+        CVzToolControlBar* bar;
+        SIZE size;
+    } backdrops[] = {{L"backdrop tool bar", &toolBar, size},
+                     {L"backdrop menu bar", &menuBar, size},
+                     {L"backdrop vertical", &verticalBar, {size.cy + theme.ScaleForDpi(4, 0), size.cx}}};
+    for (const auto& backdrop : backdrops) {
+        const RECT cell = sheet.Cell(backdrop.name, backdrop.size);
+        sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_3DFACE));
+        CVzBarButton button(backdrop.bar);
+        button.SetRect(cell);
+        theme.PaintBarFieldBackdrop(sheet.Dc(), &button);
+    }
 }

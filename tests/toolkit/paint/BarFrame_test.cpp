@@ -1,6 +1,13 @@
 #include "PaintTestSurface.h"
 #include "ThemeTestSupport.h"
+#include "VzControlBar.h"
+#include "VzMiniDockFrameWnd.h"
+#include "VzPaintManagerNativeXP.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerStudio2005.h"
+#include "VzPaintManagerStudio2010.h"
 #include "VzPaintManagerXP.h"
+#include "VzToolControlBar.h"
 #include "VzPaintRecords.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +74,105 @@ TEST(BarFrameTest, XpFloatingRingsWithShadowedCornersAndResetClipping)
         // The clipping region is reset: the client area can be painted again.
         surface.Dc().FillSolidRect(10, 10, 1, 1, RGB(1, 2, 3));
         EXPECT_EQ(surface.Pixel(10, 10), RGB(1, 2, 3));
+    }
+}
+
+TEST(BarFrameTest, ThemedLooksFrameByBarKind)
+{
+    auto skinned = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    if (skinned->IsHighContrast())
+        GTEST_SKIP() << "high contrast frames the XP way";
+    CVzMiniDockFrameWnd miniFrame;
+    CVzToolControlBar dockedBar;
+    const struct
+    {
+        const char* name;
+        CVzPaintManager* theme;
+        CObject* source;
+        bool floating, resizable;
+        COLORREF edge; // the frame's outermost left pixel
+    } rows[] = {
+        {"skinned mini frame", skinned.get(), &miniFrame, true, false, skinned->m_clrFloatingFrame},
+        {"skinned docked tool bar", skinned.get(), &dockedBar, false, false, PaintTest::kBackground},
+        {"studio docked tool bar", studio.get(), &dockedBar, false, false, PaintTest::kBackground},
+        {"studio resizable bar", studio.get(), &miniFrame, false, true, studio->m_clrBarFrame},
+    };
+    for (const auto& row : rows) {
+        Surface surface(60, 40);
+        CVzPaintManager::PAINTGRIPPERDATA data(row.source, RECT{0, 0, 60, 40}, RECT{5, 5, 55, 35}, true, row.floating,
+                                               row.resizable, false);
+        row.theme->PaintBarFrame(surface.Dc(), data);
+        ::SelectClipRgn(surface.Dc().m_hDC, nullptr);
+        EXPECT_EQ(surface.Pixel(0, 20), row.edge) << row.name;
+        EXPECT_EQ(surface.Pixel(30, 20), PaintTest::kBackground) << row.name << ": the client area";
+    }
+}
+
+TEST(BarFrameTest, SkinnedCaptionsByBarKind)
+{
+    auto skinned = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (skinned->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws XP's captions";
+    CVzControlBar resizable;
+    CVzToolControlBar toolBar;
+    Surface probe(60, 20);
+    CVzPaintManager::PAINTBARCAPTIONDATA active(&resizable, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true, false,
+                                                false, true, L"", false);
+    skinned->PaintBarGripper(probe.Dc(), active);
+    // The active caption's gradient runs between its two colours.
+    const COLORREF top = probe.Pixel(30, 0), bottom = probe.Pixel(30, 19);
+    EXPECT_NE(top, bottom);
+    EXPECT_NE(top, PaintTest::kBackground);
+    // A tool bar's caption is a floating one in the floating caption colour.
+    Surface floating(60, 20);
+    CVzPaintManager::PAINTBARCAPTIONDATA caption(&toolBar, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true, false, false,
+                                                 true, L"", false);
+    skinned->PaintBarGripper(floating.Dc(), caption);
+    EXPECT_EQ(floating.Pixel(30, 10), skinned->m_clrFloatingCaptionBack);
+    EXPECT_TRUE(caption.m_bFloating && !caption.m_bResizableBar && !caption.m_bActive);
+}
+
+TEST(BarFrameTest, VisualStylesFloatingCaptionKeepsItsBackground)
+{
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    if (!CVzPaintManager::AreControlsStyled())
+        GTEST_SKIP() << "visual styles are off: the classic caption";
+    Surface surface(60, 20);
+    CVzPaintManager::PAINTBARCAPTIONDATA data(nullptr, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, false, true, false,
+                                              false, L"", false);
+    native->PaintBarGripper(surface.Dc(), data);
+    EXPECT_EQ(surface.PaintedBounds(), CRect());
+}
+
+TEST(BarFrameTest, Studio2005CaptionsByDockingStyle)
+{
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2005>();
+    if (studio->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws XP's captions";
+    const struct
+    {
+        const char* name;
+        int style;
+        bool active;
+        COLORREF middle; // -1: a gradient whose ends differ
+    } rows[] = {
+        {"inactive", 3, false, studio->ColorByIndex(4000)},
+        {"unknown style as 3", 7, false, studio->ColorByIndex(4000)},
+        {"active", 3, true, COLORREF(-1)},
+    };
+    for (const auto& row : rows) {
+        studio->m_nDockingStyle = row.style;
+        Surface surface(60, 20);
+        CVzPaintManager::PAINTBARCAPTIONDATA data(nullptr, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, row.active, false,
+                                                  false, true, L"", false);
+        studio->PaintBarGripper(surface.Dc(), data);
+        if (row.middle == COLORREF(-1) && studio->ColorByIndex(4001) == studio->ColorByIndex(4002))
+            EXPECT_EQ(surface.Pixel(30, 10), studio->ColorByIndex(4001)) << row.name << ": a one-colour scheme";
+        else if (row.middle == COLORREF(-1))
+            EXPECT_NE(surface.Pixel(30, 0), surface.Pixel(30, 19)) << row.name;
+        else
+            EXPECT_EQ(surface.Pixel(30, 10), row.middle) << row.name;
     }
 }
 

@@ -58,4 +58,30 @@ TEST(ToolBarTextFieldTest, XpColdComboShowsNoFrameAndOnlyTheArrow)
     EXPECT_NE(hot.Pixel(88, 4), kBackground);
 }
 
+// Records the combo frames the field asks for.
+class CComboSpyTheme : public CVzPaintManager
+{
+public:
+    void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override
+    {
+        ++m_nCalls;
+        m_bToolBarField = data.m_bToolBarField;
+    }
+    int m_nCalls = 0;
+    bool m_bToolBarField = false;
+};
+
+TEST(ToolBarTextFieldTest, ComboFieldMarksItsFrameAsAToolBarFields)
+{
+    CComboSpyTheme theme;
+    theme_test::Install(theme);
+    Surface surface(80, 24);
+    Data data(nullptr, L"", RECT{0, 0, 80, 24}, RECT{2, 2, 78, 22}, true, false, false, true);
+    theme.PaintToolBarTextField(surface.Dc(), data);
+    EXPECT_EQ(theme.m_nCalls, 1);
+    EXPECT_TRUE(theme.m_bToolBarField);
+    const CVzPaintManager::PAINTCOMBOFRAMEDATA plain(nullptr, RECT{}, false, false, true, false);
+    EXPECT_FALSE(plain.m_bToolBarField);
+}
+
 } // namespace

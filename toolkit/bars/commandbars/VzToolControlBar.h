@@ -20,9 +20,10 @@ class CVzToolControlBar : public CVzControlBar
 public:
     class CVzToolControlBarCmdUI;
 
-    // Bar flags.
+    // Bar flags. kBarInheritBackground: the bar takes its parent's inherited background first and is
+    // no host of its children's backgrounds while docked.
     static constexpr BYTE kBarKeepContentExpand = 0x01, kBarPanelMode = 0x02, kBarThemedBackground = 0x04,
-                          kBarKeyTipsShown = 0x10, kBarKeyTipsAllowed = 0x20;
+                          kBarInheritBackground = 0x08, kBarKeyTipsShown = 0x10, kBarKeyTipsAllowed = 0x20;
     // The content-expand button's command id (-66).
     static constexpr UINT kContentExpandCmdId = 0xFFFFFFBE;
     // Timers: hover watch.

@@ -1,12 +1,27 @@
-// Control-bar frames of the classic and XP looks: the face round a bar's client area with raised edges
-// (classic) or shadow rings (XP) for floating bars.
-#include "VzPaintManagerXP.h"
+// Control-bar frames: the face round a bar's client area with raised edges (classic) or shadow rings (XP)
+// for floating bars; the Studio looks' floating frames and frame colour, and the skinned looks' floating
+// rings in their frame colour.
+#include "VzMiniDockFrameWnd.h"
+#include "VzPaintManagerOffice2007_Impl.h"
+#include "VzPaintManagerStudio2010.h"
 #include "VzPaintRecords.h"
+#include "VzToolControlBar.h"
 
 namespace {
 
 constexpr int kIdFace = 1000, kIdFaceLight = 1006, kIdFaceDark = 1009, kIdFaceDarkest = 1012;
 constexpr int kIdXpFloatingResizable = 2009, kIdXpFloating = 2010;
+
+bool DeepScreen()
+{
+    return CVzPaintManager::stat_GetScreenBitsPerPixel() > CVzPaintManager::kPaletteScreenMaxBits;
+}
+
+bool IsEdgeDockBar(const CWnd* pDockBar)
+{
+    const int nId = pDockBar ? ::GetDlgCtrlID(pDockBar->GetSafeHwnd()) : 0;
+    return nId >= AFX_IDW_DOCKBAR_TOP && nId <= AFX_IDW_DOCKBAR_BOTTOM;
+}
 
 } // namespace
 
@@ -29,12 +44,16 @@ void CVzPaintManager::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
 
 void CVzPaintManagerXP::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
 {
+    PaintXpBarFrame(dc, data, ColorByIndex(COLOR_3DSHADOW));
+}
+
+void CVzPaintManagerXP::PaintXpBarFrame(CDC& dc, const PAINTGRIPPERDATA& data, COLORREF shadow)
+{
     RECT rect = data.m_rcWindow;
     if (::IsRectEmpty(&rect))
         return;
     const COLORREF oldBackground = dc.GetBkColor();
     dc.ExcludeClipRect(&data.m_rcClient);
-    const COLORREF shadow = ColorByIndex(COLOR_3DSHADOW);
     const COLORREF fill = ColorByIndex(!data.m_bFloating       ? kIdFace
                                        : data.m_bResizableBar ? kIdXpFloatingResizable
                                                               : kIdXpFloating);
@@ -57,4 +76,55 @@ void CVzPaintManagerXP::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
     }
     dc.SetBkColor(oldBackground);
     ::SelectClipRgn(dc.m_hDC, nullptr);
+}
+
+void CVzPaintManagerStudio2005::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
+{
+    const bool bToolBar = data.m_pSource && data.m_pSource->IsKindOf(RUNTIME_CLASS(CVzToolControlBar));
+    if (IsHighContrast() || bToolBar || !data.m_bFloating || !data.m_bResizableBar ||
+        ::IsRectEmpty(&data.m_rcWindow)) {
+        CVzPaintManagerOffice2003::PaintBarFrame(dc, data);
+        return;
+    }
+    RECT rect = data.m_rcWindow;
+    dc.ExcludeClipRect(&data.m_rcClient);
+    dc.FillSolidRect(&rect, ColorByIndex(kIdFace));
+    dc.Draw3dRect(&rect, ColorByIndex(kIdFace), ColorByIndex(COLOR_3DDKSHADOW));
+    ::InflateRect(&rect, -1, -1);
+    dc.Draw3dRect(&rect, ColorByIndex(COLOR_WINDOW), ColorByIndex(COLOR_BTNSHADOW));
+    dc.IntersectClipRect(&data.m_rcWindow);
+}
+
+// A tool bar floats when it lies in a dock bar other than its frame's four edge dock bars; the bars' own
+// gradient options are their docking here, so a floating tool bar gets the frame colour.
+void CVzPaintManagerStudio2010::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
+{
+    if (IsHighContrast()) {
+        CVzPaintManagerStudio2005::PaintBarFrame(dc, data);
+        return;
+    }
+    if (::IsRectEmpty(&data.m_rcWindow))
+        return;
+    if (auto* pToolBar = DYNAMIC_DOWNCAST(CVzToolControlBar, data.m_pSource))
+        if (!pToolBar->m_pDockBar || IsEdgeDockBar(pToolBar->m_pDockBar))
+            return;
+    const int nSaved = dc.SaveDC();
+    dc.ExcludeClipRect(&data.m_rcClient);
+    dc.FillSolidRect(&data.m_rcWindow, m_clrBarFrame);
+    dc.RestoreDC(nSaved);
+}
+
+void CVzPaintManagerOffice2007_Impl::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
+{
+    if (IsHighContrast()) {
+        CVzPaintManagerXP::PaintBarFrame(dc, data);
+        return;
+    }
+    const bool bResizableBar = data.m_bResizableBar && data.m_pSource &&
+                               data.m_pSource->IsKindOf(RUNTIME_CLASS(CVzControlBar));
+    const bool bMiniFrame = data.m_pSource && data.m_pSource->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd));
+    if ((bResizableBar || bMiniFrame) && DeepScreen())
+        PaintXpBarFrame(dc, data, m_clrFloatingFrame);
+    else
+        CVzPaintManagerOffice2003::PaintBarFrame(dc, data);
 }

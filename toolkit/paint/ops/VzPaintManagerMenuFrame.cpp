@@ -3,16 +3,20 @@
 // buttons.
 //
 // Sections: border, resizing bar, caption, joint, sizes and styles, menu buttons.
+#include "VzBarContentExpandButton.h"
+#include "VzCmdIcon.h"
+#include "VzMenuControlBar.h"
 #include "VzPaintManagerOffice2003.h"
 #include "VzPaintManagerStudio2008.h"
 #include "VzPaintMenuSource.h"
 #include "VzPaintRecords.h"
 #include "VzPopupMenuWnd.h"
+#include "VzToolControlBar.h"
 
 namespace {
 
 constexpr int kIdFace = 1000, kIdLight = 1006, kIdShadow = 1009, kIdDarkShadow = 1012, kIdText = 1018;
-constexpr int kIdXpHotFill = 2000, kIdXpFrame = 2008;
+constexpr int kIdXpHotFill = 2000, kIdXpFrame = 2008, kIdOfficeJointFill = 2001, kIdChevronJoint = 3008;
 constexpr int kClassicBorder = 2, kClassicFileMenuBottom = 30, kXpBorder = 1, kXpFileMenuBottom = 29;
 constexpr int kResizeBarHeight = 10, kResizeGripperWidth = 10;
 constexpr SIZE kCaptionPadding = {20, 8};
@@ -202,6 +206,77 @@ void CVzPaintManagerXP::PaintMenuCombinedArea(CDC& dc, const RECT& rcButton, con
     const COLORREF clrFrame = ColorByIndex(kIdXpFrame, pMenu, lParam);
     dc.Draw3dRect(&rc, clrFrame, clrFrame);
     dc.RestoreDC(nSaved);
+}
+
+// Bars here always paint their gradient look, so a menu from a tool bar always takes the Office joint;
+// a pop-up menu asks for the joint to be filled whenever it is combined with a plain tool-bar button.
+void CVzPaintManagerOffice2003::PaintMenuCombinedArea(CDC& dc, const RECT& rcButton, const RECT& rcMenu,
+                                                      int nSide, CObject* pMenu, LPARAM lParam)
+{
+    if (IsHighContrast() || !VzPaintMenu::MenuOf(pMenu) ||
+        dc.GetDeviceCaps(BITSPIXEL) * dc.GetDeviceCaps(PLANES) <= kPaletteScreenMaxBits) {
+        CVzPaintManagerXP::PaintMenuCombinedArea(dc, rcButton, rcMenu, nSide, pMenu, lParam);
+        return;
+    }
+    if (::IsRectEmpty(&rcButton))
+        return;
+    const CVzBarButton* pButton = CVzToolControlBar::g_pTrackingMenuButton;
+    const CVzToolControlBar* pBar = pButton ? pButton->GetBar() : nullptr;
+    const bool bMenuBar = pBar && pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
+    if (pButton && pButton->IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton)) && !bMenuBar) {
+        if (!IsThemedColorScheme())
+            PaintChevronJoint(dc, rcButton, nSide, pMenu, lParam);
+        return;
+    }
+    RECT rc = rcButton;
+    const RECT one = {1, 1, 1, 1};
+    GrowOnSide(rc, nSide, one);
+    RECT rcInside = rcMenu;
+    ::InflateRect(&rcInside, -1, -1);
+    const CVzCmdIcon* pIcon = pButton ? pButton->GetIcon() : nullptr;
+    const bool bFilled = pButton && !bMenuBar && (!pIcon || pIcon->IsEmpty());
+    const int nSaved = dc.SaveDC();
+    if (bFilled) {
+        if (nSide == CVzPopupBaseWnd::kCombineRight) {
+            rc.right -= 2;
+            rcInside.right -= 2;
+        } else if (nSide == CVzPopupBaseWnd::kCombineLeft) {
+            rc.left += 1;
+            rcInside.left += 1;
+        }
+        dc.FillSolidRect(&rc, ColorByIndex(kIdXpHotFill, pMenu, lParam));
+    } else {
+        dc.ExcludeClipRect(&rcInside);
+        dc.FillSolidRect(&rc, ColorByIndex(kIdOfficeJointFill, pMenu, lParam));
+    }
+    const COLORREF clrFrame = ColorByIndex(kIdXpFrame, pMenu, lParam);
+    dc.Draw3dRect(&rc, clrFrame, clrFrame);
+    dc.RestoreDC(nSaved);
+}
+
+void CVzPaintManagerOffice2003::PaintChevronJoint(CDC& dc, const RECT& rcButton, int nSide, CObject* pMenu,
+                                                  LPARAM lParam)
+{
+    SIZE outset = {};
+    GetContentExpandButtonOutset(outset);
+    const COLORREF clrJoint = ColorByIndex(kIdChevronJoint, pMenu, lParam);
+    const auto fill = [&](int x, int y, int cx, int cy) { dc.FillSolidRect(x, y, cx, cy, clrJoint); };
+    const RECT& b = rcButton;
+    switch (nSide) {
+    case CVzPopupBaseWnd::kCombineBelow:
+        fill(b.right - outset.cx - 2, b.bottom - outset.cy - 1, outset.cx + 2, outset.cy);
+        break;
+    case CVzPopupBaseWnd::kCombineAbove:
+        fill(b.right - outset.cx - 2, b.top + 1, outset.cx + 2, outset.cy);
+        fill(b.right - outset.cx, b.bottom - outset.cy - 1, outset.cx, outset.cy);
+        break;
+    case CVzPopupBaseWnd::kCombineLeft:
+        fill(b.right - outset.cx, b.bottom - outset.cy - 1, outset.cx, outset.cy);
+        break;
+    case CVzPopupBaseWnd::kCombineRight:
+        fill(b.right - outset.cx - 2, b.bottom - outset.cy, outset.cx + 1, outset.cy);
+        break;
+    }
 }
 
 // ---- Sizes and styles ----

@@ -54,6 +54,7 @@ void CVzPaintManager::PaintToolBarTextField(CDC& dc, PAINTTOOLBARTEXTFIELDDATA& 
     if (data.m_bComboField && data.m_bEnabled) {
         dc.FillSolidRect(&frame, background);
         PAINTCOMBOFRAMEDATA combo(data.m_pSource, frame, data.m_bHover, data.m_bPushed, true, false);
+        combo.m_bToolBarField = 1;
         PaintComboFrame(dc, combo);
         ::SelectClipRgn(dc.m_hDC, nullptr);
     } else if (data.m_bComboField) {

@@ -7,6 +7,7 @@ and key colours the themes load. Opaque 24-bit pictures need no alpha: the theme
 transparent after loading, and an opaque picture reads the same premultiplied or straight.
 Deterministic, so a rebuild writes the same bytes.
 """
+import io
 import os
 import sys
 
@@ -31,8 +32,8 @@ STATE_TINTS = [None, ((255, 247, 206), (255, 219, 115), (219, 164, 64)),
                ((200, 220, 248), (160, 190, 230), (90, 120, 170))]
 
 # id: (width, height, frame count, kind, palette, key colour or None). Kinds: panel (rounded gradient
-# frames), window (a frame with its caption band), gradient, line, glyph:<shape>, arrow:<direction>,
-# check, radio, dots, thumb, track.
+# frames; panel-arrow adds a drop-down arrow), window (a frame with its caption band), gradient, line,
+# glyph:<shape>, arrow:<direction>, check, radio, dots, thumb, track.
 SKINS = {
     # Window frame, caption buttons and caption glyph strips (five cells of 17 x 16).
     29331: (135, 50, 1, "window", "blue", FRAME_KEY),
@@ -70,7 +71,7 @@ SKINS = {
     29045: (16, 32, 2, "panel", "r1", None),
     29048: (20, 40, 2, "panel", "blue", None),
     29047: (20, 40, 2, "panel", "r1", None),
-    29053: (15, 95, 5, "panel", "blue", None),
+    29053: (15, 95, 5, "panel-arrow", "blue", None),
     # Scroll bars: button strips (frames of 15 or 21, R1 17), grippers, arrow glyphs drawn for a
     # vertical bar (the themes turn them for horizontal ones), track and pressed-page images.
     29055: (21, 45, 3, "panel", "blue", None),
@@ -267,6 +268,13 @@ def draw_frame(draw, box, kind, pal, state, key):
         if key is not None:
             draw.point((left, top), fill=key)
             draw.point((right, top), fill=key)
+    elif kind == "panel-arrow":
+        # A drop-down button: the panel with its arrow, grey in the disabled frame (the fourth).
+        draw_panel(draw, box, pal, state, key)
+        colour = (160, 160, 160) if state == 3 else pal["glyph"]
+        cx, cy = (left + right) // 2, (top + bottom) // 2
+        for row in range(3):
+            draw.line([(cx - 2 + row, cy - 1 + row), (cx + 2 - row, cy - 1 + row)], fill=colour)
     elif kind in ("panel", "panel-hot", "panel-pressed"):
         state = {"panel-hot": 1, "panel-pressed": 2}.get(kind, state)
         draw_panel(draw, box, pal, state, key)
@@ -351,17 +359,25 @@ def main():
     output = sys.argv[1]
     os.makedirs(output, exist_ok=True)
     lines = ["// Written by make_skins.py: the skinned themes' bitmaps.\n"]
+    pictures_changed = False
     for resource_id in sorted(SKINS):
         width, height, frames, kind, palette, key = SKINS[resource_id]
         name = "skin_%d.bmp" % resource_id
         image = draw_skin(width, height, frames, kind, palette, key)
         assert image.size == (width, height)
-        image.save(os.path.join(output, name))
+        buffer = io.BytesIO()
+        image.save(buffer, format="BMP")
+        path = os.path.join(output, name)
+        if not os.path.exists(path) or open(path, "rb").read() != buffer.getvalue():
+            with open(path, "wb") as handle:
+                handle.write(buffer.getvalue())
+            pictures_changed = True
         lines.append('%d BITMAP "%s"\n' % (resource_id, name))
     script = os.path.join(output, "skins.rc")
     text = "".join(lines)
-    # Rewritten only when its text changes, so an unchanged set rebuilds nothing.
-    if not os.path.exists(script) or open(script).read() != text:
+    # Rewritten only when its text or a picture changes (the resource compiler's dependency), so an
+    # unchanged set rebuilds nothing.
+    if pictures_changed or not os.path.exists(script) or open(script).read() != text:
         with open(script, "w") as handle:
             handle.write(text)
 

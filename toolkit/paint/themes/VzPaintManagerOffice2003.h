@@ -4,6 +4,8 @@
 
 #include "VzPaintManagerXP.h"
 
+class CVzToolControlBar;
+
 class CVzPaintManagerOffice2003 : public CVzPaintManagerXP
 {
     DECLARE_SERIAL(CVzPaintManagerOffice2003)
@@ -43,6 +45,7 @@ public:
     bool PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam = 0) override;
     bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;
     void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
+    void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
     bool PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bFlat,
                          bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
                          LPARAM lParam = 0) override;
@@ -69,6 +72,11 @@ public:
                                 const RECT& rcScrollPrev, const RECT& rcScrollNext, CObject* pSource,
                                 LPARAM lParam = 0) override;
     void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    void PaintBarFieldBackdrop(CDC& dc, CObject* pButton, LPARAM lParam = 0) override;
+    void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;
+    void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
+    void PaintMenuCombinedArea(CDC& dc, const RECT& rcButton, const RECT& rcMenu, int nSide, CObject* pMenu,
+                               LPARAM lParam = 0) override;
 
     // The two accent colours of the system colour scheme; false (nothing written) without themed
     // colours, true with nothing written when both outputs are null.
@@ -79,6 +87,40 @@ public:
     int m_nIdAccentDark = kNoColorId;
 
 protected:
+    // The Office combo frame over its parent's background: the field's rectangle (the frame less one pixel
+    // outside a menu), the drop-down button's place, the frame colour and whether the frame lies in a menu.
+    struct OfficeComboFrame
+    {
+        bool bMenu = false;
+        RECT rcField = {}, rcButton = {};
+        COLORREF clrFrame = COLORREF(-1);
+    };
+    // Whether the frame may paint over its parent's background: no custom colours, a combo box, bar
+    // button or menu source, transparency allowed and a device deeper than a palette.
+    bool CanPaintOfficeComboFrame(CDC& dc, const PAINTCOMBOFRAMEDATA& data) const;
+    // Clips to the frame less the field's inside, paints a combo box's parent background behind and rings
+    // the field up to the button in the frame colour. False (clipping restored, nothing drawn) when the
+    // parent's background cannot be painted. The caller restores the DC to nSavedDC.
+    bool BeginOfficeComboFrame(CDC& dc, const PAINTCOMBOFRAMEDATA& data, OfficeComboFrame& frame, int& nSavedDC);
+    // A disabled combo box gets its host's background back outside the field.
+    void RepaintDisabledComboSurroundings(CDC& dc, const PAINTCOMBOFRAMEDATA& data);
+    // A tool bar's client area: its host's background behind it and, for a docked bar, its own rounded
+    // gradient with the separator line along its far edge. Menu bars take the host's background only.
+    bool PaintToolBarLook(CDC& dc, const RECT& rect, CVzToolControlBar& bar, bool bMenuBar, LPARAM lParam);
+    // Intersects the clipping with a region given in logical coordinates (the DC's viewport may be moved).
+    static void IntersectClipLogical(CDC& dc, CRgn& region);
+    // A grip strip's share of its tool bar's rounded gradient, with the bar's separator line, and its dots.
+    void PaintGripBackground(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client);
+    // The dot line: its inset from both ends of the client area, the extra inset at a vertical line's
+    // start, and the pixels a horizontal line's count leaves out.
+    struct GripDotLine
+    {
+        int nInset, nVerticalStartExtra, nHorizontalShortfall;
+    };
+    void PaintGripDots(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client, const GripDotLine& line);
+    // The strip that joins a content-expand button to its menu.
+    void PaintChevronJoint(CDC& dc, const RECT& rcButton, int nSide, CObject* pMenu, LPARAM lParam);
+
     // new(colour) of the colour map: appends the colour and maps the id to it.
     void MapColor(int nId, COLORREF color);
     // The table index an id maps to (entry 15 when unmapped).

@@ -46,6 +46,8 @@ public:
     COLORREF GetDisabledIconTintColor() const override;
     double GetDisabledIconAlphaFactor() const override;
     bool GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const override;
+    void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
+    void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;
 
 private:
     void MapThemedColors(COLORREF accent, COLORREF second, int nLevel);

@@ -54,6 +54,8 @@ public:
     bool IsToolBarGradientBackground(CObject* pBar) const override;
     void PaintToolBarRowBackground(CDC& dc, CObject* pBar, int nRowIndex, const RECT& rcRow) override;
     bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
+    void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
+    void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;
     bool PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
     bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;
 
@@ -92,6 +94,25 @@ public:
     TabPartRecord m_arrTabParts[kTabPartRows * kTabOrientations];
 
 private:
+    // The window whose background a transparent window shows, and how it is painted.
+    struct StudioHost
+    {
+        enum Kind
+        {
+            Plain,
+            Document,
+            OuterDockBar,
+            ToolBar,
+            Panel
+        };
+        HWND hWnd = nullptr;
+        Kind kind = Plain;
+        bool bHorizontal = true;
+    };
+    // Walks up from the window (itself included); false when the parents run out.
+    static bool FindStudioHost(HWND hWnd, StudioHost& host);
+    // A tool bar hosts as a tool bar, a panel or (floating) a plain window, by its flags and docking.
+    static void ClassifyToolBarHost(CVzToolControlBar& bar, StudioHost& host);
     // The document look: two vertical gradients, upper and lower half, under the document pattern.
     void PaintDocumentArea(CDC& dc, const RECT& rect);
     void InstallPalette();

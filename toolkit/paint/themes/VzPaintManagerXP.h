@@ -114,6 +114,8 @@ protected:
     // The one-colour frame of a spin button in the XP and Office looks.
     void PaintSpinButtonFrameXp(CDC& dc, const RECT& rect, bool bFlat, bool bFlatBorder, bool bPressed, bool bHover);
     void SetPushButtonGradientIds(int nFirstId);
+    // XP's bar frame with the colour of the floating rings given.
+    void PaintXpBarFrame(CDC& dc, const PAINTGRIPPERDATA& data, COLORREF shadow);
 
 private:
     void MapHighContrastColors();

@@ -4,6 +4,8 @@
 
 #include "VzRgbHex.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_Impl, CVzPaintManagerOffice2003, VERSIONABLE_SCHEMA | 1)
 
 namespace {
@@ -27,6 +29,7 @@ CVzPaintManagerOffice2007_Impl::CVzPaintManagerOffice2007_Impl()
     const DWORD navColor[7] = {0xFFFFFF, 0xC4C8CE, 0x7C7C7C, 0x000000, 0x000000, 0x373C43, 0x313431};
     for (int i = 0; i < 7; ++i)
         m_arrNavPaneColor[i] = RgbHex(navColor[i]);
+    std::fill(std::begin(m_arrRibbonStateTables), std::end(m_arrRibbonStateTables), -1);
     m_arrTipColors[0] = RgbHex(0xFFFFFF);
     m_arrTipColors[1] = RgbHex(0xCCDBF0);
     m_arrTipColors[2] = RgbHex(0x404040);

@@ -71,6 +71,15 @@ public:
                                    CObject* pStatusBar, LPARAM lParam = 0) override;
     bool PaintStatusBarSeparator(CDC& dc, int nPane, const RECT& rcPane, int nRightEdge, CObject* pStatusBar,
                                  LPARAM lParam = 0) override;
+    // Edit and combo frames: field-coloured rings over the host's background, the drop-down button skin.
+    void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
+    void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
+    int GetDropDownButtonExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    int GetDropDownArrowExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    // Floating resizable bars and mini frames ringed in the floating-frame colour; bar captions in the
+    // theme's caption colours.
+    void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
+    void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;
     // Grid cells and report grids.
     bool PaintGridCellButton(CDC& dc, const RECT& rect, int nButtonType, bool bPressed, bool bHot, bool bFocused,
                              bool bEnabled, COLORREF clrFace, COLORREF clrLight, COLORREF clrShadow,
@@ -239,6 +248,75 @@ public:
     RECT m_rcRibbonFieldButtonPadding = {1, 1, 1, 1};
     CVzBitmapCache m_bmpDropDownArrow;
 
+    // ---- Ribbon: skins, paddings, state tables, metrics and colours the ribbon operations read ----
+    // The caption formats: DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, and the same centred.
+    static constexpr UINT kRibbonCaptionFormat = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+    static constexpr UINT kRibbonCaptionFormatCentred = kRibbonCaptionFormat | DT_CENTER;
+    static constexpr int kRibbonStateTableSize = 40;
+    CVzBitmapCache m_bmpRibbonExtra;
+    RECT m_rcRibbonExtraPadding = {};
+    COLORREF m_arrRibbonExtraColors[2] = {kNoColor, kNoColor};
+    CVzBitmapCache m_bmpRibbonPageBody;
+    CVzBitmapCache m_arrBmpRibbonGroup[2];
+    CVzBitmapCache m_arrBmpRibbonCollapsedGroup[4];
+    CVzBitmapCache m_arrBmpRibbonQatGroup[4];
+    CVzBitmapCache m_bmpRibbonCollapsedIconFrame;
+    int m_nRibbonCollapsedIconTop = 0;
+    int m_nRibbonCaptionStripHeight = 0;
+    RECT m_rcRibbonPageBodyPadding = {}, m_rcRibbonGroupPadding = {}, m_rcRibbonCollapsedGroupPadding = {};
+    // Bits 0 and 1.
+    int m_nRibbonFlags = 0;
+    int m_nRibbonMinimizedPageHeight = 0;
+    COLORREF m_arrRibbonPageColors[2] = {kNoColor, kNoColor};
+    RECT m_rcRibbonPageMargins = {4, 3, 3, 4};
+    CVzBitmapCache m_bmpRibbonSeparatorH, m_bmpRibbonSeparatorV;
+    RECT m_rcRibbonSeparatorHPadding = {}, m_rcRibbonSeparatorVPadding = {};
+    int m_arrRibbonSeparatorDrawMode[2] = {0, 0};
+    COLORREF m_clrRibbonCaptionText = RGB(0xFF, 0xFF, 0xFF), m_clrRibbonCaptionShadow = kNoColor;
+    COLORREF m_clrRibbonCollapsedGroupText = RGB(0, 0, 0), m_clrRibbonTextDisabled = RGB(0, 0, 0);
+    SIZE m_sizeRibbonCaptionShadowOffset = {0, 0};
+    UINT m_arrRibbonCaptionFormat[2] = {kRibbonCaptionFormat, kRibbonCaptionFormat};
+    int m_nRibbonCaptionRightInset = -1;
+    CVzBitmapCache m_bmpRibbonSmallSkin;
+    RECT m_rcRibbonSmallSkinPadding = {};
+    int m_arrRibbonValues[3] = {0, 0, 0};
+    RECT m_rcRibbonCaptionPadding1 = {}, m_rcRibbonCaptionPadding2 = {};
+    CVzBitmapCache m_bmpRibbonCaptionR3a, m_bmpRibbonCaptionR3b;
+    CVzBitmapCache m_arrBmpRibbonCaptionArea[4];
+    CVzBitmapCache m_bmpRibbonCaptionAreaInactive;
+    CVzBitmapCache m_bmpRibbonFrame;
+    // Regions the caption-area operations cache from the caption-area skin; empty until then.
+    CRgn m_rgnRibbonCaptionArea, m_rgnRibbonCaptionAreaMirror;
+    int m_nRibbonFrameValue1 = 45;
+    COLORREF m_arrRibbonFrameColors[2] = {RGB(0x50, 0x50, 0x50), RGB(0x80, 0x80, 0x80)};
+    int m_nRibbonFrameValue2 = 37;
+    bool m_bRibbonFrameOption = true;
+    int m_nRibbonFrameValue3 = 0;
+    CVzBitmapCache m_bmpRibbonSkinA;
+    RECT m_rcRibbonSkinAPadding = {2, 2, 2, 2};
+    int m_nRibbonSkinAHeight = 18;
+    int m_arrRibbonSkinAFrames[3] = {0, 1, 2};
+    int m_arrRibbonSkinAValues[2] = {0, 0};
+    CVzBitmapCache m_bmpRibbonSkinB;
+    int m_nRibbonSkinBHeight = -1;
+    int m_arrRibbonSkinBFrames[4] = {-1, -1, -1, -1};
+    RECT m_rcRibbonSkinBPadding = {};
+    COLORREF m_arrRibbonSkinBColors[5] = {kNoColor, kNoColor, kNoColor, kNoColor, kNoColor};
+    RECT m_rcRibbonSkinBPadding2 = {};
+    int m_arrRibbonSkinBValues[5] = {-1, -1, -1, -1, -1};
+    CVzBitmapCache m_bmpRibbonSkinC1, m_bmpRibbonSkinC2, m_bmpRibbonSkinC3;
+    RECT m_arrRibbonPaddings[5] = {{3, 3, 3, 3}, {3, 3, 3, 3}, {3, 3, 3, 3}, {3, 3, 3, 3}, {3, 3, 3, 3}};
+    RECT m_arrRibbonPaddings2[2] = {{0, 3, 0, 3}, {2, 0, 2, 0}};
+    // Frame heights of the small, medium, gallery-item, large upper and large lower skins.
+    int m_arrRibbonMetrics[5] = {22, 22, 56, 39, 27};
+    CVzBitmapCache m_arrBmpRibbonSmallButton[4];
+    // A copy of the first medium split skin with its left half mirrored onto its right half.
+    CVzBitmapCache m_bmpRibbonMediumMirrored;
+    CVzBitmapCache m_arrBmpRibbonMediumSplit[2];
+    CVzBitmapCache m_bmpRibbonLargeWhole, m_bmpRibbonLargeUpper, m_bmpRibbonLargeLower;
+    CVzBitmapCache m_arrBmpRibbonSplitOverlay[2], m_arrBmpRibbonSplitOverlayV[2];
+    int m_arrRibbonStateTables[kRibbonStateTableSize];
+
     // Menus.
     COLORREF m_clrRibbonFileMenuText = kNoColor;
     CVzBitmapCache m_bmpMenuBorder;
@@ -309,6 +387,10 @@ public:
     // The menu-item skins: large left and right, left and right (each prepared as given), sub-menu
     // arrow, check frame and mark area; with their cell sizes.
     void LoadMenuItemSkins(const UINT (&ids)[7], unsigned itemPreparation);
+    // Builds the mirrored medium skin from the first medium split skin just loaded.
+    void BuildRibbonMirroredSkin();
+    // The caption-area skins resampled to the caption band's height (active, and inactive for the last).
+    void ResampleRibbonCaptionAreas();
 
 protected:
     // The colours a variant's map installs after the shared map: one entry per id, 2005 sharing 2004's,

@@ -2,6 +2,7 @@
 // colours, document, status bar and tabs; then boxes, menus and fields; then scroll bars and the rest.
 #include "VzPaintManagerOffice2007_R1.h"
 
+#include "VzOffice2007RibbonSkins.h"
 #include "VzRgbHex.h"
 
 #include <afxres.h>
@@ -22,6 +23,7 @@ CVzPaintManagerOffice2007_R1::CVzPaintManagerOffice2007_R1()
     LoadFrameAndCaption();
     LoadBarsAndMenus();
     LoadScrollBars();
+    VzOffice2007Ribbon::ApplyR1(*this);
     LoadSkin(m_bmpRibbonFileButton, 29295, Make32 | Key);
     LoadSkin(m_bmpRibbonTabRow, 29296, Make32 | Key);
 }

@@ -3,6 +3,7 @@
 // declaration order. Ids a variant names but the program does not hold leave their skins empty.
 #include "VzPaintManagerOffice2007_R2.h"
 
+#include "VzOffice2007RibbonSkins.h"
 #include "VzRgbHex.h"
 
 #include <afxres.h>
@@ -427,11 +428,13 @@ void ApplySkinSet(CVzPaintManagerOffice2007_Impl& t, const SkinSet& set)
 CVzPaintManagerOffice2007_R2_LunaBlue::CVzPaintManagerOffice2007_R2_LunaBlue()
 {
     ApplySkinSet(*this, kLunaBlue);
+    VzOffice2007Ribbon::ApplyR2(*this, VzOffice2007Ribbon::kLunaBlue);
 }
 
 CVzPaintManagerOffice2007_R2_Obsidian::CVzPaintManagerOffice2007_R2_Obsidian()
 {
     ApplySkinSet(*this, kObsidian);
+    VzOffice2007Ribbon::ApplyR2(*this, VzOffice2007Ribbon::kObsidian);
     m_clrCachedText = RgbHex(0xFFFFFF);
     // The second-variant skins show their arrows lighter and grey until the bar is hot.
     for (int skin : {ScrollBarHorizontal2, ScrollBarVertical2}) {
@@ -447,6 +450,7 @@ CVzPaintManagerOffice2007_R2_Obsidian::CVzPaintManagerOffice2007_R2_Obsidian()
 CVzPaintManagerOffice2007_R2_Silver::CVzPaintManagerOffice2007_R2_Silver()
 {
     ApplySkinSet(*this, kSilver);
+    VzOffice2007Ribbon::ApplyR2(*this, VzOffice2007Ribbon::kSilver);
 }
 
 // ---- Identity ----

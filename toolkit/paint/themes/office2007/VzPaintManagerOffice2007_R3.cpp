@@ -1,6 +1,8 @@
 // The third-release Office 2007 variants' construction and names.
 #include "VzPaintManagerOffice2007_R3.h"
 
+#include "VzOffice2007RibbonSkins.h"
+
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_R3_LunaBlue, CVzPaintManagerOffice2007_R2_LunaBlue,
                  VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_R3_Obsidian, CVzPaintManagerOffice2007_R2_Obsidian,
@@ -30,16 +32,19 @@ void ReplaceFileMenuBorder(CVzPaintManagerOffice2007_Impl& theme, UINT nBorderId
 
 CVzPaintManagerOffice2007_R3_LunaBlue::CVzPaintManagerOffice2007_R3_LunaBlue()
 {
+    VzOffice2007Ribbon::ApplyR3(*this, VzOffice2007Ribbon::kR3LunaBlue);
     ReplaceFileMenuBorder(*this, 29434);
 }
 
 CVzPaintManagerOffice2007_R3_Obsidian::CVzPaintManagerOffice2007_R3_Obsidian()
 {
+    VzOffice2007Ribbon::ApplyR3(*this, VzOffice2007Ribbon::kR3Obsidian);
     ReplaceFileMenuBorder(*this, 29435);
 }
 
 CVzPaintManagerOffice2007_R3_Silver::CVzPaintManagerOffice2007_R3_Silver()
 {
+    VzOffice2007Ribbon::ApplyR3(*this, VzOffice2007Ribbon::kR3Silver);
     ReplaceFileMenuBorder(*this, 29436);
 }
 

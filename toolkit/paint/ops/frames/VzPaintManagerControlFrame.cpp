@@ -2,6 +2,7 @@
 // combo-box frames with their drop-down button, and the small metrics beside them.
 //
 // Sections: metrics, edit frames, combo frames.
+#include "VzControlFrameColors.h"
 #include "VzPaintManagerGlyph.h"
 #include "VzPaintManagerXP.h"
 #include "VzPaintRecords.h"
@@ -68,6 +69,18 @@ RECT CVzPaintManager::ComboButtonRect(const RECT& rect, bool bRightToLeft, CObje
 
 // ---- Edit frames ----
 
+COLORREF CVzPaintManager::ControlFrameInnerColor(const CObject* pSource) const
+{
+    const COLORREF own = VzControlFrameColors::BackgroundOf(pSource);
+    return own != COLORREF(-1) ? own : ColorByIndex(COLOR_WINDOW);
+}
+
+COLORREF CVzPaintManager::ControlFrameOuterColor(const CObject* pSource) const
+{
+    const COLORREF dialog = VzControlFrameColors::ParentDialogOf(pSource);
+    return dialog != COLORREF(-1) ? dialog : ColorByIndex(kIdFace);
+}
+
 void CVzPaintManager::PaintControlFrameRings(CDC& dc, const RECT& rcFrame, bool bTight, COLORREF clrInner,
                                              COLORREF clrMiddleTopLeft, COLORREF clrMiddleBottomRight,
                                              COLORREF clrOuterTopLeft, COLORREF clrOuterBottomRight)
@@ -85,7 +98,7 @@ void CVzPaintManager::PaintControlFrameRings(CDC& dc, const RECT& rcFrame, bool 
 
 void CVzPaintManager::PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data)
 {
-    const COLORREF inner = ColorByIndex(COLOR_WINDOW), outer = ColorByIndex(kIdFace);
+    const COLORREF inner = ControlFrameInnerColor(data.m_pSource), outer = ControlFrameOuterColor(data.m_pSource);
     const bool active = data.m_bHover || data.m_bFocus;
     if (!data.m_bEnabled) {
         const COLORREF face = ColorByIndex(kIdFace);
@@ -109,9 +122,9 @@ void CVzPaintManagerXP::PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data)
         CVzPaintManager::PaintControlFrame(dc, data);
         return;
     }
-    const COLORREF inner = ColorByIndex(COLOR_WINDOW), outerDefault = ColorByIndex(kIdFace);
+    const COLORREF inner = ControlFrameInnerColor(data.m_pSource);
     const bool active = data.m_bHover || data.m_bFocus;
-    COLORREF middle, outer = outerDefault;
+    COLORREF middle, outer = ControlFrameOuterColor(data.m_pSource);
     if (!data.m_bEnabled)
         middle = ColorByIndex(kIdFace);
     else if (active) {

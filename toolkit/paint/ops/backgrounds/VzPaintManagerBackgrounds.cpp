@@ -1,9 +1,17 @@
 // Window, client-area, document, bar and dock-bar backgrounds: plain fills in the classic looks, the
-// visual-style face, and the client-area gradient that transparent children of the Office look show.
+// visual-style face and rebar, and in the Office look the client-area gradient and the tool-bar
+// gradients that transparent children show.
+//
+// Sections: helpers; base; visual styles; Office 2003 family; Studio 2010.
+#include "VzBarHost.h"
 #include "VzDockOuterBar.h"
+#include "VzMenuControlBar.h"
+#include "VzMiniDockFrameWnd.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerNativeXP.h"
 #include "VzPaintManagerStudio2010.h"
+#include "VzTabWnd.h"
+#include "VzToolControlBar.h"
 
 namespace {
 
@@ -19,26 +27,13 @@ constexpr int kSolidFillMinBits = 17;
 constexpr double kPlainHostLightenBottom = 0.1, kPlainHostLightenTop = 0.3;
 constexpr RECT kNoPadding = {0, 0, 0, 0};
 constexpr int kDocumentPatternMode = 5;
+// The tool-bar pattern over a panel host.
+constexpr RECT kPanelPatternPadding = {3, 3, 3, 3};
+constexpr int kPanelPatternMode = 2;
 
 bool IsEmptyOrHidden(CDC& dc, const RECT& rect)
 {
     return ::IsRectEmpty(&rect) || !dc.RectVisible(&rect);
-}
-
-bool IsKindOfWindow(HWND hWnd, CRuntimeClass* pClass)
-{
-    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    return pWnd && pWnd->IsKindOf(pClass);
-}
-
-// The host a transparent window shows through: the first ancestor (or the window) that is top-level or
-// a frame. Tool bars that could host the window first are left to the command bars.
-HWND FindPlainHost(HWND hWnd)
-{
-    for (HWND hHost = hWnd; hHost; hHost = ::GetParent(hHost))
-        if (!(::GetWindowLongW(hHost, GWL_STYLE) & WS_CHILD) || IsKindOfWindow(hHost, RUNTIME_CLASS(CFrameWnd)))
-            return hHost;
-    return nullptr;
 }
 
 // A screen rectangle in the painted window's coordinates: its client area's for client painting, else
@@ -64,8 +59,8 @@ RECT HostClientInWindow(HWND hHost, HWND hWnd, bool bClientArea)
 }
 
 // The steps every transparent look takes first: no window erases, a painting ancestor ends it, and a
-// theme that refuses transparency leaves the erasing to the caller. Given prcHost, the plain host is
-// found too (none: erase) and its client area set in the window's coordinates (empty or hidden: done).
+// theme that refuses transparency leaves the erasing to the caller. Given a host, it is found too (none:
+// erase) and its client area set in the window's coordinates (empty or hidden: done).
 enum class TransparentStart
 {
     Erase,
@@ -74,7 +69,8 @@ enum class TransparentStart
 };
 
 TransparentStart StartTransparentPaint(CVzPaintManager& theme, bool bClientArea, CDC& dc, CWnd* pWnd,
-                                       LPARAM lParam, RECT* prcHost)
+                                       LPARAM lParam, VzBarHost::Host* pHost, RECT* prcHost,
+                                       bool bVisualStyles = false)
 {
     if (!pWnd || !pWnd->GetSafeHwnd())
         return TransparentStart::Erase;
@@ -82,13 +78,32 @@ TransparentStart StartTransparentPaint(CVzPaintManager& theme, bool bClientArea,
         return TransparentStart::Done;
     if (!theme.QueryBackgroundTransparency(pWnd, lParam))
         return TransparentStart::Erase;
-    if (!prcHost)
+    if (!pHost)
         return TransparentStart::PaintHost;
-    const HWND hHost = FindPlainHost(pWnd->m_hWnd);
-    if (!hHost)
+    if (!VzBarHost::Find(pWnd->m_hWnd, bVisualStyles, *pHost))
         return TransparentStart::Erase;
-    *prcHost = HostClientInWindow(hHost, pWnd->m_hWnd, bClientArea);
+    *prcHost = HostClientInWindow(pHost->hWnd, pWnd->m_hWnd, bClientArea);
     return IsEmptyOrHidden(dc, *prcHost) ? TransparentStart::Done : TransparentStart::PaintHost;
+}
+
+// Whether a tool bar takes the tool-bar look: docked in a row, counting as docked, or living outside a
+// frame's plain layout (no frame, a floating frame, or a frame whose dock bars are the toolkit's).
+bool HasToolBarLook(const CVzToolControlBar& bar)
+{
+    const bool bCountsAsDocked = (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground) != 0;
+    if (bar.m_pDockSite)
+        return (bar.IsFloating() || !(bar.m_nBarFlags & CVzToolControlBar::kBarInheritBackground)) &&
+               ((bar.m_pDockBar && !bar.IsFloating()) || bCountsAsDocked);
+    CWnd* pParent = bar.GetParent();
+    if (!pParent || bCountsAsDocked)
+        return true;
+    if (!pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd)) && !(pParent->GetStyle() & WS_CHILD))
+        return true;
+    CFrameWnd* pFrame = bar.GetParentFrame();
+    if (!pFrame || pFrame->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)))
+        return true;
+    CWnd* pTopDockBar = CWnd::FromHandlePermanent(::GetDlgItem(pFrame->m_hWnd, AFX_IDW_DOCKBAR_TOP));
+    return pTopDockBar && pTopDockBar->IsKindOf(RUNTIME_CLASS(CVzDockOuterBar));
 }
 
 RECT PaintedArea(HWND hWnd, bool bClientArea)
@@ -168,10 +183,25 @@ bool CVzPaintManagerNativeXP::PaintWindowBackground(bool bClientArea, CDC& dc, C
 {
     if (!AreControlsStyled())
         return CVzPaintManager::PaintWindowBackground(bClientArea, dc, pWnd, lParam);
+    VzBarHost::Host host;
     RECT rcHost = {};
-    const TransparentStart start = StartTransparentPaint(*this, bClientArea, dc, pWnd, lParam, &rcHost);
+    const TransparentStart start =
+        StartTransparentPaint(*this, bClientArea, dc, pWnd, lParam, &host, &rcHost, true);
     if (start != TransparentStart::PaintHost)
         return start == TransparentStart::Done;
+    // A fixed-size bar docked in a dock bar shows the rebar behind its children.
+    auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(host.hWnd));
+    if (host.kind == VzBarHost::Kind::Docked && pBar && pBar->m_pDockBar && pBar->m_pDockBar->GetSafeHwnd() &&
+        pBar->IsFixedMode() && !pBar->IsFloating()) {
+        RECT rcDockBar = {};
+        ::GetWindowRect(pBar->m_pDockBar->m_hWnd, &rcDockBar);
+        rcDockBar = ScreenRectInWindow(rcDockBar, pWnd->m_hWnd, bClientArea);
+        const int nSaved = dc.SaveDC();
+        dc.IntersectClipRect(&rcHost);
+        g_PaintManagerHolder.m_uxTheme.DrawClassPart(pBar->m_hWnd, L"REBAR", dc.m_hDC, 0, 0, rcDockBar);
+        dc.RestoreDC(nSaved);
+        return true;
+    }
     dc.FillSolidRect(&rcHost, ::GetSysColor(COLOR_BTNFACE));
     return true;
 }
@@ -237,23 +267,119 @@ bool CVzPaintManagerOffice2003::PaintWindowBackground(bool bClientArea, CDC& dc,
 {
     if (IsHighContrast())
         return CVzPaintManager::PaintWindowBackground(bClientArea, dc, pWnd, lParam);
+    VzBarHost::Host host;
     RECT rcHost = {};
-    const TransparentStart start = StartTransparentPaint(*this, bClientArea, dc, pWnd, lParam, &rcHost);
+    const TransparentStart start = StartTransparentPaint(*this, bClientArea, dc, pWnd, lParam, &host, &rcHost);
     if (start != TransparentStart::PaintHost)
         return start == TransparentStart::Done;
-    PaintClientAreaBackground(bClientArea, dc, rcHost, ScreenArea(pWnd->m_hWnd, bClientArea), lParam);
+    switch (host.kind) {
+    case VzBarHost::Kind::Floating: {
+        const bool bRTL = (dc.GetLayout() & LAYOUT_RTL) != 0;
+        const COLORREF top = ColorByIndex(kIdClientGradientTrailing, pWnd, lParam);
+        const COLORREF bottom = ColorByIndex(kIdClientGradientLeading, pWnd, lParam);
+        stat_PaintGradientRect(dc, rcHost, bRTL ? top : bottom, bRTL ? bottom : top, true, kBarGradientSteps);
+        break;
+    }
+    case VzBarHost::Kind::Docked: {
+        PAINTGRADIENTBACKGROUNDDATA data;
+        data.m_pDC = &dc;
+        data.m_rcArea = rcHost;
+        data.m_bVertical = host.bHorizontal;
+        data.m_pSource = CWnd::FromHandle(host.hWnd);
+        data.m_lParam = lParam;
+        PaintGradientBackground(data);
+        break;
+    }
+    case VzBarHost::Kind::Plain:
+        PaintClientAreaBackground(bClientArea, dc, rcHost, ScreenArea(pWnd->m_hWnd, bClientArea), lParam);
+        break;
+    }
     return true;
 }
 
+void CVzPaintManagerOffice2003::IntersectClipLogical(CDC& dc, CRgn& region)
+{
+    POINT origin = {};
+    ::GetViewportOrgEx(dc.m_hDC, &origin);
+    region.OffsetRgn(origin);
+    dc.SelectClipRgn(&region, RGN_AND);
+}
+
+// The gripper query of the bars is their gripper style here.
 bool CVzPaintManagerOffice2003::PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar,
                                                           LPARAM lParam)
 {
     if (IsEmptyOrHidden(dc, rect))
         return false;
-    if (!IsHighContrast() && WindowOfSource(pBar) && QueryBackgroundTransparency(pBar, lParam) &&
+    if (IsHighContrast())
+        return CVzPaintManager::PaintControlBarClientArea(dc, rect, pBar, lParam);
+    auto* pToolBar = WindowOfSource(pBar) ? DYNAMIC_DOWNCAST(CVzToolControlBar, pBar) : nullptr;
+    const bool bMenuBar = pToolBar && pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
+    if (pToolBar && stat_GetScreenBitsPerPixel() > kPaletteScreenMaxBits && (bMenuBar || HasToolBarLook(*pToolBar)))
+        return PaintToolBarLook(dc, rect, *pToolBar, bMenuBar, lParam);
+    if (WindowOfSource(pBar) && QueryBackgroundTransparency(pBar, lParam) &&
         PaintWindowBackground(true, dc, static_cast<CWnd*>(pBar), lParam))
         return true;
     return CVzPaintManager::PaintControlBarClientArea(dc, rect, pBar, lParam);
+}
+
+bool CVzPaintManagerOffice2003::PaintToolBarLook(CDC& dc, const RECT& rect, CVzToolControlBar& bar,
+                                                 bool bMenuBar, LPARAM lParam)
+{
+    CWnd* pFrame = !bar.m_pDockSite ? bar.GetParent() : bar.GetParentFrame();
+    if (!pFrame)
+        return false;
+    RECT rcFrame = {};
+    ::GetClientRect(pFrame->m_hWnd, &rcFrame);
+    ::MapWindowPoints(pFrame->m_hWnd, bar.m_hWnd, reinterpret_cast<POINT*>(&rcFrame), 2);
+    if (IsEmptyOrHidden(dc, rcFrame))
+        return false;
+    const bool bHorz = !(bar.IsDocked() && bar.IsDockedVertically());
+    PaintWindowBackground(true, dc, &bar, lParam);
+    const bool bCountsAsDocked = (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground) != 0;
+    if (bMenuBar || ((!bar.m_pDockSite || (bar.m_nStateFlags & CControlBar::tempHide)) && !bCountsAsDocked))
+        return true;
+
+    RECT rcBar = {};
+    ::GetWindowRect(bar.m_hWnd, &rcBar);
+    ::MapWindowPoints(nullptr, bar.m_hWnd, reinterpret_cast<POINT*>(&rcBar), 2);
+    SIZE corner = {};
+    GetContentExpandButtonOutset(corner);
+    int nSeparatorId = kNoColorId;
+    const int nSaved = dc.SaveDC();
+    if (corner.cx > 0 && corner.cy > 0 && bar.IsDocked()) {
+        nSeparatorId = m_nIdAccentDark;
+        const int w = rect.right - rect.left, h = rect.bottom - rect.top;
+        CRgn clip;
+        if ((bar.m_dwStyle & CBRS_GRIPPER) != 0) {
+            CRgn rounded, grip;
+            const bool bMade = rounded.CreateRoundRectRgn(0, 0, w, h, corner.cx, corner.cy) &&
+                               grip.CreateRectRgn(0, 0, bHorz ? corner.cx + 2 : w - 1, bHorz ? h - 1 : corner.cy + 2) &&
+                               clip.CreateRectRgn(0, 0, 0, 0) && clip.CombineRgn(&rounded, &grip, RGN_OR) != ERROR;
+            if (!bMade)
+                clip.DeleteObject();
+        } else {
+            clip.CreateRoundRectRgn(0, 0, w - 1, h - 1, corner.cx, corner.cy);
+        }
+        if (clip.GetSafeHandle())
+            IntersectClipLogical(dc, clip);
+    }
+    PAINTGRADIENTBACKGROUNDDATA data;
+    data.m_pDC = &dc;
+    data.m_rcArea = rcBar;
+    data.m_bVertical = bHorz;
+    data.m_pSource = &bar;
+    data.m_lParam = lParam;
+    PaintGradientBackground(data);
+    if (nSeparatorId >= 0) {
+        RECT rcClient = {};
+        ::GetClientRect(bar.m_hWnd, &rcClient);
+        const RECT line = bHorz ? RECT{rcClient.left, rcClient.bottom - 2, rcClient.right, rcClient.bottom - 1}
+                                : RECT{rcClient.right - 2, rcClient.top, rcClient.right - 1, rcClient.bottom};
+        dc.FillSolidRect(&line, ColorByIndex(nSeparatorId, &bar, lParam));
+    }
+    dc.RestoreDC(nSaved);
+    return true;
 }
 
 bool CVzPaintManagerOffice2003::PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar,
@@ -293,32 +419,110 @@ bool CVzPaintManagerStudio2010::PaintWindowBackground(bool bClientArea, CDC& dc,
 {
     if (IsHighContrast())
         return CVzPaintManagerOffice2003::PaintWindowBackground(bClientArea, dc, pWnd, lParam);
-    const TransparentStart start = StartTransparentPaint(*this, bClientArea, dc, pWnd, lParam, nullptr);
+    const TransparentStart start = StartTransparentPaint(*this, bClientArea, dc, pWnd, lParam, nullptr, nullptr);
     if (start != TransparentStart::PaintHost)
         return start == TransparentStart::Done;
-    // The host: a top-level window is plain, a frame a document, an outer dock bar a plain frame fill.
-    for (HWND hHost = pWnd->m_hWnd; hHost; hHost = ::GetParent(hHost)) {
-        const bool bTopLevel = !(::GetWindowLongW(hHost, GWL_STYLE) & WS_CHILD);
-        const bool bFrame = !bTopLevel && IsKindOfWindow(hHost, RUNTIME_CLASS(CFrameWnd));
-        const bool bOuterBar = !bTopLevel && !bFrame && IsKindOfWindow(hHost, RUNTIME_CLASS(CVzDockOuterBar));
-        if (!bTopLevel && !bFrame && !bOuterBar)
-            continue;
-        RECT rcHost = {};
-        ::GetWindowRect(hHost, &rcHost);
-        rcHost = ScreenRectInWindow(rcHost, pWnd->m_hWnd, bClientArea);
-        if (bTopLevel) {
-            stat_PaintGradientRect(dc, rcHost, stat_AdjustColorHLS(m_clrFrameBase, 0.0, kPlainHostLightenBottom, 0.0),
-                                   stat_AdjustColorHLS(m_clrFrameBase, 0.0, kPlainHostLightenTop, 0.0), true,
-                                   kBarGradientSteps);
-        } else if (!IsEmptyOrHidden(dc, rcHost)) {
-            if (bFrame)
-                PaintDocumentArea(dc, rcHost);
-            else
-                dc.FillSolidRect(&rcHost, m_clrFrameBase);
-        }
+    StudioHost host;
+    if (!FindStudioHost(pWnd->m_hWnd, host))
+        return false;
+    // A tab window shows the document behind it whatever hosts it.
+    if (pWnd->IsKindOf(RUNTIME_CLASS(CVzTabWnd)))
+        host.kind = StudioHost::Document;
+    RECT rcHost = {};
+    ::GetWindowRect(host.hWnd, &rcHost);
+    rcHost = ScreenRectInWindow(rcHost, pWnd->m_hWnd, bClientArea);
+    if (host.kind == StudioHost::Plain) {
+        stat_PaintGradientRect(dc, rcHost, stat_AdjustColorHLS(m_clrFrameBase, 0.0, kPlainHostLightenBottom, 0.0),
+                               stat_AdjustColorHLS(m_clrFrameBase, 0.0, kPlainHostLightenTop, 0.0), true,
+                               kBarGradientSteps);
         return true;
     }
+    if (IsEmptyOrHidden(dc, rcHost))
+        return true;
+    switch (host.kind) {
+    case StudioHost::ToolBar:
+        dc.FillSolidRect(&rcHost, m_clrFrameBase);
+        if (host.bHorizontal) {
+            --rcHost.bottom;
+            stat_PaintGradientRect(dc, rcHost, m_clrToolBar2, m_clrToolBar1, true, kBarGradientSteps);
+        } else {
+            ++rcHost.left;
+            stat_PaintGradientRect(dc, rcHost, m_clrToolBar1, m_clrToolBar2, false, kBarGradientSteps);
+        }
+        break;
+    case StudioHost::OuterDockBar:
+        dc.FillSolidRect(&rcHost, m_clrFrameBase);
+        break;
+    case StudioHost::Panel:
+        dc.FillSolidRect(&rcHost, m_clrFrameBase);
+        if (host.bHorizontal)
+            --rcHost.top;
+        else
+            ++rcHost.right;
+        m_bmpToolBarPattern.AlphaBlendNinePartsWhole(dc.m_hDC, rcHost, kPanelPatternPadding, kPanelPatternMode,
+                                                     true, true);
+        break;
+    default:
+        PaintDocumentArea(dc, rcHost);
+        break;
+    }
+    return true;
+}
+
+bool CVzPaintManagerStudio2010::FindStudioHost(HWND hWnd, StudioHost& host)
+{
+    for (HWND hStep = hWnd; hStep; hStep = ::GetParent(hStep)) {
+        CWnd* pStep = CWnd::FromHandlePermanent(hStep);
+        host.hWnd = hStep;
+        host.bHorizontal = true;
+        if (!(::GetWindowLongW(hStep, GWL_STYLE) & WS_CHILD)) {
+            host.kind = StudioHost::Plain;
+            return true;
+        }
+        if (!pStep)
+            continue;
+        if (pStep->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+            host.kind = StudioHost::Document;
+            return true;
+        }
+        if (pStep->IsKindOf(RUNTIME_CLASS(CVzDockOuterBar))) {
+            host.kind = StudioHost::OuterDockBar;
+            return true;
+        }
+        if (pStep->IsKindOf(RUNTIME_CLASS(CVzToolControlBar))) {
+            ClassifyToolBarHost(*static_cast<CVzToolControlBar*>(pStep), host);
+            return true;
+        }
+        if (pStep->IsKindOf(RUNTIME_CLASS(CDialog))) {
+            host.kind = StudioHost::Plain;
+            return true;
+        }
+        auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, pStep);
+        if (pBar && pBar->m_pDockSite && !pBar->IsFixedMode()) {
+            host.kind = StudioHost::Plain;
+            return true;
+        }
+    }
     return false;
+}
+
+void CVzPaintManagerStudio2010::ClassifyToolBarHost(CVzToolControlBar& bar, StudioHost& host)
+{
+    const BYTE flags = bar.m_nBarFlags;
+    const bool bPanelMode = (flags & CVzToolControlBar::kBarPanelMode) != 0;
+    const bool bInherits = (flags & CVzToolControlBar::kBarInheritBackground) != 0;
+    if (!bar.m_pDockSite || !bar.m_pDockBar || (bInherits && !bPanelMode)) {
+        host.bHorizontal = (bar.m_dwStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) == 0;
+        host.kind =
+            (flags & CVzToolControlBar::kBarThemedBackground) ? StudioHost::Panel : StudioHost::ToolBar;
+    } else if (bInherits) {
+        host.kind = StudioHost::ToolBar;
+    } else if (!bar.IsFloating()) {
+        host.bHorizontal = bar.IsDockedHorizontally();
+        host.kind = bar.IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ? StudioHost::ToolBar : StudioHost::Panel;
+    } else {
+        host.kind = bPanelMode ? StudioHost::ToolBar : StudioHost::Plain;
+    }
 }
 
 bool CVzPaintManagerStudio2010::PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam)

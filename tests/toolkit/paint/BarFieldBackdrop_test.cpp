@@ -1,0 +1,59 @@
+// The backdrop behind a tool-bar field: none in the classic looks, the field gradient in the Office look,
+// with the menu bar's bottom row and the vertical bar's frame.
+#include "PaintTestSurface.h"
+#include "ThemeTestSupport.h"
+#include "VzBarButton.h"
+#include "VzMenuControlBar.h"
+#include "VzPaintManagerOffice2003.h"
+#include "VzToolControlBar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PaintTest::kBackground;
+using PaintTest::Surface;
+
+TEST(BarFieldBackdropTest, ClassicLooksPaintNothing)
+{
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    CVzToolControlBar bar;
+    CVzBarButton button(&bar);
+    button.SetRect(RECT{2, 2, 60, 24});
+    Surface surface(64, 28);
+    xp->PaintBarFieldBackdrop(surface.Dc(), &button);
+    EXPECT_EQ(surface.Pixel(30, 12), kBackground);
+}
+
+TEST(BarFieldBackdropTest, OfficeLookByBarKind)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
+    CVzToolControlBar horizontal, vertical;
+    horizontal.m_dwStyle |= CBRS_ORIENT_HORZ;
+    vertical.m_dwStyle &= ~CBRS_ORIENT_HORZ;
+    CVzMenuControlBar menu;
+    menu.m_dwStyle |= CBRS_ORIENT_HORZ;
+    const COLORREF frame = theme->ColorByIndex(2008), fill = theme->ColorByIndex(2001);
+    const struct
+    {
+        const char* name;
+        CVzToolControlBar* bar;
+        COLORREF corner, bottomRow;
+    } rows[] = {
+        {"tool bar", &horizontal, kBackground, kBackground},
+        {"menu bar", &menu, kBackground, fill},
+        {"vertical bar", &vertical, frame, frame},
+    };
+    for (const auto& row : rows) {
+        CVzBarButton button(row.bar);
+        button.SetRect(RECT{0, 0, 60, 24});
+        Surface surface(64, 28);
+        theme->PaintBarFieldBackdrop(surface.Dc(), &button);
+        EXPECT_EQ(surface.Pixel(0, 0), row.corner) << row.name;
+        EXPECT_EQ(surface.Pixel(30, 23), row.bottomRow) << row.name;
+        EXPECT_NE(surface.Pixel(30, 10), kBackground) << row.name << ": the gradient";
+        EXPECT_EQ(surface.Pixel(62, 12), kBackground) << row.name << ": nothing outside the button";
+    }
+}
+
+} // namespace

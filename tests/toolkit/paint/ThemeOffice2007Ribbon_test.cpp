@@ -1,0 +1,108 @@
+// The Office 2007 releases' ribbon members: skins present or absent by id, the mirrored medium skin, the
+// caption areas fitted to the caption band, and the values each release sets.
+#include "ThemeTestSupport.h"
+#include "VzPaintManagerOffice2007_R1.h"
+#include "VzPaintManagerOffice2007_R3.h"
+#include "VzRgbHex.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SIZE SizeOf(const CVzBitmap& image)
+{
+    return image.GetSize();
+}
+
+bool operator==(SIZE a, SIZE b)
+{
+    return a.cx == b.cx && a.cy == b.cy;
+}
+
+TEST(ThemeOffice2007Ribbon, SkinsPresentInLunaBlueAndAbsentInObsidian)
+{
+    CVzPaintManagerOffice2007_R2_LunaBlue blue;
+    CVzPaintManagerOffice2007_R2_Obsidian obsidian;
+    const struct
+    {
+        const char* name;
+        const CVzBitmap& blueImage;
+        const CVzBitmap& obsidianImage;
+        SIZE size;
+        bool bObsidianHasIt;
+    } rows[] = {
+        {"page body", blue.m_bmpRibbonPageBody, obsidian.m_bmpRibbonPageBody, {80, 92}, false},
+        {"group", blue.m_arrBmpRibbonGroup[0], obsidian.m_arrBmpRibbonGroup[0], {20, 85}, false},
+        {"shared collapsed group", blue.m_arrBmpRibbonCollapsedGroup[3], obsidian.m_arrBmpRibbonCollapsedGroup[3],
+         {20, 85}, true},
+        {"separator", blue.m_bmpRibbonSeparatorH, obsidian.m_bmpRibbonSeparatorH, {67, 4}, false},
+        {"small button", blue.m_arrBmpRibbonSmallButton[2], obsidian.m_arrBmpRibbonSmallButton[2], {22, 110}, false},
+        {"medium split", blue.m_arrBmpRibbonMediumSplit[0], obsidian.m_arrBmpRibbonMediumSplit[0], {23, 132}, true},
+        {"large upper", blue.m_bmpRibbonLargeUpper, obsidian.m_bmpRibbonLargeUpper, {43, 234}, true},
+        {"split overlay", blue.m_arrBmpRibbonSplitOverlayV[1], obsidian.m_arrBmpRibbonSplitOverlayV[1], {42, 2}, true},
+        {"gallery skin", blue.m_bmpRibbonSkinC2, obsidian.m_bmpRibbonSkinC2, {15, 95}, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_TRUE(SizeOf(row.blueImage) == row.size) << row.name;
+        EXPECT_EQ(!row.obsidianImage.IsEmpty(), row.bObsidianHasIt) << row.name;
+    }
+    EXPECT_EQ(blue.m_arrRibbonCaptionFormat[0], UINT(DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_CENTER));
+    EXPECT_EQ(obsidian.m_clrRibbonCaptionText, RgbHex(0xFAFAFA));
+    EXPECT_EQ(blue.m_arrRibbonStateTables[10], 5);
+    EXPECT_EQ(blue.m_arrRibbonStateTables[23], -1) << "a kept base entry";
+    EXPECT_EQ(blue.m_nRibbonFlags, 0x02);
+}
+
+TEST(ThemeOffice2007Ribbon, MediumMirroredSkinRepeatsItsLeftHalf)
+{
+    CVzPaintManagerOffice2007_R2_LunaBlue blue;
+    const CVzBitmap& mirrored = blue.m_bmpRibbonMediumMirrored;
+    ASSERT_FALSE(mirrored.IsEmpty());
+    const SIZE size = mirrored.GetSize();
+    ASSERT_EQ(size.cx, 23);
+    const int half = size.cx / 2;
+    for (int y : {0, 5, 30, int(size.cy) - 1})
+        for (int k = 0; k < half; ++k) {
+            RGBQUAD left = {}, right = {};
+            ASSERT_TRUE(mirrored.GetPixel(half - 1 - k, y, left));
+            ASSERT_TRUE(mirrored.GetPixel(size.cx - half + k, y, right));
+            EXPECT_EQ(*reinterpret_cast<DWORD*>(&left), *reinterpret_cast<DWORD*>(&right)) << y << "," << k;
+        }
+}
+
+TEST(ThemeOffice2007Ribbon, CaptionAreasFitTheCaptionBand)
+{
+    CVzPaintManagerOffice2007_R2_LunaBlue blue;
+    const int height = blue.GetFrameVerticalMetric(true, nullptr) + blue.m_rcNcFramePaddingActive.top;
+    if (height <= 0)
+        GTEST_SKIP() << "no caption band in high contrast";
+    for (const CVzBitmap& image : blue.m_arrBmpRibbonCaptionArea)
+        EXPECT_TRUE(SizeOf(image) == SIZE({47, height}));
+    // The third release reloads them unresampled and drops the inactive one.
+    CVzPaintManagerOffice2007_R3_LunaBlue third;
+    EXPECT_TRUE(SizeOf(third.m_arrBmpRibbonCaptionArea[0]) == SIZE({67, 28}));
+    EXPECT_TRUE(SizeOf(third.m_arrBmpRibbonCaptionArea[2]) == SIZE({43, 28}));
+    EXPECT_TRUE(third.m_bmpRibbonCaptionAreaInactive.IsEmpty());
+    EXPECT_FALSE(third.m_bmpRibbonCaptionR3a.IsEmpty());
+    EXPECT_EQ(third.m_arrRibbonValues[1], 0);
+    EXPECT_EQ(third.m_nRibbonFrameValue3, 20);
+    EXPECT_EQ(third.m_rcRibbonCaptionPadding1.left, 53);
+}
+
+TEST(ThemeOffice2007Ribbon, FirstReleaseValues)
+{
+    CVzPaintManagerOffice2007_R1 first;
+    EXPECT_TRUE(SizeOf(first.m_bmpRibbonLargeWhole) == SIZE({50, 264}));
+    EXPECT_TRUE(SizeOf(first.m_arrBmpRibbonMediumSplit[1]) == SIZE({11, 88}));
+    EXPECT_TRUE(first.m_bmpRibbonPageBody.IsEmpty());
+    EXPECT_EQ(first.m_arrRibbonMetrics[2], 66);
+    EXPECT_EQ(first.m_arrRibbonMetrics[0], 22);
+    EXPECT_EQ(first.m_nRibbonFlags, 0x03);
+    EXPECT_EQ(first.m_arrRibbonStateTables[26], 6);
+    EXPECT_EQ(first.m_clrRibbonCaptionShadow, RgbHex(0x000000));
+    EXPECT_EQ(first.m_sizeRibbonCaptionShadowOffset.cx, 1);
+    EXPECT_FALSE(first.m_bRibbonFrameOption);
+    EXPECT_EQ(first.m_rcRibbonPageMargins.left, 0);
+}
+
+} // namespace

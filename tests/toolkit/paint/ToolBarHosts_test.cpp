@@ -1,0 +1,168 @@
+// Tool bars as hosts of transparent windows in the Office and Studio 2010 looks: a child of a bar that
+// counts as docked shows the bar's gradient, and the bar paints its own rounded gradient over its
+// host's background.
+#include "PaintTestSurface.h"
+#include "ThemeTestSupport.h"
+#include "VzPaintManagerStudio2010.h"
+#include "VzPaintRecords.h"
+#include "VzToolControlBar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using PaintTest::Surface;
+
+bool Near(COLORREF a, COLORREF b, int tolerance = 8)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+// A top-level host with a tool bar 300 x 40 at its top and a transparent child on the bar.
+class BarWindows
+{
+public:
+    explicit BarWindows(BYTE nBarFlags)
+    {
+        m_hHost = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 100, nullptr, nullptr, nullptr, nullptr);
+        m_bar.m_nBarFlags = nBarFlags;
+        if (m_hHost && m_bar.CreateBar(L"Bar", CWnd::FromHandle(m_hHost), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP)) {
+            m_bar.MoveWindow(0, 0, 300, 40);
+            m_hChild = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 100, 5, 50, 30, m_bar.m_hWnd, nullptr, nullptr,
+                                         nullptr);
+        }
+    }
+    BarWindows(const BarWindows&) = delete;
+    BarWindows& operator=(const BarWindows&) = delete;
+    ~BarWindows()
+    {
+        if (m_bar.GetSafeHwnd())
+            m_bar.DestroyWindow();
+        if (m_hHost)
+            ::DestroyWindow(m_hHost);
+    }
+    bool Created() const { return m_hChild != nullptr; }
+    CWnd* Child() const { return CWnd::FromHandle(m_hChild); }
+    CVzToolControlBar& Bar() { return m_bar; }
+
+private:
+    HWND m_hHost = nullptr, m_hChild = nullptr;
+    CVzToolControlBar m_bar;
+};
+
+using PlainOffice = theme_test::SchemeTheme<CVzPaintManagerOffice2003>;
+
+bool Usable(CVzPaintManager& theme)
+{
+    return !theme.IsHighContrast() &&
+           CVzPaintManager::stat_GetScreenBitsPerPixel() > CVzPaintManager::kPaletteScreenMaxBits &&
+           theme.ColorByIndex(3015) != theme.ColorByIndex(3017);
+}
+
+TEST(ToolBarHostsTest, ChildOfABarThatCountsAsDockedShowsTheBarsGradient)
+{
+    PlainOffice office(0, false);
+    theme_test::Install(office);
+    if (!Usable(office))
+        GTEST_SKIP() << "the Office look needs distinct bar colours";
+    BarWindows docked(CVzToolControlBar::kBarThemedBackground);
+    ASSERT_TRUE(docked.Created());
+    Surface child(50, 30);
+    EXPECT_TRUE(office.PaintWindowBackground(true, child.Dc(), docked.Child()));
+    // The bar's rows 5 to 34 of 0 to 39: 3015 at the top, 3017 at the bottom.
+    EXPECT_TRUE(Near(child.Pixel(10, 0), office.ColorByIndex(3015))) << std::hex << child.Pixel(10, 0);
+    EXPECT_TRUE(Near(child.Pixel(10, 29), office.ColorByIndex(3017))) << std::hex << child.Pixel(10, 29);
+
+    // A bar without the flag and without a dock site hosts nothing: the child shows the top-level host.
+    BarWindows plain(0);
+    ASSERT_TRUE(plain.Created());
+    Surface other(50, 30);
+    EXPECT_TRUE(office.PaintWindowBackground(true, other.Dc(), plain.Child()));
+    EXPECT_FALSE(Near(other.Pixel(10, 29), office.ColorByIndex(3017), 2));
+}
+
+TEST(ToolBarHostsTest, DockedLookBarPaintsItsRoundedGradient)
+{
+    PlainOffice office(0, false);
+    theme_test::Install(office);
+    if (!Usable(office))
+        GTEST_SKIP() << "the Office look needs distinct bar colours";
+    BarWindows windows(CVzToolControlBar::kBarThemedBackground);
+    ASSERT_TRUE(windows.Created());
+    Surface bar(300, 40);
+    EXPECT_TRUE(office.PaintControlBarClientArea(bar.Dc(), RECT{0, 0, 300, 40}, &windows.Bar()));
+    EXPECT_TRUE(Near(bar.Pixel(150, 1), office.ColorByIndex(3015)));
+    EXPECT_TRUE(Near(bar.Pixel(150, 37), office.ColorByIndex(3017)));
+    // The rounded corner keeps the host's background painted first.
+    EXPECT_FALSE(Near(bar.Pixel(299, 39), office.ColorByIndex(3017), 2));
+    EXPECT_NE(bar.Pixel(299, 39), PaintTest::kBackground);
+}
+
+TEST(ToolBarHostsTest, Studio2010ToolBarHostGradient)
+{
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    if (studio->IsHighContrast())
+        GTEST_SKIP() << "high contrast paints the classic way";
+    BarWindows windows(0);
+    ASSERT_TRUE(windows.Created());
+    Surface child(50, 30);
+    EXPECT_TRUE(studio->PaintWindowBackground(true, child.Dc(), windows.Child()));
+    // A bar without a dock site is a horizontal tool-bar host: its last row keeps the frame colour.
+    EXPECT_TRUE(Near(child.Pixel(10, 0), studio->m_clrToolBar1, 12));
+    Surface whole(300, 40);
+    EXPECT_TRUE(studio->PaintWindowBackground(true, whole.Dc(), &windows.Bar()));
+    EXPECT_EQ(whole.Pixel(150, 39), studio->m_clrFrameBase);
+}
+
+TEST(ToolBarHostsTest, Office2003GripDotsAlongTheClientArea)
+{
+    PlainOffice office(0, false);
+    theme_test::Install(office);
+    if (!Usable(office))
+        GTEST_SKIP() << "the Office look needs distinct bar colours";
+    BarWindows windows(CVzToolControlBar::kBarThemedBackground);
+    ASSERT_TRUE(windows.Created());
+    CVzToolControlBar& bar = windows.Bar();
+    // A client area 40 pixels high beside a vertical grip strip: a dot line of 30 pixels, 7 dots.
+    CRect rcWindow, rcClient;
+    bar.GetWindowRect(&rcWindow);
+    bar.GetClientRect(&rcClient);
+    bar.MoveWindow(0, 0, 300, 40 + rcWindow.Height() - rcClient.Height());
+    bar.GetWindowRect(&rcWindow);
+    bar.GetClientRect(&rcClient);
+    ASSERT_EQ(rcClient.Height(), 40);
+    bar.ClientToScreen(&rcClient);
+    rcClient.OffsetRect(-rcWindow.TopLeft());
+    const RECT strip = {0, rcClient.top, 12, rcClient.bottom};
+    CVzPaintManager::PAINTBARCAPTIONDATA data(&bar, strip, strip, false, false, true, false, L"", false);
+    Surface surface(rcWindow.Width(), rcWindow.Height());
+    office.PaintBarGripper(surface.Dc(), data);
+    const COLORREF dot = office.ColorByIndex(3003);
+    int dots = 0;
+    for (int y = 0; y < rcWindow.Height(); ++y)
+        if (surface.Pixel(6, y) == dot && (y == 0 || surface.Pixel(6, y - 1) != dot))
+            ++dots;
+    EXPECT_EQ(dots, 7);
+    EXPECT_EQ(surface.Pixel(8, rcClient.bottom - 8), office.ColorByIndex(3002)) << "the last dot's shade";
+
+    // Studio 2010 keeps its line 4 pixels off each end and 2 more at the top: 28 pixels, 7 dots, the last
+    // one 9 pixels above the client area's bottom.
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    Surface studioSurface(rcWindow.Width(), rcWindow.Height());
+    CVzPaintManager::PAINTBARCAPTIONDATA studioData(&bar, strip, strip, false, false, true, false, L"", false);
+    studio->PaintBarGripper(studioSurface.Dc(), studioData);
+    const COLORREF studioDot = studio->ColorByIndex(3003);
+    int studioDots = 0, lastRow = -1;
+    for (int y = 0; y < rcWindow.Height(); ++y)
+        if (studioSurface.Pixel(6, y) == studioDot && (y == 0 || studioSurface.Pixel(6, y - 1) != studioDot)) {
+            ++studioDots;
+            lastRow = y;
+        }
+    EXPECT_EQ(studioDots, 7);
+    EXPECT_EQ(lastRow, rcClient.bottom - 9);
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// The skinned looks' control-bar captions: the floating caption colour, the active caption's gradient and
+// the bar gradient behind an inactive one, titles in the theme's caption text colours. Grips and anything
+// else take the Office look.
+#include "VzControlBar.h"
+#include "VzPaintManagerOffice2007_Impl.h"
+#include "VzPaintRecords.h"
+
+namespace {
+
+constexpr int kIdActiveCaptionFirst = 3025, kIdActiveCaptionSecond = 3026;
+constexpr int kCaptionGradientSteps = 256;
+
+} // namespace
+
+// Mini frames hold no bar here, and the auto-hide slider does not exist: both take the Office look.
+void CVzPaintManagerOffice2007_Impl::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data)
+{
+    if (IsHighContrast()) {
+        CVzPaintManagerXP::PaintBarGripper(dc, data);
+        return;
+    }
+    auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, data.m_pSource);
+    if (!pBar || !(data.m_bResizableBar || data.m_bFloating) ||
+        stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits) {
+        CVzPaintManagerOffice2003::PaintBarGripper(dc, data);
+        return;
+    }
+    // A tool-bar-like bar shows a floating caption.
+    if (pBar->IsFixedMode()) {
+        data.m_bActive = 0;
+        data.m_bResizableBar = 0;
+        data.m_bFloating = 1;
+    }
+    const RECT& bar = data.m_rcBar;
+    if (data.m_bCustomColors && data.m_clrCustomBackground != COLORREF(-1)) {
+        dc.FillSolidRect(&bar, data.m_clrCustomBackground);
+    } else if (!data.m_bNoBackground) {
+        if (data.m_bFloating && !data.m_bResizableBar && m_clrFloatingCaptionBack != kNoColor) {
+            dc.FillSolidRect(&bar, m_clrFloatingCaptionBack);
+        } else if (data.m_bActive) {
+            stat_PaintGradientRect(dc, bar, ColorByIndex(kIdActiveCaptionFirst, pBar, data.m_lParam),
+                                   ColorByIndex(kIdActiveCaptionSecond, pBar, data.m_lParam), !data.m_bVertical,
+                                   kCaptionGradientSteps);
+        } else {
+            PAINTGRADIENTBACKGROUNDDATA gradient;
+            gradient.m_pDC = &dc;
+            gradient.m_rcArea = bar;
+            gradient.m_bVertical = !data.m_bVertical;
+            gradient.m_pSource = pBar;
+            gradient.m_lParam = data.m_lParam;
+            PaintGradientBackground(gradient);
+        }
+    }
+    COLORREF text = data.m_bCustomColors ? data.m_clrCustomText : COLORREF(-1);
+    if (text == COLORREF(-1))
+        text = !data.m_bResizableBar ? m_clrFloatingCaptionText
+               : data.m_bActive      ? m_clrBarCaptionTextActive
+                                     : m_clrBarCaptionTextInactive;
+    PaintBarCaptionTitle(dc, data, data.m_bVertical ? fontCaptionBoldVertLeft : fontCaptionBold, text);
+}
