@@ -83,6 +83,7 @@ enum ByteClass : unsigned short
     kLessByte = 0x40,      // "<", and the two quotes: the terminators of text and values
     kDoubleQuoteByte = 0x80,
     kSingleQuoteByte = 0x100,
+    kSkipStartByte = 0x200, // white space, or the first byte of what UTF-8 skips like it
 };
 
 // The class bit of a text or value terminator.
@@ -103,8 +104,9 @@ struct ByteClasses
             if (Utf8Length(static_cast<unsigned char>(byte)) != 1)
                 of[byte] |= kLeadByte;
             if (IsXmlWhiteSpace(c))
-                of[byte] |= kSpaceByte;
+                of[byte] |= kSpaceByte | kSkipStartByte;
         }
+        of[0xEF] |= kSkipStartByte;
         for (const char terminator : {'<', '"', '\''})
             of[static_cast<unsigned char>(terminator)] |= TerminatorClass(terminator);
         of[static_cast<unsigned char>('&')] |= kReferenceByte;
@@ -150,7 +152,7 @@ private:
     // Called around every name, attribute and node: most calls find no white space at all.
     size_t SkipWhiteSpace(size_t position) const
     {
-        if (position < m_text.size() && !IsXmlWhiteSpace(m_text[position]) && m_text[position] != '\xEF')
+        if (position < m_text.size() && !(kByteClasses[m_text[position]] & kSkipStartByte))
             return position;
         return SkipWhiteSpaceRun(position);
     }
