@@ -84,6 +84,7 @@ enum ByteClass : unsigned short
     kDoubleQuoteByte = 0x80,
     kSingleQuoteByte = 0x100,
     kSkipStartByte = 0x200, // white space, or the first byte of what UTF-8 skips like it
+    kEndByte = 0x400,       // the NUL after the text
 };
 
 // The class bit of a text or value terminator.
@@ -107,6 +108,7 @@ struct ByteClasses
                 of[byte] |= kSpaceByte | kSkipStartByte;
         }
         of[0xEF] |= kSkipStartByte;
+        of[0] |= kEndByte;
         for (const char terminator : {'<', '"', '\''})
             of[static_cast<unsigned char>(terminator)] |= TerminatorClass(terminator);
         of[static_cast<unsigned char>('&')] |= kReferenceByte;
@@ -123,9 +125,17 @@ constexpr ByteClasses kByteClasses;
 class TinyXmlWalk
 {
 public:
-    TinyXmlWalk(std::string_view text, int maxDepth)
-        : m_text(text.substr(0, text.find('\0'))), m_maxDepth(maxDepth)
+    TinyXmlWalk(std::string_view text, int maxDepth) : m_maxDepth(maxDepth)
     {
+        // The inner loops stop at the NUL after the text instead of testing the length per byte;
+        // a text that holds none is copied to get one.
+        const size_t end = text.find('\0');
+        if (end == std::string_view::npos) {
+            m_ownText.assign(text);
+            m_text = m_ownText;
+        } else {
+            m_text = text.substr(0, end);
+        }
     }
     // A walk that also lower-cases names in the caller's text.
     TinyXmlWalk(char* text, size_t length, int maxDepth)
@@ -173,6 +183,8 @@ private:
     void TakeDeclaredEncoding();
     void DownCaseName(size_t position, size_t length, unsigned short classes);
 
+    std::string m_ownText;
+    // Followed by a NUL in memory.
     std::string_view m_text;
     int m_maxDepth;
     Encoding m_encoding = Encoding::Unknown;
@@ -200,12 +212,11 @@ size_t TinyXmlWalk::SkipWhiteSpaceRun(size_t position) const
     if (!More(position))
         return kStop;
     const bool utf8 = m_encoding == Encoding::Utf8;
-    while (position < m_text.size()) {
-        const char c = m_text[position];
-        if (kByteClasses[c] & kSpaceByte) {
+    const char* const text = m_text.data();
+    for (;;) {
+        while (kByteClasses[text[position]] & kSpaceByte)
             ++position;
-            continue;
-        }
+        const char c = text[position];
         // In UTF-8 the parser also skips byte-order marks and the two non-characters after them.
         if (utf8 && c == '\xEF' &&
             (StartsWith(position, "\xEF\xBB\xBF") || StartsWith(position, "\xEF\xBF\xBE") ||
@@ -223,8 +234,9 @@ size_t TinyXmlWalk::ReadName(size_t position, unsigned short& classes) const
     classes = 0;
     if (!IsXmlAlpha(At(position)) && At(position) != '_')
         return kStop;
-    while (position < m_text.size()) {
-        const unsigned short byteClasses = kByteClasses[m_text[position]];
+    const char* const text = m_text.data();
+    for (;;) {
+        const unsigned short byteClasses = kByteClasses[text[position]];
         if (!(byteClasses & kNameByte))
             break;
         classes |= byteClasses;
@@ -271,9 +283,10 @@ size_t TinyXmlWalk::EntityEnd(size_t position) const
 // not the terminator.
 size_t TinyXmlWalk::PlainRunEnd(size_t position, char terminator) const
 {
-    const unsigned short stops =
-        kReferenceByte | TerminatorClass(terminator) | (m_encoding == Encoding::Utf8 ? kLeadByte : 0);
-    while (position < m_text.size() && !(kByteClasses[m_text[position]] & stops))
+    const unsigned short stops = kReferenceByte | TerminatorClass(terminator) | kEndByte |
+                                 (m_encoding == Encoding::Utf8 ? kLeadByte : 0);
+    const char* const text = m_text.data();
+    while (!(kByteClasses[text[position]] & stops))
         ++position;
     return position;
 }
