@@ -567,5 +567,6 @@ bool IsXmlFileNestingWithin(std::string_view fileBytes, int maxDepth)
         if (i + 1 < fileBytes.size() && fileBytes[i + 1] == '\n')
             ++i;
     }
-    return IsXmlNestingWithin(text, maxDepth);
+    // With its terminator in view, the walk needs no copy of its own.
+    return TinyXmlWalk(std::string_view(text.c_str(), text.size() + 1), maxDepth).Run();
 }
