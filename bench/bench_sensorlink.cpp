@@ -100,9 +100,11 @@ int main()
 
     StageTimes bareParse, decipher, scan, parse, fromBytes, load;
     // Each run loads into a new database and parses into a new document, and frees the last one
-    // outside the timing: a program loads its database once, into nothing.
-    auto database = std::make_unique<CDeviceDb>();
+    // outside the timing: a program loads its database once, into nothing. Every timed parse starts
+    // with no other document alive, so that each finds the heap as the others do.
+    std::unique_ptr<CDeviceDb> database;
     for (int run = 0; run < kRuns; ++run) {
+        database.reset();
         auto document = std::make_unique<TiXmlDocument>();
         const double parseStart = NowMs();
         document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
@@ -129,14 +131,16 @@ int main()
         parse.Add(NowMs() - documentStart);
         document.reset();
         // Everything but locating, opening and reading the file, which the load adds.
-        CDeviceDb fromMemory;
-        bytes = enciphered;
-        const double bytesStart = NowMs();
-        if (fromMemory.InitDbCipher() || fromMemory.ReadDeviceDbBytes(std::move(bytes))) {
-            std::fprintf(stderr, "the database did not load from memory\n");
-            return 1;
+        {
+            CDeviceDb fromMemory;
+            bytes = enciphered;
+            const double bytesStart = NowMs();
+            if (fromMemory.InitDbCipher() || fromMemory.ReadDeviceDbBytes(std::move(bytes))) {
+                std::fprintf(stderr, "the database did not load from memory\n");
+                return 1;
+            }
+            fromBytes.Add(NowMs() - bytesStart);
         }
-        fromBytes.Add(NowMs() - bytesStart);
         database = std::make_unique<CDeviceDb>();
         const double loadStart = NowMs();
         const std::vector<int> errors = database->LoadDeviceDb(L"");
