@@ -1,6 +1,7 @@
 // Device database load: locate, read, decipher, parse and check a database of about 1 MB, then
 // build a memory map from it. Prints the times in milliseconds, the load per MiB, and the load
-// beside a bare TinyXML parse of the same text (the best of several runs of each, alternating).
+// beside a bare TinyXML parse of the same text: the median and the best of several runs of each,
+// alternating.
 //   tools/wine-session.sh build/x86_64 /usr/lib/wine/wine64 build/x86_64/bench/bench_sensorlink.exe
 #include "SensorFunctions.h"
 #include "XmlNesting.h"
@@ -19,11 +20,12 @@
 #include <memory>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr size_t kTargetBytes = 1 << 20;
-constexpr int kRuns = 11;
+constexpr int kRuns = 21;
 
 double NowMs()
 {
@@ -32,6 +34,23 @@ double NowMs()
     QueryPerformanceCounter(&counter);
     return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
+
+// The times of one stage over all runs.
+class StageTimes
+{
+public:
+    void Add(double ms) { m_times.push_back(ms); }
+    double Median() const
+    {
+        std::vector<double> sorted = m_times;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+    double Best() const { return *std::min_element(m_times.begin(), m_times.end()); }
+
+private:
+    std::vector<double> m_times;
+};
 
 std::string ReadSample()
 {
@@ -79,48 +98,53 @@ int main()
     const std::filesystem::path oldFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder);
 
-    double bareParse = 1e300;
-    double decipher = 1e300;
-    double parse = 1e300;
-    double nestingScan = 1e300;
-    double fromBytes = 1e300;
-    double load = 1e300;
+    StageTimes bareParse, decipher, scan, parse, fromBytes, load;
     // Each run loads into a new database and parses into a new document, and frees the last one
-    // outside the timing: a program loads its database once, into nothing.
-    auto database = std::make_unique<CDeviceDb>();
+    // outside the timing: a program loads its database once, into nothing. Every timed parse starts
+    // with no other document alive, so that each finds the heap as the others do.
+    std::unique_ptr<CDeviceDb> database;
     for (int run = 0; run < kRuns; ++run) {
+        database.reset();
         auto document = std::make_unique<TiXmlDocument>();
         const double parseStart = NowMs();
         document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-        bareParse = std::min(bareParse, NowMs() - parseStart);
+        bareParse.Add(NowMs() - parseStart);
         document.reset();
-        // The stages of the load on their own: deciphering, then the parse with its name
-        // lower-casing.
+        // The stages of the load on their own, each on a copy made outside the timing and taken
+        // over as the load takes its bytes: deciphering in place, the nesting scan with its name
+        // lowering, and the parse with the scan before it.
+        std::vector<uint8_t> bytes = enciphered;
         const double decipherStart = NowMs();
-        std::vector<uint8_t> deciphered = cipher.DecipherDbBuffer(enciphered);
-        decipher = std::min(decipher, NowMs() - decipherStart);
-        const double documentStart = NowMs();
-        document = ParseDbDocument(deciphered);
-        parse = std::min(parse, NowMs() - documentStart);
-        document.reset();
+        std::vector<uint8_t> deciphered = cipher.DecipherDbBuffer(std::move(bytes));
+        decipher.Add(NowMs() - decipherStart);
+        std::vector<uint8_t> scanned = deciphered;
+        bool upperCaseLeft = false;
         const double scanStart = NowMs();
-        if (!IsXmlNestingWithin(text)) {
+        if (!IsXmlNestingWithinDownCasing(reinterpret_cast<char*>(scanned.data()), scanned.size(),
+                                          upperCaseLeft)) {
             std::fprintf(stderr, "the nesting scan refused the database\n");
             return 1;
         }
-        nestingScan = std::min(nestingScan, NowMs() - scanStart);
+        scan.Add(NowMs() - scanStart);
+        const double documentStart = NowMs();
+        document = ParseDbDocument(deciphered);
+        parse.Add(NowMs() - documentStart);
+        document.reset();
         // Everything but locating, opening and reading the file, which the load adds.
-        CDeviceDb fromMemory;
-        const double bytesStart = NowMs();
-        if (fromMemory.InitDbCipher() || fromMemory.ReadDeviceDbBytes(enciphered)) {
-            std::fprintf(stderr, "the database did not load from memory\n");
-            return 1;
+        {
+            CDeviceDb fromMemory;
+            bytes = enciphered;
+            const double bytesStart = NowMs();
+            if (fromMemory.InitDbCipher() || fromMemory.ReadDeviceDbBytes(std::move(bytes))) {
+                std::fprintf(stderr, "the database did not load from memory\n");
+                return 1;
+            }
+            fromBytes.Add(NowMs() - bytesStart);
         }
-        fromBytes = std::min(fromBytes, NowMs() - bytesStart);
         database = std::make_unique<CDeviceDb>();
         const double loadStart = NowMs();
         const std::vector<int> errors = database->LoadDeviceDb(L"");
-        load = std::min(load, NowMs() - loadStart);
+        load.Add(NowMs() - loadStart);
         if (!errors.empty() || !database->IsLoaded()) {
             std::fprintf(stderr, "the database did not load\n");
             return 1;
@@ -132,14 +156,18 @@ int main()
     CDeviceMmDb map(*database, 0x0a, 0x100000 + 200, L"Quorvane", L"QV210", false);
     const double buildEnd = NowMs();
     const double mebibytes = double(enciphered.size()) / (1 << 20);
-    std::printf("database of %zu bytes: locate, read, decipher, parse and check %.2f ms (%.1f ms per MiB); "
-                "build map %.2f ms\n",
-                enciphered.size(), load, load / mebibytes, buildEnd - buildStart);
-    std::printf(
-        "of which from the bytes read %.2f ms: decipher %.2f ms, parse with lower-cased names %.2f ms\n",
-        fromBytes, decipher, parse);
-    std::printf("of the parse: nesting scan %.2f ms\n", nestingScan);
-    std::printf("bare TinyXML parse of the text %.2f ms; load / bare parse %.2f\n", bareParse,
-                load / bareParse);
+    std::printf("database of %zu bytes, median (best) of %d runs in ms; build map %.2f ms\n", enciphered.size(),
+                kRuns, buildEnd - buildStart);
+    const auto print = [](const char* stage, const StageTimes& times) {
+        std::printf("  %-52s %6.2f (%6.2f)\n", stage, times.Median(), times.Best());
+    };
+    print("locate, read, decipher, parse and check", load);
+    print("of which from the bytes read", fromBytes);
+    print("  decipher", decipher);
+    print("  parse with lower-cased names", parse);
+    print("    of which the nesting scan", scan);
+    print("bare TinyXML parse of the text", bareParse);
+    std::printf("load per MiB %.1f ms; load / bare parse %.2f (best %.2f)\n", load.Median() / mebibytes,
+                load.Median() / bareParse.Median(), load.Best() / bareParse.Best());
     return 0;
 }

@@ -71,22 +71,31 @@ char LowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool HoldsAsciiUpperCase(std::string_view name)
-{
-    return std::any_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
 // Byte classes of the scan's inner loops, one table look-up per byte instead of a chain of tests.
-enum ByteClass : unsigned char
+enum ByteClass : unsigned short
 {
     kNameByte = 0x01,      // continues a name
     kReferenceByte = 0x02, // "&" starts a reference
     kLeadByte = 0x04,      // starts a multi-byte UTF-8 character
+    kUpperByte = 0x08,     // A..Z
+    kHighByte = 0x10,      // 0x80 and up
+    kSpaceByte = 0x20,     // white space
+    kLessByte = 0x40,      // "<", and the two quotes: the terminators of text and values
+    kDoubleQuoteByte = 0x80,
+    kSingleQuoteByte = 0x100,
+    kSkipStartByte = 0x200, // white space, or the first byte of what UTF-8 skips like it
+    kEndByte = 0x400,       // the NUL after the text
 };
+
+// The class bit of a text or value terminator.
+constexpr unsigned short TerminatorClass(char terminator)
+{
+    return terminator == '<' ? kLessByte : terminator == '"' ? kDoubleQuoteByte : kSingleQuoteByte;
+}
 
 struct ByteClasses
 {
-    unsigned char of[256] = {};
+    unsigned short of[256] = {};
     constexpr ByteClasses()
     {
         for (int byte = 0; byte < 256; ++byte) {
@@ -95,10 +104,20 @@ struct ByteClasses
                 of[byte] |= kNameByte;
             if (Utf8Length(static_cast<unsigned char>(byte)) != 1)
                 of[byte] |= kLeadByte;
+            if (IsXmlWhiteSpace(c))
+                of[byte] |= kSpaceByte | kSkipStartByte;
         }
+        of[0xEF] |= kSkipStartByte;
+        of[0] |= kEndByte;
+        for (const char terminator : {'<', '"', '\''})
+            of[static_cast<unsigned char>(terminator)] |= TerminatorClass(terminator);
         of[static_cast<unsigned char>('&')] |= kReferenceByte;
+        for (int byte = 'A'; byte <= 'Z'; ++byte)
+            of[byte] |= kUpperByte;
+        for (int byte = 0x80; byte < 256; ++byte)
+            of[byte] |= kHighByte;
     }
-    unsigned char operator[](char c) const { return of[static_cast<unsigned char>(c)]; }
+    unsigned short operator[](char c) const { return of[static_cast<unsigned char>(c)]; }
 };
 
 constexpr ByteClasses kByteClasses;
@@ -106,9 +125,17 @@ constexpr ByteClasses kByteClasses;
 class TinyXmlWalk
 {
 public:
-    TinyXmlWalk(std::string_view text, int maxDepth)
-        : m_text(text.substr(0, text.find('\0'))), m_maxDepth(maxDepth)
+    TinyXmlWalk(std::string_view text, int maxDepth) : m_maxDepth(maxDepth)
     {
+        // The inner loops stop at the NUL after the text instead of testing the length per byte;
+        // a text that holds none is copied to get one.
+        const size_t end = text.find('\0');
+        if (end == std::string_view::npos) {
+            m_ownText.assign(text);
+            m_text = m_ownText;
+        } else {
+            m_text = text.substr(0, end);
+        }
     }
     // A walk that also lower-cases names in the caller's text.
     TinyXmlWalk(char* text, size_t length, int maxDepth)
@@ -135,27 +162,29 @@ private:
     // Called around every name, attribute and node: most calls find no white space at all.
     size_t SkipWhiteSpace(size_t position) const
     {
-        if (position < m_text.size() && !IsXmlWhiteSpace(m_text[position]) && m_text[position] != '\xEF')
+        if (position < m_text.size() && !(kByteClasses[m_text[position]] & kSkipStartByte))
             return position;
         return SkipWhiteSpaceRun(position);
     }
     size_t SkipWhiteSpaceRun(size_t position) const;
-    size_t ReadName(size_t position) const;
+    // The classes of the name's bytes together land in classes.
+    size_t ReadName(size_t position, unsigned short& classes) const;
     size_t CharacterEnd(size_t position);
     size_t EntityEnd(size_t position) const;
     size_t PlainRunEnd(size_t position, char terminator) const;
-    size_t ReadText(size_t position, std::string_view terminator, bool trimWhiteSpace);
+    size_t ReadText(size_t position, char terminator, bool trimWhiteSpace);
     NodeKind Identify(size_t position) const;
     size_t Node(size_t position, int depth);
     size_t Element(size_t position, int depth);
     size_t Value(size_t position, int depth);
     size_t Text(size_t position);
-    size_t Attribute(size_t position, std::string_view* value);
+    size_t Attribute(size_t position, std::string_view* value, bool noteName = false);
     size_t Declaration(size_t position);
     void TakeDeclaredEncoding();
-    void DownCaseName(size_t position, size_t length);
-    void NoteAttributeName(size_t position);
+    void DownCaseName(size_t position, size_t length, unsigned short classes);
 
+    std::string m_ownText;
+    // Followed by a NUL in memory.
     std::string_view m_text;
     int m_maxDepth;
     Encoding m_encoding = Encoding::Unknown;
@@ -183,12 +212,11 @@ size_t TinyXmlWalk::SkipWhiteSpaceRun(size_t position) const
     if (!More(position))
         return kStop;
     const bool utf8 = m_encoding == Encoding::Utf8;
-    while (position < m_text.size()) {
-        const char c = m_text[position];
-        if (IsXmlWhiteSpace(c)) {
+    const char* const text = m_text.data();
+    for (;;) {
+        while (kByteClasses[text[position]] & kSpaceByte)
             ++position;
-            continue;
-        }
+        const char c = text[position];
         // In UTF-8 the parser also skips byte-order marks and the two non-characters after them.
         if (utf8 && c == '\xEF' &&
             (StartsWith(position, "\xEF\xBB\xBF") || StartsWith(position, "\xEF\xBF\xBE") ||
@@ -201,12 +229,19 @@ size_t TinyXmlWalk::SkipWhiteSpaceRun(size_t position) const
     return position;
 }
 
-size_t TinyXmlWalk::ReadName(size_t position) const
+size_t TinyXmlWalk::ReadName(size_t position, unsigned short& classes) const
 {
+    classes = 0;
     if (!IsXmlAlpha(At(position)) && At(position) != '_')
         return kStop;
-    while (position < m_text.size() && (kByteClasses[m_text[position]] & kNameByte))
+    const char* const text = m_text.data();
+    for (;;) {
+        const unsigned short byteClasses = kByteClasses[text[position]];
+        if (!(byteClasses & kNameByte))
+            break;
+        classes |= byteClasses;
         ++position;
+    }
     return position;
 }
 
@@ -248,29 +283,31 @@ size_t TinyXmlWalk::EntityEnd(size_t position) const
 // not the terminator.
 size_t TinyXmlWalk::PlainRunEnd(size_t position, char terminator) const
 {
-    const unsigned char stops = kReferenceByte | (m_encoding == Encoding::Utf8 ? kLeadByte : 0);
-    while (position < m_text.size() && !(kByteClasses[m_text[position]] & stops) &&
-           m_text[position] != terminator)
+    const unsigned short stops = kReferenceByte | TerminatorClass(terminator) | kEndByte |
+                                 (m_encoding == Encoding::Utf8 ? kLeadByte : 0);
+    const char* const text = m_text.data();
+    while (!(kByteClasses[text[position]] & stops))
         ++position;
     return position;
 }
 
-// ReadText: up to and past the terminator, or to the end of the text.
-size_t TinyXmlWalk::ReadText(size_t position, std::string_view terminator, bool trimWhiteSpace)
+// ReadText: up to and past the terminator, or to the end of the text. Plain bytes are one
+// character each: stepping over their runs without the per-character checks keeps the scan well
+// below the parse's own time on a large database.
+size_t TinyXmlWalk::ReadText(size_t position, char terminator, bool trimWhiteSpace)
 {
     if (trimWhiteSpace)
         position = SkipWhiteSpace(position);
-    while (More(position) &&
-           (terminator.size() == 1 ? At(position) != terminator[0] : !StartsWith(position, terminator))) {
+    while (position != kStop) {
+        position = PlainRunEnd(position, terminator);
+        const char c = At(position);
+        if (c == '\0')
+            return position;
+        if (c == terminator)
+            return position + 1;
         position = CharacterEnd(position);
-        // Plain bytes are one character each: stepping over them without the per-character
-        // checks keeps the scan well below the parse's own time on a large database.
-        if (terminator.size() == 1 && position != kStop)
-            position = PlainRunEnd(position, terminator[0]);
     }
-    if (More(position))
-        position += terminator.size();
-    return position;
+    return kStop;
 }
 
 // ---- Nodes ----
@@ -293,6 +330,10 @@ NodeKind TinyXmlWalk::Identify(size_t position) const
 // Any node starting at a "<"; an element lies one level below depth.
 size_t TinyXmlWalk::Node(size_t position, int depth)
 {
+    // Most nodes are elements, and no other kind has a name start right after its "<".
+    const char next = At(position + 1);
+    if (IsXmlAlpha(next) || next == '_')
+        return Element(position, depth + 1);
     switch (Identify(position)) {
     case NodeKind::Declaration:
         return Declaration(position);
@@ -319,7 +360,8 @@ size_t TinyXmlWalk::Element(size_t position, int depth)
     const size_t nameStart = SkipWhiteSpace(position + 1);
     if (nameStart == kStop)
         return kStop;
-    position = ReadName(nameStart);
+    unsigned short nameClasses = 0;
+    position = ReadName(nameStart, nameClasses);
     if (!More(position))
         return kStop;
     const std::string_view name = m_text.substr(nameStart, position - nameStart);
@@ -330,12 +372,11 @@ size_t TinyXmlWalk::Element(size_t position, int depth)
         if (At(position) == '/') {
             if (At(position + 1) != '>')
                 return kStop;
-            DownCaseName(nameStart, name.size());
+            DownCaseName(nameStart, name.size(), nameClasses);
             return position + 2;
         }
         if (At(position) != '>') {
-            NoteAttributeName(position);
-            position = Attribute(position, nullptr);
+            position = Attribute(position, nullptr, true);
             if (!More(position))
                 return kStop;
             continue;
@@ -351,8 +392,8 @@ size_t TinyXmlWalk::Element(size_t position, int depth)
         if (!More(position) || At(position) != '>')
             return kStop;
         // Both tags together, once the parser is known to pair them.
-        DownCaseName(nameStart, name.size());
-        DownCaseName(endName, name.size());
+        DownCaseName(nameStart, name.size(), nameClasses);
+        DownCaseName(endName, name.size(), nameClasses);
         return position + 1;
     }
     return position;
@@ -361,28 +402,16 @@ size_t TinyXmlWalk::Element(size_t position, int depth)
 // Plain-ASCII names only: a byte from 0x80 up may lead a double-byte character whose trail byte
 // looks like A..Z, which only the code page can tell; such names are left to the lowering after
 // the parse.
-void TinyXmlWalk::DownCaseName(size_t position, size_t length)
+void TinyXmlWalk::DownCaseName(size_t position, size_t length, unsigned short classes)
 {
-    const std::string_view name = m_text.substr(position, length);
-    if (m_writable == nullptr || !HoldsAsciiUpperCase(name))
+    if (m_writable == nullptr || !(classes & kUpperByte))
         return;
-    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    if (classes & kHighByte) {
         m_upperCaseLeft = true;
         return;
     }
     for (size_t i = position; i < position + length; ++i)
         m_writable[i] = LowerAscii(m_text[i]);
-}
-
-// Attribute names keep their case here: lower-cased before the parse, two names differing only in
-// case would become a duplicate the parser refuses instead of the two attributes it builds today.
-void TinyXmlWalk::NoteAttributeName(size_t position)
-{
-    if (m_writable == nullptr || m_upperCaseLeft)
-        return;
-    const size_t end = ReadName(position);
-    if (end != kStop)
-        m_upperCaseLeft = HoldsAsciiUpperCase(m_text.substr(position, end - position));
 }
 
 // ReadValue: text and nodes in any order, up to the "</" of the end tag.
@@ -404,16 +433,22 @@ size_t TinyXmlWalk::Value(size_t position, int depth)
 // Text up to the next "<", which the parser leaves in place; text running to the end stops it.
 size_t TinyXmlWalk::Text(size_t position)
 {
-    position = ReadText(position, "<", true);
+    position = ReadText(position, '<', true);
     return More(position) ? position - 1 : kStop;
 }
 
-size_t TinyXmlWalk::Attribute(size_t position, std::string_view* value)
+// Attribute names keep their case here: lower-cased before the parse, two names differing only in
+// case would become a duplicate the parser refuses instead of the two attributes it builds today.
+// An element's attribute names are noted, so that the lowering after the parse runs for them.
+size_t TinyXmlWalk::Attribute(size_t position, std::string_view* value, bool noteName)
 {
     position = SkipWhiteSpace(position);
     if (position == kStop)
         return kStop;
-    position = ReadName(position);
+    unsigned short nameClasses = 0;
+    position = ReadName(position, nameClasses);
+    if (noteName && m_writable != nullptr && position != kStop && (nameClasses & kUpperByte))
+        m_upperCaseLeft = true;
     if (!More(position))
         return kStop;
     position = SkipWhiteSpace(position);
@@ -425,7 +460,7 @@ size_t TinyXmlWalk::Attribute(size_t position, std::string_view* value)
     const char quote = At(position);
     if (quote == '\'' || quote == '"') {
         const size_t start = position + 1;
-        position = ReadText(start, std::string_view(&quote, 1), false);
+        position = ReadText(start, quote, false);
         if (value != nullptr && position != kStop)
             *value = m_text.substr(start, (More(position) ? position - 1 : position) - start);
         return position;
@@ -532,5 +567,6 @@ bool IsXmlFileNestingWithin(std::string_view fileBytes, int maxDepth)
         if (i + 1 < fileBytes.size() && fileBytes[i + 1] == '\n')
             ++i;
     }
-    return IsXmlNestingWithin(text, maxDepth);
+    // With its terminator in view, the walk needs no copy of its own.
+    return TinyXmlWalk(std::string_view(text.c_str(), text.size() + 1), maxDepth).Run();
 }

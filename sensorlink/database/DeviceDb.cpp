@@ -8,6 +8,7 @@
 #include "XmlNesting.h"
 #include "database/TiXmlVisitorDownCase.h"
 
+#include <knownfolders.h>
 #include <shlobj.h>
 
 namespace {
@@ -20,13 +21,17 @@ const TiXmlElement* FirstChild(const TiXmlElement* parent, const char* name)
     return parent->FirstChildElement(name);
 }
 
-// The common application-data folder, or an empty text when the shell cannot name it.
+// The common application-data folder, or an empty text when the shell cannot name it. The
+// known-folder call that skips the existence check asks the shell with the fewest round trips
+// under Wine; a folder that does not exist only makes the open fail.
 CString CommonAppDataFolder()
 {
-    wchar_t path[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path)))
-        return CString();
-    return CString(path);
+    PWSTR path = nullptr;
+    const HRESULT result = SHGetKnownFolderPath(FOLDERID_ProgramData, KF_FLAG_DONT_VERIFY, nullptr, &path);
+    const CString folder = SUCCEEDED(result) && path != nullptr ? CString(path) : CString();
+    // The shell allocates the text even when the call fails.
+    CoTaskMemFree(path);
+    return folder;
 }
 
 } // namespace
