@@ -96,6 +96,7 @@ CMainFrame::CMainFrame()
     CVzPopupMenuWnd::g_OptHighlightRarelyUsed = false;
     // The bar is a member of the frame, not a window object that deletes itself.
     m_wndMenuBar.m_bKeepObjectOnDestroy = true;
+    m_wndMeterInfo.m_pMainFrame = this;
     m_hIcon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME),
                                               IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
 }
@@ -261,12 +262,13 @@ bool CMainFrame::CreatePaneWindows()
     if (settings.logFolder.IsEmpty())
         settings.logFolder = m_strProgramPath + L"\\LogData";
     const DWORD paneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    if (!m_wndMeterInfo.Create(&m_wndSplitterOuter, m_wndSplitterOuter.IdFromRowCol(0, 0), paneStyle))
+    if (!m_wndMeterInfo.Create(IDD_METER_INFO, &m_wndSplitterOuter))
         return false;
+    m_wndMeterInfo.SetDlgCtrlID(static_cast<int>(m_wndSplitterOuter.IdFromRowCol(0, 0)));
     if (!m_wndFuncView.Create(&m_wndSplitterInner, CRect(0, 0, 0, 0), m_wndSplitterInner.IdFromRowCol(1, 0),
                               paneStyle))
         return false;
-    m_wndGraph.m_pMeterInfo = &m_graphSettings;
+    m_wndGraph.m_pMeterInfo = &m_wndMeterInfo;
     if (!m_wndGraph.Create(IDD_GRAPH, &m_wndSplitterInner))
         return false;
     m_wndGraph.SetDlgCtrlID(static_cast<int>(m_wndSplitterInner.IdFromRowCol(0, 0)));
@@ -373,8 +375,8 @@ LRESULT CMainFrame::OnMeterStateMessage(WPARAM wParam, LPARAM lParam)
     UpdateStatusPanes();
     if (::IsWindow(m_wndFuncView.GetSafeHwnd()))
         m_wndFuncView.OnMeterState(wParam, lParam);
-    // The graph's settings rows stand where the meter-information view hears the code.
-    m_graphSettings.OnMeterState(code, lParam);
+    if (::IsWindow(m_wndMeterInfo.GetSafeHwnd()))
+        m_wndMeterInfo.OnMeterState(wParam, lParam);
     if (::IsWindow(m_wndGraph.GetSafeHwnd()))
         m_wndGraph.OnMeterState(wParam, lParam);
     GetAppLink().AckValuesMessage();

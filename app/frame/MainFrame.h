@@ -9,9 +9,8 @@
 #include <afxwin.h>
 
 #include "Dlg_Graph.h"
-#include "EmptyPaneWnd.h"
+#include "Dlg_MeterInfo.h"
 #include "FuncChildView.h"
-#include "GraphSettingsRows.h"
 #include "MeterStatusBarButton.h"
 #include "VzMenuControlBar.h"
 #include "VzStatusControlBar.h"
@@ -79,7 +78,7 @@ public:
     CMeterStatusBarButton& GetStatusButton() { return m_btnStatus; }
     CFuncChildView& GetFuncView() { return m_wndFuncView; }
     CDlg_Graph& GetGraph() { return m_wndGraph; }
-    CGraphSettingsRows& GetGraphSettings() { return m_graphSettings; }
+    CDlg_MeterInfo& GetMeterInfo() { return m_wndMeterInfo; }
     HACCEL GetAppAccelerators() const { return m_hAppAccelerators; }
 
     // Set once per process when the unknown-meter question has been asked.
@@ -132,10 +131,8 @@ protected:
     afx_msg void OnUpdateNonStandardRequests(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
-    // The panes: the meter-information view, not built yet, stands as an empty themed pane, and the
-    // graph's settings rows live beside it.
-    CEmptyPaneWnd m_wndMeterInfo;
-    CGraphSettingsRows m_graphSettings;
+    // The panes: the meter-information view (which holds the graph's settings), the graph and the pages.
+    CDlg_MeterInfo m_wndMeterInfo;
     CDlg_Graph m_wndGraph;
     CFuncChildView m_wndFuncView;
     CVzMenuControlBar m_wndMenuBar;

@@ -280,7 +280,7 @@ void CMainFrame::OnGraphMode(UINT nID)
     for (const GraphModeCommand& command : kGraphModeCommands) {
         if (command.id != nID)
             continue;
-        m_graphSettings.SetGraphDisplayMode(command.mode);
+        m_wndMeterInfo.SetGraphDisplayMode(command.mode);
         m_wndGraph.OnGraphSettingsChanged(2);
         return;
     }

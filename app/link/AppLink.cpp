@@ -29,6 +29,9 @@ public:
     int GetPendingError() override { return ComGetPendingError(); }
     CString GetErrorText(int code) override { return ComGetErrorText(code); }
     void AckValuesMessage() override { ComAckValuesMessage(); }
+    int GetConnectionDetails(ComConnectionInfo& info) override { return ComGetConnectionInfo(&info); }
+    CString GetPortText() override { return ComGetPortText(); }
+    CString GetUnknownDeviceText(int key) override { return ComGetUnknownDeviceText(key); }
 
     int StartDbUpdateCheck() override { return ::StartDbUpdateCheck(); }
     int GetDbUpdateState() override { return ::GetDbUpdateState(); }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "link/ComConnectionInfo.h"
 #include "link/device_ComPort.h"
 
 class CAppLink
@@ -41,6 +42,14 @@ public:
     virtual int GetPendingError() = 0;
     virtual CString GetErrorText(int code) = 0;
     virtual void AckValuesMessage() = 0;
+    // The connection state as GetConnectionInfo gives it, with the interface, address, synchronization
+    // and period.
+    virtual int GetConnectionDetails(ComConnectionInfo& info) = 0;
+    // The COM port or cable the link uses, as text.
+    virtual CString GetPortText() = 0;
+    // What was read of a meter the database does not know (0 map version, 1 type id, 2 meter id), with
+    // " ?" appended; empty when nothing was read.
+    virtual CString GetUnknownDeviceText(int key) = 0;
 
     // ---- Update check ----
     virtual int StartDbUpdateCheck() = 0;

@@ -45,6 +45,7 @@
 
 // Controls of the graph and meter-information templates.
 #define IDC_GRAPH_SURFACE 1004
+#define IDC_METER_INFO_GRID 701
 // The graph's zoom cursor.
 #define IDC_GRAPH_ZOOM_CURSOR 3048
 

@@ -38,19 +38,22 @@ TEST_F(MainFrameTest, TheCaptionShowsTheLogoAndPanesTheBackgroundPicture)
     // Inside the logo's green at (4, 11) of the window, left of its text.
     EXPECT_EQ(capture.Pixel(CVzPaintManagerQj::kLogoOrigin.x + 3, CVzPaintManagerQj::kLogoOrigin.y + 6),
               RGB(166, 198, 58));
-    // A pane larger than the background picture: white below the picture.
+    // The document background of a pane taller than the picture: the picture at the top, white below.
     CWnd* pane = m_pFrame->GetOuterSplitter().GetPane(0, 0);
     ASSERT_NE(pane, nullptr);
-    // Panes paint themselves only on the screen: the frame is raised above other programs' windows.
-    ::SetWindowPos(m_hFrame, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    WindowTest::PumpUntilIdle();
-    WindowTest::CCapture paneCapture;
-    const BOOL captured = WindowTest::CaptureScreen(pane->m_hWnd, paneCapture);
-    ::SetWindowPos(m_hFrame, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ASSERT_TRUE(captured);
-    EXPECT_EQ(paneCapture.Pixel(paneCapture.nWidth / 2, paneCapture.nHeight - 5), RGB(255, 255, 255));
-    EXPECT_NE(paneCapture.Pixel(paneCapture.nWidth / 2, 5), RGB(255, 255, 255)) << "the picture at the top";
+    CRect client;
+    pane->GetClientRect(&client);
+    const HDC screen = ::GetDC(nullptr);
+    const HDC memory = ::CreateCompatibleDC(screen);
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.Width(), client.Height());
+    ::ReleaseDC(nullptr, screen);
+    const HGDIOBJ previous = ::SelectObject(memory, bitmap);
+    EXPECT_TRUE(g_PaintManagerHolder.GetPaintManager()->PaintDocumentBackground(*CDC::FromHandle(memory), pane));
+    EXPECT_EQ(::GetPixel(memory, client.Width() / 2, client.Height() - 5), RGB(255, 255, 255));
+    EXPECT_NE(::GetPixel(memory, client.Width() / 2, 5), RGB(255, 255, 255)) << "the picture at the top";
+    ::SelectObject(memory, previous);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 
 #include "AppResource.h"
 #include "AppTestSupport.h"
-#include "GraphSettingsRows.h"
+#include "MeterStore.h"
+#include "PropCheckList.h"
 #include "GraphTestHistory.h"
 #include "MeterFunctions.h"
 #include "ProgramFolder.h"
@@ -51,13 +52,13 @@ protected:
     {
         m_pPreviousLink = SetMeterLink(&m_link);
         graphtest::FillTwoHours(History(), kFirstTime);
-        m_rows.SetValueNames({L"CO2", L"Temp", L"Status"}, {L"CO2", L"Temp"}, true);
+        m_store.SetValueNames({L"CO2", L"Temp", L"Status"}, {L"CO2", L"Temp"}, true);
         ASSERT_TRUE(m_host.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), L"Graph",
                                     WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, kWidth, kHeight),
                                     nullptr, 0));
         g_now = 100000;
         m_dialog.SetClock(&FakeNow);
-        m_dialog.m_pMeterInfo = &m_rows;
+        m_dialog.m_pMeterInfo = &m_store;
         ASSERT_TRUE(m_dialog.Create(IDD_GRAPH, &m_host));
         Resize(kWidth, kHeight);
     }
@@ -104,7 +105,21 @@ protected:
 
     graphtest::CGraphMeterLink m_link;
     CMeterLink* m_pPreviousLink = nullptr;
-    CGraphSettingsRows m_rows;
+    // The display mode and the checked "Lock scale" entries in list order, as the store's rows hold them.
+    int DisplayMode() const
+    {
+        GraphSettings settings;
+        m_store.GetGraphSettings(settings);
+        return settings.m_nDisplayMode;
+    }
+    std::vector<CString> Locked()
+    {
+        std::vector<CString> locked;
+        static_cast<CPropCheckList*>(m_store.GetRow(CMeterStore::kLockScale))->GetCheckedList(locked);
+        return locked;
+    }
+
+    CMeterStore m_store;
     CWnd m_host;
     CDlg_Graph m_dialog;
 };
@@ -145,7 +160,7 @@ TEST_F(DlgGraphTest, LeftClicksZoomInAroundTheTimeAndRightClicksZoomOutToAllData
         Click(row.message, point);
         ++index;
         EXPECT_EQ(Graph().GetMode(), row.mode) << "click " << index;
-        EXPECT_EQ(m_rows.GetDisplayMode(), row.mode) << "the row follows, click " << index;
+        EXPECT_EQ(DisplayMode(), row.mode) << "the row follows, click " << index;
         if (row.mode == 0) {
             EXPECT_EQ(Graph().GetWindowStart(), kFirstTime) << "all data again";
             EXPECT_EQ(Graph().GetWindowLast(), kFirstTime + kHistoryMs);
@@ -217,7 +232,7 @@ TEST_F(DlgGraphTest, ZoomsNearTheClockStartAndAcrossItsWrapStayOnTheSamples)
     const uint32_t starts[] = {500, 0xFFFFFFFFu - 3600u * 1000u};
     for (uint32_t first : starts) {
         graphtest::FillTwoHours(History(), first);
-        m_rows.SetGraphDisplayMode(0);
+        m_store.SetGraphDisplayMode(0);
         m_dialog.ApplySettings(true, true);
         const int64_t firstTime = History().GraphTime(first);
         ASSERT_EQ(Graph().GetWindowStart(), firstTime) << first;
@@ -240,7 +255,7 @@ TEST_F(DlgGraphTest, LockOnZoomLocksTheScalesWhileZoomedAndReleasesThemOnLeaving
     ASSERT_NE(Graph().FindAxis(L"CO2"), nullptr);
     const GraphAxis before = *Graph().FindAxis(L"CO2");
     Click(WM_LBUTTONDOWN, PlotPoint(0.5));
-    EXPECT_EQ(m_rows.GetLockScale().Checked(),
+    EXPECT_EQ(Locked(),
               (std::vector<CString>{kLockOnZoom, L"CO2", L"Temp", L"Status"}))
         << "every entry up to the limit";
     EXPECT_EQ(Graph().GetLockSet().count(L"CO2"), 1u);
@@ -250,20 +265,20 @@ TEST_F(DlgGraphTest, LockOnZoomLocksTheScalesWhileZoomedAndReleasesThemOnLeaving
     EXPECT_EQ(zoomed->m_maximum, before.m_maximum);
 
     // Leaving the zoom through the settings (a graph command) releases the locks as well.
-    m_rows.SetGraphDisplayMode(CButtonGraph::kModeLastHour);
+    m_store.SetGraphDisplayMode(CButtonGraph::kModeLastHour);
     m_dialog.OnGraphSettingsChanged(2);
     EXPECT_EQ(Graph().GetMode(), CButtonGraph::kModeLastHour);
-    EXPECT_EQ(m_rows.GetLockScale().Checked(), std::vector<CString>{kLockOnZoom});
+    EXPECT_EQ(Locked(), std::vector<CString>{kLockOnZoom});
     EXPECT_EQ(Graph().GetLockSet(), std::set<CString>{kLockOnZoom});
     EXPECT_LE(Graph().GetWindowLast() - Graph().GetWindowStart(), CButtonGraph::kLastHourMs);
 
     // Zoomed again and out by the mouse to all data: unlocked once more.
     Click(WM_LBUTTONDOWN, PlotPoint(0.5));
-    EXPECT_EQ(m_rows.GetLockScale().Checked().size(), 4u);
+    EXPECT_EQ(Locked().size(), 4u);
     for (int i = 0; i < 4 && Graph().GetMode() == 3; ++i)
         Click(WM_RBUTTONDOWN, PlotPoint(0.5));
     EXPECT_EQ(Graph().GetMode(), 0);
-    EXPECT_EQ(m_rows.GetLockScale().Checked(), std::vector<CString>{kLockOnZoom});
+    EXPECT_EQ(Locked(), std::vector<CString>{kLockOnZoom});
 }
 
 TEST_F(DlgGraphTest, NewValuesRedrawAtMostEvery1800MsOtherCodesAtOnce)

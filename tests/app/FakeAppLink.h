@@ -74,6 +74,16 @@ public:
         return text;
     }
     void AckValuesMessage() override { ++m_acks; }
+    int GetConnectionDetails(ComConnectionInfo& info) override
+    {
+        info = m_connectionDetails;
+        return m_connectionInfo;
+    }
+    CString GetPortText() override { return m_portText; }
+    CString GetUnknownDeviceText(int key) override
+    {
+        return key >= 0 && key < 3 && !m_unknownDevice[key].IsEmpty() ? m_unknownDevice[key] + L" ?" : CString();
+    }
 
     int StartDbUpdateCheck() override
     {
@@ -110,6 +120,9 @@ public:
     int m_linkState = 4;
     int m_connectionInfo = 0;
     int m_pendingError = 0;
+    ComConnectionInfo m_connectionDetails;
+    CString m_portText = L"COM3";
+    CString m_unknownDevice[3];
     int m_acks = 0;
     int m_updateChecks = 0;
     int m_updateState = 0;

@@ -1,5 +1,6 @@
 // The value graph in the main frame: the upper-right pane, the meter-state codes reaching it after the
-// graph rows, and the graph commands Ctrl+1 to Ctrl+3, which wait for the first values of a connection.
+// meter-information view, and the graph commands Ctrl+1 to Ctrl+3, which wait for the first values of a
+// connection.
 #include "AppTestSupport.h"
 
 #include "AppResource.h"
@@ -26,6 +27,12 @@ protected:
         SetMeterLink(m_pPreviousLink);
     }
 
+    GraphSettings Settings()
+    {
+        GraphSettings settings;
+        m_pFrame->GetMeterInfo().GetGraphSettings(settings);
+        return settings;
+    }
     void Key(WPARAM key)
     {
         ASSERT_TRUE(TranslateKey(m_pFrame, WM_KEYDOWN, key, true, false));
@@ -44,10 +51,10 @@ TEST_F(FrameGraphTest, GraphCommandsWaitForTheFirstValuesThenChooseTheDisplayMod
 
     // Connected: the rows are filled from the meter's values, the graph waits for synchronised values.
     Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
-    EXPECT_EQ(m_pFrame->GetGraphSettings().GetValues().Checked(), (std::vector<CString>{L"CO2", L"Temp"}));
+    EXPECT_EQ(Settings().m_graphed, (std::vector<CString>{L"CO2", L"Temp"}));
     EXPECT_FALSE(graph.m_bHasData);
     Key('2');
-    EXPECT_EQ(m_pFrame->GetGraphSettings().GetDisplayMode(), 0) << "no values yet: the command does nothing";
+    EXPECT_EQ(Settings().m_nDisplayMode, 0) << "no values yet: the command does nothing";
 
     graphtest::FillTwoHours(GetMeterFunctions().m_MeasHistory, kFirstTime);
     Post(CMainFrame::kMeterStateMessage, 3, CMainFrame::kMeterStateCheck);
@@ -64,7 +71,7 @@ TEST_F(FrameGraphTest, GraphCommandsWaitForTheFirstValuesThenChooseTheDisplayMod
                 {'1', CButtonGraph::kModeAllData, int64_t(graphtest::kSamples) * graphtest::kStepMs}};
     for (const auto& row : rows) {
         Key(row.key);
-        EXPECT_EQ(m_pFrame->GetGraphSettings().GetDisplayMode(), row.mode) << char(row.key);
+        EXPECT_EQ(Settings().m_nDisplayMode, row.mode) << char(row.key);
         EXPECT_EQ(graph.m_graph.GetMode(), row.mode) << char(row.key);
         EXPECT_LE(graph.m_graph.GetWindowLast() - graph.m_graph.GetWindowStart(), row.longestSpan)
             << char(row.key);

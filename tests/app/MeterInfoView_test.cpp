@@ -1,0 +1,161 @@
+// The meter-information view in the main frame against the simulated QV210: filled on connect, the
+// grid actions by message 0x800B (PC value log start and stop, graph settings, network address), the
+// check value, and a picture of the frame with the view filled.
+// The grid window first: a header below defines macros that clash with the tree node's member names.
+#include "VzPropertyGridWnd.h"
+
+#include "AppTestSupport.h"
+#include "MeterInfoTestMeter.h"
+
+#include "MeterFunctions.h"
+#include "MeterInfoTarget.h"
+#include "PropCheckList.h"
+#include "UserSettings.h"
+#include "VzPropertyValue.h"
+
+#include <filesystem>
+
+namespace apptest {
+namespace {
+
+class MeterInfoViewTest : public MainFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        m_pView = &m_pFrame->GetMeterInfo();
+    }
+    void TearDown() override
+    {
+        History().CloseLogFile();
+        Post(CMainFrame::kMeterStateMessage, 2, CMainFrame::kMeterStateCheck);
+        History().Reset();
+        s_link.m_connectionInfo = 0;
+    }
+
+    static CMeasHistory& History() { return GetMeterFunctions().m_MeasHistory; }
+    CMeterStore& Store() { return m_pView->GetStore(); }
+    CString Text(CMeterStore::PropId id) { return Store().GetRow(id)->GetValueText(); }
+    void Action(WPARAM action, LPARAM check = kGridActionCheck)
+    {
+        m_pView->SendMessage(kGridActionMessage, action, check);
+        WindowTest::PumpUntilIdle();
+    }
+    // Connected, with the history synchronised: the first values enable the log rows.
+    void ConnectAndSynchronise()
+    {
+        s_link.m_connectionInfo = 2;
+        s_link.m_connectionDetails = {2, 15, 3, 1000};
+        Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
+        History().m_filled = 1;
+        Post(CMainFrame::kMeterStateMessage, 3, CMainFrame::kMeterStateCheck);
+    }
+
+    meterinfotest::MeterInfoLink m_meterLink;
+    CDlg_MeterInfo* m_pView = nullptr;
+};
+
+TEST_F(MeterInfoViewTest, FillsOnConnectAndShowsTheMeterInTheLeftPane)
+{
+    ASSERT_TRUE(::IsWindow(m_pView->GetSafeHwnd()));
+    EXPECT_EQ(m_pFrame->GetOuterSplitter().GetPane(0, 0), m_pView);
+    EXPECT_EQ(g_hMeterInfoTarget, m_pView->m_hWnd);
+    EXPECT_NE(m_pView->GetTimerId(), 0u);
+    EXPECT_EQ(m_pView->GetGrid().GetPropertyStore(), &Store());
+
+    ConnectAndSynchronise();
+    EXPECT_EQ(Text(CMeterStore::kSerialNumber), L"0012D687");
+    EXPECT_EQ(Text(CMeterStore::kLogStartStop), L"Start");
+    EXPECT_EQ((Store().GetRow(CMeterStore::kLogStartStop)->GetValueCell()->GetStyle() & kVzCellStyleReadOnly), 0u)
+        << "enabled after the first synchronised values";
+    GraphSettings settings;
+    m_pView->GetGraphSettings(settings);
+    EXPECT_FALSE(settings.m_graphed.empty());
+    // The grid shows the measured value rows.
+    CVzPropertyGridWnd* pGrid = m_pView->GetGrid().GetActiveGridWnd();
+    ASSERT_NE(pGrid, nullptr);
+    EXPECT_NE(pGrid->FindNodeOfItem(Store().GetMeasuredRow(L"CO2_Value")), nullptr);
+    // The one-second timer fills the connection rows.
+    m_pView->SendMessage(WM_TIMER, m_pView->GetTimerId());
+    EXPECT_EQ(Text(CMeterStore::kInterface), L"ModBus");
+    EXPECT_EQ(Text(CMeterStore::kSynchronization), L"Locked");
+    WriteScreenPng(m_hFrame, "main_frame_meter_info.png");
+}
+
+TEST_F(MeterInfoViewTest, GraphSettingsActionReachesTheGraph)
+{
+    ConnectAndSynchronise();
+    auto* pValues = static_cast<CPropCheckList*>(Store().GetRow(CMeterStore::kGraphValues));
+    pValues->CheckAll(false);
+    pValues->SetCheck(0, true);
+    Action(kActionGraphSettings, 0x3217);
+    EXPECT_NE(m_pFrame->GetGraph().m_graph.GetGraphedValues().size(), 1u) << "another check value: ignored";
+    Action(kActionGraphSettings);
+    ASSERT_EQ(m_pFrame->GetGraph().m_graph.GetGraphedValues().size(), 1u);
+}
+
+TEST_F(MeterInfoViewTest, StartStopActionRunsThePcLogAndReportsAFailedStart)
+{
+    Action(kActionLogStartStop);
+    EXPECT_EQ(History().m_loggingActive, 0) << "not connected: nothing";
+
+    ConnectAndSynchronise();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"zem8_meter_info_log";
+    std::filesystem::create_directories(folder);
+    Store().SetLogSettings({(folder / L"values.log").wstring().c_str(), 0, false, {}});
+    Action(kActionLogStartStop);
+    EXPECT_NE(History().m_loggingActive, 0);
+    EXPECT_EQ(Text(CMeterStore::kLogStartStop), L"Stop");
+    EXPECT_EQ(CString(UserSettings().logFileName), L"values.log");
+    Action(kActionLogStartStop);
+    EXPECT_EQ(History().m_loggingActive, 0);
+    EXPECT_EQ(Text(CMeterStore::kLogStartStop), L"Start");
+
+    // A folder that does not exist: the history's reason under "Could not start logging", "Start" again
+    // and the settings unchanged.
+    Store().SetLogSettings({(folder / L"missing" / L"other.log").wstring().c_str(), 0, false, {}});
+    Action(kActionLogStartStop);
+    EXPECT_EQ(History().m_loggingActive, 0);
+    ASSERT_FALSE(m_boxes.m_shown.empty());
+    EXPECT_EQ(m_boxes.m_shown.back().caption, L"Could not start logging");
+    EXPECT_EQ(Text(CMeterStore::kLogStartStop), L"Start");
+    EXPECT_EQ(CString(UserSettings().logFileName), L"values.log");
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(MeterInfoViewTest, NetworkAddressActionAsksAndWritesOnlyANewAddress)
+{
+    ConnectAndSynchronise();
+    CVzPropertyValue* pRow = Store().GetRow(CMeterStore::kMeterAddress);
+    // Each row: the edited text, the answer, whether the question is asked and the write made.
+    const struct
+    {
+        const wchar_t* text;
+        int answer;
+        bool asked;
+        bool written;
+    } rows[] = {{L"15", IDYES, false, false},
+                {L"abc", IDYES, false, false},
+                {L"", IDYES, false, false},
+                {L"42", IDNO, true, false},
+                {L"42", IDYES, true, true}};
+    for (const auto& row : rows) {
+        m_boxes.m_shown.clear();
+        m_boxes.m_answers = {row.answer};
+        const size_t writes = m_meterLink.m_writes.size();
+        pRow->GetValueCell()->SetText(row.text, false);
+        Action(kActionNetworkAddress);
+        EXPECT_EQ(!m_boxes.m_shown.empty(), row.asked) << CStringA(row.text).GetString();
+        if (row.asked)
+            EXPECT_EQ(m_boxes.m_shown[0].text,
+                      L"Are you sure you want to change meeter network id from 15 to 42?");
+        EXPECT_EQ(m_meterLink.m_writes.size() > writes, row.written) << CStringA(row.text).GetString();
+        if (!row.written)
+            EXPECT_EQ(Text(CMeterStore::kMeterAddress), L"15") << "the meter's address again";
+    }
+    EXPECT_EQ(Text(CMeterStore::kMeterAddress), L"42");
+}
+
+} // namespace
+} // namespace apptest
