@@ -147,12 +147,14 @@ TEST_F(MeterInfoViewTest, NetworkAddressActionAsksAndWritesOnlyANewAddress)
         pRow->GetValueCell()->SetText(row.text, false);
         Action(kActionNetworkAddress);
         EXPECT_EQ(!m_boxes.m_shown.empty(), row.asked) << CStringA(row.text).GetString();
-        if (row.asked)
+        if (row.asked) {
             EXPECT_EQ(m_boxes.m_shown[0].text,
                       L"Are you sure you want to change meeter network id from 15 to 42?");
+        }
         EXPECT_EQ(m_meterLink.m_writes.size() > writes, row.written) << CStringA(row.text).GetString();
-        if (!row.written)
+        if (!row.written) {
             EXPECT_EQ(Text(CMeterStore::kMeterAddress), L"15") << "the meter's address again";
+        }
     }
     EXPECT_EQ(Text(CMeterStore::kMeterAddress), L"42");
 }
