@@ -153,6 +153,8 @@ protected:
 
     // A negative coordinate means the cursor: the cursor in client coordinates goes into the point.
     void ResolvePoint(CPoint& point) const;
+    // The hot button's tip in the bar's tip window, for the client point.
+    void ShowHotButtonTip(CPoint point);
 
     CVzBarContentExpandButton* m_pContentExpand = nullptr;
     CArray<CVzBarButton*, CVzBarButton*> m_arrButtons;

@@ -5,6 +5,7 @@
 #include "BarsTestSupport.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "TestPaths.h"
 #include "PngWriter.h"
@@ -20,6 +21,7 @@
 #include "VzPaintManagerStudio2010.h"
 #include "VzPaintManagerXP.h"
 #include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
 #include "VzPopupMenuWnd.h"
 #include "VzToolControlBar.h"
 
@@ -36,6 +38,47 @@ const UINT kResourceIds[] = {ID_BARS_NEW,        ID_BARS_OPEN, ID_BARS_SAVE,  0,
 CPoint CenterOf(const CRect& rc)
 {
     return rc.CenterPoint();
+}
+
+// A picture of the window with the pop-ups (tips, key tips) laid over it at their screen places, each
+// painted through WM_PRINT, on a margin of the window's colour.
+bool WritePictureWithPopups(HWND hWnd, const std::vector<HWND>& popups, const std::filesystem::path& path)
+{
+    constexpr int kMargin = 4;
+    CRect rcAll;
+    ::GetWindowRect(hWnd, rcAll);
+    const CPoint ptWindow = rcAll.TopLeft();
+    for (HWND hPopup : popups) {
+        CRect rc;
+        ::GetWindowRect(hPopup, rc);
+        rcAll.UnionRect(rcAll, rc);
+    }
+    rcAll.InflateRect(kMargin, kMargin);
+    WindowTest::CCapture window;
+    if (!WindowTest::CaptureWindow(hWnd, window))
+        return false;
+    WindowTest::CCapture all;
+    all.nWidth = rcAll.Width();
+    all.nHeight = rcAll.Height();
+    all.pixels.assign(size_t(all.nWidth) * all.nHeight, window.pixels.empty() ? 0xFFFFFF : window.pixels[0]);
+    auto paste = [&](const WindowTest::CCapture& part, CPoint ptScreen) {
+        const CPoint ptAt = ptScreen - rcAll.TopLeft();
+        for (int y = 0; y < part.nHeight; ++y)
+            for (int x = 0; x < part.nWidth; ++x)
+                if (ptAt.x + x >= 0 && ptAt.x + x < all.nWidth && ptAt.y + y >= 0 && ptAt.y + y < all.nHeight)
+                    all.pixels[size_t(ptAt.y + y) * all.nWidth + ptAt.x + x] =
+                        part.pixels[size_t(y) * part.nWidth + x];
+    };
+    paste(window, ptWindow);
+    for (HWND hPopup : popups) {
+        WindowTest::CCapture popup;
+        CRect rc;
+        ::GetWindowRect(hPopup, rc);
+        if (!WindowTest::CaptureWindow(hPopup, popup))
+            return false;
+        paste(popup, rc.TopLeft());
+    }
+    return WindowTest::WritePng(all, path.wstring()) != FALSE;
 }
 
 class ToolBarFrameTest : public BarsFrameTest
@@ -477,17 +520,21 @@ TEST_F(ToolBarFrameTest, TipsComeFromTheCommandsToolTipText)
     struct Case
     {
         const char* pszName;
+        bool bBarTips;
         bool bScreenTips;
         bool bShortcuts;
         INT_PTR nId;
         LPCTSTR lpszText;
     };
     const Case cases[] = {
-        {"plain tip", true, false, ID_BARS_CONNECT, _T("Connect")},
-        {"with shortcut", true, true, ID_BARS_CONNECT, _T("Connect (Ctrl+K)")},
-        {"tips off", false, false, -1, nullptr},
+        // With the toolkit's tip window the framework's tips stay quiet.
+        {"toolkit tips", true, true, false, -1, nullptr},
+        {"plain tip", false, true, false, ID_BARS_CONNECT, _T("Connect")},
+        {"with shortcut", false, true, true, ID_BARS_CONNECT, _T("Connect (Ctrl+K)")},
+        {"tips off", false, false, false, -1, nullptr},
     };
     for (const Case& c : cases) {
+        CVzControlBar::g_bBarTips = c.bBarTips;
         CVzToolControlBar::g_bScreenTips = c.bScreenTips;
         CVzToolControlBar::g_bShortcutKeysInTips = c.bShortcuts;
         TOOLINFO ti = {};
@@ -500,9 +547,47 @@ TEST_F(ToolBarFrameTest, TipsComeFromTheCommandsToolTipText)
             free(ti.lpszText);
         }
     }
+    CVzControlBar::g_bBarTips = true;
     CVzToolControlBar::g_bScreenTips = true;
     CVzToolControlBar::g_bShortcutKeysInTips = false;
     pItem->m_sAccelText.Empty();
+}
+
+// The mouse over a button shows the button's tip in the toolkit's tip window below it; the tip goes
+// when the bar is hidden.
+TEST_F(ToolBarFrameTest, HoveredButtonShowsItsTipInTheToolkitTipWindow)
+{
+    ShowFrame();
+    CVzPopupMenuTipWnd& tip = *CVzPopupMenuWnd::GetSite().GetTipWnd();
+    CRect rcButton = m_pBar->GetButtonRect(4);
+    const CPoint pt = CenterOf(rcButton);
+    m_pBar->ClientToScreen(&rcButton);
+    CPoint ptScreen = pt;
+    m_pBar->ClientToScreen(&ptScreen);
+    ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+    m_pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(tip.GetOwnerWnd(), m_pBar->m_hWnd);
+    EXPECT_EQ(tip.GetText(), CString(_T("Connect")));
+    EXPECT_EQ(tip.GetShapeKind(), CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    EXPECT_EQ(CRect(tip.GetTarget()), rcButton);
+    // Shown at once, without its fade, for the picture.
+    const int nAnimation = tip.GetAnimationKind();
+    tip.SetAnimationKind(CVzPopupBaseWnd::kAnimationNone);
+    tip.SendMessage(WM_TIMER, CVzPopupMenuTipWnd::kTimerShow);
+    tip.SetAnimationKind(nAnimation);
+    ASSERT_TRUE(tip.IsWindowVisible());
+    CRect rcTip;
+    tip.GetWindowRect(rcTip);
+    EXPECT_GE(rcTip.top, rcButton.bottom) << "below the button";
+
+    // The bar with its tip over it, each painted into its picture.
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/bars/tool_bar_tip.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WritePictureWithPopups(m_pBar->m_hWnd, {tip.m_hWnd}, path));
+
+    m_pBar->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(tip.IsWindowVisible());
+    EXPECT_EQ(tip.GetOwnerWnd(), nullptr);
 }
 
 TEST_F(ToolBarFrameTest, ContentExpandMenuOffersThePanelsSubMenu)
@@ -695,6 +780,29 @@ TEST_F(ToolBarInWindowTest, DropDownButtonOpensItsMenuAndASecondPressClosesIt)
     // A disabled or hidden button does not open its menu.
     m_pBar->SetButtonStyle(0, CVzBarButton::kStyleHidden);
     EXPECT_FALSE(m_pBar->TrackButtonMenu(0));
+}
+
+// A fixed bar along the bottom of its window has its tips above the buttons.
+TEST_F(ToolBarInWindowTest, TipShapeFollowsTheSideOfTheBar)
+{
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwAlign;
+        int nShape;
+    };
+    const Case cases[] = {
+        {"top", CBRS_ALIGN_TOP, CVzPopupMenuTipWnd::kShapeBelowNoIcon},
+        {"bottom", CBRS_ALIGN_BOTTOM, CVzPopupMenuTipWnd::kShapeAboveNoIcon},
+    };
+    CVzPopupMenuTipWnd& tip = *CVzPopupMenuWnd::GetSite().GetTipWnd();
+    for (const Case& c : cases) {
+        m_pBar->m_dwStyle = (m_pBar->m_dwStyle & ~CBRS_ALIGN_ANY) | c.dwAlign;
+        m_pBar->ShowTipAtRect(&tip, CRect(10, 10, 30, 30), _T("Open"));
+        EXPECT_EQ(tip.GetShapeKind(), c.nShape) << c.pszName;
+        EXPECT_EQ(tip.GetOwnerWnd(), m_pBar->m_hWnd) << c.pszName;
+        tip.Hide();
+    }
 }
 
 struct ThemeCase
