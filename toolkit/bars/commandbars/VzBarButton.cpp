@@ -43,6 +43,7 @@ CVzBarButton::~CVzBarButton()
         CVzToolControlBar::g_pTrackingMenuButton = nullptr;
     if (m_hMenu && (m_nOptionFlags & kOptOwnsMenu))
         ::DestroyMenu(m_hMenu);
+    HideKeyTip();
 }
 
 void CVzBarButton::SetCmdID(UINT nCmdId, bool bEffectiveOnly, bool bRecalc)

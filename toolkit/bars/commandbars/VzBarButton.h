@@ -10,6 +10,8 @@
 
 class CVzCmdIcon;
 class CVzCmdItem;
+class CVzCustomizeCmdKeyTip;
+class CVzPopupKeyTipWnd;
 class CVzPopupMenuWnd;
 class CVzToolControlBar;
 
@@ -113,6 +115,29 @@ public:
     virtual void RedrawButton(bool bUpdateNow = false);
     virtual bool IsNavigable() const { return IsVisible() && !(m_dwStyle & kStyleHidden) && !IsSeparator(); }
 
+    // ---- Key tips ----
+    // The button's key tip. It comes from the command node the customize site gives a button; a plain
+    // bar has none, so its buttons show no key tips.
+    virtual const CVzCustomizeCmdKeyTip* GetKeyTipObject() const { return nullptr; }
+    // The key tip from the number of characters typed so far on; empty without a key tip.
+    virtual CString GetKeyTipText(INT_PTR nTyped) const;
+    virtual CWnd* GetKeyTipParentWnd() const;
+    // The screen point the key tip is centred on: the bottom centre of the button.
+    virtual CPoint GetKeyTipPosition() const;
+    virtual CVzPopupKeyTipWnd* GetKeyTipWnd() const { return m_pKeyTipWnd; }
+    // Shows the key tip for the characters typed (in the batch when one is given), or hides it.
+    virtual void ShowKeyTip(bool bShow, const CVzCustomizeCmdKeyTip* pTyped, bool bDelayShow,
+                            HDWP* phDwp = nullptr);
+    // Takes a typed character that continues the key tip into the typed tip; invokes the button when
+    // the typed tip is complete and bExecute is set (bExecuted tells whether a menu opened).
+    virtual bool OnKeyTipTranslateChar(TCHAR ch, CVzCustomizeCmdKeyTip& typed, bool bExecute, bool& bExecuted);
+    // Hides the key tip when it does not start with the typed characters.
+    virtual void OnKeyTipFilter(const CVzCustomizeCmdKeyTip& typed);
+    // Opens the drop-down (answers true) or delivers the command.
+    virtual bool OnKeyTipInvoke();
+    void ShowKeyTipForBar(bool bDelayShow, HDWP* phDwp = nullptr);
+    void HideKeyTip() { ShowKeyTip(false, nullptr, false); }
+
     // The command item of the effective id in the bar window's profile, null when none.
     CVzCmdItem* GetCmdItem() const;
 
@@ -141,6 +166,7 @@ protected:
     BYTE m_nLayoutFlags = kLayoutVisible;
     BYTE m_nOptionFlags = 0;
     HMENU m_hMenu = nullptr;
+    CVzPopupKeyTipWnd* m_pKeyTipWnd = nullptr;
 };
 
 // The parts of a slider button.

@@ -40,47 +40,6 @@ CPoint CenterOf(const CRect& rc)
     return rc.CenterPoint();
 }
 
-// A picture of the window with the pop-ups (tips, key tips) laid over it at their screen places, each
-// painted through WM_PRINT, on a margin of the window's colour.
-bool WritePictureWithPopups(HWND hWnd, const std::vector<HWND>& popups, const std::filesystem::path& path)
-{
-    constexpr int kMargin = 4;
-    CRect rcAll;
-    ::GetWindowRect(hWnd, rcAll);
-    const CPoint ptWindow = rcAll.TopLeft();
-    for (HWND hPopup : popups) {
-        CRect rc;
-        ::GetWindowRect(hPopup, rc);
-        rcAll.UnionRect(rcAll, rc);
-    }
-    rcAll.InflateRect(kMargin, kMargin);
-    WindowTest::CCapture window;
-    if (!WindowTest::CaptureWindow(hWnd, window))
-        return false;
-    WindowTest::CCapture all;
-    all.nWidth = rcAll.Width();
-    all.nHeight = rcAll.Height();
-    all.pixels.assign(size_t(all.nWidth) * all.nHeight, window.pixels.empty() ? 0xFFFFFF : window.pixels[0]);
-    auto paste = [&](const WindowTest::CCapture& part, CPoint ptScreen) {
-        const CPoint ptAt = ptScreen - rcAll.TopLeft();
-        for (int y = 0; y < part.nHeight; ++y)
-            for (int x = 0; x < part.nWidth; ++x)
-                if (ptAt.x + x >= 0 && ptAt.x + x < all.nWidth && ptAt.y + y >= 0 && ptAt.y + y < all.nHeight)
-                    all.pixels[size_t(ptAt.y + y) * all.nWidth + ptAt.x + x] =
-                        part.pixels[size_t(y) * part.nWidth + x];
-    };
-    paste(window, ptWindow);
-    for (HWND hPopup : popups) {
-        WindowTest::CCapture popup;
-        CRect rc;
-        ::GetWindowRect(hPopup, rc);
-        if (!WindowTest::CaptureWindow(hPopup, popup))
-            return false;
-        paste(popup, rc.TopLeft());
-    }
-    return WindowTest::WritePng(all, path.wstring()) != FALSE;
-}
-
 class ToolBarFrameTest : public BarsFrameTest
 {
 protected:
@@ -617,7 +576,9 @@ TEST_F(ToolBarFrameTest, KeyTipsStayOffOnAPlainToolBar)
 {
     m_pBar->SetKeyTipMode(true);
     EXPECT_FALSE(m_pBar->IsKeyTipMode());
-    EXPECT_EQ(m_pBar->KeyTipTranslateChar(_T('A'), true), -1);
+    bool bExecuted = true;
+    EXPECT_EQ(m_pBar->KeyTipTranslateChar(_T('A'), m_pBar->GetKeyTip(), true, bExecuted), -1);
+    EXPECT_FALSE(bExecuted);
     m_pBar->m_nBarFlags |= CVzToolControlBar::kBarKeyTipsAllowed;
     m_pBar->SetKeyTipMode(true);
     EXPECT_TRUE(m_pBar->IsKeyTipMode());
