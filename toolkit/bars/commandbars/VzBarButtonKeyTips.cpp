@@ -101,7 +101,13 @@ void CVzBarButton::OnKeyTipFilter(const CVzCustomizeCmdKeyTip& typed)
 bool CVzBarButton::OnKeyTipInvoke()
 {
     if (!IsAbleToTrackMenu()) {
-        DeliverCommand();
+        if (m_pCtrl && m_pCtrl->m_hWnd && m_pCtrl->IsWindowVisible()) {
+            if (::GetCapture() == m_pBar->m_hWnd)
+                m_pBar->SendMessage(WM_CANCELMODE);
+            m_pCtrl->SetFocus();
+        } else {
+            DeliverCommand();
+        }
         return false;
     }
     // The bar leaves key-tip mode before the menu opens, and the menu shows its own key tips.

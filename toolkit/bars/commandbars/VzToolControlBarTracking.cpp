@@ -240,7 +240,9 @@ void CVzToolControlBar::OnLButtonDown(UINT nFlags, CPoint point)
     pButton->OnClick(point, true);
     if (!::IsWindow(m_hWnd))
         return;
-    if (g_bMenuTracking || m_nPressedIndex >= 0) {
+    // A button whose control shows leaves the mouse to the control.
+    CWnd* pCtrl = GetButton(nIndex) == pButton ? pButton->CtrlGet() : nullptr;
+    if (g_bMenuTracking || m_nPressedIndex >= 0 || (pCtrl && pCtrl->m_hWnd && pCtrl->IsWindowVisible())) {
         m_nHeldIndex = -1;
         return;
     }

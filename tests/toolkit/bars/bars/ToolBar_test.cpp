@@ -766,6 +766,58 @@ TEST_F(ToolBarInWindowTest, TipShapeFollowsTheSideOfTheBar)
     }
 }
 
+// A control hosted by a button stands in its place: the button takes the control's size, and the
+// control follows the button's place, visibility, enabled state and check.
+TEST_F(ToolBarInWindowTest, HostedControlFollowsItsButton)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    CButton check;
+    ASSERT_TRUE(check.Create(_T("Log"), WS_CHILD | BS_AUTO3STATE, CRect(0, 0, 60, 16), m_pBar, 1001));
+    CVzBarButton* pButton = m_pBar->GetButton(4);
+    pButton->CtrlSet(&check, true);
+    m_pBar->MoveWindow(0, 0, 320, 26);
+    m_pBar->RecalcButtonLayout();
+    const CRect rcButton = m_pBar->GetButtonRect(4);
+    EXPECT_EQ(rcButton.Width(), 60);
+    EXPECT_EQ(RectInParent(check.m_hWnd),
+              CRect(rcButton.left, rcButton.top + (rcButton.Height() - 16) / 2, rcButton.left + 60,
+                    rcButton.top + (rcButton.Height() - 16) / 2 + 16));
+    EXPECT_TRUE(check.IsWindowVisible());
+
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwStyle;
+        bool bEnabled;
+        int nCheck;
+    };
+    const Case cases[] = {
+        {"plain", 0, true, BST_UNCHECKED},
+        {"checked", CVzBarButton::kStyleChecked, true, BST_CHECKED},
+        {"indeterminate", CVzBarButton::kStyleIndeterminate, true, BST_INDETERMINATE},
+        {"disabled", CVzBarButton::kStyleDisabled, false, BST_UNCHECKED},
+    };
+    for (const Case& c : cases) {
+        m_pBar->SetButtonStyle(4, c.dwStyle);
+        EXPECT_EQ(check.IsWindowEnabled() != FALSE, c.bEnabled) << c.pszName;
+        EXPECT_EQ(check.GetCheck(), c.nCheck) << c.pszName;
+    }
+    m_pBar->SetButtonStyle(4, 0);
+
+    // Behind the content-expand button the control is hidden; hidden buttons hide theirs.
+    m_pBar->MoveWindow(0, 0, 100, 26);
+    EXPECT_FALSE(pButton->IsVisible());
+    EXPECT_FALSE(check.IsWindowVisible());
+    m_pBar->MoveWindow(0, 0, 320, 26);
+    EXPECT_TRUE(check.IsWindowVisible());
+    m_pBar->SetButtonStyle(4, CVzBarButton::kStyleHidden);
+    EXPECT_FALSE(check.IsWindowVisible());
+
+    // The bar's buttons go with the bar; a control the button does not own keeps its object.
+    m_pBar->DestroyWindow();
+    EXPECT_EQ(check.m_hWnd, nullptr);
+}
+
 struct ThemeCase
 {
     const char* pszName;
