@@ -43,6 +43,8 @@ CVzBarButton::~CVzBarButton()
         CVzToolControlBar::g_pTrackingMenuButton = nullptr;
     if (m_hMenu && (m_nOptionFlags & kOptOwnsMenu))
         ::DestroyMenu(m_hMenu);
+    HideKeyTip();
+    CtrlSet(nullptr, false);
 }
 
 void CVzBarButton::SetCmdID(UINT nCmdId, bool bEffectiveOnly, bool bRecalc)
@@ -90,6 +92,7 @@ void CVzBarButton::SetStyle(DWORD dwStyle)
         m_nOptionFlags &= ~kOptArrowActive;
     if (m_dwStyle & kStyleSeparator)
         m_nBasicCmdId = m_nEffectiveCmdId = 0;
+    SyncCtrl();
 }
 
 void CVzBarButton::ModifyStyle(DWORD dwAdd, DWORD dwRemove)
@@ -209,6 +212,13 @@ CVzCmdIcon* CVzBarButton::GetIcon() const
 CSize CVzBarButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
 {
     CSize size = sizeDefault;
+    if (IsCtrlShown()) {
+        // The control decides the size, at least as high as a button.
+        CRect rcCtrl;
+        m_pCtrl->GetWindowRect(rcCtrl);
+        m_size = CSize(rcCtrl.Width(), std::max<int>(rcCtrl.Height(), sizeDefault.cy));
+        return m_size;
+    }
     if (IsSeparator()) {
         (bHorz ? size.cx : size.cy) = kSeparatorExtent;
         m_size = size;
@@ -255,7 +265,7 @@ bool CVzBarButton::IsPaintAble(CDC& dc) const
 
 void CVzBarButton::Paint(CDC& dc)
 {
-    if (!IsPaintAble(dc) || !m_pBar)
+    if (!IsPaintAble(dc) || !m_pBar || IsCtrlShown())
         return;
     const bool bCustomize = IsCustomizeMode();
     bool bPushed = !bCustomize && IsPressed();
@@ -371,6 +381,12 @@ void CVzBarButton::OnClick(CPoint point, bool bDown)
     m_nOptionFlags &= ~kOptArrowActive;
     if ((IsAbleToTrackMenu() && !IsSeparatedDropDown()) || bArrowWasActive)
         return;
+    if (m_pCtrl && m_pCtrl->m_hWnd && m_pCtrl->IsWindowVisible()) {
+        // The control takes its own clicks; the bar lets go of the mouse.
+        if (::GetCapture() == m_pBar->m_hWnd)
+            m_pBar->SendMessage(WM_CANCELMODE);
+        return;
+    }
     DeliverCommand();
 }
 

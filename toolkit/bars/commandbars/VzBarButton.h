@@ -10,6 +10,8 @@
 
 class CVzCmdIcon;
 class CVzCmdItem;
+class CVzCustomizeCmdKeyTip;
+class CVzPopupKeyTipWnd;
 class CVzPopupMenuWnd;
 class CVzToolControlBar;
 
@@ -56,7 +58,11 @@ public:
     virtual bool IsDisabled() const { return (m_dwStyle & kStyleDisabled) != 0; }
     virtual bool IsIndeterminate() const { return (m_dwStyle & kStyleIndeterminate) != 0; }
     virtual bool IsPressed() const { return (m_dwStyle & (kStyleChecked | kStylePressed)) != 0; }
-    virtual void SetVisible(bool bOn) { SetLayoutFlag(kLayoutVisible, bOn); }
+    virtual void SetVisible(bool bOn)
+    {
+        SetLayoutFlag(kLayoutVisible, bOn);
+        SyncCtrl();
+    }
     virtual bool IsVisible() const { return (m_nLayoutFlags & kLayoutVisible) != 0; }
     virtual void SetHover(bool bOn) { SetLayoutFlag(kLayoutHover, bOn); }
     virtual bool IsHover() const { return (m_nLayoutFlags & kLayoutHover) != 0; }
@@ -64,7 +70,11 @@ public:
 
     // ---- Geometry ----
     virtual CString GetText() const;
-    virtual void SetRect(const RECT& rect) { m_rc = rect; }
+    virtual void SetRect(const RECT& rect)
+    {
+        m_rc = rect;
+        SyncCtrl();
+    }
     virtual CRect GetRect() const { return m_rc; }
     // The arrow part of a drop-down: the last kDropDownArrowExtent pixels along the button.
     virtual CRect GetDropDownRect() const;
@@ -113,6 +123,45 @@ public:
     virtual void RedrawButton(bool bUpdateNow = false);
     virtual bool IsNavigable() const { return IsVisible() && !(m_dwStyle & kStyleHidden) && !IsSeparator(); }
 
+    // ---- Hosted control ----
+    // A child window of the bar shown in the button's place; the button destroys it (and deletes the
+    // object unless bNotOwned) when another replaces it or the button goes.
+    virtual CWnd* CtrlGet() const { return m_pCtrl; }
+    virtual void CtrlSet(CWnd* pCtrl, bool bNotOwned);
+    // Gives the control up without touching its window.
+    virtual CWnd* CtrlDetach();
+    virtual bool IsCtrlVisibleVertically() const { return (m_nOptionFlags & kOptCtrlVertical) != 0; }
+    virtual void SetCtrlVisibleVertically(bool bOn);
+    virtual bool IsCtrlSyncAllowed() const;
+    // Places, shows and enables the control as the button is; a check button takes its check.
+    virtual void SyncCtrl();
+    // Whether the control stands in the button's place in its present placement (the button then takes
+    // the control's size and is not painted itself).
+    bool IsCtrlShown() const;
+
+    // ---- Key tips ----
+    // The button's key tip. It comes from the command node the customize site gives a button; a plain
+    // bar has none, so its buttons show no key tips.
+    virtual const CVzCustomizeCmdKeyTip* GetKeyTipObject() const { return nullptr; }
+    // The key tip from the number of characters typed so far on; empty without a key tip.
+    virtual CString GetKeyTipText(INT_PTR nTyped) const;
+    virtual CWnd* GetKeyTipParentWnd() const;
+    // The screen point the key tip is centred on: the bottom centre of the button.
+    virtual CPoint GetKeyTipPosition() const;
+    virtual CVzPopupKeyTipWnd* GetKeyTipWnd() const { return m_pKeyTipWnd; }
+    // Shows the key tip for the characters typed (in the batch when one is given), or hides it.
+    virtual void ShowKeyTip(bool bShow, const CVzCustomizeCmdKeyTip* pTyped, bool bDelayShow,
+                            HDWP* phDwp = nullptr);
+    // Takes a typed character that continues the key tip into the typed tip; invokes the button when
+    // the typed tip is complete and bExecute is set (bExecuted tells whether a menu opened).
+    virtual bool OnKeyTipTranslateChar(TCHAR ch, CVzCustomizeCmdKeyTip& typed, bool bExecute, bool& bExecuted);
+    // Hides the key tip when it does not start with the typed characters.
+    virtual void OnKeyTipFilter(const CVzCustomizeCmdKeyTip& typed);
+    // Opens the drop-down (answers true) or delivers the command.
+    virtual bool OnKeyTipInvoke();
+    void ShowKeyTipForBar(bool bDelayShow, HDWP* phDwp = nullptr);
+    void HideKeyTip() { ShowKeyTip(false, nullptr, false); }
+
     // The command item of the effective id in the bar window's profile, null when none.
     CVzCmdItem* GetCmdItem() const;
 
@@ -123,7 +172,7 @@ protected:
     static constexpr BYTE kLayoutVisible = 0x08, kLayoutHover = 0x10, kLayoutCtrlNotOwned = 0x20,
                           kLayoutVertical = 0x40, kLayoutMenuPopup = 0x80;
     static constexpr BYTE kOptOwnsMenu = 0x01, kOptAppendMdiWindows = 0x02, kOptSeparatedDropDown = 0x04,
-                          kOptArrowActive = 0x10, kOptPressedMark = 0x80;
+                          kOptArrowActive = 0x10, kOptCtrlVertical = 0x40, kOptPressedMark = 0x80;
 
     static BYTE WrapBit(int nKind) { return BYTE(nKind == 0 ? 0x01 : nKind == 1 ? 0x02 : 0x04); }
     void SetLayoutFlag(BYTE nFlag, bool bOn)
@@ -141,6 +190,8 @@ protected:
     BYTE m_nLayoutFlags = kLayoutVisible;
     BYTE m_nOptionFlags = 0;
     HMENU m_hMenu = nullptr;
+    CVzPopupKeyTipWnd* m_pKeyTipWnd = nullptr;
+    CWnd* m_pCtrl = nullptr;
 };
 
 // The parts of a slider button.

@@ -11,8 +11,11 @@
 #include "VzControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintRecords.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
 #include "VzPopupMenuWnd.h"
 #include "VzResourceManagerAutoPtr.h"
+#include "VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzStatusControlBar, CStatusBar)
 
@@ -43,6 +46,7 @@ ON_WM_ERASEBKGND()
 ON_WM_SIZE()
 ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
 ON_WM_CANCELMODE()
+ON_WM_MOUSEMOVE()
 ON_WM_SYSCOLORCHANGE()
 ON_WM_SETTINGCHANGE()
 ON_MESSAGE(WM_DISPLAYCHANGE, OnDisplayChange)
@@ -503,11 +507,41 @@ void CVzStatusControlBar::OnCancelMode()
     Default();
 }
 
+CVzPopupMenuTipWnd* CVzStatusControlBar::GetPaneTipWindow() const
+{
+    return m_nTipShape != 0 ? CVzPopupMenuWnd::GetSite().GetTipWnd() : nullptr;
+}
+
+void CVzStatusControlBar::ShowPaneTip(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScreen, LPCTSTR lpszText)
+{
+    if (!pTipWnd || !lpszText || !*lpszText)
+        return;
+    pTipWnd->SetText(lpszText);
+    pTipWnd->SetShapeKind(m_nTipShape);
+    pTipWnd->ShowForRect(m_hWnd, rcScreen);
+}
+
+void CVzStatusControlBar::OnMouseMove(UINT, CPoint point)
+{
+    Default();
+    CVzPopupMenuTipWnd* pTipWnd = CVzPopupMenuWnd::stat_IsTopMenuOpen() ? nullptr : GetPaneTipWindow();
+    const int nIndex = pTipWnd ? HitTestPane(point) : -1;
+    if (nIndex < 0)
+        return;
+    const CString strTip = GetPaneTipText(nIndex);
+    if (strTip.IsEmpty())
+        return;
+    CRect rcPane;
+    GetItemRect(nIndex, rcPane);
+    ClientToScreen(rcPane);
+    ShowPaneTip(pTipWnd, rcPane, strTip);
+}
+
 INT_PTR CVzStatusControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
-    // The toolkit's tip is not linked in yet, so the framework's tool tips show the panes' tips
-    // whatever the tip shape.
-    if (CVzPopupMenuWnd::stat_IsTopMenuOpen() || m_hWnd == NULL || !::IsWindow(m_hWnd))
+    // With a tip shape the toolkit's tip window shows the pane tips (on mouse moves).
+    if (CVzToolControlBar::g_bMenuTracking || CVzPopupMenuWnd::stat_IsTopMenuOpen() || m_hWnd == NULL ||
+        !::IsWindow(m_hWnd) || m_nTipShape != 0)
         return -1;
     const int nIndex = HitTestPane(point);
     if (nIndex < 0)

@@ -9,8 +9,8 @@
 
 #include "VzPmHolderBridge.h"
 
-// Missing: pane tips in the pop-up menu site's shared tip window (the framework's tool tips show them
-// until that window can be linked in).
+class CVzPopupMenuTipWnd;
+
 class CVzStatusControlBar : public CStatusBar, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzStatusControlBar)
@@ -105,6 +105,12 @@ public:
     // Gives a pane its own settings (by its command id).
     void SetPaneSettings(UINT nID, const _ED_& settings);
 
+    // ---- tips ----
+    // The menu site's shared tip window while the tip shape is not 0; the framework's tool tips show
+    // the pane tips otherwise.
+    CVzPopupMenuTipWnd* GetPaneTipWindow() const;
+    void ShowPaneTip(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScreen, LPCTSTR lpszText);
+
     // ---- framework overrides ----
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     void DoPaint(CDC* pDC) override;
@@ -141,6 +147,7 @@ protected:
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnSysColorChange();
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg LRESULT OnDisplayChange(WPARAM wParam, LPARAM lParam);

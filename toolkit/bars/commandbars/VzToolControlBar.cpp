@@ -7,6 +7,8 @@
 #include "VzBarContentExpandButton.h"
 #include "VzCmdManagerAutoPtr.h"
 #include "VzMenuBarsLink.h"
+#include "VzPaintManager.h"
+#include "VzPopupKeyTipWnd.h"
 #include "VzPopupMenuWnd.h"
 #include "VzResourceManagerAutoPtr.h"
 
@@ -387,9 +389,49 @@ void CVzToolControlBar::SetKeyTipMode(bool bOn)
         m_nBarFlags &= ~kBarKeyTipsShown;
 }
 
-int CVzToolControlBar::KeyTipTranslateChar(TCHAR, bool)
+int CVzToolControlBar::KeyTipTranslateChar(TCHAR ch, CVzCustomizeCmdKeyTip& typed, bool bExecute,
+                                           bool& bExecuted)
 {
-    // Key tips come from the buttons' command nodes, which only a customize site gives a bar; without
-    // one no button has a key tip and no character is taken.
+    bExecuted = false;
+    for (int i = 0; i < GetButtonCount(); ++i)
+        if (m_arrButtons[i]->OnKeyTipTranslateChar(ch, typed, bExecute, bExecuted))
+            return i;
     return -1;
+}
+
+void CVzToolControlBar::KeyTipFilter(const CVzCustomizeCmdKeyTip& typed)
+{
+    for (int i = 0; i < GetButtonCount(); ++i)
+        m_arrButtons[i]->OnKeyTipFilter(typed);
+}
+
+void CVzToolControlBar::ShowKeyTips(HDWP* phDwp)
+{
+    // Not while the application is being left, nor for a bar of another window than the active one.
+    MSG msg;
+    if (::PeekMessage(&msg, nullptr, WM_ACTIVATEAPP, WM_ACTIVATEAPP, PM_NOREMOVE) && msg.wParam == 0)
+        return;
+    if (!IsActiveWindowRelated())
+        return;
+    SetKeyTipMode(true);
+    ClearKeyTip();
+    HDWP hDwpOwn = phDwp ? nullptr : ::BeginDeferWindowPos(kKeyTipBatchSize);
+    HDWP* phBatch = phDwp ? phDwp : (hDwpOwn ? &hDwpOwn : nullptr);
+    for (int i = 0; i < GetButtonCount(); ++i)
+        m_arrButtons[i]->ShowKeyTipForBar(false, phBatch);
+    if (phDwp)
+        return;
+    if (hDwpOwn && !::EndDeferWindowPos(hDwpOwn))
+        TRACE(_T("Key tips: the batch of their places failed\n"));
+    // The batch shows the tips transparent; they take their opacity once all are in place.
+    CVzPopupMenuTipWnd::stat_ReapplyLayeredAlphaAll(RUNTIME_CLASS(CVzPopupKeyTipWnd));
+    CVzPaintManager::stat_PassPaintMessagesAll();
+}
+
+void CVzToolControlBar::HideKeyTips()
+{
+    for (int i = 0; i < GetButtonCount(); ++i)
+        m_arrButtons[i]->HideKeyTip();
+    SetKeyTipMode(false);
+    ClearKeyTip();
 }

@@ -9,6 +9,7 @@
 #include <afxtempl.h>
 
 #include "VzControlBar.h"
+#include "VzCustomizeCmdKeyTip.h"
 
 class CVzBarButton;
 class CVzBarContentExpandButton;
@@ -28,6 +29,8 @@ public:
     static constexpr UINT kContentExpandCmdId = 0xFFFFFFBE;
     // Timers: hover watch.
     static constexpr UINT kHoverTimerId = 9950, kHoverTimerPeriodMs = 100;
+    // The key-tip windows placed in one deferred-position batch.
+    static constexpr int kKeyTipBatchSize = 64;
     // Default button size.
     static constexpr int kDefaultButtonWidth = 23, kDefaultButtonHeight = 22;
     // A length that means "no limit".
@@ -60,8 +63,19 @@ public:
     virtual CRect GetButtonRect(int nIndex) const;
     virtual bool IsKeyTipMode() const { return (m_nBarFlags & kBarKeyTipsShown) != 0; }
     virtual void SetKeyTipMode(bool bOn);
-    // Offers a typed key-tip character to the buttons; the index of the first that takes it, else -1.
-    virtual int KeyTipTranslateChar(TCHAR ch, bool bExecute);
+    // Offers a typed key-tip character to the buttons; the index of the first that takes it (appending
+    // it to the typed tip and, when that is complete and bExecute is set, invoking it), else -1.
+    virtual int KeyTipTranslateChar(TCHAR ch, CVzCustomizeCmdKeyTip& typed, bool bExecute, bool& bExecuted);
+    // Hides the key tips that do not start with the typed characters.
+    virtual void KeyTipFilter(const CVzCustomizeCmdKeyTip& typed);
+    // Key-tip mode on with nothing typed yet and every button's key tip shown (in the caller's batch
+    // when one is given); nothing while the bar's window is not related to the active one.
+    virtual void ShowKeyTips(HDWP* phDwp = nullptr);
+    virtual void HideKeyTips();
+    // The characters typed so far while key tips are shown.
+    CVzCustomizeCmdKeyTip& GetKeyTip() { return m_keyTip; }
+    void SetKeyTip(const CVzCustomizeCmdKeyTip& keyTip) { m_keyTip.AssignFrom(keyTip); }
+    void ClearKeyTip() { m_keyTip.RemoveAllKeys(); }
     virtual bool IsLargeIcons() const { return g_bLargeIcons; }
     virtual bool IsScreenTipsEnabled() const { return g_bScreenTips; }
     virtual bool IsShortcutKeysInTips() const { return g_bShortcutKeysInTips; }
@@ -154,9 +168,12 @@ protected:
 
     // A negative coordinate means the cursor: the cursor in client coordinates goes into the point.
     void ResolvePoint(CPoint& point) const;
+    // The hot button's tip in the bar's tip window, for the client point.
+    void ShowHotButtonTip(CPoint point);
 
     CVzBarContentExpandButton* m_pContentExpand = nullptr;
     CArray<CVzBarButton*, CVzBarButton*> m_arrButtons;
+    CVzCustomizeCmdKeyTip m_keyTip;
     CPoint m_ptLastHover = CPoint(-kNoLimit, -kNoLimit);
     int m_nPressedIndex = -1;
     int m_nHeldIndex = -1;

@@ -10,6 +10,7 @@
 #include "VzBarContentExpandButton.h"
 #include "VzMouseCaptureSink.h"
 #include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
 #include "VzPopupBaseWnd.h"
 #include "VzPopupMenuWnd.h"
 
@@ -164,6 +165,7 @@ void CVzToolControlBar::OnMouseMove(UINT nFlags, CPoint point)
     }
     if (m_nHeldIndex < 0) {
         TrackHover(CPoint(-1, -1), true);
+        ShowHotButtonTip(point);
         return;
     }
     CVzBarButton* pHeld = GetButton(m_nHeldIndex);
@@ -202,6 +204,7 @@ void CVzToolControlBar::OnTimer(UINT_PTR nIDEvent)
     // The mouse has left the bar: nothing is hot any more.
     TrackHover(CPoint(kNoLimit, kNoLimit));
     KillTimer(kHoverTimerId);
+    HideBarTip();
     CancelToolTips(FALSE);
 }
 
@@ -237,7 +240,9 @@ void CVzToolControlBar::OnLButtonDown(UINT nFlags, CPoint point)
     pButton->OnClick(point, true);
     if (!::IsWindow(m_hWnd))
         return;
-    if (g_bMenuTracking || m_nPressedIndex >= 0) {
+    // A button whose control shows leaves the mouse to the control.
+    CWnd* pCtrl = GetButton(nIndex) == pButton ? pButton->CtrlGet() : nullptr;
+    if (g_bMenuTracking || m_nPressedIndex >= 0 || (pCtrl && pCtrl->m_hWnd && pCtrl->IsWindowVisible())) {
         m_nHeldIndex = -1;
         return;
     }
@@ -516,9 +521,30 @@ int CVzToolControlBar::FindMnemonicButton(TCHAR chUpper) const
 
 // ---- Tips and help ----
 
+void CVzToolControlBar::ShowHotButtonTip(CPoint point)
+{
+    CVzBarButton* pHot = GetButton(m_nHotIndex);
+    CVzPopupMenuTipWnd* pTipWnd = pHot ? GetBarTipWindow() : nullptr;
+    if (!pTipWnd || CVzPopupMenuWnd::stat_IsTopMenuOpen() || IsCustomizeMode())
+        return;
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.hinst = AfxGetInstanceHandle();
+    const INT_PTR nId = pHot->OnToolHitTest(point, &info);
+    if (nId > 0 && info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK && *info.lpszText) {
+        CRect rcButton = pHot->GetRect();
+        ClientToScreen(&rcButton);
+        ShowTipAtRect(pTipWnd, rcButton, info.lpszText);
+    }
+    if (info.lpszText != LPSTR_TEXTCALLBACK)
+        free(info.lpszText);
+}
+
 INT_PTR CVzToolControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
-    if (!IsScreenTipsEnabled() || g_bMenuTracking || stat_GetShownBarMenu() || m_bSuppressTips)
+    // A bar with the toolkit's tip window shows its tips there (on mouse moves), not in the framework's.
+    if (!IsScreenTipsEnabled() || g_bMenuTracking || stat_GetShownBarMenu() || m_bSuppressTips ||
+        GetBarTipWindow())
         return -1;
     const int nIndex = HitTestButton(point);
     if (CVzBarButton* pButton = GetButton(nIndex)) {

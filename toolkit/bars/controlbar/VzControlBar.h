@@ -11,6 +11,7 @@
 
 class CVzBarNcAreaButton;
 class CVzPopupBaseWnd;
+class CVzPopupMenuTipWnd;
 class CVzPopupMenuWnd;
 
 class CVzControlBar : public CControlBar
@@ -93,6 +94,11 @@ public:
     virtual int GetDelayTime() const { return kDelayTimeMs; }
     virtual void PaintNonClientArea(CDC& dc);
     virtual void PaintBarBackground(CDC& dc);
+    // The menu site's shared tip window while the bar shows toolkit tips (CBRS_TOOLTIPS, not
+    // suppressed), else null; the framework's tool tips stay quiet while there is one.
+    virtual CVzPopupMenuTipWnd* GetBarTipWindow() const;
+    // Shows the text in the tip window for a screen rectangle, above it for a bar at the bottom.
+    virtual void ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScreen, LPCTSTR lpszText);
     virtual bool IsBarOnOwnRow() const { return false; }
     virtual int GetMinExtentHorz() const;
     virtual int GetMinExtentVert() const;
@@ -157,6 +163,10 @@ public:
     static void stat_UpdateChildBarsCmdUI(CWnd* pParent, bool bDisableIfNoHandler);
     static LRESULT stat_SetMessageText(CWnd* pWnd, UINT nCmdId);
     static bool stat_IsFrameInHelpMode(CWnd* pWnd);
+    // Hides the shared tip window when this bar shows it.
+    void HideBarTip();
+    // The bars' switch of their toolkit tips.
+    static bool g_bBarTips;
     static bool QueryFocusChangingEnabled(CWnd* pBarOrWnd, CWnd* pWndToFocus);
 
     // ---- Visibility ----

@@ -1,10 +1,13 @@
-// CVzControlBar command update, status prompts and help: the idle update with delayed visibility, the
-// base caption-state update, the status-bar prompt routine shared by menus and tool bars, context-help
-// hit tests and the focus-change query.
+// CVzControlBar command update, tips, status prompts and help: the idle update with delayed visibility,
+// the base caption-state update, the toolkit tip window of the bars, the status-bar prompt routine shared
+// by menus and tool bars, context-help hit tests and the focus-change query.
 #include "VzControlBar.h"
 
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
+#include "VzPopupMenuWnd.h"
 
 namespace {
 // Help hit-test answers of GetHelpContextId with a meaning of their own.
@@ -96,6 +99,39 @@ void CVzControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
         SendMessage(WM_NCPAINT);
         if (CWnd* pParent = GetParent())
             pParent->SendMessage(WM_NCPAINT);
+    }
+}
+
+// ---- Tips ----
+
+bool CVzControlBar::g_bBarTips = true;
+
+CVzPopupMenuTipWnd* CVzControlBar::GetBarTipWindow() const
+{
+    if (!g_bBarTips || m_bSuppressTips || !(m_dwStyle & CBRS_TOOLTIPS))
+        return nullptr;
+    return CVzPopupMenuWnd::GetSite().GetTipWnd();
+}
+
+void CVzControlBar::ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScreen, LPCTSTR lpszText)
+{
+    if (!pTipWnd || !m_hWnd)
+        return;
+    // A fixed bar along the bottom edge has its tips above the button, where the screen has room.
+    const bool bAtBottom = m_pDockBar ? IsDockedAtBottom() : (!m_pDockSite && (m_dwStyle & CBRS_ALIGN_BOTTOM));
+    const bool bAbove = IsFixedMode() && IsFixedDockStyle() && bAtBottom;
+    pTipWnd->SetShapeKind(bAbove ? CVzPopupMenuTipWnd::kShapeAboveNoIcon : CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    pTipWnd->SetText(lpszText);
+    pTipWnd->ShowForRect(m_hWnd, rcScreen);
+}
+
+void CVzControlBar::HideBarTip()
+{
+    // The site's tip window is made on first use; a bar that never showed a tip has none to hide.
+    for (POSITION pos = CVzPopupMenuTipWnd::stat_GetTipList().GetHeadPosition(); pos;) {
+        CVzPopupMenuTipWnd* pTipWnd = CVzPopupMenuTipWnd::stat_GetTipList().GetNext(pos);
+        if (m_hWnd && pTipWnd->GetOwnerWnd() == m_hWnd)
+            pTipWnd->Hide();
     }
 }
 

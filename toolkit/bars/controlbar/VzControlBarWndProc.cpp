@@ -44,6 +44,8 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SIZE:
     case WM_SHOWWINDOW:
+        if (nMsg == WM_SHOWWINDOW)
+            HideBarTip();
         m_nBarOptions |= kOptNcRecalcPending;
         OnBarChangeNotify(this, kChangeOwnGeometry, true, true);
         break;
@@ -68,6 +70,7 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
             reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_FRAMECHANGED;
         break;
     case WM_WINDOWPOSCHANGED:
+        HideBarTip();
         if (m_pDockBar || IsInFixedMode()) {
             m_nBarOptions |= kOptNcRecalcPending;
             if (!(reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED))

@@ -13,6 +13,8 @@
 #include "VzMouseCaptureSink.h"
 #include "VzPmHolderBridge.h"
 
+class CVzPopupBaseWnd;
+
 class CVzTabWnd : public CWnd, public CVzMouseCaptureSink, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzTabWnd)
@@ -306,7 +308,11 @@ protected:
     void OnCaptureChangedMsg(HWND hWndNew);
     void HideTips();
     void ShowTip(LPCTSTR lpszText, const CRect& rcClient);
+    // The list of the items in a toolkit menu under the tab-list button; the chosen item is selected.
     void ShowTabList();
+    // Paints the tab-list button into the menu joined to it (the cookie is the tab window).
+    static void stat_PaintTabListButton(LPARAM lTabWnd, CDC& dc, CVzPopupBaseWnd* pPopup, const RECT& rcExclude,
+                                        int nCombineSide);
     bool RegisterWindowClass();
     void SetButtonPressed(int nCode, bool bPressed);
     void ClearPressedBits();

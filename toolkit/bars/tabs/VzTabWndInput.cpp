@@ -2,6 +2,7 @@
 // buttons, scrolling and the tab list; mouse moves, hover and tips; timers and the end of tracking.
 #include "VzTabWnd.h"
 
+#include "VzPopupMenuWnd.h"
 #include "VzResourceManagerAutoPtr.h"
 
 #include <afxext.h>
@@ -372,39 +373,62 @@ void CVzTabWnd::ScrollStrip(int nStep, bool bAnimate)
 
 void CVzTabWnd::ShowTabList()
 {
-    // A plain pop-up menu stands in for the toolkit's menu window until its tracking is available.
-    CMenu menu;
-    if (!menu.CreatePopupMenu())
+    CVzPopupMenuWnd* pPopup =
+        CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+    if (!pPopup)
         return;
+    if (!pPopup->CreateRootMenu(m_hWnd)) {
+        delete pPopup;
+        return;
+    }
+    static const CVzCmdIcon s_emptyIcon;
     const bool bGroup = (m_dwTabWndStyle & kStyleGroupMode) != 0;
     for (int i = 0; i < GetItemCount(); ++i) {
         const TAB_ITEM_INFO* pItem = m_arrItems[i];
         if (bGroup && i > 0 && pItem->IsGroupStart())
-            menu.AppendMenu(MF_SEPARATOR);
+            pPopup->ItemInsertSpecial(0);
         if (!pItem->IsVisible())
             continue;
-        UINT nFlags = MF_STRING;
-        if (i == m_nSelIndex)
-            nFlags |= MF_CHECKED;
-        if (!pItem->IsEnabled())
-            nFlags |= MF_GRAYED;
-        menu.AppendMenu(nFlags, kTabListFirstCmd + UINT(i), pItem->GetText());
+        const CVzCmdIcon* pIcon = OnQueryItemIcon(pItem);
+        if (!pPopup->ItemInsertSpecial(int(kTabListFirstCmd) + i, -1, pItem->GetText(), nullptr,
+                                       pIcon ? pIcon : &s_emptyIcon,
+                                       i == m_nSelIndex ? CVzPopupMenuWnd::kCheckChecked : CVzPopupMenuWnd::kCheckNone,
+                                       m_hWnd))
+            continue;
+        pPopup->ItemEnable(pPopup->ItemGetCount() - 1, pItem->IsEnabled());
     }
     CRect rcButton = m_rcBtnTabList;
     ClientToScreen(&rcButton);
-    TPMPARAMS params = {sizeof(params), rcButton};
-    const UINT nAlign = GetOrientation() == 1 ? TPM_BOTTOMALIGN | TPM_VERTICAL
-                        : GetOrientation() >= 2 ? TPM_LEFTALIGN | TPM_HORIZONTAL
-                                                : TPM_TOPALIGN | TPM_VERTICAL;
+    // The menu opens away from the strip's side: below a top strip, above a bottom one, beside a side one.
+    static constexpr DWORD kAlignBySide[] = {CVzPopupMenuWnd::kAlignBelow, CVzPopupMenuWnd::kAlignAbove,
+                                             CVzPopupMenuWnd::kAlignRight, CVzPopupMenuWnd::kAlignLeft};
+    // Modal, answering the chosen item without delivering it or updating commands, every item shown, the
+    // menu joined to its button, which the strip paints into it.
+    constexpr DWORD kTabListTrackFlags = CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::TPMX_NO_DELIVERY |
+                                         CVzPopupMenuWnd::TPMX_NO_CMD_UI | CVzPopupMenuWnd::TPMX_SHOW_ALL |
+                                         CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
+    const DWORD dwFlags = kAlignBySide[GetOrientation()] | kTabListTrackFlags;
     const HWND hWnd = m_hWnd;
-    const int nCmd = ::TrackPopupMenuEx(menu.GetSafeHmenu(), nAlign | TPM_RETURNCMD | TPM_NONOTIFY,
-                                        rcButton.left, GetOrientation() == 1 ? rcButton.top : rcButton.bottom,
-                                        m_hWnd, &params);
+    UINT nChosen = 0;
+    if (!pPopup->TrackPopupMenuEx(dwFlags, rcButton.left, rcButton.bottom, &rcButton, reinterpret_cast<LPARAM>(this),
+                                  &stat_PaintTabListButton, &nChosen, true))
+        return;
     if (!::IsWindow(hWnd))
         return;
-    if (nCmd >= int(kTabListFirstCmd))
-        SelectItem(nCmd - int(kTabListFirstCmd), true, true);
+    if (nChosen >= kTabListFirstCmd)
+        SelectItem(int(nChosen - kTabListFirstCmd), true, true);
     Invalidate();
+}
+
+void CVzTabWnd::stat_PaintTabListButton(LPARAM lTabWnd, CDC& dc, CVzPopupBaseWnd* pPopup, const RECT& rcExclude, int)
+{
+    auto* pTabWnd = reinterpret_cast<CVzTabWnd*>(lTabWnd);
+    if (!pTabWnd || !pPopup || !pPopup->GetSafeHwnd())
+        return;
+    CRect rcInMenu = rcExclude;
+    pPopup->ScreenToClient(rcInMenu);
+    pTabWnd->PaintButton(dc, rcInMenu, kHitTabList, pTabWnd->IsOrientation0Or2(), pTabWnd->IsHorizontal(), true, false,
+                         false, (pTabWnd->m_dwTabWndStyle & kStyleGroupMode) != 0);
 }
 
 // ---- Mouse moves, hover and tips ----

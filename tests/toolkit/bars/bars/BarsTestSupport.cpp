@@ -1,5 +1,7 @@
 #include "BarsTestSupport.h"
 
+#include "PngWriter.h"
+
 #include "VzCmdManagerAutoPtr.h"
 #include "VzPopupMenuWnd.h"
 
@@ -19,6 +21,45 @@ CRect RectInParent(HWND hWnd)
     ::GetWindowRect(hWnd, rect);
     ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rect), 2);
     return rect;
+}
+
+bool WritePictureWithPopups(HWND hWnd, const std::vector<HWND>& popups, const std::filesystem::path& path)
+{
+    constexpr int kMargin = 4;
+    CRect rcAll;
+    ::GetWindowRect(hWnd, rcAll);
+    const CPoint ptWindow = rcAll.TopLeft();
+    for (HWND hPopup : popups) {
+        CRect rc;
+        ::GetWindowRect(hPopup, rc);
+        rcAll.UnionRect(rcAll, rc);
+    }
+    rcAll.InflateRect(kMargin, kMargin);
+    WindowTest::CCapture window;
+    if (!WindowTest::CaptureWindow(hWnd, window))
+        return false;
+    WindowTest::CCapture all;
+    all.nWidth = rcAll.Width();
+    all.nHeight = rcAll.Height();
+    all.pixels.assign(size_t(all.nWidth) * all.nHeight, window.pixels.empty() ? 0xFFFFFF : window.pixels[0]);
+    auto paste = [&](const WindowTest::CCapture& part, CPoint ptScreen) {
+        const CPoint ptAt = ptScreen - rcAll.TopLeft();
+        for (int y = 0; y < part.nHeight; ++y)
+            for (int x = 0; x < part.nWidth; ++x)
+                if (ptAt.x + x >= 0 && ptAt.x + x < all.nWidth && ptAt.y + y >= 0 && ptAt.y + y < all.nHeight)
+                    all.pixels[size_t(ptAt.y + y) * all.nWidth + ptAt.x + x] =
+                        part.pixels[size_t(y) * part.nWidth + x];
+    };
+    paste(window, ptWindow);
+    for (HWND hPopup : popups) {
+        WindowTest::CCapture popup;
+        CRect rc;
+        ::GetWindowRect(hPopup, rc);
+        if (!WindowTest::CaptureWindow(hPopup, popup))
+            return false;
+        paste(popup, rc.TopLeft());
+    }
+    return WindowTest::WritePng(all, path.wstring()) != FALSE;
 }
 
 LRESULT CBarsTestFrame::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)

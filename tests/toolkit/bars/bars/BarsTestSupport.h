@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
@@ -20,6 +21,10 @@ inline void PrintTo(const CRect& rect, std::ostream* pStream)
 
 // The window's rectangle in its parent's client coordinates.
 CRect RectInParent(HWND hWnd);
+
+// A picture of the window with the pop-ups (tips, key tips) laid over it at their screen places, each
+// painted through WM_PRINT, on a margin of the window's colour.
+bool WritePictureWithPopups(HWND hWnd, const std::vector<HWND>& popups, const std::filesystem::path& path);
 
 // One announcement of a bar menu as the frame saw it.
 struct MenuEvent

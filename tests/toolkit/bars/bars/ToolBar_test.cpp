@@ -5,6 +5,7 @@
 #include "BarsTestSupport.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "TestPaths.h"
 #include "PngWriter.h"
@@ -20,6 +21,7 @@
 #include "VzPaintManagerStudio2010.h"
 #include "VzPaintManagerXP.h"
 #include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
 #include "VzPopupMenuWnd.h"
 #include "VzToolControlBar.h"
 
@@ -477,17 +479,21 @@ TEST_F(ToolBarFrameTest, TipsComeFromTheCommandsToolTipText)
     struct Case
     {
         const char* pszName;
+        bool bBarTips;
         bool bScreenTips;
         bool bShortcuts;
         INT_PTR nId;
         LPCTSTR lpszText;
     };
     const Case cases[] = {
-        {"plain tip", true, false, ID_BARS_CONNECT, _T("Connect")},
-        {"with shortcut", true, true, ID_BARS_CONNECT, _T("Connect (Ctrl+K)")},
-        {"tips off", false, false, -1, nullptr},
+        // With the toolkit's tip window the framework's tips stay quiet.
+        {"toolkit tips", true, true, false, -1, nullptr},
+        {"plain tip", false, true, false, ID_BARS_CONNECT, _T("Connect")},
+        {"with shortcut", false, true, true, ID_BARS_CONNECT, _T("Connect (Ctrl+K)")},
+        {"tips off", false, false, false, -1, nullptr},
     };
     for (const Case& c : cases) {
+        CVzControlBar::g_bBarTips = c.bBarTips;
         CVzToolControlBar::g_bScreenTips = c.bScreenTips;
         CVzToolControlBar::g_bShortcutKeysInTips = c.bShortcuts;
         TOOLINFO ti = {};
@@ -500,9 +506,47 @@ TEST_F(ToolBarFrameTest, TipsComeFromTheCommandsToolTipText)
             free(ti.lpszText);
         }
     }
+    CVzControlBar::g_bBarTips = true;
     CVzToolControlBar::g_bScreenTips = true;
     CVzToolControlBar::g_bShortcutKeysInTips = false;
     pItem->m_sAccelText.Empty();
+}
+
+// The mouse over a button shows the button's tip in the toolkit's tip window below it; the tip goes
+// when the bar is hidden.
+TEST_F(ToolBarFrameTest, HoveredButtonShowsItsTipInTheToolkitTipWindow)
+{
+    ShowFrame();
+    CVzPopupMenuTipWnd& tip = *CVzPopupMenuWnd::GetSite().GetTipWnd();
+    CRect rcButton = m_pBar->GetButtonRect(4);
+    const CPoint pt = CenterOf(rcButton);
+    m_pBar->ClientToScreen(&rcButton);
+    CPoint ptScreen = pt;
+    m_pBar->ClientToScreen(&ptScreen);
+    ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+    m_pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(tip.GetOwnerWnd(), m_pBar->m_hWnd);
+    EXPECT_EQ(tip.GetText(), CString(_T("Connect")));
+    EXPECT_EQ(tip.GetShapeKind(), CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    EXPECT_EQ(CRect(tip.GetTarget()), rcButton);
+    // Shown at once, without its fade, for the picture.
+    const int nAnimation = tip.GetAnimationKind();
+    tip.SetAnimationKind(CVzPopupBaseWnd::kAnimationNone);
+    tip.SendMessage(WM_TIMER, CVzPopupMenuTipWnd::kTimerShow);
+    tip.SetAnimationKind(nAnimation);
+    ASSERT_TRUE(tip.IsWindowVisible());
+    CRect rcTip;
+    tip.GetWindowRect(rcTip);
+    EXPECT_GE(rcTip.top, rcButton.bottom) << "below the button";
+
+    // The bar with its tip over it, each painted into its picture.
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/bars/tool_bar_tip.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WritePictureWithPopups(m_pBar->m_hWnd, {tip.m_hWnd}, path));
+
+    m_pBar->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(tip.IsWindowVisible());
+    EXPECT_EQ(tip.GetOwnerWnd(), nullptr);
 }
 
 TEST_F(ToolBarFrameTest, ContentExpandMenuOffersThePanelsSubMenu)
@@ -532,7 +576,9 @@ TEST_F(ToolBarFrameTest, KeyTipsStayOffOnAPlainToolBar)
 {
     m_pBar->SetKeyTipMode(true);
     EXPECT_FALSE(m_pBar->IsKeyTipMode());
-    EXPECT_EQ(m_pBar->KeyTipTranslateChar(_T('A'), true), -1);
+    bool bExecuted = true;
+    EXPECT_EQ(m_pBar->KeyTipTranslateChar(_T('A'), m_pBar->GetKeyTip(), true, bExecuted), -1);
+    EXPECT_FALSE(bExecuted);
     m_pBar->m_nBarFlags |= CVzToolControlBar::kBarKeyTipsAllowed;
     m_pBar->SetKeyTipMode(true);
     EXPECT_TRUE(m_pBar->IsKeyTipMode());
@@ -695,6 +741,81 @@ TEST_F(ToolBarInWindowTest, DropDownButtonOpensItsMenuAndASecondPressClosesIt)
     // A disabled or hidden button does not open its menu.
     m_pBar->SetButtonStyle(0, CVzBarButton::kStyleHidden);
     EXPECT_FALSE(m_pBar->TrackButtonMenu(0));
+}
+
+// A fixed bar along the bottom of its window has its tips above the buttons.
+TEST_F(ToolBarInWindowTest, TipShapeFollowsTheSideOfTheBar)
+{
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwAlign;
+        int nShape;
+    };
+    const Case cases[] = {
+        {"top", CBRS_ALIGN_TOP, CVzPopupMenuTipWnd::kShapeBelowNoIcon},
+        {"bottom", CBRS_ALIGN_BOTTOM, CVzPopupMenuTipWnd::kShapeAboveNoIcon},
+    };
+    CVzPopupMenuTipWnd& tip = *CVzPopupMenuWnd::GetSite().GetTipWnd();
+    for (const Case& c : cases) {
+        m_pBar->m_dwStyle = (m_pBar->m_dwStyle & ~CBRS_ALIGN_ANY) | c.dwAlign;
+        m_pBar->ShowTipAtRect(&tip, CRect(10, 10, 30, 30), _T("Open"));
+        EXPECT_EQ(tip.GetShapeKind(), c.nShape) << c.pszName;
+        EXPECT_EQ(tip.GetOwnerWnd(), m_pBar->m_hWnd) << c.pszName;
+        tip.Hide();
+    }
+}
+
+// A control hosted by a button stands in its place: the button takes the control's size, and the
+// control follows the button's place, visibility, enabled state and check.
+TEST_F(ToolBarInWindowTest, HostedControlFollowsItsButton)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    CButton check;
+    ASSERT_TRUE(check.Create(_T("Log"), WS_CHILD | BS_AUTO3STATE, CRect(0, 0, 60, 16), m_pBar, 1001));
+    CVzBarButton* pButton = m_pBar->GetButton(4);
+    pButton->CtrlSet(&check, true);
+    m_pBar->MoveWindow(0, 0, 320, 26);
+    m_pBar->RecalcButtonLayout();
+    const CRect rcButton = m_pBar->GetButtonRect(4);
+    EXPECT_EQ(rcButton.Width(), 60);
+    EXPECT_EQ(RectInParent(check.m_hWnd),
+              CRect(rcButton.left, rcButton.top + (rcButton.Height() - 16) / 2, rcButton.left + 60,
+                    rcButton.top + (rcButton.Height() - 16) / 2 + 16));
+    EXPECT_TRUE(check.IsWindowVisible());
+
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwStyle;
+        bool bEnabled;
+        int nCheck;
+    };
+    const Case cases[] = {
+        {"plain", 0, true, BST_UNCHECKED},
+        {"checked", CVzBarButton::kStyleChecked, true, BST_CHECKED},
+        {"indeterminate", CVzBarButton::kStyleIndeterminate, true, BST_INDETERMINATE},
+        {"disabled", CVzBarButton::kStyleDisabled, false, BST_UNCHECKED},
+    };
+    for (const Case& c : cases) {
+        m_pBar->SetButtonStyle(4, c.dwStyle);
+        EXPECT_EQ(check.IsWindowEnabled() != FALSE, c.bEnabled) << c.pszName;
+        EXPECT_EQ(check.GetCheck(), c.nCheck) << c.pszName;
+    }
+    m_pBar->SetButtonStyle(4, 0);
+
+    // Behind the content-expand button the control is hidden; hidden buttons hide theirs.
+    m_pBar->MoveWindow(0, 0, 100, 26);
+    EXPECT_FALSE(pButton->IsVisible());
+    EXPECT_FALSE(check.IsWindowVisible());
+    m_pBar->MoveWindow(0, 0, 320, 26);
+    EXPECT_TRUE(check.IsWindowVisible());
+    m_pBar->SetButtonStyle(4, CVzBarButton::kStyleHidden);
+    EXPECT_FALSE(check.IsWindowVisible());
+
+    // The bar's buttons go with the bar; a control the button does not own keeps its object.
+    m_pBar->DestroyWindow();
+    EXPECT_EQ(check.m_hWnd, nullptr);
 }
 
 struct ThemeCase

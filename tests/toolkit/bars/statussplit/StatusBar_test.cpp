@@ -15,6 +15,7 @@
 #include "VzPaintManagerOffice2007_R2.h"
 #include "VzPaintManagerXP.h"
 #include "VzPopupMenuSite.h"
+#include "VzPopupMenuTipWnd.h"
 #include "VzPopupMenuWnd.h"
 #include "VzScrollBar.h"
 #include "WindowTestHarness.h"
@@ -335,8 +336,9 @@ TEST_F(StatusBarTest, SizeGripHitTestOnlyForASizableFrame)
     }
 }
 
-// Pane tips come from the pane's settings through the framework's tool tips.
-TEST_F(StatusBarTest, ToolHitTestGivesThePanesTip)
+// Pane tips come from the pane's settings: in the toolkit's tip window while the bar has a tip shape,
+// through the framework's tool tips without one.
+TEST_F(StatusBarTest, PaneTipsShowInTheToolkitTipWindowOrTheFrameworks)
 {
     CStatusSplitFrame& frame = MakeFrame();
     CVzStatusControlBar& bar = frame.m_wndStatusBar;
@@ -347,6 +349,23 @@ TEST_F(StatusBarTest, ToolHitTestGivesThePanesTip)
     bar.GetItemRect(1, rectPane);
     TOOLINFO info = {};
     info.cbSize = sizeof(info);
+    EXPECT_EQ(bar.OnToolHitTest(rectPane.CenterPoint(), &info), -1) << "the toolkit tip is used";
+    CVzPopupMenuTipWnd& tip = *CVzPopupMenuWnd::GetSite().GetTipWnd();
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectPane.CenterPoint().x, rectPane.CenterPoint().y));
+    CRect rectScreen = rectPane;
+    bar.ClientToScreen(rectScreen);
+    EXPECT_EQ(tip.GetOwnerWnd(), bar.m_hWnd);
+    EXPECT_EQ(tip.GetText(), CString(L"Meter state"));
+    EXPECT_EQ(tip.GetShapeKind(), CVzStatusControlBar::kDefaultTipShape);
+    EXPECT_EQ(CRect(tip.GetTarget()), rectScreen);
+    tip.Hide();
+    // A pane without a tip text shows none.
+    CRect rectOther;
+    bar.GetItemRect(0, rectOther);
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectOther.CenterPoint().x, rectOther.CenterPoint().y));
+    EXPECT_EQ(tip.GetOwnerWnd(), nullptr);
+
+    bar.m_nTipShape = 0;
     EXPECT_EQ(bar.OnToolHitTest(rectPane.CenterPoint(), &info), INT_PTR(kPaneMeter));
     ASSERT_NE(info.lpszText, LPSTR_TEXTCALLBACK);
     EXPECT_STREQ(info.lpszText, L"Meter state");

@@ -2,6 +2,8 @@
 // close buttons and hover.
 #include "TabTestSupport.h"
 #include "VzPaintManagerAutoPtr.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuWnd.h"
 #include "WindowTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +239,80 @@ TEST_F(TabInputTest, DraggingWithTheMarkerMovesTheItemOnRelease)
     Drag(tabs, {{120, 10}});
     EXPECT_EQ(Order(tabs), L"BCA");
     EXPECT_EQ(tabs.GetSelectedIndex(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// What the open tab-list menu offered, and the item to run in it (-1: close it without a choice).
+struct TabListVisit
+{
+    int nRun = -1;
+    std::vector<CString> texts;
+    std::vector<bool> enabled;
+};
+TabListVisit g_visit;
+
+// Runs once the modal menu waits for input: records its items and runs the chosen one.
+void CALLBACK VisitTabList(HWND, UINT, UINT_PTR nId, DWORD)
+{
+    ::KillTimer(nullptr, nId);
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::GetSite().GetTopMenu();
+    if (!pMenu)
+        return;
+    for (int i = 0; i < pMenu->ItemGetCount(); ++i) {
+        g_visit.texts.push_back(pMenu->ItemGetText(i));
+        g_visit.enabled.push_back(pMenu->ItemIsEnabled(i));
+    }
+    if (g_visit.nRun >= 0)
+        pMenu->ExecuteItem(g_visit.nRun);
+    else
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+}
+
+class TabListTest : public TabInputTest
+{
+protected:
+    void SetUp() override
+    {
+        dwStyle = CVzTabWnd::kStyleShowTabList | CVzTabWnd::kStyleEnableTabList;
+        TabInputTest::SetUp();
+        tabs.Add(_T("Alpha"), 40);
+        tabs.Add(_T("Beta"), 40, CVzTabWnd::kItemHidden);
+        tabs.Add(_T("Gamma"), 40, CVzTabWnd::kItemDisabled);
+        tabs.Add(_T("Delta"), 40);
+        tabs.SelectItem(0, true, true);
+        WindowTest::PumpUntilIdle();
+    }
+};
+
+// The tab-list button opens the toolkit's menu of the visible items under it (a disabled one disabled):
+// the chosen one is selected, closing without a choice leaves the selection alone.
+TEST_F(TabListTest, ChosenItemOfTheTabListIsSelected)
+{
+    struct Case
+    {
+        const char* pszName;
+        int nRun;
+        int nSelected;
+    };
+    const Case cases[] = {{"the last item", 2, 3}, {"none", -1, 0}};
+    const CRect rcButton = tabs.GetButtonRect(CVzTabWnd::kHitTabList);
+    ASSERT_FALSE(rcButton.IsRectEmpty());
+    for (const Case& c : cases) {
+        tabs.SelectItem(0, true, true);
+        g_visit = TabListVisit();
+        g_visit.nRun = c.nRun;
+        ASSERT_NE(::SetTimer(nullptr, 0, 0, VisitTabList), 0u);
+        TabTest::Click(tabs, rcButton.CenterPoint());
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << c.pszName;
+        EXPECT_EQ(tabs.GetSelectedIndex(), c.nSelected) << c.pszName;
+        const std::vector<CString> texts = {_T("Alpha"), _T("Gamma"), _T("Delta")};
+        EXPECT_EQ(g_visit.texts, texts) << c.pszName;
+        EXPECT_EQ(g_visit.enabled, std::vector<bool>({true, false, true})) << c.pszName;
+        WindowTest::PumpUntilIdle();
+    }
 }
 
 } // namespace
