@@ -14,6 +14,7 @@
 #include "MeterStatusBarButton.h"
 #include "VzMenuControlBar.h"
 #include "VzStatusControlBar.h"
+#include "VzWRB.h"
 #include "Y7SplitterWnd.h"
 #include "VzNCW.h"
 
@@ -133,7 +134,7 @@ protected:
 
     // The panes: the meter-information view (which holds the graph's settings), the graph and the pages.
     CDlg_MeterInfo m_wndMeterInfo;
-    CDlg_Graph m_wndGraph;
+    CVzWRB<CDlg_Graph> m_wndGraph;
     CFuncChildView m_wndFuncView;
     CVzMenuControlBar m_wndMenuBar;
     CVzStatusControlBar m_wndStatusBar;
