@@ -35,7 +35,7 @@ int IconOf(LPCITEMIDLIST pidl, UINT nExtra)
 
 CVzShellTreeCtrl::~CVzShellTreeCtrl()
 {
-    DeleteAllRecords();
+    m_records.DeleteAll();
 }
 
 void CVzShellTreeCtrl::PreSubclassWindow()
@@ -48,7 +48,7 @@ void CVzShellTreeCtrl::PreSubclassWindow()
 
 void CVzShellTreeCtrl::PostNcDestroy()
 {
-    DeleteAllRecords();
+    m_records.DeleteAll();
     m_pidlRoot.Empty();
     CTreeCtrl::PostNcDestroy();
 }
@@ -117,7 +117,7 @@ BOOL CVzShellTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
         case TVN_DELETEITEMW:
             if (pView->itemOld.hItem == m_hContextItem)
                 m_hContextItem = NULL;
-            DeleteRecord(reinterpret_cast<CVzShellItemData*>(pView->itemOld.lParam));
+            m_records.Delete(reinterpret_cast<CVzShellItemData*>(pView->itemOld.lParam));
             break;
         case TVN_ITEMEXPANDINGW:
             if ((pView->action & TVE_EXPAND) && !m_bExpanding) {
@@ -303,7 +303,7 @@ HTREEITEM CVzShellTreeCtrl::InsertWithRecord(HTREEITEM hParent, const CVzPIDL& p
         return NULL;
     }
     pData->m_pWatch = new CVzSWDCTI(m_hWnd, hItem, pidl.GetFileSystemPath());
-    m_mapRecords.SetAt(pData, pData);
+    m_records.Add(pData);
     return hItem;
 }
 
@@ -689,15 +689,10 @@ void CVzShellTreeCtrl::OnContextMenuCommand(UINT nId)
 
 CVzShellTreeCtrl::CVzSWDCTI* CVzShellTreeCtrl::FindLiveWatch(WPARAM wParam) const
 {
-    for (POSITION pos = m_mapRecords.GetStartPosition(); pos != nullptr;) {
-        void* pKey = nullptr;
-        void* pValue = nullptr;
-        m_mapRecords.GetNextAssoc(pos, pKey, pValue);
-        CVzSWDC* pWatch = static_cast<CVzShellItemData*>(pKey)->m_pWatch;
-        if (pWatch != nullptr && reinterpret_cast<WPARAM>(pWatch) == wParam)
-            return static_cast<CVzSWDCTI*>(pWatch);
-    }
-    return nullptr;
+    const CVzShellItemData* pData = m_records.Find([wParam](const CVzShellItemData& data) {
+        return data.m_pWatch != nullptr && reinterpret_cast<WPARAM>(data.m_pWatch) == wParam;
+    });
+    return pData != nullptr ? static_cast<CVzSWDCTI*>(pData->m_pWatch) : nullptr;
 }
 
 void CVzShellTreeCtrl::OnUpdateItemContent(WPARAM wParam)
@@ -739,24 +734,4 @@ void CVzShellTreeCtrl::OnChangeChildrenState(WPARAM wParam)
     } else if (bChanged) {
         Invalidate();
     }
-}
-
-void CVzShellTreeCtrl::DeleteRecord(CVzShellItemData* pData)
-{
-    void* pKnown = nullptr;
-    if (pData != nullptr && m_mapRecords.Lookup(pData, pKnown)) {
-        m_mapRecords.RemoveKey(pData);
-        delete pData;
-    }
-}
-
-void CVzShellTreeCtrl::DeleteAllRecords()
-{
-    for (POSITION pos = m_mapRecords.GetStartPosition(); pos != nullptr;) {
-        void* pKey = nullptr;
-        void* pValue = nullptr;
-        m_mapRecords.GetNextAssoc(pos, pKey, pValue);
-        delete static_cast<CVzShellItemData*>(pKey);
-    }
-    m_mapRecords.RemoveAll();
 }
