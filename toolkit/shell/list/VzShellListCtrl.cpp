@@ -9,6 +9,7 @@
 
 #include "ShellDeletion.h"
 #include "ShellItemExecuteData.h"
+#include "ShellRename.h"
 #include "VzHyperlinkOpener.h"
 #include "VzResourceManagerAutoPtr.h"
 
@@ -752,19 +753,10 @@ bool CVzShellListCtrl::OnEndLabelEdit(NMLVDISPINFOW& info)
     CVzShellItemData* pData = GetItemRecord(nItem);
     if (pData == nullptr || strNew == GetItemText(nItem, 0) || strNew.IsEmpty())
         return false;
-    IShellFolder* pParent = nullptr;
-    LPITEMIDLIST pidlLast = nullptr;
-    if (FAILED(CVzPIDL::stat_BindToParent(pData->m_pidl, IID_IShellFolder, reinterpret_cast<void**>(&pParent),
-                                          &pidlLast)))
-        return false;
-    LPITEMIDLIST pidlNew = nullptr;
-    const HRESULT hr = pParent->SetNameOf(NULL, pidlLast, strNew, SHGDN_NORMAL, &pidlNew);
-    pParent->Release();
-    CVzPIDL::stat_Free(pidlLast);
-    if (FAILED(hr) || pidlNew == nullptr)
-        return false;
     CVzPIDL relative;
-    relative.Attach(pidlNew);
+    const HRESULT hr = ShellRenameItem(pData->m_pidl, strNew, relative);
+    if (FAILED(hr) || relative.IsEmpty())
+        return false;
     pData->m_pidl.AssignCombined(m_pidlCurrent, relative);
     SetItemText(nItem, 0, strNew);
     SortByCurrentOrder(0, -1);

@@ -10,6 +10,7 @@
 #include "ShellDeletion.h"
 #include "ShellFolderName.h"
 #include "ShellItemExecuteData.h"
+#include "ShellRename.h"
 #include "VzSWDC_ThreadPool.h"
 
 namespace {
@@ -584,19 +585,10 @@ bool CVzShellTreeCtrl::OnEndLabelEdit(const NMTVDISPINFOW& info)
     strNew.Trim(_T(" \t\r\n"));
     if (strNew.IsEmpty() || strNew == GetItemText(info.item.hItem))
         return false;
-    IShellFolder* pParent = nullptr;
-    LPITEMIDLIST pidlLast = nullptr;
-    if (FAILED(CVzPIDL::stat_BindToParent(pData->m_pidl, IID_IShellFolder, reinterpret_cast<void**>(&pParent),
-                                          &pidlLast)))
-        return false;
-    LPITEMIDLIST pidlNew = nullptr;
-    const HRESULT hr = pParent->SetNameOf(NULL, pidlLast, strNew, SHGDN_NORMAL, &pidlNew);
-    pParent->Release();
-    CVzPIDL::stat_Free(pidlLast);
-    if (hr != S_OK || pidlNew == nullptr)
-        return false;
     CVzPIDL relative;
-    relative.Attach(pidlNew);
+    const HRESULT hr = ShellRenameItem(pData->m_pidl, strNew, relative);
+    if (hr != S_OK || relative.IsEmpty())
+        return false;
     CVzPIDL parent;
     parent.Attach(CVzPIDL::stat_CopyParent(pData->m_pidl));
     auto pWatch = static_cast<CVzSWDCTI*>(pData->m_pWatch);
