@@ -40,6 +40,9 @@ public:
         return T::PreTranslateMessage(pMsg);
     }
 
+    // Each kind of editor hands its value to the cell its own way.
+    virtual void EndEdit(bool bApply, UINT nKey) = 0;
+
     bool IsEnding() const { return (m_nState & kStateEnding) != 0; }
     const CRect& GetMargins() const { return m_rcMargins; }
     const CRect& GetEditorRect() const { return m_rcEditor; }
@@ -49,6 +52,69 @@ protected:
     bool IsHostedInGrid() const
     {
         return !m_hWndParentAsked || (m_pGrid && m_hWndParentAsked == m_pGrid->GetSafeHwnd());
+    }
+
+    // Shown above its siblings, the margin measured anew.
+    void ShowOnTop()
+    {
+        this->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
+                           SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    }
+
+    // Each edit ends once: false when it has already begun to end.
+    bool BeginEnding()
+    {
+        if (m_nState & kStateEnding)
+            return false;
+        m_nState |= kStateEnding;
+        return true;
+    }
+
+    // The close of an edit: the grid learns the key that ended it, the cell hears of the end through
+    // report(hWndEditor), and destroying the window deletes this object.
+    template <class TReport> void FinishEdit(UINT nKey, TReport report)
+    {
+        const HWND hWnd = this->m_hWnd;
+        if (m_pGrid)
+            m_pGrid->SetEditorExitKey(nKey);
+        report(hWnd);
+        if (::IsWindow(hWnd))
+            ::DestroyWindow(hWnd);
+    }
+
+    // The cell sees each message first until the edit begins to end; true when it answered it.
+    bool OfferMessageToCell(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult)
+    {
+        return !(m_nState & kStateEnding) && m_pCell &&
+               m_pCell->OnEditorWindowProc(m_place, lResult, message, wParam, lParam, this->m_hWnd);
+    }
+
+    // The messages every in-place editor answers alike: it wants every key; losing the focus applies
+    // the edit, except while the window is being made; a cancelled mode or the application losing
+    // activation drops it. True when the message was answered.
+    bool AnswerEditorMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult)
+    {
+        switch (message) {
+        case WM_GETDLGCODE:
+            lResult = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+            return true;
+        case WM_KILLFOCUS:
+            lResult = CVzGIE::WindowProc(message, wParam, lParam);
+            if (!m_bCreating)
+                EndEdit(true, 0);
+            return true;
+        case WM_CANCELMODE:
+            EndEdit(false, 0);
+            lResult = 0;
+            return true;
+        case WM_ACTIVATEAPP:
+            if (!wParam)
+                EndEdit(false, 0);
+            lResult = 0;
+            return true;
+        default:
+            return false;
+        }
     }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override

@@ -143,8 +143,7 @@ template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::CreateEditor()
         this->SendMessage(EM_SETSEL, 0, -1);
     }
     this->SendMessage(EM_SCROLLCARET);
-    this->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    this->ShowOnTop();
     this->SetFocus();
     m_bCreating = false;
     return true;
@@ -162,9 +161,8 @@ template <class TEdit> void CVzGridInplaceEditOf<TEdit>::FillEditor()
 
 template <class TEdit> void CVzGridInplaceEditOf<TEdit>::EndEdit(bool bApply, UINT nKey)
 {
-    if (m_nState & kStateEnding)
+    if (!this->BeginEnding())
         return;
-    m_nState |= kStateEnding;
     // A text the cell refuses at the end is not applied.
     if (bApply && !ValidateEditorText(true))
         bApply = false;
@@ -173,14 +171,10 @@ template <class TEdit> void CVzGridInplaceEditOf<TEdit>::EndEdit(bool bApply, UI
 
 template <class TEdit> void CVzGridInplaceEditOf<TEdit>::CompleteEdit(bool bApply, UINT nKey)
 {
-    const HWND hWnd = m_hWnd;
-    if (m_pGrid)
-        m_pGrid->SetEditorExitKey(nKey);
-    if (m_pCell)
-        m_pCell->OnEditComplete(m_place, hWnd, m_strAccepted, bApply);
-    // Destroying the window deletes this object.
-    if (::IsWindow(hWnd))
-        ::DestroyWindow(hWnd);
+    this->FinishEdit(nKey, [&](HWND hWnd) {
+        if (m_pCell)
+            m_pCell->OnEditComplete(m_place, hWnd, m_strAccepted, bApply);
+    });
 }
 
 template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::QueryCellValidation(LPCTSTR pszInitial, LPCTSTR pszPrevious, CString& strNew,
@@ -266,14 +260,11 @@ template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::LeaveByArrow(UINT nKey)
 
 template <class TEdit> LRESULT CVzGridInplaceEditOf<TEdit>::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!(m_nState & kStateEnding) && m_pCell) {
-        LRESULT lResult = 0;
-        if (m_pCell->OnEditorWindowProc(m_place, lResult, message, wParam, lParam, m_hWnd))
-            return lResult;
-    }
+    LRESULT lResult = 0;
+    if (this->OfferMessageToCell(message, wParam, lParam, lResult) ||
+        this->AnswerEditorMessage(message, wParam, lParam, lResult))
+        return lResult;
     switch (message) {
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
     case WM_SETCURSOR:
         ::SetCursor(::LoadCursor(nullptr, IDC_IBEAM));
         return TRUE;
@@ -308,19 +299,6 @@ template <class TEdit> LRESULT CVzGridInplaceEditOf<TEdit>::WindowProc(UINT mess
         if (wParam == 0x0A && IsMultiLine())
             wParam = VK_RETURN;
         return ChangeTextGuarded(message, wParam, lParam);
-    case WM_KILLFOCUS: {
-        const LRESULT lResult = Base::WindowProc(message, wParam, lParam);
-        if (!m_bCreating)
-            EndEdit(true, 0);
-        return lResult;
-    }
-    case WM_CANCELMODE:
-        EndEdit(false, 0);
-        return 0;
-    case WM_ACTIVATEAPP:
-        if (!wParam)
-            EndEdit(false, 0);
-        return 0;
     default:
         if (ChangesText(message) && !m_bCreating)
             return ChangeTextGuarded(message, wParam, lParam);

@@ -36,13 +36,11 @@ public:
     COLORREF GetEditorBackgroundColor() const override { return this->GetBackgroundColor(); }
 
 protected:
-    using Base::kStateEnding;
     using Base::m_bCreating;
     using Base::m_font;
     using Base::m_hWnd;
     using Base::m_nPrevColumn;
     using Base::m_nPrevRow;
-    using Base::m_nState;
     using Base::m_pCell;
     using Base::m_pGrid;
     using Base::m_place;

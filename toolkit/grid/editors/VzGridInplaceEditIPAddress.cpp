@@ -48,8 +48,7 @@ bool CVzGridInplaceEditIPAddress::CreateEditor()
             ::SetWindowLongPtrW(hField, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&stat_FieldWndProc));
         ::SetPropW(hField, kFieldProcProperty, reinterpret_cast<HANDLE>(pOld));
     }
-    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    ShowOnTop();
     SetFieldFocus(0);
     m_bCreating = false;
     return true;
@@ -62,41 +61,26 @@ bool CVzGridInplaceEditIPAddress::IsOwnWindow(HWND hWnd) const
 
 void CVzGridInplaceEditIPAddress::EndEdit(bool bApply, UINT nKey)
 {
-    if (m_nState & kStateEnding)
+    if (!BeginEnding())
         return;
-    m_nState |= kStateEnding;
-    const HWND hWnd = m_hWnd;
     DWORD dwAddress = 0;
     GetAddress(dwAddress);
-    if (m_pGrid)
-        m_pGrid->SetEditorExitKey(nKey);
-    if (auto* pAddress = dynamic_cast<CVzGridCellIPAddress*>(m_pCell))
-        pAddress->OnIPAddressEditComplete(m_place, hWnd, bApply, dwAddress);
-    // Destroying the window deletes this object.
-    if (::IsWindow(hWnd))
-        ::DestroyWindow(hWnd);
+    FinishEdit(nKey, [&](HWND hWnd) {
+        if (auto* pAddress = dynamic_cast<CVzGridCellIPAddress*>(m_pCell))
+            pAddress->OnIPAddressEditComplete(m_place, hWnd, bApply, dwAddress);
+    });
 }
 
 LRESULT CVzGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!(m_nState & kStateEnding) && m_pCell) {
-        LRESULT lResult = 0;
-        if (m_pCell->OnEditorWindowProc(m_place, lResult, message, wParam, lParam, m_hWnd))
-            return lResult;
-    }
+    LRESULT lResult = 0;
+    if (OfferMessageToCell(message, wParam, lParam, lResult))
+        return lResult;
     switch (message) {
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+    // Focus moving between the address's own fields does not end the edit.
     case WM_KILLFOCUS:
         if (!m_bCreating && !IsOwnWindow(HWND(wParam)))
             EndEdit(true, 0);
-        return 0;
-    case WM_CANCELMODE:
-        EndEdit(false, 0);
-        return 0;
-    case WM_ACTIVATEAPP:
-        if (!wParam)
-            EndEdit(false, 0);
         return 0;
     case WM_KEYDOWN:
         if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
@@ -105,6 +89,8 @@ LRESULT CVzGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LPA
         }
         break;
     default:
+        if (AnswerEditorMessage(message, wParam, lParam, lResult))
+            return lResult;
         break;
     }
     return CVzGIE<CIPAddressCtrl>::WindowProc(message, wParam, lParam);

@@ -18,7 +18,7 @@ public:
     // Creates and shows the control with the cell's address; on failure the object has deleted itself.
     bool CreateEditor();
     // Ends once: the control's address and the apply flag go to the cell.
-    void EndEdit(bool bApply, UINT nKey);
+    void EndEdit(bool bApply, UINT nKey) override;
     // The system control paints its own background.
     COLORREF GetEditorBackgroundColor() const override { return COLORREF(-1); }
     // The editor whose fields are subclassed; null while none runs.

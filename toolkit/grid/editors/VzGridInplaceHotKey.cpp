@@ -47,8 +47,7 @@ bool CVzGridInplaceHotKey::CreateEditor()
         accel.key = WORD(pHotKey->GetValue());
         SetAccel(accel);
     }
-    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    ShowOnTop();
     SetFocus();
     m_bCreating = false;
     return true;
@@ -56,17 +55,12 @@ bool CVzGridInplaceHotKey::CreateEditor()
 
 void CVzGridInplaceHotKey::EndEdit(bool bApply, UINT nKey)
 {
-    if (m_nState & kStateEnding)
+    if (!BeginEnding())
         return;
-    m_nState |= kStateEnding;
-    const HWND hWnd = m_hWnd;
-    if (m_pGrid)
-        m_pGrid->SetEditorExitKey(nKey);
-    if (auto* pHotKey = dynamic_cast<CVzGridCellHotKey*>(m_pCell))
-        pHotKey->OnHotKeyEditComplete(m_place, hWnd, bApply, GetKeyValue());
-    // Destroying the window deletes this object.
-    if (::IsWindow(hWnd))
-        ::DestroyWindow(hWnd);
+    FinishEdit(nKey, [&](HWND hWnd) {
+        if (auto* pHotKey = dynamic_cast<CVzGridCellHotKey*>(m_pCell))
+            pHotKey->OnHotKeyEditComplete(m_place, hWnd, bApply, GetKeyValue());
+    });
 }
 
 BOOL CVzGridInplaceHotKey::PreTranslateMessage(MSG* pMsg)
@@ -82,28 +76,9 @@ BOOL CVzGridInplaceHotKey::PreTranslateMessage(MSG* pMsg)
 
 LRESULT CVzGridInplaceHotKey::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!(m_nState & kStateEnding) && m_pCell) {
-        LRESULT lResult = 0;
-        if (m_pCell->OnEditorWindowProc(m_place, lResult, message, wParam, lParam, m_hWnd))
-            return lResult;
-    }
-    switch (message) {
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
-    case WM_KILLFOCUS: {
-        const LRESULT lResult = CVzGIE<CVzEditHotKeyBase>::WindowProc(message, wParam, lParam);
-        if (!m_bCreating)
-            EndEdit(true, 0);
+    LRESULT lResult = 0;
+    if (OfferMessageToCell(message, wParam, lParam, lResult) ||
+        AnswerEditorMessage(message, wParam, lParam, lResult))
         return lResult;
-    }
-    case WM_CANCELMODE:
-        EndEdit(false, 0);
-        return 0;
-    case WM_ACTIVATEAPP:
-        if (!wParam)
-            EndEdit(false, 0);
-        return 0;
-    default:
-        return CVzGIE<CVzEditHotKeyBase>::WindowProc(message, wParam, lParam);
-    }
+    return CVzGIE<CVzEditHotKeyBase>::WindowProc(message, wParam, lParam);
 }

@@ -15,7 +15,7 @@ public:
     // Creates and shows the window with the cell's key; on failure the object has deleted itself.
     bool CreateEditor();
     // Ends once: the captured key and the apply flag go to the cell.
-    void EndEdit(bool bApply, UINT nKey);
+    void EndEdit(bool bApply, UINT nKey) override;
     COLORREF GetEditorBackgroundColor() const override { return GetBackgroundColor(); }
     // Enter, Escape and Tab end or leave the editor; every other key is captured.
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -27,8 +27,7 @@ bool CVzGridInplaceSlider::CreateEditor()
     SendMessage(TBM_SETRANGEMIN, FALSE, pSlider->GetMinimum());
     SendMessage(TBM_SETRANGEMAX, FALSE, pSlider->GetMaximum());
     SendMessage(TBM_SETPOS, TRUE, pSlider->GetPosition());
-    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    ShowOnTop();
     SetFocus();
     m_bCreating = false;
     return true;
@@ -36,43 +35,22 @@ bool CVzGridInplaceSlider::CreateEditor()
 
 void CVzGridInplaceSlider::EndEdit(bool bApply, UINT nKey)
 {
-    if (m_nState & kStateEnding)
+    if (!BeginEnding())
         return;
-    m_nState |= kStateEnding;
-    const HWND hWnd = m_hWnd;
     const int nPosition = int(SendMessage(TBM_GETPOS));
-    if (m_pGrid)
-        m_pGrid->SetEditorExitKey(nKey);
-    if (auto* pSlider = dynamic_cast<CVzGridCellSlider*>(m_pCell))
-        pSlider->OnSliderEditComplete(m_place, hWnd, bApply, nPosition);
-    // Destroying the window deletes this object.
-    if (::IsWindow(hWnd))
-        ::DestroyWindow(hWnd);
+    FinishEdit(nKey, [&](HWND hWnd) {
+        if (auto* pSlider = dynamic_cast<CVzGridCellSlider*>(m_pCell))
+            pSlider->OnSliderEditComplete(m_place, hWnd, bApply, nPosition);
+    });
 }
 
 LRESULT CVzGridInplaceSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!(m_nState & kStateEnding) && m_pCell) {
-        LRESULT lResult = 0;
-        if (m_pCell->OnEditorWindowProc(m_place, lResult, message, wParam, lParam, m_hWnd))
-            return lResult;
-    }
-    switch (message) {
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
-    case WM_KILLFOCUS: {
-        const LRESULT lResult = CVzGIE<CVzSliderWnd>::WindowProc(message, wParam, lParam);
-        if (!m_bCreating)
-            EndEdit(true, 0);
+    LRESULT lResult = 0;
+    if (OfferMessageToCell(message, wParam, lParam, lResult) ||
+        AnswerEditorMessage(message, wParam, lParam, lResult))
         return lResult;
-    }
-    case WM_CANCELMODE:
-        EndEdit(false, 0);
-        return 0;
-    case WM_ACTIVATEAPP:
-        if (!wParam)
-            EndEdit(false, 0);
-        return 0;
+    switch (message) {
     case WM_KEYDOWN:
         if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
             EndEdit(wParam == VK_RETURN, UINT(wParam));

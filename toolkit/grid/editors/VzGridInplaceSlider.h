@@ -15,7 +15,7 @@ public:
     // Creates and shows the trackbar at the cell's position; on failure the object has deleted itself.
     bool CreateEditor();
     // Ends once: the trackbar's position and the apply flag go to the cell.
-    void EndEdit(bool bApply, UINT nKey);
+    void EndEdit(bool bApply, UINT nKey) override;
     COLORREF GetEditorBackgroundColor() const override { return GetBackgroundColor(); }
 
 protected:

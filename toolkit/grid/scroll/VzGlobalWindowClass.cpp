@@ -1,6 +1,6 @@
 #include "VzGlobalWindowClass.h"
 
-bool VzRegisterGlobalWindowClass(LPCTSTR lpszClassName, bool& bRegistered)
+bool VzRegisterGlobalWindowClass(LPCTSTR lpszClassName, bool& bRegistered, UINT nClassStyle)
 {
     if (bRegistered)
         return true;
@@ -10,7 +10,7 @@ bool VzRegisterGlobalWindowClass(LPCTSTR lpszClassName, bool& bRegistered)
         bRegistered = true;
         return true;
     }
-    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
+    wc.style = nClassStyle;
     wc.lpfnWndProc = ::DefWindowProc;
     wc.hInstance = hInstance;
     wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);

@@ -4,6 +4,10 @@
 
 #include <afxwin.h>
 
-// Registers the class (CS_VREDRAW, CS_HREDRAW, CS_DBLCLKS, CS_GLOBALCLASS) unless the flag says it is
-// there or the system already knows it; answers whether the class exists afterwards.
-bool VzRegisterGlobalWindowClass(LPCTSTR lpszClassName, bool& bRegistered);
+// The class style unless the caller names another: it repaints whole on resizing.
+constexpr UINT kVzGlobalWindowClassStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
+
+// Registers the class with the given style unless the flag says it is there or the system already
+// knows it; answers whether the class exists afterwards.
+bool VzRegisterGlobalWindowClass(LPCTSTR lpszClassName, bool& bRegistered,
+                                 UINT nClassStyle = kVzGlobalWindowClassStyle);

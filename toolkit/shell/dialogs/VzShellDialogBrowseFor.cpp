@@ -4,7 +4,8 @@
 //   ---- State ----     registry names and the remembered folder
 #include "VzShellDialogBrowseFor.h"
 
-#include "ShellDialogTemplate.h"
+#include "ShellDialogModal.h"
+#include "ShellDialogStateNames.h"
 #include "ShellItemExecuteData.h"
 #include "VzShellBase.h"
 #include "VzShellDialogCreateFolder.h"
@@ -28,14 +29,7 @@ CVzShellDialogBrowseFor::CVzShellDialogBrowseFor(CWnd* pParent)
 
 INT_PTR CVzShellDialogBrowseFor::DoModal()
 {
-    const HRESULT hrCom = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    m_template = MakeShellDialogTemplate(kWidthDlu, kHeightDlu, true);
-    INT_PTR nResult = -1;
-    if (InitModalIndirect(reinterpret_cast<LPCDLGTEMPLATE>(m_template.data()), m_pParentWnd))
-        nResult = CDialog::DoModal();
-    if (SUCCEEDED(hrCom))
-        ::CoUninitialize();
-    return nResult;
+    return RunShellDialogModal(*this, m_template, kWidthDlu, kHeightDlu, m_pParentWnd);
 }
 
 BOOL CVzShellDialogBrowseFor::OnInitDialog()
@@ -179,15 +173,9 @@ void CVzShellDialogBrowseFor::OnCancel()
 void CVzShellDialogBrowseFor::ShellDialogStateKeys(CString& strProfile, CString& strCompany,
                                                    CString& strProduct) const
 {
-    const CWinApp* pApp = AfxGetApp();
     strProfile = m_strStateSection.IsEmpty() ? CString(_T("ShellBrowseForDialog-")) : m_strStateSection;
-    strCompany = m_strStateCompany;
-    if (strCompany.IsEmpty())
-        strCompany = pApp != nullptr && pApp->m_pszRegistryKey != nullptr ? pApp->m_pszRegistryKey : _T("Vara-ZER");
-    strProduct = m_strStateProduct;
-    if (strProduct.IsEmpty())
-        strProduct = pApp != nullptr && pApp->m_pszProfileName != nullptr ? pApp->m_pszProfileName
-                                                                          : _T("Shell-BrowseFor-Dialog");
+    ResolveShellDialogStateNames(m_strStateCompany, m_strStateProduct, _T("Shell-BrowseFor-Dialog"), strCompany,
+                                 strProduct);
 }
 
 void CVzShellDialogBrowseFor::RememberFolder()

@@ -7,7 +7,8 @@
 #include "VzShellDialogFile.h"
 
 #include "ShellDialogButtonGlyph.h"
-#include "ShellDialogTemplate.h"
+#include "ShellDialogModal.h"
+#include "ShellDialogStateNames.h"
 #include "ShellFolderName.h"
 #include "VzShellDialogCreateFolder.h"
 #include "ShellItemExecuteData.h"
@@ -91,15 +92,7 @@ CVzShellDialogFile::~CVzShellDialogFile() = default;
 
 INT_PTR CVzShellDialogFile::DoModal()
 {
-    // The shell objects this dialog uses are COM objects; the dialog does not rely on its caller for it.
-    const HRESULT hrCom = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    m_template = MakeShellDialogTemplate(kTemplateWidthDlu, kTemplateHeightDlu, true);
-    INT_PTR nResult = -1;
-    if (InitModalIndirect(reinterpret_cast<LPCDLGTEMPLATE>(m_template.data()), m_pParentWnd))
-        nResult = CDialog::DoModal();
-    if (SUCCEEDED(hrCom))
-        ::CoUninitialize();
-    return nResult;
+    return RunShellDialogModal(*this, m_template, kTemplateWidthDlu, kTemplateHeightDlu, m_pParentWnd);
 }
 
 BOOL CVzShellDialogFile::OnInitDialog()
@@ -918,14 +911,8 @@ void CVzShellDialogFile::ShellDialogStateKeys(CString& strProfile, CString& strC
         checksum.ChecksumToText(strText);
         strProfile = _T("ShellFileDialog-") + strText;
     }
-    const CWinApp* pApp = AfxGetApp();
-    strCompany = m_strStateCompany;
-    if (strCompany.IsEmpty())
-        strCompany = pApp != nullptr && pApp->m_pszRegistryKey != nullptr ? pApp->m_pszRegistryKey : _T("Vara-ZER");
-    strProduct = m_strStateProduct;
-    if (strProduct.IsEmpty())
-        strProduct = pApp != nullptr && pApp->m_pszProfileName != nullptr ? pApp->m_pszProfileName
-                                                                          : _T("Shell-File-Dialog");
+    ResolveShellDialogStateNames(m_strStateCompany, m_strStateProduct, _T("Shell-File-Dialog"), strCompany,
+                                 strProduct);
 }
 
 bool CVzShellDialogFile::SerializeState(CArchive& ar, bool bThrow)

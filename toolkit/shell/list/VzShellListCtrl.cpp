@@ -9,6 +9,7 @@
 
 #include "ShellDeletion.h"
 #include "ShellItemExecuteData.h"
+#include "ShellRename.h"
 #include "VzHyperlinkOpener.h"
 #include "VzResourceManagerAutoPtr.h"
 
@@ -77,7 +78,7 @@ CVzShellListCtrl::~CVzShellListCtrl()
     StopWatching();
     if (m_pCurrentFolder != nullptr)
         m_pCurrentFolder->Release();
-    DeleteAllRecords();
+    m_records.DeleteAll();
 }
 
 void CVzShellListCtrl::PreSubclassWindow()
@@ -342,7 +343,7 @@ bool CVzShellListCtrl::FillFromEnumerator(IEnumIDList* pEnum, FillContext& conte
         CVzShellItemData* pData = nExisting >= 0 ? GetItemRecord(nExisting) : nullptr;
         if (pData == nullptr) {
             pData = new CVzShellItemData;
-            m_mapRecords.SetAt(pData, pData);
+            m_records.Add(pData);
         }
         pData->m_pidl = absolute;
         pData->m_dwAttributes = dwAttributes;
@@ -404,7 +405,7 @@ void CVzShellListCtrl::InsertSpecialItem(bool bRoot)
         delete pData;
         return;
     }
-    m_mapRecords.SetAt(pData, pData);
+    m_records.Add(pData);
     CString strText = bRoot ? _T("\\") : _T("..");
     LVITEMW item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
@@ -752,19 +753,10 @@ bool CVzShellListCtrl::OnEndLabelEdit(NMLVDISPINFOW& info)
     CVzShellItemData* pData = GetItemRecord(nItem);
     if (pData == nullptr || strNew == GetItemText(nItem, 0) || strNew.IsEmpty())
         return false;
-    IShellFolder* pParent = nullptr;
-    LPITEMIDLIST pidlLast = nullptr;
-    if (FAILED(CVzPIDL::stat_BindToParent(pData->m_pidl, IID_IShellFolder, reinterpret_cast<void**>(&pParent),
-                                          &pidlLast)))
-        return false;
-    LPITEMIDLIST pidlNew = nullptr;
-    const HRESULT hr = pParent->SetNameOf(NULL, pidlLast, strNew, SHGDN_NORMAL, &pidlNew);
-    pParent->Release();
-    CVzPIDL::stat_Free(pidlLast);
-    if (FAILED(hr) || pidlNew == nullptr)
-        return false;
     CVzPIDL relative;
-    relative.Attach(pidlNew);
+    const HRESULT hr = ShellRenameItem(pData->m_pidl, strNew, relative);
+    if (FAILED(hr) || relative.IsEmpty())
+        return false;
     pData->m_pidl.AssignCombined(m_pidlCurrent, relative);
     SetItemText(nItem, 0, strNew);
     SortByCurrentOrder(0, -1);
@@ -856,11 +848,11 @@ BOOL CVzShellListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
         switch (pHeader->code) {
         case LVN_DELETEITEM: {
             auto pView = reinterpret_cast<NMLISTVIEW*>(lParam);
-            DeleteRecord(reinterpret_cast<CVzShellItemData*>(pView->lParam));
+            m_records.Delete(reinterpret_cast<CVzShellItemData*>(pView->lParam));
             break;
         }
         case LVN_DELETEALLITEMS:
-            DeleteAllRecords();
+            m_records.DeleteAll();
             // Keep the per-item notices off: every record is gone already.
             if (pResult != nullptr)
                 *pResult = TRUE;
@@ -973,26 +965,6 @@ void CVzShellListCtrl::OnContextMenu(CPoint ptScreen)
 bool CVzShellListCtrl::IsCurrentFolder(int nCsidl) const
 {
     return ShellSpecialFolderEquals(m_hWnd, nCsidl, m_pidlCurrent);
-}
-
-void CVzShellListCtrl::DeleteRecord(CVzShellItemData* pData)
-{
-    void* pKnown = nullptr;
-    if (pData != nullptr && m_mapRecords.Lookup(pData, pKnown)) {
-        m_mapRecords.RemoveKey(pData);
-        delete pData;
-    }
-}
-
-void CVzShellListCtrl::DeleteAllRecords()
-{
-    for (POSITION pos = m_mapRecords.GetStartPosition(); pos != nullptr;) {
-        void* pKey = nullptr;
-        void* pValue = nullptr;
-        m_mapRecords.GetNextAssoc(pos, pKey, pValue);
-        delete static_cast<CVzShellItemData*>(pKey);
-    }
-    m_mapRecords.RemoveAll();
 }
 
 // ---- Watch ----

@@ -8,7 +8,7 @@
 #include "VzListCtrl.h"
 #include "VzShellBase.h"
 #include "VzShellDelayFocus.h"
-#include "VzShellItemData.h"
+#include "VzShellItemRecords.h"
 #include "VzSCM.h"
 #include "VzSWDC.h"
 
@@ -107,8 +107,6 @@ private:
     // The shell's default command of the row, run through its context menu; false when it has none.
     bool RunDefaultCommand(const CVzShellItemData& data);
     bool IsCurrentFolder(int nCsidl) const;
-    void DeleteRecord(CVzShellItemData* pData);
-    void DeleteAllRecords();
 
     // A failed move goes back to the folder shown before, and when that fails too, to the desktop.
     static constexpr int kMaxFallbacks = 2;
@@ -123,7 +121,7 @@ private:
     CVzPIDL m_pidlCurrent;
     CVzPIDL m_pidlPrevious;
     IShellFolder* m_pCurrentFolder = nullptr;
-    CMapPtrToPtr m_mapRecords;
+    CVzShellItemRecords m_records;
     // The watcher thread reads the watched path; it is set under this lock when watching starts, so the
     // current folder list the user-interface thread replaces is never read there.
     CCriticalSection m_csWatchPath;

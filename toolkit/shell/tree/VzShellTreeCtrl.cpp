@@ -10,6 +10,7 @@
 #include "ShellDeletion.h"
 #include "ShellFolderName.h"
 #include "ShellItemExecuteData.h"
+#include "ShellRename.h"
 #include "VzSWDC_ThreadPool.h"
 
 namespace {
@@ -35,7 +36,7 @@ int IconOf(LPCITEMIDLIST pidl, UINT nExtra)
 
 CVzShellTreeCtrl::~CVzShellTreeCtrl()
 {
-    DeleteAllRecords();
+    m_records.DeleteAll();
 }
 
 void CVzShellTreeCtrl::PreSubclassWindow()
@@ -48,7 +49,7 @@ void CVzShellTreeCtrl::PreSubclassWindow()
 
 void CVzShellTreeCtrl::PostNcDestroy()
 {
-    DeleteAllRecords();
+    m_records.DeleteAll();
     m_pidlRoot.Empty();
     CTreeCtrl::PostNcDestroy();
 }
@@ -117,7 +118,7 @@ BOOL CVzShellTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
         case TVN_DELETEITEMW:
             if (pView->itemOld.hItem == m_hContextItem)
                 m_hContextItem = NULL;
-            DeleteRecord(reinterpret_cast<CVzShellItemData*>(pView->itemOld.lParam));
+            m_records.Delete(reinterpret_cast<CVzShellItemData*>(pView->itemOld.lParam));
             break;
         case TVN_ITEMEXPANDINGW:
             if ((pView->action & TVE_EXPAND) && !m_bExpanding) {
@@ -303,7 +304,7 @@ HTREEITEM CVzShellTreeCtrl::InsertWithRecord(HTREEITEM hParent, const CVzPIDL& p
         return NULL;
     }
     pData->m_pWatch = new CVzSWDCTI(m_hWnd, hItem, pidl.GetFileSystemPath());
-    m_mapRecords.SetAt(pData, pData);
+    m_records.Add(pData);
     return hItem;
 }
 
@@ -584,19 +585,10 @@ bool CVzShellTreeCtrl::OnEndLabelEdit(const NMTVDISPINFOW& info)
     strNew.Trim(_T(" \t\r\n"));
     if (strNew.IsEmpty() || strNew == GetItemText(info.item.hItem))
         return false;
-    IShellFolder* pParent = nullptr;
-    LPITEMIDLIST pidlLast = nullptr;
-    if (FAILED(CVzPIDL::stat_BindToParent(pData->m_pidl, IID_IShellFolder, reinterpret_cast<void**>(&pParent),
-                                          &pidlLast)))
-        return false;
-    LPITEMIDLIST pidlNew = nullptr;
-    const HRESULT hr = pParent->SetNameOf(NULL, pidlLast, strNew, SHGDN_NORMAL, &pidlNew);
-    pParent->Release();
-    CVzPIDL::stat_Free(pidlLast);
-    if (hr != S_OK || pidlNew == nullptr)
-        return false;
     CVzPIDL relative;
-    relative.Attach(pidlNew);
+    const HRESULT hr = ShellRenameItem(pData->m_pidl, strNew, relative);
+    if (hr != S_OK || relative.IsEmpty())
+        return false;
     CVzPIDL parent;
     parent.Attach(CVzPIDL::stat_CopyParent(pData->m_pidl));
     auto pWatch = static_cast<CVzSWDCTI*>(pData->m_pWatch);
@@ -689,15 +681,10 @@ void CVzShellTreeCtrl::OnContextMenuCommand(UINT nId)
 
 CVzShellTreeCtrl::CVzSWDCTI* CVzShellTreeCtrl::FindLiveWatch(WPARAM wParam) const
 {
-    for (POSITION pos = m_mapRecords.GetStartPosition(); pos != nullptr;) {
-        void* pKey = nullptr;
-        void* pValue = nullptr;
-        m_mapRecords.GetNextAssoc(pos, pKey, pValue);
-        CVzSWDC* pWatch = static_cast<CVzShellItemData*>(pKey)->m_pWatch;
-        if (pWatch != nullptr && reinterpret_cast<WPARAM>(pWatch) == wParam)
-            return static_cast<CVzSWDCTI*>(pWatch);
-    }
-    return nullptr;
+    const CVzShellItemData* pData = m_records.Find([wParam](const CVzShellItemData& data) {
+        return data.m_pWatch != nullptr && reinterpret_cast<WPARAM>(data.m_pWatch) == wParam;
+    });
+    return pData != nullptr ? static_cast<CVzSWDCTI*>(pData->m_pWatch) : nullptr;
 }
 
 void CVzShellTreeCtrl::OnUpdateItemContent(WPARAM wParam)
@@ -739,24 +726,4 @@ void CVzShellTreeCtrl::OnChangeChildrenState(WPARAM wParam)
     } else if (bChanged) {
         Invalidate();
     }
-}
-
-void CVzShellTreeCtrl::DeleteRecord(CVzShellItemData* pData)
-{
-    void* pKnown = nullptr;
-    if (pData != nullptr && m_mapRecords.Lookup(pData, pKnown)) {
-        m_mapRecords.RemoveKey(pData);
-        delete pData;
-    }
-}
-
-void CVzShellTreeCtrl::DeleteAllRecords()
-{
-    for (POSITION pos = m_mapRecords.GetStartPosition(); pos != nullptr;) {
-        void* pKey = nullptr;
-        void* pValue = nullptr;
-        m_mapRecords.GetNextAssoc(pos, pKey, pValue);
-        delete static_cast<CVzShellItemData*>(pKey);
-    }
-    m_mapRecords.RemoveAll();
 }

@@ -8,7 +8,7 @@
 
 #include "VzShellBase.h"
 #include "VzShellDelayFocus.h"
-#include "VzShellItemData.h"
+#include "VzShellItemRecords.h"
 #include "VzSCM.h"
 #include "VzSWDC.h"
 
@@ -109,8 +109,6 @@ private:
     bool OnEndLabelEdit(const NMTVDISPINFOW& info);
     void OnContextMenu(CPoint ptScreen);
     void OnContextMenuCommand(UINT nId);
-    void DeleteRecord(CVzShellItemData* pData);
-    void DeleteAllRecords();
 
     CVzShellDelayFocus m_delayFocus;
     CVzSCM m_scm;
@@ -120,5 +118,5 @@ private:
     // Set while the tree expands or collapses an item itself: the notices it causes are not the user's.
     bool m_bExpanding = false;
     // Records of the items, by record; their watches are the live ones.
-    CMapPtrToPtr m_mapRecords;
+    CVzShellItemRecords m_records;
 };

@@ -1,8 +1,8 @@
 #include "VzGridCellSlider.h"
 
 #include "AfxArchive.h"
+#include "VzGridCellOwnEditor.h"
 #include "VzGridInplaceSlider.h"
-#include "VzGridWnd.h"
 
 IMPLEMENT_SERIAL(CVzGridCellSlider, CVzGridCellVariant, VERSIONABLE_SCHEMA | 1)
 
@@ -56,21 +56,8 @@ void CVzGridCellSlider::Assign(const CVzGridCell& other)
 HWND CVzGridCellSlider::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
                                             const CRect& rcEditor, int nPrevColumn, int nPrevRow)
 {
-    if (IsDisabled() || (GetStyle() & (kVzCellStyleNoEditor | kVzCellStyleReadOnly)))
-        return nullptr;
-    if (place.pGrid)
-        if (HWND hWnd = place.pGrid->CreateInplaceEditorHook(this, place, hWndParent, rcEditor))
-            return hWnd;
-    try {
-        auto* pEditor = new CVzGridInplaceSlider(hWndParent, place, this, rcEditor, nPrevColumn, nPrevRow);
-        // A failed creation has deleted the editor.
-        if (!pEditor->CreateEditor())
-            return nullptr;
-        return pEditor->GetSafeHwnd();
-    } catch (CException* e) {
-        e->Delete();
-    }
-    return nullptr;
+    return VzCreateOwnCellEditor<CVzGridInplaceSlider>(this, place, hWndParent, rcEditor, nPrevColumn,
+                                                       nPrevRow);
 }
 
 void CVzGridCellSlider::OnSliderEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
@@ -78,9 +65,5 @@ void CVzGridCellSlider::OnSliderEditComplete(const GridCellPlace& place, HWND hW
 {
     if (bApply)
         SetPosition(nPosition);
-    if (place.pGrid) {
-        CString strText;
-        GetText(strText);
-        place.pGrid->OnEditCompleteHook(this, place, hWndEditor, strText, bApply);
-    }
+    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
 }

@@ -2,8 +2,8 @@
 
 #include "AfxArchive.h"
 #include "VzEditHotKeyBase.h"
+#include "VzGridCellOwnEditor.h"
 #include "VzGridInplaceHotKey.h"
-#include "VzGridWnd.h"
 
 IMPLEMENT_SERIAL(CVzGridCellHotKey, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
 
@@ -83,21 +83,8 @@ void CVzGridCellHotKey::GetVariant(VARIANT& value) const
 HWND CVzGridCellHotKey::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
                                             const CRect& rcEditor, int nPrevColumn, int nPrevRow)
 {
-    if (IsDisabled() || (GetStyle() & (kVzCellStyleNoEditor | kVzCellStyleReadOnly)))
-        return nullptr;
-    if (place.pGrid)
-        if (HWND hWnd = place.pGrid->CreateInplaceEditorHook(this, place, hWndParent, rcEditor))
-            return hWnd;
-    try {
-        auto* pEditor = new CVzGridInplaceHotKey(hWndParent, place, this, rcEditor, nPrevColumn, nPrevRow);
-        // A failed creation has deleted the editor.
-        if (!pEditor->CreateEditor())
-            return nullptr;
-        return pEditor->GetSafeHwnd();
-    } catch (CException* e) {
-        e->Delete();
-    }
-    return nullptr;
+    return VzCreateOwnCellEditor<CVzGridInplaceHotKey>(this, place, hWndParent, rcEditor, nPrevColumn,
+                                                       nPrevRow);
 }
 
 void CVzGridCellHotKey::OnHotKeyEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
@@ -105,9 +92,5 @@ void CVzGridCellHotKey::OnHotKeyEditComplete(const GridCellPlace& place, HWND hW
 {
     if (bApply)
         SetValue(dwValue);
-    if (place.pGrid) {
-        CString strText;
-        GetText(strText);
-        place.pGrid->OnEditCompleteHook(this, place, hWndEditor, strText, bApply);
-    }
+    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
 }

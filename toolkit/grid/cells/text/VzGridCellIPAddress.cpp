@@ -1,8 +1,8 @@
 #include "VzGridCellIPAddress.h"
 
 #include "AfxArchive.h"
+#include "VzGridCellOwnEditor.h"
 #include "VzGridInplaceEditIPAddress.h"
-#include "VzGridWnd.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -113,22 +113,8 @@ bool CVzGridCellIPAddress::stat_ParseIPAddress(LPCTSTR pszText, DWORD& dwAddress
 HWND CVzGridCellIPAddress::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
                                                const CRect& rcEditor, int nPrevColumn, int nPrevRow)
 {
-    if (IsDisabled() || (GetStyle() & (kVzCellStyleNoEditor | kVzCellStyleReadOnly)))
-        return nullptr;
-    if (place.pGrid)
-        if (HWND hWnd = place.pGrid->CreateInplaceEditorHook(this, place, hWndParent, rcEditor))
-            return hWnd;
-    try {
-        auto* pEditor =
-            new CVzGridInplaceEditIPAddress(hWndParent, place, this, rcEditor, nPrevColumn, nPrevRow);
-        // A failed creation has deleted the editor.
-        if (!pEditor->CreateEditor())
-            return nullptr;
-        return pEditor->GetSafeHwnd();
-    } catch (CException* e) {
-        e->Delete();
-    }
-    return nullptr;
+    return VzCreateOwnCellEditor<CVzGridInplaceEditIPAddress>(this, place, hWndParent, rcEditor, nPrevColumn,
+                                                              nPrevRow);
 }
 
 void CVzGridCellIPAddress::OnIPAddressEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
@@ -136,9 +122,5 @@ void CVzGridCellIPAddress::OnIPAddressEditComplete(const GridCellPlace& place, H
 {
     if (bApply)
         SetValue(dwAddress);
-    if (place.pGrid) {
-        CString strText;
-        GetText(strText);
-        place.pGrid->OnEditCompleteHook(this, place, hWndEditor, strText, bApply);
-    }
+    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
 }

@@ -2,6 +2,7 @@
 // geometry, dragging, layout.
 #include "VzPropertyGridTipBar.h"
 
+#include "VzGlobalWindowClass.h"
 #include "VzMemoryDC.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPropertyGridCtrl.h"
@@ -49,21 +50,7 @@ CVzPropertyGridTipBar::~CVzPropertyGridTipBar()
 bool CVzPropertyGridTipBar::stat_RegisterWindowClass()
 {
     static bool g_bRegistered = false;
-    if (g_bRegistered)
-        return true;
-    WNDCLASS wc = {};
-    const HINSTANCE hInstance = AfxGetInstanceHandle();
-    if (::GetClassInfo(hInstance, kWindowClassName, &wc)) {
-        g_bRegistered = true;
-        return true;
-    }
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = ::DefWindowProc;
-    wc.hInstance = hInstance;
-    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = kWindowClassName;
-    g_bRegistered = ::RegisterClass(&wc) != 0;
-    return g_bRegistered;
+    return VzRegisterGlobalWindowClass(kWindowClassName, g_bRegistered, CS_GLOBALCLASS | CS_DBLCLKS);
 }
 
 bool CVzPropertyGridTipBar::Create(CWnd* pParent, bool bVisible)

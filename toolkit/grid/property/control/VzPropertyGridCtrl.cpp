@@ -6,6 +6,7 @@
 #include "VzCmdManagerAutoPtr.h"
 #include "VzControlBar.h"
 #include "VzGridCell.h"
+#include "VzGlobalWindowClass.h"
 #include "VzPaintManager.h"
 #include "VzPopupMenuWnd.h"
 #include "VzPropertyGridComboBoxBar.h"
@@ -59,21 +60,7 @@ CVzPropertyGridCtrl::~CVzPropertyGridCtrl() = default;
 bool CVzPropertyGridCtrl::stat_RegisterWindowClass()
 {
     static bool g_bRegistered = false;
-    if (g_bRegistered)
-        return true;
-    WNDCLASS wc = {};
-    const HINSTANCE hInstance = AfxGetInstanceHandle();
-    if (::GetClassInfo(hInstance, kWindowClassName, &wc)) {
-        g_bRegistered = true;
-        return true;
-    }
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = ::DefWindowProc;
-    wc.hInstance = hInstance;
-    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = kWindowClassName;
-    g_bRegistered = ::RegisterClass(&wc) != 0;
-    return g_bRegistered;
+    return VzRegisterGlobalWindowClass(kWindowClassName, g_bRegistered, CS_GLOBALCLASS | CS_DBLCLKS);
 }
 
 // ---- Creation ----

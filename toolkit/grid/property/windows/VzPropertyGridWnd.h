@@ -128,6 +128,12 @@ public:
     void InvalidateRow(CVzTreeGridCellNode* pNode);
 
 protected:
+    // The item's row takes a copy of its value cell, the edit mark cleared, and is repainted; the row's
+    // cell, or null when the item has no value cell or no row.
+    CVzGridCell* CopyValueCellToRow(CVzPropertyItem* pItem);
+    // The item's row shows its value text, the edit mark cleared and the text hidden while the values
+    // under it differ, and is repainted.
+    void ShowMixedValueTextInRow(CVzPropertyItem* pItem);
     // Whether the row's item is a modified value, whose name and value are painted bold.
     bool IsRowItemModified(int nRow);
     void PaintCategoryFocus(CDC& dc, int nRow, const CRect& rcText);

@@ -286,6 +286,31 @@ void CVzPropertyGridWnd::InvalidateRow(CVzTreeGridCellNode* pNode)
 
 // ---- Compound rows ----
 
+CVzGridCell* CVzPropertyGridWnd::CopyValueCellToRow(CVzPropertyItem* pItem)
+{
+    CVzGridCell* pCell = pItem->GetValueCell();
+    CVzTreeGridCellNode* pNode = FindNodeOfItem(pItem);
+    CVzGridCell* pRowCell = GetRowCell(pNode, kValueColumn);
+    if (!pCell || !pRowCell)
+        return nullptr;
+    pRowCell->Assign(*pCell);
+    pRowCell->ModifyStyleEx(CVzPropertyItem::kCellEdited, 0);
+    InvalidateRow(pNode);
+    return pRowCell;
+}
+
+void CVzPropertyGridWnd::ShowMixedValueTextInRow(CVzPropertyItem* pItem)
+{
+    CVzTreeGridCellNode* pNode = FindNodeOfItem(pItem);
+    CVzGridCell* pRowCell = GetRowCell(pNode, kValueColumn);
+    if (!pRowCell)
+        return;
+    pRowCell->SetText(pItem->GetValueText(), false);
+    pRowCell->ModifyStyleEx(CVzPropertyItem::kCellEdited, 0);
+    CVzPropertyItem::stat_SetCellTextHidden(pRowCell, pItem->AreChildValuesMixed());
+    InvalidateRow(pNode);
+}
+
 void CVzPropertyGridWnd::RefreshCompoundParts(CVzPropertyValue* pValue)
 {
     if (!pValue)
@@ -298,25 +323,13 @@ void CVzPropertyGridWnd::RefreshCompoundParts(CVzPropertyValue* pValue)
             RefreshCompoundParts(static_cast<CVzPropertyValue*>(pChild));
             continue;
         }
-        CVzGridCell* pCell = pChild->GetValueCell();
-        CVzTreeGridCellNode* pNode = FindNodeOfItem(pChild);
-        CVzGridCell* pRowCell = GetRowCell(pNode, kValueColumn);
-        if (!pCell || !pRowCell)
-            continue;
-        pRowCell->Assign(*pCell);
-        pRowCell->ModifyStyleEx(CVzPropertyItem::kCellEdited, 0);
-        InvalidateRow(pNode);
+        CopyValueCellToRow(pChild);
     }
     CVzGridCell* pOwnCell = pValue->GetValueCell();
     if (!pOwnCell)
         return;
     pOwnCell->SetText(pValue->GetValueText(), false);
-    CVzTreeGridCellNode* pNode = FindNodeOfItem(pValue);
-    if (CVzGridCell* pRowCell = GetRowCell(pNode, kValueColumn)) {
-        pRowCell->Assign(*pOwnCell);
-        pRowCell->ModifyStyleEx(CVzPropertyItem::kCellEdited, 0);
-        InvalidateRow(pNode);
-    }
+    CopyValueCellToRow(pValue);
 }
 
 void CVzPropertyGridWnd::RefreshMixedCompoundParts(CVzPropertyValue* pValue)
@@ -330,55 +343,26 @@ void CVzPropertyGridWnd::RefreshMixedCompoundParts(CVzPropertyValue* pValue)
             RefreshMixedCompoundParts(pPart);
             continue;
         }
-        CVzGridCell* pCell = pPart->GetValueCell();
-        CVzTreeGridCellNode* pNode = FindNodeOfItem(pPart);
-        CVzGridCell* pRowCell = GetRowCell(pNode, kValueColumn);
-        if (!pCell || !pRowCell)
-            continue;
-        pRowCell->Assign(*pCell);
-        pRowCell->ModifyStyleEx(CVzPropertyItem::kCellEdited, 0);
-        CVzPropertyItem::stat_SetCellTextHidden(pRowCell, pPart->AreChildValuesMixed());
-        InvalidateRow(pNode);
+        if (CVzGridCell* pRowCell = CopyValueCellToRow(pPart))
+            CVzPropertyItem::stat_SetCellTextHidden(pRowCell, pPart->AreChildValuesMixed());
     }
-    CVzTreeGridCellNode* pNode = FindNodeOfItem(pMixed);
-    if (CVzGridCell* pRowCell = GetRowCell(pNode, kValueColumn)) {
-        pRowCell->SetText(pMixed->GetValueText(), false);
-        pRowCell->ModifyStyleEx(CVzPropertyItem::kCellEdited, 0);
-        CVzPropertyItem::stat_SetCellTextHidden(pRowCell, pMixed->AreChildValuesMixed());
-        InvalidateRow(pNode);
-    }
+    ShowMixedValueTextInRow(pMixed);
 }
 
 void CVzPropertyGridWnd::RefreshCompoundAncestors(CVzPropertyItem* pItem)
 {
     for (CVzPropertyItem* pAncestor = pItem ? pItem->GetParent() : nullptr;
          pAncestor && pAncestor->IsKindOf(RUNTIME_CLASS(CVzPropertyValueCompound));
-         pAncestor = pAncestor->GetParent()) {
-        CVzGridCell* pCell = pAncestor->GetValueCell();
-        CVzTreeGridCellNode* pNode = FindNodeOfItem(pAncestor);
-        CVzGridCell* pRowCell = GetRowCell(pNode, kValueColumn);
-        if (!pCell || !pRowCell)
-            continue;
-        pRowCell->Assign(*pCell);
-        pRowCell->ModifyStyleEx(CVzPropertyItem::kCellEdited, 0);
-        InvalidateRow(pNode);
-    }
+         pAncestor = pAncestor->GetParent())
+        CopyValueCellToRow(pAncestor);
 }
 
 void CVzPropertyGridWnd::RefreshMixedCompoundAncestors(CVzPropertyItem* pItem)
 {
     for (CVzPropertyItem* pAncestor = pItem ? pItem->GetParent() : nullptr;
          pAncestor && pAncestor->IsKindOf(RUNTIME_CLASS(CVzPropertyValueMixedCompound));
-         pAncestor = pAncestor->GetParent()) {
-        CVzTreeGridCellNode* pNode = FindNodeOfItem(pAncestor);
-        CVzGridCell* pRowCell = GetRowCell(pNode, kValueColumn);
-        if (!pRowCell)
-            continue;
-        pRowCell->SetText(pAncestor->GetValueText(), false);
-        pRowCell->ModifyStyleEx(CVzPropertyItem::kCellEdited, 0);
-        CVzPropertyItem::stat_SetCellTextHidden(pRowCell, pAncestor->AreChildValuesMixed());
-        InvalidateRow(pNode);
-    }
+         pAncestor = pAncestor->GetParent())
+        ShowMixedValueTextInRow(pAncestor);
 }
 
 void CVzPropertyGridWnd::RefreshCompoundRows(CVzPropertyItem* pItem)

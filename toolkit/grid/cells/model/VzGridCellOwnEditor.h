@@ -1,0 +1,50 @@
+// The shared path of cells that open an in-place editor of their own kind (hot key, IP address, slider,
+// locale numbers) and report its end as a text edit; the cells' CreateInplaceEditor, CreateInplaceEdit
+// and edit-complete handlers call these.
+#pragma once
+
+#include "VzGridCell.h"
+#include "VzGridWnd.h"
+
+// A new editor of the given kind, created over the cell; null when it could not be made (a failed
+// creation has deleted the editor).
+template <class TEditor>
+HWND VzNewCellEditor(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                     int nPrevColumn, int nPrevRow)
+{
+    try {
+        auto* pEditor = new TEditor(hWndParent, place, pCell, rcEditor, nPrevColumn, nPrevRow);
+        if (!pEditor->CreateEditor())
+            return nullptr;
+        return pEditor->GetSafeHwnd();
+    } catch (CException* e) {
+        e->Delete();
+    }
+    return nullptr;
+}
+
+// No editor for a disabled, read-only or editor-less cell; the grid's hook first; else a new editor of
+// the given kind.
+template <class TEditor>
+HWND VzCreateOwnCellEditor(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,
+                           const CRect& rcEditor, int nPrevColumn, int nPrevRow)
+{
+    if (pCell->IsDisabled() || (pCell->GetStyle() & (kVzCellStyleNoEditor | kVzCellStyleReadOnly)))
+        return nullptr;
+    if (place.pGrid)
+        if (HWND hWnd = place.pGrid->CreateInplaceEditorHook(pCell, place, hWndParent, rcEditor))
+            return hWnd;
+    return VzNewCellEditor<TEditor>(pCell, place, hWndParent, rcEditor, nPrevColumn, nPrevRow);
+}
+
+// The grid hears of an own editor's end as of any edit, with the cell's text after the value was
+// stored or kept.
+inline void VzReportOwnEditComplete(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                    bool bApply)
+{
+    if (!place.pGrid)
+        return;
+    CString strText;
+    pCell->GetText(strText);
+    place.pGrid->OnEditCompleteHook(pCell, place, hWndEditor, strText, bApply);
+}
