@@ -135,6 +135,9 @@ bool CConfigRoad::ChangeTarget()
     CAppDriver::PostClick(set);
     if (!WaitForImage(false, kStepTimeoutMs))
         return FailedBecause("the new target did not reach the meter's memory");
+    // The page shows what the meter took, and the row is done with.
+    if (!m_driver.WaitUntilResponsive(kStepTimeoutMs) || ControlText(edit) != changed || ::IsWindowEnabled(set))
+        return FailedBecause("the page does not show the target it set");
     std::printf("zem8drive: ABC target changed from %ls to %ls; the meter's EEPROM changed at", m_exportedTarget.c_str(),
                 changed);
     for (size_t offset : m_changedOffsets)
@@ -163,6 +166,16 @@ bool CConfigRoad::Import()
         return FailedBecause("applying the file did not bring the target back in the meter's memory");
     if (!m_driver.WaitUntilResponsive(kStepTimeoutMs) || m_driver.FindProgramWindow(kErrorTitle) != nullptr)
         return FailedBecause("applying the file did not end cleanly");
+    // The apply ends with a refresh of what the pages show.
+    const HWND edit = m_driver.FindVisibleControl(kAbcTargetEdit, L"Edit");
+    bool shown = false;
+    for (DWORD waited = 0; waited <= kStepTimeoutMs && !shown; waited += kPollMs) {
+        shown = edit != nullptr && ControlText(edit) == m_exportedTarget;
+        if (!shown)
+            ::Sleep(kPollMs);
+    }
+    if (!shown)
+        return FailedBecause("the ABC page does not show the applied target");
     std::printf("zem8drive: configuration imported and applied\n");
     return true;
 }
