@@ -198,7 +198,8 @@ bool WaitWhileAlive(const CAppDriver& driver, DWORD milliseconds)
 bool CAppDriver::CaptureToBmp(const std::wstring& path) const
 {
     // What changed last may not be painted yet: the window paints everything before the screen is read.
-    if (!::RedrawWindow(m_frame, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW) ||
+    if (!::RedrawWindow(m_frame, nullptr, nullptr,
+                        RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW) ||
         !WaitUntilResponsive(kMessageTimeoutMs))
         return false;
     RECT rect = {};

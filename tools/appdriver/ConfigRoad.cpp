@@ -81,7 +81,8 @@ bool CConfigRoad::Export()
     ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     for (DWORD waited = 0; waited <= kStepTimeoutMs; waited += kPollMs) {
         if (::GetFileAttributesW(m_configFile.c_str()) != INVALID_FILE_ATTRIBUTES &&
-            m_driver.FindProgramWindow(kSaveDialogTitle) == nullptr && m_driver.WaitUntilResponsive(kStepTimeoutMs))
+            m_driver.FindProgramWindow(kSaveDialogTitle) == nullptr &&
+            m_driver.WaitUntilResponsive(kStepTimeoutMs))
             break;
         ::Sleep(kPollMs);
     }
@@ -132,14 +133,16 @@ bool CConfigRoad::ChangeTarget()
     }
     if (set == nullptr)
         return FailedBecause("typing the target did not enable its Set button");
-    CAppDriver::PostClick(set);
+    if (!CAppDriver::PostClick(set))
+        return FailedBecause("cannot click the Set button");
     if (!WaitForImage(false, kStepTimeoutMs))
         return FailedBecause("the new target did not reach the meter's memory");
     // The page shows what the meter took, and the row is done with.
-    if (!m_driver.WaitUntilResponsive(kStepTimeoutMs) || ControlText(edit) != changed || ::IsWindowEnabled(set))
+    if (!m_driver.WaitUntilResponsive(kStepTimeoutMs) || ControlText(edit) != changed ||
+        ::IsWindowEnabled(set))
         return FailedBecause("the page does not show the target it set");
-    std::printf("zem8drive: ABC target changed from %ls to %ls; the meter's EEPROM changed at", m_exportedTarget.c_str(),
-                changed);
+    std::printf("zem8drive: ABC target changed from %ls to %ls; the meter's EEPROM changed at",
+                m_exportedTarget.c_str(), changed);
     for (size_t offset : m_changedOffsets)
         std::printf(" 0x%04zx", offset - kImageSize / 2);
     std::printf("\n");

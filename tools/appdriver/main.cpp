@@ -71,9 +71,8 @@ int wmain(int argc, wchar_t** argv)
 {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: zem8drive [--connect] [--config-road FILE.QJC --meter-memory IMAGE] "
-                     "[--picture PATH.bmp] [--settle MS] [--seconds S | --close]\n");
+        std::fprintf(stderr, "usage: zem8drive [--connect] [--config-road FILE.QJC --meter-memory IMAGE] "
+                             "[--picture PATH.bmp] [--settle MS] [--seconds S | --close]\n");
         return 2;
     }
     const ULONGLONG start = ::GetTickCount64();

@@ -15,7 +15,8 @@ constexpr uint32_t kEeprom = 1;
 bool WriteMeterMemoryImage(const CMeterMemory& memory, const CString& path)
 {
     std::vector<BYTE> ram, eeprom;
-    if (!memory.Read(kRam, 0, CMeterMemory::kSize, ram) || !memory.Read(kEeprom, 0, CMeterMemory::kSize, eeprom))
+    if (!memory.Read(kRam, 0, CMeterMemory::kSize, ram) ||
+        !memory.Read(kEeprom, 0, CMeterMemory::kSize, eeprom))
         return false;
     const CString partial = path + L".part";
     FILE* file = _wfopen(partial.GetString(), L"wb");
