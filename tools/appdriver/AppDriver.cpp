@@ -7,21 +7,51 @@
 namespace {
 
 constexpr DWORD kPollMs = 100;
+constexpr DWORD kMessageTimeoutMs = 10000;
+constexpr int kControlTextLength = 256;
 
 struct ChildSearch
 {
     int id;
     HWND found;
+    const wchar_t* windowClass = nullptr;
 };
 
 BOOL CALLBACK FindChildById(HWND child, LPARAM lParam)
 {
     auto* search = reinterpret_cast<ChildSearch*>(lParam);
-    if (::GetDlgCtrlID(child) == search->id) {
-        search->found = child;
-        return FALSE;
+    if (::GetDlgCtrlID(child) != search->id)
+        return TRUE;
+    if (search->windowClass != nullptr) {
+        wchar_t windowClass[64] = {};
+        ::GetClassNameW(child, windowClass, 64);
+        if (!::IsWindowVisible(child) || lstrcmpiW(windowClass, search->windowClass) != 0)
+            return TRUE;
     }
-    return TRUE;
+    search->found = child;
+    return FALSE;
+}
+
+struct TopLevelSearch
+{
+    DWORD processId;
+    const std::wstring* title;
+    HWND found;
+};
+
+BOOL CALLBACK FindTopLevelByTitle(HWND window, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<TopLevelSearch*>(lParam);
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(window, &processId);
+    if (processId != search->processId || !::IsWindowVisible(window))
+        return TRUE;
+    wchar_t title[256] = {};
+    ::GetWindowTextW(window, title, 256);
+    if (*search->title != title)
+        return TRUE;
+    search->found = window;
+    return FALSE;
 }
 
 } // namespace
@@ -40,11 +70,76 @@ bool CAppDriver::FindFrame(DWORD timeoutMs)
     }
 }
 
+HWND CAppDriver::FindProgramWindow(const std::wstring& title) const
+{
+    TopLevelSearch search = {0, &title, nullptr};
+    if (m_frame == nullptr || ::GetWindowThreadProcessId(m_frame, &search.processId) == 0)
+        return nullptr;
+    ::EnumWindows(&FindTopLevelByTitle, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND CAppDriver::WaitForWindow(const std::wstring& title, DWORD timeoutMs) const
+{
+    for (DWORD waited = 0; waited <= timeoutMs && IsFrameAlive(); waited += kPollMs) {
+        if (const HWND window = FindProgramWindow(title))
+            return window;
+        ::Sleep(kPollMs);
+    }
+    return nullptr;
+}
+
+HWND CAppDriver::FindVisibleControl(int id, const wchar_t* windowClass) const
+{
+    ChildSearch search = {id, nullptr, windowClass};
+    ::EnumChildWindows(m_frame, &FindChildById, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // ---- Commands ----
 
 bool CAppDriver::PostCommand(UINT command) const
 {
     return ::PostMessageW(m_frame, WM_COMMAND, command, 0) != FALSE;
+}
+
+bool CAppDriver::GetControlText(HWND control, std::wstring& text)
+{
+    wchar_t buffer[kControlTextLength] = {};
+    DWORD_PTR copied = 0;
+    if (!::SendMessageTimeoutW(control, WM_GETTEXT, kControlTextLength, reinterpret_cast<LPARAM>(buffer),
+                               SMTO_BLOCK, kMessageTimeoutMs, &copied))
+        return false;
+    text = buffer;
+    return true;
+}
+
+bool CAppDriver::SetControlText(HWND control, const std::wstring& text)
+{
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_BLOCK,
+                                 kMessageTimeoutMs, &result) != 0 &&
+           result == TRUE;
+}
+
+bool CAppDriver::PostClick(HWND button)
+{
+    const HWND parent = ::GetParent(button);
+    const WPARAM command = MAKEWPARAM(::GetDlgCtrlID(button), BN_CLICKED);
+    return parent != nullptr && ::PostMessageW(parent, WM_COMMAND, command, reinterpret_cast<LPARAM>(button));
+}
+
+bool CAppDriver::WaitUntilResponsive(DWORD timeoutMs) const
+{
+    // A sent message overtakes the posted ones: this tells nothing about what was posted before.
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutW(m_frame, WM_NULL, 0, 0, SMTO_BLOCK, timeoutMs, &result) != 0;
+}
+
+bool CAppDriver::SendCommand(UINT command, DWORD timeoutMs) const
+{
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutW(m_frame, WM_COMMAND, command, 0, SMTO_BLOCK, timeoutMs, &result) != 0;
 }
 
 bool CAppDriver::PostClose() const
@@ -102,6 +197,11 @@ bool WaitWhileAlive(const CAppDriver& driver, DWORD milliseconds)
 
 bool CAppDriver::CaptureToBmp(const std::wstring& path) const
 {
+    // What changed last may not be painted yet: the window paints everything before the screen is read.
+    if (!::RedrawWindow(m_frame, nullptr, nullptr,
+                        RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW) ||
+        !WaitUntilResponsive(kMessageTimeoutMs))
+        return false;
     RECT rect = {};
     if (!::GetWindowRect(m_frame, &rect))
         return false;

@@ -1,13 +1,17 @@
 // zem8drive.exe: works a running Zem8.exe for scripted runs.
 //
-//   zem8drive.exe [--connect] [--picture PATH.bmp] [--settle MS] [--seconds S]
+//   zem8drive.exe [--connect] [--config-road FILE.QJC --meter-memory IMAGE] [--picture PATH.bmp]
+//                 [--settle MS] [--seconds S | --close]
 //
 // Waits for the main window, posts "Connect to any" with --connect, waits until the status bar shows
-// the meter connected, then waits for the splash to close and the settle time (default 3000 ms, so the
-// first values are shown) and writes the window's picture. With --seconds it closes the window that many
-// seconds after the start; without, it returns once the window is gone. Exit code 0 when everything asked for
+// the meter connected. With --config-road it then walks the configuration's road (ConfigRoad.h) through
+// FILE.QJC, checking the meter in the memory IMAGE metersim keeps. Then it waits for the splash to close
+// and the settle time (default 3000 ms, so the first values are shown) and writes the window's picture.
+// With --seconds it closes the window that many seconds after the start, with --close once the rest is
+// done; without either, it returns once the window is gone. Exit code 0 when everything asked for
 // happened.
 #include "AppDriver.h"
+#include "ConfigRoad.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -28,6 +32,9 @@ struct Options
     std::wstring picture;
     DWORD settleMs = kDefaultSettleMs;
     DWORD seconds = 0;
+    bool close = false;
+    std::wstring configFile;
+    std::wstring meterMemory;
 };
 
 bool ParseOptions(int argc, wchar_t** argv, Options& options)
@@ -43,10 +50,19 @@ bool ParseOptions(int argc, wchar_t** argv, Options& options)
             options.settleMs = static_cast<DWORD>(_wtoi(argv[++i]));
         else if (name == L"--seconds" && hasValue)
             options.seconds = static_cast<DWORD>(_wtoi(argv[++i]));
+        else if (name == L"--close")
+            options.close = true;
+        else if (name == L"--config-road" && hasValue)
+            options.configFile = argv[++i];
+        else if (name == L"--meter-memory" && hasValue)
+            options.meterMemory = argv[++i];
         else
             return false;
     }
-    return true;
+    // The road needs a connected meter and its memory; a timed close and an immediate one contradict.
+    const bool road = !options.configFile.empty() || !options.meterMemory.empty();
+    return (!road || (options.connect && !options.configFile.empty() && !options.meterMemory.empty())) &&
+           !(options.close && options.seconds != 0);
 }
 
 } // namespace
@@ -55,8 +71,8 @@ int wmain(int argc, wchar_t** argv)
 {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: zem8drive [--connect] [--picture PATH.bmp] [--settle MS] [--seconds S]\n");
+        std::fprintf(stderr, "usage: zem8drive [--connect] [--config-road FILE.QJC --meter-memory IMAGE] "
+                             "[--picture PATH.bmp] [--settle MS] [--seconds S | --close]\n");
         return 2;
     }
     const ULONGLONG start = ::GetTickCount64();
@@ -76,6 +92,11 @@ int wmain(int argc, wchar_t** argv)
             status = 1;
         }
     }
+    if (!options.configFile.empty() && status == 0) {
+        CConfigRoad road(driver, options.configFile, options.meterMemory);
+        if (!driver.WaitForSplashGone(kSplashTimeoutMs) || !road.Run())
+            status = 1;
+    }
     if (!options.picture.empty() && driver.WaitForSplashGone(kSplashTimeoutMs) &&
         WaitWhileAlive(driver, options.settleMs)) {
         if (driver.CaptureToBmp(options.picture)) {
@@ -90,6 +111,8 @@ int wmain(int argc, wchar_t** argv)
         const ULONGLONG end = start + 1000ull * options.seconds;
         const ULONGLONG now = ::GetTickCount64();
         WaitWhileAlive(driver, now < end ? static_cast<DWORD>(end - now) : 0);
+        driver.PostClose();
+    } else if (options.close) {
         driver.PostClose();
     }
     while (driver.IsFrameAlive())

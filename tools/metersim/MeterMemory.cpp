@@ -15,8 +15,10 @@ struct InitialValue
     int64_t value;
 };
 
-// Besides its identity a fresh meter holds the values a steady room gives, every override off, and
-// output 1 in its first analog mode spanning 0..10 V over 0..2000 ppm, or over 0..50 °C.
+// Besides its identity a fresh meter holds the values a steady room gives, every override off, its ABC
+// and FRAC settings inside the ranges the meter accepts (target 400 ppm every 180 h, static FRAC 1), so
+// that a configuration read from it can be written back, and output 1 in its first analog mode spanning
+// 0..10 V over 0..2000 ppm, or over 0..50 °C.
 constexpr InitialValue kFactoryValues[] = {
     {L"CO2Raw", CMeterMemory::kCo2Ppm},
     {L"Chan_0", CMeterMemory::kCo2Ppm},
@@ -26,6 +28,9 @@ constexpr InitialValue kFactoryValues[] = {
     {L"CO2Oos", CMeterMemory::kOverrideOff},
     {L"TempOverride", CMeterMemory::kOverrideOff},
     {L"TempOos", CMeterMemory::kOverrideOff},
+    {L"AbcTarget", 400},
+    {L"AbcPeriod", 180},
+    {L"FracStatic", 1},
     {L"Out1Override", CMeterMemory::kOutputOverrideOff},
     {L"Out1Mode", 1},
     {L"Out1Max", 10000},

@@ -3,13 +3,16 @@
 // to two COM ports).
 //
 //   metersim.exe --db PATH --port N --meter NAME [--address A] [--baud B] [--parity P]
-//                [--fault KIND[:COUNT]]... [--answers N] [--seed S | --steady]
+//                [--fault KIND[:COUNT]]... [--answers N] [--seed S | --steady] [--memory PATH]
 //
 // NAME is a model of MeterModel.cpp; the bus follows from it (QJ-Bus meters run at 9600 8N1).
 // Faults apply to the next COUNT answers in the order given; --answers ends the program after that
 // many answers (default: serve until killed). The meter measures a room whose day passes in 24
 // minutes; S seeds its chances (the same seed, the same day), --steady keeps the fixed values of a
-// fresh meter. Either way the link's overrides and calibrations act on what it reports.
+// fresh meter. Either way the link's overrides and calibrations act on what it reports. --memory keeps
+// an image of the meter's memory in PATH (MeterMemoryImage.h), written at the start and after every
+// answer that followed a memory write, so that a test can read what the program put into the meter.
+#include "MeterMemoryImage.h"
 #include "MeterModel.h"
 #include "MeterSensor.h"
 #include "ModbusMeter.h"
@@ -44,13 +47,15 @@ struct Options
     int answers = 0;
     uint32_t seed = kDefaultSeed;
     bool steady = false;
+    CString memoryImage;
 };
 
 int Usage(const char* problem)
 {
     std::fprintf(stderr,
                  "metersim: %s\nusage: metersim --db PATH --port N --meter NAME [--address A] [--baud B] "
-                 "[--parity P] [--fault KIND[:COUNT]]... [--answers N] [--seed S | --steady]\n",
+                 "[--parity P] [--fault KIND[:COUNT]]... [--answers N] [--seed S | --steady] "
+                 "[--memory PATH]\n",
                  problem);
     return 2;
 }
@@ -86,6 +91,8 @@ bool ParseOptions(int argc, wchar_t** argv, Options& options)
             options.baudRate = static_cast<DWORD>(_wtoi(value.GetString()));
         else if (name == L"--parity")
             options.parity = static_cast<BYTE>(_wtoi(value.GetString()));
+        else if (name == L"--memory")
+            options.memoryImage = value;
         else if (name == L"--answers")
             options.answers = _wtoi(value.GetString());
         else if (name == L"--seed") {
@@ -157,10 +164,19 @@ int wmain(int argc, wchar_t** argv)
         return Usage("the port refused its settings");
     std::printf("metersim: %ls on COM%d, address %d, %s\n", model->name, options.port, address,
                 options.steady ? "steady values" : "moving values");
+    const bool keepImage = !options.memoryImage.IsEmpty();
+    if (keepImage && !WriteMeterMemoryImage(meter->Memory(), options.memoryImage))
+        return Usage("cannot write the memory image");
     std::fflush(stdout);
+    size_t writesInImage = meter->GetWriteLog().size();
     while (options.answers == 0 || server.GetAnswerCount() < options.answers) {
         if (!server.ServeOne())
             return Usage("the line failed");
+        if (!keepImage || meter->GetWriteLog().size() == writesInImage)
+            continue;
+        if (!WriteMeterMemoryImage(meter->Memory(), options.memoryImage))
+            return Usage("cannot write the memory image");
+        writesInImage = meter->GetWriteLog().size();
     }
     return 0;
 }
