@@ -4,8 +4,6 @@
 
 #include <afxpriv.h>
 
-#include <new>
-
 #include "VzMemoryDC.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzResizableDialog.h"
@@ -13,8 +11,6 @@
 IMPLEMENT_DYNCREATE(CVzSplitterBaseWnd, CSplitterWnd)
 
 namespace {
-// The window's own scroll bars and border never show: the splitter's scroll bars are children.
-constexpr DWORD kCreateStyleMask = ~DWORD(WS_BORDER | WS_VSCROLL | WS_HSCROLL);
 // Colour index of the theme's window background.
 constexpr int kColorBackground = 1000;
 } // namespace
@@ -39,31 +35,10 @@ CVzSplitterBaseWnd::~CVzSplitterBaseWnd()
 
 BOOL CVzSplitterBaseWnd::CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, UINT nID)
 {
-    // A class without a background brush: the splitter's painting covers all of it.
-    if (!AfxDeferRegisterClass(AFX_WND_REG))
+    if (!CSplitterWnd::CreateCommon(pParentWnd, sizeMin, dwStyle, nID))
         return FALSE;
-    if (!CreateEx(WS_EX_CONTROLPARENT, _afxWnd, NULL, dwStyle & kCreateStyleMask, 0, 0, 0, 0,
-                  pParentWnd->GetSafeHwnd(), reinterpret_cast<HMENU>(UINT_PTR(nID)), NULL))
-        return FALSE;
-    delete[] m_pColInfo;
-    delete[] m_pRowInfo;
-    m_pColInfo = new (std::nothrow) CRowColInfo[size_t(m_nMaxCols)];
-    m_pRowInfo = new (std::nothrow) CRowColInfo[size_t(m_nMaxRows)];
-    if (m_pColInfo == NULL || m_pRowInfo == NULL) {
-        DestroyWindow();
-        return FALSE;
-    }
-    for (int col = 0; col < m_nMaxCols; col++)
-        m_pColInfo[col] = {sizeMin.cx, sizeMin.cx, -1};
-    for (int row = 0; row < m_nMaxRows; row++)
-        m_pRowInfo[row] = {sizeMin.cy, sizeMin.cy, -1};
-    try {
-        SetScrollStyle(dwStyle);
-    } catch (CException* e) {
-        e->Delete();
-        DestroyWindow();
-        return FALSE;
-    }
+    // Dialog keys walk on into the controls of the panes.
+    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     return TRUE;
 }
 
