@@ -28,6 +28,21 @@ constexpr int kTextMeasurePad = 4;
 constexpr const TCHAR* kSampleText =
     _T("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz0123456789;[]{}\\/=+-_*&^%$#@!~");
 
+// The text's size in the rectangle, at least one sample line high.
+CSize MeasureTextLine(CDC& dc, const CString& strText, const CRect& rcCalc, UINT nFlags)
+{
+    CSize size(0, 0);
+    if (!strText.IsEmpty()) {
+        CRect rcText = rcCalc;
+        dc.DrawText(strText, rcText, nFlags);
+        size = rcText.Size();
+    }
+    CRect rcSample = rcCalc;
+    dc.DrawText(kSampleText, rcSample, nFlags);
+    size.cy = std::max<LONG>(size.cy, rcSample.Height());
+    return size;
+}
+
 bool IsSet(COLORREF color)
 {
     return color != COLORREF(-1) && color != CLR_INVALID;
@@ -817,15 +832,7 @@ CSize CVzGridCell::MeasureTextExtent(CDC& dc, const GridCellPlace& place)
         strText = pszOwn;
     else
         GetText(strText);
-    CSize size(0, 0);
-    if (!strText.IsEmpty()) {
-        CRect rcText = rcCalc;
-        dc.DrawText(strText, rcText, nFlags);
-        size = rcText.Size();
-    }
-    CRect rcSample = rcCalc;
-    dc.DrawText(kSampleText, rcSample, nFlags);
-    size.cy = std::max<LONG>(size.cy, rcSample.Height());
+    const CSize size = MeasureTextLine(dc, strText, rcCalc, nFlags);
     if (hOldFont)
         ::SelectObject(dc.GetSafeHdc(), hOldFont);
     if (hFont && bDeleteFont)
@@ -868,15 +875,7 @@ CSize CVzGridCell::MeasureCellImpl(CVzGridWnd* pGrid, CDC& dc, const GridCellPla
         strText = pszOwn;
     else
         GetText(strText);
-    CSize szText(0, 0);
-    if (!strText.IsEmpty()) {
-        CRect rcText = rcCalc;
-        dc.DrawText(strText, rcText, nFlags);
-        szText = rcText.Size();
-    }
-    CRect rcSample = rcCalc;
-    dc.DrawText(kSampleText, rcSample, nFlags);
-    szText.cy = std::max<LONG>(szText.cy, rcSample.Height());
+    CSize szText = MeasureTextLine(dc, strText, rcCalc, nFlags);
     if (hOldFont)
         ::SelectObject(dc.GetSafeHdc(), hOldFont);
     if (hFont && bDeleteFont)
