@@ -3,6 +3,7 @@
 #include "VzPopupControlMenuWnd.h"
 
 #include <algorithm>
+#include <iterator>
 
 IMPLEMENT_DYNCREATE(CVzPopupControlMenuWnd, CVzPopupMenuWnd)
 
@@ -143,6 +144,19 @@ bool CVzPopupControlMenuWnd::IsInControl(HWND hWnd) const
     return hWnd && IsControlAlive() && (hWnd == m_hWndControl || ::IsChild(m_hWndControl, hWnd));
 }
 
+bool CVzPopupControlMenuWnd::stat_IsScrollBarKind(HWND hWnd)
+{
+    TCHAR szClass[16] = {};
+    return hWnd && ::GetClassName(hWnd, szClass, int(std::size(szClass))) > 0 &&
+           lstrcmpi(szClass, _T("ScrollBar")) == 0;
+}
+
+bool CVzPopupControlMenuWnd::IsScrollBarInMenu(HWND hWnd) const
+{
+    // The control's themed scroll bars stand beside it as children of the menu.
+    return stat_IsScrollBarKind(hWnd) && ::IsChild(m_hWnd, hWnd);
+}
+
 void CVzPopupControlMenuWnd::CloseLevel()
 {
     CVzPopupMenuWnd* pParent = GetParentMenu();
@@ -241,11 +255,13 @@ bool CVzPopupControlMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
         data.pbPassOn = &bPassOn;
         lResult = Retranslate(data);
     }
-    if (IsInControl(::WindowFromPoint(ptScreen)) || IsInControl(::GetFocus()) || IsInControl(::GetCapture())) {
+    const HWND hWndUnder = ::WindowFromPoint(ptScreen), hWndCapture = ::GetCapture();
+    if (IsInControl(hWndUnder) || IsInControl(::GetFocus()) || IsInControl(hWndCapture) ||
+        stat_IsScrollBarKind(hWndCapture) || IsScrollBarInMenu(hWndUnder)) {
         bPassOn = true;
         return false;
     }
-    return lResult != 0 || ::WindowFromPoint(ptScreen) == m_hWnd;
+    return lResult != 0 || hWndUnder == m_hWnd;
 }
 
 bool CVzPopupControlMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn)
@@ -260,7 +276,8 @@ bool CVzPopupControlMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& 
     POINT ptScreen = {x, y};
     ClientToScreen(&ptScreen);
     const HWND hWndUnder = ::WindowFromPoint(ptScreen);
-    if (IsInControl(hWndUnder) || IsInControl(::GetFocus()) || IsInControl(::GetCapture())) {
+    if (IsInControl(hWndUnder) || IsInControl(::GetFocus()) || IsInControl(::GetCapture()) ||
+        IsScrollBarInMenu(hWndUnder)) {
         bPassOn = true;
         return false;
     }

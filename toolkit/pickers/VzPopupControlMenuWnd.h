@@ -74,6 +74,9 @@ protected:
     LRESULT Retranslate(ControlInputRetranslateData& data);
     // The window is the control or lies inside it.
     bool IsInControl(HWND hWnd) const;
+    static bool stat_IsScrollBarKind(HWND hWnd);
+    // A scroll bar standing inside the menu (the control's themed bars): its clicks pass on.
+    bool IsScrollBarInMenu(HWND hWnd) const;
     RECT m_rcControl = {};
     HWND m_hWndControl = nullptr;
 };

@@ -352,6 +352,9 @@ LRESULT CVzPopupInplaceListBox::WindowProc(UINT message, WPARAM wParam, LPARAM l
     case WM_CREATE: {
         m_bEnded = false;
         const LRESULT lResult = CListBox::WindowProc(message, wParam, lParam);
+        if (lResult != -1)
+            if (CVzPaintManager* pPM = GetPaintManager())
+                SetFont(&pPM->fontNormal, FALSE);
         if (lResult != -1 && (!m_pInitContentHook || !m_pInitContentHook(*this, m_pInitContentCookie)))
             Notify(g_nMsgPopupListBoxInitContent, WPARAM(this));
         return lResult;

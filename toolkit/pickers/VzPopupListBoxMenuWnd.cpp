@@ -2,6 +2,8 @@
 // whose menu is destroyed.
 #include "VzPopupListBoxMenuWnd.h"
 
+#include "VzNCSB.h"
+
 IMPLEMENT_DYNCREATE(CVzPopupListBoxMenuWnd, CVzPopupControlMenuWnd)
 
 CVzPopupListBoxMenuWnd::CVzPopupListBoxMenuWnd(LPARAM lNotifyParam, DWORD dwListStyle)
@@ -50,8 +52,8 @@ void CVzPopupListBoxMenuWnd::ResetHooks()
 
 HWND CVzPopupListBoxMenuWnd::CreateControl(const RECT& rect)
 {
-    // Missing: the toolkit-painted non-client scroll bars; the list keeps the system's.
-    auto* pList = new CVzPopupInplaceListBox;
+    // The themed scroll bars are created on the list's first paint, once it stands in the menu.
+    auto* pList = new CVzNCSB<CVzPopupInplaceListBox>(true, false);
     pList->m_pSelectionHook = m_pSelectionHook;
     pList->m_pSelectionCookie = m_pSelectionCookie;
     pList->m_pItemClickHook = m_pItemClickHook;

@@ -1,0 +1,100 @@
+#include "PickerTestOwner.h"
+
+#include "PngWriter.h"
+#include "PopupSteps.h"
+#include "TestPaths.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerXP.h"
+#include "VzPopupMenuWnd.h"
+#include "WindowTestHarness.h"
+
+namespace PickerTest {
+
+namespace {
+
+constexpr RECT kOwnerRect = {20, 20, 420, 420};
+
+} // namespace
+
+LRESULT COwnerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= 0xC000 && message <= 0xFFFF)
+        m_messages.push_back(message);
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+CSession::CSession() : m_pfnOldClock(CVzPopupMenuSite::g_pfnClock)
+{
+    g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    CVzPopupMenuSite::g_pfnClock = PopupSteps::TestClock;
+    m_owner.CreateEx(0, _T("STATIC"), _T(""), WS_POPUP | WS_VISIBLE | WS_BORDER, CRect(kOwnerRect), nullptr, 0);
+    ::SetForegroundWindow(m_owner.m_hWnd);
+    m_owner.SetFocus();
+    WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
+}
+
+CSession::~CSession()
+{
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+    if (m_owner.m_hWnd)
+        m_owner.DestroyWindow();
+    CVzPopupMenuSite::g_pfnClock = m_pfnOldClock;
+    g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerXP);
+    WindowTest::PumpUntilIdle();
+}
+
+void Keys(std::initializer_list<WORD> keys)
+{
+    for (WORD nKey : keys) {
+        PopupSteps::SendKeys({nKey});
+        WindowTest::PumpUntilIdle();
+    }
+}
+
+void MoveTo(POINT ptScreen)
+{
+    PopupSteps::SendMouse(ptScreen, 0);
+    WindowTest::PumpUntilIdle();
+}
+
+void Press(POINT ptScreen)
+{
+    PopupSteps::SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::PumpUntilIdle();
+}
+
+void Release(POINT ptScreen)
+{
+    PopupSteps::SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+}
+
+void Click(POINT ptScreen)
+{
+    MoveTo(ptScreen);
+    Press(ptScreen);
+    Release(ptScreen);
+}
+
+POINT EntryCenter(CListBox& list, int nIndex)
+{
+    CRect rc;
+    list.GetItemRect(nIndex, rc);
+    list.ClientToScreen(rc);
+    return rc.CenterPoint();
+}
+
+bool WritePicture(const RECT& rcScreen, const char* pszName)
+{
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    if (!WindowTest::CaptureScreenRect(rcScreen, capture))
+        return false;
+    const std::string path = zem8test::BinaryPath(std::string("tests/toolkit/pickers/pictures/") + pszName + ".png");
+    return WindowTest::WritePng(capture, std::wstring(path.begin(), path.end())) != FALSE;
+}
+
+} // namespace PickerTest

@@ -1,0 +1,49 @@
+// What the pickers' window tests share: a visible owner that records the pop-up list's registered
+// messages, the theme the pop-ups paint with, and real input through the menu site's test clock.
+#pragma once
+
+#include <afxwin.h>
+
+#include <string>
+#include <vector>
+
+#include "VzPopupMenuSite.h"
+
+namespace PickerTest {
+
+// The owner window and command target of the pop-ups; it keeps the registered messages it gets.
+class COwnerWnd : public CWnd
+{
+public:
+    std::vector<UINT> m_messages;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// Sets the theme and the menu site's clock for a test, gives the owner the activation, and puts both
+// back afterwards. Closing what is still open keeps one failing test from spoiling the next.
+class CSession
+{
+public:
+    CSession();
+    ~CSession();
+    COwnerWnd& Owner() { return m_owner; }
+
+private:
+    COwnerWnd m_owner;
+    CVzPopupMenuSite::ClockProc m_pfnOldClock;
+};
+
+// Real input, each handed to the pop-up before the next.
+void Keys(std::initializer_list<WORD> keys);
+void MoveTo(POINT ptScreen);
+void Press(POINT ptScreen);
+void Release(POINT ptScreen);
+void Click(POINT ptScreen);
+// The screen centre of a list entry.
+POINT EntryCenter(CListBox& list, int nIndex);
+// Writes what the screen shows inside the rectangle under the build tree; false on failure.
+bool WritePicture(const RECT& rcScreen, const char* pszName);
+
+} // namespace PickerTest
