@@ -79,6 +79,20 @@ void Click(POINT ptScreen)
     Release(ptScreen);
 }
 
+void ClickTracked(POINT ptScreen)
+{
+    // The release comes from a thread timer, which the press's own loop dispatches once it is idle.
+    PopupSteps::g_steps.assign({[ptScreen] {
+        ::KillTimer(nullptr, PopupSteps::g_nTimer);
+        PopupSteps::g_nTimer = 0;
+        PopupSteps::SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
+    }});
+    MoveTo(ptScreen);
+    PopupSteps::g_nTimer = ::SetTimer(nullptr, 0, 1, PopupSteps::RunStep);
+    Press(ptScreen);
+    WindowTest::PumpUntilIdle();
+}
+
 POINT EntryCenter(CListBox& list, int nIndex)
 {
     CRect rc;

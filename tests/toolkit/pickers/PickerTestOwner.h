@@ -41,6 +41,8 @@ void MoveTo(POINT ptScreen);
 void Press(POINT ptScreen);
 void Release(POINT ptScreen);
 void Click(POINT ptScreen);
+// A click on a window that tracks its press in a loop of its own (a scroll bar's arrow).
+void ClickTracked(POINT ptScreen);
 // The screen centre of a list entry.
 POINT EntryCenter(CListBox& list, int nIndex);
 // Writes what the screen shows inside the rectangle under the build tree; false on failure.

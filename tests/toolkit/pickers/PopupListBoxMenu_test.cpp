@@ -1,0 +1,119 @@
+// The list-box menu's list with the toolkit's themed scroll bars: the bar stands over the list's own,
+// follows the list's scrolling, scrolls it when clicked without closing the menu, and a picture.
+#include <gtest/gtest.h>
+
+#include "PickerTestOwner.h"
+#include "VzNCSB.h"
+#include "VzPopupListBoxMenuWnd.h"
+#include "WindowTestHarness.h"
+
+namespace {
+
+using namespace PickerTest;
+using CThemedList = CVzNCSB<CVzPopupInplaceListBox>;
+
+constexpr int kEntryCount = 40, kItemHeight = 18, kVisibleItems = 8;
+constexpr POINT kAway = {700, 560};
+
+bool FillEntries(CVzPopupInplaceListBox& list, LPVOID)
+{
+    for (int i = 1; i <= kEntryCount; ++i) {
+        CString strText;
+        strText.Format(_T("%d baud"), 1200 * i);
+        list.AddString(strText);
+    }
+    list.SetCurSel(0);
+    return true;
+}
+
+bool MeasureEntry(CVzPopupInplaceListBox&, LPVOID, LPMEASUREITEMSTRUCT pMeasure)
+{
+    pMeasure->itemHeight = kItemHeight;
+    return true;
+}
+
+bool DrawEntry(CVzPopupInplaceListBox& list, LPVOID, LPDRAWITEMSTRUCT pDraw)
+{
+    if (pDraw->itemID == UINT(-1))
+        return true;
+    CDC* pDC = CDC::FromHandle(pDraw->hDC);
+    const bool bSelected = (pDraw->itemState & ODS_SELECTED) != 0;
+    pDC->FillSolidRect(&pDraw->rcItem, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    pDC->SetTextColor(::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    pDC->SetBkMode(TRANSPARENT);
+    CString strText;
+    list.GetText(int(pDraw->itemID), strText);
+    RECT rcText = pDraw->rcItem;
+    rcText.left += 4;
+    pDC->DrawText(strText, &rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    return true;
+}
+
+class PopupListBoxMenu : public ::testing::Test
+{
+protected:
+    CVzPopupListBoxMenuWnd* Open()
+    {
+        MoveTo(kAway);
+        auto* pMenu = new CVzPopupListBoxMenuWnd;
+        EXPECT_TRUE(pMenu->CreateRootMenu(m_session.Owner().m_hWnd));
+        pMenu->m_pInitContentHook = FillEntries;
+        pMenu->m_pMeasureItemHook = MeasureEntry;
+        pMenu->m_pDrawItemHook = DrawEntry;
+        pMenu->m_sizeControl = {180, kItemHeight * kVisibleItems};
+        EXPECT_TRUE(pMenu->TrackPopupMenuEx(0, 60, 60));
+        WindowTest::PumpUntilIdle();
+        return pMenu;
+    }
+    static int BarPos(CVzScrollBar* pBar)
+    {
+        SCROLLINFO info = {sizeof(info), SIF_ALL};
+        pBar->GetScrollInfo(&info, SIF_ALL);
+        return info.nPos;
+    }
+
+    CSession m_session;
+};
+
+TEST_F(PopupListBoxMenu, TheThemedBarStandsOverTheListsOwnAndScrollsIt)
+{
+    CVzPopupListBoxMenuWnd* pMenu = Open();
+    auto* pList = dynamic_cast<CThemedList*>(pMenu->GetListBox());
+    ASSERT_NE(pList, nullptr) << "the list is wrapped for themed scroll bars";
+    CVzScrollBar* pBar = pList->GetToolkitScrollBar(false);
+    ASSERT_NE(pBar, nullptr);
+    CVzNCSB_ScrollContainer* pPart = pList->GetScrollPart(CThemedList::kPartVertBar);
+    ASSERT_NE(pPart, nullptr);
+    EXPECT_TRUE(pPart->IsWindowVisible());
+    CRect rcClient, rcPart;
+    pList->GetClientRect(rcClient);
+    pList->ClientToScreen(rcClient);
+    pPart->GetWindowRect(rcPart);
+    EXPECT_EQ(rcPart, CRect(rcClient.right, rcClient.top, rcClient.right + ::GetSystemMetrics(SM_CXVSCROLL),
+                            rcClient.bottom));
+
+    // The list scrolls by keys: the bar follows.
+    Keys({VK_END});
+    EXPECT_EQ(pList->GetCurSel(), kEntryCount - 1);
+    EXPECT_EQ(pList->GetTopIndex(), kEntryCount - kVisibleItems);
+    EXPECT_EQ(BarPos(pBar), pList->GetScrollPos(SB_VERT));
+    Keys({VK_HOME});
+    EXPECT_EQ(pList->GetTopIndex(), 0);
+
+    // A click on the bar's lower arrow scrolls the list one line and leaves the menu open.
+    CRect rcBar;
+    pBar->GetWindowRect(rcBar);
+    ClickTracked({rcBar.CenterPoint().x, rcBar.bottom - 4});
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "a click on the bar does not close the menu";
+    EXPECT_EQ(pList->GetTopIndex(), 1);
+    EXPECT_EQ(BarPos(pBar), 1);
+    EXPECT_EQ(pList->GetCurSel(), 0) << "scrolling chooses nothing";
+
+    CRect rcMenu;
+    pMenu->GetWindowRect(rcMenu);
+    EXPECT_TRUE(WritePicture(rcMenu, "list_box_menu_themed_bar"));
+    Keys({VK_ESCAPE});
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
+} // namespace
