@@ -96,6 +96,7 @@ CMainFrame::CMainFrame()
     CVzPopupMenuWnd::g_OptHighlightRarelyUsed = false;
     // The bar is a member of the frame, not a window object that deletes itself.
     m_wndMenuBar.m_bKeepObjectOnDestroy = true;
+    m_wndToolBar.m_bKeepObjectOnDestroy = true;
     m_wndMeterInfo.m_pMainFrame = this;
     m_hIcon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME),
                                               IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
@@ -154,10 +155,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_hAppAccelerators = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_APP_ACCELERATORS));
     if (m_hAppAccelerators == nullptr)
         return -1;
-    // The menu bar takes menu 130, loaded with the frame, from the window; the hidden toolbar of the same
-    // commands waits for the toolkit tool bar.
+    // The menu bar takes menu 130, loaded with the frame, from the window.
     if (!m_wndMenuBar.CreateBar(nullptr, this, kMenuBarId, kMenuBarStyle))
         return -1;
+    if (!m_wndToolBar.CreateBar(nullptr, this, IDR_MAINFRAME, kMenuBarStyle) ||
+        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME, kToolBarTransparent))
+        return -1;
+    ShowControlBar(&m_wndToolBar, FALSE, FALSE);
     if (!CreateStatusBar())
         return -1;
 

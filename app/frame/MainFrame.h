@@ -14,6 +14,7 @@
 #include "MeterStatusBarButton.h"
 #include "VzMenuControlBar.h"
 #include "VzStatusControlBar.h"
+#include "VzToolControlBar.h"
 #include "VzWRB.h"
 #include "Y7SplitterWnd.h"
 #include "VzNCW.h"
@@ -37,6 +38,8 @@ public:
     static constexpr UINT kMenuBarId = 59397;
     // Child, visible, clipping, gripper, top, tips, fly-by, hidden in place, dynamic size.
     static constexpr DWORD kMenuBarStyle = 0x5640283C;
+    // Grey (192, 192, 192) shows through in the hidden toolbar's images.
+    static constexpr COLORREF kToolBarTransparent = RGB(192, 192, 192);
     // Frame, menu and status bar together, for the graph's share of the height.
     static constexpr int kFrameChromeHeight = 100;
     static constexpr int kMeterInfoWidth = 230;
@@ -74,6 +77,7 @@ public:
     CString GetLinkStateText() const;
     CVzStatusControlBar& GetStatusBar() { return m_wndStatusBar; }
     CVzMenuControlBar& GetMenuBar() { return m_wndMenuBar; }
+    CVzToolControlBar& GetToolBar() { return m_wndToolBar; }
     CY7SplitterWnd& GetOuterSplitter() { return m_wndSplitterOuter; }
     CY7SplitterWnd& GetInnerSplitter() { return m_wndSplitterInner; }
     CMeterStatusBarButton& GetStatusButton() { return m_btnStatus; }
@@ -138,6 +142,8 @@ protected:
     CFuncChildView m_wndFuncView;
     CVzMenuControlBar m_wndMenuBar;
     CVzStatusControlBar m_wndStatusBar;
+    // Created with the frame's commands and kept hidden: the application never shows it.
+    CVzToolControlBar m_wndToolBar;
     CY7SplitterWnd m_wndSplitterOuter;
     CY7SplitterWnd m_wndSplitterInner;
     CString m_strProgramPath;

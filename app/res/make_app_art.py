@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws the application's bitmaps and icons and the resource script that names them.
 
-Usage: make_app_art.py OUTPUT_DIR. Writes the splash picture, the About picture, the caption logo and
-the frame and link-state icons, and art.rc. The pictures are ours, in the application's colours
-(green 166,198,58 and blue 0,138,201); text is Pillow's built-in bitmap font scaled up, so the output
+Usage: make_app_art.py OUTPUT_DIR. Writes the splash picture, the About picture, the caption logo, the
+hidden toolbar's strip and the frame and link-state icons, and art.rc. The pictures are ours, in the
+application's colours (green 166,198,58 and blue 0,138,201); text is Pillow's built-in bitmap font scaled up, so the output
 is the same on every machine. Deterministic, so a rebuild writes the same bytes.
 """
 import os
@@ -167,8 +167,82 @@ def mode_icon(letter):
     return draw_icon
 
 
+TOOLBAR_GREY = (192, 192, 192)
+RED = (200, 50, 40)
+
+
+def tool_glyphs():
+    """One drawer per toolbar entry, each given the draw object and the cell's left edge."""
+    def import_file(d, x):
+        d.rectangle([x + 1, 4, x + 14, 13], fill=(240, 200, 80), outline=DARK)
+        d.line([(x + 8, 0), (x + 8, 8)], fill=BLUE, width=2)
+        d.polygon([(x + 5, 6), (x + 11, 6), (x + 8, 9)], fill=BLUE)
+
+    def export_file(d, x):
+        d.rectangle([x + 2, 1, x + 13, 13], fill=BLUE, outline=DARK)
+        d.rectangle([x + 4, 2, x + 11, 6], fill=WHITE)
+        d.rectangle([x + 5, 9, x + 10, 13], fill=GREY)
+
+    def exit_program(d, x):
+        d.rectangle([x + 2, 1, x + 9, 13], fill=(150, 110, 70), outline=DARK)
+        d.line([(x + 8, 7), (x + 14, 7)], fill=RED, width=2)
+        d.polygon([(x + 12, 4), (x + 15, 7), (x + 12, 10)], fill=RED)
+
+    def plug(d, x, colour):
+        d.rectangle([x + 4, 4, x + 11, 10], fill=colour, outline=DARK)
+        d.line([(x + 6, 1), (x + 6, 4)], fill=DARK)
+        d.line([(x + 9, 1), (x + 9, 4)], fill=DARK)
+        d.line([(x + 8, 10), (x + 8, 14)], fill=DARK, width=2)
+
+    def connect_any(d, x):
+        plug(d, x, GREEN)
+
+    def connect_special(d, x):
+        plug(d, x, GREEN)
+        for dot in (1, 4):
+            d.rectangle([x + 12, 12 - dot, x + 13, 13 - dot], fill=BLUE)
+
+    def disconnect(d, x):
+        plug(d, x, (150, 150, 150))
+        d.line([(x + 2, 2), (x + 13, 13)], fill=RED, width=2)
+        d.line([(x + 13, 2), (x + 2, 13)], fill=RED, width=2)
+
+    def settings(d, x):
+        for row, knob in ((3, 4), (7, 10), (11, 6)):
+            d.line([(x + 1, row), (x + 14, row)], fill=DARK)
+            d.rectangle([x + knob, row - 2, x + knob + 2, row + 2], fill=BLUE, outline=DARK)
+
+    def updates(d, x):
+        d.arc([x + 2, 1, x + 13, 12], 30, 300, fill=BLUE, width=2)
+        d.polygon([(x + 10, 0), (x + 14, 3), (x + 10, 6)], fill=BLUE)
+
+    def about(d, x):
+        d.ellipse([x + 1, 0, x + 14, 13], fill=BLUE, outline=DARK)
+        d.rectangle([x + 7, 3, x + 8, 4], fill=WHITE)
+        d.rectangle([x + 7, 6, x + 8, 10], fill=WHITE)
+
+    def help_contents(d, x):
+        d.ellipse([x + 1, 0, x + 14, 13], fill=GREEN, outline=DARK)
+        d.arc([x + 5, 2, x + 10, 7], 180, 90, fill=WHITE, width=2)
+        d.rectangle([x + 7, 7, x + 8, 8], fill=WHITE)
+        d.rectangle([x + 7, 10, x + 8, 11], fill=WHITE)
+
+    return [import_file, export_file, exit_program, connect_any, connect_special, disconnect, settings,
+            updates, about, help_contents]
+
+
+def toolbar(path):
+    """The hidden toolbar's strip: one 16 x 15 image per command on light grey, in toolbar order."""
+    glyphs = tool_glyphs()
+    image = Image.new("RGB", (16 * len(glyphs), 15), TOOLBAR_GREY)
+    draw = ImageDraw.Draw(image)
+    for index, glyph in enumerate(glyphs):
+        glyph(draw, 16 * index)
+    image.save(path)
+
+
 # id: (file, drawer)
-BITMAPS = {150: ("splash.bmp", splash), 153: ("about.bmp", about), 3046: ("caption_logo.bmp", caption_logo),
+BITMAPS = {130: ("toolbar.bmp", toolbar), 150: ("splash.bmp", splash), 153: ("about.bmp", about), 3046: ("caption_logo.bmp", caption_logo),
            3050: ("mode_zoom.bmp", mode_icon("")), 3051: ("mode_hour.bmp", mode_icon("H")),
            3052: ("mode_minute.bmp", mode_icon("M"))}
 ICONS = {

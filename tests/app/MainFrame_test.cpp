@@ -10,6 +10,8 @@
 #include "VzBarButton.h"
 
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 namespace apptest {
 namespace {
@@ -299,6 +301,22 @@ TEST_F(MainFrameTest, MenuBarShowsMenu130AndItsItemsFollowTheUpdateHandlers)
     }
     Post(WM_COMMAND, ID_NON_STANDARD_REQUESTS);
     EXPECT_EQ(m_pFrame->GetConnectOptions(), 0u);
+}
+
+TEST_F(MainFrameTest, TheToolbarHoldsTheFramesCommandsAndStaysHidden)
+{
+    CVzToolControlBar& bar = m_pFrame->GetToolBar();
+    ASSERT_NE(bar.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(bar.IsWindowVisible());
+    const UINT expected[] = {ID_IMPORT_CONFIG,       ID_EXPORT_CONFIG,     ID_APP_EXIT,  ID_SEPARATOR,
+                             ID_CONNECT_ANY,         ID_SPECIAL_CONNECT,   ID_DISCONNECT, ID_CONNECTION_SETTINGS,
+                             ID_SEPARATOR,           ID_CHECK_FOR_UPDATES, ID_APP_ABOUT, ID_HELP};
+    // The bar's own content-expand button follows the loaded entries.
+    ASSERT_GE(bar.GetButtonCount(), int(std::size(expected)));
+    std::vector<UINT> ids;
+    for (int i = 0; i < int(std::size(expected)); ++i)
+        ids.push_back(bar.GetButton(i)->GetCmdID(false));
+    EXPECT_EQ(ids, std::vector<UINT>(std::begin(expected), std::end(expected)));
 }
 
 } // namespace
