@@ -4,6 +4,7 @@
 
 #include "VzMemoryDC.h"
 #include "VzMenuBarsLink.h"
+#include "VzPopupMenuItemData.h"
 
 #include <algorithm>
 
@@ -107,11 +108,45 @@ void CVzPopupInplaceListBox::OnSelChange()
 {
     if (m_pSelectionHook && m_pSelectionHook(*this, m_pSelectionCookie, kSelChange))
         return;
-    // Missing: the in-place text of the parent menu's item for a list that is a sub-menu.
-    if (!m_hWnd)
+    if (!::IsWindow(m_hWnd))
         return;
+    ShowTextInParentItem();
     ListNotify notify = {this, GetCurSel()};
     Notify(g_nMsgPopupListBoxSelChange, WPARAM(&notify));
+}
+
+CVzPopupMenuWnd* CVzPopupInplaceListBox::GetParentMenuOfList() const
+{
+    auto* pMenu = dynamic_cast<CVzPopupMenuWnd*>(GetParent());
+    if (!pMenu || pMenu->IsRoot())
+        return nullptr;
+    CVzPopupMenuWnd* pParent = pMenu->GetParentMenu();
+    return pParent && pParent->IsAlive() ? pParent : nullptr;
+}
+
+void CVzPopupInplaceListBox::ShowTextInParentItem()
+{
+    // The item that opened the list shows the current entry as its own edit text.
+    CVzPopupMenuWnd* pParent = GetParentMenuOfList();
+    if (!pParent)
+        return;
+    const int nItem = pParent->GetTrackedItem();
+    if (nItem < 0 || nItem >= pParent->ItemGetCount())
+        return;
+    CString strText;
+    const int nCurrent = GetCurSel();
+    if ((GetStyle() & LBS_HASSTRINGS) && nCurrent >= 0)
+        GetText(nCurrent, strText);
+    using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
+    ITEM& item = pParent->ItemGetInfo(nItem);
+    if (strText.IsEmpty()) {
+        item.m_nInplaceFlags &= BYTE(~ITEM::kEditOwnText);
+        item.m_sOwnEditText.Empty();
+    } else {
+        item.m_nInplaceFlags |= ITEM::kEditOwnText;
+        item.m_sOwnEditText = strText;
+    }
+    pParent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 bool CVzPopupInplaceListBox::OnItemClick()
@@ -253,7 +288,10 @@ LRESULT CVzPopupInplaceListBox::HandleKey(UINT nVirtKey, UINT nRepeat, UINT nFla
     case VK_RIGHT:
         return 1;
     case VK_LEFT:
-        // Missing: returning the focus to a parent menu; the list here is never a sub-menu.
+        // A list in a sub-menu gives the keyboard back to the item that opened it.
+        if (GetParentMenuOfList())
+            if (auto* pMenu = dynamic_cast<CVzPopupControlMenuWnd*>(GetParent()))
+                pMenu->CloseLevel();
         return 1;
     case VK_TAB:
         nVirtKey = bShift ? VK_UP : VK_DOWN;

@@ -111,6 +111,9 @@ protected:
     void PostNcDestroy() override;
 
     LRESULT Notify(UINT nMessage, WPARAM wParam);
+    // The menu above the list's own menu when that is a sub-menu, else null.
+    CVzPopupMenuWnd* GetParentMenuOfList() const;
+    void ShowTextInParentItem();
     // Ends the pop-up that holds the list.
     void CloseHost();
     // The item at a client point, -1 outside the items.

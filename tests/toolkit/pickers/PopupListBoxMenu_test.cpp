@@ -5,6 +5,7 @@
 #include "PickerTestOwner.h"
 #include "VzNCSB.h"
 #include "VzPopupListBoxMenuWnd.h"
+#include "VzPopupMenuItemData.h"
 #include "WindowTestHarness.h"
 
 namespace {
@@ -112,6 +113,40 @@ TEST_F(PopupListBoxMenu, TheThemedBarStandsOverTheListsOwnAndScrollsIt)
     CRect rcMenu;
     pMenu->GetWindowRect(rcMenu);
     EXPECT_TRUE(WritePicture(rcMenu, "list_box_menu_themed_bar"));
+    Keys({VK_ESCAPE});
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PopupListBoxMenu, AListInASubMenuShowsItsEntryInTheItemAndLeftGoesBack)
+{
+    MoveTo(kAway);
+    auto* pRoot = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pRoot->CreateRootMenu(m_session.Owner().m_hWnd));
+    auto* pListMenu = new CVzPopupListBoxMenuWnd;
+    pListMenu->m_pInitContentHook = FillEntries;
+    pListMenu->m_pMeasureItemHook = MeasureEntry;
+    pListMenu->m_pDrawItemHook = DrawEntry;
+    pListMenu->m_sizeControl = {180, kItemHeight * kVisibleItems};
+    ASSERT_TRUE(pRoot->ItemInsertSubMenu(pListMenu, -1, _T("Baud rate")));
+    ASSERT_TRUE(pRoot->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_SELECT_FIRST, 60, 60));
+    WindowTest::PumpUntilIdle();
+
+    Keys({VK_RIGHT});
+    CVzPopupInplaceListBox* pList = pListMenu->GetListBox();
+    ASSERT_NE(pList, nullptr) << "Right opened the list";
+    Keys({VK_DOWN});
+    EXPECT_EQ(pList->GetCurSel(), 1);
+    EXPECT_EQ(pRoot->GetTrackedItem(), 0);
+    EXPECT_EQ(pRoot->ItemGetInfo(0).GetInplaceEditText(), CString(_T("2400 baud")));
+
+    Keys({VK_LEFT});
+    EXPECT_FALSE(::IsWindow(pListMenu->GetSafeHwnd())) << "Left closed the list's level";
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "and kept the menu above";
+    EXPECT_EQ(pRoot->GetTrackedItem(), 0);
     Keys({VK_ESCAPE});
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
 }
