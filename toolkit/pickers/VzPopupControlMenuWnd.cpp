@@ -33,7 +33,8 @@ SIZE CVzPopupControlMenuWnd::CalcPopupSize()
     RECT m;
     ApplyBorderMetrics(m);
     const int s = GetShadowSize();
-    return {m_sizeControl.cx + m.left + m.right + s + GetLeftAreaWidth(), m_sizeControl.cy + m.top + m.bottom + s};
+    return {m_sizeControl.cx + m.left + m.right + s + GetLeftAreaWidth(),
+            m_sizeControl.cy + m.top + m.bottom + s};
 }
 
 void CVzPopupControlMenuWnd::AdjustResizeLimits()
@@ -111,8 +112,8 @@ void CVzPopupControlMenuWnd::PlaceControl()
     if (!IsControlAlive())
         return;
     GetControlRect(m_rcControl);
-    ::SetWindowPos(m_hWndControl, nullptr, m_rcControl.left, m_rcControl.top, m_rcControl.right - m_rcControl.left,
-                   m_rcControl.bottom - m_rcControl.top,
+    ::SetWindowPos(m_hWndControl, nullptr, m_rcControl.left, m_rcControl.top,
+                   m_rcControl.right - m_rcControl.left, m_rcControl.bottom - m_rcControl.top,
                    SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (IsWindowVisible()) {
         CClientDC dc(this);
@@ -207,7 +208,8 @@ bool CVzPopupControlMenuWnd::HandleMouseWheel(UINT message, const MOUSEHOOKSTRUC
         bPassOn = false;
         return true;
     }
-    TranslateMouseWheelEventData translate{this, BYTE(bPassOn ? TranslateEventData::kPassOn : 0), message, pData};
+    TranslateMouseWheelEventData translate{this, BYTE(bPassOn ? TranslateEventData::kPassOn : 0), message,
+                                           pData};
     if (translate.Notify()) {
         bPassOn = (translate.m_nFlags & TranslateEventData::kPassOn) != 0;
         return true;

@@ -312,7 +312,8 @@ LRESULT CVzPopupUndoRedoListBox::WindowProc(UINT message, WPARAM wParam, LPARAM 
         GetClientRect(rcClient);
         CVzMemoryDC memory(&dc, &rcClient);
         CVzPaintManager* pPM = GetPaintManager();
-        memory.FillSolidRect(rcClient, pPM ? pPM->ColorByIndex(COLOR_WINDOW, this) : ::GetSysColor(COLOR_WINDOW));
+        memory.FillSolidRect(rcClient,
+                             pPM ? pPM->ColorByIndex(COLOR_WINDOW, this) : ::GetSysColor(COLOR_WINDOW));
         DefWindowProc(WM_PAINT, WPARAM(memory.GetSafeHdc()), 0);
         return 0;
     }

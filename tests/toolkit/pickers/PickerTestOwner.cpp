@@ -28,7 +28,8 @@ CSession::CSession() : m_pfnOldClock(CVzPopupMenuSite::g_pfnClock)
 {
     g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue);
     CVzPopupMenuSite::g_pfnClock = PopupSteps::TestClock;
-    m_owner.CreateEx(0, _T("STATIC"), _T(""), WS_POPUP | WS_VISIBLE | WS_BORDER, CRect(kOwnerRect), nullptr, 0);
+    m_owner.CreateEx(0, _T("STATIC"), _T(""), WS_POPUP | WS_VISIBLE | WS_BORDER, CRect(kOwnerRect), nullptr,
+                     0);
     ::SetForegroundWindow(m_owner.m_hWnd);
     m_owner.SetFocus();
     WindowTest::PumpUntilIdle();
@@ -107,7 +108,8 @@ bool WritePicture(const RECT& rcScreen, const char* pszName)
     WindowTest::CCapture capture;
     if (!WindowTest::CaptureScreenRect(rcScreen, capture))
         return false;
-    const std::string path = zem8test::BinaryPath(std::string("tests/toolkit/pickers/pictures/") + pszName + ".png");
+    const std::string path =
+        zem8test::BinaryPath(std::string("tests/toolkit/pickers/pictures/") + pszName + ".png");
     return WindowTest::WritePng(capture, std::wstring(path.begin(), path.end())) != FALSE;
 }
 

@@ -135,9 +135,10 @@ TEST_F(PopupUndoRedo, KeysMoveTheRunAndNeverEmptyIt)
     };
     // The list shows eight actions: the bottom item is the first one not wholly visible.
     const Step steps[] = {
-        {VK_DOWN, 2, 0},  {VK_DOWN, 3, 0},  {VK_UP, 2, 0},  {VK_UP, 1, 0},
-        {VK_UP, 1, 0},    {VK_NEXT, 8, 0},  {VK_NEXT, 15, 7}, {VK_PRIOR, 8, 7},
-        {VK_END, kActionCount, kActionCount - kVisibleItems},  {VK_HOME, 1, 0},
+        {VK_DOWN, 2, 0},  {VK_DOWN, 3, 0},  {VK_UP, 2, 0},
+        {VK_UP, 1, 0},    {VK_UP, 1, 0},    {VK_NEXT, 8, 0},
+        {VK_NEXT, 15, 7}, {VK_PRIOR, 8, 7}, {VK_END, kActionCount, kActionCount - kVisibleItems},
+        {VK_HOME, 1, 0},
     };
     for (const Step& step : steps) {
         Keys({step.nKey});
@@ -188,6 +189,31 @@ TEST_F(PopupUndoRedo, APressHeldOutsideScrollsTheRunAndItsTimersStepByDistance)
     EXPECT_EQ(m_recorder.events, std::vector<int>{CVzPopupInplaceListBox::kSelEndOK});
     EXPECT_EQ(m_recorder.nSelectedAtEnd, 1);
     EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(PopupUndoRedo, ScrollingByTheBarRunsTheSelectionToWhatShows)
+{
+    CVzPopupUndoRedoMenuWnd* pMenu = Open();
+    CVzPopupUndoRedoListBox* pList = List(pMenu);
+    ASSERT_NE(pList, nullptr);
+    struct Step
+    {
+        WPARAM nCode;
+        int nTop;
+        int nSelected;
+    };
+    // Down runs the selection to the item cut by the bottom edge, up back to the top item.
+    const Step steps[] = {{SB_LINEDOWN, 1, kVisibleItems + 1},
+                          {SB_PAGEDOWN, 1 + kVisibleItems, 2 * kVisibleItems + 1},
+                          {SB_LINEUP, kVisibleItems, kVisibleItems + 1},
+                          {SB_TOP, 0, 1}};
+    for (const Step& step : steps) {
+        pList->SendMessage(WM_VSCROLL, step.nCode);
+        EXPECT_EQ(pList->GetTopIndex(), step.nTop) << "code " << step.nCode;
+        EXPECT_EQ(pList->GetSelCount(), step.nSelected) << "code " << step.nCode;
+        EXPECT_EQ(pMenu->GetActionCount(), step.nSelected);
+    }
+    Keys({VK_ESCAPE});
 }
 
 TEST_F(PopupUndoRedo, ACaptionHookReplacesTheTextAndAPictureShowsTheCaption)
