@@ -308,9 +308,9 @@ TEST_F(MainFrameTest, TheToolbarHoldsTheFramesCommandsAndStaysHidden)
     CVzToolControlBar& bar = m_pFrame->GetToolBar();
     ASSERT_NE(bar.GetSafeHwnd(), nullptr);
     EXPECT_FALSE(bar.IsWindowVisible());
-    const UINT expected[] = {ID_IMPORT_CONFIG,       ID_EXPORT_CONFIG,     ID_APP_EXIT,  ID_SEPARATOR,
-                             ID_CONNECT_ANY,         ID_SPECIAL_CONNECT,   ID_DISCONNECT, ID_CONNECTION_SETTINGS,
-                             ID_SEPARATOR,           ID_CHECK_FOR_UPDATES, ID_APP_ABOUT, ID_HELP};
+    const UINT expected[] = {ID_IMPORT_CONFIG, ID_EXPORT_CONFIG,     ID_APP_EXIT,   ID_SEPARATOR,
+                             ID_CONNECT_ANY,   ID_SPECIAL_CONNECT,   ID_DISCONNECT, ID_CONNECTION_SETTINGS,
+                             ID_SEPARATOR,     ID_CHECK_FOR_UPDATES, ID_APP_ABOUT,  ID_HELP};
     // The bar's own content-expand button follows the loaded entries.
     ASSERT_GE(bar.GetButtonCount(), int(std::size(expected)));
     std::vector<UINT> ids;
