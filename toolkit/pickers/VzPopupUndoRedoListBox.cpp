@@ -115,6 +115,15 @@ void CVzPopupUndoRedoListBox::RunScrollTimer(UINT_PTR nTimer, UINT nPeriod)
     m_nTimerFlags |= nRunning;
 }
 
+UINT CVzPopupUndoRedoListBox::GetScrollTimerPeriod(UINT_PTR nTimer) const
+{
+    if (nTimer == kTimerScrollUp)
+        return (m_nTimerFlags & kScrollUpRunning) ? m_nScrollUpPeriod : 0;
+    if (nTimer == kTimerScrollDown)
+        return (m_nTimerFlags & kScrollDownRunning) ? m_nScrollDownPeriod : 0;
+    return 0;
+}
+
 void CVzPopupUndoRedoListBox::StopScrollTimers()
 {
     if (m_nTimerFlags & kScrollUpRunning)

@@ -21,6 +21,8 @@ public:
     int GetBottomItem() const;
     // The auto-scroll step period for a pointer this many pixels outside the list.
     static UINT stat_GetScrollPeriod(int nDistance);
+    // The auto-scroll timer runs and its period, 0 while it stands still.
+    UINT GetScrollTimerPeriod(UINT_PTR nTimer) const;
 
     void OnSelChange() override;
     // A key handed over by the pop-up; the run keys move the run, others go as in the plain list.

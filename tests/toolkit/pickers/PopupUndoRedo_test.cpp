@@ -171,13 +171,30 @@ TEST_F(PopupUndoRedo, APressHeldOutsideScrollsTheRunAndItsTimersStepByDistance)
     const POINT ptFirst = EntryCenter(*pList, 0);
     MoveTo(ptFirst);
     Press(ptFirst);
+    // Only the direction the pointer lies in scrolls, at the period for its distance; a pointer that
+    // jumps from one side to the other leaves no timer of the old side running.
+    const struct
+    {
+        LONG y;
+        UINT nUp, nDown;
+    } places[] = {{rcList.top - 45, 50, 0}, {rcList.top - 15, 300, 0}, {rcList.bottom + 5, 0, 500},
+                  {rcList.top - 2, 500, 0}, {ptFirst.y, 0, 0},         {rcList.bottom + 25, 0, 200}};
+    for (const auto& place : places) {
+        MoveTo({ptFirst.x, place.y});
+        EXPECT_EQ(pList->GetScrollTimerPeriod(CVzPopupUndoRedoListBox::kTimerScrollUp), place.nUp) << place.y;
+        EXPECT_EQ(pList->GetScrollTimerPeriod(CVzPopupUndoRedoListBox::kTimerScrollDown), place.nDown)
+            << place.y;
+    }
+    pList->SendMessage(WM_VSCROLL, SB_TOP);
     // Held below the list: each step of the down timer scrolls by one and runs the selection to the
     // item after the one cut by the bottom edge.
+    // The real timer may already have stepped while the pointer moved there.
     MoveTo({ptFirst.x, rcList.bottom + 30});
+    const int nTop = pList->GetTopIndex();
     for (int i = 0; i < 3; ++i)
         pList->SendMessage(WM_TIMER, CVzPopupUndoRedoListBox::kTimerScrollDown);
-    EXPECT_EQ(pList->GetTopIndex(), 3);
-    EXPECT_EQ(pList->GetSelCount(), kVisibleItems + 3);
+    EXPECT_EQ(pList->GetTopIndex(), nTop + 3);
+    EXPECT_EQ(pList->GetSelCount(), pList->GetTopIndex() + kVisibleItems);
     // Held above it: the up timer shortens the run back to the top and no further.
     MoveTo({ptFirst.x, rcList.top - 5});
     for (int i = 0; i < 10; ++i)
