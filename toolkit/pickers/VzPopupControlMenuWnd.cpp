@@ -263,7 +263,45 @@ bool CVzPopupControlMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
         bPassOn = true;
         return false;
     }
+    if (hWndUnder != m_hWnd && PassMoveToParent(ptScreen, bPassOn))
+        return true;
     return lResult != 0 || hWndUnder == m_hWnd;
+}
+
+bool CVzPopupControlMenuWnd::PassMoveToParent(POINT ptScreen, bool& bPassOn)
+{
+    CVzPopupMenuWnd* pParent = IsRoot() ? nullptr : GetParentMenu();
+    if (!pParent || !pParent->IsAlive())
+        return false;
+    // Only over the menus above: a pointer that leaves for elsewhere keeps the control open, as it has
+    // no item of its own to hold its parent's current item.
+    const HWND hWndUnder = ::WindowFromPoint(ptScreen);
+    bool bOverParents = false;
+    for (CVzPopupMenuWnd* pMenu = pParent; pMenu && !bOverParents; pMenu = pMenu->GetParentMenu())
+        bOverParents = pMenu->GetSafeHwnd() == hWndUnder;
+    if (!bOverParents)
+        return false;
+    const int nOpener = pParent->FindSubMenuItem(this);
+    POINT ptParent = ptScreen;
+    pParent->ScreenToClient(&ptParent);
+    bool bParentPassOn = false;
+    if (!pParent->HandleMouseMove(ptParent.x, ptParent.y, bParentPassOn)) {
+        bPassOn = bPassOn || bParentPassOn;
+        return false;
+    }
+    if (bParentPassOn) {
+        bPassOn = true;
+        return false;
+    }
+    // The parent went on to another of its items: this level closes at once, not after the delay of
+    // a plain sub-menu, so the control never stays open beside another item's sub-menu.
+    if (IsAlive() && pParent->IsAlive() && pParent->GetTrackedItem() != nOpener) {
+        KillTimer(kTimerSubMenuClose);
+        CloseMenuTree(false);
+        if (pParent->IsAlive())
+            pParent->TakeSiteCapture();
+    }
+    return true;
 }
 
 bool CVzPopupControlMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn)

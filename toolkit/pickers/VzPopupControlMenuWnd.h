@@ -72,6 +72,8 @@ protected:
     // Moves the control to its rectangle after the menu's layout changed.
     void PlaceControl();
     LRESULT Retranslate(ControlInputRetranslateData& data);
+    // A move outside a sub-menu goes to the menu above it; true when that menu took it.
+    bool PassMoveToParent(POINT ptScreen, bool& bPassOn);
     // The window is the control or lies inside it.
     bool IsInControl(HWND hWnd) const;
     static bool stat_IsScrollBarKind(HWND hWnd);

@@ -15,6 +15,7 @@ using CThemedList = CVzNCSB<CVzPopupInplaceListBox>;
 
 constexpr int kEntryCount = 40, kItemHeight = 18, kVisibleItems = 8;
 constexpr POINT kAway = {700, 560};
+constexpr UINT kParityCommand = 100;
 
 bool FillEntries(CVzPopupInplaceListBox& list, LPVOID)
 {
@@ -147,6 +148,38 @@ TEST_F(PopupListBoxMenu, AListInASubMenuShowsItsEntryInTheItemAndLeftGoesBack)
     EXPECT_FALSE(::IsWindow(pListMenu->GetSafeHwnd())) << "Left closed the list's level";
     EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "and kept the menu above";
     EXPECT_EQ(pRoot->GetTrackedItem(), 0);
+    Keys({VK_ESCAPE});
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
+TEST_F(PopupListBoxMenu, APointerOnAnotherItemAboveClosesTheListsLevel)
+{
+    MoveTo(kAway);
+    auto* pRoot = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pRoot->CreateRootMenu(m_session.Owner().m_hWnd));
+    auto* pListMenu = new CVzPopupListBoxMenuWnd;
+    pListMenu->m_pInitContentHook = FillEntries;
+    pListMenu->m_pMeasureItemHook = MeasureEntry;
+    pListMenu->m_sizeControl = {180, kItemHeight * kVisibleItems};
+    ASSERT_TRUE(pRoot->ItemInsertSubMenu(pListMenu, -1, _T("Baud rate")));
+    ASSERT_TRUE(pRoot->ItemInsertSpecial(int(kParityCommand), -1, _T("Parity")));
+    ASSERT_TRUE(pRoot->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_SELECT_FIRST, 60, 60));
+    WindowTest::PumpUntilIdle();
+    Keys({VK_RIGHT});
+    ASSERT_NE(pListMenu->GetListBox(), nullptr);
+
+    const auto itemCenter = [pRoot](int nIndex) {
+        CRect rc;
+        pRoot->GetItemRect(nIndex, rc);
+        pRoot->ClientToScreen(rc);
+        return rc.CenterPoint();
+    };
+    MoveTo(itemCenter(0));
+    EXPECT_TRUE(::IsWindow(pListMenu->GetSafeHwnd())) << "the item that opened the list keeps it";
+    MoveTo(itemCenter(1));
+    EXPECT_FALSE(::IsWindow(pListMenu->GetSafeHwnd())) << "another item closes the list at once";
+    EXPECT_EQ(pRoot->GetTrackedItem(), 1);
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     Keys({VK_ESCAPE});
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
 }
