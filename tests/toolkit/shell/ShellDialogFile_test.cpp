@@ -1,7 +1,6 @@
 // Scripted runs of the file dialog over a temporary folder: typed names resolved against the folder
 // and the file type, several names, typed folders, the overwrite question, the type change swapping the
 // typed extension, collapse, and the folder and layout kept in the profile.
-#include "MessageBoxCloser.h"
 #include "ShellTestSupport.h"
 #include "VzShellDialogFile.h"
 #include "WindowTestHarness.h"
@@ -73,6 +72,9 @@ protected:
         dialog.m_strInitialFolder = folder.GetPath();
         dialog.m_strStateCompany = _T("Zem8Tests");
         dialog.m_strStateProduct = _T("ShellDialog");
+        // The fixture's folder, not the process's current directory, and the process's left alone.
+        dialog.m_bStartInCurrentDirectory = false;
+        dialog.m_bFollowCurrentDirectory = false;
     }
 
     ShellTest::CTempFolder folder;
@@ -149,7 +151,7 @@ TEST_F(ShellDialogFileTest, SaveBuildsNewNamesAndAsksBeforeOverwriting)
     }
     for (const UINT nAnswer : {IDNO, IDYES}) {
         SCOPED_TRACE(nAnswer == IDYES ? "replace" : "keep");
-        WindowTest::CMessageBoxCloser closer(nAnswer);
+        ShellTest::CVzMsgBoxAnswerer closer(nAnswer);
         CScriptedDialog dialog(CVzShellDialogFile::Save);
         Prepare(dialog);
         dialog.m_script = [](CScriptedDialog& d) {
@@ -279,12 +281,12 @@ TEST_F(ShellDialogFileTest, ChangingTheTypeSwapsTheTypedExtension)
     dialog.m_script = [&](CScriptedDialog& d) {
         d.Type(_T("report.txt"));
         d.m_wndTypes.SetCurSel(1);
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdTypeCombo, CBN_SELCHANGE),
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdTypeCombo, CBN_SELENDOK),
                       reinterpret_cast<LPARAM>(d.m_wndTypes.m_hWnd));
         typed.push_back(d.Typed());
         nRowsShown = d.m_wndList.GetItemCount();
         d.m_wndTypes.SetCurSel(2);
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdTypeCombo, CBN_SELCHANGE),
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdTypeCombo, CBN_SELENDOK),
                       reinterpret_cast<LPARAM>(d.m_wndTypes.m_hWnd));
         typed.push_back(d.Typed());
     };
@@ -302,6 +304,7 @@ TEST_F(ShellDialogFileTest, LastFolderAndCollapseAreKeptInTheProfile)
     {
         CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
         Prepare(dialog);
+        dialog.m_bEnableCollapse = true;
         dialog.m_script = [&](CScriptedDialog& d) {
             d.m_wndList.NavigateTo(CVzPIDL(folder.PathOf(_T("sub")), NULL), true);
             CRect rcBefore;
@@ -319,13 +322,14 @@ TEST_F(ShellDialogFileTest, LastFolderAndCollapseAreKeptInTheProfile)
     }
     CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
     Prepare(dialog);
+    dialog.m_bEnableCollapse = true;
     dialog.m_strInitialFolder.Empty();
     CString strStart;
     bool bCollapsed = false;
     dialog.m_script = [&](CScriptedDialog& d) {
         strStart = d.m_wndList.GetCurrentFolder().GetFileSystemPath();
         bCollapsed = d.IsCollapsed();
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdCollapse, BN_CLICKED), 0);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdExpand, BN_CLICKED), 0);
         ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-open", true));
     };
     dialog.DoModal();
