@@ -1,6 +1,5 @@
 // Scripted runs of the folder-browse and create-folder dialogs over a temporary folder: the start
 // folder, new folders with checked names, the remembered folder, and Cancel clearing the results.
-#include "MessageBoxCloser.h"
 #include "ShellTestSupport.h"
 #include "VzShellDialogBrowseFor.h"
 #include "VzShellDialogCreateFolder.h"
@@ -54,6 +53,9 @@ protected:
     {
         dialog.m_strStateCompany = _T("Zem8Tests");
         dialog.m_strStateProduct = _T("BrowseFor");
+        // The fixture's folder, not the process's current directory, and the process's left alone.
+        dialog.m_bStartInCurrentDirectory = false;
+        dialog.m_bFollowCurrentDirectory = false;
     }
 
     ShellTest::CTempFolder folder;
@@ -64,7 +66,7 @@ protected:
 TEST_F(ShellDialogBrowseForTest, NewFolderUnderTheChosenOneIsTheResultAndIsRemembered)
 {
     {
-        WindowTest::CMessageBoxCloser closer(IDOK);
+        ShellTest::CVzMsgBoxAnswerer closer(IDOK);
         CScripted<CVzShellDialogBrowseFor> dialog;
         Prepare(dialog);
         dialog.m_bShowFolderEdit = dialog.m_bShowNewFolderButton = true;
@@ -122,7 +124,7 @@ TEST_F(ShellDialogBrowseForTest, ByDefaultOnlyTheTreeShowsAndEnterChoosesItsItem
 
 TEST_F(ShellDialogBrowseForTest, CreateFolderDialogRefusesNamesThatCannotBeFolders)
 {
-    WindowTest::CMessageBoxCloser closer(IDOK);
+    ShellTest::CVzMsgBoxAnswerer closer(IDOK);
     CScripted<CVzShellDialogCreateFolder> dialog;
     dialog.m_script = [&](CScripted<CVzShellDialogCreateFolder>& d) {
         for (LPCTSTR name : {_T("   "), _T("a|b"), _T(" Reports ")}) {
