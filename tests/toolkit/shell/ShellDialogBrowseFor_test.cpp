@@ -1,5 +1,6 @@
 // Scripted runs of the folder-browse and create-folder dialogs over a temporary folder: the start
 // folder, new folders with checked names, the remembered folder, and Cancel clearing the results.
+#include "ShellDialogScript.h"
 #include "ShellTestSupport.h"
 #include "VzShellDialogBrowseFor.h"
 #include "VzShellDialogCreateFolder.h"
@@ -7,42 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
-constexpr UINT kMsgRunScript = WM_APP + 42;
-
-// Runs a script inside the modal loop once the dialog is shown; a dialog left open is cancelled.
-template <class TDialog> class CScripted : public TDialog
-{
-public:
-    std::function<void(CScripted&)> m_script;
-    bool m_bLeftOpen = false;
-
-protected:
-    BOOL OnInitDialog() override
-    {
-        const BOOL bResult = TDialog::OnInitDialog();
-        this->PostMessage(kMsgRunScript);
-        return bResult;
-    }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == kMsgRunScript) {
-            this->ShowWindow(SW_SHOWNORMAL);
-            WindowTest::PumpUntilIdle();
-            if (m_script)
-                m_script(*this);
-            if (this->ContinueModal()) {
-                m_bLeftOpen = true;
-                this->EndDialog(IDCANCEL);
-            }
-            return 0;
-        }
-        return TDialog::WindowProc(message, wParam, lParam);
-    }
-};
+using ShellTest::CScripted;
 
 class ShellDialogBrowseForTest : public testing::Test
 {

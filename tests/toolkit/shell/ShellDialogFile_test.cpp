@@ -1,60 +1,17 @@
 // Scripted runs of the file dialog over a temporary folder: typed names resolved against the folder
 // and the file type, several names, typed folders, the overwrite question, the type change swapping the
 // typed extension, collapse, and the folder and layout kept in the profile.
+#include "ShellDialogScript.h"
 #include "ShellTestSupport.h"
 #include "VzShellDialogFile.h"
 #include "WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
-constexpr UINT kMsgRunScript = WM_APP + 41;
+using ShellTest::CScriptedDialog;
 constexpr LPCTSTR kFilter = _T("Text files (*.txt)|*.txt|Tables (*.csv)|*.csv;*.tsv|All files|*.*||");
-
-// Runs a script inside the modal loop once the dialog is up; a dialog the script left open is
-// cancelled, so a refused OK ends the run with IDCANCEL instead of hanging.
-class CScriptedDialog : public CVzShellDialogFile
-{
-public:
-    using CVzShellDialogFile::CVzShellDialogFile;
-    std::function<void(CScriptedDialog&)> m_script;
-    bool m_bLeftOpen = false;
-
-    void Type(LPCTSTR lpszText) { m_wndName.SetWindowText(lpszText); }
-    void PressOk() { SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); }
-    CString Typed()
-    {
-        CString strText;
-        m_wndName.GetWindowText(strText);
-        return strText;
-    }
-
-protected:
-    BOOL OnInitDialog() override
-    {
-        const BOOL bResult = CVzShellDialogFile::OnInitDialog();
-        PostMessage(kMsgRunScript);
-        return bResult;
-    }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == kMsgRunScript) {
-            ShowWindow(SW_SHOWNORMAL);
-            WindowTest::PumpUntilIdle();
-            if (m_script)
-                m_script(*this);
-            if (ContinueModal()) {
-                m_bLeftOpen = true;
-                EndDialog(IDCANCEL);
-            }
-            return 0;
-        }
-        return CVzShellDialogFile::WindowProc(message, wParam, lParam);
-    }
-};
 
 class ShellDialogFileTest : public testing::Test
 {
