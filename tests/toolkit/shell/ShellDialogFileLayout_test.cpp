@@ -74,7 +74,7 @@ TEST_F(ShellDialogFileLayoutTest, CollapseHidesTheUpperRowsAndExpandRestoresThem
         EXPECT_TRUE(d.IsCollapsed());
         for (const UINT nId : {CVzShellDialogFile::kIdList, CVzShellDialogFile::kIdTree, CVzShellDialogFile::kIdBack,
                                CVzShellDialogFile::kIdLocation, CVzShellDialogFile::kIdCollapse})
-            EXPECT_FALSE(d.GetDlgItem(nId)->IsWindowVisible()) << nId;
+            EXPECT_FALSE(d.Child(nId).IsWindowVisible()) << nId;
         EXPECT_TRUE(d.GetDlgItem(CVzShellDialogFile::kIdExpand)->IsWindowVisible());
         EXPECT_EQ(d.ChildRect(IDOK), CRect(rcOk.left, rcOk.top - nDistance, rcOk.right, rcOk.bottom - nDistance));
         EXPECT_EQ(d.ChildRect(CVzShellDialogFile::kIdNameEdit).top, rcName.top - nDistance);
@@ -94,7 +94,7 @@ TEST_F(ShellDialogFileLayoutTest, CollapseHidesTheUpperRowsAndExpandRestoresThem
         EXPECT_FALSE(d.IsCollapsed());
         EXPECT_EQ(d.ChildRect(IDOK), rcOk);
         EXPECT_EQ(d.ChildRect(CVzShellDialogFile::kIdList), rcList);
-        EXPECT_TRUE(d.GetDlgItem(CVzShellDialogFile::kIdList)->IsWindowVisible());
+        EXPECT_TRUE(d.m_wndList.IsWindowVisible());
         EXPECT_TRUE(d.GetDlgItem(CVzShellDialogFile::kIdCollapse)->IsWindowVisible());
         EXPECT_FALSE(d.GetDlgItem(CVzShellDialogFile::kIdExpand)->IsWindowVisible());
         CRect rcExpanded;

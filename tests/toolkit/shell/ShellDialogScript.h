@@ -64,13 +64,19 @@ public:
         m_wndName.GetWindowText(strText);
         return strText;
     }
-    CRect ChildRect(UINT nId)
+    // In the dialog's client coordinates; the tree and the list may sit inside the splitter.
+    CRect ChildRect(CWnd& wnd)
     {
         CRect rect;
-        GetDlgItem(nId)->GetWindowRect(&rect);
+        wnd.GetWindowRect(&rect);
         ScreenToClient(&rect);
         return rect;
     }
+    CWnd& Child(UINT nId)
+    {
+        return nId == kIdList ? static_cast<CWnd&>(m_wndList) : nId == kIdTree ? m_wndTree : *GetDlgItem(nId);
+    }
+    CRect ChildRect(UINT nId) { return ChildRect(Child(nId)); }
 };
 
 } // namespace ShellTest

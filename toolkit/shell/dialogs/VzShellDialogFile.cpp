@@ -181,7 +181,13 @@ BOOL CVzShellDialogFile::OnInitDialog()
         m_btnCollapse.EnableWindow(TRUE);
         m_btnCollapse.ShowWindow(SW_SHOWNOACTIVATE);
     }
-    if (!m_bShowFolderTree) {
+    if (m_bUseSplitter) {
+        if (!m_wndSplitter.CreateForTreeAndList(&m_wndTree, &m_wndList, this, m_bShowFolderTree, kSplitterStyle,
+                                                kIdSplitter)) {
+            PostMessage(WM_COMMAND, IDCANCEL);
+            return FALSE;
+        }
+    } else if (!m_bShowFolderTree) {
         CRect rcTree, rcList;
         m_wndTree.GetWindowRect(&rcTree);
         m_wndList.GetWindowRect(&rcList);
@@ -358,8 +364,9 @@ void CVzShellDialogFile::SetupAnchors()
         {&m_btnNewFolder, {100, 0}, kKeep},
         {&m_btnRefresh, {100, 0}, kKeep},
         {&m_btnViewMenu, {100, 0}, kKeep},
-        {&m_wndTree, {0, 0}, {0, 100}},
-        {&m_wndList, {0, 0}, {100, 100}},
+        {m_wndSplitter.m_hWnd != NULL ? static_cast<CWnd*>(&m_wndSplitter) : &m_wndTree, {0, 0},
+         {m_wndSplitter.m_hWnd != NULL ? 100 : 0, 100}},
+        {m_wndSplitter.m_hWnd != NULL ? nullptr : &m_wndList, {0, 0}, {100, 100}},
         {&m_btnCollapse, {0, 100}, kKeep},
         {&m_btnExpand, {0, 100}, kKeep},
         {&m_wndNameLabel, {0, 100}, kKeep},
@@ -370,7 +377,7 @@ void CVzShellDialogFile::SetupAnchors()
         {&m_wndCancel, {100, 100}, kKeep},
     };
     for (const auto& anchor : anchors) {
-        if (anchor.pWnd->m_hWnd != NULL)
+        if (anchor.pWnd != nullptr && anchor.pWnd->m_hWnd != NULL)
             AnchorControl(anchor.pWnd->m_hWnd, anchor.ptLeftTop, anchor.ptRightBottom);
     }
 }
@@ -589,6 +596,13 @@ LRESULT CVzShellDialogFile::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_TIMER && (wParam == kNameTimerId || wParam == kSelectionTimerId)) {
         OnTimer(wParam);
         return 0;
+    }
+    if (message == WM_NEXTDLGCTL) {
+        const LRESULT lResult = CVzNCW<CVzResizableDialog>::WindowProc(message, wParam, lParam);
+        // The splitter itself takes no keys: the focus goes on to the tree.
+        if (m_wndSplitter.m_hWnd != NULL && ::GetFocus() == m_wndSplitter.m_hWnd)
+            m_wndTree.SetFocus();
+        return lResult;
     }
     // The window is moved step by step while it animates; nothing else may lay it out meanwhile.
     if (m_bAnimating && (message == WM_SIZE || message == WM_WINDOWPOSCHANGING || message == WM_WINDOWPOSCHANGED))

@@ -17,6 +17,7 @@
 #include "VzShellExtensionsComboBox.h"
 #include "VzShellListCtrl.h"
 #include "VzShellTreeCtrl.h"
+#include "VzSplitterWnd.h"
 
 #include <afxwin.h>
 
@@ -45,6 +46,30 @@ public:
     // list selection is taken into the name edit once the list's notices are through.
     static constexpr UINT_PTR kNameTimerId = 999, kSelectionTimerId = 998;
     static constexpr UINT kNameTimerDelay = 100, kSelectionTimerDelay = 1;
+
+    // The splitter's own id and style (child, visible, clipping siblings and children, tab stop).
+    static constexpr UINT kIdSplitter = 0x7FFE;
+    static constexpr DWORD kSplitterStyle = 0x56010000;
+
+    // The tree and the list side by side with a draggable bar. The two panes' notices reach the dialog
+    // as if they were still its own children: with their own control ids, and the shell controls'
+    // registered messages passed on unchanged.
+    class SplitterWndForTreeAndList : public CVzSplitterWnd
+    {
+    public:
+        SplitterWndForTreeAndList();
+        // False when the splitter exists already, a window is missing or the splitter cannot be made.
+        virtual bool CreateForTreeAndList(CWnd* pTree, CWnd* pList, CWnd* pParent, bool bShowTree, DWORD dwStyle,
+                                          UINT nId);
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    private:
+        // The panes' control ids before they became panes.
+        UINT m_nLeftId = 0;
+        UINT m_nRightId = 0;
+    };
 
     explicit CVzShellDialogFile(FileDialogMode eMode = OpenSingle, CWnd* pParent = nullptr);
     ~CVzShellDialogFile() override;
@@ -163,6 +188,7 @@ public:
 
     CVzShellListCtrl m_wndList;
     CVzShellTreeCtrl m_wndTree;
+    SplitterWndForTreeAndList m_wndSplitter;
     CVzShellExtensionsComboBox m_wndTypes;
     CVzShellComboBox m_wndLocation;
     CVzEdit m_wndName;

@@ -117,6 +117,12 @@ bool CVzShellDialogFile::SerializeState(CArchive& ar, bool bThrow)
                     AfxThrowUserException();
             }
             m_wndList.ModifyStyle(LVS_TYPEMASK, values[3] & LVS_TYPEMASK);
+            if (m_bUseSplitter && m_wndSplitter.m_hWnd != NULL) {
+                int cxCurrent = 0, cxMin = 0;
+                m_wndSplitter.GetColumnInfo(0, cxCurrent, cxMin);
+                m_wndSplitter.SetColumnInfo(0, static_cast<int>(values[1]), cxMin);
+                m_wndSplitter.RecalcLayout();
+            }
             if (m_bEnableCollapse && (values[0] & 1) && !IsCollapsed()) {
                 const bool bAnimate = m_bAnimateCollapse;
                 m_bAnimateCollapse = false;
