@@ -2,6 +2,7 @@
 // folder, new folders with checked names, the remembered folder, and Cancel clearing the results.
 #include "ShellDialogScript.h"
 #include "ShellTestSupport.h"
+#include "CreateDirectoryPath.h"
 #include "VzShellDialogBrowseFor.h"
 #include "VzShellDialogCreateFolder.h"
 #include "WindowTestHarness.h"
@@ -104,4 +105,49 @@ TEST_F(ShellDialogBrowseForTest, CreateFolderDialogRefusesNamesThatCannotBeFolde
     EXPECT_EQ(dialog.GetFolderName(), CString(_T("Reports")));
     ASSERT_EQ(closer.Texts().size(), 2u);
     EXPECT_EQ(closer.Texts()[0], CString(_T("Type a name for the new folder.")));
+}
+
+TEST_F(ShellDialogBrowseForTest, MakeNewFolderCreatesTheTypedPathWithItsParents)
+{
+    ShellTest::CVzMsgBoxAnswerer closer(IDOK);
+    CScripted<CVzShellDialogBrowseFor> dialog;
+    Prepare(dialog);
+    dialog.m_bRememberFolder = false;
+    dialog.m_bShowFolderEdit = dialog.m_bShowNewFolderButton = true;
+    dialog.m_strFolderPath = folder.PathOf(_T("adir"));
+    dialog.m_script = [&](CScripted<CVzShellDialogBrowseFor>& d) {
+        d.m_wndEdit.SetWindowText(_T(" a\\b\\c "));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogBrowseFor::kIdNewFolder, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(d.m_wndNewFolder.m_hWnd));
+        // A level that would climb out of the chosen folder is refused.
+        d.m_wndEdit.SetWindowText(_T("x\\..\\y"));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogBrowseFor::kIdNewFolder, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(d.m_wndNewFolder.m_hWnd));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_strFolderPath.CompareNoCase(folder.PathOf(_T("adir\\a\\b\\c"))), 0)
+        << CStringA(dialog.m_strFolderPath).GetString();
+    EXPECT_EQ(closer.Texts().size(), 1u);
+    EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("adir\\x"))), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(ShellDialogBrowseForTest, CreateDirectoryPathMakesEveryMissingLevel)
+{
+    ASSERT_TRUE(folder.MakeFile(_T("file")));
+    const struct {
+        LPCTSTR relative;
+        bool bCreated;
+    } rows[] = {
+        {_T("one\\two\\three"), true},
+        {_T("one\\two\\"), true},
+        {_T("file\\below"), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(CStringA(row.relative).GetString());
+        EXPECT_EQ(CreateDirectoryPath(folder.PathOf(row.relative)), row.bCreated);
+    }
+    EXPECT_NE(::GetFileAttributesW(folder.PathOf(_T("one\\two\\three"))) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    EXPECT_TRUE(CreateDirectoryPath(L""));
+    EXPECT_FALSE(CreateDirectoryPath(nullptr));
 }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <shlobj.h>
+#include <shobjidl.h>
+
 namespace {
 
 using ShellTest::CScriptedDialog;
@@ -292,4 +295,37 @@ TEST_F(ShellDialogFileTest, LastFolderAndCollapseAreKeptInTheProfile)
     dialog.DoModal();
     EXPECT_EQ(strStart.CompareNoCase(folder.PathOf(_T("sub"))), 0);
     EXPECT_TRUE(bCollapsed);
+}
+
+TEST_F(ShellDialogFileTest, AShortcutResultIsItsTarget)
+{
+    IShellLinkW* pLink = nullptr;
+    const HRESULT hrCom = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    ASSERT_TRUE(SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                             reinterpret_cast<void**>(&pLink))));
+    IPersistFile* pFile = nullptr;
+    pLink->SetPath(folder.PathOf(_T("b.txt")));
+    ASSERT_TRUE(SUCCEEDED(pLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pFile))));
+    const HRESULT hrSaved = pFile->Save(folder.PathOf(_T("to-b.lnk")), TRUE);
+    pFile->Release();
+    pLink->Release();
+    if (SUCCEEDED(hrCom))
+        ::CoUninitialize();
+    ASSERT_TRUE(SUCCEEDED(hrSaved));
+    for (const bool bResolve : {true, false}) {
+        SCOPED_TRACE(bResolve ? "resolved" : "kept");
+        CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+        Prepare(dialog);
+        dialog.m_strFilter = _T("All files|*.*||");
+        dialog.m_bFileMustExist = true;
+        dialog.m_bResolveShortcuts = bResolve;
+        dialog.m_script = [](CScriptedDialog& d) {
+            d.Type(_T("to-b.lnk"));
+            d.PressOk();
+        };
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        ASSERT_EQ(dialog.m_arrResultPaths.GetSize(), 1);
+        EXPECT_EQ(dialog.m_arrResultPaths[0].CompareNoCase(folder.PathOf(bResolve ? _T("b.txt") : _T("to-b.lnk"))), 0)
+            << CStringA(dialog.m_arrResultPaths[0]).GetString();
+    }
 }
