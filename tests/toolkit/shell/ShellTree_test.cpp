@@ -153,7 +153,10 @@ TEST_F(ShellTreeTest, RenameInPlaceMovesTheFolderAndItsWatch)
         CEdit* pEdit = tree.EditLabel(adir);
         ASSERT_NE(pEdit, nullptr);
         pEdit->SetWindowText(row.typed);
-        pEdit->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+        // Enter as the user presses it: the tree's label editor takes it on its way to the window.
+        tree.GetParent()->SetForegroundWindow();
+        pEdit->SetFocus();
+        WindowTest::SendChord({VK_RETURN});
         WindowTest::PumpUntilIdle();
         EXPECT_EQ(tree.GetItemText(adir), CString(row.expected));
         EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("bdir\\deep"))) != INVALID_FILE_ATTRIBUTES, row.bRenamed);

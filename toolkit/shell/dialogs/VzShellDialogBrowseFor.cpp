@@ -172,7 +172,7 @@ void CVzShellDialogBrowseFor::ChooseStartFolder(CVzPIDL pidlCandidate, bool bRem
     }
     if (!pidlCandidate.IsEmpty()) {
         if (HTREEITEM hTop = m_wndTree.FindChildItemByPidl(TVI_ROOT, pidlCandidate)) {
-            m_wndTree.SelectItem(hTop);
+            m_wndTree.FocusItem(hTop, true, true, false);
             m_wndTree.Expand(hTop, TVE_EXPAND);
             return;
         }
@@ -182,7 +182,7 @@ void CVzShellDialogBrowseFor::ChooseStartFolder(CVzPIDL pidlCandidate, bool bRem
         }
     }
     if (m_wndTree.GetChildItem(TVI_ROOT) != NULL)
-        m_wndTree.SelectItem(m_wndTree.GetChildItem(TVI_ROOT));
+        m_wndTree.FocusItem(m_wndTree.GetChildItem(TVI_ROOT), true, true, false);
 }
 
 // ---- Events ----
@@ -269,7 +269,7 @@ bool CVzShellDialogBrowseFor::MakeNewFolder(LPCTSTR lpszName)
     while (hChild != NULL && m_wndTree.GetItemText(hChild).CompareNoCase(strName) != 0)
         hChild = m_wndTree.GetNextSiblingItem(hChild);
     if (hChild != NULL)
-        m_wndTree.SelectItem(hChild);
+        m_wndTree.FocusItem(hChild, true, true, false);
     else
         m_wndTree.SelectPath(strFull);
     m_wndTree.UpdateWindow();

@@ -329,7 +329,7 @@ void CVzShellDialogFile::ChooseStartFolder(CVzPIDL pidlCandidate, bool bRemember
         bool bSelected = false;
         if (!pidlCandidate.IsEmpty()) {
             if (HTREEITEM hTop = m_wndTree.FindChildItemByPidl(TVI_ROOT, pidlCandidate)) {
-                m_wndTree.SelectItem(hTop);
+                m_wndTree.FocusItem(hTop, true, true, false);
                 m_wndTree.Expand(hTop, TVE_EXPAND);
                 bSelected = true;
             } else if (m_wndTree.SelectPidl(pidlCandidate)) {
@@ -338,7 +338,7 @@ void CVzShellDialogFile::ChooseStartFolder(CVzPIDL pidlCandidate, bool bRemember
             }
         }
         if (!bSelected && m_wndTree.GetChildItem(TVI_ROOT) != NULL)
-            m_wndTree.SelectItem(m_wndTree.GetChildItem(TVI_ROOT));
+            m_wndTree.FocusItem(m_wndTree.GetChildItem(TVI_ROOT), true, true, false);
     }
     CVzPIDL pidlCaret;
     if (m_wndTree.GetItemPidl(m_wndTree.GetSelectedItem(), pidlCaret))

@@ -304,14 +304,14 @@ bool CVzShellDialogFile::OnEnterInNameEdit()
     if (strBare == _T("..")) {
         bEaten = true;
         if (hCaret != NULL && m_wndTree.GetParentItem(hCaret) != NULL)
-            m_wndTree.SelectItem(m_wndTree.GetParentItem(hCaret));
+            m_wndTree.FocusItem(m_wndTree.GetParentItem(hCaret), true, true, false);
     } else if (strBare == _T("\\") || strBare == _T("/")) {
         bEaten = true;
         HTREEITEM hTop = hCaret;
         while (hTop != NULL && m_wndTree.GetParentItem(hTop) != NULL)
             hTop = m_wndTree.GetParentItem(hTop);
         if (hTop != NULL)
-            m_wndTree.SelectItem(hTop);
+            m_wndTree.FocusItem(hTop, true, true, false);
     } else if (!bEaten && !strBare.IsEmpty() && !IsDriveAlone(strBare)) {
         const CString strPath = IsAbsolutePath(strBare) ? strBare : ListFolderPath() + _T("\\") + strBare;
         bEaten = IsFolderPath(strPath) && m_wndTree.SelectPath(strPath);

@@ -195,7 +195,7 @@ void CVzShellDialogFile::OnCreateNewFolder()
         m_wndTree.Expand(hCaret, TVE_EXPAND);
     HTREEITEM hNew = hCaret != NULL ? m_wndTree.CreateFolder(hCaret, dialog.GetFolderName()) : NULL;
     if (hNew != NULL) {
-        m_wndTree.SelectItem(hNew);
+        m_wndTree.FocusItem(hNew, true, true, false);
         return;
     }
     // A folder that could not be made is said so rather than passed over in silence.

@@ -11,6 +11,7 @@
 #include "ShellFolderName.h"
 #include "ShellItemExecuteData.h"
 #include "ShellRename.h"
+#include "VzTreeCtrlItemInfo.h"
 #include "VzSWDC_ThreadPool.h"
 
 namespace {
@@ -41,17 +42,15 @@ CVzShellTreeCtrl::~CVzShellTreeCtrl()
 
 void CVzShellTreeCtrl::PreSubclassWindow()
 {
-    CTreeCtrl::PreSubclassWindow();
-    if (CVzShellBase::g_ilSysSmall.GetSafeHandle() != NULL && ::IsWindow(m_hWnd))
-        ::SendMessageW(m_hWnd, TVM_SETIMAGELIST, TVSIL_NORMAL,
-                       reinterpret_cast<LPARAM>(CVzShellBase::g_ilSysSmall.GetSafeHandle()));
+    CVzTreeCtrl::PreSubclassWindow();
+    CVzShellBase::LoadOverlayIcons();
 }
 
 void CVzShellTreeCtrl::PostNcDestroy()
 {
     m_records.DeleteAll();
     m_pidlRoot.Empty();
-    CTreeCtrl::PostNcDestroy();
+    CVzTreeCtrl::PostNcDestroy();
 }
 
 LRESULT CVzShellTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -100,14 +99,7 @@ LRESULT CVzShellTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             break;
         }
     }
-    if (message == WM_CREATE) {
-        const LRESULT lResult = CTreeCtrl::WindowProc(message, wParam, lParam);
-        if (lResult != -1)
-            ::SendMessageW(m_hWnd, TVM_SETIMAGELIST, TVSIL_NORMAL,
-                           reinterpret_cast<LPARAM>(CVzShellBase::g_ilSysSmall.GetSafeHandle()));
-        return lResult;
-    }
-    return CTreeCtrl::WindowProc(message, wParam, lParam);
+    return CVzTreeCtrl::WindowProc(message, wParam, lParam);
 }
 
 BOOL CVzShellTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -165,7 +157,7 @@ BOOL CVzShellTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
             break;
         }
     }
-    return CTreeCtrl::OnChildNotify(message, wParam, lParam, pResult);
+    return CVzTreeCtrl::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 // ---- Filling ----
@@ -305,6 +297,13 @@ HTREEITEM CVzShellTreeCtrl::InsertWithRecord(HTREEITEM hParent, const CVzPIDL& p
     }
     pData->m_pWatch = new CVzSWDCTI(m_hWnd, hItem, pidl.GetFileSystemPath());
     m_records.Add(pData);
+    if (TREEITEMINFO_t* pInfo = ItemInfoFindOrCreate(hItem)) {
+        pInfo->m_nIcon = insert.item.iImage;
+        pInfo->m_nIconExpanded = insert.item.iSelectedImage;
+        // A label that cannot be renamed may be opened, not changed.
+        if (!(dwAttributes & SFGAO_CANRENAME))
+            pInfo->m_dwLabelEditorStyle |= ES_READONLY;
+    }
     return hItem;
 }
 
@@ -314,15 +313,6 @@ bool CVzShellTreeCtrl::HasChildrenButton(const CVzPIDL& pidl, DWORD dwAttributes
         return false;
     return (m_dwOptions & kListFiles) || (dwAttributes & SFGAO_REMOVABLE) ||
            (pidl.GetAttributes(SFGAO_HASSUBFOLDER) & SFGAO_HASSUBFOLDER);
-}
-
-void CVzShellTreeCtrl::DeleteChildItems(HTREEITEM hItem)
-{
-    for (HTREEITEM hChild = GetChildItem(hItem); hChild != NULL;) {
-        HTREEITEM hNext = GetNextSiblingItem(hChild);
-        DeleteItem(hChild);
-        hChild = hNext;
-    }
 }
 
 void CVzShellTreeCtrl::RemoveVanishedChildren(HTREEITEM hItem)
@@ -453,7 +443,7 @@ bool CVzShellTreeCtrl::SelectPidl(LPCITEMIDLIST pidl)
             return false;
         hItem = hChild;
     }
-    SelectItem(hItem);
+    FocusItem(hItem, true, true, false);
     EnsureVisible(hItem);
     // Deep items scroll the tree sideways; the names are read from their start.
     SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
@@ -495,7 +485,7 @@ HTREEITEM CVzShellTreeCtrl::CreateFolder(HTREEITEM hParent, LPCTSTR lpszName)
     const CVzPIDL pidl(strPath, m_hWnd);
     HTREEITEM hItem = FindChildItemByPidl(hParent, pidl);
     if (hItem != NULL)
-        SelectItem(hItem);
+        FocusItem(hItem, true, true, false);
     return hItem;
 }
 
@@ -543,7 +533,7 @@ bool CVzShellTreeCtrl::DeleteSelectedItem()
     if (::GetFocus() != hWnd)
         ::SetFocus(hWnd);
     if (hNext != NULL)
-        SelectItem(hNext);
+        FocusItem(hNext, true, true, false);
     // With watching on, the parent's watch removes the item when its notice comes.
     if (!IsWatchingEnabled())
         DeleteItem(hItem);
@@ -703,7 +693,7 @@ void CVzShellTreeCtrl::OnUpdateItemContent(WPARAM wParam)
         wParam = msg.wParam;
     }
     if (GetSelectedItem() == NULL && GetChildItem(TVI_ROOT) != NULL)
-        SelectItem(GetChildItem(TVI_ROOT));
+        FocusItem(GetChildItem(TVI_ROOT), true, true, false);
 }
 
 void CVzShellTreeCtrl::OnChangeChildrenState(WPARAM wParam)
@@ -726,4 +716,38 @@ void CVzShellTreeCtrl::OnChangeChildrenState(WPARAM wParam)
     } else if (bChanged) {
         Invalidate();
     }
+}
+
+// ---- Icons ----
+
+void CVzShellTreeCtrl::OnBeforeIconAccess()
+{
+    const HIMAGELIST hSystem = reinterpret_cast<HIMAGELIST>(CVzShellBase::g_ilSysSmall.GetSafeHandle());
+    if (m_bTakingIcons || hSystem == NULL)
+        return;
+    m_bTakingIcons = true;
+    const int nSystemCount = ::ImageList_GetImageCount(hSystem);
+    for (int nIndex = GetIconCount(); nIndex < nSystemCount; ++nIndex) {
+        CVzCmdIcon icon;
+        if (HICON hIcon = ::ImageList_GetIcon(hSystem, nIndex, ILD_TRANSPARENT))
+            icon.AssignFromHIcon(hIcon, false);
+        AddIcon(icon);
+    }
+    m_bTakingIcons = false;
+}
+
+void CVzShellTreeCtrl::PaintItemIcon(HTREEITEM hItem, CDC& dc, CVzCmdIcon& icon, const RECT& rect, BYTE nAlpha)
+{
+    const CVzShellItemData* pData = GetItemRecord(hItem);
+    const DWORD dwAttributes = pData != nullptr ? pData->m_dwAttributes : 0;
+    if (dwAttributes & SFGAO_HIDDEN)
+        nAlpha = static_cast<BYTE>(nAlpha * m_nAlphaHidden / 255);
+    else if (dwAttributes & SFGAO_READONLY)
+        nAlpha = static_cast<BYTE>(nAlpha * m_nAlphaReadOnly / 255);
+    CVzTreeCtrl::PaintItemIcon(hItem, dc, icon, rect, nAlpha);
+    CVzCmdIcon* pOverlay = (dwAttributes & SFGAO_LINK)    ? &CVzShellBase::g_iconLinkSmall
+                           : (dwAttributes & SFGAO_SHARE) ? &CVzShellBase::g_iconShareSmall
+                                                          : nullptr;
+    if (pOverlay != nullptr && !pOverlay->IsEmpty())
+        CVzTreeCtrl::PaintItemIcon(hItem, dc, *pOverlay, rect, nAlpha);
 }
