@@ -244,6 +244,25 @@ TEST_F(ShellTreeTest, ContextMenuIsTheShellsWithRenameOnlyWhenLabelsAreEditable)
             EXPECT_FALSE(bRename);
         }
     }
+    // A selected item stands for the selection, which must share one folder.
+    HTREEITEM zdir = Child(root, _T("zdir"));
+    ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+    HTREEITEM deep = Child(adir, _T("deep"));
+    ASSERT_NE(zdir, nullptr);
+    ASSERT_NE(deep, nullptr);
+    const struct {
+        const char* name;
+        HTREEITEM hClicked, hOther;
+        bool bShown;
+    } rows[] = {{"siblings", adir, zdir, true}, {"two folders", deep, zdir, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        tree.FocusItem(row.hClicked, true, true, false);
+        tree.MarkItemSelected(row.hOther, true);
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        EXPECT_EQ(tree.BuildItemContextMenu(row.hClicked, menu, CMF_EXPLORE | CMF_NODEFAULT), row.bShown);
+    }
 }
 
 TEST_F(ShellTreeTest, ReleasingAnItemStopsItsWatchAndThoseOfItsOpenSubfolders)

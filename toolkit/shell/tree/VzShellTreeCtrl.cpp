@@ -12,6 +12,9 @@
 #include "ShellItemExecuteData.h"
 #include "ShellRename.h"
 #include "VzTreeCtrlItemInfo.h"
+
+#include <list>
+#include <vector>
 #include "VzSWDC_ThreadPool.h"
 
 namespace {
@@ -506,38 +509,72 @@ bool CVzShellTreeCtrl::ExecuteItem(HTREEITEM hItem, UINT nParameter)
 
 bool CVzShellTreeCtrl::DeleteSelectedItem()
 {
-    HTREEITEM hItem = GetSelectedItem();
-    const CVzShellItemData* pData = GetItemRecord(hItem);
-    // The root item is the tree's own folder: the tree would be left empty.
-    if (pData == nullptr || GetParentItem(hItem) == NULL)
-        return false;
+    std::list<HTREEITEM> selected;
+    CollectSelectedItems(selected, nullptr, true);
+    HTREEITEM hCaret = GetSelectedItem();
+    if (selected.empty() && hCaret != NULL)
+        selected.push_back(hCaret);
+    // The root item is the tree's own folder, and special places and volume roots never go.
+    std::vector<HTREEITEM> items;
     CStringArray paths;
-    paths.Add(DeletableShellPath(m_hWnd, pData->m_pidl));
-    if (paths[0].IsEmpty())
+    for (HTREEITEM hItem : selected) {
+        const CVzShellItemData* pData = GetItemRecord(hItem);
+        const CString strPath = pData != nullptr && GetParentItem(hItem) != NULL
+                                    ? DeletableShellPath(m_hWnd, pData->m_pidl)
+                                    : CString();
+        if (strPath.IsEmpty())
+            continue;
+        items.push_back(hItem);
+        paths.Add(strPath);
+    }
+    if (items.empty())
         return false;
-    HTREEITEM hNext = GetNextSiblingItem(hItem);
-    if (hNext == NULL)
-        hNext = GetPrevSiblingItem(hItem);
-    if (hNext == NULL)
-        hNext = GetParentItem(hItem);
-    const bool bWatched = ReleaseItemWatches(hItem);
+    const HTREEITEM hNext = FindNearestUnselectedItem(hCaret);
+    std::vector<HTREEITEM> released;
+    for (HTREEITEM hItem : items) {
+        if (ReleaseItemWatches(hItem))
+            released.push_back(hItem);
+    }
     const HWND hWnd = m_hWnd;
     const bool bDeleted = DeleteToRecycleBin(hWnd, paths);
     if (!::IsWindow(hWnd))
         return false;
     if (!bDeleted) {
-        if (bWatched)
-            pData->m_pWatch->StartWatching(false, true);
+        for (HTREEITEM hItem : released) {
+            if (CVzShellItemData* pData = GetItemRecord(hItem); pData != nullptr && pData->m_pWatch != nullptr)
+                pData->m_pWatch->StartWatching(false, true);
+        }
         return false;
     }
     if (::GetFocus() != hWnd)
         ::SetFocus(hWnd);
-    if (hNext != NULL)
+    if (hNext != NULL && ItemExists(hNext))
         FocusItem(hNext, true, true, false);
-    // With watching on, the parent's watch removes the item when its notice comes.
-    if (!IsWatchingEnabled())
-        DeleteItem(hItem);
+    // With watching on, the parents' watches remove the items when their notices come.
+    if (!IsWatchingEnabled()) {
+        for (HTREEITEM hItem : items) {
+            if (ItemExists(hItem))
+                DeleteItem(hItem);
+        }
+    }
     return true;
+}
+
+HTREEITEM CVzShellTreeCtrl::FindNearestUnselectedItem(HTREEITEM hItem)
+{
+    if (hItem == NULL || !ItemExists(hItem))
+        hItem = GetSelectedItem();
+    if (hItem == NULL)
+        return NULL;
+    for (HTREEITEM h = hItem; h != NULL; h = GetNextSiblingItem(h)) {
+        if (!IsItemSelected(h))
+            return h;
+    }
+    for (HTREEITEM h = GetPrevSiblingItem(hItem); h != NULL; h = GetPrevSiblingItem(h)) {
+        if (!IsItemSelected(h))
+            return h;
+    }
+    return GetParentItem(hItem);
 }
 
 bool CVzShellTreeCtrl::ReleaseItemWatches(HTREEITEM hItem)
@@ -608,9 +645,25 @@ bool CVzShellTreeCtrl::BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT n
     IShellFolder* pFolder = pData->m_pidl.GetParentFolder();
     if (pFolder == nullptr)
         return false;
+    // A click on a selected item stands for the whole selection, which must share the item's folder.
+    std::list<HTREEITEM> selected;
+    if (IsItemSelected(hItem))
+        CollectSelectedItems(selected, nullptr, true);
+    std::vector<LPCITEMIDLIST> relatives;
+    for (HTREEITEM hSelected : selected) {
+        const CVzShellItemData* pSelected = GetItemRecord(hSelected);
+        if (pSelected == nullptr || GetParentItem(hSelected) != GetParentItem(hItem)) {
+            pFolder->Release();
+            return false;
+        }
+        relatives.push_back(CVzPIDL::stat_GetLastItem(pSelected->m_pidl));
+    }
     m_scm.SetOwner(this);
-    const bool bBuilt = m_scm.CreateForItem(pFolder, pData->m_pidl) &&
-                        m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags);
+    const bool bCreated = relatives.size() > 1
+                              ? m_scm.CreateForItems(pFolder, relatives.data(), static_cast<UINT>(relatives.size()))
+                              : m_scm.CreateForItem(pFolder, pData->m_pidl);
+    const bool bBuilt =
+        bCreated && m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags);
     pFolder->Release();
     if (bBuilt && !(GetStyle() & TVS_EDITLABELS))
         menu.DeleteMenu(kRenameCommand, MF_BYCOMMAND);

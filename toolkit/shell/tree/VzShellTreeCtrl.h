@@ -41,7 +41,8 @@ public:
         CString m_strPath;
     };
 
-    CVzShellTreeCtrl() = default;
+    // Items are selected as in the toolkit tree: with Ctrl and Shift, several at once.
+    CVzShellTreeCtrl() { m_dwTreeStyle |= kStyleMultiSelect; }
     ~CVzShellTreeCtrl() override;
 
     // Rebuilds the whole tree from the folder (null: the desktop).
@@ -61,10 +62,13 @@ public:
     // Tells the parent that the user opened the item (null: the caret) with Enter (WM_KEYDOWN) or a double
     // click (WM_LBUTTONDBLCLK); true when the parent took it over. The tree opens nothing itself.
     bool ExecuteItem(HTREEITEM hItem, UINT nParameter);
-    // The Delete key: moves the caret item's folder to the Recycle Bin (never the root item, a special
-    // place, a drive or a volume root) and gives the caret to its nearest neighbour; true when the shell
-    // deleted it.
+    // The Delete key: moves the selected items' folders to the Recycle Bin (never the root item, a
+    // special place, a drive or a volume root) and gives the caret to the nearest unselected item; true
+    // when the shell deleted them.
     bool DeleteSelectedItem();
+    // The first unselected sibling from the item on (the item included), else the nearest unselected
+    // one before it, else its parent; null or a gone item means the caret.
+    HTREEITEM FindNearestUnselectedItem(HTREEITEM hItem);
     // Lets go of the item's folder before the shell deletes or moves it: the item is collapsed and its
     // watch stopped, since an open change notification can keep the folder in place. True when the item
     // was watched (its watch, with the children-state notice, may be started again).
