@@ -7,6 +7,7 @@
 #include "VzButton.h"
 #include "VzEdit.h"
 #include "VzLabel.h"
+#include "VzNCSB.h"
 #include "VzNCW.h"
 #include "VzShellTreeCtrl.h"
 
@@ -66,7 +67,7 @@ public:
     CVzButton m_wndNewFolder;
     CVzButton m_wndCancel;
     CVzButton m_wndOk;
-    CVzShellTreeCtrl m_wndTree;
+    CVzNCSB<CVzShellTreeCtrl> m_wndTree;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -187,6 +187,13 @@ BOOL CVzShellDialogFile::OnInitDialog()
             PostMessage(WM_COMMAND, IDCANCEL);
             return FALSE;
         }
+        // Themed scroll bars made before the panes moved into the splitter follow them there.
+        for (const int nPart : {1, 2, 3}) {
+            for (CWnd* pPart : {m_wndTree.GetScrollPart(nPart), m_wndList.GetScrollPart(nPart)}) {
+                if (pPart != nullptr)
+                    pPart->SetParent(&m_wndSplitter);
+            }
+        }
     } else if (!m_bShowFolderTree) {
         CRect rcTree, rcList;
         m_wndTree.GetWindowRect(&rcTree);

@@ -12,6 +12,7 @@
 #include "VzEdit.h"
 #include "VzIconButton.h"
 #include "VzLabel.h"
+#include "VzNCSB.h"
 #include "VzNCW.h"
 #include "VzShellComboBox.h"
 #include "VzShellExtensionsComboBox.h"
@@ -186,11 +187,12 @@ public:
     void ArrangeAnchoredControls(int cx, int cy) override;
     bool FillMinMaxInfo(MINMAXINFO* pInfo) override;
 
-    CVzShellListCtrl m_wndList;
-    CVzShellTreeCtrl m_wndTree;
+    // The tree, the list and the location combo with the toolkit's themed scroll bars.
+    CVzNCSB<CVzShellListCtrl> m_wndList;
+    CVzNCSB<CVzShellTreeCtrl> m_wndTree;
     SplitterWndForTreeAndList m_wndSplitter;
     CVzShellExtensionsComboBox m_wndTypes;
-    CVzShellComboBox m_wndLocation;
+    CVzNCSB<CVzShellComboBox> m_wndLocation;
     CVzEdit m_wndName;
 
 protected:
