@@ -3,6 +3,8 @@
 // placement and the view style kept in the profile.
 #include "ShellDialogScript.h"
 #include "ShellTestSupport.h"
+#include "VzCmdManager.h"
+#include "VzCmdManagerAutoPtr.h"
 #include "VzShellDialogFile.h"
 
 #include <gtest/gtest.h>
@@ -216,4 +218,49 @@ TEST_F(ShellDialogFileLayoutTest, PlacementAndViewStyleAreKeptInTheProfile)
                                      << rcStart.Height() << " placed " << rcPlaced.left << "," << rcPlaced.top << " "
                                      << rcPlaced.Width() << "x" << rcPlaced.Height();
     EXPECT_EQ(dwView, static_cast<DWORD>(LVS_REPORT));
+}
+
+namespace {
+// Records what an update handler says about one command.
+class CRecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override { m_bEnabled = bOn != FALSE; }
+    void SetRadio(BOOL bOn) override { m_bRadio = bOn != FALSE; }
+    void SetCheck(int) override {}
+    void SetText(LPCTSTR) override {}
+    bool m_bEnabled = false;
+    bool m_bRadio = false;
+};
+} // namespace
+
+TEST_F(ShellDialogFileLayoutTest, ViewMenuCommandsLiveInTheDialogsOwnProfile)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    dialog.m_bSaveLayout = false;
+    CString strProfile;
+    dialog.m_script = [&](CScriptedDialog& d) {
+        strProfile = g_CmdManager->ProfileNameFromWnd(d.m_hWnd);
+        EXPECT_EQ(strProfile.Find(_T("CVzShellDialogFile-")), 0);
+        EXPECT_NE(g_CmdManager->CmdGetPtr(strProfile, CVzShellDialogFile::kIdViewDetails), nullptr);
+        auto pButton = dynamic_cast<CVzButton*>(CWnd::FromHandlePermanent(
+            d.GetDlgItem(CVzShellDialogFile::kIdViewMenu)->m_hWnd));
+        ASSERT_NE(pButton, nullptr);
+        EXPECT_TRUE(pButton->HasMenu());
+        // A chosen command switches the view; the menu marks the view shown.
+        d.SendMessage(WM_COMMAND, CVzShellDialogFile::kIdViewDetails, 0);
+        EXPECT_EQ(d.m_wndList.GetStyle() & LVS_TYPEMASK, static_cast<DWORD>(LVS_REPORT));
+        for (const UINT nId : {CVzShellDialogFile::kIdViewDetails, CVzShellDialogFile::kIdViewList}) {
+            CRecordingCmdUI cmdUI;
+            cmdUI.m_nID = nId;
+            cmdUI.DoUpdate(&d, TRUE);
+            EXPECT_TRUE(cmdUI.m_bEnabled) << nId;
+            EXPECT_EQ(cmdUI.m_bRadio, nId == CVzShellDialogFile::kIdViewDetails) << nId;
+        }
+        d.Click(IDCANCEL);
+    };
+    dialog.DoModal();
+    ASSERT_FALSE(strProfile.IsEmpty());
+    EXPECT_EQ(g_CmdManager->ProfileGetPtr(strProfile), nullptr) << "the profile goes with the dialog";
 }
