@@ -329,3 +329,31 @@ TEST_F(ShellDialogFileTest, AShortcutResultIsItsTarget)
             << CStringA(dialog.m_arrResultPaths[0]).GetString();
     }
 }
+
+TEST_F(ShellDialogFileTest, TheListFollowsTheTreeOnceItsCaretRests)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    dialog.m_script = [&](CScriptedDialog& d) {
+        const HTREEITEM hStart = d.m_wndTree.GetSelectedItem();
+        HTREEITEM hSub = d.m_wndTree.GetChildItem(hStart);
+        while (hSub != NULL && d.m_wndTree.GetItemText(hSub) != _T("sub"))
+            hSub = d.m_wndTree.GetNextSiblingItem(hSub);
+        ASSERT_NE(hSub, nullptr);
+        const auto listAt = [&](LPCTSTR lpszRelative) {
+            const CString strWanted = lpszRelative[0] == 0 ? folder.GetPath() : folder.PathOf(lpszRelative);
+            return d.m_wndList.GetCurrentFolder().GetFileSystemPath().CompareNoCase(strWanted) == 0;
+        };
+        // Moving the caret arms the delay: the list stays until the caret rests there.
+        d.m_wndTree.FocusItem(hSub, true, true, false);
+        EXPECT_TRUE(listAt(_T("")));
+        const auto treeWParam = reinterpret_cast<WPARAM>(static_cast<CVzTreeCtrl*>(&d.m_wndTree));
+        d.SendMessage(CVzTreeCtrl::g_nMsgTreeItemDelayedFocus, treeWParam, 0);
+        EXPECT_TRUE(listAt(_T("sub")));
+        // A move the user made is followed at once.
+        d.m_wndTree.FocusItem(hStart, true, true, false);
+        d.SendMessage(CVzTreeCtrl::g_nMsgTreeItemDelayedFocus, treeWParam, 3);
+        EXPECT_TRUE(listAt(_T("")));
+    };
+    dialog.DoModal();
+}

@@ -100,6 +100,7 @@ BOOL CVzShellDialogBrowseFor::OnInitDialog()
     }
     ChooseStartFolder(pidlCandidate, bRemembered, strInitialPath);
     OnTreeSelChanged();
+    OnTreeItemDelayedFocus();
 
     const POINT kKeep = {-1, -1};
     AnchorControl(m_wndDescription.m_hWnd, {0, 0}, {100, 0});
@@ -211,6 +212,11 @@ BOOL CVzShellDialogBrowseFor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pR
 
 LRESULT CVzShellDialogBrowseFor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == CVzTreeCtrl::g_nMsgTreeItemDelayedFocus) {
+        if (wParam == reinterpret_cast<WPARAM>(static_cast<CVzTreeCtrl*>(&m_wndTree)) && !((lParam & 1) && !(lParam & 2)))
+            OnTreeItemDelayedFocus();
+        return 0;
+    }
     if (message == CVzShellBase::g_nMsgShellItemExecute) {
         // Enter on a tree item chooses it; a double click only opens it.
         auto pData = reinterpret_cast<ShellItemExecuteData*>(lParam);
@@ -232,10 +238,21 @@ void CVzShellDialogBrowseFor::OnTreeSelChanged()
     m_pidlFolder = pidl;
     m_strDisplayName = pidl.GetDisplayName(nullptr, SHGDN_NORMAL);
     m_strFolderPath = pidl.GetFileSystemPath();
-    const CString strTreeText = m_wndTree.GetItemText(m_wndTree.GetSelectedItem());
-    m_wndEdit.SetWindowText(m_bEditShowsPath && !m_strFolderPath.IsEmpty() ? m_strFolderPath : strTreeText);
-    if (m_bFollowCurrentDirectory && !m_strFolderPath.IsEmpty())
-        ::SetCurrentDirectoryW(m_strFolderPath);
+}
+
+// Once the caret rests (or at once for a move the user made) the edit shows the folder and the current
+// directory follows it.
+void CVzShellDialogBrowseFor::OnTreeItemDelayedFocus()
+{
+    CVzPIDL pidl;
+    HTREEITEM hCaret = m_wndTree.GetSelectedItem();
+    if (!m_wndTree.GetItemPidl(hCaret, pidl))
+        return;
+    const CString strPath = pidl.GetFileSystemPath();
+    const CString strTreeText = m_wndTree.GetItemText(hCaret);
+    m_wndEdit.SetWindowText(m_bEditShowsPath && !strPath.IsEmpty() ? strPath : strTreeText);
+    if (m_bFollowCurrentDirectory && !strPath.IsEmpty())
+        ::SetCurrentDirectoryW(strPath);
 }
 
 bool CVzShellDialogBrowseFor::MakeNewFolder(LPCTSTR lpszName)
@@ -274,6 +291,7 @@ bool CVzShellDialogBrowseFor::MakeNewFolder(LPCTSTR lpszName)
         m_wndTree.SelectPath(strFull);
     m_wndTree.UpdateWindow();
     OnTreeSelChanged();
+    OnTreeItemDelayedFocus();
     return true;
 }
 

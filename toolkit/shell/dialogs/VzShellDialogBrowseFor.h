@@ -82,6 +82,7 @@ private:
     void LayoutShownControls();
     void ChooseStartFolder(CVzPIDL pidlCandidate, bool bRemembered, const CString& strInitialPath);
     void OnTreeSelChanged();
+    void OnTreeItemDelayedFocus();
     void StoreAtClose(bool bRestoreDirectory);
 
     CString m_strSavedCurrentDirectory;

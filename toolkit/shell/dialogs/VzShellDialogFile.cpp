@@ -578,9 +578,7 @@ BOOL CVzShellDialogFile::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult
         return TRUE;
     }
     const BOOL bHandled = CVzNCW<CVzResizableDialog>::OnNotify(wParam, lParam, pResult);
-    if (pHeader->idFrom == kIdTree && pHeader->code == TVN_SELCHANGEDW)
-        OnTreeSelectionChanged();
-    else if (pHeader->idFrom == kIdList && pHeader->code == NM_SETFOCUS && m_wndList.GetNextItem(-1, LVNI_FOCUSED) < 0)
+    if (pHeader->idFrom == kIdList && pHeader->code == NM_SETFOCUS && m_wndList.GetNextItem(-1, LVNI_FOCUSED) < 0)
         FocusFirstListRow(true);
     return bHandled;
 }
@@ -594,6 +592,12 @@ LRESULT CVzShellDialogFile::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     }
     if (message == CVzShellComboBox::g_nMsgShellLocationChanged) {
         OnComboLocationChanged();
+        return 0;
+    }
+    if (message == CVzTreeCtrl::g_nMsgTreeItemDelayedFocus) {
+        // The list follows the tree once its caret rests, or at once for a move the user made.
+        if (wParam == reinterpret_cast<WPARAM>(static_cast<CVzTreeCtrl*>(&m_wndTree)) && !((lParam & 1) && !(lParam & 2)))
+            OnTreeItemDelayedFocus();
         return 0;
     }
     if (message == CVzShellBase::g_nMsgShellItemExecute) {

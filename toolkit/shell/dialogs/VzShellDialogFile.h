@@ -225,7 +225,7 @@ private:
     void FollowCurrentDirectory(const CVzPIDL& pidl) const;
     void OnListLocationChanged();
     void OnComboLocationChanged();
-    void OnTreeSelectionChanged();
+    void OnTreeItemDelayedFocus();
     void OnListSelectionChanged();
     void OnShellItemExecute(LPARAM lParam);
     void OnFileNameChanged();

@@ -76,7 +76,7 @@ void CVzShellDialogFile::OnComboLocationChanged()
     m_nGuards &= ~kGuardCombo;
 }
 
-void CVzShellDialogFile::OnTreeSelectionChanged()
+void CVzShellDialogFile::OnTreeItemDelayedFocus()
 {
     if (IsGuarded(0))
         return;
