@@ -19,7 +19,8 @@ class ShellDialogFileLayoutTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.MakeFile(_T("a.txt"), 10) && folder.MakeFolder(_T("sub")) && folder.MakeFolder(_T("other")));
+        ASSERT_TRUE(folder.MakeFile(_T("a.txt"), 10) && folder.MakeFolder(_T("sub")) &&
+                    folder.MakeFolder(_T("other")));
         ::GetCurrentDirectoryW(MAX_PATH, m_szCurrent);
     }
     void TearDown() override
@@ -60,50 +61,59 @@ CString ProfileNameOf(LPCTSTR lpszFilter)
 
 TEST_F(ShellDialogFileLayoutTest, CollapseHidesTheUpperRowsAndExpandRestoresThem)
 {
-    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
-    Prepare(dialog);
-    dialog.m_bEnableCollapse = true;
-    dialog.m_bSaveLayout = false;
-    dialog.m_script = [](CScriptedDialog& d) {
-        const CRect rcOk = d.ChildRect(IDOK), rcList = d.ChildRect(CVzShellDialogFile::kIdList),
-                    rcName = d.ChildRect(CVzShellDialogFile::kIdNameEdit);
-        const int nDistance = rcOk.top - d.ChildRect(CVzShellDialogFile::kIdBack).top;
-        CRect rcWindow;
-        d.GetWindowRect(&rcWindow);
-        d.GetDlgItem(CVzShellDialogFile::kIdCollapse)->SetFocus();
+    for (const bool bAnimate : {false, true}) {
+        SCOPED_TRACE(bAnimate ? "in two animated steps" : "at once");
+        CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+        Prepare(dialog);
+        dialog.m_bEnableCollapse = true;
+        dialog.m_bAnimateCollapse = bAnimate;
+        dialog.m_bSaveLayout = false;
+        dialog.m_bSaveWindowPosition = false;
+        dialog.m_script = [](CScriptedDialog& d) {
+            const CRect rcOk = d.ChildRect(IDOK), rcList = d.ChildRect(CVzShellDialogFile::kIdList),
+                        rcName = d.ChildRect(CVzShellDialogFile::kIdNameEdit);
+            const int nDistance = rcOk.top - d.ChildRect(CVzShellDialogFile::kIdBack).top;
+            CRect rcWindow;
+            d.GetWindowRect(&rcWindow);
+            d.GetDlgItem(CVzShellDialogFile::kIdCollapse)->SetFocus();
 
-        d.Click(CVzShellDialogFile::kIdCollapse);
-        EXPECT_TRUE(d.IsCollapsed());
-        for (const UINT nId : {CVzShellDialogFile::kIdList, CVzShellDialogFile::kIdTree, CVzShellDialogFile::kIdBack,
-                               CVzShellDialogFile::kIdLocation, CVzShellDialogFile::kIdCollapse})
-            EXPECT_FALSE(d.Child(nId).IsWindowVisible()) << nId;
-        EXPECT_TRUE(d.GetDlgItem(CVzShellDialogFile::kIdExpand)->IsWindowVisible());
-        EXPECT_EQ(d.ChildRect(IDOK), CRect(rcOk.left, rcOk.top - nDistance, rcOk.right, rcOk.bottom - nDistance));
-        EXPECT_EQ(d.ChildRect(CVzShellDialogFile::kIdNameEdit).top, rcName.top - nDistance);
-        CRect rcCollapsed;
-        d.GetWindowRect(&rcCollapsed);
-        EXPECT_EQ(rcCollapsed.Height(), rcWindow.Height() - nDistance);
-        EXPECT_EQ(::GetFocus(), d.m_wndName.m_hWnd) << "the focus left the hidden button for the name";
-        // The collapsed dialog keeps its height.
-        d.SetWindowPos(nullptr, 0, 0, rcCollapsed.Width() + 40, rcCollapsed.Height() + 80, SWP_NOMOVE | SWP_NOZORDER);
-        CRect rcTried;
-        d.GetWindowRect(&rcTried);
-        EXPECT_EQ(rcTried.Height(), rcCollapsed.Height());
-        d.SetWindowPos(nullptr, 0, 0, rcCollapsed.Width(), rcCollapsed.Height(), SWP_NOMOVE | SWP_NOZORDER);
+            d.Click(CVzShellDialogFile::kIdCollapse);
+            EXPECT_TRUE(d.IsCollapsed());
+            for (const UINT nId :
+                 {CVzShellDialogFile::kIdList, CVzShellDialogFile::kIdTree, CVzShellDialogFile::kIdBack,
+                  CVzShellDialogFile::kIdLocation, CVzShellDialogFile::kIdCollapse})
+                EXPECT_FALSE(d.Child(nId).IsWindowVisible()) << nId;
+            EXPECT_TRUE(d.GetDlgItem(CVzShellDialogFile::kIdExpand)->IsWindowVisible());
+            EXPECT_EQ(d.ChildRect(IDOK),
+                      CRect(rcOk.left, rcOk.top - nDistance, rcOk.right, rcOk.bottom - nDistance));
+            EXPECT_EQ(d.ChildRect(CVzShellDialogFile::kIdNameEdit).top, rcName.top - nDistance);
+            CRect rcCollapsed;
+            d.GetWindowRect(&rcCollapsed);
+            EXPECT_EQ(rcCollapsed.Height(), rcWindow.Height() - nDistance);
+            EXPECT_EQ(::GetFocus(), d.m_wndName.m_hWnd) << "the focus left the hidden button for the name";
+            // The collapsed dialog keeps its height.
+            d.SetWindowPos(nullptr, 0, 0, rcCollapsed.Width() + 40, rcCollapsed.Height() + 80,
+                           SWP_NOMOVE | SWP_NOZORDER);
+            CRect rcTried;
+            d.GetWindowRect(&rcTried);
+            EXPECT_EQ(rcTried.Height(), rcCollapsed.Height());
+            d.SetWindowPos(nullptr, 0, 0, rcCollapsed.Width(), rcCollapsed.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER);
 
-        d.GetDlgItem(CVzShellDialogFile::kIdExpand)->SetFocus();
-        d.Click(CVzShellDialogFile::kIdExpand);
-        EXPECT_FALSE(d.IsCollapsed());
-        EXPECT_EQ(d.ChildRect(IDOK), rcOk);
-        EXPECT_EQ(d.ChildRect(CVzShellDialogFile::kIdList), rcList);
-        EXPECT_TRUE(d.m_wndList.IsWindowVisible());
-        EXPECT_TRUE(d.GetDlgItem(CVzShellDialogFile::kIdCollapse)->IsWindowVisible());
-        EXPECT_FALSE(d.GetDlgItem(CVzShellDialogFile::kIdExpand)->IsWindowVisible());
-        CRect rcExpanded;
-        d.GetWindowRect(&rcExpanded);
-        EXPECT_EQ(rcExpanded, rcWindow);
-    };
-    dialog.DoModal();
+            d.GetDlgItem(CVzShellDialogFile::kIdExpand)->SetFocus();
+            d.Click(CVzShellDialogFile::kIdExpand);
+            EXPECT_FALSE(d.IsCollapsed());
+            EXPECT_EQ(d.ChildRect(IDOK), rcOk);
+            EXPECT_EQ(d.ChildRect(CVzShellDialogFile::kIdList), rcList);
+            EXPECT_TRUE(d.m_wndList.IsWindowVisible());
+            EXPECT_TRUE(d.GetDlgItem(CVzShellDialogFile::kIdCollapse)->IsWindowVisible());
+            EXPECT_FALSE(d.GetDlgItem(CVzShellDialogFile::kIdExpand)->IsWindowVisible());
+            CRect rcExpanded;
+            d.GetWindowRect(&rcExpanded);
+            EXPECT_EQ(rcExpanded, rcWindow);
+        };
+        dialog.DoModal();
+    }
 }
 
 TEST_F(ShellDialogFileLayoutTest, AnchoredControlsFollowTheSize)
@@ -113,8 +123,9 @@ TEST_F(ShellDialogFileLayoutTest, AnchoredControlsFollowTheSize)
     dialog.m_bSaveLayout = false;
     dialog.m_bSaveWindowPosition = false;
     dialog.m_script = [](CScriptedDialog& d) {
-        const UINT ids[] = {CVzShellDialogFile::kIdBack,     CVzShellDialogFile::kIdLocation, CVzShellDialogFile::kIdUp,
-                            CVzShellDialogFile::kIdList,     CVzShellDialogFile::kIdTree,     CVzShellDialogFile::kIdNameEdit,
+        const UINT ids[] = {CVzShellDialogFile::kIdBack,      CVzShellDialogFile::kIdLocation,
+                            CVzShellDialogFile::kIdUp,        CVzShellDialogFile::kIdList,
+                            CVzShellDialogFile::kIdTree,      CVzShellDialogFile::kIdNameEdit,
                             CVzShellDialogFile::kIdTypeLabel, IDOK};
         std::vector<CRect> before;
         for (const UINT nId : ids)
@@ -122,12 +133,14 @@ TEST_F(ShellDialogFileLayoutTest, AnchoredControlsFollowTheSize)
         constexpr int dx = 100, dy = 80;
         CRect rcWindow;
         d.GetWindowRect(&rcWindow);
-        d.SetWindowPos(nullptr, 0, 0, rcWindow.Width() + dx, rcWindow.Height() + dy, SWP_NOMOVE | SWP_NOZORDER);
+        d.SetWindowPos(nullptr, 0, 0, rcWindow.Width() + dx, rcWindow.Height() + dy,
+                       SWP_NOMOVE | SWP_NOZORDER);
         // Moved by (dx, dy) shares of the left-top and right-bottom edges.
-        const struct {
+        const struct
+        {
             int nLeft, nTop, nRight, nBottom;
-        } follow[] = {{0, 0, 0, 0},   {0, 0, dx, 0},   {dx, 0, dx, 0},   {0, 0, dx, dy},
-                      {0, 0, 0, dy},  {0, dy, dx, dy}, {0, dy, 0, dy},   {dx, dy, dx, dy}};
+        } follow[] = {{0, 0, 0, 0},  {0, 0, dx, 0},   {dx, 0, dx, 0}, {0, 0, dx, dy},
+                      {0, 0, 0, dy}, {0, dy, dx, dy}, {0, dy, 0, dy}, {dx, dy, dx, dy}};
         for (size_t i = 0; i < std::size(ids); ++i) {
             const CRect& rc = before[i];
             EXPECT_EQ(d.ChildRect(ids[i]), CRect(rc.left + follow[i].nLeft, rc.top + follow[i].nTop,
@@ -147,7 +160,8 @@ TEST(ShellDialogFileStateNames, FollowTheSetOfFileTypesInHashBucketOrder)
     EXPECT_EQ(strTexts.GetLength(), 47);
     EXPECT_EQ(ProfileNameOf(_T("Tables|*.csv|Text files|*.txt||")), strTexts);
     EXPECT_NE(ProfileNameOf(_T("Text files|*.txt|Tables|*.tsv||")), strTexts);
-    EXPECT_NE(ProfileNameOf(_T("Config|*.cfg|Reports|*.rpt||")), ProfileNameOf(_T("Reports|*.rpt|Config|*.cfg||")));
+    EXPECT_NE(ProfileNameOf(_T("Config|*.cfg|Reports|*.rpt||")),
+              ProfileNameOf(_T("Reports|*.rpt|Config|*.cfg||")));
     CVzShellExtensionsComboBox none;
     EXPECT_EQ(CVzShellDialogFile::stat_ChecksumFilterSet(none),
               CString(_T("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")));
@@ -155,7 +169,8 @@ TEST(ShellDialogFileStateNames, FollowTheSetOfFileTypesInHashBucketOrder)
 
 TEST_F(ShellDialogFileLayoutTest, StartFolderAndCurrentDirectoryOptions)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         bool bStartInCurrent, bFollow, bRestoreOnCancel;
         LPCTSTR start, afterCancel;
@@ -215,8 +230,8 @@ TEST_F(ShellDialogFileLayoutTest, PlacementAndViewStyleAreKeptInTheProfile)
     };
     dialog.DoModal();
     EXPECT_TRUE(rcStart == rcPlaced) << rcStart.left << "," << rcStart.top << " " << rcStart.Width() << "x"
-                                     << rcStart.Height() << " placed " << rcPlaced.left << "," << rcPlaced.top << " "
-                                     << rcPlaced.Width() << "x" << rcPlaced.Height();
+                                     << rcStart.Height() << " placed " << rcPlaced.left << "," << rcPlaced.top
+                                     << " " << rcPlaced.Width() << "x" << rcPlaced.Height();
     EXPECT_EQ(dwView, static_cast<DWORD>(LVS_REPORT));
 }
 
@@ -244,8 +259,8 @@ TEST_F(ShellDialogFileLayoutTest, ViewMenuCommandsLiveInTheDialogsOwnProfile)
         strProfile = g_CmdManager->ProfileNameFromWnd(d.m_hWnd);
         EXPECT_EQ(strProfile.Find(_T("CVzShellDialogFile-")), 0);
         EXPECT_NE(g_CmdManager->CmdGetPtr(strProfile, CVzShellDialogFile::kIdViewDetails), nullptr);
-        auto pButton = dynamic_cast<CVzButton*>(CWnd::FromHandlePermanent(
-            d.GetDlgItem(CVzShellDialogFile::kIdViewMenu)->m_hWnd));
+        auto pButton = dynamic_cast<CVzButton*>(
+            CWnd::FromHandlePermanent(d.GetDlgItem(CVzShellDialogFile::kIdViewMenu)->m_hWnd));
         ASSERT_NE(pButton, nullptr);
         EXPECT_TRUE(pButton->HasMenu());
         // A chosen command switches the view; the menu marks the view shown.

@@ -91,6 +91,21 @@ TEST_F(ShellTreeTest, ChildrenAreMadeOnExpansionAndDroppedOnCollapse)
     EXPECT_EQ(Children(tree.GetChildItem(TVI_ROOT)), "adir file.txt zdir");
 }
 
+TEST_F(ShellTreeTest, HiddenFoldersAreListedOnlyWhenAskedForAndPaintedFaded)
+{
+    ASSERT_TRUE(folder.MakeFolder(_T("hdir")));
+    ASSERT_TRUE(::SetFileAttributesW(folder.PathOf(_T("hdir")), FILE_ATTRIBUTE_HIDDEN));
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    EXPECT_EQ(Children(tree.GetChildItem(TVI_ROOT)), "adir zdir");
+    tree.m_dwAttributesShow |= SFGAO_HIDDEN;
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    root = tree.GetChildItem(TVI_ROOT);
+    const HTREEITEM hdir = Child(root, _T("hdir"));
+    ASSERT_NE(hdir, nullptr) << Children(root);
+    EXPECT_EQ(tree.GetItemIconAlpha(hdir), tree.m_nAlphaHidden);
+    EXPECT_EQ(tree.GetItemIconAlpha(Child(root, _T("adir"))), 255);
+}
+
 TEST_F(ShellTreeTest, SelectingADeepLocationExpandsThePath)
 {
     ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir\\deep\\deeper"))));

@@ -789,14 +789,18 @@ void CVzShellTreeCtrl::OnBeforeIconAccess()
     m_bTakingIcons = false;
 }
 
+BYTE CVzShellTreeCtrl::GetItemIconAlpha(HTREEITEM hItem) const
+{
+    const CVzShellItemData* pData = GetItemRecord(hItem);
+    const DWORD dwAttributes = pData != nullptr ? pData->m_dwAttributes : 0;
+    return (dwAttributes & SFGAO_HIDDEN) ? m_nAlphaHidden : (dwAttributes & SFGAO_READONLY) ? m_nAlphaReadOnly : 255;
+}
+
 void CVzShellTreeCtrl::PaintItemIcon(HTREEITEM hItem, CDC& dc, CVzCmdIcon& icon, const RECT& rect, BYTE nAlpha)
 {
     const CVzShellItemData* pData = GetItemRecord(hItem);
     const DWORD dwAttributes = pData != nullptr ? pData->m_dwAttributes : 0;
-    if (dwAttributes & SFGAO_HIDDEN)
-        nAlpha = static_cast<BYTE>(nAlpha * m_nAlphaHidden / 255);
-    else if (dwAttributes & SFGAO_READONLY)
-        nAlpha = static_cast<BYTE>(nAlpha * m_nAlphaReadOnly / 255);
+    nAlpha = static_cast<BYTE>(nAlpha * GetItemIconAlpha(hItem) / 255);
     CVzTreeCtrl::PaintItemIcon(hItem, dc, icon, rect, nAlpha);
     CVzCmdIcon* pOverlay = (dwAttributes & SFGAO_LINK)    ? &CVzShellBase::g_iconLinkSmall
                            : (dwAttributes & SFGAO_SHARE) ? &CVzShellBase::g_iconShareSmall

@@ -90,6 +90,8 @@ public:
     void OnBeforeIconAccess() override;
     // Hidden and read-only items are painted faded, links and shares with the shell's overlay.
     void PaintItemIcon(HTREEITEM hItem, CDC& dc, CVzCmdIcon& icon, const RECT& rect, BYTE nAlpha) override;
+    // The constant alpha of the item's icon: faded for hidden, less so for read-only items.
+    BYTE GetItemIconAlpha(HTREEITEM hItem) const;
 
     BYTE m_dwOptions = kWatching | kContextMenu;
     CVzPIDL m_pidlRoot;
