@@ -279,3 +279,29 @@ TEST_F(ShellDialogFileLayoutTest, ViewMenuCommandsLiveInTheDialogsOwnProfile)
     ASSERT_FALSE(strProfile.IsEmpty());
     EXPECT_EQ(g_CmdManager->ProfileGetPtr(strProfile), nullptr) << "the profile goes with the dialog";
 }
+
+TEST_F(ShellDialogFileLayoutTest, WithoutTheFolderTreeTheListTakesItsRoom)
+{
+    for (const bool bSplitter : {true, false}) {
+        SCOPED_TRACE(bSplitter ? "in the splitter" : "side by side");
+        CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+        Prepare(dialog);
+        dialog.m_bSaveLayout = false;
+        dialog.m_bShowFolderTree = false;
+        dialog.m_bUseSplitter = bSplitter;
+        dialog.m_script = [](CScriptedDialog& d) {
+            const CRect rcList = d.ChildRect(CVzShellDialogFile::kIdList);
+            const CRect rcBack = d.ChildRect(CVzShellDialogFile::kIdBack);
+            if (d.m_wndSplitter.m_hWnd != NULL) {
+                int cxTree = -1, cxMin = -1;
+                d.m_wndSplitter.GetColumnInfo(0, cxTree, cxMin);
+                EXPECT_EQ(cxTree, 0);
+            } else {
+                EXPECT_FALSE(d.m_wndTree.IsWindowVisible());
+            }
+            // The list starts where the tree did, below the Back button.
+            EXPECT_LE(rcList.left, rcBack.right);
+        };
+        dialog.DoModal();
+    }
+}
