@@ -96,6 +96,7 @@ TEST_F(ShellDialogBrowseForTest, CreateFolderDialogRefusesNamesThatCannotBeFolde
     ShellTest::CVzMsgBoxAnswerer closer(IDOK);
     CScripted<CVzShellDialogCreateFolder> dialog;
     dialog.m_script = [&](CScripted<CVzShellDialogCreateFolder>& d) {
+        ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "create-folder", true));
         for (LPCTSTR name : {_T("   "), _T("a|b"), _T(" Reports ")}) {
             d.m_wndName.SetWindowText(name);
             d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
