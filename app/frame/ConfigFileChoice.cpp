@@ -21,6 +21,11 @@ bool ChooseConfigFile(CWnd* pParent, bool bSave, const CString& startPath, CStri
     dialog.m_bPathMustExist = true;
     dialog.m_bFileMustExist = !bSave;
     dialog.m_bPromptOverwrite = bSave;
+    // The dialog starts beside the last configuration file and leaves the process's current directory
+    // alone: the meter database is looked up relative to it.
+    dialog.m_bStartInCurrentDirectory = false;
+    dialog.m_bRememberFolder = false;
+    dialog.m_bFollowCurrentDirectory = false;
     if (dialog.DoModal() != IDOK || dialog.m_arrResultPaths.GetSize() != 1)
         return false;
     chosenPath = dialog.m_arrResultPaths[0];

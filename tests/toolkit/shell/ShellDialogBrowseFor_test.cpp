@@ -1,49 +1,17 @@
 // Scripted runs of the folder-browse and create-folder dialogs over a temporary folder: the start
 // folder, new folders with checked names, the remembered folder, and Cancel clearing the results.
-#include "MessageBoxCloser.h"
+#include "ShellDialogScript.h"
 #include "ShellTestSupport.h"
+#include "CreateDirectoryPath.h"
 #include "VzShellDialogBrowseFor.h"
 #include "VzShellDialogCreateFolder.h"
 #include "WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
-constexpr UINT kMsgRunScript = WM_APP + 42;
-
-// Runs a script inside the modal loop once the dialog is shown; a dialog left open is cancelled.
-template <class TDialog> class CScripted : public TDialog
-{
-public:
-    std::function<void(CScripted&)> m_script;
-    bool m_bLeftOpen = false;
-
-protected:
-    BOOL OnInitDialog() override
-    {
-        const BOOL bResult = TDialog::OnInitDialog();
-        this->PostMessage(kMsgRunScript);
-        return bResult;
-    }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == kMsgRunScript) {
-            this->ShowWindow(SW_SHOWNORMAL);
-            WindowTest::PumpUntilIdle();
-            if (m_script)
-                m_script(*this);
-            if (this->ContinueModal()) {
-                m_bLeftOpen = true;
-                this->EndDialog(IDCANCEL);
-            }
-            return 0;
-        }
-        return TDialog::WindowProc(message, wParam, lParam);
-    }
-};
+using ShellTest::CScripted;
 
 class ShellDialogBrowseForTest : public testing::Test
 {
@@ -54,6 +22,9 @@ protected:
     {
         dialog.m_strStateCompany = _T("Zem8Tests");
         dialog.m_strStateProduct = _T("BrowseFor");
+        // The fixture's folder, not the process's current directory, and the process's left alone.
+        dialog.m_bStartInCurrentDirectory = false;
+        dialog.m_bFollowCurrentDirectory = false;
     }
 
     ShellTest::CTempFolder folder;
@@ -64,7 +35,7 @@ protected:
 TEST_F(ShellDialogBrowseForTest, NewFolderUnderTheChosenOneIsTheResultAndIsRemembered)
 {
     {
-        WindowTest::CMessageBoxCloser closer(IDOK);
+        ShellTest::CVzMsgBoxAnswerer closer(IDOK);
         CScripted<CVzShellDialogBrowseFor> dialog;
         Prepare(dialog);
         dialog.m_bShowFolderEdit = dialog.m_bShowNewFolderButton = true;
@@ -122,9 +93,10 @@ TEST_F(ShellDialogBrowseForTest, ByDefaultOnlyTheTreeShowsAndEnterChoosesItsItem
 
 TEST_F(ShellDialogBrowseForTest, CreateFolderDialogRefusesNamesThatCannotBeFolders)
 {
-    WindowTest::CMessageBoxCloser closer(IDOK);
+    ShellTest::CVzMsgBoxAnswerer closer(IDOK);
     CScripted<CVzShellDialogCreateFolder> dialog;
     dialog.m_script = [&](CScripted<CVzShellDialogCreateFolder>& d) {
+        ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "create-folder", true));
         for (LPCTSTR name : {_T("   "), _T("a|b"), _T(" Reports ")}) {
             d.m_wndName.SetWindowText(name);
             d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -134,4 +106,49 @@ TEST_F(ShellDialogBrowseForTest, CreateFolderDialogRefusesNamesThatCannotBeFolde
     EXPECT_EQ(dialog.GetFolderName(), CString(_T("Reports")));
     ASSERT_EQ(closer.Texts().size(), 2u);
     EXPECT_EQ(closer.Texts()[0], CString(_T("Type a name for the new folder.")));
+}
+
+TEST_F(ShellDialogBrowseForTest, MakeNewFolderCreatesTheTypedPathWithItsParents)
+{
+    ShellTest::CVzMsgBoxAnswerer closer(IDOK);
+    CScripted<CVzShellDialogBrowseFor> dialog;
+    Prepare(dialog);
+    dialog.m_bRememberFolder = false;
+    dialog.m_bShowFolderEdit = dialog.m_bShowNewFolderButton = true;
+    dialog.m_strFolderPath = folder.PathOf(_T("adir"));
+    dialog.m_script = [&](CScripted<CVzShellDialogBrowseFor>& d) {
+        d.m_wndEdit.SetWindowText(_T(" a\\b\\c "));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogBrowseFor::kIdNewFolder, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(d.m_wndNewFolder.m_hWnd));
+        // A level that would climb out of the chosen folder is refused.
+        d.m_wndEdit.SetWindowText(_T("x\\..\\y"));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogBrowseFor::kIdNewFolder, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(d.m_wndNewFolder.m_hWnd));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_strFolderPath.CompareNoCase(folder.PathOf(_T("adir\\a\\b\\c"))), 0)
+        << CStringA(dialog.m_strFolderPath).GetString();
+    EXPECT_EQ(closer.Texts().size(), 1u);
+    EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("adir\\x"))), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(ShellDialogBrowseForTest, CreateDirectoryPathMakesEveryMissingLevel)
+{
+    ASSERT_TRUE(folder.MakeFile(_T("file")));
+    const struct {
+        LPCTSTR relative;
+        bool bCreated;
+    } rows[] = {
+        {_T("one\\two\\three"), true},
+        {_T("one\\two\\"), true},
+        {_T("file\\below"), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(CStringA(row.relative).GetString());
+        EXPECT_EQ(CreateDirectoryPath(folder.PathOf(row.relative)), row.bCreated);
+    }
+    EXPECT_NE(::GetFileAttributesW(folder.PathOf(_T("one\\two\\three"))) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    EXPECT_TRUE(CreateDirectoryPath(L""));
+    EXPECT_FALSE(CreateDirectoryPath(nullptr));
 }

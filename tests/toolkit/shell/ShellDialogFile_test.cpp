@@ -1,61 +1,20 @@
 // Scripted runs of the file dialog over a temporary folder: typed names resolved against the folder
 // and the file type, several names, typed folders, the overwrite question, the type change swapping the
 // typed extension, collapse, and the folder and layout kept in the profile.
-#include "MessageBoxCloser.h"
+#include "ShellDialogScript.h"
 #include "ShellTestSupport.h"
 #include "VzShellDialogFile.h"
 #include "WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 namespace {
 
-constexpr UINT kMsgRunScript = WM_APP + 41;
+using ShellTest::CScriptedDialog;
 constexpr LPCTSTR kFilter = _T("Text files (*.txt)|*.txt|Tables (*.csv)|*.csv;*.tsv|All files|*.*||");
-
-// Runs a script inside the modal loop once the dialog is up; a dialog the script left open is
-// cancelled, so a refused OK ends the run with IDCANCEL instead of hanging.
-class CScriptedDialog : public CVzShellDialogFile
-{
-public:
-    using CVzShellDialogFile::CVzShellDialogFile;
-    std::function<void(CScriptedDialog&)> m_script;
-    bool m_bLeftOpen = false;
-
-    void Type(LPCTSTR lpszText) { m_wndName.SetWindowText(lpszText); }
-    void PressOk() { SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); }
-    CString Typed()
-    {
-        CString strText;
-        m_wndName.GetWindowText(strText);
-        return strText;
-    }
-
-protected:
-    BOOL OnInitDialog() override
-    {
-        const BOOL bResult = CVzShellDialogFile::OnInitDialog();
-        PostMessage(kMsgRunScript);
-        return bResult;
-    }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == kMsgRunScript) {
-            ShowWindow(SW_SHOWNORMAL);
-            WindowTest::PumpUntilIdle();
-            if (m_script)
-                m_script(*this);
-            if (ContinueModal()) {
-                m_bLeftOpen = true;
-                EndDialog(IDCANCEL);
-            }
-            return 0;
-        }
-        return CVzShellDialogFile::WindowProc(message, wParam, lParam);
-    }
-};
 
 class ShellDialogFileTest : public testing::Test
 {
@@ -73,6 +32,9 @@ protected:
         dialog.m_strInitialFolder = folder.GetPath();
         dialog.m_strStateCompany = _T("Zem8Tests");
         dialog.m_strStateProduct = _T("ShellDialog");
+        // The fixture's folder, not the process's current directory, and the process's left alone.
+        dialog.m_bStartInCurrentDirectory = false;
+        dialog.m_bFollowCurrentDirectory = false;
     }
 
     ShellTest::CTempFolder folder;
@@ -149,7 +111,7 @@ TEST_F(ShellDialogFileTest, SaveBuildsNewNamesAndAsksBeforeOverwriting)
     }
     for (const UINT nAnswer : {IDNO, IDYES}) {
         SCOPED_TRACE(nAnswer == IDYES ? "replace" : "keep");
-        WindowTest::CMessageBoxCloser closer(nAnswer);
+        ShellTest::CVzMsgBoxAnswerer closer(nAnswer);
         CScriptedDialog dialog(CVzShellDialogFile::Save);
         Prepare(dialog);
         dialog.m_script = [](CScriptedDialog& d) {
@@ -279,12 +241,12 @@ TEST_F(ShellDialogFileTest, ChangingTheTypeSwapsTheTypedExtension)
     dialog.m_script = [&](CScriptedDialog& d) {
         d.Type(_T("report.txt"));
         d.m_wndTypes.SetCurSel(1);
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdTypeCombo, CBN_SELCHANGE),
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdTypeCombo, CBN_SELENDOK),
                       reinterpret_cast<LPARAM>(d.m_wndTypes.m_hWnd));
         typed.push_back(d.Typed());
         nRowsShown = d.m_wndList.GetItemCount();
         d.m_wndTypes.SetCurSel(2);
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdTypeCombo, CBN_SELCHANGE),
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdTypeCombo, CBN_SELENDOK),
                       reinterpret_cast<LPARAM>(d.m_wndTypes.m_hWnd));
         typed.push_back(d.Typed());
     };
@@ -302,6 +264,7 @@ TEST_F(ShellDialogFileTest, LastFolderAndCollapseAreKeptInTheProfile)
     {
         CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
         Prepare(dialog);
+        dialog.m_bEnableCollapse = true;
         dialog.m_script = [&](CScriptedDialog& d) {
             d.m_wndList.NavigateTo(CVzPIDL(folder.PathOf(_T("sub")), NULL), true);
             CRect rcBefore;
@@ -319,16 +282,78 @@ TEST_F(ShellDialogFileTest, LastFolderAndCollapseAreKeptInTheProfile)
     }
     CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
     Prepare(dialog);
+    dialog.m_bEnableCollapse = true;
     dialog.m_strInitialFolder.Empty();
     CString strStart;
     bool bCollapsed = false;
     dialog.m_script = [&](CScriptedDialog& d) {
         strStart = d.m_wndList.GetCurrentFolder().GetFileSystemPath();
         bCollapsed = d.IsCollapsed();
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdCollapse, BN_CLICKED), 0);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogFile::kIdExpand, BN_CLICKED), 0);
         ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-open", true));
     };
     dialog.DoModal();
     EXPECT_EQ(strStart.CompareNoCase(folder.PathOf(_T("sub"))), 0);
     EXPECT_TRUE(bCollapsed);
+}
+
+TEST_F(ShellDialogFileTest, AShortcutResultIsItsTarget)
+{
+    IShellLinkW* pLink = nullptr;
+    const HRESULT hrCom = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    ASSERT_TRUE(SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                             reinterpret_cast<void**>(&pLink))));
+    IPersistFile* pFile = nullptr;
+    pLink->SetPath(folder.PathOf(_T("b.txt")));
+    ASSERT_TRUE(SUCCEEDED(pLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pFile))));
+    const HRESULT hrSaved = pFile->Save(folder.PathOf(_T("to-b.lnk")), TRUE);
+    pFile->Release();
+    pLink->Release();
+    if (SUCCEEDED(hrCom))
+        ::CoUninitialize();
+    ASSERT_TRUE(SUCCEEDED(hrSaved));
+    for (const bool bResolve : {true, false}) {
+        SCOPED_TRACE(bResolve ? "resolved" : "kept");
+        CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+        Prepare(dialog);
+        dialog.m_strFilter = _T("All files|*.*||");
+        dialog.m_bFileMustExist = true;
+        dialog.m_bResolveShortcuts = bResolve;
+        dialog.m_script = [](CScriptedDialog& d) {
+            d.Type(_T("to-b.lnk"));
+            d.PressOk();
+        };
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        ASSERT_EQ(dialog.m_arrResultPaths.GetSize(), 1);
+        EXPECT_EQ(dialog.m_arrResultPaths[0].CompareNoCase(folder.PathOf(bResolve ? _T("b.txt") : _T("to-b.lnk"))), 0)
+            << CStringA(dialog.m_arrResultPaths[0]).GetString();
+    }
+}
+
+TEST_F(ShellDialogFileTest, TheListFollowsTheTreeOnceItsCaretRests)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    dialog.m_script = [&](CScriptedDialog& d) {
+        const HTREEITEM hStart = d.m_wndTree.GetSelectedItem();
+        HTREEITEM hSub = d.m_wndTree.GetChildItem(hStart);
+        while (hSub != NULL && d.m_wndTree.GetItemText(hSub) != _T("sub"))
+            hSub = d.m_wndTree.GetNextSiblingItem(hSub);
+        ASSERT_NE(hSub, nullptr);
+        const auto listAt = [&](LPCTSTR lpszRelative) {
+            const CString strWanted = lpszRelative[0] == 0 ? folder.GetPath() : folder.PathOf(lpszRelative);
+            return d.m_wndList.GetCurrentFolder().GetFileSystemPath().CompareNoCase(strWanted) == 0;
+        };
+        // Moving the caret arms the delay: the list stays until the caret rests there.
+        d.m_wndTree.FocusItem(hSub, true, true, false);
+        EXPECT_TRUE(listAt(_T("")));
+        const auto treeWParam = reinterpret_cast<WPARAM>(static_cast<CVzTreeCtrl*>(&d.m_wndTree));
+        d.SendMessage(CVzTreeCtrl::g_nMsgTreeItemDelayedFocus, treeWParam, 0);
+        EXPECT_TRUE(listAt(_T("sub")));
+        // A move the user made is followed at once.
+        d.m_wndTree.FocusItem(hStart, true, true, false);
+        d.SendMessage(CVzTreeCtrl::g_nMsgTreeItemDelayedFocus, treeWParam, 3);
+        EXPECT_TRUE(listAt(_T("")));
+    };
+    dialog.DoModal();
 }

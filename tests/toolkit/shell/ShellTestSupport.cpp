@@ -1,5 +1,7 @@
 #include "ShellTestSupport.h"
 
+#include "VzMsgBox.h"
+
 #include <objbase.h>
 
 namespace ShellTest {
@@ -130,6 +132,36 @@ bool WriteWindowPng(HWND hWnd, const char* lpszName, bool bFromScreen)
         zem8test::BinaryPath(std::string("tests/toolkit/shell/") + lpszName + ".png");
     std::filesystem::create_directories(path.parent_path());
     return WindowTest::WritePng(capture, path.wstring()) != FALSE;
+}
+
+namespace {
+CVzMsgBoxAnswerer* g_pAnswerer = nullptr;
+} // namespace
+
+CVzMsgBoxAnswerer::CVzMsgBoxAnswerer(UINT nAnswer) : m_nAnswer(nAnswer)
+{
+    g_pAnswerer = this;
+    m_hHook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, CallWndRetProc, nullptr, ::GetCurrentThreadId());
+}
+
+CVzMsgBoxAnswerer::~CVzMsgBoxAnswerer()
+{
+    if (m_hHook != NULL)
+        ::UnhookWindowsHookEx(m_hHook);
+    g_pAnswerer = nullptr;
+}
+
+LRESULT CALLBACK CVzMsgBoxAnswerer::CallWndRetProc(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMsg = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && g_pAnswerer != nullptr && pMsg->message == WM_INITDIALOG) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(pMsg->hwnd);
+        if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CVzMsgBox))) {
+            g_pAnswerer->m_texts.push_back(static_cast<CVzMsgBox*>(pWnd)->GetMsgBoxText());
+            ::PostMessageW(pMsg->hwnd, WM_COMMAND, g_pAnswerer->m_nAnswer, 0);
+        }
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
 } // namespace ShellTest

@@ -93,4 +93,24 @@ protected:
 // through WM_PRINT, or as the screen shows it (a shown top-level window with its frame).
 bool WriteWindowPng(HWND hWnd, const char* lpszName, bool bFromScreen = false);
 
+// Answers the toolkit message boxes this thread shows while it lives, recording their texts: a thread
+// hook sees each box's initialisation and posts the answer, which the box's own modal loop takes.
+class CVzMsgBoxAnswerer
+{
+public:
+    explicit CVzMsgBoxAnswerer(UINT nAnswer);
+    CVzMsgBoxAnswerer(const CVzMsgBoxAnswerer&) = delete;
+    CVzMsgBoxAnswerer& operator=(const CVzMsgBoxAnswerer&) = delete;
+    ~CVzMsgBoxAnswerer();
+
+    const std::vector<CString>& Texts() const { return m_texts; }
+
+private:
+    static LRESULT CALLBACK CallWndRetProc(int nCode, WPARAM wParam, LPARAM lParam);
+
+    UINT m_nAnswer;
+    HHOOK m_hHook = NULL;
+    std::vector<CString> m_texts;
+};
+
 } // namespace ShellTest

@@ -91,6 +91,21 @@ TEST_F(ShellTreeTest, ChildrenAreMadeOnExpansionAndDroppedOnCollapse)
     EXPECT_EQ(Children(tree.GetChildItem(TVI_ROOT)), "adir file.txt zdir");
 }
 
+TEST_F(ShellTreeTest, HiddenFoldersAreListedOnlyWhenAskedForAndPaintedFaded)
+{
+    ASSERT_TRUE(folder.MakeFolder(_T("hdir")));
+    ASSERT_TRUE(::SetFileAttributesW(folder.PathOf(_T("hdir")), FILE_ATTRIBUTE_HIDDEN));
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    EXPECT_EQ(Children(tree.GetChildItem(TVI_ROOT)), "adir zdir");
+    tree.m_dwAttributesShow |= SFGAO_HIDDEN;
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    root = tree.GetChildItem(TVI_ROOT);
+    const HTREEITEM hdir = Child(root, _T("hdir"));
+    ASSERT_NE(hdir, nullptr) << Children(root);
+    EXPECT_EQ(tree.GetItemIconAlpha(hdir), tree.m_nAlphaHidden);
+    EXPECT_EQ(tree.GetItemIconAlpha(Child(root, _T("adir"))), 255);
+}
+
 TEST_F(ShellTreeTest, SelectingADeepLocationExpandsThePath)
 {
     ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir\\deep\\deeper"))));
@@ -153,7 +168,10 @@ TEST_F(ShellTreeTest, RenameInPlaceMovesTheFolderAndItsWatch)
         CEdit* pEdit = tree.EditLabel(adir);
         ASSERT_NE(pEdit, nullptr);
         pEdit->SetWindowText(row.typed);
-        pEdit->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+        // Enter as the user presses it: the tree's label editor takes it on its way to the window.
+        tree.GetParent()->SetForegroundWindow();
+        pEdit->SetFocus();
+        WindowTest::SendChord({VK_RETURN});
         WindowTest::PumpUntilIdle();
         EXPECT_EQ(tree.GetItemText(adir), CString(row.expected));
         EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("bdir\\deep"))) != INVALID_FILE_ATTRIBUTES, row.bRenamed);
@@ -240,6 +258,25 @@ TEST_F(ShellTreeTest, ContextMenuIsTheShellsWithRenameOnlyWhenLabelsAreEditable)
         if (!bEditable) {
             EXPECT_FALSE(bRename);
         }
+    }
+    // A selected item stands for the selection, which must share one folder.
+    HTREEITEM zdir = Child(root, _T("zdir"));
+    ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+    HTREEITEM deep = Child(adir, _T("deep"));
+    ASSERT_NE(zdir, nullptr);
+    ASSERT_NE(deep, nullptr);
+    const struct {
+        const char* name;
+        HTREEITEM hClicked, hOther;
+        bool bShown;
+    } rows[] = {{"siblings", adir, zdir, true}, {"two folders", deep, zdir, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        tree.FocusItem(row.hClicked, true, true, false);
+        tree.MarkItemSelected(row.hOther, true);
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        EXPECT_EQ(tree.BuildItemContextMenu(row.hClicked, menu, CMF_EXPLORE | CMF_NODEFAULT), row.bShown);
     }
 }
 

@@ -1,94 +1,189 @@
 // CVzShellDialogBrowseFor
-//   ---- Window ----    template, controls
+//   ---- Window ----    template, shown controls, start folder
 //   ---- Events ----    caret changes, new folders, OK and Cancel
-//   ---- State ----     registry names and the remembered folder
+//   ---- State ----     registry names
 #include "VzShellDialogBrowseFor.h"
 
-#include "ShellDialogModal.h"
+#include "CreateDirectoryPath.h"
 #include "ShellDialogStateNames.h"
+#include "ShellFolderName.h"
 #include "ShellItemExecuteData.h"
-#include "VzShellBase.h"
-#include "VzShellDialogCreateFolder.h"
+#include "VzShowMsgBox.h"
 
 namespace {
-constexpr WORD kWidthDlu = 197, kHeightDlu = 179;
-constexpr int kMargin = 7, kRowHeight = 24, kButtonWidth = 100, kDescriptionHeight = 20, kFolderLabelWidth = 50;
+const LPCTSTR kTrimBlanks = _T(" \r\n\t");
+const LPCTSTR kPlacementSection = _T("ShellBrowseForDialog");
 
-CString TextOr(const CString& strText, LPCTSTR lpszDefault)
+CRect ChildRect(CWnd& dialog, CWnd& child)
 {
-    return strText.IsEmpty() ? CString(lpszDefault) : strText;
+    CRect rect;
+    child.GetWindowRect(&rect);
+    dialog.ScreenToClient(&rect);
+    return rect;
+}
+
+// Each level of a typed relative path must be a name a folder can have.
+bool IsValidFolderPathText(const CString& strText)
+{
+    int nStart = 0;
+    for (;;) {
+        const int nSeparator = strText.Find(_T('\\'), nStart);
+        const CString strLevel = nSeparator < 0 ? strText.Mid(nStart) : strText.Mid(nStart, nSeparator - nStart);
+        if (strLevel == _T(".") || strLevel == _T("..") || !IsValidNewFolderName(strLevel))
+            return false;
+        if (nSeparator < 0)
+            return true;
+        nStart = nSeparator + 1;
+    }
 }
 } // namespace
 
 // ---- Window ----
 
 CVzShellDialogBrowseFor::CVzShellDialogBrowseFor(CWnd* pParent)
+    : CVzNCW<CVzResizableDialog>(IDD_VZ_SHELL_BROWSE, pParent), m_bShowFolderEdit(false),
+      m_bShowNewFolderButton(false), m_bEditShowsPath(false), m_bStartInCurrentDirectory(true),
+      m_bFollowCurrentDirectory(true), m_bRestoreDirectoryOnOK(false), m_bRestoreDirectoryOnCancel(false),
+      m_bRememberFolder(true), m_bSaveWindowPosition(true)
 {
-    m_pParentWnd = pParent;
+    m_bSubclassChildren = true;
+    m_wndTree.m_dwAttributesRequire = SFGAO_FILESYSANCESTOR;
 }
 
 INT_PTR CVzShellDialogBrowseFor::DoModal()
 {
-    return RunShellDialogModal(*this, m_template, kWidthDlu, kHeightDlu, m_pParentWnd);
+    const HRESULT hrCom = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const INT_PTR nResult = CVzNCW<CVzResizableDialog>::DoModal();
+    if (SUCCEEDED(hrCom))
+        ::CoUninitialize();
+    return nResult;
+}
+
+void CVzShellDialogBrowseFor::DoDataExchange(CDataExchange* pDX)
+{
+    CVzNCW<CVzResizableDialog>::DoDataExchange(pDX);
+    DDX_Control(pDX, kIdDescription, m_wndDescription);
+    DDX_Control(pDX, kIdTree, m_wndTree);
+    DDX_Control(pDX, kIdFolderLabel, m_wndFolderLabel);
+    DDX_Control(pDX, kIdEdit, m_wndEdit);
+    DDX_Control(pDX, kIdNewFolder, m_wndNewFolder);
+    DDX_Control(pDX, IDOK, m_wndOk);
+    DDX_Control(pDX, IDCANCEL, m_wndCancel);
 }
 
 BOOL CVzShellDialogBrowseFor::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    SetWindowText(TextOr(m_strCaption, _T("Browse For Folder")));
-    CRect rc;
-    GetClientRect(&rc);
-    rc.DeflateRect(kMargin, kMargin);
-    const bool bDescription = !m_strDescription.IsEmpty();
-    const bool bNewFolder = m_bShowFolderEdit && m_bShowNewFolderButton;
-    const int yButtons = rc.bottom - kRowHeight;
-    const int yEdit = yButtons - kRowHeight - 6;
-    // Hidden controls leave their room to the tree.
-    const int yTreeTop = bDescription ? rc.top + kDescriptionHeight : rc.top;
-    const int yTreeBottom = (m_bShowFolderEdit ? yEdit : yButtons) - 6;
-    m_wndDescription.Create(m_strDescription, WS_CHILD | (bDescription ? WS_VISIBLE : 0),
-                            CRect(rc.left, rc.top, rc.right, rc.top + kDescriptionHeight), this, kIdDescription);
-    m_wndTree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
-                         TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-                     CRect(rc.left, yTreeTop, rc.right, yTreeBottom), this, kIdTree);
-    const DWORD dwEditVisible = m_bShowFolderEdit ? WS_VISIBLE : 0;
-    m_wndFolderLabel.Create(TextOr(m_strFolderLabel, _T("Folder:")), WS_CHILD | dwEditVisible | SS_CENTERIMAGE,
-                            CRect(rc.left, yEdit, rc.left + kFolderLabelWidth, yEdit + kRowHeight), this,
-                            kIdFolderLabel);
-    m_wndEdit.Create(WS_CHILD | dwEditVisible | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
-                     CRect(rc.left + kFolderLabelWidth, yEdit, rc.right, yEdit + kRowHeight), this, kIdEdit);
-    m_wndNewFolder.Create(TextOr(m_strNewFolderButtonText, _T("Make &New Folder")),
-                          WS_CHILD | (bNewFolder ? WS_VISIBLE : 0) | WS_TABSTOP,
-                          CRect(rc.left, yButtons, rc.left + kButtonWidth + 20, rc.bottom), this, kIdNewFolder);
-    m_wndOk.Create(TextOr(m_strOkButtonText, _T("&OK")), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                   CRect(rc.right - 2 * kButtonWidth - 6, yButtons, rc.right - kButtonWidth - 6, rc.bottom), this,
-                   IDOK);
-    m_wndCancel.Create(TextOr(m_strCancelButtonText, _T("&Cancel")), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                       CRect(rc.right - kButtonWidth, yButtons, rc.right, rc.bottom), this, IDCANCEL);
-    const auto hFont = static_cast<WPARAM>(SendMessage(WM_GETFONT));
-    for (CWnd* pWnd : {static_cast<CWnd*>(&m_wndDescription), static_cast<CWnd*>(&m_wndTree),
-                       static_cast<CWnd*>(&m_wndFolderLabel), static_cast<CWnd*>(&m_wndEdit),
-                       static_cast<CWnd*>(&m_wndNewFolder),
-                       static_cast<CWnd*>(&m_wndOk), static_cast<CWnd*>(&m_wndCancel)})
-        pWnd->SendMessage(WM_SETFONT, hFont, FALSE);
+    CString strProfile, strCompany, strProduct;
+    ShellDialogStateKeys(strProfile, strCompany, strProduct);
+    const CString strInitialPath = m_strFolderPath;
+    m_strFolderPath.Empty();
+    CVzPIDL pidlCandidate(m_pidlFolder);
+    if (!pidlCandidate.IsEmpty() && !CVzPIDL::stat_PidlPathParses(pidlCandidate))
+        pidlCandidate.Empty();
+    m_pidlFolder.Empty();
 
-    // The start: the folder given (as a list or a path), else the remembered one.
-    CVzPIDL start(m_pidlFolder);
-    if (start.IsEmpty() && !m_strFolderPath.IsEmpty())
-        start.ParseFromPath(m_strFolderPath, m_hWnd);
-    if (!start.IsEmpty() && !CVzPIDL::stat_PidlPathParses(start))
-        start.Empty();
-    if (start.IsEmpty() && m_bRememberFolder) {
-        CString strProfile, strCompany, strProduct;
-        ShellDialogStateKeys(strProfile, strCompany, strProduct);
-        start.TransferThroughRegistry(strProfile, strCompany, strProduct, false, HKEY_CURRENT_USER, false);
+    CVzNCW<CVzResizableDialog>::OnInitDialog();
+    m_wndTree.ModifyStyle(TVS_SINGLEEXPAND, TVS_EDITLABELS | TVS_SHOWSELALWAYS | TVS_TRACKSELECT);
+    LayoutShownControls();
+    m_wndTree.SetRootFolder(m_pidlRoot.IsEmpty() ? nullptr : static_cast<LPCITEMIDLIST>(m_pidlRoot));
+    WCHAR szCurrent[MAX_PATH] = {};
+    ::GetCurrentDirectoryW(MAX_PATH, szCurrent);
+    m_strSavedCurrentDirectory = m_bRestoreDirectoryOnOK || m_bRestoreDirectoryOnCancel ? szCurrent : L"";
+    bool bRemembered = false;
+    if (m_bRememberFolder) {
+        CVzPIDL pidlRemembered;
+        if (pidlRemembered.TransferThroughRegistry(strProfile, strCompany, strProduct, false, HKEY_CURRENT_USER, false) &&
+            !pidlRemembered.IsEmpty()) {
+            bRemembered = CVzPIDL::stat_PidlPathParses(pidlRemembered);
+            pidlCandidate = bRemembered ? pidlRemembered : CVzPIDL();
+        }
     }
-    m_wndTree.SetRootFolder(m_pidlRoot.IsEmpty() ? nullptr : m_pidlRoot.m_pidl);
-    if (start.IsEmpty() || !m_wndTree.SelectPidl(start))
-        m_wndTree.SelectItem(m_wndTree.GetChildItem(TVI_ROOT));
+    ChooseStartFolder(pidlCandidate, bRemembered, strInitialPath);
     OnTreeSelChanged();
-    m_wndTree.SetFocus();
+    OnTreeItemDelayedFocus();
+
+    const POINT kKeep = {-1, -1};
+    AnchorControl(m_wndDescription.m_hWnd, {0, 0}, {100, 0});
+    AnchorControl(m_wndFolderLabel.m_hWnd, {0, 100}, kKeep);
+    AnchorControl(m_wndEdit.m_hWnd, {0, 100}, {100, 100});
+    AnchorControl(m_wndNewFolder.m_hWnd, {0, 100}, kKeep);
+    AnchorControl(m_wndOk.m_hWnd, {100, 100}, kKeep);
+    AnchorControl(m_wndCancel.m_hWnd, {100, 100}, kKeep);
+    AnchorControl(m_wndTree.m_hWnd, {0, 0}, {100, 100});
+    if (m_bSaveWindowPosition)
+        EnableSaveRestore(kPlacementSection, strProfile);
+    GotoDlgCtrl(&m_wndTree);
     return FALSE;
+}
+
+// Texts the caller set; hidden controls leave their room to the tree.
+void CVzShellDialogBrowseFor::LayoutShownControls()
+{
+    CRect rcTree = ChildRect(*this, m_wndTree);
+    const CRect rcTreeBefore = rcTree;
+    if (!m_strDescription.IsEmpty()) {
+        m_wndDescription.SetWindowText(m_strDescription);
+    } else {
+        m_wndDescription.ShowWindow(SW_HIDE);
+        rcTree.top = ChildRect(*this, m_wndDescription).top;
+    }
+    if (!m_strCaption.IsEmpty())
+        SetWindowText(m_strCaption);
+    const struct {
+        CWnd* pWnd;
+        const CString* pText;
+    } texts[] = {{&m_wndOk, &m_strOkButtonText},
+                 {&m_wndCancel, &m_strCancelButtonText},
+                 {&m_wndNewFolder, &m_strNewFolderButtonText},
+                 {&m_wndFolderLabel, &m_strFolderLabel}};
+    for (const auto& text : texts) {
+        if (!text.pText->IsEmpty())
+            text.pWnd->SetWindowText(*text.pText);
+    }
+    if (!m_bShowFolderEdit) {
+        m_wndEdit.ShowWindow(SW_HIDE);
+        m_wndFolderLabel.ShowWindow(SW_HIDE);
+        m_wndNewFolder.ShowWindow(SW_HIDE);
+        rcTree.bottom = ChildRect(*this, m_wndEdit).bottom;
+    } else if (!m_bShowNewFolderButton) {
+        m_wndNewFolder.ShowWindow(SW_HIDE);
+    }
+    if (rcTree != rcTreeBefore)
+        m_wndTree.MoveWindow(&rcTree);
+}
+
+// The remembered folder, else the current directory, else the folder given as a list or as a path, else
+// My Computer; a folder the tree cannot show leaves the caret on the tree's first item.
+void CVzShellDialogBrowseFor::ChooseStartFolder(CVzPIDL pidlCandidate, bool bRemembered, const CString& strInitialPath)
+{
+    if (!bRemembered) {
+        WCHAR szCurrent[MAX_PATH] = {};
+        if (m_bStartInCurrentDirectory && ::GetCurrentDirectoryW(MAX_PATH, szCurrent) != 0 &&
+            m_wndTree.SelectPath(szCurrent))
+            return;
+        if ((pidlCandidate.IsEmpty() || !pidlCandidate.IsFolder()) && !strInitialPath.IsEmpty()) {
+            CVzPIDL pidlPath;
+            pidlCandidate.Empty();
+            if (pidlPath.ParseFromPath(strInitialPath, m_hWnd) && pidlPath.IsFolder() &&
+                CVzPIDL::stat_PidlPathParses(pidlPath))
+                pidlCandidate = pidlPath;
+        }
+        if (pidlCandidate.IsEmpty())
+            pidlCandidate.GetSpecialFolderLocation(m_hWnd, CSIDL_DRIVES);
+    }
+    if (!pidlCandidate.IsEmpty()) {
+        if (HTREEITEM hTop = m_wndTree.FindChildItemByPidl(TVI_ROOT, pidlCandidate)) {
+            m_wndTree.FocusItem(hTop, true, true, false);
+            m_wndTree.Expand(hTop, TVE_EXPAND);
+            return;
+        }
+        if (m_wndTree.SelectPidl(pidlCandidate)) {
+            m_wndTree.Expand(m_wndTree.GetSelectedItem(), TVE_EXPAND);
+            return;
+        }
+    }
+    if (m_wndTree.GetChildItem(TVI_ROOT) != NULL)
+        m_wndTree.FocusItem(m_wndTree.GetChildItem(TVI_ROOT), true, true, false);
 }
 
 // ---- Events ----
@@ -96,17 +191,19 @@ BOOL CVzShellDialogBrowseFor::OnInitDialog()
 BOOL CVzShellDialogBrowseFor::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == kIdNewFolder && HIWORD(wParam) == BN_CLICKED) {
-        CVzShellDialogCreateFolder dialog(this);
-        if (dialog.DoModal() == IDOK)
-            MakeNewFolder(dialog.GetFolderName());
+        CString strText;
+        m_wndEdit.GetWindowText(strText);
+        strText.Trim(kTrimBlanks);
+        if (!strText.IsEmpty())
+            MakeNewFolder(strText);
         return TRUE;
     }
-    return CDialog::OnCommand(wParam, lParam);
+    return CVzNCW<CVzResizableDialog>::OnCommand(wParam, lParam);
 }
 
 BOOL CVzShellDialogBrowseFor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    const BOOL bHandled = CDialog::OnNotify(wParam, lParam, pResult);
+    const BOOL bHandled = CVzNCW<CVzResizableDialog>::OnNotify(wParam, lParam, pResult);
     auto pHeader = reinterpret_cast<NMHDR*>(lParam);
     if (pHeader->idFrom == kIdTree && pHeader->code == TVN_SELCHANGEDW)
         OnTreeSelChanged();
@@ -115,6 +212,11 @@ BOOL CVzShellDialogBrowseFor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pR
 
 LRESULT CVzShellDialogBrowseFor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == CVzTreeCtrl::g_nMsgTreeItemDelayedFocus) {
+        if (wParam == reinterpret_cast<WPARAM>(static_cast<CVzTreeCtrl*>(&m_wndTree)) && !((lParam & 1) && !(lParam & 2)))
+            OnTreeItemDelayedFocus();
+        return 0;
+    }
     if (message == CVzShellBase::g_nMsgShellItemExecute) {
         // Enter on a tree item chooses it; a double click only opens it.
         auto pData = reinterpret_cast<ShellItemExecuteData*>(lParam);
@@ -125,7 +227,7 @@ LRESULT CVzShellDialogBrowseFor::WindowProc(UINT message, WPARAM wParam, LPARAM 
         }
         return 0;
     }
-    return CDialog::WindowProc(message, wParam, lParam);
+    return CVzNCW<CVzResizableDialog>::WindowProc(message, wParam, lParam);
 }
 
 void CVzShellDialogBrowseFor::OnTreeSelChanged()
@@ -136,33 +238,89 @@ void CVzShellDialogBrowseFor::OnTreeSelChanged()
     m_pidlFolder = pidl;
     m_strDisplayName = pidl.GetDisplayName(nullptr, SHGDN_NORMAL);
     m_strFolderPath = pidl.GetFileSystemPath();
-    const CString strTreeText = m_wndTree.GetItemText(m_wndTree.GetSelectedItem());
-    m_wndEdit.SetWindowText(m_bEditShowsPath && !m_strFolderPath.IsEmpty() ? m_strFolderPath : strTreeText);
-    m_wndOk.EnableWindow(TRUE);
+}
+
+// Once the caret rests (or at once for a move the user made) the edit shows the folder and the current
+// directory follows it.
+void CVzShellDialogBrowseFor::OnTreeItemDelayedFocus()
+{
+    CVzPIDL pidl;
+    HTREEITEM hCaret = m_wndTree.GetSelectedItem();
+    if (!m_wndTree.GetItemPidl(hCaret, pidl))
+        return;
+    const CString strPath = pidl.GetFileSystemPath();
+    const CString strTreeText = m_wndTree.GetItemText(hCaret);
+    m_wndEdit.SetWindowText(m_bEditShowsPath && !strPath.IsEmpty() ? strPath : strTreeText);
+    if (m_bFollowCurrentDirectory && !strPath.IsEmpty())
+        ::SetCurrentDirectoryW(strPath);
 }
 
 bool CVzShellDialogBrowseFor::MakeNewFolder(LPCTSTR lpszName)
 {
-    HTREEITEM hItem = m_wndTree.CreateFolder(m_wndTree.GetSelectedItem(), lpszName);
-    if (hItem == NULL) {
-        ::MessageBoxW(m_hWnd, _T("The folder could not be created."), _T("Make New Folder"),
-                      MB_OK | MB_ICONEXCLAMATION);
+    HTREEITEM hCaret = m_wndTree.GetSelectedItem();
+    CVzPIDL pidlParent;
+    CString strName(lpszName);
+    strName.Trim(kTrimBlanks);
+    strName.Replace(_T('/'), _T('\\'));
+    strName.Trim(_T('\\'));
+    if (hCaret == NULL || !m_wndTree.GetItemPidl(hCaret, pidlParent) || !pidlParent.IsFolder())
+        return false;
+    const CString strParent = pidlParent.GetFileSystemPath();
+    const DWORD dwParent = strParent.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(strParent);
+    if (dwParent == INVALID_FILE_ATTRIBUTES || !(dwParent & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    CString strFull = strParent;
+    if (strFull.Right(1) != _T("\\"))
+        strFull += _T("\\");
+    strFull += strName;
+    // A name the file system would refuse or change is said so, as is a folder that cannot be made.
+    if (!IsValidFolderPathText(strName) || !CreateDirectoryPath(strFull)) {
+        ShowVzMsgBox(m_hWnd, _T("The folder could not be created."), nullptr, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    if (m_wndTree.GetItemState(hCaret, TVIS_EXPANDED) & TVIS_EXPANDED)
+        m_wndTree.FillItemChildren(hCaret, false);
+    else
+        m_wndTree.Expand(hCaret, TVE_EXPAND);
+    HTREEITEM hChild = m_wndTree.GetChildItem(hCaret);
+    while (hChild != NULL && m_wndTree.GetItemText(hChild).CompareNoCase(strName) != 0)
+        hChild = m_wndTree.GetNextSiblingItem(hChild);
+    if (hChild != NULL)
+        m_wndTree.FocusItem(hChild, true, true, false);
+    else
+        m_wndTree.SelectPath(strFull);
+    m_wndTree.UpdateWindow();
     OnTreeSelChanged();
+    OnTreeItemDelayedFocus();
     return true;
+}
+
+void CVzShellDialogBrowseFor::StoreAtClose(bool bRestoreDirectory)
+{
+    CVzPIDL pidl;
+    if (m_bRememberFolder) {
+        if (m_wndTree.GetItemPidl(m_wndTree.GetSelectedItem(), pidl)) {
+            CString strProfile, strCompany, strProduct;
+            ShellDialogStateKeys(strProfile, strCompany, strProduct);
+            pidl.TransferThroughRegistry(strProfile, strCompany, strProduct, true, HKEY_CURRENT_USER, false);
+        }
+    } else if (bRestoreDirectory && !m_strSavedCurrentDirectory.IsEmpty()) {
+        ::SetCurrentDirectoryW(m_strSavedCurrentDirectory);
+    }
 }
 
 void CVzShellDialogBrowseFor::OnOK()
 {
-    RememberFolder();
-    CDialog::OnOK();
+    StoreAtClose(m_bRestoreDirectoryOnOK);
+    CVzNCW<CVzResizableDialog>::OnOK();
+    m_strSavedCurrentDirectory.Empty();
 }
 
 void CVzShellDialogBrowseFor::OnCancel()
 {
-    RememberFolder();
-    CDialog::OnCancel();
+    StoreAtClose(m_bRestoreDirectoryOnCancel);
+    CVzNCW<CVzResizableDialog>::OnCancel();
+    m_strSavedCurrentDirectory.Empty();
     m_pidlFolder.Empty();
     m_strDisplayName.Empty();
     m_strFolderPath.Empty();
@@ -176,14 +334,4 @@ void CVzShellDialogBrowseFor::ShellDialogStateKeys(CString& strProfile, CString&
     strProfile = m_strStateSection.IsEmpty() ? CString(_T("ShellBrowseForDialog-")) : m_strStateSection;
     ResolveShellDialogStateNames(m_strStateCompany, m_strStateProduct, _T("Shell-BrowseFor-Dialog"), strCompany,
                                  strProduct);
-}
-
-void CVzShellDialogBrowseFor::RememberFolder()
-{
-    CVzPIDL pidl;
-    if (!m_bRememberFolder || !m_wndTree.GetItemPidl(m_wndTree.GetSelectedItem(), pidl))
-        return;
-    CString strProfile, strCompany, strProduct;
-    ShellDialogStateKeys(strProfile, strCompany, strProduct);
-    pidl.TransferThroughRegistry(strProfile, strCompany, strProduct, true, HKEY_CURRENT_USER, false);
 }

@@ -1,25 +1,30 @@
-// CVzShellDialogBrowseFor: picks a folder in a folder tree, optionally shows the chosen folder in an edit
-// and makes new folders under the chosen one. Enter on a tree item chooses it. The last folder is
-// remembered in the profile.
+// CVzShellDialogBrowseFor: picks a folder in a folder tree (template 30710), optionally shows the chosen
+// folder in an edit and makes the typed folder, with any missing parents, under the chosen one. Enter on
+// a tree item chooses it. The last folder and the window placement are kept in the profile.
 #pragma once
 
+#include "ShellDialogResource.h"
+#include "VzButton.h"
+#include "VzEdit.h"
+#include "VzLabel.h"
+#include "VzNCSB.h"
+#include "VzNCW.h"
 #include "VzShellTreeCtrl.h"
 
-#include <afxwin.h>
-
-#include <vector>
-
-class CVzShellDialogBrowseFor : public CDialog, public CVzShellLock
+class CVzShellDialogBrowseFor : public CVzNCW<CVzResizableDialog>, public CVzShellLock
 {
 public:
-    static constexpr UINT kIdTree = 30711, kIdDescription = 30712, kIdFolderLabel = 30713, kIdEdit = 30714,
-                          kIdNewFolder = 30715;
+    static constexpr UINT kIdTree = IDC_VZ_SHELL_BROWSE_TREE, kIdDescription = IDC_VZ_SHELL_BROWSE_DESCRIPTION,
+                          kIdFolderLabel = IDC_VZ_SHELL_BROWSE_FOLDER_LABEL, kIdEdit = IDC_VZ_SHELL_BROWSE_FOLDER_EDIT,
+                          kIdNewFolder = IDC_VZ_SHELL_BROWSE_NEW_FOLDER;
 
     explicit CVzShellDialogBrowseFor(CWnd* pParent = nullptr);
 
+    // The shell objects are COM objects: the run sets COM up for the thread itself.
     INT_PTR DoModal() override;
-    void ShellDialogStateKeys(CString& strProfile, CString& strCompany, CString& strProduct) const;
-    // Asks for a name and makes the folder under the chosen one; false when nothing was made.
+    virtual void ShellDialogStateKeys(CString& strProfile, CString& strCompany, CString& strProduct) const;
+    // Makes the folder (a name or a relative path) under the chosen one and chooses it; false, with a
+    // message, when the name cannot be a folder's or the folder cannot be made.
     bool MakeNewFolder(LPCTSTR lpszName);
 
     // ---- Options ----
@@ -31,27 +36,41 @@ public:
     CString m_strFolderLabel;
     // Shown above the tree; empty: hidden, and the tree takes its place.
     CString m_strDescription;
-    CVzPIDL m_pidlRoot;
     // The folder edit and its label; without them the tree takes their place.
-    bool m_bShowFolderEdit = false;
+    bool m_bShowFolderEdit : 1;
     // Shown only together with the folder edit.
-    bool m_bShowNewFolderButton = false;
+    bool m_bShowNewFolderButton : 1;
     // The edit shows the chosen folder's path (its tree text when it has none) instead of its tree text.
-    bool m_bEditShowsPath = false;
-    bool m_bRememberFolder = true;
+    bool m_bEditShowsPath : 1;
+    bool m_bStartInCurrentDirectory : 1;
+    // Every chosen folder with a path becomes the process's current directory.
+    bool m_bFollowCurrentDirectory : 1;
+    bool m_bRestoreDirectoryOnOK : 1;
+    bool m_bRestoreDirectoryOnCancel : 1;
+    bool m_bRememberFolder : 1;
+    bool m_bSaveWindowPosition : 1;
     CString m_strStateSection;
     CString m_strStateCompany;
     CString m_strStateProduct;
+    // Root of the tree; empty: the desktop.
+    CVzPIDL m_pidlRoot;
 
     // ---- In and out ----
+    // In: the start folder; out: the chosen one (empty after Cancel).
     CVzPIDL m_pidlFolder;
-    CString m_strFolderPath;
     CString m_strDisplayName;
+    CString m_strFolderPath;
 
-    CVzShellTreeCtrl m_wndTree;
-    CEdit m_wndEdit;
+    CVzLabel m_wndDescription;
+    CVzLabel m_wndFolderLabel;
+    CVzEdit m_wndEdit;
+    CVzButton m_wndNewFolder;
+    CVzButton m_wndCancel;
+    CVzButton m_wndOk;
+    CVzNCSB<CVzShellTreeCtrl> m_wndTree;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
@@ -60,13 +79,11 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void LayoutShownControls();
+    void ChooseStartFolder(CVzPIDL pidlCandidate, bool bRemembered, const CString& strInitialPath);
     void OnTreeSelChanged();
-    void RememberFolder();
+    void OnTreeItemDelayedFocus();
+    void StoreAtClose(bool bRestoreDirectory);
 
-    std::vector<BYTE> m_template;
-    CStatic m_wndDescription;
-    CStatic m_wndFolderLabel;
-    CButton m_wndNewFolder;
-    CButton m_wndOk;
-    CButton m_wndCancel;
+    CString m_strSavedCurrentDirectory;
 };

@@ -1,33 +1,34 @@
-// CVzShellDialogCreateFolder: asks for the name of a new folder. The caller makes the folder; OK is
-// refused, with a message, for a name that cannot be a folder's.
+// CVzShellDialogCreateFolder: asks for the name of a new folder (template 30716). The caller makes the
+// folder; OK is refused, with a message, for a name that cannot be a folder's.
 #pragma once
 
-#include <afxwin.h>
+#include "ShellDialogResource.h"
+#include "VzButton.h"
+#include "VzEdit.h"
+#include "VzLabel.h"
+#include "VzNCW.h"
 
-#include <vector>
-
-class CVzShellDialogCreateFolder : public CDialog
+class CVzShellDialogCreateFolder : public CVzNCW<CVzResizableDialog>
 {
 public:
-    static constexpr UINT kIdLabel = 30717, kIdName = 30718;
+    static constexpr UINT kIdLabel = IDC_VZ_SHELL_CREATE_FOLDER_LABEL, kIdName = IDC_VZ_SHELL_CREATE_FOLDER_EDIT;
 
     explicit CVzShellDialogCreateFolder(CWnd* pParent = nullptr);
 
-    INT_PTR DoModal() override;
     // The name OK accepted, trimmed; empty otherwise.
     CString GetFolderName() const { return m_strName; }
 
-    CEdit m_wndName;
+    CVzButton m_wndOk;
+    CVzButton m_wndCancel;
+    CVzLabel m_wndLabel;
+    CVzEdit m_wndName;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
 
 private:
-    std::vector<BYTE> m_template;
     CString m_strName;
-    CStatic m_wndLabel;
-    CButton m_wndOk;
-    CButton m_wndCancel;
 };

@@ -1,153 +1,273 @@
-// CVzShellDialogFile: the toolkit's own file dialog: the folder tree beside the folder content list,
-// the location combo with the navigation buttons (back, forward, up one level, delete, new folder,
-// refresh, view menu), the file-name edit and the file-type combo. Typed names are resolved against the list's folder and
-// the chosen type; saving asks before it overwrites; changing the type swaps the typed extension; the
-// last folder and the layout are kept in the profile. Options are set between construction and DoModal,
-// results are read after IDOK.
+// CVzShellDialogFile: the toolkit's own file dialog (template 30720): the folder tree beside the folder
+// content list, the location combo with the navigation buttons (back, forward, up one level, delete,
+// new folder, refresh, view menu), the file-name edit and the file-type combo. Typed names are resolved
+// against the list's folder and the chosen type; saving asks before it overwrites; changing the type
+// swaps the typed extension; the dialog can collapse to its name and type rows; the last folder, the
+// layout and the window placement are kept in the profile. Options are set between construction and
+// DoModal, results are read after IDOK.
 #pragma once
 
+#include "ShellDialogResource.h"
 #include "VzArrayOfPIDLs.h"
 #include "VzEdit.h"
 #include "VzIconButton.h"
 #include "VzLabel.h"
+#include "VzNCSB.h"
+#include "VzNCW.h"
 #include "VzShellComboBox.h"
 #include "VzShellExtensionsComboBox.h"
 #include "VzShellListCtrl.h"
 #include "VzShellTreeCtrl.h"
+#include "VzSplitterWnd.h"
 
 #include <afxwin.h>
 
 #include <vector>
 
-class CVzShellDialogFile : public CDialog, public CVzShellLock
+class CVzShellDialogFile : public CVzNCW<CVzResizableDialog>, public CVzShellLock
 {
 public:
-    enum Mode { OpenSingle = 0, OpenMultiple = 1, Save = 2, SaveAs = 3 };
-    // Control ids.
-    static constexpr UINT kIdNameLabel = 30721, kIdNameEdit = 30722, kIdTypeLabel = 30723, kIdTypeCombo = 30724,
-                          kIdBack = 30725, kIdForward = 30726, kIdLocationLabel = 30727, kIdLocation = 30728,
-                          kIdUp = 30729, kIdDelete = 30730, kIdNewFolder = 30731, kIdRefresh = 30732,
-                          kIdViewMenu = 30733, kIdList = 30734, kIdTree = 30735, kIdCollapse = 30736;
-    // The view menu's commands: tiles, icons, list, details.
-    static constexpr UINT kIdViewTiles = 30701, kIdViewIcons = 30702, kIdViewList = 30703, kIdViewDetails = 30704;
+    enum FileDialogMode { OpenSingle = 0, OpenMultiple = 1, Save = 2, SaveAs = 3 };
+    using Mode = FileDialogMode;
 
-    explicit CVzShellDialogFile(Mode eMode = OpenSingle, CWnd* pParent = nullptr);
+    // Control ids of template 30720.
+    static constexpr UINT kIdNameLabel = IDC_VZ_SHELL_NAME_LABEL, kIdNameEdit = IDC_VZ_SHELL_NAME_EDIT,
+                          kIdTypeLabel = IDC_VZ_SHELL_TYPE_LABEL, kIdTypeCombo = IDC_VZ_SHELL_TYPE_COMBO,
+                          kIdBack = IDC_VZ_SHELL_BACK, kIdForward = IDC_VZ_SHELL_FORWARD,
+                          kIdLocationLabel = IDC_VZ_SHELL_LOCATION_LABEL, kIdLocation = IDC_VZ_SHELL_LOCATION,
+                          kIdUp = IDC_VZ_SHELL_UP, kIdDelete = IDC_VZ_SHELL_DELETE,
+                          kIdNewFolder = IDC_VZ_SHELL_NEW_FOLDER, kIdRefresh = IDC_VZ_SHELL_REFRESH,
+                          kIdViewMenu = IDC_VZ_SHELL_VIEW_MENU, kIdList = IDC_VZ_SHELL_LIST,
+                          kIdTree = IDC_VZ_SHELL_TREE, kIdCollapse = IDC_VZ_SHELL_COLLAPSE,
+                          kIdExpand = IDC_VZ_SHELL_EXPAND;
+    // The view menu's commands: tiles, icons, list, details.
+    static constexpr UINT kIdViewTiles = ID_VZ_SHELL_VIEW_TILES, kIdViewIcons = ID_VZ_SHELL_VIEW_ICONS,
+                          kIdViewList = ID_VZ_SHELL_VIEW_LIST, kIdViewDetails = ID_VZ_SHELL_VIEW_DETAILS;
+    // Typing settles for this long before the typed names are resolved and OK follows them; a changed
+    // list selection is taken into the name edit once the list's notices are through.
+    static constexpr UINT_PTR kNameTimerId = 999, kSelectionTimerId = 998;
+    static constexpr UINT kNameTimerDelay = 100, kSelectionTimerDelay = 1;
+
+    // The splitter's own id and style (child, visible, clipping siblings and children, tab stop).
+    static constexpr UINT kIdSplitter = 0x7FFE;
+    static constexpr DWORD kSplitterStyle = 0x56010000;
+
+    // The tree and the list side by side with a draggable bar. The two panes' notices reach the dialog
+    // as if they were still its own children: with their own control ids, and the shell controls'
+    // registered messages passed on unchanged.
+    class SplitterWndForTreeAndList : public CVzSplitterWnd
+    {
+    public:
+        SplitterWndForTreeAndList();
+        // False when the splitter exists already, a window is missing or the splitter cannot be made.
+        virtual bool CreateForTreeAndList(CWnd* pTree, CWnd* pList, CWnd* pParent, bool bShowTree, DWORD dwStyle,
+                                          UINT nId);
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    private:
+        // The panes' control ids before they became panes.
+        UINT m_nLeftId = 0;
+        UINT m_nRightId = 0;
+    };
+
+    explicit CVzShellDialogFile(FileDialogMode eMode = OpenSingle, CWnd* pParent = nullptr);
     ~CVzShellDialogFile() override;
 
+    // The shell objects are COM objects: the run sets COM up for the thread itself.
     INT_PTR DoModal() override;
 
     // ---- Options ----
-    Mode m_eMode;
-    CString m_strFilter;
-    int m_nInitialFilterIndex = 0;
-    CString m_strInitialFolder;
-    CString m_strInitialFileName;
+    FileDialogMode m_eMode;
+    // Root of the folder tree; empty: the desktop.
+    CVzPIDL m_pidlRoot;
+    bool m_bAllowCreateFolder = true;
+    bool m_bAllowDelete = true;
     // Texts that replace the mode's own when not empty.
     CString m_strCaption;
     CString m_strOkButtonText;
     CString m_strCancelButtonText;
     CString m_strFileNameLabel;
     CString m_strFileTypeLabel;
-    bool m_bAllowCreateFolder = true;
-    bool m_bAllowDelete = true;
-    bool m_bPathMustExist = true;
-    bool m_bFileMustExist = false;
-    bool m_bPromptOverwrite = true;
-    bool m_bEnableCollapse = true;
-    bool m_bSaveRestoreState = true;
+    CString m_strInitialFileName;
+    // The start folder as a path, used when m_pidlInitialFolder is not a folder. Both are rewritten to
+    // the list's folder at OK, so running the same object again starts there.
+    CString m_strInitialFolder;
+    CVzPIDL m_pidlInitialFolder;
+    // The file types, "name|patterns|...||"; empty keeps what the type combo was given.
+    CString m_strFilter;
+    // LVS_ICON, LVS_REPORT, LVS_SMALLICON or LVS_LIST.
+    DWORD m_nListViewStyle = LVS_LIST;
+    // The file type selected at start; negative: the combo's first.
+    int m_nInitialFilterIndex = -1;
+    bool m_bAutoComplete = true;
+    DWORD m_dwAutoCompleteFlags = 0x50000009;
     CString m_strStateSection;
     CString m_strStateCompany;
     CString m_strStateProduct;
 
+    // Collapse and expand buttons shown; forces the file name on.
+    bool m_bEnableCollapse : 1;
+    bool m_bStartCollapsed : 1;
+    bool m_bShowFileName : 1;
+    bool m_bReadOnlyFileName : 1;
+    bool m_bShowFileType : 1;
+    // The name check: the typed name's folder must exist, the names must be existing items.
+    bool m_bPathMustExist : 1;
+    bool m_bFileMustExist : 1;
+    bool m_bPromptOverwrite : 1;
+    // Shortcut results are replaced by their targets.
+    bool m_bResolveShortcuts : 1;
+    bool m_bAnimateCollapse : 1;
+    bool m_bUseSplitter : 1;
+    bool m_bShowFolderTree : 1;
+    bool m_bStartInCurrentDirectory : 1;
+    // Every move to a folder makes it the process's current directory.
+    bool m_bFollowCurrentDirectory : 1;
+    bool m_bRestoreDirectoryOnOK : 1;
+    bool m_bRestoreDirectoryOnCancel : 1;
+    // Layout archive, last folder and window placement kept in the profile.
+    bool m_bSaveLayout : 1;
+    bool m_bRememberFolder : 1;
+    bool m_bSaveWindowPosition : 1;
+
     // ---- Results ----
-    CVzArrayOfPIDLs m_arrSelectedPidls;
     CStringArray m_arrResultPaths;
+    // The lists of the results that are existing items.
+    CVzArrayOfPIDLs m_arrSelectedPidls;
+    CString m_strResultText;
 
     // ---- Name resolution ----
-    bool ResolveTypedNames(bool bSelectRows);
-    void SyncNameFromSelection();
-    bool NavigateToTypedFolder();
+    // Rebuilds the results from the name edit; with bSelectRows the list's selection follows the names.
+    // True when the names pass the must-exist checks.
+    virtual bool ResolveTypedNames(bool bSelectRows);
+    virtual void SyncNameFromSelection();
+    // True when the name edit names a folder, which is then opened.
+    virtual bool NavigateToTypedFolder();
+    virtual void ResolveShortcutResults();
     // Splits the edit text into names (quoted parts keep their blanks).
     static void SplitNames(const CString& strText, CStringArray& names);
     static bool stat_IsFolderOrAllFilesMask(LPCTSTR lpszPath);
+    // The target of a shortcut file; false when the path is no shortcut or cannot be resolved.
+    bool ResolveShortcut(const CString& strPath, CString& strTarget) const;
 
     // ---- Navigation and buttons ----
-    void NavigateBack();
-    void NavigateForward();
+    virtual void NavigateBack();
+    virtual void NavigateForward();
     void NavigateUp();
+    virtual void ApplyFilterToList();
     void OnCreateNewFolder();
     void OnDeleteItems();
     void OnRefresh();
+    void OnFileTypeChanged();
     // One of LVS_ICON, LVS_REPORT, LVS_SMALLICON, LVS_LIST.
     void SetListViewStyle(DWORD dwView);
     INT_PTR GetHistoryCount() const { return m_arrHistory.GetCount(); }
     int GetHistoryPosition() const { return m_nHistoryPos; }
 
-    // ---- Layout and state ----
-    void SetCollapsed(bool bCollapsed);
-    bool IsCollapsed() const { return m_bCollapsed; }
-    void ShellDialogStateKeys(CString& strProfile, CString& strCompany, CString& strProduct) const;
-    bool SerializeState(CArchive& ar, bool bThrow);
-    bool TransferStateThroughRegistry(bool bStore);
+    // ---- Collapse ----
+    void OnCollapse();
+    void OnExpand();
+    bool IsCollapsed() const { return !m_arrHiddenWindows.empty(); }
+    virtual void SwapCollapseButtons(CWnd& wndHide, CWnd& wndShow);
+    virtual bool CanRelayoutControl(bool bCollapsing, bool bHiding, HWND hWnd);
+    virtual bool AnimateResize(bool bCollapsing, const CRect& rcOld, const CRect& rcNew);
 
-    CVzShellListCtrl m_wndList;
-    CVzShellTreeCtrl m_wndTree;
+    // ---- Layout and state ----
+    virtual void SetupAnchors();
+    virtual void OnDialogClosing();
+    virtual void ShellDialogStateKeys(CString& strProfile, CString& strCompany, CString& strProduct) const;
+    virtual bool SerializeState(CArchive& ar, bool bThrow);
+    bool TransferStateThroughRegistry(LPCTSTR lpszProfile, LPCTSTR lpszCompany, LPCTSTR lpszProduct, bool bStore,
+                                      HKEY hRoot, bool bThrow);
+    // The checksum text of the type combo's entries, fed in the order of a 17-bucket hash map of the
+    // names, so that the profile name depends on the set of types.
+    static CString stat_ChecksumFilterSet(const CVzShellExtensionsComboBox& types);
+    void ArrangeAnchoredControls(int cx, int cy) override;
+    bool FillMinMaxInfo(MINMAXINFO* pInfo) override;
+
+    // The tree, the list and the location combo with the toolkit's themed scroll bars.
+    CVzNCSB<CVzShellListCtrl> m_wndList;
+    CVzNCSB<CVzShellTreeCtrl> m_wndTree;
+    SplitterWndForTreeAndList m_wndSplitter;
     CVzShellExtensionsComboBox m_wndTypes;
-    CVzShellComboBox m_wndLocation;
+    CVzNCSB<CVzShellComboBox> m_wndLocation;
     CVzEdit m_wndName;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 private:
-    bool IsSaveMode() const { return m_eMode == Save || m_eMode == SaveAs; }
-    void CreateControls();
-    void Layout();
-    void OnTypeChanged();
-    void SetTexts();
-    void SetupNavigationButtons();
-    void OnListLocationChanged();
-    void OnListSelectionChanged();
-    void MoveToHistoryEntry();
-    void ShowViewMenu();
-    void ApplyTypePatterns();
-    bool AddExistingResult(const CString& strPath);
-    CString ListFolderPath() const;
-    bool SaveState();
-    void LoadState();
+    // Navigation guard bits: a handler that would echo a move sees its origin's bit and returns.
+    static constexpr BYTE kGuardTree = 0x01, kGuardList = 0x02, kGuardCombo = 0x04, kGuardHistory = 0x08,
+                          kGuardFilling = 0x10;
+    // Busy bits: resolving names, filling the name from the selection.
+    static constexpr BYTE kBusyResolving = 0x01, kBusyFillingName = 0x02;
 
-    std::vector<BYTE> m_template;
-    int m_nPreviousType = -1;
-    bool m_bResolving = false;
-    bool m_bSyncingName = false;
-    bool m_bSyncingLocation = false;
-    bool m_bCollapsed = false;
-    int m_nTreeWidth = 0;
-    // The height the panes took when the dialog was collapsed, given back when it expands.
-    int m_nCollapsedPanes = 0;
-    CVzLabel m_wndLocationLabel;
+    bool IsSaveMode() const { return m_eMode == Save || m_eMode == SaveAs; }
+    bool IsGuarded(BYTE nAllowed) const { return (m_nGuards & ~nAllowed) != 0; }
+    void SetTexts();
+    void SetupIconButtons();
+    void SetupViewMenu();
+    void ChooseStartFolder(CVzPIDL pidlCandidate, bool bRemembered, const CString& strInitialPath);
+    void FocusFirstListRow(bool bSelectAlone);
+    void UpdateOkFromNames(bool bSelectRows);
+    void StoreStateAtClose(bool bRestoreDirectory);
+    void FollowCurrentDirectory(const CVzPIDL& pidl) const;
+    void OnListLocationChanged();
+    void OnComboLocationChanged();
+    void OnTreeItemDelayedFocus();
+    void OnListSelectionChanged();
+    void OnShellItemExecute(LPARAM lParam);
+    void OnFileNameChanged();
+    void OnTimer(UINT_PTR nId);
+    void MoveToHistoryEntry();
+    bool AddExistingResult(const CString& strPath);
+    bool OnEnterInNameEdit();
+    CString ListFolderPath() const;
+    void MoveChildren(const std::vector<HWND>& windows, int dy, bool bCollapsing);
+
     CVzLabel m_wndNameLabel;
     CVzLabel m_wndTypeLabel;
+    CVzLabel m_wndLocationLabel;
     CVzButton m_wndOk;
     CVzButton m_wndCancel;
-    CVzButton m_wndCollapse;
-    CVzIconButton m_btnBack;
-    CVzIconButton m_btnForward;
-    CVzIconButton m_btnUp;
-    CVzIconButton m_btnDelete;
-    CVzIconButton m_btnNewFolder;
+    CVzIconButton m_btnCollapse;
+    CVzIconButton m_btnExpand;
     CVzIconButton m_btnRefresh;
+    CVzIconButton m_btnForward;
+    CVzIconButton m_btnBack;
     CVzIconButton m_btnViewMenu;
+    CVzIconButton m_btnNewFolder;
+    CVzIconButton m_btnDelete;
+    CVzIconButton m_btnUp;
+
+    CString m_strCommandProfileName;
+    CString m_strSavedCurrentDirectory;
+    BYTE m_nGuards = 0;
+    BYTE m_nBusy = 0;
     // The folders visited and the place of the current one in them.
     CVzArrayOfPIDLs m_arrHistory;
     int m_nHistoryPos = -1;
-    bool m_bHistoryNavigating = false;
+    // Collapse state: the dialog is collapsed exactly while windows are hidden.
+    std::vector<HWND> m_arrHiddenWindows;
+    std::vector<HWND> m_arrMovedWindows;
+    int m_nCollapseDistance = 0;
+    int m_nCollapsedHeight = 0;
+    bool m_bAnimating = false;
+    // Set while collapse and expand move the children themselves.
+    bool m_bAnchorsSuspended = false;
+    bool GetMinMaxInfo(MINMAXINFO& info) override;
+    void LimitCollapsedSize(MINMAXINFO& info) const;
 };
 
 // "Software\<company>\<product>\VaraZER\Profiles\<profile>\FileDialogInterrior".

@@ -11,6 +11,10 @@
 #include "ShellFolderName.h"
 #include "ShellItemExecuteData.h"
 #include "ShellRename.h"
+#include "VzTreeCtrlItemInfo.h"
+
+#include <list>
+#include <vector>
 #include "VzSWDC_ThreadPool.h"
 
 namespace {
@@ -41,17 +45,15 @@ CVzShellTreeCtrl::~CVzShellTreeCtrl()
 
 void CVzShellTreeCtrl::PreSubclassWindow()
 {
-    CTreeCtrl::PreSubclassWindow();
-    if (CVzShellBase::g_ilSysSmall.GetSafeHandle() != NULL && ::IsWindow(m_hWnd))
-        ::SendMessageW(m_hWnd, TVM_SETIMAGELIST, TVSIL_NORMAL,
-                       reinterpret_cast<LPARAM>(CVzShellBase::g_ilSysSmall.GetSafeHandle()));
+    CVzTreeCtrl::PreSubclassWindow();
+    CVzShellBase::LoadOverlayIcons();
 }
 
 void CVzShellTreeCtrl::PostNcDestroy()
 {
     m_records.DeleteAll();
     m_pidlRoot.Empty();
-    CTreeCtrl::PostNcDestroy();
+    CVzTreeCtrl::PostNcDestroy();
 }
 
 LRESULT CVzShellTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -100,14 +102,7 @@ LRESULT CVzShellTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             break;
         }
     }
-    if (message == WM_CREATE) {
-        const LRESULT lResult = CTreeCtrl::WindowProc(message, wParam, lParam);
-        if (lResult != -1)
-            ::SendMessageW(m_hWnd, TVM_SETIMAGELIST, TVSIL_NORMAL,
-                           reinterpret_cast<LPARAM>(CVzShellBase::g_ilSysSmall.GetSafeHandle()));
-        return lResult;
-    }
-    return CTreeCtrl::WindowProc(message, wParam, lParam);
+    return CVzTreeCtrl::WindowProc(message, wParam, lParam);
 }
 
 BOOL CVzShellTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -165,7 +160,7 @@ BOOL CVzShellTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
             break;
         }
     }
-    return CTreeCtrl::OnChildNotify(message, wParam, lParam, pResult);
+    return CVzTreeCtrl::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 // ---- Filling ----
@@ -305,6 +300,13 @@ HTREEITEM CVzShellTreeCtrl::InsertWithRecord(HTREEITEM hParent, const CVzPIDL& p
     }
     pData->m_pWatch = new CVzSWDCTI(m_hWnd, hItem, pidl.GetFileSystemPath());
     m_records.Add(pData);
+    if (TREEITEMINFO_t* pInfo = ItemInfoFindOrCreate(hItem)) {
+        pInfo->m_nIcon = insert.item.iImage;
+        pInfo->m_nIconExpanded = insert.item.iSelectedImage;
+        // A label that cannot be renamed may be opened, not changed.
+        if (!(dwAttributes & SFGAO_CANRENAME))
+            pInfo->m_dwLabelEditorStyle |= ES_READONLY;
+    }
     return hItem;
 }
 
@@ -314,15 +316,6 @@ bool CVzShellTreeCtrl::HasChildrenButton(const CVzPIDL& pidl, DWORD dwAttributes
         return false;
     return (m_dwOptions & kListFiles) || (dwAttributes & SFGAO_REMOVABLE) ||
            (pidl.GetAttributes(SFGAO_HASSUBFOLDER) & SFGAO_HASSUBFOLDER);
-}
-
-void CVzShellTreeCtrl::DeleteChildItems(HTREEITEM hItem)
-{
-    for (HTREEITEM hChild = GetChildItem(hItem); hChild != NULL;) {
-        HTREEITEM hNext = GetNextSiblingItem(hChild);
-        DeleteItem(hChild);
-        hChild = hNext;
-    }
 }
 
 void CVzShellTreeCtrl::RemoveVanishedChildren(HTREEITEM hItem)
@@ -453,7 +446,7 @@ bool CVzShellTreeCtrl::SelectPidl(LPCITEMIDLIST pidl)
             return false;
         hItem = hChild;
     }
-    SelectItem(hItem);
+    FocusItem(hItem, true, true, false);
     EnsureVisible(hItem);
     // Deep items scroll the tree sideways; the names are read from their start.
     SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
@@ -495,7 +488,7 @@ HTREEITEM CVzShellTreeCtrl::CreateFolder(HTREEITEM hParent, LPCTSTR lpszName)
     const CVzPIDL pidl(strPath, m_hWnd);
     HTREEITEM hItem = FindChildItemByPidl(hParent, pidl);
     if (hItem != NULL)
-        SelectItem(hItem);
+        FocusItem(hItem, true, true, false);
     return hItem;
 }
 
@@ -516,38 +509,72 @@ bool CVzShellTreeCtrl::ExecuteItem(HTREEITEM hItem, UINT nParameter)
 
 bool CVzShellTreeCtrl::DeleteSelectedItem()
 {
-    HTREEITEM hItem = GetSelectedItem();
-    const CVzShellItemData* pData = GetItemRecord(hItem);
-    // The root item is the tree's own folder: the tree would be left empty.
-    if (pData == nullptr || GetParentItem(hItem) == NULL)
-        return false;
+    std::list<HTREEITEM> selected;
+    CollectSelectedItems(selected, nullptr, true);
+    HTREEITEM hCaret = GetSelectedItem();
+    if (selected.empty() && hCaret != NULL)
+        selected.push_back(hCaret);
+    // The root item is the tree's own folder, and special places and volume roots never go.
+    std::vector<HTREEITEM> items;
     CStringArray paths;
-    paths.Add(DeletableShellPath(m_hWnd, pData->m_pidl));
-    if (paths[0].IsEmpty())
+    for (HTREEITEM hItem : selected) {
+        const CVzShellItemData* pData = GetItemRecord(hItem);
+        const CString strPath = pData != nullptr && GetParentItem(hItem) != NULL
+                                    ? DeletableShellPath(m_hWnd, pData->m_pidl)
+                                    : CString();
+        if (strPath.IsEmpty())
+            continue;
+        items.push_back(hItem);
+        paths.Add(strPath);
+    }
+    if (items.empty())
         return false;
-    HTREEITEM hNext = GetNextSiblingItem(hItem);
-    if (hNext == NULL)
-        hNext = GetPrevSiblingItem(hItem);
-    if (hNext == NULL)
-        hNext = GetParentItem(hItem);
-    const bool bWatched = ReleaseItemWatches(hItem);
+    const HTREEITEM hNext = FindNearestUnselectedItem(hCaret);
+    std::vector<HTREEITEM> released;
+    for (HTREEITEM hItem : items) {
+        if (ReleaseItemWatches(hItem))
+            released.push_back(hItem);
+    }
     const HWND hWnd = m_hWnd;
     const bool bDeleted = DeleteToRecycleBin(hWnd, paths);
     if (!::IsWindow(hWnd))
         return false;
     if (!bDeleted) {
-        if (bWatched)
-            pData->m_pWatch->StartWatching(false, true);
+        for (HTREEITEM hItem : released) {
+            if (CVzShellItemData* pData = GetItemRecord(hItem); pData != nullptr && pData->m_pWatch != nullptr)
+                pData->m_pWatch->StartWatching(false, true);
+        }
         return false;
     }
     if (::GetFocus() != hWnd)
         ::SetFocus(hWnd);
-    if (hNext != NULL)
-        SelectItem(hNext);
-    // With watching on, the parent's watch removes the item when its notice comes.
-    if (!IsWatchingEnabled())
-        DeleteItem(hItem);
+    if (hNext != NULL && ItemExists(hNext))
+        FocusItem(hNext, true, true, false);
+    // With watching on, the parents' watches remove the items when their notices come.
+    if (!IsWatchingEnabled()) {
+        for (HTREEITEM hItem : items) {
+            if (ItemExists(hItem))
+                DeleteItem(hItem);
+        }
+    }
     return true;
+}
+
+HTREEITEM CVzShellTreeCtrl::FindNearestUnselectedItem(HTREEITEM hItem)
+{
+    if (hItem == NULL || !ItemExists(hItem))
+        hItem = GetSelectedItem();
+    if (hItem == NULL)
+        return NULL;
+    for (HTREEITEM h = hItem; h != NULL; h = GetNextSiblingItem(h)) {
+        if (!IsItemSelected(h))
+            return h;
+    }
+    for (HTREEITEM h = GetPrevSiblingItem(hItem); h != NULL; h = GetPrevSiblingItem(h)) {
+        if (!IsItemSelected(h))
+            return h;
+    }
+    return GetParentItem(hItem);
 }
 
 bool CVzShellTreeCtrl::ReleaseItemWatches(HTREEITEM hItem)
@@ -618,9 +645,25 @@ bool CVzShellTreeCtrl::BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT n
     IShellFolder* pFolder = pData->m_pidl.GetParentFolder();
     if (pFolder == nullptr)
         return false;
+    // A click on a selected item stands for the whole selection, which must share the item's folder.
+    std::list<HTREEITEM> selected;
+    if (IsItemSelected(hItem))
+        CollectSelectedItems(selected, nullptr, true);
+    std::vector<LPCITEMIDLIST> relatives;
+    for (HTREEITEM hSelected : selected) {
+        const CVzShellItemData* pSelected = GetItemRecord(hSelected);
+        if (pSelected == nullptr || GetParentItem(hSelected) != GetParentItem(hItem)) {
+            pFolder->Release();
+            return false;
+        }
+        relatives.push_back(CVzPIDL::stat_GetLastItem(pSelected->m_pidl));
+    }
     m_scm.SetOwner(this);
-    const bool bBuilt = m_scm.CreateForItem(pFolder, pData->m_pidl) &&
-                        m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags);
+    const bool bCreated = relatives.size() > 1
+                              ? m_scm.CreateForItems(pFolder, relatives.data(), static_cast<UINT>(relatives.size()))
+                              : m_scm.CreateForItem(pFolder, pData->m_pidl);
+    const bool bBuilt =
+        bCreated && m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags);
     pFolder->Release();
     if (bBuilt && !(GetStyle() & TVS_EDITLABELS))
         menu.DeleteMenu(kRenameCommand, MF_BYCOMMAND);
@@ -703,7 +746,7 @@ void CVzShellTreeCtrl::OnUpdateItemContent(WPARAM wParam)
         wParam = msg.wParam;
     }
     if (GetSelectedItem() == NULL && GetChildItem(TVI_ROOT) != NULL)
-        SelectItem(GetChildItem(TVI_ROOT));
+        FocusItem(GetChildItem(TVI_ROOT), true, true, false);
 }
 
 void CVzShellTreeCtrl::OnChangeChildrenState(WPARAM wParam)
@@ -726,4 +769,42 @@ void CVzShellTreeCtrl::OnChangeChildrenState(WPARAM wParam)
     } else if (bChanged) {
         Invalidate();
     }
+}
+
+// ---- Icons ----
+
+void CVzShellTreeCtrl::OnBeforeIconAccess()
+{
+    const HIMAGELIST hSystem = reinterpret_cast<HIMAGELIST>(CVzShellBase::g_ilSysSmall.GetSafeHandle());
+    if (m_bTakingIcons || hSystem == NULL)
+        return;
+    m_bTakingIcons = true;
+    const int nSystemCount = ::ImageList_GetImageCount(hSystem);
+    for (int nIndex = GetIconCount(); nIndex < nSystemCount; ++nIndex) {
+        CVzCmdIcon icon;
+        if (HICON hIcon = ::ImageList_GetIcon(hSystem, nIndex, ILD_TRANSPARENT))
+            icon.AssignFromHIcon(hIcon, false);
+        AddIcon(icon);
+    }
+    m_bTakingIcons = false;
+}
+
+BYTE CVzShellTreeCtrl::GetItemIconAlpha(HTREEITEM hItem) const
+{
+    const CVzShellItemData* pData = GetItemRecord(hItem);
+    const DWORD dwAttributes = pData != nullptr ? pData->m_dwAttributes : 0;
+    return (dwAttributes & SFGAO_HIDDEN) ? m_nAlphaHidden : (dwAttributes & SFGAO_READONLY) ? m_nAlphaReadOnly : 255;
+}
+
+void CVzShellTreeCtrl::PaintItemIcon(HTREEITEM hItem, CDC& dc, CVzCmdIcon& icon, const RECT& rect, BYTE nAlpha)
+{
+    const CVzShellItemData* pData = GetItemRecord(hItem);
+    const DWORD dwAttributes = pData != nullptr ? pData->m_dwAttributes : 0;
+    nAlpha = static_cast<BYTE>(nAlpha * GetItemIconAlpha(hItem) / 255);
+    CVzTreeCtrl::PaintItemIcon(hItem, dc, icon, rect, nAlpha);
+    CVzCmdIcon* pOverlay = (dwAttributes & SFGAO_LINK)    ? &CVzShellBase::g_iconLinkSmall
+                           : (dwAttributes & SFGAO_SHARE) ? &CVzShellBase::g_iconShareSmall
+                                                          : nullptr;
+    if (pOverlay != nullptr && !pOverlay->IsEmpty())
+        CVzTreeCtrl::PaintItemIcon(hItem, dc, *pOverlay, rect, nAlpha);
 }

@@ -2,8 +2,8 @@
 // unless set), the folders (and optionally the files) of every expanded item under it. Children are
 // enumerated when an item is expanded and deleted when it is collapsed; expanded folders and their
 // visible children are watched on disk, so the tree follows creations and deletions.
-// It stands on the framework's tree view with the system's image list, not yet on the toolkit tree
-// control: single selection, and no alpha icons for hidden and read-only items.
+// It stands on the toolkit tree control, which paints it: the system's small icons, faded for hidden
+// and read-only items, with the shell's link and share overlays.
 #pragma once
 
 #include "VzShellBase.h"
@@ -11,11 +11,12 @@
 #include "VzShellItemRecords.h"
 #include "VzSCM.h"
 #include "VzSWDC.h"
+#include "VzTreeCtrl.h"
 
 #include <afxcmn.h>
 #include <afxmt.h>
 
-class CVzShellTreeCtrl : public CTreeCtrl, public CVzShellLock
+class CVzShellTreeCtrl : public CVzTreeCtrl, public CVzShellLock
 {
 public:
     // Option bits (m_dwOptions).
@@ -40,7 +41,8 @@ public:
         CString m_strPath;
     };
 
-    CVzShellTreeCtrl() = default;
+    // Items are selected as in the toolkit tree: with Ctrl and Shift, several at once.
+    CVzShellTreeCtrl() { m_dwTreeStyle |= kStyleMultiSelect; }
     ~CVzShellTreeCtrl() override;
 
     // Rebuilds the whole tree from the folder (null: the desktop).
@@ -60,10 +62,13 @@ public:
     // Tells the parent that the user opened the item (null: the caret) with Enter (WM_KEYDOWN) or a double
     // click (WM_LBUTTONDBLCLK); true when the parent took it over. The tree opens nothing itself.
     bool ExecuteItem(HTREEITEM hItem, UINT nParameter);
-    // The Delete key: moves the caret item's folder to the Recycle Bin (never the root item, a special
-    // place, a drive or a volume root) and gives the caret to its nearest neighbour; true when the shell
-    // deleted it.
+    // The Delete key: moves the selected items' folders to the Recycle Bin (never the root item, a
+    // special place, a drive or a volume root) and gives the caret to the nearest unselected item; true
+    // when the shell deleted them.
     bool DeleteSelectedItem();
+    // The first unselected sibling from the item on (the item included), else the nearest unselected
+    // one before it, else its parent; null or a gone item means the caret.
+    HTREEITEM FindNearestUnselectedItem(HTREEITEM hItem);
     // Lets go of the item's folder before the shell deletes or moves it: the item is collapsed and its
     // watch stopped, since an open change notification can keep the folder in place. True when the item
     // was watched (its watch, with the children-state notice, may be started again).
@@ -80,11 +85,21 @@ public:
 
     HWND ShellGetOwnerWindow() const override { return m_hWnd; }
 
+    // The system's small image list is the tree's icon list, so system image indexes are icon indexes;
+    // icons the system list gained since are taken over before the next use.
+    void OnBeforeIconAccess() override;
+    // Hidden and read-only items are painted faded, links and shares with the shell's overlay.
+    void PaintItemIcon(HTREEITEM hItem, CDC& dc, CVzCmdIcon& icon, const RECT& rect, BYTE nAlpha) override;
+    // The constant alpha of the item's icon: faded for hidden, less so for read-only items.
+    BYTE GetItemIconAlpha(HTREEITEM hItem) const;
+
     BYTE m_dwOptions = kWatching | kContextMenu;
     CVzPIDL m_pidlRoot;
     DWORD m_dwAttributesShow = kDefaultShowAttributes;
     DWORD m_dwAttributesRequire = 0;
     DWORD m_dwAttributesHide = 0;
+    BYTE m_nAlphaHidden = 0x48;
+    BYTE m_nAlphaReadOnly = 0x90;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -99,7 +114,6 @@ private:
     HTREEITEM InsertWithRecord(HTREEITEM hParent, const CVzPIDL& pidl, IShellFolder* pFolder,
                                LPCITEMIDLIST pidlRelative, DWORD dwAttributes);
     bool HasChildrenButton(const CVzPIDL& pidl, DWORD dwAttributes) const;
-    void DeleteChildItems(HTREEITEM hItem);
     void RemoveVanishedChildren(HTREEITEM hItem);
     void StartWatchingChildren(HTREEITEM hItem);
     void StopWatchingChildren(HTREEITEM hItem);
@@ -117,6 +131,7 @@ private:
     bool m_bMenuOpen = false;
     // Set while the tree expands or collapses an item itself: the notices it causes are not the user's.
     bool m_bExpanding = false;
+    bool m_bTakingIcons = false;
     // Records of the items, by record; their watches are the live ones.
     CVzShellItemRecords m_records;
 };

@@ -54,6 +54,8 @@ TEST(RecycleBinTest, FileDialogDeleteButtonSendsTheSelectedFolderToTheRecycleBin
     dialog.m_strInitialFolder = folder.GetPath();
     dialog.m_strStateCompany = _T("Zem8Tests");
     dialog.m_strStateProduct = _T("RecycleDialog");
+    dialog.m_bStartInCurrentDirectory = false;
+    dialog.m_bFollowCurrentDirectory = false;
     dialog.m_script = [&](CScriptedFileDialog& d) {
         const int nRow = d.m_wndList.FindItemByPidl(CVzPIDL(folder.PathOf(_T("gone")), NULL), false, -1);
         ASSERT_GE(nRow, 0);
@@ -92,6 +94,34 @@ TEST(RecycleBinTest, DeleteKeySendsTheSelectionToTheRecycleBin)
     host.DestroyWindow();
 }
 
+TEST(RecycleBinTest, TreeDeleteKeySendsEverySelectedFolderAndMovesTheCaretToAnUnselectedOne)
+{
+    ShellTest::CTempFolder folder;
+    ASSERT_TRUE(folder.MakeFolder(_T("adir")) && folder.MakeFolder(_T("bdir")) && folder.MakeFolder(_T("cdir")));
+    ShellTest::CHostWindow host;
+    ASSERT_TRUE(host.CreateShown(400, 300));
+    CVzShellTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_SHOWSELALWAYS, CRect(0, 0, 400, 300), &host,
+                            301));
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    const HTREEITEM hRoot = tree.GetChildItem(TVI_ROOT);
+    const HTREEITEM hA = tree.GetChildItem(hRoot);
+    ASSERT_NE(hA, nullptr);
+    const HTREEITEM hB = tree.GetNextSiblingItem(hA);
+    ASSERT_NE(hB, nullptr);
+    tree.FocusItem(hA, true, true, false);
+    tree.MarkItemSelected(hB, true);
+    {
+        WindowTest::CMessageBoxCloser closer(IDYES);
+        tree.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    }
+    EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("adir"))), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("bdir"))), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), CString(_T("cdir")));
+    tree.DestroyWindow();
+    host.DestroyWindow();
+}
+
 TEST(RecycleBinTest, TreeDeleteKeySendsTheCaretFolderToTheRecycleBinAndMovesTheCaret)
 {
     ShellTest::CTempFolder folder;
@@ -118,7 +148,7 @@ TEST(RecycleBinTest, TreeDeleteKeySendsTheCaretFolderToTheRecycleBinAndMovesTheC
         return hFirst != NULL && tree.GetNextSiblingItem(hFirst) == NULL && tree.GetItemText(hFirst) == _T("bdir");
     }));
     // The root folder itself is never handed to the shell.
-    tree.SelectItem(hRoot);
+    tree.FocusItem(hRoot, true, true, false);
     tree.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
     EXPECT_NE(::GetFileAttributesW(folder.GetPath()), INVALID_FILE_ATTRIBUTES);
     tree.DestroyWindow();

@@ -1,0 +1,82 @@
+// Scripted runs of the shell dialogs: a script runs inside the modal loop once the dialog is shown; a
+// dialog the script left open is cancelled, so a refused OK ends the run with IDCANCEL instead of hanging.
+#pragma once
+
+#include "VzShellDialogFile.h"
+#include "WindowTestHarness.h"
+
+#include <functional>
+
+namespace ShellTest {
+
+constexpr UINT kMsgRunScript = WM_APP + 41;
+
+// TSelf is the scripted class the script is handed.
+template <class TDialog, class TSelf> class CScriptRunner : public TDialog
+{
+public:
+    using TDialog::TDialog;
+    std::function<void(TSelf&)> m_script;
+    bool m_bLeftOpen = false;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL bResult = TDialog::OnInitDialog();
+        this->PostMessage(kMsgRunScript);
+        return bResult;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kMsgRunScript) {
+            this->ShowWindow(SW_SHOWNORMAL);
+            WindowTest::PumpUntilIdle();
+            if (m_script)
+                m_script(static_cast<TSelf&>(*this));
+            if (this->ContinueModal()) {
+                m_bLeftOpen = true;
+                this->EndDialog(IDCANCEL);
+            }
+            return 0;
+        }
+        return TDialog::WindowProc(message, wParam, lParam);
+    }
+};
+
+template <class TDialog> class CScripted : public CScriptRunner<TDialog, CScripted<TDialog>>
+{
+public:
+    using CScriptRunner<TDialog, CScripted<TDialog>>::CScriptRunner;
+};
+
+// The file dialog with the name edit and OK at hand.
+class CScriptedDialog : public CScriptRunner<CVzShellDialogFile, CScriptedDialog>
+{
+public:
+    using CScriptRunner<CVzShellDialogFile, CScriptedDialog>::CScriptRunner;
+
+    void Type(LPCTSTR lpszText) { m_wndName.SetWindowText(lpszText); }
+    void PressOk() { SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); }
+    void Click(UINT nId) { SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0); }
+    CString Typed()
+    {
+        CString strText;
+        m_wndName.GetWindowText(strText);
+        return strText;
+    }
+    // In the dialog's client coordinates; the tree and the list may sit inside the splitter.
+    CRect ChildRect(CWnd& wnd)
+    {
+        CRect rect;
+        wnd.GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        return rect;
+    }
+    CWnd& Child(UINT nId)
+    {
+        return nId == kIdList ? static_cast<CWnd&>(m_wndList) : nId == kIdTree ? m_wndTree : *GetDlgItem(nId);
+    }
+    CRect ChildRect(UINT nId) { return ChildRect(Child(nId)); }
+};
+
+} // namespace ShellTest

@@ -1,0 +1,372 @@
+// CVzShellDialogFile: typed names to result paths and back, Enter in the name edit, typed folders and
+// shortcut results.
+//   ---- Paths ----
+//   ---- Typed names ----
+//   ---- Name from the selection ----
+//   ---- Typed folders and Enter ----
+//   ---- Shortcuts ----
+#include "VzShellDialogFile.h"
+
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <algorithm>
+
+namespace {
+const LPCTSTR kTrimBlanks = _T(" \r\n\t");
+
+bool PathExists(const CString& strPath)
+{
+    return !strPath.IsEmpty() && ::GetFileAttributesW(strPath) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsFolderPath(const CString& strPath)
+{
+    const DWORD dw = strPath.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(strPath);
+    return dw != INVALID_FILE_ATTRIBUTES && (dw & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsAbsolutePath(const CString& strName)
+{
+    return strName.Left(1) == _T("\\") || strName.Left(1) == _T("/") ||
+           (strName.GetLength() >= 2 && _istalpha(strName[0]) && strName[1] == _T(':'));
+}
+
+CString FileNameOf(const CString& strPath)
+{
+    return strPath.Mid(strPath.ReverseFind(_T('\\')) + 1);
+}
+
+// A drive alone ("c:") is never taken as a folder relative to the list's.
+bool IsDriveAlone(const CString& strText)
+{
+    CString strLower = strText;
+    strLower.MakeLower();
+    return strLower.GetLength() == 2 && strLower[0] >= _T('a') && strLower[0] <= _T('z') && strLower[1] == _T(':');
+}
+} // namespace
+
+// ---- Paths ----
+
+CString CVzShellDialogFile::ListFolderPath() const
+{
+    CString strPath = m_wndList.GetCurrentFolder().GetFileSystemPath();
+    if (strPath.IsEmpty()) {
+        WCHAR szCurrent[MAX_PATH] = {};
+        ::GetCurrentDirectoryW(MAX_PATH, szCurrent);
+        strPath = szCurrent;
+    }
+    strPath.TrimRight(_T('\\'));
+    return strPath;
+}
+
+bool CVzShellDialogFile::stat_IsFolderOrAllFilesMask(LPCTSTR lpszPath)
+{
+    WIN32_FIND_DATAW find{};
+    HANDLE hFind = ::FindFirstFileW(lpszPath, &find);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return false;
+    ::FindClose(hFind);
+    return (find.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || CString(lpszPath).Right(3) == _T("*.*");
+}
+
+// ---- Typed names ----
+
+void CVzShellDialogFile::SplitNames(const CString& strText, CStringArray& names)
+{
+    names.RemoveAll();
+    CString strName;
+    bool bQuoted = false;
+    auto flush = [&]() {
+        strName.Trim(_T(" \r\n\t\""));
+        bool bKnown = false;
+        for (INT_PTR i = 0; i < names.GetSize() && !bKnown; ++i)
+            bKnown = names[i].CompareNoCase(strName) == 0;
+        if (!strName.IsEmpty() && !bKnown)
+            names.Add(strName);
+        strName.Empty();
+    };
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        const TCHAR ch = strText[i];
+        if (ch == _T('"')) {
+            if (bQuoted)
+                flush();
+            bQuoted = !bQuoted;
+        } else if (!bQuoted && (ch == _T(' ') || ch == _T('\t'))) {
+            flush();
+        } else {
+            strName += ch;
+        }
+    }
+    flush();
+}
+
+bool CVzShellDialogFile::AddExistingResult(const CString& strPath)
+{
+    // Wildcards are never results: such text is a mask, not a name.
+    if (strPath.FindOneOf(_T("*?")) >= 0 || !PathExists(strPath) || IsFolderPath(strPath))
+        return false;
+    m_arrResultPaths.Add(strPath);
+    const CVzPIDL pidl(strPath, m_hWnd);
+    m_arrSelectedPidls.InsertAt(-1, pidl);
+    return true;
+}
+
+bool CVzShellDialogFile::ResolveTypedNames(bool bSelectRows)
+{
+    if (m_nBusy != 0)
+        return false;
+    CString strText;
+    m_wndName.GetWindowText(strText);
+    strText.Trim(kTrimBlanks);
+    if (strText.IsEmpty())
+        return false;
+    if (!m_bPathMustExist && !m_bFileMustExist)
+        return true;
+    m_nBusy |= kBusyResolving;
+    if (m_eMode != OpenMultiple && strText.Find(_T(' ')) >= 0) {
+        strText.Remove(_T('"'));
+        strText = _T("\"") + strText + _T("\"");
+    }
+    m_arrSelectedPidls.RemoveAll();
+    m_arrResultPaths.RemoveAll();
+    bool bAllResolved = true;
+    CStringArray names;
+    SplitNames(strText, names);
+
+    // Selected rows first: a row whose name was typed is taken as it is.
+    for (int nRow = m_wndList.GetNextItem(-1, LVNI_SELECTED); nRow >= 0;
+         nRow = m_wndList.GetNextItem(nRow, LVNI_SELECTED)) {
+        const CVzShellItemData* pData = m_wndList.GetItemRecord(nRow);
+        const DWORD dw = pData != nullptr ? pData->m_pidl.GetAttributes(CVzShellItemData::kAttributeMask) : 0;
+        const CString strPath = pData != nullptr ? pData->m_pidl.GetFileSystemPath() : CString();
+        INT_PTR nName = -1;
+        for (INT_PTR i = 0; i < names.GetSize() && nName < 0 && !strPath.IsEmpty(); ++i) {
+            if (names[i].CompareNoCase(FileNameOf(strPath)) == 0 ||
+                names[i].CompareNoCase(m_wndList.GetItemText(nRow, 0)) == 0)
+                nName = i;
+        }
+        if (!(dw & SFGAO_FILESYSTEM) || (dw & SFGAO_FOLDER) || nName < 0) {
+            if (bSelectRows)
+                m_wndList.SetItemState(nRow, 0, LVIS_SELECTED);
+            continue;
+        }
+        names.RemoveAt(nName);
+        m_arrSelectedPidls.InsertAt(-1, pData->m_pidl);
+        m_arrResultPaths.Add(strPath);
+    }
+
+    CStringList patterns;
+    m_wndTypes.GetPatterns(-1, patterns);
+    const CString strFolder = ListFolderPath();
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        const CString& strName = names[i];
+        const CString strPath = IsAbsolutePath(strName) ? strName : strFolder + _T("\\") + strName;
+        if (IsFolderPath(strPath)) {
+            bAllResolved = false;
+            continue;
+        }
+        bool bFound = AddExistingResult(strPath);
+        for (POSITION pos = patterns.GetHeadPosition(); pos != nullptr && !bFound;) {
+            const CString strExtension = ShellPatternExtension(patterns.GetNext(pos));
+            if (!strExtension.IsEmpty())
+                bFound = AddExistingResult(strPath + strExtension);
+        }
+        if (bFound) {
+            if (bSelectRows) {
+                const int nRow = m_wndList.FindItemByPidl(
+                    *m_arrSelectedPidls.GetAt(m_arrSelectedPidls.GetCount() - 1), false, -1);
+                if (nRow >= 0)
+                    m_wndList.SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
+            }
+            continue;
+        }
+        bAllResolved = false;
+        CString strNew = strPath;
+        const CString strExtension = m_wndTypes.GetDefaultExtension(-1);
+        if (!strExtension.IsEmpty() && !(strNew.GetLength() > strExtension.GetLength() &&
+                                         strNew.Right(strExtension.GetLength()).CompareNoCase(strExtension) == 0))
+            strNew += strExtension;
+        m_arrResultPaths.Add(strNew);
+    }
+
+    bool bAccepted = true;
+    if (!m_bPathMustExist) {
+        bAccepted = !m_bFileMustExist || bAllResolved;
+    } else if (bAllResolved) {
+        // Several results only where several are asked for.
+        bAccepted = m_eMode == OpenMultiple ? m_arrResultPaths.GetSize() >= 1 : m_arrResultPaths.GetSize() == 1;
+    } else {
+        for (INT_PTR i = 0; i < m_arrResultPaths.GetSize() && bAccepted; ++i) {
+            const CString& strPath = m_arrResultPaths[i];
+            bAccepted = IsFolderPath(strPath.Left(strPath.ReverseFind(_T('\\')) + 1));
+        }
+        bAccepted = bAccepted && m_arrResultPaths.GetSize() > 0;
+    }
+    m_nBusy &= ~kBusyResolving;
+    return bAccepted;
+}
+
+// ---- Name from the selection ----
+
+void CVzShellDialogFile::SyncNameFromSelection()
+{
+    if (m_nBusy != 0)
+        return;
+    m_nBusy |= kBusyFillingName;
+    int nNameColumn = 0;
+    for (int nColumn = 0; nColumn < m_wndList.m_arrColumnKinds.GetSize(); ++nColumn) {
+        if (m_wndList.GetColumnKind(nColumn) == -1) {
+            nNameColumn = nColumn;
+            break;
+        }
+    }
+    CStringArray texts;
+    for (int nRow = m_wndList.GetNextItem(-1, LVNI_SELECTED); nRow >= 0;
+         nRow = m_wndList.GetNextItem(nRow, LVNI_SELECTED)) {
+        const CVzShellItemData* pData = m_wndList.GetItemRecord(nRow);
+        if (pData == nullptr || pData->m_nKind != CVzShellItemData::kOrdinary || pData->m_pidl.IsDesktop())
+            continue;
+        const DWORD dw = pData->m_pidl.GetAttributes(SFGAO_FILESYSTEM | SFGAO_FOLDER);
+        if ((dw & SFGAO_FILESYSTEM) && !(dw & SFGAO_FOLDER))
+            texts.Add(m_wndList.GetItemText(nRow, nNameColumn));
+    }
+    CString strNew;
+    for (INT_PTR i = 0; i < texts.GetSize(); ++i) {
+        CString strText = texts[i];
+        if (texts.GetSize() > 1 || strText.Find(_T(' '), 1) > 0) {
+            strText.Trim(_T("\" "));
+            strText = _T("\"") + strText + _T("\"");
+            if (i + 1 < texts.GetSize())
+                strText += _T(" ");
+        }
+        strNew += strText;
+    }
+    CString strOld;
+    m_wndName.GetWindowText(strOld);
+    if (strNew.CompareNoCase(strOld) != 0) {
+        if (!strNew.IsEmpty()) {
+            // Only a selection the user makes in the list is written over what may be typed.
+            if (::GetFocus() == m_wndList.m_hWnd)
+                m_wndName.SetWindowText(strNew);
+        } else {
+            if (m_strInitialFileName.IsEmpty() || strOld.CompareNoCase(m_strInitialFileName) != 0)
+                m_wndName.SetWindowText(_T(""));
+            m_wndOk.EnableWindow(FALSE);
+            m_arrSelectedPidls.RemoveAll();
+        }
+        m_wndName.SetSel(-1, -1);
+    }
+    m_nBusy &= ~kBusyFillingName;
+}
+
+// ---- Typed folders and Enter ----
+
+bool CVzShellDialogFile::NavigateToTypedFolder()
+{
+    CString strText;
+    m_wndName.GetWindowText(strText);
+    strText.Trim(_T(" \r\n\t\""));
+    if (strText.IsEmpty())
+        return false;
+    LVFINDINFOW find{};
+    find.flags = LVFI_STRING | LVFI_PARTIAL;
+    find.psz = strText;
+    const int nRow = static_cast<int>(
+        m_wndList.SendMessage(LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+    CVzPIDL pidl;
+    if (const CVzShellItemData* pData = m_wndList.GetItemRecord(nRow);
+        pData != nullptr && pData->m_nKind == CVzShellItemData::kOrdinary) {
+        pidl = pData->m_pidl;
+    } else {
+        const CString strPath = IsAbsolutePath(strText) ? strText : ListFolderPath() + _T("\\") + strText;
+        if (IsFolderPath(strPath))
+            pidl.ParseFromPath(strPath, m_hWnd);
+    }
+    if (pidl.IsEmpty() || !pidl.IsFolder())
+        return false;
+    m_wndList.NavigateTo(pidl, true);
+    m_wndName.SetWindowText(_T(""));
+    return true;
+}
+
+// ".." goes up, "\" or "/" to the top, "." only clears the edit; a typed folder path opens that folder.
+// False lets the key run OK.
+bool CVzShellDialogFile::OnEnterInNameEdit()
+{
+    CString strText;
+    m_wndName.GetWindowText(strText);
+    strText.Trim(kTrimBlanks);
+    CString strBare = strText;
+    strBare.Trim(_T("\""));
+    bool bEaten = strBare == _T(".");
+    HTREEITEM hCaret = m_wndTree.GetSelectedItem();
+    if (strBare == _T("..")) {
+        bEaten = true;
+        if (hCaret != NULL && m_wndTree.GetParentItem(hCaret) != NULL)
+            m_wndTree.FocusItem(m_wndTree.GetParentItem(hCaret), true, true, false);
+    } else if (strBare == _T("\\") || strBare == _T("/")) {
+        bEaten = true;
+        HTREEITEM hTop = hCaret;
+        while (hTop != NULL && m_wndTree.GetParentItem(hTop) != NULL)
+            hTop = m_wndTree.GetParentItem(hTop);
+        if (hTop != NULL)
+            m_wndTree.FocusItem(hTop, true, true, false);
+    } else if (!bEaten && !strBare.IsEmpty() && !IsDriveAlone(strBare)) {
+        const CString strPath = IsAbsolutePath(strBare) ? strBare : ListFolderPath() + _T("\\") + strBare;
+        bEaten = IsFolderPath(strPath) && m_wndTree.SelectPath(strPath);
+    }
+    if (!bEaten)
+        return false;
+    m_wndName.SetWindowText(_T(""));
+    m_wndOk.EnableWindow(FALSE);
+    m_arrSelectedPidls.RemoveAll();
+    return true;
+}
+
+// ---- Shortcuts ----
+
+bool CVzShellDialogFile::ResolveShortcut(const CString& strPath, CString& strTarget) const
+{
+    SHFILEINFOW info{};
+    info.dwAttributes = SFGAO_LINK;
+    if (strPath.IsEmpty() || ::SHGetFileInfoW(strPath, 0, &info, sizeof(info), SHGFI_ATTRIBUTES | SHGFI_ATTR_SPECIFIED) == 0 ||
+        !(info.dwAttributes & SFGAO_LINK))
+        return false;
+    IShellLinkW* pLink = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                  reinterpret_cast<void**>(&pLink))))
+        return false;
+    bool bResolved = false;
+    IPersistFile* pFile = nullptr;
+    if (SUCCEEDED(pLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pFile)))) {
+        WCHAR szTarget[MAX_PATH] = {};
+        if (SUCCEEDED(pFile->Load(strPath, 0)) && SUCCEEDED(pLink->Resolve(m_hWnd, SLR_ANY_MATCH)) &&
+            SUCCEEDED(pLink->GetPath(szTarget, MAX_PATH, nullptr, 0)) && szTarget[0] != 0) {
+            strTarget = szTarget;
+            bResolved = true;
+        }
+        pFile->Release();
+    }
+    pLink->Release();
+    return bResolved;
+}
+
+void CVzShellDialogFile::ResolveShortcutResults()
+{
+    if (!m_bResolveShortcuts)
+        return;
+    for (INT_PTR i = 0; i < m_arrSelectedPidls.GetCount(); ++i) {
+        CVzPIDL* pPidl = m_arrSelectedPidls.GetAt(i);
+        CString strTarget;
+        CVzPIDL pidlTarget;
+        if (pPidl != nullptr && ResolveShortcut(pPidl->GetFileSystemPath(), strTarget) &&
+            pidlTarget.ParseFromPath(strTarget, m_hWnd))
+            *pPidl = pidlTarget;
+    }
+    for (INT_PTR i = 0; i < m_arrResultPaths.GetSize(); ++i) {
+        CString strTarget;
+        if (ResolveShortcut(m_arrResultPaths[i], strTarget))
+            m_arrResultPaths[i] = strTarget;
+    }
+}

@@ -1,0 +1,168 @@
+// CVzShellDialogFile: the registry names, the filter checksum, and the layout archive (collapsed state,
+// tree and list widths, view style, the list's column state).
+#include "VzShellDialogFile.h"
+
+#include "ShellDialogStateNames.h"
+#include "VzCmdProfile.h"
+#include "VzIntegrityCheckSum.h"
+#include "VzRegistryArchive.h"
+
+#include <vector>
+
+namespace {
+constexpr UINT kMemFileGrowBytes = 1024;
+constexpr int kArchiveBufferBytes = 4096;
+// The patterns-by-name map the checksum follows: its bucket count and its string hash.
+constexpr DWORD kFilterMapBuckets = 17;
+constexpr DWORD kHashStart = 2166136261u, kHashFactor = 16777619u;
+
+// Every k-th code unit from the first, k = length / 10 + 1.
+DWORD FilterNameHash(const CString& strName)
+{
+    DWORD nHash = kHashStart;
+    const int nLength = strName.GetLength();
+    const int nStride = nLength / 10 + 1;
+    for (int i = 0; i < nLength; i += nStride)
+        nHash = (nHash * kHashFactor) ^ static_cast<WORD>(strName[i]);
+    return nHash;
+}
+
+void FeedText(CVzIntegrityCheckSum& checksum, const CString& strText)
+{
+    std::vector<BYTE> bytes;
+    bytes.reserve(static_cast<size_t>(strText.GetLength()) * 2);
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        const WORD ch = static_cast<WORD>(strText[i]);
+        bytes.push_back(static_cast<BYTE>(ch & 0xFF));
+        bytes.push_back(static_cast<BYTE>(ch >> 8));
+    }
+    if (!bytes.empty())
+        checksum.ChecksumFeed(bytes.data(), bytes.size());
+}
+} // namespace
+
+CString MakeFileDialogStateKey(LPCTSTR lpszProfileName, LPCTSTR lpszCompany, LPCTSTR lpszProduct)
+{
+    return MakeProfileRegistryPath(lpszCompany, lpszProduct, lpszProfileName, _T("FileDialogInterrior"));
+}
+
+// Buckets from 0 upwards and, within a bucket, the entry added last first; a repeated name keeps its
+// first place with the last patterns.
+CString CVzShellDialogFile::stat_ChecksumFilterSet(const CVzShellExtensionsComboBox& types)
+{
+    struct Entry
+    {
+        CString strName;
+        int nEntry;
+        DWORD nBucket;
+    };
+    std::vector<Entry> entries;
+    for (int i = 0; i < types.GetEntryCount(); ++i) {
+        const CString strName = types.GetEntryName(i);
+        bool bKnown = false;
+        for (Entry& entry : entries) {
+            if (entry.strName == strName) {
+                entry.nEntry = i;
+                bKnown = true;
+            }
+        }
+        if (!bKnown)
+            entries.push_back({strName, i, FilterNameHash(strName) % kFilterMapBuckets});
+    }
+    CVzIntegrityCheckSum checksum;
+    for (DWORD nBucket = 0; nBucket < kFilterMapBuckets; ++nBucket) {
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+            if (it->nBucket != nBucket)
+                continue;
+            FeedText(checksum, it->strName);
+            CStringList patterns;
+            types.GetPatterns(it->nEntry, patterns);
+            for (POSITION pos = patterns.GetHeadPosition(); pos != nullptr;)
+                FeedText(checksum, patterns.GetNext(pos));
+        }
+    }
+    CString strText;
+    checksum.ChecksumToText(strText);
+    return strText;
+}
+
+// The names depend on the file types, so dialogs for different files keep their own state.
+void CVzShellDialogFile::ShellDialogStateKeys(CString& strProfile, CString& strCompany, CString& strProduct) const
+{
+    strProfile = m_strStateSection;
+    if (strProfile.IsEmpty())
+        strProfile = _T("ShellFileDialog-") + stat_ChecksumFilterSet(m_wndTypes);
+    ResolveShellDialogStateNames(m_strStateCompany, m_strStateProduct, _T("Shell-File-Dialog"), strCompany,
+                                 strProduct);
+}
+
+bool CVzShellDialogFile::SerializeState(CArchive& ar, bool bThrow)
+{
+    try {
+        if (m_hWnd == NULL)
+            AfxThrowUserException();
+        if (ar.IsStoring()) {
+            CRect rcTree, rcList;
+            m_wndTree.GetWindowRect(&rcTree);
+            m_wndList.GetWindowRect(&rcList);
+            const DWORD values[] = {static_cast<DWORD>(m_bEnableCollapse && IsCollapsed() ? 1 : 0),
+                                    static_cast<DWORD>(rcTree.Width()), static_cast<DWORD>(rcList.Width()),
+                                    static_cast<DWORD>(m_wndList.GetStyle() & LVS_TYPEMASK)};
+            for (DWORD dw : values)
+                ar.Write(&dw, sizeof(dw));
+        } else {
+            DWORD values[4] = {};
+            for (DWORD& dw : values) {
+                if (ar.Read(&dw, sizeof(dw)) != sizeof(dw))
+                    AfxThrowUserException();
+            }
+            m_wndList.ModifyStyle(LVS_TYPEMASK, values[3] & LVS_TYPEMASK);
+            if (m_bUseSplitter && m_wndSplitter.m_hWnd != NULL) {
+                int cxCurrent = 0, cxMin = 0;
+                m_wndSplitter.GetColumnInfo(0, cxCurrent, cxMin);
+                m_wndSplitter.SetColumnInfo(0, static_cast<int>(values[1]), cxMin);
+                m_wndSplitter.RecalcLayout();
+            }
+            if (m_bEnableCollapse && (values[0] & 1) && !IsCollapsed()) {
+                const bool bAnimate = m_bAnimateCollapse;
+                m_bAnimateCollapse = false;
+                OnCollapse();
+                m_bAnimateCollapse = bAnimate;
+            }
+        }
+        m_wndList.SerializeColumnState(ar, true, true, true, true);
+        return true;
+    } catch (CException* pException) {
+        if (bThrow)
+            throw;
+        pException->Delete();
+        return false;
+    }
+}
+
+bool CVzShellDialogFile::TransferStateThroughRegistry(LPCTSTR lpszProfile, LPCTSTR lpszCompany, LPCTSTR lpszProduct,
+                                                      bool bStore, HKEY hRoot, bool bThrow)
+{
+    const CString strKey = MakeFileDialogStateKey(lpszProfile, lpszCompany, lpszProduct);
+    try {
+        CMemFile file(kMemFileGrowBytes);
+        if (bStore) {
+            {
+                CArchive ar(&file, CArchive::store, kArchiveBufferBytes);
+                if (!SerializeState(ar, bThrow))
+                    return false;
+                ar.Close();
+            }
+            file.SeekToBegin();
+            return RegistryArchiveStore(file, strKey, hRoot, bThrow);
+        }
+        if (!RegistryArchiveLoad(file, strKey, hRoot, bThrow))
+            return false;
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load, kArchiveBufferBytes);
+        return SerializeState(ar, bThrow);
+    } catch (CException* pException) {
+        pException->Delete();
+        return false;
+    }
+}

@@ -1,0 +1,44 @@
+// Resource ids of the shell dialogs: templates, control ids, the view menu and the strings. Plain
+// macros, so that the resource script and the code share them.
+#pragma once
+
+// The file dialog: template, controls (each icon button's bitmap has the button's id), view menu.
+#define IDD_VZ_SHELL_FILE 30720
+#define IDC_VZ_SHELL_NAME_LABEL 30721
+#define IDC_VZ_SHELL_NAME_EDIT 30722
+#define IDC_VZ_SHELL_TYPE_LABEL 30723
+#define IDC_VZ_SHELL_TYPE_COMBO 30724
+#define IDC_VZ_SHELL_BACK 30725
+#define IDC_VZ_SHELL_FORWARD 30726
+#define IDC_VZ_SHELL_LOCATION_LABEL 30727
+#define IDC_VZ_SHELL_LOCATION 30728
+#define IDC_VZ_SHELL_UP 30729
+#define IDC_VZ_SHELL_DELETE 30730
+#define IDC_VZ_SHELL_NEW_FOLDER 30731
+#define IDC_VZ_SHELL_REFRESH 30732
+#define IDC_VZ_SHELL_VIEW_MENU 30733
+#define IDC_VZ_SHELL_LIST 30734
+#define IDC_VZ_SHELL_TREE 30735
+#define IDC_VZ_SHELL_COLLAPSE 30736
+#define IDC_VZ_SHELL_EXPAND 30737
+#define IDR_VZ_SHELL_VIEW_MENU 30700
+#define ID_VZ_SHELL_VIEW_TILES 30701
+#define ID_VZ_SHELL_VIEW_ICONS 30702
+#define ID_VZ_SHELL_VIEW_LIST 30703
+#define ID_VZ_SHELL_VIEW_DETAILS 30704
+
+// The folder-browse dialog.
+#define IDD_VZ_SHELL_BROWSE 30710
+#define IDC_VZ_SHELL_BROWSE_TREE 30711
+#define IDC_VZ_SHELL_BROWSE_DESCRIPTION 30712
+#define IDC_VZ_SHELL_BROWSE_FOLDER_LABEL 30713
+#define IDC_VZ_SHELL_BROWSE_FOLDER_EDIT 30714
+#define IDC_VZ_SHELL_BROWSE_NEW_FOLDER 30715
+
+// The create-folder dialog.
+#define IDD_VZ_SHELL_CREATE_FOLDER 30716
+#define IDC_VZ_SHELL_CREATE_FOLDER_LABEL 30717
+#define IDC_VZ_SHELL_CREATE_FOLDER_EDIT 30718
+
+#define IDS_VZ_SHELL_TYPE_FOLDER_NAME 30740
+#define IDS_VZ_SHELL_OVERWRITE 30741
