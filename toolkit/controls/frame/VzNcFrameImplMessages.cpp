@@ -17,6 +17,20 @@ constexpr UINT kMsgSystemFrameDraw = 0x00AF;
 // Caption buttons in the order a point is matched against them.
 constexpr UINT kButtonOrder[] = {SC_CLOSE, SC_MAXIMIZE, SC_MINIMIZE, SC_CONTEXTHELP};
 
+UINT ButtonHitCode(UINT nSysCommand)
+{
+    switch (nSysCommand) {
+    case SC_CLOSE:
+        return HTCLOSE;
+    case SC_MINIMIZE:
+        return HTMINBUTTON;
+    case SC_CONTEXTHELP:
+        return HTHELP;
+    default:
+        return HTMAXBUTTON;
+    }
+}
+
 bool IsSizingHit(UINT nHit)
 {
     return nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT;
@@ -284,8 +298,12 @@ bool CVzNcFrameImpl::OnNcCalcSize(LRESULT& lResult, WPARAM, LPARAM lParam)
     const HWND hWnd = GetFrameHwnd();
     if (::IsIconic(hWnd))
         return false;
-    if (IsDwmCaptionMode())
+    if (IsDwmCaptionMode()) {
+        // No bar draws in the caption here, so the system's frame never reaches into the client area.
+        const MARGINS margins = {};
+        g_PaintManagerHolder.m_dwm.DwmExtendFrameIntoClientArea(hWnd, &margins);
         return false;
+    }
     RECT* pProposed = reinterpret_cast<RECT*>(lParam);
     lResult = 0;
     if (IsLocked())
@@ -314,10 +332,13 @@ LRESULT CVzNcFrameImpl::OnNcHitTest(LPARAM lParam)
     // The asked point: probes for other points than the cursor's get their own answer.
     RECT rcWindow = {};
     ::GetWindowRect(GetFrameHwnd(), &rcWindow);
-    const POINT pt = {GET_X_LPARAM(lParam) - rcWindow.left, GET_Y_LPARAM(lParam) - rcWindow.top};
+    const POINT ptScreen = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const POINT pt = {ptScreen.x - rcWindow.left, ptScreen.y - rcWindow.top};
     LRESULT nHit = HTCLIENT;
-    if (CaptionButtonAt(pt) != 0) {
+    UINT nCursorHit = 0;
+    if (const UINT nButton = CaptionButtonAt(pt); nButton != 0) {
         nHit = HTCAPTION;
+        nCursorHit = ButtonHitCode(nButton);
     } else {
         static constexpr UINT kPartOrder[] = {HTTOPLEFT, HTTOPRIGHT, HTBOTTOMLEFT, HTBOTTOMRIGHT, HTTOP,
                                               HTBOTTOM,  HTLEFT,     HTRIGHT,      HTSYSMENU,     HTCAPTION};
@@ -325,11 +346,16 @@ LRESULT CVzNcFrameImpl::OnNcHitTest(LPARAM lParam)
             RECT rc = {};
             GetFramePartRect(rc, nPart);
             if (::PtInRect(&rc, pt)) {
-                nHit = nPart;
+                nHit = nCursorHit = nPart;
                 break;
             }
         }
     }
+    // The system sets the cursor for the answered code, which over a button is the caption's; only a
+    // test at the cursor itself may change its shape.
+    POINT ptCursor = {};
+    if (nCursorHit != 0 && ::GetCursorPos(&ptCursor) && ptCursor.x == ptScreen.x && ptCursor.y == ptScreen.y)
+        UpdateCursor(ptCursor, nCursorHit, false);
     m_bHitTestBusy = false;
     return nHit;
 }
@@ -481,6 +507,10 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
             dc.RestoreDC(nSaved);
             dc.Detach();
         }
+        break;
+    case WM_DWMCOMPOSITIONCHANGED:
+        // The system draws the caption now, or stops drawing it: the frame changes hands.
+        ReapplyTheme();
         break;
     case WM_CAPTURECHANGED:
         if (bThemed && !bDwm && reinterpret_cast<HWND>(lParam) != hWnd)
