@@ -86,6 +86,7 @@ void CVzNcFrameImpl::OnSubclassFrame()
         ClearRegionApplied();
     EmptyPartCache();
     RecalcFrame();
+    UseClientEdgeOnMdiClient();
     m_nOptions &= ~(kOptionSizingRunning | kOptionMovingRunning);
 }
 
@@ -543,6 +544,15 @@ void CVzNcFrameImpl::ReapplyTheme()
     const bool bThemed = IsThemedFrameEnabled();
     if (bThemed)
         ApplyWindowRegion(nullptr);
+    if (IsMdiChild()) {
+        // The MDI client lays a child out anew only when it moves.
+        RECT rc = {};
+        ::GetWindowRect(hWnd, &rc);
+        ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<POINT*>(&rc), 2);
+        constexpr UINT kFlags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+        ::SetWindowPos(hWnd, nullptr, rc.left + 1, rc.top, 0, 0, kFlags);
+        ::SetWindowPos(hWnd, nullptr, rc.left, rc.top, 0, 0, kFlags);
+    }
     RecalcFrame();
     if (CWnd* pWnd = GetFrameWnd(); pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
         static_cast<CFrameWnd*>(pWnd)->RecalcLayout();

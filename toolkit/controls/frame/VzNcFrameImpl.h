@@ -1,8 +1,9 @@
 // The themed non-client frame: a mix-in that lets the current theme size, hit-test, paint and run the
 // borders, caption and caption buttons of a top-level window, with its own move and size loops. It
 // derives from no window class; CVzNCW joins it to one. Main frames and pop-up dialogs use it.
-// Deliberately missing: a bar taking part in the caption (none exists in this system), with what only
-// such a bar needs (its DWM rendering policy and frame extension).
+// MDI frames and MDI children keep their own rules (VzNcFrameImplMdi.cpp). Deliberately missing: a bar
+// taking part in the caption (none exists in this system), with what only such a bar needs (its DWM
+// rendering policy and frame extension).
 #pragma once
 
 #include <afxwin.h>
@@ -108,6 +109,23 @@ private:
     // A maximised window refits a work area that changed under it.
     void RefitMaximisedToWorkArea();
 
+    // MDI frames and children (VzNcFrameImplMdi.cpp).
+    bool IsMdiChild() const;
+    // The MDI client of an MDI frame, null for any other window.
+    HWND GetMdiClient() const;
+    // The MDI client shows the client edge instead of a border of its own.
+    void UseClientEdgeOnMdiClient();
+    bool IsMaximisedMdiChild() const;
+    // The active-caption bit of an MDI child follows the MDI client's active child.
+    void TakeMdiActiveState();
+    LRESULT MdiChildNcActivate(WPARAM wParam, LPARAM lParam);
+    void OnMdiActivation(UINT message, WPARAM wParam, LPARAM lParam);
+    // Minimise, maximise and restore of a child carried out through its placement.
+    bool RunPlacementSysCommand(UINT nCommand);
+    // Minimising one child of several hands the activation on under a cover.
+    bool MinimiseMdiChildBehindCover(LRESULT& lResult, WPARAM wParam, LPARAM lParam);
+    void AfterMdiChildSysCommand();
+
     // The own move and size loops (VzNcFrameDragLoop.cpp).
     void RunDragLoop(UINT nHitTest, POINT ptStart);
     bool ApplyDragRect(const RECT& rcWindowScreen, bool bSizing, UINT nSizingEdge);
@@ -156,6 +174,11 @@ private:
     bool m_bFirstActivationPassed = false;
     bool m_bCreated = false;
     bool m_bReapplying = false;
+    // Set by a system command of an MDI child, until its position changed.
+    bool m_bMdiSysCommand = false;
+    bool m_bRelayingMdiClient = false;
+    // The show command before a minimise in placement mode; 0 = none.
+    UINT m_nRememberedShowCmd = 0;
     // Last hit code and cursor point sent by UpdateCursor.
     static constexpr LONG kNoCursor = -32767;
     UINT m_nLastCursorHit = 0;

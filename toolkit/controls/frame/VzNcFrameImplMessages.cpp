@@ -211,6 +211,7 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     case WM_NCPAINT:
         if (bDwm)
             return false;
+        TakeMdiActiveState();
         if (HDC hDC = ::GetWindowDC(hWnd)) {
             CDC dc;
             dc.Attach(hDC);
@@ -222,6 +223,12 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     case WM_NCACTIVATE:
         if (bDwm)
             return false;
+        if (IsMdiChild()) {
+            m_bActiveCaption = wParam != FALSE;
+            lResult = MdiChildNcActivate(wParam, lParam);
+            RepaintFrame();
+            return true;
+        }
         RepaintFrame();
         // The first activation goes to the system; later ones would draw its caption over ours.
         if (!m_bFirstActivationPassed) {
@@ -272,6 +279,12 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     }
     case WM_SYSCOMMAND:
         return !bDwm && OnSysCommand(lResult, wParam, lParam);
+    case WM_MDIACTIVATE:
+    case WM_MDIRESTORE:
+    case WM_MDIMAXIMIZE:
+        if (!bDwm)
+            OnMdiActivation(message, wParam, lParam);
+        return false;
     default:
         return false;
     }
@@ -297,6 +310,10 @@ bool CVzNcFrameImpl::OnNcCalcSize(LRESULT& lResult, WPARAM, LPARAM lParam)
 {
     const HWND hWnd = GetFrameHwnd();
     if (::IsIconic(hWnd))
+        return false;
+    UseClientEdgeOnMdiClient();
+    // A maximised child shows no frame: the MDI frame carries its caption buttons.
+    if (IsMaximisedMdiChild())
         return false;
     if (IsDwmCaptionMode()) {
         // No bar draws in the caption here, so the system's frame never reaches into the client area.
@@ -438,7 +455,7 @@ void CVzNcFrameImpl::RefitMaximisedToWorkArea()
     ::SetWindowPlacement(hWnd, &placement);
 }
 
-bool CVzNcFrameImpl::OnSysCommand(LRESULT&, WPARAM wParam, LPARAM)
+bool CVzNcFrameImpl::OnSysCommand(LRESULT& lResult, WPARAM wParam, LPARAM lParam)
 {
     const UINT nCommand = static_cast<UINT>(wParam & 0xFFF0);
     // Nothing of the toolkit stays open over a window that moves, changes its state or closes.
@@ -455,6 +472,14 @@ bool CVzNcFrameImpl::OnSysCommand(LRESULT&, WPARAM wParam, LPARAM)
     if (!IsSysCommandEnabled(nCommand))
         return false;
     PutCaptionBitsBack();
+    if (IsPlacementSysCommandMode() && RunPlacementSysCommand(nCommand)) {
+        lResult = 0;
+        return true;
+    }
+    if (nCommand == SC_MINIMIZE && IsMdiChild() && MinimiseMdiChildBehindCover(lResult, wParam, lParam))
+        return true;
+    if (IsMdiChild() && nCommand != SC_MOVE)
+        m_bMdiSysCommand = true;
     // The lock keeps the system from drawing its own frame while it carries the command out.
     if (nCommand != SC_CLOSE)
         ChangeLockCount(true);
@@ -479,6 +504,10 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
         EmptyPartCache();
         if (!bDwm && (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0)
             ApplyWindowRegion(nullptr);
+        // The active child forgets a caption button hovered before the frame changed size.
+        if (const HWND hClient = GetMdiClient())
+            if (const HWND hActive = reinterpret_cast<HWND>(::SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0)))
+                ::SendMessageW(hActive, WM_NCMOUSEMOVE, HTNOWHERE, 0);
         break;
     case WM_ENABLE:
         if (wParam == FALSE && m_bActiveCaption) {
@@ -488,8 +517,30 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
         }
         break;
     case WM_WINDOWPOSCHANGING:
-        if (bThemed && !bDwm && !m_bSettingRegion)
+        if (!bThemed || bDwm || m_bSettingRegion)
+            break;
+        if (IsMaximisedMdiChild())
+            ::SetWindowRgn(hWnd, nullptr, FALSE);
+        else
             ApplyWindowRegion(reinterpret_cast<const WINDOWPOS*>(lParam));
+        break;
+    case WM_WINDOWPOSCHANGED:
+        if (!bThemed || bDwm)
+            break;
+        // The client places a maximised child again over its whole area; that placing must not start
+        // another one.
+        if (IsMaximisedMdiChild() && !m_bRelayingMdiClient) {
+            m_bRelayingMdiClient = true;
+            RECT rcClient = {};
+            const HWND hClient = ::GetParent(hWnd);
+            ::GetClientRect(hClient, &rcClient);
+            ::SendMessageW(hClient, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.right, rcClient.bottom));
+            m_bRelayingMdiClient = false;
+        }
+        if (m_bMdiSysCommand) {
+            m_bMdiSysCommand = false;
+            RepaintFrame();
+        }
         break;
     case WM_PRINT:
     case WM_PRINTCLIENT:
@@ -524,7 +575,10 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
             ChangeLockCount(false);
         if (!::IsWindow(hWnd))
             break;
-        ApplyWindowRegion(nullptr);
+        if (IsMdiChild())
+            AfterMdiChildSysCommand();
+        else
+            ApplyWindowRegion(nullptr);
         RecalcFrame();
         if (::IsWindowVisible(hWnd)) {
             if (nCommand == SC_MAXIMIZE || nCommand == SC_RESTORE)
