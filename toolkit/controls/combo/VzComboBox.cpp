@@ -6,6 +6,7 @@
 #include "VzMemoryDC.h"
 #include "VzPaintManager.h"
 #include "VzPaintRecords.h"
+#include "VzPopupMenuWnd.h"
 
 #include <windowsx.h>
 
@@ -62,8 +63,9 @@ void CVzComboBox::PaintComboFrame(bool bPushed, bool bHover, CDC* pDC)
     if (!bEnabled) {
         bPushedLook = false;
         bHoverLook = false;
+    } else if (CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+        bHoverLook = false;
     } else if (!IsCursorInside()) {
-        // Toolkit menus are not built yet; an open one will take the hover look away here.
         bHoverLook = HasFocusWithin();
     }
     CVzPaintManager* pTheme = GetBridgePaintManager();
