@@ -1,5 +1,5 @@
 // The themed edit: Alt+digits entry, clipboard keys in read-only and writable edits, cue text, theme
-// colours, the standard edit commands' states the tool tip, and the frame under an open toolkit menu.
+// colours, the standard edit commands' states, the tool tip, and the frame under an open toolkit menu.
 #include "EditTestSupport.h"
 #include "VzEdit.h"
 #include "VzPaintManagerAutoPtr.h"
