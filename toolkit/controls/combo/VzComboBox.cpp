@@ -133,9 +133,13 @@ void CVzComboBox::PaintComboFrame(bool bPushed, bool bHover, CDC* pDC)
 
 void CVzComboBox::PaintSimpleBackground(CDC& dc, const RECT& rcClient)
 {
-    // Themes that paint windows transparently over their parent's background are not built yet.
-    if ((GetStyle() & 0x3) == CBS_SIMPLE)
-        dc.FillSolidRect(&rcClient, ThemeColor(kColorFace3D));
+    if ((GetStyle() & 0x3) != CBS_SIMPLE)
+        return;
+    // A theme that paints windows over their parent's background shows that background around the list.
+    CVzPaintManager* pTheme = GetBridgePaintManager();
+    if (pTheme != NULL && pTheme->QueryBackgroundTransparency(this, 0) && pTheme->PaintWindowBackground(true, dc, this))
+        return;
+    dc.FillSolidRect(&rcClient, ThemeColor(kColorFace3D));
 }
 
 void CVzComboBox::OnPaintCombo()
