@@ -4,6 +4,7 @@
 
 #include <windowsx.h>
 
+#include "VzControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintRecords.h"
 #include "VzPopupMenuSite.h"
@@ -295,9 +296,10 @@ void CVzNcFrameImpl::OnActivate(WPARAM wParam, LPARAM lParam)
     const HWND hWnd = GetFrameHwnd();
     m_bActiveCaption = LOWORD(wParam) != WA_INACTIVE;
     if (!m_bActiveCaption && ::IsWindowEnabled(hWnd)) {
-        // A control bar of this frame taking the activation leaves the caption active.
+        // The frame itself or a control bar taking the activation leaves the caption active.
         const HWND hNew = reinterpret_cast<HWND>(lParam);
-        m_bActiveCaption = hNew == hWnd;
+        CWnd* pNew = hNew != nullptr ? CWnd::FromHandlePermanent(hNew) : nullptr;
+        m_bActiveCaption = hNew == hWnd || (pNew != nullptr && pNew->IsKindOf(RUNTIME_CLASS(CVzControlBar)));
     }
     if (::IsWindowEnabled(hWnd) && !IsDwmCaptionMode()) {
         ClearRegionApplied();
