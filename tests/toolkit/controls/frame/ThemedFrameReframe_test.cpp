@@ -1,5 +1,5 @@
-// The themed frame changing hands: a new theme under a cover, desktop composition taking the frame over,
-// and the cursor shape the frame's own hit test sets.
+// The themed frame changing hands: a new theme or display mode under a cover, desktop composition taking
+// the frame over, and the cursor shape the frame's own hit test sets.
 #include "FrameTestSupport.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerOffice2007_R2.h"
@@ -27,6 +27,18 @@ TEST_F(ThemedFrameTest, ANewThemeFramesTheWindowUnderACover)
         EXPECT_EQ(CRecordingFrame::FindCover(hWnd), nullptr) << "and the cover goes afterwards";
         EXPECT_EQ(HasRegion(), bThemed);
     }
+}
+
+TEST_F(ThemedFrameTest, ADisplayChangeFramesATopLevelWindowAnew)
+{
+    s_pFrame->m_changeSteps.clear();
+    s_pFrame->m_nCoveredCalcSizes = 0;
+    g_PaintManagerHolder.OnDisplayChange(s_pFrame, 32, ::GetSystemMetrics(SM_CXSCREEN),
+                                         ::GetSystemMetrics(SM_CYSCREEN));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(s_pFrame->m_changeSteps, (std::vector<int>{0, 1}));
+    EXPECT_GT(s_pFrame->m_nCoveredCalcSizes, 0);
+    EXPECT_TRUE(HasRegion());
 }
 
 TEST_F(ThemedFrameTest, HitTestAtTheCursorSetsItsShapeOncePerPointAndCode)
