@@ -561,7 +561,6 @@ void CVzNcFrameImpl::ReapplyTheme()
         if (bPlacement)
             ::SetWindowPlacement(hWnd, &placement);
     } else {
-        RecalcFrame();
         if (bVisible && bTopLevel && IsNormalState(hWnd))
             NudgeWidth(hWnd);
         ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
