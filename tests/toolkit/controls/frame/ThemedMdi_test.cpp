@@ -139,6 +139,45 @@ TEST_F(ThemedMdiTest, SystemCommandsOfAChildGoThroughItsPlacement)
     }
 }
 
+HRESULT WINAPI CompositionOn(BOOL* pEnabled)
+{
+    *pEnabled = TRUE;
+    return S_OK;
+}
+
+// Without placement mode (desktop composition on) a minimised child hands the activation to the next one,
+// which takes over a maximised look but not a restored one, and no cover stays behind.
+TEST_F(ThemedMdiTest, AMinimisedChildHandsTheActivationOn)
+{
+    CVzDWM& dwm = g_PaintManagerHolder.m_dwm;
+    struct Restore
+    {
+        CVzDWM& dwm;
+        decltype(dwm.m_pfnDwmIsCompositionEnabled) pfnEnabled = dwm.m_pfnDwmIsCompositionEnabled;
+        ~Restore() { dwm.m_pfnDwmIsCompositionEnabled = pfnEnabled; }
+    } restore{dwm};
+    dwm.m_pfnDwmIsCompositionEnabled = CompositionOn;
+    for (const bool bMaximised : {false, true}) {
+        SCOPED_TRACE(bMaximised ? "maximised" : "restored");
+        ::SendMessageW(Client(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(Child(0)), 0);
+        ::SendMessageW(Client(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(Child(1)), 0);
+        m_pChildren[0]->MDIActivate();
+        if (bMaximised)
+            m_pChildren[0]->MDIMaximize();
+        WindowTest::PumpUntilIdle();
+        ASSERT_FALSE(m_pChildren[0]->IsPlacementSysCommandMode());
+        ::SendMessageW(Child(0), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        WindowTest::PumpUntilIdle();
+        EXPECT_TRUE(::IsIconic(Child(0)));
+        EXPECT_EQ(reinterpret_cast<HWND>(::SendMessageW(Client(), WM_MDIGETACTIVE, 0, 0)), Child(1));
+        EXPECT_EQ(::IsZoomed(Child(1)) != FALSE, bMaximised);
+        int nChildren = 0;
+        for (HWND hWnd = ::GetWindow(Client(), GW_CHILD); hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+            ++nChildren;
+        EXPECT_EQ(nChildren, 2) << "the cover is gone";
+    }
+}
+
 TEST_F(ThemedMdiTest, PictureOfTheMdiFrame)
 {
     const HWND hWnd = m_pFrame->m_hWnd;
