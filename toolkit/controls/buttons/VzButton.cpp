@@ -14,6 +14,7 @@
 
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
+#include "VzControlBar.h"
 #include "VzPopupMenuSite.h"
 #include "VzPopupMenuTipWnd.h"
 #include "VzPopupMenuWnd.h"
@@ -295,6 +296,47 @@ bool CVzButton::HasMenu() const
     return m_menu.GetSafeHmenu() != nullptr;
 }
 
+// A bar that lists what does not fit on it asks its buttons to put their menus into its own.
+bool CVzButton::AppendMenuToPopup(CVzPopupMenuWnd* pPopup)
+{
+    if (!HasMenu() || pPopup == nullptr)
+        return false;
+    CVzPopupMenuWnd* pSubMenu = CreateMenuFromAttached(pPopup->GetCmdTarget());
+    if (pSubMenu == nullptr)
+        return false;
+    CString strText;
+    if (const LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWnd))
+        if (const CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(lpszProfile, UINT(GetDlgCtrlID())))
+            strText = pItem->m_sMenuText;
+    if (strText.IsEmpty())
+        GetDisplayText(strText);
+    // The popup owns the sub-menu once it is inserted.
+    if (!pPopup->ItemInsertSubMenu(pSubMenu, -1, strText, &m_icon)) {
+        delete pSubMenu;
+        return false;
+    }
+    return true;
+}
+
+CVzPopupMenuWnd* CVzButton::CreateMenuFromAttached(HWND hWndCmdTarget)
+{
+    if (const LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWnd))
+        g_CmdManager->UpdateFromMenuHandle(lpszProfile, m_menu.GetSafeHmenu(), false, true, true);
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd),
+                                                                        reinterpret_cast<LPARAM>(this), 0);
+    if (pMenu == nullptr)
+        return nullptr;
+    CMenu menu;
+    menu.Attach(m_menu.GetSafeHmenu());
+    const bool bBuilt = pMenu->UpdateFromMenu(hWndCmdTarget, &menu, true, true, m_bMenuUnbound);
+    menu.Detach();
+    if (!bBuilt) {
+        delete pMenu;
+        return nullptr;
+    }
+    return pMenu;
+}
+
 // The drop-down is a toolkit pop-up menu built from the first pop-up of the attached menu, dropping from
 // the button (or beside it on a docked bar) and drawn joined to it when the theme says so.
 bool CVzButton::TrackDropDownMenu(bool bKeyboard)
@@ -302,14 +344,6 @@ bool CVzButton::TrackDropDownMenu(bool bKeyboard)
     if (!HasMenu())
         return false;
     const LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWnd);
-    if (lpszProfile)
-        g_CmdManager->UpdateFromMenuHandle(lpszProfile, m_menu.GetSafeHmenu(), false, true, true);
-    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd),
-                                                                        reinterpret_cast<LPARAM>(this), 0);
-    if (!pMenu)
-        return false;
-    pMenu->SetLeftAreaWidth(m_nMenuLeftAreaWidth);
-
     DWORD dwFlags = m_nMenuTrackFlags;
     CWnd* pTarget = GetParent();
     for (CWnd* pWnd = pTarget; pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)); pWnd = pWnd->GetParent()) {
@@ -337,14 +371,10 @@ bool CVzButton::TrackDropDownMenu(bool bKeyboard)
     if (pTarget && pTarget->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) && pTarget->GetParentFrame())
         pTarget = pTarget->GetParentFrame();
     const HWND hWndTarget = pTarget ? pTarget->GetSafeHwnd() : GetParent()->GetSafeHwnd();
-    CMenu menuBar;
-    menuBar.Attach(m_menu.GetSafeHmenu());
-    const bool bBuilt = pMenu->UpdateFromMenu(hWndTarget, &menuBar, true, true, m_bMenuUnbound);
-    menuBar.Detach();
-    if (!bBuilt) {
-        delete pMenu;
+    CVzPopupMenuWnd* pMenu = CreateMenuFromAttached(hWndTarget);
+    if (!pMenu)
         return false;
-    }
+    pMenu->SetLeftAreaWidth(m_nMenuLeftAreaWidth);
 
     SetFocus();
     dwFlags |= CVzPopupMenuWnd::TPMX_COMBINE_ASK | (bKeyboard ? CVzPopupMenuWnd::TPMX_SELECT_FIRST : 0);
@@ -411,6 +441,8 @@ END_MESSAGE_MAP()
 
 LRESULT CVzButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == CVzControlBar::g_nMsgPutToPopupMenu)
+        return AppendMenuToPopup(reinterpret_cast<CVzPopupMenuWnd*>(wParam)) ? 1 : 0;
     switch (message) {
     case BM_GETCHECK:
         return m_nCheck;

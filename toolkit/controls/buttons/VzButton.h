@@ -14,6 +14,7 @@
 
 class CVzPopupBaseWnd;
 class CVzPopupMenuTipWnd;
+class CVzPopupMenuWnd;
 
 class CVzButton : public CButton, public CVzMouseCaptureSink, public CVzAnimationSingleton
 {
@@ -65,6 +66,9 @@ public:
     virtual void OnClicked(bool bKeyboard, bool bDropDownPart);
     virtual bool TrackDropDownMenu(bool bKeyboard);
     virtual bool HasMenu() const;
+    // Appends the button's menu to a pop-up as a sub-menu under the button's command text; false without a
+    // menu or when it cannot be built.
+    virtual bool AppendMenuToPopup(CVzPopupMenuWnd* pPopup);
     virtual bool OnPerformMnemonic(bool bCheckAncestors);
     virtual bool IsMnemonicKey(UINT nVirtualKey, bool bCheckAncestors) const;
     virtual bool IsDefault(bool bAtAttach) const;
@@ -149,6 +153,9 @@ protected:
     void CalcPartRects(RECT& rcMain, RECT& rcDropDown) const;
     int GetCursorPart() const;
     // The push button's look, shared with check types that look pushed.
+    // A toolkit menu built from the first pop-up of the attached menu, its commands registered in the
+    // window's profile first; null when it cannot be built.
+    CVzPopupMenuWnd* CreateMenuFromAttached(HWND hWndCmdTarget);
     void PaintPushLook(CDC& dc, bool bInMenu, bool bMirror, bool bCheckLook);
     // The background of check boxes, radio and icon buttons: never the hover fill of push buttons.
     void PaintStaticBackground(CDC& dc, const RECT& rect);

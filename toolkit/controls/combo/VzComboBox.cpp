@@ -6,6 +6,7 @@
 #include "VzMemoryDC.h"
 #include "VzPaintManager.h"
 #include "VzPaintRecords.h"
+#include "VzPopupMenuWnd.h"
 
 #include <windowsx.h>
 
@@ -62,8 +63,9 @@ void CVzComboBox::PaintComboFrame(bool bPushed, bool bHover, CDC* pDC)
     if (!bEnabled) {
         bPushedLook = false;
         bHoverLook = false;
+    } else if (CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+        bHoverLook = false;
     } else if (!IsCursorInside()) {
-        // Toolkit menus are not built yet; an open one will take the hover look away here.
         bHoverLook = HasFocusWithin();
     }
     CVzPaintManager* pTheme = GetBridgePaintManager();
@@ -131,9 +133,13 @@ void CVzComboBox::PaintComboFrame(bool bPushed, bool bHover, CDC* pDC)
 
 void CVzComboBox::PaintSimpleBackground(CDC& dc, const RECT& rcClient)
 {
-    // Themes that paint windows transparently over their parent's background are not built yet.
-    if ((GetStyle() & 0x3) == CBS_SIMPLE)
-        dc.FillSolidRect(&rcClient, ThemeColor(kColorFace3D));
+    if ((GetStyle() & 0x3) != CBS_SIMPLE)
+        return;
+    // A theme that paints windows over their parent's background shows that background around the list.
+    CVzPaintManager* pTheme = GetBridgePaintManager();
+    if (pTheme != NULL && pTheme->QueryBackgroundTransparency(this, 0) && pTheme->PaintWindowBackground(true, dc, this))
+        return;
+    dc.FillSolidRect(&rcClient, ThemeColor(kColorFace3D));
 }
 
 void CVzComboBox::OnPaintCombo()

@@ -4,6 +4,7 @@
 
 #include "VzMemoryDC.h"
 #include "VzPaintManager.h"
+#include "VzPopupMenuWnd.h"
 
 #include <windowsx.h>
 
@@ -120,9 +121,8 @@ bool CVzComboBoxFilterPopupListBox::OnTrackMouseClick(CPoint point, bool bDown, 
 
 bool CVzComboBoxFilterPopupListBox::OnTrackMouseMove(CPoint point)
 {
-    // Toolkit menus are not built yet; an open one will stop hot tracking here as well.
-    const HWND hWndActive = ::GetActiveWindow();
-    if (hWndActive == NULL || ::GetAncestor(hWndActive, GA_ROOTOWNER) != ::GetAncestor(m_hWnd, GA_ROOTOWNER))
+    // No hot tracking under an open toolkit menu or away from the active window's tree.
+    if (!CVzPopupMenuWnd::stat_WindowsShareAncestor(m_hWnd, ::GetActiveWindow(), true, true, true))
         return false;
     if (m_nResizeMode == 0) {
         if (HitTestSizingZone(point) != HTCLIENT || point == m_ptLast)

@@ -7,6 +7,7 @@
 
 #include "VzButton.h"
 #include "VzControlBar.h"
+#include "VzDynAutoHideSlider.h"
 #include "VzScrollContainerWnd.h"
 #include "VzTabPageContainerWnd.h"
 
@@ -311,13 +312,15 @@ BOOL CVzResizableDialog::PreTranslateMessage(MSG* pMsg)
     const bool bKey = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
     if (bKey && (pMsg->hwnd == m_hWnd || IsInside(m_hWnd, pMsg->hwnd)) && IsVisibleAndEnabled()) {
         if (pMsg->wParam != VK_TAB) {
-            // A page inside a bar hands its keys to the bar first. The framework has no auto-hide
-            // slider, so a bar is the only such parent.
+            // A page inside a bar or an auto-hide slider hands its keys to that parent first.
             const DWORD dwStyle = GetStyle();
-            if ((dwStyle & WS_CHILD) && (dwStyle & WS_VISIBLE))
-                if (CVzControlBar* pBar = ControlBarOf(::GetParent(m_hWnd)))
-                    if (pBar->PreTranslateMessage(pMsg))
-                        return TRUE;
+            const HWND hParent = ::GetParent(m_hWnd);
+            CWnd* pKeyParent = ControlBarOf(hParent);
+            if (pKeyParent == NULL)
+                pKeyParent = WindowOfKind(hParent, RUNTIME_CLASS(CVzDynAutoHideSlider));
+            if ((dwStyle & WS_CHILD) && (dwStyle & WS_VISIBLE) && pKeyParent != NULL &&
+                pKeyParent->PreTranslateMessage(pMsg))
+                return TRUE;
         } else if (m_bTabNavigation) {
             if (TranslateTabKey(*pMsg))
                 return TRUE;

@@ -4,6 +4,7 @@
 #include "VzEditBase.h"
 
 #include "VzPaintManagerAutoPtr.h"
+#include "VzPopupMenuWnd.h"
 #include "VzToolControlBar.h"
 
 #include <olectl.h>
@@ -180,9 +181,11 @@ void CVzEditBase::SetTooltipText(LPCTSTR lpszText, bool bActivate)
 
 BOOL CVzEditBase::PreTranslateMessage(MSG* pMsg)
 {
-    CreateTooltipIfNeeded();
-    if (m_wndTooltip.GetSafeHwnd() != NULL)
-        m_wndTooltip.RelayEvent(pMsg);
+    if (!CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+        CreateTooltipIfNeeded();
+        if (m_wndTooltip.GetSafeHwnd() != NULL)
+            m_wndTooltip.RelayEvent(pMsg);
+    }
     return CEdit::PreTranslateMessage(pMsg);
 }
 

@@ -6,6 +6,7 @@
 #include "VzMemoryDC.h"
 #include "VzPaintManager.h"
 #include "VzPaintRecords.h"
+#include "VzPopupMenuWnd.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ void CVzEditBase::stat_PaintFrame(bool bEnabled, bool bHover, CWnd* pWnd, CVzPmB
     CDC* pTarget = pDC != NULL ? pDC : pWindowDC;
     if (pTarget == NULL)
         return;
-    // Toolkit menus are not built yet; an open one will also take the focused look away.
-    const bool bFocused = ::GetFocus() == pWnd->m_hWnd;
+    // An open toolkit menu has the keyboard: the edit does not look focused under it.
+    const bool bFocused = ::GetFocus() == pWnd->m_hWnd && !CVzPopupMenuWnd::stat_IsTopMenuOpen();
     const bool bReadOnly = (pWnd->GetStyle() & ES_READONLY) != 0;
     CVzPaintManager::PAINTCONTROLFRAMEDATA data(pWnd, rcFrame, true, bHover, bEnabled, bFocused, bReadOnly);
     pBridge->GetBridgePaintManager()->PaintControlFrame(*pTarget, data);

@@ -18,6 +18,31 @@ constexpr int kCaptionIconSize = 16;
 constexpr UINT kCaptionTextFlags = DT_SINGLELINE | DT_VCENTER;
 // The bounds the multi-monitor union starts from.
 constexpr RECT kVirtualScreenBounds = {-32767, -32767, 32767, 32767};
+// The window that hides a frame's intermediate looks while a new theme frames it.
+constexpr WCHAR kCoverClass[] = L"Static";
+// Size messages a re-framing leaves behind; they are carried out before the cover goes.
+constexpr UINT kPendingSizeMessages[] = {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCCALCSIZE, WM_SIZE};
+
+bool IsTopLevel(HWND hWnd)
+{
+    return (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) == 0;
+}
+
+bool IsNormalState(HWND hWnd)
+{
+    return !::IsZoomed(hWnd) && !::IsIconic(hWnd);
+}
+
+// Changes the window's width by a pixel and back so the system lays its frame out again.
+void NudgeWidth(HWND hWnd)
+{
+    RECT rc = {};
+    if (!::GetWindowRect(hWnd, &rc))
+        return;
+    constexpr UINT kFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    ::SetWindowPos(hWnd, nullptr, 0, 0, rc.right - rc.left + 1, rc.bottom - rc.top, kFlags);
+    ::SetWindowPos(hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, kFlags);
+}
 
 BOOL CALLBACK UnionMonitorRectsProc(HMONITOR, HDC, LPRECT lprcMonitor, LPARAM lParam)
 {
@@ -61,6 +86,7 @@ void CVzNcFrameImpl::OnSubclassFrame()
         ClearRegionApplied();
     EmptyPartCache();
     RecalcFrame();
+    UseClientEdgeOnMdiClient();
     m_nOptions &= ~(kOptionSizingRunning | kOptionMovingRunning);
 }
 
@@ -68,6 +94,7 @@ void CVzNcFrameImpl::OnPostNcDestroyFrame()
 {
     m_savedMinMaxInfo = {};
     ClearRegionApplied();
+    ForgetCursor();
     m_captionIcon.Empty();
     m_bFirstActivationPassed = false;
     m_nOptions &= ~(kOptionSizingRunning | kOptionMovingRunning);
@@ -110,6 +137,13 @@ bool CVzNcFrameImpl::IsDwmCaptionMode() const
            g_PaintManagerHolder.m_dwm.IsCompositionEnabled();
 }
 
+bool CVzNcFrameImpl::IsPlacementSysCommandMode() const
+{
+    const HWND hWnd = GetFrameHwnd();
+    return IsThemedFrameEnabled() && !g_PaintManagerHolder.m_dwm.IsCompositionEnabled() &&
+           (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0;
+}
+
 bool CVzNcFrameImpl::IsFrameActive() const
 {
     return GetFrameHwnd() != nullptr && m_bActiveCaption;
@@ -126,6 +160,46 @@ bool CVzNcFrameImpl::RecalcFrame()
     if (IsLocked() || hWnd == nullptr || !::IsWindow(hWnd))
         return false;
     return ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, kReframeFlags) != FALSE;
+}
+
+bool CVzNcFrameImpl::GetWindowPlacement(WINDOWPLACEMENT& placement) const
+{
+    const HWND hWnd = GetFrameHwnd();
+    placement.length = sizeof(placement);
+    return hWnd != nullptr && ::GetWindowPlacement(hWnd, &placement) != FALSE;
+}
+
+bool CVzNcFrameImpl::SetWindowPlacement(const WINDOWPLACEMENT& placement)
+{
+    const HWND hWnd = GetFrameHwnd();
+    return hWnd != nullptr && ::SetWindowPlacement(hWnd, &placement) != FALSE;
+}
+
+bool CVzNcFrameImpl::ApplyWindowPlacementChecked(const WINDOWPLACEMENT* pPlacement)
+{
+    return pPlacement != nullptr && SetWindowPlacement(*pPlacement);
+}
+
+void CVzNcFrameImpl::UpdateCursor(POINT ptCursor, UINT nHitTest, bool bCheckWindow)
+{
+    const HWND hWnd = GetFrameHwnd();
+    POINT ptNow = {};
+    if (!IsThemedFrameEnabled() || IsDwmCaptionMode() || !::GetCursorPos(&ptNow) ||
+        (bCheckWindow && ::WindowFromPoint(ptNow) != hWnd)) {
+        ForgetCursor();
+        return;
+    }
+    if (ptCursor.x == m_ptLastCursor.x && ptCursor.y == m_ptLastCursor.y && nHitTest == m_nLastCursorHit)
+        return;
+    m_ptLastCursor = ptCursor;
+    m_nLastCursorHit = nHitTest;
+    ::SendMessageW(hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(nHitTest, 0));
+}
+
+void CVzNcFrameImpl::ForgetCursor()
+{
+    m_nLastCursorHit = 0;
+    m_ptLastCursor = {kNoCursor, kNoCursor};
 }
 
 // ---- Geometry ----
@@ -404,6 +478,7 @@ void CVzNcFrameImpl::ApplyWindowRegion(const WINDOWPOS* pPos)
     if (IsLocked())
         return;
     m_bRegionApplied = true;
+    ForgetCursor();
     if ((m_dwSavedStyle & WS_BORDER) == 0)
         return;
     RECT rcWindow = {};
@@ -433,14 +508,32 @@ void CVzNcFrameImpl::ReapplyTheme()
     if (m_bReapplying || hWnd == nullptr || !::IsWindow(hWnd))
         return;
     m_bReapplying = true;
+    CVzPaintManager* pTheme = GetPaintManager();
+    OnPaintManagerChangeStep(pTheme, 0);
     WINDOWPLACEMENT placement = {sizeof(placement)};
     const bool bPlacement = ::GetWindowPlacement(hWnd, &placement) != FALSE;
-    if (!::IsWindowVisible(hWnd))
+    const bool bVisible = ::IsWindowVisible(hWnd) != FALSE;
+    if (!bVisible)
         placement.showCmd = SW_HIDE;
     PutCaptionBitsBack();
     const HWND hFocus = ::GetFocus();
     m_bActiveCaption =
         ::IsWindowEnabled(hWnd) && hFocus != nullptr && (hFocus == hWnd || ::IsChild(hWnd, hFocus));
+    const bool bTopLevel = IsTopLevel(hWnd);
+    HWND hCover = nullptr;
+    if (bVisible && bTopLevel) {
+        RECT rcCover = {};
+        ::GetWindowRect(hWnd, &rcCover);
+        // The system's frame of a normal window may reach a pixel further than the themed one.
+        if (IsNormalState(hWnd))
+            rcCover.right += 1;
+        // Owned by the frame, so it stays above it; failing to create it only shows the steps.
+        hCover = ::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kCoverClass, L"", WS_POPUP | WS_DISABLED,
+                                   rcCover.left, rcCover.top, rcCover.right - rcCover.left,
+                                   rcCover.bottom - rcCover.top, hWnd, nullptr, AfxGetInstanceHandle(), nullptr);
+        if (hCover != nullptr)
+            ::ShowWindow(hCover, SW_SHOWNOACTIVATE);
+    }
     // The old theme's parts and region say nothing about the new one.
     EmptyPartCache();
     m_rcHelp = m_rcClose = m_rcMaximize = m_rcMinimize = {};
@@ -451,16 +544,57 @@ void CVzNcFrameImpl::ReapplyTheme()
     const bool bThemed = IsThemedFrameEnabled();
     if (bThemed)
         ApplyWindowRegion(nullptr);
+    if (IsMdiChild()) {
+        // The MDI client lays a child out anew only when it moves.
+        RECT rc = {};
+        ::GetWindowRect(hWnd, &rc);
+        ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<POINT*>(&rc), 2);
+        constexpr UINT kFlags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+        ::SetWindowPos(hWnd, nullptr, rc.left + 1, rc.top, 0, 0, kFlags);
+        ::SetWindowPos(hWnd, nullptr, rc.left, rc.top, 0, 0, kFlags);
+    }
     RecalcFrame();
     if (CWnd* pWnd = GetFrameWnd(); pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
         static_cast<CFrameWnd*>(pWnd)->RecalcLayout();
-    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-    if (bThemed && bPlacement)
-        ::SetWindowPlacement(hWnd, &placement);
-    if (!bThemed && !IsDwmCaptionMode() && ::IsZoomed(hWnd))
+    if (bThemed) {
+        ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+        if (bPlacement)
+            ::SetWindowPlacement(hWnd, &placement);
+    } else {
+        if (bVisible && bTopLevel && IsNormalState(hWnd))
+            NudgeWidth(hWnd);
+        ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    }
+    for (bool bPending = true; bPending;) {
+        bPending = false;
+        MSG msg = {};
+        for (const UINT nMessage : kPendingSizeMessages)
+            while (::PeekMessageW(&msg, nullptr, nMessage, nMessage, PM_REMOVE)) {
+                ::DispatchMessageW(&msg);
+                bPending = true;
+            }
+    }
+    if (hCover != nullptr)
+        ::DestroyWindow(hCover);
+    CVzPaintManager::stat_PassPaintMessagesAll();
+    if (::IsWindow(hWnd) && !bThemed && !IsDwmCaptionMode() && ::IsZoomed(hWnd))
         RefitMaximisedToWorkArea();
+    OnPaintManagerChangeStep(pTheme, 1);
     m_bReapplying = false;
 }
+
+void CVzNcFrameImpl::OnDisplayChanged()
+{
+    const HWND hWnd = GetFrameHwnd();
+    if (hWnd == nullptr || !::IsWindow(hWnd) || !IsTopLevel(hWnd))
+        return;
+    BOOL bScreenSaver = FALSE;
+    if (::SystemParametersInfoW(SPI_GETSCREENSAVERRUNNING, 0, &bScreenSaver, 0) && bScreenSaver)
+        return;
+    ReapplyTheme();
+}
+
+void CVzNcFrameImpl::OnPaintManagerChangeStep(CVzPaintManager*, int) {}
 
 // ---- Painting ----
 

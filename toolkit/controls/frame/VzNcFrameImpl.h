@@ -1,8 +1,9 @@
 // The themed non-client frame: a mix-in that lets the current theme size, hit-test, paint and run the
 // borders, caption and caption buttons of a top-level window, with its own move and size loops. It
 // derives from no window class; CVzNCW joins it to one. Main frames and pop-up dialogs use it.
-// Deliberately missing: a bar taking part in the caption (none exists in this system), and the MDI child
-// and DWM-caption special cases beyond stepping aside (no MDI window and no bar in the caption here).
+// MDI frames and MDI children keep their own rules (VzNcFrameImplMdi.cpp). Deliberately missing: a bar
+// taking part in the caption (none exists in this system), with what only such a bar needs (its DWM
+// rendering policy and frame extension).
 #pragma once
 
 #include <afxwin.h>
@@ -47,17 +48,30 @@ public:
     virtual CString GetCaptionButtonTip(UINT nSysCommand);
     virtual bool IsThemedFrameEnabled() const;
     virtual bool IsDwmCaptionMode() const;
+    virtual bool IsDwmMode() const { return IsDwmCaptionMode(); }
+    virtual void GetDwmMargins(RECT& rc) const { rc = {}; }
     virtual bool IsFrameActive() const;
     virtual bool PreFilterMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam);
     virtual bool PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam);
     virtual void PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam);
+    virtual bool IsPlacementSysCommandMode() const;
     virtual bool RecalcFrame();
     virtual void OnSubclassFrame();
     virtual void OnPostNcDestroyFrame();
     virtual bool IsSysCommandEnabled(UINT nSysCommand);
+    // Sends WM_SETCURSOR for a hit code the system did not see (the frame answers hit tests itself), once
+    // per point and code; with bCheckWindow only while the cursor is over the frame itself.
+    virtual void UpdateCursor(POINT ptCursor, UINT nHitTest, bool bCheckWindow);
     virtual CVzPaintManager* GetPaintManager() const;
     virtual void PaintNcArea(CDC& dc, bool bPrinting);
+    virtual bool GetWindowPlacement(WINDOWPLACEMENT& placement) const;
+    virtual bool SetWindowPlacement(const WINDOWPLACEMENT& placement);
     virtual void CalcFrameWindowRect(RECT& rc, UINT nAdjustType);
+    // Called with phase 0 before and 1 after the frame is re-applied for a new theme.
+    virtual void OnPaintManagerChangeStep(CVzPaintManager* pTheme, int nPhase);
+
+    // SetWindowPlacement on the frame; false for null.
+    bool ApplyWindowPlacementChecked(const WINDOWPLACEMENT* pPlacement);
 
     // The frame object of the window or of its nearest top-level ancestor; null when none answers.
     static CVzNcFrameImpl* stat_FindNcFrameImpl(HWND hWnd, LPARAM lExtra = 0);
@@ -88,11 +102,29 @@ private:
     void RepaintFrame();
     void EmptyPartCache();
     void PutCaptionBitsBack();
+    void ForgetCursor();
     // Shows the hovered button's tip below it, or hides the tip when no button is hovered.
     void UpdateCaptionButtonTip();
     void HideCaptionButtonTip(bool bDestroy);
     // A maximised window refits a work area that changed under it.
     void RefitMaximisedToWorkArea();
+
+    // MDI frames and children (VzNcFrameImplMdi.cpp).
+    bool IsMdiChild() const;
+    // The MDI client of an MDI frame, null for any other window.
+    HWND GetMdiClient() const;
+    // The MDI client shows the client edge instead of a border of its own.
+    void UseClientEdgeOnMdiClient();
+    bool IsMaximisedMdiChild() const;
+    // The active-caption bit of an MDI child follows the MDI client's active child.
+    void TakeMdiActiveState();
+    LRESULT MdiChildNcActivate(WPARAM wParam, LPARAM lParam);
+    void OnMdiActivation(UINT message, WPARAM wParam, LPARAM lParam);
+    // Minimise, maximise and restore of a child carried out through its placement.
+    bool RunPlacementSysCommand(UINT nCommand);
+    // Minimising one child of several hands the activation on under a cover.
+    bool MinimiseMdiChildBehindCover(LRESULT& lResult, WPARAM wParam, LPARAM lParam);
+    void AfterMdiChildSysCommand();
 
     // The own move and size loops (VzNcFrameDragLoop.cpp).
     void RunDragLoop(UINT nHitTest, POINT ptStart);
@@ -102,6 +134,8 @@ private:
     // Frames the window anew for the theme now installed: region, caption bits, non-client size, and a
     // maximised window that lost its themed frame fitted to the work area again.
     void ReapplyTheme();
+    // A top-level frame is framed anew for a new display mode, unless the screen saver runs.
+    void OnDisplayChanged();
 
     class CBridge : public CVzPmHolderBridge
     {
@@ -113,6 +147,7 @@ private:
             if (pTheme == GetBridgePaintManager())
                 m_owner.ReapplyTheme();
         }
+        void OnDisplayChange(CVzPaintManager*, CWnd*, int, int, int) override { m_owner.OnDisplayChanged(); }
 
     private:
         CVzNcFrameImpl& m_owner;
@@ -139,6 +174,15 @@ private:
     bool m_bFirstActivationPassed = false;
     bool m_bCreated = false;
     bool m_bReapplying = false;
+    // Set by a system command of an MDI child, until its position changed.
+    bool m_bMdiSysCommand = false;
+    bool m_bRelayingMdiClient = false;
+    // The show command before a minimise in placement mode; 0 = none.
+    UINT m_nRememberedShowCmd = 0;
+    // Last hit code and cursor point sent by UpdateCursor.
+    static constexpr LONG kNoCursor = -32767;
+    UINT m_nLastCursorHit = 0;
+    POINT m_ptLastCursor = {kNoCursor, kNoCursor};
 };
 
 // The tip of a caption button: the system menu's text for the command (ampersands removed, cut at its

@@ -4,6 +4,7 @@
 
 #include <windowsx.h>
 
+#include "VzControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintRecords.h"
 #include "VzPopupMenuSite.h"
@@ -16,6 +17,20 @@ constexpr UINT kMsgSystemCaptionDraw = 0x00AE;
 constexpr UINT kMsgSystemFrameDraw = 0x00AF;
 // Caption buttons in the order a point is matched against them.
 constexpr UINT kButtonOrder[] = {SC_CLOSE, SC_MAXIMIZE, SC_MINIMIZE, SC_CONTEXTHELP};
+
+UINT ButtonHitCode(UINT nSysCommand)
+{
+    switch (nSysCommand) {
+    case SC_CLOSE:
+        return HTCLOSE;
+    case SC_MINIMIZE:
+        return HTMINBUTTON;
+    case SC_CONTEXTHELP:
+        return HTHELP;
+    default:
+        return HTMAXBUTTON;
+    }
+}
 
 bool IsSizingHit(UINT nHit)
 {
@@ -197,6 +212,7 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     case WM_NCPAINT:
         if (bDwm)
             return false;
+        TakeMdiActiveState();
         if (HDC hDC = ::GetWindowDC(hWnd)) {
             CDC dc;
             dc.Attach(hDC);
@@ -208,6 +224,12 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     case WM_NCACTIVATE:
         if (bDwm)
             return false;
+        if (IsMdiChild()) {
+            m_bActiveCaption = wParam != FALSE;
+            lResult = MdiChildNcActivate(wParam, lParam);
+            RepaintFrame();
+            return true;
+        }
         RepaintFrame();
         // The first activation goes to the system; later ones would draw its caption over ours.
         if (!m_bFirstActivationPassed) {
@@ -258,6 +280,12 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     }
     case WM_SYSCOMMAND:
         return !bDwm && OnSysCommand(lResult, wParam, lParam);
+    case WM_MDIACTIVATE:
+    case WM_MDIRESTORE:
+    case WM_MDIMAXIMIZE:
+        if (!bDwm)
+            OnMdiActivation(message, wParam, lParam);
+        return false;
     default:
         return false;
     }
@@ -268,9 +296,10 @@ void CVzNcFrameImpl::OnActivate(WPARAM wParam, LPARAM lParam)
     const HWND hWnd = GetFrameHwnd();
     m_bActiveCaption = LOWORD(wParam) != WA_INACTIVE;
     if (!m_bActiveCaption && ::IsWindowEnabled(hWnd)) {
-        // A control bar of this frame taking the activation leaves the caption active.
+        // The frame itself or a control bar taking the activation leaves the caption active.
         const HWND hNew = reinterpret_cast<HWND>(lParam);
-        m_bActiveCaption = hNew == hWnd;
+        CWnd* pNew = hNew != nullptr ? CWnd::FromHandlePermanent(hNew) : nullptr;
+        m_bActiveCaption = hNew == hWnd || (pNew != nullptr && pNew->IsKindOf(RUNTIME_CLASS(CVzControlBar)));
     }
     if (::IsWindowEnabled(hWnd) && !IsDwmCaptionMode()) {
         ClearRegionApplied();
@@ -284,8 +313,16 @@ bool CVzNcFrameImpl::OnNcCalcSize(LRESULT& lResult, WPARAM, LPARAM lParam)
     const HWND hWnd = GetFrameHwnd();
     if (::IsIconic(hWnd))
         return false;
-    if (IsDwmCaptionMode())
+    UseClientEdgeOnMdiClient();
+    // A maximised child shows no frame: the MDI frame carries its caption buttons.
+    if (IsMaximisedMdiChild())
         return false;
+    if (IsDwmCaptionMode()) {
+        // No bar draws in the caption here, so the system's frame never reaches into the client area.
+        const MARGINS margins = {};
+        g_PaintManagerHolder.m_dwm.DwmExtendFrameIntoClientArea(hWnd, &margins);
+        return false;
+    }
     RECT* pProposed = reinterpret_cast<RECT*>(lParam);
     lResult = 0;
     if (IsLocked())
@@ -314,10 +351,13 @@ LRESULT CVzNcFrameImpl::OnNcHitTest(LPARAM lParam)
     // The asked point: probes for other points than the cursor's get their own answer.
     RECT rcWindow = {};
     ::GetWindowRect(GetFrameHwnd(), &rcWindow);
-    const POINT pt = {GET_X_LPARAM(lParam) - rcWindow.left, GET_Y_LPARAM(lParam) - rcWindow.top};
+    const POINT ptScreen = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const POINT pt = {ptScreen.x - rcWindow.left, ptScreen.y - rcWindow.top};
     LRESULT nHit = HTCLIENT;
-    if (CaptionButtonAt(pt) != 0) {
+    UINT nCursorHit = 0;
+    if (const UINT nButton = CaptionButtonAt(pt); nButton != 0) {
         nHit = HTCAPTION;
+        nCursorHit = ButtonHitCode(nButton);
     } else {
         static constexpr UINT kPartOrder[] = {HTTOPLEFT, HTTOPRIGHT, HTBOTTOMLEFT, HTBOTTOMRIGHT, HTTOP,
                                               HTBOTTOM,  HTLEFT,     HTRIGHT,      HTSYSMENU,     HTCAPTION};
@@ -325,11 +365,16 @@ LRESULT CVzNcFrameImpl::OnNcHitTest(LPARAM lParam)
             RECT rc = {};
             GetFramePartRect(rc, nPart);
             if (::PtInRect(&rc, pt)) {
-                nHit = nPart;
+                nHit = nCursorHit = nPart;
                 break;
             }
         }
     }
+    // The system sets the cursor for the answered code, which over a button is the caption's; only a
+    // test at the cursor itself may change its shape.
+    POINT ptCursor = {};
+    if (nCursorHit != 0 && ::GetCursorPos(&ptCursor) && ptCursor.x == ptScreen.x && ptCursor.y == ptScreen.y)
+        UpdateCursor(ptCursor, nCursorHit, false);
     m_bHitTestBusy = false;
     return nHit;
 }
@@ -412,7 +457,7 @@ void CVzNcFrameImpl::RefitMaximisedToWorkArea()
     ::SetWindowPlacement(hWnd, &placement);
 }
 
-bool CVzNcFrameImpl::OnSysCommand(LRESULT&, WPARAM wParam, LPARAM)
+bool CVzNcFrameImpl::OnSysCommand(LRESULT& lResult, WPARAM wParam, LPARAM lParam)
 {
     const UINT nCommand = static_cast<UINT>(wParam & 0xFFF0);
     // Nothing of the toolkit stays open over a window that moves, changes its state or closes.
@@ -429,6 +474,14 @@ bool CVzNcFrameImpl::OnSysCommand(LRESULT&, WPARAM wParam, LPARAM)
     if (!IsSysCommandEnabled(nCommand))
         return false;
     PutCaptionBitsBack();
+    if (IsPlacementSysCommandMode() && RunPlacementSysCommand(nCommand)) {
+        lResult = 0;
+        return true;
+    }
+    if (nCommand == SC_MINIMIZE && IsMdiChild() && MinimiseMdiChildBehindCover(lResult, wParam, lParam))
+        return true;
+    if (IsMdiChild() && nCommand != SC_MOVE)
+        m_bMdiSysCommand = true;
     // The lock keeps the system from drawing its own frame while it carries the command out.
     if (nCommand != SC_CLOSE)
         ChangeLockCount(true);
@@ -453,6 +506,10 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
         EmptyPartCache();
         if (!bDwm && (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0)
             ApplyWindowRegion(nullptr);
+        // The active child forgets a caption button hovered before the frame changed size.
+        if (const HWND hClient = GetMdiClient())
+            if (const HWND hActive = reinterpret_cast<HWND>(::SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0)))
+                ::SendMessageW(hActive, WM_NCMOUSEMOVE, HTNOWHERE, 0);
         break;
     case WM_ENABLE:
         if (wParam == FALSE && m_bActiveCaption) {
@@ -462,8 +519,30 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
         }
         break;
     case WM_WINDOWPOSCHANGING:
-        if (bThemed && !bDwm && !m_bSettingRegion)
+        if (!bThemed || bDwm || m_bSettingRegion)
+            break;
+        if (IsMaximisedMdiChild())
+            ::SetWindowRgn(hWnd, nullptr, FALSE);
+        else
             ApplyWindowRegion(reinterpret_cast<const WINDOWPOS*>(lParam));
+        break;
+    case WM_WINDOWPOSCHANGED:
+        if (!bThemed || bDwm)
+            break;
+        // The client places a maximised child again over its whole area; that placing must not start
+        // another one.
+        if (IsMaximisedMdiChild() && !m_bRelayingMdiClient) {
+            m_bRelayingMdiClient = true;
+            RECT rcClient = {};
+            const HWND hClient = ::GetParent(hWnd);
+            ::GetClientRect(hClient, &rcClient);
+            ::SendMessageW(hClient, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.right, rcClient.bottom));
+            m_bRelayingMdiClient = false;
+        }
+        if (m_bMdiSysCommand) {
+            m_bMdiSysCommand = false;
+            RepaintFrame();
+        }
         break;
     case WM_PRINT:
     case WM_PRINTCLIENT:
@@ -482,6 +561,10 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
             dc.Detach();
         }
         break;
+    case WM_DWMCOMPOSITIONCHANGED:
+        // The system draws the caption now, or stops drawing it: the frame changes hands.
+        ReapplyTheme();
+        break;
     case WM_CAPTURECHANGED:
         if (bThemed && !bDwm && reinterpret_cast<HWND>(lParam) != hWnd)
             PutCaptionBitsBack();
@@ -494,7 +577,10 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
             ChangeLockCount(false);
         if (!::IsWindow(hWnd))
             break;
-        ApplyWindowRegion(nullptr);
+        if (IsMdiChild())
+            AfterMdiChildSysCommand();
+        else
+            ApplyWindowRegion(nullptr);
         RecalcFrame();
         if (::IsWindowVisible(hWnd)) {
             if (nCommand == SC_MAXIMIZE || nCommand == SC_RESTORE)

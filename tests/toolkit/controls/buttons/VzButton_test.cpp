@@ -3,6 +3,7 @@
 // itself.
 #include "ControlTestDialog.h"
 #include "VzButton.h"
+#include "VzControlBar.h"
 #include "VzPopupMenuWnd.h"
 #include "WindowTestHarness.h"
 
@@ -198,6 +199,38 @@ TEST_F(PushButtonTest, AMnemonicHeldWhileTheButtonAppearsIsIgnoredOnce)
     EXPECT_EQ(m_dialog.ClickCount(103), 0);
     m_dialog.Post(103, WM_KEYUP, 'L');
     EXPECT_EQ(m_dialog.ClickCount(103), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PushButtonTest, ABarPutsTheButtonsMenuIntoItsOwnAsASubMenu)
+{
+    CVzPopupMenuWnd* pPopup = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pPopup->CreateRootMenu(m_dialog.m_hWnd));
+    EXPECT_EQ(m_apply.SendMessage(CVzControlBar::g_nMsgPutToPopupMenu, reinterpret_cast<WPARAM>(pPopup)), 0)
+        << "a button without a menu puts nothing";
+    EXPECT_EQ(pPopup->ItemGetCount(), 0);
+
+    CMenu bar;
+    ASSERT_TRUE(bar.CreateMenu());
+    HMENU hItems = ::CreatePopupMenu();
+    ASSERT_TRUE(::AppendMenuW(hItems, MF_STRING, 201, L"First"));
+    ASSERT_TRUE(::AppendMenuW(hItems, MF_STRING, 202, L"Second"));
+    ASSERT_TRUE(::AppendMenuW(bar.m_hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hItems), L"Items"));
+    m_apply.m_menu.Attach(bar.Detach());
+    m_apply.m_bMenuUnbound = true; // the test dialog has no command profile
+    EXPECT_EQ(m_apply.SendMessage(CVzControlBar::g_nMsgPutToPopupMenu, reinterpret_cast<WPARAM>(pPopup)), 1);
+    ASSERT_EQ(pPopup->ItemGetCount(), 1);
+    EXPECT_EQ(pPopup->ItemGetText(0), CString(L"&Keep")) << "the button's own text without a command item";
+    const CVzPopupMenuWnd* pSubMenu = pPopup->ItemGetSubMenu(0);
+    ASSERT_NE(pSubMenu, nullptr);
+    ASSERT_EQ(pSubMenu->ItemGetCount(), 2);
+    EXPECT_EQ(pSubMenu->ItemGetCmdID(0), 201u);
+    EXPECT_EQ(pSubMenu->ItemGetCmdID(1), 202u);
+    m_apply.m_menu.DestroyMenu();
+    delete pPopup;
 }
 
 } // namespace

@@ -166,3 +166,50 @@ TEST_F(ComboDrawingTest, PictureInTwoThemes)
 }
 
 } // namespace
+
+namespace {
+
+constexpr COLORREF kParentBackground = RGB(255, 0, 255);
+
+// A theme that paints windows over their parent's background, which it fills with one colour.
+class CTransparentTheme : public CVzPaintManager
+{
+public:
+    bool QueryBackgroundTransparency(CObject*, LPARAM) const override { return true; }
+    bool PaintWindowBackground(bool, CDC& dc, CWnd*, LPARAM) override
+    {
+        CRect rcClip;
+        dc.GetClipBox(&rcClip);
+        dc.FillSolidRect(&rcClip, kParentBackground);
+        return true;
+    }
+};
+
+TEST_F(ComboDrawingTest, ASimpleComboShowsTheParentsBackgroundUnderATransparentTheme)
+{
+    for (const bool bTransparent : {false, true}) {
+        SCOPED_TRACE(bTransparent ? "transparent" : "opaque");
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(bTransparent ? new CTransparentTheme : new CVzPaintManager));
+        CVzComboBox& simple = Make(CBS_SIMPLE, {_T("Sensor A"), _T("Sensor B")}, 150);
+        CRect rcClient;
+        simple.GetClientRect(&rcClient);
+        CClientDC screen(&simple);
+        CDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rcClient.Width(), rcClient.Height()));
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(&rcClient, RGB(0, 0, 0));
+        simple.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(dc.m_hDC), PRF_CLIENT);
+        int nParentPixels = 0;
+        for (int y = 0; y < rcClient.Height(); ++y)
+            for (int x = 0; x < rcClient.Width(); ++x)
+                nParentPixels += dc.GetPixel(x, y) == kParentBackground ? 1 : 0;
+        dc.SelectObject(pOld);
+        EXPECT_EQ(nParentPixels > 0, bTransparent);
+        TearDown();
+    }
+    g_PaintManagerHolder.SetGlobalTheme(nullptr);
+}
+
+} // namespace

@@ -1,8 +1,11 @@
 // The themed edit: Alt+digits entry, clipboard keys in read-only and writable edits, cue text, theme
-// colours, the standard edit commands' states and the tool tip.
+// colours, the standard edit commands' states, the tool tip, and the frame under an open toolkit menu.
 #include "EditTestSupport.h"
 #include "VzEdit.h"
 #include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerXP.h"
+#include "VzPaintRecords.h"
+#include "VzPopupMenuWnd.h"
 #include "WindowTestHarness.h"
 
 #include <afxres.h>
@@ -226,6 +229,51 @@ TEST(EditBaseLookTest, TooltipHoldsOneToolAndWrapsMultiLineTexts)
     CString strText;
     edit.GetTooltip().GetText(strText, &edit, CVzEditBase::kTooltipId);
     EXPECT_EQ(strText, CString(_T("two\r\nlines")));
+}
+
+} // namespace
+
+namespace {
+
+// Remembers the focus flag of the last control frame it painted.
+class CFrameRecordingTheme : public CVzPaintManagerXP
+{
+public:
+    static inline int s_nLastFocus = -1;
+
+    void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override
+    {
+        s_nLastFocus = data.m_bFocus;
+        CVzPaintManagerXP::PaintControlFrame(dc, data);
+    }
+};
+
+TEST(EditBaseLookTest, AnOpenToolkitMenuTakesTheFocusedLookAway)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CFrameRecordingTheme));
+    EditTest::CHost host;
+    CVzEdit edit;
+    ASSERT_TRUE(host.Add(edit, 0));
+    EditTest::FocusForInput(edit);
+    CRect rcFrame;
+    edit.GetWindowRect(&rcFrame);
+    rcFrame.OffsetRect(-rcFrame.left, -rcFrame.top);
+    CClientDC dc(&edit);
+    const auto FocusLook = [&] {
+        CFrameRecordingTheme::s_nLastFocus = -1;
+        CVzEditBase::stat_PaintFrame(true, false, &edit, &edit, rcFrame, &dc);
+        return CFrameRecordingTheme::s_nLastFocus;
+    };
+    EXPECT_EQ(FocusLook(), 1);
+    CVzPopupMenuWnd* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(edit.m_hWnd));
+    ASSERT_TRUE(pMenu->ItemInsertSpecial(1, -1, _T("Item")));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_NO_ANIMATION, 100, 100));
+    EXPECT_EQ(::GetFocus(), edit.m_hWnd) << "the menu leaves the focus where it was";
+    EXPECT_EQ(FocusLook(), 0);
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    EXPECT_EQ(FocusLook(), 1);
+    g_PaintManagerHolder.SetGlobalTheme(nullptr);
 }
 
 } // namespace

@@ -71,4 +71,44 @@ RECT ThemedFrameTest::ButtonRect(UINT nSysCommand)
     return rc;
 }
 
+bool ThemedFrameTest::HasRegion()
+{
+    HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
+    const int nKind = ::GetWindowRgn(s_pFrame->m_hWnd, hRegion);
+    ::DeleteObject(hRegion);
+    return nKind != ERROR;
+}
+
+int ThemedFrameTest::ClientHeight()
+{
+    RECT rc = {};
+    ::GetClientRect(s_pFrame->m_hWnd, &rc);
+    return rc.bottom;
+}
+
+HWND CRecordingFrame::FindCover(HWND hFrame)
+{
+    struct Search
+    {
+        HWND hFrame;
+        RECT rcFrame;
+        HWND hCover;
+    } search = {hFrame, {}, nullptr};
+    ::GetWindowRect(hFrame, &search.rcFrame);
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Search& s = *reinterpret_cast<Search*>(lParam);
+            RECT rc = {}, rcBoth = {};
+            if (hWnd == s.hFrame || ::GetWindow(hWnd, GW_OWNER) != s.hFrame || !::IsWindowVisible(hWnd) ||
+                !::GetWindowRect(hWnd, &rc) || !::IntersectRect(&rcBoth, &rc, &s.rcFrame) ||
+                !::EqualRect(&rcBoth, &s.rcFrame))
+                return TRUE;
+            s.hCover = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hCover;
+}
+
 } // namespace frame_test

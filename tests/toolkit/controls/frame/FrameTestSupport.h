@@ -20,6 +20,12 @@ public:
     int m_nSystemNcActivates = 0;
     // Minimum tracking size added to the frame's limits (0: none).
     SIZE m_sizeMinTrack = {};
+    // Hit codes of the WM_SETCURSOR messages the window received.
+    std::vector<UINT> m_setCursorHits;
+    // Phases of the theme-change steps, and how often a new client size was computed under a cover.
+    std::vector<int> m_changeSteps;
+    int m_nCoveredCalcSizes = 0;
+    int m_nUncoveredCalcSizes = 0;
 
     bool GetMinMaxInfo(MINMAXINFO& info) override
     {
@@ -28,6 +34,15 @@ public:
             info.ptMinTrackSize = {m_sizeMinTrack.cx, m_sizeMinTrack.cy};
         return bAnswered;
     }
+
+    void OnPaintManagerChangeStep(CVzPaintManager* pTheme, int nPhase) override
+    {
+        m_changeSteps.push_back(nPhase);
+        CVzNCW<CFrameWnd>::OnPaintManagerChangeStep(pTheme, nPhase);
+    }
+
+    // A visible window of this thread, owned by the frame, that hides it whole.
+    static HWND FindCover(HWND hFrame);
 
 protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -44,6 +59,10 @@ protected:
             if (!m_bRunSysCommands)
                 return 0;
         }
+        if (message == WM_SETCURSOR)
+            m_setCursorHits.push_back(LOWORD(lParam));
+        if (message == WM_NCCALCSIZE && wParam != FALSE)
+            ++(FindCover(m_hWnd) != nullptr ? m_nCoveredCalcSizes : m_nUncoveredCalcSizes);
         return CVzNCW<CFrameWnd>::WindowProc(message, wParam, lParam);
     }
 };
@@ -62,6 +81,8 @@ public:
     // Gives the window its style bits and size, normal state, and lets the frame recalculate.
     static void Reset(LONG styleAdd, LONG styleRemove, LONG exStyle);
     static RECT ButtonRect(UINT nSysCommand);
+    static bool HasRegion();
+    static int ClientHeight();
     static POINT Centre(const RECT& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
 
     static CRecordingFrame* s_pFrame;

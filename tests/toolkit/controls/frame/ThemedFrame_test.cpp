@@ -399,17 +399,6 @@ TEST_F(ThemedFrameTest, SizingFromTheLeftStopsAtTheMinimumWidth)
 TEST_F(ThemedFrameTest, ThemeChangesFrameTheWindowAnew)
 {
     const HWND hWnd = s_pFrame->m_hWnd;
-    const auto HasRegion = [&] {
-        HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
-        const int nKind = ::GetWindowRgn(hWnd, hRegion);
-        ::DeleteObject(hRegion);
-        return nKind != ERROR;
-    };
-    const auto ClientHeight = [&] {
-        RECT rc = {};
-        ::GetClientRect(hWnd, &rc);
-        return rc.bottom;
-    };
     ASSERT_TRUE(HasRegion()) << "the themed frame shapes the window";
     const int nThemedClient = ClientHeight();
 

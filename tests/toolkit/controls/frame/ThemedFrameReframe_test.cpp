@@ -1,0 +1,137 @@
+// The themed frame changing hands: a new theme or display mode under a cover, desktop composition taking
+// the frame over, and the cursor shape the frame's own hit test sets.
+#include "FrameTestSupport.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerXP.h"
+#include "WindowTestHarness.h"
+
+namespace frame_test {
+namespace {
+
+TEST_F(ThemedFrameTest, ANewThemeFramesTheWindowUnderACover)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    for (const bool bThemed : {false, true}) {
+        SCOPED_TRACE(bThemed ? "to a themed frame" : "to the system's frame");
+        s_pFrame->m_changeSteps.clear();
+        s_pFrame->m_nCoveredCalcSizes = s_pFrame->m_nUncoveredCalcSizes = 0;
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(bThemed ? static_cast<CVzPaintManager*>(
+                                                                      new CVzPaintManagerOffice2007_R2_LunaBlue)
+                                                                : new CVzPaintManagerXP));
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(s_pFrame->IsThemedFrameEnabled(), bThemed);
+        EXPECT_EQ(s_pFrame->m_changeSteps, (std::vector<int>{0, 1}));
+        EXPECT_GT(s_pFrame->m_nCoveredCalcSizes, 0) << "the new frame is computed while a cover hides it";
+        EXPECT_EQ(s_pFrame->m_nUncoveredCalcSizes, 0);
+        EXPECT_EQ(CRecordingFrame::FindCover(hWnd), nullptr) << "and the cover goes afterwards";
+        EXPECT_EQ(HasRegion(), bThemed);
+    }
+}
+
+TEST_F(ThemedFrameTest, ADisplayChangeFramesATopLevelWindowAnew)
+{
+    s_pFrame->m_changeSteps.clear();
+    s_pFrame->m_nCoveredCalcSizes = 0;
+    g_PaintManagerHolder.OnDisplayChange(s_pFrame, 32, ::GetSystemMetrics(SM_CXSCREEN),
+                                         ::GetSystemMetrics(SM_CYSCREEN));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(s_pFrame->m_changeSteps, (std::vector<int>{0, 1}));
+    EXPECT_GT(s_pFrame->m_nCoveredCalcSizes, 0);
+    EXPECT_TRUE(HasRegion());
+}
+
+TEST_F(ThemedFrameTest, HitTestAtTheCursorSetsItsShapeOncePerPointAndCode)
+{
+    RECT rcLeft = {}, rcBottom = {};
+    s_pFrame->GetFramePartRect(rcLeft, HTLEFT);
+    s_pFrame->GetFramePartRect(rcBottom, HTBOTTOM);
+    ASSERT_FALSE(::IsRectEmpty(&rcLeft));
+    const POINT ptLeft = Centre(rcLeft);
+    const POINT ptClose = Centre(ButtonRect(SC_CLOSE));
+
+    s_pFrame->m_setCursorHits.clear();
+    const POINT ptLeftScreen = ToScreen(ptLeft);
+    ASSERT_TRUE(::SetCursorPos(ptLeftScreen.x, ptLeftScreen.y));
+    EXPECT_EQ(HitTest(ptLeft), HTLEFT);
+    EXPECT_EQ(s_pFrame->m_setCursorHits, (std::vector<UINT>{HTLEFT}));
+    EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_SIZEWE));
+
+    EXPECT_EQ(HitTest(ptLeft), HTLEFT);
+    EXPECT_EQ(HitTest(Centre(rcBottom)), HTBOTTOM);
+    EXPECT_EQ(s_pFrame->m_setCursorHits.size(), 1u) << "the same point again, or a probe away from the cursor";
+
+    const POINT ptCloseScreen = ToScreen(ptClose);
+    ASSERT_TRUE(::SetCursorPos(ptCloseScreen.x, ptCloseScreen.y));
+    EXPECT_EQ(HitTest(ptClose), HTCAPTION) << "a caption button drags like the caption";
+    EXPECT_EQ(s_pFrame->m_setCursorHits, (std::vector<UINT>{HTLEFT, HTCLOSE}))
+        << "but its cursor is the button's";
+}
+
+// Desktop composition as a system with it would answer.
+HRESULT WINAPI CompositionOn(BOOL* pEnabled)
+{
+    *pEnabled = TRUE;
+    return S_OK;
+}
+
+std::vector<MARGINS> g_extensions;
+
+HRESULT WINAPI RecordExtension(HWND, const MARGINS* pMargins)
+{
+    g_extensions.push_back(*pMargins);
+    return S_OK;
+}
+
+TEST_F(ThemedFrameTest, UnderDesktopCompositionTheSystemDrawsTheFrame)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    const int nThemedClient = ClientHeight();
+    CVzDWM& dwm = g_PaintManagerHolder.m_dwm;
+    struct Restore
+    {
+        CVzDWM& dwm;
+        decltype(dwm.m_pfnDwmIsCompositionEnabled) pfnEnabled = dwm.m_pfnDwmIsCompositionEnabled;
+        decltype(dwm.m_pfnDwmExtendFrameIntoClientArea) pfnExtend = dwm.m_pfnDwmExtendFrameIntoClientArea;
+        ~Restore()
+        {
+            dwm.m_pfnDwmIsCompositionEnabled = pfnEnabled;
+            dwm.m_pfnDwmExtendFrameIntoClientArea = pfnExtend;
+        }
+    } restore{dwm};
+    dwm.m_pfnDwmIsCompositionEnabled = CompositionOn;
+    dwm.m_pfnDwmExtendFrameIntoClientArea = RecordExtension;
+    g_extensions.clear();
+    ::SendMessageW(hWnd, WM_DWMCOMPOSITIONCHANGED, 0, 0);
+    WindowTest::PumpUntilIdle();
+
+    EXPECT_TRUE(s_pFrame->IsDwmCaptionMode());
+    EXPECT_FALSE(HasRegion());
+    RECT rcWindow = {}, rcSystem = {};
+    ::GetWindowRect(hWnd, &rcWindow);
+    ::AdjustWindowRectEx(&rcSystem, DWORD(::GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
+                         DWORD(::GetWindowLongW(hWnd, GWL_EXSTYLE)));
+    EXPECT_EQ(ClientHeight(), rcWindow.bottom - rcWindow.top - (rcSystem.bottom - rcSystem.top));
+    ASSERT_FALSE(g_extensions.empty());
+    for (const MARGINS& margins : g_extensions)
+        EXPECT_TRUE(margins.cxLeftWidth == 0 && margins.cxRightWidth == 0 && margins.cyTopHeight == 0 &&
+                    margins.cyBottomHeight == 0)
+            << "nothing draws in the caption, so the system's frame stays out of the client area";
+
+    // The hit test is the system's: the frame sets no cursor of its own.
+    s_pFrame->m_setCursorHits.clear();
+    const POINT pt = ToScreen({(rcWindow.right - rcWindow.left) / 2, 2});
+    ::SendMessageW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_TRUE(s_pFrame->m_setCursorHits.empty());
+
+    dwm.m_pfnDwmIsCompositionEnabled = restore.pfnEnabled;
+    dwm.m_pfnDwmExtendFrameIntoClientArea = restore.pfnExtend;
+    ::SendMessageW(hWnd, WM_DWMCOMPOSITIONCHANGED, 0, 0);
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(s_pFrame->IsDwmCaptionMode());
+    EXPECT_TRUE(HasRegion());
+    EXPECT_EQ(ClientHeight(), nThemedClient);
+}
+
+} // namespace
+} // namespace frame_test

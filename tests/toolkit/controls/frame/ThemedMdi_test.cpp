@@ -1,0 +1,203 @@
+// The themed frame of an MDI frame and its children: the children's own themed frames, their captions
+// following the MDI activation, their system commands carried out through the placement, and a picture.
+#include <afxext.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PngWriter.h"
+#include "TestPaths.h"
+#include "VzNCW.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "WindowTestHarness.h"
+
+namespace frame_test {
+namespace {
+
+class CThemedMdiFrame : public CVzNCW<CMDIFrameWnd>
+{
+};
+
+class CThemedMdiChild : public CVzNCW<CMDIChildWnd>
+{
+};
+
+class ThemedMdiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+        m_pFrame = new CThemedMdiFrame;
+        ASSERT_TRUE(m_pFrame->Create(nullptr, L"Themed MDI frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                     CRect(60, 60, 620, 480)));
+        for (int i = 0; i < 2; ++i) {
+            m_pChildren[i] = new CThemedMdiChild;
+            ASSERT_TRUE(m_pChildren[i]->Create(nullptr, i == 0 ? L"First child" : L"Second child",
+                                               WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                               CRect(10 + 150 * i, 10 + 40 * i, 260 + 150 * i, 200 + 40 * i),
+                                               m_pFrame));
+        }
+        WindowTest::PumpUntilIdle();
+    }
+
+    void TearDown() override
+    {
+        if (m_pFrame != nullptr && ::IsWindow(m_pFrame->m_hWnd))
+            m_pFrame->DestroyWindow(); // deletes the frame and its children
+        WindowTest::PumpUntilIdle();
+        g_PaintManagerHolder.SetGlobalTheme(nullptr);
+    }
+
+    HWND Child(int i) const { return m_pChildren[i]->m_hWnd; }
+    HWND Client() const { return m_pFrame->m_hWndMDIClient; }
+
+    static bool HasRegion(HWND hWnd)
+    {
+        HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
+        const int nKind = ::GetWindowRgn(hWnd, hRegion);
+        ::DeleteObject(hRegion);
+        return nKind != ERROR;
+    }
+
+    CThemedMdiFrame* m_pFrame = nullptr;
+    CThemedMdiChild* m_pChildren[2] = {};
+};
+
+TEST_F(ThemedMdiTest, ChildrenHaveThemedFramesAndTheClientOnlyItsEdge)
+{
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(m_pChildren[i]->IsThemedFrameEnabled());
+        EXPECT_TRUE(HasRegion(Child(i)));
+        RECT rcBorders = {}, rcWithCaption = {}, rcWindow = {}, rcClient = {};
+        pTheme->GetNcFrameBorders(rcBorders, rcWithCaption, m_pChildren[i]);
+        ::GetWindowRect(Child(i), &rcWindow);
+        ::GetClientRect(Child(i), &rcClient);
+        EXPECT_EQ(rcClient.bottom, rcWindow.bottom - rcWindow.top - rcWithCaption.top - rcWithCaption.bottom);
+        EXPECT_EQ(rcClient.right, rcWindow.right - rcWindow.left - rcWithCaption.left - rcWithCaption.right);
+    }
+
+    // A client given a border and a static edge of its own shows the client edge alone after a re-frame.
+    ::SetWindowLongW(Client(), GWL_STYLE, ::GetWindowLongW(Client(), GWL_STYLE) | WS_BORDER);
+    ::SetWindowLongW(Client(), GWL_EXSTYLE,
+                     (::GetWindowLongW(Client(), GWL_EXSTYLE) & ~WS_EX_CLIENTEDGE) | WS_EX_STATICEDGE);
+    m_pFrame->RecalcFrame();
+    EXPECT_EQ(::GetWindowLongW(Client(), GWL_STYLE) & WS_BORDER, 0);
+    EXPECT_EQ(::GetWindowLongW(Client(), GWL_EXSTYLE) & (WS_EX_STATICEDGE | WS_EX_CLIENTEDGE), WS_EX_CLIENTEDGE);
+}
+
+TEST_F(ThemedMdiTest, CaptionsFollowTheMdiActivation)
+{
+    for (const int nActive : {0, 1, 0}) {
+        SCOPED_TRACE(nActive);
+        m_pChildren[nActive]->MDIActivate();
+        WindowTest::PumpUntilIdle();
+        EXPECT_TRUE(m_pChildren[nActive]->IsFrameActive());
+        EXPECT_FALSE(m_pChildren[1 - nActive]->IsFrameActive());
+    }
+}
+
+TEST_F(ThemedMdiTest, SystemCommandsOfAChildGoThroughItsPlacement)
+{
+    enum State
+    {
+        kNormal,
+        kMinimised,
+        kMaximised
+    };
+    struct Step
+    {
+        UINT nCommand;
+        State expected;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"minimise and restore", {{SC_MINIMIZE, kMinimised}, {SC_RESTORE, kNormal}}},
+        {"maximise and restore", {{SC_MAXIMIZE, kMaximised}, {SC_RESTORE, kNormal}}},
+        {"a maximised child minimised comes back maximised",
+         {{SC_MAXIMIZE, kMaximised}, {SC_MINIMIZE, kMinimised}, {SC_RESTORE, kMaximised}, {SC_RESTORE, kNormal}}},
+    };
+    const HWND hChild = Child(0);
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        for (const Step& step : testCase.steps) {
+            ::SendMessageW(hChild, WM_SYSCOMMAND, step.nCommand, 0);
+            WindowTest::PumpUntilIdle();
+            const State state = ::IsIconic(hChild) ? kMinimised : ::IsZoomed(hChild) ? kMaximised : kNormal;
+            EXPECT_EQ(state, step.expected) << "after command " << std::hex << step.nCommand;
+            EXPECT_EQ(HasRegion(hChild), state != kMaximised) << "a maximised child has no frame to shape";
+        }
+    }
+}
+
+HRESULT WINAPI CompositionOn(BOOL* pEnabled)
+{
+    *pEnabled = TRUE;
+    return S_OK;
+}
+
+// Without placement mode (desktop composition on) a minimised child hands the activation to the next one,
+// which takes over a maximised look but not a restored one, and no cover stays behind.
+TEST_F(ThemedMdiTest, AMinimisedChildHandsTheActivationOn)
+{
+    CVzDWM& dwm = g_PaintManagerHolder.m_dwm;
+    struct Restore
+    {
+        CVzDWM& dwm;
+        decltype(dwm.m_pfnDwmIsCompositionEnabled) pfnEnabled = dwm.m_pfnDwmIsCompositionEnabled;
+        ~Restore() { dwm.m_pfnDwmIsCompositionEnabled = pfnEnabled; }
+    } restore{dwm};
+    dwm.m_pfnDwmIsCompositionEnabled = CompositionOn;
+    for (const bool bMaximised : {false, true}) {
+        SCOPED_TRACE(bMaximised ? "maximised" : "restored");
+        ::SendMessageW(Client(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(Child(0)), 0);
+        ::SendMessageW(Client(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(Child(1)), 0);
+        m_pChildren[0]->MDIActivate();
+        if (bMaximised)
+            m_pChildren[0]->MDIMaximize();
+        WindowTest::PumpUntilIdle();
+        ASSERT_FALSE(m_pChildren[0]->IsPlacementSysCommandMode());
+        ::SendMessageW(Child(0), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        WindowTest::PumpUntilIdle();
+        EXPECT_TRUE(::IsIconic(Child(0)));
+        EXPECT_EQ(reinterpret_cast<HWND>(::SendMessageW(Client(), WM_MDIGETACTIVE, 0, 0)), Child(1));
+        EXPECT_EQ(::IsZoomed(Child(1)) != FALSE, bMaximised);
+        int nChildren = 0;
+        for (HWND hWnd = ::GetWindow(Client(), GW_CHILD); hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+            ++nChildren;
+        EXPECT_EQ(nChildren, 2) << "the cover is gone";
+    }
+}
+
+TEST_F(ThemedMdiTest, PictureOfTheMdiFrame)
+{
+    const HWND hWnd = m_pFrame->m_hWnd;
+    m_pChildren[1]->MDIActivate();
+    ::SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture screen;
+    ASSERT_TRUE(WindowTest::CaptureScreen(hWnd, screen));
+    // The child's caption is the theme's, not the system's.
+    RECT rcChild = {}, rcFrame = {};
+    ::GetWindowRect(Child(1), &rcChild);
+    ::GetWindowRect(hWnd, &rcFrame);
+    const COLORREF clrCaption = screen.Pixel(rcChild.left - rcFrame.left + 40, rcChild.top - rcFrame.top + 8);
+    EXPECT_NE(clrCaption, ::GetSysColor(COLOR_ACTIVECAPTION));
+    EXPECT_NE(clrCaption, ::GetSysColor(COLOR_INACTIVECAPTION));
+    const std::string path = zem8test::BinaryPath("tests/toolkit/controls/themed_mdi_frame.png");
+    EXPECT_TRUE(WindowTest::WritePng(screen, std::wstring(path.begin(), path.end()))) << path;
+    ::SetWindowPos(hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+} // namespace
+} // namespace frame_test

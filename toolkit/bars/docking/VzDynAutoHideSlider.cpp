@@ -1,0 +1,3 @@
+#include "VzDynAutoHideSlider.h"
+
+IMPLEMENT_DYNAMIC(CVzDynAutoHideSlider, CWnd)
