@@ -21,6 +21,8 @@ LPCTSTR const kDefaultPanelsText = _T("&Show/hide panels");
 CVzBarContentExpandButton::CVzBarContentExpandButton(CVzToolControlBar* pBar) : CVzBarButton(pBar, 0, 0)
 {
     SetCmdID(CVzToolControlBar::kContentExpandCmdId, false, false);
+    // The theme paints the chevron itself; it does not fade.
+    SetFlagBit0(false);
 }
 
 bool CVzBarContentExpandButton::IsEmptyChevron() const

@@ -2,19 +2,22 @@
 // framework's CControlBar with its own size model and row layout, delayed visibility and caption
 // flashing, the bars context-menu protocol, command update with status prompts, and the dock-position
 // queries. Frames create bars through CreateBar and place them through WM_SIZEPARENT; every live bar is
-// listed in the process-wide array of all bars.
+// listed in the process-wide array of all bars. Each bar is the animation site of the items it paints
+// (a tool bar's buttons): their state changes fade on the bar's timers.
 #pragma once
 
 #include <afxext.h>
 #include <afxpriv.h>
 #include <afxtempl.h>
 
+#include "VzAnimationSite.h"
+
 class CVzBarNcAreaButton;
 class CVzPopupBaseWnd;
 class CVzPopupMenuTipWnd;
 class CVzPopupMenuWnd;
 
-class CVzControlBar : public CControlBar
+class CVzControlBar : public CControlBar, public CVzAnimationSite
 {
     DECLARE_DYNCREATE(CVzControlBar)
 public:
@@ -128,6 +131,12 @@ public:
     void PreSubclassWindow() override;
     void PostNcDestroy() override;
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+
+    // ---- Animation site ----
+    HWND GetAnimationSiteWindow() const override { return m_hWnd; }
+    // Every running animation of the bar's items ends at its final look; the items stay clients.
+    void StopAllAnimations();
+    bool IsAnyAnimationRunning() const;
 
     // ---- Dock-position queries ----
     UINT GetDockBarCtrlId() const;

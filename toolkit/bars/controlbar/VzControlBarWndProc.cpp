@@ -40,6 +40,7 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (nMsg) {
     case WM_DESTROY:
+        RemoveAnimationClients(0, -1, false);
         m_nBarOptions |= kOptClosing;
         break;
     case WM_SIZE:
@@ -79,6 +80,7 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_NCDESTROY:
+        RemoveAnimationClients(0, -1, false);
         if (m_pDockContext) {
             m_pDockBar = nullptr;
             delete m_pDockContext;
@@ -95,6 +97,8 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
             KillTimer(kRedrawTimerId);
             return 0;
         }
+        if (OnAnimationTimer(UINT(wParam)))
+            return 0;
         break;
     case WM_PRINT:
     case WM_PRINTCLIENT: {
@@ -107,6 +111,21 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         break;
     }
     return CControlBar::WindowProc(nMsg, wParam, lParam);
+}
+
+void CVzControlBar::StopAllAnimations()
+{
+    for (INT_PTR i = 0; i < GetAnimationClientCount(); ++i)
+        StopAnimation(GetAnimationClientAt(i));
+}
+
+bool CVzControlBar::IsAnyAnimationRunning() const
+{
+    UINT nTimerId = 0;
+    for (INT_PTR i = 0; i < GetAnimationClientCount(); ++i)
+        if (LookupAnimationTimer(GetAnimationClientAt(i), nTimerId))
+            return true;
+    return false;
 }
 
 void CVzControlBar::OnSetFocus(CWnd* pOldWnd)
