@@ -96,6 +96,9 @@ public:
     // The drop-down's placement against the button (the menu's alignment code for the side the bar is
     // docked at), with the key-tip flag while the bar shows key tips.
     virtual DWORD GetTrackPopupFlags() const;
+    // Adds the button as an item of another menu (the content-expand menu): a control that puts itself
+    // there, a sub-menu with the button's drop-down, or its command; false when no item went in.
+    virtual bool PutToPopupMenu(CVzPopupMenuWnd* pPopup);
     // The drop-down menu of a menu bar's window menu lists the MDI children after its own items.
     void SetAppendMdiWindowsMenu(bool bOn)
     {
@@ -107,6 +110,8 @@ public:
     // ---- Measuring and painting ----
     virtual CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz);
     virtual CVzCmdIcon* GetIcon() const;
+    // The icon, or a shared empty one.
+    const CVzCmdIcon& GetIconOrEmpty() const;
     virtual CWnd* GetCmdTargetWnd() const;
     virtual bool IsHorizontalLayout() const;
     virtual bool IsPaintAble(CDC& dc) const;

@@ -94,7 +94,7 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
             CVzBarButton* pButton = m_arrHidden[i];
             if (pButton->IsSeparator() && pPopup->ItemGetCount() == 0)
                 continue;
-            pPopup->ItemInsert(pButton->GetCmdID(true), -1);
+            pButton->PutToPopupMenu(pPopup);
         }
         const int nLast = pPopup->ItemGetCount() - 1;
         if (nLast >= 0 && pPopup->ItemGetInfo(nLast).IsSeparator())
