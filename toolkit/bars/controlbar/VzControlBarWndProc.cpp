@@ -26,6 +26,10 @@ ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdate)
 ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
 ON_WM_NCCALCSIZE()
 ON_WM_NCPAINT()
+ON_WM_NCHITTEST()
+ON_WM_NCLBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_CANCELMODE()
 ON_WM_SIZE()
 ON_WM_SETFOCUS()
 ON_WM_TIMER()
@@ -172,44 +176,7 @@ void CVzControlBar::RefreshNcArea()
                      SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
 }
 
-// ---- Non-client area and painting ----
-
-void CVzControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
-{
-    // A bar placed straight in its frame (no dock bar, not in fixed mode) is all client area; so is a
-    // fixed-size floating bar, while a resizable floating bar keeps a one-pixel border.
-    if (!m_pDockBar && !IsInFixedMode())
-        return;
-    if (IsFloating() && !IsFixedMode())
-        ::InflateRect(&lpncsp->rgrc[0], -1, -1);
-}
-
-void CVzControlBar::OnNcPaint()
-{
-    m_nBarOptions &= ~kOptNcRecalcPending;
-    CRect rcWindow;
-    GetWindowRect(rcWindow);
-    CRect rcClient;
-    GetClientRect(rcClient);
-    ClientToScreen(rcClient);
-    if (rcClient == rcWindow)
-        return;
-    CWindowDC dc(this);
-    rcClient.OffsetRect(-rcWindow.TopLeft());
-    dc.ExcludeClipRect(rcClient);
-    PaintNonClientArea(dc);
-}
-
-void CVzControlBar::PaintNonClientArea(CDC& dc)
-{
-    CRect rcWindow;
-    GetWindowRect(rcWindow);
-    rcWindow.OffsetRect(-rcWindow.TopLeft());
-    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    if (!pPM || !pPM->QueryBackgroundTransparency(this, 0) || !pPM->PaintWindowBackground(false, dc, this))
-        dc.FillSolidRect(rcWindow,
-                         pPM ? pPM->ColorByIndex(kBarBackgroundColor, this) : ::GetSysColor(COLOR_3DFACE));
-}
+// ---- Painting ----
 
 void CVzControlBar::PaintBarBackground(CDC& dc)
 {
