@@ -150,6 +150,10 @@ public:
     void PreSubclassWindow() override;
     void PostNcDestroy() override;
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    // The framework's tips: the caption button under the point, while the bar shows no tips of its own.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // A new theme: the non-client metrics are asked again before the fades are reset.
+    void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
 
     // ---- Animation site ----
     HWND GetAnimationSiteWindow() const override { return m_hWnd; }
@@ -283,6 +287,8 @@ protected:
     void ShowBarsContextMenu(int nEventType, bool bClientArea);
     // Paints the client area and the non-client area into a printing DC.
     void PrintBar(CDC& dc, DWORD dwFlags);
+    // Shows the tip of the caption button under the cursor in the bar's tip window.
+    void ShowNcButtonTip();
 };
 
 // The payload of every bar-related context menu: announced to the bar's frame before the toolkit fills

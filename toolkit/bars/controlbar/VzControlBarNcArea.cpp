@@ -1,5 +1,5 @@
 // CVzControlBar's non-client area, in sections: the metrics query; measuring (WM_NCCALCSIZE); painting
-// (WM_NCPAINT); hit testing; the caption buttons' placement and presses. A bar placed straight in its
+// (WM_NCPAINT); hit testing; the caption buttons' placement, presses and tips. A bar placed straight in its
 // frame has no non-client area; a bar in fixed mode (inside a window that is no frame) gets its caption
 // with the caption buttons here. The separators of bars in the toolkit's dock bars and the floating
 // frame's caption come with the docking.
@@ -11,6 +11,7 @@
 #include "VzMemoryDC.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintRecords.h"
+#include "VzPopupMenuTipWnd.h"
 #include "VzPopupMenuWnd.h"
 #include "VzResourceManagerAutoPtr.h"
 
@@ -372,4 +373,51 @@ void CVzControlBar::OnCancelMode()
             ::ReleaseCapture();
     }
     CControlBar::OnCancelMode();
+}
+
+INT_PTR CVzControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen() || GetBarTipWindow() || m_bSuppressTips || !m_hWnd)
+        return -1;
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    CVzBarNcAreaButton* pButton = nullptr;
+    const_cast<CVzControlBar*>(this)->HitTestNcButtons(ptScreen, &pButton);
+    if (!pButton)
+        return -1;
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    return pButton->OnToolHitTest(ptScreen - rcWindow.TopLeft(), pTI);
+}
+
+void CVzControlBar::ShowNcButtonTip()
+{
+    CVzPopupMenuTipWnd* pTipWnd = GetBarTipWindow();
+    POINT ptCursor = {};
+    if (!pTipWnd || !::GetCursorPos(&ptCursor))
+        return;
+    CVzBarNcAreaButton* pButton = nullptr;
+    HitTestNcButtons(ptCursor, &pButton);
+    if (!pButton)
+        return;
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.hinst = AfxGetInstanceHandle();
+    const INT_PTR nId = pButton->OnToolHitTest(CPoint(ptCursor) - rcWindow.TopLeft(), &info);
+    if (nId > 0 && info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK && *info.lpszText) {
+        CRect rcScreen = pButton->GetRect();
+        rcScreen.OffsetRect(rcWindow.TopLeft());
+        ShowTipAtRect(pTipWnd, rcScreen, info.lpszText);
+    }
+    if (info.lpszText != LPSTR_TEXTCALLBACK)
+        free(info.lpszText);
+}
+
+void CVzControlBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
+{
+    if (m_hWnd)
+        CustomNcAreaQuery(this, nullptr).QueryMetrics();
+    CVzAnimationSite::OnPaintManagerChanged(pTheme);
 }

@@ -104,6 +104,12 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         if (OnAnimationTimer(UINT(wParam)))
             return 0;
         break;
+    case WM_NCMOUSEMOVE:
+        // The caption buttons' tips show in the bar's own tip window, and only for the active window.
+        if (!IsActiveWindowRelated() || !GetBarTipWindow())
+            return 0;
+        ShowNcButtonTip();
+        break;
     case WM_PRINT:
     case WM_PRINTCLIENT: {
         CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));

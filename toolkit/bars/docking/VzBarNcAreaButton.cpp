@@ -1,10 +1,12 @@
-// CVzBarNcAreaButton and its kinds, in sections: placement and visibility; drawing; hits and clicks.
+// CVzBarNcAreaButton and its kinds, in sections: placement and visibility; drawing; hits, clicks and
+// tips.
 #include "VzBarNcAreaButton.h"
 
 #include "VzControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintRecords.h"
 #include "VzPopupMenuWnd.h"
+#include "VzResourceManagerAutoPtr.h"
 #include "VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarNcAreaButton, CObject)
@@ -116,4 +118,29 @@ bool CVzBarNcAreaButtonClose::OnNcAreaClicked(CPoint point)
     ClearHoverAndPress();
     m_pBar->ShowBarByFrame(false, false);
     return true;
+}
+
+INT_PTR CVzBarNcAreaButton::OnToolHitTest(CPoint, TOOLINFO* pTI) const
+{
+    if (!pTI || !m_pBar || !m_pBar->m_hWnd)
+        return -1;
+    CString strTip;
+    if (GetTipStringId() == 0 || !g_ResourceManager->LoadString(strTip, GetTipStringId()))
+        strTip = GetDefaultTip();
+    // The record takes client coordinates of the bar; the button's are window coordinates.
+    CRect rcWindow, rcClient;
+    m_pBar->GetWindowRect(rcWindow);
+    m_pBar->GetClientRect(rcClient);
+    m_pBar->ClientToScreen(rcClient);
+    CRect rcTool = m_rc;
+    rcTool.OffsetRect(rcWindow.TopLeft() - rcClient.TopLeft());
+    pTI->rect = rcTool;
+    pTI->hwnd = m_pBar->m_hWnd;
+    pTI->uId = UINT_PTR(m_pBar->GetDlgCtrlID());
+    const size_t nChars = size_t(strTip.GetLength()) + 1;
+    LPTSTR lpszCopy = static_cast<LPTSTR>(malloc(nChars * sizeof(TCHAR)));
+    if (lpszCopy)
+        _tcscpy_s(lpszCopy, nChars, strTip);
+    pTI->lpszText = lpszCopy ? lpszCopy : LPSTR_TEXTCALLBACK;
+    return INT_PTR(m_pBar->GetDlgCtrlID());
 }

@@ -29,6 +29,9 @@ public:
     virtual int OnNcAreaHitTest(CPoint point);
     // A release at a point in the bar's window coordinates; true when the button took it.
     virtual bool OnNcAreaClicked(CPoint point);
+    // The bar's control id with the tip in the record (its text a heap copy the caller frees); -1
+    // without a record.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
 
     CVzControlBar* GetBar() const { return m_pBar; }
     const CRect& GetRect() const { return m_rc; }
@@ -39,6 +42,9 @@ public:
 
 protected:
     virtual int GetGlyphKind() const { return 0; }
+    // The tip's string id and the text used when the resources lack it; none for the base.
+    virtual UINT GetTipStringId() const { return 0; }
+    virtual LPCTSTR GetDefaultTip() const { return _T(""); }
     // The hit code the button answers inside its rectangle.
     virtual int GetHitCode() const { return HTNOWHERE; }
     bool IsPointInside(CPoint point) const { return m_rc.PtInRect(point) != FALSE; }
@@ -61,6 +67,8 @@ public:
 protected:
     int GetGlyphKind() const override { return kGlyphClose; }
     int GetHitCode() const override { return HTMINBUTTON; }
+    UINT GetTipStringId() const override { return 30048; }
+    LPCTSTR GetDefaultTip() const override { return _T("Hide"); }
 };
 
 // The caption button that pins a docked resizable bar to its frame edge. It shows only on bars in the
@@ -74,6 +82,8 @@ public:
 
 protected:
     int GetGlyphKind() const override { return kGlyphAutoHide; }
+    UINT GetTipStringId() const override { return 30056; }
+    LPCTSTR GetDefaultTip() const override { return _T("Auto Hide"); }
 };
 
 // The caption button that drops a floating fixed-size bar's options menu. Bars float in the toolkit's
@@ -88,4 +98,6 @@ public:
 protected:
     int GetGlyphKind() const override { return kGlyphMenu; }
     int GetHitCode() const override { return HTMINBUTTON; }
+    UINT GetTipStringId() const override { return 30049; }
+    LPCTSTR GetDefaultTip() const override { return _T("Options"); }
 };

@@ -11,6 +11,7 @@
 #include "VzBarNcAreaButton.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerStudio2010.h"
+#include "VzPopupMenuTipWnd.h"
 
 namespace {
 
@@ -171,6 +172,48 @@ TEST_F(ControlBarNcAreaTest, CloseButtonClickHidesTheBar)
     pBar->ScreenToClient(&ptClient);
     pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y));
     EXPECT_FALSE(pBar->IsWindowVisible());
+}
+
+// Without a tip window of its own (no CBRS_TOOLTIPS) the bar answers the framework's tips for its
+// caption buttons; with one it shows the tip there as the mouse moves over the button.
+TEST_F(ControlBarNcAreaTest, CloseButtonTipSaysHide)
+{
+    CVzControlBar* pPlain = AddBar(kCaptionStyle);
+    const CVzBarNcAreaButton* pClose = CloseButton(*pPlain);
+    ASSERT_NE(pClose, nullptr);
+    CRect rcWindow, rcClient;
+    pPlain->GetWindowRect(rcWindow);
+    pPlain->GetClientRect(rcClient);
+    pPlain->ClientToScreen(rcClient);
+    CPoint ptClient = pClose->GetRect().CenterPoint() + rcWindow.TopLeft() - rcClient.TopLeft();
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    EXPECT_EQ(pPlain->OnToolHitTest(ptClient, &info), INT_PTR(kBarId));
+    ASSERT_NE(info.lpszText, nullptr);
+    EXPECT_STREQ(info.lpszText, _T("Hide"));
+    EXPECT_TRUE(CRect(info.rect).PtInRect(ptClient));
+    free(info.lpszText);
+    EXPECT_EQ(pPlain->OnToolHitTest(CPoint(20, 40), nullptr), -1);
+    pPlain->DestroyWindow();
+
+    m_host.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    m_host.SetForegroundWindow();
+    WindowTest::PumpUntilIdle();
+    CVzControlBar* pTipped = AddBar(kCaptionStyle | CBRS_TOOLTIPS);
+    CVzPopupMenuTipWnd* pTipWnd = pTipped->GetBarTipWindow();
+    ASSERT_NE(pTipWnd, nullptr);
+    EXPECT_EQ(pTipped->OnToolHitTest(ptClient, nullptr), -1);
+    pTipped->GetWindowRect(rcWindow);
+    const CPoint ptScreen = rcWindow.TopLeft() + CloseButton(*pTipped)->GetRect().CenterPoint();
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    pTipped->SendMessage(WM_NCMOUSEMOVE, HTMINBUTTON, MAKELPARAM(ptScreen.x, ptScreen.y));
+    // The tip window shows on its own timer; it is set up for the button.
+    EXPECT_EQ(pTipWnd->GetOwnerWnd(), pTipped->m_hWnd);
+    EXPECT_EQ(pTipWnd->GetText(), CString(_T("Hide")));
+    CRect rcButton = CloseButton(*pTipped)->GetRect();
+    rcButton.OffsetRect(rcWindow.TopLeft());
+    EXPECT_EQ(CRect(pTipWnd->GetTarget()), rcButton);
+    pTipped->DestroyWindow();
 }
 
 TEST_F(ControlBarNcAreaTest, AReceiverOfTheMetricsQuerySetsTheCaption)
