@@ -801,6 +801,33 @@ TEST_F(ToolBarInWindowTest, ButtonsPutThemselvesIntoAMenu)
     }
 }
 
+// A hosted control that answers the bar's put-to-menu message puts itself into the menu.
+TEST_F(ToolBarInWindowTest, HostedControlPutsItselfIntoAMenu)
+{
+    class CSelfListingCtrl : public CWnd
+    {
+    protected:
+        LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+        {
+            if (nMsg != CVzControlBar::g_nMsgPutToPopupMenu)
+                return CWnd::WindowProc(nMsg, wParam, lParam);
+            auto* pPopup = reinterpret_cast<CVzPopupMenuWnd*>(wParam);
+            return pPopup->ItemInsert(ID_BARS_LOG, -1) ? 1 : 0;
+        }
+    };
+    CSelfListingCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(AfxRegisterWndClass(0), _T(""), WS_CHILD, CRect(0, 0, 40, 16), m_pBar, 1002));
+    CVzBarButton* pButton = m_pBar->GetButton(0);
+    pButton->CtrlSet(&ctrl, true);
+    auto* pPopup = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pPopup->CreateRootMenu(m_host.m_hWnd));
+    EXPECT_TRUE(pButton->PutToPopupMenu(pPopup));
+    ASSERT_EQ(pPopup->ItemGetCount(), 1);
+    EXPECT_EQ(pPopup->ItemGetCmdID(0), UINT(ID_BARS_LOG));
+    delete pPopup;
+    pButton->CtrlDetach();
+}
+
 TEST_F(ToolBarInWindowTest, DropDownButtonOpensItsMenuAndASecondPressClosesIt)
 {
     m_host.ShowWindow(SW_SHOWNOACTIVATE);
