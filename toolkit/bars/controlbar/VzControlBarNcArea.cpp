@@ -171,14 +171,14 @@ void CVzControlBar::PaintNonClientArea(CDC& dc)
     if (!pPM || !pPM->QueryBackgroundTransparency(this, 0) || !pPM->PaintWindowBackground(false, dc, this))
         dc.FillSolidRect(rcWindow,
                          pPM ? pPM->ColorByIndex(kBarBackgroundColor, this) : ::GetSysColor(COLOR_3DFACE));
-    if (!pPM || m_rcGrip.IsRectEmpty())
+    if (!pPM)
         return;
     const bool bFloating = IsFloating();
     CVzPaintManager::PAINTGRIPPERDATA frame(this, rcWindow, rcClient, IsBarActive(), bFloating, !IsFixedMode(),
                                             false);
     pPM->PaintBarFrame(dc, frame);
     bool bGripperAtTop = false;
-    if (bFloating || !IsBarWithGripper(&bGripperAtTop))
+    if (bFloating || m_rcGrip.IsRectEmpty() || !IsBarWithGripper(&bGripperAtTop))
         return;
     const bool bVerticalText = IsDockedHorizontally() && !bGripperAtTop;
     CRect rcText = m_rcGrip;
