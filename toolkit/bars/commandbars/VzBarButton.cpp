@@ -519,8 +519,9 @@ int CVzBarButton::TrackMenuUnderButton(CVzPopupMenuWnd* pPopup, DWORD dwFlags, i
     m_pBar->ClientToScreen(rcExclude);
     pPopup->SetExcludeArea(rcExclude, true);
     m_pBar->SetPressedButton(nIndex);
-    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom), &rcExclude,
-                                         &CVzToolControlBar::stat_PaintButtonIntoMenu, LPARAM(this))) {
+    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom),
+                                         &rcExclude, &CVzToolControlBar::stat_PaintButtonIntoMenu,
+                                         LPARAM(this))) {
         CVzToolControlBar::stat_ReleasePressedButtons();
         return -1;
     }

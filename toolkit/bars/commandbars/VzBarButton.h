@@ -164,7 +164,8 @@ public:
                             HDWP* phDwp = nullptr);
     // Takes a typed character that continues the key tip into the typed tip; invokes the button when
     // the typed tip is complete and bExecute is set (bExecuted tells whether a menu opened).
-    virtual bool OnKeyTipTranslateChar(TCHAR ch, CVzCustomizeCmdKeyTip& typed, bool bExecute, bool& bExecuted);
+    virtual bool OnKeyTipTranslateChar(TCHAR ch, CVzCustomizeCmdKeyTip& typed, bool bExecute,
+                                       bool& bExecuted);
     // Hides the key tip when it does not start with the typed characters.
     virtual void OnKeyTipFilter(const CVzCustomizeCmdKeyTip& typed);
     // Opens the drop-down (answers true) or delivers the command.

@@ -68,8 +68,10 @@ bool CVzBarButton::PutToPopupMenu(CVzPopupMenuWnd* pPopup)
     if (IsAbleToTrackMenu()) {
         // A command the profile does not hold gives the sub-menu an empty text.
         CString strText;
-        LPCTSTR lpszProfile = m_pBar && m_pBar->m_hWnd ? g_CmdManager->ProfileNameFromWnd(m_pBar->m_hWnd) : nullptr;
-        if (const CVzCmdItem* pItem = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, m_nBasicCmdId) : nullptr)
+        LPCTSTR lpszProfile =
+            m_pBar && m_pBar->m_hWnd ? g_CmdManager->ProfileNameFromWnd(m_pBar->m_hWnd) : nullptr;
+        if (const CVzCmdItem* pItem =
+                lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, m_nBasicCmdId) : nullptr)
             strText = pItem->m_sToolbarText.IsEmpty() ? pItem->m_sMenuText : pItem->m_sToolbarText;
         const int nItem = pPopup->ItemGetCount();
         if (!pPopup->ItemInsert(UINT(ITEM::kCmdSubMenu), -1, strText, &GetIconOrEmpty()))
@@ -86,16 +88,17 @@ bool CVzBarButton::PutToPopupMenu(CVzPopupMenuWnd* pPopup)
         CWnd* pOwner = m_pBar && m_pBar->m_hWnd ? m_pBar->GetOwner() : nullptr;
         if (!pOwner && m_pBar && m_pBar->m_hWnd)
             pOwner = m_pBar->GetParent();
-        if (!pPopup->ItemInsertSpecial(int(m_nEffectiveCmdId), -1, strText.IsEmpty() ? nullptr : LPCTSTR(strText),
-                                       nullptr, &GetIconOrEmpty(),
-                                       (m_dwStyle & kStyleChecked) ? CVzPopupMenuWnd::kCheckChecked
-                                                                   : CVzPopupMenuWnd::kCheckNone,
-                                       pOwner ? pOwner->m_hWnd : nullptr))
+        if (!pPopup->ItemInsertSpecial(
+                int(m_nEffectiveCmdId), -1, strText.IsEmpty() ? nullptr : LPCTSTR(strText), nullptr,
+                &GetIconOrEmpty(),
+                (m_dwStyle & kStyleChecked) ? CVzPopupMenuWnd::kCheckChecked : CVzPopupMenuWnd::kCheckNone,
+                pOwner ? pOwner->m_hWnd : nullptr))
             return false;
         ITEM* pItem = LastItem(*pPopup);
         pItem->SetEnabled(IsEnabledNow());
         LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_pBar->m_hWnd);
-        if (const CVzCmdItem* pCmd = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, m_nBasicCmdId) : nullptr;
+        if (const CVzCmdItem* pCmd =
+                lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, m_nBasicCmdId) : nullptr;
             pCmd && !pCmd->m_sTipTool.IsEmpty())
             pItem->SetTipText(pCmd->m_sTipTool);
         return true;
@@ -118,7 +121,8 @@ bool CVzBarMdiDocButton::PutToPopupMenu(CVzPopupMenuWnd* pPopup)
     if (!pPopup->ItemInsert(UINT(ITEM::kCmdSubMenu), -1, strText, &GetIconOrEmpty()))
         return false;
     CVzPopupMenuWnd* pSubMenu = pPopup->ItemGetSubMenu(nItem);
-    if (!pSubMenu || !pSubMenu->UpdateFromMenu(m_pBar->m_hWnd, CMenu::FromHandle(hSysMenu), false, false, false))
+    if (!pSubMenu ||
+        !pSubMenu->UpdateFromMenu(m_pBar->m_hWnd, CMenu::FromHandle(hSysMenu), false, false, false))
         return false;
     // The child's own commands go to the child.
     pSubMenu->SetCmdTargetForItems(hWndChild, false);
@@ -155,8 +159,8 @@ bool CVzBarMdiRightButton::PutToPopupMenu(CVzPopupMenuWnd* pPopup)
     HMENU hSysMenu = ::GetSystemMenu(hWndChild, FALSE);
     for (int i = 0; i < nCmds; ++i) {
         const CString strText = SystemMenuText(hSysMenu, arrCmds[i]);
-        pPopup->ItemInsertSpecial(int(arrCmds[i]), -1, strText.IsEmpty() ? nullptr : LPCTSTR(strText), nullptr,
-                                  nullptr, CVzPopupMenuWnd::kCheckNone, hWndChild);
+        pPopup->ItemInsertSpecial(int(arrCmds[i]), -1, strText.IsEmpty() ? nullptr : LPCTSTR(strText),
+                                  nullptr, nullptr, CVzPopupMenuWnd::kCheckNone, hWndChild);
     }
     return true;
 }

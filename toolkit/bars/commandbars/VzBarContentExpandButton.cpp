@@ -111,7 +111,8 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
         delete pPopup;
         return -1;
     }
-    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kChevronTrackFlags, nIndex, bSelectFirst, bNoAnimation);
+    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kChevronTrackFlags, nIndex, bSelectFirst,
+                                bNoAnimation);
 }
 
 void CVzBarContentExpandButton::AppendPanelsSubMenu(CVzPopupMenuWnd& popup)

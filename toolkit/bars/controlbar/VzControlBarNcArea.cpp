@@ -174,8 +174,8 @@ void CVzControlBar::PaintNonClientArea(CDC& dc)
     if (!pPM)
         return;
     const bool bFloating = IsFloating();
-    CVzPaintManager::PAINTGRIPPERDATA frame(this, rcWindow, rcClient, IsBarActive(), bFloating, !IsFixedMode(),
-                                            false);
+    CVzPaintManager::PAINTGRIPPERDATA frame(this, rcWindow, rcClient, IsBarActive(), bFloating,
+                                            !IsFixedMode(), false);
     pPM->PaintBarFrame(dc, frame);
     bool bGripperAtTop = false;
     if (bFloating || m_rcGrip.IsRectEmpty() || !IsBarWithGripper(&bGripperAtTop))
@@ -191,9 +191,9 @@ void CVzControlBar::PaintNonClientArea(CDC& dc)
     GetWindowTextForCaption(strText);
     const int nSaved = dc.SaveDC();
     dc.IntersectClipRect(m_rcGrip);
-    CVzPaintManager::PAINTBARCAPTIONDATA caption(this, m_rcGrip, rcText, IsBarActive(), false, bVerticalText,
-                                                 !IsFixedMode(), strText.IsEmpty() ? nullptr : LPCWSTR(strText),
-                                                 g_ResourceManager->IsRightToLeftLanguage() != 0);
+    CVzPaintManager::PAINTBARCAPTIONDATA caption(
+        this, m_rcGrip, rcText, IsBarActive(), false, bVerticalText, !IsFixedMode(),
+        strText.IsEmpty() ? nullptr : LPCWSTR(strText), g_ResourceManager->IsRightToLeftLanguage() != 0);
     bool bHighlighted = false;
     if (IsCaptionFlashing(&bHighlighted) && bHighlighted) {
         caption.m_bCustomColors = true;

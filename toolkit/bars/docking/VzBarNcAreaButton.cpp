@@ -78,8 +78,7 @@ void CVzBarNcAreaButton::OnNcAreaDraw(CDC& dc)
     if (m_rc.IsRectEmpty() || !pPM || !m_pBar)
         return;
     const bool bMenuOpen = (m_nState & kStateMenuOpen) != 0;
-    const bool bLive =
-        !(m_nState & kStateDisabled) && !CVzPopupMenuWnd::stat_IsTopMenuOpen() && !bMenuOpen;
+    const bool bLive = !(m_nState & kStateDisabled) && !CVzPopupMenuWnd::stat_IsTopMenuOpen() && !bMenuOpen;
     // Tool bars never draw their caption buttons active.
     const bool bActive = m_pBar->IsBarActive() && !m_pBar->IsKindOf(RUNTIME_CLASS(CVzToolControlBar));
     CVzPaintManager::PAINTDOCKINGCAPTIONBUTTONDATA data(

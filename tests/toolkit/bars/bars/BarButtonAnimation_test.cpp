@@ -26,7 +26,8 @@ constexpr int kSteps = 5;
 class FadingTheme : public CVzPaintManager
 {
 public:
-    CVzAnimationParameters* QueryAnimationParameters(int, CObject* pObject, CVzAnimationClient*, LPARAM) override
+    CVzAnimationParameters* QueryAnimationParameters(int, CObject* pObject, CVzAnimationClient*,
+                                                     LPARAM) override
     {
         const bool bButton = pObject && pObject->IsKindOf(RUNTIME_CLASS(CVzBarButton));
         return CVzAnimationParameters::GetStandardSet(bButton ? CVzAnimationParameters::kFiveSteps
@@ -127,8 +128,8 @@ TEST_F(BarButtonAnimationTest, HoverFadesThroughBlendsOfTheTwoLooks)
     for (int y = rc.top; y < rc.bottom; ++y)
         for (int x = rc.left; x < rc.right; ++x)
             for (int nChannel : {0, 8, 16}) {
-                const int nDiff = std::abs(Channel(after.Pixel(x, y), nChannel) -
-                                           Channel(before.Pixel(x, y), nChannel));
+                const int nDiff =
+                    std::abs(Channel(after.Pixel(x, y), nChannel) - Channel(before.Pixel(x, y), nChannel));
                 if (nDiff > nBest) {
                     nBest = nDiff;
                     ptBest = CPoint(x, y);

@@ -111,8 +111,8 @@ TEST_F(ControlBarNcAreaTest, CaptionAndCloseButtonFollowTheBarsKind)
         {"grip strip at the left", kCaptionStyle, false, false, CRect(0, 0, nCaption, 120),
          CRect(nCaption + 1, 0, 200, 120), true},
         // A fixed-size bar closes only while it floats; its gripper keeps off the ends.
-        {"fixed-size", kCaptionStyle, true, true, CRect(1, 0, 199, nCaption), CRect(0, nCaption + 1, 200, 120),
-         false},
+        {"fixed-size", kCaptionStyle, true, true, CRect(1, 0, 199, nCaption),
+         CRect(0, nCaption + 1, 200, 120), false},
     };
     for (const Case& c : cases) {
         CVzControlBar* pBar = AddBar(c.dwStyle, c.bFixedSize, c.bCaptionAtTop);
@@ -251,8 +251,8 @@ TEST_F(ControlBarNcAreaTest, PicturesOfTheCaptionInTwoThemes)
         WindowTest::PumpUntilIdle();
         WindowTest::CCapture capture;
         ASSERT_TRUE(WindowTest::CaptureWindow(pBar->m_hWnd, capture));
-        const std::filesystem::path path =
-            zem8test::BinaryPath(std::string("tests/toolkit/bars/controlbar-caption-") + theme.pszName + ".png");
+        const std::filesystem::path path = zem8test::BinaryPath(
+            std::string("tests/toolkit/bars/controlbar-caption-") + theme.pszName + ".png");
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
         // The caption differs from the client area below it: it is painted.

@@ -793,7 +793,8 @@ TEST_F(ToolBarInWindowTest, ButtonsPutThemselvesIntoAMenu)
             EXPECT_EQ(pPopup->ItemGetSubMenu(0)->ItemGetCmdID(0), UINT(ID_BARS_NEW)) << c.pszName;
         }
         if (c.dwTrackFlags) {
-            EXPECT_EQ((item.m_nFlagsB & CVzPopupMenuWnd::MENUITEMDATA::kB_Checked) != 0, c.bChecked) << c.pszName;
+            EXPECT_EQ((item.m_nFlagsB & CVzPopupMenuWnd::MENUITEMDATA::kB_Checked) != 0, c.bChecked)
+                << c.pszName;
             EXPECT_EQ(item.IsEnabled(), c.bEnabled) << c.pszName;
             EXPECT_TRUE(item.IsUnbound()) << c.pszName;
         }
