@@ -87,6 +87,9 @@ public:
 
     // The child's own menu, shown while it is active.
     HMENU m_hMenuShared = NULL;
+    // Created hidden: the MDI client made the child active although nobody sees it yet; cleared when
+    // the child is shown and activated.
+    BOOL m_bPseudoInactive = FALSE;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);

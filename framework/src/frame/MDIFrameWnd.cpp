@@ -236,9 +236,11 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
         ::SendMessage(pParentWnd->m_hWndMDIClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
     if (!AfxUnhookWindowCreate() || hWnd == NULL)
         return FALSE;
+    m_bPseudoInactive = TRUE;
     if (dwStyle & WS_VISIBLE) {
         ::ShowWindow(hWnd, (dwStyle & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
         MDIActivate();
+        m_bPseudoInactive = FALSE;
     }
     return TRUE;
 }
@@ -317,6 +319,8 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
     if (nCmdShow != -1)
         ShowWindow(nCmdShow);
     MDIActivate();
+    if (IsWindowVisible())
+        m_bPseudoInactive = FALSE;
 }
 
 LRESULT CMDIChildWnd::DefWindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)

@@ -1,9 +1,10 @@
 // CVzBarButton, in sections: construction and command; style and state; geometry and menu;
-// measuring and painting; input (clicks, hover, tips, command update).
+// measuring and painting; input (clicks, hover, tips, command update); animation.
 #include "VzBarButton.h"
 
 #include <algorithm>
 
+#include "VzAnimationParameters.h"
 #include "VzBarContentExpandButton.h"
 #include "VzCmdIcon.h"
 #include "VzCmdItem.h"
@@ -32,9 +33,16 @@ constexpr DWORD kDropDownTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopup
 // ---- Construction and command ----
 
 CVzBarButton::CVzBarButton(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle)
-    : m_pBar(pBar), m_dwStyle(dwStyle)
+    : CVzAnimationClient(pBar, true, false, 0, kDefaultAnimationSteps, kDefaultAnimationStepTime),
+      m_pBar(pBar), m_dwStyle(dwStyle)
 {
     SetCmdID(nCmdId, false, false);
+}
+
+void CVzBarButton::SetBar(CVzToolControlBar* pBar)
+{
+    m_pBar = pBar;
+    SetAnimationSite(pBar);
 }
 
 CVzBarButton::~CVzBarButton()
@@ -85,13 +93,48 @@ bool CVzBarButton::IsCustomizeMode() const
 
 // ---- Style and state ----
 
+// A change between pushed and released fades from the old look to the new one; a capture that is
+// already waiting as the next image (a fade still running) stays the starting look.
 void CVzBarButton::SetStyle(DWORD dwStyle)
 {
+    const DWORD dwOld = m_dwStyle;
+    const bool bPushedBefore = (dwOld & kStylePressed) || IsPressed();
+    m_dwStyle = dwStyle;
+    const bool bPushedAfter = (dwStyle & kStylePressed) || IsPressed();
+    m_dwStyle = dwOld;
+    const bool bAnimate = bPushedBefore != bPushedAfter;
+    const int nType = bPushedAfter ? kAnimPushed : kAnimReleased;
+    if (bAnimate) {
+        LockAnimation();
+        if (GetStateImage(true).IsEmpty())
+            CaptureLook(false, nType);
+    }
     m_dwStyle = dwStyle;
     if (!(m_dwStyle & kStylePressed) && !IsHover())
         m_nOptionFlags &= ~kOptArrowActive;
     if (m_dwStyle & kStyleSeparator)
         m_nBasicCmdId = m_nEffectiveCmdId = 0;
+    SyncCtrl();
+    if (bAnimate) {
+        CaptureLook(true, nType);
+        UnlockAnimation();
+    }
+}
+
+void CVzBarButton::SetHover(bool bOn)
+{
+    const int nType = bOn ? kAnimHoverOn : kAnimHoverOff;
+    const bool bAnimate = !IsAnimationBlocked() && IsHover() != bOn;
+    if (bAnimate) {
+        LockAnimation();
+        EmptyStateImages();
+        CaptureLook(false, nType);
+    }
+    SetLayoutFlag(kLayoutHover, bOn);
+    if (bAnimate) {
+        CaptureLook(true, nType);
+        UnlockAnimation();
+    }
     SyncCtrl();
 }
 
@@ -113,6 +156,16 @@ CString CVzBarButton::GetText() const
 }
 
 // ---- Geometry and menu ----
+
+void CVzBarButton::SetRect(const RECT& rect)
+{
+    if (m_pSite)
+        m_pSite->StopAnimation(this);
+    EmptyStateImages();
+    SetAnimationRect(&rect);
+    m_rc = rect;
+    SyncCtrl();
+}
 
 CRect CVzBarButton::GetDropDownRect() const
 {
@@ -265,7 +318,7 @@ bool CVzBarButton::IsPaintAble(CDC& dc) const
 
 void CVzBarButton::Paint(CDC& dc)
 {
-    if (!IsPaintAble(dc) || !m_pBar || IsCtrlShown())
+    if (!IsPaintAble(dc) || !m_pBar || PaintAnimationFrame(dc) || IsCtrlShown())
         return;
     const bool bCustomize = IsCustomizeMode();
     bool bPushed = !bCustomize && IsPressed();
@@ -392,7 +445,11 @@ void CVzBarButton::OnClick(CPoint point, bool bDown)
 
 void CVzBarButton::DeliverCommand()
 {
-    if (!m_pBar || m_pBar->OnButtonCommand(this))
+    if (!m_pBar)
+        return;
+    // The command may change the bar or take its window away; no fade is left half done.
+    m_pBar->StopAllAnimations();
+    if (m_pBar->OnButtonCommand(this))
         return;
     CVzCmdItem* pItem = int(m_nBasicCmdId) > 0 ? GetCmdItem() : nullptr;
     if (pItem)
@@ -462,12 +519,43 @@ int CVzBarButton::TrackMenuUnderButton(CVzPopupMenuWnd* pPopup, DWORD dwFlags, i
     m_pBar->ClientToScreen(rcExclude);
     pPopup->SetExcludeArea(rcExclude, true);
     m_pBar->SetPressedButton(nIndex);
-    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom), &rcExclude,
-                                         &CVzToolControlBar::stat_PaintButtonIntoMenu, LPARAM(this))) {
+    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom),
+                                         &rcExclude, &CVzToolControlBar::stat_PaintButtonIntoMenu,
+                                         LPARAM(this))) {
         CVzToolControlBar::stat_ReleasePressedButtons();
         return -1;
     }
     CVzToolControlBar::g_bMenuTracking = true;
     CVzToolControlBar::g_pTrackingMenuButton = this;
     return -1;
+}
+
+// ---- Animation ----
+
+CVzAnimationParameters* CVzBarButton::GetAnimationParameters(int nType) const
+{
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    auto* pThis = const_cast<CVzBarButton*>(this);
+    return pTheme ? pTheme->QueryAnimationParameters(nType, pThis, pThis, 0) : nullptr;
+}
+
+void CVzBarButton::CaptureLook(bool bStart, int nType)
+{
+    if (m_pBar && m_pBar->m_hWnd && m_pBar->IsWindowVisible())
+        AnimationCaptureFromSiteWindow(bStart, nType);
+}
+
+void CVzBarButton::RenderAnimationState(CDC& dc, const RECT&, bool, int)
+{
+    if (!m_pBar)
+        return;
+    m_pBar->PaintButtonsBackground(dc);
+    Paint(dc);
+}
+
+bool CVzBarButton::PaintAnimationFrame(CDC& dc)
+{
+    if (!m_pSite && m_pBar)
+        SetAnimationSite(m_pBar);
+    return CVzAnimationClient::PaintAnimationFrame(dc);
 }

@@ -2,11 +2,14 @@
 // drop-down menu); not a window. The tool bar owns its buttons, lays them out, routes the mouse to them
 // and has each paint itself through the theme. A button answers for its command id and style bits, its
 // measured size, its painting, its hover and pressed states, clicks that deliver its command, tips and
-// the command update of its state. The themes tell its kinds apart by run-time class.
+// the command update of its state. The themes tell its kinds apart by run-time class. Its hover and
+// pushed changes fade on the bar's animation site when the theme gives them steps.
 #pragma once
 
 #include <afxwin.h>
 #include <afxtempl.h>
+
+#include "VzAnimationClient.h"
 
 class CVzCmdIcon;
 class CVzCmdItem;
@@ -15,7 +18,7 @@ class CVzPopupKeyTipWnd;
 class CVzPopupMenuWnd;
 class CVzToolControlBar;
 
-class CVzBarButton : public CObject
+class CVzBarButton : public CObject, public CVzAnimationClient
 {
     DECLARE_DYNCREATE(CVzBarButton)
 public:
@@ -28,13 +31,18 @@ public:
     static constexpr int kSeparatorExtent = 6, kDropDownArrowExtent = 11;
     // The status bar's idle prompt.
     static constexpr UINT kIdlePromptId = 0xE001;
+    // Animation types: hover begins, hover ends, becoming pushed, becoming released.
+    static constexpr int kAnimHoverOn = 0, kAnimHoverOff = 1, kAnimPushed = 2, kAnimReleased = 3;
+    // A state change fades in this many steps of this many milliseconds unless the theme says otherwise.
+    static constexpr int kDefaultAnimationSteps = 5, kDefaultAnimationStepTime = 40;
 
     explicit CVzBarButton(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0, DWORD dwStyle = 0);
     ~CVzBarButton() override;
 
     // ---- Bar and command ----
     virtual CVzToolControlBar* GetBar() const { return m_pBar; }
-    virtual void SetBar(CVzToolControlBar* pBar) { m_pBar = pBar; }
+    // The bar is also the button's animation site.
+    virtual void SetBar(CVzToolControlBar* pBar);
     virtual UINT GetCmdID(bool bEffective = true) const
     {
         return bEffective ? m_nEffectiveCmdId : m_nBasicCmdId;
@@ -64,17 +72,14 @@ public:
         SyncCtrl();
     }
     virtual bool IsVisible() const { return (m_nLayoutFlags & kLayoutVisible) != 0; }
-    virtual void SetHover(bool bOn) { SetLayoutFlag(kLayoutHover, bOn); }
+    virtual void SetHover(bool bOn);
     virtual bool IsHover() const { return (m_nLayoutFlags & kLayoutHover) != 0; }
     bool IsEnabledNow() const { return !IsDisabled(); }
 
     // ---- Geometry ----
     virtual CString GetText() const;
-    virtual void SetRect(const RECT& rect)
-    {
-        m_rc = rect;
-        SyncCtrl();
-    }
+    // A new place ends any fade: its images belong to the old one.
+    virtual void SetRect(const RECT& rect);
     virtual CRect GetRect() const { return m_rc; }
     // The arrow part of a drop-down: the last kDropDownArrowExtent pixels along the button.
     virtual CRect GetDropDownRect() const;
@@ -91,6 +96,9 @@ public:
     // The drop-down's placement against the button (the menu's alignment code for the side the bar is
     // docked at), with the key-tip flag while the bar shows key tips.
     virtual DWORD GetTrackPopupFlags() const;
+    // Adds the button as an item of another menu (the content-expand menu): a control that puts itself
+    // there, a sub-menu with the button's drop-down, or its command; false when no item went in.
+    virtual bool PutToPopupMenu(CVzPopupMenuWnd* pPopup);
     // The drop-down menu of a menu bar's window menu lists the MDI children after its own items.
     void SetAppendMdiWindowsMenu(bool bOn)
     {
@@ -102,6 +110,8 @@ public:
     // ---- Measuring and painting ----
     virtual CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz);
     virtual CVzCmdIcon* GetIcon() const;
+    // The icon, or a shared empty one.
+    const CVzCmdIcon& GetIconOrEmpty() const;
     virtual CWnd* GetCmdTargetWnd() const;
     virtual bool IsHorizontalLayout() const;
     virtual bool IsPaintAble(CDC& dc) const;
@@ -154,7 +164,8 @@ public:
                             HDWP* phDwp = nullptr);
     // Takes a typed character that continues the key tip into the typed tip; invokes the button when
     // the typed tip is complete and bExecute is set (bExecuted tells whether a menu opened).
-    virtual bool OnKeyTipTranslateChar(TCHAR ch, CVzCustomizeCmdKeyTip& typed, bool bExecute, bool& bExecuted);
+    virtual bool OnKeyTipTranslateChar(TCHAR ch, CVzCustomizeCmdKeyTip& typed, bool bExecute,
+                                       bool& bExecuted);
     // Hides the key tip when it does not start with the typed characters.
     virtual void OnKeyTipFilter(const CVzCustomizeCmdKeyTip& typed);
     // Opens the drop-down (answers true) or delivers the command.
@@ -164,6 +175,13 @@ public:
 
     // The command item of the effective id in the bar window's profile, null when none.
     CVzCmdItem* GetCmdItem() const;
+
+    // ---- Animation client ----
+    // The theme's parameters for this button, null for the client's defaults.
+    CVzAnimationParameters* GetAnimationParameters(int nType) const override;
+    // The button's look for a fade: the bar's background under it, then the button itself.
+    void RenderAnimationState(CDC& dc, const RECT& rect, bool bStart, int nType) override;
+    bool PaintAnimationFrame(CDC& dc) override;
 
 protected:
     // Tracks the menu under the button as the drop-down and the chevron do; always -1 (no command yet).
@@ -180,6 +198,8 @@ protected:
         m_nLayoutFlags = bOn ? (m_nLayoutFlags | nFlag) : (m_nLayoutFlags & ~nFlag);
     }
     bool IsCustomizeMode() const;
+    // Captures the look from the bar's window as the start (or, with bStart, the end) of a fade.
+    void CaptureLook(bool bStart, int nType);
 
     CVzToolControlBar* m_pBar;
     UINT m_nBasicCmdId = 0;

@@ -21,6 +21,8 @@ LPCTSTR const kDefaultPanelsText = _T("&Show/hide panels");
 CVzBarContentExpandButton::CVzBarContentExpandButton(CVzToolControlBar* pBar) : CVzBarButton(pBar, 0, 0)
 {
     SetCmdID(CVzToolControlBar::kContentExpandCmdId, false, false);
+    // The theme paints the chevron itself; it does not fade.
+    SetFlagBit0(false);
 }
 
 bool CVzBarContentExpandButton::IsEmptyChevron() const
@@ -92,7 +94,7 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
             CVzBarButton* pButton = m_arrHidden[i];
             if (pButton->IsSeparator() && pPopup->ItemGetCount() == 0)
                 continue;
-            pPopup->ItemInsert(pButton->GetCmdID(true), -1);
+            pButton->PutToPopupMenu(pPopup);
         }
         const int nLast = pPopup->ItemGetCount() - 1;
         if (nLast >= 0 && pPopup->ItemGetInfo(nLast).IsSeparator())
@@ -109,7 +111,8 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
         delete pPopup;
         return -1;
     }
-    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kChevronTrackFlags, nIndex, bSelectFirst, bNoAnimation);
+    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kChevronTrackFlags, nIndex, bSelectFirst,
+                                bNoAnimation);
 }
 
 void CVzBarContentExpandButton::AppendPanelsSubMenu(CVzPopupMenuWnd& popup)

@@ -39,7 +39,12 @@ class CVzBarLabelButton : public CVzBarButton
 {
     DECLARE_DYNCREATE(CVzBarLabelButton)
 public:
-    using CVzBarButton::CVzBarButton;
+    // A label never animates.
+    explicit CVzBarLabelButton(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0, DWORD dwStyle = 0)
+        : CVzBarButton(pBar, nCmdId, dwStyle)
+    {
+        SetFlagBit0(false);
+    }
 
     CVzCmdIcon* GetIcon() const override { return nullptr; }
     bool IsPressedMark() const override { return false; }

@@ -199,7 +199,7 @@ CSize CVzBarMdiRightButton::CalculateLayout(CDC&, CSize sizeDefault, bool bHorz)
 void CVzBarMdiRightButton::Paint(CDC& dc)
 {
     CVzMenuControlBar* pBar = MenuBarOf(*this);
-    if (!pBar || !IsPaintAble(dc))
+    if (!pBar || !IsPaintAble(dc) || PaintAnimationFrame(dc))
         return;
     CVzMenuControlBar::MDI_RIGHT_BUTTONS_INFO info;
     if (!pBar->GetMdiRightButtonsInfo(info, this, IsHorizontalLayout()))

@@ -41,6 +41,8 @@ public:
     CWnd* GetCmdTargetWnd() const override;
     int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
     bool OnDblClick(CPoint point) override;
+    // A sub-menu with the child's system menu, then a separator; false without a child or system menu.
+    bool PutToPopupMenu(CVzPopupMenuWnd* pPopup) override;
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex) override {}
     bool IsAbleToTrackMenu() const override { return true; }
 
@@ -62,6 +64,8 @@ public:
     void OnClick(CPoint point, bool bDown) override;
     bool OnDblClick(CPoint) override { return false; }
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) override;
+    // The caption buttons' commands, for the child, after a separator.
+    bool PutToPopupMenu(CVzPopupMenuWnd* pPopup) override;
     bool IsNavigable() const override { return false; }
     bool IsAbleToTrackMenu() const override { return false; }
 

@@ -380,7 +380,12 @@ HWND CVzMenuControlBar::GetActiveMdiChild(bool* pbMaximized) const
     if (!hWndChild || !::IsWindow(hWndChild))
         return nullptr;
     const bool bMdiFrame = GetDockingFrame() && GetDockingFrame()->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd));
-    if (!bMdiFrame && !(::GetWindowLong(hWndChild, GWL_STYLE) & WS_VISIBLE))
+    const bool bVisible = (::GetWindowLong(hWndChild, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (!bMdiFrame && !bVisible)
+        return nullptr;
+    // A child still being created hidden is active only for the MDI client.
+    const auto* pChild = DYNAMIC_DOWNCAST(CMDIChildWnd, CWnd::FromHandlePermanent(hWndChild));
+    if (bMdiFrame && pChild && pChild->m_bPseudoInactive && !bVisible)
         return nullptr;
     if (pbMaximized)
         *pbMaximized = bMaximized || (::GetWindowLong(hWndChild, GWL_STYLE) & WS_MAXIMIZE);

@@ -427,6 +427,9 @@ void CVzMenuControlBar::UpdateKeyboardSelection(bool bRedraw)
             RedrawButton(m_nKeyboardSelection);
     }
     m_nShownSelection = m_nKeyboardSelection;
+    // The fades of both buttons catch up before the next key is read.
+    if (IsAnyAnimationRunning())
+        PumpAnimationMessages();
 }
 
 bool CVzMenuControlBar::TrackButtonMenu(int nIndex, bool, bool, bool bFromKeyboard)

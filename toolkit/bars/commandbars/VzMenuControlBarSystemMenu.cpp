@@ -106,6 +106,9 @@ bool CVzMenuControlBar::TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool
     CWnd* pNotify = m_pDockSite ? static_cast<CWnd*>(m_pDockSite) : GetParent();
     if (pNotify)
         pNotify->SendMessage(g_nMsgPrepareSystemMenu, WPARAM(pPopup), LPARAM(pWnd));
+    // A right-to-left menu keeps clear of the point by its shadow's width.
+    if (bRightToLeft && !bCombine)
+        point.x += pPopup->GetShadowSize();
     const CRect rcExclude = prcExclude ? CRect(*prcExclude) : CRect(point, point);
     // Combined, the pop-up paints the pressed button that opened it into itself.
     CVzBarButton* pOpener = bCombine ? GetButton(nPressed) : nullptr;

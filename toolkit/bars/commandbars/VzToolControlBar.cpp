@@ -225,6 +225,7 @@ bool CVzToolControlBar::RemoveButton(int nIndex, bool bRecalc)
 
 void CVzToolControlBar::RemoveAllButtons()
 {
+    RemoveAnimationClients(0, -1, false);
     if (m_nPressedIndex >= 0)
         stat_ReleasePressedButtons();
     if (m_pContentExpand)

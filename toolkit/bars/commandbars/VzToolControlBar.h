@@ -97,6 +97,9 @@ public:
     virtual CSize GetDefaultButtonSize() const { return CSize(kDefaultButtonWidth, kDefaultButtonHeight); }
     virtual bool IsMenuBar() const { return false; }
     virtual CFont* GetButtonFont(bool bHorz) const;
+    // What the buttons are painted over (the bar's background and its rows' bands), with the DC's text
+    // colour and mode set for them.
+    virtual void PaintButtonsBackground(CDC& dc);
     virtual int HitTestButton(CPoint point) const;
     virtual bool OnButtonCommand(CVzBarButton* pButton) { return false; }
 
@@ -149,6 +152,9 @@ public:
     void RequestFrameRecalc() override;
     int GetHelpContextId(int x, int y) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // When the tick ends the last fade on its timer, hover follows the cursor again (it may have moved
+    // meanwhile); fades stopped by force leave hover alone.
+    bool OnAnimationTimer(UINT nTimerId) override;
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
 
     BYTE m_nBarFlags = kBarKeepContentExpand;

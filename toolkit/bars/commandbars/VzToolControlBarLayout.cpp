@@ -543,6 +543,36 @@ void CVzToolControlBar::OnSize(UINT nType, int cx, int cy)
 
 // ---- Painting ----
 
+void CVzToolControlBar::PaintButtonsBackground(CDC& dc)
+{
+    CRect rcClient;
+    GetClientRect(rcClient);
+    PaintBarBackground(dc);
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    dc.SetTextColor(pPM ? pPM->ColorByIndex(kBarTextColor, this) : ::GetSysColor(COLOR_BTNTEXT));
+    dc.SetBkMode(TRANSPARENT);
+    if (!pPM || !pPM->IsToolBarGradientBackground(this))
+        return;
+    // One band per row of buttons, painted before the buttons.
+    const int nKind = GetWrapKind();
+    int nTop = INT_MAX, nBottom = INT_MIN, nRow = 0;
+    for (int i = 0; i < GetButtonCount(); ++i) {
+        const CVzBarButton* pButton = m_arrButtons[i];
+        if (pButton->IsVisible() && !pButton->IsSeparator() && !pButton->GetRect().IsRectEmpty()) {
+            nTop = std::min<int>(nTop, pButton->GetRect().top);
+            nBottom = std::max<int>(nBottom, pButton->GetRect().bottom);
+        }
+        if ((pButton->IsWrap(nKind) || i == GetButtonCount() - 1) && nTop < nBottom) {
+            const CRect rcRow(rcClient.left, nTop, rcClient.right, nBottom + 1);
+            if (dc.RectVisible(rcRow))
+                pPM->PaintToolBarRowBackground(dc, this, nRow, rcRow);
+            ++nRow;
+            nTop = INT_MAX;
+            nBottom = INT_MIN;
+        }
+    }
+}
+
 void CVzToolControlBar::DoPaint(CDC* pDC)
 {
     CRect rcClient;
@@ -550,32 +580,10 @@ void CVzToolControlBar::DoPaint(CDC* pDC)
     if (rcClient.IsRectEmpty())
         return;
     CVzMemoryDC dc(pDC, &rcClient);
-    PaintBarBackground(dc);
+    PaintButtonsBackground(dc);
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    dc.SetTextColor(pPM ? pPM->ColorByIndex(kBarTextColor, this) : ::GetSysColor(COLOR_BTNTEXT));
-    dc.SetBkMode(TRANSPARENT);
     CFont* pFont = GetButtonFont(IsHorizontalBar());
     CFont* pOldFont = pFont ? dc.SelectObject(pFont) : nullptr;
-    if (pPM && pPM->IsToolBarGradientBackground(this)) {
-        // One band per row of buttons, painted before the buttons.
-        const int nKind = GetWrapKind();
-        int nTop = INT_MAX, nBottom = INT_MIN, nRow = 0;
-        for (int i = 0; i < GetButtonCount(); ++i) {
-            const CVzBarButton* pButton = m_arrButtons[i];
-            if (pButton->IsVisible() && !pButton->IsSeparator() && !pButton->GetRect().IsRectEmpty()) {
-                nTop = std::min<int>(nTop, pButton->GetRect().top);
-                nBottom = std::max<int>(nBottom, pButton->GetRect().bottom);
-            }
-            if ((pButton->IsWrap(nKind) || i == GetButtonCount() - 1) && nTop < nBottom) {
-                const CRect rcRow(rcClient.left, nTop, rcClient.right, nBottom + 1);
-                if (dc.RectVisible(rcRow))
-                    pPM->PaintToolBarRowBackground(dc, this, nRow, rcRow);
-                ++nRow;
-                nTop = INT_MAX;
-                nBottom = INT_MIN;
-            }
-        }
-    }
     const bool bHorz = IsHorizontalBar();
     for (int i = 0; i < GetButtonCount(); ++i) {
         CVzBarButton* pButton = m_arrButtons[i];

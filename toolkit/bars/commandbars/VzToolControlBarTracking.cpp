@@ -73,6 +73,25 @@ LRESULT CVzToolControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 
 // ---- Hit testing and hover ----
 
+bool CVzToolControlBar::OnAnimationTimer(UINT nTimerId)
+{
+    if (!CVzControlBar::OnAnimationTimer(nTimerId))
+        return false;
+    UINT nClientTimer = 0;
+    for (INT_PTR i = 0; i < GetAnimationClientCount(); ++i)
+        if (LookupAnimationTimer(GetAnimationClientAt(i), nClientTimer) && nClientTimer == nTimerId)
+            return true;
+    if (!m_hWnd || !::IsWindow(m_hWnd) || !IsWindowEnabled())
+        return true;
+    if (m_pDockSite && !m_pDockSite->IsWindowEnabled())
+        return true;
+    CWnd* pOwner = GetOwner();
+    if (pOwner && !pOwner->IsWindowEnabled())
+        return true;
+    TrackHover(CPoint(-1, -1), false);
+    return true;
+}
+
 void CVzToolControlBar::ResolvePoint(CPoint& point) const
 {
     if (point.x >= 0 && point.y >= 0)
@@ -419,7 +438,10 @@ void CVzToolControlBar::stat_PaintButtonIntoMenu(LPARAM lButton, CDC& dc, CVzPop
     const int nSaved = dc.SaveDC();
     dc.IntersectClipRect(rcInMenu);
     dc.OffsetViewportOrg(rcInMenu.left - rcButton.left, rcInMenu.top - rcButton.top);
+    // The menu shows the button's settled look, never a frame of a fade on the bar.
+    pButton->LockAnimation();
     pButton->Paint(dc);
+    pButton->UnlockAnimation();
     dc.RestoreDC(nSaved);
 }
 

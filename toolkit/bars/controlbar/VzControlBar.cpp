@@ -172,6 +172,7 @@ void CVzControlBar::PreSubclassWindow()
 
 BOOL CVzControlBar::DestroyWindow()
 {
+    StopAllAnimations();
     return m_hWnd ? CControlBar::DestroyWindow() : TRUE;
 }
 

@@ -2,24 +2,28 @@
 // framework's CControlBar with its own size model and row layout, delayed visibility and caption
 // flashing, the bars context-menu protocol, command update with status prompts, and the dock-position
 // queries. Frames create bars through CreateBar and place them through WM_SIZEPARENT; every live bar is
-// listed in the process-wide array of all bars.
+// listed in the process-wide array of all bars. Each bar is the animation site of the items it paints
+// (a tool bar's buttons): their state changes fade on the bar's timers.
 #pragma once
 
 #include <afxext.h>
 #include <afxpriv.h>
 #include <afxtempl.h>
 
+#include "VzAnimationSite.h"
+
 class CVzBarNcAreaButton;
 class CVzPopupBaseWnd;
 class CVzPopupMenuTipWnd;
 class CVzPopupMenuWnd;
 
-class CVzControlBar : public CControlBar
+class CVzControlBar : public CControlBar, public CVzAnimationSite
 {
     DECLARE_DYNCREATE(CVzControlBar)
 public:
     struct POPUP_MENU_EVENT_DATA;
     struct QueryRepositionCalcEffectData;
+    struct CustomNcAreaQuery;
 
     // ---- Option bits of m_nBarOptions ----
     static constexpr BYTE kOptCaptionAtTop = 0x01, kOptEraseThroughTheme = 0x02, kOptFixedMode = 0x04,
@@ -117,6 +121,24 @@ public:
     virtual int GetHelpContextId(int x, int y);
     virtual bool IsCustomizeMode() const { return false; }
 
+    // ---- Non-client area ----
+    // Whether the non-client metrics query goes to the frame first (process-wide switch, off).
+    virtual bool IsCustomNcAreaQueryEnabled() const { return g_bCustomNcAreaQuery; }
+    // The edges that carry a resizing separator; none for a bar outside a toolkit dock bar.
+    virtual void QueryResizingSeparators(bool& bLeft, bool& bTop, bool& bRight, bool& bBottom) const;
+    // Whether the bar shows a caption (at the top, or a grip strip at the left) with its text.
+    virtual bool IsBarWithGripper(bool* pbGripperAtTop = nullptr, bool* pbTextOnGripper = nullptr) const;
+    // Shrinks the caption text's rectangle by the theme's margins and the caption buttons.
+    virtual void NcButtons_CalcGripperTextLocation(CRect& rcText) const;
+    virtual void NcButtons_CreateDefault();
+    virtual void NcButtons_Reposition();
+    virtual void GetWindowTextForCaption(CString& strText) const;
+    virtual bool CanShowOptionsMenu() const { return true; }
+    virtual bool CanBeAutoHiddenByUser() const { return true; }
+    // The hit code of the caption button under the screen point (HTCLIENT for none), and that button.
+    int HitTestNcButtons(CPoint ptScreen, CVzBarNcAreaButton** ppButton = nullptr);
+    static bool g_bCustomNcAreaQuery;
+
     // ---- Overrides ----
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
@@ -128,6 +150,16 @@ public:
     void PreSubclassWindow() override;
     void PostNcDestroy() override;
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    // The framework's tips: the caption button under the point, while the bar shows no tips of its own.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // A new theme: the non-client metrics are asked again before the fades are reset.
+    void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
+
+    // ---- Animation site ----
+    HWND GetAnimationSiteWindow() const override { return m_hWnd; }
+    // Every running animation of the bar's items ends at its final look; the items stay clients.
+    void StopAllAnimations();
+    bool IsAnyAnimationRunning() const;
 
     // ---- Dock-position queries ----
     UINT GetDockBarCtrlId() const;
@@ -236,6 +268,10 @@ protected:
     afx_msg LRESULT OnInitialUpdate(WPARAM wParam, LPARAM lParam);
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnNcPaint();
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
@@ -251,6 +287,8 @@ protected:
     void ShowBarsContextMenu(int nEventType, bool bClientArea);
     // Paints the client area and the non-client area into a printing DC.
     void PrintBar(CDC& dc, DWORD dwFlags);
+    // Shows the tip of the caption button under the cursor in the bar's tip window.
+    void ShowNcButtonTip();
 };
 
 // The payload of every bar-related context menu: announced to the bar's frame before the toolkit fills
@@ -279,6 +317,22 @@ struct CVzControlBar::POPUP_MENU_EVENT_DATA
     CFrameWnd* m_pTarget = nullptr;
     bool m_bAfterFilling = false;
     CPoint m_ptScreen;
+};
+
+// The payload of the non-client metrics query: a receiver that sets the handled bit has set the bar's
+// metrics itself (and, when a DC is given, painted its non-client area).
+struct CVzControlBar::CustomNcAreaQuery
+{
+    static constexpr DWORD kHandled = 0x01;
+
+    CustomNcAreaQuery(CVzControlBar* pBar, HDC hDC) : m_hDC(hDC), m_pBar(pBar) {}
+    // Asks the bar's frame (or owner, or parent) when the bar allows it, else the theme; answers the
+    // handled bit.
+    bool QueryMetrics();
+
+    DWORD m_dwFlags = 0;
+    HDC m_hDC;
+    CVzControlBar* m_pBar;
 };
 
 // The payload with which stat_RepositionBars asks a child whether it is laid out like a bar.

@@ -44,6 +44,9 @@ void CVzControlBar::ShowBarByFrame(bool bShow, bool bDelay)
 {
     if (CFrameWnd* pFrame = GetDockingFrame())
         pFrame->ShowControlBar(this, bShow, bDelay);
+    else if (m_hWnd)
+        // A bar in a window that is no frame shows and hides itself.
+        ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
 void CVzControlBar::ToggleVisibility(bool bHideIfVisible)

@@ -26,6 +26,10 @@ ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdate)
 ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
 ON_WM_NCCALCSIZE()
 ON_WM_NCPAINT()
+ON_WM_NCHITTEST()
+ON_WM_NCLBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_CANCELMODE()
 ON_WM_SIZE()
 ON_WM_SETFOCUS()
 ON_WM_TIMER()
@@ -40,6 +44,7 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (nMsg) {
     case WM_DESTROY:
+        RemoveAnimationClients(0, -1, false);
         m_nBarOptions |= kOptClosing;
         break;
     case WM_SIZE:
@@ -79,6 +84,7 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_NCDESTROY:
+        RemoveAnimationClients(0, -1, false);
         if (m_pDockContext) {
             m_pDockBar = nullptr;
             delete m_pDockContext;
@@ -95,6 +101,14 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
             KillTimer(kRedrawTimerId);
             return 0;
         }
+        if (OnAnimationTimer(UINT(wParam)))
+            return 0;
+        break;
+    case WM_NCMOUSEMOVE:
+        // The caption buttons' tips show in the bar's own tip window, and only for the active window.
+        if (!IsActiveWindowRelated() || !GetBarTipWindow())
+            return 0;
+        ShowNcButtonTip();
         break;
     case WM_PRINT:
     case WM_PRINTCLIENT: {
@@ -107,6 +121,21 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         break;
     }
     return CControlBar::WindowProc(nMsg, wParam, lParam);
+}
+
+void CVzControlBar::StopAllAnimations()
+{
+    for (INT_PTR i = 0; i < GetAnimationClientCount(); ++i)
+        StopAnimation(GetAnimationClientAt(i));
+}
+
+bool CVzControlBar::IsAnyAnimationRunning() const
+{
+    UINT nTimerId = 0;
+    for (INT_PTR i = 0; i < GetAnimationClientCount(); ++i)
+        if (LookupAnimationTimer(GetAnimationClientAt(i), nTimerId))
+            return true;
+    return false;
 }
 
 void CVzControlBar::OnSetFocus(CWnd* pOldWnd)
@@ -153,44 +182,7 @@ void CVzControlBar::RefreshNcArea()
                      SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
 }
 
-// ---- Non-client area and painting ----
-
-void CVzControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
-{
-    // A bar placed straight in its frame (no dock bar, not in fixed mode) is all client area; so is a
-    // fixed-size floating bar, while a resizable floating bar keeps a one-pixel border.
-    if (!m_pDockBar && !IsInFixedMode())
-        return;
-    if (IsFloating() && !IsFixedMode())
-        ::InflateRect(&lpncsp->rgrc[0], -1, -1);
-}
-
-void CVzControlBar::OnNcPaint()
-{
-    m_nBarOptions &= ~kOptNcRecalcPending;
-    CRect rcWindow;
-    GetWindowRect(rcWindow);
-    CRect rcClient;
-    GetClientRect(rcClient);
-    ClientToScreen(rcClient);
-    if (rcClient == rcWindow)
-        return;
-    CWindowDC dc(this);
-    rcClient.OffsetRect(-rcWindow.TopLeft());
-    dc.ExcludeClipRect(rcClient);
-    PaintNonClientArea(dc);
-}
-
-void CVzControlBar::PaintNonClientArea(CDC& dc)
-{
-    CRect rcWindow;
-    GetWindowRect(rcWindow);
-    rcWindow.OffsetRect(-rcWindow.TopLeft());
-    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    if (!pPM || !pPM->QueryBackgroundTransparency(this, 0) || !pPM->PaintWindowBackground(false, dc, this))
-        dc.FillSolidRect(rcWindow,
-                         pPM ? pPM->ColorByIndex(kBarBackgroundColor, this) : ::GetSysColor(COLOR_3DFACE));
-}
+// ---- Painting ----
 
 void CVzControlBar::PaintBarBackground(CDC& dc)
 {

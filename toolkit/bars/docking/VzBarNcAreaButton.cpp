@@ -1,5 +1,145 @@
+// CVzBarNcAreaButton and its kinds, in sections: placement and visibility; drawing; hits, clicks and
+// tips.
 #include "VzBarNcAreaButton.h"
+
+#include "VzControlBar.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintRecords.h"
+#include "VzPopupMenuWnd.h"
+#include "VzResourceManagerAutoPtr.h"
+#include "VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarNcAreaButton, CObject)
 IMPLEMENT_DYNCREATE(CVzBarNcAreaButtonClose, CVzBarNcAreaButton)
+IMPLEMENT_DYNCREATE(CVzBarNcAreaButtonAutoHide, CVzBarNcAreaButton)
 IMPLEMENT_DYNCREATE(CVzBarNcAreaButtonMenu, CVzBarNcAreaButton)
+
+namespace {
+// A button in a caption at the top: the caption less these margins (left, top, right, bottom), square
+// at its right end and one pixel further left; the next one this far left of it.
+constexpr int kTopMarginLeft = 2, kTopMarginTop = 4, kTopMarginRight = 2, kTopMarginBottom = 3;
+// A button in a grip strip at the left: the strip less these margins, square at its top end and one
+// pixel further down; the next one this far below it.
+constexpr int kLeftMarginX = 3, kLeftMarginY = 2;
+constexpr int kButtonGap = 3;
+} // namespace
+
+// ---- Placement and visibility ----
+
+void CVzBarNcAreaButton::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
+{
+    m_rc.SetRectEmpty();
+    bool bGripperAtTop = false;
+    if (!m_pBar || !m_pBar->IsBarWithGripper(&bGripperAtTop))
+        return;
+    const CRect rcCaption = m_pBar->GetGripRect();
+    if (rcCaption.IsRectEmpty())
+        return;
+    if (bGripperAtTop) {
+        m_rc.SetRect(rcCaption.left + kTopMarginLeft, rcCaption.top + kTopMarginTop,
+                     rcCaption.right - kTopMarginRight, rcCaption.bottom - kTopMarginBottom);
+        m_rc.left = m_rc.right - m_rc.Height();
+        m_rc.OffsetRect(-1, 0);
+        if (pPrevious)
+            m_rc.OffsetRect(pPrevious->GetRect().left - kButtonGap - m_rc.right, 0);
+    } else {
+        m_rc = rcCaption;
+        m_rc.DeflateRect(kLeftMarginX, kLeftMarginY);
+        m_rc.bottom = m_rc.top + m_rc.Width();
+        m_rc.OffsetRect(0, 1);
+        if (pPrevious)
+            m_rc.OffsetRect(0, pPrevious->GetRect().bottom + kButtonGap - m_rc.top);
+    }
+}
+
+bool CVzBarNcAreaButton::OnQueryVisibility() const
+{
+    return m_pBar && m_pBar->m_hWnd && m_pBar->IsVisible() && !m_pBar->GetGripRect().IsRectEmpty();
+}
+
+void CVzBarNcAreaButton::MirrorIn(const CRect& rcCaption)
+{
+    const int nWidth = m_rc.Width();
+    m_rc.left = rcCaption.left + (rcCaption.right - m_rc.right);
+    m_rc.right = m_rc.left + nWidth;
+}
+
+bool CVzBarNcAreaButtonClose::OnQueryVisibility() const
+{
+    return CVzBarNcAreaButton::OnQueryVisibility() && m_pBar->CanBeClosedByUser() &&
+           (!m_pBar->IsFixedMode() || m_pBar->IsFloating());
+}
+
+// ---- Drawing ----
+
+void CVzBarNcAreaButton::OnNcAreaDraw(CDC& dc)
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (m_rc.IsRectEmpty() || !pPM || !m_pBar)
+        return;
+    const bool bMenuOpen = (m_nState & kStateMenuOpen) != 0;
+    const bool bLive = !(m_nState & kStateDisabled) && !CVzPopupMenuWnd::stat_IsTopMenuOpen() && !bMenuOpen;
+    // Tool bars never draw their caption buttons active.
+    const bool bActive = m_pBar->IsBarActive() && !m_pBar->IsKindOf(RUNTIME_CLASS(CVzToolControlBar));
+    CVzPaintManager::PAINTDOCKINGCAPTIONBUTTONDATA data(
+        this, m_rc, GetGlyphKind(), bLive && (m_nState & kStateHover), bLive && (m_nState & kStatePressed),
+        !(m_nState & kStateDisabled), !bActive, bMenuOpen, m_pBar->IsFloating());
+    pPM->PaintDockingCaptionButton(dc, data);
+}
+
+// ---- Hits and clicks ----
+
+int CVzBarNcAreaButton::OnNcAreaHitTest(CPoint point)
+{
+    if (!IsPointInside(point)) {
+        ClearHoverAndPress();
+        return HTCLIENT;
+    }
+    m_nState |= kStateHover;
+    const bool bLeftOnly = (::GetKeyState(VK_LBUTTON) & 0x8000) && !(::GetKeyState(VK_MBUTTON) & 0x8000) &&
+                           !(::GetKeyState(VK_RBUTTON) & 0x8000);
+    if (bLeftOnly)
+        m_nState |= kStatePressed;
+    else
+        m_nState &= ~kStatePressed;
+    return GetHitCode();
+}
+
+bool CVzBarNcAreaButton::OnNcAreaClicked(CPoint point)
+{
+    return IsPointInside(point);
+}
+
+bool CVzBarNcAreaButtonClose::OnNcAreaClicked(CPoint point)
+{
+    if (!IsPointInside(point))
+        return false;
+    ClearHoverAndPress();
+    m_pBar->ShowBarByFrame(false, false);
+    return true;
+}
+
+INT_PTR CVzBarNcAreaButton::OnToolHitTest(CPoint, TOOLINFO* pTI) const
+{
+    if (!pTI || !m_pBar || !m_pBar->m_hWnd)
+        return -1;
+    CString strTip;
+    if (GetTipStringId() == 0 || !g_ResourceManager->LoadString(strTip, GetTipStringId()))
+        strTip = GetDefaultTip();
+    // The record takes client coordinates of the bar; the button's are window coordinates.
+    CRect rcWindow, rcClient;
+    m_pBar->GetWindowRect(rcWindow);
+    m_pBar->GetClientRect(rcClient);
+    m_pBar->ClientToScreen(rcClient);
+    CRect rcTool = m_rc;
+    rcTool.OffsetRect(rcWindow.TopLeft() - rcClient.TopLeft());
+    pTI->rect = rcTool;
+    pTI->hwnd = m_pBar->m_hWnd;
+    pTI->uId = UINT_PTR(m_pBar->GetDlgCtrlID());
+    const size_t nChars = size_t(strTip.GetLength()) + 1;
+    LPTSTR lpszCopy = static_cast<LPTSTR>(malloc(nChars * sizeof(TCHAR)));
+    if (lpszCopy)
+        _tcscpy_s(lpszCopy, nChars, strTip);
+    pTI->lpszText = lpszCopy ? lpszCopy : LPSTR_TEXTCALLBACK;
+    return INT_PTR(m_pBar->GetDlgCtrlID());
+}

@@ -1,5 +1,6 @@
-// The small buttons of a control bar's caption: close, auto-hide pin, options menu. The bar owns them
-// and destroys them with itself; the themes choose a caption button's look by its run-time class.
+// The small buttons of a control bar's caption: close, auto-hide pin, options menu. The bar owns them,
+// places them in its caption, asks them for hits and clicks and destroys them with itself; the themes
+// draw them (and choose a caption button's look by its run-time class).
 #pragma once
 
 #include <afxwin.h>
@@ -12,36 +13,91 @@ class CVzBarNcAreaButton : public CObject
 public:
     static constexpr BYTE kStateHover = 0x01, kStatePressed = 0x02, kStateDisabled = 0x04,
                           kStateMenuOpen = 0x08;
+    // Glyph kinds of the theme's caption-button painting.
+    static constexpr int kGlyphClose = 1, kGlyphMenu = 3, kGlyphAutoHide = 10, kGlyphAutoHidden = 11;
 
     explicit CVzBarNcAreaButton(CVzControlBar* pBar = nullptr) : m_pBar(pBar) {}
 
     // Deletes the button; the bar calls it for each of its buttons when it goes.
     virtual void Destroy() { delete this; }
     virtual bool IsBarFixedModeButton() const { return true; }
+    // Places the button in the bar's caption after the previous visible one (null for the first).
+    virtual void OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious);
+    virtual bool OnQueryVisibility() const;
+    virtual void OnNcAreaDraw(CDC& dc);
+    // The hit code at a point in the bar's window coordinates; HTCLIENT outside. Hover and press follow.
+    virtual int OnNcAreaHitTest(CPoint point);
+    // A release at a point in the bar's window coordinates; true when the button took it.
+    virtual bool OnNcAreaClicked(CPoint point);
+    // The bar's control id with the tip in the record (its text a heap copy the caller frees); -1
+    // without a record.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
 
     CVzControlBar* GetBar() const { return m_pBar; }
     const CRect& GetRect() const { return m_rc; }
     BYTE GetState() const { return m_nState; }
+    void ClearHoverAndPress() { m_nState &= ~(kStateHover | kStatePressed); }
+    // Moves the button to the mirrored place inside the caption (right-to-left reading).
+    void MirrorIn(const CRect& rcCaption);
 
 protected:
+    virtual int GetGlyphKind() const { return 0; }
+    // The tip's string id and the text used when the resources lack it; none for the base.
+    virtual UINT GetTipStringId() const { return 0; }
+    virtual LPCTSTR GetDefaultTip() const { return _T(""); }
+    // The hit code the button answers inside its rectangle.
+    virtual int GetHitCode() const { return HTNOWHERE; }
+    bool IsPointInside(CPoint point) const { return m_rc.PtInRect(point) != FALSE; }
+
     CVzControlBar* m_pBar;
     // Window coordinates of the bar (or of the floating frame whose caption shows it).
     CRect m_rc = CRect(0, 0, 0, 0);
     BYTE m_nState = 0;
 };
 
-// The caption button that hides the bar.
+// The caption button that hides the bar; on a fixed-size bar only while it floats.
 class CVzBarNcAreaButtonClose : public CVzBarNcAreaButton
 {
     DECLARE_DYNCREATE(CVzBarNcAreaButtonClose)
 public:
     using CVzBarNcAreaButton::CVzBarNcAreaButton;
+    bool OnQueryVisibility() const override;
+    bool OnNcAreaClicked(CPoint point) override;
+
+protected:
+    int GetGlyphKind() const override { return kGlyphClose; }
+    int GetHitCode() const override { return HTMINBUTTON; }
+    UINT GetTipStringId() const override { return 30048; }
+    LPCTSTR GetDefaultTip() const override { return _T("Hide"); }
 };
 
-// The caption button that drops the bar's options menu.
+// The caption button that pins a docked resizable bar to its frame edge. It shows only on bars in the
+// toolkit's dock bars with an auto-hide area, which come with the docking: so far it never shows.
+class CVzBarNcAreaButtonAutoHide : public CVzBarNcAreaButton
+{
+    DECLARE_DYNCREATE(CVzBarNcAreaButtonAutoHide)
+public:
+    using CVzBarNcAreaButton::CVzBarNcAreaButton;
+    bool OnQueryVisibility() const override { return false; }
+
+protected:
+    int GetGlyphKind() const override { return kGlyphAutoHide; }
+    UINT GetTipStringId() const override { return 30056; }
+    LPCTSTR GetDefaultTip() const override { return _T("Auto Hide"); }
+};
+
+// The caption button that drops a floating fixed-size bar's options menu. Bars float in the toolkit's
+// floating frames, which come with the docking: so far it never shows.
 class CVzBarNcAreaButtonMenu : public CVzBarNcAreaButton
 {
     DECLARE_DYNCREATE(CVzBarNcAreaButtonMenu)
 public:
     using CVzBarNcAreaButton::CVzBarNcAreaButton;
+    bool OnQueryVisibility() const override { return false; }
+
+protected:
+    int GetGlyphKind() const override { return kGlyphMenu; }
+    int GetHitCode() const override { return HTMINBUTTON; }
+    UINT GetTipStringId() const override { return 30049; }
+    LPCTSTR GetDefaultTip() const override { return _T("Options"); }
 };

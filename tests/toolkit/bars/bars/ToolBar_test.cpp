@@ -4,6 +4,7 @@
 #include "BarsTestResources.h"
 #include "BarsTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -708,6 +709,124 @@ TEST_F(ToolBarInWindowTest, ContentExpandMenuListsTheHiddenButtons)
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
     EXPECT_EQ(m_pBar->GetPressedButton(), -1);
+}
+
+TEST_F(ToolBarInWindowTest, HiddenDropDownButtonIsASubMenuOfTheContentExpandMenu)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    HMENU hMenu = ::CreatePopupMenu();
+    ASSERT_NE(hMenu, nullptr);
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_NEW, _T("New")));
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_OPEN, _T("Open")));
+    ASSERT_TRUE(m_pBar->SetButtonMenu(10, hMenu, true, true, true));
+    // Narrow enough to hide the wider drop-down button too.
+    m_pBar->MoveWindow(0, 0, 40, 26);
+    const std::vector<UINT> hidden = HiddenIds();
+    ASSERT_NE(std::find(hidden.begin(), hidden.end(), UINT(ID_BARS_HELP)), hidden.end());
+    const CPoint pt = CenterOf(m_pBar->GetButtonRect(12));
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    int nHelp = -1;
+    for (int i = 0; i < pMenu->ItemGetCount(); ++i)
+        if (pMenu->ItemGetInfo(i).IsSubMenu())
+            nHelp = i;
+    ASSERT_GT(nHelp, 0);
+    EXPECT_EQ(pMenu->ItemGetCmdID(nHelp - 1), UINT(ID_BARS_LOG));
+    const CVzCmdItem* pHelp = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_HELP);
+    ASSERT_NE(pHelp, nullptr);
+    EXPECT_EQ(pMenu->ItemGetText(nHelp),
+              pHelp->m_sToolbarText.IsEmpty() ? pHelp->m_sMenuText : pHelp->m_sToolbarText);
+    const CVzPopupMenuWnd* pSubMenu = pMenu->ItemGetSubMenu(nHelp);
+    ASSERT_NE(pSubMenu, nullptr);
+    ASSERT_EQ(pSubMenu->ItemGetCount(), 2);
+    EXPECT_EQ(pSubMenu->ItemGetCmdID(0), UINT(ID_BARS_NEW));
+    EXPECT_EQ(pSubMenu->ItemGetCmdID(1), UINT(ID_BARS_OPEN));
+    EXPECT_EQ(pMenu->ItemGetCmdID(nHelp + 1), UINT(ID_BARS_ABOUT));
+    CVzControlBar::stat_CloseBarMenu();
+    WindowTest::PumpUntilIdle();
+}
+
+// Each kind of button as an item of a menu: a plain command, a drop-down (also one whose command the
+// profile does not hold), a check button in a menu laid out as buttons, and a separator there.
+TEST_F(ToolBarInWindowTest, ButtonsPutThemselvesIntoAMenu)
+{
+    constexpr UINT kUnknownCmd = 39999;
+    ASSERT_EQ(g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, kUnknownCmd), nullptr);
+    HMENU hMenu = ::CreatePopupMenu();
+    ASSERT_NE(hMenu, nullptr);
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_NEW, _T("New")));
+    CVzBarButton* pUnknown = new CVzBarButton(m_pBar, kUnknownCmd);
+    ASSERT_TRUE(m_pBar->InsertButtonObject(0, pUnknown, false));
+    pUnknown->SetMenu(hMenu, true, true);
+    m_pBar->SetButtonStyle(2, CVzBarButton::kStyleCheckBox | CVzBarButton::kStyleChecked);
+    m_pBar->SetButtonStyle(3, CVzBarButton::kStyleDisabled);
+    struct Case
+    {
+        const char* pszName;
+        int nButton;
+        DWORD dwTrackFlags;
+        UINT nCmdId;
+        bool bSubMenu;
+        bool bChecked;
+        bool bEnabled;
+    };
+    const Case cases[] = {
+        {"plain command", 1, 0, ID_BARS_NEW, false, false, true},
+        {"drop-down without a command item", 0, 0, 0, true, false, true},
+        {"checked, as a button", 2, CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT, ID_BARS_OPEN, false, true, true},
+        {"disabled, as a button", 3, CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT, ID_BARS_SAVE, false, false, false},
+        {"separator", 4, 0, 0, false, false, true},
+    };
+    for (const Case& c : cases) {
+        auto* pPopup = new CVzPopupMenuWnd;
+        ASSERT_TRUE(pPopup->CreateRootMenu(m_host.m_hWnd)) << c.pszName;
+        pPopup->SetTrackFlags(c.dwTrackFlags);
+        EXPECT_TRUE(m_pBar->GetButton(c.nButton)->PutToPopupMenu(pPopup)) << c.pszName;
+        ASSERT_EQ(pPopup->ItemGetCount(), 1) << c.pszName;
+        const CVzPopupMenuWnd::MENUITEMDATA& item = pPopup->ItemGetInfo(0);
+        EXPECT_EQ(pPopup->ItemGetCmdID(0), c.nCmdId) << c.pszName;
+        EXPECT_EQ(item.IsSubMenu(), c.bSubMenu) << c.pszName;
+        if (c.bSubMenu) {
+            EXPECT_TRUE(pPopup->ItemGetText(0).IsEmpty()) << c.pszName;
+            ASSERT_NE(pPopup->ItemGetSubMenu(0), nullptr) << c.pszName;
+            EXPECT_EQ(pPopup->ItemGetSubMenu(0)->ItemGetCmdID(0), UINT(ID_BARS_NEW)) << c.pszName;
+        }
+        if (c.dwTrackFlags) {
+            EXPECT_EQ((item.m_nFlagsB & CVzPopupMenuWnd::MENUITEMDATA::kB_Checked) != 0, c.bChecked)
+                << c.pszName;
+            EXPECT_EQ(item.IsEnabled(), c.bEnabled) << c.pszName;
+            EXPECT_TRUE(item.IsUnbound()) << c.pszName;
+        }
+        delete pPopup;
+    }
+}
+
+// A hosted control that answers the bar's put-to-menu message puts itself into the menu.
+TEST_F(ToolBarInWindowTest, HostedControlPutsItselfIntoAMenu)
+{
+    class CSelfListingCtrl : public CWnd
+    {
+    protected:
+        LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+        {
+            if (nMsg != CVzControlBar::g_nMsgPutToPopupMenu)
+                return CWnd::WindowProc(nMsg, wParam, lParam);
+            auto* pPopup = reinterpret_cast<CVzPopupMenuWnd*>(wParam);
+            return pPopup->ItemInsert(ID_BARS_LOG, -1) ? 1 : 0;
+        }
+    };
+    CSelfListingCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(AfxRegisterWndClass(0), _T(""), WS_CHILD, CRect(0, 0, 40, 16), m_pBar, 1002));
+    CVzBarButton* pButton = m_pBar->GetButton(0);
+    pButton->CtrlSet(&ctrl, true);
+    auto* pPopup = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pPopup->CreateRootMenu(m_host.m_hWnd));
+    EXPECT_TRUE(pButton->PutToPopupMenu(pPopup));
+    ASSERT_EQ(pPopup->ItemGetCount(), 1);
+    EXPECT_EQ(pPopup->ItemGetCmdID(0), UINT(ID_BARS_LOG));
+    delete pPopup;
+    pButton->CtrlDetach();
 }
 
 TEST_F(ToolBarInWindowTest, DropDownButtonOpensItsMenuAndASecondPressClosesIt)

@@ -226,6 +226,32 @@ TEST_F(MenuBarTest, AltSpaceOpensTheFramesSystemMenuBelowTheCaption)
     }
 }
 
+// A right-to-left window's system menu keeps clear of the point by its shadow's width; without a
+// shadow it starts at the point.
+TEST_F(MenuBarTest, RightToLeftSystemMenuMovesAsideByItsShadow)
+{
+    m_pFrame->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    const bool bOldShadows = CVzPopupMenuWnd::g_OptShadows;
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(rcFrame);
+    const CPoint pt(rcFrame.right - 20, rcFrame.top + 60);
+    for (const bool bShadows : {false, true}) {
+        CVzPopupMenuWnd::g_OptShadows = bShadows;
+        ASSERT_TRUE(m_pBar->TrackSystemMenu(m_pFrame, &pt, false, nullptr, -1, false)) << bShadows;
+        Settle();
+        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+        ASSERT_NE(pMenu, nullptr) << bShadows;
+        const int nShadow = pMenu->GetShadowSize();
+        EXPECT_EQ(nShadow > 0, bShadows);
+        CRect rcMenu;
+        pMenu->GetWindowRect(rcMenu);
+        EXPECT_EQ(rcMenu.left, pt.x + nShadow) << bShadows;
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        Settle();
+    }
+    CVzPopupMenuWnd::g_OptShadows = bOldShadows;
+}
+
 TEST_F(MenuBarTest, TheSystemMenusCommandsReachTheFrame)
 {
     Tap(VK_SPACE, true);

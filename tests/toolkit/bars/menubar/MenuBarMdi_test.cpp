@@ -184,6 +184,82 @@ TEST_F(MdiMenuBarTest, RestoreHidesBothButtonsAtOnceAndTheRebuildRemovesThem)
     EXPECT_EQ(m_pBar->GetButtonCount(), 4);
 }
 
+// In the content-expand menu the document button is the child's system menu under "Active document",
+// the right button the child's caption commands; every item serves the child.
+TEST_F(MdiMenuBarTest, MdiButtonsPutTheChildsCommandsIntoAMenu)
+{
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwStyle;
+        std::vector<UINT> captionCmds;
+    };
+    const Case cases[] = {
+        {"minimize and maximize", WS_OVERLAPPEDWINDOW, {SC_MINIMIZE, SC_RESTORE, SC_MAXIMIZE, SC_CLOSE}},
+        {"maximize only", WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX, {SC_RESTORE, SC_CLOSE}},
+    };
+    for (const Case& c : cases) {
+        CMDIChildWnd* pChild = CreateChild(c.dwStyle);
+        const HWND hWndChild = pChild->m_hWnd;
+        pChild->MDIMaximize();
+        Settle();
+        CVzBarButton* pDoc = m_pBar->GetButton(0);
+        CVzBarMdiRightButton* pRight = RightButton();
+        ASSERT_TRUE(pDoc && pDoc->IsKindOf(RUNTIME_CLASS(CVzBarMdiDocButton))) << c.pszName;
+        ASSERT_NE(pRight, nullptr) << c.pszName;
+
+        auto* pPopup = new CVzPopupMenuWnd;
+        ASSERT_TRUE(pPopup->CreateRootMenu(m_hWndFrame)) << c.pszName;
+        ASSERT_TRUE(pDoc->PutToPopupMenu(pPopup)) << c.pszName;
+        ASSERT_TRUE(pRight->PutToPopupMenu(pPopup)) << c.pszName;
+        ASSERT_EQ(pPopup->ItemGetCount(), 2 + int(c.captionCmds.size())) << c.pszName;
+        ASSERT_TRUE(pPopup->ItemGetInfo(0).IsSubMenu()) << c.pszName;
+        EXPECT_EQ(pPopup->ItemGetText(0), CString(_T("Active document"))) << c.pszName;
+        const CVzPopupMenuWnd* pSystemMenu = pPopup->ItemGetSubMenu(0);
+        ASSERT_NE(pSystemMenu, nullptr) << c.pszName;
+        const int nClose = pSystemMenu->ItemFindByCmdID(SC_CLOSE);
+        ASSERT_GE(nClose, 0) << c.pszName;
+        EXPECT_EQ(pSystemMenu->ItemGetInfo(nClose).m_hWndCmdTarget, hWndChild) << c.pszName;
+        EXPECT_TRUE(pPopup->ItemGetInfo(1).IsSeparator()) << c.pszName;
+        for (size_t i = 0; i < c.captionCmds.size(); ++i) {
+            const int nItem = 2 + int(i);
+            EXPECT_EQ(pPopup->ItemGetCmdID(nItem), c.captionCmds[i]) << c.pszName << " " << i;
+            EXPECT_EQ(pPopup->ItemGetInfo(nItem).m_hWndCmdTarget, hWndChild) << c.pszName << " " << i;
+            EXPECT_FALSE(pPopup->ItemGetText(nItem).IsEmpty()) << c.pszName << " " << i;
+        }
+        delete pPopup;
+        ::SendMessage(::GetParent(hWndChild), WM_MDIDESTROY, WPARAM(hWndChild), 0);
+        Settle();
+    }
+}
+
+// A child created hidden and activated before it is shown is active for the MDI client only: the bar
+// sees no active child until the child is shown.
+TEST_F(MdiMenuBarTest, AChildStillHiddenDoesNotCountAsTheActiveOne)
+{
+    CreateChild(WS_OVERLAPPEDWINDOW);
+    Settle();
+    auto* pHidden = new CMDIChildWnd;
+    ASSERT_TRUE(pHidden->Create(nullptr, _T("Hidden"), WS_CHILD | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150),
+                                m_pFrame));
+    // Activated through the MDI client before anybody shows it.
+    pHidden->MDIActivate();
+    const HWND hWndClient = ::GetParent(pHidden->m_hWnd);
+    ASSERT_EQ(HWND(::SendMessage(hWndClient, WM_MDIGETACTIVE, 0, 0)), pHidden->m_hWnd);
+    ASSERT_FALSE(::IsWindowVisible(pHidden->m_hWnd));
+    EXPECT_TRUE(pHidden->m_bPseudoInactive);
+    EXPECT_EQ(m_pBar->GetActiveMdiChild(nullptr), nullptr);
+
+    pHidden->ActivateFrame(SW_SHOWMAXIMIZED);
+    Settle();
+    EXPECT_FALSE(pHidden->m_bPseudoInactive);
+    bool bMaximized = false;
+    EXPECT_EQ(m_pBar->GetActiveMdiChild(&bMaximized), pHidden->m_hWnd);
+    EXPECT_TRUE(bMaximized);
+    ASSERT_NE(RightButton(), nullptr);
+    EXPECT_EQ(RightButton()->GetCmdTargetWnd()->m_hWnd, pHidden->m_hWnd);
+}
+
 TEST_F(MdiMenuBarTest, AltMinusOpensTheChildsSystemMenuUnderTheDocumentButton)
 {
     CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);

@@ -1,0 +1,266 @@
+// The non-client area of control bars outside a frame's dock bars: a bar straight in a frame has none;
+// a bar in fixed mode (inside a window that is no frame) gets its caption at the top or a grip strip at
+// the left, with the close button of a resizable bar, whose click hides the bar; a receiver of the
+// metrics query sets the caption's size itself. Pictures of such a bar in two themes.
+#include "BarsTestSupport.h"
+
+#include <string>
+
+#include "PngWriter.h"
+#include "TestPaths.h"
+#include "VzBarNcAreaButton.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerStudio2010.h"
+#include "VzPopupMenuTipWnd.h"
+
+namespace {
+
+constexpr UINT kBarId = 0xE820;
+constexpr DWORD kCaptionStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER;
+// The caption height a receiver of the metrics query gives.
+constexpr int kCustomCaptionHeight = 30;
+
+// A window that is no frame; it answers the metrics query when asked to.
+class CHostWnd : public CWnd
+{
+public:
+    bool m_bAnswerMetrics = false;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == CVzControlBar::g_nMsgCustomNcAreaQuery && m_bAnswerMetrics) {
+            auto* pQuery = reinterpret_cast<CVzControlBar::CustomNcAreaQuery*>(wParam);
+            pQuery->m_pBar->SetGripperHeightAtTop(kCustomCaptionHeight);
+            pQuery->m_dwFlags |= CVzControlBar::CustomNcAreaQuery::kHandled;
+            return 0;
+        }
+        return CWnd::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
+// A resizable bar holding an edit control that fills its client area.
+class CPanelBar : public CVzControlBar
+{
+};
+
+class ControlBarNcAreaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_host.CreateEx(0, AfxRegisterWndClass(0, nullptr, HBRUSH(COLOR_WINDOW + 1)), _T("Host"),
+                                    WS_POPUP | WS_CLIPCHILDREN, CRect(40, 40, 300, 200), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        CVzControlBar::g_bCustomNcAreaQuery = false;
+        m_host.DestroyWindow();
+        WindowTest::PumpUntilIdle();
+    }
+
+    CVzControlBar* AddBar(DWORD dwStyle, bool bFixedSize = false, bool bCaptionAtTop = true)
+    {
+        auto* pBar = new CPanelBar;
+        pBar->m_bFixedSizeBar = bFixedSize;
+        if (!bCaptionAtTop)
+            pBar->m_nBarOptions &= ~CVzControlBar::kOptCaptionAtTop;
+        EXPECT_TRUE(pBar->CreateBar(_T("Sensors"), &m_host, kBarId, dwStyle));
+        pBar->MoveWindow(10, 10, 200, 120);
+        return pBar;
+    }
+
+    static CRect ClientInWindow(const CWnd& wnd)
+    {
+        CRect rcWindow, rcClient;
+        wnd.GetWindowRect(rcWindow);
+        wnd.GetClientRect(rcClient);
+        wnd.ClientToScreen(rcClient);
+        rcClient.OffsetRect(-rcWindow.TopLeft());
+        return rcClient;
+    }
+
+    static CVzBarNcAreaButton* CloseButton(const CVzControlBar& bar)
+    {
+        for (INT_PTR i = 0; i < bar.m_arrNcButtons.GetSize(); ++i)
+            if (bar.m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonClose)))
+                return bar.m_arrNcButtons[i];
+        return nullptr;
+    }
+
+    CHostWnd m_host;
+};
+
+TEST_F(ControlBarNcAreaTest, CaptionAndCloseButtonFollowTheBarsKind)
+{
+    const int nCaption = ::GetSystemMetrics(SM_CYSMCAPTION) + 1;
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwStyle;
+        bool bFixedSize;
+        bool bCaptionAtTop;
+        CRect rcGrip;
+        CRect rcClient;
+        bool bClose;
+    };
+    const Case cases[] = {
+        {"no gripper", WS_CHILD | WS_VISIBLE | CBRS_TOP, false, true, CRect(), CRect(0, 0, 200, 120), false},
+        {"caption at the top", kCaptionStyle, false, true, CRect(0, 0, 200, nCaption),
+         CRect(0, nCaption + 1, 200, 120), true},
+        {"grip strip at the left", kCaptionStyle, false, false, CRect(0, 0, nCaption, 120),
+         CRect(nCaption + 1, 0, 200, 120), true},
+        // A fixed-size bar closes only while it floats; its gripper keeps off the ends.
+        {"fixed-size", kCaptionStyle, true, true, CRect(1, 0, 199, nCaption),
+         CRect(0, nCaption + 1, 200, 120), false},
+    };
+    for (const Case& c : cases) {
+        CVzControlBar* pBar = AddBar(c.dwStyle, c.bFixedSize, c.bCaptionAtTop);
+        ASSERT_TRUE(pBar->IsInFixedMode()) << c.pszName;
+        EXPECT_EQ(pBar->GetGripRect(), c.rcGrip) << c.pszName;
+        EXPECT_EQ(ClientInWindow(*pBar), c.rcClient) << c.pszName;
+        const CVzBarNcAreaButton* pClose = CloseButton(*pBar);
+        EXPECT_EQ(pClose && pClose->OnQueryVisibility(), c.bClose) << c.pszName;
+        if (c.bClose) {
+            const CRect rc = pClose->GetRect();
+            EXPECT_EQ(rc.Width(), rc.Height()) << c.pszName;
+            EXPECT_TRUE(CRect().IntersectRect(rc, c.rcGrip) && CRect(c.rcGrip).PtInRect(rc.TopLeft()))
+                << c.pszName;
+            if (c.bCaptionAtTop)
+                EXPECT_EQ(rc.right, c.rcGrip.right - 3) << c.pszName;
+            else
+                EXPECT_EQ(rc.top, c.rcGrip.top + 3) << c.pszName;
+        }
+        pBar->DestroyWindow();
+    }
+}
+
+TEST_F(ControlBarNcAreaTest, BarPlacedStraightInAFrameHasNoNonClientArea)
+{
+    auto* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, _T("Frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    auto* pBar = new CPanelBar;
+    ASSERT_TRUE(pBar->CreateBar(_T("Sensors"), pFrame, kBarId, kCaptionStyle));
+    pBar->MoveWindow(0, 0, 200, 60);
+    EXPECT_FALSE(pBar->IsInFixedMode());
+    EXPECT_EQ(ClientInWindow(*pBar), CRect(0, 0, 200, 60));
+    EXPECT_EQ(pBar->HitTestNcButtons(CPoint(195, 5)), HTCLIENT);
+    pFrame->DestroyWindow();
+}
+
+TEST_F(ControlBarNcAreaTest, CloseButtonClickHidesTheBar)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    CVzControlBar* pBar = AddBar(kCaptionStyle);
+    WindowTest::PumpUntilIdle();
+    const CVzBarNcAreaButton* pClose = CloseButton(*pBar);
+    ASSERT_TRUE(pClose && pClose->OnQueryVisibility());
+    CRect rcWindow;
+    pBar->GetWindowRect(rcWindow);
+    const CPoint ptScreen = rcWindow.TopLeft() + pClose->GetRect().CenterPoint();
+    EXPECT_EQ(pBar->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y)), HTMINBUTTON);
+
+    // A release away from the button does nothing.
+    pBar->SendMessage(WM_NCLBUTTONDOWN, HTMINBUTTON, MAKELPARAM(ptScreen.x, ptScreen.y));
+    EXPECT_EQ(::GetCapture(), pBar->m_hWnd);
+    pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(20, 40));
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    EXPECT_NE(::GetCapture(), pBar->m_hWnd);
+
+    pBar->SendMessage(WM_NCLBUTTONDOWN, HTMINBUTTON, MAKELPARAM(ptScreen.x, ptScreen.y));
+    CPoint ptClient = ptScreen;
+    pBar->ScreenToClient(&ptClient);
+    pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y));
+    EXPECT_FALSE(pBar->IsWindowVisible());
+}
+
+// Without a tip window of its own (no CBRS_TOOLTIPS) the bar answers the framework's tips for its
+// caption buttons; with one it shows the tip there as the mouse moves over the button.
+TEST_F(ControlBarNcAreaTest, CloseButtonTipSaysHide)
+{
+    CVzControlBar* pPlain = AddBar(kCaptionStyle);
+    const CVzBarNcAreaButton* pClose = CloseButton(*pPlain);
+    ASSERT_NE(pClose, nullptr);
+    CRect rcWindow, rcClient;
+    pPlain->GetWindowRect(rcWindow);
+    pPlain->GetClientRect(rcClient);
+    pPlain->ClientToScreen(rcClient);
+    CPoint ptClient = pClose->GetRect().CenterPoint() + rcWindow.TopLeft() - rcClient.TopLeft();
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    EXPECT_EQ(pPlain->OnToolHitTest(ptClient, &info), INT_PTR(kBarId));
+    ASSERT_NE(info.lpszText, nullptr);
+    EXPECT_STREQ(info.lpszText, _T("Hide"));
+    EXPECT_TRUE(CRect(info.rect).PtInRect(ptClient));
+    free(info.lpszText);
+    EXPECT_EQ(pPlain->OnToolHitTest(CPoint(20, 40), nullptr), -1);
+    pPlain->DestroyWindow();
+
+    m_host.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    m_host.SetForegroundWindow();
+    WindowTest::PumpUntilIdle();
+    CVzControlBar* pTipped = AddBar(kCaptionStyle | CBRS_TOOLTIPS);
+    CVzPopupMenuTipWnd* pTipWnd = pTipped->GetBarTipWindow();
+    ASSERT_NE(pTipWnd, nullptr);
+    EXPECT_EQ(pTipped->OnToolHitTest(ptClient, nullptr), -1);
+    pTipped->GetWindowRect(rcWindow);
+    const CPoint ptScreen = rcWindow.TopLeft() + CloseButton(*pTipped)->GetRect().CenterPoint();
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    pTipped->SendMessage(WM_NCMOUSEMOVE, HTMINBUTTON, MAKELPARAM(ptScreen.x, ptScreen.y));
+    // The tip window shows on its own timer; it is set up for the button.
+    EXPECT_EQ(pTipWnd->GetOwnerWnd(), pTipped->m_hWnd);
+    EXPECT_EQ(pTipWnd->GetText(), CString(_T("Hide")));
+    CRect rcButton = CloseButton(*pTipped)->GetRect();
+    rcButton.OffsetRect(rcWindow.TopLeft());
+    EXPECT_EQ(CRect(pTipWnd->GetTarget()), rcButton);
+    pTipped->DestroyWindow();
+}
+
+TEST_F(ControlBarNcAreaTest, AReceiverOfTheMetricsQuerySetsTheCaption)
+{
+    CVzControlBar::g_bCustomNcAreaQuery = true;
+    m_host.m_bAnswerMetrics = true;
+    CVzControlBar* pBar = AddBar(kCaptionStyle);
+    EXPECT_EQ(pBar->GetGripRect().Height(), kCustomCaptionHeight);
+    EXPECT_EQ(ClientInWindow(*pBar).top, kCustomCaptionHeight + 1);
+    // Without the switch the receiver is not asked.
+    CVzControlBar::g_bCustomNcAreaQuery = false;
+    pBar->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    EXPECT_EQ(pBar->GetGripRect().Height(), ::GetSystemMetrics(SM_CYSMCAPTION) + 1);
+}
+
+TEST_F(ControlBarNcAreaTest, PicturesOfTheCaptionInTwoThemes)
+{
+    struct Theme
+    {
+        const char* pszName;
+        CVzPaintManager* (*pfnCreate)();
+    };
+    const Theme themes[] = {
+        {"base", [] { return new CVzPaintManager; }},
+        {"studio2010", []() -> CVzPaintManager* { return new CVzPaintManagerStudio2010; }},
+    };
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    for (const Theme& theme : themes) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.pfnCreate()));
+        CVzControlBar* pBar = AddBar(kCaptionStyle);
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 10, 10), pBar, 1));
+        edit.SetWindowText(_T("CO2 1250 ppm"));
+        pBar->FitChildWindow();
+        WindowTest::PumpUntilIdle();
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(pBar->m_hWnd, capture));
+        const std::filesystem::path path = zem8test::BinaryPath(
+            std::string("tests/toolkit/bars/controlbar-caption-") + theme.pszName + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+        // The caption differs from the client area below it: it is painted.
+        const int nCaption = pBar->GetGripRect().Height();
+        EXPECT_NE(capture.Pixel(60, nCaption / 2), capture.Pixel(60, nCaption + 20)) << theme.pszName;
+        pBar->DestroyWindow();
+    }
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
+}
+
+} // namespace

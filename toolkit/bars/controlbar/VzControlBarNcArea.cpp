@@ -1,0 +1,423 @@
+// CVzControlBar's non-client area, in sections: the metrics query; measuring (WM_NCCALCSIZE); painting
+// (WM_NCPAINT); hit testing; the caption buttons' placement, presses and tips. A bar placed straight in its
+// frame has no non-client area; a bar in fixed mode (inside a window that is no frame) gets its caption
+// with the caption buttons here. The separators of bars in the toolkit's dock bars and the floating
+// frame's caption come with the docking.
+#include "VzControlBar.h"
+
+#include <algorithm>
+
+#include "VzBarNcAreaButton.h"
+#include "VzMemoryDC.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintRecords.h"
+#include "VzPopupMenuTipWnd.h"
+#include "VzPopupMenuWnd.h"
+#include "VzResourceManagerAutoPtr.h"
+
+bool CVzControlBar::g_bCustomNcAreaQuery = false;
+
+namespace {
+// The floor of an NC metric taken from the frame metrics.
+constexpr int kMaxDefaultSeparator = 4;
+// The theme's colour index of a bar's background.
+constexpr int kBarBackgroundColor = 1000;
+// The caption text keeps this far from the caption's ends.
+constexpr int kCaptionTextInset = 2;
+
+int DefaultGripperExtent()
+{
+    return ::GetSystemMetrics(SM_CYSMCAPTION) + 1;
+}
+
+// The window's rectangle with its origin at its top-left corner, and its client rectangle there.
+void WindowRects(const CWnd& wnd, CRect& rcWindow, CRect& rcClient)
+{
+    wnd.GetWindowRect(rcWindow);
+    wnd.GetClientRect(rcClient);
+    wnd.ClientToScreen(rcClient);
+    rcClient.OffsetRect(-rcWindow.TopLeft());
+    rcWindow.OffsetRect(-rcWindow.TopLeft());
+}
+} // namespace
+
+// ---- Metrics ----
+
+bool CVzControlBar::CustomNcAreaQuery::QueryMetrics()
+{
+    m_dwFlags &= ~kHandled;
+    if (m_pBar->IsCustomNcAreaQueryEnabled()) {
+        CWnd* pTarget = m_pBar->m_pDockSite && m_pBar->m_pDockSite->m_hWnd ? m_pBar->m_pDockSite : nullptr;
+        if (!pTarget)
+            pTarget = m_pBar->GetOwner();
+        if (!pTarget)
+            pTarget = m_pBar->GetParent();
+        if (pTarget && pTarget->m_hWnd)
+            pTarget->SendMessage(g_nMsgCustomNcAreaQuery, WPARAM(this), 0);
+    }
+    if (m_dwFlags & kHandled)
+        return true;
+    // The themes give no bar metrics of their own: the defaults apply.
+    m_pBar->SetSeparatorWidth(std::min(::GetSystemMetrics(SM_CXFRAME), kMaxDefaultSeparator));
+    m_pBar->SetSeparatorHeight(std::min(::GetSystemMetrics(SM_CYFRAME), kMaxDefaultSeparator));
+    if ((m_pBar->m_dwStyle & CBRS_GRIPPER) && !m_pBar->IsFixedMode()) {
+        m_pBar->SetGripperWidthAtLeft(DefaultGripperExtent());
+        m_pBar->SetGripperHeightAtTop(DefaultGripperExtent());
+    }
+    return false;
+}
+
+// ---- Measuring ----
+
+void CVzControlBar::QueryResizingSeparators(bool& bLeft, bool& bTop, bool& bRight, bool& bBottom) const
+{
+    bLeft = bTop = bRight = bBottom = true;
+    if (IsFixedMode())
+        return;
+    // Resizable bars have separators only in the toolkit's own dock bars, which come with the docking.
+    bLeft = bTop = bRight = bBottom = false;
+}
+
+bool CVzControlBar::IsBarWithGripper(bool* pbGripperAtTop, bool* pbTextOnGripper) const
+{
+    if (pbGripperAtTop)
+        *pbGripperAtTop = false;
+    if (pbTextOnGripper)
+        *pbTextOnGripper = false;
+    // A floating bar shows its floating frame's caption instead.
+    if (!m_hWnd || !(m_dwStyle & CBRS_GRIPPER) || IsFloating())
+        return false;
+    if (pbGripperAtTop)
+        *pbGripperAtTop = (m_nBarOptions & kOptCaptionAtTop) || IsDockedVertically();
+    if (pbTextOnGripper)
+        *pbTextOnGripper = true;
+    return true;
+}
+
+void CVzControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
+{
+    // A bar placed straight in its frame (no dock bar, not in fixed mode) is all client area; so is a
+    // fixed-size floating bar, while a resizable floating bar keeps a one-pixel border.
+    if (!m_pDockBar && !IsInFixedMode())
+        return;
+    CRect& rcProposed = *reinterpret_cast<CRect*>(&lpncsp->rgrc[0]);
+    if (IsFloating()) {
+        if (!IsFixedMode())
+            rcProposed.DeflateRect(1, 1);
+        return;
+    }
+    m_rcGrip.SetRectEmpty();
+    m_rcRowResize.SetRectEmpty();
+    m_rcRowSide.SetRectEmpty();
+    m_rcRowRecalc.SetRectEmpty();
+    CustomNcAreaQuery(this, nullptr).QueryMetrics();
+    m_nMinHorzNcExtent = m_nSeparatorWidth;
+    m_nMinVertNcExtent = m_nSeparatorHeight;
+    bool bGripperAtTop = false;
+    if (IsBarWithGripper(&bGripperAtTop)) {
+        // The proposed rectangle is the new window rectangle, in the parent's client coordinates.
+        m_rcGrip = rcProposed;
+        m_rcGrip.OffsetRect(-rcProposed.TopLeft());
+        if (bGripperAtTop) {
+            m_rcGrip.bottom = m_rcGrip.top + m_nGripperHeightAtTop;
+            m_nMinVertNcExtent += m_nGripperHeightAtTop;
+            if (IsFixedMode())
+                m_rcGrip.DeflateRect(1, 0);
+        } else {
+            m_rcGrip.right = m_rcGrip.left + m_nGripperWidthAtLeft;
+            m_nMinHorzNcExtent += m_nGripperWidthAtLeft;
+            if (IsFixedMode())
+                m_rcGrip.DeflateRect(0, 1);
+        }
+    }
+    NcButtons_CreateDefault();
+    NcButtons_Reposition();
+    if (!m_rcGrip.IsRectEmpty()) {
+        if (bGripperAtTop)
+            rcProposed.top += m_nGripperHeightAtTop + 1;
+        else
+            rcProposed.left += m_nGripperWidthAtLeft + 1;
+    }
+    rcProposed.right = std::max(rcProposed.right, rcProposed.left);
+    rcProposed.bottom = std::max(rcProposed.bottom, rcProposed.top);
+}
+
+// ---- Painting ----
+
+void CVzControlBar::OnNcPaint()
+{
+    if (m_nBarOptions & kOptNcRecalcPending) {
+        m_nBarOptions &= ~kOptNcRecalcPending;
+        NcButtons_Reposition();
+    }
+    CRect rcWindow, rcClient;
+    WindowRects(*this, rcWindow, rcClient);
+    if (rcClient == rcWindow)
+        return;
+    CWindowDC dcWindow(this);
+    dcWindow.ExcludeClipRect(rcClient);
+    {
+        CVzMemoryDC dc(&dcWindow, &rcWindow);
+        if (!CustomNcAreaQuery(this, dc.GetSafeHdc()).QueryMetrics())
+            PaintNonClientArea(dc);
+    }
+}
+
+void CVzControlBar::PaintNonClientArea(CDC& dc)
+{
+    CRect rcWindow, rcClient;
+    WindowRects(*this, rcWindow, rcClient);
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (!pPM || !pPM->QueryBackgroundTransparency(this, 0) || !pPM->PaintWindowBackground(false, dc, this))
+        dc.FillSolidRect(rcWindow,
+                         pPM ? pPM->ColorByIndex(kBarBackgroundColor, this) : ::GetSysColor(COLOR_3DFACE));
+    if (!pPM)
+        return;
+    const bool bFloating = IsFloating();
+    CVzPaintManager::PAINTGRIPPERDATA frame(this, rcWindow, rcClient, IsBarActive(), bFloating,
+                                            !IsFixedMode(), false);
+    pPM->PaintBarFrame(dc, frame);
+    bool bGripperAtTop = false;
+    if (bFloating || m_rcGrip.IsRectEmpty() || !IsBarWithGripper(&bGripperAtTop))
+        return;
+    const bool bVerticalText = IsDockedHorizontally() && !bGripperAtTop;
+    CRect rcText = m_rcGrip;
+    if (bVerticalText)
+        rcText.DeflateRect(0, kCaptionTextInset);
+    else
+        rcText.DeflateRect(kCaptionTextInset, 0);
+    NcButtons_CalcGripperTextLocation(rcText);
+    CString strText;
+    GetWindowTextForCaption(strText);
+    const int nSaved = dc.SaveDC();
+    dc.IntersectClipRect(m_rcGrip);
+    CVzPaintManager::PAINTBARCAPTIONDATA caption(
+        this, m_rcGrip, rcText, IsBarActive(), false, bVerticalText, !IsFixedMode(),
+        strText.IsEmpty() ? nullptr : LPCWSTR(strText), g_ResourceManager->IsRightToLeftLanguage() != 0);
+    bool bHighlighted = false;
+    if (IsCaptionFlashing(&bHighlighted) && bHighlighted) {
+        caption.m_bCustomColors = true;
+        caption.m_clrCustomText = m_clrFlashText;
+        caption.m_clrCustomBackground = m_clrFlashBack;
+    }
+    pPM->PaintBarGripper(dc, caption);
+    dc.RestoreDC(nSaved);
+    for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i)
+        if (m_arrNcButtons[i]->OnQueryVisibility())
+            m_arrNcButtons[i]->OnNcAreaDraw(dc);
+}
+
+void CVzControlBar::GetWindowTextForCaption(CString& strText) const
+{
+    GetWindowText(strText);
+}
+
+void CVzControlBar::NcButtons_CalcGripperTextLocation(CRect& rcText) const
+{
+    if (m_arrNcButtons.GetSize() == 0 || (!IsFloating() && !IsBarWithGripper()))
+        return;
+    const CVzBarNcAreaButton* pLast = nullptr;
+    for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i)
+        if (m_arrNcButtons[i]->OnQueryVisibility())
+            pLast = m_arrNcButtons[i];
+    if (!pLast)
+        return;
+    bool bGripperAtTop = false;
+    IsBarWithGripper(&bGripperAtTop);
+    const CRect& rcButton = pLast->GetRect();
+    if (IsDockedHorizontally() && !bGripperAtTop)
+        rcText.top = std::min<LONG>(rcButton.bottom + 1, rcText.bottom);
+    else if (g_ResourceManager->IsRightToLeftLanguage())
+        rcText.left = std::min<LONG>(rcButton.right + 1, rcText.right);
+    else
+        rcText.right = std::max<LONG>(rcButton.left - 1, rcText.left);
+}
+
+// ---- Hit testing ----
+
+LRESULT CVzControlBar::OnNcHitTest(CPoint point)
+{
+    const int nButtonHit = HitTestNcButtons(point);
+    if (nButtonHit != HTCLIENT) {
+        m_nNcButtonStates |= kNcOverButton;
+        return nButtonHit;
+    }
+    if (m_nNcButtonStates & kNcOverButton) {
+        m_nNcButtonStates &= ~kNcOverButton;
+        PostMessage(WM_NCPAINT);
+    }
+    return HTCLIENT;
+}
+
+int CVzControlBar::HitTestNcButtons(CPoint ptScreen, CVzBarNcAreaButton** ppButton)
+{
+    if (ppButton)
+        *ppButton = nullptr;
+    if (!m_hWnd || IsFloating() || CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        return HTCLIENT;
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    const CPoint ptWindow = ptScreen - rcWindow.TopLeft();
+    int nHit = HTCLIENT;
+    bool bRepaint = false;
+    for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i) {
+        CVzBarNcAreaButton* pButton = m_arrNcButtons[i];
+        if (!pButton->OnQueryVisibility())
+            continue;
+        const BYTE nOldState = pButton->GetState();
+        const int nButtonHit = pButton->OnNcAreaHitTest(ptWindow);
+        bRepaint = bRepaint || nOldState != pButton->GetState();
+        if (nButtonHit == HTCLIENT)
+            continue;
+        if (ppButton) {
+            *ppButton = pButton;
+            nHit = nButtonHit;
+            break;
+        }
+        nHit = nButtonHit;
+    }
+    if (bRepaint)
+        SendMessage(WM_NCPAINT);
+    return nHit;
+}
+
+// ---- Caption buttons ----
+
+void CVzControlBar::NcButtons_CreateDefault()
+{
+    if (m_arrNcButtons.GetSize() != 0)
+        return;
+    m_arrNcButtons.Add(new CVzBarNcAreaButtonClose(this));
+    m_arrNcButtons.Add(new CVzBarNcAreaButtonAutoHide(this));
+    m_arrNcButtons.Add(new CVzBarNcAreaButtonMenu(this));
+}
+
+void CVzControlBar::NcButtons_Reposition()
+{
+    const CVzBarNcAreaButton* pPrevious = nullptr;
+    for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i) {
+        CVzBarNcAreaButton* pButton = m_arrNcButtons[i];
+        pButton->OnNcAreaReposition(pPrevious);
+        if (pButton->OnQueryVisibility())
+            pPrevious = pButton;
+    }
+    bool bGripperAtTop = false;
+    if (!g_ResourceManager->IsRightToLeftLanguage() || !IsBarWithGripper(&bGripperAtTop) || !bGripperAtTop)
+        return;
+    // Right-to-left reading: the buttons line up from the caption's left end instead.
+    for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i) {
+        CVzBarNcAreaButton* pButton = m_arrNcButtons[i];
+        if (pButton->OnQueryVisibility())
+            pButton->MirrorIn(m_rcGrip);
+    }
+}
+
+void CVzControlBar::OnNcLButtonDown(UINT nHitTest, CPoint point)
+{
+    if (IsFixedMode() || IsFloating()) {
+        CControlBar::OnNcLButtonDown(nHitTest, point);
+        return;
+    }
+    CVzBarNcAreaButton* pButton = nullptr;
+    HitTestNcButtons(point, &pButton);
+    if (!pButton && QueryFocusChangingEnabled(this, this))
+        SetFocus();
+    const bool bWasOver = (m_nNcButtonStates & kNcOverButton) != 0;
+    if (pButton) {
+        m_nNcButtonStates |= kNcOverButton;
+        SetCapture();
+    } else {
+        m_nNcButtonStates &= ~kNcOverButton;
+        if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+    }
+    if (bWasOver != (pButton != nullptr)) {
+        SendMessage(WM_NCPAINT);
+        if (CWnd* pParent = GetParent())
+            pParent->SendMessage(WM_NCPAINT);
+    }
+}
+
+void CVzControlBar::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (!(m_nNcButtonStates & kNcOverButton) || ::GetCapture() != m_hWnd) {
+        CControlBar::OnLButtonUp(nFlags, point);
+        return;
+    }
+    ::ReleaseCapture();
+    m_nNcButtonStates &= ~kNcOverButton;
+    CPoint ptWindow = point;
+    ClientToScreen(&ptWindow);
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    ptWindow -= rcWindow.TopLeft();
+    // A click may hide or destroy the bar: the array is walked while the window lives.
+    for (INT_PTR i = 0; m_hWnd && i < m_arrNcButtons.GetSize(); ++i) {
+        CVzBarNcAreaButton* pButton = m_arrNcButtons[i];
+        if (pButton->OnQueryVisibility() && pButton->OnNcAreaClicked(ptWindow))
+            break;
+    }
+    if (m_hWnd)
+        SendMessage(WM_NCPAINT);
+}
+
+void CVzControlBar::OnCancelMode()
+{
+    CancelToolTips(FALSE);
+    if (m_nNcButtonStates & kNcOverButton) {
+        m_nNcButtonStates &= ~kNcOverButton;
+        for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i)
+            m_arrNcButtons[i]->ClearHoverAndPress();
+        PostMessage(WM_NCPAINT);
+        if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+    }
+    CControlBar::OnCancelMode();
+}
+
+INT_PTR CVzControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen() || GetBarTipWindow() || m_bSuppressTips || !m_hWnd)
+        return -1;
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    CVzBarNcAreaButton* pButton = nullptr;
+    const_cast<CVzControlBar*>(this)->HitTestNcButtons(ptScreen, &pButton);
+    if (!pButton)
+        return -1;
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    return pButton->OnToolHitTest(ptScreen - rcWindow.TopLeft(), pTI);
+}
+
+void CVzControlBar::ShowNcButtonTip()
+{
+    CVzPopupMenuTipWnd* pTipWnd = GetBarTipWindow();
+    POINT ptCursor = {};
+    if (!pTipWnd || !::GetCursorPos(&ptCursor))
+        return;
+    CVzBarNcAreaButton* pButton = nullptr;
+    HitTestNcButtons(ptCursor, &pButton);
+    if (!pButton)
+        return;
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.hinst = AfxGetInstanceHandle();
+    const INT_PTR nId = pButton->OnToolHitTest(CPoint(ptCursor) - rcWindow.TopLeft(), &info);
+    if (nId > 0 && info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK && *info.lpszText) {
+        CRect rcScreen = pButton->GetRect();
+        rcScreen.OffsetRect(rcWindow.TopLeft());
+        ShowTipAtRect(pTipWnd, rcScreen, info.lpszText);
+    }
+    if (info.lpszText != LPSTR_TEXTCALLBACK)
+        free(info.lpszText);
+}
+
+void CVzControlBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
+{
+    if (m_hWnd)
+        CustomNcAreaQuery(this, nullptr).QueryMetrics();
+    CVzAnimationSite::OnPaintManagerChanged(pTheme);
+}
