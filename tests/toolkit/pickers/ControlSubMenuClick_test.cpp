@@ -136,6 +136,9 @@ TEST_F(ControlSubMenuClick, WhereTheClickLandsDecidesWhatCloses)
         if (c.bMenuAboveStays) {
             EXPECT_EQ(m_pRoot->GetTrackedItem(), 0);
             EXPECT_TRUE(::IsWindowVisible(hWndField));
+            RECT rcMenu;
+            m_pRoot->GetWindowRect(&rcMenu);
+            EXPECT_TRUE(WritePicture(rcMenu, "control_sub_menu_field_focused"));
         }
         EXPECT_EQ(::GetFocus() == hWndField, c.bFieldFocused);
         EXPECT_EQ(m_session.Owner().m_commands, c.commands);
