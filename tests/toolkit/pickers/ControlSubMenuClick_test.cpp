@@ -1,9 +1,10 @@
 // Clicks outside a control sub-menu, by real input: into the field of the item that opened it, on that
-// item's label, on another item of the menu above, and on a window away from every menu; and a press
-// beside a top-level control menu.
+// item's label, on another item of the menu above, and on a window away from every menu; a press
+// beside a top-level control menu, and one on its resize gripper.
 #include <gtest/gtest.h>
 
 #include "PickerTestOwner.h"
+#include "PopupSteps.h"
 #include "VzPopupListBoxMenuWnd.h"
 #include "VzPopupMenuItemData.h"
 #include "WindowTestHarness.h"
@@ -166,6 +167,55 @@ TEST_F(ControlSubMenuClick, APressBesideATopLevelControlMenuClosesIt)
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     EXPECT_TRUE(m_session.Owner().m_commands.empty());
     other.DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+// The pointer's press on the gripper of a resizable control menu starts the resize loop, and the
+// control grows by exactly the pointer's movement.
+TEST_F(ControlSubMenuClick, APressOnTheGripperResizesTheControl)
+{
+    MoveTo(kAway);
+    auto* pMenu = new CVzPopupListBoxMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(m_session.Owner().m_hWnd));
+    pMenu->m_pInitContentHook = FillRates;
+    pMenu->m_pMeasureItemHook = MeasureEntry;
+    pMenu->m_sizeControl = {120, kItemHeight * 4};
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_RESIZABLE, 60, 60));
+    WindowTest::PumpUntilIdle();
+    const SIZE sizeBefore = pMenu->m_sizeControl;
+    RECT rcWindow;
+    pMenu->GetWindowRect(&rcWindow);
+    // The gripper lies in the bottom right corner, inside the shadow.
+    POINT ptGripper = {-1, -1};
+    for (int d = 0; d < 20 && ptGripper.x < 0; ++d) {
+        const POINT pt = {rcWindow.right - 1 - d, rcWindow.bottom - 1 - d};
+        if (pMenu->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) == HTBOTTOMRIGHT)
+            ptGripper = pt;
+    }
+    ASSERT_GE(ptGripper.x, 0) << "the menu has a gripper";
+    constexpr SIZE kDrag = {30, 20};
+    const POINT ptEnd = {ptGripper.x + kDrag.cx, ptGripper.y + kDrag.cy};
+    // The resize loop runs inside the press; the thread timer brings it the drag and the release.
+    PopupSteps::g_steps.assign({[ptEnd] { PopupSteps::SendMouse(ptEnd, 0); },
+                                [ptEnd] {
+                                    ::KillTimer(nullptr, PopupSteps::g_nTimer);
+                                    PopupSteps::g_nTimer = 0;
+                                    PopupSteps::SendMouse(ptEnd, MOUSEEVENTF_LEFTUP);
+                                }});
+    MoveTo(ptGripper);
+    PopupSteps::g_nTimer = ::SetTimer(nullptr, 0, 1, PopupSteps::RunStep);
+    Press(ptGripper);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "resizing keeps the menu open";
+    EXPECT_EQ(pMenu->m_sizeControl.cx, sizeBefore.cx + kDrag.cx);
+    EXPECT_EQ(pMenu->m_sizeControl.cy, sizeBefore.cy + kDrag.cy);
+    RECT rcListWindow;
+    ::GetWindowRect(pMenu->GetControlWnd(), &rcListWindow);
+    EXPECT_EQ(rcListWindow.right - rcListWindow.left, sizeBefore.cx + kDrag.cx) << "the list follows";
+    EXPECT_FALSE(pMenu->IsResizing());
 }
 
 } // namespace
