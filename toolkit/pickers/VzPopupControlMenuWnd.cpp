@@ -369,7 +369,8 @@ bool CVzPopupControlMenuWnd::PassClickToParent(CVzPopupMenuWnd& parent, UINT mes
     POINT ptParent = ptScreen;
     parent.ScreenToClient(&ptParent);
     const int nOpener = parent.FindSubMenuItem(this);
-    if (nOpener >= 0 && parent.HitTestItem(ptParent) == nOpener && stat_IsInItemEdit(parent, nOpener, ptParent)) {
+    if (nOpener >= 0 && parent.HitTestItem(ptParent) == nOpener &&
+        stat_IsInItemEdit(parent, nOpener, ptParent)) {
         // A click into the opening item's own field closes the control and gives that field the keys.
         // No item of this toolkit carries a header-filter cell, so the click ends here.
         stat_FocusItemEdit(parent, nOpener);
@@ -411,8 +412,8 @@ void CVzPopupControlMenuWnd::stat_FocusItemEdit(CVzPopupMenuWnd& menu, int nItem
     RECT rcInner, rcEdit;
     if (!pEdit->IsWindowVisible() && menu.GetItemRect(nItem, rcInner, true)) {
         item.GetContentRect(rcEdit, rcInner, menu.IsRightToLeft());
-        pEdit->SetWindowPos(nullptr, rcEdit.left, rcEdit.top, rcEdit.right - rcEdit.left, rcEdit.bottom - rcEdit.top,
-                            SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        pEdit->SetWindowPos(nullptr, rcEdit.left, rcEdit.top, rcEdit.right - rcEdit.left,
+                            rcEdit.bottom - rcEdit.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
     pEdit->SetFocus();
 }

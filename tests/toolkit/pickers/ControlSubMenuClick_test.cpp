@@ -81,6 +81,11 @@ protected:
         m_pRoot->ClientToScreen(&rc);
         return rc;
     }
+    POINT LabelPoint()
+    {
+        const RECT rcItem = ItemRect(0);
+        return {rcItem.left + 8, Center(rcItem).y};
+    }
     RECT FieldRect()
     {
         RECT rcInner, rcField;
@@ -118,8 +123,7 @@ TEST_F(ControlSubMenuClick, WhereTheClickLandsDecidesWhatCloses)
         // The opening item's own field takes the keys; only the list's level goes.
         {"the opening item's field", [this] { return Center(FieldRect()); }, true, true, {}},
         // The menu above takes the press on its open item and nothing is left to choose: all close.
-        {"the opening item's label", [this] { return POINT{ItemRect(0).left + 8, Center(ItemRect(0)).y}; }, false,
-         false, {}},
+        {"the opening item's label", [this] { return LabelPoint(); }, false, false, {}},
         {"another item above", [this] { return Center(ItemRect(1)); }, false, false, {kParityCommand}},
         {"a window away from the menus", [] { return Center(kOtherWindowRect); }, false, false, {}},
     };
