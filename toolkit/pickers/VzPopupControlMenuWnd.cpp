@@ -69,6 +69,12 @@ void CVzPopupControlMenuWnd::GetControlRect(RECT& rect)
     rect = {x, y, x + m_sizeControl.cx, y + m_sizeControl.cy};
 }
 
+bool CVzPopupControlMenuWnd::CanOpenAsSubMenuOf(CVzPopupMenuWnd& parent)
+{
+    return !(GetTrackFlags() & (TPMX_HELP_MODE | TPMX_CUSTOMIZE_MODE)) && !parent.IsHelpMode() &&
+           !parent.IsCustomizeMode();
+}
+
 HWND CVzPopupControlMenuWnd::CreateControl(const RECT&)
 {
     return nullptr;

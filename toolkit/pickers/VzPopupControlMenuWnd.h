@@ -56,6 +56,8 @@ public:
 
     // ---- Menu overrides ----
     bool AreAllItemsHidden() const override { return false; }
+    // A control has nothing to show for help on a command or to customize: it stays shut then.
+    bool CanOpenAsSubMenuOf(CVzPopupMenuWnd& parent) override;
     void AdjustAnimationKind(int& nKind) override;
     bool UseBitmapShadow() override;
     bool UseShadowWindow() override;

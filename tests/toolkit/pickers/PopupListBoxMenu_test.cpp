@@ -251,3 +251,31 @@ TEST_F(PopupListBoxMenu, AListGoneWithoutAnEndReportsOnlyFromTheTopMenu)
 }
 
 } // namespace
+
+namespace {
+
+// Help on a command has nothing to say about a list: its level stays shut in help mode.
+TEST_F(PopupListBoxMenu, AListSubMenuStaysShutInHelpMode)
+{
+    for (const bool bHelpMode : {false, true}) {
+        SCOPED_TRACE(bHelpMode ? "help mode" : "normal");
+        MoveTo(kAway);
+        auto* pRoot = new CVzPopupMenuWnd;
+        ASSERT_TRUE(pRoot->CreateRootMenu(m_session.Owner().m_hWnd));
+        auto* pListMenu = new CVzPopupListBoxMenuWnd;
+        pListMenu->m_pInitContentHook = FillEntries;
+        pListMenu->m_pMeasureItemHook = MeasureEntry;
+        ASSERT_TRUE(pRoot->ItemInsertSubMenu(pListMenu, -1, _T("Baud rate")));
+        const DWORD dwFlags =
+            CVzPopupMenuWnd::TPMX_SELECT_FIRST | (bHelpMode ? CVzPopupMenuWnd::TPMX_HELP_MODE : 0);
+        ASSERT_TRUE(pRoot->TrackPopupMenuEx(dwFlags, 60, 60));
+        WindowTest::PumpUntilIdle();
+        Keys({VK_RIGHT});
+        EXPECT_EQ(pListMenu->GetListBox() != nullptr, !bHelpMode);
+        EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+    }
+}
+
+} // namespace
