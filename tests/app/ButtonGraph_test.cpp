@@ -177,4 +177,33 @@ TEST_F(ButtonGraphTest, WithoutSamplesTheGraphSaysSo)
     EXPECT_EQ(ColouredPlotPixels(capture), 0) << "no lines, no bands";
 }
 
+TEST_F(ButtonGraphTest, TheWaitTextWrapsInsideANarrowGraph)
+{
+    CMeasHistory& history = GetMeterFunctions().m_MeasHistory;
+    history.Reset();
+    history.m_connected = 1;
+    Render();
+    m_graph.UpdateTimeWindow(true, true, false);
+    const WindowTest::CCapture capture = Render();
+    WritePicture(capture, "graph_not_synchronized.png");
+    ASSERT_FALSE(m_graph.HasData());
+    // The grey of the status text, antialiased, on the light background: where its rows reach.
+    const CRect& plot = m_graph.GetPlotRect();
+    int rightmost = -1, topmost = kHeight;
+    for (int y = kBackgroundBandHeight; y < plot.bottom - 8; ++y) {
+        for (int x = plot.left + 8; x < kWidth; ++x) {
+            const COLORREF colour = capture.Pixel(x, y);
+            const int r = GetRValue(colour);
+            if (r == GetGValue(colour) && r == GetBValue(colour) && r < 200) {
+                rightmost = std::max(rightmost, x);
+                topmost = std::min(topmost, y);
+            }
+        }
+    }
+    ASSERT_GE(rightmost, 0) << "the text shows";
+    EXPECT_LT(rightmost, plot.right - 4) << "no line runs past the frame";
+    // Two lines 20 pixels apart would not reach this high; three do.
+    EXPECT_LT(topmost, plot.bottom - 3 * 20) << "the request wraps onto more lines above its place";
+}
+
 } // namespace

@@ -69,6 +69,12 @@ void CVzPopupControlMenuWnd::GetControlRect(RECT& rect)
     rect = {x, y, x + m_sizeControl.cx, y + m_sizeControl.cy};
 }
 
+bool CVzPopupControlMenuWnd::CanOpenAsSubMenuOf(CVzPopupMenuWnd& parent)
+{
+    return !(GetTrackFlags() & (TPMX_HELP_MODE | TPMX_CUSTOMIZE_MODE)) && !parent.IsHelpMode() &&
+           !parent.IsCustomizeMode();
+}
+
 HWND CVzPopupControlMenuWnd::CreateControl(const RECT&)
 {
     return nullptr;
@@ -316,21 +322,28 @@ bool CVzPopupControlMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& 
     POINT ptScreen = {x, y};
     ClientToScreen(&ptScreen);
     const HWND hWndUnder = ::WindowFromPoint(ptScreen);
+    const bool bRelease = message == WM_LBUTTONUP || message == WM_NCLBUTTONUP;
+    const bool bLeftPress = message == WM_LBUTTONDOWN || message == WM_NCLBUTTONDOWN;
+    // The sizing border: as the base menu, the press starts the resize loop by a posted message.
+    if ((GetTrackFlags() & TPMX_RESIZABLE) && hWndUnder == m_hWnd) {
+        const LRESULT nHit = SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
+        if (nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT) {
+            if (!bRelease)
+                PostMessage(kMsgStartResize, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
+            return true;
+        }
+    }
     if (IsInControl(hWndUnder) || IsInControl(::GetFocus()) || IsInControl(::GetCapture()) ||
         IsScrollBarInMenu(hWndUnder)) {
         bPassOn = true;
         return false;
     }
-    const bool bRelease = message == WM_LBUTTONUP || message == WM_NCLBUTTONUP;
     if (hWndUnder == m_hWnd) {
-        // A press on the area that opened the menu closes it; other clicks on the frame stay here.
         const RECT& rcExclude = GetExcludeArea();
-        if (!::IsRectEmpty(&rcExclude) && ::PtInRect(&rcExclude, ptScreen) &&
-            (message == WM_LBUTTONDOWN || message == WM_NCLBUTTONDOWN)) {
-            CloseLevel();
-            return true;
-        }
-        if (IsControlAlive()) {
+        const bool bInExclude = !::IsRectEmpty(&rcExclude) && ::PtInRect(&rcExclude, ptScreen);
+        if (!bInExclude) {
+            if (!IsControlAlive())
+                return false;
             POINT ptControl = ptScreen;
             ::ScreenToClient(m_hWndControl, &ptControl);
             ControlInputRetranslateData data;
@@ -339,12 +352,74 @@ bool CVzPopupControlMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& 
             data.x = ptControl.x;
             data.y = ptControl.y;
             data.pbPassOn = &bPassOn;
-            Retranslate(data);
+            return Retranslate(data) != 0;
         }
-        return true;
+        // A press on the area that opened the menu closes it; other clicks there go on as outside.
+        if (bLeftPress) {
+            CloseLevel();
+            return true;
+        }
     }
+    CVzPopupMenuWnd* pParent = IsRoot() ? nullptr : GetParentMenu();
+    if (pParent && pParent->IsAlive())
+        return PassClickToParent(*pParent, message, ptScreen, bPassOn);
     if (IsRoot() && (bRelease || message == WM_RBUTTONUP))
         return true;
     CloseLevel();
     return true;
+}
+
+bool CVzPopupControlMenuWnd::PassClickToParent(CVzPopupMenuWnd& parent, UINT message, POINT ptScreen,
+                                               bool& bPassOn)
+{
+    POINT ptParent = ptScreen;
+    parent.ScreenToClient(&ptParent);
+    const int nOpener = parent.FindSubMenuItem(this);
+    if (nOpener >= 0 && parent.HitTestItem(ptParent) == nOpener &&
+        stat_IsInItemEdit(parent, nOpener, ptParent)) {
+        // A click into the opening item's own field closes the control and gives that field the keys.
+        // No item of this toolkit carries a header-filter cell, so the click ends here.
+        stat_FocusItemEdit(parent, nOpener);
+        return true;
+    }
+    bool bParentPassOn = false;
+    if (!parent.HandleMouseClick(message, ptParent.x, ptParent.y, bParentPassOn)) {
+        bPassOn = bParentPassOn;
+        return false;
+    }
+    // The parent acted on the click but left this level open: nothing is left to choose in it.
+    if (!bParentPassOn && IsAlive())
+        stat_CloseOpenMenus();
+    bPassOn = bParentPassOn;
+    return true;
+}
+
+bool CVzPopupControlMenuWnd::stat_IsInItemEdit(CVzPopupMenuWnd& menu, int nItem, POINT ptClient)
+{
+    const MENUITEMDATA& item = menu.ItemGetInfo(nItem);
+    RECT rcInner, rcEdit;
+    if (!item.IsInplaceEdit() || !menu.GetItemRect(nItem, rcInner, true))
+        return false;
+    item.GetContentRect(rcEdit, rcInner, menu.IsRightToLeft());
+    return ::PtInRect(&rcEdit, ptClient) != FALSE;
+}
+
+void CVzPopupControlMenuWnd::stat_FocusItemEdit(CVzPopupMenuWnd& menu, int nItem)
+{
+    menu.TakeSiteCapture();
+    menu.ReleaseTrackedItem(false, true, false);
+    if (!menu.IsAlive())
+        return;
+    menu.TrackItem(nItem, false, true, false, false);
+    MENUITEMDATA& item = menu.ItemGetInfo(nItem);
+    CWnd* pEdit = item.m_pInplaceEdit;
+    if (!menu.IsAlive() || !item.IsInplaceEditAllowed() || !pEdit || !pEdit->GetSafeHwnd())
+        return;
+    RECT rcInner, rcEdit;
+    if (!pEdit->IsWindowVisible() && menu.GetItemRect(nItem, rcInner, true)) {
+        item.GetContentRect(rcEdit, rcInner, menu.IsRightToLeft());
+        pEdit->SetWindowPos(nullptr, rcEdit.left, rcEdit.top, rcEdit.right - rcEdit.left,
+                            rcEdit.bottom - rcEdit.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    }
+    pEdit->SetFocus();
 }

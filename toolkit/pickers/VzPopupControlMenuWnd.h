@@ -42,6 +42,9 @@ public:
     virtual HWND CreateControl(const RECT& rect);
     // The control window's actual size.
     virtual SIZE GetControlSize();
+    // A hosted list that goes without having ended asks its menu to drop the owner's hooks; the base
+    // menu keeps them.
+    virtual void OnHostedListReset() {}
 
     SIZE m_sizeControl = kDefaultControlSize;
     SIZE m_sizeMinControl = {-1, -1};
@@ -53,6 +56,8 @@ public:
 
     // ---- Menu overrides ----
     bool AreAllItemsHidden() const override { return false; }
+    // A control has nothing to show for help on a command or to customize: it stays shut then.
+    bool CanOpenAsSubMenuOf(CVzPopupMenuWnd& parent) override;
     void AdjustAnimationKind(int& nKind) override;
     bool UseBitmapShadow() override;
     bool UseShadowWindow() override;
@@ -74,6 +79,12 @@ protected:
     LRESULT Retranslate(ControlInputRetranslateData& data);
     // A move outside a sub-menu goes to the menu above it; true when that menu took it.
     bool PassMoveToParent(POINT ptScreen, bool& bPassOn);
+    // A click outside a sub-menu: into the opening item's field, else to the menu above.
+    bool PassClickToParent(CVzPopupMenuWnd& parent, UINT message, POINT ptScreen, bool& bPassOn);
+    // The point lies in the in-place field of an in-place edit item.
+    static bool stat_IsInItemEdit(CVzPopupMenuWnd& menu, int nItem, POINT ptClient);
+    // Makes the item current again (closing its sub-menu) and gives its field the focus.
+    static void stat_FocusItemEdit(CVzPopupMenuWnd& menu, int nItem);
     // The window is the control or lies inside it.
     bool IsInControl(HWND hWnd) const;
     static bool stat_IsScrollBarKind(HWND hWnd);

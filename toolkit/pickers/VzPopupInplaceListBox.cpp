@@ -5,6 +5,7 @@
 #include "VzMemoryDC.h"
 #include "VzMenuBarsLink.h"
 #include "VzPopupMenuItemData.h"
+#include "VzPopupMenuSite.h"
 
 #include <algorithm>
 
@@ -181,6 +182,14 @@ void CVzPopupInplaceListBox::OnSelEndCancel(bool bDestroying)
         return;
     m_bEnded = true;
     if (bDestroying) {
+        // Only the list of the tracked top menu reports its end as code 3; a list in a sub-menu (a
+        // filter's value list) goes with its level while the menu above still runs, and leaves the
+        // hooks to its menu. A list outside any pop-up has no menu to ask and reports code 3.
+        auto* pMenu = dynamic_cast<CVzPopupControlMenuWnd*>(GetParent());
+        if (pMenu && CVzPopupMenuWnd::GetSite().GetTopMenu() != pMenu) {
+            pMenu->OnHostedListReset();
+            return;
+        }
         if (m_pSelectionHook)
             m_pSelectionHook(*this, m_pSelectionCookie, kDestroyedWhileTracked);
         return;

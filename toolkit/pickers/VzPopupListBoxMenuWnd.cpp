@@ -50,6 +50,12 @@ void CVzPopupListBoxMenuWnd::ResetHooks()
     }
 }
 
+void CVzPopupListBoxMenuWnd::OnHostedListReset()
+{
+    if (m_nListOptions & kResetHooksWhenAsked)
+        ResetHooks();
+}
+
 HWND CVzPopupListBoxMenuWnd::CreateControl(const RECT& rect)
 {
     // The themed scroll bars are created on the list's first paint, once it stands in the menu.

@@ -13,6 +13,8 @@ public:
     // bar, no integral height, strings, variable owner-drawn entries.
     static constexpr DWORD kDefaultListStyle = 0x50200160;
     using SizeHook = SIZE* (*)(SIZE& size, CVzPopupInplaceListBox& list, LPVOID pCookie);
+    // Option bit: a list that goes without having ended clears the hooks (off unless the owner sets it).
+    static constexpr BYTE kResetHooksWhenAsked = 0x01;
 
     CVzPopupListBoxMenuWnd() : CVzPopupListBoxMenuWnd(0, kDefaultListStyle) {}
     CVzPopupListBoxMenuWnd(LPARAM lNotifyParam, DWORD dwListStyle);
@@ -24,6 +26,7 @@ public:
     // Clears every hook of the menu and of its list.
     void ResetHooks();
 
+    void OnHostedListReset() override;
     HWND CreateControl(const RECT& rect) override;
     SIZE GetControlSize() override;
     bool HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, bool& bPassOn) override;
@@ -40,6 +43,7 @@ public:
     LPVOID m_pItemHookCookie = nullptr;
     SizeHook m_pSizeHook = nullptr;
     LPVOID m_pSizeCookie = nullptr;
+    BYTE m_nListOptions = 0;
 
 protected:
     LPARAM m_lNotifyParam;

@@ -21,6 +21,8 @@ LRESULT COwnerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message >= 0xC000 && message <= 0xFFFF)
         m_messages.push_back(message);
+    if (message == WM_COMMAND && lParam == 0)
+        m_commands.push_back(LOWORD(wParam));
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

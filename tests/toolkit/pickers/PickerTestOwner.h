@@ -16,6 +16,8 @@ class COwnerWnd : public CWnd
 {
 public:
     std::vector<UINT> m_messages;
+    // The ids of the commands a menu delivered (not the notifications of child controls).
+    std::vector<UINT> m_commands;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -8,6 +8,8 @@
 #include "VzPopupMenuItemData.h"
 #include "WindowTestHarness.h"
 
+#include <vector>
+
 namespace {
 
 using namespace PickerTest;
@@ -182,6 +184,98 @@ TEST_F(PopupListBoxMenu, APointerOnAnotherItemAboveClosesTheListsLevel)
     EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     Keys({VK_ESCAPE});
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
+} // namespace
+
+namespace {
+
+std::vector<int> g_selectionEvents;
+
+bool RecordSelection(CVzPopupInplaceListBox&, LPVOID, int nEvent)
+{
+    g_selectionEvents.push_back(nEvent);
+    return false;
+}
+
+// A list that goes without having ended: the top menu's list tells its hook (code 3); a sub-menu's
+// list leaves it to its menu, which drops the hooks only when its owner asked for that.
+TEST_F(PopupListBoxMenu, AListGoneWithoutAnEndReportsOnlyFromTheTopMenu)
+{
+    struct Case
+    {
+        const char* pszWhat;
+        bool bSubMenu;
+        BYTE nListOptions;
+        std::vector<int> events;
+        bool bHooksKept;
+    };
+    const Case cases[] = {
+        {"top menu", false, 0, {CVzPopupInplaceListBox::kDestroyedWhileTracked}, true},
+        {"sub-menu", true, 0, {}, true},
+        {"sub-menu that resets its hooks", true, CVzPopupListBoxMenuWnd::kResetHooksWhenAsked, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        MoveTo(kAway);
+        g_selectionEvents.clear();
+        auto* pListMenu = new CVzPopupListBoxMenuWnd;
+        pListMenu->m_pInitContentHook = FillEntries;
+        pListMenu->m_pMeasureItemHook = MeasureEntry;
+        pListMenu->m_pSelectionHook = RecordSelection;
+        pListMenu->m_nListOptions = c.nListOptions;
+        pListMenu->m_sizeControl = {180, kItemHeight * kVisibleItems};
+        CVzPopupMenuWnd* pRoot = pListMenu;
+        if (c.bSubMenu) {
+            pRoot = new CVzPopupMenuWnd;
+            ASSERT_TRUE(pRoot->ItemInsertSubMenu(pListMenu, -1, _T("Baud rate")));
+        }
+        ASSERT_TRUE(pRoot->CreateRootMenu(m_session.Owner().m_hWnd));
+        ASSERT_TRUE(pRoot->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_SELECT_FIRST, 60, 60));
+        WindowTest::PumpUntilIdle();
+        if (c.bSubMenu)
+            Keys({VK_RIGHT});
+        ASSERT_NE(pListMenu->GetListBox(), nullptr);
+        if (c.bSubMenu) {
+            // The menu above closes the list's level under it, as when another item takes the pointer.
+            pRoot->ReleaseTrackedItem(true, true, false);
+            WindowTest::PumpUntilIdle();
+            ASSERT_FALSE(::IsWindow(pListMenu->GetSafeHwnd()));
+            EXPECT_EQ(pListMenu->m_pSelectionHook != nullptr, c.bHooksKept);
+            EXPECT_EQ(pListMenu->m_pInitContentHook != nullptr, c.bHooksKept);
+        }
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(g_selectionEvents, c.events);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Help on a command has nothing to say about a list: its level stays shut in help mode.
+TEST_F(PopupListBoxMenu, AListSubMenuStaysShutInHelpMode)
+{
+    for (const bool bHelpMode : {false, true}) {
+        SCOPED_TRACE(bHelpMode ? "help mode" : "normal");
+        MoveTo(kAway);
+        auto* pRoot = new CVzPopupMenuWnd;
+        ASSERT_TRUE(pRoot->CreateRootMenu(m_session.Owner().m_hWnd));
+        auto* pListMenu = new CVzPopupListBoxMenuWnd;
+        pListMenu->m_pInitContentHook = FillEntries;
+        pListMenu->m_pMeasureItemHook = MeasureEntry;
+        ASSERT_TRUE(pRoot->ItemInsertSubMenu(pListMenu, -1, _T("Baud rate")));
+        const DWORD dwFlags =
+            CVzPopupMenuWnd::TPMX_SELECT_FIRST | (bHelpMode ? CVzPopupMenuWnd::TPMX_HELP_MODE : 0);
+        ASSERT_TRUE(pRoot->TrackPopupMenuEx(dwFlags, 60, 60));
+        WindowTest::PumpUntilIdle();
+        Keys({VK_RIGHT});
+        EXPECT_EQ(pListMenu->GetListBox() != nullptr, !bHelpMode);
+        EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+    }
 }
 
 } // namespace

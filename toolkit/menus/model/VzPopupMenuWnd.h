@@ -210,6 +210,8 @@ public:
                                      bool bDisplayedOnly = true) const;
     virtual int ItemFindByText(LPCTSTR lpszText, int nStartAfter = -1) const;
     virtual bool AreAllItemsHidden() const;
+    // Asked by the parent before it opens this menu for its focused item.
+    virtual bool CanOpenAsSubMenuOf(CVzPopupMenuWnd&) { return true; }
     // The same insertions with a Win32 icon handle, wrapped in a temporary icon.
     bool ItemInsert(UINT nCmdId, int nPos, LPCTSTR lpszText, HICON hIcon, HWND hWndCmdTarget = nullptr);
     bool ItemInsertSpecial(int nCmdId, int nPos, LPCTSTR lpszText, LPCTSTR lpszAccelText, HICON hIcon,

@@ -222,7 +222,8 @@ void CVzPopupMenuWnd::TrackItem(int nIndex, bool bOpenSubMenu, bool bRepaint, bo
     const bool bEditVisible = item.m_pInplaceEdit && item.m_pInplaceEdit->GetSafeHwnd() &&
                               item.m_pInplaceEdit->IsWindowVisible();
     // An empty plain menu counts as all hidden; a control menu (list, colours) has no items and opens.
-    if (bSelectable && bOpenSubMenu && pSub && !bEditVisible && !pSub->AreAllItemsHidden()) {
+    if (bSelectable && bOpenSubMenu && pSub && !bEditVisible && !pSub->AreAllItemsHidden() &&
+        pSub->CanOpenAsSubMenuOf(*this)) {
         if (!IsCustomizeMode())
             ReleaseSiteCapture();
         RECT rcExclude;
