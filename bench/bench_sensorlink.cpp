@@ -7,6 +7,7 @@
 #include "XmlNesting.h"
 #include "database/DeviceDb.h"
 #include "database/DeviceMmDb.h"
+#include "database/TiXmlDocumentUntracked.h"
 #include "TestPaths.h"
 
 #include <tinyxml.h>
@@ -98,7 +99,7 @@ int main()
     const std::filesystem::path oldFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder);
 
-    StageTimes bareParse, decipher, scan, parse, fromBytes, load;
+    StageTimes bareParse, untrackedParse, decipher, scan, parse, fromBytes, load;
     // Each run loads into a new database and parses into a new document, and frees the last one
     // outside the timing: a program loads its database once, into nothing. Every timed parse starts
     // with no other document alive, so that each finds the heap as the others do.
@@ -110,6 +111,13 @@ int main()
         document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
         bareParse.Add(NowMs() - parseStart);
         document.reset();
+        // The load parses without TinyXML's position stamps.
+        {
+            TiXmlDocumentUntracked untracked;
+            const double untrackedStart = NowMs();
+            untracked.ParseUntracked(text.c_str());
+            untrackedParse.Add(NowMs() - untrackedStart);
+        }
         // The stages of the load on their own, each on a copy made outside the timing and taken
         // over as the load takes its bytes: deciphering in place, the nesting scan with its name
         // lowering, and the parse with the scan before it.
@@ -167,6 +175,7 @@ int main()
     print("  parse with lower-cased names", parse);
     print("    of which the nesting scan", scan);
     print("bare TinyXML parse of the text", bareParse);
+    print("  the same without row and column tracking", untrackedParse);
     std::printf("load per MiB %.1f ms; load / bare parse %.2f (best %.2f)\n", load.Median() / mebibytes,
                 load.Median() / bareParse.Median(), load.Best() / bareParse.Best());
     return 0;

@@ -6,6 +6,7 @@
 #include "LinkUtil.h"
 #include "ShowMessageBox.h"
 #include "XmlNesting.h"
+#include "database/TiXmlDocumentUntracked.h"
 #include "database/TiXmlVisitorDownCase.h"
 
 #include <knownfolders.h>
@@ -64,8 +65,14 @@ std::unique_ptr<TiXmlDocument> ParseDbDocument(std::vector<uint8_t>& terminatedT
     bool upperCaseLeft = false;
     if (!IsXmlNestingWithinDownCasing(text, terminatedText.size(), upperCaseLeft))
         return nullptr;
-    auto document = std::make_unique<TiXmlDocument>();
-    document->Parse(text, nullptr, TIXML_DEFAULT_ENCODING);
+    auto untracked = std::make_unique<TiXmlDocumentUntracked>();
+    untracked->ParseUntracked(text);
+    std::unique_ptr<TiXmlDocument> document = std::move(untracked);
+    // Only the message about a failed parse needs the position, which the parser tracks again.
+    if (document->Error()) {
+        document = std::make_unique<TiXmlDocument>();
+        document->Parse(text, nullptr, TIXML_DEFAULT_ENCODING);
+    }
     // The scan lower-cased the plain element names already; walking the whole tree again is worth
     // it only for the names it left.
     if (upperCaseLeft) {

@@ -100,5 +100,6 @@ bool ParseDownloadedDb(const uint8_t* bytes, size_t length, CString& dbVersion, 
 
 // Parses bytes as a database document and lower-cases its names (element names are lowered in the
 // text itself on the way); a document that does not parse is left without a root or cut short,
-// which the root checks reject. Null when the text nests deeper than the XML nesting limit.
+// which the root checks reject. Null when the text nests deeper than the XML nesting limit. Nodes
+// carry no row and column; only a document with an error carries its error's.
 std::unique_ptr<TiXmlDocument> ParseDbDocument(std::vector<uint8_t>& terminatedText);
