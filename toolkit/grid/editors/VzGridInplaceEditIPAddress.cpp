@@ -40,8 +40,10 @@ bool CVzGridInplaceEditIPAddress::CreateEditor()
         delete this;
         return false;
     }
-    if (const auto* pAddress = dynamic_cast<const CVzGridCellIPAddress*>(m_pCell))
-        SetAddress(pAddress->GetValue());
+    const auto* pAddress = dynamic_cast<const CVzGridCellIPAddress*>(m_pCell);
+    if (pAddress && !pAddress->IsValueHidden() && !pAddress->IsEmpty())
+        m_dwInitial = m_dwAccepted = pAddress->GetValue();
+    SetAddress(m_dwInitial);
     g_pCurrent = this;
     for (HWND hField = ::GetWindow(m_hWnd, GW_CHILD); hField; hField = ::GetWindow(hField, GW_HWNDNEXT)) {
         const LONG_PTR pOld =
@@ -63,11 +65,21 @@ void CVzGridInplaceEditIPAddress::EndEdit(bool bApply, UINT nKey)
 {
     if (!BeginEnding())
         return;
-    DWORD dwAddress = 0;
-    GetAddress(dwAddress);
+    if (bApply) {
+        DWORD dwAddress = 0;
+        GetAddress(dwAddress);
+        const HWND hWnd = m_hWnd;
+        bApply = m_pCell && m_pCell->OnIPAddressEditNotify(m_place, hWnd, m_dwInitial, m_dwAccepted, dwAddress,
+                                                           true);
+        // The cell's hook may have ended the edit and with it this object.
+        if (!::IsWindow(hWnd))
+            return;
+        if (bApply)
+            m_dwAccepted = dwAddress;
+    }
     FinishEdit(nKey, [&](HWND hWnd) {
         if (auto* pAddress = dynamic_cast<CVzGridCellIPAddress*>(m_pCell))
-            pAddress->OnIPAddressEditComplete(m_place, hWnd, bApply, dwAddress);
+            pAddress->OnIPAddressEditComplete(m_place, hWnd, bApply, m_dwAccepted);
     });
 }
 
@@ -83,9 +95,24 @@ LRESULT CVzGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LPA
             EndEdit(true, 0);
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
+        switch (wParam) {
+        case VK_RETURN:
+        case VK_ESCAPE:
             EndEdit(wParam == VK_RETURN, UINT(wParam));
             return 0;
+        case VK_TAB:
+            MoveDialogFocus();
+            return 0;
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+            // The fields move the caret themselves: where the grid allows, the arrows leave at once.
+            if (LeaveByArrow(UINT(wParam), lParam, true))
+                return 0;
+            break;
+        default:
+            break;
         }
         break;
     default:
@@ -115,7 +142,7 @@ LRESULT CALLBACK CVzGridInplaceEditIPAddress::stat_FieldWndProc(HWND hWnd, UINT 
             }
             break;
         case WM_KEYDOWN: {
-            // The editor sees the key first; Enter and Escape end it there.
+            // The editor sees the key first: Enter, Escape, Tab and the arrows may end the edit there.
             const HWND hWndEditor = pEditor->m_hWnd;
             ::SendMessage(hWndEditor, message, wParam, lParam);
             if (!::IsWindow(hWnd) || g_pCurrent != pEditor || (pEditor->m_nState & kStateEnding))
