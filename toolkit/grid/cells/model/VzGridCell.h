@@ -80,6 +80,8 @@ enum : DWORD {
     kVzCellStyleExDisabled = 0x00100000,
     kVzCellStyleExApplyEqualChoice = 0x00200000,
     kVzCellStyleExMultiLine = 0x00400000,
+    // The number editors are rich edits, which can show the parts of the number in colours.
+    kVzCellStyleExRichNumberEditor = 0x00800000,
 };
 // Key events a cell is given.
 enum : int {
