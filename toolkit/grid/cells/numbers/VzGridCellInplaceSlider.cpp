@@ -13,6 +13,7 @@ IMPLEMENT_SERIAL(CVzGridCellInplaceSlider, CVzGridCellVariant, VERSIONABLE_SCHEM
 CVzGridCellInplaceSlider* CVzGridCellInplaceSlider::g_pTracked = nullptr;
 int CVzGridCellInplaceSlider::g_nHotPart = -1;
 int CVzGridCellInplaceSlider::g_nPressedPart = -1;
+UINT CVzGridCellInplaceSlider::g_nStepPeriodMs = CVzGridCellInplaceSlider::kDefaultStepPeriodMs;
 
 // ---- Construction and value ----
 

@@ -25,9 +25,11 @@ public:
     };
     // A thumb is never shorter than this on a track that has room for it.
     static constexpr int kMinThumbLength = 6;
-    // The timer that repeats a step while an arrow or the track stays pressed.
+    // The timer that repeats a step while an arrow or the track stays pressed, and its period (tests
+    // lengthen it and tick the timer themselves).
     static constexpr UINT_PTR kTimerStep = 401;
-    static constexpr UINT kStepPeriodMs = 50;
+    static constexpr UINT kDefaultStepPeriodMs = 50;
+    static UINT g_nStepPeriodMs;
 
     explicit CVzGridCellInplaceSlider(CVzGridDataProvider* pDataProvider = nullptr);
 
@@ -105,7 +107,8 @@ private:
     UINT SteppedPosition(int nPart, UINT nStep) const;
     // The press loop, until the button is released, the capture lost or the loop cancelled; false when
     // the press is on no part that moves the slider.
-    bool TrackPress(CVzGridWnd& grid, const GridCellPlace& place, CPoint ptPress);
+    // bPress: a press, not a release, whose step lands at once.
+    bool TrackPress(CVzGridWnd& grid, const GridCellPlace& place, CPoint ptPress, bool bPress);
 
     UINT m_nRange = 0;
     UINT m_nPageSize = 0;

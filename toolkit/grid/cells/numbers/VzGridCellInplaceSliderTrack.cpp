@@ -181,7 +181,7 @@ bool CVzGridCellInplaceSlider::OnClick(CVzGridWnd& grid, const GridHitInfo& hit,
             !grid.MakeCellPlace(place.nColumn, place.nRow, place.nColumnType, place.nRowType, place))
             return true;
     }
-    return TrackPress(grid, place, hit.m_ptWhere);
+    return TrackPress(grid, place, hit.m_ptWhere, nEvent == 1);
 }
 
 UINT CVzGridCellInplaceSlider::SteppedPosition(int nPart, UINT nStep) const
@@ -194,7 +194,8 @@ UINT CVzGridCellInplaceSlider::SteppedPosition(int nPart, UINT nStep) const
     return nSpan - nPosition >= nStep ? nPosition + nStep : nSpan;
 }
 
-bool CVzGridCellInplaceSlider::TrackPress(CVzGridWnd& grid, const GridCellPlace& place, CPoint ptPress)
+bool CVzGridCellInplaceSlider::TrackPress(CVzGridWnd& grid, const GridCellPlace& place, CPoint ptPress,
+                                          bool bPress)
 {
     const HWND hWnd = grid.GetSafeHwnd();
     const bool bVert = IsVertical();
@@ -241,16 +242,16 @@ bool CVzGridCellInplaceSlider::TrackPress(CVzGridWnd& grid, const GridCellPlace&
         grid.InvalidateRect(place.rcCell, FALSE);
         grid.UpdateNow();
     };
-    // A step lands at once, so that a short click on an arrow or the track moves the slider; holding
-    // the button repeats it.
-    if (nStep)
+    // A press steps at once, so that a short click on an arrow or the track moves the slider; holding
+    // the button repeats it. A release only shows the tracking end.
+    if (nStep && bPress)
         Store(SteppedPosition(nPart, nStep));
     if (::IsWindow(hWnd)) {
         grid.InvalidateRect(place.rcCell, FALSE);
         grid.UpdateNow();
         grid.SetCapture();
         if (nStep)
-            grid.SetTimer(kTimerStep, kStepPeriodMs, nullptr);
+            grid.SetTimer(kTimerStep, g_nStepPeriodMs, nullptr);
         ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
     }
 
