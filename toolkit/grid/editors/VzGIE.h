@@ -13,6 +13,8 @@ template <class T> class CVzGIE : public T
 public:
     // Margins round a grid-hosted editor: left, top, right, bottom.
     static constexpr int kHostedMarginLeft = 3, kHostedMarginOther = 2;
+    // The child id of an editor control in the grid.
+    static constexpr UINT kEditorControlId = 0x7FFE;
     // State bit: the edit has begun to end.
     static constexpr BYTE kStateEnding = 0x1;
 

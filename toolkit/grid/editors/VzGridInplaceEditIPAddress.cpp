@@ -11,6 +11,9 @@ namespace {
 // Each field keeps its own procedure in a window property, so that it reaches it even after the
 // editor object is gone.
 constexpr LPCWSTR kFieldProcProperty = L"VzGridIPAddressFieldProc";
+// The widest address the editor makes room for, and the height it adds to the text's.
+constexpr LPCTSTR kWidestAddress = _T("   000 . 000 . 000 . 000   ");
+constexpr int kExtraHeight = 2;
 // The keys a field edit wants: characters, all keys and Tab.
 constexpr LRESULT kFieldDialogCodes = DLGC_WANTCHARS | DLGC_WANTALLKEYS | DLGC_WANTTAB;
 
@@ -35,11 +38,17 @@ bool CVzGridInplaceEditIPAddress::CreateEditor()
         delete this;
         return false;
     }
-    m_bCreating = true;
-    if (!Create(WS_CHILD, m_rcEditor, m_pGrid, 0)) {
+    if (!MakeEditorFont()) {
         delete this;
         return false;
     }
+    FitAddressIntoGrid();
+    m_bCreating = true;
+    if (!Create(WS_CHILD, m_rcEditor, m_pGrid, kEditorControlId)) {
+        delete this;
+        return false;
+    }
+    SetFont(&m_font, TRUE);
     const auto* pAddress = dynamic_cast<const CVzGridCellIPAddress*>(m_pCell);
     if (pAddress && !pAddress->IsValueHidden() && !pAddress->IsEmpty())
         m_dwInitial = m_dwAccepted = pAddress->GetValue();
@@ -54,6 +63,30 @@ bool CVzGridInplaceEditIPAddress::CreateEditor()
     SetFieldFocus(0);
     m_bCreating = false;
     return true;
+}
+
+void CVzGridInplaceEditIPAddress::FitAddressIntoGrid()
+{
+    CClientDC dc(m_pGrid);
+    CFont* pOldFont = dc.SelectObject(&m_font);
+    CRect rcText(0, 0, 0, 0);
+    dc.DrawText(kWidestAddress, rcText, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    dc.SelectObject(pOldFont);
+    if (m_rcEditor.Width() < rcText.Width())
+        m_rcEditor.right = m_rcEditor.left + rcText.Width();
+    if (m_rcEditor.Height() < rcText.Height() + kExtraHeight)
+        m_rcEditor.bottom = m_rcEditor.top + rcText.Height() + kExtraHeight;
+    // Moved, not shrunk, back into the grid: right edge first, then left, bottom, top.
+    CRect rcClient;
+    m_pGrid->GetClientRect(rcClient);
+    if (m_rcEditor.right > rcClient.right)
+        m_rcEditor.OffsetRect(rcClient.right - m_rcEditor.right, 0);
+    if (m_rcEditor.left < rcClient.left)
+        m_rcEditor.OffsetRect(rcClient.left - m_rcEditor.left, 0);
+    if (m_rcEditor.bottom > rcClient.bottom)
+        m_rcEditor.OffsetRect(0, rcClient.bottom - m_rcEditor.bottom);
+    if (m_rcEditor.top < rcClient.top)
+        m_rcEditor.OffsetRect(0, rcClient.top - m_rcEditor.top);
 }
 
 bool CVzGridInplaceEditIPAddress::IsOwnWindow(HWND hWnd) const

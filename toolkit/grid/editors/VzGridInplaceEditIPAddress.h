@@ -27,6 +27,8 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Wide and high enough for any address in the editor's font, and inside the grid's client area.
+    void FitAddressIntoGrid();
     // Whether the window is the control or one of its fields.
     bool IsOwnWindow(HWND hWnd) const;
     static LRESULT CALLBACK stat_FieldWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

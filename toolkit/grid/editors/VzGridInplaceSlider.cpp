@@ -18,7 +18,7 @@ bool CVzGridInplaceSlider::CreateEditor()
         return false;
     }
     m_bCreating = true;
-    if (!Create(WS_CHILD | TBS_HORZ | TBS_NOTICKS, m_rcEditor, m_pGrid, 0)) {
+    if (!Create(WS_CHILD | TBS_HORZ | TBS_NOTICKS, m_rcEditor, m_pGrid, kEditorControlId)) {
         delete this;
         return false;
     }

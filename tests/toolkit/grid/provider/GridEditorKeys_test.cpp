@@ -257,4 +257,26 @@ TEST_F(GridEditorKeys, ValuesTheGridRefusesWhileEditingAreNotTaken)
     EXPECT_EQ(Value(Kind::Slider, 2, 1), kStartPosition + 1);
 }
 
+TEST_F(GridEditorKeys, AnAddressEditorInANarrowCellIsWideEnoughAndStaysInTheGrid)
+{
+    MakeGrid();
+    // The last column, narrow: the editor grows to the right and is moved back into the grid.
+    Grid().GetTopOuterCell(kColumns - 1, 0)->SetExtent(40, 0);
+    Place(Kind::Address, kColumns - 1, 2);
+    CRect rcCell, rcEditor, rcClient;
+    ASSERT_TRUE(Grid().GetCellRects(kColumns - 1, 2, 0, 0, &rcCell));
+    Grid().GetClientRect(rcClient);
+    Script([&] {
+        const HWND hWnd = Grid().GetActiveEditorWindow();
+        ::GetWindowRect(hWnd, rcEditor);
+        Grid().ScreenToClient(rcEditor);
+        WritePicture("ip_address_editor_narrow_cell");
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(kColumns - 1, 2));
+    EXPECT_GT(rcEditor.Width(), rcCell.Width() + 40) << "room for 000 . 000 . 000 . 000";
+    EXPECT_LE(rcEditor.right, rcClient.right);
+    EXPECT_GE(rcEditor.left, rcClient.left);
+}
+
 } // namespace
