@@ -17,11 +17,28 @@ bool CVzGridInplaceSlider::CreateEditor()
         delete this;
         return false;
     }
-    m_bCreating = true;
-    if (!Create(WS_CHILD | TBS_HORZ | TBS_NOTICKS, m_rcEditor, m_pGrid, kEditorControlId)) {
+    if (!MakeEditorFont()) {
         delete this;
         return false;
     }
+    bool bReadOnly = false, bPassword = false;
+    COLORREF clrBack = COLORREF(-1), clrText = COLORREF(-1);
+    m_pCell->QueryEditorOptions(m_place, nullptr, bReadOnly, bPassword, clrBack, clrText);
+    for (const COLORREF clr : {m_pCell->GetBkColor(0), m_pCell->GetBkColor(1), clrBack,
+                               m_pGrid->GetItemColor(COLOR_WINDOW)})
+        if (clr != COLORREF(-1) && clr != CLR_INVALID) {
+            SetBackgroundColor(clr);
+            break;
+        }
+    m_bCreating = true;
+    if (!Create(WS_CHILD | TBS_HORZ | TBS_NOTICKS | TBS_TOOLTIPS, m_rcEditor, m_pGrid, kEditorControlId)) {
+        delete this;
+        return false;
+    }
+    SetFont(&m_font, TRUE);
+    SendMessage(TBM_SETTIPSIDE, TBTS_BOTTOM);
+    if (bReadOnly || (m_pCell->GetStyle() & kVzCellStyleReadOnly))
+        EnableWindow(FALSE);
     SendMessage(TBM_SETLINESIZE, 0, pSlider->GetLineSize());
     SendMessage(TBM_SETPAGESIZE, 0, pSlider->GetPageSize());
     SendMessage(TBM_SETRANGEMIN, FALSE, pSlider->GetMinimum());

@@ -18,6 +18,8 @@
 #include "VzGridInplaceEditSystemNumber.h"
 #include "WindowTestHarness.h"
 
+#include <commctrl.h>
+
 namespace {
 
 // A number cell whose editor runs the test's script.
@@ -291,6 +293,38 @@ TEST_F(GridInputEditors, ARichNumberEditorShowsThePartsInTheCellsColours)
     });
     DoubleClick(CellCenter(1, 2));
     EXPECT_EQ(strClass, L"Edit");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridInputEditors, TheSliderEditorTakesTheCellsBackgroundAndRange)
+{
+    MakeGrid();
+    CScripted<CVzGridCellSlider> slider;
+    slider.SetRange(-20, 20);
+    slider.SetPosition(-5);
+    slider.SetBkColor(0, RGB(255, 240, 200));
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 5, &slider, 1, 1, 0, 0, false));
+    COLORREF clrBack = CLR_INVALID;
+    int nMinimum = 0, nMaximum = 0, nPosition = 0;
+    Script([&] {
+        auto* pEditor = dynamic_cast<CVzGridInplaceSlider*>(CWnd::FromHandlePermanent(Editor()));
+        if (!pEditor)
+            return;
+        clrBack = pEditor->GetBackgroundColor();
+        nMinimum = int(pEditor->SendMessage(TBM_GETRANGEMIN));
+        nMaximum = int(pEditor->SendMessage(TBM_GETRANGEMAX));
+        nPosition = int(pEditor->SendMessage(TBM_GETPOS));
+        WritePicture("slider_editor");
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(2, 5));
+    EXPECT_EQ(RGB(255, 240, 200), clrBack);
+    EXPECT_EQ(-20, nMinimum);
+    EXPECT_EQ(20, nMaximum);
+    EXPECT_EQ(-5, nPosition);
 }
 
 } // namespace
