@@ -239,7 +239,10 @@ TEST_F(GridEditorKeys, ValuesTheGridRefusesWhileEditingAreNotTaken)
         ::PostMessage(hWnd, WM_KEYDOWN, VK_F6, 1);
         ::PostMessage(hWnd, WM_KEYUP, VK_F6, 0xC0000001);
     });
-    Script([&] { PostKey(VK_RETURN); });
+    Script([&] {
+        WritePicture("hot_key_editor");
+        PostKey(VK_RETURN);
+    });
     DoubleClick(CellCenter(1, 1));
     EXPECT_EQ(Value(Kind::HotKey, 1, 1), CVzGridCellHotKey::stat_MakeValue(VK_F6, FVIRTKEY));
 
