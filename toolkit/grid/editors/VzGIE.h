@@ -13,6 +13,8 @@ template <class T> class CVzGIE : public T
 public:
     // Margins round a grid-hosted editor: left, top, right, bottom.
     static constexpr int kHostedMarginLeft = 3, kHostedMarginOther = 2;
+    // The child id of an editor control in the grid.
+    static constexpr UINT kEditorControlId = 0x7FFE;
     // State bit: the edit has begun to end.
     static constexpr BYTE kStateEnding = 0x1;
 
@@ -163,6 +165,71 @@ protected:
                 m_pGrid ? m_pGrid->GetItemColor(COLOR_3DDKSHADOW) : ::GetSysColor(COLOR_3DDKSHADOW);
             dc.Draw3dRect(rcWindow, frame, frame);
         }
+    }
+
+    // The editor's own font, copied from the cell's font, else the grid's, else a stock one; false
+    // when none could be made.
+    bool MakeEditorFont()
+    {
+        bool bDeleteFont = false;
+        HFONT hFont = m_pCell ? m_pCell->QueryFont(m_place, bDeleteFont) : nullptr;
+        if (!hFont) {
+            bDeleteFont = false;
+            hFont = m_pGrid->GetItemFont();
+        }
+        if (!hFont)
+            hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+        if (!hFont)
+            hFont = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
+        LOGFONT lf = {};
+        const bool bFontRead = hFont && ::GetObject(hFont, sizeof(lf), &lf) == sizeof(lf);
+        if (hFont && bDeleteFont)
+            ::DeleteObject(hFont);
+        return bFontRead && m_font.CreateFontIndirect(&lf);
+    }
+
+    // Tab hands the focus to the next control of the grid's dialog (Shift: the previous one); the
+    // focus loss then ends the edit. A grid that is a pop-up window has no dialog to move in.
+    void MoveDialogFocus()
+    {
+        const HWND hWndParent = this->m_hWnd ? ::GetParent(this->m_hWnd) : nullptr;
+        if (!hWndParent || (::GetWindowLongW(hWndParent, GWL_STYLE) & WS_POPUP))
+            return;
+        if (const HWND hWndDialog = ::GetParent(hWndParent))
+            ::SendMessage(hWndDialog, WM_NEXTDLGCTL, ::GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
+    }
+
+    // An arrow key leaves an inner cell for its neighbour when the grid allows it and the control
+    // stands at that edge (bAtEdge, for Left and Right): the edit ends applying, the grid moves its
+    // focus by the key and editing starts again there. False when the key stays with the control.
+    bool LeaveByArrow(UINT nKey, LPARAM lParam, bool bAtEdge)
+    {
+        if (!m_pGrid || m_place.IsOuter() || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_SHIFT) < 0)
+            return false;
+        const bool bHorz = nKey == VK_LEFT || nKey == VK_RIGHT;
+        const DWORD dwGrid = m_pGrid->GetGridStyle();
+        if (!(dwGrid & (bHorz ? CVzGridWnd::kEditorLeavesLeftRight : CVzGridWnd::kEditorLeavesUpDown)))
+            return false;
+        if ((bHorz ? m_pGrid->GetHorzScrollMode() : m_pGrid->GetVertScrollMode()) == CVzGridWnd::kModeVirtual)
+            return false;
+        if (bHorz && (!bAtEdge || (nKey == VK_LEFT && m_place.nColumn == 0) ||
+                      (nKey == VK_RIGHT && m_place.nColumn >= m_pGrid->GetColumnCount() - 1)))
+            return false;
+        const HWND hWndParent = ::GetParent(this->m_hWnd);
+        if (!hWndParent)
+            return false;
+        // This object is gone once the edit ends: only locals from here on.
+        CVzGridWnd* pGrid = m_pGrid;
+        const bool bRestart =
+            !(dwGrid & (bHorz ? CVzGridWnd::kEditorNoRestartLeftRight : CVzGridWnd::kEditorNoRestartUpDown));
+        const HWND hWndEditor = this->m_hWnd, hWndGrid = pGrid->GetSafeHwnd();
+        EndEdit(true, nKey);
+        ::SendMessage(hWndParent, WM_KEYDOWN, nKey, lParam);
+        // Only a grid that survived the key, with this editor gone, edits again.
+        if (bRestart && ::IsWindow(hWndGrid) && !::IsWindow(hWndEditor) &&
+            CWnd::FromHandlePermanent(hWndGrid) == pGrid)
+            pGrid->EditCellAt(-1, -1, 0, 0, nullptr);
+        return true;
     }
 
     HWND m_hWndParentAsked = nullptr;

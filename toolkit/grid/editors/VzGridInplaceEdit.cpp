@@ -60,21 +60,7 @@ template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::CreateEditor()
         delete this;
         return false;
     }
-    bool bDeleteFont = false;
-    HFONT hFont = m_pCell->QueryFont(m_place, bDeleteFont);
-    if (!hFont) {
-        bDeleteFont = false;
-        hFont = m_pGrid->GetItemFont();
-    }
-    if (!hFont)
-        hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    if (!hFont)
-        hFont = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
-    LOGFONT lf = {};
-    const bool bFontRead = hFont && ::GetObject(hFont, sizeof(lf), &lf) == sizeof(lf);
-    if (hFont && bDeleteFont)
-        ::DeleteObject(hFont);
-    if (!bFontRead || !m_font.CreateFontIndirect(&lf)) {
+    if (!this->MakeEditorFont()) {
         delete this;
         return false;
     }
@@ -223,39 +209,14 @@ template <class TEdit> LRESULT CVzGridInplaceEditOf<TEdit>::ChangeTextGuarded(UI
     return lResult;
 }
 
-template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::LeaveByArrow(UINT nKey)
+template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::LeaveByArrow(UINT nKey, LPARAM lParam)
 {
-    if (!m_pGrid || m_place.IsOuter() || IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT))
-        return false;
-    const bool bHorz = nKey == VK_LEFT || nKey == VK_RIGHT;
-    const DWORD dwGrid = m_pGrid->GetGridStyle();
-    if (!(dwGrid & (bHorz ? CVzGridWnd::kEditorLeavesLeftRight : CVzGridWnd::kEditorLeavesUpDown)))
-        return false;
-    if ((bHorz ? m_pGrid->GetHorzScrollMode() : m_pGrid->GetVertScrollMode()) == CVzGridWnd::kModeVirtual)
-        return false;
-    if (bHorz) {
-        DWORD dwStart = 0, dwEnd = 0;
-        this->SendMessage(EM_GETSEL, WPARAM(&dwStart), LPARAM(&dwEnd));
-        const DWORD dwLength = DWORD(this->GetWindowTextLength());
-        if (dwStart != dwEnd)
-            return false;
-        if (nKey == VK_LEFT && (dwStart != 0 || m_place.nColumn == 0))
-            return false;
-        if (nKey == VK_RIGHT && (dwEnd != dwLength || m_place.nColumn >= m_pGrid->GetColumnCount() - 1))
-            return false;
-    }
-    // This object is gone once the edit ends: only locals from here on.
-    CVzGridWnd* pGrid = m_pGrid;
-    const bool bRestart =
-        !(dwGrid & (bHorz ? CVzGridWnd::kEditorNoRestartLeftRight : CVzGridWnd::kEditorNoRestartUpDown));
-    const HWND hWndEditor = m_hWnd, hWndGrid = pGrid->GetSafeHwnd();
-    EndEdit(true, nKey);
-    ::SendMessage(hWndGrid, WM_KEYDOWN, nKey, 0);
-    // Only a grid that survived the key, with this editor gone, edits again.
-    if (bRestart && ::IsWindow(hWndGrid) && !::IsWindow(hWndEditor) &&
-        CWnd::FromHandlePermanent(hWndGrid) == pGrid)
-        pGrid->EditCellAt(-1, -1, 0, 0, nullptr);
-    return true;
+    // Left and Right leave only from the caret at that end of the text, with nothing selected.
+    DWORD dwStart = 0, dwEnd = 0;
+    this->SendMessage(EM_GETSEL, WPARAM(&dwStart), LPARAM(&dwEnd));
+    const bool bAtEdge = dwStart == dwEnd && (nKey == VK_LEFT ? dwStart == 0
+                                                               : dwEnd >= DWORD(this->GetWindowTextLength()));
+    return Base::LeaveByArrow(nKey, lParam, bAtEdge);
 }
 
 template <class TEdit> LRESULT CVzGridInplaceEditOf<TEdit>::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -282,7 +243,7 @@ template <class TEdit> LRESULT CVzGridInplaceEditOf<TEdit>::WindowProc(UINT mess
         case VK_RIGHT:
         case VK_UP:
         case VK_DOWN:
-            if (LeaveByArrow(UINT(wParam)))
+            if (LeaveByArrow(UINT(wParam), lParam))
                 return 0;
             break;
         default:

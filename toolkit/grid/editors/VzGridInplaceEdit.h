@@ -58,7 +58,7 @@ protected:
     // Runs a message that may change the text and restores the old text when the cell refuses the result.
     LRESULT ChangeTextGuarded(UINT message, WPARAM wParam, LPARAM lParam, bool bWiden = true);
     // Leaves for the neighbouring cell on an arrow key when the grid allows; true when it left.
-    bool LeaveByArrow(UINT nKey);
+    bool LeaveByArrow(UINT nKey, LPARAM lParam);
     void WidenToText();
     bool IsMultiLine() const { return (this->GetStyle() & ES_MULTILINE) != 0; }
 

@@ -11,6 +11,9 @@ namespace {
 // Each field keeps its own procedure in a window property, so that it reaches it even after the
 // editor object is gone.
 constexpr LPCWSTR kFieldProcProperty = L"VzGridIPAddressFieldProc";
+// The widest address the editor makes room for, and the height it adds to the text's.
+constexpr LPCTSTR kWidestAddress = _T("   000 . 000 . 000 . 000   ");
+constexpr int kExtraHeight = 2;
 // The keys a field edit wants: characters, all keys and Tab.
 constexpr LRESULT kFieldDialogCodes = DLGC_WANTCHARS | DLGC_WANTALLKEYS | DLGC_WANTTAB;
 
@@ -35,13 +38,21 @@ bool CVzGridInplaceEditIPAddress::CreateEditor()
         delete this;
         return false;
     }
-    m_bCreating = true;
-    if (!Create(WS_CHILD, m_rcEditor, m_pGrid, 0)) {
+    if (!MakeEditorFont()) {
         delete this;
         return false;
     }
-    if (const auto* pAddress = dynamic_cast<const CVzGridCellIPAddress*>(m_pCell))
-        SetAddress(pAddress->GetValue());
+    FitAddressIntoGrid();
+    m_bCreating = true;
+    if (!Create(WS_CHILD, m_rcEditor, m_pGrid, kEditorControlId)) {
+        delete this;
+        return false;
+    }
+    SetFont(&m_font, TRUE);
+    const auto* pAddress = dynamic_cast<const CVzGridCellIPAddress*>(m_pCell);
+    if (pAddress && !pAddress->IsValueHidden() && !pAddress->IsEmpty())
+        m_dwInitial = m_dwAccepted = pAddress->GetValue();
+    SetAddress(m_dwInitial);
     g_pCurrent = this;
     for (HWND hField = ::GetWindow(m_hWnd, GW_CHILD); hField; hField = ::GetWindow(hField, GW_HWNDNEXT)) {
         const LONG_PTR pOld =
@@ -54,6 +65,30 @@ bool CVzGridInplaceEditIPAddress::CreateEditor()
     return true;
 }
 
+void CVzGridInplaceEditIPAddress::FitAddressIntoGrid()
+{
+    CClientDC dc(m_pGrid);
+    CFont* pOldFont = dc.SelectObject(&m_font);
+    CRect rcText(0, 0, 0, 0);
+    dc.DrawText(kWidestAddress, rcText, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    dc.SelectObject(pOldFont);
+    if (m_rcEditor.Width() < rcText.Width())
+        m_rcEditor.right = m_rcEditor.left + rcText.Width();
+    if (m_rcEditor.Height() < rcText.Height() + kExtraHeight)
+        m_rcEditor.bottom = m_rcEditor.top + rcText.Height() + kExtraHeight;
+    // Moved, not shrunk, back into the grid: right edge first, then left, bottom, top.
+    CRect rcClient;
+    m_pGrid->GetClientRect(rcClient);
+    if (m_rcEditor.right > rcClient.right)
+        m_rcEditor.OffsetRect(rcClient.right - m_rcEditor.right, 0);
+    if (m_rcEditor.left < rcClient.left)
+        m_rcEditor.OffsetRect(rcClient.left - m_rcEditor.left, 0);
+    if (m_rcEditor.bottom > rcClient.bottom)
+        m_rcEditor.OffsetRect(0, rcClient.bottom - m_rcEditor.bottom);
+    if (m_rcEditor.top < rcClient.top)
+        m_rcEditor.OffsetRect(0, rcClient.top - m_rcEditor.top);
+}
+
 bool CVzGridInplaceEditIPAddress::IsOwnWindow(HWND hWnd) const
 {
     return hWnd && (hWnd == m_hWnd || ::IsChild(m_hWnd, hWnd));
@@ -63,11 +98,21 @@ void CVzGridInplaceEditIPAddress::EndEdit(bool bApply, UINT nKey)
 {
     if (!BeginEnding())
         return;
-    DWORD dwAddress = 0;
-    GetAddress(dwAddress);
+    if (bApply) {
+        DWORD dwAddress = 0;
+        GetAddress(dwAddress);
+        const HWND hWnd = m_hWnd;
+        bApply = m_pCell && m_pCell->OnIPAddressEditNotify(m_place, hWnd, m_dwInitial, m_dwAccepted, dwAddress,
+                                                           true);
+        // The cell's hook may have ended the edit and with it this object.
+        if (!::IsWindow(hWnd))
+            return;
+        if (bApply)
+            m_dwAccepted = dwAddress;
+    }
     FinishEdit(nKey, [&](HWND hWnd) {
         if (auto* pAddress = dynamic_cast<CVzGridCellIPAddress*>(m_pCell))
-            pAddress->OnIPAddressEditComplete(m_place, hWnd, bApply, dwAddress);
+            pAddress->OnIPAddressEditComplete(m_place, hWnd, bApply, m_dwAccepted);
     });
 }
 
@@ -83,9 +128,24 @@ LRESULT CVzGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LPA
             EndEdit(true, 0);
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
+        switch (wParam) {
+        case VK_RETURN:
+        case VK_ESCAPE:
             EndEdit(wParam == VK_RETURN, UINT(wParam));
             return 0;
+        case VK_TAB:
+            MoveDialogFocus();
+            return 0;
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+            // The fields move the caret themselves: where the grid allows, the arrows leave at once.
+            if (LeaveByArrow(UINT(wParam), lParam, true))
+                return 0;
+            break;
+        default:
+            break;
         }
         break;
     default:
@@ -115,7 +175,7 @@ LRESULT CALLBACK CVzGridInplaceEditIPAddress::stat_FieldWndProc(HWND hWnd, UINT 
             }
             break;
         case WM_KEYDOWN: {
-            // The editor sees the key first; Enter and Escape end it there.
+            // The editor sees the key first: Enter, Escape, Tab and the arrows may end the edit there.
             const HWND hWndEditor = pEditor->m_hWnd;
             ::SendMessage(hWndEditor, message, wParam, lParam);
             if (!::IsWindow(hWnd) || g_pCurrent != pEditor || (pEditor->m_nState & kStateEnding))

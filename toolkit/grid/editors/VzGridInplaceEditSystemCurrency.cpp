@@ -2,6 +2,14 @@
 
 #include "VzGridInplaceEditSystemNumber.h"
 
+CVzGridInplaceEditSystemCurrency::CVzGridInplaceEditSystemCurrency(HWND hWndParent, const GridCellPlace& place,
+                                                                   CVzGridCell* pCell, const CRect& rcEditor,
+                                                                   int nPrevColumn, int nPrevRow)
+    : CVzGridInplaceEditOf<CVzEditSystemCurrency>(hWndParent, place, pCell, rcEditor, nPrevColumn, nPrevRow)
+{
+    m_strWindowClass = VzNumberEditorWindowClass(pCell);
+}
+
 void CVzGridInplaceEditSystemCurrency::FillEditor()
 {
     m_pCell->GetShownText(m_strAccepted);

@@ -8,7 +8,8 @@
 class CVzGridInplaceEditSystemCurrency : public CVzGridInplaceEditOf<CVzEditSystemCurrency>
 {
 public:
-    using CVzGridInplaceEditOf<CVzEditSystemCurrency>::CVzGridInplaceEditOf;
+    CVzGridInplaceEditSystemCurrency(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell,
+                                     const CRect& rcEditor, int nPrevColumn, int nPrevRow);
 
 protected:
     void FillEditor() override;

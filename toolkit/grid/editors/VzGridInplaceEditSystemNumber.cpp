@@ -2,12 +2,24 @@
 
 #include "VzGridCellSystemNumber.h"
 
+#include <richedit.h>
+
+namespace {
+
+// Loaded for the process on first use; the library stays while windows of its classes may live.
+bool LoadRichEditLibrary()
+{
+    static const HMODULE s_hRichEdit = ::LoadLibraryW(L"riched20.dll");
+    return s_hRichEdit != nullptr;
+}
+
+} // namespace
+
 void VzHandCellNumberToEdit(CVzEditSystemNumberCurrencyBase& edit, const CVzGridCell* pCell)
 {
     const auto* pNumber = dynamic_cast<const CVzGridCellSystemNumberCurrencyBase*>(pCell);
     if (!pNumber)
         return;
-    // Missing: the six part colours; the edit is a plain edit that shows its parts in one colour.
     double dMinimum = 0.0, dMaximum = 0.0;
     pNumber->GetRange(&dMinimum, &dMaximum);
     edit.SetRange(dMinimum, dMaximum);
@@ -15,6 +27,28 @@ void VzHandCellNumberToEdit(CVzEditSystemNumberCurrencyBase& edit, const CVzGrid
     edit.SetValue(pNumber->GetValue());
     edit.SetMaxWholeDigits(pNumber->GetWholeDigits());
     edit.SetMaxFractionDigits(pNumber->GetFractionDigits());
+    using Cell = CVzGridCellSystemNumberCurrencyBase;
+    edit.SetWholePartColor(pNumber->GetEditorColor(Cell::kWholePart));
+    edit.SetFractionPartColor(pNumber->GetEditorColor(Cell::kFractionPart));
+    edit.SetGroupSeparatorColor(pNumber->GetEditorColor(Cell::kGroupSeparator));
+    edit.SetDecimalSeparatorColor(pNumber->GetEditorColor(Cell::kDecimalSeparator));
+    edit.SetSignColor(pNumber->GetEditorColor(Cell::kSign));
+    edit.SetBracketsColor(pNumber->GetEditorColor(Cell::kBrackets));
+}
+
+LPCTSTR VzNumberEditorWindowClass(const CVzGridCell* pCell)
+{
+    if (pCell && (pCell->GetStyleEx() & kVzCellStyleExRichNumberEditor) && LoadRichEditLibrary())
+        return RICHEDIT_CLASS;
+    return _T("EDIT");
+}
+
+CVzGridInplaceEditSystemNumber::CVzGridInplaceEditSystemNumber(HWND hWndParent, const GridCellPlace& place,
+                                                               CVzGridCell* pCell, const CRect& rcEditor,
+                                                               int nPrevColumn, int nPrevRow)
+    : CVzGridInplaceEditOf<CVzEditSystemNumber>(hWndParent, place, pCell, rcEditor, nPrevColumn, nPrevRow)
+{
+    m_strWindowClass = VzNumberEditorWindowClass(pCell);
 }
 
 void CVzGridInplaceEditSystemNumber::FillEditor()

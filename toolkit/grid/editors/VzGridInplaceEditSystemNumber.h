@@ -8,14 +8,18 @@
 
 class CVzEditSystemNumberCurrencyBase;
 
-// Hands a system number or currency cell's range, sign rule, value and digit counts to the edit; a
-// cell of another kind leaves the edit its own defaults.
+// Hands a system number or currency cell's range, sign rule, value, digit counts and part colours to
+// the edit; a cell of another kind leaves the edit its own defaults.
 void VzHandCellNumberToEdit(CVzEditSystemNumberCurrencyBase& edit, const CVzGridCell* pCell);
+// The window class of a number editor: a rich edit, which shows the part colours, when the cell asks
+// for one (and the library loads), else a plain edit.
+LPCTSTR VzNumberEditorWindowClass(const CVzGridCell* pCell);
 
 class CVzGridInplaceEditSystemNumber : public CVzGridInplaceEditOf<CVzEditSystemNumber>
 {
 public:
-    using CVzGridInplaceEditOf<CVzEditSystemNumber>::CVzGridInplaceEditOf;
+    CVzGridInplaceEditSystemNumber(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell,
+                                   const CRect& rcEditor, int nPrevColumn, int nPrevRow);
 
 protected:
     void FillEditor() override;

@@ -17,19 +17,50 @@ bool CVzGridInplaceSlider::CreateEditor()
         delete this;
         return false;
     }
-    m_bCreating = true;
-    if (!Create(WS_CHILD | TBS_HORZ | TBS_NOTICKS, m_rcEditor, m_pGrid, 0)) {
+    if (!MakeEditorFont()) {
         delete this;
         return false;
     }
+    bool bReadOnly = false, bPassword = false;
+    COLORREF clrBack = COLORREF(-1), clrText = COLORREF(-1);
+    m_pCell->QueryEditorOptions(m_place, nullptr, bReadOnly, bPassword, clrBack, clrText);
+    for (const COLORREF clr : {m_pCell->GetBkColor(0), m_pCell->GetBkColor(1), clrBack,
+                               m_pGrid->GetItemColor(COLOR_WINDOW)})
+        if (clr != COLORREF(-1) && clr != CLR_INVALID) {
+            SetBackgroundColor(clr);
+            break;
+        }
+    m_bCreating = true;
+    if (!Create(WS_CHILD | TBS_HORZ | TBS_NOTICKS | TBS_TOOLTIPS, m_rcEditor, m_pGrid, kEditorControlId)) {
+        delete this;
+        return false;
+    }
+    SetFont(&m_font, TRUE);
+    SendMessage(TBM_SETTIPSIDE, TBTS_BOTTOM);
+    if (bReadOnly || (m_pCell->GetStyle() & kVzCellStyleReadOnly))
+        EnableWindow(FALSE);
     SendMessage(TBM_SETLINESIZE, 0, pSlider->GetLineSize());
     SendMessage(TBM_SETPAGESIZE, 0, pSlider->GetPageSize());
     SendMessage(TBM_SETRANGEMIN, FALSE, pSlider->GetMinimum());
     SendMessage(TBM_SETRANGEMAX, FALSE, pSlider->GetMaximum());
-    SendMessage(TBM_SETPOS, TRUE, pSlider->GetPosition());
+    const bool bNoValue = pSlider->IsValueHidden() || pSlider->IsEmpty();
+    m_nInitial = m_nAccepted = bNoValue ? 0 : pSlider->GetPosition();
+    SendMessage(TBM_SETPOS, TRUE, m_nInitial);
     ShowOnTop();
     SetFocus();
     m_bCreating = false;
+    return true;
+}
+
+bool CVzGridInplaceSlider::ValidateValue(bool bEnding)
+{
+    int nPosition = int(SendMessage(TBM_GETPOS));
+    const HWND hWnd = m_hWnd;
+    if (!m_pCell || !m_pCell->OnSliderEditNotify(m_place, hWnd, m_nInitial, m_nAccepted, nPosition, bEnding))
+        return false;
+    // The cell's hook may have ended the edit and with it this object.
+    if (::IsWindow(hWnd))
+        m_nAccepted = nPosition;
     return true;
 }
 
@@ -37,11 +68,27 @@ void CVzGridInplaceSlider::EndEdit(bool bApply, UINT nKey)
 {
     if (!BeginEnding())
         return;
-    const int nPosition = int(SendMessage(TBM_GETPOS));
+    if (bApply) {
+        const HWND hWnd = m_hWnd;
+        bApply = ValidateValue(true);
+        if (!::IsWindow(hWnd))
+            return;
+    }
     FinishEdit(nKey, [&](HWND hWnd) {
         if (auto* pSlider = dynamic_cast<CVzGridCellSlider*>(m_pCell))
-            pSlider->OnSliderEditComplete(m_place, hWnd, bApply, nPosition);
+            pSlider->OnSliderEditComplete(m_place, hWnd, bApply, m_nAccepted);
     });
+}
+
+LRESULT CVzGridInplaceSlider::MoveGuarded(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int nBefore = int(SendMessage(TBM_GETPOS));
+    const HWND hWnd = m_hWnd;
+    const LRESULT lResult = CVzGIE<CVzSliderWnd>::WindowProc(message, wParam, lParam);
+    if (::IsWindow(hWnd) && !IsEnding() && int(SendMessage(TBM_GETPOS)) != nBefore && !ValidateValue(false) &&
+        ::IsWindow(hWnd))
+        SendMessage(TBM_SETPOS, TRUE, m_nAccepted);
+    return lResult;
 }
 
 LRESULT CVzGridInplaceSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -50,15 +97,26 @@ LRESULT CVzGridInplaceSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     if (OfferMessageToCell(message, wParam, lParam, lResult) ||
         AnswerEditorMessage(message, wParam, lParam, lResult))
         return lResult;
-    switch (message) {
-    case WM_KEYDOWN:
-        if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
-            EndEdit(wParam == VK_RETURN, UINT(wParam));
+    if (message != WM_KEYDOWN)
+        return CVzGIE<CVzSliderWnd>::WindowProc(message, wParam, lParam);
+    switch (wParam) {
+    case VK_RETURN:
+    case VK_ESCAPE:
+        EndEdit(wParam == VK_RETURN, UINT(wParam));
+        return 0;
+    case VK_TAB:
+        MoveDialogFocus();
+        return 0;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        // The thumb has no edge to wait for: the arrows leave at once where the grid allows.
+        if (LeaveByArrow(UINT(wParam), lParam, true))
             return 0;
-        }
         break;
     default:
         break;
     }
-    return CVzGIE<CVzSliderWnd>::WindowProc(message, wParam, lParam);
+    return MoveGuarded(message, wParam, lParam);
 }

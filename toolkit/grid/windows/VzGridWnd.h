@@ -354,6 +354,21 @@ public:
     {
         return true;
     }
+    virtual bool OnHotKeyEditNotifyHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                        DWORD dwInitial, DWORD dwPrevious, DWORD& dwNew, bool bEnding)
+    {
+        return true;
+    }
+    virtual bool OnSliderEditNotifyHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                        int nInitial, int nPrevious, int& nNew, bool bEnding)
+    {
+        return true;
+    }
+    virtual bool OnIPAddressEditNotifyHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                           DWORD dwInitial, DWORD dwPrevious, DWORD& dwNew, bool bEnding)
+    {
+        return true;
+    }
     virtual bool OnEditorWindowProcHook(CVzGridCell* pCell, const GridCellPlace& place, LRESULT& lResult,
                                         UINT message, WPARAM wParam, LPARAM lParam, HWND hWndEditor)
     {

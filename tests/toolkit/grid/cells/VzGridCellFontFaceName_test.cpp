@@ -2,7 +2,10 @@
 // values and the fonts made from them.
 #include <gtest/gtest.h>
 
+#include "VzCmdIcon.h"
 #include "VzGridCellFontFaceName.h"
+#include "VzPaintManager.h"
+#include "VzPaintManagerAutoPtr.h"
 
 namespace {
 
@@ -51,6 +54,45 @@ TEST(VzGridCellFontFaceName, ItemValuesAndFonts)
     EXPECT_EQ(BYTE(PROOF_QUALITY), made.lfQuality);
     ::DeleteObject(hFont);
     EXPECT_EQ(nullptr, cell.CreateItemFont(nullptr, cell.GetCount())) << "no item, no font";
+}
+
+TEST(VzGridCellFontFaceName, RasterAndOutlineFacesGetTheirOwnTransparentGlyphs)
+{
+    CVzGridCellFontFaceName cell;
+    cell.ResetContent();
+    LOGFONT raster = {}, outline = {};
+    lstrcpyW(raster.lfFaceName, L"Raster face");
+    raster.lfOutPrecision = OUT_STRING_PRECIS;
+    lstrcpyW(outline.lfFaceName, L"Outline face");
+    outline.lfOutPrecision = OUT_STROKE_PRECIS;
+    cell.AddFaceFromEnum(raster);
+    cell.AddFaceFromEnum(outline);
+
+    CVzCmdIcon* pRaster = cell.GetFaceTypeIcon(0);
+    CVzCmdIcon* pOutline = cell.GetFaceTypeIcon(1);
+    ASSERT_NE(pRaster, nullptr);
+    ASSERT_NE(pOutline, nullptr);
+    EXPECT_EQ(pRaster, &CVzGridCellFontFaceName::stat_GetFaceGlyph(true));
+    EXPECT_EQ(pOutline, &CVzGridCellFontFaceName::stat_GetFaceGlyph(false));
+    EXPECT_EQ(nullptr, cell.GetFaceTypeIcon(2)) << "no item, no glyph";
+    const CSize size = pRaster->GetSize();
+    EXPECT_EQ(CSize(11, 11), size);
+    EXPECT_EQ(CSize(11, 11), CSize(pOutline->GetSize()));
+
+    // Painted on white, the magenta background vanishes and the strokes stay.
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hDC = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 11, 11);
+    ::ReleaseDC(nullptr, hScreen);
+    HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    const RECT rc = {0, 0, 11, 11};
+    ::FillRect(hDC, &rc, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    pRaster->Paint(g_PaintManagerHolder.GetPaintManager(), hDC, 0, 0, 11, 11, CVzCmdIcon::stateNormal);
+    EXPECT_EQ(RGB(255, 255, 255), ::GetPixel(hDC, 0, 0));
+    EXPECT_EQ(RGB(0x80, 0, 0), ::GetPixel(hDC, 4, 1)) << "the top of the raster glyph's letter";
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
 }
 
 } // namespace

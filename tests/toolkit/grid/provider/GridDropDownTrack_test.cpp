@@ -8,6 +8,7 @@
 
 #include "VzGridCellCheckListComboBox.h"
 #include "VzGridCellComboBox.h"
+#include "VzGridCellFontFaceName.h"
 #include "VzPopupListBoxMenuWnd.h"
 #include "VzPopupMenuSite.h"
 #include "WindowTestHarness.h"
@@ -245,6 +246,43 @@ TEST_F(GridDropDownTrack, PictureOfTheOpenListInItsPopup)
             SendKeys({VK_ESCAPE});
         }});
     EXPECT_EQ(OpenList(), nullptr);
+}
+
+TEST_F(GridDropDownTrack, PictureOfTheFontFaceListWithItsFaceTypeGlyphs)
+{
+    // The margin, the glyph's indent and its 11 pixels, short of the face name; the glyphs' strokes.
+    constexpr int kGlyphZone = 20;
+    constexpr COLORREF kOutlineStroke = RGB(0x00, 0x33, 0x99), kRasterStroke = RGB(0x80, 0x00, 0x00);
+    MakeGrid();
+    CVzGridCellFontFaceName faces;
+    ASSERT_GT(faces.GetCount(), 0);
+    faces.SetCurSel(0, true);
+    faces.ModifyStyle(kVzCellStyleDropDown, 0);
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 1, &faces, 1, 1, 0, 0, false));
+    Grid().GetTopOuterCell(2, 0)->SetExtent(160, 0);
+    int nGlyphPixels = 0, nMagentaPixels = 0;
+    Run(2, 1, [&] { SendKeys({VK_F4}); },
+        {[&] {
+            CVzPopupInplaceListBox* pList = OpenList();
+            ASSERT_NE(pList, nullptr);
+            pList->SetCurSel(1);
+            ::RedrawWindow(pList->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            // The first entry's start, before its name: the glyph's strokes on the entry's background.
+            CRect rcEntry;
+            pList->GetItemRect(0, rcEntry);
+            CClientDC dc(pList);
+            for (int y = rcEntry.top; y < rcEntry.bottom; ++y)
+                for (int x = rcEntry.left; x < rcEntry.left + kGlyphZone; ++x) {
+                    const COLORREF clr = dc.GetPixel(x, y);
+                    nGlyphPixels += clr == kOutlineStroke || clr == kRasterStroke ? 1 : 0;
+                    nMagentaPixels += clr == RGB(255, 0, 255) ? 1 : 0;
+                }
+            WritePicture("font_face_list");
+            SendKeys({VK_ESCAPE});
+        }});
+    EXPECT_EQ(OpenList(), nullptr);
+    EXPECT_GT(nGlyphPixels, 10) << "a glyph stands before the face name";
+    EXPECT_EQ(nMagentaPixels, 0) << "the glyph's magenta is transparent";
 }
 
 } // namespace

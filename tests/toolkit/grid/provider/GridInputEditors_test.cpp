@@ -18,6 +18,8 @@
 #include "VzGridInplaceEditSystemNumber.h"
 #include "WindowTestHarness.h"
 
+#include <commctrl.h>
+
 namespace {
 
 // A number cell whose editor runs the test's script.
@@ -229,6 +231,100 @@ TEST_F(GridInputEditors, ASliderCellMovesInItsTrackbar)
     });
     DoubleClick(CellCenter(1, 3));
     EXPECT_EQ(51, pCell->GetPosition()) << "Escape keeps the position";
+}
+
+} // namespace
+
+namespace {
+
+COLORREF CharColorAt(HWND hWndRich, int nAt)
+{
+    CHARRANGE range = {nAt, nAt + 1};
+    ::SendMessage(hWndRich, EM_EXSETSEL, 0, LPARAM(&range));
+    CHARFORMATW format = {};
+    format.cbSize = sizeof(format);
+    ::SendMessage(hWndRich, EM_GETCHARFORMAT, SCF_SELECTION, LPARAM(&format));
+    return format.crTextColor;
+}
+
+TEST_F(GridInputEditors, ARichNumberEditorShowsThePartsInTheCellsColours)
+{
+    constexpr COLORREF kWhole = RGB(200, 0, 0), kFraction = RGB(0, 0, 200), kDecimal = RGB(0, 150, 0);
+    MakeGrid();
+    CScripted<CVzGridCellSystemNumber> number;
+    number.SetRange(0.0, 10000.0);
+    number.SetValue(1234.5);
+    number.ModifyStyleEx(kVzCellStyleExRichNumberEditor, 0);
+    using Cell = CVzGridCellSystemNumberCurrencyBase;
+    number.SetEditorColor(Cell::kWholePart, kWhole);
+    number.SetEditorColor(Cell::kFractionPart, kFraction);
+    number.SetEditorColor(Cell::kDecimalSeparator, kDecimal);
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 2, &number, 1, 1, 0, 0, false));
+    // A plain number cell keeps the plain edit.
+    Place<CVzGridCellSystemNumber>(1, 2, 7.0);
+
+    std::wstring strClass, strText;
+    COLORREF colours[3] = {};
+    Script([&] {
+        wchar_t szClass[64] = {};
+        ::GetClassNameW(Editor(), szClass, 64);
+        strClass = szClass;
+        strText = WindowText(Editor());
+        const int nPoint = int(strText.find(L'.'));
+        colours[0] = CharColorAt(Editor(), 0);
+        colours[1] = CharColorAt(Editor(), nPoint);
+        colours[2] = CharColorAt(Editor(), nPoint + 1);
+        ::SendMessage(Editor(), EM_SETSEL, WPARAM(-1), -1);
+        WritePicture("number_editor_part_colours");
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(2, 2));
+    EXPECT_EQ(strClass, RICHEDIT_CLASSW);
+    ASSERT_NE(strText.find(L'.'), std::wstring::npos) << "1,234.50 in en-US";
+    EXPECT_EQ(colours[0], kWhole);
+    EXPECT_EQ(colours[1], kDecimal);
+    EXPECT_EQ(colours[2], kFraction);
+
+    Script([&] {
+        wchar_t szClass[64] = {};
+        ::GetClassNameW(Editor(), szClass, 64);
+        strClass = szClass;
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(1, 2));
+    EXPECT_EQ(strClass, L"Edit");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridInputEditors, TheSliderEditorTakesTheCellsBackgroundAndRange)
+{
+    MakeGrid();
+    CScripted<CVzGridCellSlider> slider;
+    slider.SetRange(-20, 20);
+    slider.SetPosition(-5);
+    slider.SetBkColor(0, RGB(255, 240, 200));
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 5, &slider, 1, 1, 0, 0, false));
+    COLORREF clrBack = CLR_INVALID;
+    int nMinimum = 0, nMaximum = 0, nPosition = 0;
+    Script([&] {
+        auto* pEditor = dynamic_cast<CVzGridInplaceSlider*>(CWnd::FromHandlePermanent(Editor()));
+        if (!pEditor)
+            return;
+        clrBack = pEditor->GetBackgroundColor();
+        nMinimum = int(pEditor->SendMessage(TBM_GETRANGEMIN));
+        nMaximum = int(pEditor->SendMessage(TBM_GETRANGEMAX));
+        nPosition = int(pEditor->SendMessage(TBM_GETPOS));
+        WritePicture("slider_editor");
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(2, 5));
+    EXPECT_EQ(RGB(255, 240, 200), clrBack);
+    EXPECT_EQ(-20, nMinimum);
+    EXPECT_EQ(20, nMaximum);
+    EXPECT_EQ(-5, nPosition);
 }
 
 } // namespace

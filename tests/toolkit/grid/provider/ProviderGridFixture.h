@@ -21,6 +21,23 @@ public:
         return m_acceptText ? m_acceptText(strNew) : true;
     }
 
+    // The value editors' checks, as one number each: a test may refuse some.
+    bool OnHotKeyEditNotifyHook(CVzGridCell*, const GridCellPlace&, HWND, DWORD, DWORD, DWORD& dwNew,
+                                bool bEnding) override
+    {
+        return m_acceptValue ? m_acceptValue(LONGLONG(dwNew), bEnding) : true;
+    }
+    bool OnSliderEditNotifyHook(CVzGridCell*, const GridCellPlace&, HWND, int, int, int& nNew,
+                                bool bEnding) override
+    {
+        return m_acceptValue ? m_acceptValue(LONGLONG(nNew), bEnding) : true;
+    }
+    bool OnIPAddressEditNotifyHook(CVzGridCell*, const GridCellPlace&, HWND, DWORD, DWORD, DWORD& dwNew,
+                                   bool bEnding) override
+    {
+        return m_acceptValue ? m_acceptValue(LONGLONG(dwNew), bEnding) : true;
+    }
+
     void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType) override
     {
         ++m_nValueChanges;
@@ -46,6 +63,7 @@ public:
 
     std::function<void()> m_onProbe;
     std::function<bool(const CString&)> m_acceptText;
+    std::function<bool(LONGLONG, bool)> m_acceptValue;
     int m_nValueChanges = 0;
     int m_nButtonPresses = 0;
 };

@@ -3,7 +3,11 @@
 #include "VzGridCellFontFaceName.h"
 
 #include "GridCellEventInfo.h"
+#include "VzCmdIcon.h"
+#include "VzFontFaceGlyphImages.h"
 #include "VzGridWnd.h"
+#include "VzPaintManager.h"
+#include "VzPaintManagerAutoPtr.h"
 #include "VzPopupInplaceListBox.h"
 
 #include <cwchar>
@@ -15,6 +19,18 @@ namespace {
 // Entries and the sample are drawn this much larger than the grid's font.
 constexpr int kFontScaleNumerator = 13, kFontScaleDenominator = 8;
 constexpr int kExtraMarginX = 4, kExtraMarginY = 2;
+// The face-type glyph stands this far into the entry and the text this far after it.
+constexpr int kGlyphIndent = 2, kGlyphTextGap = 3;
+constexpr COLORREF kGlyphKeyColor = RGB(255, 0, 255);
+
+void LoadGlyphWhenEmpty(CVzCmdIcon& icon, const BYTE* pBmp, UINT nSize)
+{
+    if (!icon.IsEmpty())
+        return;
+    CVzBitmap& image = icon.GetNormalImage();
+    if (!image.LoadBmpFromMemory(pBmp, nSize) || !image.SetAlphaInColorRange(kGlyphKeyColor, 0, 0))
+        icon.Empty();
+}
 
 int CALLBACK OnFaceEnumerated(const LOGFONT* pLogFont, const TEXTMETRIC*, DWORD, LPARAM lParam)
 {
@@ -28,8 +44,24 @@ int CALLBACK OnFaceEnumerated(const LOGFONT* pLogFont, const TEXTMETRIC*, DWORD,
 CVzGridCellFontFaceName::CVzGridCellFontFaceName(CVzGridDataProvider* pDataProvider)
     : CVzGridCellComboBox(pDataProvider)
 {
-    // Missing: the two face-type glyphs (raster and outline) before each entry; no glyphs are drawn.
+    LoadGlyphWhenEmpty(stat_GetFaceGlyph(true), kFontFaceGlyphRaster, sizeof(kFontFaceGlyphRaster));
+    LoadGlyphWhenEmpty(stat_GetFaceGlyph(false), kFontFaceGlyphOutline, sizeof(kFontFaceGlyphOutline));
     RefreshFaceList(DEFAULT_CHARSET);
+}
+
+CVzCmdIcon& CVzGridCellFontFaceName::stat_GetFaceGlyph(bool bRaster)
+{
+    static CVzCmdIcon s_raster, s_outline;
+    return bRaster ? s_raster : s_outline;
+}
+
+CVzCmdIcon* CVzGridCellFontFaceName::GetFaceTypeIcon(int nIndex) const
+{
+    const ITEM_INFO* pItem = GetItemInfo(nIndex);
+    if (!pItem)
+        return nullptr;
+    CVzCmdIcon& glyph = stat_GetFaceGlyph(stat_OutPrecisionOf(pItem->dwValue) == OUT_STRING_PRECIS);
+    return glyph.IsEmpty() ? nullptr : &glyph;
 }
 
 void CVzGridCellFontFaceName::RefreshFaceList(BYTE nCharSet)
@@ -149,6 +181,14 @@ void CVzGridCellFontFaceName::PaintListItem(CVzPopupInplaceListBox& list, GridCe
     const UINT nFlags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     const int nItem = FindItemText(strFace, -1, true);
     const ITEM_INFO* pItem = GetItemInfo(nItem);
+    if (CVzCmdIcon* pGlyph = GetFaceTypeIcon(nItem)) {
+        const CSize size = pGlyph->GetSize();
+        const int x = rcText.left + kGlyphIndent;
+        const int y = rcText.top + (rcText.Height() - size.cy) / 2;
+        pGlyph->Paint(g_PaintManagerHolder.GetPaintManager(), pDC->GetSafeHdc(), x, y, size.cx, size.cy,
+                      CVzCmdIcon::stateNormal);
+        rcText.left = x + size.cx + kGlyphTextGap;
+    }
     // A symbol face shows its name in the grid's font first, its own letters after it.
     if (pItem && stat_CharSetOf(pItem->dwValue) == SYMBOL_CHARSET && info.pGrid) {
         const HGDIOBJ hOld = ::SelectObject(pDC->GetSafeHdc(), info.pGrid->GetItemFont());

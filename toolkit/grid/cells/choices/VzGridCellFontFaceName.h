@@ -4,6 +4,7 @@
 
 #include "VzGridCellComboBox.h"
 
+class CVzCmdIcon;
 class CVzGridWnd;
 
 class CVzGridCellFontFaceName : public CVzGridCellComboBox
@@ -31,6 +32,11 @@ public:
     virtual int AddFaceFromEnum(const LOGFONT& logFont);
     // The grid's font in the item's face, a little larger; the caller deletes it; null on failure.
     virtual HFONT CreateItemFont(CVzGridWnd* pGrid, int nIndex) const;
+    // The glyph before an entry: one for raster faces, one for the others; null when it is missing.
+    virtual CVzCmdIcon* GetFaceTypeIcon(int nIndex) const;
+
+    // The process's face-type glyphs, loaded by the first cell that finds them empty.
+    static CVzCmdIcon& stat_GetFaceGlyph(bool bRaster);
 
     // An item's value: character set, output precision and pitch-and-family bytes of its face.
     static DWORD stat_PackFace(const LOGFONT& logFont)

@@ -80,6 +80,8 @@ enum : DWORD {
     kVzCellStyleExDisabled = 0x00100000,
     kVzCellStyleExApplyEqualChoice = 0x00200000,
     kVzCellStyleExMultiLine = 0x00400000,
+    // The number editors are rich edits, which can show the parts of the number in colours.
+    kVzCellStyleExRichNumberEditor = 0x00800000,
 };
 // Key events a cell is given.
 enum : int {
@@ -363,6 +365,14 @@ public:
     virtual bool OnEditNotify(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszInitial, LPCTSTR pszPrevious,
                               CString& strNew, bool bEnding);
     virtual void OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply);
+    // The value editors check a new value (the starting, the last accepted and the new one) the same
+    // way: true accepts it; the base asks the grid's hook of the kind.
+    virtual bool OnHotKeyEditNotify(const GridCellPlace& place, HWND hWndEditor, DWORD dwInitial,
+                                    DWORD dwPrevious, DWORD& dwNew, bool bEnding);
+    virtual bool OnSliderEditNotify(const GridCellPlace& place, HWND hWndEditor, int nInitial, int nPrevious,
+                                    int& nNew, bool bEnding);
+    virtual bool OnIPAddressEditNotify(const GridCellPlace& place, HWND hWndEditor, DWORD dwInitial,
+                                       DWORD dwPrevious, DWORD& dwNew, bool bEnding);
     virtual void QueryEditorOptions(const GridCellPlace& place, HWND hWndEditor, bool& bReadOnly, bool& bPassword,
                                     COLORREF& clrBack, COLORREF& clrText);
 

@@ -101,6 +101,27 @@ bool CVzGridCell::OnEditNotify(const GridCellPlace& place, HWND hWndEditor, LPCT
     return place.pGrid->OnEditNotifyHook(this, place, hWndEditor, pszInitial, pszPrevious, strNew, bEnding);
 }
 
+bool CVzGridCell::OnHotKeyEditNotify(const GridCellPlace& place, HWND hWndEditor, DWORD dwInitial,
+                                     DWORD dwPrevious, DWORD& dwNew, bool bEnding)
+{
+    return !place.pGrid ||
+           place.pGrid->OnHotKeyEditNotifyHook(this, place, hWndEditor, dwInitial, dwPrevious, dwNew, bEnding);
+}
+
+bool CVzGridCell::OnSliderEditNotify(const GridCellPlace& place, HWND hWndEditor, int nInitial, int nPrevious,
+                                     int& nNew, bool bEnding)
+{
+    return !place.pGrid ||
+           place.pGrid->OnSliderEditNotifyHook(this, place, hWndEditor, nInitial, nPrevious, nNew, bEnding);
+}
+
+bool CVzGridCell::OnIPAddressEditNotify(const GridCellPlace& place, HWND hWndEditor, DWORD dwInitial,
+                                        DWORD dwPrevious, DWORD& dwNew, bool bEnding)
+{
+    return !place.pGrid ||
+           place.pGrid->OnIPAddressEditNotifyHook(this, place, hWndEditor, dwInitial, dwPrevious, dwNew, bEnding);
+}
+
 void CVzGridCell::OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply)
 {
     if (bApply)

@@ -1,0 +1,39 @@
+// CVzGridCellLL: a geographic position (latitude and longitude, or only one of them) with the text
+// conventions of the toolkit's latitude/longitude controls. Its text is the position in those
+// conventions; typed text is parsed back the same way. Editing goes through the plain text editor: the
+// part-based latitude/longitude editor and the drop-down map are not part of the toolkit yet.
+#pragma once
+
+#include "VzGridCellEx.h"
+#include "VzLLBaseControlProperties.h"
+
+class CVzGridCellLL : public CVzGridCellEx, public CVzLLBaseControlProperties
+{
+    DECLARE_SERIAL(CVzGridCellLL)
+public:
+    explicit CVzGridCellLL(CVzGridDataProvider* pDataProvider = nullptr);
+
+    // The extended cell, then the settings.
+    void Serialize(CArchive& ar) override;
+    // Marked empty; the coordinates stay.
+    void Empty() override;
+    // Another coordinate cell's values and settings; another kind's text, parsed.
+    void Assign(const CVzGridCell& other) override;
+    // In the order of this cell's text mode, each component normalised (-90 and +90 degrees equal);
+    // equal positions and other kinds go to the layers.
+    int Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const override;
+    // The position text, shown even while the cell is marked empty.
+    void GetText(CString& strText) const override { CVzLLBaseControlProperties::GetText(strText); }
+    // A text that parses sets the position and clears the empty mark; any other text marks it empty.
+    void SetText(LPCTSTR pszText, bool bFlag) override;
+    // VT_BSTR of the text.
+    void GetVariant(VARIANT& value) const override;
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+
+    // Each setter clears the empty mark, whether or not the value was taken.
+    bool SetLongitude(double dValue, bool bUpdate) override;
+    bool SetLatitude(double dValue, bool bUpdate) override;
+    // A cell has no window of its own and tells nobody.
+    HWND GetControlWindow() const override { return nullptr; }
+    HWND GetNotificationTarget() const override { return nullptr; }
+};
