@@ -245,9 +245,16 @@ int CVzPopupMenuWnd::HitTestItem(POINT ptClient, bool* pbInEdit, bool* pbInSubMe
     if ((m_nMenuState & kStateExpandButton) && GetItemRect(kAreaExpandButton, rc, true) &&
         ::PtInRect(&rc, ptClient))
         return kAreaExpandButton;
-    for (int i = 0; i < ItemGetCount(); ++i)
-        if (GetItemRect(i, rc, true) && ::PtInRect(&rc, ptClient))
-            return i;
+    for (int i = 0; i < ItemGetCount(); ++i) {
+        if (!GetItemRect(i, rc, true) || !::PtInRect(&rc, ptClient))
+            continue;
+        if (pbInSubMenuPart && m_arrItems[i].IsSplit()) {
+            // The drop-down part lies at the far end of a split item (the near end in right-to-left).
+            const int nPart = kSplitDropDownWidth;
+            *pbInSubMenuPart = IsRightToLeft() ? ptClient.x < rc.left + nPart : ptClient.x >= rc.right - nPart;
+        }
+        return i;
+    }
     return kAreaNone;
 }
 

@@ -17,9 +17,12 @@
 
 class CRecentFileList;
 class CVzCmdItem;
+class CVzCustomizeCmdKeyTip;
+class CVzCustomizeCmdTreeNode;
 class CVzPaintManager;
 class CVzPopupMenuSite;
 class CVzPopupMenuTipWnd;
+class CVzPopupScreenTipWnd;
 
 class CVzPopupMenuWnd : public CVzPopupBaseWnd
 {
@@ -170,6 +173,10 @@ public:
                                 bool bRoot = true, bool bUnbound = false);
     virtual bool AppendMdiWindowList(HWND hWndFrame = nullptr);
     virtual bool UpdateFromMenuHandle(HMENU hMenu, bool bRoot = true, bool bUnbound = false);
+    // Rebuilds the menu from the node's children (null empties it); the node stays the tree owner's.
+    bool BuildFromCmdTreeNode(HWND hWndCmdTarget, CVzCustomizeCmdTreeNode* pNode, bool bRoot = true);
+    CVzCustomizeCmdTreeNode* GetCmdNode() const { return m_pCmdNode; }
+    void SetCmdNode(CVzCustomizeCmdTreeNode* pNode) { m_pCmdNode = pNode; }
     virtual void SetCmdTargetForItems(HWND hWnd, bool bThisLevelOnly = false);
     virtual int ItemGetCount() const;
     virtual UINT ItemGetCmdID(int nIndex) const;
@@ -288,6 +295,19 @@ public:
     bool IsScreenTipShown();
     virtual int GetTipShapeKind() const;
     CVzPopupMenuTipWnd* GetMenuTipWnd();
+    // The menu's own screen-tip window for the rich tips of its items' command nodes.
+    CVzPopupScreenTipWnd* GetScreenTipWnd();
+
+    // ---- Key tips (track/) ----
+    // Track flag 0x10000000 on the menu or a parent.
+    bool IsKeyTipModeInChain() const;
+    // Shows (creating) or hides the key tips of every visible item; hiding forgets the typed keys.
+    void ShowItemKeyTips(bool bShow);
+    // Offers a typed key to the key tips of the visible items in layout order; true when one matched.
+    bool HandleKeyTipChar(WCHAR ch, int* pnIndex = nullptr);
+    const CVzCustomizeCmdKeyTip& GetTypedKeyTip() const;
+    // Help on the current command for F1 in an open menu (off by default).
+    static bool g_OptItemHelpKey;
 
     // ---- Static helpers ----
     static bool stat_IsTopMenuOpen();
@@ -369,6 +389,10 @@ private:
     void ShowItemTip(int nIndex);
     bool ActivateItem(int nIndex, bool bFromKey);
     bool RunItem(int nIndex);
+    // A release on an item that runs it, unless it ends the click that opened the menu.
+    bool RunClickedItem(int nIndex, POINT ptScreen);
+    // The mouse on the command part of a split item: current without its sub-menu; true when it changed.
+    bool TrackSplitCommandPart(int nIndex);
     bool HandleMnemonicKey(UINT nVirtKey);
     bool NavigateTo(int nCode);
     void NotifyItemCovering(int nIndex, int nEvent, BYTE nEventFlags);
@@ -392,6 +416,7 @@ private:
     HWND m_hWndCmdTarget = nullptr;
     HWND m_hWndNotification = nullptr;
     CVzPopupMenuWnd* m_pParentMenu = nullptr;
+    CVzCustomizeCmdTreeNode* m_pCmdNode = nullptr;
     BYTE m_nMenuState = 0;
     int m_nCurrentIndex = -1;
     int m_nScrollOffset = 0;
@@ -419,6 +444,9 @@ private:
     int m_nScrollDelta = 0;
     int m_nExpandHoverCounter = 0;
     CVzPopupMenuTipWnd* m_pMenuTipWnd = nullptr;
+    CVzPopupScreenTipWnd* m_pScreenTipWnd = nullptr;
+    // The keys typed so far in key-tip mode.
+    CVzCustomizeCmdKeyTip* m_pTypedKeyTip = nullptr;
 };
 
 #include "VzPopupMenuItemData.h"

@@ -119,6 +119,7 @@ BOOL CVzPopupMenuWnd::DestroyWindow()
 {
     if (!m_hWnd)
         return TRUE;
+    ShowItemKeyTips(false);
     for (int i = 0; i < ItemGetCount(); ++i) {
         ITEM& item = m_arrItems[i];
         // The field deletes itself with its window.

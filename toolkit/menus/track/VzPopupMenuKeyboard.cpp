@@ -171,10 +171,23 @@ bool CVzPopupMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, b
     default:
         break;
     }
+    const bool bKeyTipKey = (nVirtKey >= 'A' && nVirtKey <= 'Z') || (nVirtKey >= '0' && nVirtKey <= '9');
+    if (bKeyTipKey && IsKeyTipModeInChain() && HandleKeyTipChar(WCHAR(nVirtKey)))
+        return true;
     if (bShift || bCtrl)
         return false;
     if (HandleMnemonicKey(nVirtKey))
         return true;
+    if (g_OptItemHelpKey && nVirtKey == VK_F1 && !bAlt && IsIndexValid(m_nCurrentIndex)) {
+        const ITEM& item = m_arrItems[m_nCurrentIndex];
+        if (!item.IsSeparator() && !item.IsSubMenu() && !item.HasToggleCallback()) {
+            const DWORD_PTR nCmdId = DWORD_PTR(item.GetEffectiveCmdId());
+            EndTracking(0);
+            if (CWinApp* pApp = AfxGetApp())
+                pApp->WinHelp(nCmdId, HELP_CONTEXT);
+            return true;
+        }
+    }
     return false;
 }
 

@@ -127,7 +127,8 @@ bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
     }
 
     // Inside, by hit test.
-    const int nHit = HitTestItem({x, y});
+    bool bInSubMenuPart = false;
+    const int nHit = HitTestItem({x, y}, nullptr, &bInSubMenuPart);
     if (nHit == kAreaExpandButton) {
         if (IsIndexValid(m_nCurrentIndex))
             ReleaseTrackedItem(true, true, false);
@@ -155,6 +156,18 @@ bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
         m_nHoverIndex = -1;
         return false;
     }
+    if (item.IsSplit()) {
+        const bool bSubMenuOpen = item.m_pSubMenu && item.m_pSubMenu->m_hWnd;
+        if (bInSubMenuPart && nHit == m_nCurrentIndex) {
+            // From the command part onto the drop-down part: the sub-menu opens after its delay.
+            if (!bSubMenuOpen && m_nPendingIndex != nHit)
+                HoverItem(nHit);
+            m_nHoverIndex = nHit;
+            return false;
+        }
+        if (!bInSubMenuPart)
+            return TrackSplitCommandPart(nHit);
+    }
     if (nHit == m_nCurrentIndex) {
         // Still on the current item: a pending open keeps waiting, a closing sub-menu stays.
         if (item.m_pSubMenu && item.m_pSubMenu->m_hWnd && (item.m_pSubMenu->m_nMenuState & kStateSubMenuPending)) {
@@ -178,6 +191,27 @@ bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
     m_nHoverIndex = nHit;
     ShowItemTip(nHit);
     return true;
+}
+
+bool CVzPopupMenuWnd::TrackSplitCommandPart(int nIndex)
+{
+    const bool bChanged = nIndex != m_nCurrentIndex;
+    HoverItem(-1);
+    if (!IsAlive())
+        return true;
+    CVzPopupMenuWnd* pSub = m_arrItems[nIndex].m_pSubMenu;
+    if (bChanged)
+        TrackItem(nIndex, false, true, false, false);
+    else if (pSub && pSub->m_hWnd)
+        CloseSubMenuNow(pSub);
+    if (!IsAlive())
+        return true;
+    TakeSiteCapture();
+    m_nHoverIndex = nIndex;
+    Invalidate(FALSE);
+    if (bChanged)
+        ShowItemTip(nIndex);
+    return bChanged;
 }
 
 // ---- Clicks ----
@@ -289,6 +323,18 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
             ActivateItem(nHit, false);
         return true;
     }
+    if (item.IsSplit()) {
+        TakeSiteCapture();
+        // The drop-down part opens on hover; the rest of the item runs its command.
+        if (bInSubMenuPart)
+            return true;
+        CloseOtherSubMenus(-1);
+        if (IsAlive() && m_nCurrentIndex != nHit)
+            TrackItem(nHit, false, true, false, false);
+        if (!IsAlive())
+            return true;
+        return RunClickedItem(nHit, ptScreen);
+    }
     if (item.IsSubMenu()) {
         if (item.m_pSubMenu && item.m_pSubMenu->m_hWnd)
             return false;
@@ -303,16 +349,21 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
             Invalidate(FALSE);
         return true;
     }
-    if (item.IsExecutable()) {
-        CVzPopupMenuWnd* pRoot = FindRootMenu();
-        const bool bStartClick = pRoot && pRoot->m_bStartClick;
-        if (pRoot)
-            pRoot->m_bStartClick = false;
-        // The release of the click that opened the menu, at the point where it opened, runs nothing.
-        if (bStartClick && pRoot == this && m_ptStartClick.x == ptScreen.x && m_ptStartClick.y == ptScreen.y)
-            return true;
-        return RunItem(nHit);
-    }
+    if (item.IsExecutable())
+        return RunClickedItem(nHit, ptScreen);
     CloseMenuTree(false);
     return true;
+}
+
+bool CVzPopupMenuWnd::RunClickedItem(int nIndex, POINT ptScreen)
+{
+    CVzPopupMenuWnd* pRoot = FindRootMenu();
+    const bool bStartClick = pRoot && pRoot->m_bStartClick;
+    if (pRoot)
+        pRoot->m_bStartClick = false;
+    // The release of the click that opened the menu, at the point where it opened, runs nothing.
+    if (bStartClick && pRoot == this && m_arrItems[nIndex].IsExecutable() && m_ptStartClick.x == ptScreen.x &&
+        m_ptStartClick.y == ptScreen.y)
+        return true;
+    return RunItem(nIndex);
 }

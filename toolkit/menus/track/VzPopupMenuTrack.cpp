@@ -297,6 +297,8 @@ void CVzPopupMenuWnd::TakeSiteCapture()
     if (m_dwTrackFlags & TPMX_STANDALONE)
         return;
     GetSite().SetCapturedMenu(m_hWnd ? this : nullptr);
+    if (m_hWnd)
+        ShowItemKeyTips(true);
 }
 
 void CVzPopupMenuWnd::ReleaseSiteCapture()
