@@ -262,6 +262,22 @@ protected:
         return rc;
     }
 
+    // What the screen shows around the menu (and its open sub-menu), for a person to look at.
+    static void WritePicture(CVzPopupMenuWnd* pMenu, CVzPopupMenuWnd* pSub, const char* name)
+    {
+        RECT rcShot, rcSub = {};
+        pMenu->GetWindowRect(&rcShot);
+        if (pSub)
+            pSub->GetWindowRect(&rcSub);
+        ::UnionRect(&rcShot, &rcShot, &rcSub);
+        ::InflateRect(&rcShot, 16, 16);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
+        const std::filesystem::path path = zem8test::BinaryPath(std::string("tests/toolkit/menus/") + name);
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    }
+
     static bool IsKeyTipShown(CVzPopupMenuWnd* pMenu, int nIndex, bool bPrimary = true)
     {
         const CVzPopupKeyTipWnd* pWnd = pMenu->ItemGetInfo(nIndex).GetKeyTipWnd(bPrimary);
@@ -293,14 +309,7 @@ TEST_F(MenuCmdTreeTrackingTest, TypedKeysNarrowTheKeyTipsAndACompletedTipRunsIts
     EXPECT_TRUE(::PtInRect(&rcTip, {ptGrid.x + pMenu->ItemGetInfo(kGrid).m_nIconColumnWidth, ptGrid.y}))
         << "the tip is centred below the item's text start";
 
-    WindowTest::CCapture capture;
-    RECT rcShot;
-    pMenu->GetWindowRect(&rcShot);
-    ::InflateRect(&rcShot, 16, 16);
-    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
-    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/menu-key-tips.png");
-    std::filesystem::create_directories(path.parent_path());
-    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    WritePicture(pMenu, nullptr, "menu-key-tips.png");
 
     SendKey('G');
     ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
@@ -362,6 +371,8 @@ TEST_F(MenuCmdTreeTrackingTest, TheSplitItemRunsOnItsCommandPartAndOpensOnItsDro
     pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuOpen);
     CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(kPaste);
     ASSERT_NE(pSub->GetSafeHwnd(), nullptr);
+    WindowTest::PumpUntilIdle();
+    WritePicture(pMenu, pSub, "menu-split-item.png");
 
     SendMouse(ptCommand);
     EXPECT_EQ(pSub->GetSafeHwnd(), nullptr) << "back on the command part the sub-menu closes";

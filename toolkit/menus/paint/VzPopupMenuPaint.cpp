@@ -193,6 +193,9 @@ void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible,
         UINT(item.GetEffectiveCmdId()),
         HFONT((item.m_nFlagsA & ITEM::kA_Bold) ? pPM->fontBold.GetSafeHandle() : nullptr));
     data.m_bLargeItem = (item.m_nFlagsB & ITEM::kB_Large) != 0;
+    // A split item shows its drop-down part apart; the part is hot while its sub-menu opens or is open.
+    data.m_bSplitArrow = item.IsSplit();
+    data.m_bHotDropDownPart = item.IsSplit() && (bSubMenuOpen || m_nPendingIndex == visible.m_nIndex);
     data.m_sSecondLineText = item.m_sExtendedText;
     // The field's text shows while its edit window is hidden.
     if (item.IsInplaceEdit()) {
