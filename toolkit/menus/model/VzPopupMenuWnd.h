@@ -41,6 +41,9 @@ public:
     struct CreateInplaceEditData;
     // Holds a menu against fading out while its current item changes.
     class ItemFocusTracker_t;
+    // The tear-off in progress (track/VzPopupMenuTearOff.h).
+    struct TEAROFFNOTIFICATON;
+    static TEAROFFNOTIFICATON* g_CurrentTearOff;
 
     struct VisibleItemDefinition_t
     {
@@ -333,6 +336,10 @@ public:
     void PaintCaption(CDC& dc, const RECT& rect);
     int GetLeftAreaWidth() const { return m_nLeftAreaWidth; }
     void SetLeftAreaWidth(int nWidth) { m_nLeftAreaWidth = nWidth; }
+    // Track flag 0x40000, or the command of the menu's command node may be torn off.
+    bool HasTearOffBar() const;
+    // The theme's tear-off bar height when the menu has the bar, else 0.
+    int GetTearOffBarHeight() const;
     // Re-lays this menu out: a root menu itself, a sub-menu its parent (which recurses into its sub-menus).
     void RelayoutMenuTree();
 
@@ -360,6 +367,10 @@ public:
     // The gripper's answer to WM_NCHITTEST for a screen point, HTNOWHERE outside it.
     UINT HitTestResizeGripper(POINT ptScreen);
 
+    // ---- Tear-off (track/) ----
+    // Starts dragging the menu off at the cursor (a press on the tear-off bar).
+    void StartTearOff();
+
     // ---- Painting ----
     void PaintItems(CDC& dc);
 
@@ -369,6 +380,8 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
+    // The bitmap shadow, leaving out the window a tear-off moves over the menus.
+    void PaintMenuBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize);
 
 private:
     friend struct MENUITEMDATA;
@@ -393,6 +406,8 @@ private:
     bool RunClickedItem(int nIndex, POINT ptScreen);
     // The mouse on the command part of a split item: current without its sub-menu; true when it changed.
     bool TrackSplitCommandPart(int nIndex);
+    // "Drag to make this menu float" over the tear-off bar.
+    void ShowTearOffTip();
     bool HandleMnemonicKey(UINT nVirtKey);
     bool NavigateTo(int nCode);
     void NotifyItemCovering(int nIndex, int nEvent, BYTE nEventFlags);
@@ -421,7 +436,7 @@ private:
     int m_nCurrentIndex = -1;
     int m_nScrollOffset = 0;
     int m_nLeftAreaWidth = 0;
-    RECT m_rcScrollUp = {}, m_rcScrollDown = {}, m_rcExpandButton = {};
+    RECT m_rcScrollUp = {}, m_rcScrollDown = {}, m_rcExpandButton = {}, m_rcTearOffBar = {};
     CString m_sCaption;
     SIZE m_sizeCaption = {};
     RECT m_rcClient = {};

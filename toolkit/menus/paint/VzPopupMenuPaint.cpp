@@ -1,7 +1,7 @@
-// Painting the menu: background, border, caption, resizing bar, items, expand and scroll buttons, the
-// owner's left area, the combined look and the bitmap shadow. Nearly every pixel comes from a theme
-// operation or from the owner through the drawing notifications; the menu decides what is drawn, in
-// which order, with which rectangles and state flags.
+// Painting the menu: background, border, caption, resizing bar, items, tear-off bar, expand and scroll
+// buttons, the owner's left area, the combined look and the bitmap shadow. Nearly every pixel comes from
+// a theme operation or from the owner through the drawing notifications; the menu decides what is drawn,
+// in which order, with which rectangles and state flags.
 //
 // Sections: the whole menu, items, special areas.
 #include "VzPopupMenuWnd.h"
@@ -10,6 +10,7 @@
 #include "VzPaintManager.h"
 #include "VzPaintRecords.h"
 #include "VzPopupMenuNotifications.h"
+#include "VzPopupMenuTearOff.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ void CVzPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
     const int nSaved = dc.SaveDC();
     if (m_nMenuState & kStateExpandButton)
         dc.ExcludeClipRect(w.left, m_rcExpandButton.top, w.right, m_rcExpandButton.bottom);
+    if (HasTearOffBar())
+        dc.ExcludeClipRect(w.left, m_rcTearOffBar.top, w.right, m_rcTearOffBar.bottom);
     if (m_nMenuState & kStateScrolling) {
         if (m_nScrollOffset != 0)
             dc.ExcludeClipRect(&m_rcScrollUp);
@@ -117,7 +120,20 @@ void CVzPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
         dcTarget.SelectObject(pOldTargetFont);
     }
     if (UseBitmapShadow() && IsAnimationIdle() && s > 0)
-        PaintBitmapShadow(dcTarget, q, s);
+        PaintMenuBitmapShadow(dcTarget, q, s);
+}
+
+void CVzPopupMenuWnd::PaintMenuBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize)
+{
+    // The window a tear-off moves over the menus is left out of their shadows.
+    const TEAROFFNOTIFICATON* pTearOff = g_CurrentTearOff;
+    if (!pTearOff || (pTearOff->m_nState & TEAROFFNOTIFICATON::kStateSkipHookedInShadows) ||
+        !::IsWindow(pTearOff->m_hWndHooked) || !::IsWindowVisible(pTearOff->m_hWndHooked)) {
+        PaintBitmapShadow(dc, rcClient, nShadowSize);
+        return;
+    }
+    PaintBitmapShadow(dc, rcClient, nShadowSize, pTearOff->m_hWndHooked,
+                      ::IsRectEmpty(&pTearOff->m_rcCustomFloat) ? nullptr : &pTearOff->m_rcCustomFloat);
 }
 
 // ---- Items ----
@@ -213,6 +229,13 @@ void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible,
 void CVzPopupMenuWnd::PaintSpecialAreas(CDC& dc, POINT ptCursor)
 {
     CVzPaintManager* pPM = GetPaintManager();
+    if (HasTearOffBar()) {
+        const bool bHover = ::PtInRect(&m_rcTearOffBar, ptCursor) && !IsCustomizeMode();
+        pPM->PaintMenuTearOffBar(dc, m_rcTearOffBar, bHover, bHover, this);
+    }
+    // No hover look on the buttons while a tear-off drags the menu away.
+    if (g_CurrentTearOff)
+        ptCursor = {-32767, -32767};
     if (m_nMenuState & kStateExpandButton) {
         const bool bHover = ::PtInRect(&m_rcExpandButton, ptCursor) != FALSE;
         pPM->PaintMenuExpandButton(dc, m_rcExpandButton, bHover, bHover, this);

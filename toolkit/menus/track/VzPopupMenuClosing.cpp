@@ -323,7 +323,8 @@ bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
 
 void CVzPopupMenuWnd::OnCancelMode()
 {
-    if (IsCustomizeMode())
+    // A tear-off takes the capture: the cancel mode that comes with it does not close the menus.
+    if (IsCustomizeMode() || g_CurrentTearOff)
         return;
     m_dwTrackFlags |= TPMX_CLOSING;
     const HWND hWndMenu = m_hWnd;

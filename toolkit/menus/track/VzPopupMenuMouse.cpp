@@ -9,10 +9,16 @@
 #include "VzPopupMenuNotifications.h"
 #include "VzPopupMenuSite.h"
 #include "VzPopupMenuTipWnd.h"
+#include "VzPopupScreenTipWnd.h"
+#include "VzResourceManagerAutoPtr.h"
 
 namespace {
 
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
+
+// The tip of the tear-off bar, and its text when the string does not load.
+constexpr UINT kTearOffTipId = 30402;
+constexpr LPCTSTR kTearOffTipText = L"Drag to make this menu float";
 
 // The resizing border's hit codes (HTSIZEFIRST to HTSIZELAST).
 bool IsSizingHit(LRESULT nHit)
@@ -139,6 +145,14 @@ bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
         }
         return true;
     }
+    if (nHit == kAreaTearOffBar) {
+        if (IsIndexValid(m_nCurrentIndex))
+            ReleaseTrackedItem(true, true, false);
+        TakeSiteCapture();
+        ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+        ShowTearOffTip();
+        return true;
+    }
     if (nHit == kAreaScrollUp || nHit == kAreaScrollDown) {
         if (m_nCurrentIndex != nHit)
             StartScrolling(nHit);
@@ -191,6 +205,33 @@ bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
     m_nHoverIndex = nHit;
     ShowItemTip(nHit);
     return true;
+}
+
+void CVzPopupMenuWnd::ShowTearOffTip()
+{
+    if (!g_OptMenuScreenTips || GetSite().GetCapturedMenu() != this || (m_nMenuState & kStateTipSuppressed))
+        return;
+    RECT rcBar;
+    if (!GetItemRect(kAreaTearOffBar, rcBar, false))
+        return;
+    ClientToScreen(&rcBar);
+    CVzPopupScreenTipWnd* pTip = GetScreenTipWnd();
+    if (pTip->GetSafeHwnd() && pTip->IsWindowVisible() && ::EqualRect(&pTip->GetTarget(), &rcBar))
+        return;
+    CString strTip;
+    if (!g_ResourceManager->LoadString(strTip, kTearOffTipId) || strTip.IsEmpty())
+        strTip = kTearOffTipText;
+    pTip->Hide();
+    // A plain tip: the rich content of an item's tip goes.
+    CVzCustomizeCmdScreenTip& content = pTip->m_content;
+    content.m_sCaptionMain.Empty();
+    content.m_sTextMain.Empty();
+    content.m_sCaptionSecondary.Empty();
+    content.m_sTextSecondary.Empty();
+    content.m_bmpMain.Empty();
+    content.m_bmpSecondary.Empty();
+    pTip->SetText(strTip);
+    pTip->ShowForRect(m_hWnd, rcBar);
 }
 
 bool CVzPopupMenuWnd::TrackSplitCommandPart(int nIndex)
@@ -282,6 +323,10 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
 
     bool bInSubMenuPart = false;
     const int nHit = HitTestItem({x, y}, nullptr, &bInSubMenuPart);
+    if (nHit == kAreaTearOffBar && !bRelease) {
+        StartTearOff();
+        return true;
+    }
     if (nHit == kAreaScrollUp || nHit == kAreaScrollDown)
         return true;
     if (nHit == kAreaExpandButton && bRelease) {

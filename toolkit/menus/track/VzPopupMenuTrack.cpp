@@ -384,7 +384,7 @@ CVzPopupMenuWnd* CVzPopupMenuWnd::stat_GetTrackedMenu()
 void CVzPopupMenuWnd::stat_CloseOpenMenus()
 {
     CVzPopupMenuSite& site = GetSite();
-    if (site.HasNoTopMenu() || site.IsClosing())
+    if (site.HasNoTopMenu() || site.IsClosing() || g_CurrentTearOff)
         return;
     site.CloseAll();
 }
