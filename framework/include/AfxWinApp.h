@@ -35,9 +35,6 @@ public:
     // nIDPrompt becomes the box's help context.
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
     static int PASCAL ShowAppMessageBox(CWinApp* pApp, LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
-    // Asks the help system for the topic of dwData (a context id with HELP_CONTEXT) in the help file,
-    // owned by the main window. Does less than the original: no help-mode bookkeeping of the frames.
-    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 
     // Switches the profile to HKEY_CURRENT_USER\Software\<key>\<application name>.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);

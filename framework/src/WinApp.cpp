@@ -107,13 +107,6 @@ CWinApp* AFXAPI AfxGetApp()
     return AfxGetModuleState()->m_pCurrentWinApp;
 }
 
-void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd)
-{
-    CWnd* pMainWnd = AfxGetMainWnd();
-    // A help system that is missing or refuses the topic reports the failure itself.
-    ::WinHelp(pMainWnd ? pMainWnd->GetSafeHwnd() : NULL, m_pszHelpFilePath, nCmd, dwData);
-}
-
 BOOL AFXAPI AfxHelpEnabled()
 {
     CWinApp* pApp = AfxGetApp();

@@ -391,10 +391,6 @@ public:
                                        LPARAM lParam = 0);
     virtual void PaintMenuScrollButton(CDC& dc, bool bHover, bool bPushed, bool bTop, const RECT& rect,
                                        CObject* pSource, LPARAM lParam = 0);
-    // The strip at the top of a menu that can be dragged off, and its height.
-    virtual int GetMenuTearOffBarHeight() const;
-    virtual void PaintMenuTearOffBar(CDC& dc, const RECT& rect, bool bHover, bool bPushed, CObject* pSource,
-                                     LPARAM lParam = 0);
 
     // Tab strips: one item (colours of -1 are the theme's defaults), whether a change of the hovered item
     // needs a repaint, the theme's extra on an item's measured size and its shift of the item's rectangle.

@@ -8,6 +8,7 @@
 #include "VzCmdManagerAutoPtr.h"
 #include "VzCustomizeCmdTreeNode.h"
 #include "VzPopupKeyTipWnd.h"
+#include "VzPopupMenuCmdUI.h"
 #include "VzPopupMenuSite.h"
 #include "VzPopupScreenTipWnd.h"
 #include "WindowTestHarness.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include <afxpriv.h>
 #include <windowsx.h>
 
 using MenuTest::Click;
@@ -126,6 +128,13 @@ TEST(MenuCmdTreeTest, NodesBecomeItemsByTheirKind)
     EXPECT_EQ(pPasteMenu->GetParentMenu(), &menu);
     EXPECT_EQ(pPasteMenu->GetCmdNode(), pTree->GetNodeAt(1));
 
+    // An update handler's text reaches the node too, for what is built from it later.
+    CVzPopupMenuWnd::CVzPopupMenuCmdUI cmdUI;
+    cmdUI.m_pItem = &menu.ItemGetInfo(kOpen);
+    cmdUI.SetText(L"&Open again");
+    EXPECT_EQ(menu.ItemGetText(kOpen), L"&Open again");
+    EXPECT_EQ(pTree->GetNodeAt(0)->GetMenuText(nullptr), L"&Open again");
+
     // Without its command a split item's click would run nothing: it is then no command.
     g_CmdManager->CmdGetPtr(kProfile, kCmdPaste)->SetSubMenuCommand(false);
     EXPECT_FALSE(menu.ItemGetInfo(kPaste).IsExecutable());
@@ -150,6 +159,29 @@ TEST(MenuCmdTreeTest, AGroupAfterTheRecentFilesMeetsNoSecondSeparator)
     EXPECT_EQ(menu.ItemGetCmdID(2), kCmdGrid);
 }
 
+TEST(MenuCmdTreeTest, TextFieldNodesBecomeEditItemsBoundToTheNodesText)
+{
+    MenuTest::CProfileWindow window(kProfile);
+    AddCommands(kProfile);
+    NODE root;
+    NODE* pFind = AddNode(root, kCmdGrid, NODE::kStyleTextField, L"&Find");
+    pFind->m_sExtraText = L"CO2";
+    AddNode(root, kCmdGraph, NODE::kStyleTextField | NODE::kStyleReadOnly, L"Path");
+    // A colour node takes its colours from a customize site, which is not there.
+    AddNode(root, kCmdOpen, NODE::kStyleColor, L"Colour");
+    CVzPopupMenuWnd menu;
+    ASSERT_TRUE(menu.BuildFromCmdTreeNode(window.Get(), &root));
+    ASSERT_EQ(menu.ItemGetCount(), 3);
+    const CVzPopupMenuWnd::MENUITEMDATA& find = menu.ItemGetInfo(0);
+    EXPECT_TRUE(find.IsInplaceEdit());
+    EXPECT_EQ(find.GetInplaceEditText(), L"CO2");
+    EXPECT_TRUE(find.IsInplaceEditAllowed());
+    EXPECT_EQ(find.m_nEditWidth, NODE::kDefaultFieldWidth);
+    EXPECT_FALSE(menu.ItemGetInfo(1).IsInplaceEditAllowed()) << "read-only";
+    EXPECT_TRUE(menu.ItemGetInfo(2).IsSeparator()) << "no item, and the layout hides the empty record";
+    EXPECT_FALSE(menu.ItemIsDisplayed(2));
+}
+
 namespace {
 
 // The owner: opens the tree's menu on WM_CONTEXTMENU and records the commands it receives.
@@ -166,6 +198,7 @@ public:
     DWORD m_dwTrackFlags = 0;
     NODE* m_pTree = nullptr;
     std::vector<UINT> m_commands;
+    std::vector<LPARAM> m_helpRequests;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -182,16 +215,12 @@ protected:
             m_commands.push_back(LOWORD(wParam));
             return 0;
         }
+        if (message == WM_COMMANDHELP) {
+            m_helpRequests.push_back(lParam);
+            return TRUE;
+        }
         return CWnd::WindowProc(message, wParam, lParam);
     }
-};
-
-// An application object that records what help it was asked for.
-class CHelpApp : public CWinApp
-{
-public:
-    void WinHelp(DWORD_PTR dwData, UINT nCmd) override { m_requests.push_back({dwData, nCmd}); }
-    std::vector<std::pair<DWORD_PTR, UINT>> m_requests;
 };
 
 DWORD g_dwTestClock = 0;
@@ -416,9 +445,9 @@ TEST_F(MenuCmdTreeTrackingTest, ABarOwnedMenuShowsTheNodesScreenTipWithTheAccele
     EXPECT_FALSE(::EqualRect(&pScreenTip->GetTarget(), &rcGrid)) << "Grid's node has no screen tip";
 }
 
-TEST_F(MenuCmdTreeTrackingTest, F1AsksTheApplicationsHelpForTheCurrentCommand)
+TEST_F(MenuCmdTreeTrackingTest, F1AsksTheOwnerForHelpOnTheCurrentCommand)
 {
-    CHelpApp app;
+    m_owner.m_helpRequests.clear();
     const bool bOldHelpKey = CVzPopupMenuWnd::g_OptItemHelpKey;
     CVzPopupMenuWnd* pMenu = OpenMenu(0);
     ASSERT_NE(pMenu, nullptr);
@@ -433,7 +462,6 @@ TEST_F(MenuCmdTreeTrackingTest, F1AsksTheApplicationsHelpForTheCurrentCommand)
     CVzPopupMenuWnd::g_OptItemHelpKey = bOldHelpKey;
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     EXPECT_TRUE(m_owner.m_commands.empty()) << "the command does not run";
-    ASSERT_EQ(app.m_requests.size(), 1u);
-    EXPECT_EQ(app.m_requests[0].first, DWORD_PTR(kCmdGrid));
-    EXPECT_EQ(app.m_requests[0].second, UINT(HELP_CONTEXT));
+    ASSERT_EQ(m_owner.m_helpRequests.size(), 1u);
+    EXPECT_EQ(m_owner.m_helpRequests[0], LPARAM(kCmdGrid));
 }

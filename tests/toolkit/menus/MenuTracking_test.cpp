@@ -748,3 +748,27 @@ TEST_F(MenuTrackingTest, TheTearOffBarStartsATearOffThatAsksTheOwnerForItsWindow
     EXPECT_TRUE(m_owner.m_commands.empty());
     m_owner.m_hWndTearOffTarget = nullptr;
 }
+
+TEST_F(MenuTrackingTest, AMenuInTheButtonLayoutShowsRowsOfButtonsThatTheArrowsWalk)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT);
+    ASSERT_NE(pMenu, nullptr);
+    RECT rcOpen, rcSave, rcGrid;
+    ASSERT_TRUE(pMenu->GetItemRect(kOpen, rcOpen, true));
+    ASSERT_TRUE(pMenu->GetItemRect(kSave, rcSave, true));
+    ASSERT_TRUE(pMenu->GetItemRect(kGrid, rcGrid, true));
+    EXPECT_EQ(rcSave.top, rcOpen.top);
+    EXPECT_GT(rcSave.left, rcOpen.left);
+    EXPECT_GE(rcGrid.top, rcOpen.bottom) << "the separator ends the row";
+    SendKey(VK_DOWN);
+    ASSERT_EQ(pMenu->GetTrackedItem(), kOpen);
+    SendKey(VK_RIGHT);
+    EXPECT_EQ(pMenu->GetTrackedItem(), kSave) << "Right goes to the next button";
+
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(m_owner.GetSafeHwnd(), capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/menu-button-layout.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+}

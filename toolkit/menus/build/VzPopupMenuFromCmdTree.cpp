@@ -97,6 +97,8 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzC
         return false;
     if (dwStyle & NODE::kStyleTextField) {
         // A text field: an in-place edit item bound to the node's current text.
+        if (int(pNode->GetCmdID(true)) <= 0)
+            return false;
         m_nCmdId = int(pNode->GetCmdID(true));
         m_pCmdNode = pNode;
         m_pBoundValue = &pNode->m_sExtraText;
@@ -106,7 +108,7 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzC
         m_nFlagsA |= kA_Displayed;
         m_sAccelText.Empty();
         MeasureItem();
-        return m_nCmdId > 0;
+        return true;
     }
     if (pNode->GetNodeCount() > 0 || (dwStyle & NODE::kStyleDropDown)) {
         m_pCmdNode = pNode;

@@ -15,7 +15,8 @@ namespace {
 
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
 constexpr int kMinIconColumn = 22, kMinContentWidth = 80, kMinWindowExtra = 10;
-constexpr int kAxisH = 0;
+constexpr int kAxisH = 0, kAxisV = 1;
+constexpr int kTearOffBarHeight = 8;
 
 } // namespace
 
@@ -23,6 +24,10 @@ constexpr int kAxisH = 0;
 
 void CVzPopupMenuWnd::PrepareItems()
 {
+    if (IsButtonLayout()) {
+        PrepareItemsButtonLayout();
+        return;
+    }
     CVzPaintManager* pPM = GetPaintManager();
     if (!pPM)
         return;
@@ -134,10 +139,11 @@ bool CVzPopupMenuWnd::HasTearOffBar() const
     return pCmdItem && pCmdItem->IsTearOff();
 }
 
-int CVzPopupMenuWnd::GetTearOffBarHeight() const
+int CVzPopupMenuWnd::GetTearOffBarHeight()
 {
-    const CVzPaintManager* pPM = HasTearOffBar() ? GetPaintManager() : nullptr;
-    return pPM ? pPM->GetMenuTearOffBarHeight() : 0;
+    // The themes have no tear-off bar operations yet: the base theme's bar height, scaled.
+    CVzPaintManager* pPM = HasTearOffBar() ? GetPaintManager() : nullptr;
+    return pPM ? pPM->ScaleForDpi(kTearOffBarHeight, kAxisV) : 0;
 }
 
 // ---- Special areas ----
@@ -225,6 +231,11 @@ bool CVzPopupMenuWnd::GetItemRect(int nIndex, RECT& rect, bool bInner)
         rect = rcCached;
         return true;
     }
+    if (IsButtonLayout()) {
+        CalcButtonLayoutRects();
+        rect = item.m_rcInner;
+        return !::IsRectEmpty(&rect);
+    }
     RECT m;
     ApplyBorderMetrics(m);
     RECT q;
@@ -292,6 +303,10 @@ int CVzPopupMenuWnd::HitTestItem(POINT ptClient, bool* pbInEdit, bool* pbInSubMe
 
 void CVzPopupMenuWnd::BuildVisibleItems(CDC* pDC, VisibleItems& items)
 {
+    if (IsButtonLayout()) {
+        BuildVisibleItemsButtonLayout(pDC, items);
+        return;
+    }
     items.RemoveAll();
     for (int i = 0; i < ItemGetCount(); ++i) {
         VisibleItemDefinition_t visible;

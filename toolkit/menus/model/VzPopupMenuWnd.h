@@ -321,6 +321,13 @@ public:
 
     // ---- Layout ----
     virtual void PrepareItems();
+    // The button layout (TPMX_BUTTON_LAYOUT): every item a tool button, in rows.
+    virtual void PrepareItemsButtonLayout();
+    // A row ends after the item: the next item is a separator, or the item carries a row break.
+    bool IsRowEnd(int nIndex) const;
+    // Sets row breaks on the items from first to last so that no row grows past about a quarter of the
+    // buttons' total width (150 at least); without bWrap only clears them.
+    void WrapButtonRows(bool bWrap, int nFirst = 0, int nLast = -1);
     virtual SIZE CalcPopupSize();
     // The theme's border metrics with the caption height added on top and the gripper area at the bottom.
     void ApplyBorderMetrics(RECT& rcMargins);
@@ -339,7 +346,7 @@ public:
     // Track flag 0x40000, or the command of the menu's command node may be torn off.
     bool HasTearOffBar() const;
     // The theme's tear-off bar height when the menu has the bar, else 0.
-    int GetTearOffBarHeight() const;
+    int GetTearOffBarHeight();
     // Re-lays this menu out: a root menu itself, a sub-menu its parent (which recurses into its sub-menus).
     void RelayoutMenuTree();
 
@@ -373,6 +380,7 @@ public:
 
     // ---- Painting ----
     void PaintItems(CDC& dc);
+    void PaintItemsButtonLayout(CDC& dc);
 
     // The themes' ribbon look: the menu or a parent is bar-owned.
     bool IsRibbonLook() const { return IsInstantShow(); }
@@ -422,6 +430,11 @@ private:
     bool ExpandRecentFileList(int nPlaceholderPos);
     // The item painter of one item (list or button layout).
     void PaintItem(CDC& dc, const VisibleItemDefinition_t& visible, BYTE nPaintFlags);
+    // A tool-button item of the button layout, painted as a flat push button.
+    void PaintToolButtonItem(CDC& dc, const VisibleItemDefinition_t& visible, bool bNoText);
+    // The rectangles of every item in the button layout, computed into the items' caches.
+    void CalcButtonLayoutRects();
+    void BuildVisibleItemsButtonLayout(CDC* pDC, VisibleItems& items);
     void PaintSpecialAreas(CDC& dc, POINT ptCursor);
     // The window covering both the menu rectangle and the exclude area; false when they do not meet.
     bool CombineWithExcludeArea(const RECT& rcMenu, int nNudge, int nShadow, RECT& rcWindow);

@@ -10,6 +10,7 @@
 #include "VzPaintManager.h"
 #include "VzPaintRecords.h"
 #include "VzPopupMenuNotifications.h"
+#include "VzPopupMenuSite.h"
 #include "VzPopupMenuTearOff.h"
 
 namespace {
@@ -19,7 +20,10 @@ using VISIBLE = CVzPopupMenuWnd::VisibleItemDefinition_t;
 
 // Item painter flags.
 constexpr BYTE kPaintOwnerDraw = 0x01, kPaintSubMenu = 0x02, kPaintRarelyUsed = 0x04,
-               kPaintPreviousRarelyUsed = 0x08, kPaintNextRarelyUsed = 0x10;
+               kPaintPreviousRarelyUsed = 0x08, kPaintNextRarelyUsed = 0x10, kPaintNoIcon = 0x20,
+               kPaintNoText = 0x40;
+// Tool-button items: text centred both ways (horizontal bit 1, middle bit 8 of the push-button record).
+constexpr int kToolButtonTextAlignment = 0x1 | 0x8;
 
 } // namespace
 
@@ -140,6 +144,10 @@ void CVzPopupMenuWnd::PaintMenuBitmapShadow(CDC& dc, const RECT& rcClient, int n
 
 void CVzPopupMenuWnd::PaintItems(CDC& dc)
 {
+    if (IsButtonLayout()) {
+        PaintItemsButtonLayout(dc);
+        return;
+    }
     CVzPaintManager* pPM = GetPaintManager();
     if (!pPM)
         return;
@@ -178,6 +186,55 @@ void CVzPopupMenuWnd::PaintItems(CDC& dc)
     }
 }
 
+void CVzPopupMenuWnd::PaintItemsButtonLayout(CDC& dc)
+{
+    CVzPaintManager* pPM = GetPaintManager();
+    if (!pPM)
+        return;
+    VisibleItems items;
+    BuildVisibleItems(&dc, items);
+    CVzPopupMenuWnd* pTop = GetSite().GetTopMenu();
+    const bool bOwnerDraw = pTop && (pTop->m_dwTrackFlags & TPMX_OWNERDRAW) && !IsCustomizeMode();
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        const VISIBLE& visible = items[i];
+        const ITEM& item = m_arrItems[visible.m_nIndex];
+        if (item.IsSeparator()) {
+            pPM->PaintSeparator(dc, visible.m_rcBand, false, true, this);
+            continue;
+        }
+        BYTE nPaintFlags = bOwnerDraw ? kPaintOwnerDraw : 0;
+        if (visible.m_nFlags & VISIBLE::kSubMenu)
+            nPaintFlags |= kPaintSubMenu;
+        if (item.IsInplaceEdit())
+            nPaintFlags |= kPaintNoIcon | kPaintNoText;
+        else if ((item.m_nFlagsC & ITEM::kC_ImageOnly) && item.GetIcon())
+            nPaintFlags |= kPaintNoText;
+        PaintItem(dc, visible, nPaintFlags);
+    }
+}
+
+void CVzPopupMenuWnd::PaintToolButtonItem(CDC& dc, const VisibleItemDefinition_t& visible, bool bNoText)
+{
+    CVzPaintManager* pPM = GetPaintManager();
+    const ITEM& item = m_arrItems[visible.m_nIndex];
+    const CString strText = bNoText ? CString() : item.GetText();
+    CVzCmdIcon* pIcon = item.GetIcon();
+    if (pIcon && pIcon->IsEmpty())
+        pIcon = nullptr;
+    const bool bSubMenuOpen = item.m_pSubMenu && item.m_pSubMenu->GetSafeHwnd() &&
+                              ::IsWindowVisible(item.m_pSubMenu->GetSafeHwnd());
+    // Like a tool-bar button: flat with a border, the background shown only while it is hot.
+    const bool bHover = item.IsCurrent() || bSubMenuOpen;
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(
+        this, true, visible.m_rcInner, strText, pIcon, true, bHover, false,
+        (item.m_nFlagsB & ITEM::kB_Indeterminate) != 0, item.IsEnabled(), true, false, false,
+        kToolButtonTextAlignment, HFONT((item.m_nFlagsA & ITEM::kA_Bold) ? pPM->fontBold.GetSafeHandle() : nullptr),
+        item.IsSubMenu(), UINT(item.GetEffectiveCmdId()), !item.IsEnabled() || !bHover);
+    data.m_bChecked = (item.m_nFlagsB & ITEM::kB_Checked) != 0;
+    data.m_bPushedDropDown = bSubMenuOpen;
+    pPM->PaintPushButton(dc, data);
+}
+
 void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible, BYTE nPaintFlags)
 {
     CVzPaintManager* pPM = GetPaintManager();
@@ -187,9 +244,15 @@ void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible,
         if (draw.Notify())
             return;
     }
-    const CString strText = item.GetText();
-    const CString strAccel = (m_dwTrackFlags & TPMX_HIDE_ACCEL_TEXT) ? CString() : item.GetAccelText();
-    CVzCmdIcon* pIcon = item.GetIcon();
+    if ((item.m_nFlagsA & ITEM::kA_ToolButton) && !item.IsInplaceEdit()) {
+        PaintToolButtonItem(dc, visible, (nPaintFlags & kPaintNoText) != 0);
+        return;
+    }
+    const bool bNoText = (nPaintFlags & kPaintNoText) != 0;
+    const CString strText = bNoText ? CString() : item.GetText();
+    const CString strAccel =
+        (bNoText || (m_dwTrackFlags & TPMX_HIDE_ACCEL_TEXT)) ? CString() : item.GetAccelText();
+    CVzCmdIcon* pIcon = (nPaintFlags & kPaintNoIcon) ? nullptr : item.GetIcon();
     CVzCmdIcon iconLarge;
     if (pIcon && pIcon->IsEmpty())
         pIcon = nullptr;
@@ -230,8 +293,13 @@ void CVzPopupMenuWnd::PaintSpecialAreas(CDC& dc, POINT ptCursor)
 {
     CVzPaintManager* pPM = GetPaintManager();
     if (HasTearOffBar()) {
-        const bool bHover = ::PtInRect(&m_rcTearOffBar, ptCursor) && !IsCustomizeMode();
-        pPM->PaintMenuTearOffBar(dc, m_rcTearOffBar, bHover, bHover, this);
+        // The base theme's look (the themes have no tear-off bar operation yet): a highlight strip that
+        // keeps one pixel free on the left and at the bottom.
+        RECT rcBar = m_rcTearOffBar;
+        ++rcBar.left;
+        --rcBar.bottom;
+        if (!::IsRectEmpty(&rcBar))
+            dc.FillSolidRect(&rcBar, pPM->ColorByIndex(COLOR_HIGHLIGHT, this));
     }
     // No hover look on the buttons while a tear-off drags the menu away.
     if (g_CurrentTearOff)

@@ -5,6 +5,8 @@
 // Sections: the key handler, activating items, mnemonics, navigation.
 #include "VzPopupMenuWnd.h"
 
+#include <afxpriv.h>
+
 #include "VzMenuBarsLink.h"
 #include "VzPopupMenuInplaceEdit.h"
 #include "VzPopupMenuNotifications.h"
@@ -181,10 +183,12 @@ bool CVzPopupMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, b
     if (g_OptItemHelpKey && nVirtKey == VK_F1 && !bAlt && IsIndexValid(m_nCurrentIndex)) {
         const ITEM& item = m_arrItems[m_nCurrentIndex];
         if (!item.IsSeparator() && !item.IsSubMenu() && !item.HasToggleCallback()) {
-            const DWORD_PTR nCmdId = DWORD_PTR(item.GetEffectiveCmdId());
+            // The command target (a frame) answers with the application's help on the command.
+            const LPARAM nCmdId = LPARAM(item.GetEffectiveCmdId());
+            const HWND hWndCmdTarget = m_hWndCmdTarget;
             EndTracking(0);
-            if (CWinApp* pApp = AfxGetApp())
-                pApp->WinHelp(nCmdId, HELP_CONTEXT);
+            if (::IsWindow(hWndCmdTarget))
+                ::SendMessage(hWndCmdTarget, WM_COMMANDHELP, 0, nCmdId);
             return true;
         }
     }
