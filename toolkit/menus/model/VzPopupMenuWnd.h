@@ -345,7 +345,7 @@ public:
     void SetLeftAreaWidth(int nWidth) { m_nLeftAreaWidth = nWidth; }
     // Track flag 0x40000, or the command of the menu's command node may be torn off.
     bool HasTearOffBar() const;
-    // The theme's tear-off bar height when the menu has the bar, else 0.
+    // The tear-off bar's height when the menu has the bar, else 0.
     int GetTearOffBarHeight();
     // Re-lays this menu out: a root menu itself, a sub-menu its parent (which recurses into its sub-menus).
     void RelayoutMenuTree();
