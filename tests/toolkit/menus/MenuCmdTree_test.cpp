@@ -7,6 +7,7 @@
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
 #include "VzCustomizeCmdTreeNode.h"
+#include "VzPopupColorMenuWnd.h"
 #include "VzPopupKeyTipWnd.h"
 #include "VzPopupMenuCmdUI.h"
 #include "VzPopupMenuSite.h"
@@ -159,7 +160,7 @@ TEST(MenuCmdTreeTest, AGroupAfterTheRecentFilesMeetsNoSecondSeparator)
     EXPECT_EQ(menu.ItemGetCmdID(2), kCmdGrid);
 }
 
-TEST(MenuCmdTreeTest, TextFieldNodesBecomeEditItemsBoundToTheNodesText)
+TEST(MenuCmdTreeTest, TextFieldAndColourNodesBecomeEditItemsAndColourMenus)
 {
     MenuTest::CProfileWindow window(kProfile);
     AddCommands(kProfile);
@@ -167,19 +168,29 @@ TEST(MenuCmdTreeTest, TextFieldNodesBecomeEditItemsBoundToTheNodesText)
     NODE* pFind = AddNode(root, kCmdGrid, NODE::kStyleTextField, L"&Find");
     pFind->m_sExtraText = L"CO2";
     AddNode(root, kCmdGraph, NODE::kStyleTextField | NODE::kStyleReadOnly, L"Path");
-    // A colour node takes its colours from a customize site, which is not there.
-    AddNode(root, kCmdOpen, NODE::kStyleColor, L"Colour");
+    // Bit 16 asks for the default-colour button only.
+    NODE* pColour = AddNode(root, kCmdOpen, NODE::kStyleColor | 0x10000, L"&Colour");
+    // An undo-redo list takes its entries from a customize site, which is not there.
+    AddNode(root, kCmdMore, NODE::kStyleUndoRedo, L"Undo");
     CVzPopupMenuWnd menu;
     ASSERT_TRUE(menu.BuildFromCmdTreeNode(window.Get(), &root));
-    ASSERT_EQ(menu.ItemGetCount(), 3);
+    ASSERT_EQ(menu.ItemGetCount(), 4);
     const CVzPopupMenuWnd::MENUITEMDATA& find = menu.ItemGetInfo(0);
     EXPECT_TRUE(find.IsInplaceEdit());
     EXPECT_EQ(find.GetInplaceEditText(), L"CO2");
     EXPECT_TRUE(find.IsInplaceEditAllowed());
     EXPECT_EQ(find.m_nEditWidth, NODE::kDefaultFieldWidth);
     EXPECT_FALSE(menu.ItemGetInfo(1).IsInplaceEditAllowed()) << "read-only";
-    EXPECT_TRUE(menu.ItemGetInfo(2).IsSeparator()) << "no item, and the layout hides the empty record";
-    EXPECT_FALSE(menu.ItemIsDisplayed(2));
+
+    EXPECT_EQ(menu.ItemGetText(2), L"&Colour");
+    auto* pColors = DYNAMIC_DOWNCAST(CVzPopupColorMenuWnd, menu.ItemGetSubMenu(2));
+    ASSERT_NE(pColors, nullptr);
+    EXPECT_EQ(pColors->m_nOptions, CVzPopupColorMenuWnd::kShowDefaultButton);
+    EXPECT_EQ(pColors->GetCmdNode(), pColour);
+    EXPECT_EQ(pColors->GetParentMenu(), &menu);
+
+    EXPECT_TRUE(menu.ItemGetInfo(3).IsSeparator()) << "no item, and the layout hides the empty record";
+    EXPECT_FALSE(menu.ItemIsDisplayed(3));
 }
 
 namespace {

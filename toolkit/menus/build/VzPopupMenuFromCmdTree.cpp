@@ -7,11 +7,15 @@
 
 #include "VzCmdItem.h"
 #include "VzCustomizeCmdTreeNode.h"
+#include "VzPopupColorMenuWnd.h"
 
 namespace {
 
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
 using NODE = CVzCustomizeCmdTreeNode;
+
+// The colour node's buttons of its colour menu.
+constexpr DWORD kNodeDefaultColorButton = 0x10000, kNodeCustomColorButton = 0x20000;
 
 bool IsRecentFileCmd(UINT nId)
 {
@@ -48,7 +52,8 @@ bool CVzPopupMenuWnd::BuildFromCmdTreeNode(HWND hWndCmdTarget, CVzCustomizeCmdTr
         ITEM item(this);
         item.m_hWndCmdTarget = m_hWndCmdTarget;
         if (item.InitFromCmdTreeNode(m_hWndCmdTarget, pChild, ItemGetCount(), this) && !item.IsSeparator()) {
-            if (item.IsSubMenu() && item.m_pSubMenu && !item.IsInplaceEdit()) {
+            const bool bColors = (pChild->GetStyle() & NODE::kStyleColor) != 0;
+            if (item.IsSubMenu() && item.m_pSubMenu && !item.IsInplaceEdit() && !bColors) {
                 item.m_pSubMenu->SetCmdTarget(m_hWndCmdTarget);
                 item.m_pSubMenu->BuildFromCmdTreeNode(m_hWndCmdTarget, pChild, false);
                 item.m_pSubMenu->SetParentMenu(this);
@@ -89,10 +94,32 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzC
     if (dwStyle & NODE::kStyleLarge)
         m_nFlagsB |= kB_Large;
     m_hWndCmdTarget = hWndCmdTarget;
-    // Field drop-downs, colour and undo-redo lists take their contents from a customize site, which
-    // this system does not have: such nodes make no item.
-    constexpr DWORD kSiteFilledStyles = NODE::kStyleComboField | NODE::kStyleDateField | NODE::kStyleColor |
-                                        NODE::kStyleUndoRedo;
+    if (dwStyle & NODE::kStyleColor) {
+        // A colour node opens a colour menu. Its colours and button texts would come from a customize
+        // site, which this system does not have: the colour menu's own defaults serve.
+        CVzPopupMenuWnd* pColorMenu = stat_InstantiateForWindow(hWndCmdTarget, RUNTIME_CLASS(CVzPopupColorMenuWnd),
+                                                                0, 0);
+        auto* pColors = DYNAMIC_DOWNCAST(CVzPopupColorMenuWnd, pColorMenu);
+        if (!pColors) {
+            delete pColorMenu;
+            return false;
+        }
+        pColors->SetCmdTarget(hWndCmdTarget);
+        pColors->SetParentMenu(pParentMenu);
+        pColors->SetCmdNode(pNode);
+        pColors->m_nOptions = BYTE(((dwStyle & kNodeDefaultColorButton) ? CVzPopupColorMenuWnd::kShowDefaultButton : 0) |
+                                   ((dwStyle & kNodeCustomColorButton) ? CVzPopupColorMenuWnd::kShowCustomButton : 0));
+        m_pCmdNode = pNode;
+        m_pSubMenu = pColors;
+        m_nCmdId = kCmdSubMenu;
+        if (const CVzCmdItem* pCmdItem = GetCmdItem())
+            m_sAccelText = pCmdItem->m_sAccelText;
+        MeasureItem();
+        return true;
+    }
+    // Field drop-downs and undo-redo lists take their contents from a customize site, which this
+    // system does not have: such nodes make no item.
+    constexpr DWORD kSiteFilledStyles = NODE::kStyleComboField | NODE::kStyleDateField | NODE::kStyleUndoRedo;
     if (dwStyle & kSiteFilledStyles)
         return false;
     if (dwStyle & NODE::kStyleTextField) {
