@@ -157,3 +157,61 @@ TEST_F(MenuLayoutTest, AMenuOfHiddenItemsShowsOnlyTheExpandButton)
     const SIZE size = m_menu.CalcPopupSize();
     EXPECT_EQ(size.cy, m.top + m.bottom + m_menu.GetShadowSize() + m_pTheme->GetMenuExpandButtonHeight() + 2);
 }
+
+TEST_F(MenuLayoutTest, TheButtonLayoutSetsButtonsInRowsEndingAtRowBreaksAndSeparators)
+{
+    m_menu.SetTrackFlags(CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT);
+    for (int nId : {10, 11, 12})
+        ASSERT_TRUE(m_menu.ItemInsertSpecial(nId, -1, L"", L"", &m_icon));
+    ASSERT_TRUE(m_menu.ItemInsert(0, -1));
+    ASSERT_TRUE(m_menu.ItemInsertSpecial(13, -1, L"&Text", L"", &m_icon));
+    m_menu.ItemSetRowBreak(1, true);
+    m_menu.PrepareItems();
+    RECT rcWindow;
+    m_menu.CalcTrackPosition(false);
+    m_menu.CalcWindowRect(rcWindow);
+    RECT rc[5];
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(m_menu.GetItemRect(i, rc[i], true)) << i;
+        EXPECT_TRUE(m_menu.ItemIsToolButton(i)) << i;
+    }
+    EXPECT_TRUE(m_menu.ItemGetInfo(0).m_nFlagsC & ITEM::kC_ImageOnly) << "no text: an image-only button";
+    EXPECT_FALSE(m_menu.ItemGetInfo(4).m_nFlagsC & ITEM::kC_ImageOnly);
+    EXPECT_EQ(rc[1].top, rc[0].top) << "one row up to the row break";
+    EXPECT_EQ(rc[1].left, rc[0].right + 2);
+    EXPECT_GE(rc[2].top, rc[1].bottom) << "the row break starts a new row";
+    EXPECT_EQ(rc[2].left, rc[0].left);
+    EXPECT_GT(rc[3].right - rc[3].left, rc[2].right - rc[2].left) << "a separator spans the content";
+    EXPECT_GT(rc[3].top, rc[2].top);
+    EXPECT_GE(rc[4].top, rc[3].bottom - 1) << "after a separator a new row";
+    EXPECT_GT(rc[4].right - rc[4].left, rc[0].right - rc[0].left) << "a button with text is wider";
+    const POINT ptThird = {(rc[2].left + rc[2].right) / 2, (rc[2].top + rc[2].bottom) / 2};
+    EXPECT_EQ(m_menu.HitTestItem(ptThird), 2);
+}
+
+TEST_F(MenuLayoutTest, WrappingButtonRowsKeepsEachRowWithinAQuarterOfTheTotal)
+{
+    m_menu.SetTrackFlags(CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT);
+    for (int nId = 10; nId < 30; ++nId)
+        ASSERT_TRUE(m_menu.ItemInsertSpecial(nId, -1, L"", L"", &m_icon));
+    m_menu.PrepareItems();
+    int nTotal = 0;
+    for (int i = 0; i < m_menu.ItemGetCount(); ++i)
+        nTotal += m_menu.ItemGetInfo(i).m_nMeasuredWidth + 6;
+    ASSERT_GE(nTotal, 150);
+    const int nLimit = std::max(150, nTotal / 4);
+    m_menu.WrapButtonRows(true);
+    int nRow = 0, nRows = 1;
+    for (int i = 0; i < m_menu.ItemGetCount(); ++i) {
+        nRow += m_menu.ItemGetInfo(i).m_nMeasuredWidth + 6;
+        EXPECT_LE(nRow, nLimit) << i;
+        if (m_menu.ItemIsRowBreak(i) && i + 1 < m_menu.ItemGetCount()) {
+            ++nRows;
+            nRow = 0;
+        }
+    }
+    EXPECT_GT(nRows, 1);
+    m_menu.WrapButtonRows(false);
+    for (int i = 0; i < m_menu.ItemGetCount(); ++i)
+        EXPECT_FALSE(m_menu.ItemIsRowBreak(i)) << i;
+}

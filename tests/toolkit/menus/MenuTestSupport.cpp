@@ -5,6 +5,7 @@
 
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
+#include "WindowTestHarness.h"
 
 namespace MenuTest {
 
@@ -48,6 +49,34 @@ bool MakeSolidIcon(CVzCmdIcon& icon, COLORREF color, int nSize)
         return true;
     ::DeleteObject(hBitmap);
     return false;
+}
+
+void SendKey(WORD nVirtKey)
+{
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = nVirtKey;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+    WindowTest::PumpUntilIdle();
+}
+
+void SendMouse(POINT ptScreen, DWORD dwButtons)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
+    ::SendInput(1, &input, sizeof(INPUT));
+    WindowTest::PumpUntilIdle();
+}
+
+void Click(POINT ptScreen)
+{
+    SendMouse(ptScreen);
+    SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
 }
 
 bool LoadTestMenuUnbound(CVzPopupMenuWnd& menu, HWND hWndCmdTarget)

@@ -46,4 +46,10 @@ inline void MakeRoot(CVzPopupMenuWnd& menu, HWND hWndCmdTarget)
 // Makes the menu a root serving the window and fills it, unbound, from the test menu resource.
 bool LoadTestMenuUnbound(CVzPopupMenuWnd& menu, HWND hWndCmdTarget);
 
+// Real input, each event handled before the next: a key pressed and released, the mouse moved to a
+// screen point (with button flags), a left click there.
+void SendKey(WORD nVirtKey);
+void SendMouse(POINT ptScreen, DWORD dwButtons = 0);
+void Click(POINT ptScreen);
+
 } // namespace MenuTest

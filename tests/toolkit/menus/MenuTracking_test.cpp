@@ -15,6 +15,8 @@
 #include "VzPaintManagerOffice2010.h"
 #include "VzPopupMenuNotifications.h"
 #include "VzPopupMenuSite.h"
+#include "VzPopupMenuTearOff.h"
+#include "VzPopupScreenTipWnd.h"
 #include "VzPopupMenuTipWnd.h"
 #include "WindowTestHarness.h"
 
@@ -83,6 +85,11 @@ public:
     std::vector<POINT> m_clicks;
     std::vector<UINT> m_barMoves;
     CVzPopupMenuWnd* m_pMenu = nullptr;
+    // The tear-off: the window handed over at its start, the stages seen, whether the menus stayed open
+    // when asked to close during it.
+    HWND m_hWndTearOffTarget = nullptr;
+    std::vector<int> m_tearOffStages;
+    bool m_bMenuOpenAfterCloseRequest = false;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -115,39 +122,26 @@ protected:
             m_barMoves.push_back(message);
             return 0;
         }
+        if (message == CVzPopupMenuWnd::g_nMsgTearOff) {
+            auto* pTearOff = reinterpret_cast<CVzPopupMenuWnd::TEAROFFNOTIFICATON*>(wParam);
+            m_tearOffStages.push_back(pTearOff->m_nStage);
+            if (pTearOff->m_nStage == CVzPopupMenuWnd::TEAROFFNOTIFICATON::kStageStart)
+                pTearOff->m_hWndTarget = m_hWndTearOffTarget;
+            if (pTearOff->m_nStage == CVzPopupMenuWnd::TEAROFFNOTIFICATON::kStageTracking) {
+                CVzPopupMenuWnd::stat_CloseOpenMenus();
+                m_bMenuOpenAfterCloseRequest = CVzPopupMenuWnd::stat_IsTopMenuOpen();
+            }
+            return 0;
+        }
         if (message == WM_LBUTTONDOWN)
             m_clicks.push_back({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
 
-void SendKey(WORD nVirtKey)
-{
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[1].ki.wVk = nVirtKey;
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, inputs, sizeof(INPUT));
-    WindowTest::PumpUntilIdle();
-}
-
-void SendMouse(POINT ptScreen, DWORD dwButtons = 0)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
-    ::SendInput(1, &input, sizeof(INPUT));
-    WindowTest::PumpUntilIdle();
-}
-
-void Click(POINT ptScreen)
-{
-    SendMouse(ptScreen);
-    SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
-    SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
-}
+using MenuTest::Click;
+using MenuTest::SendKey;
+using MenuTest::SendMouse;
 
 class MenuTrackingTest : public ::testing::Test
 {
@@ -707,4 +701,74 @@ TEST_F(MenuTrackingTest, LeftAndRightPastTheEndsMoveAlongTheMenuBarWhileItTracks
               (std::vector<UINT>{CVzPopupMenuWnd::g_nMsgPopupNext, CVzPopupMenuWnd::g_nMsgPopupPrev}));
     EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the bar decides what happens next";
     SendKey(VK_ESCAPE);
+}
+
+TEST_F(MenuTrackingTest, TheTearOffBarStartsATearOffThatAsksTheOwnerForItsWindow)
+{
+    m_owner.m_tearOffStages.clear();
+    m_owner.m_hWndTearOffTarget = nullptr;
+    CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_TEAROFF);
+    ASSERT_NE(pMenu, nullptr);
+    RECT rcBar, rcFirst;
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaTearOffBar, rcBar, false));
+    ASSERT_TRUE(pMenu->GetItemRect(kOpen, rcFirst, false));
+    EXPECT_GE(rcFirst.top, rcBar.bottom) << "the items start below the bar";
+    pMenu->ClientToScreen(&rcBar);
+    const POINT ptBar = {(rcBar.left + rcBar.right) / 2, (rcBar.top + rcBar.bottom) / 2};
+
+    SendKey(VK_DOWN);
+    ASSERT_EQ(pMenu->GetTrackedItem(), kOpen);
+    SendMouse(ptBar);
+    EXPECT_EQ(pMenu->GetTrackedItem(), -1) << "the bar takes the highlight away";
+    CVzPopupScreenTipWnd* pTip = pMenu->GetScreenTipWnd();
+    EXPECT_EQ(pTip->GetText(), L"Drag to make this menu float");
+    EXPECT_TRUE(::EqualRect(&pTip->GetTarget(), &rcBar));
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(m_owner.GetSafeHwnd(), capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/menu-tear-off-bar.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+
+    // An owner that names no window: nothing tears off and the menu stays.
+    Click(ptBar);
+    EXPECT_EQ(m_owner.m_tearOffStages, std::vector<int>({0}));
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the release on the bar runs nothing";
+    EXPECT_TRUE(m_owner.m_commands.empty());
+
+    // An owner that names a window is told of every stage; the menus cannot be closed meanwhile.
+    m_owner.m_tearOffStages.clear();
+    m_owner.m_hWndTearOffTarget = m_owner.GetSafeHwnd();
+    m_owner.m_bMenuOpenAfterCloseRequest = false;
+    Click(ptBar);
+    EXPECT_EQ(m_owner.m_tearOffStages, std::vector<int>({0, 1, 2}));
+    EXPECT_TRUE(m_owner.m_bMenuOpenAfterCloseRequest);
+    EXPECT_EQ(CVzPopupMenuWnd::g_CurrentTearOff, nullptr);
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the menu is still shown: it stays open";
+    EXPECT_TRUE(m_owner.m_commands.empty());
+    m_owner.m_hWndTearOffTarget = nullptr;
+}
+
+TEST_F(MenuTrackingTest, AMenuInTheButtonLayoutShowsRowsOfButtonsThatTheArrowsWalk)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT);
+    ASSERT_NE(pMenu, nullptr);
+    RECT rcOpen, rcSave, rcGrid;
+    ASSERT_TRUE(pMenu->GetItemRect(kOpen, rcOpen, true));
+    ASSERT_TRUE(pMenu->GetItemRect(kSave, rcSave, true));
+    ASSERT_TRUE(pMenu->GetItemRect(kGrid, rcGrid, true));
+    EXPECT_EQ(rcSave.top, rcOpen.top);
+    EXPECT_GT(rcSave.left, rcOpen.left);
+    EXPECT_GE(rcGrid.top, rcOpen.bottom) << "the separator ends the row";
+    SendKey(VK_DOWN);
+    ASSERT_EQ(pMenu->GetTrackedItem(), kOpen);
+    SendKey(VK_RIGHT);
+    EXPECT_EQ(pMenu->GetTrackedItem(), kSave) << "Right goes to the next button";
+
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(m_owner.GetSafeHwnd(), capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/menu-button-layout.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
 }

@@ -368,7 +368,7 @@ void CVzPopupColorMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
         dcMemory.FlushToTarget();
     const int s = GetShadowSize();
     if (UseBitmapShadow() && IsAnimationIdle() && s > 0)
-        PaintBitmapShadow(dcTarget, q, s);
+        PaintMenuBitmapShadow(dcTarget, q, s);
 }
 
 // ---- Input ----

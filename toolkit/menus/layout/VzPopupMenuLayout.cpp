@@ -4,6 +4,9 @@
 // Sections: preparing the items, sizes and margins, special areas, item rectangles, caption.
 #include "VzPopupMenuWnd.h"
 
+#include "VzCmdItem.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzCustomizeCmdTreeNode.h"
 #include "VzPaintManager.h"
 
 #include <algorithm>
@@ -12,7 +15,8 @@ namespace {
 
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
 constexpr int kMinIconColumn = 22, kMinContentWidth = 80, kMinWindowExtra = 10;
-constexpr int kAxisH = 0;
+constexpr int kAxisH = 0, kAxisV = 1;
+constexpr int kTearOffBarHeight = 8;
 
 } // namespace
 
@@ -20,6 +24,10 @@ constexpr int kAxisH = 0;
 
 void CVzPopupMenuWnd::PrepareItems()
 {
+    if (IsButtonLayout()) {
+        PrepareItemsButtonLayout();
+        return;
+    }
     CVzPaintManager* pPM = GetPaintManager();
     if (!pPM)
         return;
@@ -120,6 +128,24 @@ SIZE CVzPopupMenuWnd::CalcPopupSize()
     return {cx, cy};
 }
 
+bool CVzPopupMenuWnd::HasTearOffBar() const
+{
+    if (m_dwTrackFlags & TPMX_TEAROFF)
+        return true;
+    if (!m_pCmdNode)
+        return false;
+    LPCTSTR lpszProfile = GetCmdProfileName();
+    const CVzCmdItem* pCmdItem = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, m_pCmdNode->GetCmdID(true)) : nullptr;
+    return pCmdItem && pCmdItem->IsTearOff();
+}
+
+int CVzPopupMenuWnd::GetTearOffBarHeight()
+{
+    // The themes have no tear-off bar operations yet: the base theme's bar height, scaled.
+    CVzPaintManager* pPM = HasTearOffBar() ? GetPaintManager() : nullptr;
+    return pPM ? pPM->ScaleForDpi(kTearOffBarHeight, kAxisV) : 0;
+}
+
 // ---- Special areas ----
 
 void CVzPopupMenuWnd::CalcItemGeometry()
@@ -131,7 +157,12 @@ void CVzPopupMenuWnd::CalcItemGeometry()
     CVzPaintManager* pPM = GetPaintManager();
     const int e = pPM ? pPM->GetMenuExpandButtonHeight() : 0;
     const int a = m_nLeftAreaWidth;
-    m_rcExpandButton = m_rcScrollUp = m_rcScrollDown = RECT{};
+    const int h = GetTearOffBarHeight();
+    m_rcExpandButton = m_rcScrollUp = m_rcScrollDown = m_rcTearOffBar = RECT{};
+    if (h > 0) {
+        m_rcTearOffBar = {q.left + m.left + a + 1, q.top + m.top, q.right - m.right - 1, q.top + m.top + h};
+        ::OffsetRect(&m_rcTearOffBar, 0, 1);
+    }
     if (m_nMenuState & kStateExpandButton) {
         m_rcExpandButton = {q.left + m.left + a, q.bottom - m.bottom - e, q.right - m.right,
                             q.bottom - m.bottom};
@@ -143,6 +174,8 @@ void CVzPopupMenuWnd::CalcItemGeometry()
         m_rcScrollDown = {q.left + m.left + a + 1, q.bottom - m.bottom - e, q.right - m.right - 1,
                           q.bottom - m.bottom};
         ::OffsetRect(&m_rcScrollDown, 0, -1 - ((m_nMenuState & kStateExpandButton) ? e : 0));
+        ::OffsetRect(&m_rcScrollUp, 0, h);
+        ::OffsetRect(&m_rcScrollDown, 0, h);
     }
 }
 
@@ -157,7 +190,7 @@ int CVzPopupMenuWnd::GetMinScrollOffset()
     int nOverflow = std::max(0, int(s + m_nContentHeight + q.top + m.top + m.bottom - q.bottom));
     if ((m_nMenuState & kStateExpandButton) && pPM)
         nOverflow += pPM->GetMenuExpandButtonHeight();
-    return -nOverflow;
+    return -(nOverflow + GetTearOffBarHeight());
 }
 
 // ---- Item rectangles ----
@@ -176,6 +209,9 @@ bool CVzPopupMenuWnd::GetItemRect(int nIndex, RECT& rect, bool bInner)
     case kAreaExpandButton:
         pSpecial = (m_nMenuState & kStateExpandButton) ? &m_rcExpandButton : nullptr;
         break;
+    case kAreaTearOffBar:
+        pSpecial = HasTearOffBar() ? &m_rcTearOffBar : nullptr;
+        break;
     default:
         break;
     }
@@ -183,7 +219,7 @@ bool CVzPopupMenuWnd::GetItemRect(int nIndex, RECT& rect, bool bInner)
         if (!pSpecial)
             return false;
         rect = *pSpecial;
-        if (bInner && nIndex == kAreaExpandButton)
+        if (bInner && (nIndex == kAreaExpandButton || nIndex == kAreaTearOffBar))
             ::InflateRect(&rect, -1, 0);
         return !::IsRectEmpty(&rect);
     }
@@ -194,6 +230,11 @@ bool CVzPopupMenuWnd::GetItemRect(int nIndex, RECT& rect, bool bInner)
     if (!::IsRectEmpty(&rcCached)) {
         rect = rcCached;
         return true;
+    }
+    if (IsButtonLayout()) {
+        CalcButtonLayoutRects();
+        rect = item.m_rcInner;
+        return !::IsRectEmpty(&rect);
     }
     RECT m;
     ApplyBorderMetrics(m);
@@ -216,7 +257,7 @@ bool CVzPopupMenuWnd::GetItemRect(int nIndex, RECT& rect, bool bInner)
     band.bottom = band.top + item.GetMeasuredHeight() - (nIndex == nLastDisplayed ? 1 : 0);
     RECT inner = {band.left + nLeft, band.top + nTop, band.right - nRight,
                   band.top + nTop + item.m_nMeasuredHeight};
-    const int dx = q.left + m_nLeftAreaWidth, dy = q.top;
+    const int dx = q.left + m_nLeftAreaWidth, dy = q.top + GetTearOffBarHeight();
     ::OffsetRect(&band, dx, dy);
     ::OffsetRect(&inner, dx, dy);
     item.m_rcBand = band;
@@ -235,24 +276,37 @@ int CVzPopupMenuWnd::HitTestItem(POINT ptClient, bool* pbInEdit, bool* pbInSubMe
     GetPopupClientRect(q);
     if (!::PtInRect(&q, ptClient))
         return kAreaNone;
+    RECT rc;
+    if (GetItemRect(kAreaTearOffBar, rc, true) && ::PtInRect(&rc, ptClient))
+        return IsCustomizeMode() || IsHelpMode() ? kAreaNone : kAreaTearOffBar;
     if (m_nMenuState & kStateScrolling) {
         if (m_nScrollOffset != 0 && ::PtInRect(&m_rcScrollUp, ptClient))
             return kAreaScrollUp;
         if (m_nScrollOffset != GetMinScrollOffset() && ::PtInRect(&m_rcScrollDown, ptClient))
             return kAreaScrollDown;
     }
-    RECT rc;
     if ((m_nMenuState & kStateExpandButton) && GetItemRect(kAreaExpandButton, rc, true) &&
         ::PtInRect(&rc, ptClient))
         return kAreaExpandButton;
-    for (int i = 0; i < ItemGetCount(); ++i)
-        if (GetItemRect(i, rc, true) && ::PtInRect(&rc, ptClient))
-            return i;
+    for (int i = 0; i < ItemGetCount(); ++i) {
+        if (!GetItemRect(i, rc, true) || !::PtInRect(&rc, ptClient))
+            continue;
+        if (pbInSubMenuPart && m_arrItems[i].IsSplit()) {
+            // The drop-down part lies at the far end of a split item (the near end in right-to-left).
+            const int nPart = kSplitDropDownWidth;
+            *pbInSubMenuPart = IsRightToLeft() ? ptClient.x < rc.left + nPart : ptClient.x >= rc.right - nPart;
+        }
+        return i;
+    }
     return kAreaNone;
 }
 
 void CVzPopupMenuWnd::BuildVisibleItems(CDC* pDC, VisibleItems& items)
 {
+    if (IsButtonLayout()) {
+        BuildVisibleItemsButtonLayout(pDC, items);
+        return;
+    }
     items.RemoveAll();
     for (int i = 0; i < ItemGetCount(); ++i) {
         VisibleItemDefinition_t visible;

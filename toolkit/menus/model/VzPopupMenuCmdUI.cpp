@@ -2,6 +2,7 @@
 #include "VzPopupMenuCmdUI.h"
 
 #include "VzCmdItem.h"
+#include "VzCustomizeCmdTreeNode.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ void CVzPopupMenuWnd::CVzPopupMenuCmdUI::SetText(LPCTSTR lpszText)
     if (!m_pItem || !lpszText || m_pItem->IsSubMenu())
         return;
     m_pItem->SetText(lpszText);
+    // The node keeps the text for the bars and menus built from it later.
+    if (m_pItem->m_pCmdNode) {
+        m_pItem->m_pCmdNode->SetMenuText(lpszText);
+        m_pItem->m_pCmdNode->SetToolbarText(lpszText);
+    }
     m_pItem->UpdateAccessChar();
     m_pItem->MeasureItem();
 }

@@ -5,6 +5,8 @@
 
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
+#include "VzCustomizeCmdTreeNode.h"
+#include "VzPopupKeyTipWnd.h"
 #include "VzResourceManagerAutoPtr.h"
 
 namespace {
@@ -25,6 +27,14 @@ constexpr SysCmdPrompt kSysCmdPrompts[] = {
 
 CVzPopupMenuWnd::MENUITEMDATA::MENUITEMDATA(CVzPopupMenuWnd* pOwner) : m_pOwner(pOwner) {}
 
+CVzPopupMenuWnd::MENUITEMDATA::~MENUITEMDATA()
+{
+    for (CVzPopupKeyTipWnd*& rpWnd : m_pKeyTipWnds) {
+        delete rpWnd;
+        rpWnd = nullptr;
+    }
+}
+
 CVzPopupMenuWnd::MENUITEMDATA::MENUITEMDATA(const MENUITEMDATA& other)
 {
     AssignFrom(other);
@@ -40,6 +50,9 @@ void CVzPopupMenuWnd::MENUITEMDATA::AssignFrom(const MENUITEMDATA& other)
 {
     if (this == &other)
         return;
+    // The key-tip windows show this record's place; a record taking another's content hides them.
+    ShowKeyTips(false);
+    m_pCmdNode = other.m_pCmdNode;
     m_pSubMenu = other.m_pSubMenu;
     m_nPosition = other.m_nPosition;
     m_nCmdId = other.m_nCmdId;
@@ -276,9 +289,20 @@ bool CVzPopupMenuWnd::MENUITEMDATA::IsEnabled() const
 
 bool CVzPopupMenuWnd::MENUITEMDATA::IsExecutable() const
 {
-    // A sub-menu item runs a command only through a split command node, which menus built here do not
-    // carry.
-    return !IsSeparator() && !IsInplaceEdit() && !IsSubMenu();
+    if (IsSeparator() || IsInplaceEdit())
+        return false;
+    if (!IsSubMenu())
+        return true;
+    // A sub-menu item runs the command of its node when that command runs from a sub-menu item.
+    if (!m_pCmdNode || (m_pCmdNode->GetStyle() & CVzCustomizeCmdTreeNode::kStyleColor))
+        return false;
+    const CVzCmdItem* pCmdItem = GetCmdItem();
+    return pCmdItem && pCmdItem->IsSubMenuCommand();
+}
+
+bool CVzPopupMenuWnd::MENUITEMDATA::IsSplit() const
+{
+    return IsSubMenu() && m_pCmdNode && (m_pCmdNode->GetStyle() & CVzCustomizeCmdTreeNode::kStyleSplit);
 }
 
 bool CVzPopupMenuWnd::MENUITEMDATA::IsSubMenuFullyHidden() const
@@ -312,7 +336,16 @@ void CVzPopupMenuWnd::MENUITEMDATA::UpdateAccessChar()
 
 CVzCmdItem* CVzPopupMenuWnd::MENUITEMDATA::GetCmdItem() const
 {
-    if (IsSeparator() || IsUnbound() || IsSubMenu())
+    if (IsSeparator() || IsUnbound())
+        return nullptr;
+    constexpr DWORD kCommandNodeStyles = CVzCustomizeCmdTreeNode::kStyleColor | CVzCustomizeCmdTreeNode::kStyleSplit |
+                                         CVzCustomizeCmdTreeNode::kStyleUndoRedo;
+    if (m_pCmdNode && ((m_pCmdNode->GetStyle() & kCommandNodeStyles) || IsInplaceEdit())) {
+        const bool bSplit = (m_pCmdNode->GetStyle() & CVzCustomizeCmdTreeNode::kStyleSplit) != 0;
+        LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWndCmdTarget);
+        return lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, m_pCmdNode->GetCmdID(bSplit)) : nullptr;
+    }
+    if (IsSubMenu())
         return nullptr;
     HWND hWndProfile = m_hWndCmdTarget;
     if (m_pOwner && (m_pOwner->GetTrackFlags() & TPMX_BAR_OWNED) &&
@@ -324,8 +357,14 @@ CVzCmdItem* CVzPopupMenuWnd::MENUITEMDATA::GetCmdItem() const
 
 int CVzPopupMenuWnd::MENUITEMDATA::GetEffectiveCmdId() const
 {
-    // A sub-menu item stands for a command only through a command node; without one its id is 0.
-    return IsSubMenu() ? 0 : m_nCmdId;
+    if (!IsSubMenu())
+        return m_nCmdId;
+    // A sub-menu item stands for a command only through a command node.
+    if (!m_pCmdNode || (m_pCmdNode->GetStyle() & 0x80000000))
+        return 0;
+    if (m_pCmdNode->GetStyle() & (CVzCustomizeCmdTreeNode::kStyleSplit | CVzCustomizeCmdTreeNode::kStyleUndoRedo))
+        return int(m_pCmdNode->GetCmdID(true));
+    return kCmdSubMenu;
 }
 
 CVzCmdIcon* CVzPopupMenuWnd::MENUITEMDATA::GetIcon() const
@@ -334,6 +373,8 @@ CVzCmdIcon* CVzPopupMenuWnd::MENUITEMDATA::GetIcon() const
         return nullptr;
     if (!m_icon.IsEmpty())
         return const_cast<CVzCmdIcon*>(&m_icon);
+    if (m_pCmdNode && !m_pCmdNode->GetIcon().IsEmpty())
+        return &m_pCmdNode->GetIcon();
     if (IsSubMenu() || IsUnbound())
         return nullptr;
     LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWndCmdTarget);

@@ -4,7 +4,11 @@
 // sub-menu on its own (the item removal and the rebuilds do).
 #pragma once
 
+class CVzCustomizeCmdKeyTip;
+class CVzCustomizeCmdTreeNode;
+class CVzPopupKeyTipWnd;
 class CVzPopupMenuWnd;
+class CVzPopupScreenTipWnd;
 
 struct CVzPopupMenuWnd::MENUITEMDATA
 {
@@ -34,8 +38,9 @@ struct CVzPopupMenuWnd::MENUITEMDATA
     explicit MENUITEMDATA(CVzPopupMenuWnd* pOwner = nullptr);
     MENUITEMDATA(const MENUITEMDATA& other);
     MENUITEMDATA& operator=(const MENUITEMDATA& other);
-    ~MENUITEMDATA() = default;
-    // Copies every field and flag.
+    // Destroys the key-tip windows.
+    ~MENUITEMDATA();
+    // Copies every field and flag but the key-tip windows, which stay with the source.
     void AssignFrom(const MENUITEMDATA& other);
 
     // ---- Kind ----
@@ -50,6 +55,11 @@ struct CVzPopupMenuWnd::MENUITEMDATA
     bool InitFromCmdItem(const CVzCmdItem* pCmdItem, int nPos);
     // Fills the record from entry nPos of the Win32 menu.
     bool InitFromMenuItem(HWND hWndCmdTarget, HMENU hMenu, int nPos, bool bUnbound);
+    // Fills the record from a command-tree node; false when the node makes no item.
+    bool InitFromCmdTreeNode(HWND hWndCmdTarget, CVzCustomizeCmdTreeNode* pNode, int nPos,
+                             CVzPopupMenuWnd* pParentMenu);
+    // A command with a drop-down part: a sub-menu item whose node runs a command when clicked beside it.
+    bool IsSplit() const;
 
     // ---- Texts ----
     CString GetText() const;
@@ -97,6 +107,25 @@ struct CVzPopupMenuWnd::MENUITEMDATA
     void SetMinIconColumnWidth(int nWidth);
     void RefreshFromCommand(int nIndex);
 
+    // ---- Key tips and screen tips ----
+    // The node's primary or secondary key tip; null without a node or an empty tip.
+    const CVzCustomizeCmdKeyTip* GetKeyTip(bool bPrimary) const;
+    CVzPopupKeyTipWnd* GetKeyTipWnd(bool bPrimary) const { return m_pKeyTipWnds[bPrimary ? 0 : 1]; }
+    // The screen point a key tip is centred on: below the item, at its text start or its right edge.
+    bool GetKeyTipPosition(bool bPrimary, POINT& ptScreen) const;
+    // Shows the key tips that begin with the typed keys (in the batch when given), hides the others; false
+    // hides both.
+    void ShowKeyTips(bool bShow, const CVzCustomizeCmdKeyTip* pTyped = nullptr, HDWP* phDwp = nullptr);
+    // A typed key that continues a shown key tip is appended to the typed keys; a completed tip activates
+    // the item (the primary one opening its sub-menu). True when the key matched.
+    // *pbActivated tells the caller that the item ran: its menu may be gone.
+    bool MatchKeyTipChar(WCHAR ch, CVzCustomizeCmdKeyTip& typed, bool* pbActivated = nullptr);
+    // Shows the node's screen tip for the item, with the accelerator text after its caption.
+    bool ShowScreenTip(CVzPopupScreenTipWnd* pScreenTip);
+    // Keyboard activation: an edit field takes the focus, a toggle runs, a sub-menu opens (bOpen), a
+    // command runs.
+    bool Activate(bool bOpen);
+
     // ---- In-place edit ----
     // The field's rectangle inside the item's inner rectangle.
     void GetContentRect(RECT& rcEdit, const RECT& rcItem, bool bRightToLeft) const;
@@ -108,6 +137,8 @@ struct CVzPopupMenuWnd::MENUITEMDATA
     CVzPopupMenuWnd* GetOwnerWithWindow() const;
 
     // Fields, in the record's order.
+    // The node the item was built from; it belongs to the tree's owner.
+    CVzCustomizeCmdTreeNode* m_pCmdNode = nullptr;
     CVzPopupMenuWnd* m_pSubMenu = nullptr;
     int m_nPosition = kNewPosition;
     int m_nCmdId = kCmdSeparator;
@@ -136,4 +167,6 @@ struct CVzPopupMenuWnd::MENUITEMDATA
     CString m_sOwnEditText;
     DWORD m_dwOpaqueValue = 0;
     CVzPopupMenuWnd* m_pOwner = nullptr;
+    // Created on demand while key tips show; owned by the record.
+    CVzPopupKeyTipWnd* m_pKeyTipWnds[2] = {};
 };

@@ -7,10 +7,12 @@
 #include <windowsx.h>
 
 #include "VzCmdManagerAutoPtr.h"
+#include "VzCustomizeCmdKeyTip.h"
 #include "VzPopupMenuLiveList.h"
 #include "VzPopupMenuNotifications.h"
 #include "VzPopupMenuSite.h"
 #include "VzPopupMenuTipWnd.h"
+#include "VzPopupScreenTipWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzPopupMenuWnd, CVzPopupBaseWnd)
 
@@ -21,6 +23,7 @@ bool CVzPopupMenuWnd::g_OptHideRarelyUsed = true;
 bool CVzPopupMenuWnd::g_OptExpandAfterDelay = true;
 bool CVzPopupMenuWnd::g_OptHighlightRarelyUsed = true;
 bool CVzPopupMenuWnd::g_OptMenuScreenTips = true;
+bool CVzPopupMenuWnd::g_OptItemHelpKey = false;
 bool CVzPopupMenuWnd::g_OptAnimateExpanding = true;
 bool CVzPopupMenuWnd::g_OptLargeIcons = false;
 bool CVzPopupMenuWnd::g_OptSwallowClosingClick = true;
@@ -68,6 +71,8 @@ CVzPopupMenuWnd::~CVzPopupMenuWnd()
     if (m_hWindowRegion)
         ::DeleteObject(m_hWindowRegion);
     delete m_pMenuTipWnd;
+    delete m_pScreenTipWnd;
+    delete m_pTypedKeyTip;
     // The window goes while the fading flag is down, so that its end notifies nobody twice.
     m_bFading = false;
     if (m_hWnd)

@@ -17,9 +17,12 @@
 
 class CRecentFileList;
 class CVzCmdItem;
+class CVzCustomizeCmdKeyTip;
+class CVzCustomizeCmdTreeNode;
 class CVzPaintManager;
 class CVzPopupMenuSite;
 class CVzPopupMenuTipWnd;
+class CVzPopupScreenTipWnd;
 
 class CVzPopupMenuWnd : public CVzPopupBaseWnd
 {
@@ -38,6 +41,9 @@ public:
     struct CreateInplaceEditData;
     // Holds a menu against fading out while its current item changes.
     class ItemFocusTracker_t;
+    // The tear-off in progress (track/VzPopupMenuTearOff.h).
+    struct TEAROFFNOTIFICATON;
+    static TEAROFFNOTIFICATON* g_CurrentTearOff;
 
     struct VisibleItemDefinition_t
     {
@@ -170,6 +176,10 @@ public:
                                 bool bRoot = true, bool bUnbound = false);
     virtual bool AppendMdiWindowList(HWND hWndFrame = nullptr);
     virtual bool UpdateFromMenuHandle(HMENU hMenu, bool bRoot = true, bool bUnbound = false);
+    // Rebuilds the menu from the node's children (null empties it); the node stays the tree owner's.
+    bool BuildFromCmdTreeNode(HWND hWndCmdTarget, CVzCustomizeCmdTreeNode* pNode, bool bRoot = true);
+    CVzCustomizeCmdTreeNode* GetCmdNode() const { return m_pCmdNode; }
+    void SetCmdNode(CVzCustomizeCmdTreeNode* pNode) { m_pCmdNode = pNode; }
     virtual void SetCmdTargetForItems(HWND hWnd, bool bThisLevelOnly = false);
     virtual int ItemGetCount() const;
     virtual UINT ItemGetCmdID(int nIndex) const;
@@ -290,6 +300,19 @@ public:
     bool IsScreenTipShown();
     virtual int GetTipShapeKind() const;
     CVzPopupMenuTipWnd* GetMenuTipWnd();
+    // The menu's own screen-tip window for the rich tips of its items' command nodes.
+    CVzPopupScreenTipWnd* GetScreenTipWnd();
+
+    // ---- Key tips (track/) ----
+    // Track flag 0x10000000 on the menu or a parent.
+    bool IsKeyTipModeInChain() const;
+    // Shows (creating) or hides the key tips of every visible item; hiding forgets the typed keys.
+    void ShowItemKeyTips(bool bShow);
+    // Offers a typed key to the key tips of the visible items in layout order; true when one matched.
+    bool HandleKeyTipChar(WCHAR ch, int* pnIndex = nullptr);
+    const CVzCustomizeCmdKeyTip& GetTypedKeyTip() const;
+    // Help on the current command for F1 in an open menu (off by default).
+    static bool g_OptItemHelpKey;
 
     // ---- Static helpers ----
     static bool stat_IsTopMenuOpen();
@@ -300,6 +323,13 @@ public:
 
     // ---- Layout ----
     virtual void PrepareItems();
+    // The button layout (TPMX_BUTTON_LAYOUT): every item a tool button, in rows.
+    virtual void PrepareItemsButtonLayout();
+    // A row ends after the item: the next item is a separator, or the item carries a row break.
+    bool IsRowEnd(int nIndex) const;
+    // Sets row breaks on the items from first to last so that no row grows past about a quarter of the
+    // buttons' total width (150 at least); without bWrap only clears them.
+    void WrapButtonRows(bool bWrap, int nFirst = 0, int nLast = -1);
     virtual SIZE CalcPopupSize();
     // The theme's border metrics with the caption height added on top and the gripper area at the bottom.
     void ApplyBorderMetrics(RECT& rcMargins);
@@ -315,6 +345,10 @@ public:
     void PaintCaption(CDC& dc, const RECT& rect);
     int GetLeftAreaWidth() const { return m_nLeftAreaWidth; }
     void SetLeftAreaWidth(int nWidth) { m_nLeftAreaWidth = nWidth; }
+    // Track flag 0x40000, or the command of the menu's command node may be torn off.
+    bool HasTearOffBar() const;
+    // The tear-off bar's height when the menu has the bar, else 0.
+    int GetTearOffBarHeight();
     // Re-lays this menu out: a root menu itself, a sub-menu its parent (which recurses into its sub-menus).
     void RelayoutMenuTree();
 
@@ -342,8 +376,13 @@ public:
     // The gripper's answer to WM_NCHITTEST for a screen point, HTNOWHERE outside it.
     UINT HitTestResizeGripper(POINT ptScreen);
 
+    // ---- Tear-off (track/) ----
+    // Starts dragging the menu off at the cursor (a press on the tear-off bar).
+    void StartTearOff();
+
     // ---- Painting ----
     void PaintItems(CDC& dc);
+    void PaintItemsButtonLayout(CDC& dc);
 
     // The themes' ribbon look: the menu or a parent is bar-owned.
     bool IsRibbonLook() const { return IsInstantShow(); }
@@ -351,6 +390,8 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
+    // The bitmap shadow, leaving out the window a tear-off moves over the menus.
+    void PaintMenuBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize);
 
 private:
     friend struct MENUITEMDATA;
@@ -371,6 +412,12 @@ private:
     void ShowItemTip(int nIndex);
     bool ActivateItem(int nIndex, bool bFromKey);
     bool RunItem(int nIndex);
+    // A release on an item that runs it, unless it ends the click that opened the menu.
+    bool RunClickedItem(int nIndex, POINT ptScreen);
+    // The mouse on the command part of a split item: current without its sub-menu; true when it changed.
+    bool TrackSplitCommandPart(int nIndex);
+    // "Drag to make this menu float" over the tear-off bar.
+    void ShowTearOffTip();
     bool HandleMnemonicKey(UINT nVirtKey);
     bool NavigateTo(int nCode);
     void NotifyItemCovering(int nIndex, int nEvent, BYTE nEventFlags);
@@ -385,6 +432,11 @@ private:
     bool ExpandRecentFileList(int nPlaceholderPos);
     // The item painter of one item (list or button layout).
     void PaintItem(CDC& dc, const VisibleItemDefinition_t& visible, BYTE nPaintFlags);
+    // A tool-button item of the button layout, painted as a flat push button.
+    void PaintToolButtonItem(CDC& dc, const VisibleItemDefinition_t& visible, bool bNoText);
+    // The rectangles of every item in the button layout, computed into the items' caches.
+    void CalcButtonLayoutRects();
+    void BuildVisibleItemsButtonLayout(CDC* pDC, VisibleItems& items);
     void PaintSpecialAreas(CDC& dc, POINT ptCursor);
     // The window covering both the menu rectangle and the exclude area; false when they do not meet.
     bool CombineWithExcludeArea(const RECT& rcMenu, int nNudge, int nShadow, RECT& rcWindow);
@@ -394,11 +446,12 @@ private:
     HWND m_hWndCmdTarget = nullptr;
     HWND m_hWndNotification = nullptr;
     CVzPopupMenuWnd* m_pParentMenu = nullptr;
+    CVzCustomizeCmdTreeNode* m_pCmdNode = nullptr;
     BYTE m_nMenuState = 0;
     int m_nCurrentIndex = -1;
     int m_nScrollOffset = 0;
     int m_nLeftAreaWidth = 0;
-    RECT m_rcScrollUp = {}, m_rcScrollDown = {}, m_rcExpandButton = {};
+    RECT m_rcScrollUp = {}, m_rcScrollDown = {}, m_rcExpandButton = {}, m_rcTearOffBar = {};
     CString m_sCaption;
     SIZE m_sizeCaption = {};
     RECT m_rcClient = {};
@@ -421,6 +474,9 @@ private:
     int m_nScrollDelta = 0;
     int m_nExpandHoverCounter = 0;
     CVzPopupMenuTipWnd* m_pMenuTipWnd = nullptr;
+    CVzPopupScreenTipWnd* m_pScreenTipWnd = nullptr;
+    // The keys typed so far in key-tip mode.
+    CVzCustomizeCmdKeyTip* m_pTypedKeyTip = nullptr;
 };
 
 #include "VzPopupMenuItemData.h"

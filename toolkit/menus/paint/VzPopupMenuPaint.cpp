@@ -1,7 +1,7 @@
-// Painting the menu: background, border, caption, resizing bar, items, expand and scroll buttons, the
-// owner's left area, the combined look and the bitmap shadow. Nearly every pixel comes from a theme
-// operation or from the owner through the drawing notifications; the menu decides what is drawn, in
-// which order, with which rectangles and state flags.
+// Painting the menu: background, border, caption, resizing bar, items, tear-off bar, expand and scroll
+// buttons, the owner's left area, the combined look and the bitmap shadow. Nearly every pixel comes from
+// a theme operation or from the owner through the drawing notifications; the menu decides what is drawn,
+// in which order, with which rectangles and state flags.
 //
 // Sections: the whole menu, items, special areas.
 #include "VzPopupMenuWnd.h"
@@ -10,6 +10,8 @@
 #include "VzPaintManager.h"
 #include "VzPaintRecords.h"
 #include "VzPopupMenuNotifications.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupMenuTearOff.h"
 
 namespace {
 
@@ -18,7 +20,10 @@ using VISIBLE = CVzPopupMenuWnd::VisibleItemDefinition_t;
 
 // Item painter flags.
 constexpr BYTE kPaintOwnerDraw = 0x01, kPaintSubMenu = 0x02, kPaintRarelyUsed = 0x04,
-               kPaintPreviousRarelyUsed = 0x08, kPaintNextRarelyUsed = 0x10;
+               kPaintPreviousRarelyUsed = 0x08, kPaintNextRarelyUsed = 0x10, kPaintNoIcon = 0x20,
+               kPaintNoText = 0x40;
+// Tool-button items: text centred both ways (horizontal bit 1, middle bit 8 of the push-button record).
+constexpr int kToolButtonTextAlignment = 0x1 | 0x8;
 
 } // namespace
 
@@ -79,6 +84,8 @@ void CVzPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
     const int nSaved = dc.SaveDC();
     if (m_nMenuState & kStateExpandButton)
         dc.ExcludeClipRect(w.left, m_rcExpandButton.top, w.right, m_rcExpandButton.bottom);
+    if (HasTearOffBar())
+        dc.ExcludeClipRect(w.left, m_rcTearOffBar.top, w.right, m_rcTearOffBar.bottom);
     if (m_nMenuState & kStateScrolling) {
         if (m_nScrollOffset != 0)
             dc.ExcludeClipRect(&m_rcScrollUp);
@@ -117,13 +124,30 @@ void CVzPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
         dcTarget.SelectObject(pOldTargetFont);
     }
     if (UseBitmapShadow() && IsAnimationIdle() && s > 0)
-        PaintBitmapShadow(dcTarget, q, s);
+        PaintMenuBitmapShadow(dcTarget, q, s);
+}
+
+void CVzPopupMenuWnd::PaintMenuBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize)
+{
+    // The window a tear-off moves over the menus is left out of their shadows.
+    const TEAROFFNOTIFICATON* pTearOff = g_CurrentTearOff;
+    if (!pTearOff || (pTearOff->m_nState & TEAROFFNOTIFICATON::kStateSkipHookedInShadows) ||
+        !::IsWindow(pTearOff->m_hWndHooked) || !::IsWindowVisible(pTearOff->m_hWndHooked)) {
+        PaintBitmapShadow(dc, rcClient, nShadowSize);
+        return;
+    }
+    PaintBitmapShadow(dc, rcClient, nShadowSize, pTearOff->m_hWndHooked,
+                      ::IsRectEmpty(&pTearOff->m_rcCustomFloat) ? nullptr : &pTearOff->m_rcCustomFloat);
 }
 
 // ---- Items ----
 
 void CVzPopupMenuWnd::PaintItems(CDC& dc)
 {
+    if (IsButtonLayout()) {
+        PaintItemsButtonLayout(dc);
+        return;
+    }
     CVzPaintManager* pPM = GetPaintManager();
     if (!pPM)
         return;
@@ -162,6 +186,55 @@ void CVzPopupMenuWnd::PaintItems(CDC& dc)
     }
 }
 
+void CVzPopupMenuWnd::PaintItemsButtonLayout(CDC& dc)
+{
+    CVzPaintManager* pPM = GetPaintManager();
+    if (!pPM)
+        return;
+    VisibleItems items;
+    BuildVisibleItems(&dc, items);
+    CVzPopupMenuWnd* pTop = GetSite().GetTopMenu();
+    const bool bOwnerDraw = pTop && (pTop->m_dwTrackFlags & TPMX_OWNERDRAW) && !IsCustomizeMode();
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        const VISIBLE& visible = items[i];
+        const ITEM& item = m_arrItems[visible.m_nIndex];
+        if (item.IsSeparator()) {
+            pPM->PaintSeparator(dc, visible.m_rcBand, false, true, this);
+            continue;
+        }
+        BYTE nPaintFlags = bOwnerDraw ? kPaintOwnerDraw : 0;
+        if (visible.m_nFlags & VISIBLE::kSubMenu)
+            nPaintFlags |= kPaintSubMenu;
+        if (item.IsInplaceEdit())
+            nPaintFlags |= kPaintNoIcon | kPaintNoText;
+        else if ((item.m_nFlagsC & ITEM::kC_ImageOnly) && item.GetIcon())
+            nPaintFlags |= kPaintNoText;
+        PaintItem(dc, visible, nPaintFlags);
+    }
+}
+
+void CVzPopupMenuWnd::PaintToolButtonItem(CDC& dc, const VisibleItemDefinition_t& visible, bool bNoText)
+{
+    CVzPaintManager* pPM = GetPaintManager();
+    const ITEM& item = m_arrItems[visible.m_nIndex];
+    const CString strText = bNoText ? CString() : item.GetText();
+    CVzCmdIcon* pIcon = item.GetIcon();
+    if (pIcon && pIcon->IsEmpty())
+        pIcon = nullptr;
+    const bool bSubMenuOpen = item.m_pSubMenu && item.m_pSubMenu->GetSafeHwnd() &&
+                              ::IsWindowVisible(item.m_pSubMenu->GetSafeHwnd());
+    // Like a tool-bar button: flat with a border, the background shown only while it is hot.
+    const bool bHover = item.IsCurrent() || bSubMenuOpen;
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(
+        this, true, visible.m_rcInner, strText, pIcon, true, bHover, false,
+        (item.m_nFlagsB & ITEM::kB_Indeterminate) != 0, item.IsEnabled(), true, false, false,
+        kToolButtonTextAlignment, HFONT((item.m_nFlagsA & ITEM::kA_Bold) ? pPM->fontBold.GetSafeHandle() : nullptr),
+        item.IsSubMenu(), UINT(item.GetEffectiveCmdId()), !item.IsEnabled() || !bHover);
+    data.m_bChecked = (item.m_nFlagsB & ITEM::kB_Checked) != 0;
+    data.m_bPushedDropDown = bSubMenuOpen;
+    pPM->PaintPushButton(dc, data);
+}
+
 void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible, BYTE nPaintFlags)
 {
     CVzPaintManager* pPM = GetPaintManager();
@@ -171,9 +244,15 @@ void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible,
         if (draw.Notify())
             return;
     }
-    const CString strText = item.GetText();
-    const CString strAccel = (m_dwTrackFlags & TPMX_HIDE_ACCEL_TEXT) ? CString() : item.GetAccelText();
-    CVzCmdIcon* pIcon = item.GetIcon();
+    if ((item.m_nFlagsA & ITEM::kA_ToolButton) && !item.IsInplaceEdit()) {
+        PaintToolButtonItem(dc, visible, (nPaintFlags & kPaintNoText) != 0);
+        return;
+    }
+    const bool bNoText = (nPaintFlags & kPaintNoText) != 0;
+    const CString strText = bNoText ? CString() : item.GetText();
+    const CString strAccel =
+        (bNoText || (m_dwTrackFlags & TPMX_HIDE_ACCEL_TEXT)) ? CString() : item.GetAccelText();
+    CVzCmdIcon* pIcon = (nPaintFlags & kPaintNoIcon) ? nullptr : item.GetIcon();
     CVzCmdIcon iconLarge;
     if (pIcon && pIcon->IsEmpty())
         pIcon = nullptr;
@@ -193,6 +272,9 @@ void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible,
         UINT(item.GetEffectiveCmdId()),
         HFONT((item.m_nFlagsA & ITEM::kA_Bold) ? pPM->fontBold.GetSafeHandle() : nullptr));
     data.m_bLargeItem = (item.m_nFlagsB & ITEM::kB_Large) != 0;
+    // A split item shows its drop-down part apart; the part is hot while its sub-menu opens or is open.
+    data.m_bSplitArrow = item.IsSplit();
+    data.m_bHotDropDownPart = item.IsSplit() && (bSubMenuOpen || m_nPendingIndex == visible.m_nIndex);
     data.m_sSecondLineText = item.m_sExtendedText;
     // The field's text shows while its edit window is hidden.
     if (item.IsInplaceEdit()) {
@@ -210,6 +292,18 @@ void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible,
 void CVzPopupMenuWnd::PaintSpecialAreas(CDC& dc, POINT ptCursor)
 {
     CVzPaintManager* pPM = GetPaintManager();
+    if (HasTearOffBar()) {
+        // The base theme's look (the themes have no tear-off bar operation yet): a highlight strip that
+        // keeps one pixel free on the left and at the bottom.
+        RECT rcBar = m_rcTearOffBar;
+        ++rcBar.left;
+        --rcBar.bottom;
+        if (!::IsRectEmpty(&rcBar))
+            dc.FillSolidRect(&rcBar, pPM->ColorByIndex(COLOR_HIGHLIGHT, this));
+    }
+    // No hover look on the buttons while a tear-off drags the menu away.
+    if (g_CurrentTearOff)
+        ptCursor = {-32767, -32767};
     if (m_nMenuState & kStateExpandButton) {
         const bool bHover = ::PtInRect(&m_rcExpandButton, ptCursor) != FALSE;
         pPM->PaintMenuExpandButton(dc, m_rcExpandButton, bHover, bHover, this);

@@ -8,6 +8,7 @@
 
 #include "VzDWM.h"
 #include "VzMenuBarsLink.h"
+#include "VzPopupMenuTearOff.h"
 #include "VzPopupMenuTipWnd.h"
 #include "VzPopupMenuWnd.h"
 
@@ -116,6 +117,15 @@ LRESULT CALLBACK CVzPopupMenuSite::KeyboardHookProc(int nCode, WPARAM wParam, LP
 
 bool CVzPopupMenuSite::OnMouseHook(UINT message, const MOUSEHOOKSTRUCT& data)
 {
+    // A running tear-off sees the mouse first.
+    if (CVzPopupMenuWnd::TEAROFFNOTIFICATON* pTearOff = CVzPopupMenuWnd::g_CurrentTearOff) {
+        if (IsButtonMessage(message) && pTearOff->OnHookMouseClick(message))
+            return true;
+        if (message == WM_MOUSEMOVE && pTearOff->OnHookMouseMove())
+            return true;
+        if (message == WM_MOUSEWHEEL && pTearOff->OnHookMouseWheel())
+            return true;
+    }
     if (!m_pTopMenu || m_bClosing)
         return false;
     CVzPopupMenuWnd* pCaptured = GetCapturedMenu();
@@ -206,6 +216,8 @@ bool CVzPopupMenuSite::OnMouseButtonHook(UINT message, const MOUSEHOOKSTRUCT& da
 
 bool CVzPopupMenuSite::OnKeyboardHook(WPARAM wParam, LPARAM lParam)
 {
+    if (CVzPopupMenuWnd::g_CurrentTearOff && CVzPopupMenuWnd::g_CurrentTearOff->OnHookKey())
+        return true;
     CVzPopupMenuWnd* pCaptured = GetCapturedMenu();
     const bool bRelease = (lParam & 0x80000000) != 0;
     if (!m_pTopMenu || m_bClosing || !pCaptured || !pCaptured->IsAlive()) {

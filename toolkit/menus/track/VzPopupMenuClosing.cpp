@@ -119,6 +119,7 @@ BOOL CVzPopupMenuWnd::DestroyWindow()
 {
     if (!m_hWnd)
         return TRUE;
+    ShowItemKeyTips(false);
     for (int i = 0; i < ItemGetCount(); ++i) {
         ITEM& item = m_arrItems[i];
         // The field deletes itself with its window.
@@ -322,7 +323,8 @@ bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
 
 void CVzPopupMenuWnd::OnCancelMode()
 {
-    if (IsCustomizeMode())
+    // A tear-off takes the capture: the cancel mode that comes with it does not close the menus.
+    if (IsCustomizeMode() || g_CurrentTearOff)
         return;
     m_dwTrackFlags |= TPMX_CLOSING;
     const HWND hWndMenu = m_hWnd;

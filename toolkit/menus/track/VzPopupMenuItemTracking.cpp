@@ -10,6 +10,7 @@
 #include "VzPopupMenuNotifications.h"
 #include "VzPopupMenuSite.h"
 #include "VzPopupMenuTipWnd.h"
+#include "VzPopupScreenTipWnd.h"
 
 #include <afxpriv.h>
 #include <algorithm>
@@ -508,6 +509,8 @@ bool CVzPopupMenuWnd::IsScreenTipShown()
 
 void CVzPopupMenuWnd::HideTips(bool bRestartAnimation)
 {
+    if (m_pScreenTipWnd && m_pScreenTipWnd->GetSafeHwnd())
+        m_pScreenTipWnd->Hide();
     if (!m_pMenuTipWnd || !m_pMenuTipWnd->GetSafeHwnd())
         return;
     if (bRestartAnimation && !GetSite().GetAnimatingMenu() && m_pMenuTipWnd->IsWindowVisible()) {
@@ -522,9 +525,16 @@ void CVzPopupMenuWnd::ShowItemTip(int nIndex)
     if (!g_OptMenuScreenTips || !IsIndexValid(nIndex) || GetSite().GetCapturedMenu() != this ||
         (m_nMenuState & kStateTipSuppressed))
         return;
-    const ITEM& item = m_arrItems[nIndex];
+    ITEM& item = m_arrItems[nIndex];
     if (item.m_pSubMenu && item.m_pSubMenu->m_hWnd)
         return;
+    if (IsInstantShow()) {
+        // A bar-owned menu shows its command nodes' rich tips, but not over a key tip.
+        if (item.GetKeyTipWnd(true) || item.GetKeyTipWnd(false))
+            return;
+        if (item.ShowScreenTip(GetScreenTipWnd()))
+            return;
+    }
     CString strTip;
     item.BuildTipText(strTip);
     if (strTip.IsEmpty())

@@ -5,6 +5,8 @@
 // Sections: the key handler, activating items, mnemonics, navigation.
 #include "VzPopupMenuWnd.h"
 
+#include <afxpriv.h>
+
 #include "VzMenuBarsLink.h"
 #include "VzPopupMenuInplaceEdit.h"
 #include "VzPopupMenuNotifications.h"
@@ -171,10 +173,25 @@ bool CVzPopupMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, b
     default:
         break;
     }
+    const bool bKeyTipKey = (nVirtKey >= 'A' && nVirtKey <= 'Z') || (nVirtKey >= '0' && nVirtKey <= '9');
+    if (bKeyTipKey && IsKeyTipModeInChain() && HandleKeyTipChar(WCHAR(nVirtKey)))
+        return true;
     if (bShift || bCtrl)
         return false;
     if (HandleMnemonicKey(nVirtKey))
         return true;
+    if (g_OptItemHelpKey && nVirtKey == VK_F1 && !bAlt && IsIndexValid(m_nCurrentIndex)) {
+        const ITEM& item = m_arrItems[m_nCurrentIndex];
+        if (!item.IsSeparator() && !item.IsSubMenu() && !item.HasToggleCallback()) {
+            // The command target (a frame) answers with the application's help on the command.
+            const LPARAM nCmdId = LPARAM(item.GetEffectiveCmdId());
+            const HWND hWndCmdTarget = m_hWndCmdTarget;
+            EndTracking(0);
+            if (::IsWindow(hWndCmdTarget))
+                ::SendMessage(hWndCmdTarget, WM_COMMANDHELP, 0, nCmdId);
+            return true;
+        }
+    }
     return false;
 }
 

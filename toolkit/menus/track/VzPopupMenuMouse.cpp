@@ -9,10 +9,16 @@
 #include "VzPopupMenuNotifications.h"
 #include "VzPopupMenuSite.h"
 #include "VzPopupMenuTipWnd.h"
+#include "VzPopupScreenTipWnd.h"
+#include "VzResourceManagerAutoPtr.h"
 
 namespace {
 
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
+
+// The tip of the tear-off bar, and its text when the string does not load.
+constexpr UINT kTearOffTipId = 30402;
+constexpr LPCTSTR kTearOffTipText = L"Drag to make this menu float";
 
 // The resizing border's hit codes (HTSIZEFIRST to HTSIZELAST).
 bool IsSizingHit(LRESULT nHit)
@@ -127,7 +133,8 @@ bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
     }
 
     // Inside, by hit test.
-    const int nHit = HitTestItem({x, y});
+    bool bInSubMenuPart = false;
+    const int nHit = HitTestItem({x, y}, nullptr, &bInSubMenuPart);
     if (nHit == kAreaExpandButton) {
         if (IsIndexValid(m_nCurrentIndex))
             ReleaseTrackedItem(true, true, false);
@@ -136,6 +143,14 @@ bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
             m_nExpandHoverCounter = 1;
             SetTimer(kTimerExpandHover, kExpandHoverPeriodMs, nullptr);
         }
+        return true;
+    }
+    if (nHit == kAreaTearOffBar) {
+        if (IsIndexValid(m_nCurrentIndex))
+            ReleaseTrackedItem(true, true, false);
+        TakeSiteCapture();
+        ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+        ShowTearOffTip();
         return true;
     }
     if (nHit == kAreaScrollUp || nHit == kAreaScrollDown) {
@@ -154,6 +169,18 @@ bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
         TakeSiteCapture();
         m_nHoverIndex = -1;
         return false;
+    }
+    if (item.IsSplit()) {
+        const bool bSubMenuOpen = item.m_pSubMenu && item.m_pSubMenu->m_hWnd;
+        if (bInSubMenuPart && nHit == m_nCurrentIndex) {
+            // From the command part onto the drop-down part: the sub-menu opens after its delay.
+            if (!bSubMenuOpen && m_nPendingIndex != nHit)
+                HoverItem(nHit);
+            m_nHoverIndex = nHit;
+            return false;
+        }
+        if (!bInSubMenuPart)
+            return TrackSplitCommandPart(nHit);
     }
     if (nHit == m_nCurrentIndex) {
         // Still on the current item: a pending open keeps waiting, a closing sub-menu stays.
@@ -178,6 +205,54 @@ bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
     m_nHoverIndex = nHit;
     ShowItemTip(nHit);
     return true;
+}
+
+void CVzPopupMenuWnd::ShowTearOffTip()
+{
+    if (!g_OptMenuScreenTips || GetSite().GetCapturedMenu() != this || (m_nMenuState & kStateTipSuppressed))
+        return;
+    RECT rcBar;
+    if (!GetItemRect(kAreaTearOffBar, rcBar, false))
+        return;
+    ClientToScreen(&rcBar);
+    CVzPopupScreenTipWnd* pTip = GetScreenTipWnd();
+    if (pTip->GetSafeHwnd() && pTip->IsWindowVisible() && ::EqualRect(&pTip->GetTarget(), &rcBar))
+        return;
+    CString strTip;
+    if (!g_ResourceManager->LoadString(strTip, kTearOffTipId) || strTip.IsEmpty())
+        strTip = kTearOffTipText;
+    pTip->Hide();
+    // A plain tip: the rich content of an item's tip goes.
+    CVzCustomizeCmdScreenTip& content = pTip->m_content;
+    content.m_sCaptionMain.Empty();
+    content.m_sTextMain.Empty();
+    content.m_sCaptionSecondary.Empty();
+    content.m_sTextSecondary.Empty();
+    content.m_bmpMain.Empty();
+    content.m_bmpSecondary.Empty();
+    pTip->SetText(strTip);
+    pTip->ShowForRect(m_hWnd, rcBar);
+}
+
+bool CVzPopupMenuWnd::TrackSplitCommandPart(int nIndex)
+{
+    const bool bChanged = nIndex != m_nCurrentIndex;
+    HoverItem(-1);
+    if (!IsAlive())
+        return true;
+    CVzPopupMenuWnd* pSub = m_arrItems[nIndex].m_pSubMenu;
+    if (bChanged)
+        TrackItem(nIndex, false, true, false, false);
+    else if (pSub && pSub->m_hWnd)
+        CloseSubMenuNow(pSub);
+    if (!IsAlive())
+        return true;
+    TakeSiteCapture();
+    m_nHoverIndex = nIndex;
+    Invalidate(FALSE);
+    if (bChanged)
+        ShowItemTip(nIndex);
+    return bChanged;
 }
 
 // ---- Clicks ----
@@ -248,6 +323,10 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
 
     bool bInSubMenuPart = false;
     const int nHit = HitTestItem({x, y}, nullptr, &bInSubMenuPart);
+    if (nHit == kAreaTearOffBar && !bRelease) {
+        StartTearOff();
+        return true;
+    }
     if (nHit == kAreaScrollUp || nHit == kAreaScrollDown)
         return true;
     if (nHit == kAreaExpandButton && bRelease) {
@@ -289,6 +368,18 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
             ActivateItem(nHit, false);
         return true;
     }
+    if (item.IsSplit()) {
+        TakeSiteCapture();
+        // The drop-down part opens on hover; the rest of the item runs its command.
+        if (bInSubMenuPart)
+            return true;
+        CloseOtherSubMenus(-1);
+        if (IsAlive() && m_nCurrentIndex != nHit)
+            TrackItem(nHit, false, true, false, false);
+        if (!IsAlive())
+            return true;
+        return RunClickedItem(nHit, ptScreen);
+    }
     if (item.IsSubMenu()) {
         if (item.m_pSubMenu && item.m_pSubMenu->m_hWnd)
             return false;
@@ -303,16 +394,21 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
             Invalidate(FALSE);
         return true;
     }
-    if (item.IsExecutable()) {
-        CVzPopupMenuWnd* pRoot = FindRootMenu();
-        const bool bStartClick = pRoot && pRoot->m_bStartClick;
-        if (pRoot)
-            pRoot->m_bStartClick = false;
-        // The release of the click that opened the menu, at the point where it opened, runs nothing.
-        if (bStartClick && pRoot == this && m_ptStartClick.x == ptScreen.x && m_ptStartClick.y == ptScreen.y)
-            return true;
-        return RunItem(nHit);
-    }
+    if (item.IsExecutable())
+        return RunClickedItem(nHit, ptScreen);
     CloseMenuTree(false);
     return true;
+}
+
+bool CVzPopupMenuWnd::RunClickedItem(int nIndex, POINT ptScreen)
+{
+    CVzPopupMenuWnd* pRoot = FindRootMenu();
+    const bool bStartClick = pRoot && pRoot->m_bStartClick;
+    if (pRoot)
+        pRoot->m_bStartClick = false;
+    // The release of the click that opened the menu, at the point where it opened, runs nothing.
+    if (bStartClick && pRoot == this && m_arrItems[nIndex].IsExecutable() && m_ptStartClick.x == ptScreen.x &&
+        m_ptStartClick.y == ptScreen.y)
+        return true;
+    return RunItem(nIndex);
 }

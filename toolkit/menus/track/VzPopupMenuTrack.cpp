@@ -297,6 +297,8 @@ void CVzPopupMenuWnd::TakeSiteCapture()
     if (m_dwTrackFlags & TPMX_STANDALONE)
         return;
     GetSite().SetCapturedMenu(m_hWnd ? this : nullptr);
+    if (m_hWnd)
+        ShowItemKeyTips(true);
 }
 
 void CVzPopupMenuWnd::ReleaseSiteCapture()
@@ -382,7 +384,7 @@ CVzPopupMenuWnd* CVzPopupMenuWnd::stat_GetTrackedMenu()
 void CVzPopupMenuWnd::stat_CloseOpenMenus()
 {
     CVzPopupMenuSite& site = GetSite();
-    if (site.HasNoTopMenu() || site.IsClosing())
+    if (site.HasNoTopMenu() || site.IsClosing() || g_CurrentTearOff)
         return;
     site.CloseAll();
 }

@@ -125,7 +125,9 @@ protected:
     // One step of the running animation (timer 666).
     void OnAnimationStep();
     // The bitmap shadow of the pop-up right of and below its client rectangle, drawn on the window DC.
-    virtual void PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize);
+    // A child window (with its rectangle, or its window rectangle) is left out of the shadow.
+    virtual void PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize, HWND hWndChild = nullptr,
+                                   const RECT* prcChild = nullptr);
 public:
     // Computes the bitmap shadow over the screen under the created, still hidden window, so that the
     // shadow darkens what lies below instead of the window's own first pixels.

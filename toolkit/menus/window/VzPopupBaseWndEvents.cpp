@@ -48,7 +48,8 @@ bool CVzPopupBaseWnd::TranslateMouseWheelEventData::Notify()
 
 // ---- Shadow ----
 
-void CVzPopupBaseWnd::PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize)
+void CVzPopupBaseWnd::PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize, HWND hWndChild,
+                                        const RECT* prcChild)
 {
     constexpr int kBrightnessNear = 75, kBrightnessFar = 100;
     RECT rcRender = {}, rcExclude = {};
@@ -59,7 +60,7 @@ void CVzPopupBaseWnd::PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShad
         ScreenToClient(&rcExclude);
     }
     m_shadowPopup.Paint(GetPaintManager(), dc, rcClient, rcRender, rcExclude, nShadowSize, kBrightnessNear,
-                        kBrightnessFar, true, true, m_hWnd);
+                        kBrightnessFar, true, true, m_hWnd, hWndChild, prcChild);
 }
 
 bool CVzPopupBaseWnd::CopyScreenUnderWindow(CDC& dcCopy, CBitmap& bmpCopy, CBitmap*& pOldBitmap)

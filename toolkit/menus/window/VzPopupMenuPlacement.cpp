@@ -112,7 +112,7 @@ void CVzPopupMenuWnd::CalcWindowRect(RECT& rcWindow)
     const RECT& ex = m_rcExclude;
     for (int nRestart = 0;; ++nRestart) {
         const SIZE size = CalcPopupSize();
-        const int w = size.cx, h = size.cy;
+        const int w = size.cx, h = size.cy + GetTearOffBarHeight();
         RECT m;
         GetPlacementArea(m);
         m_nMenuState &= ~kStateScrolling;

@@ -1,0 +1,166 @@
+// Building a menu from a command tree: each child node of the given node becomes an item (a group
+// start adds a separator before it, a hidden node adds nothing), nodes with children become sub-menus
+// built the same way, and a recent-file node marks where the recent files go.
+//
+// Sections: the menu, one item.
+#include "VzPopupMenuWnd.h"
+
+#include "VzCmdItem.h"
+#include "VzCustomizeCmdTreeNode.h"
+#include "VzPopupColorMenuWnd.h"
+
+namespace {
+
+using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
+using NODE = CVzCustomizeCmdTreeNode;
+
+// The colour node's buttons of its colour menu.
+constexpr DWORD kNodeDefaultColorButton = 0x10000, kNodeCustomColorButton = 0x20000;
+
+bool IsRecentFileCmd(UINT nId)
+{
+    return nId >= CVzPopupMenuWnd::kFirstRecentFileCmd && nId <= CVzPopupMenuWnd::kLastRecentFileCmd;
+}
+
+} // namespace
+
+// ---- The menu ----
+
+bool CVzPopupMenuWnd::BuildFromCmdTreeNode(HWND hWndCmdTarget, CVzCustomizeCmdTreeNode* pNode, bool bRoot)
+{
+    m_pCmdNode = pNode;
+    if (hWndCmdTarget)
+        m_hWndCmdTarget = hWndCmdTarget;
+    DestroyAllItems();
+    if (!pNode)
+        return true;
+    SetRoot(bRoot);
+    // Without a customize site the tree is never in customize mode: recent-file nodes are placeholders.
+    int nPlaceholderPos = -1;
+    for (INT_PTR nChild = 0; nChild < pNode->GetNodeCount(); ++nChild) {
+        NODE* pChild = pNode->GetNodeAt(nChild);
+        if (pChild->GetStyle() & NODE::kStyleHidden)
+            continue;
+        if ((pChild->GetStyle() & NODE::kStyleGroupStart) &&
+            !(ItemGetCount() > 0 && m_arrItems[ItemGetCount() - 1].IsSeparator()))
+            ItemInsert(0, -1);
+        if (IsRecentFileCmd(pChild->GetCmdID(true))) {
+            if (nPlaceholderPos < 0)
+                nPlaceholderPos = ItemGetCount();
+            continue;
+        }
+        ITEM item(this);
+        item.m_hWndCmdTarget = m_hWndCmdTarget;
+        if (item.InitFromCmdTreeNode(m_hWndCmdTarget, pChild, ItemGetCount(), this) && !item.IsSeparator()) {
+            const bool bColors = (pChild->GetStyle() & NODE::kStyleColor) != 0;
+            if (item.IsSubMenu() && item.m_pSubMenu && !item.IsInplaceEdit() && !bColors) {
+                item.m_pSubMenu->SetCmdTarget(m_hWndCmdTarget);
+                item.m_pSubMenu->BuildFromCmdTreeNode(m_hWndCmdTarget, pChild, false);
+                item.m_pSubMenu->SetParentMenu(this);
+            }
+            const CVzCmdItem* pCmdItem = item.GetCmdItem();
+            if (!item.IsSubMenu() && pCmdItem)
+                item.m_sAccelText = pCmdItem->m_sAccelText;
+            item.m_sText = pChild->GetMenuText(pCmdItem);
+            item.UpdateAccessChar();
+            item.MeasureItem();
+        }
+        m_arrItems.Add(item);
+    }
+    if (nPlaceholderPos >= 0) {
+        const int nBefore = ItemGetCount();
+        if (!ExpandRecentFileList(nPlaceholderPos))
+            return false;
+        // No recent file: the group separators of both sides would meet.
+        if (ItemGetCount() == nBefore && nPlaceholderPos > 0 && nPlaceholderPos < ItemGetCount() &&
+            m_arrItems[nPlaceholderPos - 1].IsSeparator() && m_arrItems[nPlaceholderPos].IsSeparator())
+            m_arrItems.RemoveAt(nPlaceholderPos);
+    }
+    PrepareItems();
+    return true;
+}
+
+// ---- One item ----
+
+bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzCustomizeCmdTreeNode* pNode,
+                                                        int nPos, CVzPopupMenuWnd* pParentMenu)
+{
+    m_nPosition = nPos;
+    if (!pNode)
+        return false;
+    const DWORD dwStyle = pNode->GetStyle();
+    if (dwStyle & NODE::kStyleBold)
+        m_nFlagsA |= kA_Bold;
+    if (dwStyle & NODE::kStyleLarge)
+        m_nFlagsB |= kB_Large;
+    m_hWndCmdTarget = hWndCmdTarget;
+    if (dwStyle & NODE::kStyleColor) {
+        // A colour node opens a colour menu. Its colours and button texts would come from a customize
+        // site, which this system does not have: the colour menu's own defaults serve.
+        CVzPopupMenuWnd* pColorMenu = stat_InstantiateForWindow(hWndCmdTarget, RUNTIME_CLASS(CVzPopupColorMenuWnd),
+                                                                0, 0);
+        auto* pColors = DYNAMIC_DOWNCAST(CVzPopupColorMenuWnd, pColorMenu);
+        if (!pColors) {
+            delete pColorMenu;
+            return false;
+        }
+        pColors->SetCmdTarget(hWndCmdTarget);
+        pColors->SetParentMenu(pParentMenu);
+        pColors->SetCmdNode(pNode);
+        pColors->m_nOptions = BYTE(((dwStyle & kNodeDefaultColorButton) ? CVzPopupColorMenuWnd::kShowDefaultButton : 0) |
+                                   ((dwStyle & kNodeCustomColorButton) ? CVzPopupColorMenuWnd::kShowCustomButton : 0));
+        m_pCmdNode = pNode;
+        m_pSubMenu = pColors;
+        m_nCmdId = kCmdSubMenu;
+        if (const CVzCmdItem* pCmdItem = GetCmdItem())
+            m_sAccelText = pCmdItem->m_sAccelText;
+        MeasureItem();
+        return true;
+    }
+    // Field drop-downs and undo-redo lists take their contents from a customize site, which this
+    // system does not have: such nodes make no item.
+    constexpr DWORD kSiteFilledStyles = NODE::kStyleComboField | NODE::kStyleDateField | NODE::kStyleUndoRedo;
+    if (dwStyle & kSiteFilledStyles)
+        return false;
+    if (dwStyle & NODE::kStyleTextField) {
+        // A text field: an in-place edit item bound to the node's current text.
+        if (int(pNode->GetCmdID(true)) <= 0)
+            return false;
+        m_nCmdId = int(pNode->GetCmdID(true));
+        m_pCmdNode = pNode;
+        m_pBoundValue = &pNode->m_sExtraText;
+        m_pHandlerCookie = pNode;
+        m_nEditWidth = pNode->GetFieldWidth();
+        m_nInplaceFlags = (dwStyle & NODE::kStyleReadOnly) ? 0 : kEditAllowed;
+        m_nFlagsA |= kA_Displayed;
+        m_sAccelText.Empty();
+        MeasureItem();
+        return true;
+    }
+    if (pNode->GetNodeCount() > 0 || (dwStyle & NODE::kStyleDropDown)) {
+        m_pCmdNode = pNode;
+        if (!CreateSubMenu())
+            return false;
+        m_pSubMenu->SetParentMenu(pParentMenu);
+        m_pSubMenu->SetCmdNode(pNode);
+        m_nCmdId = kCmdSubMenu;
+        m_sText = pNode->GetMenuText(GetCmdItem());
+        MeasureItem();
+        return true;
+    }
+    const int nCmdId = int(pNode->GetCmdID(true));
+    if (nCmdId == 0) {
+        SetSeparator(nPos);
+        return true;
+    }
+    if (nCmdId < 0)
+        return false;
+    m_pCmdNode = pNode;
+    m_nCmdId = nCmdId;
+    const CVzCmdItem* pCmdItem = GetCmdItem();
+    m_sText = pNode->GetMenuText(pCmdItem);
+    if (pCmdItem)
+        m_sAccelText = pCmdItem->m_sAccelText;
+    MeasureItem();
+    return true;
+}

@@ -1,0 +1,53 @@
+// The tear-off of a menu: pressing its tear-off bar asks the menu's command target, through
+// g_nMsgTearOff, for a window standing for the floating copy, then follows the mouse in a modal loop
+// until a button goes up or a key is pressed. The record carries the whole exchange and watches the
+// target window's messages to keep the menus' shadows right while it moves.
+#pragma once
+
+#include "VzHookSink.h"
+#include "VzPopupMenuWnd.h"
+
+struct CVzPopupMenuWnd::TEAROFFNOTIFICATON : public CVzHookSink
+{
+    static constexpr int kDragThreshold = 5;
+    // State bits.
+    static constexpr BYTE kStateLeftBar = 0x01, kStateSkipHookedInShadows = 0x02, kStateEnded = 0x04,
+                          kStateStopRequested = 0x08;
+    // Stages the command target is told of.
+    static constexpr int kStageStart = 0, kStageTracking = 1, kStageEnd = 2;
+
+    TEAROFFNOTIFICATON(CVzPopupMenuWnd* pMenu, POINT ptStart);
+    ~TEAROFFNOTIFICATON() override;
+
+    // Asks the command target for its window (stage 0) and tracks when it gave one; true when the user
+    // ended the tear-off.
+    virtual bool Start();
+    virtual bool DoTrack();
+    virtual void TrackStep(bool bStop);
+    // The site's hooks hand input here while the record is g_CurrentTearOff; true swallows it.
+    virtual bool OnHookMouseWheel();
+    virtual bool OnHookMouseMove();
+    virtual bool OnHookMouseClick(UINT message);
+    virtual bool OnHookKey();
+    bool OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam, LPARAM& lParam) override;
+
+    // Chosen by the receiver of the stage-0 notification; null until then.
+    HWND m_hWndTarget = nullptr;
+    HWND m_hWndMenu = nullptr;
+    HWND m_hWndHooked = nullptr;
+    CVzPopupMenuWnd* m_pMenu = nullptr;
+    POINT m_ptStart = {};
+    SIZE m_sizeDragThreshold = {kDragThreshold, kDragThreshold};
+    RECT m_rcStart = {};
+    // Announced by a floating frame through g_nMsgCustomFloatPos; empty otherwise.
+    RECT m_rcCustomFloat = {};
+    BYTE m_nState = 0;
+    int m_nStage = kStageStart;
+
+private:
+    void Notify(int nStage);
+    // Lets the menus of the chain paint their bitmap shadows again over what is now beneath them.
+    void RefreshShadows();
+    // Dispatches the waiting messages; a quit request is posted again so that the application still ends.
+    static void PumpPendingMessages();
+};
