@@ -19,6 +19,7 @@ class CVzPopupInplaceListBox;
 class CVzPopupListBoxMenuWnd;
 class CVzPopupMenuTipWnd;
 class CVzContentExpandWnd;
+class CToolTipCtrl;
 class GridHitInfo;
 struct GridCellEventInfo;
 
@@ -327,6 +328,9 @@ public:
     virtual void GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText);
     // Shows the hover text in the tip window; false (the tip hidden) when there is none.
     virtual bool OnShowHoverTip(CVzGridWnd& grid, const GridHitInfo& hit, CVzPopupMenuTipWnd* pTip);
+    // Registers the hover text for the hit's rectangle in the grid's own tool tip control, which shows
+    // it; false (no tool left) when there is none.
+    virtual bool OnQueryToolTip(CVzGridWnd& grid, const GridHitInfo& hit, CToolTipCtrl& toolTip);
     // Shows the clipped cell in full over the grid; false when all of it is shown already.
     virtual bool OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit, CVzContentExpandWnd& wnd);
     // Paints the cell into the content-expand window's item rectangle.
