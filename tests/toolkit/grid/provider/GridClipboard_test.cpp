@@ -128,6 +128,16 @@ TEST_F(GridClipboard, ThePrivateFormatCarriesCellsWithTheirKindAndStyle)
     EXPECT_EQ(grid.GetCell(2, 5)->GetTextColor(0), RGB(200, 0, 0));
     EXPECT_EQ(grid.GetFocusCell(), CPoint(2, 4));
     EXPECT_TRUE(grid.GetSelectionForCell(3, 5));
+    // Each placed cell is offered the paste with where the block landed.
+    ASSERT_EQ(CScriptedCell::g_hooks.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const CScriptedCell::Hook& hook = CScriptedCell::g_hooks[i];
+        EXPECT_EQ(hook.dwOperation, DWORD(kVzClipboardPaste)) << i;
+        EXPECT_EQ(hook.offset, CSize(2, 4)) << i;
+        EXPECT_EQ(hook.nCounter, i);
+        EXPECT_EQ(hook.rcRanges, CRect(2, 4, 3, 5)) << i;
+        EXPECT_TRUE(grid.GetSelectionForCell(hook.ptCell.x, hook.ptCell.y)) << i;
+    }
 }
 
 TEST_F(GridClipboard, HostilePrivateDataChangesNothing)

@@ -40,6 +40,7 @@ void ProviderGridFixture::SetUp()
     CScriptedCell::g_script.clear();
     CScriptedCell::g_nCancels = 0;
     CScriptedCell::g_nDropDowns = 0;
+    CScriptedCell::g_hooks.clear();
     WindowTest::PumpUntilIdle();
 }
 

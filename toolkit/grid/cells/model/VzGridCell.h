@@ -21,6 +21,8 @@ class CVzPopupMenuTipWnd;
 class CVzContentExpandWnd;
 class CToolTipCtrl;
 class GridHitInfo;
+class GridRangeSet;
+class CVzGridWnd;
 struct GridCellEventInfo;
 
 // Style word bits of a cell.
@@ -103,6 +105,20 @@ enum : DWORD {
     kVzClipboardClear = 0x200,
     kVzClipboardDragCopy = 0x8000,
     kVzClipboardDragPaste = 0x10000,
+};
+// What a paste or a drop did, handed to each cell it placed (CVzGridCell::QueryClipboardHook).
+struct GridClipboardHookInfo
+{
+    // kVzClipboardPaste or kVzClipboardDragPaste.
+    DWORD dwOperation = 0;
+    // The cell's place.
+    int nColumn = -1, nRow = -1;
+    // The ranges placed, where they landed.
+    const GridRangeSet* pRanges = nullptr;
+    // How far the paste or the drop moved them.
+    CSize offset;
+    // The cells offered before this one.
+    int nCounter = 0;
 };
 
 class CVzGridCell : public CObject
@@ -240,7 +256,9 @@ public:
     // ---- Clipboard ----
     // Whether the command applies to the cell; cut, clear and the pastes empty it first.
     virtual bool OnClipboardCommand(DWORD dwCommand);
-    virtual LRESULT QueryClipboardHook() const { return 0; }
+    // Offered to each cell a paste or a drop placed; a cell that refers to others (a formula) follows the
+    // move here. 0: nothing to do.
+    virtual LRESULT QueryClipboardHook(CVzGridWnd& grid, const GridClipboardHookInfo& info) { return 0; }
     // The text the clipboard's text form shows of the cell: its text.
     virtual void GetClipboardText(CString& strText) const { GetText(strText); }
 
