@@ -127,7 +127,8 @@ void CVzTreeGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, 
     if (nRowType == 0 && !rcCell.IsRectEmpty() && FindJoinRun(nColumn, nRow, nColumnType, run))
         PaintJoinRun(dc, run, nColumnType, rcCell, dwArea, (dwPaintFlags & kPaintFocused) != 0);
     else
-        CVzGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
+        CVzGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea,
+                              dwPaintFlags);
     if (!(dwArea & kAreaInner) || nColumnType != 0 || nRowType != 0 || !IsTreeColumn(nColumn))
         return;
     CVzTreeGridCellNode* pNode = GetNodeAtRow(nRow);

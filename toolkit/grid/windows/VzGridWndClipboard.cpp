@@ -154,7 +154,19 @@ bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
         if (!bTextPlaced)
             return false;
     }
-    return dwCode == kEditCopy || ClearCells(selection, collected, dwCode);
+    if (dwCode != kEditCopy && !ClearCells(selection, collected, dwCode))
+        return false;
+    // Each cell taken is offered the operation once it is done.
+    GridClipboardHookInfo info;
+    info.dwOperation = dwCode;
+    info.pRanges = &selection;
+    for (const auto& [pos, pCell] : collected.cells) {
+        info.nRow = pos.first;
+        info.nColumn = pos.second;
+        pCell->QueryClipboardHook(*this, info);
+        ++info.nCounter;
+    }
+    return true;
 }
 
 bool CVzGridWnd::CollectCells(const GridRangeSet& ranges, VzCollectedCells& collected)

@@ -316,8 +316,8 @@ TEST_F(GridHeaderFilter, SortAndClearCommandsOfTheMenu)
                 ASSERT_GE(nClear, 0);
                 strClearText = LPCWSTR(pMenu->ItemGetText(nClear));
                 // Each command shows the toolkit's bitmap of its id.
-                for (const UINT nCmdId : {Filter::kCmdSortAscending, Filter::kCmdSortDescending,
-                                          Filter::kCmdClearFilter}) {
+                for (const UINT nCmdId :
+                     {Filter::kCmdSortAscending, Filter::kCmdSortDescending, Filter::kCmdClearFilter}) {
                     const int nItem = pMenu->ItemFindByCmdID(nCmdId);
                     ASSERT_GE(nItem, 0) << nCmdId;
                     const SIZE size = pMenu->ItemGetIcon(nItem).GetSize();

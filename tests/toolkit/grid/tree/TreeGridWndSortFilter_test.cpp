@@ -152,7 +152,7 @@ TEST_F(TreeGridSortFilter, AnExpandedSiblingSplitsAJoinIntoBlocksOfAdjacentRows)
         CSize span;
     };
     const Case expanded[] = {
-        {1, 0, CSize(2, 1)}, {2, 0, CSize(-1, 1)}, {1, 1, CSize(1, 1)},   {2, 2, CSize(1, 1)},
+        {1, 0, CSize(2, 1)}, {2, 0, CSize(-1, 1)}, {1, 1, CSize(1, 1)},  {2, 2, CSize(1, 1)},
         {1, 3, CSize(2, 2)}, {2, 3, CSize(-1, 2)}, {1, 4, CSize(2, -1)}, {2, 4, CSize(-1, -1)},
     };
     for (const Case& c : expanded)

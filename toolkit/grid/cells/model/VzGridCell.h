@@ -106,16 +106,17 @@ enum : DWORD {
     kVzClipboardDragCopy = 0x8000,
     kVzClipboardDragPaste = 0x10000,
 };
-// What a paste or a drop did, handed to each cell it placed (CVzGridCell::QueryClipboardHook).
+// What a copy, cut, clear, paste or drop did, handed to each cell it took or placed
+// (CVzGridCell::QueryClipboardHook).
 struct GridClipboardHookInfo
 {
-    // kVzClipboardPaste or kVzClipboardDragPaste.
+    // The clipboard command (kVzClipboardCopy ... kVzClipboardDragPaste).
     DWORD dwOperation = 0;
     // The cell's place.
     int nColumn = -1, nRow = -1;
-    // The ranges placed, where they landed.
+    // The ranges taken, or placed where they landed.
     const GridRangeSet* pRanges = nullptr;
-    // How far the paste or the drop moved them.
+    // How far a paste or a drop moved them.
     CSize offset;
     // The cells offered before this one.
     int nCounter = 0;
@@ -256,8 +257,8 @@ public:
     // ---- Clipboard ----
     // Whether the command applies to the cell; cut, clear and the pastes empty it first.
     virtual bool OnClipboardCommand(DWORD dwCommand);
-    // Offered to each cell a paste or a drop placed; a cell that refers to others (a formula) follows the
-    // move here. 0: nothing to do.
+    // Offered to each cell a copy, cut or clear took and each one a paste or a drop placed; a cell that
+    // refers to others (a formula) follows the move here. 0: nothing to do.
     virtual LRESULT QueryClipboardHook(CVzGridWnd& grid, const GridClipboardHookInfo& info) { return 0; }
     // The text the clipboard's text form shows of the cell: its text.
     virtual void GetClipboardText(CString& strText) const { GetText(strText); }

@@ -157,8 +157,8 @@ bool CVzGridCellHeaderFilter::TrackDropDown(const GridCellPlace& place)
     const CPoint ptAt = rcScreen.CenterPoint();
     UINT nCommand = 0;
     const CVzShadowCtrl shadow;
-    if (!pMenu->TrackPopupMenuEx(stat_GetFilterMenuTrackFlags(shadow.IsSupported()), ptAt.x, ptAt.y, rcExclude,
-                                 0, nullptr, &nCommand)) {
+    if (!pMenu->TrackPopupMenuEx(stat_GetFilterMenuTrackFlags(shadow.IsSupported()), ptAt.x, ptAt.y,
+                                 rcExclude, 0, nullptr, &nCommand)) {
         stat_SetDropDownCell(nullptr);
         if (VzPopupMenuLiveList::Contains(pMenu) && !pMenu->GetSafeHwnd())
             delete pMenu;
@@ -217,12 +217,14 @@ bool CVzGridCellHeaderFilter::BuildFilterMenu(CVzPopupMenuWnd& menu, GridCellEve
                            bSortKey && !bDescending ? CVzPopupMenuWnd::kCheckChecked
                                                     : CVzPopupMenuWnd::kCheckNone) ||
             !InsertCommand(menu, kCmdSortDescending, kSortDescendingText,
-                           bSortKey && bDescending ? CVzPopupMenuWnd::kCheckChecked : CVzPopupMenuWnd::kCheckNone) ||
+                           bSortKey && bDescending ? CVzPopupMenuWnd::kCheckChecked
+                                                   : CVzPopupMenuWnd::kCheckNone) ||
             !menu.ItemInsertSpecial(CVzPopupMenuWnd::MENUITEMDATA::kCmdSeparator))
             return false;
     }
     if ((m_nFilterFlags & (kOfferTextConditions | kOfferValueList)) &&
-        !InsertCommand(menu, kCmdClearFilter, Formatted(kClearFilterText, strCaption), CVzPopupMenuWnd::kCheckNone))
+        !InsertCommand(menu, kCmdClearFilter, Formatted(kClearFilterText, strCaption),
+                       CVzPopupMenuWnd::kCheckNone))
         return false;
     if (m_nFilterFlags & kOfferTextConditions) {
         auto* pTextMenu = new CVzPopupMenuWnd;

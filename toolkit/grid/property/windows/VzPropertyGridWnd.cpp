@@ -47,8 +47,8 @@ bool CVzPropertyGridWnd::Create(CWnd* pParent, UINT nId, bool bVisible)
 {
     const DWORD dwWindowStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | (bVisible ? WS_VISIBLE : 0);
     // Rows scroll by whole items; the columns always fit the width.
-    const DWORD dwStyle = (DWORD(kModeItems) << 2) | kSelectRows | kStyleHorzLines | kStyleVertLines |
-                          kStyleResizeInnerColumns;
+    const DWORD dwStyle =
+        (DWORD(kModeItems) << 2) | kSelectRows | kStyleHorzLines | kStyleVertLines | kStyleResizeInnerColumns;
     if (!CVzGridWnd::Create(pParent, CRect(0, 0, 100, 100), nId, dwStyle, dwWindowStyle))
         return false;
     // The themed bar places itself at the right in every layout pass.

@@ -170,7 +170,8 @@ TEST_F(PropertyGridBars, ParentAndChildBarsSeeTheControlsMessagesFirst)
 
     // Docked in a bar: only keys go to the bar first.
     KeyTakingBar parent;
-    ASSERT_TRUE(parent.CreateBar(nullptr, CWnd::FromHandle(m_hDialog), 0xE901, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(
+        parent.CreateBar(nullptr, CWnd::FromHandle(m_hDialog), 0xE901, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     m_ctrl.SetParent(&parent);
     EXPECT_TRUE(ctrl.PreTranslateMessage(&key));
     EXPECT_FALSE(ctrl.PreTranslateMessage(&mouse));
