@@ -120,6 +120,9 @@ public:
     virtual void PaintPaneBorder(CDC& dc, const RECT& rect, CObject* pHelperSrc = nullptr, LPARAM lParam = 0);
     // The one-pixel border a window gets from the themed border wrapper (CVzWRB).
     virtual void PaintThinControlBorder(CDC& dc, const RECT& rect, CWnd* pWnd, LPARAM lParam = 0);
+    // A one-pixel three-dimensional frame around the rectangle: colour 1033 above and left, the highlight
+    // below and right.
+    virtual void PaintFrame3dRect(CDC& dc, const RECT& rect, CWnd* pWnd, LPARAM lParam = 0);
     // Places the icon in the area by the alignment code and margins (left, top, right, bottom), paints it
     // in the control's state and reports where it went and what is left for text (an empty or missing
     // icon: no icon rectangle, the whole area). A custom accent paints a disabled icon in that colour.

@@ -210,8 +210,23 @@ void CVzTreeGridWnd::Refresh()
     if (!m_hWnd)
         return;
     Invalidate(FALSE);
+    UpdateNow();
+}
+
+void CVzTreeGridWnd::UpdateNow()
+{
     if (m_nRelayout == 0)
-        UpdateWindow();
+        CVzGridWnd::UpdateNow();
+}
+
+bool CVzTreeGridWnd::OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow,
+                                         int nColumnType, int nRowType, const CRect& rcExtra,
+                                         const CRect& rcCell, const CRect& rcEditor, bool bRestart,
+                                         LPCTSTR pszInitialText, HWND hWndParent)
+{
+    m_nPrevEditedColumn = m_nPrevEditedRow = -1;
+    return CVzGridWnd::OnBaseGridBeginEdit(nShownColumn, nShownRow, nColumn, nRow, nColumnType, nRowType,
+                                           rcExtra, rcCell, rcEditor, bRestart, pszInitialText, hWndParent);
 }
 
 CVzTreeGridCellNode* CVzTreeGridWnd::InsertNodes(CVzTreeGridCellNode* pParent, int nPosition, int nCount,

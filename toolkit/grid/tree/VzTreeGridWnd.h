@@ -156,6 +156,9 @@ public:
                                int nColumnType, bool bValidate);
     // Moves a covered cell's node and column to the join's anchor; false for a cell no join covers.
     virtual bool ResolveJoinedCell(CVzTreeGridCellNode*& pNode, int& nColumn, int nColumnType);
+    // The span the grid lays out and paints: a join's siblings whose rows follow each other make one
+    // block, so an expanded sibling's children split the join into blocks that each show the anchor.
+    CSize GetCellJoinSpan(int nColumn, int nRow, int nColumnType, int nRowType) const override;
 
     // ---- non-virtual helpers ----
     CVzTreeGridDataProvider* GetTreeDataProvider();
@@ -193,18 +196,42 @@ public:
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
     bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override;
     bool OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags) override;
+    // Rows move as branches open and close: the cell edited before names no row any more.
+    bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType,
+                             int nRowType, const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor,
+                             bool bRestart, LPCTSTR pszInitialText, HWND hWndParent) override;
+    // No update while a layout-changing call runs: its cells would be painted without their indent.
+    void UpdateNow() override;
     // Rows are sorted as trees; columns are not sorted.
     bool SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert,
                   bool bRedraw) override;
 
 protected:
+    // The block of displayed rows a joined cell stands in: the join's anchor and the run of its
+    // siblings, around the cell's own row, whose rows follow each other.
+    struct JoinRun
+    {
+        CVzTreeGridCellNode* pAnchor = nullptr;
+        int nAnchorColumn = 0;
+        CSize span{1, 1};
+        int nColumnOffset = 0;
+        int nFirstRow = 0;
+        int nRowCount = 1;
+    };
+    // False for a cell that no join covers, and for spans that name no anchor.
+    bool FindJoinRun(int nColumn, int nRow, int nColumnType, JoinRun& run);
+    // Paints the slice of the run's block that falls in the cell with the anchor's cell.
+    void PaintJoinRun(CDC& dc, const JoinRun& run, int nColumnType, const CRect& rcCell, DWORD dwArea,
+                      bool bFocused);
+
     // Keeps the base window's row count equal to the displayed rows after a structure change.
     void SyncRowCount();
     void AfterStructureChange(bool bRedraw);
     // Invalidates the window and, outside a relayout, updates it at once.
     void Refresh();
-    // Runs a layout-changing call; the outermost one recomputes the layout and refreshes.
-    template <class Call> void WithRelayout(Call call);
+    // Runs a layout-changing call of the grid inside the relayout counter; the outermost one recomputes
+    // the layout and refreshes.
+    template <class Call> void CallBaseThenRelayout(Call call);
 
     CVzCmdIcon m_iconExpanded;
     CVzCmdIcon m_iconCollapsed;
@@ -213,7 +240,7 @@ protected:
     BYTE m_nTreeFlags = kDefaultTreeFlags;
 };
 
-template <class Call> void CVzTreeGridWnd::WithRelayout(Call call)
+template <class Call> void CVzTreeGridWnd::CallBaseThenRelayout(Call call)
 {
     ++m_nRelayout;
     call();

@@ -1,6 +1,7 @@
 // CVzTreeGridWnd sections: joins of a node's cell over the columns to its right and the rows of its
 // following siblings, so that a join never leaves its parent. The anchor holds the span; each covered
-// cell holds its offsets back to the anchor (0 or less); an ordinary cell holds (1, 1).
+// cell holds its offsets back to the anchor (0 or less); an ordinary cell holds (1, 1). The rows of the
+// siblings need not follow each other on screen: the grid is shown one block per run of adjacent rows.
 #include "VzTreeGridWnd.h"
 
 #include "VzGridCellString.h"
@@ -121,4 +122,80 @@ bool CVzTreeGridWnd::ResolveJoinedCell(CVzTreeGridCellNode*& pNode, int& nColumn
     pNode = pParent->GetChildAt(nSibling);
     nColumn += dx;
     return dx != 0 || dy != 0;
+}
+
+// ---- Blocks on screen ----
+
+bool CVzTreeGridWnd::FindJoinRun(int nColumn, int nRow, int nColumnType, JoinRun& run)
+{
+    CVzTreeGridCellNode* pNode = GetNodeAtRow(nRow);
+    if (!pNode)
+        return false;
+    const CSize own = GetNodeCellJoin(pNode, nColumn, nColumnType);
+    if (own.cx == 1 && own.cy == 1)
+        return false;
+    const int dx = own.cx < 1 ? own.cx : 0, dy = own.cy < 1 ? own.cy : 0;
+    CVzTreeGridCellNode* pParent = pNode->GetParent();
+    const int nOwnIndex = pNode->GetSiblingIndex();
+    const int nAnchorIndex = nOwnIndex + dy;
+    if (nAnchorIndex < 0 || nAnchorIndex >= pParent->GetChildCount() || nColumn + dx < 0)
+        return false;
+    run.pAnchor = pParent->GetChildAt(nAnchorIndex);
+    run.nAnchorColumn = nColumn + dx;
+    run.span = GetNodeCellJoin(run.pAnchor, run.nAnchorColumn, nColumnType);
+    run.nColumnOffset = -dx;
+    if (run.span.cx < 1 || run.span.cy < 1 || -dy >= run.span.cy || -dx >= run.span.cx)
+        return false;
+    // Hidden siblings take no row; any other gap is an expanded sibling's children.
+    run.nFirstRow = nRow;
+    for (int i = nOwnIndex - 1; i >= nAnchorIndex; --i) {
+        const int nAt = GetNodeRowIndex(pParent->GetChildAt(i));
+        if (nAt < 0)
+            continue;
+        if (nAt != run.nFirstRow - 1)
+            break;
+        run.nFirstRow = nAt;
+    }
+    int nLastRow = nRow;
+    const int nEnd = std::min<int>(nAnchorIndex + run.span.cy, pParent->GetChildCount());
+    for (int i = nOwnIndex + 1; i < nEnd; ++i) {
+        const int nAt = GetNodeRowIndex(pParent->GetChildAt(i));
+        if (nAt < 0)
+            continue;
+        if (nAt != nLastRow + 1)
+            break;
+        nLastRow = nAt;
+    }
+    run.nRowCount = nLastRow - run.nFirstRow + 1;
+    return true;
+}
+
+CSize CVzTreeGridWnd::GetCellJoinSpan(int nColumn, int nRow, int nColumnType, int nRowType) const
+{
+    if (nRowType != 0)
+        return CVzGridWnd::GetCellJoinSpan(nColumn, nRow, nColumnType, nRowType);
+    JoinRun run;
+    if (!const_cast<CVzTreeGridWnd*>(this)->FindJoinRun(nColumn, nRow, nColumnType, run))
+        return CSize(1, 1);
+    return CSize(run.nColumnOffset == 0 ? run.span.cx : -run.nColumnOffset,
+                 nRow == run.nFirstRow ? run.nRowCount : run.nFirstRow - nRow);
+}
+
+void CVzTreeGridWnd::PaintJoinRun(CDC& dc, const JoinRun& run, int nColumnType, const CRect& rcCell,
+                                  DWORD dwArea, bool bFocused)
+{
+    // The first cell of the run spans the block; one scrolled out of view leaves this cell's own
+    // rectangles, widened by its offsets.
+    CRect rcBlock, rcBlockInner;
+    if (!GetCellRects(run.nAnchorColumn, run.nFirstRow, nColumnType, 0, &rcBlock, &rcBlockInner))
+        return;
+    // Every block shows the anchor in its state; a hidden anchor has no row, the run's first row stands
+    // in for it.
+    const int nAnchorRow = GetNodeRowIndex(run.pAnchor);
+    const int nContentRow = nAnchorRow >= 0 ? nAnchorRow : run.nFirstRow;
+    const int nSaved = dc.SaveDC();
+    dc.IntersectClipRect(rcCell);
+    PaintCellOf(dc, run.nAnchorColumn, nContentRow, nColumnType, 0, rcBlock, rcBlockInner, dwArea,
+                ComputePaintFlags(run.nAnchorColumn, nContentRow, nColumnType, 0, bFocused));
+    dc.RestoreDC(nSaved);
 }

@@ -48,14 +48,14 @@ void CVzTreeGridWnd::OnBaseGridSetExtent(bool bColumns, int nIndex, int nExtent)
 {
     CVzTreeGridCellNode* pNode = bColumns || UsesGridRowExtents() ? nullptr : GetNodeAtRow(nIndex);
     if (!pNode) {
-        WithRelayout([&]() { CVzGridWnd::OnBaseGridSetExtent(bColumns, nIndex, nExtent); });
+        CallBaseThenRelayout([&]() { CVzGridWnd::OnBaseGridSetExtent(bColumns, nIndex, nExtent); });
         return;
     }
     int nMin = 0, nMax = CVzTreeGridCellNode::kLargestExtent;
     pNode->GetExtent(nMin, -1);
     pNode->GetExtent(nMax, 1);
     pNode->SetExtent(std::min(std::max(nExtent, nMin), nMax), 0);
-    WithRelayout([]() {});
+    CallBaseThenRelayout([]() {});
 }
 
 // ---- Indent ----
@@ -123,7 +123,12 @@ bool CVzTreeGridWnd::HitTest(GridHitInfo& hit, bool bPreferPrevious, bool bClear
 void CVzTreeGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType,
                                const CRect& rcCell, const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
 {
-    CVzGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
+    JoinRun run;
+    if (nRowType == 0 && !rcCell.IsRectEmpty() && FindJoinRun(nColumn, nRow, nColumnType, run))
+        PaintJoinRun(dc, run, nColumnType, rcCell, dwArea, (dwPaintFlags & kPaintFocused) != 0);
+    else
+        CVzGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea,
+                              dwPaintFlags);
     if (!(dwArea & kAreaInner) || nColumnType != 0 || nRowType != 0 || !IsTreeColumn(nColumn))
         return;
     CVzTreeGridCellNode* pNode = GetNodeAtRow(nRow);

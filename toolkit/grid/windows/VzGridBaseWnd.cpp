@@ -77,8 +77,16 @@ CVzGridBaseWnd::~CVzGridBaseWnd() = default;
 
 bool CVzGridBaseWnd::InitAfterCreate()
 {
-    // Missing: the grid's own tool tip control for a tip shape of 0; tips go to the shared tip window.
-    return CVzScrollItemWnd::InitAfterCreate();
+    if (!CVzScrollItemWnd::InitAfterCreate())
+        return false;
+    if (GetTipWindow() || m_wndToolTip.GetSafeHwnd())
+        return true;
+    // Without the shared tip window (tip shape 0) the hovered cells' tips go to a control of our own.
+    EnableToolTips(TRUE);
+    if (!m_wndToolTip.Create(this))
+        return false;
+    m_wndToolTip.Activate(TRUE);
+    return true;
 }
 
 void CVzGridBaseWnd::PreSubclassWindow()

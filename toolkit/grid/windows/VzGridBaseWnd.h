@@ -5,6 +5,7 @@
 // The grid with data derives from it and overrides the cell hooks.
 #pragma once
 
+#include <afxcmn.h>
 #include <afxtempl.h>
 
 #include "GridHitInfo.h"
@@ -301,7 +302,11 @@ public:
     const GridHitInfo& GetToolTipHit() const { return m_hitTip; }
     // The grid itself, its content-expand window or the shared tip window.
     bool IsGridOrItsPopup(HWND hWnd) const;
-    // Hides the shared tip window and the expansion and forgets the tip's cell.
+    // The window's own tool tip control, made at creation when the tip shape is 0; null otherwise.
+    CToolTipCtrl* GetToolTipCtrl() { return m_wndToolTip.GetSafeHwnd() ? &m_wndToolTip : nullptr; }
+    // The tool the hovered cell's tip is registered as in the window's own tool tip control.
+    static constexpr UINT_PTR kToolTipToolId = 1;
+    // Hides the shared tip window, the own tool tip and the expansion and forgets the tip's cell.
     void HideTips();
     // The cell at the hit shows its tip; the base has no cells.
     virtual bool OnBaseGridShowTip(const GridHitInfo& hit) { return false; }
@@ -476,6 +481,7 @@ protected:
     int m_nResizeMin = 0, m_nResizeMax = 0, m_nResizeExtent = 0;
     HWND m_hWndEditor = nullptr;
     int m_nTipShape = kDefaultTipShape;
+    CToolTipCtrl m_wndToolTip;
     std::unique_ptr<CVzContentExpandWnd> m_pContentExpandWnd;
     CPoint m_ptTrackStart;
     DWORD m_dwEditOperations = 0;

@@ -3,6 +3,8 @@
 // commands become numbered edit operations; Tab moves between columns or rows when enabled.
 #include "VzGridBaseWnd.h"
 
+#include "VzPopupMenuWnd.h"
+
 #include <afxres.h>
 
 namespace {
@@ -125,6 +127,9 @@ bool CVzGridBaseWnd::DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo)
 
 BOOL CVzGridBaseWnd::PreTranslateMessage(MSG* pMsg)
 {
+    // The own tool tip control sees the mouse through its relay, except under an open menu.
+    if (m_wndToolTip.GetSafeHwnd() && !GetTipWindow() && !CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        m_wndToolTip.RelayEvent(pMsg);
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && pMsg->hwnd == m_hWnd) {
         const DWORD dwMask = GetEditOperationsMask();
         const bool bColumnPair = (dwMask & (kEditNextColumn | kEditPrevColumn)) == (kEditNextColumn | kEditPrevColumn);
@@ -164,6 +169,12 @@ LRESULT CVzGridBaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (dwCode && (GetEditOperationsMask() & dwCode) && DoEditOperation(dwCode, nullptr, true))
         return message == WM_UNDO ? TRUE : 0;
+    if (message == WM_NOTIFY && m_wndToolTip.GetSafeHwnd()) {
+        // The own tip comes to the top of the z-order when it shows, above the in-place editors.
+        const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+        if (pHeader && pHeader->hwndFrom == m_wndToolTip.m_hWnd && pHeader->code == TTN_SHOW)
+            m_wndToolTip.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    }
     return CVzScrollItemWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -1,6 +1,7 @@
 // CVzGridBaseWnd sections: the hover tip and the content expansion of the hovered cell. A tip goes to
-// the pop-up menus' shared tip window; an expansion shows a clipped cell in full over the grid after a
-// short delay and goes when the pointer leaves it. What they show is the grid with data's business.
+// the pop-up menus' shared tip window, or with a tip shape of 0 to the window's own tool tip control;
+// an expansion shows a clipped cell in full over the grid after a short delay and goes when the
+// pointer leaves it. What they show is the grid with data's business.
 #include "VzGridBaseWnd.h"
 
 #include "VzContentExpandWnd.h"
@@ -73,6 +74,10 @@ void CVzGridBaseWnd::HideTips()
 {
     if (CVzPopupMenuTipWnd* pTip = GetTipWindow(); pTip && pTip->GetSafeHwnd() && pTip->IsWindowVisible())
         pTip->Hide();
+    if (m_wndToolTip.GetSafeHwnd()) {
+        m_wndToolTip.DelTool(this, kToolTipToolId);
+        CWnd::CancelToolTips(FALSE);
+    }
     if (m_pContentExpandWnd && m_pContentExpandWnd->GetSafeHwnd())
         m_pContentExpandWnd->Dismiss();
     if (m_hWnd)

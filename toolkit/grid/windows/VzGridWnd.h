@@ -515,8 +515,10 @@ protected:
     // The cells of inner ranges, and clearing them (cut, clear, a moved drag) with their joins split.
     bool CollectCells(const GridRangeSet& ranges, VzCollectedCells& collected);
     bool ClearCells(const GridRangeSet& ranges, const VzCollectedCells& collected, DWORD dwCode);
-    // Stores read cells moved by the offset, their joins made again; the cells are freed.
-    void PlaceLoadedCells(std::vector<VzLoadedCell>& loaded, CSize offset);
+    // Stores read cells moved by the offset, their joins made again, and offers each placed cell the
+    // operation (a paste or a drop) with the ranges where they landed; the read cells are freed.
+    void PlaceLoadedCells(std::vector<VzLoadedCell>& loaded, CSize offset, DWORD dwOperation,
+                          const GridRangeSet& placed);
     bool CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI);
     bool PasteCells(CCmdUI* pCmdUI, bool bDo);
     // Both read the open clipboard and answer the pasted area.

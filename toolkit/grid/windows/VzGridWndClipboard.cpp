@@ -154,7 +154,19 @@ bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
         if (!bTextPlaced)
             return false;
     }
-    return dwCode == kEditCopy || ClearCells(selection, collected, dwCode);
+    if (dwCode != kEditCopy && !ClearCells(selection, collected, dwCode))
+        return false;
+    // Each cell taken is offered the operation once it is done.
+    GridClipboardHookInfo info;
+    info.dwOperation = dwCode;
+    info.pRanges = &selection;
+    for (const auto& [pos, pCell] : collected.cells) {
+        info.nRow = pos.first;
+        info.nColumn = pos.second;
+        pCell->QueryClipboardHook(*this, info);
+        ++info.nCounter;
+    }
+    return true;
 }
 
 bool CVzGridWnd::CollectCells(const GridRangeSet& ranges, VzCollectedCells& collected)
@@ -255,6 +267,7 @@ bool CVzGridWnd::PasteText(CPoint ptOrigin, GridRangeSet& pasted)
     const int nColumns = GetColumnCount(), nRows = GetRowCount();
     int nColumn = ptOrigin.x, nRow = ptOrigin.y;
     int nStart = 0;
+    std::vector<CPoint> placed;
     const int nLength = strText.GetLength();
     while (nStart <= nLength && nRow < nRows) {
         int nEnd = nStart;
@@ -272,6 +285,7 @@ bool CVzGridWnd::PasteText(CPoint ptOrigin, GridRangeSet& pasted)
                 pCell->Empty();
                 pCell->SetText(strField, true);
                 pasted.AddRangeUnion(CRect(nColumn, nRow, nColumn, nRow));
+                placed.emplace_back(nColumn, nRow);
             }
         }
         if (nEnd >= nLength)
@@ -283,6 +297,18 @@ bool CVzGridWnd::PasteText(CPoint ptOrigin, GridRangeSet& pasted)
             nColumn = ptOrigin.x;
         }
         nStart = nEnd + 1;
+    }
+    // Each placed cell is offered the paste once the whole text is in.
+    GridClipboardHookInfo info;
+    info.dwOperation = kVzClipboardPaste;
+    info.pRanges = &pasted;
+    for (const CPoint& pt : placed) {
+        if (CVzGridCell* pCell = GetCell(pt.x, pt.y)) {
+            info.nColumn = pt.x;
+            info.nRow = pt.y;
+            pCell->QueryClipboardHook(*this, info);
+            ++info.nCounter;
+        }
     }
     return true;
 }
@@ -324,14 +350,19 @@ bool CVzGridWnd::PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& paste
     const CSize offset(ptOrigin.x - rcBounds.left, ptOrigin.y - rcBounds.top);
     pasted = ranges;
     pasted.Offset(offset.cx, offset.cy);
-    PlaceLoadedCells(loaded, offset);
+    PlaceLoadedCells(loaded, offset, kVzClipboardPaste, pasted);
     return true;
 }
 
-void CVzGridWnd::PlaceLoadedCells(std::vector<VzLoadedCell>& loaded, CSize offset)
+void CVzGridWnd::PlaceLoadedCells(std::vector<VzLoadedCell>& loaded, CSize offset, DWORD dwOperation,
+                                  const GridRangeSet& placed)
 {
     // Cells land as single cells; the blocks they anchored are joined again afterwards.
     std::vector<std::pair<CPoint, CSize>> joins;
+    GridClipboardHookInfo info;
+    info.dwOperation = dwOperation;
+    info.pRanges = &placed;
+    info.offset = offset;
     for (const VzLoadedCell& cell : loaded) {
         const int nColumn = cell.nColumn + offset.cx, nRow = cell.nRow + offset.cy;
         SplitJoinAt(nColumn, nRow);
@@ -342,6 +373,12 @@ void CVzGridWnd::PlaceLoadedCells(std::vector<VzLoadedCell>& loaded, CSize offse
             continue;
         if (nSpanColumns > 1 || nSpanRows > 1)
             joins.emplace_back(CPoint(nColumn, nRow), CSize(nSpanColumns, nSpanRows));
+        if (CVzGridCell* pPlaced = GetCell(nColumn, nRow)) {
+            info.nColumn = nColumn;
+            info.nRow = nRow;
+            pPlaced->QueryClipboardHook(*this, info);
+            ++info.nCounter;
+        }
     }
     VzFreeLoadedCells(loaded);
     for (const auto& [ptAnchor, span] : joins)

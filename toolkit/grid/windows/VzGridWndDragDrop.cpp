@@ -234,7 +234,7 @@ bool CVzGridWnd::OnDropTargetDrop(CWnd*, COleDataObject* pDataObject, DWORD dwEf
         VzFreeLoadedCells(loaded);
     } else {
         ranges.Offset(offset.cx, offset.cy);
-        PlaceLoadedCells(loaded, offset);
+        PlaceLoadedCells(loaded, offset, kVzClipboardDragPaste, ranges);
         SetSelectionRangeSet(ranges, false);
         SetFocusCell(nullptr, ptOrigin + offset, false, false, true, true);
         m_dwDragFlags |= kDragDroppedHere;

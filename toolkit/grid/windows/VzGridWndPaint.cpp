@@ -306,7 +306,7 @@ void CVzGridWnd::SetUserExtent(bool bColumns, int nIndex, int nExtent)
         if (m_hWnd) {
             UpdateScrollBars();
             Invalidate(FALSE);
-            UpdateWindow();
+            UpdateNow();
         }
         return;
     }
@@ -327,7 +327,7 @@ void CVzGridWnd::SetUserExtent(bool bColumns, int nIndex, int nExtent)
     }
     if (m_hWnd) {
         Invalidate(FALSE);
-        UpdateWindow();
+        UpdateNow();
     }
 }
 
@@ -585,7 +585,7 @@ bool CVzGridWnd::FitLineToContent(bool bColumns, int nIndex, int nType, bool bOu
     if (bRedraw && m_hWnd) {
         UpdateScrollBars();
         Invalidate(FALSE);
-        UpdateWindow();
+        UpdateNow();
     }
     return true;
 }

@@ -8,7 +8,12 @@
 bool CVzGridWnd::OnBaseGridShowTip(const GridHitInfo& hit)
 {
     CVzGridCell* pCell = GetCellAtHit(hit);
-    return pCell && pCell->OnShowHoverTip(*this, hit, GetTipWindow());
+    if (!pCell)
+        return false;
+    CVzPopupMenuTipWnd* pTip = GetTipWindow();
+    if (CToolTipCtrl* pToolTip = GetToolTipCtrl(); pToolTip && !pTip)
+        return pCell->OnQueryToolTip(*this, hit, *pToolTip);
+    return pCell->OnShowHoverTip(*this, hit, pTip);
 }
 
 bool CVzGridWnd::OnBaseGridStartExpandTimer(const GridHitInfo& hit, UINT nDelay)

@@ -8,6 +8,7 @@
 #include "TestValueCell.h"
 #include "VzAlloc.h"
 #include "VzGridCellString.h"
+#include "VzGridWnd.h"
 
 namespace {
 
@@ -168,7 +169,8 @@ TEST(VzGridCellModel, ClipboardCommands)
         EXPECT_EQ(row.bEmpties, cell.IsEmpty()) << std::hex << row.dwCommand;
         EXPECT_EQ(row.bEmpties ? _T("") : _T("kept"), strText) << std::hex << row.dwCommand;
     }
-    EXPECT_EQ(0, CVzGridCell().QueryClipboardHook());
+    CVzGridWnd grid;
+    EXPECT_EQ(0, CVzGridCell().QueryClipboardHook(grid, GridClipboardHookInfo()));
 }
 
 TEST(VzGridCellModel, TheBaseKeepsNoLayerMembers)

@@ -59,6 +59,14 @@ TEST_F(GridClipboard, CopyPutsTheCellsAsTabbedRows)
     EXPECT_EQ(ClipboardText(), L"a\t\t\r\n\t\tb\r\n");
     EXPECT_TRUE(::IsClipboardFormatAvailable(grid.GridClipboardFormat()));
     EXPECT_EQ(Text(0, 0), L"a") << "a copy leaves the cells";
+    // Each copied cell is offered the copy, row by row.
+    ASSERT_EQ(CScriptedCell::g_hooks.size(), 2u);
+    EXPECT_EQ(CScriptedCell::g_hooks[0].ptCell, CPoint(0, 0));
+    EXPECT_EQ(CScriptedCell::g_hooks[1].ptCell, CPoint(2, 1));
+    for (const CScriptedCell::Hook& hook : CScriptedCell::g_hooks) {
+        EXPECT_EQ(hook.dwOperation, DWORD(kVzClipboardCopy));
+        EXPECT_EQ(hook.rcRanges, CRect(0, 0, 2, 1));
+    }
 
     // An empty selection copies nothing.
     grid.ClearSelection(false, false);
@@ -115,6 +123,10 @@ TEST_F(GridClipboard, ThePrivateFormatCarriesCellsWithTheirKindAndStyle)
     Select(CRect(0, 0, 1, 1), CPoint(0, 0));
     ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditCut, nullptr, true));
     EXPECT_TRUE(grid.GetCell(1, 1)->IsEmpty()) << "a cut empties the cells once they are on the clipboard";
+    ASSERT_EQ(CScriptedCell::g_hooks.size(), 4u) << "each cut cell is offered the cut";
+    EXPECT_EQ(CScriptedCell::g_hooks[3].dwOperation, DWORD(kVzClipboardCut));
+    EXPECT_EQ(CScriptedCell::g_hooks[3].nCounter, 3);
+    CScriptedCell::g_hooks.clear();
 
     Select(CRect(2, 4, 2, 4), CPoint(2, 4));
     ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditPaste, nullptr, true));
@@ -128,6 +140,16 @@ TEST_F(GridClipboard, ThePrivateFormatCarriesCellsWithTheirKindAndStyle)
     EXPECT_EQ(grid.GetCell(2, 5)->GetTextColor(0), RGB(200, 0, 0));
     EXPECT_EQ(grid.GetFocusCell(), CPoint(2, 4));
     EXPECT_TRUE(grid.GetSelectionForCell(3, 5));
+    // Each placed cell is offered the paste with where the block landed.
+    ASSERT_EQ(CScriptedCell::g_hooks.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const CScriptedCell::Hook& hook = CScriptedCell::g_hooks[i];
+        EXPECT_EQ(hook.dwOperation, DWORD(kVzClipboardPaste)) << i;
+        EXPECT_EQ(hook.offset, CSize(2, 4)) << i;
+        EXPECT_EQ(hook.nCounter, i);
+        EXPECT_EQ(hook.rcRanges, CRect(2, 4, 3, 5)) << i;
+        EXPECT_TRUE(grid.GetSelectionForCell(hook.ptCell.x, hook.ptCell.y)) << i;
+    }
 }
 
 TEST_F(GridClipboard, HostilePrivateDataChangesNothing)

@@ -4,6 +4,7 @@
 // is real mouse input; the steps inside OLE's drag loop run from a thread timer (PopupSteps).
 #include "PopupSteps.h"
 #include "ProviderGridFixture.h"
+#include "ScriptedCell.h"
 
 #include "AfxArchive.h"
 #include "AfxSharedFile.h"
@@ -175,6 +176,13 @@ TEST_F(GridDragDrop, ACellMovesInsideItsGrid)
                                       [&] { SendMouse(ptTarget, MOUSEEVENTF_LEFTUP); }});
     EXPECT_EQ(Text(3, 5), L"r1c1");
     EXPECT_EQ(Text(1, 1), L"") << "the old place is cleared once";
+    // The dropped cell is offered the drop at its new place.
+    ASSERT_EQ(CScriptedCell::g_hooks.size(), 1u);
+    const CScriptedCell::Hook& hook = CScriptedCell::g_hooks[0];
+    EXPECT_EQ(hook.dwOperation, DWORD(kVzClipboardDragPaste));
+    EXPECT_EQ(hook.ptCell, CPoint(3, 5));
+    EXPECT_EQ(hook.offset, CSize(2, 4));
+    EXPECT_EQ(hook.rcRanges, CRect(3, 5, 3, 5));
 }
 
 } // namespace

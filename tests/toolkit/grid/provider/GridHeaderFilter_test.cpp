@@ -315,6 +315,16 @@ TEST_F(GridHeaderFilter, SortAndClearCommandsOfTheMenu)
                 const int nClear = pMenu->ItemFindByCmdID(Filter::kCmdClearFilter);
                 ASSERT_GE(nClear, 0);
                 strClearText = LPCWSTR(pMenu->ItemGetText(nClear));
+                // Each command shows the toolkit's bitmap of its id.
+                for (const UINT nCmdId :
+                     {Filter::kCmdSortAscending, Filter::kCmdSortDescending, Filter::kCmdClearFilter}) {
+                    const int nItem = pMenu->ItemFindByCmdID(nCmdId);
+                    ASSERT_GE(nItem, 0) << nCmdId;
+                    const SIZE size = pMenu->ItemGetIcon(nItem).GetSize();
+                    EXPECT_EQ(size.cx, 16) << nCmdId;
+                    EXPECT_EQ(size.cy, 16) << nCmdId;
+                }
+                WriteScreenPicture("header_filter_menu_commands");
                 ClickAt(MenuItemCenter(_T("S&ort Z to A")));
             }});
     EXPECT_EQ(strClearText, L"&Clear Filter From Column B");
@@ -364,6 +374,17 @@ TEST_F(GridHeaderFilter, OfferedValuesAreReloadedAndHiddenHeadersLeaveThePrint)
     FilterOf(2).ModifyStyleEx1000(true);
     EXPECT_FALSE(grid.IsColumnPrintable(2, false));
     EXPECT_TRUE(grid.IsColumnPrintable(2, true)) << "skip answers true";
+}
+
+// Where no layered shadow can be shown the menu goes without one rather than with a painted one.
+TEST(GridHeaderFilterMenuFlags, NoShadowWithoutALayeredOne)
+{
+    for (const bool bLayered : {true, false}) {
+        const DWORD dwFlags = Filter::stat_GetFilterMenuTrackFlags(bLayered);
+        EXPECT_EQ((dwFlags & CVzPopupMenuWnd::TPMX_NO_SHADOW) != 0, !bLayered) << bLayered;
+        EXPECT_TRUE(dwFlags & CVzPopupMenuWnd::TPMX_MODAL) << bLayered;
+        EXPECT_TRUE(dwFlags & CVzPopupMenuWnd::TPMX_NO_DELIVERY) << bLayered;
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The hovered cell's tip and content expansion: a clipped inner cell is shown in full after the
 // expansion delay (the delay's timer message is posted here instead of waited for), not while a key
 // is held, never for a cell that fits or for a password; leaving the expansion hides it; a tip cell
-// hands its text to the shared tip window.
+// hands its text to the shared tip window, or with tip shape 0 to the grid's own tool tip control.
 #include "ProviderGridFixture.h"
 
 #include "PngWriter.h"
@@ -25,9 +25,11 @@ protected:
         SetCtrl(false);
         ProviderGridFixture::TearDown();
     }
-    CTestProviderGrid& MakeTipGrid(DWORD dwExStyle)
+    CTestProviderGrid& MakeTipGrid(DWORD dwExStyle, int nTipShape = CVzGridBaseWnd::kDefaultTipShape)
     {
-        CTestProviderGrid& grid = MakeGrid();
+        CTestProviderGrid& grid = MakeGrid(CVzGridBaseWnd::kSelectCells | CVzGridBaseWnd::kStyleHorzLines |
+                                               CVzGridBaseWnd::kStyleVertLines,
+                                           nTipShape);
         grid.ModifyExStyle(dwExStyle, 0, false);
         grid.GetCell(1, 1)->SetText(kLongText, false);
         return grid;
@@ -129,7 +131,38 @@ TEST_F(GridTips, ATipCellHandsItsTextToTheSharedTipWindow)
     EXPECT_EQ(CRect(pTip->GetTarget()), rcCell);
     EXPECT_EQ(pTip->GetShapeKind(), CVzGridBaseWnd::kDefaultTipShape);
     EXPECT_FALSE(IsExpanded());
+    EXPECT_EQ(grid.GetToolTipCtrl(), nullptr) << "no tool tip control of its own";
     pTip->Hide();
+}
+
+TEST_F(GridTips, WithTipShapeZeroTheGridsOwnToolTipTakesTheHoveredCell)
+{
+    CTestProviderGrid& grid = MakeTipGrid(CVzGridBaseWnd::kExTipInner, 0);
+    EXPECT_EQ(grid.GetTipWindow(), nullptr);
+    CToolTipCtrl* pToolTip = grid.GetToolTipCtrl();
+    ASSERT_NE(pToolTip, nullptr);
+    EXPECT_EQ(pToolTip->GetToolCount(), 0);
+    const UINT_PTR nTool = CVzGridBaseWnd::kToolTipToolId;
+    struct Case
+    {
+        int nColumn, nRow;
+        LPCTSTR pszText;
+    };
+    for (const Case& c : {Case{1, 1, kLongText}, Case{2, 3, _T("r3c2")}}) {
+        HoverOver(c.nColumn, c.nRow);
+        CString strText;
+        pToolTip->GetText(strText, &grid, nTool);
+        EXPECT_EQ(strText, CString(c.pszText)) << c.nColumn << "," << c.nRow;
+        TOOLINFO info = {};
+        info.cbSize = sizeof(info);
+        ASSERT_TRUE(pToolTip->GetToolInfo(&info, &grid, nTool));
+        CRect rcCell;
+        ASSERT_TRUE(grid.GetCellRects(c.nColumn, c.nRow, 0, 0, &rcCell));
+        EXPECT_EQ(CRect(info.rect), rcCell) << c.nColumn << "," << c.nRow;
+        EXPECT_EQ(pToolTip->GetToolCount(), 1) << "one tool, moved with the hover";
+    }
+    grid.CancelHover(true);
+    EXPECT_EQ(pToolTip->GetToolCount(), 0) << "hiding the tips removes the tool";
 }
 
 } // namespace

@@ -40,6 +40,7 @@ void ProviderGridFixture::SetUp()
     CScriptedCell::g_script.clear();
     CScriptedCell::g_nCancels = 0;
     CScriptedCell::g_nDropDowns = 0;
+    CScriptedCell::g_hooks.clear();
     WindowTest::PumpUntilIdle();
 }
 
@@ -53,9 +54,10 @@ void ProviderGridFixture::TearDown()
     WindowTest::PumpUntilIdle();
 }
 
-CTestProviderGrid& ProviderGridFixture::MakeGrid(DWORD dwScrollItemStyle)
+CTestProviderGrid& ProviderGridFixture::MakeGrid(DWORD dwScrollItemStyle, int nTipShape)
 {
     m_pGrid = std::make_unique<CTestProviderGrid>();
+    m_pGrid->SetTipShape(nTipShape);
     EXPECT_TRUE(m_pGrid->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kClientWidth, kClientHeight),
                                 kGridId, dwScrollItemStyle,
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL));

@@ -79,10 +79,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A new grid with a header row and column, cells "r<row>c<column>" and header captions.
+    // A new grid with a header row and column, cells "r<row>c<column>" and header captions; the tip
+    // shape is set before the window is made.
     CTestProviderGrid& MakeGrid(DWORD dwScrollItemStyle = CVzGridBaseWnd::kSelectCells |
                                                           CVzGridBaseWnd::kStyleHorzLines |
-                                                          CVzGridBaseWnd::kStyleVertLines);
+                                                          CVzGridBaseWnd::kStyleVertLines,
+                                int nTipShape = CVzGridBaseWnd::kDefaultTipShape);
     CTestProviderGrid& Grid() { return *m_pGrid; }
     // Texts as standard strings, which test failures print readably.
     std::wstring Text(int nColumn, int nRow, int nColumnType = 0, int nRowType = 0);

@@ -7,6 +7,7 @@ IMPLEMENT_SERIAL(CScriptedCell, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 std::deque<std::function<void()>> CScriptedCell::g_script;
 int CScriptedCell::g_nCancels = 0;
 int CScriptedCell::g_nDropDowns = 0;
+std::vector<CScriptedCell::Hook> CScriptedCell::g_hooks;
 
 bool CScriptedCell::OnEditorIdle(const GridCellPlace& place, LONG)
 {

@@ -215,3 +215,38 @@ TEST_F(TreeGridInput, NodeCellsReachOuterAndInnerColumnsOfTheirRows)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the cells painted, and those painted while a layout change was still running (they would
+// lack their indent).
+class PaintCountingTree : public CVzTreeGridWnd
+{
+public:
+    void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
+                   const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override
+    {
+        ++m_nPainted;
+        if (m_nRelayout > 0)
+            ++m_nPaintedInRelayout;
+        CVzTreeGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea,
+                                  dwPaintFlags);
+    }
+    int m_nPainted = 0;
+    int m_nPaintedInRelayout = 0;
+};
+
+TEST_F(TreeGridInput, AColumnWidthChangePaintsOnlyOnceTheLayoutIsDone)
+{
+    auto* pTree = new PaintCountingTree;
+    m_pTree.reset(pTree);
+    MakeTree(pTree);
+    pTree->m_nPainted = pTree->m_nPaintedInRelayout = 0;
+    pTree->OnBaseGridSetExtent(true, 0, 180);
+    EXPECT_EQ(pTree->m_nPaintedInRelayout, 0);
+    EXPECT_GT(pTree->m_nPainted, 0) << "painted at once after the change";
+    int nBefore = 0, nAfter = 0;
+    EXPECT_EQ(Tree().GetColumnExtent(0, nBefore, nAfter), 180);
+}
+
+} // namespace

@@ -1,7 +1,8 @@
 // Sorting, header filters and joins of the tree grid window: header presses sort the children at
 // every level and a second press reverses; filters hide nodes (a rejected parent hides its branch
 // unvisited) and a reset brings every node back; value lists hold each text once, hidden nodes
-// included; joins span following siblings. A picture of a sorted, filtered tree.
+// included; joins span following siblings, and an expanded sibling between them splits a join into
+// blocks that each show the anchor. Pictures of a sorted, filtered tree and of a split join.
 #include "TreeGridFixture.h"
 
 #include "VzGridCellHeaderFilter.h"
@@ -132,6 +133,44 @@ TEST_F(TreeGridSortFilter, JoinsSpanFollowingSiblings)
     for (CVzTreeGridCellNode* pRow : {pCo2, pTemperature})
         for (int c = 1; c <= 2; ++c)
             EXPECT_EQ(Tree().GetNodeCellJoin(pRow, c, 0), CSize(1, 1)) << c;
+}
+
+TEST_F(TreeGridSortFilter, AnExpandedSiblingSplitsAJoinIntoBlocksOfAdjacentRows)
+{
+    MakeTree();
+    // Sensors (expanded: CO2, Temperature), Outputs, Logger; Value and Kind joined over the three.
+    CVzTreeGridCellNode* pSensors = Node(L"Sensors");
+    for (CVzTreeGridCellNode* pNode : {Node(L"Outputs"), Node(L"Logger")})
+        for (int c = 1; c <= 2; ++c)
+            Tree().GetNodeCell(pNode, c)->SetText(_T(""), false);
+    Tree().GetNodeCell(pSensors, 1)->SetText(_T("joined"), false);
+    ASSERT_TRUE(Tree().JoinNodeCells(2, 3, pSensors, 1, 0, true));
+    ASSERT_EQ(Rows(), L"Sensors|CO2|Temperature|Outputs|Logger");
+    struct Case
+    {
+        int nColumn, nRow;
+        CSize span;
+    };
+    const Case expanded[] = {
+        {1, 0, CSize(2, 1)}, {2, 0, CSize(-1, 1)}, {1, 1, CSize(1, 1)},  {2, 2, CSize(1, 1)},
+        {1, 3, CSize(2, 2)}, {2, 3, CSize(-1, 2)}, {1, 4, CSize(2, -1)}, {2, 4, CSize(-1, -1)},
+    };
+    for (const Case& c : expanded)
+        EXPECT_EQ(Tree().GetCellJoinSpan(c.nColumn, c.nRow, 0, 0), c.span) << c.nColumn << "," << c.nRow;
+    // The lower block covers the Outputs and Logger rows only.
+    CRect rcOutputs, rcLogger, rcBlock;
+    ASSERT_TRUE(Tree().GetCellRects(1, 3, 0, 0, &rcOutputs, nullptr));
+    ASSERT_TRUE(Tree().GetCellRects(2, 4, 0, 0, &rcBlock, nullptr));
+    CRect rcTemperature;
+    ASSERT_TRUE(Tree().GetCellRects(1, 2, 0, 0, &rcTemperature, nullptr));
+    EXPECT_EQ(rcBlock, rcOutputs);
+    EXPECT_EQ(rcBlock.top, rcTemperature.bottom);
+    WritePicture("tree_join_split_by_children");
+
+    // Collapsed, the siblings' rows follow each other: one block again.
+    Tree().ExpandNode(pSensors, CVzTreeGridDataProvider::kCollapse, true);
+    EXPECT_EQ(Tree().GetCellJoinSpan(1, 0, 0, 0), CSize(2, 3));
+    EXPECT_EQ(Tree().GetCellJoinSpan(2, 2, 0, 0), CSize(-1, -2));
 }
 
 TEST_F(TreeGridSortFilter, PictureOfASortedFilteredTree)

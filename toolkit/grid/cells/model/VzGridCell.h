@@ -19,7 +19,10 @@ class CVzPopupInplaceListBox;
 class CVzPopupListBoxMenuWnd;
 class CVzPopupMenuTipWnd;
 class CVzContentExpandWnd;
+class CToolTipCtrl;
 class GridHitInfo;
+class GridRangeSet;
+class CVzGridWnd;
 struct GridCellEventInfo;
 
 // Style word bits of a cell.
@@ -104,6 +107,21 @@ enum : DWORD {
     kVzClipboardClear = 0x200,
     kVzClipboardDragCopy = 0x8000,
     kVzClipboardDragPaste = 0x10000,
+};
+// What a copy, cut, clear, paste or drop did, handed to each cell it took or placed
+// (CVzGridCell::QueryClipboardHook).
+struct GridClipboardHookInfo
+{
+    // The clipboard command (kVzClipboardCopy ... kVzClipboardDragPaste).
+    DWORD dwOperation = 0;
+    // The cell's place.
+    int nColumn = -1, nRow = -1;
+    // The ranges taken, or placed where they landed.
+    const GridRangeSet* pRanges = nullptr;
+    // How far a paste or a drop moved them.
+    CSize offset;
+    // The cells offered before this one.
+    int nCounter = 0;
 };
 
 class CVzGridCell : public CObject
@@ -241,7 +259,9 @@ public:
     // ---- Clipboard ----
     // Whether the command applies to the cell; cut, clear and the pastes empty it first.
     virtual bool OnClipboardCommand(DWORD dwCommand);
-    virtual LRESULT QueryClipboardHook() const { return 0; }
+    // Offered to each cell a copy, cut or clear took and each one a paste or a drop placed; a cell that
+    // refers to others (a formula) follows the move here. 0: nothing to do.
+    virtual LRESULT QueryClipboardHook(CVzGridWnd& grid, const GridClipboardHookInfo& info) { return 0; }
     // The text the clipboard's text form shows of the cell: its text.
     virtual void GetClipboardText(CString& strText) const { GetText(strText); }
 
@@ -329,6 +349,9 @@ public:
     virtual void GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText);
     // Shows the hover text in the tip window; false (the tip hidden) when there is none.
     virtual bool OnShowHoverTip(CVzGridWnd& grid, const GridHitInfo& hit, CVzPopupMenuTipWnd* pTip);
+    // Registers the hover text for the hit's rectangle in the grid's own tool tip control, which shows
+    // it; false (no tool left) when there is none.
+    virtual bool OnQueryToolTip(CVzGridWnd& grid, const GridHitInfo& hit, CToolTipCtrl& toolTip);
     // Shows the clipped cell in full over the grid; false when all of it is shown already.
     virtual bool OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit, CVzContentExpandWnd& wnd);
     // Paints the cell into the content-expand window's item rectangle.

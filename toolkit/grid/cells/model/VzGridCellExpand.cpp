@@ -1,12 +1,15 @@
-// CVzGridCell sections: the hover tip's text and the content expansion, which shows a clipped cell in
-// full over its neighbours. The grid decides when (by area and delay); the cell decides whether
-// anything is clipped and paints itself into the expansion.
+// CVzGridCell sections: the hover tip's text (in the shared tip window or the grid's own tool tip
+// control) and the content expansion, which shows a clipped cell in full over its neighbours. The
+// grid decides when (by area and delay); the cell decides whether anything is clipped and paints
+// itself into the expansion.
 #include "VzGridCell.h"
 
 #include "GridHitInfo.h"
 #include "VzContentExpandWnd.h"
 #include "VzGridWnd.h"
 #include "VzPopupMenuTipWnd.h"
+
+#include <afxcmn.h>
 
 namespace {
 
@@ -61,6 +64,30 @@ bool CVzGridCell::OnShowHoverTip(CVzGridWnd& grid, const GridHitInfo& hit, CVzPo
     CRect rcTarget = hit.m_rcCellOuter;
     grid.ClientToScreen(rcTarget);
     return pTip->ShowForRect(grid.GetSafeHwnd(), rcTarget);
+}
+
+bool CVzGridCell::OnQueryToolTip(CVzGridWnd& grid, const GridHitInfo& hit, CToolTipCtrl& toolTip)
+{
+    const UINT_PTR nTool = CVzGridBaseWnd::kToolTipToolId;
+    CString strText;
+    GetHoverTipText(grid, hit, strText);
+    if (strText.IsEmpty()) {
+        toolTip.DelTool(&grid, nTool);
+        return false;
+    }
+    CWnd::CancelToolTips(FALSE);
+    // One tool for the hovered cell; one already naming this text and rectangle is left to show on.
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!toolTip.GetToolInfo(&info, &grid, nTool))
+        return toolTip.AddTool(&grid, strText, hit.m_rcCellOuter, nTool) != FALSE;
+    CString strOld;
+    toolTip.GetText(strOld, &grid, nTool);
+    if (strOld != strText)
+        toolTip.UpdateTipText(strText, &grid, nTool);
+    if (CRect(info.rect) != hit.m_rcCellOuter)
+        toolTip.SetToolRect(&grid, nTool, hit.m_rcCellOuter);
+    return true;
 }
 
 // ---- Expansion ----

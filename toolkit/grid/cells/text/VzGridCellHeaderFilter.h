@@ -96,6 +96,9 @@ public:
     virtual void SetListItemCheck(int nItem, bool bChecked, CVzPopupInplaceListBox& list,
                                   GridCellEventInfo& info);
     virtual bool BuildFilterMenu(CVzPopupMenuWnd& menu, GridCellEventInfo& info);
+    // The menu's tracking flags: no shadow at all where no layered shadow can be shown, rather than the
+    // menu's painted one.
+    static DWORD stat_GetFilterMenuTrackFlags(bool bLayeredShadow);
 
     // ---- State ----
     const CString& GetCondition(int nCondition) const { return m_conditions[nCondition]; }

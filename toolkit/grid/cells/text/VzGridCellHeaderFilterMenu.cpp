@@ -13,6 +13,8 @@
 #include "VzPopupMenuItemData.h"
 #include "VzPopupMenuLiveList.h"
 #include "VzPopupMenuWnd.h"
+#include "VzResourceManagerAutoPtr.h"
+#include "VzShadowCtrl.h"
 
 #include <algorithm>
 
@@ -28,9 +30,11 @@ constexpr LPCTSTR kShowAllText = _T("(Show All)");
 constexpr LPCTSTR kConditionTexts[CVzGridCellHeaderFilter::kConditionCount] = {
     _T("%s is equal to:"), _T("%s is not equal to:"),  _T("%s begins with:"), _T("%s does not begin with:"),
     _T("%s contains:"),    _T("%s does not contain:"), _T("%s ends with:"),   _T("%s does not end with:")};
-// Modal, no delivery of the command, aligned below; without a layered shadow no shadow at all.
+// Modal, no delivery of the command, aligned below.
 constexpr DWORD kFilterMenuTrackFlags =
     CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::TPMX_NO_DELIVERY | CVzPopupMenuWnd::kAlignBelow;
+// The key colour of the command bitmaps.
+constexpr COLORREF kCommandBitmapKey = RGB(255, 0, 255);
 constexpr int kCheckGap = 4, kCheckInset = 2, kDefaultCheck = 13;
 // The text fields' width is given at this DPI.
 constexpr int kFieldWidthDpi = 96;
@@ -58,6 +62,27 @@ bool FieldMessage(LRESULT* pResult, UINT message, WPARAM wParam, LPARAM lParam, 
 {
     return static_cast<CVzGridCellHeaderFilter*>(pCookie)->OnFilterEditHook(pResult, message, wParam, lParam,
                                                                             pEdit);
+}
+
+// The command's bitmap resource as an icon; empty when the program holds no such bitmap.
+CVzCmdIcon CommandIcon(UINT nCmdId)
+{
+    CVzCmdIcon icon;
+    HINSTANCE hModule = g_ResourceManager->FindResourceHandle(RT_BITMAP, MAKEINTRESOURCE(nCmdId));
+    if (!hModule)
+        return icon;
+    auto hBitmap = static_cast<HBITMAP>(
+        ::LoadImage(hModule, MAKEINTRESOURCE(nCmdId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (hBitmap && !icon.AssignFromHBitmap(hBitmap, kCommandBitmapKey))
+        ::DeleteObject(hBitmap);
+    return icon;
+}
+
+bool InsertCommand(CVzPopupMenuWnd& menu, UINT nCmdId, LPCTSTR pszText, int nCheckKind)
+{
+    const CVzCmdIcon icon = CommandIcon(nCmdId);
+    return menu.ItemInsertSpecial(int(nCmdId), -1, pszText, nullptr, icon.IsEmpty() ? nullptr : &icon,
+                                  nCheckKind);
 }
 
 CSize CheckSize(CVzGridWnd* pGrid)
@@ -131,7 +156,9 @@ bool CVzGridCellHeaderFilter::TrackDropDown(const GridCellPlace& place)
     rcExclude.left = std::min(rcScreen.left, rcScreen.right - sizeMenu.cx);
     const CPoint ptAt = rcScreen.CenterPoint();
     UINT nCommand = 0;
-    if (!pMenu->TrackPopupMenuEx(kFilterMenuTrackFlags, ptAt.x, ptAt.y, rcExclude, 0, nullptr, &nCommand)) {
+    const CVzShadowCtrl shadow;
+    if (!pMenu->TrackPopupMenuEx(stat_GetFilterMenuTrackFlags(shadow.IsSupported()), ptAt.x, ptAt.y,
+                                 rcExclude, 0, nullptr, &nCommand)) {
         stat_SetDropDownCell(nullptr);
         if (VzPopupMenuLiveList::Contains(pMenu) && !pMenu->GetSafeHwnd())
             delete pMenu;
@@ -144,6 +171,11 @@ bool CVzGridCellHeaderFilter::TrackDropDown(const GridCellPlace& place)
         return true;
     stat_SetDropDownCell(nullptr);
     return OnFilterCommand(nCommand, info);
+}
+
+DWORD CVzGridCellHeaderFilter::stat_GetFilterMenuTrackFlags(bool bLayeredShadow)
+{
+    return kFilterMenuTrackFlags | (bLayeredShadow ? 0 : CVzPopupMenuWnd::TPMX_NO_SHADOW);
 }
 
 bool CVzGridCellHeaderFilter::OnFilterCommand(UINT nCommand, GridCellEventInfo& info)
@@ -181,17 +213,18 @@ bool CVzGridCellHeaderFilter::BuildFilterMenu(CVzPopupMenuWnd& menu, GridCellEve
     const bool bDescending = (dwStyle & kVzCellStyleSortDescending) != 0;
     if ((m_nFilterFlags & kOfferSort) && !(GetStyleEx() & kVzCellStyleExNoSortClick) &&
         PlaceMaySort(*info.pGrid, info)) {
-        if (!menu.ItemInsertSpecial(int(kCmdSortAscending), -1, kSortAscendingText, nullptr, nullptr,
-                                    bSortKey && !bDescending ? CVzPopupMenuWnd::kCheckChecked
-                                                             : CVzPopupMenuWnd::kCheckNone) ||
-            !menu.ItemInsertSpecial(int(kCmdSortDescending), -1, kSortDescendingText, nullptr, nullptr,
-                                    bSortKey && bDescending ? CVzPopupMenuWnd::kCheckChecked
-                                                            : CVzPopupMenuWnd::kCheckNone) ||
+        if (!InsertCommand(menu, kCmdSortAscending, kSortAscendingText,
+                           bSortKey && !bDescending ? CVzPopupMenuWnd::kCheckChecked
+                                                    : CVzPopupMenuWnd::kCheckNone) ||
+            !InsertCommand(menu, kCmdSortDescending, kSortDescendingText,
+                           bSortKey && bDescending ? CVzPopupMenuWnd::kCheckChecked
+                                                   : CVzPopupMenuWnd::kCheckNone) ||
             !menu.ItemInsertSpecial(CVzPopupMenuWnd::MENUITEMDATA::kCmdSeparator))
             return false;
     }
     if ((m_nFilterFlags & (kOfferTextConditions | kOfferValueList)) &&
-        !menu.ItemInsertSpecial(int(kCmdClearFilter), -1, Formatted(kClearFilterText, strCaption)))
+        !InsertCommand(menu, kCmdClearFilter, Formatted(kClearFilterText, strCaption),
+                       CVzPopupMenuWnd::kCheckNone))
         return false;
     if (m_nFilterFlags & kOfferTextConditions) {
         auto* pTextMenu = new CVzPopupMenuWnd;

@@ -124,8 +124,7 @@ void CVzPropertyGridTipBar::PaintContent(CDC& dcTarget)
     CRect rcText(rcClient);
     rcText.top += m_nSplitterHeight;
     if (!rcText.IsRectEmpty()) {
-        // The theme's three-dimensional frame: shadow above and left, highlight below and right.
-        dc.Draw3dRect(&rcText, pPM->ColorByIndex(COLOR_3DSHADOW), pPM->ColorByIndex(COLOR_3DHILIGHT));
+        pPM->PaintFrame3dRect(dc, rcText, this);
         rcText.DeflateRect(kTextMarginX, kTextMarginY);
     }
     const CString strName = GetTipName();

@@ -12,7 +12,6 @@ class CVzPropertyGridToolBar : public CVzToolControlBar
 public:
     static constexpr BYTE kOptAutoDelete = 0x01;
     static constexpr UINT kToolBarResourceId = 30387;
-    static constexpr int kButtonImageSize = 16;
 
     explicit CVzPropertyGridToolBar(CVzPropertyGridCtrl* pCtrl = nullptr);
 
@@ -30,8 +29,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Gives the two view commands their texts and pictures in the bar's command profile.
-    bool RegisterViewCommands();
+    // Gives the two view commands their button and menu texts in the bar's command profile.
+    bool NameViewCommands();
 
     CVzPropertyGridCtrl* m_pCtrl;
 };

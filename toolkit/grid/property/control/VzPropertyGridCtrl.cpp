@@ -542,14 +542,38 @@ void CVzPropertyGridCtrl::SetItemFlagBit1(CVzPropertyItem* pItem, bool bChecked,
 
 // ---- Messages ----
 
+namespace {
+
+CVzControlBar* AsControlBar(HWND hWnd)
+{
+    CWnd* pWnd = hWnd ? CWnd::FromHandlePermanent(hWnd) : nullptr;
+    return pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CVzControlBar)) ? static_cast<CVzControlBar*>(pWnd) : nullptr;
+}
+
+} // namespace
+
 BOOL CVzPropertyGridCtrl::PreTranslateMessage(MSG* pMsg)
 {
-    // Missing: offering keys to a parent control bar or auto-hide slider and to child control bars
-    // first; the toolkit's bars offer no such pre-translation yet.
+    // Missing: an auto-hide slider as the parent; the toolkit has no such window.
+    const bool bKey = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
+    if (bKey && (GetStyle() & (WS_CHILD | WS_VISIBLE)) == (WS_CHILD | WS_VISIBLE)) {
+        // A control docked in a bar lets the bar see its keys first (the bar's accelerators).
+        if (CVzControlBar* pParentBar = AsControlBar(::GetParent(m_hWnd)))
+            if (pParentBar->PreTranslateMessage(pMsg))
+                return TRUE;
+    }
     if (m_nStateBits & kStatePreTranslateGuard)
         return FALSE;
     m_nStateBits |= kStatePreTranslateGuard;
-    const BOOL bTaken = CWnd::PreTranslateMessage(pMsg);
+    BOOL bTaken = FALSE;
+    if (IsWindowVisible()) {
+        for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild && !bTaken;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+            if (CVzControlBar* pBar = AsControlBar(hChild))
+                bTaken = pBar->PreTranslateMessage(pMsg);
+    }
+    if (!bTaken)
+        bTaken = CWnd::PreTranslateMessage(pMsg);
     m_nStateBits &= ~kStatePreTranslateGuard;
     return bTaken;
 }

@@ -45,12 +45,20 @@ CVzPropertyGridWnd::~CVzPropertyGridWnd() = default;
 
 bool CVzPropertyGridWnd::Create(CWnd* pParent, UINT nId, bool bVisible)
 {
-    // The window's own vertical scroll bar stands in for an embedded scroll-bar child.
-    const DWORD dwWindowStyle =
-        WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | (bVisible ? WS_VISIBLE : 0);
-    const DWORD dwStyle = kSelectRows | kStyleHorzLines | kStyleVertLines | kStyleResizeInnerColumns;
+    const DWORD dwWindowStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | (bVisible ? WS_VISIBLE : 0);
+    // Rows scroll by whole items; the columns always fit the width.
+    const DWORD dwStyle =
+        (DWORD(kModeItems) << 2) | kSelectRows | kStyleHorzLines | kStyleVertLines | kStyleResizeInnerColumns;
     if (!CVzGridWnd::Create(pParent, CRect(0, 0, 100, 100), nId, dwStyle, dwWindowStyle))
         return false;
+    // The themed bar places itself at the right in every layout pass.
+    m_wndScrollBar.m_nBarSide = CVzScrollBar::PaintData::kSideRight;
+    if (!m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | SBS_VERT |
+                                   SBS_RIGHTALIGN,
+                               CRect(0, 0, 0, 0), this, kScrollBarId)) {
+        DestroyWindow();
+        return false;
+    }
     ModifyStyle(0, kStyleUniformColumns | kStyleUniformRows, false);
     // Theme colours, and the whole text of a cut-off inner cell shown when hovered.
     ModifyExStyle(kExStyleThemeColors | kExExpandInner, 0, false);
@@ -72,6 +80,18 @@ bool CVzPropertyGridWnd::Create(CWnd* pParent, UINT nId, bool bVisible)
     SetNameColumnProportion(0.5);
     Invalidate();
     return true;
+}
+
+CScrollBar* CVzPropertyGridWnd::GetScrollBarCtrl(int nBar) const
+{
+    if (nBar != SB_VERT || !m_wndScrollBar.m_hWnd)
+        return nullptr;
+    return const_cast<CVzScrollBar*>(&m_wndScrollBar);
+}
+
+bool CVzPropertyGridWnd::IsScrollBarVisible(bool bHorz) const
+{
+    return !bHorz && CVzTreeGridWnd::IsScrollBarVisible(false);
 }
 
 void CVzPropertyGridWnd::InitTree()
@@ -314,8 +334,7 @@ void CVzPropertyGridWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 void CVzPropertyGridWnd::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
 {
     CVzTreeGridWnd::OnNcCalcSize(bCalcValidRects, lpncsp);
-    // A one-pixel frame on every side.
-    ::InflateRect(&lpncsp->rgrc[0], -1, -1);
+    ::InflateRect(&lpncsp->rgrc[0], -kFrameWidth, -kFrameWidth);
 }
 
 void CVzPropertyGridWnd::PaintBorder(CDC& dc)
@@ -323,8 +342,16 @@ void CVzPropertyGridWnd::PaintBorder(CDC& dc)
     CRect rcWindow;
     GetWindowRect(&rcWindow);
     rcWindow.OffsetRect(-rcWindow.left, -rcWindow.top);
-    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    dc.Draw3dRect(&rcWindow, pPM->ColorByIndex(COLOR_3DSHADOW), pPM->ColorByIndex(COLOR_3DSHADOW));
+    CRect rcClient(rcWindow);
+    rcClient.DeflateRect(kFrameWidth, kFrameWidth);
+    // The buffer is copied back around the client area, which keeps what the grid painted there.
+    const int nSaved = dc.SaveDC();
+    dc.ExcludeClipRect(&rcClient);
+    {
+        CVzMemoryDC dcBuffer(&dc, &rcWindow);
+        g_PaintManagerHolder.GetPaintManager()->PaintFrame3dRect(dcBuffer, rcWindow, this);
+    }
+    dc.RestoreDC(nSaved);
 }
 
 void CVzPropertyGridWnd::OnNcPaint()

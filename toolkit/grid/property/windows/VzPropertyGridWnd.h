@@ -6,6 +6,7 @@
 // CVzPropertyGridWndSorted, by class.
 #pragma once
 
+#include "VzScrollBar.h"
 #include "VzTreeGridWnd.h"
 
 #include <afxtempl.h>
@@ -33,6 +34,8 @@ public:
     static constexpr int kDefaultIndent = 14, kDefaultDividerStep = 3, kMinColumnWidth = 30,
                          kInitialNameWidth = 100, kRowHeightPadding = 6, kNoFixedIndent = -1,
                          kColumnDragMargin = 3;
+    // The non-client frame on every side.
+    static constexpr int kFrameWidth = 1;
     // The system command that resets the focused value.
     static constexpr UINT kResetCommandId = 30390;
     // ---- paint-manager and grid colours ----
@@ -92,6 +95,11 @@ public:
     int m_nDividerStep = kDefaultDividerStep;
     CBrush m_brushCategory;
     CBrush m_brushIndent;
+
+    // ---- scroll bar: the window's own embedded vertical bar; no horizontal one ----
+    static constexpr UINT kScrollBarId = 1;
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
+    bool IsScrollBarVisible(bool bHorz) const override;
 
     // ---- tree and grid overrides ----
     void InitTree() override;
@@ -154,6 +162,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CVzPropertyGridCtrl* m_pCtrl = nullptr;
+    CVzScrollBar m_wndScrollBar;
     CMap<CVzTreeGridCellNode*, CVzTreeGridCellNode*, CVzPropertyItem*, CVzPropertyItem*> m_mapNodeToItem;
     CMap<const CVzPropertyItem*, const CVzPropertyItem*, CVzTreeGridCellNode*, CVzTreeGridCellNode*>
         m_mapItemToNode;

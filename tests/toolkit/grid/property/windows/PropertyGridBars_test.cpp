@@ -1,7 +1,8 @@
 // The property grid control's bars: the tip bar's splitter drag and its limits, the combo bar's store
-// list, and the tool bar's view buttons.
+// list, the tool bar's view buttons, and messages offered to a parent bar and child bars first.
 #include "PropertyGridFixture.h"
 
+#include "VzControlBar.h"
 #include "VzPropertyGridComboBoxBar.h"
 #include "VzPropertyGridTipBar.h"
 #include "WindowTestHarness.h"
@@ -124,6 +125,58 @@ TEST_F(PropertyGridBars, ToolBarButtonsSwitchTheViewsAsRadioButtons)
     ShowView(CVzPropertyGridCtrl::kCategorizedId);
     EXPECT_TRUE(Categorized().IsWindowVisible());
     EXPECT_FALSE(Sorted().IsWindowVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A bar that takes F5 and records the messages offered to it.
+class KeyTakingBar : public CVzControlBar
+{
+public:
+    KeyTakingBar() { m_bKeepObjectOnDestroy = true; }
+    ~KeyTakingBar() override
+    {
+        if (m_hWnd)
+            DestroyWindow();
+    }
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        m_offered.push_back(pMsg->message);
+        return pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F5;
+    }
+    std::vector<UINT> m_offered;
+};
+
+TEST_F(PropertyGridBars, ParentAndChildBarsSeeTheControlsMessagesFirst)
+{
+    MSG key = {Categorized().m_hWnd, WM_KEYDOWN, VK_F5, 0};
+    MSG other = {Categorized().m_hWnd, WM_KEYDOWN, VK_F6, 0};
+    MSG mouse = {Categorized().m_hWnd, WM_MOUSEMOVE, 0, 0};
+    CWnd& ctrl = m_ctrl;
+
+    KeyTakingBar child;
+    ASSERT_TRUE(child.CreateBar(nullptr, &m_ctrl, 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    EXPECT_TRUE(ctrl.PreTranslateMessage(&key));
+    EXPECT_FALSE(ctrl.PreTranslateMessage(&other));
+    EXPECT_FALSE(ctrl.PreTranslateMessage(&mouse));
+    EXPECT_EQ(child.m_offered, (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN, WM_MOUSEMOVE}));
+    m_ctrl.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(ctrl.PreTranslateMessage(&key)) << "a hidden control asks no child bar";
+    EXPECT_EQ(child.m_offered.size(), 3u);
+    m_ctrl.ShowWindow(SW_SHOW);
+    child.DestroyWindow();
+
+    // Docked in a bar: only keys go to the bar first.
+    KeyTakingBar parent;
+    ASSERT_TRUE(
+        parent.CreateBar(nullptr, CWnd::FromHandle(m_hDialog), 0xE901, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    m_ctrl.SetParent(&parent);
+    EXPECT_TRUE(ctrl.PreTranslateMessage(&key));
+    EXPECT_FALSE(ctrl.PreTranslateMessage(&mouse));
+    EXPECT_EQ(parent.m_offered, (std::vector<UINT>{WM_KEYDOWN}));
+    m_ctrl.SetParent(CWnd::FromHandle(m_hDialog));
 }
 
 } // namespace

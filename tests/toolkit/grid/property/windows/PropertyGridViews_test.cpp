@@ -8,6 +8,7 @@
 #include "VzCmdManagerAutoPtr.h"
 #include "VzCmdProfile.h"
 #include "VzPPVW_Printable.h"
+#include "VzPaintManagerAutoPtr.h"
 #include "VzPropertyListSeparator.h"
 #include "WindowTestHarness.h"
 
@@ -153,6 +154,53 @@ TEST_F(PropertyGridFixture, RefreshItemCellsCopiesTheItemsCellIntoEveryView)
     // With the default cell the rows show the default again.
     m_ctrl.RefreshItemCells(m_demo.pSerial, false, false);
     EXPECT_EQ(L"J58-004217", RowValue(Categorized(), m_demo.pSerial));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PropertyGridFixture, OwnScrollBarTakesTheRightEdgeWhenRowsOverflowAndScrollsThem)
+{
+    m_demo.pRange->SetFlagBit0(true);
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+    // Too short for the rows.
+    m_ctrl.SetWindowPos(nullptr, 0, 0, kDialogWidth - 8, 220, SWP_NOMOVE | SWP_NOZORDER);
+    WindowTest::PumpUntilIdle();
+    CVzPropertyGridWnd& grid = Categorized();
+    EXPECT_EQ(grid.GetStyle() & (WS_VSCROLL | WS_HSCROLL), 0u) << "no system bars";
+    EXPECT_EQ(grid.GetScrollBarCtrl(SB_HORZ), nullptr);
+    CScrollBar* pBar = grid.GetScrollBarCtrl(SB_VERT);
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_TRUE(pBar->IsKindOf(RUNTIME_CLASS(CVzScrollBar)));
+    EXPECT_EQ(pBar->GetParent(), &grid);
+    ASSERT_TRUE(pBar->IsWindowVisible());
+    EXPECT_TRUE(grid.IsScrollBarVisible(false));
+    EXPECT_FALSE(grid.IsScrollBarVisible(true));
+    CRect rcClient, rcBar, rcLayout;
+    grid.GetClientRect(&rcClient);
+    pBar->GetWindowRect(&rcBar);
+    grid.ScreenToClient(&rcBar);
+    grid.GetClientLayoutRect(rcLayout);
+    EXPECT_EQ(rcBar.right, rcClient.right);
+    EXPECT_EQ(rcLayout.right, rcBar.left) << "the rows end where the bar starts";
+    int nFirst = 0, nLast = 0, nStart = 0;
+    grid.GetVisibleRowRange(nFirst, nLast, nStart);
+    EXPECT_EQ(nFirst, 0);
+    grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), LPARAM(pBar->m_hWnd));
+    grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), LPARAM(pBar->m_hWnd));
+    grid.GetVisibleRowRange(nFirst, nLast, nStart);
+    EXPECT_EQ(nFirst, 2) << "two lines down from the bar";
+    EXPECT_EQ(pBar->GetScrollPos(), 2);
+
+    // The frame around the grid: colour 1033 above and left.
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(grid.m_hWnd, capture));
+    const COLORREF clrFrame = g_PaintManagerHolder.GetPaintManager()->ColorByIndex(1033);
+    EXPECT_EQ(capture.Pixel(0, capture.nHeight / 2), clrFrame);
+    EXPECT_EQ(capture.Pixel(capture.nWidth / 2, 0), clrFrame);
+    WritePicture("scrolled_view");
 }
 
 } // namespace
