@@ -391,6 +391,9 @@ public:
                                        LPARAM lParam = 0);
     virtual void PaintMenuScrollButton(CDC& dc, bool bHover, bool bPushed, bool bTop, const RECT& rect,
                                        CObject* pSource, LPARAM lParam = 0);
+    // The handle of a menu that can be torn off into a floating bar.
+    virtual void PaintMenuTearOffBar(CDC& dc, const RECT& rcBar, bool bHover, bool bPushed, CObject* pSource,
+                                     LPARAM lParam = 0);
 
     // Tab strips: one item (colours of -1 are the theme's defaults), whether a change of the hovered item
     // needs a repaint, the theme's extra on an item's measured size and its shift of the item's rectangle.

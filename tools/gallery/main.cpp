@@ -43,14 +43,14 @@ constexpr Theme kThemes[] = {
 };
 
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
-constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
-                                 GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars, GallerySpinSlider,
-                                 GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons,
-                                 GallerySeparators, GalleryToolBarFields, GalleryToolBarChevrons,
-                                 GalleryBackgrounds, GalleryBarGrippers, GalleryGridCellButtons, GallerySortArrows,
-                                 GalleryGridBackgrounds, GalleryReportGrid, GalleryDatePickers,
-                                 GalleryPageContainers, GalleryDurationButtons, GalleryMenuItems,
-                                 GalleryHeaderItems, GalleryTabStrips, GalleryTips, GalleryStatusBars};
+constexpr Section kSections[] = {
+    GalleryDrawingHelpers,  GalleryTabItems,        GalleryIconsAndGlyphs, GalleryPushButtons,
+    GalleryCheckRadio,      GalleryProgressBars,    GallerySpinSlider,     GalleryControlFrames,
+    GalleryDragAndGrippers, GalleryCaptionButtons,  GallerySeparators,     GalleryToolBarFields,
+    GalleryToolBarChevrons, GalleryBackgrounds,     GalleryBarGrippers,    GalleryGridCellButtons,
+    GallerySortArrows,      GalleryGridBackgrounds, GalleryReportGrid,     GalleryDatePickers,
+    GalleryPageContainers,  GalleryDurationButtons, GalleryMenuItems,      GalleryMenuButtons,
+    GalleryHeaderItems,     GalleryTabStrips,       GalleryTips,           GalleryStatusBars};
 
 void SetDpi(int dpi)
 {
