@@ -715,8 +715,9 @@ protected:
     // grows by one pixel when its width has the parity given.
     void PaintPushButtonArrow(CDC& dc, const PushButtonLayout& layout, COLORREF color, bool bGrowEvenWidth,
                               POINT ptShift = {});
-    // Icon, text and focus rectangle inside the body less the content margins.
-    void PaintPushButtonContent(CDC& dc, const RECT& rcBody, PAINTPUSHBUTTONDATA& data);
+    // Icon, text and focus rectangle inside the body less the content margins; the focus rectangle as
+    // the system draws it, or as four black dotted lines.
+    void PaintPushButtonContent(CDC& dc, const RECT& rcBody, PAINTPUSHBUTTONDATA& data, bool bDottedFocus = false);
     // The text colour of a push button's state, -1 where the record gives none.
     static COLORREF PushButtonForcedTextColor(const PAINTPUSHBUTTONDATA& data);
     // Draws the text horizontally or turned, embossed or once, in the colour.

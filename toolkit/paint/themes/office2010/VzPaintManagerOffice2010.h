@@ -57,4 +57,5 @@ public:
     CVzPaintManagerOffice2010_R2_Black();
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
 };
