@@ -394,6 +394,9 @@ public:
                                        LPARAM lParam = 0);
     virtual void PaintMenuScrollButton(CDC& dc, bool bHover, bool bPushed, bool bTop, const RECT& rect,
                                        CObject* pSource, LPARAM lParam = 0);
+    // The handle of a menu that can be torn off into a floating bar.
+    virtual void PaintMenuTearOffBar(CDC& dc, const RECT& rcBar, bool bHover, bool bPushed, CObject* pSource,
+                                     LPARAM lParam = 0);
 
     // Tab strips: one item (colours of -1 are the theme's defaults), whether a change of the hovered item
     // needs a repaint, the theme's extra on an item's measured size and its shift of the item's rectangle.
@@ -715,8 +718,9 @@ protected:
     // grows by one pixel when its width has the parity given.
     void PaintPushButtonArrow(CDC& dc, const PushButtonLayout& layout, COLORREF color, bool bGrowEvenWidth,
                               POINT ptShift = {});
-    // Icon, text and focus rectangle inside the body less the content margins.
-    void PaintPushButtonContent(CDC& dc, const RECT& rcBody, PAINTPUSHBUTTONDATA& data);
+    // Icon, text and focus rectangle inside the body less the content margins; the focus rectangle as
+    // the system draws it, or as four black dotted lines.
+    void PaintPushButtonContent(CDC& dc, const RECT& rcBody, PAINTPUSHBUTTONDATA& data, bool bDottedFocus = false);
     // The text colour of a push button's state, -1 where the record gives none.
     static COLORREF PushButtonForcedTextColor(const PAINTPUSHBUTTONDATA& data);
     // Draws the text horizontally or turned, embossed or once, in the colour.

@@ -1,6 +1,6 @@
 // Gallery section of pop-up menu parts: menu items over their flag combinations (selection, disabled,
 // marks, icon, sub-menu and split arrows, second line, alternative background, in-place field),
-// separators, the menu border with its caption, and the show-all-items button.
+// separators, the menu border with its caption and the joint with its button.
 #include "GallerySections.h"
 
 #include "VzCmdIcon.h"
@@ -67,9 +67,6 @@ void GalleryMenuItems(CGallerySheet& sheet, CVzPaintManager& theme)
                                      {theme.ScaleForDpi(180, 0), theme.GetSeparatorItemHeight()});
         theme.PaintMenuSeparator(sheet.Dc(), cell, nColumn, bAlternative, false, &menu);
     }
-    const RECT cellExpand =
-        sheet.Cell(L"show all items", {theme.ScaleForDpi(180, 0), theme.GetMenuExpandButtonHeight()});
-    theme.PaintMenuExpandButton(sheet.Dc(), cellExpand, false, false, &menu);
 
     sheet.Heading(L"Menu frame");
     menu.SetCaptionText(L"Caption");

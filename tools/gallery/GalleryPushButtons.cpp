@@ -1,5 +1,6 @@
 // Gallery section of push buttons: dialog buttons, flat toolbar buttons, drop-down and split buttons,
-// vertical toolbar buttons and menu-bar buttons, each in every state the record has.
+// vertical toolbar buttons, menu-bar buttons and split buttons of a window (the skinned looks draw
+// window buttons from their skins), each in every state the record has.
 #include "GallerySections.h"
 
 #include "VzBarButton.h"
@@ -38,6 +39,8 @@ enum Style
     kVertical,
     kMenuBar,
     kDocumentClose,
+    kWindowSplit,
+    kWindowVerticalSplit,
 };
 struct Variant
 {
@@ -45,11 +48,17 @@ struct Variant
     Style style;
 };
 constexpr Variant kVariants[] = {
-    {L"push", kDialog},        {L"push with icon", kDialogIcon},
-    {L"toolbar", kFlat},       {L"drop-down", kDropDown},
-    {L"split", kSplit},        {L"split, arrow pushed", kSplitArrowPushed},
-    {L"vertical", kVertical},  {L"menu bar", kMenuBar},
+    {L"push", kDialog},
+    {L"push with icon", kDialogIcon},
+    {L"toolbar", kFlat},
+    {L"drop-down", kDropDown},
+    {L"split", kSplit},
+    {L"split, arrow pushed", kSplitArrowPushed},
+    {L"vertical", kVertical},
+    {L"menu bar", kMenuBar},
     {L"document close", kDocumentClose},
+    {L"split in a window", kWindowSplit},
+    {L"vertical split in a window", kWindowVerticalSplit},
 };
 
 } // namespace
@@ -62,25 +71,33 @@ void GalleryPushButtons(CGallerySheet& sheet, CVzPaintManager& theme)
     CVzMenuControlBar menuBar;
     CVzBarButton toolbarButton(&toolbar), menuBarButton(&menuBar);
     CVzBarMdiRightButton closeButton(&menuBar);
+    // A window object without a window: the button of a dialog.
+    CWnd dialogButton;
     for (const Variant& variant : kVariants) {
         sheet.Heading(CString(L"Push buttons: ") + variant.name);
-        const bool vertical = variant.style == kVertical;
-        const SIZE size = vertical                           ? SIZE{theme.ScaleForDpi(26, 0), theme.ScaleForDpi(80, 1)}
-                          : variant.style == kDocumentClose ? SIZE{theme.ScaleForDpi(18, 0), theme.ScaleForDpi(18, 1)}
-                                                            : SIZE{theme.ScaleForDpi(92, 0), theme.ScaleForDpi(26, 1)};
+        const bool vertical = variant.style == kVertical || variant.style == kWindowVerticalSplit;
+        const bool inWindow = variant.style == kDialog || variant.style == kDialogIcon ||
+                              variant.style == kWindowSplit || variant.style == kWindowVerticalSplit;
+        const bool split = variant.style == kSplit || variant.style == kSplitArrowPushed ||
+                           variant.style == kWindowSplit || variant.style == kWindowVerticalSplit;
+        const SIZE size = vertical ? SIZE{theme.ScaleForDpi(26, 0), theme.ScaleForDpi(80, 1)}
+                          : variant.style == kDocumentClose
+                              ? SIZE{theme.ScaleForDpi(18, 0), theme.ScaleForDpi(18, 1)}
+                              : SIZE{theme.ScaleForDpi(92, 0), theme.ScaleForDpi(26, 1)};
         for (const ButtonState& state : kStates) {
             const RECT cell = sheet.Cell(state.name, size);
             const bool withIcon = variant.style == kDialogIcon || variant.style == kFlat ||
                                   variant.style == kDropDown || variant.style == kSplit ||
                                   variant.style == kSplitArrowPushed || vertical;
-            const bool flat = variant.style != kDialog && variant.style != kDialogIcon;
-            const bool dropDown = variant.style == kDropDown || variant.style == kSplit ||
-                                  variant.style == kSplitArrowPushed || vertical;
-            CObject* pSource = variant.style == kMenuBar        ? static_cast<CObject*>(&menuBarButton)
+            const bool flat = !inWindow;
+            const bool dropDown = variant.style == kDropDown || split || vertical;
+            CObject* pSource = variant.style == kMenuBar         ? static_cast<CObject*>(&menuBarButton)
                                : variant.style == kDocumentClose ? &closeButton
-                               : flat                            ? &toolbarButton
-                                                                 : nullptr;
-            LPCWSTR text = variant.style == kDocumentClose ? L"" : variant.style == kMenuBar ? L"&File" : L"&Apply";
+                               : inWindow                        ? static_cast<CObject*>(&dialogButton)
+                                                                 : &toolbarButton;
+            LPCWSTR text = variant.style == kDocumentClose ? L""
+                           : variant.style == kMenuBar     ? L"&File"
+                                                           : L"&Apply";
             CVzPaintManager::PAINTPUSHBUTTONDATA data(
                 pSource, !vertical, cell, text, withIcon ? &icon : nullptr, flat, state.hover, state.pushed,
                 state.indeterminate, state.enabled, true, state.focus, state.isDefault, 1 | 8,
@@ -89,7 +106,7 @@ void GalleryPushButtons(CGallerySheet& sheet, CVzPaintManager& theme)
             data.m_bChecked = state.checked;
             data.m_nIconAlignment = vertical ? 0 | 4 : 0 | 8;
             data.m_rcIconMargins = {3, 3, 3, 3};
-            data.m_bSeparatedDropDown = variant.style == kSplit || variant.style == kSplitArrowPushed;
+            data.m_bSeparatedDropDown = split;
             if (variant.style == kSplitArrowPushed && state.pushed) {
                 data.m_bPushed = 0;
                 data.m_bPushedDropDown = 1;

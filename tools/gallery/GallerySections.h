@@ -30,6 +30,7 @@ void GalleryDatePickers(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryPageContainers(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryDurationButtons(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryMenuItems(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryMenuButtons(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryHeaderItems(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryTabStrips(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryTips(CGallerySheet& sheet, CVzPaintManager& theme);

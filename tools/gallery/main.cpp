@@ -5,12 +5,11 @@
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerNativeXP.h"
 #include "VzPaintManagerOffice2003NoThemes.h"
-#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerOffice2007_R1.h"
+#include "VzPaintManagerOffice2007_R3.h"
 #include "VzPaintManagerOffice2010.h"
 #include "VzPaintManagerStudio2008.h"
 #include "VzPaintManagerStudio2010.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintManagerOffice2010.h"
 
 #include <cstdio>
 #include <string>
@@ -38,19 +37,28 @@ constexpr Theme kThemes[] = {
     {L"studio2005", Create<CVzPaintManagerStudio2005>},
     {L"studio2008", Create<CVzPaintManagerStudio2008>},
     {L"studio2010", Create<CVzPaintManagerStudio2010>},
+    {L"office2007-r1", Create<CVzPaintManagerOffice2007_R1>},
     {L"office2007-r2-luna-blue", Create<CVzPaintManagerOffice2007_R2_LunaBlue>},
+    {L"office2007-r2-obsidian", Create<CVzPaintManagerOffice2007_R2_Obsidian>},
+    {L"office2007-r2-silver", Create<CVzPaintManagerOffice2007_R2_Silver>},
+    {L"office2007-r3-luna-blue", Create<CVzPaintManagerOffice2007_R3_LunaBlue>},
+    {L"office2007-r3-obsidian", Create<CVzPaintManagerOffice2007_R3_Obsidian>},
+    {L"office2007-r3-silver", Create<CVzPaintManagerOffice2007_R3_Silver>},
+    {L"office2010-r1", Create<CVzPaintManagerOffice2010_R1>},
     {L"office2010-r2-blue", Create<CVzPaintManagerOffice2010_R2_Blue>},
+    {L"office2010-r2-silver", Create<CVzPaintManagerOffice2010_R2_Silver>},
+    {L"office2010-r2-black", Create<CVzPaintManagerOffice2010_R2_Black>},
 };
 
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
-constexpr Section kSections[] = {GalleryDrawingHelpers, GalleryTabItems, GalleryIconsAndGlyphs,
-                                 GalleryPushButtons, GalleryCheckRadio, GalleryProgressBars, GallerySpinSlider,
-                                 GalleryControlFrames, GalleryDragAndGrippers, GalleryCaptionButtons,
-                                 GallerySeparators, GalleryToolBarFields, GalleryToolBarChevrons,
-                                 GalleryBackgrounds, GalleryBarGrippers, GalleryGridCellButtons, GallerySortArrows,
-                                 GalleryGridBackgrounds, GalleryReportGrid, GalleryDatePickers,
-                                 GalleryPageContainers, GalleryDurationButtons, GalleryMenuItems,
-                                 GalleryHeaderItems, GalleryTabStrips, GalleryTips, GalleryStatusBars};
+constexpr Section kSections[] = {
+    GalleryDrawingHelpers,  GalleryTabItems,        GalleryIconsAndGlyphs, GalleryPushButtons,
+    GalleryCheckRadio,      GalleryProgressBars,    GallerySpinSlider,     GalleryControlFrames,
+    GalleryDragAndGrippers, GalleryCaptionButtons,  GallerySeparators,     GalleryToolBarFields,
+    GalleryToolBarChevrons, GalleryBackgrounds,     GalleryBarGrippers,    GalleryGridCellButtons,
+    GallerySortArrows,      GalleryGridBackgrounds, GalleryReportGrid,     GalleryDatePickers,
+    GalleryPageContainers,  GalleryDurationButtons, GalleryMenuItems,      GalleryMenuButtons,
+    GalleryHeaderItems,     GalleryTabStrips,       GalleryTips,           GalleryStatusBars};
 
 void SetDpi(int dpi)
 {

@@ -100,8 +100,8 @@ TEST(BarFrameTest, ThemedLooksFrameByBarKind)
     };
     for (const auto& row : rows) {
         Surface surface(60, 40);
-        CVzPaintManager::PAINTGRIPPERDATA data(row.source, RECT{0, 0, 60, 40}, RECT{5, 5, 55, 35}, true, row.floating,
-                                               row.resizable, false);
+        CVzPaintManager::PAINTGRIPPERDATA data(row.source, RECT{0, 0, 60, 40}, RECT{5, 5, 55, 35}, true,
+                                               row.floating, row.resizable, false);
         row.theme->PaintBarFrame(surface.Dc(), data);
         ::SelectClipRgn(surface.Dc().m_hDC, nullptr);
         EXPECT_EQ(surface.Pixel(0, 20), row.edge) << row.name;
@@ -117,8 +117,8 @@ TEST(BarFrameTest, SkinnedCaptionsByBarKind)
     CVzControlBar resizable;
     CVzToolControlBar toolBar;
     Surface probe(60, 20);
-    CVzPaintManager::PAINTBARCAPTIONDATA active(&resizable, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true, false,
-                                                false, true, L"", false);
+    CVzPaintManager::PAINTBARCAPTIONDATA active(&resizable, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true,
+                                                false, false, true, L"", false);
     skinned->PaintBarGripper(probe.Dc(), active);
     // The active caption's gradient runs between its two colours.
     const COLORREF top = probe.Pixel(30, 0), bottom = probe.Pixel(30, 19);
@@ -126,8 +126,8 @@ TEST(BarFrameTest, SkinnedCaptionsByBarKind)
     EXPECT_NE(top, PaintTest::kBackground);
     // A tool bar's caption is a floating one in the floating caption colour.
     Surface floating(60, 20);
-    CVzPaintManager::PAINTBARCAPTIONDATA caption(&toolBar, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true, false, false,
-                                                 true, L"", false);
+    CVzPaintManager::PAINTBARCAPTIONDATA caption(&toolBar, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true,
+                                                 false, false, true, L"", false);
     skinned->PaintBarGripper(floating.Dc(), caption);
     EXPECT_EQ(floating.Pixel(30, 10), skinned->m_clrFloatingCaptionBack);
     EXPECT_TRUE(caption.m_bFloating && !caption.m_bResizableBar && !caption.m_bActive);
@@ -139,10 +139,28 @@ TEST(BarFrameTest, VisualStylesFloatingCaptionKeepsItsBackground)
     if (!CVzPaintManager::AreControlsStyled())
         GTEST_SKIP() << "visual styles are off: the classic caption";
     Surface surface(60, 20);
-    CVzPaintManager::PAINTBARCAPTIONDATA data(nullptr, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, false, true, false,
-                                              false, L"", false);
+    CVzPaintManager::PAINTBARCAPTIONDATA data(nullptr, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, false, true,
+                                              false, false, L"", false);
     native->PaintBarGripper(surface.Dc(), data);
     EXPECT_EQ(surface.PaintedBounds(), CRect());
+}
+
+TEST(BarFrameTest, VisualStylesFrameLeavesTheClientArea)
+{
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    const bool styled = CVzPaintManager::AreControlsStyled();
+    for (bool floating : {false, true}) {
+        Surface surface(20, 20);
+        Frame data(nullptr, kWindow, kClient, true, floating, false, false);
+        native->PaintBarFrame(surface.Dc(), data);
+        ::SelectClipRgn(surface.Dc().m_hDC, nullptr);
+        EXPECT_EQ(surface.Pixel(10, 10), kBackground) << floating;
+        EXPECT_NE(surface.Pixel(1, 10), kBackground) << floating;
+        // A docked frame without a dock bar is the plain face, with visual styles the system's face.
+        if (!floating && styled) {
+            EXPECT_EQ(surface.Pixel(1, 10), ::GetSysColor(COLOR_BTNFACE));
+        }
+    }
 }
 
 TEST(BarFrameTest, Studio2005CaptionsByDockingStyle)
@@ -164,11 +182,12 @@ TEST(BarFrameTest, Studio2005CaptionsByDockingStyle)
     for (const auto& row : rows) {
         studio->m_nDockingStyle = row.style;
         Surface surface(60, 20);
-        CVzPaintManager::PAINTBARCAPTIONDATA data(nullptr, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, row.active, false,
-                                                  false, true, L"", false);
+        CVzPaintManager::PAINTBARCAPTIONDATA data(nullptr, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, row.active,
+                                                  false, false, true, L"", false);
         studio->PaintBarGripper(surface.Dc(), data);
         if (row.middle == COLORREF(-1) && studio->ColorByIndex(4001) == studio->ColorByIndex(4002))
-            EXPECT_EQ(surface.Pixel(30, 10), studio->ColorByIndex(4001)) << row.name << ": a one-colour scheme";
+            EXPECT_EQ(surface.Pixel(30, 10), studio->ColorByIndex(4001))
+                << row.name << ": a one-colour scheme";
         else if (row.middle == COLORREF(-1))
             EXPECT_NE(surface.Pixel(30, 0), surface.Pixel(30, 19)) << row.name;
         else

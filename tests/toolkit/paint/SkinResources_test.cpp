@@ -43,7 +43,7 @@ const std::map<int, SkinSize> kPresentSkins = {
     {29501, {57, 120}}, {29504, {57, 120}}, {29507, {78, 89}},  {29511, {1, 24}},   {29515, {182, 8}},
     {29516, {90, 12}},  {29534, {15, 100}}, {29550, {92, 176}}, {29551, {14, 176}}, {29552, {41, 88}},
     {29553, {14, 88}},  {29554, {90, 176}}, {29555, {24, 176}}, {29556, {90, 88}},  {29557, {24, 88}},
-    {29558, {4, 7}},    {29570, {67, 28}},  {29571, {43, 28}},  {29580, {17, 80}},
+    {29558, {4, 7}},    {29570, {67, 28}},  {29571, {43, 28}},  {29580, {17, 80}},  {30616, {7, 22}},
 };
 
 // Ids the themes load but that must stay absent: the other variants' frames, caption buttons and glyph
@@ -51,15 +51,17 @@ const std::map<int, SkinSize> kPresentSkins = {
 const int kAbsentSkins[] = {29330, 29332, 29333, 29334, 29336, 29337, 29019, 29020, 29022, 29023, 29007,
                             29008, 29010, 29011, 29581, 29582, 29057, 29058, 29070, 29071, 29072, 29073,
                             29252, 29255, 29258, 29259, 29261, 29102, 29054, 28000, 28013, 28016, 28094,
-                            28104, 28212, 29900, 29917, 29930, 29935, 29936, 29991, 29992, 29993, 29266};
+                            28104, 28212, 29900, 29917, 29930, 29935, 29936, 29991, 29992, 29993, 29266,
+                            30617, 30618, 30619, 30620, 30621};
 
-constexpr int kSkinIdFirst = 28000, kSkinIdLast = 29999;
+// The skins, and the Studio 2008 images among the other bitmaps of the 30000s.
+constexpr int kSkinIdFirst = 28000, kSkinIdLast = 29999, kStudio2008First = 30616, kStudio2008Last = 30621;
 
 BOOL CALLBACK CollectBitmapId(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param)
 {
     if (IS_INTRESOURCE(name)) {
         const int id = int(reinterpret_cast<ULONG_PTR>(name));
-        if (id >= kSkinIdFirst && id <= kSkinIdLast)
+        if ((id >= kSkinIdFirst && id <= kSkinIdLast) || (id >= kStudio2008First && id <= kStudio2008Last))
             reinterpret_cast<std::set<int>*>(param)->insert(id);
     }
     return TRUE;

@@ -61,6 +61,46 @@ TEST(ThemeOffice2010, EveryVariantHasEmptyMdiIconsAndItsOwnValues)
     EXPECT_EQ(13, blue.m_sizeTabItemFrame[3].cy);
 }
 
+TEST(ThemeOffice2010, RibbonValuesPerVariant)
+{
+    CVzPaintManagerOffice2010_R1 r1;
+    CVzPaintManagerOffice2010_R2_Blue blue;
+    CVzPaintManagerOffice2010_R2_Silver silver;
+    CVzPaintManagerOffice2010_R2_Black black;
+    const struct
+    {
+        const char* name;
+        CVzPaintManagerOffice2010_Impl* theme;
+        COLORREF extra0, page1, frame0;
+        int groupRight;
+    } rows[] = {
+        {"R1", &r1, RgbHex(0xE3E6E8), RgbHex(0x808080), RgbHex(0x505050), 2},
+        {"Blue", &blue, RgbHex(0xC0D3EB), RgbHex(0xDFEBF7), RgbHex(0x505050), 4},
+        {"Silver", &silver, RgbHex(0xE9EBEE), RgbHex(0x808080), RgbHex(0x505050), 4},
+        {"Black", &black, RgbHex(0x757575), RgbHex(0x808080), RgbHex(0xD2D2D2), 4},
+    };
+    for (const auto& row : rows) {
+        const CVzPaintManagerOffice2010_Impl& t = *row.theme;
+        EXPECT_EQ(row.extra0, t.m_arrRibbonExtraColors[0]) << row.name;
+        EXPECT_EQ(row.page1, t.m_arrRibbonPageColors[1]) << row.name;
+        EXPECT_EQ(row.frame0, t.m_arrRibbonFrameColors[0]) << row.name;
+        EXPECT_EQ(row.groupRight, t.m_rcRibbonGroupPadding.right) << row.name;
+        EXPECT_EQ(0, t.m_rcRibbonPageMargins.left) << row.name;
+        EXPECT_EQ(66, t.m_arrRibbonMetrics[2]) << row.name;
+        EXPECT_EQ(22, t.m_nRibbonSkinAHeight) << row.name;
+        EXPECT_EQ(RgbHex(0x343440), t.m_clrRibbonCaptionText) << row.name;
+        // The state tables: every group of six starts with no frame; entry 23 keeps the base value.
+        EXPECT_EQ(-1, t.m_arrRibbonStateTables[0]) << row.name;
+        EXPECT_EQ(4, t.m_arrRibbonStateTables[5]) << row.name;
+        EXPECT_EQ(-1, t.m_arrRibbonStateTables[23]) << row.name;
+        EXPECT_EQ(5, t.m_arrRibbonStateTables[38]) << row.name;
+        // Only the vertical split overlays are among the program's skins.
+        EXPECT_EQ(42, t.m_arrBmpRibbonSplitOverlayV[1].GetSize().cx) << row.name;
+        EXPECT_TRUE(t.m_bmpRibbonPageBody.IsEmpty()) << row.name;
+        EXPECT_TRUE(t.m_arrBmpRibbonQatGroup[3].IsEmpty()) << row.name;
+    }
+}
+
 TEST(ThemeOffice2010, ColourMaps)
 {
     const auto blue = MakeInstalled<CVzPaintManagerOffice2010_R2_Blue>();

@@ -1,13 +1,21 @@
 // Control-bar frames: the face round a bar's client area with raised edges (classic) or shadow rings (XP)
 // for floating bars; the Studio looks' floating frames and frame colour, and the skinned looks' floating
-// rings in their frame colour.
+// rings in their frame colour; the visual styles' rebar band behind docked bars and small window frame
+// round floating ones.
 #include "VzMiniDockFrameWnd.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerNativeXP.h"
 #include "VzPaintManagerOffice2007_Impl.h"
 #include "VzPaintManagerStudio2010.h"
 #include "VzPaintRecords.h"
 #include "VzToolControlBar.h"
 
+#include <vsstyle.h>
+
 namespace {
+
+// The rebar's edge-shadow colour (TMT_EDGESHADOWCOLOR) of its band part.
+constexpr int kRebarBandPart = RP_BAND, kEdgeShadowColorProperty = 3806;
 
 constexpr int kIdFace = 1000, kIdFaceLight = 1006, kIdFaceDark = 1009, kIdFaceDarkest = 1012;
 constexpr int kIdXpFloatingResizable = 2009, kIdXpFloating = 2010;
@@ -54,7 +62,7 @@ void CVzPaintManagerXP::PaintXpBarFrame(CDC& dc, const PAINTGRIPPERDATA& data, C
         return;
     const COLORREF oldBackground = dc.GetBkColor();
     dc.ExcludeClipRect(&data.m_rcClient);
-    const COLORREF fill = ColorByIndex(!data.m_bFloating       ? kIdFace
+    const COLORREF fill = ColorByIndex(!data.m_bFloating      ? kIdFace
                                        : data.m_bResizableBar ? kIdXpFloatingResizable
                                                               : kIdXpFloating);
     if (data.m_bFloating) {
@@ -120,11 +128,60 @@ void CVzPaintManagerOffice2007_Impl::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& da
         CVzPaintManagerXP::PaintBarFrame(dc, data);
         return;
     }
-    const bool bResizableBar = data.m_bResizableBar && data.m_pSource &&
-                               data.m_pSource->IsKindOf(RUNTIME_CLASS(CVzControlBar));
+    const bool bResizableBar =
+        data.m_bResizableBar && data.m_pSource && data.m_pSource->IsKindOf(RUNTIME_CLASS(CVzControlBar));
     const bool bMiniFrame = data.m_pSource && data.m_pSource->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd));
     if ((bResizableBar || bMiniFrame) && DeepScreen())
         PaintXpBarFrame(dc, data, m_clrFloatingFrame);
     else
         CVzPaintManagerOffice2003::PaintBarFrame(dc, data);
+}
+
+// The bars keep no gradient option, so every docked bar gets the face and its rebar band.
+void CVzPaintManagerNativeXP::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
+{
+    if (!AreControlsStyled()) {
+        CVzPaintManager::PaintBarFrame(dc, data);
+        return;
+    }
+    if (::IsRectEmpty(&data.m_rcWindow))
+        return;
+    dc.ExcludeClipRect(&data.m_rcClient);
+    dc.FillSolidRect(&data.m_rcWindow, ::GetSysColor(COLOR_BTNFACE));
+    CVzUxTheme& uxTheme = g_PaintManagerHolder.m_uxTheme;
+    CVzControlBar* pBar = data.m_pSource ? DYNAMIC_DOWNCAST(CVzControlBar, data.m_pSource) : nullptr;
+    if (data.m_bFloating) {
+        const RECT& w = data.m_rcWindow;
+        const RECT& c = data.m_rcClient;
+        const int nState = data.m_bActive ? FS_ACTIVE : FS_INACTIVE;
+        const struct
+        {
+            int nPart;
+            RECT rect;
+        } strips[] = {{WP_SMALLFRAMELEFT, {w.left, c.top, c.left, c.bottom}},
+                      {WP_SMALLFRAMERIGHT, {c.right, c.top, w.right, c.bottom}},
+                      {WP_SMALLCAPTION, {w.left, w.top, w.right, c.top}},
+                      {WP_SMALLFRAMEBOTTOM, {w.left, c.bottom, w.right, w.bottom}}};
+        const HWND hWnd = pBar ? pBar->GetSafeHwnd() : nullptr;
+        if (uxTheme.OpenThemeForWindow(hWnd, VSCLASS_WINDOW)) {
+            for (const auto& strip : strips)
+                if (!::IsRectEmpty(&strip.rect))
+                    uxTheme.DrawThemeBackground(dc.m_hDC, strip.nPart, nState, &strip.rect, nullptr);
+            uxTheme.CloseCurrentTheme(false);
+        }
+    } else if (pBar && !data.m_bResizableBar && pBar->m_pDockBar && pBar->m_pDockBar->GetSafeHwnd() &&
+               uxTheme.OpenThemeForWindow(pBar->GetSafeHwnd(), VSCLASS_REBAR)) {
+        // The dock bar's band in the bar's window coordinates, less the tool bar's border.
+        CRect rcDock, rcBar;
+        pBar->m_pDockBar->GetWindowRect(&rcDock);
+        pBar->GetWindowRect(&rcBar);
+        rcDock.OffsetRect(-rcBar.TopLeft());
+        AdjustToolBarRect(pBar, rcDock);
+        uxTheme.DrawThemeBackground(dc.m_hDC, 0, 0, &rcDock, nullptr);
+        COLORREF clrShadow = 0;
+        if (SUCCEEDED(uxTheme.GetThemeColor(kRebarBandPart, 0, kEdgeShadowColorProperty, &clrShadow)))
+            dc.Draw3dRect(&rcDock, ::GetSysColor(COLOR_BTNHIGHLIGHT), clrShadow);
+        uxTheme.CloseCurrentTheme(false);
+    }
+    dc.IntersectClipRect(&data.m_rcWindow);
 }

@@ -1,8 +1,7 @@
 // The pop-up menu's frame in the classic, XP and Office 2003 looks: border and its thickness, resizing
-// bar, caption row, the joint with the opening button, shadow sizes, and the show-all-items and scroll
-// buttons.
+// bar, caption row, the joint with the opening button and shadow sizes.
 //
-// Sections: border, resizing bar, caption, joint, sizes and styles, menu buttons.
+// Sections: border, resizing bar, caption, joint, sizes and styles.
 #include "VzBarContentExpandButton.h"
 #include "VzCmdIcon.h"
 #include "VzMenuControlBar.h"
@@ -15,13 +14,13 @@
 
 namespace {
 
-constexpr int kIdFace = 1000, kIdLight = 1006, kIdShadow = 1009, kIdDarkShadow = 1012, kIdText = 1018;
+constexpr int kIdFace = 1000, kIdLight = 1006, kIdShadow = 1009, kIdDarkShadow = 1012;
 constexpr int kIdXpHotFill = 2000, kIdXpFrame = 2008, kIdOfficeJointFill = 2001, kIdChevronJoint = 3008;
 constexpr int kClassicBorder = 2, kClassicFileMenuBottom = 30, kXpBorder = 1, kXpFileMenuBottom = 29;
 constexpr int kResizeBarHeight = 10, kResizeGripperWidth = 10;
 constexpr SIZE kCaptionPadding = {20, 8};
 constexpr int kCaptionInset = 2, kCaptionTextInset = 8;
-constexpr int kTipShadow = 3, kMenuShadow = 4, kOffice2003MinExpandHeight = 18, kOffice2003ExpandFloor = 19;
+constexpr int kTipShadow = 3, kMenuShadow = 4;
 
 // Grows the rectangle on the joint side by the given thickness.
 void GrowOnSide(RECT& rc, int nSide, const RECT& thickness)
@@ -304,47 +303,4 @@ int CVzPaintManager::GetTipShadowSize() const
 int CVzPaintManager::GetMenuShadowSize() const
 {
     return kMenuShadow;
-}
-
-// ---- Menu buttons ----
-
-int CVzPaintManager::GetMenuExpandButtonHeight() const
-{
-    return ::GetSystemMetrics(SM_CYMENUCHECK);
-}
-
-int CVzPaintManagerOffice2003::GetMenuExpandButtonHeight() const
-{
-    const int nMetric = ::GetSystemMetrics(SM_CYMENUCHECK);
-    if (IsHighContrast())
-        return nMetric;
-    return nMetric >= kOffice2003ExpandFloor ? nMetric : kOffice2003MinExpandHeight;
-}
-
-void CVzPaintManager::PaintMenuExpandButton(CDC& dc, const RECT& rect, bool bPushed, bool bHover,
-                                            CObject* pSource, LPARAM lParam)
-{
-    RECT rc = rect;
-    ::InflateRect(&rc, -1, 0);
-    if (bPushed) {
-        dc.FillRect(&rc, &brushLightFace);
-        dc.Draw3dRect(&rc, ColorByIndex(kIdLight, pSource, lParam), ColorByIndex(kIdShadow, pSource, lParam));
-    } else {
-        PAINTMENUITEMDATA data(pSource, rc, rc, 0, L"", L"", nullptr, false, false, false, false, false, true,
-                               false, false, false, 0, nullptr);
-        data.m_lParam = lParam;
-        PaintMenuItem(dc, data);
-    }
-    const COLORREF colors[] = {0, ColorByIndex(kIdText, pSource, lParam)};
-    PaintGlyphCentered(dc, rc, glyphChevronRightTurned90, colors);
-}
-
-void CVzPaintManager::PaintMenuScrollButton(CDC& dc, bool bHover, bool bPushed, bool bTop, const RECT& rect,
-                                            CObject* pSource, LPARAM lParam)
-{
-    PAINTPUSHBUTTONDATA data(pSource, true, rect, bTop ? L"t" : L"u", nullptr, true, false, bHover || bPushed,
-                             false, true, true, false, false, 1 | 8, HFONT(fontMarlett.GetSafeHandle()),
-                             false, 0, false);
-    data.m_lParam = lParam;
-    PaintPushButton(dc, data);
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr int kArrowPadding = 6;
 // The focus rectangle lies this far inside the focus area.
 constexpr int kFocusInset = 2;
+constexpr COLORREF kFocusDots = RGB(0, 0, 0);
 // Extended colours of the classic button.
 constexpr int kIdFace = 1000, kIdFaceHot = 1001, kIdRaisedLight = 1006, kIdRaisedShadow = 1009;
 constexpr int kIdSunkenShadow = 1010, kIdSunkenLight = 1007, kIdOuterShadow = 1012, kIdArrow = 1015;
@@ -24,7 +25,8 @@ bool IsTransparentWithoutColor(const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
 
 // ---- Geometry ----
 
-CVzPaintManager::PushButtonLayout CVzPaintManager::LayoutPushButton(PAINTPUSHBUTTONDATA& data, int nOverlap) const
+CVzPaintManager::PushButtonLayout CVzPaintManager::LayoutPushButton(PAINTPUSHBUTTONDATA& data,
+                                                                    int nOverlap) const
 {
     PushButtonLayout layout;
     layout.bRightToLeft = data.IsRightToLeft();
@@ -87,9 +89,10 @@ void CVzPaintManager::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
     const COLORREF oldText = dc.GetTextColor(), oldBk = dc.GetBkColor();
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     const bool forced = data.m_clrForceBk != COLORREF(-1);
-    const COLORREF background = forced                               ? data.m_clrForceBk
-                                : data.m_bHover || data.m_bPushed || data.m_bIndeterminate ? ColorByIndex(kIdFaceHot)
-                                                                     : ColorByIndex(kIdFace);
+    const COLORREF background = forced ? data.m_clrForceBk
+                                : data.m_bHover || data.m_bPushed || data.m_bIndeterminate
+                                    ? ColorByIndex(kIdFaceHot)
+                                    : ColorByIndex(kIdFace);
     const bool halfTone = data.m_bEnabled && layout.bPushedLook && data.m_bHover && !forced;
     auto fill = [&](const RECT& rect, bool bHalfTone) {
         if (bHalfTone)
@@ -103,11 +106,14 @@ void CVzPaintManager::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
     RECT body = data.m_bSeparatedDropDown ? layout.rcBody : data.m_rcButton;
     if (data.m_bDropDown && !IsTransparentWithoutColor(data)) {
         fill(layout.rcDropDown, halfTone);
-        if (data.m_bSeparatedDropDown && (!data.m_bFlat || (data.m_bDrawBorder && (data.m_bHover || layout.bPushedLook)))) {
+        if (data.m_bSeparatedDropDown &&
+            (!data.m_bFlat || (data.m_bDrawBorder && (data.m_bHover || layout.bPushedLook)))) {
             if (layout.bPushedLook)
-                dc.Draw3dRect(&layout.rcDropDown, ColorByIndex(kIdSunkenShadow), ColorByIndex(kIdSunkenLight));
+                dc.Draw3dRect(&layout.rcDropDown, ColorByIndex(kIdSunkenShadow),
+                              ColorByIndex(kIdSunkenLight));
             else
-                dc.Draw3dRect(&layout.rcDropDown, ColorByIndex(kIdRaisedLight), ColorByIndex(kIdRaisedShadow));
+                dc.Draw3dRect(&layout.rcDropDown, ColorByIndex(kIdRaisedLight),
+                              ColorByIndex(kIdRaisedShadow));
         }
     }
     if (!IsTransparentWithoutColor(data))
@@ -143,10 +149,12 @@ void CVzPaintManager::PaintPushButtonMdiRight(CDC& dc, PAINTPUSHBUTTONDATA& data
 
 // ---- Content ----
 
-void CVzPaintManager::PaintPushButtonContent(CDC& dc, const RECT& rcBody, PAINTPUSHBUTTONDATA& data)
+void CVzPaintManager::PaintPushButtonContent(CDC& dc, const RECT& rcBody, PAINTPUSHBUTTONDATA& data,
+                                             bool bDottedFocus)
 {
     RECT content = {rcBody.left + data.m_rcContentMargins.left, rcBody.top + data.m_rcContentMargins.top,
-                    rcBody.right - data.m_rcContentMargins.right, rcBody.bottom - data.m_rcContentMargins.bottom};
+                    rcBody.right - data.m_rcContentMargins.right,
+                    rcBody.bottom - data.m_rcContentMargins.bottom};
     if (::IsRectEmpty(&content))
         return;
     RECT text = content, focus = content;
@@ -155,6 +163,13 @@ void CVzPaintManager::PaintPushButtonContent(CDC& dc, const RECT& rcBody, PAINTP
         PaintPushButtonText(dc, text, data);
     if (data.m_bDrawFocusRect && (data.HasText() || data.m_nFocusMode == 1) && !::IsRectEmpty(&focus)) {
         ::InflateRect(&focus, -kFocusInset, -kFocusInset);
-        dc.DrawFocusRect(&focus);
+        if (!bDottedFocus) {
+            dc.DrawFocusRect(&focus);
+        } else if (!::IsRectEmpty(&focus)) {
+            stat_PaintDottedLineH(dc, focus.left, focus.right, focus.top, kFocusDots);
+            stat_PaintDottedLineH(dc, focus.left, focus.right, focus.bottom - 1, kFocusDots);
+            stat_PaintDottedLineV(dc, focus.left, focus.top, focus.bottom, kFocusDots);
+            stat_PaintDottedLineV(dc, focus.right - 1, focus.top, focus.bottom, kFocusDots);
+        }
     }
 }

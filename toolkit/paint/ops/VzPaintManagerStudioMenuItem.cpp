@@ -1,5 +1,6 @@
-// The Studio themes' menu-item hooks: the two-line icon-column edge and the icon column's floor of Studio
-// 2008, and the image selection of Studio 2010.
+// The Studio themes' menu-item hooks: the two-line icon-column edge, the icon column's floor and the
+// image selection of Studio 2008, and the image selection of Studio 2010.
+#include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerStudio2008.h"
 #include "VzPaintManagerStudio2010.h"
 #include "VzPaintRecords.h"
@@ -27,6 +28,38 @@ void CVzPaintManagerStudio2008::PaintMenuIconColumnEdge(CDC& dc, const PAINTMENU
 int CVzPaintManagerStudio2008::GetMenuIconAreaMinWidth() const
 {
     return kStudio2008IconAreaMin;
+}
+
+int CVzPaintManagerStudio2008::SelectionImageIndex(bool bVistaOrLater, int nVisualStyleLevel)
+{
+    if (bVistaOrLater)
+        return 0;
+    switch (nVisualStyleLevel) {
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 4:
+        return 3;
+    case 3:
+    case 5:
+    case 6:
+        return 4;
+    default:
+        return 5;
+    }
+}
+
+bool CVzPaintManagerStudio2008::PaintMenuItemSelection(CDC& dc, const PAINTMENUITEMDATA& data,
+                                                       const RECT& rcItem)
+{
+    if (IsHighContrast() || !data.m_bSelected)
+        return false;
+    const bool bVistaOrLater =
+        (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManagerAutoPtr::kOsVistaOrLater) != 0;
+    CVzBitmapCache& image = m_arrImageCache[SelectionImageIndex(bVistaOrLater, QueryVisualStyleLevel())];
+    return !image.IsEmpty() && image.AlphaBlendNinePartsWhole(dc.m_hDC, rcItem, kSelectionPadding,
+                                                              CVzBitmap::NinePartsStretch, true, true);
 }
 
 bool CVzPaintManagerStudio2010::PaintMenuItemSelection(CDC& dc, const PAINTMENUITEMDATA& data,

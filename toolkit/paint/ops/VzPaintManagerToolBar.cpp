@@ -2,14 +2,18 @@
 // whether its rows are painted with the theme's gradient, one row's background, and the content-expand
 // (chevron) button at the end of a bar.
 //
-// Sections: bar metrics; row backgrounds; content-expand button (base, XP, Office 2003).
+// Sections: bar metrics; row backgrounds; content-expand button (base, XP, Office 2003, Studio 2010,
+// visual styles).
 #include "VzBarContentExpandButton.h"
 #include "VzMenuControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerGlyph.h"
+#include "VzPaintManagerNativeXP.h"
 #include "VzPaintManagerStudio2010.h"
 #include "VzPaintRecords.h"
 #include "VzToolControlBar.h"
+
+#include <vsstyle.h>
 
 #include <algorithm>
 
@@ -30,6 +34,9 @@ constexpr int kIdChevronNormal1 = 3004, kIdChevronNormal2 = 3005, kIdChevronHove
               kIdChevronGlyphShade = 3012, kIdChevronGlyph = 3013;
 // Without a themed colour scheme the Office 2003 chevron's gradient covers three fifths of its thickness.
 constexpr int kChevronGradientShare = 3, kChevronShareDenominator = 5;
+
+// The Studio 2010 chevron skin's nine-part padding.
+constexpr RECT kStudioExpandPadding = {3, 3, 3, 3};
 
 bool DeepScreen()
 {
@@ -61,6 +68,28 @@ bool IsBarDockedInRow(const CVzToolControlBar& bar)
         return false;
     return (bar.m_pDockSite && !bar.IsInFixedMode()) ||
            (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground);
+}
+
+// The bar of a content-expand button that ends a tool bar docked in a row (not a menu bar): the button
+// then becomes the bar's rounded end. Null for any other button.
+CVzToolControlBar* RowEndBar(CObject* pHelperSrc)
+{
+    CVzToolControlBar* pBar = pHelperSrc && pHelperSrc->IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton))
+                                  ? static_cast<CVzBarContentExpandButton*>(pHelperSrc)->GetBar()
+                                  : nullptr;
+    if (!pBar || !pBar->m_hWnd || pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ||
+        !IsBarDockedInRow(*pBar))
+        return nullptr;
+    return pBar;
+}
+
+// The place of the glyphs of a button stretched over the bar's end: the button's own size at the end.
+CRect GlyphArea(const CRect& rcStretched, const RECT& rcButton, bool bHorz)
+{
+    return bHorz ? CRect(rcStretched.right - (rcButton.right - rcButton.left), rcStretched.top,
+                         rcStretched.right, rcStretched.bottom)
+                 : CRect(rcStretched.left, rcStretched.bottom - (rcButton.bottom - rcButton.top),
+                         rcStretched.right, rcStretched.bottom);
 }
 
 void PaintChevronGlyphs(CVzPaintManager& theme, CDC& dc, const RECT& rcButton, bool bHorz, bool bArrowOnly,
@@ -252,12 +281,8 @@ void CVzPaintManagerOffice2003::PaintContentExpandButton(CDC& dc, const RECT& rc
                                                          bool bPushed, bool bHover, CObject* pHelperSrc,
                                                          LPARAM lParam, bool bTransparentBackground)
 {
-    CVzToolControlBar* pBar = pHelperSrc && pHelperSrc->IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton))
-                                  ? static_cast<CVzBarContentExpandButton*>(pHelperSrc)->GetBar()
-                                  : nullptr;
-    if (IsHighContrast() || !DeepScreen() || !pBar || !pBar->m_hWnd ||
-        !QueryBackgroundTransparency(pBar, 0) || pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ||
-        !IsBarDockedInRow(*pBar)) {
+    CVzToolControlBar* pBar = RowEndBar(pHelperSrc);
+    if (IsHighContrast() || !DeepScreen() || !pBar || !QueryBackgroundTransparency(pBar, 0)) {
         CVzPaintManagerXP::PaintContentExpandButton(dc, rcButton, bHorz, bBarIsCompletelyVisible, bEnabled,
                                                     bPushed, bHover, pHelperSrc, lParam,
                                                     bTransparentBackground);
@@ -324,9 +349,7 @@ void CVzPaintManagerOffice2003::PaintContentExpandButton(CDC& dc, const RECT& rc
         dc.FillSolidRect(rcRest, ColorByIndex(kIdChevronNormal2, pHelperSrc));
     }
     // Embossed glyphs: a light shade one pixel down and right, then the glyph itself.
-    const CRect rcGlyphs(
-        bHorz ? CRect(rc.right - (rcButton.right - rcButton.left), rc.top, rc.right, rc.bottom)
-              : CRect(rc.left, rc.bottom - (rcButton.bottom - rcButton.top), rc.right, rc.bottom));
+    const CRect rcGlyphs = GlyphArea(rc, rcButton, bHorz);
     const GLYPHDATA& arrow = bHorz ? *m_pGlyphExpandArrow : *m_pGlyphExpandArrowVertical;
     const GLYPHDATA& chevron = bHorz ? *m_pGlyphExpandChevron : *m_pGlyphExpandChevronVertical;
     const bool bSwap = (m_nXpStyleFlags & kXpExpandButtonFlag) != 0;
@@ -335,4 +358,71 @@ void CVzPaintManagerOffice2003::PaintContentExpandButton(CDC& dc, const RECT& rc
     PaintChevronGlyphs(*this, dc, rcGlyphs, bHorz, bBarIsCompletelyVisible, arrow, chevron, kGlyphDistance,
                        CSize(0, 0), ColorByIndex(kIdChevronGlyph, pHelperSrc), bSwap);
     dc.RestoreDC(nSaved);
+}
+
+void CVzPaintManagerStudio2010::PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz,
+                                                         bool bBarIsCompletelyVisible, bool bEnabled,
+                                                         bool bPushed, bool bHover, CObject* pHelperSrc,
+                                                         LPARAM lParam, bool bTransparentBackground)
+{
+    CVzToolControlBar* pBar = IsHighContrast() ? nullptr : RowEndBar(pHelperSrc);
+    if (!pBar) {
+        CVzPaintManagerOffice2003::PaintContentExpandButton(dc, rcButton, bHorz, bBarIsCompletelyVisible,
+                                                            bEnabled, bPushed, bHover, pHelperSrc, lParam,
+                                                            bTransparentBackground);
+        return;
+    }
+    // Stretched across the bar less one pixel and moved one pixel toward the bar's end.
+    CRect rcClient;
+    pBar->GetClientRect(rcClient);
+    CRect rc(rcButton);
+    rc.NormalizeRect();
+    if (bHorz) {
+        rc.top = rcClient.top;
+        rc.bottom = rcClient.bottom - 1;
+        rc.OffsetRect(1, 0);
+    } else {
+        rc.left = rcClient.left;
+        rc.right = rcClient.right - 1;
+        rc.OffsetRect(0, 1);
+    }
+    const int nState = bPushed ? 2 : bHover ? 1 : 0;
+    CVzBitmap& skin = m_bmpExpandButton[(bHorz ? 0 : kExpandButtonCount / 2) + nState];
+    if (!skin.IsEmpty())
+        skin.AlphaBlendNinePartsWhole(dc.m_hDC, rc, kStudioExpandPadding, CVzBitmap::NinePartsStretch, true,
+                                      true);
+    const GLYPHDATA& arrow = bHorz ? *m_pGlyphExpandArrow : *m_pGlyphExpandArrowVertical;
+    const GLYPHDATA& chevron = bHorz ? *m_pGlyphExpandChevron : *m_pGlyphExpandChevronVertical;
+    PaintChevronGlyphs(*this, dc, GlyphArea(rc, rcButton, bHorz), bHorz, bBarIsCompletelyVisible, arrow,
+                       chevron, kGlyphDistance, CSize(0, 0), m_clrExpandGlyph[nState], true);
+}
+
+void CVzPaintManagerNativeXP::PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz,
+                                                       bool bBarIsCompletelyVisible, bool bEnabled,
+                                                       bool bPushed, bool bHover, CObject* pHelperSrc,
+                                                       LPARAM lParam, bool bTransparentBackground)
+{
+    if (!AreControlsStyled()) {
+        CVzPaintManager::PaintContentExpandButton(dc, rcButton, bHorz, bBarIsCompletelyVisible, bEnabled,
+                                                  bPushed, bHover, pHelperSrc, lParam,
+                                                  bTransparentBackground);
+        return;
+    }
+    CRect rc(rcButton);
+    rc.NormalizeRect();
+    if (!dc.RectVisible(rc))
+        return;
+    CVzToolControlBar* pBar = ToolBarOf(pHelperSrc);
+    // A class that does not open leaves the button's background as it is; the glyphs still show.
+    g_PaintManagerHolder.m_uxTheme.DrawClassPart(pBar ? pBar->GetSafeHwnd() : nullptr, VSCLASS_TOOLBAR,
+                                                 dc.m_hDC, TP_BUTTON,
+                                                 bPushed  ? TS_PRESSED
+                                                 : bHover ? TS_HOT
+                                                          : TS_NORMAL,
+                                                 rc);
+    const COLORREF color = ::GetSysColor(bEnabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    PaintChevronGlyphs(*this, dc, rc, bHorz, bBarIsCompletelyVisible,
+                       bHorz ? glyphArrowDownSmall : glyphArrowDownSmallTurned90,
+                       bHorz ? glyphChevronRight : glyphChevronRightTurned90, kGlyphDistance, CSize(0, 0),
+                       color, false);
 }

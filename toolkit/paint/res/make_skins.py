@@ -23,6 +23,8 @@ PALETTES = {
                  glyph=(21, 66, 139), caption=(191, 219, 255)),
     "r1": dict(edge=(83, 96, 125), light=(240, 241, 242), dark=(189, 194, 201),
                glyph=(51, 51, 51), caption=(205, 205, 205)),
+    "studio2008": dict(edge=(152, 180, 228), light=(241, 246, 253), dark=(205, 222, 247),
+                       glyph=(0, 0, 0), caption=(205, 222, 247)),
 }
 STATE_TINTS = [None, ((255, 247, 206), (255, 219, 115), (219, 164, 64)),
                ((255, 150, 57), (255, 186, 90), (194, 118, 43)),
@@ -31,8 +33,12 @@ STATE_TINTS = [None, ((255, 247, 206), (255, 219, 115), (219, 164, 64)),
                ((236, 236, 236), (214, 214, 214), (160, 160, 160)),
                ((200, 220, 248), (160, 190, 230), (90, 120, 170))]
 
+# The tints of a push button's states.
+BUTTON_TINTS = [0, 1, 2, 3, 5, 6]
+
 # id: (width, height, frame count, kind, palette, key colour or None). Kinds: panel (rounded gradient
-# frames; panel-arrow adds a drop-down arrow), window (a frame with its caption band), gradient, line,
+# frames; panel-arrow adds a drop-down arrow; button orders its frames as push buttons do: normal, hot,
+# pressed, default, disabled, the unpressed part of a pressed split button), window (a frame with its caption band), gradient, line,
 # glyph:<shape>, arrow:<direction>, check, radio, dots, thumb, track.
 SKINS = {
     # Window frame, caption buttons and caption glyph strips (five cells of 17 x 16).
@@ -106,9 +112,9 @@ SKINS = {
     29256: (15, 45, 3, "round:minus", "r1", None),
     29250: (11, 51, 3, "thumb", "r1", None),
     # Push buttons and split buttons (six states).
-    29099: (62, 420, 6, "panel", "blue", None),
-    29097: (23, 132, 6, "panel", "blue", None),
-    29098: (10, 132, 6, "panel", "blue", None),
+    29099: (62, 420, 6, "button", "blue", None),
+    29097: (23, 132, 6, "button", "blue", None),
+    29098: (10, 132, 6, "button", "blue", None),
     # Field drop-down button, drop-down arrow, menu borders, menu resizing bar and caption, tips,
     # resizing gripper, file menu borders, progress.
     29534: (15, 100, 5, "panel", "blue", None),
@@ -185,6 +191,8 @@ SKINS = {
     29571: (43, 28, 1, "gradient", "blue", None),
     29295: (35, 44, 2, "round:plain", "r1", MAGENTA),
     29296: (13, 26, 2, "panel", "r1", MAGENTA),
+    # Studio 2008: the menu selection of Windows Vista and later.
+    30616: (7, 22, 1, "panel", "studio2008", MAGENTA),
 }
 
 
@@ -275,6 +283,8 @@ def draw_frame(draw, box, kind, pal, state, key):
         cx, cy = (left + right) // 2, (top + bottom) // 2
         for row in range(3):
             draw.line([(cx - 2 + row, cy - 1 + row), (cx + 2 - row, cy - 1 + row)], fill=colour)
+    elif kind == "button":
+        draw_panel(draw, box, pal, BUTTON_TINTS[state], key)
     elif kind in ("panel", "panel-hot", "panel-pressed"):
         state = {"panel-hot": 1, "panel-pressed": 2}.get(kind, state)
         draw_panel(draw, box, pal, state, key)

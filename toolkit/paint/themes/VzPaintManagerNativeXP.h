@@ -42,6 +42,7 @@ public:
     void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
     void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
     void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;
+    void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
     int GetDropDownButtonExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     int GetDropDownArrowExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     RECT GetControlContentMargins(RECT& rcMargins, CObject* pSource = nullptr, LPARAM lParam = 0) const override;
@@ -73,6 +74,10 @@ public:
                             bool bNoIconColumn, CObject* pSource, LPARAM lParam = 0) override;
     RECT GetMenuBorderMetrics(RECT& rcBorders, CObject* pMenu, LPARAM lParam = 0) const override;
     void PaintMenuBorder(CDC& dc, const RECT& rect, CObject* pMenu, LPARAM lParam = 0) override;
+    void PaintMenuExpandButton(CDC& dc, const RECT& rect, bool bPushed, bool bHover, CObject* pSource,
+                               LPARAM lParam = 0) override;
+    void PaintMenuTearOffBar(CDC& dc, const RECT& rcBar, bool bHover, bool bPushed, CObject* pSource,
+                             LPARAM lParam = 0) override;
     // Menu parts through the visual style's "MENU" class; each answers false when the style cannot draw
     // the part and the caller paints it the ordinary way.
     virtual bool PaintMenuItemThemed(HWND hWnd, CDC& dc, PAINTMENUITEMDATA& data);
@@ -82,6 +87,9 @@ public:
     virtual bool PaintMenuSeparatorThemed(HWND hWnd, CDC& dc, const RECT& rect, int nIconAreaWidth,
                                           bool bAlternativeBackground, bool bNoIconColumn, CObject* pSource,
                                           LPARAM lParam);
+    void PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz, bool bBarIsCompletelyVisible,
+                                  bool bEnabled, bool bPushed, bool bHover, CObject* pHelperSrc, LPARAM lParam,
+                                  bool bTransparentBackground) override;
     bool GetChevronButtonSize(SIZE& size, const SIZE& sizeComputed, CDC& dc, bool bHorz, CObject* pButton,
                               LPARAM lParam = 0) override;
     bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;

@@ -24,6 +24,10 @@ public:
     CVzPaintManagerOffice2003();
     bool QueryContentExpandButtonStyle() const override;
     int GetMenuExpandButtonHeight() const override;
+    void PaintMenuExpandButton(CDC& dc, const RECT& rect, bool bPushed, bool bHover, CObject* pSource,
+                               LPARAM lParam = 0) override;
+    void PaintMenuTearOffBar(CDC& dc, const RECT& rcBar, bool bHover, bool bPushed, CObject* pSource,
+                             LPARAM lParam = 0) override;
 
     UINT GetThemeNameStringId() const override;
     // Tabs: an MDI strip continues its frame's background.

@@ -17,6 +17,11 @@ public:
     void PaintMenuIconColumnEdge(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcIconColumn,
                                  const RECT& rcRest) override;
     int GetMenuIconAreaMinWidth() const override;
+    // A selected item's background from the selection image of the system's look.
+    bool PaintMenuItemSelection(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcItem) override;
+    // The cached image a menu selection uses: the first on Windows Vista or later, else by the
+    // visual-style level.
+    static int SelectionImageIndex(bool bVistaOrLater, int nVisualStyleLevel);
     bool IsMenuCombinedWithButton(CObject* pOpener) override;
 
     UINT GetThemeNameStringId() const override;
@@ -38,8 +43,8 @@ public:
     void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
     int QueryDockMarkerType() const override;
 
-    // Tab and caption images; the last is loaded (and tinted) by the colour map. Absent resources leave
-    // an image empty and its part is drawn without it.
+    // Menu selection images, one per group of system looks; the last is loaded (and tinted) by the
+    // colour map. Absent resources leave an image empty and the selection is drawn without it.
     CVzBitmapCache m_arrImageCache[kImageCacheCount];
 
 private:

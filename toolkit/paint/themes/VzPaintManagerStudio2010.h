@@ -53,6 +53,9 @@ public:
     void PaintGradientBackground(PAINTGRADIENTBACKGROUNDDATA& data) override;
     bool IsToolBarGradientBackground(CObject* pBar) const override;
     void PaintToolBarRowBackground(CDC& dc, CObject* pBar, int nRowIndex, const RECT& rcRow) override;
+    void PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz, bool bBarIsCompletelyVisible,
+                                  bool bEnabled, bool bPushed, bool bHover, CObject* pHelperSrc, LPARAM lParam,
+                                  bool bTransparentBackground) override;
     bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
     void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
     void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;

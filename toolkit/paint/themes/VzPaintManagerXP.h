@@ -58,6 +58,12 @@ public:
     RECT GetMenuBorderMetrics(RECT& rcBorders, CObject* pMenu, LPARAM lParam = 0) const override;
     void PaintMenuBorder(CDC& dc, const RECT& rect, CObject* pMenu, LPARAM lParam = 0) override;
     bool IsMenuCombinedWithButton(CObject* pOpener) override;
+    void PaintMenuExpandButton(CDC& dc, const RECT& rect, bool bPushed, bool bHover, CObject* pSource,
+                               LPARAM lParam = 0) override;
+    void PaintMenuScrollButton(CDC& dc, bool bHover, bool bPushed, bool bTop, const RECT& rect, CObject* pSource,
+                               LPARAM lParam = 0) override;
+    void PaintMenuTearOffBar(CDC& dc, const RECT& rcBar, bool bHover, bool bPushed, CObject* pSource,
+                             LPARAM lParam = 0) override;
     void PaintMenuCombinedArea(CDC& dc, const RECT& rcButton, const RECT& rcMenu, int nSide, CObject* pMenu,
                                LPARAM lParam = 0) override;
     bool QueryContentExpandButtonStyle() const override;

@@ -30,6 +30,8 @@ CVzPaintManagerOffice2007_Impl::CVzPaintManagerOffice2007_Impl()
     for (int i = 0; i < 7; ++i)
         m_arrNavPaneColor[i] = RgbHex(navColor[i]);
     std::fill(std::begin(m_arrRibbonStateTables), std::end(m_arrRibbonStateTables), -1);
+    m_clrArrowEnabled = RgbHex(0x000000);
+    m_clrArrowDisabled = RgbHex(0x8D8D8D);
     m_arrTipColors[0] = RgbHex(0xFFFFFF);
     m_arrTipColors[1] = RgbHex(0xCCDBF0);
     m_arrTipColors[2] = RgbHex(0x404040);

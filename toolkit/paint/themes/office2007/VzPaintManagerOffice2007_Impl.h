@@ -109,6 +109,10 @@ public:
     void PaintMenuCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pMenu, LPARAM lParam = 0) override;
     void ClipMenuCorners(CObject* pMenu, CDC& dc, bool bSecondPass, LPARAM lParam = 0) override;
     bool IsMenuCombinedWithButton(CObject* pOpener) override;
+    // Push buttons from the push-button or split skins; the XP look for bar buttons and ordinary menus.
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
+    void PaintMenuScrollButton(CDC& dc, bool bHover, bool bPushed, bool bTop, const RECT& rect, CObject* pSource,
+                               LPARAM lParam = 0) override;
     void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
     // Tabs: item frames and separators from the orientation's skins, the band from the tab-area skin.
     void PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz, bool bSelected,
@@ -366,6 +370,12 @@ public:
     static void PrepareSkin(CVzBitmap& image, unsigned preparation, COLORREF key = RGB(255, 0, 255));
     // Element 0 loaded; elements 1 to 3 (bottom, left, right) turned 180, 270 and 90 degrees, frame by frame.
     static void LoadRotatedSet(RotatedSet& set, UINT nId, unsigned preparation, int nFrames, SIZE frame);
+    // A push-button skin's states: normal, hovered, pushed, default, disabled, and the unpressed part of
+    // a pressed split button.
+    static constexpr int kPushButtonStates = 6;
+    // The height of one state of a push-button skin: the metric, unless the skin's states are of another
+    // height (the blue push-button skin holds states of 70 pixels against a metric of 22).
+    static int PushButtonStateHeight(const CVzBitmap& skin, int nMetric);
     // A copy of the image turned by the angle, frames of the image's width and the given height.
     static void AssignTurned(CVzBitmap& target, const CVzBitmap& source, int nAngle, int nFrames,
                              int nFrameHeight);

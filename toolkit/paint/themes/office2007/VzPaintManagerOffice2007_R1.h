@@ -11,6 +11,7 @@ public:
     CVzPaintManagerOffice2007_R1();
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
 
     // Two frames of 35 x 22: the ribbon file button normal and pressed; the ribbon tab row.
     CVzBitmapCache m_bmpRibbonFileButton, m_bmpRibbonTabRow;

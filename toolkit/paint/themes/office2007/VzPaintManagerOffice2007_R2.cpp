@@ -396,7 +396,7 @@ void ApplySkinSet(CVzPaintManagerOffice2007_Impl& t, const SkinSet& set)
     t.m_arrPushButtonMetrics[5] = 10;
     Theme::LoadSkin(t.m_bmpPushButton, set.nPushButton);
     Theme::AssignTurned(t.m_bmpPushButtonVertical, t.m_bmpPushButton, 90, kPushButtonFrames,
-                        t.m_arrPushButtonMetrics[0]);
+                        Theme::PushButtonStateHeight(t.m_bmpPushButton, t.m_arrPushButtonMetrics[0]));
     Theme::LoadSkin(t.m_bmpSplitBody, set.nSplitBody);
     Theme::AssignTurned(t.m_bmpSplitBodyVertical, t.m_bmpSplitBody, 90, kPushButtonFrames,
                         t.m_arrPushButtonMetrics[2]);
@@ -451,6 +451,7 @@ CVzPaintManagerOffice2007_R2_Silver::CVzPaintManagerOffice2007_R2_Silver()
 {
     ApplySkinSet(*this, kSilver);
     VzOffice2007Ribbon::ApplyR2(*this, VzOffice2007Ribbon::kSilver);
+    m_clrArrowEnabled = RGB(76, 83, 92);
 }
 
 // ---- Identity ----

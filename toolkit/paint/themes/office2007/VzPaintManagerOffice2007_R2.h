@@ -12,6 +12,7 @@ public:
     CVzPaintManagerOffice2007_R2_LunaBlue();
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
 };
 
 class CVzPaintManagerOffice2007_R2_Obsidian : public CVzPaintManagerOffice2007_Impl
@@ -21,6 +22,7 @@ public:
     CVzPaintManagerOffice2007_R2_Obsidian();
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
 };
 
 class CVzPaintManagerOffice2007_R2_Silver : public CVzPaintManagerOffice2007_Impl
@@ -30,4 +32,5 @@ public:
     CVzPaintManagerOffice2007_R2_Silver();
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
 };

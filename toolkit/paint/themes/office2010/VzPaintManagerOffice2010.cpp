@@ -432,21 +432,25 @@ void CVzPaintManagerOffice2010_Impl::ApplyVariant(const VariantValues& v)
 CVzPaintManagerOffice2010_R1::CVzPaintManagerOffice2010_R1()
 {
     ApplyVariant(kR1);
+    ApplyRibbon(kRibbonR1);
 }
 
 CVzPaintManagerOffice2010_R2_Blue::CVzPaintManagerOffice2010_R2_Blue()
 {
     ApplyVariant(kBlue);
+    ApplyRibbon(kRibbonBlue);
 }
 
 CVzPaintManagerOffice2010_R2_Silver::CVzPaintManagerOffice2010_R2_Silver()
 {
     ApplyVariant(kSilver);
+    ApplyRibbon(kRibbonSilver);
 }
 
 CVzPaintManagerOffice2010_R2_Black::CVzPaintManagerOffice2010_R2_Black()
 {
     ApplyVariant(kBlack);
+    ApplyRibbon(kRibbonBlack);
 }
 
 // ---- Identity ----

@@ -18,8 +18,13 @@ public:
     // The skin ids and colours that differ between the variants.
     struct VariantValues;
 
+    // The ribbon ids and colours that differ between the variants.
+    struct RibbonValues;
+    static const RibbonValues kRibbonR1, kRibbonBlue, kRibbonSilver, kRibbonBlack;
+
 protected:
     void ApplyVariant(const VariantValues& values);
+    void ApplyRibbon(const RibbonValues& values);
     void InstallOffice2010Colors(const ColorEntry* own, size_t count);
 };
 
@@ -57,4 +62,5 @@ public:
     CVzPaintManagerOffice2010_R2_Black();
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
 };

@@ -1,0 +1,139 @@
+// The tool bar's content-expand button: where its arrow and chevron go, the disabled looks, and the
+// skinned end of a docked Studio 2010 tool bar.
+#include "PaintTestSurface.h"
+#include "ThemeTestSupport.h"
+#include "VzBarContentExpandButton.h"
+#include "VzPaintManagerStudio2010.h"
+#include "VzToolControlBar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PaintTest::Surface;
+
+// Pixels of the colour in the rows [top, bottom) of the surface.
+int CountInRows(const Surface& surface, COLORREF color, int top, int bottom)
+{
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+            count += surface.Pixel(x, y) == color;
+    return count;
+}
+
+TEST(ContentExpandButtonTest, ArrowAtTheBottomAndChevronAtTheTopOnlyWhenButtonsAreHidden)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    const COLORREF glyph = base->ColorByIndex(1015);
+    for (bool allShown : {true, false}) {
+        Surface surface(13, 24);
+        base->PaintContentExpandButton(surface.Dc(), RECT{0, 0, 13, 24}, true, allShown, true, false, false,
+                                       nullptr, 0, true);
+        EXPECT_GT(CountInRows(surface, glyph, 12, 24), 0) << allShown << ": the arrow";
+        EXPECT_EQ(CountInRows(surface, glyph, 0, 12) > 0, !allShown) << allShown << ": the chevron";
+    }
+}
+
+TEST(ContentExpandButtonTest, DisabledArrowIsEmbossedInTheBaseAndFlatInXp)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    const struct
+    {
+        const char* name;
+        CVzPaintManager* theme;
+        bool embossed;
+    } cases[] = {{"base", base.get(), true}, {"xp", xp.get(), false}};
+    for (const auto& row : cases) {
+        Surface surface(13, 24);
+        row.theme->PaintContentExpandButton(surface.Dc(), RECT{0, 0, 13, 24}, true, false, false, false,
+                                            false, nullptr, 0, true);
+        const COLORREF shadow = row.theme->ColorByIndex(COLOR_3DSHADOW);
+        const COLORREF light = row.theme->ColorByIndex(COLOR_3DHIGHLIGHT);
+        EXPECT_GT(CountInRows(surface, shadow, 12, 24), 0) << row.name;
+        EXPECT_EQ(CountInRows(surface, shadow, 0, 12), 0) << row.name << ": no chevron when disabled";
+        // The embossed light copy sits one pixel down and right of the arrow.
+        bool lightBelowRight = false;
+        for (int y = 12; y + 1 < 24; ++y)
+            for (int x = 0; x + 1 < 13; ++x)
+                lightBelowRight |=
+                    surface.Pixel(x, y) == shadow && surface.Pixel(x + 1, y + 1) == light && light != shadow;
+        EXPECT_EQ(lightBelowRight, row.embossed) << row.name;
+    }
+}
+
+// A tool bar that counts as docked, on a hidden host, with its chevron.
+class DockedBar
+{
+public:
+    DockedBar()
+    {
+        m_host =
+            ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 60, nullptr, nullptr, nullptr, nullptr);
+        m_bar.m_nBarFlags |= CVzToolControlBar::kBarThemedBackground;
+        if (m_host &&
+            m_bar.CreateBar(L"Bar", CWnd::FromHandle(m_host), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP))
+            m_bar.MoveWindow(0, 0, 120, 26);
+    }
+    ~DockedBar()
+    {
+        if (m_bar.m_hWnd)
+            m_bar.DestroyWindow();
+        if (m_host)
+            ::DestroyWindow(m_host);
+    }
+    bool IsReady() const { return m_bar.m_hWnd != nullptr; }
+    CRect Client()
+    {
+        CRect rc;
+        m_bar.GetClientRect(&rc);
+        return rc;
+    }
+    CVzToolControlBar m_bar;
+    CVzBarContentExpandButton m_button{&m_bar};
+
+private:
+    HWND m_host = nullptr;
+};
+
+TEST(ContentExpandButtonTest, Studio2010SkinsTheEndOfADockedBar)
+{
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    if (studio->IsHighContrast() ||
+        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
+        GTEST_SKIP() << "high contrast draws the Office 2003 button";
+    DockedBar docked;
+    ASSERT_TRUE(docked.IsReady());
+    const CRect client = docked.Client();
+    ASSERT_GT(client.Height(), 4);
+    const struct
+    {
+        const char* name;
+        bool hover, pushed;
+        int state;
+    } cases[] = {{"normal", false, false, 0}, {"hot", true, false, 1}, {"pushed", false, true, 2}};
+    for (const auto& row : cases) {
+        Surface surface(client.Width() + 2, client.Height() + 2);
+        // A button of 13 pixels, 4 high in the middle of the bar: stretched across the bar less one pixel
+        // and moved one pixel toward the bar's end.
+        const RECT button = {client.right - 14, 10, client.right - 1, 14};
+        studio->PaintContentExpandButton(surface.Dc(), button, true, false, true, row.pushed, row.hover,
+                                         &docked.m_button, 0, false);
+        EXPECT_EQ(surface.PaintedBounds(),
+                  CRect(client.right - 13, client.top, client.right, client.bottom - 1))
+            << row.name;
+        EXPECT_GT(CountInRows(surface, studio->m_clrExpandGlyph[row.state], 0, client.Height()), 0)
+            << row.name;
+    }
+    // A button of no bar is the Office 2003 one: nothing stretched.
+    Surface loose(40, 40);
+    studio->PaintContentExpandButton(loose.Dc(), RECT{10, 10, 23, 34}, true, false, true, false, false,
+                                     nullptr, 0, true);
+    const CRect painted = loose.PaintedBounds();
+    EXPECT_FALSE(painted.IsRectEmpty());
+    EXPECT_GE(painted.top, 10);
+    EXPECT_LE(painted.bottom, 34);
+}
+
+} // namespace

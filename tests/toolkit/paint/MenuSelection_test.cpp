@@ -1,0 +1,56 @@
+// The Studio 2008 menu selection drawn from the selection image of the system's look.
+#include "PaintTestSurface.h"
+#include "ThemeTestSupport.h"
+#include "VzPaintManagerStudio2008.h"
+#include "VzPaintRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PaintTest::kBackground;
+using PaintTest::Surface;
+
+TEST(MenuSelectionTest, Studio2008ImageByTheSystemsLook)
+{
+    const struct
+    {
+        bool vista;
+        int level, image;
+    } cases[] = {{true, 1, 0},  {true, 0, 0},  {false, 1, 1}, {false, 2, 2}, {false, 4, 3},
+                 {false, 3, 4}, {false, 5, 4}, {false, 6, 4}, {false, 0, 5}};
+    for (const auto& row : cases)
+        EXPECT_EQ(CVzPaintManagerStudio2008::SelectionImageIndex(row.vista, row.level), row.image)
+            << row.vista << " " << row.level;
+}
+
+TEST(MenuSelectionTest, Studio2008SelectionStretchesItsImageOverTheItem)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerStudio2008>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "high contrast keeps the XP selection";
+    const bool vista =
+        (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManager::CVzPaintManagerAutoPtr::kOsVistaOrLater) != 0;
+    CVzBitmapCache& image = theme->m_arrImageCache[CVzPaintManagerStudio2008::SelectionImageIndex(
+        vista, theme->QueryVisualStyleLevel())];
+    const RECT item = {0, 0, 80, 22};
+    CVzPaintManager::PAINTMENUITEMDATA data(nullptr, item, item, 0, L"", L"", nullptr, false, true, false,
+                                            false, false, true, false, false, false, 0, nullptr);
+    Surface surface(80, 22);
+    const bool painted = theme->PaintMenuItemSelection(surface.Dc(), data, item);
+    // Only the image of the first look is among the program's resources.
+    ASSERT_EQ(painted, !image.IsEmpty());
+    if (!painted)
+        GTEST_SKIP() << "this system's look has no selection image";
+    // Stretched: the image's middle column fills the item's middle, its keyed corners stay clear.
+    EXPECT_EQ(surface.Pixel(40, 11), image.GetPixelColor(3, 11));
+    EXPECT_EQ(surface.Pixel(0, 0), kBackground);
+    EXPECT_EQ(surface.Pixel(79, 21), kBackground);
+    // Not selected: nothing.
+    data.m_bSelected = false;
+    Surface unselected(80, 22);
+    EXPECT_FALSE(theme->PaintMenuItemSelection(unselected.Dc(), data, item));
+    EXPECT_TRUE(unselected.PaintedBounds().IsRectEmpty());
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// Push buttons of the skinned looks: the skin state by the button's state, split buttons' parts, the
+// parts' places (never mirrored, turned on vertical buttons) and the black look's light resting text.
+#include "PaintTestSurface.h"
+#include "ThemeTestSupport.h"
+#include "VzBarButton.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintRecords.h"
+#include "VzToolControlBar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PaintTest::Surface;
+using Button = CVzPaintManager::PAINTPUSHBUTTONDATA;
+using Impl = CVzPaintManagerOffice2007_Impl;
+
+bool Skinned(const CVzPaintManager& theme)
+{
+    return !theme.IsHighContrast() &&
+           CVzPaintManager::stat_GetScreenBitsPerPixel() > CVzPaintManager::kPaletteScreenMaxBits;
+}
+
+Button Record(CObject* pSource, const RECT& rect, bool bHover, bool bPushed, bool bEnabled, bool bDefault)
+{
+    return Button(pSource, true, rect, L"", nullptr, false, bHover, bPushed, false, bEnabled, true, false,
+                  bDefault, 9, nullptr, false, 0, false);
+}
+
+TEST(SkinnedPushButtonTest, StateRowsOfThePushButtonSkin)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (!Skinned(*theme))
+        GTEST_SKIP() << "the skinned look needs colours";
+    ASSERT_FALSE(theme->m_bmpPushButton.IsEmpty());
+    const int width = theme->m_bmpPushButton.GetSize().cx;
+    const int height = Impl::PushButtonStateHeight(theme->m_bmpPushButton, theme->m_arrPushButtonMetrics[0]);
+    ASSERT_EQ(height * Impl::kPushButtonStates, theme->m_bmpPushButton.GetSize().cy);
+    CWnd window;
+    const struct
+    {
+        const char* name;
+        bool hover, pushed, enabled, isDefault;
+        int row;
+    } cases[] = {{"normal", false, false, true, false, 0},
+                 {"hover", true, false, true, false, 1},
+                 {"pushed", true, true, true, false, 2},
+                 {"default", false, false, true, true, 3},
+                 {"disabled", true, false, false, false, 4}};
+    for (const auto& row : cases) {
+        // One state's size: the skin lands pixel for pixel.
+        Surface surface(width, height);
+        Button data =
+            Record(&window, RECT{0, 0, width, height}, row.hover, row.pushed, row.enabled, row.isDefault);
+        theme->PaintPushButton(surface.Dc(), data);
+        for (const POINT pt : {POINT{width / 2, height / 2}, POINT{1, 1}, POINT{width - 2, height - 2}})
+            EXPECT_EQ(surface.Pixel(pt.x, pt.y),
+                      theme->m_bmpPushButton.GetPixelColor(pt.x, row.row * height + pt.y))
+                << row.name << " at " << pt.x << "," << pt.y;
+    }
+}
+
+TEST(SkinnedPushButtonTest, SplitPartsKeepTheirSidesAndShowTheUnpressedPart)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (!Skinned(*theme))
+        GTEST_SKIP() << "the skinned look needs colours";
+    CWnd window;
+    const int bodyRow = Impl::PushButtonStateHeight(theme->m_bmpSplitBody, theme->m_arrPushButtonMetrics[2]);
+    const int arrowRow =
+        Impl::PushButtonStateHeight(theme->m_bmpSplitArrow, theme->m_arrPushButtonMetrics[4]);
+    const struct
+    {
+        const char* name;
+        bool rightToLeft, arrowPushed;
+        int bodyState, arrowState;
+    } cases[] = {{"body pushed", false, false, 2, 5},
+                 {"arrow pushed", false, true, 5, 2},
+                 {"mirrored, arrow pushed", true, true, 5, 2}};
+    for (const auto& row : cases) {
+        // 60 wide: the drop-down part is the last 11 pixels, mirrored or not.
+        Surface surface(60, 22);
+        Button data = Record(&window, RECT{0, 0, 60, 22}, false, !row.arrowPushed, true, false);
+        data.m_bDropDown = 1;
+        data.m_bSeparatedDropDown = 1;
+        data.m_bPushedDropDown = row.arrowPushed;
+        data.m_bRightToLeft = row.rightToLeft;
+        theme->PaintPushButton(surface.Dc(), data);
+        // Row 1 lies in both skins' top padding: the same colour all along each part.
+        EXPECT_EQ(surface.Pixel(20, 1), theme->m_bmpSplitBody.GetPixelColor(11, row.bodyState * bodyRow + 1))
+            << row.name;
+        EXPECT_EQ(surface.Pixel(54, 1),
+                  theme->m_bmpSplitArrow.GetPixelColor(5, row.arrowState * arrowRow + 1))
+            << row.name;
+    }
+}
+
+TEST(SkinnedPushButtonTest, VerticalSplitButtonHasItsDropDownPartAtTheBottom)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (!Skinned(*theme))
+        GTEST_SKIP() << "the skinned look needs colours";
+    CWnd window;
+    Surface surface(22, 60);
+    Button data = Record(&window, RECT{0, 0, 22, 60}, true, false, true, false);
+    data.m_bHorz = 0;
+    data.m_bDropDown = 1;
+    data.m_bSeparatedDropDown = 1;
+    theme->PaintPushButton(surface.Dc(), data);
+    // The turned arrow skin's first column (its top padding before the turn) along the bottom part's
+    // left edge; the body above in the turned body skin.
+    const CVzBitmap& arrow = theme->m_bmpSplitArrowVertical;
+    const int arrowState = arrow.GetSize().cy / Impl::kPushButtonStates;
+    EXPECT_EQ(surface.Pixel(1, 54), arrow.GetPixelColor(1, 5 * arrowState + arrowState / 2))
+        << "unpressed part";
+    const CVzBitmap& body = theme->m_bmpSplitBodyVertical;
+    const int bodyState = body.GetSize().cy / Impl::kPushButtonStates;
+    EXPECT_EQ(surface.Pixel(1, 20), body.GetPixelColor(1, 1 * bodyState + bodyState / 2)) << "hovered body";
+}
+
+TEST(SkinnedPushButtonTest, BarButtonsKeepTheXpLook)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (!Skinned(*theme))
+        GTEST_SKIP() << "the skinned look needs colours";
+    CVzToolControlBar bar;
+    CVzBarButton button(&bar);
+    Surface surface(62, 70);
+    Button data = Record(&button, RECT{0, 0, 62, 70}, true, false, true, false);
+    theme->PaintPushButton(surface.Dc(), data);
+    // The XP look's one-colour frame in the hovered frame colour.
+    EXPECT_EQ(surface.Pixel(0, 35), theme->ColorByIndex(2004));
+    EXPECT_EQ(surface.Pixel(61, 35), theme->ColorByIndex(2004));
+}
+
+TEST(SkinnedPushButtonTest, BlackLookRestsOnLightText)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_Obsidian>();
+    if (!Skinned(*theme))
+        GTEST_SKIP() << "high contrast keeps the XP colours";
+    const struct
+    {
+        const char* name;
+        bool hover, light;
+    } cases[] = {{"resting", false, true}, {"hovered", true, false}};
+    for (const auto& row : cases) {
+        Surface surface(80, 24);
+        Button data(nullptr, true, RECT{0, 0, 80, 24}, L"WWWW", nullptr, false, row.hover, false, false, true,
+                    true, false, false, 9, nullptr, false, 0, false);
+        theme->PaintPushButton(surface.Dc(), data);
+        int white = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 2; x < 78; ++x)
+                white += surface.Pixel(x, y) == RGB(255, 255, 255);
+        EXPECT_EQ(white > 0, row.light) << row.name;
+    }
+}
+
+} // namespace

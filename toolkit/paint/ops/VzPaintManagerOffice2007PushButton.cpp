@@ -1,0 +1,212 @@
+// Push buttons of the Office 2007 and 2010 skinned looks: the push-button skin, or the split-body and
+// split-arrow skins of a split button, by state; the variants' default text colours before it.
+//
+// Sections: helpers; skinned painting; variant defaults.
+#include "VzBarButton.h"
+#include "VzBarMdiDocButton.h"
+#include "VzMenuControlBar.h"
+#include "VzPaintManagerGlyph.h"
+#include "VzPaintManagerOffice2007_R1.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintManagerOffice2010.h"
+#include "VzPaintMenuSource.h"
+#include "VzPaintRecords.h"
+#include "VzPopupBaseWnd.h"
+#include "VzPopupMenuWnd.h"
+
+namespace {
+
+// Skin states.
+constexpr int kStateNormal = 0, kStateHover = 1, kStatePushed = 2, kStateDefault = 3, kStateDisabled = 4,
+              kStateUnpressedPart = 5;
+// Room around the drop-down arrow along the button.
+constexpr int kArrowPadding = 6;
+// Entries of the metric and padding arrays: push button, split body, split arrow; the turned copies
+// follow each.
+constexpr int kPushEntry = 0, kSplitBodyEntry = 2, kSplitArrowEntry = 4;
+constexpr DWORD kRibbonMenuStyle = 0x100000;
+constexpr int kIdDisabledArrow = 1017;
+constexpr COLORREF kDisabledText = RGB(0x8D, 0x8D, 0x8D);
+constexpr COLORREF kBlackThemeText = RGB(0xFF, 0xFF, 0xFF), kOffice2010BlackText = RGB(0xDC, 0xDC, 0xDC);
+
+struct SkinPart
+{
+    CVzBitmap* pSkin;
+    int nEntry;
+};
+
+// The window of the button being painted behind itself, so that its parent's painting does not paint
+// the button's background again.
+const CObject* g_pBackgroundOf = nullptr;
+
+} // namespace
+
+// ---- Helpers ----
+
+int CVzPaintManagerOffice2007_Impl::PushButtonStateHeight(const CVzBitmap& skin, int nMetric)
+{
+    const int nHeight = skin.GetSize().cy;
+    return skin.IsEmpty() || nHeight == nMetric * kPushButtonStates ? nMetric : nHeight / kPushButtonStates;
+}
+
+// ---- Skinned painting ----
+
+void CVzPaintManagerOffice2007_Impl::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
+{
+    if (::IsRectEmpty(&data.m_rcButton))
+        return;
+    CObject* pSource = data.m_pSource;
+    CVzPopupMenuWnd* pMenu = VzPaintMenu::MenuOf(pSource);
+    if (IsHighContrast() || stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits || !pSource ||
+        (pMenu && !(pMenu->GetTrackFlags() & kRibbonMenuStyle)) ||
+        pSource->IsKindOf(RUNTIME_CLASS(CVzBarButton))) {
+        CVzPaintManagerXP::PaintPushButton(dc, data);
+        return;
+    }
+    // A window's button shows its window's background behind the skin's rounded corners.
+    CWnd* pWnd = DYNAMIC_DOWNCAST(CWnd, pSource);
+    if (pWnd && pWnd->GetSafeHwnd() && !pMenu && !data.m_bTransparentBackground &&
+        g_pBackgroundOf != pSource) {
+        const CObject* pOuter = g_pBackgroundOf;
+        g_pBackgroundOf = pSource;
+        PaintWindowBackground(true, dc, pWnd);
+        g_pBackgroundOf = pOuter;
+    }
+
+    // State normalisation as every version does it; the parts are placed here, never mirrored.
+    PushButtonLayout layout = LayoutPushButton(data, 0);
+    const bool bSplit = data.m_bSeparatedDropDown;
+    int nState = !data.m_bEnabled                           ? kStateDisabled
+                 : data.m_bPushed || data.m_bPushedDropDown ? kStatePushed
+                 : data.m_bHover                            ? kStateHover
+                 : data.m_bDefaultPushButton                ? kStateDefault
+                                                            : kStateNormal;
+    int nBodyState = nState, nArrowState = nState;
+    if (bSplit && (nState == kStateHover || nState == kStatePushed))
+        (data.m_bPushedDropDown ? nBodyState : nArrowState) = kStateUnpressedPart;
+
+    RECT rcBody = data.m_rcButton, rcDropDown = {};
+    if (data.m_bDropDown) {
+        rcDropDown = data.m_rcButton;
+        if (data.m_bHorz) {
+            rcBody.right -= layout.pArrow->m_nWidth + kArrowPadding;
+            rcDropDown.left = rcBody.right;
+        } else {
+            rcBody.bottom -= layout.pArrow->m_nHeight + kArrowPadding;
+            rcDropDown.top = rcBody.bottom;
+        }
+    }
+    const int nTurned = data.m_bHorz ? 0 : 1;
+    const auto paintSkin = [&](SkinPart part, int nPartState, const RECT& rect) {
+        if (part.pSkin->IsEmpty() || ::IsRectEmpty(&rect))
+            return;
+        const int nStateHeight = PushButtonStateHeight(*part.pSkin, m_arrPushButtonMetrics[part.nEntry]);
+        const RECT source = {0, nPartState * nStateHeight, part.pSkin->GetSize().cx,
+                             (nPartState + 1) * nStateHeight};
+        part.pSkin->AlphaBlendNineParts(dc.m_hDC, rect, source, m_arrPushButtonPadding[part.nEntry],
+                                        CVzBitmap::NinePartsStretch, true, true);
+    };
+    if (bSplit) {
+        paintSkin({data.m_bHorz ? &m_bmpSplitBody : &m_bmpSplitBodyVertical, kSplitBodyEntry + nTurned},
+                  nBodyState, rcBody);
+        paintSkin({data.m_bHorz ? &m_bmpSplitArrow : &m_bmpSplitArrowVertical, kSplitArrowEntry + nTurned},
+                  nArrowState, rcDropDown);
+    } else {
+        paintSkin({data.m_bHorz ? &m_bmpPushButton : &m_bmpPushButtonVertical, kPushEntry + nTurned}, nState,
+                  data.m_rcButton);
+    }
+
+    const COLORREF oldText = dc.GetTextColor();
+    const int oldMode = dc.SetBkMode(TRANSPARENT);
+    if (data.m_bDropDown && !data.m_bNoDropDownArrow) {
+        COLORREF arrow = data.m_bEnabled ? m_clrArrowEnabled : m_clrArrowDisabled;
+        if (arrow == COLORREF(-1))
+            arrow = ColorByIndex(data.m_bEnabled ? COLOR_BTNTEXT : kIdDisabledArrow);
+        layout.rcDropDown = rcDropDown;
+        layout.bPushedLook = data.m_bPushedDropDown;
+        PaintPushButtonArrow(dc, layout, arrow, true);
+    }
+    PaintPushButtonContent(dc, bSplit ? rcBody : data.m_rcButton, data, true);
+    dc.SetBkMode(oldMode);
+    dc.SetTextColor(oldText);
+}
+
+// ---- Variant defaults ----
+
+namespace {
+
+void DefaultDisabledText(CVzPaintManager::PAINTPUSHBUTTONDATA& data)
+{
+    if (data.m_clrForceTextDisabled == COLORREF(-1))
+        data.m_clrForceTextDisabled = kDisabledText;
+}
+
+// Whether a black look draws the button's resting text light: buttons on its dark menu bars and
+// floating bars, and parts outside menus and pickers. The bars keep no gradient options, so a docked
+// bar keeps the dark text and a bar outside a frame's docking takes the light one.
+bool TakesLightText(const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
+{
+    CObject* pSource = data.m_pSource;
+    if (!pSource)
+        return true;
+    if (CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, pSource)) {
+        if (pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton)))
+            return false;
+        CVzControlBar* pBar = pButton->GetBar();
+        if (!pBar)
+            return false;
+        return pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) || !pBar->m_pDockSite;
+    }
+    return !pSource->IsKindOf(RUNTIME_CLASS(CVzPopupBaseWnd)) &&
+           !pSource->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
+}
+
+void DefaultBlackThemeText(CVzPaintManager::PAINTPUSHBUTTONDATA& data, COLORREF clrNormal)
+{
+    if (data.m_pSource && data.m_pSource->IsKindOf(RUNTIME_CLASS(CButton)))
+        return;
+    if (!data.m_bHover && !data.m_bPushed && !data.m_bPushedDropDown &&
+        data.m_clrForceTextNormal == COLORREF(-1) && TakesLightText(data))
+        data.m_clrForceTextNormal = clrNormal;
+    DefaultDisabledText(data);
+}
+
+} // namespace
+
+void CVzPaintManagerOffice2007_R1::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
+{
+    DefaultDisabledText(data);
+    CVzPaintManagerOffice2007_Impl::PaintPushButton(dc, data);
+}
+
+void CVzPaintManagerOffice2007_R2_LunaBlue::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
+{
+    DefaultDisabledText(data);
+    CVzPaintManagerOffice2007_Impl::PaintPushButton(dc, data);
+}
+
+void CVzPaintManagerOffice2007_R2_Silver::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
+{
+    DefaultDisabledText(data);
+    CVzPaintManagerOffice2007_Impl::PaintPushButton(dc, data);
+}
+
+void CVzPaintManagerOffice2007_R2_Obsidian::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
+{
+    if (IsHighContrast()) {
+        CVzPaintManagerXP::PaintPushButton(dc, data);
+        return;
+    }
+    DefaultBlackThemeText(data, kBlackThemeText);
+    CVzPaintManagerOffice2007_Impl::PaintPushButton(dc, data);
+}
+
+void CVzPaintManagerOffice2010_R2_Black::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
+{
+    if (IsHighContrast()) {
+        CVzPaintManagerXP::PaintPushButton(dc, data);
+        return;
+    }
+    DefaultBlackThemeText(data, kOffice2010BlackText);
+    CVzPaintManagerOffice2007_Impl::PaintPushButton(dc, data);
+}
