@@ -292,18 +292,13 @@ void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible,
 void CVzPopupMenuWnd::PaintSpecialAreas(CDC& dc, POINT ptCursor)
 {
     CVzPaintManager* pPM = GetPaintManager();
-    if (HasTearOffBar()) {
-        // The base theme's look (the themes have no tear-off bar operation yet): a highlight strip that
-        // keeps one pixel free on the left and at the bottom.
-        RECT rcBar = m_rcTearOffBar;
-        ++rcBar.left;
-        --rcBar.bottom;
-        if (!::IsRectEmpty(&rcBar))
-            dc.FillSolidRect(&rcBar, pPM->ColorByIndex(COLOR_HIGHLIGHT, this));
-    }
-    // No hover look on the buttons while a tear-off drags the menu away.
+    // No hover look on the bar and the buttons while a tear-off drags the menu away.
     if (g_CurrentTearOff)
         ptCursor = {-32767, -32767};
+    if (HasTearOffBar()) {
+        const bool bHover = ::PtInRect(&m_rcTearOffBar, ptCursor) != FALSE;
+        pPM->PaintMenuTearOffBar(dc, m_rcTearOffBar, bHover, false, this);
+    }
     if (m_nMenuState & kStateExpandButton) {
         const bool bHover = ::PtInRect(&m_rcExpandButton, ptCursor) != FALSE;
         pPM->PaintMenuExpandButton(dc, m_rcExpandButton, bHover, bHover, this);
