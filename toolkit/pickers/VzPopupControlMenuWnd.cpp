@@ -271,16 +271,19 @@ bool CVzPopupControlMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
         lResult = Retranslate(data);
     }
     const HWND hWndUnder = ::WindowFromPoint(ptScreen), hWndCapture = ::GetCapture();
+    const bool bOnTearOffBar = hWndUnder == m_hWnd && HitTestItem({x, y}) == kAreaTearOffBar;
+    // Straight from the bar onto the control is a leave too.
+    if (!bOnTearOffBar)
+        LeaveTearOffBar();
     if (IsInControl(hWndUnder) || IsInControl(::GetFocus()) || IsInControl(hWndCapture) ||
         stat_IsScrollBarKind(hWndCapture) || IsScrollBarInMenu(hWndUnder)) {
         bPassOn = true;
         return false;
     }
-    if (hWndUnder == m_hWnd && HitTestItem({x, y}) == kAreaTearOffBar) {
+    if (bOnTearOffBar) {
         HoverTearOffBar();
         return true;
     }
-    LeaveTearOffBar();
     if (hWndUnder != m_hWnd && PassMoveToParent(ptScreen, bPassOn))
         return true;
     return lResult != 0 || hWndUnder == m_hWnd;
