@@ -1,5 +1,5 @@
-// CVzPopupControlMenuWnd sections: size and layout around the control, the control's creation, and
-// the hand-over of the input the menu site catches.
+// CVzPopupControlMenuWnd sections: size and layout around the control, the control's creation, the
+// hand-over of the input the menu site catches, and the tear-off bar above the control.
 #include "VzPopupControlMenuWnd.h"
 
 #include <algorithm>
@@ -65,7 +65,8 @@ void CVzPopupControlMenuWnd::GetControlRect(RECT& rect)
     RECT q, m;
     GetPopupClientRect(q);
     ApplyBorderMetrics(m);
-    const int x = q.left + GetLeftAreaWidth() + m.left, y = q.top + m.top;
+    // The tear-off bar, when the menu has one, stands above the control.
+    const int x = q.left + GetLeftAreaWidth() + m.left, y = q.top + m.top + GetTearOffBarHeight();
     rect = {x, y, x + m_sizeControl.cx, y + m_sizeControl.cy};
 }
 
@@ -132,6 +133,12 @@ LRESULT CVzPopupControlMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
     if (message == WM_DESTROY || message == WM_NCDESTROY) {
         m_hWndControl = nullptr;
         m_rcControl = RECT{};
+        m_bTearOffBarHover = false;
+    }
+    // The site asks for the cursor after every move it handled: over the bar the drag cursor stays.
+    if (message == WM_SETCURSOR && HWND(wParam) == m_hWnd && IsCursorOnTearOffBar()) {
+        ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+        return TRUE;
     }
     return CVzPopupMenuWnd::WindowProc(message, wParam, lParam);
 }
@@ -264,10 +271,18 @@ bool CVzPopupControlMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
         lResult = Retranslate(data);
     }
     const HWND hWndUnder = ::WindowFromPoint(ptScreen), hWndCapture = ::GetCapture();
+    const bool bOnTearOffBar = hWndUnder == m_hWnd && HitTestItem({x, y}) == kAreaTearOffBar;
+    // Straight from the bar onto the control is a leave too.
+    if (!bOnTearOffBar)
+        LeaveTearOffBar();
     if (IsInControl(hWndUnder) || IsInControl(::GetFocus()) || IsInControl(hWndCapture) ||
         stat_IsScrollBarKind(hWndCapture) || IsScrollBarInMenu(hWndUnder)) {
         bPassOn = true;
         return false;
+    }
+    if (bOnTearOffBar) {
+        HoverTearOffBar();
+        return true;
     }
     if (hWndUnder != m_hWnd && PassMoveToParent(ptScreen, bPassOn))
         return true;
@@ -332,6 +347,12 @@ bool CVzPopupControlMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& 
                 PostMessage(kMsgStartResize, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
             return true;
         }
+    }
+    if (hWndUnder == m_hWnd && HitTestItem({x, y}) == kAreaTearOffBar) {
+        // Only a left press drags the menu away; every other button on the bar ends there.
+        if (bLeftPress)
+            StartTearOff();
+        return true;
     }
     if (IsInControl(hWndUnder) || IsInControl(::GetFocus()) || IsInControl(::GetCapture()) ||
         IsScrollBarInMenu(hWndUnder)) {
@@ -422,4 +443,37 @@ void CVzPopupControlMenuWnd::stat_FocusItemEdit(CVzPopupMenuWnd& menu, int nItem
                             rcEdit.bottom - rcEdit.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
     pEdit->SetFocus();
+}
+
+// ---- Tear-off bar ----
+
+bool CVzPopupControlMenuWnd::IsCursorOnTearOffBar()
+{
+    POINT pt;
+    if (!HasTearOffBar() || !::GetCursorPos(&pt))
+        return false;
+    ScreenToClient(&pt);
+    return HitTestItem(pt) == kAreaTearOffBar;
+}
+
+void CVzPopupControlMenuWnd::HoverTearOffBar()
+{
+    if (GetTrackedItem() >= 0)
+        ReleaseTrackedItem(true, true, false);
+    if (!IsAlive())
+        return;
+    TakeSiteCapture();
+    m_bTearOffBarHover = true;
+    ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+    ShowTearOffTip();
+}
+
+void CVzPopupControlMenuWnd::LeaveTearOffBar()
+{
+    // Only on leaving: an arrow set on every move would override the control's own cursor.
+    if (!m_bTearOffBarHover)
+        return;
+    m_bTearOffBarHover = false;
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    Invalidate(FALSE);
 }

@@ -88,8 +88,14 @@ protected:
     // The window is the control or lies inside it.
     bool IsInControl(HWND hWnd) const;
     static bool stat_IsScrollBarKind(HWND hWnd);
+    bool IsCursorOnTearOffBar();
+    // The pointer over the tear-off bar: the item focus goes, the size-all cursor and the bar's tip show.
+    void HoverTearOffBar();
+    // The pointer away from the bar after it hovered it: the arrow cursor and a repaint.
+    void LeaveTearOffBar();
     // A scroll bar standing inside the menu (the control's themed bars): its clicks pass on.
     bool IsScrollBarInMenu(HWND hWnd) const;
     RECT m_rcControl = {};
     HWND m_hWndControl = nullptr;
+    bool m_bTearOffBarHover = false;
 };

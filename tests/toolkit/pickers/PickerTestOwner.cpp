@@ -96,6 +96,23 @@ void ClickTracked(POINT ptScreen)
     WindowTest::PumpUntilIdle();
 }
 
+bool DrawPlainEntry(CVzPopupInplaceListBox& list, LPVOID, LPDRAWITEMSTRUCT pDraw)
+{
+    if (pDraw->itemID == UINT(-1))
+        return true;
+    CDC* pDC = CDC::FromHandle(pDraw->hDC);
+    const bool bSelected = (pDraw->itemState & ODS_SELECTED) != 0;
+    pDC->FillSolidRect(&pDraw->rcItem, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    pDC->SetTextColor(::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    pDC->SetBkMode(TRANSPARENT);
+    CString strText;
+    list.GetText(int(pDraw->itemID), strText);
+    RECT rcText = pDraw->rcItem;
+    rcText.left += 4;
+    pDC->DrawText(strText, &rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    return true;
+}
+
 POINT EntryCenter(CListBox& list, int nIndex)
 {
     CRect rc;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "VzPopupInplaceListBox.h"
 #include "VzPopupMenuSite.h"
 
 namespace PickerTest {
@@ -45,6 +46,8 @@ void Release(POINT ptScreen);
 void Click(POINT ptScreen);
 // A click on a window that tracks its press in a loop of its own (a scroll bar's arrow).
 void ClickTracked(POINT ptScreen);
+// A list entry drawn as its text on the window colour, or the highlight when selected (a draw hook).
+bool DrawPlainEntry(CVzPopupInplaceListBox& list, LPVOID pCookie, LPDRAWITEMSTRUCT pDraw);
 // The screen centre of a list entry.
 POINT EntryCenter(CListBox& list, int nIndex);
 // Writes what the screen shows inside the rectangle under the build tree; false on failure.

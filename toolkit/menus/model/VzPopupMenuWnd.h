@@ -392,6 +392,8 @@ protected:
     void PostNcDestroy() override;
     // The bitmap shadow, leaving out the window a tear-off moves over the menus.
     void PaintMenuBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize);
+    // "Drag to make this menu float" over the tear-off bar.
+    void ShowTearOffTip();
 
 private:
     friend struct MENUITEMDATA;
@@ -416,8 +418,6 @@ private:
     bool RunClickedItem(int nIndex, POINT ptScreen);
     // The mouse on the command part of a split item: current without its sub-menu; true when it changed.
     bool TrackSplitCommandPart(int nIndex);
-    // "Drag to make this menu float" over the tear-off bar.
-    void ShowTearOffTip();
     bool HandleMnemonicKey(UINT nVirtKey);
     bool NavigateTo(int nCode);
     void NotifyItemCovering(int nIndex, int nEvent, BYTE nEventFlags);
