@@ -22,7 +22,7 @@
 namespace {
 constexpr DWORD kDisplayInFolder = SHGDN_INFOLDER | 0x2000;
 constexpr DWORD kDisplayParsing = SHGDN_FORPARSING | 0x2000;
-constexpr UINT kIconFlags = SHGFI_SYSICONINDEX | SHGFI_PIDL | SHGFI_SMALLICON;
+constexpr UINT kIconFlags = SHGFI_SMALLICON;
 constexpr DWORD kExecuteAttributes = 0x62000000;
 const LPCTSTR kEnglishCaptions[] = {_T("Name"),         _T("Size"),          _T("Type"),      _T("Date Modified"),
                                     _T("Date Created"), _T("Date Accessed"), _T("Attributes")};
@@ -385,10 +385,8 @@ void CVzShellListCtrl::PrepareItemDisplay(LVITEMW& item, CString& strText, const
             strText = strText.Mid(strText.ReverseFind(_T('\\')) + 1);
     }
     item.pszText = const_cast<LPWSTR>(strText.GetString());
-    SHFILEINFOW info{};
-    const UINT nFlags = (dwAttributes & SFGAO_LINK) ? kIconFlags | SHGFI_LINKOVERLAY : kIconFlags;
-    item.iImage = static_cast<int>(::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pidlAbsolute.m_pidl), 0, &info,
-                                                    sizeof(info), nFlags));
+    item.iImage = pidlAbsolute.GetSysIconIndex((dwAttributes & SFGAO_LINK) ? kIconFlags | SHGFI_LINKOVERLAY
+                                                                           : kIconFlags);
 }
 
 void CVzShellListCtrl::InsertSpecialItem(bool bRoot)
@@ -412,9 +410,7 @@ void CVzShellListCtrl::InsertSpecialItem(bool bRoot)
     item.iItem = (!bRoot && (m_nOptions & kShowRootRow)) ? 1 : 0;
     item.pszText = strText.GetBuffer();
     item.lParam = reinterpret_cast<LPARAM>(pData);
-    SHFILEINFOW info{};
-    item.iImage = static_cast<int>(::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pData->m_pidl.m_pidl), 0, &info,
-                                                    sizeof(info), kIconFlags));
+    item.iImage = pData->m_pidl.GetSysIconIndex(kIconFlags);
     ::SendMessageW(m_hWnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
     strText.ReleaseBuffer();
 }

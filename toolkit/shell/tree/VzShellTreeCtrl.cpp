@@ -24,15 +24,7 @@ CVzPIDL PrefixOf(LPCITEMIDLIST pidl, int nItems)
     prefix.Attach(CVzPIDL::stat_CopyPrefix(pidl, nItems));
     return prefix;
 }
-constexpr UINT kIconFlags = SHGFI_SYSICONINDEX | SHGFI_PIDL | SHGFI_SMALLICON;
 constexpr UINT kInsertMask = TVIF_TEXT | TVIF_IMAGE | TVIF_PARAM | TVIF_SELECTEDIMAGE | TVIF_CHILDREN;
-
-int IconOf(LPCITEMIDLIST pidl, UINT nExtra)
-{
-    SHFILEINFOW info{};
-    return static_cast<int>(
-        ::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pidl), 0, &info, sizeof(info), kIconFlags | nExtra));
-}
 
 } // namespace
 
@@ -287,8 +279,9 @@ HTREEITEM CVzShellTreeCtrl::InsertWithRecord(HTREEITEM hParent, const CVzPIDL& p
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = kInsertMask;
     insert.item.pszText = strText.GetBuffer();
-    insert.item.iImage = IconOf(pidl, 0);
-    insert.item.iSelectedImage = IconOf(pidl, (dwAttributes & SFGAO_FOLDER) ? SHGFI_OPENICON : 0);
+    insert.item.iImage = pidl.GetSysIconIndex(SHGFI_SMALLICON);
+    insert.item.iSelectedImage =
+        pidl.GetSysIconIndex((dwAttributes & SFGAO_FOLDER) ? SHGFI_SMALLICON | SHGFI_OPENICON : SHGFI_SMALLICON);
     insert.item.cChildren = HasChildrenButton(pidl, dwAttributes) ? 1 : 0;
     insert.item.lParam = reinterpret_cast<LPARAM>(pData);
     auto hItem = reinterpret_cast<HTREEITEM>(::SendMessageW(m_hWnd, TVM_INSERTITEMW, 0,
