@@ -76,9 +76,9 @@ TEST_F(ShellTreeTest, ChildrenAreMadeOnExpansionAndDroppedOnCollapse)
     ASSERT_NE(adir, nullptr);
     EXPECT_TRUE(HasButton(adir));
     EXPECT_EQ(Children(adir), "");
-    ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+    ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
     EXPECT_EQ(Children(adir), "deep");
-    ASSERT_TRUE(tree.ExpandItem(adir, TVE_COLLAPSE));
+    ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_COLLAPSE));
     EXPECT_EQ(Children(adir), "");
     EXPECT_TRUE(HasButton(adir));
     // The user's expansion through the view fills it as well.
@@ -102,8 +102,8 @@ TEST_F(ShellTreeTest, HiddenFoldersAreListedOnlyWhenAskedForAndPaintedFaded)
     root = tree.GetChildItem(TVI_ROOT);
     const HTREEITEM hdir = Child(root, _T("hdir"));
     ASSERT_NE(hdir, nullptr) << Children(root);
-    EXPECT_EQ(tree.GetItemIconAlpha(hdir), tree.m_nAlphaHidden);
-    EXPECT_EQ(tree.GetItemIconAlpha(Child(root, _T("adir"))), 255);
+    EXPECT_EQ(tree.GetItemIconAlpha(hdir, 255), tree.m_nAlphaHidden);
+    EXPECT_EQ(tree.GetItemIconAlpha(Child(root, _T("adir")), 255), 255);
 }
 
 TEST_F(ShellTreeTest, SelectingADeepLocationExpandsThePath)
@@ -128,12 +128,12 @@ TEST_F(ShellTreeTest, NewFoldersWithRefusedNames)
         SCOPED_TRACE(CStringA(row.name).GetString());
         EXPECT_EQ(IsValidNewFolderName(row.name), row.bValid);
     }
-    HTREEITEM hNew = tree.CreateFolder(Child(root, _T("zdir")), _T(" New folder "));
+    HTREEITEM hNew = tree.CreateFolder(_T(" New folder "), Child(root, _T("zdir")));
     ASSERT_NE(hNew, nullptr);
     EXPECT_EQ(tree.GetItemText(hNew), CString(_T("New folder")));
     EXPECT_EQ(tree.GetSelectedItem(), hNew);
     EXPECT_NE(::GetFileAttributesW(folder.PathOf(_T("zdir\\New folder"))), INVALID_FILE_ATTRIBUTES);
-    EXPECT_EQ(tree.CreateFolder(root, _T("..\\up")), nullptr);
+    EXPECT_EQ(tree.CreateFolder(_T("..\\up"), root), nullptr);
 }
 
 TEST_F(ShellTreeTest, ChangesOnDiskShowInTheExpandedItem)
@@ -164,7 +164,7 @@ TEST_F(ShellTreeTest, RenameInPlaceMovesTheFolderAndItsWatch)
         SCOPED_TRACE(row.name);
         HTREEITEM adir = Child(root, _T("adir"));
         ASSERT_NE(adir, nullptr);
-        ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+        ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
         CEdit* pEdit = tree.EditLabel(adir);
         ASSERT_NE(pEdit, nullptr);
         pEdit->SetWindowText(row.typed);
@@ -182,7 +182,7 @@ TEST_F(ShellTreeTest, RenameInPlaceMovesTheFolderAndItsWatch)
         ASSERT_NE(pWatch, nullptr);
         EXPECT_EQ(pWatch->m_strPath.CompareNoCase(folder.PathOf(row.expected)), 0);
         // The renamed folder still opens, with its children under the new path.
-        ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+        ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
         EXPECT_EQ(Children(adir), "deep");
     }
     // The root item keeps its name.
@@ -196,7 +196,7 @@ TEST_F(ShellTreeTest, RefreshKeyReadsTheExpandedItemsAgain)
     tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
     root = tree.GetChildItem(TVI_ROOT);
     HTREEITEM adir = Child(root, _T("adir"));
-    ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+    ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
     ASSERT_TRUE(folder.MakeFolder(_T("adir\\fresh")) && folder.MakeFolder(_T("new")));
     ASSERT_TRUE(::RemoveDirectoryW(folder.PathOf(_T("zdir"))));
     // Nothing is pumped: the watchers' notices wait in the queue, the key alone brings the changes.
@@ -261,7 +261,7 @@ TEST_F(ShellTreeTest, ContextMenuIsTheShellsWithRenameOnlyWhenLabelsAreEditable)
     }
     // A selected item stands for the selection, which must share one folder.
     HTREEITEM zdir = Child(root, _T("zdir"));
-    ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+    ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
     HTREEITEM deep = Child(adir, _T("deep"));
     ASSERT_NE(zdir, nullptr);
     ASSERT_NE(deep, nullptr);
@@ -286,7 +286,7 @@ TEST_F(ShellTreeTest, ReleasingAnItemStopsItsWatchAndThoseOfItsOpenSubfolders)
     HTREEITEM adir = Child(root, _T("adir"));
     HTREEITEM deep = Child(adir, _T("deep"));
     ASSERT_NE(deep, nullptr);
-    ASSERT_TRUE(tree.ExpandItem(deep, TVE_EXPAND));
+    ASSERT_TRUE(tree.ExpandWithNotify(deep, TVE_EXPAND));
     CVzSWDC_ThreadPool* pPool = GetWatchThreadPool();
     ASSERT_NE(pPool, nullptr);
     CVzSWDC* pWatch = tree.GetItemRecord(adir)->m_pWatch;

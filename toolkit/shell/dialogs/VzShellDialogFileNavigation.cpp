@@ -193,7 +193,7 @@ void CVzShellDialogFile::OnCreateNewFolder()
     HTREEITEM hCaret = m_wndTree.GetSelectedItem();
     if (hCaret != NULL)
         m_wndTree.Expand(hCaret, TVE_EXPAND);
-    HTREEITEM hNew = hCaret != NULL ? m_wndTree.CreateFolder(hCaret, dialog.GetFolderName()) : NULL;
+    HTREEITEM hNew = hCaret != NULL ? m_wndTree.CreateFolder(dialog.GetFolderName(), hCaret) : NULL;
     if (hNew != NULL) {
         m_wndTree.FocusItem(hNew, true, true, false);
         return;
