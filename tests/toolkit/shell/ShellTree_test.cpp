@@ -299,3 +299,92 @@ TEST_F(ShellTreeTest, ReleasingAnItemStopsItsWatchAndThoseOfItsOpenSubfolders)
     EXPECT_EQ(Children(adir), "");
     EXPECT_TRUE(HasButton(adir));
 }
+
+TEST_F(ShellTreeTest, IconsAreTheSystemsFadedForHiddenAndReadOnlyItems)
+{
+    // Read-only folders are read-only in name only, so the read-only items are files.
+    ASSERT_TRUE(folder.MakeFolder(_T("hdir")) && folder.MakeFile(_T("r.txt")) && folder.MakeFile(_T("hr.txt")));
+    ASSERT_TRUE(folder.MakeShortcut(_T("to-file.lnk"), _T("file.txt")));
+    const struct {
+        LPCTSTR name;
+        DWORD dwFileAttributes;
+        BYTE nAlpha;
+    } rows[] = {
+        {_T("adir"), FILE_ATTRIBUTE_NORMAL, 255},
+        {_T("r.txt"), FILE_ATTRIBUTE_READONLY, 0x90},
+        {_T("hdir"), FILE_ATTRIBUTE_HIDDEN, 0x48},
+        {_T("hr.txt"), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, 0x48},
+    };
+    for (const auto& row : rows)
+        ASSERT_TRUE(::SetFileAttributesW(folder.PathOf(row.name), row.dwFileAttributes));
+    tree.m_dwOptions |= CVzShellTreeCtrl::kListFiles;
+    tree.m_dwAttributesShow |= SFGAO_HIDDEN;
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    root = tree.GetChildItem(TVI_ROOT);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(CStringA(row.name).GetString());
+        const HTREEITEM hItem = Child(root, row.name);
+        ASSERT_NE(hItem, nullptr) << Children(root);
+        EXPECT_EQ(tree.GetItemIconAlpha(hItem, 255), row.nAlpha);
+        // The item's icon is the system's own image for it.
+        const CVzCmdIcon* pIcon = tree.GetItemIcon(hItem);
+        ASSERT_NE(pIcon, nullptr);
+        EXPECT_FALSE(pIcon->IsEmpty());
+    }
+    // The shell names a shortcut without its extension.
+    const HTREEITEM hLink = Child(root, _T("to-file"));
+    ASSERT_NE(hLink, nullptr) << Children(root);
+    EXPECT_TRUE(tree.GetItemRecord(hLink)->m_dwAttributes & SFGAO_LINK);
+    // The shell's arrow is painted over it.
+    EXPECT_FALSE(CVzShellBase::g_iconLinkSmall.IsEmpty());
+    EXPECT_EQ(tree.GetIconCount(), ::ImageList_GetImageCount(CVzShellBase::g_ilSysSmall.GetSafeHandle()));
+    // With both alphas opaque nothing is faded.
+    tree.m_nAlphaHidden = tree.m_nAlphaReadOnly = 0xFF;
+    EXPECT_EQ(tree.GetItemIconAlpha(Child(root, _T("hdir")), 200), 200);
+    tree.m_nAlphaHidden = 0x48;
+    tree.m_nAlphaReadOnly = 0x90;
+    tree.FocusItem(Child(root, _T("adir")), true, true, false);
+    EXPECT_TRUE(ShellTest::WriteWindowPng(tree.m_hWnd, "shell-tree-icons"));
+    for (const auto& row : rows)
+        ::SetFileAttributesW(folder.PathOf(row.name), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(ShellTreeTest, DeletingTheCaretItemMovesTheCaretToItsParent)
+{
+    ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir\\deep"))));
+    const HTREEITEM adir = Child(root, _T("adir"));
+    const HTREEITEM deep = Child(adir, _T("deep"));
+    ASSERT_EQ(tree.GetSelectedItem(), deep);
+    // The caret's own location answers the caret; one outside the root answers nothing and moves nothing.
+    EXPECT_EQ(tree.SelectPidl(CVzPIDL(folder.PathOf(_T("adir\\deep")), NULL)), deep);
+    EXPECT_EQ(tree.SelectPath(_T("C:\\windows")), nullptr);
+    EXPECT_EQ(tree.GetSelectedItem(), deep);
+    // Without apply the item is found, and the caret stays.
+    EXPECT_EQ(tree.SelectPath(folder.PathOf(_T("zdir")), true, true, true, false), Child(root, _T("zdir")));
+    EXPECT_EQ(tree.GetSelectedItem(), deep);
+
+    ASSERT_TRUE(tree.DeleteItem(deep));
+    EXPECT_EQ(tree.GetSelectedItem(), adir);
+    EXPECT_FALSE(HasButton(adir));
+    // A second child keeps the parent's button.
+    const HTREEITEM zdir = Child(root, _T("zdir"));
+    tree.FocusItem(zdir, true, true, false);
+    ASSERT_TRUE(tree.DeleteItem(zdir));
+    EXPECT_EQ(tree.GetSelectedItem(), root);
+    EXPECT_TRUE(HasButton(root));
+}
+
+TEST_F(ShellTreeTest, ListingFilesRebuildsOnlyOnAChange)
+{
+    const HTREEITEM hFirstRoot = root;
+    tree.SetFlag0AndRebuild(false, true);
+    EXPECT_EQ(tree.GetChildItem(TVI_ROOT), hFirstRoot);
+    tree.SetFlag0AndRebuild(true, true);
+    EXPECT_TRUE(tree.GetFlag0());
+    EXPECT_EQ(Children(tree.GetChildItem(TVI_ROOT)), "adir file.txt zdir");
+    // Without the rebuild the items stay as they are until they are filled again.
+    tree.SetFlag0AndRebuild(false, false);
+    EXPECT_EQ(Children(tree.GetChildItem(TVI_ROOT)), "adir file.txt zdir");
+    tree.ReloadItem(tree.GetChildItem(TVI_ROOT));
+    EXPECT_EQ(Children(tree.GetChildItem(TVI_ROOT)), "adir zdir");
+}

@@ -57,7 +57,8 @@ public:
             SetChildrenFlag(hItem, 1);
             // Cleared once, so that the native control announces the next expansion again.
             this->SetItemState(hItem, 0, TVIS_EXPANDED | TVIS_EXPANDEDONCE);
-            return TTree::ExpandWithNotify(hItem, TVE_COLLAPSE | (nCode & ~kActionMask));
+            TTree::ExpandWithNotify(hItem, TVE_COLLAPSE | (nCode & ~kActionMask));
+            return true;
         }
         const bool bFilled = FillItemChildren(hItem, true);
         // The hidden root has no state of its own to show, and nobody to tell.
