@@ -204,3 +204,29 @@ TEST_F(ShellListTest, DeletionSkipsSpecialRowsAndVolumeRoots)
         rows.AddTail(i);
     EXPECT_EQ(list.CollectDeletablePaths(rows, paths).GetSize(), 0);
 }
+
+TEST_F(ShellListTest, RowsShowTheSystemsIconsWithHiddenItemsCutAndLinksMarked)
+{
+    ASSERT_TRUE(folder.MakeFolder(_T("hdir")) && ::SetFileAttributesW(folder.PathOf(_T("hdir")), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(folder.MakeShortcut(_T("to-b.lnk"), _T("b.txt")));
+    list.m_dwAnyOfAttributes |= SFGAO_HIDDEN;
+    ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+    std::string icons;
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        LVITEMW item{};
+        item.mask = LVIF_IMAGE | LVIF_STATE;
+        item.iItem = i;
+        item.stateMask = LVIS_CUT | LVIS_OVERLAYMASK;
+        ASSERT_TRUE(list.GetItem(&item));
+        // Every row has an image of the system list.
+        EXPECT_GE(item.iImage, 0);
+        EXPECT_LT(item.iImage, ::ImageList_GetImageCount(CVzShellBase::g_ilSysSmall.GetSafeHandle()));
+        const CString strName = list.GetItemText(i, 0);
+        if (strName == _T("hdir"))
+            EXPECT_TRUE(item.state & LVIS_CUT);
+        if (strName == _T("to-b"))
+            EXPECT_EQ(item.state & LVIS_OVERLAYMASK, INDEXTOOVERLAYMASK(2));
+    }
+    EXPECT_NE(Column(0).find("to-b"), std::string::npos) << Column(0);
+    EXPECT_TRUE(ShellTest::WriteWindowPng(list.m_hWnd, "shell-list-icons"));
+}

@@ -317,7 +317,8 @@ bool CVzShellListCtrl::FillFromEnumerator(IEnumIDList* pEnum, FillContext& conte
         relative.Attach(pidlRelative);
         int nExisting = context.bRefresh ? FindItemByPidl(relative, true, -1) : -1;
         CVzPIDL absolute(m_pidlCurrent, relative);
-        const DWORD dwAttributes = absolute.GetAttributes(CVzShellItemData::kAttributeMask);
+        // Ghosted is read for the row's look only.
+        const DWORD dwAttributes = absolute.GetAttributes(CVzShellItemData::kAttributeMask | SFGAO_GHOSTED);
         const bool bFileSystemFile = (dwAttributes & SFGAO_FILESYSTEM) && !(dwAttributes & SFGAO_FOLDER);
         if (bFileSystemFile && !m_listPatterns.IsEmpty() && !MatchesFilePatterns(absolute))
             continue;
@@ -385,8 +386,9 @@ void CVzShellListCtrl::PrepareItemDisplay(LVITEMW& item, CString& strText, const
             strText = strText.Mid(strText.ReverseFind(_T('\\')) + 1);
     }
     item.pszText = const_cast<LPWSTR>(strText.GetString());
-    item.iImage = pidlAbsolute.GetSysIconIndex((dwAttributes & SFGAO_LINK) ? kIconFlags | SHGFI_LINKOVERLAY
-                                                                           : kIconFlags);
+    // A link's arrow is the row's overlay state. The link flag is meant for icon handles; asked with an
+    // index, a shell may answer an entry that lost the link's own image under the arrow.
+    item.iImage = pidlAbsolute.GetSysIconIndex(kIconFlags);
 }
 
 void CVzShellListCtrl::InsertSpecialItem(bool bRoot)
@@ -431,7 +433,8 @@ void CVzShellListCtrl::RemoveVanishedItems()
 
 void CVzShellListCtrl::ApplyItemDisplayState(int nItem, DWORD dwAttributes)
 {
-    SetItemState(nItem, (dwAttributes & SFGAO_GHOSTED) ? LVIS_CUT : 0, LVIS_CUT);
+    // Hidden items are shown ghosted as well, whether or not the shell says so of them.
+    SetItemState(nItem, (dwAttributes & (SFGAO_GHOSTED | SFGAO_HIDDEN)) ? LVIS_CUT : 0, LVIS_CUT);
     UINT nOverlay = 0;
     if (dwAttributes & SFGAO_LINK)
         nOverlay = INDEXTOOVERLAYMASK(2);
