@@ -388,3 +388,17 @@ TEST_F(ShellTreeTest, ListingFilesRebuildsOnlyOnAChange)
     tree.ReloadItem(tree.GetChildItem(TVI_ROOT));
     EXPECT_EQ(Children(tree.GetChildItem(TVI_ROOT)), "adir zdir");
 }
+
+TEST_F(ShellTreeTest, ACaretWhoseFolderGoesOnDiskMovesToItsParent)
+{
+    ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir\\deep\\deeper"))));
+    const HTREEITEM deep = Child(Child(root, _T("adir")), _T("deep"));
+    const HTREEITEM deeper = tree.GetSelectedItem();
+    ASSERT_EQ(tree.GetItemText(deeper), CString(_T("deeper")));
+    // The folder's own watch holds it open; the shell lets go of it before it is removed.
+    tree.ReleaseItemWatches(deeper);
+    ASSERT_TRUE(::RemoveDirectoryW(folder.PathOf(_T("adir\\deep\\deeper"))));
+    EXPECT_TRUE(ShellTest::PumpUntil([&] { return tree.GetSelectedItem() == deep; }));
+    EXPECT_EQ(Children(deep), "");
+    EXPECT_FALSE(HasButton(deep));
+}
