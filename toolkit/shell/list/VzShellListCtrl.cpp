@@ -145,6 +145,9 @@ bool CVzShellListCtrl::NavigateTo(LPCITEMIDLIST pidl, bool bReset)
 {
     if (m_bBusy)
         return false;
+    // A list subclassed from a template in a view without a header (list, icons) is set up here.
+    if (m_hWnd != NULL)
+        InitializeView();
     m_bBusy = true;
     IShellFolder* pDesktop = CVzShellBase::g_pShellFolderDesktop;
     if (pDesktop == nullptr) {

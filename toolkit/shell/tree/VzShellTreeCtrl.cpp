@@ -7,7 +7,6 @@
 //   ---- Change notices ----
 #include "VzShellTreeCtrl.h"
 
-#include "VzSWDC_ThreadPool.h"
 #include "VzTreeCtrlItemInfo.h"
 
 #include <list>
