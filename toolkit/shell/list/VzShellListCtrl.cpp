@@ -11,10 +11,13 @@
 #include "ShellItemExecuteData.h"
 #include "ShellRename.h"
 #include "VzHyperlinkOpener.h"
+#include "VzPaintManager.h"
+#include "VzPaintManagerAutoPtr.h"
 #include "VzResourceManagerAutoPtr.h"
 
 #include <afx.h>
 #include <AfxOleDateTime.h>
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <vector>
@@ -843,6 +846,55 @@ LRESULT CVzShellListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CVzListCtrl::WindowProc(message, wParam, lParam);
 }
 
+LRESULT CVzShellListCtrl::OnCustomDraw(NMLVCUSTOMDRAW& draw)
+{
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT)
+        return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT && draw.nmcd.dwDrawStage != CDDS_ITEMPOSTPAINT)
+        return CDRF_DODEFAULT;
+    const int nItem = static_cast<int>(draw.nmcd.dwItemSpec);
+    const CVzShellItemData* pData = GetItemRecord(nItem);
+    const DWORD dwAttributes = pData != nullptr ? pData->m_dwAttributes : 0;
+    const bool bLarge = (GetStyle() & LVS_TYPEMASK) == LVS_ICON;
+    const bool bCut = (GetItemState(nItem, LVIS_CUT) & LVIS_CUT) != 0;
+    CVzCmdIcon* pOverlay = (dwAttributes & SFGAO_LINK)
+                               ? (bLarge ? &CVzShellBase::g_iconLinkLarge : &CVzShellBase::g_iconLinkSmall)
+                           : (dwAttributes & SFGAO_SHARE)
+                               ? (bLarge ? &CVzShellBase::g_iconShareLarge : &CVzShellBase::g_iconShareSmall)
+                               : nullptr;
+    if (pOverlay != nullptr && pOverlay->IsEmpty())
+        pOverlay = nullptr;
+    if (!bCut && pOverlay == nullptr)
+        return CDRF_DODEFAULT;
+    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT)
+        return CDRF_NOTIFYPOSTPAINT;
+    const HIMAGELIST hImages = (bLarge ? CVzShellBase::g_ilSysLarge : CVzShellBase::g_ilSysSmall).GetSafeHandle();
+    LVITEMW item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = nItem;
+    CRect rcIcon(0, 0, 0, 0);
+    int cx = 0, cy = 0;
+    if (hImages == NULL || !GetItem(&item) || item.iImage < 0 || !GetItemRect(nItem, &rcIcon, LVIR_ICON) ||
+        !::ImageList_GetIconSize(hImages, &cx, &cy))
+        return CDRF_DODEFAULT;
+    const CRect rcImage(CPoint(rcIcon.left + (rcIcon.Width() - cx) / 2, rcIcon.top + (rcIcon.Height() - cy) / 2),
+                        CSize(cx, cy));
+    CVzCmdIcon icon;
+    if (HICON hIcon = ::ImageList_GetIcon(hImages, item.iImage, ILD_NORMAL))
+        icon.AssignFromHIcon(hIcon, false);
+    if (icon.IsEmpty())
+        return CDRF_DODEFAULT;
+    const COLORREF clrBack = GetBkColor();
+    ::SetBkColor(draw.nmcd.hdc, clrBack == CLR_NONE ? ::GetSysColor(COLOR_WINDOW) : clrBack);
+    ::ExtTextOutW(draw.nmcd.hdc, 0, 0, ETO_OPAQUE, &rcImage, nullptr, 0, nullptr);
+    const BYTE nAlpha = bCut ? kCutIconAlpha : 255;
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    icon.PaintRect(pTheme, draw.nmcd.hdc, rcImage, CVzCmdIcon::stateNormal, nAlpha);
+    if (pOverlay != nullptr)
+        pOverlay->PaintRect(pTheme, draw.nmcd.hdc, rcImage, CVzCmdIcon::stateNormal, nAlpha);
+    return CDRF_DODEFAULT;
+}
+
 BOOL CVzShellListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     if (message == WM_NOTIFY) {
@@ -871,6 +923,10 @@ BOOL CVzShellListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
         case LVN_ENDLABELEDITW:
             if (pResult != nullptr)
                 *pResult = OnEndLabelEdit(*reinterpret_cast<NMLVDISPINFOW*>(lParam)) ? 1 : 0;
+            return TRUE;
+        case NM_CUSTOMDRAW:
+            if (pResult != nullptr)
+                *pResult = OnCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
             return TRUE;
         default:
             break;
