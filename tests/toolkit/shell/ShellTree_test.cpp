@@ -1,6 +1,7 @@
 // The shell tree over a temporary folder: lazy expansion, collapse, selecting a deep location, new
 // folders (with refused names), a folder made on disk showing up in an expanded item, renaming in
-// place, the refresh key, the shell's context menu, and which items may be deleted.
+// place, the refresh key, the shell's context menu, which items may be deleted, the caret of a deleted
+// item, and the icons: the system's, faded for hidden and read-only items, links with the arrow.
 #include "ShellDeletion.h"
 #include "ShellFolderName.h"
 #include "ShellTestSupport.h"

@@ -25,8 +25,6 @@ public:
     static constexpr BYTE kListFiles = 0x01, kWatching = 0x04, kIconListDirty = 0x08, kContextMenu = 0x20,
                           kBusy = 0x40;
     static constexpr DWORD kDefaultShowAttributes = 0xFF378177;
-    // Attributes the icon painting reads: link, share, read-only, hidden.
-    static constexpr DWORD kIconAttributes = SFGAO_LINK | SFGAO_SHARE | SFGAO_READONLY | SFGAO_HIDDEN;
 
     // The watch of one tree item: its folder path is set before it is registered and changed only
     // while it is not.
