@@ -15,7 +15,8 @@ TEST(ShellComboBoxTest, AncestorsInTreeOrderAndPicks)
     host.m_nLocationMessage = CVzShellComboBox::g_nMsgShellLocationChanged;
     host.m_nLocationNotices = 0;
     CVzShellComboBox combo;
-    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(0, 0, 400, 300), &host, 500));
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                             CRect(0, 0, 400, 300), &host, 500));
 
     const CVzPIDL pidlFolder(folder.GetPath(), NULL), pidlSub(folder.PathOf(_T("adir")), NULL);
     ASSERT_TRUE(combo.SetCurrentLocation(pidlSub));
@@ -38,6 +39,13 @@ TEST(ShellComboBoxTest, AncestorsInTreeOrderAndPicks)
     CVzPIDL pidlParent;
     ASSERT_TRUE(combo.GetEntryPidl(nParent, pidlParent));
     EXPECT_TRUE(pidlParent.IsEqual(pidlFolder));
+    // The drop-down draws each entry with its icon, indented by its depth.
+    combo.ShowDropDown(TRUE);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(::GetComboBoxInfo(combo.m_hWnd, &info));
+    EXPECT_TRUE(ShellTest::WriteWindowPng(info.hwndList, "shell-combo-drop-down", true));
+    combo.ShowDropDown(FALSE);
     // The same location again changes nothing.
     EXPECT_TRUE(combo.SetCurrentLocation(pidlSub));
     EXPECT_EQ(host.m_nLocationNotices, 1);

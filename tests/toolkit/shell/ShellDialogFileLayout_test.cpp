@@ -263,9 +263,12 @@ TEST_F(ShellDialogFileLayoutTest, ViewMenuCommandsLiveInTheDialogsOwnProfile)
             CWnd::FromHandlePermanent(d.GetDlgItem(CVzShellDialogFile::kIdViewMenu)->m_hWnd));
         ASSERT_NE(pButton, nullptr);
         EXPECT_TRUE(pButton->HasMenu());
-        // A chosen command switches the view; the menu marks the view shown.
+        // The list of the template, made in list view, draws the system's icons.
+        EXPECT_EQ(ListView_GetImageList(d.m_wndList.m_hWnd, LVSIL_SMALL), CVzShellBase::g_ilSysSmall.GetSafeHandle());
+        // A chosen command switches the view, with the list's columns; the menu marks the view shown.
         d.SendMessage(WM_COMMAND, CVzShellDialogFile::kIdViewDetails, 0);
         EXPECT_EQ(d.m_wndList.GetStyle() & LVS_TYPEMASK, static_cast<DWORD>(LVS_REPORT));
+        EXPECT_GT(Header_GetItemCount(ListView_GetHeader(d.m_wndList.m_hWnd)), 1);
         for (const UINT nId : {CVzShellDialogFile::kIdViewDetails, CVzShellDialogFile::kIdViewList}) {
             CRecordingCmdUI cmdUI;
             cmdUI.m_nID = nId;

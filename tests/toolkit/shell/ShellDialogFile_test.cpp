@@ -299,19 +299,7 @@ TEST_F(ShellDialogFileTest, LastFolderAndCollapseAreKeptInTheProfile)
 
 TEST_F(ShellDialogFileTest, AShortcutResultIsItsTarget)
 {
-    IShellLinkW* pLink = nullptr;
-    const HRESULT hrCom = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    ASSERT_TRUE(SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                             reinterpret_cast<void**>(&pLink))));
-    IPersistFile* pFile = nullptr;
-    pLink->SetPath(folder.PathOf(_T("b.txt")));
-    ASSERT_TRUE(SUCCEEDED(pLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pFile))));
-    const HRESULT hrSaved = pFile->Save(folder.PathOf(_T("to-b.lnk")), TRUE);
-    pFile->Release();
-    pLink->Release();
-    if (SUCCEEDED(hrCom))
-        ::CoUninitialize();
-    ASSERT_TRUE(SUCCEEDED(hrSaved));
+    ASSERT_TRUE(folder.MakeShortcut(_T("to-b.lnk"), _T("b.txt")));
     for (const bool bResolve : {true, false}) {
         SCOPED_TRACE(bResolve ? "resolved" : "kept");
         CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);

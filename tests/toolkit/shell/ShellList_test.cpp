@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -203,4 +204,49 @@ TEST_F(ShellListTest, DeletionSkipsSpecialRowsAndVolumeRoots)
     for (int i = 0; i < list.GetItemCount(); ++i)
         rows.AddTail(i);
     EXPECT_EQ(list.CollectDeletablePaths(rows, paths).GetSize(), 0);
+}
+
+TEST_F(ShellListTest, RowsShowTheSystemsIconsHiddenItemsFadedAndLinksWithTheArrow)
+{
+    ASSERT_TRUE(folder.MakeFolder(_T("hdir")) && ::SetFileAttributesW(folder.PathOf(_T("hdir")), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(folder.MakeShortcut(_T("to-b.lnk"), _T("b.txt")));
+    list.m_dwAnyOfAttributes |= SFGAO_HIDDEN;
+    ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+    std::string icons;
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        LVITEMW item{};
+        item.mask = LVIF_IMAGE | LVIF_STATE;
+        item.iItem = i;
+        item.stateMask = LVIS_CUT | LVIS_OVERLAYMASK;
+        ASSERT_TRUE(list.GetItem(&item));
+        // Every row has an image of the system list.
+        EXPECT_GE(item.iImage, 0);
+        EXPECT_LT(item.iImage, ::ImageList_GetImageCount(CVzShellBase::g_ilSysSmall.GetSafeHandle()));
+        const CString strName = list.GetItemText(i, 0);
+        EXPECT_EQ((item.state & LVIS_CUT) != 0, strName == _T("hdir")) << CStringA(strName).GetString();
+        EXPECT_EQ(item.state & LVIS_OVERLAYMASK, strName == _T("to-b.lnk") ? INDEXTOOVERLAYMASK(2) : 0)
+            << CStringA(strName).GetString();
+    }
+    EXPECT_NE(Column(0).find("to-b.lnk"), std::string::npos) << Column(0);
+    EXPECT_TRUE(ShellTest::WriteWindowPng(list.m_hWnd, "shell-list-icons"));
+    // The hidden folder's icon is painted faded: lighter than the same icon of an ordinary folder.
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(list.m_hWnd, capture, TRUE));
+    const auto brightness = [&](LPCTSTR lpszName) {
+        LVFINDINFOW find{};
+        find.flags = LVFI_STRING;
+        find.psz = lpszName;
+        CRect rcIcon(0, 0, 0, 0);
+        const int nRow = list.FindItem(&find);
+        EXPECT_TRUE(nRow >= 0 && list.GetItemRect(nRow, &rcIcon, LVIR_ICON)) << CStringA(lpszName).GetString();
+        int nSum = 0;
+        for (int y = rcIcon.top; y < rcIcon.bottom && y < capture.nHeight; ++y) {
+            for (int x = std::max(0L, rcIcon.left); x < rcIcon.right && x < capture.nWidth; ++x) {
+                const COLORREF clr = capture.Pixel(x, y);
+                nSum += GetRValue(clr) + GetGValue(clr) + GetBValue(clr);
+            }
+        }
+        return nSum;
+    };
+    EXPECT_GT(brightness(_T("hdir")), brightness(_T("adir")));
 }

@@ -3,6 +3,7 @@
 #include "VzMsgBox.h"
 
 #include <objbase.h>
+#include <shlobj.h>
 
 namespace ShellTest {
 
@@ -42,6 +43,27 @@ bool CTempFolder::MakeFile(LPCTSTR lpszRelative, DWORD nBytes) const
 bool CTempFolder::MakeFolder(LPCTSTR lpszRelative) const
 {
     return ::CreateDirectoryW(PathOf(lpszRelative), nullptr) != FALSE;
+}
+
+bool CTempFolder::MakeShortcut(LPCTSTR lpszRelative, LPCTSTR lpszTarget) const
+{
+    const HRESULT hrCom = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IShellLinkW* pLink = nullptr;
+    HRESULT hr = ::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                    reinterpret_cast<void**>(&pLink));
+    if (SUCCEEDED(hr)) {
+        IPersistFile* pFile = nullptr;
+        pLink->SetPath(PathOf(lpszTarget));
+        hr = pLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pFile));
+        if (SUCCEEDED(hr)) {
+            hr = pFile->Save(PathOf(lpszRelative), TRUE);
+            pFile->Release();
+        }
+        pLink->Release();
+    }
+    if (SUCCEEDED(hrCom))
+        ::CoUninitialize();
+    return SUCCEEDED(hr);
 }
 
 bool RemoveTree(const CString& strPath)

@@ -23,6 +23,8 @@ public:
     CString PathOf(LPCTSTR lpszRelative) const;
     bool MakeFile(LPCTSTR lpszRelative, DWORD nBytes = 0) const;
     bool MakeFolder(LPCTSTR lpszRelative) const;
+    // A shell shortcut (.lnk) at lpszRelative to the file or folder lpszTarget inside the folder.
+    bool MakeShortcut(LPCTSTR lpszRelative, LPCTSTR lpszTarget) const;
 
 private:
     CString m_strPath;

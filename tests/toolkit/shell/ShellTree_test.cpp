@@ -1,6 +1,7 @@
 // The shell tree over a temporary folder: lazy expansion, collapse, selecting a deep location, new
 // folders (with refused names), a folder made on disk showing up in an expanded item, renaming in
-// place, the refresh key, the shell's context menu, and which items may be deleted.
+// place, the refresh key, the shell's context menu, which items may be deleted, the caret of a deleted
+// item, and the icons: the system's, faded for hidden and read-only items, links with the arrow.
 #include "ShellDeletion.h"
 #include "ShellFolderName.h"
 #include "ShellTestSupport.h"
@@ -76,9 +77,9 @@ TEST_F(ShellTreeTest, ChildrenAreMadeOnExpansionAndDroppedOnCollapse)
     ASSERT_NE(adir, nullptr);
     EXPECT_TRUE(HasButton(adir));
     EXPECT_EQ(Children(adir), "");
-    ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+    ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
     EXPECT_EQ(Children(adir), "deep");
-    ASSERT_TRUE(tree.ExpandItem(adir, TVE_COLLAPSE));
+    ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_COLLAPSE));
     EXPECT_EQ(Children(adir), "");
     EXPECT_TRUE(HasButton(adir));
     // The user's expansion through the view fills it as well.
@@ -102,8 +103,8 @@ TEST_F(ShellTreeTest, HiddenFoldersAreListedOnlyWhenAskedForAndPaintedFaded)
     root = tree.GetChildItem(TVI_ROOT);
     const HTREEITEM hdir = Child(root, _T("hdir"));
     ASSERT_NE(hdir, nullptr) << Children(root);
-    EXPECT_EQ(tree.GetItemIconAlpha(hdir), tree.m_nAlphaHidden);
-    EXPECT_EQ(tree.GetItemIconAlpha(Child(root, _T("adir"))), 255);
+    EXPECT_EQ(tree.GetItemIconAlpha(hdir, 255), tree.m_nAlphaHidden);
+    EXPECT_EQ(tree.GetItemIconAlpha(Child(root, _T("adir")), 255), 255);
 }
 
 TEST_F(ShellTreeTest, SelectingADeepLocationExpandsThePath)
@@ -128,12 +129,12 @@ TEST_F(ShellTreeTest, NewFoldersWithRefusedNames)
         SCOPED_TRACE(CStringA(row.name).GetString());
         EXPECT_EQ(IsValidNewFolderName(row.name), row.bValid);
     }
-    HTREEITEM hNew = tree.CreateFolder(Child(root, _T("zdir")), _T(" New folder "));
+    HTREEITEM hNew = tree.CreateFolder(_T(" New folder "), Child(root, _T("zdir")));
     ASSERT_NE(hNew, nullptr);
     EXPECT_EQ(tree.GetItemText(hNew), CString(_T("New folder")));
     EXPECT_EQ(tree.GetSelectedItem(), hNew);
     EXPECT_NE(::GetFileAttributesW(folder.PathOf(_T("zdir\\New folder"))), INVALID_FILE_ATTRIBUTES);
-    EXPECT_EQ(tree.CreateFolder(root, _T("..\\up")), nullptr);
+    EXPECT_EQ(tree.CreateFolder(_T("..\\up"), root), nullptr);
 }
 
 TEST_F(ShellTreeTest, ChangesOnDiskShowInTheExpandedItem)
@@ -164,7 +165,7 @@ TEST_F(ShellTreeTest, RenameInPlaceMovesTheFolderAndItsWatch)
         SCOPED_TRACE(row.name);
         HTREEITEM adir = Child(root, _T("adir"));
         ASSERT_NE(adir, nullptr);
-        ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+        ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
         CEdit* pEdit = tree.EditLabel(adir);
         ASSERT_NE(pEdit, nullptr);
         pEdit->SetWindowText(row.typed);
@@ -182,7 +183,7 @@ TEST_F(ShellTreeTest, RenameInPlaceMovesTheFolderAndItsWatch)
         ASSERT_NE(pWatch, nullptr);
         EXPECT_EQ(pWatch->m_strPath.CompareNoCase(folder.PathOf(row.expected)), 0);
         // The renamed folder still opens, with its children under the new path.
-        ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+        ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
         EXPECT_EQ(Children(adir), "deep");
     }
     // The root item keeps its name.
@@ -196,7 +197,7 @@ TEST_F(ShellTreeTest, RefreshKeyReadsTheExpandedItemsAgain)
     tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
     root = tree.GetChildItem(TVI_ROOT);
     HTREEITEM adir = Child(root, _T("adir"));
-    ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+    ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
     ASSERT_TRUE(folder.MakeFolder(_T("adir\\fresh")) && folder.MakeFolder(_T("new")));
     ASSERT_TRUE(::RemoveDirectoryW(folder.PathOf(_T("zdir"))));
     // Nothing is pumped: the watchers' notices wait in the queue, the key alone brings the changes.
@@ -261,7 +262,7 @@ TEST_F(ShellTreeTest, ContextMenuIsTheShellsWithRenameOnlyWhenLabelsAreEditable)
     }
     // A selected item stands for the selection, which must share one folder.
     HTREEITEM zdir = Child(root, _T("zdir"));
-    ASSERT_TRUE(tree.ExpandItem(adir, TVE_EXPAND));
+    ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
     HTREEITEM deep = Child(adir, _T("deep"));
     ASSERT_NE(zdir, nullptr);
     ASSERT_NE(deep, nullptr);
@@ -286,7 +287,7 @@ TEST_F(ShellTreeTest, ReleasingAnItemStopsItsWatchAndThoseOfItsOpenSubfolders)
     HTREEITEM adir = Child(root, _T("adir"));
     HTREEITEM deep = Child(adir, _T("deep"));
     ASSERT_NE(deep, nullptr);
-    ASSERT_TRUE(tree.ExpandItem(deep, TVE_EXPAND));
+    ASSERT_TRUE(tree.ExpandWithNotify(deep, TVE_EXPAND));
     CVzSWDC_ThreadPool* pPool = GetWatchThreadPool();
     ASSERT_NE(pPool, nullptr);
     CVzSWDC* pWatch = tree.GetItemRecord(adir)->m_pWatch;
@@ -298,4 +299,107 @@ TEST_F(ShellTreeTest, ReleasingAnItemStopsItsWatchAndThoseOfItsOpenSubfolders)
     // The subfolders' items went with their watches.
     EXPECT_EQ(Children(adir), "");
     EXPECT_TRUE(HasButton(adir));
+}
+
+TEST_F(ShellTreeTest, IconsAreTheSystemsFadedForHiddenAndReadOnlyItems)
+{
+    // Read-only folders are read-only in name only, so the read-only items are files.
+    ASSERT_TRUE(folder.MakeFolder(_T("hdir")) && folder.MakeFile(_T("r.txt")) && folder.MakeFile(_T("hr.txt")));
+    ASSERT_TRUE(folder.MakeShortcut(_T("to-file.lnk"), _T("file.txt")));
+    const struct {
+        LPCTSTR name;
+        DWORD dwFileAttributes;
+        BYTE nAlpha;
+    } rows[] = {
+        {_T("adir"), FILE_ATTRIBUTE_NORMAL, 255},
+        {_T("r.txt"), FILE_ATTRIBUTE_READONLY, 0x90},
+        {_T("hdir"), FILE_ATTRIBUTE_HIDDEN, 0x48},
+        {_T("hr.txt"), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, 0x48},
+    };
+    for (const auto& row : rows)
+        ASSERT_TRUE(::SetFileAttributesW(folder.PathOf(row.name), row.dwFileAttributes));
+    tree.m_dwOptions |= CVzShellTreeCtrl::kListFiles;
+    tree.m_dwAttributesShow |= SFGAO_HIDDEN;
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    root = tree.GetChildItem(TVI_ROOT);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(CStringA(row.name).GetString());
+        const HTREEITEM hItem = Child(root, row.name);
+        ASSERT_NE(hItem, nullptr) << Children(root);
+        EXPECT_EQ(tree.GetItemIconAlpha(hItem, 255), row.nAlpha);
+        // The item's icon is the system's own image for it.
+        const CVzCmdIcon* pIcon = tree.GetItemIcon(hItem);
+        ASSERT_NE(pIcon, nullptr);
+        EXPECT_FALSE(pIcon->IsEmpty());
+    }
+    // The shell names a shortcut without its extension.
+    const HTREEITEM hLink = Child(root, _T("to-file"));
+    ASSERT_NE(hLink, nullptr) << Children(root);
+    EXPECT_TRUE(tree.GetItemRecord(hLink)->m_dwAttributes & SFGAO_LINK);
+    // The shell's arrow is painted over it.
+    EXPECT_FALSE(CVzShellBase::g_iconLinkSmall.IsEmpty());
+    EXPECT_EQ(tree.GetIconCount(), ::ImageList_GetImageCount(CVzShellBase::g_ilSysSmall.GetSafeHandle()));
+    // With both alphas opaque nothing is faded.
+    tree.m_nAlphaHidden = tree.m_nAlphaReadOnly = 0xFF;
+    EXPECT_EQ(tree.GetItemIconAlpha(Child(root, _T("hdir")), 200), 200);
+    tree.m_nAlphaHidden = 0x48;
+    tree.m_nAlphaReadOnly = 0x90;
+    tree.FocusItem(Child(root, _T("adir")), true, true, false);
+    EXPECT_TRUE(ShellTest::WriteWindowPng(tree.m_hWnd, "shell-tree-icons"));
+    for (const auto& row : rows)
+        ::SetFileAttributesW(folder.PathOf(row.name), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(ShellTreeTest, DeletingTheCaretItemMovesTheCaretToItsParent)
+{
+    ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir\\deep"))));
+    const HTREEITEM adir = Child(root, _T("adir"));
+    const HTREEITEM deep = Child(adir, _T("deep"));
+    ASSERT_EQ(tree.GetSelectedItem(), deep);
+    // The caret's own location answers the caret; one outside the root answers nothing and moves nothing.
+    EXPECT_EQ(tree.SelectPidl(CVzPIDL(folder.PathOf(_T("adir\\deep")), NULL)), deep);
+    EXPECT_EQ(tree.SelectPath(_T("C:\\windows")), nullptr);
+    EXPECT_EQ(tree.GetSelectedItem(), deep);
+    // Without apply the item is found, and the caret stays.
+    EXPECT_EQ(tree.SelectPath(folder.PathOf(_T("zdir")), true, true, true, false), Child(root, _T("zdir")));
+    EXPECT_EQ(tree.GetSelectedItem(), deep);
+
+    ASSERT_TRUE(tree.DeleteItem(deep));
+    EXPECT_EQ(tree.GetSelectedItem(), adir);
+    EXPECT_FALSE(HasButton(adir));
+    // A second child keeps the parent's button.
+    const HTREEITEM zdir = Child(root, _T("zdir"));
+    tree.FocusItem(zdir, true, true, false);
+    ASSERT_TRUE(tree.DeleteItem(zdir));
+    EXPECT_EQ(tree.GetSelectedItem(), root);
+    EXPECT_TRUE(HasButton(root));
+}
+
+TEST_F(ShellTreeTest, ListingFilesRebuildsOnlyOnAChange)
+{
+    const HTREEITEM hFirstRoot = root;
+    tree.SetFlag0AndRebuild(false, true);
+    EXPECT_EQ(tree.GetChildItem(TVI_ROOT), hFirstRoot);
+    tree.SetFlag0AndRebuild(true, true);
+    EXPECT_TRUE(tree.GetFlag0());
+    EXPECT_EQ(Children(tree.GetChildItem(TVI_ROOT)), "adir file.txt zdir");
+    // Without the rebuild the items stay as they are until they are filled again.
+    tree.SetFlag0AndRebuild(false, false);
+    EXPECT_EQ(Children(tree.GetChildItem(TVI_ROOT)), "adir file.txt zdir");
+    tree.ReloadItem(tree.GetChildItem(TVI_ROOT));
+    EXPECT_EQ(Children(tree.GetChildItem(TVI_ROOT)), "adir zdir");
+}
+
+TEST_F(ShellTreeTest, ACaretWhoseFolderGoesOnDiskMovesToItsParent)
+{
+    ASSERT_TRUE(tree.SelectPath(folder.PathOf(_T("adir\\deep\\deeper"))));
+    const HTREEITEM deep = Child(Child(root, _T("adir")), _T("deep"));
+    const HTREEITEM deeper = tree.GetSelectedItem();
+    ASSERT_EQ(tree.GetItemText(deeper), CString(_T("deeper")));
+    // The folder's own watch holds it open; the shell lets go of it before it is removed.
+    tree.ReleaseItemWatches(deeper);
+    ASSERT_TRUE(::RemoveDirectoryW(folder.PathOf(_T("adir\\deep\\deeper"))));
+    EXPECT_TRUE(ShellTest::PumpUntil([&] { return tree.GetSelectedItem() == deep; }));
+    EXPECT_EQ(Children(deep), "");
+    EXPECT_FALSE(HasButton(deep));
 }

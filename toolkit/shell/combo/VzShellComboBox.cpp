@@ -1,7 +1,15 @@
 // CVzShellComboBox
 //   ---- Location ----   current location, entries in tree order
+//   ---- Drawing ----    entries with their icons, indented by depth
 //   ---- Window ----     selection by the user, delayed focus
 #include "VzShellComboBox.h"
+
+#include "VzPaintManager.h"
+#include "VzPaintManagerAutoPtr.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
 
 namespace {
 CVzPIDL PrefixOf(LPCITEMIDLIST pidl, int nItems)
@@ -121,7 +129,8 @@ void CVzShellComboBox::RebuildItems()
         const bool bRoot = strText.GetLength() <= 3;
         if (!bRoot || m_entries[i].nDepth < 2)
             strText = m_entries[i].pidl.GetDisplayName(nullptr, SHGDN_NORMAL);
-        AddString(CString(_T(' '), m_entries[i].nDepth * kIndentPerLevel) + strText);
+        m_entries[i].nIcon = m_entries[i].pidl.GetSysIconIndex(SHGFI_SMALLICON);
+        AddString(strText);
         if (nSelect < 0 && m_entries[i].pidl.IsEqual(m_pidlCurrent))
             nSelect = static_cast<int>(i);
     }
@@ -151,12 +160,79 @@ void CVzShellComboBox::NotifyLocationChanged()
         ::SendMessageW(hParent, g_nMsgShellLocationChanged, reinterpret_cast<WPARAM>(this), 0);
 }
 
+// ---- Drawing ----
+
+int CVzShellComboBox::ScaledItemHeight() const
+{
+    const CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    return pTheme != nullptr ? pTheme->ScaleForDpi(kItemHeight, 1) : kItemHeight;
+}
+
+void CVzShellComboBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    lpMeasureItemStruct->itemHeight = static_cast<UINT>(ScaledItemHeight());
+}
+
+void CVzShellComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    const DRAWITEMSTRUCT& draw = *lpDrawItemStruct;
+    const int nItem = static_cast<int>(draw.itemID);
+    if (nItem < 0 || nItem >= static_cast<int>(m_entries.size()) || nItem >= GetCount())
+        return;
+    const Entry& entry = m_entries[nItem];
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    CDC* pDC = CDC::FromHandle(draw.hDC);
+    const int nSavedDC = pDC->SaveDC();
+    if (pTheme != nullptr && pTheme->fontNormal.GetSafeHandle() != NULL)
+        pDC->SelectObject(&pTheme->fontNormal);
+    const int nIndent = pTheme != nullptr ? pTheme->ScaleForDpi(kIndentStep, 1) : kIndentStep;
+    CString strText;
+    GetLBText(nItem, strText);
+    CRect rcText(0, 0, 0, 0);
+    pDC->DrawText(strText, &rcText, DT_CALCRECT | (kTextFormat & DT_NOPREFIX) | DT_SINGLELINE);
+
+    CRect rcContent(draw.rcItem);
+    rcContent.DeflateRect(3, 0);
+    // The field above the drop-down shows the entry without its depth.
+    if (!(draw.itemState & ODS_COMBOBOXEDIT))
+        rcContent.left += entry.nDepth * nIndent;
+    const HIMAGELIST hImages = CVzShellBase::g_ilSysSmall.GetSafeHandle();
+    CPoint ptIcon(0, 0);
+    const bool bIcon = entry.nIcon >= 0 && hImages != NULL;
+    if (bIcon) {
+        int cx = 0, cy = 0;
+        ::ImageList_GetIconSize(hImages, &cx, &cy);
+        ptIcon = CPoint(rcContent.left, rcContent.top + (rcContent.Height() - cy) / 2);
+        rcContent.left += cx + kIconGap;
+    }
+    CRect rcHighlight(rcContent);
+    rcHighlight.right = std::min<LONG>(rcContent.left + rcText.Width() + 6, draw.rcItem.right);
+    const bool bSelected = (draw.itemState & (ODS_SELECTED | ODS_FOCUS)) != 0;
+    pDC->FillSolidRect(&draw.rcItem, ::GetSysColor(COLOR_WINDOW));
+    pDC->FillSolidRect(&rcHighlight, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    pDC->SetTextColor(::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
+    pDC->SetBkMode(TRANSPARENT);
+    CRect rcLabel(rcContent);
+    rcLabel.DeflateRect(3, 1);
+    pDC->DrawText(strText, &rcLabel, kTextFormat);
+    if (bIcon)
+        ::ImageList_Draw(hImages, entry.nIcon, draw.hDC, ptIcon.x, ptIcon.y, ILD_TRANSPARENT);
+    if (bSelected)
+        pDC->DrawFocusRect(&rcHighlight);
+    pDC->RestoreDC(nSavedDC);
+}
+
 // ---- Window ----
 
 void CVzShellComboBox::PreSubclassWindow()
 {
     CComboBox::PreSubclassWindow();
     ShellAddRef(false);
+    // A combo made from a template measured its items before it was subclassed.
+    if (GetStyle() & CBS_OWNERDRAWFIXED) {
+        SetItemHeight(0, static_cast<UINT>(ScaledItemHeight()));
+        SetItemHeight(-1, static_cast<UINT>(ScaledItemHeight()));
+    }
 }
 
 bool CVzShellComboBox::DelayFocusPIDL(LPCITEMIDLIST pidl)

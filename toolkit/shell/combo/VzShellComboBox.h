@@ -1,5 +1,6 @@
 // CVzShellComboBox: the location combo: the desktop's folders, the drives of My Computer and every
-// ancestor of the current location, in tree order and indented by depth. Picking an entry tells the
+// ancestor of the current location, in tree order. Owner-drawn (CBS_OWNERDRAWFIXED | CBS_HASSTRINGS),
+// the drop-down shows each entry with its shell icon, indented by its depth. Picking an entry tells the
 // parent through CVzShellComboBox::g_nMsgShellLocationChanged.
 #pragma once
 
@@ -15,8 +16,9 @@ class CVzShellComboBox : public CComboBox, public CVzShellBase
 {
 public:
     static const UINT g_nMsgShellLocationChanged;
-    // Blanks per level of depth in an entry's text.
-    static constexpr int kIndentPerLevel = 2;
+    // Drawing, in pixels at 96 DPI: indent per level (and the icon box), item height, icon-to-text gap.
+    static constexpr int kIndentStep = 19, kItemHeight = 18, kIconGap = 3;
+    static constexpr UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
 
     CVzShellComboBox() = default;
     ~CVzShellComboBox() override;
@@ -31,6 +33,8 @@ public:
     int GetEntryDepth(int nEntry) const;
 
     HWND ShellGetOwnerWindow() const override { return m_hWnd; }
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
     DWORD m_dwAnyOfAttributes = SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR;
 
@@ -44,7 +48,10 @@ private:
     {
         CVzPIDL pidl;
         int nDepth = 0;
+        // In the system's small image list; -1 for none.
+        int nIcon = -1;
     };
+    int ScaledItemHeight() const;
     void AddFolderChildren(const CVzPIDL& pidl, int nDepth, std::vector<Entry>& entries) const;
     void NotifyLocationChanged();
 

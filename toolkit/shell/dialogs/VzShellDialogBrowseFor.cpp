@@ -174,11 +174,11 @@ void CVzShellDialogBrowseFor::ChooseStartFolder(CVzPIDL pidlCandidate, bool bRem
     if (!pidlCandidate.IsEmpty()) {
         if (HTREEITEM hTop = m_wndTree.FindChildItemByPidl(TVI_ROOT, pidlCandidate)) {
             m_wndTree.FocusItem(hTop, true, true, false);
-            m_wndTree.Expand(hTop, TVE_EXPAND);
+            m_wndTree.ExpandWithNotify(hTop, TVE_EXPAND);
             return;
         }
         if (m_wndTree.SelectPidl(pidlCandidate)) {
-            m_wndTree.Expand(m_wndTree.GetSelectedItem(), TVE_EXPAND);
+            m_wndTree.ExpandWithNotify(m_wndTree.GetSelectedItem(), TVE_EXPAND);
             return;
         }
     }
@@ -281,7 +281,7 @@ bool CVzShellDialogBrowseFor::MakeNewFolder(LPCTSTR lpszName)
     if (m_wndTree.GetItemState(hCaret, TVIS_EXPANDED) & TVIS_EXPANDED)
         m_wndTree.FillItemChildren(hCaret, false);
     else
-        m_wndTree.Expand(hCaret, TVE_EXPAND);
+        m_wndTree.ExpandWithNotify(hCaret, TVE_EXPAND);
     HTREEITEM hChild = m_wndTree.GetChildItem(hCaret);
     while (hChild != NULL && m_wndTree.GetItemText(hChild).CompareNoCase(strName) != 0)
         hChild = m_wndTree.GetNextSiblingItem(hChild);

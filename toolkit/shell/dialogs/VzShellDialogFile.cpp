@@ -337,10 +337,10 @@ void CVzShellDialogFile::ChooseStartFolder(CVzPIDL pidlCandidate, bool bRemember
         if (!pidlCandidate.IsEmpty()) {
             if (HTREEITEM hTop = m_wndTree.FindChildItemByPidl(TVI_ROOT, pidlCandidate)) {
                 m_wndTree.FocusItem(hTop, true, true, false);
-                m_wndTree.Expand(hTop, TVE_EXPAND);
+                m_wndTree.ExpandWithNotify(hTop, TVE_EXPAND);
                 bSelected = true;
             } else if (m_wndTree.SelectPidl(pidlCandidate)) {
-                m_wndTree.Expand(m_wndTree.GetSelectedItem(), TVE_EXPAND);
+                m_wndTree.ExpandWithNotify(m_wndTree.GetSelectedItem(), TVE_EXPAND);
                 bSelected = true;
             }
         }

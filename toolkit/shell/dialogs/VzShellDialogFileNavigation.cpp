@@ -192,8 +192,8 @@ void CVzShellDialogFile::OnCreateNewFolder()
         return;
     HTREEITEM hCaret = m_wndTree.GetSelectedItem();
     if (hCaret != NULL)
-        m_wndTree.Expand(hCaret, TVE_EXPAND);
-    HTREEITEM hNew = hCaret != NULL ? m_wndTree.CreateFolder(hCaret, dialog.GetFolderName()) : NULL;
+        m_wndTree.ExpandWithNotify(hCaret, TVE_EXPAND);
+    HTREEITEM hNew = hCaret != NULL ? m_wndTree.CreateFolder(dialog.GetFolderName(), hCaret) : NULL;
     if (hNew != NULL) {
         m_wndTree.FocusItem(hNew, true, true, false);
         return;

@@ -11,10 +11,13 @@
 #include "ShellItemExecuteData.h"
 #include "ShellRename.h"
 #include "VzHyperlinkOpener.h"
+#include "VzPaintManager.h"
+#include "VzPaintManagerAutoPtr.h"
 #include "VzResourceManagerAutoPtr.h"
 
 #include <afx.h>
 #include <AfxOleDateTime.h>
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <vector>
@@ -22,7 +25,7 @@
 namespace {
 constexpr DWORD kDisplayInFolder = SHGDN_INFOLDER | 0x2000;
 constexpr DWORD kDisplayParsing = SHGDN_FORPARSING | 0x2000;
-constexpr UINT kIconFlags = SHGFI_SYSICONINDEX | SHGFI_PIDL | SHGFI_SMALLICON;
+constexpr UINT kIconFlags = SHGFI_SMALLICON;
 constexpr DWORD kExecuteAttributes = 0x62000000;
 const LPCTSTR kEnglishCaptions[] = {_T("Name"),         _T("Size"),          _T("Type"),      _T("Date Modified"),
                                     _T("Date Created"), _T("Date Accessed"), _T("Attributes")};
@@ -145,6 +148,9 @@ bool CVzShellListCtrl::NavigateTo(LPCITEMIDLIST pidl, bool bReset)
 {
     if (m_bBusy)
         return false;
+    // A list subclassed from a template in a view without a header (list, icons) is set up here.
+    if (m_hWnd != NULL)
+        InitializeView();
     m_bBusy = true;
     IShellFolder* pDesktop = CVzShellBase::g_pShellFolderDesktop;
     if (pDesktop == nullptr) {
@@ -317,7 +323,8 @@ bool CVzShellListCtrl::FillFromEnumerator(IEnumIDList* pEnum, FillContext& conte
         relative.Attach(pidlRelative);
         int nExisting = context.bRefresh ? FindItemByPidl(relative, true, -1) : -1;
         CVzPIDL absolute(m_pidlCurrent, relative);
-        const DWORD dwAttributes = absolute.GetAttributes(CVzShellItemData::kAttributeMask);
+        // Ghosted is read for the row's look only.
+        const DWORD dwAttributes = absolute.GetAttributes(CVzShellItemData::kAttributeMask | SFGAO_GHOSTED);
         const bool bFileSystemFile = (dwAttributes & SFGAO_FILESYSTEM) && !(dwAttributes & SFGAO_FOLDER);
         if (bFileSystemFile && !m_listPatterns.IsEmpty() && !MatchesFilePatterns(absolute))
             continue;
@@ -385,10 +392,9 @@ void CVzShellListCtrl::PrepareItemDisplay(LVITEMW& item, CString& strText, const
             strText = strText.Mid(strText.ReverseFind(_T('\\')) + 1);
     }
     item.pszText = const_cast<LPWSTR>(strText.GetString());
-    SHFILEINFOW info{};
-    const UINT nFlags = (dwAttributes & SFGAO_LINK) ? kIconFlags | SHGFI_LINKOVERLAY : kIconFlags;
-    item.iImage = static_cast<int>(::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pidlAbsolute.m_pidl), 0, &info,
-                                                    sizeof(info), nFlags));
+    // A link's arrow is the row's overlay state. The link flag is meant for icon handles; asked with an
+    // index, a shell may answer an entry that lost the link's own image under the arrow.
+    item.iImage = pidlAbsolute.GetSysIconIndex(kIconFlags);
 }
 
 void CVzShellListCtrl::InsertSpecialItem(bool bRoot)
@@ -412,9 +418,7 @@ void CVzShellListCtrl::InsertSpecialItem(bool bRoot)
     item.iItem = (!bRoot && (m_nOptions & kShowRootRow)) ? 1 : 0;
     item.pszText = strText.GetBuffer();
     item.lParam = reinterpret_cast<LPARAM>(pData);
-    SHFILEINFOW info{};
-    item.iImage = static_cast<int>(::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pData->m_pidl.m_pidl), 0, &info,
-                                                    sizeof(info), kIconFlags));
+    item.iImage = pData->m_pidl.GetSysIconIndex(kIconFlags);
     ::SendMessageW(m_hWnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
     strText.ReleaseBuffer();
 }
@@ -435,7 +439,8 @@ void CVzShellListCtrl::RemoveVanishedItems()
 
 void CVzShellListCtrl::ApplyItemDisplayState(int nItem, DWORD dwAttributes)
 {
-    SetItemState(nItem, (dwAttributes & SFGAO_GHOSTED) ? LVIS_CUT : 0, LVIS_CUT);
+    // Hidden items are shown ghosted as well, whether or not the shell says so of them.
+    SetItemState(nItem, (dwAttributes & (SFGAO_GHOSTED | SFGAO_HIDDEN)) ? LVIS_CUT : 0, LVIS_CUT);
     UINT nOverlay = 0;
     if (dwAttributes & SFGAO_LINK)
         nOverlay = INDEXTOOVERLAYMASK(2);
@@ -841,6 +846,55 @@ LRESULT CVzShellListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CVzListCtrl::WindowProc(message, wParam, lParam);
 }
 
+LRESULT CVzShellListCtrl::OnCustomDraw(NMLVCUSTOMDRAW& draw)
+{
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT)
+        return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT && draw.nmcd.dwDrawStage != CDDS_ITEMPOSTPAINT)
+        return CDRF_DODEFAULT;
+    const int nItem = static_cast<int>(draw.nmcd.dwItemSpec);
+    const CVzShellItemData* pData = GetItemRecord(nItem);
+    const DWORD dwAttributes = pData != nullptr ? pData->m_dwAttributes : 0;
+    const bool bLarge = (GetStyle() & LVS_TYPEMASK) == LVS_ICON;
+    const bool bCut = (GetItemState(nItem, LVIS_CUT) & LVIS_CUT) != 0;
+    CVzCmdIcon* pOverlay = (dwAttributes & SFGAO_LINK)
+                               ? (bLarge ? &CVzShellBase::g_iconLinkLarge : &CVzShellBase::g_iconLinkSmall)
+                           : (dwAttributes & SFGAO_SHARE)
+                               ? (bLarge ? &CVzShellBase::g_iconShareLarge : &CVzShellBase::g_iconShareSmall)
+                               : nullptr;
+    if (pOverlay != nullptr && pOverlay->IsEmpty())
+        pOverlay = nullptr;
+    if (!bCut && pOverlay == nullptr)
+        return CDRF_DODEFAULT;
+    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT)
+        return CDRF_NOTIFYPOSTPAINT;
+    const HIMAGELIST hImages = (bLarge ? CVzShellBase::g_ilSysLarge : CVzShellBase::g_ilSysSmall).GetSafeHandle();
+    LVITEMW item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = nItem;
+    CRect rcIcon(0, 0, 0, 0);
+    int cx = 0, cy = 0;
+    if (hImages == NULL || !GetItem(&item) || item.iImage < 0 || !GetItemRect(nItem, &rcIcon, LVIR_ICON) ||
+        !::ImageList_GetIconSize(hImages, &cx, &cy))
+        return CDRF_DODEFAULT;
+    const CRect rcImage(CPoint(rcIcon.left + (rcIcon.Width() - cx) / 2, rcIcon.top + (rcIcon.Height() - cy) / 2),
+                        CSize(cx, cy));
+    CVzCmdIcon icon;
+    if (HICON hIcon = ::ImageList_GetIcon(hImages, item.iImage, ILD_NORMAL))
+        icon.AssignFromHIcon(hIcon, false);
+    if (icon.IsEmpty())
+        return CDRF_DODEFAULT;
+    const COLORREF clrBack = GetBkColor();
+    ::SetBkColor(draw.nmcd.hdc, clrBack == CLR_NONE ? ::GetSysColor(COLOR_WINDOW) : clrBack);
+    ::ExtTextOutW(draw.nmcd.hdc, 0, 0, ETO_OPAQUE, &rcImage, nullptr, 0, nullptr);
+    const BYTE nAlpha = bCut ? kCutIconAlpha : 255;
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    icon.PaintRect(pTheme, draw.nmcd.hdc, rcImage, CVzCmdIcon::stateNormal, nAlpha);
+    if (pOverlay != nullptr)
+        pOverlay->PaintRect(pTheme, draw.nmcd.hdc, rcImage, CVzCmdIcon::stateNormal, nAlpha);
+    return CDRF_DODEFAULT;
+}
+
 BOOL CVzShellListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     if (message == WM_NOTIFY) {
@@ -869,6 +923,10 @@ BOOL CVzShellListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
         case LVN_ENDLABELEDITW:
             if (pResult != nullptr)
                 *pResult = OnEndLabelEdit(*reinterpret_cast<NMLVDISPINFOW*>(lParam)) ? 1 : 0;
+            return TRUE;
+        case NM_CUSTOMDRAW:
+            if (pResult != nullptr)
+                *pResult = OnCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
             return TRUE;
         default:
             break;

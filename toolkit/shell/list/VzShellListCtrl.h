@@ -78,6 +78,9 @@ public:
     ShellListDateOptions m_dateOptions;
     CArray<int, int> m_arrColumnKinds;
 
+    // The constant alpha of a cut row's icon.
+    static constexpr BYTE kCutIconAlpha = 0x48;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -103,6 +106,9 @@ private:
     void FocusPreviousFolderItem();
     bool GoUp();
     bool OnEndLabelEdit(NMLVDISPINFOW& info);
+    // Cut rows (hidden or ghosted items) and links and shares get their icon painted again, faded and
+    // with the shell's overlay, since not every list view draws the cut state or the overlay images.
+    LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw);
     void OnContextMenu(CPoint ptScreen);
     // The shell's default command of the row, run through its context menu; false when it has none.
     bool RunDefaultCommand(const CVzShellItemData& data);

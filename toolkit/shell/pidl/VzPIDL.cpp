@@ -197,6 +197,18 @@ CString CVzPIDL::GetFileSystemPath() const
     return CString(szPath);
 }
 
+int CVzPIDL::GetSysIconIndex(UINT nFlags) const
+{
+    if (m_pidl == nullptr)
+        return -1;
+    // The call answers the image list's handle; the index comes in the record.
+    SHFILEINFOW info{};
+    if (::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(m_pidl), 0, &info, sizeof(info),
+                         nFlags | SHGFI_SYSICONINDEX | SHGFI_PIDL) == 0)
+        return -1;
+    return info.iIcon;
+}
+
 DWORD CVzPIDL::GetAttributes(DWORD dwMask) const
 {
     if (dwMask == 0 || m_pidl == nullptr)

@@ -34,6 +34,9 @@ public:
     CString GetDisplayName(IShellFolder* pParentFolder, DWORD dwShgdnFlags) const;
     CString GetFileSystemPath() const;
     DWORD GetAttributes(DWORD dwMask) const;
+    // The item's index in the system image list (SHGetFileInfo with SHGFI_SYSICONINDEX | SHGFI_PIDL and
+    // the given flags, such as SHGFI_SMALLICON or SHGFI_OPENICON); -1 when the shell gives none.
+    int GetSysIconIndex(UINT nFlags) const;
     bool HasAttributes(DWORD dwMask) const;
     bool IsFolder() const;
     bool IsEmpty() const { return m_pidl == nullptr; }
