@@ -72,6 +72,8 @@ public:
         m_host =
             ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 60, nullptr, nullptr, nullptr, nullptr);
         m_bar.m_nBarFlags |= CVzToolControlBar::kBarThemedBackground;
+        // The bar is a member here: its window's end must not free it.
+        m_bar.m_bKeepObjectOnDestroy = true;
         if (m_host &&
             m_bar.CreateBar(L"Bar", CWnd::FromHandle(m_host), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP))
             m_bar.MoveWindow(0, 0, 120, 26);

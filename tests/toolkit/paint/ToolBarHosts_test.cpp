@@ -29,6 +29,8 @@ public:
     {
         m_hHost = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 100, nullptr, nullptr, nullptr, nullptr);
         m_bar.m_nBarFlags = nBarFlags;
+        // The bar is a member here: its window's end must not free it.
+        m_bar.m_bKeepObjectOnDestroy = true;
         if (m_hHost && m_bar.CreateBar(L"Bar", CWnd::FromHandle(m_hHost), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP)) {
             m_bar.MoveWindow(0, 0, 300, 40);
             m_hChild = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 100, 5, 50, 30, m_bar.m_hWnd, nullptr, nullptr,
