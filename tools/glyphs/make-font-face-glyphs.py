@@ -5,9 +5,10 @@ toolkit/grid/cells/choices/VzFontFaceGlyphImages.cpp.
 
 Run from the repository root after changing a picture: tools/glyphs/make-font-face-glyphs.py
 """
-import struct
 import sys
 from pathlib import Path
+
+from bmp_arrays import bmp, cpp_array
 
 MAGENTA = (0xFF, 0x00, 0xFF)
 
@@ -46,32 +47,11 @@ def rows(picture, colours):
     return [[colours.get(c, MAGENTA) for c in line] for line in picture]
 
 
-def bmp(pixel_rows):
-    height, width = len(pixel_rows), len(pixel_rows[0])
-    stride = (width * 3 + 3) & ~3
-    pixels = bytearray()
-    for row in reversed(pixel_rows):  # bottom-up
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((b, g, r))
-        pixels += line + bytes(stride - len(line))
-    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    header = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
-    return header + info + bytes(pixels)
-
-
 def images():
     return [
         ('kFontFaceGlyphRaster', bmp(rows(RASTER, {'#': (0x80, 0x00, 0x00)}))),
         ('kFontFaceGlyphOutline', bmp(rows(OUTLINE, {'#': (0x00, 0x33, 0x99), '+': (0x66, 0x99, 0xDD)}))),
     ]
-
-
-def cpp_array(name, data):
-    lines = []
-    for start in range(0, len(data), 16):
-        lines.append('    ' + ', '.join('0x%02X' % b for b in data[start:start + 16]) + ',')
-    return 'extern const BYTE %s[%d] = {\n%s\n};\n' % (name, len(data), '\n'.join(lines))
 
 
 def main():

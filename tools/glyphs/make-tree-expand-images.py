@@ -4,9 +4,10 @@ files and writes them as constant byte arrays into toolkit/paint/VzGlyphTreeExpa
 
 Run from the repository root after changing a picture: tools/glyphs/make-tree-expand-images.py
 """
-import struct
 import sys
 from pathlib import Path
+
+from bmp_arrays import bmp, cpp_array
 
 MAGENTA = (0xFF, 0x00, 0xFF)
 
@@ -42,20 +43,6 @@ def box(size, frame, corner, fill_top, fill_bottom, sign, plus):
     return rows
 
 
-def bmp(rows):
-    height, width = len(rows), len(rows[0])
-    stride = (width * 3 + 3) & ~3
-    pixels = bytearray()
-    for row in reversed(rows):  # bottom-up
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((b, g, r))
-        pixels += line + bytes(stride - len(line))
-    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    header = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
-    return header + info + bytes(pixels)
-
-
 def images():
     small = dict(frame=rgb(0x7898B5), corner=MAGENTA, fill_top=rgb(0xFFFFFF), fill_bottom=rgb(0xD4D4D4),
                  sign=rgb(0x000000))
@@ -68,13 +55,6 @@ def images():
         ('kTreeExpandPlusLarge', 'tree-expand-plus-11.bmp', bmp(box(11, plus=True, **large))),
         ('kTreeExpandMinusLarge', 'tree-expand-minus-11.bmp', bmp(box(11, plus=False, **large))),
     ]
-
-
-def cpp_array(name, data):
-    lines = []
-    for start in range(0, len(data), 16):
-        lines.append('    ' + ', '.join('0x%02X' % b for b in data[start:start + 16]) + ',')
-    return 'extern const BYTE %s[%d] = {\n%s\n};\n' % (name, len(data), '\n'.join(lines))
 
 
 def main():

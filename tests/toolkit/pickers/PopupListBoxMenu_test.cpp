@@ -36,23 +36,6 @@ bool MeasureEntry(CVzPopupInplaceListBox&, LPVOID, LPMEASUREITEMSTRUCT pMeasure)
     return true;
 }
 
-bool DrawEntry(CVzPopupInplaceListBox& list, LPVOID, LPDRAWITEMSTRUCT pDraw)
-{
-    if (pDraw->itemID == UINT(-1))
-        return true;
-    CDC* pDC = CDC::FromHandle(pDraw->hDC);
-    const bool bSelected = (pDraw->itemState & ODS_SELECTED) != 0;
-    pDC->FillSolidRect(&pDraw->rcItem, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    pDC->SetTextColor(::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    pDC->SetBkMode(TRANSPARENT);
-    CString strText;
-    list.GetText(int(pDraw->itemID), strText);
-    RECT rcText = pDraw->rcItem;
-    rcText.left += 4;
-    pDC->DrawText(strText, &rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    return true;
-}
-
 class PopupListBoxMenu : public ::testing::Test
 {
 protected:
@@ -63,7 +46,7 @@ protected:
         EXPECT_TRUE(pMenu->CreateRootMenu(m_session.Owner().m_hWnd));
         pMenu->m_pInitContentHook = FillEntries;
         pMenu->m_pMeasureItemHook = MeasureEntry;
-        pMenu->m_pDrawItemHook = DrawEntry;
+        pMenu->m_pDrawItemHook = DrawPlainEntry;
         pMenu->m_sizeControl = {180, kItemHeight * kVisibleItems};
         EXPECT_TRUE(pMenu->TrackPopupMenuEx(0, 60, 60));
         WindowTest::PumpUntilIdle();
@@ -132,7 +115,7 @@ TEST_F(PopupListBoxMenu, AListInASubMenuShowsItsEntryInTheItemAndLeftGoesBack)
     auto* pListMenu = new CVzPopupListBoxMenuWnd;
     pListMenu->m_pInitContentHook = FillEntries;
     pListMenu->m_pMeasureItemHook = MeasureEntry;
-    pListMenu->m_pDrawItemHook = DrawEntry;
+    pListMenu->m_pDrawItemHook = DrawPlainEntry;
     pListMenu->m_sizeControl = {180, kItemHeight * kVisibleItems};
     ASSERT_TRUE(pRoot->ItemInsertSubMenu(pListMenu, -1, _T("Baud rate")));
     ASSERT_TRUE(pRoot->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_SELECT_FIRST, 60, 60));

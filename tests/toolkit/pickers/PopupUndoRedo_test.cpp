@@ -40,23 +40,6 @@ bool MeasureAction(CVzPopupInplaceListBox&, LPVOID, LPMEASUREITEMSTRUCT pMeasure
     return true;
 }
 
-bool DrawAction(CVzPopupInplaceListBox& list, LPVOID, LPDRAWITEMSTRUCT pDraw)
-{
-    if (pDraw->itemID == UINT(-1))
-        return true;
-    CDC* pDC = CDC::FromHandle(pDraw->hDC);
-    const bool bSelected = (pDraw->itemState & ODS_SELECTED) != 0;
-    pDC->FillSolidRect(&pDraw->rcItem, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    pDC->SetTextColor(::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    pDC->SetBkMode(TRANSPARENT);
-    CString strText;
-    list.GetText(int(pDraw->itemID), strText);
-    RECT rcText = pDraw->rcItem;
-    rcText.left += 4;
-    pDC->DrawText(strText, &rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    return true;
-}
-
 bool RecordSelection(CVzPopupInplaceListBox& list, LPVOID pCookie, int nEvent)
 {
     auto& recorder = *static_cast<Recorder*>(pCookie);
@@ -78,7 +61,7 @@ protected:
         EXPECT_TRUE(pMenu->CreateRootMenu(m_session.Owner().m_hWnd));
         pMenu->m_pInitContentHook = FillActions;
         pMenu->m_pMeasureItemHook = MeasureAction;
-        pMenu->m_pDrawItemHook = DrawAction;
+        pMenu->m_pDrawItemHook = DrawPlainEntry;
         pMenu->m_pSelectionHook = RecordSelection;
         pMenu->m_pSelectionCookie = &m_recorder;
         pMenu->m_sizeControl = {200, kItemHeight * kVisibleItems};

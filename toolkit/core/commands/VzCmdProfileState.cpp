@@ -9,9 +9,6 @@
 
 namespace {
 constexpr int kReservedWords = 5;
-// The archive's buffer and the memory file's growth while the statistics travel to the registry.
-constexpr int kArchiveBufferSize = 4096;
-constexpr UINT kMemFileGrowBytes = 1024;
 
 struct UsagePair
 {
@@ -87,25 +84,6 @@ bool CVzCmdProfile::SerializeState(CArchive& ar, bool bThrow)
 bool CVzCmdProfile::SerializeStateToRegistry(LPCTSTR lpszKeyName1, LPCTSTR lpszKeyName2, bool bSave,
                                              HKEY hKeyRoot, bool bThrow)
 {
-    const CString strPath = MakeCommandManagerRegistryPath(lpszKeyName1, lpszKeyName2);
-    try {
-        CMemFile file(kMemFileGrowBytes);
-        if (bSave) {
-            CArchive ar(&file, CArchive::store, kArchiveBufferSize);
-            if (!SerializeState(ar, bThrow))
-                return false;
-            ar.Flush();
-            ar.Close();
-            file.SeekToBegin();
-            return RegistryArchiveStore(file, strPath, hKeyRoot, bThrow);
-        }
-        if (!RegistryArchiveLoad(file, strPath, hKeyRoot, bThrow))
-            return false;
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load, kArchiveBufferSize);
-        return SerializeState(ar, bThrow);
-    } catch (CException* pException) {
-        pException->Delete();
-        return false;
-    }
+    return RegistryArchiveTransfer(MakeCommandManagerRegistryPath(lpszKeyName1, lpszKeyName2), hKeyRoot, bSave,
+                                   bThrow, [&](CArchive& ar) { return SerializeState(ar, bThrow); });
 }

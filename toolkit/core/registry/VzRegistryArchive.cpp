@@ -1,4 +1,5 @@
-// The registry archiver, in sections: names and limits; deleting sub-keys; storing; loading.
+// The registry archiver, in sections: names and limits; deleting sub-keys; storing; loading; archive
+// round trip.
 #include "VzRegistryArchive.h"
 
 #include "VzIntegrityCheckSum.h"
@@ -14,6 +15,9 @@ constexpr DWORD kLineSize = 16;
 constexpr DWORD kBlockSize = 128;
 constexpr DWORD kFormatRevision = 0;
 constexpr DWORD kGeneratorRevision = 0;
+// The memory file's growth and the archive's buffer while a state travels to or from the registry.
+constexpr UINT kMemFileGrowBytes = 1024;
+constexpr UINT kArchiveBufferBytes = 4096;
 constexpr REGSAM kReplaceAccess = KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE;
 
 const TCHAR kDataSize[] = _T("data_size");
@@ -169,4 +173,32 @@ bool RegistryArchiveLoad(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool b
         return Fail(bThrow);
     file.SeekToBegin();
     return true;
+}
+
+// ---- archive round trip ----
+
+bool RegistryArchiveTransfer(LPCTSTR lpszKeyPath, HKEY hRoot, bool bStore, bool bThrow,
+                             const std::function<bool(CArchive&)>& serialize)
+{
+    try {
+        CMemFile file(kMemFileGrowBytes);
+        if (bStore) {
+            {
+                CArchive ar(&file, CArchive::store, kArchiveBufferBytes);
+                if (!serialize(ar))
+                    return false;
+                ar.Close();
+            }
+            file.SeekToBegin();
+            return RegistryArchiveStore(file, lpszKeyPath, hRoot, bThrow);
+        }
+        if (!RegistryArchiveLoad(file, lpszKeyPath, hRoot, bThrow))
+            return false;
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load, kArchiveBufferBytes);
+        return serialize(ar);
+    } catch (CException* pException) {
+        pException->Delete();
+        return false;
+    }
 }

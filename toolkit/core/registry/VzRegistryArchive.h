@@ -5,6 +5,8 @@
 
 #include <afx.h>
 
+#include <functional>
+
 // The most bytes one archive holds. Every line costs registry calls, so a size recorded past this
 // (damaged or hostile) is refused before any line is read; the state kept this way is a few KiB.
 constexpr DWORD kRegistryArchiveMaxBytes = 64 * 1024;
@@ -17,5 +19,9 @@ bool RegistryArchiveStore(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool 
 // damaged lines, a size past the bound, a size or checksum mismatch) gives false or, with bThrow,
 // the user exception.
 bool RegistryArchiveLoad(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool bThrow);
+// Runs serialize on an archive that stores into the key (bStore) or loads from it. serialize answers
+// false for a failure it has already dealt with; any failure, thrown or answered, gives false.
+bool RegistryArchiveTransfer(LPCTSTR lpszKeyPath, HKEY hRoot, bool bStore, bool bThrow,
+                             const std::function<bool(CArchive&)>& serialize);
 // Deletes every sub-key of the open key, recursively.
 bool DeleteRegistrySubkeys(HKEY hKey);

@@ -232,6 +232,29 @@ protected:
         return true;
     }
 
+    // The keys of an editor whose control has no text edges: Enter applies and Escape drops the edit,
+    // Tab moves the dialog focus, and an arrow leaves at once where the grid allows. True when the
+    // key was used; the editor may be gone then.
+    bool HandleLeavingKey(WPARAM nKey, LPARAM lParam)
+    {
+        switch (nKey) {
+        case VK_RETURN:
+        case VK_ESCAPE:
+            EndEdit(nKey == VK_RETURN, UINT(nKey));
+            return true;
+        case VK_TAB:
+            MoveDialogFocus();
+            return true;
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+            return LeaveByArrow(UINT(nKey), lParam, true);
+        default:
+            return false;
+        }
+    }
+
     HWND m_hWndParentAsked = nullptr;
     CVzGridWnd* m_pGrid = nullptr;
     CVzGridCell* m_pCell = nullptr;

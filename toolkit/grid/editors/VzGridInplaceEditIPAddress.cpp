@@ -128,25 +128,9 @@ LRESULT CVzGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LPA
             EndEdit(true, 0);
         return 0;
     case WM_KEYDOWN:
-        switch (wParam) {
-        case VK_RETURN:
-        case VK_ESCAPE:
-            EndEdit(wParam == VK_RETURN, UINT(wParam));
+        // The fields move the caret themselves: where the grid allows, the arrows leave at once.
+        if (HandleLeavingKey(wParam, lParam))
             return 0;
-        case VK_TAB:
-            MoveDialogFocus();
-            return 0;
-        case VK_LEFT:
-        case VK_RIGHT:
-        case VK_UP:
-        case VK_DOWN:
-            // The fields move the caret themselves: where the grid allows, the arrows leave at once.
-            if (LeaveByArrow(UINT(wParam), lParam, true))
-                return 0;
-            break;
-        default:
-            break;
-        }
         break;
     default:
         if (AnswerEditorMessage(message, wParam, lParam, lResult))

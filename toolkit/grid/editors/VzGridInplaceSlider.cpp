@@ -99,24 +99,8 @@ LRESULT CVzGridInplaceSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         return lResult;
     if (message != WM_KEYDOWN)
         return CVzGIE<CVzSliderWnd>::WindowProc(message, wParam, lParam);
-    switch (wParam) {
-    case VK_RETURN:
-    case VK_ESCAPE:
-        EndEdit(wParam == VK_RETURN, UINT(wParam));
+    // The thumb has no edge to wait for: the arrows leave at once where the grid allows.
+    if (HandleLeavingKey(wParam, lParam))
         return 0;
-    case VK_TAB:
-        MoveDialogFocus();
-        return 0;
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-        // The thumb has no edge to wait for: the arrows leave at once where the grid allows.
-        if (LeaveByArrow(UINT(wParam), lParam, true))
-            return 0;
-        break;
-    default:
-        break;
-    }
     return MoveGuarded(message, wParam, lParam);
 }

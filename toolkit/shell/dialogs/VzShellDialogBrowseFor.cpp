@@ -4,6 +4,7 @@
 //   ---- State ----     registry names
 #include "VzShellDialogBrowseFor.h"
 
+#include "ComApartmentScope.h"
 #include "CreateDirectoryPath.h"
 #include "ShellDialogStateNames.h"
 #include "ShellFolderName.h"
@@ -52,11 +53,8 @@ CVzShellDialogBrowseFor::CVzShellDialogBrowseFor(CWnd* pParent)
 
 INT_PTR CVzShellDialogBrowseFor::DoModal()
 {
-    const HRESULT hrCom = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const INT_PTR nResult = CVzNCW<CVzResizableDialog>::DoModal();
-    if (SUCCEEDED(hrCom))
-        ::CoUninitialize();
-    return nResult;
+    const ComApartmentScope apartment;
+    return CVzNCW<CVzResizableDialog>::DoModal();
 }
 
 void CVzShellDialogBrowseFor::DoDataExchange(CDataExchange* pDX)

@@ -9,6 +9,7 @@
 //   ---- Message routing ----
 #include "VzShellDialogFile.h"
 
+#include "ComApartmentScope.h"
 #include "ShellItemExecuteData.h"
 #include "VzCmdManager.h"
 #include "VzCmdManagerAutoPtr.h"
@@ -75,11 +76,8 @@ CVzShellDialogFile::~CVzShellDialogFile() = default;
 
 INT_PTR CVzShellDialogFile::DoModal()
 {
-    const HRESULT hrCom = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const INT_PTR nResult = CVzNCW<CVzResizableDialog>::DoModal();
-    if (SUCCEEDED(hrCom))
-        ::CoUninitialize();
-    return nResult;
+    const ComApartmentScope apartment;
+    return CVzNCW<CVzResizableDialog>::DoModal();
 }
 
 void CVzShellDialogFile::DoDataExchange(CDataExchange* pDX)

@@ -10,8 +10,6 @@
 #include <vector>
 
 namespace {
-constexpr UINT kMemFileGrowBytes = 1024;
-constexpr int kArchiveBufferBytes = 4096;
 // The patterns-by-name map the checksum follows: its bucket count and its string hash.
 constexpr DWORD kFilterMapBuckets = 17;
 constexpr DWORD kHashStart = 2166136261u, kHashFactor = 16777619u;
@@ -143,26 +141,6 @@ bool CVzShellDialogFile::SerializeState(CArchive& ar, bool bThrow)
 bool CVzShellDialogFile::TransferStateThroughRegistry(LPCTSTR lpszProfile, LPCTSTR lpszCompany, LPCTSTR lpszProduct,
                                                       bool bStore, HKEY hRoot, bool bThrow)
 {
-    const CString strKey = MakeFileDialogStateKey(lpszProfile, lpszCompany, lpszProduct);
-    try {
-        CMemFile file(kMemFileGrowBytes);
-        if (bStore) {
-            {
-                CArchive ar(&file, CArchive::store, kArchiveBufferBytes);
-                if (!SerializeState(ar, bThrow))
-                    return false;
-                ar.Close();
-            }
-            file.SeekToBegin();
-            return RegistryArchiveStore(file, strKey, hRoot, bThrow);
-        }
-        if (!RegistryArchiveLoad(file, strKey, hRoot, bThrow))
-            return false;
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load, kArchiveBufferBytes);
-        return SerializeState(ar, bThrow);
-    } catch (CException* pException) {
-        pException->Delete();
-        return false;
-    }
+    return RegistryArchiveTransfer(MakeFileDialogStateKey(lpszProfile, lpszCompany, lpszProduct), hRoot, bStore,
+                                   bThrow, [&](CArchive& ar) { return SerializeState(ar, bThrow); });
 }
