@@ -1,5 +1,5 @@
-// Gallery section of control frames: edit frames and combo boxes in every state, a mirrored combo, and
-// the content margins and drop-down width as the theme reports them.
+// Gallery section of control frames: edit frames and combo boxes in every state, a mirrored combo, the
+// property grid's 3D frame, and the content margins and drop-down width as the theme reports them.
 #include "GallerySections.h"
 
 #include "VzPaintRecords.h"
@@ -46,6 +46,10 @@ void GalleryControlFrames(CGallerySheet& sheet, CVzPaintManager& theme)
                                                       mirrored);
             theme.PaintComboFrame(sheet.Dc(), data);
         }
+    sheet.Heading(L"Property grid frame");
+    const RECT frame = sheet.Cell(L"3D frame", size);
+    sheet.Dc().FillSolidRect(&frame, theme.ColorByIndex(COLOR_WINDOW));
+    theme.PaintFrame3dRect(sheet.Dc(), frame, nullptr);
     RECT margins;
     theme.GetControlContentMargins(margins);
     CString metrics;
