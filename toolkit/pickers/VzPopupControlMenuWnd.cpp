@@ -135,11 +135,6 @@ LRESULT CVzPopupControlMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
         m_rcControl = RECT{};
         m_bTearOffBarHover = false;
     }
-    // The site asks for the cursor after every move it handled: over the bar the drag cursor stays.
-    if (message == WM_SETCURSOR && HWND(wParam) == m_hWnd && IsCursorOnTearOffBar()) {
-        ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
-        return TRUE;
-    }
     return CVzPopupMenuWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -349,9 +344,7 @@ bool CVzPopupControlMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& 
         }
     }
     if (hWndUnder == m_hWnd && HitTestItem({x, y}) == kAreaTearOffBar) {
-        // Only a left press drags the menu away; every other button on the bar ends there.
-        if (bLeftPress)
-            StartTearOff();
+        OnTearOffBarClick(message);
         return true;
     }
     if (IsInControl(hWndUnder) || IsInControl(::GetFocus()) || IsInControl(::GetCapture()) ||
@@ -446,15 +439,6 @@ void CVzPopupControlMenuWnd::stat_FocusItemEdit(CVzPopupMenuWnd& menu, int nItem
 }
 
 // ---- Tear-off bar ----
-
-bool CVzPopupControlMenuWnd::IsCursorOnTearOffBar()
-{
-    POINT pt;
-    if (!HasTearOffBar() || !::GetCursorPos(&pt))
-        return false;
-    ScreenToClient(&pt);
-    return HitTestItem(pt) == kAreaTearOffBar;
-}
 
 void CVzPopupControlMenuWnd::HoverTearOffBar()
 {

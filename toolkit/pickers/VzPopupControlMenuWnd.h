@@ -88,7 +88,6 @@ protected:
     // The window is the control or lies inside it.
     bool IsInControl(HWND hWnd) const;
     static bool stat_IsScrollBarKind(HWND hWnd);
-    bool IsCursorOnTearOffBar();
     // The pointer over the tear-off bar: the item focus goes, the size-all cursor and the bar's tip show.
     void HoverTearOffBar();
     // The pointer away from the bar after it hovered it: the arrow cursor and a repaint.

@@ -1,5 +1,5 @@
-// Gallery section of control frames: edit frames and combo boxes in every state, a mirrored combo, and
-// the content margins and drop-down width as the theme reports them.
+// Gallery section of control frames: edit frames and combo boxes in every state, a mirrored combo, the
+// content margins and drop-down width as the theme reports them, and the property grid's 3D frame.
 #include "GallerySections.h"
 
 #include "VzPaintRecords.h"
@@ -55,4 +55,8 @@ void GalleryControlFrames(CGallerySheet& sheet, CVzPaintManager& theme)
     const RECT cell = sheet.Cell(metrics, {theme.ScaleForDpi(300, 0), theme.GetTextLineHeight(false)});
     sheet.Dc().FillSolidRect(cell.left, cell.top, theme.GetDropDownButtonExtent(), cell.bottom - cell.top,
                              theme.ColorByIndex(COLOR_HIGHLIGHT));
+    sheet.Heading(L"Property grid frame");
+    const RECT frame = sheet.Cell(L"3D frame", size);
+    sheet.Dc().FillSolidRect(&frame, theme.ColorByIndex(COLOR_WINDOW));
+    theme.PaintFrame3dRect(sheet.Dc(), frame, nullptr);
 }

@@ -749,6 +749,49 @@ TEST_F(MenuTrackingTest, TheTearOffBarStartsATearOffThatAsksTheOwnerForItsWindow
     m_owner.m_hWndTearOffTarget = nullptr;
 }
 
+TEST_F(MenuTrackingTest, TheTearOffBarKeepsTheDragCursorAndOnlyALeftPressTearsOff)
+{
+    m_owner.m_hWndTearOffTarget = nullptr;
+    CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_TEAROFF);
+    ASSERT_NE(pMenu, nullptr);
+    RECT rcBar;
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaTearOffBar, rcBar, false));
+    pMenu->ClientToScreen(&rcBar);
+    const POINT ptBar = {(rcBar.left + rcBar.right) / 2, (rcBar.top + rcBar.bottom) / 2};
+    const auto cursorIs = [](LPCTSTR pszCursor) { return ::GetCursor() == ::LoadCursor(nullptr, pszCursor); };
+
+    // The site's cursor request after the move must not put the arrow back.
+    SendMouse(ItemCentre(pMenu, kOpen));
+    SendMouse(ptBar);
+    EXPECT_TRUE(cursorIs(IDC_SIZEALL));
+    SendMouse({ptBar.x + 1, ptBar.y});
+    EXPECT_TRUE(cursorIs(IDC_SIZEALL));
+    SendMouse(ItemCentre(pMenu, kOpen));
+    EXPECT_TRUE(cursorIs(IDC_ARROW));
+    SendMouse(ptBar);
+
+    struct Case
+    {
+        const char* pszButton;
+        DWORD dwDown, dwUp;
+        std::vector<int> stages;
+    };
+    const Case cases[] = {
+        {"right", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, {}},
+        {"middle", MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, {}},
+        {"left", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, {0}},
+    };
+    for (const Case& c : cases) {
+        m_owner.m_tearOffStages.clear();
+        SendMouse(ptBar, c.dwDown);
+        SendMouse(ptBar, c.dwUp);
+        EXPECT_EQ(m_owner.m_tearOffStages, c.stages) << c.pszButton;
+        EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << c.pszButton;
+        EXPECT_TRUE(m_owner.m_commands.empty()) << c.pszButton;
+    }
+    SendKey(VK_ESCAPE);
+}
+
 TEST_F(MenuTrackingTest, AMenuInTheButtonLayoutShowsRowsOfButtonsThatTheArrowsWalk)
 {
     CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT);

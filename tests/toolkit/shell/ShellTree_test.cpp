@@ -1,7 +1,8 @@
 // The shell tree over a temporary folder: lazy expansion, collapse, selecting a deep location, new
 // folders (with refused names), a folder made on disk showing up in an expanded item, renaming in
-// place, the refresh key, the shell's context menu, which items may be deleted, the caret of a deleted
-// item, and the icons: the system's, faded for hidden and read-only items, links with the arrow.
+// place, the refresh key, the shell's context menu (and its greyed entry under Ctrl), which items may
+// be deleted, the caret of a deleted item, and the icons: the system's, faded for hidden and read-only
+// items, links with the arrow.
 #include "ShellDeletion.h"
 #include "ShellFolderName.h"
 #include "ShellTestSupport.h"
@@ -278,6 +279,39 @@ TEST_F(ShellTreeTest, ContextMenuIsTheShellsWithRenameOnlyWhenLabelsAreEditable)
         CMenu menu;
         ASSERT_TRUE(menu.CreatePopupMenu());
         EXPECT_EQ(tree.BuildItemContextMenu(row.hClicked, menu, CMF_EXPLORE | CMF_NODEFAULT), row.bShown);
+    }
+}
+
+TEST_F(ShellTreeTest, WithCtrlHeldAnItemWithoutShellCommandsGetsTheGreyedEntry)
+{
+    HTREEITEM adir = Child(root, _T("adir"));
+    ASSERT_NE(adir, nullptr);
+    // Asked for its default command only, the shell adds nothing for a plain folder.
+    constexpr UINT kNothingOffered = CMF_DEFAULTONLY | CMF_NODEFAULT;
+    constexpr UINT kOffered = CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT;
+    const struct {
+        const char* name;
+        UINT nFlags;
+        bool bCtrlDown, bShown, bGreyedEntry;
+    } rows[] = {
+        {"nothing offered", kNothingOffered, false, false, false},
+        {"nothing offered, Ctrl", kNothingOffered, true, true, true},
+        {"shell commands, Ctrl", kOffered, true, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        EXPECT_EQ(tree.BuildItemContextMenu(adir, menu, row.nFlags, row.bCtrlDown), row.bShown);
+        const UINT nState = menu.GetMenuState(CVzShellTreeCtrl::kNoCommandsItem, MF_BYCOMMAND);
+        EXPECT_EQ(nState != static_cast<UINT>(-1), row.bGreyedEntry);
+        if (row.bGreyedEntry) {
+            EXPECT_EQ(menu.GetMenuItemCount(), 1);
+            EXPECT_TRUE(nState & MF_GRAYED);
+            CString strText;
+            menu.GetMenuString(CVzShellTreeCtrl::kNoCommandsItem, strText, MF_BYCOMMAND);
+            EXPECT_EQ(strText, _T("---"));
+        }
     }
 }
 

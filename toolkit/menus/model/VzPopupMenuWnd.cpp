@@ -188,6 +188,11 @@ LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (nHit != HTNOWHERE)
             return nHit;
     }
+    // The site asks for the cursor after every move it handled: over the bar the drag cursor stays.
+    if (message == WM_SETCURSOR && HWND(wParam) == m_hWnd && IsCursorOnTearOffBar()) {
+        ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+        return TRUE;
+    }
     switch (message) {
     case kMsgStartResize:
         TrackResize(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), (m_dwTrackFlags & TPMX_RESIZABLE_VERTICAL) != 0);

@@ -394,6 +394,9 @@ protected:
     void PaintMenuBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize);
     // "Drag to make this menu float" over the tear-off bar.
     void ShowTearOffTip();
+    bool IsCursorOnTearOffBar();
+    // A click on the tear-off bar: a left press starts the tear-off, every other button is swallowed.
+    void OnTearOffBarClick(UINT message);
 
 private:
     friend struct MENUITEMDATA;

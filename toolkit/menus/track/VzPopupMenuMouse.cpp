@@ -323,8 +323,8 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
 
     bool bInSubMenuPart = false;
     const int nHit = HitTestItem({x, y}, nullptr, &bInSubMenuPart);
-    if (nHit == kAreaTearOffBar && !bRelease) {
-        StartTearOff();
+    if (nHit == kAreaTearOffBar) {
+        OnTearOffBarClick(message);
         return true;
     }
     if (nHit == kAreaScrollUp || nHit == kAreaScrollDown)

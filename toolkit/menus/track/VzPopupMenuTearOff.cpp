@@ -29,6 +29,22 @@ void CVzPopupMenuWnd::StartTearOff()
     tearOff.Start();
 }
 
+void CVzPopupMenuWnd::OnTearOffBarClick(UINT message)
+{
+    // Any other button would count as a press here, and its release as a second one.
+    if (message == WM_LBUTTONDOWN || message == WM_NCLBUTTONDOWN)
+        StartTearOff();
+}
+
+bool CVzPopupMenuWnd::IsCursorOnTearOffBar()
+{
+    POINT pt;
+    if (!HasTearOffBar() || !::GetCursorPos(&pt))
+        return false;
+    ScreenToClient(&pt);
+    return HitTestItem(pt) == kAreaTearOffBar;
+}
+
 CVzPopupMenuWnd::TEAROFFNOTIFICATON::TEAROFFNOTIFICATON(CVzPopupMenuWnd* pMenu, POINT ptStart)
     : CVzHookSink(true), m_hWndMenu(pMenu->GetSafeHwnd()), m_pMenu(pMenu), m_ptStart(ptStart)
 {

@@ -114,10 +114,13 @@ public:
     // was watched (its watch, with the children-state notice, may be started again).
     bool ReleaseItemWatches(HTREEITEM hItem);
     // The shell's context menu of the item into an empty menu, the shell's rename left out without
-    // TVS_EDITLABELS; false when the shell offers none.
-    bool BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT nFlags);
+    // TVS_EDITLABELS; false when the shell offers none. With Ctrl held, an item the shell has no commands
+    // for still gets a menu: the greyed "---" entry, so that the click visibly did something.
+    bool BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT nFlags, bool bCtrlDown = false);
     // The shell's rename command in the tree's context menu: the tree renames in place instead.
     static constexpr UINT kRenameCommand = CVzSCM::kFirstCommand + 18;
+    // The greyed entry of an empty context menu; outside the shell's range, so it runs nothing.
+    static constexpr UINT kNoCommandsItem = 0x8009;
     // Enter opens, Delete deletes, F5 and Ctrl+R refresh; false for any other key, or while the tree
     // is hidden, not focused, busy or under a pop-up menu.
     bool OnHookKeyDown(UINT nKey);

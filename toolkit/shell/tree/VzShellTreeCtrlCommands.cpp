@@ -326,7 +326,7 @@ bool CVzShellTreeCtrl::RenameItem(HTREEITEM hItem, const CString& strTyped)
 
 // ---- Context menu ----
 
-bool CVzShellTreeCtrl::BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT nFlags)
+bool CVzShellTreeCtrl::BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT nFlags, bool bCtrlDown)
 {
     const CVzShellItemData* pData = GetItemRecord(hItem);
     if (pData == nullptr || menu.GetSafeHmenu() == NULL)
@@ -351,12 +351,16 @@ bool CVzShellTreeCtrl::BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT n
     const bool bCreated = relatives.size() > 1
                               ? m_scm.CreateForItems(pFolder, relatives.data(), static_cast<UINT>(relatives.size()))
                               : m_scm.CreateForItem(pFolder, pData->m_pidl);
-    const bool bBuilt =
-        bCreated && m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags);
     pFolder->Release();
-    if (bBuilt && !(GetStyle() & TVS_EDITLABELS))
+    if (!bCreated)
+        return false;
+    const bool bQueried = m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags);
+    if (bQueried && !(GetStyle() & TVS_EDITLABELS))
         menu.DeleteMenu(kRenameCommand, MF_BYCOMMAND);
-    return bBuilt;
+    // An empty menu would not show at all: nothing is offered then.
+    if (bQueried && menu.GetMenuItemCount() > 0)
+        return true;
+    return bCtrlDown && menu.AppendMenu(MF_STRING | MF_GRAYED, kNoCommandsItem, _T("---"));
 }
 
 void CVzShellTreeCtrl::OnItemContextMenu(HTREEITEM hItem, int x, int y, UINT nHit)
@@ -374,8 +378,9 @@ void CVzShellTreeCtrl::TrackContextMenu(HTREEITEM hItem, CPoint ptScreen)
     UINT nFlags = CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT;
     if (::GetKeyState(VK_SHIFT) < 0)
         nFlags |= CMF_EXTENDEDVERBS;
+    const bool bCtrlDown = ::GetAsyncKeyState(VK_CONTROL) < 0;
     CMenu menu;
-    if (hItem != NULL && menu.CreatePopupMenu() && BuildItemContextMenu(hItem, menu, nFlags)) {
+    if (hItem != NULL && menu.CreatePopupMenu() && BuildItemContextMenu(hItem, menu, nFlags, bCtrlDown)) {
         m_hContextItem = hItem;
         const HWND hWnd = m_hWnd;
         m_dwOptions |= kBusy;

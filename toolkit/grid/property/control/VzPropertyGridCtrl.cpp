@@ -5,6 +5,7 @@
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
 #include "VzControlBar.h"
+#include "VzDynAutoHideSlider.h"
 #include "VzGridCell.h"
 #include "VzGlobalWindowClass.h"
 #include "VzPaintManager.h"
@@ -554,13 +555,16 @@ CVzControlBar* AsControlBar(HWND hWnd)
 
 BOOL CVzPropertyGridCtrl::PreTranslateMessage(MSG* pMsg)
 {
-    // Missing: an auto-hide slider as the parent; the toolkit has no such window.
     const bool bKey = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
     if (bKey && (GetStyle() & (WS_CHILD | WS_VISIBLE)) == (WS_CHILD | WS_VISIBLE)) {
-        // A control docked in a bar lets the bar see its keys first (the bar's accelerators).
-        if (CVzControlBar* pParentBar = AsControlBar(::GetParent(m_hWnd)))
-            if (pParentBar->PreTranslateMessage(pMsg))
-                return TRUE;
+        // A control docked in a bar, or in the slider of an auto-hidden one, lets that window see its keys
+        // first (the bar's accelerators).
+        CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
+        if (pParent &&
+            (pParent->IsKindOf(RUNTIME_CLASS(CVzControlBar)) ||
+             pParent->IsKindOf(RUNTIME_CLASS(CVzDynAutoHideSlider))) &&
+            pParent->PreTranslateMessage(pMsg))
+            return TRUE;
     }
     if (m_nStateBits & kStatePreTranslateGuard)
         return FALSE;

@@ -3,6 +3,7 @@
 #include "PropertyGridFixture.h"
 
 #include "VzControlBar.h"
+#include "VzDynAutoHideSlider.h"
 #include "VzPropertyGridComboBoxBar.h"
 #include "VzPropertyGridTipBar.h"
 #include "WindowTestHarness.h"
@@ -149,6 +150,23 @@ public:
     std::vector<UINT> m_offered;
 };
 
+// The slider of an auto-hidden bar, taking F5 as the bar does.
+class KeyTakingSlider : public CVzDynAutoHideSlider
+{
+public:
+    ~KeyTakingSlider() override
+    {
+        if (m_hWnd)
+            DestroyWindow();
+    }
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        m_offered.push_back(pMsg->message);
+        return pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F5;
+    }
+    std::vector<UINT> m_offered;
+};
+
 TEST_F(PropertyGridBars, ParentAndChildBarsSeeTheControlsMessagesFirst)
 {
     MSG key = {Categorized().m_hWnd, WM_KEYDOWN, VK_F5, 0};
@@ -176,6 +194,16 @@ TEST_F(PropertyGridBars, ParentAndChildBarsSeeTheControlsMessagesFirst)
     EXPECT_TRUE(ctrl.PreTranslateMessage(&key));
     EXPECT_FALSE(ctrl.PreTranslateMessage(&mouse));
     EXPECT_EQ(parent.m_offered, (std::vector<UINT>{WM_KEYDOWN}));
+
+    // In an auto-hide slider: the same hand-off.
+    KeyTakingSlider slider;
+    ASSERT_TRUE(slider.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, RECT{0, 0, 200, 200},
+                                CWnd::FromHandle(m_hDialog), 0xE902));
+    m_ctrl.SetParent(&slider);
+    EXPECT_TRUE(ctrl.PreTranslateMessage(&key));
+    EXPECT_FALSE(ctrl.PreTranslateMessage(&other));
+    EXPECT_FALSE(ctrl.PreTranslateMessage(&mouse));
+    EXPECT_EQ(slider.m_offered, (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN}));
     m_ctrl.SetParent(CWnd::FromHandle(m_hDialog));
 }
 
