@@ -13,6 +13,7 @@
 #include "VzBarNcAreaButton.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerStudio2010.h"
+#include "VzPaintRecords.h"
 #include "VzPopupMenuTipWnd.h"
 
 namespace {
