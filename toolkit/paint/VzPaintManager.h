@@ -162,6 +162,22 @@ public:
     // A control bar's frame round its client area (which is excluded from clipping; callers reset the
     // clipping region afterwards).
     virtual void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data);
+    // A bar's non-client metrics: resizing-separator width and height, gripper width (at the left) and
+    // height (at the top); a negative answer leaves the bar its own default.
+    virtual int GetSeparatorWidthFor(const CObject* pBar, LPARAM lParam = 0) const;
+    virtual int GetSeparatorHeightFor(const CObject* pBar, LPARAM lParam = 0) const;
+    virtual int GetGripperWidthFor(const CObject* pBar, LPARAM lParam = 0) const;
+    virtual int GetGripperHeightFor(const CObject* pBar, LPARAM lParam = 0) const;
+    // Insets the non-client rectangle of a docked fixed-size bar.
+    virtual void AdjustFixedBarNcRect(const CObject* pBar, RECT& rcNc) const;
+    // Margins of a bar's caption text inside its gripper.
+    virtual void GetCaptionTextMargins(int& nLeft, int& nTop, int& nRight, int& nBottom, const CObject* pBar,
+                                       LPARAM lParam = 0) const;
+    // Lets the theme place a button in a bar's caption at the top; false lets the button place itself.
+    virtual bool LayoutNcButtonInCaption(RECT& rcButton, const RECT& rcCaption, const CObject* pButton,
+                                         const CObject* pPreviousButton, LPARAM lParam = 0);
+    // Called after a bar painted its client or non-client area.
+    virtual void NotifyAfterPaint(CObject* pObject, LPARAM lParam = 0);
     // Backgrounds, each true when it painted: a large host area (plain or the host's gradient), one
     // window's client area or whole window (false: the caller erases by itself), a document-like window,
     // a control bar's and a dock bar's client area.

@@ -30,6 +30,12 @@ int DefaultGripperExtent()
     return ::GetSystemMetrics(SM_CYSMCAPTION) + 1;
 }
 
+// The theme's answer, or the bar's default when the theme leaves it to the bar (a negative answer).
+int ThemedOrDefault(int nThemed, int nDefault)
+{
+    return nThemed >= 0 ? nThemed : nDefault;
+}
+
 // The window's rectangle with its origin at its top-left corner, and its client rectangle there.
 void WindowRects(const CWnd& wnd, CRect& rcWindow, CRect& rcClient)
 {
@@ -57,12 +63,17 @@ bool CVzControlBar::CustomNcAreaQuery::QueryMetrics()
     }
     if (m_dwFlags & kHandled)
         return true;
-    // The themes give no bar metrics of their own: the defaults apply.
-    m_pBar->SetSeparatorWidth(std::min(::GetSystemMetrics(SM_CXFRAME), kMaxDefaultSeparator));
-    m_pBar->SetSeparatorHeight(std::min(::GetSystemMetrics(SM_CYFRAME), kMaxDefaultSeparator));
+    const CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    const auto themed = [&](int (CVzPaintManager::*pfnQuery)(const CObject*, LPARAM) const, int nDefault) {
+        return pPM ? ThemedOrDefault((pPM->*pfnQuery)(m_pBar, 0), nDefault) : nDefault;
+    };
+    m_pBar->SetSeparatorWidth(themed(&CVzPaintManager::GetSeparatorWidthFor,
+                                     std::min(::GetSystemMetrics(SM_CXFRAME), kMaxDefaultSeparator)));
+    m_pBar->SetSeparatorHeight(themed(&CVzPaintManager::GetSeparatorHeightFor,
+                                      std::min(::GetSystemMetrics(SM_CYFRAME), kMaxDefaultSeparator)));
     if ((m_pBar->m_dwStyle & CBRS_GRIPPER) && !m_pBar->IsFixedMode()) {
-        m_pBar->SetGripperWidthAtLeft(DefaultGripperExtent());
-        m_pBar->SetGripperHeightAtTop(DefaultGripperExtent());
+        m_pBar->SetGripperWidthAtLeft(themed(&CVzPaintManager::GetGripperWidthFor, DefaultGripperExtent()));
+        m_pBar->SetGripperHeightAtTop(themed(&CVzPaintManager::GetGripperHeightFor, DefaultGripperExtent()));
     }
     return false;
 }
@@ -113,11 +124,15 @@ void CVzControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
     CustomNcAreaQuery(this, nullptr).QueryMetrics();
     m_nMinHorzNcExtent = m_nSeparatorWidth;
     m_nMinVertNcExtent = m_nSeparatorHeight;
+    // The proposed rectangle is the new window rectangle, in the parent's client coordinates.
+    const CPoint ptWindowOrigin = rcProposed.TopLeft();
+    if (IsFixedMode())
+        if (const CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+            pPM->AdjustFixedBarNcRect(this, rcProposed);
     bool bGripperAtTop = false;
     if (IsBarWithGripper(&bGripperAtTop)) {
-        // The proposed rectangle is the new window rectangle, in the parent's client coordinates.
         m_rcGrip = rcProposed;
-        m_rcGrip.OffsetRect(-rcProposed.TopLeft());
+        m_rcGrip.OffsetRect(-ptWindowOrigin);
         if (bGripperAtTop) {
             m_rcGrip.bottom = m_rcGrip.top + m_nGripperHeightAtTop;
             m_nMinVertNcExtent += m_nGripperHeightAtTop;
@@ -161,6 +176,8 @@ void CVzControlBar::OnNcPaint()
         if (!CustomNcAreaQuery(this, dc.GetSafeHdc()).QueryMetrics())
             PaintNonClientArea(dc);
     }
+    if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+        pPM->NotifyAfterPaint(this, 0);
 }
 
 void CVzControlBar::PaintNonClientArea(CDC& dc)
@@ -216,6 +233,11 @@ void CVzControlBar::NcButtons_CalcGripperTextLocation(CRect& rcText) const
 {
     if (m_arrNcButtons.GetSize() == 0 || (!IsFloating() && !IsBarWithGripper()))
         return;
+    if (const CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager()) {
+        int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+        pPM->GetCaptionTextMargins(nLeft, nTop, nRight, nBottom, this, 0);
+        rcText.DeflateRect(nLeft, nTop, nRight, nBottom);
+    }
     const CVzBarNcAreaButton* pLast = nullptr;
     for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i)
         if (m_arrNcButtons[i]->OnQueryVisibility())

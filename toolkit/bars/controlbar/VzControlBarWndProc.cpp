@@ -209,6 +209,8 @@ void CVzControlBar::DoPaint(CDC* pDC)
             return;
     }
     PaintBarBackground(*pDC);
+    if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+        pPM->NotifyAfterPaint(this, 0);
 }
 
 void CVzControlBar::PrintBar(CDC& dc, DWORD dwFlags)

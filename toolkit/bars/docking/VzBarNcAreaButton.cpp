@@ -36,6 +36,9 @@ void CVzBarNcAreaButton::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
     if (rcCaption.IsRectEmpty())
         return;
     if (bGripperAtTop) {
+        CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+        if (pPM && pPM->LayoutNcButtonInCaption(m_rc, rcCaption, this, pPrevious, 0))
+            return;
         m_rc.SetRect(rcCaption.left + kTopMarginLeft, rcCaption.top + kTopMarginTop,
                      rcCaption.right - kTopMarginRight, rcCaption.bottom - kTopMarginBottom);
         m_rc.left = m_rc.right - m_rc.Height();

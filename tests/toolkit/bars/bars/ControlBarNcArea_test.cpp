@@ -4,13 +4,16 @@
 // metrics query sets the caption's size itself. Pictures of such a bar in two themes.
 #include "BarsTestSupport.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "PngWriter.h"
 #include "TestPaths.h"
 #include "VzBarNcAreaButton.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerStudio2010.h"
+#include "VzPaintRecords.h"
 #include "VzPopupMenuTipWnd.h"
 
 namespace {
@@ -110,9 +113,12 @@ TEST_F(ControlBarNcAreaTest, CaptionAndCloseButtonFollowTheBarsKind)
          CRect(0, nCaption + 1, 200, 120), true},
         {"grip strip at the left", kCaptionStyle, false, false, CRect(0, 0, nCaption, 120),
          CRect(nCaption + 1, 0, 200, 120), true},
-        // A fixed-size bar closes only while it floats; its gripper keeps off the ends.
-        {"fixed-size", kCaptionStyle, true, true, CRect(1, 0, 199, nCaption),
-         CRect(0, nCaption + 1, 200, 120), false},
+        // A fixed-size bar closes only while it floats; the theme insets it, 2 along its dock side and 1
+        // across, and its gripper keeps off the ends.
+        {"fixed-size", kCaptionStyle, true, true, CRect(3, 1, 197, 1 + nCaption),
+         CRect(2, nCaption + 2, 198, 119), false},
+        {"fixed-size at the left", WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_GRIPPER, true, true,
+         CRect(2, 2, 198, 2 + nCaption), CRect(1, nCaption + 3, 199, 118), false},
     };
     for (const Case& c : cases) {
         CVzControlBar* pBar = AddBar(c.dwStyle, c.bFixedSize, c.bCaptionAtTop);
@@ -133,6 +139,132 @@ TEST_F(ControlBarNcAreaTest, CaptionAndCloseButtonFollowTheBarsKind)
         }
         pBar->DestroyWindow();
     }
+}
+
+// A theme with bar metrics of its own; it records the caption text place and the painted objects.
+class CBarMetricsTheme : public CVzPaintManager
+{
+public:
+    static constexpr int kSeparator = 6, kGripperWidth = 30, kGripperHeight = 24, kFixedInset = 5;
+    static constexpr int kButtonSize = 14, kButtonEndGap = 5;
+    static constexpr int kMargins[4] = {5, 1, 7, 2};
+
+    int GetSeparatorWidthFor(const CObject*, LPARAM) const override { return kSeparator; }
+    int GetSeparatorHeightFor(const CObject*, LPARAM) const override { return kSeparator + 1; }
+    int GetGripperWidthFor(const CObject*, LPARAM) const override { return kGripperWidth; }
+    int GetGripperHeightFor(const CObject*, LPARAM) const override { return kGripperHeight; }
+    void AdjustFixedBarNcRect(const CObject*, RECT& rcNc) const override
+    {
+        ::InflateRect(&rcNc, -kFixedInset, -kFixedInset);
+    }
+    void GetCaptionTextMargins(int& nLeft, int& nTop, int& nRight, int& nBottom, const CObject*,
+                               LPARAM) const override
+    {
+        nLeft = kMargins[0];
+        nTop = kMargins[1];
+        nRight = kMargins[2];
+        nBottom = kMargins[3];
+    }
+    // Buttons sit vertically centred, kButtonEndGap from the caption's right end, side by side.
+    bool LayoutNcButtonInCaption(RECT& rcButton, const RECT& rcCaption, const CObject*,
+                                 const CObject* pPreviousButton, LPARAM) override
+    {
+        const LONG nRight = pPreviousButton
+                                ? static_cast<const CVzBarNcAreaButton*>(pPreviousButton)->GetRect().left
+                                : rcCaption.right - kButtonEndGap;
+        const LONG nTop = (rcCaption.top + rcCaption.bottom - kButtonSize) / 2;
+        ::SetRect(&rcButton, nRight - kButtonSize, nTop, nRight, nTop + kButtonSize);
+        return true;
+    }
+    void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override
+    {
+        m_rcLastText = data.m_rcCaption;
+        CVzPaintManager::PaintBarGripper(dc, data);
+    }
+    void NotifyAfterPaint(CObject* pObject, LPARAM) override { m_painted.push_back(pObject); }
+
+    CRect m_rcLastText;
+    std::vector<CObject*> m_painted;
+};
+
+TEST_F(ControlBarNcAreaTest, BaseThemeLeavesTheBarMetricsToTheBar)
+{
+    CVzPaintManager theme;
+    CVzControlBar bar;
+    for (auto pfnQuery : {&CVzPaintManager::GetSeparatorWidthFor, &CVzPaintManager::GetSeparatorHeightFor,
+                          &CVzPaintManager::GetGripperWidthFor, &CVzPaintManager::GetGripperHeightFor})
+        EXPECT_LT((theme.*pfnQuery)(&bar, 0), 0);
+    int nMargins[4] = {-1, -1, -1, -1};
+    theme.GetCaptionTextMargins(nMargins[0], nMargins[1], nMargins[2], nMargins[3], &bar, 0);
+    EXPECT_EQ(std::vector<int>(nMargins, nMargins + 4), std::vector<int>(4, 0));
+    RECT rcButton = {1, 2, 3, 4};
+    EXPECT_FALSE(theme.LayoutNcButtonInCaption(rcButton, CRect(0, 0, 100, 20), nullptr, nullptr, 0));
+
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwAlign;
+        CRect rcExpected;
+    };
+    const Case cases[] = {
+        {"top", CBRS_ALIGN_TOP, CRect(12, 21, 88, 79)},
+        {"bottom", CBRS_ALIGN_BOTTOM, CRect(12, 21, 88, 79)},
+        {"left", CBRS_ALIGN_LEFT, CRect(11, 22, 89, 78)},
+        {"right", CBRS_ALIGN_RIGHT, CRect(11, 22, 89, 78)},
+    };
+    for (const Case& c : cases) {
+        bar.m_dwStyle = c.dwAlign;
+        CRect rc(10, 20, 90, 80);
+        theme.AdjustFixedBarNcRect(&bar, rc);
+        EXPECT_EQ(rc, c.rcExpected) << c.pszName;
+    }
+}
+
+TEST_F(ControlBarNcAreaTest, BarNonClientAreaFollowsTheThemesMetrics)
+{
+    auto* pTheme = new CBarMetricsTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+
+    CVzControlBar* pTop = AddBar(kCaptionStyle);
+    EXPECT_EQ(pTop->GetSeparatorWidth(), CBarMetricsTheme::kSeparator);
+    EXPECT_EQ(pTop->GetSeparatorHeight(), CBarMetricsTheme::kSeparator + 1);
+    const CRect rcGrip = pTop->GetGripRect();
+    EXPECT_EQ(rcGrip, CRect(0, 0, 200, CBarMetricsTheme::kGripperHeight));
+    EXPECT_EQ(ClientInWindow(*pTop).top, CBarMetricsTheme::kGripperHeight + 1);
+    const CVzBarNcAreaButton* pClose = CloseButton(*pTop);
+    ASSERT_TRUE(pClose && pClose->OnQueryVisibility());
+    const CRect rcClose = pClose->GetRect();
+    EXPECT_EQ(rcClose.right, rcGrip.right - CBarMetricsTheme::kButtonEndGap);
+    EXPECT_EQ(rcClose.Width(), CBarMetricsTheme::kButtonSize);
+
+    // The caption text: inset by 2 along the caption, then by the theme's margins, ending left of the
+    // last visible button.
+    pTheme->m_painted.clear();
+    pTop->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    const CVzBarNcAreaButton* pLast = nullptr;
+    for (INT_PTR i = 0; i < pTop->m_arrNcButtons.GetSize(); ++i)
+        if (pTop->m_arrNcButtons[i]->OnQueryVisibility())
+            pLast = pTop->m_arrNcButtons[i];
+    ASSERT_NE(pLast, nullptr);
+    EXPECT_EQ(pTheme->m_rcLastText, CRect(2 + CBarMetricsTheme::kMargins[0], CBarMetricsTheme::kMargins[1],
+                                          pLast->GetRect().left - 1,
+                                          CBarMetricsTheme::kGripperHeight - CBarMetricsTheme::kMargins[3]));
+    // The theme hears of the bar's non-client and client painting.
+    EXPECT_GE(std::count(pTheme->m_painted.begin(), pTheme->m_painted.end(), pTop), 2);
+    pTop->DestroyWindow();
+
+    CVzControlBar* pLeft = AddBar(kCaptionStyle, false, false);
+    EXPECT_EQ(pLeft->GetGripRect(), CRect(0, 0, CBarMetricsTheme::kGripperWidth, 120));
+    EXPECT_EQ(ClientInWindow(*pLeft).left, CBarMetricsTheme::kGripperWidth + 1);
+    pLeft->DestroyWindow();
+
+    // A fixed-size bar keeps its own gripper size but takes the theme's inset.
+    CVzControlBar* pFixed = AddBar(WS_CHILD | WS_VISIBLE | CBRS_TOP, true);
+    const int nInset = CBarMetricsTheme::kFixedInset;
+    EXPECT_EQ(ClientInWindow(*pFixed), CRect(nInset, nInset, 200 - nInset, 120 - nInset));
+    pFixed->DestroyWindow();
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
 }
 
 TEST_F(ControlBarNcAreaTest, BarPlacedStraightInAFrameHasNoNonClientArea)

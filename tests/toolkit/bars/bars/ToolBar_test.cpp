@@ -681,11 +681,12 @@ TEST_F(ToolBarInWindowTest, ButtonsThatDoNotFitGoBehindTheContentExpandButton)
             if (m_pBar->GetButton(i)->IsVisible())
                 nLastVisible = i;
         EXPECT_EQ(nLastVisible, c.nLastVisible) << c.nWidth;
+        // The base theme insets the fixed-size bar's client area by 2 at either end and 1 above and below.
         const CRect rcChevron = m_pBar->GetButtonRect(12);
-        EXPECT_EQ(rcChevron.right, c.nWidth) << c.nWidth;
+        EXPECT_EQ(rcChevron.right, c.nWidth - 2 * 2) << c.nWidth;
         EXPECT_LE(m_pBar->GetButtonRect(nLastVisible).right, rcChevron.left) << c.nWidth;
         // One row: every button in the middle of the bar's height.
-        EXPECT_EQ(m_pBar->GetButtonRect(0).top, (26 - 22) / 2 + ptOffset.y) << c.nWidth;
+        EXPECT_EQ(m_pBar->GetButtonRect(0).top, (26 - 2 * 1 - 22) / 2 + ptOffset.y) << c.nWidth;
     }
 }
 
