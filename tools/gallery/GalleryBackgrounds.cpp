@@ -74,6 +74,7 @@ void GalleryBackgrounds(CGallerySheet& sheet, CVzPaintManager& theme)
     // A tool bar that counts as docked: its own rounded gradient, and a child window showing it.
     SampleWindows barHost(SIZE{bar.cx + 20, bar.cy + 20}, RECT{0, 0, 1, 1});
     CVzToolControlBar toolBar;
+    toolBar.m_bKeepObjectOnDestroy = true; // a local: its window's end must not free it
     toolBar.m_nBarFlags |= CVzToolControlBar::kBarThemedBackground;
     if (barHost.Host() && toolBar.CreateBar(L"Bar", barHost.Host(), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP)) {
         toolBar.MoveWindow(0, 0, bar.cx, bar.cy);

@@ -18,6 +18,7 @@ void PaintChevronsOnDockedBar(CGallerySheet& sheet, CVzPaintManager& theme)
     if (!hHost)
         return;
     CVzToolControlBar bar;
+    bar.m_bKeepObjectOnDestroy = true; // a local: its window's end must not free it
     bar.m_nBarFlags |= CVzToolControlBar::kBarThemedBackground;
     if (bar.CreateBar(L"Bar", CWnd::FromHandle(hHost), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP)) {
         bar.MoveWindow(0, 0, size.cx, size.cy);
