@@ -6,6 +6,7 @@
 
 #include "ComApartmentScope.h"
 #include "CreateDirectoryPath.h"
+#include "ShellDialogStart.h"
 #include "ShellDialogStateNames.h"
 #include "ShellFolderName.h"
 #include "ShellItemExecuteData.h"
@@ -84,18 +85,9 @@ BOOL CVzShellDialogBrowseFor::OnInitDialog()
     m_wndTree.ModifyStyle(TVS_SINGLEEXPAND, TVS_EDITLABELS | TVS_SHOWSELALWAYS | TVS_TRACKSELECT);
     LayoutShownControls();
     m_wndTree.SetRootFolder(m_pidlRoot.IsEmpty() ? nullptr : static_cast<LPCITEMIDLIST>(m_pidlRoot));
-    WCHAR szCurrent[MAX_PATH] = {};
-    ::GetCurrentDirectoryW(MAX_PATH, szCurrent);
-    m_strSavedCurrentDirectory = m_bRestoreDirectoryOnOK || m_bRestoreDirectoryOnCancel ? szCurrent : L"";
-    bool bRemembered = false;
-    if (m_bRememberFolder) {
-        CVzPIDL pidlRemembered;
-        if (pidlRemembered.TransferThroughRegistry(strProfile, strCompany, strProduct, false, HKEY_CURRENT_USER, false) &&
-            !pidlRemembered.IsEmpty()) {
-            bRemembered = CVzPIDL::stat_PidlPathParses(pidlRemembered);
-            pidlCandidate = bRemembered ? pidlRemembered : CVzPIDL();
-        }
-    }
+    m_strSavedCurrentDirectory = CurrentDirectoryToRestore(m_bRestoreDirectoryOnOK || m_bRestoreDirectoryOnCancel);
+    const bool bRemembered =
+        m_bRememberFolder && ReadRememberedStartFolder(strProfile, strCompany, strProduct, pidlCandidate);
     ChooseStartFolder(pidlCandidate, bRemembered, strInitialPath);
     OnTreeSelChanged();
     OnTreeItemDelayedFocus();

@@ -10,6 +10,7 @@
 #include "VzShellDialogFile.h"
 
 #include "ComApartmentScope.h"
+#include "ShellDialogStart.h"
 #include "ShellItemExecuteData.h"
 #include "VzCmdManager.h"
 #include "VzCmdManagerAutoPtr.h"
@@ -152,18 +153,9 @@ BOOL CVzShellDialogFile::OnInitDialog()
     if ((m_wndList.GetStyle() & LVS_TYPEMASK) != (m_nListViewStyle & LVS_TYPEMASK))
         m_wndList.ModifyStyle(LVS_TYPEMASK, m_nListViewStyle & LVS_TYPEMASK);
 
-    WCHAR szCurrent[MAX_PATH] = {};
-    ::GetCurrentDirectoryW(MAX_PATH, szCurrent);
-    m_strSavedCurrentDirectory = m_bRestoreDirectoryOnOK || m_bRestoreDirectoryOnCancel ? szCurrent : L"";
-    bool bRemembered = false;
-    if (m_bRememberFolder) {
-        CVzPIDL pidlRemembered;
-        if (pidlRemembered.TransferThroughRegistry(strProfile, strCompany, strProduct, false, HKEY_CURRENT_USER, false) &&
-            !pidlRemembered.IsEmpty()) {
-            bRemembered = CVzPIDL::stat_PidlPathParses(pidlRemembered);
-            pidlCandidate = bRemembered ? pidlRemembered : CVzPIDL();
-        }
-    }
+    m_strSavedCurrentDirectory = CurrentDirectoryToRestore(m_bRestoreDirectoryOnOK || m_bRestoreDirectoryOnCancel);
+    const bool bRemembered =
+        m_bRememberFolder && ReadRememberedStartFolder(strProfile, strCompany, strProduct, pidlCandidate);
     ChooseStartFolder(pidlCandidate, bRemembered, strInitialFolder);
 
     m_wndNameLabel.ShowWindow(m_bShowFileName ? SW_SHOW : SW_HIDE);
