@@ -1,23 +1,18 @@
 // CVzShellComboBox
-//   ---- Location ----   current location, entries in tree order
+//   ---- Location ----   current location, typed paths, the folder tree behind the entries
 //   ---- Drawing ----    entries with their icons, indented by depth
-//   ---- Window ----     selection by the user, delayed focus
+//   ---- Window ----     selection by the user, Enter in the edit field, delayed focus
 #include "VzShellComboBox.h"
 
+#include "VzBitmap.h"
 #include "VzPaintManager.h"
 #include "VzPaintManagerAutoPtr.h"
-
-#include <commctrl.h>
 
 #include <algorithm>
 
 namespace {
-CVzPIDL PrefixOf(LPCITEMIDLIST pidl, int nItems)
-{
-    CVzPIDL prefix;
-    prefix.Attach(CVzPIDL::stat_CopyPrefix(pidl, nItems));
-    return prefix;
-}
+// What a typed path is trimmed of.
+const TCHAR kTrimmedCharacters[] = _T(" \r\t\n");
 } // namespace
 
 const UINT CVzShellComboBox::g_nMsgShellLocationChanged =
@@ -25,6 +20,7 @@ const UINT CVzShellComboBox::g_nMsgShellLocationChanged =
 
 CVzShellComboBox::~CVzShellComboBox()
 {
+    ClearNodes();
     ShellRelease();
 }
 
@@ -43,114 +39,111 @@ bool CVzShellComboBox::SetCurrentLocation(LPCITEMIDLIST pidl)
     if (m_hWnd == NULL)
         return true;
     RebuildItems();
+    ShowLocationText();
     NotifyLocationChanged();
     return true;
 }
 
-void CVzShellComboBox::AddFolderChildren(const CVzPIDL& pidl, int nDepth, std::vector<Entry>& entries) const
+void CVzShellComboBox::ShowLocationText()
 {
-    IShellFolder* pDesktop = CVzShellBase::g_pShellFolderDesktop;
-    IShellFolder* pFolder = nullptr;
-    if (pidl.IsDesktop()) {
-        pFolder = pDesktop;
-        pFolder->AddRef();
-    } else if (FAILED(pDesktop->BindToObject(pidl, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&pFolder)))) {
+    // A place without a path keeps the name its selected entry shows.
+    if (!IsPathMode())
         return;
-    }
-    IEnumIDList* pEnum = nullptr;
-    if (pFolder->EnumObjects(m_hWnd, SHCONTF_FOLDERS, &pEnum) == S_OK && pEnum != nullptr) {
-        LPITEMIDLIST pidlChild = nullptr;
-        while (pEnum->Next(1, &pidlChild, nullptr) == S_OK) {
-            CVzPIDL child;
-            child.Attach(pidlChild);
-            Entry entry;
-            entry.pidl.AssignCombined(pidl, child);
-            entry.nDepth = nDepth;
-            if (entry.pidl.GetAttributes(0x720F0000) & m_dwAnyOfAttributes)
-                entries.push_back(std::move(entry));
-        }
-        pEnum->Release();
-    }
-    pFolder->Release();
+    const CString strPath = m_pidlCurrent.GetFileSystemPath();
+    if (!strPath.IsEmpty())
+        SetWindowText(strPath);
+}
+
+bool CVzShellComboBox::SetCurrentLocationFromPath(LPCTSTR lpszPath)
+{
+    if (lpszPath == nullptr || *lpszPath == 0)
+        return SetCurrentLocation(nullptr);
+    CVzPIDL pidl;
+    pidl.Attach(ParsePathToPidl(lpszPath, m_hWnd));
+    return !pidl.IsEmpty() && SetCurrentLocation(pidl);
+}
+
+bool CVzShellComboBox::IsPathMode() const
+{
+    return (m_nFlags & kFlagPathTexts) != 0 && m_hWnd != NULL && (GetStyle() & 0x3) != CBS_DROPDOWNLIST;
+}
+
+CString CVzShellComboBox::LocationText(const CVzPIDL& pidl, bool bPathMode) const
+{
+    CString strText;
+    if (bPathMode)
+        strText = pidl.GetFileSystemPath();
+    if (strText.IsEmpty())
+        strText = pidl.GetDisplayName(nullptr, SHGDN_NORMAL);
+    return strText;
+}
+
+CVzShellContentNode::Filter CVzShellComboBox::MakeFilter() const
+{
+    CVzShellContentNode::Filter filter;
+    filter.hWndOwner = m_hWnd;
+    filter.bIncludeHidden = (m_nFlags & kFlagIncludeHidden) != 0;
+    filter.dwAnyOf = m_dwAnyOfAttributes;
+    filter.dwRequired = m_dwRequiredAttributes;
+    filter.dwExcluded = m_dwExcludedAttributes;
+    return filter;
+}
+
+void CVzShellComboBox::ClearNodes()
+{
+    m_arrNodes.clear();
+    m_nodeTop.Clear();
 }
 
 void CVzShellComboBox::RebuildItems()
 {
-    if (m_hWnd == NULL || CVzShellBase::g_pShellFolderDesktop == nullptr)
+    if (m_hWnd == NULL)
         return;
     ResetContent();
-    m_entries.clear();
-    if (m_pidlCurrent.IsEmpty())
+    m_arrNodes.clear();
+    if (m_pidlCurrent.IsEmpty() || CVzShellBase::g_pShellFolderDesktop == nullptr)
         return;
-    // The desktop, its folders, and the drives under My Computer.
-    Entry top;
-    top.pidl.Attach(CVzPIDL::stat_Clone(CVzShellBase::g_pidlDesktop));
-    // Filled apart from the desktop's own entry: the folder passed in must not live in the vector that grows.
-    std::vector<Entry> entries;
-    AddFolderChildren(top.pidl, 1, entries);
-    entries.insert(entries.begin(), std::move(top));
+    const CVzShellContentNode::Filter filter = MakeFilter();
+    // The desktop and its folders, the drives under My Computer, then the chain down to the location.
+    m_nodeTop.Reset(filter, 1, nullptr, nullptr, true);
     CVzPIDL drives;
-    drives.GetSpecialFolderLocation(m_hWnd, CSIDL_DRIVES);
-    for (size_t i = 1; i < entries.size(); ++i) {
-        if (!drives.IsEmpty() && entries[i].pidl.IsEqual(drives)) {
-            std::vector<Entry> children;
-            AddFolderChildren(entries[i].pidl, 2, children);
-            for (size_t j = 0; j < children.size(); ++j)
-                entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(i + 1 + j), std::move(children[j]));
-            break;
-        }
+    if (drives.GetSpecialFolderLocation(m_hWnd, CSIDL_DRIVES)) {
+        if (CVzShellContentNode* pDrives = m_nodeTop.FindNodeByPidl(drives))
+            pDrives->Expand(filter, 1, true);
     }
-    // Every ancestor of the current location, under its parent's entry, after the parent's children.
-    const int nItems = CVzPIDL::stat_GetItemCount(m_pidlCurrent);
-    size_t nParent = 0;
-    for (int nDepth = 1; nDepth <= nItems; ++nDepth) {
-        const CVzPIDL prefix = PrefixOf(m_pidlCurrent, nDepth);
-        size_t nFound = entries.size();
-        size_t nEnd = nParent + 1;
-        while (nEnd < entries.size() && entries[nEnd].nDepth >= nDepth)
-            ++nEnd;
-        for (size_t i = nParent + 1; i < nEnd && nFound == entries.size(); ++i) {
-            if (entries[i].nDepth == nDepth && entries[i].pidl.IsEqual(prefix))
-                nFound = i;
-        }
-        if (nFound == entries.size()) {
-            Entry entry;
-            entry.pidl = prefix;
-            entry.nDepth = nDepth;
-            entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(nEnd), std::move(entry));
-            nFound = nEnd;
-        }
-        nParent = nFound;
-    }
-    m_entries = std::move(entries);
+    m_nodeTop.AddPathNodes(m_pidlCurrent);
+    m_nodeTop.FlattenInto(m_arrNodes, true);
+    const bool bPathMode = IsPathMode();
     int nSelect = -1;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        CString strText = m_entries[i].pidl.GetFileSystemPath();
-        const bool bRoot = strText.GetLength() <= 3;
-        if (!bRoot || m_entries[i].nDepth < 2)
-            strText = m_entries[i].pidl.GetDisplayName(nullptr, SHGDN_NORMAL);
-        m_entries[i].nIcon = m_entries[i].pidl.GetSysIconIndex(SHGFI_SMALLICON);
-        AddString(strText);
-        if (nSelect < 0 && m_entries[i].pidl.IsEqual(m_pidlCurrent))
+    for (size_t i = 0; i < m_arrNodes.size(); ++i) {
+        CVzPIDL pidl;
+        m_arrNodes[i]->GetAbsolutePidl(pidl);
+        AddString(LocationText(pidl, bPathMode));
+        if (nSelect < 0 && pidl.IsEqual(m_pidlCurrent))
             nSelect = static_cast<int>(i);
     }
     if (nSelect >= 0 && GetCurSel() != nSelect)
         SetCurSel(nSelect);
 }
 
+CVzShellContentNode* CVzShellComboBox::GetNode(int nEntry) const
+{
+    return nEntry >= 0 && nEntry < static_cast<int>(m_arrNodes.size()) ? m_arrNodes[static_cast<size_t>(nEntry)]
+                                                                         : nullptr;
+}
+
 bool CVzShellComboBox::GetEntryPidl(int nEntry, CVzPIDL& pidl) const
 {
     if (nEntry < 0 && m_hWnd != NULL)
         nEntry = GetCurSel();
-    if (nEntry < 0 || nEntry >= static_cast<int>(m_entries.size()))
-        return false;
-    pidl = m_entries[nEntry].pidl;
-    return true;
+    const CVzShellContentNode* pNode = GetNode(nEntry);
+    return pNode != nullptr && pNode->GetAbsolutePidl(pidl);
 }
 
 int CVzShellComboBox::GetEntryDepth(int nEntry) const
 {
-    return nEntry >= 0 && nEntry < static_cast<int>(m_entries.size()) ? m_entries[nEntry].nDepth : -1;
+    const CVzShellContentNode* pNode = GetNode(nEntry);
+    return pNode != nullptr ? pNode->GetLevel() : -1;
 }
 
 void CVzShellComboBox::NotifyLocationChanged()
@@ -165,7 +158,7 @@ void CVzShellComboBox::NotifyLocationChanged()
 int CVzShellComboBox::ScaledItemHeight() const
 {
     const CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
-    return pTheme != nullptr ? pTheme->ScaleForDpi(kItemHeight, 1) : kItemHeight;
+    return pTheme != nullptr ? pTheme->ScaleForDpi(m_nItemHeight, 1) : m_nItemHeight;
 }
 
 void CVzShellComboBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
@@ -176,37 +169,38 @@ void CVzShellComboBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 void CVzShellComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     const DRAWITEMSTRUCT& draw = *lpDrawItemStruct;
-    const int nItem = static_cast<int>(draw.itemID);
-    if (nItem < 0 || nItem >= static_cast<int>(m_entries.size()) || nItem >= GetCount())
+    const CVzShellContentNode* pNode = GetNode(static_cast<int>(draw.itemID));
+    if (pNode == nullptr)
         return;
-    const Entry& entry = m_entries[nItem];
     CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
     CDC* pDC = CDC::FromHandle(draw.hDC);
     const int nSavedDC = pDC->SaveDC();
     if (pTheme != nullptr && pTheme->fontNormal.GetSafeHandle() != NULL)
         pDC->SelectObject(&pTheme->fontNormal);
-    const int nIndent = pTheme != nullptr ? pTheme->ScaleForDpi(kIndentStep, 1) : kIndentStep;
-    CString strText;
-    GetLBText(nItem, strText);
+    const int nIndent = pTheme != nullptr ? pTheme->ScaleForDpi(m_nIndentStep, 1) : m_nIndentStep;
+    const CString strText = pNode->GetDisplayName(SHGDN_NORMAL);
     CRect rcText(0, 0, 0, 0);
-    pDC->DrawText(strText, &rcText, DT_CALCRECT | (kTextFormat & DT_NOPREFIX) | DT_SINGLELINE);
+    pDC->DrawText(strText, &rcText, DT_CALCRECT | (m_nTextFormat & DT_NOPREFIX));
 
     CRect rcContent(draw.rcItem);
     rcContent.DeflateRect(3, 0);
-    // The field above the drop-down shows the entry without its depth.
+    // The combo's own face shows the entry without its depth.
     if (!(draw.itemState & ODS_COMBOBOXEDIT))
-        rcContent.left += entry.nDepth * nIndent;
-    const HIMAGELIST hImages = CVzShellBase::g_ilSysSmall.GetSafeHandle();
-    CPoint ptIcon(0, 0);
-    const bool bIcon = entry.nIcon >= 0 && hImages != NULL;
-    if (bIcon) {
-        int cx = 0, cy = 0;
-        ::ImageList_GetIconSize(hImages, &cx, &cy);
-        ptIcon = CPoint(rcContent.left, rcContent.top + (rcContent.Height() - cy) / 2);
-        rcContent.left += cx + kIconGap;
+        rcContent.left += pNode->GetLevel() * nIndent;
+    CVzBitmap icon;
+    CRect rcIcon(0, 0, 0, 0);
+    if (pNode->GetIcon(icon, false)) {
+        const CSize size = icon.GetSize();
+        rcIcon = CRect(CPoint(rcContent.left, rcContent.top), CSize(size.cx, nIndent));
+        if (rcContent.Height() != nIndent)
+            rcIcon.OffsetRect(0, (rcContent.Height() - nIndent) / 2);
+        rcContent.left = rcIcon.right + m_nIconGap;
     }
-    CRect rcHighlight(rcContent);
-    rcHighlight.right = std::min<LONG>(rcContent.left + rcText.Width() + 6, draw.rcItem.right);
+    CRect rcHighlight(draw.rcItem);
+    if (!(m_nFlags & kFlagHighlightWholeItem)) {
+        rcHighlight = rcContent;
+        rcHighlight.right = std::min<LONG>(rcContent.left + rcText.Width() + 6, draw.rcItem.right);
+    }
     const bool bSelected = (draw.itemState & (ODS_SELECTED | ODS_FOCUS)) != 0;
     pDC->FillSolidRect(&draw.rcItem, ::GetSysColor(COLOR_WINDOW));
     pDC->FillSolidRect(&rcHighlight, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
@@ -214,9 +208,13 @@ void CVzShellComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     pDC->SetBkMode(TRANSPARENT);
     CRect rcLabel(rcContent);
     rcLabel.DeflateRect(3, 1);
-    pDC->DrawText(strText, &rcLabel, kTextFormat);
-    if (bIcon)
-        ::ImageList_Draw(hImages, entry.nIcon, draw.hDC, ptIcon.x, ptIcon.y, ILD_TRANSPARENT);
+    pDC->DrawText(strText, &rcLabel, m_nTextFormat);
+    if (!icon.IsEmpty()) {
+        // The icon keeps its own size inside its box.
+        const CSize size = icon.GetSize();
+        const CRect rcDraw(CPoint(rcIcon.left, rcIcon.top + (rcIcon.Height() - size.cy) / 2), size);
+        icon.AlphaBlendWhole(draw.hDC, rcDraw, 255);
+    }
     if (bSelected)
         pDC->DrawFocusRect(&rcHighlight);
     pDC->RestoreDC(nSavedDC);
@@ -226,13 +224,28 @@ void CVzShellComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 
 void CVzShellComboBox::PreSubclassWindow()
 {
-    CComboBox::PreSubclassWindow();
     ShellAddRef(false);
+    ClearNodes();
+    CVzComboBox::PreSubclassWindow();
     // A combo made from a template measured its items before it was subclassed.
     if (GetStyle() & CBS_OWNERDRAWFIXED) {
         SetItemHeight(0, static_cast<UINT>(ScaledItemHeight()));
         SetItemHeight(-1, static_cast<UINT>(ScaledItemHeight()));
     }
+    if ((m_nFlags & kFlagShellAutoComplete) != 0) {
+        if (CVzComboEditCtrlHook* pEdit = GetEditCtrl())
+            CVzShellBase::stat_SHAutoComplete(pEdit->m_hWnd, m_dwAutoCompleteFlags);
+    }
+}
+
+void CVzShellComboBox::PostNcDestroy()
+{
+    CVzPIDL pending;
+    m_delayFocus.Take(pending);
+    m_pidlCurrent.Empty();
+    ClearNodes();
+    ShellRelease();
+    CVzComboBox::PostNcDestroy();
 }
 
 bool CVzShellComboBox::DelayFocusPIDL(LPCITEMIDLIST pidl)
@@ -240,14 +253,44 @@ bool CVzShellComboBox::DelayFocusPIDL(LPCITEMIDLIST pidl)
     return m_delayFocus.Request(m_hWnd, pidl);
 }
 
+bool CVzShellComboBox::SpyEditEnter(const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN || m_hWnd == NULL || !IsWindowVisible())
+        return false;
+    CVzComboEditCtrlHook* pEdit = GetEditCtrl();
+    if (pEdit == nullptr || ::GetFocus() != pEdit->m_hWnd)
+        return false;
+    SendMessage(WM_CANCELMODE);
+    CString strText;
+    GetWindowText(strText);
+    CString strTrimmed(strText);
+    strTrimmed.Trim(kTrimmedCharacters);
+    const int nEntry = FindStringExact(-1, strTrimmed);
+    CVzPIDL pidl;
+    if (nEntry >= 0 && GetEntryPidl(nEntry, pidl))
+        SetCurrentLocation(pidl);
+    else if (SetCurrentLocationFromPath(strTrimmed) && strTrimmed != strText)
+        SetWindowText(strTrimmed);
+    return true;
+}
+
+bool CVzShellComboBox::OnHookSpyFallback(MSG& msg)
+{
+    // Enter is used up here: in a dialog it would press the default button as well.
+    if (SpyEditEnter(msg))
+        return true;
+    return CVzComboBox::OnHookSpyFallback(msg);
+}
+
 BOOL CVzShellComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    const BOOL bHandled = CVzComboBox::OnChildNotify(message, wParam, lParam, pResult);
     if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELENDOK) {
         CVzPIDL pidl;
         if (GetEntryPidl(GetCurSel(), pidl))
             SetCurrentLocation(pidl);
     }
-    return CComboBox::OnChildNotify(message, wParam, lParam, pResult);
+    return bHandled;
 }
 
 LRESULT CVzShellComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -259,9 +302,10 @@ LRESULT CVzShellComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             if (m_pidlCurrent.IsEmpty() || !m_pidlCurrent.IsEqual(target)) {
                 m_pidlCurrent = target;
                 RebuildItems();
+                ShowLocationText();
             }
         }
         return 0;
     }
-    return CComboBox::WindowProc(message, wParam, lParam);
+    return CVzComboBox::WindowProc(message, wParam, lParam);
 }
