@@ -1,5 +1,6 @@
 // The location combo: the ancestors of the location in tree order with growing depth, the location
-// selected, a pick by the user moving it and telling the parent, and a delayed focus that does not.
+// selected, a pick by the user moving it and telling the parent, and a delayed focus that does not; with
+// an edit field, paths as texts, a path typed and Enter, and typed text completed from the entries.
 #include "ShellTestSupport.h"
 #include "VzShellComboBox.h"
 #include "WindowTestHarness.h"
@@ -63,4 +64,138 @@ TEST(ShellComboBoxTest, AncestorsInTreeOrderAndPicks)
     EXPECT_EQ(host.m_nLocationNotices, 2);
     combo.DestroyWindow();
     host.DestroyWindow();
+}
+
+namespace {
+
+// A location combo with an edit field in a shown host, the fixture's folder as its location.
+class ShellComboPathTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.MakeFolder(_T("adir")) && folder.MakeFolder(_T("adir\\deep")));
+        ASSERT_TRUE(host.CreateShown(400, 300));
+        host.m_nLocationMessage = CVzShellComboBox::g_nMsgShellLocationChanged;
+    }
+    void TearDown() override
+    {
+        combo.DestroyWindow();
+        host.DestroyWindow();
+    }
+    bool Create()
+    {
+        return combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL | CBS_OWNERDRAWFIXED |
+                                CBS_HASSTRINGS,
+                            CRect(0, 0, 400, 300), &host, 500) != FALSE;
+    }
+    CString Text() const
+    {
+        CString strText;
+        combo.GetWindowText(strText);
+        return strText;
+    }
+    // Enter as the user presses it in the edit field.
+    void TypeAndEnter(LPCTSTR lpszText)
+    {
+        combo.SetWindowText(lpszText);
+        host.SetForegroundWindow();
+        combo.SetFocus();
+        WindowTest::SendChord({VK_RETURN});
+        WindowTest::PumpUntilIdle();
+    }
+
+    ShellTest::CTempFolder folder;
+    ShellTest::CHostWindow host;
+    CVzShellComboBox combo;
+};
+
+} // namespace
+
+TEST_F(ShellComboPathTest, EntriesAndTheFieldShowPaths)
+{
+    ASSERT_TRUE(Create());
+    ASSERT_TRUE(combo.IsPathMode());
+    ASSERT_TRUE(combo.SetCurrentLocationFromPath(folder.PathOf(_T("adir"))));
+    EXPECT_EQ(Text().CompareNoCase(folder.PathOf(_T("adir"))), 0) << CStringA(Text()).GetString();
+    CString strEntry;
+    combo.GetLBText(combo.GetCurSel(), strEntry);
+    EXPECT_EQ(strEntry.CompareNoCase(folder.PathOf(_T("adir"))), 0);
+    // Places without a path keep their names.
+    CVzPIDL pidlDrives, pidlEntry;
+    ASSERT_TRUE(pidlDrives.GetSpecialFolderLocation(NULL, CSIDL_DRIVES));
+    int nDrives = 0;
+    while (nDrives < combo.GetCount() && !(combo.GetEntryPidl(nDrives, pidlEntry) && pidlEntry.IsEqual(pidlDrives)))
+        ++nDrives;
+    ASSERT_LT(nDrives, combo.GetCount());
+    combo.GetLBText(nDrives, strEntry);
+    EXPECT_EQ(strEntry, pidlDrives.GetDisplayName(nullptr, SHGDN_NORMAL));
+    // An empty text is the desktop; a text that does not parse changes nothing.
+    EXPECT_TRUE(combo.SetCurrentLocationFromPath(_T("")));
+    EXPECT_TRUE(combo.GetCurrentLocation().IsDesktop());
+    EXPECT_FALSE(combo.SetCurrentLocationFromPath(folder.PathOf(_T("missing"))));
+    EXPECT_TRUE(combo.GetCurrentLocation().IsDesktop());
+
+    // Without the path flag the entries and the field show names.
+    combo.m_nFlags &= ~CVzShellComboBox::kFlagPathTexts;
+    ASSERT_TRUE(combo.SetCurrentLocation(CVzPIDL(folder.PathOf(_T("adir\\deep")), NULL)));
+    combo.GetLBText(combo.GetCurSel(), strEntry);
+    EXPECT_EQ(strEntry, CString(_T("deep")));
+    ASSERT_TRUE(ShellTest::WriteWindowPng(host.m_hWnd, "shell-combo-path", true));
+}
+
+TEST_F(ShellComboPathTest, EnterInTheFieldMovesToTheTypedPath)
+{
+    ASSERT_TRUE(Create());
+    ASSERT_TRUE(combo.SetCurrentLocationFromPath(folder.GetPath()));
+    host.m_nLocationNotices = 0;
+    const CVzPIDL pidlAdir(folder.PathOf(_T("adir")), NULL), pidlDeep(folder.PathOf(_T("adir\\deep")), NULL);
+    const struct {
+        const char* name;
+        CString typed;
+        const CVzPIDL* pExpected;
+        int nNotices;
+        CString text;
+    } rows[] = {
+        {"a path with blanks around it", _T(" ") + folder.PathOf(_T("adir\\deep")) + _T("\t"), &pidlDeep, 1,
+         folder.PathOf(_T("adir\\deep"))},
+        {"an entry's text in other case", folder.PathOf(_T("ADIR")), &pidlAdir, 2, folder.PathOf(_T("adir"))},
+        {"a path that does not parse", folder.PathOf(_T("missing")), &pidlAdir, 2, folder.PathOf(_T("missing"))},
+        {"the location itself", folder.PathOf(_T("adir")), &pidlAdir, 2, folder.PathOf(_T("adir"))},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TypeAndEnter(row.typed);
+        EXPECT_TRUE(combo.GetCurrentLocation().IsEqual(*row.pExpected));
+        EXPECT_EQ(host.m_nLocationNotices, row.nNotices);
+        EXPECT_EQ(Text().CompareNoCase(row.text), 0) << CStringA(Text()).GetString();
+    }
+    // A combo without the field leaves Enter alone.
+    combo.DestroyWindow();
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                             CRect(0, 0, 400, 300), &host, 500));
+    EXPECT_FALSE(combo.IsPathMode());
+    MSG msg{combo.m_hWnd, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+    combo.SetFocus();
+    EXPECT_FALSE(combo.SpyEditEnter(msg));
+}
+
+TEST_F(ShellComboPathTest, TypedTextCompletesFromThePathEntries)
+{
+    ASSERT_TRUE(Create());
+    ASSERT_TRUE(combo.SetCurrentLocationFromPath(folder.PathOf(_T("adir\\deep"))));
+    host.SetForegroundWindow();
+    combo.SetFocus();
+    const CString strStart = folder.GetPath() + _T("\\");
+    combo.SetWindowText(strStart);
+    CWnd* pEdit = combo.GetWindow(GW_CHILD);
+    ASSERT_NE(pEdit, nullptr);
+    pEdit->SendMessage(EM_SETSEL, strStart.GetLength(), strStart.GetLength());
+    // The first entry that begins with the typed text completes it; Enter goes there.
+    WindowTest::SendChord({'A'});
+    EXPECT_TRUE(ShellTest::PumpUntil([&] { return Text().CompareNoCase(folder.PathOf(_T("adir"))) == 0; }))
+        << CStringA(Text()).GetString();
+    TypeAndEnter(Text());
+    EXPECT_TRUE(combo.GetCurrentLocation().IsEqual(CVzPIDL(folder.PathOf(_T("adir")), NULL)));
+    EXPECT_EQ(host.m_nLocationNotices, 2);
 }

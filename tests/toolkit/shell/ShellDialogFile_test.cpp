@@ -345,3 +345,43 @@ TEST_F(ShellDialogFileTest, TheListFollowsTheTreeOnceItsCaretRests)
     };
     dialog.DoModal();
 }
+
+TEST_F(ShellDialogFileTest, APathTypedIntoTheLocationFieldMovesTheListAndTheTree)
+{
+    ASSERT_TRUE(folder.MakeFolder(_T("sub\\inner")) && folder.MakeFile(_T("sub\\inner\\x.txt")));
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    dialog.m_script = [&](CScriptedDialog& d) {
+        // A name that the folder typed next would resolve: Enter pressing OK would end the dialog with it.
+        d.Type(_T("x.txt"));
+        const auto enter = [&d](const CString& strText) {
+            d.m_wndLocation.SetWindowText(strText);
+            d.SetForegroundWindow();
+            d.m_wndLocation.SetFocus();
+            WindowTest::SendChord({VK_RETURN});
+            WindowTest::PumpUntilIdle();
+        };
+        ASSERT_TRUE(d.m_wndLocation.IsPathMode());
+        enter(folder.PathOf(_T("sub\\inner")));
+        // Enter stays with the field: the dialog is still open, not answered by its default button.
+        ASSERT_TRUE(d.ContinueModal());
+        EXPECT_EQ(d.m_wndList.GetCurrentFolder().GetFileSystemPath().CompareNoCase(folder.PathOf(_T("sub\\inner"))), 0);
+        CVzPIDL pidlCaret;
+        ASSERT_TRUE(d.m_wndTree.GetItemPidl(d.m_wndTree.GetSelectedItem(), pidlCaret));
+        EXPECT_TRUE(pidlCaret.IsEqual(d.m_wndList.GetCurrentFolder()));
+        EXPECT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-typed-location", true));
+
+        // A path that does not parse leaves every control where it was.
+        enter(folder.PathOf(_T("missing")));
+        ASSERT_TRUE(d.ContinueModal());
+        EXPECT_EQ(d.m_wndList.GetCurrentFolder().GetFileSystemPath().CompareNoCase(folder.PathOf(_T("sub\\inner"))), 0);
+        // The list moving on brings the field along.
+        d.m_wndList.NavigateTo(CVzPIDL(folder.GetPath(), NULL), true);
+        WindowTest::PumpUntilIdle();
+        CString strText;
+        d.m_wndLocation.GetWindowText(strText);
+        EXPECT_EQ(strText.CompareNoCase(folder.GetPath()), 0) << CStringA(strText).GetString();
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(dialog.m_bLeftOpen);
+}

@@ -233,8 +233,10 @@ void CVzShellComboBox::PreSubclassWindow()
         SetItemHeight(-1, static_cast<UINT>(ScaledItemHeight()));
     }
     if ((m_nFlags & kFlagShellAutoComplete) != 0) {
-        if (CVzComboEditCtrlHook* pEdit = GetEditCtrl())
+        if (CVzComboEditCtrlHook* pEdit = GetEditCtrl()) {
+            m_apartment.emplace();
             CVzShellBase::stat_SHAutoComplete(pEdit->m_hWnd, m_dwAutoCompleteFlags);
+        }
     }
 }
 
@@ -245,6 +247,7 @@ void CVzShellComboBox::PostNcDestroy()
     m_pidlCurrent.Empty();
     ClearNodes();
     ShellRelease();
+    m_apartment.reset();
     CVzComboBox::PostNcDestroy();
 }
 

@@ -5,11 +5,13 @@
 // told to the parent through CVzShellComboBox::g_nMsgShellLocationChanged.
 #pragma once
 
+#include "ComApartmentScope.h"
 #include "VzComboBox.h"
 #include "VzShellBase.h"
 #include "VzShellContentNode.h"
 #include "VzShellDelayFocus.h"
 
+#include <optional>
 #include <vector>
 
 class CVzShellComboBox : public CVzComboBox, public CVzShellBase
@@ -81,6 +83,8 @@ private:
     CVzShellContentNode* GetNode(int nEntry) const;
     void ClearNodes();
 
+    // The shell's completion object needs an apartment on this thread for as long as the field lives.
+    std::optional<ComApartmentScope> m_apartment;
     CVzShellDelayFocus m_delayFocus;
     CVzPIDL m_pidlCurrent;
     CVzShellContentNode m_nodeTop;
