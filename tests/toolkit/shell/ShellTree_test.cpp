@@ -1,6 +1,6 @@
-// The shell tree over a temporary folder: lazy expansion, collapse, selecting a deep location, new
-// folders (with refused names), a folder made on disk showing up in an expanded item, renaming in
-// place, the refresh key, the shell's context menu (and its greyed entry under Ctrl), which items may
+// The shell tree over a temporary folder: lazy expansion, collapse, selecting a deep location (found by
+// item-id list among same-named folders), new folders (with refused names), a folder made on disk
+// showing up in an expanded item, renaming in place, the refresh key, the shell's context menu (and its greyed entry under Ctrl), which items may
 // be deleted, the caret of a deleted item, and the icons: the system's, faded for hidden and read-only
 // items, links with the arrow.
 #include "ShellDeletion.h"
@@ -115,6 +115,50 @@ TEST_F(ShellTreeTest, SelectingADeepLocationExpandsThePath)
     EXPECT_FALSE(tree.SelectPath(folder.PathOf(_T("adir\\missing"))));
     EXPECT_FALSE(tree.SelectPath(_T("C:\\windows")));
     ASSERT_TRUE(ShellTest::WriteWindowPng(tree.m_hWnd, "shell-tree"));
+}
+
+TEST_F(ShellTreeTest, LocationsAreFoundByTheirItemIdListsNotTheirNames)
+{
+    // The same name under two parents, below a root folder that is not the desktop.
+    ASSERT_TRUE(folder.MakeFolder(_T("adir\\same")) && folder.MakeFolder(_T("zdir\\same")) &&
+                folder.MakeFolder(_T("zdir\\same\\adir")));
+    const CVzPIDL pidlZSame(folder.PathOf(_T("zdir\\same")), NULL), pidlAdir(folder.PathOf(_T("adir")), NULL);
+    const struct {
+        const char* name;
+        LPCTSTR path;
+        LPCTSTR parent;
+    } rows[] = {
+        {"second of two same-named folders", _T("zdir\\same"), _T("zdir")},
+        {"first of them", _T("adir\\same"), _T("adir")},
+        {"a name the root level also has", _T("zdir\\same\\adir"), _T("same")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CVzPIDL pidl(folder.PathOf(row.path), NULL);
+        const HTREEITEM hItem = tree.SelectPidl(pidl);
+        ASSERT_NE(hItem, nullptr);
+        EXPECT_EQ(tree.GetSelectedItem(), hItem);
+        EXPECT_EQ(tree.GetItemText(tree.GetParentItem(hItem)), CString(row.parent));
+        CVzPIDL pidlCaret;
+        ASSERT_TRUE(tree.GetItemPidl(hItem, pidlCaret));
+        EXPECT_TRUE(pidlCaret.IsEqual(pidl));
+    }
+    // A child is looked up under its own parent only; the root level is the root folder's item.
+    const HTREEITEM adir = Child(root, _T("adir"));
+    ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
+    EXPECT_EQ(tree.FindChildItemByPidl(adir, pidlZSame), nullptr);
+    EXPECT_EQ(tree.FindChildItemByPidl(root, pidlAdir), adir);
+    EXPECT_EQ(tree.FindChildItemByPidl(NULL, CVzPIDL(folder.GetPath(), NULL)), root);
+    // Another control's request lands on the same item.
+    ASSERT_TRUE(tree.DelayFocusPIDL(pidlZSame));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(tree.GetItemText(tree.GetParentItem(tree.GetSelectedItem())), CString(_T("zdir")));
+    // The pseudo root has a record of its own without a list; it is no location.
+    const CVzShellItemData* pRootRecord = tree.GetItemRecord(TVI_ROOT);
+    ASSERT_NE(pRootRecord, nullptr);
+    EXPECT_TRUE(pRootRecord->m_pidl.IsEmpty());
+    CVzPIDL pidlNone;
+    EXPECT_FALSE(tree.GetItemPidl(TVI_ROOT, pidlNone));
 }
 
 TEST_F(ShellTreeTest, NewFoldersWithRefusedNames)

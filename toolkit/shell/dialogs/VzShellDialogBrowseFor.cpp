@@ -272,9 +272,10 @@ bool CVzShellDialogBrowseFor::MakeNewFolder(LPCTSTR lpszName)
         m_wndTree.FillItemChildren(hCaret, false);
     else
         m_wndTree.ExpandWithNotify(hCaret, TVE_EXPAND);
-    HTREEITEM hChild = m_wndTree.GetChildItem(hCaret);
-    while (hChild != NULL && m_wndTree.GetItemText(hChild).CompareNoCase(strName) != 0)
-        hChild = m_wndTree.GetNextSiblingItem(hChild);
+    // Found by its item-id list: an item's text is the shell's display name, which need not be the name
+    // typed (hidden extensions, names the shell shows otherwise).
+    const CVzPIDL pidlNew(strFull, m_hWnd);
+    const HTREEITEM hChild = pidlNew.IsEmpty() ? NULL : m_wndTree.FindChildItemByPidl(hCaret, pidlNew);
     if (hChild != NULL)
         m_wndTree.FocusItem(hChild, true, true, false);
     else

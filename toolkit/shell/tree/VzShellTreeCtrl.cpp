@@ -420,8 +420,10 @@ bool CVzShellTreeCtrl::CanWatchItem(HTREEITEM hItem) const
 
 CVzShellItemData* CVzShellTreeCtrl::GetItemRecord(HTREEITEM hItem) const
 {
-    if (hItem == NULL || hItem == TVI_ROOT || m_hWnd == NULL)
+    if (hItem == NULL || m_hWnd == NULL)
         return nullptr;
+    if (hItem == TVI_ROOT)
+        return &m_recordRoot;
     return reinterpret_cast<CVzShellItemData*>(GetItemData(hItem));
 }
 

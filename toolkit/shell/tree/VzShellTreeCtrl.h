@@ -177,4 +177,6 @@ private:
     int m_nExpandDepth = 0;
     // Records of the items, by record; their watches are the live ones.
     CVzShellItemRecords m_records;
+    // The record of the pseudo item TVI_ROOT: no list, no watch.
+    mutable CVzShellItemData m_recordRoot;
 };
