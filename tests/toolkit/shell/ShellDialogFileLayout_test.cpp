@@ -53,7 +53,7 @@ protected:
 CString ProfileNameOf(LPCTSTR lpszFilter)
 {
     CVzShellExtensionsComboBox types;
-    types.SetFilter(lpszFilter);
+    types.ParseFilterString(lpszFilter);
     return CVzShellDialogFile::stat_ChecksumFilterSet(types);
 }
 

@@ -110,8 +110,9 @@ void CVzShellDialogFile::DoDataExchange(CDataExchange* pDX)
 BOOL CVzShellDialogFile::OnInitDialog()
 {
     m_strResultText.Empty();
-    if (!m_strFilter.IsEmpty() || m_wndTypes.GetEntryCount() == 0)
-        m_wndTypes.SetFilter(m_strFilter.IsEmpty() ? CString(_T("All files (*.*)|*.*||")) : m_strFilter);
+    // Before the combo is subclassed, which lists the names.
+    if (!m_strFilter.IsEmpty() || m_wndTypes.GetFilterCount() == 0)
+        m_wndTypes.ParseFilterString(m_strFilter.IsEmpty() ? CString(kAllFilesFilter) : m_strFilter);
     CString strProfile, strCompany, strProduct;
     ShellDialogStateKeys(strProfile, strCompany, strProduct);
     const CString strInitialFolder = m_strInitialFolder;
@@ -140,9 +141,6 @@ BOOL CVzShellDialogFile::OnInitDialog()
     SetTexts();
     SetupViewMenu();
     SetupIconButtons();
-    m_wndTypes.FillItems();
-    if (m_wndTypes.GetCount() > 0)
-        m_wndTypes.SetCurSel(0);
     ApplyFilterToList();
 
     m_wndTree.ModifyStyle(TVS_SINGLEEXPAND, TVS_EDITLABELS | TVS_SHOWSELALWAYS | TVS_TRACKSELECT);

@@ -46,6 +46,8 @@ public:
     // Typing settles for this long before the typed names are resolved and OK follows them; a changed
     // list selection is taken into the name edit once the list's notices are through.
     static constexpr UINT_PTR kNameTimerId = 999, kSelectionTimerId = 998;
+    // The file types of a dialog given none.
+    static constexpr LPCTSTR kAllFilesFilter = _T("All files (*.*)|*.*||");
     static constexpr UINT kNameTimerDelay = 100, kSelectionTimerDelay = 1;
 
     // The splitter's own id and style (child, visible, clipping siblings and children, tab stop).

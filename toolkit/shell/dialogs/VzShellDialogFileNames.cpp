@@ -157,7 +157,7 @@ bool CVzShellDialogFile::ResolveTypedNames(bool bSelectRows)
     }
 
     CStringList patterns;
-    m_wndTypes.GetPatterns(-1, patterns);
+    m_wndTypes.GetFilterPatterns(nullptr, patterns);
     const CString strFolder = ListFolderPath();
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
         const CString& strName = names[i];
@@ -183,7 +183,7 @@ bool CVzShellDialogFile::ResolveTypedNames(bool bSelectRows)
         }
         bAllResolved = false;
         CString strNew = strPath;
-        const CString strExtension = m_wndTypes.GetDefaultExtension(-1);
+        const CString strExtension = m_wndTypes.GetDefaultExtension();
         if (!strExtension.IsEmpty() && !(strNew.GetLength() > strExtension.GetLength() &&
                                          strNew.Right(strExtension.GetLength()).CompareNoCase(strExtension) == 0))
             strNew += strExtension;

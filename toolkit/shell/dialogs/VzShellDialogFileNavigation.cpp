@@ -236,7 +236,7 @@ void CVzShellDialogFile::SetListViewStyle(DWORD dwView)
 void CVzShellDialogFile::ApplyFilterToList()
 {
     CStringList patterns;
-    m_wndTypes.GetPatterns(-1, patterns);
+    m_wndTypes.GetFilterPatterns(nullptr, patterns);
     if (!patterns.IsEmpty())
         m_wndList.SetFilePatterns(patterns);
 }
@@ -246,7 +246,7 @@ void CVzShellDialogFile::ApplyFilterToList()
 void CVzShellDialogFile::OnFileTypeChanged()
 {
     CStringList patterns;
-    m_wndTypes.GetPatterns(-1, patterns);
+    m_wndTypes.GetFilterPatterns(nullptr, patterns);
     if (patterns.IsEmpty())
         return;
     CString strName, strCut;

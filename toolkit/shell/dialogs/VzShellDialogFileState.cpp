@@ -51,21 +51,16 @@ CString CVzShellDialogFile::stat_ChecksumFilterSet(const CVzShellExtensionsCombo
     struct Entry
     {
         CString strName;
-        int nEntry;
         DWORD nBucket;
     };
     std::vector<Entry> entries;
-    for (int i = 0; i < types.GetEntryCount(); ++i) {
-        const CString strName = types.GetEntryName(i);
+    for (int i = 0; i < types.GetFilterCount(); ++i) {
+        const CString strName = types.GetFilterName(i);
         bool bKnown = false;
-        for (Entry& entry : entries) {
-            if (entry.strName == strName) {
-                entry.nEntry = i;
-                bKnown = true;
-            }
-        }
+        for (const Entry& entry : entries)
+            bKnown = bKnown || entry.strName == strName;
         if (!bKnown)
-            entries.push_back({strName, i, FilterNameHash(strName) % kFilterMapBuckets});
+            entries.push_back({strName, FilterNameHash(strName) % kFilterMapBuckets});
     }
     CVzIntegrityCheckSum checksum;
     for (DWORD nBucket = 0; nBucket < kFilterMapBuckets; ++nBucket) {
@@ -74,7 +69,7 @@ CString CVzShellDialogFile::stat_ChecksumFilterSet(const CVzShellExtensionsCombo
                 continue;
             FeedText(checksum, it->strName);
             CStringList patterns;
-            types.GetPatterns(it->nEntry, patterns);
+            types.GetFilterPatterns(it->strName, patterns);
             for (POSITION pos = patterns.GetHeadPosition(); pos != nullptr;)
                 FeedText(checksum, patterns.GetNext(pos));
         }
