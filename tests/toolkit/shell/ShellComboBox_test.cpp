@@ -75,7 +75,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.MakeFolder(_T("adir")) && folder.MakeFolder(_T("adir\\deep")));
-        ASSERT_TRUE(host.CreateShown(400, 300));
+        // The drop-down is a pop-up of its own: the host only needs the field's height.
+        ASSERT_TRUE(host.CreateShown(400, 40));
         host.m_nLocationMessage = CVzShellComboBox::g_nMsgShellLocationChanged;
     }
     void TearDown() override
@@ -121,6 +122,7 @@ TEST_F(ShellComboPathTest, EntriesAndTheFieldShowPaths)
     CString strEntry;
     combo.GetLBText(combo.GetCurSel(), strEntry);
     EXPECT_EQ(strEntry.CompareNoCase(folder.PathOf(_T("adir"))), 0);
+    ASSERT_TRUE(ShellTest::WriteWindowPng(host.m_hWnd, "shell-combo-path", true));
     // Places without a path keep their names.
     CVzPIDL pidlDrives, pidlEntry;
     ASSERT_TRUE(pidlDrives.GetSpecialFolderLocation(NULL, CSIDL_DRIVES));
@@ -141,7 +143,6 @@ TEST_F(ShellComboPathTest, EntriesAndTheFieldShowPaths)
     ASSERT_TRUE(combo.SetCurrentLocation(CVzPIDL(folder.PathOf(_T("adir\\deep")), NULL)));
     combo.GetLBText(combo.GetCurSel(), strEntry);
     EXPECT_EQ(strEntry, CString(_T("deep")));
-    ASSERT_TRUE(ShellTest::WriteWindowPng(host.m_hWnd, "shell-combo-path", true));
 }
 
 TEST_F(ShellComboPathTest, EnterInTheFieldMovesToTheTypedPath)
