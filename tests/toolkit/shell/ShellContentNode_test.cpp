@@ -19,7 +19,8 @@ protected:
     {
         ASSERT_TRUE(lock.ShellIsValid());
         ASSERT_TRUE(folder.MakeFolder(_T("adir")) && folder.MakeFolder(_T("adir\\deep")) &&
-                    folder.MakeFolder(_T("zdir")) && folder.MakeFolder(_T("hdir")) && folder.MakeFile(_T("file.txt")));
+                    folder.MakeFolder(_T("zdir")) && folder.MakeFolder(_T("hdir")) &&
+                    folder.MakeFile(_T("file.txt")));
         ASSERT_TRUE(::SetFileAttributesW(folder.PathOf(_T("hdir")), FILE_ATTRIBUTE_HIDDEN));
         filter.dwAnyOf = 0xFF378177;
     }
@@ -28,7 +29,8 @@ protected:
     {
         std::string text;
         for (int i = 0; i < node.GetChildCount(); ++i)
-            text += (text.empty() ? "" : " ") + std::string(CStringA(node.GetChild(i)->GetDisplayName(SHGDN_NORMAL)));
+            text += (text.empty() ? "" : " ") +
+                    std::string(CStringA(node.GetChild(i)->GetDisplayName(SHGDN_NORMAL)));
         return text;
     }
 
@@ -42,7 +44,8 @@ protected:
 TEST_F(ShellContentNodeTest, ExpansionKeepsTheFoldersTheFilterAccepts)
 {
     const CVzPIDL pidlFolder(folder.GetPath(), NULL);
-    const struct {
+    const struct
+    {
         const char* name;
         bool bIncludeHidden;
         DWORD dwExcluded;
@@ -125,7 +128,8 @@ TEST_F(ShellContentNodeTest, APathChainIsAddedOnceUnderTheNodesThatExist)
             ++nParent;
         ASSERT_LT(nParent, i) << "node " << i;
         for (size_t j = nParent + 1; j < i; ++j)
-            EXPECT_GT(nodes[j]->GetLevel(), pParent->GetLevel()) << "node " << j << " between " << nParent << " and " << i;
+            EXPECT_GT(nodes[j]->GetLevel(), pParent->GetLevel())
+                << "node " << j << " between " << nParent << " and " << i;
     }
     std::vector<CVzShellContentNode*> reversed;
     top.FlattenInto(reversed, false);

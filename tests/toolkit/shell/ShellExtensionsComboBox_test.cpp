@@ -32,7 +32,8 @@ std::string Describe(const CVzShellExtensionsComboBox& types)
 
 TEST(ShellExtensionsComboBoxTest, FilterStringsBecomeNamedPatternLists)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         LPCTSTR filter;
         const char* expected;
@@ -44,15 +45,14 @@ TEST(ShellExtensionsComboBoxTest, FilterStringsBecomeNamedPatternLists)
         {"a trailing semicolon gives an empty pattern", _T("N|*.a;|"), "N=*.a,"},
         {"a name given twice keeps its later list", _T("N|*.a|N|*.b||"), "N=*.b;N=*.b"},
         {"an empty name is skipped", _T("|*.a|M|*.m||"), "M=*.m"},
-        {"only blanks", _T(" \t\r\n"), "kept"},
+        {"only blanks leave the filters as they were", _T(" \t\r\n"), "kept=*.k"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         CVzShellExtensionsComboBox types;
         types.ParseFilterString(_T("kept|*.k||"));
         types.ParseFilterString(row.filter);
-        const std::string strExpected = std::string(row.expected) == "kept" ? "kept=*.k" : row.expected;
-        EXPECT_EQ(Describe(types), strExpected);
+        EXPECT_EQ(Describe(types), row.expected);
     }
 }
 
@@ -60,16 +60,18 @@ TEST(ShellExtensionsComboBoxTest, ExtensionsAreFoundByExactPattern)
 {
     CVzShellExtensionsComboBox types;
     types.ParseFilterString(_T("Text|*.txt|Tables|*.csv;x|All|*.*||"));
-    const struct {
+    const struct
+    {
         LPCTSTR extension;
         int expected;
     } rows[] = {
-        {_T("txt"), 0},   {_T(".csv"), 1}, {_T("*.csv"), 1}, {_T("\"*.txt\""), 0}, {_T("TXT"), -1},
-        {_T("x"), 1},     {_T("*"), -1},   {_T(" "), -1},     {_T(""), -1},        {nullptr, -1},
-        {_T(".*"), 2},
+        {_T("txt"), 0},  {_T(".csv"), 1}, {_T("*.csv"), 1}, {_T("\"*.txt\""), 0},
+        {_T("TXT"), -1}, {_T("x"), 1},    {_T("*"), -1},    {_T(" "), -1},
+        {_T(""), -1},    {nullptr, -1},   {_T(".*"), 2},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(types.FindFilterIndex(row.extension), row.expected) << CStringA(row.extension ? row.extension : _T("null"));
+        EXPECT_EQ(types.FindFilterIndex(row.extension), row.expected)
+            << CStringA(row.extension ? row.extension : _T("null"));
     CStringList patterns;
     EXPECT_FALSE(types.GetFilterPatterns(_T("Missing"), patterns));
     types.RemoveAllFilters();
@@ -84,8 +86,9 @@ TEST(ShellExtensionsComboBoxTest, NamesAreTheItemsAndAChoiceTakesItsPatterns)
     CVzShellExtensionsComboBox types;
     types.ParseFilterString(_T("Text files|*.txt;*.log|Tables|*.csv||"));
     // As a dialog's control: made by the system, then subclassed.
-    const HWND hWnd = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0,
-                                        300, 200, host.m_hWnd, reinterpret_cast<HMENU>(600), nullptr, nullptr);
+    const HWND hWnd =
+        ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0,
+                          300, 200, host.m_hWnd, reinterpret_cast<HMENU>(600), nullptr, nullptr);
     ASSERT_TRUE(types.SubclassWindow(hWnd));
     ASSERT_EQ(types.GetCount(), 2);
     EXPECT_EQ(types.GetCurSel(), 0);

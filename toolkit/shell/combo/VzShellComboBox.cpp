@@ -128,8 +128,9 @@ void CVzShellComboBox::RebuildItems()
 
 CVzShellContentNode* CVzShellComboBox::GetNode(int nEntry) const
 {
-    return nEntry >= 0 && nEntry < static_cast<int>(m_arrNodes.size()) ? m_arrNodes[static_cast<size_t>(nEntry)]
-                                                                         : nullptr;
+    return nEntry >= 0 && nEntry < static_cast<int>(m_arrNodes.size())
+               ? m_arrNodes[static_cast<size_t>(nEntry)]
+               : nullptr;
 }
 
 bool CVzShellComboBox::GetEntryPidl(int nEntry, CVzPIDL& pidl) const

@@ -143,7 +143,8 @@ bool CVzShellContentNode::GetIcon(CVzBitmap& bitmap, bool bLarge) const
         return false;
     SHFILEINFOW info{};
     const UINT nFlags = SHGFI_ICON | SHGFI_PIDL | (bLarge ? 0 : SHGFI_SMALLICON);
-    if (::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(LPCITEMIDLIST(pidl)), 0, &info, sizeof(info), nFlags) == 0 ||
+    if (::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(LPCITEMIDLIST(pidl)), 0, &info, sizeof(info), nFlags) ==
+            0 ||
         info.hIcon == NULL)
         return false;
     const bool bFilled = bitmap.AssignFromHIcon(info.hIcon, false);
@@ -210,9 +211,9 @@ void CVzShellContentNode::EnumerateChildren(const Filter& filter, int nDepthLimi
         item.Attach(pidlItem);
         const CVzPIDL pidl(own, item);
         const DWORD dwAttributes = pidl.GetAttributes(kAttributeQuery);
-        const bool bKept = pidl.IsDesktop() || ((dwAttributes & filter.dwRequired) == filter.dwRequired &&
-                                                (dwAttributes & filter.dwExcluded) == 0 &&
-                                                (dwAttributes & filter.dwAnyOf) != 0);
+        const bool bKept = pidl.IsDesktop() ||
+                           ((dwAttributes & filter.dwRequired) == filter.dwRequired &&
+                            (dwAttributes & filter.dwExcluded) == 0 && (dwAttributes & filter.dwAnyOf) != 0);
         if (!bKept)
             continue;
         auto pChild = std::make_unique<CVzShellContentNode>();

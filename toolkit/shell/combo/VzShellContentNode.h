@@ -58,8 +58,8 @@ public:
 
     // Makes the node anew under pParent (the top node for null) and enumerates nDepthLimit levels below
     // it; nothing for a negative limit.
-    void Reset(const Filter& filter, int nDepthLimit, CVzShellContentNode* pParent, LPCITEMIDLIST pidlRelative,
-               bool bAddAtEnd);
+    void Reset(const Filter& filter, int nDepthLimit, CVzShellContentNode* pParent,
+               LPCITEMIDLIST pidlRelative, bool bAddAtEnd);
     // Enumerates the node's children anew, nDepthLimit levels deep.
     void Expand(const Filter& filter, int nDepthLimit, bool bAddAtEnd);
     // Adds the missing ancestors of the location and the location itself below this (top) node, each
@@ -71,7 +71,8 @@ public:
 private:
     void Init(const Filter& filter, int nDepthLimit, CVzShellContentNode* pParent, LPCITEMIDLIST pidlRelative,
               int nDepth, bool bAddAtEnd);
-    void EnumerateChildren(const Filter& filter, int nDepthLimit, int nDepth, bool bAddAtEnd, IShellFolder* pFolder);
+    void EnumerateChildren(const Filter& filter, int nDepthLimit, int nDepth, bool bAddAtEnd,
+                           IShellFolder* pFolder);
     void AddChild(std::unique_ptr<CVzShellContentNode> pChild, bool bAddAtEnd);
     void CollectNodes(std::vector<CVzShellContentNode*>& nodes, bool bAddAtEnd);
 

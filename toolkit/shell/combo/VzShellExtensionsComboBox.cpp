@@ -145,8 +145,9 @@ CString CVzShellExtensionsComboBox::GetFilterName(int nIndex) const
 CString CVzShellExtensionsComboBox::GetDefaultExtension() const
 {
     CStringList patterns;
-    return GetFilterPatterns(nullptr, patterns) && !patterns.IsEmpty() ? ShellPatternExtension(patterns.GetHead())
-                                                                        : CString();
+    return GetFilterPatterns(nullptr, patterns) && !patterns.IsEmpty()
+               ? ShellPatternExtension(patterns.GetHead())
+               : CString();
 }
 
 // ---- Window ----
