@@ -623,13 +623,16 @@ void CVzDatePickerWnd::RecalcLayout()
     const RECT rcArea = {m_rcWhole.left, m_rcMonths.bottom + m.bottom, m_rcWhole.right, m_rcWhole.bottom - m.bottom};
     const SIZE button = GetButtonSize();
     const int y = rcArea.top + (rcArea.bottom - rcArea.top - button.cy) / 2;
-    const int x = rcArea.left + (rcArea.right - rcArea.left - button.cx) / 2;
     const bool bToday = (m_dwPickerStyle & DPS_TODAY_BUTTON) != 0, bNone = (m_dwPickerStyle & DPS_NONE_BUTTON) != 0;
-    const int nShift = bToday && bNone ? button.cx / 2 + kButtonGap / 2 : 0;
+    // One button or the pair with its gap, centred; Today stands left of None.
+    const int cxButtons = bToday && bNone ? 2 * button.cx + kButtonGap : button.cx;
+    const int x = rcArea.left + (rcArea.right - rcArea.left - cxButtons) / 2;
     if (bToday)
-        m_rcTodayButton = {x - nShift, y, x - nShift + button.cx, y + button.cy};
-    if (bNone)
-        m_rcNoneButton = {x + nShift, y, x + nShift + button.cx, y + button.cy};
+        m_rcTodayButton = {x, y, x + button.cx, y + button.cy};
+    if (bNone) {
+        const int xNone = bToday ? x + button.cx + kButtonGap : x;
+        m_rcNoneButton = {xNone, y, xNone + button.cx, y + button.cy};
+    }
 }
 
 void CVzDatePickerWnd::RebuildMonths()
