@@ -30,6 +30,27 @@ private:
     HGDIOBJ m_hOld;
 };
 
+// The scroll arrow: the symbol font's glyph, or the theme's own arrow where the system lacks that font.
+void PaintScrollArrow(CVzPaintManager& theme, CDC& dc, const RECT& rect, bool bLeft, COLORREF clrArrow)
+{
+    TCHAR szFace[LF_FACESIZE] = {};
+    const HGDIOBJ hOld = ::SelectObject(dc.m_hDC, theme.fontMarlett.GetSafeHandle());
+    const bool bSymbolFont = ::GetTextFace(dc.m_hDC, LF_FACESIZE, szFace) > 0 && lstrcmpi(szFace, _T("Marlett")) == 0;
+    if (bSymbolFont) {
+        const COLORREF clrOld = dc.SetTextColor(clrArrow);
+        RECT rc = rect;
+        dc.DrawText(bLeft ? kGlyphLeft : kGlyphRight, &rc, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        dc.SetTextColor(clrOld);
+    } else {
+        const COLORREF colors[2] = {0, clrArrow};
+        theme.PaintGlyphCentered(dc, rect,
+                                 bLeft ? CVzPaintManager::glyphArrowDownSmallTurned90
+                                       : CVzPaintManager::glyphArrowDownSmallTurned270,
+                                 colors);
+    }
+    ::SelectObject(dc.m_hDC, hOld);
+}
+
 } // namespace
 
 void CVzDatePickerWnd::PaintPicker(CDC& dc, const RECT& rect)
@@ -113,21 +134,17 @@ void CVzDatePickerWnd::PaintMonthHeader(CDC& dc, const MONTH_INFO& month)
         dc.DrawText(strCaption, &rcCaption, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     }
     const bool bRightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-    const HGDIOBJ hOldFont = ::SelectObject(dc.m_hDC, pTheme->fontMarlett.GetSafeHandle());
     if (month.IsFirstBlock()) {
         const bool bAtStart = month.m_nYear == kFirstYear && month.m_nMonth == 1;
-        dc.SetTextColor(pTheme->ColorByIndex(bAtStart ? kIdDisabledText : kIdText, this));
-        RECT rc = month.m_rcScrollPrevious;
-        dc.DrawText(bRightToLeft ? kGlyphRight : kGlyphLeft, &rc, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        PaintScrollArrow(*pTheme, dc, month.m_rcScrollPrevious, !bRightToLeft,
+                         pTheme->ColorByIndex(bAtStart ? kIdDisabledText : kIdText, this));
     }
     if (month.m_nRow == 0 && month.m_nColumn == m_nColumns - 1) {
         const int nLast = MonthIndex(month.m_nYear, month.m_nMonth) + m_nColumns * (m_nRows - 1);
         const bool bAtEnd = nLast >= MonthIndex(kLastYear, 12);
-        dc.SetTextColor(pTheme->ColorByIndex(bAtEnd ? kIdDisabledText : kIdText, this));
-        RECT rc = month.m_rcScrollNext;
-        dc.DrawText(bRightToLeft ? kGlyphLeft : kGlyphRight, &rc, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        PaintScrollArrow(*pTheme, dc, month.m_rcScrollNext, bRightToLeft,
+                         pTheme->ColorByIndex(bAtEnd ? kIdDisabledText : kIdText, this));
     }
-    ::SelectObject(dc.m_hDC, hOldFont);
     dc.SetTextColor(clrOld);
     dc.SetBkMode(nOldMode);
 }
