@@ -329,7 +329,8 @@ void CVzDatePickerWnd::TrackHeaderPopup(MONTH_INFO& month)
             break;
         }
         if (!AfxPumpMessage()) {
-            ::PostQuitMessage(0);
+            // The quit request belongs to the application's own loop.
+            AfxPostQuitMessage(int(AfxGetThreadState()->m_msgCur.wParam));
             break;
         }
     }

@@ -200,6 +200,13 @@ TEST_F(DatePickerMonthList, TheChosenMonthLandsInTheClickedBlockAndAReleaseOutsi
     });
     EXPECT_EQ(Text(m_picker.CurrentDateGet()), "2024-10-01");
     EXPECT_EQ(m_picker.GetTrackingState(), CVzDatePickerWnd::kTrackNone);
+
+    // March 100 chosen in block (1, 2) would need a first block before the year 100: the grid starts
+    // at January 100 and the chosen month shows as near to the clicked block as it can.
+    m_picker.CurrentDateSetYmd(100, 1, 1);
+    ChooseInLoop(CaptionOf(5), [](CList& list) { return RowCenter(list, 0); });
+    EXPECT_EQ(Text(m_picker.CurrentDateGet()), "0100-01-01");
+    EXPECT_EQ(m_picker.GetMonth(2)->m_nMonth, 3);
 }
 
 TEST_F(DatePickerMonthList, PicturesOfTheDropDownCalendarAndItsListInTheClassicTheme)
