@@ -5,7 +5,9 @@
 
 #include "VzCalendarDays.h"
 #include "VzControlAnimation.h"
+#include "VzCmdManagerAutoPtr.h"
 #include "VzMemoryDC.h"
+#include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManager.h"
 #include "VzPopupControlMenuWnd.h"
 #include "VzResourceManagerAutoPtr.h"
@@ -723,9 +725,9 @@ LRESULT CVzDatePickerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_hFont);
     case WM_SYSCOLORCHANGE: {
-        if (CVzPaintManager* pTheme = GetBridgePaintManager())
-            pTheme->OnThemeRefresh(this, 0);
         const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+        g_PaintManagerHolder.OnSysColorChange(this);
+        g_CmdManager.OnSysColorChange(GetBridgePaintManager(), this);
         UpdatePicker(true, true, true);
         return result;
     }
