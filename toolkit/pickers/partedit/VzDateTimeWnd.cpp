@@ -18,7 +18,8 @@ namespace {
 constexpr double kHalfSecondDays = 5.787037037037037e-6;
 // The date order is read with room for this many characters.
 constexpr int kDateOrderChars = 50;
-// Years within this distance of the ends are measured 28 years inwards, where the calendar repeats.
+// Years below the lowest and the last year are measured 28 years inwards, where the calendar repeats:
+// the first of the month after December 9999 is no valid date.
 constexpr int kCalendarCycleYears = 28;
 
 bool IsSameValue(const COleDateTime& a, const COleDateTime& b)
@@ -135,7 +136,8 @@ void CVzDateTimeWnd::SetDateTimeParts(int nYear, int nMonth, int nDay, int nHour
 
 int CVzDateTimeWnd::stat_GetDaysInMonth(int nYear, int nMonth)
 {
-    if (nYear <= kLowestYear)
+    // Year 100 itself is measured as it is: 128, 28 years on, is a leap year and 100 is not.
+    if (nYear < kLowestYear)
         nYear += kCalendarCycleYears;
     else if (nYear > kHighestYear - 1)
         nYear -= kCalendarCycleYears;
