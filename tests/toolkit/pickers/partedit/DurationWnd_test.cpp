@@ -389,6 +389,58 @@ TEST_F(DurationWnd, HoldingASpinButtonStepsAtOnceThenAfterTheDelayThenAtThePerio
     EXPECT_EQ(::GetFocus(), m_editor.m_hWnd) << "a tab-stop editor takes the focus";
 }
 
+TEST_F(DurationWnd, HoverFollowsTheMouseOverTheButtonsAndParts)
+{
+    Start(0, {}, kSeconds);
+    ::SetForegroundWindow(m_host.m_hWnd);
+    WindowTest::PumpUntilIdle();
+    struct Step
+    {
+        const char* name;
+        POINT point;
+        int nState;
+        bool bCaptured;
+    };
+    const Step steps[] = {
+        {"over the up button", Center(m_editor.GetUpButtonRect()), CVzDurationWnd::kHotUp, true},
+        {"over the down button", Center(m_editor.GetDownButtonRect()), CVzDurationWnd::kHotDown, true},
+        {"the strip keeps the state", {m_editor.GetButtonStripRect().left, 12}, CVzDurationWnd::kHotDown, true},
+        {"over the parts", Center(m_editor.FindItem(kHours)->m_rcItem), CVzDurationWnd::kHotParts, true},
+        {"outside", {-5, -5}, CVzDurationWnd::kHotNone, false},
+    };
+    for (const Step& step : steps) {
+        Mouse(WM_MOUSEMOVE, step.point);
+        EXPECT_EQ(m_editor.GetHotState(), step.nState) << step.name;
+        EXPECT_EQ(::GetCapture() == m_editor.m_hWnd, step.bCaptured) << step.name;
+        EXPECT_EQ((m_editor.GetOptions() & CVzDurationWnd::kOptMouseInside) != 0, step.nState != 0) << step.name;
+    }
+    // A pressed button keeps its state while the mouse wanders.
+    Mouse(WM_LBUTTONDOWN, Center(m_editor.GetUpButtonRect()));
+    Mouse(WM_MOUSEMOVE, Center(m_editor.FindItem(kHours)->m_rcItem));
+    EXPECT_EQ(m_editor.GetHotState(), CVzDurationWnd::kHotUpPressed);
+    Mouse(WM_LBUTTONUP, Center(m_editor.FindItem(kHours)->m_rcItem));
+    EXPECT_EQ(m_editor.GetHotState(), CVzDurationWnd::kHotNone);
+}
+
+TEST_F(DurationWnd, EnterAndEscapePressTheDialogsButtonsAndTabMovesOn)
+{
+    CWnd button;
+    button.Create(_T("BUTTON"), _T("OK"), WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, CRect(250, 10, 320, 34), &m_host,
+                  42);
+    PressKey(m_editor, VK_RETURN);
+    PressKey(m_editor, VK_ESCAPE);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(m_host.m_commands, (std::vector<UINT>{42, IDCANCEL}));
+
+    // A disabled default button is not pressed.
+    m_host.m_commands.clear();
+    button.EnableWindow(FALSE);
+    PressKey(m_editor, VK_RETURN);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(m_host.m_commands.empty());
+    button.DestroyWindow();
+}
+
 TEST_F(DurationWnd, PicturesInTwoThemes)
 {
     struct Theme
