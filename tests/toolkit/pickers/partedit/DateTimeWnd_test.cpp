@@ -376,6 +376,19 @@ TEST(DateTimeWnd, TheDropDownCalendarShowsTheDateAndAChoiceKeepsTheTime)
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     WindowTest::PumpUntilIdle();
 
+    // The drop-down button opens it on release.
+    const RECT& rcButton = e.m_editor.GetDropDownButtonRect();
+    const LPARAM lButton = MAKELPARAM((rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2);
+    e.m_editor.SendMessage(WM_LBUTTONDOWN, 0, lButton);
+    EXPECT_EQ(e.m_editor.GetHotState(), CVzDurationWnd::kHotDropDownPressed);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    e.m_editor.SendMessage(WM_LBUTTONUP, 0, lButton);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_EQ(e.m_editor.GetHotState(), CVzDurationWnd::kHotNone);
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+
     // A read-only editor neither opens it nor takes choices.
     e.m_editor.SetReadOnly(true);
     PressKey(e.m_editor, VK_F4);

@@ -382,10 +382,14 @@ TEST_F(DurationWnd, HoldingASpinButtonStepsAtOnceThenAfterTheDelayThenAtThePerio
     EXPECT_EQ(m_editor.GetAutoRepeatDirection(), 0);
     EXPECT_NE(::GetCapture(), m_editor.m_hWnd);
 
-    // A click on a part selects it.
+    // A click on a part selects it, a click on a label its part.
     Mouse(WM_LBUTTONDOWN, Center(m_editor.FindItem(kDays)->m_rcItem));
     Mouse(WM_LBUTTONUP, Center(m_editor.FindItem(kDays)->m_rcItem));
     EXPECT_EQ(m_editor.GetSelectedItem(), m_editor.FindItem(kDays));
+    const RECT rcMinutesLabel = m_editor.GetItemAt(5)->m_rcItem;
+    ASSERT_TRUE(m_editor.GetItemAt(5)->IsLabel());
+    Mouse(WM_LBUTTONDOWN, Center(rcMinutesLabel));
+    EXPECT_EQ(m_editor.GetSelectedItem(), m_editor.FindItem(kMinutes));
     EXPECT_EQ(::GetFocus(), m_editor.m_hWnd) << "a tab-stop editor takes the focus";
 }
 
@@ -439,6 +443,24 @@ TEST_F(DurationWnd, EnterAndEscapePressTheDialogsButtonsAndTabMovesOn)
     WindowTest::PumpUntilIdle();
     EXPECT_TRUE(m_host.m_commands.empty());
     button.DestroyWindow();
+}
+
+TEST(DurationWndAttach, ASubclassedControlIsInitialisedAsACreatedOne)
+{
+    CScopedLocale locale;
+    CHostWnd host;
+    ASSERT_TRUE(CVzDurationWnd::RegisterWindowClass());
+    const HWND hControl = ::CreateWindowEx(0, CVzDurationWnd::kWindowClassName, nullptr, WS_CHILD | WS_VISIBLE,
+                                           10, 10, 200, 24, host.m_hWnd, nullptr, AfxGetInstanceHandle(), nullptr);
+    ASSERT_NE(hControl, nullptr);
+    CVzDurationWnd editor;
+    ASSERT_TRUE(editor.SubclassWindow(hControl));
+    EXPECT_EQ(editor.GetItemCount(), 7);
+    EXPECT_TRUE(editor.GetOptions() & CVzDurationWnd::kOptInitialized);
+    EXPECT_FALSE(editor.GetOptions() & CVzDurationWnd::kOptCreated);
+    EXPECT_FALSE(::IsRectEmpty(&editor.FindItem(kSeconds)->m_rcItem)) << "laid out";
+    EXPECT_EQ(editor.SendMessage(WM_GETDLGCODE), LRESULT(DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTCHARS));
+    editor.DestroyWindow();
 }
 
 TEST_F(DurationWnd, PicturesInTwoThemes)
