@@ -197,8 +197,8 @@ void CVzDateTimeWnd::StepItem(int nDelta)
         return;
     }
     ClearMark(pItem->m_nKind);
-    SetDateTimeParts(fields.nYear, fields.nMonth, fields.nDay, fields.nHour, fields.nMinute, fields.nSecond, false,
-                     true);
+    SetDateTimeParts(fields.nYear, fields.nMonth, fields.nDay, fields.nHour, fields.nMinute, fields.nSecond,
+                     false, true);
     RecalcAndRedraw(true, true);
 }
 
