@@ -474,6 +474,26 @@ TEST_F(DurationWnd, EnterAndEscapePressTheDialogsButtonsAndTabMovesOn)
     button.DestroyWindow();
 }
 
+TEST_F(DurationWnd, TheSpinButtonsLookDisabledWithoutASelectedPart)
+{
+    Start(60);
+    auto buttonPixels = [this] {
+        WindowTest::CCapture capture;
+        EXPECT_TRUE(WindowTest::CaptureWindow(m_editor.m_hWnd, capture, TRUE));
+        std::vector<COLORREF> pixels;
+        const RECT& rcUp = m_editor.GetUpButtonRect();
+        for (int y = rcUp.top; y < rcUp.bottom; ++y)
+            for (int x = rcUp.left; x < rcUp.right; ++x)
+                pixels.push_back(capture.Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<COLORREF> unselected = buttonPixels();
+    m_editor.SelectItem(m_editor.FindItem(kMinutes));
+    EXPECT_NE(buttonPixels(), unselected);
+    m_editor.SetReadOnly(true);
+    EXPECT_EQ(buttonPixels(), unselected) << "read-only looks disabled too";
+}
+
 TEST(DurationWndAttach, ASubclassedControlIsInitialisedAsACreatedOne)
 {
     CScopedLocale locale;
