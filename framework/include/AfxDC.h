@@ -158,7 +158,8 @@ public:
     }
     int SelectClipRgn(CRgn* pRgn, int nMode)
     {
-        return ::ExtSelectClipRgn(m_hDC, pRgn != nullptr ? static_cast<HRGN>(pRgn->GetSafeHandle()) : NULL, nMode);
+        HRGN hRgn = pRgn != nullptr ? static_cast<HRGN>(pRgn->GetSafeHandle()) : NULL;
+        return ::ExtSelectClipRgn(m_hDC, hRgn, nMode);
     }
     int ExcludeClipRect(int x1, int y1, int x2, int y2) { return ::ExcludeClipRect(m_hDC, x1, y1, x2, y2); }
     int ExcludeClipRect(LPCRECT lpRect)
