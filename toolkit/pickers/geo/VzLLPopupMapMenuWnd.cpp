@@ -2,8 +2,6 @@
 // menu site hands to the drop-down.
 #include "VzLLPopupMapMenuWnd.h"
 
-#include "VzPopupMenuSite.h"
-
 IMPLEMENT_DYNCREATE(CVzLLPopupMapMenuWnd, CVzPopupControlMenuWnd)
 
 CVzLLPopupMapMenuWnd::~CVzLLPopupMapMenuWnd()
@@ -72,9 +70,6 @@ bool CVzLLPopupMapMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bP
 {
     if (!m_hWnd)
         return false;
-    // Until the drop-down shows, clicks have nothing to reach.
-    if (!GetSite().GetShownMenu())
-        return true;
     if (message == WM_LBUTTONUP || message == WM_NCLBUTTONUP) {
         if (!m_bPressSeen)
             return true;
@@ -92,9 +87,7 @@ bool CVzLLPopupMapMenuWnd::HandleKeyboard(UINT, UINT, UINT, bool& bPassOn)
     if (!m_hWnd)
         return false;
     // The map takes no keys: any key ends the drop-down.
-    if (GetSite().GetShownMenu()) {
-        bPassOn = false;
-        stat_CloseOpenMenus();
-    }
+    bPassOn = false;
+    stat_CloseOpenMenus();
     return true;
 }
