@@ -18,7 +18,8 @@ namespace {
 constexpr double kHalfSecondDays = 5.787037037037037e-6;
 // The date order is read with room for this many characters.
 constexpr int kDateOrderChars = 50;
-// Years within this distance of the ends are measured 28 years inwards, where the calendar repeats.
+// Years below the lowest and the last year are measured 28 years inwards, where the calendar repeats:
+// the first of the month after December 9999 is no valid date.
 constexpr int kCalendarCycleYears = 28;
 
 bool IsSameValue(const COleDateTime& a, const COleDateTime& b)
@@ -79,8 +80,9 @@ void CVzDateTimeWnd::GetRange(COleDateTime* pdtLowest, COleDateTime* pdtHighest)
         *pdtLowest = m_dtLowest.GetStatus() == COleDateTime::valid ? m_dtLowest
                                                                    : COleDateTime(kLowestYear, 1, 1, 0, 0, 0);
     if (pdtHighest)
-        *pdtHighest = m_dtHighest.GetStatus() == COleDateTime::valid ? m_dtHighest
-                                                                     : COleDateTime(kHighestYear, 12, 31, 0, 0, 0);
+        *pdtHighest = m_dtHighest.GetStatus() == COleDateTime::valid
+                          ? m_dtHighest
+                          : COleDateTime(kHighestYear, 12, 31, 0, 0, 0);
 }
 
 void CVzDateTimeWnd::GetRangeYears(int& nLowest, int& nHighest) const
@@ -135,7 +137,8 @@ void CVzDateTimeWnd::SetDateTimeParts(int nYear, int nMonth, int nDay, int nHour
 
 int CVzDateTimeWnd::stat_GetDaysInMonth(int nYear, int nMonth)
 {
-    if (nYear <= kLowestYear)
+    // Year 100 itself is measured as it is: 128, 28 years on, is a leap year and 100 is not.
+    if (nYear < kLowestYear)
         nYear += kCalendarCycleYears;
     else if (nYear > kHighestYear - 1)
         nYear -= kCalendarCycleYears;
@@ -162,8 +165,8 @@ void CVzDateTimeWnd::ApplyFields(const Fields& fields, bool bRedraw)
     const Fields current = stat_FieldsOf(m_dtValue);
     if (memcmp(&fields, &current, sizeof(Fields)) == 0)
         return;
-    SetDateTimeParts(fields.nYear, fields.nMonth, fields.nDay, fields.nHour, fields.nMinute, fields.nSecond, false,
-                     bRedraw);
+    SetDateTimeParts(fields.nYear, fields.nMonth, fields.nDay, fields.nHour, fields.nMinute, fields.nSecond,
+                     false, bRedraw);
 }
 
 bool CVzDateTimeWnd::OnDateTimeChanging(const COleDateTime& dtOld, const COleDateTime& dtNew)
@@ -321,7 +324,9 @@ CString CVzDateTimeWnd::GetItemText(const ITEM_INFO* pItem) const
     CString strText;
     if (!pItem)
         return strText;
-    auto leadingZero = [](const CString& strSetting) { return strSetting == _T("1") ? _T("%02d") : _T("%d"); };
+    auto leadingZero = [](const CString& strSetting) {
+        return strSetting == _T("1") ? _T("%02d") : _T("%d");
+    };
     switch (pItem->m_nKind) {
     case kKindLabel:
         return pItem->m_strText;
