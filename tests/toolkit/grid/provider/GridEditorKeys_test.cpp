@@ -283,3 +283,119 @@ TEST_F(GridEditorKeys, AnAddressEditorInANarrowCellIsWideEnoughAndStaysInTheGrid
 }
 
 } // namespace
+
+namespace {
+
+class GridHotKeyEditor : public GridEditorKeys
+{
+protected:
+    CVzGridInplaceHotKey* Editor()
+    {
+        return dynamic_cast<CVzGridInplaceHotKey*>(CWnd::FromHandlePermanent(Grid().GetActiveEditorWindow()));
+    }
+};
+
+TEST_F(GridHotKeyEditor, EnterEndsTheEditUnlessCtrlEnterIsAKeyOfACellThatTakesLineBreaks)
+{
+    struct Case
+    {
+        const char* name;
+        DWORD dwStyleEx;
+        bool bCtrl;
+        bool bShift;
+        bool bEnds;
+    };
+    const Case cases[] = {
+        {"Enter", 0, false, false, true},
+        {"Ctrl+Enter in a single-line cell", 0, true, false, true},
+        {"Shift+Enter", 0, false, true, true},
+        {"Enter in a multi-line cell", kVzCellStyleExMultiLine, false, false, true},
+        {"Ctrl+Enter in a multi-line cell", kVzCellStyleExMultiLine, true, false, false},
+        {"Ctrl+Enter in a word-breaking cell", kVzCellStyleExWordBreak, true, false, false},
+    };
+    for (const Case& c : cases) {
+        MakeGrid();
+        Place(Kind::HotKey, 1, 2);
+        Grid().GetCell(1, 2)->ModifyStyleEx(c.dwStyleEx, 0);
+        bool bStillEditing = false;
+        DWORD dwCaptured = 0;
+        Script([&] { ChangeValue(Kind::HotKey); });
+        Script([&] { PostKey(VK_RETURN, c.bCtrl, c.bShift); });
+        Script([&] {
+            if (CVzGridInplaceHotKey* pEditor = Editor()) {
+                bStillEditing = true;
+                dwCaptured = pEditor->GetKeyValue();
+                PostKey(VK_ESCAPE);
+            }
+        });
+        DoubleClick(CellCenter(1, 2));
+        // An edit that Enter ended leaves the last step unused.
+        CScriptedCell::g_script.clear();
+        EXPECT_EQ(bStillEditing, !c.bEnds) << c.name;
+        if (c.bEnds) {
+            EXPECT_EQ(Value(Kind::HotKey, 1, 2), kChangedKey) << c.name << ": the key is stored";
+        } else {
+            EXPECT_EQ(LOWORD(dwCaptured), VK_RETURN) << c.name << ": Enter is the captured key";
+            EXPECT_EQ(Value(Kind::HotKey, 1, 2), kStartKey) << c.name << ": Escape then stores nothing";
+        }
+        EXPECT_EQ(Grid().GetActiveEditorWindow(), nullptr) << c.name;
+    }
+}
+
+TEST_F(GridHotKeyEditor, TheEditIsStyledAndColouredAsTheCellsTextEditor)
+{
+    constexpr COLORREF kText = RGB(0, 0, 160), kBack = RGB(255, 250, 215);
+    MakeGrid();
+    Place(Kind::HotKey, 2, 2);
+    CVzGridCell* pCell = Grid().GetCell(2, 2);
+    pCell->ModifyStyle(kVzCellStyleAlignRight, kVzCellStyleAlignHorzMask);
+    pCell->SetTextColor(0, kText);
+    pCell->SetBkColor(0, kBack);
+    Place(Kind::HotKey, 1, 4);
+    Grid().GetCell(1, 4)->ModifyStyleEx(kVzCellStyleExMultiLine, 0);
+
+    DWORD dwStyle = 0;
+    COLORREF clrText = CLR_INVALID, clrBack = CLR_INVALID;
+    Script([&] {
+        dwStyle = DWORD(::GetWindowLongW(Grid().GetActiveEditorWindow(), GWL_STYLE));
+        if (CVzGridInplaceHotKey* pEditor = Editor()) {
+            clrText = pEditor->GetTextColor();
+            clrBack = pEditor->GetBackgroundColor();
+        }
+        WritePicture("hot_key_editor_right_aligned");
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(2, 2));
+    EXPECT_TRUE(dwStyle & ES_RIGHT);
+    EXPECT_FALSE(dwStyle & (ES_MULTILINE | ES_READONLY));
+    EXPECT_EQ(clrText, kText);
+    EXPECT_EQ(clrBack, kBack);
+
+    Script([&] {
+        dwStyle = DWORD(::GetWindowLongW(Grid().GetActiveEditorWindow(), GWL_STYLE));
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(1, 4));
+    EXPECT_TRUE(dwStyle & ES_MULTILINE);
+}
+
+TEST_F(GridHotKeyEditor, AnEditorTheGridAsksToBeReadOnlyCapturesNoKey)
+{
+    MakeGrid();
+    Place(Kind::HotKey, 1, 1);
+    Grid().m_bEditorsReadOnly = true;
+    DWORD dwStyle = 0, dwShown = 0;
+    Script([&] { ChangeValue(Kind::HotKey); });
+    Script([&] {
+        dwStyle = DWORD(::GetWindowLongW(Grid().GetActiveEditorWindow(), GWL_STYLE));
+        if (CVzGridInplaceHotKey* pEditor = Editor())
+            dwShown = pEditor->GetKeyValue();
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(1, 1));
+    EXPECT_TRUE(dwStyle & ES_READONLY);
+    EXPECT_EQ(dwShown, DWORD(kStartKey));
+    EXPECT_EQ(Value(Kind::HotKey, 1, 1), kStartKey);
+}
+
+} // namespace

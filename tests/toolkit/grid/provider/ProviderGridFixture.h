@@ -38,6 +38,13 @@ public:
         return m_acceptValue ? m_acceptValue(LONGLONG(dwNew), bEnding) : true;
     }
 
+    void QueryEditorOptionsHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor, bool& bReadOnly,
+                                bool& bPassword, COLORREF& clrBack, COLORREF& clrText) override
+    {
+        CVzGridWnd::QueryEditorOptionsHook(pCell, place, hWndEditor, bReadOnly, bPassword, clrBack, clrText);
+        bReadOnly = bReadOnly || m_bEditorsReadOnly;
+    }
+
     void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType) override
     {
         ++m_nValueChanges;
@@ -64,6 +71,8 @@ public:
     std::function<void()> m_onProbe;
     std::function<bool(const CString&)> m_acceptText;
     std::function<bool(LONGLONG, bool)> m_acceptValue;
+    // Every editor opens read-only, as a grid may ask of cells that are not.
+    bool m_bEditorsReadOnly = false;
     int m_nValueChanges = 0;
     int m_nButtonPresses = 0;
 };
