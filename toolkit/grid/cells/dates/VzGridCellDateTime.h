@@ -28,6 +28,10 @@ public:
     void GetVariant(VARIANT& value) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 
+    // Applying stores the editor's date with its status, as SetValue allows; then the grid hears of it.
+    void OnDateTimeEditComplete(const GridCellPlace& place, HWND hWndEditor, const COleDateTime& value,
+                                bool bApply) override;
+
     virtual bool IsPartVisible(int) const { return true; }
     virtual bool OnValueChanging(DATE, VzDateStatus, DATE, VzDateStatus) { return true; }
     // Leaves the empty state.
@@ -40,7 +44,9 @@ public:
     // One day up or down from a valid value.
     bool CanStep() const;
     bool Step(bool bUp);
+    int GetMode() const { return m_nMode; }
     void SetMode(int nMode) { m_nMode = nMode; }
+    int GetClock() const { return m_nClock; }
     void SetClock(int nClock) { m_nClock = nClock; }
 
 private:

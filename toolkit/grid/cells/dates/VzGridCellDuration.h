@@ -27,6 +27,10 @@ public:
     void GetVariant(VARIANT& value) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 
+    // Applying stores the editor's span with its status, as SetValue allows; then the grid hears of it.
+    void OnDurationEditComplete(const GridCellPlace& place, HWND hWndEditor, const COleDateTimeSpan& span,
+                                bool bApply) override;
+
     virtual bool IsPartVisible(int) const { return true; }
     virtual bool OnValueChanging(double, VzDateStatus, double, VzDateStatus) { return true; }
     // Leaves the empty state.
