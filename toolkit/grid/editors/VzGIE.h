@@ -124,10 +124,12 @@ protected:
             ::DestroyWindow(hWnd);
     }
 
-    // The cell sees each message first until the edit begins to end; true when it answered it.
-    bool OfferMessageToCell(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult)
+    // The cell sees each message first until the edit begins to end (or to the last, bWhileEnding);
+    // true when it answered it.
+    bool OfferMessageToCell(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult,
+                            bool bWhileEnding = false)
     {
-        return !(m_nState & kStateEnding) && m_pCell &&
+        return (bWhileEnding || !(m_nState & kStateEnding)) && m_pCell &&
                m_pCell->OnEditorWindowProc(m_place, lResult, message, wParam, lParam, this->m_hWnd);
     }
 

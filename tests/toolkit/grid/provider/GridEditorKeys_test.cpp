@@ -2,6 +2,7 @@
 // next control of the grid's dialog and the focus loss stores the value; the arrows leave the IP-address
 // and slider editors for the neighbouring cell where the grid allows it, while the hot-key editor
 // captures them; the grid's checks of each kind can refuse a value while editing and at the end.
+#include "DialogStandIn.h"
 #include "ProviderGridFixture.h"
 
 #include "VzGridCellHotKey.h"
@@ -33,34 +34,6 @@ constexpr LONGLONG kStartAddress = 0x0A000001, kChangedAddress = 0xC0A80114;
 constexpr int kStartPosition = 30, kChangedPosition = 70;
 const LONGLONG kStartKey = CVzGridCellHotKey::stat_MakeValue('A', FVIRTKEY | FCONTROL);
 const LONGLONG kChangedKey = CVzGridCellHotKey::stat_MakeValue(VK_F5, FVIRTKEY);
-
-// The parent of the grid stands in for its dialog: it records WM_NEXTDLGCTL and moves the focus away
-// from the editor as a dialog would.
-struct DialogStandIn
-{
-    static inline WNDPROC s_pfnOld = nullptr;
-    static inline int s_nNextControl = -1;
-    static inline HWND s_hWndFocusTarget = nullptr;
-
-    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_NEXTDLGCTL) {
-            s_nNextControl = int(wParam);
-            ::SetFocus(s_hWndFocusTarget);
-            return 0;
-        }
-        return ::CallWindowProcW(s_pfnOld, hWnd, message, wParam, lParam);
-    }
-    DialogStandIn(HWND hWndParent, HWND hWndFocusTarget) : m_hWnd(hWndParent)
-    {
-        s_nNextControl = -1;
-        s_hWndFocusTarget = hWndFocusTarget;
-        s_pfnOld = reinterpret_cast<WNDPROC>(
-            ::SetWindowLongPtrW(hWndParent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
-    }
-    ~DialogStandIn() { ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_pfnOld)); }
-    HWND m_hWnd;
-};
 
 class GridEditorKeys : public ProviderGridFixture
 {

@@ -5,6 +5,7 @@
 #include "AfxOleDateTime.h"
 #include "VzCheckState.h"
 #include "VzGridCellOwnEditor.h"
+#include "VzGridInplaceDateTime.h"
 #include "VzNumberText.h"
 #include "VzResourceManagerAutoPtr.h"
 
@@ -202,6 +203,12 @@ void CVzGridCellDateTime::SetText(LPCTSTR pszText, bool)
 }
 
 // ---- Editing ----
+
+HWND CVzGridCellDateTime::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
+                                            const CRect& rcEditor, int nPrevColumn, int nPrevRow)
+{
+    return VzCreateOwnCellEditor<CVzGridInplaceDateTime>(this, place, hWndParent, rcEditor, nPrevColumn, nPrevRow, true);
+}
 
 void CVzGridCellDateTime::OnDateTimeEditComplete(const GridCellPlace& place, HWND hWndEditor,
                                                  const COleDateTime& value, bool bApply)

@@ -4,6 +4,7 @@
 #include "AfxOleDateTime.h"
 #include "VzCheckState.h"
 #include "VzGridCellOwnEditor.h"
+#include "VzGridInplaceDuration.h"
 
 #include <cstdlib>
 
@@ -160,6 +161,12 @@ void CVzGridCellDuration::SetText(LPCTSTR pszText, bool)
 }
 
 // ---- Editing ----
+
+HWND CVzGridCellDuration::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
+                                            const CRect& rcEditor, int nPrevColumn, int nPrevRow)
+{
+    return VzCreateOwnCellEditor<CVzGridInplaceDuration>(this, place, hWndParent, rcEditor, nPrevColumn, nPrevRow, true);
+}
 
 void CVzGridCellDuration::OnDurationEditComplete(const GridCellPlace& place, HWND hWndEditor,
                                                  const COleDateTimeSpan& span, bool bApply)
