@@ -11,6 +11,8 @@
 #include "AfxOleDateTime.h"
 #include "VzLLAngles.h"
 
+#include <vector>
+
 class CVzLLBaseControlProperties
 {
 public:
@@ -48,6 +50,15 @@ public:
     };
     static const UINT g_nMsgChangingNotification;
 
+    // One marker of the map; a colour of -1 takes the map's marker colour.
+    struct MAP_MARKER
+    {
+        double dLongitude = 0.0, dLatitude = 0.0;
+        CString strText; // may hold a line break
+        COLORREF clr = COLORREF(-1);
+    };
+    using MarkerArray = std::vector<MAP_MARKER>;
+
     CVzLLBaseControlProperties() = default;
     CVzLLBaseControlProperties(const CVzLLBaseControlProperties&) = delete;
     CVzLLBaseControlProperties& operator=(const CVzLLBaseControlProperties&) = delete;
@@ -55,7 +66,7 @@ public:
 
     // Loading writes every member directly, without checks or notifications.
     virtual void Serialize(CArchive& ar);
-    // Every member except the chained settings.
+    // Every member except the chained settings and the markers.
     virtual void Assign(const CVzLLBaseControlProperties& other);
     virtual void SetTextMode(int nMode) { m_nTextMode = nMode; }
     virtual int GetTextMode() const { return m_nTextMode; }
@@ -89,6 +100,9 @@ public:
     virtual bool ParseText(LPCTSTR pszText, double& dLongitude, double& dLatitude) const;
     // True whenever the text parses, whether or not the two setters agree.
     virtual bool SetFromText(LPCTSTR pszText, bool bUpdate);
+    // With ShowMarkers: the owner's markers, or the default cities and poles when there are none;
+    // without it the array is emptied.
+    virtual MarkerArray& GetMarkers();
 
     const VzLL::TextStyle& GetTextStyle() const { return m_style; }
     void SetTextStyle(const VzLL::TextStyle& style) { m_style = style; }
@@ -125,6 +139,8 @@ private:
     LPARAM m_lCookie = 0;
     BYTE m_nZoneHighlightAlpha = kDefaultZoneHighlightAlpha;
     BYTE m_nZoneBaseAlpha = kDefaultZoneBaseAlpha;
+    // Neither copied by Assign nor archived.
+    MarkerArray m_markers;
 
     static COleDateTime MakeInvalidTime()
     {

@@ -1,7 +1,7 @@
 // CVzGridCellLL: a geographic position (latitude and longitude, or only one of them) with the text
 // conventions of the toolkit's latitude/longitude controls. Its text is the position in those
-// conventions; typed text is parsed back the same way. Editing goes through the plain text editor: the
-// part-based latitude/longitude editor and the drop-down map are not part of the toolkit yet.
+// conventions; typed text is parsed back the same way. Its drop-down button opens the world map, whose
+// positions the cell takes while the map is open.
 #pragma once
 
 #include "VzGridCellEx.h"
@@ -33,6 +33,12 @@ public:
     // Each setter clears the empty mark, whether or not the value was taken.
     bool SetLongitude(double dValue, bool bUpdate) override;
     bool SetLatitude(double dValue, bool bUpdate) override;
+    // Opens the world map under the cell; tracked until it closes. False when it could not open.
+    bool TrackDropDown(const GridCellPlace& place) override;
+    // A position the cell's open map reports becomes the cell's value at once.
+    bool OnValueChanged(double dOldLongitude, double dNewLongitude, double dOldLatitude, double dNewLatitude,
+                        CVzLLBaseControlProperties* pSource) override;
+
     // A cell has no window of its own and tells nobody.
     HWND GetControlWindow() const override { return nullptr; }
     HWND GetNotificationTarget() const override { return nullptr; }

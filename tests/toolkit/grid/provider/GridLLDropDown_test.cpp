@@ -1,0 +1,122 @@
+// A coordinate cell's world map opened for real under the cell: the position a press on the map picks
+// is the cell's at once, while the map is still open, the release closes the map, and a position the
+// cell's range refuses changes neither map nor cell. Input is real; the steps inside the map's modal
+// loop run from a thread timer.
+#include "PopupSteps.h"
+#include "ProviderGridFixture.h"
+
+#include "VzGridCellLL.h"
+#include "VzLLPopupMapMenuWnd.h"
+#include "VzPopupMenuSite.h"
+#include "WindowTestHarness.h"
+
+namespace {
+
+using namespace PopupSteps;
+
+constexpr double kDegree = VzLL::kSecondsPerDegree;
+
+CVzLLPopupMapMenuWnd* OpenMap()
+{
+    return dynamic_cast<CVzLLPopupMapMenuWnd*>(CVzPopupMenuWnd::stat_GetTrackedMenu());
+}
+
+class GridLLDropDown : public ProviderGridFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProviderGridFixture::SetUp();
+        g_nForcedCloses = 0;
+        m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
+        CVzPopupMenuSite::g_pfnClock = TestClock;
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(g_nForcedCloses, 0) << "the map stayed open after the test's input";
+        CVzPopupMenuSite::g_pfnClock = m_pfnOldClock;
+        g_steps.clear();
+        if (g_nTimer)
+            ::KillTimer(nullptr, g_nTimer);
+        g_nTimer = 0;
+        ProviderGridFixture::TearDown();
+    }
+
+    CVzGridCellLL& MakeCell(int nColumn, int nRow)
+    {
+        CVzGridCellLL cell;
+        cell.ModifyStyle(kVzCellStyleDropDown, 0);
+        // North only.
+        cell.SetLatitudeRange(0.0, 90 * kDegree);
+        EXPECT_TRUE(Grid().RangeAssignCells(nColumn, nRow, &cell, 1, 1, 0, 0, false));
+        return *static_cast<CVzGridCellLL*>(Grid().GetCell(nColumn, nRow));
+    }
+    // Opens the map of the focused cell with F4, presses at the map's point, runs the check while the
+    // button is still down, and releases.
+    void PressOnMap(int nColumn, int nRow, POINT ptMap, const std::function<void()>& whilePressed)
+    {
+        Grid().SetFocusCell(nullptr, CPoint(nColumn, nRow), false, false, true, true);
+        ::SetForegroundWindow(m_hParent);
+        Grid().SetFocus();
+        WindowTest::PumpUntilIdle();
+        POINT ptScreen = {};
+        g_steps.assign({[&] {
+                            CVzLLPopupMapMenuWnd* pMenu = OpenMap();
+                            m_bOpened = pMenu != nullptr;
+                            if (!pMenu)
+                                return;
+                            ptScreen = ptMap;
+                            pMenu->GetMap().ClientToScreen(&ptScreen);
+                            SendMouse(ptScreen, 0);
+                            SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
+                        },
+                        [&] {
+                            whilePressed();
+                            SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
+                        }});
+        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        ASSERT_NE(g_nTimer, 0u);
+        SendKeys({VK_F4});
+        WindowTest::PumpUntilIdle();
+    }
+
+    CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
+    bool m_bOpened = false;
+};
+
+TEST_F(GridLLDropDown, ThePressedPositionIsTheCellsWhileTheMapIsOpen)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CVzGridCellLL& cell = MakeCell(2, 1);
+    std::wstring strWhileOpen;
+    bool bStillOpen = false;
+    PressOnMap(2, 1, {300, 30}, [&] {
+        strWhileOpen = Text(2, 1);
+        bStillOpen = OpenMap() != nullptr && CVzGridCell::stat_GetDropDownCell() == &cell;
+    });
+    EXPECT_TRUE(m_bOpened);
+    EXPECT_TRUE(bStillOpen);
+    EXPECT_EQ(strWhileOpen, L"E:120:00:00.000   N:60:00:00.000");
+    EXPECT_EQ(OpenMap(), nullptr) << "the release closed the map";
+    EXPECT_EQ(CVzGridCell::stat_GetDropDownCell(), nullptr);
+    EXPECT_DOUBLE_EQ(cell.GetLongitude(), 120 * kDegree);
+    EXPECT_DOUBLE_EQ(cell.GetLatitude(), 60 * kDegree);
+    EXPECT_EQ(grid.m_nValueChanges, 2) << "the longitude, then the latitude";
+}
+
+TEST_F(GridLLDropDown, APositionTheCellsRangeRefusesChangesNeither)
+{
+    MakeGrid();
+    CVzGridCellLL& cell = MakeCell(1, 2);
+    double dMapLatitude = 1.0;
+    PressOnMap(1, 2, {90, 150}, [&] {
+        if (CVzLLPopupMapMenuWnd* pMenu = OpenMap())
+            dMapLatitude = pMenu->GetMap().GetLatitude();
+    });
+    EXPECT_TRUE(m_bOpened);
+    EXPECT_DOUBLE_EQ(dMapLatitude, 0.0) << "the map asks the cell before it moves";
+    EXPECT_DOUBLE_EQ(cell.GetLongitude(), -90 * kDegree) << "the longitude was allowed";
+    EXPECT_DOUBLE_EQ(cell.GetLatitude(), 0.0);
+}
+
+} // namespace
