@@ -1,4 +1,4 @@
-// The part-based editors of the date-time and duration cells in a grid: they start from the cell's
+// The part-based editors of the date-time, duration and coordinate cells in a grid: they start from the cell's
 // value without spin or drop-down buttons, take digits and steps into the selected part, store the
 // value on Enter and the focus loss (Tab), drop it on Escape, leave for the neighbouring cell from
 // their first or last part, and the grid's checks refuse values while editing and at the end.
@@ -8,9 +8,13 @@
 #include "VzDateParts.h"
 #include "VzGridCellDateTime.h"
 #include "VzGridCellDuration.h"
+#include "VzGridCellLL.h"
 #include "VzGridInplaceDateTime.h"
 #include "VzGridInplaceDuration.h"
+#include "VzGridInplaceLL.h"
 #include "WindowTestHarness.h"
+
+#include <cmath>
 
 namespace {
 
@@ -284,6 +288,103 @@ TEST_F(GridPartEditors, ReadOnlyAndValuelessDateCells)
     EXPECT_EQ(shown.GetStatus(), COleDateTime::valid);
     EXPECT_GE(shown.GetYear(), 2024);
     EXPECT_EQ(valueless.GetStatus(), kVzDateNull);
+}
+
+// The coordinate editor's value is the position's text: the grid checks that text.
+class GridPositionEditor : public GridPartEditors
+{
+protected:
+    CVzGridCellLL& PlacePosition(int nColumn, int nRow)
+    {
+        CScripted<CVzGridCellLL> cell;
+        EXPECT_TRUE(Grid().RangeAssignCells(nColumn, nRow, &cell, 1, 1, 0, 0, false));
+        Grid().GetTopOuterCell(nColumn, 0)->SetExtent(240, 0);
+        return *dynamic_cast<CVzGridCellLL*>(Grid().GetCell(nColumn, nRow));
+    }
+    CVzGridInplaceLL* Editor()
+    {
+        return dynamic_cast<CVzGridInplaceLL*>(CWnd::FromHandlePermanent(Grid().GetActiveEditorWindow()));
+    }
+    // Types the degrees of the latitude.
+    void TypeLatitudeDegrees(LPCSTR pszDigits)
+    {
+        if (CVzGridInplaceLL* pEditor = Editor())
+            pEditor->SelectItem(pEditor->FindItem(CVzLLEditWnd::kKindLatitudeDegrees));
+        for (LPCSTR p = pszDigits; *p; ++p)
+            PostDigit(*p);
+    }
+};
+
+TEST_F(GridPositionEditor, DigitsChangeThePositionAndEnterStoresItsText)
+{
+    MakeGrid();
+    CVzGridCellLL& cell = PlacePosition(1, 2);
+    CString strStart;
+    cell.GetText(strStart);
+    bool bPositionEditor = false, bButtons = true;
+    CString strShown;
+    Script([&] {
+        CVzGridInplaceLL* pEditor = Editor();
+        bPositionEditor = pEditor != nullptr;
+        if (!pEditor)
+            return;
+        bButtons = pEditor->HasSpinButtons() || pEditor->HasDropDownButton();
+        TypeLatitudeDegrees("45");
+    });
+    Script([&] {
+        if (CVzGridInplaceLL* pEditor = Editor())
+            pEditor->CVzLLBaseControlProperties::GetText(strShown);
+        WritePicture("coordinate_editor");
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(1, 2));
+    EXPECT_TRUE(bPositionEditor);
+    EXPECT_FALSE(bButtons);
+    EXPECT_NE(strShown, strStart);
+    // The hemisphere is the one the position had.
+    EXPECT_DOUBLE_EQ(std::fabs(cell.GetLatitude()), 45.0 * 3600.0);
+    CString strStored;
+    cell.GetText(strStored);
+    EXPECT_EQ(strStored, strShown);
+
+    Script([&] {
+        TypeLatitudeDegrees("12");
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(1, 2));
+    EXPECT_DOUBLE_EQ(std::fabs(cell.GetLatitude()), 45.0 * 3600.0) << "Escape stores nothing";
+}
+
+TEST_F(GridPositionEditor, TextsTheGridRefusesAreNotTakenAndAReadOnlyCellOpensAReadOnlyEditor)
+{
+    MakeGrid();
+    CVzGridCellLL& cell = PlacePosition(1, 1);
+    CString strStart;
+    cell.GetText(strStart);
+    Grid().m_acceptText = [&](const CString& strText) { return strText == strStart; };
+    CString strShown;
+    Script([&] { TypeLatitudeDegrees("45"); });
+    Script([&] {
+        if (CVzGridInplaceLL* pEditor = Editor())
+            pEditor->CVzLLBaseControlProperties::GetText(strShown);
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(1, 1));
+    EXPECT_EQ(strShown, strStart) << "every typed change is refused";
+    EXPECT_DOUBLE_EQ(cell.GetLatitude(), 0.0);
+
+    Grid().m_acceptText = nullptr;
+    cell.ModifyStyle(kVzCellStyleReadOnly, 0);
+    bool bReadOnly = false;
+    Script([&] {
+        CVzGridInplaceLL* pEditor = Editor();
+        bReadOnly = pEditor && pEditor->IsReadOnly();
+        TypeLatitudeDegrees("45");
+    });
+    Script([&] { PostKey(VK_RETURN); });
+    DoubleClick(CellCenter(1, 1));
+    EXPECT_TRUE(bReadOnly);
+    EXPECT_DOUBLE_EQ(cell.GetLatitude(), 0.0);
 }
 
 } // namespace
