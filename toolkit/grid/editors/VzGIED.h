@@ -1,9 +1,9 @@
-// CVzGIED<T>: the layer of the part-based in-place editors (date-time, duration) over their editor
-// window T. Inside a grid the window shows only its parts: no spin or drop-down buttons, no frame or
-// part margins of its own (the editor's margin and frame stand for them) and no pop-up, in the
-// editor's font. It holds what the part-based editors share: the creation steps, the keys (Tab moves
-// the dialog focus, Enter and Escape end the edit, Left and Right leave for the neighbouring cell
-// from the first or last part, Up and Down where the grid allows) and the ending.
+// CVzGIED<T>: the layer of the part-based in-place editors (date-time, duration, latitude/longitude)
+// over their editor window T. Inside a grid the window shows only its parts: no spin or drop-down
+// buttons, no frame or part margins of its own (the editor's margin and frame stand for them) and no
+// pop-up, in the editor's font. It holds what the part-based editors share: the creation steps, the
+// keys (Tab moves the dialog focus, Enter and Escape end the edit, Left and Right leave for the
+// neighbouring cell from the first or last part, Up and Down where the grid allows) and the ending.
 #pragma once
 
 #include "VzGIE.h"

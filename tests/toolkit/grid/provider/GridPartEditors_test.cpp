@@ -290,6 +290,53 @@ TEST_F(GridPartEditors, ReadOnlyAndValuelessDateCells)
     EXPECT_EQ(valueless.GetStatus(), kVzDateNull);
 }
 
+// A cell that hides one of its parts (numbered as the cell numbers them).
+template <class TCell, int nHidden> class CHiding : public CScripted<TCell>
+{
+public:
+    bool IsPartVisible(int nPart) const override { return nPart != nHidden; }
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
+};
+
+TEST_F(GridPartEditors, TheEditorsShowThePartsTheCellShows)
+{
+    MakeGrid();
+    CHiding<CVzGridCellDuration, CVzGridCellDuration::kDays> noDays;
+    noDays.SetValue(double(kStartSeconds) / kVzSecondsPerDay);
+    ASSERT_TRUE(Grid().RangeAssignCells(1, 1, &noDays, 1, 1, 0, 0, false));
+    CHiding<CVzGridCellDateTime, CVzGridCellDateTime::kSecond> noSeconds;
+    noSeconds.SetValue(DATE(COleDateTime(2024, 3, 15, 13, 5, 7)));
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 1, &noSeconds, 1, 1, 0, 0, false));
+    Grid().GetTopOuterCell(2, 0)->SetExtent(190, 0);
+
+    bool bDaysShown = true;
+    int nHours = -1, nFirstKind = -1;
+    Script([&] {
+        if (CVzGridInplaceDuration* pEditor = DurationEditor()) {
+            bDaysShown = pEditor->IsItemVisible(CVzDurationWnd::kKindDays);
+            nHours = pEditor->FindItem(CVzDurationWnd::kKindHours)->m_nValue;
+            nFirstKind = SelectedKind(pEditor);
+        }
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(1, 1));
+    EXPECT_FALSE(bDaysShown);
+    EXPECT_EQ(nHours, 26) << "the hidden day counts in the hours";
+    EXPECT_EQ(nFirstKind, CVzDurationWnd::kKindHours);
+
+    bool bSecondsShown = true, bMinutesShown = false;
+    Script([&] {
+        if (CVzGridInplaceDateTime* pEditor = DateTimeEditor()) {
+            bSecondsShown = pEditor->IsItemVisible(CVzDateTimeWnd::kKindSecond);
+            bMinutesShown = pEditor->IsItemVisible(CVzDateTimeWnd::kKindMinute);
+        }
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(2, 1));
+    EXPECT_FALSE(bSecondsShown);
+    EXPECT_TRUE(bMinutesShown);
+}
+
 // The coordinate editor's value is the position's text: the grid checks that text.
 class GridPositionEditor : public GridPartEditors
 {
