@@ -183,7 +183,10 @@ protected:
     void PostNcDestroy() override
     {
         T::PostNcDestroy();
-        delete this;
+        // A window lost while it is being made leaves the object to the creating code, which deletes it
+        // after its last use.
+        if (!m_bCreating)
+            delete this;
     }
 
     void PaintMargin()

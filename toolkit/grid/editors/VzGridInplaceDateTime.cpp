@@ -22,8 +22,7 @@ bool CVzGridInplaceDateTime::CreateEditor()
     if (!m_pGrid || !m_pGrid->GetSafeHwnd() || !pDateTime || !MakeEditorFont() || !CreateEditorWindow()) {
         if (m_hWnd)
             DestroyWindow();
-        else
-            delete this;
+        delete this;
         return false;
     }
     const int nMode = pDateTime->GetMode();

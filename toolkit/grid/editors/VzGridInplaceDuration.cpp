@@ -22,8 +22,7 @@ bool CVzGridInplaceDuration::CreateEditor()
     if (!m_pGrid || !m_pGrid->GetSafeHwnd() || !pDuration || !MakeEditorFont() || !CreateEditorWindow()) {
         if (m_hWnd)
             DestroyWindow();
-        else
-            delete this;
+        delete this;
         return false;
     }
     // The cell numbers its parts from 1 (days) to 4 (seconds).

@@ -14,8 +14,7 @@ bool CVzGridInplaceLL::CreateEditor()
     if (!m_pGrid || !m_pGrid->GetSafeHwnd() || !pPosition || !MakeEditorFont() || !CreateEditorWindow()) {
         if (m_hWnd)
             DestroyWindow();
-        else
-            delete this;
+        delete this;
         return false;
     }
     // The settings are copied without their checks; the text mode then rebuilds the row.
