@@ -9,7 +9,7 @@ namespace {
 struct DefaultMarker
 {
     LPCTSTR pszCity;
-    LPCTSTR pszCountry; // empty for the poles
+    LPCTSTR pszCountry;           // empty for the poles
     double dLatitude, dLongitude; // degrees, negative to the south and west
 };
 

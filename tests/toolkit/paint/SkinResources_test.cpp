@@ -56,11 +56,15 @@ const int kAbsentSkins[] = {29330, 29332, 29333, 29334, 29336, 29337, 29019, 290
 
 // The skins, and the Studio 2008 images among the other bitmaps of the 30000s.
 constexpr int kSkinIdFirst = 28000, kSkinIdLast = 29999, kStudio2008First = 30616, kStudio2008Last = 30621;
+// The world map's pictures share the skins' range but are no skins.
+constexpr int kWorldMapFirst = 29720, kWorldMapLast = 29723;
 
 BOOL CALLBACK CollectBitmapId(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param)
 {
     if (IS_INTRESOURCE(name)) {
         const int id = int(reinterpret_cast<ULONG_PTR>(name));
+        if (id >= kWorldMapFirst && id <= kWorldMapLast)
+            return TRUE;
         if ((id >= kSkinIdFirst && id <= kSkinIdLast) || (id >= kStudio2008First && id <= kStudio2008Last))
             reinterpret_cast<std::set<int>*>(param)->insert(id);
     }

@@ -161,7 +161,9 @@ void CVzLLEditWnd::RewriteGroupLabels(bool bLongitude, bool bFirstGroup, bool bS
         if (!pPart)
             continue;
         const int nComponent = nKind - nFirstKind;
-        LPCTSTR lpszLeading = nComponent == 0 ? _T("") : nComponent == kGroupSize - 1 ? szDecimal : szSeparator;
+        LPCTSTR lpszLeading = nComponent == 0                ? _T("")
+                              : nComponent == kGroupSize - 1 ? szDecimal
+                                                             : szSeparator;
         LPCTSTR lpszTrailing = _T("");
         if (!bFillerPlaced && pPart->m_bVisible) {
             lpszTrailing = GetFiller();
@@ -254,7 +256,8 @@ CVzLLEditWnd::Components CVzLLEditWnd::SplitCoordinate(bool bLongitude) const
 double CVzLLEditWnd::JoinComponents(const Components& components) const
 {
     const double dMagnitude = double(components.nDegrees) * 3600.0 + double(components.nMinutes) * 60.0 +
-                              double(components.nSeconds) + double(components.nFraction) / double(GetFractionUnit());
+                              double(components.nSeconds) +
+                              double(components.nFraction) / double(GetFractionUnit());
     return components.nSign < 0 ? -dMagnitude : dMagnitude;
 }
 
@@ -369,7 +372,8 @@ bool CVzLLEditWnd::OnDropDown()
     pMenu->SetUpFromSettings(*this, m_hWnd);
     RECT rcWindow = {};
     GetWindowRect(&rcWindow);
-    return pMenu->TrackPopupMenuEx(kDropDownTrackFlags, rcWindow.right + pMenu->GetShadowSize(), rcWindow.bottom);
+    return pMenu->TrackPopupMenuEx(kDropDownTrackFlags, rcWindow.right + pMenu->GetShadowSize(),
+                                   rcWindow.bottom);
 }
 
 LRESULT CVzLLEditWnd::OnMapChangingNotification(const CHANGING_NOTIFICATION& notification)

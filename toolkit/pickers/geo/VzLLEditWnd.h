@@ -31,7 +31,8 @@ public:
     virtual ITEM_INFO* AddLongitudeDegreesItem(LPCTSTR lpszLeading = nullptr, LPCTSTR lpszTrailing = nullptr);
     virtual ITEM_INFO* AddLongitudeMinutesItem(LPCTSTR lpszLeading = nullptr, LPCTSTR lpszTrailing = nullptr);
     virtual ITEM_INFO* AddLongitudeSecondsItem(LPCTSTR lpszLeading = nullptr, LPCTSTR lpszTrailing = nullptr);
-    virtual ITEM_INFO* AddLongitudeFractionItem(LPCTSTR lpszLeading = nullptr, LPCTSTR lpszTrailing = nullptr);
+    virtual ITEM_INFO* AddLongitudeFractionItem(LPCTSTR lpszLeading = nullptr,
+                                                LPCTSTR lpszTrailing = nullptr);
     virtual ITEM_INFO* AddLatitudeLetterItem(LPCTSTR lpszLeading = nullptr, LPCTSTR lpszTrailing = nullptr);
     virtual ITEM_INFO* AddLatitudeDegreesItem(LPCTSTR lpszLeading = nullptr, LPCTSTR lpszTrailing = nullptr);
     virtual ITEM_INFO* AddLatitudeMinutesItem(LPCTSTR lpszLeading = nullptr, LPCTSTR lpszTrailing = nullptr);
@@ -63,8 +64,14 @@ public:
     bool SetFromText(LPCTSTR pszText, bool bRedraw) override;
     HWND GetControlWindow() const override { return m_hWnd; }
 
-    static bool stat_IsLongitudeKind(int nKind) { return nKind >= kKindLongitudeLetter && nKind <= kKindLongitudeFraction; }
-    static bool stat_IsLatitudeKind(int nKind) { return nKind >= kKindLatitudeLetter && nKind <= kKindLatitudeFraction; }
+    static bool stat_IsLongitudeKind(int nKind)
+    {
+        return nKind >= kKindLongitudeLetter && nKind <= kKindLongitudeFraction;
+    }
+    static bool stat_IsLatitudeKind(int nKind)
+    {
+        return nKind >= kKindLatitudeLetter && nKind <= kKindLatitudeFraction;
+    }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -19,7 +19,7 @@ bool IsKeyDown(int nVirtKey)
 int ComponentOf(int nKind)
 {
     return CVzLLEditWnd::stat_IsLongitudeKind(nKind) ? nKind - CVzLLEditWnd::kKindLongitudeLetter
-                                                      : nKind - CVzLLEditWnd::kKindLatitudeLetter;
+                                                     : nKind - CVzLLEditWnd::kKindLatitudeLetter;
 }
 
 } // namespace
@@ -107,7 +107,8 @@ void CVzLLEditWnd::StepItem(int nDelta)
         WriteCoordinate(nKind, VzLL::NormalizeLongitudeSeconds(dValue + nDelta * dStep, false));
     } else {
         // Up moves a latitude south; it stops at the poles instead of wrapping.
-        WriteCoordinate(nKind, std::clamp(dValue - nDelta * dStep, -VzLL::kLatitudeLimit, VzLL::kLatitudeLimit));
+        WriteCoordinate(nKind,
+                        std::clamp(dValue - nDelta * dStep, -VzLL::kLatitudeLimit, VzLL::kLatitudeLimit));
     }
     RecalcAndRedraw(true, true);
 }

@@ -186,7 +186,8 @@ int CVzLLMapWnd::LongitudeToX(double dLongitude) const
     const double dSpan = 2 * VzLL::kLongitudeLimit;
     if (dLongitude < -VzLL::kLongitudeLimit || dLongitude > VzLL::kLongitudeLimit)
         dLongitude = VzLL::NormalizeLongitudeSeconds(dLongitude, false);
-    return int(double(rc.right - rc.left) * std::clamp(dLongitude + VzLL::kLongitudeLimit, 0.0, dSpan) / dSpan);
+    return int(double(rc.right - rc.left) * std::clamp(dLongitude + VzLL::kLongitudeLimit, 0.0, dSpan) /
+               dSpan);
 }
 
 int CVzLLMapWnd::LatitudeToY(double dLatitude) const
@@ -195,8 +196,8 @@ int CVzLLMapWnd::LatitudeToY(double dLatitude) const
     const double dSpan = 2 * VzLL::kLatitudeLimit;
     if (dLatitude < -VzLL::kLatitudeLimit || dLatitude > VzLL::kLatitudeLimit)
         dLatitude = VzLL::NormalizeLatitudeSeconds(dLatitude, false);
-    return int(double(rc.bottom - rc.top) * (dSpan - std::clamp(dLatitude + VzLL::kLatitudeLimit, 0.0, dSpan)) /
-               dSpan);
+    return int(double(rc.bottom - rc.top) *
+               (dSpan - std::clamp(dLatitude + VzLL::kLatitudeLimit, 0.0, dSpan)) / dSpan);
 }
 
 void CVzLLMapWnd::PointToLatLong(POINT pt, double& dLongitude, double& dLatitude) const

@@ -37,7 +37,8 @@ public:
     static constexpr int kNoCoordinate = -32767;
     static constexpr POINT kNoPoint = {kNoCoordinate, kNoCoordinate};
     static constexpr int kTrackNone = 0, kTrackHover = 1, kTrackDrag = 2;
-    static constexpr DWORD kDefaultStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP;
+    static constexpr DWORD kDefaultStyle =
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP;
     // The current UTC time of the time-zone tips while the reference time is invalid; tests replace it.
     using UtcClock = COleDateTime (*)();
     static UtcClock g_pfnUtcNow;
@@ -71,8 +72,8 @@ public:
     virtual void PaintValueLines(CDC& dc, COLORREF clr, COLORREF clrShadow, bool bHorz, bool bVert);
     virtual void PaintHoverLines(CDC& dc, COLORREF clr, COLORREF clrShadow, bool bHorz, bool bVert);
     virtual void PaintDragLines(CDC& dc, COLORREF clr, COLORREF clrShadow, bool bHorz, bool bVert);
-    virtual void PaintLines(CDC& dc, int x, int y, int dx, int dy, COLORREF clr, COLORREF clrShadow, bool bHorz,
-                            bool bVert);
+    virtual void PaintLines(CDC& dc, int x, int y, int dx, int dy, COLORREF clr, COLORREF clrShadow,
+                            bool bHorz, bool bVert);
     virtual int LongitudeToX(double dLongitude) const;
     virtual double XToLongitude(int x) const;
     virtual int LatitudeToY(double dLatitude) const;

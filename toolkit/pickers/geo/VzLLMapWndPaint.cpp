@@ -14,10 +14,10 @@ class CStretchModeScope
 public:
     explicit CStretchModeScope(CDC& dc)
         : m_hDC(dc.GetSafeHdc()),
-          m_nOldMode(::SetStretchBltMode(m_hDC, (g_PaintManagerHolder.m_nOsFlagsA &
-                                                 CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt) != 0
-                                                    ? HALFTONE
-                                                    : COLORONCOLOR))
+          m_nOldMode(::SetStretchBltMode(
+              m_hDC, (g_PaintManagerHolder.m_nOsFlagsA & CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt) != 0
+                         ? HALFTONE
+                         : COLORONCOLOR))
     {
     }
     ~CStretchModeScope() { ::SetStretchBltMode(m_hDC, m_nOldMode); }
@@ -72,7 +72,8 @@ void CVzLLMapWnd::PaintBackground(CDC& dc)
     if (m_bmpMap.IsEmpty()) {
         // Without its picture the map is a plain window-coloured area that still takes positions.
         CVzPaintManager* pTheme = GetBridgePaintManager();
-        dc.FillSolidRect(&rcClient, pTheme ? pTheme->ColorByIndex(COLOR_WINDOW, this) : ::GetSysColor(COLOR_WINDOW));
+        dc.FillSolidRect(&rcClient,
+                         pTheme ? pTheme->ColorByIndex(COLOR_WINDOW, this) : ::GetSysColor(COLOR_WINDOW));
     } else {
         CStretchModeScope stretch(dc);
         m_bmpMap.DrawWhole(dc.GetSafeHdc(), rcClient, SRCCOPY);
@@ -116,7 +117,8 @@ void CVzLLMapWnd::PaintMarkers(CDC& dc)
         dc.Ellipse(pt.x - r, pt.y - r, pt.x + r + 1, pt.y + r + 1);
         dc.SelectObject(pOldBrush);
         CVzPaintManager::stat_PaintShadedEllipseOutline(
-            dc.GetSafeHdc(), pt, r, r, CVzPaintManager::stat_AdjustColorHLS(clr, 0.0, m_dMarkerLightShade, 0.0),
+            dc.GetSafeHdc(), pt, r, r,
+            CVzPaintManager::stat_AdjustColorHLS(clr, 0.0, m_dMarkerLightShade, 0.0),
             CVzPaintManager::stat_AdjustColorHLS(clr, 0.0, m_dMarkerDarkShade, 0.0));
     }
 }
@@ -142,8 +144,8 @@ void CVzLLMapWnd::PaintDragLines(CDC& dc, COLORREF clr, COLORREF clrShadow, bool
                bHorz && pt.y != kNoCoordinate, bVert && pt.x != kNoCoordinate);
 }
 
-void CVzLLMapWnd::PaintLines(CDC& dc, int x, int y, int dx, int dy, COLORREF clr, COLORREF clrShadow, bool bHorz,
-                             bool bVert)
+void CVzLLMapWnd::PaintLines(CDC& dc, int x, int y, int dx, int dy, COLORREF clr, COLORREF clrShadow,
+                             bool bHorz, bool bVert)
 {
     if ((!bHorz && !bVert) || (clr == kNoColor && clrShadow == kNoColor))
         return;

@@ -87,7 +87,8 @@ bool CVzLLMapWnd::CanShowTips()
 {
     if (!GetTipWindow())
         return false;
-    return !CVzPopupMenuWnd::stat_IsTopMenuOpen() || DYNAMIC_DOWNCAST(CVzLLPopupMapMenuWnd, GetParent()) != nullptr;
+    return !CVzPopupMenuWnd::stat_IsTopMenuOpen() ||
+           DYNAMIC_DOWNCAST(CVzLLPopupMapMenuWnd, GetParent()) != nullptr;
 }
 
 bool CVzLLMapWnd::ShowTip(CVzPopupMenuTipWnd* pTip, const RECT& rcTarget, bool bImmediate)

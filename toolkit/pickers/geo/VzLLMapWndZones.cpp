@@ -16,16 +16,19 @@ struct ZoneKey
 
 // The key colours of the zone index image; a colour not listed is a zone at GMT.
 constexpr ZoneKey kZoneKeys[] = {
-    {RGB(247, 245, 110), -11},  {RGB(190, 218, 115), 5.5},  {RGB(228, 66, 100), 4.5},   {RGB(213, 124, 194), 8},
-    {RGB(114, 138, 241), 10.5}, {RGB(192, 192, 192), -9.5}, {RGB(127, 166, 230), 6},    {RGB(221, 150, 150), 4},
-    {RGB(219, 124, 124), 10},   {RGB(247, 193, 108), 5},    {RGB(223, 127, 205), -12},  {RGB(219, 168, 96), 11},
-    {RGB(101, 123, 219), 0},    {RGB(118, 213, 146), 11.5}, {RGB(141, 140, 101), 13},   {RGB(141, 242, 101), 3.5},
-    {RGB(245, 219, 182), -3.5}, {RGB(134, 240, 120), -3},   {RGB(255, 132, 132), -2},   {RGB(128, 126, 181), 6.5},
-    {RGB(132, 159, 80), 5.75},  {RGB(127, 184, 122), 3},    {RGB(251, 138, 244), 2},    {RGB(219, 96, 96), 12},
-    {RGB(254, 80, 80), -8},     {RGB(230, 181, 112), -1},   {RGB(230, 105, 238), -4},   {RGB(233, 182, 110), -12},
-    {RGB(131, 162, 72), 8.5},   {RGB(148, 232, 122), -8.5}, {RGB(226, 230, 112), 1},    {RGB(135, 179, 123), -9},
-    {RGB(245, 106, 237), -10},  {RGB(255, 250, 108), -5},   {RGB(254, 193, 80), -7},    {RGB(91, 169, 93), 9},
-    {RGB(214, 203, 84), 7},     {RGB(143, 178, 239), -6},
+    {RGB(247, 245, 110), -11}, {RGB(190, 218, 115), 5.5},  {RGB(228, 66, 100), 4.5},
+    {RGB(213, 124, 194), 8},   {RGB(114, 138, 241), 10.5}, {RGB(192, 192, 192), -9.5},
+    {RGB(127, 166, 230), 6},   {RGB(221, 150, 150), 4},    {RGB(219, 124, 124), 10},
+    {RGB(247, 193, 108), 5},   {RGB(223, 127, 205), -12},  {RGB(219, 168, 96), 11},
+    {RGB(101, 123, 219), 0},   {RGB(118, 213, 146), 11.5}, {RGB(141, 140, 101), 13},
+    {RGB(141, 242, 101), 3.5}, {RGB(245, 219, 182), -3.5}, {RGB(134, 240, 120), -3},
+    {RGB(255, 132, 132), -2},  {RGB(128, 126, 181), 6.5},  {RGB(132, 159, 80), 5.75},
+    {RGB(127, 184, 122), 3},   {RGB(251, 138, 244), 2},    {RGB(219, 96, 96), 12},
+    {RGB(254, 80, 80), -8},    {RGB(230, 181, 112), -1},   {RGB(230, 105, 238), -4},
+    {RGB(233, 182, 110), -12}, {RGB(131, 162, 72), 8.5},   {RGB(148, 232, 122), -8.5},
+    {RGB(226, 230, 112), 1},   {RGB(135, 179, 123), -9},   {RGB(245, 106, 237), -10},
+    {RGB(255, 250, 108), -5},  {RGB(254, 193, 80), -7},    {RGB(91, 169, 93), 9},
+    {RGB(214, 203, 84), 7},    {RGB(143, 178, 239), -6},
 };
 
 double OffsetOfKey(COLORREF clrKey)
@@ -68,8 +71,8 @@ void CVzLLMapWnd::LoadImages(bool bLowerIds, bool bLoadZones, bool bInvalidate, 
     m_bmpMap.LoadBmpResource(MAKEINTRESOURCEW(bLowerIds ? kLowerMapImageId : kMapImageId), RT_BITMAP, nullptr,
                              false);
     if (bLoadZones &&
-        m_bmpZoneIndex.LoadBmpResource(MAKEINTRESOURCEW(bLowerIds ? kLowerZoneImageId : kZoneImageId), RT_BITMAP,
-                                       nullptr, true))
+        m_bmpZoneIndex.LoadBmpResource(MAKEINTRESOURCEW(bLowerIds ? kLowerZoneImageId : kZoneImageId),
+                                       RT_BITMAP, nullptr, true))
         BuildTimeZones(GetZoneHighlightAlpha(), GetZoneBaseAlpha());
     if (bInvalidate)
         InvalidateMap(bUpdate);
@@ -170,7 +173,8 @@ CString CVzLLMapWnd::GetTimeZoneTimeText(int, int, const WORLD_TIME_ZONE& zone)
     const WORD nOptions = GetOptions();
     if (!(nOptions & (kOptTimeZoneTipDate | kOptTimeZoneTipTime)))
         return CString();
-    COleDateTime time = GetReferenceTime().GetStatus() == COleDateTime::valid ? GetReferenceTime() : g_pfnUtcNow();
+    COleDateTime time =
+        GetReferenceTime().GetStatus() == COleDateTime::valid ? GetReferenceTime() : g_pfnUtcNow();
     int nHours = 0, nMinutes = 0;
     SplitOffset(zone.dOffset, nHours, nMinutes);
     const COleDateTimeSpan span(double(nHours) / 24.0 + double(nMinutes) / 1440.0);

@@ -51,8 +51,8 @@ SIZE CVzLLPopupMapMenuWnd::GetControlSize()
     using Settings = CVzLLBaseControlProperties;
     const WORD nOptions = m_wndMap.GetOptions();
     m_wndMap.LoadImages((nOptions & Settings::kOptLowerImageIds) != 0,
-                        (nOptions & (Settings::kOptHighlightTimeZone | Settings::kOptTimeZoneTip)) != 0, false,
-                        false);
+                        (nOptions & (Settings::kOptHighlightTimeZone | Settings::kOptTimeZoneTip)) != 0,
+                        false, false);
     const CVzBitmap& image = m_wndMap.GetMapImage();
     return image.IsEmpty() ? m_sizeControl : image.GetSize();
 }

@@ -80,8 +80,9 @@ void CVzDateTimeWnd::GetRange(COleDateTime* pdtLowest, COleDateTime* pdtHighest)
         *pdtLowest = m_dtLowest.GetStatus() == COleDateTime::valid ? m_dtLowest
                                                                    : COleDateTime(kLowestYear, 1, 1, 0, 0, 0);
     if (pdtHighest)
-        *pdtHighest = m_dtHighest.GetStatus() == COleDateTime::valid ? m_dtHighest
-                                                                     : COleDateTime(kHighestYear, 12, 31, 0, 0, 0);
+        *pdtHighest = m_dtHighest.GetStatus() == COleDateTime::valid
+                          ? m_dtHighest
+                          : COleDateTime(kHighestYear, 12, 31, 0, 0, 0);
 }
 
 void CVzDateTimeWnd::GetRangeYears(int& nLowest, int& nHighest) const
@@ -164,8 +165,8 @@ void CVzDateTimeWnd::ApplyFields(const Fields& fields, bool bRedraw)
     const Fields current = stat_FieldsOf(m_dtValue);
     if (memcmp(&fields, &current, sizeof(Fields)) == 0)
         return;
-    SetDateTimeParts(fields.nYear, fields.nMonth, fields.nDay, fields.nHour, fields.nMinute, fields.nSecond, false,
-                     bRedraw);
+    SetDateTimeParts(fields.nYear, fields.nMonth, fields.nDay, fields.nHour, fields.nMinute, fields.nSecond,
+                     false, bRedraw);
 }
 
 bool CVzDateTimeWnd::OnDateTimeChanging(const COleDateTime& dtOld, const COleDateTime& dtNew)
@@ -323,7 +324,9 @@ CString CVzDateTimeWnd::GetItemText(const ITEM_INFO* pItem) const
     CString strText;
     if (!pItem)
         return strText;
-    auto leadingZero = [](const CString& strSetting) { return strSetting == _T("1") ? _T("%02d") : _T("%d"); };
+    auto leadingZero = [](const CString& strSetting) {
+        return strSetting == _T("1") ? _T("%02d") : _T("%d");
+    };
     switch (pItem->m_nKind) {
     case kKindLabel:
         return pItem->m_strText;

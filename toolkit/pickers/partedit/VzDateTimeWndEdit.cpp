@@ -1,6 +1,7 @@
 // CVzDateTimeWnd: typed digits, the two-digit year, steps, Home and End, the designator keys and paste.
 // Each edit gathers the value's fields, changes the selected part's one and applies them together, so
-// that an impossible date is dropped as a whole.
+// that an impossible date is dropped as a whole. A null or invalid value has no fields to edit: the
+// edits leave it alone until a value is set or chosen from the calendar.
 #include "VzDateTimeWnd.h"
 
 #include <algorithm>
@@ -196,8 +197,8 @@ void CVzDateTimeWnd::StepItem(int nDelta)
         return;
     }
     ClearMark(pItem->m_nKind);
-    SetDateTimeParts(fields.nYear, fields.nMonth, fields.nDay, fields.nHour, fields.nMinute, fields.nSecond, false,
-                     true);
+    SetDateTimeParts(fields.nYear, fields.nMonth, fields.nDay, fields.nHour, fields.nMinute, fields.nSecond,
+                     false, true);
     RecalcAndRedraw(true, true);
 }
 

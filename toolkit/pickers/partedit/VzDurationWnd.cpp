@@ -56,7 +56,8 @@ bool CVzDurationWnd::RegisterWindowClass()
 
 // ---- Creation and initialisation ----
 
-BOOL CVzDurationWnd::Create(CWnd* pParentWnd, const RECT& rect, UINT nID, DWORD dwStyle, CCreateContext* pContext)
+BOOL CVzDurationWnd::Create(CWnd* pParentWnd, const RECT& rect, UINT nID, DWORD dwStyle,
+                            CCreateContext* pContext)
 {
     if (!RegisterWindowClass())
         return FALSE;

@@ -48,9 +48,9 @@ public:
     // Kinds of the duration editor.
     static constexpr int kKindLabel = 0, kKindDays = 3, kKindHours = 4, kKindMinutes = 5, kKindSeconds = 6;
     // Option bits.
-    static constexpr BYTE kOptCreated = 0x01, kOptInitialized = 0x02, kOptLayout = 0x04, kOptMouseInside = 0x08,
-                          kOptCancelling = 0x10, kOptSpinButtons = 0x20, kOptDropDownButton = 0x40,
-                          kOptContinuousStepping = 0x80;
+    static constexpr BYTE kOptCreated = 0x01, kOptInitialized = 0x02, kOptLayout = 0x04,
+                          kOptMouseInside = 0x08, kOptCancelling = 0x10, kOptSpinButtons = 0x20,
+                          kOptDropDownButton = 0x40, kOptContinuousStepping = 0x80;
     // Style bit: the selected part stays highlighted while the window does not have the focus.
     static constexpr DWORD kStyleShowSelectionAlways = 0x0001;
     // Hot states.

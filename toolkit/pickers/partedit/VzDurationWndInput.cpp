@@ -157,7 +157,8 @@ void CVzDurationWnd::SetHotState(int nState, int nAnimationType)
 {
     if (nState == m_nHotState)
         return;
-    VzControlAnimation::AnimateChange(*this, m_hWnd, nAnimationType, [this, nState] { m_nHotState = nState; });
+    VzControlAnimation::AnimateChange(*this, m_hWnd, nAnimationType,
+                                      [this, nState] { m_nHotState = nState; });
 }
 
 void CVzDurationWnd::CancelTracking()

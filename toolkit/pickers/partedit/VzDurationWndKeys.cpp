@@ -48,7 +48,8 @@ int FindDefaultButtonId(HWND hDialog)
 {
     for (HWND hChild = ::GetWindow(hDialog, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
         TCHAR szClass[16] = {};
-        if (!::GetClassName(hChild, szClass, int(std::size(szClass))) || ::lstrcmpi(szClass, _T("BUTTON")) != 0)
+        if (!::GetClassName(hChild, szClass, int(std::size(szClass))) ||
+            ::lstrcmpi(szClass, _T("BUTTON")) != 0)
             continue;
         auto* pButton = dynamic_cast<CVzButton*>(CWnd::FromHandlePermanent(hChild));
         const bool bDefault = (pButton && pButton->IsDefault(true)) ||

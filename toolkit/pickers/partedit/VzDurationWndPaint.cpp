@@ -104,7 +104,8 @@ void CVzDurationWnd::Paint(CDC& dc, const RECT& rect)
     CVzPaintManager* pTheme = GetBridgePaintManager();
     const bool bWindowEnabled = !m_hWnd || IsWindowEnabled();
     if (pTheme && HasSpinButtons()) {
-        const bool bEnabled = bWindowEnabled && !IsReadOnly() && m_pSelectedItem && m_pSelectedItem->m_bVisible;
+        const bool bEnabled =
+            bWindowEnabled && !IsReadOnly() && m_pSelectedItem && m_pSelectedItem->m_bVisible;
         auto paintButton = [&](bool bUp) {
             const bool bPressed = m_nHotState == (bUp ? kHotUpPressed : kHotDownPressed);
             const bool bHot = m_nHotState == (bUp ? kHotUp : kHotDown);
@@ -117,7 +118,8 @@ void CVzDurationWnd::Paint(CDC& dc, const RECT& rect)
     }
     if (pTheme && HasDropDownButton())
         pTheme->PaintDurationDropDownButton(dc, m_rcDropDown, bWindowEnabled && !IsReadOnly(),
-                                            m_nHotState == kHotDropDownPressed, m_nHotState == kHotDropDown, this);
+                                            m_nHotState == kHotDropDownPressed, m_nHotState == kHotDropDown,
+                                            this);
 
     dc.SetBkMode(nOldMode);
     if (hOldFont)

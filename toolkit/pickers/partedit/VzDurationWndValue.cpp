@@ -67,7 +67,7 @@ void CVzDurationWnd::SetDurationSeconds(int nSeconds)
     COleDateTimeSpan span;
     span.m_span = nSeconds / double(kSecondsPerDay);
     span.m_status = (span.m_span < -kMaxSpanDays || span.m_span > kMaxSpanDays) ? COleDateTimeSpan::invalid
-                                                                                 : COleDateTimeSpan::valid;
+                                                                                : COleDateTimeSpan::valid;
     SetDuration(span);
 }
 

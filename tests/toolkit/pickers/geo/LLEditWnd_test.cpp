@@ -166,7 +166,8 @@ TEST_F(LLEditWnd, TypedDigitsBuildTheComponentWithinItsLimit)
         Select(row.nKind);
         for (size_t i = 0; i < row.keys.size(); ++i) {
             Key(row.keys[i]);
-            EXPECT_EQ(m_edit.FindItem(row.nKind)->m_nValue, row.shown[i]) << "kind " << row.nKind << " key " << i;
+            EXPECT_EQ(m_edit.FindItem(row.nKind)->m_nValue, row.shown[i])
+                << "kind " << row.nKind << " key " << i;
         }
         EXPECT_NEAR(m_edit.GetLongitude(), row.dLongitude, 1e-9) << "kind " << row.nKind;
         EXPECT_NEAR(m_edit.GetLatitude(), row.dLatitude, 1e-9) << "kind " << row.nKind;

@@ -21,7 +21,8 @@ using Settings = CVzLLBaseControlProperties;
 constexpr int kWidth = 360, kHeight = 180;
 constexpr RECT kScreenRect = {40, 40, 40 + kWidth, 40 + kHeight};
 constexpr double kDegree = 3600.0;
-constexpr COLORREF kValueLine = RGB(255, 255, 164), kValueShadow = RGB(80, 80, 80), kDragLine = RGB(192, 192, 80);
+constexpr COLORREF kValueLine = RGB(255, 255, 164), kValueShadow = RGB(80, 80, 80),
+                   kDragLine = RGB(192, 192, 80);
 constexpr COLORREF kZonePlus5 = RGB(247, 193, 108);
 
 int ChannelDistance(COLORREF a, COLORREF b)
@@ -220,10 +221,10 @@ TEST_F(LLMapWnd, TheDrawnZoneIndexGivesOneZonePerHourWithItsTexts)
     EXPECT_EQ(m_map.GetTimeZoneText(x75East, 20), CString(_T("GMT +5:00")));
     m_map.ModifyOptions(Settings::kOptTimeZoneTipDate | Settings::kOptTimeZoneTipTime, 0);
     const COleDateTime east(2024, 3, 2, 3, 30, 0), west(2024, 3, 1, 17, 30, 0);
-    EXPECT_EQ(m_map.GetTimeZoneText(x75East, 20), _T("GMT +5:00\n") + east.Format(VAR_DATEVALUEONLY) + _T("\n") +
-                                                       east.Format(VAR_TIMEVALUEONLY));
-    EXPECT_EQ(m_map.GetTimeZoneText(x75West, 20), _T("GMT -5:00\n") + west.Format(VAR_DATEVALUEONLY) + _T("\n") +
-                                                       west.Format(VAR_TIMEVALUEONLY));
+    EXPECT_EQ(m_map.GetTimeZoneText(x75East, 20),
+              _T("GMT +5:00\n") + east.Format(VAR_DATEVALUEONLY) + _T("\n") + east.Format(VAR_TIMEVALUEONLY));
+    EXPECT_EQ(m_map.GetTimeZoneText(x75West, 20),
+              _T("GMT -5:00\n") + west.Format(VAR_DATEVALUEONLY) + _T("\n") + west.Format(VAR_TIMEVALUEONLY));
 
     // With the reference time invalid the tip follows the current UTC time.
     COleDateTime invalid;
@@ -244,8 +245,11 @@ TEST_F(LLMapWnd, ZoneOffsetsShowHoursAndMinutesWithTheirSign)
         double dOffset;
         bool bSign;
         LPCTSTR pszText;
-    } rows[] = {{5.75, true, _T("+5:45")}, {-3.5, true, _T("-3:30")}, {0.0, true, _T("0:00")},
-                {-9.5, false, _T("9:30")}, {13.0, true, _T("+13:00")}};
+    } rows[] = {{5.75, true, _T("+5:45")},
+                {-3.5, true, _T("-3:30")},
+                {0.0, true, _T("0:00")},
+                {-9.5, false, _T("9:30")},
+                {13.0, true, _T("+13:00")}};
     for (const auto& row : rows) {
         CVzLLMapWnd::WORLD_TIME_ZONE zone;
         zone.dOffset = row.dOffset;
@@ -297,6 +301,33 @@ TEST_F(LLMapWnd, PositionTextsAndTipTargetsFollowTheTextMode)
     }
     m_map.m_nTipShapeKind = 0;
     EXPECT_FALSE(m_map.ShowPositionTip(100, 50)) << "shape kind 0 switches the tips off";
+}
+
+TEST_F(LLMapWnd, HoveringNearAMarkerSnapsToItAndTipsItsText)
+{
+    m_map.ModifyOptions(Settings::kOptShowMarkers | Settings::kOptPositionTip | Settings::kOptMarkerTipNow |
+                            Settings::kOptPositionTipNow,
+                        0);
+    Settings::MarkerArray& markers = m_map.GetMarkers();
+    markers.clear();
+    Settings::MAP_MARKER marker;
+    marker.dLongitude = marker.dLatitude = 10 * kDegree; // pixel (190, 80)
+    marker.strText = _T("Station\nNorth");
+    markers.push_back(marker);
+    CVzPopupMenuTipWnd* pTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
+
+    Hover(193, 80);
+    EXPECT_EQ(m_map.GetHoverPoint().x, 193) << "without marker tips hovering does not snap";
+    EXPECT_EQ(pTip->GetText(), CString(_T("E:013:00:00.000\nN:10:00:00.000")));
+
+    m_map.ModifyOptions(Settings::kOptMarkerTips, 0);
+    Hover(192, 81);
+    EXPECT_EQ(m_map.GetHoverPoint().x, 190);
+    EXPECT_EQ(m_map.GetHoverPoint().y, 80);
+    EXPECT_EQ(pTip->GetText(), CString(_T("Station\nNorth\nE:010:00:00.000\nN:10:00:00.000")));
+    const RECT rcTarget = {kScreenRect.left + 185, kScreenRect.top + 75, kScreenRect.left + 196,
+                           kScreenRect.top + 86};
+    EXPECT_TRUE(::EqualRect(&pTip->GetTarget(), &rcTarget)) << "the marker inflated by the hit radius";
 }
 
 TEST_F(LLMapWnd, ShownMarkersStartFromTheCitiesAndPolesAndGoWhenHidden)

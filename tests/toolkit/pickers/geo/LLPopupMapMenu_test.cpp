@@ -67,7 +67,8 @@ TEST_F(LLPopupMapMenu, AClickOnTheMapReportsThePositionAndCloses)
     EXPECT_EQ(MapSize(pMenu), CSize(360, 180)) << "the map picture's size";
     Click(OnMap(pMenu, 300, 30));
     EXPECT_FALSE(IsOpen());
-    const std::vector<std::pair<double, double>> expected = {{120 * kDegree, 0.0}, {120 * kDegree, 60 * kDegree}};
+    const std::vector<std::pair<double, double>> expected = {{120 * kDegree, 0.0},
+                                                             {120 * kDegree, 60 * kDegree}};
     EXPECT_EQ(m_recorder.Done(), expected);
 }
 

@@ -8,8 +8,8 @@ namespace LLTest {
 
 bool CRecorderWnd::Open(const RECT& rcScreen)
 {
-    return CreateEx(WS_EX_TOPMOST, _T("STATIC"), _T(""), WS_POPUP | WS_VISIBLE | SS_NOTIFY, CRect(rcScreen), nullptr,
-                    0) != FALSE;
+    return CreateEx(WS_EX_TOPMOST, _T("STATIC"), _T(""), WS_POPUP | WS_VISIBLE | SS_NOTIFY, CRect(rcScreen),
+                    nullptr, 0) != FALSE;
 }
 
 std::vector<std::pair<double, double>> CRecorderWnd::Done() const

@@ -92,19 +92,41 @@ TEST(DateTimeWnd, TheRowFollowsTheLocalesOrderSeparatorsAndFormats)
         const TCHAR* pszShown;
     };
     const Row rows[] = {
-        {"day first with dots", {{LOCALE_IDATE, _T("1")}, {LOCALE_SDATE, _T(".")}}, CVzDateTimeWnd::kFormat24Hour,
-         {2024, 12, 31, 13, 5, 9}, _T("31.12.2024 13:05:09")},
-        {"year first", {{LOCALE_IDATE, _T("2")}, {LOCALE_SDATE, _T("-")}}, CVzDateTimeWnd::kFormat24Hour,
-         {2024, 12, 31, 13, 5, 9}, _T("2024-12-31 13:05:09")},
-        {"month first", {}, CVzDateTimeWnd::kFormat24Hour, {2024, 12, 31, 13, 5, 9}, _T("12/31/2024 13:05:09")},
-        {"12-hour, designator after", {}, CVzDateTimeWnd::kFormat12Hour, {2024, 12, 31, 13, 5, 9},
+        {"day first with dots",
+         {{LOCALE_IDATE, _T("1")}, {LOCALE_SDATE, _T(".")}},
+         CVzDateTimeWnd::kFormat24Hour,
+         {2024, 12, 31, 13, 5, 9},
+         _T("31.12.2024 13:05:09")},
+        {"year first",
+         {{LOCALE_IDATE, _T("2")}, {LOCALE_SDATE, _T("-")}},
+         CVzDateTimeWnd::kFormat24Hour,
+         {2024, 12, 31, 13, 5, 9},
+         _T("2024-12-31 13:05:09")},
+        {"month first",
+         {},
+         CVzDateTimeWnd::kFormat24Hour,
+         {2024, 12, 31, 13, 5, 9},
+         _T("12/31/2024 13:05:09")},
+        {"12-hour, designator after",
+         {},
+         CVzDateTimeWnd::kFormat12Hour,
+         {2024, 12, 31, 13, 5, 9},
          _T("12/31/2024 01:05:09 PM")},
-        {"12-hour, designator before", {{LOCALE_ITIMEMARKPOSN, _T("1")}}, CVzDateTimeWnd::kFormat12Hour,
-         {2024, 12, 31, 0, 5, 9}, _T("12/31/2024 AM 12:05:09")},
-        {"the locale's 12-hour choice", {{LOCALE_ITIME, _T("0")}}, CVzDateTimeWnd::kFormatLocale,
-         {2024, 12, 31, 12, 0, 0}, _T("12/31/2024 12:00:00 PM")},
-        {"two century digits", {{LOCALE_ICENTURY, _T("0")}}, CVzDateTimeWnd::kFormat24Hour,
-         {2024, 12, 31, 13, 5, 9}, _T("12/31/24 13:05:09")},
+        {"12-hour, designator before",
+         {{LOCALE_ITIMEMARKPOSN, _T("1")}},
+         CVzDateTimeWnd::kFormat12Hour,
+         {2024, 12, 31, 0, 5, 9},
+         _T("12/31/2024 AM 12:05:09")},
+        {"the locale's 12-hour choice",
+         {{LOCALE_ITIME, _T("0")}},
+         CVzDateTimeWnd::kFormatLocale,
+         {2024, 12, 31, 12, 0, 0},
+         _T("12/31/2024 12:00:00 PM")},
+        {"two century digits",
+         {{LOCALE_ICENTURY, _T("0")}},
+         CVzDateTimeWnd::kFormat24Hour,
+         {2024, 12, 31, 13, 5, 9},
+         _T("12/31/24 13:05:09")},
         {"no leading zeros",
          {{LOCALE_IMONLZERO, _T("0")}, {LOCALE_IDAYLZERO, _T("0")}, {LOCALE_ITLZERO, _T("0")}},
          CVzDateTimeWnd::kFormat24Hour,
@@ -149,20 +171,37 @@ TEST(DateTimeWnd, TypedDigitsBuildThePartAndTheYearCompletesWhenLeft)
         {"29 is beyond February 2023: 9", {2023, 2, 10, 0, 0, 0}, kDay, {'2', '9'}, {2023, 2, 9, 0, 0, 0}},
         {"95 and leaving: 1995", {2024, 6, 15, 8, 0, 0}, kYear, {'9', '5', VK_RIGHT}, {1995, 6, 15, 8, 0, 0}},
         {"25 and leaving: 2025", {2024, 6, 15, 8, 0, 0}, kYear, {'2', '5', VK_RIGHT}, {2025, 6, 15, 8, 0, 0}},
-        {"two digits alone change nothing yet", {2024, 6, 15, 8, 0, 0}, kYear, {'1', '9'}, {2024, 6, 15, 8, 0, 0}},
+        {"two digits alone change nothing yet",
+         {2024, 6, 15, 8, 0, 0},
+         kYear,
+         {'1', '9'},
+         {2024, 6, 15, 8, 0, 0}},
         {"the third digit sets 199", {2024, 6, 15, 8, 0, 0}, kYear, {'1', '9', '9'}, {199, 6, 15, 8, 0, 0}},
         {"the fourth sets 1995", {2024, 6, 15, 8, 0, 0}, kYear, {'1', '9', '9', '5'}, {1995, 6, 15, 8, 0, 0}},
-        {"a two-digit year into 29 February keeps the year", {2024, 2, 29, 8, 0, 0}, kYear,
-         {'9', '5', VK_RIGHT}, {1995, 2, 28, 8, 0, 0}},
+        {"a two-digit year into 29 February keeps the year",
+         {2024, 2, 29, 8, 0, 0},
+         kYear,
+         {'9', '5', VK_RIGHT},
+         {1995, 2, 28, 8, 0, 0}},
         {"month 12", {2024, 1, 31, 0, 0, 0}, kMonth, {'1', '2'}, {2024, 12, 31, 0, 0, 0}},
-        {"month 13 starts over at 3, the day cut", {2024, 1, 31, 0, 0, 0}, kMonth, {'1', '3'},
+        {"month 13 starts over at 3, the day cut",
+         {2024, 1, 31, 0, 0, 0},
+         kMonth,
+         {'1', '3'},
          {2024, 3, 31, 0, 0, 0}},
         {"month 2 cuts the day", {2023, 1, 31, 0, 0, 0}, kMonth, {'2'}, {2023, 2, 28, 0, 0, 0}},
         {"hour 15", {2024, 1, 1, 0, 0, 0}, kHour, {'1', '5'}, {2024, 1, 1, 15, 0, 0}},
-        {"afternoon stays afternoon in 12-hour format", {2024, 1, 1, 14, 0, 0}, kHour, {'3'},
-         {2024, 1, 1, 15, 0, 0}, CVzDateTimeWnd::kFormat12Hour},
+        {"afternoon stays afternoon in 12-hour format",
+         {2024, 1, 1, 14, 0, 0},
+         kHour,
+         {'3'},
+         {2024, 1, 1, 15, 0, 0},
+         CVzDateTimeWnd::kFormat12Hour},
         {"minute 75 starts over at 5", {2024, 1, 1, 0, 0, 0}, kMinute, {'7', '5'}, {2024, 1, 1, 0, 5, 0}},
-        {"seconds on the numeric pad", {2024, 1, 1, 0, 0, 0}, kSecond, {VK_NUMPAD4, VK_NUMPAD2},
+        {"seconds on the numeric pad",
+         {2024, 1, 1, 0, 0, 0},
+         kSecond,
+         {VK_NUMPAD4, VK_NUMPAD2},
          {2024, 1, 1, 0, 0, 42}},
     };
     for (const Row& row : rows) {
@@ -199,15 +238,30 @@ TEST(DateTimeWnd, StepsWrapThePartOrCarryWhenContinuous)
         {"month up from 31 January", {2023, 1, 31, 0, 0, 0}, kMonth, false, VK_UP, {2023, 2, 28, 0, 0, 0}},
         {"in a leap year", {2024, 1, 31, 0, 0, 0}, kMonth, false, VK_UP, {2024, 2, 29, 0, 0, 0}},
         {"month down from January", {2024, 1, 15, 0, 0, 0}, kMonth, false, VK_DOWN, {2024, 12, 15, 0, 0, 0}},
-        {"continuous: the year before", {2024, 1, 15, 0, 0, 0}, kMonth, true, VK_DOWN, {2023, 12, 15, 0, 0, 0}},
+        {"continuous: the year before",
+         {2024, 1, 15, 0, 0, 0},
+         kMonth,
+         true,
+         VK_DOWN,
+         {2023, 12, 15, 0, 0, 0}},
         {"day up from the 31st", {2024, 1, 31, 0, 0, 0}, kDay, false, VK_UP, {2024, 1, 1, 0, 0, 0}},
         {"continuous: 1 February", {2024, 1, 31, 0, 0, 0}, kDay, true, VK_UP, {2024, 2, 1, 0, 0, 0}},
         {"hour up from 23", {2024, 1, 31, 23, 0, 0}, kHour, false, VK_UP, {2024, 1, 31, 0, 0, 0}},
         {"continuous: the next day", {2024, 12, 31, 23, 0, 0}, kHour, true, VK_UP, {2025, 1, 1, 0, 0, 0}},
-        {"continuous minute down from 0", {2024, 1, 1, 10, 0, 30}, kMinute, true, VK_DOWN, {2024, 1, 1, 9, 59, 30}},
+        {"continuous minute down from 0",
+         {2024, 1, 1, 10, 0, 30},
+         kMinute,
+         true,
+         VK_DOWN,
+         {2024, 1, 1, 9, 59, 30}},
         {"second up from 59", {2024, 1, 1, 10, 0, 59}, kSecond, false, VK_UP, {2024, 1, 1, 10, 0, 0}},
         {"year up from 9999", {9999, 3, 1, 0, 0, 0}, kYear, false, VK_UP, {100, 3, 1, 0, 0, 0}},
-        {"designator", {2024, 1, 1, 9, 0, 0}, kDesignator, false, VK_UP, {2024, 1, 1, 21, 0, 0},
+        {"designator",
+         {2024, 1, 1, 9, 0, 0},
+         kDesignator,
+         false,
+         VK_UP,
+         {2024, 1, 1, 21, 0, 0},
          CVzDateTimeWnd::kFormat12Hour},
     };
     for (const Row& row : rows) {
@@ -237,18 +291,40 @@ TEST(DateTimeWnd, HomeEndAndTheDesignatorKeys)
         {"end on the day", {2023, 2, 3, 0, 0, 0}, kDay, VK_END, {2023, 2, 28, 0, 0, 0}},
         {"end on the hour", {2023, 2, 3, 5, 0, 0}, kHour, VK_END, {2023, 2, 3, 23, 0, 0}},
         {"home on the second", {2023, 2, 3, 5, 6, 7}, kSecond, VK_HOME, {2023, 2, 3, 5, 6, 0}},
-        {"AM key at 12:30 leaves it", {2024, 1, 1, 12, 30, 0}, kHour, 'A', {2024, 1, 1, 12, 30, 0},
+        {"AM key at 12:30 leaves it",
+         {2024, 1, 1, 12, 30, 0},
+         kHour,
+         'A',
+         {2024, 1, 1, 12, 30, 0},
          CVzDateTimeWnd::kFormat12Hour},
-        {"AM key in the afternoon", {2024, 1, 1, 15, 0, 0}, kHour, 'A', {2024, 1, 1, 3, 0, 0},
+        {"AM key in the afternoon",
+         {2024, 1, 1, 15, 0, 0},
+         kHour,
+         'A',
+         {2024, 1, 1, 3, 0, 0},
          CVzDateTimeWnd::kFormat12Hour},
-        {"PM key in the morning", {2024, 1, 1, 9, 0, 0}, kMinute, 'P', {2024, 1, 1, 21, 0, 0},
+        {"PM key in the morning",
+         {2024, 1, 1, 9, 0, 0},
+         kMinute,
+         'P',
+         {2024, 1, 1, 21, 0, 0},
          CVzDateTimeWnd::kFormat12Hour},
         {"no designator keys in 24-hour format", {2024, 1, 1, 9, 0, 0}, kMinute, 'P', {2024, 1, 1, 9, 0, 0}},
         // A lower-case "am" starts with 0x61, the numeric pad's 1: that key still types a digit.
-        {"numeric pad 1 with lower-case designators", {2024, 1, 1, 9, 0, 0}, kMinute, VK_NUMPAD1,
-         {2024, 1, 1, 9, 1, 0}, CVzDateTimeWnd::kFormat12Hour, {{LOCALE_S1159, _T("am")}, {LOCALE_S2359, _T("pm")}}},
-        {"lower-case designators answer their letter key", {2024, 1, 1, 9, 0, 0}, kMinute, 'P',
-         {2024, 1, 1, 21, 0, 0}, CVzDateTimeWnd::kFormat12Hour, {{LOCALE_S1159, _T("am")}, {LOCALE_S2359, _T("pm")}}},
+        {"numeric pad 1 with lower-case designators",
+         {2024, 1, 1, 9, 0, 0},
+         kMinute,
+         VK_NUMPAD1,
+         {2024, 1, 1, 9, 1, 0},
+         CVzDateTimeWnd::kFormat12Hour,
+         {{LOCALE_S1159, _T("am")}, {LOCALE_S2359, _T("pm")}}},
+        {"lower-case designators answer their letter key",
+         {2024, 1, 1, 9, 0, 0},
+         kMinute,
+         'P',
+         {2024, 1, 1, 21, 0, 0},
+         CVzDateTimeWnd::kFormat12Hour,
+         {{LOCALE_S1159, _T("am")}, {LOCALE_S2359, _T("pm")}}},
     };
     for (const Row& row : rows) {
         Editor e(row.locale, row.nFormat);
@@ -304,7 +380,8 @@ TEST(DateTimeWnd, ValuesAreClampedIntoTheRangeAndAnnouncedUnclamped)
     EXPECT_EQ(e.m_host.m_notices[0].lParam, 5);
     EXPECT_EQ(StampOf(COleDateTime(e.m_host.m_notices[0].record.m_dblNewValue)), (Stamp{1990, 5, 5, 0, 0, 0}))
         << "the listener hears the requested value";
-    EXPECT_EQ(StampOf(COleDateTime(e.m_host.m_notices[1].record.m_dblNewValue)), (Stamp{2000, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(StampOf(COleDateTime(e.m_host.m_notices[1].record.m_dblNewValue)),
+              (Stamp{2000, 1, 1, 0, 0, 0}));
 
     e.m_host.m_notices.clear();
     e.m_editor.SetDateTimeParts(1980, 1, 1, 0, 0, 0);
@@ -342,8 +419,8 @@ TEST(DateTimeWnd, DaysInMonth)
         int nYear, nMonth, nDays;
     };
     const Row rows[] = {
-        {2023, 2, 28}, {2024, 2, 29}, {1900, 2, 28}, {2000, 2, 29}, {2024, 12, 31}, {2024, 4, 30},
-        {100, 2, 28},  {9999, 12, 31}, {9999, 2, 28}, {2024, 13, 0},  {2024, 0, 0},
+        {2023, 2, 28}, {2024, 2, 29},  {1900, 2, 28}, {2000, 2, 29}, {2024, 12, 31}, {2024, 4, 30},
+        {100, 2, 28},  {9999, 12, 31}, {9999, 2, 28}, {2024, 13, 0}, {2024, 0, 0},
     };
     for (const Row& row : rows)
         EXPECT_EQ(CVzDateTimeWnd::stat_GetDaysInMonth(row.nYear, row.nMonth), row.nDays)
@@ -371,8 +448,23 @@ TEST(DateTimeWnd, TheDropDownCalendarShowsTheDateAndAChoiceKeepsTheTime)
     // A final choice from the calendar takes its date and keeps the editor's time.
     CVzDatePickerWnd::SELECTION_NOTIFICATION notification(*pPicker, true, false);
     notification.m_dtBegin = notification.m_dtEnd = COleDateTime(2025, 8, 9, 0, 0, 0);
-    e.m_editor.SendMessage(CVzDatePickerWnd::g_nMsgSelectionNotification, reinterpret_cast<WPARAM>(&notification));
+    e.m_editor.SendMessage(CVzDatePickerWnd::g_nMsgSelectionNotification,
+                           reinterpret_cast<WPARAM>(&notification));
     EXPECT_EQ(e.Value(), (Stamp{2025, 8, 9, 14, 25, 36}));
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+
+    // The drop-down button opens it on release.
+    const RECT& rcButton = e.m_editor.GetDropDownButtonRect();
+    const LPARAM lButton =
+        MAKELPARAM((rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2);
+    e.m_editor.SendMessage(WM_LBUTTONDOWN, 0, lButton);
+    EXPECT_EQ(e.m_editor.GetHotState(), CVzDurationWnd::kHotDropDownPressed);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    e.m_editor.SendMessage(WM_LBUTTONUP, 0, lButton);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_EQ(e.m_editor.GetHotState(), CVzDurationWnd::kHotNone);
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     WindowTest::PumpUntilIdle();
 
@@ -381,7 +473,8 @@ TEST(DateTimeWnd, TheDropDownCalendarShowsTheDateAndAChoiceKeepsTheTime)
     PressKey(e.m_editor, VK_F4);
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     notification.m_dtBegin = COleDateTime(2026, 1, 1, 0, 0, 0);
-    e.m_editor.SendMessage(CVzDatePickerWnd::g_nMsgSelectionNotification, reinterpret_cast<WPARAM>(&notification));
+    e.m_editor.SendMessage(CVzDatePickerWnd::g_nMsgSelectionNotification,
+                           reinterpret_cast<WPARAM>(&notification));
     EXPECT_EQ(e.Value(), (Stamp{2025, 8, 9, 14, 25, 36}));
 }
 

@@ -41,7 +41,10 @@ protected:
         m_host.m_notices.clear();
     }
     long long Total() const { return std::llround(double(m_editor.GetDuration()) * 86400.0); }
-    POINT Center(const RECT& rect) const { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+    POINT Center(const RECT& rect) const
+    {
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
     void Mouse(UINT message, POINT point) { m_editor.SendMessage(message, 0, MAKELPARAM(point.x, point.y)); }
 
     CScopedLocale m_locale;
@@ -55,7 +58,7 @@ TEST_F(DurationWnd, TheRowIsDaysHoursMinutesSecondsWithTheDaysLabelAndTimeSepara
     for (INT_PTR i = 0; i < m_editor.GetItemCount(); ++i)
         row.emplace_back(m_editor.GetItemAt(i)->m_nKind, m_editor.GetItemAt(i)->m_strText);
     const std::vector<std::pair<int, CString>> expected = {
-        {kDays, _T("")},    {0, _T(" Days ")}, {kHours, _T("")}, {0, _T(":")},
+        {kDays, _T("")},    {0, _T(" Days ")}, {kHours, _T("")},   {0, _T(":")},
         {kMinutes, _T("")}, {0, _T(":")},      {kSeconds, _T("")},
     };
     EXPECT_EQ(row, expected);
@@ -80,7 +83,10 @@ TEST_F(DurationWnd, HiddenLargerUnitsCarryIntoTheNextVisiblePart)
         {"minutes first", kOneDayOneHourOneMinuteOneSecond, {kDays, kHours}, _T("1501:01")},
         {"seconds only", kOneDayOneHourOneMinuteOneSecond, {kDays, kHours, kMinutes}, _T("90061")},
         {"no hours", kOneDayOneHourOneMinuteOneSecond, {kHours}, _T("1 Days 61:01")},
-        {"no seconds: no dangling separator", kOneDayOneHourOneMinuteOneSecond, {kSeconds}, _T("1 Days 01:01")},
+        {"no seconds: no dangling separator",
+         kOneDayOneHourOneMinuteOneSecond,
+         {kSeconds},
+         _T("1 Days 01:01")},
         {"days only keep their label", 3 * 86400 + 7200, {kHours, kMinutes, kSeconds}, _T("3 Days ")},
         {"zero", 0, {}, _T("0 Days 00:00:00")},
     };
@@ -132,7 +138,9 @@ TEST_F(DurationWnd, AlignmentPlacesTheRowAndTheSpinButtonsHugTheRightEdge)
     const Probe probes[] = {
         {"up button", Center(rcUp), CVzDurationWnd::kHitUp},
         {"down button", Center(rcDown), CVzDurationWnd::kHitDown},
-        {"strip beside the buttons", {m_editor.GetButtonStripRect().left, 12}, CVzDurationWnd::kHitButtonStrip},
+        {"strip beside the buttons",
+         {m_editor.GetButtonStripRect().left, 12},
+         CVzDurationWnd::kHitButtonStrip},
         {"a part", Center(m_editor.FindItem(kHours)->m_rcItem), CVzDurationWnd::kHitParts},
         {"left of the parts", {1, 12}, CVzDurationWnd::kHitParts},
         {"outside", {-3, 12}, CVzDurationWnd::kHitNowhere},
@@ -167,9 +175,20 @@ TEST_F(DurationWnd, TypedDigitsAccumulateWithinThePartsRange)
         {"hours 25 start over", 0, {}, kHours, {'2', '5'}, 5 * 3600},
         {"days accumulate", 0, {}, kDays, {'1', '2'}, 12 * 86400},
         {"numeric pad", 0, {}, kSeconds, {VK_NUMPAD4, VK_NUMPAD2}, 42},
-        {"only the typed part changes", 86400 + 2 * 3600 + 3 * 60 + 4, {}, kHours, {'5'}, 86400 + 5 * 3600 + 184},
+        {"only the typed part changes",
+         86400 + 2 * 3600 + 3 * 60 + 4,
+         {},
+         kHours,
+         {'5'},
+         86400 + 5 * 3600 + 184},
         {"moving away ends the typing", 0, {}, kHours, {'1', VK_RIGHT, '2', VK_LEFT, '3'}, 3 * 3600 + 120},
-        {"a total above the limit is refused", 0, {kDays, kHours, kMinutes}, kSeconds, {'9', '9', '9'}, 99, 100},
+        {"a total above the limit is refused",
+         0,
+         {kDays, kHours, kMinutes},
+         kSeconds,
+         {'9', '9', '9'},
+         99,
+         100},
         // Ten digits: 4294967305 must not wrap round to 9 in 32 bits and slip under the limit.
         {"no 32-bit wrap in an unbounded part",
          0,
@@ -211,7 +230,13 @@ TEST_F(DurationWnd, StepsWrapWithinThePartOrCarryWhenContinuous)
         {"down on second 0 wraps to 59", 120, {}, kSeconds, false, VK_DOWN, 179},
         {"down on day 0 stays", 3600, {}, kDays, false, VK_DOWN, 3600},
         {"the first visible part counts on", 30 * 3600, {kDays}, kHours, false, VK_UP, 31 * 3600},
-        {"up on the days at the limit does nothing", 2 * 86400 - 10, {}, kDays, false, VK_UP, 2 * 86400 - 10,
+        {"up on the days at the limit does nothing",
+         2 * 86400 - 10,
+         {},
+         kDays,
+         false,
+         VK_UP,
+         2 * 86400 - 10,
          2 * 86400},
     };
     for (const Row& row : rows) {
@@ -267,8 +292,8 @@ TEST_F(DurationWnd, KeysMoveBetweenThePartsAndWrap)
         int nSelectedKind;
     };
     const Step steps[] = {
-        {VK_RIGHT, kDays},  {VK_RIGHT, kHours},   {VK_END, kSeconds},        {VK_RIGHT, kDays},
-        {VK_LEFT, kSeconds}, {VK_HOME, kDays},    {VK_OEM_PERIOD, kHours},   {VK_DIVIDE, kMinutes},
+        {VK_RIGHT, kDays},        {VK_RIGHT, kHours},  {VK_END, kSeconds},      {VK_RIGHT, kDays},
+        {VK_LEFT, kSeconds},      {VK_HOME, kDays},    {VK_OEM_PERIOD, kHours}, {VK_DIVIDE, kMinutes},
         {VK_OEM_COMMA, kSeconds}, {VK_LEFT, kMinutes},
     };
     for (const Step& step : steps) {
@@ -382,11 +407,111 @@ TEST_F(DurationWnd, HoldingASpinButtonStepsAtOnceThenAfterTheDelayThenAtThePerio
     EXPECT_EQ(m_editor.GetAutoRepeatDirection(), 0);
     EXPECT_NE(::GetCapture(), m_editor.m_hWnd);
 
-    // A click on a part selects it.
+    // A click on a part selects it, a click on a label its part.
     Mouse(WM_LBUTTONDOWN, Center(m_editor.FindItem(kDays)->m_rcItem));
     Mouse(WM_LBUTTONUP, Center(m_editor.FindItem(kDays)->m_rcItem));
     EXPECT_EQ(m_editor.GetSelectedItem(), m_editor.FindItem(kDays));
+    const RECT rcMinutesLabel = m_editor.GetItemAt(5)->m_rcItem;
+    ASSERT_TRUE(m_editor.GetItemAt(5)->IsLabel());
+    Mouse(WM_LBUTTONDOWN, Center(rcMinutesLabel));
+    EXPECT_EQ(m_editor.GetSelectedItem(), m_editor.FindItem(kMinutes));
     EXPECT_EQ(::GetFocus(), m_editor.m_hWnd) << "a tab-stop editor takes the focus";
+}
+
+TEST_F(DurationWnd, HoverFollowsTheMouseOverTheButtonsAndParts)
+{
+    Start(0, {}, kSeconds);
+    ::SetForegroundWindow(m_host.m_hWnd);
+    WindowTest::PumpUntilIdle();
+    struct Step
+    {
+        const char* name;
+        POINT point;
+        int nState;
+        bool bCaptured;
+    };
+    const Step steps[] = {
+        {"over the up button", Center(m_editor.GetUpButtonRect()), CVzDurationWnd::kHotUp, true},
+        {"over the down button", Center(m_editor.GetDownButtonRect()), CVzDurationWnd::kHotDown, true},
+        {"the strip keeps the state",
+         {m_editor.GetButtonStripRect().left, 12},
+         CVzDurationWnd::kHotDown,
+         true},
+        {"over the parts", Center(m_editor.FindItem(kHours)->m_rcItem), CVzDurationWnd::kHotParts, true},
+        {"outside", {-5, -5}, CVzDurationWnd::kHotNone, false},
+    };
+    for (const Step& step : steps) {
+        Mouse(WM_MOUSEMOVE, step.point);
+        EXPECT_EQ(m_editor.GetHotState(), step.nState) << step.name;
+        EXPECT_EQ(::GetCapture() == m_editor.m_hWnd, step.bCaptured) << step.name;
+        EXPECT_EQ((m_editor.GetOptions() & CVzDurationWnd::kOptMouseInside) != 0, step.nState != 0)
+            << step.name;
+    }
+    // A pressed button keeps its state while the mouse wanders.
+    Mouse(WM_LBUTTONDOWN, Center(m_editor.GetUpButtonRect()));
+    Mouse(WM_MOUSEMOVE, Center(m_editor.FindItem(kHours)->m_rcItem));
+    EXPECT_EQ(m_editor.GetHotState(), CVzDurationWnd::kHotUpPressed);
+    Mouse(WM_LBUTTONUP, Center(m_editor.FindItem(kHours)->m_rcItem));
+    EXPECT_EQ(m_editor.GetHotState(), CVzDurationWnd::kHotNone);
+}
+
+TEST_F(DurationWnd, EnterAndEscapePressTheDialogsButtonsAndTabMovesOn)
+{
+    CWnd button;
+    button.Create(_T("BUTTON"), _T("OK"), WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, CRect(250, 10, 320, 34),
+                  &m_host, 42);
+    PressKey(m_editor, VK_RETURN);
+    PressKey(m_editor, VK_ESCAPE);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(m_host.m_commands, (std::vector<UINT>{42, IDCANCEL}));
+
+    // A disabled default button is not pressed.
+    m_host.m_commands.clear();
+    button.EnableWindow(FALSE);
+    PressKey(m_editor, VK_RETURN);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(m_host.m_commands.empty());
+    button.DestroyWindow();
+}
+
+TEST_F(DurationWnd, TheSpinButtonsLookDisabledWithoutASelectedPart)
+{
+    Start(60);
+    auto buttonPixels = [this] {
+        WindowTest::CCapture capture;
+        EXPECT_TRUE(WindowTest::CaptureWindow(m_editor.m_hWnd, capture, TRUE));
+        std::vector<COLORREF> pixels;
+        const RECT& rcUp = m_editor.GetUpButtonRect();
+        for (int y = rcUp.top; y < rcUp.bottom; ++y)
+            for (int x = rcUp.left; x < rcUp.right; ++x)
+                pixels.push_back(capture.Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<COLORREF> unselected = buttonPixels();
+    m_editor.SelectItem(m_editor.FindItem(kMinutes));
+    EXPECT_NE(buttonPixels(), unselected);
+    m_editor.SetReadOnly(true);
+    EXPECT_EQ(buttonPixels(), unselected) << "read-only looks disabled too";
+}
+
+TEST(DurationWndAttach, ASubclassedControlIsInitialisedAsACreatedOne)
+{
+    CScopedLocale locale;
+    CHostWnd host;
+    ASSERT_TRUE(CVzDurationWnd::RegisterWindowClass());
+    const HWND hControl =
+        ::CreateWindowEx(0, CVzDurationWnd::kWindowClassName, nullptr, WS_CHILD | WS_VISIBLE, 10, 10, 200, 24,
+                         host.m_hWnd, nullptr, AfxGetInstanceHandle(), nullptr);
+    ASSERT_NE(hControl, nullptr);
+    CVzDurationWnd editor;
+    ASSERT_TRUE(editor.SubclassWindow(hControl));
+    EXPECT_EQ(editor.GetItemCount(), 7);
+    EXPECT_TRUE(editor.GetOptions() & CVzDurationWnd::kOptInitialized);
+    EXPECT_FALSE(editor.GetOptions() & CVzDurationWnd::kOptCreated);
+    EXPECT_FALSE(::IsRectEmpty(&editor.FindItem(kSeconds)->m_rcItem)) << "laid out";
+    EXPECT_EQ(editor.SendMessage(WM_GETDLGCODE),
+              LRESULT(DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTCHARS));
+    editor.DestroyWindow();
 }
 
 TEST_F(DurationWnd, PicturesInTwoThemes)
@@ -398,7 +523,8 @@ TEST_F(DurationWnd, PicturesInTwoThemes)
     };
     const Theme themes[] = {
         {"duration_xp", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerXP); }},
-        {"duration_office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
+        {"duration_office2007",
+         [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
     };
     Start(3 * 86400 + 4 * 3600 + 5 * 60 + 6);
     m_editor.SetFocus();

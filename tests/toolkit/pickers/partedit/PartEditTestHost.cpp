@@ -40,10 +40,10 @@ private:
 CScopedLocale::CScopedLocale(const Items& changes)
 {
     Items items = {
-        {LOCALE_STIME, _T(":")},         {LOCALE_SDATE, _T("/")},     {LOCALE_ITLZERO, _T("1")},
-        {LOCALE_IDAYLZERO, _T("1")},     {LOCALE_IMONLZERO, _T("1")}, {LOCALE_ICENTURY, _T("1")},
-        {LOCALE_S1159, _T("AM")},        {LOCALE_S2359, _T("PM")},    {LOCALE_ITIMEMARKPOSN, _T("0")},
-        {LOCALE_IDATE, _T("0")},         {LOCALE_ITIME, _T("1")},
+        {LOCALE_STIME, _T(":")},     {LOCALE_SDATE, _T("/")},     {LOCALE_ITLZERO, _T("1")},
+        {LOCALE_IDAYLZERO, _T("1")}, {LOCALE_IMONLZERO, _T("1")}, {LOCALE_ICENTURY, _T("1")},
+        {LOCALE_S1159, _T("AM")},    {LOCALE_S2359, _T("PM")},    {LOCALE_ITIMEMARKPOSN, _T("0")},
+        {LOCALE_IDATE, _T("0")},     {LOCALE_ITIME, _T("1")},
     };
     for (const auto& [lcType, strText] : changes)
         items[lcType] = strText;
@@ -71,7 +71,8 @@ CHostWnd::~CHostWnd()
 
 LRESULT CHostWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (std::find(m_recordedMessages.begin(), m_recordedMessages.end(), message) != m_recordedMessages.end()) {
+    if (std::find(m_recordedMessages.begin(), m_recordedMessages.end(), message) !=
+        m_recordedMessages.end()) {
         CNotice notice;
         notice.nMessage = message;
         notice.record = *reinterpret_cast<const CVzDurationWnd::CHANGING_NOTIFICATION*>(wParam);

@@ -44,8 +44,8 @@ bool CVzGridCellLL::TrackDropDown(const GridCellPlace& place)
     pMenu->SetUpFromSettings(*this, nullptr);
     pMenu->GetMap().SetChainedSettings(this);
 
-    g_openMap = {this, pGrid, hWndGrid, place.rcCell, place.nColumn, place.nRow, place.nColumnType, place.nRowType,
-                 pMenu};
+    g_openMap = {this,           pGrid, hWndGrid, place.rcCell, place.nColumn, place.nRow, place.nColumnType,
+                 place.nRowType, pMenu};
     stat_SetDropDownCell(this);
     CRect rcScreen = place.rcCell;
     pGrid->ClientToScreen(rcScreen);
@@ -76,9 +76,10 @@ bool CVzGridCellLL::OnValueChanged(double dOldLongitude, double dNewLongitude, d
         SetLatitude(map.GetLatitude(), true);
         if (::IsWindow(record.hWndGrid)) {
             ::InvalidateRect(record.hWndGrid, &record.rcCell, TRUE);
-            record.pGrid->OnCellValueChanged(this, record.nColumn, record.nRow, record.nColumnType, record.nRowType);
+            record.pGrid->OnCellValueChanged(this, record.nColumn, record.nRow, record.nColumnType,
+                                             record.nRowType);
         }
     }
-    return CVzLLBaseControlProperties::OnValueChanged(dOldLongitude, dNewLongitude, dOldLatitude, dNewLatitude,
-                                                      pSource);
+    return CVzLLBaseControlProperties::OnValueChanged(dOldLongitude, dNewLongitude, dOldLatitude,
+                                                      dNewLatitude, pSource);
 }
