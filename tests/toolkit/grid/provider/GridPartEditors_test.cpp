@@ -257,6 +257,41 @@ TEST_F(GridPartEditors, ATwoDigitYearTypedBeforeEnterIsStoredAsItsFullYear)
     EXPECT_EQ(stored.GetHour(), 13);
 }
 
+TEST_F(GridPartEditors, ADateTheGridRefusesWhileEditingIsNotTaken)
+{
+    MakeGrid();
+    const COleDateTime start(2024, 3, 15, 13, 5, 7);
+    CVzGridCellDateTime& cell = PlaceDateTime(1, 1, &start);
+    // Nothing after the end of 2024.
+    const double dLast = DATE(COleDateTime(2024, 12, 31, 23, 59, 59));
+    Grid().m_acceptDays = [&](double dDate, bool) { return dDate <= dLast; };
+    int nShownYear = 0, nShownMonth = 0;
+    Script([&] {
+        if (CVzGridInplaceDateTime* pEditor = DateTimeEditor()) {
+            pEditor->SelectItem(pEditor->FindItem(CVzDateTimeWnd::kKindYear));
+            PostKey(VK_UP);
+        }
+    });
+    Script([&] {
+        if (CVzGridInplaceDateTime* pEditor = DateTimeEditor()) {
+            nShownYear = pEditor->GetDateTime().GetYear();
+            pEditor->SelectItem(pEditor->FindItem(CVzDateTimeWnd::kKindMonth));
+            PostKey(VK_UP);
+        }
+    });
+    Script([&] {
+        if (CVzGridInplaceDateTime* pEditor = DateTimeEditor())
+            nShownMonth = pEditor->GetDateTime().GetMonth();
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(1, 1));
+    EXPECT_EQ(nShownYear, 2024) << "the step into 2025 is refused";
+    EXPECT_EQ(nShownMonth, 4);
+    const COleDateTime stored(cell.GetDate());
+    EXPECT_EQ(stored.GetYear(), 2024);
+    EXPECT_EQ(stored.GetMonth(), 4);
+}
+
 TEST_F(GridPartEditors, ReadOnlyAndValuelessDateCells)
 {
     MakeGrid();
