@@ -53,8 +53,8 @@ bool CVzGridInplaceLL::OnValueChanging(double dOldLongitude, double dNewLongitud
         if (!CheckWithCell(strText, false))
             return false;
     }
-    return CVzLLBaseControlProperties::OnValueChanging(dOldLongitude, dNewLongitude, dOldLatitude, dNewLatitude,
-                                                       pSource);
+    return CVzLLBaseControlProperties::OnValueChanging(dOldLongitude, dNewLongitude, dOldLatitude,
+                                                       dNewLatitude, pSource);
 }
 
 void CVzGridInplaceLL::ReportEnd(HWND hWndEditor, bool bApply)

@@ -1,5 +1,5 @@
-// The part-based editors of the date-time, duration and coordinate cells in a grid: they start from the cell's
-// value without spin or drop-down buttons, take digits and steps into the selected part, store the
+// The part-based editors of the date-time, duration and coordinate cells in a grid: they start from the
+// cell's value without spin or drop-down buttons, take digits and steps into the selected part, store the
 // value on Enter and the focus loss (Tab), drop it on Escape, leave for the neighbouring cell from
 // their first or last part, and the grid's checks refuse values while editing and at the end.
 #include "DialogStandIn.h"
@@ -21,7 +21,10 @@ namespace {
 template <class TCell> class CScripted : public TCell
 {
 public:
-    bool OnEditorIdle(const GridCellPlace& place, LONG) override { return CScriptedCell::stat_RunNextStep(place); }
+    bool OnEditorIdle(const GridCellPlace& place, LONG) override
+    {
+        return CScriptedCell::stat_RunNextStep(place);
+    }
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
 };
 
@@ -61,11 +64,13 @@ protected:
     }
     CVzGridInplaceDuration* DurationEditor()
     {
-        return dynamic_cast<CVzGridInplaceDuration*>(CWnd::FromHandlePermanent(Grid().GetActiveEditorWindow()));
+        return dynamic_cast<CVzGridInplaceDuration*>(
+            CWnd::FromHandlePermanent(Grid().GetActiveEditorWindow()));
     }
     CVzGridInplaceDateTime* DateTimeEditor()
     {
-        return dynamic_cast<CVzGridInplaceDateTime*>(CWnd::FromHandlePermanent(Grid().GetActiveEditorWindow()));
+        return dynamic_cast<CVzGridInplaceDateTime*>(
+            CWnd::FromHandlePermanent(Grid().GetActiveEditorWindow()));
     }
     static int SelectedKind(CVzDurationWnd* pEditor)
     {
@@ -158,7 +163,9 @@ TEST_F(GridPartEditors, ArrowsLeaveFromTheFirstOrLastPartWhereTheGridAllows)
             PostKey(c.bLeaves ? VK_ESCAPE : VK_RETURN);
         });
         DoubleClick(CellCenter(c.nColumn, 3));
-        const CPoint ptNext(c.nColumn + (c.nKey == VK_RIGHT ? 1 : c.nKey == VK_LEFT ? -1 : 0),
+        const CPoint ptNext(c.nColumn + (c.nKey == VK_RIGHT  ? 1
+                                         : c.nKey == VK_LEFT ? -1
+                                                             : 0),
                             3 + (c.nKey == VK_DOWN ? 1 : 0));
         const LONGLONG nTyped = c.bLastPart ? kStartSeconds - 4 + 9 : kStartSeconds + 8 * 86400;
         EXPECT_EQ(ptEdited, c.bLeaves ? ptNext : CPoint(c.nColumn, 3)) << c.name;

@@ -51,8 +51,9 @@ public:
         return m_acceptDays ? m_acceptDays(double(newValue), bEnding) : true;
     }
 
-    void QueryEditorOptionsHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor, bool& bReadOnly,
-                                bool& bPassword, COLORREF& clrBack, COLORREF& clrText) override
+    void QueryEditorOptionsHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                bool& bReadOnly, bool& bPassword, COLORREF& clrBack,
+                                COLORREF& clrText) override
     {
         CVzGridWnd::QueryEditorOptionsHook(pCell, place, hWndEditor, bReadOnly, bPassword, clrBack, clrText);
         bReadOnly = bReadOnly || m_bEditorsReadOnly;

@@ -207,7 +207,8 @@ void CVzGridCellDateTime::SetText(LPCTSTR pszText, bool)
 HWND CVzGridCellDateTime::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
                                             const CRect& rcEditor, int nPrevColumn, int nPrevRow)
 {
-    return VzCreateOwnCellEditor<CVzGridInplaceDateTime>(this, place, hWndParent, rcEditor, nPrevColumn, nPrevRow, true);
+    return VzCreateOwnCellEditor<CVzGridInplaceDateTime>(this, place, hWndParent, rcEditor, nPrevColumn,
+                                                         nPrevRow, true);
 }
 
 void CVzGridCellDateTime::OnDateTimeEditComplete(const GridCellPlace& place, HWND hWndEditor,

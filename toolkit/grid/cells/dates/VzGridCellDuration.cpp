@@ -165,7 +165,8 @@ void CVzGridCellDuration::SetText(LPCTSTR pszText, bool)
 HWND CVzGridCellDuration::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
                                             const CRect& rcEditor, int nPrevColumn, int nPrevRow)
 {
-    return VzCreateOwnCellEditor<CVzGridInplaceDuration>(this, place, hWndParent, rcEditor, nPrevColumn, nPrevRow, true);
+    return VzCreateOwnCellEditor<CVzGridInplaceDuration>(this, place, hWndParent, rcEditor, nPrevColumn,
+                                                         nPrevRow, true);
 }
 
 void CVzGridCellDuration::OnDurationEditComplete(const GridCellPlace& place, HWND hWndEditor,

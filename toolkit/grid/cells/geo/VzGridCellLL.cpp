@@ -108,5 +108,6 @@ bool CVzGridCellLL::SetLatitude(double dValue, bool bUpdate)
 HWND CVzGridCellLL::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
                                         int nPrevColumn, int nPrevRow)
 {
-    return VzCreateOwnCellEditor<CVzGridInplaceLL>(this, place, hWndParent, rcEditor, nPrevColumn, nPrevRow, true);
+    return VzCreateOwnCellEditor<CVzGridInplaceLL>(this, place, hWndParent, rcEditor, nPrevColumn,
+                                                   nPrevRow, true);
 }

@@ -126,23 +126,24 @@ bool CVzGridCell::OnIPAddressEditNotify(const GridCellPlace& place, HWND hWndEdi
            place.pGrid->OnIPAddressEditNotifyHook(this, place, hWndEditor, dwInitial, dwPrevious, dwNew, bEnding);
 }
 
-bool CVzGridCell::OnDateTimeEditNotify(const GridCellPlace& place, HWND hWndEditor, const COleDateTime& initial,
-                                       const COleDateTime& previous, COleDateTime& newValue, bool bEnding)
+bool CVzGridCell::OnDateTimeEditNotify(const GridCellPlace& place, HWND hWndEditor,
+                                       const COleDateTime& initial, const COleDateTime& previous,
+                                       COleDateTime& newValue, bool bEnding)
 {
-    return !place.pGrid ||
-           place.pGrid->OnDateTimeEditNotifyHook(this, place, hWndEditor, initial, previous, newValue, bEnding);
+    return !place.pGrid || place.pGrid->OnDateTimeEditNotifyHook(this, place, hWndEditor, initial, previous,
+                                                                 newValue, bEnding);
 }
 
 bool CVzGridCell::OnDurationEditNotify(const GridCellPlace& place, HWND hWndEditor,
                                        const COleDateTimeSpan& initial, const COleDateTimeSpan& previous,
                                        COleDateTimeSpan& newValue, bool bEnding)
 {
-    return !place.pGrid ||
-           place.pGrid->OnDurationEditNotifyHook(this, place, hWndEditor, initial, previous, newValue, bEnding);
+    return !place.pGrid || place.pGrid->OnDurationEditNotifyHook(this, place, hWndEditor, initial, previous,
+                                                                 newValue, bEnding);
 }
 
-void CVzGridCell::OnDateTimeEditComplete(const GridCellPlace& place, HWND hWndEditor, const COleDateTime& value,
-                                         bool bApply)
+void CVzGridCell::OnDateTimeEditComplete(const GridCellPlace& place, HWND hWndEditor,
+                                         const COleDateTime& value, bool bApply)
 {
     if (bApply)
         SetText(value.Format(0, LANG_USER_DEFAULT), false);
