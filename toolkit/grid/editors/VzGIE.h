@@ -35,9 +35,12 @@ public:
     // The colour that fills the margin; -1 for the grid's window colour.
     virtual COLORREF GetEditorBackgroundColor() const = 0;
 
+    // An editor that has begun to end translates nothing, not even through its control.
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
-        if (!(m_nState & kStateEnding) && m_pCell && m_pCell->OnEditorMessage(m_place, *pMsg, this->m_hWnd))
+        if (m_nState & kStateEnding)
+            return FALSE;
+        if (m_pCell && m_pCell->OnEditorMessage(m_place, *pMsg, this->m_hWnd))
             return TRUE;
         return T::PreTranslateMessage(pMsg);
     }
@@ -54,6 +57,43 @@ protected:
     bool IsHostedInGrid() const
     {
         return !m_hWndParentAsked || (m_pGrid && m_hWndParentAsked == m_pGrid->GetSafeHwnd());
+    }
+
+    // The cell takes line breaks in its text.
+    bool IsMultiLineCell() const
+    {
+        return m_pCell && (m_pCell->GetStyleEx() & (kVzCellStyleExWordBreak | kVzCellStyleExMultiLine)) != 0;
+    }
+
+    // The style of an edit window over the cell: multi-line where the cell breaks its text, aligned as
+    // the cell draws it, read-only and password as asked.
+    DWORD EditStyleForCell(bool bReadOnly, bool bPassword) const
+    {
+        const UINT nDrawFlags = m_pCell ? m_pCell->GetEditorDrawTextFlags(m_place, true, true, true) : 0;
+        DWORD dwStyle = WS_CHILD;
+        if ((nDrawFlags & DT_WORDBREAK) || IsMultiLineCell())
+            dwStyle |= ES_MULTILINE | ES_AUTOVSCROLL;
+        else
+            dwStyle |= ES_AUTOHSCROLL;
+        if (nDrawFlags & DT_RIGHT)
+            dwStyle |= ES_RIGHT;
+        else if (nDrawFlags & DT_CENTER)
+            dwStyle |= ES_CENTER;
+        if (bReadOnly)
+            dwStyle |= ES_READONLY;
+        if (bPassword)
+            dwStyle |= ES_PASSWORD;
+        return dwStyle;
+    }
+
+    // The cell's first colour entry of a kind, else its second, else the fallback (-1: the control's
+    // own colour).
+    static COLORREF stat_PickCellColor(COLORREF entry0, COLORREF entry1, COLORREF fallback)
+    {
+        for (const COLORREF clr : {entry0, entry1})
+            if (clr != COLORREF(-1) && clr != CLR_INVALID)
+                return clr;
+        return fallback;
     }
 
     // Shown above its siblings, the margin measured anew.
@@ -84,10 +124,12 @@ protected:
             ::DestroyWindow(hWnd);
     }
 
-    // The cell sees each message first until the edit begins to end; true when it answered it.
-    bool OfferMessageToCell(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult)
+    // The cell sees each message first until the edit begins to end (or to the last, bWhileEnding);
+    // true when it answered it.
+    bool OfferMessageToCell(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult,
+                            bool bWhileEnding = false)
     {
-        return !(m_nState & kStateEnding) && m_pCell &&
+        return (bWhileEnding || !(m_nState & kStateEnding)) && m_pCell &&
                m_pCell->OnEditorWindowProc(m_place, lResult, message, wParam, lParam, this->m_hWnd);
     }
 
@@ -141,7 +183,10 @@ protected:
     void PostNcDestroy() override
     {
         T::PostNcDestroy();
-        delete this;
+        // A window lost while it is being made leaves the object to the creating code, which deletes it
+        // after its last use.
+        if (!m_bCreating)
+            delete this;
     }
 
     void PaintMargin()

@@ -64,7 +64,6 @@ template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::CreateEditor()
         delete this;
         return false;
     }
-    const UINT nDrawFlags = m_pCell->GetEditorDrawTextFlags(m_place, true, true, true);
     bool bReadOnly = false, bPassword = false;
     COLORREF clrBack = COLORREF(-1), clrText = COLORREF(-1);
     m_pCell->QueryEditorOptions(m_place, nullptr, bReadOnly, bPassword, clrBack, clrText);
@@ -85,20 +84,7 @@ template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::CreateEditor()
     if (clrBack != COLORREF(-1))
         this->SetBackgroundColor(clrBack);
 
-    DWORD dwStyle;
-    if ((nDrawFlags & DT_WORDBREAK) ||
-        (m_pCell->GetStyleEx() & (kVzCellStyleExWordBreak | kVzCellStyleExMultiLine)))
-        dwStyle = WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL;
-    else
-        dwStyle = WS_CHILD | ES_AUTOHSCROLL;
-    if (nDrawFlags & DT_RIGHT)
-        dwStyle |= ES_RIGHT;
-    else if (nDrawFlags & DT_CENTER)
-        dwStyle |= ES_CENTER;
-    if (bCellReadOnly || bReadOnly)
-        dwStyle |= ES_READONLY;
-    if (bPassword)
-        dwStyle |= ES_PASSWORD;
+    const DWORD dwStyle = this->EditStyleForCell(bCellReadOnly || bReadOnly, bPassword);
 
     m_bCreating = true;
     const HWND hWnd =

@@ -19,10 +19,22 @@ bool CVzGridInplaceHotKey::CreateEditor()
         delete this;
         return false;
     }
+    // The edit is styled and coloured as the text editor of the same cell would be.
+    bool bReadOnly = false, bPassword = false;
+    COLORREF clrBack = COLORREF(-1), clrText = COLORREF(-1);
+    m_pCell->QueryEditorOptions(m_place, nullptr, bReadOnly, bPassword, clrBack, clrText);
+    clrText = stat_PickCellColor(m_pCell->GetTextColor(0), m_pCell->GetTextColor(1), clrText);
+    clrBack = stat_PickCellColor(m_pCell->GetBkColor(0), m_pCell->GetBkColor(1), clrBack);
+    if (clrText != COLORREF(-1))
+        SetTextColor(clrText);
+    if (clrBack != COLORREF(-1))
+        SetBackgroundColor(clrBack);
+    const DWORD dwStyle =
+        EditStyleForCell(bReadOnly || (m_pCell->GetStyle() & kVzCellStyleReadOnly) != 0, bPassword);
     m_bCreating = true;
-    const HWND hWnd = ::CreateWindowExW(
-        0, L"EDIT", L"", WS_CHILD | ES_AUTOHSCROLL, m_rcEditor.left, m_rcEditor.top, m_rcEditor.Width(),
-        m_rcEditor.Height(), m_pGrid->GetSafeHwnd(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    const HWND hWnd = ::CreateWindowExW(0, L"EDIT", L"", dwStyle, m_rcEditor.left, m_rcEditor.top,
+                                        m_rcEditor.Width(), m_rcEditor.Height(), m_pGrid->GetSafeHwnd(),
+                                        nullptr, ::GetModuleHandleW(nullptr), nullptr);
     if (!hWnd) {
         delete this;
         return false;
@@ -34,6 +46,8 @@ bool CVzGridInplaceHotKey::CreateEditor()
     }
     SetFont(&m_font, TRUE);
     SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    if (bPassword)
+        SendMessage(EM_SETPASSWORDCHAR, WPARAM(m_pCell->GetPasswordChar()));
     const auto* pHotKey = dynamic_cast<const CVzGridCellHotKey*>(m_pCell);
     if (pHotKey && !pHotKey->IsValueHidden() && !pHotKey->IsEmpty())
         m_dwInitial = m_dwAccepted = pHotKey->GetValue();
@@ -63,6 +77,9 @@ bool CVzGridInplaceHotKey::OnAccelChanging(const ACCEL&, const ACCEL& accelNew)
 {
     if (m_bCreating || IsEnding() || !m_pCell)
         return true;
+    // The edit control would not stop a key being captured into a read-only editor.
+    if (GetStyle() & ES_READONLY)
+        return false;
     DWORD dwValue =
         accelNew.key ? CVzGridCellHotKey::stat_MakeValue(accelNew.key, accelNew.fVirt) : 0;
     const HWND hWnd = m_hWnd;
@@ -91,19 +108,31 @@ void CVzGridInplaceHotKey::EndEdit(bool bApply, UINT nKey)
 
 BOOL CVzGridInplaceHotKey::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->hwnd == m_hWnd && pMsg->message == WM_KEYDOWN && !(m_nState & kStateEnding) &&
-        ::GetKeyState(VK_CONTROL) >= 0 && ::GetKeyState(VK_MENU) >= 0) {
-        // Shift+Tab moves to the previous control; Shift with Enter or Escape is a key to capture.
-        if (pMsg->wParam == VK_TAB) {
+    if (IsEnding())
+        return FALSE;
+    if (m_pCell && m_pCell->OnEditorMessage(m_place, *pMsg, m_hWnd))
+        return TRUE;
+    // The hot-key edit would capture these keys too: the editor takes them first. Alt combinations
+    // arrive as system keys and are always captured.
+    if (pMsg->hwnd == m_hWnd && pMsg->message == WM_KEYDOWN) {
+        switch (pMsg->wParam) {
+        case VK_TAB:
             MoveDialogFocus();
             return TRUE;
-        }
-        if ((pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE) && ::GetKeyState(VK_SHIFT) >= 0) {
-            EndEdit(pMsg->wParam == VK_RETURN, UINT(pMsg->wParam));
+        case VK_ESCAPE:
+            EndEdit(false, VK_ESCAPE);
             return TRUE;
+        case VK_RETURN:
+            // Where the text editor would take Ctrl+Enter as a line break, it is a key to capture.
+            if (IsMultiLineCell() && ::GetKeyState(VK_CONTROL) < 0)
+                break;
+            EndEdit(true, VK_RETURN);
+            return TRUE;
+        default:
+            break;
         }
     }
-    return CVzGIE<CVzEditHotKeyBase>::PreTranslateMessage(pMsg);
+    return CVzEditHotKeyBase::PreTranslateMessage(pMsg);
 }
 
 LRESULT CVzGridInplaceHotKey::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,7 +1,8 @@
 // CVzGridInplaceHotKey: the in-place editor of the hot-key cells: the hot-key edit captures the key
 // combination pressed (the arrows included), each new key checked with the cell; Enter (or leaving the
 // editor) stores it into the cell, Escape and cancel-mode end without storing, Tab moves to the next
-// control of the grid's dialog. It ends exactly once and destroys itself.
+// control of the grid's dialog. Its edit is styled and coloured as the cell's text editor would be
+// (lines, alignment, read-only, password). It ends exactly once and destroys itself.
 #pragma once
 
 #include "VzEditHotKeyBase.h"
@@ -20,7 +21,8 @@ public:
     // Checks the captured key with the cell; an accepted one becomes the last accepted key.
     bool ValidateValue(bool bEnding);
     COLORREF GetEditorBackgroundColor() const override { return GetBackgroundColor(); }
-    // Enter, Escape and Tab end or leave the editor; every other key is captured.
+    // Enter, Escape and Tab end or leave the editor, except Ctrl+Enter in a cell that takes line breaks;
+    // every other key is captured.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The captured key as the cell keeps it: the key code and the accelerator flags; 0 without a key.
     DWORD GetKeyValue() const;

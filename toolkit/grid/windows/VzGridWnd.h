@@ -21,6 +21,8 @@ class CVzSortedStringArray;
 class COleDataObject;
 class COleDataSource;
 class COleDropTarget;
+class COleDateTime;
+class COleDateTimeSpan;
 struct VzCollectedCells;
 struct VzLoadedCell;
 struct GridCellEventInfo;
@@ -366,6 +368,18 @@ public:
     }
     virtual bool OnIPAddressEditNotifyHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
                                            DWORD dwInitial, DWORD dwPrevious, DWORD& dwNew, bool bEnding)
+    {
+        return true;
+    }
+    virtual bool OnDateTimeEditNotifyHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                          const COleDateTime& initial, const COleDateTime& previous,
+                                          COleDateTime& newValue, bool bEnding)
+    {
+        return true;
+    }
+    virtual bool OnDurationEditNotifyHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                          const COleDateTimeSpan& initial, const COleDateTimeSpan& previous,
+                                          COleDateTimeSpan& newValue, bool bEnding)
     {
         return true;
     }

@@ -2,10 +2,12 @@
 // negative dates, order, values and archive bytes.
 #include <gtest/gtest.h>
 
+#include "AfxOleDateTime.h"
 #include "CellBytes.h"
 #include "LocaleScope.h"
 #include "VzGridCellDateTime.h"
 #include "VzGridCellDuration.h"
+#include "VzGridCellString.h"
 #include "data/ArchiveBytes.h"
 
 #include <cstring>
@@ -208,6 +210,55 @@ TEST(VzGridCellDates, DurationSteps)
     shorter.SetValue(0.25);
     EXPECT_EQ(1, shorter.Compare(cell, 0, 0));
     EXPECT_EQ(-1, cell.Compare(shorter, 0, 0));
+}
+
+// The end of a part-based edit: the date-time and duration cells keep the editor's value with its
+// status; any other cell keeps it as text (the span in whole seconds, rounded half away from zero).
+TEST(VzGridCellDates, EditorValuesStoredAtTheEndOfAnEdit)
+{
+    const GridCellPlace place;
+    const DATE date = MakeDate(2024, 2, 29, 13, 5, 7);
+    CVzGridCellDateTime dateTime;
+    dateTime.OnDateTimeEditComplete(place, nullptr, COleDateTime(date), true);
+    EXPECT_EQ(dateTime.GetDate(), date);
+    EXPECT_EQ(dateTime.GetStatus(), kVzDateValid);
+    EXPECT_FALSE(dateTime.IsEmpty());
+    COleDateTime none(date + 1);
+    none.SetStatus(COleDateTime::null);
+    dateTime.OnDateTimeEditComplete(place, nullptr, none, false);
+    EXPECT_EQ(dateTime.GetDate(), date) << "an edit that is not applied stores nothing";
+    dateTime.OnDateTimeEditComplete(place, nullptr, none, true);
+    EXPECT_EQ(dateTime.GetStatus(), kVzDateNull);
+
+    CVzGridCellDuration duration;
+    duration.OnDurationEditComplete(place, nullptr, COleDateTimeSpan(1, 2, 3, 4), true);
+    EXPECT_EQ(VzSpanSeconds(duration.GetDays()), 86400 + 2 * 3600 + 3 * 60 + 4);
+    EXPECT_EQ(duration.GetStatus(), kVzDateValid);
+
+    struct Row
+    {
+        double dDays;
+        LPCTSTR pszText;
+    };
+    const double dQuarterSecond = 0.25 / 86400.0, dHalfSecond = 0.5 / 86400.0;
+    const Row rows[] = {
+        {1.5 - dQuarterSecond, _T("129600")},
+        {1.5 + dHalfSecond, _T("129601")},
+        {-dHalfSecond, _T("-1")},
+        {0.0, _T("0")},
+    };
+    for (const Row& row : rows) {
+        CVzGridCellString text;
+        text.OnDurationEditComplete(place, nullptr, COleDateTimeSpan(row.dDays), true);
+        EXPECT_EQ(TextOf(text), row.pszText) << row.dDays;
+    }
+    CVzGridCellString text;
+    text.SetText(_T("kept"), false);
+    text.OnDurationEditComplete(place, nullptr, COleDateTimeSpan(2.0), false);
+    text.OnDateTimeEditComplete(place, nullptr, COleDateTime(date), false);
+    EXPECT_EQ(TextOf(text), _T("kept"));
+    text.OnDateTimeEditComplete(place, nullptr, COleDateTime(date), true);
+    EXPECT_EQ(TextOf(text), COleDateTime(date).Format(0, LANG_USER_DEFAULT));
 }
 
 TEST(VzGridCellDates, ArchiveBytes)

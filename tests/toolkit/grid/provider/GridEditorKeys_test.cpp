@@ -2,6 +2,7 @@
 // next control of the grid's dialog and the focus loss stores the value; the arrows leave the IP-address
 // and slider editors for the neighbouring cell where the grid allows it, while the hot-key editor
 // captures them; the grid's checks of each kind can refuse a value while editing and at the end.
+#include "DialogStandIn.h"
 #include "ProviderGridFixture.h"
 
 #include "VzGridCellHotKey.h"
@@ -33,34 +34,6 @@ constexpr LONGLONG kStartAddress = 0x0A000001, kChangedAddress = 0xC0A80114;
 constexpr int kStartPosition = 30, kChangedPosition = 70;
 const LONGLONG kStartKey = CVzGridCellHotKey::stat_MakeValue('A', FVIRTKEY | FCONTROL);
 const LONGLONG kChangedKey = CVzGridCellHotKey::stat_MakeValue(VK_F5, FVIRTKEY);
-
-// The parent of the grid stands in for its dialog: it records WM_NEXTDLGCTL and moves the focus away
-// from the editor as a dialog would.
-struct DialogStandIn
-{
-    static inline WNDPROC s_pfnOld = nullptr;
-    static inline int s_nNextControl = -1;
-    static inline HWND s_hWndFocusTarget = nullptr;
-
-    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_NEXTDLGCTL) {
-            s_nNextControl = int(wParam);
-            ::SetFocus(s_hWndFocusTarget);
-            return 0;
-        }
-        return ::CallWindowProcW(s_pfnOld, hWnd, message, wParam, lParam);
-    }
-    DialogStandIn(HWND hWndParent, HWND hWndFocusTarget) : m_hWnd(hWndParent)
-    {
-        s_nNextControl = -1;
-        s_hWndFocusTarget = hWndFocusTarget;
-        s_pfnOld = reinterpret_cast<WNDPROC>(
-            ::SetWindowLongPtrW(hWndParent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
-    }
-    ~DialogStandIn() { ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_pfnOld)); }
-    HWND m_hWnd;
-};
 
 class GridEditorKeys : public ProviderGridFixture
 {
@@ -280,6 +253,122 @@ TEST_F(GridEditorKeys, AnAddressEditorInANarrowCellIsWideEnoughAndStaysInTheGrid
     EXPECT_GT(rcEditor.Width(), rcCell.Width() + 40) << "room for 000 . 000 . 000 . 000";
     EXPECT_LE(rcEditor.right, rcClient.right);
     EXPECT_GE(rcEditor.left, rcClient.left);
+}
+
+} // namespace
+
+namespace {
+
+class GridHotKeyEditor : public GridEditorKeys
+{
+protected:
+    CVzGridInplaceHotKey* Editor()
+    {
+        return dynamic_cast<CVzGridInplaceHotKey*>(CWnd::FromHandlePermanent(Grid().GetActiveEditorWindow()));
+    }
+};
+
+TEST_F(GridHotKeyEditor, EnterEndsTheEditUnlessCtrlEnterIsAKeyOfACellThatTakesLineBreaks)
+{
+    struct Case
+    {
+        const char* name;
+        DWORD dwStyleEx;
+        bool bCtrl;
+        bool bShift;
+        bool bEnds;
+    };
+    const Case cases[] = {
+        {"Enter", 0, false, false, true},
+        {"Ctrl+Enter in a single-line cell", 0, true, false, true},
+        {"Shift+Enter", 0, false, true, true},
+        {"Enter in a multi-line cell", kVzCellStyleExMultiLine, false, false, true},
+        {"Ctrl+Enter in a multi-line cell", kVzCellStyleExMultiLine, true, false, false},
+        {"Ctrl+Enter in a word-breaking cell", kVzCellStyleExWordBreak, true, false, false},
+    };
+    for (const Case& c : cases) {
+        MakeGrid();
+        Place(Kind::HotKey, 1, 2);
+        Grid().GetCell(1, 2)->ModifyStyleEx(c.dwStyleEx, 0);
+        bool bStillEditing = false;
+        DWORD dwCaptured = 0;
+        Script([&] { ChangeValue(Kind::HotKey); });
+        Script([&] { PostKey(VK_RETURN, c.bCtrl, c.bShift); });
+        Script([&] {
+            if (CVzGridInplaceHotKey* pEditor = Editor()) {
+                bStillEditing = true;
+                dwCaptured = pEditor->GetKeyValue();
+                PostKey(VK_ESCAPE);
+            }
+        });
+        DoubleClick(CellCenter(1, 2));
+        // An edit that Enter ended leaves the last step unused.
+        CScriptedCell::g_script.clear();
+        EXPECT_EQ(bStillEditing, !c.bEnds) << c.name;
+        if (c.bEnds) {
+            EXPECT_EQ(Value(Kind::HotKey, 1, 2), kChangedKey) << c.name << ": the key is stored";
+        } else {
+            EXPECT_EQ(LOWORD(dwCaptured), VK_RETURN) << c.name << ": Enter is the captured key";
+            EXPECT_EQ(Value(Kind::HotKey, 1, 2), kStartKey) << c.name << ": Escape then stores nothing";
+        }
+        EXPECT_EQ(Grid().GetActiveEditorWindow(), nullptr) << c.name;
+    }
+}
+
+TEST_F(GridHotKeyEditor, TheEditIsStyledAndColouredAsTheCellsTextEditor)
+{
+    constexpr COLORREF kText = RGB(0, 0, 160), kBack = RGB(255, 250, 215);
+    MakeGrid();
+    Place(Kind::HotKey, 2, 2);
+    CVzGridCell* pCell = Grid().GetCell(2, 2);
+    pCell->ModifyStyle(kVzCellStyleAlignRight, kVzCellStyleAlignHorzMask);
+    pCell->SetTextColor(0, kText);
+    pCell->SetBkColor(0, kBack);
+    Place(Kind::HotKey, 1, 4);
+    Grid().GetCell(1, 4)->ModifyStyleEx(kVzCellStyleExMultiLine, 0);
+
+    DWORD dwStyle = 0;
+    COLORREF clrText = CLR_INVALID, clrBack = CLR_INVALID;
+    Script([&] {
+        dwStyle = DWORD(::GetWindowLongW(Grid().GetActiveEditorWindow(), GWL_STYLE));
+        if (CVzGridInplaceHotKey* pEditor = Editor()) {
+            clrText = pEditor->GetTextColor();
+            clrBack = pEditor->GetBackgroundColor();
+        }
+        WritePicture("hot_key_editor_right_aligned");
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(2, 2));
+    EXPECT_TRUE(dwStyle & ES_RIGHT);
+    EXPECT_FALSE(dwStyle & (ES_MULTILINE | ES_READONLY));
+    EXPECT_EQ(clrText, kText);
+    EXPECT_EQ(clrBack, kBack);
+
+    Script([&] {
+        dwStyle = DWORD(::GetWindowLongW(Grid().GetActiveEditorWindow(), GWL_STYLE));
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(1, 4));
+    EXPECT_TRUE(dwStyle & ES_MULTILINE);
+}
+
+TEST_F(GridHotKeyEditor, AnEditorTheGridAsksToBeReadOnlyCapturesNoKey)
+{
+    MakeGrid();
+    Place(Kind::HotKey, 1, 1);
+    Grid().m_bEditorsReadOnly = true;
+    DWORD dwStyle = 0, dwShown = 0;
+    Script([&] { ChangeValue(Kind::HotKey); });
+    Script([&] {
+        dwStyle = DWORD(::GetWindowLongW(Grid().GetActiveEditorWindow(), GWL_STYLE));
+        if (CVzGridInplaceHotKey* pEditor = Editor())
+            dwShown = pEditor->GetKeyValue();
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(1, 1));
+    EXPECT_TRUE(dwStyle & ES_READONLY);
+    EXPECT_EQ(dwShown, DWORD(kStartKey));
+    EXPECT_EQ(Value(Kind::HotKey, 1, 1), kStartKey);
 }
 
 } // namespace

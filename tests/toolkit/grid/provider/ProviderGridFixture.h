@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "AfxOleDateTime.h"
 #include "ScriptedCell.h"
 #include "VzGridWnd.h"
 
@@ -38,6 +39,26 @@ public:
         return m_acceptValue ? m_acceptValue(LONGLONG(dwNew), bEnding) : true;
     }
 
+    // The part-based editors' checks, as days (of the date, or of the span): a test may refuse some.
+    bool OnDateTimeEditNotifyHook(CVzGridCell*, const GridCellPlace&, HWND, const COleDateTime&,
+                                  const COleDateTime&, COleDateTime& newValue, bool bEnding) override
+    {
+        return m_acceptDays ? m_acceptDays(double(DATE(newValue)), bEnding) : true;
+    }
+    bool OnDurationEditNotifyHook(CVzGridCell*, const GridCellPlace&, HWND, const COleDateTimeSpan&,
+                                  const COleDateTimeSpan&, COleDateTimeSpan& newValue, bool bEnding) override
+    {
+        return m_acceptDays ? m_acceptDays(double(newValue), bEnding) : true;
+    }
+
+    void QueryEditorOptionsHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                bool& bReadOnly, bool& bPassword, COLORREF& clrBack,
+                                COLORREF& clrText) override
+    {
+        CVzGridWnd::QueryEditorOptionsHook(pCell, place, hWndEditor, bReadOnly, bPassword, clrBack, clrText);
+        bReadOnly = bReadOnly || m_bEditorsReadOnly;
+    }
+
     void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType) override
     {
         ++m_nValueChanges;
@@ -64,6 +85,9 @@ public:
     std::function<void()> m_onProbe;
     std::function<bool(const CString&)> m_acceptText;
     std::function<bool(LONGLONG, bool)> m_acceptValue;
+    std::function<bool(double, bool)> m_acceptDays;
+    // Every editor opens read-only, as a grid may ask of cells that are not.
+    bool m_bEditorsReadOnly = false;
     int m_nValueChanges = 0;
     int m_nButtonPresses = 0;
 };

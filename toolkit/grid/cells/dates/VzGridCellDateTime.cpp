@@ -1,8 +1,11 @@
-// CVzGridCellDateTime sections: value, archive, copy and order, text.
+// CVzGridCellDateTime sections: value, archive, copy and order, text, editing.
 #include "VzGridCellDateTime.h"
 
 #include "AfxArchive.h"
+#include "AfxOleDateTime.h"
 #include "VzCheckState.h"
+#include "VzGridCellOwnEditor.h"
+#include "VzGridInplaceDateTime.h"
 #include "VzNumberText.h"
 #include "VzResourceManagerAutoPtr.h"
 
@@ -197,4 +200,25 @@ void CVzGridCellDateTime::SetText(LPCTSTR pszText, bool)
     DATE date = 0;
     if (SUCCEEDED(VarDateFromStr(const_cast<LPOLESTR>(pszText ? pszText : L""), LOCALE_USER_DEFAULT, 0, &date)))
         SetValue(date, kVzDateValid);
+}
+
+// ---- Editing ----
+
+HWND CVzGridCellDateTime::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
+                                            const CRect& rcEditor, int nPrevColumn, int nPrevRow)
+{
+    return VzCreateOwnCellEditor<CVzGridInplaceDateTime>(this, place, hWndParent, rcEditor, nPrevColumn,
+                                                         nPrevRow, true);
+}
+
+void CVzGridCellDateTime::OnDateTimeEditComplete(const GridCellPlace& place, HWND hWndEditor,
+                                                 const COleDateTime& value, bool bApply)
+{
+    if (bApply) {
+        const COleDateTime::DateTimeStatus status = value.GetStatus();
+        SetValue(DATE(value), status == COleDateTime::valid  ? kVzDateValid
+                              : status == COleDateTime::null ? kVzDateNull
+                                                             : kVzDateInvalid);
+    }
+    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
 }

@@ -28,6 +28,14 @@ public:
     void GetVariant(VARIANT& value) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 
+    // No editor for a disabled or editor-less cell; the grid's hook first; else the part-based editor,
+    // read-only for a read-only cell.
+    HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                             int nPrevColumn, int nPrevRow) override;
+    // Applying stores the editor's date with its status, as SetValue allows; then the grid hears of it.
+    void OnDateTimeEditComplete(const GridCellPlace& place, HWND hWndEditor, const COleDateTime& value,
+                                bool bApply) override;
+
     virtual bool IsPartVisible(int) const { return true; }
     virtual bool OnValueChanging(DATE, VzDateStatus, DATE, VzDateStatus) { return true; }
     // Leaves the empty state.
@@ -40,7 +48,9 @@ public:
     // One day up or down from a valid value.
     bool CanStep() const;
     bool Step(bool bUp);
+    int GetMode() const { return m_nMode; }
     void SetMode(int nMode) { m_nMode = nMode; }
+    int GetClock() const { return m_nClock; }
     void SetClock(int nClock) { m_nClock = nClock; }
 
 private:

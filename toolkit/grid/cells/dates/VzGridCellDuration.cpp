@@ -1,7 +1,10 @@
 #include "VzGridCellDuration.h"
 
 #include "AfxArchive.h"
+#include "AfxOleDateTime.h"
 #include "VzCheckState.h"
+#include "VzGridCellOwnEditor.h"
+#include "VzGridInplaceDuration.h"
 
 #include <cstdlib>
 
@@ -155,4 +158,21 @@ void CVzGridCellDuration::SetText(LPCTSTR pszText, bool)
     // A decimal point, whatever the locale; reading stops at the first character that is no number.
     const double dDays = pszText ? wcstod(pszText, nullptr) : 0.0;
     SetValue(dDays, VzIsSpanInRange(dDays) ? kVzDateValid : kVzDateInvalid);
+}
+
+// ---- Editing ----
+
+HWND CVzGridCellDuration::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent,
+                                            const CRect& rcEditor, int nPrevColumn, int nPrevRow)
+{
+    return VzCreateOwnCellEditor<CVzGridInplaceDuration>(this, place, hWndParent, rcEditor, nPrevColumn,
+                                                         nPrevRow, true);
+}
+
+void CVzGridCellDuration::OnDurationEditComplete(const GridCellPlace& place, HWND hWndEditor,
+                                                 const COleDateTimeSpan& span, bool bApply)
+{
+    if (bApply)
+        SetValue(double(span), VzDateStatus(span.GetStatus()));
+    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
 }

@@ -27,6 +27,14 @@ public:
     void GetVariant(VARIANT& value) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 
+    // No editor for a disabled or editor-less cell; the grid's hook first; else the part-based editor,
+    // read-only for a read-only cell.
+    HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                             int nPrevColumn, int nPrevRow) override;
+    // Applying stores the editor's span with its status, as SetValue allows; then the grid hears of it.
+    void OnDurationEditComplete(const GridCellPlace& place, HWND hWndEditor, const COleDateTimeSpan& span,
+                                bool bApply) override;
+
     virtual bool IsPartVisible(int) const { return true; }
     virtual bool OnValueChanging(double, VzDateStatus, double, VzDateStatus) { return true; }
     // Leaves the empty state.

@@ -1,6 +1,8 @@
 #include "VzGridCellLL.h"
 
 #include "AfxArchive.h"
+#include "VzGridCellOwnEditor.h"
+#include "VzGridInplaceLL.h"
 
 IMPLEMENT_SERIAL(CVzGridCellLL, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
 
@@ -101,4 +103,11 @@ bool CVzGridCellLL::SetLatitude(double dValue, bool bUpdate)
     const bool bTaken = CVzLLBaseControlProperties::SetLatitude(dValue, bUpdate);
     ModifyStyleEx(0, kVzCellStyleExEmpty);
     return bTaken;
+}
+
+HWND CVzGridCellLL::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                                        int nPrevColumn, int nPrevRow)
+{
+    return VzCreateOwnCellEditor<CVzGridInplaceLL>(this, place, hWndParent, rcEditor, nPrevColumn,
+                                                   nPrevRow, true);
 }

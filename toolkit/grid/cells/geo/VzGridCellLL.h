@@ -1,7 +1,7 @@
 // CVzGridCellLL: a geographic position (latitude and longitude, or only one of them) with the text
 // conventions of the toolkit's latitude/longitude controls. Its text is the position in those
-// conventions; typed text is parsed back the same way. Its drop-down button opens the world map, whose
-// positions the cell takes while the map is open.
+// conventions; typed text is parsed back the same way. It is edited in the part-based position editor;
+// its drop-down button opens the world map, whose positions the cell takes while the map is open.
 #pragma once
 
 #include "VzGridCellEx.h"
@@ -33,6 +33,10 @@ public:
     // Each setter clears the empty mark, whether or not the value was taken.
     bool SetLongitude(double dValue, bool bUpdate) override;
     bool SetLatitude(double dValue, bool bUpdate) override;
+    // No editor for a disabled or editor-less cell; the grid's hook first; else the position editor,
+    // read-only for a read-only cell.
+    HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                             int nPrevColumn, int nPrevRow) override;
     // Opens the world map under the cell; tracked until it closes. False when it could not open.
     bool TrackDropDown(const GridCellPlace& place) override;
     // A position the cell's open map reports becomes the cell's value at once.

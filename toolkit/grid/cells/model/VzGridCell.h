@@ -20,6 +20,8 @@ class CVzPopupListBoxMenuWnd;
 class CVzPopupMenuTipWnd;
 class CVzContentExpandWnd;
 class CToolTipCtrl;
+class COleDateTime;
+class COleDateTimeSpan;
 class GridHitInfo;
 class GridRangeSet;
 class CVzGridWnd;
@@ -396,6 +398,19 @@ public:
                                     int& nNew, bool bEnding);
     virtual bool OnIPAddressEditNotify(const GridCellPlace& place, HWND hWndEditor, DWORD dwInitial,
                                        DWORD dwPrevious, DWORD& dwNew, bool bEnding);
+    virtual bool OnDateTimeEditNotify(const GridCellPlace& place, HWND hWndEditor,
+                                      const COleDateTime& initial, const COleDateTime& previous,
+                                      COleDateTime& newValue, bool bEnding);
+    virtual bool OnDurationEditNotify(const GridCellPlace& place, HWND hWndEditor,
+                                      const COleDateTimeSpan& initial, const COleDateTimeSpan& previous,
+                                      COleDateTimeSpan& newValue, bool bEnding);
+    // The part-based editors ended. Applying stores the value as text: the date in the user's default
+    // format, the span as whole seconds; the date-time and duration cells store the value itself.
+    // Then the grid hears of it as of any edit.
+    virtual void OnDateTimeEditComplete(const GridCellPlace& place, HWND hWndEditor,
+                                        const COleDateTime& value, bool bApply);
+    virtual void OnDurationEditComplete(const GridCellPlace& place, HWND hWndEditor,
+                                        const COleDateTimeSpan& span, bool bApply);
     virtual void QueryEditorOptions(const GridCellPlace& place, HWND hWndEditor, bool& bReadOnly, bool& bPassword,
                                     COLORREF& clrBack, COLORREF& clrText);
 

@@ -2,9 +2,13 @@
 // consultations of the running editor, each routed to the grid's hook of the same purpose.
 #include "VzGridCell.h"
 
+#include "VzDateParts.h"
 #include "VzEditBase.h"
+#include "VzGridCellOwnEditor.h"
 #include "VzGridInplaceEdit.h"
 #include "VzGridWnd.h"
+
+#include <AfxOleDateTime.h>
 
 #include <algorithm>
 
@@ -120,6 +124,41 @@ bool CVzGridCell::OnIPAddressEditNotify(const GridCellPlace& place, HWND hWndEdi
 {
     return !place.pGrid ||
            place.pGrid->OnIPAddressEditNotifyHook(this, place, hWndEditor, dwInitial, dwPrevious, dwNew, bEnding);
+}
+
+bool CVzGridCell::OnDateTimeEditNotify(const GridCellPlace& place, HWND hWndEditor,
+                                       const COleDateTime& initial, const COleDateTime& previous,
+                                       COleDateTime& newValue, bool bEnding)
+{
+    return !place.pGrid || place.pGrid->OnDateTimeEditNotifyHook(this, place, hWndEditor, initial, previous,
+                                                                 newValue, bEnding);
+}
+
+bool CVzGridCell::OnDurationEditNotify(const GridCellPlace& place, HWND hWndEditor,
+                                       const COleDateTimeSpan& initial, const COleDateTimeSpan& previous,
+                                       COleDateTimeSpan& newValue, bool bEnding)
+{
+    return !place.pGrid || place.pGrid->OnDurationEditNotifyHook(this, place, hWndEditor, initial, previous,
+                                                                 newValue, bEnding);
+}
+
+void CVzGridCell::OnDateTimeEditComplete(const GridCellPlace& place, HWND hWndEditor,
+                                         const COleDateTime& value, bool bApply)
+{
+    if (bApply)
+        SetText(value.Format(0, LANG_USER_DEFAULT), false);
+    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
+}
+
+void CVzGridCell::OnDurationEditComplete(const GridCellPlace& place, HWND hWndEditor,
+                                         const COleDateTimeSpan& span, bool bApply)
+{
+    if (bApply) {
+        CString strSeconds;
+        strSeconds.Format(_T("%lld"), VzSpanSeconds(double(span)));
+        SetText(strSeconds, false);
+    }
+    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
 }
 
 void CVzGridCell::OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply)

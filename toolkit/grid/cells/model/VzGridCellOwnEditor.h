@@ -23,13 +23,15 @@ HWND VzNewCellEditor(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndPa
     return nullptr;
 }
 
-// No editor for a disabled, read-only or editor-less cell; the grid's hook first; else a new editor of
-// the given kind.
+// No editor for a disabled or editor-less cell, nor for a read-only one unless the editor can show a
+// value without changing it (bReadOnlyEditor); the grid's hook first; else a new editor of the given kind.
 template <class TEditor>
 HWND VzCreateOwnCellEditor(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,
-                           const CRect& rcEditor, int nPrevColumn, int nPrevRow)
+                           const CRect& rcEditor, int nPrevColumn, int nPrevRow, bool bReadOnlyEditor = false)
 {
-    if (pCell->IsDisabled() || (pCell->GetStyle() & (kVzCellStyleNoEditor | kVzCellStyleReadOnly)))
+    const DWORD dwRefused =
+        DWORD(kVzCellStyleNoEditor) | (bReadOnlyEditor ? DWORD(0) : DWORD(kVzCellStyleReadOnly));
+    if (pCell->IsDisabled() || (pCell->GetStyle() & dwRefused))
         return nullptr;
     if (place.pGrid)
         if (HWND hWnd = place.pGrid->CreateInplaceEditorHook(pCell, place, hWndParent, rcEditor))
