@@ -3,10 +3,14 @@
 // gradients that transparent children show.
 //
 // Sections: helpers; base; visual styles; Office 2003 family; Studio 2010.
+#include <afxext.h>
+
+#include "ToolbarChildPaintContext.h"
 #include "VzBarHost.h"
 #include "VzDockOuterBar.h"
 #include "VzMenuControlBar.h"
 #include "VzMiniDockFrameWnd.h"
+#include "VzPanelControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerNativeXP.h"
 #include "VzPaintManagerStudio2010.h"
@@ -58,9 +62,24 @@ RECT HostClientInWindow(HWND hHost, HWND hWnd, bool bClientArea)
     return ScreenRectInWindow(rect, hWnd, bClientArea);
 }
 
+// A window hosted on a tool bar shows the bar's row bands behind it; false when it is on none.
+bool PaintToolBarRowsBehind(CDC& dc, HWND hWnd, bool bClientArea)
+{
+    ToolbarChildPaintContext context;
+    if (!context.Attach(hWnd))
+        return false;
+    if (bClientArea)
+        context.RectsToClient();
+    else
+        context.RectsToWindow();
+    context.PaintRowBackgrounds(dc);
+    return true;
+}
+
 // The steps every transparent look takes first: no window erases, a painting ancestor ends it, and a
 // theme that refuses transparency leaves the erasing to the caller. Given a host, it is found too (none:
-// erase) and its client area set in the window's coordinates (empty or hidden: done).
+// erase), a window on a tool bar gets the bar's rows (done), and the host's client area is set in the
+// window's coordinates (empty or hidden: done).
 enum class TransparentStart
 {
     Erase,
@@ -82,6 +101,8 @@ TransparentStart StartTransparentPaint(CVzPaintManager& theme, bool bClientArea,
         return TransparentStart::PaintHost;
     if (!VzBarHost::Find(pWnd->m_hWnd, bVisualStyles, *pHost))
         return TransparentStart::Erase;
+    if (PaintToolBarRowsBehind(dc, pWnd->m_hWnd, bClientArea))
+        return TransparentStart::Done;
     *prcHost = HostClientInWindow(pHost->hWnd, pWnd->m_hWnd, bClientArea);
     return IsEmptyOrHidden(dc, *prcHost) ? TransparentStart::Done : TransparentStart::PaintHost;
 }
@@ -314,9 +335,11 @@ bool CVzPaintManagerOffice2003::PaintControlBarClientArea(CDC& dc, const RECT& r
     if (IsHighContrast())
         return CVzPaintManager::PaintControlBarClientArea(dc, rect, pBar, lParam);
     auto* pToolBar = WindowOfSource(pBar) ? DYNAMIC_DOWNCAST(CVzToolControlBar, pBar) : nullptr;
-    const bool bMenuBar = pToolBar && pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
-    if (pToolBar && stat_GetScreenBitsPerPixel() > kPaletteScreenMaxBits && (bMenuBar || HasToolBarLook(*pToolBar)))
-        return PaintToolBarLook(dc, rect, *pToolBar, bMenuBar, lParam);
+    // Menu and panel bars show only their host's background.
+    const bool bHostOnly = pToolBar && (pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ||
+                                        pToolBar->IsKindOf(RUNTIME_CLASS(CVzPanelControlBar)));
+    if (pToolBar && stat_GetScreenBitsPerPixel() > kPaletteScreenMaxBits && (bHostOnly || HasToolBarLook(*pToolBar)))
+        return PaintToolBarLook(dc, rect, *pToolBar, bHostOnly, lParam);
     if (WindowOfSource(pBar) && QueryBackgroundTransparency(pBar, lParam) &&
         PaintWindowBackground(true, dc, static_cast<CWnd*>(pBar), lParam))
         return true;
@@ -324,7 +347,7 @@ bool CVzPaintManagerOffice2003::PaintControlBarClientArea(CDC& dc, const RECT& r
 }
 
 bool CVzPaintManagerOffice2003::PaintToolBarLook(CDC& dc, const RECT& rect, CVzToolControlBar& bar,
-                                                 bool bMenuBar, LPARAM lParam)
+                                                 bool bHostOnly, LPARAM lParam)
 {
     CWnd* pFrame = !bar.m_pDockSite ? bar.GetParent() : bar.GetParentFrame();
     if (!pFrame)
@@ -337,7 +360,7 @@ bool CVzPaintManagerOffice2003::PaintToolBarLook(CDC& dc, const RECT& rect, CVzT
     const bool bHorz = !(bar.IsDocked() && bar.IsDockedVertically());
     PaintWindowBackground(true, dc, &bar, lParam);
     const bool bCountsAsDocked = (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground) != 0;
-    if (bMenuBar || ((!bar.m_pDockSite || (bar.m_nStateFlags & CControlBar::tempHide)) && !bCountsAsDocked))
+    if (bHostOnly || ((!bar.m_pDockSite || (bar.m_nStateFlags & CControlBar::tempHide)) && !bCountsAsDocked))
         return true;
 
     RECT rcBar = {};
@@ -437,7 +460,7 @@ bool CVzPaintManagerStudio2010::PaintWindowBackground(bool bClientArea, CDC& dc,
                                kBarGradientSteps);
         return true;
     }
-    if (IsEmptyOrHidden(dc, rcHost))
+    if (PaintToolBarRowsBehind(dc, pWnd->m_hWnd, bClientArea) || IsEmptyOrHidden(dc, rcHost))
         return true;
     switch (host.kind) {
     case StudioHost::ToolBar:
@@ -489,12 +512,22 @@ bool CVzPaintManagerStudio2010::FindStudioHost(HWND hWnd, StudioHost& host)
             host.kind = StudioHost::OuterDockBar;
             return true;
         }
+        if (pStep->IsKindOf(RUNTIME_CLASS(CVzPanelControlBar))) {
+            host.kind = StudioHost::Plain;
+            return true;
+        }
         if (pStep->IsKindOf(RUNTIME_CLASS(CVzToolControlBar))) {
             ClassifyToolBarHost(*static_cast<CVzToolControlBar*>(pStep), host);
             return true;
         }
-        if (pStep->IsKindOf(RUNTIME_CLASS(CDialog))) {
-            host.kind = StudioHost::Plain;
+        // A dialog or form view carried by a panel shows the panel; any other ends the walk plainly.
+        if (pStep->IsKindOf(RUNTIME_CLASS(CDialog)) || pStep->IsKindOf(RUNTIME_CLASS(CFormView))) {
+            auto* pPanel = DYNAMIC_DOWNCAST(CVzPanelControlBar, CWnd::FromHandlePermanent(::GetParent(hStep)));
+            host.kind = pPanel ? StudioHost::Panel : StudioHost::Plain;
+            if (pPanel) {
+                host.hWnd = pPanel->m_hWnd;
+                host.bHorizontal = (pPanel->m_dwStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) == 0;
+            }
             return true;
         }
         auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, pStep);
