@@ -163,9 +163,13 @@ TEST(BarFrameTest, SkinnedCaptionsOfSlidersAndFloatingFrames)
     skinned->PaintBarGripper(emptySurface.Dc(), emptyCaption);
     EXPECT_EQ(emptySurface.Pixel(30, 10), skinned->ColorByIndex(COLOR_3DSHADOW));
 
+    // The bar lies in the frame's dock bar, its first child.
+    const HWND hDockBar = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 60, frame.m_hWnd,
+                                            nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hDockBar);
     CVzToolControlBar toolBar;
     toolBar.m_bKeepObjectOnDestroy = true;
-    ASSERT_TRUE(toolBar.CreateBar(L"Bar", &frame, 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(toolBar.CreateBar(L"Bar", CWnd::FromHandle(hDockBar), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     EXPECT_EQ(frame.GetFloatingVzBar(), &toolBar);
     Surface barSurface(60, 20);
     CVzPaintManager::PAINTBARCAPTIONDATA barCaption(&frame, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true, true,

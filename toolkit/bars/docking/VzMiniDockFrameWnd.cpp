@@ -6,15 +6,7 @@ IMPLEMENT_DYNCREATE(CVzMiniDockFrameWnd, CMiniFrameWnd)
 
 CVzControlBar* CVzMiniDockFrameWnd::GetFloatingVzBar() const
 {
-    if (!m_hWnd)
-        return nullptr;
-    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        CWnd* pChild = CWnd::FromHandlePermanent(hChild);
-        if (auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, pChild))
-            return pBar;
-        for (HWND hInner = ::GetWindow(hChild, GW_CHILD); hInner; hInner = ::GetWindow(hInner, GW_HWNDNEXT))
-            if (auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(hInner)))
-                return pBar;
-    }
-    return nullptr;
+    const HWND hDockBar = m_hWnd ? ::GetWindow(m_hWnd, GW_CHILD) : nullptr;
+    const HWND hBar = hDockBar ? ::GetWindow(hDockBar, GW_CHILD) : nullptr;
+    return hBar ? DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(hBar)) : nullptr;
 }

@@ -11,7 +11,7 @@ class CVzMiniDockFrameWnd : public CMiniFrameWnd
 {
     DECLARE_DYNCREATE(CVzMiniDockFrameWnd)
 public:
-    // The toolkit bar floating in this frame, null when none: the frame holds it directly or in its
-    // floating dock bar.
+    // The toolkit bar floating in this frame: the first child of its dock bar (the frame's first child),
+    // null when that is no toolkit bar.
     CVzControlBar* GetFloatingVzBar() const;
 };
