@@ -62,12 +62,13 @@ void PaintChildOnToolBarRows(CGallerySheet& sheet, CVzPaintManager& theme)
     SampleFrame frame;
     if (!frame.Create(nullptr, L"", WS_POPUP, CRect(0, 0, 300, 120)))
         return;
-    const HWND hHolder = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 120, frame.m_hWnd,
-                                           nullptr, nullptr, nullptr);
+    const HWND hHolder = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 120,
+                                           frame.m_hWnd, nullptr, nullptr, nullptr);
     CVzToolControlBar bar;
     bar.m_bKeepObjectOnDestroy = true; // a local: its window's end must not free it
     bar.m_nBarFlags |= CVzToolControlBar::kBarThemedBackground;
-    if (hHolder && bar.CreateBar(L"Bar", CWnd::FromHandle(hHolder), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP)) {
+    if (hHolder &&
+        bar.CreateBar(L"Bar", CWnd::FromHandle(hHolder), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP)) {
         bar.MoveWindow(0, 0, 300, field.cy);
         bar.InsertButton(-1, 0x8100, false);
         bar.InsertButton(-1, 0x8101, false);

@@ -79,8 +79,8 @@ void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme)
     // Office looks measure the gradient from the slider's client area, which lies below its caption.
     CVzDynAutoHideSlider slider;
     const SIZE sliderSize = {theme.ScaleForDpi(140, 0), theme.ScaleForDpi(20, 1)};
-    if (slider.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_CAPTION, CRect(0, 0, sliderSize.cx, 3 * sliderSize.cy),
-                        nullptr, 0)) {
+    if (slider.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_CAPTION,
+                        CRect(0, 0, sliderSize.cx, 3 * sliderSize.cy), nullptr, 0)) {
         const RECT cell = sheet.Cell(L"auto-hide slider", sliderSize);
         CDC& dc = sheet.Dc();
         const int nSaved = dc.SaveDC();
@@ -88,8 +88,8 @@ void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme)
         ::SetViewportOrgEx(dc.m_hDC, cell.left, cell.top, nullptr);
         const RECT strip = {0, 0, sliderSize.cx, sliderSize.cy};
         const RECT title = {2, 2, sliderSize.cx - 2, sliderSize.cy - 2};
-        CVzPaintManager::PAINTBARCAPTIONDATA data(&slider, strip, title, false, false, false, true, L"Properties",
-                                                  false);
+        CVzPaintManager::PAINTBARCAPTIONDATA data(&slider, strip, title, false, false, false, true,
+                                                  L"Properties", false);
         theme.PaintBarGripper(dc, data);
         dc.RestoreDC(nSaved);
         slider.DestroyWindow();

@@ -137,7 +137,8 @@ TEST(BarFrameTest, SkinnedCaptionsByBarKind)
 TEST(BarFrameTest, SkinnedCaptionsOfSlidersAndFloatingFrames)
 {
     auto skinned = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
-    if (skinned->IsHighContrast() || CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
+    if (skinned->IsHighContrast() ||
+        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
         GTEST_SKIP() << "high contrast and palettes draw XP's captions";
     // An auto-hide slider's active caption is the skinned gradient, not XP's highlight fill.
     CVzDynAutoHideSlider slider;
@@ -158,22 +159,23 @@ TEST(BarFrameTest, SkinnedCaptionsOfSlidersAndFloatingFrames)
     } frame;
     ASSERT_TRUE(frame.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 200, 60), nullptr, 0));
     Surface emptySurface(60, 20);
-    CVzPaintManager::PAINTBARCAPTIONDATA emptyCaption(&frame, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, false, true,
-                                                      false, false, L"", false);
+    CVzPaintManager::PAINTBARCAPTIONDATA emptyCaption(&frame, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, false,
+                                                      true, false, false, L"", false);
     skinned->PaintBarGripper(emptySurface.Dc(), emptyCaption);
     EXPECT_EQ(emptySurface.Pixel(30, 10), skinned->ColorByIndex(COLOR_3DSHADOW));
 
     // The bar lies in the frame's dock bar, its first child.
-    const HWND hDockBar = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 60, frame.m_hWnd,
-                                            nullptr, nullptr, nullptr);
+    const HWND hDockBar = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 60,
+                                            frame.m_hWnd, nullptr, nullptr, nullptr);
     ASSERT_TRUE(hDockBar);
     CVzToolControlBar toolBar;
     toolBar.m_bKeepObjectOnDestroy = true;
-    ASSERT_TRUE(toolBar.CreateBar(L"Bar", CWnd::FromHandle(hDockBar), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(
+        toolBar.CreateBar(L"Bar", CWnd::FromHandle(hDockBar), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     EXPECT_EQ(frame.GetFloatingVzBar(), &toolBar);
     Surface barSurface(60, 20);
-    CVzPaintManager::PAINTBARCAPTIONDATA barCaption(&frame, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true, true,
-                                                    false, false, L"", false);
+    CVzPaintManager::PAINTBARCAPTIONDATA barCaption(&frame, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true,
+                                                    true, false, false, L"", false);
     skinned->PaintBarGripper(barSurface.Dc(), barCaption);
     EXPECT_EQ(barSurface.Pixel(30, 10), skinned->m_clrFloatingCaptionBack);
     toolBar.DestroyWindow();

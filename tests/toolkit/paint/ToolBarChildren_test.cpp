@@ -26,17 +26,18 @@ public:
     {
         if (!m_frame.Create(nullptr, L"Frame", WS_POPUP, CRect(0, 0, 400, 100)))
             return;
-        m_hHolder = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 100, m_frame.m_hWnd,
-                                      nullptr, nullptr, nullptr);
+        m_hHolder = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 100,
+                                      m_frame.m_hWnd, nullptr, nullptr, nullptr);
         m_bar.m_nBarFlags |= CVzToolControlBar::kBarThemedBackground;
         m_bar.m_bKeepObjectOnDestroy = true;
-        if (!m_hHolder || !m_bar.CreateBar(L"Bar", CWnd::FromHandle(m_hHolder), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP))
+        if (!m_hHolder ||
+            !m_bar.CreateBar(L"Bar", CWnd::FromHandle(m_hHolder), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP))
             return;
         m_bar.MoveWindow(0, 0, 300, 40);
         m_bar.InsertButton(-1, kFirstCommand, false);
         m_bar.InsertButton(-1, kFirstCommand + 1, false);
-        m_hChild = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 100, 0, 50, 40, m_bar.m_hWnd, nullptr, nullptr,
-                                     nullptr);
+        m_hChild = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 100, 0, 50, 40, m_bar.m_hWnd, nullptr,
+                                     nullptr, nullptr);
         // Rows 2 to 14 and 20 to 32 of the bar, the first closed by its wrapped button.
         CVzBarButton* pFirst = m_bar.GetButton(0);
         CVzBarButton* pSecond = m_bar.GetButton(1);
@@ -98,7 +99,8 @@ TEST(ToolBarChildrenTest, ChildOnAToolBarShowsTheRowBandsOnly)
     GlobalTheme global(new PlainOffice(0, false));
     ASSERT_TRUE(global.Installed());
     CVzPaintManager& office = global.Theme();
-    if (office.IsHighContrast() || CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
+    if (office.IsHighContrast() ||
+        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
         GTEST_SKIP() << "the Office look paints no bar gradients here";
     FramedBar windows;
     ASSERT_TRUE(windows.Created());
@@ -137,12 +139,14 @@ TEST(ToolBarChildrenTest, NoRowBandsWithoutAFrameOrARowBackground)
 
     // A bar whose windows lead to no frame.
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new PlainOffice(0, false)));
-    const HWND hPopup = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 60, nullptr, nullptr, nullptr, nullptr);
+    const HWND hPopup =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 60, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(hPopup);
     CVzToolControlBar bar;
     bar.m_bKeepObjectOnDestroy = true;
     ASSERT_TRUE(bar.CreateBar(L"Bar", CWnd::FromHandle(hPopup), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
-    const HWND hChild = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 10, 0, 20, 20, bar.m_hWnd, nullptr, nullptr, nullptr);
+    const HWND hChild =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 10, 0, 20, 20, bar.m_hWnd, nullptr, nullptr, nullptr);
     EXPECT_FALSE(context.Attach(hChild));
     EXPECT_FALSE(context.Attach(nullptr));
     bar.DestroyWindow();
@@ -166,12 +170,14 @@ TEST(ToolBarChildrenTest, Studio2010DialogsAndFormViewsOnAPanelShowThePanel)
     auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
     if (studio->IsHighContrast())
         GTEST_SKIP() << "high contrast paints the classic way";
-    const HWND hPopup = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 120, nullptr, nullptr, nullptr, nullptr);
+    const HWND hPopup =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 120, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(hPopup);
     auto* pPanel = static_cast<CVzPanelControlBar*>(RUNTIME_CLASS(CVzPanelControlBar)->CreateObject());
     ASSERT_NE(pPanel, nullptr);
     pPanel->m_bKeepObjectOnDestroy = true;
-    ASSERT_TRUE(pPanel->CreateBar(L"Panel", CWnd::FromHandle(hPopup), 0xE901, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(
+        pPanel->CreateBar(L"Panel", CWnd::FromHandle(hPopup), 0xE901, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     pPanel->MoveWindow(0, 0, 300, 60);
 
     const struct
@@ -184,8 +190,8 @@ TEST(ToolBarChildrenTest, Studio2010DialogsAndFormViewsOnAPanelShowThePanel)
                 {"dialog elsewhere", false, false}};
     for (const auto& row : rows) {
         const HWND hParent = row.bOnPanel ? pPanel->m_hWnd : hPopup;
-        const HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 5, 5, 40, 40, hParent, nullptr,
-                                            nullptr, nullptr);
+        const HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 5, 5, 40, 40, hParent,
+                                            nullptr, nullptr, nullptr);
         ASSERT_TRUE(hWnd) << row.name;
         TestDialog dialog;
         TestFormView view;

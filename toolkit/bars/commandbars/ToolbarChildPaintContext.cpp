@@ -19,7 +19,8 @@ bool ToolbarChildPaintContext::Attach(HWND hWnd)
     Reset();
     if (!hWnd || !::IsWindow(hWnd))
         return false;
-    for (HWND hStep = hWnd; hStep && (::GetWindowLongW(hStep, GWL_STYLE) & WS_CHILD); hStep = ::GetParent(hStep)) {
+    for (HWND hStep = hWnd; hStep && (::GetWindowLongW(hStep, GWL_STYLE) & WS_CHILD);
+         hStep = ::GetParent(hStep)) {
         CWnd* pStep = CWnd::FromHandlePermanent(hStep);
         if (!pStep)
             continue;

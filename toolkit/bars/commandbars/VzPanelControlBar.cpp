@@ -35,7 +35,8 @@ CVzPanelControlBar::CVzPanelControlBar()
 CSize CVzPanelControlBar::CalcPanelSize(bool) const
 {
     const CSize child = GetChildSize();
-    return CSize(child.cx + m_rcMargins.left + m_rcMargins.right, child.cy + m_rcMargins.top + m_rcMargins.bottom);
+    return CSize(child.cx + m_rcMargins.left + m_rcMargins.right,
+                 child.cy + m_rcMargins.top + m_rcMargins.bottom);
 }
 
 CSize CVzPanelControlBar::CalcSizeForKind(int) const

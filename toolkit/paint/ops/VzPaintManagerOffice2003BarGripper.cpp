@@ -50,7 +50,8 @@ RECT ClientInWindow(HWND hWnd)
 // floating one does not. An auto-hide slider's caption always lies over the bar gradient.
 void CVzPaintManagerOffice2003::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data)
 {
-    CWnd* pWindow = data.m_pSource && WindowOfSource(data.m_pSource) ? static_cast<CWnd*>(data.m_pSource) : nullptr;
+    CWnd* pWindow =
+        data.m_pSource && WindowOfSource(data.m_pSource) ? static_cast<CWnd*>(data.m_pSource) : nullptr;
     auto* pBar = pWindow ? DYNAMIC_DOWNCAST(CVzControlBar, pWindow) : nullptr;
     const bool bSlider = pWindow && pWindow->IsKindOf(RUNTIME_CLASS(CVzDynAutoHideSlider));
     if (IsHighContrast() || data.m_bFloating || (!pBar && !bSlider) ||

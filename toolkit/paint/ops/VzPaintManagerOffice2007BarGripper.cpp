@@ -55,8 +55,8 @@ void CVzPaintManagerOffice2007_Impl::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDAT
             dc.FillSolidRect(&bar, m_clrFloatingCaptionBack);
         } else if (data.m_bActive) {
             stat_PaintGradientRect(dc, bar, ColorByIndex(kIdActiveCaptionFirst, pSource, data.m_lParam),
-                                   ColorByIndex(kIdActiveCaptionSecond, pSource, data.m_lParam), !data.m_bVertical,
-                                   kCaptionGradientSteps);
+                                   ColorByIndex(kIdActiveCaptionSecond, pSource, data.m_lParam),
+                                   !data.m_bVertical, kCaptionGradientSteps);
         } else {
             PAINTGRADIENTBACKGROUNDDATA gradient;
             gradient.m_pDC = &dc;

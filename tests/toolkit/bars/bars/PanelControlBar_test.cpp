@@ -15,16 +15,18 @@ class PanelWindows
 public:
     explicit PanelWindows(CSize sizeChild)
     {
-        m_hHost = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 200, nullptr, nullptr, nullptr, nullptr);
+        m_hHost = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 200, nullptr, nullptr, nullptr,
+                                    nullptr);
         m_pPanel.reset(static_cast<CVzPanelControlBar*>(RUNTIME_CLASS(CVzPanelControlBar)->CreateObject()));
         if (!m_hHost || !m_pPanel)
             return;
         m_pPanel->m_bKeepObjectOnDestroy = true;
-        if (!m_pPanel->CreateBar(L"Panel", CWnd::FromHandle(m_hHost), 0xE902, WS_CHILD | WS_VISIBLE | CBRS_TOP))
+        if (!m_pPanel->CreateBar(L"Panel", CWnd::FromHandle(m_hHost), 0xE902,
+                                 WS_CHILD | WS_VISIBLE | CBRS_TOP))
             return;
         if (sizeChild.cx > 0)
-            m_hChild = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 30, 30, sizeChild.cx, sizeChild.cy,
-                                         m_pPanel->m_hWnd, nullptr, nullptr, nullptr);
+            m_hChild = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 30, 30, sizeChild.cx,
+                                         sizeChild.cy, m_pPanel->m_hWnd, nullptr, nullptr, nullptr);
         m_bCreated = sizeChild.cx == 0 || m_hChild;
     }
     PanelWindows(const PanelWindows&) = delete;

@@ -35,7 +35,8 @@ bool VzBarHost::Find(HWND hWnd, bool bVisualStyles, Host& host)
             }
             continue;
         }
-        if (pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CVzPanelControlBar)) ||
+        if (pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ||
+            pBar->IsKindOf(RUNTIME_CLASS(CVzPanelControlBar)) ||
             (pBar->m_nBarFlags & CVzToolControlBar::kBarInheritBackground))
             continue;
         if (pBar->m_pDockBar) {

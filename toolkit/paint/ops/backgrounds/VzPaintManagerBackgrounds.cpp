@@ -127,6 +127,25 @@ bool HasToolBarLook(const CVzToolControlBar& bar)
     return pTopDockBar && pTopDockBar->IsKindOf(RUNTIME_CLASS(CVzDockOuterBar));
 }
 
+bool InheritsBarBackground(CObject* pBar)
+{
+    auto* pToolBar = pBar ? DYNAMIC_DOWNCAST(CVzToolControlBar, pBar) : nullptr;
+    return pToolBar && (pToolBar->m_nBarFlags & CVzToolControlBar::kBarInheritBackground);
+}
+
+// A fixed-size bar docked in a dock bar shows the rebar of that dock bar behind it: the dock bar's window
+// rectangle in the painted window's coordinates. False for any other bar.
+bool DockedRebarRect(CObject* pSource, HWND hWnd, bool bClientArea, RECT& rcDockBar)
+{
+    auto* pBar = pSource ? DYNAMIC_DOWNCAST(CVzControlBar, pSource) : nullptr;
+    if (!pBar || !pBar->m_pDockBar || !pBar->m_pDockBar->GetSafeHwnd() || !pBar->IsFixedMode() ||
+        pBar->IsFloating())
+        return false;
+    ::GetWindowRect(pBar->m_pDockBar->m_hWnd, &rcDockBar);
+    rcDockBar = ScreenRectInWindow(rcDockBar, hWnd, bClientArea);
+    return true;
+}
+
 RECT PaintedArea(HWND hWnd, bool bClientArea)
 {
     RECT rect = {};
@@ -181,10 +200,13 @@ bool CVzPaintManager::PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam
     return true;
 }
 
+// A tool bar that inherits its background takes it from the painting ancestor first.
 bool CVzPaintManager::PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam)
 {
     if (IsEmptyOrHidden(dc, rect))
         return false;
+    if (InheritsBarBackground(pBar) && PaintInheritedBackground(true, dc, pBar, lParam))
+        return true;
     dc.FillSolidRect(&rect, ColorByIndex(kIdWindowBackground, pBar, lParam));
     return true;
 }
@@ -211,15 +233,12 @@ bool CVzPaintManagerNativeXP::PaintWindowBackground(bool bClientArea, CDC& dc, C
     if (start != TransparentStart::PaintHost)
         return start == TransparentStart::Done;
     // A fixed-size bar docked in a dock bar shows the rebar behind its children.
-    auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(host.hWnd));
-    if (host.kind == VzBarHost::Kind::Docked && pBar && pBar->m_pDockBar && pBar->m_pDockBar->GetSafeHwnd() &&
-        pBar->IsFixedMode() && !pBar->IsFloating()) {
-        RECT rcDockBar = {};
-        ::GetWindowRect(pBar->m_pDockBar->m_hWnd, &rcDockBar);
-        rcDockBar = ScreenRectInWindow(rcDockBar, pWnd->m_hWnd, bClientArea);
+    RECT rcDockBar = {};
+    if (host.kind == VzBarHost::Kind::Docked &&
+        DockedRebarRect(CWnd::FromHandlePermanent(host.hWnd), pWnd->m_hWnd, bClientArea, rcDockBar)) {
         const int nSaved = dc.SaveDC();
         dc.IntersectClipRect(&rcHost);
-        g_PaintManagerHolder.m_uxTheme.DrawClassPart(pBar->m_hWnd, L"REBAR", dc.m_hDC, 0, 0, rcDockBar);
+        g_PaintManagerHolder.m_uxTheme.DrawClassPart(host.hWnd, L"REBAR", dc.m_hDC, 0, 0, rcDockBar);
         dc.RestoreDC(nSaved);
         return true;
     }
@@ -227,11 +246,19 @@ bool CVzPaintManagerNativeXP::PaintWindowBackground(bool bClientArea, CDC& dc, C
     return true;
 }
 
+// A fixed-size bar docked in a dock bar shows the dock bar's rebar; a class that cannot be opened leaves
+// the area unpainted.
 bool CVzPaintManagerNativeXP::PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam)
 {
     // The base answers an empty or hidden area too.
     if (!AreControlsStyled() || IsEmptyOrHidden(dc, rect))
         return CVzPaintManager::PaintControlBarClientArea(dc, rect, pBar, lParam);
+    if (InheritsBarBackground(pBar) && PaintInheritedBackground(true, dc, pBar, lParam))
+        return true;
+    const HWND hBar = WindowOfSource(pBar);
+    RECT rcDockBar = {};
+    if (hBar && DockedRebarRect(pBar, hBar, true, rcDockBar))
+        return g_PaintManagerHolder.m_uxTheme.DrawClassPart(hBar, L"REBAR", dc.m_hDC, 0, 0, rcDockBar);
     dc.FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
     return true;
 }
@@ -338,7 +365,8 @@ bool CVzPaintManagerOffice2003::PaintControlBarClientArea(CDC& dc, const RECT& r
     // Menu and panel bars show only their host's background.
     const bool bHostOnly = pToolBar && (pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ||
                                         pToolBar->IsKindOf(RUNTIME_CLASS(CVzPanelControlBar)));
-    if (pToolBar && stat_GetScreenBitsPerPixel() > kPaletteScreenMaxBits && (bHostOnly || HasToolBarLook(*pToolBar)))
+    if (pToolBar && stat_GetScreenBitsPerPixel() > kPaletteScreenMaxBits &&
+        (bHostOnly || HasToolBarLook(*pToolBar)))
         return PaintToolBarLook(dc, rect, *pToolBar, bHostOnly, lParam);
     if (WindowOfSource(pBar) && QueryBackgroundTransparency(pBar, lParam) &&
         PaintWindowBackground(true, dc, static_cast<CWnd*>(pBar), lParam))
@@ -522,7 +550,8 @@ bool CVzPaintManagerStudio2010::FindStudioHost(HWND hWnd, StudioHost& host)
         }
         // A dialog or form view carried by a panel shows the panel; any other ends the walk plainly.
         if (pStep->IsKindOf(RUNTIME_CLASS(CDialog)) || pStep->IsKindOf(RUNTIME_CLASS(CFormView))) {
-            auto* pPanel = DYNAMIC_DOWNCAST(CVzPanelControlBar, CWnd::FromHandlePermanent(::GetParent(hStep)));
+            auto* pPanel =
+                DYNAMIC_DOWNCAST(CVzPanelControlBar, CWnd::FromHandlePermanent(::GetParent(hStep)));
             host.kind = pPanel ? StudioHost::Panel : StudioHost::Plain;
             if (pPanel) {
                 host.hWnd = pPanel->m_hWnd;
