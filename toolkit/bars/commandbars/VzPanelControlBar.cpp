@@ -173,11 +173,18 @@ void CVzPanelControlBar::OnPaint()
         CVzPaintManager::stat_ExcludeChildAreas(dcPaint.m_hDC, m_hWnd);
     {
         CVzMemoryDC dc(&dcPaint, &rcClient);
-        CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-        if (!pPM || !pPM->QueryBackgroundTransparency(this, 0) || !pPM->PaintWindowBackground(true, dc, this))
-            dc.FillSolidRect(rcClient, pPM ? pPM->ColorByIndex(kWindowBackgroundColor, this)
-                                           : ::GetSysColor(COLOR_3DFACE));
+        DoPaint(&dc);
     }
     if (bChild)
         ::SelectClipRgn(dcPaint.m_hDC, nullptr);
+}
+
+void CVzPanelControlBar::DoPaint(CDC* pDC)
+{
+    CRect rcClient;
+    GetClientRect(rcClient);
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (!pPM || !pPM->QueryBackgroundTransparency(this, 0) || !pPM->PaintWindowBackground(true, *pDC, this))
+        pDC->FillSolidRect(rcClient, pPM ? pPM->ColorByIndex(kWindowBackgroundColor, this)
+                                         : ::GetSysColor(COLOR_3DFACE));
 }

@@ -33,6 +33,8 @@ public:
     int GetMinExtentVert() const override;
     CSize GetMinSize() const override;
     int GetHelpContextId(int x, int y) override;
+    // The panel's background alone: printing and painting show no buttons.
+    void DoPaint(CDC* pDC) override;
     // The panel's child stays usable while the command bars are customized.
     void DisableChildWindow() override {}
 

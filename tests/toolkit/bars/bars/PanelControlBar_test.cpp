@@ -5,6 +5,10 @@
 #include <memory>
 
 #include "BarsTestSupport.h"
+#include "PngWriter.h"
+#include "TestPaths.h"
+#include "VzPaintManagerAutoPtr.h"
+#include "VzPaintManagerOffice2007_R2.h"
 #include "VzPanelControlBar.h"
 
 namespace {
@@ -41,6 +45,7 @@ public:
     bool Created() const { return m_bCreated; }
     CVzPanelControlBar& Panel() { return *m_pPanel; }
     HWND Child() const { return m_hChild; }
+    HWND Host() const { return m_hHost; }
 
 private:
     HWND m_hHost = nullptr, m_hChild = nullptr;
@@ -101,6 +106,26 @@ TEST(PanelControlBarTest, NoContentExpandButtonNoCustomization)
     // The child keeps working while the bars are customized.
     panel.DisableChildWindow();
     EXPECT_TRUE(::IsWindowEnabled(windows.Child()));
+}
+
+TEST(PanelControlBarTest, PictureOfAPanelCarryingAnEdit)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    PanelWindows windows(CSize(0, 0));
+    ASSERT_TRUE(windows.Created());
+    CVzPanelControlBar& panel = windows.Panel();
+    const HWND hEdit = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"Panel child", WS_CHILD | WS_VISIBLE, 0,
+                                         0, 160, 24, panel.m_hWnd, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hEdit);
+    const CSize size = panel.CalcLayoutSize(LM_HORZ, -1);
+    panel.MoveWindow(0, 0, size.cx, size.cy);
+    ::SetWindowPos(windows.Host(), nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(RectInParent(hEdit).TopLeft(), CPoint(5, 5));
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(windows.Host(), capture));
+    const std::string path = zem8test::BinaryPath("tests/toolkit/bars/panel_control_bar.png");
+    EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
+    g_PaintManagerHolder.SetGlobalTheme(nullptr);
 }
 
 } // namespace
