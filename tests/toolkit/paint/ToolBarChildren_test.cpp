@@ -153,6 +153,43 @@ TEST(ToolBarChildrenTest, NoRowBandsWithoutAFrameOrARowBackground)
     ::DestroyWindow(hPopup);
 }
 
+TEST(ToolBarChildrenTest, OfficePanelBarShowsItsHostWithoutTheRoundedGradient)
+{
+    PlainOffice office(0, false);
+    theme_test::Install(office);
+    if (office.IsHighContrast() ||
+        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits ||
+        office.ColorByIndex(3017) == office.ColorByIndex(3001))
+        GTEST_SKIP() << "the Office look needs distinct bar and client colours";
+    const HWND hPopup =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 60, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hPopup);
+    // Both bars count as docked; only the tool bar paints its own rounded gradient over its host's.
+    CVzToolControlBar toolBar;
+    auto* pPanel = static_cast<CVzPanelControlBar*>(RUNTIME_CLASS(CVzPanelControlBar)->CreateObject());
+    ASSERT_NE(pPanel, nullptr);
+    COLORREF corner[2] = {};
+    CVzToolControlBar* bars[2] = {&toolBar, pPanel};
+    for (int i = 0; i < 2; ++i) {
+        CVzToolControlBar& bar = *bars[i];
+        bar.m_bKeepObjectOnDestroy = true;
+        bar.m_nBarFlags |= CVzToolControlBar::kBarThemedBackground;
+        ASSERT_TRUE(bar.CreateBar(L"Bar", CWnd::FromHandle(hPopup), 0xE900 + i, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+        bar.MoveWindow(0, 0, 300, 40);
+        Surface surface(300, 40);
+        EXPECT_TRUE(office.PaintControlBarClientArea(surface.Dc(), RECT{0, 0, 300, 40}, &bar)) << i;
+        corner[i] = surface.Pixel(150, 37);
+        bar.DestroyWindow();
+    }
+    delete pPanel;
+    ::DestroyWindow(hPopup);
+    EXPECT_NE(corner[0], corner[1]);
+    // The panel shows the top-level host's client-area gradient, whose far end is 3000.
+    Surface host(300, 40);
+    office.PaintClientAreaBackground(true, host.Dc(), RECT{0, 0, 300, 40}, RECT{0, 0, 300, 40});
+    EXPECT_EQ(corner[1], host.Pixel(150, 37));
+}
+
 // A dialog and a form view whose windows are subclassed plain windows: the themes find hosts by class.
 class TestDialog : public CDialog
 {
