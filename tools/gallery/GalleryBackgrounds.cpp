@@ -1,8 +1,11 @@
 // Gallery section of backgrounds: the client area wider than its gradient, a transparent window on a
 // top-level host at the host's leading edge and past its gradient, a document, bar and dock-bar areas,
-// and a tool bar that counts as docked with a transparent child on it.
+// a tool bar that counts as docked with a transparent child on it, a child on a framed tool bar's two
+// rows, and a dialog carried by a panel bar.
 #include "GallerySections.h"
 
+#include "VzBarButton.h"
+#include "VzPanelControlBar.h"
 #include "VzToolControlBar.h"
 
 namespace {
@@ -42,6 +45,80 @@ template <class Paint> void PaintAtCell(CGallerySheet& sheet, const RECT& cell, 
     ::SetViewportOrgEx(dc.m_hDC, cell.left, cell.top, nullptr);
     paint(dc);
     dc.RestoreDC(nSaved);
+}
+
+// A frame whose window ends with the section; the object is the section's.
+class SampleFrame : public CFrameWnd
+{
+public:
+    void PostNcDestroy() override {}
+};
+
+// A window 50 high on a tool bar inside a frame whose two button rows (wrapped) leave gaps around them:
+// it shows the bars' row bands only.
+void PaintChildOnToolBarRows(CGallerySheet& sheet, CVzPaintManager& theme)
+{
+    const SIZE field = {theme.ScaleForDpi(60, 0), theme.ScaleForDpi(50, 1)};
+    SampleFrame frame;
+    if (!frame.Create(nullptr, L"", WS_POPUP, CRect(0, 0, 300, 120)))
+        return;
+    const HWND hHolder = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 120,
+                                           frame.m_hWnd, nullptr, nullptr, nullptr);
+    CVzToolControlBar bar;
+    bar.m_bKeepObjectOnDestroy = true; // a local: its window's end must not free it
+    bar.m_nBarFlags |= CVzToolControlBar::kBarThemedBackground;
+    if (hHolder &&
+        bar.CreateBar(L"Bar", CWnd::FromHandle(hHolder), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP)) {
+        bar.MoveWindow(0, 0, 300, field.cy);
+        bar.InsertButton(-1, 0x8100, false);
+        bar.InsertButton(-1, 0x8101, false);
+        CWnd child;
+        if (bar.GetButtonCount() >= 2 &&
+            child.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(CPoint(100, 0), field), &bar, 0)) {
+            const int row = field.cy / 2 - 4;
+            bar.GetButton(0)->SetRect(RECT{0, 2, 23, 2 + row});
+            bar.GetButton(0)->SetWrap(bar.GetWrapKind(), true);
+            bar.GetButton(1)->SetRect(RECT{0, field.cy - 2 - row, 23, field.cy - 2});
+            const RECT cell = sheet.Cell(L"window on tool-bar rows", field);
+            PaintAtCell(sheet, cell, [&](CDC& dc) {
+                dc.FillSolidRect(0, 0, field.cx, field.cy, RGB(255, 255, 255));
+                theme.PaintWindowBackground(true, dc, &child);
+            });
+            child.DestroyWindow();
+        }
+        bar.DestroyWindow();
+    }
+    frame.DestroyWindow();
+}
+
+// A dialog carried by a panel bar: Studio 2010 shows the panel behind it, the other looks its host.
+void PaintDialogOnPanel(CGallerySheet& sheet, CVzPaintManager& theme)
+{
+    const SIZE panelSize = {theme.ScaleForDpi(120, 0), theme.ScaleForDpi(40, 1)};
+    SampleWindows host(SIZE{panelSize.cx + 20, panelSize.cy + 20}, RECT{0, 0, 1, 1});
+    if (!host.Host())
+        return;
+    auto* pPanel = static_cast<CVzPanelControlBar*>(RUNTIME_CLASS(CVzPanelControlBar)->CreateObject());
+    if (!pPanel)
+        return;
+    pPanel->m_bKeepObjectOnDestroy = true; // deleted here, after its window
+    if (pPanel->CreateBar(L"Panel", host.Host(), 0xE901, WS_CHILD | WS_VISIBLE | CBRS_TOP)) {
+        pPanel->MoveWindow(0, 0, panelSize.cx, panelSize.cy);
+        const SIZE dialogSize = {panelSize.cx - 10, panelSize.cy - 10};
+        const HWND hDialog = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 5, 5, dialogSize.cx,
+                                               dialogSize.cy, pPanel->m_hWnd, nullptr, nullptr, nullptr);
+        CDialog dialog;
+        if (hDialog && dialog.SubclassWindow(hDialog)) {
+            const RECT cell = sheet.Cell(L"dialog on panel", dialogSize);
+            PaintAtCell(sheet, cell, [&](CDC& dc) {
+                if (!theme.PaintWindowBackground(true, dc, &dialog))
+                    dc.FillSolidRect(0, 0, dialogSize.cx, dialogSize.cy, RGB(255, 255, 255));
+            });
+            dialog.UnsubclassWindow();
+        }
+        pPanel->DestroyWindow();
+    }
+    delete pPanel;
 }
 
 } // namespace
@@ -92,4 +169,6 @@ void GalleryBackgrounds(CGallerySheet& sheet, CVzPaintManager& theme)
         }
         toolBar.DestroyWindow();
     }
+    PaintChildOnToolBarRows(sheet, theme);
+    PaintDialogOnPanel(sheet, theme);
 }

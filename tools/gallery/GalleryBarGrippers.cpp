@@ -1,9 +1,10 @@
 // Gallery section of control-bar strips and frames: captions of active, inactive and floating bars,
-// horizontal and vertical (title upwards), the grips of tool bars, floating and docked frames, and a tool
-// bar window painted whole: its grip strip and its client area.
+// horizontal and vertical (title upwards), an auto-hide slider's caption, the grips of tool bars, floating
+// and docked frames, and a tool bar window painted whole: its grip strip and its client area.
 #include "GallerySections.h"
 
 #include "VzControlBar.h"
+#include "VzDynAutoHideSlider.h"
 #include "VzPaintRecords.h"
 #include "VzToolControlBar.h"
 
@@ -74,6 +75,25 @@ void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme)
                                                       vertical, caption.resizable, L"Properties", false);
             theme.PaintBarGripper(sheet.Dc(), data);
         }
+    // An auto-hide slider's inactive caption over its window's top, painted in window coordinates: the
+    // Office looks measure the gradient from the slider's client area, which lies below its caption.
+    CVzDynAutoHideSlider slider;
+    const SIZE sliderSize = {theme.ScaleForDpi(140, 0), theme.ScaleForDpi(20, 1)};
+    if (slider.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_CAPTION,
+                        CRect(0, 0, sliderSize.cx, 3 * sliderSize.cy), nullptr, 0)) {
+        const RECT cell = sheet.Cell(L"auto-hide slider", sliderSize);
+        CDC& dc = sheet.Dc();
+        const int nSaved = dc.SaveDC();
+        dc.IntersectClipRect(&cell);
+        ::SetViewportOrgEx(dc.m_hDC, cell.left, cell.top, nullptr);
+        const RECT strip = {0, 0, sliderSize.cx, sliderSize.cy};
+        const RECT title = {2, 2, sliderSize.cx - 2, sliderSize.cy - 2};
+        CVzPaintManager::PAINTBARCAPTIONDATA data(&slider, strip, title, false, false, false, true,
+                                                  L"Properties", false);
+        theme.PaintBarGripper(dc, data);
+        dc.RestoreDC(nSaved);
+        slider.DestroyWindow();
+    }
     for (bool vertical : {false, true}) {
         const SIZE size = vertical ? SIZE{theme.ScaleForDpi(14, 0), theme.ScaleForDpi(60, 1)}
                                    : SIZE{theme.ScaleForDpi(60, 0), theme.ScaleForDpi(14, 1)};

@@ -1,6 +1,7 @@
 #include "PaintTestSurface.h"
 #include "ThemeTestSupport.h"
 #include "VzControlBar.h"
+#include "VzDynAutoHideSlider.h"
 #include "VzMiniDockFrameWnd.h"
 #include "VzPaintManagerNativeXP.h"
 #include "VzPaintManagerOffice2007_R2.h"
@@ -131,6 +132,54 @@ TEST(BarFrameTest, SkinnedCaptionsByBarKind)
     skinned->PaintBarGripper(floating.Dc(), caption);
     EXPECT_EQ(floating.Pixel(30, 10), skinned->m_clrFloatingCaptionBack);
     EXPECT_TRUE(caption.m_bFloating && !caption.m_bResizableBar && !caption.m_bActive);
+}
+
+TEST(BarFrameTest, SkinnedCaptionsOfSlidersAndFloatingFrames)
+{
+    auto skinned = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (skinned->IsHighContrast() ||
+        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
+        GTEST_SKIP() << "high contrast and palettes draw XP's captions";
+    // An auto-hide slider's active caption is the skinned gradient, not XP's highlight fill.
+    CVzDynAutoHideSlider slider;
+    Surface sliderSurface(60, 20);
+    CVzPaintManager::PAINTBARCAPTIONDATA sliderCaption(&slider, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true,
+                                                       false, false, true, L"", false);
+    skinned->PaintBarGripper(sliderSurface.Dc(), sliderCaption);
+    EXPECT_NE(sliderSurface.Pixel(30, 0), sliderSurface.Pixel(30, 19));
+    EXPECT_NE(sliderSurface.Pixel(30, 10), skinned->ColorByIndex(COLOR_HIGHLIGHT));
+
+    // A floating frame's caption is drawn for the bar it carries: a tool bar's in the floating caption
+    // colour; an empty frame's the Office way (XP's floating fill).
+    // The frame is the test's: its window's end must not free it.
+    class KeptFrame : public CVzMiniDockFrameWnd
+    {
+    public:
+        void PostNcDestroy() override {}
+    } frame;
+    ASSERT_TRUE(frame.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 200, 60), nullptr, 0));
+    Surface emptySurface(60, 20);
+    CVzPaintManager::PAINTBARCAPTIONDATA emptyCaption(&frame, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, false,
+                                                      true, false, false, L"", false);
+    skinned->PaintBarGripper(emptySurface.Dc(), emptyCaption);
+    EXPECT_EQ(emptySurface.Pixel(30, 10), skinned->ColorByIndex(COLOR_3DSHADOW));
+
+    // The bar lies in the frame's dock bar, its first child.
+    const HWND hDockBar = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 60,
+                                            frame.m_hWnd, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hDockBar);
+    CVzToolControlBar toolBar;
+    toolBar.m_bKeepObjectOnDestroy = true;
+    ASSERT_TRUE(
+        toolBar.CreateBar(L"Bar", CWnd::FromHandle(hDockBar), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    EXPECT_EQ(frame.GetFloatingVzBar(), &toolBar);
+    Surface barSurface(60, 20);
+    CVzPaintManager::PAINTBARCAPTIONDATA barCaption(&frame, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, true,
+                                                    true, false, false, L"", false);
+    skinned->PaintBarGripper(barSurface.Dc(), barCaption);
+    EXPECT_EQ(barSurface.Pixel(30, 10), skinned->m_clrFloatingCaptionBack);
+    toolBar.DestroyWindow();
+    frame.DestroyWindow();
 }
 
 TEST(BarFrameTest, VisualStylesFloatingCaptionKeepsItsBackground)

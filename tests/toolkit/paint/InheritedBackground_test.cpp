@@ -1,3 +1,4 @@
+#include "PaintTestSurface.h"
 #include "ThemeTestSupport.h"
 #include "VzBarButton.h"
 #include "VzToolControlBar.h"
@@ -107,6 +108,24 @@ TEST_F(InheritedBackgroundTest, BarButtonAsksItsBarAndRefusalsSendNothing)
     m_theme->m_nBackgroundFlags = 0;
     EXPECT_FALSE(m_theme->PaintInheritedBackground(true, m_dc, CWnd::FromHandle(m_child)));
     EXPECT_TRUE(s_asked.empty());
+}
+
+TEST_F(InheritedBackgroundTest, ToolBarThatInheritsAsksBeforeFilling)
+{
+    // The child window stands for the bar; the parent reports that it painted.
+    CVzToolControlBar bar;
+    ASSERT_TRUE(bar.Attach(m_child));
+    s_parentAnswer = Answer::Paint;
+    for (const bool bInherits : {false, true}) {
+        bar.m_nBarFlags = bInherits ? CVzToolControlBar::kBarInheritBackground : 0;
+        s_asked.clear();
+        PaintTest::Surface surface(20, 20);
+        EXPECT_TRUE(m_theme->PaintControlBarClientArea(surface.Dc(), RECT{0, 0, 20, 20}, &bar)) << bInherits;
+        EXPECT_EQ(surface.Pixel(10, 10), bInherits ? PaintTest::kBackground : m_theme->ColorByIndex(1000))
+            << bInherits;
+        EXPECT_EQ(s_asked.empty(), !bInherits);
+    }
+    bar.Detach();
 }
 
 } // namespace

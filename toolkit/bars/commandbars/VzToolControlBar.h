@@ -14,6 +14,7 @@
 class CVzBarButton;
 class CVzBarContentExpandButton;
 class CVzPopupBaseWnd;
+class ToolbarChildPaintContext;
 
 class CVzToolControlBar : public CVzControlBar
 {
@@ -100,6 +101,9 @@ public:
     // What the buttons are painted over (the bar's background and its rows' bands), with the DC's text
     // colour and mode set for them.
     virtual void PaintButtonsBackground(CDC& dc);
+    // The row bands of the theme's row background, added to the context and painted into the DC (either
+    // may be null); false when the theme gives this bar no row background.
+    bool CollectRowBands(ToolbarChildPaintContext* pContext, CDC* pDC);
     virtual int HitTestButton(CPoint point) const;
     virtual bool OnButtonCommand(CVzBarButton* pButton) { return false; }
 

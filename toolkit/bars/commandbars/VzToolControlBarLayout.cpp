@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "ToolbarChildPaintContext.h"
 #include "VzBarButton.h"
 #include "VzBarContentExpandButton.h"
 #include "VzMemoryDC.h"
@@ -545,17 +546,23 @@ void CVzToolControlBar::OnSize(UINT nType, int cx, int cy)
 
 void CVzToolControlBar::PaintButtonsBackground(CDC& dc)
 {
-    CRect rcClient;
-    GetClientRect(rcClient);
     PaintBarBackground(dc);
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     dc.SetTextColor(pPM ? pPM->ColorByIndex(kBarTextColor, this) : ::GetSysColor(COLOR_BTNTEXT));
     dc.SetBkMode(TRANSPARENT);
+    CollectRowBands(nullptr, &dc);
+}
+
+// One band per row of buttons: the client width over the row's buttons, closed by a wrapped button.
+bool CVzToolControlBar::CollectRowBands(ToolbarChildPaintContext* pContext, CDC* pDC)
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     if (!pPM || !pPM->IsToolBarGradientBackground(this))
-        return;
-    // One band per row of buttons, painted before the buttons.
+        return false;
+    CRect rcClient;
+    GetClientRect(rcClient);
     const int nKind = GetWrapKind();
-    int nTop = INT_MAX, nBottom = INT_MIN, nRow = 0;
+    int nTop = INT_MAX, nBottom = INT_MIN;
     for (int i = 0; i < GetButtonCount(); ++i) {
         const CVzBarButton* pButton = m_arrButtons[i];
         if (pButton->IsVisible() && !pButton->IsSeparator() && !pButton->GetRect().IsRectEmpty()) {
@@ -564,13 +571,15 @@ void CVzToolControlBar::PaintButtonsBackground(CDC& dc)
         }
         if ((pButton->IsWrap(nKind) || i == GetButtonCount() - 1) && nTop < nBottom) {
             const CRect rcRow(rcClient.left, nTop, rcClient.right, nBottom + 1);
-            if (dc.RectVisible(rcRow))
-                pPM->PaintToolBarRowBackground(dc, this, nRow, rcRow);
-            ++nRow;
+            if (pContext)
+                pContext->AddBand(rcRow, i);
+            if (pDC && pDC->RectVisible(rcRow))
+                pPM->PaintToolBarRowBackground(*pDC, this, i, rcRow);
             nTop = INT_MAX;
             nBottom = INT_MIN;
         }
     }
+    return true;
 }
 
 void CVzToolControlBar::DoPaint(CDC* pDC)

@@ -2,10 +2,12 @@
 // gradient and carries a line of embossed dots; resizable bars keep XP's caption over the client-area
 // gradient when inactive; docked bars get no frame. Studio 2005 fills resizable bars' captions by its
 // docking style; Studio 2010 draws its captions from its caption skins and a shorter dot line.
+#include "VzDynAutoHideSlider.h"
 #include "VzMenuControlBar.h"
 #include "VzMiniDockFrameWnd.h"
 #include "VzPaintManagerStudio2010.h"
 #include "VzPaintRecords.h"
+#include "VzPanelControlBar.h"
 #include "VzToolControlBar.h"
 
 namespace {
@@ -45,21 +47,24 @@ RECT ClientInWindow(HWND hWnd)
 } // namespace
 
 // The bars' own gradient options are their gradient look here: a tool bar docked in a row has it, a
-// floating one does not.
+// floating one does not. An auto-hide slider's caption always lies over the bar gradient.
 void CVzPaintManagerOffice2003::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data)
 {
-    auto* pBar = data.m_pSource && WindowOfSource(data.m_pSource) ? DYNAMIC_DOWNCAST(CVzControlBar, data.m_pSource)
-                                                                   : nullptr;
-    if (IsHighContrast() || data.m_bFloating || !pBar || stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits ||
-        (pBar->m_pDockBar && !IsEdgeDockBar(pBar->m_pDockBar) && pBar->GetParentFrame())) {
+    CWnd* pWindow =
+        data.m_pSource && WindowOfSource(data.m_pSource) ? static_cast<CWnd*>(data.m_pSource) : nullptr;
+    auto* pBar = pWindow ? DYNAMIC_DOWNCAST(CVzControlBar, pWindow) : nullptr;
+    const bool bSlider = pWindow && pWindow->IsKindOf(RUNTIME_CLASS(CVzDynAutoHideSlider));
+    if (IsHighContrast() || data.m_bFloating || (!pBar && !bSlider) ||
+        stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits ||
+        (pBar && pBar->m_pDockBar && !IsEdgeDockBar(pBar->m_pDockBar) && pBar->GetParentFrame())) {
         CVzPaintManagerXP::PaintBarGripper(dc, data);
         return;
     }
-    const RECT client = ClientInWindow(pBar->m_hWnd);
-    if (data.m_bResizableBar) {
+    const RECT client = ClientInWindow(pWindow->m_hWnd);
+    if (data.m_bResizableBar || bSlider) {
         data.m_bReserved = !data.m_bActive;
         data.m_bNoBackground = !data.m_bActive;
-        if (!data.m_bActive) {
+        if (!data.m_bActive || bSlider) {
             RECT band = data.m_rcBar;
             band.bottom = std::min<LONG>(band.bottom, client.top + kCaptionGradientOverlap);
             const bool bRTL = data.m_bRightToLeft;
@@ -72,7 +77,9 @@ void CVzPaintManagerOffice2003::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& da
     }
     auto* pToolBar = DYNAMIC_DOWNCAST(CVzToolControlBar, pBar);
     const bool bMenuBar = pToolBar && pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
-    if (pToolBar && !bMenuBar && IsToolBarGradientBackground(pToolBar))
+    // A panel's strip shows what the bar painted behind it.
+    const bool bPanel = pToolBar && pToolBar->IsKindOf(RUNTIME_CLASS(CVzPanelControlBar));
+    if (pToolBar && !bMenuBar && !bPanel && IsToolBarGradientBackground(pToolBar))
         PaintGripBackground(dc, data, client);
     PaintGripDots(dc, data, client, GripDotLine{kDotLineInset, 0, 0});
 }

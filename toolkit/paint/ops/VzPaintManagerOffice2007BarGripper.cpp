@@ -1,7 +1,9 @@
 // The skinned looks' control-bar captions: the floating caption colour, the active caption's gradient and
-// the bar gradient behind an inactive one, titles in the theme's caption text colours. Grips and anything
-// else take the Office look.
+// the bar gradient behind an inactive one, titles in the theme's caption text colours, for bars, auto-hide
+// sliders and floating frames. Grips and anything else take the Office look.
 #include "VzControlBar.h"
+#include "VzDynAutoHideSlider.h"
+#include "VzMiniDockFrameWnd.h"
 #include "VzPaintManagerOffice2007_Impl.h"
 #include "VzPaintRecords.h"
 
@@ -12,25 +14,39 @@ constexpr int kCaptionGradientSteps = 256;
 
 } // namespace
 
-// Mini frames hold no bar here, and the auto-hide slider does not exist: both take the Office look.
+// Captions of bars, auto-hide sliders and floating frames (through the bar they carry) take the skinned
+// look; grips and anything else the Office look.
 void CVzPaintManagerOffice2007_Impl::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data)
 {
     if (IsHighContrast()) {
         CVzPaintManagerXP::PaintBarGripper(dc, data);
         return;
     }
-    auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, data.m_pSource);
-    if (!pBar || !(data.m_bResizableBar || data.m_bFloating) ||
+    CObject* pSource = data.m_pSource;
+    const bool bKnownSource = pSource && (pSource->IsKindOf(RUNTIME_CLASS(CVzControlBar)) ||
+                                          pSource->IsKindOf(RUNTIME_CLASS(CVzDynAutoHideSlider)) ||
+                                          pSource->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)));
+    if (!bKnownSource || !(data.m_bResizableBar || data.m_bFloating) ||
         stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits) {
         CVzPaintManagerOffice2003::PaintBarGripper(dc, data);
         return;
     }
+    auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, pSource);
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, pSource)) {
+        pBar = pFrame->GetFloatingVzBar();
+        if (!pBar) {
+            CVzPaintManagerOffice2003::PaintBarGripper(dc, data);
+            return;
+        }
+    }
     // A tool-bar-like bar shows a floating caption.
-    if (pBar->IsFixedMode()) {
+    if (pBar && pBar->IsFixedMode()) {
         data.m_bActive = 0;
         data.m_bResizableBar = 0;
         data.m_bFloating = 1;
     }
+    if (pBar)
+        pSource = pBar;
     const RECT& bar = data.m_rcBar;
     if (data.m_bCustomColors && data.m_clrCustomBackground != COLORREF(-1)) {
         dc.FillSolidRect(&bar, data.m_clrCustomBackground);
@@ -38,15 +54,15 @@ void CVzPaintManagerOffice2007_Impl::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDAT
         if (data.m_bFloating && !data.m_bResizableBar && m_clrFloatingCaptionBack != kNoColor) {
             dc.FillSolidRect(&bar, m_clrFloatingCaptionBack);
         } else if (data.m_bActive) {
-            stat_PaintGradientRect(dc, bar, ColorByIndex(kIdActiveCaptionFirst, pBar, data.m_lParam),
-                                   ColorByIndex(kIdActiveCaptionSecond, pBar, data.m_lParam), !data.m_bVertical,
-                                   kCaptionGradientSteps);
+            stat_PaintGradientRect(dc, bar, ColorByIndex(kIdActiveCaptionFirst, pSource, data.m_lParam),
+                                   ColorByIndex(kIdActiveCaptionSecond, pSource, data.m_lParam),
+                                   !data.m_bVertical, kCaptionGradientSteps);
         } else {
             PAINTGRADIENTBACKGROUNDDATA gradient;
             gradient.m_pDC = &dc;
             gradient.m_rcArea = bar;
             gradient.m_bVertical = !data.m_bVertical;
-            gradient.m_pSource = pBar;
+            gradient.m_pSource = pSource;
             gradient.m_lParam = data.m_lParam;
             PaintGradientBackground(gradient);
         }

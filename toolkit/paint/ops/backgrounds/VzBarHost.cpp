@@ -1,6 +1,7 @@
 #include "VzBarHost.h"
 
 #include "VzMenuControlBar.h"
+#include "VzPanelControlBar.h"
 #include "VzToolControlBar.h"
 
 namespace {
@@ -35,6 +36,7 @@ bool VzBarHost::Find(HWND hWnd, bool bVisualStyles, Host& host)
             continue;
         }
         if (pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ||
+            pBar->IsKindOf(RUNTIME_CLASS(CVzPanelControlBar)) ||
             (pBar->m_nBarFlags & CVzToolControlBar::kBarInheritBackground))
             continue;
         if (pBar->m_pDockBar) {

@@ -3,10 +3,14 @@
 // gradients that transparent children show.
 //
 // Sections: helpers; base; visual styles; Office 2003 family; Studio 2010.
+#include <afxext.h>
+
+#include "ToolbarChildPaintContext.h"
 #include "VzBarHost.h"
 #include "VzDockOuterBar.h"
 #include "VzMenuControlBar.h"
 #include "VzMiniDockFrameWnd.h"
+#include "VzPanelControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerNativeXP.h"
 #include "VzPaintManagerStudio2010.h"
@@ -58,9 +62,24 @@ RECT HostClientInWindow(HWND hHost, HWND hWnd, bool bClientArea)
     return ScreenRectInWindow(rect, hWnd, bClientArea);
 }
 
+// A window hosted on a tool bar shows the bar's row bands behind it; false when it is on none.
+bool PaintToolBarRowsBehind(CDC& dc, HWND hWnd, bool bClientArea)
+{
+    ToolbarChildPaintContext context;
+    if (!context.Attach(hWnd))
+        return false;
+    if (bClientArea)
+        context.RectsToClient();
+    else
+        context.RectsToWindow();
+    context.PaintRowBackgrounds(dc);
+    return true;
+}
+
 // The steps every transparent look takes first: no window erases, a painting ancestor ends it, and a
 // theme that refuses transparency leaves the erasing to the caller. Given a host, it is found too (none:
-// erase) and its client area set in the window's coordinates (empty or hidden: done).
+// erase), a window on a tool bar gets the bar's rows (done), and the host's client area is set in the
+// window's coordinates (empty or hidden: done).
 enum class TransparentStart
 {
     Erase,
@@ -82,6 +101,8 @@ TransparentStart StartTransparentPaint(CVzPaintManager& theme, bool bClientArea,
         return TransparentStart::PaintHost;
     if (!VzBarHost::Find(pWnd->m_hWnd, bVisualStyles, *pHost))
         return TransparentStart::Erase;
+    if (PaintToolBarRowsBehind(dc, pWnd->m_hWnd, bClientArea))
+        return TransparentStart::Done;
     *prcHost = HostClientInWindow(pHost->hWnd, pWnd->m_hWnd, bClientArea);
     return IsEmptyOrHidden(dc, *prcHost) ? TransparentStart::Done : TransparentStart::PaintHost;
 }
@@ -104,6 +125,25 @@ bool HasToolBarLook(const CVzToolControlBar& bar)
         return true;
     CWnd* pTopDockBar = CWnd::FromHandlePermanent(::GetDlgItem(pFrame->m_hWnd, AFX_IDW_DOCKBAR_TOP));
     return pTopDockBar && pTopDockBar->IsKindOf(RUNTIME_CLASS(CVzDockOuterBar));
+}
+
+bool InheritsBarBackground(CObject* pBar)
+{
+    auto* pToolBar = pBar ? DYNAMIC_DOWNCAST(CVzToolControlBar, pBar) : nullptr;
+    return pToolBar && (pToolBar->m_nBarFlags & CVzToolControlBar::kBarInheritBackground);
+}
+
+// A fixed-size bar docked in a dock bar shows the rebar of that dock bar behind it: the dock bar's window
+// rectangle in the painted window's coordinates. False for any other bar.
+bool DockedRebarRect(CObject* pSource, HWND hWnd, bool bClientArea, RECT& rcDockBar)
+{
+    auto* pBar = pSource ? DYNAMIC_DOWNCAST(CVzControlBar, pSource) : nullptr;
+    if (!pBar || !pBar->m_pDockBar || !pBar->m_pDockBar->GetSafeHwnd() || !pBar->IsFixedMode() ||
+        pBar->IsFloating())
+        return false;
+    ::GetWindowRect(pBar->m_pDockBar->m_hWnd, &rcDockBar);
+    rcDockBar = ScreenRectInWindow(rcDockBar, hWnd, bClientArea);
+    return true;
 }
 
 RECT PaintedArea(HWND hWnd, bool bClientArea)
@@ -160,10 +200,13 @@ bool CVzPaintManager::PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam
     return true;
 }
 
+// A tool bar that inherits its background takes it from the painting ancestor first.
 bool CVzPaintManager::PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam)
 {
     if (IsEmptyOrHidden(dc, rect))
         return false;
+    if (InheritsBarBackground(pBar) && PaintInheritedBackground(true, dc, pBar, lParam))
+        return true;
     dc.FillSolidRect(&rect, ColorByIndex(kIdWindowBackground, pBar, lParam));
     return true;
 }
@@ -190,15 +233,12 @@ bool CVzPaintManagerNativeXP::PaintWindowBackground(bool bClientArea, CDC& dc, C
     if (start != TransparentStart::PaintHost)
         return start == TransparentStart::Done;
     // A fixed-size bar docked in a dock bar shows the rebar behind its children.
-    auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(host.hWnd));
-    if (host.kind == VzBarHost::Kind::Docked && pBar && pBar->m_pDockBar && pBar->m_pDockBar->GetSafeHwnd() &&
-        pBar->IsFixedMode() && !pBar->IsFloating()) {
-        RECT rcDockBar = {};
-        ::GetWindowRect(pBar->m_pDockBar->m_hWnd, &rcDockBar);
-        rcDockBar = ScreenRectInWindow(rcDockBar, pWnd->m_hWnd, bClientArea);
+    RECT rcDockBar = {};
+    if (host.kind == VzBarHost::Kind::Docked &&
+        DockedRebarRect(CWnd::FromHandlePermanent(host.hWnd), pWnd->m_hWnd, bClientArea, rcDockBar)) {
         const int nSaved = dc.SaveDC();
         dc.IntersectClipRect(&rcHost);
-        g_PaintManagerHolder.m_uxTheme.DrawClassPart(pBar->m_hWnd, L"REBAR", dc.m_hDC, 0, 0, rcDockBar);
+        g_PaintManagerHolder.m_uxTheme.DrawClassPart(host.hWnd, L"REBAR", dc.m_hDC, 0, 0, rcDockBar);
         dc.RestoreDC(nSaved);
         return true;
     }
@@ -206,11 +246,19 @@ bool CVzPaintManagerNativeXP::PaintWindowBackground(bool bClientArea, CDC& dc, C
     return true;
 }
 
+// A fixed-size bar docked in a dock bar shows the dock bar's rebar; a class that cannot be opened leaves
+// the area unpainted.
 bool CVzPaintManagerNativeXP::PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam)
 {
     // The base answers an empty or hidden area too.
     if (!AreControlsStyled() || IsEmptyOrHidden(dc, rect))
         return CVzPaintManager::PaintControlBarClientArea(dc, rect, pBar, lParam);
+    if (InheritsBarBackground(pBar) && PaintInheritedBackground(true, dc, pBar, lParam))
+        return true;
+    const HWND hBar = WindowOfSource(pBar);
+    RECT rcDockBar = {};
+    if (hBar && DockedRebarRect(pBar, hBar, true, rcDockBar))
+        return g_PaintManagerHolder.m_uxTheme.DrawClassPart(hBar, L"REBAR", dc.m_hDC, 0, 0, rcDockBar);
     dc.FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
     return true;
 }
@@ -314,9 +362,12 @@ bool CVzPaintManagerOffice2003::PaintControlBarClientArea(CDC& dc, const RECT& r
     if (IsHighContrast())
         return CVzPaintManager::PaintControlBarClientArea(dc, rect, pBar, lParam);
     auto* pToolBar = WindowOfSource(pBar) ? DYNAMIC_DOWNCAST(CVzToolControlBar, pBar) : nullptr;
-    const bool bMenuBar = pToolBar && pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
-    if (pToolBar && stat_GetScreenBitsPerPixel() > kPaletteScreenMaxBits && (bMenuBar || HasToolBarLook(*pToolBar)))
-        return PaintToolBarLook(dc, rect, *pToolBar, bMenuBar, lParam);
+    // Menu and panel bars show only their host's background.
+    const bool bHostOnly = pToolBar && (pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ||
+                                        pToolBar->IsKindOf(RUNTIME_CLASS(CVzPanelControlBar)));
+    if (pToolBar && stat_GetScreenBitsPerPixel() > kPaletteScreenMaxBits &&
+        (bHostOnly || HasToolBarLook(*pToolBar)))
+        return PaintToolBarLook(dc, rect, *pToolBar, bHostOnly, lParam);
     if (WindowOfSource(pBar) && QueryBackgroundTransparency(pBar, lParam) &&
         PaintWindowBackground(true, dc, static_cast<CWnd*>(pBar), lParam))
         return true;
@@ -324,7 +375,7 @@ bool CVzPaintManagerOffice2003::PaintControlBarClientArea(CDC& dc, const RECT& r
 }
 
 bool CVzPaintManagerOffice2003::PaintToolBarLook(CDC& dc, const RECT& rect, CVzToolControlBar& bar,
-                                                 bool bMenuBar, LPARAM lParam)
+                                                 bool bHostOnly, LPARAM lParam)
 {
     CWnd* pFrame = !bar.m_pDockSite ? bar.GetParent() : bar.GetParentFrame();
     if (!pFrame)
@@ -337,7 +388,7 @@ bool CVzPaintManagerOffice2003::PaintToolBarLook(CDC& dc, const RECT& rect, CVzT
     const bool bHorz = !(bar.IsDocked() && bar.IsDockedVertically());
     PaintWindowBackground(true, dc, &bar, lParam);
     const bool bCountsAsDocked = (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground) != 0;
-    if (bMenuBar || ((!bar.m_pDockSite || (bar.m_nStateFlags & CControlBar::tempHide)) && !bCountsAsDocked))
+    if (bHostOnly || ((!bar.m_pDockSite || (bar.m_nStateFlags & CControlBar::tempHide)) && !bCountsAsDocked))
         return true;
 
     RECT rcBar = {};
@@ -437,7 +488,7 @@ bool CVzPaintManagerStudio2010::PaintWindowBackground(bool bClientArea, CDC& dc,
                                kBarGradientSteps);
         return true;
     }
-    if (IsEmptyOrHidden(dc, rcHost))
+    if (PaintToolBarRowsBehind(dc, pWnd->m_hWnd, bClientArea) || IsEmptyOrHidden(dc, rcHost))
         return true;
     switch (host.kind) {
     case StudioHost::ToolBar:
@@ -489,12 +540,23 @@ bool CVzPaintManagerStudio2010::FindStudioHost(HWND hWnd, StudioHost& host)
             host.kind = StudioHost::OuterDockBar;
             return true;
         }
+        if (pStep->IsKindOf(RUNTIME_CLASS(CVzPanelControlBar))) {
+            host.kind = StudioHost::Plain;
+            return true;
+        }
         if (pStep->IsKindOf(RUNTIME_CLASS(CVzToolControlBar))) {
             ClassifyToolBarHost(*static_cast<CVzToolControlBar*>(pStep), host);
             return true;
         }
-        if (pStep->IsKindOf(RUNTIME_CLASS(CDialog))) {
-            host.kind = StudioHost::Plain;
+        // A dialog or form view carried by a panel shows the panel; any other ends the walk plainly.
+        if (pStep->IsKindOf(RUNTIME_CLASS(CDialog)) || pStep->IsKindOf(RUNTIME_CLASS(CFormView))) {
+            auto* pPanel =
+                DYNAMIC_DOWNCAST(CVzPanelControlBar, CWnd::FromHandlePermanent(::GetParent(hStep)));
+            host.kind = pPanel ? StudioHost::Panel : StudioHost::Plain;
+            if (pPanel) {
+                host.hWnd = pPanel->m_hWnd;
+                host.bHorizontal = (pPanel->m_dwStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) == 0;
+            }
             return true;
         }
         auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, pStep);
