@@ -12,6 +12,7 @@
 #include "VzBarButton.h"
 
 class CVzPopupInplaceListBox;
+class CVzPopupListBoxMenuWnd;
 class CVzPopupMenuWnd;
 
 class CVzBarTextFieldButton : public CVzBarButton
@@ -143,7 +144,7 @@ protected:
     // Moves the focus out of the bar once the editor is gone.
     void FocusAfterEdit(bool bAlways);
     // Places the list's hooks on the menu, all with the button as cookie.
-    void BindListHooks(CVzPopupMenuWnd& menu);
+    void BindListHooks(CVzPopupListBoxMenuWnd& menu);
     CString ListItemText(CVzPopupInplaceListBox& list, int nIndex) const;
     // The size of one line of the text in the bar's font.
     CSize MeasureLine(LPCTSTR lpszText) const;

@@ -68,20 +68,17 @@ int DropDownExtent(CVzBarTextFieldButton& button)
 
 // ---- Opening the list ----
 
-void CVzBarTextFieldButton::BindListHooks(CVzPopupMenuWnd& menu)
+void CVzBarTextFieldButton::BindListHooks(CVzPopupListBoxMenuWnd& menu)
 {
-    auto* pListMenu = DYNAMIC_DOWNCAST(CVzPopupListBoxMenuWnd, &menu);
-    if (!pListMenu)
-        return;
-    pListMenu->m_pSelectionHook = &OnSelection;
-    pListMenu->m_pSelectionCookie = this;
-    pListMenu->m_pInitContentHook = &OnInitContent;
-    pListMenu->m_pInitContentCookie = this;
-    pListMenu->m_pDrawItemHook = &OnDrawItem;
-    pListMenu->m_pMeasureItemHook = &OnMeasureItem;
-    pListMenu->m_pItemHookCookie = this;
-    pListMenu->m_pSizeHook = &OnQuerySize;
-    pListMenu->m_pSizeCookie = this;
+    menu.m_pSelectionHook = &OnSelection;
+    menu.m_pSelectionCookie = this;
+    menu.m_pInitContentHook = &OnInitContent;
+    menu.m_pInitContentCookie = this;
+    menu.m_pDrawItemHook = &OnDrawItem;
+    menu.m_pMeasureItemHook = &OnMeasureItem;
+    menu.m_pItemHookCookie = this;
+    menu.m_pSizeHook = &OnQuerySize;
+    menu.m_pSizeCookie = this;
 }
 
 CVzPopupMenuWnd* CVzBarTextFieldButton::CreateDropDownMenu()
