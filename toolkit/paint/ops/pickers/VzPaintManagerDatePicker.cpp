@@ -103,5 +103,10 @@ void CVzPaintManager::PaintDatePickerButton(CDC& dc, const RECT& rect, int nButt
                              false, true, bBorder, false, false, kAlignCenter | kAlignMiddle, hFont, false, 0,
                              false);
     data.m_lParam = lParam;
+    // A skinned button paints its window's background behind its corners; this button is only a part
+    // of the calendar's window, so that paint must stay inside the button.
+    const int nSaved = dc.SaveDC();
+    dc.IntersectClipRect(&rect);
     PaintPushButton(dc, data);
+    dc.RestoreDC(nSaved);
 }
