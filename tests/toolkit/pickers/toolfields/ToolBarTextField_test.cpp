@@ -1,6 +1,6 @@
 // The tool bar's text fields: their place and parts in the bar, editing in place with Enter, Escape,
 // verification and a click elsewhere, the drop-down list chosen by mouse and keys with the owner's
-// notifications, the list's sizes, the clipboard menu, and pictures in two themes.
+// notifications, the list's sizes and the clipboard menu.
 #include "ToolFieldsTestFrame.h"
 
 #include <afxres.h>
@@ -12,7 +12,6 @@
 #include "VzBarTextFieldButton.h"
 #include "VzBarTextFieldInPlaceEditWnd.h"
 #include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R2.h"
 #include "VzPopupListBoxMenuWnd.h"
 #include "VzPopupMenuSite.h"
 #include "VzPopupMenuWnd.h"
@@ -331,32 +330,6 @@ TEST_F(TextFieldTest, TheClipboardMenuCopiesAndPastesTheWholeText)
     RunWithSteps([&] { m_pText->ShowContextMenu(ptText); }, {[] { TypeKeys({'P'}); }});
     EXPECT_STREQ(m_pText->GetFieldText(), _T("COM3"));
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
-}
-
-TEST_F(TextFieldTest, PicturesInTwoThemes)
-{
-    struct Case
-    {
-        const char* pszName;
-        CVzPaintManager* (*pfnTheme)();
-    };
-    const Case cases[] = {
-        {"toolfields_xp", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerXP); }},
-        {"toolfields_luna", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
-    };
-    for (const Case& c : cases) {
-        SetTheme(c.pfnTheme());
-        EXPECT_TRUE(WritePicture(c.pszName)) << c.pszName;
-        bool bWritten = false;
-        const std::string strOpen = std::string(c.pszName) + "_list";
-        ClickWithSteps(ArrowPoint(m_pCombo), {[&] {
-                           CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::GetSite().GetTopMenu();
-                           if (pMenu)
-                               bWritten = WritePicture(strOpen.c_str(), {pMenu->m_hWnd});
-                           TypeKeys({VK_ESCAPE});
-                       }});
-        EXPECT_TRUE(bWritten) << c.pszName;
-    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "VzBarTextFieldInPlaceEditWnd.h"
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
+#include "VzDatePickerWnd.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerXP.h"
 #include "VzPopupMenuSite.h"
@@ -46,6 +47,11 @@ LRESULT CFieldFrame::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         m_messages.emplace_back(nMsg, lParam);
     if (nMsg == WM_COMMAND && lParam == 0)
         m_commands.push_back(LOWORD(wParam));
+    if (nMsg == CVzDatePickerWnd::g_nMsgSelectionNotification) {
+        const auto* pNotification = reinterpret_cast<const CVzDatePickerWnd::SELECTION_NOTIFICATION*>(wParam);
+        if (pNotification->m_bFinal)
+            m_pickedDays.push_back(pNotification->m_dtBegin);
+    }
     return CFrameWnd::WindowProc(nMsg, wParam, lParam);
 }
 

@@ -28,6 +28,8 @@ public:
     // Registered messages with their lParam, in arrival order.
     std::vector<std::pair<UINT, LPARAM>> m_messages;
     std::vector<UINT> m_commands;
+    // The first day of every final choice of a calendar that reached the frame.
+    std::vector<COleDateTime> m_pickedDays;
 
     int CountOf(UINT nMsg) const;
 
