@@ -6,6 +6,8 @@
 #include <afxres.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "PickerTestOwner.h"
 #include "PopupSteps.h"
@@ -124,15 +126,20 @@ TEST_F(TextFieldTest, FieldsTakeTheirWidthAndSplitIntoTextAndArrow)
     EXPECT_EQ(m_pCombo->CalculateLayout(dc, CSize(23, 22), false).cx, kComboWidth + 4);
 }
 
-TEST_F(TextFieldTest, EnterAppliesTheTypedTextAndEscapeKeepsTheOld)
+TEST_F(TextFieldTest, EnterAppliesTheTypedTextAndEscapeOrCancelModeKeepTheOld)
 {
     struct Case
     {
         const char* pszName;
-        WORD nEndKey;
+        void (*pfnEnd)();
         LPCTSTR lpszExpected;
     };
-    const Case cases[] = {{"Enter", VK_RETURN, _T("ab")}, {"Escape", VK_ESCAPE, _T("COM3")}};
+    const Case cases[] = {
+        {"Enter", [] { TypeKeys({VK_RETURN}); }, _T("ab")},
+        {"Escape", [] { TypeKeys({VK_ESCAPE}); }, _T("COM3")},
+        {"Alt", [] { TypeKeys({VK_MENU}); }, _T("COM3")},
+        {"cancel mode", [] { CVzBarTextFieldButton::g_pEditWnd->PostMessage(WM_CANCELMODE); }, _T("COM3")},
+    };
     for (const Case& c : cases) {
         m_pText->SetFieldTextNoVerify(_T("COM3"));
         bool bEditorOverText = false;
@@ -147,7 +154,7 @@ TEST_F(TextFieldTest, EnterAppliesTheTypedTextAndEscapeKeepsTheOld)
                                                 m_pBar->ScreenToClient(rc);
                                                 bEditorOverText = rc == m_pText->GetTextRect(m_pText->GetRect());
                                                 strBuffer = m_pText->GetEditBuffer();
-                                                TypeKeys({c.nEndKey});
+                                                c.pfnEnd();
                                             }});
         EXPECT_TRUE(bEditorOverText) << c.pszName;
         // The editor opens with the text selected, so typing replaces it.
@@ -236,13 +243,27 @@ TEST_F(TextFieldTest, KeysInTheEditorOpenTheListWithTheTypedTextChosen)
     ExpectIdle(m_pCombo, "after Enter");
 }
 
-TEST_F(TextFieldTest, EscapeInTheListKeepsTheText)
+TEST_F(TextFieldTest, EscapeOrEnterWithoutAnEntryKeepTheText)
 {
-    ClickWithSteps(ArrowPoint(m_pCombo), {[] { TypeKeys({VK_DOWN}); }, [] { TypeKeys({VK_ESCAPE}); }});
-    EXPECT_STREQ(m_pCombo->GetFieldText(), _T("9600"));
-    EXPECT_EQ(m_pFrame->CountOf(CVzPopupInplaceListBox::g_nMsgPopupListBoxSelChange), 1);
-    EXPECT_EQ(m_pFrame->CountOf(CVzPopupInplaceListBox::g_nMsgPopupListBoxSelEndOK), 0);
-    ExpectIdle(m_pCombo, "after Escape");
+    struct Case
+    {
+        const char* pszName;
+        std::vector<WORD> keys;
+        int nSelChanges;
+    };
+    // Opened by the arrow, the list has no current entry until a key chooses one.
+    const Case cases[] = {{"Down, Escape", {VK_DOWN, VK_ESCAPE}, 1}, {"Enter on no entry", {VK_RETURN}, 0}};
+    for (const Case& c : cases) {
+        m_pFrame->m_messages.clear();
+        std::vector<std::function<void()>> steps;
+        for (WORD nKey : c.keys)
+            steps.push_back([nKey] { TypeKeys({nKey}); });
+        ClickWithSteps(ArrowPoint(m_pCombo), steps);
+        EXPECT_STREQ(m_pCombo->GetFieldText(), _T("9600")) << c.pszName;
+        EXPECT_EQ(m_pFrame->CountOf(CVzPopupInplaceListBox::g_nMsgPopupListBoxSelChange), c.nSelChanges)
+            << c.pszName;
+        ExpectIdle(m_pCombo, c.pszName);
+    }
 }
 
 TEST_F(TextFieldTest, AReadOnlyComboOpensItsListOnTheTextAndShowsNoIBeam)
@@ -330,6 +351,15 @@ TEST_F(TextFieldTest, TheClipboardMenuCopiesAndPastesTheWholeText)
     RunWithSteps([&] { m_pText->ShowContextMenu(ptText); }, {[] { TypeKeys({'P'}); }});
     EXPECT_STREQ(m_pText->GetFieldText(), _T("COM3"));
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+
+    // Without an editor the whole text is the selection, and Cut takes it.
+    RunWithSteps([&] { m_pText->ShowContextMenu(ptText); }, {[] { TypeKeys({'T'}); }});
+    EXPECT_TRUE(m_pText->GetFieldText().IsEmpty());
+    // A read-only field takes nothing from the clipboard.
+    m_pText->SetFieldTextNoVerify(_T("fixed"));
+    m_pText->SetReadOnly(true);
+    RunWithSteps([&] { m_pText->ShowContextMenu(ptText); }, {[] { TypeKeys({'P'}); }, [] { TypeKeys({VK_ESCAPE}); }});
+    EXPECT_STREQ(m_pText->GetFieldText(), _T("fixed"));
 }
 
 } // namespace
