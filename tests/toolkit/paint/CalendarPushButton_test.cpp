@@ -17,8 +17,8 @@ using Button = CVzPaintManager::PAINTPUSHBUTTONDATA;
 // stand two pixels further right for the calendar, and look the same as for any other button.
 void PaintSplit(CVzPaintManager& theme, Surface& surface, CObject* pSource)
 {
-    Button data(pSource, true, RECT{0, 0, surface.Width(), surface.Height()}, L"", nullptr, false, false, true,
-                false, true, true, false, false, 9, nullptr, false, 0, false);
+    Button data(pSource, true, RECT{0, 0, surface.Width(), surface.Height()}, L"", nullptr, false, false,
+                true, false, true, true, false, false, 9, nullptr, false, 0, false);
     data.m_bDropDown = 1;
     data.m_bSeparatedDropDown = 1;
     theme.PaintPushButton(surface.Dc(), data);
@@ -40,7 +40,8 @@ TEST(CalendarPushButtonTest, TheCalendarsDropDownPartIsNarrower)
     PaintSplit(*theme, own, &calendar);
     bool bDiffers = false;
     for (int y = 0; y < kHeight; ++y) {
-        EXPECT_EQ(own.Pixel(kWidth - kCalendarPart, y), other.Pixel(kWidth - kOtherPart, y)) << "part edge, row " << y;
+        EXPECT_EQ(own.Pixel(kWidth - kCalendarPart, y), other.Pixel(kWidth - kOtherPart, y))
+            << "part edge, row " << y;
         EXPECT_EQ(own.Pixel(kWidth - kCalendarPart - 1, y), other.Pixel(kWidth - kOtherPart - 1, y))
             << "body edge, row " << y;
         bDiffers = bDiffers || own.Pixel(kWidth - kOtherPart, y) != other.Pixel(kWidth - kOtherPart, y);

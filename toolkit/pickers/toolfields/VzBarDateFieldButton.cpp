@@ -19,7 +19,8 @@ bool OnInitContent(CVzPopupInplaceDatePicker& picker, LPVOID pCookie)
 
 } // namespace
 
-CVzBarDateFieldButton::CVzBarDateFieldButton(int nFieldWidth, CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle)
+CVzBarDateFieldButton::CVzBarDateFieldButton(int nFieldWidth, CVzToolControlBar* pBar, UINT nCmdId,
+                                             DWORD dwStyle)
     : CVzBarTextFieldButton(true, nFieldWidth, pBar, nCmdId, dwStyle)
 {
 }

@@ -158,7 +158,8 @@ void CVzBarTextFieldButton::SyncCtrl()
     if (!m_pCtrl || !m_pCtrl->m_hWnd || !IsCtrlSyncAllowed())
         return;
     const bool bShow = IsVisible() && !(m_dwStyle & kStyleHidden) && !IsPlainButtonState();
-    UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+    UINT nFlags =
+        SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
     if (::GetParent(m_pCtrl->m_hWnd) != m_pBar->m_hWnd)
         nFlags |= SWP_NOMOVE | SWP_NOSIZE;
     const CRect rcText = GetTextRect(m_rc);
@@ -189,8 +190,8 @@ void CVzBarTextFieldButton::Paint(CDC& dc)
     }
     const bool bEnabled = bCustomize || !IsDisabled();
     const CString strText = IsListOpen() ? m_sEditBuffer : GetFieldText();
-    CVzPaintManager::PAINTTOOLBARTEXTFIELDDATA data(this, strText, m_rc, GetTextRect(m_rc), IsComboField(), bHot,
-                                                     bFocused, bEnabled);
+    CVzPaintManager::PAINTTOOLBARTEXTFIELDDATA data(this, strText, m_rc, GetTextRect(m_rc), IsComboField(),
+                                                    bHot, bFocused, bEnabled);
     data.m_nDrawTextFlags = kFieldTextFlags;
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
         pPM->PaintToolBarTextField(dc, data);
@@ -264,7 +265,8 @@ bool CVzBarTextFieldButton::PutToPopupMenu(CVzPopupMenuWnd* pPopup)
         strText = pItem->m_sMenuText.IsEmpty() ? pItem->m_sTipTool : pItem->m_sMenuText;
     CWnd* pTarget = GetCmdTargetWnd();
     if (!IsComboField())
-        return pPopup->ItemInsert(m_nBasicCmdId, -1, LPCTSTR(nullptr), static_cast<const CVzCmdIcon*>(nullptr),
+        return pPopup->ItemInsert(m_nBasicCmdId, -1, LPCTSTR(nullptr),
+                                  static_cast<const CVzCmdIcon*>(nullptr),
                                   pTarget ? pTarget->m_hWnd : nullptr);
     CVzPopupMenuWnd* pDropDown = CreateDropDownMenu();
     if (!pDropDown)

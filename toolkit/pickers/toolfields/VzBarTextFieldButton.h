@@ -48,8 +48,8 @@ public:
     static CInPlaceEditWnd* g_pEditWnd;
 
     CVzBarTextFieldButton() : CVzBarTextFieldButton(false, kDefaultFieldWidth) {}
-    CVzBarTextFieldButton(bool bComboField, int nFieldWidth, CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0,
-                          DWORD dwStyle = 0);
+    CVzBarTextFieldButton(bool bComboField, int nFieldWidth, CVzToolControlBar* pBar = nullptr,
+                          UINT nCmdId = 0, DWORD dwStyle = 0);
     ~CVzBarTextFieldButton() override;
 
     // ---- Field ----

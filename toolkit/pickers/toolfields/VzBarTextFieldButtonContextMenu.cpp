@@ -20,7 +20,8 @@ struct MenuCommand
     UINT nCmdId;
     LPCTSTR lpszDefault;
 };
-const MenuCommand kCommands[] = {{ID_EDIT_CUT, _T("Cu&t")}, {ID_EDIT_COPY, _T("&Copy")}, {ID_EDIT_PASTE, _T("&Paste")}};
+const MenuCommand kCommands[] = {
+    {ID_EDIT_CUT, _T("Cu&t")}, {ID_EDIT_COPY, _T("&Copy")}, {ID_EDIT_PASTE, _T("&Paste")}};
 
 // Modal, answering the chosen command instead of delivering it, without command updates.
 constexpr DWORD kMenuTrackFlags = CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::TPMX_NO_DELIVERY |
@@ -126,8 +127,8 @@ void CVzBarTextFieldButton::ShowContextMenu(CPoint ptClient)
     const LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_pBar->m_hWnd);
     if (!lpszProfile)
         return;
-    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(m_pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd),
-                                                                       LPARAM(this), 0);
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(
+        m_pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
     if (!pMenu)
         return;
     if (!pMenu->CreateRootMenu(m_pBar->m_hWnd)) {

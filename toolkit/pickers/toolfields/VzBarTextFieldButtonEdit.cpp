@@ -36,7 +36,8 @@ bool IsMousePress(UINT nMsg)
 
 bool IsMouseMessage(UINT nMsg)
 {
-    return (nMsg >= WM_MOUSEFIRST && nMsg <= WM_MOUSELAST) || (nMsg >= WM_NCMOUSEMOVE && nMsg <= WM_NCMBUTTONDBLCLK);
+    return (nMsg >= WM_MOUSEFIRST && nMsg <= WM_MOUSELAST) ||
+           (nMsg >= WM_NCMOUSEMOVE && nMsg <= WM_NCMBUTTONDBLCLK);
 }
 
 // WM_KEYFIRST up to and including WM_KEYFIRST + 9.

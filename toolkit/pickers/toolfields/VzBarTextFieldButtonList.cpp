@@ -16,8 +16,8 @@ constexpr DWORD kListTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenu
 // An empty entry is measured as this text, so that it keeps a normal line's height.
 LPCTSTR const kEmptyEntryMeasure = _T("AaWwPpQqRrWwZz");
 // Colour indexes of the entries: highlight, window, highlight text, button text, disabled text.
-constexpr int kIdHighlight = COLOR_HIGHLIGHT, kIdWindow = COLOR_WINDOW, kIdHighlightText = COLOR_HIGHLIGHTTEXT,
-              kIdButtonText = COLOR_BTNTEXT, kIdDisabledText = 1017;
+constexpr int kIdHighlight = COLOR_HIGHLIGHT, kIdWindow = COLOR_WINDOW,
+              kIdHighlightText = COLOR_HIGHLIGHTTEXT, kIdButtonText = COLOR_BTNTEXT, kIdDisabledText = 1017;
 
 CVzBarTextFieldButton& Button(LPVOID pCookie)
 {
@@ -139,8 +139,10 @@ int CVzBarTextFieldButton::OnTrackPopup(CPoint point, bool bSelectText, bool bNo
     m_nFieldOptions = bSelectText ? BYTE(m_nFieldOptions | kOptSelectTextInList)
                                   : BYTE(m_nFieldOptions & ~kOptSelectTextInList);
     CVzToolControlBar::g_pTrackingMenuButton = this;
-    const DWORD dwFlags = GetTrackPopupFlags() | kListTrackFlags | (bNoAnimation ? CVzPopupMenuWnd::TPMX_NO_ANIMATION : 0);
-    if (!pMenu->TrackPopupMenuEx(dwFlags, ptScreen.x, ptScreen.y, &rcExclude) && VzPopupMenuLiveList::Contains(pMenu))
+    const DWORD dwFlags =
+        GetTrackPopupFlags() | kListTrackFlags | (bNoAnimation ? CVzPopupMenuWnd::TPMX_NO_ANIMATION : 0);
+    if (!pMenu->TrackPopupMenuEx(dwFlags, ptScreen.x, ptScreen.y, &rcExclude) &&
+        VzPopupMenuLiveList::Contains(pMenu))
         delete pMenu;
     if (!stat_IsInBar(this, pBar, hWndBar))
         return -1;
@@ -211,7 +213,8 @@ bool CVzBarTextFieldButton::OnQueryListSize(SIZE& size, CVzPopupInplaceListBox& 
             RECT rcBorders = {};
             pPM->GetMenuBorderMetrics(rcBorders, pMenu);
             const int nShadow = pPM->GetMenuShadowSize();
-            rcArea.DeflateRect(rcBorders.left, rcBorders.top, rcBorders.right + nShadow, rcBorders.bottom + nShadow);
+            rcArea.DeflateRect(rcBorders.left, rcBorders.top, rcBorders.right + nShadow,
+                               rcBorders.bottom + nShadow);
         }
     }
     int nAvailableHeight = std::max<int>(rcArea.Height(), 0);
@@ -219,15 +222,16 @@ bool CVzBarTextFieldButton::OnQueryListSize(SIZE& size, CVzPopupInplaceListBox& 
         nAvailableHeight = std::min(nAvailableHeight, m_nDropDownHeight);
     int nWidest = 0, nSum = 0;
     for (int i = 0; i < list.GetCount(); ++i) {
-        MEASUREITEMSTRUCT measure = {ODT_LISTBOX, UINT(list.GetDlgCtrlID()), UINT(i), 0, 0,
-                                     ULONG_PTR(list.GetItemData(i))};
+        MEASUREITEMSTRUCT measure = {ODT_LISTBOX, UINT(list.GetDlgCtrlID()),     UINT(i), 0,
+                                     0,           ULONG_PTR(list.GetItemData(i))};
         list.MeasureItem(&measure);
         nWidest = std::max<int>(nWidest, int(measure.itemWidth));
         if (nSum + int(measure.itemHeight) > nAvailableHeight)
             break;
         nSum += int(measure.itemHeight);
     }
-    size.cx = std::min<int>(std::max(nWidest, kMinListExtent) + ::GetSystemMetrics(SM_CXVSCROLL), rcArea.Width());
+    size.cx =
+        std::min<int>(std::max(nWidest, kMinListExtent) + ::GetSystemMetrics(SM_CXVSCROLL), rcArea.Width());
     size.cy = std::min(std::max(nSum, kMinListExtent), nAvailableHeight);
     if (m_nDropDownWidth == kDropDownWidthOfField)
         size.cx = m_rc.Width();

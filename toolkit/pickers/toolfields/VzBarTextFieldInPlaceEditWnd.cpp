@@ -80,7 +80,8 @@ bool CVzBarTextFieldButton::CInPlaceEditWnd::IsButtonAlive() const
         return false;
     CVzBarButton* pAtIndex = m_pBar->GetButton(m_nButtonIndex);
     // A button replaced at the same place by another object fails the class or pointer check.
-    return pAtIndex == m_pButton && pAtIndex->GetRuntimeClass() == m_pButtonClass && m_pButton->CtrlGet() == this;
+    return pAtIndex == m_pButton && pAtIndex->GetRuntimeClass() == m_pButtonClass &&
+           m_pButton->CtrlGet() == this;
 }
 
 void CVzBarTextFieldButton::CInPlaceEditWnd::MarkEndingAndPostCancel()

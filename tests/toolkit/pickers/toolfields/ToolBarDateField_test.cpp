@@ -34,7 +34,8 @@ protected:
     void SetUp() override
     {
         FieldBarTest::SetUp();
-        m_pDate = DYNAMIC_DOWNCAST(CVzBarDateFieldButton, RUNTIME_CLASS(CVzBarDateFieldButton)->CreateObject());
+        m_pDate =
+            DYNAMIC_DOWNCAST(CVzBarDateFieldButton, RUNTIME_CLASS(CVzBarDateFieldButton)->CreateObject());
         ASSERT_NE(m_pDate, nullptr);
         m_pDate->SetBar(m_pBar);
         m_pDate->SetCmdID(kDateFieldCmd);
@@ -58,7 +59,9 @@ TEST_F(DateFieldTest, IsAComboFieldOfTheDefaultWidth)
 
 TEST_F(DateFieldTest, TypedTextRoundTripsAndAPickedDayGoesToTheOwner)
 {
-    ClickWithSteps(TextPoint(), {[] { TypeKeys({'2', '0', '2', '5', VK_OEM_MINUS, '0', '3'}); },
+    ClickWithSteps(TextPoint(), {[] {
+                                     TypeKeys({'2', '0', '2', '5', VK_OEM_MINUS, '0', '3'});
+                                 },
                                  [] { TypeKeys({VK_RETURN}); }});
     EXPECT_STREQ(m_pDate->GetFieldText(), _T("2025-03"));
 
@@ -106,7 +109,8 @@ TEST_F(DateFieldTest, PicturesOfTheFieldsInTwoThemes)
     };
     const Case cases[] = {
         {"toolfields_xp", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerXP); }},
-        {"toolfields_luna", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
+        {"toolfields_luna",
+         [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
     };
     for (const Case& c : cases) {
         SetTheme(c.pfnTheme());

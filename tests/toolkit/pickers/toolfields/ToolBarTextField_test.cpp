@@ -105,7 +105,8 @@ TEST_F(TextFieldTest, FieldsTakeTheirWidthAndSplitIntoTextAndArrow)
         const CRect rc = c.pField->GetRect();
         // The bar's default height wins over the text's.
         EXPECT_EQ(rc.Size(), CSize(c.nWidth + 4, CVzToolControlBar::kDefaultButtonHeight)) << c.pszName;
-        EXPECT_EQ(c.pField->GetTextRect(rc), CRect(rc.left + 2, rc.top + 2, rc.right - 2 - c.nArrowWidth, rc.bottom - 2))
+        EXPECT_EQ(c.pField->GetTextRect(rc),
+                  CRect(rc.left + 2, rc.top + 2, rc.right - 2 - c.nArrowWidth, rc.bottom - 2))
             << c.pszName;
         const CRect rcArrow = c.pField->GetDropDownRect();
         EXPECT_EQ(rcArrow.Width(), c.nArrowWidth == 0 ? 0 : c.nArrowWidth + 2) << c.pszName;
@@ -144,7 +145,9 @@ TEST_F(TextFieldTest, EnterAppliesTheTypedTextAndEscapeOrCancelModeKeepTheOld)
         m_pText->SetFieldTextNoVerify(_T("COM3"));
         bool bEditorOverText = false;
         CString strBuffer;
-        ClickWithSteps(TextPoint(m_pText), {[] { TypeKeys({'A', 'B'}); },
+        ClickWithSteps(TextPoint(m_pText), {[] {
+                                                TypeKeys({'A', 'B'});
+                                            },
                                             [&] {
                                                 CWnd* pEdit = m_pText->CtrlGet();
                                                 if (!pEdit || !m_pText->IsEditing())
@@ -152,7 +155,8 @@ TEST_F(TextFieldTest, EnterAppliesTheTypedTextAndEscapeOrCancelModeKeepTheOld)
                                                 CRect rc;
                                                 pEdit->GetWindowRect(rc);
                                                 m_pBar->ScreenToClient(rc);
-                                                bEditorOverText = rc == m_pText->GetTextRect(m_pText->GetRect());
+                                                bEditorOverText =
+                                                    rc == m_pText->GetTextRect(m_pText->GetRect());
                                                 strBuffer = m_pText->GetEditBuffer();
                                                 c.pfnEnd();
                                             }});
@@ -174,7 +178,9 @@ TEST_F(TextFieldTest, RefusedCharactersNeverReachTheText)
     EXPECT_TRUE(pField->GetFieldText().IsEmpty());
     CString strShown;
     ClickWithSteps(pField->GetTextRect(pField->GetRect()).CenterPoint(),
-                   {[] { TypeKeys({'A', '1', 'B'}); },
+                   {[] {
+                        TypeKeys({'A', '1', 'B'});
+                    },
                     [&] {
                         if (pField->CtrlGet())
                             pField->CtrlGet()->GetWindowText(strShown);
@@ -200,8 +206,7 @@ TEST_F(TextFieldTest, TheArrowOpensTheListAndAClickChoosesAnEntry)
 {
     bool bOpenState = false;
     CString strBufferShown;
-    ClickWithSteps(ArrowPoint(m_pCombo),
-                   {[&] {
+    ClickWithSteps(ArrowPoint(m_pCombo), {[&] {
                        CVzPopupInplaceListBox* pList = OpenList();
                        bOpenState = pList && pList->GetCount() == 4 && m_pCombo->IsListOpen() &&
                                     m_pBar->GetPressedButton() == m_pBar->FindButtonIndex(m_pCombo) &&
@@ -225,7 +230,9 @@ TEST_F(TextFieldTest, KeysInTheEditorOpenTheListWithTheTypedTextChosen)
 {
     m_pCombo->SetFieldTextNoVerify(_T(""));
     CString strSelected, strFieldWhileOpen, strBufferAfterDown;
-    ClickWithSteps(TextPoint(m_pCombo), {[] { TypeKeys({'1', '9', '2', '0', '0'}); },
+    ClickWithSteps(TextPoint(m_pCombo), {[] {
+                                             TypeKeys({'1', '9', '2', '0', '0'});
+                                         },
                                          [] { TypeKeys({VK_F4}); },
                                          [&] {
                                              strSelected = CurrentEntry(OpenList());
@@ -358,7 +365,8 @@ TEST_F(TextFieldTest, TheClipboardMenuCopiesAndPastesTheWholeText)
     // A read-only field takes nothing from the clipboard.
     m_pText->SetFieldTextNoVerify(_T("fixed"));
     m_pText->SetReadOnly(true);
-    RunWithSteps([&] { m_pText->ShowContextMenu(ptText); }, {[] { TypeKeys({'P'}); }, [] { TypeKeys({VK_ESCAPE}); }});
+    RunWithSteps([&] { m_pText->ShowContextMenu(ptText); },
+                 {[] { TypeKeys({'P'}); }, [] { TypeKeys({VK_ESCAPE}); }});
     EXPECT_STREQ(m_pText->GetFieldText(), _T("fixed"));
 }
 

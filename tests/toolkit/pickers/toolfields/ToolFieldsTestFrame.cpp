@@ -20,8 +20,8 @@ namespace {
 
 constexpr RECT kFrameRect = {30, 30, 530, 230};
 // Child, visible, clipping, top, tips, fly-by, dynamic size.
-constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY |
-                            CBRS_SIZE_DYNAMIC;
+constexpr DWORD kBarStyle =
+    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 constexpr UINT kBarId = 0xE800;
 
 struct PlainCommand
@@ -72,8 +72,9 @@ void FieldBarTest::SetUp()
     ASSERT_TRUE(m_pBar->CreateBar(nullptr, m_pFrame, kBarId, kBarStyle));
     const UINT ids[] = {kConnectCmd, kReadCmd};
     ASSERT_TRUE(m_pBar->SetButtons(ids, 2));
-    m_pFrame->SetWindowPos(&CWnd::wndTopMost, kFrameRect.left, kFrameRect.top, kFrameRect.right - kFrameRect.left,
-                           kFrameRect.bottom - kFrameRect.top, SWP_SHOWWINDOW);
+    m_pFrame->SetWindowPos(&CWnd::wndTopMost, kFrameRect.left, kFrameRect.top,
+                           kFrameRect.right - kFrameRect.left, kFrameRect.bottom - kFrameRect.top,
+                           SWP_SHOWWINDOW);
     ::SetForegroundWindow(m_hWndFrame);
     m_pFrame->RecalcLayout();
     WindowTest::PumpUntilIdle();
