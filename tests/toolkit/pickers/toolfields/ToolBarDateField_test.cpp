@@ -19,7 +19,6 @@ namespace {
 
 using namespace ToolFieldsTest;
 
-constexpr LPARAM kNotifyParam = 0x3C;
 constexpr int kComboWidth = 110;
 
 CVzPopupInplaceDatePicker* OpenCalendar()
@@ -39,7 +38,6 @@ protected:
         ASSERT_NE(m_pDate, nullptr);
         m_pDate->SetBar(m_pBar);
         m_pDate->SetCmdID(kDateFieldCmd);
-        m_pDate->m_lNotifyParam = kNotifyParam;
         AddButton(m_pDate);
     }
     CPoint TextPoint() const { return m_pDate->GetTextRect(m_pDate->GetRect()).CenterPoint(); }
@@ -130,6 +128,18 @@ TEST_F(DateFieldTest, PicturesOfTheFieldsInTwoThemes)
                            }});
             EXPECT_TRUE(bWritten) << strName;
         }
+        // The editor over the text field, with typed text.
+        bool bWritten = false;
+        const std::string strEditing = std::string(c.pszName) + "_editing";
+        ClickWithSteps(pText->GetTextRect(pText->GetRect()).CenterPoint(),
+                       {[] {
+                            TypeKeys({'C', 'O', 'M', '1', '2'});
+                        },
+                        [&] {
+                            bWritten = pText->IsEditing() && WritePicture(strEditing.c_str());
+                            TypeKeys({VK_ESCAPE});
+                        }});
+        EXPECT_TRUE(bWritten) << strEditing;
     }
 }
 
