@@ -13,6 +13,8 @@
 #include "PopupSteps.h"
 #include "VzBarTextFieldButton.h"
 #include "VzBarTextFieldInPlaceEditWnd.h"
+#include "VzCmdItem.h"
+#include "VzCmdManagerAutoPtr.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPopupListBoxMenuWnd.h"
 #include "VzPopupMenuSite.h"
@@ -309,6 +311,23 @@ TEST_F(TextFieldTest, ALongListIsCutAtTheDropDownHeight)
     EXPECT_GT(rcList.Height(), CVzBarTextFieldButton::kDefaultDropDownHeight / 2);
     // Width -2: as wide as the field.
     EXPECT_EQ(rcList.Width(), m_pCombo->GetRect().Width());
+}
+
+TEST_F(TextFieldTest, InTheOverflowMenuAComboBringsItsListAndAPlainFieldItsCommand)
+{
+    // A menu lists only commands its profile holds.
+    CVzCmdItem* pItem = g_CmdManager->CmdAllocPtr(CVzCmdManager::kDefaultProfileName, kTextFieldCmd);
+    ASSERT_NE(pItem, nullptr);
+    pItem->m_sMenuText = _T("Port");
+    auto* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(m_hWndFrame));
+    ASSERT_TRUE(m_pText->PutToPopupMenu(pMenu));
+    ASSERT_TRUE(m_pCombo->PutToPopupMenu(pMenu));
+    ASSERT_EQ(pMenu->ItemGetCount(), 2);
+    EXPECT_EQ(pMenu->ItemGetCmdID(0), kTextFieldCmd);
+    EXPECT_EQ(pMenu->ItemGetSubMenu(0), nullptr);
+    EXPECT_NE(dynamic_cast<CVzPopupListBoxMenuWnd*>(pMenu->ItemGetSubMenu(1)), nullptr);
+    delete pMenu;
 }
 
 TEST(TextFieldSizes, FirstEstimateOfTheList)

@@ -86,6 +86,9 @@ void FieldBarTest::TearDown()
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     WindowTest::PumpUntilIdle();
     g_CmdManager->ProfileWndRemove(m_hWndFrame);
+    // The profile outlives the test: the next one starts without these commands.
+    for (UINT nCmdId : {kConnectCmd, kReadCmd, kTextFieldCmd, kComboFieldCmd, kDateFieldCmd})
+        g_CmdManager->CmdRemove(CVzCmdManager::kDefaultProfileName, nCmdId);
     // The frame deletes itself with its window.
     if (::IsWindow(m_hWndFrame))
         ::DestroyWindow(m_hWndFrame);
