@@ -140,8 +140,13 @@ void CVzBarTextFieldButton::FocusAfterEdit(bool bAlways)
     const HWND hWndFocus = ::GetFocus();
     if (!bAlways && hWndFocus && hWndFocus != m_pBar->m_hWnd && !::IsChild(m_pBar->m_hWnd, hWndFocus))
         return;
-    if (CWnd* pParent = m_pBar->GetParent())
-        pParent->SetFocus();
+    // The bars keep no focus window of their own: the frame they dock in hands the focus on to its
+    // view, which is where typing went before the edit.
+    CWnd* pTarget = m_pBar->GetDockingFrame();
+    if (!pTarget)
+        pTarget = m_pBar->GetParent();
+    if (pTarget)
+        pTarget->SetFocus();
 }
 
 void CVzBarTextFieldButton::ApplyEdit()

@@ -167,6 +167,7 @@ TEST_F(TextFieldTest, EnterAppliesTheTypedTextAndEscapeOrCancelModeKeepTheOld)
         EXPECT_STREQ(strBuffer, _T("ab")) << c.pszName;
         EXPECT_STREQ(m_pText->GetFieldText(), c.lpszExpected) << c.pszName;
         ExpectIdle(m_pText, c.pszName);
+        EXPECT_EQ(::GetFocus(), m_hWndFrame) << c.pszName << ": the frame takes the focus back";
     }
     // A changed text is no command of the field's own.
     EXPECT_TRUE(m_pFrame->m_commands.empty());
