@@ -276,6 +276,25 @@ TEST_F(TextFieldTest, EscapeOrEnterWithoutAnEntryKeepTheText)
     }
 }
 
+TEST_F(TextFieldTest, WithEditAfterListTheEditorOpensOnceTheListCloses)
+{
+    m_pCombo->SetEditAfterList(true);
+    bool bEditingAfterList = false;
+    CString strEditorText;
+    ClickWithSteps(ArrowPoint(m_pCombo),
+                   {[] { TypeKeys({VK_DOWN}); }, [] { TypeKeys({VK_DOWN}); }, [] { TypeKeys({VK_RETURN}); },
+                    [&] {
+                        bEditingAfterList = m_pCombo->IsEditing() && !m_pCombo->IsListOpen();
+                        if (m_pCombo->CtrlGet())
+                            m_pCombo->CtrlGet()->GetWindowText(strEditorText);
+                        TypeKeys({VK_ESCAPE});
+                    }});
+    EXPECT_TRUE(bEditingAfterList);
+    EXPECT_STREQ(strEditorText, _T("19200"));
+    EXPECT_STREQ(m_pCombo->GetFieldText(), _T("19200"));
+    ExpectIdle(m_pCombo, "after Escape");
+}
+
 TEST_F(TextFieldTest, AReadOnlyComboOpensItsListOnTheTextAndShowsNoIBeam)
 {
     EXPECT_TRUE(m_pCombo->OnSetCursor(TextPoint(m_pCombo)));
