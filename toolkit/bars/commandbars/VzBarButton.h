@@ -123,6 +123,8 @@ public:
     virtual void OnHover(CPoint point, bool bEntering);
     virtual void OnClick(CPoint point, bool bDown);
     virtual bool OnRClick(CPoint point, bool bDown) { return false; }
+    // The cursor over the button at a client point of the bar; false leaves the bar's own cursor.
+    virtual bool OnSetCursor(CPoint point) { return false; }
     // A double click on the button; false lets the bar replay it as a release and a press.
     virtual bool OnDblClick(CPoint point) { return false; }
     virtual void DeliverCommand();

@@ -68,6 +68,14 @@ LRESULT CVzToolControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     }
     if (nMsg == WM_DESTROY || nMsg == WM_NCDESTROY)
         m_ptLastHover = CPoint(-kNoLimit, -kNoLimit);
+    if (nMsg == WM_SETCURSOR && HWND(wParam) == m_hWnd && LOWORD(lParam) == HTCLIENT) {
+        CPoint point;
+        if (::GetCursorPos(&point) && ::ScreenToClient(m_hWnd, &point)) {
+            CVzBarButton* pButton = GetButton(HitTestButton(point));
+            if (pButton && pButton->OnSetCursor(point))
+                return TRUE;
+        }
+    }
     return CVzControlBar::WindowProc(nMsg, wParam, lParam);
 }
 

@@ -4,6 +4,7 @@
 // Sections: helpers; skinned painting; variant defaults.
 #include "VzBarButton.h"
 #include "VzBarMdiDocButton.h"
+#include "VzDatePickerWnd.h"
 #include "VzMenuControlBar.h"
 #include "VzPaintManagerGlyph.h"
 #include "VzPaintManagerOffice2007_R1.h"
@@ -19,8 +20,9 @@ namespace {
 // Skin states.
 constexpr int kStateNormal = 0, kStateHover = 1, kStatePushed = 2, kStateDefault = 3, kStateDisabled = 4,
               kStateUnpressedPart = 5;
-// Room around the drop-down arrow along the button.
-constexpr int kArrowPadding = 6;
+// Room around the drop-down arrow along the button; the month calendar's buttons keep a narrower
+// drop-down part.
+constexpr int kArrowPadding = 6, kCalendarArrowPadding = 4;
 // Entries of the metric and padding arrays: push button, split body, split arrow; the turned copies
 // follow each.
 constexpr int kPushEntry = 0, kSplitBodyEntry = 2, kSplitArrowEntry = 4;
@@ -63,9 +65,11 @@ void CVzPaintManagerOffice2007_Impl::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDAT
         CVzPaintManagerXP::PaintPushButton(dc, data);
         return;
     }
-    // A window's button shows its window's background behind the skin's rounded corners.
+    // A window's button shows its window's background behind the skin's rounded corners; the calendar
+    // paints its own background around its buttons.
+    const bool bCalendar = pSource->IsKindOf(RUNTIME_CLASS(CVzDatePickerWnd));
     CWnd* pWnd = DYNAMIC_DOWNCAST(CWnd, pSource);
-    if (pWnd && pWnd->GetSafeHwnd() && !pMenu && !data.m_bTransparentBackground &&
+    if (pWnd && pWnd->GetSafeHwnd() && !pMenu && !bCalendar && !data.m_bTransparentBackground &&
         g_pBackgroundOf != pSource) {
         const CObject* pOuter = g_pBackgroundOf;
         g_pBackgroundOf = pSource;
@@ -88,11 +92,12 @@ void CVzPaintManagerOffice2007_Impl::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDAT
     RECT rcBody = data.m_rcButton, rcDropDown = {};
     if (data.m_bDropDown) {
         rcDropDown = data.m_rcButton;
+        const int nPadding = bCalendar ? kCalendarArrowPadding : kArrowPadding;
         if (data.m_bHorz) {
-            rcBody.right -= layout.pArrow->m_nWidth + kArrowPadding;
+            rcBody.right -= layout.pArrow->m_nWidth + nPadding;
             rcDropDown.left = rcBody.right;
         } else {
-            rcBody.bottom -= layout.pArrow->m_nHeight + kArrowPadding;
+            rcBody.bottom -= layout.pArrow->m_nHeight + nPadding;
             rcDropDown.top = rcBody.bottom;
         }
     }

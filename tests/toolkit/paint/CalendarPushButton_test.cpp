@@ -1,0 +1,52 @@
+// The skinned looks give the month calendar's buttons a drop-down part two pixels narrower than any
+// other button's, and paint no window background behind them.
+#include "PaintTestSurface.h"
+#include "ThemeTestSupport.h"
+#include "VzDatePickerWnd.h"
+#include "VzPaintManagerOffice2007_R2.h"
+#include "VzPaintRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PaintTest::Surface;
+using Button = CVzPaintManager::PAINTPUSHBUTTONDATA;
+
+// Painted as a split button with its body pushed: the part's left edge and the body's right edge
+// stand two pixels further right for the calendar, and look the same as for any other button.
+void PaintSplit(CVzPaintManager& theme, Surface& surface, CObject* pSource)
+{
+    Button data(pSource, true, RECT{0, 0, surface.Width(), surface.Height()}, L"", nullptr, false, false,
+                true, false, true, true, false, false, 9, nullptr, false, 0, false);
+    data.m_bDropDown = 1;
+    data.m_bSeparatedDropDown = 1;
+    theme.PaintPushButton(surface.Dc(), data);
+}
+
+TEST(CalendarPushButtonTest, TheCalendarsDropDownPartIsNarrower)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (theme->IsHighContrast() ||
+        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
+        GTEST_SKIP() << "the skinned look needs colours";
+    constexpr int kWidth = 60, kHeight = 22;
+    // The arrow glyph is 5 wide: the part takes 6 more pixels on other buttons, 4 on the calendar's.
+    constexpr int kOtherPart = 5 + 6, kCalendarPart = 5 + 4;
+    CWnd window;
+    CVzDatePickerWnd calendar;
+    Surface other(kWidth, kHeight), own(kWidth, kHeight);
+    PaintSplit(*theme, other, &window);
+    PaintSplit(*theme, own, &calendar);
+    bool bDiffers = false;
+    for (int y = 0; y < kHeight; ++y) {
+        EXPECT_EQ(own.Pixel(kWidth - kCalendarPart, y), other.Pixel(kWidth - kOtherPart, y))
+            << "part edge, row " << y;
+        EXPECT_EQ(own.Pixel(kWidth - kCalendarPart - 1, y), other.Pixel(kWidth - kOtherPart - 1, y))
+            << "body edge, row " << y;
+        bDiffers = bDiffers || own.Pixel(kWidth - kOtherPart, y) != other.Pixel(kWidth - kOtherPart, y);
+    }
+    EXPECT_TRUE(bDiffers) << "the calendar's body goes on where another button's part begins";
+}
+
+} // namespace
