@@ -240,17 +240,7 @@ TEST_F(ToolBarFrameTest, RightClickBesideTheButtonsShowsTheBarsMenu)
     EXPECT_EQ(pMenu->ItemGetText(0), CString(_T("Standard")));
 }
 
-// Real pointer input at a screen point: a move, then the given button flags there.
-void SendMouse(CPoint ptScreen, DWORD dwButtons = 0)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
-    ::SendInput(1, &input, sizeof(INPUT));
-    WindowTest::PumpUntilIdle();
-}
+using WindowTest::SendMouse;
 
 void ClickAt(CPoint ptScreen, DWORD dwDown, DWORD dwUp)
 {
