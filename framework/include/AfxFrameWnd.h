@@ -145,9 +145,6 @@ public:
     int m_nIdleFlags;
     // Context-help mode; this layer never enters it.
     BOOL m_bHelpMode;
-    // The window number shown after the document's title (":2"), -1 for none; this layer's own title
-    // update does not number windows.
-    int m_nWindow = -1;
 
 protected:
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);

@@ -12,7 +12,7 @@
 #include "VzHookSink.h"
 #include "VzMemoryDC.h"
 #include "VzPaintManagerAutoPtr.h"
-#include "VzPopupMenuWnd.h"
+#include "VzTabStripMenu.h"
 #include "VzTabWnd.h"
 
 namespace VzMdiTabs {
@@ -70,8 +70,6 @@ public:
     // The border round the strip and the MDI client, open between the two.
     static constexpr int kBorder = 2;
     static constexpr int kMdiIconSize = 16;
-    // The frame's context menu for the strip: toolkit-drawn, keeping clear of the cursor.
-    static constexpr DWORD kContextMenuTrackFlags = 0x880;
 
     CVzTMWI() { this->m_bExcludeFromFrameQuery = true; }
 
@@ -157,7 +155,8 @@ public:
                 pItem->ModifyItemStyleEx(bClosable ? CVzTabWnd::kItemExNoClose : 0,
                                          bClosable ? 0 : CVzTabWnd::kItemExNoClose);
             const bool bVisible = ::IsWindowVisible(hWnd) != FALSE;
-            pItem->ModifyItemStyle(bVisible ? CVzTabWnd::kItemHidden : 0, bVisible ? 0 : CVzTabWnd::kItemHidden);
+            pItem->ModifyItemStyle(bVisible ? CVzTabWnd::kItemHidden : 0,
+                                   bVisible ? 0 : CVzTabWnd::kItemHidden);
             ++i;
         }
         m_bSyncing = false;
@@ -190,8 +189,8 @@ public:
     virtual void OnCalcMdiClientMargins() {}
 
     // Extra parts of the MDI client's non-client area, through the theme.
-    virtual void PaintMdiClientNcExtra(CDC& dc, const CRect& rcWindow, const CRect& rcClient, const CRect& rcInner,
-                                       HWND hWndMdiClient)
+    virtual void PaintMdiClientNcExtra(CDC& dc, const CRect& rcWindow, const CRect& rcClient,
+                                       const CRect& rcInner, HWND hWndMdiClient)
     {
         g_PaintManagerHolder.GetPaintManager()->PaintMdiClientNcArea(dc, rcWindow, rcClient, rcInner,
                                                                      hWndMdiClient, this, 0);
@@ -206,9 +205,9 @@ public:
             return;
         const DWORD dwWindowStyle = DWORD(::GetWindowLong(hWnd, GWL_STYLE));
         dwStyle = (dwWindowStyle & WS_VISIBLE) ? (dwStyle & ~CVzTabWnd::kItemHidden)
-                                                : (dwStyle | CVzTabWnd::kItemHidden);
+                                               : (dwStyle | CVzTabWnd::kItemHidden);
         dwStyle = (dwWindowStyle & WS_DISABLED) ? (dwStyle | CVzTabWnd::kItemDisabled)
-                                                 : (dwStyle & ~CVzTabWnd::kItemDisabled);
+                                                : (dwStyle & ~CVzTabWnd::kItemDisabled);
     }
 
     void OnSizeParentLayout() override
@@ -221,8 +220,8 @@ public:
             if (!bVisible)
                 return;
             this->SetWindowPos(nullptr, 0, 0, 0, 0,
-                               SWP_HIDEWINDOW | SWP_NOSENDCHANGING | SWP_NOOWNERZORDER | SWP_NOMOVE | SWP_NOSIZE |
-                                   SWP_NOZORDER | SWP_NOACTIVATE);
+                               SWP_HIDEWINDOW | SWP_NOSENDCHANGING | SWP_NOOWNERZORDER | SWP_NOMOVE |
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         } else {
             if (bVisible)
                 return;
@@ -253,8 +252,8 @@ public:
         }
         if (hWndClient && (nNewIndex < 0 || ::IsWindow(hWndItem)))
             ::SetWindowPos(hWndClient, nullptr, 0, 0, 0, 0,
-                           SWP_FRAMECHANGED | SWP_NOCOPYBITS | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOMOVE |
-                               SWP_NOSIZE | SWP_NOZORDER);
+                           SWP_FRAMECHANGED | SWP_NOCOPYBITS | SWP_NOACTIVATE | SWP_NOOWNERZORDER |
+                               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
         return bResult;
     }
 
@@ -279,7 +278,10 @@ public:
     }
 
     // An item's close button closes the active document, whichever tab it sits on.
-    void OnItemCloseButtonClick(int) override { OnButtonClick(CVzTabWnd::kHitClose, false, CVzTabWnd::kButtonLeft, 0); }
+    void OnItemCloseButtonClick(int) override
+    {
+        OnButtonClick(CVzTabWnd::kHitClose, false, CVzTabWnd::kButtonLeft, 0);
+    }
 
     bool OnItemClick(int nIndex, bool bDown, int nButton, UINT nFlags) override
     {
@@ -328,8 +330,8 @@ public:
         return m_iconMdiChild.IsEmpty() ? nullptr : &m_iconMdiChild;
     }
 
-    // The document's title (numbered after a colon when its frame has a window number), else the window's
-    // text. Valid until the next query: one buffer serves every strip.
+    // The document's title, else the window's text. The framework layer numbers no windows, so titles
+    // carry no ":n". Valid until the next query: one buffer serves every strip.
     LPCTSTR OnQueryItemText(const TAB_ITEM_INFO* pItem) const override
     {
         const HWND hWnd = pItem ? HWND(pItem->GetData()) : nullptr;
@@ -340,8 +342,6 @@ public:
         if (auto* pChild = DYNAMIC_DOWNCAST(CMDIChildWnd, CWnd::FromHandlePermanent(hWnd))) {
             CDocument* pDocument = pChild->GetActiveDocument();
             s_sText = pDocument ? pDocument->GetTitle() : pChild->GetTitle();
-            if (!s_sText.IsEmpty() && pChild->m_nWindow > 0)
-                s_sText.AppendFormat(_T(":%d"), pChild->m_nWindow);
         }
         if (s_sText.IsEmpty()) {
             const int nLength = ::GetWindowTextLength(hWnd);
@@ -366,8 +366,8 @@ public:
                 RECT& rc = wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
                                   : *reinterpret_cast<RECT*>(lParam);
                 CRect rect(rc);
-                VzMdiTabs::Deflate(rect, VzMdiTabs::MarginsExcept(VzMdiTabs::FacingSide(this->GetOrientation()),
-                                                                  kBorder));
+                VzMdiTabs::Deflate(
+                    rect, VzMdiTabs::MarginsExcept(VzMdiTabs::FacingSide(this->GetOrientation()), kBorder));
                 rc = rect;
                 return 0;
             }
@@ -377,7 +377,8 @@ public:
             return 0;
         case WM_CONTEXTMENU:
             if (!CVzControlBar::stat_IsFrameInHelpMode(this))
-                ShowContextMenu(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+                ShowTabStripMenu(*this, GetMdiFrameHwnd(), CVzControlBar::POPUP_MENU_EVENT_DATA::kMdiTabsMenu,
+                                 CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
             return 0;
         case WM_TIMER:
             if (wParam == kTimerSync) {
@@ -394,7 +395,8 @@ public:
 
     // ---- The client hook ----
 
-    bool OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam, LPARAM& lParam) override
+    bool OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,
+                      LPARAM& lParam) override
     {
         if (hWndHooked != GetMdiClientHwnd())
             return CVzHookSink::OnHookWndMsg(lResult, hWndHooked, nMessage, wParam, lParam);
@@ -404,8 +406,8 @@ public:
             break;
         case WM_NCCALCSIZE: {
             OnCalcMdiClientMargins();
-            RECT& rc =
-                wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : *reinterpret_cast<RECT*>(lParam);
+            RECT& rc = wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                              : *reinterpret_cast<RECT*>(lParam);
             CRect rect(rc);
             VzMdiTabs::Deflate(rect, VzMdiTabs::MarginsExcept(StripSide(), kBorder));
             VzMdiTabs::Deflate(rect, m_rcMdiClientMarginsA);
@@ -493,7 +495,8 @@ protected:
         MENUITEMINFO info = {};
         info.cbSize = sizeof(info);
         info.fMask = MIIM_STATE;
-        return ::GetMenuItemInfo(hSysMenu, SC_CLOSE, FALSE, &info) && !(info.fState & (MFS_GRAYED | MFS_DISABLED));
+        return ::GetMenuItemInfo(hSysMenu, SC_CLOSE, FALSE, &info) &&
+               !(info.fState & (MFS_GRAYED | MFS_DISABLED));
     }
 
     // The window rectangle and the client area, both relative to the window's top-left corner.
@@ -543,46 +546,5 @@ protected:
         if (StripSide() >= 0)
             VzMdiTabs::Extend(rcFrame, StripSide(), kBorder);
         pTheme->PaintTabNcBorder(dc, rcFrame, this, 0);
-    }
-
-    // The frame's context menu for the strip, filled by whoever answers the bars' menu event.
-    void ShowContextMenu(CPoint ptScreen)
-    {
-        CPoint ptClient = ptScreen;
-        this->ScreenToClient(&ptClient);
-        const int nIndex = this->HitTest(ptClient);
-        if (nIndex >= 0)
-            this->SelectItem(nIndex, true, true);
-        const HWND hWndFrame = GetMdiFrameHwnd();
-        CVzPopupMenuWnd* pPopup =
-            CVzPopupMenuWnd::stat_InstantiateForWindow(this->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
-        if (!pPopup)
-            return;
-        if (!pPopup->CreateRootMenu(hWndFrame)) {
-            delete pPopup;
-            return;
-        }
-        CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kMdiTabsMenu, pPopup, this,
-                                                  ptScreen, WM_CONTEXTMENU, nullptr);
-        if (data.NotifyTarget(false))
-            data.NotifyTarget(true);
-        if (pPopup->ItemGetCount() == 0) {
-            delete pPopup;
-            return;
-        }
-        ::SetFocus(hWndFrame);
-        // The frame settles after the focus change before the menu measures its place.
-        MSG msg;
-        for (UINT nMessage : {UINT(WM_WINDOWPOSCHANGING), UINT(WM_WINDOWPOSCHANGED), UINT(WM_SIZE)})
-            while (::PeekMessage(&msg, nullptr, nMessage, nMessage, PM_REMOVE))
-                ::DispatchMessage(&msg);
-        const HWND hWndSelf = this->m_hWnd;
-        if (!::IsWindow(hWndSelf)) {
-            delete pPopup;
-            return;
-        }
-        CVzControlBar::stat_ShowBarMenu(pPopup, kContextMenuTrackFlags, ptScreen);
-        if (::IsWindow(hWndSelf))
-            ::RedrawWindow(hWndSelf, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     }
 };

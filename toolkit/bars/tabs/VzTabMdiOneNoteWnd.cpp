@@ -9,7 +9,7 @@ void CVzTabMdiOneNoteWnd::OnCalcMdiClientMargins()
 }
 
 void CVzTabMdiOneNoteWnd::PaintMdiClientNcExtra(CDC& dc, const CRect& rcWindow, const CRect& rcClient,
-                                               const CRect&, HWND)
+                                                const CRect&, HWND)
 {
     if (rcWindow == rcClient || m_nSelIndex < 0)
         return;

@@ -44,14 +44,14 @@ void CVzTabOneNoteWnd::stat_GetSequenceColors(int nSeq, COLORREF& clrFill1, COLO
     clrFill2 = kSequence[nSeq % kColorSeqLength][1];
 }
 
-void CVzTabOneNoteWnd::GetItemColors(int nIndex, bool bSelected, bool bHover, bool bEnabled, COLORREF* pclrFrameA,
-                                     COLORREF* pclrFrameB, COLORREF* pclrFill1, COLORREF* pclrFill2,
-                                     COLORREF* pclrText)
+void CVzTabOneNoteWnd::GetItemColors(int nIndex, bool bSelected, bool bHover, bool bEnabled,
+                                     COLORREF* pclrFrameA, COLORREF* pclrFrameB, COLORREF* pclrFill1,
+                                     COLORREF* pclrFill2, COLORREF* pclrText)
 {
     COLORREF clrFrameA = kNoColor, clrFrameB = kNoColor, clrFill1 = kNoColor, clrFill2 = kNoColor,
              clrText = kNoColor;
     g_PaintManagerHolder.GetPaintManager()->GetOneNoteTabItemColors(bSelected, bHover, bEnabled, clrFrameA,
-                                                                     clrFrameB, clrFill1, clrFill2, clrText);
+                                                                    clrFrameB, clrFill1, clrFill2, clrText);
     // A hovered tab takes the theme's hover fill; every other tab shows its own colours.
     if (!(bHover && bEnabled) && nIndex >= 0)
         if (const TAB_ITEM_INFO_ONENOTE* pItem = GetOneNoteItemAt(nIndex)) {
@@ -80,12 +80,13 @@ CVzTabWnd::TAB_ITEM_INFO* CVzTabOneNoteWnd::CreateItemInfo(TAB_ITEM_INFO* pPrev,
     m_clrNextFill1 = m_clrNextFill2 = kNoColor;
     if (clrFill1 == kNoColor || clrFill2 == kNoColor)
         stat_GetSequenceColors(m_nColorSeq++, clrFill1, clrFill2);
-    return new TAB_ITEM_INFO_ONENOTE(this, pPrev, pNext, lpszText, pIcon, dwStyle, lParam, clrFill1, clrFill2);
+    return new TAB_ITEM_INFO_ONENOTE(this, pPrev, pNext, lpszText, pIcon, dwStyle, lParam, clrFill1,
+                                     clrFill2);
 }
 
-CVzTabWnd::TAB_ITEM_INFO* CVzTabOneNoteWnd::InsertItem(LPCTSTR lpszText, const CVzCmdIcon& icon, DWORD dwStyle,
-                                                       int nIndex, LPARAM lParam, COLORREF clrFill1,
-                                                       COLORREF clrFill2, bool bRedraw)
+CVzTabWnd::TAB_ITEM_INFO* CVzTabOneNoteWnd::InsertItem(LPCTSTR lpszText, const CVzCmdIcon& icon,
+                                                       DWORD dwStyle, int nIndex, LPARAM lParam,
+                                                       COLORREF clrFill1, COLORREF clrFill2, bool bRedraw)
 {
     m_clrNextFill1 = clrFill1;
     m_clrNextFill2 = clrFill2;
@@ -94,7 +95,8 @@ CVzTabWnd::TAB_ITEM_INFO* CVzTabOneNoteWnd::InsertItem(LPCTSTR lpszText, const C
 
 CVzTabWnd::TAB_ITEM_INFO* CVzTabOneNoteWnd::InsertItemWithHIcon(LPCTSTR lpszText, HICON hIcon, bool bCopyIcon,
                                                                 DWORD dwStyle, int nIndex, LPARAM lParam,
-                                                                COLORREF clrFill1, COLORREF clrFill2, bool bRedraw)
+                                                                COLORREF clrFill1, COLORREF clrFill2,
+                                                                bool bRedraw)
 {
     CVzCmdIcon icon;
     if (hIcon)

@@ -14,11 +14,11 @@ public:
     class TAB_ITEM_INFO_ONENOTE : public TAB_ITEM_INFO
     {
     public:
-        TAB_ITEM_INFO_ONENOTE(CVzTabWnd* pWndTab, TAB_ITEM_INFO* pPrev, TAB_ITEM_INFO* pNext, LPCTSTR lpszText,
-                              const CVzCmdIcon* pIcon, DWORD dwStyle, LPARAM lParam, COLORREF clrFill1,
-                              COLORREF clrFill2)
-            : TAB_ITEM_INFO(pWndTab, pPrev, pNext, lpszText, pIcon, dwStyle, lParam, nullptr), m_clrFill1(clrFill1),
-              m_clrFill2(clrFill2)
+        TAB_ITEM_INFO_ONENOTE(CVzTabWnd* pWndTab, TAB_ITEM_INFO* pPrev, TAB_ITEM_INFO* pNext,
+                              LPCTSTR lpszText, const CVzCmdIcon* pIcon, DWORD dwStyle, LPARAM lParam,
+                              COLORREF clrFill1, COLORREF clrFill2)
+            : TAB_ITEM_INFO(pWndTab, pPrev, pNext, lpszText, pIcon, dwStyle, lParam, nullptr),
+              m_clrFill1(clrFill1), m_clrFill2(clrFill2)
         {
         }
 
@@ -30,8 +30,9 @@ public:
     static constexpr int kColorSeqLength = 7;
     // The tab style a subclassed window (not made by Create) gets: tab list enabled, scroll buttons hidden
     // while nothing overflows, centred text, close and help enabled, bold selected item.
-    static constexpr DWORD kSubclassedTabStyle = kStyleEnableTabList | kStyleAutoHideScroll | kStyleCenterText |
-                                                 kStyleEnableClose | kStyleEnableHelp | kStyleBoldSelection;
+    static constexpr DWORD kSubclassedTabStyle = kStyleEnableTabList | kStyleAutoHideScroll |
+                                                 kStyleCenterText | kStyleEnableClose | kStyleEnableHelp |
+                                                 kStyleBoldSelection;
     // The slanted leading edge of the first tab, and what each tab adds to its measured length.
     static constexpr int kSlantLength = 16, kLeadingExtra = 20, kItemExtra = 4, kItemThickness = 19;
 
@@ -64,10 +65,11 @@ public:
     // ---- Items with colours (-1 for either: both from the sequence) ----
     using CVzTabWnd::InsertItem;
     using CVzTabWnd::InsertItemWithHIcon;
-    TAB_ITEM_INFO* InsertItem(LPCTSTR lpszText, const CVzCmdIcon& icon, DWORD dwStyle, int nIndex, LPARAM lParam,
-                              COLORREF clrFill1, COLORREF clrFill2, bool bRedraw = true);
-    TAB_ITEM_INFO* InsertItemWithHIcon(LPCTSTR lpszText, HICON hIcon, bool bCopyIcon, DWORD dwStyle, int nIndex,
-                                       LPARAM lParam, COLORREF clrFill1, COLORREF clrFill2, bool bRedraw = true);
+    TAB_ITEM_INFO* InsertItem(LPCTSTR lpszText, const CVzCmdIcon& icon, DWORD dwStyle, int nIndex,
+                              LPARAM lParam, COLORREF clrFill1, COLORREF clrFill2, bool bRedraw = true);
+    TAB_ITEM_INFO* InsertItemWithHIcon(LPCTSTR lpszText, HICON hIcon, bool bCopyIcon, DWORD dwStyle,
+                                       int nIndex, LPARAM lParam, COLORREF clrFill1, COLORREF clrFill2,
+                                       bool bRedraw = true);
     TAB_ITEM_INFO_ONENOTE* GetOneNoteItemAt(int nIndex) const;
 
     // The position in the colour sequence of the next tab inserted without colours; it only grows.

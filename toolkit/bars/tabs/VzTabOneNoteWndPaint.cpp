@@ -25,17 +25,18 @@ TabShape BuildShape(int nOrientation, const CRect& rc, int nX, int nX0, bool bSl
     TabShape s;
     switch (nOrientation) {
     case 0: {
-        s.outer = {{r + 1, b}, {r + 1, t + 2}, {r - 1, t}, {X + 5, t}, {X + 4, t + 1}, {X + 3, t + 1},
-                   {X + 2, t + 2}, {X + 1, t + 2}, {X, t + 3}};
-        s.inner = {{r, b}, {r, t + 2}, {r - 1, t + 1}, {X + 5, t + 1}, {X + 4, t + 2}, {X + 3, t + 2},
-                   {X + 2, t + 3}, {X + 1, t + 3}, {X, t + 4}};
-        s.fill = {{r - 1, b}, {r - 1, t + 2}, {X + 5, t + 2}, {X + 4, t + 3}, {X + 3, t + 3}, {X + 2, t + 4},
-                  {X + 1, t + 4}, {X, t + 5}};
+        s.outer = {{r + 1, b},     {r + 1, t + 2}, {r - 1, t},     {X + 5, t}, {X + 4, t + 1},
+                   {X + 3, t + 1}, {X + 2, t + 2}, {X + 1, t + 2}, {X, t + 3}};
+        s.inner = {{r, b},         {r, t + 2},     {r - 1, t + 1}, {X + 5, t + 1}, {X + 4, t + 2},
+                   {X + 3, t + 2}, {X + 2, t + 3}, {X + 1, t + 3}, {X, t + 4}};
+        s.fill = {{r - 1, b},     {r - 1, t + 2}, {X + 5, t + 2}, {X + 4, t + 3},
+                  {X + 3, t + 3}, {X + 2, t + 4}, {X + 1, t + 4}, {X, t + 5}};
         const int b2 = bSelected ? b + 1 : b;
         if (bSlanted) {
             s.outer.insert(s.outer.end(), {{X - 15, b - 1}, {X - 16, b - 1}});
             s.inner.push_back({X - 14, b - 1});
-            s.fill.insert(s.fill.end(), {{X - 14, b}, {X - 16, b}, {nX0 - 16, b2}, {r + 1, b2}, {r + 1, b - 1}});
+            s.fill.insert(s.fill.end(),
+                          {{X - 14, b}, {X - 16, b}, {nX0 - 16, b2}, {r + 1, b2}, {r + 1, b - 1}});
         } else {
             s.outer.insert(s.outer.end(), {{X, b - 1}, {X, b - 1}});
             s.inner.push_back({X, b - 1});
@@ -44,12 +45,12 @@ TabShape BuildShape(int nOrientation, const CRect& rc, int nX, int nX0, bool bSl
         break;
     }
     case 1: {
-        s.outer = {{r, t}, {r, b - 3}, {r - 3, b}, {X + 5, b}, {X + 4, b - 1}, {X + 3, b - 1}, {X + 2, b - 2},
-                   {X + 1, b - 2}, {X - 1, b - 4}};
-        s.inner = {{r - 1, t}, {r - 1, b - 3}, {r - 3, b - 1}, {X + 5, b - 1}, {X + 4, b - 2}, {X + 3, b - 2},
-                   {X + 2, b - 3}, {X + 1, b - 3}, {X - 1, b - 5}};
-        s.fill = {{r - 2, t}, {r - 2, b - 2}, {X + 5, b - 2}, {X + 4, b - 3}, {X + 3, b - 3}, {X + 2, b - 4},
-                  {X + 1, b - 4}, {X - 1, b - 6}};
+        s.outer = {{r, t},         {r, b - 3},     {r - 3, b},     {X + 5, b},    {X + 4, b - 1},
+                   {X + 3, b - 1}, {X + 2, b - 2}, {X + 1, b - 2}, {X - 1, b - 4}};
+        s.inner = {{r - 1, t},     {r - 1, b - 3}, {r - 3, b - 1}, {X + 5, b - 1}, {X + 4, b - 2},
+                   {X + 3, b - 2}, {X + 2, b - 3}, {X + 1, b - 3}, {X - 1, b - 5}};
+        s.fill = {{r - 2, t},     {r - 2, b - 2}, {X + 5, b - 2}, {X + 4, b - 3},
+                  {X + 3, b - 3}, {X + 2, b - 4}, {X + 1, b - 4}, {X - 1, b - 6}};
         const int t2 = bSelected ? t : t + 1;
         if (bSlanted) {
             s.outer.insert(s.outer.end(), {{X - 16, t + 1}, {X - 17, t + 1}});
@@ -58,17 +59,18 @@ TabShape BuildShape(int nOrientation, const CRect& rc, int nX, int nX0, bool bSl
         } else {
             s.outer.insert(s.outer.end(), {{X - 1, t + 1}, {X - 1, t + 1}});
             s.inner.push_back({X - 1, t + 1});
-            s.fill.insert(s.fill.end(), {{X - 1, t + 1}, {X - 1, t + 1}, {nX0 - 1, t + 1}, {r, t + 1}, {r, t + 1}});
+            s.fill.insert(s.fill.end(),
+                          {{X - 1, t + 1}, {X - 1, t + 1}, {nX0 - 1, t + 1}, {r, t + 1}, {r, t + 1}});
         }
         break;
     }
     case 2: {
-        s.outer = {{r, b + 1}, {l + 3, b + 1}, {l, b - 2}, {l, Y + 5}, {l + 1, Y + 4}, {l + 1, Y + 3},
-                   {l + 2, Y + 2}, {l + 2, Y + 1}, {l + 3, Y}};
-        s.inner = {{r, b}, {l + 3, b}, {l + 1, b - 2}, {l + 1, Y + 5}, {l + 2, Y + 4}, {l + 2, Y + 3},
-                   {l + 3, Y + 2}, {l + 3, Y + 1}, {l + 4, Y}};
-        s.fill = {{r, b - 1}, {l + 3, b - 1}, {l + 2, b - 2}, {l + 2, Y + 5}, {l + 3, Y + 4}, {l + 3, Y + 3},
-                  {l + 4, Y + 2}, {l + 4, Y + 1}};
+        s.outer = {{r, b + 1},     {l + 3, b + 1}, {l, b - 2},     {l, Y + 5}, {l + 1, Y + 4},
+                   {l + 1, Y + 3}, {l + 2, Y + 2}, {l + 2, Y + 1}, {l + 3, Y}};
+        s.inner = {{r, b},         {l + 3, b},     {l + 1, b - 2}, {l + 1, Y + 5}, {l + 2, Y + 4},
+                   {l + 2, Y + 3}, {l + 3, Y + 2}, {l + 3, Y + 1}, {l + 4, Y}};
+        s.fill = {{r, b - 1},     {l + 3, b - 1}, {l + 2, b - 2}, {l + 2, Y + 5},
+                  {l + 3, Y + 4}, {l + 3, Y + 3}, {l + 4, Y + 2}, {l + 4, Y + 1}};
         const int r1 = bSelected ? r + 1 : r, r2 = bSelected ? r : r - 1;
         if (bSlanted) {
             s.outer.insert(s.outer.end(), {{r - 1, Y - 16}, {r - 1, Y - 17}});
@@ -82,12 +84,12 @@ TabShape BuildShape(int nOrientation, const CRect& rc, int nX, int nX0, bool bSl
         break;
     }
     default: {
-        s.outer = {{l, b}, {r - 3, b}, {r, b - 3}, {r, Y + 5}, {r - 1, Y + 4}, {r - 1, Y + 3}, {r - 2, Y + 2},
-                   {r - 2, Y + 1}, {r - 3, Y}};
-        s.inner = {{l, b - 1}, {r - 3, b - 1}, {r - 1, b - 3}, {r - 1, Y + 5}, {r - 2, Y + 4}, {r - 2, Y + 3},
-                   {r - 3, Y + 2}, {r - 3, Y + 1}, {r - 4, Y}};
-        s.fill = {{l + 1, b - 2}, {r - 3, b - 2}, {r - 2, b - 3}, {r - 2, Y + 5}, {r - 3, Y + 4}, {r - 3, Y + 3},
-                  {r - 4, Y + 2}, {r - 4, Y + 1}};
+        s.outer = {{l, b},         {r - 3, b},     {r, b - 3},     {r, Y + 5}, {r - 1, Y + 4},
+                   {r - 1, Y + 3}, {r - 2, Y + 2}, {r - 2, Y + 1}, {r - 3, Y}};
+        s.inner = {{l, b - 1},     {r - 3, b - 1}, {r - 1, b - 3}, {r - 1, Y + 5}, {r - 2, Y + 4},
+                   {r - 2, Y + 3}, {r - 3, Y + 2}, {r - 3, Y + 1}, {r - 4, Y}};
+        s.fill = {{l + 1, b - 2}, {r - 3, b - 2}, {r - 2, b - 3}, {r - 2, Y + 5},
+                  {r - 3, Y + 4}, {r - 3, Y + 3}, {r - 4, Y + 2}, {r - 4, Y + 1}};
         const int l1 = bSelected ? l : l + 1;
         if (bSlanted) {
             s.outer.insert(s.outer.end(), {{l + 1, Y - 16}, {l + 1, Y - 17}});
@@ -108,7 +110,8 @@ void FramePolygon(CDC& dc, std::vector<POINT>& points, COLORREF color)
 {
     CRgn region;
     CBrush brush;
-    if (!region.CreatePolygonRgn(points.data(), int(points.size()), ALTERNATE) || !brush.CreateSolidBrush(color))
+    if (!region.CreatePolygonRgn(points.data(), int(points.size()), ALTERNATE) ||
+        !brush.CreateSolidBrush(color))
         return;
     dc.FrameRgn(&region, &brush, 1, 1);
 }
@@ -146,8 +149,8 @@ void DrawVerticalText(CDC& dc, const CString& sText, const CRect& rcText, bool b
 } // namespace
 
 void CVzTabOneNoteWnd::OnPaintItem(CDC& dc, const CRect&, int nIndex, TAB_ITEM_INFO* pItem, bool, bool bHorz,
-                                   bool bSelected, bool, bool bGroupMode, bool, bool,
-                                   const CRect& rcItem, CSize, CFont* pFont, LPCTSTR, CVzCmdIcon* pIcon)
+                                   bool bSelected, bool, bool bGroupMode, bool, bool, const CRect& rcItem,
+                                   CSize, CFont* pFont, LPCTSTR, CVzCmdIcon* pIcon)
 {
     if (!pItem)
         return;
@@ -155,12 +158,13 @@ void CVzTabOneNoteWnd::OnPaintItem(CDC& dc, const CRect&, int nIndex, TAB_ITEM_I
     const int nOrientation = GetOrientation();
     const bool bHover = nIndex == m_nHoverCode && !IsItemDragging();
     const bool bEnabled = pItem->IsEnabled();
-    const bool bPainterFlag = (m_dwTabWndStyle & kStyleCenterText) || (pItem->GetItemStyle() & kItemCenterText);
+    const bool bPainterFlag =
+        (m_dwTabWndStyle & kStyleCenterText) || (pItem->GetItemStyle() & kItemCenterText);
     const bool bFirstVisible = IsFirstVisibleItem(pItem);
-    const bool bSlanted =
-        bSelected || bFirstVisible || (bGroupMode && pItem->IsGroupStart() && !bSelected);
+    const bool bSlanted = bSelected || bFirstVisible || (bGroupMode && pItem->IsGroupStart() && !bSelected);
     COLORREF clrFrameA, clrFrameB, clrFill1, clrFill2, clrText;
-    GetItemColors(nIndex, bSelected, bHover, bEnabled, &clrFrameA, &clrFrameB, &clrFill1, &clrFill2, &clrText);
+    GetItemColors(nIndex, bSelected, bHover, bEnabled, &clrFrameA, &clrFrameB, &clrFill1, &clrFill2,
+                  &clrText);
 
     // The outline: the leading corner sits one pixel in from every item but the first.
     const CRect& rc = rcItem;
@@ -253,7 +257,8 @@ void CVzTabOneNoteWnd::OnPaintItem(CDC& dc, const CRect&, int nIndex, TAB_ITEM_I
         nTextStart += 4;
     }
 
-    const bool bClose = !pItem->GetCloseButtonRect().IsRectEmpty() && GetItemCloseButtonIcon(pItem) != nullptr;
+    const bool bClose =
+        !pItem->GetCloseButtonRect().IsRectEmpty() && GetItemCloseButtonIcon(pItem) != nullptr;
     // Kept in client coordinates by the layout.
     CRect rcClose = pItem->GetCloseButtonRect();
     if (!sText.IsEmpty()) {
@@ -294,7 +299,7 @@ void CVzTabOneNoteWnd::OnPaintItem(CDC& dc, const CRect&, int nIndex, TAB_ITEM_I
         else if (nOrientation == 2)
             rcClose.OffsetRect(1, 0);
         if (dc.RectVisible(rcClose))
-            GetItemCloseButtonIcon(pItem)->PaintRect(pTheme, dc.m_hDC, rcClose, GetItemCloseButtonState(pItem),
-                                                     255);
+            GetItemCloseButtonIcon(pItem)->PaintRect(pTheme, dc.m_hDC, rcClose,
+                                                     GetItemCloseButtonState(pItem), 255);
     }
 }

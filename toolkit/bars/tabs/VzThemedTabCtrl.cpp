@@ -53,7 +53,8 @@ void CVzThemedTabCtrl::OnPaintManagerChanged(CVzPaintManager* pTheme)
     if (!m_hWnd || pTheme != g_PaintManagerHolder.GetPaintManager())
         return;
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER |
+                       SWP_NOACTIVATE);
     ::RedrawWindow(m_hWnd, nullptr, nullptr, kRedrawAll);
     if (m_wndSpin.m_hWnd)
         ::RedrawWindow(m_wndSpin.m_hWnd, nullptr, nullptr, kRedrawAll);
@@ -106,11 +107,11 @@ int CVzThemedTabCtrl::CollectItems(ItemRecords& records, bool bAdjust)
             pRowFirst = &record;
         } else if (pPrevious && record.rcPainted.left != pPrevious->rcPainted.right) {
             if (bFlatSeparators) {
-                record.rcSeparator.SetRect(pPrevious->rcPainted.left, record.rcPainted.top, record.rcPainted.right,
-                                           record.rcPainted.bottom);
+                record.rcSeparator.SetRect(pPrevious->rcPainted.left, record.rcPainted.top,
+                                           record.rcPainted.right, record.rcPainted.bottom);
             } else {
-                const int nMiddle = pPrevious->rcPainted.right +
-                                    (record.rcPainted.left - pPrevious->rcPainted.right) / 2;
+                const int nMiddle =
+                    pPrevious->rcPainted.right + (record.rcPainted.left - pPrevious->rcPainted.right) / 2;
                 pPrevious->rcPainted.right = nMiddle;
                 record.rcPainted.left = nMiddle;
             }
@@ -203,17 +204,17 @@ void CVzThemedTabCtrl::PaintItems(CDC& dc)
         const bool bFocused = IsFocusedItem(record);
         if (dwStyle & TCS_BUTTONS) {
             CVzPaintManager::PAINTPUSHBUTTONDATA data(this, true, record.rcPainted, record.sText, nullptr,
-                                                      (dwStyle & TCS_FLATBUTTONS) != 0, false, record.bSelected,
-                                                      false, true, true, bFocused, record.bSelected, 1 | 8, hFont,
-                                                      false, 0, false);
+                                                      (dwStyle & TCS_FLATBUTTONS) != 0, false,
+                                                      record.bSelected, false, true, true, bFocused,
+                                                      record.bSelected, 1 | 8, hFont, false, 0, false);
             pTheme->PaintPushButton(dc, data);
         } else {
             RECT rcText = {};
             CVzPaintManager::stat_CalcTextRect(rcText, dc, hFont, record.sText, DT_SINGLELINE | DT_CALCRECT);
             pTheme->PaintTabItem(dc, rcClient, true, true, record.bSelected, true, false, false, false,
-                                 record.rcPainted, rcText.right - rcText.left, rcText.bottom - rcText.top, pFont,
-                                 record.sText, nullptr, this, record.nIndex, COLORREF(-1), COLORREF(-1),
-                                 COLORREF(-1), COLORREF(-1), COLORREF(-1), false);
+                                 record.rcPainted, rcText.right - rcText.left, rcText.bottom - rcText.top,
+                                 pFont, record.sText, nullptr, this, record.nIndex, COLORREF(-1),
+                                 COLORREF(-1), COLORREF(-1), COLORREF(-1), COLORREF(-1), false);
             if (bFocused) {
                 CRect rcFocus = record.rcPainted;
                 rcFocus.DeflateRect(kFocusInsetX, kFocusInsetY);
@@ -259,7 +260,8 @@ void CVzThemedTabCtrl::PrintClient(HDC hDC, UINT nFlags)
             ptOrigin.x -= rcWindow.left;
             ptOrigin.y -= rcWindow.top;
         }
-        pTarget->BitBlt(ptOrigin.x, ptOrigin.y, rcClient.Width(), rcClient.Height(), &dcMemory, 0, 0, SRCCOPY);
+        pTarget->BitBlt(ptOrigin.x, ptOrigin.y, rcClient.Width(), rcClient.Height(), &dcMemory, 0, 0,
+                        SRCCOPY);
         dcMemory.SelectObject(pOldBitmap);
     }
     if (nFlags & PRF_CHILDREN)

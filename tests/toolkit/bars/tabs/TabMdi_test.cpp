@@ -1,7 +1,7 @@
 // The MDI document tabs on a real MDI frame: one tab per child in step with creation, activation and
-// destruction; document titles with window numbers; the strip and the MDI client's border hiding and
-// opening with the documents; the close button; a splitter in a document taking its notebook tab's
-// colour; pictures of both strips on their frame.
+// destruction; document titles; the strip and the MDI client's border hiding and opening with the
+// documents; the close button; a splitter in a document taking its notebook tab's colour; pictures of
+// both strips on their frame.
 #include "TabTestSupport.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzSplitterWnd.h"
@@ -48,7 +48,8 @@ public:
     CMDIChildWnd* AddChild(LPCTSTR lpszTitle, DWORD dwStyle = WS_OVERLAPPEDWINDOW)
     {
         auto* pChild = new CMDIChildWnd;
-        if (!pChild->Create(nullptr, lpszTitle, WS_CHILD | WS_VISIBLE | dwStyle, CRect(10, 10, 210, 160), m_pFrame))
+        if (!pChild->Create(nullptr, lpszTitle, WS_CHILD | WS_VISIBLE | dwStyle, CRect(10, 10, 210, 160),
+                            m_pFrame))
             return nullptr;
         Settle();
         return pChild;
@@ -73,8 +74,8 @@ public:
         ::GetWindowRect(Client(), &rcWindow);
         ::GetClientRect(Client(), &rcClient);
         ::MapWindowPoints(Client(), nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
-        return CRect(rcClient.left - rcWindow.left, rcClient.top - rcWindow.top, rcWindow.right - rcClient.right,
-                     rcWindow.bottom - rcClient.bottom);
+        return CRect(rcClient.left - rcWindow.left, rcClient.top - rcWindow.top,
+                     rcWindow.right - rcClient.right, rcWindow.bottom - rcClient.bottom);
     }
 
     CMDIFrameWnd* m_pFrame = nullptr;
@@ -130,20 +131,16 @@ TEST_F(TabMdiTest, TabsFollowTheChildren)
     EXPECT_FALSE(tabs.GetItemAt(0)->IsVisible());
 }
 
-TEST_F(TabMdiTest, TitlesCarryTheWindowNumber)
+TEST_F(TabMdiTest, TabsShowTheDocumentTitle)
 {
     CMDIChildWnd* pChild = m_mdi.AddChild(_T("Report"));
     ASSERT_NE(pChild, nullptr);
     CVzTabMdiWnd& tabs = *m_mdi.m_pTabs;
-    const struct
-    {
-        int nWindow;
-        LPCTSTR lpszText;
-    } rows[] = {{2, _T("Report:2")}, {0, _T("Report")}, {-1, _T("Report")}};
-    for (const auto& row : rows) {
-        pChild->m_nWindow = row.nWindow;
-        EXPECT_STREQ(tabs.GetItemAt(0)->GetText(), row.lpszText) << "window number " << row.nWindow;
-    }
+    // The frame's title, not the caption it shows; an empty title falls back to the caption.
+    pChild->SetWindowText(_T("Report - changed"));
+    EXPECT_STREQ(tabs.GetItemAt(0)->GetText(), _T("Report"));
+    pChild->SetTitle(_T(""));
+    EXPECT_STREQ(tabs.GetItemAt(0)->GetText(), _T("Report - changed"));
 }
 
 TEST_F(TabMdiTest, StripAndClientBorderFollowTheVisibleDocuments)
@@ -210,7 +207,8 @@ TEST_F(TabMdiTest, CloseButtonClosesTheSelectedDocumentOnly)
 }
 
 // A document holding a splitter of two panes.
-CMDIChildWnd* AddSplitDocument(TabMdiFixture<CVzTabMdiOneNoteWnd>& mdi, CVzSplitterWnd& splitter, CWnd panes[2])
+CMDIChildWnd* AddSplitDocument(TabMdiFixture<CVzTabMdiOneNoteWnd>& mdi, CVzSplitterWnd& splitter,
+                               CWnd panes[2])
 {
     CMDIChildWnd* pChild = mdi.AddChild(_T("Split"));
     if (!pChild || !splitter.CreateStatic(pChild, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST))

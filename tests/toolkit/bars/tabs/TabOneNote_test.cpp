@@ -106,7 +106,8 @@ TEST_F(TabOneNoteTest, LeadingTabMakesRoomForItsSlant)
         int nOrientation;
     };
     for (const Row& row : {Row{"top", 0}, Row{"left", 2}}) {
-        CreateStrip(DWORD(row.nOrientation), row.nOrientation == 0 ? CRect(0, 0, 400, 40) : CRect(0, 0, 40, 400));
+        CreateStrip(DWORD(row.nOrientation),
+                    row.nOrientation == 0 ? CRect(0, 0, 400, 40) : CRect(0, 0, 40, 400));
         m_tabs.InsertItem(_T("Readings"), CVzCmdIcon(), 0, -1, 0, false);
         m_tabs.InsertItem(_T("Log"), CVzCmdIcon(), 0, -1, 0, false);
         m_tabs.measured.clear();
@@ -141,7 +142,8 @@ TEST_F(TabOneNoteTest, ItemColoursFollowState)
     };
     const Row rows[] = {
         {"plain", 0, false, false, true, kSequence[0][0], kSequence[0][1], face},
-        {"selected", 0, true, false, true, kSequence[0][0], kSequence[0][1], pTheme->ColorByIndex(COLOR_WINDOW)},
+        {"selected", 0, true, false, true, kSequence[0][0], kSequence[0][1],
+         pTheme->ColorByIndex(COLOR_WINDOW)},
         {"hovered, selected: the theme's hover fill", 0, true, true, true, RGB(0xE9, 0xE9, 0xF4),
          RGB(0xB3, 0xB3, 0xD9), RGB(0, 0, 0x80)},
         {"hovered but disabled keeps its own fill", 0, true, true, false, kSequence[0][0], kSequence[0][1],
@@ -175,7 +177,8 @@ TEST_F(TabOneNoteTest, BandTakesTheSelectedTabsDarkColour)
         const CPoint inBand(rest.right - 3, rest.bottom - 1);
         EXPECT_EQ(capture.Pixel(inBand.x, inBand.y), kSequence[nSelected][1]) << "selected " << nSelected;
         // The line between the tabs and the band, beyond the last tab.
-        EXPECT_EQ(capture.Pixel(inBand.x, rest.top - 1), g_PaintManagerHolder.GetPaintManager()->ColorByIndex(COLOR_3DSHADOW));
+        EXPECT_EQ(capture.Pixel(inBand.x, rest.top - 1),
+                  g_PaintManagerHolder.GetPaintManager()->ColorByIndex(COLOR_3DSHADOW));
     }
 }
 
@@ -183,8 +186,9 @@ TEST_F(TabOneNoteTest, SubclassedWindowGetsTheNotebookStyle)
 {
     // The class is registered by the first strip made through Create.
     CreateStrip(0);
-    HWND hWnd = ::CreateWindowEx(0, CVzTabWnd::kWindowClassName, nullptr, WS_CHILD | WS_VISIBLE | 0x0003, 0, 0,
-                                 200, 40, TabTest::Host().m_hWnd, nullptr, AfxGetInstanceHandle(), nullptr);
+    HWND hWnd =
+        ::CreateWindowEx(0, CVzTabWnd::kWindowClassName, nullptr, WS_CHILD | WS_VISIBLE | 0x0003, 0, 0, 200,
+                         40, TabTest::Host().m_hWnd, nullptr, AfxGetInstanceHandle(), nullptr);
     ASSERT_NE(hWnd, nullptr);
     CVzTabOneNoteWnd subclassed;
     ASSERT_TRUE(subclassed.SubclassWindow(hWnd));
@@ -218,8 +222,9 @@ TEST_F(TabOneNoteTest, Pictures)
         // The selected tab's fill reaches into its own rectangle in its colours (not the face colour).
         const CRect rcSelected = m_tabs.GetItemClientRect(m_tabs.GetItemAt(1));
         // Beside the content, short of the tab's trailing edge.
-        const CPoint inFill = row.nOrientation <= 1 ? CPoint(rcSelected.right - 2, rcSelected.CenterPoint().y)
-                                                    : CPoint(rcSelected.CenterPoint().x, rcSelected.bottom - 2);
+        const CPoint inFill = row.nOrientation <= 1
+                                  ? CPoint(rcSelected.right - 2, rcSelected.CenterPoint().y)
+                                  : CPoint(rcSelected.CenterPoint().x, rcSelected.bottom - 2);
         EXPECT_NE(capture.Pixel(inFill.x, inFill.y),
                   g_PaintManagerHolder.GetPaintManager()->ColorByIndex(COLOR_3DFACE))
             << row.name;

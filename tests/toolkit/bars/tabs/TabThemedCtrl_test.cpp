@@ -55,7 +55,8 @@ protected:
 
     void CreateTabs(DWORD dwStyle, int nWidth = 340)
     {
-        ASSERT_TRUE(m_tabs.Create(WS_CHILD | WS_VISIBLE | dwStyle, CRect(4, 4, 4 + nWidth, 150), &m_parent, kTabId));
+        ASSERT_TRUE(
+            m_tabs.Create(WS_CHILD | WS_VISIBLE | dwStyle, CRect(4, 4, 4 + nWidth, 150), &m_parent, kTabId));
         m_tabs.SetFont(CFont::FromHandle(HFONT(::GetStockObject(DEFAULT_GUI_FONT))));
         for (LPCTSTR text : {_T("Readings"), _T("Log"), _T("Settings"), _T("Alarms")})
             m_tabs.InsertItem(m_tabs.GetItemCount(), text);
@@ -74,7 +75,8 @@ TEST_F(ThemedTabCtrlTest, GapBetweenButtonTabsIsClosed)
         const char* name;
         DWORD dwExStyle;
     };
-    for (const Row& row : {Row{"flat separators", DWORD(TCS_EX_FLATSEPARATORS)}, Row{"meeting in the middle", 0}}) {
+    for (const Row& row :
+         {Row{"flat separators", DWORD(TCS_EX_FLATSEPARATORS)}, Row{"meeting in the middle", 0}}) {
         CreateTabs(TCS_BUTTONS | TCS_FLATBUTTONS);
         m_tabs.SendMessage(TCM_SETEXTENDEDSTYLE, TCS_EX_FLATSEPARATORS, row.dwExStyle);
         CVzThemedTabCtrl::ItemRecords records;
@@ -83,7 +85,8 @@ TEST_F(ThemedTabCtrlTest, GapBetweenButtonTabsIsClosed)
         ASSERT_LT(rcFirst.right, rcSecond.left) << row.name << ": button tabs stand apart";
         ASSERT_EQ(m_tabs.CollectItems(records, true), 4) << row.name;
         if (row.dwExStyle) {
-            EXPECT_EQ(records[1].rcSeparator, CRect(rcFirst.left, rcSecond.top, rcSecond.right, rcSecond.bottom))
+            EXPECT_EQ(records[1].rcSeparator,
+                      CRect(rcFirst.left, rcSecond.top, rcSecond.right, rcSecond.bottom))
                 << row.name;
             EXPECT_EQ(records[0].rcPainted, rcFirst) << row.name;
         } else {
@@ -143,8 +146,9 @@ TEST_F(ThemedTabCtrlTest, ParentMayRefuseTheSelectionChange)
 TEST_F(ThemedTabCtrlTest, SubclassingTakesOverTheScrollArrows)
 {
     // Too narrow for its tabs: the control shows its scroll arrows.
-    const HWND hWnd = ::CreateWindowEx(0, WC_TABCONTROL, nullptr, WS_CHILD | WS_VISIBLE, 4, 4, 86, 56,
-                                       m_parent.m_hWnd, HMENU(UINT_PTR(kTabId)), AfxGetInstanceHandle(), nullptr);
+    const HWND hWnd =
+        ::CreateWindowEx(0, WC_TABCONTROL, nullptr, WS_CHILD | WS_VISIBLE, 4, 4, 86, 56, m_parent.m_hWnd,
+                         HMENU(UINT_PTR(kTabId)), AfxGetInstanceHandle(), nullptr);
     ASSERT_NE(hWnd, nullptr);
     for (LPCTSTR text : {_T("Readings"), _T("Log"), _T("Settings"), _T("Alarms")}) {
         TCITEM item = {};
