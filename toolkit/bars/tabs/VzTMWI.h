@@ -14,6 +14,7 @@
 #include "VzPaintManagerAutoPtr.h"
 #include "VzTabStripMenu.h"
 #include "VzTabWnd.h"
+#include "VzWindowIcon.h"
 
 namespace VzMdiTabs {
 
@@ -314,19 +315,7 @@ public:
         const HWND hWnd = pItem ? HWND(pItem->GetData()) : nullptr;
         if (!hWnd || !::IsWindow(hWnd))
             return nullptr;
-        HICON hIcon = HICON(::SendMessage(hWnd, WM_GETICON, ICON_SMALL, 0));
-        if (!hIcon)
-            hIcon = HICON(::SendMessage(hWnd, WM_GETICON, ICON_BIG, 0));
-        if (!hIcon)
-            hIcon = HICON(::GetClassLongPtr(hWnd, GCLP_HICONSM));
-        if (!hIcon)
-            hIcon = HICON(::GetClassLongPtr(hWnd, GCLP_HICON));
-        if (!hIcon)
-            return nullptr;
-        m_iconMdiChild.Empty();
-        m_iconMdiChild.AssignFromHIcon(hIcon, true);
-        if (!m_iconMdiChild.IsEmpty() && CSize(m_iconMdiChild.GetSize()) != CSize(kMdiIconSize, kMdiIconSize))
-            m_iconMdiChild.ScaleAll(CSize(kMdiIconSize, kMdiIconSize));
+        AssignWindowIcon(FindWindowIcon(hWnd), m_iconMdiChild, kMdiIconSize);
         return m_iconMdiChild.IsEmpty() ? nullptr : &m_iconMdiChild;
     }
 
