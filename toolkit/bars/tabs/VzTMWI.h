@@ -6,7 +6,6 @@
 #pragma once
 
 #include <afxwin.h>
-#include <afxpriv.h>
 
 #include "VzControlBar.h"
 #include "VzHookSink.h"

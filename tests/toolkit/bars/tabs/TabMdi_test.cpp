@@ -3,7 +3,9 @@
 // documents; the close button; a splitter in a document taking its notebook tab's colour; pictures of
 // both strips on their frame.
 #include "TabTestSupport.h"
+#include "VzControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
+#include "VzPopupMenuWnd.h"
 #include "VzSplitterWnd.h"
 #include "VzTabMdiOneNoteWnd.h"
 #include "VzTabMdiWnd.h"
@@ -15,17 +17,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr UINT kTabsId = 0x2000;
 
-template <class TTabs> class TabMdiFixture
+template <class TTabs, class TFrame = CMDIFrameWnd> class TabMdiFixture
 {
 public:
     bool Create(DWORD dwTabStyle)
     {
-        m_pFrame = new CMDIFrameWnd;
+        m_pFrame = new TFrame;
         if (!m_pFrame->Create(nullptr, _T("Documents"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 480, 320)))
             return false;
         m_hWndFrame = m_pFrame->m_hWnd;
@@ -78,7 +81,7 @@ public:
                      rcWindow.right - rcClient.right, rcWindow.bottom - rcClient.bottom);
     }
 
-    CMDIFrameWnd* m_pFrame = nullptr;
+    TFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
     std::unique_ptr<TTabs> m_pTabs;
 };
@@ -204,6 +207,63 @@ TEST_F(TabMdiTest, CloseButtonClosesTheSelectedDocumentOnly)
     EXPECT_FALSE(::IsWindow(hWndFirst));
     EXPECT_TRUE(::IsWindow(hWndSecond));
     EXPECT_EQ(tabs.GetItemCount(), 1);
+}
+
+// A frame that puts one command into the document tabs' menu, and a thread timer that reads the menu from
+// inside its tracking loop and closes it.
+constexpr UINT kCloseAllCmd = 0x7200;
+std::vector<UINT> g_menuItems;
+
+class CMenuMdiFrame : public CMDIFrameWnd
+{
+public:
+    std::vector<int> events;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == CVzControlBar::g_nMsgConstructPopupMenu) {
+            auto* pData = reinterpret_cast<CVzControlBar::POPUP_MENU_EVENT_DATA*>(wParam);
+            events.push_back(pData->m_nEventType);
+            if (pData->m_bAfterFilling)
+                return 0;
+            pData->m_pPopup->ItemInsertSpecial(int(kCloseAllCmd), -1, _T("Close all"));
+            return 1;
+        }
+        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    ::KillTimer(nullptr, nTimer);
+    if (CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu())
+        for (int i = 0; i < pMenu->ItemGetCount(); ++i)
+            g_menuItems.push_back(pMenu->ItemGetCmdID(i));
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+}
+
+TEST(TabMdiMenuTest, RightClickSelectsTheDocumentAndShowsTheFramesMenu)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager));
+    TabMdiFixture<CVzTabMdiWnd, CMenuMdiFrame> mdi;
+    ASSERT_TRUE(mdi.Create(0));
+    CMDIChildWnd* pFirst = mdi.AddChild(_T("Readings"));
+    ASSERT_NE(mdi.AddChild(_T("Log")), nullptr);
+    ASSERT_NE(pFirst, nullptr);
+    CVzTabMdiWnd& tabs = *mdi.m_pTabs;
+    const int nFirst = tabs.FindItemByHwnd(pFirst->m_hWnd, -1, true, true);
+    CPoint point = tabs.GetItemClientRect(tabs.GetItemAt(nFirst)).CenterPoint();
+    tabs.ClientToScreen(&point);
+    g_menuItems.clear();
+    ASSERT_NE(::SetTimer(nullptr, 0, 1, ReadAndCloseMenu), 0u);
+    tabs.SendMessage(WM_CONTEXTMENU, WPARAM(tabs.m_hWnd), MAKELPARAM(point.x, point.y));
+    mdi.Settle();
+    EXPECT_EQ(tabs.GetSelectedIndex(), nFirst);
+    EXPECT_EQ(mdi.m_pFrame->MDIGetActive(), pFirst);
+    EXPECT_EQ(g_menuItems, std::vector<UINT>{kCloseAllCmd});
+    using Event = CVzControlBar::POPUP_MENU_EVENT_DATA;
+    EXPECT_EQ(mdi.m_pFrame->events, (std::vector<int>{Event::kMdiTabsMenu, Event::kMdiTabsMenu}));
 }
 
 // A document holding a splitter of two panes.
