@@ -31,17 +31,7 @@ DWORD WINAPI FakeNow()
     return g_now;
 }
 
-// Real mouse input at the screen point, as the display delivers it.
-void SendMouse(POINT screen, DWORD buttons = 0)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = screen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = screen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
-    ::SendInput(1, &input, sizeof(INPUT));
-    WindowTest::PumpUntilIdle();
-}
+using WindowTest::SendMouse;
 
 class DlgGraphTest : public ::testing::Test
 {

@@ -45,6 +45,23 @@ void SendChord(const std::vector<WORD>& keys)
     SendKeys(sequence);
 }
 
+void QueueMouse(POINT ptScreen, DWORD dwButtons)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    // Absolute input spans 0..65535 across the primary screen.
+    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
+    ::SendInput(1, &input, sizeof(INPUT));
+}
+
+void SendMouse(POINT ptScreen, DWORD dwButtons)
+{
+    QueueMouse(ptScreen, dwButtons);
+    PumpUntilIdle();
+}
+
 void WaitForQuietDisplay()
 {
     constexpr DWORD kQuietMs = 50;

@@ -20,6 +20,12 @@ void SendKeys(const std::vector<std::pair<WORD, bool>>& keys);
 // Real input: each virtual key down in order, then up in reverse order, for the focused window.
 void SendChord(const std::vector<WORD>& keys);
 
+// Real pointer input: a move to the screen point, with the given MOUSEEVENTF_ button flags there.
+// SendMouse handles it before it returns; QueueMouse only queues it, for steps that run inside a
+// pop-up's own message loop.
+void QueueMouse(POINT ptScreen, DWORD dwButtons = 0);
+void SendMouse(POINT ptScreen, DWORD dwButtons = 0);
+
 // Lets the display's late events about a window that just took the activation arrive: its focus
 // and keyboard-state notices would otherwise land among real input sent next and release a held
 // Alt. Returns once nothing arrived for a short while (bounded: the display gives no completion).

@@ -8,7 +8,7 @@
 #include "VzPaintManagerXP.h"
 #include "VzPmBridge.h"
 #include "VzStatusControlBar.h"
-#include "VzTabMdiWnd.h"
+#include "VzTabWnd.h"
 
 CVzPaintManager::CVzPaintManagerAutoPtr g_PaintManagerHolder;
 
@@ -333,12 +333,12 @@ bool CVzPaintManager::CVzPaintManagerAutoPtr::ShouldHandleSystemChange(CWnd* pWn
         if (pDockBar && pDockBar->IsKindOf(RUNTIME_CLASS(CVzDockOuterBar)))
             return pDockBar == pWnd;
     }
-    // Every MDI tab window answers its MDI-tab query with true, so its class decides.
+    // The MDI tab windows of either look answer their MDI-tab query with true.
     for (HWND hChild = ::GetWindow(pFrame->GetSafeHwnd(), GW_CHILD); hChild;
          hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        CWnd* pChild = CWnd::FromHandlePermanent(hChild);
-        if (pChild && pChild->IsKindOf(RUNTIME_CLASS(CVzTabMdiWnd)))
-            return pChild == pWnd;
+        const CVzTabWnd* pTabs = DYNAMIC_DOWNCAST(CVzTabWnd, CWnd::FromHandlePermanent(hChild));
+        if (pTabs && pTabs->IsMdiTabs())
+            return pTabs == pWnd;
     }
     return true;
 }

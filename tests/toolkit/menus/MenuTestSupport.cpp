@@ -61,17 +61,6 @@ void SendKey(WORD nVirtKey)
     WindowTest::PumpUntilIdle();
 }
 
-void SendMouse(POINT ptScreen, DWORD dwButtons)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
-    ::SendInput(1, &input, sizeof(INPUT));
-    WindowTest::PumpUntilIdle();
-}
-
 void Click(POINT ptScreen)
 {
     SendMouse(ptScreen);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "VzPopupMenuWnd.h"
+#include "WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ bool LoadTestMenuUnbound(CVzPopupMenuWnd& menu, HWND hWndCmdTarget);
 // Real input, each event handled before the next: a key pressed and released, the mouse moved to a
 // screen point (with button flags), a left click there.
 void SendKey(WORD nVirtKey);
-void SendMouse(POINT ptScreen, DWORD dwButtons = 0);
+using WindowTest::SendMouse;
 void Click(POINT ptScreen);
 
 } // namespace MenuTest

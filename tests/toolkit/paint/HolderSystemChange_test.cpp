@@ -5,6 +5,7 @@
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPmBridge.h"
 #include "VzStatusControlBar.h"
+#include "VzTabMdiOneNoteWnd.h"
 #include "VzTabMdiWnd.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ const Part kDockLeft = {RUNTIME_CLASS(CVzDockOuterBar), AFX_IDW_DOCKBAR_LEFT};
 const Part kDockRight = {RUNTIME_CLASS(CVzDockOuterBar), AFX_IDW_DOCKBAR_RIGHT};
 const Part kPlainChild = {RUNTIME_CLASS(CWnd), 100};
 const Part kMdiTabs = {RUNTIME_CLASS(CVzTabMdiWnd), 101};
+const Part kMdiOneNoteTabs = {RUNTIME_CLASS(CVzTabMdiOneNoteWnd), 102};
 
 // A hidden frame (of the given class) with child windows of the given classes and ids.
 class TestFrame
@@ -81,6 +83,7 @@ TEST(HolderSystemChangeTest, OneDesignatedWindowPerFrame)
         {"top before bottom", {kToolBar, kDockBottom, kDockTop}, 2},
         {"plain top dock bar is passed over", {kToolBar, kPlainDockTop, kDockRight}, 2},
         {"MDI tabs after the dock bars", {kToolBar, kPlainChild, kMdiTabs}, 2},
+        {"notebook-look MDI tabs too", {kToolBar, kMdiOneNoteTabs, kPlainChild}, 1},
         {"nothing designated", {kToolBar, kPlainStatusBar, kPlainChild}, kEveryWindow},
     };
     Holder holder;

@@ -10,8 +10,8 @@ IMPLEMENT_DYNCREATE(CVzBarContentExpandButton, CVzBarButton)
 IMPLEMENT_DYNCREATE(CVzBarLabelButton, CVzBarButton)
 
 namespace {
-// Track flags of the chevron menu: toolkit-painted items, combined with the button.
-constexpr DWORD kChevronTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
+// The pop-up menu's combine bits, which the theme may replace.
+constexpr DWORD kCombineMask = CVzPopupMenuWnd::TPMX_COMBINE_DEFAULT | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
 // The chevron's thickness along the bar.
 constexpr int kChevronExtent = 11;
 LPCTSTR const kDefaultTip = _T("Where are buttons?");
@@ -86,6 +86,9 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
         delete pPopup;
         return -1;
     }
+    // The buttons put themselves in by the menu's layout, so it is known before they do.
+    const DWORD dwTrackFlags = GetTrackPopupFlags() | CVzPopupMenuWnd::TPMX_OWNERDRAW;
+    pPopup->SetTrackFlags(dwTrackFlags);
     CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandMenu,
                                               pPopup, m_pBar, CPoint(-1, -1), WM_NCLBUTTONDOWN, this);
     if (!data.NotifyTarget(false)) {
@@ -95,6 +98,11 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
             if (pButton->IsSeparator() && pPopup->ItemGetCount() == 0)
                 continue;
             pButton->PutToPopupMenu(pPopup);
+        }
+        if (dwTrackFlags & CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT) {
+            // A grid of buttons: the groups' separators give way to rows of about equal width.
+            pPopup->ItemRemoveSeparators();
+            pPopup->WrapButtonRows(true, 0, -1);
         }
         const int nLast = pPopup->ItemGetCount() - 1;
         if (nLast >= 0 && pPopup->ItemGetInfo(nLast).IsSeparator())
@@ -111,8 +119,20 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
         delete pPopup;
         return -1;
     }
-    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kChevronTrackFlags, nIndex, bSelectFirst,
-                                bNoAnimation);
+    return TrackMenuUnderButton(pPopup, dwTrackFlags, nIndex, bSelectFirst, bNoAnimation);
+}
+
+DWORD CVzBarContentExpandButton::GetTrackPopupFlags() const
+{
+    DWORD dwFlags = CVzBarButton::GetTrackPopupFlags();
+    if (m_pBar && m_pBar->QueryContentExpandMenuFlag())
+        dwFlags |= CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT;
+    else
+        dwFlags &= ~CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT;
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    if (pTheme && pTheme->QueryContentExpandButtonStyle())
+        dwFlags = (dwFlags & ~kCombineMask) | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
+    return dwFlags;
 }
 
 void CVzBarContentExpandButton::AppendPanelsSubMenu(CVzPopupMenuWnd& popup)

@@ -21,6 +21,8 @@ public:
     void OnHover(CPoint point, bool bEntering) override;
     void OnClick(CPoint point, bool bDown) override;
     int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
+    // The menu is a grid of buttons when the bar asks for it, combined with the chevron when the theme does.
+    DWORD GetTrackPopupFlags() const override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) override;
 
     // Whether the chevron is empty: nothing hidden and the bar does not keep it available.

@@ -9,6 +9,7 @@
 #include "VzPaintRecords.h"
 #include "VzPopupMenuWnd.h"
 #include "VzResourceManagerAutoPtr.h"
+#include "VzWindowIcon.h"
 
 IMPLEMENT_DYNCREATE(CVzBarMdiDocButton, CVzBarButton)
 IMPLEMENT_DYNCREATE(CVzBarMdiRightButton, CVzBarMdiDocButton)
@@ -71,18 +72,8 @@ void CVzBarMdiDocButton::stat_QueryWindowIcon(HWND hWnd, CVzCmdIcon& icon)
         return;
     HICON hIcon = HICON(::SendMessage(hWnd, CVzControlBar::g_nMsgQueryIcon, 0, 0));
     if (!hIcon)
-        hIcon = HICON(::SendMessage(hWnd, WM_GETICON, ICON_SMALL, 0));
-    if (!hIcon)
-        hIcon = HICON(::SendMessage(hWnd, WM_GETICON, ICON_BIG, 0));
-    if (!hIcon)
-        hIcon = HICON(::GetClassLongPtr(hWnd, GCLP_HICONSM));
-    if (!hIcon)
-        hIcon = HICON(::GetClassLongPtr(hWnd, GCLP_HICON));
-    if (!hIcon)
-        return;
-    CVzCmdIcon iconFull;
-    if (iconFull.AssignFromHIcon(hIcon, true))
-        icon.AssignScaled(iconFull, SIZE{kIconSize, kIconSize});
+        hIcon = FindWindowIcon(hWnd);
+    AssignWindowIcon(hIcon, icon, kIconSize);
 }
 
 CVzCmdIcon* CVzBarMdiDocButton::GetIcon() const

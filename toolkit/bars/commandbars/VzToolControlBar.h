@@ -82,6 +82,8 @@ public:
     virtual bool IsShortcutKeysInTips() const { return g_bShortcutKeysInTips; }
     virtual CVzBarButton* OnCreateBarButton(UINT nCmdId);
     virtual CVzBarContentExpandButton* OnCreateContentExpandButton();
+    // Whether the content-expand button's menu shows the hidden buttons as a grid of buttons.
+    virtual bool QueryContentExpandMenuFlag() const { return true; }
     virtual bool TrackButtonMenu(int nIndex, bool bSelectFirst = false, bool bPost = false,
                                  bool bFromKeyboard = false);
     virtual CVzBarButton* GetButton(int nIndex) const;

@@ -5,6 +5,7 @@
 
 #include "VzPaintManagerAutoPtr.h"
 #include "VzScrollBar.h"
+#include "VzTabMdiOneNoteWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzSplitterWnd, CVzSplitterBaseWnd)
 
@@ -33,6 +34,16 @@ void CVzSplitterWnd::OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rec
     pTheme->PaintPaneBorder(*pDC, rectBorder, this);
 }
 
+CVzTabMdiOneNoteWnd* CVzSplitterWnd::FindOneNoteMdiTabs(CWnd* pSearch)
+{
+    if (pSearch == NULL)
+        return nullptr;
+    for (HWND hWnd = ::GetWindow(pSearch->m_hWnd, GW_CHILD); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+        if (auto* pTabs = DYNAMIC_DOWNCAST(CVzTabMdiOneNoteWnd, CWnd::FromHandlePermanent(hWnd)))
+            return pTabs;
+    return nullptr;
+}
+
 void CVzSplitterWnd::DrawAllSplitBars(CDC* pDC, int cxInside, int cyInside)
 {
     if (pDC == NULL) {
@@ -56,6 +67,15 @@ void CVzSplitterWnd::DrawAllSplitBars(CDC* pDC, int cxInside, int cyInside)
             }
     }
     CVzPaintManager* pTheme = GetBridgePaintManager();
+    // A splitter inside an MDI document under notebook-look document tabs takes its document's colour.
+    if (CVzTabMdiOneNoteWnd* pMdiTabs = FindOneNoteMdiTabs(pSearch)) {
+        CFrameWnd* pFrame = GetParentFrame();
+        const int nIndex = pFrame ? pMdiTabs->FindItemByHwnd(pFrame->m_hWnd, -1, true, false) : -1;
+        if (const CVzTabOneNoteWnd::TAB_ITEM_INFO_ONENOTE* pItem = pMdiTabs->GetOneNoteItemAt(nIndex))
+            pDC->FillSolidRect(rectClient, pItem->m_clrFill2);
+        CVzSplitterBaseWnd::DrawAllSplitBars(pDC, cxInside, cyInside);
+        return;
+    }
     if (pSearch != NULL && pTheme != nullptr) {
         if (pTheme->m_clrForceSplitterBk != COLORREF(-1)) {
             pDC->FillSolidRect(rectClient, pTheme->m_clrForceSplitterBk);

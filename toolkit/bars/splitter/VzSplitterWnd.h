@@ -1,12 +1,13 @@
 // The toolkit splitter with the theme's looks: bars and pane borders in the theme's splitter colour
-// and pane border, the background from the theme, the toolkit's scroll bars, and a tracking line
-// drawn over the parent window. The application's splitters and the shell file dialog derive from it.
+// and pane border, the background from the document's notebook-look MDI tab or from the theme, the
+// toolkit's scroll bars, and a tracking line drawn over the parent window. The application's splitters
+// and the shell file dialog derive from it.
 #pragma once
 
 #include "VzSplitterBaseWnd.h"
 
-// Missing: the background taken from the MDI tab window's colour of the splitter's frame, which needs
-// the OneNote-style MDI tab window; this system's frame has no MDI.
+class CVzTabMdiOneNoteWnd;
+
 class CVzSplitterWnd : public CVzSplitterBaseWnd
 {
     DECLARE_DYNCREATE(CVzSplitterWnd)
@@ -15,4 +16,8 @@ public:
     void OnInvertTracker(const CRect& rect) override;
     BOOL CreateScrollBarCtrl(DWORD dwStyle, UINT nID) override;
     void DrawAllSplitBars(CDC* pDC, int cxInside, int cyInside) override;
+
+protected:
+    // The first notebook-look MDI tab strip among the window's children.
+    static CVzTabMdiOneNoteWnd* FindOneNoteMdiTabs(CWnd* pSearch);
 };

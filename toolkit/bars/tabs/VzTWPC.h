@@ -4,7 +4,9 @@
 // window is destroyed.
 #pragma once
 
+#include "VzControlBar.h"
 #include "VzTabPageContainerWnd.h"
+#include "VzTabStripMenu.h"
 
 template <class TBase> class CVzTWPC : public TBase
 {
@@ -77,14 +79,12 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_CONTEXTMENU && GetMenuOwnerHwnd()) {
-            // The tab under the cursor is selected; the bars' context menu joins once the bars' pop-up
-            // menu events and the menu's tracking are available.
-            CPoint point(short(LOWORD(lParam)), short(HIWORD(lParam)));
-            this->ScreenToClient(&point);
-            const int nIndex = this->HitTest(point);
-            if (nIndex >= 0)
-                this->SelectItem(nIndex, true, true);
+        if (message == WM_CONTEXTMENU) {
+            // The menu is the frame's; no customize site serves these strips, so only help mode stops it.
+            if (const HWND hWndOwner = GetMenuOwnerHwnd();
+                hWndOwner && !CVzControlBar::stat_IsFrameInHelpMode(this))
+                ShowTabStripMenu(*this, hWndOwner, CVzControlBar::POPUP_MENU_EVENT_DATA::kPageContainerMenu,
+                                 CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
             return 0;
         }
         return TBase::WindowProc(message, wParam, lParam);

@@ -1,3 +1,3 @@
 #include "VzTabMdiWnd.h"
 
-IMPLEMENT_DYNCREATE(CVzTabMdiWnd, CWnd)
+IMPLEMENT_DYNCREATE(CVzTabMdiWnd, CVzTabWnd)

@@ -1,11 +1,10 @@
-// The tab strip that follows an MDI frame's child windows. So far only its run-time class exists, by
-// which the paint manager's holder recognises a frame's MDI tabs; the strip itself, built on CVzTabWnd,
-// comes with the MDI work.
+// CVzTabMdiWnd: the MDI document tab strip in the theme's tab look (CVzTMWI<> over the plain strip).
+// The paint manager's holder recognises a frame's MDI tabs by this run-time class.
 #pragma once
 
-#include <afxwin.h>
+#include "VzTMWI.h"
 
-class CVzTabMdiWnd : public CWnd
+class CVzTabMdiWnd : public CVzTMWI<CVzTabWnd>
 {
     DECLARE_DYNCREATE(CVzTabMdiWnd)
 };

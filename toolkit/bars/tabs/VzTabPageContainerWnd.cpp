@@ -4,6 +4,7 @@
 
 #include "VzPaintManagerAutoPtr.h"
 #include "VzTWPC.h"
+#include "VzTabOneNoteWnd.h"
 
 #include <algorithm>
 
@@ -263,6 +264,34 @@ CVzTabWnd* CVzTabPageContainerWnd::GetSafeTabWindow()
 bool CVzTabPageContainerWnd::InsertPage(HWND hWndPage, const CVzCmdIcon& icon, LPCTSTR lpszText, int nPos,
                                         bool bSelect)
 {
+    return InsertPageWithTab(hWndPage, nPos, bSelect, [&](int nAt) {
+        m_pWndStrip->InsertItem(lpszText, icon, 0, nAt, LPARAM(hWndPage), false);
+    });
+}
+
+bool CVzTabPageContainerWnd::InsertPageOneNote(HWND hWndPage, const CVzCmdIcon& icon, LPCTSTR lpszText, int nPos,
+                                               bool bSelect, COLORREF clrFill1, COLORREF clrFill2)
+{
+    if (!m_hWnd || !EnsureTabWindow())
+        return false;
+    auto* pStrip = DYNAMIC_DOWNCAST(CVzTabOneNoteWnd, m_pWndStrip);
+    if (!pStrip)
+        return false;
+    return InsertPageWithTab(hWndPage, nPos, bSelect, [&](int nAt) {
+        pStrip->InsertItem(lpszText, icon, 0, nAt, LPARAM(hWndPage), clrFill1, clrFill2, false);
+    });
+}
+
+bool CVzTabPageContainerWnd::InsertPageByCWnd(CWnd* pWndPage, const CVzCmdIcon& icon, LPCTSTR lpszText, int nPos,
+                                              bool bSelect, COLORREF clrFill1, COLORREF clrFill2)
+{
+    return InsertPageOneNote(pWndPage ? pWndPage->GetSafeHwnd() : nullptr, icon, lpszText, nPos, bSelect, clrFill1,
+                             clrFill2);
+}
+
+bool CVzTabPageContainerWnd::InsertPageWithTab(HWND hWndPage, int nPos, bool bSelect,
+                                               const std::function<void(int)>& fnInsertTab)
+{
     if (!::IsWindow(hWndPage) || !m_hWnd || !EnsureTabWindow())
         return false;
     const int nCount = m_pWndStrip->GetItemCount();
@@ -278,7 +307,7 @@ bool CVzTabPageContainerWnd::InsertPage(HWND hWndPage, const CVzCmdIcon& icon, L
     } else if (::IsWindowVisible(hWndPage)) {
         ::ShowWindow(hWndPage, SW_HIDE);
     }
-    m_pWndStrip->InsertItem(lpszText, icon, 0, nPos, LPARAM(hWndPage), false);
+    fnInsertTab(nPos);
     for (int i = nPos; i < m_pWndStrip->GetItemCount(); ++i)
         if (HWND hWnd = GetPageHwnd(i))
             ::SetWindowLongPtr(hWnd, GWLP_ID, LONG_PTR(kFirstPageId + UINT(i)));

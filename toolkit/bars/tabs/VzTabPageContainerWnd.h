@@ -4,6 +4,8 @@
 // The application shows its function pages in a container derived from it.
 #pragma once
 
+#include <functional>
+
 #include "VzHookSpy.h"
 #include "VzTabWnd.h"
 
@@ -57,6 +59,12 @@ public:
                              bool bSelect = false);
     bool InsertPageByCWndShort(CWnd* pWndPage, const CVzCmdIcon& icon, LPCTSTR lpszText, int nPos = -1,
                                bool bSelect = false);
+    // A page whose tab has its own two colours (-1 for either: both from the strip's sequence); refused
+    // unless the strip has the notebook look.
+    bool InsertPageOneNote(HWND hWndPage, const CVzCmdIcon& icon, LPCTSTR lpszText, int nPos, bool bSelect,
+                           COLORREF clrFill1, COLORREF clrFill2);
+    bool InsertPageByCWnd(CWnd* pWndPage, const CVzCmdIcon& icon, LPCTSTR lpszText, int nPos, bool bSelect,
+                          COLORREF clrFill1, COLORREF clrFill2);
     int RemovePages(int nFirst, int nCount = 1, bool bDestroy = true);
     int GetPageCount();
     LPARAM GetPageItemData(int nIndex);
@@ -87,6 +95,8 @@ public:
     BYTE m_nContainerOptions = kDefaultKeyboardOptions;
 
 protected:
+    // The steps of every insertion around the tab itself, which fnInsertTab makes at the given position.
+    bool InsertPageWithTab(HWND hWndPage, int nPos, bool bSelect, const std::function<void(int)>& fnInsertTab);
     bool RegisterWindowClass();
     // The key rules shared by PreTranslateMessage and the keyboard hook; true when the key was used.
     bool HandlePageKey(UINT nVirtualKey);

@@ -322,6 +322,10 @@ protected:
     void PlaceItem(TAB_ITEM_INFO* pItem, int& nPos, int nCross, int nFitShare);
     void CenterCloseButton(TAB_ITEM_INFO* pItem);
     bool RunDragLoop(int& nIndex, int& nInsertPos, bool bMarker);
+    // Makes the record of an item being inserted between its neighbours; variants with richer items
+    // make their own kind.
+    virtual TAB_ITEM_INFO* CreateItemInfo(TAB_ITEM_INFO* pPrev, TAB_ITEM_INFO* pNext, LPCTSTR lpszText,
+                                          const CVzCmdIcon* pIcon, DWORD dwStyle, LPARAM lParam);
 
 public:
     CRuntimeClass* m_pLayoutPmClass = nullptr;

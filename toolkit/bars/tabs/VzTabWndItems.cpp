@@ -157,8 +157,7 @@ CVzTabWnd::TAB_ITEM_INFO* CVzTabWnd::InsertItem(LPCTSTR lpszText, const CVzCmdIc
     const int nCount = GetItemCount();
     if (nIndex < 0 || nIndex > nCount)
         nIndex = nCount;
-    TAB_ITEM_INFO* pItem = new TAB_ITEM_INFO(this, GetItemAt(nIndex - 1), GetItemAt(nIndex), lpszText, &icon,
-                                             dwStyle, lParam, nullptr);
+    TAB_ITEM_INFO* pItem = CreateItemInfo(GetItemAt(nIndex - 1), GetItemAt(nIndex), lpszText, &icon, dwStyle, lParam);
     m_arrItems.InsertAt(nIndex, pItem);
     if (m_nSelIndex >= nIndex)
         ++m_nSelIndex;
@@ -167,6 +166,12 @@ CVzTabWnd::TAB_ITEM_INFO* CVzTabWnd::InsertItem(LPCTSTR lpszText, const CVzCmdIc
     OnItemInserted(nIndex, pItem);
     UpdateTabWnd(bRedraw);
     return pItem;
+}
+
+CVzTabWnd::TAB_ITEM_INFO* CVzTabWnd::CreateItemInfo(TAB_ITEM_INFO* pPrev, TAB_ITEM_INFO* pNext, LPCTSTR lpszText,
+                                                    const CVzCmdIcon* pIcon, DWORD dwStyle, LPARAM lParam)
+{
+    return new TAB_ITEM_INFO(this, pPrev, pNext, lpszText, pIcon, dwStyle, lParam, nullptr);
 }
 
 CVzTabWnd::TAB_ITEM_INFO* CVzTabWnd::InsertItemWithHIcon(LPCTSTR lpszText, HICON hIcon, bool bCopyIcon,

@@ -240,17 +240,7 @@ TEST_F(ToolBarFrameTest, RightClickBesideTheButtonsShowsTheBarsMenu)
     EXPECT_EQ(pMenu->ItemGetText(0), CString(_T("Standard")));
 }
 
-// Real pointer input at a screen point: a move, then the given button flags there.
-void SendMouse(CPoint ptScreen, DWORD dwButtons = 0)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
-    ::SendInput(1, &input, sizeof(INPUT));
-    WindowTest::PumpUntilIdle();
-}
+using WindowTest::SendMouse;
 
 void ClickAt(CPoint ptScreen, DWORD dwDown, DWORD dwUp)
 {
@@ -698,7 +688,9 @@ TEST_F(ToolBarInWindowTest, ContentExpandMenuListsTheHiddenButtons)
     m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
     CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
     ASSERT_NE(pMenu, nullptr);
-    const std::vector<UINT> expected = {ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE, 0,
+    // A grid of buttons: the groups' separators are gone.
+    EXPECT_TRUE(pMenu->IsButtonLayout());
+    const std::vector<UINT> expected = {ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE,
                                         ID_BARS_LOG,        ID_BARS_HELP, ID_BARS_ABOUT};
     std::vector<UINT> items;
     for (int i = 0; i < pMenu->ItemGetCount(); ++i)
@@ -710,6 +702,41 @@ TEST_F(ToolBarInWindowTest, ContentExpandMenuListsTheHiddenButtons)
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
     EXPECT_EQ(m_pBar->GetPressedButton(), -1);
+}
+
+TEST_F(ToolBarInWindowTest, ContentExpandMenuLaysManyHiddenButtonsOutInRows)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    // Nothing but the chevron fits: every button is hidden.
+    m_pBar->MoveWindow(0, 0, 20, 26);
+    const CPoint pt = CenterOf(m_pBar->GetButtonRect(12));
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_TRUE(pMenu->IsButtonLayout());
+    const int nCount = pMenu->ItemGetCount();
+    ASSERT_GE(nCount, 8);
+    // Rows break where the wrapping put them: an item after a row end starts a lower row at the left.
+    std::vector<int> rowEnds;
+    for (int i = 0; i < nCount; ++i) {
+        EXPECT_FALSE(pMenu->ItemGetInfo(i).IsSeparator()) << "item " << i;
+        if (i + 1 < nCount && pMenu->IsRowEnd(i))
+            rowEnds.push_back(i);
+    }
+    ASSERT_FALSE(rowEnds.empty());
+    for (int nEnd : rowEnds) {
+        RECT rcEnd, rcNext, rcFirst;
+        ASSERT_TRUE(pMenu->GetItemRect(nEnd, rcEnd));
+        ASSERT_TRUE(pMenu->GetItemRect(nEnd + 1, rcNext));
+        ASSERT_TRUE(pMenu->GetItemRect(0, rcFirst));
+        EXPECT_GE(rcNext.top, rcEnd.bottom) << "after item " << nEnd;
+        EXPECT_EQ(rcNext.left, rcFirst.left) << "after item " << nEnd;
+    }
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/bars/tool_bar_chevron_grid.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WritePictureWithPopups(m_pBar->m_hWnd, {pMenu->m_hWnd}, path));
+    CVzControlBar::stat_CloseBarMenu();
+    WindowTest::PumpUntilIdle();
 }
 
 TEST_F(ToolBarInWindowTest, HiddenDropDownButtonIsASubMenuOfTheContentExpandMenu)

@@ -265,9 +265,9 @@ TEST_F(MenuBarTest, TheSystemMenusCommandsReachTheFrame)
     ASSERT_TRUE(pMenu->GetItemRect(nMaximize, rcItem, true));
     pMenu->ClientToScreen(&rcItem);
     const CPoint ptItem = CRect(rcItem).CenterPoint();
-    Mouse(ptItem);
-    Mouse(ptItem, MOUSEEVENTF_LEFTDOWN);
-    Mouse(ptItem, MOUSEEVENTF_LEFTUP);
+    SendMouse(ptItem);
+    SendMouse(ptItem, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptItem, MOUSEEVENTF_LEFTUP);
     Settle();
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     EXPECT_TRUE(m_pFrame->IsZoomed());

@@ -176,9 +176,9 @@ TEST_F(MdiMenuBarTest, RestoreHidesBothButtonsAtOnceAndTheRebuildRemovesThem)
     infoClose.PlaceRects(RightButton()->GetRect(), true);
     CPoint ptClose = infoClose.m_rcClose.CenterPoint();
     m_pBar->ClientToScreen(&ptClose);
-    Mouse(ptClose);
-    Mouse(ptClose, MOUSEEVENTF_LEFTDOWN);
-    Mouse(ptClose, MOUSEEVENTF_LEFTUP);
+    SendMouse(ptClose);
+    SendMouse(ptClose, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptClose, MOUSEEVENTF_LEFTUP);
     Settle();
     EXPECT_FALSE(::IsWindow(hWndChild));
     EXPECT_EQ(m_pBar->GetButtonCount(), 4);

@@ -19,15 +19,15 @@ CPoint ItemCentre(CVzPopupMenuWnd* pMenu, int nIndex)
 TEST_F(MenuBarTest, ClickOpensAMenuAndMovingAcrossTheBarOpensTheNext)
 {
     const CPoint ptFile = ButtonCentre(*m_pBar, 0);
-    Mouse(ptFile);
-    Mouse(ptFile, MOUSEEVENTF_LEFTDOWN);
-    Mouse(ptFile, MOUSEEVENTF_LEFTUP);
+    SendMouse(ptFile);
+    SendMouse(ptFile, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptFile, MOUSEEVENTF_LEFTUP);
     Settle();
     ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     EXPECT_EQ(m_pBar->GetPressedButton(), 0);
     const int order[] = {1, 2, 3, 1};
     for (int nButton : order) {
-        Mouse(ButtonCentre(*m_pBar, nButton));
+        SendMouse(ButtonCentre(*m_pBar, nButton));
         Settle();
         EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << nButton;
         EXPECT_EQ(m_pBar->GetPressedButton(), nButton);
@@ -35,9 +35,9 @@ TEST_F(MenuBarTest, ClickOpensAMenuAndMovingAcrossTheBarOpensTheNext)
     CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
     ASSERT_NE(pMenu, nullptr);
     const CPoint ptCopy = ItemCentre(pMenu, 0);
-    Mouse(ptCopy);
-    Mouse(ptCopy, MOUSEEVENTF_LEFTDOWN);
-    Mouse(ptCopy, MOUSEEVENTF_LEFTUP);
+    SendMouse(ptCopy);
+    SendMouse(ptCopy, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptCopy, MOUSEEVENTF_LEFTUP);
     Settle();
     EXPECT_EQ(m_pFrame->m_commands, std::vector<UINT>{kCmdCopy});
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
@@ -47,18 +47,18 @@ TEST_F(MenuBarTest, ClickOpensAMenuAndMovingAcrossTheBarOpensTheNext)
 TEST_F(MenuBarTest, PressDraggedToAnotherButtonAndReleasedOnAnItemRunsIt)
 {
     const CPoint ptFile = ButtonCentre(*m_pBar, 0);
-    Mouse(ptFile);
-    Mouse(ptFile, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptFile);
+    SendMouse(ptFile, MOUSEEVENTF_LEFTDOWN);
     Settle();
     ASSERT_EQ(m_pBar->GetPressedButton(), 0);
-    Mouse(ButtonCentre(*m_pBar, 2));
+    SendMouse(ButtonCentre(*m_pBar, 2));
     Settle();
     ASSERT_EQ(m_pBar->GetPressedButton(), 2);
     CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
     ASSERT_NE(pMenu, nullptr);
     const CPoint ptStatus = ItemCentre(pMenu, 0);
-    Mouse(ptStatus);
-    Mouse(ptStatus, MOUSEEVENTF_LEFTUP);
+    SendMouse(ptStatus);
+    SendMouse(ptStatus, MOUSEEVENTF_LEFTUP);
     Settle();
     EXPECT_EQ(m_pFrame->m_commands, std::vector<UINT>{kCmdStatus});
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
@@ -68,13 +68,13 @@ TEST_F(MenuBarTest, SecondClickOnTheOpenButtonClosesItsMenu)
 {
     const CPoint ptEdit = ButtonCentre(*m_pBar, 1);
     for (int nRound = 0; nRound < 2; ++nRound) {
-        Mouse(ptEdit);
-        Mouse(ptEdit, MOUSEEVENTF_LEFTDOWN);
-        Mouse(ptEdit, MOUSEEVENTF_LEFTUP);
+        SendMouse(ptEdit);
+        SendMouse(ptEdit, MOUSEEVENTF_LEFTDOWN);
+        SendMouse(ptEdit, MOUSEEVENTF_LEFTUP);
         Settle();
         EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << nRound;
-        Mouse(ptEdit, MOUSEEVENTF_LEFTDOWN);
-        Mouse(ptEdit, MOUSEEVENTF_LEFTUP);
+        SendMouse(ptEdit, MOUSEEVENTF_LEFTDOWN);
+        SendMouse(ptEdit, MOUSEEVENTF_LEFTUP);
         Settle();
         EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << nRound;
         EXPECT_EQ(m_pBar->GetPressedButton(), -1) << nRound;
@@ -87,7 +87,7 @@ TEST_F(MenuBarTest, MouseInKeyboardModeMovesTheSelectionAndAClickEndsIt)
     TapAlt();
     Settle();
     ASSERT_TRUE(m_pBar->IsKeyboardMode());
-    Mouse(ButtonCentre(*m_pBar, 2));
+    SendMouse(ButtonCentre(*m_pBar, 2));
     Settle();
     EXPECT_TRUE(m_pBar->IsKeyboardMode());
     EXPECT_EQ(m_pBar->GetKeyboardSelection(), 2);
@@ -95,9 +95,9 @@ TEST_F(MenuBarTest, MouseInKeyboardModeMovesTheSelectionAndAClickEndsIt)
     m_pFrame->GetClientRect(rcClient);
     CPoint ptClient = rcClient.CenterPoint();
     m_pFrame->ClientToScreen(&ptClient);
-    Mouse(ptClient);
-    Mouse(ptClient, MOUSEEVENTF_LEFTDOWN);
-    Mouse(ptClient, MOUSEEVENTF_LEFTUP);
+    SendMouse(ptClient);
+    SendMouse(ptClient, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptClient, MOUSEEVENTF_LEFTUP);
     Settle();
     EXPECT_FALSE(m_pBar->IsKeyboardMode());
     EXPECT_EQ(m_pBar->GetKeyboardSelection(), -1);

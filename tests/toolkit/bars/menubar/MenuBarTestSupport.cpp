@@ -87,17 +87,6 @@ void Tap(WORD nKey, bool bWithAlt)
         Keys({{nKey, true}, {nKey, false}});
 }
 
-void Mouse(CPoint ptScreen, DWORD dwButtons)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
-    ::SendInput(1, &input, sizeof(INPUT));
-    WindowTest::PumpUntilIdle();
-}
-
 CPoint ButtonCentre(CVzToolControlBar& bar, int nIndex)
 {
     CPoint pt = bar.GetButtonRect(nIndex).CenterPoint();

@@ -61,8 +61,7 @@ void Keys(const std::vector<std::pair<WORD, bool>>& keys);
 void TapAlt();
 // A key pressed and released, optionally with Alt held.
 void Tap(WORD nKey, bool bWithAlt = false);
-// Real pointer input at a screen point: a move, then the given button flags there.
-void Mouse(CPoint ptScreen, DWORD dwButtons = 0);
+using WindowTest::SendMouse;
 // The centre of a button in screen coordinates.
 CPoint ButtonCentre(CVzToolControlBar& bar, int nIndex);
 

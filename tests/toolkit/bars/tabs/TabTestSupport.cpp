@@ -97,14 +97,28 @@ void Click(CWnd& wnd, CPoint point, UINT nDown, UINT nUp)
     Release(wnd, point, nUp);
 }
 
+namespace {
+
+bool WriteCapture(const WindowTest::CCapture& capture, const std::string& name)
+{
+    const std::string path = zem8test::BinaryPath("tests/toolkit/bars/tabs/" + name + ".png");
+    return WindowTest::WritePng(capture, std::wstring(path.begin(), path.end())) != FALSE;
+}
+
+} // namespace
+
 bool WritePicture(HWND hWnd, const std::string& name)
 {
     WindowTest::PumpUntilIdle();
     WindowTest::CCapture capture;
-    if (!WindowTest::CaptureWindow(hWnd, capture))
-        return false;
-    const std::string path = zem8test::BinaryPath("tests/toolkit/bars/tabs/" + name + ".png");
-    return WindowTest::WritePng(capture, std::wstring(path.begin(), path.end())) != FALSE;
+    return WindowTest::CaptureWindow(hWnd, capture) && WriteCapture(capture, name);
+}
+
+bool WriteScreenPicture(HWND hWnd, const std::string& name)
+{
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    return WindowTest::CaptureScreen(hWnd, capture) && WriteCapture(capture, name);
 }
 
 } // namespace TabTest

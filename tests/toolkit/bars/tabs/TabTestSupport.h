@@ -58,5 +58,7 @@ void Release(CWnd& wnd, CPoint point, UINT nUp = WM_LBUTTONUP);
 
 // Paints the window (WM_PRINT) and writes it as tests/toolkit/bars/tabs/NAME.png under the build tree.
 bool WritePicture(HWND hWnd, const std::string& name);
+// The same from what the screen shows of the window (non-client parts drawn by hooks included).
+bool WriteScreenPicture(HWND hWnd, const std::string& name);
 
 } // namespace TabTest

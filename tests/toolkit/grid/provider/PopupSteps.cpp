@@ -80,16 +80,6 @@ void SendAltDown()
     ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-void SendMouse(POINT ptScreen, DWORD dwButtons)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = ptScreen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = ptScreen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButtons;
-    ::SendInput(1, &input, sizeof(INPUT));
-}
-
 void ClickAt(POINT ptScreen)
 {
     SendMouse(ptScreen, 0);

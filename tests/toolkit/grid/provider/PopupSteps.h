@@ -3,7 +3,7 @@
 // whatever is still open so that a test never hangs.
 #pragma once
 
-#include <windows.h>
+#include "WindowTestHarness.h"
 
 #include <deque>
 #include <functional>
@@ -23,7 +23,8 @@ void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD);
 // Presses and releases each key in turn.
 void SendKeys(std::initializer_list<WORD> keys);
 void SendAltDown();
-void SendMouse(POINT ptScreen, DWORD dwButtons);
+// Steps run inside the pop-up's own loop, so pointer input is only queued.
+inline void SendMouse(POINT ptScreen, DWORD dwButtons) { WindowTest::QueueMouse(ptScreen, dwButtons); }
 void ClickAt(POINT ptScreen);
 
 } // namespace PopupSteps

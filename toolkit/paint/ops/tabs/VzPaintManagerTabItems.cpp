@@ -7,7 +7,6 @@
 #include "VzPaintManagerXP.h"
 #include "VzPaintRecords.h"
 #include "VzTabItemContext.h"
-#include "VzTabMdiWnd.h"
 #include "VzTabWnd.h"
 
 namespace {
@@ -22,7 +21,7 @@ constexpr double kTintLightness = -0.5, kTintSaturation = -1.0;
 
 bool VzTabs::IsTabWindow(const CObject* pObject)
 {
-    return pObject && (pObject->IsKindOf(RUNTIME_CLASS(CVzTabWnd)) || pObject->IsKindOf(RUNTIME_CLASS(CVzTabMdiWnd)));
+    return pObject && pObject->IsKindOf(RUNTIME_CLASS(CVzTabWnd));
 }
 
 bool VzTabs::IsGroupedStrip(const CObject* pObject)
@@ -172,7 +171,8 @@ void CVzPaintManager::ResolveTabItemContext(TabItemContext& context, CObject* pH
         context.bTabWindowItem = false;
     }
     // A document tab of an MDI frame takes a custom background as a tint.
-    if (clrBk != COLORREF(-1) && pHelperSrc && pHelperSrc->IsKindOf(RUNTIME_CLASS(CVzTabMdiWnd)))
+    const CVzTabWnd* pMdiTabs = DYNAMIC_DOWNCAST(CVzTabWnd, pHelperSrc);
+    if (clrBk != COLORREF(-1) && pMdiTabs && pMdiTabs->IsMdiTabs())
         context.clrTint = clrBk;
 }
 
