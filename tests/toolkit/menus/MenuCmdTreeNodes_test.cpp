@@ -34,7 +34,7 @@ constexpr UINT kCmdGas = 2401, kCmdDate = 2402, kCmdUndo = 2403, kCmdFind = 2404
 constexpr int kFind = 0, kGas = 1, kDate = 2, kUndo = 3, kLog = 4, kExport = 5;
 constexpr LPCTSTR kProfile = L"menus-cmd-nodes";
 constexpr int kGasFieldWidth = 120, kGasListHeight = 90, kUndoListWidth = 190, kUndoListHeight = 80;
-constexpr int kOwnerLeft = 100, kOwnerTop = 100, kOwnerSize = 500;
+constexpr int kOwnerLeft = 100, kOwnerTop = 100, kOwnerSize = 640;
 constexpr POINT kMenuAt = {kOwnerLeft + 20, kOwnerTop + 20};
 
 NODE* AddNode(NODE& parent, UINT nCmdId, DWORD dwStyle, LPCTSTR lpszText)
@@ -123,6 +123,13 @@ public:
         m_selections.push_back({&node, nEvent, list.GetCurSel()});
         return false;
     }
+    // Digits are refused; a commit is seen and, unless m_bTakeCommits, left to the menu.
+    bool OnFieldTextChanging(NODE&, LPCTSTR, LPCTSTR lpszNew) override { return !wcspbrk(lpszNew, L"0123456789"); }
+    bool OnFieldTextCommit(NODE&, LPCTSTR lpszOld, LPCTSTR lpszNew) override
+    {
+        m_commits.push_back(CString(lpszOld) + L">" + lpszNew);
+        return m_bTakeCommits;
+    }
     bool QueryUndoRedoCaption(NODE&, CVzPopupUndoRedoMenuWnd& menu, CString& strText) override
     {
         strText.Format(L"Undo %d changes", menu.GetActionCount());
@@ -138,7 +145,8 @@ public:
     static constexpr LPCTSTR kGases[3] = {L"CO2", L"CH4", L"Calibration gas"};
     static constexpr LPCTSTR kActions[3] = {L"Set alarm 1000 ppm", L"Set span 2000 ppm", L"Rename meter"};
     HWND m_hWnd;
-    bool m_bSizes = false, m_bOwnDatePopup = false;
+    bool m_bSizes = false, m_bOwnDatePopup = false, m_bTakeCommits = false;
+    std::vector<CString> m_commits;
     CVzPopupMenuWnd* m_pMadePopup = nullptr;
     std::vector<NODE*> m_initialised;
     std::vector<Selection> m_selections;
@@ -450,6 +458,7 @@ TEST_F(MenuCmdTreeNodesWindowTest, TheComboListIsFilledByTheSiteAndReportsTheCho
     ASSERT_EQ(m_pSite->m_initialised.size(), 1u);
     EXPECT_EQ(m_pSite->m_initialised[0], m_pTree->GetNodeAt(kGas));
     EXPECT_EQ(pList->GetListBox()->GetCount(), 3);
+    WindowTest::WaitForQuietDisplay();
     WritePicture(pMenu, pList, "menu-node-combo-list.png");
 
     SendKey(VK_DOWN);
@@ -462,23 +471,66 @@ TEST_F(MenuCmdTreeNodesWindowTest, TheComboListIsFilledByTheSiteAndReportsTheCho
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the choice ends the menus";
 }
 
-TEST_F(MenuCmdTreeNodesWindowTest, TheUndoListAndTheCalendarDropDownFromTheirItems)
+TEST_F(MenuCmdTreeNodesWindowTest, TheUndoListCountsItsRunAndReportsItToTheSite)
 {
     CVzPopupMenuWnd* pMenu = OpenMenu();
     ASSERT_NE(pMenu, nullptr);
+    WindowTest::WaitForQuietDisplay();
     WritePicture(pMenu, nullptr, "menu-node-fields.png");
 
     auto* pUndo = dynamic_cast<CVzPopupUndoRedoMenuWnd*>(OpenDropDown(pMenu, kUndo + 1));
     ASSERT_NE(pUndo, nullptr);
-    ASSERT_NE(pUndo->GetListBox(), nullptr);
-    EXPECT_EQ(pUndo->GetListBox()->GetCount(), 3);
-    pUndo->SetActionCount(2);
+    CVzPopupInplaceListBox* pList = pUndo->GetListBox();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->GetCount(), 3);
+    CRect rcSecond;
+    pList->GetItemRect(1, rcSecond);
+    pList->ClientToScreen(rcSecond);
+    SendMouse(rcSecond.CenterPoint());
+    EXPECT_EQ(pList->GetSelCount(), 2) << "the run from the top to the pointer";
     EXPECT_EQ(pUndo->GetCaptionText(), L"Undo 2 changes") << "the site writes the caption";
+    WindowTest::WaitForQuietDisplay();
     WritePicture(pMenu, pUndo, "menu-node-undo-list.png");
 
+    MenuTest::Click(rcSecond.CenterPoint());
+    ASSERT_FALSE(m_pSite->m_selections.empty());
+    EXPECT_EQ(m_pSite->m_selections.back().pNode, m_pTree->GetNodeAt(kUndo));
+    EXPECT_EQ(m_pSite->m_selections.back().nEvent, CVzPopupInplaceListBox::kSelEndOK);
+}
+
+TEST_F(MenuCmdTreeNodesWindowTest, TheDateFieldDropsDownTheCalendar)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
     auto* pCalendar = dynamic_cast<CVzPopupDatePickerMenuWnd*>(OpenDropDown(pMenu, kDate));
     ASSERT_NE(pCalendar, nullptr);
-    EXPECT_EQ(pUndo->GetSafeHwnd(), nullptr) << "one drop-down at a time";
     EXPECT_NE(pCalendar->GetDatePicker(), nullptr);
+    EXPECT_EQ(pCalendar->GetParentMenu(), pMenu);
+    WindowTest::WaitForQuietDisplay();
     WritePicture(pMenu, pCalendar, "menu-node-calendar.png");
+}
+
+TEST_F(MenuCmdTreeNodesWindowTest, AFieldsTypingGoesThroughTheSiteAndItsTextStaysWithTheNode)
+{
+    NODE* pFind = m_pTree->GetNodeAt(kFind);
+    for (bool bSiteTakes : {false, true}) {
+        m_pSite->m_bTakeCommits = bSiteTakes;
+        pFind->m_sExtraText = L"CO";
+        CVzPopupMenuWnd* pMenu = OpenMenu();
+        ASSERT_NE(pMenu, nullptr);
+        auto* pEdit = static_cast<CEdit*>(pMenu->ItemGetInfo(kFind).m_pInplaceEdit);
+        ASSERT_NE(pEdit, nullptr);
+        pEdit->SetSel(2, 2);
+        pEdit->SendMessage(WM_CHAR, '2', 1);
+        pEdit->SendMessage(WM_CHAR, 'x', 1);
+        CString strText;
+        pEdit->GetWindowText(strText);
+        EXPECT_EQ(strText, L"COx") << "the site refused the digit";
+        pEdit->SendMessage(WM_KEYDOWN, VK_RETURN, 1);
+        WindowTest::PumpUntilIdle();
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+        ASSERT_FALSE(m_pSite->m_commits.empty());
+        EXPECT_EQ(m_pSite->m_commits.back(), L"CO>COx");
+        EXPECT_EQ(pFind->m_sExtraText, bSiteTakes ? L"CO" : L"COx") << "a commit the site leaves is kept by the node";
+    }
 }

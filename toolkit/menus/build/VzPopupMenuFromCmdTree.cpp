@@ -207,6 +207,8 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitTextField(HWND hWndCmdTarget, CVzCustomi
     }
     m_pCmdNode = &node;
     m_pBoundValue = &node.m_sExtraText;
+    m_pfnValidate = VzPopupMenuNodePopups::ValidateFieldText;
+    m_pfnCommit = VzPopupMenuNodePopups::CommitFieldText;
     m_pHandlerCookie = &node;
     m_nEditWidth = node.GetFieldWidth();
     m_nInplaceFlags = (dwStyle & NODE::kStyleReadOnly) ? 0 : kEditAllowed;

@@ -2,7 +2,7 @@
 // and the calendar's events to the node's customize site. Every callback's cookie is the pop-up menu
 // itself: it knows the node (its command node) and the window whose site serves (its command target).
 //
-// Sections: list callbacks, calendar callbacks, making the pop-ups.
+// Sections: list callbacks, calendar callbacks, making the pop-ups, text fields.
 #include "VzPopupMenuNodePopups.h"
 
 #include "VzCustomizeCmdTreeNode.h"
@@ -246,4 +246,34 @@ CVzPopupMenuWnd* VzPopupMenuNodePopups::CreateUndoRedoPopup(CVzCustomizeCmdTreeN
     pMenu->m_pCaptionHook = OnUndoRedoCaption;
     pMenu->m_sizeControl = ListSize(node, hWndCmdTarget, CVzPopupControlMenuWnd::kDefaultControlSize);
     return pMenu;
+}
+
+// ---- Text fields ----
+
+namespace {
+
+// The site of the menu that holds the field.
+CVzMenuNodeSite& SiteOfField(CEdit* pEdit)
+{
+    const HWND hWndMenu = pEdit && pEdit->GetSafeHwnd() ? ::GetParent(pEdit->GetSafeHwnd()) : nullptr;
+    auto* pMenu = hWndMenu ? dynamic_cast<CVzPopupMenuWnd*>(CWnd::FromHandlePermanent(hWndMenu)) : nullptr;
+    return CVzMenuNodeSite::stat_For(pMenu ? pMenu->GetCmdTarget() : nullptr);
+}
+
+} // namespace
+
+bool VzPopupMenuNodePopups::ValidateFieldText(CEdit* pEdit, LPVOID pCookie, LPCTSTR lpszOld, LPCTSTR lpszNew)
+{
+    auto* pNode = static_cast<NODE*>(pCookie);
+    return !pNode || SiteOfField(pEdit).OnFieldTextChanging(*pNode, lpszOld, lpszNew);
+}
+
+void VzPopupMenuNodePopups::CommitFieldText(CEdit* pEdit, LPVOID pCookie, LPCTSTR lpszText)
+{
+    auto* pNode = static_cast<NODE*>(pCookie);
+    if (!pNode)
+        return;
+    // Without a site taking it, the text would be lost: the node keeps it as its current text.
+    if (!SiteOfField(pEdit).OnFieldTextCommit(*pNode, pNode->m_sExtraText, lpszText))
+        pNode->m_sExtraText = lpszText ? lpszText : L"";
 }

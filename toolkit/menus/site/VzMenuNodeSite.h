@@ -64,6 +64,18 @@ public:
         return false;
     }
 
+    // ---- Text fields ----
+    // A change of a field's text while the user types; false refuses it.
+    virtual bool OnFieldTextChanging(CVzCustomizeCmdTreeNode& /*node*/, LPCTSTR /*lpszOld*/, LPCTSTR /*lpszNew*/)
+    {
+        return true;
+    }
+    // The text confirmed in a field; false lets the menu store it as the node's current text.
+    virtual bool OnFieldTextCommit(CVzCustomizeCmdTreeNode& /*node*/, LPCTSTR /*lpszOld*/, LPCTSTR /*lpszNew*/)
+    {
+        return false;
+    }
+
     // ---- Calendars of date fields (true: handled) ----
     virtual bool OnDateInitContent(CVzCustomizeCmdTreeNode& /*node*/, CVzPopupInplaceDatePicker& /*picker*/)
     {
