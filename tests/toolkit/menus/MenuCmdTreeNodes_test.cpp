@@ -28,8 +28,8 @@ using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
 
 namespace {
 
-constexpr UINT kCmdGas = 2401, kCmdDate = 2402, kCmdUndo = 2403, kCmdFind = 2404, kCmdLog = 2405, kCmdExport = 2406,
-               kCmdExportCsv = 2407;
+constexpr UINT kCmdGas = 2401, kCmdDate = 2402, kCmdUndo = 2403, kCmdFind = 2404, kCmdLog = 2405,
+               kCmdExport = 2406, kCmdExportCsv = 2407;
 // Item indexes of the built menu.
 constexpr int kFind = 0, kGas = 1, kDate = 2, kUndo = 3, kLog = 4, kExport = 5;
 constexpr LPCTSTR kProfile = L"menus-cmd-nodes";
@@ -84,7 +84,9 @@ public:
     {
         s_pSite = this;
         m_pfnOldFromWindow = pfnFromWindow;
-        pfnFromWindow = [](HWND h) -> CVzMenuNodeSite* { return s_pSite && h == s_pSite->m_hWnd ? s_pSite : nullptr; };
+        pfnFromWindow = [](HWND h) -> CVzMenuNodeSite* {
+            return s_pSite && h == s_pSite->m_hWnd ? s_pSite : nullptr;
+        };
     }
     ~CFakeSite() override
     {
@@ -124,7 +126,10 @@ public:
         return false;
     }
     // Digits are refused; a commit is seen and, unless m_bTakeCommits, left to the menu.
-    bool OnFieldTextChanging(NODE&, LPCTSTR, LPCTSTR lpszNew) override { return !wcspbrk(lpszNew, L"0123456789"); }
+    bool OnFieldTextChanging(NODE&, LPCTSTR, LPCTSTR lpszNew) override
+    {
+        return !wcspbrk(lpszNew, L"0123456789");
+    }
     bool OnFieldTextCommit(NODE&, LPCTSTR lpszOld, LPCTSTR lpszNew) override
     {
         m_commits.push_back(CString(lpszOld) + L">" + lpszNew);
@@ -259,8 +264,8 @@ TEST(MenuCmdTreeNodesTest, TheNodesListSizeFallsBackToTheDefaults)
         {0, NODE::kDropDownWidthOfField, 40, {kDefault.cx, 40}},
     };
     for (const Case& c : cases) {
-        NODE node(1, 1, nullptr, NODE::kStyleTextField | NODE::kStyleComboField, nullptr, L"Field", nullptr, 0, nullptr,
-                  c.nFieldWidth, c.nDropDownWidth, c.nDropDownHeight);
+        NODE node(1, 1, nullptr, NODE::kStyleTextField | NODE::kStyleComboField, nullptr, L"Field", nullptr,
+                  0, nullptr, c.nFieldWidth, c.nDropDownWidth, c.nDropDownHeight);
         const SIZE size = VzPopupMenuNodePopups::NodeListSize(node, kDefault);
         EXPECT_EQ(size.cx, c.expected.cx) << c.nFieldWidth << " " << c.nDropDownWidth;
         EXPECT_EQ(size.cy, c.expected.cy) << c.nDropDownHeight;
@@ -276,7 +281,8 @@ TEST(MenuCmdTreeNodesTest, TheNodesOwnHooksFillOrFinishTheItem)
     auto* pChecking = new CCheckingNode(kCmdLog, kCmdLog, nullptr, 0, nullptr, L"&Log");
     root.AppendNode(pChecking);
     // A command without a command item is still filled and finished by its hook.
-    auto* pUnknown = new CCheckingNode(kCmdLog + 100, kCmdLog + 100, nullptr, NODE::kStyleTextField, nullptr, L"&Note");
+    auto* pUnknown =
+        new CCheckingNode(kCmdLog + 100, kCmdLog + 100, nullptr, NODE::kStyleTextField, nullptr, L"&Note");
     root.AppendNode(pUnknown);
 
     CVzPopupMenuWnd menu;
@@ -335,9 +341,10 @@ class CNodesOwnerWnd : public CWnd
 public:
     bool Create()
     {
-        LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_WINDOW + 1));
-        return CreateEx(0, lpszClass, L"Nodes owner", WS_POPUP | WS_VISIBLE | WS_BORDER, kOwnerLeft, kOwnerTop,
-                        kOwnerSize, kOwnerSize, nullptr, nullptr) != FALSE;
+        LPCTSTR lpszClass =
+            AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_WINDOW + 1));
+        return CreateEx(0, lpszClass, L"Nodes owner", WS_POPUP | WS_VISIBLE | WS_BORDER, kOwnerLeft,
+                        kOwnerTop, kOwnerSize, kOwnerSize, nullptr, nullptr) != FALSE;
     }
 
     NODE* m_pTree = nullptr;
@@ -349,7 +356,8 @@ protected:
             CVzPopupMenuWnd* pMenu =
                 CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
             if (pMenu && (!pMenu->BuildFromCmdTreeNode(m_hWnd, m_pTree) ||
-                          !pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_NO_CMD_UI | CVzPopupMenuWnd::TPMX_NO_ANIMATION,
+                          !pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_NO_CMD_UI |
+                                                       CVzPopupMenuWnd::TPMX_NO_ANIMATION,
                                                    GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))
                 delete pMenu;
             return 0;
@@ -531,6 +539,7 @@ TEST_F(MenuCmdTreeNodesWindowTest, AFieldsTypingGoesThroughTheSiteAndItsTextStay
         EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
         ASSERT_FALSE(m_pSite->m_commits.empty());
         EXPECT_EQ(m_pSite->m_commits.back(), L"CO>COx");
-        EXPECT_EQ(pFind->m_sExtraText, bSiteTakes ? L"CO" : L"COx") << "a commit the site leaves is kept by the node";
+        EXPECT_EQ(pFind->m_sExtraText, bSiteTakes ? L"CO" : L"COx")
+            << "a commit the site leaves is kept by the node";
     }
 }

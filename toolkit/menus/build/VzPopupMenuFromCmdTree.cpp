@@ -109,10 +109,10 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzC
     m_sExtendedText = pNode->GetDescription();
     m_hWndCmdTarget = hWndCmdTarget;
     if (dwStyle & NODE::kStyleColor) {
-        // A colour node opens a colour menu. Its colours and button texts would come from a customize
-        // site, which this system does not have: the colour menu's own defaults serve.
-        CVzPopupMenuWnd* pColorMenu = stat_InstantiateForWindow(hWndCmdTarget, RUNTIME_CLASS(CVzPopupColorMenuWnd),
-                                                                0, 0);
+        // A colour node opens a colour menu. The customize site does not offer colours or button texts
+        // for it yet: the colour menu's own defaults serve.
+        CVzPopupMenuWnd* pColorMenu =
+            stat_InstantiateForWindow(hWndCmdTarget, RUNTIME_CLASS(CVzPopupColorMenuWnd), 0, 0);
         auto* pColors = DYNAMIC_DOWNCAST(CVzPopupColorMenuWnd, pColorMenu);
         if (!pColors) {
             delete pColorMenu;
@@ -123,8 +123,9 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzC
         pColors->SetCmdNode(pNode);
         if (!pNode->GetCaption().IsEmpty())
             pColors->SetCaptionText(pNode->GetCaption());
-        pColors->m_nOptions = BYTE(((dwStyle & kNodeDefaultColorButton) ? CVzPopupColorMenuWnd::kShowDefaultButton : 0) |
-                                   ((dwStyle & kNodeCustomColorButton) ? CVzPopupColorMenuWnd::kShowCustomButton : 0));
+        pColors->m_nOptions =
+            BYTE(((dwStyle & kNodeDefaultColorButton) ? CVzPopupColorMenuWnd::kShowDefaultButton : 0) |
+                 ((dwStyle & kNodeCustomColorButton) ? CVzPopupColorMenuWnd::kShowCustomButton : 0));
         m_pCmdNode = pNode;
         m_pSubMenu = pColors;
         m_nCmdId = kCmdSubMenu;

@@ -78,7 +78,8 @@ bool OnListItemMeasure(LIST& list, LPVOID pCookie, LPMEASUREITEMSTRUCT pMeasure)
     CClientDC dc(&list);
     CFont* pOldFont = dc.SelectObject(list.GetFont());
     CRect rcText(0, 0, 0, 0);
-    dc.DrawText(strText.IsEmpty() ? CString(L" ") : strText, rcText, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    dc.DrawText(strText.IsEmpty() ? CString(L" ") : strText, rcText,
+                DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     if (pOldFont)
         dc.SelectObject(pOldFont);
     const SIZE padding = site.GetListItemPadding(*pNode);
@@ -162,8 +163,7 @@ bool OnDateSelection(const CVzDatePickerWnd::SELECTION_NOTIFICATION* pNotificati
 
 // ---- Making the pop-ups ----
 
-template <class MENU>
-MENU* Instantiate(NODE& node, HWND hWndCmdTarget, CRuntimeClass* pClass)
+template <class MENU> MENU* Instantiate(NODE& node, HWND hWndCmdTarget, CRuntimeClass* pClass)
 {
     CVzPopupMenuWnd* pCreated = CVzPopupMenuWnd::stat_InstantiateForWindow(hWndCmdTarget, pClass, 0, 0);
     auto* pMenu = dynamic_cast<MENU*>(pCreated);
@@ -200,9 +200,11 @@ SIZE VzPopupMenuNodePopups::NodeListSize(const CVzCustomizeCmdTreeNode& node, SI
 
 CVzPopupMenuWnd* VzPopupMenuNodePopups::CreateComboPopup(CVzCustomizeCmdTreeNode& node, HWND hWndCmdTarget)
 {
-    if (CVzPopupMenuWnd* pOwn = CVzMenuNodeSite::stat_For(hWndCmdTarget).CreateFieldPopup(node, hWndCmdTarget))
+    if (CVzPopupMenuWnd* pOwn =
+            CVzMenuNodeSite::stat_For(hWndCmdTarget).CreateFieldPopup(node, hWndCmdTarget))
         return pOwn;
-    auto* pMenu = Instantiate<CVzPopupListBoxMenuWnd>(node, hWndCmdTarget, RUNTIME_CLASS(CVzPopupListBoxMenuWnd));
+    auto* pMenu =
+        Instantiate<CVzPopupListBoxMenuWnd>(node, hWndCmdTarget, RUNTIME_CLASS(CVzPopupListBoxMenuWnd));
     if (!pMenu)
         return nullptr;
     pMenu->SetNotifyParamAndStyle(node.GetUserValue(), CVzPopupListBoxMenuWnd::kDefaultListStyle);
@@ -219,9 +221,11 @@ CVzPopupMenuWnd* VzPopupMenuNodePopups::CreateComboPopup(CVzCustomizeCmdTreeNode
 
 CVzPopupMenuWnd* VzPopupMenuNodePopups::CreateDatePopup(CVzCustomizeCmdTreeNode& node, HWND hWndCmdTarget)
 {
-    if (CVzPopupMenuWnd* pOwn = CVzMenuNodeSite::stat_For(hWndCmdTarget).CreateFieldPopup(node, hWndCmdTarget))
+    if (CVzPopupMenuWnd* pOwn =
+            CVzMenuNodeSite::stat_For(hWndCmdTarget).CreateFieldPopup(node, hWndCmdTarget))
         return pOwn;
-    auto* pMenu = Instantiate<CVzPopupDatePickerMenuWnd>(node, hWndCmdTarget, RUNTIME_CLASS(CVzPopupDatePickerMenuWnd));
+    auto* pMenu =
+        Instantiate<CVzPopupDatePickerMenuWnd>(node, hWndCmdTarget, RUNTIME_CLASS(CVzPopupDatePickerMenuWnd));
     if (!pMenu)
         return nullptr;
     pMenu->m_pInitContentHook = OnDateInitContent;
@@ -233,7 +237,8 @@ CVzPopupMenuWnd* VzPopupMenuNodePopups::CreateDatePopup(CVzCustomizeCmdTreeNode&
 
 CVzPopupMenuWnd* VzPopupMenuNodePopups::CreateUndoRedoPopup(CVzCustomizeCmdTreeNode& node, HWND hWndCmdTarget)
 {
-    auto* pMenu = Instantiate<CVzPopupUndoRedoMenuWnd>(node, hWndCmdTarget, RUNTIME_CLASS(CVzPopupUndoRedoMenuWnd));
+    auto* pMenu =
+        Instantiate<CVzPopupUndoRedoMenuWnd>(node, hWndCmdTarget, RUNTIME_CLASS(CVzPopupUndoRedoMenuWnd));
     if (!pMenu)
         return nullptr;
     pMenu->m_pInitContentHook = OnListInitContent;

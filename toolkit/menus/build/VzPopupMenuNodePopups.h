@@ -1,7 +1,8 @@
 // What command-tree nodes that are not plain commands bring to their items: a combo field's list, a
-// date field's calendar and an undo-redo node's list as drop-downs, and the text callbacks of fields. Each is made for the command target and wired to the node's
-// customize site (VzMenuNodeSite.h): the site may supply the pop-up itself, its size and every list or
-// calendar operation; without one the node's sizes and the default list drawing serve.
+// date field's calendar and an undo-redo node's list as drop-downs, and the text callbacks of fields.
+// Each pop-up is made for the command target and wired to the node's customize site (VzMenuNodeSite.h):
+// the site may supply the pop-up itself, its size and every list or calendar operation; without one the
+// node's sizes and the default list drawing serve.
 #pragma once
 
 #include <afxwin.h>

@@ -41,7 +41,8 @@ public:
     {
         return false;
     }
-    virtual bool OnListSelection(CVzCustomizeCmdTreeNode& /*node*/, CVzPopupInplaceListBox& /*list*/, int /*nEvent*/)
+    virtual bool OnListSelection(CVzCustomizeCmdTreeNode& /*node*/, CVzPopupInplaceListBox& /*list*/,
+                                 int /*nEvent*/)
     {
         return false;
     }
@@ -66,12 +67,14 @@ public:
 
     // ---- Text fields ----
     // A change of a field's text while the user types; false refuses it.
-    virtual bool OnFieldTextChanging(CVzCustomizeCmdTreeNode& /*node*/, LPCTSTR /*lpszOld*/, LPCTSTR /*lpszNew*/)
+    virtual bool OnFieldTextChanging(CVzCustomizeCmdTreeNode& /*node*/, LPCTSTR /*lpszOld*/,
+                                     LPCTSTR /*lpszNew*/)
     {
         return true;
     }
     // The text confirmed in a field; false lets the menu store it as the node's current text.
-    virtual bool OnFieldTextCommit(CVzCustomizeCmdTreeNode& /*node*/, LPCTSTR /*lpszOld*/, LPCTSTR /*lpszNew*/)
+    virtual bool OnFieldTextCommit(CVzCustomizeCmdTreeNode& /*node*/, LPCTSTR /*lpszOld*/,
+                                   LPCTSTR /*lpszNew*/)
     {
         return false;
     }
