@@ -1,8 +1,9 @@
 // Building a menu from a command tree: each child node of the given node becomes an item (a group
 // start adds a separator before it, a hidden node adds nothing), nodes with children become sub-menus
-// built the same way, and a recent-file node marks where the recent files go.
+// built the same way, and a recent-file node marks where the recent files go. A node may fill its item
+// itself; field, colour and undo-redo nodes get their pickers as drop-downs (VzPopupMenuNodePopups.h).
 //
-// Sections: the menu, one item.
+// Sections: the menu, one item, one text field.
 #include "VzPopupMenuWnd.h"
 
 #include "VzCmdItem.h"
@@ -181,6 +182,8 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzC
     MeasureItem();
     return true;
 }
+
+// ---- One text field ----
 
 bool CVzPopupMenuWnd::MENUITEMDATA::InitTextField(HWND hWndCmdTarget, CVzCustomizeCmdTreeNode& node,
                                                   CVzPopupMenuWnd* pParentMenu)
