@@ -12,6 +12,7 @@
 #include "VzPopupMenuCmdUI.h"
 #include "VzPopupMenuSite.h"
 #include "VzPopupScreenTipWnd.h"
+#include "VzPopupUndoRedoMenuWnd.h"
 #include "WindowTestHarness.h"
 
 #include <filesystem>
@@ -170,7 +171,6 @@ TEST(MenuCmdTreeTest, TextFieldAndColourNodesBecomeEditItemsAndColourMenus)
     AddNode(root, kCmdGraph, NODE::kStyleTextField | NODE::kStyleReadOnly, L"Path");
     // Bit 16 asks for the default-colour button only.
     NODE* pColour = AddNode(root, kCmdOpen, NODE::kStyleColor | 0x10000, L"&Colour");
-    // An undo-redo list takes its entries from a customize site, which is not there.
     AddNode(root, kCmdMore, NODE::kStyleUndoRedo, L"Undo");
     CVzPopupMenuWnd menu;
     ASSERT_TRUE(menu.BuildFromCmdTreeNode(window.Get(), &root));
@@ -189,8 +189,7 @@ TEST(MenuCmdTreeTest, TextFieldAndColourNodesBecomeEditItemsAndColourMenus)
     EXPECT_EQ(pColors->GetCmdNode(), pColour);
     EXPECT_EQ(pColors->GetParentMenu(), &menu);
 
-    EXPECT_TRUE(menu.ItemGetInfo(3).IsSeparator()) << "no item, and the layout hides the empty record";
-    EXPECT_FALSE(menu.ItemIsDisplayed(3));
+    EXPECT_NE(dynamic_cast<CVzPopupUndoRedoMenuWnd*>(menu.ItemGetSubMenu(3)), nullptr) << "an undo list";
 }
 
 namespace {

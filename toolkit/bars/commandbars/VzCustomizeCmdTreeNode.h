@@ -10,6 +10,7 @@
 #include "VzCmdIcon.h"
 #include "VzCustomizeCmdKeyTip.h"
 #include "VzCustomizeCmdScreenTip.h"
+#include "VzPopupMenuWnd.h"
 
 class CVzCmdItem;
 
@@ -93,13 +94,32 @@ public:
     virtual int GetDropDownHeight() const { return m_nDropDownHeight; }
     virtual void SetDropDownHeight(int nHeight) { m_nDropDownHeight = nHeight; }
 
+    // ---- Menu items built from the node ----
+    // Lets a node fill its menu item itself; true when it did, and the menu builder then adds nothing.
+    virtual bool OnMenuItemFill(CVzPopupMenuWnd::MENUITEMDATA& /*item*/, HWND /*hWndCmdTarget*/, int /*nPos*/,
+                                CVzPopupMenuWnd* /*pParentMenu*/)
+    {
+        return false;
+    }
+    // Runs after the builder filled a command item from the node.
+    virtual void OnMenuItemFilled(CVzPopupMenuWnd::MENUITEMDATA& /*item*/, HWND /*hWndCmdTarget*/, int /*nPos*/,
+                                  CVzPopupMenuWnd* /*pParentMenu*/)
+    {
+    }
+    // The fourth and fifth text: the line shown under the item's text in a menu, and the caption of the
+    // node's sub-menu.
+    virtual CString GetDescription() const { return m_sDescription; }
+    virtual void SetDescription(LPCTSTR lpszText) { m_sDescription = lpszText ? lpszText : L""; }
+    virtual CString GetCaption() const { return m_sCaption; }
+    virtual void SetCaption(LPCTSTR lpszText) { m_sCaption = lpszText ? lpszText : L""; }
+
 private:
     UINT m_nBasicCmdId;
     UINT m_nEffectiveCmdId;
     CVzCustomizeCmdTreeNode* m_pParent;
     CTypedPtrArray<CPtrArray, CVzCustomizeCmdTreeNode*> m_arrChildren;
     DWORD m_dwStyle;
-    CString m_sToolbarText, m_sMenuText, m_sName;
+    CString m_sToolbarText, m_sMenuText, m_sName, m_sDescription, m_sCaption;
     LPARAM m_lUserValue;
     CVzCmdIcon m_icon;
     int m_nFieldWidth, m_nDropDownWidth, m_nDropDownHeight;

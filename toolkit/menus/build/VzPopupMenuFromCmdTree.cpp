@@ -1,13 +1,15 @@
 // Building a menu from a command tree: each child node of the given node becomes an item (a group
 // start adds a separator before it, a hidden node adds nothing), nodes with children become sub-menus
-// built the same way, and a recent-file node marks where the recent files go.
+// built the same way, and a recent-file node marks where the recent files go. A node may fill its item
+// itself; field, colour and undo-redo nodes get their pickers as drop-downs (VzPopupMenuNodePopups.h).
 //
-// Sections: the menu, one item.
+// Sections: the menu, one item, one text field.
 #include "VzPopupMenuWnd.h"
 
 #include "VzCmdItem.h"
 #include "VzCustomizeCmdTreeNode.h"
 #include "VzPopupColorMenuWnd.h"
+#include "VzPopupMenuNodePopups.h"
 
 namespace {
 
@@ -51,9 +53,13 @@ bool CVzPopupMenuWnd::BuildFromCmdTreeNode(HWND hWndCmdTarget, CVzCustomizeCmdTr
         }
         ITEM item(this);
         item.m_hWndCmdTarget = m_hWndCmdTarget;
-        if (item.InitFromCmdTreeNode(m_hWndCmdTarget, pChild, ItemGetCount(), this) && !item.IsSeparator()) {
-            const bool bColors = (pChild->GetStyle() & NODE::kStyleColor) != 0;
-            if (item.IsSubMenu() && item.m_pSubMenu && !item.IsInplaceEdit() && !bColors) {
+        bool bFilledByNode = false;
+        // What the node's own hook filled stays as the hook left it.
+        if (item.InitFromCmdTreeNode(m_hWndCmdTarget, pChild, ItemGetCount(), this, &bFilledByNode) &&
+            !bFilledByNode && !item.IsSeparator()) {
+            // Colour menus and undo-redo lists have no items of their own to build.
+            const bool bOwnContent = (pChild->GetStyle() & (NODE::kStyleColor | NODE::kStyleUndoRedo)) != 0;
+            if (item.IsSubMenu() && item.m_pSubMenu && !item.IsInplaceEdit() && !bOwnContent) {
                 item.m_pSubMenu->SetCmdTarget(m_hWndCmdTarget);
                 item.m_pSubMenu->BuildFromCmdTreeNode(m_hWndCmdTarget, pChild, false);
                 item.m_pSubMenu->SetParentMenu(this);
@@ -83,22 +89,31 @@ bool CVzPopupMenuWnd::BuildFromCmdTreeNode(HWND hWndCmdTarget, CVzCustomizeCmdTr
 // ---- One item ----
 
 bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzCustomizeCmdTreeNode* pNode,
-                                                        int nPos, CVzPopupMenuWnd* pParentMenu)
+                                                        int nPos, CVzPopupMenuWnd* pParentMenu,
+                                                        bool* pbFilledByNode)
 {
     m_nPosition = nPos;
+    if (pbFilledByNode)
+        *pbFilledByNode = false;
     if (!pNode)
         return false;
+    if (pNode->OnMenuItemFill(*this, hWndCmdTarget, nPos, pParentMenu)) {
+        if (pbFilledByNode)
+            *pbFilledByNode = true;
+        return true;
+    }
     const DWORD dwStyle = pNode->GetStyle();
     if (dwStyle & NODE::kStyleBold)
         m_nFlagsA |= kA_Bold;
     if (dwStyle & NODE::kStyleLarge)
         m_nFlagsB |= kB_Large;
+    m_sExtendedText = pNode->GetDescription();
     m_hWndCmdTarget = hWndCmdTarget;
     if (dwStyle & NODE::kStyleColor) {
-        // A colour node opens a colour menu. Its colours and button texts would come from a customize
-        // site, which this system does not have: the colour menu's own defaults serve.
-        CVzPopupMenuWnd* pColorMenu = stat_InstantiateForWindow(hWndCmdTarget, RUNTIME_CLASS(CVzPopupColorMenuWnd),
-                                                                0, 0);
+        // A colour node opens a colour menu. The customize site does not offer colours or button texts
+        // for it yet: the colour menu's own defaults serve.
+        CVzPopupMenuWnd* pColorMenu =
+            stat_InstantiateForWindow(hWndCmdTarget, RUNTIME_CLASS(CVzPopupColorMenuWnd), 0, 0);
         auto* pColors = DYNAMIC_DOWNCAST(CVzPopupColorMenuWnd, pColorMenu);
         if (!pColors) {
             delete pColorMenu;
@@ -107,8 +122,11 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzC
         pColors->SetCmdTarget(hWndCmdTarget);
         pColors->SetParentMenu(pParentMenu);
         pColors->SetCmdNode(pNode);
-        pColors->m_nOptions = BYTE(((dwStyle & kNodeDefaultColorButton) ? CVzPopupColorMenuWnd::kShowDefaultButton : 0) |
-                                   ((dwStyle & kNodeCustomColorButton) ? CVzPopupColorMenuWnd::kShowCustomButton : 0));
+        if (!pNode->GetCaption().IsEmpty())
+            pColors->SetCaptionText(pNode->GetCaption());
+        pColors->m_nOptions =
+            BYTE(((dwStyle & kNodeDefaultColorButton) ? CVzPopupColorMenuWnd::kShowDefaultButton : 0) |
+                 ((dwStyle & kNodeCustomColorButton) ? CVzPopupColorMenuWnd::kShowCustomButton : 0));
         m_pCmdNode = pNode;
         m_pSubMenu = pColors;
         m_nCmdId = kCmdSubMenu;
@@ -117,32 +135,31 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzC
         MeasureItem();
         return true;
     }
-    // Field drop-downs and undo-redo lists take their contents from a customize site, which this
-    // system does not have: such nodes make no item.
-    constexpr DWORD kSiteFilledStyles = NODE::kStyleComboField | NODE::kStyleDateField | NODE::kStyleUndoRedo;
-    if (dwStyle & kSiteFilledStyles)
-        return false;
-    if (dwStyle & NODE::kStyleTextField) {
-        // A text field: an in-place edit item bound to the node's current text.
-        if (int(pNode->GetCmdID(true)) <= 0)
+    if (dwStyle & NODE::kStyleUndoRedo) {
+        CVzPopupMenuWnd* pUndoRedo = VzPopupMenuNodePopups::CreateUndoRedoPopup(*pNode, hWndCmdTarget);
+        if (!pUndoRedo)
             return false;
-        m_nCmdId = int(pNode->GetCmdID(true));
+        pUndoRedo->SetParentMenu(pParentMenu);
         m_pCmdNode = pNode;
-        m_pBoundValue = &pNode->m_sExtraText;
-        m_pHandlerCookie = pNode;
-        m_nEditWidth = pNode->GetFieldWidth();
-        m_nInplaceFlags = (dwStyle & NODE::kStyleReadOnly) ? 0 : kEditAllowed;
-        m_nFlagsA |= kA_Displayed;
-        m_sAccelText.Empty();
+        m_pSubMenu = pUndoRedo;
+        m_nCmdId = kCmdSubMenu;
+        const CVzCmdItem* pCmdItem = GetCmdItem();
+        m_sText = pNode->GetMenuText(pCmdItem);
+        if (pCmdItem)
+            m_sAccelText = pCmdItem->m_sAccelText;
         MeasureItem();
         return true;
     }
+    if (dwStyle & NODE::kStyleTextField)
+        return InitTextField(hWndCmdTarget, *pNode, pParentMenu);
     if (pNode->GetNodeCount() > 0 || (dwStyle & NODE::kStyleDropDown)) {
         m_pCmdNode = pNode;
         if (!CreateSubMenu())
             return false;
         m_pSubMenu->SetParentMenu(pParentMenu);
         m_pSubMenu->SetCmdNode(pNode);
+        if (!pNode->GetCaption().IsEmpty())
+            m_pSubMenu->SetCaptionText(pNode->GetCaption());
         m_nCmdId = kCmdSubMenu;
         m_sText = pNode->GetMenuText(GetCmdItem());
         MeasureItem();
@@ -161,6 +178,46 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzC
     m_sText = pNode->GetMenuText(pCmdItem);
     if (pCmdItem)
         m_sAccelText = pCmdItem->m_sAccelText;
+    pNode->OnMenuItemFilled(*this, hWndCmdTarget, nPos, pParentMenu);
+    MeasureItem();
+    return true;
+}
+
+// ---- One text field ----
+
+bool CVzPopupMenuWnd::MENUITEMDATA::InitTextField(HWND hWndCmdTarget, CVzCustomizeCmdTreeNode& node,
+                                                  CVzPopupMenuWnd* pParentMenu)
+{
+    // An in-place edit item bound to the node's current text; a combo or date field also drops down
+    // its list or calendar as the item's sub-menu.
+    const DWORD dwStyle = node.GetStyle();
+    CVzPopupMenuWnd* pDropDown = nullptr;
+    if (dwStyle & NODE::kStyleComboField)
+        pDropDown = VzPopupMenuNodePopups::CreateComboPopup(node, hWndCmdTarget);
+    else if (dwStyle & NODE::kStyleDateField)
+        pDropDown = VzPopupMenuNodePopups::CreateDatePopup(node, hWndCmdTarget);
+    if (pDropDown) {
+        pDropDown->SetParentMenu(pParentMenu);
+        if (!node.GetCaption().IsEmpty())
+            pDropDown->SetCaptionText(node.GetCaption());
+        m_pSubMenu = pDropDown;
+        m_nCmdId = kCmdSubMenu;
+    } else if (dwStyle & (NODE::kStyleComboField | NODE::kStyleDateField)) {
+        return false;
+    } else {
+        if (int(node.GetCmdID(true)) <= 0)
+            return false;
+        m_nCmdId = int(node.GetCmdID(true));
+    }
+    m_pCmdNode = &node;
+    m_pBoundValue = &node.m_sExtraText;
+    m_pfnValidate = VzPopupMenuNodePopups::ValidateFieldText;
+    m_pfnCommit = VzPopupMenuNodePopups::CommitFieldText;
+    m_pHandlerCookie = &node;
+    m_nEditWidth = node.GetFieldWidth();
+    m_nInplaceFlags = (dwStyle & NODE::kStyleReadOnly) ? 0 : kEditAllowed;
+    m_nFlagsA |= kA_Displayed;
+    m_sAccelText.Empty();
     MeasureItem();
     return true;
 }

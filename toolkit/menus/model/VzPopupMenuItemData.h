@@ -55,9 +55,12 @@ struct CVzPopupMenuWnd::MENUITEMDATA
     bool InitFromCmdItem(const CVzCmdItem* pCmdItem, int nPos);
     // Fills the record from entry nPos of the Win32 menu.
     bool InitFromMenuItem(HWND hWndCmdTarget, HMENU hMenu, int nPos, bool bUnbound);
-    // Fills the record from a command-tree node; false when the node makes no item.
+    // Fills the record from a command-tree node; false when the node makes no item. *pbFilledByNode
+    // tells whether the node's own hook filled it.
     bool InitFromCmdTreeNode(HWND hWndCmdTarget, CVzCustomizeCmdTreeNode* pNode, int nPos,
-                             CVzPopupMenuWnd* pParentMenu);
+                             CVzPopupMenuWnd* pParentMenu, bool* pbFilledByNode = nullptr);
+    // A text, combo or date field node: an in-place edit item, with a drop-down for the latter two.
+    bool InitTextField(HWND hWndCmdTarget, CVzCustomizeCmdTreeNode& node, CVzPopupMenuWnd* pParentMenu);
     // A command with a drop-down part: a sub-menu item whose node runs a command when clicked beside it.
     bool IsSplit() const;
 

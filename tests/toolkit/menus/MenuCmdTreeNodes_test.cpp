@@ -1,0 +1,545 @@
+// Command-tree nodes that are more than commands: combo and date fields with their drop-downs, undo-redo
+// lists, captions and descriptions, the node's own fill hooks, and a customize site taking over the
+// pop-ups' sizes, contents and events. The window tests open the drop-downs with real keys.
+#include "MenuTestSupport.h"
+#include "PngWriter.h"
+#include "TestPaths.h"
+#include "VzCmdItem.h"
+#include "VzCmdManagerAutoPtr.h"
+#include "VzCustomizeCmdTreeNode.h"
+#include "VzMenuNodeSite.h"
+#include "VzPopupDatePickerMenuWnd.h"
+#include "VzPopupListBoxMenuWnd.h"
+#include "VzPopupMenuNodePopups.h"
+#include "VzPopupMenuSite.h"
+#include "VzPopupUndoRedoMenuWnd.h"
+#include "WindowTestHarness.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <windowsx.h>
+
+using MenuTest::SendKey;
+using MenuTest::SendMouse;
+using NODE = CVzCustomizeCmdTreeNode;
+using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
+
+namespace {
+
+constexpr UINT kCmdGas = 2401, kCmdDate = 2402, kCmdUndo = 2403, kCmdFind = 2404, kCmdLog = 2405,
+               kCmdExport = 2406, kCmdExportCsv = 2407;
+// Item indexes of the built menu.
+constexpr int kFind = 0, kGas = 1, kDate = 2, kUndo = 3, kLog = 4, kExport = 5;
+constexpr LPCTSTR kProfile = L"menus-cmd-nodes";
+constexpr int kGasFieldWidth = 120, kGasListHeight = 90, kUndoListWidth = 190, kUndoListHeight = 80;
+constexpr int kOwnerLeft = 100, kOwnerTop = 100, kOwnerSize = 640;
+constexpr POINT kMenuAt = {kOwnerLeft + 20, kOwnerTop + 20};
+
+NODE* AddNode(NODE& parent, UINT nCmdId, DWORD dwStyle, LPCTSTR lpszText)
+{
+    auto* pNode = new NODE(nCmdId, nCmdId, nullptr, dwStyle, nullptr, lpszText);
+    parent.AppendNode(pNode);
+    return pNode;
+}
+
+// A find field; a combo field for the gas (its list as wide as the field); a date field; an undo list;
+// a command with a description; a sub-menu with a caption.
+std::unique_ptr<NODE> MakeTree()
+{
+    auto pRoot = std::make_unique<NODE>();
+    AddNode(*pRoot, kCmdFind, NODE::kStyleTextField, L"&Find");
+    NODE* pGas = AddNode(*pRoot, kCmdGas, NODE::kStyleTextField | NODE::kStyleComboField, L"&Gas");
+    pGas->SetFieldWidth(kGasFieldWidth);
+    pGas->SetDropDownHeight(kGasListHeight);
+    pGas->m_sExtraText = L"CO2";
+    pGas->SetCaption(L"Gases");
+    NODE* pDate = AddNode(*pRoot, kCmdDate, NODE::kStyleTextField | NODE::kStyleDateField, L"&Since");
+    pDate->m_sExtraText = L"12/13/2026";
+    NODE* pUndo = AddNode(*pRoot, kCmdUndo, NODE::kStyleUndoRedo | NODE::kStyleGroupStart, L"&Undo");
+    pUndo->SetDropDownWidth(kUndoListWidth);
+    pUndo->SetDropDownHeight(kUndoListHeight);
+    NODE* pLog = AddNode(*pRoot, kCmdLog, NODE::kStyleLarge, L"Start &logging");
+    pLog->SetDescription(L"Writes every reading to the log file");
+    NODE* pExport = AddNode(*pRoot, kCmdExport, NODE::kStyleDropDown, L"&Export");
+    pExport->SetCaption(L"Export as");
+    AddNode(*pExport, kCmdExportCsv, 0, L"&CSV");
+    return pRoot;
+}
+
+void AddCommands(LPCTSTR lpszProfile)
+{
+    for (UINT nId : {kCmdGas, kCmdDate, kCmdUndo, kCmdFind, kCmdLog, kCmdExport, kCmdExportCsv})
+        g_CmdManager->CmdAllocPtr(lpszProfile, nId);
+    g_CmdManager->CmdGetPtr(lpszProfile, kCmdUndo)->m_sAccelText = L"Ctrl+Z";
+}
+
+// A customize site serving one window: it fills the lists, records their events and may size the
+// drop-downs or make a date field's pop-up itself.
+class CFakeSite : public CVzMenuNodeSite
+{
+public:
+    explicit CFakeSite(HWND hWnd) : m_hWnd(hWnd)
+    {
+        s_pSite = this;
+        m_pfnOldFromWindow = pfnFromWindow;
+        pfnFromWindow = [](HWND h) -> CVzMenuNodeSite* {
+            return s_pSite && h == s_pSite->m_hWnd ? s_pSite : nullptr;
+        };
+    }
+    ~CFakeSite() override
+    {
+        pfnFromWindow = m_pfnOldFromWindow;
+        s_pSite = nullptr;
+    }
+
+    CVzPopupMenuWnd* CreateFieldPopup(NODE& node, HWND hWndCmdTarget) override
+    {
+        if (!m_bOwnDatePopup || !(node.GetStyle() & NODE::kStyleDateField))
+            return nullptr;
+        auto* pMenu = new CVzPopupMenuWnd;
+        pMenu->SetCmdTarget(hWndCmdTarget);
+        m_pMadePopup = pMenu;
+        return pMenu;
+    }
+    bool QueryDropDownSize(NODE&, SIZE& size) override
+    {
+        if (!m_bSizes)
+            return false;
+        size = kSiteSize;
+        return true;
+    }
+    bool OnListInitContent(NODE& node, CVzPopupInplaceListBox& list) override
+    {
+        m_initialised.push_back(&node);
+        const bool bUndo = (node.GetStyle() & NODE::kStyleUndoRedo) != 0;
+        for (LPCTSTR lpszText : bUndo ? kActions : kGases)
+            list.AddString(lpszText);
+        if (!bUndo)
+            list.SetCurSel(0);
+        return true;
+    }
+    bool OnListSelection(NODE& node, CVzPopupInplaceListBox& list, int nEvent) override
+    {
+        m_selections.push_back({&node, nEvent, list.GetCurSel()});
+        return false;
+    }
+    // Digits are refused; a commit is seen and, unless m_bTakeCommits, left to the menu.
+    bool OnFieldTextChanging(NODE&, LPCTSTR, LPCTSTR lpszNew) override
+    {
+        return !wcspbrk(lpszNew, L"0123456789");
+    }
+    bool OnFieldTextCommit(NODE&, LPCTSTR lpszOld, LPCTSTR lpszNew) override
+    {
+        m_commits.push_back(CString(lpszOld) + L">" + lpszNew);
+        return m_bTakeCommits;
+    }
+    bool QueryUndoRedoCaption(NODE&, CVzPopupUndoRedoMenuWnd& menu, CString& strText) override
+    {
+        strText.Format(L"Undo %d changes", menu.GetActionCount());
+        return true;
+    }
+
+    struct Selection
+    {
+        NODE* pNode;
+        int nEvent, nIndex;
+    };
+    static constexpr SIZE kSiteSize = {210, 70};
+    static constexpr LPCTSTR kGases[3] = {L"CO2", L"CH4", L"Calibration gas"};
+    static constexpr LPCTSTR kActions[3] = {L"Set alarm 1000 ppm", L"Set span 2000 ppm", L"Rename meter"};
+    HWND m_hWnd;
+    bool m_bSizes = false, m_bOwnDatePopup = false, m_bTakeCommits = false;
+    std::vector<CString> m_commits;
+    CVzPopupMenuWnd* m_pMadePopup = nullptr;
+    std::vector<NODE*> m_initialised;
+    std::vector<Selection> m_selections;
+
+private:
+    static CFakeSite* s_pSite;
+    CVzMenuNodeSite* (*m_pfnOldFromWindow)(HWND) = nullptr;
+};
+
+CFakeSite* CFakeSite::s_pSite = nullptr;
+
+// Fills its item in place of the builder: a sub-menu of its own with one command.
+class CSelfFillingNode : public NODE
+{
+public:
+    using NODE::NODE;
+    bool OnMenuItemFill(ITEM& item, HWND, int nPos, CVzPopupMenuWnd* pParentMenu) override
+    {
+        item.SetSubMenu(nPos, L"&Recent meters", nullptr, nullptr);
+        item.m_pSubMenu->SetParentMenu(pParentMenu);
+        item.m_pSubMenu->ItemInsertSpecial(int(kCmdExportCsv), -1, L"Meter 7");
+        return true;
+    }
+};
+
+// Lets the builder fill its item, then marks it checked.
+class CCheckingNode : public NODE
+{
+public:
+    using NODE::NODE;
+    void OnMenuItemFilled(ITEM& item, HWND, int, CVzPopupMenuWnd*) override
+    {
+        ++m_nCalls;
+        item.SetChecked(true);
+    }
+    int m_nCalls = 0;
+};
+
+} // namespace
+
+TEST(MenuCmdTreeNodesTest, FieldAndUndoRedoNodesDropDownTheirPickers)
+{
+    MenuTest::CProfileWindow window(kProfile);
+    AddCommands(kProfile);
+    std::unique_ptr<NODE> pTree = MakeTree();
+    CVzPopupMenuWnd menu;
+    ASSERT_TRUE(menu.BuildFromCmdTreeNode(window.Get(), pTree.get()));
+    ASSERT_EQ(menu.ItemGetCount(), 7) << "the undo node's group adds a separator";
+    constexpr int kUndoItem = kUndo + 1, kLogItem = kLog + 1, kExportItem = kExport + 1;
+
+    const ITEM& find = menu.ItemGetInfo(kFind);
+    EXPECT_TRUE(find.IsInplaceEdit());
+    EXPECT_EQ(find.m_pSubMenu, nullptr) << "a plain text field drops nothing down";
+    EXPECT_EQ(menu.ItemGetCmdID(kFind), kCmdFind);
+
+    const ITEM& gas = menu.ItemGetInfo(kGas);
+    EXPECT_TRUE(gas.IsInplaceEdit());
+    EXPECT_TRUE(gas.IsSubMenu());
+    EXPECT_EQ(gas.GetInplaceEditText(), L"CO2");
+    EXPECT_EQ(menu.ItemGetText(kGas), L"&Gas");
+    auto* pList = dynamic_cast<CVzPopupListBoxMenuWnd*>(gas.m_pSubMenu);
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->GetCmdNode(), pTree->GetNodeAt(kGas));
+    EXPECT_EQ(pList->GetParentMenu(), &menu);
+    EXPECT_EQ(pList->GetCmdTarget(), window.Get());
+    EXPECT_EQ(pList->GetCaptionText(), L"Gases");
+    EXPECT_EQ(pList->m_sizeControl.cx, kGasFieldWidth) << "the list is as wide as the field";
+    EXPECT_EQ(pList->m_sizeControl.cy, kGasListHeight);
+    EXPECT_NE(pList->m_pInitContentHook, nullptr);
+    EXPECT_NE(pList->m_pDrawItemHook, nullptr);
+
+    const ITEM& date = menu.ItemGetInfo(kDate);
+    EXPECT_TRUE(date.IsInplaceEdit());
+    auto* pCalendar = dynamic_cast<CVzPopupDatePickerMenuWnd*>(date.m_pSubMenu);
+    ASSERT_NE(pCalendar, nullptr);
+    EXPECT_EQ(pCalendar->GetCmdNode(), pTree->GetNodeAt(kDate));
+    EXPECT_NE(pCalendar->m_pSelectionHook, nullptr);
+
+    const ITEM& undo = menu.ItemGetInfo(kUndoItem);
+    EXPECT_FALSE(undo.IsInplaceEdit());
+    EXPECT_EQ(menu.ItemGetText(kUndoItem), L"&Undo");
+    EXPECT_EQ(menu.ItemGetAccelText(kUndoItem), L"Ctrl+Z");
+    EXPECT_EQ(menu.ItemGetCmdID(kUndoItem), kCmdUndo) << "the node's command";
+    auto* pUndoList = dynamic_cast<CVzPopupUndoRedoMenuWnd*>(undo.m_pSubMenu);
+    ASSERT_NE(pUndoList, nullptr);
+    EXPECT_EQ(pUndoList->ItemGetCount(), 0) << "no items are built into the list's menu";
+    EXPECT_EQ(pUndoList->m_sizeControl.cx, kUndoListWidth);
+    EXPECT_EQ(pUndoList->m_sizeControl.cy, kUndoListHeight);
+
+    EXPECT_STREQ(menu.ItemGetInfo(kLogItem).GetExtendedText(), L"Writes every reading to the log file");
+    EXPECT_EQ(menu.ItemGetInfo(kGas).GetExtendedText(), nullptr) << "no description";
+    CVzPopupMenuWnd* pExport = menu.ItemGetSubMenu(kExportItem);
+    ASSERT_NE(pExport, nullptr);
+    EXPECT_EQ(pExport->GetCaptionText(), L"Export as");
+    EXPECT_EQ(pExport->ItemGetCount(), 1);
+}
+
+TEST(MenuCmdTreeNodesTest, TheNodesListSizeFallsBackToTheDefaults)
+{
+    constexpr SIZE kDefault = CVzPopupControlMenuWnd::kDefaultControlSize;
+    struct Case
+    {
+        int nFieldWidth, nDropDownWidth, nDropDownHeight;
+        SIZE expected;
+    };
+    const Case cases[] = {
+        {120, NODE::kDropDownWidthOfField, 90, {120, 90}},
+        {120, 300, 0, {300, kDefault.cy}},
+        {120, -1, -5, kDefault},
+        {0, NODE::kDropDownWidthOfField, 40, {kDefault.cx, 40}},
+    };
+    for (const Case& c : cases) {
+        NODE node(1, 1, nullptr, NODE::kStyleTextField | NODE::kStyleComboField, nullptr, L"Field", nullptr,
+                  0, nullptr, c.nFieldWidth, c.nDropDownWidth, c.nDropDownHeight);
+        const SIZE size = VzPopupMenuNodePopups::NodeListSize(node, kDefault);
+        EXPECT_EQ(size.cx, c.expected.cx) << c.nFieldWidth << " " << c.nDropDownWidth;
+        EXPECT_EQ(size.cy, c.expected.cy) << c.nDropDownHeight;
+    }
+}
+
+TEST(MenuCmdTreeNodesTest, TheNodesOwnHooksFillOrFinishTheItem)
+{
+    MenuTest::CProfileWindow window(kProfile);
+    AddCommands(kProfile);
+    NODE root;
+    root.AppendNode(new CSelfFillingNode(kCmdExport, kCmdExport, nullptr, 0, nullptr, L"&Export"));
+    auto* pChecking = new CCheckingNode(kCmdLog, kCmdLog, nullptr, 0, nullptr, L"&Log");
+    root.AppendNode(pChecking);
+    // A command without a command item is still filled and finished by its hook.
+    auto* pUnknown =
+        new CCheckingNode(kCmdLog + 100, kCmdLog + 100, nullptr, NODE::kStyleTextField, nullptr, L"&Note");
+    root.AppendNode(pUnknown);
+
+    CVzPopupMenuWnd menu;
+    ASSERT_TRUE(menu.BuildFromCmdTreeNode(window.Get(), &root));
+    ASSERT_EQ(menu.ItemGetCount(), 3);
+    // What the hook made stays: neither its text nor its sub-menu's items are rebuilt from the node.
+    EXPECT_EQ(menu.ItemGetText(0), L"&Recent meters");
+    CVzPopupMenuWnd* pSub = menu.ItemGetSubMenu(0);
+    ASSERT_NE(pSub, nullptr);
+    ASSERT_EQ(pSub->ItemGetCount(), 1);
+    EXPECT_EQ(pSub->ItemGetText(0), L"Meter 7");
+
+    EXPECT_EQ(pChecking->m_nCalls, 1);
+    EXPECT_TRUE(menu.ItemGetInfo(1).m_nFlagsB & ITEM::kB_Checked) << "the after-fill hook marked it";
+    EXPECT_EQ(menu.ItemGetText(1), L"&Log");
+    EXPECT_EQ(pUnknown->m_nCalls, 0) << "a text field is no plain command: the after-fill hook is not run";
+}
+
+TEST(MenuCmdTreeNodesTest, ASiteSizesTheListsAndMayMakeTheFieldPopupItself)
+{
+    MenuTest::CProfileWindow window(kProfile);
+    AddCommands(kProfile);
+    std::unique_ptr<NODE> pTree = MakeTree();
+    CFakeSite site(window.Get());
+    site.m_bSizes = true;
+    site.m_bOwnDatePopup = true;
+    CVzPopupMenuWnd menu;
+    ASSERT_TRUE(menu.BuildFromCmdTreeNode(window.Get(), pTree.get()));
+    auto* pList = dynamic_cast<CVzPopupListBoxMenuWnd*>(menu.ItemGetSubMenu(kGas));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->m_sizeControl.cx, CFakeSite::kSiteSize.cx) << "the site's size wins over the node's";
+    EXPECT_EQ(pList->m_sizeControl.cy, CFakeSite::kSiteSize.cy);
+    auto* pUndoList = dynamic_cast<CVzPopupUndoRedoMenuWnd*>(menu.ItemGetSubMenu(kUndo + 1));
+    ASSERT_NE(pUndoList, nullptr);
+    EXPECT_EQ(pUndoList->m_sizeControl.cx, CFakeSite::kSiteSize.cx);
+    ASSERT_NE(site.m_pMadePopup, nullptr);
+    EXPECT_EQ(menu.ItemGetSubMenu(kDate), site.m_pMadePopup);
+    EXPECT_EQ(site.m_pMadePopup->GetParentMenu(), &menu);
+
+    // Another window has no site: the node's sizes serve.
+    MenuTest::CProfileWindow other(L"menus-cmd-nodes-other");
+    AddCommands(other.Profile());
+    CVzPopupMenuWnd plain;
+    ASSERT_TRUE(plain.BuildFromCmdTreeNode(other.Get(), pTree.get()));
+    auto* pPlainList = dynamic_cast<CVzPopupListBoxMenuWnd*>(plain.ItemGetSubMenu(kGas));
+    ASSERT_NE(pPlainList, nullptr);
+    EXPECT_EQ(pPlainList->m_sizeControl.cx, kGasFieldWidth);
+    EXPECT_NE(dynamic_cast<CVzPopupDatePickerMenuWnd*>(plain.ItemGetSubMenu(kDate)), nullptr);
+}
+
+namespace {
+
+// The owner: opens the tree's menu on WM_CONTEXTMENU.
+class CNodesOwnerWnd : public CWnd
+{
+public:
+    bool Create()
+    {
+        LPCTSTR lpszClass =
+            AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_WINDOW + 1));
+        return CreateEx(0, lpszClass, L"Nodes owner", WS_POPUP | WS_VISIBLE | WS_BORDER, kOwnerLeft,
+                        kOwnerTop, kOwnerSize, kOwnerSize, nullptr, nullptr) != FALSE;
+    }
+
+    NODE* m_pTree = nullptr;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CONTEXTMENU) {
+            CVzPopupMenuWnd* pMenu =
+                CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+            if (pMenu && (!pMenu->BuildFromCmdTreeNode(m_hWnd, m_pTree) ||
+                          !pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_NO_CMD_UI |
+                                                       CVzPopupMenuWnd::TPMX_NO_ANIMATION,
+                                                   GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))
+                delete pMenu;
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+DWORD g_dwTestClock = 0;
+DWORD WINAPI TestClock()
+{
+    return g_dwTestClock += 1000;
+}
+
+class MenuCmdTreeNodesWindowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pOwner = new CNodesOwnerWnd;
+        s_pOwner->Create();
+    }
+    static void TearDownTestSuite()
+    {
+        s_pOwner->DestroyWindow();
+        delete s_pOwner;
+        s_pOwner = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(s_pOwner->GetSafeHwnd(), nullptr);
+        ASSERT_TRUE(g_CmdManager->OpenCommandProfile(kProfile, s_pOwner->GetSafeHwnd()));
+        AddCommands(kProfile);
+        m_pTree = MakeTree();
+        m_owner.m_pTree = m_pTree.get();
+        m_pSite = std::make_unique<CFakeSite>(m_owner.GetSafeHwnd());
+        // Keys sent one after another are not taken for a held key.
+        m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
+        CVzPopupMenuSite::g_pfnClock = TestClock;
+        SendMouse({kOwnerLeft + kOwnerSize - 10, kOwnerTop + kOwnerSize - 10});
+        m_owner.SetForegroundWindow();
+        m_owner.SetActiveWindow();
+        WindowTest::PumpUntilIdle();
+    }
+    void TearDown() override
+    {
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+        m_pSite.reset();
+        CVzPopupMenuSite::g_pfnClock = m_pfnOldClock;
+        g_CmdManager->ProfileDestroy(kProfile, true);
+    }
+
+    CVzPopupMenuWnd* OpenMenu()
+    {
+        m_owner.PostMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_owner.GetSafeHwnd()),
+                            MAKELPARAM(kMenuAt.x, kMenuAt.y));
+        WindowTest::PumpUntilIdle();
+        return CVzPopupMenuWnd::stat_GetTrackedMenu();
+    }
+
+    // Makes the item current and opens its drop-down.
+    static CVzPopupMenuWnd* OpenDropDown(CVzPopupMenuWnd* pMenu, int nIndex)
+    {
+        pMenu->TrackItem(nIndex, true, true, false, false);
+        WindowTest::PumpUntilIdle();
+        CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(nIndex);
+        return pSub && pSub->GetSafeHwnd() ? pSub : nullptr;
+    }
+
+    // The screen around the menu and its open drop-down, for a person to look at.
+    static void WritePicture(CVzPopupMenuWnd* pMenu, CVzPopupMenuWnd* pSub, const char* name)
+    {
+        RECT rcShot, rcSub = {};
+        pMenu->GetWindowRect(&rcShot);
+        if (pSub)
+            pSub->GetWindowRect(&rcSub);
+        ::UnionRect(&rcShot, &rcShot, &rcSub);
+        ::InflateRect(&rcShot, 16, 16);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
+        const std::filesystem::path path = zem8test::BinaryPath(std::string("tests/toolkit/menus/") + name);
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    }
+
+    static CNodesOwnerWnd* s_pOwner;
+    CNodesOwnerWnd& m_owner = *s_pOwner;
+    std::unique_ptr<NODE> m_pTree;
+    std::unique_ptr<CFakeSite> m_pSite;
+    CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
+};
+
+CNodesOwnerWnd* MenuCmdTreeNodesWindowTest::s_pOwner = nullptr;
+
+} // namespace
+
+TEST_F(MenuCmdTreeNodesWindowTest, TheComboListIsFilledByTheSiteAndReportsTheChoiceToIt)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    auto* pList = dynamic_cast<CVzPopupListBoxMenuWnd*>(OpenDropDown(pMenu, kGas));
+    ASSERT_NE(pList, nullptr);
+    ASSERT_NE(pList->GetListBox(), nullptr);
+    ASSERT_EQ(m_pSite->m_initialised.size(), 1u);
+    EXPECT_EQ(m_pSite->m_initialised[0], m_pTree->GetNodeAt(kGas));
+    EXPECT_EQ(pList->GetListBox()->GetCount(), 3);
+    WindowTest::WaitForQuietDisplay();
+    WritePicture(pMenu, pList, "menu-node-combo-list.png");
+
+    SendKey(VK_DOWN);
+    SendKey(VK_RETURN);
+    ASSERT_FALSE(m_pSite->m_selections.empty());
+    const CFakeSite::Selection& last = m_pSite->m_selections.back();
+    EXPECT_EQ(last.pNode, m_pTree->GetNodeAt(kGas));
+    EXPECT_EQ(last.nEvent, CVzPopupInplaceListBox::kSelEndOK);
+    EXPECT_EQ(last.nIndex, 1);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the choice ends the menus";
+}
+
+TEST_F(MenuCmdTreeNodesWindowTest, TheUndoListCountsItsRunAndReportsItToTheSite)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    WindowTest::WaitForQuietDisplay();
+    WritePicture(pMenu, nullptr, "menu-node-fields.png");
+
+    auto* pUndo = dynamic_cast<CVzPopupUndoRedoMenuWnd*>(OpenDropDown(pMenu, kUndo + 1));
+    ASSERT_NE(pUndo, nullptr);
+    CVzPopupInplaceListBox* pList = pUndo->GetListBox();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->GetCount(), 3);
+    CRect rcSecond;
+    pList->GetItemRect(1, rcSecond);
+    pList->ClientToScreen(rcSecond);
+    SendMouse(rcSecond.CenterPoint());
+    EXPECT_EQ(pList->GetSelCount(), 2) << "the run from the top to the pointer";
+    EXPECT_EQ(pUndo->GetCaptionText(), L"Undo 2 changes") << "the site writes the caption";
+    WindowTest::WaitForQuietDisplay();
+    WritePicture(pMenu, pUndo, "menu-node-undo-list.png");
+
+    MenuTest::Click(rcSecond.CenterPoint());
+    ASSERT_FALSE(m_pSite->m_selections.empty());
+    EXPECT_EQ(m_pSite->m_selections.back().pNode, m_pTree->GetNodeAt(kUndo));
+    EXPECT_EQ(m_pSite->m_selections.back().nEvent, CVzPopupInplaceListBox::kSelEndOK);
+}
+
+TEST_F(MenuCmdTreeNodesWindowTest, TheDateFieldDropsDownTheCalendar)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    auto* pCalendar = dynamic_cast<CVzPopupDatePickerMenuWnd*>(OpenDropDown(pMenu, kDate));
+    ASSERT_NE(pCalendar, nullptr);
+    EXPECT_NE(pCalendar->GetDatePicker(), nullptr);
+    EXPECT_EQ(pCalendar->GetParentMenu(), pMenu);
+    WindowTest::WaitForQuietDisplay();
+    WritePicture(pMenu, pCalendar, "menu-node-calendar.png");
+}
+
+TEST_F(MenuCmdTreeNodesWindowTest, AFieldsTypingGoesThroughTheSiteAndItsTextStaysWithTheNode)
+{
+    NODE* pFind = m_pTree->GetNodeAt(kFind);
+    for (bool bSiteTakes : {false, true}) {
+        m_pSite->m_bTakeCommits = bSiteTakes;
+        pFind->m_sExtraText = L"CO";
+        CVzPopupMenuWnd* pMenu = OpenMenu();
+        ASSERT_NE(pMenu, nullptr);
+        auto* pEdit = static_cast<CEdit*>(pMenu->ItemGetInfo(kFind).m_pInplaceEdit);
+        ASSERT_NE(pEdit, nullptr);
+        pEdit->SetSel(2, 2);
+        pEdit->SendMessage(WM_CHAR, '2', 1);
+        pEdit->SendMessage(WM_CHAR, 'x', 1);
+        CString strText;
+        pEdit->GetWindowText(strText);
+        EXPECT_EQ(strText, L"COx") << "the site refused the digit";
+        pEdit->SendMessage(WM_KEYDOWN, VK_RETURN, 1);
+        WindowTest::PumpUntilIdle();
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+        ASSERT_FALSE(m_pSite->m_commits.empty());
+        EXPECT_EQ(m_pSite->m_commits.back(), L"CO>COx");
+        EXPECT_EQ(pFind->m_sExtraText, bSiteTakes ? L"CO" : L"COx")
+            << "a commit the site leaves is kept by the node";
+    }
+}

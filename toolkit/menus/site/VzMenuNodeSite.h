@@ -1,0 +1,94 @@
+// What the menus built from command-tree nodes ask of the customize site: the pop-ups of field and
+// undo-redo nodes, their sizes, and the list, calendar and text-field operations their callbacks forward
+// to. The customize site lives with the command bars above this library: it derives from this class and
+// sets pfnFromWindow. Until one answers for a window, the menus use the default site, which handles
+// nothing, so the menus fall back to the node's own sizes and to their default list drawing.
+#pragma once
+
+#include <afxwin.h>
+
+#include "VzDatePickerWnd.h"
+
+class CVzCustomizeCmdTreeNode;
+class CVzPopupInplaceDatePicker;
+class CVzPopupInplaceListBox;
+class CVzPopupMenuWnd;
+class CVzPopupUndoRedoMenuWnd;
+
+class CVzMenuNodeSite
+{
+public:
+    virtual ~CVzMenuNodeSite() = default;
+
+    // The site serving the window, or null; set by the customize site.
+    static CVzMenuNodeSite* (*pfnFromWindow)(HWND hWnd);
+    // The site serving the window, else the default one.
+    static CVzMenuNodeSite& stat_For(HWND hWnd);
+    // Whether a customize site serves the window.
+    static bool stat_HasSite(HWND hWnd) { return pfnFromWindow && pfnFromWindow(hWnd); }
+
+    // ---- Pop-ups of nodes ----
+    // A pop-up of the site's own for a combo or date field; null lets the menu make the standard one.
+    virtual CVzPopupMenuWnd* CreateFieldPopup(CVzCustomizeCmdTreeNode& /*node*/, HWND /*hWndCmdTarget*/)
+    {
+        return nullptr;
+    }
+    // The size of a field's drop-down list or of an undo-redo list; false: the node's sizes serve.
+    virtual bool QueryDropDownSize(CVzCustomizeCmdTreeNode& /*node*/, SIZE& /*size*/) { return false; }
+
+    // ---- Lists of combo fields and undo-redo nodes (true: handled) ----
+    virtual bool OnListInitContent(CVzCustomizeCmdTreeNode& /*node*/, CVzPopupInplaceListBox& /*list*/)
+    {
+        return false;
+    }
+    virtual bool OnListSelection(CVzCustomizeCmdTreeNode& /*node*/, CVzPopupInplaceListBox& /*list*/,
+                                 int /*nEvent*/)
+    {
+        return false;
+    }
+    virtual bool OnListItemMeasure(CVzCustomizeCmdTreeNode& /*node*/, CVzPopupInplaceListBox& /*list*/,
+                                   MEASUREITEMSTRUCT& /*measure*/)
+    {
+        return false;
+    }
+    virtual bool OnListItemDraw(CVzCustomizeCmdTreeNode& /*node*/, CVzPopupInplaceListBox& /*list*/,
+                                DRAWITEMSTRUCT& /*draw*/)
+    {
+        return false;
+    }
+    // Space between a list item's text and its edges.
+    virtual SIZE GetListItemPadding(CVzCustomizeCmdTreeNode& /*node*/) { return kDefaultListItemPadding; }
+    // The caption under an undo-redo list; false keeps the list's own.
+    virtual bool QueryUndoRedoCaption(CVzCustomizeCmdTreeNode& /*node*/, CVzPopupUndoRedoMenuWnd& /*menu*/,
+                                      CString& /*strText*/)
+    {
+        return false;
+    }
+
+    // ---- Text fields ----
+    // A change of a field's text while the user types; false refuses it.
+    virtual bool OnFieldTextChanging(CVzCustomizeCmdTreeNode& /*node*/, LPCTSTR /*lpszOld*/,
+                                     LPCTSTR /*lpszNew*/)
+    {
+        return true;
+    }
+    // The text confirmed in a field; false lets the menu store it as the node's current text.
+    virtual bool OnFieldTextCommit(CVzCustomizeCmdTreeNode& /*node*/, LPCTSTR /*lpszOld*/,
+                                   LPCTSTR /*lpszNew*/)
+    {
+        return false;
+    }
+
+    // ---- Calendars of date fields (true: handled) ----
+    virtual bool OnDateInitContent(CVzCustomizeCmdTreeNode& /*node*/, CVzPopupInplaceDatePicker& /*picker*/)
+    {
+        return false;
+    }
+    virtual bool OnDateSelection(CVzCustomizeCmdTreeNode& /*node*/,
+                                 const CVzDatePickerWnd::SELECTION_NOTIFICATION* /*pNotification*/)
+    {
+        return false;
+    }
+
+    static constexpr SIZE kDefaultListItemPadding = {2, 1};
+};
