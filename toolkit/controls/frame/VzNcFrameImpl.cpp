@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include "VzControlBar.h"
 #include "VzMemoryDC.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintRecords.h"
@@ -128,7 +129,19 @@ bool CVzNcFrameImpl::IsThemedFrameEnabled() const
     if ((m_nOptions & kOptionThemed) == 0 || hWnd == nullptr || !::IsWindow(hWnd))
         return false;
     CVzPaintManager* pTheme = GetPaintManager();
-    return pTheme != nullptr && pTheme->IsNcFrameSupported(GetFrameWnd());
+    if (pTheme == nullptr || !pTheme->IsNcFrameSupported(GetFrameWnd()))
+        return false;
+    // An object active in place in the frame brings its own tools into it: the system frames the
+    // window meanwhile, without the theme's shape.
+    CWnd* pWnd = GetFrameWnd();
+    if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) &&
+        CVzControlBar::stat_IsOleInPlaceActive(static_cast<CFrameWnd*>(pWnd))) {
+        RECT rcRegion = {};
+        if (::GetWindowRgnBox(hWnd, &rcRegion) != ERROR)
+            ::SetWindowRgn(hWnd, nullptr, FALSE);
+        return false;
+    }
+    return true;
 }
 
 bool CVzNcFrameImpl::IsDwmCaptionMode() const
