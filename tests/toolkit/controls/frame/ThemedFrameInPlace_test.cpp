@@ -39,6 +39,11 @@ TEST_F(ThemedFrameTest, InPlaceItemHandsTheFrameToTheSystem)
     ASSERT_TRUE(HasRegion());
     EXPECT_FALSE(CVzControlBar::stat_IsOleInPlaceActive(s_pFrame)) << "loaded is not active";
 
+    // A hit test on the frame takes the caption bits off; the system's frame gets them back.
+    RECT rcFrame = {};
+    ::GetWindowRect(s_pFrame->m_hWnd, &rcFrame);
+    ASSERT_EQ(HitTest({(rcFrame.right - rcFrame.left) / 2, 0}), HTTOP);
+    ASSERT_EQ(::GetWindowLongW(s_pFrame->m_hWnd, GWL_STYLE) & WS_CAPTION, 0);
     pItem->Activate(OLEIVERB_INPLACEACTIVATE, pView);
     ASSERT_EQ(pItem->GetItemState(), UINT(COleClientItem::activeState));
     EXPECT_EQ(pItem->GetActiveView(), pView);
@@ -52,6 +57,7 @@ TEST_F(ThemedFrameTest, InPlaceItemHandsTheFrameToTheSystem)
     pThread->m_pMainWnd = pMainWnd;
     EXPECT_FALSE(s_pFrame->IsThemedFrameEnabled());
     EXPECT_FALSE(HasRegion()) << "the theme's region is taken off";
+    EXPECT_EQ(::GetWindowLongW(s_pFrame->m_hWnd, GWL_STYLE) & WS_CAPTION, WS_CAPTION);
     ::SetWindowPos(s_pFrame->m_hWnd, nullptr, 0, 0, 0, 0,
                    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     RECT rcWindow = {};
