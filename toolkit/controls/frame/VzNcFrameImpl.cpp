@@ -8,6 +8,7 @@
 
 #include "VzControlBar.h"
 #include "VzMemoryDC.h"
+#include "VzNcFrameWatchMDIMF.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintRecords.h"
 
@@ -58,6 +59,8 @@ BOOL CALLBACK UnionMonitorRectsProc(HMONITOR, HDC, LPRECT lprcMonitor, LPARAM lP
 
 const UINT CVzNcFrameImpl::g_nMsgFindVzNcFrameImpl =
     ::RegisterWindowMessageW(L"CVzNcFrameImpl::g_nMsgFindVzNcFrameImpl");
+// Defined with the frame so that it is registered wherever the themed frame is linked in.
+const UINT CVzNcFrameWatchMDIMF::g_nMsgSurface = ::RegisterWindowMessageW(L"CVzNcFrameWatchMDIMF::g_nMsgSurface");
 
 // ---- Construction and lifecycle ----
 
