@@ -214,8 +214,9 @@ STDMETHODIMP COleClientItem::XOleIPSite::OnUIActivate()
     return S_OK;
 }
 
-STDMETHODIMP COleClientItem::XOleIPSite::GetWindowContext(IOleInPlaceFrame** ppFrame, IOleInPlaceUIWindow** ppDoc,
-                                                          LPRECT lprcPosRect, LPRECT lprcClipRect,
+STDMETHODIMP COleClientItem::XOleIPSite::GetWindowContext(IOleInPlaceFrame** ppFrame,
+                                                          IOleInPlaceUIWindow** ppDoc, LPRECT lprcPosRect,
+                                                          LPRECT lprcClipRect,
                                                           LPOLEINPLACEFRAMEINFO lpFrameInfo)
 {
     if (ppFrame == NULL || ppDoc == NULL || lprcPosRect == NULL || lprcClipRect == NULL)

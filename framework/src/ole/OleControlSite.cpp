@@ -47,7 +47,8 @@ CRect COleControlSite::GetClipRect() const
 
 // ---- creating and destroying the control ----
 
-HRESULT COleControlSite::CreateControl(CWnd* pWndCtrl, REFCLSID clsid, DWORD dwStyle, const RECT* prect, UINT nID)
+HRESULT COleControlSite::CreateControl(CWnd* pWndCtrl, REFCLSID clsid, DWORD dwStyle, const RECT* prect,
+                                       UINT nID)
 {
     if (m_pObject != NULL || m_pCtrlCont == NULL || m_pCtrlCont->m_pWnd == NULL || prect == NULL)
         return E_UNEXPECTED;
@@ -243,8 +244,9 @@ STDMETHODIMP COleControlSite::XOleIPSite::OnUIActivate()
 }
 
 // No in-place frame or document window: the control negotiates no menus, tools or borders.
-STDMETHODIMP COleControlSite::XOleIPSite::GetWindowContext(IOleInPlaceFrame** ppFrame, IOleInPlaceUIWindow** ppDoc,
-                                                           LPRECT lprcPosRect, LPRECT lprcClipRect,
+STDMETHODIMP COleControlSite::XOleIPSite::GetWindowContext(IOleInPlaceFrame** ppFrame,
+                                                           IOleInPlaceUIWindow** ppDoc, LPRECT lprcPosRect,
+                                                           LPRECT lprcClipRect,
                                                            LPOLEINPLACEFRAMEINFO lpFrameInfo)
 {
     if (ppFrame == NULL || ppDoc == NULL || lprcPosRect == NULL || lprcClipRect == NULL)

@@ -14,7 +14,8 @@ BOOL CWnd::InitControlContainer(BOOL)
 // The window name is not given to the control: it has no ambient or stock properties here.
 BOOL CWnd::CreateControl(REFCLSID clsid, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    if (m_hWnd != NULL || pParentWnd == NULL || pParentWnd->m_hWnd == NULL || !pParentWnd->InitControlContainer())
+    if (m_hWnd != NULL || pParentWnd == NULL || pParentWnd->m_hWnd == NULL ||
+        !pParentWnd->InitControlContainer())
         return FALSE;
     return pParentWnd->m_pCtrlCont->CreateControl(this, clsid, dwStyle, rect, nID);
 }

@@ -57,7 +57,8 @@ void TellControlSiteItsPlace(HWND hWndDialog, COleControlSite& site)
     IOleClientSite* pClientSite = NULL;
     if (SUCCEEDED(pObject->GetClientSite(&pClientSite)) && pClientSite != NULL) {
         IOleInPlaceSite* pInPlaceSite = NULL;
-        if (SUCCEEDED(pClientSite->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&pInPlaceSite)))) {
+        if (SUCCEEDED(
+                pClientSite->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&pInPlaceSite)))) {
             pInPlaceSite->OnPosRectChange(&rect);
             pInPlaceSite->Release();
         }

@@ -130,7 +130,8 @@ void CVzNcFrameImpl::PrintBridgeIntoDwmCaption()
         // The bar's client origin lands on its place in the frame.
         POINT ptOld = {};
         ::SetViewportOrgEx(memoryDC.GetSafeHdc(), rcBridge.left, rcBridge.top, &ptOld);
-        ::SendMessageW(hWndBridge, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memoryDC.GetSafeHdc()), PRF_CLIENT);
+        ::SendMessageW(hWndBridge, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memoryDC.GetSafeHdc()),
+                       PRF_CLIENT);
         ::SetViewportOrgEx(memoryDC.GetSafeHdc(), ptOld.x, ptOld.y, nullptr);
         dc.Detach();
     }

@@ -60,7 +60,8 @@ BOOL CALLBACK UnionMonitorRectsProc(HMONITOR, HDC, LPRECT lprcMonitor, LPARAM lP
 const UINT CVzNcFrameImpl::g_nMsgFindVzNcFrameImpl =
     ::RegisterWindowMessageW(L"CVzNcFrameImpl::g_nMsgFindVzNcFrameImpl");
 // Defined with the frame so that it is registered wherever the themed frame is linked in.
-const UINT CVzNcFrameWatchMDIMF::g_nMsgSurface = ::RegisterWindowMessageW(L"CVzNcFrameWatchMDIMF::g_nMsgSurface");
+const UINT CVzNcFrameWatchMDIMF::g_nMsgSurface =
+    ::RegisterWindowMessageW(L"CVzNcFrameWatchMDIMF::g_nMsgSurface");
 
 // ---- Construction and lifecycle ----
 
@@ -325,8 +326,10 @@ void CVzNcFrameImpl::RecalcCaptionLayout()
                                 m_rcMinimize, m_rcMaximize, m_rcClose, GetFrameWnd(), &m_savedMinMaxInfo);
     if (m_pBridge == nullptr)
         return;
-    const std::pair<UINT, RECT*> buttons[] = {
-        {SC_CONTEXTHELP, &m_rcHelp}, {SC_MINIMIZE, &m_rcMinimize}, {SC_MAXIMIZE, &m_rcMaximize}, {SC_CLOSE, &m_rcClose}};
+    const std::pair<UINT, RECT*> buttons[] = {{SC_CONTEXTHELP, &m_rcHelp},
+                                              {SC_MINIMIZE, &m_rcMinimize},
+                                              {SC_MAXIMIZE, &m_rcMaximize},
+                                              {SC_CLOSE, &m_rcClose}};
     for (const auto& [nCommand, pRect] : buttons) {
         RECT rc = {};
         if (m_pBridge->QueryCaptionButtonRect(nCommand, rc))
@@ -692,9 +695,9 @@ void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
         const bool bFrameDrawsIcon = m_pBridge == nullptr || m_pBridge->QueryIconArea(m_rcIcon);
         const bool bFrameDrawsText = m_pBridge == nullptr || m_pBridge->QueryTextArea(m_rcText, nTextFlags);
         pTheme->PaintNcFrame(memoryDC, icon.IsEmpty() || !bFrameDrawsIcon ? nullptr : &icon,
-                             bFrameDrawsText ? strText : CString(), nTextFlags, rcWindow,
-                             rcClient, m_rcIcon, m_rcText, m_rcHelp, m_rcMinimize, m_rcMaximize, m_rcClose,
-                             m_bActiveCaption, ::IsWindowEnabled(hWnd) != FALSE, ::IsZoomed(hWnd) != FALSE,
+                             bFrameDrawsText ? strText : CString(), nTextFlags, rcWindow, rcClient, m_rcIcon,
+                             m_rcText, m_rcHelp, m_rcMinimize, m_rcMaximize, m_rcClose, m_bActiveCaption,
+                             ::IsWindowEnabled(hWnd) != FALSE, ::IsZoomed(hWnd) != FALSE,
                              CaptionButtonState(SC_CONTEXTHELP, m_rcHelp),
                              CaptionButtonState(SC_MINIMIZE, m_rcMinimize),
                              CaptionButtonState(nMaximize, m_rcMaximize),

@@ -610,7 +610,8 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
         const HWND hWndBridge = GetBridgeHwnd();
         if (hWndBridge != nullptr && ::IsWindowVisible(hWndBridge) &&
             !g_PaintManagerHolder.m_dwm.IsCompositionEnabled())
-            ::RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+            ::RedrawWindow(nullptr, nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
         break;
     }
     case WM_CAPTURECHANGED:

@@ -23,8 +23,8 @@ TEST(ActiveXAnchoringTest, ControlSiteFollowsTheResize)
     SetClientSize(*pDialog, 500, 400);
 
     CWnd control;
-    ASSERT_TRUE(control.CreateControl(ole_test::CLSID_TestOleControl, L"", WS_VISIBLE, CRect(10, 200, 110, 260),
-                                      pDialog.get(), kControlId));
+    ASSERT_TRUE(control.CreateControl(ole_test::CLSID_TestOleControl, L"", WS_VISIBLE,
+                                      CRect(10, 200, 110, 260), pDialog.get(), kControlId));
     ASSERT_EQ(controlClass.GetObjects().size(), 1u);
     ole_test::CTestOleControl& object = *controlClass.GetObjects().back();
     ASSERT_EQ(control.m_hWnd, object.m_hWnd);

@@ -66,12 +66,18 @@ public:
         dc.SetTextColor(kBarTextColour);
         dc.DrawText(strText, &rc, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     }
-    HRGN GetRegion() override { return ::IsRectEmpty(&m_rcRegion) ? nullptr : ::CreateRectRgnIndirect(&m_rcRegion); }
+    HRGN GetRegion() override
+    {
+        return ::IsRectEmpty(&m_rcRegion) ? nullptr : ::CreateRectRgnIndirect(&m_rcRegion);
+    }
     HRGN GetHitRegion() override
     {
         return ::IsRectEmpty(&m_rcHitRegion) ? nullptr : ::CreateRectRgnIndirect(&m_rcHitRegion);
     }
-    bool QueryCaptionButtonRect(UINT nSysCommand, RECT& rc) override { return Answer(m_buttonRects, nSysCommand, rc); }
+    bool QueryCaptionButtonRect(UINT nSysCommand, RECT& rc) override
+    {
+        return Answer(m_buttonRects, nSysCommand, rc);
+    }
     bool QueryFramePartRect(RECT& rc, UINT nHitTest, DWORD, const RECT*) override
     {
         return Answer(m_partRects, nHitTest, rc);
@@ -105,10 +111,12 @@ protected:
     void SetUp() override
     {
         ThemedFrameTest::SetUp();
-        ASSERT_TRUE(m_bridge.m_wnd.CreateEx(0, AfxRegisterWndClass(0, nullptr, ::GetSysColorBrush(COLOR_WINDOW)),
-                                            L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), s_pFrame, 0x1234));
-        ASSERT_EQ(CVzNcFrameImpl::stat_FindNcFrameImpl(m_bridge.m_wnd.m_hWnd, reinterpret_cast<LPARAM>(&m_bridge)),
-                  static_cast<CVzNcFrameImpl*>(s_pFrame));
+        ASSERT_TRUE(
+            m_bridge.m_wnd.CreateEx(0, AfxRegisterWndClass(0, nullptr, ::GetSysColorBrush(COLOR_WINDOW)), L"",
+                                    WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), s_pFrame, 0x1234));
+        ASSERT_EQ(
+            CVzNcFrameImpl::stat_FindNcFrameImpl(m_bridge.m_wnd.m_hWnd, reinterpret_cast<LPARAM>(&m_bridge)),
+            static_cast<CVzNcFrameImpl*>(s_pFrame));
     }
 
     void TearDown() override
@@ -128,7 +136,8 @@ protected:
     static bool WindowRegionHolds(POINT pt)
     {
         HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
-        const bool bHolds = ::GetWindowRgn(s_pFrame->m_hWnd, hRegion) != ERROR && ::PtInRegion(hRegion, pt.x, pt.y);
+        const bool bHolds =
+            ::GetWindowRgn(s_pFrame->m_hWnd, hRegion) != ERROR && ::PtInRegion(hRegion, pt.x, pt.y);
         ::DeleteObject(hRegion);
         return bHolds;
     }
@@ -139,7 +148,8 @@ protected:
 TEST_F(ThemedFrameBridgeTest, RegisteredThroughTheFindMessageAndTakenOffWithNone)
 {
     EXPECT_NE(CVzNcFrameWatchMDIMF::g_nMsgSurface, 0u);
-    EXPECT_EQ(CVzNcFrameWatchMDIMF::g_nMsgSurface, ::RegisterWindowMessageW(L"CVzNcFrameWatchMDIMF::g_nMsgSurface"));
+    EXPECT_EQ(CVzNcFrameWatchMDIMF::g_nMsgSurface,
+              ::RegisterWindowMessageW(L"CVzNcFrameWatchMDIMF::g_nMsgSurface"));
 
     RECT rcWindow = {};
     ::GetWindowRect(s_pFrame->m_hWnd, &rcWindow);
@@ -159,7 +169,8 @@ TEST_F(ThemedFrameBridgeTest, BarSuppliesButtonAndFramePartRectangles)
 {
     const RECT rcThemeClose = ButtonRect(SC_CLOSE);
     const RECT rcThemeMinimise = ButtonRect(SC_MINIMIZE);
-    const RECT rcBarClose = {rcThemeClose.left - 60, rcThemeClose.top, rcThemeClose.right - 60, rcThemeClose.bottom};
+    const RECT rcBarClose = {rcThemeClose.left - 60, rcThemeClose.top, rcThemeClose.right - 60,
+                             rcThemeClose.bottom};
     m_bridge.m_buttonRects[SC_CLOSE] = rcBarClose;
     m_bridge.m_partRects[HTBOTTOM] = {100, 100, 140, 140};
     s_pFrame->RecalcCaptionLayout();

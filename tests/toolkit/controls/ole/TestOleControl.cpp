@@ -3,7 +3,8 @@
 namespace ole_test {
 
 // {cd7d5267-e207-42ea-9589-01b6ece139fe}
-const CLSID CLSID_TestOleControl = {0xcd7d5267, 0xe207, 0x42ea, {0x95, 0x89, 0x01, 0xb6, 0xec, 0xe1, 0x39, 0xfe}};
+const CLSID CLSID_TestOleControl = {
+    0xcd7d5267, 0xe207, 0x42ea, {0x95, 0x89, 0x01, 0xb6, 0xec, 0xe1, 0x39, 0xfe}};
 
 STDMETHODIMP CTestOleControl::QueryInterface(REFIID iid, void** ppv)
 {
@@ -68,7 +69,8 @@ STDMETHODIMP CTestOleControl::DoVerb(LONG iVerb, LPMSG, IOleClientSite* pActiveS
     if (m_pInPlaceSite != nullptr)
         return S_OK;
     IOleClientSite* pSite = pActiveSite != nullptr ? pActiveSite : m_pSite;
-    if (pSite == nullptr || FAILED(pSite->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&m_pInPlaceSite))))
+    if (pSite == nullptr ||
+        FAILED(pSite->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&m_pInPlaceSite))))
         return E_NOINTERFACE;
     HWND hWndParent = nullptr;
     IOleInPlaceFrame* pFrame = nullptr;

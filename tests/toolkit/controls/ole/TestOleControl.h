@@ -50,7 +50,8 @@ public:
     STDMETHOD(InitFromData)(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
     STDMETHOD(GetClipboardData)(DWORD, IDataObject**) override { return E_NOTIMPL; }
     STDMETHOD(DoVerb)
-    (LONG iVerb, LPMSG lpmsg, IOleClientSite* pActiveSite, LONG lindex, HWND hwndParent, LPCRECT lprcPosRect) override;
+    (LONG iVerb, LPMSG lpmsg, IOleClientSite* pActiveSite, LONG lindex, HWND hwndParent,
+     LPCRECT lprcPosRect) override;
     STDMETHOD(EnumVerbs)(IEnumOLEVERB**) override { return E_NOTIMPL; }
     STDMETHOD(Update)() override { return S_OK; }
     STDMETHOD(IsUpToDate)() override { return S_OK; }
