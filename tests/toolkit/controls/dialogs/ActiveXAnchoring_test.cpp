@@ -62,4 +62,21 @@ TEST(ActiveXAnchoringTest, ControlSiteFollowsTheResize)
     EXPECT_EQ(control.m_pCtrlSite, nullptr);
 }
 
+TEST(ActiveXAnchoringTest, ControlThatCannotBeCreatedLeavesNoSite)
+{
+    ASSERT_TRUE(AfxOleInit());
+    DialogPtr<> pDialog = CreateShown(IDD_RESIZABLE);
+    ASSERT_TRUE(pDialog);
+    // A class nobody registered.
+    const CLSID kUnknown = {0x0badc1a5, 0x0000, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x01}};
+    CWnd control;
+    EXPECT_FALSE(
+        control.CreateControl(kUnknown, L"", WS_VISIBLE, CRect(10, 10, 50, 50), pDialog.get(), kControlId));
+    EXPECT_EQ(control.m_hWnd, nullptr);
+    ASSERT_NE(pDialog->m_pCtrlCont, nullptr);
+    EXPECT_TRUE(pDialog->m_pCtrlCont->m_siteMap.IsEmpty());
+    EXPECT_EQ(pDialog->m_nFlags & WF_OLECTLCONTAINER, 0u) << "no ActiveX child, no special layout";
+    EXPECT_FALSE(pDialog->AnchorControlById(kControlId, {0, 0}, {100, 100}));
+}
+
 } // namespace
