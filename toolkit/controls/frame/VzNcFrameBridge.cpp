@@ -78,7 +78,8 @@ void CVzNcFrameImpl::ExtendDwmFrameForBridge()
     WINDOWPLACEMENT placement = {sizeof(placement)};
     ::GetWindowPlacement(hWnd, &placement);
     m_pBridge->OnBeforeDwmExtend(placement);
-    m_bDwmFrameExtended = SUCCEEDED(g_PaintManagerHolder.m_dwm.DwmExtendFrameIntoClientArea(hWnd, &margins));
+    // Should the system refuse, the caption simply stays the system's alone.
+    g_PaintManagerHolder.m_dwm.DwmExtendFrameIntoClientArea(hWnd, &margins);
     m_pBridge->OnAfterDwmExtend(placement);
 }
 

@@ -226,7 +226,6 @@ private:
     CVzCmdIcon m_captionIcon;
     bool m_bFirstActivationPassed = false;
     bool m_bCreated = false;
-    bool m_bDwmFrameExtended = false;
     bool m_bReapplying = false;
     // Set by a system command of an MDI child, until its position changed.
     bool m_bMdiSysCommand = false;

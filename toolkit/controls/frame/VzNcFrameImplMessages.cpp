@@ -155,7 +155,6 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     case WM_DESTROY:
     case WM_NCDESTROY:
         m_bCreated = false;
-        m_bDwmFrameExtended = false;
         EmptyPartCache();
         return false;
     case WM_SETTINGCHANGE:
