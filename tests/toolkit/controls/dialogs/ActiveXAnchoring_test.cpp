@@ -4,8 +4,13 @@
 
 #include <afxole.h>
 
+#include <string>
+
 #include "DialogTestSupport.h"
+#include "PngWriter.h"
+#include "TestPaths.h"
 #include "TestOleControl.h"
+#include "WindowTestHarness.h"
 
 using namespace dialog_test;
 
@@ -55,6 +60,15 @@ TEST(ActiveXAnchoringTest, ControlSiteFollowsTheResize)
     }
     ASSERT_NE(control.m_pCtrlSite, nullptr);
     EXPECT_EQ(control.m_pCtrlSite->m_rect, expected) << "the site heard of the new place";
+
+    // What the screen shows: the control's own window stretched with the dialog.
+    pDialog->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    pDialog->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(pDialog->m_hWnd, capture));
+    const std::string path = zem8test::BinaryPath("tests/toolkit/controls/activex_anchored.png");
+    EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
 
     pDialog.reset();
     EXPECT_TRUE(object.m_bClosed) << "the dialog's container closes its controls";
