@@ -22,6 +22,8 @@ class CFrameWnd;
 class CDataExchange;
 class CCmdUI;
 struct CCreateContext;
+class COleControlContainer;
+class COleControlSite;
 
 // m_nFlags bits.
 #define WF_TOOLTIPS 0x0001         // window is enabled for tool tips
@@ -64,6 +66,9 @@ public:
 
     HWND m_hWnd;
     UINT m_nFlags;
+    // The container of this window's ActiveX children, and the site when this window is such a child.
+    COleControlContainer* m_pCtrlCont;
+    COleControlSite* m_pCtrlSite;
 
     // Positions for SetWindowPos's insert-after window.
     static const CWnd wndTop;
@@ -93,6 +98,13 @@ public:
     virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                           const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = NULL);
     virtual BOOL DestroyWindow();
+    // ActiveX controls: the window's container (made on first use) and a control created in it, whose
+    // window this object becomes. FALSE when the control cannot be created.
+    virtual BOOL InitControlContainer(BOOL bCreateFromResource = FALSE);
+    virtual BOOL CreateControl(REFCLSID clsid, LPCTSTR pszWindowName, DWORD dwStyle, const RECT& rect,
+                               CWnd* pParentWnd, UINT nID);
+    // The control's IUnknown when this window is an ActiveX control, else null (no reference added).
+    LPUNKNOWN GetControlUnknown();
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     // After WM_NCDESTROY, when the object no longer has a window: where self-deleting classes delete.
     virtual void PostNcDestroy();
@@ -565,6 +577,8 @@ private:
     BOOL DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, UINT message, WPARAM wParam, LPARAM lParam,
                                LRESULT* pResult);
     void RelayToolTipEvent(const MSG* pMsg);
+    // Deletes the control container and unhooks this object from its control site.
+    void ReleaseControls();
 };
 
 // The window procedure of every framework window, and the call that runs one message through an

@@ -1,5 +1,5 @@
 // OLE support of the window half: initialisation, drop targets and drop sources, the receiving
-// data object, and the OLE document's run-time class.
+// data object, ActiveX control containers and sites, and OLE documents with their in-place items.
 #pragma once
 
 #include "afxwin.h"
@@ -10,7 +10,10 @@
 #include "AfxOleDataSource.h"
 #include "AfxOleDropTarget.h"
 #include "AfxOleDropSource.h"
+#include "frame/AfxOleClientItem.h"
 #include "frame/AfxOleDocument.h"
+#include "ole/AfxOleControlContainer.h"
+#include "ole/AfxOleControlSite.h"
 
 // Initialises OLE on the calling thread (once per thread); FALSE when it cannot be.
 BOOL AFXAPI AfxOleInit();

@@ -29,9 +29,15 @@ END_MESSAGE_MAP()
 
 // ---- construction and handle maps ----
 
-CWnd::CWnd() : m_hWnd(NULL), m_nFlags(0), m_nModalResult(0), m_pfnSuper(NULL) {}
+CWnd::CWnd()
+    : m_hWnd(NULL), m_nFlags(0), m_pCtrlCont(NULL), m_pCtrlSite(NULL), m_nModalResult(0), m_pfnSuper(NULL)
+{
+}
 
-CWnd::CWnd(HWND hWnd) : m_hWnd(hWnd), m_nFlags(0), m_nModalResult(0), m_pfnSuper(NULL) {}
+CWnd::CWnd(HWND hWnd)
+    : m_hWnd(hWnd), m_nFlags(0), m_pCtrlCont(NULL), m_pCtrlSite(NULL), m_nModalResult(0), m_pfnSuper(NULL)
+{
+}
 
 CWnd::~CWnd()
 {
@@ -39,6 +45,7 @@ CWnd::~CWnd()
     // (whose m_hWnd was cleared) hold no window.
     if (m_hWnd != NULL && FromHandlePermanent(m_hWnd) == this)
         DestroyWindow();
+    ReleaseControls();
 }
 
 HWND CWnd::GetSafeHwnd() const
@@ -336,6 +343,7 @@ void CWnd::OnNcDestroy()
         pThreadState->m_nLastHit = -1;
     }
 
+    ReleaseControls();
     // Let the original procedure see WM_NCDESTROY, then restore it unless someone subclassed after us.
     WNDPROC pfnWndProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(m_hWnd, GWLP_WNDPROC));
     Default();

@@ -195,6 +195,12 @@ public:
     static void stat_UpdateChildBarsCmdUI(CWnd* pParent, bool bDisableIfNoHandler);
     static LRESULT stat_SetMessageText(CWnd* pWnd, UINT nCmdId);
     static bool stat_IsFrameInHelpMode(CWnd* pWnd);
+    // The frame's active view is a print preview.
+    static bool stat_IsPrintPreviewMode(CFrameWnd* pFrame);
+    // An OLE item is active in place in the frame (null: the thread's main frame); for an MDI frame in
+    // its active child frame.
+    static bool stat_IsOleInPlaceActive(CFrameWnd* pFrame);
+    bool IsOleInPlaceActive() const { return stat_IsOleInPlaceActive(GetDockingFrame()); }
     // Hides the shared tip window when this bar shows it.
     void HideBarTip();
     // The bars' switch of their toolkit tips.

@@ -3,6 +3,7 @@
 // Tab, mnemonics without Alt). The tab-stop search is in VzResizableDialogTabStops.cpp.
 #include "VzResizableDialog.h"
 
+#include <afxole.h>
 #include <afxpriv.h>
 
 #include "VzButton.h"
@@ -107,7 +108,12 @@ bool CVzResizableDialog::AnchorControlById(UINT nID, POINT ptLeftTop, POINT ptRi
 {
     if ((ptLeftTop.x == -1 && ptLeftTop.y == -1) || m_hWnd == NULL || !::IsWindow(m_hWnd))
         return false;
-    const HWND hWndChild = ::GetDlgItem(m_hWnd, int(nID));
+    // An ActiveX control's window need not carry its id: its container knows it.
+    HWND hWndChild = NULL;
+    if (m_pCtrlCont != NULL)
+        m_pCtrlCont->GetDlgItem(int(nID), &hWndChild);
+    else
+        hWndChild = ::GetDlgItem(m_hWnd, int(nID));
     if (hWndChild == NULL || !::IsWindow(hWndChild))
         return false;
     return AnchorControl(hWndChild, ptLeftTop, ptRightBottom);

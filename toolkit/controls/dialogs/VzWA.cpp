@@ -2,6 +2,8 @@
 // window-state layer of CVzADLG.
 #include "VzWA.h"
 
+#include <afxole.h>
+
 #include "VzADLG.h"
 
 namespace {
@@ -26,6 +28,44 @@ constexpr POINT kSameAsLeftTop = {-1, -1};
 bool IsUnset(POINT point)
 {
     return point.x == kSameAsLeftTop.x && point.y == kSameAsLeftTop.y;
+}
+
+// An ActiveX control draws by what it was told of its place, not by where its window is: after a move
+// it gets its extent, its object rectangles and its site's change of place.
+void TellControlSiteItsPlace(HWND hWndDialog, COleControlSite& site)
+{
+    if (site.m_pObject == NULL || site.m_hWnd == NULL || !::IsWindow(site.m_hWnd))
+        return;
+    IOleObject* pObject = NULL;
+    if (FAILED(site.m_pObject->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&pObject))))
+        return;
+    IOleInPlaceObject* pInPlace = NULL;
+    if (FAILED(pObject->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&pInPlace)))) {
+        pObject->Release();
+        return;
+    }
+    const CRect rect = RectInClient(site.m_hWnd, hWndDialog);
+    SIZEL extent = {rect.Width(), rect.Height()};
+    HDC hDC = ::GetDC(site.m_hWnd);
+    AfxPixelsToHimetric(hDC, extent);
+    if (hDC != NULL)
+        ::ReleaseDC(site.m_hWnd, hDC);
+    pObject->SetExtent(DVASPECT_CONTENT, &extent);
+    CRect clip;
+    ::GetClientRect(hWndDialog, &clip);
+    pInPlace->SetObjectRects(&rect, &clip);
+    IOleClientSite* pClientSite = NULL;
+    if (SUCCEEDED(pObject->GetClientSite(&pClientSite)) && pClientSite != NULL) {
+        IOleInPlaceSite* pInPlaceSite = NULL;
+        if (SUCCEEDED(
+                pClientSite->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&pInPlaceSite)))) {
+            pInPlaceSite->OnPosRectChange(&rect);
+            pInPlaceSite->Release();
+        }
+        pClientSite->Release();
+    }
+    pInPlace->Release();
+    pObject->Release();
 }
 
 } // namespace
@@ -59,8 +99,6 @@ template <class TBase> bool CVzWA<TBase>::AnchorControl(HWND hWndChild, POINT pt
 
 // ---- arranging ----
 
-// The framework has no ActiveX control container, so anchored children are plain windows: no control
-// site is told its new extent.
 template <class TBase> void CVzWA<TBase>::ArrangeAnchoredControls(int cx, int cy)
 {
     if (m_anchors.GetCount() == 0)
@@ -104,6 +142,17 @@ template <class TBase> void CVzWA<TBase>::ArrangeAnchoredControls(int cx, int cy
         ::EndDeferWindowPos(hBatch);
     for (INT_PTR nIndex = 0; nIndex < deadWindows.GetSize(); ++nIndex)
         m_anchors.RemoveKey(deadWindows[nIndex]);
+    if ((this->m_nFlags & WF_OLECTLCONTAINER) == 0 || this->m_pCtrlCont == NULL)
+        return;
+    position = m_anchors.GetStartPosition();
+    while (position != NULL) {
+        HWND hWndChild = NULL;
+        RDI_t record;
+        m_anchors.GetNextAssoc(position, hWndChild, record);
+        void* pSite = NULL;
+        if (this->m_pCtrlCont->m_siteMap.Lookup(hWndChild, pSite))
+            TellControlSiteItsPlace(this->m_hWnd, *static_cast<COleControlSite*>(pSite));
+    }
 }
 
 template <class TBase> bool CVzWA<TBase>::FillMinMaxInfo(MINMAXINFO* pInfo)

@@ -4,7 +4,11 @@
 
 #include <shellapi.h>
 
+#include <utility>
+
+#include "VzControlBar.h"
 #include "VzMemoryDC.h"
+#include "VzNcFrameWatchMDIMF.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintRecords.h"
 
@@ -55,6 +59,9 @@ BOOL CALLBACK UnionMonitorRectsProc(HMONITOR, HDC, LPRECT lprcMonitor, LPARAM lP
 
 const UINT CVzNcFrameImpl::g_nMsgFindVzNcFrameImpl =
     ::RegisterWindowMessageW(L"CVzNcFrameImpl::g_nMsgFindVzNcFrameImpl");
+// Defined with the frame so that it is registered wherever the themed frame is linked in.
+const UINT CVzNcFrameWatchMDIMF::g_nMsgSurface =
+    ::RegisterWindowMessageW(L"CVzNcFrameWatchMDIMF::g_nMsgSurface");
 
 // ---- Construction and lifecycle ----
 
@@ -93,6 +100,7 @@ void CVzNcFrameImpl::OnSubclassFrame()
 void CVzNcFrameImpl::OnPostNcDestroyFrame()
 {
     m_savedMinMaxInfo = {};
+    m_pBridge = nullptr;
     ClearRegionApplied();
     ForgetCursor();
     m_captionIcon.Empty();
@@ -128,7 +136,24 @@ bool CVzNcFrameImpl::IsThemedFrameEnabled() const
     if ((m_nOptions & kOptionThemed) == 0 || hWnd == nullptr || !::IsWindow(hWnd))
         return false;
     CVzPaintManager* pTheme = GetPaintManager();
-    return pTheme != nullptr && pTheme->IsNcFrameSupported(GetFrameWnd());
+    if (pTheme == nullptr || !pTheme->IsNcFrameSupported(GetFrameWnd()))
+        return false;
+    // An object active in place in the frame brings its own tools into it: the system frames the
+    // window meanwhile, without the theme's shape.
+    CWnd* pWnd = GetFrameWnd();
+    if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) &&
+        CVzControlBar::stat_IsOleInPlaceActive(static_cast<CFrameWnd*>(pWnd))) {
+        RECT rcRegion = {};
+        if (::GetWindowRgnBox(hWnd, &rcRegion) != ERROR)
+            ::SetWindowRgn(hWnd, nullptr, FALSE);
+        // A hit test may have taken the caption bits off; the system's frame needs its caption.
+        const LONG style = ::GetWindowLongW(hWnd, GWL_STYLE);
+        const LONG savedCaption = static_cast<LONG>(m_dwSavedStyle) & WS_CAPTION;
+        if ((style & WS_CAPTION) != savedCaption)
+            ::SetWindowLongW(hWnd, GWL_STYLE, style | savedCaption);
+        return false;
+    }
+    return true;
 }
 
 bool CVzNcFrameImpl::IsDwmCaptionMode() const
@@ -206,6 +231,8 @@ void CVzNcFrameImpl::ForgetCursor()
 
 void CVzNcFrameImpl::GetFramePartRect(RECT& rc, UINT nHitTest)
 {
+    if (m_pBridge != nullptr && m_pBridge->QueryFramePartRect(rc, nHitTest, 0, nullptr))
+        return;
     const auto cached = m_partRects.find(nHitTest);
     if (cached != m_partRects.end()) {
         rc = cached->second;
@@ -245,6 +272,8 @@ void CVzNcFrameImpl::GetCaptionButtonRect(RECT& rc, UINT nSysCommand)
 {
     if (::IsRectEmpty(&m_rcClose))
         RecalcCaptionLayout();
+    if (m_pBridge != nullptr && m_pBridge->QueryCaptionButtonRect(nSysCommand, rc))
+        return;
     const HWND hWnd = GetFrameHwnd();
     switch (nSysCommand) {
     case SC_CLOSE:
@@ -295,6 +324,17 @@ void CVzNcFrameImpl::RecalcCaptionLayout()
         return;
     pTheme->CalcNcCaptionLayout(&GetCaptionIcon(), kCaptionTextFlags, 0, m_rcIcon, m_rcText, m_rcHelp,
                                 m_rcMinimize, m_rcMaximize, m_rcClose, GetFrameWnd(), &m_savedMinMaxInfo);
+    if (m_pBridge == nullptr)
+        return;
+    const std::pair<UINT, RECT*> buttons[] = {{SC_CONTEXTHELP, &m_rcHelp},
+                                              {SC_MINIMIZE, &m_rcMinimize},
+                                              {SC_MAXIMIZE, &m_rcMaximize},
+                                              {SC_CLOSE, &m_rcClose}};
+    for (const auto& [nCommand, pRect] : buttons) {
+        RECT rc = {};
+        if (m_pBridge->QueryCaptionButtonRect(nCommand, rc))
+            *pRect = rc;
+    }
 }
 
 CString CVzNcFrameImpl::GetCaptionButtonTip(UINT nSysCommand)
@@ -493,6 +533,11 @@ void CVzNcFrameImpl::ApplyWindowRegion(const WINDOWPOS* pPos)
     m_rcHelp = m_rcClose = m_rcMaximize = m_rcMinimize = {};
     CVzPaintManager* pTheme = GetPaintManager();
     HRGN hRegion = pTheme != nullptr ? pTheme->CreateNcFrameRegion(rcWindow, GetFrameWnd()) : nullptr;
+    if (HRGN hBridgeRegion = m_pBridge != nullptr ? m_pBridge->GetRegion() : nullptr) {
+        if (hRegion != nullptr)
+            ::CombineRgn(hRegion, hRegion, hBridgeRegion, RGN_OR);
+        ::DeleteObject(hBridgeRegion);
+    }
     m_bSettingRegion = true;
     // The window owns the region once it is set.
     if (!::SetWindowRgn(hWnd, hRegion, TRUE) && hRegion != nullptr)
@@ -542,7 +587,10 @@ void CVzNcFrameImpl::ReapplyTheme()
     m_bRegionApplied = false;
     ChangeLockCount(false);
     const bool bThemed = IsThemedFrameEnabled();
-    if (bThemed)
+    const bool bBridgeInDwm = IsBridgeInDwmCaption();
+    if (bBridgeInDwm)
+        ApplyDwmRenderingPolicy();
+    else if (bThemed)
         ApplyWindowRegion(nullptr);
     if (IsMdiChild()) {
         // The MDI client lays a child out anew only when it moves.
@@ -556,13 +604,16 @@ void CVzNcFrameImpl::ReapplyTheme()
     RecalcFrame();
     if (CWnd* pWnd = GetFrameWnd(); pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
         static_cast<CFrameWnd*>(pWnd)->RecalcLayout();
-    if (bThemed) {
+    if (bThemed && !bBridgeInDwm) {
         ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
         if (bPlacement)
             ::SetWindowPlacement(hWnd, &placement);
     } else {
         if (bVisible && bTopLevel && IsNormalState(hWnd))
             NudgeWidth(hWnd);
+        // The system's frame takes in the bar's part of the caption only after a second framing.
+        if (bBridgeInDwm)
+            RecalcFrame();
         ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
     }
     for (bool bPending = true; bPending;) {
@@ -619,10 +670,18 @@ void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
     ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
     ::OffsetRect(&rcClient, -rcWindow.left, -rcWindow.top);
     ::OffsetRect(&rcWindow, -rcWindow.left, -rcWindow.top);
+    // A bar over the caption has the caption's height in the client area; the theme still paints it.
+    if (m_pBridge != nullptr && m_pBridge->IsCaptionShared())
+        rcClient.top += GetThemeCaptionHeight();
     // The frame is laid out unmirrored; the theme mirrors right-to-left captions itself.
     const DWORD dwOldLayout = ::SetLayout(dc.GetSafeHdc(), 0);
-    if (!bPrinting)
+    if (!bPrinting) {
         dc.ExcludeClipRect(&rcClient);
+        if (m_pBridge != nullptr && m_pBridge->IsCaptionShared()) {
+            const RECT rcCaption = {rcWindow.left, rcWindow.top, rcWindow.right, rcClient.top};
+            InvalidateBridge(&rcCaption, true);
+        }
+    }
     {
         CVzMemoryDC memoryDC(&dc, &rcWindow);
         RecalcCaptionLayout();
@@ -632,13 +691,21 @@ void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
         strText.ReleaseBuffer();
         const UINT nMaximize = ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE;
         CVzCmdIcon& icon = GetCaptionIcon();
-        pTheme->PaintNcFrame(memoryDC, icon.IsEmpty() ? nullptr : &icon, strText, kCaptionTextFlags, rcWindow,
-                             rcClient, m_rcIcon, m_rcText, m_rcHelp, m_rcMinimize, m_rcMaximize, m_rcClose,
-                             m_bActiveCaption, ::IsWindowEnabled(hWnd) != FALSE, ::IsZoomed(hWnd) != FALSE,
+        UINT nTextFlags = kCaptionTextFlags;
+        const bool bFrameDrawsIcon = m_pBridge == nullptr || m_pBridge->QueryIconArea(m_rcIcon);
+        const bool bFrameDrawsText = m_pBridge == nullptr || m_pBridge->QueryTextArea(m_rcText, nTextFlags);
+        pTheme->PaintNcFrame(memoryDC, icon.IsEmpty() || !bFrameDrawsIcon ? nullptr : &icon,
+                             bFrameDrawsText ? strText : CString(), nTextFlags, rcWindow, rcClient, m_rcIcon,
+                             m_rcText, m_rcHelp, m_rcMinimize, m_rcMaximize, m_rcClose, m_bActiveCaption,
+                             ::IsWindowEnabled(hWnd) != FALSE, ::IsZoomed(hWnd) != FALSE,
                              CaptionButtonState(SC_CONTEXTHELP, m_rcHelp),
                              CaptionButtonState(SC_MINIMIZE, m_rcMinimize),
                              CaptionButtonState(nMaximize, m_rcMaximize),
                              CaptionButtonState(SC_CLOSE, m_rcClose), GetFrameWnd());
+        if (m_pBridge != nullptr && !bPrinting)
+            m_pBridge->PaintNcPart(memoryDC, rcWindow, rcClient);
+        if (m_pBridge != nullptr && !bFrameDrawsText)
+            m_pBridge->PaintCaptionText(memoryDC, strText, m_rcText);
     }
     ::SetLayout(dc.GetSafeHdc(), dwOldLayout);
 }
@@ -651,7 +718,7 @@ void CVzNcFrameImpl::RepaintFrame()
 
 // ---- Lookup ----
 
-bool CVzNcFrameImpl::PreFilterMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM)
+bool CVzNcFrameImpl::PreFilterMessage(LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == g_PaintManagerHolder.m_nMsgPaintManagerChanged) {
         m_bridge.OnPaintManagerChanged(GetPaintManager());
@@ -660,6 +727,7 @@ bool CVzNcFrameImpl::PreFilterMessage(LRESULT& lResult, UINT message, WPARAM wPa
     }
     if (message == g_nMsgFindVzNcFrameImpl && wParam != 0) {
         *reinterpret_cast<CVzNcFrameImpl**>(wParam) = this;
+        m_pBridge = reinterpret_cast<IVzNcFrameImplBridge*>(lParam);
         lResult = 1;
         return true;
     }

@@ -1,12 +1,13 @@
 // The themed non-client frame: a mix-in that lets the current theme size, hit-test, paint and run the
 // borders, caption and caption buttons of a top-level window, with its own move and size loops. It
 // derives from no window class; CVzNCW joins it to one. Main frames and pop-up dialogs use it.
-// MDI frames and MDI children keep their own rules (VzNcFrameImplMdi.cpp). Deliberately missing: a bar
-// taking part in the caption (none exists in this system), with what only such a bar needs (its DWM
-// rendering policy and frame extension).
+// MDI frames and MDI children keep their own rules (VzNcFrameImplMdi.cpp). A bar that takes part in the
+// caption joins through IVzNcFrameImplBridge (VzNcFrameBridge.cpp).
 #pragma once
 
 #include <afxwin.h>
+
+#include <uxtheme.h>
 
 #include <map>
 
@@ -26,6 +27,39 @@ public:
     static constexpr int kDragThreshold = 5;
     // "CVzNcFrameImpl::g_nMsgFindVzNcFrameImpl": wParam points at a CVzNcFrameImpl* answer slot.
     static const UINT g_nMsgFindVzNcFrameImpl;
+
+    // A bar that takes part in the caption, registered with stat_FindNcFrameImpl(window, bridge) and
+    // taken off with a null bridge. Regions it answers become the frame's to delete.
+    class IVzNcFrameImplBridge
+    {
+    public:
+        virtual HWND GetBridgeWindow() const = 0;
+        // The bar lies over the caption: the frame leaves the caption's height to the client area.
+        virtual bool IsCaptionShared() const = 0;
+        // Paints the bar's part of the frame after the theme (window coordinates).
+        virtual void PaintNcPart(CDC& dc, const RECT& rcWindow, const RECT& rcClient) = 0;
+        virtual bool IsDrawingInDwmCaption() const = 0;
+        // Paints the caption text the bar took over.
+        virtual void PaintCaptionText(CDC& dc, const CString& strText, const RECT& rcText) = 0;
+        // A region joined to the frame's window region, or null.
+        virtual HRGN GetRegion() = 0;
+        // Where the frame answers HTTOPLEFT (window coordinates), or null.
+        virtual HRGN GetHitRegion() = 0;
+        // True when the bar supplies the rectangle of a caption button or frame part.
+        virtual bool QueryCaptionButtonRect(UINT nSysCommand, RECT& rc) = 0;
+        virtual bool QueryFramePartRect(RECT& rc, UINT nHitTest, DWORD dwFlags, const RECT* pWindowRect) = 0;
+        // True when the frame draws the caption icon or text; the bar may move their rectangles.
+        virtual bool QueryIconArea(RECT& rcIcon) = 0;
+        virtual bool QueryTextArea(RECT& rcText, UINT& nTextFlags) = 0;
+        // Around extending the system's frame into the client area.
+        virtual void OnBeforeDwmExtend(WINDOWPLACEMENT& placement) = 0;
+        virtual void OnAfterDwmExtend(WINDOWPLACEMENT& placement) = 0;
+        virtual void QueryDwmMargins(MARGINS& margins) = 0;
+
+    protected:
+        // The frame never deletes the bar.
+        ~IVzNcFrameImplBridge() = default;
+    };
 
     CVzNcFrameImpl();
     CVzNcFrameImpl(const CVzNcFrameImpl&) = delete;
@@ -48,6 +82,8 @@ public:
     virtual CString GetCaptionButtonTip(UINT nSysCommand);
     virtual bool IsThemedFrameEnabled() const;
     virtual bool IsDwmCaptionMode() const;
+    // DWM caption mode with a visible bridge bar that draws into the caption.
+    virtual bool IsBridgeInDwmCaption() const;
     virtual bool IsDwmMode() const { return IsDwmCaptionMode(); }
     virtual void GetDwmMargins(RECT& rc) const { rc = {}; }
     virtual bool IsFrameActive() const;
@@ -64,6 +100,8 @@ public:
     virtual void UpdateCursor(POINT ptCursor, UINT nHitTest, bool bCheckWindow);
     virtual CVzPaintManager* GetPaintManager() const;
     virtual void PaintNcArea(CDC& dc, bool bPrinting);
+    // Lets the system paint the non-client area under a bridge that draws into the DWM caption.
+    virtual void ApplyDwmRenderingPolicy();
     virtual bool GetWindowPlacement(WINDOWPLACEMENT& placement) const;
     virtual bool SetWindowPlacement(const WINDOWPLACEMENT& placement);
     virtual void CalcFrameWindowRect(RECT& rc, UINT nAdjustType);
@@ -100,6 +138,20 @@ private:
     int CaptionButtonState(UINT nSysCommand, const RECT& rc);
     bool GetCursorInWindow(POINT& pt) const;
     void RepaintFrame();
+    // The bridge bar's window, null without a bridge or window.
+    HWND GetBridgeHwnd() const;
+    // Invalidates the bridge bar's window (a rectangle in window coordinates, or all), and updates it.
+    void InvalidateBridge(const RECT* pRectWindow, bool bUpdate);
+    // The height the theme gives the caption, above the top border.
+    int GetThemeCaptionHeight() const;
+    // The system's frame reaches into the client area for a bridge drawing in the DWM caption.
+    void ExtendDwmFrameForBridge();
+    // Answers for the system's strips of top border and caption when a bridge draws in the DWM caption.
+    bool HitTestDwmCaption(LRESULT& lResult, LPARAM lParam);
+    // The bridge's client content over the caption the system drew.
+    void PrintBridgeIntoDwmCaption();
+    // Takes the caption bits off so the system's default processing never draws its caption.
+    void RemoveCaptionBits();
     void EmptyPartCache();
     void PutCaptionBitsBack();
     void ForgetCursor();
@@ -157,6 +209,7 @@ private:
     bool m_bHitTestBusy = false;
     MINMAXINFO m_savedMinMaxInfo = {};
     CBridge m_bridge;
+    IVzNcFrameImplBridge* m_pBridge = nullptr;
     RECT m_rcIcon = {}, m_rcText = {};
     RECT m_rcHelp = {}, m_rcClose = {}, m_rcMaximize = {}, m_rcMinimize = {};
     UINT m_nHoveredButton = 0;

@@ -148,7 +148,9 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     switch (message) {
     case WM_CREATE:
         EmptyPartCache();
-        RecalcFrame();
+        ApplyDwmRenderingPolicy();
+        if (IsThemedFrameEnabled())
+            RecalcFrame();
         return false;
     case WM_DESTROY:
     case WM_NCDESTROY:
@@ -172,6 +174,7 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
         return false;
     case WM_ACTIVATEAPP:
         m_bActiveCaption = wParam != 0 && IsFrameActive();
+        InvalidateBridge(nullptr, false);
         RepaintFrame();
         return false;
     case WM_SETTEXT: {
@@ -183,6 +186,7 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
         lResult = DefaultFrameProc(message, wParam, lParam);
         ::SetWindowLongW(hWnd, GWL_STYLE, ::GetWindowLongW(hWnd, GWL_STYLE) | (style & WS_CAPTION));
         RepaintFrame();
+        InvalidateBridge(nullptr, false);
         return true;
     }
     case WM_GETMINMAXINFO: {
@@ -205,6 +209,8 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     case WM_NCCALCSIZE:
         return OnNcCalcSize(lResult, wParam, lParam);
     case WM_NCHITTEST:
+        if (IsBridgeInDwmCaption() && HitTestDwmCaption(lResult, lParam))
+            return true;
         if (bDwm)
             return false;
         lResult = OnNcHitTest(lParam);
@@ -261,6 +267,7 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     case kMsgSystemFrameDraw:
         return !bDwm;
     case WM_INITDIALOG: {
+        ApplyDwmRenderingPolicy();
         if (bDwm)
             return false;
         // The template gives the client size: grow the window by what the theme's caption adds.
@@ -306,6 +313,7 @@ void CVzNcFrameImpl::OnActivate(WPARAM wParam, LPARAM lParam)
         ApplyWindowRegion(nullptr);
     }
     RepaintFrame();
+    InvalidateBridge(nullptr, true);
 }
 
 bool CVzNcFrameImpl::OnNcCalcSize(LRESULT& lResult, WPARAM, LPARAM lParam)
@@ -317,8 +325,9 @@ bool CVzNcFrameImpl::OnNcCalcSize(LRESULT& lResult, WPARAM, LPARAM lParam)
     // A maximised child shows no frame: the MDI frame carries its caption buttons.
     if (IsMaximisedMdiChild())
         return false;
-    if (IsDwmCaptionMode()) {
-        // No bar draws in the caption here, so the system's frame never reaches into the client area.
+    const bool bBridgeInDwm = IsBridgeInDwmCaption();
+    if (IsDwmCaptionMode() && !bBridgeInDwm) {
+        // No bar draws in the caption, so the system's frame never reaches into the client area.
         const MARGINS margins = {};
         g_PaintManagerHolder.m_dwm.DwmExtendFrameIntoClientArea(hWnd, &margins);
         return false;
@@ -327,6 +336,14 @@ bool CVzNcFrameImpl::OnNcCalcSize(LRESULT& lResult, WPARAM, LPARAM lParam)
     lResult = 0;
     if (IsLocked())
         return true;
+    if (bBridgeInDwm) {
+        // The system draws borders and caption; the bar's window reaches up into the caption.
+        pProposed->left += ::GetSystemMetrics(SM_CXFRAME);
+        pProposed->right -= ::GetSystemMetrics(SM_CXFRAME);
+        pProposed->bottom -= ::GetSystemMetrics(SM_CYFRAME);
+        ExtendDwmFrameForBridge();
+        return true;
+    }
     CVzPaintManager* pTheme = GetPaintManager();
     if (pTheme == nullptr)
         return false;
@@ -336,6 +353,8 @@ bool CVzNcFrameImpl::OnNcCalcSize(LRESULT& lResult, WPARAM, LPARAM lParam)
     pProposed->right -= rcWithCaption.right;
     pProposed->bottom -= rcWithCaption.bottom;
     pProposed->top += rcWithCaption.top;
+    if (m_pBridge != nullptr && m_pBridge->IsCaptionShared())
+        pProposed->top -= rcWithCaption.top - rcBorders.top;
     if (pProposed->bottom < pProposed->top)
         pProposed->bottom = pProposed->top;
     if (pProposed->right < pProposed->left)
@@ -353,12 +372,30 @@ LRESULT CVzNcFrameImpl::OnNcHitTest(LPARAM lParam)
     ::GetWindowRect(GetFrameHwnd(), &rcWindow);
     const POINT ptScreen = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     const POINT pt = {ptScreen.x - rcWindow.left, ptScreen.y - rcWindow.top};
+    POINT ptCursor = {};
+    const bool bAtCursor = ::GetCursorPos(&ptCursor) && ptCursor.x == ptScreen.x && ptCursor.y == ptScreen.y;
+    if (HRGN hHitRegion = m_pBridge != nullptr ? m_pBridge->GetHitRegion() : nullptr) {
+        const bool bInside = ::PtInRegion(hHitRegion, pt.x, pt.y) != FALSE;
+        ::DeleteObject(hHitRegion);
+        if (bInside) {
+            if (bAtCursor)
+                ::SetCursor(::LoadCursorW(nullptr, IDC_SIZENWSE));
+            m_bHitTestBusy = false;
+            return HTTOPLEFT;
+        }
+    }
     LRESULT nHit = HTCLIENT;
     UINT nCursorHit = 0;
     if (const UINT nButton = CaptionButtonAt(pt); nButton != 0) {
         nHit = HTCAPTION;
         nCursorHit = ButtonHitCode(nButton);
+        RECT rcButton = {};
+        GetCaptionButtonRect(rcButton, nButton);
+        InvalidateBridge(&rcButton, false);
     } else {
+        // Without the caption bits the system's default processing of what follows the hit test (the
+        // cursor, activation, a click) never draws its own caption over the theme's.
+        RemoveCaptionBits();
         static constexpr UINT kPartOrder[] = {HTTOPLEFT, HTTOPRIGHT, HTBOTTOMLEFT, HTBOTTOMRIGHT, HTTOP,
                                               HTBOTTOM,  HTLEFT,     HTRIGHT,      HTSYSMENU,     HTCAPTION};
         for (const UINT nPart : kPartOrder) {
@@ -372,8 +409,7 @@ LRESULT CVzNcFrameImpl::OnNcHitTest(LPARAM lParam)
     }
     // The system sets the cursor for the answered code, which over a button is the caption's; only a
     // test at the cursor itself may change its shape.
-    POINT ptCursor = {};
-    if (nCursorHit != 0 && ::GetCursorPos(&ptCursor) && ptCursor.x == ptScreen.x && ptCursor.y == ptScreen.y)
+    if (nCursorHit != 0 && bAtCursor)
         UpdateCursor(ptCursor, nCursorHit, false);
     m_bHitTestBusy = false;
     return nHit;
@@ -499,6 +535,10 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
     case WM_CREATE:
         m_bCreated = true;
         break;
+    case WM_NCPAINT:
+        if (IsBridgeInDwmCaption())
+            PrintBridgeIntoDwmCaption();
+        break;
     case WM_SIZE:
         if (!bThemed)
             break;
@@ -542,6 +582,7 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
         if (m_bMdiSysCommand) {
             m_bMdiSysCommand = false;
             RepaintFrame();
+            InvalidateBridge(nullptr, true);
         }
         break;
     case WM_PRINT:
@@ -561,10 +602,17 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
             dc.Detach();
         }
         break;
-    case WM_DWMCOMPOSITIONCHANGED:
+    case WM_DWMCOMPOSITIONCHANGED: {
         // The system draws the caption now, or stops drawing it: the frame changes hands.
         ReapplyTheme();
+        // A bar that drew into the system's caption leaves its pictures on whatever lay below.
+        const HWND hWndBridge = GetBridgeHwnd();
+        if (hWndBridge != nullptr && ::IsWindowVisible(hWndBridge) &&
+            !g_PaintManagerHolder.m_dwm.IsCompositionEnabled())
+            ::RedrawWindow(nullptr, nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
         break;
+    }
     case WM_CAPTURECHANGED:
         if (bThemed && !bDwm && reinterpret_cast<HWND>(lParam) != hWnd)
             PutCaptionBitsBack();
