@@ -6,6 +6,8 @@
 // tips and help.
 #include "VzToolControlBar.h"
 
+#include <windowsx.h>
+
 #include "VzBarButton.h"
 #include "VzBarContentExpandButton.h"
 #include "VzMouseCaptureSink.h"
@@ -74,6 +76,17 @@ LRESULT CVzToolControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
             CVzBarButton* pButton = GetButton(HitTestButton(point));
             if (pButton && pButton->OnSetCursor(point))
                 return TRUE;
+        }
+    }
+    // The context-menu key (-1, -1) offers the menu to the button under the cursor first, as a right
+    // click there would.
+    if (nMsg == WM_CONTEXTMENU && GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1 &&
+        !IsCustomizeMode()) {
+        CPoint point;
+        if (::GetCursorPos(&point) && ::ScreenToClient(m_hWnd, &point)) {
+            CVzBarButton* pButton = GetButton(HitTestButton(point));
+            if (pButton && pButton->OnRClick(point, false))
+                return 0;
         }
     }
     return CVzControlBar::WindowProc(nMsg, wParam, lParam);

@@ -1,14 +1,17 @@
 // CVzBarTextFieldButton, in sections: construction; field text and width; geometry and layout;
-// painting; mouse; overflow menu and animation. Editing, the drop-down list and the context menu live
-// in VzBarTextFieldButtonEdit.cpp, VzBarTextFieldButtonList.cpp and VzBarTextFieldButtonContextMenu.cpp.
+// painting; mouse; menu tracking; overflow menu and animation. Editing, the drop-down list and the context
+// menu live in VzBarTextFieldButtonEdit.cpp, VzBarTextFieldButtonList.cpp and
+// VzBarTextFieldButtonContextMenu.cpp.
 #include "VzBarTextFieldButton.h"
 
 #include <algorithm>
 
 #include "VzBarTextFieldInPlaceEditWnd.h"
 #include "VzCmdItem.h"
+#include "VzMenuControlBar.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintRecords.h"
+#include "VzPopupMenuNotifications.h"
 #include "VzPopupMenuWnd.h"
 #include "VzToolControlBar.h"
 
@@ -187,6 +190,8 @@ void CVzBarTextFieldButton::Paint(CDC& dc)
         // Another menu over the bar takes the look of activity away from the field.
         if (IsDisabled() || (!IsListOpen() && CVzPopupMenuWnd::stat_IsTopMenuOpen()))
             bHot = bFocused = false;
+        if (IsMenuBarSelection())
+            bHot = true;
     }
     const bool bEnabled = bCustomize || !IsDisabled();
     const CString strText = IsListOpen() ? m_sEditBuffer : GetFieldText();
@@ -227,6 +232,16 @@ void CVzBarTextFieldButton::OnHover(CPoint point, bool bEntering)
 {
     if (!m_pBar || IsCustomizeMode())
         return;
+    bool bSuppressTip = false;
+    if (!CVzToolControlBar::g_bMenuTracking) {
+        CVzToolControlBar* pBar = m_pBar;
+        const HWND hWndBar = pBar->m_hWnd;
+        bSuppressTip = NotifyItemCovering(bEntering);
+        // The receiver may have taken the button or the bar away.
+        if (!stat_IsInBar(this, pBar, hWndBar))
+            return;
+    }
+    m_bTipSuppressed = bEntering && bSuppressTip;
     if (!bEntering) {
         CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), kIdlePromptId);
         return;
@@ -243,12 +258,50 @@ bool CVzBarTextFieldButton::OnSetCursor(CPoint point)
     return true;
 }
 
+bool CVzBarTextFieldButton::NotifyItemCovering(bool bEntering)
+{
+    using Data = CVzPopupMenuWnd::ItemCoveringNotificationData;
+    CFrameWnd* pFrame = m_pBar->GetDockingFrame();
+    if (!pFrame || !::IsWindow(pFrame->m_hWnd) || CVzControlBar::stat_IsFrameInHelpMode(pFrame))
+        return false;
+    Data data(nullptr, -1, bEntering ? Data::kEventCurrent : Data::kEventLeft, 0);
+    data.m_pBarButton = this;
+    ::SendMessage(pFrame->m_hWnd, CVzPopupMenuWnd::g_nMsgItemCoveringNotification,
+                  reinterpret_cast<WPARAM>(&data), 0);
+    return (data.m_nFlags & Data::kSuppressTip) != 0;
+}
+
+INT_PTR CVzBarTextFieldButton::OnToolHitTest(CPoint point, TOOLINFO* pTI)
+{
+    if (m_bTipSuppressed && IsHover())
+        return -1;
+    return CVzBarButton::OnToolHitTest(point, pTI);
+}
+
 bool CVzBarTextFieldButton::OnRClick(CPoint point, bool bDown)
 {
     if (bDown || !m_pBar || IsCustomizeMode() || IsDisabled() || !GetTextRect(m_rc).PtInRect(point))
         return false;
     ShowContextMenu(point);
     return true;
+}
+
+// ---- Menu tracking ----
+
+bool CVzBarTextFieldButton::IsAbleToTrackMenu() const
+{
+    if (!m_pBar || !::IsWindow(m_pBar->m_hWnd))
+        return false;
+    return (m_pBar->GetBarStyle() & CBRS_ORIENT_HORZ) != 0 || IsCtrlVisibleVertically();
+}
+
+bool CVzBarTextFieldButton::IsMenuBarSelection() const
+{
+    const auto* pMenuBar = DYNAMIC_DOWNCAST(CVzMenuControlBar, m_pBar);
+    if (!pMenuBar || !pMenuBar->IsKeyboardMode())
+        return false;
+    const int nIndex = pMenuBar->FindButtonIndex(this);
+    return nIndex >= 0 && pMenuBar->GetKeyboardSelection() == nIndex;
 }
 
 // ---- Overflow menu and animation ----

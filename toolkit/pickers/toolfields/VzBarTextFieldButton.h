@@ -105,7 +105,11 @@ public:
     bool IsEditing() const { return g_pEditingField == this && g_pEditWnd; }
 
     // ---- Button overrides ----
-    bool IsAbleToTrackMenu() const override { return IsComboField(); }
+    // A field shown as a field takes part in the bar's menu tracking: a docked-horizontal bar, or one
+    // that keeps the field in vertical layouts.
+    bool IsAbleToTrackMenu() const override;
+    // The bar draws the arrow area only for a combo field.
+    bool IsDropDownArrowShown() const override { return IsComboField(); }
     bool CanDropDownWhenDisabled() const override { return false; }
     CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
     CRect GetDropDownRect() const override;
@@ -116,6 +120,8 @@ public:
     void OnClick(CPoint point, bool bDown) override;
     bool OnRClick(CPoint point, bool bDown) override;
     bool OnSetCursor(CPoint point) override;
+    // No tip while the owner asked, when the field became hot, to keep it away.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) override;
     bool PutToPopupMenu(CVzPopupMenuWnd* pPopup) override;
     // The editor covers the text area; it is never placed when its parent is not the bar.
     void SyncCtrl() override;
@@ -148,10 +154,16 @@ protected:
     CString ListItemText(CVzPopupInplaceListBox& list, int nIndex) const;
     // The size of one line of the text in the bar's font.
     CSize MeasureLine(LPCTSTR lpszText) const;
+    // Tells the bar's frame that the field became hot or stopped being hot; true when the frame asks
+    // to keep the field's tip away. The receiver may remove the button meanwhile.
+    bool NotifyItemCovering(bool bEntering);
+    // The menu bar shows the button it tracks from the keyboard as hot.
+    bool IsMenuBarSelection() const;
 
     CString m_sFieldText;
     CString m_sEditBuffer;
     int m_nFieldWidth;
     BYTE m_nFieldOptions;
     BYTE m_nEditOptions = 0;
+    bool m_bTipSuppressed = false;
 };

@@ -112,7 +112,7 @@ TEST_F(TextFieldTest, FieldsTakeTheirWidthAndSplitIntoTextAndArrow)
             << c.pszName;
         const CRect rcArrow = c.pField->GetDropDownRect();
         EXPECT_EQ(rcArrow.Width(), c.nArrowWidth == 0 ? 0 : c.nArrowWidth + 2) << c.pszName;
-        EXPECT_EQ(c.pField->IsAbleToTrackMenu(), c.nArrowWidth != 0) << c.pszName;
+        EXPECT_EQ(c.pField->IsDropDownArrowShown(), c.nArrowWidth != 0) << c.pszName;
     }
     // The fields follow the plain buttons in a row.
     EXPECT_EQ(m_pText->GetRect().left, m_pBar->GetButtonRect(1).right);

@@ -10,6 +10,7 @@
 #include "VzDatePickerWnd.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerXP.h"
+#include "VzPopupMenuNotifications.h"
 #include "VzPopupMenuSite.h"
 #include "VzPopupMenuWnd.h"
 #include "WindowTestHarness.h"
@@ -47,6 +48,13 @@ LRESULT CFieldFrame::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         m_messages.emplace_back(nMsg, lParam);
     if (nMsg == WM_COMMAND && lParam == 0)
         m_commands.push_back(LOWORD(wParam));
+    if (nMsg == CVzPopupMenuWnd::g_nMsgItemCoveringNotification) {
+        auto* pData = reinterpret_cast<CVzPopupMenuWnd::ItemCoveringNotificationData*>(wParam);
+        m_coverings.push_back(
+            {pData->m_pBarButton, pData->m_nEvent, pData->m_pMenu == nullptr && pData->m_nIndex == -1});
+        if (m_bSuppressTips)
+            pData->m_nFlags |= CVzPopupMenuWnd::ItemCoveringNotificationData::kSuppressTip;
+    }
     if (nMsg == CVzDatePickerWnd::g_nMsgSelectionNotification) {
         const auto* pNotification = reinterpret_cast<const CVzDatePickerWnd::SELECTION_NOTIFICATION*>(wParam);
         if (pNotification->m_bFinal)

@@ -30,6 +30,17 @@ public:
     std::vector<UINT> m_commands;
     // The first day of every final choice of a calendar that reached the frame.
     std::vector<COleDateTime> m_pickedDays;
+    // The item-covering notifications of bar buttons: the button, its event and whether it came
+    // without a menu and item index, as a bar button's must.
+    struct Covering
+    {
+        CObject* pButton;
+        int nEvent;
+        bool bAsBarButton;
+    };
+    std::vector<Covering> m_coverings;
+    // The frame's answer to them: keep the button's tip away.
+    bool m_bSuppressTips = false;
 
     int CountOf(UINT nMsg) const;
 
