@@ -12,6 +12,7 @@
 #include "VzMenuControlBar.h"
 #include "VzPaintManagerXP.h"
 #include "VzPaintRecords.h"
+#include "VzPopupMenuNotifications.h"
 #include "VzPopupMenuSite.h"
 #include "VzPopupMenuWnd.h"
 #include "WindowTestHarness.h"
