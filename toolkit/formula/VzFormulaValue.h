@@ -15,7 +15,8 @@ public:
         kRange = 2
     };
 
-    CVzFormulaValue() = default;
+    // The grid cell starts with the empty marker; a formula value starts without it.
+    CVzFormulaValue() { Reset(); }
     CVzFormulaValue(const CVzFormulaValue&) = delete;
     CVzFormulaValue& operator=(const CVzFormulaValue&) = delete;
     virtual ~CVzFormulaValue() { Reset(); }

@@ -88,11 +88,11 @@ TEST(FormulaFunctions, Logical)
         {L"=OR(0, 0)", 0, VT_BOOL, 0},
         {L"=AND(1, \"x\")", kFormulaBoolConversion},
         {L"=IF(0, 1)", 0, VT_BOOL, 0},
-        {L"=IF(1, 2, 3)", 0, VT_R8, 2},
+        {L"=IF(1, 2, 3)", 0, VT_I4, 2},
         {L"=IF(0, 2, \"no\")", 0, VT_BSTR, 0, L"no"},
         {L"=IF(\"x\", 1)", kFormulaBoolConversion},
-        {L"=IFERROR(1/0, 5)", 0, VT_R8, 5},
-        {L"=IFERROR(4, 5)", 0, VT_R8, 4},
+        {L"=IFERROR(1/0, 5)", 0, VT_I4, 5},
+        {L"=IFERROR(4, 5)", 0, VT_I4, 4},
         {L"=NOT(TRUE)", 0, VT_BOOL, 0},
         {L"=FALSE()", 0, VT_BOOL, 0},
     };
@@ -259,6 +259,7 @@ TEST(FormulaFunctions, DateAndTime)
         {L"=DATE(99, 1, 1)", 0, VT_DATE, 36161},
         {L"=DATE(2024, 0, 1)", 0, VT_DATE, 45261},
         {L"=DATE(2024, -11, 1)", 0, VT_DATE, 44927},
+        {L"=DATE(2024, -12, 1)", 0, VT_DATE, 44896},
         {L"=DATE(2024, 1, 0)", 0, VT_DATE, 45291},
         {L"=DATE(-1, 1, 1)", kFormulaOutOfRange},
         {L"=DATEVALUE(DATE(2023,3,16)+0.75)", 0, VT_I4, 45001},
@@ -303,7 +304,7 @@ TEST(FormulaFunctions, LookupAndInformation)
     sheet.SetText(5, 5, L"");
     const FormulaCase cases[] = {
         {L"=CHOOSE(3, 10, 20)", kFormulaOutOfRange},
-        {L"=CHOOSE(2, 10, 20)", 0, VT_R8, 20},
+        {L"=CHOOSE(2, 10, 20)", 0, VT_I4, 20},
         {L"=CHOOSE(0, 10)", kFormulaOutOfRange},
         {L"=TYPE(1/0)", 0, VT_I4, 16},
         {L"=TYPE(Block)", 0, VT_I4, 64},

@@ -83,7 +83,8 @@ FORMULA_ON_EVALUATE(DateTime, DATE)
         nMonth = (nMonth - 1) % 12 + 1;
     } else if (nMonth <= 0) {
         nYear += (nMonth - 12) / 12;
-        nMonth = (nMonth - 1) % 12 + 13;
+        // Brought into 1 to 12 for every month: -11 is January of the year before, not a 13th month.
+        nMonth = ((nMonth - 1) % 12 + 12) % 12 + 1;
     }
     double dDate = 0.0;
     if (!MakeDate((int)nYear, (int)nMonth, dDate)) {
