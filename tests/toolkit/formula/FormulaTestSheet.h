@@ -101,6 +101,14 @@ public:
         value.date = dValue;
         m_cells[{nColumn, nRow}] = value;
     }
+    void SetError(int nColumn, int nRow, SCODE nCode)
+    {
+        VARIANT value;
+        VariantInit(&value);
+        value.vt = VT_ERROR;
+        value.scode = nCode;
+        m_cells[{nColumn, nRow}] = value;
+    }
     void SetBool(int nColumn, int nRow, bool bValue)
     {
         VARIANT value;

@@ -302,6 +302,7 @@ TEST(FormulaFunctions, LookupAndInformation)
     FormulaTestSheet sheet;
     sheet.SetName(L"Block", CRect(0, 0, 1, 1));
     sheet.SetText(5, 5, L"");
+    sheet.SetError(6, 6, DISP_E_TYPEMISMATCH);
     const FormulaCase cases[] = {
         {L"=CHOOSE(3, 10, 20)", kFormulaOutOfRange},
         {L"=CHOOSE(2, 10, 20)", 0, VT_I4, 20},
@@ -322,6 +323,10 @@ TEST(FormulaFunctions, LookupAndInformation)
         {L"=ISTEXT(\"a\")", 0, VT_BOOL, 1},
         {L"=ISNUMBER(1)", 0, VT_BOOL, 1},
         {L"=ISNUMBER(\"1\")", 0, VT_BOOL, 0},
+        // An error value is kept as an integer code, but it is not a number.
+        {L"=ISNUMBER(G7)", 0, VT_BOOL, 0},
+        {L"=ISERROR(G7)", 0, VT_BOOL, 1},
+        {L"=TYPE(G7)", 0, VT_I4, 16},
         {L"=ISEVEN(-2.5)", 0, VT_BOOL, 1},
         {L"=ISODD(3)", 0, VT_BOOL, 1},
         {L"=ISODD(\"x\")", kFormulaIntConversion},
