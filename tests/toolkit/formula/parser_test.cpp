@@ -34,6 +34,7 @@ TEST(FormulaParser, TreesReadBackAsCanonicalText)
         {L"=.5", L"=0.5e0"},
         {L"=12e3", L"=12.0e3"},
         {L"=1e05", L"=1.0e5"},
+        {L"=1e0", L"=1.0e0"},
         {L"=1.25E-02", L"=1.25e-02"},
         {L"=a1", L"=a1"},
         {L"=$A1", L"=$A1"},
