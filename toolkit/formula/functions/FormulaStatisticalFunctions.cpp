@@ -1,0 +1,178 @@
+// The statistical built-ins MIN, MAX, SUM and AVERAGE: the only ones that take ranges. Scalars are
+// converted to numbers; ranges are walked over their stored cells through the data access.
+#include "FormulaFunctionTexts.h"
+
+#include "FormulaErrors.h"
+#include "VzFormulaDataAccess.h"
+#include "VzFormulaItem.h"
+#include "VzFormulaValue.h"
+
+namespace {
+
+struct StatisticalTotals
+{
+    double dTotal = 0.0;
+    int nCount = 0;
+    bool bSeen = false;
+    double dExtreme = 0.0;
+};
+
+} // namespace
+
+// bNumbersOnly: strings and Booleans inside ranges are skipped (MIN, MAX) instead of converted.
+template <bool bNumbersOnly> class CStatisticalFunction : public CVzFormulaFunction
+{
+public:
+    bool AcceptsRanges() const override { return true; }
+
+protected:
+    virtual void Add(StatisticalTotals& totals, double dValue) const = 0;
+    // Counts the cell or scalar; a code other than 0 is blamed on the call.
+    virtual int Result(const StatisticalTotals& totals, double& dResult) const = 0;
+
+    int OnEvaluate(FORMULA_EVALUATE_ARGS) override
+    {
+        std::vector<std::unique_ptr<CVzFormulaValue>> values;
+        int nCode = EvaluateArgs(pContext, pData, pCall, ppFailing, values, VT_EMPTY, kFormulaOk);
+        if (nCode != kFormulaOk)
+            return nCode;
+        StatisticalTotals totals;
+        for (size_t i = 0; i < values.size(); ++i) {
+            CVzFormulaItem* pArgument = pCall->GetChild((int)i);
+            if (values[i]->m_nKind == CVzFormulaValue::kScalar) {
+                if (!ToNumber(*values[i])) {
+                    BlameFormulaItem(ppFailing, pArgument);
+                    return kFormulaRealConversion;
+                }
+                Add(totals, values[i]->GetDouble());
+            } else if (values[i]->m_nKind == CVzFormulaValue::kRange) {
+                nCode = WalkRange(pContext, pData, pArgument, values[i]->m_ranges, totals);
+                if (nCode != kFormulaOk) {
+                    BlameFormulaItem(ppFailing, pArgument);
+                    return nCode;
+                }
+            } else {
+                BlameFormulaItem(ppFailing, pArgument);
+                return kFormulaEmptyArgument;
+            }
+        }
+        double dResult = 0.0;
+        nCode = Result(totals, dResult);
+        if (nCode != kFormulaOk) {
+            BlameFormulaItem(ppFailing, pCall);
+            return nCode;
+        }
+        value.SetDouble(dResult);
+        return kFormulaOk;
+    }
+
+private:
+    // Dates as numbers, TRUE as 1 rather than the VARIANT's -1, anything else converted.
+    static bool ToNumber(CVzFormulaValue& value)
+    {
+        value.DateToNumber();
+        if (value.GetType() == VT_BOOL)
+            value.SetDouble(value.GetBool() ? 1.0 : 0.0);
+        return value.ChangeType(VT_R8);
+    }
+
+    int WalkRange(void* pContext, CVzFormulaDataAccess* pData, CVzFormulaItem* pArgument,
+                  const GridRangeSet& ranges, StatisticalTotals& totals) const
+    {
+        int nCode = kFormulaOk;
+        const bool bFinished = pData->ForEachStoredCell(ranges, [&](int nColumn, int nRow) {
+            CVzFormulaValue cell;
+            if (!pData->GetCellValue(pContext, nColumn, nRow, cell, pArgument)) {
+                nCode = kFormulaDependency;
+                return false;
+            }
+            const VARTYPE vt = cell.GetType();
+            if (bNumbersOnly && (vt == VT_BOOL || vt == VT_BSTR))
+                return true;
+            if (!ToNumber(cell)) {
+                nCode = kFormulaRealConversion;
+                return false;
+            }
+            Add(totals, cell.GetDouble());
+            return true;
+        });
+        if (!bFinished && nCode == kFormulaOk)
+            nCode = kFormulaDependency;
+        return nCode;
+    }
+};
+
+#define FORMULA_STATISTICAL_MEMBER                                                                           \
+    void Add(StatisticalTotals& totals, double dValue) const override;                                       \
+    int Result(const StatisticalTotals& totals, double& dResult) const override;
+#define STATISTICAL(NAME, bNumbersOnly, description)                                                         \
+    FORMULA_BUILTIN(Statistical, NAME, CStatisticalFunction<bNumbersOnly>, 1, -1, kCategoryStatistical,      \
+                    FORMULA_STATISTICAL_MEMBER, {description, {L"number%d"}, {L"Number parameter."}})
+
+STATISTICAL(MIN, true, L"Returns the smallest number in a set of values.");
+STATISTICAL(MAX, true, L"Returns the largest number in a set of values.");
+STATISTICAL(SUM, false, L"Adds all the numbers in a range of cells.");
+STATISTICAL(AVERAGE, false, L"Returns the average (arithmetic mean) of its arguments.");
+
+void CVzFormulaFunctionSet::FF_Statistical_MIN::Add(StatisticalTotals& totals, double dValue) const
+{
+    if (!totals.bSeen || dValue < totals.dExtreme)
+        totals.dExtreme = dValue;
+    totals.bSeen = true;
+}
+
+int CVzFormulaFunctionSet::FF_Statistical_MIN::Result(const StatisticalTotals& totals, double& dResult) const
+{
+    dResult = totals.bSeen ? totals.dExtreme : 0.0;
+    return kFormulaOk;
+}
+
+void CVzFormulaFunctionSet::FF_Statistical_MAX::Add(StatisticalTotals& totals, double dValue) const
+{
+    if (!totals.bSeen || dValue > totals.dExtreme)
+        totals.dExtreme = dValue;
+    totals.bSeen = true;
+}
+
+int CVzFormulaFunctionSet::FF_Statistical_MAX::Result(const StatisticalTotals& totals, double& dResult) const
+{
+    dResult = totals.bSeen ? totals.dExtreme : 0.0;
+    return kFormulaOk;
+}
+
+void CVzFormulaFunctionSet::FF_Statistical_SUM::Add(StatisticalTotals& totals, double dValue) const
+{
+    totals.dTotal += dValue;
+}
+
+int CVzFormulaFunctionSet::FF_Statistical_SUM::Result(const StatisticalTotals& totals, double& dResult) const
+{
+    dResult = totals.dTotal;
+    return kFormulaOk;
+}
+
+void CVzFormulaFunctionSet::FF_Statistical_AVERAGE::Add(StatisticalTotals& totals, double dValue) const
+{
+    // Zeros count like any other value: the average of 0 and 2 is 1.
+    totals.dTotal += dValue;
+    ++totals.nCount;
+}
+
+int CVzFormulaFunctionSet::FF_Statistical_AVERAGE::Result(const StatisticalTotals& totals,
+                                                          double& dResult) const
+{
+    if (totals.nCount == 0)
+        return kFormulaDivisionByZero;
+    dResult = totals.dTotal / totals.nCount;
+    return kFormulaOk;
+}
+
+std::vector<std::unique_ptr<CVzFormulaFunction>> CreateStatisticalFunctions()
+{
+    std::vector<std::unique_ptr<CVzFormulaFunction>> functions;
+    functions.emplace_back(new CVzFormulaFunctionSet::FF_Statistical_MIN);
+    functions.emplace_back(new CVzFormulaFunctionSet::FF_Statistical_MAX);
+    functions.emplace_back(new CVzFormulaFunctionSet::FF_Statistical_SUM);
+    functions.emplace_back(new CVzFormulaFunctionSet::FF_Statistical_AVERAGE);
+    return functions;
+}
