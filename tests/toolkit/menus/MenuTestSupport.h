@@ -53,4 +53,12 @@ void SendKey(WORD nVirtKey);
 using WindowTest::SendMouse;
 void Click(POINT ptScreen);
 
+// The menu site's clock in tests: every key comes a full repeat-throttle period after the one before,
+// so keys sent one after another are not taken for a held key.
+DWORD WINAPI TestClock();
+
+// Writes name under the build tree's tests/toolkit/menus: the screen around the menu and, when given,
+// its open sub-menu or drop-down, for a person to look at.
+void WriteMenuPicture(CVzPopupMenuWnd* pMenu, CVzPopupMenuWnd* pSub, const char* name);
+
 } // namespace MenuTest
