@@ -363,21 +363,9 @@ protected:
     }
 };
 
-class MenuCmdTreeNodesWindowTest : public ::testing::Test
+class MenuCmdTreeNodesWindowTest : public MenuTest::CSuiteOwnerTest<CNodesOwnerWnd>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pOwner = new CNodesOwnerWnd;
-        s_pOwner->Create();
-    }
-    static void TearDownTestSuite()
-    {
-        s_pOwner->DestroyWindow();
-        delete s_pOwner;
-        s_pOwner = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_NE(s_pOwner->GetSafeHwnd(), nullptr);
@@ -420,14 +408,10 @@ protected:
         return pSub && pSub->GetSafeHwnd() ? pSub : nullptr;
     }
 
-    static CNodesOwnerWnd* s_pOwner;
-    CNodesOwnerWnd& m_owner = *s_pOwner;
     std::unique_ptr<NODE> m_pTree;
     std::unique_ptr<CFakeSite> m_pSite;
     CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
 };
-
-CNodesOwnerWnd* MenuCmdTreeNodesWindowTest::s_pOwner = nullptr;
 
 } // namespace
 

@@ -230,21 +230,9 @@ protected:
     }
 };
 
-class MenuCmdTreeTrackingTest : public ::testing::Test
+class MenuCmdTreeTrackingTest : public MenuTest::CSuiteOwnerTest<CTreeOwnerWnd>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pOwner = new CTreeOwnerWnd;
-        s_pOwner->Create();
-    }
-    static void TearDownTestSuite()
-    {
-        s_pOwner->DestroyWindow();
-        delete s_pOwner;
-        s_pOwner = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_NE(s_pOwner->GetSafeHwnd(), nullptr);
@@ -298,15 +286,11 @@ protected:
         return pWnd && pWnd->GetSafeHwnd() && pWnd->IsWindowVisible();
     }
 
-    static CTreeOwnerWnd* s_pOwner;
-    CTreeOwnerWnd& m_owner = *s_pOwner;
     std::unique_ptr<NODE> m_pTree;
     CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
     int m_nOldOpenDelay = 0;
     bool m_bOldHide = true;
 };
-
-CTreeOwnerWnd* MenuCmdTreeTrackingTest::s_pOwner = nullptr;
 
 } // namespace
 

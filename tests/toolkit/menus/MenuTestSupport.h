@@ -25,6 +25,28 @@ private:
     CString m_strProfile;
 };
 
+// A fixture with one owner window of class TOwner (which creates itself) for the whole suite:
+// activating a new window costs the display seconds.
+template <class TOwner>
+class CSuiteOwnerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pOwner = new TOwner;
+        s_pOwner->Create();
+    }
+    static void TearDownTestSuite()
+    {
+        s_pOwner->DestroyWindow();
+        delete s_pOwner;
+        s_pOwner = nullptr;
+    }
+
+    static inline TOwner* s_pOwner = nullptr;
+    TOwner& m_owner = *s_pOwner;
+};
+
 // A menu whose live objects are counted.
 class CCountedMenu : public CVzPopupMenuWnd
 {
