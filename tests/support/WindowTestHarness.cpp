@@ -2,6 +2,7 @@
 #include "WindowTestHarness.h"
 
 #include <stdio.h>
+#include <string.h>
 
 namespace WindowTest {
 
@@ -214,6 +215,39 @@ BOOL WriteBmp(const CCapture& capture, const std::wstring& path)
                      fwrite(&infoHeader, sizeof(infoHeader), 1, pFile) == 1 &&
                      fwrite(capture.pixels.data(), 1, dwImageSize, pFile) == dwImageSize;
     return fclose(pFile) == 0 && bOk;
+}
+
+bool SetClipboardText(LPCWSTR pszText, HWND hWnd)
+{
+    if (!::OpenClipboard(hWnd))
+        return false;
+    ::EmptyClipboard();
+    const size_t nBytes = (wcslen(pszText) + 1) * sizeof(WCHAR);
+    HGLOBAL hBlock = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
+    bool bDone = false;
+    if (hBlock) {
+        memcpy(::GlobalLock(hBlock), pszText, nBytes);
+        ::GlobalUnlock(hBlock);
+        bDone = ::SetClipboardData(CF_UNICODETEXT, hBlock) != nullptr;
+        // The clipboard owns the block only once it took it.
+        if (!bDone)
+            ::GlobalFree(hBlock);
+    }
+    ::CloseClipboard();
+    return bDone;
+}
+
+CString GetClipboardText(HWND hWnd)
+{
+    CString strText;
+    if (!::OpenClipboard(hWnd))
+        return strText;
+    if (HANDLE hData = ::GetClipboardData(CF_UNICODETEXT)) {
+        strText = static_cast<LPCWSTR>(::GlobalLock(hData));
+        ::GlobalUnlock(hData);
+    }
+    ::CloseClipboard();
+    return strText;
 }
 
 } // namespace WindowTest

@@ -57,4 +57,9 @@ BOOL CaptureScreenRect(const RECT& rect, CCapture& capture);
 // Writes the capture as a 32-bit BMP file (for looking at a failing test).
 BOOL WriteBmp(const CCapture& capture, const std::wstring& path);
 
+// The clipboard's Unicode text (CF_UNICODETEXT), the clipboard opened for hWnd: SetClipboardText
+// replaces what it holds (false when it cannot); GetClipboardText answers empty when it holds no text.
+bool SetClipboardText(LPCWSTR pszText, HWND hWnd = nullptr);
+CString GetClipboardText(HWND hWnd = nullptr);
+
 } // namespace WindowTest

@@ -8,6 +8,7 @@
 
 #include "AfxDocItem.h"
 #include "AfxRect.h"
+#include "ole/AfxOleSiteFaces.h"
 
 class CView;
 class COleDocument;
@@ -49,42 +50,34 @@ public:
     LPOLEOBJECT m_lpObject;
 
 protected:
-    class XOleClientSite : public IOleClientSite
+    class XOleClientSite : public CAfxOleClientSiteFace
     {
     public:
-        explicit XOleClientSite(COleClientItem* pOwner) : m_pOwner(pOwner) {}
-        STDMETHOD(QueryInterface)(REFIID iid, LPVOID* ppvObj) override;
-        STDMETHOD_(ULONG, AddRef)() override;
-        STDMETHOD_(ULONG, Release)() override;
-        STDMETHOD(SaveObject)() override;
-        STDMETHOD(GetMoniker)(DWORD dwAssign, DWORD dwWhichMoniker, IMoniker** ppmk) override;
-        STDMETHOD(GetContainer)(IOleContainer** ppContainer) override;
-        STDMETHOD(ShowObject)() override;
+        explicit XOleClientSite(COleClientItem* pOwner)
+            : CAfxOleClientSiteFace(&pOwner->m_siteIdentity), m_pOwner(pOwner)
+        {
+        }
         STDMETHOD(OnShowWindow)(BOOL fShow) override;
-        STDMETHOD(RequestNewObjectLayout)() override;
 
     private:
         COleClientItem* m_pOwner;
     };
-    class XOleIPSite : public IOleInPlaceSite
+    class XOleIPSite : public CAfxOleInPlaceSiteFace
     {
     public:
-        explicit XOleIPSite(COleClientItem* pOwner) : m_pOwner(pOwner) {}
-        STDMETHOD(QueryInterface)(REFIID iid, LPVOID* ppvObj) override;
-        STDMETHOD_(ULONG, AddRef)() override;
-        STDMETHOD_(ULONG, Release)() override;
+        explicit XOleIPSite(COleClientItem* pOwner)
+            : CAfxOleInPlaceSiteFace(&pOwner->m_siteIdentity), m_pOwner(pOwner)
+        {
+        }
         STDMETHOD(GetWindow)(HWND* phwnd) override;
-        STDMETHOD(ContextSensitiveHelp)(BOOL fEnterMode) override;
         STDMETHOD(CanInPlaceActivate)() override;
         STDMETHOD(OnInPlaceActivate)() override;
         STDMETHOD(OnUIActivate)() override;
         STDMETHOD(GetWindowContext)
         (IOleInPlaceFrame** ppFrame, IOleInPlaceUIWindow** ppDoc, LPRECT lprcPosRect, LPRECT lprcClipRect,
          LPOLEINPLACEFRAMEINFO lpFrameInfo) override;
-        STDMETHOD(Scroll)(SIZE scrollExtant) override;
         STDMETHOD(OnUIDeactivate)(BOOL fUndoable) override;
         STDMETHOD(OnInPlaceDeactivate)() override;
-        STDMETHOD(DiscardUndoState)() override;
         STDMETHOD(DeactivateAndUndo)() override;
         STDMETHOD(OnPosRectChange)(LPCRECT lprcPosRect) override;
 
@@ -93,13 +86,14 @@ protected:
     };
     XOleClientSite m_xOleClientSite;
     XOleIPSite m_xOleIPSite;
-    ULONG m_nRefs;
+    CAfxOleSiteIdentity m_siteIdentity;
     UINT m_nItemState;
     // The view the item is being activated in or is active in.
     CView* m_pView;
     LPOLEINPLACEOBJECT m_lpInPlaceObject;
 
-    HRESULT QueryInterfaceOfSite(REFIID iid, LPVOID* ppvObj);
+    // The view window's client rectangle, empty without one: what the object may draw into.
+    CRect GetClipRect() const;
 
     friend class XOleClientSite;
     friend class XOleIPSite;

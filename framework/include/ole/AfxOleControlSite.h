@@ -8,6 +8,7 @@
 
 #include "AfxCmdTarget.h"
 #include "AfxRect.h"
+#include "ole/AfxOleSiteFaces.h"
 
 class CWnd;
 class COleControlContainer;
@@ -43,42 +44,34 @@ public:
 
 protected:
     // The COM faces the control calls; they live inside the site and count no references of their own.
-    class XOleClientSite : public IOleClientSite
+    class XOleClientSite : public CAfxOleClientSiteFace
     {
     public:
-        explicit XOleClientSite(COleControlSite* pOwner) : m_pOwner(pOwner) {}
-        STDMETHOD(QueryInterface)(REFIID iid, LPVOID* ppvObj) override;
-        STDMETHOD_(ULONG, AddRef)() override;
-        STDMETHOD_(ULONG, Release)() override;
-        STDMETHOD(SaveObject)() override;
-        STDMETHOD(GetMoniker)(DWORD dwAssign, DWORD dwWhichMoniker, IMoniker** ppmk) override;
-        STDMETHOD(GetContainer)(IOleContainer** ppContainer) override;
-        STDMETHOD(ShowObject)() override;
+        explicit XOleClientSite(COleControlSite* pOwner)
+            : CAfxOleClientSiteFace(&pOwner->m_siteIdentity), m_pOwner(pOwner)
+        {
+        }
         STDMETHOD(OnShowWindow)(BOOL fShow) override;
-        STDMETHOD(RequestNewObjectLayout)() override;
 
     private:
         COleControlSite* m_pOwner;
     };
-    class XOleIPSite : public IOleInPlaceSite
+    class XOleIPSite : public CAfxOleInPlaceSiteFace
     {
     public:
-        explicit XOleIPSite(COleControlSite* pOwner) : m_pOwner(pOwner) {}
-        STDMETHOD(QueryInterface)(REFIID iid, LPVOID* ppvObj) override;
-        STDMETHOD_(ULONG, AddRef)() override;
-        STDMETHOD_(ULONG, Release)() override;
+        explicit XOleIPSite(COleControlSite* pOwner)
+            : CAfxOleInPlaceSiteFace(&pOwner->m_siteIdentity), m_pOwner(pOwner)
+        {
+        }
         STDMETHOD(GetWindow)(HWND* phwnd) override;
-        STDMETHOD(ContextSensitiveHelp)(BOOL fEnterMode) override;
         STDMETHOD(CanInPlaceActivate)() override;
         STDMETHOD(OnInPlaceActivate)() override;
         STDMETHOD(OnUIActivate)() override;
         STDMETHOD(GetWindowContext)
         (IOleInPlaceFrame** ppFrame, IOleInPlaceUIWindow** ppDoc, LPRECT lprcPosRect, LPRECT lprcClipRect,
          LPOLEINPLACEFRAMEINFO lpFrameInfo) override;
-        STDMETHOD(Scroll)(SIZE scrollExtant) override;
         STDMETHOD(OnUIDeactivate)(BOOL fUndoable) override;
         STDMETHOD(OnInPlaceDeactivate)() override;
-        STDMETHOD(DiscardUndoState)() override;
         STDMETHOD(DeactivateAndUndo)() override;
         STDMETHOD(OnPosRectChange)(LPCRECT lprcPosRect) override;
 
@@ -87,9 +80,8 @@ protected:
     };
     XOleClientSite m_xOleClientSite;
     XOleIPSite m_xOleIPSite;
-    ULONG m_nRefs;
+    CAfxOleSiteIdentity m_siteIdentity;
 
-    HRESULT QueryInterfaceOfSite(REFIID iid, LPVOID* ppvObj);
     // The container window's client rectangle: what the control may draw into.
     CRect GetClipRect() const;
 

@@ -9,8 +9,9 @@ IMPLEMENT_DYNAMIC(COleClientItem, CDocItem)
 // ---- the item and its object ----
 
 COleClientItem::COleClientItem(COleDocument* pContainerDoc)
-    : m_lpObject(NULL), m_xOleClientSite(this), m_xOleIPSite(this), m_nRefs(0), m_nItemState(emptyState),
-      m_pView(NULL), m_lpInPlaceObject(NULL)
+    : m_lpObject(NULL), m_xOleClientSite(this), m_xOleIPSite(this),
+      m_siteIdentity(&m_xOleClientSite, &m_xOleIPSite), m_nItemState(emptyState), m_pView(NULL),
+      m_lpInPlaceObject(NULL)
 {
     if (pContainerDoc != NULL)
         pContainerDoc->AddItem(this);
@@ -38,9 +39,15 @@ BOOL COleClientItem::CreateNewItem(REFCLSID clsid)
 
 void COleClientItem::OnGetItemPosition(CRect& rPosition)
 {
-    rPosition.SetRectEmpty();
+    rPosition = GetClipRect();
+}
+
+CRect COleClientItem::GetClipRect() const
+{
+    CRect rect;
     if (m_pView != NULL && m_pView->m_hWnd != NULL)
-        ::GetClientRect(m_pView->m_hWnd, &rPosition);
+        ::GetClientRect(m_pView->m_hWnd, &rect);
+    return rect;
 }
 
 void COleClientItem::Activate(LONG nVerb, CView* pView, LPMSG lpMsg)
@@ -88,61 +95,7 @@ void COleClientItem::Release(OLECLOSE dwCloseOption)
     m_nItemState = emptyState;
 }
 
-HRESULT COleClientItem::QueryInterfaceOfSite(REFIID iid, LPVOID* ppvObj)
-{
-    if (ppvObj == NULL)
-        return E_POINTER;
-    *ppvObj = NULL;
-    if (iid == IID_IUnknown || iid == IID_IOleClientSite)
-        *ppvObj = static_cast<IOleClientSite*>(&m_xOleClientSite);
-    else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceSite)
-        *ppvObj = static_cast<IOleInPlaceSite*>(&m_xOleIPSite);
-    else
-        return E_NOINTERFACE;
-    ++m_nRefs;
-    return S_OK;
-}
-
 // ---- the client site ----
-
-STDMETHODIMP COleClientItem::XOleClientSite::QueryInterface(REFIID iid, LPVOID* ppvObj)
-{
-    return m_pOwner->QueryInterfaceOfSite(iid, ppvObj);
-}
-
-STDMETHODIMP_(ULONG) COleClientItem::XOleClientSite::AddRef()
-{
-    return ++m_pOwner->m_nRefs;
-}
-
-STDMETHODIMP_(ULONG) COleClientItem::XOleClientSite::Release()
-{
-    return m_pOwner->m_nRefs > 0 ? --m_pOwner->m_nRefs : 0;
-}
-
-STDMETHODIMP COleClientItem::XOleClientSite::SaveObject()
-{
-    return E_NOTIMPL;
-}
-
-STDMETHODIMP COleClientItem::XOleClientSite::GetMoniker(DWORD, DWORD, IMoniker** ppmk)
-{
-    if (ppmk != NULL)
-        *ppmk = NULL;
-    return E_NOTIMPL;
-}
-
-STDMETHODIMP COleClientItem::XOleClientSite::GetContainer(IOleContainer** ppContainer)
-{
-    if (ppContainer != NULL)
-        *ppContainer = NULL;
-    return E_NOINTERFACE;
-}
-
-STDMETHODIMP COleClientItem::XOleClientSite::ShowObject()
-{
-    return S_OK;
-}
 
 STDMETHODIMP COleClientItem::XOleClientSite::OnShowWindow(BOOL fShow)
 {
@@ -153,27 +106,7 @@ STDMETHODIMP COleClientItem::XOleClientSite::OnShowWindow(BOOL fShow)
     return S_OK;
 }
 
-STDMETHODIMP COleClientItem::XOleClientSite::RequestNewObjectLayout()
-{
-    return E_NOTIMPL;
-}
-
 // ---- the in-place site ----
-
-STDMETHODIMP COleClientItem::XOleIPSite::QueryInterface(REFIID iid, LPVOID* ppvObj)
-{
-    return m_pOwner->QueryInterfaceOfSite(iid, ppvObj);
-}
-
-STDMETHODIMP_(ULONG) COleClientItem::XOleIPSite::AddRef()
-{
-    return ++m_pOwner->m_nRefs;
-}
-
-STDMETHODIMP_(ULONG) COleClientItem::XOleIPSite::Release()
-{
-    return m_pOwner->m_nRefs > 0 ? --m_pOwner->m_nRefs : 0;
-}
 
 STDMETHODIMP COleClientItem::XOleIPSite::GetWindow(HWND* phwnd)
 {
@@ -181,11 +114,6 @@ STDMETHODIMP COleClientItem::XOleIPSite::GetWindow(HWND* phwnd)
         return E_POINTER;
     *phwnd = m_pOwner->m_pView != NULL ? m_pOwner->m_pView->m_hWnd : NULL;
     return *phwnd != NULL ? S_OK : E_FAIL;
-}
-
-STDMETHODIMP COleClientItem::XOleIPSite::ContextSensitiveHelp(BOOL)
-{
-    return E_NOTIMPL;
 }
 
 // Only into a view with a window.
@@ -219,30 +147,11 @@ STDMETHODIMP COleClientItem::XOleIPSite::GetWindowContext(IOleInPlaceFrame** ppF
                                                           LPRECT lprcClipRect,
                                                           LPOLEINPLACEFRAMEINFO lpFrameInfo)
 {
-    if (ppFrame == NULL || ppDoc == NULL || lprcPosRect == NULL || lprcClipRect == NULL)
-        return E_POINTER;
-    *ppFrame = NULL;
-    *ppDoc = NULL;
     CRect rect;
     m_pOwner->OnGetItemPosition(rect);
-    *lprcPosRect = rect;
-    CRect rectClip;
-    if (m_pOwner->m_pView != NULL && m_pOwner->m_pView->m_hWnd != NULL)
-        ::GetClientRect(m_pOwner->m_pView->m_hWnd, &rectClip);
-    *lprcClipRect = rectClip;
-    if (lpFrameInfo != NULL) {
-        lpFrameInfo->fMDIApp = FALSE;
-        lpFrameInfo->hwndFrame =
-            m_pOwner->m_pView != NULL ? ::GetAncestor(m_pOwner->m_pView->m_hWnd, GA_ROOT) : NULL;
-        lpFrameInfo->haccel = NULL;
-        lpFrameInfo->cAccelEntries = 0;
-    }
-    return S_OK;
-}
-
-STDMETHODIMP COleClientItem::XOleIPSite::Scroll(SIZE)
-{
-    return S_FALSE;
+    const HWND hWndView = m_pOwner->m_pView != NULL ? m_pOwner->m_pView->m_hWnd : NULL;
+    return FillWindowContext(ppFrame, ppDoc, lprcPosRect, lprcClipRect, lpFrameInfo, rect,
+                             m_pOwner->GetClipRect(), hWndView);
 }
 
 STDMETHODIMP COleClientItem::XOleIPSite::OnUIDeactivate(BOOL)
@@ -264,11 +173,6 @@ STDMETHODIMP COleClientItem::XOleIPSite::OnInPlaceDeactivate()
     return S_OK;
 }
 
-STDMETHODIMP COleClientItem::XOleIPSite::DiscardUndoState()
-{
-    return S_OK;
-}
-
 STDMETHODIMP COleClientItem::XOleIPSite::DeactivateAndUndo()
 {
     m_pOwner->Deactivate();
@@ -281,8 +185,6 @@ STDMETHODIMP COleClientItem::XOleIPSite::OnPosRectChange(LPCRECT lprcPosRect)
         return E_POINTER;
     if (m_pOwner->m_lpInPlaceObject == NULL)
         return S_OK;
-    CRect rectClip;
-    if (m_pOwner->m_pView != NULL && m_pOwner->m_pView->m_hWnd != NULL)
-        ::GetClientRect(m_pOwner->m_pView->m_hWnd, &rectClip);
+    const CRect rectClip = m_pOwner->GetClipRect();
     return m_pOwner->m_lpInPlaceObject->SetObjectRects(lprcPosRect, &rectClip);
 }

@@ -28,7 +28,8 @@ void AFXAPI AfxPixelsToHimetric(HDC hDC, SIZEL& size)
 
 COleControlSite::COleControlSite(COleControlContainer* pCtrlCont)
     : m_pCtrlCont(pCtrlCont), m_hWnd(NULL), m_pWndCtrl(NULL), m_nID(0), m_pObject(NULL),
-      m_pInPlaceObject(NULL), m_dwMiscStatus(0), m_xOleClientSite(this), m_xOleIPSite(this), m_nRefs(0)
+      m_pInPlaceObject(NULL), m_dwMiscStatus(0), m_xOleClientSite(this), m_xOleIPSite(this),
+      m_siteIdentity(&m_xOleClientSite, &m_xOleIPSite)
 {
 }
 
@@ -128,88 +129,14 @@ void COleControlSite::DestroyControl()
     m_hWnd = NULL;
 }
 
-HRESULT COleControlSite::QueryInterfaceOfSite(REFIID iid, LPVOID* ppvObj)
-{
-    if (ppvObj == NULL)
-        return E_POINTER;
-    *ppvObj = NULL;
-    if (iid == IID_IUnknown || iid == IID_IOleClientSite)
-        *ppvObj = static_cast<IOleClientSite*>(&m_xOleClientSite);
-    else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceSite)
-        *ppvObj = static_cast<IOleInPlaceSite*>(&m_xOleIPSite);
-    else
-        return E_NOINTERFACE;
-    ++m_nRefs;
-    return S_OK;
-}
-
 // ---- the client site ----
-
-STDMETHODIMP COleControlSite::XOleClientSite::QueryInterface(REFIID iid, LPVOID* ppvObj)
-{
-    return m_pOwner->QueryInterfaceOfSite(iid, ppvObj);
-}
-
-STDMETHODIMP_(ULONG) COleControlSite::XOleClientSite::AddRef()
-{
-    return ++m_pOwner->m_nRefs;
-}
-
-STDMETHODIMP_(ULONG) COleControlSite::XOleClientSite::Release()
-{
-    return m_pOwner->m_nRefs > 0 ? --m_pOwner->m_nRefs : 0;
-}
-
-STDMETHODIMP COleControlSite::XOleClientSite::SaveObject()
-{
-    return E_NOTIMPL;
-}
-
-STDMETHODIMP COleControlSite::XOleClientSite::GetMoniker(DWORD, DWORD, IMoniker** ppmk)
-{
-    if (ppmk != NULL)
-        *ppmk = NULL;
-    return E_NOTIMPL;
-}
-
-STDMETHODIMP COleControlSite::XOleClientSite::GetContainer(IOleContainer** ppContainer)
-{
-    if (ppContainer != NULL)
-        *ppContainer = NULL;
-    return E_NOINTERFACE;
-}
-
-STDMETHODIMP COleControlSite::XOleClientSite::ShowObject()
-{
-    return S_OK;
-}
 
 STDMETHODIMP COleControlSite::XOleClientSite::OnShowWindow(BOOL)
 {
     return S_OK;
 }
 
-STDMETHODIMP COleControlSite::XOleClientSite::RequestNewObjectLayout()
-{
-    return E_NOTIMPL;
-}
-
 // ---- the in-place site ----
-
-STDMETHODIMP COleControlSite::XOleIPSite::QueryInterface(REFIID iid, LPVOID* ppvObj)
-{
-    return m_pOwner->QueryInterfaceOfSite(iid, ppvObj);
-}
-
-STDMETHODIMP_(ULONG) COleControlSite::XOleIPSite::AddRef()
-{
-    return ++m_pOwner->m_nRefs;
-}
-
-STDMETHODIMP_(ULONG) COleControlSite::XOleIPSite::Release()
-{
-    return m_pOwner->m_nRefs > 0 ? --m_pOwner->m_nRefs : 0;
-}
 
 STDMETHODIMP COleControlSite::XOleIPSite::GetWindow(HWND* phwnd)
 {
@@ -218,11 +145,6 @@ STDMETHODIMP COleControlSite::XOleIPSite::GetWindow(HWND* phwnd)
     COleControlContainer* pCtrlCont = m_pOwner->m_pCtrlCont;
     *phwnd = pCtrlCont != NULL && pCtrlCont->m_pWnd != NULL ? pCtrlCont->m_pWnd->m_hWnd : NULL;
     return *phwnd != NULL ? S_OK : E_FAIL;
-}
-
-STDMETHODIMP COleControlSite::XOleIPSite::ContextSensitiveHelp(BOOL)
-{
-    return E_NOTIMPL;
 }
 
 STDMETHODIMP COleControlSite::XOleIPSite::CanInPlaceActivate()
@@ -243,32 +165,15 @@ STDMETHODIMP COleControlSite::XOleIPSite::OnUIActivate()
     return S_OK;
 }
 
-// No in-place frame or document window: the control negotiates no menus, tools or borders.
 STDMETHODIMP COleControlSite::XOleIPSite::GetWindowContext(IOleInPlaceFrame** ppFrame,
                                                            IOleInPlaceUIWindow** ppDoc, LPRECT lprcPosRect,
                                                            LPRECT lprcClipRect,
                                                            LPOLEINPLACEFRAMEINFO lpFrameInfo)
 {
-    if (ppFrame == NULL || ppDoc == NULL || lprcPosRect == NULL || lprcClipRect == NULL)
-        return E_POINTER;
-    *ppFrame = NULL;
-    *ppDoc = NULL;
-    *lprcPosRect = m_pOwner->m_rect;
-    *lprcClipRect = m_pOwner->GetClipRect();
-    if (lpFrameInfo != NULL) {
-        lpFrameInfo->fMDIApp = FALSE;
-        HWND hWndFrame = NULL;
-        GetWindow(&hWndFrame);
-        lpFrameInfo->hwndFrame = hWndFrame != NULL ? ::GetAncestor(hWndFrame, GA_ROOT) : NULL;
-        lpFrameInfo->haccel = NULL;
-        lpFrameInfo->cAccelEntries = 0;
-    }
-    return S_OK;
-}
-
-STDMETHODIMP COleControlSite::XOleIPSite::Scroll(SIZE)
-{
-    return S_FALSE;
+    HWND hWndContainer = NULL;
+    GetWindow(&hWndContainer);
+    return FillWindowContext(ppFrame, ppDoc, lprcPosRect, lprcClipRect, lpFrameInfo, m_pOwner->m_rect,
+                             m_pOwner->GetClipRect(), hWndContainer);
 }
 
 STDMETHODIMP COleControlSite::XOleIPSite::OnUIDeactivate(BOOL)
@@ -277,11 +182,6 @@ STDMETHODIMP COleControlSite::XOleIPSite::OnUIDeactivate(BOOL)
 }
 
 STDMETHODIMP COleControlSite::XOleIPSite::OnInPlaceDeactivate()
-{
-    return S_OK;
-}
-
-STDMETHODIMP COleControlSite::XOleIPSite::DiscardUndoState()
 {
     return S_OK;
 }

@@ -2,8 +2,6 @@
 // lists, captions and descriptions, the node's own fill hooks, and a customize site taking over the
 // pop-ups' sizes, contents and events. The window tests open the drop-downs with real keys.
 #include "MenuTestSupport.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
 #include "VzCustomizeCmdTreeNode.h"
@@ -15,7 +13,6 @@
 #include "VzPopupUndoRedoMenuWnd.h"
 #include "WindowTestHarness.h"
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -366,27 +363,9 @@ protected:
     }
 };
 
-DWORD g_dwTestClock = 0;
-DWORD WINAPI TestClock()
-{
-    return g_dwTestClock += 1000;
-}
-
-class MenuCmdTreeNodesWindowTest : public ::testing::Test
+class MenuCmdTreeNodesWindowTest : public MenuTest::CSuiteOwnerTest<CNodesOwnerWnd>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pOwner = new CNodesOwnerWnd;
-        s_pOwner->Create();
-    }
-    static void TearDownTestSuite()
-    {
-        s_pOwner->DestroyWindow();
-        delete s_pOwner;
-        s_pOwner = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_NE(s_pOwner->GetSafeHwnd(), nullptr);
@@ -397,7 +376,7 @@ protected:
         m_pSite = std::make_unique<CFakeSite>(m_owner.GetSafeHwnd());
         // Keys sent one after another are not taken for a held key.
         m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
-        CVzPopupMenuSite::g_pfnClock = TestClock;
+        CVzPopupMenuSite::g_pfnClock = MenuTest::TestClock;
         SendMouse({kOwnerLeft + kOwnerSize - 10, kOwnerTop + kOwnerSize - 10});
         m_owner.SetForegroundWindow();
         m_owner.SetActiveWindow();
@@ -429,30 +408,10 @@ protected:
         return pSub && pSub->GetSafeHwnd() ? pSub : nullptr;
     }
 
-    // The screen around the menu and its open drop-down, for a person to look at.
-    static void WritePicture(CVzPopupMenuWnd* pMenu, CVzPopupMenuWnd* pSub, const char* name)
-    {
-        RECT rcShot, rcSub = {};
-        pMenu->GetWindowRect(&rcShot);
-        if (pSub)
-            pSub->GetWindowRect(&rcSub);
-        ::UnionRect(&rcShot, &rcShot, &rcSub);
-        ::InflateRect(&rcShot, 16, 16);
-        WindowTest::CCapture capture;
-        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
-        const std::filesystem::path path = zem8test::BinaryPath(std::string("tests/toolkit/menus/") + name);
-        std::filesystem::create_directories(path.parent_path());
-        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
-    }
-
-    static CNodesOwnerWnd* s_pOwner;
-    CNodesOwnerWnd& m_owner = *s_pOwner;
     std::unique_ptr<NODE> m_pTree;
     std::unique_ptr<CFakeSite> m_pSite;
     CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
 };
-
-CNodesOwnerWnd* MenuCmdTreeNodesWindowTest::s_pOwner = nullptr;
 
 } // namespace
 
@@ -467,7 +426,7 @@ TEST_F(MenuCmdTreeNodesWindowTest, TheComboListIsFilledByTheSiteAndReportsTheCho
     EXPECT_EQ(m_pSite->m_initialised[0], m_pTree->GetNodeAt(kGas));
     EXPECT_EQ(pList->GetListBox()->GetCount(), 3);
     WindowTest::WaitForQuietDisplay();
-    WritePicture(pMenu, pList, "menu-node-combo-list.png");
+    MenuTest::WriteMenuPicture(pMenu, pList, "menu-node-combo-list.png");
 
     SendKey(VK_DOWN);
     SendKey(VK_RETURN);
@@ -484,7 +443,7 @@ TEST_F(MenuCmdTreeNodesWindowTest, TheUndoListCountsItsRunAndReportsItToTheSite)
     CVzPopupMenuWnd* pMenu = OpenMenu();
     ASSERT_NE(pMenu, nullptr);
     WindowTest::WaitForQuietDisplay();
-    WritePicture(pMenu, nullptr, "menu-node-fields.png");
+    MenuTest::WriteMenuPicture(pMenu, nullptr, "menu-node-fields.png");
 
     auto* pUndo = dynamic_cast<CVzPopupUndoRedoMenuWnd*>(OpenDropDown(pMenu, kUndo + 1));
     ASSERT_NE(pUndo, nullptr);
@@ -498,7 +457,7 @@ TEST_F(MenuCmdTreeNodesWindowTest, TheUndoListCountsItsRunAndReportsItToTheSite)
     EXPECT_EQ(pList->GetSelCount(), 2) << "the run from the top to the pointer";
     EXPECT_EQ(pUndo->GetCaptionText(), L"Undo 2 changes") << "the site writes the caption";
     WindowTest::WaitForQuietDisplay();
-    WritePicture(pMenu, pUndo, "menu-node-undo-list.png");
+    MenuTest::WriteMenuPicture(pMenu, pUndo, "menu-node-undo-list.png");
 
     MenuTest::Click(rcSecond.CenterPoint());
     ASSERT_FALSE(m_pSite->m_selections.empty());
@@ -515,7 +474,7 @@ TEST_F(MenuCmdTreeNodesWindowTest, TheDateFieldDropsDownTheCalendar)
     EXPECT_NE(pCalendar->GetDatePicker(), nullptr);
     EXPECT_EQ(pCalendar->GetParentMenu(), pMenu);
     WindowTest::WaitForQuietDisplay();
-    WritePicture(pMenu, pCalendar, "menu-node-calendar.png");
+    MenuTest::WriteMenuPicture(pMenu, pCalendar, "menu-node-calendar.png");
 }
 
 TEST_F(MenuCmdTreeNodesWindowTest, AFieldsTypingGoesThroughTheSiteAndItsTextStaysWithTheNode)

@@ -2,8 +2,6 @@
 // the key tips typed in key-tip mode, the split item's two parts, the rich screen tip of a bar-owned
 // menu and help on a command for F1.
 #include "MenuTestSupport.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
 #include "VzCustomizeCmdTreeNode.h"
@@ -15,7 +13,6 @@
 #include "VzPopupUndoRedoMenuWnd.h"
 #include "WindowTestHarness.h"
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -233,27 +230,9 @@ protected:
     }
 };
 
-DWORD g_dwTestClock = 0;
-DWORD WINAPI TestClock()
-{
-    return g_dwTestClock += 1000;
-}
-
-class MenuCmdTreeTrackingTest : public ::testing::Test
+class MenuCmdTreeTrackingTest : public MenuTest::CSuiteOwnerTest<CTreeOwnerWnd>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pOwner = new CTreeOwnerWnd;
-        s_pOwner->Create();
-    }
-    static void TearDownTestSuite()
-    {
-        s_pOwner->DestroyWindow();
-        delete s_pOwner;
-        s_pOwner = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_NE(s_pOwner->GetSafeHwnd(), nullptr);
@@ -263,7 +242,7 @@ protected:
         m_owner.m_pTree = m_pTree.get();
         m_owner.m_commands.clear();
         m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
-        CVzPopupMenuSite::g_pfnClock = TestClock;
+        CVzPopupMenuSite::g_pfnClock = MenuTest::TestClock;
         m_nOldOpenDelay = CVzPopupMenuWnd::g_SubMenuOpenDelay;
         CVzPopupMenuWnd::g_SubMenuOpenDelay = kNeverMs;
         m_bOldHide = CVzPopupMenuWnd::g_OptHideRarelyUsed;
@@ -301,37 +280,17 @@ protected:
         return rc;
     }
 
-    // What the screen shows around the menu (and its open sub-menu), for a person to look at.
-    static void WritePicture(CVzPopupMenuWnd* pMenu, CVzPopupMenuWnd* pSub, const char* name)
-    {
-        RECT rcShot, rcSub = {};
-        pMenu->GetWindowRect(&rcShot);
-        if (pSub)
-            pSub->GetWindowRect(&rcSub);
-        ::UnionRect(&rcShot, &rcShot, &rcSub);
-        ::InflateRect(&rcShot, 16, 16);
-        WindowTest::CCapture capture;
-        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
-        const std::filesystem::path path = zem8test::BinaryPath(std::string("tests/toolkit/menus/") + name);
-        std::filesystem::create_directories(path.parent_path());
-        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
-    }
-
     static bool IsKeyTipShown(CVzPopupMenuWnd* pMenu, int nIndex, bool bPrimary = true)
     {
         const CVzPopupKeyTipWnd* pWnd = pMenu->ItemGetInfo(nIndex).GetKeyTipWnd(bPrimary);
         return pWnd && pWnd->GetSafeHwnd() && pWnd->IsWindowVisible();
     }
 
-    static CTreeOwnerWnd* s_pOwner;
-    CTreeOwnerWnd& m_owner = *s_pOwner;
     std::unique_ptr<NODE> m_pTree;
     CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
     int m_nOldOpenDelay = 0;
     bool m_bOldHide = true;
 };
-
-CTreeOwnerWnd* MenuCmdTreeTrackingTest::s_pOwner = nullptr;
 
 } // namespace
 
@@ -348,7 +307,7 @@ TEST_F(MenuCmdTreeTrackingTest, TypedKeysNarrowTheKeyTipsAndACompletedTipRunsIts
     EXPECT_TRUE(::PtInRect(&rcTip, {ptGrid.x + pMenu->ItemGetInfo(kGrid).m_nIconColumnWidth, ptGrid.y}))
         << "the tip is centred below the item's text start";
 
-    WritePicture(pMenu, nullptr, "menu-key-tips.png");
+    MenuTest::WriteMenuPicture(pMenu, nullptr, "menu-key-tips.png");
 
     SendKey('G');
     ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
@@ -411,7 +370,7 @@ TEST_F(MenuCmdTreeTrackingTest, TheSplitItemRunsOnItsCommandPartAndOpensOnItsDro
     CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(kPaste);
     ASSERT_NE(pSub->GetSafeHwnd(), nullptr);
     WindowTest::PumpUntilIdle();
-    WritePicture(pMenu, pSub, "menu-split-item.png");
+    MenuTest::WriteMenuPicture(pMenu, pSub, "menu-split-item.png");
 
     SendMouse(ptCommand);
     EXPECT_EQ(pSub->GetSafeHwnd(), nullptr) << "back on the command part the sub-menu closes";

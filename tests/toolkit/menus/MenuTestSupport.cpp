@@ -2,10 +2,15 @@
 #include "MenuTestSupport.h"
 
 #include "MenuTestIds.h"
+#include "PngWriter.h"
+#include "TestPaths.h"
 
 #include "VzCmdItem.h"
 #include "VzCmdManagerAutoPtr.h"
 #include "WindowTestHarness.h"
+
+#include <filesystem>
+#include <string>
 
 namespace MenuTest {
 
@@ -74,6 +79,32 @@ bool LoadTestMenuUnbound(CVzPopupMenuWnd& menu, HWND hWndCmdTarget)
     CMenu resource;
     return resource.LoadMenu(IDR_TEST_MENU) &&
            menu.UpdateFromMenu(hWndCmdTarget, &resource, true, true, true);
+}
+
+namespace {
+
+DWORD g_dwTestClock = 0;
+
+} // namespace
+
+DWORD WINAPI TestClock()
+{
+    return g_dwTestClock += 1000;
+}
+
+void WriteMenuPicture(CVzPopupMenuWnd* pMenu, CVzPopupMenuWnd* pSub, const char* name)
+{
+    RECT rcShot, rcSub = {};
+    pMenu->GetWindowRect(&rcShot);
+    if (pSub)
+        pSub->GetWindowRect(&rcSub);
+    ::UnionRect(&rcShot, &rcShot, &rcSub);
+    ::InflateRect(&rcShot, 16, 16);
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
+    const std::filesystem::path path = zem8test::BinaryPath(std::string("tests/toolkit/menus/") + name);
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
 }
 
 } // namespace MenuTest

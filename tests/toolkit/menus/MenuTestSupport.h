@@ -25,6 +25,28 @@ private:
     CString m_strProfile;
 };
 
+// A fixture with one owner window of class TOwner (which creates itself) for the whole suite:
+// activating a new window costs the display seconds.
+template <class TOwner>
+class CSuiteOwnerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pOwner = new TOwner;
+        s_pOwner->Create();
+    }
+    static void TearDownTestSuite()
+    {
+        s_pOwner->DestroyWindow();
+        delete s_pOwner;
+        s_pOwner = nullptr;
+    }
+
+    static inline TOwner* s_pOwner = nullptr;
+    TOwner& m_owner = *s_pOwner;
+};
+
 // A menu whose live objects are counted.
 class CCountedMenu : public CVzPopupMenuWnd
 {
@@ -52,5 +74,13 @@ bool LoadTestMenuUnbound(CVzPopupMenuWnd& menu, HWND hWndCmdTarget);
 void SendKey(WORD nVirtKey);
 using WindowTest::SendMouse;
 void Click(POINT ptScreen);
+
+// The menu site's clock in tests: every key comes a full repeat-throttle period after the one before,
+// so keys sent one after another are not taken for a held key.
+DWORD WINAPI TestClock();
+
+// Writes name under the build tree's tests/toolkit/menus: the screen around the menu and, when given,
+// its open sub-menu or drop-down, for a person to look at.
+void WriteMenuPicture(CVzPopupMenuWnd* pMenu, CVzPopupMenuWnd* pSub, const char* name);
 
 } // namespace MenuTest

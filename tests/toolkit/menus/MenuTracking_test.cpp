@@ -143,22 +143,9 @@ using MenuTest::Click;
 using MenuTest::SendKey;
 using MenuTest::SendMouse;
 
-class MenuTrackingTest : public ::testing::Test
+class MenuTrackingTest : public MenuTest::CSuiteOwnerTest<COwnerWnd>
 {
 protected:
-    // One owner for the suite: activating a new window costs the display seconds.
-    static void SetUpTestSuite()
-    {
-        s_pOwner = new COwnerWnd;
-        s_pOwner->Create();
-    }
-    static void TearDownTestSuite()
-    {
-        s_pOwner->DestroyWindow();
-        delete s_pOwner;
-        s_pOwner = nullptr;
-    }
-
     void SetUp() override
     {
         m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
@@ -215,14 +202,10 @@ protected:
         EXPECT_TRUE(m_owner.m_commands.empty()) << what;
     }
 
-    static COwnerWnd* s_pOwner;
-    COwnerWnd& m_owner = *s_pOwner;
     CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
     int m_nOldOpenDelay = 0, m_nOldCloseDelay = 0;
     bool m_bOldHide = true;
 };
-
-COwnerWnd* MenuTrackingTest::s_pOwner = nullptr;
 
 } // namespace
 

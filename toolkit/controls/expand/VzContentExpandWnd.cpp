@@ -2,6 +2,7 @@
 // window regions; messages (mouse hand-over, painting).
 #include "VzContentExpandWnd.h"
 
+#include "VzGlobalWindowClass.h"
 #include "VzMemoryDC.h"
 #include "VzPaintManagerGlyph.h"
 #include "VzPaintMessages.h"
@@ -104,16 +105,8 @@ void CVzContentExpandWnd::DeleteDropTarget()
 
 bool CVzContentExpandWnd::RegisterWindowClass()
 {
-    HINSTANCE hInstance = AfxGetInstanceHandle();
-    WNDCLASS wndClass = {};
-    if (::GetClassInfo(hInstance, kWindowClassName, &wndClass))
-        return true;
-    wndClass.style = kClassStyle;
-    wndClass.lpfnWndProc = ::DefWindowProc;
-    wndClass.hInstance = hInstance;
-    wndClass.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wndClass.lpszClassName = kWindowClassName;
-    return AfxRegisterClass(&wndClass) != FALSE;
+    static bool s_bRegistered = false;
+    return VzRegisterGlobalWindowClass(kWindowClassName, s_bRegistered, kClassStyle);
 }
 
 // ---- Showing and dismissing ----

@@ -184,6 +184,19 @@ SIZE ListSize(NODE& node, HWND hWndCmdTarget, SIZE sizeDefault)
     return size;
 }
 
+// The list and undo/redo pop-ups share no base with these hooks but name them alike.
+template <class TListMenu> void HookListToSite(TListMenu& menu, NODE& node, HWND hWndCmdTarget)
+{
+    menu.m_pInitContentHook = OnListInitContent;
+    menu.m_pInitContentCookie = &menu;
+    menu.m_pSelectionHook = OnListSelection;
+    menu.m_pSelectionCookie = &menu;
+    menu.m_pDrawItemHook = OnListItemDraw;
+    menu.m_pMeasureItemHook = OnListItemMeasure;
+    menu.m_pItemHookCookie = &menu;
+    menu.m_sizeControl = ListSize(node, hWndCmdTarget, CVzPopupControlMenuWnd::kDefaultControlSize);
+}
+
 } // namespace
 
 SIZE VzPopupMenuNodePopups::NodeListSize(const CVzCustomizeCmdTreeNode& node, SIZE sizeDefault)
@@ -208,14 +221,7 @@ CVzPopupMenuWnd* VzPopupMenuNodePopups::CreateComboPopup(CVzCustomizeCmdTreeNode
     if (!pMenu)
         return nullptr;
     pMenu->SetNotifyParamAndStyle(node.GetUserValue(), CVzPopupListBoxMenuWnd::kDefaultListStyle);
-    pMenu->m_pInitContentHook = OnListInitContent;
-    pMenu->m_pInitContentCookie = pMenu;
-    pMenu->m_pSelectionHook = OnListSelection;
-    pMenu->m_pSelectionCookie = pMenu;
-    pMenu->m_pDrawItemHook = OnListItemDraw;
-    pMenu->m_pMeasureItemHook = OnListItemMeasure;
-    pMenu->m_pItemHookCookie = pMenu;
-    pMenu->m_sizeControl = ListSize(node, hWndCmdTarget, CVzPopupControlMenuWnd::kDefaultControlSize);
+    HookListToSite(*pMenu, node, hWndCmdTarget);
     return pMenu;
 }
 
@@ -241,15 +247,8 @@ CVzPopupMenuWnd* VzPopupMenuNodePopups::CreateUndoRedoPopup(CVzCustomizeCmdTreeN
         Instantiate<CVzPopupUndoRedoMenuWnd>(node, hWndCmdTarget, RUNTIME_CLASS(CVzPopupUndoRedoMenuWnd));
     if (!pMenu)
         return nullptr;
-    pMenu->m_pInitContentHook = OnListInitContent;
-    pMenu->m_pInitContentCookie = pMenu;
-    pMenu->m_pSelectionHook = OnListSelection;
-    pMenu->m_pSelectionCookie = pMenu;
-    pMenu->m_pDrawItemHook = OnListItemDraw;
-    pMenu->m_pMeasureItemHook = OnListItemMeasure;
-    pMenu->m_pItemHookCookie = pMenu;
+    HookListToSite(*pMenu, node, hWndCmdTarget);
     pMenu->m_pCaptionHook = OnUndoRedoCaption;
-    pMenu->m_sizeControl = ListSize(node, hWndCmdTarget, CVzPopupControlMenuWnd::kDefaultControlSize);
     return pMenu;
 }
 

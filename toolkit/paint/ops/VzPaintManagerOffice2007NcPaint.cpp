@@ -3,6 +3,7 @@
 #include "VzCmdIcon.h"
 #include "VzPaintManagerAutoPtr.h"
 #include "VzPaintManagerOffice2007_Impl.h"
+#include "VzStretchModeScope.h"
 
 namespace {
 
@@ -12,27 +13,6 @@ bool IsVisibleIn(CDC& dc, const RECT& rc)
 {
     return !::IsRectEmpty(&rc) && ::RectVisible(dc.GetSafeHdc(), &rc);
 }
-
-// Keeps the DC's stretch mode for the frame skin's smooth stretching and restores it.
-class CStretchModeScope
-{
-public:
-    explicit CStretchModeScope(CDC& dc)
-        : m_hDC(dc.GetSafeHdc()),
-          m_nOldMode(::SetStretchBltMode(m_hDC, (g_PaintManagerHolder.m_nOsFlagsA &
-                                                 CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt) != 0
-                                                    ? HALFTONE
-                                                    : COLORONCOLOR))
-    {
-    }
-    ~CStretchModeScope() { ::SetStretchBltMode(m_hDC, m_nOldMode); }
-    CStretchModeScope(const CStretchModeScope&) = delete;
-    CStretchModeScope& operator=(const CStretchModeScope&) = delete;
-
-private:
-    HDC m_hDC;
-    int m_nOldMode;
-};
 
 void PaintCaptionIcon(CVzPaintManager* pPM, CDC& dc, CVzCmdIcon& icon, const RECT& rc)
 {
@@ -81,7 +61,7 @@ void CVzPaintManagerOffice2007_Impl::PaintNcFrame(CDC& dc, CVzCmdIcon* pIcon, LP
 {
     if (IsHighContrast())
         return;
-    CStretchModeScope stretchMode(dc);
+    CVzStretchModeScope stretchMode(dc);
     CVzBitmapCache& skin = bActive ? m_bmpNcFrameActive : m_bmpNcFrameInactive;
     const RECT& padding = bActive ? m_rcNcFramePaddingActive : m_rcNcFramePaddingInactive;
     const int nCaptionHeight = bActive ? m_nCaptionHeightActive : m_nCaptionHeightInactive;

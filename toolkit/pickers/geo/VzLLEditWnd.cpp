@@ -362,13 +362,10 @@ HWND CVzLLEditWnd::GetNotificationTarget() const
 
 bool CVzLLEditWnd::OnDropDown()
 {
-    CVzPopupMenuWnd* pInstance = CVzPopupMenuWnd::stat_InstantiateForWindow(
-        m_hWnd, RUNTIME_CLASS(CVzLLPopupMapMenuWnd), reinterpret_cast<LPARAM>(m_hWnd), 0);
-    auto* pMenu = dynamic_cast<CVzLLPopupMapMenuWnd*>(pInstance);
-    if (!pMenu || !pMenu->CreateRootMenu(m_hWnd)) {
-        delete pInstance;
+    CVzLLPopupMapMenuWnd* pMenu =
+        CVzLLPopupMapMenuWnd::stat_CreateRootFor(m_hWnd, reinterpret_cast<LPARAM>(m_hWnd));
+    if (!pMenu)
         return false;
-    }
     pMenu->SetUpFromSettings(*this, m_hWnd);
     RECT rcWindow = {};
     GetWindowRect(&rcWindow);

@@ -3,6 +3,7 @@
 // the VzLLMapWnd*.cpp files beside this one.
 #include "VzLLMapWnd.h"
 
+#include "VzGlobalWindowClass.h"
 #include "VzLLPopupMapMenuWnd.h"
 #include "VzMemoryDC.h"
 #include "VzPaintMessages.h"
@@ -25,6 +26,15 @@ COleDateTime CurrentUtcTime()
     return COleDateTime(now);
 }
 
+// The angle of dValue, split into parts, without its fraction of a second; dValue itself when it has none.
+double WithoutFraction(double dValue, VzLL::AngleParts parts)
+{
+    if (parts.dFraction == 0.0)
+        return dValue;
+    parts.dFraction = 0.0;
+    return VzLL::MakeSeconds(parts);
+}
+
 } // namespace
 
 CVzLLMapWnd::UtcClock CVzLLMapWnd::g_pfnUtcNow = CurrentUtcTime;
@@ -45,16 +55,8 @@ CVzLLMapWnd::~CVzLLMapWnd()
 
 bool CVzLLMapWnd::RegisterMapClass()
 {
-    HINSTANCE hInstance = AfxGetInstanceHandle();
-    WNDCLASS wndClass = {};
-    if (::GetClassInfo(hInstance, kWindowClassName, &wndClass))
-        return true;
-    wndClass.style = kClassStyle;
-    wndClass.lpfnWndProc = ::DefWindowProc;
-    wndClass.hInstance = hInstance;
-    wndClass.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wndClass.lpszClassName = kWindowClassName;
-    return AfxRegisterClass(&wndClass) != FALSE;
+    static bool s_bRegistered = false;
+    return VzRegisterGlobalWindowClass(kWindowClassName, s_bRegistered, kClassStyle);
 }
 
 BOOL CVzLLMapWnd::Create(CWnd* pParent, const RECT& rect, UINT nId, DWORD dwStyle, CCreateContext* pContext)
@@ -416,20 +418,12 @@ void CVzLLMapWnd::OnLButtonUp(POINT pt)
 
 double CVzLLMapWnd::CutLongitude(double dValue)
 {
-    VzLL::AngleParts parts = VzLL::SplitLongitudeSeconds(dValue);
-    if (parts.dFraction == 0.0)
-        return dValue;
-    parts.dFraction = 0.0;
-    return VzLL::MakeSeconds(parts);
+    return WithoutFraction(dValue, VzLL::SplitLongitudeSeconds(dValue));
 }
 
 double CVzLLMapWnd::CutLatitude(double dValue)
 {
-    VzLL::AngleParts parts = VzLL::SplitLatitudeSeconds(dValue);
-    if (parts.dFraction == 0.0)
-        return dValue;
-    parts.dFraction = 0.0;
-    return VzLL::MakeSeconds(parts);
+    return WithoutFraction(dValue, VzLL::SplitLatitudeSeconds(dValue));
 }
 
 void CVzLLMapWnd::SetValueFromPoint(POINT& pt, bool bUpdate, bool* pbHandled)

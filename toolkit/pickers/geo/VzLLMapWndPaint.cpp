@@ -3,33 +3,9 @@
 #include "VzLLMapWnd.h"
 
 #include "VzPaintManagerAutoPtr.h"
+#include "VzStretchModeScope.h"
 
 #include <algorithm>
-
-namespace {
-
-// HALFTONE where the system smooths stretched pictures well, as the toolkit's other stretching.
-class CStretchModeScope
-{
-public:
-    explicit CStretchModeScope(CDC& dc)
-        : m_hDC(dc.GetSafeHdc()),
-          m_nOldMode(::SetStretchBltMode(
-              m_hDC, (g_PaintManagerHolder.m_nOsFlagsA & CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt) != 0
-                         ? HALFTONE
-                         : COLORONCOLOR))
-    {
-    }
-    ~CStretchModeScope() { ::SetStretchBltMode(m_hDC, m_nOldMode); }
-    CStretchModeScope(const CStretchModeScope&) = delete;
-    CStretchModeScope& operator=(const CStretchModeScope&) = delete;
-
-private:
-    HDC m_hDC;
-    int m_nOldMode;
-};
-
-} // namespace
 
 void CVzLLMapWnd::PaintMap(CDC& dc)
 {
@@ -75,7 +51,7 @@ void CVzLLMapWnd::PaintBackground(CDC& dc)
         dc.FillSolidRect(&rcClient,
                          pTheme ? pTheme->ColorByIndex(COLOR_WINDOW, this) : ::GetSysColor(COLOR_WINDOW));
     } else {
-        CStretchModeScope stretch(dc);
+        CVzStretchModeScope stretch(dc);
         m_bmpMap.DrawWhole(dc.GetSafeHdc(), rcClient, SRCCOPY);
     }
     if (!(nOptions & kOptHighlightTimeZone))
@@ -87,7 +63,7 @@ void CVzLLMapWnd::PaintBackground(CDC& dc)
     const auto it = m_zones.find(clrKey);
     if (clrKey == kNoColor || it == m_zones.end())
         return;
-    CStretchModeScope stretch(dc);
+    CVzStretchModeScope stretch(dc);
     RECT rcDest = rcClient;
     it->second->image.AlphaBlendWhole(dc.GetSafeHdc(), rcDest, 255);
 }

@@ -13,6 +13,18 @@ CVzLLPopupMapMenuWnd::~CVzLLPopupMapMenuWnd()
 
 // ---- Setting up ----
 
+CVzLLPopupMapMenuWnd* CVzLLPopupMapMenuWnd::stat_CreateRootFor(HWND hWndCmdTarget, LPARAM lParam)
+{
+    CVzPopupMenuWnd* pCreated = CVzPopupMenuWnd::stat_InstantiateForWindow(
+        hWndCmdTarget, RUNTIME_CLASS(CVzLLPopupMapMenuWnd), lParam, 0);
+    auto* pMenu = dynamic_cast<CVzLLPopupMapMenuWnd*>(pCreated);
+    if (!pMenu || !pMenu->CreateRootMenu(hWndCmdTarget)) {
+        delete pCreated;
+        return nullptr;
+    }
+    return pMenu;
+}
+
 void CVzLLPopupMapMenuWnd::SetUpFromSettings(const CVzLLBaseControlProperties& settings, HWND hWndNotify)
 {
     m_wndMap.Assign(settings);

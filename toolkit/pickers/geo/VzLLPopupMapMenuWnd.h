@@ -17,6 +17,10 @@ public:
     CVzLLPopupMapMenuWnd() = default;
     ~CVzLLPopupMapMenuWnd() override;
 
+    // A root drop-down serving hWndCmdTarget, made through the window's instantiation hook, which gets
+    // lParam; null when it cannot be made.
+    static CVzLLPopupMapMenuWnd* stat_CreateRootFor(HWND hWndCmdTarget, LPARAM lParam);
+
     CVzLLMapWnd& GetMap() { return m_wndMap; }
     // The map takes a copy of the opener's settings and reports to hWndNotify; the options that concern a
     // coordinate the opener's text mode leaves out are switched off.

@@ -89,6 +89,9 @@ protected:
     static Fields stat_FieldsOf(const COleDateTime& dateTime);
     // Applies the fields through SetDateTimeParts when they differ from the value.
     void ApplyFields(const Fields& fields, bool bRedraw);
+    // Applies the fields after the part of nKind was set whole (Home, End, paste): the day kept inside
+    // its month, the part's typing mark cleared.
+    void ApplyPartEdit(Fields fields, int nKind);
     // The years the range allows.
     void GetRangeYears(int& nLowest, int& nHighest) const;
     void ClearMark(int nKind);

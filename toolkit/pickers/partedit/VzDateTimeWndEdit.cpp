@@ -247,6 +247,13 @@ bool CVzDateTimeWnd::HandleKeyDown(UINT nChar)
     return true;
 }
 
+void CVzDateTimeWnd::ApplyPartEdit(Fields fields, int nKind)
+{
+    fields.nDay = std::min(fields.nDay, stat_GetDaysInMonth(fields.nYear, fields.nMonth));
+    ClearMark(nKind);
+    ApplyFields(fields, true);
+}
+
 void CVzDateTimeWnd::MoveToLimit(bool bHighest)
 {
     if (m_dtValue.GetStatus() != COleDateTime::valid)
@@ -285,9 +292,7 @@ void CVzDateTimeWnd::MoveToLimit(bool bHighest)
     default:
         return;
     }
-    fields.nDay = std::min(fields.nDay, stat_GetDaysInMonth(fields.nYear, fields.nMonth));
-    ClearMark(nKind);
-    ApplyFields(fields, true);
+    ApplyPartEdit(fields, nKind);
 }
 
 void CVzDateTimeWnd::PasteText(const CString& strText)
@@ -332,7 +337,5 @@ void CVzDateTimeWnd::PasteText(const CString& strText)
     default:
         return;
     }
-    fields.nDay = std::min(fields.nDay, stat_GetDaysInMonth(fields.nYear, fields.nMonth));
-    ClearMark(nKind);
-    ApplyFields(fields, true);
+    ApplyPartEdit(fields, nKind);
 }

@@ -38,6 +38,17 @@ bool IsTopLevelDialog(HWND hWnd)
     return hWnd && !(::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD);
 }
 
+// Ends the parent's modes (a drag, a capture) before a button of it is pressed; the parent when it is a
+// top-level dialog whose buttons may be pressed, else null.
+HWND CancelParentModes(HWND hWnd)
+{
+    const HWND hParent = ::GetParent(hWnd);
+    if (!hParent)
+        return nullptr;
+    ::PostMessage(hParent, WM_CANCELMODE, 0, 0);
+    return IsTopLevelDialog(hParent) ? hParent : nullptr;
+}
+
 bool IsUsableControl(HWND hWnd)
 {
     return hWnd && ::IsWindowEnabled(hWnd) && ::IsWindowVisible(hWnd);
@@ -143,11 +154,8 @@ bool CVzDurationWnd::HandleKeyDown(UINT nChar)
 
 void CVzDurationWnd::PressDefaultButton()
 {
-    const HWND hParent = ::GetParent(m_hWnd);
+    const HWND hParent = CancelParentModes(m_hWnd);
     if (!hParent)
-        return;
-    ::PostMessage(hParent, WM_CANCELMODE, 0, 0);
-    if (!IsTopLevelDialog(hParent))
         return;
     int nId = FindDefaultButtonId(hParent);
     if (nId == 0) {
@@ -162,11 +170,8 @@ void CVzDurationWnd::PressDefaultButton()
 
 void CVzDurationWnd::PressCancelButton()
 {
-    const HWND hParent = ::GetParent(m_hWnd);
+    const HWND hParent = CancelParentModes(m_hWnd);
     if (!hParent)
-        return;
-    ::PostMessage(hParent, WM_CANCELMODE, 0, 0);
-    if (!IsTopLevelDialog(hParent))
         return;
     const HWND hCancel = ::GetDlgItem(hParent, IDCANCEL);
     if (!hCancel || IsUsableControl(hCancel))

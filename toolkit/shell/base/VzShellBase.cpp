@@ -1,7 +1,7 @@
 // CVzShellBase: the shared shell objects and their reference count.
 //   ---- Shared objects ----   the statics
 //   ---- References ----       ShellAddRef, ShellRelease, ShellReleaseShared, ShellIsValid
-//   ---- Overlays and helpers ---- LoadOverlayIcons, stat_SHAutoComplete
+//   ---- Overlays and helpers ---- LoadOverlayIcons, stat_SHAutoComplete, stat_AcquireDesktopFolder
 #include "VzShellBase.h"
 
 #include "VzPaintManagerAutoPtr.h"
@@ -189,4 +189,14 @@ HRESULT CVzShellBase::stat_SHAutoComplete(HWND hWnd, DWORD dwFlags)
                             : reinterpret_cast<AutoCompleteProc>(::GetProcAddress(hLib, "SHAutoComplete"));
     }();
     return pfnAutoComplete == nullptr ? E_NOTIMPL : pfnAutoComplete(hWnd, dwFlags);
+}
+
+IShellFolder* CVzShellBase::stat_AcquireDesktopFolder()
+{
+    IShellFolder* pFolder = g_pShellFolderDesktop;
+    if (pFolder != nullptr) {
+        pFolder->AddRef();
+        return pFolder;
+    }
+    return SUCCEEDED(::SHGetDesktopFolder(&pFolder)) ? pFolder : nullptr;
 }

@@ -28,6 +28,9 @@ public:
     static bool LoadOverlayIcons();
     // SHAutoComplete, looked up at run time: E_INVALIDARG for no window, E_NOTIMPL when missing.
     static HRESULT stat_SHAutoComplete(HWND hWnd, DWORD dwFlags);
+    // The desktop folder with a reference of the caller's own: the shared one while the shell is
+    // referenced, else a fresh one; null when the shell gives none.
+    static IShellFolder* stat_AcquireDesktopFolder();
 
     IShellFolder* m_pShellFolder = nullptr;
 

@@ -15,20 +15,9 @@ CVzPIDL PrefixOf(LPCITEMIDLIST pidl, int nItems)
     return prefix;
 }
 
-// The desktop folder with a reference of the caller's own.
-IShellFolder* AcquireDesktopFolder()
-{
-    IShellFolder* pFolder = CVzShellBase::g_pShellFolderDesktop;
-    if (pFolder != nullptr) {
-        pFolder->AddRef();
-        return pFolder;
-    }
-    return SUCCEEDED(::SHGetDesktopFolder(&pFolder)) ? pFolder : nullptr;
-}
-
 IShellFolder* BindFolderOfPidl(LPCITEMIDLIST pidl)
 {
-    IShellFolder* pDesktop = AcquireDesktopFolder();
+    IShellFolder* pDesktop = CVzShellBase::stat_AcquireDesktopFolder();
     if (pDesktop == nullptr || CVzPIDL::stat_IsEmpty(pidl))
         return pDesktop;
     IShellFolder* pFolder = nullptr;
@@ -127,7 +116,8 @@ IShellFolder* CVzShellContentNode::GetParentFolder() const
 
 CString CVzShellContentNode::GetDisplayName(DWORD dwShgdnFlags) const
 {
-    IShellFolder* pFolder = m_pParent != nullptr ? GetParentFolder() : AcquireDesktopFolder();
+    IShellFolder* pFolder =
+        m_pParent != nullptr ? GetParentFolder() : CVzShellBase::stat_AcquireDesktopFolder();
     if (pFolder == nullptr)
         return CString();
     const CString strName = m_pidl.GetDisplayName(pFolder, dwShgdnFlags);
@@ -169,7 +159,7 @@ void CVzShellContentNode::Expand(const Filter& filter, int nDepthLimit, bool bAd
         return;
     IShellFolder* pFolder = GetFolder();
     if (pFolder == nullptr)
-        pFolder = AcquireDesktopFolder();
+        pFolder = CVzShellBase::stat_AcquireDesktopFolder();
     if (pFolder == nullptr)
         return;
     EnumerateChildren(filter, nDepthLimit, 0, bAddAtEnd, pFolder);
@@ -187,7 +177,7 @@ void CVzShellContentNode::Init(const Filter& filter, int nDepthLimit, CVzShellCo
         m_pidl.Attach(CVzPIDL::stat_Clone(CVzShellBase::g_pidlDesktop));
     if (nDepth >= nDepthLimit)
         return;
-    IShellFolder* pFolder = pParent != nullptr ? GetFolder() : AcquireDesktopFolder();
+    IShellFolder* pFolder = pParent != nullptr ? GetFolder() : CVzShellBase::stat_AcquireDesktopFolder();
     if (pFolder == nullptr)
         return;
     EnumerateChildren(filter, nDepthLimit, nDepth, bAddAtEnd, pFolder);

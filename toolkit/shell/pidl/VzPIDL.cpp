@@ -21,20 +21,9 @@ USHORT ItemCount(LPCITEMIDLIST pidl)
     return cb;
 }
 
-// The desktop folder with a reference of its own: the shared one while the shell is referenced.
-IShellFolder* AcquireDesktopFolder()
-{
-    IShellFolder* pFolder = CVzShellBase::g_pShellFolderDesktop;
-    if (pFolder != nullptr) {
-        pFolder->AddRef();
-        return pFolder;
-    }
-    return SUCCEEDED(::SHGetDesktopFolder(&pFolder)) ? pFolder : nullptr;
-}
-
 bool CompareEqual(LPCITEMIDLIST pidlFirst, LPCITEMIDLIST pidlSecond)
 {
-    IShellFolder* pDesktop = AcquireDesktopFolder();
+    IShellFolder* pDesktop = CVzShellBase::stat_AcquireDesktopFolder();
     if (pDesktop == nullptr)
         return false;
     const HRESULT hr = pDesktop->CompareIDs(0, pidlFirst, pidlSecond);
@@ -74,7 +63,7 @@ LPITEMIDLIST ParsePathToPidl(LPCWSTR lpszPath, HWND hWndOwner)
 {
     if (lpszPath == nullptr)
         return nullptr;
-    IShellFolder* pDesktop = AcquireDesktopFolder();
+    IShellFolder* pDesktop = CVzShellBase::stat_AcquireDesktopFolder();
     if (pDesktop == nullptr)
         return nullptr;
     // ParseDisplayName takes a writable string.
@@ -179,7 +168,7 @@ CString CVzPIDL::GetDisplayName(IShellFolder* pParentFolder, DWORD dwShgdnFlags)
         stat_StrRetToString(pParentFolder, GetLastItem(), dwShgdnFlags, strName);
         return strName;
     }
-    IShellFolder* pDesktop = AcquireDesktopFolder();
+    IShellFolder* pDesktop = CVzShellBase::stat_AcquireDesktopFolder();
     if (pDesktop != nullptr) {
         stat_StrRetToString(pDesktop, m_pidl, dwShgdnFlags, strName);
         pDesktop->Release();

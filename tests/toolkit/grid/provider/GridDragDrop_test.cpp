@@ -32,10 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        g_steps.clear();
-        if (g_nTimer)
-            ::KillTimer(nullptr, g_nTimer);
-        g_nTimer = 0;
+        StopSteps();
         if (m_pOther && m_pOther->m_hWnd)
             m_pOther->DestroyWindow();
         m_pOther.reset();

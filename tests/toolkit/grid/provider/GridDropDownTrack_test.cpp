@@ -3,8 +3,8 @@
 // unchanged, and a check list toggles its entries while it stays open. Input is real (keyboard and
 // mouse through the system); the steps inside the list's modal loop run from a thread timer, which
 // fires only when the loop has nothing else to do.
+#include "PopupGridFixture.h"
 #include "PopupSteps.h"
-#include "ProviderGridFixture.h"
 
 #include "VzGridCellCheckListComboBox.h"
 #include "VzGridCellComboBox.h"
@@ -37,28 +37,9 @@ POINT EntryCenter(CVzPopupInplaceListBox& list, int nIndex)
     return rc.CenterPoint();
 }
 
-class GridDropDownTrack : public ProviderGridFixture
+class GridDropDownTrack : public PopupGridFixture
 {
 protected:
-    void SetUp() override
-    {
-        ProviderGridFixture::SetUp();
-        g_nForcedCloses = 0;
-        m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
-        CVzPopupMenuSite::g_pfnClock = TestClock;
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(g_nForcedCloses, 0) << "a list stayed open after the test's input";
-        CVzPopupMenuSite::g_pfnClock = m_pfnOldClock;
-        g_steps.clear();
-        if (g_nTimer)
-            ::KillTimer(nullptr, g_nTimer);
-        g_nTimer = 0;
-        ProviderGridFixture::TearDown();
-    }
-    CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
-
     CVzGridCellComboBox& MakeCombo(int nColumn, int nRow)
     {
         CVzGridCellComboBox combo;

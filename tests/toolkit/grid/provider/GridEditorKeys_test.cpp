@@ -16,13 +16,6 @@
 
 namespace {
 
-template <class TCell> class CScripted : public TCell
-{
-public:
-    bool OnEditorIdle(const GridCellPlace& place, LONG) override { return CScriptedCell::stat_RunNextStep(place); }
-    CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
-};
-
 enum class Kind { HotKey, Address, Slider };
 
 const char* Name(Kind kind)

@@ -2,8 +2,8 @@
 // reset brings them back, an edited value that fails hides its row at once, the filter states go to
 // an archive and back, and the filter menu (value list, sort and clear commands) works under real
 // input. Steps inside the menu's modal loop run from a thread timer (PopupSteps).
+#include "PopupGridFixture.h"
 #include "PopupSteps.h"
-#include "ProviderGridFixture.h"
 
 #include "PngWriter.h"
 #include "TestPaths.h"
@@ -24,27 +24,9 @@ using Filter = CVzGridCellHeaderFilter;
 // Column 1's values: three colours in turn.
 constexpr LPCTSTR kColours[] = {_T("red"), _T("green"), _T("blue")};
 
-class GridHeaderFilter : public ProviderGridFixture
+class GridHeaderFilter : public PopupGridFixture
 {
 protected:
-    void SetUp() override
-    {
-        ProviderGridFixture::SetUp();
-        g_nForcedCloses = 0;
-        m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
-        CVzPopupMenuSite::g_pfnClock = TestClock;
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(g_nForcedCloses, 0) << "a menu stayed open after the test's input";
-        CVzPopupMenuSite::g_pfnClock = m_pfnOldClock;
-        g_steps.clear();
-        if (g_nTimer)
-            ::KillTimer(nullptr, g_nTimer);
-        g_nTimer = 0;
-        ProviderGridFixture::TearDown();
-    }
-
     // The fixture's grid with filter cells in the header row and colours in column 1.
     CTestProviderGrid& MakeFilterGrid()
     {
@@ -157,8 +139,6 @@ protected:
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
     }
-
-    CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
 };
 
 TEST_F(GridHeaderFilter, AnActiveFilterHidesRowsAndResetShowsThemAgain)

@@ -28,10 +28,7 @@ protected:
     void TearDown() override
     {
         Slider::g_nStepPeriodMs = Slider::kDefaultStepPeriodMs;
-        g_steps.clear();
-        if (g_nTimer)
-            ::KillTimer(nullptr, g_nTimer);
-        g_nTimer = 0;
+        StopSteps();
         EXPECT_EQ(Slider::stat_GetTracked(), nullptr) << "a press loop outlived the test's input";
         ProviderGridFixture::TearDown();
     }

@@ -22,17 +22,6 @@
 
 namespace {
 
-// A number cell whose editor runs the test's script.
-template <class TCell> class CScripted : public TCell
-{
-public:
-    bool OnEditorIdle(const GridCellPlace& place, LONG) override
-    {
-        return CScriptedCell::stat_RunNextStep(place);
-    }
-    CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
-};
-
 class GridInputEditors : public ProviderGridFixture
 {
 protected:

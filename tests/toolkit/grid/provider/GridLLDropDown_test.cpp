@@ -2,8 +2,8 @@
 // is the cell's at once, while the map is still open, the release closes the map, and a position the
 // cell's range refuses changes neither map nor cell. Input is real; the steps inside the map's modal
 // loop run from a thread timer.
+#include "PopupGridFixture.h"
 #include "PopupSteps.h"
-#include "ProviderGridFixture.h"
 
 #include "VzGridCellLL.h"
 #include "VzLLPopupMapMenuWnd.h"
@@ -21,27 +21,9 @@ CVzLLPopupMapMenuWnd* OpenMap()
     return dynamic_cast<CVzLLPopupMapMenuWnd*>(CVzPopupMenuWnd::stat_GetTrackedMenu());
 }
 
-class GridLLDropDown : public ProviderGridFixture
+class GridLLDropDown : public PopupGridFixture
 {
 protected:
-    void SetUp() override
-    {
-        ProviderGridFixture::SetUp();
-        g_nForcedCloses = 0;
-        m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
-        CVzPopupMenuSite::g_pfnClock = TestClock;
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(g_nForcedCloses, 0) << "the map stayed open after the test's input";
-        CVzPopupMenuSite::g_pfnClock = m_pfnOldClock;
-        g_steps.clear();
-        if (g_nTimer)
-            ::KillTimer(nullptr, g_nTimer);
-        g_nTimer = 0;
-        ProviderGridFixture::TearDown();
-    }
-
     CVzGridCellLL& MakeCell(int nColumn, int nRow)
     {
         CVzGridCellLL cell;
@@ -80,7 +62,6 @@ protected:
         WindowTest::PumpUntilIdle();
     }
 
-    CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
     bool m_bOpened = false;
 };
 

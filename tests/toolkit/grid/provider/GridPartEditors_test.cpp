@@ -18,16 +18,6 @@
 
 namespace {
 
-template <class TCell> class CScripted : public TCell
-{
-public:
-    bool OnEditorIdle(const GridCellPlace& place, LONG) override
-    {
-        return CScriptedCell::stat_RunNextStep(place);
-    }
-    CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
-};
-
 // 1 day 02:03:04.
 constexpr LONGLONG kStartSeconds = 86400 + 2 * 3600 + 3 * 60 + 4;
 

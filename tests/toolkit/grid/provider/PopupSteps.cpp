@@ -87,4 +87,21 @@ void ClickAt(POINT ptScreen)
     SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
 }
 
+void StopSteps()
+{
+    g_steps.clear();
+    if (g_nTimer)
+        ::KillTimer(nullptr, g_nTimer);
+    g_nTimer = 0;
+}
+
+void StopAndReleaseAtCursor()
+{
+    ::KillTimer(nullptr, g_nTimer);
+    g_nTimer = 0;
+    POINT pt;
+    ::GetCursorPos(&pt);
+    SendMouse(pt, MOUSEEVENTF_LEFTUP);
+}
+
 } // namespace PopupSteps

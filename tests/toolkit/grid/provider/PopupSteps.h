@@ -26,5 +26,9 @@ void SendAltDown();
 // Steps run inside the pop-up's own loop, so pointer input is only queued.
 inline void SendMouse(POINT ptScreen, DWORD dwButtons) { WindowTest::QueueMouse(ptScreen, dwButtons); }
 void ClickAt(POINT ptScreen);
+// Drops the steps still waiting and stops their timer, so that none runs into the next test.
+void StopSteps();
+// The last step of a held press: stops the steps' timer and releases the left button where the pointer is.
+void StopAndReleaseAtCursor();
 
 } // namespace PopupSteps

@@ -49,3 +49,14 @@ public:
     };
     static std::vector<Hook> g_hooks;
 };
+
+// A cell of any kind whose editor idle time runs the script, as CScriptedCell's does.
+template <class TCell> class CScripted : public TCell
+{
+public:
+    bool OnEditorIdle(const GridCellPlace& place, LONG) override
+    {
+        return CScriptedCell::stat_RunNextStep(place);
+    }
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
+};

@@ -74,13 +74,7 @@ protected:
                 if (auto* pList = dynamic_cast<CList*>(CWnd::FromHandlePermanent(CVzDatePickerWnd::g_hWndHeaderPopup)))
                     PopupSteps::SendMouse(where(*pList), 0);
             },
-            [] {
-                ::KillTimer(nullptr, PopupSteps::g_nTimer);
-                PopupSteps::g_nTimer = 0;
-                POINT pt;
-                ::GetCursorPos(&pt);
-                PopupSteps::SendMouse(pt, MOUSEEVENTF_LEFTUP);
-            },
+            PopupSteps::StopAndReleaseAtCursor,
         });
         MoveTo(ptCaption);
         PopupSteps::g_nTimer = ::SetTimer(nullptr, 0, 1, PopupSteps::RunStep);

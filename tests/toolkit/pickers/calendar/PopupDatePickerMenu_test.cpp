@@ -194,13 +194,7 @@ TEST_F(PopupDatePickerMenu, TheMonthListChoosesAMonthWithoutClosingTheMenu)
             rcPicker.UnionRect(rcPicker, rcList);
             EXPECT_TRUE(WritePicture(rcPicker, "datepicker_menu_month_list"));
         },
-        [&] {
-            ::KillTimer(nullptr, PopupSteps::g_nTimer);
-            PopupSteps::g_nTimer = 0;
-            POINT pt;
-            ::GetCursorPos(&pt);
-            PopupSteps::SendMouse(pt, MOUSEEVENTF_LEFTUP);
-        },
+        PopupSteps::StopAndReleaseAtCursor,
     });
     MoveTo(ptCaption);
     PopupSteps::g_nTimer = ::SetTimer(nullptr, 0, 1, PopupSteps::RunStep);

@@ -42,38 +42,6 @@ private:
     BYTE m_old[256] = {};
 };
 
-bool PutClipboardText(HWND hWnd, LPCWSTR pszText)
-{
-    if (!::OpenClipboard(hWnd))
-        return false;
-    ::EmptyClipboard();
-    const size_t nBytes = (wcslen(pszText) + 1) * sizeof(WCHAR);
-    HGLOBAL hBlock = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
-    bool bDone = false;
-    if (hBlock) {
-        memcpy(::GlobalLock(hBlock), pszText, nBytes);
-        ::GlobalUnlock(hBlock);
-        bDone = ::SetClipboardData(CF_UNICODETEXT, hBlock) != nullptr;
-        if (!bDone)
-            ::GlobalFree(hBlock);
-    }
-    ::CloseClipboard();
-    return bDone;
-}
-
-CString GetClipboardText(HWND hWnd)
-{
-    CString strText;
-    if (!::OpenClipboard(hWnd))
-        return strText;
-    if (HANDLE hData = ::GetClipboardData(CF_UNICODETEXT)) {
-        strText = static_cast<LPCWSTR>(::GlobalLock(hData));
-        ::GlobalUnlock(hData);
-    }
-    ::CloseClipboard();
-    return strText;
-}
-
 class LLEditWnd : public ::testing::Test
 {
 protected:
@@ -280,9 +248,9 @@ TEST_F(LLEditWnd, CopyTakesTheWholePositionAndPasteSetsIt)
         CCtrlHeld ctrl;
         Key('C');
     }
-    EXPECT_EQ(GetClipboardText(m_edit.m_hWnd), CString(_T("E:012:34:56.789   N:45:00:00.000")));
+    EXPECT_EQ(WindowTest::GetClipboardText(m_edit.m_hWnd), CString(_T("E:012:34:56.789   N:45:00:00.000")));
 
-    ASSERT_TRUE(PutClipboardText(m_edit.m_hWnd, L"W:010:00:00.000   S:20:30:00.000"));
+    ASSERT_TRUE(WindowTest::SetClipboardText(L"W:010:00:00.000   S:20:30:00.000", m_edit.m_hWnd));
     {
         CCtrlHeld ctrl;
         Key('V');
@@ -290,13 +258,13 @@ TEST_F(LLEditWnd, CopyTakesTheWholePositionAndPasteSetsIt)
     EXPECT_DOUBLE_EQ(m_edit.GetLongitude(), -10 * kDegree);
     EXPECT_DOUBLE_EQ(m_edit.GetLatitude(), -(20 * kDegree + 30 * 60));
     // Text that does not parse changes nothing; a read-only editor takes no paste.
-    ASSERT_TRUE(PutClipboardText(m_edit.m_hWnd, L"X:010:00:00.000"));
+    ASSERT_TRUE(WindowTest::SetClipboardText(L"X:010:00:00.000", m_edit.m_hWnd));
     {
         CCtrlHeld ctrl;
         Key('V');
     }
     EXPECT_DOUBLE_EQ(m_edit.GetLongitude(), -10 * kDegree);
-    ASSERT_TRUE(PutClipboardText(m_edit.m_hWnd, L"E:001:00:00.000   N:01:00:00.000"));
+    ASSERT_TRUE(WindowTest::SetClipboardText(L"E:001:00:00.000   N:01:00:00.000", m_edit.m_hWnd));
     m_edit.SetReadOnly(true);
     {
         CCtrlHeld ctrl;

@@ -131,38 +131,6 @@ CString VisibleText(const CVzDurationWnd& editor)
     return strText;
 }
 
-bool SetClipboardText(const CString& strText)
-{
-    if (!::OpenClipboard(nullptr))
-        return false;
-    ::EmptyClipboard();
-    const size_t nBytes = (size_t(strText.GetLength()) + 1) * sizeof(WCHAR);
-    HGLOBAL hBlock = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
-    bool bDone = false;
-    if (hBlock) {
-        memcpy(::GlobalLock(hBlock), LPCWSTR(strText), nBytes);
-        ::GlobalUnlock(hBlock);
-        bDone = ::SetClipboardData(CF_UNICODETEXT, hBlock) != nullptr;
-        if (!bDone)
-            ::GlobalFree(hBlock);
-    }
-    ::CloseClipboard();
-    return bDone;
-}
-
-CString GetClipboardText()
-{
-    CString strText;
-    if (!::OpenClipboard(nullptr))
-        return strText;
-    if (HANDLE hData = ::GetClipboardData(CF_UNICODETEXT)) {
-        strText = static_cast<LPCWSTR>(::GlobalLock(hData));
-        ::GlobalUnlock(hData);
-    }
-    ::CloseClipboard();
-    return strText;
-}
-
 bool WritePicture(CWnd& wnd, const char* pszName)
 {
     WindowTest::PumpUntilIdle();

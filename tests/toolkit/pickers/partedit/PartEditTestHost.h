@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "VzDurationWnd.h"
+#include "WindowTestHarness.h"
 
 namespace PartEditTest {
 
@@ -60,9 +61,8 @@ CString VisibleText(const CVzDurationWnd& editor);
 // The visible row as its entries' texts, for checking single labels.
 std::vector<CString> VisibleEntries(const CVzDurationWnd& editor);
 
-// Puts the text on the clipboard as CF_UNICODETEXT; reads the clipboard's Unicode text.
-bool SetClipboardText(const CString& strText);
-CString GetClipboardText();
+using WindowTest::GetClipboardText;
+using WindowTest::SetClipboardText;
 
 // Paints the window through WM_PRINT and writes it as a PNG under the build tree's picture folder.
 bool WritePicture(CWnd& wnd, const char* pszName);

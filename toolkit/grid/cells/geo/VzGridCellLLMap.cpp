@@ -34,13 +34,10 @@ bool CVzGridCellLL::TrackDropDown(const GridCellPlace& place)
     if (IsDisabled() || !pGrid || !pGrid->GetSafeHwnd())
         return false;
     const HWND hWndGrid = pGrid->GetSafeHwnd();
-    CVzPopupMenuWnd* pCreated = CVzPopupMenuWnd::stat_InstantiateForWindow(
-        hWndGrid, RUNTIME_CLASS(CVzLLPopupMapMenuWnd), reinterpret_cast<LPARAM>(this), 0);
-    auto* pMenu = dynamic_cast<CVzLLPopupMapMenuWnd*>(pCreated);
-    if (!pMenu || !pMenu->CreateRootMenu(hWndGrid)) {
-        delete pCreated;
+    CVzLLPopupMapMenuWnd* pMenu =
+        CVzLLPopupMapMenuWnd::stat_CreateRootFor(hWndGrid, reinterpret_cast<LPARAM>(this));
+    if (!pMenu)
         return false;
-    }
     pMenu->SetUpFromSettings(*this, nullptr);
     pMenu->GetMap().SetChainedSettings(this);
 
