@@ -17,6 +17,15 @@ public:
     void GetPlacementArea(RECT& rcArea) override { rcArea = kMonitor; }
 };
 
+// A work area away from the origin, so that a clamp to 0 instead of its edge shows.
+constexpr RECT kOffsetArea = {200, 100, 1000, 700};
+
+class COffsetAreaMenu : public CVzPopupMenuWnd
+{
+public:
+    void GetPlacementArea(RECT& rcArea) override { rcArea = kOffsetArea; }
+};
+
 class MenuPlacementTest : public ::testing::Test
 {
 protected:
@@ -61,6 +70,41 @@ TEST_F(MenuPlacementTest, DropDownOpensBelowOrFlipsAbove)
             EXPECT_EQ(rc.top, row.rcButton.bottom);
         }
         EXPECT_EQ(rc.left, row.rcButton.left);
+    }
+}
+
+// Drop-downs whose button sits at each edge of a work area that does not start at the origin, the
+// exclude area reaching left by the menu's width as a header filter's does: every menu stays inside.
+TEST_F(MenuPlacementTest, DropDownNearEachEdgeStaysInsideTheWorkArea)
+{
+    const RECT& area = kOffsetArea;
+    const struct
+    {
+        const char* pszEdge;
+        RECT rcButton;
+        bool bReachLeft;
+    } rows[] = {
+        {"left", {201, 300, 217, 316}, true},     {"left, no reach", {190, 300, 206, 316}, false},
+        {"right", {980, 300, 996, 316}, false},   {"top left", {201, 101, 217, 117}, true},
+        {"bottom", {500, 680, 516, 696}, true},   {"bottom right", {984, 684, 1000, 700}, false},
+        {"top right", {984, 100, 1000, 116}, true},
+    };
+    for (const auto& row : rows) {
+        COffsetAreaMenu menu;
+        MenuTest::MakeRoot(menu, m_window.Get());
+        Fill(menu, 5);
+        menu.PrepareItems();
+        RECT rcExclude = row.rcButton;
+        if (row.bReachLeft)
+            rcExclude.left = row.rcButton.right - menu.CalcPopupSize().cx;
+        const RECT rc = Place(menu, CVzPopupMenuWnd::kAlignBelow, rcExclude);
+        EXPECT_GE(rc.left, area.left) << row.pszEdge;
+        EXPECT_GE(rc.top, area.top) << row.pszEdge;
+        EXPECT_LE(rc.right, area.right) << row.pszEdge;
+        EXPECT_LE(rc.bottom, area.bottom) << row.pszEdge;
+        EXPECT_GT(rc.right - rc.left, 0) << row.pszEdge;
+        // Above or below its button, never over it.
+        EXPECT_TRUE(rc.top >= row.rcButton.bottom || rc.bottom <= row.rcButton.top) << row.pszEdge;
     }
 }
 

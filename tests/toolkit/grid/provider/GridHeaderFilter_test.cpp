@@ -13,6 +13,7 @@
 #include "WindowTestHarness.h"
 #include "toolkit/grid/data/ArchiveBytes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -121,19 +122,34 @@ protected:
                 g_steps.push_front(WaitForList(nTries - 1));
         };
     }
-    // The screen around the grid, wide and deep enough for its menus, as a PNG under the build tree.
+    // The grid's window and the open menus as a PNG under the build tree: the picture spans them all
+    // (a menu clamped to the screen's edge may reach past the grid's left), and the screen between
+    // them, which belongs to neither, is painted white.
     void WriteScreenPicture(const std::string& name)
     {
         // The screen shows what was painted: let every window paint first.
         WindowTest::PumpUntilIdle();
         Grid().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         WindowTest::PumpUntilIdle();
-        CRect rc;
-        ::GetWindowRect(m_hParent, rc);
-        rc.right += 260;
-        rc.bottom += 120;
+        std::vector<CRect> shown(1);
+        ASSERT_TRUE(::GetWindowRect(m_hParent, shown[0]));
+        for (CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu(); pMenu;
+             pMenu = pMenu->GetParentMenu()) {
+            CRect rcMenu;
+            if (pMenu->GetSafeHwnd() && pMenu->IsWindowVisible() && ::GetWindowRect(pMenu->m_hWnd, rcMenu))
+                shown.push_back(rcMenu);
+        }
+        CRect rc = shown[0];
+        for (const CRect& rcShown : shown)
+            rc.UnionRect(rc, rcShown);
         WindowTest::CCapture capture;
         ASSERT_TRUE(WindowTest::CaptureScreenRect(rc, capture));
+        for (int y = 0; y < capture.nHeight; ++y)
+            for (int x = 0; x < capture.nWidth; ++x) {
+                const CPoint pt(rc.left + x, rc.top + y);
+                if (std::none_of(shown.begin(), shown.end(), [&](const CRect& r) { return r.PtInRect(pt); }))
+                    capture.pixels[size_t(y) * size_t(capture.nWidth) + size_t(x)] = 0x00FFFFFF;
+            }
         const std::filesystem::path path =
             zem8test::BinaryPath("tests/toolkit/grid/provider/" + name + ".png");
         std::filesystem::create_directories(path.parent_path());
