@@ -84,9 +84,9 @@ TEST_F(MenuPlacementTest, DropDownNearEachEdgeStaysInsideTheWorkArea)
         RECT rcButton;
         bool bReachLeft;
     } rows[] = {
-        {"left", {201, 300, 217, 316}, true},     {"left, no reach", {190, 300, 206, 316}, false},
-        {"right", {980, 300, 996, 316}, false},   {"top left", {201, 101, 217, 117}, true},
-        {"bottom", {500, 680, 516, 696}, true},   {"bottom right", {984, 684, 1000, 700}, false},
+        {"left", {201, 300, 217, 316}, true},       {"left, no reach", {190, 300, 206, 316}, false},
+        {"right", {980, 300, 996, 316}, false},     {"top left", {201, 101, 217, 117}, true},
+        {"bottom", {500, 680, 516, 696}, true},     {"bottom right", {984, 684, 1000, 700}, false},
         {"top right", {984, 100, 1000, 116}, true},
     };
     for (const auto& row : rows) {
