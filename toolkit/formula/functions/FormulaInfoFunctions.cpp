@@ -79,30 +79,30 @@ int IntegerParity(CVzFormulaValue& value, CVzFormulaItem* pArgument, CVzFormulaI
     return kFormulaOk;
 }
 
+// Evaluates the single argument and answers whether its parity is the one asked for.
+int EvaluateParityIs(bool bOddWanted, void* pContext, CVzFormulaValue& value, CVzFormulaDataAccess* pData,
+                     CVzFormulaItem* pCall, CVzFormulaItem** ppFailing)
+{
+    int nCode = pCall->GetChild(0)->Evaluate(pContext, value, pData, ppFailing);
+    bool bOdd = false;
+    if (nCode == kFormulaOk)
+        nCode = IntegerParity(value, pCall->GetChild(0), ppFailing, bOdd);
+    if (nCode != kFormulaOk)
+        return nCode;
+    value.SetBool(bOdd == bOddWanted);
+    return kFormulaOk;
+}
+
 } // namespace
 
 FORMULA_ON_EVALUATE(Info, ISEVEN)
 {
-    int nCode = pCall->GetChild(0)->Evaluate(pContext, value, pData, ppFailing);
-    bool bOdd = false;
-    if (nCode == kFormulaOk)
-        nCode = IntegerParity(value, pCall->GetChild(0), ppFailing, bOdd);
-    if (nCode != kFormulaOk)
-        return nCode;
-    value.SetBool(!bOdd);
-    return kFormulaOk;
+    return EvaluateParityIs(false, pContext, value, pData, pCall, ppFailing);
 }
 
 FORMULA_ON_EVALUATE(Info, ISODD)
 {
-    int nCode = pCall->GetChild(0)->Evaluate(pContext, value, pData, ppFailing);
-    bool bOdd = false;
-    if (nCode == kFormulaOk)
-        nCode = IntegerParity(value, pCall->GetChild(0), ppFailing, bOdd);
-    if (nCode != kFormulaOk)
-        return nCode;
-    value.SetBool(bOdd);
-    return kFormulaOk;
+    return EvaluateParityIs(true, pContext, value, pData, pCall, ppFailing);
 }
 
 INFO_CHECK(ISLOGICAL,

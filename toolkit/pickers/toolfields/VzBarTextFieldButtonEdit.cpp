@@ -19,21 +19,6 @@ bool KeyThroughButton(LRESULT& lResult, UINT nMsg, WPARAM wParam, LPARAM lParam,
     return static_cast<CVzBarTextFieldButton*>(pCookie)->OnEditKey(lResult, nMsg, wParam, lParam, edit);
 }
 
-bool IsMousePress(UINT nMsg)
-{
-    switch (nMsg) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCMBUTTONDOWN:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsMouseMessage(UINT nMsg)
 {
     return (nMsg >= WM_MOUSEFIRST && nMsg <= WM_MOUSELAST) ||
@@ -64,7 +49,8 @@ void RunEditLoop(HWND hWndEdit)
         if (msg.message == WM_ACTIVATEAPP || msg.message == WM_CANCELMODE)
             return;
         const bool bOther = msg.hwnd != hWndEdit;
-        if (bOther && (IsMousePress(msg.message) || IsKeyMessage(msg.message)))
+        using CFieldEdit = CVzBarTextFieldButton::CInPlaceEditWnd;
+        if (bOther && (CFieldEdit::stat_IsMousePress(msg.message) || IsKeyMessage(msg.message)))
             return;
         if (!::PeekMessage(&msg, msg.hwnd, msg.message, msg.message, PM_REMOVE))
             continue;

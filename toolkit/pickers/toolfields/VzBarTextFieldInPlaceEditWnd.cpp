@@ -14,21 +14,6 @@ bool IsDown(int nVirtKey)
     return (::GetKeyState(nVirtKey) & 0x8000) != 0;
 }
 
-bool IsMousePress(UINT nMsg)
-{
-    switch (nMsg) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCMBUTTONDOWN:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 CVzBarTextFieldButton::CInPlaceEditWnd::CInPlaceEditWnd(CVzBarTextFieldButton& button, CString& strBuffer,
@@ -224,7 +209,7 @@ LRESULT CVzBarTextFieldButton::CInPlaceEditWnd::WindowProc(UINT nMsg, WPARAM wPa
 
 BOOL CVzBarTextFieldButton::CInPlaceEditWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (IsMousePress(pMsg->message) && pMsg->hwnd != m_hWnd) {
+    if (stat_IsMousePress(pMsg->message) && pMsg->hwnd != m_hWnd) {
         MarkEndingAndPostCancel();
         return FALSE;
     }
@@ -262,5 +247,20 @@ BOOL CVzBarTextFieldButton::CInPlaceEditWnd::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     default:
         return CVzEditBase::PreTranslateMessage(pMsg);
+    }
+}
+
+bool CVzBarTextFieldButton::CInPlaceEditWnd::stat_IsMousePress(UINT nMsg)
+{
+    switch (nMsg) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+        return true;
+    default:
+        return false;
     }
 }

@@ -25,6 +25,8 @@ public:
     bool Create();
     CVzBarTextFieldButton* GetButton() const { return m_pButton; }
     bool IsEnding() const { return (m_nEnding & kEnding) != 0; }
+    // A press of any mouse button, client or non-client: one that lands elsewhere ends the edit.
+    static bool stat_IsMousePress(UINT nMsg);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
