@@ -1,0 +1,242 @@
+// The formula data provider with formula cells: registration, recalculation of dependents in order,
+// circular references, named ranges and the formula cell's archive and conversions.
+#include "FormulaErrors.h"
+#include "VzFDP.h"
+#include "VzFormulaGridCell.h"
+#include "VzFormulaValue.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int kColumns = 8;
+constexpr int kRows = 20;
+
+// A provider with the edits a grid window would make: typing a formula registers, computes and
+// recomputes the dependents; typing a number stores it and recomputes the dependents.
+class FormulaSheet
+{
+public:
+    FormulaSheet()
+    {
+        provider.InsertColumns(0, kColumns);
+        provider.InsertRows(0, kRows);
+    }
+
+    void SetFormula(int nColumn, int nRow, LPCTSTR pszFormula)
+    {
+        CVzFormulaGridCell* pCell = provider.GetFormulaCell(nColumn, nRow);
+        ASSERT_NE(pCell, nullptr);
+        provider.RegisterCell(nColumn, nRow, pCell);
+        pCell->SetFormulaText(pszFormula);
+        CVzFormulaCellMap visited;
+        CVzFormulaValue value;
+        if (pCell->ComputeEx(visited, nColumn, nRow, value, &provider, 0))
+            pCell->AssignVariant(value.GetVariant());
+        CVzFormulaCellMap recalc;
+        provider.RecalcDependents(recalc, nColumn, nRow, false);
+    }
+    void SetNumber(int nColumn, int nRow, double dValue)
+    {
+        CVzFormulaGridCell* pCell = provider.GetFormulaCell(nColumn, nRow);
+        ASSERT_NE(pCell, nullptr);
+        pCell->SetFormulaText(nullptr);
+        provider.UnregisterCell(nColumn, nRow);
+        VARIANT value;
+        VariantInit(&value);
+        value.vt = VT_R8;
+        value.dblVal = dValue;
+        pCell->AssignVariant(value);
+        CVzFormulaCellMap visited;
+        provider.RecalcDependents(visited, nColumn, nRow, false);
+    }
+    CString Text(int nColumn, int nRow)
+    {
+        CString strText;
+        provider.GetFormulaCell(nColumn, nRow)->GetText(strText);
+        return strText;
+    }
+    double Number(int nColumn, int nRow)
+    {
+        const VARIANT& value = provider.GetFormulaCell(nColumn, nRow)->GetValue();
+        EXPECT_EQ(value.vt, VT_R8) << (LPCTSTR)Text(nColumn, nRow);
+        return value.vt == VT_R8 ? value.dblVal : -1.0;
+    }
+
+    CVzFDP provider;
+};
+} // namespace
+
+TEST(FormulaDataManager, ChangedCellRecomputesDependentsInOrder)
+{
+    FormulaSheet sheet;
+    // C1 is typed before B1, which it reads: the order must follow the references, not the typing.
+    sheet.SetNumber(0, 0, 2);
+    sheet.SetFormula(2, 0, L"=B1+1");
+    sheet.SetFormula(1, 0, L"=A1*2");
+    sheet.SetFormula(3, 0, L"=SUM(A1:C1)");
+    EXPECT_EQ(sheet.Number(1, 0), 4);
+    EXPECT_EQ(sheet.Number(2, 0), 5);
+
+    sheet.SetNumber(0, 0, 5);
+    EXPECT_EQ(sheet.Number(1, 0), 10);
+    EXPECT_EQ(sheet.Number(2, 0), 11);
+    EXPECT_EQ(sheet.Number(3, 0), 26);
+
+    CVzFormulaCellMap dependents;
+    sheet.provider.CollectDependents(0, 0, false, dependents, false, false);
+    EXPECT_EQ(dependents.GetCount(), 2); // B1 and D1 read A1 directly
+    sheet.provider.CollectDependents(0, 0, false, dependents, true, false);
+    EXPECT_EQ(dependents.GetCount(), 3);
+
+    // An unregistered formula is neither found nor recomputed.
+    sheet.provider.UnregisterCell(2, 0);
+    sheet.SetNumber(0, 0, 1);
+    EXPECT_EQ(sheet.Number(1, 0), 2);
+    EXPECT_EQ(sheet.Number(2, 0), 11);
+}
+
+TEST(FormulaDataManager, EmptyCellsReadAsZeroAndLonelyCellsRecalcNothing)
+{
+    FormulaSheet sheet;
+    sheet.SetFormula(0, 0, L"=E9+1");
+    EXPECT_EQ(sheet.Number(0, 0), 1);
+    CVzFormulaCellMap visited;
+    EXPECT_TRUE(sheet.provider.RecalcDependents(visited, 6, 6, false));
+    CVzGridCell* pCell = nullptr;
+    EXPECT_FALSE(sheet.provider.GetCell(kColumns, 0, pCell, nullptr, true, true));
+    EXPECT_FALSE(sheet.provider.GetCell(-1, 0, pCell, nullptr, true, true));
+}
+
+TEST(FormulaDataManager, CircularReferencesAreMarkedOnBothEnds)
+{
+    FormulaSheet sheet;
+    sheet.SetFormula(0, 0, L"=A1+1");
+    CVzFormulaCellMap visited;
+    sheet.provider.RecalcDependents(visited, 0, 0, true);
+    EXPECT_STREQ(sheet.Text(0, 0), L"Error: cross reference between A1 and A1");
+    EXPECT_EQ(sheet.provider.GetFormulaCell(0, 0)->GetErrorCode(), kFormulaDependency);
+
+    sheet.SetFormula(1, 1, L"=C2*2");
+    sheet.SetFormula(2, 1, L"=B2+1");
+    EXPECT_STREQ(sheet.Text(1, 1), L"Error: cross reference between B2 and C2");
+    EXPECT_STREQ(sheet.Text(2, 1), L"Error: cross reference between C2 and B2");
+    EXPECT_EQ(sheet.provider.GetFormulaCell(2, 1)->GetErrorCode(), kFormulaDependency);
+}
+
+TEST(FormulaDataManager, FormulaResults)
+{
+    FormulaSheet sheet;
+    sheet.SetNumber(1, 4, 7);
+    sheet.SetFormula(0, 0, L"=B5");
+    EXPECT_EQ(sheet.Number(0, 0), 7);
+    sheet.SetFormula(3, 9, L"=A1:B2");
+    EXPECT_EQ(sheet.provider.GetFormulaCell(3, 9)->GetErrorCode(), kFormulaRangeResult);
+    EXPECT_EQ(sheet.Text(3, 9), L"Error: 12 - " + GetFormulaErrorText(kFormulaRangeResult));
+    sheet.SetFormula(0, 2, L"=1+*");
+    EXPECT_STREQ(sheet.Text(0, 2), L"=1+*");
+    sheet.SetFormula(0, 3, L"=1/0");
+    EXPECT_EQ(sheet.Text(0, 3), L"Error: 3 - " + GetFormulaErrorText(kFormulaDivisionByZero));
+
+    // A named range reaches the formulas, and its dependents follow a change inside it.
+    GridRangeSet prices(CRect(1, 4, 1, 5));
+    ASSERT_TRUE(sheet.provider.SetRangeName(L"Prices", &prices, true));
+    sheet.SetFormula(3, 0, L"=SUM(Prices)");
+    EXPECT_EQ(sheet.Number(3, 0), 7);
+    sheet.SetNumber(1, 5, 3);
+    EXPECT_EQ(sheet.Number(3, 0), 10);
+}
+
+TEST(FormulaDataManager, RangeNames)
+{
+    CVzFDP provider;
+    EXPECT_EQ(provider.RemoveAllRangeNames(), 0);
+    GridRangeSet block(CRect(0, 0, 1, 1));
+    EXPECT_FALSE(provider.SetRangeName(L"", &block, true));
+    EXPECT_FALSE(provider.SetRangeName(nullptr, &block, true));
+    EXPECT_EQ(provider.GetRangeNameCount(), 0);
+
+    ASSERT_TRUE(provider.SetRangeName(L"Block", &block, true));
+    ASSERT_TRUE(provider.SetRangeName(L"Owned", new GridRangeSet(CRect(2, 2, 2, 2)), false));
+    ASSERT_TRUE(provider.SetRangeName(L"Block", nullptr, true));
+    ASSERT_NE(provider.FindRangeName(L"Block"), nullptr);
+    EXPECT_EQ(provider.FindRangeName(L"Block")->GetRangeCount(), 0);
+
+    CString strName;
+    POSITION pos = provider.GetFirstRangeNamePosition();
+    int nSeen = 0;
+    while (pos && provider.GetNextRangeName(pos, strName))
+        ++nSeen;
+    EXPECT_EQ(nSeen, 2);
+    EXPECT_EQ(provider.GetNextRangeName(pos, strName), nullptr);
+    EXPECT_TRUE(strName.IsEmpty());
+
+    EXPECT_FALSE(provider.RemoveRangeName(L"Missing"));
+    EXPECT_TRUE(provider.RemoveRangeName(L"Owned"));
+    EXPECT_EQ(provider.RemoveAllRangeNames(), 1);
+}
+
+TEST(FormulaGridCell, ArchiveKeepsTheFormulaTextOnly)
+{
+    FormulaSheet sheet;
+    sheet.SetNumber(0, 0, 3);
+    sheet.SetFormula(1, 0, L"=A1*2");
+
+    for (const bool bFormula : {false, true}) {
+        CVzFormulaGridCell* pSource = sheet.provider.GetFormulaCell(bFormula ? 1 : 0, 0);
+        CMemFile file;
+        {
+            CArchive store(&file, CArchive::store);
+            pSource->SerializeFormula(store);
+        }
+        if (!bFormula)
+            EXPECT_EQ(file.GetLength(), 4u);
+        else
+            EXPECT_GT(file.GetLength(), 4u);
+
+        file.SeekToBegin();
+        DWORD dwFlag = 99;
+        file.Read(&dwFlag, sizeof(dwFlag));
+        EXPECT_EQ(dwFlag, bFormula ? 1u : 0u);
+
+        // The whole cell round-trips; the loaded formula waits for the grid to compute it.
+        CMemFile whole;
+        {
+            CArchive store(&whole, CArchive::store);
+            pSource->Serialize(store);
+        }
+        whole.SeekToBegin();
+        CVzFormulaGridCell loaded;
+        {
+            CArchive load(&whole, CArchive::load);
+            loaded.Serialize(load);
+        }
+        EXPECT_STREQ(loaded.GetFormulaText(), bFormula ? L"=A1*2" : L"");
+        EXPECT_EQ(loaded.GetFormulaItem(), nullptr);
+    }
+}
+
+TEST(FormulaGridCell, PlainValuesEndTheFormula)
+{
+    FormulaSheet sheet;
+    sheet.SetFormula(0, 0, L"=1+1");
+    CVzFormulaGridCell* pCell = sheet.provider.GetFormulaCell(0, 0);
+    EXPECT_EQ(pCell->ParseText(L"  =A1"), S_OK);
+
+    CVzGridCellVariant plain;
+    plain.AssignString(L"x");
+    pCell->Assign(plain);
+    EXPECT_TRUE(pCell->GetFormulaText().IsEmpty());
+
+    CVzFormulaGridCell other;
+    other.SetFormulaText(L"=B1");
+    pCell->Assign(other);
+    EXPECT_STREQ(pCell->GetFormulaText(), L"=B1");
+    pCell->SetTextForward(L"12", false);
+    EXPECT_TRUE(pCell->GetFormulaText().IsEmpty());
+
+    // References move with a pasted formula.
+    pCell->SetFormulaText(L"=A1+SUM(B2:C3)");
+    ASSERT_TRUE(pCell->ShiftReferences(&sheet.provider, 0, 1, nullptr));
+    EXPECT_STREQ(pCell->GetFormulaText(), L"=A2+SUM(B3:C4)");
+}
