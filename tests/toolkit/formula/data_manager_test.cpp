@@ -240,3 +240,34 @@ TEST(FormulaGridCell, PlainValuesEndTheFormula)
     ASSERT_TRUE(pCell->ShiftReferences(&sheet.provider, 0, 1, nullptr));
     EXPECT_STREQ(pCell->GetFormulaText(), L"=A2+SUM(B3:C4)");
 }
+
+TEST(FormulaDataManager, HeadersAreMadeOnDemand)
+{
+    CVzFDP provider;
+    provider.InsertColumns(0, 4);
+    provider.InsertRows(0, 4);
+    provider.SetOuterCellReserve(1, 1);
+    struct
+    {
+        ULONG nColumn, nRow;
+        LPCWSTR pszKind; // "header" or "data"
+        LPCWSTR pszText;
+    } const cases[] = {
+        {2, 0, L"header", L"B"}, {1, 0, L"header", L"A"}, {0, 0, L"header", L""},
+        {0, 2, L"header", L""},  {2, 2, L"data", L""},
+    };
+    for (const auto& c : cases) {
+        CVzGridCell* pCell = provider.CellGet(c.nColumn, c.nRow, nullptr, true, true);
+        ASSERT_NE(pCell, nullptr) << c.nColumn << "," << c.nRow;
+        const bool bHeader = pCell->IsKindOf(RUNTIME_CLASS(CVzGridCellHeader));
+        EXPECT_EQ(bHeader, CString(c.pszKind) == L"header") << c.nColumn << "," << c.nRow;
+        CString strText;
+        pCell->GetText(strText);
+        EXPECT_STREQ(strText, c.pszText) << c.nColumn << "," << c.nRow;
+    }
+    // Inner indexes skip the headers.
+    CVzGridCell* pInner = nullptr;
+    ASSERT_TRUE(provider.GetCell(1, 1, pInner, nullptr, true, true));
+    EXPECT_EQ(pInner, provider.CellGet(2, 2, nullptr, false, false));
+    EXPECT_FALSE(provider.GetCell(3, 0, pInner, nullptr, true, true));
+}

@@ -1,8 +1,10 @@
 // CVzFDP: the spreadsheet grid's data provider: a sparse provider that is also the grid's formula
-// data manager. Inner positions get formula cells on demand.
+// data manager. Inner positions get cells of the data class on demand, the first outer column and row
+// header cells with the alphabet's names.
 #pragma once
 
 #include "VzFormulaDataManager.h"
+#include "VzGridCellHeader.h"
 #include "VzGridDataProviderSparse.h"
 
 class CVzFDP : public CVzGridDataProviderSparse, public CVzFormulaDataManager
@@ -11,7 +13,15 @@ class CVzFDP : public CVzGridDataProviderSparse, public CVzFormulaDataManager
 public:
     static constexpr ULONG kCellBlock = 32;
 
-    CVzFDP();
+    // Header extents in pixels at 96 DPI; -1 is no maximum.
+    static constexpr int kColumnHeaderWidth = 64;
+    static constexpr int kRowHeaderHeight = 20;
+    static constexpr int kHeaderMinimum = 4;
+    static constexpr int kHeaderNoMaximum = -1;
+
+    // A null header class makes every position a data cell.
+    explicit CVzFDP(CRuntimeClass* pHeaderClass = RUNTIME_CLASS(CVzGridCellHeader),
+                    CRuntimeClass* pDataClass = RUNTIME_CLASS(CVzFormulaGridCell));
     ~CVzFDP() override;
 
     CVzGridDataProvider* GetDataProvider() override { return this; }
@@ -20,4 +30,17 @@ public:
     // Provider coordinates. Without a class an existing cell is answered, else one made by position.
     virtual CVzGridCell* CellGet(ULONG nColumn, ULONG nRow, CRuntimeClass* pClass, bool bAutoCreate,
                                  bool bUseDefault);
+
+    int m_nColumnHeaderWidth = kColumnHeaderWidth;
+    int m_nRowHeaderHeight = kRowHeaderHeight;
+    int m_nColumnHeaderMinimum = kHeaderMinimum;
+    int m_nRowHeaderMinimum = kHeaderMinimum;
+    int m_nColumnHeaderMaximum = kHeaderNoMaximum;
+    int m_nRowHeaderMaximum = kHeaderNoMaximum;
+
+private:
+    CVzGridCell* CreateHeader(ULONG nColumn, ULONG nRow, bool bRowHeader, int nInnerIndex);
+
+    CRuntimeClass* m_pHeaderClass;
+    CRuntimeClass* m_pDataClass;
 };
