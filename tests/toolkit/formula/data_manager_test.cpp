@@ -134,7 +134,10 @@ TEST(FormulaDataManager, FormulaResults)
     EXPECT_EQ(sheet.provider.GetFormulaCell(3, 9)->GetErrorCode(), kFormulaRangeResult);
     EXPECT_EQ(sheet.Text(3, 9), L"Error: 12 - " + GetFormulaErrorText(kFormulaRangeResult));
     sheet.SetFormula(0, 2, L"=1+*");
+    sheet.SetFormula(1, 2, L"=A3&\"x\"");
     EXPECT_STREQ(sheet.Text(0, 2), L"=1+*");
+    EXPECT_EQ(sheet.provider.GetFormulaCell(0, 2)->GetErrorCode(), kFormulaSyntax);
+    EXPECT_NE(sheet.provider.GetFormulaCell(1, 2)->GetErrorCode(), kFormulaOk);
     sheet.SetFormula(0, 3, L"=1/0");
     EXPECT_EQ(sheet.Text(0, 3), L"Error: 3 - " + GetFormulaErrorText(kFormulaDivisionByZero));
 

@@ -212,14 +212,14 @@ bool CVzFormulaGridCell::ComputeEx(CVzFormulaCellMap& visited, int nColumn, int 
     value.Reset();
     visited.SetAt(CVzFormulaDataManager::MakePosition(nColumn, nRow), this);
     if (!m_pRoot && !ParseFormula(pManager)) {
-        // A text that does not parse is shown as it was typed.
-        if (!m_strFormula.IsEmpty()) {
-            SetError(kFormulaOk);
-            value.SetString(m_strFormula);
-        } else {
+        if (m_strFormula.IsEmpty()) {
             value.SetVariant(GetValue());
+            return true;
         }
-        return true;
+        // Shown as typed, but a failure: cells reading it must not compute over the formula's text.
+        m_nErrorCode = kFormulaSyntax;
+        ShowText(m_strFormula);
+        return false;
     }
     m_pErrorItem = nullptr;
     const int nCode = m_pRoot->Evaluate(&visited, value, pManager, &m_pErrorItem);
