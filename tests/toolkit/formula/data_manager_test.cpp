@@ -274,3 +274,27 @@ TEST(FormulaDataManager, HeadersAreMadeOnDemand)
     EXPECT_EQ(pInner, provider.CellGet(2, 2, nullptr, false, false));
     EXPECT_FALSE(provider.GetCell(3, 0, pInner, nullptr, true, true));
 }
+
+TEST(FormulaDataManager, JoinedCellsReadAsZero)
+{
+    FormulaSheet sheet;
+    sheet.SetNumber(1, 1, 4);
+    sheet.SetNumber(2, 1, 6);
+    sheet.SetFormula(0, 0, L"=B2+C2");
+    ASSERT_TRUE(sheet.provider.JoinCells(CRect(1, 1, 2, 2)));
+    int nColumns = 0, nRows = 0;
+    sheet.provider.GetFormulaCell(2, 1)->GetJoin(nColumns, nRows);
+    EXPECT_EQ(nColumns, -1);
+    EXPECT_EQ(nRows, 0);
+    EXPECT_EQ(sheet.provider.GetJoinManager()->GetJoinCount(), 1);
+    CVzFormulaValue value;
+    ASSERT_TRUE(sheet.provider.GetFormulaCell(0, 0)->Compute(0, 0, value, &sheet.provider, 0));
+    EXPECT_EQ(value.GetDouble(), 4); // C2 is covered by B2's block
+
+    // Shrinking the block frees the cells it no longer covers.
+    ASSERT_TRUE(sheet.provider.RejoinCells(CRect(1, 1, 2, 2), CRect(1, 1, 1, 2)));
+    sheet.provider.GetFormulaCell(2, 1)->GetJoin(nColumns, nRows);
+    EXPECT_EQ(nColumns, 1);
+    EXPECT_EQ(nRows, 1);
+    EXPECT_FALSE(sheet.provider.JoinCells(CRect(kColumns - 1, 0, kColumns, 0)));
+}

@@ -16,7 +16,7 @@ int ScaleForDpi(int nPixels, int nDpi)
 } // namespace
 
 CVzFDP::CVzFDP(CRuntimeClass* pHeaderClass, CRuntimeClass* pDataClass)
-    : CVzGridDataProviderSparse(nullptr, nullptr, kCellBlock), m_pHeaderClass(pHeaderClass),
+    : CVzGDPJ<CVzGridDataProviderSparse>(nullptr, nullptr, kCellBlock), m_pHeaderClass(pHeaderClass),
       m_pDataClass(pDataClass)
 {
 }

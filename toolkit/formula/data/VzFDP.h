@@ -1,13 +1,14 @@
-// CVzFDP: the spreadsheet grid's data provider: a sparse provider that is also the grid's formula
-// data manager. Inner positions get cells of the data class on demand, the first outer column and row
-// header cells with the alphabet's names.
+// CVzFDP: the spreadsheet grid's data provider: a sparse provider with joins that is also the grid's
+// formula data manager. Inner positions get cells of the data class on demand, the first outer column
+// and row header cells with the alphabet's names.
 #pragma once
 
 #include "VzFormulaDataManager.h"
+#include "VzGDPJ.h"
 #include "VzGridCellHeader.h"
 #include "VzGridDataProviderSparse.h"
 
-class CVzFDP : public CVzGridDataProviderSparse, public CVzFormulaDataManager
+class CVzFDP : public CVzGDPJ<CVzGridDataProviderSparse>, public CVzFormulaDataManager
 {
     DECLARE_DYNAMIC(CVzFDP)
 public:
@@ -37,6 +38,12 @@ public:
     int m_nRowHeaderMinimum = kHeaderMinimum;
     int m_nColumnHeaderMaximum = kHeaderNoMaximum;
     int m_nRowHeaderMaximum = kHeaderNoMaximum;
+
+protected:
+    CVzGridCell* JoinAreaCell(ULONG nColumn, ULONG nRow) override
+    {
+        return CellGet(nColumn, nRow, nullptr, true, true);
+    }
 
 private:
     CVzGridCell* CreateHeader(ULONG nColumn, ULONG nRow, bool bRowHeader, int nInnerIndex);
