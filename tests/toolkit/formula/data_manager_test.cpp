@@ -298,3 +298,39 @@ TEST(FormulaDataManager, JoinedCellsReadAsZero)
     EXPECT_EQ(nRows, 1);
     EXPECT_FALSE(sheet.provider.JoinCells(CRect(kColumns - 1, 0, kColumns, 0)));
 }
+
+TEST(FormulaGridCell, TypedTexts)
+{
+    FormulaSheet sheet;
+    sheet.SetNumber(0, 0, 1);
+    sheet.SetNumber(0, 1, 2);
+    CVzFormulaGridCell* pCell = sheet.provider.GetFormulaCell(1, 0);
+    struct
+    {
+        LPCWSTR pszTyped;
+        bool bFormula;
+        LPCWSTR pszStored;
+        LPCWSTR pszShown;
+    } const cases[] = {
+        {L"=SUM(A1:A3", true, L"=SUM(A1:A3)", L"3"},
+        {L"  =A2*2", true, L"  =A2*2", L"4"},
+        {L"", false, L"", L""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pCell->ApplyEditedText(sheet.provider, 1, 0, c.pszTyped), c.bFormula) << c.pszTyped;
+        EXPECT_STREQ(pCell->GetFormulaText(), c.pszStored) << c.pszTyped;
+        EXPECT_EQ(sheet.provider.IsRegistered(1, 0), c.bFormula) << c.pszTyped;
+        EXPECT_STREQ(sheet.Text(1, 0), c.pszShown) << c.pszTyped;
+        CString strShown;
+        pCell->GetShownText(strShown);
+        EXPECT_STREQ(strShown, c.bFormula ? c.pszStored : L"") << c.pszTyped;
+    }
+
+    // A typed formula recomputes the cells that read it.
+    sheet.SetFormula(2, 0, L"=B1+10");
+    pCell->ApplyEditedText(sheet.provider, 1, 0, L"=5");
+    EXPECT_EQ(sheet.Number(2, 0), 15);
+
+    EXPECT_TRUE(pCell->OnClipboardCommand(kVzClipboardClear));
+    EXPECT_TRUE(pCell->GetFormulaText().IsEmpty());
+}

@@ -11,6 +11,7 @@
 #include "VzFormulaItem.h"
 #include "VzFormulaParser.h"
 #include "VzFormulaValue.h"
+#include "VzGridWnd.h"
 
 IMPLEMENT_SERIAL(CVzFormulaGridCell, CVzGridCellVariant, VERSIONABLE_SCHEMA | 1)
 
@@ -84,6 +85,74 @@ void CVzFormulaGridCell::SetTextForward(LPCTSTR pszText, bool bFlag)
 HRESULT CVzFormulaGridCell::ParseText(LPCTSTR pszText) const
 {
     return StartsFormula(pszText) ? S_OK : CVzGridCellVariant::ParseText(pszText);
+}
+
+void CVzFormulaGridCell::GetShownText(CString& strText) const
+{
+    if (!m_strFormula.IsEmpty())
+        strText = m_strFormula;
+    else
+        CVzGridCellVariant::GetShownText(strText);
+}
+
+bool CVzFormulaGridCell::OnClipboardCommand(DWORD dwCommand)
+{
+    switch (dwCommand) {
+    case kVzClipboardCut:
+    case kVzClipboardPaste:
+    case kVzClipboardClear:
+    case kVzClipboardDragPaste:
+        m_strFormula.Empty();
+        ResetFormula();
+        Reset();
+        return true;
+    default:
+        return CVzGridCellVariant::OnClipboardCommand(dwCommand);
+    }
+}
+
+void CVzFormulaGridCell::OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply)
+{
+    auto* pManager = dynamic_cast<CVzFormulaDataManager*>(GetDataProvider());
+    if (bApply && pManager && place.nColumnType == 0 && place.nRowType == 0 &&
+        ApplyEditedText(*pManager, place.nColumn, place.nRow, pszText)) {
+        if (place.pGrid)
+            place.pGrid->OnEditCompleteHook(this, place, hWndEditor, pszText, bApply);
+        return;
+    }
+    CVzGridCellVariant::OnEditComplete(place, hWndEditor, pszText, bApply);
+}
+
+bool CVzFormulaGridCell::ApplyEditedText(CVzFormulaDataManager& manager, int nColumn, int nRow, LPCTSTR pszText)
+{
+    ModifyStyleEx(0, kVzCellStyleExEmpty);
+    CString strText(pszText ? pszText : _T(""));
+    if (!StartsFormula(strText)) {
+        m_strFormula.Empty();
+        ResetFormula();
+        manager.UnregisterCell(nColumn, nRow);
+        if (strText.IsEmpty() || FAILED(CVzGridCellVariant::ParseText(strText)))
+            ShowText(_T(""));
+        return false;
+    }
+    manager.RegisterCell(nColumn, nRow, this);
+    // One missing closing parenthesis is completed for the user.
+    CVzFormulaParser& parser = manager.GetParser();
+    parser.SetSource(strText, strText.GetLength());
+    if (!parser.Run()) {
+        const CString strAmended = strText + _T(")");
+        parser.SetSource(strAmended, strAmended.GetLength());
+        if (parser.Run())
+            strText = strAmended;
+    }
+    SetFormulaText(strText);
+    CVzFormulaCellMap visited;
+    CVzFormulaValue value;
+    if (ComputeEx(visited, nColumn, nRow, value, &manager, 0))
+        AssignVariant(value.GetVariant());
+    CVzFormulaCellMap recalc;
+    manager.RecalcDependents(recalc, nColumn, nRow, false);
+    return true;
 }
 
 // ---- Formula text and errors ----

@@ -29,6 +29,16 @@ public:
     void SetTextForward(LPCTSTR pszText, bool bFlag) override;
     // A text starting with "=" is a formula and is accepted as it is.
     HRESULT ParseText(LPCTSTR pszText) const override;
+    // The editor starts with the formula, not with its value.
+    void GetShownText(CString& strText) const override;
+    // Cut, clear and the pastes drop the formula with the value.
+    bool OnClipboardCommand(DWORD dwCommand) override;
+    // In a grid whose provider is a formula data manager an inner cell takes typed formulas itself.
+    void OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply) override;
+
+    // A typed text starting with "=" (blanks aside) is registered, stored, computed and its dependents
+    // recomputed: true. Otherwise the cell becomes a value cell ready for the text: false.
+    bool ApplyEditedText(CVzFormulaDataManager& manager, int nColumn, int nRow, LPCTSTR pszText);
 
     virtual void SerializeFormula(CArchive& ar);
     // Rewrites every reference inside pLimit (all when null) moved by the deltas.
