@@ -21,12 +21,7 @@ CVzFDP::CVzFDP(CRuntimeClass* pHeaderClass, CRuntimeClass* pDataClass)
 {
 }
 
-// The formula cells go with the provider; drop the registrations that point at them first.
-CVzFDP::~CVzFDP()
-{
-    GridRangeSet all(CRect(0, 0, INT_MAX - 1, INT_MAX - 1));
-    UnregisterRange(all);
-}
+CVzFDP::~CVzFDP() = default;
 
 bool CVzFDP::GetCell(int nColumn, int nRow, CVzGridCell*& pCell, CRuntimeClass* pClass, bool bAutoCreate,
                      bool bUseDefault)
