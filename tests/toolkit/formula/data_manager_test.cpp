@@ -3,6 +3,7 @@
 #include "FormulaErrors.h"
 #include "VzFDP.h"
 #include "VzFormulaGridCell.h"
+#include "VzFormulaParser.h"
 #include "VzFormulaValue.h"
 
 #include <gtest/gtest.h>
@@ -333,4 +334,27 @@ TEST(FormulaGridCell, TypedTexts)
 
     EXPECT_TRUE(pCell->OnClipboardCommand(kVzClipboardClear));
     EXPECT_TRUE(pCell->GetFormulaText().IsEmpty());
+}
+
+TEST(FormulaDataManager, HighlightStateForTheEditor)
+{
+    CVzFDP provider;
+    EXPECT_EQ(provider.GetHighlightColor(0), RGB(0, 0, 255));
+    EXPECT_EQ(provider.GetHighlightColor(7), RGB(0, 0, 255)); // the palette starts over
+    EXPECT_EQ(provider.GetHighlightColor(6), RGB(204, 0, 153));
+
+    CVzFormulaParser parser(L"=A1");
+    ASSERT_TRUE(parser.Run());
+    CVzFormulaItem* pItem = parser.m_pRoot;
+    provider.m_highlightItems.AddTail(pItem);
+    provider.m_functionItems.AddTail(pItem);
+    provider.m_pHotItem = pItem;
+    provider.m_nHotHandle = 3;
+    provider.m_rcHotHandle.SetRect(1, 2, 3, 4);
+    provider.ResetHighlightState();
+    EXPECT_TRUE(provider.m_highlightItems.IsEmpty());
+    EXPECT_TRUE(provider.m_functionItems.IsEmpty());
+    EXPECT_EQ(provider.m_pHotItem, nullptr);
+    EXPECT_EQ(provider.m_nHotHandle, 0);
+    EXPECT_EQ(provider.m_rcHotHandle, CRect(-32767, -32767, -32767, -32767));
 }

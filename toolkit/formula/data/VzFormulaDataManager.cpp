@@ -12,15 +12,35 @@
 #include "VzFormulaValue.h"
 #include "VzGridDataProvider.h"
 
-CVzFormulaDataManager::CVzFormulaDataManager() = default;
+CVzFormulaDataManager::CVzFormulaDataManager()
+    : m_palette{RGB(0, 0, 255),   RGB(0, 128, 0),  RGB(153, 0, 204), RGB(128, 0, 0),
+                RGB(0, 204, 51), RGB(255, 102, 0), RGB(204, 0, 153)}
+{
+}
 
 CVzFormulaDataManager::~CVzFormulaDataManager()
 {
     m_pParser.reset();
     m_pAlphabet.reset();
     m_pFunctionSet.reset();
+    ResetHighlightState();
     m_rangeNames.clear();
     m_registered.RemoveAll();
+}
+
+void CVzFormulaDataManager::ResetHighlightState()
+{
+    m_highlightItems.RemoveAll();
+    m_functionItems.RemoveAll();
+    m_nHotHandle = 0;
+    m_pHotItem = nullptr;
+    m_rcHotHandle.SetRect(kNoHandle, kNoHandle, kNoHandle, kNoHandle);
+}
+
+COLORREF CVzFormulaDataManager::GetHighlightColor(int nIndex) const
+{
+    const int nCount = (int)m_palette.size();
+    return m_palette[((nIndex % nCount) + nCount) % nCount];
 }
 
 // ---- Shared engine parts ----

@@ -81,6 +81,41 @@ public:
 
     CVzFormulaGridCell* GetFormulaCell(int nColumn, int nRow);
 
+    // ---- Reference highlighting of the formula being edited ----
+    static constexpr BYTE kHighlightRangeSetBorder = 0x1;
+    static constexpr BYTE kHighlightRectBorder = 0x2;
+    static constexpr BYTE kDefaultFillAlpha = 16;
+    static constexpr int kNoHandle = -32767;
+    static constexpr UINT kDashInterval = 100;
+
+    // Empties both lists and forgets the hot handle.
+    void ResetHighlightState();
+    // The colour of the n-th coloured reference: the palette in turn.
+    COLORREF GetHighlightColor(int nIndex) const;
+
+    std::vector<COLORREF> m_palette;
+    COLORREF m_clrNumberText = (COLORREF)-1;
+    COLORREF m_clrStringText = (COLORREF)-1;
+    COLORREF m_clrFunctionText = (COLORREF)-1;
+    BYTE m_nHighlightOptions = kHighlightRangeSetBorder | kHighlightRectBorder;
+    BYTE m_nRangeSetFillAlpha = kDefaultFillAlpha;
+    BYTE m_nRectFillAlpha = kDefaultFillAlpha;
+    int m_nColorCounter = 0;
+    // Items of the edited formula, owned by its tree.
+    CList<CVzFormulaItem*, CVzFormulaItem*> m_highlightItems;
+    CList<CVzFormulaItem*, CVzFormulaItem*> m_functionItems;
+    CVzFormulaItem* m_pHotItem = nullptr;
+    // 1 left, 2 top, 4 right, 8 bottom edge.
+    BYTE m_nHotHandle = 0;
+    CRect m_rcHotHandle{kNoHandle, kNoHandle, kNoHandle, kNoHandle};
+    int m_nCaretRefStart = -1;
+    int m_nCaretRefEnd = -1;
+    UINT m_nDashInterval = kDashInterval;
+    int m_nDashLength = 2;
+    int m_nDashGap = 2;
+    int m_nDashWidth = 1;
+    int m_nDashHeight = 1;
+
     // ---- Formula engine access ----
     const GridRangeSet* LookupNamedRange(LPCTSTR pszName) override { return FindRangeName(pszName); }
     bool GetCellValue(void* pContext, int nColumn, int nRow, CVzFormulaValue& value,
