@@ -5,6 +5,7 @@
 #include "VzFormulaGridCell.h"
 #include "VzFormulaParser.h"
 #include "VzFormulaValue.h"
+#include "VzGridWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -357,4 +358,28 @@ TEST(FormulaDataManager, HighlightStateForTheEditor)
     EXPECT_EQ(provider.m_pHotItem, nullptr);
     EXPECT_EQ(provider.m_nHotHandle, 0);
     EXPECT_EQ(provider.m_rcHotHandle, CRect(-32767, -32767, -32767, -32767));
+}
+
+TEST(FormulaGridCell, PastedFormulasFollowTheOffset)
+{
+    FormulaSheet sheet;
+    sheet.SetFormula(1, 0, L"=A1*2");
+    CVzFormulaGridCell* pTarget = sheet.provider.GetFormulaCell(1, 1);
+    EXPECT_TRUE(pTarget->OnClipboardCommand(kVzClipboardPaste));
+    pTarget->Assign(*sheet.provider.GetFormulaCell(1, 0));
+
+    CVzGridWnd grid;
+    GridClipboardHookInfo info;
+    info.dwOperation = kVzClipboardPaste;
+    info.nColumn = 1;
+    info.nRow = 1;
+    info.offset = CSize(0, 1);
+    pTarget->QueryClipboardHook(grid, info);
+    EXPECT_STREQ(pTarget->GetFormulaText(), L"=A2*2");
+    EXPECT_TRUE(sheet.provider.IsRegistered(1, 1));
+
+    info.dwOperation = kVzClipboardClear;
+    pTarget->OnClipboardCommand(kVzClipboardClear);
+    pTarget->QueryClipboardHook(grid, info);
+    EXPECT_FALSE(sheet.provider.IsRegistered(1, 1));
 }

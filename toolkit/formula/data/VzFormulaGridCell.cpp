@@ -104,11 +104,33 @@ bool CVzFormulaGridCell::OnClipboardCommand(DWORD dwCommand)
     case kVzClipboardDragPaste:
         m_strFormula.Empty();
         ResetFormula();
-        Reset();
+        ClearValue();
         return true;
     default:
         return CVzGridCellVariant::OnClipboardCommand(dwCommand);
     }
+}
+
+LRESULT CVzFormulaGridCell::QueryClipboardHook(CVzGridWnd& grid, const GridClipboardHookInfo& info)
+{
+    const LRESULT lResult = CVzGridCellVariant::QueryClipboardHook(grid, info);
+    auto* pManager = dynamic_cast<CVzFormulaDataManager*>(GetDataProvider());
+    if (!pManager)
+        return lResult;
+    switch (info.dwOperation) {
+    case kVzClipboardPaste:
+    case kVzClipboardDragPaste:
+        pManager->SetCellRegistration(info.nColumn, info.nRow, m_strFormula.IsEmpty() ? nullptr : this);
+        ShiftReferences(pManager, info.offset.cx, info.offset.cy, nullptr);
+        break;
+    case kVzClipboardCut:
+    case kVzClipboardClear:
+        pManager->UnregisterCell(info.nColumn, info.nRow);
+        break;
+    default:
+        break;
+    }
+    return lResult;
 }
 
 void CVzFormulaGridCell::OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply)

@@ -33,6 +33,9 @@ public:
     void GetShownText(CString& strText) const override;
     // Cut, clear and the pastes drop the formula with the value.
     bool OnClipboardCommand(DWORD dwCommand) override;
+    // Pasted or dropped formulas register at their new place and their references move with them;
+    // cut and cleared ones are no longer registered.
+    LRESULT QueryClipboardHook(CVzGridWnd& grid, const GridClipboardHookInfo& info) override;
     // In a grid whose provider is a formula data manager an inner cell takes typed formulas itself.
     void OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply) override;
 
