@@ -1,6 +1,7 @@
 // The formula data provider with formula cells: registration, recalculation of dependents in order,
 // circular references, named ranges and the formula cell's archive and conversions.
 #include "FormulaErrors.h"
+#include "VzBitmapCache.h"
 #include "VzFDP.h"
 #include "VzFormulaGridCell.h"
 #include "VzFormulaParser.h"
@@ -382,4 +383,16 @@ TEST(FormulaGridCell, PastedFormulasFollowTheOffset)
     pTarget->OnClipboardCommand(kVzClipboardClear);
     pTarget->QueryClipboardHook(grid, info);
     EXPECT_FALSE(sheet.provider.IsRegistered(1, 1));
+}
+
+TEST(FormulaDataManager, TintBitmapsAreCachedPerColour)
+{
+    CVzFDP provider;
+    CVzBitmapCache* pBlue = provider.GetTintBitmap(RGB(0, 0, 255));
+    ASSERT_NE(pBlue, nullptr);
+    EXPECT_EQ(provider.GetTintBitmap(RGB(0, 0, 255)), pBlue);
+    EXPECT_NE(provider.GetTintBitmap(RGB(0, 128, 0)), pBlue);
+    BYTE nAlpha = 0;
+    EXPECT_EQ(pBlue->GetPixelColor(0, 0, &nAlpha), RGB(0, 0, 255));
+    EXPECT_EQ(nAlpha, 255);
 }

@@ -6,6 +6,7 @@
 //   ---- Formula engine access ----
 #include "VzFormulaDataManager.h"
 
+#include "VzBitmapCache.h"
 #include "VzFormulaAlphabet.h"
 #include "VzFormulaFunctionSet.h"
 #include "VzFormulaParser.h"
@@ -25,7 +26,19 @@ CVzFormulaDataManager::~CVzFormulaDataManager()
     m_pFunctionSet.reset();
     ResetHighlightState();
     m_rangeNames.clear();
+    m_tints.clear();
     m_registered.RemoveAll();
+}
+
+CVzBitmapCache* CVzFormulaDataManager::GetTintBitmap(COLORREF clr)
+{
+    auto it = m_tints.find(clr);
+    if (it != m_tints.end())
+        return it->second.get();
+    auto pTint = std::make_unique<CVzBitmapCache>();
+    if (!pTint->CreateFilled(clr, CSize(1, 1), 255))
+        return nullptr;
+    return m_tints.emplace(clr, std::move(pTint)).first->second.get();
 }
 
 void CVzFormulaDataManager::ResetHighlightState()

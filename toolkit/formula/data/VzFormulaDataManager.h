@@ -15,6 +15,7 @@
 class CVzFormulaParser;
 class CVzGridDataProvider;
 class CVzGridCell;
+class CVzBitmapCache;
 
 using CVzFormulaPairMap = CVzHashMapT<__int64, __int64, __int64, __int64>;
 
@@ -90,6 +91,9 @@ public:
 
     // Empties both lists and forgets the hot handle.
     void ResetHighlightState();
+    // A solid opaque bitmap of the colour the painter stretches over highlighted cells; null when it
+    // cannot be made.
+    CVzBitmapCache* GetTintBitmap(COLORREF clr);
     // The colour of the n-th coloured reference: the palette in turn.
     COLORREF GetHighlightColor(int nIndex) const;
 
@@ -129,4 +133,5 @@ private:
     std::unique_ptr<CVzFormulaFunctionSet> m_pFunctionSet;
     CVzFormulaCellMap m_registered{kNodeBlock};
     std::map<std::wstring, std::unique_ptr<GridRangeSet>> m_rangeNames;
+    std::map<COLORREF, std::unique_ptr<CVzBitmapCache>> m_tints;
 };
