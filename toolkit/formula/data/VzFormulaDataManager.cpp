@@ -1,4 +1,5 @@
 // CVzFormulaDataManager
+//   ---- Highlighting ----
 //   ---- Shared engine parts ----
 //   ---- Registration ----
 //   ---- Dependencies and recomputation ----
@@ -29,6 +30,8 @@ CVzFormulaDataManager::~CVzFormulaDataManager()
     m_tints.clear();
     m_registered.RemoveAll();
 }
+
+// ---- Highlighting ----
 
 CVzBitmapCache* CVzFormulaDataManager::GetTintBitmap(COLORREF clr)
 {
