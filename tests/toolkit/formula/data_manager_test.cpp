@@ -1,0 +1,398 @@
+// The formula data provider with formula cells: registration, recalculation of dependents in order,
+// circular references, named ranges and the formula cell's archive and conversions.
+#include "FormulaErrors.h"
+#include "VzBitmapCache.h"
+#include "VzFDP.h"
+#include "VzFormulaGridCell.h"
+#include "VzFormulaParser.h"
+#include "VzFormulaValue.h"
+#include "VzGridWnd.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int kColumns = 8;
+constexpr int kRows = 20;
+
+// A provider with the edits a grid window would make: typing a formula registers, computes and
+// recomputes the dependents; typing a number stores it and recomputes the dependents.
+class FormulaSheet
+{
+public:
+    FormulaSheet()
+    {
+        provider.InsertColumns(0, kColumns);
+        provider.InsertRows(0, kRows);
+    }
+
+    void SetFormula(int nColumn, int nRow, LPCTSTR pszFormula)
+    {
+        CVzFormulaGridCell* pCell = provider.GetFormulaCell(nColumn, nRow);
+        ASSERT_NE(pCell, nullptr);
+        provider.RegisterCell(nColumn, nRow, pCell);
+        pCell->SetFormulaText(pszFormula);
+        CVzFormulaCellMap visited;
+        CVzFormulaValue value;
+        if (pCell->ComputeEx(visited, nColumn, nRow, value, &provider, 0))
+            pCell->AssignVariant(value.GetVariant());
+        CVzFormulaCellMap recalc;
+        provider.RecalcDependents(recalc, nColumn, nRow, false);
+    }
+    void SetNumber(int nColumn, int nRow, double dValue)
+    {
+        CVzFormulaGridCell* pCell = provider.GetFormulaCell(nColumn, nRow);
+        ASSERT_NE(pCell, nullptr);
+        pCell->SetFormulaText(nullptr);
+        provider.UnregisterCell(nColumn, nRow);
+        VARIANT value;
+        VariantInit(&value);
+        value.vt = VT_R8;
+        value.dblVal = dValue;
+        pCell->AssignVariant(value);
+        CVzFormulaCellMap visited;
+        provider.RecalcDependents(visited, nColumn, nRow, false);
+    }
+    CString Text(int nColumn, int nRow)
+    {
+        CString strText;
+        provider.GetFormulaCell(nColumn, nRow)->GetText(strText);
+        return strText;
+    }
+    double Number(int nColumn, int nRow)
+    {
+        const VARIANT& value = provider.GetFormulaCell(nColumn, nRow)->GetValue();
+        EXPECT_EQ(value.vt, VT_R8) << (LPCTSTR)Text(nColumn, nRow);
+        return value.vt == VT_R8 ? value.dblVal : -1.0;
+    }
+
+    CVzFDP provider;
+};
+} // namespace
+
+TEST(FormulaDataManager, ChangedCellRecomputesDependentsInOrder)
+{
+    FormulaSheet sheet;
+    // C1 is typed before B1, which it reads: the order must follow the references, not the typing.
+    sheet.SetNumber(0, 0, 2);
+    sheet.SetFormula(2, 0, L"=B1+1");
+    sheet.SetFormula(1, 0, L"=A1*2");
+    sheet.SetFormula(3, 0, L"=SUM(A1:C1)");
+    EXPECT_EQ(sheet.Number(1, 0), 4);
+    EXPECT_EQ(sheet.Number(2, 0), 5);
+
+    sheet.SetNumber(0, 0, 5);
+    EXPECT_EQ(sheet.Number(1, 0), 10);
+    EXPECT_EQ(sheet.Number(2, 0), 11);
+    EXPECT_EQ(sheet.Number(3, 0), 26);
+
+    CVzFormulaCellMap dependents;
+    sheet.provider.CollectDependents(0, 0, false, dependents, false, false);
+    EXPECT_EQ(dependents.GetCount(), 2); // B1 and D1 read A1 directly
+    sheet.provider.CollectDependents(0, 0, false, dependents, true, false);
+    EXPECT_EQ(dependents.GetCount(), 3);
+
+    // An unregistered formula is neither found nor recomputed.
+    sheet.provider.UnregisterCell(2, 0);
+    sheet.SetNumber(0, 0, 1);
+    EXPECT_EQ(sheet.Number(1, 0), 2);
+    EXPECT_EQ(sheet.Number(2, 0), 11);
+}
+
+TEST(FormulaDataManager, EmptyCellsReadAsZeroAndLonelyCellsRecalcNothing)
+{
+    FormulaSheet sheet;
+    sheet.SetFormula(0, 0, L"=E9+1");
+    EXPECT_EQ(sheet.Number(0, 0), 1);
+    CVzFormulaCellMap visited;
+    EXPECT_TRUE(sheet.provider.RecalcDependents(visited, 6, 6, false));
+    CVzGridCell* pCell = nullptr;
+    EXPECT_FALSE(sheet.provider.GetCell(kColumns, 0, pCell, nullptr, true, true));
+    EXPECT_FALSE(sheet.provider.GetCell(-1, 0, pCell, nullptr, true, true));
+}
+
+TEST(FormulaDataManager, CircularReferencesAreMarkedOnBothEnds)
+{
+    FormulaSheet sheet;
+    sheet.SetFormula(0, 0, L"=A1+1");
+    CVzFormulaCellMap visited;
+    sheet.provider.RecalcDependents(visited, 0, 0, true);
+    EXPECT_STREQ(sheet.Text(0, 0), L"Error: cross reference between A1 and A1");
+    EXPECT_EQ(sheet.provider.GetFormulaCell(0, 0)->GetErrorCode(), kFormulaDependency);
+
+    sheet.SetFormula(1, 1, L"=C2*2");
+    sheet.SetFormula(2, 1, L"=B2+1");
+    EXPECT_STREQ(sheet.Text(1, 1), L"Error: cross reference between B2 and C2");
+    EXPECT_STREQ(sheet.Text(2, 1), L"Error: cross reference between C2 and B2");
+    EXPECT_EQ(sheet.provider.GetFormulaCell(2, 1)->GetErrorCode(), kFormulaDependency);
+}
+
+TEST(FormulaDataManager, FormulaResults)
+{
+    FormulaSheet sheet;
+    sheet.SetNumber(1, 4, 7);
+    sheet.SetFormula(0, 0, L"=B5");
+    EXPECT_EQ(sheet.Number(0, 0), 7);
+    sheet.SetFormula(3, 9, L"=A1:B2");
+    EXPECT_EQ(sheet.provider.GetFormulaCell(3, 9)->GetErrorCode(), kFormulaRangeResult);
+    EXPECT_EQ(sheet.Text(3, 9), L"Error: 12 - " + GetFormulaErrorText(kFormulaRangeResult));
+    sheet.SetFormula(0, 2, L"=1+*");
+    sheet.SetFormula(1, 2, L"=A3&\"x\"");
+    EXPECT_STREQ(sheet.Text(0, 2), L"=1+*");
+    EXPECT_EQ(sheet.provider.GetFormulaCell(0, 2)->GetErrorCode(), kFormulaSyntax);
+    EXPECT_NE(sheet.provider.GetFormulaCell(1, 2)->GetErrorCode(), kFormulaOk);
+    sheet.SetFormula(0, 3, L"=1/0");
+    EXPECT_EQ(sheet.Text(0, 3), L"Error: 3 - " + GetFormulaErrorText(kFormulaDivisionByZero));
+
+    // A named range reaches the formulas, and its dependents follow a change inside it.
+    GridRangeSet prices(CRect(1, 4, 1, 5));
+    ASSERT_TRUE(sheet.provider.SetRangeName(L"Prices", &prices, true));
+    sheet.SetFormula(3, 0, L"=SUM(Prices)");
+    EXPECT_EQ(sheet.Number(3, 0), 7);
+    sheet.SetNumber(1, 5, 3);
+    EXPECT_EQ(sheet.Number(3, 0), 10);
+}
+
+TEST(FormulaDataManager, RangeNames)
+{
+    CVzFDP provider;
+    EXPECT_EQ(provider.RemoveAllRangeNames(), 0);
+    GridRangeSet block(CRect(0, 0, 1, 1));
+    EXPECT_FALSE(provider.SetRangeName(L"", &block, true));
+    EXPECT_FALSE(provider.SetRangeName(nullptr, &block, true));
+    EXPECT_EQ(provider.GetRangeNameCount(), 0);
+
+    ASSERT_TRUE(provider.SetRangeName(L"Block", &block, true));
+    ASSERT_TRUE(provider.SetRangeName(L"Owned", new GridRangeSet(CRect(2, 2, 2, 2)), false));
+    ASSERT_TRUE(provider.SetRangeName(L"Block", nullptr, true));
+    ASSERT_NE(provider.FindRangeName(L"Block"), nullptr);
+    EXPECT_EQ(provider.FindRangeName(L"Block")->GetRangeCount(), 0);
+
+    CString strName;
+    POSITION pos = provider.GetFirstRangeNamePosition();
+    int nSeen = 0;
+    while (pos && provider.GetNextRangeName(pos, strName))
+        ++nSeen;
+    EXPECT_EQ(nSeen, 2);
+    EXPECT_EQ(provider.GetNextRangeName(pos, strName), nullptr);
+    EXPECT_TRUE(strName.IsEmpty());
+
+    EXPECT_FALSE(provider.RemoveRangeName(L"Missing"));
+    EXPECT_TRUE(provider.RemoveRangeName(L"Owned"));
+    EXPECT_EQ(provider.RemoveAllRangeNames(), 1);
+}
+
+TEST(FormulaGridCell, ArchiveKeepsTheFormulaTextOnly)
+{
+    FormulaSheet sheet;
+    sheet.SetNumber(0, 0, 3);
+    sheet.SetFormula(1, 0, L"=A1*2");
+
+    for (const bool bFormula : {false, true}) {
+        CVzFormulaGridCell* pSource = sheet.provider.GetFormulaCell(bFormula ? 1 : 0, 0);
+        CMemFile file;
+        {
+            CArchive store(&file, CArchive::store);
+            pSource->SerializeFormula(store);
+        }
+        if (!bFormula)
+            EXPECT_EQ(file.GetLength(), 4u);
+        else
+            EXPECT_GT(file.GetLength(), 4u);
+
+        file.SeekToBegin();
+        DWORD dwFlag = 99;
+        file.Read(&dwFlag, sizeof(dwFlag));
+        EXPECT_EQ(dwFlag, bFormula ? 1u : 0u);
+
+        // The whole cell round-trips; the loaded formula waits for the grid to compute it.
+        CMemFile whole;
+        {
+            CArchive store(&whole, CArchive::store);
+            pSource->Serialize(store);
+        }
+        whole.SeekToBegin();
+        CVzFormulaGridCell loaded;
+        {
+            CArchive load(&whole, CArchive::load);
+            loaded.Serialize(load);
+        }
+        EXPECT_STREQ(loaded.GetFormulaText(), bFormula ? L"=A1*2" : L"");
+        EXPECT_EQ(loaded.GetFormulaItem(), nullptr);
+    }
+}
+
+TEST(FormulaGridCell, PlainValuesEndTheFormula)
+{
+    FormulaSheet sheet;
+    sheet.SetFormula(0, 0, L"=1+1");
+    CVzFormulaGridCell* pCell = sheet.provider.GetFormulaCell(0, 0);
+    EXPECT_EQ(pCell->ParseText(L"  =A1"), S_OK);
+
+    CVzGridCellVariant plain;
+    plain.AssignString(L"x");
+    pCell->Assign(plain);
+    EXPECT_TRUE(pCell->GetFormulaText().IsEmpty());
+
+    CVzFormulaGridCell other;
+    other.SetFormulaText(L"=B1");
+    pCell->Assign(other);
+    EXPECT_STREQ(pCell->GetFormulaText(), L"=B1");
+    pCell->SetTextForward(L"12", false);
+    EXPECT_TRUE(pCell->GetFormulaText().IsEmpty());
+
+    // References move with a pasted formula.
+    pCell->SetFormulaText(L"=A1+SUM(B2:C3)");
+    ASSERT_TRUE(pCell->ShiftReferences(&sheet.provider, 0, 1, nullptr));
+    EXPECT_STREQ(pCell->GetFormulaText(), L"=A2+SUM(B3:C4)");
+}
+
+TEST(FormulaDataManager, HeadersAreMadeOnDemand)
+{
+    CVzFDP provider;
+    provider.InsertColumns(0, 4);
+    provider.InsertRows(0, 4);
+    provider.SetOuterCellReserve(1, 1);
+    struct
+    {
+        ULONG nColumn, nRow;
+        LPCWSTR pszKind; // "header" or "data"
+        LPCWSTR pszText;
+    } const cases[] = {
+        {2, 0, L"header", L"B"}, {1, 0, L"header", L"A"}, {0, 0, L"header", L""},
+        {0, 2, L"header", L""},  {2, 2, L"data", L""},
+    };
+    for (const auto& c : cases) {
+        CVzGridCell* pCell = provider.CellGet(c.nColumn, c.nRow, nullptr, true, true);
+        ASSERT_NE(pCell, nullptr) << c.nColumn << "," << c.nRow;
+        const bool bHeader = pCell->IsKindOf(RUNTIME_CLASS(CVzGridCellHeader));
+        EXPECT_EQ(bHeader, CString(c.pszKind) == L"header") << c.nColumn << "," << c.nRow;
+        CString strText;
+        pCell->GetText(strText);
+        EXPECT_STREQ(strText, c.pszText) << c.nColumn << "," << c.nRow;
+    }
+    // Inner indexes skip the headers.
+    CVzGridCell* pInner = nullptr;
+    ASSERT_TRUE(provider.GetCell(1, 1, pInner, nullptr, true, true));
+    EXPECT_EQ(pInner, provider.CellGet(2, 2, nullptr, false, false));
+    EXPECT_FALSE(provider.GetCell(3, 0, pInner, nullptr, true, true));
+}
+
+TEST(FormulaDataManager, JoinedCellsReadAsZero)
+{
+    FormulaSheet sheet;
+    sheet.SetNumber(1, 1, 4);
+    sheet.SetNumber(2, 1, 6);
+    sheet.SetFormula(0, 0, L"=B2+C2");
+    ASSERT_TRUE(sheet.provider.JoinCells(CRect(1, 1, 2, 2)));
+    int nColumns = 0, nRows = 0;
+    sheet.provider.GetFormulaCell(2, 1)->GetJoin(nColumns, nRows);
+    EXPECT_EQ(nColumns, -1);
+    EXPECT_EQ(nRows, 0);
+    EXPECT_EQ(sheet.provider.GetJoinManager()->GetJoinCount(), 1);
+    CVzFormulaValue value;
+    ASSERT_TRUE(sheet.provider.GetFormulaCell(0, 0)->Compute(0, 0, value, &sheet.provider, 0));
+    EXPECT_EQ(value.GetDouble(), 4); // C2 is covered by B2's block
+
+    // Shrinking the block frees the cells it no longer covers.
+    ASSERT_TRUE(sheet.provider.RejoinCells(CRect(1, 1, 2, 2), CRect(1, 1, 1, 2)));
+    sheet.provider.GetFormulaCell(2, 1)->GetJoin(nColumns, nRows);
+    EXPECT_EQ(nColumns, 1);
+    EXPECT_EQ(nRows, 1);
+    EXPECT_FALSE(sheet.provider.JoinCells(CRect(kColumns - 1, 0, kColumns, 0)));
+}
+
+TEST(FormulaGridCell, TypedTexts)
+{
+    FormulaSheet sheet;
+    sheet.SetNumber(0, 0, 1);
+    sheet.SetNumber(0, 1, 2);
+    CVzFormulaGridCell* pCell = sheet.provider.GetFormulaCell(1, 0);
+    struct
+    {
+        LPCWSTR pszTyped;
+        bool bFormula;
+        LPCWSTR pszStored;
+        LPCWSTR pszShown;
+    } const cases[] = {
+        {L"=SUM(A1:A3", true, L"=SUM(A1:A3)", L"3"},
+        {L"  =A2*2", true, L"  =A2*2", L"4"},
+        {L"", false, L"", L""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pCell->ApplyEditedText(sheet.provider, 1, 0, c.pszTyped), c.bFormula) << c.pszTyped;
+        EXPECT_STREQ(pCell->GetFormulaText(), c.pszStored) << c.pszTyped;
+        EXPECT_EQ(sheet.provider.IsRegistered(1, 0), c.bFormula) << c.pszTyped;
+        EXPECT_STREQ(sheet.Text(1, 0), c.pszShown) << c.pszTyped;
+        CString strShown;
+        pCell->GetShownText(strShown);
+        EXPECT_STREQ(strShown, c.bFormula ? c.pszStored : L"") << c.pszTyped;
+    }
+
+    // A typed formula recomputes the cells that read it.
+    sheet.SetFormula(2, 0, L"=B1+10");
+    pCell->ApplyEditedText(sheet.provider, 1, 0, L"=5");
+    EXPECT_EQ(sheet.Number(2, 0), 15);
+
+    EXPECT_TRUE(pCell->OnClipboardCommand(kVzClipboardClear));
+    EXPECT_TRUE(pCell->GetFormulaText().IsEmpty());
+}
+
+TEST(FormulaDataManager, HighlightStateForTheEditor)
+{
+    CVzFDP provider;
+    EXPECT_EQ(provider.GetHighlightColor(0), RGB(0, 0, 255));
+    EXPECT_EQ(provider.GetHighlightColor(7), RGB(0, 0, 255)); // the palette starts over
+    EXPECT_EQ(provider.GetHighlightColor(6), RGB(204, 0, 153));
+
+    CVzFormulaParser parser(L"=A1");
+    ASSERT_TRUE(parser.Run());
+    CVzFormulaItem* pItem = parser.m_pRoot;
+    provider.m_highlightItems.AddTail(pItem);
+    provider.m_functionItems.AddTail(pItem);
+    provider.m_pHotItem = pItem;
+    provider.m_nHotHandle = 3;
+    provider.m_rcHotHandle.SetRect(1, 2, 3, 4);
+    provider.ResetHighlightState();
+    EXPECT_TRUE(provider.m_highlightItems.IsEmpty());
+    EXPECT_TRUE(provider.m_functionItems.IsEmpty());
+    EXPECT_EQ(provider.m_pHotItem, nullptr);
+    EXPECT_EQ(provider.m_nHotHandle, 0);
+    EXPECT_EQ(provider.m_rcHotHandle, CRect(-32767, -32767, -32767, -32767));
+}
+
+TEST(FormulaGridCell, PastedFormulasFollowTheOffset)
+{
+    FormulaSheet sheet;
+    sheet.SetFormula(1, 0, L"=A1*2");
+    CVzFormulaGridCell* pTarget = sheet.provider.GetFormulaCell(1, 1);
+    EXPECT_TRUE(pTarget->OnClipboardCommand(kVzClipboardPaste));
+    pTarget->Assign(*sheet.provider.GetFormulaCell(1, 0));
+
+    CVzGridWnd grid;
+    GridClipboardHookInfo info;
+    info.dwOperation = kVzClipboardPaste;
+    info.nColumn = 1;
+    info.nRow = 1;
+    info.offset = CSize(0, 1);
+    pTarget->QueryClipboardHook(grid, info);
+    EXPECT_STREQ(pTarget->GetFormulaText(), L"=A2*2");
+    EXPECT_TRUE(sheet.provider.IsRegistered(1, 1));
+
+    info.dwOperation = kVzClipboardClear;
+    pTarget->OnClipboardCommand(kVzClipboardClear);
+    pTarget->QueryClipboardHook(grid, info);
+    EXPECT_FALSE(sheet.provider.IsRegistered(1, 1));
+}
+
+TEST(FormulaDataManager, TintBitmapsAreCachedPerColour)
+{
+    CVzFDP provider;
+    CVzBitmapCache* pBlue = provider.GetTintBitmap(RGB(0, 0, 255));
+    ASSERT_NE(pBlue, nullptr);
+    EXPECT_EQ(provider.GetTintBitmap(RGB(0, 0, 255)), pBlue);
+    EXPECT_NE(provider.GetTintBitmap(RGB(0, 128, 0)), pBlue);
+    BYTE nAlpha = 0;
+    EXPECT_EQ(pBlue->GetPixelColor(0, 0, &nAlpha), RGB(0, 0, 255));
+    EXPECT_EQ(nAlpha, 255);
+}

@@ -1,0 +1,348 @@
+// CVzFormulaGridCell
+//   ---- Construction and archive ----
+//   ---- Variant cell overrides ----
+//   ---- Formula text and errors ----
+//   ---- Computation ----
+#include "VzFormulaGridCell.h"
+
+#include "FormulaErrors.h"
+#include "VzFormulaAlphabet.h"
+#include "VzFormulaDataManager.h"
+#include "VzFormulaItem.h"
+#include "VzFormulaParser.h"
+#include "VzFormulaValue.h"
+#include "VzGridWnd.h"
+
+IMPLEMENT_SERIAL(CVzFormulaGridCell, CVzGridCellVariant, VERSIONABLE_SCHEMA | 1)
+
+namespace
+{
+constexpr DWORD kFormulaCellStyleEx = 0x8880;
+constexpr LPCTSTR kBlanks = _T(" \r\n\t");
+constexpr DWORD kFormulaStored = 1;
+
+bool StartsFormula(LPCTSTR pszText)
+{
+    CString strTrimmed(pszText ? pszText : _T(""));
+    strTrimmed.Trim(kBlanks);
+    return !strTrimmed.IsEmpty() && strTrimmed[0] == _T('=');
+}
+} // namespace
+
+// ---- Construction and archive ----
+
+CVzFormulaGridCell::CVzFormulaGridCell(CVzGridDataProvider* pDataProvider) : CVzGridCellVariant(pDataProvider)
+{
+    AssignString(_T(""));
+    ModifyStyleEx(kFormulaCellStyleEx, 0);
+}
+
+CVzFormulaGridCell::~CVzFormulaGridCell() { delete m_pRoot; }
+
+void CVzFormulaGridCell::Serialize(CArchive& ar)
+{
+    CVzGridCellVariant::Serialize(ar);
+    SerializeFormula(ar);
+}
+
+void CVzFormulaGridCell::SerializeFormula(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        if (m_strFormula.IsEmpty()) {
+            ar << (DWORD)0;
+        } else {
+            ar << kFormulaStored;
+            ar << m_strFormula;
+        }
+        return;
+    }
+    DWORD dwFlag = 0;
+    ar >> dwFlag;
+    CString strText;
+    if (dwFlag & kFormulaStored)
+        ar >> strText;
+    AccessFormulaText(strText, false);
+}
+
+// ---- Variant cell overrides ----
+
+void CVzFormulaGridCell::Assign(const CVzGridCell& other)
+{
+    CVzGridCellVariant::Assign(other);
+    ResetFormula();
+    m_strFormula = other.IsKindOf(RUNTIME_CLASS(CVzFormulaGridCell))
+                       ? static_cast<const CVzFormulaGridCell&>(other).m_strFormula
+                       : CString();
+}
+
+void CVzFormulaGridCell::SetTextForward(LPCTSTR pszText, bool bFlag)
+{
+    m_strFormula.Empty();
+    ResetFormula();
+    CVzGridCellVariant::SetTextForward(pszText, bFlag);
+}
+
+HRESULT CVzFormulaGridCell::ParseText(LPCTSTR pszText) const
+{
+    return StartsFormula(pszText) ? S_OK : CVzGridCellVariant::ParseText(pszText);
+}
+
+void CVzFormulaGridCell::GetShownText(CString& strText) const
+{
+    if (!m_strFormula.IsEmpty())
+        strText = m_strFormula;
+    else
+        CVzGridCellVariant::GetShownText(strText);
+}
+
+bool CVzFormulaGridCell::OnClipboardCommand(DWORD dwCommand)
+{
+    switch (dwCommand) {
+    case kVzClipboardCut:
+    case kVzClipboardPaste:
+    case kVzClipboardClear:
+    case kVzClipboardDragPaste:
+        m_strFormula.Empty();
+        ResetFormula();
+        ClearValue();
+        return true;
+    default:
+        return CVzGridCellVariant::OnClipboardCommand(dwCommand);
+    }
+}
+
+LRESULT CVzFormulaGridCell::QueryClipboardHook(CVzGridWnd& grid, const GridClipboardHookInfo& info)
+{
+    const LRESULT lResult = CVzGridCellVariant::QueryClipboardHook(grid, info);
+    auto* pManager = dynamic_cast<CVzFormulaDataManager*>(GetDataProvider());
+    if (!pManager)
+        return lResult;
+    switch (info.dwOperation) {
+    case kVzClipboardPaste:
+    case kVzClipboardDragPaste:
+        pManager->SetCellRegistration(info.nColumn, info.nRow, m_strFormula.IsEmpty() ? nullptr : this);
+        ShiftReferences(pManager, info.offset.cx, info.offset.cy, nullptr);
+        break;
+    case kVzClipboardCut:
+    case kVzClipboardClear:
+        pManager->UnregisterCell(info.nColumn, info.nRow);
+        break;
+    default:
+        break;
+    }
+    return lResult;
+}
+
+void CVzFormulaGridCell::OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply)
+{
+    auto* pManager = dynamic_cast<CVzFormulaDataManager*>(GetDataProvider());
+    if (bApply && pManager && place.nColumnType == 0 && place.nRowType == 0 &&
+        ApplyEditedText(*pManager, place.nColumn, place.nRow, pszText)) {
+        if (place.pGrid)
+            place.pGrid->OnEditCompleteHook(this, place, hWndEditor, pszText, bApply);
+        return;
+    }
+    CVzGridCellVariant::OnEditComplete(place, hWndEditor, pszText, bApply);
+}
+
+bool CVzFormulaGridCell::ApplyEditedText(CVzFormulaDataManager& manager, int nColumn, int nRow, LPCTSTR pszText)
+{
+    ModifyStyleEx(0, kVzCellStyleExEmpty);
+    CString strText(pszText ? pszText : _T(""));
+    if (!StartsFormula(strText)) {
+        m_strFormula.Empty();
+        ResetFormula();
+        manager.UnregisterCell(nColumn, nRow);
+        if (strText.IsEmpty() || FAILED(CVzGridCellVariant::ParseText(strText)))
+            ShowText(_T(""));
+        return false;
+    }
+    manager.RegisterCell(nColumn, nRow, this);
+    // One missing closing parenthesis is completed for the user.
+    CVzFormulaParser& parser = manager.GetParser();
+    parser.SetSource(strText, strText.GetLength());
+    if (!parser.Run()) {
+        const CString strAmended = strText + _T(")");
+        parser.SetSource(strAmended, strAmended.GetLength());
+        if (parser.Run())
+            strText = strAmended;
+    }
+    SetFormulaText(strText);
+    CVzFormulaCellMap visited;
+    CVzFormulaValue value;
+    if (ComputeEx(visited, nColumn, nRow, value, &manager, 0))
+        AssignVariant(value.GetVariant());
+    CVzFormulaCellMap recalc;
+    manager.RecalcDependents(recalc, nColumn, nRow, false);
+    return true;
+}
+
+// ---- Formula text and errors ----
+
+bool CVzFormulaGridCell::AccessFormulaText(CString& strText, bool bGet)
+{
+    if (bGet) {
+        strText = m_strFormula;
+        return !m_strFormula.IsEmpty();
+    }
+    ResetFormula();
+    m_strFormula = strText;
+    return true;
+}
+
+CString CVzFormulaGridCell::GetFormulaText() const
+{
+    return m_strFormula;
+}
+
+void CVzFormulaGridCell::SetFormulaText(LPCTSTR pszText)
+{
+    CString strText(pszText ? pszText : _T(""));
+    AccessFormulaText(strText, false);
+}
+
+void CVzFormulaGridCell::ShowText(LPCTSTR pszText)
+{
+    ClearValue();
+    AssignString(pszText);
+}
+
+void CVzFormulaGridCell::SetError(int nCode)
+{
+    if (nCode == m_nErrorCode)
+        return;
+    m_nErrorCode = nCode;
+    if (nCode == kFormulaOk) {
+        ShowText(_T(""));
+        return;
+    }
+    CString strText;
+    strText.Format(_T("Error: %d - %s"), nCode, (LPCTSTR)GetFormulaErrorText(nCode));
+    ShowText(strText);
+}
+
+void CVzFormulaGridCell::SetErrorInCell(CVzFormulaDataManager* pManager, int nColumn, int nRow)
+{
+    m_pErrorItem = nullptr;
+    m_nErrorCode = kFormulaDependency;
+    CString strText;
+    strText.Format(_T("Error: error in %s"), (LPCTSTR)pManager->GetAlphabet().CellRefToText(nColumn, nRow));
+    ShowText(strText);
+}
+
+void CVzFormulaGridCell::SetCrossReferenceError(CVzFormulaDataManager* pManager, int nColumn, int nRow,
+                                                int nOtherColumn, int nOtherRow)
+{
+    m_pErrorItem = nullptr;
+    m_nErrorCode = kFormulaDependency;
+    CVzFormulaAlphabet& alphabet = pManager->GetAlphabet();
+    CString strText;
+    strText.Format(_T("Error: cross reference between %s and %s"),
+                   (LPCTSTR)alphabet.CellRefToText(nColumn, nRow),
+                   (LPCTSTR)alphabet.CellRefToText(nOtherColumn, nOtherRow));
+    ShowText(strText);
+}
+
+bool CVzFormulaGridCell::ParseFormula(CVzFormulaDataManager* pManager)
+{
+    ResetFormula();
+    if (m_strFormula.IsEmpty())
+        return false;
+    CVzFormulaParser& parser = pManager->GetParser();
+    parser.SetSource(m_strFormula, m_strFormula.GetLength());
+    if (!parser.Run())
+        return false;
+    m_pRoot = parser.m_pRoot;
+    parser.m_pRoot = nullptr;
+    return true;
+}
+
+bool CVzFormulaGridCell::IsEmptyFormulaCell() const
+{
+    int nColumns = 1, nRows = 1;
+    GetJoin(nColumns, nRows);
+    if (nColumns != 1 || nRows != 1)
+        return false;
+    if (GetStyleEx() & kVzCellStyleExEmpty)
+        return true;
+    if (!m_strFormula.IsEmpty())
+        return false;
+    CString strText;
+    GetText(strText);
+    return strText.IsEmpty();
+}
+
+void CVzFormulaGridCell::ResetFormula()
+{
+    delete m_pRoot;
+    m_pRoot = nullptr;
+    m_pErrorItem = nullptr;
+    m_nErrorCode = kFormulaOk;
+}
+
+bool CVzFormulaGridCell::ShiftReferences(CVzFormulaDataManager* pManager, int nColumnDelta, int nRowDelta,
+                                         const GridRangeSet* pLimit)
+{
+    if (nColumnDelta == 0 && nRowDelta == 0)
+        return true;
+    if (m_strFormula.IsEmpty())
+        return false;
+    if (!m_pRoot && !ParseFormula(pManager))
+        return false;
+    CString strText = m_strFormula;
+    m_pRoot->ShiftReferences(pManager, strText, nColumnDelta, nRowDelta, pLimit);
+    AccessFormulaText(strText, false);
+    return true;
+}
+
+// ---- Computation ----
+
+bool CVzFormulaGridCell::ComputeEx(CVzFormulaCellMap& visited, int nColumn, int nRow, CVzFormulaValue& value,
+                                   CVzFormulaDataManager* pManager, DWORD dwFlags)
+{
+    value.Reset();
+    visited.SetAt(CVzFormulaDataManager::MakePosition(nColumn, nRow), this);
+    if (!m_pRoot && !ParseFormula(pManager)) {
+        if (m_strFormula.IsEmpty()) {
+            value.SetVariant(GetValue());
+            return true;
+        }
+        // Shown as typed, but a failure: cells reading it must not compute over the formula's text.
+        m_nErrorCode = kFormulaSyntax;
+        ShowText(m_strFormula);
+        return false;
+    }
+    m_pErrorItem = nullptr;
+    const int nCode = m_pRoot->Evaluate(&visited, value, pManager, &m_pErrorItem);
+    if (nCode != kFormulaOk) {
+        SetError(nCode);
+        return false;
+    }
+    if (value.m_nKind != CVzFormulaValue::kRange)
+        return true;
+    if (!value.m_ranges.IsSingleCell()) {
+        m_pErrorItem = m_pRoot;
+        SetError(kFormulaRangeResult);
+        return false;
+    }
+    const CRect rect = value.m_ranges.GetBoundingRect();
+    if (!pManager->ComputeReferencedCell(visited, rect.left, rect.top, value, dwFlags)) {
+        SetError(kFormulaDependency);
+        return false;
+    }
+    return true;
+}
+
+bool CVzFormulaGridCell::Compute(int nColumn, int nRow, CVzFormulaValue& value, CVzFormulaDataManager* pManager,
+                                 DWORD dwFlags)
+{
+    CVzFormulaCellMap visited;
+    return ComputeEx(visited, nColumn, nRow, value, pManager, dwFlags);
+}
+
+void CVzFormulaGridCell::GetReferencedRanges(CVzFormulaDataManager* pManager, GridRangeSet& ranges)
+{
+    ranges.RemoveAll();
+    if (m_pRoot)
+        m_pRoot->CollectDependencies(nullptr, pManager, ranges);
+}
