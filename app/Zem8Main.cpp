@@ -1,4 +1,4 @@
 // Zem8.exe: the one application object; the framework's entry point runs it.
-#include "Zem8App.h"
+#include "app/shell/Zem8App.h"
 
 CZem8App theApp;

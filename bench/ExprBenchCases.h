@@ -3,9 +3,9 @@
 // database uses most, and arithmetic without calls, with their bindings.
 #pragma once
 
-#include "expr/Expression.h"
-#include "expr/FunctionList.h"
-#include "expr/ValueList.h"
+#include "expr/include/expr/Expression.h"
+#include "expr/include/expr/FunctionList.h"
+#include "expr/include/expr/ValueList.h"
 
 namespace exprbench {
 

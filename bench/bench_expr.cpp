@@ -2,7 +2,7 @@
 // against a value list whose variables the memory map rewrites between evaluations. Printed in
 // nanoseconds per evaluation for a get expression, a set expression and a long arithmetic one.
 // bench/native/ holds the same measurement as a native build beside other evaluators.
-#include "ExprBenchCases.h"
+#include "bench/ExprBenchCases.h"
 
 #include <chrono>
 #include <cstdio>

@@ -2,15 +2,15 @@
 // from ComConnect to event 1 (on the link clock, which carries the simulated wire time, and in real
 // time for the link's own work), and the processor time of the worker per completed poll cycle.
 //   tools/wine-session.sh build/x86_64 /usr/lib/wine/wine64 build/x86_64/bench/bench_link.exe
-#include "FakeClock.h"
-#include "MeterMemory.h"
-#include "MeterModel.h"
-#include "ModbusMeter.h"
-#include "SensorFunctions.h"
-#include "SimSerialBus.h"
-#include "database/DeviceDb.h"
-#include "link/Link.h"
-#include "TestPaths.h"
+#include "tools/metersim/FakeClock.h"
+#include "tools/metersim/MeterMemory.h"
+#include "tools/metersim/MeterModel.h"
+#include "tools/metersim/ModbusMeter.h"
+#include "sensorlink/SensorFunctions.h"
+#include "tools/metersim/SimSerialBus.h"
+#include "sensorlink/database/DeviceDb.h"
+#include "sensorlink/link/Link.h"
+#include "tests/TestPaths.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 // Measurement history: inserting 524288 polls of 20 values through the hand-over path, then range
 // queries of every length over the full history. Prints the rates and times.
 //   tools/wine-session.sh build/x86_64 /usr/lib/wine/wine64 build/x86_64/bench/bench_meter.exe
-#include "MeasHistory.h"
-#include "MeterLink.h"
+#include "meter/MeasHistory.h"
+#include "meter/MeterLink.h"
 
 #include <windows.h>
 

@@ -13,14 +13,14 @@
 //   bench/bench_metersim.sh build/x86_64
 // Alone (inside a Wine session, with metersim.exe serving a meter of the bus on the pair's far end):
 //   bench_metersim.exe modbus|qjbus PORT DATABASE_XML
-#include "FrameChecksum.h"
-#include "SensorFunctions.h"
-#include "database/DeviceDb.h"
-#include "protocols/DeviceIfModBus.h"
-#include "protocols/DeviceIfQjBus.h"
-#include "protocols/LinkClock.h"
-#include "protocols/SerialLine.h"
-#include "protocols/Win32SerialLine.h"
+#include "sensorlink/FrameChecksum.h"
+#include "sensorlink/SensorFunctions.h"
+#include "sensorlink/database/DeviceDb.h"
+#include "sensorlink/protocols/DeviceIfModBus.h"
+#include "sensorlink/protocols/DeviceIfQjBus.h"
+#include "sensorlink/protocols/LinkClock.h"
+#include "sensorlink/protocols/SerialLine.h"
+#include "sensorlink/protocols/Win32SerialLine.h"
 
 #include <windows.h>
 

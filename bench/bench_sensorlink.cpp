@@ -3,12 +3,12 @@
 // beside a bare TinyXML parse of the same text: the median and the best of several runs of each,
 // alternating.
 //   tools/wine-session.sh build/x86_64 /usr/lib/wine/wine64 build/x86_64/bench/bench_sensorlink.exe
-#include "SensorFunctions.h"
-#include "XmlNesting.h"
-#include "database/DeviceDb.h"
-#include "database/DeviceMmDb.h"
-#include "database/TiXmlDocumentUntracked.h"
-#include "TestPaths.h"
+#include "sensorlink/SensorFunctions.h"
+#include "sensorlink/XmlNesting.h"
+#include "sensorlink/database/DeviceDb.h"
+#include "sensorlink/database/DeviceMmDb.h"
+#include "sensorlink/database/TiXmlDocumentUntracked.h"
+#include "tests/TestPaths.h"
 
 #include <tinyxml.h>
 #include <windows.h>

@@ -1,7 +1,7 @@
 // Image core speed: resampling a 1024 x 768 32-bit image with each filter (down to 640 x 480 and up
 // to 1280 x 960), and a 32 x 32 nine-part skin drawn 1000 times into a 300 x 60 memory DC, raw
 // and alpha-blended through the cache.
-#include "VzBitmapCache.h"
+#include "toolkit/core/images/VzBitmapCache.h"
 
 #include <chrono>
 #include <cstdio>

@@ -2,11 +2,11 @@
 // by one block fill, its rows sorted by a column of random keys, and the cells walked; then the
 // same 10^6 cells filled into and walked in a sparse provider. Each figure in nanoseconds per cell.
 // Last, a grid window over 100000 rows of text cells scrolled page by page, in microseconds per page.
-#include "VzGridCell.h"
-#include "VzGridCellString.h"
-#include "VzGridWnd.h"
-#include "VzGridDataProviderMemory.h"
-#include "VzGridDataProviderSparse.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/grid/data/VzGridDataProviderMemory.h"
+#include "toolkit/grid/data/VzGridDataProviderSparse.h"
 
 #include <chrono>
 #include <cstdio>

@@ -2,9 +2,9 @@
 // the tree node by node, looking up every displayed row's cell the way a grid paints (after one change
 // of structure), collapsing and expanding a branch in the middle, moving a branch across the tree and
 // sorting the top level by random keys. Figures in microseconds per operation.
-#include "VzGridCellString.h"
-#include "VzTreeGridCellNode.h"
-#include "VzTreeGridDataProvider.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/tree/VzTreeGridCellNode.h"
+#include "toolkit/grid/tree/VzTreeGridDataProvider.h"
 
 #include <chrono>
 #include <cstdio>

@@ -2,8 +2,8 @@
 // lines) over a history of 20 values x 524288 samples, four of them graphed, and the history's memory.
 // The goal for a redraw is one frame (16 ms).
 //   tools/wine-session.sh build/x86_64 /usr/lib/wine/wine64 build/x86_64/bench/bench_zem8app.exe
-#include "ButtonGraph.h"
-#include "MeterFunctions.h"
+#include "app/graph/ButtonGraph.h"
+#include "meter/MeterFunctions.h"
 
 #include <windows.h>
 

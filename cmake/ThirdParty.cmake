@@ -9,7 +9,6 @@ if(ZEM8_TESTS)
     add_subdirectory(${ZEM8_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/_deps/googletest-build EXCLUDE_FROM_ALL)
     add_library(zem8_gtest_main STATIC ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
     target_link_libraries(zem8_gtest_main PUBLIC gmock gtest zem8_options)
-    target_include_directories(zem8_gtest_main PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 endif()
 
 if(NOT EXISTS ${ZEM8_TINYXML_SOURCE}/tinyxml.h)

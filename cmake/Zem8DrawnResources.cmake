@@ -6,19 +6,17 @@ if(NOT ZEM8_SYSTEM_PYTHON)
     find_program(ZEM8_SYSTEM_PYTHON NAMES python3 REQUIRED)
 endif()
 
-# zem8_add_drawn_resources(LIBRARY OBJECT_LIBRARY SCRIPT NAME COMMENT [SOURCES rc...] [INCLUDES dir...])
-# SOURCES: hand-written .rc files compiled alongside; INCLUDES: the folders they include from.
+# zem8_add_drawn_resources(LIBRARY OBJECT_LIBRARY SCRIPT NAME COMMENT [SOURCES rc...])
+# SOURCES: hand-written .rc files compiled alongside; they include headers by path from the source root.
 function(zem8_add_drawn_resources library object_library script name comment)
-    cmake_parse_arguments(PARSE_ARGV 5 arg "" "" "SOURCES;INCLUDES")
+    cmake_parse_arguments(PARSE_ARGV 5 arg "" "" "SOURCES")
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
     add_custom_command(OUTPUT ${dir}/${name}.rc
         COMMAND ${ZEM8_SYSTEM_PYTHON} ${script} ${dir}
         DEPENDS ${script}
         COMMENT "${comment}")
     add_library(${object_library} OBJECT ${arg_SOURCES} ${dir}/${name}.rc)
-    if(arg_INCLUDES)
-        target_include_directories(${object_library} PRIVATE ${arg_INCLUDES})
-    endif()
+    target_include_directories(${object_library} PRIVATE ${CMAKE_SOURCE_DIR})
     target_sources(${library} INTERFACE
         $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${object_library}>>)
 endfunction()

@@ -2,6 +2,9 @@
 # windows.h is most of every translation unit's compile time: it comes without the OLE, shell,
 # common-dialog, sound and socket headers, and each source includes those it uses.
 add_library(zem8_options INTERFACE)
+# The project's one include root: every project header is included by its path from the source root
+# ("toolkit/bars/commandbars/VzBarButton.h"), so a name tells where the header lives.
+target_include_directories(zem8_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(zem8_options INTERFACE UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601
     _WIN32_IE=0x0800 NOMINMAX WIN32_LEAN_AND_MEAN)
 target_compile_options(zem8_options INTERFACE -Wall -Wextra -Wno-unused-parameter

@@ -1,7 +1,7 @@
-#include "ABCCtrl.h"
+#include "meter/ABCCtrl.h"
 
-#include "MeterValueAccess.h"
-#include "MeterValueNames.h"
+#include "meter/MeterValueAccess.h"
+#include "meter/MeterValueNames.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // time since the last ABC update, and target.
 #pragma once
 
-#include "AnyCalib.h"
+#include "meter/AnyCalib.h"
 
 class ABCCtrl : public CAnyCalib
 {

@@ -1,7 +1,7 @@
-#include "AnyCalib.h"
+#include "meter/AnyCalib.h"
 
-#include "ConfigFileModel.h"
-#include "MeterLink.h"
+#include "meter/ConfigFileModel.h"
+#include "meter/MeterLink.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // settings to a configuration file, by default as its descriptor table lists them.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <span>

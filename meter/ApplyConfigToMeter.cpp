@@ -1,8 +1,8 @@
-#include "ConfigFileModel.h"
-#include "ConfigTransfer.h"
-#include "MeterLink.h"
-#include "MeterValueAccess.h"
-#include "MeterValueNames.h"
+#include "meter/ConfigFileModel.h"
+#include "meter/ConfigTransfer.h"
+#include "meter/MeterLink.h"
+#include "meter/MeterValueAccess.h"
+#include "meter/MeterValueNames.h"
 
 #include <vector>
 

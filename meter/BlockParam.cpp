@@ -1,6 +1,6 @@
-#include "BlockParam.h"
+#include "meter/BlockParam.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <algorithm>
 #include <cwchar>

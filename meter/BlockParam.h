@@ -2,7 +2,7 @@
 // a bit field of a register; an edit becomes a pending value that J58BlockCtrl writes back.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <map>

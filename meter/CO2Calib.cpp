@@ -1,6 +1,6 @@
-#include "CO2Calib.h"
+#include "meter/CO2Calib.h"
 
-#include "MeterValueNames.h"
+#include "meter/MeterValueNames.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the CO2 value. Saves the out-of-service override to configuration files.
 #pragma once
 
-#include "ValueCalib.h"
+#include "meter/ValueCalib.h"
 
 class CO2Calib : public CValueCalib
 {

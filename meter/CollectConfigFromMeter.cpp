@@ -1,9 +1,9 @@
-#include "ConfigFileModel.h"
-#include "ConfigTransfer.h"
-#include "MeterFunctions.h"
-#include "MeterLink.h"
-#include "MeterValueAccess.h"
-#include "MeterValueNames.h"
+#include "meter/ConfigFileModel.h"
+#include "meter/ConfigTransfer.h"
+#include "meter/MeterFunctions.h"
+#include "meter/MeterLink.h"
+#include "meter/MeterValueAccess.h"
+#include "meter/MeterValueNames.h"
 
 #include <vector>
 

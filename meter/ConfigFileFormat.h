@@ -3,7 +3,7 @@
 // DEVDTA children, and an END element last. ConfigFileModel::Save and Load go through these.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 class ConfigFileModel;
 class TiXmlDocument;

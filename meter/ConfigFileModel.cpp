@@ -1,4 +1,4 @@
-#include "ConfigFileModel.h"
+#include "meter/ConfigFileModel.h"
 
 #include <algorithm>
 

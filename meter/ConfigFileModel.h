@@ -5,7 +5,7 @@
 // (ApplyConfigToMeter). The model is a plain value: copies are deep.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,11 +1,11 @@
 // Reading ".QJC" files: ConfigFileModel::Load and the checks of a parsed document. Every number is
 // read strictly (the whole attribute, within range, finite), so that a damaged or hostile file is
 // refused here rather than handing odd values to the meter.
-#include "ConfigFileFormat.h"
-#include "ConfigFileModel.h"
-#include "XmlNesting.h"
+#include "meter/ConfigFileFormat.h"
+#include "meter/ConfigFileModel.h"
+#include "sensorlink/XmlNesting.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <tinyxml.h>
 

@@ -1,8 +1,8 @@
 // Writing ".QJC" files: the document of a model and ConfigFileModel::Save.
-#include "ConfigFileFormat.h"
-#include "ConfigFileModel.h"
+#include "meter/ConfigFileFormat.h"
+#include "meter/ConfigFileModel.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <tinyxml.h>
 

@@ -3,7 +3,7 @@
 // thread through the link operations.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 class CMeterFunctions;
 class ConfigFileModel;

@@ -1,7 +1,7 @@
-#include "ConfigFileModel.h"
+#include "meter/ConfigFileModel.h"
 
-#include "MeterLink.h"
-#include "MeterValueAccess.h"
+#include "meter/MeterLink.h"
+#include "meter/MeterValueAccess.h"
 
 namespace {
 

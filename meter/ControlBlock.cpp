@@ -1,6 +1,6 @@
-#include "ControlBlock.h"
+#include "meter/ControlBlock.h"
 
-#include "MeterLink.h"
+#include "meter/MeterLink.h"
 
 #include <algorithm>
 

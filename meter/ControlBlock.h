@@ -3,9 +3,9 @@
 // entry-building operations below.
 #pragma once
 
-#include "BlockParam.h"
+#include "meter/BlockParam.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <set>

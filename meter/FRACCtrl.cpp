@@ -1,7 +1,7 @@
-#include "FRACCtrl.h"
+#include "meter/FRACCtrl.h"
 
-#include "MeterValueAccess.h"
-#include "MeterValueNames.h"
+#include "meter/MeterValueAccess.h"
+#include "meter/MeterValueNames.h"
 
 namespace {
 

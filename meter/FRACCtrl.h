@@ -2,7 +2,7 @@
 // filter mode (0 to 2) and the static filter value.
 #pragma once
 
-#include "AnyCalib.h"
+#include "meter/AnyCalib.h"
 
 class FRACCtrl : public CAnyCalib
 {

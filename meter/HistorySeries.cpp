@@ -1,4 +1,4 @@
-#include "HistorySeries.h"
+#include "meter/HistorySeries.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // holds the code in bits 15..8, a register index r in bits 7..4 and a channel index c in bits 3..0.
 // Codes from 0x80 are algorithms downloaded into the meter; they are identified by their byte code
 // and decoded as 0x100 + the number of the matching pattern.
-#include "J58BlockCtrl.h"
+#include "meter/J58BlockCtrl.h"
 
-#include "MeterLink.h"
+#include "meter/MeterLink.h"
 
 #include <cstring>
 #include <span>

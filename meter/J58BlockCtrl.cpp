@@ -1,11 +1,11 @@
 // J58BlockCtrl. Sections: construction; refresh; edits and writes; configuration. The algorithm
 // decoder is in J58BlockAlgorithms.cpp, the diagram text in J58BlockDiagram.cpp.
-#include "J58BlockCtrl.h"
+#include "meter/J58BlockCtrl.h"
 
-#include "ConfigFileModel.h"
-#include "MeterLink.h"
-#include "MeterValueNames.h"
-#include "MeterValueAccess.h"
+#include "meter/ConfigFileModel.h"
+#include "meter/MeterLink.h"
+#include "meter/MeterValueNames.h"
+#include "meter/MeterValueAccess.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // kind number, so its configuration block carries the same id.
 #pragma once
 
-#include "AnyCalib.h"
-#include "ControlBlock.h"
+#include "meter/AnyCalib.h"
+#include "meter/ControlBlock.h"
 
 #include <set>
 #include <vector>

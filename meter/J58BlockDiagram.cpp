@@ -3,7 +3,7 @@
 // an invisible node when no shown block produces it); outputs nobody reads end in a node of their
 // own, a point for a physical output. The text is fixed character for character, so a block list
 // always yields the same picture.
-#include "J58BlockCtrl.h"
+#include "meter/J58BlockCtrl.h"
 
 #include <map>
 

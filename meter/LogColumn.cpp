@@ -1,4 +1,4 @@
-#include "LogColumn.h"
+#include "meter/LogColumn.h"
 
 void LogColumn::Reset()
 {

@@ -1,9 +1,9 @@
 // LogColumn: one field of a sensor-log data record, as the meter's column layout describes it.
 #pragma once
 
-#include "MeasData.h"
+#include "sensorlink/MeasData.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 

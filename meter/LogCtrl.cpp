@@ -1,10 +1,10 @@
 // LogCtrl. Sections: settings; log reading; parsing. The record texts and the export are in
 // LogRecords.cpp.
-#include "LogCtrl.h"
+#include "meter/LogCtrl.h"
 
-#include "MeterLink.h"
-#include "MeterValueAccess.h"
-#include "TimeText.h"
+#include "meter/MeterLink.h"
+#include "meter/MeterValueAccess.h"
+#include "sensorlink/TimeText.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 // its export command.
 #pragma once
 
-#include "AnyCalib.h"
-#include "LogColumn.h"
-#include "Range.h"
+#include "meter/AnyCalib.h"
+#include "meter/LogColumn.h"
+#include "sensorlink/Range.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 // LogCtrl's record texts and export: the one-line tree text of each record, the tab-separated
 // export header and rows, and the export file.
-#include "LogCtrl.h"
+#include "meter/LogCtrl.h"
 
-#include "LinkUtil.h"
-#include "TimeText.h"
-#include "ValueFormat.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/TimeText.h"
+#include "sensorlink/ValueFormat.h"
 
 #include <algorithm>
 #include <cstdio>

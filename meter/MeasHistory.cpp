@@ -1,9 +1,9 @@
 // CMeasHistory. Sections: meter-state events and samples; range queries; variable registration;
 // PC value log.
-#include "MeasHistory.h"
+#include "meter/MeasHistory.h"
 
-#include "MeterLink.h"
-#include "protocols/LinkClock.h"
+#include "meter/MeterLink.h"
+#include "sensorlink/protocols/LinkClock.h"
 
 #include <algorithm>
 #include <ctime>

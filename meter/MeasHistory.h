@@ -3,10 +3,10 @@
 // it hears the meter-state events after the function objects and takes the link's value history.
 #pragma once
 
-#include "HistorySeries.h"
-#include "ValueColumn.h"
+#include "meter/HistorySeries.h"
+#include "meter/ValueColumn.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // CMeasHistory's operations for the value graph: the time range, snapping, wall-clock times, the value
 // columns and the series for a time window.
-#include "MeasHistory.h"
+#include "meter/MeasHistory.h"
 
-#include "MeterLink.h"
+#include "meter/MeterLink.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "MeterFunctions.h"
+#include "meter/MeterFunctions.h"
 
-#include "MeterValueAccess.h"
-#include "MeterValueNames.h"
+#include "meter/MeterValueAccess.h"
+#include "meter/MeterValueNames.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 // setters, and the export and import commands collect and apply configurations through it.
 #pragma once
 
-#include "ABCCtrl.h"
-#include "CO2Calib.h"
-#include "FRACCtrl.h"
-#include "J58BlockCtrl.h"
-#include "LogCtrl.h"
-#include "MeasHistory.h"
-#include "MeterID.h"
-#include "MiscCtrl.h"
-#include "OutputCtrl.h"
-#include "TempCalib.h"
+#include "meter/ABCCtrl.h"
+#include "meter/CO2Calib.h"
+#include "meter/FRACCtrl.h"
+#include "meter/J58BlockCtrl.h"
+#include "meter/LogCtrl.h"
+#include "meter/MeasHistory.h"
+#include "meter/MeterID.h"
+#include "meter/MiscCtrl.h"
+#include "meter/OutputCtrl.h"
+#include "meter/TempCalib.h"
 
 class CMeterFunctions
 {

@@ -1,8 +1,8 @@
-#include "MeterID.h"
+#include "meter/MeterID.h"
 
-#include "MeterLink.h"
-#include "MeterValueAccess.h"
-#include "MeterValueNames.h"
+#include "meter/MeterLink.h"
+#include "meter/MeterValueAccess.h"
+#include "meter/MeterValueNames.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 // network address.
 #pragma once
 
-#include "AnyCalib.h"
+#include "meter/AnyCalib.h"
 
 #include <vector>
 

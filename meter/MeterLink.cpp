@@ -1,6 +1,6 @@
-#include "MeterLink.h"
+#include "meter/MeterLink.h"
 
-#include "link/ComApi.h"
+#include "sensorlink/link/ComApi.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // link of their own.
 #pragma once
 
-#include "MeasData.h"
-#include "Range.h"
+#include "sensorlink/MeasData.h"
+#include "sensorlink/Range.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
-#include "MeterValueAccess.h"
+#include "meter/MeterValueAccess.h"
 
-#include "MeterLink.h"
+#include "meter/MeterLink.h"
 
 #include <cmath>
 

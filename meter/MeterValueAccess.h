@@ -2,9 +2,9 @@
 // object applies to a value it read.
 #pragma once
 
-#include "MeasData.h"
+#include "sensorlink/MeasData.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 // ComReadValue: true when the value exists; otherwise the record comes back cleared.
 bool ReadValueByName(const CString& name, CMeasData& value);

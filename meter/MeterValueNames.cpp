@@ -1,4 +1,4 @@
-#include "MeterValueNames.h"
+#include "meter/MeterValueNames.h"
 
 CString NumberedName(const wchar_t* pattern, int number)
 {

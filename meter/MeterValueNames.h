@@ -3,7 +3,7 @@
 // zero-based numbers plus one.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 namespace MeterValueNames {
 

@@ -1,9 +1,9 @@
-#include "MiscCtrl.h"
+#include "meter/MiscCtrl.h"
 
-#include "ConfigFileModel.h"
-#include "LinkUtil.h"
-#include "MeterValueAccess.h"
-#include "MeterValueNames.h"
+#include "meter/ConfigFileModel.h"
+#include "sensorlink/LinkUtil.h"
+#include "meter/MeterValueAccess.h"
+#include "meter/MeterValueNames.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // describes, each with a value the page sets. The page is shown only while the count is above 0.
 #pragma once
 
-#include "AnyCalib.h"
-#include "MiscParam.h"
+#include "meter/AnyCalib.h"
+#include "meter/MiscParam.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "MiscParam.h"
+#include "meter/MiscParam.h"
 
 MiscParam::MiscParam(int32_t number, const CString& description, const CString& text, int32_t type,
                      const CString& details)

@@ -2,7 +2,7 @@
 // meter's database describes it: a choice of two or three, an integer or a real number.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // OutputChannel: one output channel of an ordinary meter as OutputCtrl's last refresh left it.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,10 +1,10 @@
 // OutputCtrl. Sections: refresh, setters, configuration.
-#include "OutputCtrl.h"
+#include "meter/OutputCtrl.h"
 
-#include "ConfigFileModel.h"
-#include "LinkUtil.h"
-#include "MeterValueAccess.h"
-#include "MeterValueNames.h"
+#include "meter/ConfigFileModel.h"
+#include "sensorlink/LinkUtil.h"
+#include "meter/MeterValueAccess.h"
+#include "meter/MeterValueNames.h"
 
 #include <algorithm>
 

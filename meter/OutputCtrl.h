@@ -4,8 +4,8 @@
 // the meter describes.
 #pragma once
 
-#include "AnyCalib.h"
-#include "OutputChannel.h"
+#include "meter/AnyCalib.h"
+#include "meter/OutputChannel.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "TempCalib.h"
+#include "meter/TempCalib.h"
 
-#include "MeterValueNames.h"
+#include "meter/MeterValueNames.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // override of the temperature. Saves the out-of-service override to configuration files.
 #pragma once
 
-#include "ValueCalib.h"
+#include "meter/ValueCalib.h"
 
 class TempCalib : public CValueCalib
 {

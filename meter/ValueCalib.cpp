@@ -1,7 +1,7 @@
-#include "ValueCalib.h"
+#include "meter/ValueCalib.h"
 
-#include "LinkUtil.h"
-#include "MeterValueAccess.h"
+#include "sensorlink/LinkUtil.h"
+#include "meter/MeterValueAccess.h"
 
 void CValueCalib::Clear()
 {

@@ -4,7 +4,7 @@
 // switches the override off.
 #pragma once
 
-#include "AnyCalib.h"
+#include "meter/AnyCalib.h"
 
 struct CalibValueNames
 {

@@ -1,7 +1,7 @@
 // ValueColumn: one value chosen for the PC value log or the graph.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 

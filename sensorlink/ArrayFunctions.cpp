@@ -1,11 +1,11 @@
 // The functions over the memory map's array variables: array_add, array_get, ipol, ipolrev. The
 // reference names the array's value-list entry; the array itself is found in the map that is
 // evaluating the expression.
-#include "SensorFunctionNodes.h"
+#include "sensorlink/SensorFunctionNodes.h"
 
-#include "DeviceMmAny.h"
-#include "LinkError.h"
-#include "LinkUtil.h"
+#include "sensorlink/DeviceMmAny.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <cmath>
 #include <string>

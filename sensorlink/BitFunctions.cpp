@@ -1,7 +1,7 @@
 // The bit, byte and choice functions: and_or, xor, shift, swap, endianconv, switch.
-#include "SensorFunctionNodes.h"
+#include "sensorlink/SensorFunctionNodes.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 // pattern is a count followed by one entry per byte (CMessage::Match, pass pattern.data()).
 #pragma once
 
-#include "Message.h"
+#include "sensorlink/Message.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // RunChildProcess: three pipes, one thread feeding standard input, one draining standard error,
 // and the calling thread collecting standard output.
-#include "ChildProcess.h"
+#include "sensorlink/ChildProcess.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <exception>
 #include <string>

@@ -2,7 +2,7 @@
 // standard input, its standard output comes back as bytes. Used to render the block diagram.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <vector>
 

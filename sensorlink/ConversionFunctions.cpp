@@ -1,9 +1,9 @@
 // The conversion formulas of the sensor's temperature compensation and analogue outputs: tcf,
 // AAsD_get, AAsD_set. The operations run in the order written, so results match the sensor's own
 // arithmetic; a zero divisor gives an infinity or NaN, never an exception.
-#include "SensorFunctionNodes.h"
+#include "sensorlink/SensorFunctionNodes.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // CDeviceMmAny. Sections: construction, evaluation scope, display values, variables, writes and
 // reads, building.
-#include "DeviceMmAny.h"
+#include "sensorlink/DeviceMmAny.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <cmath>
 

@@ -9,14 +9,14 @@
 // link operations read and write it; every caller holds the link lock.
 #pragma once
 
-#include "MeasData.h"
-#include "Range.h"
-#include "Variable.h"
+#include "sensorlink/MeasData.h"
+#include "sensorlink/Range.h"
+#include "sensorlink/Variable.h"
 
-#include "expr/Expression.h"
-#include "expr/ValueList.h"
+#include "expr/include/expr/Expression.h"
+#include "expr/include/expr/ValueList.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <list>
 #include <map>

@@ -1,6 +1,6 @@
-#include "ExeVersion.h"
+#include "sensorlink/ExeVersion.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <cstdio>
 #include <cstring>

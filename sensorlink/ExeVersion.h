@@ -2,7 +2,7 @@
 // box, and the conversions of hexadecimal version texts into the decimal form shown to users.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstddef>
 

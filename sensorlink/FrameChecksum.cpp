@@ -1,4 +1,4 @@
-#include "FrameChecksum.h"
+#include "sensorlink/FrameChecksum.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // inside QJ-Bus) and the 8-bit additive sum (QJ-Bus and the I2C bridge protocol).
 #pragma once
 
-#include "Message.h"
+#include "sensorlink/Message.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // CGraphvizRenderer. Sections: Wine helpers, the private work folder, rendering.
-#include "GraphvizRenderer.h"
+#include "sensorlink/GraphvizRenderer.h"
 
-#include "ChildProcess.h"
-#include "LinkUtil.h"
+#include "sensorlink/ChildProcess.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <atomic>
 #include <string>

@@ -3,7 +3,7 @@
 // handles, so there the host's "dot" runs through /bin/sh with files in a private temporary folder.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <vector>
 

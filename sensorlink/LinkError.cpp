@@ -1,6 +1,6 @@
-#include "LinkError.h"
+#include "sensorlink/LinkError.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 CLinkError::CLinkError(const CString& text) : std::runtime_error(TextToAnsi(text)) {}
 

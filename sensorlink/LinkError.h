@@ -3,7 +3,7 @@
 // sensor expression functions throw it through the expression engine unchanged.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,8 +1,8 @@
 // Link utilities. Sections: text conversion, formatting, tokens and parsing, paths and port
 // names, numbers and bits, meter-memory integers.
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
-#include "LinkError.h"
+#include "sensorlink/LinkError.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // Texts are wide; 8-bit texts are converted with the system's ANSI code page.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <string>

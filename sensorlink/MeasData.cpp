@@ -1,9 +1,9 @@
-#include "MeasData.h"
+#include "sensorlink/MeasData.h"
 
-#include "LinkUtil.h"
-#include "ValueFormat.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/ValueFormat.h"
 
-#include "expr/Expression.h"
+#include "expr/include/expr/Expression.h"
 
 #include <cmath>
 #include <exception>

@@ -3,7 +3,7 @@
 // memory map owns the expressions; copies handed to callers carry the evaluated value and none.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <limits>

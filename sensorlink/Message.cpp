@@ -1,4 +1,4 @@
-#include "Message.h"
+#include "sensorlink/Message.h"
 
 CMessage::CMessage(const CMessage& other) : CArray<BYTE, BYTE>()
 {

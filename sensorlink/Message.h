@@ -4,8 +4,8 @@
 // capture fields of the reply. The stored templates and patterns are in BusTemplates.h.
 #pragma once
 
-#include <afx.h>
-#include <afxtempl.h>
+#include "framework/include/afx.h"
+#include "framework/include/afxtempl.h"
 
 #include <cstdint>
 

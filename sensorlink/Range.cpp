@@ -1,8 +1,8 @@
 // CRange. Sections: construction, merging, lookup, comparison and copying, splitting.
 // Block ends are computed in 64 bits so a block at the top of the address space cannot wrap.
-#include "Range.h"
+#include "sensorlink/Range.h"
 
-#include "LinkError.h"
+#include "sensorlink/LinkError.h"
 
 #include <algorithm>
 #include <iterator>

@@ -7,7 +7,7 @@
 // kinds never touch and never merge.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <map>

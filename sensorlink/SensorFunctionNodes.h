@@ -2,8 +2,8 @@
 // node evaluates its value arguments once, in call order, unless its definition says otherwise.
 #pragma once
 
-#include "expr/FunctionNode.h"
-#include "expr/SimpleFunctionFactory.h"
+#include "expr/include/expr/FunctionNode.h"
+#include "expr/include/expr/SimpleFunctionFactory.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "SensorFunctions.h"
+#include "sensorlink/SensorFunctions.h"
 
-#include "SensorFunctionNodes.h"
+#include "sensorlink/SensorFunctionNodes.h"
 
-#include "expr/FunctionList.h"
+#include "expr/include/expr/FunctionList.h"
 
 #include <mutex>
 

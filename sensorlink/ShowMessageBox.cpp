@@ -1,5 +1,5 @@
 // The link's message box; see ShowMessageBox.h.
-#include "ShowMessageBox.h"
+#include "sensorlink/ShowMessageBox.h"
 
 #include <atomic>
 

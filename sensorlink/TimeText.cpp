@@ -1,4 +1,4 @@
-#include "TimeText.h"
+#include "sensorlink/TimeText.h"
 
 #include <cwchar>
 

@@ -2,7 +2,7 @@
 // Used by the logger settings, the sensor-log records and the configuration files.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <ctime>

@@ -1,6 +1,6 @@
-#include "ValueFormat.h"
+#include "sensorlink/ValueFormat.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <cwchar>
 

@@ -3,7 +3,7 @@
 // of "%%"); anything else is replaced by a plain format rather than handed to printf.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 enum class ValueFormatKind
 {

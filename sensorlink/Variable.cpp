@@ -1,7 +1,7 @@
-#include "Variable.h"
+#include "sensorlink/Variable.h"
 
-#include "LinkError.h"
-#include "LinkUtil.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <cmath>
 #include <limits>

@@ -3,9 +3,9 @@
 // bytes up to date from reads and writes and turns changed values into write ranges.
 #pragma once
 
-#include "Range.h"
+#include "sensorlink/Range.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <vector>

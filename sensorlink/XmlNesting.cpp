@@ -5,7 +5,7 @@
 // at the first ">", a multi-byte character or a "&#x...;" reference that carries the parser over
 // a quote or a "<"), nesting hides from the scan. Where the parser would stop with an error the
 // scan stops too: nothing after that point is ever parsed.
-#include "XmlNesting.h"
+#include "sensorlink/XmlNesting.h"
 
 #include <algorithm>
 

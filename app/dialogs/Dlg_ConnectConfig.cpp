@@ -1,11 +1,11 @@
 // CDlg_ConnectConfig. Sections: construction and data exchange, initialisation, handlers.
-#include "Dlg_ConnectConfig.h"
+#include "app/dialogs/Dlg_ConnectConfig.h"
 
-#include "AppLink.h"
-#include "AppResource.h"
-#include "InterfaceTree.h"
-#include "ShowMessageBox.h"
-#include "SubclassControls.h"
+#include "app/link/AppLink.h"
+#include "app/res/AppResource.h"
+#include "app/dialogs/InterfaceTree.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "app/shell/SubclassControls.h"
 
 namespace {
 

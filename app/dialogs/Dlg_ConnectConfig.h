@@ -3,11 +3,11 @@
 // requests and a preferred measurement period. The frame fills the members, runs it and applies them.
 #pragma once
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
-#include "VzComboBox.h"
-#include "VzEdit.h"
-#include "VzNCW.h"
+#include "toolkit/controls/combo/VzComboBox.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/frame/VzNCW.h"
 
 class CDlg_ConnectConfig : public CVzNCW<CVzResizableDialog>
 {

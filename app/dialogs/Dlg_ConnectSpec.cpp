@@ -1,10 +1,10 @@
-#include "Dlg_ConnectSpec.h"
+#include "app/dialogs/Dlg_ConnectSpec.h"
 
-#include "AppResource.h"
-#include "InterfaceTree.h"
-#include "LinkUtil.h"
-#include "ShowMessageBox.h"
-#include "SubclassControls.h"
+#include "app/res/AppResource.h"
+#include "app/dialogs/InterfaceTree.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "app/shell/SubclassControls.h"
 
 bool IsValidAddressText(const CString& text)
 {

@@ -2,9 +2,9 @@
 // of interfaces. The frame fills the members, runs it and connects with what it returns.
 #pragma once
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
-#include "VzNCW.h"
+#include "toolkit/controls/frame/VzNCW.h"
 
 class CDlg_ConnectSpec : public CVzNCW<CVzResizableDialog>
 {

@@ -1,6 +1,6 @@
-#include "InterfaceTree.h"
+#include "app/dialogs/InterfaceTree.h"
 
-#include "AppLink.h"
+#include "app/link/AppLink.h"
 
 void FillInterfaceTree(CTreeCtrl& tree, DWORD mask)
 {

@@ -2,7 +2,7 @@
 // supports. The plain tree control stands here until the toolkit tree replaces it.
 #pragma once
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
 // Rebuilds the items: one per supported interface bit, checked when the bit is set in the mask.
 void FillInterfaceTree(CTreeCtrl& tree, DWORD mask);

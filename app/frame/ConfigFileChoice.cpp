@@ -1,6 +1,6 @@
-#include "ConfigFileChoice.h"
+#include "app/frame/ConfigFileChoice.h"
 
-#include "VzShellDialogFile.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
 
 #include <algorithm>
 

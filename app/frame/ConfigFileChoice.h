@@ -2,7 +2,7 @@
 // file, through the toolkit's shell file dialog.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 // Offers one ".QJC" file, starting in the folder and with the name of startPath (when not empty):
 // in save mode any name in an existing folder (an existing file only after the overwrite question),

@@ -1,21 +1,21 @@
 // CMainFrame. Sections: construction, creation, client area and panes, timer and splash,
 // meter-state dispatch, update results, closing. The status bar is in MainFrameStatus.cpp, the
 // commands in MainFrameCommands.cpp.
-#include "MainFrame.h"
+#include "app/frame/MainFrame.h"
 
-#include "AppLink.h"
-#include "AppResource.h"
-#include "MeterFunctions.h"
-#include "ProgramFolder.h"
-#include "ShowMessageBox.h"
-#include "SplashWnd.h"
-#include "TimerIds.h"
-#include "UserSettings.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerQj.h"
-#include "VzPopupMenuWnd.h"
-#include "Zem8App.h"
+#include "app/link/AppLink.h"
+#include "app/res/AppResource.h"
+#include "meter/MeterFunctions.h"
+#include "app/shell/ProgramFolder.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "app/frame/SplashWnd.h"
+#include "app/shell/TimerIds.h"
+#include "app/shell/UserSettings.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "app/theme/VzPaintManagerQj.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "app/shell/Zem8App.h"
 
 #include <shellapi.h>
 

@@ -5,19 +5,19 @@
 // on a 500 ms timer, and the dispatch of the link's meter-state message to every view.
 #pragma once
 
-#include <afxext.h>
-#include <afxwin.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxwin.h"
 
-#include "Dlg_Graph.h"
-#include "Dlg_MeterInfo.h"
-#include "FuncChildView.h"
-#include "MeterStatusBarButton.h"
-#include "VzMenuControlBar.h"
-#include "VzStatusControlBar.h"
-#include "VzToolControlBar.h"
-#include "VzWRB.h"
-#include "Y7SplitterWnd.h"
-#include "VzNCW.h"
+#include "app/graph/Dlg_Graph.h"
+#include "app/meterinfo/Dlg_MeterInfo.h"
+#include "app/pages/container/FuncChildView.h"
+#include "app/frame/MeterStatusBarButton.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzStatusControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/controls/frame/VzWRB.h"
+#include "app/theme/Y7SplitterWnd.h"
+#include "toolkit/controls/frame/VzNCW.h"
 
 class CMeterFunctions;
 class CSplashWnd;

@@ -2,21 +2,21 @@
 // connect, the consent to non-standard requests, the update check, configuration export and import,
 // the function pages, the graph's display mode, the focus, help and closing, with their update
 // handlers.
-#include "MainFrame.h"
+#include "app/frame/MainFrame.h"
 
-#include "AppLink.h"
-#include "AppResource.h"
-#include "ConfigFileChoice.h"
-#include "ConfigFileModel.h"
-#include "ConfigTransfer.h"
-#include "Dlg_ConfigFilter.h"
-#include "Dlg_ConnectConfig.h"
-#include "Dlg_ConnectSpec.h"
-#include "HelpFile.h"
-#include "LinkUtil.h"
-#include "MeterFunctions.h"
-#include "ShowMessageBox.h"
-#include "UserSettings.h"
+#include "app/link/AppLink.h"
+#include "app/res/AppResource.h"
+#include "app/frame/ConfigFileChoice.h"
+#include "meter/ConfigFileModel.h"
+#include "meter/ConfigTransfer.h"
+#include "app/pages/config/Dlg_ConfigFilter.h"
+#include "app/dialogs/Dlg_ConnectConfig.h"
+#include "app/dialogs/Dlg_ConnectSpec.h"
+#include "app/shell/HelpFile.h"
+#include "sensorlink/LinkUtil.h"
+#include "meter/MeterFunctions.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "app/shell/UserSettings.h"
 
 namespace {
 

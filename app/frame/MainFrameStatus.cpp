@@ -1,10 +1,10 @@
 // CMainFrame's status bar: the stretching message pane, the error-text pane 5018 and the link-state
 // pane 5019 holding the connect button.
-#include "MainFrame.h"
+#include "app/frame/MainFrame.h"
 
-#include "AppLink.h"
-#include "AppResource.h"
-#include "ShowMessageBox.h"
+#include "app/link/AppLink.h"
+#include "app/res/AppResource.h"
+#include "sensorlink/ShowMessageBox.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "MeterStatusBarButton.h"
+#include "app/frame/MeterStatusBarButton.h"
 
 LRESULT CMeterStatusBarButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -3,7 +3,7 @@
 // 1143 (connect or disconnect) to the frame.
 #pragma once
 
-#include "VzButton.h"
+#include "toolkit/controls/buttons/VzButton.h"
 
 class CMeterStatusBarButton : public CVzButton
 {

@@ -1,8 +1,8 @@
 // CSplashWnd. Sections: creation, texts, painting.
-#include "SplashWnd.h"
+#include "app/frame/SplashWnd.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 

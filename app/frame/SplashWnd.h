@@ -3,7 +3,7 @@
 // seconds or at the user's first key press or click.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 // CButtonGraph. Sections: construction and settings, time window, mouse zoom, layout and GDI objects,
 // painting (frame, axes, bands, lines).
-#include "ButtonGraph.h"
+#include "app/graph/ButtonGraph.h"
 
-#include "AppResource.h"
-#include "MeterFunctions.h"
-#include "ProgramFolder.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "app/res/AppResource.h"
+#include "meter/MeterFunctions.h"
+#include "app/shell/ProgramFolder.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 #include <cmath>

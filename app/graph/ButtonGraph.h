@@ -5,12 +5,12 @@
 // UpdateTimeWindow.
 #pragma once
 
-#include "GrVzBitmap.h"
-#include "GraphAxis.h"
-#include "GraphSettings.h"
-#include "MeasHistory.h"
-#include "VzBitmapCache.h"
-#include "VzButton.h"
+#include "app/graph/GrVzBitmap.h"
+#include "app/graph/GraphAxis.h"
+#include "app/graph/GraphSettings.h"
+#include "meter/MeasHistory.h"
+#include "toolkit/core/images/VzBitmapCache.h"
+#include "toolkit/controls/buttons/VzButton.h"
 
 #include <map>
 #include <set>

@@ -1,10 +1,10 @@
 // CDlg_Graph. Sections: construction, meter state and settings, mouse, closing.
-#include "Dlg_Graph.h"
+#include "app/graph/Dlg_Graph.h"
 
-#include "AppResource.h"
-#include "MeterFunctions.h"
-#include "ProgramFolder.h"
-#include "SubclassControls.h"
+#include "app/res/AppResource.h"
+#include "meter/MeterFunctions.h"
+#include "app/shell/ProgramFolder.h"
+#include "app/shell/SubclassControls.h"
 
 #include <mmsystem.h>
 

@@ -4,8 +4,8 @@
 // in the plot into zooms.
 #pragma once
 
-#include "ButtonGraph.h"
-#include "VzResizableDialog.h"
+#include "app/graph/ButtonGraph.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 class CMeterFunctions;
 

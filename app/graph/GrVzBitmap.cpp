@@ -1,7 +1,7 @@
 // CGrVzBitmap. Sections: image, colours, columns.
-#include "GrVzBitmap.h"
+#include "app/graph/GrVzBitmap.h"
 
-#include "VzImageBlock.h"
+#include "toolkit/core/images/VzImageBlock.h"
 
 #include <algorithm>
 

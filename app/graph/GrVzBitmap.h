@@ -3,7 +3,7 @@
 // Columns are marked one at a time into a byte-per-row buffer and written out eight at a time.
 #pragma once
 
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "GraphAxis.h"
+#include "app/graph/GraphAxis.h"
 
 #include <cmath>
 #include <utility>

@@ -3,7 +3,7 @@
 // spans less than kMinimumSpan units and is rounded outward to tenths.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 struct GraphAxis
 {

@@ -4,7 +4,7 @@
 // back its display mode and the zoom locks.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <set>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "AppLink.h"
+#include "app/link/AppLink.h"
 
-#include "link/ComApi.h"
+#include "sensorlink/link/ComApi.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // link of their own. The installed link forwards to the connection worker and the update service.
 #pragma once
 
-#include <afx.h>
-#include <afxtempl.h>
+#include "framework/include/afx.h"
+#include "framework/include/afxtempl.h"
 #include <windows.h>
 
 #include <cstdint>
 
-#include "link/ComConnectionInfo.h"
-#include "link/device_ComPort.h"
+#include "sensorlink/link/ComConnectionInfo.h"
+#include "sensorlink/link/device_ComPort.h"
 
 class CAppLink
 {

@@ -1,17 +1,17 @@
 // CDlg_MeterInfo. Sections: construction, meter state and timer, grid actions, graph settings, closing.
-#include "Dlg_MeterInfo.h"
+#include "app/meterinfo/Dlg_MeterInfo.h"
 
-#include "AppResource.h"
-#include "MainFrame.h"
-#include "MeterFunctions.h"
-#include "MeterInfoTarget.h"
-#include "LinkUtil.h"
-#include "ShowMessageBox.h"
-#include "SubclassControls.h"
-#include "TimerIds.h"
-#include "UserSettings.h"
-#include "VzPropertyGridComboBoxBar.h"
-#include "VzPropertyValue.h"
+#include "app/res/AppResource.h"
+#include "app/frame/MainFrame.h"
+#include "meter/MeterFunctions.h"
+#include "app/meterinfo/MeterInfoTarget.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "app/shell/SubclassControls.h"
+#include "app/shell/TimerIds.h"
+#include "app/shell/UserSettings.h"
+#include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
 IMPLEMENT_DYNCREATE(CDlg_MeterInfo, CVzResizableDialog)
 

@@ -5,11 +5,11 @@
 // its settings here and writes back its display mode.
 #pragma once
 
-#include "GraphSettings.h"
-#include "MeterStore.h"
-#include "VzPPVW_Printable.h"
-#include "VzPropertyGridCtrlMeterInfo.h"
-#include "VzResizableDialog.h"
+#include "app/graph/GraphSettings.h"
+#include "app/meterinfo/MeterStore.h"
+#include "toolkit/grid/property/print/VzPPVW_Printable.h"
+#include "app/meterinfo/VzPropertyGridCtrlMeterInfo.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 class CMainFrame;
 

@@ -1,7 +1,7 @@
 // LogSettings: the PC value log as the user set it up in the log rows of the meter-information view.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <vector>
 

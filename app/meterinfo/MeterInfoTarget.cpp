@@ -1,4 +1,4 @@
-#include "MeterInfoTarget.h"
+#include "app/meterinfo/MeterInfoTarget.h"
 
 HWND g_hMeterInfoTarget = nullptr;
 

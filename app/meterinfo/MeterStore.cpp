@@ -1,21 +1,21 @@
 // CMeterStore. Sections: construction, rows, meter state, connection refresh, log settings, graph
 // settings, network address.
-#include "MeterStore.h"
+#include "app/meterinfo/MeterStore.h"
 
-#include "AppLink.h"
-#include "LinkUtil.h"
-#include "MeterFunctions.h"
-#include "MeterLink.h"
-#include "MeterInfoTarget.h"
-#include "ProgramFolder.h"
-#include "PropButton.h"
-#include "PropCheckList.h"
-#include "PropFile.h"
-#include "PropSelect.h"
-#include "PropValue.h"
-#include "VzGridCell.h"
-#include "VzPropertyCategory.h"
-#include "link/ComApi.h"
+#include "app/link/AppLink.h"
+#include "sensorlink/LinkUtil.h"
+#include "meter/MeterFunctions.h"
+#include "meter/MeterLink.h"
+#include "app/meterinfo/MeterInfoTarget.h"
+#include "app/shell/ProgramFolder.h"
+#include "app/meterinfo/PropButton.h"
+#include "app/meterinfo/PropCheckList.h"
+#include "app/meterinfo/PropFile.h"
+#include "app/meterinfo/PropSelect.h"
+#include "app/meterinfo/PropValue.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/property/model/VzPropertyCategory.h"
+#include "sensorlink/link/ComApi.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // functions' identity and history. The graph reads its settings from here (CGraphSettingsSource).
 #pragma once
 
-#include "GraphSettings.h"
-#include "LogSettings.h"
-#include "VzPropertyStore.h"
+#include "app/graph/GraphSettings.h"
+#include "app/meterinfo/LogSettings.h"
+#include "toolkit/grid/property/model/VzPropertyStore.h"
 
 #include <map>
 #include <vector>

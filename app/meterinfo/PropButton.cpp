@@ -1,6 +1,6 @@
-#include "PropButton.h"
+#include "app/meterinfo/PropButton.h"
 
-#include "VzGridCellButtonMessageSender.h"
+#include "app/meterinfo/VzGridCellButtonMessageSender.h"
 
 IMPLEMENT_SERIAL(CPropButton, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)
 

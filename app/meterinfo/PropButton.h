@@ -2,7 +2,7 @@
 // its button code as a grid action when pressed.
 #pragma once
 
-#include "VzPropertyValue.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
 class CPropButton : public CVzPropertyValue
 {

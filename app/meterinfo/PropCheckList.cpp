@@ -1,8 +1,8 @@
 // CPropCheckList. Sections: construction and apply, filling, checks, reading.
-#include "PropCheckList.h"
+#include "app/meterinfo/PropCheckList.h"
 
-#include "MeterInfoTarget.h"
-#include "VzGridCellCheckListComboBox.h"
+#include "app/meterinfo/MeterInfoTarget.h"
+#include "toolkit/grid/cells/choices/VzGridCellCheckListComboBox.h"
 
 IMPLEMENT_SERIAL(CPropCheckList, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)
 

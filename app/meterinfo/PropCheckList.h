@@ -5,7 +5,7 @@
 // and ends with the value taken as the default.
 #pragma once
 
-#include "VzPropertyValue.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
 #include <set>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "PropFile.h"
+#include "app/meterinfo/PropFile.h"
 
-#include "ZemVzGridCellFile.h"
+#include "app/meterinfo/ZemVzGridCellFile.h"
 
 IMPLEMENT_SERIAL(CPropFile, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)
 

@@ -1,7 +1,7 @@
 // CPropFile: the "Log file" row: a file-name cell whose ellipsis opens the save dialog for log files.
 #pragma once
 
-#include "VzPropertyValue.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
 class CPropFile : public CVzPropertyValue
 {

@@ -1,7 +1,7 @@
-#include "PropSelect.h"
+#include "app/meterinfo/PropSelect.h"
 
-#include "MeterInfoTarget.h"
-#include "VzGridCellComboBox.h"
+#include "app/meterinfo/MeterInfoTarget.h"
+#include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 
 IMPLEMENT_SERIAL(CPropSelect, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)
 

@@ -3,7 +3,7 @@
 // entries that are not enabled). Applying a changed choice sends the row's action.
 #pragma once
 
-#include "VzPropertyValue.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
 class CVzGridCellComboBox;
 

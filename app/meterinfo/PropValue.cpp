@@ -1,7 +1,7 @@
-#include "PropValue.h"
+#include "app/meterinfo/PropValue.h"
 
-#include "MeterInfoTarget.h"
-#include "VzGridCellString.h"
+#include "app/meterinfo/MeterInfoTarget.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 CPropValue::CPropValue(LPCTSTR pszCaption, LPCTSTR pszDescription, DWORD dwAction, bool bAlwaysModified)
     : CVzPropertyValue(pszCaption), m_bAlwaysModified(bAlwaysModified)

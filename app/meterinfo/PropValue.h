@@ -3,7 +3,7 @@
 // to the meter-information view. Measured values are always modified, so they are drawn as live values.
 #pragma once
 
-#include "VzPropertyValue.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
 class CPropValue : public CVzPropertyValue
 {

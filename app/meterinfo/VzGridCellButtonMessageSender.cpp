@@ -1,6 +1,6 @@
-#include "VzGridCellButtonMessageSender.h"
+#include "app/meterinfo/VzGridCellButtonMessageSender.h"
 
-#include "MeterInfoTarget.h"
+#include "app/meterinfo/MeterInfoTarget.h"
 
 IMPLEMENT_SERIAL(CVzGridCellButtonMessageSender, CVzGridCellButton, VERSIONABLE_SCHEMA | 1)
 

@@ -3,7 +3,7 @@
 // cell carries, so the grid's copies of the cell send the same action.
 #pragma once
 
-#include "VzGridCellButton.h"
+#include "toolkit/grid/cells/text/VzGridCellButton.h"
 
 class CVzGridCellButtonMessageSender : public CVzGridCellButton
 {

@@ -1,8 +1,8 @@
-#include "VzPropertyGridCtrlMeterInfo.h"
+#include "app/meterinfo/VzPropertyGridCtrlMeterInfo.h"
 
-#include "VzPropertyGridWnd.h"
-#include "VzPropertyItem.h"
-#include "VzTreeGridCellNode.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
+#include "toolkit/grid/property/model/VzPropertyItem.h"
+#include "toolkit/grid/tree/VzTreeGridCellNode.h"
 
 void CVzPropertyGridCtrlMeterInfo::OnItemValueApplied(CVzPropertyGridWnd* pGridWnd, CVzPropertyItem* pItem)
 {

@@ -2,7 +2,7 @@
 // becomes the row's default at once, so an edited setting does not stay drawn as modified.
 #pragma once
 
-#include "VzPropertyGridCtrl.h"
+#include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
 
 class CMeterStore;
 class CDlg_MeterInfo;

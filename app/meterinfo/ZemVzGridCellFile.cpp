@@ -1,6 +1,6 @@
-#include "ZemVzGridCellFile.h"
+#include "app/meterinfo/ZemVzGridCellFile.h"
 
-#include <afxdlgs.h>
+#include "framework/include/afxdlgs.h"
 
 IMPLEMENT_SERIAL(CZemVzGridCellFile, CVzGridCellFile, VERSIONABLE_SCHEMA | 1)
 

@@ -2,7 +2,7 @@
 // file dialog in the cell's open or save mode with the cell's extension, flags and filter.
 #pragma once
 
-#include "VzGridCellFile.h"
+#include "toolkit/grid/cells/text/VzGridCellFile.h"
 
 class CZemVzGridCellFile : public CVzGridCellFile
 {

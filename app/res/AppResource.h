@@ -2,7 +2,7 @@
 // them. Ids the framework already names (ID_APP_EXIT, ID_HELP, ID_APP_ABOUT) come from it.
 #pragma once
 
-#include "afxres.h"
+#include "framework/include/afxres.h"
 
 // Frame resources: menu, icon, title string, standard edit keys and the hidden toolbar.
 #define IDR_MAINFRAME 130

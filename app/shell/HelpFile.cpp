@@ -1,6 +1,6 @@
-#include "HelpFile.h"
+#include "app/shell/HelpFile.h"
 
-#include "ProgramFolder.h"
+#include "app/shell/ProgramFolder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "MsgBoxHelp.h"
+#include "app/shell/MsgBoxHelp.h"
 
-#include "HelpFile.h"
+#include "app/shell/HelpFile.h"
 
 void CVzMsgBoxHelp::ShowHelp()
 {

@@ -2,7 +2,7 @@
 // the box's help context. The application object installs it as the process's message box.
 #pragma once
 
-#include "VzMsgBox.h"
+#include "toolkit/controls/msgbox/VzMsgBox.h"
 
 class CVzMsgBoxHelp : public CVzMsgBox
 {

@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "app/shell/ProgramFolder.h"
 
 CString ProgramFolder;
 const wchar_t* const kLockOnZoom = L"LockOnZoom";

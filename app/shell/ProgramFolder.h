@@ -1,7 +1,7 @@
 // Process-wide texts the application's windows share.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 // The folder of the program file without a trailing separator; filled when the main frame creates its
 // client area. The help file "Zem8.chm" is looked up in it.

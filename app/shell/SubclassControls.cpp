@@ -1,6 +1,6 @@
-#include "SubclassControls.h"
+#include "app/shell/SubclassControls.h"
 
-#include "VzSubclassChildControls.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
 
 void SubclassAllControlsDynamically(HWND hDialog)
 {

@@ -1,4 +1,4 @@
-#include "TimerIds.h"
+#include "app/shell/TimerIds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UserSettings.h"
+#include "app/shell/UserSettings.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // the application reads and changes them through UserSettings().
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <windows.h>
 
 struct CUserSettings

@@ -1,12 +1,12 @@
 // CZem8App. Sections: start-up, messages, About, restart.
-#include "Zem8App.h"
+#include "app/shell/Zem8App.h"
 
-#include "AboutDlg.h"
-#include "AppResource.h"
-#include "MainFrame.h"
-#include "MsgBoxHelp.h"
-#include "ShowMessageBox.h"
-#include "VzPopupMenuWnd.h"
+#include "app/pages/about/AboutDlg.h"
+#include "app/res/AppResource.h"
+#include "app/frame/MainFrame.h"
+#include "app/shell/MsgBoxHelp.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <commctrl.h>
 #include <shellapi.h>

@@ -4,7 +4,7 @@
 // installed.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CZem8App : public CWinApp
 {

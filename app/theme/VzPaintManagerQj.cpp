@@ -1,8 +1,8 @@
 // CVzPaintManagerQj. Sections: construction, colours, painting.
-#include "VzPaintManagerQj.h"
+#include "app/theme/VzPaintManagerQj.h"
 
-#include "AppResource.h"
-#include "VzPaintRecords.h"
+#include "app/res/AppResource.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 IMPLEMENT_SERIAL(CVzPaintManagerQj, CVzPaintManagerOffice2007_R2_LunaBlue, VERSIONABLE_SCHEMA | 1)
 

@@ -3,8 +3,8 @@
 // picture. The main frame installs it when it is constructed; every toolkit window then paints with it.
 #pragma once
 
-#include "VzBitmapCache.h"
-#include "VzPaintManagerOffice2007_R2.h"
+#include "toolkit/core/images/VzBitmapCache.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 
 class CVzPaintManagerQj : public CVzPaintManagerOffice2007_R2_LunaBlue
 {

@@ -1,7 +1,7 @@
 // CY7SplitterWnd. Sections: layout, painting.
-#include "Y7SplitterWnd.h"
+#include "app/theme/Y7SplitterWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 BEGIN_MESSAGE_MAP(CY7SplitterWnd, CVzSplitterWnd)
     ON_WM_GETMINMAXINFO()

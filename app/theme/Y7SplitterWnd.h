@@ -3,7 +3,7 @@
 // shrinks, taking the room from the other pane.
 #pragma once
 
-#include "VzSplitterWnd.h"
+#include "toolkit/bars/splitter/VzSplitterWnd.h"
 
 class CY7SplitterWnd : public CVzSplitterWnd
 {

@@ -2,7 +2,7 @@
 // native build made by compare_expr.sh, never part of the product or its tests. Each expression is
 // evaluated against variables rewritten between evaluations, in rounds that alternate the two
 // engines, and the best round of each is printed in nanoseconds per evaluation.
-#include "ExprBenchCases.h"
+#include "bench/ExprBenchCases.h"
 
 #include <muParser.h>
 

@@ -1,7 +1,7 @@
 // The 42 functions every expression can call, in their registration order.
 #pragma once
 
-#include "expr/FunctionFactory.h"
+#include "expr/include/expr/FunctionFactory.h"
 
 #include <memory>
 #include <vector>

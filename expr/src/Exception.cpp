@@ -1,4 +1,4 @@
-#include "expr/Exception.h"
+#include "expr/include/expr/Exception.h"
 
 #include <utility>
 

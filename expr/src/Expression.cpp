@@ -1,8 +1,8 @@
-#include "expr/Expression.h"
+#include "expr/include/expr/Expression.h"
 
-#include "Parser.h"
-#include "expr/Exceptions.h"
-#include "expr/Node.h"
+#include "expr/src/Parser.h"
+#include "expr/include/expr/Exceptions.h"
+#include "expr/include/expr/Node.h"
 
 namespace Expr {
 

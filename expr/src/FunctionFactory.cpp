@@ -1,4 +1,4 @@
-#include "expr/FunctionFactory.h"
+#include "expr/include/expr/FunctionFactory.h"
 
 namespace Expr {
 

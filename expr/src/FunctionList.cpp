@@ -1,9 +1,9 @@
-#include "expr/FunctionList.h"
+#include "expr/include/expr/FunctionList.h"
 
-#include "BuiltinFunctions.h"
-#include "expr/Exceptions.h"
-#include "expr/FunctionFactory.h"
-#include "expr/FunctionNode.h"
+#include "expr/src/BuiltinFunctions.h"
+#include "expr/include/expr/Exceptions.h"
+#include "expr/include/expr/FunctionFactory.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

@@ -1,9 +1,9 @@
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
-#include "Parser.h"
-#include "expr/Exceptions.h"
-#include "expr/FunctionFactory.h"
-#include "expr/ValueList.h"
+#include "expr/src/Parser.h"
+#include "expr/include/expr/Exceptions.h"
+#include "expr/include/expr/FunctionFactory.h"
+#include "expr/include/expr/ValueList.h"
 
 namespace Expr {
 

@@ -1,8 +1,8 @@
 // Node. Sections: construction, parse-time set-up, programs.
-#include "expr/Node.h"
+#include "expr/include/expr/Node.h"
 
-#include "MathCall.h"
-#include "expr/Exceptions.h"
+#include "expr/src/MathCall.h"
+#include "expr/include/expr/Exceptions.h"
 
 #include <algorithm>
 

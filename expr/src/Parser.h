@@ -4,7 +4,7 @@
 // Lives for one Expression::Parse.
 #pragma once
 
-#include "Token.h"
+#include "expr/src/Token.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "expr/SimpleFunctionFactory.h"
+#include "expr/include/expr/SimpleFunctionFactory.h"
 
 namespace Expr {
 

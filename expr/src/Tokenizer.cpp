@@ -1,6 +1,6 @@
-#include "Tokenizer.h"
+#include "expr/src/Tokenizer.h"
 
-#include "expr/Exceptions.h"
+#include "expr/include/expr/Exceptions.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // blanks skipped and "#" comments running to the end of the line.
 #pragma once
 
-#include "Token.h"
+#include "expr/src/Token.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "expr/ValueList.h"
+#include "expr/include/expr/ValueList.h"
 
-#include "expr/Exceptions.h"
+#include "expr/include/expr/Exceptions.h"
 
 namespace Expr {
 

@@ -10,11 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "AfxArchiveException.h"
-#include "AfxFile.h"
-#include "AfxObject.h"
-#include "AfxRect.h"
-#include "AfxString.h"
+#include "framework/include/AfxArchiveException.h"
+#include "framework/include/AfxFile.h"
+#include "framework/include/AfxObject.h"
+#include "framework/include/AfxRect.h"
+#include "framework/include/AfxString.h"
 
 class CDocument;
 

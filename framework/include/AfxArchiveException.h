@@ -2,8 +2,8 @@
 // a schema the class cannot read) with the name of the archive's file.
 #pragma once
 
-#include "AfxException.h"
-#include "AfxString.h"
+#include "framework/include/AfxException.h"
+#include "framework/include/AfxString.h"
 
 class CArchiveException : public CException
 {

@@ -3,7 +3,7 @@
 // them, so pointers into the array do not survive a size change.
 #pragma once
 
-#include <AfxCollectionHelpers.h>
+#include "framework/include/AfxCollectionHelpers.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,7 +1,7 @@
 // CButton: the system "BUTTON" control (push buttons, check boxes, radio buttons, group boxes).
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CButton : public CWnd
 {

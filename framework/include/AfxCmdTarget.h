@@ -2,8 +2,8 @@
 // message map and the routing of commands, notifications and command-update requests through it.
 #pragma once
 
-#include "afx.h"
-#include "AfxMsgMap.h"
+#include "framework/include/afx.h"
+#include "framework/include/AfxMsgMap.h"
 
 class CCmdUI;
 

@@ -3,7 +3,7 @@
 // check or rename the item; DoUpdate also disables commands nobody handles.
 #pragma once
 
-#include "afx.h"
+#include "framework/include/afx.h"
 
 class CMenu;
 class CWnd;

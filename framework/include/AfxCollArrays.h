@@ -3,7 +3,7 @@
 // (and, where the framework has it, the archive form) of its namesake.
 #pragma once
 
-#include <AfxArray.h>
+#include "framework/include/AfxArray.h"
 
 class CPtrArray : public CArray<void*, void*>
 {

@@ -2,7 +2,7 @@
 // their element type with the run-time class (and archive form) of their namesakes.
 #pragma once
 
-#include <AfxList.h>
+#include "framework/include/AfxList.h"
 
 class CPtrList : public CList<void*, void*>
 {

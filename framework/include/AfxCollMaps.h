@@ -3,7 +3,7 @@
 // hash as every other string-keyed map does (HashKey<LPCTSTR>), so their walk order is shared.
 #pragma once
 
-#include <AfxMap.h>
+#include "framework/include/AfxMap.h"
 
 class CMapPtrToPtr : public CMap<void*, void*, void*, void*>
 {

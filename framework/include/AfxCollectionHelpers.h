@@ -4,8 +4,8 @@
 // would for the framework it mirrors.
 #pragma once
 
-#include <afx.h>
-#include <AfxPosition.h>
+#include "framework/include/afx.h"
+#include "framework/include/AfxPosition.h"
 
 #include <cwchar>
 #include <cstring>

@@ -1,7 +1,7 @@
 // CColorDialog: the system's colour chooser.
 #pragma once
 
-#include "AfxCommonDialog.h"
+#include "framework/include/AfxCommonDialog.h"
 
 class CColorDialog : public CCommonDialog
 {

@@ -2,7 +2,7 @@
 // measuring, comparing and deleting messages through the virtual item functions.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CComboBox : public CWnd
 {

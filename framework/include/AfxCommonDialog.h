@@ -3,7 +3,7 @@
 // results. The dialogs are not subclassed: no message map sees their messages.
 #pragma once
 
-#include "AfxDialog.h"
+#include "framework/include/AfxDialog.h"
 
 #include <commdlg.h>
 

@@ -4,8 +4,8 @@
 // (the same DC except while printing previews).
 #pragma once
 
-#include "afx.h"
-#include "AfxGdiObject.h"
+#include "framework/include/afx.h"
+#include "framework/include/AfxGdiObject.h"
 
 class CWnd;
 

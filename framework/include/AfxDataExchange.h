@@ -4,7 +4,7 @@
 // which UpdateData turns into FALSE.
 #pragma once
 
-#include "afx.h"
+#include "framework/include/afx.h"
 
 class CWnd;
 

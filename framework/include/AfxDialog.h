@@ -4,8 +4,8 @@
 // dialog bases repeat them with their own template lookup.
 #pragma once
 
-#include "afx.h"
-#include "AfxWnd.h"
+#include "framework/include/afx.h"
+#include "framework/include/AfxWnd.h"
 
 class CDialog : public CWnd
 {

@@ -3,7 +3,7 @@
 // font; a property sheet brings its pages to its own font.
 #pragma once
 
-#include "afx.h"
+#include "framework/include/afx.h"
 
 class CDialogTemplate
 {

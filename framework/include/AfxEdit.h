@@ -1,7 +1,7 @@
 // CEdit: the system "EDIT" control.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CEdit : public CWnd
 {

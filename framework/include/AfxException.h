@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-#include "AfxDefs.h"
-#include "AfxObject.h"
+#include "framework/include/AfxDefs.h"
+#include "framework/include/AfxObject.h"
 
 class CException : public CObject
 {

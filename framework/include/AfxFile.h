@@ -5,10 +5,10 @@
 
 #include <windows.h>
 
-#include "AfxFileException.h"
-#include "AfxFileStatus.h"
-#include "AfxObject.h"
-#include "AfxString.h"
+#include "framework/include/AfxFileException.h"
+#include "framework/include/AfxFileStatus.h"
+#include "framework/include/AfxObject.h"
+#include "framework/include/AfxString.h"
 
 class CFile : public CObject
 {

@@ -1,7 +1,7 @@
 // CFileDialog: the system's open and save file dialogs.
 #pragma once
 
-#include "AfxCommonDialog.h"
+#include "framework/include/AfxCommonDialog.h"
 
 class CFileDialog : public CCommonDialog
 {

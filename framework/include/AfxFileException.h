@@ -2,8 +2,8 @@
 // the file's name. Thrown by CFile and its kinds, or returned through their Open.
 #pragma once
 
-#include "AfxException.h"
-#include "AfxString.h"
+#include "framework/include/AfxException.h"
+#include "framework/include/AfxString.h"
 
 class CFileException : public CException
 {

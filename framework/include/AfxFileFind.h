@@ -3,9 +3,9 @@
 // and the configuration-file code use it.
 #pragma once
 
-#include "AfxObject.h"
-#include "AfxString.h"
-#include "AfxTime.h"
+#include "framework/include/AfxObject.h"
+#include "framework/include/AfxString.h"
+#include "framework/include/AfxTime.h"
 
 class CFileFind : public CObject
 {

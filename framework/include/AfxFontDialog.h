@@ -1,7 +1,7 @@
 // CFontDialog: the system's font chooser.
 #pragma once
 
-#include "AfxCommonDialog.h"
+#include "framework/include/AfxCommonDialog.h"
 
 class CFontDialog : public CCommonDialog
 {

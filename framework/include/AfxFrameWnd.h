@@ -5,9 +5,9 @@
 // list of its control bars, which add and remove themselves.
 #pragma once
 
-#include "afx.h"
-#include "afxcoll.h"
-#include "AfxWnd.h"
+#include "framework/include/afx.h"
+#include "framework/include/afxcoll.h"
+#include "framework/include/AfxWnd.h"
 
 class CView;
 class CDocument;

@@ -3,7 +3,7 @@
 // permanent object of a handle or a temporary one that lives until the thread's idle sweep.
 #pragma once
 
-#include "afx.h"
+#include "framework/include/afx.h"
 
 class CDC;
 class CBitmap;

@@ -1,7 +1,7 @@
 // CHeaderCtrl: the common "SysHeader32" control.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CImageList;
 

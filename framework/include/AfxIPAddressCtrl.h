@@ -1,7 +1,7 @@
 // CIPAddressCtrl: the common "SysIPAddress32" control.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CIPAddressCtrl : public CWnd
 {

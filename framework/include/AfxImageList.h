@@ -2,8 +2,8 @@
 // destroyed.
 #pragma once
 
-#include "afx.h"
-#include "AfxGdiObject.h"
+#include "framework/include/afx.h"
+#include "framework/include/AfxGdiObject.h"
 
 #include <commctrl.h>
 

@@ -3,8 +3,8 @@
 // nBlockSize (CPlex) and go back to a free list; the blocks are released when the list empties.
 #pragma once
 
-#include <AfxCollectionHelpers.h>
-#include <afxplex_.h>
+#include "framework/include/AfxCollectionHelpers.h"
+#include "framework/include/afxplex_.h"
 
 template <class TYPE, class ARG_TYPE = const TYPE&> class CList : public CObject
 {

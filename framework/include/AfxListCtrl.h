@@ -1,7 +1,7 @@
 // CListCtrl: the common "SysListView32" control.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CImageList;
 class CHeaderCtrl;

@@ -4,8 +4,8 @@
 // A bucket is HashKey(key) modulo the table size (17 unless InitHashTable says otherwise).
 #pragma once
 
-#include <AfxCollectionHelpers.h>
-#include <afxplex_.h>
+#include "framework/include/AfxCollectionHelpers.h"
+#include "framework/include/afxplex_.h"
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap : public CObject
 {

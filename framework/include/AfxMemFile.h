@@ -4,7 +4,7 @@
 // which must then come from malloc. Archives over memory (clipboard, registry, resources) use it.
 #pragma once
 
-#include "AfxFile.h"
+#include "framework/include/AfxFile.h"
 
 class CMemFile : public CFile
 {

@@ -3,7 +3,7 @@
 // reach for menus that have a permanent CMenu.
 #pragma once
 
-#include "afx.h"
+#include "framework/include/afx.h"
 
 class CWnd;
 

@@ -2,7 +2,7 @@
 // behaves as a plain CFrameWnd, without the small caption of its MFS_ styles.
 #pragma once
 
-#include "AfxFrameWnd.h"
+#include "framework/include/AfxFrameWnd.h"
 
 class CMiniFrameWnd : public CFrameWnd
 {

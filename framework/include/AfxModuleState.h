@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "AfxDefs.h"
+#include "framework/include/AfxDefs.h"
 
 struct CRuntimeClass;
 class CWinApp;

@@ -7,7 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "AfxDefs.h"
+#include "framework/include/AfxDefs.h"
 
 class CCmdTarget;
 class CWnd;

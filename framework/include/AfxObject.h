@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "AfxDefs.h"
+#include "framework/include/AfxDefs.h"
 
 class CObject;
 class CArchive;

@@ -3,7 +3,7 @@
 // data-source classes come later).
 #pragma once
 
-#include "afx.h"
+#include "framework/include/afx.h"
 
 #include <ole2.h>
 

@@ -2,8 +2,8 @@
 // formats through an IDataObject, and starting OLE drag and drop with it.
 #pragma once
 
-#include "AfxCmdTarget.h"
-#include "AfxOleDropSource.h"
+#include "framework/include/AfxCmdTarget.h"
+#include "framework/include/AfxOleDropSource.h"
 
 #include <ole2.h>
 

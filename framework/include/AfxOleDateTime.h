@@ -3,8 +3,8 @@
 // and duration editors, the grid's date cells and the shell list's date columns hold them.
 #pragma once
 
-#include "AfxString.h"
-#include "AfxTime.h"
+#include "framework/include/AfxString.h"
+#include "framework/include/AfxTime.h"
 
 #include <oleauto.h>
 

@@ -3,7 +3,7 @@
 // later with the OLE data classes.
 #pragma once
 
-#include "AfxCmdTarget.h"
+#include "framework/include/AfxCmdTarget.h"
 
 #include <ole2.h>
 

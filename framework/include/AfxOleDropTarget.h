@@ -3,8 +3,8 @@
 // Grids build one and register it only when asked to.
 #pragma once
 
-#include "AfxCmdTarget.h"
-#include "AfxOleDataObject.h"
+#include "framework/include/AfxCmdTarget.h"
+#include "framework/include/AfxOleDataObject.h"
 
 class CWnd;
 

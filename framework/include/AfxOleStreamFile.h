@@ -5,7 +5,7 @@
 
 #include <objidl.h>
 
-#include "AfxFile.h"
+#include "framework/include/AfxFile.h"
 
 class COleStreamFile : public CFile
 {

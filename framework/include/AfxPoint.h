@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "AfxSize.h"
+#include "framework/include/AfxSize.h"
 
 class CPoint : public tagPOINT
 {

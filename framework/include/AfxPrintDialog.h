@@ -2,7 +2,7 @@
 // the dialog returns belong to the object and are freed with it.
 #pragma once
 
-#include "AfxCommonDialog.h"
+#include "framework/include/AfxCommonDialog.h"
 
 class CPrintDialog : public CCommonDialog
 {

@@ -1,7 +1,7 @@
 // CProgressCtrl: the common "msctls_progress32" control.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CProgressCtrl : public CWnd
 {

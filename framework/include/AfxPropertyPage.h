@@ -3,7 +3,7 @@
 // sheet's PSN_ notifications become the virtual functions below.
 #pragma once
 
-#include "AfxDialog.h"
+#include "framework/include/AfxDialog.h"
 
 class CPropertySheet;
 

@@ -3,9 +3,9 @@
 // PROPSHEETPAGE copies the system gets; the sheet callback applies the sheet's window styles.
 #pragma once
 
-#include "afxcoll.h"
-#include "AfxWnd.h"
-#include "AfxPropertyPage.h"
+#include "framework/include/afxcoll.h"
+#include "framework/include/AfxWnd.h"
+#include "framework/include/AfxPropertyPage.h"
 
 class CTabCtrl;
 

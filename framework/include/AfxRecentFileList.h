@@ -4,7 +4,7 @@
 // Does less than its namesake: no profile persistence (ReadList/WriteList) and no menu updating.
 #pragma once
 
-#include "afx.h"
+#include "framework/include/afx.h"
 
 class CRecentFileList
 {

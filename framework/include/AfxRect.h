@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "AfxPoint.h"
-#include "AfxSize.h"
+#include "framework/include/AfxPoint.h"
+#include "framework/include/AfxSize.h"
 
 class CRect : public tagRECT
 {

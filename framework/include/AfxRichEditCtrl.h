@@ -1,7 +1,7 @@
 // CRichEditCtrl: the rich edit control (version 2 and later, "RichEdit20W"), loaded on first use.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 #include <richedit.h>
 

@@ -1,7 +1,7 @@
 // CScrollBar: the system "SCROLLBAR" control.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CScrollBar : public CWnd
 {

@@ -3,7 +3,7 @@
 // detached again.
 #pragma once
 
-#include "AfxMemFile.h"
+#include "framework/include/AfxMemFile.h"
 
 class CSharedFile : public CMemFile
 {

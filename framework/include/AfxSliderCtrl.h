@@ -1,7 +1,7 @@
 // CSliderCtrl: the common "msctls_trackbar32" control.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CSliderCtrl : public CWnd
 {

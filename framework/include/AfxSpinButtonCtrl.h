@@ -1,7 +1,7 @@
 // CSpinButtonCtrl: the common "msctls_updown32" control.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CSpinButtonCtrl : public CWnd
 {

@@ -1,7 +1,7 @@
 // CStatic: the system "STATIC" control.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CStatic : public CWnd
 {

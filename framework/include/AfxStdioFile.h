@@ -5,7 +5,7 @@
 
 #include <stdio.h>
 
-#include "AfxFile.h"
+#include "framework/include/AfxFile.h"
 
 class CStdioFile : public CFile
 {

@@ -11,7 +11,7 @@
 #include <compare>
 #include <type_traits>
 
-#include "AfxDefs.h"
+#include "framework/include/AfxDefs.h"
 
 // The block in front of a string's characters. A block shared by several strings is copied before
 // one of them writes (copy-on-write); a locked block (nRefs < 0) is never shared.

@@ -1,7 +1,7 @@
 // CTabCtrl: the common "SysTabControl32" control.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CImageList;
 

@@ -10,8 +10,8 @@
 
 #include <unordered_map>
 
-#include "AfxDefs.h"
-#include "AfxPoint.h"
+#include "framework/include/AfxDefs.h"
+#include "framework/include/AfxPoint.h"
 
 class CWnd;
 class CDC;

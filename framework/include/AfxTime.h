@@ -3,7 +3,7 @@
 // file lists, logs and timestamps throughout the program use them.
 #pragma once
 
-#include "AfxString.h"
+#include "framework/include/AfxString.h"
 
 #include <time.h>
 

@@ -1,7 +1,7 @@
 // CToolTipCtrl: the common "tooltips_class32" control.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CToolTipCtrl : public CWnd
 {

@@ -1,7 +1,7 @@
 // CTreeCtrl: the common "SysTreeView32" control.
 #pragma once
 
-#include "AfxWnd.h"
+#include "framework/include/AfxWnd.h"
 
 class CImageList;
 

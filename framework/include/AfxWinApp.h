@@ -4,8 +4,8 @@
 // One exists per process; AfxGetApp answers it from any thread.
 #pragma once
 
-#include "afx.h"
-#include "AfxWinThread.h"
+#include "framework/include/afx.h"
+#include "framework/include/AfxWinThread.h"
 
 class CWinApp : public CWinThread
 {

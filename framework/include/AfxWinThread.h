@@ -5,9 +5,9 @@
 // pre-translation up the window tree, idle processing and thread messages.
 #pragma once
 
-#include "afx.h"
-#include "AfxCmdTarget.h"
-#include "AfxThreadState.h"
+#include "framework/include/afx.h"
+#include "framework/include/AfxCmdTarget.h"
+#include "framework/include/AfxThreadState.h"
 
 typedef UINT(AFX_CDECL* AFX_THREADPROC)(LPVOID);
 

@@ -6,11 +6,11 @@
 #pragma once
 
 #include <shellapi.h>
-#include "afx.h"
-#include "AfxCmdTarget.h"
-#include "AfxThreadState.h"
-#include "AfxDC.h"
-#include "AfxMenu.h"
+#include "framework/include/afx.h"
+#include "framework/include/AfxCmdTarget.h"
+#include "framework/include/AfxThreadState.h"
+#include "framework/include/AfxDC.h"
+#include "framework/include/AfxMenu.h"
 
 // winuser.h defines this name as a macro; CWnd has a member of that name.
 #ifdef GetNextWindow

@@ -1,5 +1,5 @@
 // The framework's advanced application classes: the recent-file list.
 #pragma once
 
-#include "afxwin.h"
-#include "AfxRecentFileList.h"
+#include "framework/include/afxwin.h"
+#include "framework/include/AfxRecentFileList.h"

@@ -2,18 +2,18 @@
 // spin buttons, progress bars, rich edits and IP-address fields.
 #pragma once
 
-#include "afxwin.h"
+#include "framework/include/afxwin.h"
 
 #include <richedit.h>
 
-#include "AfxImageList.h"
-#include "AfxToolTipCtrl.h"
-#include "AfxListCtrl.h"
-#include "AfxTreeCtrl.h"
-#include "AfxHeaderCtrl.h"
-#include "AfxTabCtrl.h"
-#include "AfxSliderCtrl.h"
-#include "AfxSpinButtonCtrl.h"
-#include "AfxProgressCtrl.h"
-#include "AfxRichEditCtrl.h"
-#include "AfxIPAddressCtrl.h"
+#include "framework/include/AfxImageList.h"
+#include "framework/include/AfxToolTipCtrl.h"
+#include "framework/include/AfxListCtrl.h"
+#include "framework/include/AfxTreeCtrl.h"
+#include "framework/include/AfxHeaderCtrl.h"
+#include "framework/include/AfxTabCtrl.h"
+#include "framework/include/AfxSliderCtrl.h"
+#include "framework/include/AfxSpinButtonCtrl.h"
+#include "framework/include/AfxProgressCtrl.h"
+#include "framework/include/AfxRichEditCtrl.h"
+#include "framework/include/AfxIPAddressCtrl.h"

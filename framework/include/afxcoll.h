@@ -2,7 +2,7 @@
 // and strings, with POSITION iteration.
 #pragma once
 
-#include <afx.h>
-#include <AfxCollArrays.h>
-#include <AfxCollLists.h>
-#include <AfxCollMaps.h>
+#include "framework/include/afx.h"
+#include "framework/include/AfxCollArrays.h"
+#include "framework/include/AfxCollLists.h"
+#include "framework/include/AfxCollMaps.h"

@@ -2,15 +2,15 @@
 // colour, font, print).
 #pragma once
 
-#include "afxwin.h"
+#include "framework/include/afxwin.h"
 
 #include <commdlg.h>
 #include <prsht.h>
 
-#include "AfxPropertyPage.h"
-#include "AfxPropertySheet.h"
-#include "AfxCommonDialog.h"
-#include "AfxFileDialog.h"
-#include "AfxColorDialog.h"
-#include "AfxFontDialog.h"
-#include "AfxPrintDialog.h"
+#include "framework/include/AfxPropertyPage.h"
+#include "framework/include/AfxPropertySheet.h"
+#include "framework/include/AfxCommonDialog.h"
+#include "framework/include/AfxFileDialog.h"
+#include "framework/include/AfxColorDialog.h"
+#include "framework/include/AfxFontDialog.h"
+#include "framework/include/AfxPrintDialog.h"

@@ -3,16 +3,16 @@
 // themselves are in afxwin.h.
 #pragma once
 
-#include "afxwin.h"
-#include "afxcmn.h"
-#include "afxdlgs.h"
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
+#include "framework/include/afxdlgs.h"
 
-#include "frame/AfxControlBar.h"
-#include "frame/AfxStatusBar.h"
-#include "frame/AfxDocument.h"
-#include "frame/AfxDocTemplate.h"
-#include "frame/AfxScrollView.h"
-#include "frame/AfxSplitterWnd.h"
-#include "frame/AfxMDIFrameWnd.h"
-#include "frame/AfxFormView.h"
-#include "frame/AfxPrintPreview.h"
+#include "framework/include/frame/AfxControlBar.h"
+#include "framework/include/frame/AfxStatusBar.h"
+#include "framework/include/frame/AfxDocument.h"
+#include "framework/include/frame/AfxDocTemplate.h"
+#include "framework/include/frame/AfxScrollView.h"
+#include "framework/include/frame/AfxSplitterWnd.h"
+#include "framework/include/frame/AfxMDIFrameWnd.h"
+#include "framework/include/frame/AfxFormView.h"
+#include "framework/include/frame/AfxPrintPreview.h"

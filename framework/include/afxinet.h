@@ -3,7 +3,7 @@
 // database-update thread downloads the device database with it.
 #pragma once
 
-#include "afx.h"
+#include "framework/include/afx.h"
 
 #include <wininet.h>
 

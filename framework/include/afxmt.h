@@ -4,7 +4,7 @@
 // directory watchers use them.
 #pragma once
 
-#include "afx.h"
+#include "framework/include/afx.h"
 
 class CSyncObject : public CObject
 {

@@ -2,18 +2,18 @@
 // data object, ActiveX control containers and sites, and OLE documents with their in-place items.
 #pragma once
 
-#include "afxwin.h"
+#include "framework/include/afxwin.h"
 
 #include <ole2.h>
 
-#include "AfxOleDataObject.h"
-#include "AfxOleDataSource.h"
-#include "AfxOleDropTarget.h"
-#include "AfxOleDropSource.h"
-#include "frame/AfxOleClientItem.h"
-#include "frame/AfxOleDocument.h"
-#include "ole/AfxOleControlContainer.h"
-#include "ole/AfxOleControlSite.h"
+#include "framework/include/AfxOleDataObject.h"
+#include "framework/include/AfxOleDataSource.h"
+#include "framework/include/AfxOleDropTarget.h"
+#include "framework/include/AfxOleDropSource.h"
+#include "framework/include/frame/AfxOleClientItem.h"
+#include "framework/include/frame/AfxOleDocument.h"
+#include "framework/include/ole/AfxOleControlContainer.h"
+#include "framework/include/ole/AfxOleControlSite.h"
 
 // Initialises OLE on the calling thread (once per thread); FALSE when it cannot be.
 BOOL AFXAPI AfxOleInit();

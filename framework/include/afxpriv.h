@@ -2,8 +2,8 @@
 // and the dialog-template helper. The toolkit re-implements framework steps and so uses these too.
 #pragma once
 
-#include "afxwin.h"
-#include "AfxDialogTemplate.h"
+#include "framework/include/afxwin.h"
+#include "framework/include/AfxDialogTemplate.h"
 
 #define WM_QUERYAFXWNDPROC 0x0360  // lResult = 1 if processed by AfxWndProc
 #define WM_SIZEPARENT 0x0361       // lParam = &AFX_SIZEPARENTPARAMS

@@ -3,11 +3,11 @@
 // non-template collections.
 #pragma once
 
-#include <afx.h>
-#include <AfxArray.h>
-#include <AfxList.h>
-#include <AfxMap.h>
-#include <afxcoll.h>
-#include <AfxTypedPtrArray.h>
-#include <AfxTypedPtrList.h>
-#include <AfxTypedPtrMap.h>
+#include "framework/include/afx.h"
+#include "framework/include/AfxArray.h"
+#include "framework/include/AfxList.h"
+#include "framework/include/AfxMap.h"
+#include "framework/include/afxcoll.h"
+#include "framework/include/AfxTypedPtrArray.h"
+#include "framework/include/AfxTypedPtrList.h"
+#include "framework/include/AfxTypedPtrMap.h"

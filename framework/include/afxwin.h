@@ -4,7 +4,7 @@
 // application code include this (or afxext.h, afxcmn.h, afxdlgs.h) after afx.h.
 #pragma once
 
-#include "afx.h"
+#include "framework/include/afx.h"
 
 #include <commctrl.h>
 
@@ -20,23 +20,23 @@
 #define RT_DLGINIT MAKEINTRESOURCE(240)
 #define RT_TOOLBAR MAKEINTRESOURCE(241)
 
-#include "AfxMsgMap.h"
-#include "AfxCmdTarget.h"
-#include "AfxCmdUI.h"
-#include "AfxThreadState.h"
-#include "AfxGdiObject.h"
-#include "AfxDC.h"
-#include "AfxMenu.h"
-#include "AfxWnd.h"
-#include "AfxWinThread.h"
-#include "AfxWinApp.h"
-#include "AfxDataExchange.h"
-#include "AfxDialog.h"
-#include "AfxStatic.h"
-#include "AfxButton.h"
-#include "AfxEdit.h"
-#include "AfxListBox.h"
-#include "AfxComboBox.h"
-#include "AfxScrollBar.h"
-#include "AfxFrameWnd.h"
-#include "AfxMiniFrameWnd.h"
+#include "framework/include/AfxMsgMap.h"
+#include "framework/include/AfxCmdTarget.h"
+#include "framework/include/AfxCmdUI.h"
+#include "framework/include/AfxThreadState.h"
+#include "framework/include/AfxGdiObject.h"
+#include "framework/include/AfxDC.h"
+#include "framework/include/AfxMenu.h"
+#include "framework/include/AfxWnd.h"
+#include "framework/include/AfxWinThread.h"
+#include "framework/include/AfxWinApp.h"
+#include "framework/include/AfxDataExchange.h"
+#include "framework/include/AfxDialog.h"
+#include "framework/include/AfxStatic.h"
+#include "framework/include/AfxButton.h"
+#include "framework/include/AfxEdit.h"
+#include "framework/include/AfxListBox.h"
+#include "framework/include/AfxComboBox.h"
+#include "framework/include/AfxScrollBar.h"
+#include "framework/include/AfxFrameWnd.h"
+#include "framework/include/AfxMiniFrameWnd.h"

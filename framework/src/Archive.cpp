@@ -1,6 +1,6 @@
 // CArchive: construction, the buffer, raw reads and writes, the fixed-size values, counts and text
 // lines. Class records and objects are in ArchiveObject.cpp, strings in ArchiveString.cpp.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <string.h>
 

@@ -1,5 +1,5 @@
 // CArchiveException: the causes' texts and the throw helper.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 IMPLEMENT_DYNAMIC(CArchiveException, CException)
 

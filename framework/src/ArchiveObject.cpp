@@ -8,7 +8,7 @@
 //   0x8000 | index         a class seen before
 //   index (below 0x7FFF)   an object seen before
 //   0x7FFF, DWORD          a large index: 0x80000000 | index for a class, index for an object
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <string.h>
 

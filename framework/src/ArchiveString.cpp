@@ -1,5 +1,5 @@
 // Strings and geometry in archives.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <climits>
 

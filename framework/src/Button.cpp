@@ -1,5 +1,5 @@
 // CButton: creation and owner-draw reflection.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 

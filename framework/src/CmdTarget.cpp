@@ -1,6 +1,6 @@
 // CCmdTarget: the root message map, command routing through the map chain, handler dispatch for the
 // command-level signatures, and the wait cursor.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 

@@ -1,5 +1,5 @@
 // CCmdUI: menu-item and control updates and the handler-aware DoUpdate.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 CCmdUI::CCmdUI()
     : m_nID(0), m_nIndex(0), m_pMenu(NULL), m_pSubMenu(NULL), m_pParentMenu(NULL), m_pOther(NULL),

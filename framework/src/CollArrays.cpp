@@ -1,5 +1,5 @@
 // Run-time classes of the non-template arrays; their archive forms come from CArray::Serialize.
-#include <afxcoll.h>
+#include "framework/include/afxcoll.h"
 
 IMPLEMENT_DYNAMIC(CPtrArray, CObject)
 IMPLEMENT_SERIAL(CObArray, CObject, 0)

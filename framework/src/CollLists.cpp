@@ -1,5 +1,5 @@
 // Run-time classes of the non-template lists; their archive forms come from CList::Serialize.
-#include <afxcoll.h>
+#include "framework/include/afxcoll.h"
 
 IMPLEMENT_DYNAMIC(CPtrList, CObject)
 IMPLEMENT_SERIAL(CObList, CObject, 0)

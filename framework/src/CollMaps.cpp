@@ -1,5 +1,5 @@
 // Run-time classes of the non-template maps; their archive forms come from CMap::Serialize.
-#include <afxcoll.h>
+#include "framework/include/afxcoll.h"
 
 IMPLEMENT_DYNAMIC(CMapPtrToPtr, CObject)
 IMPLEMENT_DYNAMIC(CMapPtrToWord, CObject)

@@ -1,6 +1,6 @@
 // CColorDialog: the run and the process's custom colours.
-#include <afxwin.h>
-#include <afxdlgs.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxdlgs.h"
 
 IMPLEMENT_DYNAMIC(CColorDialog, CCommonDialog)
 

@@ -1,5 +1,5 @@
 // CCommonDialog's run-time class.
-#include <afxwin.h>
-#include <afxdlgs.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxdlgs.h"
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)

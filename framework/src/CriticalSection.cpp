@@ -1,5 +1,5 @@
 // CCriticalSection: a Win32 critical section behind the CSyncObject interface.
-#include "afxmt.h"
+#include "framework/include/afxmt.h"
 
 IMPLEMENT_DYNAMIC(CCriticalSection, CSyncObject)
 

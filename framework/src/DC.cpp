@@ -1,6 +1,6 @@
 // CDC: handles and the calls that need more than a forward (selection, coordinates, solid and 3-D
 // rectangles, drag frames, state drawing, extents), the halftone brush, and the window DCs.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 IMPLEMENT_DYNCREATE(CDC, CObject)
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)

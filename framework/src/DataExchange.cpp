@@ -1,8 +1,8 @@
 // Dialog data exchange, in sections: CDataExchange and the failure prompts; text fields; buttons;
 // list and combo boxes; scroll bars, sliders and controls; validation.
-#include <afxwin.h>
-#include <afxpriv.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxpriv.h"
+#include "framework/include/afxcmn.h"
 
 #include <errno.h>
 #include <float.h>

@@ -1,5 +1,5 @@
 // Debug diagnostics behind ASSERT, ASSERT_VALID and TRACE: all go to the debugger output.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <stdio.h>
 #include <stdlib.h>

@@ -1,7 +1,7 @@
 // CDialog, in sections: construction; modeless creation; the creation steps; the modal run;
 // initialisation and ending; routing and pre-translation; the dialog procedure.
-#include <afxwin.h>
-#include <afxpriv.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxpriv.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

@@ -1,7 +1,7 @@
 // CDialogTemplate: walking the template layout (header, menu, class, title, font, DWORD-aligned
 // items) and rebuilding it with another font.
-#include <afxwin.h>
-#include <afxpriv.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxpriv.h"
 
 namespace {
 // Fields of the extended header that the plain one has elsewhere.

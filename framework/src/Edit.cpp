@@ -1,5 +1,5 @@
 // CEdit: creation and line access.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 

@@ -1,5 +1,5 @@
 // CEvent: a manual- or auto-reset kernel event.
-#include "afxmt.h"
+#include "framework/include/afxmt.h"
 
 IMPLEMENT_DYNAMIC(CEvent, CSyncObject)
 

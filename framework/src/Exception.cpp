@@ -1,6 +1,6 @@
 // CException and the fixed-text kinds (memory, not supported, invalid argument, resource, user),
 // with the AfxThrow helpers.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CSimpleException, CException)

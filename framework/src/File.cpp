@@ -1,7 +1,7 @@
 // CFile over a Win32 file handle.
 // Sections: construction and names; opening; reading, writing and positioning; closing; file-system
 // operations.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <algorithm>
 

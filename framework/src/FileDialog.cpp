@@ -1,6 +1,6 @@
 // CFileDialog: the filter and buffers of OPENFILENAME, the run, and the chosen names.
-#include <afxwin.h>
-#include <afxdlgs.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxdlgs.h"
 
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
 

@@ -1,5 +1,5 @@
 // CFileException: causes from Win32 and C runtime errors, and the error texts.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <errno.h>
 

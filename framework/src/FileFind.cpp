@@ -1,7 +1,7 @@
 // CFileFind: FindFirstFile/FindNextFile with one match of look-ahead, the searched folder's full
 // path, and accessors on the current match.
-#include "afx.h"
-#include "AfxFileFind.h"
+#include "framework/include/afx.h"
+#include "framework/include/AfxFileFind.h"
 
 IMPLEMENT_DYNAMIC(CFileFind, CObject)
 

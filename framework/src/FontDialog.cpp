@@ -1,6 +1,6 @@
 // CFontDialog: the initial font and the run.
-#include <afxwin.h>
-#include <afxdlgs.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxdlgs.h"
 
 IMPLEMENT_DYNAMIC(CFontDialog, CCommonDialog)
 

@@ -1,6 +1,6 @@
 // AfxFormatString1/2 and AfxFormatStrings: %1-style inserts into string resources, as message
 // boxes and status texts use them.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 namespace {
 // The insert index of "%c": '1' to '9' are 0 to 8, 'A' to 'Z' are 9 to 34; -1 for anything else.

@@ -1,7 +1,7 @@
 // CFrameWnd, in sections: construction and loading; creation and the client; layout; routing and
 // pre-translation; menu updates and status prompts; title and activation.
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 

@@ -1,5 +1,5 @@
 // CGdiObject and the creation helpers of its kinds that need more than one call.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 IMPLEMENT_DYNCREATE(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)

@@ -1,6 +1,6 @@
 // CHeaderCtrl: creation, image lists and owner-draw reflection.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 

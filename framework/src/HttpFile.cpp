@@ -1,5 +1,5 @@
 // CHttpFile: the response headers of an HTTP request opened by OpenURL.
-#include "afxinet.h"
+#include "framework/include/afxinet.h"
 
 IMPLEMENT_DYNAMIC(CHttpFile, CInternetFile)
 

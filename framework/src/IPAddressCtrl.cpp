@@ -1,6 +1,6 @@
 // CIPAddressCtrl: creation and the address by fields.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 IMPLEMENT_DYNAMIC(CIPAddressCtrl, CWnd)
 

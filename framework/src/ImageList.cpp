@@ -1,6 +1,6 @@
 // CImageList: handle ownership, creation from bitmap resources, drawing and drag images.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 IMPLEMENT_DYNCREATE(CImageList, CObject)
 

@@ -1,5 +1,5 @@
 // CInternetException: a WinINet error code and its text.
-#include "afxinet.h"
+#include "framework/include/afxinet.h"
 
 IMPLEMENT_DYNAMIC(CInternetException, CException)
 

@@ -1,6 +1,6 @@
 // CInternetFile: synchronous reads of a WinINet handle, with a line buffer for ReadString.
 // Sections: construction and closing, reading, what a read-only file refuses.
-#include "afxinet.h"
+#include "framework/include/afxinet.h"
 
 #include <string.h>
 

@@ -1,5 +1,5 @@
 // CInternetSession: the WinINet session handle, its options, and OpenURL.
-#include "afxinet.h"
+#include "framework/include/afxinet.h"
 
 IMPLEMENT_DYNAMIC(CInternetSession, CObject)
 

@@ -1,7 +1,7 @@
 // CListBox: creation, item text, hit testing and owner-draw reflection.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "OwnerDrawNotify.h"
+#include "framework/src/OwnerDrawNotify.h"
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 

@@ -1,6 +1,6 @@
 // CListCtrl: creation, item and column helpers, selection walking and owner-draw reflection.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 

@@ -1,5 +1,5 @@
 // CMemFile: a file in a memory block.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <stdlib.h>
 #include <string.h>

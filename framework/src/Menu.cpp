@@ -1,5 +1,5 @@
 // CMenu: handle ownership, loading, strings and popup tracking.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 IMPLEMENT_DYNCREATE(CMenu, CObject)
 

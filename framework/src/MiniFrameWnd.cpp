@@ -1,4 +1,4 @@
 // CMiniFrameWnd's run-time class.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 IMPLEMENT_DYNCREATE(CMiniFrameWnd, CFrameWnd)

@@ -1,7 +1,7 @@
 // The module state and the helpers around its handles: string-resource lookup and full paths.
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "StringResource.h"
+#include "framework/src/StringResource.h"
 
 AFX_MODULE_STATE::AFX_MODULE_STATE()
     : m_hCurrentInstanceHandle(::GetModuleHandleW(NULL)), m_hCurrentResourceHandle(m_hCurrentInstanceHandle),

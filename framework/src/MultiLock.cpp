@@ -1,5 +1,5 @@
 // CMultiLock: a wait on several kernel objects, remembering which were acquired.
-#include "afxmt.h"
+#include "framework/include/afxmt.h"
 
 CMultiLock::CMultiLock(CSyncObject* ppObjects[], DWORD dwCount, BOOL bInitialLock)
     : m_ppObjectArray(ppObjects), m_pHandleArray(), m_bLockedArray(), m_dwCount(dwCount)

@@ -1,5 +1,5 @@
 // CMutex: a kernel mutex, owned by the thread that locked it.
-#include "afxmt.h"
+#include "framework/include/afxmt.h"
 
 IMPLEMENT_DYNAMIC(CMutex, CSyncObject)
 

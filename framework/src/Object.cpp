@@ -1,5 +1,5 @@
 // CObject: run-time class queries and the default serialization.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), 0xFFFF, NULL, NULL, NULL, NULL};
 

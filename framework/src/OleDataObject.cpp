@@ -1,6 +1,6 @@
 // COleDataObject: attaching an IDataObject and reading formats from it.
-#include <afxwin.h>
-#include <afxole.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxole.h"
 
 COleDataObject::COleDataObject() : m_lpDataObject(NULL), m_bAutoRelease(TRUE) {}
 

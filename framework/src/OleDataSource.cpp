@@ -1,8 +1,8 @@
 // COleDataSource: cached global memory offered through IDataObject, and the drag that carries it.
-#include <afxwin.h>
-#include <afxole.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxole.h"
 
-#include "AfxOleDataSource.h"
+#include "framework/include/AfxOleDataSource.h"
 
 IMPLEMENT_DYNAMIC(COleDataSource, CCmdTarget)
 

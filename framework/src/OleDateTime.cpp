@@ -1,8 +1,8 @@
 // COleDateTime: construction and conversion through oleaut32 (SystemTimeToVariantTime,
 // VariantTimeToSystemTime, VarUdateFromDate), arithmetic on the continuous day line, parsing
 // with VarDateFromStr and formatting with VarBstrFromDate or strftime.
-#include "afx.h"
-#include "AfxOleDateTime.h"
+#include "framework/include/afx.h"
+#include "framework/include/AfxOleDateTime.h"
 
 #include <math.h>
 #include <wchar.h>

@@ -1,6 +1,6 @@
 // COleDateTimeSpan: a day count as a double with a status; arithmetic propagates null and invalid.
-#include "afx.h"
-#include "AfxOleDateTime.h"
+#include "framework/include/afx.h"
+#include "framework/include/AfxOleDateTime.h"
 
 namespace {
 // Half a second in days: whole units are counted after rounding to the nearest second.

@@ -1,6 +1,6 @@
 // COleDropSource: the start of a drag, its continuation and feedback.
-#include <afxwin.h>
-#include <afxole.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxole.h"
 
 IMPLEMENT_DYNAMIC(COleDropSource, CCmdTarget)
 

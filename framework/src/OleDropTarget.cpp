@@ -1,6 +1,6 @@
 // COleDropTarget: registration and the IDropTarget face forwarding to the virtual functions.
-#include <afxwin.h>
-#include <afxole.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxole.h"
 
 IMPLEMENT_DYNAMIC(COleDropTarget, CCmdTarget)
 

@@ -1,5 +1,5 @@
 // COleStreamFile: CFile's operations on an IStream.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 IMPLEMENT_DYNAMIC(COleStreamFile, CFile)
 

@@ -2,7 +2,7 @@
 // the control's DrawItem, MeasureItem, CompareItem and DeleteItem.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 template <class Control>
 BOOL OnOwnerDrawChildNotify(Control& control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -1,5 +1,5 @@
 // AfxParseURL: a URL's parts through InternetCrackUrl.
-#include "afxinet.h"
+#include "framework/include/afxinet.h"
 
 namespace {
 DWORD ServiceTypeOf(INTERNET_SCHEME scheme)

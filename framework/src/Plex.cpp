@@ -1,6 +1,6 @@
 // CPlex: the node blocks of the framework's lists and maps.
-#include <afx.h>
-#include <afxplex_.h>
+#include "framework/include/afx.h"
+#include "framework/include/afxplex_.h"
 
 #include <cstdint>
 #include <new>

@@ -1,6 +1,6 @@
 // CPrintDialog: the run, the defaults, the printer DC and the device names.
-#include <afxwin.h>
-#include <afxdlgs.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxdlgs.h"
 
 IMPLEMENT_DYNAMIC(CPrintDialog, CCommonDialog)
 

@@ -1,6 +1,6 @@
 // CProgressCtrl: creation.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 

@@ -1,7 +1,7 @@
 // CPropertyPage: construction of m_psp, the page callback, the sheet's notifications and the page
 // template preparation.
-#include <afxwin.h>
-#include <afxdlgs.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxdlgs.h"
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 

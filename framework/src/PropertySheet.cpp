@@ -1,8 +1,8 @@
 // CPropertySheet, in sections: construction; pages; the page array and the sheet callback;
 // modeless and modal runs; messages.
-#include <afxwin.h>
-#include <afxcmn.h>
-#include <afxdlgs.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
+#include "framework/include/afxdlgs.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 

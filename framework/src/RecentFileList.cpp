@@ -1,5 +1,5 @@
 // CRecentFileList: the recent-file list kept newest first.
-#include <afxadv.h>
+#include "framework/include/afxadv.h"
 
 CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize)
     : m_nStart(nStart), m_strSectionName(lpszSection), m_strEntryFormat(lpszEntryFormat),

@@ -1,6 +1,6 @@
 // CRichEditCtrl: creation (loading the rich edit library once) and formatting helpers.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
 

@@ -1,6 +1,6 @@
 // CRuntimeClass: dynamic creation, derivation checks and the module's list of serializable classes.
 // The class record in archives (Store/Load) is in ArchiveClass.cpp.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <string.h>
 

@@ -1,5 +1,5 @@
 // CScrollBar: creation.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 

@@ -1,5 +1,5 @@
 // CSemaphore: a counting semaphore; Unlock gives counts back.
-#include "afxmt.h"
+#include "framework/include/afxmt.h"
 
 IMPLEMENT_DYNAMIC(CSemaphore, CSyncObject)
 

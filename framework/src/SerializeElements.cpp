@@ -1,6 +1,6 @@
 // The SerializeElements forms for strings and object pointers, shared by CStringArray,
 // CStringList, CObArray, CObList, the string and object maps and any template instance over them.
-#include <AfxCollectionHelpers.h>
+#include "framework/include/AfxCollectionHelpers.h"
 
 template <> void AFXAPI SerializeElements<CString>(CArchive& ar, CString* pElements, INT_PTR nCount)
 {

@@ -1,5 +1,5 @@
 // CSharedFile: CMemFile's block in locked global memory.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 IMPLEMENT_DYNAMIC(CSharedFile, CMemFile)
 

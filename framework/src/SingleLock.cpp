@@ -1,5 +1,5 @@
 // CSingleLock: one object acquired for a scope.
-#include "afxmt.h"
+#include "framework/include/afxmt.h"
 
 CSingleLock::CSingleLock(CSyncObject* pObject, BOOL bInitialLock) : m_pObject(pObject), m_hObject(nullptr), m_bAcquired(FALSE)
 {

@@ -1,6 +1,6 @@
 // CSliderCtrl: creation and tool tips.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 IMPLEMENT_DYNAMIC(CSliderCtrl, CWnd)
 

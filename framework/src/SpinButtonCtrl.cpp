@@ -1,6 +1,6 @@
 // CSpinButtonCtrl: creation.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
 

@@ -1,5 +1,5 @@
 // CStatic: creation and owner-draw reflection.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 

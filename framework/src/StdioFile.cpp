@@ -1,5 +1,5 @@
 // CStdioFile over a C runtime stream made from the Win32 handle that CFile::Open opens.
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <errno.h>
 #include <fcntl.h>

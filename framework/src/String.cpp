@@ -1,9 +1,9 @@
 // CStringT for wchar_t (CString) and char (CStringA).
 // Sections: character traits; storage and copy-on-write; assignment and concatenation; comparison;
 // extraction; changes in place; searching; formatting; buffer access; resources.
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "StringResource.h"
+#include "framework/src/StringResource.h"
 
 #include <ctype.h>
 #include <stdio.h>

@@ -1,6 +1,6 @@
 // String tables: sixteen strings per RT_STRING block; block n holds the ids 16 * (n - 1) to
 // 16 * n - 1, each entry a 16-bit length followed by that many UTF-16 characters.
-#include "StringResource.h"
+#include "framework/src/StringResource.h"
 
 bool AfxFindStringInModule(HINSTANCE hInstance, UINT nID, const wchar_t** ppch, int* pnLength)
 {

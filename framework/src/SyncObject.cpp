@@ -1,5 +1,5 @@
 // CSyncObject: the shared kernel-object handle and the plain wait.
-#include "afxmt.h"
+#include "framework/include/afxmt.h"
 
 IMPLEMENT_DYNAMIC(CSyncObject, CObject)
 

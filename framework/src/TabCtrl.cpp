@@ -1,6 +1,6 @@
 // CTabCtrl: creation, image lists, tool tips and owner-draw reflection.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 

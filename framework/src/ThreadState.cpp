@@ -1,7 +1,7 @@
 // The per-thread states, their handle maps with the temporary-object sweep, and the current
 // message. Each state is made on first use on a thread and freed when the thread ends.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 #include <ole2.h>
 

@@ -1,7 +1,7 @@
 // CTime: construction from calendar fields, SYSTEMTIME, FILETIME and DOS times through the C
 // runtime's local time, and strftime formatting.
-#include "afx.h"
-#include "AfxTime.h"
+#include "framework/include/afx.h"
+#include "framework/include/AfxTime.h"
 
 #include <wchar.h>
 

@@ -1,6 +1,6 @@
 // CTimeSpan: construction from day/hour/minute/second fields and its own small format language.
-#include "afx.h"
-#include "AfxTime.h"
+#include "framework/include/afx.h"
+#include "framework/include/AfxTime.h"
 
 CTimeSpan::CTimeSpan(LONG lDays, int nHours, int nMins, int nSecs) noexcept
 {

@@ -1,6 +1,6 @@
 // CToolTipCtrl: creation and the tool records.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 

@@ -1,6 +1,6 @@
 // CTreeCtrl: creation and item helpers.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 

@@ -1,7 +1,7 @@
 // CView: its document, painting through OnDraw, activation within its frame, command routing to the
 // document and self-deletion.
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 

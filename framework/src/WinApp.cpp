@@ -1,7 +1,7 @@
 // CWinApp: construction and names, the program's start, application message boxes and the profile
 // (INI file or registry).
-#include <afxwin.h>
-#include <afxpriv.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxpriv.h"
 
 #include <shlwapi.h>
 

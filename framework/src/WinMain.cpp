@@ -1,6 +1,6 @@
 // The program's entry point for a Unicode GUI executable: the application object is constructed
 // statically, everything else runs through AfxWinMain.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 extern "C" int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow)
 {

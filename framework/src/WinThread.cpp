@@ -2,8 +2,8 @@
 // AfxEndThread, and the message loop (pump, pre-translation, idle processing). The handshake lets the new
 // thread make its message queue and record its object before CreateThread returns, and keeps the object alive
 // until m_hThread and m_nThreadID are set even when the thread deletes it on ending.
-#include <afxwin.h>
-#include <afxpriv.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxpriv.h"
 
 #include <process.h>
 

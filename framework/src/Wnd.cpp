@@ -1,8 +1,8 @@
 // CWnd, in sections: construction and handle maps; the window procedure and the creation hook;
 // creation, destruction and subclassing; message dispatch; reflection and command routing;
 // pre-translation; the modal loop; layout; relations and small helpers.
-#include <afxwin.h>
-#include <afxpriv.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxpriv.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 

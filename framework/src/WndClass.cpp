@@ -1,6 +1,6 @@
 // Window classes: AfxRegisterWndClass's generated classes and the framework's own classes, which are
 // registered on first use.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 const TCHAR _afxWnd[] = _T("AfxWnd");
 const TCHAR _afxWndControlBar[] = _T("AfxControlBar");

@@ -1,7 +1,7 @@
 // CWnd::ExecuteDlgInit: the dialog-init records of resource editors (strings for list boxes, combo
 // boxes and extended combo boxes).
-#include <afxwin.h>
-#include <afxpriv.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxpriv.h"
 
 BOOL CWnd::ExecuteDlgInit(LPCTSTR lpszResourceName)
 {

@@ -1,5 +1,5 @@
 // CWnd's default message handlers: each hands its message to the window's original procedure.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 int CWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {

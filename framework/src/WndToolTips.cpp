@@ -1,7 +1,7 @@
 // CWnd's tool tips: one tip control per thread follows the mouse over windows with WF_TOOLTIPS,
 // asking OnToolHitTest which tool is under it and relaying the mouse messages to the tip.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 namespace {
 bool IsMouseMessage(UINT message)

@@ -1,9 +1,9 @@
 // Attribute reading of the device database; see DbAttributes.h.
-#include "database/DbAttributes.h"
+#include "sensorlink/database/DbAttributes.h"
 
-#include "LinkError.h"
-#include "LinkUtil.h"
-#include "database/TiXmlVisitorDownCase.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/database/TiXmlVisitorDownCase.h"
 
 #include <cstdio>
 #include <cstring>

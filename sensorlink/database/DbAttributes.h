@@ -3,7 +3,7 @@
 // them); values keep their case.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <tinyxml.h>
 
 #include <string>

@@ -1,16 +1,16 @@
 // The device database's block reader; see DbBlockReader.h.
-#include "database/DbBlockReader.h"
+#include "sensorlink/database/DbBlockReader.h"
 
-#include "DeviceMmAny.h"
-#include "LinkError.h"
-#include "LinkUtil.h"
-#include "SensorFunctions.h"
-#include "XmlNesting.h"
-#include "database/DbAttributes.h"
-#include "database/DbElementReader.h"
-#include "database/TiXmlVisitorDownCase.h"
+#include "sensorlink/DeviceMmAny.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/SensorFunctions.h"
+#include "sensorlink/XmlNesting.h"
+#include "sensorlink/database/DbAttributes.h"
+#include "sensorlink/database/DbElementReader.h"
+#include "sensorlink/database/TiXmlVisitorDownCase.h"
 
-#include "expr/Expression.h"
+#include "expr/include/expr/Expression.h"
 
 #include <algorithm>
 #include <vector>

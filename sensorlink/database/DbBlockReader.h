@@ -4,7 +4,7 @@
 // Failures are thrown as CLinkError texts naming the item and the chain of blocks.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <tinyxml.h>
 
 #include <string>

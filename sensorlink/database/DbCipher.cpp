@@ -1,5 +1,5 @@
 // Twofish-128 CBC through libgcrypt; see DbCipher.h.
-#include "DbCipher.h"
+#include "sensorlink/database/DbCipher.h"
 
 #include <gcrypt.h>
 

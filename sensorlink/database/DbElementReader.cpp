@@ -1,12 +1,12 @@
 // Element builders of the device database; see DbElementReader.h.
-#include "database/DbElementReader.h"
+#include "sensorlink/database/DbElementReader.h"
 
-#include "LinkError.h"
-#include "LinkUtil.h"
-#include "database/DbAttributes.h"
-#include "database/TiXmlVisitorDownCase.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/database/DbAttributes.h"
+#include "sensorlink/database/TiXmlVisitorDownCase.h"
 
-#include "expr/Exception.h"
+#include "expr/include/expr/Exception.h"
 
 #include <cstdio>
 #include <string>

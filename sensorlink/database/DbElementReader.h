@@ -3,12 +3,12 @@
 // The block reader calls them; failures are thrown as CLinkError texts.
 #pragma once
 
-#include "MeasData.h"
-#include "Variable.h"
+#include "sensorlink/MeasData.h"
+#include "sensorlink/Variable.h"
 
-#include "expr/Expression.h"
+#include "expr/include/expr/Expression.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <tinyxml.h>
 
 #include <memory>

@@ -1,9 +1,9 @@
 // Lookups in the product_codes section; see DbProductCodes.h.
-#include "database/DbProductCodes.h"
+#include "sensorlink/database/DbProductCodes.h"
 
-#include "LinkUtil.h"
-#include "database/DbAttributes.h"
-#include "database/DeviceDb.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/database/DbAttributes.h"
+#include "sensorlink/database/DeviceDb.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the bus interfaces (through the GetMapTypeParams functions) use it.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <tinyxml.h>
 
 #include <cstdint>

@@ -1,13 +1,13 @@
 // The device database file: locating, reading, deciphering, parsing and root checks.
 //
 // Sections: root checks; loading and reading; downloaded databases; the process-wide database.
-#include "database/DeviceDb.h"
+#include "sensorlink/database/DeviceDb.h"
 
-#include "LinkUtil.h"
-#include "ShowMessageBox.h"
-#include "XmlNesting.h"
-#include "database/TiXmlDocumentUntracked.h"
-#include "database/TiXmlVisitorDownCase.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "sensorlink/XmlNesting.h"
+#include "sensorlink/database/TiXmlDocumentUntracked.h"
+#include "sensorlink/database/TiXmlVisitorDownCase.h"
 
 #include <knownfolders.h>
 #include <shlobj.h>

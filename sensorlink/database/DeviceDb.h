@@ -4,9 +4,9 @@
 // process-wide database is TheDeviceDb(); tests build their own instances.
 #pragma once
 
-#include "database/DbCipher.h"
+#include "sensorlink/database/DbCipher.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <tinyxml.h>
 
 #include <memory>

@@ -1,13 +1,13 @@
 // Building a memory map from the device database; see DeviceMmDb.h.
-#include "database/DeviceMmDb.h"
+#include "sensorlink/database/DeviceMmDb.h"
 
-#include "LinkError.h"
-#include "LinkUtil.h"
-#include "database/DbAttributes.h"
-#include "database/DbBlockReader.h"
-#include "database/DbElementReader.h"
-#include "database/DbProductCodes.h"
-#include "database/DeviceDb.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/database/DbAttributes.h"
+#include "sensorlink/database/DbBlockReader.h"
+#include "sensorlink/database/DbElementReader.h"
+#include "sensorlink/database/DbProductCodes.h"
+#include "sensorlink/database/DeviceDb.h"
 
 #include <cstdio>
 #include <string>

@@ -6,7 +6,7 @@
 // database's text and no map results.
 #pragma once
 
-#include "database/DeviceMmVQ.h"
+#include "sensorlink/database/DeviceMmVQ.h"
 
 #include <memory>
 

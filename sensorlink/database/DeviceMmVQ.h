@@ -3,7 +3,7 @@
 // sensor at every wake-up. It is only ever built as the base of CDeviceMmDb.
 #pragma once
 
-#include "DeviceMmAny.h"
+#include "sensorlink/DeviceMmAny.h"
 
 class CDeviceMmVQ : public CDeviceMmAny
 {

@@ -1,6 +1,6 @@
 // The document level of TinyXML's Parse, with no parsing data passed to the nodes: every node
 // parser then skips its position stamp, and nothing else in the parse depends on it.
-#include "database/TiXmlDocumentUntracked.h"
+#include "sensorlink/database/TiXmlDocumentUntracked.h"
 
 #include <cstring>
 

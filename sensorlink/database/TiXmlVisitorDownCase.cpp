@@ -1,5 +1,5 @@
 // Name lower-casing of the device database document; see TiXmlVisitorDownCase.h.
-#include "TiXmlVisitorDownCase.h"
+#include "sensorlink/database/TiXmlVisitorDownCase.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // The Com* API over the process-wide link; see ComApi.h.
-#include "link/ComApi.h"
+#include "sensorlink/link/ComApi.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // process-wide link, TheLink().
 #pragma once
 
-#include "link/ComConnectionInfo.h"
-#include "link/DbUpdate.h"
-#include "link/Link.h"
-#include "link/device_ComPort.h"
+#include "sensorlink/link/ComConnectionInfo.h"
+#include "sensorlink/link/DbUpdate.h"
+#include "sensorlink/link/Link.h"
+#include "sensorlink/link/device_ComPort.h"
 
 // ---- Lifecycle ----
 // Loads the FTDI library and the device database, prepares the update check and starts the

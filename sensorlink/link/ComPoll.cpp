@@ -1,9 +1,9 @@
 // CComPoll. Sections: connection set-up, the poll step, the counter-following period, extra reads.
-#include "link/ComPoll.h"
+#include "sensorlink/link/ComPoll.h"
 
-#include "link/Link.h"
-#include "protocols/DeviceIfAny.h"
-#include "protocols/LinkClock.h"
+#include "sensorlink/link/Link.h"
+#include "sensorlink/protocols/DeviceIfAny.h"
+#include "sensorlink/protocols/LinkClock.h"
 
 #include <algorithm>
 

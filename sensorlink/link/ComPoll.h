@@ -5,7 +5,7 @@
 // extra range for a caller in chunks between polls.
 #pragma once
 
-#include "Range.h"
+#include "sensorlink/Range.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // COM-port enumeration; see ComPortEnum.h. The set-up API is reached through GetProcAddress so
 // the program starts on systems whose set-up library lacks a function.
-#include "link/ComPortEnum.h"
+#include "sensorlink/link/ComPortEnum.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <windows.h>
 #include <setupapi.h>

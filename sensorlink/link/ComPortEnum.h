@@ -2,7 +2,7 @@
 // names and device descriptions; else by opening each port in turn. The COM-port list uses both.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <vector>
 

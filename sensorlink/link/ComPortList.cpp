@@ -1,8 +1,8 @@
 // CComPortList; see ComPortList.h.
-#include "link/ComPortList.h"
+#include "sensorlink/link/ComPortList.h"
 
-#include "LinkUtil.h"
-#include "link/ComPortEnum.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/link/ComPortEnum.h"
 
 #include <algorithm>
 

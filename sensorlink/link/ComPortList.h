@@ -3,9 +3,9 @@
 // for ComConnect, and the worker looks up the configured port in it.
 #pragma once
 
-#include "link/device_ComPort.h"
+#include "sensorlink/link/device_ComPort.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 // CComWorker. Sections: the pass, the search (idle, interface, address, open), identification and
 // initial read, connection set-up, connected, helpers.
-#include "link/ComWorker.h"
+#include "sensorlink/link/ComWorker.h"
 
-#include "LinkError.h"
-#include "LinkUtil.h"
-#include "ShowMessageBox.h"
-#include "link/Link.h"
-#include "protocols/DeviceIfModBusVQBase.h"
-#include "protocols/LinkClock.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "sensorlink/link/Link.h"
+#include "sensorlink/protocols/DeviceIfModBusVQBase.h"
+#include "sensorlink/protocols/LinkClock.h"
 
 namespace {
 

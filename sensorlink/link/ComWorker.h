@@ -5,8 +5,8 @@
 // passes until the exit command; tests run them one by one on a fake clock.
 #pragma once
 
-#include "link/ComPoll.h"
-#include "protocols/DeviceIfAny.h"
+#include "sensorlink/link/ComPoll.h"
+#include "sensorlink/protocols/DeviceIfAny.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,14 +1,14 @@
 // CDbUpdate. Sections: preparation, starting and stopping, the check, results and install.
-#include "link/DbUpdate.h"
+#include "sensorlink/link/DbUpdate.h"
 
-#include "ExeVersion.h"
-#include "LinkError.h"
-#include "ShowMessageBox.h"
-#include "database/DeviceDb.h"
-#include "link/LinkFatal.h"
-#include "protocols/LinkClock.h"
+#include "sensorlink/ExeVersion.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "sensorlink/database/DeviceDb.h"
+#include "sensorlink/link/LinkFatal.h"
+#include "sensorlink/protocols/LinkClock.h"
 
-#include <afxinet.h>
+#include "framework/include/afxinet.h"
 
 #include <algorithm>
 #include <memory>

@@ -4,9 +4,9 @@
 // The process-wide service is TheDbUpdate(); tests build their own against a loopback server.
 #pragma once
 
-#include <afx.h>
-#include <afxmt.h>
-#include <AfxWinThread.h>
+#include "framework/include/afx.h"
+#include "framework/include/afxmt.h"
+#include "framework/include/AfxWinThread.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The real bus interfaces for the worker; see DeviceFactory.h.
-#include "link/DeviceFactory.h"
+#include "sensorlink/link/DeviceFactory.h"
 
-#include "protocols/DeviceIfI2C.h"
-#include "protocols/DeviceIfModBusVQ.h"
-#include "protocols/DeviceIfQjBus.h"
+#include "sensorlink/protocols/DeviceIfI2C.h"
+#include "sensorlink/protocols/DeviceIfModBusVQ.h"
+#include "sensorlink/protocols/DeviceIfQjBus.h"
 
 std::unique_ptr<CDeviceIfAny> CreateBusDevice(const CDeviceRequest& request)
 {

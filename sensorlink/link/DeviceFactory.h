@@ -2,7 +2,7 @@
 // uses the real buses; tests hand in objects that talk to simulated meters.
 #pragma once
 
-#include "protocols/DeviceIfAny.h"
+#include "sensorlink/protocols/DeviceIfAny.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 // CFtdiLibrary; see FtdiLibrary.h.
-#include "link/FtdiLibrary.h"
+#include "sensorlink/link/FtdiLibrary.h"
 
 #include <string>
 

@@ -1,15 +1,15 @@
 // CLink. Sections: lifecycle, the worker thread, connection control and settings, state and
 // errors, COM ports, memory map, poll hand-over and extra reads, messages.
-#include "link/Link.h"
+#include "sensorlink/link/Link.h"
 
-#include "ExeVersion.h"
-#include "LinkError.h"
-#include "LinkUtil.h"
-#include "SensorFunctions.h"
-#include "ShowMessageBox.h"
-#include "database/DeviceDb.h"
-#include "link/DbUpdate.h"
-#include "link/LinkFatal.h"
+#include "sensorlink/ExeVersion.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/SensorFunctions.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "sensorlink/database/DeviceDb.h"
+#include "sensorlink/link/DbUpdate.h"
+#include "sensorlink/link/LinkFatal.h"
 
 #include <algorithm>
 #include <iterator>

@@ -9,20 +9,20 @@
 // both are held the link lock comes first. Values read without a lock are atomics.
 #pragma once
 
-#include "DeviceMmAny.h"
-#include "Range.h"
-#include "link/ComConnectionInfo.h"
-#include "link/ComPortList.h"
-#include "link/ComWorker.h"
-#include "link/DeviceFactory.h"
-#include "link/FtdiLibrary.h"
-#include "link/LinkStatus.h"
-#include "link/LinkStatusReport.h"
+#include "sensorlink/DeviceMmAny.h"
+#include "sensorlink/Range.h"
+#include "sensorlink/link/ComConnectionInfo.h"
+#include "sensorlink/link/ComPortList.h"
+#include "sensorlink/link/ComWorker.h"
+#include "sensorlink/link/DeviceFactory.h"
+#include "sensorlink/link/FtdiLibrary.h"
+#include "sensorlink/link/LinkStatus.h"
+#include "sensorlink/link/LinkStatusReport.h"
 
-#include <AfxWinThread.h>
-#include <afx.h>
-#include <afxmt.h>
-#include <afxtempl.h>
+#include "framework/include/AfxWinThread.h"
+#include "framework/include/afx.h"
+#include "framework/include/afxmt.h"
+#include "framework/include/afxtempl.h"
 
 #include <atomic>
 #include <map>

@@ -1,7 +1,7 @@
 // See LinkFatal.h.
-#include "link/LinkFatal.h"
+#include "sensorlink/link/LinkFatal.h"
 
-#include "ShowMessageBox.h"
+#include "sensorlink/ShowMessageBox.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // then exit code 1, as the main frame expects of a link that lost its worker.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 inline constexpr const wchar_t* kFatalCaption = L"Fatal error";
 inline constexpr const wchar_t* kErrorCreatingThread = L"Error creating worker thread";

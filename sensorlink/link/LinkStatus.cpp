@@ -1,5 +1,5 @@
 // CLinkStatus; see LinkStatus.h.
-#include "link/LinkStatus.h"
+#include "sensorlink/link/LinkStatus.h"
 
 #include <iterator>
 

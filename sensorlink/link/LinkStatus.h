@@ -3,8 +3,8 @@
 // database loader raise errors here; the main frame's timer reads the pending one.
 #pragma once
 
-#include <afx.h>
-#include <afxmt.h>
+#include "framework/include/afx.h"
+#include "framework/include/afxmt.h"
 
 #include <array>
 #include <map>

@@ -2,8 +2,8 @@
 // forwarded into the link's status, so that they are raised under the status lock.
 #pragma once
 
-#include "link/LinkStatus.h"
-#include "protocols/LinkReport.h"
+#include "sensorlink/link/LinkStatus.h"
+#include "sensorlink/protocols/LinkReport.h"
 
 class CLinkStatusReport : public CLinkReport
 {

@@ -1,7 +1,7 @@
 // device_ComPort; see device_ComPort.h.
-#include "link/device_ComPort.h"
+#include "sensorlink/link/device_ComPort.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 device_ComPort::device_ComPort() : m_port(0), m_text(L"UNDEFINED") {}
 

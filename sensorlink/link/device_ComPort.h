@@ -2,7 +2,7 @@
 // port number, whether it is the maker's USB cable, and the display text.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 class device_ComPort
 {

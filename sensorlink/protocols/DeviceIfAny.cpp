@@ -1,12 +1,12 @@
 // CDeviceIfAny. Sections: construction and map, worker operations, transaction step, helpers.
-#include "protocols/DeviceIfAny.h"
+#include "sensorlink/protocols/DeviceIfAny.h"
 
-#include "LinkError.h"
-#include "LinkUtil.h"
-#include "ShowMessageBox.h"
-#include "database/DeviceDb.h"
-#include "protocols/LinkClock.h"
-#include "protocols/LinkReport.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "sensorlink/database/DeviceDb.h"
+#include "sensorlink/protocols/LinkClock.h"
+#include "sensorlink/protocols/LinkReport.h"
 
 // ---- Construction and map ----
 

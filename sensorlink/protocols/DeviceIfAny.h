@@ -9,8 +9,8 @@
 // WriteEnable) and identify the meter in their own Cyclic before handing over to this step.
 #pragma once
 
-#include "DeviceMmAny.h"
-#include "Range.h"
+#include "sensorlink/DeviceMmAny.h"
+#include "sensorlink/Range.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,17 +1,17 @@
 // CDeviceIfI2C. Sections: construction, bridge reports, I2C transfers, memory transfers,
 // identification.
-#include "protocols/DeviceIfI2C.h"
+#include "sensorlink/protocols/DeviceIfI2C.h"
 
-#include "BusTemplates.h"
-#include "FrameChecksum.h"
-#include "LinkError.h"
-#include "LinkUtil.h"
-#include "MeasData.h"
-#include "database/DbProductCodes.h"
-#include "database/DeviceMmDb.h"
-#include "protocols/LinkClock.h"
-#include "protocols/LinkReport.h"
-#include "protocols/MemoryAddress.h"
+#include "sensorlink/BusTemplates.h"
+#include "sensorlink/FrameChecksum.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/MeasData.h"
+#include "sensorlink/database/DbProductCodes.h"
+#include "sensorlink/database/DeviceMmDb.h"
+#include "sensorlink/protocols/LinkClock.h"
+#include "sensorlink/protocols/LinkReport.h"
+#include "sensorlink/protocols/MemoryAddress.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 // memory map and then runs the base transaction step.
 #pragma once
 
-#include "protocols/DeviceIfAny.h"
-#include "protocols/HidBridge.h"
+#include "sensorlink/protocols/DeviceIfAny.h"
+#include "sensorlink/protocols/HidBridge.h"
 
 #include <memory>
 #include <vector>

@@ -1,15 +1,15 @@
 // CDeviceIfModBus. Sections: construction, exchange, memory transfers, identification.
-#include "protocols/DeviceIfModBus.h"
+#include "sensorlink/protocols/DeviceIfModBus.h"
 
-#include "BusTemplates.h"
-#include "FrameChecksum.h"
-#include "LinkError.h"
-#include "LinkUtil.h"
-#include "database/DbProductCodes.h"
-#include "database/DeviceMmDb.h"
-#include "protocols/LinkReport.h"
-#include "protocols/ModbusAnswerLength.h"
-#include "protocols/ModbusMemoryRequest.h"
+#include "sensorlink/BusTemplates.h"
+#include "sensorlink/FrameChecksum.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/database/DbProductCodes.h"
+#include "sensorlink/database/DeviceMmDb.h"
+#include "sensorlink/protocols/LinkReport.h"
+#include "sensorlink/protocols/ModbusAnswerLength.h"
+#include "sensorlink/protocols/ModbusMemoryRequest.h"
 
 namespace {
 

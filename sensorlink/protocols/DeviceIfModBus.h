@@ -6,9 +6,9 @@
 // base transaction step. The worker creates it as CDeviceIfModBusVQ.
 #pragma once
 
-#include "Message.h"
-#include "protocols/DeviceIfSerial.h"
-#include "protocols/ModbusMemoryRequest.h"
+#include "sensorlink/Message.h"
+#include "sensorlink/protocols/DeviceIfSerial.h"
+#include "sensorlink/protocols/ModbusMemoryRequest.h"
 
 class CDeviceIfModBus : public CDeviceIfSerial
 {

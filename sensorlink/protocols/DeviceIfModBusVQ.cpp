@@ -1,9 +1,9 @@
 // CDeviceIfModBusVQ. Sections: construction and map, RTS and CTS, wake-up cycle, cached transfers.
-#include "protocols/DeviceIfModBusVQ.h"
+#include "sensorlink/protocols/DeviceIfModBusVQ.h"
 
-#include "database/DeviceMmVQ.h"
-#include "protocols/LinkClock.h"
-#include "protocols/LinkReport.h"
+#include "sensorlink/database/DeviceMmVQ.h"
+#include "sensorlink/protocols/LinkClock.h"
+#include "sensorlink/protocols/LinkReport.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // are answered from its caches of that data, so the measurement poll never wakes the sensor.
 #pragma once
 
-#include "protocols/DeviceIfModBusVQBase.h"
+#include "sensorlink/protocols/DeviceIfModBusVQBase.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "protocols/DeviceIfModBusVQBase.h"
+#include "sensorlink/protocols/DeviceIfModBusVQBase.h"
 
-#include "MeasData.h"
-#include "protocols/LinkClock.h"
-#include "protocols/LinkReport.h"
+#include "sensorlink/MeasData.h"
+#include "sensorlink/protocols/LinkClock.h"
+#include "sensorlink/protocols/LinkReport.h"
 
 CDeviceIfModBusVQBase::CDeviceIfModBusVQBase(int32_t address, int32_t port, DWORD baudRate, BYTE parity,
                                              uint32_t connectOption)

@@ -4,7 +4,7 @@
 // wake-up read. CDeviceIfModBusVQ adds the wake-up cycle itself.
 #pragma once
 
-#include "protocols/DeviceIfModBus.h"
+#include "sensorlink/protocols/DeviceIfModBus.h"
 
 class CDeviceIfModBusVQBase : public CDeviceIfModBus
 {

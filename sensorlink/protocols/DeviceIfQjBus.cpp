@@ -1,14 +1,14 @@
 // CDeviceIfQjBus. Sections: construction, exchange, memory transfers, identification.
-#include "protocols/DeviceIfQjBus.h"
+#include "sensorlink/protocols/DeviceIfQjBus.h"
 
-#include "BusTemplates.h"
-#include "FrameChecksum.h"
-#include "LinkError.h"
-#include "LinkUtil.h"
-#include "database/DbProductCodes.h"
-#include "database/DeviceMmDb.h"
-#include "protocols/LinkReport.h"
-#include "protocols/ModbusMemoryRequest.h"
+#include "sensorlink/BusTemplates.h"
+#include "sensorlink/FrameChecksum.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/database/DbProductCodes.h"
+#include "sensorlink/database/DeviceMmDb.h"
+#include "sensorlink/protocols/LinkReport.h"
+#include "sensorlink/protocols/ModbusMemoryRequest.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 // runs the base transaction step with write enable and read-back compare on every write.
 #pragma once
 
-#include "Message.h"
-#include "protocols/DeviceIfSerial.h"
+#include "sensorlink/Message.h"
+#include "sensorlink/protocols/DeviceIfSerial.h"
 
 class CDeviceIfQjBus : public CDeviceIfSerial
 {

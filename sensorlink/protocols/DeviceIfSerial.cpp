@@ -1,7 +1,7 @@
-#include "protocols/DeviceIfSerial.h"
+#include "sensorlink/protocols/DeviceIfSerial.h"
 
-#include "protocols/LinkClock.h"
-#include "protocols/LinkReport.h"
+#include "sensorlink/protocols/LinkClock.h"
+#include "sensorlink/protocols/LinkReport.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,9 +4,9 @@
 // protocols share, with the link's handling of driver failures.
 #pragma once
 
-#include "Message.h"
-#include "protocols/DeviceIfAny.h"
-#include "protocols/SerialLine.h"
+#include "sensorlink/Message.h"
+#include "sensorlink/protocols/DeviceIfAny.h"
+#include "sensorlink/protocols/SerialLine.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "protocols/HidBridge.h"
+#include "sensorlink/protocols/HidBridge.h"
 
-#include "protocols/Win32HidBridge.h"
+#include "sensorlink/protocols/Win32HidBridge.h"
 
 namespace {
 

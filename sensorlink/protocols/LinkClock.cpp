@@ -1,4 +1,4 @@
-#include "protocols/LinkClock.h"
+#include "sensorlink/protocols/LinkClock.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "protocols/LinkReport.h"
+#include "sensorlink/protocols/LinkReport.h"
 
 namespace {
 

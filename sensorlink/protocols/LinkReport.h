@@ -4,7 +4,7 @@
 // report keeps what it was told.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <map>
 #include <vector>

@@ -2,7 +2,7 @@
 // 1 EEPROM) and a 16-bit offset; addresses with bits 16 to 23 set have no form on any bus.
 #pragma once
 
-#include "Range.h"
+#include "sensorlink/Range.h"
 
 #include <cstdint>
 

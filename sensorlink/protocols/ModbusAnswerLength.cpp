@@ -1,6 +1,6 @@
-#include "protocols/ModbusAnswerLength.h"
+#include "sensorlink/protocols/ModbusAnswerLength.h"
 
-#include "protocols/ModbusMemoryRequest.h"
+#include "sensorlink/protocols/ModbusMemoryRequest.h"
 
 namespace ModbusAnswer {
 

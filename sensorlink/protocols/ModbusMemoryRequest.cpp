@@ -1,6 +1,6 @@
-#include "protocols/ModbusMemoryRequest.h"
+#include "sensorlink/protocols/ModbusMemoryRequest.h"
 
-#include "protocols/MemoryAddress.h"
+#include "sensorlink/protocols/MemoryAddress.h"
 
 namespace ModbusMemory {
 

@@ -2,8 +2,8 @@
 // function (by memory kind and direction), 16-bit offset, count and, for a write, the data.
 #pragma once
 
-#include "Message.h"
-#include "Range.h"
+#include "sensorlink/Message.h"
+#include "sensorlink/Range.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "protocols/SerialLine.h"
+#include "sensorlink/protocols/SerialLine.h"
 
-#include "protocols/Win32SerialLine.h"
+#include "sensorlink/protocols/Win32SerialLine.h"
 
 namespace {
 

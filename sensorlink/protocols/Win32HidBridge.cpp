@@ -1,5 +1,5 @@
 // CWin32HidBridge. Sections: search, capabilities, report transfers.
-#include "protocols/Win32HidBridge.h"
+#include "sensorlink/protocols/Win32HidBridge.h"
 
 #include <setupapi.h>
 // mingw's HID headers declare the functions without C linkage.

@@ -2,7 +2,7 @@
 // with overlapped report reads and writes on one manual-reset event.
 #pragma once
 
-#include "protocols/HidBridge.h"
+#include "sensorlink/protocols/HidBridge.h"
 
 class CWin32HidBridge : public CHidBridge
 {

@@ -1,6 +1,6 @@
-#include "protocols/Win32SerialLine.h"
+#include "sensorlink/protocols/Win32SerialLine.h"
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 std::unique_ptr<CSerialLine> CWin32SerialLine::Open(int port)
 {

@@ -2,7 +2,7 @@
 // overlapped I/O, with 512-byte driver buffers and line errors and transmit-empty in its event mask.
 #pragma once
 
-#include "protocols/SerialLine.h"
+#include "sensorlink/protocols/SerialLine.h"
 
 class CWin32SerialLine : public CSerialLine
 {

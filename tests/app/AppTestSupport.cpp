@@ -1,10 +1,10 @@
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "AppResource.h"
-#include "PngWriter.h"
-#include "ShowMessageBox.h"
-#include "TestPaths.h"
-#include "UserSettings.h"
+#include "app/res/AppResource.h"
+#include "tests/support/PngWriter.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "tests/TestPaths.h"
+#include "app/shell/UserSettings.h"
 
 namespace apptest {
 

@@ -2,9 +2,9 @@
 // link with a clean settings key, records message boxes instead of showing them, and writes PNGs.
 #pragma once
 
-#include "FakeAppLink.h"
-#include "MainFrame.h"
-#include "WindowTestHarness.h"
+#include "tests/app/FakeAppLink.h"
+#include "app/frame/MainFrame.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

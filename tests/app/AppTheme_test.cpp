@@ -1,8 +1,8 @@
 // The application theme: its colours over the Luna-Blue family's, and its document background.
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerQj.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "app/theme/VzPaintManagerQj.h"
 
 namespace apptest {
 namespace {

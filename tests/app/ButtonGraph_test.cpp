@@ -1,14 +1,14 @@
 // The value graph over a synthetic two-hour history: the window of each display mode, raw points or
 // per-column aggregates with their bands, axes and time labels; a picture of each mode.
-#include "ButtonGraph.h"
+#include "app/graph/ButtonGraph.h"
 
-#include "GraphTestHistory.h"
-#include "MeterFunctions.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerQj.h"
-#include "WindowTestHarness.h"
+#include "tests/app/GraphTestHistory.h"
+#include "meter/MeterFunctions.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "app/theme/VzPaintManagerQj.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The connection dialogs run from the frame's commands: what they show, what OK records in the
 // settings and passes to the link.
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "AppResource.h"
-#include "UserSettings.h"
+#include "app/res/AppResource.h"
+#include "app/shell/UserSettings.h"
 
 #include <commctrl.h>
 

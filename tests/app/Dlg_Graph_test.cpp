@@ -1,17 +1,17 @@
 // The value graph pane driven by posted clicks over a two-hour history: zooming in around the clicked
 // time, zooming out and leaving the zoom, the scale locks of "LockOnZoom", zooms near the start and
 // across the wrap of the link clock, resizing, and the 1800 ms redraw throttle of new values.
-#include "Dlg_Graph.h"
+#include "app/graph/Dlg_Graph.h"
 
-#include "AppResource.h"
-#include "AppTestSupport.h"
-#include "MeterStore.h"
-#include "PropCheckList.h"
-#include "GraphTestHistory.h"
-#include "MeterFunctions.h"
-#include "ProgramFolder.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerQj.h"
+#include "app/res/AppResource.h"
+#include "tests/app/AppTestSupport.h"
+#include "app/meterinfo/MeterStore.h"
+#include "app/meterinfo/PropCheckList.h"
+#include "tests/app/GraphTestHistory.h"
+#include "meter/MeterFunctions.h"
+#include "app/shell/ProgramFolder.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "app/theme/VzPaintManagerQj.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // windows asked of it.
 #pragma once
 
-#include "AppLink.h"
+#include "app/link/AppLink.h"
 
 #include <vector>
 

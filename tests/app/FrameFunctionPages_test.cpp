@@ -1,14 +1,14 @@
 // The frame's function pages: the container in the lower-right pane, the page commands, the meter-state
 // codes reaching the pages; the About command through the application object; and the configuration
 // export and import through the item filter and the file dialog.
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "AppResource.h"
-#include "PagesResource.h"
-#include "UserSettings.h"
-#include "VzShellDialogFile.h"
-#include "Zem8App.h"
-#include "link/DbUpdate.h"
+#include "app/res/AppResource.h"
+#include "app/pages/res/PagesResource.h"
+#include "app/shell/UserSettings.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
+#include "app/shell/Zem8App.h"
+#include "sensorlink/link/DbUpdate.h"
 
 #include <cstdio>
 #include <string>

@@ -1,11 +1,11 @@
 // The value graph in the main frame: the upper-right pane, the meter-state codes reaching it after the
 // meter-information view, and the graph commands Ctrl+1 to Ctrl+3, which wait for the first values of a
 // connection.
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "AppResource.h"
-#include "GraphTestHistory.h"
-#include "MeterFunctions.h"
+#include "app/res/AppResource.h"
+#include "tests/app/GraphTestHistory.h"
+#include "meter/MeterFunctions.h"
 
 namespace apptest {
 namespace {

@@ -1,7 +1,7 @@
 // The value graph's parts that need no window: the y axis's scaling rules and the band image's colour
 // table and column writing.
-#include "GrVzBitmap.h"
-#include "GraphAxis.h"
+#include "app/graph/GrVzBitmap.h"
+#include "app/graph/GraphAxis.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // and a meter link that offers the display values the graph columns are made of.
 #pragma once
 
-#include "MeasHistory.h"
-#include "MeterLink.h"
+#include "meter/MeasHistory.h"
+#include "meter/MeterLink.h"
 
 #include <cmath>
 

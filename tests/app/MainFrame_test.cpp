@@ -1,13 +1,13 @@
 // The main frame against a fake link: creation with splash and status panes, the timer, the meter-state
 // message, the application's keys, the consent command and closing.
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "AppResource.h"
-#include "MeterFunctions.h"
-#include "ProgramFolder.h"
-#include "SplashWnd.h"
-#include "UserSettings.h"
-#include "VzBarButton.h"
+#include "app/res/AppResource.h"
+#include "meter/MeterFunctions.h"
+#include "app/shell/ProgramFolder.h"
+#include "app/frame/SplashWnd.h"
+#include "app/shell/UserSettings.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
 
 #include <cstdio>
 #include <iterator>

@@ -1,12 +1,12 @@
 // The main frame's menu bar: menus opened from the keyboard show the items of menu 130 as the frame's
 // update handlers leave them, and the bars menu of the frame lists its bars.
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "AppResource.h"
-#include "VzControlBar.h"
-#include "Zem8App.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuWnd.h"
+#include "app/res/AppResource.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "app/shell/Zem8App.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace apptest {
 namespace {

@@ -3,7 +3,7 @@
 // for its lifetime.
 #pragma once
 
-#include "MeterTestSupport.h"
+#include "tests/meter/MeterTestSupport.h"
 
 namespace meterinfotest {
 

@@ -1,17 +1,17 @@
 // The meter-information view's property values and cells: their cells and defaults, the actions they
 // send to the target window when the user applies a change, the check limits of the check lists, and
 // the button cell's action surviving every copy.
-#include "MeterInfoTarget.h"
-#include "PropButton.h"
-#include "PropCheckList.h"
-#include "PropFile.h"
-#include "PropSelect.h"
-#include "PropValue.h"
-#include "VzGridCellButtonMessageSender.h"
-#include "VzGridCellCheckListComboBox.h"
-#include "VzGridCellComboBox.h"
-#include "VzGridCellString.h"
-#include "ZemVzGridCellFile.h"
+#include "app/meterinfo/MeterInfoTarget.h"
+#include "app/meterinfo/PropButton.h"
+#include "app/meterinfo/PropCheckList.h"
+#include "app/meterinfo/PropFile.h"
+#include "app/meterinfo/PropSelect.h"
+#include "app/meterinfo/PropValue.h"
+#include "app/meterinfo/VzGridCellButtonMessageSender.h"
+#include "toolkit/grid/cells/choices/VzGridCellCheckListComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "app/meterinfo/ZemVzGridCellFile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // grid actions by message 0x800B (PC value log start and stop, graph settings, network address), the
 // check value, and a picture of the frame with the view filled.
 // The grid window first: a header below defines macros that clash with the tree node's member names.
-#include "VzPropertyGridWnd.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
-#include "AppTestSupport.h"
-#include "MeterInfoTestMeter.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/MeterInfoTestMeter.h"
 
-#include "MeterFunctions.h"
-#include "MeterInfoTarget.h"
-#include "PropCheckList.h"
-#include "UserSettings.h"
-#include "VzPropertyValue.h"
+#include "meter/MeterFunctions.h"
+#include "app/meterinfo/MeterInfoTarget.h"
+#include "app/meterinfo/PropCheckList.h"
+#include "app/shell/UserSettings.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
 #include <filesystem>
 

@@ -1,16 +1,16 @@
 // The meter store against the simulated QV210 and a scripted connection: rows from the meter-state
 // events and the identity, the measured values and their changed rows, the connection refresh, the log
 // rows, the graph settings round trip and the network address text.
-#include "AppTestSupport.h"
-#include "MeterInfoTestMeter.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/MeterInfoTestMeter.h"
 
-#include "MeterFunctions.h"
-#include "MeterStore.h"
-#include "ProgramFolder.h"
-#include "PropCheckList.h"
-#include "PropSelect.h"
-#include "VzGridCell.h"
-#include "VzPropertyValue.h"
+#include "meter/MeterFunctions.h"
+#include "app/meterinfo/MeterStore.h"
+#include "app/shell/ProgramFolder.h"
+#include "app/meterinfo/PropCheckList.h"
+#include "app/meterinfo/PropSelect.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The user settings in the registry: defaults, types, the text values' edge cases, and the values the
 // frame writes when it is destroyed.
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "UserSettings.h"
+#include "app/shell/UserSettings.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // The main frame's splitters keep both panes at their minimums while there is room, else halve it; and
 // the frame's outer splitter does so along its columns.
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "Y7SplitterWnd.h"
+#include "app/theme/Y7SplitterWnd.h"
 
 namespace apptest {
 namespace {

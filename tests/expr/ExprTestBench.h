@@ -2,10 +2,10 @@
 // to both: what the memory map gives every get and set expression.
 #pragma once
 
-#include "expr/Exceptions.h"
-#include "expr/Expression.h"
-#include "expr/FunctionList.h"
-#include "expr/ValueList.h"
+#include "expr/include/expr/Exceptions.h"
+#include "expr/include/expr/Expression.h"
+#include "expr/include/expr/FunctionList.h"
+#include "expr/include/expr/ValueList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The abort countdown: DoTestAbort is consulted once every 200001 node evaluations, across
 // evaluations and parses.
-#include "ExprTestBench.h"
+#include "tests/expr/ExprTestBench.h"
 
-#include "expr/FunctionList.h"
-#include "expr/ValueList.h"
+#include "expr/include/expr/FunctionList.h"
+#include "expr/include/expr/ValueList.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Expression text to value: precedence, numbers, names, statements and every built-in function.
-#include "ExprTestBench.h"
+#include "tests/expr/ExprTestBench.h"
 
 #include <cmath>
 

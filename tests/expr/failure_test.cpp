@@ -1,5 +1,5 @@
 // Expression text to exception: kind, text and positions of every parse and evaluation error.
-#include "ExprTestBench.h"
+#include "tests/expr/ExprTestBench.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 // The value list and the function list, and functions registered from outside the engine the way
 // the sensor link registers its own.
-#include "ExprTestBench.h"
+#include "tests/expr/ExprTestBench.h"
 
-#include "expr/FunctionFactory.h"
-#include "expr/FunctionNode.h"
-#include "expr/SimpleFunctionFactory.h"
+#include "expr/include/expr/FunctionFactory.h"
+#include "expr/include/expr/FunctionNode.h"
+#include "expr/include/expr/SimpleFunctionFactory.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 // The seeded generator of "rand", "random" and "randomize". Expected sequences were computed
 // independently in Python from the generator's definition.
-#include "ExprTestBench.h"
+#include "tests/expr/ExprTestBench.h"
 
-#include "functions/RandomGenerator.h"
+#include "expr/src/functions/RandomGenerator.h"
 
 #include <cmath>
 #include <limits>

@@ -1,10 +1,10 @@
 // Hostile texts end in an exception or a value, never in a crash: deep nesting, long texts, long
 // names.
-#include "ExprTestBench.h"
+#include "tests/expr/ExprTestBench.h"
 
-#include "Parser.h"
+#include "expr/src/Parser.h"
 
-#include "expr/SimpleFunctionFactory.h"
+#include "expr/include/expr/SimpleFunctionFactory.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Hostile archives: objects nested deeper than the stack allows, and element counts far beyond
 // what the stream holds, refused without recursing or allocating on the stream's word.
-#include "collections_test_support.h"
+#include "tests/framework/collections_test_support.h"
 
-#include <afxcoll.h>
-#include <afxtempl.h>
+#include "framework/include/afxcoll.h"
+#include "framework/include/afxtempl.h"
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,6 +1,6 @@
 // CArchive: the bytes of values, counts, strings and the object stream against references built
 // here by hand, round trips, and corrupt or foreign archives refused with the right cause.
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,8 +1,8 @@
 // CArray: growth steps, insertion and removal (including elements taken from the array itself),
 // range errors, and the typed pointer arrays.
-#include "collections_test_support.h"
+#include "tests/framework/collections_test_support.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,8 +1,8 @@
 // CList: walking both ways, removing during a walk, insertion at positions, search, whole-list
 // insertion (including a list into itself), node reuse, and the typed pointer lists.
-#include "collections_test_support.h"
+#include "tests/framework/collections_test_support.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,6 +1,6 @@
 // Hash maps: the walk order that stored data depends on (string and pointer keys, collision
 // chains, other table sizes), lookup and removal, and the typed wrappers.
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

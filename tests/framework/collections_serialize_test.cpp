@@ -1,8 +1,8 @@
 // Collections through an archive: the exact bytes of the count-and-elements forms (with the
 // map's walk order), round trips of the string and object collections, and truncated input.
-#include "collections_test_support.h"
+#include "tests/framework/collections_test_support.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 #include <gtest/gtest.h>
 
 #include <memory>

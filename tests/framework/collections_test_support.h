@@ -2,7 +2,7 @@
 // catch leaked or doubly destroyed elements) and a check for the framework's argument exceptions.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <functional>
 

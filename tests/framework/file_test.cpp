@@ -1,6 +1,6 @@
 // The file kinds: CMemFile growth and foreign buffers, CSharedFile's global memory, COleStreamFile
 // over an IStream, CStdioFile's text mode, and CFile's failures as CFileException causes.
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,7 +1,7 @@
 // CFileFind over a temporary folder made by the fixture: the walk's look-ahead protocol, names and
 // paths, sizes, attributes, the dots entries, and the times of a file whose times the test set.
-#include <afx.h>
-#include <AfxFileFind.h>
+#include "framework/include/afx.h"
+#include "framework/include/AfxFileFind.h"
 
 #include <gtest/gtest.h>
 

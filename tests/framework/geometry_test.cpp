@@ -1,5 +1,5 @@
 // CPoint, CSize and CRect: the mixed-type operators and the rectangle operations MFC code leans on.
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -3,9 +3,9 @@
 // an error status, and connections and URLs that must fail with CInternetException.
 #include <winsock2.h>
 
-#include <afx.h>
-#include <AfxWinThread.h>
-#include <afxinet.h>
+#include "framework/include/afx.h"
+#include "framework/include/AfxWinThread.h"
+#include "framework/include/afxinet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // String resources through the module state: LoadString, formats from resources and the %1 inserts,
 // and the resource handle deciding which module is searched.
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,6 +1,6 @@
 // Run-time classes: derivation, dynamic creation, the class list behind FromName, and the
 // exception macros that rely on them.
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <gtest/gtest.h>
 
 class CRuntimeTestBase : public CObject

@@ -1,6 +1,6 @@
 // CString and CStringA: copy-on-write, the C runtime's formatting with Microsoft's conversions,
 // the editing and searching members, and narrow/wide conversion.
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <gtest/gtest.h>
 
 TEST(CString, CopiesShareUntilOneWrites)

@@ -1,9 +1,9 @@
 // The synchronisation objects: two threads sequenced through a semaphore with CSingleLock (the
 // link locks' pattern), and CMultiLock's wait for any or all objects. Events order the threads;
 // nothing waits on the clock.
-#include <afx.h>
-#include <AfxWinThread.h>
-#include <afxmt.h>
+#include "framework/include/afx.h"
+#include "framework/include/AfxWinThread.h"
+#include "framework/include/afxmt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // CWinThread and AfxBeginThread: suspended start, priorities, exit codes, auto-delete, the start-up
 // handshake that gives a new thread its message queue, and the per-thread state freed as a thread
 // ends. Threads are sequenced with events and joined on their handles; nothing waits on the clock.
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // CTime/CTimeSpan and COleDateTime/COleDateTimeSpan: field round trips, arithmetic across the
 // discontinuous negative DATEs, and formatting and parsing through the C runtime and oleaut32.
-#include <afx.h>
-#include <AfxOleDateTime.h>
-#include <AfxTime.h>
+#include "framework/include/afx.h"
+#include "framework/include/AfxOleDateTime.h"
+#include "framework/include/AfxTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // CO2 and temperature calibration, ABC and FRAC against the sample meters' memory maps: what each
 // object shows, what its setters write and what they refuse.
-#include "MeterFunctions.h"
-#include "MeterTestSupport.h"
+#include "meter/MeterFunctions.h"
+#include "tests/meter/MeterTestSupport.h"
 
 using metertest::Feed;
 using metertest::MapLink;

@@ -1,9 +1,9 @@
 // The ".QJC" file: every load check with its reason, hostile and damaged files, number forms, and
 // the save failures.
-#include "ConfigFileFormat.h"
-#include "ConfigFileModel.h"
-#include "MeterTestSupport.h"
-#include "XmlNesting.h"
+#include "meter/ConfigFileFormat.h"
+#include "meter/ConfigFileModel.h"
+#include "tests/meter/MeterTestSupport.h"
+#include "sensorlink/XmlNesting.h"
 
 #include <tinyxml.h>
 

@@ -2,9 +2,9 @@
 // a meter exports come back onto it after they were changed, a file of another kind of meter is
 // refused without a write, and a connection that ends before or while the file is written is never
 // reported as a configuration applied.
-#include "ConfigFileModel.h"
-#include "ConfigTransfer.h"
-#include "LinkedMeter.h"
+#include "meter/ConfigFileModel.h"
+#include "meter/ConfigTransfer.h"
+#include "tests/meter/LinkedMeter.h"
 
 namespace {
 

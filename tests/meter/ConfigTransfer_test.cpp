@@ -1,10 +1,10 @@
 // Configuration export, file round trip and apply against the sample meters: the file a QV210
 // exports (compared byte for byte with a golden file), its re-import, and applying it to the same
 // kind of meter and to another kind.
-#include "ConfigFileModel.h"
-#include "ConfigTransfer.h"
-#include "MeterFunctions.h"
-#include "MeterTestSupport.h"
+#include "meter/ConfigFileModel.h"
+#include "meter/ConfigTransfer.h"
+#include "meter/MeterFunctions.h"
+#include "tests/meter/MeterTestSupport.h"
 
 using metertest::CustomMap;
 using metertest::Feed;

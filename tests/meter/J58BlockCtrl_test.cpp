@@ -1,8 +1,8 @@
-#include "J58BlockCtrl.h"
+#include "meter/J58BlockCtrl.h"
 
-#include "ConfigFileModel.h"
-#include "GraphvizRenderer.h"
-#include "MeterTestSupport.h"
+#include "meter/ConfigFileModel.h"
+#include "sensorlink/GraphvizRenderer.h"
+#include "tests/meter/MeterTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -225,7 +225,7 @@ TEST_F(J58BlockCtrlTest, EveryDownloadedPatternIsIdentified)
         {23, nullptr},
     };
     const std::vector<std::vector<BYTE>> patterns = {
-#include "data/j58_patterns.inc"
+#include "tests/meter/data/j58_patterns.inc"
     };
     ASSERT_EQ(24u, patterns.size());
     for (const Row& row : rows) {

@@ -5,21 +5,21 @@
 // event to them and acknowledging it, and runs the worker's passes itself.
 #pragma once
 
-#include "MeterFunctions.h"
-#include "MeterTestSupport.h"
+#include "meter/MeterFunctions.h"
+#include "tests/meter/MeterTestSupport.h"
 
-#include "FakeClock.h"
-#include "I2cBridgeMeter.h"
-#include "MeterMemory.h"
-#include "MeterModel.h"
-#include "ModbusMeter.h"
-#include "QjBusMeter.h"
-#include "ShowMessageBox.h"
-#include "SimHidBridge.h"
-#include "SimSerialBus.h"
-#include "database/DeviceDb.h"
-#include "link/ComApi.h"
-#include "protocols/LinkReport.h"
+#include "tools/metersim/FakeClock.h"
+#include "tools/metersim/I2cBridgeMeter.h"
+#include "tools/metersim/MeterMemory.h"
+#include "tools/metersim/MeterModel.h"
+#include "tools/metersim/ModbusMeter.h"
+#include "tools/metersim/QjBusMeter.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "tools/metersim/SimHidBridge.h"
+#include "tools/metersim/SimSerialBus.h"
+#include "sensorlink/database/DeviceDb.h"
+#include "sensorlink/link/ComApi.h"
+#include "sensorlink/protocols/LinkReport.h"
 
 #include <gtest/gtest.h>
 

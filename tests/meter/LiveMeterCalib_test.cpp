@@ -1,10 +1,10 @@
 // The CO2, temperature and outputs pages' calibrations, overrides and output settings over the real
 // link, against a simulated meter whose sensor acts on them: what the meter then reports is what
 // the page asked for, again and again, and back to the room's value once undone.
-#include "LinkedMeter.h"
+#include "tests/meter/LinkedMeter.h"
 
-#include "DeviceMmAny.h"
-#include "MeterSensor.h"
+#include "sensorlink/DeviceMmAny.h"
+#include "tools/metersim/MeterSensor.h"
 
 #include <functional>
 #include <memory>

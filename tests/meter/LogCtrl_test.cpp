@@ -1,7 +1,7 @@
-#include "LogCtrl.h"
+#include "meter/LogCtrl.h"
 
-#include "MeterTestSupport.h"
-#include "TimeText.h"
+#include "tests/meter/MeterTestSupport.h"
+#include "sensorlink/TimeText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The history's series for the value graph: raw samples or one aggregate per pixel column, windows
 // across the link clock's 32-bit wrap, snapping and wall-clock times.
-#include "MeasHistory.h"
+#include "meter/MeasHistory.h"
 
 #include <gtest/gtest.h>
 

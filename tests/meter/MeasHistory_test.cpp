@@ -1,7 +1,7 @@
-#include "MeasHistory.h"
+#include "meter/MeasHistory.h"
 
-#include "MeterTestSupport.h"
-#include "protocols/LinkClock.h"
+#include "tests/meter/MeterTestSupport.h"
+#include "sensorlink/protocols/LinkClock.h"
 
 #include <gtest/gtest.h>
 

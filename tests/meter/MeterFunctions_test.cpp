@@ -1,7 +1,7 @@
 // The record of function objects: the meter-state dispatch, the identity object and the J58 test.
-#include "MeterFunctions.h"
-#include "MeterTestSupport.h"
-#include "MeterValueNames.h"
+#include "meter/MeterFunctions.h"
+#include "tests/meter/MeterTestSupport.h"
+#include "meter/MeterValueNames.h"
 
 using metertest::CustomMap;
 using metertest::Feed;

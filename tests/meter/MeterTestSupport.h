@@ -2,14 +2,14 @@
 // sample meters, and a link over such a map that records what the meter functions do with it.
 #pragma once
 
-#include "MeterLink.h"
+#include "meter/MeterLink.h"
 
-#include "LinkUtil.h"
-#include "Range.h"
-#include "SensorFunctions.h"
-#include "database/DeviceDb.h"
-#include "database/DeviceMmDb.h"
-#include "TestPaths.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/Range.h"
+#include "sensorlink/SensorFunctions.h"
+#include "sensorlink/database/DeviceDb.h"
+#include "sensorlink/database/DeviceMmDb.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

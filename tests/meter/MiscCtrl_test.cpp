@@ -1,6 +1,6 @@
 // The miscellaneous parameters against the QV210 and inline maps.
-#include "MeterFunctions.h"
-#include "MeterTestSupport.h"
+#include "meter/MeterFunctions.h"
+#include "tests/meter/MeterTestSupport.h"
 
 using metertest::CustomMap;
 using metertest::Feed;

@@ -1,7 +1,7 @@
 // The outputs of an ordinary meter against the QV210's channel and inline maps: the channel list,
 // each channel's record, and the setters with their preconditions.
-#include "MeterFunctions.h"
-#include "MeterTestSupport.h"
+#include "meter/MeterFunctions.h"
+#include "tests/meter/MeterTestSupport.h"
 
 using metertest::CustomMap;
 using metertest::Feed;

@@ -1,6 +1,6 @@
-#include "ChildProcess.h"
-#include "GraphvizRenderer.h"
-#include "TestPrinters.h"
+#include "sensorlink/ChildProcess.h"
+#include "sensorlink/GraphvizRenderer.h"
+#include "tests/sensorlink/TestPrinters.h"
 
 #include <gtest/gtest.h>
 

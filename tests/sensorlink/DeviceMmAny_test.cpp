@@ -1,6 +1,6 @@
-#include "LinkError.h"
-#include "MapFixture.h"
-#include "TestPrinters.h"
+#include "sensorlink/LinkError.h"
+#include "tests/sensorlink/MapFixture.h"
+#include "tests/sensorlink/TestPrinters.h"
 
 #include <gtest/gtest.h>
 

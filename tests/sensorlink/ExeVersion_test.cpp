@@ -1,5 +1,5 @@
-#include "ExeVersion.h"
-#include "TestPrinters.h"
+#include "sensorlink/ExeVersion.h"
+#include "tests/sensorlink/TestPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "BusTemplates.h"
-#include "FrameChecksum.h"
+#include "sensorlink/BusTemplates.h"
+#include "sensorlink/FrameChecksum.h"
 
 #include <gtest/gtest.h>
 

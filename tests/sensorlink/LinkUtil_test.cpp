@@ -1,6 +1,6 @@
-#include "LinkError.h"
-#include "LinkUtil.h"
-#include "TestPrinters.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
+#include "tests/sensorlink/TestPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // binding, then meter bytes "read" into the image.
 #pragma once
 
-#include "DeviceMmAny.h"
-#include "SensorFunctions.h"
+#include "sensorlink/DeviceMmAny.h"
+#include "sensorlink/SensorFunctions.h"
 
-#include "expr/Expression.h"
-#include "expr/FunctionList.h"
+#include "expr/include/expr/Expression.h"
+#include "expr/include/expr/FunctionList.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
-#include "BusTemplates.h"
-#include "Message.h"
+#include "sensorlink/BusTemplates.h"
+#include "sensorlink/Message.h"
 
 #include <gtest/gtest.h>
 

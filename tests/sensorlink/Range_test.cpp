@@ -1,5 +1,5 @@
-#include "LinkError.h"
-#include "Range.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/Range.h"
 
 #include <gtest/gtest.h>
 

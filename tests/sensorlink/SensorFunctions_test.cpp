@@ -1,8 +1,8 @@
-#include "LinkError.h"
-#include "MapFixture.h"
+#include "sensorlink/LinkError.h"
+#include "tests/sensorlink/MapFixture.h"
 
-#include "expr/Exceptions.h"
-#include "expr/ValueList.h"
+#include "expr/include/expr/Exceptions.h"
+#include "expr/include/expr/ValueList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Readable failure messages for the link's text type.
 #pragma once
 
-#include "LinkUtil.h"
+#include "sensorlink/LinkUtil.h"
 
 #include <ostream>
 

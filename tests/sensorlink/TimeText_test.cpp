@@ -1,5 +1,5 @@
-#include "TestPrinters.h"
-#include "TimeText.h"
+#include "tests/sensorlink/TestPrinters.h"
+#include "sensorlink/TimeText.h"
 
 #include <gtest/gtest.h>
 

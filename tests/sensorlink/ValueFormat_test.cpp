@@ -1,5 +1,5 @@
-#include "TestPrinters.h"
-#include "ValueFormat.h"
+#include "tests/sensorlink/TestPrinters.h"
+#include "sensorlink/ValueFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The XML nesting scan against TinyXML itself: texts that hide their depth from a scan which
 // tokenises differently from the parser, the file form's line ends, and the refusals.
-#include "XmlNesting.h"
-#include "database/DeviceDb.h"
+#include "sensorlink/XmlNesting.h"
+#include "sensorlink/database/DeviceDb.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>

@@ -1,5 +1,5 @@
 // In-memory dialog templates.
-#include "DialogTemplateBuilder.h"
+#include "tests/support/DialogTemplateBuilder.h"
 
 namespace WindowTest {
 

@@ -1,5 +1,5 @@
 // The message-box closer's thread hook.
-#include "MessageBoxCloser.h"
+#include "tests/support/MessageBoxCloser.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // modal loop ends it. Framework dialogs are left alone.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // The PNG file: signature, IHDR, one IDAT of stored (uncompressed) deflate blocks over filter-0 rows,
 // IEND; each chunk with its CRC-32, the zlib stream with its Adler-32.
-#include "PngWriter.h"
+#include "tests/support/PngWriter.h"
 
 #include <cstdint>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // leave under the build tree for a person to look at.
 #pragma once
 
-#include "WindowTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <string>
 

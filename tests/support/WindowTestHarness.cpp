@@ -1,5 +1,5 @@
 // Pumping and window capture for window tests.
-#include "WindowTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -2,7 +2,7 @@
 // 32-bit top-down bitmap (WM_PRINT) that tests compare pixel by pixel or write out as a BMP file.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "VzControlAnimation.h"
+#include "toolkit/controls/VzControlAnimation.h"
 
 namespace VzControlAnimation {
 

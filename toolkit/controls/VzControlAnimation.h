@@ -2,7 +2,7 @@
 // control's animation client, and the reset after a size change or a new attachment.
 #pragma once
 
-#include "VzAnimationSingleton.h"
+#include "toolkit/core/animation/VzAnimationSingleton.h"
 
 namespace VzControlAnimation {
 

@@ -1,6 +1,6 @@
-#include "VzControlPaint.h"
+#include "toolkit/controls/VzControlPaint.h"
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace VzControlPaint {
 

@@ -2,7 +2,7 @@
 // them, taken from the theme, the parent or a colour of their own.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzPaintManager;
 

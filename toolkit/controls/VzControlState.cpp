@@ -1,6 +1,6 @@
-#include "VzControlState.h"
+#include "toolkit/controls/VzControlState.h"
 
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace VzControlState {
 

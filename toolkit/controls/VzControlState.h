@@ -1,7 +1,7 @@
 // Conditions the themed controls share before they show a hover look or take the mouse.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 namespace VzControlState {
 

@@ -2,7 +2,7 @@
 // WM_PRINTCLIENT (into the DC the caller gives). Controls answer both with the same painting.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 // Calls paint(CDC&) for either message; false for any other message.
 template <class Painter> bool AnswerPaintMessage(HWND hWnd, UINT message, WPARAM wParam, Painter&& paint)

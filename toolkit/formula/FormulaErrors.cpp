@@ -1,4 +1,4 @@
-#include "FormulaErrors.h"
+#include "toolkit/formula/FormulaErrors.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // formula cell shows a failed formula with the code and GetFormulaErrorText's message.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 enum FormulaError : int
 {

@@ -1,6 +1,6 @@
-#include "VzFormulaAlphabet.h"
+#include "toolkit/formula/VzFormulaAlphabet.h"
 
-#include "VzFormulaDataAccess.h"
+#include "toolkit/formula/VzFormulaDataAccess.h"
 
 #include <cwctype>
 

@@ -3,9 +3,9 @@
 // Every step is virtual so that a derived alphabet can bring other letters or row-first references.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "AfxRect.h"
+#include "framework/include/AfxRect.h"
 
 class CVzFormulaDataAccess;
 

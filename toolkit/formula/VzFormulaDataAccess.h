@@ -3,7 +3,7 @@
 // implement it over a small table of cells.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "VzFormulaFunction.h"
+#include "toolkit/formula/VzFormulaFunction.h"
 
-#include "FormulaErrors.h"
-#include "VzFormulaItem.h"
-#include "VzFormulaValue.h"
+#include "toolkit/formula/FormulaErrors.h"
+#include "toolkit/formula/VzFormulaItem.h"
+#include "toolkit/formula/VzFormulaValue.h"
 
 #include <new>
 

@@ -2,7 +2,7 @@
 // descriptions) and its checked entry; CFFP fixes the limits and category of a built-in.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "VzFormulaFunctionSet.h"
+#include "toolkit/formula/VzFormulaFunctionSet.h"
 
 #include <algorithm>
 #include <cwchar>

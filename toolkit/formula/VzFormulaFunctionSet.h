@@ -2,7 +2,7 @@
 // functions; ResetToDefaults registers the built-ins category by category.
 #pragma once
 
-#include "VzFormulaFunction.h"
+#include "toolkit/formula/VzFormulaFunction.h"
 
 #include <memory>
 #include <vector>

@@ -4,14 +4,14 @@
 //   ---- Text ----              canonical text
 //   ---- References ----        dependencies, outlines, shifting
 //   ---- Position lookups ----  for the editor's tip and colouring
-#include "VzFormulaItem.h"
+#include "toolkit/formula/VzFormulaItem.h"
 
-#include "FormulaErrors.h"
-#include "VzFormulaAlphabet.h"
-#include "VzFormulaDataAccess.h"
-#include "VzFormulaFunction.h"
-#include "VzFormulaFunctionSet.h"
-#include "VzFormulaValue.h"
+#include "toolkit/formula/FormulaErrors.h"
+#include "toolkit/formula/VzFormulaAlphabet.h"
+#include "toolkit/formula/VzFormulaDataAccess.h"
+#include "toolkit/formula/VzFormulaFunction.h"
+#include "toolkit/formula/VzFormulaFunctionSet.h"
+#include "toolkit/formula/VzFormulaValue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,10 @@
 // manager and the editor: dependencies, reference outlines, reference shifting and position lookups.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "AfxRect.h"
-#include "GridRangeSet.h"
+#include "framework/include/AfxRect.h"
+#include "toolkit/grid/data/GridRangeSet.h"
 
 #include <vector>
 

@@ -3,10 +3,10 @@
 //   ---- Automaton ----     the table-driven loop and the rule actions
 //   ---- Scanner ----       characters, tokens, literals, comments
 //   ---- Nodes ----         the set of nodes of the current parse
-#include "VzFormulaParser.h"
+#include "toolkit/formula/VzFormulaParser.h"
 
-#include "VzFormulaItem.h"
-#include "VzFormulaParserTables.h"
+#include "toolkit/formula/VzFormulaItem.h"
+#include "toolkit/formula/VzFormulaParserTables.h"
 
 #include <cwchar>
 #include <cwctype>

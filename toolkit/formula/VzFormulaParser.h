@@ -3,7 +3,7 @@
 // and reuses it: SetSource, Run, then take the root. A text that does not parse yields no tree.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <unordered_set>
 #include <vector>

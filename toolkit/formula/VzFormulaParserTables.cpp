@@ -1,5 +1,5 @@
 // Generated from FormulaGrammar.y with byacc (the grammar file tells how); do not edit by hand.
-#include "VzFormulaParserTables.h"
+#include "toolkit/formula/VzFormulaParserTables.h"
 
 namespace FormulaParserTables {
 

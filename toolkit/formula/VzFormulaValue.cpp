@@ -1,4 +1,4 @@
-#include "VzFormulaValue.h"
+#include "toolkit/formula/VzFormulaValue.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // variant cell (whose empty marker tells an empty cell), or a range of cells.
 #pragma once
 
-#include "GridRangeSet.h"
-#include "VzGridCellVariant.h"
+#include "toolkit/grid/data/GridRangeSet.h"
+#include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
 
 class CVzFormulaValue
 {

@@ -1,5 +1,5 @@
 // The process-wide animation-parameter sets, built at start-up.
-#include "VzAnimationParameters.h"
+#include "toolkit/paint/VzAnimationParameters.h"
 
 namespace {
 

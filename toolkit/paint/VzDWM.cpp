@@ -1,5 +1,5 @@
 // Sections: construction, wrappers.
-#include "VzDWM.h"
+#include "toolkit/paint/VzDWM.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the visual-style theme ask it whether composition is on.
 #pragma once
 
-#include "VzRuntimeLibrary.h"
+#include "toolkit/paint/VzRuntimeLibrary.h"
 #include <windows.h>
 #include <dwmapi.h>
 

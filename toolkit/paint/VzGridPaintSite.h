@@ -3,7 +3,7 @@
 // on the source object it is given.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzGridPaintSite
 {

@@ -1,5 +1,5 @@
 // Sections: set-up, buffer bitmap, flush.
-#include "VzMemoryDC.h"
+#include "toolkit/paint/VzMemoryDC.h"
 
 #include <utility>
 

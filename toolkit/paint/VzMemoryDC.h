@@ -3,7 +3,7 @@
 // draw straight onto the target, or give a monochrome or 32-bit DIB buffer for image work.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzMemoryDC : public CDC
 {

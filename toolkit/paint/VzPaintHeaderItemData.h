@@ -3,7 +3,7 @@
 // header control on its stack for one call.
 #pragma once
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 class CVzCmdIcon;
 

@@ -1,9 +1,9 @@
 // Sections: run-time class and construction, palette and built-in images, general queries.
 // Colours live in VzPaintManagerColors.cpp, fonts in VzPaintManagerFonts.cpp, metrics and system
 // changes in VzPaintManagerMetrics.cpp.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 IMPLEMENT_SERIAL(CVzPaintManager, CObject, VERSIONABLE_SCHEMA | 1)
 

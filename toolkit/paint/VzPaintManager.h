@@ -4,10 +4,10 @@
 // interface family by family; the ones declared here are the colour, font and metric queries.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzBitmap.h"
-#include "VzPageContainerWnd.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/controls/pages/VzPageContainerWnd.h"
 
 class CVzCmdIcon;
 class CVzCustomizeCmdScreenTip;

@@ -1,6 +1,6 @@
 // Which animation-parameter set a theme gives an animated state change.
-#include "VzAnimationParameters.h"
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzAnimationParameters.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 CVzAnimationParameters* CVzPaintManager::QueryAnimationParameters(int nKind, CObject* pObject,
                                                                   CVzAnimationClient* pClient, LPARAM lParam)

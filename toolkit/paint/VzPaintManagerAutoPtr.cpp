@@ -1,14 +1,14 @@
 // Sections: construction and detection, installing themes, bridges, system changes. The
 // synchronisation with other holders is in VzPaintManagerAutoPtrSync.cpp.
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
-#include "VzCmdManagerAutoPtr.h"
-#include "VzDockOuterBar.h"
-#include "VzMiniDockFrameWnd.h"
-#include "VzPaintManagerXP.h"
-#include "VzPmBridge.h"
-#include "VzStatusControlBar.h"
-#include "VzTabWnd.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/docking/VzDockOuterBar.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/VzPmBridge.h"
+#include "toolkit/bars/commandbars/VzStatusControlBar.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
 CVzPaintManager::CVzPaintManagerAutoPtr g_PaintManagerHolder;
 

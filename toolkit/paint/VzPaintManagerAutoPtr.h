@@ -3,10 +3,10 @@
 // bridges of the themed windows and funnels system changes to the theme and to every bridge.
 #pragma once
 
-#include "VzDWM.h"
-#include "VzPaintManager.h"
-#include "VzPmSynchronizeSink.h"
-#include "VzUxTheme.h"
+#include "toolkit/paint/VzDWM.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPmSynchronizeSink.h"
+#include "toolkit/paint/VzUxTheme.h"
 
 class CVzPmBridge;
 

@@ -1,7 +1,7 @@
 // The holder's synchronisation streams: the holders of several modules in one process keep the same
 // theme by sending each other its run-time class (no theme stores more state than that), and the
 // theme can be saved and restored the same way through an archive.
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 

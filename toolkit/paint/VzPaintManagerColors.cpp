@@ -1,7 +1,7 @@
 // The colour table, the extended colour ids and the twelve derived brushes of the base theme.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
-#include "VzColorMath.h"
+#include "toolkit/core/images/VzColorMath.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Dialog template replacement: the resource dialogs ask the theme after the resource manager; the base
 // theme offers none, so the dialog keeps its template (with the resource manager's font substitution).
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 LPCDLGTEMPLATE CVzPaintManager::ReplaceDialogTemplate(LPCDLGTEMPLATE pTemplate, CWnd* pWnd, bool bWizard,
                                                       LPARAM lReserved)

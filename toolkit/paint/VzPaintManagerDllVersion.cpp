@@ -1,5 +1,5 @@
 // The version query of system DLLs (the visual-styles binding asks it for the common controls).
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <shlwapi.h>
 

@@ -1,9 +1,9 @@
 // The theme's twenty-two fonts, built from the non-client metrics, and the system part of the colour
 // and brush tables, rebuilt together on install and after every system change.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 

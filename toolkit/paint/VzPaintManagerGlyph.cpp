@@ -1,5 +1,5 @@
 // The glyph record: construction over constant cells, turned copies and regions.
-#include "VzPaintManagerGlyph.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
 
 CVzPaintManager::GLYPHDATA::GLYPHDATA(int nWidth, int nHeight, int nColorCount, const UINT* pCells)
     : m_nWidth(nWidth), m_nHeight(nHeight), m_nColorCount(nColorCount), m_pCells(pCells)

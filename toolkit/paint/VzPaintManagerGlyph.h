@@ -3,7 +3,7 @@
 // glyphs are static members of CVzPaintManager, built once at start-up and read-only afterwards.
 #pragma once
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 struct CVzPaintManager::GLYPHDATA
 {

@@ -1,8 +1,8 @@
 // The built-in tree-expand images of the themes, loaded into command icons.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
-#include "VzCmdIcon.h"
-#include "VzGlyphTreeExpandImages.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzGlyphTreeExpandImages.h"
 
 namespace {
 

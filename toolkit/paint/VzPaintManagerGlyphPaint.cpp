@@ -1,5 +1,5 @@
 // The theme operations that paint a glyph record cell by cell with the caller's colour table.
-#include "VzPaintManagerGlyph.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
 
 #include <utility>
 

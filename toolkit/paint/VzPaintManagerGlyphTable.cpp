@@ -1,7 +1,7 @@
 // The built-in glyphs: the table of sixty glyphs addressed by glyph code and the fourteen named glyphs.
 // Cells are written as one digit per cell, rows top to bottom; each turned copy is built after its
 // source, which static initialisation within this file guarantees by the order of definition.
-#include "VzPaintManagerGlyph.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
 
 #include <array>
 

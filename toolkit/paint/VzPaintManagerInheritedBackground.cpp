@@ -1,8 +1,8 @@
 // The inherited background: a transparent window asks itself and then its parent chain, through the
 // registered request, to paint its background, so that an ancestor's gradient or skin shows through.
-#include "VzBarButton.h"
-#include "VzToolControlBar.h"
-#include "VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 bool CVzPaintManager::PaintInheritedBackground(bool bClientArea, CDC& dc, CObject* pObject, LPARAM lParam)
 {

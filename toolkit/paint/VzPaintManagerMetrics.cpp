@@ -1,7 +1,7 @@
 // DPI scaling and the theme's part of the system-change fan-out.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 bool CVzPaintManager::IsDpiScalingEnabled(int nAxis) const
 {

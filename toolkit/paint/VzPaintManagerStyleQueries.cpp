@@ -1,6 +1,6 @@
 // Questions the operations ask of the system and of their source objects before choosing between the
 // visual-style drawing and their own.
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 bool CVzPaintManager::AreControlsStyled()
 {

@@ -1,5 +1,5 @@
 // The classic colours of tab-window items and the tab window's background.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 

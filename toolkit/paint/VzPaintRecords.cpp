@@ -1,8 +1,8 @@
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
-#include "VzBarButton.h"
-#include "VzToolControlBar.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // a colour of -1 means the theme's default and a text pointer is never null after construction.
 #pragma once
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 class CVzCmdIcon;
 

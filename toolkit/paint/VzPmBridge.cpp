@@ -1,4 +1,4 @@
-#include "VzPmBridge.h"
+#include "toolkit/paint/VzPmBridge.h"
 
 void CVzPmBridge::OnPaintManagerChanged(CVzPaintManager* pTheme)
 {

@@ -2,7 +2,7 @@
 // for the theme when painting, and hears when the theme is replaced or the system's looks change.
 #pragma once
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 class CVzPmBridge
 {

@@ -1,6 +1,6 @@
-#include "VzPmHolderBridge.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 void CVzPmHolderBridge::RegisterBridge(bool bAtTail)
 {

@@ -2,7 +2,7 @@
 // paints with whatever theme the holder has installed. Windowless unless a class names its window.
 #pragma once
 
-#include "VzPmBridge.h"
+#include "toolkit/paint/VzPmBridge.h"
 
 class CVzPmHolderBridge : public CVzPmBridge
 {

@@ -1,5 +1,5 @@
 // Sections: construction, peers, broadcasting.
-#include "VzPmSynchronizeSink.h"
+#include "toolkit/paint/VzPmSynchronizeSink.h"
 
 // ---- Construction ----
 

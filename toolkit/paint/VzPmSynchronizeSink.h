@@ -4,9 +4,9 @@
 // stream. Every operation runs under one process-wide lock.
 #pragma once
 
-#include <afxwin.h>
-#include <afxmt.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxmt.h"
+#include "framework/include/afxtempl.h"
 #include <objidl.h>
 
 class CVzPmSynchronizeSink

@@ -2,7 +2,7 @@
 // system smooths well, COLORONCOLOR elsewhere) and puts the DC's own mode back when it goes.
 #pragma once
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 class CVzStretchModeScope
 {

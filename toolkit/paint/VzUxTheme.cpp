@@ -1,8 +1,8 @@
 // Sections: construction, the handle cache, queries of the desktop's state, drawing and queries on the
 // cached handle.
-#include "VzUxTheme.h"
+#include "toolkit/paint/VzUxTheme.h"
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <cwchar>
 

@@ -5,7 +5,7 @@
 // instance; the visual-style theme operations open, draw or query, and close within one call.
 #pragma once
 
-#include "VzRuntimeLibrary.h"
+#include "toolkit/paint/VzRuntimeLibrary.h"
 #include <windows.h>
 #include <uxtheme.h>
 

@@ -1,5 +1,5 @@
 // Angle arithmetic and the text form of latitudes and longitudes.
-#include "VzLLAngles.h"
+#include "toolkit/pickers/VzLLAngles.h"
 
 #include <cmath>
 #include <cstdlib>

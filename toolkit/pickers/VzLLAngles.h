@@ -3,7 +3,7 @@
 // one value and of a position. The latitude/longitude settings and the grid's coordinate cell use them.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 namespace VzLL {
 

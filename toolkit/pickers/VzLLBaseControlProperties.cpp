@@ -1,8 +1,8 @@
 // CVzLLBaseControlProperties sections: ranges and values with their checks and notifications, text,
 // archive.
-#include "VzLLBaseControlProperties.h"
+#include "toolkit/pickers/VzLLBaseControlProperties.h"
 
-#include "AfxArchive.h"
+#include "framework/include/AfxArchive.h"
 
 const UINT CVzLLBaseControlProperties::g_nMsgChangingNotification =
     ::RegisterWindowMessage(_T("CVzLLBaseControlProperties::g_nMsgChangingNotification"));

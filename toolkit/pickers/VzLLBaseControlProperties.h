@@ -6,10 +6,10 @@
 // "CVzLLBaseControlProperties::g_nMsgChangingNotification".
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "AfxOleDateTime.h"
-#include "VzLLAngles.h"
+#include "framework/include/AfxOleDateTime.h"
+#include "toolkit/pickers/VzLLAngles.h"
 
 #include <vector>
 

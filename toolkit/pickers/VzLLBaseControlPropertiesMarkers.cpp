@@ -1,6 +1,6 @@
 // The map markers of the latitude/longitude settings and the default table of cities and poles that
 // an empty marker array is filled with while markers are shown.
-#include "VzLLBaseControlProperties.h"
+#include "toolkit/pickers/VzLLBaseControlProperties.h"
 
 #include <iterator>
 

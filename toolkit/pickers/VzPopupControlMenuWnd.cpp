@@ -1,6 +1,6 @@
 // CVzPopupControlMenuWnd sections: size and layout around the control, the control's creation, the
 // hand-over of the input the menu site catches, and the tear-off bar above the control.
-#include "VzPopupControlMenuWnd.h"
+#include "toolkit/pickers/VzPopupControlMenuWnd.h"
 
 #include <algorithm>
 #include <iterator>

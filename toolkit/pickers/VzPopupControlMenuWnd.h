@@ -4,7 +4,7 @@
 // the control through a registered message.
 #pragma once
 
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 class CVzPopupControlMenuWnd : public CVzPopupMenuWnd
 {

@@ -1,11 +1,11 @@
 // CVzPopupInplaceListBox sections: registered messages and item records, the selection protocol
 // (change, click, end with OK or cancel, exactly once), keys and type-ahead, mouse, painting.
-#include "VzPopupInplaceListBox.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
 
-#include "VzMemoryDC.h"
-#include "VzMenuBarsLink.h"
-#include "VzPopupMenuItemData.h"
-#include "VzPopupMenuSite.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
+#include "toolkit/menus/model/VzPopupMenuItemData.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 // disabled items and reports the end of the selection exactly once.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzPopupControlMenuWnd.h"
+#include "toolkit/pickers/VzPopupControlMenuWnd.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // CVzPopupListBoxMenuWnd sections: the hosted list's creation and size, F4, and the end of a list
 // whose menu is destroyed.
-#include "VzPopupListBoxMenuWnd.h"
+#include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
 
-#include "VzNCSB.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
 
 IMPLEMENT_DYNCREATE(CVzPopupListBoxMenuWnd, CVzPopupControlMenuWnd)
 

@@ -2,8 +2,8 @@
 // hooks and cookies below before tracking; the menu copies them into the list it creates.
 #pragma once
 
-#include "VzPopupControlMenuWnd.h"
-#include "VzPopupInplaceListBox.h"
+#include "toolkit/pickers/VzPopupControlMenuWnd.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
 
 class CVzPopupListBoxMenuWnd : public CVzPopupControlMenuWnd
 {

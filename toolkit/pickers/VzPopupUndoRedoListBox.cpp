@@ -1,9 +1,9 @@
 // CVzPopupUndoRedoListBox sections: the run from the top, the pointer with its auto-scroll timers,
 // scrolling, the keys, painting.
-#include "VzPopupUndoRedoListBox.h"
+#include "toolkit/pickers/VzPopupUndoRedoListBox.h"
 
-#include "VzMemoryDC.h"
-#include "VzPopupUndoRedoMenuWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
 
 #include <algorithm>
 #include <iterator>

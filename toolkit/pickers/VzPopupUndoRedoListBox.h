@@ -3,7 +3,7 @@
 // held above or below the list scrolls it the faster the farther away the pointer is.
 #pragma once
 
-#include "VzPopupInplaceListBox.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
 
 class CVzPopupUndoRedoListBox : public CVzPopupInplaceListBox
 {

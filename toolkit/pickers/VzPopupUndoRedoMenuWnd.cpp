@@ -1,8 +1,8 @@
 // CVzPopupUndoRedoMenuWnd sections: the hosted list's creation, layout with the caption line under the
 // list, and the caption's text and painting.
-#include "VzPopupUndoRedoMenuWnd.h"
+#include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
 
-#include "VzPopupUndoRedoListBox.h"
+#include "toolkit/pickers/VzPopupUndoRedoListBox.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // counts the selected actions. It reports through the hooks and registered messages of the pop-up list.
 #pragma once
 
-#include "VzPopupControlMenuWnd.h"
-#include "VzPopupInplaceListBox.h"
+#include "toolkit/pickers/VzPopupControlMenuWnd.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
 
 class CVzPopupUndoRedoMenuWnd : public CVzPopupControlMenuWnd
 {

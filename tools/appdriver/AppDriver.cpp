@@ -1,5 +1,5 @@
 // CAppDriver. Sections: finding, commands, the status button, the picture.
-#include "AppDriver.h"
+#include "tools/appdriver/AppDriver.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,5 +1,5 @@
 // CConfigRoad. Sections: the road, export, the ABC target, import, the memory image.
-#include "ConfigRoad.h"
+#include "tools/appdriver/ConfigRoad.h"
 
 #include <cstdio>
 #include <cwchar>

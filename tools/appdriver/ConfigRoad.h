@@ -4,7 +4,7 @@
 // that the target's bytes hold the exported value again. Used by zem8drive.exe --config-road.
 #pragma once
 
-#include "AppDriver.h"
+#include "tools/appdriver/AppDriver.h"
 
 #include <string>
 #include <vector>

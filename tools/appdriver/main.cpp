@@ -10,8 +10,8 @@
 // With --seconds it closes the window that many seconds after the start, with --close once the rest is
 // done; without either, it returns once the window is gone. Exit code 0 when everything asked for
 // happened.
-#include "AppDriver.h"
-#include "ConfigRoad.h"
+#include "tools/appdriver/AppDriver.h"
+#include "tools/appdriver/ConfigRoad.h"
 
 #include <cstdio>
 #include <cwchar>

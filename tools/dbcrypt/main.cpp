@@ -3,7 +3,7 @@
 //
 //   zem8dbcrypt encipher PLAIN.xml OUT.bin
 //   zem8dbcrypt decipher IN.bin OUT.xml
-#include "database/DbCipher.h"
+#include "sensorlink/database/DbCipher.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,9 +1,9 @@
 // The fuzz loop, in sections: the input being run (saved and watched); the watchdog; crash
 // reports; the loop.
-#include "FuzzEngine.h"
+#include "tools/fuzz/FuzzEngine.h"
 
-#include "FuzzMutator.h"
-#include "FuzzSeeds.h"
+#include "tools/fuzz/FuzzMutator.h"
+#include "tools/fuzz/FuzzSeeds.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 // time limit or the process past the memory limit, saving the input as "hang-" or "memory-<target>.bin".
 #pragma once
 
-#include "FuzzTarget.h"
+#include "tools/fuzz/FuzzTarget.h"
 
 #include <filesystem>
 

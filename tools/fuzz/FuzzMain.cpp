@@ -5,7 +5,7 @@
 //   zem8_fuzz --target NAME [options] --replay FILE... [options]
 //
 // Exit code 0 when no target found anything; see FuzzEngine.h for the findings' codes.
-#include "FuzzEngine.h"
+#include "tools/fuzz/FuzzEngine.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "FuzzMutator.h"
+#include "tools/fuzz/FuzzMutator.h"
 
 #include <cstring>
 

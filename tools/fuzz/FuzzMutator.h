@@ -3,7 +3,7 @@
 // repeats matter: nesting and count faults need an input piece many times over.
 #pragma once
 
-#include "FuzzTarget.h"
+#include "tools/fuzz/FuzzTarget.h"
 
 #include <random>
 

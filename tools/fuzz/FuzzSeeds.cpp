@@ -1,4 +1,4 @@
-#include "FuzzSeeds.h"
+#include "tools/fuzz/FuzzSeeds.h"
 
 #include <algorithm>
 #include <cstdlib>

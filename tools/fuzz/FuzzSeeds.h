@@ -2,7 +2,7 @@
 // environment variables the tests use (ZEM8_SOURCE_DIR, ZEM8_BINARY_DIR).
 #pragma once
 
-#include "FuzzTarget.h"
+#include "tools/fuzz/FuzzTarget.h"
 
 #include <filesystem>
 

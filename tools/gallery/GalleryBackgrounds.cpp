@@ -2,11 +2,11 @@
 // top-level host at the host's leading edge and past its gradient, a document, bar and dock-bar areas,
 // a tool bar that counts as docked with a transparent child on it, a child on a framed tool bar's two
 // rows, and a dialog carried by a panel bar.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzBarButton.h"
-#include "VzPanelControlBar.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzPanelControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

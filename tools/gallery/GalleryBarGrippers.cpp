@@ -1,12 +1,12 @@
 // Gallery section of control-bar strips and frames: captions of active, inactive and floating bars,
 // horizontal and vertical (title upwards), an auto-hide slider's caption, the grips of tool bars, floating
 // and docked frames, and a tool bar window painted whole: its grip strip and its client area.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzControlBar.h"
-#include "VzDynAutoHideSlider.h"
-#include "VzPaintRecords.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <algorithm>
 

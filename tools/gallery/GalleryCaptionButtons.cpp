@@ -1,8 +1,8 @@
 // Gallery section of control-bar caption buttons: close and arrow kinds in every state, on an active
 // and an inactive caption.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 void GalleryCaptionButtons(CGallerySheet& sheet, CVzPaintManager& theme)
 {

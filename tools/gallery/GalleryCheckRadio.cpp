@@ -1,8 +1,8 @@
 // Gallery section of check boxes, radio buttons and group boxes: every box state, the label's
 // alignments, the box on the right, focus, and the group-box frame and caption.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

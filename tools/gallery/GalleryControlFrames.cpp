@@ -1,8 +1,8 @@
 // Gallery section of control frames: edit frames and combo boxes in every state, a mirrored combo, the
 // content margins and drop-down width as the theme reports them, and the property grid's 3D frame.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

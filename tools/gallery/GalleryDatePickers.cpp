@@ -1,6 +1,6 @@
 // Gallery section of date-picker parts: a whole picker's frame, background and calendar area, a month
 // caption, the line above the buttons and the two buttons in their states.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
 void GalleryDatePickers(CGallerySheet& sheet, CVzPaintManager& theme)
 {

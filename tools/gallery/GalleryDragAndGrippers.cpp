@@ -1,5 +1,5 @@
 // Gallery section of customisation drag marks and size grippers, with the theme's small metrics.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
 void GalleryDragAndGrippers(CGallerySheet& sheet, CVzPaintManager& theme)
 {

@@ -1,7 +1,7 @@
 // Gallery section of the static drawing helpers: pixel glyphs, dotted lines, outlines, edge lines, the
 // shaded ellipse, gradients, checker patterns, the transparent blit, tab-strip button glyphs, the
 // themed header item and the colour icons.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Gallery section of the duration field's buttons (spin up and down, drop-down) in every state, with
 // the widths and margins the theme gives them, and the undo list's caption line.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
 void GalleryDurationButtons(CGallerySheet& sheet, CVzPaintManager& theme)
 {

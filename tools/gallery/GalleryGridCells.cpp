@@ -1,9 +1,9 @@
 // Gallery sections of grid cells: the cell buttons of every type in every state, the sort arrows, and a
 // small grid of header and data cells painted by the theme's cell backgrounds (empty in the looks that
 // leave backgrounds to the grid).
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzGridPaintSite.h"
+#include "toolkit/paint/VzGridPaintSite.h"
 
 #include <array>
 

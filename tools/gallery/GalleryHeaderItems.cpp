@@ -1,11 +1,11 @@
 // Gallery section of header controls: the background, then items normal, hot, pressed (under the mouse
 // and left), sorted both ways, with an icon, with a button (idle, hot and pressed on the button), and one
 // too narrow for its sort arrow.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzCmdIcon.h"
-#include "VzHeaderCtrl.h"
-#include "VzPaintHeaderItemData.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/controls/header/VzHeaderCtrl.h"
+#include "toolkit/paint/VzPaintHeaderItemData.h"
 
 void GalleryHeaderItems(CGallerySheet& sheet, CVzPaintManager& theme)
 {

@@ -1,9 +1,9 @@
 // Gallery section of icon placement and system-command glyphs: an icon in every control state, the
 // five command glyphs in every state, the pane border and the face and edge colours.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzCmdIcon.h"
-#include "VzGdiSupport.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Gallery section of the buttons a pop-up menu adds around its items: the show-all-items button, the
 // scroll buttons and the tear-off handle, each normal, hot and pressed.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 // After the menu, whose item record it completes.
-#include "VzPopupMenuItemData.h"
+#include "toolkit/menus/model/VzPopupMenuItemData.h"
 
 void GalleryMenuButtons(CGallerySheet& sheet, CVzPaintManager& theme)
 {

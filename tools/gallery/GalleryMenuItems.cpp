@@ -1,11 +1,11 @@
 // Gallery section of pop-up menu parts: menu items over their flag combinations (selection, disabled,
 // marks, icon, sub-menu and split arrows, second line, alternative background, in-place field),
 // separators, the menu border with its caption and the joint with its button.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzCmdIcon.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Gallery section of page-container parts: captions (raised and flat, normal, hot, pressed, disabled;
 // horizontal and vertical, with the expand glyph and an icon), the frame round an expanded page and the
 // scroll indicator's track and thumb.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzPageContainerWnd.h"
+#include "toolkit/controls/pages/VzPageContainerWnd.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Gallery section of progress bars: empty, partly and wholly filled, endless at its start, middle and
 // end, horizontal and vertical. A theme that leaves the bar to the control shows empty cells.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 void GalleryProgressBars(CGallerySheet& sheet, CVzPaintManager& theme)
 {

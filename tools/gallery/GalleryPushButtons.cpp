@@ -1,13 +1,13 @@
 // Gallery section of push buttons: dialog buttons, flat toolbar buttons, drop-down and split buttons,
 // vertical toolbar buttons, menu-bar buttons and split buttons of a window (the skinned looks draw
 // window buttons from their skins), each in every state the record has.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzBarButton.h"
-#include "VzToolControlBar.h"
-#include "VzCmdIcon.h"
-#include "VzMenuControlBar.h"
-#include "VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

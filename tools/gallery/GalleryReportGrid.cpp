@@ -1,9 +1,9 @@
 // Gallery section of report-grid parts: a header row of columns (normal, selected, the last one of a
 // grid whose last column fills the rest), with its sort arrow and text colour, a framed header row and
 // the group area with and without its hint text. Empty cells: the report grid paints its own.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzReportGridWnd.h"
+#include "toolkit/grid/report/VzReportGridWnd.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // theme given (installed as the current theme, at the DPI the holder reports).
 #pragma once
 
-#include "GallerySheet.h"
-#include "VzPaintManager.h"
+#include "tools/gallery/GallerySheet.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 class CVzCmdIcon;
 

@@ -1,11 +1,11 @@
 // Gallery section of separators and bar borders: toolbar, button and status-bar separators in both
 // directions, dock-bar border lines and status-bar pane frames, with the docking styles.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzBarButton.h"
-#include "VzPaintRecords.h"
-#include "VzStatusControlBar.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzStatusControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 void GallerySeparators(CGallerySheet& sheet, CVzPaintManager& theme)
 {

@@ -1,7 +1,7 @@
-#include "GallerySheet.h"
+#include "tools/gallery/GallerySheet.h"
 
-#include "PngWriter.h"
-#include "VzGdiSupport.h"
+#include "tools/gallery/PngWriter.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 
 #include <algorithm>
 

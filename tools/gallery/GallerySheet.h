@@ -2,7 +2,7 @@
 // left to right; written out as a PNG cropped to what was used.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Gallery section of spin buttons (vertical and horizontal pairs, normal, hovered, pressed, disabled,
 // hot-tracked) and slider parts (channel and thumbs pointing each way, in their states).
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
 void GallerySpinSlider(CGallerySheet& sheet, CVzPaintManager& theme)
 {

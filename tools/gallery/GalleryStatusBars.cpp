@@ -1,11 +1,11 @@
 // Gallery section of status bars: a bar with a text pane and two indicators (one disabled, one with
 // an icon) as the bar paints itself through the theme, with disabled texts hidden and shown, and its
 // size grip.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
-#include "VzStatusControlBar.h"
+#include "toolkit/bars/commandbars/VzStatusControlBar.h"
 
 namespace {
 

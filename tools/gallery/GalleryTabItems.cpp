@@ -1,9 +1,9 @@
 // Gallery section of the shared tab-item painter: selected, unselected and grouped items of strips on
 // every side of the page, with icon, text and close button, in the classic colours.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzCmdIcon.h"
-#include "VzPaintRecords.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Gallery section of tab strips as a tab window paints them through the theme: the client area with
 // its band, three items (the selected one painted last), and a list and a close button, on every side
 // of the page, ungrouped and grouped.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Gallery section of tips: the plain tip window (the theme's background, or the info colours the
 // window falls back to, with its corners cut by the theme) and screen tips with one part, with both
 // parts and a separator, and with icons.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzCmdIcon.h"
-#include "VzCustomizeCmdScreenTip.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdScreenTip.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Gallery section of the tool bar's content-expand (chevron) button in every state, on horizontal and
 // vertical bars, with and without hidden buttons, at the end of a docked tool bar's window, and of a
 // wrapped tool bar's row background.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzBarContentExpandButton.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

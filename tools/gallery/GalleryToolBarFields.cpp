@@ -1,11 +1,11 @@
 // Gallery section of tool-bar text and combo fields in every state, and the backdrops behind fields that
 // host a control window on a tool bar, a menu bar and a vertical bar.
-#include "GallerySections.h"
+#include "tools/gallery/GallerySections.h"
 
-#include "VzBarButton.h"
-#include "VzMenuControlBar.h"
-#include "VzPaintRecords.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 void GalleryToolBarFields(CGallerySheet& sheet, CVzPaintManager& theme)
 {

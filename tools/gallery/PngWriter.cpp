@@ -1,4 +1,4 @@
-#include "PngWriter.h"
+#include "tools/gallery/PngWriter.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,15 +1,15 @@
 // The theme gallery: paints every part the paint operations draw, in each of its states, for every
 // theme at 96 and 144 DPI, and writes one PNG sheet per theme and DPI into the folder given (the build
 // tree's gallery/ when run by the tests). Usage: theme_gallery <output folder>
-#include "GallerySections.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2003NoThemes.h"
-#include "VzPaintManagerOffice2007_R1.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "VzPaintManagerOffice2010.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzPaintManagerStudio2010.h"
+#include "tools/gallery/GallerySections.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003NoThemes.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 
 #include <cstdio>
 #include <string>

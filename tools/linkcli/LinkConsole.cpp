@@ -1,8 +1,8 @@
 // CLinkConsole. Sections: running, events, the timer, printing.
-#include "LinkConsole.h"
+#include "tools/linkcli/LinkConsole.h"
 
-#include "LinkUtil.h"
-#include "link/ComApi.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/link/ComApi.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 // each poll, errors, and the result of one write by name once the meter is connected.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 // MASK: 1 I2C, 2 ModBus, 4 QJ-Bus (sums try each). M: 0 default address, 1 every address,
 // 2 from A on, 3 only A. The device database "zem8db.bin" is read from the common application-data
 // folder or the current folder. Without --seconds it runs until interrupted.
-#include "LinkConsole.h"
+#include "tools/linkcli/LinkConsole.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // microseconds that characters take on the wire.
 #pragma once
 
-#include "protocols/LinkClock.h"
+#include "sensorlink/protocols/LinkClock.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // CI2cBridgeMeter. Sections: reports, I2C transfers, meter protocol.
-#include "I2cBridgeMeter.h"
+#include "tools/metersim/I2cBridgeMeter.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // while the meter is busy).
 #pragma once
 
-#include "SimMeter.h"
+#include "tools/metersim/SimMeter.h"
 
 #include <deque>
 

@@ -1,4 +1,4 @@
-#include "MeterFault.h"
+#include "tools/metersim/MeterFault.h"
 
 namespace {
 

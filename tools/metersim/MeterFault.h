@@ -3,7 +3,7 @@
 // meter behaves well again afterwards.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <deque>
 

@@ -1,6 +1,6 @@
-#include "MeterMemory.h"
+#include "tools/metersim/MeterMemory.h"
 
-#include "DeviceMmAny.h"
+#include "sensorlink/DeviceMmAny.h"
 
 #include <algorithm>
 #include <memory>

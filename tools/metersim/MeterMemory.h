@@ -4,8 +4,8 @@
 // settings of a meter fresh from the factory.
 #pragma once
 
-#include "MeterModel.h"
-#include "MeterRegister.h"
+#include "tools/metersim/MeterModel.h"
+#include "tools/metersim/MeterRegister.h"
 
 #include <array>
 #include <cstdint>

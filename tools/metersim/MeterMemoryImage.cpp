@@ -1,4 +1,4 @@
-#include "MeterMemoryImage.h"
+#include "tools/metersim/MeterMemoryImage.h"
 
 #include <windows.h>
 

@@ -3,9 +3,9 @@
 // process sees either the old image or the new one, never half of each.
 #pragma once
 
-#include "MeterMemory.h"
+#include "tools/metersim/MeterMemory.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 // false when the image could not be written or put in place.
 bool WriteMeterMemoryImage(const CMeterMemory& memory, const CString& path);

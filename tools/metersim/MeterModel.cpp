@@ -1,6 +1,6 @@
-#include "MeterModel.h"
+#include "tools/metersim/MeterModel.h"
 
-#include "database/DeviceMmDb.h"
+#include "sensorlink/database/DeviceMmDb.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the identity the meter reports on its bus. What the meter holds comes from the database itself.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "MeterRegister.h"
+#include "tools/metersim/MeterRegister.h"
 
-#include "DeviceMmAny.h"
-#include "LinkUtil.h"
-#include "MeterMemory.h"
+#include "sensorlink/DeviceMmAny.h"
+#include "sensorlink/LinkUtil.h"
+#include "tools/metersim/MeterMemory.h"
 
 #include <algorithm>
 

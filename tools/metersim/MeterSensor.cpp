@@ -1,9 +1,9 @@
 // CMeterSensor. Sections: construction, reported values, calibration, output.
-#include "MeterSensor.h"
+#include "tools/metersim/MeterSensor.h"
 
-#include "DeviceMmAny.h"
-#include "MeterMemory.h"
-#include "MeterModel.h"
+#include "sensorlink/DeviceMmAny.h"
+#include "tools/metersim/MeterMemory.h"
+#include "tools/metersim/MeterModel.h"
 
 #include <algorithm>
 #include <cmath>

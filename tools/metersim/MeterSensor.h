@@ -10,8 +10,8 @@
 // with the time of the link's clock.
 #pragma once
 
-#include "MeterRegister.h"
-#include "RoomClimate.h"
+#include "tools/metersim/MeterRegister.h"
+#include "tools/metersim/RoomClimate.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // CModbusMeter. Sections: framing and faults, identification, memory, low-power lines.
-#include "ModbusMeter.h"
+#include "tools/metersim/ModbusMeter.h"
 
-#include "FrameChecksum.h"
-#include "LinkUtil.h"
+#include "sensorlink/FrameChecksum.h"
+#include "sensorlink/LinkUtil.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // once it has taken the wake-up write, and answers nothing while asleep.
 #pragma once
 
-#include "SimMeter.h"
+#include "tools/metersim/SimMeter.h"
 
 class CModbusMeter : public CSimMeter, public CSerialMeter
 {

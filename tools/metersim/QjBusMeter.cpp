@@ -1,6 +1,6 @@
-#include "QjBusMeter.h"
+#include "tools/metersim/QjBusMeter.h"
 
-#include "FrameChecksum.h"
+#include "sensorlink/FrameChecksum.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // status byte alone; a busy meter answers 0x15 alone.
 #pragma once
 
-#include "SimMeter.h"
+#include "tools/metersim/SimMeter.h"
 
 class CQjBusMeter : public CSimMeter, public CSerialMeter
 {

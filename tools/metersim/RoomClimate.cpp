@@ -1,6 +1,6 @@
-#include "RoomClimate.h"
+#include "tools/metersim/RoomClimate.h"
 
-#include "MeterMemory.h"
+#include "tools/metersim/MeterMemory.h"
 
 #include <cmath>
 

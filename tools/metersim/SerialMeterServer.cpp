@@ -1,4 +1,4 @@
-#include "SerialMeterServer.h"
+#include "tools/metersim/SerialMeterServer.h"
 
 #include <windows.h>
 

@@ -3,8 +3,8 @@
 // once, in two writes with a pause between them when the meter splits it.
 #pragma once
 
-#include "SimMeter.h"
-#include "protocols/SerialLine.h"
+#include "tools/metersim/SimMeter.h"
+#include "sensorlink/protocols/SerialLine.h"
 
 class CSerialMeterServer
 {

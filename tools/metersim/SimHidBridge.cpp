@@ -1,7 +1,7 @@
-#include "SimHidBridge.h"
+#include "tools/metersim/SimHidBridge.h"
 
-#include "protocols/DeviceIfI2C.h"
-#include "protocols/LinkClock.h"
+#include "sensorlink/protocols/DeviceIfI2C.h"
+#include "sensorlink/protocols/LinkClock.h"
 
 CHidBridge::Result CSimHidBridge::WriteReport(const std::vector<BYTE>& report, DWORD)
 {

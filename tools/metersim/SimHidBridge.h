@@ -3,8 +3,8 @@
 // search finds the bridge by vendor and product id.
 #pragma once
 
-#include "I2cBridgeMeter.h"
-#include "protocols/HidBridge.h"
+#include "tools/metersim/I2cBridgeMeter.h"
+#include "sensorlink/protocols/HidBridge.h"
 
 class CSimHidBridge : public CHidBridge
 {

@@ -1,6 +1,6 @@
-#include "SimMeter.h"
+#include "tools/metersim/SimMeter.h"
 
-#include "protocols/LinkClock.h"
+#include "sensorlink/protocols/LinkClock.h"
 
 namespace {
 

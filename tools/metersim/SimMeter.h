@@ -5,10 +5,10 @@
 // answers out, and the RTS and CTS lines.
 #pragma once
 
-#include "MeterFault.h"
-#include "MeterMemory.h"
-#include "MeterModel.h"
-#include "MeterSensor.h"
+#include "tools/metersim/MeterFault.h"
+#include "tools/metersim/MeterMemory.h"
+#include "tools/metersim/MeterModel.h"
+#include "tools/metersim/MeterSensor.h"
 
 #include <cstdint>
 #include <memory>

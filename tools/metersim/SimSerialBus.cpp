@@ -1,5 +1,5 @@
 // CSimSerialBus. Sections: line handle, settings, transfers, modem lines.
-#include "SimSerialBus.h"
+#include "tools/metersim/SimSerialBus.h"
 
 namespace {
 

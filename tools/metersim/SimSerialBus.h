@@ -5,9 +5,9 @@
 // OpenLine hands out CSerialLine handles, so the protocol code cannot tell it from a COM port.
 #pragma once
 
-#include "FakeClock.h"
-#include "SimMeter.h"
-#include "protocols/SerialLine.h"
+#include "tools/metersim/FakeClock.h"
+#include "tools/metersim/SimMeter.h"
+#include "sensorlink/protocols/SerialLine.h"
 
 #include <deque>
 #include <memory>

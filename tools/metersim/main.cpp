@@ -12,14 +12,14 @@
 // fresh meter. Either way the link's overrides and calibrations act on what it reports. --memory keeps
 // an image of the meter's memory in PATH (MeterMemoryImage.h), written at the start and after every
 // answer that followed a memory write, so that a test can read what the program put into the meter.
-#include "MeterMemoryImage.h"
-#include "MeterModel.h"
-#include "MeterSensor.h"
-#include "ModbusMeter.h"
-#include "QjBusMeter.h"
-#include "SensorFunctions.h"
-#include "SerialMeterServer.h"
-#include "database/DeviceDb.h"
+#include "tools/metersim/MeterMemoryImage.h"
+#include "tools/metersim/MeterModel.h"
+#include "tools/metersim/MeterSensor.h"
+#include "tools/metersim/ModbusMeter.h"
+#include "tools/metersim/QjBusMeter.h"
+#include "sensorlink/SensorFunctions.h"
+#include "tools/metersim/SerialMeterServer.h"
+#include "sensorlink/database/DeviceDb.h"
 
 #include <windows.h>
 

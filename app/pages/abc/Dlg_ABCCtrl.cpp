@@ -1,10 +1,10 @@
 // CDlg_ABCCtrl. Sections: construction, meter state, row display, commands, editing.
-#include "Dlg_ABCCtrl.h"
+#include "app/pages/abc/Dlg_ABCCtrl.h"
 
-#include "MeterFunctions.h"
-#include "PageCommon.h"
-#include "PagesResource.h"
-#include "VzSubclassChildControls.h"
+#include "meter/MeterFunctions.h"
+#include "app/pages/common/PageCommon.h"
+#include "app/pages/res/PagesResource.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
 
 using namespace pages;
 

@@ -2,10 +2,10 @@
 // time since the last ABC update, each a row with Set and Revert over the ABCCtrl function object.
 #pragma once
 
-#include "VzButton.h"
-#include "VzEdit.h"
-#include "VzRadioButton.h"
-#include "VzResizableDialog.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/buttons/VzRadioButton.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 class CMeterFunctions;
 

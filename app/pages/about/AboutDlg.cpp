@@ -1,8 +1,8 @@
-#include "AboutDlg.h"
+#include "app/pages/about/AboutDlg.h"
 
-#include "PagesResource.h"
-#include "VzSubclassChildControls.h"
-#include "link/DbUpdate.h"
+#include "app/pages/res/PagesResource.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "sensorlink/link/DbUpdate.h"
 
 CAboutDlg::CAboutDlg(CWnd* pParent) : CVzNCW<CVzResizableDialog>(IDD_ABOUT, pParent) {}
 

@@ -1,11 +1,11 @@
 // CAboutDlg: the About box: a picture, the program's version and the installed device database's.
 #pragma once
 
-#include "StaticBitmap.h"
-#include "VzBitmap.h"
-#include "VzLabel.h"
-#include "VzNCW.h"
-#include "VzResizableDialog.h"
+#include "app/pages/about/StaticBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/controls/statics/VzLabel.h"
+#include "toolkit/controls/frame/VzNCW.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 class CAboutDlg : public CVzNCW<CVzResizableDialog>
 {

@@ -1,7 +1,7 @@
-#include "StaticBitmap.h"
+#include "app/pages/about/StaticBitmap.h"
 
-#include "VzBitmap.h"
-#include "VzPaintManager.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 void CStaticBitmap::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {

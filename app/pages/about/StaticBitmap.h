@@ -2,7 +2,7 @@
 // background with the bitmap unscaled at its top-left corner.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzBitmap;
 

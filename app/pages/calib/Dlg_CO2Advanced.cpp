@@ -1,11 +1,11 @@
 // CDlg_CO2Advanced and CDlg_TempAdvanced. Sections: construction, meter state, block display,
 // commands, editing.
-#include "Dlg_CO2Advanced.h"
+#include "app/pages/calib/Dlg_CO2Advanced.h"
 
-#include "MeterFunctions.h"
-#include "PageCommon.h"
-#include "PagesResource.h"
-#include "VzSubclassChildControls.h"
+#include "meter/MeterFunctions.h"
+#include "app/pages/common/PageCommon.h"
+#include "app/pages/res/PagesResource.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
 
 using namespace pages;
 

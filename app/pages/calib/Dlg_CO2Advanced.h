@@ -3,11 +3,11 @@
 // CDlg_TempAdvanced is the same page over TempCalib on its own template.
 #pragma once
 
-#include "ButtonDigit.h"
-#include "VzButton.h"
-#include "VzEdit.h"
-#include "VzRadioButton.h"
-#include "VzResizableDialog.h"
+#include "app/pages/controls/ButtonDigit.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/buttons/VzRadioButton.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 class CMeterFunctions;
 class CValueCalib;

@@ -1,6 +1,6 @@
-#include "PageCommon.h"
+#include "app/pages/common/PageCommon.h"
 
-#include "ShowMessageBox.h"
+#include "sensorlink/ShowMessageBox.h"
 
 #include <cwchar>
 #include <cwctype>

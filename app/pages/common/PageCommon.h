@@ -2,7 +2,7 @@
 // reading of a typed number, and the report of a failed command.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 namespace pages {
 

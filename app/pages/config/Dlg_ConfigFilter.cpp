@@ -1,9 +1,9 @@
 // CDlg_ConfigFilter. Sections: construction, the tree, check logic, OK.
-#include "Dlg_ConfigFilter.h"
+#include "app/pages/config/Dlg_ConfigFilter.h"
 
-#include "ConfigFileModel.h"
-#include "PagesResource.h"
-#include "VzSubclassChildControls.h"
+#include "meter/ConfigFileModel.h"
+#include "app/pages/res/PagesResource.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
 
 #include <windowsx.h>
 

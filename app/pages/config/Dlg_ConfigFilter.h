@@ -3,10 +3,10 @@
 // their selected flags (the caller then drops the unselected ones).
 #pragma once
 
-#include "VzNCW.h"
-#include "VzResizableDialog.h"
+#include "toolkit/controls/frame/VzNCW.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 // CFuncChildView. Sections: creation, meter state, selection and size, routing.
-#include "FuncChildView.h"
+#include "app/pages/container/FuncChildView.h"
 
-#include "LinkUtil.h"
-#include "MeterFunctions.h"
-#include "MeterLink.h"
-#include "PageCommon.h"
-#include "PagesResource.h"
+#include "sensorlink/LinkUtil.h"
+#include "meter/MeterFunctions.h"
+#include "meter/MeterLink.h"
+#include "app/pages/common/PageCommon.h"
+#include "app/pages/res/PagesResource.h"
 
 using namespace pages;
 

@@ -5,14 +5,14 @@
 // selected page first.
 #pragma once
 
-#include "Dlg_ABCCtrl.h"
-#include "Dlg_CO2Advanced.h"
-#include "Dlg_FRACCtrl.h"
-#include "Dlg_J58Outputs.h"
-#include "Dlg_Logger.h"
-#include "Dlg_Misc_Adv.h"
-#include "Dlg_Outputs.h"
-#include "VzTabPageContainerWnd.h"
+#include "app/pages/abc/Dlg_ABCCtrl.h"
+#include "app/pages/calib/Dlg_CO2Advanced.h"
+#include "app/pages/frac/Dlg_FRACCtrl.h"
+#include "app/pages/j58/Dlg_J58Outputs.h"
+#include "app/pages/logger/Dlg_Logger.h"
+#include "app/pages/misc/Dlg_Misc_Adv.h"
+#include "app/pages/outputs/Dlg_Outputs.h"
+#include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
 
 class CFuncChildView : public CVzTabPageContainerWnd
 {

@@ -1,6 +1,6 @@
-#include "ButtonDigit.h"
+#include "app/pages/controls/ButtonDigit.h"
 
-#include "FrameBackground.h"
+#include "app/pages/controls/FrameBackground.h"
 
 namespace {
 

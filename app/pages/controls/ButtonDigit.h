@@ -3,7 +3,7 @@
 // digits with a unit after them, or (as the pages use it) the text centred.
 #pragma once
 
-#include "VzButton.h"
+#include "toolkit/controls/buttons/VzButton.h"
 
 class CButtonDigit : public CVzButton
 {

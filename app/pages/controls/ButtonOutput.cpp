@@ -1,7 +1,7 @@
 // CButtonOutput. Sections: state setters, layout and scales, drawing.
-#include "ButtonOutput.h"
+#include "app/pages/controls/ButtonOutput.h"
 
-#include "FrameBackground.h"
+#include "app/pages/controls/FrameBackground.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // loop or hat) with markers at the present input and output values.
 #pragma once
 
-#include "VzButton.h"
+#include "toolkit/controls/buttons/VzButton.h"
 
 class CButtonOutput : public CVzButton
 {

@@ -1,6 +1,6 @@
-#include "FrameBackground.h"
+#include "app/pages/controls/FrameBackground.h"
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 bool PaintFrameBackgroundUnder(CWnd& control, CDC& dc)
 {

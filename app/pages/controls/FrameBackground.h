@@ -2,7 +2,7 @@
 // characteristic displays paint it so that they sit seamlessly on the page.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 // Paints, into the control's device context, what the current theme paints in the client area of the
 // control's top-level window, shifted so that the control shows the part under itself. False when the

@@ -1,5 +1,5 @@
 // CButtonImg. Sections: drawing, dragging.
-#include "ButtonImg.h"
+#include "app/pages/diagram/ButtonImg.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // without a picture it shows its text (an error message).
 #pragma once
 
-#include "GifImage.h"
+#include "app/pages/diagram/GifImage.h"
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CButtonImg : public CButton
 {

@@ -1,5 +1,5 @@
 // CGifImage. Sections: construction, loading the blocks, LZW decoding, trimming, drawing.
-#include "GifImage.h"
+#include "app/pages/diagram/GifImage.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <array>
 #include <cstdint>

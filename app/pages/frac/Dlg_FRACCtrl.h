@@ -2,11 +2,11 @@
 // value as rows with Set and Revert, and a large display of the current filter value, over FRACCtrl.
 #pragma once
 
-#include "ButtonDigit.h"
-#include "VzButton.h"
-#include "VzEdit.h"
-#include "VzRadioButton.h"
-#include "VzResizableDialog.h"
+#include "app/pages/controls/ButtonDigit.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/buttons/VzRadioButton.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 class CMeterFunctions;
 

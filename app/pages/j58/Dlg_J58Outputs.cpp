@@ -1,12 +1,12 @@
 // CDlg_J58Outputs. Sections: construction, meter state, the trees, the diagram, commands.
-#include "Dlg_J58Outputs.h"
+#include "app/pages/j58/Dlg_J58Outputs.h"
 
-#include "GraphvizRenderer.h"
-#include "MeterFunctions.h"
-#include "PageCommon.h"
-#include "PagesResource.h"
-#include "VzSubclassChildControls.h"
-#include "VzTreeCtrlItemInfo.h"
+#include "sensorlink/GraphvizRenderer.h"
+#include "meter/MeterFunctions.h"
+#include "app/pages/common/PageCommon.h"
+#include "app/pages/res/PagesResource.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 using namespace pages;
 

@@ -3,12 +3,12 @@
 // the block network as Graphviz draws it. Over the J58BlockCtrl function object.
 #pragma once
 
-#include "ButtonImg.h"
-#include "VzButton.h"
-#include "VzCheckBox.h"
-#include "VzEdit.h"
-#include "VzResizableDialog.h"
-#include "VzTreeCtrlRA.h"
+#include "app/pages/diagram/ButtonImg.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/controls/buttons/VzCheckBox.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
+#include "app/pages/tree/VzTreeCtrlRA.h"
 
 #include <map>
 

@@ -1,16 +1,16 @@
 // CDlg_Logger. Sections: construction, meter state, display, commands, the tree, export.
-#include "Dlg_Logger.h"
+#include "app/pages/logger/Dlg_Logger.h"
 
-#include "Dlg_ReadLog.h"
-#include "Dlg_WriteLog.h"
-#include "MeterFunctions.h"
-#include "PageCommon.h"
-#include "PagesResource.h"
-#include "ShowMessageBox.h"
-#include "UserSettings.h"
-#include "VzSubclassChildControls.h"
+#include "app/pages/logger/Dlg_ReadLog.h"
+#include "app/pages/logger/Dlg_WriteLog.h"
+#include "meter/MeterFunctions.h"
+#include "app/pages/common/PageCommon.h"
+#include "app/pages/res/PagesResource.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "app/shell/UserSettings.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
 
-#include <afxdlgs.h>
+#include "framework/include/afxdlgs.h"
 
 using namespace pages;
 

@@ -3,9 +3,9 @@
 // log memory into a tree (grouped by measurement) and exports the read log as a text file.
 #pragma once
 
-#include "VzResizableDialog.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
 class CMeterFunctions;
 

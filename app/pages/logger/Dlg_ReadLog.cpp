@@ -1,9 +1,9 @@
-#include "Dlg_ReadLog.h"
+#include "app/pages/logger/Dlg_ReadLog.h"
 
-#include "MeterFunctions.h"
-#include "PagesResource.h"
-#include "TimerIds.h"
-#include "VzSubclassChildControls.h"
+#include "meter/MeterFunctions.h"
+#include "app/pages/res/PagesResource.h"
+#include "app/shell/TimerIds.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
 
 #include <commctrl.h>
 

@@ -2,8 +2,8 @@
 // a time; it ends with IDOK when the read has finished and with IDCANCEL on Cancel.
 #pragma once
 
-#include "VzNCW.h"
-#include "VzResizableDialog.h"
+#include "toolkit/controls/frame/VzNCW.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 class CMeterFunctions;
 

@@ -1,7 +1,7 @@
-#include "Dlg_WriteLog.h"
+#include "app/pages/logger/Dlg_WriteLog.h"
 
-#include "PagesResource.h"
-#include "VzSubclassChildControls.h"
+#include "app/pages/res/PagesResource.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
 
 CDlg_WriteLog::CDlg_WriteLog(bool bSelectionAvailable, CWnd* pParent)
     : CVzNCW<CVzResizableDialog>(IDD_WRITE_LOG, pParent), m_bSelectionAvailable(bSelectionAvailable)

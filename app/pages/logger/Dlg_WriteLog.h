@@ -2,8 +2,8 @@
 // has a selected measurement), and data records only.
 #pragma once
 
-#include "VzNCW.h"
-#include "VzResizableDialog.h"
+#include "toolkit/controls/frame/VzNCW.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 class CDlg_WriteLog : public CVzNCW<CVzResizableDialog>
 {

@@ -1,13 +1,13 @@
 // CDlg_Misc_Adv. Sections: construction, meter state, rows, commands.
-#include "Dlg_Misc_Adv.h"
+#include "app/pages/misc/Dlg_Misc_Adv.h"
 
-#include "MeterFunctions.h"
-#include "PageCommon.h"
-#include "PagesResource.h"
-#include "PropSelectMisc.h"
-#include "PropValueMisc.h"
-#include "VzPropertyGridComboBoxBar.h"
-#include "VzSubclassChildControls.h"
+#include "meter/MeterFunctions.h"
+#include "app/pages/common/PageCommon.h"
+#include "app/pages/res/PagesResource.h"
+#include "app/pages/misc/PropSelectMisc.h"
+#include "app/pages/misc/PropValueMisc.h"
+#include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
 
 using namespace pages;
 

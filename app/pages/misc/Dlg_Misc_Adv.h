@@ -9,10 +9,10 @@
 #undef GetNextSibling
 #undef GetPrevSibling
 
-#include "MiscStore.h"
-#include "VzPPVW_Printable.h"
-#include "VzPropertyGridCtrl.h"
-#include "VzResizableDialog.h"
+#include "app/pages/misc/MiscStore.h"
+#include "toolkit/grid/property/print/VzPPVW_Printable.h"
+#include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 class CMeterFunctions;
 

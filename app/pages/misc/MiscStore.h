@@ -2,7 +2,7 @@
 // shown parameter (CPropSelectMisc or CPropValueMisc). The page fills and reads it.
 #pragma once
 
-#include "VzPropertyStore.h"
+#include "toolkit/grid/property/model/VzPropertyStore.h"
 
 class CMiscStore : public CVzPropertyStore
 {

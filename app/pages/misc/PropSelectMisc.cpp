@@ -1,6 +1,6 @@
-#include "PropSelectMisc.h"
+#include "app/pages/misc/PropSelectMisc.h"
 
-#include "VzGridCellComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 
 IMPLEMENT_SERIAL(CPropSelectMisc, CPropSelect, VERSIONABLE_SCHEMA | 1)
 

@@ -3,7 +3,7 @@
 // An edit sends nothing: it stays in the row (shown as modified) until the page writes it to the meter.
 #pragma once
 
-#include "PropSelect.h"
+#include "app/meterinfo/PropSelect.h"
 
 #include <vector>
 

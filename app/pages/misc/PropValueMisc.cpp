@@ -1,6 +1,6 @@
-#include "PropValueMisc.h"
+#include "app/pages/misc/PropValueMisc.h"
 
-#include "VzGridCellNumber.h"
+#include "toolkit/grid/cells/numbers/VzGridCellNumber.h"
 
 IMPLEMENT_SERIAL(CPropValueMisc, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)
 

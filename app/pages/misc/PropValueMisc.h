@@ -2,7 +2,7 @@
 // number cell holding a double; an edit stays in the row (shown as modified) until the page writes it.
 #pragma once
 
-#include "VzPropertyValue.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
 class CVzGridCellNumber;
 

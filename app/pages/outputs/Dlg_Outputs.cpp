@@ -1,12 +1,12 @@
 // CDlg_Outputs. Sections: construction, meter state, the channel tree, block display, commands,
 // editing.
-#include "Dlg_Outputs.h"
+#include "app/pages/outputs/Dlg_Outputs.h"
 
-#include "MeterFunctions.h"
-#include "PageCommon.h"
-#include "PagesResource.h"
-#include "VzSubclassChildControls.h"
-#include "VzTreeCtrlItemInfo.h"
+#include "meter/MeterFunctions.h"
+#include "app/pages/common/PageCommon.h"
+#include "app/pages/res/PagesResource.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 using namespace pages;
 

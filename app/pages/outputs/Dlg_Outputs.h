@@ -4,14 +4,14 @@
 // OutputCtrl function object.
 #pragma once
 
-#include "ButtonOutput.h"
-#include "VzButton.h"
-#include "VzCheckBox.h"
-#include "VzComboBox.h"
-#include "VzEdit.h"
-#include "VzRadioButton.h"
-#include "VzResizableDialog.h"
-#include "VzTreeCtrlRA.h"
+#include "app/pages/controls/ButtonOutput.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/controls/buttons/VzCheckBox.h"
+#include "toolkit/controls/combo/VzComboBox.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/buttons/VzRadioButton.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
+#include "app/pages/tree/VzTreeCtrlRA.h"
 
 #include <vector>
 

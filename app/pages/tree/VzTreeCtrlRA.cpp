@@ -1,9 +1,9 @@
 // CVzTreeCtrlRA. Sections: layout, editors, painting.
-#include "VzTreeCtrlRA.h"
+#include "app/pages/tree/VzTreeCtrlRA.h"
 
-#include "VzPaintManager.h"
-#include "VzPaintRecords.h"
-#include "VzTreeCtrlItemInfo.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 #include <algorithm>
 #include <cstdlib>

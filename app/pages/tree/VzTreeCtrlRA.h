@@ -3,8 +3,8 @@
 // opens no editor on a disabled item, and tells its parent when an edited value has been applied.
 #pragma once
 
-#include "VzNCSB.h"
-#include "VzTreeCtrl.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
 
 // Scrolls with the toolkit's themed scroll bars laid over its own.
 class CVzTreeCtrlRA : public CVzNCSB<CVzTreeCtrl>

@@ -2,7 +2,7 @@
 // caller can catch one kind, or catch Expr::Exception and ask GetType().
 #pragma once
 
-#include "expr/Exception.h"
+#include "expr/include/expr/Exception.h"
 
 #include <utility>
 

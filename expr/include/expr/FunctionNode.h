@@ -4,7 +4,7 @@
 // call's shape is parsed and checked here against the limits its factory set.
 #pragma once
 
-#include "expr/Node.h"
+#include "expr/include/expr/Node.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // engine derive from Expr::FunctionNode, not from this class directly.
 #pragma once
 
-#include "expr/Expression.h"
+#include "expr/include/expr/Expression.h"
 
 #include <cstddef>
 #include <cstdint>

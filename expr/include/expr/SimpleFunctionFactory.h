@@ -7,8 +7,8 @@
 // expression. Use Expr::FunctionNode::kNoLimit for an open limit.
 #pragma once
 
-#include "expr/FunctionFactory.h"
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionFactory.h"
+#include "expr/include/expr/FunctionNode.h"
 
 #include <cstdint>
 #include <memory>

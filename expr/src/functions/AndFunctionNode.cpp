@@ -1,4 +1,4 @@
-#include "functions/AndFunctionNode.h"
+#include "expr/src/functions/AndFunctionNode.h"
 
 namespace Expr {
 

@@ -1,7 +1,7 @@
 // "and"(a, b): 1 when both are true; b is not evaluated when a is false.
 #pragma once
 
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

@@ -2,9 +2,9 @@
 // ("mod", "atan2"); a is evaluated before b.
 #pragma once
 
-#include "MathCall.h"
-#include "expr/Exceptions.h"
-#include "expr/FunctionNode.h"
+#include "expr/src/MathCall.h"
+#include "expr/include/expr/Exceptions.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

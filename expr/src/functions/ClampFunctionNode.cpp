@@ -1,4 +1,4 @@
-#include "functions/ClampFunctionNode.h"
+#include "expr/src/functions/ClampFunctionNode.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // 10 and -10 gives 350.
 #pragma once
 
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

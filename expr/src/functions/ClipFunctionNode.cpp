@@ -1,4 +1,4 @@
-#include "functions/ClipFunctionNode.h"
+#include "expr/src/functions/ClipFunctionNode.h"
 
 namespace Expr {
 

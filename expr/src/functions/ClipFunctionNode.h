@@ -1,7 +1,7 @@
 // "clip"(a, low, high): a limited to low..high; all three are evaluated.
 #pragma once
 
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

@@ -1,8 +1,8 @@
 // "equal", "above", "below": 1 when the comparison of a with b holds, else 0.
 #pragma once
 
-#include "expr/FunctionNode.h"
-#include "functions/Routines.h"
+#include "expr/include/expr/FunctionNode.h"
+#include "expr/src/functions/Routines.h"
 
 namespace Expr {
 

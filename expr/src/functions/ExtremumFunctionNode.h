@@ -2,8 +2,8 @@
 // replaced by each later argument for which Replaces(argument, running value) holds.
 #pragma once
 
-#include "expr/FunctionNode.h"
-#include "functions/Routines.h"
+#include "expr/include/expr/FunctionNode.h"
+#include "expr/src/functions/Routines.h"
 
 namespace Expr {
 

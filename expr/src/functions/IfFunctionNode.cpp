@@ -1,4 +1,4 @@
-#include "functions/IfFunctionNode.h"
+#include "expr/src/functions/IfFunctionNode.h"
 
 namespace Expr {
 

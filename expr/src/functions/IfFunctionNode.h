@@ -1,7 +1,7 @@
 // "if"(a, b, c): b when a is true (non-zero, NaN included), else c; only the chosen branch runs.
 #pragma once
 
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

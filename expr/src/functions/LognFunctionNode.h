@@ -2,7 +2,7 @@
 // once, before a is evaluated.
 #pragma once
 
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

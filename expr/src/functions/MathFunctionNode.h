@@ -2,9 +2,9 @@
 // ("sqrt", the trigonometric and hyperbolic functions, "log", "ln", "exp").
 #pragma once
 
-#include "MathCall.h"
-#include "expr/Exceptions.h"
-#include "expr/FunctionNode.h"
+#include "expr/src/MathCall.h"
+#include "expr/include/expr/Exceptions.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

@@ -1,4 +1,4 @@
-#include "functions/OrFunctionNode.h"
+#include "expr/src/functions/OrFunctionNode.h"
 
 namespace Expr {
 

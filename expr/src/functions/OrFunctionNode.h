@@ -1,7 +1,7 @@
 // "or"(a, b): 1 when either is true; b is not evaluated when a is true.
 #pragma once
 
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

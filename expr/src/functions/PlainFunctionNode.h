@@ -2,7 +2,7 @@
 // "deg", "rad", "not").
 #pragma once
 
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

@@ -1,8 +1,8 @@
-#include "functions/Pol2RectFunctionNode.h"
+#include "expr/src/functions/Pol2RectFunctionNode.h"
 
-#include "MathCall.h"
-#include "functions/Routines.h"
-#include "expr/Exceptions.h"
+#include "expr/src/MathCall.h"
+#include "expr/src/functions/Routines.h"
+#include "expr/include/expr/Exceptions.h"
 
 namespace Expr {
 

@@ -2,7 +2,7 @@
 // a failed power raises MathException "poly" once all terms ran.
 #pragma once
 
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

@@ -1,6 +1,6 @@
-#include "functions/RandFunctionNode.h"
+#include "expr/src/functions/RandFunctionNode.h"
 
-#include "functions/RandomGenerator.h"
+#include "expr/src/functions/RandomGenerator.h"
 
 namespace Expr {
 

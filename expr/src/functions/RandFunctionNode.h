@@ -1,7 +1,7 @@
 // "rand"(&seed): the next pseudo-random number in 0..1, stepping the seed.
 #pragma once
 
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

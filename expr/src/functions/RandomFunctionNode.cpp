@@ -1,6 +1,6 @@
-#include "functions/RandomFunctionNode.h"
+#include "expr/src/functions/RandomFunctionNode.h"
 
-#include "functions/RandomGenerator.h"
+#include "expr/src/functions/RandomGenerator.h"
 
 namespace Expr {
 

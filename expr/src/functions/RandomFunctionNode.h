@@ -1,7 +1,7 @@
 // "random"(a, b, &seed): the next pseudo-random number scaled to a..b.
 #pragma once
 
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

@@ -1,4 +1,4 @@
-#include "functions/RandomGenerator.h"
+#include "expr/src/functions/RandomGenerator.h"
 
 #include <atomic>
 #include <ctime>

@@ -1,6 +1,6 @@
-#include "functions/RandomizeFunctionNode.h"
+#include "expr/src/functions/RandomizeFunctionNode.h"
 
-#include "functions/RandomGenerator.h"
+#include "expr/src/functions/RandomGenerator.h"
 
 namespace Expr {
 

@@ -1,4 +1,4 @@
-#include "functions/RescaleFunctionNode.h"
+#include "expr/src/functions/RescaleFunctionNode.h"
 
 namespace Expr {
 

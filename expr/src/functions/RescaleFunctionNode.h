@@ -1,7 +1,7 @@
 // "rescale"(a, b, c, d, e): a mapped linearly from b..c onto d..e; d when b equals c.
 #pragma once
 
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

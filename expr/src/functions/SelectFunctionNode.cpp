@@ -1,4 +1,4 @@
-#include "functions/SelectFunctionNode.h"
+#include "expr/src/functions/SelectFunctionNode.h"
 
 namespace Expr {
 

@@ -2,7 +2,7 @@
 // given, else c; only the chosen branch runs.
 #pragma once
 
-#include "expr/FunctionNode.h"
+#include "expr/include/expr/FunctionNode.h"
 
 namespace Expr {
 

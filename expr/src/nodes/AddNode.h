@@ -1,7 +1,7 @@
 // left + right, the left operand evaluated first.
 #pragma once
 
-#include "nodes/BinaryNode.h"
+#include "expr/src/nodes/BinaryNode.h"
 
 namespace Expr {
 

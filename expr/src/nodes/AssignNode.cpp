@@ -1,8 +1,8 @@
-#include "nodes/AssignNode.h"
+#include "expr/src/nodes/AssignNode.h"
 
-#include "Parser.h"
-#include "expr/Exceptions.h"
-#include "expr/ValueList.h"
+#include "expr/src/Parser.h"
+#include "expr/include/expr/Exceptions.h"
+#include "expr/include/expr/ValueList.h"
 
 namespace Expr {
 

@@ -1,7 +1,7 @@
 // name = right side: stores the right side's value in the named variable and yields it.
 #pragma once
 
-#include "expr/Node.h"
+#include "expr/include/expr/Node.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The shared shape of the binary operators: a left and a right operand around the selecting operator.
 #pragma once
 
-#include "expr/Node.h"
+#include "expr/include/expr/Node.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "nodes/DivideNode.h"
+#include "expr/src/nodes/DivideNode.h"
 
-#include "expr/Exceptions.h"
+#include "expr/include/expr/Exceptions.h"
 
 namespace Expr {
 

@@ -2,7 +2,7 @@
 // DivideByZeroException before the dividend runs, so side effects happen right operand first.
 #pragma once
 
-#include "nodes/BinaryNode.h"
+#include "expr/src/nodes/BinaryNode.h"
 
 namespace Expr {
 

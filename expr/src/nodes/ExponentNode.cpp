@@ -1,7 +1,7 @@
-#include "nodes/ExponentNode.h"
+#include "expr/src/nodes/ExponentNode.h"
 
-#include "MathCall.h"
-#include "expr/Exceptions.h"
+#include "expr/src/MathCall.h"
+#include "expr/include/expr/Exceptions.h"
 
 namespace Expr {
 

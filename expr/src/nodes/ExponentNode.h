@@ -1,7 +1,7 @@
 // left ^ right through the maths library's pow; a math error raises MathException "^".
 #pragma once
 
-#include "nodes/BinaryNode.h"
+#include "expr/src/nodes/BinaryNode.h"
 
 namespace Expr {
 

@@ -1,7 +1,7 @@
 // Statements separated by ";": evaluated in order, yielding the last one's value.
 #pragma once
 
-#include "expr/Node.h"
+#include "expr/include/expr/Node.h"
 
 #include <memory>
 #include <vector>

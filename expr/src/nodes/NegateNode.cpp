@@ -1,7 +1,7 @@
-#include "nodes/NegateNode.h"
+#include "expr/src/nodes/NegateNode.h"
 
-#include "Parser.h"
-#include "expr/Exceptions.h"
+#include "expr/src/Parser.h"
+#include "expr/include/expr/Exceptions.h"
 
 namespace Expr {
 

@@ -1,7 +1,7 @@
 // A leading "-": the operand's negation.
 #pragma once
 
-#include "expr/Node.h"
+#include "expr/include/expr/Node.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "nodes/ValueNode.h"
+#include "expr/src/nodes/ValueNode.h"
 
-#include "Parser.h"
+#include "expr/src/Parser.h"
 
 namespace Expr {
 

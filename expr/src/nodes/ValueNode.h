@@ -1,7 +1,7 @@
 // A number written in the expression.
 #pragma once
 
-#include "expr/Node.h"
+#include "expr/include/expr/Node.h"
 
 namespace Expr {
 

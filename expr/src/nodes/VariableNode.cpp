@@ -1,6 +1,6 @@
-#include "nodes/VariableNode.h"
+#include "expr/src/nodes/VariableNode.h"
 
-#include "Parser.h"
+#include "expr/src/Parser.h"
 
 namespace Expr {
 

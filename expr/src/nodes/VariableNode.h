@@ -2,7 +2,7 @@
 // owner between evaluations is seen without parsing again.
 #pragma once
 
-#include "expr/Node.h"
+#include "expr/include/expr/Node.h"
 
 namespace Expr {
 

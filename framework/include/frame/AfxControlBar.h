@@ -7,7 +7,7 @@
 // CDockContext with the drag and placement state the toolkit keeps in it.
 #pragma once
 
-#include "AfxFrameWnd.h"
+#include "framework/include/AfxFrameWnd.h"
 
 class CDockBar;
 class CControlBar;

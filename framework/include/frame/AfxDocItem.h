@@ -2,7 +2,7 @@
 // left when it goes; an item deleted first takes itself out of the list.
 #pragma once
 
-#include "AfxCmdTarget.h"
+#include "framework/include/AfxCmdTarget.h"
 
 class COleDocument;
 

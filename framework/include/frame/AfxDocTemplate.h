@@ -3,7 +3,7 @@
 // "new" and "open".
 #pragma once
 
-#include "AfxDocument.h"
+#include "framework/include/frame/AfxDocument.h"
 
 class CDocTemplate : public CCmdTarget
 {

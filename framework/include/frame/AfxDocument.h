@@ -4,7 +4,7 @@
 // document at a time.
 #pragma once
 
-#include "AfxFrameWnd.h"
+#include "framework/include/AfxFrameWnd.h"
 
 class CDocTemplate;
 

@@ -2,7 +2,7 @@
 // are here (code recognises form views by class); creating the dialog content is not.
 #pragma once
 
-#include "AfxScrollView.h"
+#include "framework/include/frame/AfxScrollView.h"
 
 class CFormView : public CScrollView
 {

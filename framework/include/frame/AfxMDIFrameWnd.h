@@ -5,7 +5,7 @@
 // toolkit's (its menu bar shows the active child's menu).
 #pragma once
 
-#include "AfxFrameWnd.h"
+#include "framework/include/AfxFrameWnd.h"
 
 // First command id of the Window menu's child entries.
 #define AFX_IDM_FIRST_MDICHILD 0xFF00

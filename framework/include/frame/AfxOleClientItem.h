@@ -6,9 +6,9 @@
 
 #include <ole2.h>
 
-#include "AfxDocItem.h"
-#include "AfxRect.h"
-#include "ole/AfxOleSiteFaces.h"
+#include "framework/include/frame/AfxDocItem.h"
+#include "framework/include/AfxRect.h"
+#include "framework/include/ole/AfxOleSiteFaces.h"
 
 class CView;
 class COleDocument;

@@ -3,9 +3,9 @@
 // verbs, links and update commands of the items' menu.
 #pragma once
 
-#include "AfxCollLists.h"
-#include "AfxDocItem.h"
-#include "AfxDocument.h"
+#include "framework/include/AfxCollLists.h"
+#include "framework/include/frame/AfxDocItem.h"
+#include "framework/include/frame/AfxDocument.h"
 
 class COleClientItem;
 

@@ -3,7 +3,7 @@
 // preview. Their working bodies come with printing; nothing in this layer creates them.
 #pragma once
 
-#include "AfxScrollView.h"
+#include "framework/include/frame/AfxScrollView.h"
 
 class CPrintDialog;
 

@@ -4,7 +4,7 @@
 // scroll bars it scrolls through the splitter's bars.
 #pragma once
 
-#include "AfxFrameWnd.h"
+#include "framework/include/AfxFrameWnd.h"
 
 class CScrollView : public CView
 {

@@ -6,7 +6,7 @@
 // read and written by the toolkit's splitter directly.
 #pragma once
 
-#include "AfxFrameWnd.h"
+#include "framework/include/AfxFrameWnd.h"
 
 // Style of a dynamic splitter.
 #define SPLS_DYNAMIC_SPLIT 0x0001

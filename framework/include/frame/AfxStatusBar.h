@@ -4,8 +4,8 @@
 // (WM_SETTEXT); the other panes are indicators updated at idle time through their commands.
 #pragma once
 
-#include "AfxControlBar.h"
-#include "AfxStatusBarCtrl.h"
+#include "framework/include/frame/AfxControlBar.h"
+#include "framework/include/frame/AfxStatusBarCtrl.h"
 
 // Pane styles; the low word is the control's SBT_* drawing type.
 #define SBPS_NORMAL 0x0000

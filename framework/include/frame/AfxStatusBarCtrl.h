@@ -2,7 +2,7 @@
 // CStatusBar hands out its window as one.
 #pragma once
 
-#include "afxwin.h"
+#include "framework/include/afxwin.h"
 
 class CStatusBarCtrl : public CWnd
 {

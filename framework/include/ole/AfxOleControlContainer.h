@@ -3,8 +3,8 @@
 // ActiveX control's own window need not carry.
 #pragma once
 
-#include "AfxCmdTarget.h"
-#include "AfxCollMaps.h"
+#include "framework/include/AfxCmdTarget.h"
+#include "framework/include/AfxCollMaps.h"
 
 class CWnd;
 class COleControlSite;

@@ -6,9 +6,9 @@
 
 #include <ole2.h>
 
-#include "AfxCmdTarget.h"
-#include "AfxRect.h"
-#include "ole/AfxOleSiteFaces.h"
+#include "framework/include/AfxCmdTarget.h"
+#include "framework/include/AfxRect.h"
+#include "framework/include/ole/AfxOleSiteFaces.h"
 
 class CWnd;
 class COleControlContainer;

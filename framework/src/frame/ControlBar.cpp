@@ -1,7 +1,7 @@
 // CControlBar, in sections: construction and creation; layout (sizes, WM_SIZEPARENT, delayed
 // visibility); painting (client, borders, gripper); idle update and message forwarding.
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // CDocTemplate and CSingleDocTemplate: the template's strings, new documents and their frames, and
 // the single-document template's one document.
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)

@@ -1,5 +1,5 @@
 // CDocument, in sections: views; title and path; file operations; closing and routing.
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
 #include <shlwapi.h>
 

@@ -1,7 +1,7 @@
 // CFrameWnd's control-bar list: bars enter it when created and leave it when destroyed; the frame
 // finds them by id, shows and hides them, and hides them all during print preview.
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 void CFrameWnd::AddControlBar(CControlBar* pBar)
 {

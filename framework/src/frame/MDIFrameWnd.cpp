@@ -1,7 +1,7 @@
 // CMDIFrameWnd and CMDIChildWnd, in sections: the frame (client, activation, arrangement, routing,
 // the WM_MDI* pass-through); the child (creation through the client, destruction, activation).
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)

@@ -1,8 +1,8 @@
 // COleClientItem, in sections: the item and its object; the client site; the in-place site.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "frame/AfxOleClientItem.h"
-#include "frame/AfxOleDocument.h"
+#include "framework/include/frame/AfxOleClientItem.h"
+#include "framework/include/frame/AfxOleDocument.h"
 
 IMPLEMENT_DYNAMIC(COleClientItem, CDocItem)
 

@@ -1,8 +1,8 @@
 // COleDocument and CDocItem: the item list of an OLE document and the search for its in-place item.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "frame/AfxOleClientItem.h"
-#include "frame/AfxOleDocument.h"
+#include "framework/include/frame/AfxOleClientItem.h"
+#include "framework/include/frame/AfxOleDocument.h"
 
 IMPLEMENT_DYNAMIC(CDocItem, CCmdTarget)
 

@@ -1,7 +1,7 @@
 // The run-time classes of the frame classes this layer only names: form views, the print preview's
 // view and OLE documents.
-#include <afxext.h>
-#include <afxole.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxole.h"
 
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 IMPLEMENT_DYNAMIC(CPreviewView, CScrollView)

@@ -1,7 +1,7 @@
 // CScrollView, in sections: sizes and positions; the scroll bars; scrolling by bar, code and wheel;
 // the DC set-up.
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 #include <algorithm>
 #include <climits>

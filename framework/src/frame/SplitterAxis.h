@@ -2,7 +2,7 @@
 // removing and sizing work the same way along either.
 #pragma once
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
 struct SplitterAxis
 {

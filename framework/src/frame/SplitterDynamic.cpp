@@ -1,9 +1,9 @@
 // CSplitterWnd's dynamic side and shared scrolling: splitting off and removing rows and columns,
 // double clicks on the split boxes and bars, and the scroll bars a row or column of panes share.
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
-#include "SplitterAxis.h"
+#include "framework/src/frame/SplitterAxis.h"
 
 namespace {
 // A scroll code's direction left alone.

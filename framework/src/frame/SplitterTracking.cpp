@@ -1,9 +1,9 @@
 // CSplitterWnd tracking: hit testing, the tracker rectangles, dragging a bar with the mouse or the
 // keyboard, applying the new sizes, and the bar cursors.
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
-#include "SplitterAxis.h"
+#include "framework/src/frame/SplitterAxis.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,12 +1,12 @@
 // CSplitterWnd, in sections: construction and creation (static and dynamic, views, scroll bars);
 // rows, columns and panes; layout; painting; activation; commands. Tracking is in
 // SplitterTracking.cpp, splitting and shared scrolling in SplitterDynamic.cpp.
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 #include <climits>
 
-#include "SplitterAxis.h"
+#include "framework/src/frame/SplitterAxis.h"
 
 IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 

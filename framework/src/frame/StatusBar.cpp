@@ -1,7 +1,7 @@
 // CStatusBar, in sections: creation; panes (the element array, indicators, info and texts); layout
 // and hit testing; the frame's prompt text (WM_SETTEXT); idle update of the panes.
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 #include <new>
 

@@ -1,6 +1,6 @@
 // CStatusBarCtrl: creation and the part texts.
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 IMPLEMENT_DYNAMIC(CStatusBarCtrl, CWnd)
 

@@ -1,8 +1,8 @@
 // COleControlContainer: creates, finds and closes the control sites of one window.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "ole/AfxOleControlContainer.h"
-#include "ole/AfxOleControlSite.h"
+#include "framework/include/ole/AfxOleControlContainer.h"
+#include "framework/include/ole/AfxOleControlSite.h"
 
 IMPLEMENT_DYNAMIC(COleControlContainer, CCmdTarget)
 

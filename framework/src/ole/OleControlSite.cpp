@@ -1,11 +1,11 @@
 // COleControlSite, in sections: construction; creating and destroying the control; the client site;
 // the in-place site.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <ocidl.h>
 
-#include "ole/AfxOleControlContainer.h"
-#include "ole/AfxOleControlSite.h"
+#include "framework/include/ole/AfxOleControlContainer.h"
+#include "framework/include/ole/AfxOleControlSite.h"
 
 IMPLEMENT_DYNAMIC(COleControlSite, CCmdTarget)
 

@@ -1,7 +1,7 @@
 // The shared OLE site faces, in sections: the identity; the client site; the in-place site.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "ole/AfxOleSiteFaces.h"
+#include "framework/include/ole/AfxOleSiteFaces.h"
 
 // ---- the identity ----
 

@@ -1,8 +1,8 @@
 // CWnd's ActiveX control members: the container of a window's controls and a control's own window.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "ole/AfxOleControlContainer.h"
-#include "ole/AfxOleControlSite.h"
+#include "framework/include/ole/AfxOleControlContainer.h"
+#include "framework/include/ole/AfxOleControlSite.h"
 
 BOOL CWnd::InitControlContainer(BOOL)
 {

@@ -3,9 +3,9 @@
 // menu command, reads the connected state from the status bar's link-state button and waits for the
 // value graph to draw the meter's values. A real program on a real line: it polls on the system clock,
 // with generous limits.
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

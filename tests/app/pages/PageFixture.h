@@ -2,9 +2,9 @@
 // frame tells them before the page.
 #pragma once
 
-#include "MeterFunctions.h"
-#include "PagesTestSupport.h"
-#include "WindowTestHarness.h"
+#include "meter/MeterFunctions.h"
+#include "tests/app/pages/PagesTestSupport.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace pagestest {
 

@@ -1,9 +1,9 @@
-#include "PagesTestSupport.h"
+#include "tests/app/pages/PagesTestSupport.h"
 
-#include "PngWriter.h"
-#include "ShowMessageBox.h"
-#include "TestPaths.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "tests/TestPaths.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace pagestest {
 

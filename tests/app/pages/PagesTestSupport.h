@@ -2,9 +2,9 @@
 // every page, a recorder of the message boxes the pages show, and the pictures of the pages.
 #pragma once
 
-#include "MeterTestSupport.h"
+#include "tests/meter/MeterTestSupport.h"
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <string>
 #include <vector>

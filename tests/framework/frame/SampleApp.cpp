@@ -1,5 +1,5 @@
 // The sample program's application object: it takes ID_APP_EXIT like any framework application.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 namespace {
 class CSampleApp : public CWinApp

@@ -1,5 +1,5 @@
 // The sample frame program's frame, bars and panes.
-#include "SampleFrame.h"
+#include "tests/framework/frame/SampleFrame.h"
 
 // ---- fixed bar ----
 

@@ -4,9 +4,9 @@
 // column holds a nested splitter of two rows; every pane is a modeless child dialog.
 #pragma once
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
-#include "SampleFrameResources.h"
+#include "tests/framework/frame/SampleFrameResources.h"
 
 // A control bar of fixed height stretched along the frame's top.
 class CSampleBar : public CControlBar

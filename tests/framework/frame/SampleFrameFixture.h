@@ -2,13 +2,13 @@
 // main window, and the helpers the tests share.
 #pragma once
 
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 #include <gtest/gtest.h>
 
-#include "SampleFrame.h"
-#include "WindowTestHarness.h"
+#include "tests/framework/frame/SampleFrame.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <ostream>
 

@@ -2,7 +2,7 @@
 // handlers greying and checking menu items, the bar list, bar children's commands going to the
 // owner, the layout guard and idle flags, ID_APP_EXIT closing the frame, and the frame deleting
 // itself after its window is destroyed.
-#include "SampleFrameFixture.h"
+#include "tests/framework/frame/SampleFrameFixture.h"
 
 namespace {
 

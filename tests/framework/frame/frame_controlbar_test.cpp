@@ -1,7 +1,7 @@
 // Control bars themselves: the inside rectangle of each border and gripper style, the default
 // layout answers, borders drawn as etched lines, the non-client border, and bars along the left
 // and right edges of a frame.
-#include "SampleFrameFixture.h"
+#include "tests/framework/frame/SampleFrameFixture.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // view; titles; routing view -> document -> frame; saving and reopening through Serialize; a failed
 // open; the document going with its last view; scroll sizes, positions, pages, the wheel, centring
 // and scrolling through a splitter's shared bars.
-#include "SampleFrameFixture.h"
+#include "tests/framework/frame/SampleFrameFixture.h"
 
-#include "MessageBoxCloser.h"
-#include "TestPaths.h"
+#include "tests/support/MessageBoxCloser.h"
+#include "tests/TestPaths.h"
 
 #include <vector>
 

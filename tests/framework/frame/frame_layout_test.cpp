@@ -1,10 +1,10 @@
 // The sample frame's layout: the bars at the edges, the splitter taking the rest, the nested
 // splitter and the dialog panes inside it, a layout query that moves nothing, delayed visibility
 // applied at idle time, and the picture of the whole frame.
-#include "SampleFrameFixture.h"
+#include "tests/framework/frame/SampleFrameFixture.h"
 
-#include "PngWriter.h"
-#include "TestPaths.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // MDI frames: the client as the frame's pane, children made and destroyed through it, the active
 // child taking commands first, activation, WM_MDI* messages passed through to the client, tiling.
-#include "SampleFrameFixture.h"
+#include "tests/framework/frame/SampleFrameFixture.h"
 
 namespace {
 

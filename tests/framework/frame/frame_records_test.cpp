@@ -1,7 +1,7 @@
 // The run-time classes of the frame half: the names and bases the toolkit's IsKindOf checks and
 // dynamic creation rely on.
-#include <afxext.h>
-#include <afxole.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxole.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Splitter windows: sizing a row of panes, hit codes, dragging a bar with the mouse and the
 // keyboard, what a static splitter never does, panes of nested splitters, the drawn parts and the
 // tracker, and a minimal dynamic split.
-#include "SampleFrameFixture.h"
+#include "tests/framework/frame/SampleFrameFixture.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // The sample frame's status bar: its pane records, the button kept inside the link pane, the frame's
 // prompts in pane 0, pane updates at idle time, deferred pane texts, indicators and the size grip.
-#include "SampleFrameFixture.h"
+#include "tests/framework/frame/SampleFrameFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The window tests' application object.
-#include "WindowTestApp.h"
+#include "tests/framework/window/WindowTestApp.h"
 
-#include "WindowTestResources.h"
+#include "tests/framework/window/WindowTestResources.h"
 
 namespace {
 CWindowTestApp theApp;

@@ -1,7 +1,7 @@
 // The application object of the window tests: it takes the application's part in command routing.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CWindowTestApp : public CWinApp
 {

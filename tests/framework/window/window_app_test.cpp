@@ -1,10 +1,10 @@
 // The application object: profile values in the INI file and in the registry, and message boxes.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <gtest/gtest.h>
 
-#include "MessageBoxCloser.h"
-#include "WindowTestApp.h"
+#include "tests/support/MessageBoxCloser.h"
+#include "tests/framework/window/WindowTestApp.h"
 
 namespace {
 

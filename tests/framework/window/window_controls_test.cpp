@@ -1,15 +1,15 @@
 // Common-control wrappers create their controls and speak to them; property sheets run modal and
 // modeless with framework pages; drop targets register and forward drags; the file dialog runs.
-#include <afxwin.h>
-#include <afxcmn.h>
-#include <afxdlgs.h>
-#include <afxole.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
+#include "framework/include/afxdlgs.h"
+#include "framework/include/afxole.h"
 
 #include <gtest/gtest.h>
 
-#include "DialogTemplateBuilder.h"
-#include "MessageBoxCloser.h"
-#include "WindowTestHarness.h"
+#include "tests/support/DialogTemplateBuilder.h"
+#include "tests/support/MessageBoxCloser.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

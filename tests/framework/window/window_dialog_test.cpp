@@ -1,14 +1,14 @@
 // Dialogs: a modal dialog from an in-memory template, data exchange keeping a dialog open on a bad
 // field, dialog-init data from resources, and template font handling.
-#include <afxwin.h>
-#include <afxpriv.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxpriv.h"
 
 #include <gtest/gtest.h>
 
-#include "DialogTemplateBuilder.h"
-#include "MessageBoxCloser.h"
-#include "WindowTestHarness.h"
-#include "WindowTestResources.h"
+#include "tests/support/DialogTemplateBuilder.h"
+#include "tests/support/MessageBoxCloser.h"
+#include "tests/support/WindowTestHarness.h"
+#include "tests/framework/window/WindowTestResources.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Frames: loading from one resource id, routing view -> frame -> application, menu command updates,
 // accelerators, status prompts, idle updates and the bar layout of RecalcLayout.
-#include <afxwin.h>
-#include <afxpriv.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxpriv.h"
 
 #include <gtest/gtest.h>
 
-#include "WindowTestApp.h"
-#include "WindowTestHarness.h"
-#include "WindowTestResources.h"
+#include "tests/framework/window/WindowTestApp.h"
+#include "tests/support/WindowTestHarness.h"
+#include "tests/framework/window/WindowTestResources.h"
 
 namespace {
 

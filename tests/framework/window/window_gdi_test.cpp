@@ -1,10 +1,10 @@
 // GDI wrappers and the capture harness: drawing into a memory DC, selection answering the previous
 // object, the halftone brush, and a painted window read back through WM_PRINT.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <gtest/gtest.h>
 
-#include "WindowTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Message maps: handler signatures decode their parameters, ranges and registered messages match,
 // a derived map overrides its base's entries, and the creation hook hands the object the window's
 // very first message.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // to the control before (or instead of) its parent, and a control may answer its own colour
 // message. Subclassing an existing control: PreSubclassWindow sees the window before its procedure
 // is replaced, and PostNcDestroy may delete the object.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "WindowTestHarness.h"
-#include "WindowTestResources.h"
+#include "tests/support/WindowTestHarness.h"
+#include "tests/framework/window/WindowTestResources.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Per-thread state: handle maps belong to their thread and temporary objects go at the idle sweep;
 // windows, the creation hook and modal loops work on a worker thread.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <gtest/gtest.h>
 
-#include "DialogTemplateBuilder.h"
-#include "MessageBoxCloser.h"
+#include "tests/support/DialogTemplateBuilder.h"
+#include "tests/support/MessageBoxCloser.h"
 
 namespace {
 

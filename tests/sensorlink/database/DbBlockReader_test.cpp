@@ -1,12 +1,12 @@
 // Building memory maps from small inline databases: every element of a block with its checks and
 // failure texts, includes and their chains, and the product_codes entries' ranges.
-#include "DbTestSupport.h"
+#include "tests/sensorlink/database/DbTestSupport.h"
 
-#include "LinkError.h"
-#include "LinkUtil.h"
-#include "SensorFunctions.h"
-#include "database/DbElementReader.h"
-#include "database/DeviceMmDb.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/SensorFunctions.h"
+#include "sensorlink/database/DbElementReader.h"
+#include "sensorlink/database/DeviceMmDb.h"
 
 #include <cmath>
 #include <functional>

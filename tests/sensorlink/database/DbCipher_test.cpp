@@ -1,6 +1,6 @@
 // The database cipher against the published Twofish vectors, its block and terminator rules, and
 // the plain/enciphered decision.
-#include "database/DbCipher.h"
+#include "sensorlink/database/DbCipher.h"
 
 #include <gtest/gtest.h>
 

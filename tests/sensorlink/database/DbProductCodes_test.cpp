@@ -1,9 +1,9 @@
 // The product_codes lookups: which entry a meter's map is built from, and the transfer parameters
 // the bus interfaces ask for.
-#include "DbTestSupport.h"
+#include "tests/sensorlink/database/DbTestSupport.h"
 
-#include "database/DbAttributes.h"
-#include "database/DbProductCodes.h"
+#include "sensorlink/database/DbAttributes.h"
+#include "sensorlink/database/DbProductCodes.h"
 
 #include <functional>
 

@@ -2,9 +2,9 @@
 // a message box that records instead of blocking.
 #pragma once
 
-#include "ShowMessageBox.h"
-#include "TestPaths.h"
-#include "database/DeviceDb.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "tests/TestPaths.h"
+#include "sensorlink/database/DeviceDb.h"
 
 #include <gtest/gtest.h>
 

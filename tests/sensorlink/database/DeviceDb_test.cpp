@@ -1,9 +1,9 @@
 // Loading the device database: plain and enciphered files, every way a file can be wrong, name
 // lower-casing, versions, the file search and the check of downloaded bytes.
-#include "DbTestSupport.h"
+#include "tests/sensorlink/database/DbTestSupport.h"
 
-#include "LinkUtil.h"
-#include "database/TiXmlVisitorDownCase.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/database/TiXmlVisitorDownCase.h"
 
 #include <shlobj.h>
 

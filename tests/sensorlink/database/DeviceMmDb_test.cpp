@@ -1,11 +1,11 @@
 // Memory maps built from the sample database for each kind of meter it describes: their
 // variables, ranges and display values, and reads and writes through them.
-#include "DbTestSupport.h"
+#include "tests/sensorlink/database/DbTestSupport.h"
 
-#include "LinkUtil.h"
-#include "SensorFunctions.h"
-#include "database/DbProductCodes.h"
-#include "database/DeviceMmDb.h"
+#include "sensorlink/LinkUtil.h"
+#include "sensorlink/SensorFunctions.h"
+#include "sensorlink/database/DbProductCodes.h"
+#include "sensorlink/database/DeviceMmDb.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // The parse without position tracking against TinyXML's own Parse: the same tree and the same error
 // on hand-picked texts and on mutations of the sample database.
-#include "DbTestSupport.h"
+#include "tests/sensorlink/database/DbTestSupport.h"
 
-#include "XmlNesting.h"
-#include "database/TiXmlDocumentUntracked.h"
+#include "sensorlink/XmlNesting.h"
+#include "sensorlink/database/TiXmlDocumentUntracked.h"
 
 #include <random>
 #include <string>

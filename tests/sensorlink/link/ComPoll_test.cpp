@@ -1,10 +1,10 @@
 // The measurement poll: the counter-following period rule step by step, following a sensor until
 // locked, the extra read in chunks, and the sensor-ready mode of a low-power meter.
-#include "LinkHarness.h"
+#include "tests/sensorlink/link/LinkHarness.h"
 
-#include "protocols/DeviceIfModBusVQBase.h"
-#include "protocols/SerialLine.h"
-#include "../TestPrinters.h"
+#include "sensorlink/protocols/DeviceIfModBusVQBase.h"
+#include "sensorlink/protocols/SerialLine.h"
+#include "tests/sensorlink/TestPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The COM-port list: which port names count, where the entries come from (set-up API, probe,
 // fallback), the cable mark, and the texts the status bar shows.
-#include "link/ComPortEnum.h"
-#include "link/ComPortList.h"
+#include "sensorlink/link/ComPortEnum.h"
+#include "sensorlink/link/ComPortList.h"
 
-#include "../TestPrinters.h"
+#include "tests/sensorlink/TestPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The connection worker against fake meters on a fake clock: connect, poll, write, lose the meter,
 // reconnect, identity change, unknown product code, write protection, the address scan, and the
 // fatal path.
-#include "LinkHarness.h"
+#include "tests/sensorlink/link/LinkHarness.h"
 
-#include "../TestPrinters.h"
+#include "tests/sensorlink/TestPrinters.h"
 
 #include <gtest/gtest.h>
 

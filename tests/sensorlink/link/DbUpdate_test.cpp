@@ -3,13 +3,13 @@
 // Winsock must come before the Windows headers the link pulls in.
 #include <winsock2.h>
 
-#include "link/DbUpdate.h"
+#include "sensorlink/link/DbUpdate.h"
 
-#include "FakeLinkClock.h"
-#include "LoopbackHttpServer.h"
-#include "ExeVersion.h"
-#include "../TestPrinters.h"
-#include "../database/DbTestSupport.h"
+#include "tests/sensorlink/link/FakeLinkClock.h"
+#include "tests/sensorlink/link/LoopbackHttpServer.h"
+#include "sensorlink/ExeVersion.h"
+#include "tests/sensorlink/TestPrinters.h"
+#include "tests/sensorlink/database/DbTestSupport.h"
 
 #include <gtest/gtest.h>
 

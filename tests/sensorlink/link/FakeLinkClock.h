@@ -1,7 +1,7 @@
 // A link clock that only moves when told to or when someone sleeps on it.
 #pragma once
 
-#include "protocols/LinkClock.h"
+#include "sensorlink/protocols/LinkClock.h"
 
 class CFakeLinkClock : public CLinkClock
 {

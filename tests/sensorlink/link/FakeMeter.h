@@ -4,15 +4,15 @@
 // the real transaction step of CDeviceIfAny.
 #pragma once
 
-#include "DeviceMmAny.h"
-#include "LinkError.h"
-#include "SensorFunctions.h"
-#include "link/DeviceFactory.h"
-#include "protocols/LinkClock.h"
-#include "protocols/LinkReport.h"
+#include "sensorlink/DeviceMmAny.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/SensorFunctions.h"
+#include "sensorlink/link/DeviceFactory.h"
+#include "sensorlink/protocols/LinkClock.h"
+#include "sensorlink/protocols/LinkReport.h"
 
-#include "expr/Expression.h"
-#include "expr/FunctionList.h"
+#include "expr/include/expr/Expression.h"
+#include "expr/include/expr/FunctionList.h"
 
 #include <map>
 #include <memory>

@@ -3,10 +3,10 @@
 // that collects the meter-state events. The test runs the worker's passes itself.
 #pragma once
 
-#include "FakeLinkClock.h"
-#include "FakeMeter.h"
-#include "ShowMessageBox.h"
-#include "link/Link.h"
+#include "tests/sensorlink/link/FakeLinkClock.h"
+#include "tests/sensorlink/link/FakeMeter.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "sensorlink/link/Link.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The link end to end in process: the worker, the real Modbus interface and the simulated meter of
 // the sample database behind the simulated serial line, all on the fake clock.
-#include "../database/DbTestSupport.h"
-#include "../TestPrinters.h"
+#include "tests/sensorlink/database/DbTestSupport.h"
+#include "tests/sensorlink/TestPrinters.h"
 
-#include "FakeClock.h"
-#include "MeterMemory.h"
-#include "MeterModel.h"
-#include "ModbusMeter.h"
-#include "SensorFunctions.h"
-#include "SimSerialBus.h"
-#include "database/DeviceDb.h"
-#include "link/Link.h"
+#include "tools/metersim/FakeClock.h"
+#include "tools/metersim/MeterMemory.h"
+#include "tools/metersim/MeterModel.h"
+#include "tools/metersim/ModbusMeter.h"
+#include "sensorlink/SensorFunctions.h"
+#include "tools/metersim/SimSerialBus.h"
+#include "sensorlink/database/DeviceDb.h"
+#include "sensorlink/link/Link.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The link's error flags: texts, display order, the lists that connecting and connected clear, and
 // the error-check flag that silences a status once read.
-#include "link/LinkStatus.h"
+#include "sensorlink/link/LinkStatus.h"
 
-#include "../TestPrinters.h"
+#include "tests/sensorlink/TestPrinters.h"
 
 #include <gtest/gtest.h>
 

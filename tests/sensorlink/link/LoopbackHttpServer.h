@@ -4,8 +4,8 @@
 
 #include <winsock2.h>
 
-#include <afx.h>
-#include <AfxWinThread.h>
+#include "framework/include/afx.h"
+#include "framework/include/AfxWinThread.h"
 
 #include <string>
 

@@ -3,16 +3,16 @@
 // and helpers that make simulated meters of the sample's models.
 #pragma once
 
-#include "../database/DbTestSupport.h"
+#include "tests/sensorlink/database/DbTestSupport.h"
 
-#include "FakeClock.h"
-#include "MeterMemory.h"
-#include "MeterModel.h"
-#include "SensorFunctions.h"
-#include "SimSerialBus.h"
-#include "database/DeviceDb.h"
-#include "protocols/DeviceIfAny.h"
-#include "protocols/LinkReport.h"
+#include "tools/metersim/FakeClock.h"
+#include "tools/metersim/MeterMemory.h"
+#include "tools/metersim/MeterModel.h"
+#include "sensorlink/SensorFunctions.h"
+#include "tools/metersim/SimSerialBus.h"
+#include "sensorlink/database/DeviceDb.h"
+#include "sensorlink/protocols/DeviceIfAny.h"
+#include "sensorlink/protocols/LinkReport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The base transaction step: splitting at alignment and maximum block, writes before reads,
 // read-back, write enable with compare, retries with back-off, the SCR settling wait, and states.
-#include "BusFixture.h"
+#include "tests/sensorlink/protocols/BusFixture.h"
 
-#include "protocols/LinkClock.h"
+#include "sensorlink/protocols/LinkClock.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 // The I2C interface through the HID transport seam against a simulated bridge with the sample
 // database's I2C meter: address range, bridge set-up and supply, power-up wait and identity,
 // memory commands, busy polling, missing acknowledges and short reports.
-#include "BusFixture.h"
+#include "tests/sensorlink/protocols/BusFixture.h"
 
-#include "I2cBridgeMeter.h"
-#include "SimHidBridge.h"
-#include "protocols/DeviceIfI2C.h"
+#include "tools/metersim/I2cBridgeMeter.h"
+#include "tools/metersim/SimHidBridge.h"
+#include "sensorlink/protocols/DeviceIfI2C.h"
 
 #include <memory>
 

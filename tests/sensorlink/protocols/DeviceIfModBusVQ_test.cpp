@@ -1,11 +1,11 @@
 // The low-power Modbus interface against the sample database's low-power meter, which sleeps while
 // RTS is set and shows on CTS that it is awake: the wake-up probe, period limits, the wake-up
 // cycle's writes and reads, and reads and writes served from its caches between wake-ups.
-#include "BusFixture.h"
+#include "tests/sensorlink/protocols/BusFixture.h"
 
-#include "ModbusMeter.h"
-#include "SimSerialBus.h"
-#include "protocols/DeviceIfModBusVQ.h"
+#include "tools/metersim/ModbusMeter.h"
+#include "tools/metersim/SimSerialBus.h"
+#include "sensorlink/protocols/DeviceIfModBusVQ.h"
 
 #include <memory>
 

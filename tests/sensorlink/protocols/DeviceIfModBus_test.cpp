@@ -1,13 +1,13 @@
 // The Modbus interface against a simulated Modbus meter of the sample database on an in-process
 // line with a fake clock: identification paths, memory frames, transfers through the transaction
 // step, write enable, and every fault the simulator injects.
-#include "BusFixture.h"
+#include "tests/sensorlink/protocols/BusFixture.h"
 
-#include "FrameChecksum.h"
-#include "LinkUtil.h"
-#include "ModbusMeter.h"
-#include "SimSerialBus.h"
-#include "protocols/DeviceIfModBus.h"
+#include "sensorlink/FrameChecksum.h"
+#include "sensorlink/LinkUtil.h"
+#include "tools/metersim/ModbusMeter.h"
+#include "tools/metersim/SimSerialBus.h"
+#include "sensorlink/protocols/DeviceIfModBus.h"
 
 #include <memory>
 

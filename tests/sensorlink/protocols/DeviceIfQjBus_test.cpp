@@ -1,13 +1,13 @@
 // The QJ-Bus interface against a simulated QJ-Bus meter of the sample database: handshake,
 // identification, memory frames with header and CRC inside the summed frame, write enable with
 // read-back compare, long reads, and faults.
-#include "BusFixture.h"
+#include "tests/sensorlink/protocols/BusFixture.h"
 
-#include "BusTemplates.h"
-#include "FrameChecksum.h"
-#include "QjBusMeter.h"
-#include "SimSerialBus.h"
-#include "protocols/DeviceIfQjBus.h"
+#include "sensorlink/BusTemplates.h"
+#include "sensorlink/FrameChecksum.h"
+#include "tools/metersim/QjBusMeter.h"
+#include "tools/metersim/SimSerialBus.h"
+#include "sensorlink/protocols/DeviceIfQjBus.h"
 
 #include <functional>
 #include <memory>

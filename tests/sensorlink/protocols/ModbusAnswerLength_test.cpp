@@ -1,5 +1,5 @@
 // The Modbus answer length the link reads to, from the first bytes of each answer kind.
-#include "protocols/ModbusAnswerLength.h"
+#include "sensorlink/protocols/ModbusAnswerLength.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // One formula's expected outcome: an error code, or a value of a VARIANT type with its number or text.
 #pragma once
 
-#include "FormulaTestSheet.h"
+#include "tests/toolkit/formula/FormulaTestSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // extent, behind the data access the formula tree asks.
 #pragma once
 
-#include "FormulaErrors.h"
-#include "VzFormulaAlphabet.h"
-#include "VzFormulaDataAccess.h"
-#include "VzFormulaFunctionSet.h"
-#include "VzFormulaItem.h"
-#include "VzFormulaParser.h"
-#include "VzFormulaValue.h"
+#include "toolkit/formula/FormulaErrors.h"
+#include "toolkit/formula/VzFormulaAlphabet.h"
+#include "toolkit/formula/VzFormulaDataAccess.h"
+#include "toolkit/formula/VzFormulaFunctionSet.h"
+#include "toolkit/formula/VzFormulaItem.h"
+#include "toolkit/formula/VzFormulaParser.h"
+#include "toolkit/formula/VzFormulaValue.h"
 
 #include <map>
 #include <memory>

@@ -1,5 +1,5 @@
 // Column letters, cell references and ranges, and the error texts.
-#include "FormulaTestSheet.h"
+#include "tests/toolkit/formula/FormulaTestSheet.h"
 
 #include <gtest/gtest.h>
 

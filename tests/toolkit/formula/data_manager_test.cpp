@@ -1,12 +1,12 @@
 // The formula data provider with formula cells: registration, recalculation of dependents in order,
 // circular references, named ranges and the formula cell's archive and conversions.
-#include "FormulaErrors.h"
-#include "VzBitmapCache.h"
-#include "VzFDP.h"
-#include "VzFormulaGridCell.h"
-#include "VzFormulaParser.h"
-#include "VzFormulaValue.h"
-#include "VzGridWnd.h"
+#include "toolkit/formula/FormulaErrors.h"
+#include "toolkit/core/images/VzBitmapCache.h"
+#include "toolkit/formula/data/VzFDP.h"
+#include "toolkit/formula/data/VzFormulaGridCell.h"
+#include "toolkit/formula/VzFormulaParser.h"
+#include "toolkit/formula/VzFormulaValue.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Evaluating formula trees: operators, names, ranges and intersections, and the services on trees.
-#include "FormulaExpect.h"
+#include "tests/toolkit/formula/FormulaExpect.h"
 
 TEST(FormulaEvaluation, OperatorsAndLiterals)
 {

@@ -1,5 +1,5 @@
 // The built-in functions, one table per category, and the function set's contract.
-#include "FormulaExpect.h"
+#include "tests/toolkit/formula/FormulaExpect.h"
 
 TEST(FormulaFunctionSet, RegistersTheBuiltInsByCategory)
 {

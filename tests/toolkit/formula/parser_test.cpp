@@ -1,5 +1,5 @@
 // The scanner and parser: what parses, into which tree (read back as canonical text), and what fails.
-#include "FormulaTestSheet.h"
+#include "tests/toolkit/formula/FormulaTestSheet.h"
 
 #include <gtest/gtest.h>
 

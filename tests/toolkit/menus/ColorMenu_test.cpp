@@ -1,11 +1,11 @@
 // The colour menu: arrow keys over grids of several shapes, and what a choice reports. A colour is
 // never delivered as a command, whatever its value.
-#include "MenuTestIds.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzPopupColorMenuWnd.h"
-#include "VzPopupMenuSite.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/menus/MenuTestIds.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/menus/color/VzPopupColorMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Building menus: from Win32 menus (bound and unbound), the recent-file list and the MDI window list.
-#include "MenuTestIds.h"
-#include "MenuTestSupport.h"
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
+#include "tests/toolkit/menus/MenuTestIds.h"
+#include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 
-#include <afxadv.h>
-#include <afxext.h>
+#include "framework/include/afxadv.h"
+#include "framework/include/afxext.h"
 
 #include <vector>
 

@@ -1,17 +1,17 @@
 // Command-tree nodes that are more than commands: combo and date fields with their drop-downs, undo-redo
 // lists, captions and descriptions, the node's own fill hooks, and a customize site taking over the
 // pop-ups' sizes, contents and events. The window tests open the drop-downs with real keys.
-#include "MenuTestSupport.h"
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzCustomizeCmdTreeNode.h"
-#include "VzMenuNodeSite.h"
-#include "VzPopupDatePickerMenuWnd.h"
-#include "VzPopupListBoxMenuWnd.h"
-#include "VzPopupMenuNodePopups.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupUndoRedoMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/menus/site/VzMenuNodeSite.h"
+#include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
+#include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
+#include "toolkit/menus/build/VzPopupMenuNodePopups.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <memory>
 #include <vector>

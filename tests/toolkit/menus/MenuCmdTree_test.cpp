@@ -1,22 +1,22 @@
 // Menus built from a command tree: what the builder makes of each kind of node, and, with real input,
 // the key tips typed in key-tip mode, the split item's two parts, the rich screen tip of a bar-owned
 // menu and help on a command for F1.
-#include "MenuTestSupport.h"
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzCustomizeCmdTreeNode.h"
-#include "VzPopupColorMenuWnd.h"
-#include "VzPopupKeyTipWnd.h"
-#include "VzPopupMenuCmdUI.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupScreenTipWnd.h"
-#include "VzPopupUndoRedoMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/menus/color/VzPopupColorMenuWnd.h"
+#include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuCmdUI.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
+#include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <memory>
 #include <vector>
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 #include <windowsx.h>
 
 using MenuTest::Click;

@@ -1,10 +1,10 @@
 // In-place edit items: the field is created hidden with the menu, checks every change, commits on
 // Enter (the menu then closes), and puts the bound text back on Escape.
-#include "MenuTestIds.h"
-#include "MenuTestSupport.h"
-#include "VzPopupMenuInplaceEdit.h"
-#include "VzPopupMenuNotifications.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/menus/MenuTestIds.h"
+#include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/menus/edit/VzPopupMenuInplaceEdit.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

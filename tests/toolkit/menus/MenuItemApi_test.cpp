@@ -1,7 +1,7 @@
 // The menu item model: insertion positions, bound and unbound items, texts split at the tab, mnemonics,
 // searches, states and the command-update request, removal of sub-menus and out-of-range access.
-#include "MenuTestSupport.h"
-#include "VzPopupMenuCmdUI.h"
+#include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/menus/model/VzPopupMenuCmdUI.h"
 
 #include <string>
 

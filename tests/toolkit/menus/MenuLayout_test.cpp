@@ -1,7 +1,7 @@
 // Menu geometry: item measuring at 96 DPI, which items the layout shows, the window size, item bands
 // and hit tests.
-#include "MenuTestSupport.h"
-#include "VzPaintManager.h"
+#include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
 

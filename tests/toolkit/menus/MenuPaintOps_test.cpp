@@ -1,8 +1,8 @@
 // The themes' menu operations: where the highlight goes, the icon column's floor, the caption and the
 // resizing bar metrics.
-#include "MenuTestSupport.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzPaintRecords.h"
+#include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // Placing menus against a monitor: drop-downs flip above their button, sub-menus flip to the left of
 // their item, tall menus are clamped and scroll, combined menus join their button, and resizing stays
 // inside its limits.
-#include "MenuTestSupport.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/menus/MenuTestSupport.h"
+#include "tests/support/WindowTestHarness.h"
 
 using MenuTest::CProfileWindow;
 

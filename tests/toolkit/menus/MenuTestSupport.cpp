@@ -1,13 +1,13 @@
 // Helpers of the menu tests.
-#include "MenuTestSupport.h"
+#include "tests/toolkit/menus/MenuTestSupport.h"
 
-#include "MenuTestIds.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
+#include "tests/toolkit/menus/MenuTestIds.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "WindowTestHarness.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <filesystem>
 #include <string>

@@ -2,8 +2,8 @@
 // counts its live objects.
 #pragma once
 
-#include "VzPopupMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The tip window: delays, showing twice, shapes that hide or fail, trimmed text, and the side a tip
 // flips to near the edges of the work area.
-#include "VzPaintManager.h"
-#include "VzPaintRecords.h"
-#include "VzPopupKeyTipWnd.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupScreenTipWnd.h"
-#include "VzPopupMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The menu window: built from a menu resource, placed, created and painted in several themes. The
 // pictures go under the build tree (tests/toolkit/menus/) for a person to look at.
-#include "MenuTestSupport.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerOffice2010.h"
+#include "tests/toolkit/menus/MenuTestSupport.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,6 +1,6 @@
 // Pop-up show animations: the choice of kind and the per-pixel frame composition.
-#include "MenuTestSupport.h"
-#include "VzPopupAnimationPixels.h"
+#include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/menus/window/VzPopupAnimationPixels.h"
 
 #include <cstdlib>
 #include <vector>

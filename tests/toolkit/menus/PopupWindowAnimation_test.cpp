@@ -1,7 +1,7 @@
 // The show animation of a menu window driven by its step timer with a frozen clock: six steps of 20
 // percent, the pending sound played once at the end, instant kinds done at the first step; printing
 // without a DC does nothing.
-#include "MenuTestSupport.h"
+#include "tests/toolkit/menus/MenuTestSupport.h"
 
 using MenuTest::CProfileWindow;
 

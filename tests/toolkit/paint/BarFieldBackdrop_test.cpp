@@ -1,11 +1,11 @@
 // The backdrop behind a tool-bar field: none in the classic looks, the field gradient in the Office look,
 // with the menu bar's bottom row and the vertical bar's frame.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzBarButton.h"
-#include "VzMenuControlBar.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzToolControlBar.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerXP.h"
-#include "VzPaintRecords.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The visual-styles and desktop-composition bindings: degrading without their libraries, the one-entry
 // handle cache, and the holder's XP colour-scheme detection over them.
-#include "VzDWM.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzUxTheme.h"
+#include "toolkit/paint/VzDWM.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzUxTheme.h"
 
 #include <gtest/gtest.h>
 

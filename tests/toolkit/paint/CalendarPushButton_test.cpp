@@ -1,10 +1,10 @@
 // The skinned looks give the month calendar's buttons a drop-down part two pixels narrower than any
 // other button's, and paint no window background behind them.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzDatePickerWnd.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintRecords.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerStudio2005.h"
-#include "VzPaintRecords.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <gtest/gtest.h>
 

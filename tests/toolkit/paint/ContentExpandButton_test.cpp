@@ -1,10 +1,10 @@
 // The tool bar's content-expand button: where its arrow and chevron go, the disabled looks, and the
 // skinned end of a docked Studio 2010 tool bar.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzBarContentExpandButton.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzToolControlBar.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <gtest/gtest.h>
 

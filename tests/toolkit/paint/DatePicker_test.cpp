@@ -1,8 +1,8 @@
 // Date-picker parts: the sunken classic frame against the flat Office frame, the background with its
 // calendar area, and parts outside the clip region left unpainted.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerOffice2003.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 
 #include <gtest/gtest.h>
 

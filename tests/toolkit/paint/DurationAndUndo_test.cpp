@@ -1,8 +1,8 @@
 // The duration field's margins, button widths and buttons, and the undo list's caption line.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerNativeXP.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 
 #include <gtest/gtest.h>
 

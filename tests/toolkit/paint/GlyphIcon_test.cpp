@@ -1,5 +1,5 @@
-#include "VzCmdIcon.h"
-#include "VzPaintManager.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <gtest/gtest.h>
 

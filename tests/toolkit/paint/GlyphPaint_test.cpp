@@ -1,5 +1,5 @@
-#include "PaintTestSurface.h"
-#include "VzPaintManagerGlyph.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
 
 #include <gtest/gtest.h>
 

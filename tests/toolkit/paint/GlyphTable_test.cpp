@@ -1,4 +1,4 @@
-#include "VzPaintManagerGlyph.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
 
 #include <gtest/gtest.h>
 

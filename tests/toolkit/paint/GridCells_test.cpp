@@ -1,9 +1,9 @@
 // Grid cell buttons, sort arrows and the Office grid backgrounds.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzGridPaintSite.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2007_R2.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/VzGridPaintSite.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzPaintHeaderItemData.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "VzPaintManagerXP.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/VzPaintHeaderItemData.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The process-wide animation-parameter sets and the themes that hand out the one without animation.
-#include "VzAnimationParameters.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerXP.h"
+#include "toolkit/paint/VzAnimationParameters.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <gtest/gtest.h>
 

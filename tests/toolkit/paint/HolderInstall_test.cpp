@@ -1,10 +1,10 @@
 // Installing a theme tells the command manager (so that icons drop images made with the old theme)
 // once per install, before the bridges hear of it.
-#include "VzCmdManagerAutoPtr.h"
-#include "VzCmdProfile.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerXP.h"
-#include "VzPmBridge.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/VzPmBridge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Which window of a frame drives the holder's system-change update: its toolkit status bar, else its
 // first outer dock bar, else its MDI tab window; every window passes in a frame with none of them.
-#include "VzDockOuterBar.h"
-#include "VzMiniDockFrameWnd.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPmBridge.h"
-#include "VzStatusControlBar.h"
-#include "VzTabMdiOneNoteWnd.h"
-#include "VzTabMdiWnd.h"
+#include "toolkit/bars/docking/VzDockOuterBar.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPmBridge.h"
+#include "toolkit/bars/commandbars/VzStatusControlBar.h"
+#include "toolkit/bars/tabs/VzTabMdiOneNoteWnd.h"
+#include "toolkit/bars/tabs/VzTabMdiWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzCmdIcon.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerStudio2005.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
 #include <gtest/gtest.h>
 

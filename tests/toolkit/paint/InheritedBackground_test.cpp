@@ -1,8 +1,8 @@
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzBarButton.h"
-#include "VzToolControlBar.h"
-#include "VzPaintRecords.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The buttons a pop-up menu adds around its items: the Office show-all-items picture, the tear-off
 // handles and the scroll buttons over a selection hook.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzPopupMenuWnd.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <gtest/gtest.h>
 

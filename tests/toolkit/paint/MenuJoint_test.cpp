@@ -1,11 +1,11 @@
 // The Office look's joint between a pop-up menu and the tool-bar button that opened it.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzBarButton.h"
-#include "VzMenuControlBar.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPopupMenuWnd.h"
-#include "VzToolControlBar.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <gtest/gtest.h>
 

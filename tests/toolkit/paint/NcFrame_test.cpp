@@ -1,15 +1,15 @@
 // Window-frame answers: the unskinned looks leave every window to the system's frame, the skinned look
 // takes its borders from the active frame skin and its caption band above them, high contrast and
 // maximised windows fall back; floating-frame captions and the styled chevron.
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerOffice2003NoThemes.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintManagerStudio2005.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzPaintManagerXP.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003NoThemes.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The Office looks' edit and combo frames: the colours controls and dialogs supply, the field rings by
 // state, and the skinned drop-down button.
-#include "DialogTemplateBuilder.h"
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzControlFrameColors.h"
-#include "VzEdit.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintRecords.h"
-#include "VzResizableDialog.h"
+#include "tests/support/DialogTemplateBuilder.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/ops/frames/VzControlFrameColors.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 #include <gtest/gtest.h>
 

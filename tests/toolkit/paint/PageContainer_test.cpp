@@ -1,8 +1,8 @@
 // Page-container parts: the scroll thumb's geometry, caption size limits, the page frame of expanded pages
 // only, and embossed versus flat disabled caption text.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerOffice2003.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // background colour, read back pixel by pixel or as a picture of characters for a colour legend.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <algorithm>
 #include <map>

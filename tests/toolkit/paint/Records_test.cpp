@@ -1,6 +1,6 @@
 // The paint parameter records of menus, frames, bars, fields and progress bars: each constructor
 // argument lands on its own member, absent texts read empty and colour overrides start unset.
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <gtest/gtest.h>
 

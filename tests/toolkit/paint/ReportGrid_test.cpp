@@ -1,10 +1,10 @@
 // Report-grid parts: the base look declines everything; the Office 2007 look's header separators, group
 // area and column text colours.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzReportGridWnd.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/grid/report/VzReportGridWnd.h"
 
 #include <gtest/gtest.h>
 

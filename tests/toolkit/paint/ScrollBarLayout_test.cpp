@@ -1,8 +1,8 @@
 // Scroll-bar layout from scroll information and bar metrics, hit testing, and painting a laid-out bar
 // from the blue theme's scroll-bar skin.
-#include "PaintTestSurface.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintScrollBarData.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/skins/VzPaintScrollBarData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Scroll bars painted by every theme: which skin and metrics each theme answers, the classic and
 // zoom-slider looks pixel by pixel, and one sheet per theme of bars in each state for a person to look at.
-#include "PaintTestSurface.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "VzPaintScrollBarData.h"
-#include "VzScrollBar.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/skins/VzPaintScrollBarData.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 
 #include <gtest/gtest.h>
 #include <uxtheme.h>

@@ -1,10 +1,10 @@
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzPaintRecords.h"
-#include "VzStatusControlBar.h"
-#include "VzToolControlBar.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzStatusControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Skinned parts drawn from each skinned variant's skins: pixel checks of the scroll-bar skins'
 // state lookup, nine-part edges and turned glyphs, and one gallery sheet per variant (frames, push
 // buttons, tabs, scroll bars, zoom sliders) written under the build tree for a person to look at.
-#include "PaintTestSurface.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzPaintScrollBarData.h"
-#include "VzPaintManagerOffice2007_R1.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "VzPaintManagerOffice2010.h"
-#include "VzRgbHex.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/paint/skins/VzPaintScrollBarData.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The skinned themes' bitmaps compiled into the program: exactly the present set, each at its size, and
 // none of the ids the themes expect to find missing (those themes must run with those skins empty).
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 #include <gtest/gtest.h>
 

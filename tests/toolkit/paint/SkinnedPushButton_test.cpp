@@ -1,11 +1,11 @@
 // Push buttons of the skinned looks: the skin state by the button's state, split buttons' parts, the
 // parts' places (never mirrored, turned on vertical buttons) and the black look's light resting text.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzBarButton.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintRecords.h"
-#include "VzToolControlBar.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <gtest/gtest.h>
 

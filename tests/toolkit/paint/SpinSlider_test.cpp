@@ -1,11 +1,11 @@
 // Spin buttons and slider parts in the themes: a disabled spin button ignores hover and press, a pressed
 // classic button is sunken, a hot-tracked arrow is navy, and the slider's tick marks are always the
 // control's own.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "VzPaintManagerXP.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "PaintTestSurface.h"
-#include "VzColorMath.h"
-#include "VzPaintManager.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "PaintTestSurface.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <gtest/gtest.h>
 

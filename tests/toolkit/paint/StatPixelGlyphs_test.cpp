@@ -1,5 +1,5 @@
-#include "PaintTestSurface.h"
-#include "VzPaintManager.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "PaintTestSurface.h"
-#include "VzCmdIcon.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <gtest/gtest.h>
 

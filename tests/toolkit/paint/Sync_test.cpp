@@ -1,7 +1,7 @@
 // Synchronisation sinks: peer bookkeeping, and holders keeping one theme class through streams and
 // archives without leaking a theme on any path.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerXP.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Tab items and the strip around them in the themes: default colours of the classic items, the Studio
 // outlines point by point, the band colours, and the size, rectangle and layout answers per theme.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzTabMdiWnd.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/bars/tabs/VzTabMdiWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2003NoThemes.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzPaintManagerStudio2010.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003NoThemes.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The native theme animates only the toolkit's buttons and spin controls, only under desktop composition
 // and only on Windows 2000 or later.
-#include "ThemeTestSupport.h"
-#include "VzAnimationParameters.h"
-#include "VzButton.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzSpinWnd.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/VzAnimationParameters.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/controls/ranges/VzSpinWnd.h"
 
 #include <gtest/gtest.h>
 

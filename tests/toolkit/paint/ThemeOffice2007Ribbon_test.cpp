@@ -1,9 +1,9 @@
 // The Office 2007 releases' ribbon members: skins present or absent by id, the mirrored medium skin, the
 // caption areas fitted to the caption band, and the values each release sets.
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerOffice2007_R1.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "VzRgbHex.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 #include <gtest/gtest.h>
 

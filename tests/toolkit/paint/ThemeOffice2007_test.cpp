@@ -1,10 +1,10 @@
 // The Office 2007 skinned themes built with the program's resources: the blue set loads its skins,
 // the black and silver sets run with their absent skins empty but all their values, the silver caption
 // skins are grey copies of the blue ones, and each variant's colour map.
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerOffice2007_R1.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "VzRgbHex.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 #include <gtest/gtest.h>
 

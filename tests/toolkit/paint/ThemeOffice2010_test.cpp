@@ -1,8 +1,8 @@
 // The Office 2010 skinned themes built with the program's resources: their skins are absent but for
 // the blue set's menu resizing bars, while their metrics, colours and colour maps are all set.
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerOffice2010.h"
-#include "VzRgbHex.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 #include <gtest/gtest.h>
 

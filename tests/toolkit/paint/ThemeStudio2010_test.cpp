@@ -1,5 +1,5 @@
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerStudio2010.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // scheme the test chooses, and the holder's DPI and OS flags set for one test.
 #pragma once
 
-#include "VzColorMath.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <memory>
 

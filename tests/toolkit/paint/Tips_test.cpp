@@ -1,10 +1,10 @@
 // Tip windows and screen tips in the themes: the screen tip's measured size from its parts and margins,
 // the Office looks' cut corners and gradient background, and what the classic looks leave to the window.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzCustomizeCmdScreenTip.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2007_R2.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdScreenTip.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 
 #include <gtest/gtest.h>
 

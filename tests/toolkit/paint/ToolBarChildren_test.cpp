@@ -1,15 +1,15 @@
 // Windows hosted on tool bars and panels: a control on a tool bar inside a frame shows the bar's row
 // bands behind itself and nothing between them, and in Studio 2010 a dialog or form view carried by a
 // panel bar shows the panel while one elsewhere shows the plain host.
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "ToolbarChildPaintContext.h"
-#include "VzBarButton.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzPanelControlBar.h"
-#include "VzToolControlBar.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/bars/commandbars/ToolbarChildPaintContext.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/bars/commandbars/VzPanelControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Tool bars as hosts of transparent windows in the Office and Studio 2010 looks: a child of a bar that
 // counts as docked shows the bar's gradient, and the bar paints its own rounded gradient over its
 // host's background.
-#include "PaintTestSurface.h"
-#include "ThemeTestSupport.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzPaintRecords.h"
-#include "VzToolControlBar.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <gtest/gtest.h>
 

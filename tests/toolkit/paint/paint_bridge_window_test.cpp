@@ -1,5 +1,5 @@
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPmBridge.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPmBridge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "VzColorMath.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerXP.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerXP.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
-#include "ThemeTestSupport.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
 
 #include <gtest/gtest.h>
 

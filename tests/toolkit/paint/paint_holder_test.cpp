@@ -1,6 +1,6 @@
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerXP.h"
-#include "VzPmBridge.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/VzPmBridge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "VzMemoryDC.h"
+#include "toolkit/paint/VzMemoryDC.h"
 
-#include "PaintTestSurface.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
 
 #include <gtest/gtest.h>
 

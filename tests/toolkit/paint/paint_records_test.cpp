@@ -1,4 +1,4 @@
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <gtest/gtest.h>
 

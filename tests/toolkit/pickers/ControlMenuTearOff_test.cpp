@@ -3,11 +3,11 @@
 // nothing, and other buttons on the bar do nothing; a picture of the menu with its bar.
 #include <gtest/gtest.h>
 
-#include "PickerTestOwner.h"
-#include "PopupSteps.h"
-#include "VzPopupListBoxMenuWnd.h"
-#include "VzPopupScreenTipWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
+#include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,11 +3,11 @@
 // beside a top-level control menu, and one on its resize gripper.
 #include <gtest/gtest.h>
 
-#include "PickerTestOwner.h"
-#include "PopupSteps.h"
-#include "VzPopupListBoxMenuWnd.h"
-#include "VzPopupMenuItemData.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
+#include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuItemData.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <functional>
 

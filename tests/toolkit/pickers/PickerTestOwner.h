@@ -2,13 +2,13 @@
 // messages, the theme the pop-ups paint with, and real input through the menu site's test clock.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <string>
 #include <vector>
 
-#include "VzPopupInplaceListBox.h"
-#include "VzPopupMenuSite.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 
 namespace PickerTest {
 

@@ -2,11 +2,11 @@
 // follows the list's scrolling, scrolls it when clicked without closing the menu, and a picture.
 #include <gtest/gtest.h>
 
-#include "PickerTestOwner.h"
-#include "VzNCSB.h"
-#include "VzPopupListBoxMenuWnd.h"
-#include "VzPopupMenuItemData.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
+#include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuItemData.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <vector>
 

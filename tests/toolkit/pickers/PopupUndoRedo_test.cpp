@@ -3,10 +3,10 @@
 // list scrolls it, and a picture of the open pop-up.
 #include <gtest/gtest.h>
 
-#include "PickerTestOwner.h"
-#include "VzPopupUndoRedoListBox.h"
-#include "VzPopupUndoRedoMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "toolkit/pickers/VzPopupUndoRedoListBox.h"
+#include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <vector>
 

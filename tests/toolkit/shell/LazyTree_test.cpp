@@ -1,9 +1,9 @@
 // The lazy tree layer under the shell tree: children are made when an item expands and deleted when it
 // collapses, which keeps the button; an item found empty loses its button, one that cannot be read
 // stays closed; reloading refills only items that have children.
-#include "ShellTestSupport.h"
-#include "VzTreeCtrl.h"
-#include "VzWTC.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
+#include "toolkit/shell/tree/VzWTC.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Registered shell messages: delayed focus drops older requests, and the execute notice reaches the
 // parent and reports whether it took the item over.
-#include "ShellItemExecuteData.h"
-#include "ShellTestSupport.h"
-#include "VzShellBase.h"
-#include "VzShellDelayFocus.h"
+#include "toolkit/shell/messages/ShellItemExecuteData.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/base/VzShellBase.h"
+#include "toolkit/shell/messages/VzShellDelayFocus.h"
 
 #include <gtest/gtest.h>
 

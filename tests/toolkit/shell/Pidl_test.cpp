@@ -1,10 +1,10 @@
 // Item-id lists: raw list walks, combining, the holder over real folders, the archive form (including
 // hostile stored data), the registry round trip and the owning array.
-#include "ShellTestSupport.h"
-#include "VzArrayOfPIDLs.h"
-#include "VzPIDL.h"
-#include "VzPidlArchive.h"
-#include "VzShellBase.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/pidl/VzArrayOfPIDLs.h"
+#include "toolkit/shell/pidl/VzPIDL.h"
+#include "toolkit/shell/pidl/VzPidlArchive.h"
+#include "toolkit/shell/base/VzShellBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The location combo: the ancestors of the location in tree order with growing depth, the location
 // selected, a pick by the user moving it and telling the parent, and a delayed focus that does not; with
 // an edit field, paths as texts, a path typed and Enter, and typed text completed from the entries.
-#include "ShellTestSupport.h"
-#include "VzShellComboBox.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/combo/VzShellComboBox.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

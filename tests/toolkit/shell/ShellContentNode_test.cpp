@@ -1,9 +1,9 @@
 // The location combo's folder tree: what an expansion keeps under each filter, the chain of a location
 // added under the nodes that exist, look-ups by item-id list, and the pre-order the combo shows.
-#include "ShellTestSupport.h"
-#include "VzBitmap.h"
-#include "VzShellBase.h"
-#include "VzShellContentNode.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/shell/base/VzShellBase.h"
+#include "toolkit/shell/combo/VzShellContentNode.h"
 
 #include <gtest/gtest.h>
 

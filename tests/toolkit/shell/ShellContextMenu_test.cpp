@@ -1,9 +1,9 @@
 // The shell context menu of an item: the shell fills the menu within the id range, the range is the
 // one it used, and the owner's window procedure is put back when the menu is unbound.
-#include "ShellTestSupport.h"
-#include "VzPIDL.h"
-#include "VzSCM.h"
-#include "VzShellBase.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/pidl/VzPIDL.h"
+#include "toolkit/shell/menu/VzSCM.h"
+#include "toolkit/shell/base/VzShellBase.h"
 
 #include <gtest/gtest.h>
 

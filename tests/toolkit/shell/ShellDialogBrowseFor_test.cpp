@@ -1,11 +1,11 @@
 // Scripted runs of the folder-browse and create-folder dialogs over a temporary folder: the start
 // folder, new folders with checked names, the remembered folder, and Cancel clearing the results.
-#include "ShellDialogScript.h"
-#include "ShellTestSupport.h"
-#include "CreateDirectoryPath.h"
-#include "VzShellDialogBrowseFor.h"
-#include "VzShellDialogCreateFolder.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/shell/ShellDialogScript.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/dialogs/CreateDirectoryPath.h"
+#include "toolkit/shell/dialogs/VzShellDialogBrowseFor.h"
+#include "toolkit/shell/dialogs/VzShellDialogCreateFolder.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The file dialog's layout and kept state: collapse and expand, the anchored controls following the
 // size, the profile names by file-type set, the start folder and current-directory options, the window
 // placement and the view style kept in the profile.
-#include "ShellDialogScript.h"
-#include "ShellTestSupport.h"
-#include "VzCmdManager.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzShellDialogFile.h"
+#include "tests/toolkit/shell/ShellDialogScript.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/core/commands/VzCmdManager.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
 
 #include <gtest/gtest.h>
 

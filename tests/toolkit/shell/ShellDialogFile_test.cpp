@@ -1,10 +1,10 @@
 // Scripted runs of the file dialog over a temporary folder: typed names resolved against the folder
 // and the file type, several names, typed folders, the overwrite question, the type change swapping the
 // typed extension, collapse, and the folder and layout kept in the profile.
-#include "ShellDialogScript.h"
-#include "ShellTestSupport.h"
-#include "VzShellDialogFile.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/shell/ShellDialogScript.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

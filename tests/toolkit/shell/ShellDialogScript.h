@@ -2,8 +2,8 @@
 // dialog the script left open is cancelled, so a refused OK ends the run with IDCANCEL instead of hanging.
 #pragma once
 
-#include "VzShellDialogFile.h"
-#include "WindowTestHarness.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <functional>
 

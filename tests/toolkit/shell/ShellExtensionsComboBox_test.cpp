@@ -1,8 +1,8 @@
 // The file-type combo: filter strings parsed into named pattern lists (blanks, unclosed parts, runs of
 // bars, empty patterns, repeated names), look-ups by extension, and the names as the combo's items with
 // the chosen name's patterns.
-#include "ShellTestSupport.h"
-#include "VzShellExtensionsComboBox.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/combo/VzShellExtensionsComboBox.h"
 
 #include <gtest/gtest.h>
 

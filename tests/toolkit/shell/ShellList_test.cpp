@@ -1,9 +1,9 @@
 // The shell list over a temporary folder: rows, folders first, column texts, sorting, the file-type
 // filter, special rows, moving into folders and back, live refresh after files are created or deleted,
 // rename, and deletion without the special rows.
-#include "ShellTestSupport.h"
-#include "VzShellListCtrl.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/list/VzShellListCtrl.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

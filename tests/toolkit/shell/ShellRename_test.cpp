@@ -1,7 +1,7 @@
 // Renaming a shell item through its parent folder, as the list and tree do when a label edit ends.
-#include "ShellRename.h"
-#include "ShellTestSupport.h"
-#include "VzShellBase.h"
+#include "toolkit/shell/base/ShellRename.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/base/VzShellBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The application object of the shell tests: the dialogs' window placement lives in its registry key,
 // which the tests delete when they end.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 namespace {
 class CShellTestApp : public CWinApp

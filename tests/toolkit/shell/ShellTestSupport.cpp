@@ -1,6 +1,6 @@
-#include "ShellTestSupport.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
 
-#include "VzMsgBox.h"
+#include "toolkit/controls/msgbox/VzMsgBox.h"
 
 #include <objbase.h>
 #include <shlobj.h>
@@ -120,8 +120,8 @@ std::vector<MSG> CMessageSink::WaitFor(UINT nMsg, DWORD nBoundMs) const
 
 } // namespace ShellTest
 
-#include "PngWriter.h"
-#include "TestPaths.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
 
 #include <filesystem>
 

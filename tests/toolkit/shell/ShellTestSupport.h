@@ -2,7 +2,7 @@
 // collects what is posted to it, and a bounded wait for a posted message.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <string>
 #include <vector>

@@ -3,12 +3,12 @@
 // showing up in an expanded item, renaming in place, the refresh key, the shell's context menu (and its greyed entry under Ctrl), which items may
 // be deleted, the caret of a deleted item, and the icons: the system's, faded for hidden and read-only
 // items, links with the arrow.
-#include "ShellDeletion.h"
-#include "ShellFolderName.h"
-#include "ShellTestSupport.h"
-#include "VzSWDC_ThreadPool.h"
-#include "VzShellTreeCtrl.h"
-#include "WindowTestHarness.h"
+#include "toolkit/shell/base/ShellDeletion.h"
+#include "toolkit/shell/tree/ShellFolderName.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/watch/VzSWDC_ThreadPool.h"
+#include "toolkit/shell/tree/VzShellTreeCtrl.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

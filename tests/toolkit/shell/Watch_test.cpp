@@ -1,9 +1,9 @@
 // Directory watchers: how the pool spreads watches over threads, registration rules, the end of a
 // thread with its last watch, and one posted message per file created in a watched folder.
-#include "ShellTestSupport.h"
-#include "VzSWDC.h"
-#include "VzSWDC_Thread.h"
-#include "VzShellBase.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/watch/VzSWDC.h"
+#include "toolkit/shell/watch/VzSWDC_Thread.h"
+#include "toolkit/shell/base/VzShellBase.h"
 
 #include <gtest/gtest.h>
 

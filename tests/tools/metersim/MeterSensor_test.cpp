@@ -2,14 +2,14 @@
 // sample database declares, the writes of calibration, overrides and out-of-service values acting
 // on what the meter reports, the output following its characteristic, and all of it over the
 // link on the fake clock.
-#include "../../sensorlink/protocols/BusFixture.h"
+#include "tests/sensorlink/protocols/BusFixture.h"
 
-#include "DeviceMmAny.h"
-#include "LinkUtil.h"
-#include "MeterSensor.h"
-#include "ModbusMeter.h"
-#include "SimSerialBus.h"
-#include "protocols/DeviceIfModBus.h"
+#include "sensorlink/DeviceMmAny.h"
+#include "sensorlink/LinkUtil.h"
+#include "tools/metersim/MeterSensor.h"
+#include "tools/metersim/ModbusMeter.h"
+#include "tools/metersim/SimSerialBus.h"
+#include "sensorlink/protocols/DeviceIfModBus.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 // Our Modbus frames against pymodbus's: the requests the link sends, the answers the simulated
 // meter gives, and the CRC of the maker's memory frames, byte for byte.
-#include "../../sensorlink/protocols/BusFixture.h"
+#include "tests/sensorlink/protocols/BusFixture.h"
 
-#include "LinkUtil.h"
-#include "ModbusMeter.h"
+#include "sensorlink/LinkUtil.h"
+#include "tools/metersim/ModbusMeter.h"
 #include "PymodbusFrames.h"
-#include "SimSerialBus.h"
-#include "protocols/DeviceIfModBus.h"
+#include "tools/metersim/SimSerialBus.h"
+#include "sensorlink/protocols/DeviceIfModBus.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
 // End-to-end over a socat pty pair mapped to two COM ports (pty_e2e.sh sets it up): the link's real
 // serial code on one port, metersim.exe serving a simulated meter on the other. Identifies the
 // meter, reads and writes its memory through the transaction step, on the system clock.
-#include "../../sensorlink/database/DbTestSupport.h"
+#include "tests/sensorlink/database/DbTestSupport.h"
 
-#include "SensorFunctions.h"
-#include "database/DeviceDb.h"
-#include "protocols/DeviceIfModBus.h"
-#include "protocols/DeviceIfQjBus.h"
-#include "protocols/LinkClock.h"
+#include "sensorlink/SensorFunctions.h"
+#include "sensorlink/database/DeviceDb.h"
+#include "sensorlink/protocols/DeviceIfModBus.h"
+#include "sensorlink/protocols/DeviceIfQjBus.h"
+#include "sensorlink/protocols/LinkClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The simulated room: a day of people coming and going moves CO2 and temperature within bounds the
 // room's own parameters set; the values depend on the seed and the clock time alone, never on how
 // often or when the room is asked; a steady room never moves.
-#include "RoomClimate.h"
+#include "tools/metersim/RoomClimate.h"
 
 #include <gtest/gtest.h>
 

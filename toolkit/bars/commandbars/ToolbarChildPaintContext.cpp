@@ -1,7 +1,7 @@
-#include "ToolbarChildPaintContext.h"
+#include "toolkit/bars/commandbars/ToolbarChildPaintContext.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzToolControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 void ToolbarChildPaintContext::Reset()
 {

@@ -3,8 +3,8 @@
 // for a single background paint and drop it when the call ends.
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
 
 class CVzToolControlBar;
 

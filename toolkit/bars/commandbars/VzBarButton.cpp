@@ -1,18 +1,18 @@
 // CVzBarButton, in sections: construction and command; style and state; geometry and menu;
 // measuring and painting; input (clicks, hover, tips, command update); animation.
-#include "VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
 
 #include <algorithm>
 
-#include "VzAnimationParameters.h"
-#include "VzBarContentExpandButton.h"
-#include "VzCmdIcon.h"
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
-#include "VzToolControlBar.h"
+#include "toolkit/paint/VzAnimationParameters.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarButton, CObject)
 IMPLEMENT_DYNCREATE(CVzBarSliderButton, CVzBarButton)

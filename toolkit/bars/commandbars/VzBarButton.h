@@ -6,10 +6,10 @@
 // pushed changes fade on the bar's animation site when the theme gives them steps.
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzAnimationClient.h"
+#include "toolkit/core/animation/VzAnimationClient.h"
 
 class CVzCmdIcon;
 class CVzCmdItem;
@@ -227,4 +227,4 @@ public:
 };
 
 // The themes and the bars tell the menu bar's MDI buttons apart by run-time class through this header.
-#include "VzBarMdiDocButton.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"

@@ -1,8 +1,8 @@
 // CVzBarButton's hosted control: a child window of the bar that stands in the button's place, kept at
 // the button's place, visibility, enabled state and check as the button changes.
-#include "VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
 
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 void CVzBarButton::CtrlSet(CWnd* pCtrl, bool bNotOwned)
 {

@@ -1,13 +1,13 @@
 // CVzBarButton's key tips: the label with the button's keys shown below it while its bar shows key
 // tips, the typed characters matched against the keys, and the button invoked when they are complete.
-#include "VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
 
 #include <new>
 
-#include "VzCustomizeCmdKeyTip.h"
-#include "VzPaintManager.h"
-#include "VzPopupKeyTipWnd.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 CString CVzBarButton::GetKeyTipText(INT_PTR nTyped) const
 {

@@ -2,18 +2,18 @@
 // for, each putting itself in as a command, as a sub-menu holding its drop-down, or (a hosted control)
 // in whatever way the control chooses. The menu bar's MDI buttons put the child's system menu and its
 // caption commands there.
-#include "VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
 
 #include <iterator>
 
-#include "VzBarMdiDocButton.h"
-#include "VzCmdIcon.h"
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzMenuControlBar.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;

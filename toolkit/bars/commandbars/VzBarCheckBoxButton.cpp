@@ -1,11 +1,11 @@
 // The check-box and radio-box bar buttons: their box state, measuring and painting.
-#include "VzBarCheckBoxButton.h"
+#include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
 
 #include <algorithm>
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzToolControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarCheckBoxButton, CVzBarButton)
 IMPLEMENT_DYNCREATE(CVzBarRadioBoxButton, CVzBarCheckBoxButton)

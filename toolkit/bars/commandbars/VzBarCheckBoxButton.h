@@ -3,7 +3,7 @@
 // that the bar's command update sets in the button's style.
 #pragma once
 
-#include "VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
 
 class CVzBarCheckBoxButton : public CVzBarButton
 {

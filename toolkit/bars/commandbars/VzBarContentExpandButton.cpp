@@ -1,10 +1,10 @@
 // The content-expand (chevron) button and the label button of the tool bar.
-#include "VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
-#include "VzToolControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarContentExpandButton, CVzBarButton)
 IMPLEMENT_DYNCREATE(CVzBarLabelButton, CVzBarButton)

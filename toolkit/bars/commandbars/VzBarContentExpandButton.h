@@ -3,7 +3,7 @@
 // those buttons. It never takes part in customization.
 #pragma once
 
-#include "VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
 
 class CVzPopupMenuWnd;
 

@@ -1,15 +1,15 @@
 // CVzBarMdiDocButton and CVzBarMdiRightButton, in sections: the child and its icon; the document
 // button's layout, menu and double click; the right button's layout, painting, clicks and tips.
-#include "VzBarMdiDocButton.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 
 #include <algorithm>
 
-#include "VzMenuControlBar.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
-#include "VzWindowIcon.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzWindowIcon.h"
 
 IMPLEMENT_DYNCREATE(CVzBarMdiDocButton, CVzBarButton)
 IMPLEMENT_DYNCREATE(CVzBarMdiRightButton, CVzBarMdiDocButton)

@@ -4,8 +4,8 @@
 // menu bar creates, places and removes both itself (CVzMenuControlBar::SyncMdiDocButtons).
 #pragma once
 
-#include "VzBarButton.h"
-#include "VzCmdIcon.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
 
 class CVzBarMdiDocButton : public CVzBarButton
 {

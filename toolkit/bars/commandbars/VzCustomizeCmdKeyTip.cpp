@@ -1,5 +1,5 @@
 // The key tip of a command: its key characters and the matching used in key-tip mode.
-#include "VzCustomizeCmdKeyTip.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
 
 void CVzCustomizeCmdKeyTip::SetFromText(LPCTSTR lpszText)
 {

@@ -3,8 +3,8 @@
 // tip starts with the typed characters and is invoked when they spell the whole tip.
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
 
 class CVzCustomizeCmdKeyTip : public CObject
 {

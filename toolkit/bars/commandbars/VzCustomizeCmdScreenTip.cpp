@@ -1,5 +1,5 @@
 // The screen-tip record's content queries.
-#include "VzCustomizeCmdScreenTip.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdScreenTip.h"
 
 bool CVzCustomizeCmdScreenTip::HasMainPart() const
 {

@@ -2,9 +2,9 @@
 // optional separator line between them. Screen-tip windows embed one; the theme measures and paints it.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 class CVzCustomizeCmdScreenTip : public CObject
 {

@@ -1,7 +1,7 @@
 // A command-tree node: ids, tips, style, texts and the owned child nodes.
-#include "VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 
-#include "VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdItem.h"
 
 IMPLEMENT_DYNCREATE(CVzCustomizeCmdTreeNode, CObject)
 

@@ -4,13 +4,13 @@
 // its children and its tips; deleting a node deletes its subtree.
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzCmdIcon.h"
-#include "VzCustomizeCmdKeyTip.h"
-#include "VzCustomizeCmdScreenTip.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdScreenTip.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 class CVzCmdItem;
 

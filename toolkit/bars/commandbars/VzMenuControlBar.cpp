@@ -3,15 +3,15 @@
 // bar. The hook tables are in VzMenuControlBarHook.cpp, the keyboard in VzMenuControlBarKeyboard.cpp,
 // the system menus in VzMenuControlBarSystemMenu.cpp and the MDI buttons in
 // VzMenuControlBarMdiButtons.cpp.
-#include "VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
 
-#include "VzBarContentExpandButton.h"
-#include "VzBarMdiDocButton.h"
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzMiniDockFrameWnd.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzMenuControlBar, CVzToolControlBar)
 

@@ -9,8 +9,8 @@
 // TranslateMenuMessage from PreTranslateMessage.
 #pragma once
 
-#include "VzHookSink.h"
-#include "VzToolControlBar.h"
+#include "toolkit/core/hooks/VzHookSink.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 class CVzBarMdiDocButton;
 class CVzBarMdiRightButton;

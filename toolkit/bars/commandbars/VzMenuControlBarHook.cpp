@@ -3,10 +3,10 @@
 // the bar's menus and the system menus.
 //
 // Sections: dispatch; frame; MDI child; MDI client; navigation between menus.
-#include "VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
 
-#include "VzBarMdiDocButton.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 // A control's notification 0 (a button's click) comes with the control's window; a menu's or an

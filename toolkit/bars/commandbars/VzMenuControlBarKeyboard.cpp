@@ -5,10 +5,10 @@
 //
 // Sections: translation; lone Alt and system-menu keys; mnemonics; keyboard-mode navigation; keyboard
 // mode and opening menus.
-#include "VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
 
-#include "VzBarMdiDocButton.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 constexpr int kKeyStateEntries = 256;

@@ -1,11 +1,11 @@
 // CVzMenuControlBar's MDI buttons: the layout record of the caption buttons, keeping the document and
 // right buttons in step with the active child, and placing the right button at the bar's far end.
-#include "VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
 
-#include "VzBarContentExpandButton.h"
-#include "VzBarMdiDocButton.h"
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 
 namespace {
 bool IsDocButton(const CVzBarButton* pButton)

@@ -1,11 +1,11 @@
 // CVzMenuControlBar's system menus: the frame's and the active MDI child's system menus shown as
 // toolkit pop-up menus, from Alt+Space, the caption, the arrows at either end of the bar or the MDI
 // document button.
-#include "VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
 
-#include "VzBarMdiDocButton.h"
-#include "VzPopupMenuLiveList.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 // Every system menu is drawn by the toolkit and passes presses on the system-menu box through.

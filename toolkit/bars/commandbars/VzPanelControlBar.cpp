@@ -2,10 +2,10 @@
 // the child in place, and painting the background its child shows.
 //
 // Sections: construction; sizes; the child; messages.
-#include "VzPanelControlBar.h"
+#include "toolkit/bars/commandbars/VzPanelControlBar.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 // A bar inside its frame's docking is framed by this much along each dimension.

@@ -4,7 +4,7 @@
 // treat it as a panel host of its child's background. Created dynamically through its class record.
 #pragma once
 
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 class CVzPanelControlBar : public CVzToolControlBar
 {

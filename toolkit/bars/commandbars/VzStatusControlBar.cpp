@@ -1,21 +1,21 @@
 // CVzStatusControlBar, in sections: construction and creation; panes (setting, adding, records);
 // pane controls; settings and colours; messages (layout, hit testing, tips, system changes). Painting
 // is in VzStatusControlBarPaint.cpp.
-#include "VzStatusControlBar.h"
+#include "toolkit/bars/commandbars/VzStatusControlBar.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
 #include <vector>
 
-#include "VzCmdManagerAutoPtr.h"
-#include "VzControlBar.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
-#include "VzToolControlBar.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzStatusControlBar, CStatusBar)
 

@@ -4,10 +4,10 @@
 // through WM_SIZEPARENT as a framework control bar.
 #pragma once
 
-#include <afxext.h>
-#include <afxtempl.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzPmHolderBridge.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzPopupMenuTipWnd;
 

@@ -1,12 +1,12 @@
 // CVzStatusControlBar painting: the client area off-screen through the theme (background, panes,
 // separators, size grip), the borders in the non-client area, and printing.
-#include "VzStatusControlBar.h"
+#include "toolkit/bars/commandbars/VzStatusControlBar.h"
 
-#include "VzCmdIcon.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzUxTheme.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/VzUxTheme.h"
 
 namespace {
 // Border kinds of the theme's control-bar border painting.

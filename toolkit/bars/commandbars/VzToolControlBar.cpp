@@ -1,16 +1,16 @@
 // CVzToolControlBar, in sections: statics and construction; buttons (creating, inserting, removing,
 // loading from a tool-bar resource); styles and menus; command update; key tips. Layout and painting
 // are in VzToolControlBarLayout.cpp, mouse tracking in VzToolControlBarTracking.cpp.
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
-#include "VzBarButton.h"
-#include "VzBarContentExpandButton.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzMenuBarsLink.h"
-#include "VzPaintManager.h"
-#include "VzPopupKeyTipWnd.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzToolControlBar, CVzControlBar)
 

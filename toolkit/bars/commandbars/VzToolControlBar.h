@@ -5,11 +5,11 @@
 // to them. Frames create it with CreateBar and LoadToolBar.
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzControlBar.h"
-#include "VzCustomizeCmdKeyTip.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
 
 class CVzBarButton;
 class CVzBarContentExpandButton;

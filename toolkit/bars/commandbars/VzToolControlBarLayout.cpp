@@ -3,17 +3,17 @@
 // button, and painting the bar through the theme.
 //
 // Sections: measuring; size answers; wrapping; placing; painting.
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <algorithm>
 #include <set>
 #include <vector>
 
-#include "ToolbarChildPaintContext.h"
-#include "VzBarButton.h"
-#include "VzBarContentExpandButton.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/ToolbarChildPaintContext.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 // The distance between wrapped rows; the themes give none of their own.

@@ -4,17 +4,17 @@
 //
 // Sections: message map and window procedure; hit testing and hover; buttons held and pressed; menus;
 // tips and help.
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <windowsx.h>
 
-#include "VzBarButton.h"
-#include "VzBarContentExpandButton.h"
-#include "VzMouseCaptureSink.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupBaseWnd.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/core/hooks/VzMouseCaptureSink.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/window/VzPopupBaseWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 // Style bits that keep a button from opening its menu.

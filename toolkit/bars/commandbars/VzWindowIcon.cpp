@@ -1,6 +1,6 @@
-#include "VzWindowIcon.h"
+#include "toolkit/bars/commandbars/VzWindowIcon.h"
 
-#include "VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
 
 HICON FindWindowIcon(HWND hWnd)
 {

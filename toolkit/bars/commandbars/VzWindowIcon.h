@@ -1,7 +1,7 @@
 // The icon a window shows, as the menu bar's document button and the MDI document tabs look it up.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzCmdIcon;
 

@@ -1,4 +1,4 @@
-#include "VzBarRowLayout.h"
+#include "toolkit/bars/controlbar/VzBarRowLayout.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,14 +1,14 @@
 // CVzControlBar, in sections: statics (registered messages, the array of all bars, the window class);
 // construction and creation; dock-position queries; window life. Layout, the window procedure,
 // command update, visibility and the context menu live in the VzControlBar*.cpp files beside this one.
-#include "VzControlBar.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
 
 #include <algorithm>
 
-#include "VzBarNcAreaButton.h"
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzControlBar, CControlBar)
 

@@ -6,11 +6,11 @@
 // (a tool bar's buttons): their state changes fade on the bar's timers.
 #pragma once
 
-#include <afxext.h>
-#include <afxpriv.h>
-#include <afxtempl.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzAnimationSite.h"
+#include "toolkit/core/animation/VzAnimationSite.h"
 
 class CVzBarNcAreaButton;
 class CVzPopupBaseWnd;

@@ -1,13 +1,13 @@
 // CVzControlBar command update, tips, status prompts and help: the idle update with delayed visibility,
 // the base caption-state update, the toolkit tip window of the bars, the status-bar prompt routine shared
 // by menus and tool bars, context-help hit tests and the focus-change query.
-#include "VzControlBar.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 // Help hit-test answers of GetHelpContextId with a meaning of their own.

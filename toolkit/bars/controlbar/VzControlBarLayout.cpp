@@ -1,12 +1,12 @@
 // CVzControlBar layout: the size model (docked and floating extents, minimum size), the answers to the
 // framework's layout questions with the share-out of a dock-bar row, WM_SIZEPARENT, fitting the child
 // window, the frame recalculation request and the toolkit's bar repositioning.
-#include "VzControlBar.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "VzBarRowLayout.h"
+#include "toolkit/bars/controlbar/VzBarRowLayout.h"
 
 namespace {
 // The length a dock bar without a usable size offers its bars.

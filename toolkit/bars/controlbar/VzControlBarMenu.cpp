@@ -1,13 +1,13 @@
 // CVzControlBar context menus: the announcement record sent to the bar's frame before and after the
 // toolkit fills a menu, the bars context menu (one item per listed bar of the frame), the bar's own
 // right-button paths and showing a filled menu.
-#include "VzControlBar.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzPopupMenuLiveList.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 // Track flag of every bars context menu: the items are painted by the toolkit.

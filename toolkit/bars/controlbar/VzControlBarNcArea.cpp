@@ -3,17 +3,17 @@
 // frame has no non-client area; a bar in fixed mode (inside a window that is no frame) gets its caption
 // with the caption buttons here. The separators of bars in the toolkit's dock bars and the floating
 // frame's caption come with the docking.
-#include "VzControlBar.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
 
 #include <algorithm>
 
-#include "VzBarNcAreaButton.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 bool CVzControlBar::g_bCustomNcAreaQuery = false;
 

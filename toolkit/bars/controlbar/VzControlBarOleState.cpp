@@ -1,10 +1,10 @@
 // The frame states bars step aside for: print preview and an OLE item active in place.
-#include "VzControlBar.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
 
-#include <afxole.h>
+#include "framework/include/afxole.h"
 
-#include "frame/AfxMDIFrameWnd.h"
-#include "frame/AfxPrintPreview.h"
+#include "framework/include/frame/AfxMDIFrameWnd.h"
+#include "framework/include/frame/AfxPrintPreview.h"
 
 bool CVzControlBar::stat_IsPrintPreviewMode(CFrameWnd* pFrame)
 {

@@ -1,10 +1,10 @@
 // CVzControlBar visibility and caption flashing: delayed and immediate showing through the docking
 // frame, toggling by control id, the show/hide command state, the child window's enabling, finding a
 // bar by its creator's cookie, the flash timer and the system-change notifications.
-#include "VzControlBar.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
 
-#include "VzPopupMenuWnd.h"
-#include "VzWindowPlacement.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/controls/dialogs/VzWindowPlacement.h"
 
 namespace {
 // Lets the messages that showing a bar has queued (sizes, paints) run before the caller goes on.

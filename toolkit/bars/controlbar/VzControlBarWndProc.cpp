@@ -1,12 +1,12 @@
 // CVzControlBar's window procedure and message map: the work done around the framework's handling
 // (closing, erasing, the non-client recalculation mark, change notifications, the posted redraw timer)
 // and printing the bar into a device context.
-#include "VzControlBar.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
 
 #include <algorithm>
 
-#include "VzBarNcAreaButton.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 // The bar's own size, visibility or position change (Part of the bar change codes).

@@ -1,13 +1,13 @@
 // CVzBarNcAreaButton and its kinds, in sections: placement and visibility; drawing; hits, clicks and
 // tips.
-#include "VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
 
-#include "VzControlBar.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarNcAreaButton, CObject)
 IMPLEMENT_DYNCREATE(CVzBarNcAreaButtonClose, CVzBarNcAreaButton)

@@ -3,7 +3,7 @@
 // draw them (and choose a caption button's look by its run-time class).
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzControlBar;
 

@@ -1,3 +1,3 @@
-#include "VzDockOuterBar.h"
+#include "toolkit/bars/docking/VzDockOuterBar.h"
 
 IMPLEMENT_DYNCREATE(CVzDockOuterBar, CWnd)

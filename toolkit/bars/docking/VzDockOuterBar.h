@@ -2,7 +2,7 @@
 // manager's holder recognises a frame's dock bars; the bar itself is built with the docking.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzDockOuterBar : public CWnd
 {

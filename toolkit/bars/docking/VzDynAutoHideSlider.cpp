@@ -1,3 +1,3 @@
-#include "VzDynAutoHideSlider.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 
 IMPLEMENT_DYNAMIC(CVzDynAutoHideSlider, CWnd)

@@ -2,7 +2,7 @@
 // exists, by which a page dialog inside it hands its keys to it; sliding bars out comes with docking.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzDynAutoHideSlider : public CWnd
 {

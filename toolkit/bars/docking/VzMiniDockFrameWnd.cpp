@@ -1,6 +1,6 @@
-#include "VzMiniDockFrameWnd.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 
-#include "VzControlBar.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzMiniDockFrameWnd, CMiniFrameWnd)
 

@@ -3,7 +3,7 @@
 // with the docking.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzControlBar;
 

@@ -1,12 +1,12 @@
 // CVzSplitterBaseWnd, in sections: construction and creation; painting; dialog navigation. Layout,
 // tracking, splitting and scrolling are the framework splitter's.
-#include "VzSplitterBaseWnd.h"
+#include "toolkit/bars/splitter/VzSplitterBaseWnd.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzResizableDialog.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 IMPLEMENT_DYNCREATE(CVzSplitterBaseWnd, CSplitterWnd)
 

@@ -4,9 +4,9 @@
 // commands and notifications it does not handle go to its parent frame, as the framework's do.
 #pragma once
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
-#include "VzPmHolderBridge.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzSplitterBaseWnd : public CSplitterWnd, public CVzPmHolderBridge
 {

@@ -1,11 +1,11 @@
 // CVzSplitterWnd: the theme's splitter colour and pane borders, the background fill, the toolkit's
 // scroll bars and the tracking line over the parent. The shared scroll bars are forwarded to the
 // panes by the framework splitter, whatever the bars' class.
-#include "VzSplitterWnd.h"
+#include "toolkit/bars/splitter/VzSplitterWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzScrollBar.h"
-#include "VzTabMdiOneNoteWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
+#include "toolkit/bars/tabs/VzTabMdiOneNoteWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzSplitterWnd, CVzSplitterBaseWnd)
 

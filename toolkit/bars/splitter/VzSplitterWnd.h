@@ -4,7 +4,7 @@
 // and the shell file dialog derive from it.
 #pragma once
 
-#include "VzSplitterBaseWnd.h"
+#include "toolkit/bars/splitter/VzSplitterBaseWnd.h"
 
 class CVzTabMdiOneNoteWnd;
 

@@ -5,15 +5,15 @@
 // the MDI windows; synchronisation; overrides of the strip; the window procedure; the client hook.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzControlBar.h"
-#include "VzHookSink.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzTabStripMenu.h"
-#include "VzTabWnd.h"
-#include "VzWindowIcon.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/core/hooks/VzHookSink.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/bars/tabs/VzTabStripMenu.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
+#include "toolkit/bars/commandbars/VzWindowIcon.h"
 
 namespace VzMdiTabs {
 

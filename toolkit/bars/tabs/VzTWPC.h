@@ -4,9 +4,9 @@
 // window is destroyed.
 #pragma once
 
-#include "VzControlBar.h"
-#include "VzTabPageContainerWnd.h"
-#include "VzTabStripMenu.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
+#include "toolkit/bars/tabs/VzTabStripMenu.h"
 
 template <class TBase> class CVzTWPC : public TBase
 {

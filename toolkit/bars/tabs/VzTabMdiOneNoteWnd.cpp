@@ -1,4 +1,4 @@
-#include "VzTabMdiOneNoteWnd.h"
+#include "toolkit/bars/tabs/VzTabMdiOneNoteWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzTabMdiOneNoteWnd, CVzTabOneNoteWnd)
 

@@ -3,8 +3,8 @@
 // as their background.
 #pragma once
 
-#include "VzTMWI.h"
-#include "VzTabOneNoteWnd.h"
+#include "toolkit/bars/tabs/VzTMWI.h"
+#include "toolkit/bars/tabs/VzTabOneNoteWnd.h"
 
 class CVzTabMdiOneNoteWnd : public CVzTMWI<CVzTabOneNoteWnd>
 {

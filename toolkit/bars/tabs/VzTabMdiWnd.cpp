@@ -1,3 +1,3 @@
-#include "VzTabMdiWnd.h"
+#include "toolkit/bars/tabs/VzTabMdiWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzTabMdiWnd, CVzTabWnd)

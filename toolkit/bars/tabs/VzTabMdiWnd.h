@@ -2,7 +2,7 @@
 // The paint manager's holder recognises a frame's MDI tabs by this run-time class.
 #pragma once
 
-#include "VzTMWI.h"
+#include "toolkit/bars/tabs/VzTMWI.h"
 
 class CVzTabMdiWnd : public CVzTMWI<CVzTabWnd>
 {

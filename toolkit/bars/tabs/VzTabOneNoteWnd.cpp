@@ -1,9 +1,9 @@
 // CVzTabOneNoteWnd, everything but the items' own painting (VzTabOneNoteWndPaint.cpp): creation, the
 // colour sequence and the coloured insertion forms, moves that keep an item's colours, the fixed item
 // metrics and the strip's background.
-#include "VzTabOneNoteWnd.h"
+#include "toolkit/bars/tabs/VzTabOneNoteWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzTabOneNoteWnd, CVzTabWnd)
 

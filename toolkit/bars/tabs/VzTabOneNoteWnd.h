@@ -4,7 +4,7 @@
 // and the OneNote MDI tabs build on it.
 #pragma once
 
-#include "VzTabWnd.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
 class CVzTabOneNoteWnd : public CVzTabWnd
 {

@@ -1,10 +1,10 @@
 // CVzTabOneNoteWnd item painting: the notebook tab drawn by the window itself (the theme's tab painter is
 // not used): a two-line outline with a slanted leading edge on selected and first tabs, a gradient fill
 // between the tab's two colours, then icon, text and close button.
-#include "VzTabOneNoteWnd.h"
+#include "toolkit/bars/tabs/VzTabOneNoteWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "drawing/VzPrefixText.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/drawing/VzPrefixText.h"
 
 #include <algorithm>
 #include <vector>

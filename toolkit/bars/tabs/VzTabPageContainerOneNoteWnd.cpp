@@ -1,9 +1,9 @@
-#include "VzTabPageContainerOneNoteWnd.h"
+#include "toolkit/bars/tabs/VzTabPageContainerOneNoteWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzTWPC.h"
-#include "VzTabOneNoteWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/tabs/VzTWPC.h"
+#include "toolkit/bars/tabs/VzTabOneNoteWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzTabPageContainerOneNoteWnd, CVzTabPageContainerWnd)
 

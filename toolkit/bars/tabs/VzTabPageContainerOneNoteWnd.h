@@ -3,7 +3,7 @@
 // cut from the same sheet as its tab.
 #pragma once
 
-#include "VzTabPageContainerWnd.h"
+#include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
 
 class CVzTabPageContainerOneNoteWnd : public CVzTabPageContainerWnd
 {

@@ -1,10 +1,10 @@
 // CVzTabPageContainerWnd. Sections: window class and creation; the window procedure and painting;
 // layout; pages (insertion, removal, visibility, selection); strip notifications; keyboard switching.
-#include "VzTabPageContainerWnd.h"
+#include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzTWPC.h"
-#include "VzTabOneNoteWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/bars/tabs/VzTWPC.h"
+#include "toolkit/bars/tabs/VzTabOneNoteWnd.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "VzHookSpy.h"
-#include "VzTabWnd.h"
+#include "toolkit/core/hooks/VzHookSpy.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
 class CVzTabPageContainerWnd : public CWnd, public CVzHookSpy, public CVzPmHolderBridge
 {

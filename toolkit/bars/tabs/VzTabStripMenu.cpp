@@ -1,8 +1,8 @@
-#include "VzTabStripMenu.h"
+#include "toolkit/bars/tabs/VzTabStripMenu.h"
 
-#include "VzControlBar.h"
-#include "VzPopupMenuWnd.h"
-#include "VzTabWnd.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
 void ShowTabStripMenu(CVzTabWnd& strip, HWND hWndOwner, int nEventType, CPoint ptScreen)
 {

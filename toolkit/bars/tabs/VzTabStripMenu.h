@@ -3,7 +3,7 @@
 // when it hears the bars' menu event; an empty menu never shows.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzTabWnd;
 

@@ -2,10 +2,10 @@
 // window procedure with the messages that are not painting or input; the paint-manager bridge.
 // Items live in VzTabWndItems.cpp, the layout in VzTabWndLayout.cpp, painting in VzTabWndPaint.cpp,
 // mouse input and selection in VzTabWndInput.cpp, drag reordering in VzTabWndDrag.cpp.
-#include "VzTabWnd.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
-#include "VzContentExpandWnd.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzTabWnd, CWnd)
 

@@ -4,14 +4,14 @@
 // there). Everything is drawn through the current paint manager.
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
-#include <afxcmn.h>
-#include <afxpriv.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
+#include "framework/include/afxcmn.h"
+#include "framework/include/afxpriv.h"
 
-#include "VzCmdIcon.h"
-#include "VzMouseCaptureSink.h"
-#include "VzPmHolderBridge.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/hooks/VzMouseCaptureSink.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzPopupBaseWnd;
 

@@ -1,8 +1,8 @@
 // CVzTabWnd drag reordering: whether an item may be dragged, and the modal loop that moves it either at
 // once over its neighbours or, in marker mode, to an insertion mark when the button is released.
-#include "VzTabWnd.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
-#include "VzContentExpandWnd.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
 
 #include <algorithm>
 

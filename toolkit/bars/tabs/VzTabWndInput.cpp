@@ -1,11 +1,11 @@
 // CVzTabWnd interaction. Sections: hit testing; selection; mouse buttons and press tracking; strip
 // buttons, scrolling and the tab list; mouse moves, hover and tips; timers and the end of tracking.
-#include "VzTabWnd.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // CVzTabWnd items: the item record and its styles, insertion, deletion, moves and the searches.
-#include "VzTabWnd.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 

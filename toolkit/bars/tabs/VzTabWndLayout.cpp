@@ -1,9 +1,9 @@
 // CVzTabWnd layout: measuring items, placing the items area, the items (one row with scrolling, equal
 // shares, groups, several rows) and the strip buttons, keeping an item in view, and docking the window
 // into its parent's layout through WM_SIZEPARENT.
-#include "VzTabWnd.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // CVzTabWnd painting: the whole strip into an off-screen buffer, the background, the items clipped to
 // the items area (the selected one last, so it overlaps its neighbours) and the strip buttons, each
 // through the current paint manager.
-#include "VzTabWnd.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 void CVzTabWnd::DoPaint(CDC* pDC, const CRect& rcClient)
 {

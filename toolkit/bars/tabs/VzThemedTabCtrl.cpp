@@ -1,9 +1,9 @@
 // CVzThemedTabCtrl. Sections: construction and subclassing; reading the tabs; painting; messages.
-#include "VzThemedTabCtrl.h"
+#include "toolkit/bars/tabs/VzThemedTabCtrl.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 IMPLEMENT_DYNCREATE(CVzThemedTabCtrl, CTabCtrl)
 

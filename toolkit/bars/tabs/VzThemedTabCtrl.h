@@ -4,12 +4,12 @@
 // existing tab control or by creating one.
 #pragma once
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
 #include <vector>
 
-#include "VzPmHolderBridge.h"
-#include "VzSpinWnd.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
+#include "toolkit/controls/ranges/VzSpinWnd.h"
 
 class CVzThemedTabCtrl : public CTabCtrl, public CVzPmHolderBridge
 {

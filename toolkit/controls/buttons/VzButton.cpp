@@ -1,23 +1,23 @@
 // CVzButton. Sections: construction and attaching, interfaces, type queries, window procedure, mouse,
 // keyboard and mnemonics, clicks, painting.
-#include "VzButton.h"
+#include "toolkit/controls/buttons/VzButton.h"
 
-#include "VzControlAnimation.h"
-#include "VzControlPaint.h"
-#include "VzControlState.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
-#include "VzPaintRecords.h"
+#include "toolkit/controls/VzControlAnimation.h"
+#include "toolkit/controls/VzControlPaint.h"
+#include "toolkit/controls/VzControlState.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzControlBar.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 

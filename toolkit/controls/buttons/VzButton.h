@@ -5,12 +5,12 @@
 // the application derives its value buttons from it.
 #pragma once
 
-#include <afxcmn.h>
-#include <afxwin.h>
+#include "framework/include/afxcmn.h"
+#include "framework/include/afxwin.h"
 
-#include "VzAnimationSingleton.h"
-#include "VzCmdIcon.h"
-#include "VzMouseCaptureSink.h"
+#include "toolkit/core/animation/VzAnimationSingleton.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/hooks/VzMouseCaptureSink.h"
 
 class CVzPopupBaseWnd;
 class CVzPopupMenuTipWnd;

@@ -1,10 +1,10 @@
-#include "VzCheckBox.h"
+#include "toolkit/controls/buttons/VzCheckBox.h"
 
-#include "VzControlPaint.h"
-#include "VzPaintManager.h"
-#include "VzPaintRecords.h"
+#include "toolkit/controls/VzControlPaint.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
 IMPLEMENT_DYNCREATE(CVzCheckBox, CVzButton)
 

@@ -2,7 +2,7 @@
 // on a click only for the automatic styles. The base of the radio button.
 #pragma once
 
-#include "VzButton.h"
+#include "toolkit/controls/buttons/VzButton.h"
 
 class CVzCheckBox : public CVzButton
 {

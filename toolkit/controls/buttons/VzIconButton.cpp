@@ -1,8 +1,8 @@
-#include "VzIconButton.h"
+#include "toolkit/controls/buttons/VzIconButton.h"
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
 IMPLEMENT_DYNCREATE(CVzIconButton, CVzButton)
 

@@ -2,7 +2,7 @@
 // image for disabled, pressed and hovered looks.
 #pragma once
 
-#include "VzButton.h"
+#include "toolkit/controls/buttons/VzButton.h"
 
 class CVzIconButton : public CVzButton
 {

@@ -1,4 +1,4 @@
-#include "VzRadioButton.h"
+#include "toolkit/controls/buttons/VzRadioButton.h"
 
 IMPLEMENT_DYNCREATE(CVzRadioButton, CVzCheckBox)
 

@@ -3,7 +3,7 @@
 // check with the arrow keys.
 #pragma once
 
-#include "VzCheckBox.h"
+#include "toolkit/controls/buttons/VzCheckBox.h"
 
 class CVzRadioButton : public CVzCheckBox
 {

@@ -1,12 +1,12 @@
 // CVzComboBox: the themed frame painted over the system's own drawing through one off-screen
 // buffer, hover tracking by timer and printing.
-#include "VzComboBox.h"
+#include "toolkit/controls/combo/VzComboBox.h"
 
-#include "VzAnimationParameters.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/paint/VzAnimationParameters.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <windowsx.h>
 

@@ -2,7 +2,7 @@
 // focus looks; every plain COMBOBOX child of the application's dialogs becomes one.
 #pragma once
 
-#include "VzComboBoxBase.h"
+#include "toolkit/controls/combo/VzComboBoxBase.h"
 
 class CVzComboBox : public CVzComboBoxBase
 {

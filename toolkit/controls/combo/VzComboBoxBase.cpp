@@ -1,13 +1,13 @@
 // CVzComboBoxBase: initialisation, item records kept in step with the items, disabled items,
 // keyboard navigation of the closed combo and the colours of the combo's own face.
-#include "VzComboBoxBase.h"
+#include "toolkit/controls/combo/VzComboBoxBase.h"
 
-#include "EnabledItemNavigation.h"
+#include "toolkit/controls/combo/EnabledItemNavigation.h"
 
-#include "VzComboBoxFilterPopupListBox.h"
-#include "VzControlAnimation.h"
-#include "VzNCSB.h"
-#include "VzPaintManager.h"
+#include "toolkit/controls/combo/VzComboBoxFilterPopupListBox.h"
+#include "toolkit/controls/VzControlAnimation.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
 

@@ -3,15 +3,15 @@
 // inline autocomplete and an autocomplete pop-up list. The themed frame is CVzComboBox's.
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
 
 #include <memory>
 #include <vector>
 
-#include "VzComboEditCtrlHook.h"
-#include "VzAnimationSingleton.h"
-#include "VzHookSpy.h"
+#include "toolkit/controls/combo/VzComboEditCtrlHook.h"
+#include "toolkit/core/animation/VzAnimationSingleton.h"
+#include "toolkit/core/hooks/VzHookSpy.h"
 
 class CVzComboBoxFilterPopupListBox;
 class CVzComboBoxPopupListBox;

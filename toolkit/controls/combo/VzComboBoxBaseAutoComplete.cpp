@@ -1,11 +1,11 @@
 // CVzComboBoxBase's typing aids: inline completion of the edit part's text and the autocomplete
 // pop-up list with the messages that show, fill, hide and accept it.
-#include "VzComboBoxBase.h"
+#include "toolkit/controls/combo/VzComboBoxBase.h"
 
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzComboBoxFilterPopupListBox.h"
-#include "VzNCSB.h"
+#include "toolkit/controls/combo/VzComboBoxFilterPopupListBox.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // CVzComboBoxBase: the wrapper of the combo's own list window.
-#include "VzComboBoxBase.h"
+#include "toolkit/controls/combo/VzComboBoxBase.h"
 
-#include "VzComboBoxPopupListBox.h"
-#include "VzNCSB.h"
+#include "toolkit/controls/combo/VzComboBoxPopupListBox.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
 
 namespace {
 constexpr UINT kFrameChanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOOWNERZORDER;

@@ -1,8 +1,8 @@
 // CVzComboBoxBase's owner drawing: an item is a row of cells with their own widths and colours, or a
 // single line of text; the autocomplete pop-up paints its entries through the same code.
-#include "VzComboBoxBase.h"
+#include "toolkit/controls/combo/VzComboBoxBase.h"
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // CVzComboBoxBase: the combo's tool tips, the toolkit tip window where there is one and the system
 // tool tip otherwise, and the tips of a combo on a tool bar.
-#include "VzComboBoxBase.h"
+#include "toolkit/controls/combo/VzComboBoxBase.h"
 
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
-#include "VzToolControlBar.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 CVzPopupMenuTipWnd* CVzComboBoxBase::GetTipWnd()
 {

@@ -1,10 +1,10 @@
-#include "VzComboBoxFilterPopupListBox.h"
+#include "toolkit/controls/combo/VzComboBoxFilterPopupListBox.h"
 
-#include "EnabledItemNavigation.h"
+#include "toolkit/controls/combo/EnabledItemNavigation.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <windowsx.h>
 

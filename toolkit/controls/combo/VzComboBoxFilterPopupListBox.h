@@ -4,12 +4,12 @@
 // toolkit scroll bars.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <memory>
 #include <vector>
 
-#include "VzComboBoxBase.h"
+#include "toolkit/controls/combo/VzComboBoxBase.h"
 
 class CVzComboBoxFilterPopupListBox : public CListBox
 {

@@ -1,10 +1,10 @@
 // CVzComboBoxPopupListBox. Sections: attaching, messages, painting, mouse, keyboard.
-#include "VzComboBoxPopupListBox.h"
+#include "toolkit/controls/combo/VzComboBoxPopupListBox.h"
 
-#include "EnabledItemNavigation.h"
-#include "VzComboBoxBase.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
+#include "toolkit/controls/combo/EnabledItemNavigation.h"
+#include "toolkit/controls/combo/VzComboBoxBase.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <windowsx.h>
 

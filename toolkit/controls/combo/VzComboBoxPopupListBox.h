@@ -4,7 +4,7 @@
 // disabled items from the mouse and the keyboard, and hides the system's opening animation.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzComboBoxBase;
 

@@ -1,6 +1,6 @@
-#include "VzComboEditCtrlHook.h"
+#include "toolkit/controls/combo/VzComboEditCtrlHook.h"
 
-#include "VzComboBoxBase.h"
+#include "toolkit/controls/combo/VzComboBoxBase.h"
 
 IMPLEMENT_DYNCREATE(CVzComboEditCtrlHook, CVzEditBase)
 

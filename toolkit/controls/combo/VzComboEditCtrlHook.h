@@ -2,7 +2,7 @@
 // and undo commands turn the next inline completion off, and whose context menu follows the combo.
 #pragma once
 
-#include "VzEditBase.h"
+#include "toolkit/controls/edits/VzEditBase.h"
 
 class CVzComboBoxBase;
 

@@ -2,7 +2,7 @@
 // of its own in this system.
 #pragma once
 
-#include "VzResDlg.h"
+#include "toolkit/core/resources/VzResDlg.h"
 
 class CVzADLG : public CVzResDlg
 {

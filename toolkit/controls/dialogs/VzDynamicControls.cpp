@@ -1,4 +1,4 @@
-#include "VzDynamicControls.h"
+#include "toolkit/controls/dialogs/VzDynamicControls.h"
 
 IMPLEMENT_DYNAMIC(CVzLabelDynamic, CVzLabel)
 IMPLEMENT_DYNAMIC(CVzEditDynamic, CVzEdit)

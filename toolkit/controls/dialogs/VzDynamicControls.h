@@ -3,16 +3,16 @@
 // lifetime is the object's.
 #pragma once
 
-#include "VzButton.h"
-#include "VzCheckBox.h"
-#include "VzComboBox.h"
-#include "VzEdit.h"
-#include "VzGroupBox.h"
-#include "VzLabel.h"
-#include "VzProgressWnd.h"
-#include "VzRadioButton.h"
-#include "VzScrollBar.h"
-#include "VzSpinWnd.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/controls/buttons/VzCheckBox.h"
+#include "toolkit/controls/combo/VzComboBox.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/statics/VzGroupBox.h"
+#include "toolkit/controls/statics/VzLabel.h"
+#include "toolkit/controls/ranges/VzProgressWnd.h"
+#include "toolkit/controls/buttons/VzRadioButton.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
+#include "toolkit/controls/ranges/VzSpinWnd.h"
 
 // Counts the self-deleting controls alive in the process, so that a leak shows.
 class CVzDynamicControl

@@ -1,16 +1,16 @@
 // CVzResizableDialog, in sections: construction; anchoring by id; the window procedure and idle
 // updates; the hook spy (focus memory, scrolling the focused control into view); key translation (bars,
 // Tab, mnemonics without Alt). The tab-stop search is in VzResizableDialogTabStops.cpp.
-#include "VzResizableDialog.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
-#include <afxole.h>
-#include <afxpriv.h>
+#include "framework/include/afxole.h"
+#include "framework/include/afxpriv.h"
 
-#include "VzButton.h"
-#include "VzControlBar.h"
-#include "VzDynAutoHideSlider.h"
-#include "VzScrollContainerWnd.h"
-#include "VzTabPageContainerWnd.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/grid/scroll/VzScrollContainerWnd.h"
+#include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzResizableDialog, CVzResDlg)
 

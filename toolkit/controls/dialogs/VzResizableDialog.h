@@ -6,10 +6,10 @@
 // container, and Enter and Esc never close a child page.
 #pragma once
 
-#include "VzADLG.h"
-#include "VzHookSpy.h"
-#include "VzWA.h"
-#include "VzWS.h"
+#include "toolkit/controls/dialogs/VzADLG.h"
+#include "toolkit/core/hooks/VzHookSpy.h"
+#include "toolkit/controls/dialogs/VzWA.h"
+#include "toolkit/controls/dialogs/VzWS.h"
 
 class CVzResizableDialog : public CVzWA<CVzWS<CVzADLG, 301>>, public CVzHookSpy
 {

@@ -1,6 +1,6 @@
 // The tab-stop walk of CVzResizableDialog: one order over a top-level window and every nested dialog
 // in it, so Tab leaves a child page for the next control of its parent and wraps at the ends.
-#include "VzResizableDialog.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 namespace {
 

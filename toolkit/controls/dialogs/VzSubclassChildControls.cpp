@@ -1,6 +1,6 @@
-#include "VzSubclassChildControls.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
 
-#include "VzDynamicControls.h"
+#include "toolkit/controls/dialogs/VzDynamicControls.h"
 
 
 // The message-cracker header names a macro after CWnd::SubclassWindow.

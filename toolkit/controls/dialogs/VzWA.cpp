@@ -1,10 +1,10 @@
 // CVzWA, in sections: anchoring; arranging; the window procedure. Instantiated once, over the
 // window-state layer of CVzADLG.
-#include "VzWA.h"
+#include "toolkit/controls/dialogs/VzWA.h"
 
-#include <afxole.h>
+#include "framework/include/afxole.h"
 
-#include "VzADLG.h"
+#include "toolkit/controls/dialogs/VzADLG.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // resize, and keeps the dialog from being made smaller than it was first sized.
 #pragma once
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 
-#include "RDI_t.h"
-#include "VzWS.h"
+#include "toolkit/controls/dialogs/RDI_t.h"
+#include "toolkit/controls/dialogs/VzWS.h"
 
 template <class TBase> class CVzWA : public TBase
 {

@@ -1,17 +1,17 @@
 // CVzWS, in sections: state and placement; the size gripper; the system menu; the window procedure;
 // background painting; control colours. The layer is instantiated once, over CVzADLG with timer 301.
-#include "VzWS.h"
+#include "toolkit/controls/dialogs/VzWS.h"
 
-#include <afxdlgs.h>
+#include "framework/include/afxdlgs.h"
 
-#include "VzADLG.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzPaintManager.h"
-#include "VzPopupMenuLiveList.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuWnd.h"
-#include "VzSubclassChildControls.h"
-#include "VzWindowPlacement.h"
+#include "toolkit/controls/dialogs/VzADLG.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "toolkit/controls/dialogs/VzWindowPlacement.h"
 
 namespace {
 

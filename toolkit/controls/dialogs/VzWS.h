@@ -4,9 +4,9 @@
 // dialog background and the static controls' background through the current theme.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzWSGripper.h"
+#include "toolkit/controls/dialogs/VzWSGripper.h"
 
 template <class TBase, UINT nSystemMenuTimerId> class CVzWS : public TBase
 {

@@ -1,8 +1,8 @@
 // CVzWSGripper: window class, region, hit test and painting of the size gripper.
-#include "VzWSGripper.h"
+#include "toolkit/controls/dialogs/VzWSGripper.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <iterator>
 

@@ -3,7 +3,7 @@
 // current theme. Its owner, the window-state layer, creates it with class "VaraZER-SizeGripper".
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzPaintManager;
 

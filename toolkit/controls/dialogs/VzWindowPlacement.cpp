@@ -1,6 +1,6 @@
 // The profile form of a window placement. Only the normal rectangle, show command and flags are kept:
 // a restore leaves the window's own minimised and maximised positions alone.
-#include "VzWindowPlacement.h"
+#include "toolkit/controls/dialogs/VzWindowPlacement.h"
 
 namespace {
 

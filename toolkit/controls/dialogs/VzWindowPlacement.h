@@ -3,7 +3,7 @@
 // placement through these; control bars forward to them.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 // Each answers false for a null or dead window.
 bool GetWindowPlacementSafe(HWND hWnd, WINDOWPLACEMENT& placement);

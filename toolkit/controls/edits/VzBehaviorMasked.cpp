@@ -1,7 +1,7 @@
 // CBehaviorMasked: character rules and their archive, the mask and prompt, the valid text, the data
 // view (text without literals) and normalising a text against the mask. Typing and deleting are in
 // VzBehaviorMaskedInput.cpp.
-#include "VzBehaviorMasked.h"
+#include "toolkit/controls/edits/VzBehaviorMasked.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // its mask, rules, prompt and options.
 #pragma once
 
-#include "VzEditWithBehavior.h"
+#include "toolkit/controls/edits/VzEditWithBehavior.h"
 
 class CVzEditWithBehavior::CBehaviorMasked : public CVzEditWithBehavior::CBehaviorBase
 {

@@ -1,7 +1,7 @@
 // CBehaviorMasked's typing and deleting: a character lands in the editable position at the caret
 // (literals before it are written again), Backspace and Delete step over literals, and a filled group
 // selects the next one.
-#include "VzBehaviorMasked.h"
+#include "toolkit/controls/edits/VzBehaviorMasked.h"
 
 #include <algorithm>
 

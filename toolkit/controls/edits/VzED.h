@@ -2,7 +2,7 @@
 // look, its printing, and the joint frame of a docked spin. Hover is followed by timer 1.
 #pragma once
 
-#include "VzEditBase.h"
+#include "toolkit/controls/edits/VzEditBase.h"
 
 #include <windowsx.h>
 

@@ -1,3 +1,3 @@
-#include "VzEdit.h"
+#include "toolkit/controls/edits/VzEdit.h"
 
 IMPLEMENT_DYNCREATE(CVzEdit, CVzEditBase)

@@ -1,7 +1,7 @@
 // The edit dialogs and other controls create: the themed edit with its non-client border layer.
 #pragma once
 
-#include "VzED.h"
+#include "toolkit/controls/edits/VzED.h"
 
 class CVzEdit : public CVzED<CVzEditBase>
 {

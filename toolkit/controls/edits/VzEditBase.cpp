@@ -1,11 +1,11 @@
 // CVzEditBase: construction, colours, cue text, tool tips and the message dispatch. Keys are in
 // VzEditBaseKeys.cpp, the edit commands and context menu in VzEditBaseCommands.cpp, the frame painting
 // in VzEditBaseFrame.cpp.
-#include "VzEditBase.h"
+#include "toolkit/controls/edits/VzEditBase.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPopupMenuWnd.h"
-#include "VzToolControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <olectl.h>
 

@@ -3,10 +3,10 @@
 // any character by Alt plus decimal digits. Dialog edits, combo boxes, tree and grid editors build on it.
 #pragma once
 
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
-#include "VzPmHolderBridge.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzEditBase : public CEdit, public CVzPmHolderBridge
 {

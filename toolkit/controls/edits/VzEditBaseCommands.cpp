@@ -1,14 +1,14 @@
 // CVzEditBase's standard edit commands (undo, cut, copy, paste, clear, select all): their command
 // handling and update states, and the context menu that offers them.
-#include "VzEditBase.h"
+#include "toolkit/controls/edits/VzEditBase.h"
 
-#include <afxres.h>
+#include "framework/include/afxres.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzResourceManagerAutoPtr.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 

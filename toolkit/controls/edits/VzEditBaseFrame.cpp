@@ -1,12 +1,12 @@
 // CVzEditBase's static frame painting, shared by the edit's template layer and the combo boxes: the
 // themed frame, the non-client border with a scroll-bar corner and a docked spin's joint frame, and
 // printing.
-#include "VzEditBase.h"
+#include "toolkit/controls/edits/VzEditBase.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // CVzEditBase's keys: clipboard shortcuts that behave alike in every edit, and the entry of any
 // character by holding Alt and typing its decimal code.
-#include "VzEditBase.h"
+#include "toolkit/controls/edits/VzEditBase.h"
 
 namespace {
 

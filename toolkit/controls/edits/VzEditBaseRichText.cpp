@@ -1,7 +1,7 @@
 // CVzEditBase: the whole text of a rich-edit based edit through its stream interface, and the stream
 // callbacks. The stream carries UTF-16 text, so characters outside the thread's ANSI code page (a
 // currency symbol, a unit) survive the round trip.
-#include "VzEditBase.h"
+#include "toolkit/controls/edits/VzEditBase.h"
 
 #include <richedit.h>
 

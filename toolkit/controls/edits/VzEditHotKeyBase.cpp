@@ -1,6 +1,6 @@
 // CVzEditHotKeyBase: key capture in PreTranslateMessage (so that dialogs do not take Tab, Enter or
 // Escape first), the edit's text kept to the accelerator's name, and the key naming.
-#include "VzEditHotKeyBase.h"
+#include "toolkit/controls/edits/VzEditHotKeyBase.h"
 
 IMPLEMENT_DYNCREATE(CVzEditHotKeyBase, CVzEditBase)
 

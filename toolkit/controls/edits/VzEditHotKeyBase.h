@@ -3,7 +3,7 @@
 // customization's keyboard page and the grid's hot-key cell build on it and on its key naming.
 #pragma once
 
-#include "VzEditBase.h"
+#include "toolkit/controls/edits/VzEditBase.h"
 
 class CVzEditHotKeyBase : public CVzEditBase
 {

@@ -1,4 +1,4 @@
-#include "VzEditMasked.h"
+#include "toolkit/controls/edits/VzEditMasked.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The masked edit: an edit restricted to a mask template (see CBehaviorMasked).
 #pragma once
 
-#include "VzBehaviorMasked.h"
+#include "toolkit/controls/edits/VzBehaviorMasked.h"
 
 class CVzEditMasked : public CVzEditWithBehavior, public CVzEditWithBehavior::CBehaviorMasked
 {

@@ -1,4 +1,4 @@
-#include "VzEditSystemCurrency.h"
+#include "toolkit/controls/edits/VzEditSystemCurrency.h"
 
 IMPLEMENT_DYNCREATE(CVzEditSystemCurrency, CVzEditSystemNumberCurrencyBase)
 

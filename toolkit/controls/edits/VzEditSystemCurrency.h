@@ -2,7 +2,7 @@
 // symbol and the positive and negative currency forms. Its value is read exactly from the text.
 #pragma once
 
-#include "VzEditSystemNumberCurrencyBase.h"
+#include "toolkit/controls/edits/VzEditSystemNumberCurrencyBase.h"
 
 class CVzEditSystemCurrency : public CVzEditSystemNumberCurrencyBase
 {

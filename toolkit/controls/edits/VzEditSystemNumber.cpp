@@ -1,4 +1,4 @@
-#include "VzEditSystemNumber.h"
+#include "toolkit/controls/edits/VzEditSystemNumber.h"
 
 IMPLEMENT_DYNCREATE(CVzEditSystemNumber, CVzEditSystemNumberCurrencyBase)
 

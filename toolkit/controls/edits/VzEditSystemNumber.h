@@ -1,7 +1,7 @@
 // The locale number edit: a decimal number with the locale's separators, grouping and negative form.
 #pragma once
 
-#include "VzEditSystemNumberCurrencyBase.h"
+#include "toolkit/controls/edits/VzEditSystemNumberCurrencyBase.h"
 
 class CVzEditSystemNumber : public CVzEditSystemNumberCurrencyBase
 {

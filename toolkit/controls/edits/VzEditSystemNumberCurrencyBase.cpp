@@ -2,9 +2,9 @@
 // their text, the range correction after each change and the reaction to regional-settings changes.
 // The text forms are in ...Format.cpp, typing and deleting in ...Input.cpp, paste and leaving the
 // field in ...Leave.cpp.
-#include "VzEditSystemNumberCurrencyBase.h"
+#include "toolkit/controls/edits/VzEditSystemNumberCurrencyBase.h"
 
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <cfloat>
 #include <cmath>

@@ -5,8 +5,8 @@
 // currency cells edit through the two classes built on it.
 #pragma once
 
-#include "VzEditWithBehavior.h"
-#include "VzNumberGrouping.h"
+#include "toolkit/controls/edits/VzEditWithBehavior.h"
+#include "toolkit/controls/edits/VzNumberGrouping.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // CVzEditSystemNumberCurrencyBase in a rich-edit window: the parts of the number in their colours.
-#include "VzEditSystemNumberCurrencyBase.h"
+#include "toolkit/controls/edits/VzEditSystemNumberCurrencyBase.h"
 
 namespace {
 

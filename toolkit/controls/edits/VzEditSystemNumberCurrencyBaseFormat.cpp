@@ -1,6 +1,6 @@
 // CVzEditSystemNumberCurrencyBase's text forms: reducing a text to digits and one decimal separator,
 // laying digits out with grouping, limits and affixes, the invariant form, and the valid text.
-#include "VzEditSystemNumberCurrencyBase.h"
+#include "toolkit/controls/edits/VzEditSystemNumberCurrencyBase.h"
 
 #include <algorithm>
 

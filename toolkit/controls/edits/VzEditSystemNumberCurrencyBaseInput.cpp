@@ -1,7 +1,7 @@
 // CVzEditSystemNumberCurrencyBase's typing and deleting: the sign and decimal keys, digits in the
 // whole part and in the fraction, and Backspace and Delete, which step over separators and keep the
 // currency symbol.
-#include "VzEditSystemNumberCurrencyBase.h"
+#include "toolkit/controls/edits/VzEditSystemNumberCurrencyBase.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // CVzEditSystemNumberCurrencyBase's paste, which takes only the digits and one decimal separator of
 // the clipboard text, and the options applied when the field loses the focus.
-#include "VzEditSystemNumberCurrencyBase.h"
+#include "toolkit/controls/edits/VzEditSystemNumberCurrencyBase.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // CVzEditWithBehavior's edit side: text access, the valid-text checks after paste and set-text, cut
 // and clear through the behaviour's Delete rules, and routing to the behaviour. The behaviour base's
 // defaults follow. The rich-edit set-up is in VzEditWithBehaviorRich.cpp.
-#include "VzEditWithBehavior.h"
+#include "toolkit/controls/edits/VzEditWithBehavior.h"
 
 IMPLEMENT_DYNAMIC(CVzEditWithBehavior, CVzEdit)
 

@@ -7,7 +7,7 @@
 
 #include <richedit.h>
 
-#include "VzEdit.h"
+#include "toolkit/controls/edits/VzEdit.h"
 
 class CVzEditWithBehavior : public CVzEdit
 {

@@ -1,10 +1,10 @@
 // CVzEditWithBehavior in a rich-edit window: detection and set-up when the window is attached, the
 // protected default format that makes every change come back as EN_PROTECTED, colouring helpers for
 // the behaviours, and the clipboard keys that keep formatted content out.
-#include "VzEditWithBehavior.h"
+#include "toolkit/controls/edits/VzEditWithBehavior.h"
 
-#include "VzNotImplRichEditOleCallBack.h"
-#include "VzPaintManager.h"
+#include "toolkit/controls/edits/VzNotImplRichEditOleCallBack.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "VzNotImplRichEditOleCallBack.h"
+#include "toolkit/controls/edits/VzNotImplRichEditOleCallBack.h"
 
 #include <oleidl.h>
 

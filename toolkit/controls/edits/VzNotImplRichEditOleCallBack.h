@@ -6,7 +6,7 @@
 #include <richedit.h>
 #include <richole.h>
 
-#include "VzEditBase.h"
+#include "toolkit/controls/edits/VzEditBase.h"
 
 class CVzEditBase::CVzNotImplRichEditOleCallBack : public IRichEditOleCallback
 {

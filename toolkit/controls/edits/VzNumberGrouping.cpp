@@ -1,4 +1,4 @@
-#include "VzNumberGrouping.h"
+#include "toolkit/controls/edits/VzNumberGrouping.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // edits and the grid's system-number cells lay out their texts with these.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <vector>
 

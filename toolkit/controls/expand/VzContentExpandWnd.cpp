@@ -1,12 +1,12 @@
 // CVzContentExpandWnd, in sections: construction and state; showing and dismissing; the marker and
 // window regions; messages (mouse hand-over, painting).
-#include "VzContentExpandWnd.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
 
-#include "VzGlobalWindowClass.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManagerGlyph.h"
-#include "VzPaintMessages.h"
-#include "VzRedirectOleDropTarget.h"
+#include "toolkit/grid/scroll/VzGlobalWindowClass.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/controls/VzPaintMessages.h"
+#include "toolkit/controls/expand/VzRedirectOleDropTarget.h"
 
 IMPLEMENT_DYNCREATE(CVzContentExpandWnd, CWnd)
 

@@ -5,11 +5,11 @@
 // tab and report controls use it.
 #pragma once
 
-#include <afxole.h>
-#include <afxwin.h>
+#include "framework/include/afxole.h"
+#include "framework/include/afxwin.h"
 
-#include "VzMouseCaptureSink.h"
-#include "VzPmHolderBridge.h"
+#include "toolkit/core/hooks/VzMouseCaptureSink.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzRedirectOleDropTarget;
 

@@ -1,4 +1,4 @@
-#include "VzRedirectOleDropTarget.h"
+#include "toolkit/controls/expand/VzRedirectOleDropTarget.h"
 
 CVzRedirectOleDropTarget::CVzRedirectOleDropTarget(CWnd* pWnd, COleDropTarget* pTarget, CWnd* pWndValue)
     : m_pTarget(pTarget), m_pWndValue(pWndValue)

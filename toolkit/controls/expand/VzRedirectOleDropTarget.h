@@ -3,7 +3,7 @@
 // one so that its owner keeps receiving drags under the pop-up.
 #pragma once
 
-#include <afxole.h>
+#include "framework/include/afxole.h"
 
 class CVzRedirectOleDropTarget : public COleDropTarget
 {

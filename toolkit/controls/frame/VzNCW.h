@@ -4,8 +4,8 @@
 
 #include <type_traits>
 
-#include "VzNcFrameImpl.h"
-#include "VzResizableDialog.h"
+#include "toolkit/controls/frame/VzNcFrameImpl.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 template <class T> class CVzNCW : public T, public CVzNcFrameImpl
 {

@@ -1,11 +1,11 @@
 // The themed frame's side of a bar that takes part in the caption: the bar's window, the DWM caption it
 // may draw into (rendering policy, frame extension, hit strips, its content over the caption).
-#include "VzNcFrameImpl.h"
+#include "toolkit/controls/frame/VzNcFrameImpl.h"
 
 #include <windowsx.h>
 
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The themed frame's own move and size loops: they pump the thread's messages themselves so the
 // system never runs its loop (which would draw its own frame), and end on any click, key or loss of
 // the mouse.
-#include "VzNcFrameImpl.h"
+#include "toolkit/controls/frame/VzNcFrameImpl.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Sections: construction and lifecycle, locking and state, geometry, caption, size limits and
 // commands, region, painting, lookup.
-#include "VzNcFrameImpl.h"
+#include "toolkit/controls/frame/VzNcFrameImpl.h"
 
 #include <shellapi.h>
 
 #include <utility>
 
-#include "VzControlBar.h"
-#include "VzMemoryDC.h"
-#include "VzNcFrameWatchMDIMF.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/controls/frame/VzNcFrameWatchMDIMF.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

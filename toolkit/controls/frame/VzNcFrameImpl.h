@@ -5,15 +5,15 @@
 // caption joins through IVzNcFrameImplBridge (VzNcFrameBridge.cpp).
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <uxtheme.h>
 
 #include <map>
 
-#include "VzCmdIcon.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPmHolderBridge.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzPaintManager;
 

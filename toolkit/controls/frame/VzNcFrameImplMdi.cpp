@@ -1,10 +1,10 @@
 // The themed frame of MDI frames and MDI children: the client edge of the MDI client, activation kept
 // in step with the MDI client, and system commands of children carried out through their placement.
-#include "VzNcFrameImpl.h"
+#include "toolkit/controls/frame/VzNcFrameImpl.h"
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The themed frame's message handling: before the window (size calculation, hit test, painting,
 // activation, caption buttons, system commands) and after it (regions, locks, printing).
-#include "VzNcFrameImpl.h"
+#include "toolkit/controls/frame/VzNcFrameImpl.h"
 
 #include <windowsx.h>
 
-#include "VzControlBar.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 

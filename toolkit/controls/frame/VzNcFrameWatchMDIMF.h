@@ -2,7 +2,7 @@
 // this system; no window sends or handles it.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzNcFrameWatchMDIMF
 {

@@ -2,8 +2,8 @@
 // system's. The main frame holds its graph window through it.
 #pragma once
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzResizableDialog.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 template <class T> class CVzWRB : public T
 {

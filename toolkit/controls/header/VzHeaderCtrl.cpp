@@ -1,15 +1,15 @@
 // CVzHeaderCtrl, in sections: construction and records; item widths and display order; layout and
 // painting; hit testing and cursor; notifications; mouse (press, hover, resize, release); item tips;
 // column drag; the window procedure.
-#include "VzHeaderCtrl.h"
+#include "toolkit/controls/header/VzHeaderCtrl.h"
 
-#include "VzContentExpandWnd.h"
-#include "VzMemoryDC.h"
-#include "VzPaintHeaderItemData.h"
-#include "VzPaintMessages.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintHeaderItemData.h"
+#include "toolkit/controls/VzPaintMessages.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <windowsx.h>
 

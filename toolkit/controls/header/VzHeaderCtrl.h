@@ -6,14 +6,14 @@
 // header and keeps its sort order in it.
 #pragma once
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
 #include <vector>
 
-#include "VzCmdIcon.h"
-#include "VzListCtrlDataSortOrder.h"
-#include "VzPaintHeaderItemData.h"
-#include "VzPmHolderBridge.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/controls/list/VzListCtrlDataSortOrder.h"
+#include "toolkit/paint/VzPaintHeaderItemData.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzContentExpandWnd;
 class CVzPopupMenuTipWnd;

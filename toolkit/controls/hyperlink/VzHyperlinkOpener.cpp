@@ -1,14 +1,14 @@
 // Sections: classification, the three ways, command assembly, result messages, system calls.
-#include "VzHyperlinkOpener.h"
+#include "toolkit/controls/hyperlink/VzHyperlinkOpener.h"
 
-#include "VzShowMsgBox.h"
+#include "toolkit/controls/msgbox/VzShowMsgBox.h"
 
 #include <intshcut.h>
 #include <ole2.h>
 #include <shellapi.h>
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 

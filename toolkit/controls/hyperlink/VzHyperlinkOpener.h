@@ -3,7 +3,7 @@
 // behind virtual operations so callers (and tests) can run the choice without launching anything.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // CVzCheckListWnd, in sections: records and item data; checks; measuring and painting; mouse and
 // keyboard; the window procedure.
-#include "VzCheckListWnd.h"
+#include "toolkit/controls/list/VzCheckListWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <vsstyle.h>
 #include <windowsx.h>

@@ -4,11 +4,11 @@
 // keeps working because it is stored inside the list's own per-item record.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <set>
 
-#include "VzPmHolderBridge.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzCheckListWnd : public CListBox, public CVzPmHolderBridge
 {

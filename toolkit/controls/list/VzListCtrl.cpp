@@ -1,10 +1,10 @@
 // CVzListCtrl, in sections: construction and header; item helpers; sorting; column sizes; column state;
 // painting and keys; the window procedure.
-#include "VzListCtrl.h"
+#include "toolkit/controls/list/VzListCtrl.h"
 
-#include "VzCmdProfile.h"
-#include "VzMemoryDC.h"
-#include "VzRegistryArchive.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/core/registry/VzRegistryArchive.h"
 
 #include <algorithm>
 #include <string_view>

@@ -5,12 +5,12 @@
 // view mode) is saved in and loaded from the registry through the registry archiver.
 #pragma once
 
-#include <afxcmn.h>
-#include <afxtempl.h>
+#include "framework/include/afxcmn.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzHeaderCtrl.h"
-#include "VzListCtrlDataSortOrder.h"
-#include "VzPmHolderBridge.h"
+#include "toolkit/controls/header/VzHeaderCtrl.h"
+#include "toolkit/controls/list/VzListCtrlDataSortOrder.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 // "Software\<company>\<product>\VaraZER\Profiles\<profile>\CVzListCtrl".
 CString MakeListCtrlStateKey(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCTSTR lpszProfile);

@@ -3,8 +3,8 @@
 // and draws its arrows; the list control sorts its rows by it and stores it with its column state.
 #pragma once
 
-#include <afx.h>
-#include <afxtempl.h>
+#include "framework/include/afx.h"
+#include "framework/include/afxtempl.h"
 
 class CVzListCtrlDataSortOrder : public CObject
 {

@@ -1,8 +1,8 @@
 // CVzMsgBox. Sections: construction, buttons and strings, remembered answers, modal run, commands and
 // keys, countdown, clipboard and help. Creating and laying out the controls is in VzMsgBoxLayout.cpp.
-#include "VzMsgBox.h"
+#include "toolkit/controls/msgbox/VzMsgBox.h"
 
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 // is remembered in the application's profile. ShowVzMsgBox (VzShowMsgBox.h) is how callers use it.
 #pragma once
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 
-#include "VzBitmap.h"
-#include "VzEdit.h"
-#include "VzLabel.h"
-#include "VzNCSB.h"
-#include "VzNCW.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/statics/VzLabel.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
+#include "toolkit/controls/frame/VzNCW.h"
 
 struct msgbox_button_info_t
 {

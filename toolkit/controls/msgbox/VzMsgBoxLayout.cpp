@@ -1,7 +1,7 @@
 // CVzMsgBox: initialisation, creating the icon, text, check box and buttons, and laying them out.
-#include "VzMsgBox.h"
+#include "toolkit/controls/msgbox/VzMsgBox.h"
 
-#include "VzSubclassChildControls.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The two show functions of the toolkit message box.
-#include "VzShowMsgBox.h"
+#include "toolkit/controls/msgbox/VzShowMsgBox.h"
 
-#include "VzMsgBox.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/controls/msgbox/VzMsgBox.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 int ShowVzMsgBox(HWND hWndParent, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nStyle, UINT nHelpId,
                  LPCTSTR lpszUniqueId, UINT nStyleEx, int nTimeoutSeconds, bool bLock,

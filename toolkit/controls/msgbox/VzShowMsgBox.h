@@ -2,7 +2,7 @@
 // id of the button that ended it (or the answer remembered for it, without showing anything).
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzBitmap;
 

@@ -2,7 +2,7 @@
 // CVzNCSB_Impl<T>.
 #pragma once
 
-#include "VzNCSB_Impl.h"
+#include "toolkit/controls/ncscroll/VzNCSB_Impl.h"
 
 template <class T> class CVzNCSB : public CVzNCSB_Impl<T>
 {

@@ -4,13 +4,13 @@
 // their scrolling to it. Trees, edits, list boxes and combo lists instantiate it through CVzNCSB<T>.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <utility>
 
-#include "VzNCSB_Part.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzScrollBar.h"
+#include "toolkit/controls/ncscroll/VzNCSB_Part.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 
 template <class T> class CVzNCSB_Impl : public T
 {
@@ -93,4 +93,4 @@ private:
     void PaintExplicitBorder();
 };
 
-#include "VzNCSB_Impl.inl"
+#include "toolkit/controls/ncscroll/VzNCSB_Impl.inl"

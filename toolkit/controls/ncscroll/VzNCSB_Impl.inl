@@ -2,7 +2,7 @@
 // procedure.
 #pragma once
 
-#include "VzMemoryDC.h"
+#include "toolkit/paint/VzMemoryDC.h"
 
 #include <iterator>
 

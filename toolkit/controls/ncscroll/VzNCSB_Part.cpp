@@ -1,8 +1,8 @@
 // CVzNCSB_Part: creation that survives a part deleting itself, and printing.
-#include "VzNCSB_Part.h"
+#include "toolkit/controls/ncscroll/VzNCSB_Part.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzScrollBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 
 CVzNCSB_Part* CVzNCSB_Part::stat_Create(HWND hWndControl, int nMode, CWnd* pParent)
 {

@@ -3,7 +3,7 @@
 // creation failed half-way is freed exactly once, and it prints itself as it paints.
 #pragma once
 
-#include "VzNCSB_ScrollContainer.h"
+#include "toolkit/grid/scroll/VzNCSB_ScrollContainer.h"
 
 class CVzNCSB_Part : public CVzNCSB_ScrollContainer
 {

@@ -1,4 +1,4 @@
-#include "VzPageContainerWnd.h"
+#include "toolkit/controls/pages/VzPageContainerWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzPageContainerWnd, CWnd)
 

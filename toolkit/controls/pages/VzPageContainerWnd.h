@@ -3,9 +3,9 @@
 // expand glyph it hands out for a page; the window's layout and input come with the container itself.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
 
 class CVzPageContainerWnd : public CWnd
 {

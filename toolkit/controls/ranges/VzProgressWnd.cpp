@@ -1,10 +1,10 @@
 // CVzProgressWnd. Sections: construction, messages, geometry, painting.
-#include "VzProgressWnd.h"
+#include "toolkit/controls/ranges/VzProgressWnd.h"
 
-#include "VzControlPaint.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
-#include "VzPaintRecords.h"
+#include "toolkit/controls/VzControlPaint.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <algorithm>
 

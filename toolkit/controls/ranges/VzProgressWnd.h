@@ -4,9 +4,9 @@
 // block a third as long as the bar moves with the position. It has no timer of its own.
 #pragma once
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
-#include "VzPmHolderBridge.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzProgressWnd : public CProgressCtrl, public CVzPmHolderBridge
 {

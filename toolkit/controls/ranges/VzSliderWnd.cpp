@@ -1,8 +1,8 @@
 // CVzSliderWnd. Sections: construction, messages, background, parts.
-#include "VzSliderWnd.h"
+#include "toolkit/controls/ranges/VzSliderWnd.h"
 
-#include "VzControlPaint.h"
-#include "VzPaintManager.h"
+#include "toolkit/controls/VzControlPaint.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 IMPLEMENT_DYNCREATE(CVzSliderWnd, CSliderCtrl)
 

@@ -3,9 +3,9 @@
 // channel and thumb.
 #pragma once
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
-#include "VzPmHolderBridge.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzSliderWnd : public CSliderCtrl, public CVzPmHolderBridge
 {

@@ -1,11 +1,11 @@
 // CVzSpinWnd. Sections: construction, buddy and geometry, messages, mouse, painting.
-#include "VzSpinWnd.h"
+#include "toolkit/controls/ranges/VzSpinWnd.h"
 
-#include "VzControlAnimation.h"
-#include "VzControlPaint.h"
-#include "VzControlState.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
+#include "toolkit/controls/VzControlAnimation.h"
+#include "toolkit/controls/VzControlPaint.h"
+#include "toolkit/controls/VzControlState.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <windowsx.h>
 

@@ -4,9 +4,9 @@
 // joins the edit's themed border.
 #pragma once
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
-#include "VzAnimationSingleton.h"
+#include "toolkit/core/animation/VzAnimationSingleton.h"
 
 class CVzSpinWnd : public CSpinButtonCtrl, public CVzAnimationSingleton
 {

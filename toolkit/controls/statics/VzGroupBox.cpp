@@ -1,9 +1,9 @@
 // CVzGroupBox. Sections: construction, messages, painting.
-#include "VzGroupBox.h"
+#include "toolkit/controls/statics/VzGroupBox.h"
 
-#include "VzControlPaint.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
+#include "toolkit/controls/VzControlPaint.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
 

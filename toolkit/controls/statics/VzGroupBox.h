@@ -2,9 +2,9 @@
 // colours, painted so that it never draws over the controls placed on it.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzPmHolderBridge.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzGroupBox : public CButton, public CVzPmHolderBridge
 {

@@ -1,13 +1,13 @@
 // CVzLabel. Sections: construction, interfaces, text cache and messages, painting.
-#include "VzLabel.h"
+#include "toolkit/controls/statics/VzLabel.h"
 
-#include "VzCmdIcon.h"
-#include "VzControlPaint.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/controls/VzControlPaint.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <algorithm>
 

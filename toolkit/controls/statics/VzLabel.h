@@ -5,11 +5,11 @@
 // application's dialogs becomes one.
 #pragma once
 
-#include <afxcmn.h>
-#include <afxwin.h>
+#include "framework/include/afxcmn.h"
+#include "framework/include/afxwin.h"
 
-#include "VzBitmap.h"
-#include "VzPmHolderBridge.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzPopupMenuTipWnd;
 

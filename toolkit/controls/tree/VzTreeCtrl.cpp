@@ -1,11 +1,11 @@
 // CVzTreeCtrl, in sections: construction; records; icons; fonts; helpers; the window procedure.
 // Layout and item walks, painting, mouse, keyboard, selection and editors have files of their own.
-#include "VzTreeCtrl.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzTreeCtrlItemInfo.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 #include <windowsx.h>
 
 IMPLEMENT_DYNCREATE(CVzTreeCtrl, CTreeCtrl)

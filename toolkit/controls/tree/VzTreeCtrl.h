@@ -6,17 +6,17 @@
 // application's block, output and filter trees derive from it.
 #pragma once
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
 #include <list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "VzBitmap.h"
-#include "VzCmdIcon.h"
-#include "VzContentExpandWnd.h"
-#include "VzHookSpy.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/core/hooks/VzHookSpy.h"
 
 class CVzPaintManager;
 

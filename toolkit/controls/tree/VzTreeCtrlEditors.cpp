@@ -1,9 +1,9 @@
 // CVzTreeCtrl in-place editing: opening the label editor (TVM_EDITLABELW) and the value editors by the
 // record's editor kind, ending them, and taking their text back into the item.
-#include "VzTreeCtrl.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
 
-#include "VzTreeCtrlItemInfo.h"
-#include "VzTreeInplaceEditors.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
+#include "toolkit/controls/tree/VzTreeInplaceEditors.h"
 
 #include <algorithm>
 

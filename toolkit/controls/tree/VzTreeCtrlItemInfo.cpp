@@ -1,5 +1,5 @@
 // The tree item record's drop-down entries.
-#include "VzTreeCtrlItemInfo.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 #include <algorithm>
 

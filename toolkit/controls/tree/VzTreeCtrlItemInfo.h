@@ -4,7 +4,7 @@
 // in the user-data field.
 #pragma once
 
-#include "VzTreeCtrl.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
 
 struct CVzTreeCtrl::COMBOBOXITEMDATA_t
 {

@@ -1,8 +1,8 @@
 // CVzTreeCtrl keyboard input: caret moves with the selection they make, check boxes by Space, Enter and
 // Escape for the dialog, the context-menu key and F2. The native control never sees WM_KEYDOWN.
-#include "VzTreeCtrl.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
 
-#include "VzTreeCtrlItemInfo.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 namespace {
 

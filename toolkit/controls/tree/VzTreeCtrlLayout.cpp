@@ -1,9 +1,9 @@
 // CVzTreeCtrl layout: the eight parts of an item (row, indent zone, expand button, check box, icon,
 // label, value, right remainder) from the native label rectangle and the record, the hit test over
 // them, and the item walks in display order.
-#include "VzTreeCtrl.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
 
-#include "VzTreeCtrlItemInfo.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 #include <algorithm>
 

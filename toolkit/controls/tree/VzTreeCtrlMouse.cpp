@@ -1,9 +1,9 @@
 // CVzTreeCtrl mouse input, in sections: button dispatch and clicks; the left button; drag start;
 // context menu; hover tracking, label tips and the cursor. The native control sees button messages
 // only where no item is hit.
-#include "VzTreeCtrl.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
 
-#include "VzTreeCtrlItemInfo.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 #include <windowsx.h>
 

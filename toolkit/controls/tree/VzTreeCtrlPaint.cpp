@@ -2,12 +2,12 @@
 // lines and expand buttons; label, check box, radio button and icon; the value part with its progress
 // bars; the insert mark; the item painted into the content-expand window. Colours come from the item
 // record, then the control's members, then the system; -1 always defers to the next level.
-#include "VzTreeCtrl.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzTreeCtrlItemInfo.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // CVzTreeCtrl selection: the selected bits of the item records, the caret moves that go with them, item
 // ranges in display order, radio groups and the delayed-focus notification.
-#include "VzTreeCtrl.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
 
-#include "VzTreeCtrlItemInfo.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 bool CVzTreeCtrl::IsItemSelected(HTREEITEM hItem)
 {

@@ -1,5 +1,5 @@
 // The tree's in-place combo box: drop-down values with commit on Enter or focus loss.
-#include "VzTreeInplaceEditors.h"
+#include "toolkit/controls/tree/VzTreeInplaceEditors.h"
 
 CVzTreeCtrl::CInplaceComboBox* CVzTreeCtrl::CInplaceComboBox::stat_Create(DWORD dwStyle, const RECT& rect,
                                                                           CVzTreeCtrl* pTree)

@@ -1,5 +1,5 @@
 // The tree's in-place edit: label and edit-value editing with commit on Enter or focus loss.
-#include "VzTreeInplaceEditors.h"
+#include "toolkit/controls/tree/VzTreeInplaceEditors.h"
 
 CVzTreeCtrl::CInplaceEdit::CInplaceEdit(bool bLabelMode) : m_nFlags(bLabelMode ? kLabelMode : 0) {}
 

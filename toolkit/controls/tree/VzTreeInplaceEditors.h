@@ -3,9 +3,9 @@
 // losing the focus, close on Escape, and delete themselves when their window goes.
 #pragma once
 
-#include "VzComboBox.h"
-#include "VzEdit.h"
-#include "VzTreeCtrl.h"
+#include "toolkit/controls/combo/VzComboBox.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
 
 class CVzTreeCtrl::CInplaceEdit : public CVzEdit, public CVzHookSpy
 {

@@ -1,11 +1,11 @@
 // CVzAnimationClient: state, steps and parameters of one animated element.
 // Sections: construction and site, state queries, steps and parameters. Capturing and painting the
 // frames are in VzAnimationClientFrames.cpp.
-#include "VzAnimationClient.h"
+#include "toolkit/core/animation/VzAnimationClient.h"
 
-#include "VzAnimationParameters.h"
-#include "VzAnimationSite.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzAnimationParameters.h"
+#include "toolkit/core/animation/VzAnimationSite.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 // Section: construction and site.
 

@@ -4,9 +4,9 @@
 // window that is one element uses CVzAnimationSingleton.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 class CVzAnimationSite;
 class CVzAnimationParameters;

@@ -1,10 +1,10 @@
 // CVzAnimationClient: capturing a look into the state images and painting the cross-fade frame.
-#include "VzAnimationClient.h"
+#include "toolkit/core/animation/VzAnimationClient.h"
 
-#include "VzAnimationSite.h"
-#include "VzImageBlock.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/animation/VzAnimationSite.h"
+#include "toolkit/core/images/VzImageBlock.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 

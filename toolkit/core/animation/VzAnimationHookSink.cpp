@@ -1,6 +1,6 @@
 // CVzAnimationSite::AnimationHookSink: the site's hook on its own window, which hands the window's
 // animation timers to the site before the window sees them.
-#include "VzAnimationSite.h"
+#include "toolkit/core/animation/VzAnimationSite.h"
 
 CVzAnimationSite::AnimationHookSink::AnimationHookSink(CVzAnimationSite* pSite)
     : CVzHookSink(true), m_pSite(pSite)

@@ -1,5 +1,5 @@
 // CVzAnimationSingleton: the site that is its own only client.
-#include "VzAnimationSingleton.h"
+#include "toolkit/core/animation/VzAnimationSingleton.h"
 
 CVzAnimationSingleton::CVzAnimationSingleton(bool bEnabled, int nInitialStep, int nDefaultStepCount,
                                              int nDefaultStepTime, const RECT* pRect)

@@ -2,8 +2,8 @@
 // belonging to its own site part.
 #pragma once
 
-#include "VzAnimationClient.h"
-#include "VzAnimationSite.h"
+#include "toolkit/core/animation/VzAnimationClient.h"
+#include "toolkit/core/animation/VzAnimationSite.h"
 
 class CVzAnimationSingleton : public CVzAnimationSite, public CVzAnimationClient
 {

@@ -1,9 +1,9 @@
 // CVzAnimationSite: construction, the bridge, the client list and the hook on the site window.
 // The timers and ticks are in VzAnimationSiteTimers.cpp.
-#include "VzAnimationSite.h"
+#include "toolkit/core/animation/VzAnimationSite.h"
 
-#include "VzAnimationClient.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/animation/VzAnimationClient.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 constexpr INT_PTR kMapBlockSize = 10;

@@ -3,11 +3,11 @@
 // theme changes as a paint-manager bridge and catches its timers through a hook sink on its window.
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzHookSink.h"
-#include "VzPmHolderBridge.h"
+#include "toolkit/core/hooks/VzHookSink.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzAnimationClient;
 

@@ -1,9 +1,9 @@
 // CVzAnimationSite: starting and stopping client animations on the shared per-period timers, the tick,
 // the timer filter and the message pump used while a window class runs its own loop.
-#include "VzAnimationSite.h"
+#include "toolkit/core/animation/VzAnimationSite.h"
 
-#include "VzAnimationClient.h"
-#include "VzPaintManager.h"
+#include "toolkit/core/animation/VzAnimationClient.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 constexpr UINT kFirstAnimationTimerId = 8700;

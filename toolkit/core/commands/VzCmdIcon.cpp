@@ -1,8 +1,8 @@
 // CVzCmdIcon: life cycle, filling, state images, notifications, conversion and serialization.
 // Painting is in VzCmdIconPaint.cpp, the generated glyph icons in VzCmdIconGlyphs.cpp.
-#include "VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 // The disabled look used when no theme is at hand: grey in the button-face tint, half as opaque.

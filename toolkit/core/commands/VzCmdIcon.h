@@ -4,10 +4,10 @@
 // profiles keep one per command and forward the theme and system notifications to it.
 #pragma once
 
-#include <afx.h>
-#include <afxtempl.h>
+#include "framework/include/afx.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 class CVzPaintManager;
 

@@ -1,8 +1,8 @@
 // CVzCmdIcon: the generated glyph icons (check mark, square and round bullets) and the blank icon.
 // The glyph is drawn by the paint manager on a background that then becomes fully transparent.
-#include "VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 // The glyphs are 7 x 7 at most; they are centred by their top-left corner.

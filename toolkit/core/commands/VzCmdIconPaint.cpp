@@ -1,8 +1,8 @@
 // CVzCmdIcon painting: a state image with constant alpha, and the colorized, embossed and
 // monochrome looks built from copies of the normal image.
-#include "VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
 
-#include "VzColorMath.h"
+#include "toolkit/core/images/VzColorMath.h"
 
 namespace {
 // Lightness swing of the embossed look: darken, lift back, and lift once more for the highlight.

@@ -1,10 +1,10 @@
 // CVzCmdItem. Sections: construction and copying, texts, state flags, usage, delivery, command UI,
 // notifications.
-#include "VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdItem.h"
 
-#include "VzCmdIcon.h"
-#include "VzCmdItemUI.h"
-#include "VzCmdProfile.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdItemUI.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
 
 // ---- Construction and copying ----
 

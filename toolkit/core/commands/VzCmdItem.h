@@ -5,7 +5,7 @@
 // handlers (through CVzCmdItemUI). Profiles create and own the items.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzCmdProfile;
 class CVzPaintManager;

@@ -1,7 +1,7 @@
 // CVzCmdItem: the tooltip and status tip from the string resource of the command id.
-#include "VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdItem.h"
 
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 bool CVzCmdItem::LoadTipTextsFromResource()
 {

@@ -1,7 +1,7 @@
 // CVzCmdItemUI: command-update requests that write into a command item.
-#include "VzCmdItemUI.h"
+#include "toolkit/core/commands/VzCmdItemUI.h"
 
-#include "VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdItem.h"
 
 CVzCmdItemUI::CVzCmdItemUI(CVzCmdItem* pCmdItem, UINT nIndexMax) : m_pCmdItem(pCmdItem)
 {

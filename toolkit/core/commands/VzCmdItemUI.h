@@ -3,7 +3,7 @@
 // text state (CVzCmdItem::UpdateFromCmdUI builds one).
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzCmdItem;
 

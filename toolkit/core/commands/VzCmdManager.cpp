@@ -1,11 +1,11 @@
 // CVzCmdManager. Sections: construction, profiles and windows, forwarders, notifications.
-#include "VzCmdManager.h"
+#include "toolkit/core/commands/VzCmdManager.h"
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
-#include "VzCmdIcon.h"
-#include "VzCmdItem.h"
-#include "VzCmdProfile.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
 
 namespace {
 LPCTSTR ResolveName(LPCTSTR lpszProfileName)

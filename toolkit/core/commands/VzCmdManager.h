@@ -4,10 +4,10 @@
 // (VzCmdManagerAutoPtr.h), built by static initialisation. A null profile name means "default".
 #pragma once
 
-#include <afxwin.h>
-#include <afxcoll.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcoll.h"
 
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 class CVzCmdIcon;
 class CVzCmdItem;

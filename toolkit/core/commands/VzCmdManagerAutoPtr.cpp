@@ -1,7 +1,7 @@
 // The command manager's holder and its system-change forwarders.
-#include "VzCmdManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 CVzCmdManager::CVzCmdManagerAutoPtr g_CmdManager;
 

@@ -4,7 +4,7 @@
 // change reaches the icons once.
 #pragma once
 
-#include "VzCmdManager.h"
+#include "toolkit/core/commands/VzCmdManager.h"
 
 class CVzCmdManager::CVzCmdManagerAutoPtr
 {

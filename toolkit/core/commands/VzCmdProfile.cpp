@@ -1,9 +1,9 @@
 // CVzCmdProfile. Sections: construction, item management, icons, notifications. Imports are in
 // VzCmdProfileImport.cpp, the usage statistics in VzCmdProfileState.cpp.
-#include "VzCmdProfile.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
 
-#include "VzCmdIcon.h"
-#include "VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdItem.h"
 
 // ---- Construction ----
 

@@ -4,10 +4,10 @@
 // registry. The command manager (CVzCmdManager) owns the profiles.
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 class CVzCmdIcon;
 class CVzCmdItem;

@@ -1,13 +1,13 @@
 // CVzCmdProfile imports: commands from a menu resource or handle, from a toolbar resource with its
 // button strip, and from a live common-control toolbar with its image list.
-#include "VzCmdProfile.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
 
 #include <commctrl.h>
 
-#include "VzCmdIcon.h"
-#include "VzCmdItem.h"
-#include "VzResourceManagerAutoPtr.h"
-#include "VzToolbarResourceData.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/core/commands/VzToolbarResourceData.h"
 
 namespace {
 // Menu item and toolbar button texts are read into buffers of this many characters.

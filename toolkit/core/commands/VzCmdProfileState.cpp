@@ -2,10 +2,10 @@
 //
 // The record, all 32-bit little-endian words: five reserved zeros, the profile's total usage, then an
 // (id, count) pair for every command with counted usage, closed by an id of 0.
-#include "VzCmdProfile.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
 
-#include "VzCmdItem.h"
-#include "VzRegistryArchive.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/registry/VzRegistryArchive.h"
 
 namespace {
 constexpr int kReservedWords = 5;

@@ -1,7 +1,7 @@
 // ToolbarResourceData: reading an RT_TOOLBAR resource and cutting button icons from its strip.
-#include "VzToolbarResourceData.h"
+#include "toolkit/core/commands/VzToolbarResourceData.h"
 
-#include "VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
 
 namespace {
 constexpr DWORD kToolbarHeaderWords = 4;

@@ -3,10 +3,10 @@
 // the command profile cuts one icon per button while importing a toolbar resource.
 #pragma once
 
-#include <afx.h>
-#include <afxtempl.h>
+#include "framework/include/afx.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 class CVzCmdIcon;
 

@@ -1,5 +1,5 @@
 // CVzHookChainMap: the window-to-chain map of the hook sinks.
-#include "VzHookChainMap.h"
+#include "toolkit/core/hooks/VzHookChainMap.h"
 
 namespace {
 // Set once the map is destroyed at exit, so that sinks destroyed later do not touch it.

@@ -3,7 +3,7 @@
 // left (restoring their windows' procedures); afterwards Get answers null.
 #pragma once
 
-#include "VzHookSink.h"
+#include "toolkit/core/hooks/VzHookSink.h"
 
 #include <vector>
 

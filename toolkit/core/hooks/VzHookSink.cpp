@@ -1,10 +1,10 @@
 // CVzHookSink: joining and leaving window chains, the shared window procedure, the calls of the
 // original procedure, and the default split of messages into typed handlers.
-#include "VzHookSink.h"
+#include "toolkit/core/hooks/VzHookSink.h"
 
-#include "VzHookChainMap.h"
+#include "toolkit/core/hooks/VzHookChainMap.h"
 
-#include <AfxThreadState.h>
+#include "framework/include/AfxThreadState.h"
 
 CVzHookSink::CVzHookSink(bool bEnableDetailedWndHooks)
     : m_nHookSinkFlags(bEnableDetailedWndHooks ? kDetailedDispatch : 0)

@@ -4,8 +4,8 @@
 // menus, bars, resizable dialogs and the animation site derive from CVzHookSink.
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
 
 class CVzHookSink
 {

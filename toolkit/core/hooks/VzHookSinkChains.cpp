@@ -2,9 +2,9 @@
 // window takes through it. Handlers may add, remove or delete sinks, or destroy the window, while a
 // walk runs: each walk goes over a copy of the sink array, skips sinks that left the chain meanwhile,
 // and a chain destroyed during a walk is deleted only when its last walk ends.
-#include "VzHookSink.h"
+#include "toolkit/core/hooks/VzHookSink.h"
 
-#include "VzHookChainMap.h"
+#include "toolkit/core/hooks/VzHookChainMap.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 // CVzHookSpy: registration on the kind lists and the dispatchers that turn hook data into message
 // records for the handlers. A handler may unregister, even delete, its spy: after it returns the
 // dispatchers touch the spy only once it is known to be still registered.
-#include "VzHookSpy.h"
+#include "toolkit/core/hooks/VzHookSpy.h"
 
-#include "VzHookSpyKindList.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/hooks/VzHookSpyKindList.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // HookSpyKindList: the six lists, their thread hooks and the hook procedures that walk them.
-#include "VzHookSpyKindList.h"
+#include "toolkit/core/hooks/VzHookSpyKindList.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // dispatch order, and the hook itself, installed while the list is not empty.
 #pragma once
 
-#include "VzHookSpy.h"
+#include "toolkit/core/hooks/VzHookSpy.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 
 class HookSpyKindList
 {

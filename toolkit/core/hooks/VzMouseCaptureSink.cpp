@@ -1,5 +1,5 @@
 // CVzMouseCaptureSink: the default capture.
-#include "VzMouseCaptureSink.h"
+#include "toolkit/core/hooks/VzMouseCaptureSink.h"
 
 HWND CVzMouseCaptureSink::SetMouseCapture(HWND hWnd)
 {

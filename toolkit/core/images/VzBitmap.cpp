@@ -1,7 +1,7 @@
 // CVzBitmap index: construction and queries; filling from other images; pixel access; filling
 // with colours and gradients; Make32. Loading from GDI objects and files is in VzBitmapLoad.cpp.
-#include "VzBitmap.h"
-#include "VzBitmapFailure.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzBitmapFailure.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 // framework's user exception; clear, the operation returns false. A COLORREF of -1 means none.
 #pragma once
 
-#include <afx.h>
-#include <afxtempl.h>
+#include "framework/include/afx.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzImageBlock.h"
+#include "toolkit/core/images/VzImageBlock.h"
 
 constexpr COLORREF kNoColor = COLORREF(-1);
 
@@ -190,4 +190,4 @@ private:
     BITMAPINFOHEADER* m_pImage = nullptr;
 };
 
-#include "VzBitmapFilter.h"
+#include "toolkit/core/images/VzBitmapFilter.h"

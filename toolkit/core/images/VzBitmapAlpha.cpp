@@ -1,6 +1,6 @@
 // Editing the alpha channel of a CVzBitmap; every operation works on straight colours.
-#include "VzBitmap.h"
-#include "VzColorMath.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzColorMath.h"
 
 #include <algorithm>
 

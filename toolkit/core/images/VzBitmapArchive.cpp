@@ -1,7 +1,7 @@
 // The archive form of a CVzBitmap: a 32-bit word (1 empty, 0 an image follows), then a complete
 // BMP file, RLE8-encoded for 8-bit images.
-#include "VzBitmap.h"
-#include "VzBmpFormat.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzBmpFormat.h"
 
 namespace {
 

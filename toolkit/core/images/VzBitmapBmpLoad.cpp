@@ -1,9 +1,9 @@
 // Loading a CVzBitmap from BMP data in archives, files, memory and resources. Memory and resource
 // bytes are read in place through a memory file attached to them, nothing copied.
-#include "VzBitmap.h"
-#include "VzBitmapFailure.h"
-#include "VzBmpFormat.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzBitmapFailure.h"
+#include "toolkit/core/images/VzBmpFormat.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 

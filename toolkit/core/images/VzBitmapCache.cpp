@@ -1,7 +1,7 @@
 // CVzBitmapCache: the premultiplied DIB section kept for alpha drawing.
-#include "VzBitmapCache.h"
-#include "VzGdiSupport.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/images/VzBitmapCache.h"
+#include "toolkit/core/images/VzGdiSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 CVzBitmapCache::CVzBitmapCache(const CVzBitmapCache& other) : CVzBitmap()
 {

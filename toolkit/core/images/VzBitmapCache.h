@@ -3,7 +3,7 @@
 // The themes' skin members are of this type.
 #pragma once
 
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 class CVzBitmapCache : public CVzBitmap
 {

@@ -1,7 +1,7 @@
 // Exchanging a CVzBitmap through the clipboard: the own format "VaraZER-VzBitmap" (the archive
 // form) and the standard bitmap formats. Clipboard operations report false, never throw.
-#include "VzBitmap.h"
-#include "VzBitmapGdi.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzBitmapGdi.h"
 
 #include <atomic>
 

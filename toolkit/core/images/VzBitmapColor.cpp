@@ -1,7 +1,7 @@
 // Image-wide colour operations of CVzBitmap: grey scale, tinting that keeps lightness, HLS shifts,
 // and the colour census.
-#include "VzBitmap.h"
-#include "VzColorMath.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzColorMath.h"
 
 #include <algorithm>
 

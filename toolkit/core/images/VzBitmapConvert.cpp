@@ -1,7 +1,7 @@
 // Converting a CVzBitmap into GDI bitmaps, colour-keyed bitmaps and icons.
-#include "VzBitmap.h"
-#include "VzBitmapGdi.h"
-#include "VzGdiSupport.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzBitmapGdi.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 
 #include <commctrl.h>
 #include <cstring>

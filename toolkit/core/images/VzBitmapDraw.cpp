@@ -1,8 +1,8 @@
 // CVzBitmap drawing index: premultiplication; raw drawing with a raster operation; alpha drawing
 // through AlphaBlend with the software fallback.
-#include "VzBitmap.h"
-#include "VzGdiSupport.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzGdiSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 

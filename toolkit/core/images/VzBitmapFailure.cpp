@@ -1,4 +1,4 @@
-#include "VzBitmapFailure.h"
+#include "toolkit/core/images/VzBitmapFailure.h"
 
 bool ImageFailure(bool throwOnFailure)
 {

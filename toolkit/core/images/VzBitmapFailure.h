@@ -2,7 +2,7 @@
 // (or the caught exception, passed on unchanged); clear, false and the caught exception deleted.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 // Always returns false (when it returns).
 bool ImageFailure(bool throwOnFailure);

@@ -1,5 +1,5 @@
 // CVzBitmap::Filter: the thirteen reconstruction kernels, their names and default widths.
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,8 @@
 // Packed DIBs from GDI bitmaps and copies of bitmap areas.
-#include "VzBitmapGdi.h"
-#include "VzGdiSupport.h"
+#include "toolkit/core/images/VzBitmapGdi.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <cstring>
 

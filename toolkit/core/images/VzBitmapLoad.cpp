@@ -1,7 +1,7 @@
 // Filling a CVzBitmap from GDI objects: bitmaps, parts of bitmaps, device contexts and icons.
-#include "VzBitmap.h"
-#include "VzBitmapFailure.h"
-#include "VzGdiSupport.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzBitmapFailure.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 
 #include <commctrl.h>
 

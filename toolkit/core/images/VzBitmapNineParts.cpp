@@ -1,8 +1,8 @@
 // Nine-part (skin) drawing: corners unscaled, edges and middle stretched or tiled; and the
 // extended form with a taller top band.
-#include "VzBitmap.h"
-#include "VzGdiSupport.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzGdiSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // Regions cut out of a CVzBitmap by colour or by alpha: the shapes of skinned windows.
-#include "VzBitmap.h"
-#include "VzColorMath.h"
-#include "VzGdiSupport.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/core/images/VzGdiSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 #include <cstring>

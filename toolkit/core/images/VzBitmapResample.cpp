@@ -1,6 +1,6 @@
 // Separable two-pass resampling: weight tables, the horizontal and vertical passes, and
 // CVzBitmap::Resample.
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 #include <algorithm>
 #include <cmath>

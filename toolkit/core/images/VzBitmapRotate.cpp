@@ -1,5 +1,5 @@
 // Mirroring and quarter-turn rotation of CVzBitmap frames.
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // The BMP reader and writer bound to the framework's archives.
-#include "VzBmpFormat.h"
-#include "VzBitmapFailure.h"
+#include "toolkit/core/images/VzBmpFormat.h"
+#include "toolkit/core/images/VzBitmapFailure.h"
 
 namespace {
 

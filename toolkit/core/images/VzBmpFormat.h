@@ -4,9 +4,9 @@
 // source and sink interfaces below; the archive functions bind them to the framework's CArchive.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "VzImageBlock.h"
+#include "toolkit/core/images/VzImageBlock.h"
 
 class CVzBmpSource
 {

@@ -1,7 +1,7 @@
 // BMP reader. Every size in the headers is checked before it is used, the pixel data is taken at
 // the file header's pixel offset, and every run of the RLE decoders is bounded by the row, so no
 // file, however hostile, makes the reader write outside the block or read past its data.
-#include "VzBmpFormat.h"
+#include "toolkit/core/images/VzBmpFormat.h"
 
 #include <algorithm>
 #include <cstring>

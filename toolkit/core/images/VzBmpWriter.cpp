@@ -1,6 +1,6 @@
 // BMP writer with the RLE8 encoder. RLE8 data is encoded into memory first, because the file
 // header states the file's size.
-#include "VzBmpFormat.h"
+#include "toolkit/core/images/VzBmpFormat.h"
 
 #include <algorithm>
 #include <new>

@@ -1,5 +1,5 @@
 // HLS conversions and colour blending.
-#include "VzColorMath.h"
+#include "toolkit/core/images/VzColorMath.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The scoped memory DC and 32-bit DIB sections.
-#include "VzGdiSupport.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 
 CVzScopedMemoryDc::CVzScopedMemoryDc(HDC compatibleWith) : m_dc(CreateCompatibleDC(compatibleWith)) {}
 

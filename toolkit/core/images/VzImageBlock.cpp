@@ -1,5 +1,5 @@
 // Image block layout: allocation, geometry, the info prefix and the conversion to 32 bits.
-#include "VzImageBlock.h"
+#include "toolkit/core/images/VzImageBlock.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,4 @@
 // CVzImageList's run-time class.
-#include "VzImageList.h"
+#include "toolkit/core/images/VzImageList.h"
 
 IMPLEMENT_DYNCREATE(CVzImageList, CImageList)

@@ -2,8 +2,8 @@
 // CImageList with a run-time identity of its own and nothing more.
 #pragma once
 
-#include <afxwin.h>
-#include <afxcmn.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
 
 class CVzImageList : public CImageList
 {

@@ -1,4 +1,4 @@
-#include "VzIntegrityCheckSum.h"
+#include "toolkit/core/registry/VzIntegrityCheckSum.h"
 
 void CVzIntegrityCheckSum::ChecksumFeed(const void* pData, SIZE_T nLength)
 {

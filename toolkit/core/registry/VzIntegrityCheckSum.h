@@ -2,7 +2,7 @@
 // four interleaved ELF-hash lanes, byte k feeding lane k mod 4, and a fixed 47-character text form.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 class CVzIntegrityCheckSum
 {

@@ -1,4 +1,4 @@
-#include "VzRegistry.h"
+#include "toolkit/core/registry/VzRegistry.h"
 
 CVzRegistry::~CVzRegistry()
 {

@@ -2,7 +2,7 @@
 // registry storage needs; every read checks the stored type and size before it copies anything.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 class CVzRegistry
 {

@@ -1,10 +1,10 @@
 // The registry archiver, in sections: names and limits; deleting sub-keys; storing; loading; archive
 // round trip.
-#include "VzRegistryArchive.h"
+#include "toolkit/core/registry/VzRegistryArchive.h"
 
-#include "VzIntegrityCheckSum.h"
-#include "VzRegistry.h"
-#include "VzToolkitVersion.h"
+#include "toolkit/core/registry/VzIntegrityCheckSum.h"
+#include "toolkit/core/registry/VzRegistry.h"
+#include "toolkit/core/registry/VzToolkitVersion.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // "block_0x%08lX" sub-key, with the data size and an integrity checksum the load verifies.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <functional>
 

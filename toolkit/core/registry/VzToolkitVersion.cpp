@@ -1,4 +1,4 @@
-#include "VzToolkitVersion.h"
+#include "toolkit/core/registry/VzToolkitVersion.h"
 
 namespace {
 constexpr DWORD kToolkitVersion = 0x02080900;

@@ -1,7 +1,7 @@
 // The toolkit's version, stamped into the data it stores in the registry.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 // 0x02080900, one byte per part, highest first; the short form is 0x208.
 DWORD GetToolkitVersion(bool bShortForm = false);

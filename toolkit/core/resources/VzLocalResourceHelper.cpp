@@ -1,4 +1,4 @@
-#include "VzResourceManager.h"
+#include "toolkit/core/resources/VzResourceManager.h"
 
 CVzLocalResourceHelper::CVzLocalResourceHelper(HINSTANCE hModule)
     : m_nFlags(0), m_hSavedResourceHandle(AfxGetModuleState()->m_hCurrentResourceHandle)

@@ -1,11 +1,11 @@
 // CVzResDlg, in sections: construction; creation; the creation steps; the modal run; initialisation;
 // dialog units; theme bridge. Fonts are in VzResDlgFont.cpp, dialog-init data in VzResDlgInit.cpp.
-#include "VzResDlg.h"
+#include "toolkit/core/resources/VzResDlg.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzResDlg, CDialog)
 

@@ -4,10 +4,10 @@
 // bridge it refreshes its frame when the theme changes.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzDialogTemplateCopy.h"
-#include "VzPmHolderBridge.h"
+#include "toolkit/core/resources/VzDialogTemplateCopy.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 // The one process-wide record of the property-sheet font: size 0 while not read yet, -1 for none.
 struct FAKE_PROPPAGEFONTINFO

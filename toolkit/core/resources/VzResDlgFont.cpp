@@ -1,9 +1,9 @@
 // The property-sheet font of the common controls and the dialog font substitution of CVzResDlg.
-#include "VzResDlg.h"
+#include "toolkit/core/resources/VzResDlg.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 // The common controls' property-sheet and wizard templates carry the sheet font.

@@ -1,10 +1,10 @@
 // Dialog-init data of CVzResDlg and its pages: strings for list boxes, combo boxes and extended combo
 // boxes, found through the resource manager.
-#include "VzResDlg.h"
+#include "toolkit/core/resources/VzResDlg.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 // The records keep the 16-bit era's message numbers.

@@ -1,11 +1,11 @@
 // CVzResPP, in sections: construction; the page template; initialisation.
-#include "VzResPP.h"
+#include "toolkit/core/resources/VzResPP.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzResDlg.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResDlg.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzResPP, CPropertyPage)
 

@@ -3,10 +3,10 @@
 // the resource manager is applied to it once it exists.
 #pragma once
 
-#include <afxdlgs.h>
+#include "framework/include/afxdlgs.h"
 
-#include "VzDialogTemplateCopy.h"
-#include "VzPmHolderBridge.h"
+#include "toolkit/core/resources/VzDialogTemplateCopy.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzResPP : public CPropertyPage, public CVzPmHolderBridge
 {

@@ -1,9 +1,9 @@
 // CVzResPS, in sections: construction; the page array; messages.
-#include "VzResPS.h"
+#include "toolkit/core/resources/VzResPS.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzResPP.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResPP.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <algorithm>
 

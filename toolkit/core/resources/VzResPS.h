@@ -3,9 +3,9 @@
 // resource manager's user-interface font is applied to its children.
 #pragma once
 
-#include <afxdlgs.h>
+#include "framework/include/afxdlgs.h"
 
-#include "VzPmHolderBridge.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzResPS : public CPropertySheet, public CVzPmHolderBridge
 {

@@ -1,9 +1,9 @@
 // CVzResourceManager, in sections: construction and settings; right to left; locale formats;
 // user-interface font. Lookups are in VzResourceManagerFind.cpp, typed loads in
 // VzResourceManagerLoad.cpp.
-#include "VzResourceManager.h"
+#include "toolkit/core/resources/VzResourceManager.h"
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 IMPLEMENT_SERIAL(CVzResourceManager, CObject, 1)
 

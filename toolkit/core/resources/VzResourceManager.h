@@ -5,7 +5,7 @@
 // own language (the default) every lookup is the framework's. The holder owns the manager in force.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzBitmap;
 

@@ -1,6 +1,6 @@
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
-#include <afxole.h>
+#include "framework/include/afxole.h"
 
 CVzResourceManager::CVzResourceManagerAutoPtr g_ResourceManager;
 

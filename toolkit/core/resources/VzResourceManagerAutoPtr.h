@@ -3,8 +3,8 @@
 // hands the manager's class and settings to peer holders as a stream.
 #pragma once
 
-#include "VzPmSynchronizeSink.h"
-#include "VzResourceManager.h"
+#include "toolkit/paint/VzPmSynchronizeSink.h"
+#include "toolkit/core/resources/VzResourceManager.h"
 
 class CVzResourceManager::CVzResourceManagerAutoPtr : public CVzPmSynchronizeSink
 {

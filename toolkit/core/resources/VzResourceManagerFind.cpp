@@ -1,6 +1,6 @@
 // CVzResourceManager: finding resources and loading their data by language, in the registered
 // modules first and then in the framework's current resource module.
-#include "VzResourceManager.h"
+#include "toolkit/core/resources/VzResourceManager.h"
 
 namespace {
 constexpr WORD kUserDefaultLanguage = 0x0400;

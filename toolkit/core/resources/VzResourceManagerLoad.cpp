@@ -1,8 +1,8 @@
 // CVzResourceManager: strings, menus, accelerator tables and bitmaps in the manager's language with
 // the default language as fallback, or the framework's loads without the own language.
-#include "VzResourceManager.h"
+#include "toolkit/core/resources/VzResourceManager.h"
 
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 namespace {
 // Strings are kept in blocks of 16, block n + 1 holding ids 16n to 16n + 15.

@@ -1,4 +1,4 @@
-#include "VzResourceManager.h"
+#include "toolkit/core/resources/VzResourceManager.h"
 
 CVzResourceManager::CVzResourceMemoryBuffer::~CVzResourceMemoryBuffer()
 {

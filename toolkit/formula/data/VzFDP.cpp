@@ -1,6 +1,6 @@
-#include "VzFDP.h"
+#include "toolkit/formula/data/VzFDP.h"
 
-#include "VzFormulaAlphabet.h"
+#include "toolkit/formula/VzFormulaAlphabet.h"
 
 IMPLEMENT_DYNAMIC(CVzFDP, CVzGridDataProviderSparse)
 

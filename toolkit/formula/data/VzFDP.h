@@ -3,10 +3,10 @@
 // and row header cells with the alphabet's names.
 #pragma once
 
-#include "VzFormulaDataManager.h"
-#include "VzGDPJ.h"
-#include "VzGridCellHeader.h"
-#include "VzGridDataProviderSparse.h"
+#include "toolkit/formula/data/VzFormulaDataManager.h"
+#include "toolkit/formula/data/VzGDPJ.h"
+#include "toolkit/grid/cells/text/VzGridCellHeader.h"
+#include "toolkit/grid/data/VzGridDataProviderSparse.h"
 
 class CVzFDP : public CVzGDPJ<CVzGridDataProviderSparse>, public CVzFormulaDataManager
 {

@@ -5,14 +5,14 @@
 //   ---- Dependencies and recomputation ----
 //   ---- Named ranges ----
 //   ---- Formula engine access ----
-#include "VzFormulaDataManager.h"
+#include "toolkit/formula/data/VzFormulaDataManager.h"
 
-#include "VzBitmapCache.h"
-#include "VzFormulaAlphabet.h"
-#include "VzFormulaFunctionSet.h"
-#include "VzFormulaParser.h"
-#include "VzFormulaValue.h"
-#include "VzGridDataProvider.h"
+#include "toolkit/core/images/VzBitmapCache.h"
+#include "toolkit/formula/VzFormulaAlphabet.h"
+#include "toolkit/formula/VzFormulaFunctionSet.h"
+#include "toolkit/formula/VzFormulaParser.h"
+#include "toolkit/formula/VzFormulaValue.h"
+#include "toolkit/grid/data/VzGridDataProvider.h"
 
 CVzFormulaDataManager::CVzFormulaDataManager()
     : m_palette{RGB(0, 0, 255),   RGB(0, 128, 0),  RGB(153, 0, 204), RGB(128, 0, 0),

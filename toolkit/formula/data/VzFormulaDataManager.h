@@ -4,8 +4,8 @@
 // parser, alphabet and function set all formulas of the grid share.
 #pragma once
 
-#include "VzFormulaDataAccess.h"
-#include "VzFormulaGridCell.h"
+#include "toolkit/formula/VzFormulaDataAccess.h"
+#include "toolkit/formula/data/VzFormulaGridCell.h"
 
 #include <map>
 #include <memory>

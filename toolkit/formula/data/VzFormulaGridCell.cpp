@@ -3,15 +3,15 @@
 //   ---- Variant cell overrides ----
 //   ---- Formula text and errors ----
 //   ---- Computation ----
-#include "VzFormulaGridCell.h"
+#include "toolkit/formula/data/VzFormulaGridCell.h"
 
-#include "FormulaErrors.h"
-#include "VzFormulaAlphabet.h"
-#include "VzFormulaDataManager.h"
-#include "VzFormulaItem.h"
-#include "VzFormulaParser.h"
-#include "VzFormulaValue.h"
-#include "VzGridWnd.h"
+#include "toolkit/formula/FormulaErrors.h"
+#include "toolkit/formula/VzFormulaAlphabet.h"
+#include "toolkit/formula/data/VzFormulaDataManager.h"
+#include "toolkit/formula/VzFormulaItem.h"
+#include "toolkit/formula/VzFormulaParser.h"
+#include "toolkit/formula/VzFormulaValue.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 IMPLEMENT_SERIAL(CVzFormulaGridCell, CVzGridCellVariant, VERSIONABLE_SCHEMA | 1)
 

@@ -3,8 +3,8 @@
 // the error of its last computation. Without formula text it behaves as a plain variant cell.
 #pragma once
 
-#include "VzGridCellVariant.h"
-#include "VzHashMapT.h"
+#include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
+#include "toolkit/grid/data/VzHashMapT.h"
 
 class CVzFormulaDataManager;
 class CVzFormulaItem;

@@ -3,8 +3,8 @@
 // so that structural changes move it.
 #pragma once
 
-#include "VzGridCell.h"
-#include "VzGridJoinManager.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/data/VzGridJoinManager.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The date and time built-ins. Dates are OLE automation dates; a date on 1 January 1900 stands for a
 // pure time of day, which TIME builds.
-#include "FormulaFunctionTexts.h"
+#include "toolkit/formula/functions/FormulaFunctionTexts.h"
 
-#include "FormulaErrors.h"
-#include "VzFormulaItem.h"
-#include "VzFormulaValue.h"
+#include "toolkit/formula/FormulaErrors.h"
+#include "toolkit/formula/VzFormulaItem.h"
+#include "toolkit/formula/VzFormulaValue.h"
 
 #include <cmath>
 

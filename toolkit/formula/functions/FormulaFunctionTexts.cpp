@@ -1,4 +1,4 @@
-#include "FormulaFunctionTexts.h"
+#include "toolkit/formula/functions/FormulaFunctionTexts.h"
 
 void DescribeFormulaFunction(const FormulaFunctionTexts& texts, int nIndex, CString& strText)
 {

@@ -2,8 +2,8 @@
 // nested in CVzFormulaFunctionSet over CFFP, answering its name and texts and doing its own work.
 #pragma once
 
-#include "VzFormulaFunction.h"
-#include "VzFormulaFunctionSet.h"
+#include "toolkit/formula/VzFormulaFunction.h"
+#include "toolkit/formula/VzFormulaFunctionSet.h"
 
 struct FormulaFunctionTexts
 {

@@ -1,9 +1,9 @@
 // The information built-ins: predicates on one value, TYPE and N.
-#include "FormulaFunctionTexts.h"
+#include "toolkit/formula/functions/FormulaFunctionTexts.h"
 
-#include "FormulaErrors.h"
-#include "VzFormulaItem.h"
-#include "VzFormulaValue.h"
+#include "toolkit/formula/FormulaErrors.h"
+#include "toolkit/formula/VzFormulaItem.h"
+#include "toolkit/formula/VzFormulaValue.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // The logical built-ins: FALSE, TRUE, OR, AND, IF, IFERROR, NOT.
-#include "FormulaFunctionTexts.h"
+#include "toolkit/formula/functions/FormulaFunctionTexts.h"
 
-#include "FormulaErrors.h"
-#include "VzFormulaItem.h"
-#include "VzFormulaValue.h"
+#include "toolkit/formula/FormulaErrors.h"
+#include "toolkit/formula/VzFormulaItem.h"
+#include "toolkit/formula/VzFormulaValue.h"
 
 // FORMULA_BUILTIN is called directly: the system headers define FALSE and TRUE as macros, which a
 // forwarding macro would expand.

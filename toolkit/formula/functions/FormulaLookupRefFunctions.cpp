@@ -1,9 +1,9 @@
 // The lookup built-in CHOOSE.
-#include "FormulaFunctionTexts.h"
+#include "toolkit/formula/functions/FormulaFunctionTexts.h"
 
-#include "FormulaErrors.h"
-#include "VzFormulaItem.h"
-#include "VzFormulaValue.h"
+#include "toolkit/formula/FormulaErrors.h"
+#include "toolkit/formula/VzFormulaItem.h"
+#include "toolkit/formula/VzFormulaValue.h"
 
 FORMULA_BUILTIN(LookupRef, CHOOSE, CVzFormulaFunction, 2, -1, kCategoryLookupRef, FORMULA_EVALUATE_MEMBER,
                 {L"Chooses a value from a list of values, based on an index number.",

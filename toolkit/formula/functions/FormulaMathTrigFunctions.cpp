@@ -1,10 +1,10 @@
 // The mathematical and trigonometric built-ins. They share three families by argument count: the
 // arguments are converted to floating point and a kernel computes the result.
-#include "FormulaFunctionTexts.h"
+#include "toolkit/formula/functions/FormulaFunctionTexts.h"
 
-#include "FormulaErrors.h"
-#include "VzFormulaItem.h"
-#include "VzFormulaValue.h"
+#include "toolkit/formula/FormulaErrors.h"
+#include "toolkit/formula/VzFormulaItem.h"
+#include "toolkit/formula/VzFormulaValue.h"
 
 #include <cmath>
 #include <cstdlib>

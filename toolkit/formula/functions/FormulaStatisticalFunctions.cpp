@@ -1,11 +1,11 @@
 // The statistical built-ins MIN, MAX, SUM and AVERAGE: the only ones that take ranges. Scalars are
 // converted to numbers; ranges are walked over their stored cells through the data access.
-#include "FormulaFunctionTexts.h"
+#include "toolkit/formula/functions/FormulaFunctionTexts.h"
 
-#include "FormulaErrors.h"
-#include "VzFormulaDataAccess.h"
-#include "VzFormulaItem.h"
-#include "VzFormulaValue.h"
+#include "toolkit/formula/FormulaErrors.h"
+#include "toolkit/formula/VzFormulaDataAccess.h"
+#include "toolkit/formula/VzFormulaItem.h"
+#include "toolkit/formula/VzFormulaValue.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The text built-ins. Texts and counts are converted argument by argument (26 and 25 on failure),
 // each failure blamed on its own argument.
-#include "FormulaFunctionTexts.h"
+#include "toolkit/formula/functions/FormulaFunctionTexts.h"
 
-#include "FormulaErrors.h"
-#include "VzFormulaItem.h"
-#include "VzFormulaValue.h"
+#include "toolkit/formula/FormulaErrors.h"
+#include "toolkit/formula/VzFormulaItem.h"
+#include "toolkit/formula/VzFormulaValue.h"
 
 #include <algorithm>
 

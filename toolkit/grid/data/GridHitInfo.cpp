@@ -1,4 +1,4 @@
-#include "GridHitInfo.h"
+#include "toolkit/grid/data/GridHitInfo.h"
 
 static const DWORD kRowPair = GridHitInfo::kOuterTop | GridHitInfo::kOuterBottom;
 static const DWORD kColumnPair = GridHitInfo::kOuterLeft | GridHitInfo::kOuterRight;

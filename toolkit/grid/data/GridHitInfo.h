@@ -2,10 +2,10 @@
 // filled by the grid's area walker and the cells' hit tests and passed by value to every handler.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "AfxPoint.h"
-#include "AfxRect.h"
+#include "framework/include/AfxPoint.h"
+#include "framework/include/AfxRect.h"
 
 class GridHitInfo
 {

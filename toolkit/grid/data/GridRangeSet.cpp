@@ -1,6 +1,6 @@
 // GridRangeSet: construction and queries, piece arithmetic, union, toggle, intersection and
 // subtraction, and the cell walker.
-#include "GridRangeSet.h"
+#include "toolkit/grid/data/GridRangeSet.h"
 
 #include <algorithm>
 

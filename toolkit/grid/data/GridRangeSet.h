@@ -3,10 +3,10 @@
 // range walker visits and the area of a join. Pure data: it knows no grid.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "AfxArray.h"
-#include "AfxRect.h"
+#include "framework/include/AfxArray.h"
+#include "framework/include/AfxRect.h"
 
 // Swaps left/right and top/bottom where needed, in place.
 void NormalizeRangeRect(CRect& rect);

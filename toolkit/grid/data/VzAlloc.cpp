@@ -1,6 +1,6 @@
 // CVzAlloc: construction and COM plumbing, the direct form, the paged form (pages, slots, search) and
 // strings.
-#include "VzAlloc.h"
+#include "toolkit/grid/data/VzAlloc.h"
 
 #include <cstddef>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // CVzArchiveIStream: COM plumbing, reading and writing, positions, copying, and the file-level
 // operations (commit, locks, status).
-#include "VzArchiveIStream.h"
+#include "toolkit/grid/data/VzArchiveIStream.h"
 
-#include "AfxArchive.h"
-#include "AfxFileStatus.h"
+#include "framework/include/AfxArchive.h"
+#include "framework/include/AfxFileStatus.h"
 
 #include <algorithm>
 

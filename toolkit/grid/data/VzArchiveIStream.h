@@ -3,7 +3,7 @@
 // writes, a loading one only reads.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <objidl.h>
 

@@ -2,8 +2,8 @@
 // as a copy is created here and owned by its entry; one added without copy stays the caller's.
 #pragma once
 
-#include "VzGDPFFont.h"
-#include "VzGDPI.h"
+#include "toolkit/grid/data/VzGDPFFont.h"
+#include "toolkit/grid/data/VzGDPI.h"
 
 template <class BASE> class CVzGDPF : public BASE
 {

@@ -2,8 +2,8 @@
 // owns its icons.
 #pragma once
 
-#include "VzCmdIcon.h"
-#include "VzOwnedList.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/grid/data/VzOwnedList.h"
 
 template <class BASE> class CVzGDPI : public BASE
 {

@@ -1,8 +1,8 @@
 // CVzGridDataProvider: the shared behaviour of every provider: default lookups, the virtual-mode
 // answers of stored data, the refusals of providers that cannot sort, and the range walk.
-#include "VzGridDataProvider.h"
+#include "toolkit/grid/data/VzGridDataProvider.h"
 
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 IMPLEMENT_DYNAMIC(CVzGridDataProvider, CObject)
 

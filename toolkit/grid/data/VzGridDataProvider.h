@@ -5,10 +5,10 @@
 // the cells of a range set. The dense, mapped and sparse providers implement it.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "GridRangeSet.h"
-#include "VzGridDataSortOrder.h"
+#include "toolkit/grid/data/GridRangeSet.h"
+#include "toolkit/grid/data/VzGridDataSortOrder.h"
 
 #include <objbase.h>
 

@@ -1,6 +1,6 @@
-#include "VzGridDataProviderBL.h"
+#include "toolkit/grid/data/VzGridDataProviderBL.h"
 
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 // Node blocks of the default maps.
 static const INT_PTR kDefaultMapBlock = 10;

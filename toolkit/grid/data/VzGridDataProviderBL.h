@@ -2,8 +2,8 @@
 // row, copies made in the cell allocator. The dense provider derives from it.
 #pragma once
 
-#include "AfxMap.h"
-#include "VzGridDataProviderSortable.h"
+#include "framework/include/AfxMap.h"
+#include "toolkit/grid/data/VzGridDataProviderSortable.h"
 
 class CVzGridDataProviderBL : public CVzGridDataProviderSortable
 {

@@ -4,10 +4,10 @@
 //   shape: inserting and removing columns and rows
 //   cells: lookup and block fill
 //   sort keys, swapping and moving stored series
-#include "VzGridDataProviderMemory.h"
+#include "toolkit/grid/data/VzGridDataProviderMemory.h"
 
-#include "VzGridCell.h"
-#include "VzSeriesMove.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/data/VzSeriesMove.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 // memory leave the table as it was.
 #pragma once
 
-#include "VzGridDataProviderBL.h"
+#include "toolkit/grid/data/VzGridDataProviderBL.h"
 
 class CVzGridDataProviderMemory : public CVzGridDataProviderBL
 {

@@ -1,9 +1,9 @@
 // CVzGridDataProviderSortable: allocators and texts, the outer reservation, and sorting.
-#include "VzGridDataProviderSortable.h"
+#include "toolkit/grid/data/VzGridDataProviderSortable.h"
 
-#include "VzAlloc.h"
-#include "VzGridCell.h"
-#include "VzGridJoinManager.h"
+#include "toolkit/grid/data/VzAlloc.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/data/VzGridJoinManager.h"
 
 namespace {
 

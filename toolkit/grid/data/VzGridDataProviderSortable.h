@@ -4,9 +4,9 @@
 // provider below gives its key cells and its storage's part of swaps and moves.
 #pragma once
 
-#include "VzGDPF.h"
-#include "VzGridDataProvider.h"
-#include "VzGridDataSortOrder.h"
+#include "toolkit/grid/data/VzGDPF.h"
+#include "toolkit/grid/data/VzGridDataProvider.h"
+#include "toolkit/grid/data/VzGridDataSortOrder.h"
 
 class CVzGridDataProviderSortable : public CVzGDPF<CVzGDPI<CVzGridDataProvider>>
 {

@@ -4,9 +4,9 @@
 //   shape: inserting and removing columns and rows
 //   cells: lookup, block fill and walk
 //   swapping and moving series
-#include "VzGridDataProviderSparse.h"
+#include "toolkit/grid/data/VzGridDataProviderSparse.h"
 
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 #include <vector>
 

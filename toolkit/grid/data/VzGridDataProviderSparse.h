@@ -5,8 +5,8 @@
 // changes re-key the cells they move. Its walk without cell creation visits the cells in map order.
 #pragma once
 
-#include "VzGridDataProviderSortable.h"
-#include "VzHashMapT.h"
+#include "toolkit/grid/data/VzGridDataProviderSortable.h"
+#include "toolkit/grid/data/VzHashMapT.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "VzGridDataSortOrder.h"
+#include "toolkit/grid/data/VzGridDataSortOrder.h"
 
-#include "AfxArchive.h"
+#include "framework/include/AfxArchive.h"
 
 IMPLEMENT_DYNAMIC(CVzGridDataSortOrder, CObject)
 

@@ -3,9 +3,9 @@
 // item first, and in which direction. Its archive form is part of a grid's persisted state.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "AfxArray.h"
+#include "framework/include/AfxArray.h"
 
 struct VzGridSortItem
 {

@@ -1,7 +1,7 @@
 // CVzGridJoinManager: setting blocks, following inserted and removed lines, and the notifications.
-#include "VzGridJoinManager.h"
+#include "toolkit/grid/data/VzGridJoinManager.h"
 
-#include "VzGridDataProvider.h"
+#include "toolkit/grid/data/VzGridDataProvider.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,9 +3,9 @@
 // moves, grows, shrinks or drops blocks, and the provider hears of every change.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "VzHashMapT.h"
+#include "toolkit/grid/data/VzHashMapT.h"
 
 class CVzGridDataProvider;
 

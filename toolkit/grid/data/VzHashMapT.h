@@ -5,11 +5,11 @@
 // visits the buckets in order and each chain from its head, so the order follows the hash.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "AfxArchive.h"
-#include "AfxPosition.h"
-#include "AfxSize.h"
+#include "framework/include/AfxArchive.h"
+#include "framework/include/AfxPosition.h"
+#include "framework/include/AfxSize.h"
 
 #include <cstdint>
 #include <new>

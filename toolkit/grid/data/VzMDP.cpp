@@ -3,9 +3,9 @@
 //   shape through the mapping
 //   cells and defaults through the mapping
 //   sorting, swapping and moving view positions
-#include "VzMDP.h"
+#include "toolkit/grid/data/VzMDP.h"
 
-#include "VzSeriesMove.h"
+#include "toolkit/grid/data/VzSeriesMove.h"
 
 #include <algorithm>
 

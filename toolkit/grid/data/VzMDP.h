@@ -4,7 +4,7 @@
 // a view index; sort orders are kept in data indexes and translated on the way in and out.
 #pragma once
 
-#include "VzGridDataProviderMemory.h"
+#include "toolkit/grid/data/VzGridDataProviderMemory.h"
 
 #include <vector>
 

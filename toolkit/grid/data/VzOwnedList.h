@@ -2,7 +2,7 @@
 // rules for positions and counts.
 #pragma once
 
-#include "AfxCollArrays.h"
+#include "framework/include/AfxCollArrays.h"
 
 template <class T> class CVzOwnedList
 {

@@ -4,9 +4,9 @@
 // window is destroyed. The cell creates the editor; the grid keeps only its window handle.
 #pragma once
 
-#include "GridCellPlace.h"
-#include "VzGridCell.h"
-#include "VzGridWnd.h"
+#include "toolkit/grid/cells/model/GridCellPlace.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 template <class T> class CVzGIE : public T
 {

@@ -6,7 +6,7 @@
 // neighbouring cell from the first or last part, Up and Down where the grid allows) and the ending.
 #pragma once
 
-#include "VzGIE.h"
+#include "toolkit/grid/editors/VzGIE.h"
 
 template <class T> class CVzGIED : public CVzGIE<T>
 {

@@ -1,6 +1,6 @@
-#include "VzGridInplaceDateTime.h"
+#include "toolkit/grid/editors/VzGridInplaceDateTime.h"
 
-#include "VzGridCellDateTime.h"
+#include "toolkit/grid/cells/dates/VzGridCellDateTime.h"
 
 CVzGridInplaceDateTime::CVzGridInplaceDateTime(HWND hWndParent, const GridCellPlace& place,
                                                CVzGridCell* pCell, const CRect& rcEditor, int nPrevColumn,

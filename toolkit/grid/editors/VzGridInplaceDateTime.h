@@ -4,8 +4,8 @@
 // cancel-mode end without storing. It ends exactly once and destroys itself.
 #pragma once
 
-#include "VzDateTimeWnd.h"
-#include "VzGIED.h"
+#include "toolkit/pickers/partedit/VzDateTimeWnd.h"
+#include "toolkit/grid/editors/VzGIED.h"
 
 class CVzGridInplaceDateTime : public CVzGIED<CVzDateTimeWnd>
 {

@@ -1,6 +1,6 @@
-#include "VzGridInplaceDuration.h"
+#include "toolkit/grid/editors/VzGridInplaceDuration.h"
 
-#include "VzGridCellDuration.h"
+#include "toolkit/grid/cells/dates/VzGridCellDuration.h"
 
 CVzGridInplaceDuration::CVzGridInplaceDuration(HWND hWndParent, const GridCellPlace& place,
                                                CVzGridCell* pCell, const CRect& rcEditor, int nPrevColumn,

@@ -4,8 +4,8 @@
 // end without storing. It ends exactly once and destroys itself.
 #pragma once
 
-#include "VzDurationWnd.h"
-#include "VzGIED.h"
+#include "toolkit/pickers/partedit/VzDurationWnd.h"
+#include "toolkit/grid/editors/VzGIED.h"
 
 class CVzGridInplaceDuration : public CVzGIED<CVzDurationWnd>
 {

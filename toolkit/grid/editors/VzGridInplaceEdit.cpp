@@ -1,10 +1,10 @@
 // CVzGridInplaceEditOf sections: construction and creation, ending, validation of every change, keys,
 // widening to the text.
-#include "VzGridInplaceEdit.h"
+#include "toolkit/grid/editors/VzGridInplaceEdit.h"
 
-#include "VzEditMasked.h"
-#include "VzEditSystemCurrency.h"
-#include "VzEditSystemNumber.h"
+#include "toolkit/controls/edits/VzEditMasked.h"
+#include "toolkit/controls/edits/VzEditSystemCurrency.h"
+#include "toolkit/controls/edits/VzEditSystemNumber.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 // editors share its window procedure and differ only in how they start.
 #pragma once
 
-#include "VzEditBase.h"
-#include "VzGIE.h"
+#include "toolkit/controls/edits/VzEditBase.h"
+#include "toolkit/grid/editors/VzGIE.h"
 
 template <class TEdit> class CVzGridInplaceEditOf : public CVzGIE<TEdit>
 {

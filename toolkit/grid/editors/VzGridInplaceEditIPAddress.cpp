@@ -1,6 +1,6 @@
-#include "VzGridInplaceEditIPAddress.h"
+#include "toolkit/grid/editors/VzGridInplaceEditIPAddress.h"
 
-#include "VzGridCellIPAddress.h"
+#include "toolkit/grid/cells/text/VzGridCellIPAddress.h"
 
 #include <commctrl.h>
 

@@ -5,9 +5,9 @@
 // the arrows may leave for the neighbouring cell. It ends exactly once and destroys itself.
 #pragma once
 
-#include <afxwin.h>
-#include <afxcmn.h>
-#include "VzGIE.h"
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
+#include "toolkit/grid/editors/VzGIE.h"
 
 class CVzGridInplaceEditIPAddress : public CVzGIE<CIPAddressCtrl>
 {

@@ -1,6 +1,6 @@
-#include "VzGridInplaceEditMasked.h"
+#include "toolkit/grid/editors/VzGridInplaceEditMasked.h"
 
-#include "VzGridCellStringMasked.h"
+#include "toolkit/grid/cells/text/VzGridCellStringMasked.h"
 
 CVzGridInplaceEditMasked::CVzGridInplaceEditMasked(HWND hWndParent, const GridCellPlace& place,
                                                    CVzGridCell* pCell, const CRect& rcEditor, int nPrevColumn,

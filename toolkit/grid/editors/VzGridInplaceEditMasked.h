@@ -3,8 +3,8 @@
 // from the cell's text as the mask shapes it.
 #pragma once
 
-#include "VzEditMasked.h"
-#include "VzGridInplaceEdit.h"
+#include "toolkit/controls/edits/VzEditMasked.h"
+#include "toolkit/grid/editors/VzGridInplaceEdit.h"
 
 class CVzGridInplaceEditMasked : public CVzGridInplaceEditOf<CVzEditMasked>
 {

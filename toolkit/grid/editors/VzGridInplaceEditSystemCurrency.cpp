@@ -1,6 +1,6 @@
-#include "VzGridInplaceEditSystemCurrency.h"
+#include "toolkit/grid/editors/VzGridInplaceEditSystemCurrency.h"
 
-#include "VzGridInplaceEditSystemNumber.h"
+#include "toolkit/grid/editors/VzGridInplaceEditSystemNumber.h"
 
 CVzGridInplaceEditSystemCurrency::CVzGridInplaceEditSystemCurrency(HWND hWndParent, const GridCellPlace& place,
                                                                    CVzGridCell* pCell, const CRect& rcEditor,

@@ -2,8 +2,8 @@
 // in-place edit's behaviour over the locale currency edit, started from the cell's number.
 #pragma once
 
-#include "VzEditSystemCurrency.h"
-#include "VzGridInplaceEdit.h"
+#include "toolkit/controls/edits/VzEditSystemCurrency.h"
+#include "toolkit/grid/editors/VzGridInplaceEdit.h"
 
 class CVzGridInplaceEditSystemCurrency : public CVzGridInplaceEditOf<CVzEditSystemCurrency>
 {

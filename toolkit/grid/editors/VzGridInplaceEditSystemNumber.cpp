@@ -1,6 +1,6 @@
-#include "VzGridInplaceEditSystemNumber.h"
+#include "toolkit/grid/editors/VzGridInplaceEditSystemNumber.h"
 
-#include "VzGridCellSystemNumber.h"
+#include "toolkit/grid/cells/numbers/VzGridCellSystemNumber.h"
 
 #include <richedit.h>
 

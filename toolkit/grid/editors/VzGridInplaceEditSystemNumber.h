@@ -3,8 +3,8 @@
 // rather than from its shown text.
 #pragma once
 
-#include "VzEditSystemNumber.h"
-#include "VzGridInplaceEdit.h"
+#include "toolkit/controls/edits/VzEditSystemNumber.h"
+#include "toolkit/grid/editors/VzGridInplaceEdit.h"
 
 class CVzEditSystemNumberCurrencyBase;
 

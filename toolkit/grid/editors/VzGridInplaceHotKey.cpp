@@ -1,6 +1,6 @@
-#include "VzGridInplaceHotKey.h"
+#include "toolkit/grid/editors/VzGridInplaceHotKey.h"
 
-#include "VzGridCellHotKey.h"
+#include "toolkit/grid/cells/text/VzGridCellHotKey.h"
 
 CVzGridInplaceHotKey::CVzGridInplaceHotKey(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell,
                                            const CRect& rcEditor, int nPrevColumn, int nPrevRow)

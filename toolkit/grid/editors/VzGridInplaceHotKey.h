@@ -5,8 +5,8 @@
 // (lines, alignment, read-only, password). It ends exactly once and destroys itself.
 #pragma once
 
-#include "VzEditHotKeyBase.h"
-#include "VzGIE.h"
+#include "toolkit/controls/edits/VzEditHotKeyBase.h"
+#include "toolkit/grid/editors/VzGIE.h"
 
 class CVzGridInplaceHotKey : public CVzGIE<CVzEditHotKeyBase>
 {

@@ -1,6 +1,6 @@
-#include "VzGridInplaceLL.h"
+#include "toolkit/grid/editors/VzGridInplaceLL.h"
 
-#include "VzGridCellLL.h"
+#include "toolkit/grid/cells/geo/VzGridCellLL.h"
 
 CVzGridInplaceLL::CVzGridInplaceLL(HWND hWndParent, const GridCellPlace& place, CVzGridCell* pCell,
                                    const CRect& rcEditor, int nPrevColumn, int nPrevRow)

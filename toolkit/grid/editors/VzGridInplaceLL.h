@@ -5,8 +5,8 @@
 // destroys itself.
 #pragma once
 
-#include "VzGIED.h"
-#include "VzLLEditWnd.h"
+#include "toolkit/grid/editors/VzGIED.h"
+#include "toolkit/pickers/geo/VzLLEditWnd.h"
 
 class CVzGridInplaceLL : public CVzGIED<CVzLLEditWnd>
 {

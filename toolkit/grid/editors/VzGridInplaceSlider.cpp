@@ -1,6 +1,6 @@
-#include "VzGridInplaceSlider.h"
+#include "toolkit/grid/editors/VzGridInplaceSlider.h"
 
-#include "VzGridCellSlider.h"
+#include "toolkit/grid/cells/numbers/VzGridCellSlider.h"
 
 #include <commctrl.h>
 

@@ -5,8 +5,8 @@
 // itself.
 #pragma once
 
-#include "VzGIE.h"
-#include "VzSliderWnd.h"
+#include "toolkit/grid/editors/VzGIE.h"
+#include "toolkit/controls/ranges/VzSliderWnd.h"
 
 class CVzGridInplaceSlider : public CVzGIE<CVzSliderWnd>
 {

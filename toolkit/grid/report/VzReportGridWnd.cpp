@@ -1,4 +1,4 @@
-#include "VzReportGridWnd.h"
+#include "toolkit/grid/report/VzReportGridWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzReportGridWnd, CWnd)
 IMPLEMENT_DYNCREATE(CVzReportGridColumn, CObject)

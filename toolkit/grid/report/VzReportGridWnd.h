@@ -4,9 +4,9 @@
 // windows.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 class CVzReportGridColumn;
 

@@ -1,4 +1,4 @@
-#include "VzGlobalWindowClass.h"
+#include "toolkit/grid/scroll/VzGlobalWindowClass.h"
 
 bool VzRegisterGlobalWindowClass(LPCTSTR lpszClassName, bool& bRegistered, UINT nClassStyle)
 {

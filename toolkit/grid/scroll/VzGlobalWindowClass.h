@@ -2,7 +2,7 @@
 // window procedure, the arrow cursor and no background, registered once per process on first need.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 // The class style unless the caller names another: it repaints whole on resizing.
 constexpr UINT kVzGlobalWindowClassStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;

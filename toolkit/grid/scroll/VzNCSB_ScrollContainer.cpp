@@ -1,10 +1,10 @@
 // CVzNCSB_ScrollContainer. Sections: creation, messages, destruction.
-#include "VzNCSB_ScrollContainer.h"
+#include "toolkit/grid/scroll/VzNCSB_ScrollContainer.h"
 
-#include "VzGlobalWindowClass.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzScrollBar.h"
+#include "toolkit/grid/scroll/VzGlobalWindowClass.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // bar and forwards the bar's scroll messages to the control; mode 1 is the corner between them.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzScrollBar;
 

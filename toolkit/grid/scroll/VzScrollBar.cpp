@@ -1,12 +1,12 @@
 // The toolkit scroll bar: side, metrics and layout input, its place in the parent's layout pass,
 // painting through the theme and the messages of a toolkit-drawn bar. Press tracking is in
 // VzScrollBarTracking.cpp.
-#include "VzScrollBar.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 #include <windowsx.h>
 
 IMPLEMENT_DYNCREATE(CVzScrollBar, CScrollBar)

@@ -3,10 +3,10 @@
 // with auto-repeat, thumb drag), and places itself in the parent's layout pass next to a sibling bar.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzPaintScrollBarData.h"
-#include "VzPmHolderBridge.h"
+#include "toolkit/paint/skins/VzPaintScrollBarData.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 // Missing: the hover animation, following the mouse through the hook spy, companion windows in the
 // layout pass, tips and the context menu (these two need the toolkit's pop-up menus; UpdateTip and

@@ -1,10 +1,10 @@
 // Mouse tracking of a toolkit-drawn scroll bar: the hover over its parts and a press held on a button,
 // a page area or the thumb, with its auto-repeat timers and the parent's notifications.
-#include "VzScrollBar.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 
-#include "VzPaintManager.h"
-#include "VzScrollItemWnd.h"
-#include "VzScrollWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/grid/scroll/VzScrollItemWnd.h"
+#include "toolkit/grid/scroll/VzScrollWnd.h"
 
 #include <windowsx.h>
 

@@ -1,9 +1,9 @@
 // CVzScrollContainerWnd. Sections: creation and messages, layout and scrolling, painting.
-#include "VzScrollContainerWnd.h"
+#include "toolkit/grid/scroll/VzScrollContainerWnd.h"
 
 #include <algorithm>
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzScrollContainerWnd, CVzScrollWnd)
 

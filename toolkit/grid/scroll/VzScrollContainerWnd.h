@@ -3,8 +3,8 @@
 // keeps its size and sits at the negative scroll positions.
 #pragma once
 
-#include "VzScrollBar.h"
-#include "VzScrollWnd.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
+#include "toolkit/grid/scroll/VzScrollWnd.h"
 
 class CVzScrollContainerWnd : public CVzScrollWnd
 {

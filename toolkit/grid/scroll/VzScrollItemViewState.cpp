@@ -1,4 +1,4 @@
-#include "VzScrollItemViewState.h"
+#include "toolkit/grid/scroll/VzScrollItemViewState.h"
 
 CVzScrollItemViewState::CVzScrollItemViewState(int nPosH, int nMaxH, int nPageH, int nPosV, int nMaxV, int nPageV,
                                                bool bFirstH, bool bLastH, bool bFirstV, bool bLastV)

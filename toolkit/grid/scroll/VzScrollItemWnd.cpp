@@ -1,14 +1,14 @@
 // CVzScrollItemWnd. Sections: window class and creation, styles, sizes and bars, scrolling, the
 // scroll situation, item arithmetic, painting, colours.
-#include "VzScrollItemWnd.h"
+#include "toolkit/grid/scroll/VzScrollItemWnd.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
 #include <climits>
 
-#include "VzGlobalWindowClass.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzScrollBar.h"
+#include "toolkit/grid/scroll/VzGlobalWindowClass.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 
 IMPLEMENT_DYNCREATE(CVzScrollItemWnd, CVzScrollWnd)
 

@@ -4,8 +4,8 @@
 // the last accepted scroll situation, and a paint walker over the visible items.
 #pragma once
 
-#include "VzScrollItemViewState.h"
-#include "VzScrollWnd.h"
+#include "toolkit/grid/scroll/VzScrollItemViewState.h"
+#include "toolkit/grid/scroll/VzScrollWnd.h"
 
 class CVzScrollItemWnd : public CVzScrollWnd
 {

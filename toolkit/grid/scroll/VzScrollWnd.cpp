@@ -1,15 +1,15 @@
 // CVzScrollWnd. Sections: construction and messages, layout and bars, positions, scrolling, painting.
-#include "VzScrollWnd.h"
+#include "toolkit/grid/scroll/VzScrollWnd.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
 #include <climits>
 #include <utility>
 
-#include "AfxFrameWnd.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzScrollBar.h"
+#include "framework/include/AfxFrameWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 
 IMPLEMENT_DYNCREATE(CVzScrollWnd, CWnd)
 

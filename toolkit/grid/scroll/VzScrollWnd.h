@@ -5,10 +5,10 @@
 // (GetScrollBarCtrl), else the window's own bar.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzMouseCaptureSink.h"
-#include "VzPmHolderBridge.h"
+#include "toolkit/core/hooks/VzMouseCaptureSink.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzScrollWnd : public CWnd, public CVzMouseCaptureSink, public CVzPmHolderBridge
 {

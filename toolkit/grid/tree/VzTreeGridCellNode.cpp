@@ -1,7 +1,7 @@
 // CVzTreeGridCellNode sections: construction, state, links and counters, walks.
-#include "VzTreeGridCellNode.h"
+#include "toolkit/grid/tree/VzTreeGridCellNode.h"
 
-#include "VzTreeGridDataProvider.h"
+#include "toolkit/grid/tree/VzTreeGridDataProvider.h"
 
 IMPLEMENT_SERIAL(CVzTreeGridCellNode, CVzGridCell, VERSIONABLE_SCHEMA | 1)
 

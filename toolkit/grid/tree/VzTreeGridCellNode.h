@@ -4,8 +4,8 @@
 // The tree data provider changes the structure; everything else only reads it.
 #pragma once
 
-#include "AfxArray.h"
-#include "VzGCE.h"
+#include "framework/include/AfxArray.h"
+#include "toolkit/grid/cells/model/VzGCE.h"
 
 class CVzTreeGridDataProvider;
 

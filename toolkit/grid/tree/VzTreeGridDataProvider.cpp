@@ -4,10 +4,10 @@
 //   nodes: rows, indents, insertion, removal, expanding
 //   node cells and hooks
 // Moves, copies, sorting and the reserved lines are in VzTreeGridDataProviderMoves.cpp.
-#include "VzTreeGridDataProvider.h"
+#include "toolkit/grid/tree/VzTreeGridDataProvider.h"
 
-#include "VzTreeGridCellNode.h"
-#include "VzTreeGridWnd.h"
+#include "toolkit/grid/tree/VzTreeGridCellNode.h"
+#include "toolkit/grid/tree/VzTreeGridWnd.h"
 
 IMPLEMENT_DYNAMIC(CVzTreeGridDataProvider, CVzGridDataProvider)
 

@@ -6,9 +6,9 @@
 // one and drives it; structure changes go through the node operations here, never through rows.
 #pragma once
 
-#include "AfxArray.h"
-#include "VzGridDataProvider.h"
-#include "VzGridDataProviderMemory.h"
+#include "framework/include/AfxArray.h"
+#include "toolkit/grid/data/VzGridDataProvider.h"
+#include "toolkit/grid/data/VzGridDataProviderMemory.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // CVzTreeGridDataProvider sections: moving and copying subtrees, sorting children, and the tree's
 // reserved lines (parked columns, reserved rows). Every operation keeps the node counters, the two
 // arrays and the store's row order in step.
-#include "VzTreeGridDataProvider.h"
+#include "toolkit/grid/tree/VzTreeGridDataProvider.h"
 
-#include "VzTreeGridCellNode.h"
+#include "toolkit/grid/tree/VzTreeGridCellNode.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // Row extents, indent, hit test and painting are in VzTreeGridWndPaint.cpp, mouse and keys in
 // VzTreeGridWndInput.cpp, sorting and header filters in VzTreeGridWndSort.cpp, joins in
 // VzTreeGridWndJoin.cpp.
-#include "VzTreeGridWnd.h"
+#include "toolkit/grid/tree/VzTreeGridWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzTreeGridWnd, CVzGridWnd)
 

@@ -8,11 +8,11 @@
 
 #include <vector>
 
-#include "VzCmdIcon.h"
-#include "VzSortedStringArray.h"
-#include "VzGridWnd.h"
-#include "VzTreeGridCellNode.h"
-#include "VzTreeGridDataProvider.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/grid/cells/text/VzSortedStringArray.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/grid/tree/VzTreeGridCellNode.h"
+#include "toolkit/grid/tree/VzTreeGridDataProvider.h"
 
 class CVzTreeGridWnd : public CVzGridWnd, public CVzTreeGridDataProvider::ITreeDataProviderEvents
 {

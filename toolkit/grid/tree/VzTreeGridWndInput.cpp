@@ -1,6 +1,6 @@
 // CVzTreeGridWnd sections: expanding and collapsing with the mouse (a press on the button, a double
 // click on a row with children) and with the keyboard (Left, Right, the keypad's + and -).
-#include "VzTreeGridWnd.h"
+#include "toolkit/grid/tree/VzTreeGridWnd.h"
 
 // ---- Mouse ----
 

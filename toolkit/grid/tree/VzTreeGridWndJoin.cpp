@@ -2,9 +2,9 @@
 // following siblings, so that a join never leaves its parent. The anchor holds the span; each covered
 // cell holds its offsets back to the anchor (0 or less); an ordinary cell holds (1, 1). The rows of the
 // siblings need not follow each other on screen: the grid is shown one block per run of adjacent rows.
-#include "VzTreeGridWnd.h"
+#include "toolkit/grid/tree/VzTreeGridWnd.h"
 
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // CVzTreeGridWnd sections: row extents kept by the nodes, the indent area of the tree column, the hit
 // test of the indent and the expand button, and painting the tree lines and buttons.
-#include "VzTreeGridWnd.h"
+#include "toolkit/grid/tree/VzTreeGridWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 

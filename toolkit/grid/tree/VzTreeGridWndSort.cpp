@@ -1,8 +1,8 @@
 // CVzTreeGridWnd sections: sorting the children of nodes by the grid's row order, and header filters
 // that hide nodes (a rejected parent hides its branch) instead of rows.
-#include "VzTreeGridWnd.h"
+#include "toolkit/grid/tree/VzTreeGridWnd.h"
 
-#include "VzGridCellHeaderFilter.h"
+#include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
 
 // ---- Sorting ----
 

@@ -3,12 +3,12 @@
 // VzGridBaseWndPaint.cpp; focus and selection: VzGridBaseWndSelection.cpp; mouse:
 // VzGridBaseWndMouse.cpp; keyboard and edit commands: VzGridBaseWndKeyboard.cpp; tips and content
 // expansion: VzGridBaseWndTips.cpp.
-#include "VzGridBaseWnd.h"
+#include "toolkit/grid/windows/VzGridBaseWnd.h"
 
 #include <climits>
 
-#include "VzContentExpandWnd.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzGridBaseWnd, CVzScrollItemWnd)
 

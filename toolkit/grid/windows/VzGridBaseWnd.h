@@ -5,12 +5,12 @@
 // The grid with data derives from it and overrides the cell hooks.
 #pragma once
 
-#include <afxcmn.h>
-#include <afxtempl.h>
+#include "framework/include/afxcmn.h"
+#include "framework/include/afxtempl.h"
 
-#include "GridHitInfo.h"
-#include "GridRangeSet.h"
-#include "VzScrollItemWnd.h"
+#include "toolkit/grid/data/GridHitInfo.h"
+#include "toolkit/grid/data/GridRangeSet.h"
+#include "toolkit/grid/scroll/VzScrollItemWnd.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // CVzGridBaseWnd: where in-place editing starts. The base finds the cell's geometry; the grid with
 // data decides in OnBaseGridBeginEdit which editor the cell gets.
-#include "VzGridBaseWnd.h"
+#include "toolkit/grid/windows/VzGridBaseWnd.h"
 
 bool CVzGridBaseWnd::EditCellAt(int nColumn, int nRow, int nColumnType, int nRowType, LPCTSTR pszInitialText)
 {

@@ -1,11 +1,11 @@
 // CVzGridBaseWnd: the keyboard. Arrow, Home, End and page keys move the focus and the selection (or
 // scroll, by selection kind and modifier); clipboard and editing keys, window messages and menu
 // commands become numbered edit operations; Tab moves between columns or rows when enabled.
-#include "VzGridBaseWnd.h"
+#include "toolkit/grid/windows/VzGridBaseWnd.h"
 
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include <afxres.h>
+#include "framework/include/afxres.h"
 
 namespace {
 

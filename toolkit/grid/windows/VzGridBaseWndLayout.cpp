@@ -1,6 +1,6 @@
 // CVzGridBaseWnd: the area layout, scroll sizes and pages, visible ranges, cell rectangles and
 // scrolling a column or row into view.
-#include "VzGridBaseWnd.h"
+#include "toolkit/grid/windows/VzGridBaseWnd.h"
 
 #include <climits>
 

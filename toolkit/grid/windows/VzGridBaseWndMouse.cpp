@@ -1,7 +1,7 @@
 // CVzGridBaseWnd: the mouse. Presses select by kind and modifier, resize lines at their edges, start
 // drag selection or a drag of the selection; moves extend the selection, follow the resized edge and
 // track the hovered cell; WM_CANCELMODE ends any tracking. Also the window events that end tracking.
-#include "VzGridBaseWnd.h"
+#include "toolkit/grid/windows/VzGridBaseWnd.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // CVzGridBaseWnd: the paint entry, area backgrounds, paint flags and the base cell painter (fills,
 // selection, focus frame and grid lines; a grid with data paints the cell contents on top).
-#include "VzGridBaseWnd.h"
+#include "toolkit/grid/windows/VzGridBaseWnd.h"
 
 namespace {
 

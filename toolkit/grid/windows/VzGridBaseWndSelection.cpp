@@ -1,6 +1,6 @@
 // CVzGridBaseWnd: the focused cell and the selected ranges. A stored range keeps its direction: left
 // and top are the anchor where it was started, right and bottom the end that Shift and dragging move.
-#include "VzGridBaseWnd.h"
+#include "toolkit/grid/windows/VzGridBaseWnd.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 // the pop-up menus' shared tip window, or with a tip shape of 0 to the window's own tool tip control;
 // an expansion shows a clipped cell in full over the grid after a short delay and goes when the
 // pointer leaves it. What they show is the grid with data's business.
-#include "VzGridBaseWnd.h"
+#include "toolkit/grid/windows/VzGridBaseWnd.h"
 
-#include "VzContentExpandWnd.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 

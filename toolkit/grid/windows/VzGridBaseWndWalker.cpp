@@ -1,6 +1,6 @@
 // CVzGridBaseWnd: the area walker that both paints and hit-tests, and the hit test built on it. One
 // walk over the same rectangles keeps painting and hit testing in agreement about where a cell is.
-#include "VzGridBaseWnd.h"
+#include "toolkit/grid/windows/VzGridBaseWnd.h"
 
 namespace {
 

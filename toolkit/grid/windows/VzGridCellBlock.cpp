@@ -1,7 +1,7 @@
-#include "VzGridCellBlock.h"
+#include "toolkit/grid/windows/VzGridCellBlock.h"
 
-#include "AfxArchive.h"
-#include "VzGridCell.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 #include <memory>
 

@@ -4,10 +4,10 @@
 // count is checked against the block's size, and only cell classes are made from it.
 #pragma once
 
-#include "GridRangeSet.h"
-#include "VzGridDataProvider.h"
+#include "toolkit/grid/data/GridRangeSet.h"
+#include "toolkit/grid/data/VzGridDataProvider.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <map>
 #include <utility>

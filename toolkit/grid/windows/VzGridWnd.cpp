@@ -1,13 +1,13 @@
 // CVzGridWnd sections: construction, style words, provider and cells, counts, virtual axes, provider
 // notifications. Painting and extents are in VzGridWndPaint.cpp, cell events and in-place editing in
 // VzGridWndEvents.cpp and VzGridWndEditing.cpp.
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include "VzContentExpandWnd.h"
-#include "afxole.h"
-#include "VzGridCell.h"
-#include "VzMDP.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "framework/include/afxole.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/data/VzMDP.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzGridWnd, CVzGridBaseWnd)
 

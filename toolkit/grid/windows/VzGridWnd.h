@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "GridCellPlace.h"
-#include "VzGridBaseWnd.h"
-#include "VzGridDataProvider.h"
+#include "toolkit/grid/cells/model/GridCellPlace.h"
+#include "toolkit/grid/windows/VzGridBaseWnd.h"
+#include "toolkit/grid/data/VzGridDataProvider.h"
 
 class CVzContentExpandWnd;
 class CVzGridCell;

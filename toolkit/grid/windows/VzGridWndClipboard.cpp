@@ -2,13 +2,13 @@
 // (every cell with its kind, style and value) beside the plain text form; reading both back.
 // Data on the clipboard comes from other processes: every count is checked against the block before
 // it is trusted, and only cell classes are made from it.
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include "AfxArchive.h"
-#include "AfxSharedFile.h"
-#include "VzGridCell.h"
-#include "VzGridCellBlock.h"
-#include "VzGridCellString.h"
+#include "framework/include/AfxArchive.h"
+#include "framework/include/AfxSharedFile.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/windows/VzGridCellBlock.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 #include <algorithm>
 #include <map>

@@ -2,13 +2,13 @@
 // The drag data: three words (the second 0), the column and row where the drag started, the bounds
 // of the dragged ranges (left, right, top, bottom), then the ranges and cells of the transfer block.
 // A move clears the source cells once, in the source grid or, dropped there, at the drop.
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include "AfxArchive.h"
-#include "AfxSharedFile.h"
-#include "VzGridCell.h"
-#include "VzGridCellBlock.h"
-#include "afxole.h"
+#include "framework/include/AfxArchive.h"
+#include "framework/include/AfxSharedFile.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/windows/VzGridCellBlock.h"
+#include "framework/include/afxole.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // CVzGridWnd sections: starting in-place editing, handing the editor its first text, the editing loop
 // with its shortcuts and endings, and the editor rectangle of a scrolled cell.
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // CVzGridWnd sections: hit tests through the cells, cursor and hover, mouse clicks, keys and typed
 // characters, cell button tracking, value changes and the hooks with an answer of their own.
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include "VzGridCell.h"
-#include "VzPaintManager.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <windowsx.h>
 

@@ -2,12 +2,12 @@
 // them, their archive, the value lists the filter cells offer, and re-filtering after a value changed.
 // "Columns" below names filters that stand in an outer column and hide inner columns; the row twins
 // stand in an outer row and hide inner rows.
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include "GridCellEventInfo.h"
-#include "VzGridCellHeaderFilter.h"
-#include "VzMDP.h"
-#include "VzSortedStringArray.h"
+#include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
+#include "toolkit/grid/data/VzMDP.h"
+#include "toolkit/grid/cells/text/VzSortedStringArray.h"
 
 #include <memory>
 

@@ -2,10 +2,10 @@
 // follows the mouse; a red marker shows where its line would go; dropping it there moves the line
 // through the provider, dropping it off the header line removes the line when grid style 2 allows.
 // Escape and every cancelling message end the drag with nothing changed.
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include "VzContentExpandWnd.h"
-#include "VzGridCell.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // CVzGridWnd sections: hiding inner columns and rows through the provider's mapping (their data is
 // kept) and showing them all again, with the focus and the selection kept on the lines still shown.
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // CVzGridWnd sections: join spans kept by the cells, checking and making a join, and painting a
 // joined block as one cell. A span of (1, 1) is an ordinary cell; positive values make the anchor of
 // a block; values of 0 or less are the offsets of a covered cell back to its anchor.
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 #include <algorithm>
 

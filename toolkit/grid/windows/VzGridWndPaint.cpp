@@ -1,8 +1,8 @@
 // CVzGridWnd sections: cell places, painting one cell, line extents held by header cells, fitting the
 // lines to the client and to their content.
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 #include <algorithm>
 #include <vector>

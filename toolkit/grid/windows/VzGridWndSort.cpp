@@ -1,9 +1,9 @@
 // CVzGridWnd sections: the sort orders in inner numbers, sorting with a merged order, the header
 // cells' sort arrows, a header press that sorts, and the focus following lines the provider moves.
 // The provider compares and reorders; the grid translates between its numbers and the provider's.
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 #include <cstdlib>
 #include <functional>

@@ -1,9 +1,9 @@
 // CVzGridWnd sections: the hovered cell's tip and content expansion, handed to the cell under the
 // pointer, and the content-expand window's painting (the dragged header's image during a header drag).
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include "VzContentExpandWnd.h"
-#include "VzGridCell.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 bool CVzGridWnd::OnBaseGridShowTip(const GridHitInfo& hit)
 {

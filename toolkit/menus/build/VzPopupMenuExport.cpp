@@ -1,5 +1,5 @@
 // Exporting a toolkit menu to a new Win32 pop-up menu (texts and ids; states are not carried over).
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 HMENU CVzPopupMenuWnd::ExportToHMENU(bool bRecursive) const
 {

@@ -4,12 +4,12 @@
 // itself; field, colour and undo-redo nodes get their pickers as drop-downs (VzPopupMenuNodePopups.h).
 //
 // Sections: the menu, one item, one text field.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzCmdItem.h"
-#include "VzCustomizeCmdTreeNode.h"
-#include "VzPopupColorMenuWnd.h"
-#include "VzPopupMenuNodePopups.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/menus/color/VzPopupColorMenuWnd.h"
+#include "toolkit/menus/build/VzPopupMenuNodePopups.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // registered in the command profile of the menu's command target.
 //
 // Sections: loading and registering, rebuilding, one entry.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 

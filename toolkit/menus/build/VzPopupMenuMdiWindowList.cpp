@@ -1,12 +1,12 @@
 // Appending the MDI window list: one numbered item per visible MDI child (the active one marked), and
 // after nine of them the "More Windows" item.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 

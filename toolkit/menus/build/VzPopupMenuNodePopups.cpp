@@ -3,14 +3,14 @@
 // itself: it knows the node (its command node) and the window whose site serves (its command target).
 //
 // Sections: list callbacks, calendar callbacks, making the pop-ups, text fields.
-#include "VzPopupMenuNodePopups.h"
+#include "toolkit/menus/build/VzPopupMenuNodePopups.h"
 
-#include "VzCustomizeCmdTreeNode.h"
-#include "VzMenuNodeSite.h"
-#include "VzPaintManager.h"
-#include "VzPopupDatePickerMenuWnd.h"
-#include "VzPopupListBoxMenuWnd.h"
-#include "VzPopupUndoRedoMenuWnd.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/menus/site/VzMenuNodeSite.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
+#include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
+#include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // node's sizes and the default list drawing serve.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzCustomizeCmdTreeNode;
 class CVzPopupMenuWnd;

@@ -1,12 +1,12 @@
 // Expanding the recent-file placeholder of a menu into one item per recent file of the application, with
 // the texts the command items of those files carry.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
-#include <afxadv.h>
+#include "framework/include/afxadv.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // CVzPopupColorMenuWnd: sections
 //   the colour table, construction and entries, grid geometry, keys on the grid, painting, input,
 //   notifications and the end of the menu.
-#include "VzPopupColorMenuWnd.h"
+#include "toolkit/menus/color/VzPopupColorMenuWnd.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <algorithm>
 

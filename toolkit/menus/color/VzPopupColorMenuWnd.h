@@ -4,7 +4,7 @@
 // goes out through three registered messages and the result pointer, never as a command.
 #pragma once
 
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <memory>
 #include <vector>

@@ -2,11 +2,11 @@
 // its creation (the owner may supply its own field) and the text the painter shows while it is hidden.
 //
 // Sections: the item's field, the edit window, keys and validation.
-#include "VzPopupMenuInplaceEdit.h"
+#include "toolkit/menus/edit/VzPopupMenuInplaceEdit.h"
 
-#include "VzPaintManager.h"
-#include "VzPaintManagerGlyph.h"
-#include "VzPopupMenuNotifications.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
 
 const UINT CVzPopupMenuWnd::CInPlaceEditWnd::g_nMsgDeleteSelection =
     ::RegisterWindowMessageW(L"CVzPopupMenuWnd::CInPlaceEditWnd::g_nMsgDeleteSelection");

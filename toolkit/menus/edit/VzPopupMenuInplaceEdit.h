@@ -4,7 +4,7 @@
 // losing the focus put the buffer's text back.
 #pragma once
 
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 class CVzPopupMenuWnd::CInPlaceEditWnd : public CEdit
 {

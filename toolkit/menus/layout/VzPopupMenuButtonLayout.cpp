@@ -2,10 +2,10 @@
 // rows that end at a row break or before a separator, and a separator is a row of its own.
 //
 // Sections: preparing the items, rows, rectangles.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzCustomizeCmdTreeNode.h"
-#include "VzPaintManager.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 // the special areas (scroll areas, expand button), item rectangles, the caption and the scroll limit.
 //
 // Sections: preparing the items, sizes and margins, special areas, item rectangles, caption.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzCustomizeCmdTreeNode.h"
-#include "VzPaintManager.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
 

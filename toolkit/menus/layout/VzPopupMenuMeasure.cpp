@@ -1,8 +1,8 @@
 // Measuring one menu item: its width, height and icon-column width at the theme's DPI, from its texts,
 // font, icon and kind. All constants are 96-DPI pixels scaled through the theme.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // Refreshing item states from the command target's update handlers.
-#include "VzPopupMenuCmdUI.h"
+#include "toolkit/menus/model/VzPopupMenuCmdUI.h"
 
-#include "VzCmdItem.h"
-#include "VzCustomizeCmdTreeNode.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 
 namespace {
 

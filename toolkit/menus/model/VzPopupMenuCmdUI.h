@@ -2,7 +2,7 @@
 // enable, check or rename the item through it.
 #pragma once
 
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 class CVzPopupMenuWnd::CVzPopupMenuCmdUI : public CCmdUI
 {

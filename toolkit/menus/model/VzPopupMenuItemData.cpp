@@ -1,13 +1,13 @@
 // The menu item record: construction and copying, kinds, texts, states, mnemonic, command and icon.
 //
 // Sections: construction, kinds, texts, states, mnemonic, command and icon.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzCustomizeCmdTreeNode.h"
-#include "VzPopupKeyTipWnd.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // item.
 //
 // Sections: key tips, screen tip, activation.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzCmdItem.h"
-#include "VzCustomizeCmdTreeNode.h"
-#include "VzPopupKeyTipWnd.h"
-#include "VzPopupScreenTipWnd.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // nothing.
 //
 // Sections: access, insertion, removal, search, getters and setters.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
 

@@ -2,17 +2,17 @@
 // pop-up base and the creation of menu objects for a window.
 //
 // Sections: options, construction, relations and track flags, answers to the base, instantiation.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <windowsx.h>
 
-#include "VzCmdManagerAutoPtr.h"
-#include "VzCustomizeCmdKeyTip.h"
-#include "VzPopupMenuLiveList.h"
-#include "VzPopupMenuNotifications.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupScreenTipWnd.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzPopupMenuWnd, CVzPopupBaseWnd)
 

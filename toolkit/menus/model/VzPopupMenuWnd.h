@@ -9,11 +9,11 @@
 // (opening, input, item tracking, closing).
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzCmdIcon.h"
-#include "VzPopupBaseWnd.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/menus/window/VzPopupBaseWnd.h"
 
 class CRecentFileList;
 class CVzCmdItem;
@@ -482,4 +482,4 @@ private:
     CVzCustomizeCmdKeyTip* m_pTypedKeyTip = nullptr;
 };
 
-#include "VzPopupMenuItemData.h"
+#include "toolkit/menus/model/VzPopupMenuItemData.h"

@@ -1,6 +1,6 @@
 // The menus' registered messages, obtained once at start-up under their owners' names, and the notify
 // operations of the records.
-#include "VzPopupMenuNotifications.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
 
 const UINT CVzPopupMenuWnd::g_nMsgPrepareMenu =
     ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgPrepareMenu");

@@ -4,7 +4,7 @@
 // know the message answers "not handled".
 #pragma once
 
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 struct CVzPopupMenuWnd::PrepareMenuData
 {

@@ -4,14 +4,14 @@
 // in which order, with which rectangles and state flags.
 //
 // Sections: the whole menu, items, special areas.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuNotifications.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTearOff.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/track/VzPopupMenuTearOff.h"
 
 namespace {
 

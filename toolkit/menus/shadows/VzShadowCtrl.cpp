@@ -1,12 +1,12 @@
 // CVzShadowCtrl: sections
 //   support and class registration, the built-in image, the layered bitmap, creation and update,
 //   the window procedure.
-#include "VzShadowCtrl.h"
+#include "toolkit/menus/shadows/VzShadowCtrl.h"
 
-#include "VzGdiSupport.h"
-#include "VzPaintManager.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzShadowImages.h"
+#include "toolkit/core/images/VzGdiSupport.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/menus/shadows/VzShadowImages.h"
 
 IMPLEMENT_DYNAMIC(CVzShadowCtrl, CWnd)
 

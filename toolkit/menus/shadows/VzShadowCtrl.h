@@ -4,9 +4,9 @@
 // (CVzWndShadow) otherwise; they destroy the window when they hide, and the images stay for next time.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzBitmap.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 class CVzShadowCtrl : public CWnd
 {

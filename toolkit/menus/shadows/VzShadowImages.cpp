@@ -1,7 +1,7 @@
 // The pixels of the built-in shadow images. The shadow is the owner's rectangle moved right and down,
 // fading from alpha 75 next to the owner to 5 at its outer edge, with round corners; it starts down
 // and right of the owner's corners only where the nine-part margin keeps the fading ends unstretched.
-#include "VzShadowImages.h"
+#include "toolkit/menus/shadows/VzShadowImages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // CVzWndShadow: sections
 //   construction and clean-up, painting with the caches, the saved background and the finished strips.
 // The two ways of computing the shadow are in VzWndShadowTrueColor.cpp and VzWndShadowLowColor.cpp.
-#include "VzWndShadow.h"
+#include "toolkit/menus/shadows/VzWndShadow.h"
 
-#include "VzPaintManager.h"
-#include "VzWndShadowWorkImage.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/shadows/VzWndShadowWorkImage.h"
 
 // ---- Construction and clean-up ----
 

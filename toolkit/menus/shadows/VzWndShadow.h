@@ -5,7 +5,7 @@
 // two copies.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzPaintManager;
 

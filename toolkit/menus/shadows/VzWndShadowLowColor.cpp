@@ -1,8 +1,8 @@
 // The shadow of palette screens, where darkened colours would only map to the nearest palette entry:
 // every other pixel of every other row is blackened by a dither pattern, at most 4 pixels wide.
-#include "VzPaintManager.h"
-#include "VzWndShadow.h"
-#include "VzWndShadowWorkImage.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/shadows/VzWndShadow.h"
+#include "toolkit/menus/shadows/VzWndShadowWorkImage.h"
 
 #include <algorithm>
 

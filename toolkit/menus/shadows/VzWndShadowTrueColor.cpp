@@ -1,9 +1,9 @@
 // The shadow of true-colour screens: s bands right of and below the window, each darker toward the
 // window, with round corners at the bottom-right and at the two far ends. A pop-up combined with the
 // button it drops from leaves out the bands and corners that would fall on the button.
-#include "VzPaintManager.h"
-#include "VzWndShadow.h"
-#include "VzWndShadowWorkImage.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/shadows/VzWndShadow.h"
+#include "toolkit/menus/shadows/VzWndShadowWorkImage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // its own memory DC; both are freed with it.
 #pragma once
 
-#include "VzGdiSupport.h"
-#include "VzWndShadow.h"
+#include "toolkit/core/images/VzGdiSupport.h"
+#include "toolkit/menus/shadows/VzWndShadow.h"
 
 struct CVzWndShadow::WorkImage
 {

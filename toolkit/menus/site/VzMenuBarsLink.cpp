@@ -1,5 +1,5 @@
 // The tool bars' entries the menus call; null until the command bars set them.
-#include "VzMenuBarsLink.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
 
 bool (*CVzMenuBarsLink::pfnIsMenuTracking)() = nullptr;
 void (*CVzMenuBarsLink::pfnNotifyMenuTrackingEnded)() = nullptr;

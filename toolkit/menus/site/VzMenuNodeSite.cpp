@@ -1,5 +1,5 @@
 // The customize site's entry for the menus; null until the command bars' customize site sets it.
-#include "VzMenuNodeSite.h"
+#include "toolkit/menus/site/VzMenuNodeSite.h"
 
 CVzMenuNodeSite* (*CVzMenuNodeSite::pfnFromWindow)(HWND) = nullptr;
 

@@ -5,9 +5,9 @@
 // nothing, so the menus fall back to the node's own sizes and to their default list drawing.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzDatePickerWnd.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 
 class CVzCustomizeCmdTreeNode;
 class CVzPopupInplaceDatePicker;

@@ -1,8 +1,8 @@
 // The list of live menus and the hold counts of the item tracking.
-#include "VzPopupMenuLiveList.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
 
-#include "VzPopupMenuWnd.h"
-#include "VzPopupMenuNotifications.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
 
 #include <algorithm>
 #include <map>

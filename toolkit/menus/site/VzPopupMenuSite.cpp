@@ -2,11 +2,11 @@
 // fading root menus. The hooks themselves are in VzPopupMenuSiteHooks.cpp.
 //
 // Sections: state, hooks, closing, destruction.
-#include "VzPopupMenuSite.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 
-#include "VzMenuBarsLink.h"
-#include "VzPopupMenuLiveList.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 CVzPopupMenuSite::ClockProc CVzPopupMenuSite::g_pfnClock = ::GetTickCount;
 

@@ -4,7 +4,7 @@
 // through CVzPopupMenuWnd::GetSite(); it lives on the user-interface thread and is never locked.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <map>
 

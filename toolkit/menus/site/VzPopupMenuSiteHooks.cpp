@@ -4,15 +4,15 @@
 // outside closes the menus and still reaches the window under the cursor).
 //
 // Sections: hook procedures, mouse, keyboard.
-#include "VzPopupMenuSite.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 
-#include "VzDWM.h"
-#include "VzMenuBarsLink.h"
-#include "VzPopupMenuTearOff.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/paint/VzDWM.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
+#include "toolkit/menus/track/VzPopupMenuTearOff.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // CVzSoundPlayer: sections
 //   process-wide state, the kinds of sound, starting a worker, the worker, the global holder.
-#include "VzSoundPlayer.h"
+#include "toolkit/menus/sound/VzSoundPlayer.h"
 
 #include <mmsystem.h>
 

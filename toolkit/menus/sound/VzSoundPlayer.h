@@ -4,8 +4,8 @@
 // dropped, not queued. Callers reach the one player through g_SoundPlayer.
 #pragma once
 
-#include <afxmt.h>
-#include <afxwin.h>
+#include "framework/include/afxmt.h"
+#include "framework/include/afxwin.h"
 
 class CVzSoundPlayer : public CObject
 {

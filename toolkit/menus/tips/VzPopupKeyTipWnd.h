@@ -3,7 +3,7 @@
 // show together in one deferred-position batch and take their opacity afterwards.
 #pragma once
 
-#include "VzPopupMenuTipWnd.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
 class CVzPopupKeyTipWnd : public CVzPopupMenuTipWnd
 {

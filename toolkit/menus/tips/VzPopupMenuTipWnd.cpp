@@ -1,13 +1,13 @@
 // CVzPopupMenuTipWnd: sections
 //   construction and the tip list, text and shadow settings, showing and hiding, shaping (region, size,
 //   flips), painting, timers.
-#include "VzPopupMenuTipWnd.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
-#include "VzBitmap.h"
-#include "VzPaintManager.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 // site keeps one shared instance (CVzPopupMenuSite::GetTipWnd).
 #pragma once
 
-#include "VzCmdIcon.h"
-#include "VzPopupBaseWnd.h"
-#include "VzShadowCtrl.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/menus/window/VzPopupBaseWnd.h"
+#include "toolkit/menus/shadows/VzShadowCtrl.h"
 
 class CVzPopupMenuTipWnd : public CVzPopupBaseWnd
 {

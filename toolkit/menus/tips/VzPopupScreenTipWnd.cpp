@@ -1,8 +1,8 @@
 // CVzPopupScreenTipWnd and CVzPopupKeyTipWnd: the rich screen tip and the key tip over the tip window.
-#include "VzPopupScreenTipWnd.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 
-#include "VzPaintManager.h"
-#include "VzPopupKeyTipWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzPopupScreenTipWnd, CVzPopupMenuTipWnd)
 IMPLEMENT_DYNCREATE(CVzPopupKeyTipWnd, CVzPopupMenuTipWnd)

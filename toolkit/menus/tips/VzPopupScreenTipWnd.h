@@ -3,8 +3,8 @@
 // that waits longer. Menus keep one for their items.
 #pragma once
 
-#include "VzCustomizeCmdScreenTip.h"
-#include "VzPopupMenuTipWnd.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdScreenTip.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
 class CVzPopupScreenTipWnd : public CVzPopupMenuTipWnd
 {

@@ -5,14 +5,14 @@
 //
 // Sections: closing a level, destroying the window, fading out, running the chosen item, cancel and
 // deactivation.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzMenuBarsLink.h"
-#include "VzPaintManager.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
 #include <vector>
 

@@ -4,15 +4,15 @@
 //
 // Sections: releasing and hovering, tracking an item, finding items, scrolling, expanding, tips and
 // prompts, timers.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzCmdItem.h"
-#include "VzPopupMenuNotifications.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupScreenTipWnd.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 #include <algorithm>
 
 namespace {

@@ -1,10 +1,10 @@
 // Key-tip mode of a menu: the key tips of the visible items are shown together when the menu takes the
 // input, letters and digits typed into the menu narrow them, and a completed tip activates its item.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzCustomizeCmdKeyTip.h"
-#include "VzPopupKeyTipWnd.h"
-#include "VzPopupScreenTipWnd.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
+#include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // keyboard hook; the menu never has the focus.
 //
 // Sections: the key handler, activating items, mnemonics, navigation.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
-#include "VzMenuBarsLink.h"
-#include "VzPopupMenuInplaceEdit.h"
-#include "VzPopupMenuNotifications.h"
-#include "VzPopupMenuSite.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
+#include "toolkit/menus/edit/VzPopupMenuInplaceEdit.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // reach the innermost open menu through the site's mouse hook, in that menu's client coordinates.
 //
 // Sections: wheel, moves, clicks.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzMenuBarsLink.h"
-#include "VzPopupMenuNotifications.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupScreenTipWnd.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 

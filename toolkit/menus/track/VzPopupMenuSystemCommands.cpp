@@ -1,12 +1,12 @@
 // Items of system commands (size, move, minimize, maximize, close, restore, context help) take their
 // enabled state from the window they act on and their texts from that window's system menu, each time
 // the menu is prepared for showing.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
 namespace {
 

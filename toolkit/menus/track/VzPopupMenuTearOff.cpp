@@ -6,11 +6,11 @@
 // every stage, and the menu stays open.
 //
 // Sections: starting, tracking, hook input, watched window.
-#include "VzPopupMenuTearOff.h"
+#include "toolkit/menus/track/VzPopupMenuTearOff.h"
 
-#include "VzPaintManager.h"
-#include "VzMenuBarsLink.h"
-#include "VzPopupMenuSite.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 
 CVzPopupMenuWnd::TEAROFFNOTIFICATON* CVzPopupMenuWnd::g_CurrentTearOff = nullptr;
 

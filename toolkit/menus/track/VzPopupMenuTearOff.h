@@ -4,8 +4,8 @@
 // target window's messages to keep the menus' shadows right while it moves.
 #pragma once
 
-#include "VzHookSink.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/hooks/VzHookSink.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 struct CVzPopupMenuWnd::TEAROFFNOTIFICATON : public CVzHookSink
 {

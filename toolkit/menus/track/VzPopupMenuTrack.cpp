@@ -3,14 +3,14 @@
 // menu is open.
 //
 // Sections: tracking, preparing and showing, capture and deactivation, static helpers.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzMenuBarsLink.h"
-#include "VzPaintManager.h"
-#include "VzPopupMenuLiveList.h"
-#include "VzPopupMenuNotifications.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
 namespace {
 

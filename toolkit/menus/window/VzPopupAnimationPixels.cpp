@@ -1,7 +1,7 @@
 // Per-pixel frame composition of the pop-up show animations.
-#include "VzPopupAnimationPixels.h"
+#include "toolkit/menus/window/VzPopupAnimationPixels.h"
 
-#include "VzPopupBaseWnd.h"
+#include "toolkit/menus/window/VzPopupBaseWnd.h"
 
 #include <cmath>
 #include <cstdlib>

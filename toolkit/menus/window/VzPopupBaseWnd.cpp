@@ -2,11 +2,11 @@
 // focus (activation, erasing, painting, printing, timers, font).
 //
 // Sections: construction, base answers, messages.
-#include "VzPopupBaseWnd.h"
+#include "toolkit/menus/window/VzPopupBaseWnd.h"
 
-#include "VzPaintManager.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_DYNAMIC(CVzPopupBaseWnd, CWnd)
 

@@ -4,10 +4,10 @@
 // picture in PaintContent; the base never draws content itself.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzPmHolderBridge.h"
-#include "VzWndShadow.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
+#include "toolkit/menus/shadows/VzWndShadow.h"
 
 class CVzPopupBaseWnd : public CWnd, public CVzPmHolderBridge
 {

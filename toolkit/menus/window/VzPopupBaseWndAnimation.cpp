@@ -2,12 +2,12 @@
 // off-screen from the background under the pop-up and its finished picture.
 //
 // Sections: names, start and steps, frames.
-#include "VzPopupBaseWnd.h"
+#include "toolkit/menus/window/VzPopupBaseWnd.h"
 
-#include "VzPaintManager.h"
-#include "VzPopupAnimationPixels.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/window/VzPopupAnimationPixels.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 // The input a pop-up offers its command target before it acts (keys, clicks, moves, the wheel), and the
 // pop-up's bitmap shadow.
-#include "VzPopupBaseWnd.h"
+#include "toolkit/menus/window/VzPopupBaseWnd.h"
 
-#include "VzPaintManager.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 const UINT CVzPopupBaseWnd::g_nMsgTranslateKeyboardEvent =
     ::RegisterWindowMessageW(L"CVzPopupBaseWnd::g_nMsgTranslateKeyboardEvent");

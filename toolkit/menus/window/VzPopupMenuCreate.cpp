@@ -2,9 +2,9 @@
 // gripper at their bottom (a modal loop started by the private message kMsgStartResize).
 //
 // Sections: creation, resizing.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
 

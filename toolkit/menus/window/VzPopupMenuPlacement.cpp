@@ -3,10 +3,10 @@
 // and, in the combined look, joined with the exclude area into one window region.
 //
 // Sections: track position, monitor, window rectangle, combined look.
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzPaintManager.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <algorithm>
 

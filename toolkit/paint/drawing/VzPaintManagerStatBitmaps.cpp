@@ -1,8 +1,8 @@
 // Static bitmap helpers: the transparent blit through an image and a mask buffer, and the 16 x 16
 // checker patterns of the half-tone brushes on palette screens.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
-#include "VzMemoryDC.h"
+#include "toolkit/paint/VzMemoryDC.h"
 
 namespace {
 

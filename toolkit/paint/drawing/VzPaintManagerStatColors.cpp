@@ -1,9 +1,9 @@
 // Static colour arithmetic: blending, HLS adjustment of one colour, and the two pixel walks that
 // tint or adjust a whole bitmap into a new 32-bit copy.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
-#include "VzColorMath.h"
-#include "VzGdiSupport.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The toolkit's one two-colour gradient: through the image library's GradientFill where the system has
 // it, otherwise in solid bands. Colour 1 lies at the left (horizontal) or bottom (vertical) edge.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 

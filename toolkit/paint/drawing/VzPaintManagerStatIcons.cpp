@@ -1,8 +1,8 @@
 // Static 16 x 16 icons of the colour-picking buttons: a colour box, a letter over a colour bar and a
 // colour frame. Each is a colour bitmap and a monochrome mask (white = transparent) made into an icon.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
-#include "VzGdiSupport.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 
 namespace {
 

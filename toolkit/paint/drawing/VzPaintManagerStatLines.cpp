@@ -1,6 +1,6 @@
 // Static outlines: dotted lines, the corner-less 3D rectangle, a filled rectangle with one edge line,
 // and the shaded ellipse outline of the scroll-bar thumbs.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <cmath>
 

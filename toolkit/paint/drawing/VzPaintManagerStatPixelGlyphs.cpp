@@ -1,6 +1,6 @@
 // Static pixel glyphs: the check mark and the square and round dots that menus and command icons draw,
 // each with a one-pixel shade in the device's nearest inverse colour, and the glyph region cell filter.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 

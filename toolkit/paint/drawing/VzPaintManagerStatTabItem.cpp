@@ -1,10 +1,10 @@
 // The shared classic tab-item painter: the item's shape (a grouped button, a selected tab joined to
 // the page, or a separator), its icon, its horizontal or vertical text and its close button. The classic
 // themes' tab-item operations choose the colours; the others pass -1 and keep only the content steps.
-#include "VzCmdIcon.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzPrefixText.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/drawing/VzPrefixText.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Static tab-strip and header parts: the glyph and frame of a tab-strip button, and the visual-style
 // header item the NativeXP header operations draw.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerGlyph.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
 
 namespace {
 

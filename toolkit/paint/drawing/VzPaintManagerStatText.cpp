@@ -1,5 +1,5 @@
 // Static text measuring: the rectangle and width a text takes in a font, as DrawText measures it.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 RECT CVzPaintManager::stat_CalcTextRect(RECT& rcResult, CDC& dc, HFONT hFont, LPCWSTR lpszText, UINT nFormat)
 {

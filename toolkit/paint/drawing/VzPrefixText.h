@@ -2,7 +2,7 @@
 // ampersands for rotated fonts, so the painters resolve them and underline the mnemonic themselves.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 // The text as shown: single ampersands removed, doubled ones shown once; the mnemonic's index in the
 // shown text through pMnemonic (-1 for none).

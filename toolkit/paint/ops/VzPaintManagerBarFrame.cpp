@@ -2,13 +2,13 @@
 // for floating bars; the Studio looks' floating frames and frame colour, and the skinned looks' floating
 // rings in their frame colour; the visual styles' rebar band behind docked bars and small window frame
 // round floating ones.
-#include "VzMiniDockFrameWnd.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzPaintRecords.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <vsstyle.h>
 

@@ -1,7 +1,7 @@
 // Control-bar caption and grip strips of the classic and XP looks: the caption fill and its title, or the
 // raised bars (classic) and short lines (XP) of a tool bar's grip.
-#include "VzPaintManagerXP.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <cstdlib>
 

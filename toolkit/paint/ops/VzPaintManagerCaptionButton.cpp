@@ -1,11 +1,11 @@
 // Caption buttons of control bars: a raised classic face in system colours, XP's flat highlighted face,
 // Studio 2010's palette, and the visual-style close button and toolbar faces.
-#include "VzBarNcAreaButton.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerGlyph.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzPaintRecords.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <vsstyle.h>
 

@@ -2,10 +2,10 @@
 // are on (the classic frame control otherwise or when a style call fails), the label placed beside it.
 //
 // Sections: box sizes, boxes, label, whole controls.
-#include "VzBarButton.h"
-#include "VzToolControlBar.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <vsstyle.h>
 

@@ -1,9 +1,9 @@
 // Disabled icon images: grey and faint in the classic look, a flat half-transparent silhouette in the
 // XP look, a tinted grey in the Office 2003 family, whose members choose the tint and transparency.
-#include "VzCmdIcon.h"
-#include "VzColorMath.h"
-#include "VzPaintManagerOffice2003NoThemes.h"
-#include "VzPaintManagerStudio2005.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003NoThemes.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // Office 2003 family lifts horizontal toolbar buttons a pixel and draws its grippers as dots.
 //
 // Sections: metrics, drag marks, grippers.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2003.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 
 #include <vsstyle.h>
 

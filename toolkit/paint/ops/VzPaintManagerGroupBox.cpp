@@ -1,6 +1,6 @@
 // Control text colours and group boxes: the colour a label or button asks the theme first, and the
 // etched (or visual-style) group-box frame and caption.
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <vsstyle.h>
 

@@ -1,11 +1,11 @@
 // Header controls: the item metrics every theme shares, the header background of each look, and the
 // items: the classic double edges of the base, the single edges and filled arrows of the XP looks, and
 // the visual-style parts of the native look.
-#include "VzCmdIcon.h"
-#include "VzPaintHeaderItemData.h"
-#include "VzPaintManagerGlyph.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintHeaderItemData.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 
 namespace {
 

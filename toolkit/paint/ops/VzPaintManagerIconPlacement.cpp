@@ -1,8 +1,8 @@
 // Icon placement, system-command glyphs, pane borders and face colours: the small operations the
 // push buttons, menu items and tab items share. The XP look raises hovered icons over a shadow.
-#include "VzCmdIcon.h"
-#include "VzPaintManagerGlyph.h"
-#include "VzPaintManagerStudio2005.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
 namespace {
 

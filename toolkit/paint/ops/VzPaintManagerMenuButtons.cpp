@@ -3,14 +3,14 @@
 // handle, in the classic, XP, Office 2003, Office 2007 and visual-style looks.
 //
 // Sections: helpers; show-all-items button; scroll buttons; tear-off bar.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "VzPaintMenuSource.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 // After the menu, whose item record it completes.
-#include "VzPopupMenuItemData.h"
+#include "toolkit/menus/model/VzPopupMenuItemData.h"
 
 #include <vsstyle.h>
 

@@ -2,15 +2,15 @@
 // bar, caption row, the joint with the opening button and shadow sizes.
 //
 // Sections: border, resizing bar, caption, joint, sizes and styles.
-#include "VzBarContentExpandButton.h"
-#include "VzCmdIcon.h"
-#include "VzMenuControlBar.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzPaintMenuSource.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

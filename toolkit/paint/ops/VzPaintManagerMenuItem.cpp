@@ -2,9 +2,9 @@
 // the sub-menu arrow, the icon area with icon, check mark or dot, the in-place field, and separators.
 //
 // Sections: item, icon area, in-place field, separator.
-#include "VzCmdIcon.h"
-#include "VzPaintMenuSource.h"
-#include "VzPaintRecords.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

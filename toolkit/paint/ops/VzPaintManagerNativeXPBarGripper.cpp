@@ -1,8 +1,8 @@
 // The visual-styles look's control-bar strips: captions in the system's caption colours (a floating one
 // filled only with the bar's own colour) and the rebar's gripper part for a tool bar's grip.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <vssym32.h>
 

@@ -1,9 +1,9 @@
 // The native theme's colours: the menu background and the task-pane colours of the visual-style scheme.
-#include "VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 
-#include "VzColorMath.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzRgbHex.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,11 +2,11 @@
 // back to the classic drawing whenever the style cannot draw a part.
 //
 // Sections: items, icon area, system-command glyphs, separators, border.
-#include "VzCmdIcon.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintMenuSource.h"
-#include "VzPaintRecords.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <vsstyle.h>
 

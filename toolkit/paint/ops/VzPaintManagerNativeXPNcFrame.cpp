@@ -1,5 +1,5 @@
 // Floating-frame metrics and the chevron button in the system's visual styles.
-#include "VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Push buttons in the system's visual styles: plain buttons as "BUTTON" push buttons, toolbar buttons as
 // "TOOLBAR" (split) buttons, menu-bar buttons as a highlight; the classic look where styles are off.
-#include "VzBarButton.h"
-#include "VzToolControlBar.h"
-#include "VzMenuControlBar.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <vsstyle.h>
 

@@ -1,6 +1,6 @@
 // Window frames drawn by the theme and the mini-frame, bar and tool-bar metrics around them. Only the
 // skinned looks draw frames; every other look leaves windows to the system's frame.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // gradient and carries a line of embossed dots; resizable bars keep XP's caption over the client-area
 // gradient when inactive; docked bars get no frame. Studio 2005 fills resizable bars' captions by its
 // docking style; Studio 2010 draws its captions from its caption skins and a shorter dot line.
-#include "VzDynAutoHideSlider.h"
-#include "VzMenuControlBar.h"
-#include "VzMiniDockFrameWnd.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzPaintRecords.h"
-#include "VzPanelControlBar.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzPanelControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

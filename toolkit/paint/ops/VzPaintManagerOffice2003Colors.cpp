@@ -1,10 +1,10 @@
 // The Office 2003 theme's colours: accent colours of the system scheme, the colour map with and
 // without themed colours, the accent shadow and the tab-window item colours.
-#include "VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 
-#include "VzColorMath.h"
-#include "VzRgbHex.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 

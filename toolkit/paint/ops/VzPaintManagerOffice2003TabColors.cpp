@@ -1,7 +1,7 @@
 // The Office 2003 theme's tab-window item colours, tinted by the system colour scheme.
-#include "VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 
-#include "VzRgbHex.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 namespace {
 

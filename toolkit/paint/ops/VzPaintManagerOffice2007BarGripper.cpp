@@ -1,11 +1,11 @@
 // The skinned looks' control-bar captions: the floating caption colour, the active caption's gradient and
 // the bar gradient behind an inactive one, titles in the theme's caption text colours, for bars, auto-hide
 // sliders and floating frames. Grips and anything else take the Office look.
-#include "VzControlBar.h"
-#include "VzDynAutoHideSlider.h"
-#include "VzMiniDockFrameWnd.h"
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "VzPaintRecords.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

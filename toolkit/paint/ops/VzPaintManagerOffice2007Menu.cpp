@@ -2,14 +2,14 @@
 // edge, and the skinned border, resizing bar, caption and rounded corners of ribbon-look menus.
 //
 // Sections: items, frame.
-#include "VzBarButton.h"
-#include "VzBarNcAreaButton.h"
-#include "VzMiniDockFrameWnd.h"
-#include "VzPaintManagerOffice2010.h"
-#include "VzPaintMenuSource.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The skinned window frame's metrics: borders from the active frame skin's padding and the caption band
 // above the top border, the hit-test areas and the caption layout. High contrast falls back to the
 // system's frame.
-#include "VzCmdIcon.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "VzPaintRecords.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

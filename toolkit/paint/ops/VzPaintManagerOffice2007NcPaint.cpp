@@ -1,9 +1,9 @@
 // The skinned window frame's painting: the frame skin stretched over borders and caption, then the
 // caption icon, the caption text and the caption buttons from their glyph strips.
-#include "VzCmdIcon.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "VzStretchModeScope.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/VzStretchModeScope.h"
 
 namespace {
 

@@ -2,18 +2,18 @@
 // split-arrow skins of a split button, by state; the variants' default text colours before it.
 //
 // Sections: helpers; skinned painting; variant defaults.
-#include "VzBarButton.h"
-#include "VzBarMdiDocButton.h"
-#include "VzDatePickerWnd.h"
-#include "VzMenuControlBar.h"
-#include "VzPaintManagerGlyph.h"
-#include "VzPaintManagerOffice2007_R1.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintManagerOffice2010.h"
-#include "VzPaintMenuSource.h"
-#include "VzPaintRecords.h"
-#include "VzPopupBaseWnd.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/window/VzPopupBaseWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Progress bars: the classic themes leave the bar to the control; the visual-styles theme draws the
 // track and the chunks of the filled part (or of the endless block) through "PROGRESS".
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <vsstyle.h>
 #include <vssym32.h>

@@ -2,8 +2,8 @@
 // classic raised and sunken frames with half-tone fills, and the content steps (icon, text, focus).
 //
 // Sections: geometry, base painting, content.
-#include "VzPaintManagerGlyph.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The content of a push button: its text, horizontal or turned for vertical bars, in the state's colour
 // (embossed when disabled in the classic look), and its icon or system-command glyph.
-#include "VzBarButton.h"
-#include "VzToolControlBar.h"
-#include "VzCmdIcon.h"
-#include "VzPaintManagerXP.h"
-#include "VzPaintRecords.h"
-#include "VzPrefixText.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/drawing/VzPrefixText.h"
 
 namespace {
 

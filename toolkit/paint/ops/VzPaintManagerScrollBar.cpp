@@ -1,8 +1,8 @@
 // Scroll bars: every theme paints a bar through its record; the skinned themes measure zoom sliders
 // from their slider skins and hand out the skin a bar is drawn with.
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "VzPaintScrollBarData.h"
-#include "VzScrollBar.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/skins/VzPaintScrollBarData.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 
 bool CVzPaintManager::GetScrollBarMetrics(int*, int*, int*, int*, int*, int*, CObject*, LPARAM)
 {

@@ -2,14 +2,14 @@
 // frames, and the dock-marker and auto-hide tab styles of the Studio themes.
 //
 // Sections: separators, bar borders, docking styles.
-#include "VzBarButton.h"
-#include "VzColorMath.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzPaintRecords.h"
-#include "VzStatusControlBar.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzStatusControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <vsstyle.h>
 

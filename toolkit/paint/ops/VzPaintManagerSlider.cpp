@@ -1,9 +1,9 @@
 // Sliders: the channel, the thumb and the tick marks a themed slider asks the theme for. Tick marks
 // stay the control's in every theme, so that they look alike everywhere.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <vsstyle.h>
 

@@ -1,10 +1,10 @@
 // Spin controls: the non-client margins that join a spin to its edit, the two arrow buttons in every
 // theme's look and the Marlett arrow drawn on them.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <vsstyle.h>
 

@@ -1,9 +1,9 @@
 // The Studio 2005 theme's colours: its accent colours, the colour map over the Office 2003 one and the
 // plain tab-window item colours.
-#include "VzPaintManagerStudio2005.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
-#include "VzColorMath.h"
-#include "VzRgbHex.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 namespace {
 

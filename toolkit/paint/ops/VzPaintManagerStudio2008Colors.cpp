@@ -1,9 +1,9 @@
 // The Studio 2008 theme's colour map: Studio 2005's with its caption, menu and tab colours by scheme.
-#include "VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
 
-#include "VzColorMath.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzRgbHex.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 namespace {
 

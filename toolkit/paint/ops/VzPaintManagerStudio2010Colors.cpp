@@ -1,9 +1,9 @@
 // The Studio 2010 theme's colour map: a fixed palette over the Studio 2005 map, the colour members its
 // images and operations read, and the order in which the images are rebuilt.
-#include "VzPaintManagerStudio2010.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 
-#include "VzColorMath.h"
-#include "VzRgbHex.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The images the Studio 2010 theme paints itself when its colour map runs: the document pattern, the
 // tool-bar pattern, the expand buttons, the caption skins, the menu selection and the tab item skins.
 // Every image is emptied first; one that cannot be made stays empty and its part is drawn without it.
-#include "VzPaintManagerStudio2010.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 
-#include "VzColorMath.h"
-#include "VzGdiSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzRgbHex.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/core/images/VzGdiSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 namespace {
 

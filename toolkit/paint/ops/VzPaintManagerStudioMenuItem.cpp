@@ -1,9 +1,9 @@
 // The Studio themes' menu-item hooks: the two-line icon-column edge, the icon column's floor and the
 // image selection of Studio 2008, and the image selection of Studio 2010.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

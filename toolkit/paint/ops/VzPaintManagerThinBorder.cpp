@@ -1,7 +1,7 @@
 // The one-pixel themed border of a window wrapped by CVzWRB, and the frame the property grid draws
 // around its windows and its tip text: the pane-border colour above and left, the highlight below and
 // right.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 

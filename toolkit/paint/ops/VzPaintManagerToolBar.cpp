@@ -4,14 +4,14 @@
 //
 // Sections: bar metrics; row backgrounds; content-expand button (base, XP, Office 2003, Studio 2010,
 // visual styles).
-#include "VzBarContentExpandButton.h"
-#include "VzMenuControlBar.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerGlyph.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzPaintRecords.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <vsstyle.h>
 

@@ -1,9 +1,9 @@
 // Text and combo fields hosted by tool bars: the classic look reuses the edit and combo frames, the XP
 // look draws a flat field that shows its frame and button only while hot.
-#include "VzPaintManagerGlyph.h"
-#include "VzPaintManagerXP.h"
-#include "VzPaintRecords.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 

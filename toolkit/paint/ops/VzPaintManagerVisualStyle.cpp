@@ -1,6 +1,6 @@
 // Which system colour scheme is in force, and whether a theme takes its colours from it.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerXP.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The XP theme's colours: the menu background and the colour map of blended system colours.
-#include "VzPaintManagerXP.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
-#include "VzColorMath.h"
+#include "toolkit/core/images/VzColorMath.h"
 
 namespace {
 

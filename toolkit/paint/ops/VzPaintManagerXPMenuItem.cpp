@@ -3,11 +3,11 @@
 // framed check areas and separators that continue the icon column.
 //
 // Sections: icon column, item, icon area, in-place field, separator, hooks.
-#include "VzCmdIcon.h"
-#include "VzPaintManagerXP.h"
-#include "VzPaintMenuSource.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Push buttons of the XP branch: one-colour frames over blended or gradient fills; Studio 2008 draws
 // the buttons of a menu bar as rounded highlights instead.
-#include "VzBarButton.h"
-#include "VzToolControlBar.h"
-#include "VzMenuControlBar.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

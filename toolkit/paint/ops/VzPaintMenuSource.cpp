@@ -1,9 +1,9 @@
 // The menu paint operations' view of the pop-up menu, and the text and arrow steps they share.
-#include "VzPaintMenuSource.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
 
-#include "VzCmdIcon.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // track flags and its ribbon look; and the text steps every theme's menu item shares.
 #pragma once
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 class CVzPopupMenuWnd;
 

@@ -1,8 +1,8 @@
 // Static window and screen captures into new 32-bit DIB sections: a window printed through its print
 // message (over what lies behind it), and a rectangle of the screen. The caller owns the bitmaps.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
-#include "VzGdiSupport.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Static child-window helpers: clipping children out of a parent's painting (with the stock filter
 // that keeps the ones the parent's background shows through) and printing the children into a DC.
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 // Static monitor queries of pop-up menus, tips and bars: the monitor record of a point, rectangle or
 // window, with a single-screen answer when the monitor functions fail, and keeping a rectangle on it.
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Flushing pending paint messages, so that windows just shown, moved or resized are on the screen
 // before a lengthy step (the animation pump among the callers).
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 

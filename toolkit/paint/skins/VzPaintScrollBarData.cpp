@@ -1,7 +1,7 @@
 // Scroll-bar layout and skinned painting: sections are layout, hit testing and skinned painting.
-#include "VzPaintScrollBarData.h"
+#include "toolkit/paint/skins/VzPaintScrollBarData.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 

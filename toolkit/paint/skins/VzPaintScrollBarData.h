@@ -3,7 +3,7 @@
 // and metrics, and the painting of those parts from a theme's scroll-bar skin.
 #pragma once
 
-#include "VzScrollBarSkinData.h"
+#include "toolkit/paint/skins/VzScrollBarSkinData.h"
 
 struct CVzPaintManager::PAINTSCROLLBARDATA
 {

@@ -1,9 +1,9 @@
 // Scroll-bar painting without a skin: a zoom slider's round parts over its groove, else the bar's
 // parts through the visual styles, else classic frame controls.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintScrollBarData.h"
-#include "VzPmBridge.h"
-#include "VzStatusControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/skins/VzPaintScrollBarData.h"
+#include "toolkit/paint/VzPmBridge.h"
+#include "toolkit/bars/commandbars/VzStatusControlBar.h"
 
 #include <vsstyle.h>
 

@@ -1,8 +1,8 @@
 // Scroll-bar and zoom-slider skins: sections are construction, part lookup, zoom-slider loading and
 // scroll-bar loading.
-#include "VzScrollBarSkinData.h"
+#include "toolkit/paint/skins/VzScrollBarSkinData.h"
 
-#include <afxres.h>
+#include "framework/include/afxres.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // scroll-bar painting asks for a part in a state and falls back to the lower states for missing ones.
 #pragma once
 
-#include "VzBitmapCache.h"
-#include "VzPaintManager.h"
+#include "toolkit/core/images/VzBitmapCache.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 struct CVzPaintManager::SCROLLBARSKINDATA
 {

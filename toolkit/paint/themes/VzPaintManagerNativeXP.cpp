@@ -1,11 +1,11 @@
 // The native theme's construction, identity and general queries; its colour map is in
 // ops/VzPaintManagerNativeXPColors.cpp.
-#include "VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 
-#include "VzAnimationParameters.h"
-#include "VzButton.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzSpinWnd.h"
+#include "toolkit/paint/VzAnimationParameters.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/controls/ranges/VzSpinWnd.h"
 
 IMPLEMENT_SERIAL(CVzPaintManagerNativeXP, CVzPaintManager, VERSIONABLE_SCHEMA | 1)
 

@@ -2,7 +2,7 @@
 // holder, and the classic look is kept where visual styles are off.
 #pragma once
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 class CVzPaintManagerNativeXP : public CVzPaintManager
 {

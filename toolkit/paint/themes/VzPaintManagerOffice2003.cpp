@@ -1,6 +1,6 @@
 // The Office 2003 theme's construction, identity and general queries; its colours are in
 // ops/VzPaintManagerOffice2003Colors.cpp.
-#include "VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2003, CVzPaintManagerXP, VERSIONABLE_SCHEMA | 1)
 

@@ -2,7 +2,7 @@
 // from the system colours); the base of the Studio themes.
 #pragma once
 
-#include "VzPaintManagerXP.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 class CVzToolControlBar;
 

@@ -1,4 +1,4 @@
-#include "VzPaintManagerOffice2003NoThemes.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003NoThemes.h"
 
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2003NoThemes, CVzPaintManagerOffice2003, VERSIONABLE_SCHEMA | 1)
 

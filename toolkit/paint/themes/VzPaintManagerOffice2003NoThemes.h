@@ -1,7 +1,7 @@
 // The Office 2003 look drawn from the system colours alone, whatever visual-style scheme is active.
 #pragma once
 
-#include "VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 
 class CVzPaintManagerOffice2003NoThemes : public CVzPaintManagerOffice2003
 {

@@ -1,4 +1,4 @@
-#include "VzPaintManagerStudio2005.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
 IMPLEMENT_SERIAL(CVzPaintManagerStudio2005, CVzPaintManagerOffice2003, VERSIONABLE_SCHEMA | 1)
 

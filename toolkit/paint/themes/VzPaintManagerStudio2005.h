@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 
 class CVzPaintManagerStudio2005 : public CVzPaintManagerOffice2003
 {

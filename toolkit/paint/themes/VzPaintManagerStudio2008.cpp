@@ -1,4 +1,4 @@
-#include "VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
 
 #include <iterator>
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "VzBitmapCache.h"
-#include "VzPaintManagerStudio2005.h"
+#include "toolkit/core/images/VzBitmapCache.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
 class CVzPaintManagerStudio2008 : public CVzPaintManagerStudio2005
 {

@@ -1,6 +1,6 @@
 // The Studio 2010 theme's construction and identity; its palette is in
 // ops/VzPaintManagerStudio2010Colors.cpp and its generated images in ops/VzPaintManagerStudio2010Images.cpp.
-#include "VzPaintManagerStudio2010.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 
 IMPLEMENT_SERIAL(CVzPaintManagerStudio2010, CVzPaintManagerStudio2005, VERSIONABLE_SCHEMA | 1)
 

@@ -3,7 +3,7 @@
 // itself each time its colour map runs.
 #pragma once
 
-#include "VzPaintManagerStudio2005.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
 class CVzPaintManagerStudio2010 : public CVzPaintManagerStudio2005
 {

@@ -1,6 +1,6 @@
 // The XP theme's construction, identity and general queries; its colour map is in
 // ops/VzPaintManagerXPColors.cpp.
-#include "VzPaintManagerXP.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 IMPLEMENT_SERIAL(CVzPaintManagerXP, CVzPaintManager, VERSIONABLE_SCHEMA | 1)
 

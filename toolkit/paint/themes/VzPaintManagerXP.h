@@ -1,7 +1,7 @@
 // The flat look with blended colours; the theme a window gets when none was installed.
 #pragma once
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 class CVzPaintManagerXP : public CVzPaintManager
 {

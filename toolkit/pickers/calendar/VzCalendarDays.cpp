@@ -1,4 +1,4 @@
-#include "VzCalendarDays.h"
+#include "toolkit/pickers/calendar/VzCalendarDays.h"
 
 namespace VzCalendarDays {
 

@@ -3,7 +3,7 @@
 // grid steps and takes weekdays here and only dates within the years 100 to 9999 become dates.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 namespace VzCalendarDays {
 

@@ -1,10 +1,10 @@
 // CVzDatePickerHeaderPopupWnd sections: size and months, following the cursor, messages, painting.
-#include "VzDatePickerHeaderPopupWnd.h"
+#include "toolkit/pickers/calendar/VzDatePickerHeaderPopupWnd.h"
 
-#include "VzCalendarDays.h"
-#include "VzDatePickerWnd.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
+#include "toolkit/pickers/calendar/VzCalendarDays.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
 

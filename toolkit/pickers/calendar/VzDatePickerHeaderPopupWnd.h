@@ -4,10 +4,10 @@
 // calendar creates it, runs the tracking loop and applies the choice.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "VzShadowCtrl.h"
-#include "VzWndShadow.h"
+#include "toolkit/menus/shadows/VzShadowCtrl.h"
+#include "toolkit/menus/shadows/VzWndShadow.h"
 
 class CVzDatePickerWnd;
 

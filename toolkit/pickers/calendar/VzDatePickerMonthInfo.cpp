@@ -1,8 +1,8 @@
 // CVzDatePickerWnd::MONTH_INFO: one shown month's grid of 42 days, its layout and hit test, and the
 // painting of its header, weekday row and cells through the picker's paint operations.
-#include "VzDatePickerWnd.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 
-#include "VzCalendarDays.h"
+#include "toolkit/pickers/calendar/VzCalendarDays.h"
 
 using namespace VzCalendarDays;
 

@@ -1,16 +1,16 @@
 // CVzDatePickerWnd sections: construction and window class, creation and subclassing, style and grid
 // bounds, dates and selection, locale texts and fonts, metrics, layout and month blocks, messages.
 // Painting is in VzDatePickerWndPaint.cpp, the mouse and keyboard in VzDatePickerWndInput.cpp.
-#include "VzDatePickerWnd.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 
-#include "VzCalendarDays.h"
-#include "VzControlAnimation.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManager.h"
-#include "VzPopupControlMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/pickers/calendar/VzCalendarDays.h"
+#include "toolkit/controls/VzControlAnimation.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/pickers/VzPopupControlMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 // None buttons sit below. The date-picker pop-ups host it; dialogs create or subclass it directly.
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
 
-#include "VzAnimationSingleton.h"
+#include "toolkit/core/animation/VzAnimationSingleton.h"
 
 constexpr DWORD DPS_BORDER = 0x0001;
 constexpr DWORD DPS_BORDER_PAINTED = 0x0002;

@@ -1,11 +1,11 @@
 // CVzDatePickerWnd input: hit testing, tracking states and their animation, the mouse buttons and
 // moves, the month list opened from a header, scrolling, the keys and the end of tracking.
-#include "VzDatePickerWnd.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 
-#include "VzCalendarDays.h"
-#include "VzControlAnimation.h"
-#include "VzDatePickerHeaderPopupWnd.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/pickers/calendar/VzCalendarDays.h"
+#include "toolkit/controls/VzControlAnimation.h"
+#include "toolkit/pickers/calendar/VzDatePickerHeaderPopupWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // CVzDatePickerWnd painting: background and border, each month's header, weekday row and day cells,
 // the separator and the Today and None buttons.
-#include "VzDatePickerWnd.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 
-#include "VzCalendarDays.h"
-#include "VzPaintManager.h"
+#include "toolkit/pickers/calendar/VzCalendarDays.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 

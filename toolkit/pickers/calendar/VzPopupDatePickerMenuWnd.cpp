@@ -1,8 +1,8 @@
 // CVzPopupDatePickerMenuWnd sections: measuring and creating the calendar, the input the menu site
 // hands over, and the selection notifications.
-#include "VzPopupDatePickerMenuWnd.h"
+#include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
 
-#include "VzDatePickerHeaderPopupWnd.h"
+#include "toolkit/pickers/calendar/VzDatePickerHeaderPopupWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzPopupDatePickerMenuWnd, CVzPopupControlMenuWnd)
 

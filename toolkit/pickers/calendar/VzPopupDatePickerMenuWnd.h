@@ -5,8 +5,8 @@
 // Owners: the date-time editor, the toolbar date field, the grid's date cells.
 #pragma once
 
-#include "VzPopupControlMenuWnd.h"
-#include "VzPopupInplaceDatePicker.h"
+#include "toolkit/pickers/VzPopupControlMenuWnd.h"
+#include "toolkit/pickers/calendar/VzPopupInplaceDatePicker.h"
 
 class CVzPopupDatePickerMenuWnd : public CVzPopupControlMenuWnd
 {

@@ -1,4 +1,4 @@
-#include "VzPopupInplaceDatePicker.h"
+#include "toolkit/pickers/calendar/VzPopupInplaceDatePicker.h"
 
 IMPLEMENT_DYNCREATE(CVzPopupInplaceDatePicker, CVzDatePickerWnd)
 

@@ -3,7 +3,7 @@
 // one, through a registered message to the menu's command target.
 #pragma once
 
-#include "VzDatePickerWnd.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 
 class CVzPopupInplaceDatePicker : public CVzDatePickerWnd
 {

@@ -1,9 +1,9 @@
 // CVzLLEditWnd sections: construction; the row of parts and the mode change; part values and texts;
 // settings overrides; the map drop-down and its notifications. Typing, steps and keys live in
 // VzLLEditWndEdit.cpp.
-#include "VzLLEditWnd.h"
+#include "toolkit/pickers/geo/VzLLEditWnd.h"
 
-#include "VzLLPopupMapMenuWnd.h"
+#include "toolkit/pickers/geo/VzLLPopupMapMenuWnd.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -6,8 +6,8 @@
 // in-place position editor builds on it.
 #pragma once
 
-#include "VzDurationWnd.h"
-#include "VzLLBaseControlProperties.h"
+#include "toolkit/pickers/partedit/VzDurationWnd.h"
+#include "toolkit/pickers/VzLLBaseControlProperties.h"
 
 class CVzLLEditWnd : public CVzDurationWnd, public CVzLLBaseControlProperties
 {

@@ -1,7 +1,7 @@
 // CVzLLEditWnd: typed digits, steps, Home and End, and the keys of the position editor. Each edit
 // changes one component of one coordinate and writes the coordinate through the settings' setter,
 // which may refuse it.
-#include "VzLLEditWnd.h"
+#include "toolkit/pickers/geo/VzLLEditWnd.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // CVzLLMapWnd sections: construction and the window class; settings overrides; projection; messages;
 // mouse tracking and the value from a point. Painting, images and time zones, markers and tips live in
 // the VzLLMapWnd*.cpp files beside this one.
-#include "VzLLMapWnd.h"
+#include "toolkit/pickers/geo/VzLLMapWnd.h"
 
-#include "VzGlobalWindowClass.h"
-#include "VzLLPopupMapMenuWnd.h"
-#include "VzMemoryDC.h"
-#include "VzPaintMessages.h"
-#include "VzPopupMenuTipWnd.h"
+#include "toolkit/grid/scroll/VzGlobalWindowClass.h"
+#include "toolkit/pickers/geo/VzLLPopupMapMenuWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/controls/VzPaintMessages.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
 #include <windowsx.h>
 

@@ -6,14 +6,14 @@
 // latitude/longitude editor's drop-down (CVzLLPopupMapMenuWnd).
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <map>
 #include <memory>
 
-#include "VzBitmap.h"
-#include "VzLLBaseControlProperties.h"
-#include "VzPmHolderBridge.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/pickers/VzLLBaseControlProperties.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzPopupMenuTipWnd;
 

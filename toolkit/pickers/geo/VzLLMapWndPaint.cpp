@@ -1,9 +1,9 @@
 // CVzLLMapWnd painting: the stretched map with the highlighted time zone, the markers, and the
 // cross-hair lines at the value, the hovered point and the dragged point.
-#include "VzLLMapWnd.h"
+#include "toolkit/pickers/geo/VzLLMapWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzStretchModeScope.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzStretchModeScope.h"
 
 #include <algorithm>
 

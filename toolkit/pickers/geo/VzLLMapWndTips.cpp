@@ -1,11 +1,11 @@
 // CVzLLMapWnd markers and tips: hitting a marker (which snaps the point onto it), the position text and
 // the position, marker and time-zone tips in the menu site's shared tip window.
-#include "VzLLMapWnd.h"
+#include "toolkit/pickers/geo/VzLLMapWnd.h"
 
-#include "VzLLPopupMapMenuWnd.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/pickers/geo/VzLLPopupMapMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 // ---- Markers ----
 

@@ -1,6 +1,6 @@
 // CVzLLMapWnd images and time zones: loading the map and its zone index image on demand, one overlay per
 // zone key colour, the zone under a point and the zone's texts for the tips.
-#include "VzLLMapWnd.h"
+#include "toolkit/pickers/geo/VzLLMapWnd.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // CVzLLPopupMapMenuWnd sections: setting the map up for its opener, the hosted map, and the input the
 // menu site hands to the drop-down.
-#include "VzLLPopupMapMenuWnd.h"
+#include "toolkit/pickers/geo/VzLLPopupMapMenuWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzLLPopupMapMenuWnd, CVzPopupControlMenuWnd)
 

@@ -4,8 +4,8 @@
 // settings' changing notification. A click on the map picks the position and closes the drop-down.
 #pragma once
 
-#include "VzLLMapWnd.h"
-#include "VzPopupControlMenuWnd.h"
+#include "toolkit/pickers/geo/VzLLMapWnd.h"
+#include "toolkit/pickers/VzPopupControlMenuWnd.h"
 
 class CVzLLPopupMapMenuWnd : public CVzPopupControlMenuWnd
 {

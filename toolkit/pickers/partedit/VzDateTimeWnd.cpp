@@ -1,9 +1,9 @@
 // CVzDateTimeWnd, the general part. Sections: construction, value and range, mode and format, the row and
 // its texts, messages. Typing, steps and keys live in VzDateTimeWndEdit.cpp, the drop-down calendar in
 // VzDateTimeWndDropDown.cpp.
-#include "VzDateTimeWnd.h"
+#include "toolkit/pickers/partedit/VzDateTimeWnd.h"
 
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <cmath>
 

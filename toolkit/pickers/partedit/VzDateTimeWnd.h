@@ -4,7 +4,7 @@
 // only or both. The grid's in-place date-time editor derives from it.
 #pragma once
 
-#include "VzDurationWnd.h"
+#include "toolkit/pickers/partedit/VzDurationWnd.h"
 
 class CVzDatePickerWnd;
 

@@ -1,7 +1,7 @@
 // CVzDateTimeWnd: the drop-down month calendar, its initial content and the date it reports back.
-#include "VzDateTimeWnd.h"
+#include "toolkit/pickers/partedit/VzDateTimeWnd.h"
 
-#include "VzPopupDatePickerMenuWnd.h"
+#include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Each edit gathers the value's fields, changes the selected part's one and applies them together, so
 // that an impossible date is dropped as a whole. A null or invalid value has no fields to edit: the
 // edits leave it alone until a value is set or chosen from the calendar.
-#include "VzDateTimeWnd.h"
+#include "toolkit/pickers/partedit/VzDateTimeWnd.h"
 
 #include <algorithm>
 

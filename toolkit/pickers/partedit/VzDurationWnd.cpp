@@ -3,10 +3,10 @@
 // texts. Layout lives in VzDurationWndLayout.cpp, painting in VzDurationWndPaint.cpp, messages and
 // input in VzDurationWndInput.cpp, keys and the clipboard in VzDurationWndKeys.cpp, and the duration
 // value in VzDurationWndValue.cpp.
-#include "VzDurationWnd.h"
+#include "toolkit/pickers/partedit/VzDurationWnd.h"
 
-#include "VzControlAnimation.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/controls/VzControlAnimation.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzDurationWnd, CWnd)
 

@@ -5,10 +5,10 @@
 // and supply the kind-specific operations (what the parts mean, steps, typed digits, part texts).
 #pragma once
 
-#include <afxtempl.h>
-#include <afxwin.h>
+#include "framework/include/afxtempl.h"
+#include "framework/include/afxwin.h"
 
-#include "VzAnimationSingleton.h"
+#include "toolkit/core/animation/VzAnimationSingleton.h"
 
 class CVzDurationWnd : public CWnd, public CVzAnimationSingleton
 {

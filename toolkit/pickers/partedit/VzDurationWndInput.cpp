@@ -1,10 +1,10 @@
 // CVzDurationWnd: the window procedure, the mouse buttons and hover tracking, the auto-repeat timers, the
 // wheel and the focus.
-#include "VzDurationWnd.h"
+#include "toolkit/pickers/partedit/VzDurationWnd.h"
 
-#include "VzControlAnimation.h"
-#include "VzMemoryDC.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/controls/VzControlAnimation.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <windowsx.h>
 

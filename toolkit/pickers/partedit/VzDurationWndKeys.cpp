@@ -1,8 +1,8 @@
 // CVzDurationWnd: the keys every part-based editor shares, the dialog's default and Cancel buttons for
 // Enter and Escape, and the clipboard.
-#include "VzDurationWnd.h"
+#include "toolkit/pickers/partedit/VzDurationWnd.h"
 
-#include "VzButton.h"
+#include "toolkit/controls/buttons/VzButton.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 // CVzDurationWnd: layout of the buttons and the row, label visibility, hit testing and the ideal size.
-#include "VzDurationWnd.h"
+#include "toolkit/pickers/partedit/VzDurationWnd.h"
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
 

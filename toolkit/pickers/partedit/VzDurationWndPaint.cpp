@@ -1,9 +1,9 @@
 // CVzDurationWnd: painting through the theme (background, frame, parts, buttons) and the part colours.
-#include "VzDurationWnd.h"
+#include "toolkit/pickers/partedit/VzDurationWnd.h"
 
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

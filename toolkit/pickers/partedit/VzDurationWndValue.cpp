@@ -1,8 +1,8 @@
 // CVzDurationWnd as the duration editor: the value, its row of days, hours, minutes and seconds, the part
 // texts, and the rules for typed digits, steps and pasted numbers. The editor works in whole seconds.
-#include "VzDurationWnd.h"
+#include "toolkit/pickers/partedit/VzDurationWnd.h"
 
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <algorithm>
 #include <climits>

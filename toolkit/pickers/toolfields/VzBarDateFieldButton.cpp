@@ -1,7 +1,7 @@
 // CVzBarDateFieldButton: the calendar drop-down and its hooks.
-#include "VzBarDateFieldButton.h"
+#include "toolkit/pickers/toolfields/VzBarDateFieldButton.h"
 
-#include "VzPopupDatePickerMenuWnd.h"
+#include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzBarDateFieldButton, CVzBarTextFieldButton)
 

@@ -4,8 +4,8 @@
 // selection notification; the field does not change its own text from it.
 #pragma once
 
-#include "VzBarTextFieldButton.h"
-#include "VzDatePickerWnd.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 
 class CVzPopupInplaceDatePicker;
 

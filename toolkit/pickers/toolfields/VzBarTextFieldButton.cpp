@@ -2,18 +2,18 @@
 // painting; mouse; menu tracking; overflow menu and animation. Editing, the drop-down list and the context
 // menu live in VzBarTextFieldButtonEdit.cpp, VzBarTextFieldButtonList.cpp and
 // VzBarTextFieldButtonContextMenu.cpp.
-#include "VzBarTextFieldButton.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 
 #include <algorithm>
 
-#include "VzBarTextFieldInPlaceEditWnd.h"
-#include "VzCmdItem.h"
-#include "VzMenuControlBar.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuNotifications.h"
-#include "VzPopupMenuWnd.h"
-#include "VzToolControlBar.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldInPlaceEditWnd.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarTextFieldButton, CVzBarButton)
 

@@ -6,10 +6,10 @@
 // registered messages; the button sends no command of its own when its text changes.
 #pragma once
 
-#include <afxwin.h>
-#include <afxcoll.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxcoll.h"
 
-#include "VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
 
 class CVzPopupInplaceListBox;
 class CVzPopupListBoxMenuWnd;

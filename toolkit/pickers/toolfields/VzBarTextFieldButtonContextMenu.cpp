@@ -1,17 +1,17 @@
 // CVzBarTextFieldButton's context menu: cut, copy and paste on the open editor's selection, or on the
 // whole field text without an editor, through the clipboard.
-#include "VzBarTextFieldButton.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 
-#include <afxres.h>
+#include "framework/include/afxres.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
-#include "VzToolControlBar.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

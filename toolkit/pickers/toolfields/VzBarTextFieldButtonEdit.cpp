@@ -1,9 +1,9 @@
 // CVzBarTextFieldButton editing: the editor's creation, the local message loop that runs while it is
 // open, and applying or cancelling the edit.
-#include "VzBarTextFieldButton.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 
-#include "VzBarTextFieldInPlaceEditWnd.h"
-#include "VzToolControlBar.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldInPlaceEditWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

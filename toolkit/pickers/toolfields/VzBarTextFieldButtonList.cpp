@@ -1,13 +1,13 @@
 // CVzBarTextFieldButton's drop-down list, in sections: opening the list; its size; its content and
 // drawing; the selection. The list is a pop-up list-box menu whose hooks all lead back to the button.
-#include "VzBarTextFieldButton.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 
 #include <algorithm>
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPopupListBoxMenuWnd.h"
-#include "VzPopupMenuLiveList.h"
-#include "VzToolControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

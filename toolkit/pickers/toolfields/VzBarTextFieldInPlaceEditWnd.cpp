@@ -1,11 +1,11 @@
 // The text field's in-place editor: creation, the frame, keys with verification, and the keys taken
 // before translation so that no accelerator of the frame sees them.
-#include "VzBarTextFieldInPlaceEditWnd.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldInPlaceEditWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
-#include "VzToolControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // deletes itself once its window is gone.
 #pragma once
 
-#include "VzBarTextFieldButton.h"
-#include "VzEditBase.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
+#include "toolkit/controls/edits/VzEditBase.h"
 
 class CVzBarTextFieldButton::CInPlaceEditWnd : public CVzEditBase
 {

@@ -1,4 +1,4 @@
-#include "ShellDeletion.h"
+#include "toolkit/shell/base/ShellDeletion.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 // delete itself, to the Recycle Bin.
 #pragma once
 
-#include "VzPIDL.h"
+#include "toolkit/shell/pidl/VzPIDL.h"
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 bool ShellSpecialFolderEquals(HWND hWnd, int nCsidl, LPCITEMIDLIST pidl);
 // One of the special places above, or a drive under My Computer.

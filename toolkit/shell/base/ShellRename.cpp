@@ -1,4 +1,4 @@
-#include "ShellRename.h"
+#include "toolkit/shell/base/ShellRename.h"
 
 HRESULT ShellRenameItem(LPCITEMIDLIST pidl, LPCWSTR lpszNewName, CVzPIDL& relativeNew)
 {

@@ -2,7 +2,7 @@
 // ends.
 #pragma once
 
-#include "VzPIDL.h"
+#include "toolkit/shell/pidl/VzPIDL.h"
 
 // The item's new id, relative to its parent, lands in relativeNew (which owns whatever the shell
 // handed back); the folder's answer is returned as it came.

@@ -2,9 +2,9 @@
 //   ---- Shared objects ----   the statics
 //   ---- References ----       ShellAddRef, ShellRelease, ShellReleaseShared, ShellIsValid
 //   ---- Overlays and helpers ---- LoadOverlayIcons, stat_SHAutoComplete, stat_AcquireDesktopFolder
-#include "VzShellBase.h"
+#include "toolkit/shell/base/VzShellBase.h"
 
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <shlwapi.h>
 

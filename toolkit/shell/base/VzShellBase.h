@@ -4,11 +4,11 @@
 // overlay icons stay for the life of the process once they are filled.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 #include <shlobj.h>
 
-#include "VzCmdIcon.h"
-#include "VzImageList.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/images/VzImageList.h"
 
 class CVzShellBase
 {

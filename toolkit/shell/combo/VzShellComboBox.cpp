@@ -2,11 +2,11 @@
 //   ---- Location ----   current location, typed paths, the folder tree behind the entries
 //   ---- Drawing ----    entries with their icons, indented by depth
 //   ---- Window ----     selection by the user, Enter in the edit field, delayed focus
-#include "VzShellComboBox.h"
+#include "toolkit/shell/combo/VzShellComboBox.h"
 
-#include "VzBitmap.h"
-#include "VzPaintManager.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 

@@ -5,11 +5,11 @@
 // told to the parent through CVzShellComboBox::g_nMsgShellLocationChanged.
 #pragma once
 
-#include "ComApartmentScope.h"
-#include "VzComboBox.h"
-#include "VzShellBase.h"
-#include "VzShellContentNode.h"
-#include "VzShellDelayFocus.h"
+#include "toolkit/shell/dialogs/ComApartmentScope.h"
+#include "toolkit/controls/combo/VzComboBox.h"
+#include "toolkit/shell/base/VzShellBase.h"
+#include "toolkit/shell/combo/VzShellContentNode.h"
+#include "toolkit/shell/messages/VzShellDelayFocus.h"
 
 #include <optional>
 #include <vector>

@@ -2,10 +2,10 @@
 //   ---- Tree ----        children, levels, look-ups by item-id list
 //   ---- Shell ----       folder, display name, icon
 //   ---- Filling ----     enumeration, path chain, pre-order
-#include "VzShellContentNode.h"
+#include "toolkit/shell/combo/VzShellContentNode.h"
 
-#include "VzBitmap.h"
-#include "VzShellBase.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/shell/base/VzShellBase.h"
 
 namespace {
 CVzPIDL PrefixOf(LPCITEMIDLIST pidl, int nItems)

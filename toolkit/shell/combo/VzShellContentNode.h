@@ -3,7 +3,7 @@
 // display order; the combo shows the tree flattened in pre-order, indented by each node's level.
 #pragma once
 
-#include "VzPIDL.h"
+#include "toolkit/shell/pidl/VzPIDL.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 // CVzShellExtensionsComboBox
 //   ---- Filters ----   parsing, adding, look-ups by name and by extension
 //   ---- Window ----    the names as items, the chosen name's patterns
-#include "VzShellExtensionsComboBox.h"
+#include "toolkit/shell/combo/VzShellExtensionsComboBox.h"
 
 namespace {
 const LPCTSTR kTrimAtLeft = _T(" \r\n\t\"*?");

@@ -3,10 +3,10 @@
 // the patterns of the name chosen in the drop-down are what the dialog hands to its folder list.
 #pragma once
 
-#include "VzComboBox.h"
-#include "VzNCSB.h"
+#include "toolkit/controls/combo/VzComboBox.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 
 class CVzShellExtensionsComboBox : public CVzNCSB<CVzComboBox>
 {

@@ -1,4 +1,4 @@
-#include "CreateDirectoryPath.h"
+#include "toolkit/shell/dialogs/CreateDirectoryPath.h"
 
 namespace {
 bool IsSeparator(WCHAR ch)

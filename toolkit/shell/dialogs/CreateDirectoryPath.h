@@ -3,6 +3,6 @@
 // false for a null path or when a level exists as a file or cannot be made.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 bool CreateDirectoryPath(LPCWSTR lpszPath);

@@ -1,4 +1,4 @@
-#include "ShellDialogStart.h"
+#include "toolkit/shell/dialogs/ShellDialogStart.h"
 
 CString CurrentDirectoryToRestore(bool bRestore)
 {

@@ -2,9 +2,9 @@
 // folder remembered from the last run.
 #pragma once
 
-#include "VzPIDL.h"
+#include "toolkit/shell/pidl/VzPIDL.h"
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 // The process's current directory when either restore option asks for it, else an empty text.
 CString CurrentDirectoryToRestore(bool bRestore);

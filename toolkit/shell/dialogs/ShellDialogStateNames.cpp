@@ -1,4 +1,4 @@
-#include "ShellDialogStateNames.h"
+#include "toolkit/shell/dialogs/ShellDialogStateNames.h"
 
 namespace {
 constexpr LPCTSTR kDefaultStateCompany = _T("Vara-ZER");

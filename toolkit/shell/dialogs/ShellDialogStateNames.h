@@ -2,7 +2,7 @@
 // caller set, else the application's registry key and profile name, else the dialog's own defaults.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 void ResolveShellDialogStateNames(const CString& strCompanySet, const CString& strProductSet,
                                   LPCTSTR lpszDefaultProduct, CString& strCompany, CString& strProduct);

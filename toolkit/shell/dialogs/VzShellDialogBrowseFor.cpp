@@ -2,15 +2,15 @@
 //   ---- Window ----    template, shown controls, start folder
 //   ---- Events ----    caret changes, new folders, OK and Cancel
 //   ---- State ----     registry names
-#include "VzShellDialogBrowseFor.h"
+#include "toolkit/shell/dialogs/VzShellDialogBrowseFor.h"
 
-#include "ComApartmentScope.h"
-#include "CreateDirectoryPath.h"
-#include "ShellDialogStart.h"
-#include "ShellDialogStateNames.h"
-#include "ShellFolderName.h"
-#include "ShellItemExecuteData.h"
-#include "VzShowMsgBox.h"
+#include "toolkit/shell/dialogs/ComApartmentScope.h"
+#include "toolkit/shell/dialogs/CreateDirectoryPath.h"
+#include "toolkit/shell/dialogs/ShellDialogStart.h"
+#include "toolkit/shell/dialogs/ShellDialogStateNames.h"
+#include "toolkit/shell/tree/ShellFolderName.h"
+#include "toolkit/shell/messages/ShellItemExecuteData.h"
+#include "toolkit/controls/msgbox/VzShowMsgBox.h"
 
 namespace {
 const LPCTSTR kTrimBlanks = _T(" \r\n\t");

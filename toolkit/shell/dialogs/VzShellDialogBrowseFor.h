@@ -3,13 +3,13 @@
 // a tree item chooses it. The last folder and the window placement are kept in the profile.
 #pragma once
 
-#include "ShellDialogResource.h"
-#include "VzButton.h"
-#include "VzEdit.h"
-#include "VzLabel.h"
-#include "VzNCSB.h"
-#include "VzNCW.h"
-#include "VzShellTreeCtrl.h"
+#include "toolkit/shell/res/ShellDialogResource.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/statics/VzLabel.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
+#include "toolkit/controls/frame/VzNCW.h"
+#include "toolkit/shell/tree/VzShellTreeCtrl.h"
 
 class CVzShellDialogBrowseFor : public CVzNCW<CVzResizableDialog>, public CVzShellLock
 {

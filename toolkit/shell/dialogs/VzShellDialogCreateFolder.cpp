@@ -1,7 +1,7 @@
-#include "VzShellDialogCreateFolder.h"
+#include "toolkit/shell/dialogs/VzShellDialogCreateFolder.h"
 
-#include "ShellFolderName.h"
-#include "VzShowMsgBox.h"
+#include "toolkit/shell/tree/ShellFolderName.h"
+#include "toolkit/controls/msgbox/VzShowMsgBox.h"
 
 CVzShellDialogCreateFolder::CVzShellDialogCreateFolder(CWnd* pParent)
     : CVzNCW<CVzResizableDialog>(IDD_VZ_SHELL_CREATE_FOLDER, pParent)

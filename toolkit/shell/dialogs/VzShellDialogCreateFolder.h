@@ -2,11 +2,11 @@
 // folder; OK is refused, with a message, for a name that cannot be a folder's.
 #pragma once
 
-#include "ShellDialogResource.h"
-#include "VzButton.h"
-#include "VzEdit.h"
-#include "VzLabel.h"
-#include "VzNCW.h"
+#include "toolkit/shell/res/ShellDialogResource.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/statics/VzLabel.h"
+#include "toolkit/controls/frame/VzNCW.h"
 
 class CVzShellDialogCreateFolder : public CVzNCW<CVzResizableDialog>
 {

@@ -7,16 +7,16 @@
 //   ---- Anchors ----
 //   ---- OK and Cancel ----
 //   ---- Message routing ----
-#include "VzShellDialogFile.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
 
-#include "ComApartmentScope.h"
-#include "ShellDialogStart.h"
-#include "ShellItemExecuteData.h"
-#include "VzCmdManager.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzResourceManager.h"
-#include "VzResourceManagerAutoPtr.h"
-#include "VzShowMsgBox.h"
+#include "toolkit/shell/dialogs/ComApartmentScope.h"
+#include "toolkit/shell/dialogs/ShellDialogStart.h"
+#include "toolkit/shell/messages/ShellItemExecuteData.h"
+#include "toolkit/core/commands/VzCmdManager.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManager.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/controls/msgbox/VzShowMsgBox.h"
 
 namespace {
 const LPCTSTR kTrimBlanks = _T(" \r\n\t");

@@ -7,20 +7,20 @@
 // DoModal, results are read after IDOK.
 #pragma once
 
-#include "ShellDialogResource.h"
-#include "VzArrayOfPIDLs.h"
-#include "VzEdit.h"
-#include "VzIconButton.h"
-#include "VzLabel.h"
-#include "VzNCSB.h"
-#include "VzNCW.h"
-#include "VzShellComboBox.h"
-#include "VzShellExtensionsComboBox.h"
-#include "VzShellListCtrl.h"
-#include "VzShellTreeCtrl.h"
-#include "VzSplitterWnd.h"
+#include "toolkit/shell/res/ShellDialogResource.h"
+#include "toolkit/shell/pidl/VzArrayOfPIDLs.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/buttons/VzIconButton.h"
+#include "toolkit/controls/statics/VzLabel.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
+#include "toolkit/controls/frame/VzNCW.h"
+#include "toolkit/shell/combo/VzShellComboBox.h"
+#include "toolkit/shell/combo/VzShellExtensionsComboBox.h"
+#include "toolkit/shell/list/VzShellListCtrl.h"
+#include "toolkit/shell/tree/VzShellTreeCtrl.h"
+#include "toolkit/bars/splitter/VzSplitterWnd.h"
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <vector>
 

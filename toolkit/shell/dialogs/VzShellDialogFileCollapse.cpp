@@ -1,8 +1,8 @@
 // CVzShellDialogFile: collapsing to the name and type rows, expanding back, the optional two-step
 // animation and the size limits while collapsed.
-#include "VzShellDialogFile.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 constexpr UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_FRAME;

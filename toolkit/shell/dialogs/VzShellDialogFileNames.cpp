@@ -5,7 +5,7 @@
 //   ---- Name from the selection ----
 //   ---- Typed folders and Enter ----
 //   ---- Shortcuts ----
-#include "VzShellDialogFile.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
 
 #include <shlobj.h>
 #include <shobjidl.h>

@@ -4,11 +4,11 @@
 //   ---- History ----
 //   ---- Buttons ----
 //   ---- File type, selection and timers ----
-#include "VzShellDialogFile.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
 
-#include "ShellItemExecuteData.h"
-#include "VzShellDialogCreateFolder.h"
-#include "VzShowMsgBox.h"
+#include "toolkit/shell/messages/ShellItemExecuteData.h"
+#include "toolkit/shell/dialogs/VzShellDialogCreateFolder.h"
+#include "toolkit/controls/msgbox/VzShowMsgBox.h"
 
 namespace {
 const LPCTSTR kTrimBlanks = _T(" \r\n\t");

@@ -1,9 +1,9 @@
 // CVzShellDialogFile::SplitterWndForTreeAndList: the folder tree and the content list as the two panes
 // of a one-row static splitter inside the file dialog.
-#include "VzShellDialogFile.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzTreeCtrl.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
 
 namespace {
 constexpr int kBarWidth = 4;

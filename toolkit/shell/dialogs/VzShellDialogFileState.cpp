@@ -1,11 +1,11 @@
 // CVzShellDialogFile: the registry names, the filter checksum, and the layout archive (collapsed state,
 // tree and list widths, view style, the list's column state).
-#include "VzShellDialogFile.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
 
-#include "ShellDialogStateNames.h"
-#include "VzCmdProfile.h"
-#include "VzIntegrityCheckSum.h"
-#include "VzRegistryArchive.h"
+#include "toolkit/shell/dialogs/ShellDialogStateNames.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
+#include "toolkit/core/registry/VzIntegrityCheckSum.h"
+#include "toolkit/core/registry/VzRegistryArchive.h"
 
 #include <vector>
 

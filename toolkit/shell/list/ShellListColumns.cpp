@@ -1,8 +1,8 @@
-#include "ShellListColumns.h"
+#include "toolkit/shell/list/ShellListColumns.h"
 
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
-#include <AfxOleDateTime.h>
+#include "framework/include/AfxOleDateTime.h"
 #include <oleauto.h>
 
 namespace {

@@ -2,7 +2,7 @@
 // time text made from the user's locale pictures, with switches that leave out single elements.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class COleDateTime;
 

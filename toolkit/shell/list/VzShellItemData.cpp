@@ -1,4 +1,4 @@
-#include "VzShellItemData.h"
+#include "toolkit/shell/list/VzShellItemData.h"
 
 CVzShellItemData::~CVzShellItemData()
 {

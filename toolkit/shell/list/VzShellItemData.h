@@ -2,8 +2,8 @@
 // kind, absolute item-id list, an owned watch (tree items) and the attributes last read.
 #pragma once
 
-#include "VzPIDL.h"
-#include "VzSWDC.h"
+#include "toolkit/shell/pidl/VzPIDL.h"
+#include "toolkit/shell/watch/VzSWDC.h"
 
 class CVzShellItemData
 {

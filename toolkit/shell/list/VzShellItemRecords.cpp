@@ -1,4 +1,4 @@
-#include "VzShellItemRecords.h"
+#include "toolkit/shell/list/VzShellItemRecords.h"
 
 void CVzShellItemRecords::Delete(CVzShellItemData* pData)
 {

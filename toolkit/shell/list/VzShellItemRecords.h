@@ -3,9 +3,9 @@
 // not one of the set's own is left alone, so a foreign item parameter never reaches delete.
 #pragma once
 
-#include "VzShellItemData.h"
+#include "toolkit/shell/list/VzShellItemData.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 
 class CVzShellItemRecords
 {

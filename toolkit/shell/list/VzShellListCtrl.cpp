@@ -5,18 +5,18 @@
 //   ---- Columns and sorting ----       cell texts, file patterns, CompareItems
 //   ---- Commands ----                  execute, keys, rename, delete
 //   ---- Watch ----                     path, change notices
-#include "VzShellListCtrl.h"
+#include "toolkit/shell/list/VzShellListCtrl.h"
 
-#include "ShellDeletion.h"
-#include "ShellItemExecuteData.h"
-#include "ShellRename.h"
-#include "VzHyperlinkOpener.h"
-#include "VzPaintManager.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/shell/base/ShellDeletion.h"
+#include "toolkit/shell/messages/ShellItemExecuteData.h"
+#include "toolkit/shell/base/ShellRename.h"
+#include "toolkit/controls/hyperlink/VzHyperlinkOpener.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
-#include <afx.h>
-#include <AfxOleDateTime.h>
+#include "framework/include/afx.h"
+#include "framework/include/AfxOleDateTime.h"
 #include <commctrl.h>
 #include <shellapi.h>
 

@@ -4,16 +4,16 @@
 // directory watch). The file dialog hosts it beside the folder tree and the location combo.
 #pragma once
 
-#include "ShellListColumns.h"
-#include "VzListCtrl.h"
-#include "VzShellBase.h"
-#include "VzShellDelayFocus.h"
-#include "VzShellItemRecords.h"
-#include "VzSCM.h"
-#include "VzSWDC.h"
+#include "toolkit/shell/list/ShellListColumns.h"
+#include "toolkit/controls/list/VzListCtrl.h"
+#include "toolkit/shell/base/VzShellBase.h"
+#include "toolkit/shell/messages/VzShellDelayFocus.h"
+#include "toolkit/shell/list/VzShellItemRecords.h"
+#include "toolkit/shell/menu/VzSCM.h"
+#include "toolkit/shell/watch/VzSWDC.h"
 
-#include <afxmt.h>
-#include <afxtempl.h>
+#include "framework/include/afxmt.h"
+#include "framework/include/afxtempl.h"
 
 class CFileFind;
 

@@ -1,6 +1,6 @@
-#include "VzSCM.h"
+#include "toolkit/shell/menu/VzSCM.h"
 
-#include "VzPIDL.h"
+#include "toolkit/shell/pidl/VzPIDL.h"
 
 namespace {
 const LPCWSTR kPropertyName = L"ShellContextMenu";

@@ -4,7 +4,7 @@
 // InvokeCommand.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 #include <shlobj.h>
 
 class CVzSCM

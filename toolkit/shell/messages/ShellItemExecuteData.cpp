@@ -1,6 +1,6 @@
-#include "ShellItemExecuteData.h"
+#include "toolkit/shell/messages/ShellItemExecuteData.h"
 
-#include "VzShellBase.h"
+#include "toolkit/shell/base/VzShellBase.h"
 
 bool ShellItemExecuteData::Send()
 {

@@ -2,7 +2,7 @@
 // before they open an item themselves: a dialog that takes the item over sets the handled bit.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 struct ShellItemExecuteData
 {

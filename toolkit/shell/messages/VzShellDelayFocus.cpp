@@ -1,6 +1,6 @@
-#include "VzShellDelayFocus.h"
+#include "toolkit/shell/messages/VzShellDelayFocus.h"
 
-#include "VzShellBase.h"
+#include "toolkit/shell/base/VzShellBase.h"
 
 bool CVzShellDelayFocus::Request(HWND hWnd, LPCITEMIDLIST pidl)
 {

@@ -2,7 +2,7 @@
 // one posted CVzShellBase::g_nMsgDelayFocusPIDL and one move, to the last location asked for.
 #pragma once
 
-#include "VzPIDL.h"
+#include "toolkit/shell/pidl/VzPIDL.h"
 
 class CVzShellDelayFocus
 {

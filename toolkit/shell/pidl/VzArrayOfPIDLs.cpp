@@ -1,4 +1,4 @@
-#include "VzArrayOfPIDLs.h"
+#include "toolkit/shell/pidl/VzArrayOfPIDLs.h"
 
 #include <algorithm>
 

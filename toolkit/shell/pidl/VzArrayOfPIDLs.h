@@ -2,9 +2,9 @@
 // dialog keeps its multiple selection in one.
 #pragma once
 
-#include "VzPIDL.h"
+#include "toolkit/shell/pidl/VzPIDL.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 
 class CVzArrayOfPIDLs : public CTypedPtrArray<CPtrArray, CVzPIDL*>
 {

@@ -3,10 +3,10 @@
 //   ---- Holder ----
 //   ---- Queries ----
 //   ---- Raw lists ----
-#include "VzPIDL.h"
+#include "toolkit/shell/pidl/VzPIDL.h"
 
-#include "VzPidlArchive.h"
-#include "VzShellBase.h"
+#include "toolkit/shell/pidl/VzPidlArchive.h"
+#include "toolkit/shell/base/VzShellBase.h"
 
 #include <cstring>
 

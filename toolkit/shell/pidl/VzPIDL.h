@@ -3,7 +3,7 @@
 // (only the 2-byte terminator) is the desktop, which differs from holding nothing.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 #include <shlobj.h>
 
 class CVzPIDL

@@ -1,8 +1,8 @@
-#include "VzPidlArchive.h"
+#include "toolkit/shell/pidl/VzPidlArchive.h"
 
-#include "VzCmdProfile.h"
-#include "VzPIDL.h"
-#include "VzRegistryArchive.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
+#include "toolkit/shell/pidl/VzPIDL.h"
+#include "toolkit/core/registry/VzRegistryArchive.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // way under the profile section "ShellItem".
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 #include <shlobj.h>
 
 // A stored list is refused past this size or below the bare terminator: the registry value can be

@@ -2,4 +2,4 @@
 # buttons' drawn bitmaps.
 zem8_add_drawn_resources(toolkit_shell toolkit_shell_resources ${CMAKE_CURRENT_LIST_DIR}/make_shell_art.py
     shell_art "Drawing the shell dialogs' button bitmaps"
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ShellDialogs.rc INCLUDES ${CMAKE_CURRENT_LIST_DIR})
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ShellDialogs.rc)

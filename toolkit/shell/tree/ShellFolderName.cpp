@@ -1,4 +1,4 @@
-#include "ShellFolderName.h"
+#include "toolkit/shell/tree/ShellFolderName.h"
 
 namespace {
 const LPCTSTR kReservedCharacters = _T("\\/:*?\"<>|");

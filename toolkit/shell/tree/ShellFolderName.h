@@ -2,6 +2,6 @@
 // characters the file system reserves, no "." or ".." and no trailing dot.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 bool IsValidNewFolderName(LPCTSTR lpszName);

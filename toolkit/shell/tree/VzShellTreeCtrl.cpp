@@ -5,9 +5,9 @@
 //   ---- Expanding ----      lazy expansion, collapse, watching
 //   ---- Items ----          records, lookups
 //   ---- Change notices ----
-#include "VzShellTreeCtrl.h"
+#include "toolkit/shell/tree/VzShellTreeCtrl.h"
 
-#include "VzTreeCtrlItemInfo.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 #include <list>
 

@@ -6,16 +6,16 @@
 // faded for hidden and read-only items, with the shell's link and share overlays.
 #pragma once
 
-#include "VzShellBase.h"
-#include "VzShellDelayFocus.h"
-#include "VzShellItemRecords.h"
-#include "VzSCM.h"
-#include "VzSWDC.h"
-#include "VzTreeCtrl.h"
-#include "VzWTC.h"
+#include "toolkit/shell/base/VzShellBase.h"
+#include "toolkit/shell/messages/VzShellDelayFocus.h"
+#include "toolkit/shell/list/VzShellItemRecords.h"
+#include "toolkit/shell/menu/VzSCM.h"
+#include "toolkit/shell/watch/VzSWDC.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
+#include "toolkit/shell/tree/VzWTC.h"
 
-#include <afxcmn.h>
-#include <afxmt.h>
+#include "framework/include/afxcmn.h"
+#include "framework/include/afxmt.h"
 
 class CVzShellTreeCtrl : public CVzWTC<CVzTreeCtrl>, public CVzShellLock
 {

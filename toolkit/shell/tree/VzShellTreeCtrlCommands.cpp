@@ -4,14 +4,14 @@
 //   ---- Renaming ----
 //   ---- Context menu ----
 //   ---- Icons ----          the icon list, faded icons and overlays
-#include "VzShellTreeCtrl.h"
+#include "toolkit/shell/tree/VzShellTreeCtrl.h"
 
-#include "ShellDeletion.h"
-#include "ShellFolderName.h"
-#include "ShellItemExecuteData.h"
-#include "ShellRename.h"
-#include "VzPopupMenuWnd.h"
-#include "VzSWDC_ThreadPool.h"
+#include "toolkit/shell/base/ShellDeletion.h"
+#include "toolkit/shell/tree/ShellFolderName.h"
+#include "toolkit/shell/messages/ShellItemExecuteData.h"
+#include "toolkit/shell/base/ShellRename.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/shell/watch/VzSWDC_ThreadPool.h"
 
 #include <list>
 #include <vector>

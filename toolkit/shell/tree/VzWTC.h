@@ -3,7 +3,7 @@
 // is open. A derived tree says how children are made (FillItemChildren); this layer decides when.
 #pragma once
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
 template <class TTree> class CVzWTC : public TTree
 {

@@ -1,6 +1,6 @@
-#include "VzSWDC.h"
+#include "toolkit/shell/watch/VzSWDC.h"
 
-#include "VzSWDC_ThreadPool.h"
+#include "toolkit/shell/watch/VzSWDC_ThreadPool.h"
 
 CVzSWDC::~CVzSWDC()
 {

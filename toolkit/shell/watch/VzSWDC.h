@@ -4,7 +4,7 @@
 // shell tree (one watch per expanded folder) and the shell list (its current folder) derive from it.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <atomic>
 

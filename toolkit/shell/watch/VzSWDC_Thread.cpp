@@ -1,9 +1,9 @@
 // The watcher thread.
 //   ---- Watch list ----   AddWatch, RemoveWatch and the removal handshake (user-interface thread)
 //   ---- Run loop ----     rebuild of the handle set, wait, one post per signal (watcher thread)
-#include "VzSWDC_Thread.h"
+#include "toolkit/shell/watch/VzSWDC_Thread.h"
 
-#include "VzShellBase.h"
+#include "toolkit/shell/base/VzShellBase.h"
 
 namespace {
 constexpr int kMaxWatches = CVzSWDC_ThreadPool::kMaxWatchesPerThread;

@@ -3,9 +3,9 @@
 // itself) at the first rebuild that finds its watch list empty.
 #pragma once
 
-#include "VzSWDC_ThreadPool.h"
+#include "toolkit/shell/watch/VzSWDC_ThreadPool.h"
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzSWDC_ThreadPool::CVzSWDC_Thread : public CWinThread
 {

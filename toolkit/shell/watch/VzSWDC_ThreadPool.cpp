@@ -1,6 +1,6 @@
-#include "VzSWDC_ThreadPool.h"
+#include "toolkit/shell/watch/VzSWDC_ThreadPool.h"
 
-#include "VzSWDC_Thread.h"
+#include "toolkit/shell/watch/VzSWDC_Thread.h"
 
 #include <memory>
 #include <new>

@@ -3,10 +3,10 @@
 // is made only when every existing one is full. Lock order: the pool's, then a thread's.
 #pragma once
 
-#include "VzSWDC.h"
+#include "toolkit/shell/watch/VzSWDC.h"
 
-#include <afxmt.h>
-#include <afxtempl.h>
+#include "framework/include/afxmt.h"
+#include "framework/include/afxtempl.h"
 
 class CVzSWDC_ThreadPool
 {

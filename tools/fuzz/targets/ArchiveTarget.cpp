@@ -2,10 +2,10 @@
 // numbers), and each collection read directly. Every object a load creates is tracked and deleted
 // after the run, whether the load failed or not, since a failed load leaves them to nobody. Seeds:
 // archives of each collection stored here.
-#include "FuzzSeeds.h"
+#include "tools/fuzz/FuzzSeeds.h"
 
-#include <afx.h>
-#include <afxcoll.h>
+#include "framework/include/afx.h"
+#include "framework/include/afxcoll.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 // BMP images: whole files and the header-less resource form, made 32-bit as the toolkit uses them,
 // and the archive forms of a bitmap and of a command icon. Seeds: the BMPs the image tests make.
-#include "FuzzSeeds.h"
+#include "tools/fuzz/FuzzSeeds.h"
 
-#include "VzBitmap.h"
-#include "VzCmdIcon.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The device database: the bytes read as a database file (plain or enciphered) and as a
 // downloaded database, then the memory maps of the sample's products built from it. Seed: the
 // sample database.
-#include "FuzzSeeds.h"
+#include "tools/fuzz/FuzzSeeds.h"
 
-#include "LinkError.h"
-#include "SensorFunctions.h"
-#include "ShowMessageBox.h"
-#include "database/DeviceDb.h"
-#include "database/DeviceMmDb.h"
+#include "sensorlink/LinkError.h"
+#include "sensorlink/SensorFunctions.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "sensorlink/database/DeviceDb.h"
+#include "sensorlink/database/DeviceMmDb.h"
 
-#include "expr/Exception.h"
+#include "expr/include/expr/Exception.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Expression text: parsed against the default values and functions, then evaluated with an abort
 // that bounds loops. Seeds: every expression of the sample database.
-#include "FuzzSeeds.h"
+#include "tools/fuzz/FuzzSeeds.h"
 
-#include "expr/Exception.h"
-#include "expr/Expression.h"
-#include "expr/FunctionList.h"
-#include "expr/ValueList.h"
+#include "expr/include/expr/Exception.h"
+#include "expr/include/expr/Expression.h"
+#include "expr/include/expr/FunctionList.h"
+#include "expr/include/expr/ValueList.h"
 
 #include <tinyxml.h>
 

@@ -1,7 +1,7 @@
 // ".QJC" configuration files, loaded from a file as the import does. Seed: the sample export.
-#include "FuzzSeeds.h"
+#include "tools/fuzz/FuzzSeeds.h"
 
-#include "ConfigFileModel.h"
+#include "meter/ConfigFileModel.h"
 
 #include <windows.h>
 

@@ -1,13 +1,13 @@
 // The registry archive: the input's bytes are stored under a key of this process as the archiver
 // stores them, then damaged as the input's first byte says (the size, a line, the checksum), loaded
 // back and read as command usage statistics. Seeds: statistics stored here.
-#include "FuzzSeeds.h"
+#include "tools/fuzz/FuzzSeeds.h"
 
-#include "VzCmdProfile.h"
-#include "VzRegistry.h"
-#include "VzRegistryArchive.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
+#include "toolkit/core/registry/VzRegistry.h"
+#include "toolkit/core/registry/VzRegistryArchive.h"
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The ABC page driven against the QV210 map: rows shown and enabled from the meter, Set and Revert,
 // the elapsed time that follows the meter except while the user types, and failures reported.
-#include "Dlg_ABCCtrl.h"
+#include "app/pages/abc/Dlg_ABCCtrl.h"
 
-#include "MeterFunctions.h"
-#include "PagesResource.h"
-#include "PagesTestSupport.h"
-#include "WindowTestHarness.h"
+#include "meter/MeterFunctions.h"
+#include "app/pages/res/PagesResource.h"
+#include "tests/app/pages/PagesTestSupport.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace pagestest;
 

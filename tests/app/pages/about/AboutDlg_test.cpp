@@ -1,10 +1,10 @@
 // The About box: the versions after the labels' own texts, and the picture on the themed background.
-#include "AboutDlg.h"
+#include "app/pages/about/AboutDlg.h"
 
-#include "PagesResource.h"
-#include "PagesTestSupport.h"
-#include "WindowTestHarness.h"
-#include "link/DbUpdate.h"
+#include "app/pages/res/PagesResource.h"
+#include "tests/app/pages/PagesTestSupport.h"
+#include "tests/support/WindowTestHarness.h"
+#include "sensorlink/link/DbUpdate.h"
 
 using namespace pagestest;
 

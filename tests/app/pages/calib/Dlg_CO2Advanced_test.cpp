@@ -1,9 +1,9 @@
 // The CO2 and temperature pages against the QV210 map: override blocks that typing selects and that
 // new values leave alone while edited, calibration, restore and the large value display.
-#include "Dlg_CO2Advanced.h"
+#include "app/pages/calib/Dlg_CO2Advanced.h"
 
-#include "PageFixture.h"
-#include "PagesResource.h"
+#include "tests/app/pages/PageFixture.h"
+#include "app/pages/res/PagesResource.h"
 
 using namespace pagestest;
 

@@ -1,11 +1,11 @@
 // The configuration filter: the tree built from a model, the check logic between blocks and values,
 // the configuration item without a check box, and the flags OK stores.
-#include "Dlg_ConfigFilter.h"
+#include "app/pages/config/Dlg_ConfigFilter.h"
 
-#include "ConfigFileModel.h"
-#include "PagesResource.h"
-#include "PagesTestSupport.h"
-#include "WindowTestHarness.h"
+#include "meter/ConfigFileModel.h"
+#include "app/pages/res/PagesResource.h"
+#include "tests/app/pages/PagesTestSupport.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace pagestest;
 

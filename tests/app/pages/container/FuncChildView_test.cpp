@@ -1,11 +1,11 @@
 // The function-page container: its eight tabs, the outputs tab that fits the meter, the Misc tab only
 // for meters with such parameters, tab captions from the meter's display values, and page commands.
-#include "FuncChildView.h"
+#include "app/pages/container/FuncChildView.h"
 
-#include "MeterFunctions.h"
+#include "meter/MeterFunctions.h"
 
-#include "PagesTestSupport.h"
-#include "WindowTestHarness.h"
+#include "tests/app/pages/PagesTestSupport.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace pagestest;
 

@@ -1,9 +1,9 @@
 // The value display: the size it chooses for its text, from the smallest to the largest, and what it
 // leaves undrawn.
-#include "ButtonDigit.h"
+#include "app/pages/controls/ButtonDigit.h"
 
-#include "PagesTestSupport.h"
-#include "WindowTestHarness.h"
+#include "tests/app/pages/PagesTestSupport.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace pagestest;
 

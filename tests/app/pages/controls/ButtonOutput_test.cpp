@@ -1,9 +1,9 @@
 // The characteristic display: its scales and axis end, what each kind of characteristic draws, and
 // the states in which it draws less; pictures of each kind.
-#include "ButtonOutput.h"
+#include "app/pages/controls/ButtonOutput.h"
 
-#include "PagesTestSupport.h"
-#include "WindowTestHarness.h"
+#include "tests/app/pages/PagesTestSupport.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace pagestest;
 

@@ -1,9 +1,9 @@
 // The GIF reader: files of independent encoders decode to what Pillow reads from them, and hostile or
 // truncated streams end with the reader's error texts.
-#include "GifImage.h"
+#include "app/pages/diagram/GifImage.h"
 
-#include "LinkUtil.h"
-#include "TestPaths.h"
+#include "sensorlink/LinkUtil.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The FRAC page against the QV210 map: the mode row and the static value row, and the display.
-#include "Dlg_FRACCtrl.h"
+#include "app/pages/frac/Dlg_FRACCtrl.h"
 
-#include "PageFixture.h"
-#include "PagesResource.h"
+#include "tests/app/pages/PageFixture.h"
+#include "app/pages/res/PagesResource.h"
 
 using namespace pagestest;
 

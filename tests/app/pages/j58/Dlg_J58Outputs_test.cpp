@@ -1,10 +1,10 @@
 // The J58 outputs page over a register link of a decoded block chain: the block tree, the parameters
 // of the selected block, the diagram drawn by Graphviz and dragged in its view, and Set and Revert.
-#include "Dlg_J58Outputs.h"
+#include "app/pages/j58/Dlg_J58Outputs.h"
 
-#include "PageFixture.h"
-#include "PagesResource.h"
-#include "VzTreeCtrlItemInfo.h"
+#include "tests/app/pages/PageFixture.h"
+#include "app/pages/res/PagesResource.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 #include <map>
 

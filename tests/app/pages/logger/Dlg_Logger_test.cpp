@@ -1,10 +1,10 @@
 // The logger page over the logger's state: what the state enables, the record tree grouped by
 // measurement, the selected part of the export against a golden file, and the export's default name.
-#include "Dlg_Logger.h"
+#include "app/pages/logger/Dlg_Logger.h"
 
-#include "PageFixture.h"
-#include "PagesResource.h"
-#include "TestPaths.h"
+#include "tests/app/pages/PageFixture.h"
+#include "app/pages/res/PagesResource.h"
+#include "tests/TestPaths.h"
 
 #include <filesystem>
 

@@ -1,13 +1,13 @@
 // The logger page's Read through its progress dialog against the simulated J58 meter over the real link:
 // the log memory comes in chunks through the link's extra reads while the dialog's timer polls, the tree
 // shows the records by measurement, and a cancelled read leaves no log and lets the next read run.
-#include "Dlg_Logger.h"
-#include "Dlg_ReadLog.h"
+#include "app/pages/logger/Dlg_Logger.h"
+#include "app/pages/logger/Dlg_ReadLog.h"
 
-#include "LinkedMeter.h"
-#include "PagesResource.h"
-#include "PagesTestSupport.h"
-#include "WindowTestHarness.h"
+#include "tests/meter/LinkedMeter.h"
+#include "app/pages/res/PagesResource.h"
+#include "tests/app/pages/PagesTestSupport.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <commctrl.h>
 

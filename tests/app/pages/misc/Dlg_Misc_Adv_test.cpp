@@ -2,15 +2,15 @@
 // (type 3), a number, a choice of three that holds no valid choice and a parameter of an unknown type:
 // rows from the meter, edits in the grid that Set writes only where they changed, Load, polling, a
 // refused write, and the loss of the meter.
-#include "Dlg_Misc_Adv.h"
+#include "app/pages/misc/Dlg_Misc_Adv.h"
 
-#include "AfxArchive.h"
-#include "AfxMemFile.h"
-#include "PageFixture.h"
-#include "PagesResource.h"
-#include "PropSelectMisc.h"
-#include "PropValueMisc.h"
-#include "VzPropertyGridWnd.h"
+#include "framework/include/AfxArchive.h"
+#include "framework/include/AfxMemFile.h"
+#include "tests/app/pages/PageFixture.h"
+#include "app/pages/res/PagesResource.h"
+#include "app/pages/misc/PropSelectMisc.h"
+#include "app/pages/misc/PropValueMisc.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
 #include <functional>
 

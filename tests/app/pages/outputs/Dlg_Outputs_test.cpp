@@ -1,10 +1,10 @@
 // The outputs page against the QV210's output channel: the tree with its level bar, the blocks of the
 // selected channel, their Set and Revert, and the bars that follow new values.
-#include "Dlg_Outputs.h"
+#include "app/pages/outputs/Dlg_Outputs.h"
 
-#include "PageFixture.h"
-#include "PagesResource.h"
-#include "VzTreeCtrlItemInfo.h"
+#include "tests/app/pages/PageFixture.h"
+#include "app/pages/res/PagesResource.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 using namespace pagestest;
 

@@ -1,10 +1,10 @@
 // The tree with right-aligned values: the value column at the right edge, hits on values, editors of
 // disabled items, the parent's notice after an edit, and the level bars it draws itself.
-#include "VzTreeCtrlRA.h"
+#include "app/pages/tree/VzTreeCtrlRA.h"
 
-#include "PagesTestSupport.h"
-#include "VzTreeCtrlItemInfo.h"
-#include "WindowTestHarness.h"
+#include "tests/app/pages/PagesTestSupport.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace pagestest;
 

@@ -1,17 +1,17 @@
 // Bar buttons fade between states on their bar's animation site: a theme that gives steps makes a
 // hover change capture both looks and step on the bar's timer, painting blends of the two; the classic
 // themes do not animate at all; a command, a new place or the end of a fade settle the buttons.
-#include "BarsTestResources.h"
-#include "BarsTestSupport.h"
+#include "tests/toolkit/bars/bars/BarsTestResources.h"
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "VzAnimationParameters.h"
-#include "VzBarButton.h"
-#include "VzBarContentExpandButton.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzToolControlBar.h"
+#include "toolkit/paint/VzAnimationParameters.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // the label that never reacts.
 #include <gtest/gtest.h>
 
-#include "VzBarCheckBoxButton.h"
-#include "VzBarContentExpandButton.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

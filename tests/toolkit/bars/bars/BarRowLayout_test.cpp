@@ -2,7 +2,7 @@
 // contracted bars gives everything to its last resizable bar, and a row that no longer fits breaks.
 #include <gtest/gtest.h>
 
-#include "VzBarRowLayout.h"
+#include "toolkit/bars/controlbar/VzBarRowLayout.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "BarsTestSupport.h"
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
-#include "PngWriter.h"
+#include "tests/support/PngWriter.h"
 
-#include "VzCmdManagerAutoPtr.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 class CBarsTestApp : public CWinApp

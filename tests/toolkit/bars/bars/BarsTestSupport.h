@@ -2,8 +2,8 @@
 // creates it bound to the default command profile, and small helpers.
 #pragma once
 
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <ostream>
 #include <vector>
 
-#include "VzControlBar.h"
-#include "WindowTestHarness.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "tests/support/WindowTestHarness.h"
 
 inline void PrintTo(const CRect& rect, std::ostream* pStream)
 {

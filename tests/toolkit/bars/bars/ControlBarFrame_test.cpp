@@ -1,11 +1,11 @@
 // Control bars in a frame: the array of all bars, creation texts, dock-position queries, bars placed by
 // the frame's layout through WM_SIZEPARENT after resizes, hidden and opted-out bars, delayed showing,
 // caption flashing, and the bars context menu with its two announcements.
-#include "BarsTestSupport.h"
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 

@@ -2,19 +2,19 @@
 // a bar in fixed mode (inside a window that is no frame) gets its caption at the top or a grip strip at
 // the left, with the close button of a resizable bar, whose click hides the bar; a receiver of the
 // metrics query sets the caption's size itself. Pictures of such a bar in two themes.
-#include "BarsTestSupport.h"
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzBarNcAreaButton.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuTipWnd.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "BarsTestSupport.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPanelControlBar.h"
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/bars/commandbars/VzPanelControlBar.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Key tips of a tool bar: the key-tip value's matching, the tips shown below the buttons of a bar that
 // allows them, typed characters that filter the tips and invoke a button, and the bar's picture with
 // its key tips.
-#include "BarsTestResources.h"
-#include "BarsTestSupport.h"
+#include "tests/toolkit/bars/bars/BarsTestResources.h"
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
-#include "TestPaths.h"
-#include "VzBarButton.h"
-#include "VzCustomizeCmdKeyTip.h"
-#include "VzPopupKeyTipWnd.h"
-#include "VzToolControlBar.h"
+#include "tests/TestPaths.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
+#include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

@@ -1,30 +1,30 @@
 // The tool bar: buttons loaded from a tool-bar resource, the button array rules, command update
 // styles, one-row layout hiding what does not fit behind the content-expand button, wrapping, clicks
 // that deliver commands and toggle check buttons, key tips, and the bar's picture in each classic theme.
-#include "BarsTestResources.h"
-#include "BarsTestSupport.h"
+#include "tests/toolkit/bars/bars/BarsTestResources.h"
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
-#include "TestPaths.h"
-#include "PngWriter.h"
-#include "VzBarButton.h"
-#include "VzBarContentExpandButton.h"
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerStudio2005.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzPaintManagerXP.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
-#include "VzToolControlBar.h"
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The menu bar from the keyboard: the frame's menu taken over, a lone Alt selecting the bar, arrows,
 // Escape, mnemonics with Alt and in keyboard mode, Alt+keypad codes, moving between open menus and on
 // to the frame's system menu, Alt+Space.
-#include "MenuBarTestSupport.h"
+#include "tests/toolkit/bars/menubar/MenuBarTestSupport.h"
 
-#include "VzBarButton.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace menubartest {
 namespace {

@@ -2,11 +2,11 @@
 // document button first and its caption buttons last, laid out by the child's boxes; restoring the
 // child from the caption buttons hides both at once and the next rebuild removes them; the close
 // button closes the child; Alt+minus opens the child's system menu under the document button.
-#include "MenuBarTestSupport.h"
+#include "tests/toolkit/bars/menubar/MenuBarTestSupport.h"
 
-#include "VzBarMdiDocButton.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace menubartest {
 namespace {

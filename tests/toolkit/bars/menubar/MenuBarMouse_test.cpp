@@ -1,9 +1,9 @@
 // The menu bar with the mouse: a click opens a button's menu, moving across the bar while it is open
 // opens the next one, a press dragged over another button and released on an item runs the item, a
 // second click closes, and a click ends keyboard mode.
-#include "MenuBarTestSupport.h"
+#include "tests/toolkit/bars/menubar/MenuBarTestSupport.h"
 
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace menubartest {
 namespace {

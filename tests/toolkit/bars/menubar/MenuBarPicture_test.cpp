@@ -1,16 +1,16 @@
 // Pictures of the menu bar with its Edit menu open, in three themes, as the screen shows them: the
 // button that opened the menu shows in it, and no part of the menu's window is left unpainted.
-#include "MenuBarTestSupport.h"
+#include "tests/toolkit/bars/menubar/MenuBarTestSupport.h"
 
 #include <filesystem>
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzPaintManagerXP.h"
-#include "VzPopupMenuWnd.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace menubartest {
 namespace {

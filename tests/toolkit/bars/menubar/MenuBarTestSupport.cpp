@@ -1,8 +1,8 @@
-#include "MenuBarTestSupport.h"
+#include "tests/toolkit/bars/menubar/MenuBarTestSupport.h"
 
-#include "VzCmdManagerAutoPtr.h"
-#include "VzControlBar.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 class CMenuBarTestApp : public CWinApp

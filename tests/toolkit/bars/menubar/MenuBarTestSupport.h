@@ -3,17 +3,17 @@
 // keyboard and mouse input.
 #pragma once
 
-#include <afxext.h>
-#include <afxpriv.h>
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "VzMenuControlBar.h"
-#include "VzPopupMenuSite.h"
-#include "WindowTestHarness.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace menubartest {
 

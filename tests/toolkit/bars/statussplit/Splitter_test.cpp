@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <string>
 
-#include "PngWriter.h"
-#include "StatusSplitFrame.h"
-#include "TestPaths.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintManagerXP.h"
-#include "VzScrollBar.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/toolkit/bars/statussplit/StatusSplitFrame.h"
+#include "tests/TestPaths.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace statussplit_test {
 namespace {

@@ -6,19 +6,19 @@
 #include <memory>
 #include <string>
 
-#include "PngWriter.h"
-#include "StatusSplitFrame.h"
-#include "TestPaths.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzControlBar.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintManagerXP.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
-#include "VzScrollBar.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/toolkit/bars/statussplit/StatusSplitFrame.h"
+#include "tests/TestPaths.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace statussplit_test {
 namespace {

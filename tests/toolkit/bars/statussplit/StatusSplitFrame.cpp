@@ -1,6 +1,6 @@
-#include "StatusSplitFrame.h"
+#include "tests/toolkit/bars/statussplit/StatusSplitFrame.h"
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
 namespace statussplit_test {
 

@@ -4,12 +4,12 @@
 // rows). It records the commands that reach it.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <vector>
 
-#include "VzSplitterWnd.h"
-#include "VzStatusControlBar.h"
+#include "toolkit/bars/splitter/VzSplitterWnd.h"
+#include "toolkit/bars/commandbars/VzStatusControlBar.h"
 
 namespace statussplit_test {
 

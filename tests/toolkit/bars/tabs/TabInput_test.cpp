@@ -1,10 +1,10 @@
 // The tab strip driven by mouse messages: selection by clicks, the scroll buttons and their timer, item
 // close buttons and hover.
-#include "TabTestSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/bars/tabs/TabTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Item bookkeeping of the tab strip without a window: selection through insertions, deletions and
 // moves, visible counts, group-active bits and the mnemonic search.
-#include "VzTabWnd.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
 #include <gtest/gtest.h>
 

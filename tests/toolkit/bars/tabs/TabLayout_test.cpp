@@ -1,9 +1,9 @@
 // Layout of the tab strip with fixed metrics (items measure their extra data, gaps 4/2/2, buttons of
 // 14 pixels): items area, rest area, items and strip buttons per orientation, scrolling and keeping an
 // item in view, equal shares, groups, several rows and hit testing.
-#include "TabTestSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/bars/tabs/TabTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

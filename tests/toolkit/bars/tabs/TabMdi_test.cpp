@@ -2,16 +2,16 @@
 // destruction; document titles; the strip and the MDI client's border hiding and opening with the
 // documents; the close button; a splitter in a document taking its notebook tab's colour; pictures of
 // both strips on their frame.
-#include "TabTestSupport.h"
-#include "VzControlBar.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPopupMenuWnd.h"
-#include "VzSplitterWnd.h"
-#include "VzTabMdiOneNoteWnd.h"
-#include "VzTabMdiWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/bars/tabs/TabTestSupport.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/splitter/VzSplitterWnd.h"
+#include "toolkit/bars/tabs/VzTabMdiOneNoteWnd.h"
+#include "toolkit/bars/tabs/VzTabMdiWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
 #include <gtest/gtest.h>
 

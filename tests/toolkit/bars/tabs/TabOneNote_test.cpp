@@ -1,10 +1,10 @@
 // The notebook-look tab strip: tab colours from the sequence or the caller, kept through moves; the
 // measured size of leading and following tabs; the item colours in their states; the band in the
 // selected tab's dark colour; the style a subclassed window gets; pictures in all four orientations.
-#include "TabTestSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzTabOneNoteWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/bars/tabs/TabTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/bars/tabs/VzTabOneNoteWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The page container with the notebook-look strip: coloured page tabs (refused by a plain container),
 // the inherited background its pages ask for, plain or as a gradient, and a picture.
-#include "TabTestSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzTabOneNoteWnd.h"
-#include "VzTabPageContainerOneNoteWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/bars/tabs/TabTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/tabs/VzTabOneNoteWnd.h"
+#include "toolkit/bars/tabs/VzTabPageContainerOneNoteWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The tab page container as the application uses it: eight pages of which three are hidden, page ids
 // 257 + index, one page shown at the page area, Ctrl+PgUp/PgDn and Alt+mnemonic switching, removal and
 // orientation.
-#include "TabTestSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzTabPageContainerWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/bars/tabs/TabTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Pictures of the tab strip (tabs at the top and at the bottom) and of the page container in two
 // themes, written under the build tree for a person to look at; the checks make sure the items were
 // drawn where the layout put them and the selected item differs from its neighbours.
-#include "TabTestSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "VzTabPageContainerWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/bars/tabs/TabTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The context menu of a page container's strip: the tab under the cursor is selected, the frame hears
 // the page-container menu event before and after filling, and only a menu that got items shows.
-#include "TabTestSupport.h"
-#include "VzControlBar.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPopupMenuWnd.h"
-#include "VzTabPageContainerWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/bars/tabs/TabTestSupport.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

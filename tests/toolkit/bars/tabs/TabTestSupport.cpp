@@ -1,8 +1,8 @@
-#include "TabTestSupport.h"
+#include "tests/toolkit/bars/tabs/TabTestSupport.h"
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace TabTest {
 

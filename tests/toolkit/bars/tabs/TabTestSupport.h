@@ -2,7 +2,7 @@
 // are fixed so that layouts can be checked against tables, and the helpers that drive and picture them.
 #pragma once
 
-#include "VzTabWnd.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
 #include <ostream>
 #include <string>

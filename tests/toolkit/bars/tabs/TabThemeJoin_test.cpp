@@ -1,9 +1,9 @@
 // What the themes read from the tab strip when they paint its items: the no-icons style, the item close
 // button with its state, and the item's disabled state.
-#include "TabTestSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/bars/tabs/TabTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

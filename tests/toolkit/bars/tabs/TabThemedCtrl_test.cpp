@@ -1,10 +1,10 @@
 // The system tab control painted by the theme: the gap between two button tabs closed by a flat
 // separator or by meeting in the middle, the painted tabs grown by the padding, a parent that refuses a
 // selection change, the control's own scroll arrows taken over at subclassing, and a picture.
-#include "TabTestSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzThemedTabCtrl.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/bars/tabs/TabTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/bars/tabs/VzThemedTabCtrl.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ControlTestDialog.h"
+#include "tests/toolkit/controls/buttons/ControlTestDialog.h"
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <filesystem>
 

@@ -2,9 +2,9 @@
 // records every WM_COMMAND it receives, and is shown active so that hover and keyboard paths run.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "DialogTemplateBuilder.h"
+#include "tests/support/DialogTemplateBuilder.h"
 
 #include <string>
 #include <vector>

@@ -1,18 +1,18 @@
 // A dialog holding every kind of themed control, pictured in two themes under the build tree
 // (tests/toolkit/controls/pictures), with the states that make each kind's look visible.
-#include "ControlTestDialog.h"
-#include "VzCheckBox.h"
-#include "VzGroupBox.h"
-#include "VzIconButton.h"
-#include "VzLabel.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "VzPaintManagerXP.h"
-#include "VzProgressWnd.h"
-#include "VzRadioButton.h"
-#include "VzSliderWnd.h"
-#include "VzSpinWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/buttons/ControlTestDialog.h"
+#include "toolkit/controls/buttons/VzCheckBox.h"
+#include "toolkit/controls/statics/VzGroupBox.h"
+#include "toolkit/controls/buttons/VzIconButton.h"
+#include "toolkit/controls/statics/VzLabel.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/controls/ranges/VzProgressWnd.h"
+#include "toolkit/controls/buttons/VzRadioButton.h"
+#include "toolkit/controls/ranges/VzSliderWnd.h"
+#include "toolkit/controls/ranges/VzSpinWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Push buttons in a dialog: the notification log after each step of mouse, Space, Enter and mnemonic
 // sequences, the default-button look and code as the focus moves, and the state the button keeps for
 // itself.
-#include "ControlTestDialog.h"
-#include "VzButton.h"
-#include "VzControlBar.h"
-#include "VzPopupMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/buttons/ControlTestDialog.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Check boxes and radio buttons in a dialog: the states successive clicks give per style, the radio
 // group's check, focus and tab stop as clicks, arrow keys and BM_SETCHECK move them.
-#include "ControlTestDialog.h"
-#include "VzCheckBox.h"
-#include "VzRadioButton.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/buttons/ControlTestDialog.h"
+#include "toolkit/controls/buttons/VzCheckBox.h"
+#include "toolkit/controls/buttons/VzRadioButton.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The combo as its own animation element: it is the site of its client, keeps the client's default of
 // 5 steps of 40 ms, but its frame's state changes run with the zero-step set and so are never animated.
-#include "ComboTestSupport.h"
+#include "tests/toolkit/controls/combo/ComboTestSupport.h"
 
-#include "WindowTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace ComboTest;
 

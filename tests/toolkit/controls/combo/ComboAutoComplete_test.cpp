@@ -1,12 +1,12 @@
 // Inline completion of the edit part and the autocomplete pop-up list.
-#include "ComboTestSupport.h"
-#include "VzPopupMenuWnd.h"
+#include "tests/toolkit/controls/combo/ComboTestSupport.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include "VzComboBoxFilterPopupListBox.h"
-#include "VzNCSB.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "WindowTestHarness.h"
+#include "toolkit/controls/combo/VzComboBoxFilterPopupListBox.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 // Owner-drawn items as rows of coloured cells, and a picture of such combos in two themes.
-#include "ComboTestSupport.h"
+#include "tests/toolkit/controls/combo/ComboTestSupport.h"
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2003.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <functional>
 #include <set>

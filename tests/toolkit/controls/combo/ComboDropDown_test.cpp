@@ -1,15 +1,15 @@
 // The combo's own list window under its toolkit wrapper: attaching with toolkit scroll bars, disabled
 // items kept from the mouse and the keyboard, the selection moved by keys in the open list, the first
 // print of a drop-down list, and a picture of an open owner-drawn list.
-#include "ComboTestSupport.h"
+#include "tests/toolkit/controls/combo/ComboTestSupport.h"
 
 #include <string>
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzComboBoxPopupListBox.h"
-#include "VzNCSB.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/controls/combo/VzComboBoxPopupListBox.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace ComboTest;
 

@@ -1,8 +1,8 @@
 // The themed frame: a subclassed plain combo loses its sunken edge, and the hover look follows the
 // cursor or the focus.
-#include "ComboTestSupport.h"
+#include "tests/toolkit/controls/combo/ComboTestSupport.h"
 
-#include "WindowTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace ComboTest;
 

@@ -1,8 +1,8 @@
 // Keyboard navigation of the closed combo past disabled items, the choice of a disabled item from the
 // list, and the edit part of a disabled combo.
-#include "ComboTestSupport.h"
+#include "tests/toolkit/controls/combo/ComboTestSupport.h"
 
-#include "WindowTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace ComboTest;
 

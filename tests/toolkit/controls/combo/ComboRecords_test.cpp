@@ -1,8 +1,8 @@
 // Item records kept in step with the items, the notifications of programmatic changes, owner-drawn
 // combos without strings, item ordering and column widths.
-#include "ComboTestSupport.h"
+#include "tests/toolkit/controls/combo/ComboTestSupport.h"
 
-#include "WindowTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <functional>
 

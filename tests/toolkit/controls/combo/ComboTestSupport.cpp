@@ -1,6 +1,6 @@
-#include "ComboTestSupport.h"
+#include "tests/toolkit/controls/combo/ComboTestSupport.h"
 
-#include "WindowTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace ComboTest {
 

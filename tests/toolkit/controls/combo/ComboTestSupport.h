@@ -2,13 +2,13 @@
 // are slow to make under Xvfb) that records the notifications its combos send.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "VzComboBox.h"
+#include "toolkit/controls/combo/VzComboBox.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // style 0 the system tool tip, one tool over the client area with the text, updated in place, wrapped
 // at the maximum width only for texts of several lines; empty texts change nothing. On a tool bar the
 // bar's tip for the combo becomes the combo's.
-#include "ComboTestSupport.h"
+#include "tests/toolkit/controls/combo/ComboTestSupport.h"
 
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
-#include "VzToolControlBar.h"
-#include "WindowTestHarness.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace ComboTest;
 

@@ -2,15 +2,15 @@
 // their new extent, object rectangles and place after a resize.
 #include <gtest/gtest.h>
 
-#include <afxole.h>
+#include "framework/include/afxole.h"
 
 #include <string>
 
-#include "DialogTestSupport.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "TestOleControl.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "tests/toolkit/controls/ole/TestOleControl.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace dialog_test;
 

@@ -2,8 +2,8 @@
 // minimum track size, and the records kept for anchored children.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace dialog_test;
 

@@ -2,10 +2,10 @@
 // that show their parent's painted background.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerXP.h"
+#include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <functional>
 

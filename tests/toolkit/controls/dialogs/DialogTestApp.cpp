@@ -1,5 +1,5 @@
 // The application object of the dialog tests: the placement profile lives in its registry key.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 namespace {
 class CDialogTestApp : public CWinApp

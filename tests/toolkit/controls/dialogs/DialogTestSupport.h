@@ -2,10 +2,10 @@
 // sizes set exactly, and child rectangles in client coordinates.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
-#include "DialogTestResources.h"
-#include "VzResizableDialog.h"
+#include "tests/toolkit/controls/dialogs/DialogTestResources.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 #include <memory>
 #include <ostream>

@@ -1,7 +1,7 @@
 // The size gripper: its place in the corner, its hit codes, its triangular shape, and when it shows.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
+#include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
 
 using namespace dialog_test;
 

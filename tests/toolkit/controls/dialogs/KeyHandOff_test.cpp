@@ -2,9 +2,9 @@
 // itself; any other parent gets nothing.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
-#include "VzDynAutoHideSlider.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <vector>
 

@@ -2,11 +2,11 @@
 // scroll container scrolled into view.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
-#include "VzButton.h"
-#include "VzScrollContainerWnd.h"
-#include "VzSubclassChildControls.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/grid/scroll/VzScrollContainerWnd.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <vector>
 

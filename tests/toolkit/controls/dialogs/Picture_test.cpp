@@ -1,14 +1,14 @@
 // Pictures of the resizable dialog with its gripper in two themes, left under the build tree.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
-#include "PngWriter.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintManagerXP.h"
-#include "WindowTestHarness.h"
-#include "TestPaths.h"
-#include "VzSubclassChildControls.h"
+#include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
+#include "tests/support/PngWriter.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "tests/support/WindowTestHarness.h"
+#include "tests/TestPaths.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
 
 #include <functional>
 #include <string>

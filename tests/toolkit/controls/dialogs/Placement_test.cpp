@@ -2,8 +2,8 @@
 // texts that do not hold a placement.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
-#include "VzWindowPlacement.h"
+#include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
+#include "toolkit/controls/dialogs/VzWindowPlacement.h"
 
 using namespace dialog_test;
 

@@ -2,15 +2,15 @@
 // after initialisation; what the dialog bound itself stays its own, and closing frees every wrapper.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzDynamicControls.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "VzPaintManagerXP.h"
-#include "VzSubclassChildControls.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/controls/dialogs/VzDynamicControls.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <filesystem>
 

@@ -2,14 +2,14 @@
 // holds, the command it delivers, and timer 301 that notices when it has closed; a picture of it open.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <string>
 #include <vector>

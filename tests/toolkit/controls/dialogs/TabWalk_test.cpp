@@ -3,9 +3,9 @@
 // the dialog gives the focus back to the control that last had it.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
-#include "VzTabPageContainerWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
+#include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <string>
 

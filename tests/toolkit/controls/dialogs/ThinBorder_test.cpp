@@ -2,10 +2,10 @@
 // by the theme in its colours.
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzWRB.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/controls/frame/VzWRB.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace dialog_test;
 

@@ -1,14 +1,14 @@
 // The themed edit: Alt+digits entry, clipboard keys in read-only and writable edits, cue text, theme
 // colours, the standard edit commands' states, the tool tip, and the frame under an open toolkit menu.
-#include "EditTestSupport.h"
-#include "VzEdit.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerXP.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/edits/EditTestSupport.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
-#include <afxres.h>
+#include "framework/include/afxres.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,7 +1,7 @@
-#include "EditTestSupport.h"
+#include "tests/toolkit/controls/edits/EditTestSupport.h"
 
-#include "VzResourceManagerAutoPtr.h"
-#include "WindowTestHarness.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "tests/support/WindowTestHarness.h"
 
 void PrintTo(const CString& text, std::ostream* stream)
 {

@@ -2,7 +2,7 @@
 // manager, typing by messages and by real input, and reading an edit's text and selection.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <ostream>
 #include <string>

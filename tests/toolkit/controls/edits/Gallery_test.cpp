@@ -1,13 +1,13 @@
 // A picture of every edit kind as the screen shows it, written under the build tree.
-#include "EditTestSupport.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzEdit.h"
-#include "VzEditHotKeyBase.h"
-#include "VzEditMasked.h"
-#include "VzEditSystemCurrency.h"
-#include "VzEditSystemNumber.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/edits/EditTestSupport.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/edits/VzEditHotKeyBase.h"
+#include "toolkit/controls/edits/VzEditMasked.h"
+#include "toolkit/controls/edits/VzEditSystemCurrency.h"
+#include "toolkit/controls/edits/VzEditSystemNumber.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

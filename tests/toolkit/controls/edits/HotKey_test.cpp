@@ -1,8 +1,8 @@
 // The hot-key edit: shortcuts captured from real key presses, the keys that clear, need a modifier or
 // are ignored, Tab, and the text that nothing but a capture changes.
-#include "EditTestSupport.h"
-#include "VzEditHotKeyBase.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/edits/EditTestSupport.h"
+#include "toolkit/controls/edits/VzEditHotKeyBase.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The masked edit: the mask language (rules, literals, prompts), typing, Backspace and Delete over
 // literals, group selection, paste, and the archive of its rules.
-#include "EditTestSupport.h"
-#include "VzEditMasked.h"
+#include "tests/toolkit/controls/edits/EditTestSupport.h"
+#include "toolkit/controls/edits/VzEditMasked.h"
 
 #include <gtest/gtest.h>
 

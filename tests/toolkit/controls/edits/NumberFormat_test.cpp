@@ -1,8 +1,8 @@
 // Layout of the number and currency edits: grouping vectors, digit limits and every sign and currency
 // form, checked against the system's own number and currency formatting; then real locales end to end.
-#include "EditTestSupport.h"
-#include "VzEditSystemCurrency.h"
-#include "VzEditSystemNumber.h"
+#include "tests/toolkit/controls/edits/EditTestSupport.h"
+#include "toolkit/controls/edits/VzEditSystemCurrency.h"
+#include "toolkit/controls/edits/VzEditSystemNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Typing, deleting, pasting and leaving the number and currency edits, in the English (United States)
 // locale, driven by the messages a keyboard produces.
-#include "EditTestSupport.h"
-#include "VzEditSystemCurrency.h"
-#include "VzEditSystemNumber.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/edits/EditTestSupport.h"
+#include "toolkit/controls/edits/VzEditSystemCurrency.h"
+#include "toolkit/controls/edits/VzEditSystemNumber.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

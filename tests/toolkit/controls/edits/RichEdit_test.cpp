@@ -7,11 +7,11 @@
 
 #include <iterator>
 
-#include "EditTestSupport.h"
-#include "VzEditMasked.h"
-#include "VzEditSystemNumber.h"
-#include "VzNotImplRichEditOleCallBack.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/edits/EditTestSupport.h"
+#include "toolkit/controls/edits/VzEditMasked.h"
+#include "toolkit/controls/edits/VzEditSystemNumber.h"
+#include "toolkit/controls/edits/VzNotImplRichEditOleCallBack.h"
+#include "tests/support/WindowTestHarness.h"
 
 using EditTest::TextOf;
 

@@ -1,5 +1,5 @@
 // The application object of the frame tests.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 namespace {
 class CFrameTestApp : public CWinApp

@@ -1,8 +1,8 @@
-#include "FrameTestSupport.h"
+#include "tests/toolkit/controls/frame/FrameTestSupport.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "WindowTestHarness.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace frame_test {
 

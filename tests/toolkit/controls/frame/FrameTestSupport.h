@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "VzNCW.h"
+#include "toolkit/controls/frame/VzNCW.h"
 
 namespace frame_test {
 

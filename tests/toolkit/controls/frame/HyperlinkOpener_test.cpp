@@ -1,6 +1,6 @@
 // The hyperlink opener's choice of ways and the command it assembles, with every system call
 // replaced: nothing is launched.
-#include "VzHyperlinkOpener.h"
+#include "toolkit/controls/hyperlink/VzHyperlinkOpener.h"
 
 #include <gtest/gtest.h>
 #include <shellapi.h>

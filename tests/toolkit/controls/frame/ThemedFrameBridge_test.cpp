@@ -3,12 +3,12 @@
 #include <map>
 #include <string>
 
-#include "FrameTestSupport.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzNcFrameWatchMDIMF.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/frame/FrameTestSupport.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/controls/frame/VzNcFrameWatchMDIMF.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace frame_test {
 namespace {

@@ -1,11 +1,11 @@
 // The themed frame while an OLE item is active in place in its view: the system frames the window,
 // without the theme's region, until the item is deactivated.
-#include <afxole.h>
+#include "framework/include/afxole.h"
 
-#include "FrameTestSupport.h"
-#include "TestOleControl.h"
-#include "VzControlBar.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/frame/FrameTestSupport.h"
+#include "tests/toolkit/controls/ole/TestOleControl.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace frame_test {
 namespace {

@@ -1,10 +1,10 @@
 // The themed frame changing hands: a new theme or display mode under a cover, desktop composition taking
 // the frame over, and the cursor shape the frame's own hit test sets.
-#include "FrameTestSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintManagerXP.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/frame/FrameTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace frame_test {
 namespace {

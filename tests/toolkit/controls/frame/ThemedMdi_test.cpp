@@ -1,18 +1,18 @@
 // The themed frame of an MDI frame and its children: the children's own themed frames, their captions
 // following the MDI activation, their system commands carried out through the placement, and a picture.
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzNCW.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/controls/frame/VzNCW.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace frame_test {
 namespace {

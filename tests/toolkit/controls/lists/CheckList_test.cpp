@@ -1,6 +1,6 @@
-#include "ListsTestSupport.h"
-#include "VzCheckListWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/lists/ListsTestSupport.h"
+#include "toolkit/controls/list/VzCheckListWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

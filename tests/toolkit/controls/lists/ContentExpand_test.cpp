@@ -1,7 +1,7 @@
-#include "ListsTestSupport.h"
-#include "VzContentExpandWnd.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/lists/ListsTestSupport.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ListsTestSupport.h"
-#include "VzListCtrl.h"
-#include "VzRegistryArchive.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/lists/ListsTestSupport.h"
+#include "toolkit/controls/list/VzListCtrl.h"
+#include "toolkit/core/registry/VzRegistryArchive.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

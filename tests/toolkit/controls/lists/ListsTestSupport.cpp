@@ -1,10 +1,10 @@
-#include "ListsTestSupport.h"
+#include "tests/toolkit/controls/lists/ListsTestSupport.h"
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzContentExpandWnd.h"
-#include "VzHeaderCtrl.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/controls/header/VzHeaderCtrl.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <windowsx.h>
 

@@ -3,7 +3,7 @@
 // message helpers that drive them as a user would.
 #pragma once
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
 #include <string>
 #include <vector>

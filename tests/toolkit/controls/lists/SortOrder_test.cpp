@@ -1,4 +1,4 @@
-#include "VzListCtrlDataSortOrder.h"
+#include "toolkit/controls/list/VzListCtrlDataSortOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The message-box driver's hook and step window.
-#include "MsgBoxDriver.h"
+#include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 
 namespace msgbox_test {
 

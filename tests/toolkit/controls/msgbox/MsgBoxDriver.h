@@ -3,12 +3,12 @@
 // own modal loop, each step after the messages the previous one posted.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <functional>
 #include <vector>
 
-#include "VzMsgBox.h"
+#include "toolkit/controls/msgbox/VzMsgBox.h"
 
 namespace msgbox_test {
 

@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "MsgBoxDriver.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "VzPaintManagerXP.h"
-#include "VzShowMsgBox.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/controls/msgbox/VzShowMsgBox.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace msgbox_test;
 

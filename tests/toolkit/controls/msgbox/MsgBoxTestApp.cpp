@@ -1,5 +1,5 @@
 // The application object of the message-box tests: remembered answers live in its registry key.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 namespace {
 class CMsgBoxTestApp : public CWinApp

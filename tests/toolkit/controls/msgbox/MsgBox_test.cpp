@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "MsgBoxDriver.h"
-#include "VzShowMsgBox.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
+#include "toolkit/controls/msgbox/VzShowMsgBox.h"
+#include "tests/support/WindowTestHarness.h"
 
 using namespace msgbox_test;
 

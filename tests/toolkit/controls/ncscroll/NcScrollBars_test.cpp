@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "DialogTemplateBuilder.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzEdit.h"
-#include "VzNCSB.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "VzResizableDialog.h"
-#include "WindowTestHarness.h"
+#include "tests/support/DialogTemplateBuilder.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

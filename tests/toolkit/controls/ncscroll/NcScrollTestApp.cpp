@@ -1,5 +1,5 @@
 // The application object of the non-client scroll-bar tests.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 namespace {
 class CNcScrollTestApp : public CWinApp

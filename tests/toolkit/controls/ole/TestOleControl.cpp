@@ -1,4 +1,4 @@
-#include "TestOleControl.h"
+#include "tests/toolkit/controls/ole/TestOleControl.h"
 
 namespace ole_test {
 

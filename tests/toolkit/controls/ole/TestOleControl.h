@@ -3,7 +3,7 @@
 // create it by class id without the registry.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <ole2.h>
 

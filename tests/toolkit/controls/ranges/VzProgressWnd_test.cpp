@@ -1,8 +1,8 @@
 // Progress bars: the bar's place for each position, direction and mode, and the painted bar itself in
 // the control's own look (the base theme leaves the bar to the control).
-#include "ControlTestDialog.h"
-#include "VzProgressWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/buttons/ControlTestDialog.h"
+#include "toolkit/controls/ranges/VzProgressWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Spins and sliders: a spin joined to its edit by the theme's margins, its pressed and hover bits while
 // the mouse drags across its buttons and when the application loses the activation, and a slider whose
 // background colour changes while it is disabled.
-#include "ControlTestDialog.h"
-#include "VzPaintManager.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzSliderWnd.h"
-#include "VzSpinWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/buttons/ControlTestDialog.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/controls/ranges/VzSliderWnd.h"
+#include "toolkit/controls/ranges/VzSpinWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Group boxes: where the frame's top line runs with and without a caption, the caption's gap for each
 // alignment, and the controls in front of the box that its painting leaves alone.
-#include "ControlTestDialog.h"
-#include "VzGroupBox.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/buttons/ControlTestDialog.h"
+#include "toolkit/controls/statics/VzGroupBox.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

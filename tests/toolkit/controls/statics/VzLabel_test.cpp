@@ -1,9 +1,9 @@
 // Labels: the text the label keeps for itself and hands out, the DrawText flags of each static kind,
 // the colours of the disabled state and the image that replaces the text.
-#include "ControlTestDialog.h"
-#include "VzLabel.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/buttons/ControlTestDialog.h"
+#include "toolkit/controls/statics/VzLabel.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "TreeTestSupport.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/tree/TreeTestSupport.h"
+#include "tests/support/WindowTestHarness.h"
 
 using TreeTest::TreeFixture;
 using Tree = CVzTreeCtrl;

@@ -1,6 +1,6 @@
-#include "TreeTestSupport.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/controls/tree/TreeTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <functional>
 

@@ -1,13 +1,13 @@
 // The tree with the toolkit's themed scroll bars laid over its own: where the bars stand, that they
 // follow the tree's scrolling, that scrolling by the bar scrolls the tree, and a picture.
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "TreeTestSupport.h"
-#include "VzNCSB.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R3.h"
-#include "VzPaintManagerXP.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "tests/toolkit/controls/tree/TreeTestSupport.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <string>
 

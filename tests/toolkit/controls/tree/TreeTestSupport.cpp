@@ -1,8 +1,8 @@
-#include "TreeTestSupport.h"
+#include "tests/toolkit/controls/tree/TreeTestSupport.h"
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace TreeTest {
 

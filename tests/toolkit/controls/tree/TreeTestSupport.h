@@ -3,8 +3,8 @@
 // keys as a user does and write pictures.
 #pragma once
 
-#include "VzTreeCtrl.h"
-#include "VzTreeCtrlItemInfo.h"
+#include "toolkit/controls/tree/VzTreeCtrl.h"
+#include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Animation frames: two captured looks cross-faded into a memory DC, step n of m drawing the next look
 // at (n + 1) / m of full strength over the previous one; blocked clients and frames outside the clip.
-#include "AnimTestSupport.h"
+#include "tests/toolkit/core/animation/AnimTestSupport.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Animation sites: timer ids shared per step time, the id range running out, ticks that repaint at most
 // eleven clients, ticks arriving through the site's hook on its window, theme changes, and the client
 // list. Ticks are sent as WM_TIMER messages, never waited for.
-#include "AnimTestSupport.h"
+#include "tests/toolkit/core/animation/AnimTestSupport.h"
 
-#include "VzAnimationSingleton.h"
+#include "toolkit/core/animation/VzAnimationSingleton.h"
 
 #include <memory>
 

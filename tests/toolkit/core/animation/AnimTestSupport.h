@@ -2,10 +2,10 @@
 // a hidden window that logs what reaches the window itself, and a client that renders a solid colour.
 #pragma once
 
-#include "VzAnimationClient.h"
-#include "VzAnimationParameters.h"
-#include "VzAnimationSite.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/animation/VzAnimationClient.h"
+#include "toolkit/paint/VzAnimationParameters.h"
+#include "toolkit/core/animation/VzAnimationSite.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Command icons: filling from bitmaps, generated and explicit state images, painting in states,
 // scaling, glyph icons and the archive form.
-#include "ImageTestSupport.h"
+#include "tests/toolkit/core/images/ImageTestSupport.h"
 
-#include "VzCmdIcon.h"
-#include "VzImageList.h"
-#include "VzPaintManager.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/images/VzImageList.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 using namespace image_test;
 

@@ -1,16 +1,16 @@
 // Command items: defaults, the exclusive check and field kinds, always-basic ids, tips from strings,
 // usage counting with overflow halving, delivery through WM_COMMAND / WM_SYSCOMMAND and the
 // command-update handlers writing through CVzCmdItemUI.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "CmdTestResources.h"
-#include "VzCmdItem.h"
-#include "VzCmdItemUI.h"
-#include "VzCmdProfile.h"
+#include "tests/toolkit/core/resources/CmdTestResources.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdItemUI.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
 
 namespace {
 

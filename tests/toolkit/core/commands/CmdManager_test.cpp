@@ -1,15 +1,15 @@
 // The command manager: profiles by name, windows bound to profiles and found through their parents,
 // destroying profiles, the forwarders, and theme and system changes reaching the icons.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <gtest/gtest.h>
 
-#include "VzCmdIcon.h"
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzCmdProfile.h"
-#include "VzPaintManager.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Command profile imports: a menu resource with a sub-menu, a toolbar resource with its strip, and a
 // live common-control toolbar with its image list.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "CmdTestResources.h"
-#include "VzCmdIcon.h"
-#include "VzCmdItem.h"
-#include "VzCmdProfile.h"
+#include "tests/toolkit/core/resources/CmdTestResources.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Command usage statistics in the registry: the key path, a store and load round trip through the
 // registry archiver, and a damaged stored archive refused without touching the counts.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <gtest/gtest.h>
 
-#include "VzCmdItem.h"
-#include "VzCmdProfile.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Command profiles: id allocation, registration, icons and their indexes, removal by mask, basic
 // commands, copying, the usage statistics record and its registry key, and the imports from a menu
 // resource, a toolbar resource and a live toolbar.
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "VzCmdIcon.h"
-#include "VzCmdItem.h"
-#include "VzCmdProfile.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Hook sinks on real windows: the order in which sinks and the window's own procedure see a message,
 // answers that end the processing, WM_NCDESTROY with its stop bit, the window procedure restored
 // whatever order sinks leave in, and handlers that change the chain or destroy the window mid-walk.
-#include "VzHookSink.h"
+#include "toolkit/core/hooks/VzHookSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Hook spies: registration masks and the hooks they install, the handler sequence with its options,
 // the records the dispatchers build, walks that survive spies leaving mid-walk (also from a nested
 // walk), and spies seeing input synthesized through the system's input queue.
-#include "VzHookSpy.h"
-#include "VzHookSpyKindList.h"
-#include "VzMouseCaptureSink.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/hooks/VzHookSpy.h"
+#include "toolkit/core/hooks/VzHookSpyKindList.h"
+#include "toolkit/core/hooks/VzMouseCaptureSink.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The archive form of CVzBitmap and the clipboard exchange (own format and CF_DIB).
-#include "ImageTestSupport.h"
+#include "tests/toolkit/core/images/ImageTestSupport.h"
 
-#include "VzBitmapGdi.h"
+#include "toolkit/core/images/VzBitmapGdi.h"
 
 using namespace image_test;
 

@@ -1,6 +1,6 @@
 // The BMP reader against files written by Pillow, ImageMagick and by hand (decoded by Pillow for
 // the expected pixels), and against truncated and hostile files.
-#include "ImageTestSupport.h"
+#include "tests/toolkit/core/images/ImageTestSupport.h"
 
 #include <cstdint>
 

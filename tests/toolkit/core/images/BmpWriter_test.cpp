@@ -1,6 +1,6 @@
 // The BMP writer: round trips through our reader, the RLE8 encoder's output, and files for the
 // Pillow check that runs after these tests (check_written.py).
-#include "ImageTestSupport.h"
+#include "tests/toolkit/core/images/ImageTestSupport.h"
 
 using namespace image_test;
 

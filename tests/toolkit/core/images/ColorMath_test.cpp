@@ -1,7 +1,7 @@
 // Colour maths against Python's colorsys, and the blending and image-wide colour operations.
-#include "ImageTestSupport.h"
+#include "tests/toolkit/core/images/ImageTestSupport.h"
 
-#include "VzColorMath.h"
+#include "toolkit/core/images/VzColorMath.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,9 +1,9 @@
 // Conversions to GDI objects, icons and regions; alpha editing; mirroring and rotation.
-#include "ImageTestSupport.h"
+#include "tests/toolkit/core/images/ImageTestSupport.h"
 
-#include "VzBitmapGdi.h"
+#include "toolkit/core/images/VzBitmapGdi.h"
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 using namespace image_test;
 

@@ -1,8 +1,8 @@
 // Drawing into a memory DC and reading the pixels back: raw drawing, alpha blending through
 // AlphaBlend and in software, nine-part skins in every mode, and the cache.
-#include "ImageTestSupport.h"
+#include "tests/toolkit/core/images/ImageTestSupport.h"
 
-#include "VzBitmapCache.h"
+#include "toolkit/core/images/VzBitmapCache.h"
 
 using namespace image_test;
 

@@ -1,7 +1,7 @@
 // The image block's layout and the pixel access of CVzBitmap on every depth.
-#include "ImageTestSupport.h"
+#include "tests/toolkit/core/images/ImageTestSupport.h"
 
-#include "VzBitmapCache.h"
+#include "toolkit/core/images/VzBitmapCache.h"
 
 using namespace image_test;
 

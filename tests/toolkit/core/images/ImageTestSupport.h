@@ -2,9 +2,9 @@
 // 32-bit memory DC whose pixels can be read back.
 #pragma once
 
-#include "VzBitmap.h"
-#include "VzBmpFormat.h"
-#include "TestPaths.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzBmpFormat.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

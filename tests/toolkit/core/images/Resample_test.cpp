@@ -1,6 +1,6 @@
 // Filters and resampling: kernel properties, weight tables, ImageMagick's resizes as a peer, and
 // the failure and edge cases of Resample.
-#include "ImageTestSupport.h"
+#include "tests/toolkit/core/images/ImageTestSupport.h"
 
 #include <cmath>
 

@@ -3,12 +3,12 @@
 // key below HKCU and deletes it afterwards.
 #include <gtest/gtest.h>
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "VzIntegrityCheckSum.h"
-#include "VzRegistry.h"
-#include "VzRegistryArchive.h"
-#include "VzToolkitVersion.h"
+#include "toolkit/core/registry/VzIntegrityCheckSum.h"
+#include "toolkit/core/registry/VzRegistry.h"
+#include "toolkit/core/registry/VzRegistryArchive.h"
+#include "toolkit/core/registry/VzToolkitVersion.h"
 
 #include <vector>
 

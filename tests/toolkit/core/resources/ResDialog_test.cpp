@@ -3,16 +3,16 @@
 // dialog-init data, right-to-left layout, the theme refresh and a sheet whose page takes the sheet font.
 #include <gtest/gtest.h>
 
-#include <afxwin.h>
-#include <afxdlgs.h>
-#include <afxpriv.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxdlgs.h"
+#include "framework/include/afxpriv.h"
 
-#include "DialogTemplateBuilder.h"
-#include "ResTestResources.h"
-#include "VzResDlg.h"
-#include "VzResPP.h"
-#include "VzResPS.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "tests/support/DialogTemplateBuilder.h"
+#include "tests/toolkit/core/resources/ResTestResources.h"
+#include "toolkit/core/resources/VzResDlg.h"
+#include "toolkit/core/resources/VzResPP.h"
+#include "toolkit/core/resources/VzResPS.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <vector>
 

@@ -3,13 +3,13 @@
 // locale formats, settings and the holder's stream, the user-interface font.
 #include <gtest/gtest.h>
 
-#include <afxwin.h>
-#include <afxole.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxole.h"
 
-#include "ResTestResources.h"
-#include "VzBitmap.h"
-#include "VzResourceManager.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "tests/toolkit/core/resources/ResTestResources.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/resources/VzResourceManager.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // language until the scope ends.
 #pragma once
 
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 class LocaleScope
 {

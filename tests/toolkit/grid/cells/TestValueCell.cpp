@@ -1,3 +1,3 @@
-#include "TestValueCell.h"
+#include "tests/toolkit/grid/cells/TestValueCell.h"
 
 IMPLEMENT_DYNCREATE(CTestValueCell, CVzGridCell)

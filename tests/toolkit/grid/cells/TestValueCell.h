@@ -2,7 +2,7 @@
 // framework's memory exception, as a cell whose copy runs out of memory does.
 #pragma once
 
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 class CTestValueCell : public CVzGridCell
 {

@@ -2,12 +2,12 @@
 // emptying and the archive form (the extended cell, then the 32-bit value).
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "VzEditHotKeyBase.h"
-#include "VzGridCellHotKey.h"
-#include "VzGridCellIPAddress.h"
-#include "VzGridCellString.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "toolkit/controls/edits/VzEditHotKeyBase.h"
+#include "toolkit/grid/cells/text/VzGridCellHotKey.h"
+#include "toolkit/grid/cells/text/VzGridCellIPAddress.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "LocaleScope.h"
-#include "VzGridCellCheckListComboBox.h"
-#include "VzGridCellDropListComboBox.h"
+#include "tests/toolkit/grid/cells/LocaleScope.h"
+#include "toolkit/grid/cells/choices/VzGridCellCheckListComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellDropListComboBox.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // order, values, assigning and archive bytes.
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "VzGridCellBool.h"
-#include "VzGridCellCheckBox.h"
-#include "VzGridCellRadioButton.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "toolkit/grid/cells/text/VzGridCellBool.h"
+#include "toolkit/grid/cells/text/VzGridCellCheckBox.h"
+#include "toolkit/grid/cells/text/VzGridCellRadioButton.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 namespace {
 

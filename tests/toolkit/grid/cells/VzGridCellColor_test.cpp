@@ -2,11 +2,11 @@
 // order, assigning and archive bytes.
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "LocaleScope.h"
-#include "TestPaths.h"
-#include "VzGridCellColor.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "tests/toolkit/grid/cells/LocaleScope.h"
+#include "tests/TestPaths.h"
+#include "toolkit/grid/cells/colors/VzGridCellColor.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <fstream>
 #include <string>

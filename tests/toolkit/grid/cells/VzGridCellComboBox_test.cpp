@@ -1,9 +1,9 @@
 // Combo-box cells: items, finding, selection and text, restriction, stepping, copying and archive.
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "VzGridCellComboBox.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 namespace {
 

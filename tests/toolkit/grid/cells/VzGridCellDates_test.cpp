@@ -2,13 +2,13 @@
 // negative dates, order, values and archive bytes.
 #include <gtest/gtest.h>
 
-#include "AfxOleDateTime.h"
-#include "CellBytes.h"
-#include "LocaleScope.h"
-#include "VzGridCellDateTime.h"
-#include "VzGridCellDuration.h"
-#include "VzGridCellString.h"
-#include "data/ArchiveBytes.h"
+#include "framework/include/AfxOleDateTime.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "tests/toolkit/grid/cells/LocaleScope.h"
+#include "toolkit/grid/cells/dates/VzGridCellDateTime.h"
+#include "toolkit/grid/cells/dates/VzGridCellDuration.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <cstring>
 

@@ -2,12 +2,12 @@
 // cell kinds, and the archive forms (the text cell, then the settings).
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "VzGridCellButton.h"
-#include "VzGridCellFile.h"
-#include "VzGridCellFileImage.h"
-#include "VzGridCellFolder.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "toolkit/grid/cells/text/VzGridCellButton.h"
+#include "toolkit/grid/cells/text/VzGridCellFile.h"
+#include "toolkit/grid/cells/text/VzGridCellFileImage.h"
+#include "toolkit/grid/cells/text/VzGridCellFolder.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <vector>
 

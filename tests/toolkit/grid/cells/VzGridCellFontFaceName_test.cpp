@@ -2,10 +2,10 @@
 // values and the fonts made from them.
 #include <gtest/gtest.h>
 
-#include "VzCmdIcon.h"
-#include "VzGridCellFontFaceName.h"
-#include "VzPaintManager.h"
-#include "VzPaintManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/grid/cells/choices/VzGridCellFontFaceName.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 

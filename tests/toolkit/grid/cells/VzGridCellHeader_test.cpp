@@ -2,12 +2,12 @@
 // archive bytes of the whole header stack.
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "VzAlloc.h"
-#include "VzGridCellHeader.h"
-#include "VzGridCellString.h"
-#include "VzGridDataProviderMemory.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "toolkit/grid/data/VzAlloc.h"
+#include "toolkit/grid/cells/text/VzGridCellHeader.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/data/VzGridDataProviderMemory.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <bit>
 

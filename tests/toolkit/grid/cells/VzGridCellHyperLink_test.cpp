@@ -2,9 +2,9 @@
 // assigning, cloning, archive round trips and the HTML program's command line.
 #include <gtest/gtest.h>
 
-#include "VzGridCellHyperLink.h"
-#include "VzLinkOpening.h"
-#include "data/ArchiveBytes.h"
+#include "toolkit/grid/cells/text/VzGridCellHyperLink.h"
+#include "toolkit/grid/cells/text/VzLinkOpening.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <string>
 

@@ -3,10 +3,10 @@
 // archive form (the variant, the caption, then range, page size, button and slider extents).
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "VzGridCellInplaceSlider.h"
-#include "VzGridCellString.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "toolkit/grid/cells/numbers/VzGridCellInplaceSlider.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 // (order, empty mark, text, variant, copying and archive).
 #include <gtest/gtest.h>
 
-#include "VzGridCellLL.h"
-#include "VzGridCellString.h"
-#include "data/ArchiveBytes.h"
+#include "toolkit/grid/cells/geo/VzGridCellLL.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <cmath>
 #include <string>

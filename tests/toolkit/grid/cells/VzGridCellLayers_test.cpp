@@ -2,9 +2,9 @@
 // their archive bytes and the cursor the extended cell owns.
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "data/ArchiveBytes.h"
-#include "VzGridCellString.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 namespace {
 

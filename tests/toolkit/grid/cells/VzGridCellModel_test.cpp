@@ -2,13 +2,13 @@
 // commands, the layer members it keeps none of, and storing and loading cells with their class.
 #include <gtest/gtest.h>
 
-#include "data/ArchiveBytes.h"
-#include "AfxCollArrays.h"
-#include "CellBytes.h"
-#include "TestValueCell.h"
-#include "VzAlloc.h"
-#include "VzGridCellString.h"
-#include "VzGridWnd.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
+#include "framework/include/AfxCollArrays.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "tests/toolkit/grid/cells/TestValueCell.h"
+#include "toolkit/grid/data/VzAlloc.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 namespace {
 

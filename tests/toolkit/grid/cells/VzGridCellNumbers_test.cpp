@@ -2,16 +2,16 @@
 // orders, typed text, assigning, step limits and archive bytes.
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "LocaleScope.h"
-#include "VariantValues.h"
-#include "VzGridCellCurrency.h"
-#include "VzGridCellFraction.h"
-#include "VzGridCellObjectSize.h"
-#include "VzGridCellPercentage.h"
-#include "VzGridCellScientific.h"
-#include "VzGridCellString.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "tests/toolkit/grid/cells/LocaleScope.h"
+#include "tests/toolkit/grid/cells/VariantValues.h"
+#include "toolkit/grid/cells/numbers/VzGridCellCurrency.h"
+#include "toolkit/grid/cells/numbers/VzGridCellFraction.h"
+#include "toolkit/grid/cells/numbers/VzGridCellObjectSize.h"
+#include "toolkit/grid/cells/numbers/VzGridCellPercentage.h"
+#include "toolkit/grid/cells/numbers/VzGridCellScientific.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 // Password cells order by length before their texts and equal to any other kind.
 #include <gtest/gtest.h>
 
-#include "VzGridCellPassword.h"
+#include "toolkit/grid/cells/text/VzGridCellPassword.h"
 
 namespace {
 

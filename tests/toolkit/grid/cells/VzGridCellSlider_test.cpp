@@ -2,10 +2,10 @@
 // the archive form (the variant, then line step, page step, minimum and maximum).
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "VzGridCellSlider.h"
-#include "VzGridCellString.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "toolkit/grid/cells/numbers/VzGridCellSlider.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 // The provider-stored text cell: texts live in the owner's store, go back to it, and need an owner.
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "VzAlloc.h"
-#include "VzGridCellString.h"
-#include "VzGridCellStringDM.h"
-#include "VzGridDataProviderMemory.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "toolkit/grid/data/VzAlloc.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellStringDM.h"
+#include "toolkit/grid/data/VzGridDataProviderMemory.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // prompt, mask, rules) and rules that check again after a load.
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "VzGridCellStringMasked.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "toolkit/grid/cells/text/VzGridCellStringMasked.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <vector>
 

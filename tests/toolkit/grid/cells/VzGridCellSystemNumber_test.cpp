@@ -2,11 +2,11 @@
 // truncation, sign and symbol formats), parsing, VARIANT forms, assigning and archive round trips.
 #include <gtest/gtest.h>
 
-#include "LocaleScope.h"
-#include "VzGridCellString.h"
-#include "VzGridCellSystemNumber.h"
-#include "VzSystemNumberText.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/LocaleScope.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/cells/numbers/VzGridCellSystemNumber.h"
+#include "toolkit/grid/cells/numbers/VzSystemNumberText.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <cmath>
 

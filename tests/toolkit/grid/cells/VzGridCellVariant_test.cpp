@@ -2,11 +2,11 @@
 // the archive form of the VARIANT.
 #include <gtest/gtest.h>
 
-#include "CellBytes.h"
-#include "VariantValues.h"
-#include "VzGridCellString.h"
-#include "VzGridCellVariant.h"
-#include "data/ArchiveBytes.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "tests/toolkit/grid/cells/VariantValues.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 namespace {
 

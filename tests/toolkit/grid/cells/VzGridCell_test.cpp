@@ -2,8 +2,8 @@
 // blocks go back to the allocator they came from, and only cell classes are made.
 #include <gtest/gtest.h>
 
-#include "TestValueCell.h"
-#include "VzAlloc.h"
+#include "tests/toolkit/grid/cells/TestValueCell.h"
+#include "toolkit/grid/data/VzAlloc.h"
 
 namespace {
 

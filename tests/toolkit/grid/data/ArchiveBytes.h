@@ -1,10 +1,10 @@
 // Helpers for archive tests: store into bytes, load from bytes.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "AfxArchive.h"
-#include "AfxMemFile.h"
+#include "framework/include/AfxArchive.h"
+#include "framework/include/AfxMemFile.h"
 
 #include <vector>
 

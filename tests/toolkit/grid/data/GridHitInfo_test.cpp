@@ -1,7 +1,7 @@
 // Hit records: reset state, type/flag conversions, and the cell identity rules per area.
 #include <gtest/gtest.h>
 
-#include "GridHitInfo.h"
+#include "toolkit/grid/data/GridHitInfo.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (a grid of booleans) over random sets, checking the covered cells and that the ranges stay disjoint.
 #include <gtest/gtest.h>
 
-#include "GridRangeSet.h"
+#include "toolkit/grid/data/GridRangeSet.h"
 
 #include <random>
 #include <set>

@@ -2,8 +2,8 @@
 // follow a provider's swaps the way a grid does.
 #pragma once
 
-#include "TestValueCell.h"
-#include "VzGridDataProvider.h"
+#include "tests/toolkit/grid/cells/TestValueCell.h"
+#include "toolkit/grid/data/VzGridDataProvider.h"
 
 #include <gtest/gtest.h>
 

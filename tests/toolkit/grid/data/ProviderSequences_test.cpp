@@ -3,10 +3,10 @@
 // every step; sorts are followed through their swap events as a grid follows them.
 #include <gtest/gtest.h>
 
-#include "ProviderModel.h"
-#include "VzGridDataProviderMemory.h"
-#include "VzGridDataProviderSparse.h"
-#include "VzMDP.h"
+#include "tests/toolkit/grid/data/ProviderModel.h"
+#include "toolkit/grid/data/VzGridDataProviderMemory.h"
+#include "toolkit/grid/data/VzGridDataProviderSparse.h"
+#include "toolkit/grid/data/VzMDP.h"
 
 #include <random>
 

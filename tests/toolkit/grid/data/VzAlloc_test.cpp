@@ -2,7 +2,7 @@
 // frees, reallocation with zero fill, and the COM identity rules.
 #include <gtest/gtest.h>
 
-#include "VzAlloc.h"
+#include "toolkit/grid/data/VzAlloc.h"
 
 #include <cstring>
 #include <set>

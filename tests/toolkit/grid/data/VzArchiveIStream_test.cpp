@@ -2,9 +2,9 @@
 // stream, positions that flush the archive's buffer, owned archives, and status.
 #include <gtest/gtest.h>
 
-#include "AfxArchive.h"
-#include "AfxMemFile.h"
-#include "VzArchiveIStream.h"
+#include "framework/include/AfxArchive.h"
+#include "framework/include/AfxMemFile.h"
+#include "toolkit/grid/data/VzArchiveIStream.h"
 
 #include <vector>
 

@@ -2,11 +2,11 @@
 // fills, walks, moves, sorting, lists and texts.
 #include <gtest/gtest.h>
 
-#include "ProviderModel.h"
-#include "TestValueCell.h"
-#include "VzAlloc.h"
-#include "VzGridDataProviderMemory.h"
-#include "VzGridJoinManager.h"
+#include "tests/toolkit/grid/data/ProviderModel.h"
+#include "tests/toolkit/grid/cells/TestValueCell.h"
+#include "toolkit/grid/data/VzAlloc.h"
+#include "toolkit/grid/data/VzGridDataProviderMemory.h"
+#include "toolkit/grid/data/VzGridJoinManager.h"
 
 #include <algorithm>
 #include <random>

@@ -2,8 +2,8 @@
 // that touch only existing cells, and the walk over existing cells.
 #include <gtest/gtest.h>
 
-#include "TestValueCell.h"
-#include "VzGridDataProviderSparse.h"
+#include "tests/toolkit/grid/cells/TestValueCell.h"
+#include "toolkit/grid/data/VzGridDataProviderSparse.h"
 
 #include <set>
 #include <string>

@@ -1,8 +1,8 @@
 // Sort orders: the 14-byte archive, loads of damaged archives, merging and index updates.
 #include <gtest/gtest.h>
 
-#include "ArchiveBytes.h"
-#include "VzGridDataSortOrder.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
+#include "toolkit/grid/data/VzGridDataSortOrder.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // with the notifications each change sends.
 #include <gtest/gtest.h>
 
-#include "VzGridJoinManager.h"
+#include "toolkit/grid/data/VzGridJoinManager.h"
 
 #include <string>
 

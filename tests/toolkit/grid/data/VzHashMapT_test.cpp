@@ -2,8 +2,8 @@
 // iteration and the archive form.
 #include <gtest/gtest.h>
 
-#include "ArchiveBytes.h"
-#include "VzHashMapT.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
+#include "toolkit/grid/data/VzHashMapT.h"
 
 #include <map>
 #include <random>

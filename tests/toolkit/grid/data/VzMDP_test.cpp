@@ -2,8 +2,8 @@
 // dropping the mapping when only outer lines are left, defaults and sort orders through the mapping.
 #include <gtest/gtest.h>
 
-#include "TestValueCell.h"
-#include "VzMDP.h"
+#include "tests/toolkit/grid/cells/TestValueCell.h"
+#include "toolkit/grid/data/VzMDP.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // Cells painting and measuring themselves in the grid: line extents held by header cells, fitting to
 // the client, the part layout, state colours, check marks, and pictures of a populated grid.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "VzGridCellHeader.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/cells/text/VzGridCellHeader.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // Copy, cut, clear and paste through the clipboard: the text form, text pasted into place, and the
 // private format carrying cells with their kind and style between places; hostile private data is
 // refused without changing the grid.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "VzGridCellPassword.h"
+#include "toolkit/grid/cells/text/VzGridCellPassword.h"
 
 #include <vector>
 

@@ -1,15 +1,15 @@
 // The combo-box cells in the grid: type-ahead on the focused cell, stepping inside a restricted editor,
 // the drop-down button, the list filled with the items and choosing one, check-list toggles and the
 // drop-list cell opening on any click.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "GridCellEventInfo.h"
-#include "VzGridCellCheckListComboBox.h"
-#include "VzGridCellComboBox.h"
-#include "VzGridCellDropListComboBox.h"
-#include "VzPopupInplaceListBox.h"
-#include "VzPopupMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/grid/cells/choices/VzGridCellCheckListComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellDropListComboBox.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // File cells in a grid: the ellipsis press runs the dialog on the cell's text and stores what it
 // chose (a long list of names is not cut), a cancelled dialog changes nothing, and F4 in the cell's
 // editor ends the editor and runs the dialog. The dialog is a stand-in that answers from the test.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "VzGridCellFile.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/cells/text/VzGridCellFile.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

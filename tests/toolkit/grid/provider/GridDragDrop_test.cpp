@@ -2,16 +2,16 @@
 // (or, with Control held, copies) there; dropped back onto its own place nothing changes; a grid that
 // does not accept drops takes nothing, nor does any grid take data that is no grid's drag data. The gesture
 // is real mouse input; the steps inside OLE's drag loop run from a thread timer (PopupSteps).
-#include "PopupSteps.h"
-#include "ProviderGridFixture.h"
-#include "ScriptedCell.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ScriptedCell.h"
 
-#include "AfxArchive.h"
-#include "AfxSharedFile.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "WindowTestHarness.h"
-#include "afxole.h"
+#include "framework/include/AfxArchive.h"
+#include "framework/include/AfxSharedFile.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "tests/support/WindowTestHarness.h"
+#include "framework/include/afxole.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,10 +1,10 @@
 // A cell's answers to its drop-down list: the chosen entry becomes the cell's text (an equal one
 // only when the cell asks for it), and the list is sized to its entries against the cell.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "GridCellEventInfo.h"
-#include "VzPopupInplaceListBox.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

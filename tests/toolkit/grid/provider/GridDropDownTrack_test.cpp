@@ -3,15 +3,15 @@
 // unchanged, and a check list toggles its entries while it stays open. Input is real (keyboard and
 // mouse through the system); the steps inside the list's modal loop run from a thread timer, which
 // fires only when the loop has nothing else to do.
-#include "PopupGridFixture.h"
-#include "PopupSteps.h"
+#include "tests/toolkit/grid/provider/PopupGridFixture.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
 
-#include "VzGridCellCheckListComboBox.h"
-#include "VzGridCellComboBox.h"
-#include "VzGridCellFontFaceName.h"
-#include "VzPopupListBoxMenuWnd.h"
-#include "VzPopupMenuSite.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/cells/choices/VzGridCellCheckListComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellFontFaceName.h"
+#include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <deque>
 #include <functional>

@@ -2,15 +2,15 @@
 // next control of the grid's dialog and the focus loss stores the value; the arrows leave the IP-address
 // and slider editors for the neighbouring cell where the grid allows it, while the hot-key editor
 // captures them; the grid's checks of each kind can refuse a value while editing and at the end.
-#include "DialogStandIn.h"
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/DialogStandIn.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "VzGridCellHotKey.h"
-#include "VzGridCellIPAddress.h"
-#include "VzGridCellSlider.h"
-#include "VzGridInplaceEditIPAddress.h"
-#include "VzGridInplaceHotKey.h"
-#include "VzGridInplaceSlider.h"
+#include "toolkit/grid/cells/text/VzGridCellHotKey.h"
+#include "toolkit/grid/cells/text/VzGridCellIPAddress.h"
+#include "toolkit/grid/cells/numbers/VzGridCellSlider.h"
+#include "toolkit/grid/editors/VzGridInplaceEditIPAddress.h"
+#include "toolkit/grid/editors/VzGridInplaceHotKey.h"
+#include "toolkit/grid/editors/VzGridInplaceSlider.h"
 
 #include <commctrl.h>
 

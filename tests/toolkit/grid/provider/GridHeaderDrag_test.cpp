@@ -1,12 +1,12 @@
 // Dragging column headers: a drop on another header's edge moves the column there, a drop in place
 // moves nothing, a drop off the header row removes the column only when the grid allows it, and
 // Escape or a cancelled mode end the drag with nothing changed. The gesture is posted as messages.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzGridCellHeader.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/grid/cells/text/VzGridCellHeader.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <filesystem>
 

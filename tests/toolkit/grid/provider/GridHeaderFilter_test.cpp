@@ -2,16 +2,16 @@
 // reset brings them back, an edited value that fails hides its row at once, the filter states go to
 // an archive and back, and the filter menu (value list, sort and clear commands) works under real
 // input. Steps inside the menu's modal loop run from a thread timer (PopupSteps).
-#include "PopupGridFixture.h"
-#include "PopupSteps.h"
+#include "tests/toolkit/grid/provider/PopupGridFixture.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzGridCellHeaderFilter.h"
-#include "VzPopupListBoxMenuWnd.h"
-#include "VzPopupMenuSite.h"
-#include "WindowTestHarness.h"
-#include "toolkit/grid/data/ArchiveBytes.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
+#include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "tests/support/WindowTestHarness.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <algorithm>
 #include <filesystem>

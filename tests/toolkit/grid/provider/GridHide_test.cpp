@@ -1,6 +1,6 @@
 // Hiding inner columns through the provider's mapping: the data stays, focus and selection stay on
 // their lines, and showing all brings every column back.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Scripted in-place edit sessions: how editing starts (double click, press on the focused cell,
 // typing, Enter), how it ends (Enter, Escape), refused keystrokes, read-only cells, leaving by arrow,
 // the editing loop's own shortcuts, the editor's geometry and a picture of an open editor.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "WindowTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

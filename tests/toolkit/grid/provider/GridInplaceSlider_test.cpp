@@ -2,11 +2,11 @@
 // holding the track beside the thumb pages until the thumb reaches the cursor, dragging the thumb
 // moves the position and stops at the ends, and Alt with the movement keys moves the focused slider.
 // The steps inside the slider's press loop run from a thread timer; the step timer's ticks are posted.
-#include "PopupSteps.h"
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "VzGridCellInplaceSlider.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/cells/numbers/VzGridCellInplaceSlider.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

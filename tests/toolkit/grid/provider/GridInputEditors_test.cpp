@@ -3,20 +3,20 @@
 // Enter stores the typed value; Escape leaves it as it was); a masked cell edits through its mask; a
 // hot-key cell captures the key pressed in its editor; an IP-address cell edits in the address control;
 // a slider cell in a trackbar.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "VzGridCellHotKey.h"
-#include "VzGridCellIPAddress.h"
-#include "VzGridCellSlider.h"
-#include "VzGridCellStringMasked.h"
-#include "VzGridCellSystemNumber.h"
-#include "VzGridInplaceEditIPAddress.h"
-#include "VzGridInplaceEditMasked.h"
-#include "VzGridInplaceHotKey.h"
-#include "VzGridInplaceSlider.h"
-#include "VzGridInplaceEditSystemCurrency.h"
-#include "VzGridInplaceEditSystemNumber.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/cells/text/VzGridCellHotKey.h"
+#include "toolkit/grid/cells/text/VzGridCellIPAddress.h"
+#include "toolkit/grid/cells/numbers/VzGridCellSlider.h"
+#include "toolkit/grid/cells/text/VzGridCellStringMasked.h"
+#include "toolkit/grid/cells/numbers/VzGridCellSystemNumber.h"
+#include "toolkit/grid/editors/VzGridInplaceEditIPAddress.h"
+#include "toolkit/grid/editors/VzGridInplaceEditMasked.h"
+#include "toolkit/grid/editors/VzGridInplaceHotKey.h"
+#include "toolkit/grid/editors/VzGridInplaceSlider.h"
+#include "toolkit/grid/editors/VzGridInplaceEditSystemCurrency.h"
+#include "toolkit/grid/editors/VzGridInplaceEditSystemNumber.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <commctrl.h>
 

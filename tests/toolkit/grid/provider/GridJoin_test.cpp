@@ -1,8 +1,8 @@
 // Joined cells: spans kept by the cells, which blocks may be joined, splitting back to single cells,
 // and a picture of a grid with joined blocks.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "WindowTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

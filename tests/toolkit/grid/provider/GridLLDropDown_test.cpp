@@ -2,13 +2,13 @@
 // is the cell's at once, while the map is still open, the release closes the map, and a position the
 // cell's range refuses changes neither map nor cell. Input is real; the steps inside the map's modal
 // loop run from a thread timer.
-#include "PopupGridFixture.h"
-#include "PopupSteps.h"
+#include "tests/toolkit/grid/provider/PopupGridFixture.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
 
-#include "VzGridCellLL.h"
-#include "VzLLPopupMapMenuWnd.h"
-#include "VzPopupMenuSite.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/cells/geo/VzGridCellLL.h"
+#include "toolkit/pickers/geo/VzLLPopupMapMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 // cell's value without spin or drop-down buttons, take digits and steps into the selected part, store the
 // value on Enter and the focus loss (Tab), drop it on Escape, leave for the neighbouring cell from
 // their first or last part, and the grid's checks refuse values while editing and at the end.
-#include "DialogStandIn.h"
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/DialogStandIn.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "VzDateParts.h"
-#include "VzGridCellDateTime.h"
-#include "VzGridCellDuration.h"
-#include "VzGridCellLL.h"
-#include "VzGridInplaceDateTime.h"
-#include "VzGridInplaceDuration.h"
-#include "VzGridInplaceLL.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/cells/dates/VzDateParts.h"
+#include "toolkit/grid/cells/dates/VzGridCellDateTime.h"
+#include "toolkit/grid/cells/dates/VzGridCellDuration.h"
+#include "toolkit/grid/cells/geo/VzGridCellLL.h"
+#include "toolkit/grid/editors/VzGridInplaceDateTime.h"
+#include "toolkit/grid/editors/VzGridInplaceDuration.h"
+#include "toolkit/grid/editors/VzGridInplaceLL.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <cmath>
 

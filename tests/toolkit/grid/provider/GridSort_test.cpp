@@ -1,10 +1,10 @@
 // Sorting the grid's rows by header clicks and by order: arrows on the header cells, a second click
 // reversing, Shift adding a key, and a sorted grid staying sorted after an edit.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <filesystem>
 

@@ -2,14 +2,14 @@
 // expansion delay (the delay's timer message is posted here instead of waited for), not while a key
 // is held, never for a cell that fits or for a password; leaving the expansion hides it; a tip cell
 // hands its text to the shared tip window, or with tip shape 0 to the grid's own tool tip control.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzContentExpandWnd.h"
-#include "VzGridCellPassword.h"
-#include "VzPopupMenuTipWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/grid/cells/text/VzGridCellPassword.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
 // The grid over its provider: where cells of each area live, block assignment, inner and outer counts
 // passed to the provider, and the provider-fixed structure.
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
-#include "VzGridCellHeader.h"
+#include "toolkit/grid/cells/text/VzGridCellHeader.h"
 
 namespace {
 

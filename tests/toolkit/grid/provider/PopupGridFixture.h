@@ -2,9 +2,9 @@
 // script of steps starts and ends empty, and a pop-up the exhausted script had to close fails the test.
 #pragma once
 
-#include "PopupSteps.h"
-#include "ProviderGridFixture.h"
-#include "VzPopupMenuSite.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 
 class PopupGridFixture : public ProviderGridFixture
 {

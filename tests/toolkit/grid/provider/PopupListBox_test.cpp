@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "VzPopupInplaceListBox.h"
-#include "WindowTestHarness.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Shared by the window tests that open pop-ups: the steps run inside a pop-up's modal loop and the
 // real input they send.
-#include "PopupSteps.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
 
-#include "VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // whatever is still open so that a test never hangs.
 #pragma once
 
-#include "WindowTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <deque>
 #include <functional>

@@ -1,11 +1,11 @@
-#include "ProviderGridFixture.h"
+#include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
 #include <filesystem>
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzGridCellHeader.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/grid/cells/text/VzGridCellHeader.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

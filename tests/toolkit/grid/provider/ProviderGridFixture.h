@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "AfxOleDateTime.h"
-#include "ScriptedCell.h"
-#include "VzGridWnd.h"
+#include "framework/include/AfxOleDateTime.h"
+#include "tests/toolkit/grid/provider/ScriptedCell.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 // The grid the tests drive: its edit validation can be replaced.
 class CTestProviderGrid : public CVzGridWnd

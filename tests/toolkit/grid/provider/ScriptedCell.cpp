@@ -1,6 +1,6 @@
-#include "ScriptedCell.h"
+#include "tests/toolkit/grid/provider/ScriptedCell.h"
 
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 IMPLEMENT_SERIAL(CScriptedCell, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 

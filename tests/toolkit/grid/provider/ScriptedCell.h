@@ -4,8 +4,8 @@
 // and drops offer it.
 #pragma once
 
-#include "GridRangeSet.h"
-#include "VzGridCellString.h"
+#include "toolkit/grid/data/GridRangeSet.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 #include <deque>
 #include <functional>

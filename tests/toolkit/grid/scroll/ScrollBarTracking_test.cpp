@@ -1,6 +1,6 @@
 // A toolkit-drawn scroll bar pressed with posted mouse and timer messages: the steps of a held
 // button or page area, a dragged thumb, and what the parent is told.
-#include "VzScrollBar.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 
 #include <gtest/gtest.h>
 

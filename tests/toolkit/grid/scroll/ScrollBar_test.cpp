@@ -1,6 +1,6 @@
 // The toolkit scroll bar as the theme's layout reads it: side from the style or the owner, scroll
 // information from the window, and the layout that results.
-#include "VzScrollBar.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "TreeGridFixture.h"
+#include "tests/toolkit/grid/tree/TreeGridFixture.h"
 
 #include <filesystem>
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzGridCellHeaderFilter.h"
-#include "VzGridCellString.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "VzTreeGridWnd.h"
+#include "toolkit/grid/tree/VzTreeGridWnd.h"
 
 class CVzGridCellHeaderFilter;
 

@@ -1,10 +1,10 @@
 // The tree grid window driven by posted keys and presses: expanding and collapsing by key and mouse,
 // the focus following a closing branch, the hit flags of the indent and the button, and the single
 // expanded branch mode. Pictures of the expanded and collapsed tree.
-#include "TreeGridFixture.h"
+#include "tests/toolkit/grid/tree/TreeGridFixture.h"
 
-#include "VzGridCellString.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

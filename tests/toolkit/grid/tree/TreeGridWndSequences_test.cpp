@@ -2,11 +2,11 @@
 // key, hiding, moves and copies through the window, focus moves, sorts and header filters. After each
 // step the provider must agree with a reference mirrored from its links (counters, rows, store rows),
 // the window must count the displayed rows, and the focus must name a displayed node or none.
-#include "TreeGridFixture.h"
-#include "TreeReference.h"
+#include "tests/toolkit/grid/tree/TreeGridFixture.h"
+#include "tests/toolkit/grid/tree/TreeReference.h"
 
-#include "VzGridCellHeaderFilter.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <functional>
 #include <random>

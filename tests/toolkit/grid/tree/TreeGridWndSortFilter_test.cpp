@@ -3,10 +3,10 @@
 // unvisited) and a reset brings every node back; value lists hold each text once, hidden nodes
 // included; joins span following siblings, and an expanded sibling between them splits a join into
 // blocks that each show the anchor. Pictures of a sorted, filtered tree and of a split join.
-#include "TreeGridFixture.h"
+#include "tests/toolkit/grid/tree/TreeGridFixture.h"
 
-#include "VzGridCellHeaderFilter.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

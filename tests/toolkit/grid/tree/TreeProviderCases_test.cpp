@@ -1,11 +1,11 @@
 // Single cases of the tree provider that the random sequences do not single out: a new provider, the
 // bounds error of rows past the end, counters around hidden and collapsed nodes, moves and copies at
 // their edges, sorting ties and refusals, parked columns, node clones and the extent archive.
-#include "TreeReference.h"
+#include "tests/toolkit/grid/tree/TreeReference.h"
 
-#include "AfxArchive.h"
-#include "AfxMemFile.h"
-#include "VzGridCellString.h"
+#include "framework/include/AfxArchive.h"
+#include "framework/include/AfxMemFile.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Random operation sequences on the tree provider against a reference tree: inserts, removals,
 // expanding, hiding, moves, copies (into the own subtree too), moves by copy and sorts, with every
 // invariant checked after each step. A table of seeds; a failure names the seed, step and operation.
-#include "TreeReference.h"
+#include "tests/toolkit/grid/tree/TreeReference.h"
 
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 #include <gtest/gtest.h>
 

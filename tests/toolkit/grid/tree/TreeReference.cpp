@@ -1,6 +1,6 @@
-#include "TreeReference.h"
+#include "tests/toolkit/grid/tree/TreeReference.h"
 
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 #include <gtest/gtest.h>
 

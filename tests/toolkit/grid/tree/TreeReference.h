@@ -3,8 +3,8 @@
 // the store rows (each node's cell in data column 0 holds its id, so rows that lose their cells show).
 #pragma once
 
-#include "VzTreeGridCellNode.h"
-#include "VzTreeGridDataProvider.h"
+#include "toolkit/grid/tree/VzTreeGridCellNode.h"
+#include "toolkit/grid/tree/VzTreeGridDataProvider.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
-#include "GridFixture.h"
+#include "tests/toolkit/grid/windows/GridFixture.h"
 
 #include <filesystem>
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

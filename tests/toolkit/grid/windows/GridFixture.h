@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "TestGridWnd.h"
+#include "tests/toolkit/grid/windows/TestGridWnd.h"
 
 // One visible top-level window for all window tests of this executable, made on first use: hiding
 // and destroying a top-level window makes the system wait for the display each time.

@@ -1,6 +1,6 @@
 // Hit tests of the area walker: areas, cells, edges, the previous-cell preference, zero-width
 // columns and the far half of outer cells.
-#include "GridFixture.h"
+#include "tests/toolkit/grid/windows/GridFixture.h"
 
 namespace {
 

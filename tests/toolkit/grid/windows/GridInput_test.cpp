@@ -1,9 +1,9 @@
 // The grid driven by posted keys and mouse presses: click selection with modifiers, header clicks,
 // drag selection, keyboard moves and extension, resizing by the column divider; and the picture of a
 // populated grid with headers, frozen bands and a selection.
-#include "GridFixture.h"
+#include "tests/toolkit/grid/windows/GridFixture.h"
 
-#include "WindowTestHarness.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The grid's areas, frozen counts, cell rectangles and scrolling into view.
-#include "GridFixture.h"
+#include "tests/toolkit/grid/windows/GridFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // removing lines moves the focus and the ranges.
 #include <gtest/gtest.h>
 
-#include "TestGridWnd.h"
+#include "tests/toolkit/grid/windows/TestGridWnd.h"
 
 namespace {
 

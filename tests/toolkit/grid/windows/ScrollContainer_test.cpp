@@ -3,10 +3,10 @@
 // non-client container wraps a control or hosts a bar that scrolls it.
 #include <gtest/gtest.h>
 
-#include "GridFixture.h"
-#include "VzNCSB_ScrollContainer.h"
-#include "VzScrollContainerWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/grid/windows/GridFixture.h"
+#include "toolkit/grid/scroll/VzNCSB_ScrollContainer.h"
+#include "toolkit/grid/scroll/VzScrollContainerWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

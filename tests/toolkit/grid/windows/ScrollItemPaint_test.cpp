@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "GridFixture.h"
-#include "VzScrollItemWnd.h"
+#include "tests/toolkit/grid/windows/GridFixture.h"
+#include "toolkit/grid/scroll/VzScrollItemWnd.h"
 
 namespace {
 

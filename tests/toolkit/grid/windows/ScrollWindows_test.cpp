@@ -1,6 +1,6 @@
 // The scroll windows under a grid: bars shown only when needed, scroll codes, the wheel, the
 // open-ended virtual axis and the record of the scroll situation.
-#include "GridFixture.h"
+#include "tests/toolkit/grid/windows/GridFixture.h"
 
 #include <climits>
 

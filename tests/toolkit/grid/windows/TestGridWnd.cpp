@@ -1,4 +1,4 @@
-#include "TestGridWnd.h"
+#include "tests/toolkit/grid/windows/TestGridWnd.h"
 
 int CTestGridWnd::GetColumnExtent(int nColumn, int& nSpaceBefore, int& nSpaceAfter) const
 {

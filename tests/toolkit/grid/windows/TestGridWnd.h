@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "VzGridBaseWnd.h"
+#include "toolkit/grid/windows/VzGridBaseWnd.h"
 
 class CTestGridWnd : public CVzGridBaseWnd
 {

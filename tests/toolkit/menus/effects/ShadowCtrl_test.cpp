@@ -1,7 +1,7 @@
-#include "ShadowPicture.h"
-#include "VzPaintManager.h"
-#include "VzShadowCtrl.h"
-#include "VzShadowImages.h"
+#include "tests/toolkit/menus/effects/ShadowPicture.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/shadows/VzShadowCtrl.h"
+#include "toolkit/menus/shadows/VzShadowImages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Writes a test surface or a screen area as a PNG under the build tree, for a person to look at.
 #pragma once
 
-#include "PaintTestSurface.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "VzSoundPlayer.h"
+#include "toolkit/menus/sound/VzSoundPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ShadowPicture.h"
-#include "VzPaintManager.h"
-#include "VzWndShadow.h"
+#include "tests/toolkit/menus/effects/ShadowPicture.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/shadows/VzWndShadow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CalendarTestSupport.h"
+#include "tests/toolkit/pickers/calendar/CalendarTestSupport.h"
 
 #include <cstdio>
 

@@ -2,12 +2,12 @@
 // gets, a calendar whose first weekday the test sets, and day cells looked up by date.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <string>
 #include <vector>
 
-#include "VzDatePickerWnd.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 
 namespace CalendarTest {
 

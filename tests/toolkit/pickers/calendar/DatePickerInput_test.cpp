@@ -3,13 +3,13 @@
 // arrow keys and Escape, Shift with and without the range style; and pictures in two themes.
 #include <gtest/gtest.h>
 
-#include "CalendarTestSupport.h"
-#include "PickerTestOwner.h"
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerXP.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/calendar/CalendarTestSupport.h"
+#include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

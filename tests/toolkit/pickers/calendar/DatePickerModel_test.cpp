@@ -3,9 +3,9 @@
 // notifications, and a calendar attached by subclassing.
 #include <gtest/gtest.h>
 
-#include "CalendarTestSupport.h"
-#include "PickerTestOwner.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/calendar/CalendarTestSupport.h"
+#include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

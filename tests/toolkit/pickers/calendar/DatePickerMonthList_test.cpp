@@ -4,14 +4,14 @@
 // pictures of the list and of the open drop-down calendar in the classic theme.
 #include <gtest/gtest.h>
 
-#include "CalendarTestSupport.h"
-#include "PickerTestOwner.h"
-#include "PopupSteps.h"
-#include "VzDatePickerHeaderPopupWnd.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerXP.h"
-#include "VzPopupDatePickerMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/calendar/CalendarTestSupport.h"
+#include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
+#include "toolkit/pickers/calendar/VzDatePickerHeaderPopupWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <functional>
 #include <memory>

@@ -4,12 +4,12 @@
 // day over, the month list works inside it; and a picture of the open pop-up.
 #include <gtest/gtest.h>
 
-#include "CalendarTestSupport.h"
-#include "PickerTestOwner.h"
-#include "PopupSteps.h"
-#include "VzDatePickerHeaderPopupWnd.h"
-#include "VzPopupDatePickerMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/calendar/CalendarTestSupport.h"
+#include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
+#include "toolkit/pickers/calendar/VzDatePickerHeaderPopupWnd.h"
+#include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <algorithm>
 

@@ -4,12 +4,12 @@
 // pictures of the editor and of its open drop-down.
 #include <gtest/gtest.h>
 
-#include "LLTestWindows.h"
-#include "PickerTestOwner.h"
-#include "VzLLEditWnd.h"
-#include "VzLLPopupMapMenuWnd.h"
-#include "VzPopupMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/geo/LLTestWindows.h"
+#include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "toolkit/pickers/geo/VzLLEditWnd.h"
+#include "toolkit/pickers/geo/VzLLPopupMapMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <vector>
 

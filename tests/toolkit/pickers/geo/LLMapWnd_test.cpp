@@ -4,12 +4,12 @@
 // default markers, and a picture.
 #include <gtest/gtest.h>
 
-#include "LLTestWindows.h"
-#include "VzLLMapWnd.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "VzPopupMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/geo/LLTestWindows.h"
+#include "toolkit/pickers/geo/VzLLMapWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <cstdlib>
 

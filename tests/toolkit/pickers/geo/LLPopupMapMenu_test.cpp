@@ -4,12 +4,12 @@
 // a picture of the open drop-down.
 #include <gtest/gtest.h>
 
-#include "LLTestWindows.h"
-#include "PickerTestOwner.h"
-#include "VzLLPopupMapMenuWnd.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuTipWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/geo/LLTestWindows.h"
+#include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "toolkit/pickers/geo/VzLLPopupMapMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

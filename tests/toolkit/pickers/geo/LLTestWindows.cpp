@@ -1,8 +1,8 @@
-#include "LLTestWindows.h"
+#include "tests/toolkit/pickers/geo/LLTestWindows.h"
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace LLTest {
 

@@ -2,12 +2,12 @@
 // and answers them as a test tells it, settings without a window of their own, and the pictures.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <functional>
 #include <vector>
 
-#include "VzLLBaseControlProperties.h"
+#include "toolkit/pickers/VzLLBaseControlProperties.h"
 
 namespace LLTest {
 

@@ -3,13 +3,13 @@
 // calendar and a picture in two themes.
 #include <gtest/gtest.h>
 
-#include "PartEditTestHost.h"
-#include "VzDateTimeWnd.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintManagerXP.h"
-#include "VzPopupDatePickerMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/partedit/PartEditTestHost.h"
+#include "toolkit/pickers/partedit/VzDateTimeWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <memory>
 #include <string>

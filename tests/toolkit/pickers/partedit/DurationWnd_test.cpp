@@ -3,11 +3,11 @@
 // notifications and a picture in two themes.
 #include <gtest/gtest.h>
 
-#include "PartEditTestHost.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintManagerXP.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/partedit/PartEditTestHost.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <cmath>
 #include <string>

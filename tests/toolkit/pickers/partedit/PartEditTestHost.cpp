@@ -1,9 +1,9 @@
-#include "PartEditTestHost.h"
+#include "tests/toolkit/pickers/partedit/PartEditTestHost.h"
 
-#include "PngWriter.h"
-#include "TestPaths.h"
-#include "VzResourceManagerAutoPtr.h"
-#include "WindowTestHarness.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <algorithm>
 #include <string>

@@ -3,13 +3,13 @@
 // modifier state the editors read, and pictures of an editor under the build tree.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <map>
 #include <vector>
 
-#include "VzDurationWnd.h"
-#include "WindowTestHarness.h"
+#include "toolkit/pickers/partedit/VzDurationWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace PartEditTest {
 

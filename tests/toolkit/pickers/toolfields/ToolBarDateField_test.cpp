@@ -1,19 +1,19 @@
 // The tool bar's date field: a combo field whose arrow opens a one-month calendar; a picked day goes to
 // the bar's owner and leaves the field text alone, while typed text round-trips like any field's; and
 // pictures of a bar with the text, combo and date fields in two themes.
-#include "ToolFieldsTestFrame.h"
+#include "tests/toolkit/pickers/toolfields/ToolFieldsTestFrame.h"
 
 #include <string>
 
-#include "../calendar/CalendarTestSupport.h"
-#include "PickerTestOwner.h"
-#include "PopupSteps.h"
-#include "VzBarDateFieldButton.h"
-#include "VzPaintManagerOffice2007_R2.h"
-#include "VzPaintManagerXP.h"
-#include "VzPopupDatePickerMenuWnd.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuWnd.h"
+#include "tests/toolkit/pickers/calendar/CalendarTestSupport.h"
+#include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
+#include "toolkit/pickers/toolfields/VzBarDateFieldButton.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 

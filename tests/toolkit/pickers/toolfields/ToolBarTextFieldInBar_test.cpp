@@ -1,21 +1,21 @@
 // The tool bar's text fields as members of their bar: hovering tells the frame (which may keep the tip
 // away), which fields take part in the bar's menu tracking, the hot look of the field a menu bar selects
 // from the keyboard, and the context-menu key over a field.
-#include "ToolFieldsTestFrame.h"
+#include "tests/toolkit/pickers/toolfields/ToolFieldsTestFrame.h"
 
-#include <afxres.h>
+#include "framework/include/afxres.h"
 
-#include "PopupSteps.h"
-#include "VzBarTextFieldButton.h"
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzMenuControlBar.h"
-#include "VzPaintManagerXP.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuNotifications.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

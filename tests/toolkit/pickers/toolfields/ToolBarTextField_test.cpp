@@ -1,25 +1,25 @@
 // The tool bar's text fields: their place and parts in the bar, editing in place with Enter, Escape,
 // verification and a click elsewhere, the drop-down list chosen by mouse and keys with the owner's
 // notifications, the list's sizes and the clipboard menu.
-#include "ToolFieldsTestFrame.h"
+#include "tests/toolkit/pickers/toolfields/ToolFieldsTestFrame.h"
 
-#include <afxres.h>
+#include "framework/include/afxres.h"
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
-#include "PickerTestOwner.h"
-#include "PopupSteps.h"
-#include "VzBarTextFieldButton.h"
-#include "VzBarTextFieldInPlaceEditWnd.h"
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPopupListBoxMenuWnd.h"
-#include "VzPopupMenuSite.h"
-#include "VzPopupMenuWnd.h"
-#include "WindowTestHarness.h"
+#include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "tests/toolkit/grid/provider/PopupSteps.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldInPlaceEditWnd.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

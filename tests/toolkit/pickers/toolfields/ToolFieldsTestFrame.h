@@ -3,7 +3,7 @@
 // runs inside the fields' modal loops (the editor's and the drop-down's).
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 class CVzBarButton;
 class CVzPaintManager;

@@ -1,12 +1,12 @@
 // The shell list's and tree's Delete keys, and the file dialog's Delete button, move the selection to
 // the recycle bin through the shell, which asks first. A program of its own: the shell's file operation leaves state behind that later modal
 // dialogs of the same process trip over.
-#include "MessageBoxCloser.h"
-#include "ShellTestSupport.h"
-#include "VzShellDialogFile.h"
-#include "VzShellListCtrl.h"
-#include "VzShellTreeCtrl.h"
-#include "WindowTestHarness.h"
+#include "tests/support/MessageBoxCloser.h"
+#include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
+#include "toolkit/shell/list/VzShellListCtrl.h"
+#include "toolkit/shell/tree/VzShellTreeCtrl.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // makes transparent when it loads them.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 extern const BYTE kFontFaceGlyphRaster[450];
 extern const BYTE kFontFaceGlyphOutline[450];

@@ -1,7 +1,7 @@
-#include "VzGridCellCheckListComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellCheckListComboBox.h"
 
-#include "VzCellText.h"
-#include "VzNumberText.h"
+#include "toolkit/grid/cells/model/VzCellText.h"
+#include "toolkit/grid/cells/numbers/VzNumberText.h"
 
 IMPLEMENT_SERIAL(CVzGridCellCheckListComboBox, CVzGridCellComboBox, VERSIONABLE_SCHEMA | 1)
 

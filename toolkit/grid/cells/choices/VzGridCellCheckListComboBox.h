@@ -2,7 +2,7 @@
 // items, joined by the locale's list separator and a blank.
 #pragma once
 
-#include "VzGridCellComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 
 class CVzGridCellCheckListComboBox : public CVzGridCellComboBox
 {

@@ -1,14 +1,14 @@
 // CVzGridCellCheckListComboBox sections: its drop-down list, whose entries carry check boxes that
 // toggle while the list stays open; every toggle, key and mouse event of the list tells the grid.
-#include "VzGridCellCheckListComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellCheckListComboBox.h"
 
-#include "GridCellEventInfo.h"
-#include "VzGridWnd.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManager.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzPopupInplaceListBox.h"
+#include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // CVzGridCellComboBox sections: items, selection, text, copy and archive.
-#include "VzGridCellComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 
-#include "AfxArchive.h"
-#include "VzCheckState.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/text/VzCheckState.h"
 
 IMPLEMENT_SERIAL(CVzGridCellComboBox, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 

@@ -3,7 +3,7 @@
 // which belongs to the drop-down list; this cell keeps the indexes only.
 #pragma once
 
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 #include <memory>
 #include <vector>

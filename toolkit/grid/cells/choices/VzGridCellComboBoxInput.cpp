@@ -1,11 +1,11 @@
 // CVzGridCellComboBox sections: type-ahead on the focused cell, stepping through the items (by the
 // up and down buttons, the editor's keys and wheel), and the drop-down list filled with the items.
-#include "VzGridCellComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 
-#include "GridCellEventInfo.h"
-#include "VzGridInplaceEdit.h"
-#include "VzGridWnd.h"
-#include "VzPopupInplaceListBox.h"
+#include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/grid/editors/VzGridInplaceEdit.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
 
 #include <algorithm>
 

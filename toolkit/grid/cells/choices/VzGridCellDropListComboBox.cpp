@@ -1,9 +1,9 @@
-#include "VzGridCellDropListComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellDropListComboBox.h"
 
-#include "GridHitInfo.h"
-#include "VzGridWnd.h"
+#include "toolkit/grid/data/GridHitInfo.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include "VzCheckState.h"
+#include "toolkit/grid/cells/text/VzCheckState.h"
 
 IMPLEMENT_SERIAL(CVzGridCellDropListComboBox, CVzGridCellComboBox, VERSIONABLE_SCHEMA | 1)
 

@@ -2,7 +2,7 @@
 // list only.
 #pragma once
 
-#include "VzGridCellComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 
 class CVzGridCellDropListComboBox : public CVzGridCellComboBox
 {

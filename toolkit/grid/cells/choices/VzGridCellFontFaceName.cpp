@@ -1,14 +1,14 @@
 // CVzGridCellFontFaceName sections: the face list, the item fonts, the sample in the cell and the
 // entries of the drop-down list drawn in their faces.
-#include "VzGridCellFontFaceName.h"
+#include "toolkit/grid/cells/choices/VzGridCellFontFaceName.h"
 
-#include "GridCellEventInfo.h"
-#include "VzCmdIcon.h"
-#include "VzFontFaceGlyphImages.h"
-#include "VzGridWnd.h"
-#include "VzPaintManager.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPopupInplaceListBox.h"
+#include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/grid/cells/choices/VzFontFaceGlyphImages.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
 
 #include <cwchar>
 

@@ -2,7 +2,7 @@
 // its own face, with a sample of the chosen face in the cell.
 #pragma once
 
-#include "VzGridCellComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 
 class CVzCmdIcon;
 class CVzGridWnd;

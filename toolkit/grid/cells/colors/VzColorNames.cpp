@@ -1,4 +1,4 @@
-#include "VzColorNames.h"
+#include "toolkit/grid/cells/colors/VzColorNames.h"
 
 const VzNamedColor g_VzWebColors[kVzWebColorCount] = {
     {_T("WebSnow"), 0xFAFAFF},

@@ -1,7 +1,7 @@
-#include "VzColorText.h"
+#include "toolkit/grid/cells/colors/VzColorText.h"
 
-#include "VzColorMath.h"
-#include "VzColorNames.h"
+#include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/grid/cells/colors/VzColorNames.h"
 
 #include <algorithm>
 #include <cwctype>

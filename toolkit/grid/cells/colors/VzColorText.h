@@ -2,7 +2,7 @@
 // and inverted (cyan-magenta-yellow) components, with the locale's list separator between numbers.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <windows.h>
 

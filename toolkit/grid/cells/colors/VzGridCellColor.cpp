@@ -1,8 +1,8 @@
-#include "VzGridCellColor.h"
+#include "toolkit/grid/cells/colors/VzGridCellColor.h"
 
-#include "AfxArchive.h"
-#include "VzCheckState.h"
-#include "VzNumberText.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/text/VzCheckState.h"
+#include "toolkit/grid/cells/numbers/VzNumberText.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 // shown as a swatch beside a text in one of nine forms (see VzColorText.h).
 #pragma once
 
-#include "VzColorText.h"
-#include "VzGridCellEx.h"
+#include "toolkit/grid/cells/colors/VzColorText.h"
+#include "toolkit/grid/cells/model/VzGridCellEx.h"
 
 class CVzGridCellColor : public CVzGridCellEx
 {

@@ -1,4 +1,4 @@
-#include "VzDateParts.h"
+#include "toolkit/grid/cells/dates/VzDateParts.h"
 
 #include <cmath>
 #include <cwctype>

@@ -2,7 +2,7 @@
 // linear day steps across the OLE date's negative days, whole seconds and picture editing.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <oleauto.h>
 

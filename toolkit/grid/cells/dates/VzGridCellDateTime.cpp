@@ -1,13 +1,13 @@
 // CVzGridCellDateTime sections: value, archive, copy and order, text, editing.
-#include "VzGridCellDateTime.h"
+#include "toolkit/grid/cells/dates/VzGridCellDateTime.h"
 
-#include "AfxArchive.h"
-#include "AfxOleDateTime.h"
-#include "VzCheckState.h"
-#include "VzGridCellOwnEditor.h"
-#include "VzGridInplaceDateTime.h"
-#include "VzNumberText.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "framework/include/AfxArchive.h"
+#include "framework/include/AfxOleDateTime.h"
+#include "toolkit/grid/cells/text/VzCheckState.h"
+#include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
+#include "toolkit/grid/editors/VzGridInplaceDateTime.h"
+#include "toolkit/grid/cells/numbers/VzNumberText.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_SERIAL(CVzGridCellDateTime, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
 

@@ -2,8 +2,8 @@
 // and time pictures, its clock and shown parts chosen by the cell.
 #pragma once
 
-#include "VzDateParts.h"
-#include "VzGridCellEx.h"
+#include "toolkit/grid/cells/dates/VzDateParts.h"
+#include "toolkit/grid/cells/model/VzGridCellEx.h"
 
 class CVzGridCellDateTime : public CVzGridCellEx
 {

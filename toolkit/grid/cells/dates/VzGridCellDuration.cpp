@@ -1,10 +1,10 @@
-#include "VzGridCellDuration.h"
+#include "toolkit/grid/cells/dates/VzGridCellDuration.h"
 
-#include "AfxArchive.h"
-#include "AfxOleDateTime.h"
-#include "VzCheckState.h"
-#include "VzGridCellOwnEditor.h"
-#include "VzGridInplaceDuration.h"
+#include "framework/include/AfxArchive.h"
+#include "framework/include/AfxOleDateTime.h"
+#include "toolkit/grid/cells/text/VzCheckState.h"
+#include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
+#include "toolkit/grid/editors/VzGridInplaceDuration.h"
 
 #include <cstdlib>
 

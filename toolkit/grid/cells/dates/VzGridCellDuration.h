@@ -1,8 +1,8 @@
 // CVzGridCellDuration: a time span in days shown as days, hours, minutes and seconds.
 #pragma once
 
-#include "VzDateParts.h"
-#include "VzGridCellEx.h"
+#include "toolkit/grid/cells/dates/VzDateParts.h"
+#include "toolkit/grid/cells/model/VzGridCellEx.h"
 
 class CVzGridCellDuration : public CVzGridCellEx
 {

@@ -1,8 +1,8 @@
-#include "VzGridCellLL.h"
+#include "toolkit/grid/cells/geo/VzGridCellLL.h"
 
-#include "AfxArchive.h"
-#include "VzGridCellOwnEditor.h"
-#include "VzGridInplaceLL.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
+#include "toolkit/grid/editors/VzGridInplaceLL.h"
 
 IMPLEMENT_SERIAL(CVzGridCellLL, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
 

@@ -4,8 +4,8 @@
 // its drop-down button opens the world map, whose positions the cell takes while the map is open.
 #pragma once
 
-#include "VzGridCellEx.h"
-#include "VzLLBaseControlProperties.h"
+#include "toolkit/grid/cells/model/VzGridCellEx.h"
+#include "toolkit/pickers/VzLLBaseControlProperties.h"
 
 class CVzGridCellLL : public CVzGridCellEx, public CVzLLBaseControlProperties
 {

@@ -2,12 +2,12 @@
 // holds the cell, its grid, its place and the pop-up; the map's settings are chained to the cell, so the
 // cell's range check applies to every position the map takes and each taken position reaches the cell
 // at once.
-#include "VzGridCellLL.h"
+#include "toolkit/grid/cells/geo/VzGridCellLL.h"
 
-#include "GridCellPlace.h"
-#include "VzGridWnd.h"
-#include "VzLLPopupMapMenuWnd.h"
-#include "VzPopupMenuLiveList.h"
+#include "toolkit/grid/cells/model/GridCellPlace.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/pickers/geo/VzLLPopupMapMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
 
 namespace {
 

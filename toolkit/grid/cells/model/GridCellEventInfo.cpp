@@ -1,4 +1,4 @@
-#include "GridCellEventInfo.h"
+#include "toolkit/grid/cells/model/GridCellEventInfo.h"
 
 GridCellEventInfo* GridCellEventInfo::g_pCurrent = nullptr;
 

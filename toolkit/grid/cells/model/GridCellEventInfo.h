@@ -2,7 +2,7 @@
 // is the process's current record while it lives; the list's callbacks reach the cell through it.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzGridCell;
 class CVzGridWnd;

@@ -3,7 +3,7 @@
 // the parts a cell's rectangle is divided into. Every cell operation that needs the grid takes them.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzGridWnd;
 

@@ -1,4 +1,4 @@
-#include "VzCellText.h"
+#include "toolkit/grid/cells/model/VzCellText.h"
 
 int VzCompareCodeUnits(LPCTSTR pszLeft, LPCTSTR pszRight)
 {

@@ -1,7 +1,7 @@
 // Text helpers shared by the cells: the exact order texts sort in and the VARIANT form of a text.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <oleauto.h>
 

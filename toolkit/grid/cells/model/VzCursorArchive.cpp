@@ -1,7 +1,7 @@
-#include "VzCursorArchive.h"
+#include "toolkit/grid/cells/model/VzCursorArchive.h"
 
-#include "AfxArchive.h"
-#include "VzBitmap.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/core/images/VzBitmap.h"
 
 namespace {
 

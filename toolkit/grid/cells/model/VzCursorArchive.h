@@ -2,7 +2,7 @@
 // The extended cell stores its own cursor this way.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 // Copies a cursor or icon; null when the handle is null or the copy fails.
 HCURSOR VzDuplicateCursor(HCURSOR hCursor);

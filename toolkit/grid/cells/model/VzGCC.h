@@ -2,7 +2,7 @@
 // colours, one per paint state (CLR_INVALID: the grid's or the theme's colour).
 #pragma once
 
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 template <class TBase> class CVzGCC : public TBase
 {

@@ -2,8 +2,8 @@
 // header (or tree node) cell stands for, its limits and the extra space before and after it.
 #pragma once
 
-#include "AfxArchive.h"
-#include "VzGridCell.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 template <class TBase> class CVzGCE : public TBase
 {

@@ -1,6 +1,6 @@
-#include "VzGCF.h"
+#include "toolkit/grid/cells/model/VzGCF.h"
 
-#include "VzCellText.h"
+#include "toolkit/grid/cells/model/VzCellText.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // attributes that override the cell's font; an unset attribute leaves the font's own.
 #pragma once
 
-#include "AfxArchive.h"
-#include "VzGridCell.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 
 // The nine attributes as stored; a negative 16-bit value or a set unset-flag means "not set".

@@ -2,7 +2,7 @@
 // cell covers when the grid joins cells; 1 x 1 joins nothing.
 #pragma once
 
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 template <class TBase> class CVzGCJ : public TBase
 {

@@ -2,8 +2,8 @@
 // reads as a double when it shares extents out proportionally.
 #pragma once
 
-#include "AfxArchive.h"
-#include "VzGridCell.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 #include <bit>
 

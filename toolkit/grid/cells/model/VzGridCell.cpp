@@ -1,9 +1,9 @@
 // CVzGridCell sections: construction and base members, copy and order, text and value, layer
 // members kept by none, clipboard, creation, store and load.
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
-#include "AfxArchive.h"
-#include "VzCellText.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzCellText.h"
 
 #include <memory>
 

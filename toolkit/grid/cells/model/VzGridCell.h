@@ -4,9 +4,9 @@
 // and to create and follow its in-place editor; each of these asks the grid's hook first.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
-#include "GridCellPlace.h"
+#include "toolkit/grid/cells/model/GridCellPlace.h"
 
 #include <objbase.h>
 #include <oleauto.h>

@@ -1,12 +1,12 @@
 // CVzGridCell sections: the cell's answers to its drop-down list: sizes, the list fitted to its
 // entries, the entries' painting and measuring, and the choice that becomes the cell's text. Each
 // asks the grid's hook first.
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
-#include "GridCellEventInfo.h"
-#include "VzGridWnd.h"
-#include "VzMemoryDC.h"
-#include "VzPopupInplaceListBox.h"
+#include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 // CVzGridCell sections: the cell's side of in-place editing: which editor and how large, and the
 // consultations of the running editor, each routed to the grid's hook of the same purpose.
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
-#include "VzDateParts.h"
-#include "VzEditBase.h"
-#include "VzGridCellOwnEditor.h"
-#include "VzGridInplaceEdit.h"
-#include "VzGridWnd.h"
+#include "toolkit/grid/cells/dates/VzDateParts.h"
+#include "toolkit/controls/edits/VzEditBase.h"
+#include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
+#include "toolkit/grid/editors/VzGridInplaceEdit.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
-#include <AfxOleDateTime.h>
+#include "framework/include/AfxOleDateTime.h"
 
 #include <algorithm>
 

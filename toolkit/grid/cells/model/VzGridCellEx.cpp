@@ -1,7 +1,7 @@
-#include "VzGridCellEx.h"
+#include "toolkit/grid/cells/model/VzGridCellEx.h"
 
-#include "AfxArchive.h"
-#include "VzCursorArchive.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzCursorArchive.h"
 
 IMPLEMENT_SERIAL(CVzGridCellEx, CVzGridCell, VERSIONABLE_SCHEMA | 1)
 

@@ -2,9 +2,9 @@
 // the text-length limit an in-place editor receives and a mouse cursor of the cell's own.
 #pragma once
 
-#include "VzGCC.h"
-#include "VzGCF.h"
-#include "VzGCJ.h"
+#include "toolkit/grid/cells/model/VzGCC.h"
+#include "toolkit/grid/cells/model/VzGCF.h"
+#include "toolkit/grid/cells/model/VzGCJ.h"
 
 using CVzGridCellExBase = CVzGCJ<CVzGCF<CVzGCC<CVzGridCell>>>;
 

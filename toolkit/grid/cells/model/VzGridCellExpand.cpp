@@ -2,14 +2,14 @@
 // control) and the content expansion, which shows a clipped cell in full over its neighbours. The
 // grid decides when (by area and delay); the cell decides whether anything is clipped and paints
 // itself into the expansion.
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
-#include "GridHitInfo.h"
-#include "VzContentExpandWnd.h"
-#include "VzGridWnd.h"
-#include "VzPopupMenuTipWnd.h"
+#include "toolkit/grid/data/GridHitInfo.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
-#include <afxcmn.h>
+#include "framework/include/afxcmn.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // CVzGridCell sections: hit testing the parts, clicks, keys, the check mark, and the buttons with
 // their steps. Each asks the grid's hook first where the grid has one.
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // and edit-complete handlers call these.
 #pragma once
 
-#include "VzGridCell.h"
-#include "VzGridWnd.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 // A new editor of the given kind, created over the cell; null when it could not be made (a failed
 // creation has deleted the editor).

@@ -1,13 +1,13 @@
 // CVzGridCell sections: colours for a state, DrawText flags, layout, painting the parts (background,
 // focus arrow, icon, check mark, buttons, sort arrow, text) and measuring.
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
-#include "VzCmdIcon.h"
-#include "VzGridDataProvider.h"
-#include "VzGridWnd.h"
-#include "VzPaintManager.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/grid/data/VzGridDataProvider.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <algorithm>
 

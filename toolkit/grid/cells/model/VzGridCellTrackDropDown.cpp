@@ -1,11 +1,11 @@
 // CVzGridCell: opening the cell's drop-down list. The list lives in a pop-up list-box menu tracked
 // modally under the cell; its hooks reach the cell's list operations through the event record.
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
-#include "GridCellEventInfo.h"
-#include "VzGridWnd.h"
-#include "VzPopupListBoxMenuWnd.h"
-#include "VzPopupMenuLiveList.h"
+#include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "VzGridCellCurrency.h"
+#include "toolkit/grid/cells/numbers/VzGridCellCurrency.h"
 
-#include "AfxArchive.h"
-#include "VzCellText.h"
-#include "VzNumberText.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzCellText.h"
+#include "toolkit/grid/cells/numbers/VzNumberText.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_SERIAL(CVzGridCellCurrency, CVzGridCellNumberBase, VERSIONABLE_SCHEMA | 1)
 

@@ -2,8 +2,8 @@
 // replaceable by the cell's own. Typed text is read as a plain number, or as a currency text.
 #pragma once
 
-#include "VzGridCellNumberBase.h"
-#include "VzNumberSettings.h"
+#include "toolkit/grid/cells/numbers/VzGridCellNumberBase.h"
+#include "toolkit/grid/cells/numbers/VzNumberSettings.h"
 
 class CVzGridCellCurrency : public CVzGridCellNumberBase
 {

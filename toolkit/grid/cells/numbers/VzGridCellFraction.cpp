@@ -1,7 +1,7 @@
-#include "VzGridCellFraction.h"
+#include "toolkit/grid/cells/numbers/VzGridCellFraction.h"
 
-#include "AfxArchive.h"
-#include "VzNumberText.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/numbers/VzNumberText.h"
 
 IMPLEMENT_SERIAL(CVzGridCellFraction, CVzGridCellNumberBase, VERSIONABLE_SCHEMA | 1)
 

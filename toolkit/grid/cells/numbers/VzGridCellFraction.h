@@ -2,7 +2,7 @@
 // fixed denominator by the cell's fraction kind.
 #pragma once
 
-#include "VzGridCellNumberBase.h"
+#include "toolkit/grid/cells/numbers/VzGridCellNumberBase.h"
 
 class CVzGridCellFraction : public CVzGridCellNumberBase
 {

@@ -1,9 +1,9 @@
 // CVzGridCellInplaceSlider sections: construction and value, archive, layout, steps and keys. Painting
 // and the mouse are in VzGridCellInplaceSliderTrack.cpp.
-#include "VzGridCellInplaceSlider.h"
+#include "toolkit/grid/cells/numbers/VzGridCellInplaceSlider.h"
 
-#include "AfxArchive.h"
-#include "VzGridWnd.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -4,7 +4,7 @@
 // it in place. The position is a VT_UI4 from 0 to the largest position (GetRangeSpan).
 #pragma once
 
-#include "VzGridCellVariant.h"
+#include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
 
 class CVzGridCellInplaceSlider : public CVzGridCellVariant
 {

@@ -1,9 +1,9 @@
 // CVzGridCellInplaceSlider sections: painting the slider's parts, and the press on it, tracked in a
 // loop of its own until the left button is released.
-#include "VzGridCellInplaceSlider.h"
+#include "toolkit/grid/cells/numbers/VzGridCellInplaceSlider.h"
 
-#include "GridHitInfo.h"
-#include "VzGridWnd.h"
+#include "toolkit/grid/data/GridHitInfo.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 #include <algorithm>
 #include <windowsx.h>

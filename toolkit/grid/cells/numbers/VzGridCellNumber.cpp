@@ -1,7 +1,7 @@
-#include "VzGridCellNumber.h"
+#include "toolkit/grid/cells/numbers/VzGridCellNumber.h"
 
-#include "AfxArchive.h"
-#include "VzNumberText.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/numbers/VzNumberText.h"
 
 IMPLEMENT_SERIAL(CVzGridCellNumber, CVzGridCellNumberBase, VERSIONABLE_SCHEMA | 1)
 

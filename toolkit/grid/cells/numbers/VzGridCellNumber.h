@@ -2,8 +2,8 @@
 // replaceable by the cell's own. The percentage and object-size cells derive from it.
 #pragma once
 
-#include "VzGridCellNumberBase.h"
-#include "VzNumberSettings.h"
+#include "toolkit/grid/cells/numbers/VzGridCellNumberBase.h"
+#include "toolkit/grid/cells/numbers/VzNumberSettings.h"
 
 class CVzGridCellNumber : public CVzGridCellNumberBase
 {

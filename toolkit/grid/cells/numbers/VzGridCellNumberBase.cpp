@@ -1,7 +1,7 @@
-#include "VzGridCellNumberBase.h"
+#include "toolkit/grid/cells/numbers/VzGridCellNumberBase.h"
 
-#include "VzNumberText.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/grid/cells/numbers/VzNumberText.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_SERIAL(CVzGridCellNumberBase, CVzGridCellVariant, VERSIONABLE_SCHEMA | 1)
 

@@ -2,8 +2,8 @@
 // locale value has a getter a kind may answer itself; the base reads the locale every time.
 #pragma once
 
-#include "VzGridCellVariant.h"
-#include "VzNumberText.h"
+#include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
+#include "toolkit/grid/cells/numbers/VzNumberText.h"
 
 class CVzGridCellNumberBase : public CVzGridCellVariant
 {

@@ -1,7 +1,7 @@
-#include "VzGridCellObjectSize.h"
+#include "toolkit/grid/cells/numbers/VzGridCellObjectSize.h"
 
-#include "AfxArchive.h"
-#include "VzNumberText.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/numbers/VzNumberText.h"
 
 #include <cmath>
 

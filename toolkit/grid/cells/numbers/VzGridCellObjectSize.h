@@ -2,7 +2,7 @@
 // automatically, as the first unit that gives less than 1024.
 #pragma once
 
-#include "VzGridCellNumber.h"
+#include "toolkit/grid/cells/numbers/VzGridCellNumber.h"
 
 class CVzGridCellObjectSize : public CVzGridCellNumber
 {

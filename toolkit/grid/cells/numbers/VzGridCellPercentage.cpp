@@ -1,7 +1,7 @@
-#include "VzGridCellPercentage.h"
+#include "toolkit/grid/cells/numbers/VzGridCellPercentage.h"
 
-#include "AfxArchive.h"
-#include "VzNumberText.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/numbers/VzNumberText.h"
 
 IMPLEMENT_SERIAL(CVzGridCellPercentage, CVzGridCellNumber, VERSIONABLE_SCHEMA | 1)
 

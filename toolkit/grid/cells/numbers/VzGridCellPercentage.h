@@ -2,7 +2,7 @@
 // cell's sign position (0 "%x", 1 "% x", 2 "x%", 3 "x %").
 #pragma once
 
-#include "VzGridCellNumber.h"
+#include "toolkit/grid/cells/numbers/VzGridCellNumber.h"
 
 class CVzGridCellPercentage : public CVzGridCellNumber
 {

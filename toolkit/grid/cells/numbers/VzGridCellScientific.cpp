@@ -1,7 +1,7 @@
-#include "VzGridCellScientific.h"
+#include "toolkit/grid/cells/numbers/VzGridCellScientific.h"
 
-#include "AfxArchive.h"
-#include "VzNumberText.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/numbers/VzNumberText.h"
 
 IMPLEMENT_SERIAL(CVzGridCellScientific, CVzGridCellNumberBase, VERSIONABLE_SCHEMA | 1)
 

@@ -2,7 +2,7 @@
 // ("1.23e+004").
 #pragma once
 
-#include "VzGridCellNumberBase.h"
+#include "toolkit/grid/cells/numbers/VzGridCellNumberBase.h"
 
 class CVzGridCellScientific : public CVzGridCellNumberBase
 {

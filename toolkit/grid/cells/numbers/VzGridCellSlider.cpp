@@ -1,8 +1,8 @@
-#include "VzGridCellSlider.h"
+#include "toolkit/grid/cells/numbers/VzGridCellSlider.h"
 
-#include "AfxArchive.h"
-#include "VzGridCellOwnEditor.h"
-#include "VzGridInplaceSlider.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
+#include "toolkit/grid/editors/VzGridInplaceSlider.h"
 
 IMPLEMENT_SERIAL(CVzGridCellSlider, CVzGridCellVariant, VERSIONABLE_SCHEMA | 1)
 

@@ -2,7 +2,7 @@
 // page steps and its range.
 #pragma once
 
-#include "VzGridCellVariant.h"
+#include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
 
 class CVzGridCellSlider : public CVzGridCellVariant
 {

@@ -1,7 +1,7 @@
-#include "VzGridCellSystemNumber.h"
+#include "toolkit/grid/cells/numbers/VzGridCellSystemNumber.h"
 
-#include "AfxArchive.h"
-#include "VzSystemNumberText.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/numbers/VzSystemNumberText.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // data (VzSystemNumberText.h) and parsed with the OLE conversions of the same locale.
 #pragma once
 
-#include "VzGridCellEx.h"
+#include "toolkit/grid/cells/model/VzGridCellEx.h"
 
 #include <cfloat>
 

@@ -1,9 +1,9 @@
 // The system number and currency cells' in-place editors: the locale number and currency edits.
-#include "VzGridCellSystemNumber.h"
+#include "toolkit/grid/cells/numbers/VzGridCellSystemNumber.h"
 
-#include "VzGridCellOwnEditor.h"
-#include "VzGridInplaceEditSystemCurrency.h"
-#include "VzGridInplaceEditSystemNumber.h"
+#include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
+#include "toolkit/grid/editors/VzGridInplaceEditSystemCurrency.h"
+#include "toolkit/grid/editors/VzGridInplaceEditSystemNumber.h"
 
 HWND CVzGridCellSystemNumber::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent,
                                                 const CRect& rcEditor, int nPrevColumn, int nPrevRow)

@@ -1,9 +1,9 @@
 // CVzGridCellVariant sections: construction and value storage, archive, copy and order, text.
-#include "VzGridCellVariant.h"
+#include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
 
-#include "AfxArchive.h"
-#include "VzCellText.h"
-#include "VzVariantArchive.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzCellText.h"
+#include "toolkit/grid/cells/numbers/VzVariantArchive.h"
 
 #include <cfloat>
 #include <climits>

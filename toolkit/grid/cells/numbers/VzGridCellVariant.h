@@ -3,7 +3,7 @@
 // limits are kept here.
 #pragma once
 
-#include "VzGridCellEx.h"
+#include "toolkit/grid/cells/model/VzGridCellEx.h"
 
 class CVzGridCellVariant : public CVzGridCellEx
 {

@@ -2,7 +2,7 @@
 // locale's when negative, each text when empty.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 struct VzNumberSettings
 {

@@ -1,6 +1,6 @@
-#include "VzNumberText.h"
+#include "toolkit/grid/cells/numbers/VzNumberText.h"
 
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <cmath>
 #include <cwchar>

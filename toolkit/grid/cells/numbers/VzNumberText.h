@@ -2,7 +2,7 @@
 // resource manager, the plain decimal form of a VARIANT, grouping texts, exponents and fractions.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <oleauto.h>
 

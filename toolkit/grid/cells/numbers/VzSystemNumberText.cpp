@@ -1,7 +1,7 @@
-#include "VzSystemNumberText.h"
+#include "toolkit/grid/cells/numbers/VzSystemNumberText.h"
 
-#include "VzNumberGrouping.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/controls/edits/VzNumberGrouping.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <charconv>
 #include <algorithm>

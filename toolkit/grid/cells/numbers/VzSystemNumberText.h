@@ -3,7 +3,7 @@
 // symbol by the locale's positive and negative formats.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <oleauto.h>
 

@@ -1,6 +1,6 @@
-#include "VzVariantArchive.h"
+#include "toolkit/grid/cells/numbers/VzVariantArchive.h"
 
-#include "AfxArchive.h"
+#include "framework/include/AfxArchive.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // terminator. Other types are written as their text when they have one, else as VT_EMPTY.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <oleauto.h>
 

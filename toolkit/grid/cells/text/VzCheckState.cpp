@@ -1,4 +1,4 @@
-#include "VzCheckState.h"
+#include "toolkit/grid/cells/text/VzCheckState.h"
 
 #include <cwchar>
 

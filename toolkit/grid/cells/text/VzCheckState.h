@@ -1,7 +1,7 @@
 // Check states as the style word holds them, and the texts the check and Boolean cells start with.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 constexpr DWORD kVzCheckKindBox = 0x00010000;
 constexpr DWORD kVzCheckKindRadio = 0x00020000;

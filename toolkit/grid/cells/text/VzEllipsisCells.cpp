@@ -1,8 +1,8 @@
-#include "VzEllipsisCells.h"
+#include "toolkit/grid/cells/text/VzEllipsisCells.h"
 
-#include "VzGridCellString.h"
-#include "VzGridInplaceEdit.h"
-#include "VzGridWnd.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/editors/VzGridInplaceEdit.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 void VzRunEllipsisDialog(CVzGridCell& cell, const GridCellPlace& place, int nKind, const CRect& rcButton,
                          const std::function<bool(CString& strPath)>& runDialog)

@@ -2,7 +2,7 @@
 // stores its answer, and F4 in their text editor, which ends the editor and presses the ellipsis.
 #pragma once
 
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 #include <functional>
 

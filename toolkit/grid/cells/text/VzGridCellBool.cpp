@@ -1,6 +1,6 @@
-#include "VzGridCellBool.h"
+#include "toolkit/grid/cells/text/VzGridCellBool.h"
 
-#include "AfxArchive.h"
+#include "framework/include/AfxArchive.h"
 
 #include <cwctype>
 

@@ -2,8 +2,8 @@
 // checked bit, so a check-box look needs nothing more.
 #pragma once
 
-#include "VzCheckState.h"
-#include "VzGridCellEx.h"
+#include "toolkit/grid/cells/text/VzCheckState.h"
+#include "toolkit/grid/cells/model/VzGridCellEx.h"
 
 class CVzGridCellBool : public CVzGridCellEx
 {

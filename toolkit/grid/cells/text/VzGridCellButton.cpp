@@ -1,7 +1,7 @@
-#include "VzGridCellButton.h"
+#include "toolkit/grid/cells/text/VzGridCellButton.h"
 
-#include "VzGridWnd.h"
-#include "VzPaintManager.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 IMPLEMENT_SERIAL(CVzGridCellButton, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 

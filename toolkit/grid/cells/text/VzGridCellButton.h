@@ -2,7 +2,7 @@
 // What a press does is the grid's button hook's or a derived class's business; it never edits.
 #pragma once
 
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 class CVzGridCellButton : public CVzGridCellString
 {

@@ -1,6 +1,6 @@
-#include "VzGridCellCheckBox.h"
+#include "toolkit/grid/cells/text/VzGridCellCheckBox.h"
 
-#include "AfxArchive.h"
+#include "framework/include/AfxArchive.h"
 
 IMPLEMENT_SERIAL(CVzGridCellCheckBox, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 

@@ -2,8 +2,8 @@
 // style word; in state-text mode its text is the text of its state.
 #pragma once
 
-#include "VzCheckState.h"
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzCheckState.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 class CVzGridCellCheckBox : public CVzGridCellString
 {

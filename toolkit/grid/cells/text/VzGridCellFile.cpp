@@ -1,9 +1,9 @@
 // CVzGridCellFile sections: settings and archive, the ellipsis press and F4 in the editor.
-#include "VzGridCellFile.h"
+#include "toolkit/grid/cells/text/VzGridCellFile.h"
 
-#include "AfxArchive.h"
-#include "VzEllipsisCells.h"
-#include "VzGridWnd.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/text/VzEllipsisCells.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 IMPLEMENT_SERIAL(CVzGridCellFile, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 

@@ -2,7 +2,7 @@
 // chosen names become the cell's text.
 #pragma once
 
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 class CVzGridCellFile : public CVzGridCellString
 {

@@ -1,6 +1,6 @@
-#include "VzGridCellFileImage.h"
+#include "toolkit/grid/cells/text/VzGridCellFileImage.h"
 
-#include "VzGridWnd.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 IMPLEMENT_SERIAL(CVzGridCellFileImage, CVzGridCellFile, VERSIONABLE_SCHEMA | 1)
 

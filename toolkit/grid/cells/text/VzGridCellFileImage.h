@@ -1,7 +1,7 @@
 // CVzGridCellFileImage: a file cell for icon files that shows the chosen icon in the cell.
 #pragma once
 
-#include "VzGridCellFile.h"
+#include "toolkit/grid/cells/text/VzGridCellFile.h"
 
 class CVzGridCellFileImage : public CVzGridCellFile
 {

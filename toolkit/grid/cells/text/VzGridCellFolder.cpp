@@ -1,9 +1,9 @@
-#include "VzGridCellFolder.h"
+#include "toolkit/grid/cells/text/VzGridCellFolder.h"
 
-#include "AfxArchive.h"
-#include "VzEllipsisCells.h"
-#include "VzGridWnd.h"
-#include "VzPaintManager.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/text/VzEllipsisCells.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 IMPLEMENT_SERIAL(CVzGridCellFolder, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 

@@ -2,7 +2,7 @@
 // dialog; the chosen folder becomes the cell's text.
 #pragma once
 
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 class CVzGridCellFolder : public CVzGridCellString
 {

@@ -1,4 +1,4 @@
-#include "VzGridCellHeader.h"
+#include "toolkit/grid/cells/text/VzGridCellHeader.h"
 
 IMPLEMENT_SERIAL(CVzGridCellHeader, CVzGridCellStringDM, VERSIONABLE_SCHEMA | 1)
 

@@ -3,12 +3,12 @@
 // always shown.
 #pragma once
 
-#include "VzGCC.h"
-#include "VzGCE.h"
-#include "VzGCF.h"
-#include "VzGCJ.h"
-#include "VzGCP.h"
-#include "VzGridCellStringDM.h"
+#include "toolkit/grid/cells/model/VzGCC.h"
+#include "toolkit/grid/cells/model/VzGCE.h"
+#include "toolkit/grid/cells/model/VzGCF.h"
+#include "toolkit/grid/cells/model/VzGCJ.h"
+#include "toolkit/grid/cells/model/VzGCP.h"
+#include "toolkit/grid/cells/text/VzGridCellStringDM.h"
 
 using CVzGridCellHeaderBase = CVzGCJ<CVzGCF<CVzGCC<CVzGCP<CVzGCE<CVzGridCellStringDM>>>>>;
 

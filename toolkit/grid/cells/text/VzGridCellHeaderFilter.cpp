@@ -1,10 +1,10 @@
 // CVzGridCellHeaderFilter sections: construction and copying, the filter decisions, the archive form,
 // and the drop-down button that shows whether the filter is active. The menu is in
 // VzGridCellHeaderFilterMenu.cpp.
-#include "VzGridCellHeaderFilter.h"
+#include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
 
-#include "VzGridWnd.h"
-#include "VzPaintManager.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 IMPLEMENT_SERIAL(CVzGridCellHeaderFilter, CVzGridCellHeader, VERSIONABLE_SCHEMA | 1)
 

@@ -4,8 +4,8 @@
 // list; the grid asks it whether each cell's text passes and hides the lines that do not.
 #pragma once
 
-#include "VzGridCellHeader.h"
-#include "VzSortedStringArray.h"
+#include "toolkit/grid/cells/text/VzGridCellHeader.h"
+#include "toolkit/grid/cells/text/VzSortedStringArray.h"
 
 class CVzPopupMenuWnd;
 

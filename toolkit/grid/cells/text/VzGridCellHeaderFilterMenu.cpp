@@ -1,20 +1,20 @@
 // CVzGridCellHeaderFilter sections: the filter menu under the drop-down button (sort commands, clear,
 // the condition fields, the checked value list), the value list's callbacks, and the commands chosen.
 // Every change made in the menu is applied to the grid at once.
-#include "VzGridCellHeaderFilter.h"
+#include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
 
-#include "GridCellEventInfo.h"
-#include "VzGridWnd.h"
-#include "VzPaintManager.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintRecords.h"
-#include "VzPopupInplaceListBox.h"
-#include "VzPopupListBoxMenuWnd.h"
-#include "VzPopupMenuItemData.h"
-#include "VzPopupMenuLiveList.h"
-#include "VzPopupMenuWnd.h"
-#include "VzResourceManagerAutoPtr.h"
-#include "VzShadowCtrl.h"
+#include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
+#include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuItemData.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/menus/shadows/VzShadowCtrl.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "VzGridCellHotKey.h"
+#include "toolkit/grid/cells/text/VzGridCellHotKey.h"
 
-#include "AfxArchive.h"
-#include "VzEditHotKeyBase.h"
-#include "VzGridCellOwnEditor.h"
-#include "VzGridInplaceHotKey.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/controls/edits/VzEditHotKeyBase.h"
+#include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
+#include "toolkit/grid/editors/VzGridInplaceHotKey.h"
 
 IMPLEMENT_SERIAL(CVzGridCellHotKey, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
 

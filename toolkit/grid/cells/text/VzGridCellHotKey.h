@@ -3,7 +3,7 @@
 // naming.
 #pragma once
 
-#include "VzGridCellEx.h"
+#include "toolkit/grid/cells/model/VzGridCellEx.h"
 
 class CVzGridCellHotKey : public CVzGridCellEx
 {

@@ -1,8 +1,8 @@
-#include "VzGridCellHyperLink.h"
+#include "toolkit/grid/cells/text/VzGridCellHyperLink.h"
 
-#include "AfxArchive.h"
-#include "VzLinkOpening.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/text/VzLinkOpening.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_SERIAL(CVzGridCellHyperLink, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 

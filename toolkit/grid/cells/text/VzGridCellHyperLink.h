@@ -2,7 +2,7 @@
 // and remembers that it was visited. It never gets an in-place editor.
 #pragma once
 
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 class CVzGridCellHyperLink : public CVzGridCellString
 {

@@ -1,8 +1,8 @@
-#include "VzGridCellIPAddress.h"
+#include "toolkit/grid/cells/text/VzGridCellIPAddress.h"
 
-#include "AfxArchive.h"
-#include "VzGridCellOwnEditor.h"
-#include "VzGridInplaceEditIPAddress.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
+#include "toolkit/grid/editors/VzGridInplaceEditIPAddress.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -2,7 +2,7 @@
 // dotted decimals.
 #pragma once
 
-#include "VzGridCellEx.h"
+#include "toolkit/grid/cells/model/VzGridCellEx.h"
 
 class CVzGridCellIPAddress : public CVzGridCellEx
 {

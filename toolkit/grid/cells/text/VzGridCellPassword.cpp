@@ -1,4 +1,4 @@
-#include "VzGridCellPassword.h"
+#include "toolkit/grid/cells/text/VzGridCellPassword.h"
 
 IMPLEMENT_SERIAL(CVzGridCellPassword, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 

@@ -2,7 +2,7 @@
 // the length: password cells order by length first, and equal to any other kind.
 #pragma once
 
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 class CVzGridCellPassword : public CVzGridCellString
 {

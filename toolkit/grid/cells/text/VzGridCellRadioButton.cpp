@@ -1,4 +1,4 @@
-#include "VzGridCellRadioButton.h"
+#include "toolkit/grid/cells/text/VzGridCellRadioButton.h"
 
 IMPLEMENT_SERIAL(CVzGridCellRadioButton, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 

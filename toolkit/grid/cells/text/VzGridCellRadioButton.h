@@ -1,8 +1,8 @@
 // CVzGridCellRadioButton: a text cell with a radio mark; the mark is the style word's checked bit.
 #pragma once
 
-#include "VzCheckState.h"
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzCheckState.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 class CVzGridCellRadioButton : public CVzGridCellString
 {

@@ -1,7 +1,7 @@
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
-#include "AfxArchive.h"
-#include "VzCellText.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzCellText.h"
 
 IMPLEMENT_SERIAL(CVzGridCellString, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
 

@@ -2,7 +2,7 @@
 // (password, masked, hyperlink, button, file, combo box, check box).
 #pragma once
 
-#include "VzGridCellEx.h"
+#include "toolkit/grid/cells/model/VzGridCellEx.h"
 
 class CVzGridCellString : public CVzGridCellEx
 {

@@ -1,8 +1,8 @@
-#include "VzGridCellStringDM.h"
+#include "toolkit/grid/cells/text/VzGridCellStringDM.h"
 
-#include "AfxArchive.h"
-#include "VzCellText.h"
-#include "VzGridDataProvider.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzCellText.h"
+#include "toolkit/grid/data/VzGridDataProvider.h"
 
 #include <cwchar>
 

@@ -2,7 +2,7 @@
 // many cells of a large grid cost one block each. The header cells build on it.
 #pragma once
 
-#include "VzGridCell.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 class CVzGridCellStringDM : public CVzGridCell
 {

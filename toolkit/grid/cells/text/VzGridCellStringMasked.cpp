@@ -1,7 +1,7 @@
-#include "VzGridCellStringMasked.h"
+#include "toolkit/grid/cells/text/VzGridCellStringMasked.h"
 
-#include "AfxArchive.h"
-#include "VzGridInplaceEditMasked.h"
+#include "framework/include/AfxArchive.h"
+#include "toolkit/grid/editors/VzGridInplaceEditMasked.h"
 
 IMPLEMENT_SERIAL(CVzGridCellStringMasked, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 

@@ -2,8 +2,8 @@
 // prompt and options) which its in-place editor applies while the user types.
 #pragma once
 
-#include "VzBehaviorMasked.h"
-#include "VzGridCellString.h"
+#include "toolkit/controls/edits/VzBehaviorMasked.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 class CVzGridCellStringMasked : public CVzGridCellString, public CVzEditWithBehavior::CBehaviorMasked
 {

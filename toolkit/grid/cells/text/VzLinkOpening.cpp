@@ -1,8 +1,8 @@
 // The grid's link ways are the toolkit's hyperlink opener's, so a cell and a control open an address
 // the same way (one quoting rule, one set of result texts).
-#include "VzLinkOpening.h"
+#include "toolkit/grid/cells/text/VzLinkOpening.h"
 
-#include "VzHyperlinkOpener.h"
+#include "toolkit/controls/hyperlink/VzHyperlinkOpener.h"
 
 LPCTSTR VzLinkVerbText(int nVerb)
 {

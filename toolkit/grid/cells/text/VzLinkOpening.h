@@ -2,7 +2,7 @@
 // and the program registered for HTML documents. Each answers success; failures may be shown.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 enum VzLinkVerb
 {

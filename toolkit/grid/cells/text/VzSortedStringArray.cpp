@@ -1,4 +1,4 @@
-#include "VzSortedStringArray.h"
+#include "toolkit/grid/cells/text/VzSortedStringArray.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // a column's distinct texts into it for their value lists.
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 #include <vector>
 

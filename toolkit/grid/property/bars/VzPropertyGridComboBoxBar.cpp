@@ -1,10 +1,10 @@
 // CVzPropertyGridComboBoxBar, in sections: creation, the store list, choosing, layout.
-#include "VzPropertyGridComboBoxBar.h"
+#include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
 
-#include "VzPropertyGridCtrl.h"
-#include "VzPropertyStore.h"
+#include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
+#include "toolkit/grid/property/model/VzPropertyStore.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
 IMPLEMENT_DYNCREATE(CVzPropertyGridComboBoxBar, CVzComboBox)
 

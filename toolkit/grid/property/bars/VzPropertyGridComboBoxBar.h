@@ -2,9 +2,9 @@
 // control; choosing an entry shows that store. The stores stay the caller's.
 #pragma once
 
-#include "VzComboBox.h"
+#include "toolkit/controls/combo/VzComboBox.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 
 class CVzPropertyGridCtrl;
 class CVzPropertyStore;

@@ -1,15 +1,15 @@
 // CVzPropertyGridTipBar, in sections: construction and creation, tip texts, painting, splitter
 // geometry, dragging, layout.
-#include "VzPropertyGridTipBar.h"
+#include "toolkit/grid/property/bars/VzPropertyGridTipBar.h"
 
-#include "VzGlobalWindowClass.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPropertyGridCtrl.h"
-#include "VzPropertyGridWnd.h"
-#include "VzPropertyItem.h"
+#include "toolkit/grid/scroll/VzGlobalWindowClass.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
+#include "toolkit/grid/property/model/VzPropertyItem.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // kKeptGridHeight pixels.
 #pragma once
 
-#include "VzPmHolderBridge.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzPropertyGridCtrl;
 

@@ -1,10 +1,10 @@
 // CVzPropertyGridToolBar: creation from the toolkit's tool-bar resource, the texts of the two view
 // commands, self-deletion.
-#include "VzPropertyGridToolBar.h"
+#include "toolkit/grid/property/bars/VzPropertyGridToolBar.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzPropertyGridCtrl.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
 
 IMPLEMENT_DYNCREATE(CVzPropertyGridToolBar, CVzToolControlBar)
 

@@ -2,7 +2,7 @@
 // Categorized and Alphabetical. The control owns the bar's commands and turns them into view switches.
 #pragma once
 
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 class CVzPropertyGridCtrl;
 

@@ -1,10 +1,10 @@
-#include "VzPropertyGridCellArea.h"
+#include "toolkit/grid/property/cells/VzPropertyGridCellArea.h"
 
-#include "GridHitInfo.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPropertyGridWnd.h"
-#include "VzPropertyValueCompound.h"
-#include "VzPropertyValueMixedCompound.h"
+#include "toolkit/grid/data/GridHitInfo.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
+#include "toolkit/grid/property/compound/VzPropertyValueMixedCompound.h"
 
 IMPLEMENT_SERIAL(CVzPropertyGridCellArea, CVzGridCellStringDM, VERSIONABLE_SCHEMA | 1)
 

@@ -4,7 +4,7 @@
 // check state through the grid window. It never opens an editor.
 #pragma once
 
-#include "VzGridCellStringDM.h"
+#include "toolkit/grid/cells/text/VzGridCellStringDM.h"
 
 class CVzPropertyGridCellArea : public CVzGridCellStringDM
 {

@@ -3,7 +3,7 @@
 // its parts.
 #pragma once
 
-#include "VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 
 class CVzPropertyGridCellCompound : public CVzGridCellString
 {

@@ -1,9 +1,9 @@
 // CVzPropertyValueCompound, in sections: construction, cells and texts, parts, modified state and
 // reset. Parsing texts into the parts is in VzPropertyValueCompoundParse.cpp.
-#include "VzPropertyValueCompound.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
 
-#include "VzGridCell.h"
-#include "VzPropertyGridCellCompound.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/property/cells/VzPropertyGridCellCompound.h"
 
 IMPLEMENT_SERIAL(CVzPropertyValueCompound, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)
 

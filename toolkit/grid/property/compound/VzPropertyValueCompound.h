@@ -4,9 +4,9 @@
 // that rejects its token, and applies only when none does.
 #pragma once
 
-#include "VzPropertyValue.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 
 class CVzPropertyGridCtrl;
 class CVzPropertyGridWnd;

@@ -1,9 +1,9 @@
 // Compound and mixed values in the property grid windows: row updates and row refreshes.
-#include "VzGridCell.h"
-#include "VzPropertyGridCtrl.h"
-#include "VzPropertyGridWnd.h"
-#include "VzPropertyValueCompound.h"
-#include "VzPropertyValueMixedCompound.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
+#include "toolkit/grid/property/compound/VzPropertyValueMixedCompound.h"
 
 namespace {
 

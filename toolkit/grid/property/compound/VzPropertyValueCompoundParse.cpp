@@ -1,8 +1,8 @@
 // CVzPropertyValueCompound: splitting a typed text into the parts.
-#include "VzPropertyValueCompound.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
 
-#include "VzGridCell.h"
-#include "VzPropertyListSeparator.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/property/model/VzPropertyListSeparator.h"
 
 namespace {
 

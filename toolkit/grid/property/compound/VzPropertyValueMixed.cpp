@@ -1,8 +1,8 @@
 // CVzPropertyValueMixed, in sections: construction, members, cells, texts and reset.
-#include "VzPropertyValueMixed.h"
+#include "toolkit/grid/property/compound/VzPropertyValueMixed.h"
 
-#include "AfxArchiveException.h"
-#include "VzGridCell.h"
+#include "framework/include/AfxArchiveException.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 IMPLEMENT_DYNCREATE(CVzPropertyValueMixed, CVzPropertyValue)
 

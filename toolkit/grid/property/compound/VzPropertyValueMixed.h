@@ -4,9 +4,9 @@
 // at the source values, so they must go before the source stores, and they cannot be archived.
 #pragma once
 
-#include "VzPropertyValue.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 
 class CVzPropertyValueMixed : public CVzPropertyValue
 {

@@ -1,8 +1,8 @@
 // CVzPropertyValueMixedCompound, in sections: construction, members and combining, parts, texts and
 // parsing, reset.
-#include "VzPropertyValueMixedCompound.h"
+#include "toolkit/grid/property/compound/VzPropertyValueMixedCompound.h"
 
-#include "VzPropertyValueCompound.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
 
 IMPLEMENT_DYNCREATE(CVzPropertyValueMixedCompound, CVzPropertyValueMixed)
 

@@ -2,7 +2,7 @@
 // it owns one mixed part per part name, so the combined row's parts stand for the members' parts.
 #pragma once
 
-#include "VzPropertyValueMixed.h"
+#include "toolkit/grid/property/compound/VzPropertyValueMixed.h"
 
 class CVzPropertyGridCtrl;
 

@@ -1,27 +1,27 @@
 // CVzPropertyGridCtrl, in sections: construction and window class, creation, children and layout,
 // store and rebuild, commands, context menu, reset and check state, messages.
-#include "VzPropertyGridCtrl.h"
+#include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
 
-#include "VzCmdItem.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzControlBar.h"
-#include "VzDynAutoHideSlider.h"
-#include "VzGridCell.h"
-#include "VzGlobalWindowClass.h"
-#include "VzPaintManager.h"
-#include "VzPopupMenuWnd.h"
-#include "VzPropertyGridComboBoxBar.h"
-#include "VzPropertyGridTipBar.h"
-#include "VzPropertyGridToolBar.h"
-#include "VzPropertyGridWnd.h"
-#include "VzPropertyGridWndCategorized.h"
-#include "VzPropertyGridWndSorted.h"
-#include "VzPropertyStore.h"
-#include "VzPropertyValueCompound.h"
-#include "VzPropertyValueMixedCompound.h"
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/scroll/VzGlobalWindowClass.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
+#include "toolkit/grid/property/bars/VzPropertyGridTipBar.h"
+#include "toolkit/grid/property/bars/VzPropertyGridToolBar.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWndCategorized.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWndSorted.h"
+#include "toolkit/grid/property/model/VzPropertyStore.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
+#include "toolkit/grid/property/compound/VzPropertyValueMixedCompound.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
-#include <afxpriv.h>
+#include "framework/include/afxpriv.h"
 
 #include <memory>
 #include <type_traits>

@@ -5,8 +5,8 @@
 // to the store and never deletes it.
 #pragma once
 
-#include <afxwin.h>
-#include <afxtempl.h>
+#include "framework/include/afxwin.h"
+#include "framework/include/afxtempl.h"
 
 class CVzPropertyGridWnd;
 class CVzPropertyItem;

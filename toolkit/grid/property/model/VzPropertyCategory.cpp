@@ -1,9 +1,9 @@
 // CVzPropertyCategory, in sections: construction, children, flags, combining and pruning, modified
 // state.
-#include "VzPropertyCategory.h"
+#include "toolkit/grid/property/model/VzPropertyCategory.h"
 
-#include "VzPropertyValueCompound.h"
-#include "VzPropertyValueMixedCompound.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
+#include "toolkit/grid/property/compound/VzPropertyValueMixedCompound.h"
 
 IMPLEMENT_SERIAL(CVzPropertyCategory, CVzPropertyItem, VERSIONABLE_SCHEMA | 1)
 

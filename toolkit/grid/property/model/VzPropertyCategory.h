@@ -3,9 +3,9 @@
 // pruning then keeps only what every combined store has.
 #pragma once
 
-#include "VzPropertyItem.h"
+#include "toolkit/grid/property/model/VzPropertyItem.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 
 class CVzPropertyCategory : public CVzPropertyItem
 {

@@ -1,11 +1,11 @@
 // CVzPropertyItem, in sections: construction, tree content, flags, cells, place in the tree, texts,
 // helpers. The search, walk and archive live in VzPropertyItemWalk.cpp and VzPropertyItemArchive.cpp.
-#include "VzPropertyItem.h"
+#include "toolkit/grid/property/model/VzPropertyItem.h"
 
-#include "VzGridCell.h"
-#include "VzPropertyCategory.h"
-#include "VzPropertyListSeparator.h"
-#include "VzPropertyStore.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/property/model/VzPropertyCategory.h"
+#include "toolkit/grid/property/model/VzPropertyListSeparator.h"
+#include "toolkit/grid/property/model/VzPropertyStore.h"
 
 IMPLEMENT_SERIAL(CVzPropertyItem, CObject, VERSIONABLE_SCHEMA | 1)
 

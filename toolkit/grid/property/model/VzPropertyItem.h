@@ -4,8 +4,8 @@
 // operations; applications derive their own values and override apply and the modified test.
 #pragma once
 
-#include <afx.h>
-#include <afxcoll.h>
+#include "framework/include/afx.h"
+#include "framework/include/afxcoll.h"
 
 class CVzGridCell;
 class CVzPropertyItem;

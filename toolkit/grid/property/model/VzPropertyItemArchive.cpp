@@ -1,9 +1,9 @@
 // CVzPropertyItem: the archive form of an item and, recursively, of its children.
-#include "VzPropertyItem.h"
+#include "toolkit/grid/property/model/VzPropertyItem.h"
 
-#include "AfxArchive.h"
-#include "AfxArchiveException.h"
-#include "VzGridCell.h"
+#include "framework/include/AfxArchive.h"
+#include "framework/include/AfxArchiveException.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
 
 #include <memory>
 

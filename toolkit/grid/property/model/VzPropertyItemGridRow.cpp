@@ -1,8 +1,8 @@
 // CVzPropertyItem: finishing the item's row in a property grid window.
-#include "VzPropertyItem.h"
+#include "toolkit/grid/property/model/VzPropertyItem.h"
 
-#include "VzGridCell.h"
-#include "VzPropertyGridWnd.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
 namespace {
 

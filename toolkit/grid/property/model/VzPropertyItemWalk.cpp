@@ -1,9 +1,9 @@
 // CVzPropertyItem: the mixed tests, the search by name, the walk and the collection of a tree.
-#include "VzPropertyItem.h"
+#include "toolkit/grid/property/model/VzPropertyItem.h"
 
-#include "VzGridCell.h"
-#include "VzPropertyCategory.h"
-#include "VzPropertyValueMixed.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/property/model/VzPropertyCategory.h"
+#include "toolkit/grid/property/compound/VzPropertyValueMixed.h"
 
 namespace {
 

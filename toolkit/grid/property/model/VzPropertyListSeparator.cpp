@@ -1,6 +1,6 @@
-#include "VzPropertyListSeparator.h"
+#include "toolkit/grid/property/model/VzPropertyListSeparator.h"
 
-#include "VzResourceManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The separator between the parts of a joined property text: the locale's list separator, or ";".
 #pragma once
 
-#include <afx.h>
+#include "framework/include/afx.h"
 
 CString VzPropertyListSeparator();

@@ -1,3 +1,3 @@
-#include "VzPropertyStore.h"
+#include "toolkit/grid/property/model/VzPropertyStore.h"
 
 IMPLEMENT_SERIAL(CVzPropertyStore, CVzPropertyCategory, VERSIONABLE_SCHEMA | 1)

@@ -2,7 +2,7 @@
 // The store owns the tree; the control only points to it.
 #pragma once
 
-#include "VzPropertyCategory.h"
+#include "toolkit/grid/property/model/VzPropertyCategory.h"
 
 class CVzPropertyStore : public CVzPropertyCategory
 {

@@ -1,8 +1,8 @@
 // CVzPropertyValue, in sections: construction, cells, texts, modified state and reset.
-#include "VzPropertyValue.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
-#include "VzGridCell.h"
-#include "VzPropertyValueCompound.h"
+#include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
 
 IMPLEMENT_SERIAL(CVzPropertyValue, CVzPropertyItem, VERSIONABLE_SCHEMA | 1)
 

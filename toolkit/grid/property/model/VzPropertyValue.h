@@ -3,7 +3,7 @@
 // writes an edited cell into the value cell and reset writes the default back.
 #pragma once
 
-#include "VzPropertyItem.h"
+#include "toolkit/grid/property/model/VzPropertyItem.h"
 
 class CVzPropertyValue : public CVzPropertyItem
 {

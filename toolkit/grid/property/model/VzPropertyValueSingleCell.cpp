@@ -1,3 +1,3 @@
-#include "VzPropertyValueSingleCell.h"
+#include "toolkit/grid/property/model/VzPropertyValueSingleCell.h"
 
 IMPLEMENT_SERIAL(CVzPropertyValueSingleCell, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)

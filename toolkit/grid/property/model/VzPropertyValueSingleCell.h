@@ -2,7 +2,7 @@
 // never modified and a reset changes nothing (the application's read-only information rows).
 #pragma once
 
-#include "VzPropertyValue.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
 class CVzPropertyValueSingleCell : public CVzPropertyValue
 {

@@ -1,6 +1,6 @@
-#include "VzPPVW_Printable.h"
+#include "toolkit/grid/property/print/VzPPVW_Printable.h"
 
-#include "VzCmdManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 
 CVzPPVW_Printable::CVzPPVW_Printable()
 {

@@ -3,7 +3,7 @@
 // print job are not built yet: a printable window prints nothing and shows no preview.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 class CVzPPVW_Printable
 {

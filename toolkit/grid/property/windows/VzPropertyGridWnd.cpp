@@ -1,13 +1,13 @@
 // CVzPropertyGridWnd, in sections: construction and creation, owner and store, columns, default row
 // height, messages. Rows are in VzPropertyGridWndRows.cpp, input and editing in
 // VzPropertyGridWndInput.cpp, painting in VzPropertyGridWndPaint.cpp.
-#include "VzPropertyGridWnd.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
-#include "VzGridCellHeader.h"
-#include "VzMemoryDC.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPropertyGridCtrl.h"
-#include "VzPropertyValue.h"
+#include "toolkit/grid/cells/text/VzGridCellHeader.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 // CVzPropertyGridWndSorted, by class.
 #pragma once
 
-#include "VzScrollBar.h"
-#include "VzTreeGridWnd.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
+#include "toolkit/grid/tree/VzTreeGridWnd.h"
 
-#include <afxtempl.h>
+#include "framework/include/afxtempl.h"
 
 class CVzPropertyGridCtrl;
 class CVzPropertyItem;

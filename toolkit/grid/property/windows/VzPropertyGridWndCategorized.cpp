@@ -1,3 +1,3 @@
-#include "VzPropertyGridWndCategorized.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWndCategorized.h"
 
 IMPLEMENT_DYNCREATE(CVzPropertyGridWndCategorized, CVzPropertyGridWnd)

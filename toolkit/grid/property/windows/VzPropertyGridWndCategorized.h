@@ -1,7 +1,7 @@
 // CVzPropertyGridWndCategorized: the property grid view with categories as tree rows, in name order.
 #pragma once
 
-#include "VzPropertyGridWnd.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
 class CVzPropertyGridWndCategorized : public CVzPropertyGridWnd
 {

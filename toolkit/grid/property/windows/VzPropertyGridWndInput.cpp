@@ -1,10 +1,10 @@
 // CVzPropertyGridWnd: focus and expansion kept in step with the other views, keys (Tab, Enter, Space,
 // Ctrl+Left/Right, check toggling), Tab inside an editor, the mouse, and the application of edits.
-#include "VzPropertyGridWnd.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
-#include "VzPropertyGridCtrl.h"
-#include "VzPropertyValueCompound.h"
-#include "VzPropertyValueMixedCompound.h"
+#include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
+#include "toolkit/grid/property/compound/VzPropertyValueMixedCompound.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // CVzPropertyGridWnd: the look of categories, modified and read-only values: hit flags, selection,
 // fonts, text colours, the category row span, focus rectangles and the background.
-#include "VzPropertyGridWnd.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPropertyValue.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 // CVzPropertyGridWnd: rows from items (filling, inserting in order, finding, removing), the refresh
 // of compound rows, and check boxes in name cells.
-#include "VzPropertyGridWnd.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
-#include "VzPopupMenuWnd.h"
-#include "VzPropertyGridCellArea.h"
-#include "VzPropertyGridCtrl.h"
-#include "VzPropertyGridWndSorted.h"
-#include "VzPropertyStore.h"
-#include "VzPropertyValueCompound.h"
-#include "VzPropertyValueMixedCompound.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/grid/property/cells/VzPropertyGridCellArea.h"
+#include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWndSorted.h"
+#include "toolkit/grid/property/model/VzPropertyStore.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
+#include "toolkit/grid/property/compound/VzPropertyValueMixedCompound.h"
 
 namespace {
 

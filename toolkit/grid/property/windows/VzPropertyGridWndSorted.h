@@ -2,7 +2,7 @@
 // compound parts nested under their compound; categories get no rows.
 #pragma once
 
-#include "VzPropertyGridWnd.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
 class CVzPropertyGridWndSorted : public CVzPropertyGridWnd
 {

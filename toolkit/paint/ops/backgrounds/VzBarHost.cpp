@@ -1,8 +1,8 @@
-#include "VzBarHost.h"
+#include "toolkit/paint/ops/backgrounds/VzBarHost.h"
 
-#include "VzMenuControlBar.h"
-#include "VzPanelControlBar.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzPanelControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // top-level window, or a tool bar on the way to it that paints its own gradient behind its children.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 namespace VzBarHost {
 

@@ -3,19 +3,19 @@
 // gradients that transparent children show.
 //
 // Sections: helpers; base; visual styles; Office 2003 family; Studio 2010.
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
-#include "ToolbarChildPaintContext.h"
-#include "VzBarHost.h"
-#include "VzDockOuterBar.h"
-#include "VzMenuControlBar.h"
-#include "VzMiniDockFrameWnd.h"
-#include "VzPanelControlBar.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzTabWnd.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/ToolbarChildPaintContext.h"
+#include "toolkit/paint/ops/backgrounds/VzBarHost.h"
+#include "toolkit/bars/docking/VzDockOuterBar.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/bars/commandbars/VzPanelControlBar.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 

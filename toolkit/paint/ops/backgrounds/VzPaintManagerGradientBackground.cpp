@@ -1,5 +1,5 @@
 // The three-colour gradient and the gradient backgrounds of bars and panes in the Office 2003 branch.
-#include "VzPaintManagerStudio2010.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 
 namespace {
 

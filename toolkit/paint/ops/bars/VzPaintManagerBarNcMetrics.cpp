@@ -1,8 +1,8 @@
 // The base theme's bar non-client metrics: it leaves separators, grippers, caption text and caption
 // buttons to the bars' own defaults and insets docked fixed-size bars a little.
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
-#include <afxext.h>
+#include "framework/include/afxext.h"
 
 namespace {
 // A docked fixed-size bar's inset along and across its dock side.

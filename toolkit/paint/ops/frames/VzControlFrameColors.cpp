@@ -1,8 +1,8 @@
-#include "VzControlFrameColors.h"
+#include "toolkit/paint/ops/frames/VzControlFrameColors.h"
 
-#include "VzComboBoxBase.h"
-#include "VzEdit.h"
-#include "VzResizableDialog.h"
+#include "toolkit/controls/combo/VzComboBoxBase.h"
+#include "toolkit/controls/edits/VzEdit.h"
+#include "toolkit/controls/dialogs/VzResizableDialog.h"
 
 namespace VzControlFrameColors {
 

@@ -2,7 +2,7 @@
 // background and the colour of the dialog it sits on. Both answer -1 when the control gives none.
 #pragma once
 
-#include <afxwin.h>
+#include "framework/include/afxwin.h"
 
 namespace VzControlFrameColors {
 

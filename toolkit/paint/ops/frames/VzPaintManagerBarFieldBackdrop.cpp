@@ -1,9 +1,9 @@
 // The backdrop behind a tool-bar button that hosts a control window: nothing in the classic looks, the
 // bar's field gradient in the Office look.
-#include "VzBarButton.h"
-#include "VzMenuControlBar.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // combo-box frames with their drop-down button, and the small metrics beside them.
 //
 // Sections: metrics, edit frames, combo frames.
-#include "VzControlFrameColors.h"
-#include "VzPaintManagerGlyph.h"
-#include "VzPaintManagerXP.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/ops/frames/VzControlFrameColors.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Control frames in the system's visual styles: "EDIT" frames by state, "COMBOBOX" borders with their
 // drop-down button, and the style's thumb width for drop-down buttons.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <vsstyle.h>
 

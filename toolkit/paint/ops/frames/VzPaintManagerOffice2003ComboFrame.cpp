@@ -1,12 +1,12 @@
 // The Office look's combo frame: the combo box shows its host's background round a field ringed in its
 // own colour, with a flat drop-down button; any other case takes XP's frame.
-#include "VzBarButton.h"
-#include "VzComboBoxBase.h"
-#include "VzControlFrameColors.h"
-#include "VzPaintManagerGlyph.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintRecords.h"
-#include "VzPopupMenuWnd.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/controls/combo/VzComboBoxBase.h"
+#include "toolkit/paint/ops/frames/VzControlFrameColors.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 

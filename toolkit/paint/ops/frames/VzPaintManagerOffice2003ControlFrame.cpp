@@ -1,8 +1,8 @@
 // The Office look's edit frame: XP's rings, with the host's background repainted round them so that
 // a control on a gradient keeps only the rings it draws.
-#include "VzControlFrameColors.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/ops/frames/VzControlFrameColors.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

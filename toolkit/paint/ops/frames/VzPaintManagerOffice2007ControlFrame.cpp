@@ -1,9 +1,9 @@
 // The skinned looks' edit and combo frames: rings in the field frame colours of the skin set, the host's
 // background round them, and the drop-down button cut from the combo-button skin by state.
-#include "VzControlFrameColors.h"
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "../VzPaintMenuSource.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/ops/frames/VzControlFrameColors.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

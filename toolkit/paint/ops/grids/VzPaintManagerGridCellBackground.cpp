@@ -1,8 +1,8 @@
 // Grid backgrounds: the classic looks leave them to the grid; the Office 2007 and 2010 looks paint each
 // area and cell with the header gradient or the cell's colour, the state brushes and thin separator lines
 // chosen by the grid's area code.
-#include "VzGridPaintSite.h"
-#include "VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/VzGridPaintSite.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 
 #include <algorithm>
 #include <initializer_list>

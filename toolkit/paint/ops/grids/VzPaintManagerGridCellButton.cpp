@@ -1,11 +1,11 @@
 // Grid cells: the small buttons inside cells (ellipsis, drop-down, spin up and down, two image buttons),
 // the sort arrows of header cells and the cell text colour. The classic look draws raised faces or the
 // visual-style parts; the Office 2007 and 2010 looks draw the buttons as push buttons.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerGlyph.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <vsstyle.h>
 

@@ -1,10 +1,10 @@
 // Report grids: column headers, sort arrows, the group area and two colours. The base look declines
 // every part, so the report grid paints its own; the visual-styles, Office 2003 and Office 2007 and 2010
 // looks supply theirs.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "VzReportGridWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/grid/report/VzReportGridWnd.h"
 
 #include <vsstyle.h>
 

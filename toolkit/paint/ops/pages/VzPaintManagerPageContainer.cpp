@@ -1,9 +1,9 @@
 // Page containers: the background, the scroll indicator's track and thumb, the frame round an expanded
 // page and each page caption's background and content. Every theme uses these bodies; the theme's style
 // flags choose push-button captions, group-box frames and flat disabled text.
-#include "VzMemoryDC.h"
-#include "VzPaintManagerGlyph.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <algorithm>
 

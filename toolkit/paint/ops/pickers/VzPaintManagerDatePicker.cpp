@@ -1,8 +1,8 @@
 // Date pickers: the frame, the background with its calendar area, the month captions' background, the
 // line above the buttons and the two buttons. The classic looks draw sunken 3D frames; the Office 2003
 // family draws flat one-pixel frames.
-#include "VzPaintManagerOffice2003.h"
-#include "VzPaintRecords.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 

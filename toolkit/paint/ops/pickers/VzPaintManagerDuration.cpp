@@ -1,8 +1,8 @@
 // Duration and date-time fields: the margins round the field and beside its buttons, the widths of its
 // spin and drop-down buttons and the buttons themselves. The classic looks draw the buttons as spin
 // buttons; the visual-styles look draws the system's spin and combo-box parts.
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 
 #include <vsstyle.h>
 

@@ -1,6 +1,6 @@
 // The caption line under an undo or redo list ("Undo 3 Actions"): a sunken field in the classic looks,
 // plain centred text on the menu colour in XP and its descendants.
-#include "VzPaintManagerXP.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <cwchar>
 

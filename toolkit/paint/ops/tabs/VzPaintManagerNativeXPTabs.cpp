@@ -1,10 +1,10 @@
 // Tabs of the visual-style look: the system's tab item turned to every strip, text in the system
 // colours, the band edge in the edit border colour. Grouped strips and a system without visual styles
 // keep the classic look.
-#include "VzCmdIcon.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerNativeXP.h"
-#include "VzStudioTabContent.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/ops/tabs/VzStudioTabContent.h"
 
 #include <algorithm>
 #include <vssym32.h>

@@ -1,9 +1,9 @@
 // Tabs of the Office 2007 and 2010 looks: each item is a frame of its orientation's skin (the content
 // then drawn by the shared painter), with a separator skin at its trailing end; the band behind the
 // items is the tab-area skin. High contrast keeps the XP look.
-#include "VzPaintManagerOffice2007_Impl.h"
-#include "VzPaintRecords.h"
-#include "VzTabItemContext.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/ops/tabs/VzTabItemContext.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // Tabs of the Studio 2005 look: compact outlined tabs with cut corners. The selected tab is filled
 // (near-white in docking style 3, the light border colour in style 1); other tabs show a separator
 // (style 3) or share one gradient across the strip (style 1). Buttons get a push-button face when hot.
-#include "VzCmdIcon.h"
-#include "VzPaintManagerStudio2005.h"
-#include "VzPaintRecords.h"
-#include "VzStudioTabContent.h"
-#include "VzTabItemContext.h"
-#include "VzTabWnd.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/ops/tabs/VzStudioTabContent.h"
+#include "toolkit/paint/ops/tabs/VzTabItemContext.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
 #include <vector>
 

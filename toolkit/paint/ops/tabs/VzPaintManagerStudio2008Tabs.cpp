@@ -1,9 +1,9 @@
 // Tabs of the Studio 2008 look: the system's tab item where visual styles are on, else a plain
 // three-segment outline with a near-white selected tab; hot items repaint with visual styles.
-#include "VzCmdIcon.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPaintManagerStudio2008.h"
-#include "VzStudioTabContent.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/ops/tabs/VzStudioTabContent.h"
 
 #include <vector>
 

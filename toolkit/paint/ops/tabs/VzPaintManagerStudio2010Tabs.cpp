@@ -1,8 +1,8 @@
 // Tabs of the Studio 2010 look: each item is the skin of its state row and orientation, drawn by the
 // theme itself; the band behind the items has the selected top tab's lower colour.
-#include "VzPaintRecords.h"
-#include "VzPaintManagerStudio2010.h"
-#include "VzTabItemContext.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/ops/tabs/VzTabItemContext.h"
 
 namespace {
 

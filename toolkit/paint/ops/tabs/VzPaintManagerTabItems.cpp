@@ -1,13 +1,13 @@
 // Tab items of the classic themes: default colours chosen here, shape and content drawn by the shared
 // painter; and the context every theme's tab item starts from.
-#include "VzBarButton.h"
-#include "VzToolControlBar.h"
-#include "VzBitmap.h"
-#include "VzCmdIcon.h"
-#include "VzPaintManagerXP.h"
-#include "VzPaintRecords.h"
-#include "VzTabItemContext.h"
-#include "VzTabWnd.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/ops/tabs/VzTabItemContext.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The parts of a tab strip around its items in the classic looks (base, XP, Office 2003): the client
 // area with the band joining the items to the page, the strip's buttons, the MDI tab window's border
 // and the layout margins.
-#include "VzPaintManagerOffice2003.h"
-#include "VzTabItemContext.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/ops/tabs/VzTabItemContext.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Icon, text and close button of the Studio-look tab items.
-#include "VzStudioTabContent.h"
+#include "toolkit/paint/ops/tabs/VzStudioTabContent.h"
 
-#include "VzCmdIcon.h"
-#include "VzPrefixText.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/drawing/VzPrefixText.h"
 
 #include <algorithm>
 #include <cstdlib>

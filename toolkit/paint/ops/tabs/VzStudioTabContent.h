@@ -3,7 +3,7 @@
 // close button last. Studio 2005, Studio 2008 and NativeXP share it after drawing their own shapes.
 #pragma once
 
-#include "VzTabItemContext.h"
+#include "toolkit/paint/ops/tabs/VzTabItemContext.h"
 
 namespace VzTabs {
 

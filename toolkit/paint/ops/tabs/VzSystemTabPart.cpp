@@ -1,8 +1,8 @@
 // The system's visual-style tab item, which is drawn only as a top tab: items of the other strips are
 // drawn into a turned copy of what lies under them.
-#include "VzBitmap.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzTabItemContext.h"
+#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/ops/tabs/VzTabItemContext.h"
 
 namespace {
 

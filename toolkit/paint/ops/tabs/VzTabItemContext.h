@@ -2,7 +2,7 @@
 // handling, hover and press, and whether the item is drawn tinted with a custom background.
 #pragma once
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 struct CVzPaintManager::TabItemContext
 {

@@ -1,8 +1,8 @@
 // Tips and screen tips of the Office 2007 and 2010 looks: a vertical gradient inside one frame skin,
 // the window's corner pixels cut off, and the tip texts in the theme's colours. High contrast keeps
 // the classic look.
-#include "VzCustomizeCmdScreenTip.h"
-#include "VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdScreenTip.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 
 namespace {
 

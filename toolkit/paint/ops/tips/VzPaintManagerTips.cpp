@@ -1,8 +1,8 @@
 // Tip windows and screen tips in the classic look: the tip keeps its own info-coloured rectangle and
 // font; the screen tip is laid out with fixed margins (captions bold, texts indented under them) and
 // painted on the info background.
-#include "VzCustomizeCmdScreenTip.h"
-#include "VzScreenTipLayout.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdScreenTip.h"
+#include "toolkit/paint/ops/tips/VzScreenTipLayout.h"
 
 #include <algorithm>
 

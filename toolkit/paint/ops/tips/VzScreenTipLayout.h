@@ -2,7 +2,7 @@
 // and the sizes of the two parts. Measuring and painting lay the tip out the same way.
 #pragma once
 
-#include "VzPaintManager.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 struct CVzPaintManager::ScreenTipLayout
 {

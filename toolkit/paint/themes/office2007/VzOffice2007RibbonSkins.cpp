@@ -1,9 +1,9 @@
 // The ribbon members of the Office 2007 releases: the skins by id with their preparation, and the
 // paddings, state tables, metrics and colours of each release. Ids the program does not hold leave
 // their skins empty.
-#include "VzOffice2007RibbonSkins.h"
+#include "toolkit/paint/themes/office2007/VzOffice2007RibbonSkins.h"
 
-#include "VzRgbHex.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // after its other skins, so that the caption-area skins are resampled to its finished frame metrics.
 #pragma once
 
-#include "VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 
 namespace VzOffice2007Ribbon {
 

@@ -1,8 +1,8 @@
 // The skinned look's construction (neutral defaults and the images every variant shares), its skin
 // loading helpers and its shared colour map.
-#include "VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 
-#include "VzRgbHex.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 #include <algorithm>
 

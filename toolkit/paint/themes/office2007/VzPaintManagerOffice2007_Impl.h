@@ -4,9 +4,9 @@
 // defaults; each variant's constructor loads its skin set and sets its values.
 #pragma once
 
-#include "VzBitmapCache.h"
-#include "VzPaintManagerOffice2003.h"
-#include "VzScrollBarSkinData.h"
+#include "toolkit/core/images/VzBitmapCache.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/skins/VzScrollBarSkinData.h"
 
 class CVzPaintManagerOffice2007_Impl : public CVzPaintManagerOffice2003
 {

@@ -1,11 +1,11 @@
 // The first-release Office 2007 variant's construction, in the order of the members: frame and caption,
 // colours, document, status bar and tabs; then boxes, menus and fields; then scroll bars and the rest.
-#include "VzPaintManagerOffice2007_R1.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 
-#include "VzOffice2007RibbonSkins.h"
-#include "VzRgbHex.h"
+#include "toolkit/paint/themes/office2007/VzOffice2007RibbonSkins.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
-#include <afxres.h>
+#include "framework/include/afxres.h"
 
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_R1, CVzPaintManagerOffice2007_Impl, VERSIONABLE_SCHEMA | 1)
 

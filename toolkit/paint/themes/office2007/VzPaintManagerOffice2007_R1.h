@@ -2,7 +2,7 @@
 // items and unframed scroll-bar strips, plus its own ribbon file-button and tab-row skins.
 #pragma once
 
-#include "VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 
 class CVzPaintManagerOffice2007_R1 : public CVzPaintManagerOffice2007_Impl
 {

@@ -1,7 +1,7 @@
 // The first-release Office 2007 variant's colour map.
-#include "VzPaintManagerOffice2007_R1.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 
-#include "VzRgbHex.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 void CVzPaintManagerOffice2007_R1::InitColorMap()
 {

@@ -1,12 +1,12 @@
 // The second-release Office 2007 variants' construction. The three share one layout; a table per
 // variant holds the skin ids and colours that differ, and ApplySkinSet loads and sets them in
 // declaration order. Ids a variant names but the program does not hold leave their skins empty.
-#include "VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 
-#include "VzOffice2007RibbonSkins.h"
-#include "VzRgbHex.h"
+#include "toolkit/paint/themes/office2007/VzOffice2007RibbonSkins.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
-#include <afxres.h>
+#include "framework/include/afxres.h"
 
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_R2_LunaBlue, CVzPaintManagerOffice2007_Impl,
                  VERSIONABLE_SCHEMA | 1)

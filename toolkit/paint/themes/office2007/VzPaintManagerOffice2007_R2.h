@@ -3,7 +3,7 @@
 // takes grey copies of the blue ones.
 #pragma once
 
-#include "VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 
 class CVzPaintManagerOffice2007_R2_LunaBlue : public CVzPaintManagerOffice2007_Impl
 {

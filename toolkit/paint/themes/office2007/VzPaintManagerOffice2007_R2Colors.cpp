@@ -1,7 +1,7 @@
 // The second-release Office 2007 variants' colour maps.
-#include "VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 
-#include "VzRgbHex.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 void CVzPaintManagerOffice2007_R2_LunaBlue::InitColorMap()
 {

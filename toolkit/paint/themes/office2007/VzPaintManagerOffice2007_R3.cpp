@@ -1,7 +1,7 @@
 // The third-release Office 2007 variants' construction and names.
-#include "VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 
-#include "VzOffice2007RibbonSkins.h"
+#include "toolkit/paint/themes/office2007/VzOffice2007RibbonSkins.h"
 
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_R3_LunaBlue, CVzPaintManagerOffice2007_R2_LunaBlue,
                  VERSIONABLE_SCHEMA | 1)

@@ -2,7 +2,7 @@
 // its second-release parent and replaces the ribbon file-menu border and its margins.
 #pragma once
 
-#include "VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 
 class CVzPaintManagerOffice2007_R3_LunaBlue : public CVzPaintManagerOffice2007_R2_LunaBlue
 {

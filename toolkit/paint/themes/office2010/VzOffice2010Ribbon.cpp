@@ -1,9 +1,9 @@
 // The ribbon members of the Office 2010 variants: one table of the ids and colours that differ, and the
 // paddings, metrics, state tables and colours all four share. Of their skins the program holds only the
 // vertical split overlays; the others stay empty.
-#include "VzPaintManagerOffice2010.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 
-#include "VzRgbHex.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 #include <algorithm>
 

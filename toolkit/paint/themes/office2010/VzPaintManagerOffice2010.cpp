@@ -1,10 +1,10 @@
 // The Office 2010 themes' construction: the shared class, then one table of skin ids and colours per
 // variant applied in the order of the members; and their names.
-#include "VzPaintManagerOffice2010.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 
-#include "VzRgbHex.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
-#include <afxres.h>
+#include "framework/include/afxres.h"
 
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2010_Impl, CVzPaintManagerOffice2007_Impl, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2010_R1, CVzPaintManagerOffice2010_Impl, VERSIONABLE_SCHEMA | 1)

@@ -3,8 +3,8 @@
 // are in the program's resources, so they mostly draw with their colours and each operation's fallback.
 #pragma once
 
-#include "VzCmdIcon.h"
-#include "VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 
 class CVzPaintManagerOffice2010_Impl : public CVzPaintManagerOffice2007_Impl
 {

@@ -1,8 +1,8 @@
 // The Office 2010 variants' colour maps: the shared skinned map, the colours all four install, then
 // each variant's own (the accent, frame and gradient colours that differ).
-#include "VzPaintManagerOffice2010.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 
-#include "VzRgbHex.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
 
 #include <vector>
 

@@ -2,11 +2,11 @@
 // categories, values and a compound, and archives that are cut short or name unknown classes.
 #include <gtest/gtest.h>
 
-#include "AfxArchiveException.h"
-#include "CellBytes.h"
-#include "PropertyTestItems.h"
-#include "VzPropertyValueSingleCell.h"
-#include "data/ArchiveBytes.h"
+#include "framework/include/AfxArchiveException.h"
+#include "tests/toolkit/grid/cells/CellBytes.h"
+#include "tests/toolkit/grid/property/model/PropertyTestItems.h"
+#include "toolkit/grid/property/model/VzPropertyValueSingleCell.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <memory>
 #include <string>

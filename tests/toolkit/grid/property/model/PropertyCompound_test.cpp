@@ -2,8 +2,8 @@
 // token splitter's trimming, and the texts of enclosing compounds.
 #include <gtest/gtest.h>
 
-#include "LocaleScope.h"
-#include "PropertyTestItems.h"
+#include "tests/toolkit/grid/cells/LocaleScope.h"
+#include "tests/toolkit/grid/property/model/PropertyTestItems.h"
 
 #include <memory>
 

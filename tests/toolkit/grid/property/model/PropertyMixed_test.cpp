@@ -2,11 +2,11 @@
 // to what both stores hold, flags reaching the source stores, and mixed compounds.
 #include <gtest/gtest.h>
 
-#include "AfxArchiveException.h"
-#include "LocaleScope.h"
-#include "PropertyTestItems.h"
-#include "VzPropertyValueMixedCompound.h"
-#include "data/ArchiveBytes.h"
+#include "framework/include/AfxArchiveException.h"
+#include "tests/toolkit/grid/cells/LocaleScope.h"
+#include "tests/toolkit/grid/property/model/PropertyTestItems.h"
+#include "toolkit/grid/property/compound/VzPropertyValueMixedCompound.h"
+#include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 // joined texts of containers.
 #include <gtest/gtest.h>
 
-#include "LocaleScope.h"
-#include "PropertyTestItems.h"
-#include "VzPropertyValueSingleCell.h"
+#include "tests/toolkit/grid/cells/LocaleScope.h"
+#include "tests/toolkit/grid/property/model/PropertyTestItems.h"
+#include "toolkit/grid/property/model/VzPropertyValueSingleCell.h"
 
 #include <memory>
 #include <vector>

@@ -2,12 +2,12 @@
 // (no cells, a value cell from a class, configured, then the default taken from the value).
 #pragma once
 
-#include "VzGridCellNumber.h"
-#include "VzGridCellString.h"
-#include "VzPropertyCategory.h"
-#include "VzPropertyStore.h"
-#include "VzPropertyValue.h"
-#include "VzPropertyValueCompound.h"
+#include "toolkit/grid/cells/numbers/VzGridCellNumber.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/property/model/VzPropertyCategory.h"
+#include "toolkit/grid/property/model/VzPropertyStore.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
 
 // A value whose apply is counted, as the application's override does its own work after the base.
 class CCountingValue : public CVzPropertyValue

@@ -1,12 +1,12 @@
-#include "PropertyDemoStore.h"
+#include "tests/toolkit/grid/property/windows/PropertyDemoStore.h"
 
-#include "VzGridCellCheckBox.h"
-#include "VzGridCellCheckListComboBox.h"
-#include "VzGridCellDropListComboBox.h"
-#include "VzGridCellNumber.h"
-#include "VzGridCellString.h"
-#include "VzPropertyCategory.h"
-#include "VzPropertyListSeparator.h"
+#include "toolkit/grid/cells/text/VzGridCellCheckBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellCheckListComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellDropListComboBox.h"
+#include "toolkit/grid/cells/numbers/VzGridCellNumber.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/property/model/VzPropertyCategory.h"
+#include "toolkit/grid/property/model/VzPropertyListSeparator.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // button and file cells are not built yet.
 #pragma once
 
-#include "VzPropertyStore.h"
-#include "VzPropertyValue.h"
-#include "VzPropertyValueCompound.h"
+#include "toolkit/grid/property/model/VzPropertyStore.h"
+#include "toolkit/grid/property/model/VzPropertyValue.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 // The property grid control's bars: the tip bar's splitter drag and its limits, the combo bar's store
 // list, the tool bar's view buttons, and messages offered to a parent bar and child bars first.
-#include "PropertyGridFixture.h"
+#include "tests/toolkit/grid/property/windows/PropertyGridFixture.h"
 
-#include "VzControlBar.h"
-#include "VzDynAutoHideSlider.h"
-#include "VzPropertyGridComboBoxBar.h"
-#include "VzPropertyGridTipBar.h"
-#include "WindowTestHarness.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
+#include "toolkit/grid/property/bars/VzPropertyGridTipBar.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

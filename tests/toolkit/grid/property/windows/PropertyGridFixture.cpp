@@ -1,13 +1,13 @@
-#include "PropertyGridFixture.h"
+#include "tests/toolkit/grid/property/windows/PropertyGridFixture.h"
 
 #include <filesystem>
 
-#include "DialogTemplateBuilder.h"
-#include "PngWriter.h"
-#include "VzPopupMenuWnd.h"
-#include "VzPropertyGridComboBoxBar.h"
-#include "TestPaths.h"
-#include "WindowTestHarness.h"
+#include "tests/support/DialogTemplateBuilder.h"
+#include "tests/support/PngWriter.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
+#include "tests/TestPaths.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "PropertyDemoStore.h"
-#include "VzPropertyGridCtrl.h"
-#include "VzPropertyGridWnd.h"
+#include "tests/toolkit/grid/property/windows/PropertyDemoStore.h"
+#include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
 class CVzPopupMenuWnd;
 

@@ -1,11 +1,11 @@
 // Keys, edits and commands on the demo dialog's property grid: Enter, Space and Tab, an edit applied to
 // the item and both views, a compound text split into its parts or refused, Reset, check propagation,
 // Ctrl+Left/Right, and Tab from the last value to the next dialog control.
-#include "PropertyGridFixture.h"
+#include "tests/toolkit/grid/property/windows/PropertyGridFixture.h"
 
-#include "VzPropertyCategory.h"
-#include "VzPropertyListSeparator.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/property/model/VzPropertyCategory.h"
+#include "toolkit/grid/property/model/VzPropertyListSeparator.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The property grid control over the demo store: its children and their layout, the rows of both
 // views, switching views, and the focus kept in step between the views and the tip bar.
-#include "PropertyGridFixture.h"
+#include "tests/toolkit/grid/property/windows/PropertyGridFixture.h"
 
-#include "VzPropertyGridComboBoxBar.h"
-#include "VzPropertyGridTipBar.h"
-#include "VzPropertyGridToolBar.h"
-#include "VzCmdManagerAutoPtr.h"
-#include "VzCmdProfile.h"
-#include "VzPPVW_Printable.h"
-#include "VzPaintManagerAutoPtr.h"
-#include "VzPropertyListSeparator.h"
-#include "WindowTestHarness.h"
+#include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
+#include "toolkit/grid/property/bars/VzPropertyGridTipBar.h"
+#include "toolkit/grid/property/bars/VzPropertyGridToolBar.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
+#include "toolkit/grid/property/print/VzPPVW_Printable.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/property/model/VzPropertyListSeparator.h"
+#include "tests/support/WindowTestHarness.h"
 
 namespace {
 
