@@ -41,9 +41,9 @@ CString TempFolder()
 
 struct Seen
 {
-    std::wstring typed;      // what the script types into the name, empty: nothing
-    CString startFolder;     // the folder the dialog showed when it appeared
-    CString startName;       // the name it showed
+    std::wstring typed;  // what the script types into the name, empty: nothing
+    CString startFolder; // the folder the dialog showed when it appeared
+    CString startName;   // the name it showed
     bool okAtStart = false;
     bool okAfterTyping = false;
     CRect dialogRect;
@@ -79,8 +79,8 @@ class ConfigFileChoiceTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), L"Zem8", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 150,
-                                      860, 600, nullptr, nullptr));
+        ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), L"Zem8", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                      200, 150, 860, 600, nullptr, nullptr));
     }
     void TearDown() override { m_parent.DestroyWindow(); }
 
@@ -98,7 +98,8 @@ protected:
 TEST_F(ConfigFileChoiceTest, ExportWithoutALastFileOpensInTheDocumentsAndSavesToATypedFullPath)
 {
     wchar_t documents[MAX_PATH] = {};
-    ASSERT_TRUE(SUCCEEDED(::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents)));
+    ASSERT_TRUE(
+        SUCCEEDED(::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents)));
     Seen seen;
     const CString target = TempFolder() + L"\\zem8_choice_test.qjc";
     seen.typed = target.GetString();

@@ -58,14 +58,18 @@ ButtonLook Measure(const WindowTest::CCapture& capture, const CRect& rcButton, C
         if (std::abs(Luminance(color) - Luminance(look.face)) >= kReadableStep)
             look.nInk += count;
     // The outline: its strongest step from the dialog's own background.
-    for (int x = rcButton.left; x < rcButton.right; ++x)
-        for (int y : {int(rcButton.top), int(rcButton.bottom - 1)})
-            look.nFrameContrast =
-                std::max(look.nFrameContrast, std::abs(Luminance(capture.Pixel(x, y)) - Luminance(background)));
-    for (int y = rcButton.top; y < rcButton.bottom; ++y)
-        for (int x : {int(rcButton.left), int(rcButton.right - 1)})
-            look.nFrameContrast =
-                std::max(look.nFrameContrast, std::abs(Luminance(capture.Pixel(x, y)) - Luminance(background)));
+    const auto outline = [&](int x, int y) {
+        look.nFrameContrast =
+            std::max(look.nFrameContrast, std::abs(Luminance(capture.Pixel(x, y)) - Luminance(background)));
+    };
+    for (int x = rcButton.left; x < rcButton.right; ++x) {
+        outline(x, rcButton.top);
+        outline(x, rcButton.bottom - 1);
+    }
+    for (int y = rcButton.top; y < rcButton.bottom; ++y) {
+        outline(rcButton.left, y);
+        outline(rcButton.right - 1, y);
+    }
     return look;
 }
 
@@ -112,7 +116,8 @@ TEST_F(ThemedPushButtons, EveryOffice2007LookFramesItsButtonsAndKeepsTheirTextRe
         pDialog->GetClientRect(&rcClient);
         pDialog->ClientToScreen(&rcClient);
         WindowTest::SendMouse({rcClient.left + 4, rcClient.bottom - 4});
-        ::RedrawWindow(pDialog->m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ::RedrawWindow(pDialog->m_hWnd, NULL, NULL,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         WindowTest::WaitForQuietDisplay();
 
         WindowTest::CCapture capture;
@@ -129,7 +134,8 @@ TEST_F(ThemedPushButtons, EveryOffice2007LookFramesItsButtonsAndKeepsTheirTextRe
             const COLORREF background = capture.Pixel(rcButton.left - 3, rcButton.CenterPoint().y);
             const ButtonLook measured = Measure(capture, rcButton, background);
             EXPECT_GE(measured.nFrameContrast, 24) << "the button stands out from the dialog";
-            EXPECT_GE(measured.nInk, 12) << "the caption stands out from the face 0x" << std::hex << measured.face;
+            EXPECT_GE(measured.nInk, 12)
+                << "the caption stands out from the face 0x" << std::hex << measured.face;
         }
     }
 }
