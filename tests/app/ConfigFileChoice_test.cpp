@@ -67,7 +67,7 @@ void UseTheDialog(HWND hDialog, void* context)
         ::SendMessageW(hDialog, WM_TIMER, CVzShellDialogFile::kNameTimerId, 0);
         seen->okAfterTyping = ::IsWindowEnabled(::GetDlgItem(hDialog, IDOK)) != FALSE;
     }
-    WriteScreenPng(hDialog, seen->typed.empty() ? "config-open-dialog" : "config-save-dialog");
+    WriteScreenPng(hDialog, seen->typed.empty() ? "config-open-dialog.png" : "config-save-dialog.png");
     WindowTest::SendChord({VK_RETURN});
     // A dialog that did not close on Enter is cancelled, so the run ends.
     if (::IsWindow(hDialog))
