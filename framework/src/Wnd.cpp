@@ -3,6 +3,7 @@
 // pre-translation; the modal loop; layout; relations and small helpers.
 #include "framework/include/afxwin.h"
 #include "framework/include/afxpriv.h"
+#include "framework/src/DialogTemplateExHeader.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -147,18 +148,6 @@ WNDPROC AFXAPI AfxGetAfxWndProc()
 
 namespace {
 
-// The header fields of an extended dialog template up to its position.
-struct DialogTemplateExHeader
-{
-    WORD dlgVer;
-    WORD signature;
-    DWORD helpID;
-    DWORD exStyle;
-    DWORD style;
-    WORD cDlgItems;
-    short x, y;
-};
-
 // A template that places the dialog itself: a position other than (0, 0) or a centring style.
 bool IsPlacedByTemplate(const CDialog& dialog)
 {
@@ -174,7 +163,7 @@ bool IsPlacedByTemplate(const CDialog& dialog)
     DWORD dwStyle = lpTemplate->style;
     POINT ptOrigin = {lpTemplate->x, lpTemplate->y};
     if (reinterpret_cast<const WORD*>(lpTemplate)[1] == 0xFFFF) {
-        const auto* pEx = reinterpret_cast<const DialogTemplateExHeader*>(lpTemplate);
+        const auto* pEx = reinterpret_cast<const DLGTEMPLATEEX_HEADER*>(lpTemplate);
         dwStyle = pEx->style;
         ptOrigin = {pEx->x, pEx->y};
     }
