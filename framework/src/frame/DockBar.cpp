@@ -24,6 +24,33 @@ void* PlaceHolderOf(CControlBar* pBar)
 {
     return reinterpret_cast<void*>(UINT_PTR(UINT(::GetDlgCtrlID(pBar->m_hWnd)) & kPlaceHolderMax));
 }
+
+// The bar's move into the dock bar once its entry (at nPos) is in place: its parent, its old place left
+// (a floating dock bar keeps a docked bar's place as a placeholder), the side's style, its remembered
+// dock bar and the frame's layout.
+void AdoptBar(CDockBar& dockBar, CControlBar* pBar, int nPos)
+{
+    if (pBar->GetParent() != &dockBar)
+        pBar->SetParent(&dockBar);
+    CDockBar* pOldDockBar = pBar->m_pDockBar;
+    if (pOldDockBar == &dockBar)
+        dockBar.RemoveControlBar(pBar, nPos, -1);
+    else if (pOldDockBar != NULL)
+        pOldDockBar->RemoveControlBar(pBar, -1, dockBar.m_bFloating && !pOldDockBar->m_bFloating);
+    pBar->m_pDockBar = &dockBar;
+    DWORD dwStyle = (pBar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) |
+                    (dockBar.m_dwStyle & CBRS_ALIGN_ANY) | CBRS_BORDER_ANY;
+    if (dockBar.m_bFloating)
+        dwStyle |= CBRS_FLOATING;
+    pBar->SetBarStyle(dwStyle);
+    if (!dockBar.m_bFloating) {
+        CDockBar::RemovePlaceHolderInFrame(dockBar.m_pDockSite, pBar);
+        if (pBar->m_pDockContext != NULL)
+            pBar->m_pDockContext->m_uMRUDockID = UINT(dockBar.GetDlgCtrlID());
+    }
+    if (CFrameWnd* pFrame = dockBar.GetParentFrame())
+        pFrame->DelayRecalcLayout();
+}
 } // namespace
 
 // ---- creation ----
@@ -215,27 +242,7 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect)
         nPos = int(m_arrBars.GetSize()) - 2;
         pBar->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     }
-    if (pBar->GetParent() != this)
-        pBar->SetParent(this);
-    CDockBar* pOldDockBar = pBar->m_pDockBar;
-    if (pOldDockBar == this)
-        RemoveControlBar(pBar, nPos, -1);
-    else if (pOldDockBar != NULL)
-        pOldDockBar->RemoveControlBar(pBar, -1, m_bFloating && !pOldDockBar->m_bFloating);
-    pBar->m_pDockBar = this;
-
-    DWORD dwStyle = (pBar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | (m_dwStyle & CBRS_ALIGN_ANY) |
-                    CBRS_BORDER_ANY;
-    if (m_bFloating)
-        dwStyle |= CBRS_FLOATING;
-    pBar->SetBarStyle(dwStyle);
-    if (!m_bFloating) {
-        RemovePlaceHolderInFrame(m_pDockSite, pBar);
-        if (pBar->m_pDockContext != NULL)
-            pBar->m_pDockContext->m_uMRUDockID = UINT(GetDlgCtrlID());
-    }
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->DelayRecalcLayout();
+    AdoptBar(*this, pBar, nPos);
 }
 
 void CDockBar::ReDockControlBar(CControlBar* pBar, LPCRECT lpRect)
@@ -253,19 +260,7 @@ void CDockBar::ReDockControlBar(CControlBar* pBar, LPCRECT lpRect)
         pBar->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     }
-    if (pBar->GetParent() != this)
-        pBar->SetParent(this);
-    if (CDockBar* pOldDockBar = pBar->m_pDockBar)
-        pOldDockBar->RemoveControlBar(pBar, -1, -1);
-    pBar->m_pDockBar = this;
-    DWORD dwStyle = (pBar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | (m_dwStyle & CBRS_ALIGN_ANY) |
-                    CBRS_BORDER_ANY;
-    if (m_bFloating)
-        dwStyle |= CBRS_FLOATING;
-    pBar->SetBarStyle(dwStyle);
-    RemovePlaceHolderInFrame(m_pDockSite, pBar);
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->DelayRecalcLayout();
+    AdoptBar(*this, pBar, nPlaceHolder);
 }
 
 // ---- layout ----

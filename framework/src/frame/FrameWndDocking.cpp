@@ -40,6 +40,17 @@ CDockBar* FindDockBarFor(CFrameWnd* pFrame, CControlBar* pBar)
     }
     return NULL;
 }
+
+// The dock bar that takes the bar (the given one, or the first side that allows it), or null when the
+// bar may not dock there.
+CDockBar* DockBarToTake(CFrameWnd* pFrame, CControlBar* pBar, CDockBar* pDockBar)
+{
+    if (pFrame == NULL || pBar == NULL || pBar->m_hWnd == NULL)
+        return NULL;
+    if (pDockBar == NULL)
+        pDockBar = FindDockBarFor(pFrame, pBar);
+    return CanDockInto(pBar, pDockBar) ? pDockBar : NULL;
+}
 } // namespace
 
 BOOL AFXAPI AfxEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle)
@@ -74,11 +85,8 @@ BOOL AFXAPI AfxDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, UINT nDockBa
 
 BOOL AFXAPI AfxDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect)
 {
-    if (pFrame == NULL || pBar == NULL || pBar->m_hWnd == NULL)
-        return FALSE;
+    pDockBar = DockBarToTake(pFrame, pBar, pDockBar);
     if (pDockBar == NULL)
-        pDockBar = FindDockBarFor(pFrame, pBar);
-    if (!CanDockInto(pBar, pDockBar))
         return FALSE;
     pDockBar->DockControlBar(pBar, lpRect);
     return TRUE;
@@ -86,11 +94,8 @@ BOOL AFXAPI AfxDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, CDockBar* pD
 
 BOOL AFXAPI AfxReDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect)
 {
-    if (pFrame == NULL || pBar == NULL || pBar->m_hWnd == NULL)
-        return FALSE;
+    pDockBar = DockBarToTake(pFrame, pBar, pDockBar);
     if (pDockBar == NULL)
-        pDockBar = FindDockBarFor(pFrame, pBar);
-    if (!CanDockInto(pBar, pDockBar))
         return FALSE;
     pDockBar->ReDockControlBar(pBar, lpRect);
     return TRUE;

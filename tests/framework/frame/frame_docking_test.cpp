@@ -3,6 +3,8 @@
 // close and its end with its last bar, and requests that are refused without moving anything.
 #include "tests/framework/frame/SampleFrameFixture.h"
 
+#include "tests/support/DockBarRows.h"
+
 #include <functional>
 #include <string>
 
@@ -31,27 +33,9 @@ private:
     int m_nLength, m_nThickness;
 };
 
-// The row array as text: "|" a row break, a bar's window text, "#id" a placeholder.
 std::string Dump(const CDockBar* pDockBar)
 {
-    if (pDockBar == NULL)
-        return "(none)";
-    std::string text;
-    for (INT_PTR i = 0; i < pDockBar->m_arrBars.GetSize(); ++i) {
-        void* pEntry = pDockBar->m_arrBars[i];
-        if (!text.empty())
-            text += ' ';
-        if (pEntry == NULL) {
-            text += '|';
-        } else if (UINT_PTR(pEntry) <= 0xFFFF) {
-            text += "#" + std::to_string(UINT_PTR(pEntry));
-        } else {
-            CString strText;
-            static_cast<CControlBar*>(pEntry)->GetWindowText(strText);
-            text += CStringA(strText).GetString();
-        }
-    }
-    return text;
+    return WindowTest::DumpDockBarRows(pDockBar);
 }
 
 class FrameDockingTest : public ::testing::Test

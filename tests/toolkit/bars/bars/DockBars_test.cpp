@@ -4,6 +4,8 @@
 // bars docked on all four sides in two rows.
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
+#include "tests/support/DockBarRows.h"
+
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 
@@ -35,27 +37,9 @@ public:
     }
 };
 
-// The row array as text: "|" a row break, a bar's window text, "#id" a placeholder.
 std::string Dump(const CDockBar* pDockBar)
 {
-    if (!pDockBar)
-        return "(none)";
-    std::string text;
-    for (INT_PTR i = 0; i < pDockBar->m_arrBars.GetSize(); ++i) {
-        void* pEntry = pDockBar->m_arrBars[i];
-        if (!text.empty())
-            text += ' ';
-        if (!pEntry) {
-            text += '|';
-        } else if (UINT_PTR(pEntry) <= 0xFFFF) {
-            text += "#" + std::to_string(UINT_PTR(pEntry));
-        } else {
-            CString strText;
-            static_cast<CControlBar*>(pEntry)->GetWindowText(strText);
-            text += CStringA(strText).GetString();
-        }
-    }
-    return text;
+    return WindowTest::DumpDockBarRows(pDockBar);
 }
 
 class DockBarsTest : public BarsFrameTest

@@ -47,6 +47,15 @@ protected:
         ASSERT_TRUE(pSecond->DockControlBarInCircle(nSide, 1, nullptr, false));
         DockBar(1, nSide)->DockControlBarInNewRow(pFirst, pThird, false);
     }
+    // A and B (80 thick) in the first row at the top, C (70 thick) in the second, shown and laid out.
+    void DockTopRows(CPanel*& pA, CPanel*& pB, CPanel*& pC)
+    {
+        pA = AddBar(_T("A"), 101, CSize(300, 80), CSize(150, 200));
+        pB = AddBar(_T("B"), 102, CSize(300, 80), CSize(150, 200));
+        pC = AddBar(_T("C"), 103, CSize(600, 70), CSize(150, 200));
+        DockTwoRows(kTop, pA, pB, pC);
+        ShowAndLayOut();
+    }
     void ShowAndLayOut()
     {
         m_pFrame->RecalcLayout();
@@ -79,11 +88,8 @@ protected:
 
 TEST_F(DockResizingTest, RowSeparatorMovesTheBorderBetweenTwoRows)
 {
-    CPanel* pA = AddBar(_T("A"), 101, CSize(300, 80), CSize(150, 200));
-    CPanel* pB = AddBar(_T("B"), 102, CSize(300, 80), CSize(150, 200));
-    CPanel* pC = AddBar(_T("C"), 103, CSize(600, 70), CSize(150, 200));
-    DockTwoRows(kTop, pA, pB, pC);
-    ShowAndLayOut();
+    CPanel *pA = nullptr, *pB = nullptr, *pC = nullptr;
+    DockTopRows(pA, pB, pC);
     ASSERT_FALSE(pA->GetRowResizeRect().IsRectEmpty());
     const CPoint ptSeparator = ScreenCentre(pA, pA->GetRowResizeRect());
     EXPECT_EQ(::SendMessage(pA->m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(ptSeparator.x, ptSeparator.y)), HTBOTTOM);
@@ -102,11 +108,8 @@ TEST_F(DockResizingTest, RowSeparatorMovesTheBorderBetweenTwoRows)
 
 TEST_F(DockResizingTest, RowResizingStopsAtTheLeastThickness)
 {
-    CPanel* pA = AddBar(_T("A"), 101, CSize(300, 80), CSize(150, 200));
-    CPanel* pB = AddBar(_T("B"), 102, CSize(300, 80), CSize(150, 200));
-    CPanel* pC = AddBar(_T("C"), 103, CSize(600, 70), CSize(150, 200));
-    DockTwoRows(kTop, pA, pB, pC);
-    ShowAndLayOut();
+    CPanel *pA = nullptr, *pB = nullptr, *pC = nullptr;
+    DockTopRows(pA, pB, pC);
     const CPoint ptSeparator = ScreenCentre(pA, pA->GetRowResizeRect());
     Drag(ptSeparator, ptSeparator - CPoint(0, 200));
     EXPECT_EQ(pA->m_sizeDockedH.cy, pA->GetMinExtentVert());
@@ -115,11 +118,8 @@ TEST_F(DockResizingTest, RowResizingStopsAtTheLeastThickness)
 
 TEST_F(DockResizingTest, AKeyCancelsRowResizing)
 {
-    CPanel* pA = AddBar(_T("A"), 101, CSize(300, 80), CSize(150, 200));
-    CPanel* pB = AddBar(_T("B"), 102, CSize(300, 80), CSize(150, 200));
-    CPanel* pC = AddBar(_T("C"), 103, CSize(600, 70), CSize(150, 200));
-    DockTwoRows(kTop, pA, pB, pC);
-    ShowAndLayOut();
+    CPanel *pA = nullptr, *pB = nullptr, *pC = nullptr;
+    DockTopRows(pA, pB, pC);
     const CPoint ptSeparator = ScreenCentre(pA, pA->GetRowResizeRect());
     WindowTest::SendMouse(ptSeparator);
     WindowTest::QueueMouse(ptSeparator, MOUSEEVENTF_LEFTDOWN);
@@ -133,11 +133,8 @@ TEST_F(DockResizingTest, AKeyCancelsRowResizing)
 
 TEST_F(DockResizingTest, SeparatorAfterABarMovesTheBorderToItsNeighbour)
 {
-    CPanel* pA = AddBar(_T("A"), 101, CSize(300, 80), CSize(150, 200));
-    CPanel* pB = AddBar(_T("B"), 102, CSize(300, 80), CSize(150, 200));
-    CPanel* pC = AddBar(_T("C"), 103, CSize(600, 70), CSize(150, 200));
-    DockTwoRows(kTop, pA, pB, pC);
-    ShowAndLayOut();
+    CPanel *pA = nullptr, *pB = nullptr, *pC = nullptr;
+    DockTopRows(pA, pB, pC);
     const int nLengthA = pA->m_sizeDockedH.cx, nLengthB = pB->m_sizeDockedH.cx;
     ASSERT_FALSE(pA->GetRowSideRect().IsRectEmpty());
     // The last bar of its row has no separator after it that moves anything.
