@@ -198,8 +198,9 @@ TEST_F(DockBarsTest, CirclesAreInsertedAndRemovedDensely)
         CVzDockBar* pDockBar = DockBar(0, nID);
         for (int nCircle = 0; pDockBar; ++nCircle, pDockBar = pDockBar->GetInnerDockBar()) {
             EXPECT_EQ(pDockBar->GetCircleNo(), nCircle) << nID;
-            if (pDockBar->GetInnerDockBar())
+            if (pDockBar->GetInnerDockBar()) {
                 EXPECT_EQ(pDockBar->GetInnerDockBar()->GetOuterDockBar(), pDockBar);
+            }
         }
     }
     // A leaves circle 2: it is empty and goes, and B's circle becomes circle 2.
