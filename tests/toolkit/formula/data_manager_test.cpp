@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 constexpr int kColumns = 8;
@@ -157,6 +159,7 @@ TEST(FormulaDataManager, RangeNames)
 {
     CVzFDP provider;
     EXPECT_EQ(provider.RemoveAllRangeNames(), 0);
+    EXPECT_EQ(provider.GetFirstRangeNamePosition(), nullptr) << "no names: 0";
     GridRangeSet block(CRect(0, 0, 1, 1));
     EXPECT_FALSE(provider.SetRangeName(L"", &block, true));
     EXPECT_FALSE(provider.SetRangeName(nullptr, &block, true));
@@ -170,10 +173,13 @@ TEST(FormulaDataManager, RangeNames)
 
     CString strName;
     POSITION pos = provider.GetFirstRangeNamePosition();
-    int nSeen = 0;
+    EXPECT_EQ(pos, BEFORE_START_POSITION) << "names exist: -1";
+    std::vector<CString> names;
     while (pos && provider.GetNextRangeName(pos, strName))
-        ++nSeen;
-    EXPECT_EQ(nSeen, 2);
+        names.push_back(strName);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], L"Block") << "sorted by name";
+    EXPECT_EQ(names[1], L"Owned");
     EXPECT_EQ(provider.GetNextRangeName(pos, strName), nullptr);
     EXPECT_TRUE(strName.IsEmpty());
 

@@ -313,16 +313,17 @@ int CVzFormulaDataManager::GetRangeNameCount() const
     return (int)m_rangeNames.size();
 }
 
-// Positions are one-based indexes into the sorted names.
+// Positions as the function set gives them: -1 before the first name, then the one-based index of
+// the next name in sorted order, 0 once every name was given.
 POSITION CVzFormulaDataManager::GetFirstRangeNamePosition() const
 {
-    return m_rangeNames.empty() ? nullptr : (POSITION)(INT_PTR)1;
+    return m_rangeNames.empty() ? nullptr : BEFORE_START_POSITION;
 }
 
 GridRangeSet* CVzFormulaDataManager::GetNextRangeName(POSITION& pos, CString& strName) const
 {
-    const INT_PTR nIndex = (INT_PTR)pos - 1;
-    if (!pos || nIndex >= (INT_PTR)m_rangeNames.size()) {
+    const INT_PTR nIndex = pos == BEFORE_START_POSITION ? 0 : (INT_PTR)pos - 1;
+    if (!pos || nIndex < 0 || nIndex >= (INT_PTR)m_rangeNames.size()) {
         pos = nullptr;
         strName.Empty();
         return nullptr;

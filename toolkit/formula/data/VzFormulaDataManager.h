@@ -54,6 +54,11 @@ public:
     virtual void RegisterCell(int nColumn, int nRow, CVzFormulaGridCell* pCell);
     virtual void SetCellRegistration(int nColumn, int nRow, CVzFormulaGridCell* pCell);
     bool IsRegistered(int nColumn, int nRow) const;
+    // Walks the registration map: BEFORE_START_POSITION begins, false when no entry is left.
+    bool GetNextRegistered(POSITION& pos, __int64& nPosition, CVzFormulaGridCell*& pCell) const
+    {
+        return m_registered.GetNextAssoc(pos, nPosition, pCell);
+    }
     INT_PTR GetRegisteredCount() const { return m_registered.GetCount(); }
 
     // ---- Dependencies ----
