@@ -53,12 +53,13 @@ bool CVzFormulaGridWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlag
                 CRect rcHandle = FillHandleRect(rcCell);
                 rcHandle.InflateRect(GetSelectionFrameMetrics().lineThickness);
                 if (rcHandle.PtInRect(point)) {
-                    if (nEvent == 1)
+                    // A press, also one the system counts as the second of a double click.
+                    if (nEvent == 1 || nEvent == 2)
                         TrackFillDrag(rcRange, rcHandle, point);
                     return true;
                 }
             }
-            if ((m_dwFormulaGridStyle & kFgsRangeMove) && nEvent == 1 &&
+            if ((m_dwFormulaGridStyle & kFgsRangeMove) && (nEvent == 1 || nEvent == 2) &&
                 IsOnMoveStrip(rcRange, hit.m_nCellColumn, hit.m_nCellRow, rcCell, point)) {
                 BeginRangeMoveDrag(hit);
                 return true;

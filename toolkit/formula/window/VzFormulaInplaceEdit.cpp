@@ -295,10 +295,10 @@ void CVzFormulaInplaceEdit::UpdateFunctionList()
         pList->ShowWindow(SW_HIDE);
         return;
     }
-    const LRESULT lPosition = SendMessage(EM_POSFROMCHAR, WPARAM(pItem->m_nStart), 0);
-    CPoint ptChar(short(LOWORD(lPosition)), short(HIWORD(lPosition)));
-    if (!m_bRichEdit || lPosition == -1)
-        ptChar = CPoint(0, 0);
+    // The rich edit answers the position through a point it is given, the index in lParam.
+    POINTL ptl{0, 0};
+    SendMessage(EM_POSFROMCHAR, WPARAM(&ptl), LPARAM(pItem->m_nStart));
+    CPoint ptChar(int(ptl.x), int(ptl.y));
     ClientToScreen(&ptChar);
     CRect rcEditor;
     GetWindowRect(rcEditor);

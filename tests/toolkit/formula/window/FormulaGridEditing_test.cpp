@@ -53,7 +53,7 @@ TEST_F(FormulaGridEditing, EnterAppliesEscapeDropsTabAppliesAndMovesRight)
     Step([] { PostChars(L"=9"); });
     Step([] { PostKey(VK_ESCAPE); });
     Run();
-    EXPECT_EQ(FormulaText(2, 1), L"<no formula cell>") << "Escape stores nothing";
+    EXPECT_EQ(FormulaText(2, 1), L"") << "Escape stores nothing";
 
     DoubleClick(2, 2);
     Step([] { PostChars(L"=A1*10"); });

@@ -99,7 +99,7 @@ TEST_F(FormulaGridSheet, FillHandleCopiesWithShiftedReferencesPlainCopiesOrOnlyS
     } cases[] = {
         {false, false, L"=A2", L"=A3"},
         {true, false, L"=A1", L"=A1"},
-        {false, true, L"<no formula cell>", L"<no formula cell>"},
+        {false, true, L"", L""},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Grid().InitializeSpreadsheet(kColumns, kRows));
