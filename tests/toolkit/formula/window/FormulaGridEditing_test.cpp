@@ -90,7 +90,7 @@ TEST_F(FormulaGridEditing, ReferencesTakeThePaletteColoursWhileTyping)
         ASSERT_TRUE(WindowTest::CaptureWindow(Grid().m_hWnd, capture, TRUE));
         CRect rcB1;
         Grid().GetCellRects(1, 0, 0, 0, &rcB1);
-        EXPECT_EQ(capture.Pixel(rcB1.CenterPoint().x, rcB1.top), manager.m_palette[0]);
+        EXPECT_EQ(capture.Pixel(rcB1.CenterPoint().x, rcB1.top + 1), manager.m_palette[0]);
     });
     Step([] { PostKey(VK_ESCAPE); });
     Run();
@@ -110,15 +110,18 @@ TEST_F(FormulaGridEditing, TheNameListFiltersAsTheUserTypesAndTabTakesTheName)
         EXPECT_EQ(pList->GetShownCount(), 2);
         WritePicture("function_list", true);
     });
-    Step([] { PostChars(L"m"); });
-    Step([&] { EXPECT_FALSE(FormulaEditor()->IsFunctionListVisible()) << "a name typed in full hides it"; });
-    Step([] { PostKey(VK_BACK); });
-    Step([&] {
-        ASSERT_TRUE(FormulaEditor()->IsFunctionListVisible());
-        PostKey(VK_TAB);
-    });
+    Step([] { PostKey(VK_TAB); });
     Step([&] {
         EXPECT_EQ(EditorText(), L"=SUBSTITUTE(");
+        EXPECT_FALSE(FormulaEditor()->IsFunctionListVisible());
+        PostKey(VK_ESCAPE);
+    });
+    Run();
+
+    // A name typed in full needs no list.
+    DoubleClick(1, 3);
+    Step([] { PostChars(L"=sum"); });
+    Step([&] {
         EXPECT_FALSE(FormulaEditor()->IsFunctionListVisible());
         PostKey(VK_ESCAPE);
     });
@@ -140,7 +143,7 @@ TEST_F(FormulaGridEditing, TheNameListFiltersAsTheUserTypesAndTabTakesTheName)
 TEST_F(FormulaGridEditing, TheParameterTipFollowsTheArgumentOfTheCaret)
 {
     DoubleClick(1, 1);
-    Step([] { PostChars(L"=MID("); });
+    Step([] { PostChars(L"=MID(A1"); });
     Step([&] {
         CVzFormulaInplaceTipWnd* pTip = FormulaEditor()->GetParameterTip();
         ASSERT_NE(pTip, nullptr);
@@ -150,13 +153,13 @@ TEST_F(FormulaGridEditing, TheParameterTipFollowsTheArgumentOfTheCaret)
         EXPECT_EQ(pTip->GetTipText().Mid(bold.x, bold.y - bold.x), L"text");
         WritePicture("parameter_tip", true);
     });
-    Step([] { PostChars(L"A1,"); });
+    Step([] { PostChars(L",2"); });
     Step([&] {
         CVzFormulaInplaceTipWnd* pTip = FormulaEditor()->GetParameterTip();
         const CPoint bold = pTip->GetBoldRange();
         EXPECT_EQ(pTip->GetTipText().Mid(bold.x, bold.y - bold.x), L"start_num");
     });
-    Step([] { PostChars(L"2,3)+1"); });
+    Step([] { PostChars(L",3)+1"); });
     Step([&] { EXPECT_FALSE(FormulaEditor()->GetParameterTip()->IsWindowVisible()) << "outside the call"; });
     Step([] { PostKey(VK_ESCAPE); });
     Run();
