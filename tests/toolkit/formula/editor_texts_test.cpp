@@ -3,6 +3,8 @@
 #include "tests/toolkit/formula/FormulaTestSheet.h"
 #include "toolkit/formula/FormulaLineShift.h"
 #include "toolkit/formula/FormulaParameterTip.h"
+#include "toolkit/formula/VzFormulaEditorSink.h"
+#include "toolkit/formula/data/VzFDP.h"
 
 #include <gtest/gtest.h>
 
@@ -89,4 +91,61 @@ TEST(FormulaLineShift, ReferencesFollowInsertedAndRemovedLines)
         EXPECT_STREQ(strMoved, c.pszMoved) << c.pszFormula << (c.bColumns ? " columns " : " rows ") << c.nPos
                                            << " " << c.nCount;
     }
+}
+
+namespace {
+
+// An editor that records what the tree asks of it.
+class RecordingEditor : public CVzFormulaEditorSink
+{
+public:
+    CVzFormulaDataManager& GetDataManager() override { return provider; }
+    bool QueryReferenceHook(CVzFormulaItem&) override { return false; }
+    void FormatTextRange(int nStart, int nEnd, bool, bool, COLORREF clr) override
+    {
+        for (int i = nStart; i < nEnd && i < int(colors.size()); ++i)
+            colors[size_t(i)] = clr;
+    }
+    void ReplaceTextRange(int nStart, int nEnd, LPCTSTR pszText) override
+    {
+        strText = strText.Left(nStart) + pszText + strText.Mid(nEnd);
+    }
+
+    CVzFDP provider;
+    CString strText;
+    std::vector<COLORREF> colors;
+};
+
+} // namespace
+
+TEST(FormulaHighlight, ReferencesTakeThePaletteInTurnAndFunctionNamesTheirSpelling)
+{
+    RecordingEditor editor;
+    editor.provider.InsertColumns(0, 4);
+    editor.provider.InsertRows(0, 4);
+    GridRangeSet named(CRect(0, 0, 1, 1));
+    editor.provider.SetRangeName(L"Block", &named, true);
+    editor.provider.m_clrNumberText = RGB(1, 2, 3);
+    editor.provider.m_clrFunctionText = RGB(4, 5, 6);
+    editor.strText = L"=sum(A1:B2,c3,Block,7,XYZ)";
+    editor.colors.assign(size_t(editor.strText.GetLength()), COLORREF(-1));
+    CVzFormulaParser parser(editor.strText);
+    ASSERT_TRUE(parser.Run());
+    std::unique_ptr<CVzFormulaItem> pRoot(parser.m_pRoot);
+    parser.m_pRoot = nullptr;
+    pRoot->HighlightInEditor(editor);
+
+    const std::vector<COLORREF>& palette = editor.provider.m_palette;
+    EXPECT_EQ(editor.strText, L"=SUM(A1:B2,c3,Block,7,XYZ)") << "the known upper-case spelling replaces it";
+    EXPECT_EQ(editor.colors[1], RGB(4, 5, 6)) << "function name";
+    EXPECT_EQ(editor.colors[5], palette[0]) << "A1 of the range";
+    EXPECT_EQ(editor.colors[8], palette[0]) << "B2 of the range";
+    EXPECT_EQ(editor.colors[11], palette[1]) << "c3";
+    EXPECT_EQ(editor.colors[14], palette[2]) << "the named range";
+    EXPECT_EQ(editor.colors[20], RGB(1, 2, 3)) << "number";
+    EXPECT_EQ(editor.colors[22], COLORREF(-1)) << "an unknown name stays uncoloured";
+    EXPECT_EQ(editor.provider.m_nColorCounter, 3);
+    EXPECT_EQ(editor.provider.m_highlightItems.GetCount(), 3);
+    EXPECT_EQ(editor.provider.m_functionItems.GetCount(), 1);
+    editor.provider.ResetHighlightState();
 }
