@@ -455,7 +455,10 @@ TEST(FormulaDataManager, RegistrationArchiveGoldenBytesRoundTripAndRefusals)
     ASSERT_TRUE(LoadRegistration(loaded.provider, bytes));
     EXPECT_EQ(loaded.provider.GetRegisteredCount(), 1);
     EXPECT_TRUE(loaded.provider.IsRegistered(2, 1));
-    // Registered, it is recomputed when its precedent changes.
+    // Computed once, as the grid does after loading, it is recomputed when its precedent changes.
+    CVzFormulaCellMap visited;
+    CVzFormulaValue value;
+    ASSERT_TRUE(loaded.provider.GetFormulaCell(2, 1)->ComputeEx(visited, 2, 1, value, &loaded.provider, 0));
     loaded.SetNumber(0, 0, 5);
     EXPECT_EQ(loaded.Number(2, 1), 10.0);
 

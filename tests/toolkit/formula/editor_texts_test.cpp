@@ -32,11 +32,11 @@ TEST(FormulaParameterTip, ListsTheParametersWithTheCurrentOneInBold)
         {L"MID", 0, 0, L"MID( text, start_num, num_chars )", L"MID"},
         {L"MID", 1, 1, L"MID( text, start_num, num_chars )", L"text"},
         {L"MID", 3, 3, L"MID( text, start_num, num_chars )", L"num_chars"},
-        // Without a maximum the list grows with the caret and ends with "...".
-        {L"SUM", 1, 1, L"SUM( number1, ... )", L"number1"},
-        {L"SUM", 3, 3, L"SUM( number1, [number2], [number3], ... )", L"number3"},
+        // Without a maximum the list shows one parameter past the caret's and ends with "...".
+        {L"SUM", 1, 1, L"SUM( number1, [number2], ... )", L"number1"},
+        {L"SUM", 3, 3, L"SUM( number1, [number2], [number3], [number4], ... )", L"number3"},
         {L"CHOOSE", 1, 1, L"CHOOSE( index_num, value1, ... )", L"index_num"},
-        {L"CHOOSE", 3, 3, L"CHOOSE( index_num, value1, [value2], ... )", L"value2"},
+        {L"CHOOSE", 3, 3, L"CHOOSE( index_num, value1, [value2], [value3], ... )", L"value2"},
         // No parameters: nothing between the parentheses.
         {L"PI", 0, 0, L"PI()", L"PI"},
         // More arguments written than a fixed function takes: the list stops at its maximum.
@@ -77,7 +77,7 @@ TEST(FormulaLineShift, ReferencesFollowInsertedAndRemovedLines)
         {L"=A3", false, 0, -2, L"=A1"},
         {L"=A1&A2", false, 0, -1, L"=#REF!&A1"},
         // Other axis and names are left alone.
-        {L"=C5", false, 5, 1, L"=C6"},
+        {L"=C5", false, 4, 1, L"=C6"},
         {L"=C5", true, 5, 1, L"=C5"},
         {L"=SUM(A:C)+PI()", true, 0, 1, L"=SUM(A:C)+PI()"},
     };

@@ -350,7 +350,11 @@ bool CVzFormulaGridWnd::ComputeAndStore(CVzFormulaGridCell& cell, int nColumn, i
     const bool bComputed = cell.ComputeEx(visited, nColumn, nRow, value, pManager, 0);
     if (bComputed)
         cell.AssignVariant(value.GetVariant());
-    pManager->RecalcDependents(visited, nColumn, nRow, false);
+    // The dependents are ordered afresh, the cell itself among them, so that a cycle through it (or a
+    // formula reading its own cell) is found and marked; a map holding the cells just computed would
+    // leave them out of the order and the cycle unseen.
+    CVzFormulaCellMap dependents;
+    pManager->RecalcDependents(dependents, nColumn, nRow, false);
     return bComputed;
 }
 
