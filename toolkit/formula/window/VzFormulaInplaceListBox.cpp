@@ -32,7 +32,7 @@ bool CVzFormulaInplaceListBox::CreateFunctionList(CVzFormulaInplaceEdit& owner)
 
     CWnd* pTop = owner.GetTopLevelParent();
     const CRect rcInitial(0, 0, kInitialWidth, kInitialHeight);
-    if (!Create(pTop, rcInitial, 0, kSelectCells, WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN))
+    if (!Create(pTop, rcInitial, 0, kSelectCells | kStyleKeepSelectionUnfocused, WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN))
         return false;
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     InsertColumns(0, 1, false);

@@ -170,7 +170,15 @@ std::wstring FormulaGridFixture::EditorText()
 
 void FormulaGridFixture::WritePicture(const std::string& name, bool bWithPopups)
 {
-    ::RedrawWindow(m_pGrid->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // The grid and the editor's pop-ups (shown without being painted yet) draw now.
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM) {
+            if (::IsWindowVisible(hWnd))
+                ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            return TRUE;
+        },
+        0);
     WindowTest::CCapture capture;
     CRect rc;
     ::GetWindowRect(m_hParent, rc);
