@@ -246,3 +246,40 @@ TEST_F(FormulaGridEditing, DraggingACornerHandleResizesTheReference)
     });
     Run();
 }
+
+TEST_F(FormulaGridEditing, RealKeysAndClicksTypeAndPointLikeAUser)
+{
+    SetNumber(0, 0, 3);
+    SetNumber(1, 0, 4);
+    Grid().SetFocusCell(nullptr, CPoint(2, 0), false, false, true, true);
+    ::SetForegroundWindow(m_hParent);
+    Grid().SetFocus();
+    const auto Screen = [&](CPoint pt) {
+        Grid().ClientToScreen(&pt);
+        return pt;
+    };
+    // The first key starts editing on the focused cell; the steps after it run inside the editing loop.
+    // That step does not return while editing runs: it arms the next one itself.
+    Step([&] {
+        Grid().SetTimer(CTestFormulaGrid::kStepTimer, 200, nullptr);
+        WindowTest::SendKeys({{VK_OEM_PLUS, true}, {VK_OEM_PLUS, false}});
+    });
+    Step([] {
+        WindowTest::SendKeys({{'A', true}, {'A', false}, {'1', true}, {'1', false}, {VK_SHIFT, true},
+                              {VK_OEM_PLUS, true}, {VK_OEM_PLUS, false}, {VK_SHIFT, false}});
+    });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=a1+");
+        WindowTest::QueueMouse(Screen(CellCenter(1, 0)), MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(Screen(CellCenter(1, 0)), MOUSEEVENTF_LEFTUP);
+    });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=a1+B1");
+        WritePicture("real_input_pointing");
+        WindowTest::SendKeys({{VK_RETURN, true}, {VK_RETURN, false}});
+    });
+    Step([] {});
+    RunWithRealInput();
+    EXPECT_EQ(FormulaText(2, 0), L"=a1+B1");
+    EXPECT_EQ(Number(2, 0), 7.0);
+}

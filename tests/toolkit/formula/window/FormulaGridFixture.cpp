@@ -45,6 +45,18 @@ LRESULT CTestFormulaGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    if (message == WM_TIMER && wParam == kStepTimer) {
+        KillTimer(kStepTimer);
+        if (!m_steps.empty()) {
+            auto step = std::move(m_steps.front());
+            m_steps.pop_front();
+            // Armed again once the step returns: its own pumping must not run the next step early.
+            step();
+            if (::IsWindow(m_hWnd))
+                SetTimer(kStepTimer, kStepDelay, nullptr);
+        }
+        return 0;
+    }
     return CVzFormulaGridWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -78,6 +90,22 @@ void FormulaGridFixture::Run()
     EXPECT_TRUE(m_pGrid->m_steps.empty()) << "steps left unrun";
     m_pGrid->m_steps.clear();
     SetModifiers(false, false);
+}
+
+void FormulaGridFixture::RunWithRealInput()
+{
+    WindowTest::WaitForQuietDisplay();
+    m_pGrid->SetTimer(CTestFormulaGrid::kStepTimer, 20, nullptr);
+    // The steps run inside the grid's loops; this loop only waits for them to be used up.
+    while (!m_pGrid->m_steps.empty()) {
+        MSG msg;
+        if (::GetMessage(&msg, nullptr, 0, 0) <= 0)
+            break;
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(m_pGrid->m_steps.empty()) << "steps left unrun";
 }
 
 void FormulaGridFixture::PostChars(LPCTSTR pszText)

@@ -16,6 +16,9 @@ class CTestFormulaGrid : public CVzFormulaGridWnd
 {
 public:
     static constexpr UINT kStepMessage = WM_APP + 7;
+    // Steps driven by a timer run only once real input waiting in the queue was handled.
+    static constexpr UINT_PTR kStepTimer = 4711;
+    static constexpr UINT kStepDelay = 20;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     std::deque<std::function<void()>> m_steps;
@@ -35,6 +38,8 @@ protected:
     // until the queue and the steps are done.
     void Step(std::function<void()> step) { m_pGrid->m_steps.push_back(std::move(step)); }
     void Run();
+    // The same for steps that send real input: each runs when the input before it was handled.
+    void RunWithRealInput();
     // Input for the focused window (the editor while one runs).
     static void PostChars(LPCTSTR pszText);
     static void PostKey(UINT nKey, bool bShift = false, bool bCtrl = false);
