@@ -79,6 +79,8 @@ bool CVzFormulaParser::Run()
     m_states.clear();
     m_values.clear();
     m_nStackCapacity = 0;
+    if (m_nLength > kMaxSourceLength)
+        return false;
     try {
         Parse();
     } catch (const ParseError&) {

@@ -127,4 +127,7 @@ TEST(FormulaParser, TreesTooDeepForTheirWalksAreRefused)
     EXPECT_EQ(ParsedText(Chain(20000)), L"<fails>");
     EXPECT_EQ(ParsedText(L"=" + CString(L'-', 20000) + L"1"), L"<fails>");
     EXPECT_EQ(ParsedText(L"=" + CString(L'(', 20000) + L"1" + CString(L')', 20000)), L"<fails>");
+    // Texts longer than the limit are refused before any node is made.
+    EXPECT_EQ(ParsedText(L"=1" + CString(L' ', 8191)), L"<fails>");
+    EXPECT_EQ(ParsedText(L"=1" + CString(L' ', 8190)), L"=1");
 }

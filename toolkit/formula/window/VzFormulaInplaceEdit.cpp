@@ -17,6 +17,8 @@
 #include "toolkit/formula/window/VzFormulaInplaceListBox.h"
 #include "toolkit/formula/window/VzFormulaInplaceTipWnd.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr LPCTSTR kRichEditClass = _T("RICHEDIT");
@@ -199,6 +201,7 @@ std::unique_ptr<CVzFormulaItem> CVzFormulaInplaceEdit::ParseForHighlighting(cons
         return pTree;
     // A formula being typed: complete it, or fall back to the longest beginning that parses.
     CString strCandidate = strText + _T(")");
+    strCandidate.Truncate(std::min(strCandidate.GetLength(), CVzFormulaParser::kMaxSourceLength));
     for (; strCandidate.GetLength() > 1; strCandidate.Truncate(strCandidate.GetLength() - 1))
         if (auto pTree = Parse(strCandidate))
             return pTree;
