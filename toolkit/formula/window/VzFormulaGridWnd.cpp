@@ -131,30 +131,19 @@ HCURSOR CVzFormulaGridWnd::GetFillDragCursor(int nMode, const CRect& rcSource, c
     }
 }
 
+// A running gesture (a fill drag, a pointing loop) ends before the styles that drive it change.
 DWORD CVzFormulaGridWnd::ModifyFormulaGridStyle(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
 {
-    const DWORD dwOld = m_dwFormulaGridStyle;
     if (bRedraw && m_hWnd)
         SendMessage(WM_CANCELMODE);
-    m_dwFormulaGridStyle = dwAdd | (m_dwFormulaGridStyle & ~dwRemove);
-    if (bRedraw && m_hWnd) {
-        UpdateScrollBars();
-        Invalidate();
-    }
-    return dwOld;
+    return ModifyStyleWord(m_dwFormulaGridStyle, dwAdd, dwRemove, bRedraw);
 }
 
 DWORD CVzFormulaGridWnd::ModifyFormulaGridStyleEx(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
 {
-    const DWORD dwOld = m_dwFormulaGridStyleEx;
     if (bRedraw && m_hWnd)
         SendMessage(WM_CANCELMODE);
-    m_dwFormulaGridStyleEx = dwAdd | (m_dwFormulaGridStyleEx & ~dwRemove);
-    if (bRedraw && m_hWnd) {
-        UpdateScrollBars();
-        Invalidate();
-    }
-    return dwOld;
+    return ModifyStyleWord(m_dwFormulaGridStyleEx, dwAdd, dwRemove, bRedraw);
 }
 
 CVzFormulaGridWnd::SelectionFrameMetrics CVzFormulaGridWnd::GetSelectionFrameMetrics() const

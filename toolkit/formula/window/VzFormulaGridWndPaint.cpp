@@ -20,18 +20,25 @@ bool Contains(const CRect& rect, int nColumn, int nRow)
     return nColumn >= rect.left && nColumn <= rect.right && nRow >= rect.top && nRow <= rect.bottom;
 }
 
-// Strips along the outer sides of the block that the cell lies on.
+// The strips along the outer sides of the block that the cell lies on, each handed to the painter.
+template <class TPaint>
+void ForEachEdgeStrip(const CRect& rcBlock, int nColumn, int nRow, const CRect& rcCell, CSize thickness,
+                      TPaint paint)
+{
+    if (nColumn == rcBlock.left)
+        paint(CRect(rcCell.left, rcCell.top, rcCell.left + thickness.cx, rcCell.bottom));
+    if (nColumn == rcBlock.right)
+        paint(CRect(rcCell.right - thickness.cx, rcCell.top, rcCell.right, rcCell.bottom));
+    if (nRow == rcBlock.top)
+        paint(CRect(rcCell.left, rcCell.top, rcCell.right, rcCell.top + thickness.cy));
+    if (nRow == rcBlock.bottom)
+        paint(CRect(rcCell.left, rcCell.bottom - thickness.cy, rcCell.right, rcCell.bottom));
+}
+
 void FillEdgeStrips(CDC& dc, const CRect& rcBlock, int nColumn, int nRow, const CRect& rcCell, CSize thickness,
                     COLORREF clr)
 {
-    if (nColumn == rcBlock.left)
-        dc.FillSolidRect(rcCell.left, rcCell.top, thickness.cx, rcCell.Height(), clr);
-    if (nColumn == rcBlock.right)
-        dc.FillSolidRect(rcCell.right - thickness.cx, rcCell.top, thickness.cx, rcCell.Height(), clr);
-    if (nRow == rcBlock.top)
-        dc.FillSolidRect(rcCell.left, rcCell.top, rcCell.Width(), thickness.cy, clr);
-    if (nRow == rcBlock.bottom)
-        dc.FillSolidRect(rcCell.left, rcCell.bottom - thickness.cy, rcCell.Width(), thickness.cy, clr);
+    ForEachEdgeStrip(rcBlock, nColumn, nRow, rcCell, thickness, [&](const CRect& rc) { dc.FillSolidRect(rc, clr); });
 }
 
 // Dashes along one side: nPhase shifts them along, so that a redraw per tick makes them move.
@@ -192,15 +199,9 @@ void CVzFormulaGridWnd::PaintFillFeedback(CDC& dc, int nColumn, int nRow, const 
     const auto InvertFrame = [&](const CRect& rcBlock) {
         if (rcBlock.left < 0 || !Contains(rcBlock, nColumn, nRow))
             return;
-        const CSize t = metrics.frameThickness;
-        if (nColumn == rcBlock.left)
-            dc.PatBlt(rcCell.left, rcCell.top, t.cx, rcCell.Height(), DSTINVERT);
-        if (nColumn == rcBlock.right)
-            dc.PatBlt(rcCell.right - t.cx, rcCell.top, t.cx, rcCell.Height(), DSTINVERT);
-        if (nRow == rcBlock.top)
-            dc.PatBlt(rcCell.left, rcCell.top, rcCell.Width(), t.cy, DSTINVERT);
-        if (nRow == rcBlock.bottom)
-            dc.PatBlt(rcCell.left, rcCell.bottom - t.cy, rcCell.Width(), t.cy, DSTINVERT);
+        ForEachEdgeStrip(rcBlock, nColumn, nRow, rcCell, metrics.frameThickness, [&](const CRect& rc) {
+            dc.PatBlt(rc.left, rc.top, rc.Width(), rc.Height(), DSTINVERT);
+        });
     };
     InvertFrame(m_rcFillSource);
     InvertFrame(m_rcFillDestination);
