@@ -11,6 +11,7 @@
 #include <vector>
 
 class CVzFormulaDataAccess;
+class CVzFormulaEditorSink;
 class CVzFormulaValue;
 
 class CVzFormulaItem
@@ -75,6 +76,8 @@ public:
     virtual CVzFormulaItem* FindReferenceAt(int nStart, int nEnd);
     virtual void CollectReferenceRects(CVzFormulaDataAccess* pData, GridRangeSet& ranges);
     virtual void CollectDependencies(void* pContext, CVzFormulaDataAccess* pData, GridRangeSet& ranges);
+    // Colours the formula in its editor; references join the data manager's highlight list.
+    virtual void HighlightInEditor(CVzFormulaEditorSink& editor);
 
     CVzFormulaItem* GetParent() const { return m_pParent; }
     // The smallest start along the chain of first children and the largest end along the last ones.

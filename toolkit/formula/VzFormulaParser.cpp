@@ -8,9 +8,11 @@
 #include "toolkit/formula/VzFormulaItem.h"
 #include "toolkit/formula/VzFormulaParserTables.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -77,6 +79,8 @@ bool CVzFormulaParser::Run()
     m_states.clear();
     m_values.clear();
     m_nStackCapacity = 0;
+    if (m_nLength > kMaxSourceLength)
+        return false;
     try {
         Parse();
     } catch (const ParseError&) {
@@ -87,6 +91,10 @@ bool CVzFormulaParser::Run()
     m_states.clear();
     m_values.clear();
     m_nStackCapacity = 0;
+    // Every walk of a tree recurses: a tree too deep for them (a long chain of operators parses with
+    // a short stack) is refused while its nodes can still be deleted one by one.
+    if (m_pRoot && TreeDepth(m_pRoot) > kMaxTreeDepth)
+        m_pRoot = nullptr;
     if (m_pRoot)
         ForgetSubtree(m_pRoot);
     DeleteAllItems();
@@ -645,6 +653,20 @@ void CVzFormulaParser::DeleteItem(CVzFormulaItem* pItem)
     pItem->DetachChildren();
     m_items.erase(pItem);
     delete pItem;
+}
+
+int CVzFormulaParser::TreeDepth(const CVzFormulaItem* pRoot)
+{
+    int nDepth = 0;
+    std::vector<std::pair<const CVzFormulaItem*, int>> pending{{pRoot, 1}};
+    while (!pending.empty()) {
+        const auto [pItem, nLevel] = pending.back();
+        pending.pop_back();
+        nDepth = std::max(nDepth, nLevel);
+        for (const CVzFormulaItem* pChild : pItem->m_children)
+            pending.emplace_back(pChild, nLevel + 1);
+    }
+    return nDepth;
 }
 
 void CVzFormulaParser::ForgetSubtree(CVzFormulaItem* pItem)

@@ -14,6 +14,11 @@ class CVzFormulaParser
 {
 public:
     static constexpr int kStackCapacity = 500;
+    // The deepest tree a parse yields; the tree's walks recurse once per level.
+    static constexpr int kMaxTreeDepth = 500;
+    // The longest formula text that parses: longer texts (pasted or fed from outside) are refused at
+    // once instead of building a tree node by node only to refuse it.
+    static constexpr int kMaxSourceLength = 8192;
     // The scanner reads this many spaces past the text before it reports the end.
     static constexpr int kTrailingSpaces = 13;
 
@@ -79,6 +84,8 @@ private:
     // ---- Nodes ----
     CVzFormulaItem* NewItem(int nKind);
     void DeleteItem(CVzFormulaItem* pItem);
+    // Counted without recursion, for trees of any depth.
+    static int TreeDepth(const CVzFormulaItem* pRoot);
     void ForgetSubtree(CVzFormulaItem* pItem);
     void DeleteAllItems();
 

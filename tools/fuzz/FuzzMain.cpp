@@ -16,7 +16,8 @@ namespace {
 
 std::vector<FuzzTarget> AllTargets()
 {
-    return {ExprTarget(), DbXmlTarget(), QjcTarget(), BmpTarget(), ArchiveTarget(), RegistryArchiveTarget()};
+    return {ExprTarget(), DbXmlTarget(), QjcTarget(), BmpTarget(), ArchiveTarget(), RegistryArchiveTarget(),
+            FormulaTarget()};
 }
 
 int Usage()

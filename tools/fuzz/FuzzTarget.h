@@ -27,3 +27,4 @@ FuzzTarget QjcTarget();
 FuzzTarget BmpTarget();
 FuzzTarget ArchiveTarget();
 FuzzTarget RegistryArchiveTarget();
+FuzzTarget FormulaTarget();

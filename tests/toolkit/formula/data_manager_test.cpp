@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 constexpr int kColumns = 8;
@@ -157,6 +159,7 @@ TEST(FormulaDataManager, RangeNames)
 {
     CVzFDP provider;
     EXPECT_EQ(provider.RemoveAllRangeNames(), 0);
+    EXPECT_EQ(provider.GetFirstRangeNamePosition(), nullptr) << "no names: 0";
     GridRangeSet block(CRect(0, 0, 1, 1));
     EXPECT_FALSE(provider.SetRangeName(L"", &block, true));
     EXPECT_FALSE(provider.SetRangeName(nullptr, &block, true));
@@ -170,10 +173,13 @@ TEST(FormulaDataManager, RangeNames)
 
     CString strName;
     POSITION pos = provider.GetFirstRangeNamePosition();
-    int nSeen = 0;
+    EXPECT_EQ(pos, BEFORE_START_POSITION) << "names exist: -1";
+    std::vector<CString> names;
     while (pos && provider.GetNextRangeName(pos, strName))
-        ++nSeen;
-    EXPECT_EQ(nSeen, 2);
+        names.push_back(strName);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], L"Block") << "sorted by name";
+    EXPECT_EQ(names[1], L"Owned");
     EXPECT_EQ(provider.GetNextRangeName(pos, strName), nullptr);
     EXPECT_TRUE(strName.IsEmpty());
 
@@ -395,4 +401,80 @@ TEST(FormulaDataManager, TintBitmapsAreCachedPerColour)
     BYTE nAlpha = 0;
     EXPECT_EQ(pBlue->GetPixelColor(0, 0, &nAlpha), RGB(0, 0, 255));
     EXPECT_EQ(nAlpha, 255);
+}
+
+namespace
+{
+std::vector<BYTE> Bytes(CMemFile& file)
+{
+    std::vector<BYTE> bytes(size_t(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+// Loads the bytes as a registration archive; false when the load was refused.
+bool LoadRegistration(CVzFDP& provider, const std::vector<BYTE>& bytes)
+{
+    CMemFile file;
+    file.Write(bytes.data(), UINT(bytes.size()));
+    file.SeekToBegin();
+    try {
+        CArchive load(&file, CArchive::load);
+        provider.SerializeRegistration(load);
+        load.Close();
+    } catch (CArchiveException* e) {
+        e->Delete();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+TEST(FormulaDataManager, RegistrationArchiveGoldenBytesRoundTripAndRefusals)
+{
+    FormulaSheet sheet;
+    sheet.SetNumber(0, 0, 3);
+    sheet.SetFormula(2, 1, L"=A1*2");
+    CMemFile file;
+    {
+        CArchive store(&file, CArchive::store);
+        sheet.provider.SerializeRegistration(store);
+    }
+    // Count 1, position C2 (column low, row high), and no address.
+    const std::vector<BYTE> golden = {0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
+                                      0x00, 0x00, 0x00, 0x00, 0x00};
+    const std::vector<BYTE> bytes = Bytes(file);
+    EXPECT_EQ(bytes, golden);
+
+    // A second grid with the same cells, as loaded cells stand before registration, takes it.
+    FormulaSheet loaded;
+    loaded.SetNumber(0, 0, 3);
+    loaded.provider.GetFormulaCell(2, 1)->SetFormulaText(L"=A1*2");
+    ASSERT_EQ(loaded.provider.GetRegisteredCount(), 0);
+    ASSERT_TRUE(LoadRegistration(loaded.provider, bytes));
+    EXPECT_EQ(loaded.provider.GetRegisteredCount(), 1);
+    EXPECT_TRUE(loaded.provider.IsRegistered(2, 1));
+    // Computed once, as the grid does after loading, it is recomputed when its precedent changes.
+    CVzFormulaCellMap visited;
+    CVzFormulaValue value;
+    ASSERT_TRUE(loaded.provider.GetFormulaCell(2, 1)->ComputeEx(visited, 2, 1, value, &loaded.provider, 0));
+    loaded.SetNumber(0, 0, 5);
+    EXPECT_EQ(loaded.Number(2, 1), 10.0);
+
+    // Refused without a change: an archive cut short, one naming a cell without a formula, one
+    // naming a place outside the grid, and a huge count with nothing behind it.
+    FormulaSheet other;
+    other.SetFormula(3, 3, L"=1");
+    std::vector<BYTE> truncated(bytes.begin(), bytes.end() - 1);
+    std::vector<BYTE> foreign = bytes;
+    foreign[2] = 0x00; // A2: a cell without a formula
+    std::vector<BYTE> outside = bytes;
+    outside[5] = 0x7F;
+    std::vector<BYTE> huge = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+    for (const std::vector<BYTE>* pBytes : {&truncated, &foreign, &outside, &huge}) {
+        EXPECT_FALSE(LoadRegistration(other.provider, *pBytes));
+        EXPECT_EQ(other.provider.GetRegisteredCount(), 1);
+        EXPECT_TRUE(other.provider.IsRegistered(3, 3));
+    }
 }

@@ -113,3 +113,21 @@ TEST(FormulaParser, NodesKeepTheirPositions)
     EXPECT_EQ(pRoot->FindFunctionAt(11, nArgument), pRoot.get());
     EXPECT_EQ(nArgument, 2);
 }
+
+TEST(FormulaParser, TreesTooDeepForTheirWalksAreRefused)
+{
+    const auto Chain = [](int nTerms) {
+        CString strFormula = L"=1";
+        for (int i = 1; i < nTerms; ++i)
+            strFormula += L"+1";
+        return strFormula;
+    };
+    // A long chain parses with a short stack but makes one level per operator.
+    EXPECT_EQ(ParsedText(Chain(400)).Left(4), L"=(((");
+    EXPECT_EQ(ParsedText(Chain(20000)), L"<fails>");
+    EXPECT_EQ(ParsedText(L"=" + CString(L'-', 20000) + L"1"), L"<fails>");
+    EXPECT_EQ(ParsedText(L"=" + CString(L'(', 20000) + L"1" + CString(L')', 20000)), L"<fails>");
+    // Texts longer than the limit are refused before any node is made.
+    EXPECT_EQ(ParsedText(L"=1" + CString(L' ', 8191)), L"<fails>");
+    EXPECT_EQ(ParsedText(L"=1" + CString(L' ', 8190)), L"=1");
+}

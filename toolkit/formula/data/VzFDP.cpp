@@ -4,6 +4,8 @@
 
 IMPLEMENT_DYNAMIC(CVzFDP, CVzGridDataProviderSparse)
 
+using Sparse = CVzGDPJ<CVzGridDataProviderSparse>;
+
 namespace
 {
 constexpr DWORD kHeaderNamedStyle = 0x3;
@@ -42,16 +44,16 @@ CVzGridCell* CVzFDP::CellGet(ULONG nColumn, ULONG nRow, CRuntimeClass* pClass, b
                              bool bUseDefault)
 {
     if (!pClass) {
-        if (CVzGridCell* pCell = LookupCell(nColumn, nRow, nullptr, false, false))
+        if (CVzGridCell* pCell = Sparse::LookupCell(nColumn, nRow, nullptr, false, false))
             return pCell;
     }
-    CVzGridCell* pCell = LookupCell(nColumn, nRow, bAutoCreate ? pClass : nullptr, bUseDefault, false);
+    CVzGridCell* pCell = Sparse::LookupCell(nColumn, nRow, bAutoCreate ? pClass : nullptr, bUseDefault, false);
     if (pCell || pClass || !bAutoCreate)
         return pCell;
     ULONG nOuterColumns = 0, nOuterRows = 0;
     GetOuterCellReserve(&nOuterColumns, &nOuterRows);
     if ((nColumn >= nOuterColumns && nRow >= nOuterRows) || !m_pHeaderClass)
-        return LookupCell(nColumn, nRow, m_pDataClass, false, false);
+        return Sparse::LookupCell(nColumn, nRow, m_pDataClass, false, false);
     if (nColumn == 0 && nRow >= nOuterRows)
         return CreateHeader(nColumn, nRow, true, (int)(nRow - nOuterRows));
     if (nRow == 0)
@@ -62,7 +64,7 @@ CVzGridCell* CVzFDP::CellGet(ULONG nColumn, ULONG nRow, CRuntimeClass* pClass, b
 // A header shows the alphabet's name of its inner index on the axis the alphabet names with letters.
 CVzGridCell* CVzFDP::CreateHeader(ULONG nColumn, ULONG nRow, bool bRowHeader, int nInnerIndex)
 {
-    CVzGridCell* pHeader = LookupCell(nColumn, nRow, m_pHeaderClass, false, false);
+    CVzGridCell* pHeader = Sparse::LookupCell(nColumn, nRow, m_pHeaderClass, false, false);
     if (!pHeader)
         return nullptr;
     const int nDpi = CWindowDC(nullptr).GetDeviceCaps(bRowHeader ? LOGPIXELSY : LOGPIXELSX);

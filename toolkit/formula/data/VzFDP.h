@@ -28,6 +28,14 @@ public:
     CVzGridDataProvider* GetDataProvider() override { return this; }
     bool GetCell(int nColumn, int nRow, CVzGridCell*& pCell, CRuntimeClass* pClass, bool bAutoCreate,
                  bool bUseDefault) override;
+    // The grid's lookups: a class makes a cell of it as the sparse provider does; without one, and with
+    // defaults allowed, a missing cell is made by position (CellGet), so that every inner place can be
+    // edited and every header shows its label.
+    CVzGridCell* LookupCell(ULONG nColumn, ULONG nRow, CRuntimeClass* pClass, bool bUseDefault,
+                            bool bColumnDefault) override
+    {
+        return CellGet(nColumn, nRow, pClass, pClass || bUseDefault, bUseDefault);
+    }
     // Provider coordinates. Without a class an existing cell is answered, else one made by position.
     virtual CVzGridCell* CellGet(ULONG nColumn, ULONG nRow, CRuntimeClass* pClass, bool bAutoCreate,
                                  bool bUseDefault);

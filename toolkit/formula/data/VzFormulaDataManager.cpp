@@ -14,6 +14,10 @@
 #include "toolkit/formula/VzFormulaValue.h"
 #include "toolkit/grid/data/VzGridDataProvider.h"
 
+#include "framework/include/AfxArchiveException.h"
+
+#include <utility>
+
 CVzFormulaDataManager::CVzFormulaDataManager()
     : m_palette{RGB(0, 0, 255),   RGB(0, 128, 0),  RGB(153, 0, 204), RGB(128, 0, 0),
                 RGB(0, 204, 51), RGB(255, 102, 0), RGB(204, 0, 153)}
@@ -137,6 +141,35 @@ bool CVzFormulaDataManager::IsRegistered(int nColumn, int nRow) const
 {
     CVzFormulaGridCell* pCell;
     return m_registered.Lookup(MakePosition(nColumn, nRow), pCell);
+}
+
+void CVzFormulaDataManager::SerializeRegistration(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(m_registered.GetCount());
+        POSITION pos = BEFORE_START_POSITION;
+        __int64 nPosition;
+        CVzFormulaGridCell* pCell;
+        while (m_registered.GetNextAssoc(pos, nPosition, pCell))
+            ar << (LONGLONG)nPosition << (DWORD)0;
+        return;
+    }
+    // Read whole and checked before anything changes; the count is not trusted for an allocation.
+    std::vector<std::pair<__int64, CVzFormulaGridCell*>> entries;
+    for (DWORD_PTR nLeft = ar.ReadCount(); nLeft > 0; nLeft--) {
+        LONGLONG nPosition = 0;
+        DWORD dwAddress = 0;
+        ar >> nPosition >> dwAddress;
+        CVzGridCell* pGridCell = nullptr;
+        GetCell(PositionColumn(nPosition), PositionRow(nPosition), pGridCell, nullptr, false, false);
+        auto* pCell = DYNAMIC_DOWNCAST(CVzFormulaGridCell, pGridCell);
+        if (!pCell || pCell->GetFormulaText().IsEmpty())
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        entries.emplace_back(nPosition, pCell);
+    }
+    m_registered.RemoveAll();
+    for (const auto& entry : entries)
+        m_registered.SetAt(entry.first, entry.second);
 }
 
 // ---- Dependencies and recomputation ----
@@ -313,16 +346,17 @@ int CVzFormulaDataManager::GetRangeNameCount() const
     return (int)m_rangeNames.size();
 }
 
-// Positions are one-based indexes into the sorted names.
+// Positions as the function set gives them: -1 before the first name, then the one-based index of
+// the next name in sorted order, 0 once every name was given.
 POSITION CVzFormulaDataManager::GetFirstRangeNamePosition() const
 {
-    return m_rangeNames.empty() ? nullptr : (POSITION)(INT_PTR)1;
+    return m_rangeNames.empty() ? nullptr : BEFORE_START_POSITION;
 }
 
 GridRangeSet* CVzFormulaDataManager::GetNextRangeName(POSITION& pos, CString& strName) const
 {
-    const INT_PTR nIndex = (INT_PTR)pos - 1;
-    if (!pos || nIndex >= (INT_PTR)m_rangeNames.size()) {
+    const INT_PTR nIndex = pos == BEFORE_START_POSITION ? 0 : (INT_PTR)pos - 1;
+    if (!pos || nIndex < 0 || nIndex >= (INT_PTR)m_rangeNames.size()) {
         pos = nullptr;
         strName.Empty();
         return nullptr;

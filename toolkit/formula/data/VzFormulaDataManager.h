@@ -54,7 +54,19 @@ public:
     virtual void RegisterCell(int nColumn, int nRow, CVzFormulaGridCell* pCell);
     virtual void SetCellRegistration(int nColumn, int nRow, CVzFormulaGridCell* pCell);
     bool IsRegistered(int nColumn, int nRow) const;
+    // Walks the registration map: BEFORE_START_POSITION begins, false when no entry is left.
+    bool GetNextRegistered(POSITION& pos, __int64& nPosition, CVzFormulaGridCell*& pCell) const
+    {
+        return m_registered.GetNextAssoc(pos, nPosition, pCell);
+    }
     INT_PTR GetRegisteredCount() const { return m_registered.GetCount(); }
+
+    // The registration map's archive: the entry count (the framework's count form), then per entry the
+    // 8-byte position and 4 bytes where the cell's address would stand, written as 0: an address means
+    // nothing once loaded, the cell is found again at its position. Loading takes every entry or none:
+    // an archive that ends early, or names a position that holds no formula cell of this grid, raises
+    // the archive exception and leaves the registration as it was.
+    void SerializeRegistration(CArchive& ar);
 
     // ---- Dependencies ----
     virtual void CollectDependents(int nColumn, int nRow, bool bIncludeSelf, CVzFormulaCellMap& dependents,

@@ -11,6 +11,9 @@
 #include "toolkit/formula/VzFormulaItem.h"
 #include "toolkit/formula/VzFormulaParser.h"
 #include "toolkit/formula/VzFormulaValue.h"
+#include "toolkit/formula/window/VzFormulaGridWnd.h"
+#include "toolkit/formula/window/VzFormulaInplaceEdit.h"
+#include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 
 IMPLEMENT_SERIAL(CVzFormulaGridCell, CVzGridCellVariant, VERSIONABLE_SCHEMA | 1)
@@ -109,6 +112,33 @@ bool CVzFormulaGridCell::OnClipboardCommand(DWORD dwCommand)
     default:
         return CVzGridCellVariant::OnClipboardCommand(dwCommand);
     }
+}
+
+HWND CVzFormulaGridCell::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                                           int nPrevColumn, int nPrevRow)
+{
+    // The variant editor refuses an empty value; a formula cell starts with an empty text instead.
+    if (GetValue().vt == VT_EMPTY)
+        AssignString(_T(""));
+    if (!dynamic_cast<CVzFormulaGridWnd*>(place.pGrid))
+        return CVzGridCellVariant::CreateInplaceEdit(place, hWndParent, rcEditor, nPrevColumn, nPrevRow);
+    return VzNewCellEditor<CVzFormulaInplaceEdit>(this, place, hWndParent, rcEditor, nPrevColumn, nPrevRow);
+}
+
+UINT CVzFormulaGridCell::GetEditorDrawTextFlags(const GridCellPlace& place, bool bHorz, bool bVert,
+                                                bool bSingleLine) const
+{
+    return CVzGridCellVariant::GetEditorDrawTextFlags(place, bHorz, bVert, bSingleLine) & ~(DT_CENTER | DT_RIGHT);
+}
+
+bool CVzFormulaGridCell::OnSetCursor(CVzGridWnd& grid, const GridHitInfo& hit)
+{
+    auto* pGrid = dynamic_cast<CVzFormulaGridWnd*>(&grid);
+    if (pGrid && hit.IsInnerCell() && pGrid->GetCellCursor()) {
+        ::SetCursor(pGrid->GetCellCursor());
+        return true;
+    }
+    return CVzGridCellVariant::OnSetCursor(grid, hit);
 }
 
 LRESULT CVzFormulaGridCell::QueryClipboardHook(CVzGridWnd& grid, const GridClipboardHookInfo& info)

@@ -36,6 +36,13 @@ public:
     // Pasted or dropped formulas register at their new place and their references move with them;
     // cut and cleared ones are no longer registered.
     LRESULT QueryClipboardHook(CVzGridWnd& grid, const GridClipboardHookInfo& info) override;
+    // In a spreadsheet grid the editor is the formula editor, always left-aligned, and an inner cell
+    // shows the grid's cell cursor.
+    HWND CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor, int nPrevColumn,
+                           int nPrevRow) override;
+    UINT GetEditorDrawTextFlags(const GridCellPlace& place, bool bHorz, bool bVert,
+                                bool bSingleLine) const override;
+    bool OnSetCursor(CVzGridWnd& grid, const GridHitInfo& hit) override;
     // In a grid whose provider is a formula data manager an inner cell takes typed formulas itself.
     void OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply) override;
 

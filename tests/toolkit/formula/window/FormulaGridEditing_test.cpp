@@ -1,0 +1,285 @@
+// Typing into the spreadsheet: Enter, Escape and Tab, the references of the formula being typed in the
+// palette colours, the name list filtering as the user types, the parameter tip following the caret's
+// argument, and pointing at cells with the mouse and the arrow keys.
+#include "tests/toolkit/formula/window/FormulaGridFixture.h"
+
+#include "tests/support/WindowTestHarness.h"
+#include "toolkit/formula/VzFormulaItem.h"
+#include "toolkit/formula/data/VzFormulaDataManager.h"
+#include "toolkit/formula/window/VzFormulaInplaceEdit.h"
+#include "toolkit/formula/window/VzFormulaInplaceListBox.h"
+#include "toolkit/formula/window/VzFormulaInplaceTipWnd.h"
+
+#include <richedit.h>
+
+namespace {
+
+class FormulaGridEditing : public FormulaGridFixture
+{
+protected:
+    CVzFormulaInplaceEdit* FormulaEditor() { return Grid().GetFormulaEditor(); }
+    CVzFormulaDataManager& Manager() { return *Grid().GetDataManager(); }
+
+    // The colour the editor gives the character at the position.
+    COLORREF CharColor(int nPosition)
+    {
+        CVzFormulaInplaceEdit* pEditor = FormulaEditor();
+        DWORD dwStart = 0, dwEnd = 0;
+        pEditor->SendMessage(EM_GETSEL, WPARAM(&dwStart), LPARAM(&dwEnd));
+        pEditor->SendMessage(EM_SETSEL, nPosition, nPosition + 1);
+        CHARFORMATW format{};
+        format.cbSize = sizeof(format);
+        pEditor->SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, LPARAM(&format));
+        pEditor->SendMessage(EM_SETSEL, dwStart, dwEnd);
+        return format.crTextColor;
+    }
+};
+
+} // namespace
+
+TEST_F(FormulaGridEditing, EnterAppliesEscapeDropsTabAppliesAndMovesRight)
+{
+    SetNumber(0, 0, 2);
+    SetNumber(0, 1, 3);
+    DoubleClick(2, 0);
+    Step([] { PostChars(L"=A1+A2"); });
+    Step([] { PostKey(VK_RETURN); });
+    Run();
+    EXPECT_EQ(FormulaText(2, 0), L"=A1+A2");
+    EXPECT_EQ(Number(2, 0), 5.0);
+    EXPECT_EQ(Editor(), nullptr);
+
+    DoubleClick(2, 1);
+    Step([] { PostChars(L"=9"); });
+    Step([] { PostKey(VK_ESCAPE); });
+    Run();
+    EXPECT_EQ(FormulaText(2, 1), L"") << "Escape stores nothing";
+
+    DoubleClick(2, 2);
+    Step([] { PostChars(L"=A1*10"); });
+    Step([] { PostKey(VK_TAB); });
+    Run();
+    EXPECT_EQ(Number(2, 2), 20.0);
+    EXPECT_EQ(Grid().GetFocusCell(), CPoint(3, 2)) << "Tab moves to the next column";
+
+    // A changed precedent recomputes the formula typed before.
+    SetNumber(0, 1, 10);
+    EXPECT_EQ(Number(2, 0), 12.0);
+}
+
+TEST_F(FormulaGridEditing, ReferencesTakeThePaletteColoursWhileTyping)
+{
+    SetNumber(0, 0, 1);
+    DoubleClick(3, 3);
+    Step([] { PostChars(L"=SUM(A1:B3)+C5*2"); });
+    Step([&] {
+        CVzFormulaDataManager& manager = Manager();
+        ASSERT_EQ(manager.m_highlightItems.GetCount(), 2);
+        const CVzFormulaItem* pRange = manager.m_highlightItems.GetHead();
+        const CVzFormulaItem* pCell = manager.m_highlightItems.GetTail();
+        EXPECT_EQ(pRange->m_cellRect, CRect(0, 0, 1, 2));
+        EXPECT_EQ(pCell->m_cellRect, CRect(2, 4, 2, 4));
+        EXPECT_EQ(COLORREF(pRange->m_nColor), manager.m_palette[0]);
+        EXPECT_EQ(COLORREF(pCell->m_nColor), manager.m_palette[1]);
+        EXPECT_EQ(CharColor(5), manager.m_palette[0]) << "A1 of the range";
+        EXPECT_EQ(CharColor(12), manager.m_palette[1]) << "C5";
+        EXPECT_EQ(CharColor(1), ::GetSysColor(COLOR_WINDOWTEXT)) << "the function name keeps the text colour";
+        WritePicture("editing_highlighted_references");
+        // The outline is painted over the referenced cells: the top edge of B1 in the first colour.
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(Grid().m_hWnd, capture, TRUE));
+        CRect rcB1;
+        Grid().GetCellRects(1, 0, 0, 0, &rcB1);
+        EXPECT_EQ(capture.Pixel(rcB1.CenterPoint().x, rcB1.top + 1), manager.m_palette[0]);
+    });
+    Step([] { PostKey(VK_ESCAPE); });
+    Run();
+    EXPECT_EQ(Manager().m_highlightItems.GetCount(), 0) << "closing the editor drops the highlights";
+}
+
+TEST_F(FormulaGridEditing, TheNameListFiltersAsTheUserTypesAndTabTakesTheName)
+{
+    DoubleClick(1, 1);
+    Step([] { PostChars(L"=su"); });
+    Step([&] {
+        ASSERT_TRUE(FormulaEditor()->IsFunctionListVisible());
+        CVzFormulaInplaceListBox* pList = FormulaEditor()->GetFunctionList(false);
+        ASSERT_NE(pList, nullptr);
+        EXPECT_EQ(pList->GetShownName(0), L"SUBSTITUTE");
+        EXPECT_EQ(pList->GetShownName(1), L"SUM");
+        EXPECT_EQ(pList->GetShownCount(), 2);
+        WritePicture("function_list", true);
+    });
+    Step([] { PostKey(VK_TAB); });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=SUBSTITUTE(");
+        EXPECT_FALSE(FormulaEditor()->IsFunctionListVisible());
+        PostKey(VK_ESCAPE);
+    });
+    Run();
+
+    // A name typed in full needs no list.
+    DoubleClick(1, 3);
+    Step([] { PostChars(L"=sum"); });
+    Step([&] {
+        EXPECT_FALSE(FormulaEditor()->IsFunctionListVisible());
+        PostKey(VK_ESCAPE);
+    });
+    Run();
+
+    // Before an opening parenthesis Tab adds none.
+    DoubleClick(1, 2);
+    Step([] { PostChars(L"=(A1)"); });
+    Step([&] { FormulaEditor()->SendMessage(EM_SETSEL, 1, 1); });
+    Step([] { PostChars(L"SUB"); });
+    Step([] { PostKey(VK_TAB); });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=SUBSTITUTE(A1)");
+        PostKey(VK_ESCAPE);
+    });
+    Run();
+}
+
+TEST_F(FormulaGridEditing, TheParameterTipFollowsTheArgumentOfTheCaret)
+{
+    DoubleClick(1, 1);
+    Step([] { PostChars(L"=MID(A1"); });
+    Step([&] {
+        CVzFormulaInplaceTipWnd* pTip = FormulaEditor()->GetParameterTip();
+        ASSERT_NE(pTip, nullptr);
+        EXPECT_TRUE(pTip->IsWindowVisible());
+        EXPECT_EQ(pTip->GetTipText(), L"MID( text, start_num, num_chars )");
+        const CPoint bold = pTip->GetBoldRange();
+        EXPECT_EQ(pTip->GetTipText().Mid(bold.x, bold.y - bold.x), L"text");
+        WritePicture("parameter_tip", true);
+    });
+    Step([] { PostChars(L",2"); });
+    Step([&] {
+        CVzFormulaInplaceTipWnd* pTip = FormulaEditor()->GetParameterTip();
+        const CPoint bold = pTip->GetBoldRange();
+        EXPECT_EQ(pTip->GetTipText().Mid(bold.x, bold.y - bold.x), L"start_num");
+    });
+    Step([] { PostChars(L",3)+1"); });
+    Step([&] { EXPECT_FALSE(FormulaEditor()->GetParameterTip()->IsWindowVisible()) << "outside the call"; });
+    Step([] { PostKey(VK_ESCAPE); });
+    Run();
+}
+
+TEST_F(FormulaGridEditing, ClickingACellInsertsItsReference)
+{
+    DoubleClick(3, 0);
+    Step([] { PostChars(L"=A1"); });
+    Step([&] {
+        PostMouse(WM_LBUTTONDOWN, CellCenter(1, 1), MK_LBUTTON);
+        PostMouse(WM_LBUTTONUP, CellCenter(1, 1));
+    });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=A1 B2") << "a space separates the two references";
+        EXPECT_TRUE(FormulaEditor()->IsPointMode());
+        // A click in point mode changes the reference just pointed at.
+        PostMouse(WM_LBUTTONDOWN, CellCenter(2, 2), MK_LBUTTON);
+        PostMouse(WM_LBUTTONUP, CellCenter(2, 2));
+    });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=A1 C3");
+        PostKey(VK_ESCAPE);
+    });
+    Run();
+
+    // A text that is no formula takes no reference: the click ends the edit.
+    DoubleClick(3, 1);
+    Step([] { PostChars(L"abc"); });
+    Step([&] {
+        PostMouse(WM_LBUTTONDOWN, CellCenter(1, 1), MK_LBUTTON);
+        PostMouse(WM_LBUTTONUP, CellCenter(1, 1));
+    });
+    Run();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(CellText(3, 1), L"abc");
+}
+
+TEST_F(FormulaGridEditing, ArrowKeysMoveAndResizeThePointedReference)
+{
+    DoubleClick(4, 4);
+    Step([] { PostChars(L"="); });
+    Step([&] {
+        PostMouse(WM_LBUTTONDOWN, CellCenter(0, 0), MK_LBUTTON);
+        PostMouse(WM_LBUTTONUP, CellCenter(0, 0));
+    });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=A1");
+        PostKey(VK_RIGHT, false, true);
+    });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=B1") << "Ctrl moves the reference";
+        PostKey(VK_RIGHT, true, false);
+    });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=B1:C1") << "Shift moves the bottom-right corner";
+        WritePicture("point_mode");
+        PostKey(VK_RIGHT);
+    });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=D1") << "an arrow alone collapses to the next cell";
+        PostKey(VK_RETURN);
+    });
+    Run();
+    EXPECT_EQ(FormulaText(4, 4), L"=D1");
+}
+
+TEST_F(FormulaGridEditing, DraggingACornerHandleResizesTheReference)
+{
+    DoubleClick(4, 6);
+    Step([] { PostChars(L"=SUM(A1:B2)"); });
+    Step([&] {
+        CRect rcB2;
+        Grid().GetCellRects(1, 1, 0, 0, &rcB2);
+        const CPoint corner(rcB2.right - 2, rcB2.bottom - 2);
+        PostMouse(WM_MOUSEMOVE, corner);
+        PostMouse(WM_LBUTTONDOWN, corner, MK_LBUTTON);
+        PostMouse(WM_MOUSEMOVE, CellCenter(3, 3), MK_LBUTTON);
+        PostMouse(WM_LBUTTONUP, CellCenter(3, 3));
+    });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=SUM(A1:D4)");
+        PostKey(VK_ESCAPE);
+    });
+    Run();
+}
+
+TEST_F(FormulaGridEditing, RealKeysAndClicksTypeAndPointLikeAUser)
+{
+    SetNumber(0, 0, 3);
+    SetNumber(1, 0, 4);
+    Grid().SetFocusCell(nullptr, CPoint(2, 0), false, false, true, true);
+    ::SetForegroundWindow(m_hParent);
+    Grid().SetFocus();
+    const auto Screen = [&](CPoint pt) {
+        Grid().ClientToScreen(&pt);
+        return pt;
+    };
+    // The first key starts editing on the focused cell; the steps after it run inside the editing loop.
+    // That step does not return while editing runs: it arms the next one itself.
+    Step([&] {
+        Grid().SetTimer(CTestFormulaGrid::kStepTimer, 200, nullptr);
+        WindowTest::SendKeys({{VK_OEM_PLUS, true}, {VK_OEM_PLUS, false}});
+    });
+    Step([] {
+        WindowTest::SendKeys({{'A', true}, {'A', false}, {'1', true}, {'1', false}, {VK_SHIFT, true},
+                              {VK_OEM_PLUS, true}, {VK_OEM_PLUS, false}, {VK_SHIFT, false}});
+    });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=a1+");
+        WindowTest::QueueMouse(Screen(CellCenter(1, 0)), MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(Screen(CellCenter(1, 0)), MOUSEEVENTF_LEFTUP);
+    });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=a1+B1");
+        WritePicture("real_input_pointing");
+        WindowTest::SendKeys({{VK_RETURN, true}, {VK_RETURN, false}});
+    });
+    Step([] {});
+    RunWithRealInput();
+    EXPECT_EQ(FormulaText(2, 0), L"=a1+B1");
+    EXPECT_EQ(Number(2, 0), 7.0);
+}
