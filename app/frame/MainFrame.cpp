@@ -41,6 +41,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_GETMINMAXINFO()
     ON_MESSAGE(CMainFrame::kMeterStateMessage, OnMeterStateMessage)
     ON_MESSAGE(CMainFrame::kCloseSplashMessage, OnCloseSplashMessage)
+    ON_MESSAGE(CMainFrame::kDbLoadFailureMessage, OnDbLoadFailureMessage)
     // The bars' own show/hide commands (the bars menu lists the frame's bars by control id).
     ON_COMMAND_EX_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnBarCommand)
     ON_UPDATE_COMMAND_UI_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnUpdateBarCommand)
@@ -229,6 +230,7 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
                        L"The installed database requires a newer version of Zem8\nthan the version currently "
                        L"installed.\nPlease check for updates.",
                        L"Error", MB_ICONERROR);
+    PostMessage(kDbLoadFailureMessage);
     m_pMeterFunctions = &GetMeterFunctions();
     m_dwConnectOptions = UserSettings().allowSpecial;
 
@@ -346,6 +348,17 @@ LRESULT CMainFrame::OnCloseSplashMessage(WPARAM, LPARAM)
 {
     CloseSplash();
     return 1;
+}
+
+LRESULT CMainFrame::OnDbLoadFailureMessage(WPARAM, LPARAM)
+{
+    const CString text = GetAppLink().GetDbLoadFailureText();
+    if (text.IsEmpty())
+        return 0;
+    // The splash would cover the message.
+    CloseSplash();
+    ShowMessageBox(m_hWnd, text, L"Device database", MB_ICONERROR | MB_OK);
+    return 0;
 }
 
 void CMainFrame::RequestSplashClose()

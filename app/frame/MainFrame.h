@@ -29,6 +29,9 @@ public:
     static constexpr UINT kMeterStateMessage = 0x800A;
     static constexpr LPARAM kMeterStateCheck = 0x3217;
     static constexpr UINT kCloseSplashMessage = 0x800C;
+    // Posted once the link has started: tells the user about a device database that did not load,
+    // once the window stands.
+    static constexpr UINT kDbLoadFailureMessage = 0x8010;
     static constexpr UINT kTimerPeriodMs = 500;
     static constexpr int kSplashTicks = 8;
     static constexpr SIZE kMinTrackSize = {860, 600};
@@ -101,6 +104,7 @@ protected:
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg LRESULT OnMeterStateMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCloseSplashMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDbLoadFailureMessage(WPARAM wParam, LPARAM lParam);
     // A bar's command (its control id) shows or hides it; its update enables and checks it.
     afx_msg BOOL OnBarCommand(UINT nID);
     afx_msg void OnUpdateBarCommand(CCmdUI* pCmdUI);
