@@ -16,7 +16,9 @@ namespace {
 
 std::vector<FuzzTarget> AllTargets()
 {
-    return {ExprTarget(), DbXmlTarget(), QjcTarget(), BmpTarget(), ArchiveTarget(), RegistryArchiveTarget()};
+    return {ExprTarget(),         DbXmlTarget(),           QjcTarget(),    BmpTarget(),
+            ArchiveTarget(),      RegistryArchiveTarget(), GifTarget(),    GridCellTarget(),
+            PropertyGridTarget(), GridTransferTarget(),    FormulaTarget()};
 }
 
 int Usage()
