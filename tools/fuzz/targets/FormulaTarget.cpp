@@ -9,17 +9,18 @@ namespace {
 
 FormulaTestSheet& Sheet()
 {
-    static FormulaTestSheet sheet = [] {
-        FormulaTestSheet made;
-        made.SetNumber(0, 0, 1.5);
-        made.SetNumber(0, 1, -2);
-        made.SetText(1, 0, L"text");
-        made.SetDate(1, 1, 45000.0);
-        made.SetFormula(2, 0, L"=A1*2");
-        made.SetFormula(2, 1, L"=C1+C2");
-        made.SetName(L"Area", CRect(0, 0, 1, 1));
-        return made;
+    static FormulaTestSheet sheet;
+    static const bool filled = [] {
+        sheet.SetNumber(0, 0, 1.5);
+        sheet.SetNumber(0, 1, -2);
+        sheet.SetText(1, 0, L"text");
+        sheet.SetDate(1, 1, 45000.0);
+        sheet.SetFormula(2, 0, L"=A1*2");
+        sheet.SetFormula(2, 1, L"=C1+C2");
+        sheet.SetName(L"Area", CRect(0, 0, 1, 1));
+        return true;
     }();
+    (void)filled;
     return sheet;
 }
 
