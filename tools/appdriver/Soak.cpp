@@ -134,7 +134,8 @@ void CSoak::FollowLink(ULONGLONG now)
 {
     const std::wstring state = m_driver.LinkStateText();
     const bool ok = state == L"Ok";
-    if (m_connected && !ok && state != L"Connecting") {
+    // A retrying link ("Com Error") may still recover; the loss is shown once it gives up.
+    if (m_connected && state == L"Disconnected") {
         m_connected = false;
         ++m_losses;
         std::printf("zem8drive: loss %d shown: the status bar says \"%ls\"\n", m_losses, state.c_str());
