@@ -41,7 +41,6 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_GETMINMAXINFO()
     ON_MESSAGE(CMainFrame::kMeterStateMessage, OnMeterStateMessage)
     ON_MESSAGE(CMainFrame::kCloseSplashMessage, OnCloseSplashMessage)
-    ON_MESSAGE(CMainFrame::kDbLoadFailureMessage, OnDbLoadFailureMessage)
     // The bars' own show/hide commands (the bars menu lists the frame's bars by control id).
     ON_COMMAND_EX_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnBarCommand)
     ON_UPDATE_COMMAND_UI_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnUpdateBarCommand)
@@ -230,7 +229,6 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
                        L"The installed database requires a newer version of Zem8\nthan the version currently "
                        L"installed.\nPlease check for updates.",
                        L"Error", MB_ICONERROR);
-    PostMessage(kDbLoadFailureMessage);
     m_pMeterFunctions = &GetMeterFunctions();
     m_dwConnectOptions = UserSettings().allowSpecial;
 
@@ -319,6 +317,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         if (m_nSplashCountdown != 0 && --m_nSplashCountdown == 0 && m_pSplash != nullptr)
             m_pSplash->DestroyWindow();
         GetAppLink().CheckFatalError();
+        TellDbLoadFailure();
         UpdateStatusPanes();
         if (!m_bUpdateResultReported) {
             const int state = GetAppLink().GetDbUpdateState();
@@ -350,15 +349,17 @@ LRESULT CMainFrame::OnCloseSplashMessage(WPARAM, LPARAM)
     return 1;
 }
 
-LRESULT CMainFrame::OnDbLoadFailureMessage(WPARAM, LPARAM)
+void CMainFrame::TellDbLoadFailure()
 {
+    if (m_bDbLoadFailureTold || !IsWindowVisible())
+        return;
+    m_bDbLoadFailureTold = true;
     const CString text = GetAppLink().GetDbLoadFailureText();
     if (text.IsEmpty())
-        return 0;
+        return;
     // The splash would cover the message.
     CloseSplash();
     ShowMessageBox(m_hWnd, text, L"Device database", MB_ICONERROR | MB_OK);
-    return 0;
 }
 
 void CMainFrame::RequestSplashClose()

@@ -29,9 +29,6 @@ public:
     static constexpr UINT kMeterStateMessage = 0x800A;
     static constexpr LPARAM kMeterStateCheck = 0x3217;
     static constexpr UINT kCloseSplashMessage = 0x800C;
-    // Posted once the link has started: tells the user about a device database that did not load,
-    // once the window stands.
-    static constexpr UINT kDbLoadFailureMessage = 0x8010;
     static constexpr UINT kTimerPeriodMs = 500;
     static constexpr int kSplashTicks = 8;
     static constexpr SIZE kMinTrackSize = {860, 600};
@@ -104,12 +101,14 @@ protected:
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg LRESULT OnMeterStateMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCloseSplashMessage(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnDbLoadFailureMessage(WPARAM wParam, LPARAM lParam);
     // A bar's command (its control id) shows or hides it; its update enables and checks it.
     afx_msg BOOL OnBarCommand(UINT nID);
     afx_msg void OnUpdateBarCommand(CCmdUI* pCmdUI);
     bool CreatePaneWindows();
     void CloseSplash();
+    // Tells the user, once, about a device database that did not load: on the first tick that finds
+    // the window shown, so the message stands over the program rather than before it.
+    void TellDbLoadFailure();
     void ShowUpdateResult();
 
     // ---- Status bar (MainFrameStatus.cpp) ----
@@ -158,6 +157,7 @@ protected:
     CMeterFunctions* m_pMeterFunctions = nullptr;
     CMeterStatusBarButton m_btnStatus;
     bool m_bUpdateResultReported = true;
+    bool m_bDbLoadFailureTold = false;
     SIZE m_sizeMinTrack = kMinTrackSize;
     int m_nSplashCountdown = 0;
     bool m_bSplashClosable = false;

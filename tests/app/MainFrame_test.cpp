@@ -158,17 +158,17 @@ TEST_F(MainFrameTest, UnknownMeterQuestionIsAskedOnceAndItsCheckReported)
     EXPECT_EQ(m_boxes.m_shown.size(), 2u);
 }
 
-TEST_F(FreshFrameTest, ADeviceDatabaseThatDidNotLoadIsToldOnceTheWindowStands)
+TEST_F(FreshFrameTest, ADeviceDatabaseThatDidNotLoadIsToldOnceOverTheShownWindow)
 {
-    // The frame asked once after starting the link; the fake's database had loaded then.
-    EXPECT_TRUE(m_boxes.m_shown.empty());
     s_link.m_dbLoadFailureText = L"The device database \"C:\\zem8db.bin\" is empty.";
-    Post(CMainFrame::kDbLoadFailureMessage);
+    Tick();
     ASSERT_EQ(m_boxes.m_shown.size(), 1u);
     EXPECT_EQ(m_boxes.m_shown[0].text, s_link.m_dbLoadFailureText);
     EXPECT_EQ(m_boxes.m_shown[0].caption, L"Device database");
     EXPECT_EQ(m_boxes.m_shown[0].style & MB_ICONMASK, UINT(MB_ICONERROR));
     EXPECT_EQ(m_pFrame->GetSplashCountdown(), 0) << "the splash would cover the message";
+    Tick(2);
+    EXPECT_EQ(m_boxes.m_shown.size(), 1u) << "told once";
 }
 
 TEST_F(MainFrameTest, FinishedUpdateCheckReportsItsResult)

@@ -3,6 +3,7 @@
 #include <psapi.h>
 #include <winternl.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -38,6 +39,62 @@ DWORD CountGdiObjects(HANDLE process)
         if (entry[kGdiTypeOffset] != 0 && (entry[kGdiExtTypeOffset] & kGdiStockFlag) == 0)
             ++count;
     }
+    return count;
+}
+
+// The committed private memory, region by region: Wine answers the memory counters of another
+// process with 0.
+uint64_t CountPrivateBytes(HANDLE process)
+{
+    uint64_t total = 0;
+    MEMORY_BASIC_INFORMATION region = {};
+    for (const BYTE* address = nullptr;
+         VirtualQueryEx(process, address, &region, sizeof(region)) == sizeof(region);
+         address = static_cast<const BYTE*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE)
+            total += region.RegionSize;
+        if (region.RegionSize == 0)
+            break;
+    }
+    return total;
+}
+
+// The system's handle list, as NtQuerySystemInformation gives it: Wine answers the handle count of
+// another process with 0.
+constexpr ULONG kSystemHandleInformation = 16;
+constexpr NTSTATUS kInfoLengthMismatch = static_cast<NTSTATUS>(0xC0000004);
+
+struct SystemHandleEntry
+{
+    ULONG ownerProcessId;
+    BYTE objectType;
+    BYTE flags;
+    USHORT value;
+    void* object;
+    ULONG access;
+};
+
+struct SystemHandleList
+{
+    ULONG count;
+    SystemHandleEntry entries[1];
+};
+
+DWORD CountHandles(DWORD processId)
+{
+    std::vector<BYTE> buffer(1 << 20);
+    ULONG needed = 0;
+    NTSTATUS status = kInfoLengthMismatch;
+    while ((status = NtQuerySystemInformation(static_cast<SYSTEM_INFORMATION_CLASS>(kSystemHandleInformation),
+                                              buffer.data(), static_cast<ULONG>(buffer.size()), &needed)) ==
+           kInfoLengthMismatch)
+        buffer.resize(std::max<size_t>(buffer.size() * 2, needed));
+    if (status != 0)
+        return 0;
+    const auto* list = reinterpret_cast<const SystemHandleList*>(buffer.data());
+    DWORD count = 0;
+    for (ULONG i = 0; i < list->count; ++i)
+        count += list->entries[i].ownerProcessId == processId ? 1 : 0;
     return count;
 }
 
@@ -86,6 +143,10 @@ bool ReadProcessFigures(DWORD processId, ProcessFigures& figures)
         GetProcessHandleCount(process, &figures.handles);
     if (read) {
         figures.privateBytes = memory.PrivateUsage;
+        if (figures.privateBytes == 0)
+            figures.privateBytes = CountPrivateBytes(process);
+        if (figures.handles == 0)
+            figures.handles = CountHandles(processId);
         figures.gdiObjects = GetGuiResources(process, GR_GDIOBJECTS);
         if (figures.gdiObjects == 0)
             figures.gdiObjects = CountGdiObjects(process);

@@ -59,6 +59,12 @@ bool CSoak::Run()
         std::fprintf(stderr, "zem8drive: the PC value log did not start\n");
         return false;
     }
+    // Every page and span once before the first sample: what their first showing makes is no growth.
+    const DWORD actions = static_cast<DWORD>(std::size(kPageCommands) + std::size(kGraphModeCommands));
+    for (DWORD action = 0; action < actions; ++action) {
+        Act(action);
+        ::Sleep(kStepMs);
+    }
     const ULONGLONG start = ::GetTickCount64();
     DWORD step = 0;
     DWORD nextMinute = 0;
