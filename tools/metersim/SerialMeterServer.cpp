@@ -43,7 +43,8 @@ bool CSerialMeterServer::ServeOne()
 
 void CSerialMeterServer::WaitMicros(uint64_t micros)
 {
-    // A character time is below a millisecond at most baud rates, finer than Sleep can wait.
+    // A character time is below a millisecond at most baud rates, finer than Sleep can wait; and a
+    // thread that yields on a busy machine comes back far later than that, so this one spins.
     LARGE_INTEGER frequency;
     LARGE_INTEGER start;
     LARGE_INTEGER now;
@@ -51,7 +52,7 @@ void CSerialMeterServer::WaitMicros(uint64_t micros)
         return;
     const LONGLONG ticks = static_cast<LONGLONG>(frequency.QuadPart * micros / 1'000'000);
     while (QueryPerformanceCounter(&now) && now.QuadPart - start.QuadPart < ticks)
-        SwitchToThread();
+        YieldProcessor();
 }
 
 bool CSerialMeterServer::Send(const BYTE* bytes, size_t count)

@@ -130,7 +130,8 @@ TEST_F(PtyEndToEnd, ModbusAnswersWithSurplusBytesAreRefused)
 {
     if (std::getenv("ZEM8_PTY_BUS") != std::string("modbus-faults"))
         GTEST_SKIP();
-    CDeviceIfModBus device(1, m_port, 19200, NOPARITY, 0);
+    // The simulator of this scenario runs at 9600 baud (pty_e2e.sh).
+    CDeviceIfModBus device(1, m_port, 9600, NOPARITY, 0);
     Run(device);
     ASSERT_EQ(device.GetState(), CDeviceIfAny::kStatusReady);
     ExpectSurplusRefused(device, false);

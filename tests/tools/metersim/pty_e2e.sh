@@ -13,7 +13,9 @@ trap pty_pair_stop EXIT
 pty_pair_start 41 42 || exit 1
 
 status=0
-modbus_faults="--fault none:3 --fault surplus --fault none --fault late-surplus --fault none"
+# At 9600 baud a character takes 1.15 ms: a late byte comes well inside the link's 2.9 ms watch even
+# when the machine is busy.
+modbus_faults="--baud 9600 --fault none:3 --fault surplus --fault none --fault late-surplus --fault none"
 qjbus_faults="--fault none:2 --fault double-ack --fault none --fault wrong-ack --fault none"
 qjbus_faults+=" --fault surplus --fault none --fault late-surplus --fault none"
 for scenario in "modbus QV210 --steady" "qjbus QV-QJ5 --seed 3" "modbus-faults QV210 --steady $modbus_faults" \
