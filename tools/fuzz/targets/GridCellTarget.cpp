@@ -104,15 +104,8 @@ std::vector<FuzzInput> Seeds()
         std::unique_ptr<CVzGridCell> cell(CVzGridCell::stat_InstantiateCell(cellClass, nullptr, false));
         if (!cell)
             continue;
-        CMemFile file;
-        {
-            CArchive archive(&file, CArchive::store);
-            CVzGridCell::stat_StoreCell(cell.get(), archive, false);
-        }
-        FuzzInput bytes(static_cast<size_t>(file.GetLength()));
-        file.SeekToBegin();
-        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-        seeds.push_back(std::move(bytes));
+        seeds.push_back(StoredArchive(
+            [&](CArchive& archive) { CVzGridCell::stat_StoreCell(cell.get(), archive, false); }));
     }
     return seeds;
 }

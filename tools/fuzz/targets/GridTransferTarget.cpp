@@ -9,7 +9,6 @@
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/windows/VzGridCellBlock.h"
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -28,19 +27,6 @@ void Run(const FuzzInput& input)
         VzFreeLoadedCells(loaded);
 }
 
-FuzzInput Written(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive archive(&file, CArchive::store);
-        write(archive);
-    }
-    FuzzInput bytes(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
 std::vector<FuzzInput> Seeds()
 {
     CVzGridCellString text;
@@ -53,8 +39,9 @@ std::vector<FuzzInput> Seeds()
     GridRangeSet ranges;
     ranges.AddRangeUnion(CRect(0, 0, 1, 1));
     ranges.AddRangeUnion(CRect(3, 3, 3, 3));
-    return {Written([&](CArchive& archive) { VzWriteClipboardBlock(archive, ranges, collected); }),
-            Written([&](CArchive& archive) { VzWriteDragBlock(archive, CPoint(1, 1), ranges, collected); })};
+    return {StoredArchive([&](CArchive& archive) { VzWriteClipboardBlock(archive, ranges, collected); }),
+            StoredArchive(
+                [&](CArchive& archive) { VzWriteDragBlock(archive, CPoint(1, 1), ranges, collected); })};
 }
 
 } // namespace

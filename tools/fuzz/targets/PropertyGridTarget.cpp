@@ -37,19 +37,6 @@ CVzPropertyValue* Value(const wchar_t* name, CRuntimeClass* cellClass)
     return value;
 }
 
-FuzzInput Stored(CVzPropertyStore& store)
-{
-    CMemFile file;
-    {
-        CArchive archive(&file, CArchive::store);
-        store.Serialize(archive);
-    }
-    FuzzInput bytes(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
 std::vector<FuzzInput> Seeds()
 {
     CVzPropertyStore store(L"Store");
@@ -65,9 +52,9 @@ std::vector<FuzzInput> Seeds()
     compound->InsertItem(Value(L"X", RUNTIME_CLASS(CVzGridCellNumber)), -1);
     compound->InsertItem(Value(L"Y", RUNTIME_CLASS(CVzGridCellNumber)), -1);
     store.InsertItem(compound, -1);
-    const FuzzInput whole = Stored(store);
+    const FuzzInput whole = StoredArchive([&](CArchive& archive) { store.Serialize(archive); });
     CVzPropertyStore empty;
-    return {whole, Stored(empty)};
+    return {whole, StoredArchive([&](CArchive& archive) { empty.Serialize(archive); })};
 }
 
 } // namespace
