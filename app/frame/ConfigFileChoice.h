@@ -4,8 +4,8 @@
 
 #include "framework/include/afxwin.h"
 
-// Offers one ".QJC" file, starting in the folder and with the name of startPath (when not empty):
-// in save mode any name in an existing folder (an existing file only after the overwrite question),
-// else an existing file. True with the chosen path on OK; false when the user cancelled or not
-// exactly one path came back.
+// Offers one ".QJC" file, starting with the name of startPath in its folder (in the user's documents
+// when there is no such folder): in save mode any name in an existing folder (an existing file only
+// after the overwrite question), else an existing file. True with the chosen path on OK; false when
+// the user cancelled or not exactly one path came back.
 bool ChooseConfigFile(CWnd* pParent, bool bSave, const CString& startPath, CString& chosenPath);

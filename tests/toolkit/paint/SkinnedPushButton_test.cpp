@@ -157,3 +157,29 @@ TEST(SkinnedPushButtonTest, BlackLookRestsOnLightText)
 }
 
 } // namespace
+
+// The black look's push-button skin is not among the resources: a window's button is drawn in the XP
+// look's light face, and its resting text stays dark rather than white on that face.
+TEST(SkinnedPushButtonTest, BlackLookWithoutItsSkinDrawsAFramedFaceWithDarkText)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_Obsidian>();
+    if (!Skinned(*theme))
+        GTEST_SKIP() << "high contrast keeps the XP colours";
+    ASSERT_TRUE(theme->m_bmpPushButton.IsEmpty());
+    CWnd window;
+    Surface surface(80, 24);
+    surface.Dc().FillSolidRect(0, 0, 80, 24, RGB(0x53, 0x53, 0x53));
+    Button data(&window, true, RECT{0, 0, 80, 24}, L"WWWW", nullptr, false, false, false, false, true, true, false,
+                false, 9, nullptr, false, 0, false);
+    theme->PaintPushButton(surface.Dc(), data);
+    EXPECT_NE(surface.Pixel(40, 2), RGB(0x53, 0x53, 0x53)) << "a face is drawn";
+    EXPECT_EQ(surface.Pixel(0, 12), theme->ColorByIndex(COLOR_3DSHADOW)) << "framed";
+    int white = 0, dark = 0;
+    for (int y = 3; y < 21; ++y)
+        for (int x = 3; x < 77; ++x) {
+            white += surface.Pixel(x, y) == RGB(255, 255, 255);
+            dark += surface.Pixel(x, y) == theme->ColorByIndex(COLOR_BTNTEXT);
+        }
+    EXPECT_EQ(white, 0);
+    EXPECT_GT(dark, 0);
+}

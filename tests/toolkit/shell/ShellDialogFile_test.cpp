@@ -1,6 +1,7 @@
 // Scripted runs of the file dialog over a temporary folder: typed names resolved against the folder
 // and the file type, several names, typed folders, the overwrite question, the type change swapping the
-// typed extension, collapse, and the folder and layout kept in the profile.
+// typed extension, collapse, the folder and layout kept in the profile; and, driven by real keys and
+// clicks, a full path saved from My Computer, Enter on the starting name, the place it opens at.
 #include "tests/toolkit/shell/ShellDialogScript.h"
 #include "tests/toolkit/shell/ShellTestSupport.h"
 #include "toolkit/shell/dialogs/VzShellDialogFile.h"
@@ -10,6 +11,8 @@
 
 #include <shlobj.h>
 #include <shobjidl.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -384,4 +387,73 @@ TEST_F(ShellDialogFileTest, APathTypedIntoTheLocationFieldMovesTheListAndTheTree
     };
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(dialog.m_bLeftOpen);
+}
+
+// Saving from a place without a file-system path (the dialog's last resort, My Computer): a bare name
+// has no folder to go to and leaves Save disabled, a full path typed by the user enables it, and Enter
+// saves there.
+TEST_F(ShellDialogFileTest, SaveInMyComputerTakesAFullPathTypedByTheUser)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::Save);
+    Prepare(dialog);
+    dialog.m_strInitialFolder.Empty();
+    dialog.m_bPathMustExist = true;
+    dialog.m_bRememberFolder = false;
+    const CString strTarget = folder.PathOf(_T("report.txt"));
+    dialog.m_script = [&](CScriptedDialog& d) {
+        ASSERT_TRUE(d.m_wndList.GetCurrentFolder().GetFileSystemPath().IsEmpty()) << "starts in My Computer";
+        d.ClickOn(d.m_wndName);
+        ASSERT_EQ(::GetFocus(), d.m_wndName.m_hWnd);
+        d.TypeKeys(L"report");
+        d.SettleTyping();
+        EXPECT_FALSE(d.OkEnabled()) << "a bare name needs the folder";
+        d.m_wndName.SetSel(0, -1);
+        d.TypeKeys(strTarget);
+        ASSERT_EQ(d.Typed(), strTarget);
+        d.SettleTyping();
+        EXPECT_TRUE(d.OkEnabled()) << "a full path needs no folder";
+        ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-save-full-path", true));
+        WindowTest::SendChord({VK_RETURN});
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(dialog.m_arrResultPaths.GetSize(), 1);
+    EXPECT_EQ(dialog.m_arrResultPaths[0].CompareNoCase(strTarget), 0)
+        << CStringA(dialog.m_arrResultPaths[0]).GetString();
+}
+
+// Enter on the name the dialog starts with opens that file, whatever state the checks left OK in.
+TEST_F(ShellDialogFileTest, EnterOnTheStartingNameOpensIt)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    dialog.m_strInitialFileName = _T("b.txt");
+    dialog.m_bPathMustExist = true;
+    dialog.m_bFileMustExist = true;
+    dialog.m_script = [&](CScriptedDialog& d) {
+        WindowTest::WaitForQuietDisplay();
+        ASSERT_EQ(::GetFocus(), d.m_wndName.m_hWnd) << "the name takes the focus";
+        EXPECT_TRUE(d.OkEnabled()) << "the starting name is an existing file";
+        ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-open-start-name", true));
+        WindowTest::SendChord({VK_RETURN});
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(dialog.m_arrResultPaths.GetSize(), 1);
+    EXPECT_EQ(dialog.m_arrResultPaths[0].CompareNoCase(folder.PathOf(_T("b.txt"))), 0);
+}
+
+// Without a placement kept from an earlier run, the dialog opens centred over the window that opened it.
+TEST_F(ShellDialogFileTest, OpensCentredOverItsParent)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T("Parent"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 260, 180,
+                                760, 560, NULL, NULL));
+    CScriptedDialog dialog(CVzShellDialogFile::Save, &parent);
+    Prepare(dialog);
+    CRect rcParent, rcDialog;
+    parent.GetWindowRect(&rcParent);
+    dialog.m_script = [&](CScriptedDialog& d) { d.GetWindowRect(&rcDialog); };
+    dialog.DoModal();
+    parent.DestroyWindow();
+    EXPECT_LE(std::abs(rcDialog.CenterPoint().x - rcParent.CenterPoint().x), 1);
+    EXPECT_LE(std::abs(rcDialog.CenterPoint().y - rcParent.CenterPoint().y), 1);
 }

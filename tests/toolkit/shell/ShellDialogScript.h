@@ -77,6 +77,33 @@ public:
         return nId == kIdList ? static_cast<CWnd&>(m_wndList) : nId == kIdTree ? m_wndTree : *GetDlgItem(nId);
     }
     CRect ChildRect(UINT nId) { return ChildRect(Child(nId)); }
+
+    // Real input, as a user gives it: a left click at the middle of a child window, and characters
+    // typed into whatever has the focus, each handled before the next.
+    void ClickOn(CWnd& wnd)
+    {
+        CRect rect;
+        wnd.GetWindowRect(&rect);
+        SetForegroundWindow();
+        WindowTest::WaitForQuietDisplay();
+        WindowTest::SendMouse(rect.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(rect.CenterPoint(), MOUSEEVENTF_LEFTUP);
+    }
+    static void TypeKeys(LPCWSTR lpszText)
+    {
+        for (LPCWSTR p = lpszText; *p != 0; ++p) {
+            INPUT input[2] = {};
+            input[0].type = input[1].type = INPUT_KEYBOARD;
+            input[0].ki.wScan = input[1].ki.wScan = *p;
+            input[0].ki.dwFlags = KEYEVENTF_UNICODE;
+            input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+            ::SendInput(2, input, sizeof(INPUT));
+            WindowTest::PumpUntilIdle();
+        }
+    }
+    bool OkEnabled() { return GetDlgItem(IDOK)->IsWindowEnabled() != FALSE; }
+    // The name timer fired now rather than waited for.
+    void SettleTyping() { SendMessage(WM_TIMER, kNameTimerId, 0); }
 };
 
 } // namespace ShellTest

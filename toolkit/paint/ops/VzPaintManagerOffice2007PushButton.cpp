@@ -41,6 +41,24 @@ struct SkinPart
 // the button's background again.
 const CObject* g_pBackgroundOf = nullptr;
 
+// Whether the button of the record is drawn from a skin: its source is one the skins serve and the
+// variant holds the skins its kind and orientation need. Several variants ship without them (their
+// resources are absent by design); their buttons take the XP look rather than no face at all.
+bool DrawsPushButtonSkin(const CVzPaintManagerOffice2007_Impl& theme,
+                         const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
+{
+    CObject* pSource = data.m_pSource;
+    CVzPopupMenuWnd* pMenu = VzPaintMenu::MenuOf(pSource);
+    if (theme.IsHighContrast() ||
+        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits || !pSource ||
+        (pMenu && !(pMenu->GetTrackFlags() & kRibbonMenuStyle)) || pSource->IsKindOf(RUNTIME_CLASS(CVzBarButton)))
+        return false;
+    if (data.m_bSeparatedDropDown)
+        return data.m_bHorz ? !theme.m_bmpSplitBody.IsEmpty() && !theme.m_bmpSplitArrow.IsEmpty()
+                            : !theme.m_bmpSplitBodyVertical.IsEmpty() && !theme.m_bmpSplitArrowVertical.IsEmpty();
+    return !(data.m_bHorz ? theme.m_bmpPushButton : theme.m_bmpPushButtonVertical).IsEmpty();
+}
+
 } // namespace
 
 // ---- Helpers ----
@@ -57,14 +75,12 @@ void CVzPaintManagerOffice2007_Impl::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDAT
 {
     if (::IsRectEmpty(&data.m_rcButton))
         return;
-    CObject* pSource = data.m_pSource;
-    CVzPopupMenuWnd* pMenu = VzPaintMenu::MenuOf(pSource);
-    if (IsHighContrast() || stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits || !pSource ||
-        (pMenu && !(pMenu->GetTrackFlags() & kRibbonMenuStyle)) ||
-        pSource->IsKindOf(RUNTIME_CLASS(CVzBarButton))) {
+    if (!DrawsPushButtonSkin(*this, data)) {
         CVzPaintManagerXP::PaintPushButton(dc, data);
         return;
     }
+    CObject* pSource = data.m_pSource;
+    CVzPopupMenuWnd* pMenu = VzPaintMenu::MenuOf(pSource);
     // A window's button shows its window's background behind the skin's rounded corners; the calendar
     // paints its own background around its buttons.
     const bool bCalendar = pSource->IsKindOf(RUNTIME_CLASS(CVzDatePickerWnd));
@@ -166,12 +182,18 @@ bool TakesLightText(const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
            !pSource->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
 }
 
-void DefaultBlackThemeText(CVzPaintManager::PAINTPUSHBUTTONDATA& data, COLORREF clrNormal)
+// The light resting text belongs on the dark skin and the dark bars; a window's button drawn in the XP
+// look for want of a skin keeps the dark text of that look's light face.
+void DefaultBlackThemeText(const CVzPaintManagerOffice2007_Impl& theme, CVzPaintManager::PAINTPUSHBUTTONDATA& data,
+                           COLORREF clrNormal)
 {
-    if (data.m_pSource && data.m_pSource->IsKindOf(RUNTIME_CLASS(CButton)))
+    CObject* pSource = data.m_pSource;
+    if (pSource && pSource->IsKindOf(RUNTIME_CLASS(CButton)))
         return;
+    const bool bSkinless =
+        pSource && !pSource->IsKindOf(RUNTIME_CLASS(CVzBarButton)) && !DrawsPushButtonSkin(theme, data);
     if (!data.m_bHover && !data.m_bPushed && !data.m_bPushedDropDown &&
-        data.m_clrForceTextNormal == COLORREF(-1) && TakesLightText(data))
+        data.m_clrForceTextNormal == COLORREF(-1) && !bSkinless && TakesLightText(data))
         data.m_clrForceTextNormal = clrNormal;
     DefaultDisabledText(data);
 }
@@ -202,7 +224,7 @@ void CVzPaintManagerOffice2007_R2_Obsidian::PaintPushButton(CDC& dc, PAINTPUSHBU
         CVzPaintManagerXP::PaintPushButton(dc, data);
         return;
     }
-    DefaultBlackThemeText(data, kBlackThemeText);
+    DefaultBlackThemeText(*this, data, kBlackThemeText);
     CVzPaintManagerOffice2007_Impl::PaintPushButton(dc, data);
 }
 
@@ -212,6 +234,6 @@ void CVzPaintManagerOffice2010_R2_Black::PaintPushButton(CDC& dc, PAINTPUSHBUTTO
         CVzPaintManagerXP::PaintPushButton(dc, data);
         return;
     }
-    DefaultBlackThemeText(data, kOffice2010BlackText);
+    DefaultBlackThemeText(*this, data, kOffice2010BlackText);
     CVzPaintManagerOffice2007_Impl::PaintPushButton(dc, data);
 }

@@ -100,6 +100,8 @@ BOOL CVzShellDialogBrowseFor::OnInitDialog()
     AnchorControl(m_wndOk.m_hWnd, {100, 100}, kKeep);
     AnchorControl(m_wndCancel.m_hWnd, {100, 100}, kKeep);
     AnchorControl(m_wndTree.m_hWnd, {0, 0}, {100, 100});
+    // Over the window that opened it, unless a placement kept from an earlier run replaces this.
+    CenterWindow();
     if (m_bSaveWindowPosition)
         EnableSaveRestore(kPlacementSection, strProfile);
     GotoDlgCtrl(&m_wndTree);

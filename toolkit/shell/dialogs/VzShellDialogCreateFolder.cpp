@@ -26,6 +26,7 @@ BOOL CVzShellDialogCreateFolder::OnInitDialog()
     AnchorControl(m_wndName.m_hWnd, {0, 0}, {100, 0});
     AnchorControl(m_wndOk.m_hWnd, {100, 0}, {-1, -1});
     AnchorControl(m_wndCancel.m_hWnd, {100, 0}, {-1, -1});
+    CenterWindow();
     GotoDlgCtrl(&m_wndName);
     return FALSE;
 }

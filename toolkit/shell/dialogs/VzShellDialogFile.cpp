@@ -219,7 +219,7 @@ BOOL CVzShellDialogFile::OnInitDialog()
     if (!m_strInitialFileName.IsEmpty()) {
         m_wndName.SetWindowText(m_strInitialFileName);
         m_nGuards &= ~kGuardFilling;
-        m_wndOk.EnableWindow(ResolveTypedNames(true));
+        UpdateOkFromNames(true);
         m_nGuards |= kGuardFilling;
     } else if (m_bFileMustExist) {
         m_wndOk.EnableWindow(FALSE);
@@ -227,6 +227,8 @@ BOOL CVzShellDialogFile::OnInitDialog()
     if (m_wndList.GetNextItem(-1, LVNI_FOCUSED) < 0)
         FocusFirstListRow(false);
     m_nGuards &= ~kGuardFilling;
+    // Over the window that opened it, unless a placement kept from an earlier run replaces this.
+    CenterWindow();
     if (m_bSaveWindowPosition)
         EnableSaveRestore(kPlacementSection, strProfile);
     if (m_bAutoComplete && m_wndName.m_hWnd != NULL)
@@ -609,10 +611,14 @@ LRESULT CVzShellDialogFile::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     return CVzNCW<CVzResizableDialog>::WindowProc(message, wParam, lParam);
 }
 
+// Enter in the name edit runs OK itself: the dialog's key handling would skip an OK button that the
+// last check disabled, while OK checks the names anew.
 BOOL CVzShellDialogFile::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && pMsg->hwnd == m_wndName.m_hWnd &&
-        OnEnterInNameEdit())
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && pMsg->hwnd == m_wndName.m_hWnd) {
+        if (!OnEnterInNameEdit())
+            OnOK();
         return TRUE;
+    }
     return CVzNCW<CVzResizableDialog>::PreTranslateMessage(pMsg);
 }

@@ -235,6 +235,10 @@ private:
     void MoveToHistoryEntry();
     bool AddExistingResult(const CString& strPath);
     bool OnEnterInNameEdit();
+    // The name edit's text, one name where several are not allowed (a blank does not split it).
+    CString TypedNameText() const;
+    // True when the edit holds names and each is a full path, which needs no folder to be placed in.
+    bool TypedNamesAreFullPaths() const;
     CString ListFolderPath() const;
     void MoveChildren(const std::vector<HWND>& windows, int dy, bool bCollapsing);
 

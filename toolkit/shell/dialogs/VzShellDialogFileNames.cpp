@@ -112,22 +112,39 @@ bool CVzShellDialogFile::AddExistingResult(const CString& strPath)
     return true;
 }
 
+CString CVzShellDialogFile::TypedNameText() const
+{
+    CString strText;
+    m_wndName.GetWindowText(strText);
+    strText.Trim(kTrimBlanks);
+    if (m_eMode != OpenMultiple && strText.Find(_T(' ')) >= 0) {
+        strText.Remove(_T('"'));
+        strText = _T("\"") + strText + _T("\"");
+    }
+    return strText;
+}
+
+bool CVzShellDialogFile::TypedNamesAreFullPaths() const
+{
+    CStringArray names;
+    SplitNames(TypedNameText(), names);
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        if (!IsAbsolutePath(names[i]))
+            return false;
+    }
+    return names.GetSize() > 0;
+}
+
 bool CVzShellDialogFile::ResolveTypedNames(bool bSelectRows)
 {
     if (m_nBusy != 0)
         return false;
-    CString strText;
-    m_wndName.GetWindowText(strText);
-    strText.Trim(kTrimBlanks);
+    const CString strText = TypedNameText();
     if (strText.IsEmpty())
         return false;
     if (!m_bPathMustExist && !m_bFileMustExist)
         return true;
     m_nBusy |= kBusyResolving;
-    if (m_eMode != OpenMultiple && strText.Find(_T(' ')) >= 0) {
-        strText.Remove(_T('"'));
-        strText = _T("\"") + strText + _T("\"");
-    }
     m_arrSelectedPidls.RemoveAll();
     m_arrResultPaths.RemoveAll();
     bool bAllResolved = true;

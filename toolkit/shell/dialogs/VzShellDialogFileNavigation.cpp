@@ -84,7 +84,7 @@ void CVzShellDialogFile::OnTreeItemDelayedFocus()
     if (!m_wndTree.GetItemPidl(m_wndTree.GetSelectedItem(), pidl) || m_wndList.GetCurrentFolder().IsEqual(pidl))
         return;
     m_nGuards |= kGuardTree;
-    if (IsSaveMode() && pidl.GetFileSystemPath().IsEmpty())
+    if (IsSaveMode() && pidl.GetFileSystemPath().IsEmpty() && !TypedNamesAreFullPaths())
         m_wndOk.EnableWindow(FALSE);
     m_wndList.NavigateTo(pidl, true);
     if (::GetFocus() == m_wndList.m_hWnd && m_wndList.GetNextItem(-1, LVNI_FOCUSED) < 0)
@@ -299,12 +299,14 @@ void CVzShellDialogFile::OnFileNameChanged()
     SetTimer(kNameTimerId, kNameTimerDelay, nullptr);
 }
 
-// In a save dialog OK needs a folder with a file-system path; otherwise it follows the typed names.
+// A save dialog places a typed name in the shown folder, so a folder without a file-system path (My
+// Computer) leaves OK disabled, unless every name is typed as a full path of its own. Otherwise OK
+// follows the typed names.
 void CVzShellDialogFile::UpdateOkFromNames(bool bSelectRows)
 {
     CVzPIDL pidlCaret;
     m_wndTree.GetItemPidl(m_wndTree.GetSelectedItem(), pidlCaret);
-    if (IsSaveMode() && pidlCaret.GetFileSystemPath().IsEmpty())
+    if (IsSaveMode() && pidlCaret.GetFileSystemPath().IsEmpty() && !TypedNamesAreFullPaths())
         m_wndOk.EnableWindow(FALSE);
     else
         m_wndOk.EnableWindow(ResolveTypedNames(bSelectRows));

@@ -1,0 +1,139 @@
+// The configuration file's Save and Open dialogs as a user meets them: where they open, a full path
+// typed into the name and Enter on the name they start with, driven by real keys.
+#include "app/frame/ConfigFileChoice.h"
+#include "tests/app/AppTestSupport.h"
+#include "toolkit/shell/dialogs/VzShellDialogFile.h"
+#include "tests/support/WindowTestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace apptest {
+namespace {
+
+// Characters typed into the focused window as a keyboard gives them, each handled before the next.
+void TypeKeys(const std::wstring& text)
+{
+    for (const wchar_t ch : text) {
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wScan = input[1].ki.wScan = ch;
+        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        ::SendInput(2, input, sizeof(INPUT));
+        WindowTest::PumpUntilIdle();
+    }
+}
+
+CString TempFolder()
+{
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    CString path(folder);
+    path.TrimRight(L'\\');
+    return path;
+}
+
+struct Seen
+{
+    std::wstring typed;  // what the script types into the name, empty: nothing
+    CString startFolder; // the folder the dialog showed when it appeared
+    CString startName;   // the name it showed
+    bool okAtStart = false;
+    bool okAfterTyping = false;
+    CRect dialogRect;
+};
+
+void UseTheDialog(HWND hDialog, void* context)
+{
+    auto* seen = static_cast<Seen*>(context);
+    auto* dialog = static_cast<CVzShellDialogFile*>(CWnd::FromHandlePermanent(hDialog));
+    ASSERT_NE(dialog, nullptr);
+    WindowTest::WaitForQuietDisplay();
+    seen->startFolder = dialog->m_wndList.GetCurrentFolder().GetFileSystemPath();
+    dialog->m_wndName.GetWindowText(seen->startName);
+    seen->okAtStart = ::IsWindowEnabled(::GetDlgItem(hDialog, IDOK)) != FALSE;
+    ::GetWindowRect(hDialog, &seen->dialogRect);
+    if (!seen->typed.empty()) {
+        dialog->m_wndName.SetFocus();
+        dialog->m_wndName.SetSel(0, -1);
+        TypeKeys(seen->typed);
+        // The name check waits for typing to settle; it is run now rather than waited for.
+        ::SendMessageW(hDialog, WM_TIMER, CVzShellDialogFile::kNameTimerId, 0);
+        seen->okAfterTyping = ::IsWindowEnabled(::GetDlgItem(hDialog, IDOK)) != FALSE;
+    }
+    WriteScreenPng(hDialog, seen->typed.empty() ? "config-open-dialog.png" : "config-save-dialog.png");
+    WindowTest::SendChord({VK_RETURN});
+    // A dialog that did not close on Enter is cancelled, so the run ends.
+    if (::IsWindow(hDialog))
+        ::PostMessageW(hDialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+class ConfigFileChoiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), L"Zem8", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                      200, 150, 860, 600, nullptr, nullptr));
+    }
+    void TearDown() override { m_parent.DestroyWindow(); }
+
+    void ExpectCentredOverTheParent(const CRect& dialogRect)
+    {
+        CRect parentRect;
+        m_parent.GetWindowRect(&parentRect);
+        EXPECT_LE(std::abs(dialogRect.CenterPoint().x - parentRect.CenterPoint().x), 1);
+        EXPECT_LE(std::abs(dialogRect.CenterPoint().y - parentRect.CenterPoint().y), 1);
+    }
+
+    CWnd m_parent;
+};
+
+TEST_F(ConfigFileChoiceTest, ExportWithoutALastFileOpensInTheDocumentsAndSavesToATypedFullPath)
+{
+    wchar_t documents[MAX_PATH] = {};
+    ASSERT_TRUE(
+        SUCCEEDED(::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents)));
+    Seen seen;
+    const CString target = TempFolder() + L"\\zem8_choice_test.qjc";
+    seen.typed = target.GetString();
+    CDialogScript script(L"Save", &UseTheDialog, &seen);
+    CString chosen;
+    const bool bChosen = ChooseConfigFile(&m_parent, true, CString(), chosen);
+    ASSERT_TRUE(script.HasRun());
+    EXPECT_EQ(seen.startFolder.CompareNoCase(documents), 0) << CStringA(seen.startFolder).GetString();
+    EXPECT_TRUE(seen.okAfterTyping) << "a full path enables Save";
+    ASSERT_TRUE(bChosen) << "Enter saves";
+    EXPECT_EQ(chosen.CompareNoCase(target), 0) << CStringA(chosen).GetString();
+    ExpectCentredOverTheParent(seen.dialogRect);
+}
+
+TEST_F(ConfigFileChoiceTest, ImportTakesTheLastFileOnEnter)
+{
+    const CString last = TempFolder() + L"\\zem8_choice_last.QJC";
+    FILE* file = _wfopen(last, L"wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("<config/>", file);
+    std::fclose(file);
+    Seen seen;
+    CDialogScript script(L"Open", &UseTheDialog, &seen);
+    CString chosen;
+    const bool bChosen = ChooseConfigFile(&m_parent, false, last, chosen);
+    ::DeleteFileW(last);
+    ASSERT_TRUE(script.HasRun());
+    EXPECT_EQ(seen.startFolder.CompareNoCase(TempFolder()), 0) << CStringA(seen.startFolder).GetString();
+    EXPECT_EQ(seen.startName, L"zem8_choice_last.QJC");
+    EXPECT_TRUE(seen.okAtStart) << "the last file is there to open";
+    ASSERT_TRUE(bChosen) << "Enter opens the file named";
+    EXPECT_EQ(chosen.CompareNoCase(last), 0) << CStringA(chosen).GetString();
+    ExpectCentredOverTheParent(seen.dialogRect);
+}
+
+} // namespace
+} // namespace apptest
