@@ -2,19 +2,9 @@
 // items) and rebuilding it with another font.
 #include "framework/include/afxwin.h"
 #include "framework/include/afxpriv.h"
+#include "framework/src/DialogTemplateExHeader.h"
 
 namespace {
-// Fields of the extended header that the plain one has elsewhere.
-struct DLGTEMPLATEEX_HEADER
-{
-    WORD dlgVer;
-    WORD signature;
-    DWORD helpID;
-    DWORD exStyle;
-    DWORD style;
-    WORD cDlgItems;
-    short x, y, cx, cy;
-};
 const size_t kPlainHeaderSize = 18; // DLGTEMPLATE without padding
 const size_t kExHeaderSize = 26;
 

@@ -3,6 +3,7 @@
 // pre-translation; the modal loop; layout; relations and small helpers.
 #include "framework/include/afxwin.h"
 #include "framework/include/afxpriv.h"
+#include "framework/src/DialogTemplateExHeader.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -145,6 +146,51 @@ WNDPROC AFXAPI AfxGetAfxWndProc()
     return &AfxWndProc;
 }
 
+namespace {
+
+// A template that places the dialog itself: a position other than (0, 0) or a centring style.
+bool IsPlacedByTemplate(const CDialog& dialog)
+{
+    LPCDLGTEMPLATE lpTemplate = dialog.m_lpDialogTemplate;
+    if (lpTemplate == NULL && dialog.m_lpszTemplateName != NULL) {
+        HINSTANCE hInst = AfxFindResourceHandle(dialog.m_lpszTemplateName, RT_DIALOG);
+        HRSRC hResource = ::FindResource(hInst, dialog.m_lpszTemplateName, RT_DIALOG);
+        HGLOBAL hTemplate = hResource != NULL ? ::LoadResource(hInst, hResource) : NULL;
+        lpTemplate = hTemplate != NULL ? static_cast<LPCDLGTEMPLATE>(::LockResource(hTemplate)) : NULL;
+    }
+    if (lpTemplate == NULL)
+        return false;
+    DWORD dwStyle = lpTemplate->style;
+    POINT ptOrigin = {lpTemplate->x, lpTemplate->y};
+    if (reinterpret_cast<const WORD*>(lpTemplate)[1] == 0xFFFF) {
+        const auto* pEx = reinterpret_cast<const DLGTEMPLATEEX_HEADER*>(lpTemplate);
+        dwStyle = pEx->style;
+        ptOrigin = {pEx->x, pEx->y};
+    }
+    return (dwStyle & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN)) != 0 || ptOrigin.x != 0 || ptOrigin.y != 0;
+}
+
+// A modal dialog that is still hidden after WM_INITDIALOG, did not move there and whose owner is
+// disabled (or which has none) is centred over its owner, so that it does not open where the template
+// left it, the screen's corner.
+void AutoCenterDialog(CWnd* pWnd, const RECT& rectOld, DWORD dwStyleOld)
+{
+    if ((dwStyleOld & WS_VISIBLE) != 0 || (pWnd->GetStyle() & (WS_VISIBLE | WS_CHILD)) != 0)
+        return;
+    RECT rect = {};
+    ::GetWindowRect(pWnd->m_hWnd, &rect);
+    if (rect.left != rectOld.left || rect.top != rectOld.top)
+        return;
+    const HWND hOwner = ::GetWindow(pWnd->m_hWnd, GW_OWNER);
+    if (hOwner != NULL && ::IsWindowEnabled(hOwner))
+        return;
+    if (!pWnd->IsKindOf(RUNTIME_CLASS(CDialog)) || IsPlacedByTemplate(*static_cast<CDialog*>(pWnd)))
+        return;
+    pWnd->CenterWindow();
+}
+
+} // namespace
+
 LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     _AFX_THREAD_STATE* pThreadState = AfxGetThreadState();
@@ -157,7 +203,15 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     LRESULT lResult;
     // C++ exceptions cannot cross the system's window-procedure frames: they end here.
     try {
+        RECT rectOld = {};
+        DWORD dwStyleOld = 0;
+        if (nMsg == WM_INITDIALOG) {
+            ::GetWindowRect(hWnd, &rectOld);
+            dwStyleOld = DWORD(::GetWindowLong(hWnd, GWL_STYLE));
+        }
         lResult = pWnd->WindowProc(nMsg, wParam, lParam);
+        if (nMsg == WM_INITDIALOG && ::IsWindow(hWnd))
+            AutoCenterDialog(pWnd, rectOld, dwStyleOld);
     } catch (CException* e) {
         lResult = ProcessWndProcException(e, &pThreadState->m_lastSentMsg);
         e->Delete();

@@ -11,6 +11,7 @@
 #include "sensorlink/link/DbUpdate.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace apptest {
@@ -23,6 +24,17 @@ CString DialogItemText(HWND dialog, int id)
     wchar_t text[256] = {};
     ::GetDlgItemTextW(dialog, id, text, 256);
     return text;
+}
+
+// A modal dialog of the application opens centred over its owner, the main window.
+bool CentredOverOwner(HWND dialog)
+{
+    RECT own = {}, owner = {};
+    ::GetWindowRect(dialog, &own);
+    ::GetWindowRect(::GetWindow(dialog, GW_OWNER), &owner);
+    const int dx = (own.left + own.right) / 2 - (owner.left + owner.right) / 2;
+    const int dy = (own.top + own.bottom) / 2 - (owner.top + owner.bottom) / 2;
+    return std::abs(dx) <= 1 && std::abs(dy) <= 1;
 }
 
 TEST_F(MainFrameTest, LowerRightPaneHoldsTheFunctionPages)
@@ -83,11 +95,45 @@ TEST_F(MainFrameTest, MeterStateCodesReachTheFunctionPages)
     EXPECT_EQ(s_link.m_acks, 1);
 }
 
+// The logger page's buttons beside its tree stay clear of it, at the frame's size and maximized.
+TEST_F(MainFrameTest, LoggerPageTreeLeavesItsButtonsFreeAtEverySize)
+{
+    Post(WM_COMMAND, ID_PAGE_LOGGER);
+    CWnd* pPage = m_pFrame->GetFuncView().GetPageWnd(CFuncChildView::kTabLogger);
+    ASSERT_NE(pPage, nullptr);
+    auto rectOf = [&](int id) {
+        CRect rect;
+        ::GetWindowRect(::GetDlgItem(pPage->m_hWnd, id), &rect);
+        return rect;
+    };
+    struct Size
+    {
+        UINT command;
+        const char* picture;
+    };
+    const Size sizes[] = {{SC_MAXIMIZE, "logger_page_maximized.png"}, {SC_RESTORE, "logger_page.png"}};
+    for (const Size& size : sizes) {
+        Post(WM_SYSCOMMAND, size.command);
+        SCOPED_TRACE(size.picture);
+        const CRect tree = rectOf(IDC_LOG_TREE);
+        const CRect group = rectOf(IDC_LOG_DATA_GROUP);
+        for (int id : {IDC_LOG_READ, IDC_LOG_EXPORT, IDC_LOG_CLEAR}) {
+            const CRect button = rectOf(id);
+            CRect overlap;
+            EXPECT_FALSE(overlap.IntersectRect(&tree, &button)) << id;
+            EXPECT_LT(button.right, group.right) << id;
+            EXPECT_GT(button.left, tree.right) << id;
+        }
+        WriteScreenPng(m_hFrame, size.picture);
+    }
+}
+
 struct AboutSeen
 {
     CString program;
     CString database;
     bool closeVisible = false;
+    bool centred = false;
 };
 
 TEST_F(MainFrameTest, AboutCommandOpensAndClosesTheAboutBox)
@@ -102,6 +148,7 @@ TEST_F(MainFrameTest, AboutCommandOpensAndClosesTheAboutBox)
             seen->program = DialogItemText(dialog, IDC_ABOUT_PROGRAM_VERSION);
             seen->database = DialogItemText(dialog, IDC_ABOUT_DATABASE_VERSION);
             seen->closeVisible = ::IsWindowVisible(::GetDlgItem(dialog, IDCANCEL)) != FALSE;
+            seen->centred = CentredOverOwner(dialog);
             WriteScreenPng(dialog, "about_from_frame.png");
             ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
         },
@@ -114,6 +161,7 @@ TEST_F(MainFrameTest, AboutCommandOpensAndClosesTheAboutBox)
     EXPECT_EQ(seen.program, L"Zem 5  Revision: " + program);
     EXPECT_EQ(seen.database, L"Database Revision: " + database);
     EXPECT_TRUE(seen.closeVisible);
+    EXPECT_TRUE(seen.centred) << "over the main window, not in the screen's corner";
     EXPECT_EQ(::FindWindowW(nullptr, L"About Zem8"), nullptr) << "Close ended the box";
     EXPECT_TRUE(::IsWindowEnabled(m_hFrame)) << "the frame works again";
 }
@@ -122,6 +170,7 @@ struct FilterSeen
 {
     CString title;
     CString label;
+    bool centred = false;
 };
 
 TEST_F(MainFrameTest, ExportRunsTheItemFilterOnlyWhileConnected)
@@ -145,6 +194,8 @@ TEST_F(MainFrameTest, ExportRunsTheItemFilterOnlyWhileConnected)
             ::GetWindowTextW(dialog, title, 256);
             seen->title = title;
             seen->label = DialogItemText(dialog, IDC_FILTER_LABEL);
+            seen->centred = CentredOverOwner(dialog);
+            WriteScreenPng(dialog, "item_filter_from_frame.png");
             ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
         },
         &seen);
@@ -152,6 +203,7 @@ TEST_F(MainFrameTest, ExportRunsTheItemFilterOnlyWhileConnected)
     ASSERT_TRUE(script.HasRun());
     EXPECT_EQ(seen.title, L"Items to save");
     EXPECT_EQ(seen.label, L"&Select items to save:");
+    EXPECT_TRUE(seen.centred) << "over the main window, not in the screen's corner";
     EXPECT_EQ(UserSettings().settingsFileSave, L"C:\\before.QJC") << "a cancelled filter chooses no file";
     EXPECT_TRUE(m_boxes.m_shown.empty());
 }

@@ -25,7 +25,7 @@ std::unique_ptr<CDeviceMmAny> MakeBlankQv210()
 
 // A configured QV210: CO2 out-of-service override off, temperature one at 20 °C, ABC on every 24 h
 // towards 400 ppm, FRAC mode 1 with static value 30, output 1 in mode 1 on CO2 with range
-// 0..2000 ppm and points 400..1000 ppm, and the three miscellaneous parameters set.
+// 0..2 V and points 400..1000 ppm, and the three miscellaneous parameters set.
 std::unique_ptr<CDeviceMmAny> MakeConfiguredQv210()
 {
     auto map = MakeBlankQv210();
@@ -103,7 +103,7 @@ TEST(ConfigTransfer, CollectsTheSelectedSettingsOfTheMeter)
                                " V Chan1 setting (Output setting)\n"
                                "  Out1_Mode 1.000000 0.000000 0.000000\n"
                                "  Out1_Src 0.000000 0.000000 0.000000\n"
-                               "  Out1_Min 0.000000 2000.000000 1.000000\n"
+                               "  Out1_Min 0.000000 2.000000 1.000000\n"
                                "  Out1_1_Low 400.000000 1000.000000 1.000000\n"
                                "B Misc 6\n"
                                " V 1: Pressure compensation (Pressure compensation)\n"

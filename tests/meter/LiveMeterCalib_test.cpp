@@ -100,7 +100,7 @@ TEST_F(LiveMeterCalib, TheOutputFollowsItsSettingsAndOverride)
     const Step steps[] = {
         {"fresh", [] { return true; }, 2075, 21},
         {"overridden at 50 %", [&] { return outputs.SetOverride(0, 50, true); }, 5000, 50},
-        {"levels 2..10 V under the override", [&] { return outputs.SetMinMax(0, 2000, 10000, 0); }, 5000, 50},
+        {"levels 2..10 V under the override", [&] { return outputs.SetMinMax(0, 2, 10, 0); }, 5000, 50},
         {"override off", [&] { return outputs.SetOverride(0, 0, false); }, 2000 + 415 * 4, 37},
         {"on the temperature (0..50 °C)", [&] { return outputs.SetSource(0, 1); }, 2000 + 2150 * 8 / 5, 54},
     };

@@ -57,7 +57,7 @@ TEST(OutputCtrl, ReadsTheChannelRecord)
     EXPECT_EQ(channel.m_allowedFlags, 1);
     EXPECT_EQ(TextToAnsi(channel.m_minText + L"|" + channel.m_maxText + L"|" + channel.m_lowText + L"|" +
                          channel.m_highText + L"|" + channel.m_lowHighUnit),
-              "0|2000|400|1000|ppm");
+              "0.00|2.00|400|1000|ppm");
     EXPECT_EQ(outputs.m_inputValues, (std::vector<double>{0.0, 0.0}));
 }
 
@@ -72,8 +72,8 @@ TEST(OutputCtrl, SettersWriteTheChannelsValues)
     EXPECT_TRUE(outputs.SetErrorIndication(0, true));
     EXPECT_EQ(outputs.m_channels[0].m_errorIndicationOn, 1);
     // Flags 3 on a channel that allows only 1: z is 1.
-    EXPECT_TRUE(outputs.SetMinMax(0, 100, 1500, 3));
-    EXPECT_EQ(TextToAnsi(outputs.m_channels[0].m_maxText), "1500");
+    EXPECT_TRUE(outputs.SetMinMax(0, 1, 9.5, 3));
+    EXPECT_EQ(TextToAnsi(outputs.m_channels[0].m_maxText), "9.50");
     // The points follow the source: after switching to temperature its points are shown and set.
     EXPECT_TRUE(outputs.SetSource(0, 1));
     EXPECT_EQ(outputs.m_channels[0].m_source, 1);
@@ -85,7 +85,7 @@ TEST(OutputCtrl, SettersWriteTheChannelsValues)
 
     ASSERT_EQ(link.m_writes.size(), 5u);
     EXPECT_EQ(link.m_writes[2].name, "Out1_Min");
-    EXPECT_EQ(link.m_writes[2].y, 1500.0);
+    EXPECT_EQ(link.m_writes[2].y, 9.5);
     EXPECT_EQ(link.m_writes[2].z, 1.0);
     EXPECT_EQ(link.m_writes[4].name, "Out1_2_Low");
     EXPECT_EQ(link.m_writes[4].x, -5.0);

@@ -55,6 +55,9 @@ BOOL CDlg_Logger::OnInitDialog()
     SubclassChildControls(m_hWnd);
     AnchorControlById(IDC_LOG_TREE, {0, 0}, {100, 100});
     AnchorControlById(IDC_LOG_DATA_GROUP, {0, 0}, {100, 100});
+    // The buttons beside the tree keep to the group's right edge, or the growing tree covers them.
+    for (UINT id : {IDC_LOG_READ, IDC_LOG_EXPORT, IDC_LOG_CLEAR})
+        AnchorControlById(id, {100, 0}, {100, 0});
     m_pFunctions = &GetMeterFunctions();
     ShowSettings(false);
     ShowStatus();

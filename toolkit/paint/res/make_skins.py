@@ -14,6 +14,9 @@ import sys
 from PIL import Image, ImageDraw
 
 MAGENTA = (255, 0, 255)
+WHITE = (255, 255, 255)
+# Pixels over which the document band's right end fades into white.
+DOCUMENT_RIGHT_FADE = 64
 FRAME_KEY = (1, 1, 1)
 
 # Palettes: edge, light fill, dark fill, text/glyph colour. Frame n of a state strip takes the state
@@ -38,7 +41,9 @@ BUTTON_TINTS = [0, 1, 2, 3, 5, 6]
 
 # id: (width, height, frame count, kind, palette, key colour or None). Kinds: panel (rounded gradient
 # frames; panel-arrow adds a drop-down arrow; button orders its frames as push buttons do: normal, hot,
-# pressed, default, disabled, the unpressed part of a pressed split button), window (a frame with its caption band), gradient, line,
+# pressed, default, disabled, the unpressed part of a pressed split button), window (a frame with its caption band), gradient,
+# document (the band behind a window's top: drawn unscaled at the top-left, so it fades into the white
+# below it and, for windows wider than the band, into the white beside it), line,
 # glyph:<shape>, arrow:<direction>, check, radio, dots, thumb, track.
 SKINS = {
     # Window frame, caption buttons and caption glyph strips (five cells of 17 x 16).
@@ -52,7 +57,7 @@ SKINS = {
     29015: (17, 80, 5, "glyph:restore", "blue", MAGENTA),
     29012: (17, 80, 5, "glyph:minimize", "blue", MAGENTA),
     # Document, status bar, tabs.
-    29321: (701, 31, 1, "gradient", "blue", None),
+    29321: (701, 31, 1, "document", "blue", None),
     29451: (27, 22, 1, "gradient", "blue", None),
     29455: (27, 22, 1, "gradient", "blue", None),
     29459: (3, 22, 1, "line-v", "blue", None),
@@ -271,6 +276,12 @@ def draw_frame(draw, box, kind, pal, state, key):
         for x, y in ((left, top), (right, top), (left + 1, top), (left, top + 1), (right - 1, top),
                      (right, top + 1)):
             draw.point((x, y), fill=key)
+    elif kind == "document":
+        fade = DOCUMENT_RIGHT_FADE
+        for y in range(top, bottom + 1):
+            row = mix(pal["dark"], WHITE, (y - top) / max(1, bottom - top))
+            for x in range(left, right + 1):
+                draw.point((x, y), fill=mix(row, WHITE, max(0, x - (right - fade)) / fade))
     elif kind == "gradient":
         vertical_gradient(draw, box, pal["light"], pal["dark"])
         if key is not None:

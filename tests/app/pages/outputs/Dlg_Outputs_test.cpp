@@ -6,6 +6,9 @@
 #include "app/pages/res/PagesResource.h"
 #include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace pagestest;
 
 namespace {
@@ -13,7 +16,7 @@ namespace {
 constexpr uint32_t kEeprom = 0x01000000;
 constexpr uint32_t kOutputLevelAddress = 0x10;
 
-// Output 1 at 5 V (50 %), override off, mode 1 on source 0 (CO2) with flags 1, levels 0..2000,
+// Output 1 at 5 V (50 %), override off, mode 1 on source 0 (CO2) with flags 1, levels 0..2 V,
 // CO2 points 400..1000 ppm.
 std::unique_ptr<CDeviceMmAny> MakeMeterWithOutput()
 {
@@ -46,7 +49,7 @@ TEST_F(OutputsPageTest, ShowsTheSingleChannelSelectedWithItsBlocks)
     EXPECT_FALSE(Enabled(page, IDC_OUT_DIGITAL)) << "mask 0x09 allows analog kinds only";
     EXPECT_EQ(page.m_comboSource.GetCount(), 2);
     EXPECT_EQ(page.m_comboSource.GetCurSel(), 0);
-    EXPECT_EQ(Text(page, IDC_OUT_MAX), "2000");
+    EXPECT_EQ(Text(page, IDC_OUT_MAX), "2.00");
     EXPECT_EQ(Text(page, IDC_OUT_LOW), "400");
     EXPECT_TRUE(Checked(page, IDC_OUT_INVERT));
     EXPECT_FALSE(Enabled(page, IDC_OUT_HAT)) << "only invert is allowed";
@@ -97,15 +100,15 @@ TEST_F(OutputsPageTest, SetsTheBlocksOfTheSelectedChannel)
     EXPECT_EQ(page.m_comboSource.GetCurSel(), 1);
 
     // The characteristic: levels, then the points of the current source.
-    TypeText(page, IDC_OUT_MIN, L"100");
-    TypeText(page, IDC_OUT_MAX, L"1500");
+    TypeText(page, IDC_OUT_MIN, L"1");
+    TypeText(page, IDC_OUT_MAX, L"9,5");
     TypeText(page, IDC_OUT_LOW, L"-5");
     TypeText(page, IDC_OUT_HIGH, L"4,5e1");
     EXPECT_TRUE(Enabled(page, IDC_OUT_CHAR_SET));
     Click(page, IDC_OUT_CHAR_SET);
     ASSERT_EQ(link.m_writes.size(), 6u);
     EXPECT_EQ(link.m_writes[4].name, "Out1_Min");
-    EXPECT_EQ(link.m_writes[4].y, 1500.0);
+    EXPECT_EQ(link.m_writes[4].y, 9.5);
     EXPECT_EQ(link.m_writes[5].name, "Out1_2_Low");
     EXPECT_EQ(link.m_writes[5].y, 45.0);
     EXPECT_TRUE(messages.Texts().empty());
@@ -115,4 +118,34 @@ TEST_F(OutputsPageTest, SetsTheBlocksOfTheSelectedChannel)
     Click(page, IDC_OUT_CHAR_SET);
     EXPECT_EQ(link.m_writes.size(), 6u);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Command could not be executed."});
+}
+
+// The sample meter as it leaves the factory: 0..10 V over 0..2000 ppm of CO2. The characteristic rises
+// across the plot from 0 V at 0 ppm to 10 V at 2000 ppm, so at 5 V the line stands at 1000 ppm.
+TEST_F(OutputsPageTest, DrawsTheFactoryCharacteristicAcrossThePlot)
+{
+    auto map = MakeQv210();
+    metertest::Feed(*map, kOutputLevelAddress, {0x13, 0x88});
+    metertest::Feed(*map, 0x68, {0xFF, 0xFF});
+    metertest::Feed(*map, kEeprom | 0x30, {0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x27, 0x10, 0x00, 0x00, 0x07, 0xD0});
+    metertest::MapLink link(std::move(map));
+    Event(CAnyCalib::kEventConnected);
+    EXPECT_EQ(Text(page, IDC_OUT_MAX), "10.00");
+    EXPECT_EQ(Text(page, IDC_OUT_HIGH), "2000");
+
+    CButtonOutput& display = page.m_display;
+    ::RedrawWindow(display.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(display.m_hWnd, capture));
+    WriteScreenPng(host.m_hWnd, "outputs_page_factory_characteristic.png");
+    const RECT plot = display.GetPlotRect();
+    const int x = plot.left + int(display.GetHorizontalScale() * 1000 + 0.5);
+    const int y = plot.bottom + int(display.GetVerticalScale() * 5 + 0.5);
+    int nearest = capture.nWidth;
+    for (int column = plot.left; column <= plot.right; ++column) {
+        if (capture.Pixel(column, y) == RGB(0, 0, 0))
+            nearest = std::min(nearest, std::abs(column - x));
+    }
+    EXPECT_LE(nearest, 2) << "the line crosses 5 V at 1000 ppm";
 }

@@ -1,0 +1,65 @@
+// The outputs page inside the frame, with the sample meter connected: its channel list shows the
+// channel as soon as the page is shown and after every switch to another page and back, and its label
+// is not cut.
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/MeterInfoTestMeter.h"
+
+#include "app/pages/res/PagesResource.h"
+#include "app/res/AppResource.h"
+#include "meter/MeterFunctions.h"
+
+namespace apptest {
+namespace {
+
+class FrameOutputsPageTest : public MainFrameTest
+{
+protected:
+    void TearDown() override
+    {
+        Post(CMainFrame::kMeterStateMessage, 2, CMainFrame::kMeterStateCheck);
+        s_link.m_connectionInfo = 0;
+    }
+
+    // Pixels of the tree's client area that differ from its background: the channel's label and bar.
+    int DrawnPixels(HWND tree)
+    {
+        ::RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        WindowTest::PumpUntilIdle();
+        WindowTest::CCapture capture;
+        if (!WindowTest::CaptureScreen(tree, capture))
+            return -1;
+        const COLORREF background = capture.Pixel(capture.nWidth / 2, capture.nHeight - 3);
+        int count = 0;
+        for (int y = 2; y < capture.nHeight - 2; ++y) {
+            for (int x = 2; x < capture.nWidth - 2; ++x)
+                count += capture.Pixel(x, y) != background;
+        }
+        return count;
+    }
+
+    meterinfotest::MeterInfoLink m_meterLink;
+};
+
+TEST_F(FrameOutputsPageTest, ChannelListShowsItsChannelAfterEveryPageSwitch)
+{
+    s_link.m_connectionInfo = 2;
+    Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
+    ASSERT_EQ(GetMeterFunctions().m_OutputCtrl.m_channels.size(), 1u);
+    CWnd* pPage = m_pFrame->GetFuncView().GetPageWnd(CFuncChildView::kTabOutputs);
+    ASSERT_NE(pPage, nullptr);
+    const HWND tree = ::GetDlgItem(pPage->m_hWnd, IDC_OUT_TREE);
+    // A label drawn in the tree's font takes well over this many pixels; an empty list none.
+    constexpr int kLabelPixels = 60;
+    const UINT away[] = {ID_PAGE_ABC, ID_PAGE_LOGGER, ID_PAGE_CO2};
+    for (UINT command : away) {
+        Post(WM_COMMAND, ID_PAGE_OUTPUTS);
+        ASSERT_TRUE(::IsWindowVisible(tree));
+        EXPECT_GE(DrawnPixels(tree), kLabelPixels) << "shown after page command " << command;
+        Post(WM_COMMAND, command);
+    }
+    Post(WM_COMMAND, ID_PAGE_OUTPUTS);
+    WriteScreenPng(m_hFrame, "outputs_page_in_frame.png");
+}
+
+} // namespace
+} // namespace apptest
