@@ -1,23 +1,28 @@
 // CControlBar: the base of the frame's bars (the status bar, the toolkit's tool bars and menu bar).
 // A bar joins its parent frame's bar list when created, takes its strip of the frame's client area in
 // WM_SIZEPARENT, updates its items at idle time through OnUpdateCmdUI, draws its CBRS borders in the
-// non-client area and passes its children's commands and notifications on to its owner. Docking is
-// the toolkit's: this layer keeps the members the toolkit reads (dock site, dock bar, dock context)
-// and does no docking of its own. CDockBar is declared with the row array the toolkit walks, and
-// CDockContext with the drag and placement state the toolkit keeps in it.
+// non-client area and passes its children's commands and notifications on to its owner. A bar that
+// enables docking gets a dock context, which remembers where it was docked and floating and toggles
+// between the two. CDockBar holds a frame side's docked bars in rows; CMiniDockFrameWnd floats bars.
 #pragma once
 
 #include "framework/include/AfxFrameWnd.h"
+#include "framework/include/AfxMiniFrameWnd.h"
 
 class CDockBar;
 class CControlBar;
 
-// A bar's docking state: the drag in progress and where the bar was last docked and floating.
+// A bar's docking state: the drag in progress and where the bar was last docked and floating. The
+// drag and resize tracking of the framework's own bars is not here: the toolkit's bars track themselves.
 class CDockContext
 {
 public:
-    explicit CDockContext(CControlBar* pBar) : m_pBar(pBar) {}
+    explicit CDockContext(CControlBar* pBar);
     virtual ~CDockContext() = default;
+
+    // Docks a floating bar again at its last docked place (its dock bar's placeholder), or floats a
+    // docked one at its last floating position.
+    virtual void ToggleDocking();
 
     CControlBar* m_pBar;
     CFrameWnd* m_pDockSite = NULL;
@@ -32,7 +37,8 @@ public:
     UINT m_uMRUDockID = 0;
     CRect m_rectMRUDockPos = CRect(0, 0, 0, 0);
     DWORD m_dwMRUFloatStyle = 0;
-    CPoint m_ptMRUFloatPos = CPoint(0, 0);
+    // (-1, -1) until the bar has floated: ToggleDocking then floats it where it is docked.
+    CPoint m_ptMRUFloatPos = CPoint(-1, -1);
     CPoint m_ptLast = CPoint(0, 0);
     CRect m_rectLast = CRect(0, 0, 0, 0);
     CSize m_sizeLast = CSize(0, 0);
@@ -116,6 +122,8 @@ public:
     virtual void SetBarStyle(DWORD dwStyle);
     virtual void OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle) {}
     virtual BOOL IsDockBar() const { return FALSE; }
+    // The sides (CBRS_ALIGN_*) the bar may dock to; creates the dock context.
+    void EnableDocking(DWORD dwDockStyle);
     // The element array of derived bars: nElements records of cbElement bytes, zeroed.
     virtual BOOL AllocElements(int nElements, int cbElement);
 
@@ -162,19 +170,96 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// The dock bar of one frame side: its bars in rows, a null entry ending a row and values up to 0xFFFF
-// standing for hidden bars' places. The toolkit lays docked bars out itself.
+// The dock bar of one frame side: its bars in rows. m_arrBars starts with a null entry and every row
+// ends with one; values up to 0xFFFF are placeholders, the control ids of bars that floated or were
+// hidden away from this place and come back to it.
 class CDockBar : public CControlBar
 {
     DECLARE_DYNAMIC(CDockBar)
 public:
     explicit CDockBar(BOOL bFloating = FALSE);
 
+    // A child of the frame (the floating one is moved into its mini frame afterwards).
+    virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+
+    // ---- the row array ----
+    // The bar at nPos; null for a row break or a placeholder.
+    CControlBar* GetDockedControlBar(int nPos) const;
+    // The index of the entry equal to pBar (a bar or a placeholder value) other than nPosExclude, or -1.
+    int FindBar(CControlBar* pBar, int nPosExclude = -1) const;
+    int GetDockedCount() const;
+    virtual int GetDockedVisibleCount() const;
+    // Inserts pBar into the row under ptMid (client coordinates) after the visible bars that start
+    // before rect; a point past the last row opens a new row. Answers the bar's index.
+    int Insert(CControlBar* pBar, CRect rect, CPoint ptMid);
+    // Docks pBar here: at the place of lpRect (screen coordinates) or in a new last row.
+    virtual void DockControlBar(CControlBar* pBar, LPCRECT lpRect = NULL);
+    // Docks pBar at its placeholder when this dock bar holds one, else as DockControlBar.
+    void ReDockControlBar(CControlBar* pBar, LPCRECT lpRect = NULL);
+    // Takes pBar's entry (other than nPosExclude) out of the rows: nAddPlaceHolder 1 leaves its control
+    // id in its place, 0 removes the entry and the bar's placeholders in the whole frame, -1 only the
+    // entry. A floating dock bar left without visible bars hides its mini frame, without any bars
+    // destroys it. FALSE when the bar is not here or has no dock context (the frame is closing).
+    virtual BOOL RemoveControlBar(CControlBar* pBar, int nPosExclude = -1, int nAddPlaceHolder = 0);
+    // Removes the placeholder of pBar's control id from this dock bar.
+    void RemovePlaceHolder(CControlBar* pBar);
+    // Removes the placeholder of pBar from every dock bar of the frame.
+    static void RemovePlaceHolderInFrame(CFrameWnd* pFrame, CControlBar* pBar);
+    // The frame's dock bar that holds pBar's placeholder, or null.
+    static CDockBar* FindPlaceHolderInFrame(CFrameWnd* pFrame, CControlBar* pBar);
+
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     BOOL IsDockBar() const override { return TRUE; }
 
     BOOL m_bFloating;
     CPtrArray m_arrBars;
+    // Set during a layout that only measures (WM_SIZEPARENT without deferred positioning).
     BOOL m_bLayoutQuery;
+    // The space the frame's layout offers; empty outside a layout.
     CRect m_rectLayout;
+
+protected:
+    // Removes a row break left doubled at nPos (the entry before it is a break too).
+    void RemoveDoubledRowBreak(int nPos);
+
+    afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
 };
+
+// The frame of bars that float: a small tool window holding one floating dock bar (id 0xE81F). With
+// FWS_SNAPTOBARS it takes the size of its bars; closing it hides them instead of destroying anything.
+class CMiniDockFrameWnd : public CMiniFrameWnd
+{
+    DECLARE_DYNCREATE(CMiniDockFrameWnd)
+public:
+    CMiniDockFrameWnd();
+
+    // Owned by the frame pParent; dwBarStyle chooses the dock bar's orientation and CBRS_FLOAT_MULTI.
+    virtual BOOL Create(CWnd* pParent, DWORD dwBarStyle);
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+
+    CDockBar m_wndDockBar;
+
+protected:
+    afx_msg void OnClose();
+    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    DECLARE_MESSAGE_MAP()
+};
+
+// ---- The frame's docking ----
+// CFrameWnd's docking operations, with the frame as first argument: frames without docking never
+// reach them. Floating frames are CMiniDockFrameWnd; the toolkit floats its bars in its own.
+
+// Creates the dock bars of the sides dwDockStyle names (CBRS_ALIGN_*), keeping existing ones;
+// FALSE when a dock bar cannot be created.
+BOOL AFXAPI AfxEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle);
+// Docks the bar into the frame's dock bar nDockBarID (0: the first side that the bar's alignment and
+// dock style allow), at lpRect (screen) or in a new last row. FALSE, and nothing moves, for a bar
+// without window or dock context, or a side without dock bar or not allowed by the bar's dock style.
+BOOL AFXAPI AfxDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
+BOOL AFXAPI AfxDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect);
+// Docks the bar back at its placeholder (the place it floated or was hidden from).
+BOOL AFXAPI AfxReDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = NULL);
+// Floats the bar in a mini frame whose top-left corner is at point (screen).
+void AFXAPI AfxFloatControlBar(CFrameWnd* pFrame, CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
-IMPLEMENT_DYNAMIC(CDockBar, CControlBar)
 
 namespace {
 // Border metrics: each CBRS_BORDER_* side is a two-pixel etched line; the gripper is two bars of
@@ -102,6 +101,19 @@ int CControlBar::OnCreate(LPCREATESTRUCT lpcs)
 
 void CControlBar::OnDestroy()
 {
+    // A bar destroyed while docked leaves its dock bar's rows; the rows' owner tidies them later.
+    if (m_pDockBar != NULL) {
+        CPtrArray& arrBars = m_pDockBar->m_arrBars;
+        for (INT_PTR nPos = 1; nPos < arrBars.GetSize(); nPos++) {
+            if (arrBars[nPos] != this)
+                continue;
+            arrBars.RemoveAt(nPos);
+            if (nPos < arrBars.GetSize() && arrBars[nPos] == NULL && arrBars[nPos - 1] == NULL)
+                arrBars.RemoveAt(nPos);
+            break;
+        }
+        m_pDockBar = NULL;
+    }
     if (m_pDockSite != NULL) {
         m_pDockSite->RemoveControlBar(this);
         m_pDockSite = NULL;
@@ -409,12 +421,13 @@ LRESULT CControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-// ---- dock bar ----
+// ---- docking ----
 
-CDockBar::CDockBar(BOOL bFloating) : m_bFloating(bFloating), m_bLayoutQuery(FALSE), m_rectLayout(0, 0, 0, 0)
+void CControlBar::EnableDocking(DWORD dwDockStyle)
 {
-    // Row breaks: the array starts with the null that ends the (empty) first row.
-    m_arrBars.Add(NULL);
+    m_dwDockStyle = dwDockStyle;
+    if (m_pDockContext == NULL)
+        m_pDockContext = new CDockContext(this);
+    if (m_hWnd != NULL && GetOwner() == NULL)
+        SetOwner(GetParent());
 }
-
-void CDockBar::OnUpdateCmdUI(CFrameWnd*, BOOL) {}

@@ -13,6 +13,7 @@
 #include "toolkit/core/animation/VzAnimationSite.h"
 
 class CVzBarNcAreaButton;
+class CVzMiniDockFrameWnd;
 class CVzPopupBaseWnd;
 class CVzPopupMenuTipWnd;
 class CVzPopupMenuWnd;
@@ -80,10 +81,18 @@ public:
     virtual void SetSeparatorHeight(int n) { m_nSeparatorHeight = n; }
     virtual CRect GetGripRect() const { return m_rcGrip; }
     virtual void SetGripRect(const CRect& rc) { m_rcGrip = rc; }
+    virtual CRect GetRowResizeRect() const { return m_rcRowResize; }
+    virtual void SetRowResizeRect(const CRect& rc) { m_rcRowResize = rc; }
+    virtual CRect GetRowSideRect() const { return m_rcRowSide; }
+    virtual void SetRowSideRect(const CRect& rc) { m_rcRowSide = rc; }
+    virtual CRect GetRowRecalcRect() const { return m_rcRowRecalc; }
+    virtual void SetRowRecalcRect(const CRect& rc) { m_rcRowRecalc = rc; }
     virtual bool IsBarActive() const { return (m_nNcButtonStates & kNcActive) != 0; }
     virtual BOOL CreateBar(LPCTSTR lpszWindowName, CWnd* pParentWnd, UINT nID,
                            DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS |
                                            CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_HIDE_INPLACE);
+    // Without a dock site or in fixed mode false, else whether the docking frame shows print preview.
+    virtual bool IsInPrintPreview() const;
     virtual bool MakeVisible();
     virtual void RedrawFlashingCaption();
     virtual void OnFlashCaptionTimer();
@@ -106,11 +115,33 @@ public:
     virtual bool IsBarOnOwnRow() const { return false; }
     virtual int GetMinExtentHorz() const;
     virtual int GetMinExtentVert() const;
+    virtual CSize GetDefaultFloatingSize() const { return CSize(80, 60); }
     virtual CSize GetMinSize() const { return CSize(GetMinExtentHorz(), GetMinExtentVert()); }
     virtual void RequestFrameRecalc();
     virtual void RefreshNcArea();
     virtual void FitChildWindow(int cx = -1, int cy = -1, bool bRepaint = true);
+
+    // ---- Resizing in rows: the row's thickness from the outer separator, the border to the row
+    // neighbour from the separators before and after the bar. Each start runs a modal loop that the
+    // stop operation ends; a tracker band shows the new place until the release applies it.
+    virtual bool IsRowResizingAllowed() const { return true; }
+    virtual bool IsRowResizing() const { return (m_nTrackingModes & kTrackRowResize) != 0; }
+    virtual void OnRowResizingStart();
+    virtual void OnRowResizingStop(bool bCancel);
+    virtual void OnRowResizingUpdate();
+    virtual bool IsInRowResizingAllowed() const { return true; }
+    virtual bool IsInRowResizing() const { return (m_nTrackingModes & kTrackInRowResize) != 0; }
+    virtual void OnInRowResizingStart();
+    virtual void OnInRowResizingStop(bool bCancel);
+    virtual void OnInRowResizingUpdate();
+    virtual bool CanExpandBackward();
+    virtual bool CanExpandForward();
+    virtual void DrawRowResizeTracker(bool bErase);
+    virtual void DrawInRowResizeTracker(bool bErase);
+
     virtual void OnBarChangeNotify(CVzControlBar* pBar, int nCode, bool bBegin, bool bEnd);
+    // Passes OnBarChangeNotify to every bar of the docking frame.
+    virtual void BroadcastBarChange(CVzControlBar* pBar, int nCode, bool bBegin, bool bEnd);
     virtual void ToggleVisibility(bool bHideIfVisible);
     virtual void OnUpdateShowBarCmdUI(CCmdUI* pCmdUI, bool bCheck);
     virtual LPARAM GetCookie() const { return m_pCookie; }
@@ -120,6 +151,49 @@ public:
     virtual bool IsActiveWindowRelated() const;
     virtual int GetHelpContextId(int x, int y);
     virtual bool IsCustomizeMode() const { return false; }
+    virtual bool IsLayoutResetPending() const { return m_bLayoutResetPending; }
+    virtual void SetLayoutResetPending(bool bPending) { m_bLayoutResetPending = bPending; }
+    // The mouse moves of the tracking modes; true when a mode took the move.
+    virtual bool OnTrackingMouseMove(UINT nFlags, CPoint point);
+
+    // ---- Programmatic docking ----
+    // Docking on the frame with the toolkit's outer dock bars in place of the framework's; with
+    // bToolkitFloatingFrames bars float in CVzMiniDockFrameWnd. False when a dock bar cannot be made.
+    static bool stat_FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle, bool bToolkitFloatingFrames);
+    virtual CVzMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
+    // The double-click action: toggles docked and floating.
+    virtual void ToggleDockState();
+    // Floats the bar with its floating frame's top-left corner at the screen point (x, y).
+    virtual void FloatControlBar(int x, int y, DWORD dwStyle);
+    void FloatAtLastPosition(DWORD dwStyle) { FloatControlBar(m_ptFloatPos.x, m_ptFloatPos.y, dwStyle); }
+    // Docks the bar at a frame side in a new circle just inside the outer dock bars, or (bInner) in a
+    // new innermost circle. pFrame null means the dock site.
+    virtual bool DockControlBarInnerOuter(UINT nDockBarID, bool bInner, CFrameWnd* pFrame, bool bRecalc);
+    // Docks the bar in a new last row of the side's dock bar of the given circle (made when missing).
+    virtual bool DockControlBarInCircle(UINT nDockBarID, int nCircle, CFrameWnd* pFrame, bool bRecalc);
+    // Gives the bar a row of its own and, when it follows another bar, the whole row's length.
+    void PlaceOnOwnRow();
+
+    // ---- Row queries (placeholders skipped) ----
+    // The bars of this bar's row: toolkit bars (only resizable ones with bResizableOnly), or all visible
+    // bars; the row's rectangle (screen), this bar's index in the collection, whether a resizable
+    // toolkit bar is among them and whether the row is full.
+    void CollectRowToolkitBars(CArray<CVzControlBar*, CVzControlBar*>& arrBars, bool bResizableOnly,
+                               CRect* prcRow = nullptr, INT_PTR* pnIndex = nullptr,
+                               bool* pbHasResizable = nullptr, bool* pbRowFull = nullptr) const;
+    void CollectRowBars(CArray<CControlBar*, CControlBar*>& arrBars, CRect* prcRow = nullptr,
+                        INT_PTR* pnIndex = nullptr, bool* pbHasResizable = nullptr,
+                        bool* pbRowFull = nullptr) const;
+    // The visible bars of the rows beyond this bar's row, up to the first row that has one.
+    void CollectNeighbourRowBars(bool bForward, CArray<CControlBar*, CControlBar*>& arrBars,
+                                 CRect* prcRow = nullptr, INT_PTR* pnIndex = nullptr,
+                                 bool* pbHasResizable = nullptr, bool* pbRowFull = nullptr) const;
+    bool IsFirstBarInRow(bool bResizableOnly) const;
+    bool IsLastBarInRow(bool bResizableOnly) const;
+    static CControlBar* stat_FindRowNeighbour(CControlBar* pBar, bool bForward, bool bOnlyToolkit,
+                                              bool bSkipFixed);
+    static CControlBar* stat_FindRowEdgeBar(CControlBar* pBar, bool bForward, bool bOnlyToolkit,
+                                            bool bSkipFixed);
 
     // ---- Non-client area ----
     // Whether the non-client metrics query goes to the frame first (process-wide switch, off).
@@ -244,6 +318,8 @@ public:
     int m_nSeparatorWidth;
     int m_nMinHorzNcExtent;
     int m_nMinVertNcExtent;
+    int m_nResizeAnchor = 0;
+    int m_nResizeOffset = 0;
     CSize m_sizeDockedH = CSize(200, 150);
     CSize m_sizeDockedV = CSize(150, 200);
     CSize m_sizeFloated = CSize(200, 200);
@@ -253,6 +329,8 @@ public:
     CRect m_rcRowRecalc = CRect(0, 0, 0, 0);
     BYTE m_nTrackingModes = kTrackFitChild;
     bool m_bSuppressTips = false;
+    int m_nSavedRowLength = 0;
+    CPoint m_ptFloatPos = CPoint(0, 0);
     BYTE m_nNcButtonStates = 0;
     bool m_bKeepObjectOnDestroy = false;
     int m_nFlashCount = 0;
@@ -265,6 +343,7 @@ public:
     BYTE m_nDelayedShowFlags = 0;
     LPARAM m_pCookie = 0;
     CArray<CVzBarNcAreaButton*, CVzBarNcAreaButton*> m_arrNcButtons;
+    bool m_bLayoutResetPending = false;
 
 protected:
     static constexpr int kDelayTimeMs = 500;
@@ -277,6 +356,10 @@ protected:
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnNcLButtonUp(UINT nHitTest, CPoint point);
+    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnCancelMode();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
@@ -295,6 +378,10 @@ protected:
     void PrintBar(CDC& dc, DWORD dwFlags);
     // Shows the tip of the caption button under the cursor in the bar's tip window.
     void ShowNcButtonTip();
+    // The modal loop of a resizing mode: runs until the mode bit is clear.
+    void RunResizingLoop(BYTE nModeBit);
+    // The part of both resizing starts that closes menus, tips and pressed buttons.
+    void PrepareResizing();
 };
 
 // The payload of every bar-related context menu: announced to the bar's frame before the toolkit fills

@@ -1,13 +1,14 @@
 // CVzControlBar's non-client area, in sections: the metrics query; measuring (WM_NCCALCSIZE); painting
 // (WM_NCPAINT); hit testing; the caption buttons' placement, presses and tips. A bar placed straight in its
 // frame has no non-client area; a bar in fixed mode (inside a window that is no frame) gets its caption
-// with the caption buttons here. The separators of bars in the toolkit's dock bars and the floating
-// frame's caption come with the docking.
+// with the caption buttons here; a resizable bar in an inner circle of the toolkit's dock bars gets
+// the separators by which its row and its place in the row are resized.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
 #include <algorithm>
 
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -85,8 +86,61 @@ void CVzControlBar::QueryResizingSeparators(bool& bLeft, bool& bTop, bool& bRigh
     bLeft = bTop = bRight = bBottom = true;
     if (IsFixedMode())
         return;
-    // Resizable bars have separators only in the toolkit's own dock bars, which come with the docking.
-    bLeft = bTop = bRight = bBottom = false;
+    const CVzDockBar* pDockBar = m_pDockSite ? DYNAMIC_DOWNCAST(CVzDockBar, m_pDockBar) : nullptr;
+    if (!pDockBar) {
+        bLeft = bTop = bRight = bBottom = false;
+        return;
+    }
+    const CPtrArray& arrBars = pDockBar->m_arrBars;
+    const int nThis = pDockBar->FindBar(const_cast<CVzControlBar*>(this));
+    if (arrBars.GetSize() <= 2 || nThis <= 0 || pDockBar->GetCircleNo() <= 0)
+        return;
+    // Visible entries before and after this bar, in its row and in the rows before and after it.
+    bool bFirst = true, bLast = true, bEarlierRow = false, bLaterRow = false;
+    bool bInRow = true;
+    for (int nPos = nThis - 1; nPos > 0; --nPos) {
+        CControlBar* pBar = pDockBar->GetDockedControlBar(nPos);
+        if (!arrBars[nPos])
+            bInRow = false;
+        else if (pBar && pBar->IsVisible() && bInRow)
+            bFirst = false;
+        else if (pBar && pBar->IsVisible())
+            bEarlierRow = true;
+    }
+    bInRow = true;
+    for (int nPos = nThis + 1; nPos < int(arrBars.GetSize()); ++nPos) {
+        CControlBar* pBar = pDockBar->GetDockedControlBar(nPos);
+        if (!arrBars[nPos])
+            bInRow = false;
+        else if (pBar && pBar->IsVisible() && bInRow)
+            bLast = false;
+        else if (pBar && pBar->IsVisible())
+            bLaterRow = true;
+    }
+    // Separators toward the frame's client area always; along the row only between bars; toward the
+    // frame's edge only over another row.
+    switch (GetDockBarCtrlId()) {
+    case kDockBarTop:
+        bTop = bEarlierRow;
+        bLeft = !bFirst;
+        bRight = !bLast;
+        break;
+    case kDockBarBottom:
+        bBottom = bLaterRow;
+        bLeft = !bFirst;
+        bRight = !bLast;
+        break;
+    case kDockBarLeft:
+        bLeft = bEarlierRow;
+        bTop = !bFirst;
+        bBottom = !bLast;
+        break;
+    default:
+        bRight = bLaterRow;
+        bTop = !bFirst;
+        bBottom = !bLast;
+        break;
+    }
 }
 
 bool CVzControlBar::IsBarWithGripper(bool* pbGripperAtTop, bool* pbTextOnGripper) const
@@ -104,6 +158,91 @@ bool CVzControlBar::IsBarWithGripper(bool* pbGripperAtTop, bool* pbTextOnGripper
         *pbTextOnGripper = true;
     return true;
 }
+
+namespace {
+// Whether the visible entry right before the bar in its row is a fixed-size or framework bar while a
+// visible resizable bar comes earlier in the row: the bar then carries the separator before it.
+bool FollowsFixedEntry(const CVzControlBar& bar)
+{
+    const CDockBar* pDockBar = bar.m_pDockBar;
+    const int nThis = pDockBar ? pDockBar->FindBar(const_cast<CVzControlBar*>(&bar)) : -1;
+    bool bFixedBefore = false;
+    bool bEntryBefore = false;
+    for (int nPos = nThis - 1; nPos > 0 && pDockBar->m_arrBars[nPos]; --nPos) {
+        CControlBar* pBar = pDockBar->GetDockedControlBar(nPos);
+        if (!pBar || !pBar->IsVisible())
+            continue;
+        const CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar);
+        const bool bResizable = pVzBar && !pVzBar->IsFixedMode();
+        if (!bEntryBefore) {
+            bEntryBefore = true;
+            bFixedBefore = !bResizable;
+            if (!bFixedBefore)
+                return false;
+        } else if (bResizable) {
+            return bFixedBefore;
+        }
+    }
+    return false;
+}
+
+// Cuts the bar's resizing separators off the proposed window rectangle by its dock side.
+void CutResizingSeparators(CVzControlBar& bar, CRect& rcProposed, CPoint ptWindowOrigin)
+{
+    bool bLeft = false, bTop = false, bRight = false, bBottom = false;
+    bar.QueryResizingSeparators(bLeft, bTop, bRight, bBottom);
+    const int nWidth = bar.m_nSeparatorWidth, nHeight = bar.m_nSeparatorHeight;
+    // Each strip is cut off the proposed rectangle and kept in window coordinates.
+    const auto cut = [&](CRect& rcSeparator, int nSide) {
+        CRect rcStrip = rcProposed;
+        switch (nSide) {
+        case 0:
+            rcStrip.right = rcStrip.left + nWidth;
+            rcProposed.left += nWidth;
+            break;
+        case 1:
+            rcStrip.bottom = rcStrip.top + nHeight;
+            rcProposed.top += nHeight;
+            break;
+        case 2:
+            rcStrip.left = rcStrip.right - nWidth;
+            rcProposed.right -= nWidth;
+            break;
+        default:
+            rcStrip.top = rcStrip.bottom - nHeight;
+            rcProposed.bottom -= nHeight;
+            break;
+        }
+        rcStrip.OffsetRect(-ptWindowOrigin);
+        rcSeparator = rcStrip;
+    };
+    enum { kLeft, kTop, kRight, kBottom };
+    const bool bFollowsFixed = FollowsFixedEntry(bar);
+    const UINT nSide = bar.GetDockBarCtrlId();
+    switch (nSide) {
+    case CVzControlBar::kDockBarTop:
+    case CVzControlBar::kDockBarBottom:
+        if (bRight)
+            cut(bar.m_rcRowSide, kRight);
+        if (nSide == CVzControlBar::kDockBarTop ? bBottom : bTop)
+            cut(bar.m_rcRowResize, nSide == CVzControlBar::kDockBarTop ? kBottom : kTop);
+        if (bFollowsFixed)
+            cut(bar.m_rcRowRecalc, kLeft);
+        break;
+    case CVzControlBar::kDockBarLeft:
+    case CVzControlBar::kDockBarRight:
+        if (bBottom)
+            cut(bar.m_rcRowSide, kBottom);
+        if (nSide == CVzControlBar::kDockBarLeft ? bRight : bLeft)
+            cut(bar.m_rcRowResize, nSide == CVzControlBar::kDockBarLeft ? kRight : kLeft);
+        if (bFollowsFixed)
+            cut(bar.m_rcRowRecalc, kTop);
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
 
 void CVzControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 {
@@ -126,9 +265,12 @@ void CVzControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
     m_nMinVertNcExtent = m_nSeparatorHeight;
     // The proposed rectangle is the new window rectangle, in the parent's client coordinates.
     const CPoint ptWindowOrigin = rcProposed.TopLeft();
-    if (IsFixedMode())
+    if (IsFixedMode()) {
         if (const CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
             pPM->AdjustFixedBarNcRect(this, rcProposed);
+    } else {
+        CutResizingSeparators(*this, rcProposed, ptWindowOrigin);
+    }
     bool bGripperAtTop = false;
     if (IsBarWithGripper(&bGripperAtTop)) {
         m_rcGrip = rcProposed;
@@ -268,6 +410,22 @@ LRESULT CVzControlBar::OnNcHitTest(CPoint point)
         m_nNcButtonStates &= ~kNcOverButton;
         PostMessage(WM_NCPAINT);
     }
+    if (IsFixedMode() || IsFloating() || !m_hWnd)
+        return HTCLIENT;
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    const CPoint ptWindow = point - rcWindow.TopLeft();
+    const bool bHorz = IsDockedHorizontally();
+    if (m_rcRowResize.PtInRect(ptWindow))
+        return IsRowResizingAllowed() ? (bHorz ? HTBOTTOM : HTRIGHT) : HTNOWHERE;
+    if (m_rcRowSide.PtInRect(ptWindow))
+        return (!IsLastBarInRow(true) && IsInRowResizingAllowed() && CanExpandBackward())
+                   ? (bHorz ? HTRIGHT : HTBOTTOM)
+                   : HTNOWHERE;
+    if (m_rcRowRecalc.PtInRect(ptWindow))
+        return (!IsFirstBarInRow(true) && IsInRowResizingAllowed() && CanExpandForward())
+                   ? (bHorz ? HTLEFT : HTTOP)
+                   : HTNOWHERE;
     return HTCLIENT;
 }
 
@@ -342,8 +500,30 @@ void CVzControlBar::OnNcLButtonDown(UINT nHitTest, CPoint point)
     }
     CVzBarNcAreaButton* pButton = nullptr;
     HitTestNcButtons(point, &pButton);
-    if (!pButton && QueryFocusChangingEnabled(this, this))
+    // A press on the separators toward the client area or after the bar leaves the focus alone.
+    if (nHitTest != HTLEFT && nHitTest != HTBOTTOM && !IsMinimizedOnRow() && !pButton &&
+        QueryFocusChangingEnabled(this, this))
         SetFocus();
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    const CPoint ptWindow = point - rcWindow.TopLeft();
+    if (m_rcRowResize.PtInRect(ptWindow)) {
+        OnRowResizingStart();
+        return;
+    }
+    if (m_rcRowSide.PtInRect(ptWindow)) {
+        m_nNcButtonStates &= ~kNcRecalcSide;
+        if (CanExpandBackward())
+            OnInRowResizingStart();
+        return;
+    }
+    if (m_rcRowRecalc.PtInRect(ptWindow)) {
+        if (CanExpandForward()) {
+            m_nNcButtonStates |= kNcRecalcSide;
+            OnInRowResizingStart();
+        }
+        return;
+    }
     const bool bWasOver = (m_nNcButtonStates & kNcOverButton) != 0;
     if (pButton) {
         m_nNcButtonStates |= kNcOverButton;
@@ -362,6 +542,14 @@ void CVzControlBar::OnNcLButtonDown(UINT nHitTest, CPoint point)
 
 void CVzControlBar::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    if (IsRowResizing()) {
+        OnRowResizingStop(false);
+        return;
+    }
+    if (IsInRowResizing()) {
+        OnInRowResizingStop(false);
+        return;
+    }
     if (!(m_nNcButtonStates & kNcOverButton) || ::GetCapture() != m_hWnd) {
         CControlBar::OnLButtonUp(nFlags, point);
         return;
@@ -383,8 +571,46 @@ void CVzControlBar::OnLButtonUp(UINT nFlags, CPoint point)
         SendMessage(WM_NCPAINT);
 }
 
+void CVzControlBar::OnNcLButtonUp(UINT nHitTest, CPoint point)
+{
+    if (IsRowResizing())
+        OnRowResizingStop(false);
+    else if (IsInRowResizing())
+        OnInRowResizingStop(false);
+    else
+        CControlBar::OnNcLButtonUp(nHitTest, point);
+}
+
+void CVzControlBar::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
+{
+    if (!m_pDockBar || nHitTest != HTCAPTION) {
+        CControlBar::OnNcLButtonDblClk(nHitTest, point);
+        return;
+    }
+    ToggleDockState();
+}
+
+void CVzControlBar::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (!OnTrackingMouseMove(nFlags, point))
+        CControlBar::OnMouseMove(nFlags, point);
+}
+
+void CVzControlBar::OnCaptureChanged(CWnd* pWnd)
+{
+    if (IsRowResizing())
+        OnRowResizingStop(true);
+    if (IsInRowResizing())
+        OnInRowResizingStop(true);
+    CControlBar::OnCaptureChanged(pWnd);
+}
+
 void CVzControlBar::OnCancelMode()
 {
+    if (IsRowResizing())
+        OnRowResizingStop(true);
+    if (IsInRowResizing())
+        OnInRowResizingStop(true);
     CancelToolTips(FALSE);
     if (m_nNcButtonStates & kNcOverButton) {
         m_nNcButtonStates &= ~kNcOverButton;

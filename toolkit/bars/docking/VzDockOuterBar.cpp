@@ -1,3 +1,3 @@
 #include "toolkit/bars/docking/VzDockOuterBar.h"
 
-IMPLEMENT_DYNCREATE(CVzDockOuterBar, CWnd)
+IMPLEMENT_DYNCREATE(CVzDockOuterBar, CVzDockBar)

@@ -2,7 +2,7 @@
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
-IMPLEMENT_DYNCREATE(CVzMiniDockFrameWnd, CMiniFrameWnd)
+IMPLEMENT_DYNCREATE(CVzMiniDockFrameWnd, CMiniDockFrameWnd)
 
 CVzControlBar* CVzMiniDockFrameWnd::GetFloatingVzBar() const
 {

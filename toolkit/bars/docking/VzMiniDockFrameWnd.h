@@ -1,13 +1,13 @@
-// The floating frame of a bar. So far it is found by its run-time class (the paint manager's holder looks
-// past a floating bar to its owning frame) and it names the bar it carries; the rest of the frame comes
-// with the docking.
+// The floating frame of toolkit bars: the framework's mini dock frame, chosen by the toolkit's docking
+// set-up. The paint manager's holder finds it by its run-time class to look past a floating bar to its
+// owning frame, and it names the bar it carries.
 #pragma once
 
-#include "framework/include/afxwin.h"
+#include "framework/include/afxext.h"
 
 class CVzControlBar;
 
-class CVzMiniDockFrameWnd : public CMiniFrameWnd
+class CVzMiniDockFrameWnd : public CMiniDockFrameWnd
 {
     DECLARE_DYNCREATE(CVzMiniDockFrameWnd)
 public:

@@ -1,0 +1,202 @@
+// Resizing docked bars with the mouse, as a user does it through real input: the outer separator of a
+// row changes the thickness of the row and of the row beyond it, the separator after a bar moves the
+// border to its neighbour, a key press cancels; and a picture of a frame with bars docked on all four
+// sides in two rows.
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
+
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
+
+#include "toolkit/bars/docking/VzDockBar.h"
+
+namespace {
+
+constexpr UINT kTop = CVzControlBar::kDockBarTop, kBottom = CVzControlBar::kDockBarBottom,
+               kLeft = CVzControlBar::kDockBarLeft, kRight = CVzControlBar::kDockBarRight;
+
+class CPanel : public CVzControlBar
+{
+};
+
+class DockResizingTest : public BarsFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        BarsFrameTest::SetUp();
+        m_pFrame->SetWindowPos(nullptr, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(CVzControlBar::stat_FrameEnableDocking(m_pFrame, CBRS_ALIGN_ANY, true));
+    }
+
+    CPanel* AddBar(LPCTSTR lpszText, UINT nID, CSize sizeH, CSize sizeV)
+    {
+        auto* pBar = new CPanel;
+        EXPECT_TRUE(pBar->CreateBar(lpszText, m_pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+        pBar->m_sizeDockedH = sizeH;
+        pBar->m_sizeDockedV = sizeV;
+        return pBar;
+    }
+    CVzDockBar* DockBar(int nCircle, UINT nID) const
+    {
+        return CVzDockBar::stat_FindDockBar(m_pFrame, nCircle, nID, false);
+    }
+    // Two rows on a side of circle 1: first and second in the first row, third in the second.
+    void DockTwoRows(UINT nSide, CPanel* pFirst, CPanel* pSecond, CPanel* pThird)
+    {
+        ASSERT_TRUE(pFirst->DockControlBarInCircle(nSide, 1, nullptr, false));
+        ASSERT_TRUE(pSecond->DockControlBarInCircle(nSide, 1, nullptr, false));
+        DockBar(1, nSide)->DockControlBarInNewRow(pFirst, pThird, false);
+    }
+    // A and B (80 thick) in the first row at the top, C (70 thick) in the second, shown and laid out.
+    void DockTopRows(CPanel*& pA, CPanel*& pB, CPanel*& pC)
+    {
+        pA = AddBar(_T("A"), 101, CSize(300, 80), CSize(150, 200));
+        pB = AddBar(_T("B"), 102, CSize(300, 80), CSize(150, 200));
+        pC = AddBar(_T("C"), 103, CSize(600, 70), CSize(150, 200));
+        DockTwoRows(kTop, pA, pB, pC);
+        ShowAndLayOut();
+    }
+    void ShowAndLayOut()
+    {
+        m_pFrame->RecalcLayout();
+        m_pFrame->ShowWindow(SW_SHOW);
+        m_pFrame->SetForegroundWindow();
+        WindowTest::WaitForQuietDisplay();
+        m_pFrame->RecalcLayout();
+        WindowTest::PumpUntilIdle();
+    }
+    // The centre of a non-client rectangle of the bar, on the screen.
+    static CPoint ScreenCentre(CVzControlBar* pBar, const CRect& rcInWindow)
+    {
+        CRect rcWindow;
+        pBar->GetWindowRect(rcWindow);
+        return rcWindow.TopLeft() + rcInWindow.CenterPoint();
+    }
+    // Press at ptFrom, move to ptTo and release there; the whole gesture is queued before the bar's
+    // modal loop runs, as a fast user's input is.
+    static void Drag(CPoint ptFrom, CPoint ptTo)
+    {
+        WindowTest::SendMouse(ptFrom);
+        WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(CPoint((ptFrom.x + ptTo.x) / 2, (ptFrom.y + ptTo.y) / 2));
+        WindowTest::QueueMouse(ptTo);
+        WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP);
+        WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
+    }
+};
+
+TEST_F(DockResizingTest, RowSeparatorMovesTheBorderBetweenTwoRows)
+{
+    CPanel *pA = nullptr, *pB = nullptr, *pC = nullptr;
+    DockTopRows(pA, pB, pC);
+    ASSERT_FALSE(pA->GetRowResizeRect().IsRectEmpty());
+    const CPoint ptSeparator = ScreenCentre(pA, pA->GetRowResizeRect());
+    EXPECT_EQ(::SendMessage(pA->m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(ptSeparator.x, ptSeparator.y)), HTBOTTOM);
+    // The separator's centre line follows the mouse: 30 pixels down from where it was pressed.
+    const CRect rcSeparator = pA->GetRowResizeRect();
+    const int nThickness = rcSeparator.CenterPoint().y + rcSeparator.Height() / 2 + 30;
+    Drag(ptSeparator, ptSeparator + CPoint(0, 30));
+    EXPECT_FALSE(pA->IsRowResizing());
+    EXPECT_EQ(pA->m_sizeDockedH.cy, nThickness);
+    EXPECT_EQ(pB->m_sizeDockedH.cy, nThickness);
+    EXPECT_EQ(pC->m_sizeDockedH.cy, 70 + 80 - nThickness);
+    // The layout follows: the second row starts where the first now ends.
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(RectInParent(pC->m_hWnd).top, nThickness);
+}
+
+TEST_F(DockResizingTest, RowResizingStopsAtTheLeastThickness)
+{
+    CPanel *pA = nullptr, *pB = nullptr, *pC = nullptr;
+    DockTopRows(pA, pB, pC);
+    const CPoint ptSeparator = ScreenCentre(pA, pA->GetRowResizeRect());
+    Drag(ptSeparator, ptSeparator - CPoint(0, 200));
+    EXPECT_EQ(pA->m_sizeDockedH.cy, pA->GetMinExtentVert());
+    EXPECT_EQ(pC->m_sizeDockedH.cy, 70 + 80 - pA->GetMinExtentVert());
+}
+
+TEST_F(DockResizingTest, AKeyCancelsRowResizing)
+{
+    CPanel *pA = nullptr, *pB = nullptr, *pC = nullptr;
+    DockTopRows(pA, pB, pC);
+    const CPoint ptSeparator = ScreenCentre(pA, pA->GetRowResizeRect());
+    WindowTest::SendMouse(ptSeparator);
+    WindowTest::QueueMouse(ptSeparator, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(ptSeparator + CPoint(0, 30));
+    WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+    WindowTest::SendMouse(ptSeparator + CPoint(0, 30), MOUSEEVENTF_LEFTUP);
+    EXPECT_FALSE(pA->IsRowResizing());
+    EXPECT_EQ(pA->m_sizeDockedH.cy, 80);
+    EXPECT_EQ(pC->m_sizeDockedH.cy, 70);
+}
+
+TEST_F(DockResizingTest, SeparatorAfterABarMovesTheBorderToItsNeighbour)
+{
+    CPanel *pA = nullptr, *pB = nullptr, *pC = nullptr;
+    DockTopRows(pA, pB, pC);
+    const int nLengthA = pA->m_sizeDockedH.cx, nLengthB = pB->m_sizeDockedH.cx;
+    ASSERT_FALSE(pA->GetRowSideRect().IsRectEmpty());
+    // The last bar of its row has no separator after it that moves anything.
+    EXPECT_TRUE(pB->IsLastBarInRow(true));
+    EXPECT_TRUE(pA->IsFirstBarInRow(true));
+    const CPoint ptSeparator = ScreenCentre(pA, pA->GetRowSideRect());
+    EXPECT_EQ(::SendMessage(pA->m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(ptSeparator.x, ptSeparator.y)), HTRIGHT);
+    // The separator's centre line follows the mouse 20 pixels to the right.
+    const CRect rcSeparator = pA->GetRowSideRect();
+    const int nGrowth = rcSeparator.CenterPoint().x + rcSeparator.Width() / 2 + 20 - nLengthA;
+    Drag(ptSeparator, ptSeparator + CPoint(20, 0));
+    EXPECT_FALSE(pA->IsInRowResizing());
+    EXPECT_EQ(pA->m_sizeDockedH.cx, nLengthA + nGrowth);
+    EXPECT_EQ(pB->m_sizeDockedH.cx, nLengthB - nGrowth);
+    // A neighbour stops at its least length; the bar grows only by what the neighbour could give.
+    const int nRoom = pB->m_sizeDockedH.cx - pB->GetMinExtentHorz();
+    pA->m_nNcButtonStates &= ~CVzControlBar::kNcRecalcSide;
+    pA->m_nTrackingModes |= CVzControlBar::kTrackInRowResize;
+    pA->m_nResizeOffset = -(nRoom + 100);
+    pA->OnInRowResizingStop(false);
+    EXPECT_EQ(pB->m_sizeDockedH.cx, pB->GetMinExtentHorz());
+    EXPECT_EQ(pA->m_sizeDockedH.cx, nLengthA + nGrowth + nRoom);
+}
+
+TEST_F(DockResizingTest, FrameWithBarsOnAllFourSidesInTwoRows)
+{
+    const struct
+    {
+        UINT nSide;
+        LPCTSTR pszFirst, pszSecond, pszThird;
+    } sides[] = {
+        {kTop, _T("Top 1"), _T("Top 2"), _T("Top 3")},
+        {kBottom, _T("Bottom 1"), _T("Bottom 2"), _T("Bottom 3")},
+        {kLeft, _T("Left 1"), _T("Left 2"), _T("Left 3")},
+        {kRight, _T("Right 1"), _T("Right 2"), _T("Right 3")},
+    };
+    UINT nID = 200;
+    std::vector<CPanel*> bars;
+    for (const auto& side : sides) {
+        CPanel* pFirst = AddBar(side.pszFirst, nID++, CSize(200, 60), CSize(90, 150));
+        CPanel* pSecond = AddBar(side.pszSecond, nID++, CSize(200, 60), CSize(90, 150));
+        CPanel* pThird = AddBar(side.pszThird, nID++, CSize(400, 50), CSize(80, 300));
+        DockTwoRows(side.nSide, pFirst, pSecond, pThird);
+        bars.insert(bars.end(), {pFirst, pSecond, pThird});
+    }
+    ShowAndLayOut();
+    // Every bar shows and none overlaps another.
+    for (size_t i = 0; i < bars.size(); ++i) {
+        CRect rcBar;
+        bars[i]->GetWindowRect(rcBar);
+        EXPECT_FALSE(rcBar.IsRectEmpty()) << i;
+        for (size_t j = i + 1; j < bars.size(); ++j) {
+            CRect rcOther, rcCommon;
+            bars[j]->GetWindowRect(rcOther);
+            EXPECT_FALSE(rcCommon.IntersectRect(rcBar, rcOther)) << i << " " << j;
+        }
+    }
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(m_hWndFrame, capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/bars/pictures/docking-four-sides.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+}
+
+} // namespace

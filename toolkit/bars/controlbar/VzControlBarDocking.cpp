@@ -1,0 +1,231 @@
+// CVzControlBar's programmatic docking: the frame-level set-up with the toolkit's outer dock bars,
+// floating a bar in a floating frame, docking it at a frame side in a circle of dock bars, the
+// double-click toggle and a row of its own.
+#include "toolkit/bars/controlbar/VzControlBar.h"
+
+#include "toolkit/bars/docking/VzDockOuterBar.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+
+namespace {
+// The four frame sides in set-up order, with the alignment and border bits a bar takes there.
+struct FrameSide
+{
+    UINT nID;
+    DWORD dwAlignment;
+};
+constexpr FrameSide kFrameSides[] = {
+    {CVzControlBar::kDockBarTop, CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM},
+    {CVzControlBar::kDockBarBottom, CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP},
+    {CVzControlBar::kDockBarLeft, CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT},
+    {CVzControlBar::kDockBarRight, CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT},
+};
+
+DWORD SideAlignment(UINT nID)
+{
+    for (const FrameSide& side : kFrameSides)
+        if (side.nID == nID)
+            return side.dwAlignment;
+    return 0;
+}
+
+int InnermostCircleNo(CFrameWnd* pFrame)
+{
+    int nMax = -1;
+    for (CVzDockBar* pDockBar = CVzDockBar::stat_FindDockBar(pFrame, 0, CVzControlBar::kDockBarTop, false);
+         pDockBar; pDockBar = pDockBar->GetInnerDockBar())
+        nMax = pDockBar->GetCircleNo();
+    return nMax;
+}
+} // namespace
+
+bool CVzControlBar::stat_FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle, bool)
+{
+    if (!pFrame || !pFrame->m_hWnd || !AfxEnableDocking(pFrame, dwDockStyle))
+        return false;
+    for (const FrameSide& side : kFrameSides) {
+        if ((side.dwAlignment & dwDockStyle & CBRS_ALIGN_ANY) == 0)
+            continue;
+        CControlBar* pOld = pFrame->GetControlBar(side.nID);
+        if (pOld && pOld->IsKindOf(RUNTIME_CLASS(CVzDockBar)))
+            continue;
+        if (pOld) {
+            pFrame->RemoveControlBar(pOld);
+            pOld->m_pDockSite = nullptr;
+            if (pOld->m_bAutoDelete)
+                pOld->DestroyWindow();
+            else
+                delete pOld;
+        }
+        auto* pDockBar = new CVzDockOuterBar;
+        pDockBar->m_bAutoDelete = TRUE;
+        if (!pDockBar->Create(pFrame, CVzDockBar::kCircleWindowStyle | side.dwAlignment, side.nID)) {
+            if (pDockBar->m_hWnd)
+                pDockBar->DestroyWindow();
+            else
+                delete pDockBar;
+            return false;
+        }
+    }
+    // Toolkit bars always float in the toolkit's frames (FloatControlBar), with or without the flag.
+    return true;
+}
+
+CVzMiniDockFrameWnd* CVzControlBar::CreateFloatingFrame(DWORD dwStyle)
+{
+    auto* pFrame = new CVzMiniDockFrameWnd;
+    if (!m_pDockSite || !pFrame->Create(m_pDockSite, dwStyle)) {
+        if (pFrame->m_hWnd)
+            pFrame->DestroyWindow();
+        else
+            delete pFrame;
+        return nullptr;
+    }
+    return pFrame;
+}
+
+// ---- Floating ----
+
+void CVzControlBar::FloatControlBar(int x, int y, DWORD dwStyle)
+{
+    if (!m_hWnd || !m_pDockSite)
+        return;
+    CDockBar* pOldDockBar = m_pDockBar;
+    if (pOldDockBar && pOldDockBar->m_bFloating && pOldDockBar->GetDockedCount() == 1) {
+        // Alone in a floating frame already: the frame only moves, and is told where.
+        CFrameWnd* pFloatingFrame = pOldDockBar->GetParentFrame();
+        CRect rcFrame;
+        pFloatingFrame->GetWindowRect(rcFrame);
+        rcFrame.OffsetRect(x - rcFrame.left, y - rcFrame.top);
+        pFloatingFrame->SendMessage(CVzPopupMenuWnd::g_nMsgCustomFloatPos, WPARAM(pFloatingFrame->m_hWnd),
+                                    LPARAM(&rcFrame));
+        pFloatingFrame->SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_ptFloatPos = CPoint(x, y);
+        return;
+    }
+    if (m_dwStyle & CBRS_SIZE_DYNAMIC) {
+        dwStyle |= CBRS_SIZE_DYNAMIC;
+        if (dwStyle & CBRS_ORIENT_VERT)
+            dwStyle = (dwStyle & ~CBRS_ALIGN_ANY) | CBRS_ALIGN_TOP;
+    }
+    CVzMiniDockFrameWnd* pFloatingFrame = CreateFloatingFrame(dwStyle);
+    if (!pFloatingFrame)
+        return;
+    if (!m_pDockContext)
+        EnableDocking(CBRS_ALIGN_ANY);
+    CFrameWnd* pOldFrame = GetParentFrame();
+    const bool bWasVisible = (GetStyle() & WS_VISIBLE) != 0;
+    pFloatingFrame->SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!pFloatingFrame->GetOwner())
+        pFloatingFrame->SetOwner(m_pDockSite);
+    m_nTrackingModes |= kTrackInternalSizing;
+    pFloatingFrame->m_wndDockBar.DockControlBar(this);
+    m_nTrackingModes &= ~kTrackInternalSizing;
+    pFloatingFrame->RecalcLayout();
+    if (bWasVisible) {
+        pFloatingFrame->ShowWindow(SW_SHOWNA);
+        pFloatingFrame->UpdateWindow();
+    }
+    m_ptFloatPos = CPoint(x, y);
+    if (m_pDockContext) {
+        m_pDockContext->m_ptMRUFloatPos = m_ptFloatPos;
+        m_pDockContext->m_dwMRUFloatStyle = dwStyle & CBRS_ALIGN_ANY;
+    }
+    // The place the bar left: its floating frame re-laid out, or the frame and its circles tidied.
+    if (pOldFrame && pOldFrame != m_pDockSite && ::IsWindow(pOldFrame->m_hWnd))
+        pOldFrame->RecalcLayout();
+    if (!IsFixedDockStyle()) {
+        CVzDockBar::stat_RemovePlaceHolderInFrame(m_pDockSite, this);
+        CVzDockBar::stat_OptimizeCircles(m_pDockSite);
+    }
+    m_pDockSite->RecalcLayout();
+    FitChildWindow();
+}
+
+void CVzControlBar::ToggleDockState()
+{
+    if (IsFixedDockStyle()) {
+        if (!m_pDockContext)
+            return;
+        m_pDockContext->ToggleDocking();
+        if (CFrameWnd* pFrame = GetParentFrame())
+            pFrame->DelayRecalcLayout();
+        RefreshNcArea();
+        return;
+    }
+    // Docking a floating resizable bar again is the drag's and the floating frame's business.
+    CFrameWnd* pFrame = GetParentFrame();
+    if (GetDockBarCtrlId() == kDockBarFloat || (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd))))
+        return;
+    FloatAtLastPosition(CBRS_ALIGN_TOP);
+}
+
+// ---- Docking in circles ----
+
+bool CVzControlBar::DockControlBarInCircle(UINT nDockBarID, int nCircle, CFrameWnd* pFrame, bool bRecalc)
+{
+    if (!pFrame)
+        pFrame = m_pDockSite;
+    const DWORD dwAlignment = SideAlignment(nDockBarID);
+    if (!m_hWnd || !pFrame || !pFrame->m_hWnd || dwAlignment == 0 || nCircle < 0)
+        return false;
+    // Circles are made one at a time: a circle past the one after the innermost is refused.
+    const int nInnermost = InnermostCircleNo(pFrame);
+    if (nInnermost < 0 || nCircle > nInnermost + 1)
+        return false;
+    if (m_pDockContext && (m_dwDockStyle & dwAlignment & CBRS_ALIGN_ANY) == 0)
+        return false;
+    CVzDockBar* pDockBar = CVzDockBar::stat_FindDockBar(pFrame, nCircle, nDockBarID, true);
+    if (!pDockBar)
+        return false;
+    if (!m_pDockContext)
+        EnableDocking(CBRS_ALIGN_ANY);
+    pDockBar->DockControlBarAtEdge(this, false);
+    if (bRecalc)
+        pFrame->RecalcLayout();
+    return true;
+}
+
+bool CVzControlBar::DockControlBarInnerOuter(UINT nDockBarID, bool bInner, CFrameWnd* pFrame, bool bRecalc)
+{
+    if (!pFrame)
+        pFrame = m_pDockSite;
+    if (!m_hWnd || !pFrame || SideAlignment(nDockBarID) == 0 ||
+        !CVzDockBar::stat_FindDockBar(pFrame, 0, nDockBarID, false))
+        return false;
+    if (m_pDockContext && (m_dwDockStyle & SideAlignment(nDockBarID) & CBRS_ALIGN_ANY) == 0)
+        return false;
+    if (CFrameWnd* pFloatingFrame = GetParentFrame())
+        if (pFloatingFrame->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)))
+            pFloatingFrame->ShowWindow(SW_HIDE);
+    if (!CVzDockBar::stat_InsertCircle(pFrame, 1))
+        return false;
+    const int nCircle = bInner ? CVzDockBar::stat_CreateInnerCircle(pFrame) : 1;
+    return nCircle >= 0 && DockControlBarInCircle(nDockBarID, nCircle, pFrame, bRecalc);
+}
+
+void CVzControlBar::PlaceOnOwnRow()
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    if (!m_pDockBar || !pFrame)
+        return;
+    pFrame->RecalcLayout();
+    CDockBar& dockBar = *m_pDockBar;
+    const int nPos = dockBar.FindBar(this);
+    if (nPos <= 0)
+        return;
+    if (nPos + 1 < dockBar.m_arrBars.GetSize() && dockBar.m_arrBars[nPos + 1])
+        dockBar.m_arrBars.InsertAt(nPos + 1, static_cast<void*>(nullptr));
+    if (dockBar.m_arrBars[nPos - 1]) {
+        dockBar.m_arrBars.InsertAt(nPos, static_cast<void*>(nullptr));
+        (IsDockedHorizontally() ? m_sizeDockedH.cx : m_sizeDockedV.cy) = kWholeRowLength;
+        pFrame->RecalcLayout();
+    }
+}
+
+bool CVzControlBar::IsInPrintPreview() const
+{
+    if (!m_pDockSite || IsInFixedMode())
+        return false;
+    return stat_IsPrintPreviewMode(GetDockingFrame());
+}

@@ -1,0 +1,472 @@
+// CVzControlBar's resizing in rows, in sections: the common start and the modal loop; row resizing
+// (the row's thickness from the outer separator); in-row resizing (the border to the row neighbour);
+// the tracker bands; the change broadcast. Every size is applied on release; until then a halftone band
+// in the docking frame's window shows where the separator goes.
+#include "toolkit/bars/controlbar/VzControlBar.h"
+
+#include <algorithm>
+
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+
+namespace {
+// Bar change codes of the two modes.
+constexpr int kChangeRowResizing = 2, kChangeInRowResizing = 3;
+// Where the row separator may go: set at the start of every row resizing (screen coordinates).
+CRect g_rcRowResizeLimit;
+constexpr int kNoLimit = 32767;
+// RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_NOFRAME.
+constexpr UINT kRedrawDockBar = 0xB85;
+// DCX_WINDOW | DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE.
+constexpr DWORD kTrackerDcFlags = 0x413;
+
+// The messages that end a resizing without applying it; nMode is the mode's bit.
+bool IsStopMessage(UINT nMsg, BYTE nMode)
+{
+    switch (nMsg) {
+    case WM_ACTIVATEAPP:
+    case WM_CANCELMODE:
+    case WM_CONTEXTMENU:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        return true;
+    case WM_NCLBUTTONDOWN:
+        return nMode == CVzControlBar::kTrackInRowResize;
+    case WM_NCLBUTTONUP:
+        return nMode == CVzControlBar::kTrackRowResize;
+    default:
+        return nMsg >= WM_KEYFIRST && nMsg <= WM_KEYLAST;
+    }
+}
+
+// A band of the docking frame's window inverted with the halftone brush: drawn twice, it is gone.
+void InvertBand(CFrameWnd* pFrame, CRect rcBand)
+{
+    if (!pFrame || !pFrame->m_hWnd || rcBand.IsRectEmpty())
+        return;
+    CRect rcFrame;
+    pFrame->GetWindowRect(rcFrame);
+    rcBand.OffsetRect(-rcFrame.TopLeft());
+    HDC hDC = ::GetDCEx(pFrame->m_hWnd, nullptr, kTrackerDcFlags);
+    if (!hDC)
+        return;
+    const DWORD dwOldLayout = ::SetLayout(hDC, 0);
+    HGDIOBJ hOldBrush = ::SelectObject(hDC, CDC::GetHalftoneBrush()->m_hObject);
+    ::PatBlt(hDC, rcBand.left, rcBand.top, rcBand.Width(), rcBand.Height(), PATINVERT);
+    ::SelectObject(hDC, hOldBrush);
+    if (dwOldLayout != GDI_ERROR)
+        ::SetLayout(hDC, dwOldLayout);
+    ::ReleaseDC(pFrame->m_hWnd, hDC);
+}
+
+CFrameWnd* TrackerFrame(const CVzControlBar& bar)
+{
+    CFrameWnd* pFrame = bar.m_hWnd ? bar.GetParentFrame() : nullptr;
+    return pFrame ? pFrame : bar.m_pDockSite;
+}
+
+CVzControlBar* ResizableToolkitBar(CControlBar* pBar)
+{
+    CVzControlBar* pVzBar = pBar ? DYNAMIC_DOWNCAST(CVzControlBar, pBar) : nullptr;
+    return pVzBar && !pVzBar->IsFixedMode() ? pVzBar : nullptr;
+}
+
+// Length along the row and thickness across it, by the row's direction.
+LONG& LengthOf(CVzControlBar& bar, bool bHorz)
+{
+    return bHorz ? bar.m_sizeDockedH.cx : bar.m_sizeDockedV.cy;
+}
+LONG& ThicknessOf(CVzControlBar& bar, bool bHorz)
+{
+    return bHorz ? bar.m_sizeDockedH.cy : bar.m_sizeDockedV.cx;
+}
+int MinLengthOf(const CVzControlBar& bar, bool bHorz)
+{
+    return bHorz ? bar.GetMinExtentHorz() : bar.GetMinExtentVert();
+}
+int MinThicknessOf(const CVzControlBar& bar, bool bHorz)
+{
+    return bHorz ? bar.GetMinExtentVert() : bar.GetMinExtentHorz();
+}
+} // namespace
+
+// ---- Common start and the modal loop ----
+
+void CVzControlBar::PrepareResizing()
+{
+    CancelToolTips(FALSE);
+    CVzToolControlBar::stat_ReleasePressedButtons();
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    if (!m_pDockSite || !m_pDockSite->m_hWnd)
+        return;
+    for (POSITION pos = m_pDockSite->m_listControlBars.GetHeadPosition(); pos;) {
+        CControlBar* pBar = static_cast<CControlBar*>(m_pDockSite->m_listControlBars.GetNext(pos));
+        if (!pBar->m_hWnd || pBar->IsDockBar())
+            continue;
+        if (CVzMenuControlBar* pMenuBar = DYNAMIC_DOWNCAST(CVzMenuControlBar, pBar))
+            pMenuBar->LeaveKeyboardMode(true);
+    }
+}
+
+void CVzControlBar::RunResizingLoop(BYTE nModeBit)
+{
+    while (m_nTrackingModes & nModeBit) {
+        MSG msg = {};
+        // Input queued before the loop began counts too: only an empty queue waits.
+        if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            ::MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+            continue;
+        }
+        if (IsStopMessage(msg.message, nModeBit)) {
+            if (nModeBit == kTrackRowResize)
+                OnRowResizingStop(true);
+            else
+                OnInRowResizingStop(true);
+            break;
+        }
+        if (!AfxPumpMessage()) {
+            ::PostQuitMessage(0);
+            break;
+        }
+    }
+}
+
+bool CVzControlBar::OnTrackingMouseMove(UINT, CPoint)
+{
+    if (IsRowResizing()) {
+        ::SetCursor(::LoadCursor(nullptr, IsDockedHorizontally() ? IDC_SIZENS : IDC_SIZEWE));
+        OnRowResizingUpdate();
+        return true;
+    }
+    if (IsInRowResizing()) {
+        ::SetCursor(::LoadCursor(nullptr, IsDockedHorizontally() ? IDC_SIZEWE : IDC_SIZENS));
+        OnInRowResizingUpdate();
+        return true;
+    }
+    return false;
+}
+
+// ---- Row resizing ----
+
+void CVzControlBar::OnRowResizingStart()
+{
+    g_rcRowResizeLimit.SetRect(-kNoLimit, -kNoLimit, kNoLimit, kNoLimit);
+    if (m_pDockSite && m_pDockSite->m_hWnd && m_pDockSite == GetParentFrame() && m_pDockBar) {
+        // The separator stays between the bar and the space the frame leaves for its view.
+        CWnd* pHolder = m_pDockBar;
+        while (pHolder && pHolder->GetParent() != m_pDockSite)
+            pHolder = pHolder->GetParent();
+        const UINT nID = pHolder ? UINT(pHolder->GetDlgCtrlID()) : 0;
+        if (pHolder && pHolder->IsKindOf(RUNTIME_CLASS(CVzDockBar)) && nID >= kDockBarTop && nID <= kDockBarBottom) {
+            CRect rcClient, rcFree;
+            GetClientRect(rcClient);
+            ClientToScreen(rcClient);
+            CRect rcSite;
+            m_pDockSite->GetClientRect(rcSite);
+            stat_RepositionBars(m_pDockSite, 0, 0xFFFF, AFX_IDW_PANE_FIRST, QueryRepositionCalcEffectData::kModeQuery,
+                                &rcFree, &rcSite, true);
+            m_pDockSite->ClientToScreen(rcFree);
+            g_rcRowResizeLimit = rcClient;
+            switch (nID) {
+            case kDockBarTop:
+                g_rcRowResizeLimit.bottom = rcFree.bottom;
+                break;
+            case kDockBarLeft:
+                g_rcRowResizeLimit.right = rcFree.right;
+                break;
+            case kDockBarRight:
+                g_rcRowResizeLimit.left = rcFree.left;
+                break;
+            default:
+                g_rcRowResizeLimit.top = rcFree.top;
+                break;
+            }
+        }
+    }
+    PrepareResizing();
+    if (!IsRowResizingAllowed())
+        return;
+    BroadcastBarChange(this, kChangeRowResizing, true, false);
+    m_nTrackingModes |= kTrackRowResize;
+    SetCapture();
+    const bool bHorz = IsDockedHorizontally();
+    m_nResizeOffset = ThicknessOf(*this, bHorz);
+    POINT ptCursor = {};
+    ::GetCursorPos(&ptCursor);
+    m_nResizeAnchor = bHorz ? ptCursor.y : ptCursor.x;
+    DrawRowResizeTracker(false);
+    RunResizingLoop(kTrackRowResize);
+    BroadcastBarChange(this, kChangeRowResizing, false, true);
+}
+
+void CVzControlBar::OnRowResizingUpdate()
+{
+    if (!m_pDockSite || !m_pDockSite->m_hWnd)
+        return;
+    const bool bHorz = IsDockedHorizontally();
+    CRect rcSite;
+    m_pDockSite->GetWindowRect(rcSite);
+    const int nLargest = bHorz ? rcSite.Height() - GetMinExtentVert() : rcSite.Width() - GetMinExtentHorz();
+    if (rcSite.Height() - GetMinExtentVert() < 1 || rcSite.Width() - GetMinExtentHorz() < 1)
+        return;
+    POINT pt = {};
+    ::GetCursorPos(&pt);
+    pt.x = std::min(std::max(pt.x, g_rcRowResizeLimit.left), g_rcRowResizeLimit.right);
+    pt.y = std::min(std::max(pt.y, g_rcRowResizeLimit.top), g_rcRowResizeLimit.bottom);
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    const int nThickness = ThicknessOf(*this, bHorz);
+    const int nSeparator = bHorz ? m_rcRowResize.Height() : m_rcRowResize.Width();
+    int nNew = 0;
+    switch (GetDockBarCtrlId()) {
+    case kDockBarTop:
+        nNew = (pt.y - rcWindow.top) + nSeparator / 2;
+        break;
+    case kDockBarBottom:
+        nNew = nThickness + nSeparator / 2 - (pt.y - rcWindow.top);
+        break;
+    case kDockBarLeft:
+        nNew = (pt.x - rcWindow.left) + nSeparator / 2;
+        break;
+    default:
+        nNew = nThickness + nSeparator / 2 - (pt.x - rcWindow.left);
+        break;
+    }
+    nNew = std::min(std::max(nNew, MinThicknessOf(*this, bHorz)), nLargest);
+    m_nResizeOffset = nNew;
+    if (nNew == nThickness)
+        return;
+    DrawRowResizeTracker(true);
+    m_nResizeAnchor = bHorz ? pt.y : pt.x;
+    BroadcastBarChange(this, kChangeRowResizing, false, false);
+    DrawRowResizeTracker(false);
+}
+
+void CVzControlBar::OnRowResizingStop(bool bCancel)
+{
+    m_nTrackingModes &= ~kTrackRowResize;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    DrawRowResizeTracker(true);
+    const bool bHorz = IsDockedHorizontally();
+    if (!bCancel && m_nResizeOffset != ThicknessOf(*this, bHorz)) {
+        CArray<CVzControlBar*, CVzControlBar*> arrRow;
+        CollectRowToolkitBars(arrRow, true);
+        int nDelta = 0;
+        for (INT_PTR i = 0; i < arrRow.GetSize(); ++i) {
+            if (i == 0)
+                nDelta = ThicknessOf(*arrRow[i], bHorz) - m_nResizeOffset;
+            ThicknessOf(*arrRow[i], bHorz) = m_nResizeOffset;
+        }
+        // The row beyond the separator gives or takes what this row took or gave.
+        if (nDelta != 0) {
+            const UINT nID = GetDockBarCtrlId();
+            CArray<CControlBar*, CControlBar*> arrNeighbours;
+            CollectNeighbourRowBars(nID == kDockBarTop || nID == kDockBarLeft, arrNeighbours);
+            for (INT_PTR i = 0; i < arrNeighbours.GetSize(); ++i)
+                if (CVzControlBar* pNeighbour = ResizableToolkitBar(arrNeighbours[i]))
+                    ThicknessOf(*pNeighbour, bHorz) += nDelta;
+        }
+        if (CFrameWnd* pFrame = GetParentFrame())
+            pFrame->RecalcLayout();
+    }
+    if (m_pDockBar && m_pDockBar->m_hWnd)
+        ::RedrawWindow(m_pDockBar->m_hWnd, nullptr, nullptr, kRedrawDockBar);
+}
+
+// ---- In-row resizing ----
+
+void CVzControlBar::OnInRowResizingStart()
+{
+    PrepareResizing();
+    if (!IsInRowResizingAllowed())
+        return;
+    BroadcastBarChange(this, kChangeInRowResizing, true, false);
+    m_nTrackingModes |= kTrackInRowResize;
+    SetCapture();
+    POINT ptCursor = {};
+    ::GetCursorPos(&ptCursor);
+    m_nResizeAnchor = IsDockedHorizontally() ? ptCursor.x : ptCursor.y;
+    m_nResizeOffset = 0;
+    DrawInRowResizeTracker(false);
+    RunResizingLoop(kTrackInRowResize);
+    BroadcastBarChange(this, kChangeInRowResizing, false, true);
+}
+
+void CVzControlBar::OnInRowResizingUpdate()
+{
+    const bool bHorz = IsDockedHorizontally();
+    const bool bBefore = (m_nNcButtonStates & kNcRecalcSide) != 0;
+    POINT pt = {};
+    ::GetCursorPos(&pt);
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    const int nAlong = bHorz ? pt.x - rcWindow.left : pt.y - rcWindow.top;
+    const int nLength = LengthOf(*this, bHorz);
+    const int nMinLength = MinLengthOf(*this, bHorz);
+    const CRect& rcSeparator = bBefore ? m_rcRowRecalc : m_rcRowSide;
+    const int nSeparator = bHorz ? rcSeparator.Width() : rcSeparator.Height();
+    const int nNew = std::max(bBefore ? nLength + nSeparator / 2 - nAlong : nAlong + nSeparator / 2, nMinLength);
+    m_nResizeOffset = nLength - nNew;
+    if (nNew == nLength)
+        return;
+    // The tracker stays where the bars before and after the separator keep their least lengths.
+    CRect rcDockBar;
+    if (m_pDockBar)
+        m_pDockBar->GetWindowRect(rcDockBar);
+    CArray<CControlBar*, CControlBar*> arrRow;
+    INT_PTR nIndex = -1;
+    CollectRowBars(arrRow, nullptr, &nIndex);
+    int nBefore = 0, nAfter = 0;
+    for (INT_PTR i = 0; i < arrRow.GetSize(); ++i) {
+        int nExtent = 0;
+        if (CVzControlBar* pVzBar = ResizableToolkitBar(arrRow[i])) {
+            nExtent = MinLengthOf(*pVzBar, bHorz);
+        } else {
+            CRect rcBar;
+            arrRow[i]->GetWindowRect(rcBar);
+            nExtent = bHorz ? rcBar.Width() : rcBar.Height();
+        }
+        if (i < nIndex)
+            nBefore += nExtent;
+        else if (i > nIndex)
+            nAfter += nExtent;
+    }
+    const LONG nDockStart = bHorz ? rcDockBar.left : rcDockBar.top;
+    const LONG nDockEnd = bHorz ? rcDockBar.right : rcDockBar.bottom;
+    const LONG nStart = bHorz ? rcWindow.left : rcWindow.top;
+    const LONG nEnd = bHorz ? rcWindow.right : rcWindow.bottom;
+    const LONG nLower = bBefore ? nDockStart + nBefore : nStart + nMinLength;
+    const LONG nUpper = bBefore ? nEnd - nMinLength : nDockEnd - nAfter;
+    DrawInRowResizeTracker(true);
+    m_nResizeAnchor = std::min(std::max<LONG>(bHorz ? pt.x : pt.y, nLower), nUpper);
+    BroadcastBarChange(this, kChangeInRowResizing, false, false);
+    DrawInRowResizeTracker(false);
+}
+
+void CVzControlBar::OnInRowResizingStop(bool bCancel)
+{
+    m_nTrackingModes &= ~kTrackInRowResize;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    DrawInRowResizeTracker(true);
+    if (bCancel || m_nResizeOffset == 0)
+        return;
+    const bool bHorz = IsDockedHorizontally();
+    const bool bBefore = (m_nNcButtonStates & kNcRecalcSide) != 0;
+    CArray<CVzControlBar*, CVzControlBar*> arrRow;
+    CollectRowToolkitBars(arrRow, true);
+    // The neighbour across the dragged separator: the next resizable bar in the walk's direction.
+    CVzControlBar* pNeighbour = nullptr;
+    bool bPassed = false;
+    for (INT_PTR n = 0; n < arrRow.GetSize(); ++n) {
+        CVzControlBar* pBar = arrRow[bBefore ? arrRow.GetSize() - 1 - n : n];
+        if (bPassed) {
+            pNeighbour = pBar;
+            break;
+        }
+        bPassed = pBar == this;
+    }
+    LONG& nLength = LengthOf(*this, bHorz);
+    if (pNeighbour) {
+        LONG& nNeighbourLength = LengthOf(*pNeighbour, bHorz);
+        const int nNeighbourMin = MinLengthOf(*pNeighbour, bHorz);
+        nNeighbourLength += m_nResizeOffset;
+        if (nNeighbourLength < nNeighbourMin) {
+            // The neighbour stops at its least length; this bar gives up the shortfall.
+            nLength -= nNeighbourMin - nNeighbourLength;
+            nNeighbourLength = nNeighbourMin;
+        }
+    }
+    nLength = std::max<LONG>(nLength - m_nResizeOffset, MinLengthOf(*this, bHorz));
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->RecalcLayout();
+}
+
+// ---- Which separators can move ----
+
+bool CVzControlBar::CanExpandBackward()
+{
+    CArray<CVzControlBar*, CVzControlBar*> arrRow;
+    INT_PTR nIndex = -1;
+    CollectRowToolkitBars(arrRow, true, nullptr, &nIndex);
+    if (arrRow.GetSize() == 0)
+        return false;
+    CVzControlBar* pNext = nullptr;
+    for (INT_PTR i = nIndex + 1; nIndex >= 0 && i < arrRow.GetSize() && !pNext; ++i)
+        if (arrRow[i]->IsVisible())
+            pNext = arrRow[i];
+    return !(IsMinimizedOnRow() && (!pNext || pNext->IsMinimizedOnRow()));
+}
+
+bool CVzControlBar::CanExpandForward()
+{
+    CArray<CVzControlBar*, CVzControlBar*> arrRow;
+    INT_PTR nIndex = -1;
+    CollectRowToolkitBars(arrRow, true, nullptr, &nIndex);
+    CVzControlBar* pNext = nullptr;
+    for (INT_PTR i = nIndex + 1; nIndex >= 0 && i < arrRow.GetSize() && !pNext; ++i)
+        if (arrRow[i]->IsVisible())
+            pNext = arrRow[i];
+    if (pNext && !pNext->IsMinimizedOnRow())
+        return true;
+    return !IsMinimizedOnRow();
+}
+
+// ---- Trackers ----
+
+void CVzControlBar::DrawRowResizeTracker(bool)
+{
+    if (!m_pDockBar || !m_pDockBar->m_hWnd)
+        return;
+    CRect rcBand;
+    m_pDockBar->GetWindowRect(rcBand);
+    if (rcBand.IsRectEmpty())
+        return;
+    if (IsDockedHorizontally()) {
+        const int nHalf = m_rcRowResize.Height() / 2;
+        rcBand.top = m_nResizeAnchor - nHalf;
+        rcBand.bottom = m_nResizeAnchor + nHalf;
+    } else {
+        const int nHalf = m_rcRowResize.Width() / 2;
+        rcBand.left = m_nResizeAnchor - nHalf;
+        rcBand.right = m_nResizeAnchor + nHalf;
+    }
+    InvertBand(TrackerFrame(*this), rcBand);
+}
+
+void CVzControlBar::DrawInRowResizeTracker(bool)
+{
+    CRect rcBand;
+    GetWindowRect(rcBand);
+    const CRect& rcSeparator = (m_nNcButtonStates & kNcRecalcSide) ? m_rcRowRecalc : m_rcRowSide;
+    if (IsDockedHorizontally()) {
+        const int nHalf = rcSeparator.Width() / 2;
+        rcBand.left = m_nResizeAnchor - nHalf;
+        rcBand.right = m_nResizeAnchor + nHalf;
+    } else {
+        const int nHalf = rcSeparator.Height() / 2;
+        rcBand.top = m_nResizeAnchor - nHalf;
+        rcBand.bottom = m_nResizeAnchor + nHalf;
+    }
+    InvertBand(TrackerFrame(*this), rcBand);
+}
+
+// ---- Change broadcast ----
+
+void CVzControlBar::BroadcastBarChange(CVzControlBar* pBar, int nCode, bool bBegin, bool bEnd)
+{
+    CFrameWnd* pFrame = GetDockingFrame();
+    for (INT_PTR i = 0; i < stat_GetBarCount(); ++i) {
+        CVzControlBar* pOther = stat_GetBarAt(i);
+        if (pOther && pOther->m_hWnd && pOther->GetDockingFrame() == pFrame)
+            pOther->OnBarChangeNotify(pBar, nCode, bBegin, bEnd);
+    }
+}

@@ -1,0 +1,917 @@
+// CVzDockBar, in sections: the window class and creation; docking (into rows, at the edge, in a new
+// row, the bar's isolation on a row of its own); removal and placeholders; circles; layout
+// (WM_SIZEPARENT and the rows); window life and painting.
+#include "toolkit/bars/docking/VzDockBar.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+
+IMPLEMENT_DYNAMIC(CVzDockBar, CDockBar)
+
+LPCTSTR const CVzDockBar::kWindowClassName = _T("VaraZER-DockBar");
+
+namespace {
+constexpr UINT kDockBarTop = AFX_IDW_DOCKBAR_TOP, kDockBarBottom = AFX_IDW_DOCKBAR_BOTTOM,
+               kDockBarLeft = AFX_IDW_DOCKBAR_LEFT, kDockBarRight = AFX_IDW_DOCKBAR_RIGHT;
+// The four sides in the order circles are created: top, bottom, left, right.
+struct CircleSide
+{
+    UINT nID;
+    DWORD dwAlign;
+};
+constexpr CircleSide kCircleSides[] = {
+    {kDockBarTop, CBRS_ALIGN_TOP},
+    {kDockBarBottom, CBRS_ALIGN_BOTTOM},
+    {kDockBarLeft, CBRS_ALIGN_LEFT},
+    {kDockBarRight, CBRS_ALIGN_RIGHT},
+};
+constexpr UINT_PTR kPlaceHolderMax = 0xFFFF;
+constexpr DWORD kRightToLeftExStyles = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
+// Hidden for a move without any other change (SWP_HIDEWINDOW | NOSIZE | NOMOVE | NOZORDER | NOACTIVATE).
+constexpr UINT kHideForMove = 0x97;
+constexpr UINT kShowAfterMove = 0x57;
+// Z-order changes only (no size, move, activation, redraw or copying of bits).
+constexpr UINT kZOrderOnly = 0x11B;
+
+bool IsBarEntry(void* pEntry)
+{
+    return UINT_PTR(pEntry) > kPlaceHolderMax;
+}
+
+CVzControlBar* AsToolkitBar(CControlBar* pBar)
+{
+    return pBar ? DYNAMIC_DOWNCAST(CVzControlBar, pBar) : nullptr;
+}
+
+// A fixed-size toolkit bar that never shares its row (the menu bar).
+bool IsWholeRowBar(CControlBar* pBar)
+{
+    CVzControlBar* pVzBar = AsToolkitBar(pBar);
+    return pVzBar && pVzBar->IsFixedDockStyle() && pVzBar->IsBarOnOwnRow();
+}
+
+bool IsFixedSizeBar(CControlBar* pBar)
+{
+    CVzControlBar* pVzBar = AsToolkitBar(pBar);
+    return !pVzBar || pVzBar->IsFixedMode();
+}
+
+// The strip of rect along the side's edge (top: bottom = top, and so on).
+CRect CollapseToEdge(CRect rect, UINT nID)
+{
+    switch (nID) {
+    case kDockBarTop:
+        rect.bottom = rect.top;
+        break;
+    case kDockBarBottom:
+        rect.top = rect.bottom;
+        break;
+    case kDockBarLeft:
+        rect.right = rect.left;
+        break;
+    case kDockBarRight:
+        rect.left = rect.right;
+        break;
+    default:
+        break;
+    }
+    return rect;
+}
+
+// An entry of a frame's bar list as a toolkit dock bar (fetched once: the cast looks at it twice).
+CVzDockBar* AsDockBar(void* pListEntry)
+{
+    CControlBar* pBar = static_cast<CControlBar*>(pListEntry);
+    return DYNAMIC_DOWNCAST(CVzDockBar, pBar);
+}
+
+CFrameWnd* DockingFrameOf(const CVzDockBar& dockBar)
+{
+    return dockBar.m_pDockSite ? dockBar.m_pDockSite : dockBar.GetParentFrame();
+}
+} // namespace
+
+// ---- Window class and creation ----
+
+bool CVzDockBar::RegisterDockBarWindowClass()
+{
+    static bool s_bRegistered = false;
+    if (s_bRegistered)
+        return true;
+    HINSTANCE hInstance = AfxGetInstanceHandle();
+    WNDCLASS wc = {};
+    if (!::GetClassInfo(hInstance, kWindowClassName, &wc)) {
+        wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
+        wc.lpfnWndProc = ::DefWindowProc;
+        wc.hInstance = hInstance;
+        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+        wc.lpszClassName = kWindowClassName;
+        if (!AfxRegisterClass(&wc))
+            return false;
+    }
+    s_bRegistered = true;
+    return true;
+}
+
+CVzDockBar::CVzDockBar(int nCircleNo) : CDockBar(FALSE), m_nCircleNo(nCircleNo)
+{
+    RegisterDockBarWindowClass();
+    RegisterBridge(true);
+}
+
+CVzDockBar::~CVzDockBar()
+{
+    UnregisterBridge();
+}
+
+BOOL CVzDockBar::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!RegisterDockBarWindowClass() || !CDockBar::PreCreateWindow(cs))
+        return FALSE;
+    cs.lpszClass = kWindowClassName;
+    return TRUE;
+}
+
+BOOL CVzDockBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    if (!CDockBar::Create(pParentWnd, dwStyle, nID))
+        return FALSE;
+    CRect rcClient;
+    pParentWnd->GetClientRect(rcClient);
+    const CRect rcStrip = CollapseToEdge(rcClient, nID);
+    SetWindowPos(nullptr, rcStrip.left, rcStrip.top, rcStrip.Width(), rcStrip.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (GetExStyle() & kRightToLeftExStyles)
+        ModifyStyleEx(kRightToLeftExStyles, 0, SWP_FRAMECHANGED);
+    return TRUE;
+}
+
+// ---- Docking ----
+
+void CVzDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect, bool bMoveToRect, bool bKeepOldDockBar)
+{
+    CRect rcBar;
+    pBar->GetWindowRect(rcBar);
+    if (pBar->m_pDockBar == this && (!lpRect || rcBar == *lpRect))
+        return;
+    const DWORD dwOldStyle = m_dwStyle;
+    if (m_bFloating && (pBar->m_dwDockStyle & CBRS_FLOAT_MULTI))
+        m_dwStyle |= CBRS_FLOAT_MULTI;
+    m_dwStyle |= pBar->m_dwStyle & (CBRS_SIZE_FIXED | CBRS_SIZE_DYNAMIC);
+    if (dwOldStyle & CBRS_FLOAT_MULTI) {
+        CString strText;
+        pBar->GetWindowText(strText);
+        SetWindowText(strText);
+    }
+    DWORD dwBarStyle = (pBar->m_dwStyle & ~(CBRS_ALIGN_ANY | CBRS_BORDER_ANY | CBRS_FLOATING)) |
+                       (m_dwStyle & (CBRS_ALIGN_ANY | CBRS_BORDER_ANY));
+    if (m_bFloating)
+        dwBarStyle |= CBRS_FLOATING;
+    pBar->SetBarStyle(dwBarStyle);
+
+    CDockBar* pOldDockBar = pBar->m_pDockBar;
+    const bool bHiddenForMove = pOldDockBar && pOldDockBar != this && (pBar->GetStyle() & WS_VISIBLE);
+    if (bHiddenForMove)
+        pBar->SetWindowPos(nullptr, 0, 0, 0, 0, kHideForMove);
+
+    int nPos = -1;
+    if (lpRect) {
+        CRect rect(lpRect);
+        ScreenToClient(rect);
+        nPos = Insert(pBar, rect, rect.CenterPoint());
+        if (nPos > 0 && IsBarEntry(m_arrBars[nPos - 1]) &&
+            IsWholeRowBar(static_cast<CControlBar*>(m_arrBars[nPos - 1])))
+            m_arrBars.InsertAt(nPos++, static_cast<void*>(nullptr));
+        if (nPos + 1 < m_arrBars.GetSize() && IsBarEntry(m_arrBars[nPos + 1]) &&
+            IsWholeRowBar(static_cast<CControlBar*>(m_arrBars[nPos + 1])))
+            m_arrBars.InsertAt(nPos + 1, static_cast<void*>(nullptr));
+        pBar->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    } else {
+        m_arrBars.Add(pBar);
+        m_arrBars.Add(nullptr);
+        nPos = int(m_arrBars.GetSize()) - 2;
+        pBar->SetWindowPos(nullptr, -::GetSystemMetrics(SM_CXBORDER) * 2, -::GetSystemMetrics(SM_CYBORDER) * 2,
+                           0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    }
+
+    if (pBar->GetParent() != this) {
+        CVzControlBar* pVzBar = AsToolkitBar(pBar);
+        if (pVzBar && pVzBar->IsFixedMode() && pVzBar->IsFixedDockStyle()) {
+            CFrameWnd* pOldFrame = pBar->GetParentFrame();
+            if (pOldFrame && pOldFrame != pBar->m_pDockSite) {
+                pOldFrame->ShowWindow(SW_HIDE);
+                CVzPaintManager::stat_PassPaintMessagesAll(true, true, true);
+            }
+        }
+        pBar->SetParent(this);
+    }
+
+    if (pOldDockBar == this) {
+        RemoveBarFromRows(pBar, nPos, 0, true);
+    } else if (CVzDockBar* pOldVzDockBar = DYNAMIC_DOWNCAST(CVzDockBar, pOldDockBar)) {
+        pOldVzDockBar->RemoveBarFromRows(pBar, -1, (m_bFloating && !pOldDockBar->m_bFloating) ? 1 : 0, false);
+        // The circle the bar left may be empty now.
+        if (!bKeepOldDockBar && !m_bLocked && !pOldVzDockBar->m_bFloating)
+            pOldVzDockBar->OptimizeCircles();
+    } else if (pOldDockBar) {
+        pOldDockBar->RemoveControlBar(pBar, -1, (m_bFloating && !pOldDockBar->m_bFloating) ? 1 : 0);
+    }
+    pBar->m_pDockBar = this;
+    if (bHiddenForMove) {
+        pBar->SetWindowPos(nullptr, 0, 0, 0, 0, kShowAfterMove);
+    } else if (bMoveToRect && lpRect) {
+        CRect rect(lpRect);
+        ScreenToClient(rect);
+        pBar->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
+    if (!m_bFloating) {
+        stat_RemovePlaceHolderInFrame(DockingFrameOf(*this), pBar);
+        if (pBar->m_pDockContext)
+            pBar->m_pDockContext->m_uMRUDockID = UINT(GetDlgCtrlID());
+    }
+    if (CVzControlBar* pVzBar = AsToolkitBar(pBar); pVzBar && pVzBar->IsBarOnOwnRow())
+        IsolateOnOwnRow(pBar);
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->DelayRecalcLayout();
+}
+
+void CVzDockBar::IsolateOnOwnRow(CControlBar* pBar)
+{
+    const int nPos = FindBar(pBar);
+    if (nPos <= 0)
+        return;
+    const bool bFirst = m_arrBars[nPos - 1] == nullptr;
+    const bool bLast = nPos + 1 >= m_arrBars.GetSize() || m_arrBars[nPos + 1] == nullptr;
+    if (!bLast) {
+        if (bFirst) {
+            m_arrBars.InsertAt(nPos + 1, static_cast<void*>(nullptr));
+            return;
+        }
+        // Taken out and put, with a row break, in front of the row it was in.
+        int nRowStart = nPos;
+        while (m_arrBars[nRowStart - 1] != nullptr)
+            --nRowStart;
+        m_arrBars.RemoveAt(nPos);
+        m_arrBars.InsertAt(nRowStart, static_cast<void*>(nullptr));
+        m_arrBars.InsertAt(nRowStart, pBar);
+        return;
+    }
+    if (!bFirst)
+        m_arrBars.InsertAt(nPos, static_cast<void*>(nullptr));
+}
+
+void CVzDockBar::DockControlBarAtEdge(CControlBar* pBar, bool bFarSide)
+{
+    const UINT nID = UINT(GetDlgCtrlID());
+    if (pBar->m_pDockBar == this && m_arrBars.GetSize() > 1 && m_arrBars[1] == pBar)
+        return;
+    const bool bFront = bFarSide && (nID == kDockBarRight || nID == kDockBarBottom);
+    const bool bFromHere = pBar->m_pDockBar == this;
+    // Docked through the ordinary path first (new last row), then moved to its place in the array.
+    DockControlBar(pBar, nullptr, false, false);
+    const int nPos = FindBar(pBar);
+    if (nPos <= 0)
+        return;
+    m_arrBars.RemoveAt(nPos);
+    RemoveDoubledRowBreak(nPos);
+    if (bFront) {
+        m_arrBars.InsertAt(1, static_cast<void*>(nullptr));
+        m_arrBars.InsertAt(1, pBar);
+    } else if (bFromHere || IsRowArrayEmpty()) {
+        m_arrBars.Add(pBar);
+        m_arrBars.Add(nullptr);
+    } else {
+        // Joins the last row.
+        m_arrBars.InsertAt(m_arrBars.GetSize() - 1, pBar);
+    }
+}
+
+void CVzDockBar::DockControlBarInNewRow(CControlBar* pRowNeighbour, CControlBar* pBar, bool bBefore)
+{
+    DockControlBar(pBar, nullptr, false, false);
+    int nPos = FindBar(pBar);
+    if (nPos <= 0 || FindBar(pRowNeighbour) <= 0)
+        return;
+    m_arrBars.RemoveAt(nPos);
+    RemoveDoubledRowBreak(nPos);
+    nPos = FindBar(pRowNeighbour);
+    if (bBefore) {
+        while (m_arrBars[nPos - 1] != nullptr)
+            --nPos;
+        m_arrBars.InsertAt(nPos, static_cast<void*>(nullptr));
+        m_arrBars.InsertAt(nPos, pBar);
+    } else {
+        while (m_arrBars[nPos] != nullptr)
+            ++nPos;
+        m_arrBars.InsertAt(nPos + 1, static_cast<void*>(nullptr));
+        m_arrBars.InsertAt(nPos + 1, pBar);
+    }
+}
+
+// ---- Removal and placeholders ----
+
+bool CVzDockBar::RemoveBarFromRows(CControlBar* pBar, int nPosExclude, int nPlaceHolderMode, bool bDelay)
+{
+    const int nPos = FindBar(pBar, nPosExclude);
+    if (nPos <= 0)
+        return false;
+    if (nPlaceHolderMode == 1 && !IsFixedSizeBar(pBar))
+        nPlaceHolderMode = 0;
+    const UINT nID = UINT(::GetDlgCtrlID(pBar->m_hWnd)) & kPlaceHolderMax;
+    if (nPlaceHolderMode == 1 && FindBar(reinterpret_cast<CControlBar*>(UINT_PTR(nID)), nPos) < 0) {
+        m_arrBars[nPos] = reinterpret_cast<void*>(UINT_PTR(nID));
+    } else {
+        m_arrBars.RemoveAt(nPos);
+        RemoveDoubledRowBreak(nPos);
+        if (nPlaceHolderMode == 0)
+            stat_RemovePlaceHolderInFrame(DockingFrameOf(*this), pBar);
+    }
+    if (!pBar->m_pDockContext)
+        return false;
+    CFrameWnd* pFrame = GetParentFrame();
+    if (!m_bFloating || GetDockedVisibleCount() > 0) {
+        if (bDelay && pFrame)
+            pFrame->DelayRecalcLayout();
+    } else if (pFrame) {
+        if (GetDockedCount() > 0)
+            pFrame->ShowWindow(SW_HIDE);
+        else
+            pFrame->DestroyWindow();
+    }
+    return true;
+}
+
+bool CVzDockBar::RemovePlaceHolder(UINT nID, bool bSearchFrame)
+{
+    const int nPos = FindBar(reinterpret_cast<CControlBar*>(UINT_PTR(nID & kPlaceHolderMax)));
+    if (nPos > 0) {
+        m_arrBars.RemoveAt(nPos);
+        RemoveDoubledRowBreak(nPos);
+        return true;
+    }
+    if (!bSearchFrame)
+        return false;
+    CFrameWnd* pFrame = DockingFrameOf(*this);
+    for (POSITION pos = pFrame ? pFrame->m_listControlBars.GetHeadPosition() : nullptr; pos;) {
+        CVzDockBar* pDockBar =
+            AsDockBar(pFrame->m_listControlBars.GetNext(pos));
+        if (pDockBar && pDockBar != this && pDockBar->RemovePlaceHolder(nID, false))
+            return true;
+    }
+    return false;
+}
+
+void CVzDockBar::RemoveAllPlaceHolders(bool bSearchFrame)
+{
+    for (INT_PTR i = m_arrBars.GetSize() - 1; i > 0; --i) {
+        if (i >= m_arrBars.GetSize())
+            continue;
+        void* pEntry = m_arrBars[i];
+        if (pEntry && !IsBarEntry(pEntry))
+            RemovePlaceHolder(UINT(UINT_PTR(pEntry)), bSearchFrame);
+    }
+}
+
+bool CVzDockBar::stat_RemovePlaceHolderInFrame(CFrameWnd* pFrame, CControlBar* pBar)
+{
+    if (!pFrame || !pBar || !pBar->m_hWnd)
+        return false;
+    const UINT nID = UINT(::GetDlgCtrlID(pBar->m_hWnd));
+    for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
+        CControlBar* pListed = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
+        if (!pListed->IsDockBar())
+            continue;
+        if (CVzDockBar* pDockBar = DYNAMIC_DOWNCAST(CVzDockBar, pListed)) {
+            if (pDockBar->RemovePlaceHolder(nID, false))
+                return true;
+        } else {
+            static_cast<CDockBar*>(pListed)->RemovePlaceHolder(pBar);
+        }
+    }
+    return false;
+}
+
+bool CVzDockBar::IsRowArrayEmpty() const
+{
+    for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i)
+        if (m_arrBars[i])
+            return false;
+    return true;
+}
+
+// ---- Circles ----
+
+namespace {
+// The frame's toolkit dock bars of one circle, by side (null where a side has none).
+struct CircleBars
+{
+    CVzDockBar* pBars[4] = {};
+    bool IsAny() const { return pBars[0] || pBars[1] || pBars[2] || pBars[3]; }
+    bool IsEmpty() const
+    {
+        for (CVzDockBar* pBar : pBars)
+            if (pBar && !pBar->IsRowArrayEmpty())
+                return false;
+        return true;
+    }
+};
+
+CircleBars FindCircle(CFrameWnd* pFrame, int nCircle)
+{
+    CircleBars circle;
+    for (int i = 0; i < 4; ++i)
+        circle.pBars[i] = CVzDockBar::stat_FindDockBar(pFrame, nCircle, kCircleSides[i].nID, false);
+    return circle;
+}
+
+int InnermostCircle(CFrameWnd* pFrame)
+{
+    int nMax = -1;
+    for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
+        CVzDockBar* pDockBar =
+            AsDockBar(pFrame->m_listControlBars.GetNext(pos));
+        if (pDockBar && !pDockBar->m_bFloating && pDockBar->m_hWnd)
+            nMax = std::max(nMax, pDockBar->GetCircleNo());
+    }
+    return nMax;
+}
+
+// Takes a dock bar out of its circle chain and destroys it (its object goes with its window).
+void DestroyCircleDockBar(CFrameWnd* pFrame, CVzDockBar* pDockBar)
+{
+    if (pDockBar->m_pOuterBar)
+        pDockBar->m_pOuterBar->m_pInnerBar = pDockBar->m_pInnerBar;
+    if (pDockBar->m_pInnerBar)
+        pDockBar->m_pInnerBar->m_pOuterBar = pDockBar->m_pOuterBar;
+    pDockBar->m_pOuterBar = pDockBar->m_pInnerBar = nullptr;
+    pFrame->RemoveControlBar(pDockBar);
+    if (pDockBar->m_hWnd)
+        pDockBar->DestroyWindow();
+    else
+        delete pDockBar;
+}
+
+// A new dock bar of the circle for the side, linked behind hWndAfter in the z-order; null (and
+// nothing left behind) when its window cannot be created.
+CVzDockBar* CreateCircleDockBar(CFrameWnd* pFrame, int nCircle, const CircleSide& side, CVzDockBar* pStyleFrom,
+                                HWND hWndAfter)
+{
+    auto* pDockBar = new CVzDockBar(nCircle);
+    pDockBar->m_bAutoDelete = TRUE;
+    if (!pDockBar->Create(pFrame, CVzDockBar::kCircleWindowStyle | side.dwAlign, side.nID)) {
+        if (pDockBar->m_hWnd)
+            pDockBar->DestroyWindow();
+        else
+            delete pDockBar;
+        return nullptr;
+    }
+    pDockBar->SetBarStyle(pStyleFrom->GetBarStyle());
+    CRect rcOuter;
+    pStyleFrom->GetWindowRect(rcOuter);
+    pDockBar->m_rcRemembered = (pStyleFrom->IsWindowVisible() && pStyleFrom->GetDockedVisibleCount() > 0)
+                                   ? CollapseToEdge(rcOuter, side.nID)
+                                   : pStyleFrom->m_rcRemembered;
+    if (hWndAfter)
+        ::SetWindowPos(pDockBar->m_hWnd, hWndAfter, 0, 0, 0, 0, kZOrderOnly);
+    return pDockBar;
+}
+} // namespace
+
+CVzDockBar* CVzDockBar::stat_FindDockBar(CFrameWnd* pFrame, int nCircle, UINT nID, bool bCreate)
+{
+    if (!pFrame || nCircle < 0)
+        return nullptr;
+    for (;;) {
+        for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
+            CVzDockBar* pDockBar =
+                AsDockBar(pFrame->m_listControlBars.GetNext(pos));
+            if (pDockBar && !pDockBar->m_bFloating && pDockBar->m_hWnd && pDockBar->m_nCircleNo == nCircle &&
+                UINT(pDockBar->GetDlgCtrlID()) == nID)
+                return pDockBar;
+        }
+        // Inner circles are made one after the other; a side the frame does not dock never appears.
+        if (!bCreate || InnermostCircle(pFrame) < 0 || InnermostCircle(pFrame) >= nCircle ||
+            stat_CreateInnerCircle(pFrame) < 0)
+            return nullptr;
+    }
+}
+
+int CVzDockBar::stat_CreateInnerCircle(CFrameWnd* pFrame)
+{
+    const int nCircle = pFrame ? InnermostCircle(pFrame) : -1;
+    if (nCircle < 0)
+        return -1;
+    const CircleBars outer = FindCircle(pFrame, nCircle);
+    CVzDockBar* pCreated[4] = {};
+    HWND hWndAfter = outer.pBars[3] ? outer.pBars[3]->m_hWnd : nullptr;
+    for (int i = 0; i < 4; ++i) {
+        CVzDockBar* pOuter = outer.pBars[i];
+        if (!pOuter)
+            continue;
+        pCreated[i] = CreateCircleDockBar(pFrame, nCircle + 1, kCircleSides[i], pOuter, hWndAfter);
+        if (!pCreated[i]) {
+            // A circle is whole or absent: the dock bars made so far go again.
+            for (int j = 0; j < i; ++j)
+                if (pCreated[j])
+                    DestroyCircleDockBar(pFrame, pCreated[j]);
+            return -1;
+        }
+        hWndAfter = pCreated[i]->m_hWnd;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!pCreated[i])
+            continue;
+        pCreated[i]->m_pOuterBar = outer.pBars[i];
+        outer.pBars[i]->m_pInnerBar = pCreated[i];
+    }
+    return nCircle + 1;
+}
+
+bool CVzDockBar::stat_InsertCircle(CFrameWnd* pFrame, int nCircle)
+{
+    if (!pFrame || nCircle < 1)
+        return false;
+    CircleBars existing;
+    for (int i = 0; i < 4; ++i) {
+        CVzDockBar* pOuter = stat_FindDockBar(pFrame, 0, kCircleSides[i].nID, false);
+        existing.pBars[i] = pOuter ? pOuter->GetCircleDockBar(nCircle) : nullptr;
+        if (pOuter && !existing.pBars[i])
+            return false;
+    }
+    if (!existing.IsAny())
+        return false;
+    if (existing.IsEmpty())
+        return true;
+    const CircleBars outer = FindCircle(pFrame, nCircle - 1);
+    CVzDockBar* pCreated[4] = {};
+    HWND hWndAfter = outer.pBars[3] ? outer.pBars[3]->m_hWnd : nullptr;
+    for (int i = 0; i < 4; ++i) {
+        if (!existing.pBars[i])
+            continue;
+        pCreated[i] = CreateCircleDockBar(pFrame, nCircle, kCircleSides[i], outer.pBars[i], hWndAfter);
+        if (!pCreated[i]) {
+            for (int j = 0; j < i; ++j)
+                if (pCreated[j])
+                    DestroyCircleDockBar(pFrame, pCreated[j]);
+            return false;
+        }
+        hWndAfter = pCreated[i]->m_hWnd;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!pCreated[i])
+            continue;
+        for (CVzDockBar* pInner = existing.pBars[i]; pInner; pInner = pInner->m_pInnerBar)
+            ++pInner->m_nCircleNo;
+        pCreated[i]->m_pOuterBar = existing.pBars[i]->m_pOuterBar;
+        pCreated[i]->m_pInnerBar = existing.pBars[i];
+        if (pCreated[i]->m_pOuterBar)
+            pCreated[i]->m_pOuterBar->m_pInnerBar = pCreated[i];
+        existing.pBars[i]->m_pOuterBar = pCreated[i];
+    }
+    return true;
+}
+
+CVzDockBar* CVzDockBar::GetCircleDockBar(int nCircle)
+{
+    CVzDockBar* pDockBar = this;
+    while (pDockBar && pDockBar->m_nCircleNo > nCircle)
+        pDockBar = pDockBar->m_pOuterBar;
+    while (pDockBar && pDockBar->m_nCircleNo < nCircle) {
+        if (!pDockBar->m_pInnerBar && pDockBar->EnsureInnerCircle() < 0)
+            return nullptr;
+        pDockBar = pDockBar->m_pInnerBar;
+    }
+    return pDockBar;
+}
+
+CVzDockBar* CVzDockBar::GetSiblingDockBar(UINT nID, bool bCreate)
+{
+    if (UINT(GetDlgCtrlID()) == nID)
+        return this;
+    return stat_FindDockBar(DockingFrameOf(*this), m_nCircleNo, nID, bCreate);
+}
+
+int CVzDockBar::EnsureInnerCircle()
+{
+    if (!m_pInnerBar && stat_CreateInnerCircle(DockingFrameOf(*this)) < 0)
+        return -1;
+    return m_pInnerBar ? m_pInnerBar->m_nCircleNo : -1;
+}
+
+void CVzDockBar::OptimizeCircles()
+{
+    if (!m_bLocked)
+        stat_OptimizeCircles(DockingFrameOf(*this));
+}
+
+void CVzDockBar::stat_OptimizeCircles(CFrameWnd* pFrame)
+{
+    CVzDockBar* pTop = pFrame ? stat_FindDockBar(pFrame, 0, kDockBarTop, false) : nullptr;
+    if (!pTop || !pTop->m_pInnerBar)
+        return;
+    std::vector<CircleBars> circles;
+    for (int nCircle = 1;; ++nCircle) {
+        const CircleBars circle = FindCircle(pFrame, nCircle);
+        if (!circle.IsAny())
+            break;
+        circles.push_back(circle);
+    }
+    // Numbers stay dense: every circle inside a removed one moves one number outward.
+    int nRemoved = 0;
+    for (const CircleBars& circle : circles) {
+        if (circle.IsEmpty()) {
+            for (CVzDockBar* pDockBar : circle.pBars)
+                if (pDockBar)
+                    DestroyCircleDockBar(pFrame, pDockBar);
+            ++nRemoved;
+            continue;
+        }
+        for (CVzDockBar* pDockBar : circle.pBars)
+            if (pDockBar)
+                pDockBar->m_nCircleNo -= nRemoved;
+    }
+}
+
+// ---- Layout ----
+
+LRESULT CVzDockBar::OnSizeParent(AFX_SIZEPARENTPARAMS* lpLayout)
+{
+    if (m_bLocked)
+        return 0;
+    const BOOL bSavedQuery = m_bLayoutQuery;
+    const CRect rcSavedLayout = m_rectLayout;
+    m_bLayoutQuery = lpLayout->hDWP == nullptr;
+    m_rectLayout = lpLayout->rect;
+    const DWORD dwStyle = RecalcDelayShow(lpLayout);
+    const UINT nID = UINT(GetDlgCtrlID());
+    if ((dwStyle & WS_VISIBLE) && (dwStyle & CBRS_ALIGN_ANY)) {
+        DWORD dwMode = lpLayout->bStretch ? LM_STRETCH : 0;
+        if ((m_dwStyle & CBRS_SIZE_DYNAMIC) && (m_dwStyle & CBRS_FLOATING))
+            dwMode |= LM_HORZ | LM_MRUWIDTH;
+        else if (dwStyle & CBRS_ORIENT_HORZ)
+            dwMode |= LM_HORZ | LM_HORZDOCK;
+        else
+            dwMode |= LM_VERTDOCK;
+        CRect rcAvail(lpLayout->rect);
+        CSize size = CalcDynamicLayout(-1, dwMode);
+        size.cx = std::min<LONG>(size.cx, rcAvail.Width());
+        size.cy = std::min<LONG>(size.cy, rcAvail.Height());
+        CRect rcBar(rcAvail.TopLeft(), size);
+        if (dwStyle & CBRS_ORIENT_HORZ) {
+            lpLayout->sizeTotal.cy += size.cy;
+            lpLayout->sizeTotal.cx = std::max<LONG>(lpLayout->sizeTotal.cx, size.cx);
+            if (dwStyle & CBRS_ALIGN_TOP) {
+                lpLayout->rect.top += size.cy;
+            } else {
+                rcBar.OffsetRect(0, rcAvail.bottom - size.cy - rcBar.top);
+                lpLayout->rect.bottom -= size.cy;
+            }
+        } else {
+            lpLayout->sizeTotal.cx += size.cx;
+            lpLayout->sizeTotal.cy = std::max<LONG>(lpLayout->sizeTotal.cy, size.cy);
+            bool bLeft = (dwStyle & CBRS_ALIGN_LEFT) != 0;
+            CWnd* pParent = GetParent();
+            if (pParent && (pParent->GetExStyle() & WS_EX_LAYOUTRTL))
+                bLeft = !bLeft;
+            if (bLeft) {
+                lpLayout->rect.left += size.cx;
+            } else {
+                rcBar.OffsetRect(rcAvail.right - size.cx - rcBar.left, 0);
+                lpLayout->rect.right -= size.cx;
+            }
+        }
+        if (lpLayout->hDWP)
+            AfxRepositionWindow(lpLayout, m_hWnd, rcBar);
+    }
+    m_bLayoutQuery = bSavedQuery;
+    m_rectLayout = rcSavedLayout;
+    if (!(dwStyle & CBRS_ALIGN_ANY) || nID == AFX_IDW_DOCKBAR_FLOAT)
+        return 0;
+    if (lpLayout->hDWP)
+        Invalidate(TRUE);
+    UINT nEdge = nID;
+    if (GetParent() && (GetParent()->GetExStyle() & WS_EX_LAYOUTRTL))
+        nEdge = nID == kDockBarLeft ? kDockBarRight : nID == kDockBarRight ? kDockBarLeft : nID;
+    // The remaining area's edge toward this dock bar is the dock bar's inner edge.
+    m_rcRemembered = CollapseToEdge(lpLayout->rect, nEdge);
+    if (CFrameWnd* pFrame = DockingFrameOf(*this))
+        pFrame->ClientToScreen(m_rcRemembered);
+    return 0;
+}
+
+CSize CVzDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
+{
+    CSize sizeResult = CControlBar::CalcFixedLayout(bStretch, bHorz);
+    CSize sizeAvail = m_rectLayout.Size();
+    if (m_rectLayout.IsRectEmpty()) {
+        CRect rcClient;
+        if (CWnd* pParent = GetParent())
+            pParent->GetClientRect(rcClient);
+        sizeAvail = rcClient.Size();
+    }
+    const LONG nAvail = bHorz ? sizeAvail.cx : sizeAvail.cy;
+    AFX_SIZEPARENTPARAMS layout = {};
+    if (!m_bLayoutQuery)
+        layout.hDWP = ::BeginDeferWindowPos(int(m_arrBars.GetSize()));
+    // Along the row is "start"/"length", across it "offset"/"thickness"; vertical dock bars swap x and y.
+    LONG nRunning = 0, nOffset = 0, nThickness = 0;
+    bool bWrapped = false;
+    const auto endRow = [&]() {
+        if (nThickness == 0)
+            return;
+        LONG& nResultLength = bHorz ? sizeResult.cx : sizeResult.cy;
+        LONG& nResultThickness = bHorz ? sizeResult.cy : sizeResult.cx;
+        nResultLength = std::max(nResultLength, nRunning);
+        nResultThickness = std::max(nResultThickness, nOffset + nThickness - 1);
+        nOffset += nThickness;
+        nRunning = 0;
+        nThickness = 0;
+    };
+    for (INT_PTR nPos = 0; nPos < m_arrBars.GetSize(); ++nPos) {
+        void* pEntry = m_arrBars[nPos];
+        if (!pEntry) {
+            endRow();
+            continue;
+        }
+        if (!IsBarEntry(pEntry))
+            continue;
+        CControlBar* pBar = static_cast<CControlBar*>(pEntry);
+        if (!pBar->IsVisible()) {
+            if (!bWrapped)
+                pBar->RecalcDelayShow(&layout);
+            continue;
+        }
+        CRect rcCurrent, rcClient;
+        pBar->GetWindowRect(rcCurrent);
+        ScreenToClient(rcCurrent);
+        pBar->GetClientRect(rcClient);
+        CSize sizeMin(rcCurrent.Width() - rcClient.Width(), rcCurrent.Height() - rcClient.Height());
+        CVzControlBar* pVzBar = AsToolkitBar(pBar);
+        const bool bResizable = pVzBar && !pVzBar->IsFixedMode();
+        if (bResizable)
+            sizeMin = CSize(pVzBar->GetMinExtentHorz(), pVzBar->GetMinExtentVert());
+        DWORD dwMode = LM_VERTDOCK;
+        if ((pBar->m_dwStyle & CBRS_SIZE_DYNAMIC) && (pBar->m_dwStyle & CBRS_FLOATING))
+            dwMode = LM_HORZ | LM_MRUWIDTH;
+        else if (pBar->m_dwStyle & CBRS_ORIENT_HORZ)
+            dwMode = LM_HORZ | LM_HORZDOCK;
+        const CSize sizeBar = pBar->CalcDynamicLayout(-1, dwMode);
+        const LONG nLength = bHorz ? sizeBar.cx : sizeBar.cy;
+        const LONG nMinLength = bHorz ? sizeMin.cx : sizeMin.cy;
+        const LONG nCurrentStart = bHorz ? rcCurrent.left : rcCurrent.top;
+        LONG nStart = nRunning;
+        LONG nEnd = nStart + nLength;
+        // Bars keep a place further along that the user gave them, but end inside the dock bar.
+        if (nCurrentStart > nStart && !m_bFloating) {
+            nEnd += nCurrentStart - nStart;
+            nStart = nCurrentStart;
+        }
+        if (nEnd > nAvail && !m_bFloating) {
+            const LONG nShift = std::min(nEnd - nAvail, nStart - nRunning);
+            nStart -= nShift;
+            nEnd -= nShift;
+            nEnd = std::min(nEnd, nAvail);
+        }
+        if (bWrapped) {
+            bWrapped = false;
+            nEnd -= nStart;
+            nStart = 0;
+        } else if ((nEnd - nStart < nMinLength || nStart >= nAvail) && nPos > 1 && m_arrBars[nPos - 1] &&
+                   !bResizable) {
+            // Only fixed-size bars wrap; the bar is laid out again at the start of the new row.
+            m_arrBars.InsertAt(nPos, static_cast<void*>(nullptr));
+            bWrapped = true;
+            endRow();
+            continue;
+        }
+        const CRect rcNew = bHorz ? CRect(nStart, nOffset, nEnd, nOffset + sizeBar.cy)
+                                  : CRect(nOffset, nStart, nOffset + sizeBar.cx, nEnd);
+        if (rcNew != rcCurrent) {
+            if (!m_bLayoutQuery && !(pBar->m_dwStyle & CBRS_FLOATING) && pBar->m_pDockContext)
+                pBar->m_pDockContext->m_rectMRUDockPos = rcNew;
+            if (layout.hDWP)
+                AfxRepositionWindow(&layout, pBar->m_hWnd, rcNew);
+        }
+        nRunning = nStart + (bHorz ? rcNew.Width() : rcNew.Height());
+        nThickness = std::max<LONG>(nThickness, bHorz ? sizeBar.cy : sizeBar.cx);
+        if (!m_bLayoutQuery)
+            pBar->RecalcDelayShow(&layout);
+    }
+    endRow();
+    if (layout.hDWP)
+        ::EndDeferWindowPos(layout.hDWP);
+    // The dock bar's own borders are not taken off; one pixel closes the last row.
+    if (sizeResult.cx != 0 && !(bStretch && bHorz))
+        sizeResult.cx += 1;
+    if (sizeResult.cy != 0 && (!bStretch || bHorz))
+        sizeResult.cy += 1;
+    return sizeResult;
+}
+
+// ---- Window life and painting ----
+
+BOOL CVzDockBar::DestroyWindow()
+{
+    DetachAllBars();
+    UnlinkNeighbours();
+    return CDockBar::DestroyWindow();
+}
+
+void CVzDockBar::DetachAllBars()
+{
+    const bool bWasLocked = m_bLocked;
+    m_bLocked = true;
+    CFrameWnd* pFrame = m_pDockSite;
+    for (INT_PTR nPos = m_arrBars.GetSize() - 2; nPos >= 1; --nPos) {
+        void* pEntry = m_arrBars[nPos];
+        m_arrBars.RemoveAt(nPos);
+        if (!IsBarEntry(pEntry))
+            continue;
+        CControlBar* pBar = static_cast<CControlBar*>(pEntry);
+        CVzControlBar* pVzBar = AsToolkitBar(pBar);
+        if (pVzBar)
+            pVzBar->m_nTrackingModes |= CVzControlBar::kTrackInternalSizing;
+        pBar->m_pDockBar = nullptr;
+        if (pFrame && pFrame->m_hWnd && pBar->m_hWnd && pBar->GetParent() != pFrame)
+            pBar->SetParent(pFrame);
+        if (pVzBar)
+            pVzBar->m_nTrackingModes &= ~CVzControlBar::kTrackInternalSizing;
+    }
+    m_bLocked = bWasLocked;
+}
+
+void CVzDockBar::UnlinkNeighbours()
+{
+    if (m_pOuterBar && m_pOuterBar->m_pInnerBar == this)
+        m_pOuterBar->m_pInnerBar = m_pInnerBar;
+    if (m_pInnerBar && m_pInnerBar->m_pOuterBar == this)
+        m_pInnerBar->m_pOuterBar = m_pOuterBar;
+    m_pOuterBar = m_pInnerBar = nullptr;
+}
+
+LRESULT CVzDockBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    switch (nMsg) {
+    case WM_SIZEPARENT:
+        return OnSizeParent(reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam));
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_NCCALCSIZE:
+    case WM_NCPAINT:
+        // The dock bar has no non-client area.
+        return 0;
+    case WM_CREATE: {
+        const LRESULT lResult = CDockBar::WindowProc(nMsg, wParam, lParam);
+        if (lResult != -1)
+            EnableToolTips();
+        return lResult;
+    }
+    case WM_DESTROY:
+    case WM_NCDESTROY:
+        // Destroyed with its frame: the bars go down with the frame; only the chain is mended.
+        UnlinkNeighbours();
+        break;
+    case WM_PRINT:
+    case WM_PRINTCLIENT: {
+        CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+        if (lParam & (PRF_CLIENT | PRF_ERASEBKGND))
+            DoPaint(pDC);
+        if (lParam & PRF_CHILDREN)
+            CVzPaintManager::stat_PrintChildWindows(m_hWnd, WM_PRINT, pDC->GetSafeHdc(), UINT(lParam), true);
+        return 1;
+    }
+    default:
+        break;
+    }
+    return CDockBar::WindowProc(nMsg, wParam, lParam);
+}
+
+void CVzDockBar::DoPaint(CDC* pDC)
+{
+    CRect rcClient;
+    GetClientRect(rcClient);
+    if (rcClient.IsRectEmpty())
+        return;
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    {
+        CVzMemoryDC dc(pDC, &rcClient);
+        if (!pPM || !pPM->PaintDockBarClientArea(dc, rcClient, this, 0))
+            dc.FillSolidRect(rcClient, ::GetSysColor(COLOR_3DFACE));
+    }
+    if (pPM)
+        pPM->NotifyAfterPaint(this, 0);
+}
+
+void CVzDockBar::DrawBorders(CDC* pDC, CRect& rect)
+{
+    CVzPaintManager::PAINTCONTROLBARBORDERSDATA data(this, 0, m_dwStyle, rect);
+    if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+        pPM->PaintControlBarBorders(*pDC, data);
+}

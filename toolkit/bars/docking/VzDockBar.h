@@ -1,0 +1,106 @@
+// CVzDockBar: the toolkit's dock bar. It keeps the framework's row array (null row breaks, placeholders
+// of floating and hidden bars) so that the framework's docking calls work on it, and adds the toolkit's
+// row layout, its docking operations and the concentric circles of dock bars: circle 0 is the frame's
+// four outer dock bars (CVzDockOuterBar), inner circles of four plain dock bars hold resizable bars and
+// come and go as bars dock deeper or leave. Frames reach it through CVzControlBar's docking operations.
+#pragma once
+
+#include "framework/include/afxext.h"
+#include "framework/include/afxpriv.h"
+
+#include "toolkit/paint/VzPmHolderBridge.h"
+
+class CVzDockBar : public CDockBar, public CVzPmHolderBridge
+{
+    DECLARE_DYNAMIC(CVzDockBar)
+public:
+    static LPCTSTR const kWindowClassName;
+    // Child window style of the dock bars of new circles (before the side's alignment).
+    static constexpr DWORD kCircleWindowStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+
+    explicit CVzDockBar(int nCircleNo);
+    ~CVzDockBar() override;
+
+    static bool RegisterDockBarWindowClass();
+    // The framework's creation, then a zero-thickness strip along the side of the parent's client area.
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) override;
+
+    // ---- Docking ----
+    void DockControlBar(CControlBar* pBar, LPCRECT lpRect = NULL) override
+    {
+        DockControlBar(pBar, lpRect, false, false);
+    }
+    // Docks the bar at the place of lpRect (screen) or in a new last row; with bMoveToRect the bar is
+    // moved to the rectangle after the move, with bKeepOldDockBar its former dock bar is not tidied.
+    void DockControlBar(CControlBar* pBar, LPCRECT lpRect, bool bMoveToRect, bool bKeepOldDockBar);
+    // The bar in a row of its own at the far edge (front of the array, right and bottom dock bars), or
+    // at the end of the array: joining the last row when it comes from elsewhere.
+    void DockControlBarAtEdge(CControlBar* pBar, bool bFarSide);
+    // The bar in a new row of its own just before or after the row of pRowNeighbour.
+    void DockControlBarInNewRow(CControlBar* pRowNeighbour, CControlBar* pBar, bool bBefore);
+    // Takes the bar out of the rows. Mode 1 (fixed-size bars only) leaves its control id in its place,
+    // mode 0 removes the entry and the bar's placeholders in the whole frame, -1 only the entry.
+    bool RemoveBarFromRows(CControlBar* pBar, int nPosExclude, int nPlaceHolderMode, bool bDelay);
+    BOOL RemoveControlBar(CControlBar* pBar, int nPosExclude = -1, int nAddPlaceHolder = 0) override
+    {
+        return RemoveBarFromRows(pBar, nPosExclude, nAddPlaceHolder, true) ? TRUE : FALSE;
+    }
+    // Removes the placeholder of the control id here, or with bSearchFrame in the first dock bar of
+    // the frame that holds one; answers whether one was removed.
+    bool RemovePlaceHolder(UINT nID, bool bSearchFrame);
+    void RemoveAllPlaceHolders(bool bSearchFrame);
+    static bool stat_RemovePlaceHolderInFrame(CFrameWnd* pFrame, CControlBar* pBar);
+    // No entry but row breaks.
+    bool IsRowArrayEmpty() const;
+    // While locked, circle optimization triggered from this dock bar does nothing.
+    virtual void LockSequenceOptimization(bool bLock) { m_bLocked = bLock; }
+
+    // ---- Circles ----
+    int GetCircleNo() const { return m_nCircleNo; }
+    CVzDockBar* GetOuterDockBar() const { return m_pOuterBar; }
+    CVzDockBar* GetInnerDockBar() const { return m_pInnerBar; }
+    // Creates circle n + 1 inside the innermost circle n; its number, or -1 when a dock bar could not
+    // be created (the circle is then taken apart again).
+    static int stat_CreateInnerCircle(CFrameWnd* pFrame);
+    // Makes room for a new circle n between circle n - 1 and the present circle n; false on failure.
+    static bool stat_InsertCircle(CFrameWnd* pFrame, int nCircle);
+    // The frame's dock bar of the circle and side; with bCreate inner circles are made until it exists.
+    static CVzDockBar* stat_FindDockBar(CFrameWnd* pFrame, int nCircle, UINT nID, bool bCreate);
+    CVzDockBar* GetCircleDockBar(int nCircle);
+    CVzDockBar* GetSiblingDockBar(UINT nID, bool bCreate);
+    // The inner neighbour's circle number, making the next inner circle when there is none (-1 failed).
+    int EnsureInnerCircle();
+    // Removes the inner circles whose four dock bars are empty and numbers the others densely.
+    static void stat_OptimizeCircles(CFrameWnd* pFrame);
+    void OptimizeCircles();
+
+    // ---- Framework overrides ----
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    void DoPaint(CDC* pDC) override;
+    void DrawBorders(CDC* pDC, CRect& rect) override;
+    void DrawGripper(CDC*, const CRect&) override {}
+    BOOL DestroyWindow() override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreTranslateMessage(MSG*) override { return FALSE; }
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    HWND GetBridgeWindow() const override { return m_hWnd; }
+
+    // ---- Members after the framework's ----
+    bool m_bLocked = false;
+    int m_nCircleNo;
+    CVzDockBar* m_pOuterBar = nullptr;
+    CVzDockBar* m_pInnerBar = nullptr;
+    // The zero-thickness strip along the inner edge (screen), where a new inner dock bar starts.
+    CRect m_rcRemembered = CRect(0, 0, 0, 0);
+
+protected:
+    // WM_SIZEPARENT: takes the dock bar's strip of the remaining area and remembers its inner edge.
+    LRESULT OnSizeParent(AFX_SIZEPARENTPARAMS* lpLayout);
+    // Gives every bar back to its dock site before the window goes; the lock holds meanwhile.
+    void DetachAllBars();
+    void UnlinkNeighbours();
+    // Isolates a bar that wants a row of its own.
+    void IsolateOnOwnRow(CControlBar* pBar);
+    // The rectangle a new inner dock bar of this side starts from.
+    CRect InnerStartRect() const;
+};
