@@ -31,4 +31,3 @@ FuzzTarget GifTarget();
 FuzzTarget GridCellTarget();
 FuzzTarget PropertyGridTarget();
 FuzzTarget GridTransferTarget();
-FuzzTarget FormulaTarget();
