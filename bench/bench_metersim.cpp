@@ -90,6 +90,7 @@ public:
         m_tally.bytes += received;
         return done;
     }
+    bool WaitForInput(DWORD micros, bool& arrived) override { return m_line->WaitForInput(micros, arrived); }
     void ClearError() override { m_line->ClearError(); }
     bool SetRts(bool set) override { return m_line->SetRts(set); }
     bool GetCts(bool& on) override { return m_line->GetCts(on); }

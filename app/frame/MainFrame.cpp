@@ -317,6 +317,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         if (m_nSplashCountdown != 0 && --m_nSplashCountdown == 0 && m_pSplash != nullptr)
             m_pSplash->DestroyWindow();
         GetAppLink().CheckFatalError();
+        TellDbLoadFailure();
         UpdateStatusPanes();
         if (!m_bUpdateResultReported) {
             const int state = GetAppLink().GetDbUpdateState();
@@ -346,6 +347,19 @@ LRESULT CMainFrame::OnCloseSplashMessage(WPARAM, LPARAM)
 {
     CloseSplash();
     return 1;
+}
+
+void CMainFrame::TellDbLoadFailure()
+{
+    if (m_bDbLoadFailureTold || !IsWindowVisible())
+        return;
+    m_bDbLoadFailureTold = true;
+    const CString text = GetAppLink().GetDbLoadFailureText();
+    if (text.IsEmpty())
+        return;
+    // The splash would cover the message.
+    CloseSplash();
+    ShowMessageBox(m_hWnd, text, L"Device database", MB_ICONERROR | MB_OK);
 }
 
 void CMainFrame::RequestSplashClose()

@@ -106,6 +106,9 @@ protected:
     afx_msg void OnUpdateBarCommand(CCmdUI* pCmdUI);
     bool CreatePaneWindows();
     void CloseSplash();
+    // Tells the user, once, about a device database that did not load: on the first tick that finds
+    // the window shown, so the message stands over the program rather than before it.
+    void TellDbLoadFailure();
     void ShowUpdateResult();
 
     // ---- Status bar (MainFrameStatus.cpp) ----
@@ -154,6 +157,7 @@ protected:
     CMeterFunctions* m_pMeterFunctions = nullptr;
     CMeterStatusBarButton m_btnStatus;
     bool m_bUpdateResultReported = true;
+    bool m_bDbLoadFailureTold = false;
     SIZE m_sizeMinTrack = kMinTrackSize;
     int m_nSplashCountdown = 0;
     bool m_bSplashClosable = false;

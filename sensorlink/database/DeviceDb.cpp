@@ -4,10 +4,12 @@
 #include "sensorlink/database/DeviceDb.h"
 
 #include "sensorlink/LinkUtil.h"
-#include "sensorlink/ShowMessageBox.h"
 #include "sensorlink/XmlNesting.h"
 #include "sensorlink/database/TiXmlDocumentUntracked.h"
 #include "sensorlink/database/TiXmlVisitorDownCase.h"
+
+#include <algorithm>
+#include <cctype>
 
 #include <knownfolders.h>
 #include <shlobj.h>
@@ -33,6 +35,19 @@ CString CommonAppDataFolder()
     // The shell allocates the text even when the call fails.
     CoTaskMemFree(path);
     return folder;
+}
+
+// The full path of a file of the current folder, as the user finds it.
+CString CurrentFolderFile(const wchar_t* name)
+{
+    wchar_t folder[MAX_PATH] = {};
+    const DWORD length = GetCurrentDirectoryW(MAX_PATH, folder);
+    if (length == 0 || length >= MAX_PATH)
+        return name;
+    CString path = folder;
+    if (path.Right(1) != L"\\")
+        path += L"\\";
+    return path + name;
 }
 
 } // namespace
@@ -92,11 +107,13 @@ bool CDeviceDb::CheckDbRoot(std::unique_ptr<TiXmlDocument>& candidate)
         break;
     case DbRootCheck::NoRoot:
     case DbRootCheck::WrongRootName:
+        m_errorReporting = false;
+        return FailRead(DbLoadFailureKind::Damaged, L"it holds no device database");
     case DbRootCheck::NoEndMarker:
         m_errorReporting = false;
-        return true;
+        return FailRead(DbLoadFailureKind::Damaged, L"it breaks off before its end");
     case DbRootCheck::MissingSection:
-        return true;
+        return FailRead(DbLoadFailureKind::Damaged, L"one of its main sections is missing");
     }
     if (const char* db = sections.version->Attribute("db"))
         m_dbVersion = AnsiToText(db);
@@ -105,7 +122,15 @@ bool CDeviceDb::CheckDbRoot(std::unique_ptr<TiXmlDocument>& candidate)
     m_document = std::move(candidate);
     m_sections = sections;
     m_loaded = true;
+    m_loadFailure = DbLoadFailure();
     return false;
+}
+
+bool CDeviceDb::FailRead(DbLoadFailureKind kind, const CString& detail)
+{
+    m_loadFailure.kind = kind;
+    m_loadFailure.detail = detail;
+    return true;
 }
 
 // ---- Loading and reading ----
@@ -118,17 +143,28 @@ std::vector<int> CDeviceDb::LoadDeviceDb(const CString&)
 
     CFile file;
     bool opened = false;
+    CString path;
+    CString searched;
     const CString appData = CommonAppDataFolder();
-    if (!appData.IsEmpty())
-        opened = file.Open(appData + kAppDataFolder + kDbFileName, CFile::modeRead | CFile::typeBinary);
-    if (!opened)
-        opened = file.Open(kDbFileName, CFile::modeRead | CFile::typeBinary);
+    if (!appData.IsEmpty()) {
+        path = appData + kAppDataFolder + kDbFileName;
+        searched = path;
+        opened = file.Open(path, CFile::modeRead | CFile::typeBinary);
+    }
     if (!opened) {
+        path = CurrentFolderFile(kDbFileName);
+        searched += (searched.IsEmpty() ? L"" : L"\n") + path;
+        opened = file.Open(kDbFileName, CFile::modeRead | CFile::typeBinary);
+    }
+    if (!opened) {
+        m_loadFailure = DbLoadFailure{DbLoadFailureKind::NotFound, searched, CString()};
         errors.push_back(kLinkErrorNoDatabase);
         return errors;
     }
-    if (ReadDeviceDbFile(file))
+    if (ReadDeviceDbFile(file)) {
+        m_loadFailure.path = path;
         errors.push_back(kLinkErrorNoDatabase);
+    }
     file.Close();
     return errors;
 }
@@ -140,15 +176,15 @@ bool CDeviceDb::ReadDeviceDbFile(CFile& file)
         const ULONGLONG length = file.SeekToEnd();
         // A database is accepted by the update only up to 1 MB; anything near 4 GB is not one.
         if (length >= 0x7FFFFFFF)
-            return true;
+            return FailRead(DbLoadFailureKind::Damaged, L"it is far too large to be a device database");
         file.SeekToBegin();
         bytes.reserve(static_cast<size_t>(length) + 1);
         bytes.resize(static_cast<size_t>(length));
         if (length != 0 && file.Read(bytes.data(), static_cast<UINT>(length)) != length)
-            return true;
+            return FailRead(DbLoadFailureKind::Unreadable);
     } catch (CException* error) {
         error->Delete();
-        return true;
+        return FailRead(DbLoadFailureKind::Unreadable);
     }
     return ReadDeviceDbBytes(std::move(bytes));
 }
@@ -157,32 +193,26 @@ bool CDeviceDb::ReadDeviceDbBytes(std::vector<uint8_t> bytes)
 {
     if (IsDbEnciphered(bytes.data(), bytes.size())) {
         bytes = m_cipher.DecipherDbBuffer(std::move(bytes));
-        if (bytes.empty()) {
-            ReportDbError(L"Error reading database");
-            return true;
-        }
+        if (bytes.empty())
+            return FailRead(DbLoadFailureKind::Damaged, L"it cannot be deciphered");
     } else {
         bytes.push_back(0);
         m_errorReporting = true;
     }
+    // Nothing but white space before the terminator: an empty file, or a deciphered one of zeros.
+    if (std::all_of(bytes.begin(), bytes.end() - 1, [](uint8_t byte) { return std::isspace(byte) != 0; }))
+        return FailRead(DbLoadFailureKind::Empty);
     std::unique_ptr<TiXmlDocument> candidate = ParseDbDocument(bytes);
-    if (!candidate) {
-        ReportDbError(FormatString(L"Db erro: nested deeper than %d levels", kMaxXmlNesting));
-        return true;
-    }
+    if (!candidate)
+        return FailRead(DbLoadFailureKind::Damaged,
+                        FormatString(L"its elements nest deeper than %d levels", kMaxXmlNesting));
     if (candidate->Error()) {
         // TinyXML counts rows and columns from 1 already.
-        ReportDbError(
-            FormatString(L"Db erro: line: %d col: %d", candidate->ErrorRow(), candidate->ErrorCol()));
-        return true;
+        return FailRead(DbLoadFailureKind::Damaged,
+                        FormatString(L"its text is broken at line %d, column %d", candidate->ErrorRow(),
+                                     candidate->ErrorCol()));
     }
     return CheckDbRoot(candidate);
-}
-
-void CDeviceDb::ReportDbError(const CString& text) const
-{
-    if (m_errorReporting)
-        ShowMessageBox(nullptr, text, kErrorCaption, kErrorBoxStyle, 0, 0, 0);
 }
 
 // ---- Downloaded databases ----
@@ -227,6 +257,11 @@ CDeviceDb& TheDeviceDb()
 std::vector<int> LoadDeviceDb(const CString& folder)
 {
     return TheDeviceDb().LoadDeviceDb(folder);
+}
+
+CString GetDbLoadFailureText()
+{
+    return DescribeDbLoadFailure(TheDeviceDb().GetLoadFailure());
 }
 
 bool IsDbErrorReportingOn()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "sensorlink/database/DbCipher.h"
+#include "sensorlink/database/DbLoadFailure.h"
 
 #include "framework/include/afx.h"
 #include <tinyxml.h>
@@ -54,7 +55,11 @@ public:
     // Reads an open file; true on failure. A failed read keeps an earlier loaded document.
     bool ReadDeviceDbFile(CFile& file);
     // Steps after the file read: decipher or terminate, parse, lower-case, check; true on failure.
+    // A failure shows nothing: it is kept (GetLoadFailure) for the application to tell the user
+    // once its window stands.
     bool ReadDeviceDbBytes(std::vector<uint8_t> bytes);
+    // Why the last load or read failed; kind None after a successful one.
+    const DbLoadFailure& GetLoadFailure() const { return m_loadFailure; }
 
     bool InitDbCipher() { return m_cipher.InitDbCipher(); }
     CDbCipher& GetCipher() { return m_cipher; }
@@ -67,9 +72,6 @@ public:
     CString GetDbVersion() const { return m_dbVersion; }
     CString GetDbRequiredProgramVersion() const { return m_requiredProgramVersion; }
 
-    // Shows a database failure in a "DB ERROR" box while error reporting is on.
-    void ReportDbError(const CString& text) const;
-
     // Checks downloaded bytes in a document of their own (this database is not touched) and
     // returns their versions; false without a message when they are no valid database.
     bool ParseDownloadedDb(const uint8_t* bytes, size_t length, CString& dbVersion, CString& programVersion,
@@ -77,6 +79,8 @@ public:
 
 private:
     bool CheckDbRoot(std::unique_ptr<TiXmlDocument>& candidate);
+    // Keeps a failure of the bytes read; true, as the read's result.
+    bool FailRead(DbLoadFailureKind kind, const CString& detail = CString());
 
     std::unique_ptr<TiXmlDocument> m_document;
     DbRootSections m_sections;
@@ -85,6 +89,7 @@ private:
     CString m_dbVersion;
     CString m_requiredProgramVersion;
     CDbCipher m_cipher;
+    DbLoadFailure m_loadFailure;
 };
 
 // The process-wide device database, loaded once by the link's start-up.
@@ -92,6 +97,8 @@ CDeviceDb& TheDeviceDb();
 
 // The process-wide database's operations as the link and the bus interfaces call them.
 std::vector<int> LoadDeviceDb(const CString& folder);
+// Why the process-wide database did not load, in the user's words; empty when it loaded.
+CString GetDbLoadFailureText();
 bool IsDbErrorReportingOn();
 CString GetDbVersion();
 CString GetDbRequiredProgramVersion();

@@ -22,8 +22,10 @@ const wchar_t* const kErrorTexts[] = {
     L"Write protection violation",
 };
 
-// The order in which pending errors are shown: causes before their consequences.
-const int kReportOrder[] = {7, 6, 2, 1, 8, 3, 10, 11, 9, 4, 13, 12, 5};
+// The order in which pending errors are shown: causes before their consequences. Without a device
+// database (11) no meter can be identified, so it goes before what a search then runs into (a port
+// that will not open, an unknown product code).
+const int kReportOrder[] = {7, 11, 6, 2, 1, 8, 3, 10, 9, 4, 13, 12, 5};
 // Cleared when a new connection is asked for; 11 (the database) stays for the whole run.
 const int kConnectList[] = {7, 6, 2, 1, 8, 3, 10, 9, 4, 12, 5, 13};
 // Cleared once a connection stands: what the search raised on the way no longer applies.

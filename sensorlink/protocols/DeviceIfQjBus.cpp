@@ -164,10 +164,10 @@ bool CDeviceIfQjBus::Write(const CRange& range)
 
 bool CDeviceIfQjBus::WriteEnable()
 {
-    // A bare status byte has neither length nor sum: after it the line must stay quiet, or the
-    // answer is something longer than a write enable's.
+    // A bare status byte has neither length nor sum: only the quiet line after it, which every
+    // answer of known length is checked for, tells it from a longer answer.
     const CMessage answer = Transact(CMessage(kQjBusWriteEnableRequest), false, kStatusByteLength);
-    return answer.GetSize() == 1 && IsStatusByte(answer[0]) && LineStaysQuiet(kStatusQuietMs);
+    return answer.GetSize() == 1 && IsStatusByte(answer[0]);
 }
 
 // ---- Identification ----

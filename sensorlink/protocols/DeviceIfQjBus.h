@@ -18,9 +18,6 @@ public:
     static constexpr BYTE kStatusOkAlternative = 0x86;
     // One read of an answer that is not a memory read: enough for every fixed answer.
     static constexpr DWORD kAnswerCapacity = 32;
-    // A write enable's bare status byte is alone once the line stays quiet for one and a half
-    // characters (1.6 ms at 9600 baud), rounded up to the port's millisecond time-outs.
-    static constexpr DWORD kStatusQuietMs = 2;
     // The memory request inside a write frame may not exceed 29 bytes: 25 data bytes.
     static constexpr uint32_t kMaxWritePdu = 29;
     static constexpr uint32_t kMaxReadBytes = 255;

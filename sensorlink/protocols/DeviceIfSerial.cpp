@@ -13,16 +13,20 @@ CDeviceIfSerial::CDeviceIfSerial(int32_t address, int32_t port)
 
 bool CDeviceIfSerial::SetLine(DWORD baudRate, BYTE parity, BYTE stopBits)
 {
-    return m_line && m_line->SetLine(baudRate, parity, stopBits);
+    if (!m_line || !m_line->SetLine(baudRate, parity, stopBits))
+        return false;
+    m_characterMicros = CharacterMicros(baudRate, parity, stopBits);
+    return true;
+}
+
+uint64_t CDeviceIfSerial::SurplusGapMicros() const
+{
+    return m_characterMicros * kSurplusGapHalfCharacters / 2;
 }
 
 bool CDeviceIfSerial::SetTimeouts(DWORD intervalMs, DWORD totalMs)
 {
-    if (!m_line || !m_line->SetTimeouts(intervalMs, totalMs))
-        return false;
-    m_intervalMs = intervalMs;
-    m_totalMs = totalMs;
-    return true;
+    return m_line && m_line->SetTimeouts(intervalMs, totalMs);
 }
 
 bool CDeviceIfSerial::PurgeLine()
@@ -50,11 +54,14 @@ bool CDeviceIfSerial::ReceiveFrame(DWORD capacity, CMessage& answer, const Frame
 {
     std::vector<BYTE> buffer(capacity);
     DWORD total = 0;
+    bool whole = false;
     for (;;) {
         const DWORD expected = length ? length(buffer.data(), total) : kUnknownFrameLength;
         const DWORD wanted = expected == kUnknownFrameLength ? capacity : std::min(expected, capacity);
-        if (total >= wanted)
+        if (total >= wanted) {
+            whole = expected != kUnknownFrameLength && expected <= capacity;
             break;
+        }
         DWORD received = 0;
         if (!m_line->Read(buffer.data() + total, wanted - total, received)) {
             m_line->ClearError();
@@ -66,26 +73,21 @@ bool CDeviceIfSerial::ReceiveFrame(DWORD capacity, CMessage& answer, const Frame
         if (received == 0 || expected == kUnknownFrameLength)
             break;
     }
+    answer.RemoveAll();
+    if (whole) {
+        bool surplus = false;
+        if (!m_line->WaitForInput(static_cast<DWORD>(SurplusGapMicros()), surplus)) {
+            m_line->ClearError();
+            ReportLinkError(LinkErrorCode::kComDriver);
+            return false;
+        }
+        if (surplus) {
+            CMessage rest;
+            return ReceiveFrame(kDrainCapacity, rest);
+        }
+    }
     answer.SetSize(total);
     if (total > 0)
         std::copy(buffer.begin(), buffer.begin() + total, answer.GetData());
     return true;
-}
-
-bool CDeviceIfSerial::LineStaysQuiet(DWORD quietMs)
-{
-    if (!m_line->SetTimeouts(quietMs, quietMs))
-        return false;
-    BYTE stray = 0;
-    DWORD received = 0;
-    const bool read = m_line->Read(&stray, 1, received);
-    if (!m_line->SetTimeouts(m_intervalMs, m_totalMs) || !read) {
-        m_line->ClearError();
-        return false;
-    }
-    if (received == 0)
-        return true;
-    CMessage rest;
-    ReceiveFrame(kDrainCapacity, rest);
-    return false;
 }

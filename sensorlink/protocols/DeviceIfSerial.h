@@ -21,6 +21,10 @@ public:
     static constexpr uint32_t kWriteFailurePauseMs = 200;
     // What one read takes off a line that should have been quiet: the receive buffer's size.
     static constexpr DWORD kDrainCapacity = 512;
+    // A character whose start follows the last one within 1.5 character times of quiet line belongs
+    // to the same answer; it shows in the driver's queue once it has come whole, one character time
+    // later. So a whole answer is watched for 2.5 character times (in half characters here).
+    static constexpr uint64_t kSurplusGapHalfCharacters = 5;
 
     CDeviceIfSerial(int32_t address, int32_t port);
 
@@ -47,18 +51,18 @@ protected:
     // still hold, so the read returns with the answer's last byte instead of on the quiet-line
     // time-out. Reading goes on while the answer is short of its length and a read brings
     // something; so an answer split by a gap, or longer than one read's total time-out, still
-    // arrives whole. A frame of unknown length (or without length) is what one read up to the
-    // quiet line brings. A failed read clears the line's error state, raises link error 8 and
-    // gives false.
+    // arrives whole. An answer at its known length must then end: a character that follows within
+    // the surplus gap makes it no answer (empty, no error code), and the surplus is read off up to
+    // the quiet line so the next exchange starts on a clean line. A frame of unknown length (or
+    // without length) is what one read up to the quiet line brings. A failed read clears the
+    // line's error state, raises link error 8 and gives false.
     bool ReceiveFrame(DWORD capacity, CMessage& answer, const FrameLength& length = nullptr);
-    // True when no byte arrives within quietMs: tells an answer that has ended from one that goes
-    // on, without the whole quiet-line time-out. Otherwise the rest is read off up to the quiet
-    // line, so the next exchange starts on a clean line. A failed read counts as not quiet.
-    bool LineStaysQuiet(DWORD quietMs);
+    // How long a whole answer is watched for surplus characters, in microseconds.
+    uint64_t SurplusGapMicros() const;
 
 private:
     int32_t m_port;
     std::unique_ptr<CSerialLine> m_line;
-    DWORD m_intervalMs = kIntervalTimeoutMs;
-    DWORD m_totalMs = kTotalTimeoutMs;
+    // The wire time of one character with the line's settings; 0 until they are set.
+    uint64_t m_characterMicros = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,9 @@ public:
     // One read under the time-outs: returns when capacity bytes came, the line was quiet for the
     // interval after a character, or the total time passed. False on a driver failure.
     virtual bool Read(BYTE* buffer, DWORD capacity, DWORD& received) = 0;
+    // Waits at most micros for a character beyond those read so far: arrived tells whether one is in
+    // the driver's input queue by then (it stays there for the next read). False on a driver failure.
+    virtual bool WaitForInput(DWORD micros, bool& arrived) = 0;
     // Clears the line's error state after a failed read or write, so later transfers can work.
     virtual void ClearError() = 0;
     // Sets (true) or clears (false) the RTS line; false when the driver refuses.
@@ -33,6 +37,10 @@ public:
     // Reads the CTS line from the modem status; false when the status cannot be read.
     virtual bool GetCts(bool& on) = 0;
 };
+
+// Microseconds one character takes on the wire: start bit, 8 data bits, the parity bit unless the
+// parity is none, and the stop bits of the stop-bit code.
+uint64_t CharacterMicros(DWORD baudRate, BYTE parity, BYTE stopBits);
 
 // Opens the line of COM port number port (1 and above); null when it cannot be opened.
 std::unique_ptr<CSerialLine> OpenSerialLine(int port);

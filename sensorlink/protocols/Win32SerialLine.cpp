@@ -84,6 +84,35 @@ bool CWin32SerialLine::Read(BYTE* buffer, DWORD capacity, DWORD& received)
     return ReadFile(m_port, buffer, capacity, &received, nullptr) != FALSE;
 }
 
+bool CWin32SerialLine::WaitForInput(DWORD micros, bool& arrived)
+{
+    // The waits are shorter than the port's millisecond time-outs can express (1.4 ms at 19200
+    // baud), so the driver's input queue is watched on the performance counter instead of a read.
+    arrived = false;
+    LARGE_INTEGER frequency;
+    LARGE_INTEGER start;
+    if (!QueryPerformanceFrequency(&frequency) || !QueryPerformanceCounter(&start))
+        return false;
+    const LONGLONG ticks = frequency.QuadPart * micros / 1'000'000;
+    for (;;) {
+        DWORD errors = 0;
+        COMSTAT status{};
+        if (!ClearCommError(m_port, &errors, &status))
+            return false;
+        // A line error is a character that came, however garbled.
+        if (status.cbInQue > 0 || errors != 0) {
+            arrived = true;
+            return true;
+        }
+        LARGE_INTEGER now;
+        if (!QueryPerformanceCounter(&now))
+            return false;
+        if (now.QuadPart - start.QuadPart >= ticks)
+            return true;
+        SwitchToThread();
+    }
+}
+
 void CWin32SerialLine::ClearError()
 {
     // Called after a failure the caller already reports; a refusal here leaves nothing to add.

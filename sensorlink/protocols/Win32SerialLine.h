@@ -20,6 +20,7 @@ public:
     bool Purge() override;
     bool Write(const BYTE* bytes, DWORD count, DWORD& written) override;
     bool Read(BYTE* buffer, DWORD capacity, DWORD& received) override;
+    bool WaitForInput(DWORD micros, bool& arrived) override;
     void ClearError() override;
     bool SetRts(bool set) override;
     bool GetCts(bool& on) override;

@@ -2,16 +2,20 @@
 //
 //   zem8drive.exe [--connect] [--config-road FILE.QJC --meter-memory IMAGE] [--picture PATH.bmp]
 //                 [--settle MS] [--seconds S | --close]
+//                 [--soak MINUTES --samples PATH.tsv --value-log PATH --expect-losses N]
 //
 // Waits for the main window, posts "Connect to any" with --connect, waits until the status bar shows
 // the meter connected. With --config-road it then walks the configuration's road (ConfigRoad.h) through
-// FILE.QJC, checking the meter in the memory IMAGE metersim keeps. Then it waits for the splash to close
+// FILE.QJC, checking the meter in the memory IMAGE metersim keeps. With --soak it then works the
+// program for that many minutes (Soak.h), with the PC value log at PATH, sampling its figures into
+// PATH.tsv and expecting N losses of the link. Then it waits for the splash to close
 // and the settle time (default 3000 ms, so the first values are shown) and writes the window's picture.
 // With --seconds it closes the window that many seconds after the start, with --close once the rest is
 // done; without either, it returns once the window is gone. Exit code 0 when everything asked for
 // happened.
 #include "tools/appdriver/AppDriver.h"
 #include "tools/appdriver/ConfigRoad.h"
+#include "tools/appdriver/Soak.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -35,6 +39,10 @@ struct Options
     bool close = false;
     std::wstring configFile;
     std::wstring meterMemory;
+    DWORD soakMinutes = 0;
+    std::wstring samples;
+    std::wstring valueLog;
+    int expectedLosses = 0;
 };
 
 bool ParseOptions(int argc, wchar_t** argv, Options& options)
@@ -56,12 +64,23 @@ bool ParseOptions(int argc, wchar_t** argv, Options& options)
             options.configFile = argv[++i];
         else if (name == L"--meter-memory" && hasValue)
             options.meterMemory = argv[++i];
+        else if (name == L"--soak" && hasValue)
+            options.soakMinutes = static_cast<DWORD>(_wtoi(argv[++i]));
+        else if (name == L"--samples" && hasValue)
+            options.samples = argv[++i];
+        else if (name == L"--value-log" && hasValue)
+            options.valueLog = argv[++i];
+        else if (name == L"--expect-losses" && hasValue)
+            options.expectedLosses = _wtoi(argv[++i]);
         else
             return false;
     }
     // The road needs a connected meter and its memory; a timed close and an immediate one contradict.
     const bool road = !options.configFile.empty() || !options.meterMemory.empty();
+    // The soak needs a connected meter, where its samples and the value log go.
+    const bool soak = options.soakMinutes != 0;
     return (!road || (options.connect && !options.configFile.empty() && !options.meterMemory.empty())) &&
+           (!soak || (options.connect && !options.samples.empty() && !options.valueLog.empty())) &&
            !(options.close && options.seconds != 0);
 }
 
@@ -72,7 +91,8 @@ int wmain(int argc, wchar_t** argv)
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: zem8drive [--connect] [--config-road FILE.QJC --meter-memory IMAGE] "
-                             "[--picture PATH.bmp] [--settle MS] [--seconds S | --close]\n");
+                             "[--picture PATH.bmp] [--settle MS] [--seconds S | --close] [--soak MINUTES "
+                             "--samples PATH.tsv --value-log PATH --expect-losses N]\n");
         return 2;
     }
     const ULONGLONG start = ::GetTickCount64();
@@ -95,6 +115,11 @@ int wmain(int argc, wchar_t** argv)
     if (!options.configFile.empty() && status == 0) {
         CConfigRoad road(driver, options.configFile, options.meterMemory);
         if (!driver.WaitForSplashGone(kSplashTimeoutMs) || !road.Run())
+            status = 1;
+    }
+    if (options.soakMinutes != 0 && status == 0) {
+        CSoak soak(driver, options.soakMinutes, options.samples, options.valueLog, options.expectedLosses);
+        if (!driver.WaitForSplashGone(kSplashTimeoutMs) || !soak.Run())
             status = 1;
     }
     if (!options.picture.empty() && driver.WaitForSplashGone(kSplashTimeoutMs) &&

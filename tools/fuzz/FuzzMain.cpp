@@ -16,8 +16,9 @@ namespace {
 
 std::vector<FuzzTarget> AllTargets()
 {
-    return {ExprTarget(), DbXmlTarget(), QjcTarget(), BmpTarget(), ArchiveTarget(), RegistryArchiveTarget(),
-            FormulaTarget()};
+    return {ExprTarget(),         DbXmlTarget(),           QjcTarget(), BmpTarget(),
+            ArchiveTarget(),      RegistryArchiveTarget(), GifTarget(), GridCellTarget(),
+            PropertyGridTarget(), GridTransferTarget(),    FormulaTarget()};
 }
 
 int Usage()

@@ -48,3 +48,16 @@ std::vector<std::string> XmlDictionary(std::initializer_list<std::string> ownPie
     pieces.insert(pieces.end(), ownPieces);
     return pieces;
 }
+
+FuzzInput StoredArchive(const std::function<void(CArchive&)>& write)
+{
+    CMemFile file;
+    {
+        CArchive archive(&file, CArchive::store);
+        write(archive);
+    }
+    FuzzInput bytes(static_cast<size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}

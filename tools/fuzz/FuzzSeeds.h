@@ -4,7 +4,10 @@
 
 #include "tools/fuzz/FuzzTarget.h"
 
+#include "framework/include/afx.h"
+
 #include <filesystem>
+#include <functional>
 
 // The tree named by the environment variable, or an empty path when it is not set.
 std::filesystem::path FuzzTree(const wchar_t* variable);
@@ -15,3 +18,5 @@ FuzzInput ReadFuzzFile(const std::filesystem::path& path);
 std::vector<std::string> XmlDictionary(std::initializer_list<std::string> ownPieces);
 // Every file of the folder whose extension matches (".bmp"), in name order.
 std::vector<FuzzInput> ReadFuzzFiles(const std::filesystem::path& folder, const wchar_t* extension);
+// What write stores into an archive, as bytes: the seeds of the archive targets.
+FuzzInput StoredArchive(const std::function<void(CArchive&)>& write);

@@ -27,4 +27,8 @@ FuzzTarget QjcTarget();
 FuzzTarget BmpTarget();
 FuzzTarget ArchiveTarget();
 FuzzTarget RegistryArchiveTarget();
+FuzzTarget GifTarget();
+FuzzTarget GridCellTarget();
+FuzzTarget PropertyGridTarget();
+FuzzTarget GridTransferTarget();
 FuzzTarget FormulaTarget();

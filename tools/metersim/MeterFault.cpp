@@ -9,6 +9,7 @@ struct FaultName
 };
 
 constexpr FaultName kFaultNames[] = {
+    {L"none", MeterFault::None},
     {L"silence", MeterFault::Silence},
     {L"bad-crc", MeterFault::BadCrc},
     {L"short", MeterFault::ShortAnswer},
@@ -18,6 +19,10 @@ constexpr FaultName kFaultNames[] = {
     {L"busy", MeterFault::Busy},
     {L"changed-id", MeterFault::ChangedMeterId},
     {L"garbage-after", MeterFault::GarbageAfter},
+    {L"surplus", MeterFault::SurplusByte},
+    {L"late-surplus", MeterFault::LateSurplusByte},
+    {L"double-ack", MeterFault::DoubleHandshake},
+    {L"wrong-ack", MeterFault::WrongHandshake},
     {L"status-86", MeterFault::AlternativeStatus},
 };
 

@@ -42,7 +42,7 @@ CTimedAnswer CQjBusMeter::OnBurst(const std::vector<BYTE>& burst, uint32_t)
     // The address byte, again or for the first time, starts an exchange.
     if (burst.size() == 1 && burst[0] == GetAddress()) {
         m_addressed = true;
-        return {{kAcknowledge}};
+        return Acknowledge();
     }
     if (!m_addressed)
         return {};
@@ -61,6 +61,21 @@ CTimedAnswer CQjBusMeter::OnBurst(const std::vector<BYTE>& burst, uint32_t)
     if (withSum)
         answer.push_back(Sum8(answer, answer.size()));
     return Disturb(std::move(answer), fault == MeterFault::WrongAddress ? MeterFault::Silence : fault);
+}
+
+CTimedAnswer CQjBusMeter::Acknowledge()
+{
+    // Only the handshake's own faults are taken here; the others wait for the frame's answer.
+    switch (Faults().PeekNext()) {
+    case MeterFault::DoubleHandshake:
+        TakeFault();
+        return {{kAcknowledge, kAcknowledge}};
+    case MeterFault::WrongHandshake:
+        TakeFault();
+        return {{kWrongAcknowledge}};
+    default:
+        return {{kAcknowledge}};
+    }
 }
 
 bool CQjBusMeter::AnswerFrame(const std::vector<BYTE>& frame, std::vector<BYTE>& answer, bool& withSum)

@@ -11,6 +11,8 @@ class CQjBusMeter : public CSimMeter, public CSerialMeter
 {
 public:
     static constexpr BYTE kAcknowledge = 0xDF;
+    // What a meter answering the handshake wrongly sends instead.
+    static constexpr BYTE kWrongAcknowledge = 0xDE;
     static constexpr BYTE kStatusOk = 0x06;
     static constexpr BYTE kStatusOkAlternative = 0x86;
     static constexpr BYTE kStatusBusy = 0x15;
@@ -20,6 +22,8 @@ public:
     CTimedAnswer OnBurst(const std::vector<BYTE>& burst, uint32_t nowMs) override;
 
 private:
+    // The acknowledgement of the address, with a handshake fault when one is planned next.
+    CTimedAnswer Acknowledge();
     // The answer between status byte and sum; false when the frame is not understood.
     bool AnswerFrame(const std::vector<BYTE>& frame, std::vector<BYTE>& answer, bool& withSum);
     bool AnswerMemory(const std::vector<BYTE>& frame, std::vector<BYTE>& answer);

@@ -1,6 +1,6 @@
 // CSerialMeterServer: serves a simulated serial meter on a real line (a COM port, or a pty that
 // Wine maps to one). A request is a burst of bytes ended by a quiet line; the answer goes back at
-// once, in two writes with a pause between them when the meter splits it.
+// once, in two writes with a pause between them when the meter splits it or sends a late byte.
 #pragma once
 
 #include "tools/metersim/SimMeter.h"
@@ -23,8 +23,10 @@ public:
 
 private:
     bool Send(const BYTE* bytes, size_t count);
+    static void WaitMicros(uint64_t micros);
 
     CSerialLine& m_line;
     CSerialMeter& m_meter;
     int m_answers = 0;
+    uint64_t m_characterMicros = 0;
 };

@@ -6,6 +6,7 @@ namespace {
 
 constexpr BYTE kGarbage[] = {0xFF, 0x00, 0x5A};
 constexpr size_t kShortenBy = 3;
+constexpr BYTE kSurplus = 0x00;
 
 } // namespace
 
@@ -66,6 +67,14 @@ CTimedAnswer CSimMeter::Disturb(std::vector<BYTE> frame, MeterFault fault)
     case MeterFault::SplitWithGaps:
         answer.gapAfter = frame.size() / 2;
         answer.gapMs = kSplitGapMs;
+        break;
+    case MeterFault::SurplusByte:
+        frame.push_back(kSurplus);
+        break;
+    case MeterFault::LateSurplusByte:
+        answer.gapAfter = frame.size();
+        answer.gapCharacters = 1;
+        frame.push_back(kSurplus);
         break;
     default:
         break;

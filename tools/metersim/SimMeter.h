@@ -14,12 +14,16 @@
 #include <memory>
 #include <vector>
 
-// An answer as it goes over the wire: the bytes, optionally with a quiet gap after some of them.
+// An answer as it goes over the wire: the bytes, optionally with a quiet gap after some of them,
+// of milliseconds or of character times at the line's settings.
 struct CTimedAnswer
 {
     std::vector<BYTE> bytes;
     size_t gapAfter = 0;
     uint32_t gapMs = 0;
+    uint32_t gapCharacters = 0;
+
+    bool HasGap() const { return gapMs != 0 || gapCharacters != 0; }
 };
 
 class CSimMeter
@@ -59,7 +63,7 @@ protected:
     // acknowledged either way, as the meters do, so only a read-back shows a lost write.
     void TakeWrite(uint32_t kind, uint32_t offset, const std::vector<BYTE>& bytes);
     // The byte-level faults on a finished answer frame: bad check bytes, short, garbage before or
-    // after, split.
+    // after, split, a surplus byte at once or after a character time.
     static CTimedAnswer Disturb(std::vector<BYTE> frame, MeterFault fault);
 
 private:

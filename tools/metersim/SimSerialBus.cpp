@@ -25,6 +25,7 @@ public:
     {
         return m_bus.Read(buffer, capacity, received);
     }
+    bool WaitForInput(DWORD micros, bool& arrived) override { return m_bus.WaitForInput(micros, arrived); }
     void ClearError() override {}
     bool SetRts(bool set) override { return m_bus.SetRts(set); }
     bool GetCts(bool& on) override { return m_bus.GetCts(on); }
@@ -77,12 +78,7 @@ bool CSimSerialBus::SetTimeouts(DWORD intervalMs, DWORD totalMs)
 
 uint64_t CSimSerialBus::CharacterMicros() const
 {
-    // Start bit, 8 data bits, parity and stop bits, in half bits for one and a half stop bits.
-    const uint64_t halfBits =
-        2 * (1 + 8 + (m_parity == NOPARITY ? 0 : 1)) + (m_stopBits == ONESTOPBIT     ? 2
-                                                        : m_stopBits == ONE5STOPBITS ? 3
-                                                                                     : 4);
-    return halfBits * 1'000'000 / (2 * uint64_t{m_baudRate});
+    return ::CharacterMicros(m_baudRate, m_parity, m_stopBits);
 }
 
 // ---- Transfers ----
@@ -111,8 +107,8 @@ bool CSimSerialBus::Write(const BYTE* bytes, DWORD count, DWORD& written)
     uint64_t arrival =
         std::max(requestEnd, m_incoming.empty() ? 0 : m_incoming.back().first) + kTurnaroundMicros;
     for (size_t i = 0; i < answer.bytes.size(); ++i) {
-        if (answer.gapMs != 0 && i == answer.gapAfter)
-            arrival += uint64_t{answer.gapMs} * 1000;
+        if (answer.HasGap() && i == answer.gapAfter)
+            arrival += uint64_t{answer.gapMs} * 1000 + answer.gapCharacters * character;
         arrival += character;
         m_incoming.emplace_back(arrival, answer.bytes[i]);
     }
@@ -145,6 +141,23 @@ bool CSimSerialBus::Read(BYTE* buffer, DWORD capacity, DWORD& received)
         m_clock.AdvanceTo(std::min(last + interval, deadline));
     else
         m_clock.AdvanceTo(deadline);
+    return true;
+}
+
+bool CSimSerialBus::WaitForInput(DWORD micros, bool& arrived)
+{
+    arrived = false;
+    if (m_failNextRead) {
+        m_failNextRead = false;
+        return false;
+    }
+    const uint64_t deadline = m_clock.NowMicros() + micros;
+    if (!m_incoming.empty() && m_incoming.front().first <= deadline) {
+        arrived = true;
+        m_clock.AdvanceTo(m_incoming.front().first);
+    } else {
+        m_clock.AdvanceTo(deadline);
+    }
     return true;
 }
 

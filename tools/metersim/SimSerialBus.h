@@ -32,13 +32,14 @@ public:
     bool Purge();
     bool Write(const BYTE* bytes, DWORD count, DWORD& written);
     bool Read(BYTE* buffer, DWORD capacity, DWORD& received);
+    bool WaitForInput(DWORD micros, bool& arrived);
     bool SetRts(bool set);
     bool GetCts(bool& on);
 
     // ---- Test controls ----
     // A pty has no modem lines: RTS and CTS calls fail.
     void SetModemLines(bool available) { m_modemLines = available; }
-    // The driver fails the next write or read.
+    // The driver fails the next write or read (a wait for input counts as a read).
     void FailNextWrite() { m_failNextWrite = true; }
     void FailNextRead() { m_failNextRead = true; }
     // The modem status can be read this many more times, then its reads fail.

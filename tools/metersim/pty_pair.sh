@@ -6,6 +6,10 @@
 #   pty_meter_start METERSIM_EXE DATABASE_XML METER [ARGS...]
 #                                        serves METER on METER_COM; returns once it is listening
 #   pty_meter_stop                       stops the simulator
+#   pty_pair_cut                         stops the simulator and socat: the line is gone, the COM port
+#                                        links dangle
+#   pty_pair_restore METERSIM_EXE DATABASE_XML METER [ARGS...]
+#                                        a new pty pair behind the same COM ports, and the simulator again
 #   pty_pair_stop                        stops everything started here (use it as the EXIT trap)
 # Every process is stopped by the id it was started with. Safe under set -e.
 
@@ -28,9 +32,8 @@ pty_windows_path() {
     printf 'Z:%s' "$path"
 }
 
-pty_pair_start() {
-    pty_link_com=$1 pty_meter_com=$2
-    pty_work=$(mktemp -d)
+pty_socat_start() {
+    rm -f "$pty_work/link" "$pty_work/meter"
     socat pty,raw,echo=0,link="$pty_work/link" pty,raw,echo=0,link="$pty_work/meter" &
     pty_socat_pid=$!
     for _ in $(seq 1 50); do
@@ -41,6 +44,12 @@ pty_pair_start() {
         echo "pty_pair: socat did not make the pty pair" >&2
         return 1
     fi
+}
+
+pty_pair_start() {
+    pty_link_com=$1 pty_meter_com=$2
+    pty_work=$(mktemp -d)
+    pty_socat_start || return 1
     ln -sfn "$pty_work/link" "$WINEPREFIX/dosdevices/com$pty_link_com"
     ln -sfn "$pty_work/meter" "$WINEPREFIX/dosdevices/com$pty_meter_com"
 }
@@ -66,6 +75,17 @@ pty_meter_start() {
 pty_meter_stop() {
     if [ -n "$pty_meter_pid" ]; then pty_stop_process "$pty_meter_pid"; fi
     pty_meter_pid=""
+}
+
+pty_pair_cut() {
+    pty_meter_stop
+    if [ -n "$pty_socat_pid" ]; then pty_stop_process "$pty_socat_pid"; fi
+    pty_socat_pid=""
+}
+
+pty_pair_restore() {
+    pty_socat_start || return 1
+    pty_meter_start "$@"
 }
 
 pty_pair_stop() {

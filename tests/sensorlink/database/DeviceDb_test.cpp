@@ -72,9 +72,9 @@ TEST(DeviceDb, ReadsAnOpenFile)
     EXPECT_TRUE(loaded.database.IsLoaded());
 }
 
-// Every broken file fails to load; boxes appear only for plain files, with the parser's position
-// (counted from 1; 0 where TinyXML has no position, as for an empty file).
-TEST(DeviceDb, BrokenFilesFailWithTheirMessage)
+// Every broken file fails to load without a box; the failure is kept for the application to tell
+// the user, with the parser's position for a plain text that does not parse.
+TEST(DeviceDb, BrokenFilesFailWithWhatIsWrongKept)
 {
     const std::vector<uint8_t> sample = dbtest::ReadSampleDb();
     std::vector<uint8_t> truncatedPlain(sample.begin(), sample.begin() + sample.size() / 2);
@@ -93,30 +93,38 @@ TEST(DeviceDb, BrokenFilesFailWithTheirMessage)
         bytes.insert(bytes.end(), sample.begin(), sample.end());
         return bytes;
     }();
+    const std::vector<uint8_t> zeroBlocks = Encipher(std::vector<uint8_t>(32, 0));
 
+    using Kind = DbLoadFailureKind;
     struct Row
     {
         const char* name;
         std::vector<uint8_t> bytes;
-        const wchar_t* box; // null: no box
+        Kind kind;
+        const wchar_t* detail; // null: any detail that is not empty
         bool reportingAfter;
     };
     const Row rows[] = {
-        {"empty file", {}, L"Db erro: line: 0 col: 0", true},
-        {"attribute list broken on line 4", Bytes("<qjdb>\n <maps>\n  <map_01 x='1'\n</qjdb>"),
-         L"Db erro: line: 4 col: 1", true},
-        {"truncated plain", truncatedPlain, L"", true},
-        {"truncated enciphered", truncatedEnciphered, nullptr, false},
-        {"enciphered, not whole blocks", partialBlock, nullptr, false},
-        {"enciphered with another key", wrongKey, nullptr, false},
-        {"garbage", garbage, nullptr, false},
-        {"byte-order mark", byteOrderMark, nullptr, false},
+        {"empty file", {}, Kind::Empty, L"", true},
+        {"white space only", Bytes(" \r\n\t "), Kind::Empty, L"", true},
+        {"enciphered zeros", zeroBlocks, Kind::Empty, L"", false},
+        {"attribute list broken on line 4", Bytes("<qjdb>\n <maps>\n  <map_01 x='1'\n</qjdb>"), Kind::Damaged,
+         L"its text is broken at line 4, column 1", true},
+        {"truncated plain", truncatedPlain, Kind::Damaged, nullptr, true},
+        {"truncated enciphered", truncatedEnciphered, Kind::Damaged, nullptr, false},
+        {"enciphered, not whole blocks", partialBlock, Kind::Damaged, L"it cannot be deciphered", false},
+        {"enciphered with another key", wrongKey, Kind::Damaged, nullptr, false},
+        {"garbage", garbage, Kind::Damaged, nullptr, false},
+        {"byte-order mark", byteOrderMark, Kind::Damaged, nullptr, false},
         {"wrong root", Bytes("<database><end_marker/><maps/><types/><product_codes/><version/></database>"),
-         nullptr, false},
-        {"no end marker", Bytes("<qjdb><maps/><types/><product_codes/><version/></qjdb>"), nullptr, false},
-        {"no types", Bytes("<qjdb><end_marker/><maps/><product_codes/><version/></qjdb>"), nullptr, true},
-        {"no version", Bytes("<qjdb><end_marker/><maps/><types/><product_codes/></qjdb>"), nullptr, true},
-        {"text only", Bytes("not a database"), L"", true},
+         Kind::Damaged, L"it holds no device database", false},
+        {"no end marker", Bytes("<qjdb><maps/><types/><product_codes/><version/></qjdb>"), Kind::Damaged,
+         L"it breaks off before its end", false},
+        {"no types", Bytes("<qjdb><end_marker/><maps/><product_codes/><version/></qjdb>"), Kind::Damaged,
+         L"one of its main sections is missing", true},
+        {"no version", Bytes("<qjdb><end_marker/><maps/><types/><product_codes/></qjdb>"), Kind::Damaged,
+         L"one of its main sections is missing", true},
+        {"text only", Bytes("not a database"), Kind::Damaged, nullptr, true},
     };
     for (const Row& row : rows) {
         MessageBoxRecorder boxes;
@@ -124,35 +132,45 @@ TEST(DeviceDb, BrokenFilesFailWithTheirMessage)
         EXPECT_TRUE(loaded.database.ReadDeviceDbBytes(row.bytes)) << row.name;
         EXPECT_FALSE(loaded.database.IsLoaded()) << row.name;
         EXPECT_EQ(loaded.database.IsDbErrorReportingOn(), row.reportingAfter) << row.name;
-        if (!row.box) {
-            EXPECT_TRUE(boxes.Shown().empty()) << row.name;
-            continue;
-        }
-        ASSERT_EQ(boxes.Shown().size(), 1u) << row.name;
-        const MessageBoxRecorder::Box& box = boxes.Shown()[0];
-        EXPECT_EQ(box.caption, L"DB ERROR") << row.name;
-        EXPECT_EQ(box.style, UINT(MB_ICONEXCLAMATION | MB_OK)) << row.name;
-        if (*row.box)
-            EXPECT_EQ(box.text, row.box) << row.name;
+        EXPECT_TRUE(boxes.Shown().empty()) << row.name;
+        const DbLoadFailure& failure = loaded.database.GetLoadFailure();
+        EXPECT_EQ(failure.kind, row.kind) << row.name;
+        if (row.detail)
+            EXPECT_EQ(TextToAnsi(failure.detail), TextToAnsi(row.detail)) << row.name;
         else
-            EXPECT_EQ(box.text.rfind(L"Db erro: line: ", 0), 0u)
-                << row.name << ": " << TextToAnsi(box.text.c_str());
+            EXPECT_FALSE(failure.detail.IsEmpty()) << row.name;
     }
 }
 
-TEST(DeviceDb, DecipheringFailureIsShownOnlyWhileReportingIsOn)
+// What the user reads: which file, what is wrong with it, and what to do. A successful read leaves
+// nothing to tell.
+TEST(DeviceDb, LoadFailuresAreToldInTheUsersWords)
 {
-    MessageBoxRecorder boxes;
+    const CString advice = L"\n\nWithout it Zem8 cannot identify any meter. Choose Help > Check for updates to "
+                           L"download the database again, or install Zem8 again.";
+    using Kind = DbLoadFailureKind;
+    struct Row
+    {
+        DbLoadFailure failure;
+        const wchar_t* text;
+    };
+    const Row rows[] = {
+        {{Kind::NotFound, L"C:\\ProgramData\\Quorvane\\Zem8\\zem8db.bin\nC:\\work\\zem8db.bin", L""},
+         L"The device database \"zem8db.bin\" was not found. Zem8 looked for it as:\n"
+         L"C:\\ProgramData\\Quorvane\\Zem8\\zem8db.bin\nC:\\work\\zem8db.bin"},
+        {{Kind::Unreadable, L"C:\\zem8db.bin", L""}, L"The device database \"C:\\zem8db.bin\" could not be read."},
+        {{Kind::Empty, L"C:\\zem8db.bin", L""}, L"The device database \"C:\\zem8db.bin\" is empty."},
+        {{Kind::Damaged, L"C:\\zem8db.bin", L"its text is broken at line 4, column 1"},
+         L"The device database \"C:\\zem8db.bin\" is damaged: its text is broken at line 4, column 1."},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(TextToAnsi(DescribeDbLoadFailure(row.failure)), TextToAnsi(CString(row.text) + advice));
+    EXPECT_TRUE(DescribeDbLoadFailure(DbLoadFailure()).IsEmpty());
+
     LoadedDb loaded;
-    // A plain file switches reporting on (its missing sections keep it on); a later enciphered file
-    // that cannot be deciphered is then shown.
-    EXPECT_TRUE(loaded.database.ReadDeviceDbBytes(Bytes("<qjdb><end_marker/></qjdb>")));
-    EXPECT_TRUE(boxes.Shown().empty());
-    ASSERT_TRUE(loaded.database.IsDbErrorReportingOn());
-    std::vector<uint8_t> partial(1000, 0x90);
-    EXPECT_TRUE(loaded.database.ReadDeviceDbBytes(partial));
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, L"Error reading database");
+    EXPECT_TRUE(loaded.database.ReadDeviceDbBytes({}));
+    EXPECT_FALSE(loaded.database.ReadDeviceDbBytes(dbtest::ReadSampleDb()));
+    EXPECT_EQ(loaded.database.GetLoadFailure().kind, Kind::None);
 }
 
 TEST(DeviceDb, AFailedReadKeepsTheLoadedDatabase)
@@ -171,8 +189,8 @@ TEST(DeviceDb, AFailedReadKeepsTheLoadedDatabase)
     }
 }
 
-// A database nested deeper than the parser's stack allows is refused with a box, read from a file
-// or downloaded, and the loaded database stays.
+// A database nested deeper than the parser's stack allows is refused, read from a file or
+// downloaded, and the loaded database stays.
 TEST(DeviceDb, DeeplyNestedDatabasesAreRefused)
 {
     MessageBoxRecorder boxes;
@@ -184,8 +202,8 @@ TEST(DeviceDb, DeeplyNestedDatabasesAreRefused)
         deep += "<a>";
 
     EXPECT_TRUE(database.ReadDeviceDbBytes(Bytes(deep)));
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, L"Db erro: nested deeper than 256 levels");
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(TextToAnsi(database.GetLoadFailure().detail), "its elements nest deeper than 256 levels");
     EXPECT_TRUE(database.IsLoaded());
     EXPECT_NE(database.GetMaps()->FirstChildElement("map_01"), nullptr);
 
@@ -294,6 +312,9 @@ TEST(DeviceDb, LoadSearchesApplicationDataThenTheCurrentFolder)
 
     CDeviceDb nothing;
     EXPECT_EQ(nothing.LoadDeviceDb(L"ignored"), std::vector<int>{11});
+    EXPECT_EQ(nothing.GetLoadFailure().kind, DbLoadFailureKind::NotFound);
+    EXPECT_EQ(TextToAnsi(nothing.GetLoadFailure().path),
+              TextToAnsi((appDataFile.wstring() + L"\n" + (workFolder / L"zem8db.bin").wstring()).c_str()));
 
     WriteFile(workFolder / L"zem8db.bin", Encipher(dbtest::ReadSampleDb()));
     CDeviceDb current;
@@ -305,6 +326,9 @@ TEST(DeviceDb, LoadSearchesApplicationDataThenTheCurrentFolder)
     CDeviceDb shadowed;
     EXPECT_EQ(shadowed.LoadDeviceDb(L"ignored"), std::vector<int>{11});
     EXPECT_FALSE(shadowed.IsLoaded());
+    EXPECT_EQ(shadowed.GetLoadFailure().kind, DbLoadFailureKind::Damaged);
+    EXPECT_EQ(TextToAnsi(shadowed.GetLoadFailure().path), TextToAnsi(appDataFile.c_str()));
+    EXPECT_TRUE(boxes.Shown().empty());
 
     std::filesystem::current_path(oldFolder);
     std::filesystem::remove_all(workFolder);

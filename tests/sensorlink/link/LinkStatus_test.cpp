@@ -29,7 +29,8 @@ TEST(LinkStatus, ErrorTexts)
         EXPECT_EQ(CLinkStatus::GetErrorText(row.code), CString(row.text)) << "code " << row.code;
 }
 
-// Causes are shown before their consequences: 7, 6, 2, 1, 8, 3, 10, 11, 9, 4, 13, 12, 5.
+// Causes are shown before their consequences: 7, 11, 6, 2, 1, 8, 3, 10, 9, 4, 13, 12, 5. A missing
+// database goes before the port and product-code errors a search without it runs into.
 TEST(LinkStatus, PendingErrorFollowsTheDisplayOrder)
 {
     struct Row
@@ -37,8 +38,9 @@ TEST(LinkStatus, PendingErrorFollowsTheDisplayOrder)
         std::vector<int> raised;
         int shown;
     } rows[] = {
-        {{5, 6, 7}, 7}, {{1, 2}, 2}, {{1, 8}, 1},  {{3, 8}, 8},    {{3, 10}, 3},  {{10, 11}, 10},
-        {{9, 11}, 11},  {{4, 9}, 9}, {{4, 13}, 4}, {{12, 13}, 13}, {{5, 12}, 12}, {{5}, 5},
+        {{5, 6, 7}, 7}, {{7, 11}, 7},   {{6, 11}, 11}, {{3, 10, 11}, 11}, {{1, 2}, 2},
+        {{1, 8}, 1},    {{3, 8}, 8},    {{3, 10}, 3},  {{9, 11}, 11},     {{4, 9}, 9},
+        {{4, 13}, 4},   {{12, 13}, 13}, {{5, 12}, 12}, {{5}, 5},
     };
     for (const Row& row : rows) {
         CLinkStatus status;

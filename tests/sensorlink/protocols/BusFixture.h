@@ -12,6 +12,7 @@
 #include "tools/metersim/SimSerialBus.h"
 #include "sensorlink/database/DeviceDb.h"
 #include "sensorlink/protocols/DeviceIfAny.h"
+#include "sensorlink/protocols/DeviceIfSerial.h"
 #include "sensorlink/protocols/LinkReport.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,12 @@ inline uint64_t WireMicros(const CSimSerialBus& bus)
     for (const auto& answer : bus.GetAnswers())
         characters += answer.size();
     return characters * bus.CharacterMicros() + bus.GetAnswers().size() * CSimSerialBus::kTurnaroundMicros;
+}
+
+// How long the link watches a whole answer for surplus characters on this bus's line.
+inline uint64_t SurplusGapMicros(const CSimSerialBus& bus)
+{
+    return bus.CharacterMicros() * CDeviceIfSerial::kSurplusGapHalfCharacters / 2;
 }
 
 } // namespace bustest

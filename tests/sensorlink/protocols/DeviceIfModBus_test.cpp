@@ -161,10 +161,10 @@ TEST_F(DeviceIfModBusTest, ALongReadArrivesWholeAtLowBaudRate)
     EXPECT_EQ(result.GetData(kEeprom, 255), m_meter->Memory().ReadAt(kEeprom, 255));
 }
 
-TEST_F(DeviceIfModBusTest, AnExchangeEndsWithTheAnswersLastByte)
+TEST_F(DeviceIfModBusTest, AnExchangeEndsOneSurplusGapAfterTheAnswersLastByte)
 {
-    // No read waits for a quiet line after the answer: not after a good one, an exception, nor a
-    // frame at its full length whose CRC fails.
+    // No read waits for a quiet line after the answer, only the surplus gap: not after a good one,
+    // an exception, nor a frame at its full length whose CRC fails.
     struct Row
     {
         const char* name;
@@ -193,8 +193,31 @@ TEST_F(DeviceIfModBusTest, AnExchangeEndsWithTheAnswersLastByte)
             pdu.Add(byte);
         const uint64_t start = m_clock.NowMicros();
         EXPECT_EQ(!device->Transact(pdu).IsEmpty(), row.answered) << row.name;
-        EXPECT_EQ(m_clock.NowMicros() - start, bustest::WireMicros(*m_bus)) << row.name;
+        EXPECT_EQ(m_clock.NowMicros() - start,
+                  bustest::WireMicros(*m_bus) + bustest::SurplusGapMicros(*m_bus))
+            << row.name;
     }
+}
+
+TEST_F(DeviceIfModBusTest, AnAnswerFollowedBySurplusBytesIsRefused)
+{
+    // One byte more at once or after a character time of quiet line, or three more: the frame is
+    // refused without an error code, and the next exchange finds a clean line.
+    auto device = Connect(L"QV210");
+    for (const MeterFault fault :
+         {MeterFault::SurplusByte, MeterFault::LateSurplusByte, MeterFault::GarbageAfter}) {
+        const std::string name = "fault " + std::to_string(static_cast<int>(fault));
+        m_meter->Faults().Inject(fault);
+        EXPECT_TRUE(device->Read(CRange(0x0006, 4)).IsEmpty()) << name;
+        m_bus->ClearSentBursts();
+        const uint64_t start = m_clock.NowMicros();
+        EXPECT_EQ(device->Read(CRange(0x0006, 4)).GetData(0x0006, 4), m_meter->Memory().ReadAt(0x0006, 4))
+            << name;
+        EXPECT_EQ(m_clock.NowMicros() - start,
+                  bustest::WireMicros(*m_bus) + bustest::SurplusGapMicros(*m_bus))
+            << name;
+    }
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(DeviceIfModBusTest, WritesGoThroughTheStepAndAreReadBack)
@@ -250,6 +273,8 @@ TEST_F(DeviceIfModBusTest, EveryInjectedFaultIsRetriedAndTheReadSucceeds)
         {MeterFault::GarbageBefore, 1, 1},
         {MeterFault::WrongAddress, 1, 1},
         {MeterFault::Busy, 2, 2},
+        {MeterFault::SurplusByte, 1, 1},
+        {MeterFault::LateSurplusByte, 2, 2},
         // Reading on until the frame is whole carries an answer over a gap in the middle.
         {MeterFault::SplitWithGaps, 4, 0},
     };

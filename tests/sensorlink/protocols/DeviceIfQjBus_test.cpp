@@ -87,10 +87,10 @@ TEST_F(DeviceIfQjBusTest, ReadsLongerThanOneThirtyTwoByteAnswerArriveWhole)
     }
 }
 
-TEST_F(DeviceIfQjBusTest, AnExchangeEndsWithTheAnswersLastByte)
+TEST_F(DeviceIfQjBusTest, AnExchangeEndsOneSurplusGapAfterEachAnswersLastByte)
 {
     // Neither the handshake's acknowledgement nor an answer of known length waits for a quiet line,
-    // and neither does an answer at its full length whose check fails.
+    // only the surplus gap, and neither does an answer at its full length whose check fails.
     struct Row
     {
         const char* name;
@@ -118,8 +118,40 @@ TEST_F(DeviceIfQjBusTest, AnExchangeEndsWithTheAnswersLastByte)
         m_bus->ClearSentBursts();
         const uint64_t start = m_clock.NowMicros();
         EXPECT_TRUE(row.exchange(*device)) << row.name;
-        EXPECT_EQ(m_clock.NowMicros() - start, bustest::WireMicros(*m_bus)) << row.name;
+        EXPECT_EQ(m_clock.NowMicros() - start,
+                  bustest::WireMicros(*m_bus) +
+                      m_bus->GetAnswers().size() * bustest::SurplusGapMicros(*m_bus))
+            << row.name;
     }
+}
+
+TEST_F(DeviceIfQjBusTest, AHandshakeOrAnswerFollowedBySurplusIsRefused)
+{
+    // A doubled or wrong acknowledgement gets no command frame; a frame answer with one byte more,
+    // at once or a character time late, is refused. The next exchange finds a clean line.
+    struct Row
+    {
+        const char* name;
+        MeterFault fault;
+        size_t bursts;
+    };
+    const Row rows[] = {
+        {"double acknowledgement", MeterFault::DoubleHandshake, 1},
+        {"wrong acknowledgement", MeterFault::WrongHandshake, 1},
+        {"one surplus byte", MeterFault::SurplusByte, 2},
+        {"late surplus byte", MeterFault::LateSurplusByte, 2},
+    };
+    auto device = Connect();
+    for (const Row& row : rows) {
+        m_meter->Faults().Inject(row.fault);
+        m_bus->ClearSentBursts();
+        EXPECT_TRUE(device->Read(CRange(0x0006, 4)).IsEmpty()) << row.name;
+        EXPECT_EQ(m_bus->GetSentBursts().size(), row.bursts) << row.name;
+        EXPECT_EQ(m_bus->GetSentBursts()[0], Bytes({kAddress})) << row.name;
+        EXPECT_EQ(device->Read(CRange(0x0006, 4)).GetData(0x0006, 4), m_meter->Memory().ReadAt(0x0006, 4))
+            << row.name;
+    }
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(DeviceIfQjBusTest, WritesOfMoreThan25BytesAreRefusedWithoutAnExchange)
@@ -217,7 +249,8 @@ TEST_F(DeviceIfQjBusTest, FaultsAreRetriedUntilTheReadSucceeds)
     auto device = Connect();
     for (const MeterFault fault :
          {MeterFault::Silence, MeterFault::BadCrc, MeterFault::ShortAnswer, MeterFault::GarbageBefore,
-          MeterFault::Busy, MeterFault::WrongAddress, MeterFault::SplitWithGaps}) {
+          MeterFault::Busy, MeterFault::WrongAddress, MeterFault::SplitWithGaps, MeterFault::SurplusByte,
+          MeterFault::LateSurplusByte, MeterFault::DoubleHandshake, MeterFault::WrongHandshake}) {
         m_meter->Faults().Inject(fault, 2);
         const CRange result = ReadThrough(*device, 0x0006, 4);
         EXPECT_EQ(result.GetData(0x0006, 4), m_meter->Memory().ReadAt(0x0006, 4)) << static_cast<int>(fault);

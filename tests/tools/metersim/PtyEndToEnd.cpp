@@ -1,6 +1,7 @@
 // End-to-end over a socat pty pair mapped to two COM ports (pty_e2e.sh sets it up): the link's real
 // serial code on one port, metersim.exe serving a simulated meter on the other. Identifies the
-// meter, reads and writes its memory through the transaction step, on the system clock.
+// meter, reads and writes its memory through the transaction step, on the system clock; and refuses
+// answers with surplus bytes, which the simulator of the faults scenarios sends after identification.
 #include "tests/sensorlink/database/DbTestSupport.h"
 
 #include "sensorlink/SensorFunctions.h"
@@ -98,6 +99,52 @@ TEST_F(PtyEndToEnd, QjBusMeterIdentifiesReadsAndWrites)
     const CRange read = device.Read(CRange(kEeprom, 64));
     EXPECT_TRUE(read.ContainsBlock(kEeprom, 64));
     WriteAndReadBack(device, 0x0050);
+}
+
+// The faults the simulator of a faults scenario plans after the identification's answers, each
+// followed by a good answer (pty_e2e.sh starts it with this plan): every faulty answer must be
+// refused, and the good one after it read, so no surplus is taken for the next answer.
+struct SurplusRow
+{
+    const char* name;
+    bool qjBusOnly;
+};
+const SurplusRow kSurplusRows[] = {
+    {"double acknowledgement", true},
+    {"wrong acknowledgement", true},
+    {"one surplus byte", false},
+    {"surplus byte one character late", false},
+};
+
+void ExpectSurplusRefused(CDeviceIfAny& device, bool qjBus)
+{
+    for (const SurplusRow& row : kSurplusRows) {
+        if (row.qjBusOnly && !qjBus)
+            continue;
+        EXPECT_TRUE(device.Read(CRange(0x0006, 4)).IsEmpty()) << row.name;
+        EXPECT_TRUE(device.Read(CRange(0x0006, 4)).ContainsBlock(0x0006, 4)) << row.name;
+    }
+}
+
+TEST_F(PtyEndToEnd, ModbusAnswersWithSurplusBytesAreRefused)
+{
+    if (std::getenv("ZEM8_PTY_BUS") != std::string("modbus-faults"))
+        GTEST_SKIP();
+    // The simulator of this scenario runs at 9600 baud (pty_e2e.sh).
+    CDeviceIfModBus device(1, m_port, 9600, NOPARITY, 0);
+    Run(device);
+    ASSERT_EQ(device.GetState(), CDeviceIfAny::kStatusReady);
+    ExpectSurplusRefused(device, false);
+}
+
+TEST_F(PtyEndToEnd, QjBusHandshakesAndAnswersWithSurplusBytesAreRefused)
+{
+    if (std::getenv("ZEM8_PTY_BUS") != std::string("qjbus-faults"))
+        GTEST_SKIP();
+    CDeviceIfQjBus device(254, m_port);
+    Run(device);
+    ASSERT_EQ(device.GetState(), CDeviceIfAny::kStatusReady);
+    ExpectSurplusRefused(device, true);
 }
 
 } // namespace

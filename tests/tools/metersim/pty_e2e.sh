@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end tests over a socat pty pair: COM41 is the link's end, COM42 metersim.exe's. Runs the
 # Modbus scenario against a steady simulator and the QJ-Bus one against a seeded moving one, each in
-# its own simulator process.
+# its own simulator process; then each bus's surplus faults, planned after the identification's
+# answers (three on Modbus, two frames on QJ-Bus; handshakes take only their own faults) in the
+# order of kSurplusRows in PtyEndToEnd.cpp, each followed by a good answer.
 # Usage: pty_e2e.sh METERSIM_EXE TEST_EXE DATABASE_XML   (inside a Wine session)
 set -uo pipefail
 metersim=$1 tests=$2 database=$3
@@ -11,7 +13,13 @@ trap pty_pair_stop EXIT
 pty_pair_start 41 42 || exit 1
 
 status=0
-for scenario in "modbus QV210 --steady" "qjbus QV-QJ5 --seed 3"; do
+# At 9600 baud a character takes 1.15 ms: a late byte comes well inside the link's 2.9 ms watch even
+# when the machine is busy.
+modbus_faults="--baud 9600 --fault none:3 --fault surplus --fault none --fault late-surplus --fault none"
+qjbus_faults="--fault none:2 --fault double-ack --fault none --fault wrong-ack --fault none"
+qjbus_faults+=" --fault surplus --fault none --fault late-surplus --fault none"
+for scenario in "modbus QV210 --steady" "qjbus QV-QJ5 --seed 3" "modbus-faults QV210 --steady $modbus_faults" \
+    "qjbus-faults QV-QJ5 --steady $qjbus_faults"; do
     set -- $scenario
     pty_meter_start "$metersim" "$database" "$2" "${@:3}" || { status=1; continue; }
     ZEM8_PTY_PORT=41 ZEM8_PTY_BUS=$1 ZEM8_PTY_SIMULATOR="${*:3}" "$WINELOADER" "$tests" || status=1

@@ -22,6 +22,9 @@ bool IsLetterOrDigitRule(WCHAR ch)
     return iswalnum(ch) != 0;
 }
 
+// A stored rule: its character and its colour, 32 bits each.
+constexpr DWORD_PTR kStoredRuleBytes = 8;
+
 } // namespace
 
 // ---- rules ----
@@ -51,9 +54,15 @@ void CVzEditWithBehavior::CBehaviorMasked::CharRuleArray::Serialize(CArchive& ar
     DWORD dwCount = 0;
     ar >> dwCount;
     RemoveAll();
-    SetSize(INT_PTR(dwCount));
-    for (INT_PTR i = 0; i < GetSize(); ++i)
-        ElementAt(i).Serialize(ar);
+    // The count is outside input: a count the archive cannot hold is refused, and the rules are added
+    // as they are read, so a stream of unknown length ends with its own error instead of room being
+    // made for billions of rules first.
+    ar.CheckLoadCount(DWORD_PTR(dwCount) * kStoredRuleBytes);
+    for (DWORD i = 0; i < dwCount; ++i) {
+        CharRule rule;
+        rule.Serialize(ar);
+        Add(rule);
+    }
 }
 
 INT_PTR CVzEditWithBehavior::CBehaviorMasked::CharRuleArray::FindRule(WCHAR ch) const

@@ -149,7 +149,8 @@ VzBmpReadError BmpReader::CheckLayout(const BmpLayout& layout) const
     if (layout.width <= 0 || layout.height == 0 || layout.height == LONG(0x80000000))
         return VzBmpReadError::BadHeader;
     if (layout.width > kMaxImageDimension || layout.height > kMaxImageDimension ||
-        -layout.height > kMaxImageDimension)
+        -layout.height > kMaxImageDimension ||
+        std::uint64_t(layout.width) * std::uint64_t(std::abs(layout.height)) > kMaxBmpPixels)
         return VzBmpReadError::TooLarge;
     const WORD depth = layout.bitsPerPixel;
     if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)

@@ -10,6 +10,48 @@ namespace {
 // Sizes the reader checks counts against: a range is four numbers, a cell at least its position and
 // a class reference.
 constexpr ULONGLONG kRangeBytes = 16, kMinCellBytes = 10;
+// The most ranges a block may carry: each is joined to the others as it is read, and ranges that
+// overlap fragment each other, so that 255 hostile ones already take seconds; a selection rarely has
+// more than a few separate areas.
+constexpr INT32 kMaxBlockRanges = 64;
+// The words before and between the parts of a clipboard or drag block.
+constexpr int kHeaderWords = 3;
+
+void WriteZeroWords(CArchive& ar)
+{
+    for (int i = 0; i < kHeaderWords; ++i)
+        ar << INT32(0);
+}
+
+// Raises the archive exception unless the last of the words is 0.
+void ReadZeroWords(CArchive& ar)
+{
+    INT32 nWord = 0;
+    for (int i = 0; i < kHeaderWords; ++i)
+        ar >> nWord;
+    if (nWord != 0)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+}
+
+// Runs read over an archive of the bytes; false when it raised a framework exception, the loaded
+// cells freed.
+template <typename Read>
+bool ReadBlock(const std::vector<BYTE>& bytes, std::vector<VzLoadedCell>& loaded, Read read)
+{
+    if (bytes.empty())
+        return false;
+    try {
+        CMemFile file(const_cast<BYTE*>(bytes.data()), UINT(bytes.size()));
+        CArchive ar(&file, CArchive::load, kVzCellBlockArchiveBuffer);
+        read(ar);
+        ar.Close();
+    } catch (CException* e) {
+        e->Delete();
+        VzFreeLoadedCells(loaded);
+        return false;
+    }
+    return true;
+}
 
 void NormalizedRect(CRect& rc)
 {
@@ -52,7 +94,7 @@ void VzReadCellBlock(CArchive& ar, size_t nBlockSize, GridRangeSet& ranges, std:
 {
     INT32 nRanges = 0;
     ar >> nRanges;
-    if (nRanges < 0 || ULONGLONG(nRanges) * kRangeBytes > nBlockSize)
+    if (nRanges < 0 || nRanges > kMaxBlockRanges || ULONGLONG(nRanges) * kRangeBytes > nBlockSize)
         AfxThrowArchiveException(CArchiveException::badIndex);
     for (int i = 0; i < nRanges; ++i)
         ranges.AddRangeUnion(VzReadRect(ar));
@@ -75,4 +117,55 @@ void VzFreeLoadedCells(std::vector<VzLoadedCell>& loaded)
     for (const VzLoadedCell& cell : loaded)
         delete cell.pCell;
     loaded.clear();
+}
+
+void VzWriteClipboardBlock(CArchive& ar, const GridRangeSet& ranges, const VzCollectedCells& collected)
+{
+    WriteZeroWords(ar);
+    VzWriteRect(ar, ranges.GetBoundingRect());
+    WriteZeroWords(ar);
+    VzWriteCellBlock(ar, ranges, collected);
+}
+
+void VzWriteDragBlock(CArchive& ar, CPoint ptOrigin, const GridRangeSet& ranges,
+                      const VzCollectedCells& collected)
+{
+    WriteZeroWords(ar);
+    ar << INT32(ptOrigin.x) << INT32(ptOrigin.y);
+    VzWriteRect(ar, ranges.GetBoundingRect());
+    VzWriteCellBlock(ar, ranges, collected);
+}
+
+bool VzReadClipboardBlock(const std::vector<BYTE>& bytes, CRect& rcBounds, GridRangeSet& ranges,
+                          std::vector<VzLoadedCell>& loaded)
+{
+    return ReadBlock(bytes, loaded, [&](CArchive& ar) {
+        ReadZeroWords(ar);
+        rcBounds = VzReadRect(ar);
+        ReadZeroWords(ar);
+        VzReadCellBlock(ar, bytes.size(), ranges, loaded);
+    });
+}
+
+bool VzReadDragBlock(const std::vector<BYTE>& bytes, CPoint& ptOrigin, GridRangeSet& ranges,
+                     std::vector<VzLoadedCell>* pLoaded)
+{
+    std::vector<VzLoadedCell> loaded;
+    const bool bRead = ReadBlock(bytes, loaded, [&](CArchive& ar) {
+        INT32 nWords[kHeaderWords] = {};
+        for (INT32& nWord : nWords)
+            ar >> nWord;
+        if (nWords[1] != 0)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        INT32 nColumn = 0, nRow = 0;
+        ar >> nColumn >> nRow;
+        ptOrigin = CPoint(nColumn, nRow);
+        VzReadRect(ar);
+        VzReadCellBlock(ar, bytes.size(), ranges, loaded);
+    });
+    if (bRead && pLoaded)
+        *pLoaded = std::move(loaded);
+    else
+        VzFreeLoadedCells(loaded);
+    return bRead;
 }

@@ -2,6 +2,9 @@
 // and drop: the ranges (a count, then each as left, right, top, bottom), then the cells (a count,
 // then each as column, row and the cell with its class). Blocks come from other processes: every
 // count is checked against the block's size, and only cell classes are made from it.
+// The clipboard's block: three zero words, the bounding rectangle, three zero words, the cell block.
+// The drag block: three words (the second zero), the cell the drag started on, the bounding
+// rectangle, the cell block.
 #pragma once
 
 #include "toolkit/grid/data/GridRangeSet.h"
@@ -47,3 +50,13 @@ void VzWriteCellBlock(CArchive& ar, const GridRangeSet& ranges, const VzCollecte
 void VzReadCellBlock(CArchive& ar, size_t nBlockSize, GridRangeSet& ranges,
                      std::vector<VzLoadedCell>& loaded);
 void VzFreeLoadedCells(std::vector<VzLoadedCell>& loaded);
+
+void VzWriteClipboardBlock(CArchive& ar, const GridRangeSet& ranges, const VzCollectedCells& collected);
+void VzWriteDragBlock(CArchive& ar, CPoint ptOrigin, const GridRangeSet& ranges,
+                      const VzCollectedCells& collected);
+// Read a whole block; false, with nothing loaded and no exception, when the bytes are no such block.
+bool VzReadClipboardBlock(const std::vector<BYTE>& bytes, CRect& rcBounds, GridRangeSet& ranges,
+                          std::vector<VzLoadedCell>& loaded);
+// Without pLoaded the cells are read and freed again: tracking a drag needs the origin and ranges.
+bool VzReadDragBlock(const std::vector<BYTE>& bytes, CPoint& ptOrigin, GridRangeSet& ranges,
+                     std::vector<VzLoadedCell>* pLoaded);

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kHeaderWords = 3;
-
 // The text form: every row from the first to the last collected one, the columns from the first to
 // the last collected one, separated by tabs; each row ends with CR LF.
 CString TextOfCells(const VzCollectedCells& collected)
@@ -122,12 +120,7 @@ bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
             CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, kVzCellBlockGrowBy);
             {
                 CArchive ar(&file, CArchive::store, kVzCellBlockArchiveBuffer);
-                for (int i = 0; i < kHeaderWords; ++i)
-                    ar << INT32(0);
-                VzWriteRect(ar, selection.GetBoundingRect());
-                for (int i = 0; i < kHeaderWords; ++i)
-                    ar << INT32(0);
-                VzWriteCellBlock(ar, selection, collected);
+                VzWriteClipboardBlock(ar, selection, collected);
                 ar.Close();
             }
             hPrivate = file.Detach();
@@ -327,26 +320,8 @@ bool CVzGridWnd::PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& paste
     std::vector<VzLoadedCell> loaded;
     GridRangeSet ranges;
     CRect rcBounds;
-    try {
-        CMemFile file(copy.data(), UINT(copy.size()));
-        CArchive ar(&file, CArchive::load, kVzCellBlockArchiveBuffer);
-        INT32 nWord = 0;
-        for (int i = 0; i < kHeaderWords; ++i)
-            ar >> nWord;
-        if (nWord != 0)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        rcBounds = VzReadRect(ar);
-        for (int i = 0; i < kHeaderWords; ++i)
-            ar >> nWord;
-        if (nWord != 0)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        VzReadCellBlock(ar, copy.size(), ranges, loaded);
-        ar.Close();
-    } catch (CException* e) {
-        e->Delete();
-        VzFreeLoadedCells(loaded);
+    if (!VzReadClipboardBlock(copy, rcBounds, ranges, loaded))
         return false;
-    }
     const CSize offset(ptOrigin.x - rcBounds.left, ptOrigin.y - rcBounds.top);
     pasted = ranges;
     pasted.Offset(offset.cx, offset.cy);

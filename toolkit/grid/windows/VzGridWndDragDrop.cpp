@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kLeadingWords = 3;
-
 // Forwards the system's drop events to the grid.
 class CGridDropTarget : public COleDropTarget
 {
@@ -86,11 +84,7 @@ void CVzGridWnd::OnBaseGridDragStart(const GridHitInfo& hit)
         CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, kVzCellBlockGrowBy);
         {
             CArchive ar(&file, CArchive::store, kVzCellBlockArchiveBuffer);
-            for (int i = 0; i < kLeadingWords; ++i)
-                ar << INT32(0);
-            ar << INT32(hit.m_nCellColumn) << INT32(hit.m_nCellRow);
-            VzWriteRect(ar, selection.GetBoundingRect());
-            VzWriteCellBlock(ar, selection, collected);
+            VzWriteDragBlock(ar, CPoint(hit.m_nCellColumn, hit.m_nCellRow), selection, collected);
             ar.Close();
         }
         hData = file.Detach();
@@ -137,37 +131,7 @@ bool CVzGridWnd::ReadDragData(COleDataObject& data, CPoint& ptOrigin, GridRangeS
         ::GlobalUnlock(hData);
     }
     ::GlobalFree(hData);
-    if (bytes.empty())
-        return false;
-    try {
-        CMemFile file(bytes.data(), UINT(bytes.size()));
-        CArchive ar(&file, CArchive::load, kVzCellBlockArchiveBuffer);
-        INT32 nWords[kLeadingWords] = {};
-        for (INT32& nWord : nWords)
-            ar >> nWord;
-        if (nWords[1] != 0)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        INT32 nColumn = 0, nRow = 0;
-        ar >> nColumn >> nRow;
-        ptOrigin = CPoint(nColumn, nRow);
-        VzReadRect(ar);
-        std::vector<VzLoadedCell> loaded;
-        try {
-            VzReadCellBlock(ar, bytes.size(), ranges, loaded);
-        } catch (...) {
-            VzFreeLoadedCells(loaded);
-            throw;
-        }
-        if (pLoaded)
-            *pLoaded = std::move(loaded);
-        else
-            VzFreeLoadedCells(loaded);
-        ar.Close();
-    } catch (CException* e) {
-        e->Delete();
-        return false;
-    }
-    return true;
+    return VzReadDragBlock(bytes, ptOrigin, ranges, pLoaded);
 }
 
 DWORD CVzGridWnd::OnDropTargetDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,

@@ -70,19 +70,6 @@ void Run(const FuzzInput& input)
     Load(input, [](CArchive& archive) { CMapStringToString().Serialize(archive); });
 }
 
-FuzzInput Stored(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive archive(&file, CArchive::store);
-        write(archive);
-    }
-    FuzzInput bytes(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
 std::vector<FuzzInput> Seeds()
 {
     CStringArray strings;
@@ -104,12 +91,12 @@ std::vector<FuzzInput> Seeds()
     CMapStringToOb objects;
     objects[L"list"] = &list;
     objects[L"map"] = &map;
-    return {Stored([&](CArchive& archive) { archive << &outer; }),
-            Stored([&](CArchive& archive) { archive << &objects; }),
-            Stored([&](CArchive& archive) { strings.Serialize(archive); }),
-            Stored([&](CArchive& archive) { numbers.Serialize(archive); }),
-            Stored([&](CArchive& archive) { list.Serialize(archive); }),
-            Stored([&](CArchive& archive) { map.Serialize(archive); })};
+    return {StoredArchive([&](CArchive& archive) { archive << &outer; }),
+            StoredArchive([&](CArchive& archive) { archive << &objects; }),
+            StoredArchive([&](CArchive& archive) { strings.Serialize(archive); }),
+            StoredArchive([&](CArchive& archive) { numbers.Serialize(archive); }),
+            StoredArchive([&](CArchive& archive) { list.Serialize(archive); }),
+            StoredArchive([&](CArchive& archive) { map.Serialize(archive); })};
 }
 
 } // namespace

@@ -209,6 +209,40 @@ TEST(BmpReader, RejectsTruncatedAndHostileFilesWithTheirReason)
                  CUserException*);
 }
 
+// An image may declare at most kMaxBmpPixels, whatever its data: a 188-byte RLE4 file declaring
+// 11 271 x 4 100 pixels would otherwise cost 185 MB once made 32-bit.
+TEST(BmpReader, ImagesDeclaringMorePixelsThanTheCapAreRefused)
+{
+    struct Row
+    {
+        const char* what;
+        LONG width;
+        LONG height;
+        VzBmpReadError expected;
+    };
+    const Row rows[] = {
+        {"11 271 x 4 100", 11271, 4100, VzBmpReadError::TooLarge},
+        {"one row more than the cap", 4096, 2049, VzBmpReadError::TooLarge},
+        {"at the cap", 4096, 2048, VzBmpReadError::None},
+        {"at the cap, the other way round", 2048, 4096, VzBmpReadError::None},
+        {"wide and one row high", 32767, 1, VzBmpReadError::None},
+    };
+    for (const Row& row : rows) {
+        Bytes file = Header(row.width, row.height, 4, BI_RLE4);
+        // Seventeen short rows and an end of image: 188 bytes.
+        for (int i = 0; i < 17; ++i)
+            file.Run({8, 0x12, 0, 0});
+        file.Run({0, 1});
+        ASSERT_EQ(file.data.size(), 188u) << row.what;
+        MemorySource source(file.data);
+        VzBmpReadError error = VzBmpReadError::None;
+        BITMAPINFOHEADER* image = ReadBmp(source, false, &error);
+        EXPECT_EQ(int(error), int(row.expected)) << row.what;
+        EXPECT_EQ(image != nullptr, row.expected == VzBmpReadError::None) << row.what;
+        FreeImageBlock(image);
+    }
+}
+
 // Uncompressed pixels must fit in the rest of the data before room is made for them; an RLE image
 // may rightly be far larger than its data, which only the block size limit bounds.
 TEST(BmpReader, PixelsTheDataCannotHoldAreNotAllocatedFor)
@@ -227,7 +261,7 @@ TEST(BmpReader, PixelsTheDataCannotHoldAreNotAllocatedFor)
     private:
         std::size_t m_size;
     };
-    Bytes rleEndsAtOnce = Header(8000, 8000, 8, BI_RLE8);
+    Bytes rleEndsAtOnce = Header(2000, 2000, 8, BI_RLE8);
     rleEndsAtOnce.Run({0, 1});
     Bytes smallWhole = Header(2, 2, 24, BI_RGB);
     smallWhole.Run({1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0});
@@ -239,10 +273,10 @@ TEST(BmpReader, PixelsTheDataCannotHoldAreNotAllocatedFor)
         std::vector<DWORD> asked;
     };
     const Row rows[] = {
-        {"bottom-up, 256 MB claimed in 54 bytes", Header(8000, 8000, 32, BI_RGB), VzBmpReadError::Truncated,
-         {256000000}},
-        {"top-down", Header(8000, -8000, 24, BI_RGB), VzBmpReadError::Truncated, {192000000}},
-        {"bit fields", Header(8000, 8000, 16, BI_BITFIELDS, 0, 56), VzBmpReadError::Truncated, {128000000}},
+        {"bottom-up, 16 MB claimed in 54 bytes", Header(2000, 2000, 32, BI_RGB), VzBmpReadError::Truncated,
+         {16000000}},
+        {"top-down", Header(2000, -2000, 24, BI_RGB), VzBmpReadError::Truncated, {12000000}},
+        {"bit fields", Header(2000, 2000, 16, BI_BITFIELDS, 0, 56), VzBmpReadError::Truncated, {8000000}},
         {"whole small file", smallWhole, VzBmpReadError::None, {16}},
         {"RLE image larger than its data", rleEndsAtOnce, VzBmpReadError::None, {}},
     };
@@ -256,7 +290,7 @@ TEST(BmpReader, PixelsTheDataCannotHoldAreNotAllocatedFor)
     }
 
     // Through an archive, whose file knows its length.
-    const Bytes huge = Header(8000, 8000, 32, BI_RGB);
+    const Bytes huge = Header(2000, 2000, 32, BI_RGB);
     CMemFile file(const_cast<BYTE*>(huge.data.data()), UINT(huge.data.size()));
     CArchive archive(&file, CArchive::load);
     EXPECT_EQ(ReadBmpFromArchive(archive, false, false), nullptr);

@@ -69,4 +69,24 @@ TEST(VzGridCellStringMasked, ArchiveFormAndRulesThatCheckAgain)
     EXPECT_FALSE(rules[1].Check(L'7'));
 }
 
+// A stored rule count is outside input: one the data cannot hold is refused before room is made for
+// it (a fuzzed cell of 204 bytes asked for four billion rules and hung the loader).
+TEST(VzGridCellStringMasked, ARuleCountTheArchiveCannotHoldIsRefused)
+{
+    CVzGridCellString text;
+    std::vector<BYTE> bytes = StoredBytes([&](CArchive& ar) { text.Serialize(ar); });
+    CellBytes tail;
+    tail.Dwords({0, L'_'}).Text(L"#").Dword(0xFFFFFFFF).Dwords({DWORD(L'#'), 0});
+    bytes.insert(bytes.end(), tail.Get().begin(), tail.Get().end());
+    CVzGridCellStringMasked loaded;
+    bool refused = false;
+    try {
+        LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    } catch (CArchiveException* e) {
+        refused = true;
+        e->Delete();
+    }
+    EXPECT_TRUE(refused);
+}
+
 } // namespace

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Soak of the running program: Zem8.exe against metersim.exe (a seeded, moving meter) over a socat pty
+# pair for MINUTES minutes, worked by zem8drive.exe --soak (tools/appdriver/Soak.h): it switches the
+# pages and graph spans, keeps the PC value log on, samples the program's private bytes, handles and
+# GDI and USER objects every minute and fails when one grows beyond its bound. At a third and at two
+# thirds of the run this script cuts the pty pair for OUTAGE seconds and restores it; the driver must
+# see each loss in the status bar, connect again and see the values resume.
+# Usage: bench/soak.sh MINUTES [BUILD_DIR]   (BUILD_DIR: build/x86_64). The samples go to
+#        BUILD_DIR/bench/soak-samples.tsv; exit code 0 when every check held.
+set -uo pipefail
+minutes=${1:?usage: soak.sh MINUTES [BUILD_DIR]}
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+build_dir=$(cd "${2:-$root/build/x86_64}" && pwd)
+if [ -z "${ZEM8_SOAK_INSIDE_SESSION:-}" ]; then
+    ZEM8_SOAK_INSIDE_SESSION=1 exec "$root/tools/wine-session.sh" "$build_dir" "$here/soak.sh" "$minutes" \
+        "$build_dir"
+fi
+
+outage=${ZEM8_SOAK_OUTAGE_SECONDS:-15}
+link_com=46 meter_com=45 baud=19200
+out="$build_dir/bench"
+samples="$out/soak-samples.tsv"
+value_log="$out/soak-values.txt"
+mkdir -p "$out"
+rm -f "$samples" "$value_log"
+
+"$root/tools/dbcrypt/make-db.sh" "$build_dir" || exit 1
+# The program reads the device database from its current folder.
+cd "$build_dir"
+source "$root/tools/metersim/pty_pair.sh"
+metersim=("$build_dir/tools/metersim/metersim.exe" "$build_dir/zem8db.bin" QV210 --address 254 --baud "$baud"
+    --seed 7)
+app_pid="" driver_pid=""
+stop_all() {
+    [ -n "$driver_pid" ] && pty_stop_process "$driver_pid"
+    [ -n "$app_pid" ] && pty_stop_process "$app_pid"
+    pty_pair_stop
+}
+trap stop_all EXIT
+pty_pair_start "$link_com" "$meter_com" || exit 1
+pty_meter_start "${metersim[@]}" || exit 1
+
+# The program on the pair's COM port, Modbus only; the value log appends to one file in the build tree,
+# so that each reconnection's rows follow the last (the settings keep texts as multi-strings).
+settings='HKCU\SOFTWARE\Quorvane\Zem8'
+for setting in "ComN $link_com" "RadioCable 1" "Baud $baud" "IfMask 2" "IsAppend 1"; do
+    set -- $setting
+    "$WINELOADER" reg add "$settings" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null || exit 1
+done
+"$WINELOADER" reg add "$settings" /v Dir /t REG_MULTI_SZ /d "$(pty_windows_path "$out")" /f >/dev/null || exit 1
+"$WINELOADER" reg add "$settings" /v FName /t REG_MULTI_SZ /d soak-values.txt /f >/dev/null || exit 1
+
+"$WINELOADER" "$build_dir/app/Zem8.exe" &
+app_pid=$!
+"$WINELOADER" "$build_dir/tools/appdriver/zem8drive.exe" --connect --soak "$minutes" \
+    --samples "$(pty_windows_path "$samples")" --value-log "$(pty_windows_path "$value_log")" \
+    --expect-losses 2 --close &
+driver_pid=$!
+
+# The two outages, timed from the driver's start.
+start=$(date +%s)
+for third in 1 2; do
+    cut_at=$((start + minutes * 60 * third / 3))
+    while [ "$(date +%s)" -lt "$cut_at" ] && kill -0 "$driver_pid" 2>/dev/null; do sleep 1; done
+    kill -0 "$driver_pid" 2>/dev/null || break
+    echo "soak: cutting the line for $outage s"
+    pty_pair_cut
+    sleep "$outage"
+    pty_pair_restore "${metersim[@]}" || exit 1
+    echo "soak: line restored"
+done
+
+wait "$driver_pid"
+status=$?
+driver_pid=""
+wait "$app_pid" 2>/dev/null
+app_pid=""
+if [ -f "$samples" ]; then
+    echo "soak: samples in $samples"
+    cat "$samples"
+fi
+exit $status
