@@ -4,7 +4,7 @@
 // group is followed by its items and the whole content scrolls. Items are shown as rows (icon and
 // text) or as wrapped tiles (icons only).
 // Missing: the group switch animation and the nodes' state animations, tool tips and the
-// content-expand pop-up, the rename editor, arrow auto-scroll, the keyboard and the mouse.
+// content-expand pop-up, item drags, the keyboard.
 #pragma once
 
 #include "toolkit/core/commands/VzCmdIcon.h"
@@ -142,7 +142,20 @@ public:
     // Action 1 collapses, 2 expands, 3 toggles; tree mode and groups only.
     virtual bool ExpandGroup(TOOLBOX_ITEM_DATA* pGroup, int nAction, bool bUpdateNow, bool bEnsureVisible);
 
+    // ---- rename editor ----
+    // Opens the in-place editor on a caption or an item of the active list group that may be edited.
+    virtual bool EditItemText(TOOLBOX_ITEM_DATA* pItem);
+    HWND GetEditorHwnd() const { return m_hWndEditor; }
+    // Ends the edit: with apply, a text that is not blank becomes the node's text. The editor closes.
+    virtual void EndItemEdit(bool bApply);
+
+    // ---- scrolling the active area ----
+    // The signed step of one arrow press or wheel notch: the first visible item's height plus one.
+    virtual int GetScrollStep(bool bUp) const;
+    bool DoMouseWheel(UINT nFlags, short zDelta, int x, int y) override;
+
     // ---- notifications ----
+    virtual void OnItemClick(TOOLBOX_ITEM_DATA* pItem) {}
     virtual void OnItemInserted(TOOLBOX_ITEM_DATA* pItem) {}
     virtual void OnItemRemoved(TOOLBOX_ITEM_DATA* pItem) {}
     virtual void OnActiveGroupChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* pNew) {}
@@ -191,6 +204,12 @@ protected:
     // A theme colour by index; the system face colour without a theme.
     COLORREF ThemeColor(int nIndex);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnButtonDown(CPoint point);
+    void OnButtonUp(CPoint point);
+    void OnArrowTimer();
+    // Clears the hover, the press and the editor; releases the capture.
+    void CancelTracking();
     static bool stat_RegisterWindowClass();
 
     TOOLBOX_ITEM_DATA m_root;
@@ -205,6 +224,10 @@ protected:
     int m_nActiveScroll = 0, m_nActiveScrollMax = 0;
     // The client layout rectangle of the last layout.
     CRect m_rcLayout;
+    // The arrow held down: -1 up, 1 down, 0 none.
+    int m_nPressedArrow = 0;
+    HWND m_hWndEditor = nullptr;
+    TOOLBOX_ITEM_DATA* m_pEditedItem = nullptr;
 
 private:
     friend class TOOLBOX_ITEM_DATA;

@@ -318,3 +318,130 @@ TEST_F(ToolBox, AnEmptyToolBoxLaysOutNothingAndHitsNothing)
     EXPECT_FALSE(m_box.ActivateItem(m_box.GetRootItem(), false, false));
     WritePicture("empty");
 }
+
+namespace {
+
+// A user's clicks, wheel turns and typing, sent as real input.
+class ToolBoxInput : public ToolBox
+{
+protected:
+    void SetUp() override
+    {
+        ToolBox::SetUp();
+        CreateBox(CVzToolBoxWnd::kDefaultStyle);
+        Fill();
+        for (int i = 8; i < 30; ++i)
+            m_box.InsertItem(m_pTools, (L"Tool " + std::to_wstring(i)).c_str(), nullptr, -1, false);
+        for (Item* p = Child(m_pTools, 0); p; p = p->GetNextSibling())
+            p->ModifyFlags(Item::kEditable, 0);
+        m_box.ActivateItem(m_pTools, false, false);
+        ::SetForegroundWindow(m_hParent);
+        m_box.SetFocus();
+        WindowTest::WaitForQuietDisplay();
+    }
+    void Click(const Item* pItem)
+    {
+        m_box.RecalcLayout(false, 0);
+        CRect rect = Rect(pItem);
+        CPoint pt(rect.left + 20, rect.CenterPoint().y);
+        m_box.ClientToScreen(&pt);
+        WindowTest::SendMouse(pt);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+        WindowTest::WaitForQuietDisplay();
+    }
+    void Type(const std::wstring& text)
+    {
+        for (wchar_t ch : text) {
+            const SHORT vk = ::VkKeyScanW(ch);
+            const bool bShift = (vk & 0x100) != 0;
+            if (bShift)
+                WindowTest::SendKeys({{VK_SHIFT, true}});
+            WindowTest::SendKeys({{WORD(vk & 0xFF), true}, {WORD(vk & 0xFF), false}});
+            if (bShift)
+                WindowTest::SendKeys({{VK_SHIFT, false}});
+        }
+        WindowTest::WaitForQuietDisplay();
+    }
+    void Key(WORD vk)
+    {
+        WindowTest::SendKeys({{vk, true}, {vk, false}});
+        WindowTest::WaitForQuietDisplay();
+    }
+};
+
+} // namespace
+
+TEST_F(ToolBoxInput, ClicksActivateGroupsAndSelectItems)
+{
+    Click(m_pShapes);
+    EXPECT_EQ(m_box.GetActiveGroup(), m_pShapes);
+    Click(m_pTools);
+    EXPECT_EQ(m_box.GetActiveGroup(), m_pTools);
+    Click(Child(m_pTools, 2));
+    EXPECT_TRUE(Child(m_pTools, 2)->GetFlags() & Item::kSelected);
+    EXPECT_EQ(m_box.GetPressedItem(), nullptr) << "the release ends the press";
+    Click(Child(m_pTools, 4));
+    EXPECT_EQ(m_pTools->GetSelectedChild(), Child(m_pTools, 4));
+    EXPECT_EQ(m_box.GetEditorHwnd(), nullptr) << "a click on an unselected item renames nothing";
+    WritePicture("clicked");
+}
+
+TEST_F(ToolBoxInput, TheWheelAndTheArrowsScrollTheActiveArea)
+{
+    m_box.RecalcLayout(false, 0);
+    const int nStep = Child(m_pTools, 0)->GetSize().cy + 1;
+    CPoint pt = m_box.GetActiveAreaRect().CenterPoint();
+    m_box.ClientToScreen(&pt);
+    WindowTest::SendMouse(pt);
+    INPUT wheel{};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = DWORD(-WHEEL_DELTA);
+    ::SendInput(1, &wheel, sizeof(wheel));
+    WindowTest::WaitForQuietDisplay();
+    EXPECT_EQ(m_box.GetActiveScrollPos(), nStep) << "one notch, one item";
+    // A press on the down arrow steps once; the release ends it.
+    CPoint ptArrow = m_box.GetActiveDownArrowRect().CenterPoint();
+    m_box.ClientToScreen(&ptArrow);
+    WindowTest::SendMouse(ptArrow);
+    WindowTest::SendMouse(ptArrow, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(ptArrow, MOUSEEVENTF_LEFTUP);
+    EXPECT_GE(m_box.GetActiveScrollPos(), 2 * nStep);
+    const int nAfterPress = m_box.GetActiveScrollPos();
+    WindowTest::WaitForQuietDisplay();
+    EXPECT_EQ(m_box.GetActiveScrollPos(), nAfterPress) << "no steps after the release";
+    WritePicture("scrolled_by_arrow");
+}
+
+TEST_F(ToolBoxInput, RenamingAppliesOnEnterAndEscapeOrABlankNameKeepTheOldText)
+{
+    const struct
+    {
+        const wchar_t* pszTyped;
+        WORD nEndKey;
+        const wchar_t* pszExpected;
+    } cases[] = {
+        {L"Hammer", VK_RETURN, L"Hammer"},
+        {L"Saw", VK_ESCAPE, L"Hammer"},
+        {L"   ", VK_RETURN, L"Hammer"},
+    };
+    Item* pItem = Child(m_pTools, 1);
+    Click(pItem);
+    ASSERT_TRUE(pItem->GetFlags() & Item::kSelected);
+    for (const auto& c : cases) {
+        Click(pItem);
+        ASSERT_NE(m_box.GetEditorHwnd(), nullptr) << "a click on the selected item renames it";
+        EXPECT_EQ(::GetFocus(), m_box.GetEditorHwnd());
+        Type(c.pszTyped);
+        if (c.nEndKey == VK_ESCAPE)
+            WritePicture("renaming");
+        Key(c.nEndKey);
+        EXPECT_EQ(m_box.GetEditorHwnd(), nullptr);
+        EXPECT_EQ(::GetFocus(), m_box.GetSafeHwnd()) << "the toolbox has the focus back";
+        EXPECT_EQ(std::wstring(LPCWSTR(pItem->GetText())), c.pszExpected) << c.pszTyped;
+    }
+    // Items that may not be edited, and tiles, get no editor.
+    EXPECT_FALSE(m_box.EditItemText(Child(m_pNotes, 0)));
+    EXPECT_FALSE(m_box.EditItemText(m_box.GetRootItem()));
+}
