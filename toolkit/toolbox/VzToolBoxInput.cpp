@@ -8,7 +8,8 @@
 
 namespace
 {
-constexpr UINT_PTR kTimerArrow = 102;
+constexpr UINT_PTR kTimerHover = 101, kTimerArrow = 102;
+constexpr UINT kHoverPeriodMs = 50;
 constexpr UINT kArrowPeriodMs = 50;
 constexpr int kEmptyStep = 5, kTinyItemStep = 17;
 constexpr UINT kEditorId = 32766;
@@ -224,6 +225,25 @@ void CVzToolBoxWnd::OnButtonUp(CPoint point)
         ::ReleaseCapture();
 }
 
+void CVzToolBoxWnd::OnHoverTimer()
+{
+    if (!m_pHovered) {
+        KillTimer(kTimerHover);
+        return;
+    }
+    if (m_pPressed || m_nPressedArrow)
+        return;
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    const bool bOver = ::WindowFromPoint(pt) == m_hWnd;
+    ScreenToClient(&pt);
+    if (!bOver || HitTestItem(pt.x, pt.y) != m_pHovered) {
+        KillTimer(kTimerHover);
+        m_pHovered->ModifyFlags(0, TOOLBOX_ITEM_DATA::kHovered);
+        Invalidate();
+    }
+}
+
 void CVzToolBoxWnd::CancelTracking()
 {
     EndItemEdit(false);
@@ -260,6 +280,9 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (!m_pPressed && !m_nPressedArrow && !m_hWndEditor) {
             TOOLBOX_ITEM_DATA* pItem = HitTestItem(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             if (pItem != m_pHovered) {
+                // The timer notices the cursor leaving the window, which sends no move.
+                if (pItem && !m_pHovered)
+                    SetTimer(kTimerHover, kHoverPeriodMs, nullptr);
                 if (pItem)
                     pItem->ModifyFlags(TOOLBOX_ITEM_DATA::kHovered, 0);
                 else
@@ -271,6 +294,10 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         if (wParam == kTimerArrow) {
             OnArrowTimer();
+            return 0;
+        }
+        if (wParam == kTimerHover) {
+            OnHoverTimer();
             return 0;
         }
         break;

@@ -4,6 +4,9 @@
 #include "toolkit/toolbox/VzToolBoxWnd.h"
 
 #include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+
+#include <algorithm>
 
 using Item = CVzToolBoxWnd::TOOLBOX_ITEM_DATA;
 
@@ -12,7 +15,8 @@ namespace
 // Theme colour indexes.
 constexpr int kColorFace = 15, kColorShadow = 16, kColorGrayText = 17, kColorText = 18, kColorHighlight = 20,
               kColorDarkShadow = 21, kColorBackground = 1000, kColorGlyph = 1015;
-constexpr int kContentInsetX = 3, kContentInsetY = 1, kIconGap = 3, kSideInset = 2, kMinTextSide = 7;
+constexpr int kContentInsetX = 3, kContentInsetY = 1, kIconGap = 3, kSideInset = 2, kMinTextSide = 7,
+              kMinGlyphSide = 16, kColorGlyphBack = 5;
 } // namespace
 
 COLORREF CVzToolBoxWnd::ThemeColor(int nIndex)
@@ -98,6 +102,13 @@ void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC
     if (bTextRow) {
         if (m_dwToolBoxStyle & (kStyleFlatCaptions | kStylePushButtonItems))
             rect.DeflateRect(kSideInset, 0);
+        if (bCaption && (m_dwToolBoxStyle & kStyleExpandGlyphs)) {
+            const CRect rcGlyph(rect.left, rect.top, rect.left + std::max(rect.Height(), kMinGlyphSide), rect.bottom);
+            const bool bExpanded = (m_dwToolBoxStyle & kStyleTreeMode) ? (dwFlags & Item::kExpanded) != 0
+                                                                       : (dwFlags & Item::kActive) != 0;
+            PaintExpandGlyph(pItem, rect, rcGlyph, bExpanded, dc);
+            rect.left = rcGlyph.right;
+        }
         CRect rcContent = rect;
         rcContent.DeflateRect(kContentInsetX, kContentInsetY);
         if (!pItem->GetIcon().IsEmpty()) {
@@ -152,6 +163,20 @@ void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC
         dc.Draw3dRect(rect, ThemeColor(kColorShadow), ThemeColor(kColorHighlight));
     else if (bRaised)
         dc.Draw3dRect(rect, ThemeColor(kColorHighlight), ThemeColor(kColorShadow));
+}
+
+void CVzToolBoxWnd::PaintExpandGlyph(TOOLBOX_ITEM_DATA* pItem, const CRect& rcItem, const CRect& rcGlyph,
+                                     bool bExpanded, CDC& dc)
+{
+    CVzPaintManager* pTheme = GetBridgePaintManager();
+    if (!pTheme)
+        return;
+    // Expanded points down, collapsed to the right.
+    const COLORREF colors[2] = {ThemeColor(kColorGlyphBack), ThemeColor(kColorGlyph)};
+    pTheme->PaintGlyphCentered(dc, rcGlyph,
+                               bExpanded ? CVzPaintManager::glyphArrowDownSmall
+                                         : CVzPaintManager::glyphArrowDownSmallTurned270,
+                               colors);
 }
 
 void CVzToolBoxWnd::PaintScrollButton(CDC& dc, const CRect& rectIn, bool bUp, bool bEnabled, bool bPressed)

@@ -201,6 +201,8 @@ protected:
     virtual void PaintItemBackground(TOOLBOX_ITEM_DATA* pItem, const CRect& rect, CDC& dc);
     virtual void PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rect, CDC& dc);
     virtual void PaintScrollButton(CDC& dc, const CRect& rect, bool bUp, bool bEnabled, bool bPressed);
+    virtual void PaintExpandGlyph(TOOLBOX_ITEM_DATA* pItem, const CRect& rcItem, const CRect& rcGlyph, bool bExpanded,
+                                  CDC& dc);
     // A theme colour by index; the system face colour without a theme.
     COLORREF ThemeColor(int nIndex);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -208,6 +210,8 @@ protected:
     void OnButtonDown(CPoint point);
     void OnButtonUp(CPoint point);
     void OnArrowTimer();
+    // Ends the hover once the cursor left the window or its node.
+    void OnHoverTimer();
     // Clears the hover, the press and the editor; releases the capture.
     void CancelTracking();
     static bool stat_RegisterWindowClass();

@@ -3,6 +3,9 @@
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/toolbox/VzToolBoxWnd.h"
 
 #include <gtest/gtest.h>
@@ -348,6 +351,8 @@ protected:
         WindowTest::SendMouse(pt);
         WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
         WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+        // The pointer leaves, so the hover ends and its timer stops.
+        WindowTest::SendMouse(CPoint(kWidth + 100, kHeight + 100));
         WindowTest::WaitForQuietDisplay();
     }
     void Type(const std::wstring& text)
@@ -444,4 +449,32 @@ TEST_F(ToolBoxInput, RenamingAppliesOnEnterAndEscapeOrABlankNameKeepTheOldText)
     // Items that may not be edited, and tiles, get no editor.
     EXPECT_FALSE(m_box.EditItemText(Child(m_pNotes, 0)));
     EXPECT_FALSE(m_box.EditItemText(m_box.GetRootItem()));
+}
+
+TEST_F(ToolBox, PicturesInThreeThemes)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle | CVzToolBoxWnd::kStyleExpandGlyphs);
+    Fill();
+    CVzCmdIcon icon;
+    for (const auto& [pszName, pTheme] :
+         {std::pair{"base", static_cast<CVzPaintManager*>(new CVzPaintManager)},
+          std::pair{"office2003", static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2003)},
+          std::pair{"office2007", static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R3_LunaBlue)}}) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme)) << pszName;
+        icon.Empty();
+        icon.CreateRoundBulletIcon(pTheme, RGB(40, 110, 200), RGB(255, 255, 255), 16, 16);
+        for (Item* p = Child(m_pShapes, 0); p; p = p->GetNextSibling())
+            p->SetIcon(icon);
+        Child(m_pTools, 0)->SetIcon(icon);
+        m_box.ActivateItem(Child(m_pTools, 1), false, false);
+        Child(m_pTools, 3)->ModifyFlags(Item::kHovered, 0);
+        Child(m_pTools, 6)->ModifyFlags(0, Item::kEnabled);
+        m_box.InvalidateLayout(true, false);
+        WritePicture(std::string("theme_") + pszName + "_list");
+        m_box.ActivateItem(Child(m_pShapes, 4), false, false);
+        m_box.InvalidateLayout(true, false);
+        WritePicture(std::string("theme_") + pszName + "_tiles");
+    }
+    // The default theme again for the tests after this one.
+    g_PaintManagerHolder.SetGlobalTheme(nullptr);
 }
