@@ -308,6 +308,10 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+        if (HandleKeyDown(UINT(wParam)))
+            return 0;
+        break;
     case WM_SIZE:
     case WM_VSCROLL: {
         const LRESULT lResult = CVzScrollWnd::WindowProc(message, wParam, lParam);

@@ -4,7 +4,7 @@
 // group is followed by its items and the whole content scrolls. Items are shown as rows (icon and
 // text) or as wrapped tiles (icons only).
 // Missing: the group switch animation and the nodes' state animations, tool tips and the
-// content-expand pop-up, item drags, the keyboard.
+// content-expand pop-up, item drags.
 #pragma once
 
 #include "toolkit/core/commands/VzCmdIcon.h"
@@ -141,6 +141,17 @@ public:
     virtual bool IsGroupExpanded(const TOOLBOX_ITEM_DATA* pItem) const;
     // Action 1 collapses, 2 expands, 3 toggles; tree mode and groups only.
     virtual bool ExpandGroup(TOOLBOX_ITEM_DATA* pGroup, int nAction, bool bUpdateNow, bool bEnsureVisible);
+
+    // ---- keyboard selection ----
+    // The active group afterwards; null when there is no group that way.
+    virtual TOOLBOX_ITEM_DATA* SelectNextGroup(bool bBackwards);
+    virtual TOOLBOX_ITEM_DATA* SelectEdgeGroup(bool bFirst);
+    // The selected item afterwards, or null.
+    virtual TOOLBOX_ITEM_DATA* MoveSelection(bool bBackwards, bool bVertical, bool bListsOnly, bool bTilesOnly);
+    virtual TOOLBOX_ITEM_DATA* SelectEdgeItem(bool bFirst);
+    virtual TOOLBOX_ITEM_DATA* MoveSelectionByPage(bool bUp);
+    // True when the active group or its selected item changed.
+    virtual bool HandleKeyDown(UINT nKey);
 
     // ---- rename editor ----
     // Opens the in-place editor on a caption or an item of the active list group that may be edited.

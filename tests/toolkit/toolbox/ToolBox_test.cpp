@@ -478,3 +478,32 @@ TEST_F(ToolBox, PicturesInThreeThemes)
     // The default theme again for the tests after this one.
     g_PaintManagerHolder.SetGlobalTheme(nullptr);
 }
+
+TEST_F(ToolBoxInput, KeysMoveTheSelectionAndCtrlSwitchesTheGroup)
+{
+    const struct
+    {
+        WORD nKey;
+        bool bCtrl;
+        const wchar_t* pszGroup;
+        const wchar_t* pszSelected;
+    } cases[] = {
+        {VK_DOWN, false, L"Tools", L"Tool 0"}, {VK_DOWN, false, L"Tools", L"Tool 1"},
+        {VK_END, false, L"Tools", L"Tool 29"}, {VK_HOME, false, L"Tools", L"Tool 0"},
+        {VK_UP, false, L"Tools", L"Tool 0"},   {VK_DOWN, true, L"Shapes", L""},
+        {VK_RIGHT, false, L"Shapes", L"Shape 0"}, {VK_RIGHT, false, L"Shapes", L"Shape 1"},
+        {VK_DOWN, false, L"Shapes", L"Shape 12"}, {VK_END, true, L"Notes", L""},
+        {VK_HOME, true, L"Tools", L"Tool 0"},
+    };
+    for (const auto& c : cases) {
+        if (c.bCtrl)
+            WindowTest::SendChord({VK_CONTROL, c.nKey});
+        else
+            Key(c.nKey);
+        ASSERT_NE(m_box.GetActiveGroup(), nullptr);
+        EXPECT_EQ(std::wstring(LPCWSTR(m_box.GetActiveGroup()->GetText())), c.pszGroup) << c.nKey;
+        const Item* pSelected = m_box.GetActiveGroup()->GetSelectedChild();
+        EXPECT_EQ(pSelected ? std::wstring(LPCWSTR(pSelected->GetText())) : std::wstring(), c.pszSelected)
+            << c.nKey;
+    }
+}
