@@ -4,6 +4,14 @@
 
 using Item = CVzToolBoxWnd::TOOLBOX_ITEM_DATA;
 
+CVzToolBoxWnd::TOOLBOX_ITEM_DATA* CVzToolBoxWnd::SelectionStart()
+{
+    if (!m_pActiveGroup && !SelectNextGroup(false))
+        return nullptr;
+    Item* pStart = m_pActiveGroup->GetSelectedChild();
+    return pStart ? pStart : m_pActiveGroup->GetRelative(Item::kFirstChild, 0, true);
+}
+
 CVzToolBoxWnd::TOOLBOX_ITEM_DATA* CVzToolBoxWnd::SelectNextGroup(bool bBackwards)
 {
     Item* pTarget = m_pActiveGroup ? m_pActiveGroup->GetRelative(Item::kSibling, bBackwards ? -1 : 1, true)
@@ -49,11 +57,7 @@ CVzToolBoxWnd::TOOLBOX_ITEM_DATA* CVzToolBoxWnd::MoveSelection(bool bBackwards, 
 {
     if (bListsOnly && bTilesOnly)
         return nullptr;
-    if (!m_pActiveGroup && !SelectNextGroup(false))
-        return nullptr;
-    Item* pStart = m_pActiveGroup->GetSelectedChild();
-    if (!pStart)
-        pStart = m_pActiveGroup->GetRelative(Item::kFirstChild, 0, true);
+    Item* pStart = SelectionStart();
     if (!pStart)
         return nullptr;
     const bool bList = (m_pActiveGroup->GetFlags() & Item::kList) != 0;
@@ -78,11 +82,7 @@ CVzToolBoxWnd::TOOLBOX_ITEM_DATA* CVzToolBoxWnd::MoveSelection(bool bBackwards, 
 
 CVzToolBoxWnd::TOOLBOX_ITEM_DATA* CVzToolBoxWnd::MoveSelectionByPage(bool bUp)
 {
-    if (!m_pActiveGroup && !SelectNextGroup(false))
-        return nullptr;
-    Item* pStart = m_pActiveGroup->GetSelectedChild();
-    if (!pStart)
-        pStart = m_pActiveGroup->GetRelative(Item::kFirstChild, 0, true);
+    Item* pStart = SelectionStart();
     if (!pStart)
         return nullptr;
     Item* pTarget = pStart->GetRelative(bUp ? Item::kPageUp : Item::kPageDown, 0, true);

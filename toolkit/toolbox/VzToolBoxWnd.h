@@ -223,6 +223,9 @@ protected:
     void OnArrowTimer();
     // Ends the hover once the cursor left the window or its node.
     void OnHoverTimer();
+    // Where a keyboard move starts: the active group's selected item, else its first one; a group is
+    // activated first when none is.
+    TOOLBOX_ITEM_DATA* SelectionStart();
     // Clears the hover, the press and the editor; releases the capture.
     void CancelTracking();
     static bool stat_RegisterWindowClass();
