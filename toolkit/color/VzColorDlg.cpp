@@ -271,7 +271,7 @@ void CVzColorDlg::OnCancel()
 bool CVzColorDlg::HasColorModelEntry() const
 {
     return !m_strSection.IsEmpty() && !m_strEntryColorModel.IsEmpty() && m_strEntryColorModel != m_strEntryPosition &&
-           m_hWnd != nullptr && m_wndModel.m_hWnd != nullptr;
+           m_hWnd != nullptr && m_wndModel.m_hWnd != nullptr && AfxGetApp() != nullptr;
 }
 
 bool CVzColorDlg::LoadColorModel()

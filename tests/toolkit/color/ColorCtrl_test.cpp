@@ -22,7 +22,7 @@ protected:
     {
         ASSERT_TRUE(host.CreateShown(kWidth + 20, kHeight + 20));
         // The control takes over a plain child, as it does a dialog's placeholder.
-        const HWND hPlaceholder = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 10, kWidth, kHeight,
+        const HWND hPlaceholder = ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE, 10, 10, kWidth, kHeight,
                                                     host.m_hWnd, HMENU(100), nullptr, nullptr);
         ASSERT_NE(hPlaceholder, nullptr);
         control.m_colors = {RGB(255, 0, 0), RGB(0, 0, 255), RGB(0, 0, 255)};

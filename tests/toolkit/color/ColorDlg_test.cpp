@@ -66,7 +66,6 @@ protected:
     void TearDown() override
     {
         ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Zem8Tests");
-        AfxGetApp()->WriteProfileString(kSection, nullptr, nullptr);
     }
 };
 
@@ -205,7 +204,7 @@ TEST_F(ColorDlgTest, TheModelIsRememberedEvenOnCancelUnlessItsEntryIsThePosition
                 EXPECT_EQ(nOpenedWith, c.nReopened) << c.name;
             }
         }
-        AfxGetApp()->WriteProfileString(kSection, nullptr, nullptr);
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Zem8Tests");
     }
 }
 

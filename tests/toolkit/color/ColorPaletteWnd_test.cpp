@@ -34,7 +34,7 @@ COLORREF g_clrOpenedWith = 0;
 // type a red and press OK.
 void CALLBACK AnswerColorDialog(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
-    auto* pDialog = dynamic_cast<CVzColorDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+    auto* pDialog = dynamic_cast<CVzColorDlg*>(CWnd::FromHandlePermanent(::FindWindowW(L"#32770", L"Select color ...")));
     if (pDialog == nullptr)
         return;
     ::KillTimer(nullptr, nTimer);
@@ -53,6 +53,7 @@ protected:
             palette.DestroyWindow();
         host.DestroyWindow();
         WindowTest::PumpUntilIdle();
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Zem8Tests");
     }
     // The palette style goes in the low word of the window style.
     void Create(int nWidth, int nHeight, DWORD dwPaletteStyle = CVzColorPaletteWnd::kDefaultStyle, int nColours = 48)

@@ -50,7 +50,7 @@ struct ColorScript
             }
             return;
         }
-        auto* pDialog = dynamic_cast<CVzColorDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+        auto* pDialog = dynamic_cast<CVzColorDlg*>(CWnd::FromHandlePermanent(::FindWindowW(L"#32770", L"Select color ...")));
         if (pDialog == nullptr)
             return;
         ::KillTimer(nullptr, nTimer);
