@@ -8,6 +8,7 @@
 #include "toolkit/color/VzColorDlg.h"
 #include "toolkit/grid/cells/colors/VzGridCellColor.h"
 #include "toolkit/menus/color/VzPopupColorMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 
 namespace {
 
