@@ -6,6 +6,7 @@
 #include "tests/TestPaths.h"
 #include "toolkit/color/VzColorDlg.h"
 #include "toolkit/color/models/VzColorCellModels.h"
+#include "toolkit/color/models/VzColorPanelModels.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
@@ -206,6 +207,41 @@ TEST_F(ColorDlgTest, TheModelIsRememberedEvenOnCancelUnlessItsEntryIsThePosition
         }
         ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Zem8Tests");
     }
+}
+
+// As a user works: the dialog maximised, the models switched through quickly with the keyboard, then
+// a real drag on the bar of the mixer, which the edits follow.
+TEST_F(ColorDlgTest, MaximisedAndSwitchedQuicklyItStillPicks)
+{
+    CScriptedDialog dialog(RGB(120, 60, 30), RGB(120, 60, 30));
+    dialog.m_script = [&](CScriptedDialog& d) {
+        CRect rcNormal;
+        d.m_wndPicker.GetClientRect(&rcNormal);
+        d.ShowWindow(SW_MAXIMIZE);
+        WindowTest::PumpUntilIdle();
+        CRect rcPicker;
+        d.m_wndPicker.GetClientRect(&rcPicker);
+        EXPECT_GT(rcPicker.Width(), rcNormal.Width());
+        EXPECT_EQ(d.m_wndPicker.GetActiveModel().m_nWidth, rcPicker.Width()) << "laid out for its new size";
+        d.m_wndModel.SetFocus();
+        for (int i = 0; i < CVzColorCtrl::kChoosableModelCount - 1; ++i)
+            WindowTest::SendKeys({{VK_DOWN, true}, {VK_DOWN, false}});
+        EXPECT_EQ(d.m_wndPicker.m_nModelIndex, CVzColorCtrl::kChoosableModelCount - 1);
+        for (int i = 0; i < CVzColorCtrl::kChoosableModelCount - 2; ++i)
+            WindowTest::SendKeys({{VK_UP, true}, {VK_UP, false}});
+        ASSERT_EQ(d.m_wndPicker.m_nModelIndex, 1) << "the mixer";
+        const auto& mixer = static_cast<const CVzColorCtrl::hsl_panel_data_t&>(d.m_wndPicker.GetActiveModel());
+        const POINT bar = mixer.GetBarMarkerPoint();
+        ColorTest::MouseAt(d.m_wndPicker, bar, MOUSEEVENTF_LEFTDOWN);
+        ColorTest::MouseAt(d.m_wndPicker, {rcPicker.right + 100, bar.y}, MOUSEEVENTF_MOVE);
+        ColorTest::MouseAt(d.m_wndPicker, {rcPicker.right + 100, bar.y}, MOUSEEVENTF_LEFTUP);
+        EXPECT_EQ(d.m_clrNew, RGB(255, 255, 255)) << "lightness 1 at the bar's right end";
+        EXPECT_EQ(EditValues(d), (std::vector<int>{255, 255, 255, 0, 0, 0, 0, 0, 255}));
+        EXPECT_TRUE(ColorTest::WritePicture(d.m_hWnd, "dialog-maximised-mixer", false));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_clrNew, RGB(255, 255, 255));
 }
 
 TEST_F(ColorDlgTest, PicturesInTwoThemesAfterResizing)
