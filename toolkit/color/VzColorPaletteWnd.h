@@ -9,6 +9,8 @@
 
 #include "framework/include/AfxToolTipCtrl.h"
 
+#include <functional>
+
 class CVzColorPaletteWnd : public CVzScrollWnd
 {
     DECLARE_DYNCREATE(CVzColorPaletteWnd)
@@ -107,6 +109,9 @@ private:
     int GetColumnCount() const { return CalcColumnCount(GetMinColumns(), GetMaxColumns()); }
     // The shift of every cell when the grid is centred.
     int GetCenteringShift(int nColumns) const;
+    // Each cell of the rows with its unscrolled rectangle, in index order; the visitor's false leaves
+    // the row.
+    void ForEachCellOfRows(int nFirstRow, int nLastRow, const std::function<bool(int, CRect)>& visit) const;
     CSize GetClientSizeNow() const;
     void OnPress(DWORD dwButton, UINT nFlags, int x, int y);
     void OnRelease(DWORD dwButton, int x, int y);

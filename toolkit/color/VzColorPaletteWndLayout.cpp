@@ -187,24 +187,35 @@ int CVzColorPaletteWnd::HitTest(int x, int y, RECT* pRect, COLORREF* pColor) con
                 return answer(kHitBackground, rcBackground, m_clrBackground);
         }
     }
+    int nHit = kHitNothing;
+    ForEachCellOfRows(nFirst, nLast, [&](int nIndex, CRect rect) {
+        rect.OffsetRect(-ptScroll);
+        if (point.y < rect.top || point.y >= rect.bottom)
+            return false;
+        if (rect.PtInRect(point))
+            nHit = answer(nIndex, rect, m_colors[nIndex]);
+        return nHit == kHitNothing;
+    });
+    return nHit;
+}
+
+void CVzColorPaletteWnd::ForEachCellOfRows(int nFirstRow, int nLastRow,
+                                           const std::function<bool(int, CRect)>& visit) const
+{
     CSize cell, gap, margin;
     GetCellMetrics(cell, gap, margin);
     const int nColumns = GetColumnCount();
-    for (int nRow = nFirst; nRow <= nLast; ++nRow) {
+    for (int nRow = nFirstRow; nRow <= nLastRow; ++nRow) {
         int nFirstItem = 0, nLastItem = 0;
         if (!GetRowItems(nRow, nFirstItem, nLastItem))
             continue;
         for (int nIndex = nFirstItem; nIndex <= nLastItem; ++nIndex) {
             CRect rect;
             CalcCellRect(nIndex, rect, nColumns, cell, gap, margin);
-            rect.OffsetRect(-ptScroll);
-            if (point.y < rect.top || point.y >= rect.bottom)
+            if (!visit(nIndex, rect))
                 break;
-            if (rect.PtInRect(point))
-                return answer(nIndex, rect, m_colors[nIndex]);
         }
     }
-    return kHitNothing;
 }
 
 // ---- Scroll sizes ----

@@ -57,17 +57,8 @@ void CVzColorPaletteWnd::PaintContent(CDC& dc)
             PaintCell(dc, kHitBackground, rcBackground, m_clrBackground, clrBorder);
         PaintCell(dc, kHitForeground, rcForeground, m_clrForeground, clrBorder);
     }
-    CSize cell, gap, margin;
-    GetCellMetrics(cell, gap, margin);
-    const int nColumns = GetColumnCount();
-    for (int nRow = nFirst; nRow <= nLast; ++nRow) {
-        int nFirstItem = 0, nLastItem = 0;
-        if (!GetRowItems(nRow, nFirstItem, nLastItem))
-            continue;
-        for (int nIndex = nFirstItem; nIndex <= nLastItem; ++nIndex) {
-            CRect rect;
-            CalcCellRect(nIndex, rect, nColumns, cell, gap, margin);
-            PaintCell(dc, nIndex, rect, m_colors[nIndex], clrBorder);
-        }
-    }
+    ForEachCellOfRows(nFirst, nLast, [&](int nIndex, CRect rect) {
+        PaintCell(dc, nIndex, rect, m_colors[nIndex], clrBorder);
+        return true;
+    });
 }

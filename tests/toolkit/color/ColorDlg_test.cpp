@@ -8,13 +8,10 @@
 #include "toolkit/color/models/VzColorCellModels.h"
 #include "toolkit/color/models/VzColorPanelModels.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
-#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
-#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -246,15 +243,7 @@ TEST_F(ColorDlgTest, MaximisedAndSwitchedQuicklyItStillPicks)
 
 TEST_F(ColorDlgTest, PicturesInTwoThemesAfterResizing)
 {
-    const struct
-    {
-        const char* name;
-        std::function<CVzPaintManager*()> make;
-    } themes[] = {
-        {"xp", [] { return new CVzPaintManagerXP(); }},
-        {"office2003", [] { return new CVzPaintManagerOffice2003(); }},
-    };
-    for (const auto& theme : themes) {
+    for (const auto& theme : ColorTest::kPictureThemes) {
         ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make())) << theme.name;
         CScriptedDialog dialog(RGB(200, 40, 40), RGB(40, 90, 200));
         dialog.m_script = [&](CScriptedDialog& d) {

@@ -6,12 +6,9 @@
 #include "toolkit/color/VzColorDlg.h"
 #include "toolkit/color/VzColorPaletteWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
-#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
-#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -250,18 +247,10 @@ TEST_F(ColorPaletteWndTest, ASwatchOpensTheDialogAndTheChosenColourIsAppended)
 
 TEST_F(ColorPaletteWndTest, PicturesInTwoThemes)
 {
-    const struct
-    {
-        const char* name;
-        std::function<CVzPaintManager*()> make;
-    } themes[] = {
-        {"xp", [] { return new CVzPaintManagerXP(); }},
-        {"office2003", [] { return new CVzPaintManagerOffice2003(); }},
-    };
     Create(220, 140, CVzColorPaletteWnd::kDefaultStyle, 120);
     palette.SetForegroundColor(RGB(200, 30, 30), true);
     palette.SetBackgroundColor(RGB(30, 160, 220), true);
-    for (const auto& theme : themes) {
+    for (const auto& theme : ColorTest::kPictureThemes) {
         ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make())) << theme.name;
         WindowTest::PumpUntilIdle();
         const std::string name = std::string("palette-") + theme.name;

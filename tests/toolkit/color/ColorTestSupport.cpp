@@ -5,11 +5,18 @@
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/color/VzColorCtrl.h"
 #include "toolkit/controls/msgbox/VzMsgBox.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <filesystem>
 #include <string>
 
 namespace ColorTest {
+
+const ThemeCase kPictureThemes[2] = {
+    {"xp", []() -> CVzPaintManager* { return new CVzPaintManagerXP(); }},
+    {"office2003", []() -> CVzPaintManager* { return new CVzPaintManagerOffice2003(); }},
+};
 
 bool CHostWnd::CreateShown(int nWidth, int nHeight)
 {

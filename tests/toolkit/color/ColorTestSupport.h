@@ -7,7 +7,17 @@
 #include <functional>
 #include <vector>
 
+class CVzPaintManager;
+
 namespace ColorTest {
+
+// The two themes the pictures are made in.
+struct ThemeCase
+{
+    const char* name;
+    CVzPaintManager* (*make)();
+};
+extern const ThemeCase kPictureThemes[2];
 
 class CHostWnd : public CWnd
 {
