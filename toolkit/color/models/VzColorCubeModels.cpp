@@ -77,7 +77,7 @@ COLORREF CVzColorCtrl::rgb_cube_data_t::ShownChannels(COLORREF colour) const
     return IsSubtractive() ? InvertRgb(colour) : colour;
 }
 
-void CVzColorCtrl::rgb_cube_data_t::BuildCubeBitmap(CDC* pDC, CPalette* pPalette)
+void CVzColorCtrl::rgb_cube_data_t::BuildCubeBitmap(CDC* pDC, CPalette*)
 {
     if (m_bitmap.IsCreated())
         return;
@@ -119,7 +119,6 @@ void CVzColorCtrl::rgb_cube_data_t::BuildCubeBitmap(CDC* pDC, CPalette* pPalette
             put(w / 2 + i - j - 1, n + j / 2 + i / 2, RGB(0, vj, vi));
         }
     }
-    (void)pPalette;
 }
 
 // ---- Handles ----

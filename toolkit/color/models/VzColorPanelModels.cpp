@@ -30,6 +30,7 @@ void CVzColorCtrl::hsl_panel_data_t::Layout(CDC* pDC, CPalette* pPalette, int nW
                                             bool bKeepCells)
 {
     any_picker_data_t::Layout(pDC, pPalette, nWidth, nHeight, bKeepCells);
+    // The pictures are kept while the size they were made for stays.
     const CSize size(m_nWidth, m_nHeight);
     if (size == m_sizeLaidOut && IsLaidOut())
         return;
