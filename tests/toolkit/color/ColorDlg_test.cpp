@@ -175,7 +175,7 @@ TEST_F(ColorDlgTest, TypingAValueAbove255IsRefusedAndTheFocusGoesBack)
     EXPECT_EQ(answers.m_texts[0], CString(_T("Value must be in range 0..255")));
 }
 
-TEST_F(ColorDlgTest, TheModelIsRememberedEvenOnCancelUnlessItsEntryIsThePositions)
+TEST_F(ColorDlgTest, PositionAndModelAreRememberedEvenOnCancelUnlessTheModelsEntryIsThePositions)
 {
     const struct
     {
@@ -190,8 +190,11 @@ TEST_F(ColorDlgTest, TheModelIsRememberedEvenOnCancelUnlessItsEntryIsThePosition
             dialog.m_strEntryPosition = _T("Position");
             dialog.m_strEntryColorModel = c.pszModelEntry;
             int nOpenedWith = -1;
+            CRect rcOpenedAt;
             dialog.m_script = [&](CScriptedDialog& d) {
                 nOpenedWith = d.m_wndPicker.m_nModelIndex;
+                d.GetWindowRect(&rcOpenedAt);
+                d.SetWindowPos(nullptr, 33, 44, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
                 d.m_wndModel.SetCurSel(7);
                 d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_VZ_COLOR_MODEL, CBN_SELENDOK), LPARAM(d.m_wndModel.m_hWnd));
                 EXPECT_EQ(d.m_wndPicker.m_nModelIndex, 7);
@@ -200,6 +203,7 @@ TEST_F(ColorDlgTest, TheModelIsRememberedEvenOnCancelUnlessItsEntryIsThePosition
             dialog.DoModal();
             if (nRun == 1) {
                 EXPECT_EQ(nOpenedWith, c.nReopened) << c.name;
+                EXPECT_EQ(rcOpenedAt.TopLeft(), CPoint(33, 44)) << c.name << ": reopened where it was left";
             }
         }
         ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Zem8Tests");
