@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Draws the colour dialog's icon 30001 and the resource script that names it.
 
-Usage: make_color_icon.py OUTPUT_DIR. Writes color_icon.ico (16 x 16 and 32 x 32, straight alpha) and
-color_icon.rc. The picture is a hue wheel whose saturation falls toward a white centre, in a dark ring:
-the colour control's wheel model in small. Each size is drawn four times larger and scaled down, so its
-edge is smooth. Deterministic, so a rebuild writes the same bytes.
+Usage: make_color_icon.py OUTPUT_DIR. Writes color_icon.ico (16 x 16 and 32 x 32, straight alpha), its
+group and images as resources with ids of their own (icon_resources.py), and color_icon.rc. The picture
+is a hue wheel whose saturation falls toward a white centre, in a dark ring: the colour control's wheel
+model in small. Each size is drawn four times larger and scaled down, so its edge is smooth.
+Deterministic, so a rebuild writes the same bytes.
 """
 import colorsys
 import math
@@ -12,6 +13,9 @@ import os
 import sys
 
 from PIL import Image
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
+from icon_resources import icon_resources  # noqa: E402
 
 ICON_ID = 30001
 SIZES = (16, 32)
@@ -49,7 +53,8 @@ def main():
     icon = os.path.join(output, "color_icon.ico")
     images[-1].save(icon, format="ICO", sizes=[(size, size) for size in SIZES], append_images=images[:-1])
     script = os.path.join(output, "color_icon.rc")
-    text = '%d ICON "%s"\n' % (ICON_ID, icon.replace("\\", "/"))
+    # The program's own icons number their images from 1: these take ids from the toolkit's range.
+    text = icon_resources(icon, ICON_ID, ICON_ID)
     if not os.path.exists(script) or open(script).read() != text:
         with open(script, "w") as handle:
             handle.write(text)
