@@ -349,3 +349,54 @@ void CVzGridDataProviderMemory::MoveStored(bool bColumns, ULONG nFrom, ULONG nTo
             VzMoveSeries(m_pColumns[nColumn], nFrom, nTo);
     }
 }
+
+bool CVzGridDataProviderMemory::MoveRowBlock(ULONG nFirst, ULONG nCount, ULONG nTarget)
+{
+    if (nFirst > m_nRows || nCount > m_nRows - nFirst || nTarget > m_nRows)
+        return false;
+    if (nCount == 0 || (nTarget >= nFirst && nTarget <= nFirst + nCount))
+        return true;
+    for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
+        CellArray pCells = m_pColumns[nColumn];
+        if (!pCells)
+            continue;
+        if (nTarget < nFirst)
+            std::rotate(pCells + nTarget, pCells + nFirst, pCells + nFirst + nCount);
+        else
+            std::rotate(pCells + nFirst, pCells + nFirst + nCount, pCells + nTarget);
+    }
+    if (MovesStoredSeries(false)) {
+        for (ULONG k = 0; k < nCount; ++k) {
+            if (nTarget < nFirst)
+                NamingOrder(false).UpdateOnMove(int(nFirst + k), int(nTarget + k));
+            else
+                NamingOrder(false).UpdateOnMove(int(nFirst), int(nTarget));
+        }
+    }
+    return true;
+}
+
+bool CVzGridDataProviderMemory::ReorderRows(ULONG nFirst, const std::vector<ULONG>& newOrder)
+{
+    const ULONG nCount = ULONG(newOrder.size());
+    if (nFirst > m_nRows || nCount > m_nRows - nFirst)
+        return false;
+    std::vector<ULONG> newPlaces(nCount, nCount);
+    for (ULONG i = 0; i < nCount; ++i) {
+        if (newOrder[i] >= nCount || newPlaces[newOrder[i]] != nCount)
+            return false;
+        newPlaces[newOrder[i]] = i;
+    }
+    std::vector<CVzGridCell*> reordered(nCount);
+    for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
+        CellArray pCells = m_pColumns[nColumn];
+        if (!pCells)
+            continue;
+        for (ULONG i = 0; i < nCount; ++i)
+            reordered[i] = pCells[nFirst + newOrder[i]];
+        std::copy(reordered.begin(), reordered.end(), pCells + nFirst);
+    }
+    if (MovesStoredSeries(false))
+        NamingOrder(false).UpdateOnReorder(int(nFirst), newPlaces);
+    return true;
+}

@@ -5,6 +5,9 @@
 
 #include "toolkit/grid/tree/VzTreeGridCellNode.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Cell comparison for sorting: the leading argument and the style bits that take part (the check
@@ -16,19 +19,6 @@ constexpr DWORD kSortCompareExStyleMask = 0x80;
 } // namespace
 
 // ---- Moves and copies ----
-
-void CVzTreeGridDataProvider::MoveStoreRows(ULONG nFirst, ULONG nCount, ULONG nTarget)
-{
-    // Row by row, each to the place before the row that stood at the target, so the block keeps its
-    // order and every row keeps its cells.
-    if (nTarget < nFirst) {
-        for (ULONG k = 0; k < nCount; ++k)
-            m_pMemory->SeriesMove(false, nFirst + k, nTarget + k, nullptr);
-    } else if (nTarget > nFirst + nCount) {
-        for (ULONG k = 0; k < nCount; ++k)
-            m_pMemory->SeriesMove(false, nFirst, nTarget, nullptr);
-    }
-}
 
 bool CVzTreeGridDataProvider::CanMoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCellNode* pNewParent,
                                           int nPosition, bool bAllowIntoOwnSubtree, bool* pbIntoOwnSubtree)
@@ -100,34 +90,37 @@ bool CVzTreeGridDataProvider::MoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCe
         --nPosition;
     const int nBlock = pNode->GetDescendantCount(false) + 1;
     const int nShownBlock = pNode->IsHidden() ? 0 : pNode->GetDescendantCount(true) + 1;
-    const int nOldAll = pNode->GetRowIndex(false, true);
+    const int nOldAll = AllIndexOf(pNode);
     const ULONG nReservedRows = StoreReservedRows();
+    // The subtree stands as one block among all nodes.
+    NodeArray block;
+    block.SetSize(nBlock);
+    for (int i = 0; i < nBlock; ++i)
+        block[i] = m_arrAllNodes[nOldAll + i];
 
     // Out of the old place: arrays, links and counters.
     if (pNode->IsDisplayed())
-        RemoveDisplayedRows(pNode->GetRowIndex(true, false), nShownBlock);
+        RemoveDisplayedRows(DisplayedIndexOf(pNode), nShownBlock);
     m_arrAllNodes.RemoveAt(nOldAll, nBlock);
-    OnStructureChanged();
+    OnAllNodesChanged(nOldAll);
     pOldParent->m_arrChildren.RemoveAt(nOldSibling);
     pOldParent->RelinkChildren(nOldSibling);
     pOldParent->AddTotalCount(-nBlock);
     pOldParent->AddDisplayedCount(-nShownBlock);
 
     // Into the new one. Totals stay exact above collapsed ancestors too, since rows are found by them.
+    const int nNewAll = AllIndexAt(pNewParent, nPosition);
     pNewParent->m_arrChildren.InsertAt(nPosition, pNode);
     pNode->m_pParent = pNewParent;
     pNewParent->RelinkChildren(nPosition);
     pNewParent->AddTotalCount(nBlock);
     pNewParent->AddDisplayedCount(nShownBlock);
-    const int nNewAll = pNode->GetRowIndex(false, true);
-    NodeArray block;
-    block.Add(pNode);
-    AppendAllDescendants(pNode, block);
     m_arrAllNodes.InsertAt(nNewAll, &block);
+    OnAllNodesChanged(nNewAll);
     if (pNode->IsDisplayed())
         InsertDisplayedBlock(pNode);
     const ULONG nTarget = ULONG(nNewAll < nOldAll ? nNewAll : nNewAll + nBlock);
-    MoveStoreRows(nReservedRows + ULONG(nOldAll), ULONG(nBlock), nReservedRows + nTarget);
+    m_pMemory->MoveRowBlock(nReservedRows + ULONG(nOldAll), ULONG(nBlock), nReservedRows + nTarget);
     return true;
 }
 
@@ -195,36 +188,46 @@ bool CVzTreeGridDataProvider::SortChildren(CVzTreeGridCellNode* pNode, const CVz
         return false;
     if (pObserver)
         pObserver->OnSortBegin();
-    // A pass ends sorted unless it exchanged something; repeating until one exchanges nothing is the
-    // guard against a comparison that is not a strict order.
-    bool bSorted = true;
+    // The exchanges run on a copy of the child order, and the tree takes the result in one step: an
+    // exchange in the tree would move two subtrees through every array.
+    std::vector<CVzTreeGridCellNode*> children(size_t(pNode->GetChildCount()));
+    for (int i = 0; i < pNode->GetChildCount(); ++i)
+        children[size_t(i)] = pNode->GetChildAt(i);
+    // Passes repeat until one exchanges nothing: the guard against a comparison that is not a strict
+    // order.
+    bool bChanged = false;
     ULONG nExchanges;
     do {
         nExchanges = 0;
-        bSorted = SortPass(pObserver, order, pNode, nExchanges, 0, pNode->GetChildCount() - 1);
-    } while (bSorted && nExchanges > 0);
+        SortPass(pObserver, order, children, nExchanges, 0, int(children.size()) - 1);
+        bChanged = bChanged || nExchanges > 0;
+    } while (nExchanges > 0);
+    if (bChanged)
+        ReorderChildren(pNode, children);
     if (pObserver)
         pObserver->OnSortEnd();
-    return bSorted;
+    return true;
 }
 
-bool CVzTreeGridDataProvider::SortPass(ITreeDataProviderEvents* pObserver, const CVzGridDataSortOrder& order,
-                                       CVzTreeGridCellNode* pNode, ULONG& nExchangeCounter, int nFirst,
-                                       int nLast)
+void CVzTreeGridDataProvider::SortPass(ITreeDataProviderEvents* pObserver, const CVzGridDataSortOrder& order,
+                                       std::vector<CVzTreeGridCellNode*>& children, ULONG& nExchangeCounter,
+                                       int nFirst, int nLast)
 {
     // Partitions around the middle child, following the pivot child when it is exchanged.
     while (nFirst < nLast) {
         int i = nFirst, j = nLast, nPivot = nFirst + (nLast - nFirst) / 2;
         while (i <= j) {
-            while (i < nLast && CompareChildren(i, nPivot, pNode, order) < 0)
+            while (i < nLast && CompareNodes(children[size_t(i)], children[size_t(nPivot)], order) < 0)
                 ++i;
-            while (j > nFirst && CompareChildren(j, nPivot, pNode, order) > 0)
+            while (j > nFirst && CompareNodes(children[size_t(j)], children[size_t(nPivot)], order) > 0)
                 --j;
             if (i > j)
                 break;
-            if (i != j && CompareChildren(i, j, pNode, order) != 0) {
-                if (!ExchangeChildren(i, j, nExchangeCounter, pObserver, pNode))
-                    return false;
+            if (i != j && CompareNodes(children[size_t(i)], children[size_t(j)], order) != 0) {
+                if (pObserver)
+                    pObserver->OnChildrenExchanged(children[size_t(i)], children[size_t(j)], nExchangeCounter);
+                ++nExchangeCounter;
+                std::swap(children[size_t(i)], children[size_t(j)]);
                 if (nPivot == i)
                     nPivot = j;
                 else if (nPivot == j)
@@ -235,16 +238,62 @@ bool CVzTreeGridDataProvider::SortPass(ITreeDataProviderEvents* pObserver, const
         }
         // The smaller side recurses, the larger one loops: the stack stays logarithmic.
         if (j - nFirst < nLast - i) {
-            if (nFirst < j && !SortPass(pObserver, order, pNode, nExchangeCounter, nFirst, j))
-                return false;
+            if (nFirst < j)
+                SortPass(pObserver, order, children, nExchangeCounter, nFirst, j);
             nFirst = i;
         } else {
-            if (i < nLast && !SortPass(pObserver, order, pNode, nExchangeCounter, i, nLast))
-                return false;
+            if (i < nLast)
+                SortPass(pObserver, order, children, nExchangeCounter, i, nLast);
             nLast = j;
         }
     }
-    return true;
+}
+
+void CVzTreeGridDataProvider::ReorderChildren(CVzTreeGridCellNode* pNode,
+                                              const std::vector<CVzTreeGridCellNode*>& children)
+{
+    // Each child's subtree is one block among all nodes (and, shown, among the displayed rows); the
+    // blocks are laid out again in the new order, and the store's rows follow the nodes.
+    const bool bShown = pNode->IsDisplayed() && pNode->IsExpanded();
+    const int nAllStart = pNode->GetParent() ? AllIndexOf(pNode) + 1 : 0;
+    const int nRowStart = !bShown ? 0 : pNode->GetParent() ? DisplayedIndexOf(pNode) + 1 : 0;
+    std::vector<int> allStarts(children.size()), rowStarts(children.size());
+    int nAll = nAllStart, nRow = nRowStart;
+    for (int i = 0; i < pNode->GetChildCount(); ++i) {
+        const CVzTreeGridCellNode* pChild = pNode->GetChildAt(i);
+        allStarts[size_t(pChild->GetSiblingIndex())] = nAll;
+        rowStarts[size_t(pChild->GetSiblingIndex())] = nRow;
+        nAll += pChild->m_nTotalCount + 1;
+        if (!pChild->IsHidden())
+            nRow += pChild->m_nDisplayedCount + 1;
+    }
+    std::vector<ULONG> storeOrder;
+    storeOrder.reserve(size_t(nAll - nAllStart));
+    NodeArray rows;
+    for (const CVzTreeGridCellNode* pChild : children) {
+        const int nFrom = allStarts[size_t(pChild->GetSiblingIndex())];
+        for (int k = 0; k <= pChild->m_nTotalCount; ++k)
+            storeOrder.push_back(ULONG(nFrom - nAllStart + k));
+        if (bShown && !pChild->IsHidden()) {
+            const int nRowFrom = rowStarts[size_t(pChild->GetSiblingIndex())];
+            for (int k = 0; k <= pChild->m_nDisplayedCount; ++k)
+                rows.Add(m_arrDisplayed[nRowFrom + k]);
+        }
+    }
+    NodeArray all;
+    all.SetSize(INT_PTR(storeOrder.size()));
+    for (size_t i = 0; i < storeOrder.size(); ++i)
+        all[INT_PTR(i)] = m_arrAllNodes[nAllStart + int(storeOrder[i])];
+    for (INT_PTR i = 0; i < all.GetSize(); ++i)
+        m_arrAllNodes[nAllStart + i] = all[i];
+    OnAllNodesChanged(nAllStart);
+    for (INT_PTR i = 0; i < rows.GetSize(); ++i)
+        m_arrDisplayed[nRowStart + i] = rows[i];
+    OnDisplayedRowsChanged(nRowStart);
+    m_pMemory->ReorderRows(StoreReservedRows() + ULONG(nAllStart), storeOrder);
+    for (size_t i = 0; i < children.size(); ++i)
+        pNode->m_arrChildren[INT_PTR(i)] = children[i];
+    pNode->RelinkChildren(0);
 }
 
 int CVzTreeGridDataProvider::CompareCells(const CVzGridCell* pFirst, const CVzGridCell* pSecond) const
@@ -260,10 +309,16 @@ int CVzTreeGridDataProvider::CompareCells(const CVzGridCell* pFirst, const CVzGr
 int CVzTreeGridDataProvider::CompareChildren(int nFirst, int nSecond, CVzTreeGridCellNode* pNode,
                                              const CVzGridDataSortOrder& order)
 {
-    if (nFirst == nSecond || order.IsEmpty())
+    if (nFirst == nSecond)
         return 0;
-    CVzTreeGridCellNode* pFirst = pNode->GetChildAt(nFirst);
-    CVzTreeGridCellNode* pSecond = pNode->GetChildAt(nSecond);
+    return CompareNodes(pNode->GetChildAt(nFirst), pNode->GetChildAt(nSecond), order);
+}
+
+int CVzTreeGridDataProvider::CompareNodes(CVzTreeGridCellNode* pFirst, CVzTreeGridCellNode* pSecond,
+                                          const CVzGridDataSortOrder& order)
+{
+    if (pFirst == pSecond || order.IsEmpty())
+        return 0;
     for (int i = 0; i < order.GetCount(); ++i) {
         const VzGridSortItem& item = order.GetAt(i);
         const CVzGridCell* pCellFirst = GetNodeCell(pFirst, item.m_nIndex);
@@ -279,24 +334,6 @@ int CVzTreeGridDataProvider::CompareChildren(int nFirst, int nSecond, CVzTreeGri
     if (!pCellFirst || !pCellSecond || pCellFirst == pCellSecond)
         return 0;
     return pCellFirst < pCellSecond ? -1 : 1;
-}
-
-bool CVzTreeGridDataProvider::ExchangeChildren(int nFirst, int nSecond, ULONG& nExchangeCounter,
-                                               ITreeDataProviderEvents* pObserver, CVzTreeGridCellNode* pNode)
-{
-    const int nLow = nFirst < nSecond ? nFirst : nSecond;
-    const int nHigh = nFirst < nSecond ? nSecond : nFirst;
-    CVzTreeGridCellNode* pLow = pNode->GetChildAt(nLow);
-    CVzTreeGridCellNode* pHigh = pNode->GetChildAt(nHigh);
-    if (pObserver)
-        pObserver->OnChildrenExchanged(pNode->GetChildAt(nFirst), pNode->GetChildAt(nSecond),
-                                       nExchangeCounter);
-    ++nExchangeCounter;
-    // A true exchange: the later child to the earlier place, then the earlier one to the later place,
-    // so that the children between keep theirs and the partition stays valid.
-    if (!MoveNode(pHigh, pNode, nLow))
-        return false;
-    return nHigh == nLow + 1 || MoveNode(pLow, pNode, nHigh + 1);
 }
 
 // ---- Reserved lines ----
