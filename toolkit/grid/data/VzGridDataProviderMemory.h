@@ -53,11 +53,15 @@ private:
     void FreeColumn(CellArray& pCells, ULONG nFirstRow, ULONG nRows);
     void FreeAll();
     bool GrowTable(ULONG nColumns);
+    // Every row array reallocated to hold nCapacity rows; all or none.
+    bool ResizeRowArrays(ULONG nCapacity);
     bool FillCell(CVzGridCell*& pEntry, ULONG nColumn, ULONG nRow, const CVzGridCell* pCell, bool bReplace,
                   CRuntimeClass* pClass, bool bUseDefault, bool bColumnDefault, ULONG& nChanged);
 
     IMalloc* m_pTableAllocator = nullptr;
     ULONG m_nColumns = 0;
     ULONG m_nRows = 0;
+    // Rows every row array has room for.
+    ULONG m_nRowCapacity = 0;
     CellArray* m_pColumns = nullptr;
 };

@@ -577,11 +577,25 @@ CVzGridCell* CVzTreeGridDataProvider::GetNodeCell(CVzTreeGridCellNode* pNode, in
 {
     if (!pNode || !pNode->GetParent() || !m_pRoot)
         return nullptr;
+    const ULONG nStoreColumn = StoreColumnOf(nDataColumn);
+    if (nStoreColumn == 0)
+        return nullptr;
+    return m_pMemory->LookupCell(nStoreColumn, StoreRowOf(pNode), bAutoCreate ? pClass : nullptr,
+                                 bAutoCreate && bUseDefault, true);
+}
+
+ULONG CVzTreeGridDataProvider::StoreColumnOf(int nDataColumn) const
+{
     const LONG nStoreColumn = LONG(m_nReservedColumns + m_nOuterColumns) + nDataColumn;
     if (nStoreColumn < LONG(m_nReservedColumns) || ULONG(nStoreColumn) >= m_pMemory->GetColumnTotal())
-        return nullptr;
-    return m_pMemory->LookupCell(ULONG(nStoreColumn), StoreRowOf(pNode), bAutoCreate ? pClass : nullptr,
-                                 bAutoCreate && bUseDefault, true);
+        return 0;
+    return ULONG(nStoreColumn);
+}
+
+const CVzGridCell* CVzTreeGridDataProvider::StoreRowCell(ULONG nStoreRow, int nDataColumn)
+{
+    const ULONG nStoreColumn = StoreColumnOf(nDataColumn);
+    return nStoreColumn == 0 ? nullptr : m_pMemory->LookupCell(nStoreColumn, nStoreRow, nullptr, false, false);
 }
 
 CVzGridCell* CVzTreeGridDataProvider::SetNodeCell(CVzTreeGridCellNode* pNode, int nDataColumn,
@@ -589,19 +603,19 @@ CVzGridCell* CVzTreeGridDataProvider::SetNodeCell(CVzTreeGridCellNode* pNode, in
 {
     if (!pNode || !pNode->GetParent() || !m_pRoot || (!pCell && !pClass))
         return nullptr;
-    const LONG nStoreColumn = LONG(m_nReservedColumns + m_nOuterColumns) + nDataColumn;
-    if (nStoreColumn < LONG(m_nReservedColumns) || ULONG(nStoreColumn) >= m_pMemory->GetColumnTotal())
+    const ULONG nStoreColumn = StoreColumnOf(nDataColumn);
+    if (nStoreColumn == 0)
         return nullptr;
     const ULONG nStoreRow = StoreRowOf(pNode);
     if (pCell) {
-        if (!m_pMemory->FillCellBlock(ULONG(nStoreColumn), nStoreRow, 1, 1, pCell, true, nullptr, false,
+        if (!m_pMemory->FillCellBlock(nStoreColumn, nStoreRow, 1, 1, pCell, true, nullptr, false,
                                       false))
             return nullptr;
-        return m_pMemory->LookupCell(ULONG(nStoreColumn), nStoreRow, nullptr, false, false);
+        return m_pMemory->LookupCell(nStoreColumn, nStoreRow, nullptr, false, false);
     }
     // A new cell of the class in place of the old one.
-    m_pMemory->FillCellBlock(ULONG(nStoreColumn), nStoreRow, 1, 1, nullptr, true, nullptr, false, false);
-    return m_pMemory->LookupCell(ULONG(nStoreColumn), nStoreRow, pClass, false, false);
+    m_pMemory->FillCellBlock(nStoreColumn, nStoreRow, 1, 1, nullptr, true, nullptr, false, false);
+    return m_pMemory->LookupCell(nStoreColumn, nStoreRow, pClass, false, false);
 }
 
 void CVzTreeGridDataProvider::OnNodeDestroying(CVzTreeGridCellNode* pNode)

@@ -155,8 +155,6 @@ public:
     int CompareCells(const CVzGridCell* pFirst, const CVzGridCell* pSecond) const;
     int CompareChildren(int nFirst, int nSecond, CVzTreeGridCellNode* pNode,
                         const CVzGridDataSortOrder& order);
-    int CompareNodes(CVzTreeGridCellNode* pFirst, CVzTreeGridCellNode* pSecond,
-                     const CVzGridDataSortOrder& order);
 
     // ---- The tree's reserved lines: the node column with parked (hidden) columns, the root row ----
     int GetReservedColumnCount() const { return int(m_nReservedColumns); }
@@ -175,8 +173,20 @@ public:
     virtual void OnNodeDestroying(CVzTreeGridCellNode* pNode);
 
 protected:
+    // A child being sorted, with the store row its cells stand in.
+    struct SortEntry
+    {
+        CVzTreeGridCellNode* pNode;
+        ULONG nStoreRow;
+    };
     void SortPass(ITreeDataProviderEvents* pObserver, const CVzGridDataSortOrder& order,
-                  std::vector<CVzTreeGridCellNode*>& children, ULONG& nExchangeCounter, int nFirst, int nLast);
+                  std::vector<SortEntry>& children, ULONG& nExchangeCounter, int nFirst, int nLast);
+    int CompareStoreRows(ULONG nFirst, ULONG nSecond, const CVzGridDataSortOrder& order);
+    // The store column of a data column (negative ones reach the grid's outer columns), or 0 (the
+    // node column) for a column outside the store's data.
+    ULONG StoreColumnOf(int nDataColumn) const;
+    // The stored cell of a store row in a data column, null for none.
+    const CVzGridCell* StoreRowCell(ULONG nStoreRow, int nDataColumn);
 
 private:
     friend class CVzTreeGridCellNode;

@@ -190,9 +190,14 @@ bool CVzTreeGridDataProvider::SortChildren(CVzTreeGridCellNode* pNode, const CVz
         pObserver->OnSortBegin();
     // The exchanges run on a copy of the child order, and the tree takes the result in one step: an
     // exchange in the tree would move two subtrees through every array.
-    std::vector<CVzTreeGridCellNode*> children(size_t(pNode->GetChildCount()));
-    for (int i = 0; i < pNode->GetChildCount(); ++i)
-        children[size_t(i)] = pNode->GetChildAt(i);
+    // Each child with its store row, found in one walk over the children.
+    std::vector<SortEntry> children(size_t(pNode->GetChildCount()));
+    ULONG nStoreRow = StoreReservedRows() + ULONG(pNode->GetParent() ? AllIndexOf(pNode) + 1 : 0);
+    for (int i = 0; i < pNode->GetChildCount(); ++i) {
+        CVzTreeGridCellNode* pChild = pNode->GetChildAt(i);
+        children[size_t(i)] = {pChild, nStoreRow};
+        nStoreRow += ULONG(pChild->m_nTotalCount) + 1;
+    }
     // Passes repeat until one exchanges nothing: the guard against a comparison that is not a strict
     // order.
     bool bChanged = false;
@@ -202,30 +207,37 @@ bool CVzTreeGridDataProvider::SortChildren(CVzTreeGridCellNode* pNode, const CVz
         SortPass(pObserver, order, children, nExchanges, 0, int(children.size()) - 1);
         bChanged = bChanged || nExchanges > 0;
     } while (nExchanges > 0);
-    if (bChanged)
-        ReorderChildren(pNode, children);
+    if (bChanged) {
+        std::vector<CVzTreeGridCellNode*> nodes(children.size());
+        for (size_t i = 0; i < children.size(); ++i)
+            nodes[i] = children[i].pNode;
+        ReorderChildren(pNode, nodes);
+    }
     if (pObserver)
         pObserver->OnSortEnd();
     return true;
 }
 
 void CVzTreeGridDataProvider::SortPass(ITreeDataProviderEvents* pObserver, const CVzGridDataSortOrder& order,
-                                       std::vector<CVzTreeGridCellNode*>& children, ULONG& nExchangeCounter,
-                                       int nFirst, int nLast)
+                                       std::vector<SortEntry>& children, ULONG& nExchangeCounter, int nFirst,
+                                       int nLast)
 {
     // Partitions around the middle child, following the pivot child when it is exchanged.
     while (nFirst < nLast) {
         int i = nFirst, j = nLast, nPivot = nFirst + (nLast - nFirst) / 2;
         while (i <= j) {
-            while (i < nLast && CompareNodes(children[size_t(i)], children[size_t(nPivot)], order) < 0)
+            while (i < nLast && CompareStoreRows(children[size_t(i)].nStoreRow,
+                                                 children[size_t(nPivot)].nStoreRow, order) < 0)
                 ++i;
-            while (j > nFirst && CompareNodes(children[size_t(j)], children[size_t(nPivot)], order) > 0)
+            while (j > nFirst && CompareStoreRows(children[size_t(j)].nStoreRow,
+                                                  children[size_t(nPivot)].nStoreRow, order) > 0)
                 --j;
             if (i > j)
                 break;
-            if (i != j && CompareNodes(children[size_t(i)], children[size_t(j)], order) != 0) {
+            if (i != j && CompareStoreRows(children[size_t(i)].nStoreRow, children[size_t(j)].nStoreRow, order) != 0) {
                 if (pObserver)
-                    pObserver->OnChildrenExchanged(children[size_t(i)], children[size_t(j)], nExchangeCounter);
+                    pObserver->OnChildrenExchanged(children[size_t(i)].pNode, children[size_t(j)].pNode,
+                                                   nExchangeCounter);
                 ++nExchangeCounter;
                 std::swap(children[size_t(i)], children[size_t(j)]);
                 if (nPivot == i)
@@ -311,26 +323,25 @@ int CVzTreeGridDataProvider::CompareChildren(int nFirst, int nSecond, CVzTreeGri
 {
     if (nFirst == nSecond)
         return 0;
-    return CompareNodes(pNode->GetChildAt(nFirst), pNode->GetChildAt(nSecond), order);
+    return CompareStoreRows(StoreRowOf(pNode->GetChildAt(nFirst)), StoreRowOf(pNode->GetChildAt(nSecond)), order);
 }
 
-int CVzTreeGridDataProvider::CompareNodes(CVzTreeGridCellNode* pFirst, CVzTreeGridCellNode* pSecond,
-                                          const CVzGridDataSortOrder& order)
+int CVzTreeGridDataProvider::CompareStoreRows(ULONG nFirst, ULONG nSecond, const CVzGridDataSortOrder& order)
 {
-    if (pFirst == pSecond || order.IsEmpty())
+    if (nFirst == nSecond || order.IsEmpty())
         return 0;
     for (int i = 0; i < order.GetCount(); ++i) {
         const VzGridSortItem& item = order.GetAt(i);
-        const CVzGridCell* pCellFirst = GetNodeCell(pFirst, item.m_nIndex);
-        const CVzGridCell* pCellSecond = GetNodeCell(pSecond, item.m_nIndex);
+        const CVzGridCell* pCellFirst = StoreRowCell(nFirst, item.m_nIndex);
+        const CVzGridCell* pCellSecond = StoreRowCell(nSecond, item.m_nIndex);
         const int nResult = item.IsAscending() ? CompareCells(pCellFirst, pCellSecond)
                                                : CompareCells(pCellSecond, pCellFirst);
         if (nResult != 0)
             return nResult;
     }
     // Equal keys: the first key's cells decide by address, so two existing cells never compare equal.
-    const CVzGridCell* pCellFirst = GetNodeCell(pFirst, order.GetAt(0).m_nIndex);
-    const CVzGridCell* pCellSecond = GetNodeCell(pSecond, order.GetAt(0).m_nIndex);
+    const CVzGridCell* pCellFirst = StoreRowCell(nFirst, order.GetAt(0).m_nIndex);
+    const CVzGridCell* pCellSecond = StoreRowCell(nSecond, order.GetAt(0).m_nIndex);
     if (!pCellFirst || !pCellSecond || pCellFirst == pCellSecond)
         return 0;
     return pCellFirst < pCellSecond ? -1 : 1;
