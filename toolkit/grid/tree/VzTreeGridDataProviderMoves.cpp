@@ -5,6 +5,7 @@
 
 #include "toolkit/grid/tree/VzTreeGridCellNode.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -281,7 +282,8 @@ void CVzTreeGridDataProvider::ReorderChildren(CVzTreeGridCellNode* pNode,
     }
     std::vector<ULONG> storeOrder;
     storeOrder.reserve(size_t(nAll - nAllStart));
-    NodeArray rows;
+    std::vector<CVzTreeGridCellNode*> rows;
+    rows.reserve(size_t(nRow - nRowStart));
     for (const CVzTreeGridCellNode* pChild : children) {
         const int nFrom = allStarts[size_t(pChild->GetSiblingIndex())];
         for (int k = 0; k <= pChild->m_nTotalCount; ++k)
@@ -289,18 +291,15 @@ void CVzTreeGridDataProvider::ReorderChildren(CVzTreeGridCellNode* pNode,
         if (bShown && !pChild->IsHidden()) {
             const int nRowFrom = rowStarts[size_t(pChild->GetSiblingIndex())];
             for (int k = 0; k <= pChild->m_nDisplayedCount; ++k)
-                rows.Add(m_arrDisplayed[nRowFrom + k]);
+                rows.push_back(m_arrDisplayed[nRowFrom + k]);
         }
     }
-    NodeArray all;
-    all.SetSize(INT_PTR(storeOrder.size()));
+    std::vector<CVzTreeGridCellNode*> all(storeOrder.size());
     for (size_t i = 0; i < storeOrder.size(); ++i)
-        all[INT_PTR(i)] = m_arrAllNodes[nAllStart + int(storeOrder[i])];
-    for (INT_PTR i = 0; i < all.GetSize(); ++i)
-        m_arrAllNodes[nAllStart + i] = all[i];
+        all[i] = m_arrAllNodes[nAllStart + int(storeOrder[i])];
+    std::copy(all.begin(), all.end(), m_arrAllNodes.GetData() + nAllStart);
     OnAllNodesChanged(nAllStart);
-    for (INT_PTR i = 0; i < rows.GetSize(); ++i)
-        m_arrDisplayed[nRowStart + i] = rows[i];
+    std::copy(rows.begin(), rows.end(), m_arrDisplayed.GetData() + nRowStart);
     OnDisplayedRowsChanged(nRowStart);
     m_pMemory->ReorderRows(StoreReservedRows() + ULONG(nAllStart), storeOrder);
     for (size_t i = 0; i < children.size(); ++i)
