@@ -21,7 +21,8 @@ source "$here/app_on_simulator.sh"
 app_start_simulator || exit 1
 app_set_log_settings page-switch-values.txt || exit 1
 app_start
-"$WINELOADER" "$build_dir/tools/appdriver/zem8drive.exe" --connect --page-burst "$switches" --close
+"$WINELOADER" "$build_dir/tools/appdriver/zem8drive.exe" --connect --page-burst "$switches" \
+    --picture "$(pty_windows_path "$out/page-switch.bmp")" --close
 status=$?
 wait "$app_pid" 2>/dev/null
 app_pid=""
