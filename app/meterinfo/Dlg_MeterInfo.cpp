@@ -18,6 +18,9 @@ IMPLEMENT_DYNCREATE(CDlg_MeterInfo, CVzResizableDialog)
 namespace {
 
 constexpr LPARAM kMeterStateCheck = CMeterStore::kMeterStateCheck;
+// Sharing the grid action's number made the deferred rebuild an ignored action: the grid kept showing
+// "Start" and editable settings rows while the log ran.
+static_assert(CDlg_MeterInfo::kDeferredRebuildMessage != kGridActionMessage);
 
 } // namespace
 

@@ -20,7 +20,8 @@ public:
     static constexpr UINT kTimerPeriodMs = 1000;
     // Posted to itself: a grid rebuild asked for while the grid was applying an edit or pressing a
     // button, done once the grid has returned (the rebuild replaces the rows the grid is working on).
-    static constexpr UINT kDeferredRebuildMessage = WM_APP + 0x0B;
+    // Clear of the fixed messages 0x800A to 0x800F that the frame, the view and the trees exchange.
+    static constexpr UINT kDeferredRebuildMessage = WM_APP + 0x100;
 
     explicit CDlg_MeterInfo(CWnd* pParent = nullptr);
 
