@@ -32,6 +32,9 @@ public:
     void SetGraphDisplayMode(int mode) override;
     std::set<CString> LockAllScales(bool lock) override;
 
+    // The width the view needs to show its shown rows' names and values whole.
+    int GetPreferredWidth();
+
     CMeterStore& GetStore() { return m_store; }
     CVzPropertyGridCtrlMeterInfo& GetGrid() { return m_wndGrid; }
     UINT_PTR GetTimerId() const { return m_nTimerId; }
@@ -41,6 +44,8 @@ public:
     // Alt keys go on to the frame, whose menu bar opens its menus with them; everything else is the
     // resizable dialog's.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // After the anchors have resized the grid, the name column is fitted again.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -55,6 +60,8 @@ protected:
 
 private:
     void RebuildGrid();
+    // The name column as wide as the widest shown name, leaving the values at least a third.
+    void FitNameColumn();
     void RefreshChangedRows();
     void StartStopLog();
     void ChangeNetworkAddress();

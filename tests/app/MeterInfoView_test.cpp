@@ -83,6 +83,38 @@ TEST_F(MeterInfoViewTest, FillsOnConnectAndShowsTheMeterInTheLeftPane)
     WriteScreenPng(m_hFrame, "main_frame_meter_info.png");
 }
 
+// After connecting, every shown name and value fits its cell: the name column takes the widest name and
+// the pane widens for the values, as far as the graph keeps its room.
+TEST_F(MeterInfoViewTest, NamesAndValuesShowWhole)
+{
+    ConnectAndSynchronise();
+    CVzPropertyGridWnd* pGrid = m_pView->GetGrid().GetActiveGridWnd();
+    ASSERT_NE(pGrid, nullptr);
+    CClientDC dc(pGrid);
+    CFont* pOldFont = dc.SelectObject(CFont::FromHandle(pGrid->GetItemFont()));
+    int checked = 0;
+    for (int nRow = 0; nRow < pGrid->GetRowCount(); ++nRow) {
+        CVzPropertyItem* pItem = pGrid->FindItemOfNode(pGrid->GetNodeAtRow(nRow));
+        if (pItem == nullptr || !pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue)))
+            continue;
+        for (const int nColumn : {CVzPropertyGridWnd::kNameColumn, CVzPropertyGridWnd::kValueColumn}) {
+            CString text;
+            pGrid->GetCell(nColumn, nRow)->GetText(text);
+            GridCellLayout layout;
+            ASSERT_TRUE(pGrid->CalcCellPartRects(nColumn, nRow, 0, 0, nullptr, nullptr, &layout));
+            EXPECT_LE(dc.GetTextExtent(text).cx, layout.rcText.Width())
+                << CStringA(text).GetString() << " in column " << nColumn;
+            ++checked;
+        }
+    }
+    dc.SelectObject(pOldFont);
+    EXPECT_GT(checked, 20);
+    CRect rcGraph;
+    m_pFrame->GetGraph().GetWindowRect(&rcGraph);
+    EXPECT_GE(rcGraph.Width(), CMainFrame::kGraphMinSize.cx) << "the graph keeps its minimum";
+    WriteScreenPng(m_hFrame, "meter_info_whole_texts.png");
+}
+
 TEST_F(MeterInfoViewTest, GraphSettingsActionReachesTheGraph)
 {
     ConnectAndSynchronise();
