@@ -307,7 +307,14 @@ void CMainFrame::WidenMeterInfoPane()
     int rightCurrent = 0;
     int rightMinimum = 0;
     m_wndSplitterOuter.GetColumnInfo(1, rightCurrent, rightMinimum);
-    const int room = current + rightCurrent - rightMinimum;
+    // The right-hand pane keeps its minimum and the width of the widest function page.
+    CRect inner;
+    CRect pages;
+    m_wndSplitterInner.GetWindowRect(&inner);
+    m_wndFuncView.GetClientRect(&pages);
+    const int rightKept =
+        std::max(rightMinimum, m_wndFuncView.GetWidestPageWidth() + inner.Width() - pages.Width());
+    const int room = current + rightCurrent - rightKept;
     const int wanted = std::min(m_wndMeterInfo.GetPreferredWidth(), room);
     if (wanted <= current)
         return;

@@ -84,9 +84,14 @@ TEST_F(MeterInfoViewTest, FillsOnConnectAndShowsTheMeterInTheLeftPane)
 }
 
 // After connecting, every shown name and value fits its cell: the name column takes the widest name and
-// the pane widens for the values, as far as the graph keeps its room.
+// the pane widens for the values, as far as the function pages keep their room (a window wide enough).
+constexpr int kRoomyFrameWidth = 1100;
+
 TEST_F(MeterInfoViewTest, NamesAndValuesShowWhole)
 {
+    CRect rcWindow;
+    m_pFrame->GetWindowRect(&rcWindow);
+    m_pFrame->SetWindowPos(nullptr, 0, 0, kRoomyFrameWidth, rcWindow.Height(), SWP_NOMOVE | SWP_NOZORDER);
     ConnectAndSynchronise();
     CVzPropertyGridWnd* pGrid = m_pView->GetGrid().GetActiveGridWnd();
     ASSERT_NE(pGrid, nullptr);
@@ -112,7 +117,11 @@ TEST_F(MeterInfoViewTest, NamesAndValuesShowWhole)
     CRect rcGraph;
     m_pFrame->GetGraph().GetWindowRect(&rcGraph);
     EXPECT_GE(rcGraph.Width(), CMainFrame::kGraphMinSize.cx) << "the graph keeps its minimum";
+    CRect rcPages;
+    m_pFrame->GetFuncView().GetClientRect(&rcPages);
+    EXPECT_GE(rcPages.Width(), m_pFrame->GetFuncView().GetWidestPageWidth()) << "no function page is cut";
     WriteScreenPng(m_hFrame, "meter_info_whole_texts.png");
+    m_pFrame->SetWindowPos(nullptr, 0, 0, rcWindow.Width(), rcWindow.Height(), SWP_NOMOVE | SWP_NOZORDER);
 }
 
 TEST_F(MeterInfoViewTest, GraphSettingsActionReachesTheGraph)
