@@ -338,6 +338,29 @@ void CVzGridDataProviderMemory::SwapStored(bool bColumns, ULONG nFirst, ULONG nS
     }
 }
 
+bool CVzGridDataProviderMemory::PermuteRows(ULONG nFirst, const std::vector<ULONG>& order)
+{
+    const ULONG nCount = ULONG(order.size());
+    if (nFirst > m_nRows || nCount > m_nRows - nFirst)
+        return false;
+    std::vector<bool> seen(nCount, false);
+    for (ULONG nSource : order) {
+        if (nSource < nFirst || nSource - nFirst >= nCount || seen[nSource - nFirst])
+            return false;
+        seen[nSource - nFirst] = true;
+    }
+    std::vector<CVzGridCell*> moved(nCount);
+    for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
+        CellArray pCells = m_pColumns[nColumn];
+        if (!pCells)
+            continue;
+        for (ULONG i = 0; i < nCount; ++i)
+            moved[i] = pCells[order[i]];
+        std::copy(moved.begin(), moved.end(), pCells + nFirst);
+    }
+    return true;
+}
+
 void CVzGridDataProviderMemory::MoveStored(bool bColumns, ULONG nFrom, ULONG nTo)
 {
     if (bColumns) {

@@ -7,6 +7,8 @@
 
 #include "toolkit/grid/data/VzGridDataProviderBL.h"
 
+#include <vector>
+
 class CVzGridDataProviderMemory : public CVzGridDataProviderBL
 {
     DECLARE_DYNAMIC(CVzGridDataProviderMemory)
@@ -30,6 +32,10 @@ public:
     bool FillCellBlock(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows, const CVzGridCell* pCell,
                        bool bReplace, CRuntimeClass* pClass, bool bUseDefault, bool bColumnDefault,
                        ULONG* pnChanged = nullptr) override;
+    // Reorders the rows from nFirst on in one pass: the row at nFirst + i afterwards is the one that
+    // stood at order[i]; order must be a permutation of the rows nFirst .. nFirst + size - 1. Sort
+    // orders and joins are not told: for stores whose rows follow an outside structure (the tree).
+    bool PermuteRows(ULONG nFirst, const std::vector<ULONG>& order);
 
 protected:
     const CVzGridCell* KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const override;
