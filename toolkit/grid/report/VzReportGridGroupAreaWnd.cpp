@@ -123,6 +123,8 @@ LRESULT CVzReportGridGroupAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARA
         }
         return 1;
     case WM_LBUTTONDOWN:
+    // A second press soon after the first is a press all the same: a quick second click reverses again.
+    case WM_LBUTTONDBLCLK:
         OnLeftButtonDown(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
         return 0;
     default:

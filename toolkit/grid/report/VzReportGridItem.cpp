@@ -85,6 +85,7 @@ bool CVzReportGridItem::ExtraSpace(bool bSet, bool bBefore, int& nValue)
 {
     if (bSet || !m_pReportGrid)
         return false;
-    nValue = m_pReportGrid->GetItemExtraSpace(this, !bBefore);
+    // The grids read a line's space with bBefore clear as the space above it.
+    nValue = m_pReportGrid->GetItemExtraSpace(this, bBefore);
     return true;
 }

@@ -47,7 +47,7 @@ void CVzReportGridWnd::ShowGroupArea(bool bShow)
 
 // ---- Header presses ----
 
-bool CVzReportGridWnd::SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool, bool)
+bool CVzReportGridWnd::SortData(bool bColumns, const CVzGridDataSortOrder& order, bool, bool, bool)
 {
     // The grid core sorts by its own order after a header press; here the pressed column decides.
     if (bColumns || order.GetCount() != 1)
@@ -59,7 +59,7 @@ bool CVzReportGridWnd::SortData(bool bColumns, const CVzGridDataSortOrder& order
     hit.m_nCellColumn = order.GetAt(0).m_nIndex;
     hit.m_nCellRow = 0;
     hit.m_dwWhereFlags = kAreaTop;
-    const UINT nKeys = (bAdd ? CVzReportGridColumn::kKeyShift : 0) |
+    const UINT nKeys = (::GetKeyState(VK_SHIFT) < 0 ? CVzReportGridColumn::kKeyShift : 0) |
                        (::GetKeyState(VK_CONTROL) < 0 ? CVzReportGridColumn::kKeyControl : 0);
     pColumn->OnHeaderPressEnd(*this, hit, 1, nKeys, true, false);
     return true;
