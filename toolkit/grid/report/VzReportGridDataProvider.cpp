@@ -9,9 +9,50 @@
 #include "toolkit/grid/report/VzReportGridItem.h"
 #include "toolkit/grid/report/VzReportGridWnd.h"
 
+#include "toolkit/grid/cells/model/VzCellText.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CVzReportGridDataProvider, CVzTreeGridDataProvider)
+
+namespace {
+
+// A key cell fetched once per rebuild. Plain string cells (the common case) keep their text here, so
+// that a hundred thousand records sort without a copy or a variant per comparison; the result is the
+// one the cells' own comparison gives (text by code units, then the masked styles).
+struct KeyCell
+{
+    const CVzGridCell* pCell = nullptr;
+    CString strText;
+    bool bPlainText = false;
+
+    void Take(const CVzGridCell* pKey)
+    {
+        pCell = pKey;
+        bPlainText = pKey && pKey->GetRuntimeClass() == RUNTIME_CLASS(CVzGridCellString) && !pKey->IsDisabled() &&
+                     !pKey->IsValueHidden() && !pKey->IsEmpty();
+        if (bPlainText)
+            pKey->GetText(strText);
+    }
+};
+
+// Missing cells sort first and equal each other.
+int CompareKeys(const KeyCell& first, const KeyCell& second, int nKind)
+{
+    if (!first.pCell || !second.pCell)
+        return (first.pCell ? 1 : 0) - (second.pCell ? 1 : 0);
+    if (first.bPlainText && second.bPlainText) {
+        const int nOrder = VzCompareCodeUnits(first.strText, second.strText);
+        return nOrder ? nOrder
+                      : first.pCell->CompareStyles(*second.pCell, CVzReportGridDataProvider::kCompareStyleMask,
+                                                   CVzReportGridDataProvider::kCompareStyleExMask);
+    }
+    return first.pCell->CompareEx(nKind, *second.pCell, CVzReportGridDataProvider::kCompareStyleMask,
+                                  CVzReportGridDataProvider::kCompareStyleExMask, 0);
+}
+
+} // namespace
 
 // ---- Construction and the sort order ----
 
@@ -241,24 +282,19 @@ bool CVzReportGridDataProvider::RebuildRows(CVzReportGridWnd* pGrid)
     // Sort: each record's key cells fetched once; a stable sort, so that records equal in every key
     // keep their order from one regroup to the next.
     const size_t nRecords = records.size();
-    std::vector<const CVzGridCell*> keys(nRecords * size_t(nKeys));
+    std::vector<KeyCell> keys(nRecords * size_t(nKeys));
     for (size_t r = 0; r < nRecords; ++r)
         for (int k = 0; k < nKeys; ++k)
-            keys[r * size_t(nKeys) + size_t(k)] =
-                GetNodeStoreCell(records[r], keyColumns[size_t(k)], nullptr, false, false);
+            keys[r * size_t(nKeys) + size_t(k)].Take(
+                GetNodeStoreCell(records[r], keyColumns[size_t(k)], nullptr, false, false));
     std::vector<size_t> sorted(nRecords);
     for (size_t r = 0; r < nRecords; ++r)
         sorted[r] = r;
     if (nKeys > 0) {
         std::stable_sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) {
             for (int k = 0; k < nKeys; ++k) {
-                const CVzGridCell* pFirst = keys[a * size_t(nKeys) + size_t(k)];
-                const CVzGridCell* pSecond = keys[b * size_t(nKeys) + size_t(k)];
-                int nResult = 0;
-                if (!pFirst || !pSecond)
-                    nResult = (pFirst ? 1 : 0) - (pSecond ? 1 : 0);
-                else
-                    nResult = pFirst->CompareEx(kCompareSort, *pSecond, kCompareStyleMask, kCompareStyleExMask, 0);
+                const int nResult =
+                    CompareKeys(keys[a * size_t(nKeys) + size_t(k)], keys[b * size_t(nKeys) + size_t(k)], kCompareSort);
                 if (nResult != 0)
                     return ascending[size_t(k)] ? nResult < 0 : nResult > 0;
             }
@@ -271,18 +307,23 @@ bool CVzReportGridDataProvider::RebuildRows(CVzReportGridWnd* pGrid)
     const int nGroups = m_sortOrder.GetGroupCount();
     std::vector<TreeLayoutEntry> layout;
     layout.reserve(nRecords + (nGroups > 0 ? nRecords : 0));
-    std::vector<const CVzGridCell*> current(static_cast<size_t>(nGroups), nullptr);
-    std::vector<const CVzGridCell*> cells(static_cast<size_t>(nGroups));
+    std::vector<KeyCell> current(static_cast<size_t>(nGroups));
+    std::vector<KeyCell> cells(static_cast<size_t>(nGroups));
     bool bAnyHidden = false;
     for (size_t i = 0; i < nRecords; ++i) {
         CVzTreeGridCellNode* pRecord = records[sorted[i]];
         bAnyHidden = bAnyHidden || pRecord->IsHidden();
         int nFirstDifferent = nGroups;
         for (int g = 0; g < nGroups; ++g) {
-            cells[size_t(g)] = GetNodeStoreCell(pRecord, keyColumns[size_t(g)], RUNTIME_CLASS(CVzGridCell), false, false);
+            // The sort fetched the key already when the record had one; a missing one gets a plain cell.
+            const KeyCell& sortKey = keys[sorted[i] * size_t(nKeys) + size_t(g)];
+            if (sortKey.pCell)
+                cells[size_t(g)] = sortKey;
+            else
+                cells[size_t(g)].Take(
+                    GetNodeStoreCell(pRecord, keyColumns[size_t(g)], RUNTIME_CLASS(CVzGridCell), false, false));
             if (nFirstDifferent == nGroups &&
-                (i == 0 || cells[size_t(g)]->CompareEx(kCompareGroupKey, *current[size_t(g)], kCompareStyleMask,
-                                                       kCompareStyleExMask, 0) != 0))
+                (i == 0 || CompareKeys(cells[size_t(g)], current[size_t(g)], kCompareGroupKey) != 0))
                 nFirstDifferent = g;
         }
         for (int g = nFirstDifferent; g < nGroups; ++g) {
