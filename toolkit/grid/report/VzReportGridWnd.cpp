@@ -21,8 +21,6 @@ constexpr int kHeaderRowExtra = 3;
 // The set-up of a new window's style words.
 constexpr DWORD kScrollItemStyleAdd = 0x27042808, kScrollItemExStyleAdd = 0x820F0082;
 constexpr DWORD kGridStyleRemove = 0x281E0090, kGridStyleAdd = 0x01800080, kGridStyle2Add = 0x003054D2;
-constexpr UINT kGroupAreaId = 7001;
-constexpr DWORD kChildStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP;
 
 std::wstring Key(LPCTSTR psz)
 {
@@ -166,23 +164,6 @@ CString CVzReportGridWnd::LoadText(UINT nId, LPCTSTR pszFallback)
     if (!g_ResourceManager->LoadString(strText, nId))
         strText = pszFallback;
     return strText;
-}
-
-CString CVzReportGridWnd::GetSortTipText(LPCTSTR pszColumnName)
-{
-    CString strText;
-    strText.Format(LoadText(kIdsSortTip, L"Sort by: %s"), pszColumnName ? pszColumnName : L"");
-    return strText;
-}
-
-CString CVzReportGridWnd::GetChooserEmptyText()
-{
-    return LoadText(kIdsChooserEmpty, L"(no fields available)");
-}
-
-CString CVzReportGridWnd::GetChooserCaption()
-{
-    return LoadText(kIdsChooserCaption, L"Field Chooser");
 }
 
 CString CVzReportGridWnd::GetGroupAreaEmptyText()

@@ -37,9 +37,8 @@ public:
     // The second grid style word's bit: columns share the client width.
     static constexpr DWORD kStyle2FitColumns = 0x1000;
     // Texts with their fallbacks.
-    static constexpr UINT kIdsSortTip = 30500, kIdsChooserCaption = 30501, kIdsGroupAreaEmpty = 30502,
-                          kIdsEmptyView = 30503, kIdsCannotGroup = 30504, kIdsCannotSort = 30505,
-                          kIdsCannotGroupNamed = 30506, kIdsCannotSortNamed = 30507, kIdsChooserEmpty = 30508,
+    static constexpr UINT kIdsGroupAreaEmpty = 30502, kIdsEmptyView = 30503, kIdsCannotGroup = 30504,
+                          kIdsCannotSort = 30505, kIdsCannotGroupNamed = 30506, kIdsCannotSortNamed = 30507,
                           kIdsGroupLimit = 30509;
     // State stream option bits.
     static constexpr DWORD kStateWithSortOrder = 0x1, kStateWithAlignment = 0x2, kStatePreview = 0x4,
@@ -135,9 +134,6 @@ public:
     virtual void PaintGroupRow(CDC& dc, CVzTreeGridCellNode* pNode, int nRow, const CRect& rcCell,
                                const CRect& rcContent, DWORD dwPaintFlags);
     virtual void GetGroupRowCaption(CVzTreeGridCellNode* pNode, CString& strCaption, int nGroupLevel);
-    virtual CString GetSortTipText(LPCTSTR pszColumnName);
-    virtual CString GetChooserEmptyText();
-    virtual CString GetChooserCaption();
     virtual CString GetGroupAreaEmptyText();
     virtual CString GetEmptyViewText();
     // Extra height above (bBelow false) or below an item or group row.

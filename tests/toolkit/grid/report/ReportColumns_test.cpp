@@ -164,4 +164,21 @@ TEST_F(ReportColumnsTest, HeaderPresses)
     EXPECT_FALSE(Column(L"City")->OnHeaderPressEnd(Grid(), hit, 1, 0, true, true)); // a drag is the grid's
 }
 
+TEST_F(ReportColumnsTest, SharedHeaderImageIsExact)
+{
+    MakeGrid();
+    const CVzBitmap& image = CVzReportGridWnd::GetSharedHeaderImage();
+    ASSERT_FALSE(image.IsEmpty());
+    ASSERT_EQ(image.GetSize().cx, 8);
+    ASSERT_EQ(image.GetSize().cy, 22);
+    for (int y = 0; y < 22; ++y) {
+        const COLORREF expected = y < 19    ? RGB(236, 233, 216)
+                                  : y == 19 ? RGB(220, 216, 200)
+                                  : y == 20 ? RGB(210, 207, 190)
+                                            : RGB(197, 194, 178);
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(image.GetPixelColor(x, y), expected) << x << "," << y;
+    }
+}
+
 } // namespace
