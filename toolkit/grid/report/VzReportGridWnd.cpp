@@ -130,24 +130,24 @@ void CVzReportGridWnd::RedrawAfterReportChange(bool bRedraw)
 
 // ---- Options and texts ----
 
-DWORD CVzReportGridWnd::ModifyReportOptions(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
+DWORD CVzReportGridWnd::ModifyOptionWord(DWORD& dwWord, DWORD dwAdd, DWORD dwRemove, bool bRedraw)
 {
-    const DWORD dwOld = m_dwReportOptions;
-    m_dwReportOptions = (dwOld & ~dwRemove) | dwAdd;
+    const DWORD dwOld = dwWord;
+    dwWord = (dwOld & ~dwRemove) | dwAdd;
     if (bRedraw && m_hWnd)
         SendMessage(WM_CANCELMODE);
     RedrawAfterReportChange(bRedraw);
     return dwOld;
 }
 
+DWORD CVzReportGridWnd::ModifyReportOptions(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
+{
+    return ModifyOptionWord(m_dwReportOptions, dwAdd, dwRemove, bRedraw);
+}
+
 DWORD CVzReportGridWnd::ModifyReportOptionsEx(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
 {
-    const DWORD dwOld = m_dwReportOptionsEx;
-    m_dwReportOptionsEx = (dwOld & ~dwRemove) | dwAdd;
-    if (bRedraw && m_hWnd)
-        SendMessage(WM_CANCELMODE);
-    RedrawAfterReportChange(bRedraw);
-    return dwOld;
+    return ModifyOptionWord(m_dwReportOptionsEx, dwAdd, dwRemove, bRedraw);
 }
 
 void CVzReportGridWnd::EnablePreview(bool bEnable, bool bRedraw)

@@ -185,6 +185,7 @@ protected:
     void PaintEmptyView(CDC& dc);
     void PaintItems(CDC& dc, bool bFocused) override;
     void RedrawAfterReportChange(bool bRedraw);
+    DWORD ModifyOptionWord(DWORD& dwWord, DWORD dwAdd, DWORD dwRemove, bool bRedraw);
     // Shows or hides one registered column; false when refused.
     bool ActivateOne(CVzReportGridColumn* pColumn, bool bShow, int nPosition);
     CString LoadText(UINT nId, LPCTSTR pszFallback);

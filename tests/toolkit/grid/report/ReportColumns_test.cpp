@@ -17,18 +17,6 @@ protected:
             names += (i ? L"," : L"") + std::wstring(pProvider->GetActiveColumnAt(i)->GetColumnName());
         return names;
     }
-    std::wstring Order()
-    {
-        std::wstring text;
-        const CVzReportGridSortOrder& order = Grid().GetSortOrder();
-        for (int i = 0; i < order.GetCount(); ++i) {
-            bool ascending = true;
-            CVzReportGridColumn* pColumn = order.GetAt(i, &ascending);
-            text += (i ? L"," : L"") + std::wstring(ascending ? L"+" : L"-") + std::wstring(pColumn->GetColumnName());
-        }
-        return text + L"/" + std::to_wstring(order.GetGroupCount());
-    }
-    using ReportGridFixture::Order;
 };
 
 TEST_F(ReportColumnsTest, RegisterFindAndCategories)
@@ -116,10 +104,10 @@ TEST_F(ReportColumnsTest, GroupLimit)
     Grid().SetMaxGroupCount(2, false);
     EXPECT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+City"}, 2), false, false));
     EXPECT_FALSE(Grid().SetSortOrder(Order({L"+Country", L"+City", L"+Name"}, 3), false, false));
-    EXPECT_EQ(Order(), L"+Country,+City/2");
+    EXPECT_EQ(OrderText(), L"+Country,+City/2");
     // Lowering the limit keeps the surplus as sort columns.
     Grid().SetMaxGroupCount(1, false);
-    EXPECT_EQ(Order(), L"+Country,+City/1");
+    EXPECT_EQ(OrderText(), L"+Country,+City/1");
     // A column that forbids grouping, or sorting, is refused and nothing changes.
     Column(L"Name")->SetGroupingEnabled(false);
     EXPECT_FALSE(Grid().SetSortOrder(Order({L"+Name"}, 1), false, false));
@@ -127,7 +115,7 @@ TEST_F(ReportColumnsTest, GroupLimit)
     Column(L"City")->SetSortingEnabled(false);
     EXPECT_FALSE(Column(L"City")->IsGroupingEnabled());
     EXPECT_FALSE(Grid().SetSortOrder(Order({L"+City"}, 0), false, false));
-    EXPECT_EQ(Order(), L"+Name/0");
+    EXPECT_EQ(OrderText(), L"+Name/0");
 }
 
 TEST_F(ReportColumnsTest, HeaderPresses)
@@ -155,12 +143,12 @@ TEST_F(ReportColumnsTest, HeaderPresses)
     };
     for (const auto& press : presses) {
         EXPECT_TRUE(Column(press.column)->OnHeaderPressEnd(Grid(), hit, 1, press.keys, true, false)) << press.name;
-        EXPECT_EQ(Order(), press.order) << press.name;
+        EXPECT_EQ(OrderText(), press.order) << press.name;
     }
     // A plain press on a group column keeps the groups, drops the sort columns and reverses it.
     ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+Name"}, 1), false, false));
     Column(L"Country")->OnHeaderPressEnd(Grid(), hit, 1, 0, true, false);
-    EXPECT_EQ(Order(), L"-Country/1");
+    EXPECT_EQ(OrderText(), L"-Country/1");
     EXPECT_FALSE(Column(L"City")->OnHeaderPressEnd(Grid(), hit, 1, 0, true, true)); // a drag is the grid's
 }
 

@@ -71,6 +71,18 @@ CVzReportGridSortOrder ReportGridFixture::Order(const std::vector<std::wstring>&
     return order;
 }
 
+std::wstring ReportGridFixture::OrderText()
+{
+    std::wstring text;
+    const CVzReportGridSortOrder& order = Grid().GetSortOrder();
+    for (int i = 0; i < order.GetCount(); ++i) {
+        bool ascending = true;
+        CVzReportGridColumn* pColumn = order.GetAt(i, &ascending);
+        text += (i ? L"," : L"") + std::wstring(ascending ? L"+" : L"-") + std::wstring(pColumn->GetColumnName());
+    }
+    return text + L"/" + std::to_wstring(order.GetGroupCount());
+}
+
 std::wstring ReportGridFixture::NameOf(CVzTreeGridCellNode* pNode)
 {
     if (!pNode)

@@ -31,6 +31,8 @@ protected:
     CVzReportGridColumn* Column(const wchar_t* name);
     // Group columns first, then sort columns; each entry "+Name" ascending or "-Name" descending.
     CVzReportGridSortOrder Order(const std::vector<std::wstring>& entries, int nGroups);
+    // The grid's sort order as "+Country,-Name/1": entries with their directions, then the group count.
+    std::wstring OrderText();
     // Every displayed row joined by '|'.
     std::wstring Rows();
     // The record's Name.

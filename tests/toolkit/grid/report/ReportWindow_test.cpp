@@ -98,18 +98,6 @@ protected:
         WindowTest::WaitForQuietDisplay();
         WindowTest::PumpUntilIdle();
     }
-    std::wstring Order()
-    {
-        std::wstring text;
-        const CVzReportGridSortOrder& order = Grid().GetSortOrder();
-        for (int i = 0; i < order.GetCount(); ++i) {
-            bool ascending = true;
-            CVzReportGridColumn* pColumn = order.GetAt(i, &ascending);
-            text += (i ? L"," : L"") + std::wstring(ascending ? L"+" : L"-") + std::wstring(pColumn->GetColumnName());
-        }
-        return text + L"/" + std::to_wstring(order.GetGroupCount());
-    }
-    using ReportGridFixture::Order;
     void WritePicture(const std::string& name)
     {
         Settle();
@@ -126,10 +114,10 @@ protected:
 TEST_F(ReportWindowTest, HeaderPressesSort)
 {
     Click(HeaderCentre(L"Name"));
-    EXPECT_EQ(Order(), L"+Name/0");
+    EXPECT_EQ(OrderText(), L"+Name/0");
     EXPECT_EQ(Rows(), L"Anna|Bjorn|Carl|Dag|Eva|Frida");
     Click(HeaderCentre(L"Name"));
-    EXPECT_EQ(Order(), L"-Name/0");
+    EXPECT_EQ(OrderText(), L"-Name/0");
     EXPECT_EQ(Rows(), L"Frida|Eva|Dag|Carl|Bjorn|Anna");
 }
 
@@ -139,12 +127,12 @@ TEST_F(ReportWindowTest, HeaderDraggedIntoTheGroupAreaGroups)
     Grid().GetGroupArea()->GetWindowRect(&rcArea);
     ASSERT_GE(rcArea.Height(), CVzReportGridGroupAreaWnd::kDefaultMinHeight);
     Drag(HeaderCentre(L"Country"), rcArea.CenterPoint());
-    EXPECT_EQ(Order(), L"+Country/1");
+    EXPECT_EQ(OrderText(), L"+Country/1");
     EXPECT_FALSE(Column(L"Country")->IsActive()); // grouped columns leave the header
     EXPECT_EQ(Rows(), L"[Country : Denmark]|Frida|[Country : Norway]|Bjorn|Dag|[Country : Sweden]|Anna|Carl|Eva");
     // A second column dropped before the first button becomes the first group level.
     Drag(HeaderCentre(L"City"), GroupButtonCentre(0) - CPoint(20, 0));
-    EXPECT_EQ(Order(), L"+City,+Country/2");
+    EXPECT_EQ(OrderText(), L"+City,+Country/2");
     WritePicture("group_area_two_levels");
 }
 
@@ -153,23 +141,23 @@ TEST_F(ReportWindowTest, GroupButtonsClickReorderAndLeave)
     ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+City"}, 2), true, true));
     Settle();
     Click(GroupButtonCentre(1));
-    EXPECT_EQ(Order(), L"+Country,-City/2"); // only that group's direction
+    EXPECT_EQ(OrderText(), L"+Country,-City/2"); // only that group's direction
     // The first button behind the last: the former second level comes first.
     const CRect rcLast = Grid().GetGroupArea()->GetButtonRect(1);
     Drag(GroupButtonCentre(0), Screen(Grid().GetGroupArea(), CPoint(rcLast.right + 6, rcLast.CenterPoint().y)));
-    EXPECT_EQ(Order(), L"-City,+Country/2");
+    EXPECT_EQ(OrderText(), L"-City,+Country/2");
     // Escape during a drag drops nothing.
     Drag(GroupButtonCentre(0), HeaderCentre(L"Name"), true);
-    EXPECT_EQ(Order(), L"-City,+Country/2");
+    EXPECT_EQ(OrderText(), L"-City,+Country/2");
     // Onto the header: ungrouped and shown there.
     Drag(GroupButtonCentre(0), HeaderCentre(L"Name"));
-    EXPECT_EQ(Order(), L"+Country/1");
+    EXPECT_EQ(OrderText(), L"+Country/1");
     EXPECT_TRUE(Column(L"City")->IsActive());
     // Anywhere else: ungrouped and hidden.
     CRect rcGrid;
     Grid().GetWindowRect(&rcGrid);
     Drag(GroupButtonCentre(0), CPoint(rcGrid.CenterPoint().x, rcGrid.bottom - 20));
-    EXPECT_EQ(Order(), L"/0");
+    EXPECT_EQ(OrderText(), L"/0");
     EXPECT_FALSE(Column(L"Country")->IsActive());
 }
 
