@@ -132,6 +132,26 @@ public:
     bool SetNodeClass(CRuntimeClass* pClass);
     CVzGridDataProviderMemory* GetMemoryProvider();
 
+    // ---- Laying the whole tree out anew (VzTreeGridDataProviderLayout.cpp) ----
+    struct TreeLayoutEntry
+    {
+        // A node of this tree, kept with its row's cells; null asks for a new expanded node, filled in.
+        CVzTreeGridCellNode* pNode = nullptr;
+        // 1 for a child of the root; at most one deeper than the entry before.
+        int nDepth = 1;
+    };
+    // Makes the depth-first list the tree in one pass over the store: nodes keep their cells, hidden
+    // flags and expansion, nodes the list leaves out are removed with their rows. False (nothing
+    // changed) for a list that names a node twice, a node of another tree, the root or a bad depth, or
+    // when the store cannot grow.
+    bool RelayoutTree(std::vector<TreeLayoutEntry>& layout);
+    // The cell of the node's row in any store column, the reserved ones included; null for no node,
+    // the root or outside the store.
+    CVzGridCell* GetNodeStoreCell(CVzTreeGridCellNode* pNode, ULONG nStoreColumn, CRuntimeClass* pClass,
+                                  bool bUseDefault, bool bColumnDefault);
+    bool SetNodeStoreCell(CVzTreeGridCellNode* pNode, ULONG nStoreColumn, const CVzGridCell* pCell, bool bReplace,
+                          CRuntimeClass* pClass);
+
     // ---- Moves, copies and sorting ----
     // Whether the node may go under the parent at the position; *pbIntoOwnSubtree tells that the new
     // parent lies inside the node (allowed only with bAllowIntoOwnSubtree).
