@@ -6,6 +6,7 @@
 #include "framework/include/afxext.h"
 #include "framework/include/afxpriv.h"
 #include "framework/include/afxres.h"
+#include "toolkit/controls/msgbox/VzShowMsgBox.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/print/VzPPVW_ContainerWnd.h"
 #include "toolkit/print/VzPPVW_HostWnd.h"
@@ -34,8 +35,14 @@ bool CVzPPVW_Printable::HandlePrintCommand(UINT nID, int nCode, void* pExtra)
     if (nCode != CN_COMMAND)
         return false;
     LetPaintMessagesThrough();
-    if (!CanPrint())
+    if (!CanPrint()) {
+        // A command that arrives although its button is disabled (a key, a menu of the application's)
+        // is told why nothing happens.
+        if ((m_nOptions & kOptPrintingAllowed) && !QueryPrinterAvailable())
+            ShowVzMsgBoxByIds(GetPrintableWnd()->GetSafeHwnd(), kNoPrinterTextId, 0,
+                              MB_OK | MB_ICONEXCLAMATION);
         return true;
+    }
     const bool bHostWindow = m_pHost && m_pHost->GetSafeHwnd();
     switch (nID) {
     case ID_FILE_PRINT_SETUP:
@@ -91,6 +98,11 @@ bool CVzPPVW_Printable::HandlePreviewMessage(UINT message, WPARAM, LPARAM, LRESU
     const bool bContainerWindow = m_pContainer && m_pContainer->GetSafeHwnd();
     lResult = 0;
     switch (message) {
+    case WM_DESTROY:
+        // The preview's windows go before the window they cover takes them along.
+        if (m_pHost || m_pContainer)
+            EndPrintPreview();
+        return false;
     case WM_SETFOCUS:
         if (!bContainerWindow)
             return false;

@@ -5,6 +5,7 @@
 #include "framework/include/afxext.h"
 #include "framework/include/afxpriv.h"
 #include "framework/include/afxres.h"
+#include "toolkit/controls/msgbox/VzShowMsgBox.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/print/VzPPVW_ContainerWnd.h"
@@ -83,7 +84,14 @@ bool CVzPPVW_Printable::DoPrintPreview(bool bPreview, bool bDirect, CRuntimeClas
     }
     OnPreviewStarting(bPreview);
     if (!m_pHost->InitPreview(this)) {
+        // Without a DC the printer could not be opened (removed, off line); a job without pages
+        // simply shows nothing.
+        CPrintInfo* pInfo = m_pHost->GetPrintInfo();
+        const bool bNoPrinterDC = !pInfo || pInfo->m_pPD->m_pd.hDC == NULL;
         EndPrintPreview();
+        if (bNoPrinterDC)
+            ShowVzMsgBoxByIds(pWnd->GetSafeHwnd(), AFX_IDP_FAILED_TO_START_PRINT, 0,
+                              MB_OK | MB_ICONEXCLAMATION);
         return true;
     }
     if (bDirect)

@@ -3,6 +3,7 @@
 // stepping aside while a preview covers it.
 #pragma once
 
+#include "framework/include/afxres.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/grid/property/bars/VzPropertyGridToolBar.h"
 #include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
@@ -59,6 +60,10 @@ public:
         CVzPPVW_ContainerWnd* pContainer = this->GetPreviewContainer();
         const bool bContainer = pContainer && pContainer->GetSafeHwnd();
         switch (message) {
+        case WM_DESTROY:
+            if (this->HasPreviewHost() || pContainer)
+                this->EndPrintPreview();
+            break;
         case WM_SETFOCUS:
             if (bContainer) {
                 pContainer->SetFocus();
@@ -107,6 +112,15 @@ public:
             pBar->InsertButton(-1, CVzPPVW_Printable::kCmdPrintPreview, true);
         }
         return true;
+    }
+
+    // Print and preview depend on the store: its buttons follow at once, not only at the next idle time.
+    CVzPropertyStore* SetPropertyStore(CVzPropertyStore* pStore) override
+    {
+        CVzPropertyStore* pPrevious = T::SetPropertyStore(pStore);
+        if (this->GetSafeHwnd())
+            CVzControlBar::stat_UpdateChildBarsCmdUI(this, true);
+        return pPrevious;
     }
 
     void EndPrintPreview() override
