@@ -47,8 +47,6 @@ public:
                           kCmdZoomOut = 30567, kCmdMargins = 30568, kCmdOptions = 30569, kCmdPrint = 30570,
                           kCmdClose = 30571, kCmdZoomPage = 30572, kCmdQuickPrint = 30576,
                           kCmdPrintPreview = 30577;
-    // The text shown when a print command finds no printer.
-    static constexpr UINT kNoPrinterTextId = 30585;
 
     CVzPPVW_Printable();
     ~CVzPPVW_Printable() override;

@@ -6,7 +6,6 @@
 #include "framework/include/afxext.h"
 #include "framework/include/afxpriv.h"
 #include "framework/include/afxres.h"
-#include "toolkit/controls/msgbox/VzShowMsgBox.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/print/VzPPVW_ContainerWnd.h"
 #include "toolkit/print/VzPPVW_HostWnd.h"
@@ -35,14 +34,8 @@ bool CVzPPVW_Printable::HandlePrintCommand(UINT nID, int nCode, void* pExtra)
     if (nCode != CN_COMMAND)
         return false;
     LetPaintMessagesThrough();
-    if (!CanPrint()) {
-        // A command that arrives although its button is disabled (a key, a menu of the application's)
-        // is told why nothing happens.
-        if ((m_nOptions & kOptPrintingAllowed) && !QueryPrinterAvailable())
-            ShowVzMsgBoxByIds(GetPrintableWnd()->GetSafeHwnd(), kNoPrinterTextId, 0,
-                              MB_OK | MB_ICONEXCLAMATION);
+    if (!CanPrint())
         return true;
-    }
     const bool bHostWindow = m_pHost && m_pHost->GetSafeHwnd();
     switch (nID) {
     case ID_FILE_PRINT_SETUP:

@@ -55,7 +55,6 @@ LABELS = [
     (30574, "Zoom Out"),
     (30575, "Zoom"),
 ]
-NO_PRINTER_TEXT = (30585, "No printer is installed.\\nAdd a printer to print or preview.")
 MAGNIFY_CURSOR_ID = 30283
 LIMIT_CURSOR_ID = 30284
 
@@ -231,7 +230,6 @@ def main():
     texts.update(dict(LABELS))
     for command in sorted(texts):
         lines.append('    %d "%s\\n%s"' % (command, texts[command], texts[command]))
-    lines.append('    %d "%s"' % NO_PRINTER_TEXT)
     lines.append("END")
     text = "\n".join(lines) + "\n"
     script = os.path.join(output, "print_art.rc")
