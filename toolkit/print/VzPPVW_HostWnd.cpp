@@ -29,8 +29,8 @@ constexpr PageModeLayout kPageModes[] = {{1, 1, 1}, {2, 2, 1}, {3, 3, 1}, {4, 4,
 CVzPPVW_HostWnd::CVzPPVW_HostWnd()
 {
     RegisterBridge(true);
-    m_hCursorMagnify = AfxGetApp() ? AfxGetApp()->LoadCursor(kCursorMagnify) : NULL;
-    m_hCursorLimit = AfxGetApp() ? AfxGetApp()->LoadCursor(kCursorLimit) : NULL;
+    m_hCursorMagnify = stat_LoadPreviewCursor(kCursorMagnify);
+    m_hCursorLimit = stat_LoadPreviewCursor(kCursorLimit);
     SetCenter(TRUE);
 }
 
@@ -44,6 +44,20 @@ CVzPPVW_HostWnd::~CVzPPVW_HostWnd()
         ::DestroyCursor(m_hCursorMagnify);
     if (m_hCursorLimit)
         ::DestroyCursor(m_hCursorLimit);
+}
+
+HCURSOR CVzPPVW_HostWnd::stat_LoadPreviewCursor(UINT nId)
+{
+    // The toolkit keeps these cursors as raw cursor images (see res/make_print_art.py).
+    HINSTANCE hModule = AfxFindResourceHandle(MAKEINTRESOURCE(nId), RT_RCDATA);
+    HRSRC hResource = ::FindResource(hModule, MAKEINTRESOURCE(nId), RT_RCDATA);
+    HGLOBAL hData = hResource ? ::LoadResource(hModule, hResource) : NULL;
+    BYTE* pBits = hData ? static_cast<BYTE*>(::LockResource(hData)) : nullptr;
+    if (!pBits)
+        return NULL;
+    constexpr DWORD kIconFormatVersion = 0x00030000;
+    return reinterpret_cast<HCURSOR>(::CreateIconFromResourceEx(pBits, ::SizeofResource(hModule, hResource), FALSE,
+                                                                kIconFormatVersion, 0, 0, LR_DEFAULTCOLOR));
 }
 
 void CVzPPVW_HostWnd::SetPreviewState(CPrintPreviewState* pState)

@@ -64,6 +64,8 @@ public:
     const PageRecord& GetPageRecord(int nSlot) const { return m_pages[nSlot]; }
     // The slot whose page holds the point (client coordinates), the point made page-relative; -1 none.
     int HitTestPage(CPoint& point) const;
+    // One of the preview's cursors (kCursorMagnify, kCursorLimit); null when it cannot be made.
+    static HCURSOR stat_LoadPreviewCursor(UINT nId);
     // The text of the tool bar's page-number label.
     CString FormatPageNumberText() const;
 

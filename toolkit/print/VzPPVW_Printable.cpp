@@ -8,6 +8,7 @@
 #include "framework/include/afxdlgs.h"
 #include "framework/include/afxext.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/print/VzPPVW_ContainerWnd.h"
 #include "toolkit/print/VzPPVW_HostWnd.h"
 
 namespace {
@@ -52,8 +53,8 @@ CVzPPVW_Printable::~CVzPPVW_Printable()
     // without windows are still ours.
     if (m_pHost && !m_pHost->GetSafeHwnd())
         delete m_pHost;
-    if (m_pContainer && !reinterpret_cast<CWnd*>(m_pContainer)->GetSafeHwnd())
-        delete reinterpret_cast<CWnd*>(m_pContainer);
+    if (m_pContainer && !m_pContainer->GetSafeHwnd())
+        delete m_pContainer;
     g_CmdManager->ProfileDestroy(m_strPpvCommandProfileName, true);
 }
 

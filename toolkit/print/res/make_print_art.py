@@ -3,7 +3,7 @@
 
 Usage: make_print_art.py OUTPUT_DIR. Writes the preview tool bar 30548 (21 buttons of 16 x 16 on a light
 grey key, with their tip strings), the magnify cursor 30283 and the zoom-limit cursor 30284 (32 x 32,
-monochrome) and print_art.rc. Deterministic, so a rebuild writes the same bytes.
+monochrome, kept as raw cursor images) and print_art.rc. Deterministic, so a rebuild writes the same bytes.
 """
 import os
 import struct
@@ -57,6 +57,7 @@ LABELS = [
 ]
 MAGNIFY_CURSOR_ID = 30283
 LIMIT_CURSOR_ID = 30284
+
 
 
 def fill(pixels, left, top, right, bottom, color):
@@ -158,8 +159,9 @@ def draw_toolbar():
     return image
 
 
-def cursor_bytes(shape, hotspot):
-    """A 32 x 32 monochrome .cur: shape rows of '#' (black), 'o' (white) and '.' (transparent)."""
+def cursor_image(shape, hotspot):
+    """A 32 x 32 monochrome cursor in the form of a cursor resource's image: hot spot, then the DIB.
+    Shape rows hold '#' (black), 'o' (white) and '.' (transparent)."""
     width = height = 32
     xor_rows, and_rows = [], []
     for y in range(height):
@@ -176,11 +178,9 @@ def cursor_bytes(shape, hotspot):
         xor_rows.append(struct.pack(">I", xor_bits))
         and_rows.append(struct.pack(">I", and_bits))
     # Bottom-up rows, as a DIB stores them.
-    image = (struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 1, 0, 0, 0, 0, 2, 0) +
-             struct.pack("<II", 0x000000, 0xFFFFFF) + b"".join(reversed(xor_rows)) + b"".join(reversed(and_rows)))
-    header = struct.pack("<HHH", 0, 2, 1)
-    entry = struct.pack("<BBBBHHII", width, height, 2, 0, hotspot[0], hotspot[1], len(image), 6 + 16)
-    return header + entry + image
+    dib = (struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 1, 0, 0, 0, 0, 2, 0) +
+           struct.pack("<II", 0x000000, 0xFFFFFF) + b"".join(reversed(xor_rows)) + b"".join(reversed(and_rows)))
+    return struct.pack("<HH", hotspot[0], hotspot[1]) + dib
 
 
 def lens_shape(sign):
@@ -210,9 +210,9 @@ def main():
     output = sys.argv[1]
     os.makedirs(output, exist_ok=True)
     draw_toolbar().save(os.path.join(output, "preview_toolbar.bmp"))
-    for name, shape in (("magnify.cur", lens_shape("+")), ("zoom_limit.cur", lens_shape("x"))):
-        with open(os.path.join(output, name), "wb") as handle:
-            handle.write(cursor_bytes(shape, (6, 6)))
+    for name, shape in (("magnify", lens_shape("+")), ("zoom_limit", lens_shape("x"))):
+        with open(os.path.join(output, name + ".bin"), "wb") as handle:
+            handle.write(cursor_image(shape, (6, 6)))
     ids = ", ".join(str(command) for command, _, _ in BUTTONS)
     lines = ["// Written by make_print_art.py: the print preview's tool bar, tips and cursors.",
              "LANGUAGE 9, 1",
@@ -222,8 +222,10 @@ def main():
              "    1, %d, %d, %d, %s" % (SIZE, SIZE, len(BUTTONS), ids),
              "END",
              '%d BITMAP "preview_toolbar.bmp"' % TOOLBAR_ID,
-             '%d CURSOR "magnify.cur"' % MAGNIFY_CURSOR_ID,
-             '%d CURSOR "zoom_limit.cur"' % LIMIT_CURSOR_ID,
+             "// The cursors are raw data: two libraries' cursor resources in one program crash this",
+             "// toolchain's linker, so the host makes its cursors from these images itself.",
+             '%d RCDATA "magnify.bin"' % MAGNIFY_CURSOR_ID,
+             '%d RCDATA "zoom_limit.bin"' % LIMIT_CURSOR_ID,
              "STRINGTABLE",
              "BEGIN"]
     texts = {command: text for command, text, _ in BUTTONS}

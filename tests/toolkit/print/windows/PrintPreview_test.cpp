@@ -166,6 +166,16 @@ TEST_F(PrintFixture, EscapeClosesThePreviewAndGivesTheWindowBack)
     EXPECT_EQ(grid.GetSafeHwnd(), ::GetFocus());
 }
 
+TEST_F(PrintFixture, MagnifyCursorsComeWithTheToolkit)
+{
+    for (UINT nId : {CVzPPVW_HostWnd::kCursorMagnify, CVzPPVW_HostWnd::kCursorLimit}) {
+        HCURSOR hCursor = CVzPPVW_HostWnd::stat_LoadPreviewCursor(nId);
+        EXPECT_NE(nullptr, hCursor) << nId;
+        if (hCursor)
+            ::DestroyCursor(hCursor);
+    }
+}
+
 TEST_F(PrintFixture, PreviewCommandTogglesThePreview)
 {
     CTestPrintGrid& grid = MakeGrid(20, 3);

@@ -42,8 +42,14 @@ public:
     {
         CVzPPVW_ContainerWnd* pContainer = this->GetPreviewContainer();
         if (pContainer && pContainer->GetSafeHwnd()) {
-            if (pMsg->message == WM_MOUSEWHEEL || pContainer->PreTranslateMessage(pMsg))
-                return pMsg->message == WM_MOUSEWHEEL ? FALSE : TRUE;
+            // The wheel scrolls the preview wherever the mouse is over the control.
+            if (pMsg->message == WM_MOUSEWHEEL) {
+                if (CVzPPVW_HostWnd* pHost = this->GetPreviewHost(); pHost && pHost->GetSafeHwnd())
+                    pHost->SendMessage(WM_MOUSEWHEEL, pMsg->wParam, pMsg->lParam);
+                return TRUE;
+            }
+            if (pContainer->PreTranslateMessage(pMsg))
+                return TRUE;
         }
         return T::PreTranslateMessage(pMsg);
     }
