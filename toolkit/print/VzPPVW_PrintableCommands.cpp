@@ -23,7 +23,7 @@ bool CVzPPVW_Printable::HandlePrintCommand(UINT nID, int nCode, void* pExtra)
 {
     if (nID < ID_FILE_PRINT_SETUP || nID > ID_FILE_PRINT_PREVIEW)
         return false;
-    if (nCode == CN_UPDATE_COMMAND_UI) {
+    if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI)) {
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
         const bool bCanPrint = CanPrint() && (nID == ID_FILE_PRINT_SETUP || HasPrintableContent());
         pCmdUI->Enable(bCanPrint);
