@@ -13,19 +13,6 @@ namespace {
 constexpr DWORD kMeasureFlags = 0x1C00;
 constexpr int kMaxPages = 65535;
 
-// A rendering step failed or was cancelled: the job ends without pages.
-struct RenderingStopped
-{
-};
-
-void FillOrFrame(CDC& dc, const CRect& rc, bool bFill)
-{
-    CGdiObject* pOldPen = dc.SelectStockObject(bFill ? NULL_PEN : BLACK_PEN);
-    CGdiObject* pOldBrush = dc.SelectStockObject(bFill ? WHITE_BRUSH : NULL_BRUSH);
-    dc.Rectangle(rc.left, rc.top, rc.right + 1, rc.bottom + 1);
-    dc.SelectObject(pOldPen);
-    dc.SelectObject(pOldBrush);
-}
 } // namespace
 
 int CVzPPVW_GridForm::GridExtents::ColumnIndex(int nColumn, int nType) const
@@ -304,7 +291,7 @@ void CVzPPVW_GridForm::PrintCell(CVzGridWnd& grid, const GridExtents& extents, C
             rcCell.bottom += extents.heights[size_t(extents.RowIndex(r, nRowType))];
     }
     if (m_nGridPrintOptions & kOptFillWhite)
-        FillOrFrame(dc, rcCell, true);
+        stat_FillOrFrame(dc, rcCell, true);
     if (pCell) {
         GridCellPlace place;
         place.pGrid = &grid;
@@ -319,5 +306,5 @@ void CVzPPVW_GridForm::PrintCell(CVzGridWnd& grid, const GridExtents& extents, C
         pCell->Paint(dc, place);
     }
     if (m_nGridPrintOptions & kOptFrameBlack)
-        FillOrFrame(dc, rcCell, false);
+        stat_FillOrFrame(dc, rcCell, false);
 }

@@ -56,8 +56,8 @@ HCURSOR CVzPPVW_HostWnd::stat_LoadPreviewCursor(UINT nId)
     if (!pBits)
         return NULL;
     constexpr DWORD kIconFormatVersion = 0x00030000;
-    return reinterpret_cast<HCURSOR>(::CreateIconFromResourceEx(pBits, ::SizeofResource(hModule, hResource), FALSE,
-                                                                kIconFormatVersion, 0, 0, LR_DEFAULTCOLOR));
+    return reinterpret_cast<HCURSOR>(::CreateIconFromResourceEx(
+        pBits, ::SizeofResource(hModule, hResource), FALSE, kIconFormatVersion, 0, 0, LR_DEFAULTCOLOR));
 }
 
 void CVzPPVW_HostWnd::SetPreviewState(CPrintPreviewState* pState)

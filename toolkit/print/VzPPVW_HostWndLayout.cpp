@@ -16,14 +16,6 @@ constexpr int kPageInset = 8, kPageOutset = 11;
 constexpr int kShadowSize = 6, kShadowNear = 75, kShadowFar = 100;
 constexpr int kBackgroundColorIndex = 1000;
 
-int ScreenPixelsPerInch(int nIndex)
-{
-    HDC hScreen = ::GetDC(NULL);
-    const int nPixels = ::GetDeviceCaps(hScreen, nIndex);
-    ::ReleaseDC(NULL, hScreen);
-    return nPixels;
-}
-
 // The magnify numerator of a zoom level for the fit ratio n : d.
 int MagnifyNumerator(int nLevel, int n, int d)
 {
@@ -126,10 +118,10 @@ void CVzPPVW_HostWnd::PlacePage(int nSlot)
     PageRecord& page = m_pages[nSlot];
     const int nPhysWidth = m_dcPrinter.GetSafeHdc() ? m_dcPrinter.GetDeviceCaps(PHYSICALWIDTH) : 0;
     const int nPhysHeight = m_dcPrinter.GetSafeHdc() ? m_dcPrinter.GetDeviceCaps(PHYSICALHEIGHT) : 0;
-    page.sizeUnscaled.cx =
-        ::MulDiv(nPhysWidth, ScreenPixelsPerInch(LOGPIXELSX), std::max(1, int(m_sizePrinterDpi.cx)));
-    page.sizeUnscaled.cy =
-        ::MulDiv(nPhysHeight, ScreenPixelsPerInch(LOGPIXELSY), std::max(1, int(m_sizePrinterDpi.cy)));
+    page.sizeUnscaled.cx = ::MulDiv(nPhysWidth, CVzPPVW_Printable::stat_ScreenPixelsPerInch(LOGPIXELSX),
+                                    std::max(1, int(m_sizePrinterDpi.cx)));
+    page.sizeUnscaled.cy = ::MulDiv(nPhysHeight, CVzPPVW_Printable::stat_ScreenPixelsPerInch(LOGPIXELSY),
+                                    std::max(1, int(m_sizePrinterDpi.cy)));
     ComputeFitRatio(sizeCell, page.sizeUnscaled, page.ratioFit);
     PlacePageByViewMode(nSlot);
 }

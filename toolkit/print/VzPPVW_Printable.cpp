@@ -29,13 +29,6 @@ void FromHimetric(const CDC& dc, CSize& size)
     size.cy = ::MulDiv(size.cy, dc.GetDeviceCaps(LOGPIXELSY), kHimetricInch);
 }
 
-int ScreenPixelsPerInch(int nIndex)
-{
-    HDC hScreen = ::GetDC(NULL);
-    const int nPixels = ::GetDeviceCaps(hScreen, nIndex);
-    ::ReleaseDC(NULL, hScreen);
-    return nPixels;
-}
 } // namespace
 
 // ---- Construction ----
@@ -125,7 +118,8 @@ bool CVzPPVW_Printable::MeasurePageArea(CDC& dcPrinter, CSize& sizePage, CRect& 
     const int nHorzRes = dcPrinter.GetDeviceCaps(HORZRES), nVertRes = dcPrinter.GetDeviceCaps(VERTRES);
     if (nDpiX <= 0 || nDpiY <= 0)
         return false;
-    const int nScreenX = ScreenPixelsPerInch(LOGPIXELSX), nScreenY = ScreenPixelsPerInch(LOGPIXELSY);
+    const int nScreenX = stat_ScreenPixelsPerInch(LOGPIXELSX),
+              nScreenY = stat_ScreenPixelsPerInch(LOGPIXELSY);
     // HIMETRIC to printer pixels to screen pixels.
     const auto MarginX = [&](int nHimetric) {
         return ::MulDiv(::MulDiv(nHimetric, nDpiX, kHimetricInch), nScreenX, nDpiX);
@@ -172,6 +166,23 @@ bool CVzPPVW_Printable::StoreRecordedPage(int nPage, HDC hPageDC, const CString&
     return false;
 }
 
+int CVzPPVW_Printable::stat_ScreenPixelsPerInch(int nIndex)
+{
+    HDC hScreen = ::GetDC(NULL);
+    const int nPixels = ::GetDeviceCaps(hScreen, nIndex);
+    ::ReleaseDC(NULL, hScreen);
+    return nPixels;
+}
+
+void CVzPPVW_Printable::stat_FillOrFrame(CDC& dc, const CRect& rc, bool bFill)
+{
+    CGdiObject* pOldPen = dc.SelectStockObject(bFill ? NULL_PEN : BLACK_PEN);
+    CGdiObject* pOldBrush = dc.SelectStockObject(bFill ? WHITE_BRUSH : NULL_BRUSH);
+    dc.Rectangle(rc.left, rc.top, rc.right + 1, rc.bottom + 1);
+    dc.SelectObject(pOldPen);
+    dc.SelectObject(pOldBrush);
+}
+
 // ---- Progress ----
 
 double CVzPPVW_Printable::ComputeProgressPercent(const VzPrintProgress& progress)
@@ -207,9 +218,9 @@ bool CVzPPVW_Printable::PrintPage(CDC* pDC, CPrintInfo* pInfo)
     // Pages are recorded at screen size on the printer's frame: scaled up by the printer's resolution.
     CRect rcTarget(pInfo->m_rectDraw.TopLeft(),
                    CSize(::MulDiv(pInfo->m_rectDraw.Width(), pDC->GetDeviceCaps(LOGPIXELSX),
-                                  ScreenPixelsPerInch(LOGPIXELSX)),
+                                  stat_ScreenPixelsPerInch(LOGPIXELSX)),
                          ::MulDiv(pInfo->m_rectDraw.Height(), pDC->GetDeviceCaps(LOGPIXELSY),
-                                  ScreenPixelsPerInch(LOGPIXELSY))));
+                                  stat_ScreenPixelsPerInch(LOGPIXELSY))));
     CSize sizeTopLeft(rcTarget.left, rcTarget.top), sizeBottomRight(rcTarget.right, rcTarget.bottom);
     ToHimetric(*pDC, sizeTopLeft);
     ToHimetric(*pDC, sizeBottomRight);

@@ -126,6 +126,14 @@ public:
     bool StoreRecordedPage(int nPage, HDC hPageDC, const CString& strFile);
     // The paint flags of a rendering: the printable's with the preview or printer flag.
     DWORD RenderingPaintFlags() const;
+    // Thrown inside a rendering when a step fails or the progress report cancels: the job then has
+    // no pages.
+    struct RenderingStopped
+    {
+    };
+    // Fills a printed rectangle white (widened by one to the right and bottom), or frames it black.
+    static void stat_FillOrFrame(CDC& dc, const CRect& rc, bool bFill);
+    static int stat_ScreenPixelsPerInch(int nIndex);
 
 protected:
     CString m_strPpvCommandProfileName;

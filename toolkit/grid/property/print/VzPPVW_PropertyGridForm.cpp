@@ -21,22 +21,9 @@ constexpr DWORD kValueArea = 512;
 constexpr int kMaxPages = 65535;
 constexpr int kBoldWeight = 900;
 
-struct RenderingStopped
-{
-};
-
 bool IsCategory(const CVzPropertyItem* pItem)
 {
     return pItem && const_cast<CVzPropertyItem*>(pItem)->IsKindOf(RUNTIME_CLASS(CVzPropertyCategory));
-}
-
-void FillOrFrame(CDC& dc, const CRect& rc, bool bFill)
-{
-    CGdiObject* pOldPen = dc.SelectStockObject(bFill ? NULL_PEN : BLACK_PEN);
-    CGdiObject* pOldBrush = dc.SelectStockObject(bFill ? WHITE_BRUSH : NULL_BRUSH);
-    dc.Rectangle(rc.left, rc.top, rc.right + 1, rc.bottom + 1);
-    dc.SelectObject(pOldPen);
-    dc.SelectObject(pOldBrush);
 }
 
 // The paint manager's normal font and the same at heavy weight, for the rendering's life.
@@ -122,20 +109,20 @@ void CVzPPVW_PropertyGridForm::PrintItemText(CDC& dc, CVzPropertyItem*, const CR
                                              const CString& strText, int)
 {
     if (m_nPropertyPrintOptions & kOptFillWhite)
-        FillOrFrame(dc, rcText, true);
+        stat_FillOrFrame(dc, rcText, true);
     dc.SetTextColor(RGB(0, 0, 0));
     dc.SetBkMode(TRANSPARENT);
     CRect rc = rcText;
     dc.DrawText(strText, strText.GetLength(), &rc, kTextFormat);
     if (m_nPropertyPrintOptions & kOptFrameBlack)
-        FillOrFrame(dc, CRect(0, rcText.top, rcText.right, rcText.bottom), false);
+        stat_FillOrFrame(dc, CRect(0, rcText.top, rcText.right, rcText.bottom), false);
 }
 
 void CVzPPVW_PropertyGridForm::PrintValueCell(CVzGridWnd& grid, CDC& dc, CVzGridCell* pCell, int nColumn,
                                               int nRow, const CRect& rcCell, DWORD dwArea, DWORD dwPaintFlags)
 {
     if (m_nPropertyPrintOptions & kOptFillWhite)
-        FillOrFrame(dc, rcCell, true);
+        stat_FillOrFrame(dc, rcCell, true);
     GridCellPlace place;
     place.pGrid = &grid;
     place.nShownColumn = place.nColumn = nColumn;
@@ -146,7 +133,7 @@ void CVzPPVW_PropertyGridForm::PrintValueCell(CVzGridWnd& grid, CDC& dc, CVzGrid
     pCell->PaintBackground(dc, place);
     pCell->Paint(dc, place);
     if (m_nPropertyPrintOptions & kOptFrameBlack)
-        FillOrFrame(dc, rcCell, false);
+        stat_FillOrFrame(dc, rcCell, false);
 }
 
 // ---- Rendering ----
