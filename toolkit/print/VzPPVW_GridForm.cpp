@@ -149,11 +149,7 @@ bool CVzPPVW_GridForm::PreparePrintJob(CPrintInfo* pInfo)
         bRecording = true;
         if (!RecordPages(grid, dcPrinter, pInfo, extents, rowBands, columnBands, rcFrame, bEnsure))
             throw RenderingStopped();
-        pInfo->m_nNumPreviewPages = UINT(nPages);
-        pInfo->SetMinPage(1);
-        pInfo->m_pPD->m_pd.nFromPage = 1;
-        pInfo->SetMaxPage(UINT(nPages));
-        pInfo->m_pPD->m_pd.nToPage = WORD(nPages);
+        stat_SetRecordedPageRange(pInfo, UINT(nPages));
         bSuccess = true;
     } catch (const RenderingStopped&) {
     } catch (CException* pException) {

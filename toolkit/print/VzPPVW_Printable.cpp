@@ -183,6 +183,15 @@ void CVzPPVW_Printable::stat_FillOrFrame(CDC& dc, const CRect& rc, bool bFill)
     dc.SelectObject(pOldBrush);
 }
 
+void CVzPPVW_Printable::stat_SetRecordedPageRange(CPrintInfo* pInfo, UINT nPages)
+{
+    pInfo->m_nNumPreviewPages = nPages;
+    pInfo->SetMinPage(1);
+    pInfo->m_pPD->m_pd.nFromPage = 1;
+    pInfo->SetMaxPage(nPages);
+    pInfo->m_pPD->m_pd.nToPage = WORD(nPages);
+}
+
 // ---- Progress ----
 
 double CVzPPVW_Printable::ComputeProgressPercent(const VzPrintProgress& progress)

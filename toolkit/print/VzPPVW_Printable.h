@@ -126,6 +126,8 @@ public:
     bool StoreRecordedPage(int nPage, HDC hPageDC, const CString& strFile);
     // The paint flags of a rendering: the printable's with the preview or printer flag.
     DWORD RenderingPaintFlags() const;
+    // After a rendering: the job's range is the pages recorded, so the print dialog offers exactly them.
+    static void stat_SetRecordedPageRange(CPrintInfo* pInfo, UINT nPages);
     // Thrown inside a rendering when a step fails or the progress report cancels: the job then has
     // no pages.
     struct RenderingStopped

@@ -208,12 +208,7 @@ bool CVzPPVW_PropertyGridForm::PreparePrintJob(CPrintInfo* pInfo)
         bRecording = true;
         if (!RecordPages(dcPrinter, pInfo, *pGrid, items, measures, pages, rcFrame))
             throw RenderingStopped();
-        const UINT nPages = UINT(pages.size());
-        pInfo->m_nNumPreviewPages = nPages;
-        pInfo->SetMinPage(1);
-        pInfo->m_pPD->m_pd.nFromPage = 1;
-        pInfo->SetMaxPage(nPages);
-        pInfo->m_pPD->m_pd.nToPage = WORD(nPages);
+        stat_SetRecordedPageRange(pInfo, UINT(pages.size()));
         bSuccess = true;
     } catch (const RenderingStopped&) {
     } catch (CException* pException) {
