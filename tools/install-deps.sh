@@ -13,7 +13,7 @@ packages=(wine wine32:i386 wine64 gcc-mingw-w64-i686-posix g++-mingw-w64-i686-po
           mingw-w64-x86-64-dev cmake make ccache xvfb xauth socat graphviz googletest
           libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev dpkg-dev ninja-build
           python3-pil imagemagick python3-pymodbus fp-utils
-          gnumeric)
+          gnumeric cups cups-client printer-driver-cups-pdf poppler-utils)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command inside a Wine session of the build tree: a display from Xvfb (or the caller's, see
-# ZEM8_KEEP_DISPLAY), a persistent wineserver and a booted prefix, all started here and stopped here by
-# their own ids.
+# ZEM8_KEEP_DISPLAY), a private print server with a PDF printer (printer-session.sh), a persistent
+# wineserver and a booted prefix, all started here and stopped here by their own ids.
 # Usage: wine-session.sh BUILD_DIR COMMAND [ARGS...]
 set -uo pipefail
 build_dir=$(cd "${1:?usage: wine-session.sh BUILD_DIR COMMAND...}" && pwd)
@@ -19,9 +19,13 @@ else
     server=/usr/lib/wine/wineserver32
 fi
 
+# shellcheck source=tools/printer-session.sh
+. "$here/printer-session.sh"
+
 xvfb_pid=""
 cleanup() {
     "$server" -k >/dev/null 2>&1
+    printer_stop
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" >/dev/null 2>&1
         wait "$xvfb_pid" 2>/dev/null
@@ -46,6 +50,9 @@ else
         sleep 0.1
     done
 fi
+
+# The printer first: Wine takes its printers from the print server when the prefix starts.
+printer_start
 
 "$server" -p >/dev/null 2>&1
 "$WINELOADER" wineboot -i >/dev/null 2>&1

@@ -7,7 +7,7 @@
 
 #include "app/graph/GraphSettings.h"
 #include "app/meterinfo/MeterStore.h"
-#include "toolkit/grid/property/print/VzPPVW_Printable.h"
+#include "toolkit/grid/property/print/VzPPVW_PropertyGridCtrl.h"
 #include "app/meterinfo/VzPropertyGridCtrlMeterInfo.h"
 #include "toolkit/controls/dialogs/VzResizableDialog.h"
 

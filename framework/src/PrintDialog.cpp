@@ -1,6 +1,10 @@
-// CPrintDialog: the run, the defaults, the printer DC and the device names.
+// CPrintDialog: the run, the defaults, the printer DC and the device names. The blocks the dialog
+// returns are freed with it, except the application's own printer blocks, which it only borrows. With
+// PD_ENABLEPRINTHOOK or PD_ENABLESETUPHOOK and no hook of the caller's, the framework's hook gives the
+// object the dialog's window while it runs.
 #include "framework/include/afxwin.h"
 #include "framework/include/afxdlgs.h"
+#include "framework/include/AfxPrinting.h"
 
 IMPLEMENT_DYNAMIC(CPrintDialog, CCommonDialog)
 
@@ -17,17 +21,42 @@ CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd
 
 CPrintDialog::~CPrintDialog()
 {
-    if (m_pd.hDevMode != NULL)
+    // Blocks borrowed from the application stay the application's.
+    const AFX_PRINTER_STATE* pPrinter = AfxGetPrinterState();
+    if (m_pd.hDevMode != NULL && m_pd.hDevMode != pPrinter->hDevMode)
         ::GlobalFree(m_pd.hDevMode);
-    if (m_pd.hDevNames != NULL)
+    if (m_pd.hDevNames != NULL && m_pd.hDevNames != pPrinter->hDevNames)
         ::GlobalFree(m_pd.hDevNames);
     if (m_pd.hDC != NULL)
         ::DeleteDC(m_pd.hDC);
 }
 
+// ---- Hooks ----
+
+namespace {
+// While the dialog runs, the object holds its window, so code running meanwhile can find and drive it.
+UINT_PTR CALLBACK PrintDialogHook(HWND hWnd, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        const PRINTDLG* pPrintDlg = reinterpret_cast<const PRINTDLG*>(lParam);
+        if (CPrintDialog* pDialog = reinterpret_cast<CPrintDialog*>(pPrintDlg->lCustData))
+            pDialog->m_hWnd = hWnd;
+    }
+    return 0;
+}
+} // namespace
+
 INT_PTR CPrintDialog::DoModal()
 {
-    return RunCommonDialog(&::PrintDlg, &m_pd, &PRINTDLG::hwndOwner);
+    if ((m_pd.Flags & PD_ENABLEPRINTHOOK) && m_pd.lpfnPrintHook == NULL)
+        m_pd.lpfnPrintHook = PrintDialogHook;
+    if ((m_pd.Flags & PD_ENABLESETUPHOOK) && m_pd.lpfnSetupHook == NULL)
+        m_pd.lpfnSetupHook = PrintDialogHook;
+    if (m_pd.lpfnPrintHook == PrintDialogHook || m_pd.lpfnSetupHook == PrintDialogHook)
+        m_pd.lCustData = reinterpret_cast<LPARAM>(this);
+    const INT_PTR nResult = RunCommonDialog(&::PrintDlg, &m_pd, &PRINTDLG::hwndOwner);
+    m_hWnd = NULL;
+    return nResult;
 }
 
 BOOL CPrintDialog::GetDefaults()

@@ -12,6 +12,8 @@
 #include "app/meterinfo/PropCheckList.h"
 #include "app/shell/UserSettings.h"
 #include "toolkit/grid/property/model/VzPropertyValue.h"
+#include "toolkit/print/VzPPVW_HostWnd.h"
+#include "toolkit/print/VzPPVW_Printable.h"
 
 #include <filesystem>
 
@@ -255,6 +257,26 @@ TEST_F(MeterInfoViewTest, NetworkAddressActionAsksAndWritesOnlyANewAddress)
         }
     }
     EXPECT_EQ(Text(CMeterStore::kMeterAddress), L"42");
+}
+
+// The meter-information grid prints its rows as the property grid does: a few pages, not the 65 535
+// blank pages of a window with no renderer.
+TEST_F(MeterInfoViewTest, MeterInformationPreviewsItsRows)
+{
+    ConnectAndSynchronise();
+    auto* pPrintable = dynamic_cast<CVzPPVW_Printable*>(&m_pView->GetGrid());
+    ASSERT_NE(pPrintable, nullptr);
+    ASSERT_TRUE(pPrintable->DoPrintPreview(true, false));
+    WindowTest::PumpUntilIdle();
+    CVzPPVW_HostWnd* pHost = pPrintable->GetPreviewHost();
+    ASSERT_NE(pHost, nullptr);
+    EXPECT_GE(pPrintable->GetPageCount(), 1);
+    EXPECT_LE(pPrintable->GetPageCount(), 3);
+    EXPECT_EQ(UINT(pPrintable->GetPageCount()), pHost->GetPrintInfo()->GetMaxPage());
+    WriteScreenPng(m_hFrame, "meter_info_preview.png");
+    pPrintable->EndPrintPreview();
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(pPrintable->GetPreviewHost(), nullptr);
 }
 
 } // namespace

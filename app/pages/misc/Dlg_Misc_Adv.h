@@ -10,7 +10,7 @@
 #undef GetPrevSibling
 
 #include "app/pages/misc/MiscStore.h"
-#include "toolkit/grid/property/print/VzPPVW_Printable.h"
+#include "toolkit/grid/property/print/VzPPVW_PropertyGridCtrl.h"
 #include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
 #include "toolkit/controls/dialogs/VzResizableDialog.h"
 

@@ -215,7 +215,11 @@ public:
         if (!this->m_hWnd)
             return;
         const bool bVisible = (this->GetStyle() & WS_VISIBLE) != 0;
-        if (this->GetItemCount() == 0 || this->m_nVisibleItemCount == 0) {
+        // A frame in print preview or with an OLE item active in place shows neither the strip.
+        CFrameWnd* pFrame = this->GetParentFrame();
+        const bool bFrameBusy =
+            CVzControlBar::stat_IsPrintPreviewMode(pFrame) || CVzControlBar::stat_IsOleInPlaceActive(pFrame);
+        if (this->GetItemCount() == 0 || this->m_nVisibleItemCount == 0 || bFrameBusy) {
             this->m_nFirstVisibleIndex = this->m_nLastVisibleIndex = -1;
             if (!bVisible)
                 return;

@@ -7,7 +7,7 @@
 #include "toolkit/grid/property/bars/VzPropertyGridToolBar.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/commands/VzCmdProfile.h"
-#include "toolkit/grid/property/print/VzPPVW_Printable.h"
+#include "toolkit/grid/property/print/VzPPVW_PropertyGridCtrl.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/grid/property/model/VzPropertyListSeparator.h"
 #include "tests/support/WindowTestHarness.h"

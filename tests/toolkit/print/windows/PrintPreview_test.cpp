@@ -1,0 +1,236 @@
+// The preview over a grid and a property grid: pages recorded once and shown at several zooms and
+// layouts, the tool bar's commands, closing with Escape, and the windows' own state given back.
+#include "tests/toolkit/print/windows/PrintFixture.h"
+
+#include "framework/include/afxres.h"
+#include "framework/include/afxpriv.h"
+#include "tests/support/WindowTestHarness.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/print/VzPPVW_ContainerWnd.h"
+#include "toolkit/print/VzPPVW_ToolBar.h"
+
+namespace {
+
+// How many pixels of the rectangle (client coordinates of the capture) are dark, and whether its
+// middle is white: a page shows its paper and its ink.
+struct PageLook
+{
+    int nDark = 0;
+    bool bWhiteMiddle = false;
+};
+
+PageLook LookAt(HWND hWnd, const CRect& rcPage)
+{
+    WindowTest::CCapture capture;
+    PageLook look;
+    if (!WindowTest::CaptureWindow(hWnd, capture, TRUE))
+        return look;
+    CRect rc = rcPage;
+    rc.IntersectRect(&rc, CRect(0, 0, capture.nWidth, capture.nHeight));
+    for (int y = rc.top + 2; y < rc.bottom - 2; ++y)
+        for (int x = rc.left + 2; x < rc.right - 2; ++x) {
+            const COLORREF clr = capture.Pixel(x, y);
+            if (GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < 3 * 128)
+                ++look.nDark;
+        }
+    const CPoint ptMiddle = rc.CenterPoint();
+    look.bWhiteMiddle = !rc.IsRectEmpty() && capture.Pixel(rc.left + 4, rc.top + 4) == RGB(255, 255, 255);
+    (void)ptMiddle;
+    return look;
+}
+
+// The page slot's rectangle in the host's client area: moved by the scroll position, or centred
+// where the layout is smaller than the client area, as the host draws it.
+CRect PageOnScreen(CVzPPVW_HostWnd& host, int nSlot)
+{
+    CRect rc = host.GetPageRecord(nSlot).rcScreen, rcClient;
+    host.GetClientRect(&rcClient);
+    CPoint ptOrigin = -host.GetDeviceScrollPosition();
+    const CSize sizeTotal = host.GetTotalSize();
+    if (sizeTotal.cx < rcClient.Width())
+        ptOrigin.x = (rcClient.Width() - sizeTotal.cx) / 2;
+    if (sizeTotal.cy < rcClient.Height())
+        ptOrigin.y = (rcClient.Height() - sizeTotal.cy) / 2;
+    rc.OffsetRect(ptOrigin);
+    return rc;
+}
+
+TEST_F(PrintFixture, GridPreviewShowsItsPagesAtThreeZooms)
+{
+    CTestPrintGrid& grid = MakeGrid(120, 6);
+    ASSERT_TRUE(grid.CanPrint());
+    ASSERT_TRUE(grid.DoPrintPreview(true, false));
+    WindowTest::PumpUntilIdle();
+    CVzPPVW_HostWnd* pHost = Host(grid);
+    ASSERT_TRUE(pHost && pHost->GetSafeHwnd());
+    EXPECT_GE(grid.GetPageCount(), 2) << "120 rows take more than one page";
+    EXPECT_EQ(UINT(grid.GetPageCount()), pHost->GetPrintInfo()->GetMaxPage());
+    EXPECT_FALSE(grid.GetStyle() & (WS_HSCROLL | WS_VSCROLL)) << "the grid's bars give way to the preview";
+    int nLastWidth = 0;
+    for (int nZoom : {3, 7, 11}) {
+        SCOPED_TRACE(nZoom);
+        pHost->SetDisplayMode(0, CVzPPVW_HostWnd::Magnify, nZoom);
+        pHost->ScrollToPosition(CPoint(0, 0));
+        WindowTest::PumpUntilIdle();
+        const CRect rcPage = PageOnScreen(*pHost, 0);
+        EXPECT_GT(rcPage.Width(), nLastWidth) << "a higher zoom shows a larger page";
+        nLastWidth = rcPage.Width();
+        CRect rcVisible;
+        pHost->GetClientRect(&rcVisible);
+        rcVisible.IntersectRect(&rcVisible, &rcPage);
+        WritePicture(grid.GetSafeHwnd(), "grid_preview_zoom_" + std::to_string(nZoom));
+        const PageLook look = LookAt(pHost->GetSafeHwnd(), rcVisible);
+        EXPECT_TRUE(look.bWhiteMiddle) << "the page is paper";
+        EXPECT_GT(look.nDark, 50) << "and carries the grid's text and lines";
+    }
+}
+
+TEST_F(PrintFixture, ToolBarCommandsPageAndLayoutThePreview)
+{
+    CTestPrintGrid& grid = MakeGrid(200, 6);
+    ASSERT_TRUE(grid.DoPrintPreview(true, false));
+    WindowTest::PumpUntilIdle();
+    CVzPPVW_HostWnd* pHost = Host(grid);
+    ASSERT_NE(nullptr, pHost);
+    const int nPages = grid.GetPageCount();
+    ASSERT_GE(nPages, 3);
+    CVzPPVW_ToolBar* pBar = pHost->GetToolBar();
+    ASSERT_TRUE(pBar && pBar->GetSafeHwnd());
+    EXPECT_TRUE(pBar->HasZoomSlider());
+    EXPECT_LT(pBar->CommandToIndex(CVzPPVW_Printable::kCmdOptions), 0) << "the preview shows no Options";
+
+    // A real click on Next Page.
+    const int nNext = pBar->CommandToIndex(CVzPPVW_Printable::kCmdNextPage);
+    ASSERT_GE(nNext, 0);
+    CRect rcNext = pBar->GetButtonRect(nNext);
+    pBar->ClientToScreen(&rcNext);
+    WindowTest::SendMouse(rcNext.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(rcNext.CenterPoint(), MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(2, pHost->GetCurrentPage());
+
+    PreviewCommand(grid, CVzPPVW_Printable::kCmdPreviousPage);
+    PreviewCommand(grid, CVzPPVW_Printable::kCmdOnePage + 1);
+    EXPECT_EQ(1, pHost->GetCurrentPage());
+    EXPECT_EQ(2, pHost->GetPagesShown());
+    CString strLabel;
+    strLabel.Format(_T("1-2/1-%d"), nPages);
+    EXPECT_EQ(strLabel, pHost->FormatPageNumberText());
+    const CVzCmdItem* pLabel =
+        g_CmdManager->CmdGetPtr(grid.GetCommandProfileName(), CVzPPVW_Printable::kCmdPageNumber);
+    ASSERT_NE(nullptr, pLabel);
+    EXPECT_EQ(strLabel, pLabel->m_sToolbarText);
+    PreviewCommand(grid, CVzPPVW_Printable::kCmdFitSize);
+    EXPECT_EQ(CVzPPVW_HostWnd::FitSize, pHost->GetViewMode());
+    EXPECT_FALSE(pHost->GetPageRecord(0).rcScreen.IsRectEmpty());
+    WritePicture(grid.GetSafeHwnd(), "grid_preview_two_pages");
+    PreviewCommand(grid, CVzPPVW_Printable::kCmdMargins);
+    EXPECT_TRUE(grid.m_nOptions & CVzPPVW_Printable::kOptMarginLines);
+    WritePicture(grid.GetSafeHwnd(), "grid_preview_margins");
+
+    // Magnify: a click on a page zooms in, from the last level back to the first.
+    PreviewCommand(grid, CVzPPVW_Printable::kCmdMagnify);
+    pHost->SetDisplayMode(0, CVzPPVW_HostWnd::Magnify, CVzPPVW_HostWnd::kMaxZoomLevel);
+    WindowTest::PumpUntilIdle();
+    CRect rcPage = PageOnScreen(*pHost, 0);
+    CRect rcClient;
+    pHost->GetClientRect(&rcClient);
+    rcPage.IntersectRect(&rcPage, &rcClient);
+    CPoint ptClick = rcPage.CenterPoint();
+    pHost->ClientToScreen(&ptClick);
+    WindowTest::SendMouse(ptClick, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(ptClick, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(0, pHost->GetZoomLevel());
+}
+
+TEST_F(PrintFixture, EscapeClosesThePreviewAndGivesTheWindowBack)
+{
+    CTestPrintGrid& grid = MakeGrid(40, 4);
+    const DWORD dwStyle = grid.GetStyle() & (WS_HSCROLL | WS_VSCROLL);
+    ASSERT_TRUE(grid.DoPrintPreview(true, false));
+    WindowTest::PumpUntilIdle();
+    ASSERT_NE(nullptr, Host(grid));
+    EXPECT_TRUE(grid.m_nOptions & CVzPPVW_Printable::kOptPreviewActive);
+    EXPECT_TRUE(grid.DoPrintPreview(true, false)) << "a second preview is the open one";
+    WindowTest::WaitForQuietDisplay();
+    WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(nullptr, Host(grid));
+    EXPECT_EQ(nullptr, grid.GetPreviewContainer());
+    EXPECT_FALSE(grid.m_nOptions & CVzPPVW_Printable::kOptPreviewActive);
+    EXPECT_EQ(dwStyle, grid.GetStyle() & (WS_HSCROLL | WS_VSCROLL));
+    EXPECT_EQ(0, grid.GetPageCount()) << "closing drops the pages";
+    EXPECT_EQ(grid.GetSafeHwnd(), ::GetFocus());
+}
+
+TEST_F(PrintFixture, MagnifyCursorsComeWithTheToolkit)
+{
+    for (UINT nId : {CVzPPVW_HostWnd::kCursorMagnify, CVzPPVW_HostWnd::kCursorLimit}) {
+        HCURSOR hCursor = CVzPPVW_HostWnd::stat_LoadPreviewCursor(nId);
+        EXPECT_NE(nullptr, hCursor) << nId;
+        if (hCursor)
+            ::DestroyCursor(hCursor);
+    }
+}
+
+TEST_F(PrintFixture, PreviewCommandTogglesThePreview)
+{
+    CTestPrintGrid& grid = MakeGrid(20, 3);
+    grid.SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    WindowTest::PumpUntilIdle();
+    ASSERT_NE(nullptr, Host(grid));
+    grid.SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(nullptr, Host(grid));
+}
+
+TEST_F(PrintFixture, PropertyGridPreviewShowsItsRowsAtThreeZooms)
+{
+    CTestPrintPropertyGrid& ctrl = MakePropertyGrid();
+    ASSERT_TRUE(ctrl.CanPrint());
+    ASSERT_TRUE(ctrl.DoPrintPreview(true, false));
+    WindowTest::PumpUntilIdle();
+    CVzPPVW_HostWnd* pHost = Host(ctrl);
+    ASSERT_TRUE(pHost && pHost->GetSafeHwnd());
+    EXPECT_EQ(1, ctrl.GetPageCount()) << "the demo store fits one page";
+    for (int nZoom : {5, 8, 11}) {
+        SCOPED_TRACE(nZoom);
+        pHost->SetDisplayMode(0, CVzPPVW_HostWnd::Magnify, nZoom);
+        pHost->ScrollToPosition(CPoint(0, 0));
+        WindowTest::PumpUntilIdle();
+        CRect rcPage = PageOnScreen(*pHost, 0);
+        CRect rcClient;
+        pHost->GetClientRect(&rcClient);
+        rcPage.IntersectRect(&rcPage, &rcClient);
+        const PageLook look = LookAt(pHost->GetSafeHwnd(), rcPage);
+        EXPECT_TRUE(look.bWhiteMiddle);
+        EXPECT_GT(look.nDark, 50) << "the names and values are printed";
+        WritePicture(ctrl.GetSafeHwnd(), "property_preview_zoom_" + std::to_string(nZoom));
+    }
+    PreviewCommand(ctrl, CVzPPVW_Printable::kCmdClose);
+    EXPECT_EQ(nullptr, Host(ctrl));
+}
+
+TEST_F(PrintFixture, PropertyGridToolBarCarriesQuickPrintAndPreview)
+{
+    CTestPrintPropertyGrid& ctrl = MakePropertyGrid();
+    auto* pBar =
+        static_cast<CVzToolControlBar*>(ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridToolBar)));
+    ASSERT_NE(nullptr, pBar);
+    EXPECT_GE(pBar->CommandToIndex(CVzPPVW_Printable::kCmdQuickPrint), 0);
+    const int nPreview = pBar->CommandToIndex(CVzPPVW_Printable::kCmdPrintPreview);
+    ASSERT_GE(nPreview, 0);
+    CRect rcButton = pBar->GetButtonRect(nPreview);
+    pBar->ClientToScreen(&rcButton);
+    WindowTest::SendMouse(rcButton.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(rcButton.CenterPoint(), MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    ASSERT_NE(nullptr, Host(ctrl)) << "the control's own Print Preview button opens the preview";
+    WritePicture(ctrl.GetSafeHwnd(), "property_preview_from_tool_bar");
+    ctrl.EndPrintPreview();
+}
+
+} // namespace
