@@ -10,6 +10,10 @@ metersim=$1 tests=$2 database=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../tools/metersim/pty_pair.sh"
 trap pty_pair_stop EXIT
+# The late-byte faults are judged within a few character times: where allowed, the pair, the
+# simulator and the link run at a raised priority, so that other work on a busy machine does not
+# hold the late byte back past the link's watch.
+renice -n -10 -p $$ >/dev/null 2>&1
 pty_pair_start 41 42 || exit 1
 
 status=0
