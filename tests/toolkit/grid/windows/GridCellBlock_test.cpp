@@ -2,12 +2,11 @@
 // when they cannot be the grid's own (garbage, more ranges than a block may carry).
 #include <gtest/gtest.h>
 
+#include "tests/support/PeakMemory.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
 #include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/windows/VzGridCellBlock.h"
-
-#include <psapi.h>
 
 #include <algorithm>
 #include <vector>
@@ -80,15 +79,6 @@ TEST(GridCellBlock, BlocksThatCannotBeTheGridsOwnAreRefused)
     EXPECT_TRUE(loaded.empty());
 }
 
-// The most the process's memory ever held, in bytes.
-SIZE_T PeakWorkingSet()
-{
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof counters;
-    EXPECT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters));
-    return counters.PeakWorkingSetSize;
-}
-
 // A text's byte count is outside input: a count beyond the bytes that follow is refused at their end,
 // without room made for the whole count first (a fuzzed block of 700 bytes declared a text of a
 // gigabyte, and took seconds and that gigabyte to be refused).
@@ -107,17 +97,16 @@ TEST(GridCellBlock, ATextLongerThanItsBlockIsRefusedWithoutRoomMadeForIt)
     ASSERT_NE(found, written.end());
     const size_t nCountAt = size_t(found - written.begin()) + 2;
 
-    // Growth of the process's peak memory that a refusal may cost.
-    constexpr SIZE_T kMostGrowth = 64u << 20;
     for (const DWORD dwCount : {DWORD(8), DWORD(10), DWORD(0x40000000), DWORD(0x7FFFFFF0)}) {
         std::vector<BYTE> bytes = written;
         std::copy_n(reinterpret_cast<const BYTE*>(&dwCount), sizeof dwCount, bytes.begin() + nCountAt);
-        const SIZE_T nPeakBefore = PeakWorkingSet();
+        const SIZE_T nPeakBefore = PeakWorkingSetBytes();
+        ASSERT_NE(nPeakBefore, 0u);
         std::vector<VzLoadedCell> loaded;
         GridRangeSet read;
         CRect bounds;
         EXPECT_EQ(VzReadClipboardBlock(bytes, bounds, read, loaded), dwCount == 8) << dwCount;
-        EXPECT_LT(PeakWorkingSet() - nPeakBefore, kMostGrowth) << dwCount;
+        EXPECT_LT(PeakWorkingSetBytes() - nPeakBefore, kMostPeakGrowthOfARefusal) << dwCount;
         EXPECT_EQ(loaded.size(), dwCount == 8 ? 1u : 0u) << dwCount;
         VzFreeLoadedCells(loaded);
     }
