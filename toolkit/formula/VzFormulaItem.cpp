@@ -513,7 +513,14 @@ void CVzFormulaItem::CollectDependencies(void* pContext, CVzFormulaDataAccess* p
         }
         return;
     }
-    if (m_nKind == kIntersection) {
+    // Only references are intersected: evaluating an operand (a call) here would compute cells while
+    // dependencies are collected, and each computed cell collects its dependents' dependencies again,
+    // without end when the call reads its own cell. A computed operand yields at most the cells its
+    // arguments reference, so their union stands for the intersection.
+    const auto isReference = [](const CVzFormulaItem* pChild) {
+        return pChild->m_nKind == kName || pChild->m_nKind == kRange;
+    };
+    if (m_nKind == kIntersection && std::all_of(m_children.begin(), m_children.end(), isReference)) {
         GridRangeSet cells;
         BuildIntersection(pContext, cells, pData, nullptr);
         ranges.AddRangesUnion(cells);

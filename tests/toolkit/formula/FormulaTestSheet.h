@@ -30,6 +30,7 @@ public:
     bool GetCellValue(void* pContext, int nColumn, int nRow, CVzFormulaValue& value, CVzFormulaItem*) override
     {
         value.Reset();
+        ++m_nCellReads;
         auto formula = m_formulas.find({nColumn, nRow});
         if (formula != m_formulas.end()) {
             if (++m_nDepth > kMaxDepth) {
@@ -138,6 +139,8 @@ public:
 
     int m_nLastColumn = 9;
     int m_nLastRow = 99;
+    // Every cell value asked for, formula cells and plain ones.
+    int m_nCellReads = 0;
 
 private:
     static constexpr int kMaxDepth = 20;

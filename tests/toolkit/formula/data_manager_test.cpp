@@ -129,6 +129,23 @@ TEST(FormulaDataManager, CircularReferencesAreMarkedOnBothEnds)
     EXPECT_EQ(sheet.provider.GetFormulaCell(2, 1)->GetErrorCode(), kFormulaDependency);
 }
 
+// A fuzzed formula intersecting two calls, one summing its own row and a cell reading it: typing it
+// ran for minutes, each computed cell collecting dependencies by computing cells again. It ends as the
+// cross reference it is.
+TEST(FormulaDataManager, AnIntersectionOfCallsOverItsOwnRowEndsInACrossReference)
+{
+    FormulaSheet sheet;
+    sheet.SetNumber(0, 0, 12);
+    sheet.SetFormula(1, 1, L"=C3+1");
+    CVzFormulaGridCell* pCell = sheet.provider.GetFormulaCell(2, 2);
+    ASSERT_TRUE(pCell->ApplyEditedText(sheet.provider, 2, 2, L"=SUM(A:A)\tSUM(3:2)"));
+    EXPECT_STREQ(sheet.Text(2, 2), L"Error: cross reference between C3 and B2");
+    EXPECT_STREQ(sheet.Text(1, 1), L"Error: cross reference between B2 and C3");
+    CVzFormulaCellMap dependents;
+    sheet.provider.CollectDependents(0, 0, true, dependents, true, false);
+    EXPECT_EQ(dependents.GetCount(), 2); // C3 reads column A, and B2 reads C3
+}
+
 TEST(FormulaDataManager, FormulaResults)
 {
     FormulaSheet sheet;

@@ -128,6 +128,44 @@ TEST(FormulaTree, DependenciesAndReferenceOutlines)
     EXPECT_EQ(pRange->m_cellRect, CRect(1, 1, 2, 2));
 }
 
+// Collecting dependencies computes no cell: an intersection of references is intersected, one with a
+// computed operand stands for all its operands read. (A fuzzed "=SUM(A:A)<tab>SUM(3:2)" in a sheet
+// computed its own row while collecting, and each computed cell collected again, without end.)
+TEST(FormulaTree, DependenciesOfIntersectionsComputeNoCell)
+{
+    const struct
+    {
+        LPCWSTR pszFormula;
+        std::vector<CPoint> inside;
+        std::vector<CPoint> outside;
+    } cases[] = {
+        {L"=SUM(A1:C3 B2:D4)", {{1, 1}, {2, 2}}, {{0, 0}, {3, 3}}},
+        {L"=(Block B2)", {{1, 1}}, {{0, 0}}},
+        {L"=(SUM(A1:A3) SUM(B1:B2))", {{0, 0}, {0, 2}, {1, 0}, {1, 1}}, {{1, 2}, {2, 0}}},
+        {L"=(A1:C3 CHOOSE(D1,B2:D4))", {{1, 1}, {3, 0}}, {{4, 0}}},
+    };
+    for (const auto& c : cases) {
+        FormulaTestSheet sheet;
+        sheet.SetName(L"Block", CRect(0, 0, 1, 1));
+        sheet.SetNumber(0, 0, 1);
+        sheet.SetNumber(3, 0, 1);
+        sheet.SetFormula(1, 0, L"=A1+1");
+        CVzFormulaParser parser(c.pszFormula);
+        ASSERT_TRUE(parser.Run()) << c.pszFormula;
+        std::unique_ptr<CVzFormulaItem> pRoot(parser.m_pRoot);
+        parser.m_pRoot = nullptr;
+        GridRangeSet dependencies;
+        pRoot->CollectDependencies(nullptr, &sheet, dependencies);
+        EXPECT_EQ(sheet.m_nCellReads, 0) << c.pszFormula;
+        for (const CPoint cell : c.inside)
+            EXPECT_TRUE(dependencies.ContainsPoint(cell.x, cell.y))
+                << c.pszFormula << " " << cell.x << "," << cell.y;
+        for (const CPoint cell : c.outside)
+            EXPECT_FALSE(dependencies.ContainsPoint(cell.x, cell.y))
+                << c.pszFormula << " " << cell.x << "," << cell.y;
+    }
+}
+
 TEST(FormulaTree, ShiftingReferencesRewritesTheText)
 {
     FormulaTestSheet sheet;

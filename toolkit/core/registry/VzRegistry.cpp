@@ -89,12 +89,11 @@ bool CVzRegistry::ReadBinary(LPCTSTR lpszName, void* pBuffer, DWORD nCapacity, D
 {
     if (m_hKey == NULL)
         return false;
-    DWORD dwType = 0, nStored = 0;
-    if (::RegQueryValueEx(m_hKey, lpszName, NULL, &dwType, NULL, &nStored) != ERROR_SUCCESS ||
-        dwType != REG_BINARY || nStored > nCapacity)
-        return false;
+    // One query: a value longer than the buffer answers ERROR_MORE_DATA.
+    DWORD dwType = 0, nStored = nCapacity;
     if (::RegQueryValueEx(m_hKey, lpszName, NULL, &dwType, static_cast<BYTE*>(pBuffer), &nStored) !=
-        ERROR_SUCCESS)
+            ERROR_SUCCESS ||
+        dwType != REG_BINARY)
         return false;
     nBytes = nStored;
     return true;

@@ -115,12 +115,13 @@ bool RegistryArchiveStore(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool 
 
     CVzIntegrityCheckSum checksum;
     BYTE line[kLineSize];
+    // Each block's key is made once for its lines: every key call is a trip to the registry's keeper.
+    CVzRegistry block;
     for (DWORD nLine = 0;; nLine++) {
         const UINT nRead = file.Read(line, kLineSize);
         if (nRead == 0)
             break;
-        CVzRegistry block;
-        if (!block.Create(hRoot, BlockPath(lpszKeyPath, nLine), KEY_ALL_ACCESS))
+        if (nLine % kBlockSize == 0 && !block.Create(hRoot, BlockPath(lpszKeyPath, nLine), KEY_ALL_ACCESS))
             return Fail(bThrow);
         if (!block.WriteBinary(LineName(nLine), line, nRead))
             return Fail(bThrow);
@@ -149,9 +150,9 @@ bool RegistryArchiveLoad(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool b
     CVzIntegrityCheckSum checksum;
     BYTE line[kLineSize];
     DWORD nDone = 0;
+    CVzRegistry block;
     for (DWORD nLine = 0; nDone < nSize; nLine++) {
-        CVzRegistry block;
-        if (!block.Open(hRoot, BlockPath(lpszKeyPath, nLine), KEY_READ))
+        if (nLine % kBlockSize == 0 && !block.Open(hRoot, BlockPath(lpszKeyPath, nLine), KEY_READ))
             return Fail(bThrow);
         const DWORD nExpected = std::min(kLineSize, nSize - nDone);
         DWORD nStored = 0;

@@ -275,6 +275,11 @@ TEST_F(RegistryArchiveTest, DamagedArchivesAreRefused)
          [](CVzRegistry&, CVzRegistry& block) { ::RegDeleteValue(block.GetKey(), _T("data_0x00000001")); }},
         {"line as text",
          [](CVzRegistry&, CVzRegistry& block) { block.WriteString(_T("data_0x00000000"), _T("x")); }},
+        {"longer line",
+         [](CVzRegistry&, CVzRegistry& block) {
+             const BYTE line[17] = {};
+             block.WriteBinary(_T("data_0x00000000"), line, sizeof line);
+         }},
         {"missing integrity",
          [](CVzRegistry& key, CVzRegistry&) { ::RegDeleteValue(key.GetKey(), _T("data_integrity")); }},
         {"over-long integrity",

@@ -7,6 +7,7 @@
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
+#include "tests/support/PeakMemory.h"
 
 namespace {
 
@@ -177,6 +178,43 @@ TEST(VzGridCellVariant, ArchiveForms)
         CVzGridCellVariant cell;
         EXPECT_THROW(LoadFromBytes(bytes, [&](CArchive& ar) { cell.Serialize(ar); }), CArchiveException*);
     }
+}
+
+// A text's byte count comes from the archive: one beyond the bytes that follow is refused at their end
+// without room made for it first, and the cell keeps no half-read value (a fuzzed cell of 70 KB
+// declared 1 769 097 082 bytes of text and took seconds and that much memory to be refused). A text
+// longer than one read piece comes back whole.
+TEST(VzGridCellVariant, TextCountsAreTakenOnlyAsFarAsTheArchiveGoes)
+{
+    const std::vector<BYTE> head = CellBytes().NewBase().NewLayers().Dword(0xFFFFFFFF).Byte(0).Get();
+    for (const DWORD dwCount : {DWORD(10), DWORD(1769097082), DWORD(0x7FFFFFF0)}) {
+        std::vector<BYTE> bytes = head;
+        const std::vector<BYTE> tail =
+            CellBytes().Word(VT_BSTR).Dword(dwCount).Word('H').Word('i').Word(0).Get();
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        const SIZE_T nPeakBefore = PeakWorkingSetBytes();
+        ASSERT_NE(nPeakBefore, 0u);
+        CVzGridCellVariant cell;
+        bool bRefused = false;
+        try {
+            LoadFromBytes(bytes, [&](CArchive& ar) { cell.Serialize(ar); });
+        } catch (CArchiveException* e) {
+            bRefused = true;
+            e->Delete();
+        }
+        EXPECT_TRUE(bRefused) << dwCount;
+        EXPECT_LT(PeakWorkingSetBytes() - nPeakBefore, kMostPeakGrowthOfARefusal) << dwCount;
+        EXPECT_EQ(VT_EMPTY, cell.GetValue().vt) << dwCount;
+    }
+
+    CVzGridCellVariant longText;
+    ASSERT_TRUE(longText.AssignString(CString(L'x', 100000) + L"end"));
+    const std::vector<BYTE> bytes = StoredBytes([&](CArchive& ar) { longText.Serialize(ar); });
+    CVzGridCellVariant loaded;
+    LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    ASSERT_EQ(VT_BSTR, loaded.GetValue().vt);
+    EXPECT_EQ(100003u, SysStringLen(loaded.GetValue().bstrVal));
+    EXPECT_EQ(0, loaded.Compare(longText, 0xFFFFFFFF, 0xFFFFFFFF));
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 // when they cannot be the grid's own (garbage, more ranges than a block may carry).
 #include <gtest/gtest.h>
 
+#include "tests/support/PeakMemory.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
+#include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/windows/VzGridCellBlock.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -74,6 +77,39 @@ TEST(GridCellBlock, BlocksThatCannotBeTheGridsOwnAreRefused)
     EXPECT_FALSE(VzReadDragBlock(garbage, origin, read, &loaded));
     EXPECT_FALSE(VzReadClipboardBlock({}, bounds, read, loaded));
     EXPECT_TRUE(loaded.empty());
+}
+
+// A text's byte count is outside input: a count beyond the bytes that follow is refused at their end,
+// without room made for the whole count first (a fuzzed block of 700 bytes declared a text of a
+// gigabyte, and took seconds and that gigabyte to be refused).
+TEST(GridCellBlock, ATextLongerThanItsBlockIsRefusedWithoutRoomMadeForIt)
+{
+    CVzGridCellVariant cell;
+    ASSERT_TRUE(cell.AssignString(L"abc"));
+    VzCollectedCells collected;
+    collected.cells = {{{0, 0}, &cell}};
+    const GridRangeSet ranges(CRect(0, 0, 0, 0));
+    const std::vector<BYTE> written =
+        StoredBytes([&](CArchive& ar) { VzWriteClipboardBlock(ar, ranges, collected); });
+    // VT_BSTR, the count of bytes with the terminator, the units.
+    const BYTE text[] = {VT_BSTR, 0, 8, 0, 0, 0, 'a', 0, 'b', 0, 'c', 0, 0, 0};
+    const auto found = std::search(written.begin(), written.end(), std::begin(text), std::end(text));
+    ASSERT_NE(found, written.end());
+    const size_t nCountAt = size_t(found - written.begin()) + 2;
+
+    for (const DWORD dwCount : {DWORD(8), DWORD(10), DWORD(0x40000000), DWORD(0x7FFFFFF0)}) {
+        std::vector<BYTE> bytes = written;
+        std::copy_n(reinterpret_cast<const BYTE*>(&dwCount), sizeof dwCount, bytes.begin() + nCountAt);
+        const SIZE_T nPeakBefore = PeakWorkingSetBytes();
+        ASSERT_NE(nPeakBefore, 0u);
+        std::vector<VzLoadedCell> loaded;
+        GridRangeSet read;
+        CRect bounds;
+        EXPECT_EQ(VzReadClipboardBlock(bytes, bounds, read, loaded), dwCount == 8) << dwCount;
+        EXPECT_LT(PeakWorkingSetBytes() - nPeakBefore, kMostPeakGrowthOfARefusal) << dwCount;
+        EXPECT_EQ(loaded.size(), dwCount == 8 ? 1u : 0u) << dwCount;
+        VzFreeLoadedCells(loaded);
+    }
 }
 
 } // namespace

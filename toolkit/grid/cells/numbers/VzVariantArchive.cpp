@@ -2,6 +2,9 @@
 
 #include "framework/include/AfxArchive.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 } // namespace
@@ -51,6 +54,9 @@ const void* ValueBytes(const VARIANT& value)
 
 namespace {
 
+// Texts are read in pieces of this many bytes (whole UTF-16 units).
+constexpr UINT kTextReadPiece = 65536;
+
 void StoreText(CArchive& ar, BSTR bstrText)
 {
     ar << (WORD)VT_BSTR;
@@ -61,6 +67,29 @@ void StoreText(CArchive& ar, BSTR bstrText)
     const UINT nBytes = (SysStringLen(bstrText) + 1) * (UINT)sizeof(WCHAR);
     ar << (DWORD)nBytes;
     ar.Write(bstrText, nBytes);
+}
+
+// The count comes from the file: whole characters with a terminator, within what a string holds. The
+// units are read piece by piece before the string is made, so that a count beyond the bytes that
+// follow ends at the end of the data instead of first making room for up to two gigabytes.
+BSTR LoadText(CArchive& ar, DWORD dwBytes)
+{
+    constexpr DWORD kLargestTextBytes = 0x7FFFFFF0;
+    if (dwBytes % sizeof(WCHAR) || dwBytes > kLargestTextBytes)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    std::vector<WCHAR> units;
+    for (DWORD dwDone = 0; dwDone < dwBytes;) {
+        const UINT nPiece = (UINT)std::min<DWORD>(dwBytes - dwDone, kTextReadPiece);
+        units.resize((dwDone + nPiece) / sizeof(WCHAR));
+        if (ar.Read(reinterpret_cast<BYTE*>(units.data()) + dwDone, nPiece) != nPiece)
+            AfxThrowArchiveException(CArchiveException::endOfFile);
+        dwDone += nPiece;
+    }
+    // The stored terminator is not trusted to be one.
+    BSTR bstrText = SysAllocStringLen(units.data(), (UINT)units.size() - 1);
+    if (!bstrText)
+        AfxThrowMemoryException();
+    return bstrText;
 }
 
 } // namespace
@@ -100,24 +129,8 @@ void VzLoadVariant(CArchive& ar, VARIANT& value)
     if (vt == VT_BSTR) {
         DWORD dwBytes = 0;
         ar >> dwBytes;
+        BSTR bstrText = dwBytes ? LoadText(ar, dwBytes) : nullptr;
         value.vt = VT_BSTR;
-        value.bstrVal = nullptr;
-        if (!dwBytes)
-            return;
-        // The count comes from the file: whole characters with a terminator, within what a string holds.
-        constexpr DWORD kLargestTextBytes = 0x7FFFFFF0;
-        if (dwBytes % sizeof(WCHAR) || dwBytes > kLargestTextBytes)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        const UINT nLength = (UINT)(dwBytes / sizeof(WCHAR)) - 1;
-        BSTR bstrText = SysAllocStringLen(nullptr, nLength);
-        if (!bstrText)
-            AfxThrowMemoryException();
-        if (ar.Read(bstrText, (UINT)dwBytes) != (UINT)dwBytes) {
-            SysFreeString(bstrText);
-            VariantInit(&value);
-            AfxThrowArchiveException(CArchiveException::endOfFile);
-        }
-        bstrText[nLength] = 0;
         value.bstrVal = bstrText;
         return;
     }
