@@ -26,13 +26,13 @@ app_start_simulator() {
 # Modbus only; the value log appends to one file, so that each reconnection's rows follow the last
 # (the settings keep texts as multi-strings).
 app_set_log_settings() {
-    local settings='HKCU\SOFTWARE\Quorvane\Zem8' setting
+    local settings='HKCU\SOFTWARE\Quorvane\Zem8' log_name=$1 setting
     for setting in "ComN $link_com" "RadioCable 1" "Baud $baud" "IfMask 2" "IsAppend 1"; do
         set -- $setting
         "$WINELOADER" reg add "$settings" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null || return 1
     done
     "$WINELOADER" reg add "$settings" /v Dir /t REG_MULTI_SZ /d "$(pty_windows_path "$out")" /f >/dev/null &&
-        "$WINELOADER" reg add "$settings" /v FName /t REG_MULTI_SZ /d "$1" /f >/dev/null
+        "$WINELOADER" reg add "$settings" /v FName /t REG_MULTI_SZ /d "$log_name" /f >/dev/null
 }
 
 app_start() {
