@@ -28,25 +28,13 @@ constexpr UINT kRedrawDockBar = 0xB85;
 // The messages that end a resizing without applying it; nMode is the mode's bit.
 bool IsStopMessage(UINT nMsg, BYTE nMode)
 {
-    switch (nMsg) {
-    case WM_ACTIVATEAPP:
-    case WM_CANCELMODE:
-    case WM_CONTEXTMENU:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
+    if (VzModalLoop::EndsEveryMode(nMsg))
         return true;
-    case WM_NCLBUTTONDOWN:
+    if (nMsg == WM_NCLBUTTONDOWN)
         return nMode == CVzControlBar::kTrackInRowResize;
-    case WM_NCLBUTTONUP:
+    if (nMsg == WM_NCLBUTTONUP)
         return nMode == CVzControlBar::kTrackRowResize;
-    default:
-        return nMsg >= WM_KEYFIRST && nMsg <= WM_KEYLAST;
-    }
+    return nMsg >= WM_KEYFIRST && nMsg <= WM_KEYLAST;
 }
 
 // A band of the docking frame's window inverted with the halftone brush: drawn twice, it is gone.

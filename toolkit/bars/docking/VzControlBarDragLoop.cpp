@@ -36,22 +36,7 @@ bool IsMouseButtonMessage(UINT nMsg)
 // The messages that cancel a running drag whatever window they are for.
 bool IsDragCancelMessage(UINT nMsg)
 {
-    switch (nMsg) {
-    case WM_ACTIVATEAPP:
-    case WM_CANCELMODE:
-    case WM_CONTEXTMENU:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-        return true;
-    default:
-        return false;
-    }
+    return VzModalLoop::EndsEveryMode(nMsg) || nMsg == WM_NCLBUTTONUP;
 }
 
 // The point of a mouse message in the client coordinates of hWndTo.
