@@ -273,6 +273,13 @@ bool CVzDynDockMarkerWnd::SetHover(bool bHover)
         SetHover(false);
         return false;
     }
+    // The markers stay above the highlight (the system need not keep owned windows above their owner).
+    for (CPtrArray* pSet : {&stat_OuterSet(), &stat_InnerSet()})
+        for (INT_PTR i = 0; i < pSet->GetSize(); ++i)
+            if (IsLiveMarker(MarkerAt(*pSet, i)))
+                MarkerAt(*pSet, i)->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0,
+                                                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE |
+                                                     SWP_NOOWNERZORDER);
     return true;
 }
 
