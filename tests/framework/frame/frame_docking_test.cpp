@@ -181,15 +181,19 @@ TEST_F(FrameDockingTest, DockContextDragDocksFloatsOrCancels)
         WindowTest::SendMouse(ptFrom);
         WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
         WindowTest::QueueMouse(ptTo);
+        // A key ends the drag by itself; the release comes after it, whenever key input arrives.
         if (wKeyBeforeRelease != 0) {
             INPUT keys[2] = {};
             keys[0].type = keys[1].type = INPUT_KEYBOARD;
             keys[0].ki.wVk = keys[1].ki.wVk = wKeyBeforeRelease;
             keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
             ::SendInput(2, keys, sizeof(INPUT));
+        } else {
+            WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP);
         }
-        WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP);
         a.m_pDockContext->StartDrag(ptFrom);
+        if (wKeyBeforeRelease != 0)
+            WindowTest::SendMouse(ptTo, MOUSEEVENTF_LEFTUP);
         WindowTest::WaitForQuietDisplay();
     };
     // Escape: nothing moves.
