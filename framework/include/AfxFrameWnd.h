@@ -13,6 +13,8 @@ class CView;
 class CDocument;
 class CDocTemplate;
 class CControlBar;
+class CDockBar;
+class CMiniDockFrameWnd;
 class CPrintInfo;
 class CPreviewView;
 struct CPrintPreviewState;
@@ -42,6 +44,36 @@ struct CPrintPreviewState;
 #define AFX_IDW_DOCKBAR_RIGHT 0xE81D
 #define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
 #define AFX_IDW_DOCKBAR_FLOAT 0xE81F
+
+// Control bar styles (CControlBar::m_dwStyle), the sides of docking and floating.
+#define CBRS_ALIGN_LEFT 0x1000L
+#define CBRS_ALIGN_TOP 0x2000L
+#define CBRS_ALIGN_RIGHT 0x4000L
+#define CBRS_ALIGN_BOTTOM 0x8000L
+#define CBRS_ALIGN_ANY 0xF000L
+#define CBRS_BORDER_LEFT 0x0100L
+#define CBRS_BORDER_TOP 0x0200L
+#define CBRS_BORDER_RIGHT 0x0400L
+#define CBRS_BORDER_BOTTOM 0x0800L
+#define CBRS_BORDER_ANY 0x0F00L
+#define CBRS_TOOLTIPS 0x0010L
+#define CBRS_FLYBY 0x0020L
+#define CBRS_FLOAT_MULTI 0x0040L
+#define CBRS_BORDER_3D 0x0080L
+#define CBRS_HIDE_INPLACE 0x0008L
+#define CBRS_SIZE_DYNAMIC 0x0004L
+#define CBRS_SIZE_FIXED 0x0002L
+#define CBRS_FLOATING 0x0001L
+#define CBRS_GRIPPER 0x00400000L
+#define CBRS_ORIENT_HORZ (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
+#define CBRS_ORIENT_VERT (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
+#define CBRS_ORIENT_ANY (CBRS_ORIENT_HORZ | CBRS_ORIENT_VERT)
+#define CBRS_ALL 0x0040FFFFL
+#define CBRS_NOALIGN 0x00000000L
+#define CBRS_LEFT (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)
+#define CBRS_TOP (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
+#define CBRS_RIGHT (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
+#define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
 
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 
@@ -100,6 +132,23 @@ public:
     // itself is the printing layer's.
     virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
 
+    // ---- docking ----
+    // Creates the dock bars of the sides dwDockStyle names (CBRS_ALIGN_*), keeping existing ones, and
+    // floats bars in m_pFloatingFrameClass; FALSE when a dock bar cannot be created.
+    BOOL EnableDocking(DWORD dwDockStyle);
+    // Docks the bar into the dock bar nDockBarID (0: the first side that the bar's alignment and dock
+    // style allow), at lpRect (screen) or in a new last row. FALSE, and nothing moves, for a bar without
+    // window or dock context, or a side without dock bar or not allowed by the bar's dock style.
+    BOOL DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
+    BOOL DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = NULL);
+    // Docks the bar back at its placeholder (the place it floated or was hidden from).
+    BOOL ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = NULL);
+    // Floats the bar in a new floating frame whose top-left corner is at point (screen); a bar alone
+    // in its floating frame only moves it.
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    // A floating frame of m_pFloatingFrameClass, created for the bar style dwStyle; null on failure.
+    virtual CMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
+
     // Status prompts: the first line of string nID; the message bar is the descendant AFX_IDW_STATUS_BAR.
     virtual void GetMessageString(UINT nID, CString& rMessage) const;
     void SetMessageText(LPCTSTR lpszText);
@@ -145,6 +194,8 @@ public:
     int m_nIdleFlags;
     // Context-help mode; this layer never enters it.
     BOOL m_bHelpMode;
+    // The class of the frames that float this frame's bars (CMiniDockFrameWnd or a derived class).
+    CRuntimeClass* m_pFloatingFrameClass;
 
 protected:
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);

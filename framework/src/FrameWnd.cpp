@@ -46,7 +46,7 @@ CString StringPart(const CString& strFull, int nPart)
 CFrameWnd::CFrameWnd()
     : m_bAutoMenuEnable(TRUE), m_hMenuDefault(NULL), m_hAccelTable(NULL), m_nIDHelp(0), m_nIDTracking(0),
       m_nIDLastMessage(0), m_pViewActive(NULL), m_rectBorder(0, 0, 0, 0), m_bInRecalcLayout(FALSE),
-      m_nIdleFlags(0), m_bHelpMode(FALSE)
+      m_nIdleFlags(0), m_bHelpMode(FALSE), m_pFloatingFrameClass(NULL)
 {
 }
 

@@ -276,6 +276,27 @@ public:
     virtual void PaintControlBarBorders(CDC& dc, PAINTCONTROLBARBORDERSDATA& data);
     virtual int QueryDockMarkerType() const;
     virtual int QueryAutoHideAreaTabStyle() const;
+    // Dock markers and the drop-place highlight: the marker objects (ops/docking/VzDockMarker.h) that
+    // build one marker window per part of a marker group, the markers' alpha and margins, and the
+    // translucent highlight, blended into captured screen pixels or given to a layered window.
+    class DockMarkerBase;
+    class DockMarkerBeta2;
+    virtual DockMarkerBase* CreateDockMarker(int nMarkerStyle);
+    virtual bool CreateDockMarkerWindows(HWND hWndTarget, int nMarkerType, const RECT& rcScreen,
+                                         CPtrArray& arrWindows, int nMarkerStyle, CWnd* pParentMarker);
+    virtual void PaintDockMarkerOverlay(CDC& dc, const RECT& rcClient, int nMarkerType, bool bHover,
+                                        CWnd* pSource, LPARAM lParam = 0);
+    virtual void GetDockMarkerMargins(RECT& rcMargins) const;
+    virtual BYTE GetDockMarkerAlpha(bool bHover, CWnd* pSource, LPARAM lParam = 0) const;
+    virtual bool IsDockMarkerTinted(int nMarkerType) const;
+    virtual void TintDockMarkerBitmaps(int nMarkerType, CVzBitmap& bmpHover, COLORREF clrHoverKey,
+                                       CVzBitmap& bmpNormal, COLORREF clrNormalKey);
+    virtual void PaintDockHighlightPixels(COLORREF* pPixels, int cx, int cy, bool bShaped, bool bTabsAtTop,
+                                          const RECT& rcBody, const RECT& rcTab, COLORREF clrFill,
+                                          COLORREF clrBorder, int nBorderWidth);
+    virtual void UpdateDockHighlightLayered(HWND hWnd, int cx, int cy, bool bShaped, bool bTabsAtTop,
+                                            const RECT& rcBody, const RECT& rcTab, COLORREF clrFill,
+                                            COLORREF clrBorder, int nBorderWidth);
     // Control texts and group boxes: the text colour a control asks first (-1: its own default), the
     // etched or visual-style group-box frame and the group-box caption.
     // The backdrop of a tool-bar button that hosts a control window, before the window paints itself.

@@ -22,6 +22,7 @@ void GalleryToolBarChevrons(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryToolBarFields(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryBackgrounds(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryDockMarkers(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryGridCellButtons(CGallerySheet& sheet, CVzPaintManager& theme);
 void GallerySortArrows(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryGridBackgrounds(CGallerySheet& sheet, CVzPaintManager& theme);

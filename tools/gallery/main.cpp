@@ -52,13 +52,14 @@ constexpr Theme kThemes[] = {
 
 using Section = void (*)(CGallerySheet&, CVzPaintManager&);
 constexpr Section kSections[] = {
-    GalleryDrawingHelpers,  GalleryTabItems,        GalleryIconsAndGlyphs, GalleryPushButtons,
-    GalleryCheckRadio,      GalleryProgressBars,    GallerySpinSlider,     GalleryControlFrames,
-    GalleryDragAndGrippers, GalleryCaptionButtons,  GallerySeparators,     GalleryToolBarFields,
-    GalleryToolBarChevrons, GalleryBackgrounds,     GalleryBarGrippers,    GalleryGridCellButtons,
-    GallerySortArrows,      GalleryGridBackgrounds, GalleryReportGrid,     GalleryDatePickers,
-    GalleryPageContainers,  GalleryDurationButtons, GalleryMenuItems,      GalleryMenuButtons,
-    GalleryHeaderItems,     GalleryTabStrips,       GalleryTips,           GalleryStatusBars};
+    GalleryDrawingHelpers,  GalleryTabItems,       GalleryIconsAndGlyphs,  GalleryPushButtons,
+    GalleryCheckRadio,      GalleryProgressBars,   GallerySpinSlider,      GalleryControlFrames,
+    GalleryDragAndGrippers, GalleryCaptionButtons, GallerySeparators,      GalleryToolBarFields,
+    GalleryToolBarChevrons, GalleryBackgrounds,    GalleryBarGrippers,     GalleryDockMarkers,
+    GalleryGridCellButtons, GallerySortArrows,     GalleryGridBackgrounds, GalleryReportGrid,
+    GalleryDatePickers,     GalleryPageContainers, GalleryDurationButtons, GalleryMenuItems,
+    GalleryMenuButtons,     GalleryHeaderItems,    GalleryTabStrips,       GalleryTips,
+    GalleryStatusBars};
 
 void SetDpi(int dpi)
 {

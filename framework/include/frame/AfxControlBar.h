@@ -20,6 +20,13 @@ public:
     explicit CDockContext(CControlBar* pBar);
     virtual ~CDockContext() = default;
 
+    // The drag of a bar from pt (screen): an outline shows where the bar would dock (or float, with
+    // Ctrl or away from every dock bar) and the release puts it there; Escape, a right click or a lost
+    // capture cancel with nothing moved.
+    virtual void StartDrag(CPoint pt);
+    // The resize of a floating bar's frame from its border nHitTest (HTLEFT to HTBOTTOMRIGHT) at pt:
+    // the outline follows the bar's dynamic layout for the new length, the release commits it.
+    virtual void StartResize(int nHitTest, CPoint pt);
     // Docks a floating bar again at its last docked place (its dock bar's placeholder), or floats a
     // docked one at its last floating position.
     virtual void ToggleDocking();
@@ -47,37 +54,25 @@ public:
     CRect m_rectDragVert = CRect(0, 0, 0, 0);
     CRect m_rectFrameDragHorz = CRect(0, 0, 0, 0);
     CRect m_rectFrameDragVert = CRect(0, 0, 0, 0);
-};
+    // The outline's last drawn rectangle (screen) and whether one is drawn.
+    CRect m_rectDrawn = CRect(0, 0, 0, 0);
+    BOOL m_bOutlineDrawn = FALSE;
+    // The frame's dock bar the outline would dock into, or null for floating.
+    CDockBar* m_pTargetDockBar = NULL;
 
-// Bar styles (m_dwStyle).
-#define CBRS_ALIGN_LEFT 0x1000L
-#define CBRS_ALIGN_TOP 0x2000L
-#define CBRS_ALIGN_RIGHT 0x4000L
-#define CBRS_ALIGN_BOTTOM 0x8000L
-#define CBRS_ALIGN_ANY 0xF000L
-#define CBRS_BORDER_LEFT 0x0100L
-#define CBRS_BORDER_TOP 0x0200L
-#define CBRS_BORDER_RIGHT 0x0400L
-#define CBRS_BORDER_BOTTOM 0x0800L
-#define CBRS_BORDER_ANY 0x0F00L
-#define CBRS_TOOLTIPS 0x0010L
-#define CBRS_FLYBY 0x0020L
-#define CBRS_FLOAT_MULTI 0x0040L
-#define CBRS_BORDER_3D 0x0080L
-#define CBRS_HIDE_INPLACE 0x0008L
-#define CBRS_SIZE_DYNAMIC 0x0004L
-#define CBRS_SIZE_FIXED 0x0002L
-#define CBRS_FLOATING 0x0001L
-#define CBRS_GRIPPER 0x00400000L
-#define CBRS_ORIENT_HORZ (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
-#define CBRS_ORIENT_VERT (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
-#define CBRS_ORIENT_ANY (CBRS_ORIENT_HORZ | CBRS_ORIENT_VERT)
-#define CBRS_ALL 0x0040FFFFL
-#define CBRS_NOALIGN 0x00000000L
-#define CBRS_LEFT (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)
-#define CBRS_TOP (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
-#define CBRS_RIGHT (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
-#define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
+protected:
+    // The shared set-up and modal loop of a drag or resize; TRUE when it ended with a release.
+    BOOL Track();
+    void Move(CPoint pt);
+    void Stretch(CPoint pt);
+    void EndDrag();
+    void EndResize();
+    // Draws the outline at m_rectLast, or removes the drawn one (drawing twice removes it).
+    void DrawFocusRect(BOOL bRemoveRect = FALSE);
+    // The frame's dock bar that the rectangle (the bar's dragged shape, screen) reaches and the bar may
+    // dock to, or null.
+    CDockBar* FindDockBarUnder(const CRect& rect) const;
+};
 
 // Layout modes of CalcDynamicLayout.
 #define LM_STRETCH 0x01
@@ -246,20 +241,3 @@ protected:
     afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
     DECLARE_MESSAGE_MAP()
 };
-
-// ---- The frame's docking ----
-// CFrameWnd's docking operations, with the frame as first argument: frames without docking never
-// reach them. Floating frames are CMiniDockFrameWnd; the toolkit floats its bars in its own.
-
-// Creates the dock bars of the sides dwDockStyle names (CBRS_ALIGN_*), keeping existing ones;
-// FALSE when a dock bar cannot be created.
-BOOL AFXAPI AfxEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle);
-// Docks the bar into the frame's dock bar nDockBarID (0: the first side that the bar's alignment and
-// dock style allow), at lpRect (screen) or in a new last row. FALSE, and nothing moves, for a bar
-// without window or dock context, or a side without dock bar or not allowed by the bar's dock style.
-BOOL AFXAPI AfxDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
-BOOL AFXAPI AfxDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect);
-// Docks the bar back at its placeholder (the place it floated or was hidden from).
-BOOL AFXAPI AfxReDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = NULL);
-// Floats the bar in a mini frame whose top-left corner is at point (screen).
-void AFXAPI AfxFloatControlBar(CFrameWnd* pFrame, CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);

@@ -53,16 +53,18 @@ CDockBar* DockBarToTake(CFrameWnd* pFrame, CControlBar* pBar, CDockBar* pDockBar
 }
 } // namespace
 
-BOOL AFXAPI AfxEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle)
+BOOL CFrameWnd::EnableDocking(DWORD dwDockStyle)
 {
-    if (pFrame == NULL || pFrame->m_hWnd == NULL)
+    if (m_hWnd == NULL)
         return FALSE;
+    if (m_pFloatingFrameClass == NULL)
+        m_pFloatingFrameClass = RUNTIME_CLASS(CMiniDockFrameWnd);
     for (const DockBarSide& side : kDockBarSides) {
-        if ((side.dwStyle & dwDockStyle & CBRS_ALIGN_ANY) == 0 || pFrame->GetControlBar(side.nID) != NULL)
+        if ((side.dwStyle & dwDockStyle & CBRS_ALIGN_ANY) == 0 || GetControlBar(side.nID) != NULL)
             continue;
         CDockBar* pDockBar = new CDockBar;
         pDockBar->m_bAutoDelete = TRUE;
-        if (!pDockBar->Create(pFrame, kDockBarWindowStyle | side.dwStyle, side.nID)) {
+        if (!pDockBar->Create(this, kDockBarWindowStyle | side.dwStyle, side.nID)) {
             delete pDockBar;
             return FALSE;
         }
@@ -70,40 +72,55 @@ BOOL AFXAPI AfxEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle)
     return TRUE;
 }
 
-BOOL AFXAPI AfxDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
+BOOL CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
 {
-    if (pFrame == NULL)
-        return FALSE;
     CDockBar* pDockBar = NULL;
     if (nDockBarID != 0) {
-        pDockBar = DYNAMIC_DOWNCAST(CDockBar, pFrame->GetControlBar(nDockBarID));
+        pDockBar = DYNAMIC_DOWNCAST(CDockBar, GetControlBar(nDockBarID));
         if (pDockBar == NULL)
             return FALSE;
     }
-    return AfxDockControlBar(pFrame, pBar, pDockBar, lpRect);
+    return DockControlBar(pBar, pDockBar, lpRect);
 }
 
-BOOL AFXAPI AfxDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect)
+BOOL CFrameWnd::DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect)
 {
-    pDockBar = DockBarToTake(pFrame, pBar, pDockBar);
+    pDockBar = DockBarToTake(this, pBar, pDockBar);
     if (pDockBar == NULL)
         return FALSE;
     pDockBar->DockControlBar(pBar, lpRect);
     return TRUE;
 }
 
-BOOL AFXAPI AfxReDockControlBar(CFrameWnd* pFrame, CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect)
+BOOL CFrameWnd::ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect)
 {
-    pDockBar = DockBarToTake(pFrame, pBar, pDockBar);
+    pDockBar = DockBarToTake(this, pBar, pDockBar);
     if (pDockBar == NULL)
         return FALSE;
     pDockBar->ReDockControlBar(pBar, lpRect);
     return TRUE;
 }
 
-void AFXAPI AfxFloatControlBar(CFrameWnd* pFrame, CControlBar* pBar, CPoint point, DWORD dwStyle)
+CMiniDockFrameWnd* CFrameWnd::CreateFloatingFrame(DWORD dwStyle)
 {
-    if (pFrame == NULL || pBar == NULL || pBar->m_hWnd == NULL || pBar->m_pDockContext == NULL)
+    CRuntimeClass* pClass = m_pFloatingFrameClass != NULL ? m_pFloatingFrameClass : RUNTIME_CLASS(CMiniDockFrameWnd);
+    CMiniDockFrameWnd* pDockFrame = static_cast<CMiniDockFrameWnd*>(pClass->CreateObject());
+    if (pDockFrame == NULL)
+        return NULL;
+    if (!pDockFrame->Create(this, dwStyle)) {
+        // A frame whose window was made deletes itself with it.
+        if (pDockFrame->m_hWnd != NULL)
+            pDockFrame->DestroyWindow();
+        else
+            delete pDockFrame;
+        return NULL;
+    }
+    return pDockFrame;
+}
+
+void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle)
+{
+    if (pBar == NULL || pBar->m_hWnd == NULL || pBar->m_pDockContext == NULL)
         return;
     CDockBar* pOldDockBar = pBar->m_pDockBar;
     // Alone in a floating frame already: the frame only moves.
@@ -120,15 +137,9 @@ void AFXAPI AfxFloatControlBar(CFrameWnd* pFrame, CControlBar* pBar, CPoint poin
         if (dwStyle & CBRS_ORIENT_VERT)
             dwStyle = (dwStyle & ~CBRS_ALIGN_ANY) | CBRS_ALIGN_TOP;
     }
-    CMiniDockFrameWnd* pDockFrame = new CMiniDockFrameWnd;
-    if (!pDockFrame->Create(pFrame, dwStyle)) {
-        // A frame whose window was made deletes itself with it.
-        if (pDockFrame->m_hWnd != NULL)
-            pDockFrame->DestroyWindow();
-        else
-            delete pDockFrame;
+    CMiniDockFrameWnd* pDockFrame = CreateFloatingFrame(dwStyle);
+    if (pDockFrame == NULL)
         return;
-    }
     pDockFrame->SetWindowPos(NULL, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     pDockFrame->m_wndDockBar.DockControlBar(pBar);
     pDockFrame->RecalcLayout();
@@ -139,5 +150,5 @@ void AFXAPI AfxFloatControlBar(CFrameWnd* pFrame, CControlBar* pBar, CPoint poin
     pBar->m_pDockContext->m_ptMRUFloatPos = point;
     pBar->m_pDockContext->m_dwMRUFloatStyle = dwStyle & CBRS_ALIGN_ANY;
     if (pOldDockBar != NULL && !pOldDockBar->m_bFloating)
-        pFrame->DelayRecalcLayout();
+        DelayRecalcLayout();
 }

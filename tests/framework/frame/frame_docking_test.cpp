@@ -1,9 +1,11 @@
 // The frame's docking: dock bars of the sides, bars docked into rows (new rows, into a row at a
 // rectangle), floated in a mini frame leaving a placeholder, toggled back to it, the mini frame's
-// close and its end with its last bar, and requests that are refused without moving anything.
+// close and its end with its last bar, requests that are refused without moving anything, and the dock
+// context's drag through real mouse input.
 #include "tests/framework/frame/SampleFrameFixture.h"
 
 #include "tests/support/DockBarRows.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <functional>
 #include <string>
@@ -61,7 +63,7 @@ protected:
 
 TEST_F(FrameDockingTest, DockingSequenceKeepsTheRowArray)
 {
-    ASSERT_TRUE(AfxEnableDocking(m_pFrame, CBRS_ALIGN_ANY));
+    ASSERT_TRUE(m_pFrame->EnableDocking(CBRS_ALIGN_ANY));
     CBlockBar a(100, 26), b(120, 24), c(80, 26);
     ASSERT_TRUE(a.CreateIn(m_pFrame, _T("A"), 1001, CBRS_ALIGN_ANY));
     ASSERT_TRUE(b.CreateIn(m_pFrame, _T("B"), 1002, CBRS_ALIGN_ANY));
@@ -75,20 +77,20 @@ TEST_F(FrameDockingTest, DockingSequenceKeepsTheRowArray)
         std::string strTop;
     };
     const Step steps[] = {
-        {"A docks in a new row", [&] { AfxDockControlBar(m_pFrame, &a, AFX_IDW_DOCKBAR_TOP); }, "| A |"},
-        {"B docks in a second row", [&] { AfxDockControlBar(m_pFrame, &b, AFX_IDW_DOCKBAR_TOP); }, "| A | B |"},
+        {"A docks in a new row", [&] { m_pFrame->DockControlBar(&a, AFX_IDW_DOCKBAR_TOP); }, "| A |"},
+        {"B docks in a second row", [&] { m_pFrame->DockControlBar(&b, AFX_IDW_DOCKBAR_TOP); }, "| A | B |"},
         {"C docks into A's row right of A",
          [&] {
              m_pFrame->RecalcLayout();
              CRect rcA;
              a.GetWindowRect(rcA);
              CRect rcDrop(rcA.right + 10, rcA.top, rcA.right + 90, rcA.bottom);
-             AfxDockControlBar(m_pFrame, &c, AFX_IDW_DOCKBAR_TOP, &rcDrop);
+             m_pFrame->DockControlBar(&c, AFX_IDW_DOCKBAR_TOP, &rcDrop);
          },
          "| A C | B |"},
-        {"A floats and leaves its id", [&] { AfxFloatControlBar(m_pFrame, &a, CPoint(300, 300)); }, "| #1001 C | B |"},
+        {"A floats and leaves its id", [&] { m_pFrame->FloatControlBar(&a, CPoint(300, 300)); }, "| #1001 C | B |"},
         {"A toggles back to its place", [&] { a.m_pDockContext->ToggleDocking(); }, "| A C | B |"},
-        {"B moves to the left side", [&] { AfxDockControlBar(m_pFrame, &b, AFX_IDW_DOCKBAR_LEFT); }, "| A C |"},
+        {"B moves to the left side", [&] { m_pFrame->DockControlBar(&b, AFX_IDW_DOCKBAR_LEFT); }, "| A C |"},
     };
     for (const Step& step : steps) {
         step.action();
@@ -107,11 +109,11 @@ TEST_F(FrameDockingTest, DockingSequenceKeepsTheRowArray)
 
 TEST_F(FrameDockingTest, MiniFrameHidesOnCloseAndGoesWithItsLastBar)
 {
-    ASSERT_TRUE(AfxEnableDocking(m_pFrame, CBRS_ALIGN_ANY));
+    ASSERT_TRUE(m_pFrame->EnableDocking(CBRS_ALIGN_ANY));
     CBlockBar a(100, 26);
     ASSERT_TRUE(a.CreateIn(m_pFrame, _T("A"), 1001, CBRS_ALIGN_ANY));
-    AfxDockControlBar(m_pFrame, &a);
-    AfxFloatControlBar(m_pFrame, &a, CPoint(200, 150));
+    m_pFrame->DockControlBar(&a);
+    m_pFrame->FloatControlBar(&a, CPoint(200, 150));
     CFrameWnd* pMiniFrame = a.GetParentFrame();
     ASSERT_TRUE(pMiniFrame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)));
     EXPECT_TRUE(a.IsFloating());
@@ -127,7 +129,7 @@ TEST_F(FrameDockingTest, MiniFrameHidesOnCloseAndGoesWithItsLastBar)
     EXPECT_FALSE(a.IsWindowVisible());
     // Docked again, the bar leaves the floating dock bar empty and its frame goes.
     a.ShowWindow(SW_SHOW);
-    EXPECT_TRUE(AfxDockControlBar(m_pFrame, &a, AFX_IDW_DOCKBAR_BOTTOM));
+    EXPECT_TRUE(m_pFrame->DockControlBar(&a, AFX_IDW_DOCKBAR_BOTTOM));
     EXPECT_FALSE(::IsWindow(hWndMini));
     EXPECT_EQ(Dump(DockBar(AFX_IDW_DOCKBAR_BOTTOM)), "| A |");
     EXPECT_EQ(Dump(DockBar(AFX_IDW_DOCKBAR_TOP)), "|");
@@ -135,10 +137,10 @@ TEST_F(FrameDockingTest, MiniFrameHidesOnCloseAndGoesWithItsLastBar)
 
 TEST_F(FrameDockingTest, BadRequestsAreRefusedAndMoveNothing)
 {
-    ASSERT_TRUE(AfxEnableDocking(m_pFrame, CBRS_ALIGN_TOP));
+    ASSERT_TRUE(m_pFrame->EnableDocking(CBRS_ALIGN_TOP));
     CBlockBar a(100, 26), never(10, 10), noContext(50, 20);
     ASSERT_TRUE(a.CreateIn(m_pFrame, _T("A"), 1001, CBRS_ALIGN_TOP));
-    ASSERT_TRUE(AfxDockControlBar(m_pFrame, &a));
+    ASSERT_TRUE(m_pFrame->DockControlBar(&a));
     ASSERT_TRUE(noContext.CWnd::Create(NULL, _T("N"), WS_CHILD, CRect(0, 0, 1, 1), m_pFrame, 1002));
     struct Case
     {
@@ -146,16 +148,65 @@ TEST_F(FrameDockingTest, BadRequestsAreRefusedAndMoveNothing)
         std::function<BOOL()> action;
     };
     const Case cases[] = {
-        {"a bar that was never created", [&] { return AfxDockControlBar(m_pFrame, &never); }},
-        {"a bar without docking", [&] { return AfxDockControlBar(m_pFrame, &noContext, AFX_IDW_DOCKBAR_TOP); }},
-        {"a side docking was not enabled for", [&] { return AfxDockControlBar(m_pFrame, &a, AFX_IDW_DOCKBAR_LEFT); }},
-        {"a dock bar that is not one", [&] { return AfxDockControlBar(m_pFrame, &a, 1002); }},
+        {"a bar that was never created", [&] { return m_pFrame->DockControlBar(&never); }},
+        {"a bar without docking", [&] { return m_pFrame->DockControlBar(&noContext, AFX_IDW_DOCKBAR_TOP); }},
+        {"a side docking was not enabled for", [&] { return m_pFrame->DockControlBar(&a, AFX_IDW_DOCKBAR_LEFT); }},
+        {"a dock bar that is not one", [&] { return m_pFrame->DockControlBar(&a, 1002); }},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.action()) << c.pszName;
         EXPECT_EQ(Dump(DockBar(AFX_IDW_DOCKBAR_TOP)), "| A |") << c.pszName;
         EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT), (CDockBar*)NULL) << c.pszName;
     }
+}
+
+// The dock context's drag: the input is queued before the drag's loop reads it, as a fast user's is.
+TEST_F(FrameDockingTest, DockContextDragDocksFloatsOrCancels)
+{
+    ASSERT_TRUE(m_pFrame->EnableDocking(CBRS_ALIGN_ANY));
+    m_pFrame->ShowWindow(SW_SHOW);
+    m_pFrame->SetForegroundWindow();
+    CBlockBar a(100, 26);
+    ASSERT_TRUE(a.CreateIn(m_pFrame, _T("A"), 1001, CBRS_ALIGN_ANY));
+    ASSERT_TRUE(m_pFrame->DockControlBar(&a, AFX_IDW_DOCKBAR_TOP));
+    m_pFrame->RecalcLayout();
+    WindowTest::WaitForQuietDisplay();
+    CRect rcClient;
+    m_pFrame->GetClientRect(rcClient);
+    m_pFrame->ClientToScreen(rcClient);
+    const auto drag = [&](CPoint ptTo, WORD wKeyBeforeRelease) {
+        CRect rcBar;
+        a.GetWindowRect(rcBar);
+        const CPoint ptFrom = rcBar.TopLeft() + CPoint(5, 5);
+        WindowTest::SendMouse(ptFrom);
+        WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(ptTo);
+        // A key ends the drag by itself; the release comes after it, whenever key input arrives.
+        if (wKeyBeforeRelease != 0) {
+            INPUT keys[2] = {};
+            keys[0].type = keys[1].type = INPUT_KEYBOARD;
+            keys[0].ki.wVk = keys[1].ki.wVk = wKeyBeforeRelease;
+            keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+            ::SendInput(2, keys, sizeof(INPUT));
+        } else {
+            WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP);
+        }
+        a.m_pDockContext->StartDrag(ptFrom);
+        if (wKeyBeforeRelease != 0)
+            WindowTest::SendMouse(ptTo, MOUSEEVENTF_LEFTUP);
+        WindowTest::WaitForQuietDisplay();
+    };
+    // Escape: nothing moves.
+    drag(CPoint(rcClient.left + 3, rcClient.CenterPoint().y), VK_ESCAPE);
+    EXPECT_EQ(Dump(DockBar(AFX_IDW_DOCKBAR_TOP)), "| A |");
+    // Onto the left side: docked there.
+    drag(CPoint(rcClient.left + 3, rcClient.CenterPoint().y), 0);
+    EXPECT_EQ(Dump(DockBar(AFX_IDW_DOCKBAR_LEFT)), "| A |");
+    EXPECT_EQ(a.m_pDockContext->m_uMRUDockID, UINT(AFX_IDW_DOCKBAR_LEFT));
+    // Away from every side: it floats where the outline was.
+    drag(rcClient.CenterPoint(), 0);
+    EXPECT_TRUE(a.IsFloating());
+    EXPECT_TRUE(a.GetParentFrame()->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
@@ -73,21 +74,7 @@ CVzControlBar* CVzControlBar::stat_GetBarAt(INT_PTR nIndex)
 bool CVzControlBar::RegisterControlBarWindowClass()
 {
     static bool s_bRegistered = false;
-    if (s_bRegistered)
-        return true;
-    HINSTANCE hInstance = AfxGetInstanceHandle();
-    WNDCLASS wc = {};
-    if (!::GetClassInfo(hInstance, kWindowClassName, &wc)) {
-        wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = ::DefWindowProc;
-        wc.hInstance = hInstance;
-        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-        wc.lpszClassName = kWindowClassName;
-        if (!AfxRegisterClass(&wc))
-            return false;
-    }
-    s_bRegistered = true;
-    return true;
+    return VzBarWindowClass::Register(kWindowClassName, CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, s_bRegistered);
 }
 
 // ---- Construction and creation ----

@@ -25,6 +25,7 @@ public:
     struct POPUP_MENU_EVENT_DATA;
     struct QueryRepositionCalcEffectData;
     struct CustomNcAreaQuery;
+    struct InternalDraggingState_t;
 
     // ---- Option bits of m_nBarOptions ----
     static constexpr BYTE kOptCaptionAtTop = 0x01, kOptEraseThroughTheme = 0x02, kOptFixedMode = 0x04,
@@ -155,6 +156,52 @@ public:
     virtual void SetLayoutResetPending(bool bPending) { m_bLayoutResetPending = bPending; }
     // The mouse moves of the tracking modes; true when a mode took the move.
     virtual bool OnTrackingMouseMove(UINT nFlags, CPoint point);
+
+    // ---- Row share-out when a bar is shown or hidden, and its return from auto-hide ----
+    virtual void RedistributeRowOnShowHide();
+    virtual void UpdateRowLengthRecord();
+    // Takes the bar's length back from the visible resizable bars of its row, one pixel per turn.
+    void ReserveRowExtent();
+    // Visible, resizable and the only such bar in its mini frame.
+    bool IsSingleInFloatingFrame() const;
+
+    // ---- Dragging: a modal loop follows the cursor, computes the drop place of every position into
+    // the current drag state and shows it as an outline or through the dock markers; the release
+    // performs the place, Escape and the other cancelling input leave everything where it was.
+    static constexpr UINT kDragTimerId = 0x1004, kDragTimerPeriodMs = 50;
+    // "Press the Ctrl key to prevent docking" while a drag runs.
+    static constexpr UINT kDragPromptId = 30057;
+    virtual bool IsUsingDockMarkers() const { return stat_GetDockMarkerType() > 0; }
+    // Live row and in-row resizing (no tracker): never while dock markers are in use.
+    virtual bool IsClassicDockingA() const { return stat_GetDockMarkerType() < 1 && IsUsingDockMarkers(); }
+    virtual bool IsClassicDockingB() const { return stat_GetDockMarkerType() < 1 && IsUsingDockMarkers(); }
+    virtual bool PerformDrop(InternalDraggingState_t& state, bool bFinal);
+    virtual bool IsDragAllowed() const { return true; }
+    virtual void RunDragLoop(CPoint ptStart, CPoint ptGrabOffset, int cxThreshold, int cyThreshold);
+    virtual void EndDrag(bool bCancel);
+    virtual void TrackDragPosition(CPoint ptScreen, bool bCtrl);
+    virtual void OnDragStart();
+    virtual void OnDragEnd(InternalDraggingState_t& previous, InternalDraggingState_t& current, bool bCancel);
+    virtual void SetTrackingCursor(CPoint ptClient);
+    virtual bool IsDockingAllowed() const { return true; }
+    virtual bool CanDockTo(CVzControlBar* pOther) const;
+    virtual bool CanDockBesideBar(CVzControlBar*) const { return true; }
+    virtual bool CanBeMovedByUser() const { return true; }
+    virtual void ActivateOwnerFrame();
+    virtual void OnFrameBarCheckUpdate(bool) {}
+    // The bar being dragged, or null when no docking drag runs.
+    static CVzControlBar* stat_GetDraggingBar();
+    // The dock-marker type of the current theme (0: outline feedback).
+    static int stat_GetDockMarkerType();
+    // Whether the cursor leaves the drag rectangle around the point before the stop message comes.
+    static bool stat_WaitMouseMoveFromPoint(CWnd* pWnd, CPoint ptClient, UINT nStopMessage);
+    static bool stat_DragDetectLoop(CWnd* pWnd, int xScreen, int yScreen, UINT nStopMessage);
+    // The frame's toolkit bars passing the query mask's filters (see the frame bar query).
+    static void stat_CollectFrameBars(CVzControlBar* pExclude, CFrameWnd* pFrame,
+                                      CArray<CVzControlBar*, CVzControlBar*>& arrBars, DWORD dwMask,
+                                      CPoint ptScreen);
+    void CollectFrameBars(bool bOnlyThisFrame, CArray<CVzControlBar*, CVzControlBar*>& arrBars, DWORD dwMask,
+                          CPoint ptScreen);
 
     // ---- Programmatic docking ----
     // Docking on the frame with the toolkit's outer dock bars in place of the framework's; with
@@ -331,6 +378,14 @@ public:
     bool m_bSuppressTips = false;
     int m_nSavedRowLength = 0;
     CPoint m_ptFloatPos = CPoint(0, 0);
+    // The drag geometry: the cursor's offset from the bar's top-left corner while floating, docked
+    // horizontally and docked vertically.
+    CPoint m_ptGrabFloating = CPoint(0, 0);
+    CPoint m_ptGrabHorz = CPoint(0, 0);
+    CPoint m_ptGrabVert = CPoint(0, 0);
+    // The last tracked screen point of a drag (x, y); -1, -1 when no drag runs.
+    int m_nDragRowIndex = -1;
+    int m_nDragColumnIndex = -1;
     BYTE m_nNcButtonStates = 0;
     bool m_bKeepObjectOnDestroy = false;
     int m_nFlashCount = 0;
@@ -355,6 +410,8 @@ protected:
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnNcLButtonUp(UINT nHitTest, CPoint point);
     afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
@@ -382,6 +439,60 @@ protected:
     void RunResizingLoop(BYTE nModeBit);
     // The part of both resizing starts that closes menus, tips and pressed buttons.
     void PrepareResizing();
+    // The threshold phase of a drag: true once the cursor moved far enough, false for a click or a
+    // cancelling message (the click focuses the bar's child).
+    bool WaitDragThreshold(int cxThreshold, int cyThreshold);
+    // The drag's modal loop, until the drag mode ends or the window goes.
+    void RunDragTrackingLoop();
+    // The modal loops' common dispatch of one message through the thread's pump.
+    static void PumpOneMessage();
+};
+
+// Where a drag would drop the bar: the kind, the would-be window rectangle (screen) and the target.
+struct CVzControlBar::InternalDraggingState_t : public CObject
+{
+    // Drop kinds.
+    enum Kind
+    {
+        kFloat = 0,
+        kBesideTop = 1, kBesideBottom = 2, kBesideLeft = 3, kBesideRight = 4,
+        kNewRowTop = 5, kNewRowBottom = 6, kNewRowLeft = 7, kNewRowRight = 8,
+        kOutermostTop = 9, kOutermostBottom = 10, kOutermostLeft = 11, kOutermostRight = 12,
+        kOwnPlace = 13,
+        kOuterMarkerTop = 14, kOuterMarkerBottom = 15, kOuterMarkerLeft = 16, kOuterMarkerRight = 17,
+        kInnerMarkerTop = 18, kInnerMarkerBottom = 19, kInnerMarkerLeft = 20, kInnerMarkerRight = 21,
+        kBarMarkerTop = 22, kBarMarkerBottom = 23, kBarMarkerLeft = 24, kBarMarkerRight = 25,
+        kBarMarkerCentre = 26, kTabCaption = 27, kTabContainerCaption = 28, kTabStrip = 29, kTabMarker = 30
+    };
+    static constexpr BYTE kFlagEmpty = 0x01, kFlagOuterHint = 0x02;
+
+    InternalDraggingState_t() = default;
+    ~InternalDraggingState_t() override = default;
+
+    bool IsEmpty() const { return (m_nFlags & kFlagEmpty) != 0; }
+    void SetEmpty(bool bEmpty = true);
+    void SetTargetBar(CControlBar* pTarget, bool bKeepPreview = false);
+    int GetTabIndex() const { return (m_nKind == kTabStrip || m_nKind == kTabMarker) ? m_nTabIndex : -1; }
+    void Assign(const InternalDraggingState_t& other);
+    bool IsEqual(const InternalDraggingState_t& other) const;
+    // Shows (or with bErase removes) the state's feedback: the inverted outline.
+    void DrawFeedback(bool bErase) const;
+    // The drop place of a resizable bar at the screen point; Ctrl keeps it floating.
+    void ComputeForPoint(CPoint ptScreen, bool bCtrl);
+    // The live docking of a fixed-size bar: it re-docks into the frame's outer dock bar near the point
+    // at once, or floats under the cursor (always with bForceFloat).
+    void ComputeFixedForPoint(CPoint ptScreen, bool bForceFloat);
+    void ComputeFixedFloat(CPoint ptScreen);
+    bool ComputeFixedInDockBar(CDockBar* pDockBar, CPoint ptScreen);
+
+    BYTE m_nFlags = kFlagEmpty;
+    int m_nKind = kFloat;
+    UINT m_nAuxiliary = 0;
+    UINT m_nRowLevel = 0;
+    CRect m_rcTrack = CRect(0, 0, 0, 0);
+    CVzControlBar* m_pDraggedBar = nullptr;
+    CControlBar* m_pTargetBar = nullptr;
+    int m_nTabIndex = -1;
 };
 
 // The payload of every bar-related context menu: announced to the bar's frame before the toolkit fills

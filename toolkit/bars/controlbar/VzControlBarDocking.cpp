@@ -37,12 +37,29 @@ int InnermostCircleNo(CFrameWnd* pFrame)
         nMax = pDockBar->GetCircleNo();
     return nMax;
 }
+
+// A floating resizable bar keeps no placeholder; it returns to the side it was docked at last (the
+// first side it may dock to when it never was), in a row of the outermost circle of resizable bars.
+void RedockAtLastSide(CVzControlBar& bar)
+{
+    UINT nSide = bar.m_pDockContext ? bar.m_pDockContext->m_uMRUDockID : 0;
+    if (SideAlignment(nSide) == 0 || !(bar.m_dwDockStyle & SideAlignment(nSide) & CBRS_ALIGN_ANY)) {
+        nSide = 0;
+        for (const FrameSide& side : kFrameSides)
+            if (!nSide && (bar.m_dwDockStyle & side.dwAlignment & CBRS_ALIGN_ANY))
+                nSide = side.nID;
+    }
+    if (nSide != 0)
+        bar.DockControlBarInCircle(nSide, 1, nullptr, true);
+}
 } // namespace
 
-bool CVzControlBar::stat_FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle, bool)
+bool CVzControlBar::stat_FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle, bool bToolkitFloatingFrames)
 {
-    if (!pFrame || !pFrame->m_hWnd || !AfxEnableDocking(pFrame, dwDockStyle))
+    if (!pFrame || !pFrame->m_hWnd || !pFrame->EnableDocking(dwDockStyle))
         return false;
+    if (bToolkitFloatingFrames)
+        pFrame->m_pFloatingFrameClass = RUNTIME_CLASS(CVzMiniDockFrameWnd);
     for (const FrameSide& side : kFrameSides) {
         if ((side.dwAlignment & dwDockStyle & CBRS_ALIGN_ANY) == 0)
             continue;
@@ -67,7 +84,8 @@ bool CVzControlBar::stat_FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle
             return false;
         }
     }
-    // Toolkit bars always float in the toolkit's frames (FloatControlBar), with or without the flag.
+    // Toolkit bars float in the toolkit's frames (CreateFloatingFrame) with or without the flag; the flag
+    // gives the framework's floating of other bars the same frames.
     return true;
 }
 
@@ -153,10 +171,11 @@ void CVzControlBar::ToggleDockState()
         RefreshNcArea();
         return;
     }
-    // Docking a floating resizable bar again is the drag's and the floating frame's business.
     CFrameWnd* pFrame = GetParentFrame();
-    if (GetDockBarCtrlId() == kDockBarFloat || (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd))))
+    if (GetDockBarCtrlId() == kDockBarFloat || (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))) {
+        RedockAtLastSide(*this);
         return;
+    }
     FloatAtLastPosition(CBRS_ALIGN_TOP);
 }
 

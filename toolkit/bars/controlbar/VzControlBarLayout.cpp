@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "toolkit/bars/controlbar/VzBarLayoutStrip.h"
 #include "toolkit/bars/controlbar/VzBarRowLayout.h"
 
 namespace {
@@ -194,45 +195,9 @@ LRESULT CVzControlBar::OnSizeParent(WPARAM, LPARAM lParam)
     const DWORD dwStyle = RecalcDelayShow(lpLayout);
     if (!(dwStyle & WS_VISIBLE) || !(dwStyle & CBRS_ALIGN_ANY))
         return 0;
-    DWORD dwMode = lpLayout->bStretch ? LM_STRETCH : 0;
-    if ((m_dwStyle & CBRS_SIZE_DYNAMIC) && (m_dwStyle & CBRS_FLOATING))
-        dwMode |= LM_HORZ | LM_MRUWIDTH;
-    else if (dwStyle & CBRS_ORIENT_HORZ)
-        dwMode |= LM_HORZ | LM_HORZDOCK;
-    else
-        dwMode |= LM_VERTDOCK;
-    CRect rcAvail(lpLayout->rect);
-    CSize size = CalcDynamicLayout(-1, dwMode);
-    size.cx = std::min<LONG>(size.cx, rcAvail.Width());
-    size.cy = std::min<LONG>(size.cy, rcAvail.Height());
-
-    CPoint ptStart = rcAvail.TopLeft();
-    if (dwStyle & CBRS_ORIENT_HORZ) {
-        lpLayout->sizeTotal.cy += size.cy;
-        lpLayout->sizeTotal.cx = std::max<LONG>(lpLayout->sizeTotal.cx, size.cx);
-        if (dwStyle & CBRS_ALIGN_TOP) {
-            lpLayout->rect.top += size.cy;
-        } else {
-            ptStart.y = lpLayout->rect.bottom - size.cy;
-            lpLayout->rect.bottom -= size.cy;
-        }
-    } else {
-        lpLayout->sizeTotal.cx += size.cx;
-        lpLayout->sizeTotal.cy = std::max<LONG>(lpLayout->sizeTotal.cy, size.cy);
-        bool bLeft = (dwStyle & CBRS_ALIGN_LEFT) != 0;
-        CWnd* pParent = GetParent();
-        if (m_pDockBar && pParent && (pParent->GetExStyle() & WS_EX_LAYOUTRTL))
-            bLeft = !bLeft;
-        if (bLeft) {
-            lpLayout->rect.left += size.cx;
-        } else {
-            ptStart.x = lpLayout->rect.right - size.cx;
-            lpLayout->rect.right -= size.cx;
-        }
-    }
-    const CRect rcBar(ptStart, size);
-    if (lpLayout->hDWP)
-        AfxRepositionWindow(lpLayout, m_hWnd, rcBar);
+    CWnd* pParent = GetParent();
+    VzBarLayout::TakeStrip(*this, lpLayout, dwStyle,
+                           m_pDockBar && pParent && (pParent->GetExStyle() & WS_EX_LAYOUTRTL));
     return 0;
 }
 

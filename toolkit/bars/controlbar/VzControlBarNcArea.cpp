@@ -550,6 +550,10 @@ void CVzControlBar::OnLButtonUp(UINT nFlags, CPoint point)
         OnInRowResizingStop(false);
         return;
     }
+    if (m_nTrackingModes & kTrackDragging) {
+        EndDrag(false);
+        return;
+    }
     if (!(m_nNcButtonStates & kNcOverButton) || ::GetCapture() != m_hWnd) {
         CControlBar::OnLButtonUp(nFlags, point);
         return;
@@ -577,7 +581,7 @@ void CVzControlBar::OnNcLButtonUp(UINT nHitTest, CPoint point)
         OnRowResizingStop(false);
     else if (IsInRowResizing())
         OnInRowResizingStop(false);
-    else
+    else if (!(m_nTrackingModes & kTrackDragging))
         CControlBar::OnNcLButtonUp(nHitTest, point);
 }
 
@@ -587,7 +591,8 @@ void CVzControlBar::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
         CControlBar::OnNcLButtonDblClk(nHitTest, point);
         return;
     }
-    ToggleDockState();
+    if (CanBeMovedByUser())
+        ToggleDockState();
 }
 
 void CVzControlBar::OnMouseMove(UINT nFlags, CPoint point)
@@ -611,6 +616,8 @@ void CVzControlBar::OnCancelMode()
         OnRowResizingStop(true);
     if (IsInRowResizing())
         OnInRowResizingStop(true);
+    if (m_nTrackingModes & kTrackDragging)
+        EndDrag(true);
     CancelToolTips(FALSE);
     if (m_nNcButtonStates & kNcOverButton) {
         m_nNcButtonStates &= ~kNcOverButton;

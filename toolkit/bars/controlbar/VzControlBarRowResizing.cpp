@@ -8,10 +8,15 @@
 
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/controlbar/VzModalLoop.h"
+#include "toolkit/bars/controlbar/VzRowExtents.h"
+#include "toolkit/bars/controlbar/VzTrackedArea.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
+using namespace VzRowExtents;
+
 // Bar change codes of the two modes.
 constexpr int kChangeRowResizing = 2, kChangeInRowResizing = 3;
 // Where the row separator may go: set at the start of every row resizing (screen coordinates).
@@ -19,51 +24,24 @@ CRect g_rcRowResizeLimit;
 constexpr int kNoLimit = 32767;
 // RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_NOFRAME.
 constexpr UINT kRedrawDockBar = 0xB85;
-// DCX_WINDOW | DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE.
-constexpr DWORD kTrackerDcFlags = 0x413;
 
 // The messages that end a resizing without applying it; nMode is the mode's bit.
 bool IsStopMessage(UINT nMsg, BYTE nMode)
 {
-    switch (nMsg) {
-    case WM_ACTIVATEAPP:
-    case WM_CANCELMODE:
-    case WM_CONTEXTMENU:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
+    if (VzModalLoop::EndsEveryMode(nMsg))
         return true;
-    case WM_NCLBUTTONDOWN:
+    if (nMsg == WM_NCLBUTTONDOWN)
         return nMode == CVzControlBar::kTrackInRowResize;
-    case WM_NCLBUTTONUP:
+    if (nMsg == WM_NCLBUTTONUP)
         return nMode == CVzControlBar::kTrackRowResize;
-    default:
-        return nMsg >= WM_KEYFIRST && nMsg <= WM_KEYLAST;
-    }
+    return nMsg >= WM_KEYFIRST && nMsg <= WM_KEYLAST;
 }
 
 // A band of the docking frame's window inverted with the halftone brush: drawn twice, it is gone.
-void InvertBand(CFrameWnd* pFrame, CRect rcBand)
+void InvertBand(CFrameWnd* pFrame, const CRect& rcBand)
 {
-    if (!pFrame || !pFrame->m_hWnd || rcBand.IsRectEmpty())
-        return;
-    CRect rcFrame;
-    pFrame->GetWindowRect(rcFrame);
-    rcBand.OffsetRect(-rcFrame.TopLeft());
-    HDC hDC = ::GetDCEx(pFrame->m_hWnd, nullptr, kTrackerDcFlags);
-    if (!hDC)
-        return;
-    const DWORD dwOldLayout = ::SetLayout(hDC, 0);
-    HGDIOBJ hOldBrush = ::SelectObject(hDC, CDC::GetHalftoneBrush()->m_hObject);
-    ::PatBlt(hDC, rcBand.left, rcBand.top, rcBand.Width(), rcBand.Height(), PATINVERT);
-    ::SelectObject(hDC, hOldBrush);
-    if (dwOldLayout != GDI_ERROR)
-        ::SetLayout(hDC, dwOldLayout);
-    ::ReleaseDC(pFrame->m_hWnd, hDC);
+    if (pFrame && pFrame->m_hWnd)
+        VzTrackedArea::Invert(pFrame->m_hWnd, rcBand, VzTrackedArea::kWhole);
 }
 
 CFrameWnd* TrackerFrame(const CVzControlBar& bar)
@@ -78,22 +56,34 @@ CVzControlBar* ResizableToolkitBar(CControlBar* pBar)
     return pVzBar && !pVzBar->IsFixedMode() ? pVzBar : nullptr;
 }
 
-// Length along the row and thickness across it, by the row's direction.
-LONG& LengthOf(CVzControlBar& bar, bool bHorz)
+// The lengths after an in-row resizing by nOffset (the bar's old length less its new one): the neighbour
+// across the dragged separator takes the difference, down to its least length, and the bar gives up
+// what the neighbour could not take.
+void ApplyInRowResizing(CVzControlBar& bar, bool bHorz, bool bBefore, int nOffset)
 {
-    return bHorz ? bar.m_sizeDockedH.cx : bar.m_sizeDockedV.cy;
-}
-LONG& ThicknessOf(CVzControlBar& bar, bool bHorz)
-{
-    return bHorz ? bar.m_sizeDockedH.cy : bar.m_sizeDockedV.cx;
-}
-int MinLengthOf(const CVzControlBar& bar, bool bHorz)
-{
-    return bHorz ? bar.GetMinExtentHorz() : bar.GetMinExtentVert();
-}
-int MinThicknessOf(const CVzControlBar& bar, bool bHorz)
-{
-    return bHorz ? bar.GetMinExtentVert() : bar.GetMinExtentHorz();
+    CArray<CVzControlBar*, CVzControlBar*> arrRow;
+    bar.CollectRowToolkitBars(arrRow, true);
+    CVzControlBar* pNeighbour = nullptr;
+    bool bPassed = false;
+    for (INT_PTR n = 0; n < arrRow.GetSize(); ++n) {
+        CVzControlBar* pBar = arrRow[bBefore ? arrRow.GetSize() - 1 - n : n];
+        if (bPassed) {
+            pNeighbour = pBar;
+            break;
+        }
+        bPassed = pBar == &bar;
+    }
+    LONG& nLength = LengthOf(bar, bHorz);
+    if (pNeighbour) {
+        LONG& nNeighbourLength = LengthOf(*pNeighbour, bHorz);
+        const int nNeighbourMin = MinLengthOf(*pNeighbour, bHorz);
+        nNeighbourLength += nOffset;
+        if (nNeighbourLength < nNeighbourMin) {
+            nLength -= nNeighbourMin - nNeighbourLength;
+            nNeighbourLength = nNeighbourMin;
+        }
+    }
+    nLength = std::max<LONG>(nLength - nOffset, MinLengthOf(bar, bHorz));
 }
 } // namespace
 
@@ -121,7 +111,7 @@ void CVzControlBar::RunResizingLoop(BYTE nModeBit)
         MSG msg = {};
         // Input queued before the loop began counts too: only an empty queue waits.
         if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            ::MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+            VzModalLoop::WaitForMessage();
             continue;
         }
         if (IsStopMessage(msg.message, nModeBit)) {
@@ -138,16 +128,23 @@ void CVzControlBar::RunResizingLoop(BYTE nModeBit)
     }
 }
 
-bool CVzControlBar::OnTrackingMouseMove(UINT, CPoint)
+bool CVzControlBar::OnTrackingMouseMove(UINT, CPoint point)
 {
+    // Without a mode the window class's cursor stays, as WM_SETCURSOR sets it.
+    if (m_nTrackingModes & (kTrackAnyResizeOrDrag | kTrackDragPending))
+        SetTrackingCursor(point);
     if (IsRowResizing()) {
-        ::SetCursor(::LoadCursor(nullptr, IsDockedHorizontally() ? IDC_SIZENS : IDC_SIZEWE));
         OnRowResizingUpdate();
         return true;
     }
     if (IsInRowResizing()) {
-        ::SetCursor(::LoadCursor(nullptr, IsDockedHorizontally() ? IDC_SIZEWE : IDC_SIZENS));
         OnInRowResizingUpdate();
+        return true;
+    }
+    if (m_nTrackingModes & kTrackDragging) {
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        TrackDragPosition(ptScreen, ::GetKeyState(VK_CONTROL) < 0);
         return true;
     }
     return false;
@@ -198,10 +195,12 @@ void CVzControlBar::OnRowResizingStart()
     SetCapture();
     const bool bHorz = IsDockedHorizontally();
     m_nResizeOffset = ThicknessOf(*this, bHorz);
-    POINT ptCursor = {};
-    ::GetCursorPos(&ptCursor);
-    m_nResizeAnchor = bHorz ? ptCursor.y : ptCursor.x;
-    DrawRowResizeTracker(false);
+    if (!IsClassicDockingA()) {
+        POINT ptCursor = {};
+        ::GetCursorPos(&ptCursor);
+        m_nResizeAnchor = bHorz ? ptCursor.y : ptCursor.x;
+        DrawRowResizeTracker(false);
+    }
     RunResizingLoop(kTrackRowResize);
     BroadcastBarChange(this, kChangeRowResizing, false, true);
 }
@@ -243,6 +242,19 @@ void CVzControlBar::OnRowResizingUpdate()
     m_nResizeOffset = nNew;
     if (nNew == nThickness)
         return;
+    if (IsClassicDockingA()) {
+        // Live: the row takes the thickness at once.
+        CArray<CVzControlBar*, CVzControlBar*> arrRow;
+        CollectRowToolkitBars(arrRow, true);
+        for (INT_PTR i = 0; i < arrRow.GetSize(); ++i)
+            ThicknessOf(*arrRow[i], bHorz) = nNew;
+        m_pDockSite->RecalcLayout();
+        if (CVzDockBar* pDockBar = DYNAMIC_DOWNCAST(CVzDockBar, m_pDockBar))
+            pDockBar->RedrawWindow(nullptr, nullptr, kRedrawDockBar);
+        CVzPaintManager::stat_PassPaintMessagesAll();
+        BroadcastBarChange(this, kChangeRowResizing, false, false);
+        return;
+    }
     DrawRowResizeTracker(true);
     m_nResizeAnchor = bHorz ? pt.y : pt.x;
     BroadcastBarChange(this, kChangeRowResizing, false, false);
@@ -254,6 +266,8 @@ void CVzControlBar::OnRowResizingStop(bool bCancel)
     m_nTrackingModes &= ~kTrackRowResize;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    if (IsClassicDockingA())
+        return;
     DrawRowResizeTracker(true);
     const bool bHorz = IsDockedHorizontally();
     if (!bCancel && m_nResizeOffset != ThicknessOf(*this, bHorz)) {
@@ -291,11 +305,13 @@ void CVzControlBar::OnInRowResizingStart()
     BroadcastBarChange(this, kChangeInRowResizing, true, false);
     m_nTrackingModes |= kTrackInRowResize;
     SetCapture();
-    POINT ptCursor = {};
-    ::GetCursorPos(&ptCursor);
-    m_nResizeAnchor = IsDockedHorizontally() ? ptCursor.x : ptCursor.y;
-    m_nResizeOffset = 0;
-    DrawInRowResizeTracker(false);
+    if (!IsClassicDockingB()) {
+        POINT ptCursor = {};
+        ::GetCursorPos(&ptCursor);
+        m_nResizeAnchor = IsDockedHorizontally() ? ptCursor.x : ptCursor.y;
+        m_nResizeOffset = 0;
+        DrawInRowResizeTracker(false);
+    }
     RunResizingLoop(kTrackInRowResize);
     BroadcastBarChange(this, kChangeInRowResizing, false, true);
 }
@@ -317,6 +333,14 @@ void CVzControlBar::OnInRowResizingUpdate()
     m_nResizeOffset = nLength - nNew;
     if (nNew == nLength)
         return;
+    if (IsClassicDockingB()) {
+        // Live: the bar and its neighbour take their lengths at once.
+        ApplyInRowResizing(*this, bHorz, bBefore, m_nResizeOffset);
+        if (m_pDockSite)
+            m_pDockSite->RecalcLayout();
+        BroadcastBarChange(this, kChangeInRowResizing, false, false);
+        return;
+    }
     // The tracker stays where the bars before and after the separator keep their least lengths.
     CRect rcDockBar;
     if (m_pDockBar)
@@ -356,36 +380,12 @@ void CVzControlBar::OnInRowResizingStop(bool bCancel)
     m_nTrackingModes &= ~kTrackInRowResize;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    if (IsClassicDockingB())
+        return;
     DrawInRowResizeTracker(true);
     if (bCancel || m_nResizeOffset == 0)
         return;
-    const bool bHorz = IsDockedHorizontally();
-    const bool bBefore = (m_nNcButtonStates & kNcRecalcSide) != 0;
-    CArray<CVzControlBar*, CVzControlBar*> arrRow;
-    CollectRowToolkitBars(arrRow, true);
-    // The neighbour across the dragged separator: the next resizable bar in the walk's direction.
-    CVzControlBar* pNeighbour = nullptr;
-    bool bPassed = false;
-    for (INT_PTR n = 0; n < arrRow.GetSize(); ++n) {
-        CVzControlBar* pBar = arrRow[bBefore ? arrRow.GetSize() - 1 - n : n];
-        if (bPassed) {
-            pNeighbour = pBar;
-            break;
-        }
-        bPassed = pBar == this;
-    }
-    LONG& nLength = LengthOf(*this, bHorz);
-    if (pNeighbour) {
-        LONG& nNeighbourLength = LengthOf(*pNeighbour, bHorz);
-        const int nNeighbourMin = MinLengthOf(*pNeighbour, bHorz);
-        nNeighbourLength += m_nResizeOffset;
-        if (nNeighbourLength < nNeighbourMin) {
-            // The neighbour stops at its least length; this bar gives up the shortfall.
-            nLength -= nNeighbourMin - nNeighbourLength;
-            nNeighbourLength = nNeighbourMin;
-        }
-    }
-    nLength = std::max<LONG>(nLength - m_nResizeOffset, MinLengthOf(*this, bHorz));
+    ApplyInRowResizing(*this, IsDockedHorizontally(), (m_nNcButtonStates & kNcRecalcSide) != 0, m_nResizeOffset);
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->RecalcLayout();
 }

@@ -82,6 +82,43 @@ void PresetOutputs(CRect* prcRow, INT_PTR* pnIndex, bool* pbHasResizable, bool* 
         *pbRowFull = false;
 }
 
+// Walks the dock bar's array over the row that holds pThis: restart() at every row break before it,
+// visit(bar) for each bar entry up to the row break after it.
+template <class Restart, class Visit>
+void WalkOwnRow(const CDockBar& dockBar, const CControlBar* pThis, Restart restart, Visit visit)
+{
+    bool bPassed = false;
+    for (INT_PTR nPos = 0; nPos < dockBar.m_arrBars.GetSize(); ++nPos) {
+        if (!dockBar.m_arrBars[nPos]) {
+            if (bPassed)
+                return;
+            restart();
+            continue;
+        }
+        CControlBar* pBar = EntryBar(dockBar, nPos);
+        if (!pBar)
+            continue;
+        if (pBar == pThis)
+            bPassed = true;
+        visit(pBar);
+    }
+}
+
+// Walks from the bar's entry in the direction to the end of its row: visit(bar) for each bar entry
+// until it answers false.
+template <class Visit>
+void WalkRowFrom(const CDockBar& dockBar, INT_PTR nThis, bool bForward, Visit visit)
+{
+    const INT_PTR nStep = bForward ? 1 : -1;
+    for (INT_PTR nPos = nThis + nStep; nPos >= 0 && nPos < dockBar.m_arrBars.GetSize(); nPos += nStep) {
+        if (!dockBar.m_arrBars[nPos])
+            return;
+        CControlBar* pBar = EntryBar(dockBar, nPos);
+        if (pBar && !visit(pBar))
+            return;
+    }
+}
+
 bool PassesFilters(CControlBar* pBar, bool bOnlyToolkit, bool bSkipFixed)
 {
     if (!bOnlyToolkit)
@@ -104,28 +141,20 @@ void CVzControlBar::CollectRowToolkitBars(CArray<CVzControlBar*, CVzControlBar*>
     const CDockBar& dockBar = *m_pDockBar;
     const bool bHorz = IsHorizontalDockBar(dockBar);
     RowCollector row;
-    bool bPassed = false;
-    for (INT_PTR nPos = 0; nPos < dockBar.m_arrBars.GetSize(); ++nPos) {
-        if (!dockBar.m_arrBars[nPos]) {
-            if (bPassed)
-                break;
+    WalkOwnRow(
+        dockBar, this,
+        [&] {
             arrBars.RemoveAll();
             row.Reset();
-            continue;
-        }
-        CControlBar* pBar = EntryBar(dockBar, nPos);
-        if (!pBar)
-            continue;
-        if (pBar == this) {
-            bPassed = true;
-            if (pnIndex)
+        },
+        [&](CControlBar* pBar) {
+            if (pBar == this && pnIndex)
                 *pnIndex = arrBars.GetSize();
-        }
-        CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar);
-        if (pVzBar && !(bResizableOnly && pVzBar->IsFixedMode()))
-            arrBars.Add(pVzBar);
-        row.Add(pBar, bHorz, true);
-    }
+            CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar);
+            if (pVzBar && !(bResizableOnly && pVzBar->IsFixedMode()))
+                arrBars.Add(pVzBar);
+            row.Add(pBar, bHorz, true);
+        });
     row.Finish(dockBar, bHorz);
     row.Report(prcRow, pbHasResizable, pbRowFull);
 }
@@ -140,28 +169,20 @@ void CVzControlBar::CollectRowBars(CArray<CControlBar*, CControlBar*>& arrBars, 
     const CDockBar& dockBar = *m_pDockBar;
     const bool bHorz = IsHorizontalDockBar(dockBar);
     RowCollector row;
-    bool bPassed = false;
-    for (INT_PTR nPos = 0; nPos < dockBar.m_arrBars.GetSize(); ++nPos) {
-        if (!dockBar.m_arrBars[nPos]) {
-            if (bPassed)
-                break;
+    WalkOwnRow(
+        dockBar, this,
+        [&] {
             arrBars.RemoveAll();
             row.Reset();
-            continue;
-        }
-        CControlBar* pBar = EntryBar(dockBar, nPos);
-        if (!pBar)
-            continue;
-        if (pBar == this) {
-            bPassed = true;
-            if (pnIndex)
+        },
+        [&](CControlBar* pBar) {
+            if (pBar == this && pnIndex)
                 *pnIndex = arrBars.GetSize();
-        }
-        if (!pBar->IsVisible())
-            continue;
-        arrBars.Add(pBar);
-        row.Add(pBar, bHorz, true);
-    }
+            if (!pBar->IsVisible())
+                return;
+            arrBars.Add(pBar);
+            row.Add(pBar, bHorz, true);
+        });
     row.Finish(dockBar, bHorz);
     row.Report(prcRow, pbHasResizable, pbRowFull);
 }
@@ -252,15 +273,13 @@ CControlBar* CVzControlBar::stat_FindRowNeighbour(CControlBar* pBar, bool bForwa
     const INT_PTR nThis = dockBar.FindBar(pBar);
     if (nThis < 0)
         return nullptr;
-    const INT_PTR nStep = bForward ? 1 : -1;
-    for (INT_PTR nPos = nThis + nStep; nPos >= 0 && nPos < dockBar.m_arrBars.GetSize(); nPos += nStep) {
-        if (!dockBar.m_arrBars[nPos])
-            return nullptr;
-        CControlBar* pCandidate = EntryBar(dockBar, nPos);
-        if (pCandidate && PassesFilters(pCandidate, bOnlyToolkit, bSkipFixed))
-            return pCandidate;
-    }
-    return nullptr;
+    CControlBar* pFound = nullptr;
+    WalkRowFrom(dockBar, nThis, bForward, [&](CControlBar* pCandidate) {
+        if (PassesFilters(pCandidate, bOnlyToolkit, bSkipFixed))
+            pFound = pCandidate;
+        return !pFound;
+    });
+    return pFound;
 }
 
 CControlBar* CVzControlBar::stat_FindRowEdgeBar(CControlBar* pBar, bool bForward, bool bOnlyToolkit,
@@ -272,15 +291,12 @@ CControlBar* CVzControlBar::stat_FindRowEdgeBar(CControlBar* pBar, bool bForward
     const INT_PTR nThis = dockBar.FindBar(pBar);
     if (nThis < 0)
         return pBar;
-    const INT_PTR nStep = bForward ? 1 : -1;
     CControlBar* pEdge = nullptr;
-    for (INT_PTR nPos = nThis + nStep; nPos >= 0 && nPos < dockBar.m_arrBars.GetSize(); nPos += nStep) {
-        if (!dockBar.m_arrBars[nPos])
-            break;
-        CControlBar* pCandidate = EntryBar(dockBar, nPos);
-        if (pCandidate && PassesFilters(pCandidate, bOnlyToolkit, bSkipFixed))
+    WalkRowFrom(dockBar, nThis, bForward, [&](CControlBar* pCandidate) {
+        if (PassesFilters(pCandidate, bOnlyToolkit, bSkipFixed))
             pEdge = pCandidate;
-    }
+        return true;
+    });
     if (pEdge)
         return pEdge;
     if (PassesFilters(pBar, bOnlyToolkit, bSkipFixed))

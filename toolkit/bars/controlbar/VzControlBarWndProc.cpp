@@ -28,6 +28,8 @@ ON_WM_NCCALCSIZE()
 ON_WM_NCPAINT()
 ON_WM_NCHITTEST()
 ON_WM_NCLBUTTONDOWN()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
 ON_WM_LBUTTONUP()
 ON_WM_NCLBUTTONUP()
 ON_WM_NCLBUTTONDBLCLK()
@@ -81,6 +83,8 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGED:
         HideBarTip();
         if (m_pDockBar || IsInFixedMode()) {
+            if (!IsFixedMode())
+                RedistributeRowOnShowHide();
             m_nBarOptions |= kOptNcRecalcPending;
             if (!(reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED))
                 RefreshNcArea();

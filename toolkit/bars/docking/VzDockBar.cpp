@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "toolkit/bars/controlbar/VzBarLayoutStrip.h"
+#include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -37,6 +39,8 @@ constexpr UINT kHideForMove = 0x97;
 constexpr UINT kShowAfterMove = 0x57;
 // Z-order changes only (no size, move, activation, redraw or copying of bits).
 constexpr UINT kZOrderOnly = 0x11B;
+// RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_NOFRAME.
+constexpr UINT kRedrawNow = 0xB85;
 
 bool IsBarEntry(void* pEntry)
 {
@@ -101,21 +105,7 @@ CFrameWnd* DockingFrameOf(const CVzDockBar& dockBar)
 bool CVzDockBar::RegisterDockBarWindowClass()
 {
     static bool s_bRegistered = false;
-    if (s_bRegistered)
-        return true;
-    HINSTANCE hInstance = AfxGetInstanceHandle();
-    WNDCLASS wc = {};
-    if (!::GetClassInfo(hInstance, kWindowClassName, &wc)) {
-        wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-        wc.lpfnWndProc = ::DefWindowProc;
-        wc.hInstance = hInstance;
-        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-        wc.lpszClassName = kWindowClassName;
-        if (!AfxRegisterClass(&wc))
-            return false;
-    }
-    s_bRegistered = true;
-    return true;
+    return VzBarWindowClass::Register(kWindowClassName, CS_GLOBALCLASS | CS_DBLCLKS, s_bRegistered);
 }
 
 CVzDockBar::CVzDockBar(int nCircleNo) : CDockBar(FALSE), m_nCircleNo(nCircleNo)
@@ -176,6 +166,11 @@ void CVzDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect, bool bMoveToR
 
     CDockBar* pOldDockBar = pBar->m_pDockBar;
     const bool bHiddenForMove = pOldDockBar && pOldDockBar != this && (pBar->GetStyle() & WS_VISIBLE);
+    // Hidden only for the move: the rows do not share its length out meanwhile.
+    CVzControlBar* pMovedVzBar = AsToolkitBar(pBar);
+    const bool bWasReplacing = pMovedVzBar && (pMovedVzBar->m_nTrackingModes & CVzControlBar::kTrackInternalSizing);
+    if (pMovedVzBar)
+        pMovedVzBar->m_nTrackingModes |= CVzControlBar::kTrackInternalSizing;
     if (bHiddenForMove)
         pBar->SetWindowPos(nullptr, 0, 0, 0, 0, kHideForMove);
 
@@ -231,6 +226,8 @@ void CVzDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect, bool bMoveToR
         pBar->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     }
+    if (pMovedVzBar && !bWasReplacing)
+        pMovedVzBar->m_nTrackingModes &= ~CVzControlBar::kTrackInternalSizing;
     if (!m_bFloating) {
         stat_RemovePlaceHolderInFrame(DockingFrameOf(*this), pBar);
         if (pBar->m_pDockContext)
@@ -313,6 +310,133 @@ void CVzDockBar::DockControlBarInNewRow(CControlBar* pRowNeighbour, CControlBar*
         m_arrBars.InsertAt(nPos + 1, static_cast<void*>(nullptr));
         m_arrBars.InsertAt(nPos + 1, pBar);
     }
+}
+
+// ---- Moving a dragged fixed-size bar within the rows ----
+
+namespace {
+// A bar's extent along the row (start, end) in screen coordinates.
+std::pair<LONG, LONG> ExtentAlong(CControlBar* pBar, bool bHorz)
+{
+    CRect rc;
+    pBar->GetWindowRect(rc);
+    return bHorz ? std::make_pair(rc.left, rc.right) : std::make_pair(rc.top, rc.bottom);
+}
+
+int MinLengthOf(CControlBar* pBar, bool bHorz)
+{
+    if (CVzControlBar* pVzBar = AsToolkitBar(pBar)) {
+        const CSize size = pVzBar->GetMinSize();
+        return bHorz ? size.cx : size.cy;
+    }
+    const std::pair<LONG, LONG> extent = ExtentAlong(pBar, bHorz);
+    return int(extent.second - extent.first);
+}
+} // namespace
+
+bool CVzDockBar::InsertDraggedBarIntoRow(CControlBar* pBar, const CArray<CControlBar*, CControlBar*>& rowBars,
+                                         int nOffset)
+{
+    const bool bHorz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
+    CRect rcClient, rcDockBar;
+    GetClientRect(rcClient);
+    GetWindowRect(rcDockBar);
+    int nRowMin = 0;
+    for (INT_PTR i = 0; i < rowBars.GetSize(); ++i)
+        nRowMin += MinLengthOf(rowBars[i], bHorz);
+    if ((bHorz ? rcClient.Width() : rcClient.Height()) - nRowMin < MinLengthOf(pBar, bHorz) || rowBars.IsEmpty())
+        return false;
+    const LONG nRowStart = bHorz ? rcDockBar.left : rcDockBar.top;
+    std::pair<LONG, LONG> dragged = ExtentAlong(pBar, bHorz);
+    const LONG nShift = std::max<LONG>(nOffset, nRowStart - dragged.first);
+    dragged.first += nShift;
+    dragged.second += nShift;
+    // The row bar it is put before: the first it overlaps past that bar's middle.
+    INT_PTR nBefore = -1;
+    bool bOverlaps = false;
+    for (INT_PTR i = 0; i < rowBars.GetSize(); ++i) {
+        const std::pair<LONG, LONG> extent = ExtentAlong(rowBars[i], bHorz);
+        if (dragged.second > extent.first && dragged.first < extent.second)
+            bOverlaps = true;
+        if (nBefore < 0 && dragged.first < (extent.first + extent.second) / 2 && dragged.second > extent.first)
+            nBefore = i;
+    }
+    if (!bOverlaps && nBefore < 0)
+        return false;
+    int nPos = FindBar(pBar);
+    if (nPos > 0) {
+        m_arrBars.RemoveAt(nPos);
+        RemoveDoubledRowBreak(nPos);
+    }
+    if (nBefore >= 0) {
+        nPos = FindBar(rowBars[nBefore]);
+        const LONG nLimit = ExtentAlong(rowBars[nBefore], bHorz).first;
+        const LONG nLength = dragged.second - dragged.first;
+        dragged.first = std::min(dragged.first, nLimit - nLength);
+    } else {
+        nPos = FindBar(rowBars[rowBars.GetSize() - 1]) + 1;
+        dragged.first = std::max(dragged.first, ExtentAlong(rowBars[rowBars.GetSize() - 1], bHorz).second);
+    }
+    m_arrBars.InsertAt(nPos, pBar);
+    // Across: the row's place; along: where it was dragged.
+    CRect rcRowBar, rcBar;
+    rowBars[0]->GetWindowRect(rcRowBar);
+    pBar->GetWindowRect(rcBar);
+    CRect rcNew = rcBar;
+    if (bHorz)
+        rcNew.OffsetRect(dragged.first - rcBar.left, rcRowBar.top - rcBar.top);
+    else
+        rcNew.OffsetRect(rcRowBar.left - rcBar.left, dragged.first - rcBar.top);
+    if (rcNew != rcBar) {
+        ScreenToClient(rcNew);
+        pBar->SetWindowPos(nullptr, rcNew.left, rcNew.top, rcNew.Width(), rcNew.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    }
+    return true;
+}
+
+void CVzDockBar::SlideBarInRow(CControlBar* pBar, int nDistance, bool& bWrapped)
+{
+    bWrapped = false;
+    const int nPos = FindBar(pBar);
+    if (nDistance == 0 || nPos <= 0)
+        return;
+    const bool bHorz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
+    CRect rcClient;
+    GetClientRect(rcClient);
+    CRect rcBar;
+    pBar->GetWindowRect(rcBar);
+    ScreenToClient(rcBar);
+    // The bar's new place, kept inside the dock bar.
+    const LONG nAvail = bHorz ? rcClient.Width() : rcClient.Height();
+    const LONG nLength = bHorz ? rcBar.Width() : rcBar.Height();
+    const LONG nStart = std::max<LONG>(0, std::min<LONG>((bHorz ? rcBar.left : rcBar.top) + nDistance, nAvail - nLength));
+    // Past a neighbour's middle in the direction of the move, the two change places in the array.
+    const int nStep = nDistance > 0 ? 1 : -1;
+    const int nNeighbour = nPos + nStep;
+    if (nNeighbour > 0 && nNeighbour < m_arrBars.GetSize() && IsBarEntry(m_arrBars[nNeighbour])) {
+        CRect rcOther;
+        static_cast<CControlBar*>(m_arrBars[nNeighbour])->GetWindowRect(rcOther);
+        ScreenToClient(rcOther);
+        const LONG nMiddle = bHorz ? rcOther.CenterPoint().x : rcOther.CenterPoint().y;
+        if (nStep > 0 ? nStart + nLength > nMiddle : nStart < nMiddle) {
+            std::swap(m_arrBars[nPos], m_arrBars[nNeighbour]);
+            // The passed bar takes the place the dragged one leaves.
+            CControlBar* pPassed = static_cast<CControlBar*>(m_arrBars[nPos]);
+            const LONG nPassedStart = nStep > 0 ? (bHorz ? rcBar.left : rcBar.top) : nStart + nLength;
+            pPassed->SetWindowPos(nullptr, bHorz ? nPassedStart : rcOther.left, bHorz ? rcOther.top : nPassedStart, 0,
+                                  0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    pBar->SetWindowPos(nullptr, bHorz ? nStart : rcBar.left, bHorz ? rcBar.top : nStart, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The layout wraps a row that no longer fits by inserting a row break.
+    const INT_PTR nBreaks = std::count(m_arrBars.GetData(), m_arrBars.GetData() + m_arrBars.GetSize(), nullptr);
+    CalcFixedLayout(FALSE, bHorz);
+    bWrapped = std::count(m_arrBars.GetData(), m_arrBars.GetData() + m_arrBars.GetSize(), nullptr) != nBreaks;
+    for (INT_PTR i = 1; i < m_arrBars.GetSize(); ++i)
+        if (IsBarEntry(m_arrBars[i]) && static_cast<CControlBar*>(m_arrBars[i])->IsVisible())
+            static_cast<CControlBar*>(m_arrBars[i])->RedrawWindow(nullptr, nullptr, kRedrawNow);
 }
 
 // ---- Removal and placeholders ----
@@ -652,43 +776,8 @@ LRESULT CVzDockBar::OnSizeParent(AFX_SIZEPARENTPARAMS* lpLayout)
     const DWORD dwStyle = RecalcDelayShow(lpLayout);
     const UINT nID = UINT(GetDlgCtrlID());
     if ((dwStyle & WS_VISIBLE) && (dwStyle & CBRS_ALIGN_ANY)) {
-        DWORD dwMode = lpLayout->bStretch ? LM_STRETCH : 0;
-        if ((m_dwStyle & CBRS_SIZE_DYNAMIC) && (m_dwStyle & CBRS_FLOATING))
-            dwMode |= LM_HORZ | LM_MRUWIDTH;
-        else if (dwStyle & CBRS_ORIENT_HORZ)
-            dwMode |= LM_HORZ | LM_HORZDOCK;
-        else
-            dwMode |= LM_VERTDOCK;
-        CRect rcAvail(lpLayout->rect);
-        CSize size = CalcDynamicLayout(-1, dwMode);
-        size.cx = std::min<LONG>(size.cx, rcAvail.Width());
-        size.cy = std::min<LONG>(size.cy, rcAvail.Height());
-        CRect rcBar(rcAvail.TopLeft(), size);
-        if (dwStyle & CBRS_ORIENT_HORZ) {
-            lpLayout->sizeTotal.cy += size.cy;
-            lpLayout->sizeTotal.cx = std::max<LONG>(lpLayout->sizeTotal.cx, size.cx);
-            if (dwStyle & CBRS_ALIGN_TOP) {
-                lpLayout->rect.top += size.cy;
-            } else {
-                rcBar.OffsetRect(0, rcAvail.bottom - size.cy - rcBar.top);
-                lpLayout->rect.bottom -= size.cy;
-            }
-        } else {
-            lpLayout->sizeTotal.cx += size.cx;
-            lpLayout->sizeTotal.cy = std::max<LONG>(lpLayout->sizeTotal.cy, size.cy);
-            bool bLeft = (dwStyle & CBRS_ALIGN_LEFT) != 0;
-            CWnd* pParent = GetParent();
-            if (pParent && (pParent->GetExStyle() & WS_EX_LAYOUTRTL))
-                bLeft = !bLeft;
-            if (bLeft) {
-                lpLayout->rect.left += size.cx;
-            } else {
-                rcBar.OffsetRect(rcAvail.right - size.cx - rcBar.left, 0);
-                lpLayout->rect.right -= size.cx;
-            }
-        }
-        if (lpLayout->hDWP)
-            AfxRepositionWindow(lpLayout, m_hWnd, rcBar);
+        CWnd* pParent = GetParent();
+        VzBarLayout::TakeStrip(*this, lpLayout, dwStyle, pParent && (pParent->GetExStyle() & WS_EX_LAYOUTRTL));
     }
     m_bLayoutQuery = bSavedQuery;
     m_rectLayout = rcSavedLayout;

@@ -7,6 +7,7 @@
 
 #include "framework/include/afxext.h"
 #include "framework/include/afxpriv.h"
+#include "framework/include/afxtempl.h"
 
 #include "toolkit/paint/VzPmHolderBridge.h"
 
@@ -38,6 +39,13 @@ public:
     void DockControlBarAtEdge(CControlBar* pBar, bool bFarSide);
     // The bar in a new row of its own just before or after the row of pRowNeighbour.
     void DockControlBarInNewRow(CControlBar* pRowNeighbour, CControlBar* pBar, bool bBefore);
+    // Moves a dragged fixed-size bar into the row of rowBars at its dragged place (its extent moved by
+    // nOffset along the row); false when the row has no room for it or the place touches no bar.
+    bool InsertDraggedBarIntoRow(CControlBar* pBar, const CArray<CControlBar*, CControlBar*>& rowBars,
+                                 int nOffset);
+    // Slides a fixed-size bar along its row by nDistance, passing a neighbour once it is moved beyond
+    // that neighbour's middle; bWrapped tells whether the row no longer fits on one line.
+    void SlideBarInRow(CControlBar* pBar, int nDistance, bool& bWrapped);
     // Takes the bar out of the rows. Mode 1 (fixed-size bars only) leaves its control id in its place,
     // mode 0 removes the entry and the bar's placeholders in the whole frame, -1 only the entry.
     bool RemoveBarFromRows(CControlBar* pBar, int nPosExclude, int nPlaceHolderMode, bool bDelay);

@@ -1,17 +1,83 @@
-// The floating frame of toolkit bars: the framework's mini dock frame, chosen by the toolkit's docking
-// set-up. The paint manager's holder finds it by its run-time class to look past a floating bar to its
-// owning frame, and it names the bar it carries.
+// The floating frame of toolkit bars: the framework's mini dock frame with its whole non-client area
+// drawn by the current theme (borders, the caption with the bar's text and caption buttons), its own
+// border hit test and resize loop, the toolkit drag when its caption is pressed, and a correction that
+// keeps it on the screen. The paint manager's holder finds it by its run-time class to look past a
+// floating bar to its owning frame. Which bar it floats is read from its window tree, not stored.
 #pragma once
 
 #include "framework/include/afxext.h"
 
+#include "toolkit/paint/VzPmHolderBridge.h"
+
 class CVzControlBar;
 
-class CVzMiniDockFrameWnd : public CMiniDockFrameWnd
+class CVzMiniDockFrameWnd : public CMiniDockFrameWnd, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzMiniDockFrameWnd)
 public:
-    // The toolkit bar floating in this frame: the first child of its dock bar (the frame's first child),
-    // null when that is no toolkit bar.
+    static LPCTSTR const kWindowClassName;
+    // Timers, by ids of the frame's own: the delayed refresh after creation, resizing and setting
+    // changes; the caption button's hover; the off-screen correction. None is keyed by the bar's control
+    // id, which could be any of them.
+    static constexpr UINT_PTR kRefreshTimerId = 1, kHoverTimerId = 2, kCorrectionTimerId = 5;
+    static constexpr UINT kRefreshDelayMs = 1, kHoverPeriodMs = 20, kCorrectionDelayMs = 1;
+    static constexpr int kNoResizePoint = -32767;
+
+    CVzMiniDockFrameWnd();
+    ~CVzMiniDockFrameWnd() override;
+
+    static bool RegisterMiniDockFrameWindowClass();
+
+    // ---- New virtual operations ----
+    // The single visible bar of the floating dock bar, whose caption buttons the caption shows.
+    virtual CVzControlBar* GetFloatingBarForNcButtons();
+    virtual void PaintNonClientArea(CDC& dc);
+    // The theme's border width and height and caption height for this frame.
+    virtual void GetNcMetrics(int& nBorderWidth, int& nBorderHeight, int& nCaptionHeight);
+
+    // The bar in the frame's dock bar (its first child), of any class or a toolkit bar.
+    CControlBar* GetFloatingBar() const;
     CVzControlBar* GetFloatingVzBar() const;
+    bool IsResizing() const { return m_nResizeMode != 0; }
+
+    // ---- Overrides ----
+    BOOL Create(CWnd* pParent, DWORD dwBarStyle) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0) override;
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    HWND GetBridgeWindow() const override { return m_hWnd; }
+
+    // ---- Members ----
+    static constexpr BYTE kFlagMovingItself = 0x01, kFlagActive = 0x02;
+    BYTE m_nFlags = 0;
+    CRect m_rcSystemButton = CRect(0, 0, 0, 0);
+    bool m_bSystemButtonHover = false;
+    CRect m_rcCaption = CRect(0, 0, 0, 0);
+    CPoint m_ptLastResize = CPoint(kNoResizePoint, kNoResizePoint);
+    CSize m_sizeResizeOffset = CSize(0, 0);
+    int m_nResizeMode = 0;
+    CRect m_rcResizeStart = CRect(0, 0, 0, 0);
+
+protected:
+    // Hit test, presses and the resize loop.
+    LRESULT OnNcHitTest(CPoint ptScreen);
+    void OnNcLButtonDown(UINT nHitTest, CPoint ptScreen);
+    void OnNcLButtonDblClk(UINT nHitTest, CPoint ptScreen);
+    void OnNcLButtonUp(CPoint ptScreen);
+    void OnNcMouseMove(CPoint ptScreen);
+    void RunResizeLoop(UINT nHitTest, CPoint ptScreen);
+    void ResizeStep(CPoint ptScreen);
+    void EndResize();
+    // WM_NCCALCSIZE, WM_NCPAINT and WM_PAINT through the theme.
+    void OnNcCalcSize(NCCALCSIZE_PARAMS* lpncsp);
+    void OnNcPaint();
+    void OnPaint();
+    // Keeps the frame, or at least its caption, on the monitor's work area.
+    void OnSizeChanged();
+    void OnPositionChanged(const WINDOWPOS* lpwp);
+    void CorrectPosition();
+    void OnTimer(UINT_PTR nIDEvent);
+    void LayoutCaption();
+    CRect GetMonitorArea() const;
 };

@@ -14,6 +14,7 @@ import sys
 from PIL import Image, ImageDraw
 
 MAGENTA = (255, 0, 255)
+GREEN = (0, 255, 0)
 WHITE = (255, 255, 255)
 # Pixels over which the document band's right end fades into white.
 DOCUMENT_RIGHT_FADE = 64
@@ -26,6 +27,8 @@ PALETTES = {
                  glyph=(21, 66, 139), caption=(191, 219, 255)),
     "r1": dict(edge=(83, 96, 125), light=(240, 241, 242), dark=(189, 194, 201),
                glyph=(51, 51, 51), caption=(205, 205, 205)),
+    "marker": dict(edge=(68, 104, 158), light=(250, 251, 253), dark=(205, 216, 232),
+                   glyph=(30, 80, 160), caption=(110, 150, 210)),
     "studio2008": dict(edge=(152, 180, 228), light=(241, 246, 253), dark=(205, 222, 247),
                        glyph=(0, 0, 0), caption=(205, 222, 247)),
 }
@@ -198,6 +201,24 @@ SKINS = {
     29296: (13, 26, 2, "panel", "r1", MAGENTA),
     # Studio 2008: the menu selection of Windows Vista and later.
     30616: (7, 22, 1, "panel", "studio2008", MAGENTA),
+    # Dock markers, key green: the classic set and the Beta2 set (arrows, compass, tab centre and the
+    # outer markers' frames).
+    30347: (43, 30, 1, "marker-arrow:up", "marker", GREEN),
+    30343: (43, 30, 1, "marker-arrow:down", "marker", GREEN),
+    30344: (30, 43, 1, "marker-arrow:left", "marker", GREEN),
+    30345: (30, 43, 1, "marker-arrow:right", "marker", GREEN),
+    30348: (83, 83, 1, "marker-compass", "marker", GREEN),
+    30346: (33, 33, 1, "marker-centre", "marker", GREEN),
+    30392: (23, 26, 1, "marker-arrow:up", "marker", GREEN),
+    30393: (23, 26, 1, "marker-arrow:down", "marker", GREEN),
+    30390: (26, 23, 1, "marker-arrow:left", "marker", GREEN),
+    30391: (26, 23, 1, "marker-arrow:right", "marker", GREEN),
+    30394: (88, 88, 1, "marker-compass", "marker", GREEN),
+    30395: (25, 25, 1, "marker-centre", "marker", GREEN),
+    30398: (29, 31, 1, "marker-frame", "marker", GREEN),
+    30399: (29, 31, 1, "marker-frame", "marker", GREEN),
+    30396: (31, 29, 1, "marker-frame", "marker", GREEN),
+    30397: (31, 29, 1, "marker-frame", "marker", GREEN),
 }
 
 
@@ -261,10 +282,58 @@ def draw_arrow(draw, width, height, direction, colour):
             draw.line([(inset, row), (width - 1 - inset, row)], fill=colour)
 
 
+def draw_marker(draw, box, kind, pal, key):
+    """A dock marker: a rounded plate (a cross for the compass) on the key colour, with an arrow toward
+    the side it docks to and a small window on the arrow's far side, or a window with a tab."""
+    left, top, right, bottom = box
+    width, height = right - left + 1, bottom - top + 1
+    draw.rectangle(box, fill=key)
+    if kind == "marker-frame":
+        draw.rounded_rectangle(box, radius=3, fill=(236, 238, 242), outline=(145, 155, 170))
+        return
+    if kind == "marker-compass":
+        third = width // 3
+        for band in ([left + third - 1, top + 1, right - third + 1, bottom - 1],
+                     [left + 1, top + third - 1, right - 1, bottom - third + 1]):
+            draw.rounded_rectangle(band, radius=4, fill=(236, 238, 242), outline=(145, 155, 170))
+        # The two bands' interiors over each other's edge lines, so the cross reads as one plate.
+        draw.rectangle([left + third, top + 2, right - third, bottom - 2], fill=(236, 238, 242))
+        draw.rectangle([left + 2, top + third, right - 2, bottom - third], fill=(236, 238, 242))
+        return
+    draw.rounded_rectangle(box, radius=2, fill=pal["light"], outline=pal["edge"])
+    vertical_gradient(draw, (left + 1, top + 1, right - 1, bottom - 1), pal["light"], pal["dark"])
+    cx, cy = (left + right) // 2, (top + bottom) // 2
+    if kind == "marker-centre":
+        draw.rectangle([left + 4, top + 4, right - 4, bottom - 8], fill=WHITE, outline=pal["glyph"])
+        draw.rectangle([left + 4, top + 4, right - 4, top + 6], fill=pal["caption"])
+        draw.rectangle([left + 6, bottom - 8, left + 6 + width // 3, bottom - 4], fill=WHITE, outline=pal["glyph"])
+        return
+    direction = kind.split(":")[1]
+    size = max(2, min(width, height) // 5)
+    # The window the bar docks into, and the arrow pointing at its side.
+    if direction in ("up", "down"):
+        win = [left + 4, top + 4, right - 4, cy - 2] if direction == "down" else [left + 4, cy + 2, right - 4, bottom - 4]
+        tip = (cx, bottom - 4) if direction == "down" else (cx, top + 4)
+        sign = -1 if direction == "down" else 1
+        arrow = [tip, (cx - size, tip[1] + sign * size), (cx + size, tip[1] + sign * size)]
+    else:
+        win = [left + 4, top + 4, cx - 2, bottom - 4] if direction == "right" else [cx + 2, top + 4, right - 4, bottom - 4]
+        tip = (right - 4, cy) if direction == "right" else (left + 4, cy)
+        sign = -1 if direction == "right" else 1
+        arrow = [tip, (tip[0] + sign * size, cy - size), (tip[0] + sign * size, cy + size)]
+    draw.rectangle(win, fill=WHITE, outline=pal["glyph"])
+    draw.rectangle([win[0], win[1], win[2], win[1] + 2], fill=pal["caption"])
+    draw.polygon(arrow, fill=pal["glyph"])
+    for x, y in ((left, top), (right, top), (left, bottom), (right, bottom)):
+        draw.point((x, y), fill=key)
+
+
 def draw_frame(draw, box, kind, pal, state, key):
     left, top, right, bottom = box
     width, height = right - left + 1, bottom - top + 1
-    if kind.startswith("glyph:"):
+    if kind.startswith("marker"):
+        draw_marker(draw, box, kind, pal, key)
+    elif kind.startswith("glyph:"):
         draw.rectangle(box, fill=MAGENTA)
         # Cells: active, hover, pressed, disabled, inactive.
         colour = [pal["glyph"], pal["glyph"], (255, 255, 255), (160, 160, 160), (105, 112, 121)][state]

@@ -42,6 +42,8 @@ public:
     void InitColorMap() override;
     void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
     int QueryDockMarkerType() const override;
+    BYTE GetDockMarkerAlpha(bool bHover, CWnd* pSource, LPARAM lParam = 0) const override;
+    bool IsDockMarkerTinted(int nMarkerType) const override;
 
     // Menu selection images, one per group of system looks; the last is loaded (and tinted) by the
     // colour map. Absent resources leave an image empty and the selection is drawn without it.

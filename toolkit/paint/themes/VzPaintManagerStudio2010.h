@@ -49,6 +49,7 @@ public:
                                    int& nEdgeMargin) override;
     void InitColorMap() override;
     void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
+    BYTE GetDockMarkerAlpha(bool bHover, CWnd* pSource, LPARAM lParam = 0) const override;
     // The theme's backgrounds come from its images; the gradient request paints nothing.
     void PaintGradientBackground(PAINTGRADIENTBACKGROUNDDATA& data) override;
     bool IsToolBarGradientBackground(CObject* pBar) const override;

@@ -162,14 +162,14 @@ TEST_F(DockBarsTest, FloatingAFixedSizeBarKeepsItsPlaceAndDockingAgainRemovesIt)
     m_pFrame->RecalcLayout();
     EXPECT_EQ(Dump(pTop), "| T | U |");
     // The framework's float leaves the control id in its place; docking back takes the place again.
-    AfxFloatControlBar(m_pFrame, pTool, CPoint(200, 200));
+    m_pFrame->FloatControlBar(pTool, CPoint(200, 200));
     EXPECT_EQ(Dump(pTop), "| #4660 | U |");
     EXPECT_TRUE(pTool->IsFloating());
     pTool->m_pDockContext->ToggleDocking();
     EXPECT_EQ(Dump(pTop), "| T | U |");
     EXPECT_TRUE(pTool->IsDockedAtTop());
     // Floated again, then docked with a rectangle into U's row: every placeholder of it goes.
-    AfxFloatControlBar(m_pFrame, pTool, CPoint(200, 200));
+    m_pFrame->FloatControlBar(pTool, CPoint(200, 200));
     CRect rcOther;
     pOther->GetWindowRect(rcOther);
     CRect rcDrop(rcOther.right + 4, rcOther.top, rcOther.right + 124, rcOther.bottom);
@@ -228,9 +228,9 @@ TEST_F(DockBarsTest, BadRequestsAreRefusedAndMoveNothing)
         {"not a side", [&] { return pA->DockControlBarInCircle(0xE820, 1, nullptr, true); }},
         {"a side the bar's dock style refuses",
          [&] { return pTopOnly->DockControlBarInCircle(kLeft, 1, nullptr, true); }},
-        {"the framework: a bar that was never created", [&] { return AfxDockControlBar(m_pFrame, &never) != FALSE; }},
+        {"the framework: a bar that was never created", [&] { return m_pFrame->DockControlBar(&never) != FALSE; }},
         {"the framework: a side the bar refuses",
-         [&] { return AfxDockControlBar(m_pFrame, pTopOnly, kLeft) != FALSE; }},
+         [&] { return m_pFrame->DockControlBar(pTopOnly, kLeft) != FALSE; }},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.action()) << c.pszName;

@@ -2,51 +2,18 @@
 // row changes the thickness of the row and of the row beyond it, the separator after a bar moves the
 // border to its neighbour, a key press cancels; and a picture of a frame with bars docked on all four
 // sides in two rows.
-#include "tests/toolkit/bars/bars/BarsTestSupport.h"
+#include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 
-#include "toolkit/bars/docking/VzDockBar.h"
-
 namespace {
 
-constexpr UINT kTop = CVzControlBar::kDockBarTop, kBottom = CVzControlBar::kDockBarBottom,
-               kLeft = CVzControlBar::kDockBarLeft, kRight = CVzControlBar::kDockBarRight;
+using CPanel = CDockPanel;
 
-class CPanel : public CVzControlBar
-{
-};
-
-class DockResizingTest : public BarsFrameTest
+class DockResizingTest : public DockingFrameTest
 {
 protected:
-    void SetUp() override
-    {
-        BarsFrameTest::SetUp();
-        m_pFrame->SetWindowPos(nullptr, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
-        ASSERT_TRUE(CVzControlBar::stat_FrameEnableDocking(m_pFrame, CBRS_ALIGN_ANY, true));
-    }
-
-    CPanel* AddBar(LPCTSTR lpszText, UINT nID, CSize sizeH, CSize sizeV)
-    {
-        auto* pBar = new CPanel;
-        EXPECT_TRUE(pBar->CreateBar(lpszText, m_pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
-        pBar->m_sizeDockedH = sizeH;
-        pBar->m_sizeDockedV = sizeV;
-        return pBar;
-    }
-    CVzDockBar* DockBar(int nCircle, UINT nID) const
-    {
-        return CVzDockBar::stat_FindDockBar(m_pFrame, nCircle, nID, false);
-    }
-    // Two rows on a side of circle 1: first and second in the first row, third in the second.
-    void DockTwoRows(UINT nSide, CPanel* pFirst, CPanel* pSecond, CPanel* pThird)
-    {
-        ASSERT_TRUE(pFirst->DockControlBarInCircle(nSide, 1, nullptr, false));
-        ASSERT_TRUE(pSecond->DockControlBarInCircle(nSide, 1, nullptr, false));
-        DockBar(1, nSide)->DockControlBarInNewRow(pFirst, pThird, false);
-    }
     // A and B (80 thick) in the first row at the top, C (70 thick) in the second, shown and laid out.
     void DockTopRows(CPanel*& pA, CPanel*& pB, CPanel*& pC)
     {
@@ -55,34 +22,6 @@ protected:
         pC = AddBar(_T("C"), 103, CSize(600, 70), CSize(150, 200));
         DockTwoRows(kTop, pA, pB, pC);
         ShowAndLayOut();
-    }
-    void ShowAndLayOut()
-    {
-        m_pFrame->RecalcLayout();
-        m_pFrame->ShowWindow(SW_SHOW);
-        m_pFrame->SetForegroundWindow();
-        WindowTest::WaitForQuietDisplay();
-        m_pFrame->RecalcLayout();
-        WindowTest::PumpUntilIdle();
-    }
-    // The centre of a non-client rectangle of the bar, on the screen.
-    static CPoint ScreenCentre(CVzControlBar* pBar, const CRect& rcInWindow)
-    {
-        CRect rcWindow;
-        pBar->GetWindowRect(rcWindow);
-        return rcWindow.TopLeft() + rcInWindow.CenterPoint();
-    }
-    // Press at ptFrom, move to ptTo and release there; the whole gesture is queued before the bar's
-    // modal loop runs, as a fast user's input is.
-    static void Drag(CPoint ptFrom, CPoint ptTo)
-    {
-        WindowTest::SendMouse(ptFrom);
-        WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
-        WindowTest::QueueMouse(CPoint((ptFrom.x + ptTo.x) / 2, (ptFrom.y + ptTo.y) / 2));
-        WindowTest::QueueMouse(ptTo);
-        WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP);
-        WindowTest::PumpUntilIdle();
-        WindowTest::WaitForQuietDisplay();
     }
 };
 
@@ -129,6 +68,59 @@ TEST_F(DockResizingTest, AKeyCancelsRowResizing)
     EXPECT_FALSE(pA->IsRowResizing());
     EXPECT_EQ(pA->m_sizeDockedH.cy, 80);
     EXPECT_EQ(pC->m_sizeDockedH.cy, 70);
+}
+
+// A bar that asks for live resizing (the outline style without dock markers): the row follows the mouse
+// at once, so what was dragged stays even when a key ends the resizing.
+class CLivePanel : public CDockPanel
+{
+public:
+    bool IsUsingDockMarkers() const override { return true; }
+};
+
+TEST_F(DockResizingTest, LiveRowResizingFollowsTheMouseAtOnce)
+{
+    auto* pA = new CLivePanel;
+    ASSERT_TRUE(pA->CreateBar(_T("A"), m_pFrame, 101, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+    pA->m_sizeDockedH = CSize(300, 80);
+    CPanel* pC = AddBar(_T("C"), 103, CSize(600, 70), CSize(150, 200));
+    ASSERT_TRUE(pA->DockControlBarInCircle(kTop, 1, nullptr, false));
+    DockBar(1, kTop)->DockControlBarInNewRow(pA, pC, false);
+    ShowAndLayOut();
+    ASSERT_TRUE(pA->IsClassicDockingA());
+    const CPoint ptSeparator = ScreenCentre(pA, pA->GetRowResizeRect());
+    const CRect rcSeparator = pA->GetRowResizeRect();
+    const int nThickness = rcSeparator.CenterPoint().y + rcSeparator.Height() / 2 + 30;
+    WindowTest::SendMouse(ptSeparator);
+    WindowTest::QueueMouse(ptSeparator, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(ptSeparator + CPoint(0, 30));
+    WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+    WindowTest::SendMouse(ptSeparator + CPoint(0, 30), MOUSEEVENTF_LEFTUP);
+    EXPECT_FALSE(pA->IsRowResizing());
+    EXPECT_EQ(pA->m_sizeDockedH.cy, nThickness);
+    // The row beyond is not asked to give way while the row follows the mouse.
+    EXPECT_EQ(pC->m_sizeDockedH.cy, 70);
+}
+
+TEST_F(DockResizingTest, AHiddenBarTakesItsLengthBackWhenShown)
+{
+    CPanel* pA = AddBar(_T("A"), 101, CSize(120, 80), CSize(150, 200));
+    CPanel* pB = AddBar(_T("B"), 102, CSize(200, 80), CSize(150, 200));
+    CPanel* pC = AddBar(_T("C"), 103, CSize(201, 80), CSize(150, 200));
+    for (CPanel* pBar : {pA, pB, pC})
+        ASSERT_TRUE(pBar->DockControlBarInCircle(kTop, 1, nullptr, false));
+    ShowAndLayOut();
+    const LONG nA = pA->m_sizeDockedH.cx, nC = pC->m_sizeDockedH.cx;
+    pA->ShowWindow(SW_HIDE);
+    EXPECT_EQ(pA->m_nSavedRowLength, nA);
+    // B can give only 50 pixels before its least length.
+    pB->m_sizeDockedH.cx = pB->GetMinExtentHorz() + 50;
+    pA->ShowWindow(SW_SHOW);
+    EXPECT_EQ(pA->m_nSavedRowLength, 0);
+    EXPECT_EQ(pA->m_sizeDockedH.cx, nA);
+    // One pixel from each in turn: 50 from each while B can give, the rest from C.
+    EXPECT_EQ(pB->m_sizeDockedH.cx, pB->GetMinExtentHorz());
+    EXPECT_EQ(pC->m_sizeDockedH.cx, nC - (nA - 50));
 }
 
 TEST_F(DockResizingTest, SeparatorAfterABarMovesTheBorderToItsNeighbour)

@@ -1,0 +1,184 @@
+// Dragging a docked resizable bar by its caption without dock markers: the drop place computed for the
+// points of the frame's zones (Ctrl keeping every one floating), real mouse drags that land the bar
+// there, a drop away from every zone that floats it, a click that starts no drag, and the outline
+// that a second drawing erases.
+#include "tests/toolkit/bars/bars/DockingFrameTest.h"
+
+#include "tests/support/WindowTestHarness.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+
+namespace {
+
+using State = CVzControlBar::InternalDraggingState_t;
+
+class DockDraggingTest : public DockingFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        DockingFrameTest::SetUp();
+        m_pBar = AddBar(_T("Panel"), 301, CSize(300, 90), CSize(120, 200));
+        ASSERT_TRUE(m_pBar->DockControlBarInCircle(kLeft, 1, nullptr, false));
+        ShowAndLayOut();
+        ASSERT_EQ(CVzControlBar::stat_GetDockMarkerType(), 0);
+    }
+    // A point on the bar's caption, clear of its caption buttons; each press of a test lands elsewhere
+    // on it, so that two presses never make a double click.
+    CPoint CaptionPoint()
+    {
+        CRect rcWindow;
+        m_pBar->GetWindowRect(rcWindow);
+        const CRect rcGrip = m_pBar->GetGripRect();
+        m_nPress = (m_nPress + 1) % 8;
+        return rcWindow.TopLeft() + CPoint(rcGrip.left + 12 + 10 * m_nPress, rcGrip.CenterPoint().y);
+    }
+    CRect ClientOnScreen() const
+    {
+        CRect rc;
+        m_pFrame->GetClientRect(rc);
+        m_pFrame->ClientToScreen(rc);
+        return rc;
+    }
+    CRect BarRect() const
+    {
+        CRect rc;
+        m_pBar->GetWindowRect(rc);
+        return rc;
+    }
+    int CircleOfBar() const
+    {
+        const CVzDockBar* pDockBar = DYNAMIC_DOWNCAST(CVzDockBar, m_pBar->m_pDockBar);
+        return pDockBar ? pDockBar->GetCircleNo() : -1;
+    }
+
+    CDockPanel* m_pBar = nullptr;
+    int m_nPress = 0;
+};
+
+TEST_F(DockDraggingTest, DropPlacesOfTheFrameZones)
+{
+    const CRect rcClient = ClientOnScreen();
+    const CRect rcBar = BarRect();
+    // The view's free area starts right of the bar docked at the left.
+    const int xFree = rcBar.right;
+    const struct
+    {
+        const char* name;
+        CPoint pt;
+        int nKind;
+        UINT nRowLevel;
+    } cases[] = {
+        {"just inside the frame's top edge: the outermost row",
+         CPoint(rcClient.CenterPoint().x, rcClient.top + 1), State::kOutermostTop, 1},
+        {"the free area's top band: a new row, in a new innermost circle",
+         CPoint(rcClient.CenterPoint().x, rcClient.top + 8), State::kNewRowTop, 2},
+        {"the free area's bottom band", CPoint(rcClient.CenterPoint().x, rcClient.bottom - 8),
+         State::kNewRowBottom, 2},
+        {"the free area's left band, beside the docked bar", CPoint(xFree + 6, rcClient.CenterPoint().y),
+         State::kNewRowLeft, 2},
+        {"the free area's right band", CPoint(rcClient.right - 8, rcClient.CenterPoint().y),
+         State::kNewRowRight, 2},
+        {"over the bar's own place", CPoint(rcBar.CenterPoint().x, rcBar.CenterPoint().y + 20),
+         State::kOwnPlace, 0},
+        {"in the middle of the view", rcClient.CenterPoint(), State::kFloat, 0},
+        {"far outside the frame", CPoint(rcClient.right + 200, rcClient.top + 40), State::kFloat, 0},
+    };
+    for (const auto& c : cases) {
+        State state;
+        state.m_pDraggedBar = m_pBar;
+        state.SetEmpty(false);
+        state.ComputeForPoint(c.pt, false);
+        EXPECT_EQ(state.m_nKind, c.nKind) << c.name;
+        EXPECT_EQ(state.m_nRowLevel, c.nRowLevel) << c.name;
+        EXPECT_FALSE(state.m_rcTrack.IsRectEmpty() && c.nKind != State::kOwnPlace) << c.name;
+        // Ctrl keeps every place floating.
+        state.ComputeForPoint(c.pt, true);
+        EXPECT_EQ(state.m_nKind, State::kFloat) << c.name;
+    }
+}
+
+TEST_F(DockDraggingTest, DraggingTheCaptionLandsTheBarAtTheComputedPlace)
+{
+    const CRect rcClient = ClientOnScreen();
+    const struct
+    {
+        const char* name;
+        CPoint ptTo;
+        UINT nSide;
+        int nCircle;
+    } cases[] = {
+        {"outermost row at the top", CPoint(rcClient.CenterPoint().x, rcClient.top + 1), kTop, 1},
+        // The new circle is the only one with a bar once the bar has left circle 1: circles stay dense.
+        {"new row at the right", CPoint(rcClient.right - 6, rcClient.CenterPoint().y), kRight, 1},
+    };
+    for (const auto& c : cases) {
+        Drag(CaptionPoint(), c.ptTo);
+        EXPECT_EQ(m_pBar->m_nTrackingModes & CVzControlBar::kTrackDragging, 0) << c.name;
+        EXPECT_EQ(m_pBar->GetDockBarCtrlId(), c.nSide) << c.name;
+        EXPECT_EQ(CircleOfBar(), c.nCircle) << c.name;
+        EXPECT_EQ(CVzControlBar::stat_GetDraggingBar(), nullptr) << c.name;
+        // Back to the left for the next row.
+        ASSERT_TRUE(m_pBar->DockControlBarInCircle(kLeft, 1, nullptr, true)) << c.name;
+        ShowAndLayOut();
+    }
+}
+
+TEST_F(DockDraggingTest, DroppedOutsideEveryDockZoneTheBarFloatsThere)
+{
+    const CRect rcClient = ClientOnScreen();
+    const CPoint ptTo(rcClient.right + 120, rcClient.top + 60);
+    State state;
+    state.m_pDraggedBar = m_pBar;
+    state.SetEmpty(false);
+    state.ComputeForPoint(ptTo, false);
+    ASSERT_EQ(state.m_nKind, State::kFloat);
+    ASSERT_TRUE(m_pBar->PerformDrop(state, true));
+    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(m_pBar->IsFloating());
+    CFrameWnd* pFloatingFrame = m_pBar->GetParentFrame();
+    ASSERT_NE(pFloatingFrame, nullptr);
+    EXPECT_TRUE(pFloatingFrame->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)));
+    EXPECT_TRUE(pFloatingFrame->IsWindowVisible());
+    CRect rcFrame;
+    pFloatingFrame->GetWindowRect(rcFrame);
+    EXPECT_TRUE(rcFrame.PtInRect(ptTo));
+    // The circle it left is gone.
+    EXPECT_EQ(DockBar(1, kLeft), nullptr);
+}
+
+TEST_F(DockDraggingTest, TheOutlineDrawnTwiceIsGone)
+{
+    const CRect rcClient = ClientOnScreen();
+    State state;
+    state.m_pDraggedBar = m_pBar;
+    state.SetEmpty(false);
+    state.ComputeForPoint(CPoint(rcClient.CenterPoint().x, rcClient.top + 8), false);
+    ASSERT_EQ(state.m_nKind, State::kNewRowTop);
+    WindowTest::CCapture before, drawn, erased;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcClient, before));
+    state.DrawFeedback(false);
+    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcClient, drawn));
+    state.DrawFeedback(true);
+    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcClient, erased));
+    EXPECT_NE(drawn.pixels, before.pixels);
+    EXPECT_EQ(erased.pixels, before.pixels);
+}
+
+TEST_F(DockDraggingTest, AClickOnTheCaptionStartsNoDrag)
+{
+    const CRect rcBefore = BarRect();
+    const CPoint pt = CaptionPoint();
+    WindowTest::SendMouse(pt);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
+    EXPECT_EQ(m_pBar->m_nTrackingModes & (CVzControlBar::kTrackDragging | CVzControlBar::kTrackDragPending),
+              0);
+    EXPECT_EQ(BarRect(), rcBefore);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+// The dock markers in the themes that show them: the outer set round the frame's docking area and the
+// compass over the view, with the drop kind of every marker and the window at its centre, a hovered
+// marker's highlight, and pictures of both sets with a highlight over a frame.
+#include "tests/toolkit/bars/bars/DockingFrameTest.h"
+
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
+#include "toolkit/bars/docking/VzDraggingStates.h"
+#include "toolkit/bars/docking/VzDynDockHighlightWnd.h"
+#include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+
+namespace {
+
+using State = CVzControlBar::InternalDraggingState_t;
+
+struct ThemeCase
+{
+    const char* name;
+    CVzPaintManager* (*make)();
+};
+
+const ThemeCase kMarkerThemes[] = {
+    {"studio2005", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerStudio2005); }},
+    {"studio2008", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerStudio2008); }},
+    {"studio2010", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerStudio2010); }},
+    {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
+};
+
+CVzDynDockMarkerWnd* MarkerAt(CPtrArray& arrSet, INT_PTR i)
+{
+    return static_cast<CVzDynDockMarkerWnd*>(arrSet[i]);
+}
+
+CPoint CentreOf(CWnd* pWnd)
+{
+    CRect rc;
+    pWnd->GetWindowRect(rc);
+    return rc.CenterPoint();
+}
+
+class DockMarkersTest : public DockingFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        DockingFrameTest::SetUp();
+        ASSERT_TRUE(m_wndView.Create(_T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE | SS_WHITERECT,
+                                     CRect(0, 0, 10, 10), m_pFrame, AFX_IDW_PANE_FIRST));
+        m_pBar = AddBar(_T("Panel"), 301, CSize(300, 90), CSize(120, 200));
+        ASSERT_TRUE(m_pBar->DockControlBarInCircle(kLeft, 1, nullptr, false));
+        ShowAndLayOut();
+    }
+    void TearDown() override
+    {
+        CVzDynDockMarkerWnd::stat_ResetFeedback();
+        VzDragging::Previous().SetEmpty();
+        VzDragging::Current().SetEmpty();
+        DockingFrameTest::TearDown();
+        g_PaintManagerHolder.SetGlobalTheme(nullptr);
+    }
+    void Install(const ThemeCase& theme)
+    {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make()));
+        m_pFrame->RecalcLayout();
+        WindowTest::PumpUntilIdle();
+    }
+    // The markers of a drag of the bar with the cursor over the view, without the drag's loop.
+    void ShowBothSets()
+    {
+        VzDragging::Previous().m_pDraggedBar = m_pBar;
+        VzDragging::Previous().SetEmpty(false);
+        WindowTest::SendMouse(CentreOf(&m_wndView) + CPoint(40, 40));
+        CVzDynDockMarkerWnd::stat_CreateOuterMarkers(m_pFrame, true, nullptr);
+        CVzDynDockMarkerWnd::stat_UpdateInnerMarkers(m_pFrame, true, nullptr);
+        WindowTest::WaitForQuietDisplay();
+    }
+    CRect ClientOnScreen() const
+    {
+        CRect rc;
+        m_pFrame->GetClientRect(rc);
+        m_pFrame->ClientToScreen(rc);
+        return rc;
+    }
+
+    CWnd m_wndView;
+    CDockPanel* m_pBar = nullptr;
+};
+
+TEST_F(DockMarkersTest, EveryMarkerThemeShowsTheOuterSetAndTheCompassWithTheirDropKinds)
+{
+    for (const ThemeCase& theme : kMarkerThemes) {
+        Install(theme);
+        ASSERT_GE(CVzControlBar::stat_GetDockMarkerType(), 1) << theme.name;
+        ShowBothSets();
+        CPtrArray& outer = CVzDynDockMarkerWnd::stat_OuterSet();
+        CPtrArray& inner = CVzDynDockMarkerWnd::stat_InnerSet();
+        ASSERT_EQ(outer.GetSize(), 4) << theme.name;
+        ASSERT_EQ(inner.GetSize(), 5) << theme.name;
+        // The outer set: top, bottom, left, right, each on its frame plate 5 pixels inside the area the
+        // outer dock bars leave (the client area here).
+        const CRect rcArea = ClientOnScreen();
+        const struct
+        {
+            int nPosition;
+            int nKind;
+            CSize size;
+        } outerRows[] = {{0, State::kOuterMarkerTop, CSize(29, 31)},
+                         {1, State::kOuterMarkerBottom, CSize(29, 31)},
+                         {2, State::kOuterMarkerLeft, CSize(31, 29)},
+                         {3, State::kOuterMarkerRight, CSize(31, 29)}};
+        for (INT_PTR i = 0; i < 4; ++i) {
+            CVzDynDockMarkerWnd* pMarker = MarkerAt(outer, i);
+            EXPECT_EQ(pMarker->m_nPosition, outerRows[i].nPosition) << theme.name << i;
+            EXPECT_TRUE(pMarker->IsDropMarker()) << theme.name << i;
+            EXPECT_EQ(pMarker->GetDropKind(), outerRows[i].nKind) << theme.name << i;
+            EXPECT_TRUE(pMarker->IsWindowVisible()) << theme.name << i;
+            CRect rc;
+            pMarker->GetWindowRect(rc);
+            EXPECT_EQ(rc.Size(), outerRows[i].size) << theme.name << i;
+            EXPECT_EQ(CVzDynDockMarkerWnd::stat_FromPoint(rc.CenterPoint()), pMarker) << theme.name << i;
+        }
+        CRect rcTop;
+        MarkerAt(outer, 0)->GetWindowRect(rcTop);
+        EXPECT_EQ(rcTop.top, rcArea.top + 5) << theme.name;
+        EXPECT_EQ(MarkerAt(outer, 0)->m_ptPicture, CPoint(4, 4)) << theme.name;
+        // The compass over the view: its plate first (no drop), then the four arms for the view's sides.
+        CVzDynDockMarkerWnd* pPlate = MarkerAt(inner, 0);
+        EXPECT_EQ(pPlate->m_nPosition, CVzDynDockMarkerWnd::kCentrePlate) << theme.name;
+        EXPECT_FALSE(pPlate->IsDropMarker()) << theme.name;
+        EXPECT_EQ(CentreOf(pPlate), CentreOf(&m_wndView)) << theme.name;
+        for (INT_PTR i = 1; i < 5; ++i) {
+            CVzDynDockMarkerWnd* pArm = MarkerAt(inner, i);
+            EXPECT_EQ(pArm->m_hWndTarget, m_wndView.m_hWnd) << theme.name << i;
+            EXPECT_EQ(pArm->GetDropKind(), State::kInnerMarkerTop + int(i) - 1) << theme.name << i;
+            CRect rcArm, rcPlate;
+            pArm->GetWindowRect(rcArm);
+            pPlate->GetWindowRect(rcPlate);
+            EXPECT_TRUE(rcPlate.PtInRect(rcArm.CenterPoint())) << theme.name << i;
+            EXPECT_EQ(CVzDynDockMarkerWnd::stat_FromPoint(rcArm.CenterPoint()), pArm) << theme.name << i;
+        }
+        CVzDynDockMarkerWnd::stat_ResetFeedback();
+        EXPECT_EQ(outer.GetSize(), 0) << theme.name;
+        EXPECT_EQ(inner.GetSize(), 0) << theme.name;
+        EXPECT_EQ(CVzDynDockMarkerWnd::stat_GetOwnerWindow(false), nullptr) << theme.name;
+    }
+}
+
+TEST_F(DockMarkersTest, AHoveredMarkerShowsTheHighlightOfItsPlace)
+{
+    Install(kMarkerThemes[0]);
+    ShowBothSets();
+    CVzDynDockMarkerWnd* pTop =
+        CVzDynDockMarkerWnd::stat_FindMarker(nullptr, CVzDynDockMarkerWnd::kTop, true);
+    ASSERT_NE(pTop, nullptr);
+    ASSERT_TRUE(pTop->SetHover(true));
+    ASSERT_NE(pTop->m_pHighlight, nullptr);
+    // Along the top of the docking area, as high as the bar docked at the top would be.
+    CRect rcHighlight;
+    pTop->m_pHighlight->GetWindowRect(rcHighlight);
+    const CRect rcArea = ClientOnScreen();
+    EXPECT_EQ(rcHighlight.Height(), 90);
+    EXPECT_NEAR(rcHighlight.top, rcArea.top, 5);
+    EXPECT_NEAR(rcHighlight.Width(), rcArea.Width(), 10);
+    // Hovering another marker moves the highlight there.
+    CVzDynDockMarkerWnd* pLeft =
+        CVzDynDockMarkerWnd::stat_FindMarker(m_wndView.m_hWnd, CVzDynDockMarkerWnd::kLeft, false);
+    ASSERT_NE(pLeft, nullptr);
+    ASSERT_TRUE(pLeft->SetHover(true));
+    EXPECT_EQ(pTop->m_pHighlight, nullptr);
+    CRect rcLeft, rcView;
+    pLeft->m_pHighlight->GetWindowRect(rcLeft);
+    m_wndView.GetWindowRect(rcView);
+    EXPECT_EQ(rcLeft.Width(), 120);
+    EXPECT_EQ(rcLeft.left, rcView.left);
+}
+
+TEST_F(DockMarkersTest, PicturesOfTheMarkersAndAHighlightOverAFrame)
+{
+    for (const ThemeCase& theme : kMarkerThemes) {
+        Install(theme);
+        ShowBothSets();
+        CVzDynDockMarkerWnd* pTop =
+            CVzDynDockMarkerWnd::stat_FindMarker(nullptr, CVzDynDockMarkerWnd::kTop, true);
+        ASSERT_NE(pTop, nullptr) << theme.name;
+        ASSERT_TRUE(pTop->SetHover(true)) << theme.name;
+        WindowTest::WaitForQuietDisplay();
+        CRect rcFrame;
+        m_pFrame->GetWindowRect(rcFrame);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcFrame, capture)) << theme.name;
+        const std::filesystem::path path = zem8test::BinaryPath(
+            std::string("tests/toolkit/bars/pictures/dock-markers-") + theme.name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << theme.name;
+        CVzDynDockMarkerWnd::stat_ResetFeedback();
+    }
+}
+
+} // namespace

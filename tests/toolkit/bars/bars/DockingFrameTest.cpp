@@ -1,0 +1,57 @@
+#include "tests/toolkit/bars/bars/DockingFrameTest.h"
+
+void DockingFrameTest::SetUp()
+{
+    BarsFrameTest::SetUp();
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(CVzControlBar::stat_FrameEnableDocking(m_pFrame, CBRS_ALIGN_ANY, true));
+}
+
+CDockPanel* DockingFrameTest::AddBar(LPCTSTR lpszText, UINT nID, CSize sizeH, CSize sizeV)
+{
+    auto* pBar = new CDockPanel;
+    EXPECT_TRUE(pBar->CreateBar(lpszText, m_pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+    pBar->m_sizeDockedH = sizeH;
+    pBar->m_sizeDockedV = sizeV;
+    return pBar;
+}
+
+CVzDockBar* DockingFrameTest::DockBar(int nCircle, UINT nID) const
+{
+    return CVzDockBar::stat_FindDockBar(m_pFrame, nCircle, nID, false);
+}
+
+void DockingFrameTest::DockTwoRows(UINT nSide, CDockPanel* pFirst, CDockPanel* pSecond, CDockPanel* pThird)
+{
+    ASSERT_TRUE(pFirst->DockControlBarInCircle(nSide, 1, nullptr, false));
+    ASSERT_TRUE(pSecond->DockControlBarInCircle(nSide, 1, nullptr, false));
+    DockBar(1, nSide)->DockControlBarInNewRow(pFirst, pThird, false);
+}
+
+void DockingFrameTest::ShowAndLayOut()
+{
+    m_pFrame->RecalcLayout();
+    m_pFrame->ShowWindow(SW_SHOW);
+    m_pFrame->SetForegroundWindow();
+    WindowTest::WaitForQuietDisplay();
+    m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+}
+
+CPoint DockingFrameTest::ScreenCentre(CVzControlBar* pBar, const CRect& rcInWindow)
+{
+    CRect rcWindow;
+    pBar->GetWindowRect(rcWindow);
+    return rcWindow.TopLeft() + rcInWindow.CenterPoint();
+}
+
+void DockingFrameTest::Drag(CPoint ptFrom, CPoint ptTo)
+{
+    WindowTest::SendMouse(ptFrom);
+    WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(CPoint((ptFrom.x + ptTo.x) / 2, (ptFrom.y + ptTo.y) / 2));
+    WindowTest::QueueMouse(ptTo);
+    WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
+}

@@ -1,0 +1,31 @@
+// The fixture of the docking tests: a 640 x 480 frame with the toolkit's docking, resizable panels
+// docked by code, and gestures made of real mouse input.
+#pragma once
+
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
+
+#include "toolkit/bars/docking/VzDockBar.h"
+
+class CDockPanel : public CVzControlBar
+{
+};
+
+class DockingFrameTest : public BarsFrameTest
+{
+protected:
+    static constexpr UINT kTop = CVzControlBar::kDockBarTop, kBottom = CVzControlBar::kDockBarBottom,
+                          kLeft = CVzControlBar::kDockBarLeft, kRight = CVzControlBar::kDockBarRight;
+
+    void SetUp() override;
+
+    CDockPanel* AddBar(LPCTSTR lpszText, UINT nID, CSize sizeH, CSize sizeV);
+    CVzDockBar* DockBar(int nCircle, UINT nID) const;
+    // Two rows on a side of circle 1: first and second in the first row, third in the second.
+    void DockTwoRows(UINT nSide, CDockPanel* pFirst, CDockPanel* pSecond, CDockPanel* pThird);
+    void ShowAndLayOut();
+    // The centre of a non-client rectangle of the bar, on the screen.
+    static CPoint ScreenCentre(CVzControlBar* pBar, const CRect& rcInWindow);
+    // Press at ptFrom, move by way of the middle to ptTo and release there; the whole gesture is queued
+    // before the bar's modal loop runs, as a fast user's input is.
+    static void Drag(CPoint ptFrom, CPoint ptTo);
+};

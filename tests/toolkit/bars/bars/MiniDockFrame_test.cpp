@@ -1,0 +1,175 @@
+// A resizable bar floating in the toolkit's mini frame: the theme's caption and borders with their hit
+// codes, the close button that hides the bar, a border drag that resizes the bar within its limits, a
+// caption double click that docks it again at its last side, the frame's timers whatever the bar's
+// control id, and a picture of the floating bar.
+#include "tests/toolkit/bars/bars/DockingFrameTest.h"
+
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+
+namespace {
+
+class MiniDockFrameTest : public DockingFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        DockingFrameTest::SetUp();
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerStudio2005));
+    }
+    void TearDown() override
+    {
+        DockingFrameTest::TearDown();
+        g_PaintManagerHolder.SetGlobalTheme(nullptr);
+    }
+    // The bar docked at the right, then floated at the point.
+    CVzMiniDockFrameWnd* Float(UINT nID, CPoint pt)
+    {
+        m_pBar = AddBar(_T("Floating panel"), nID, CSize(300, 90), CSize(120, 200));
+        EXPECT_TRUE(m_pBar->DockControlBarInCircle(kRight, 1, nullptr, false));
+        ShowAndLayOut();
+        m_pBar->FloatControlBar(pt.x, pt.y, CBRS_ALIGN_TOP);
+        WindowTest::WaitForQuietDisplay();
+        return DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, m_pBar->GetParentFrame());
+    }
+    // A border drag: the cursor is put at the end and the move and the release are posted, then the
+    // frame is told of the press on the border, so that its resize loop finds the rest of the gesture.
+    static void DragBorder(CVzMiniDockFrameWnd* pFrame, UINT nHitTest, CPoint ptFrom, CPoint ptTo)
+    {
+        WindowTest::SendMouse(ptFrom);
+        ::SetCursorPos(ptTo.x, ptTo.y);
+        CPoint ptClient = ptTo;
+        pFrame->ScreenToClient(&ptClient);
+        pFrame->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y));
+        pFrame->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y));
+        pFrame->SendMessage(WM_NCLBUTTONDOWN, nHitTest, MAKELPARAM(ptFrom.x, ptFrom.y));
+        WindowTest::WaitForQuietDisplay();
+    }
+    static CRect WindowRect(CWnd* pWnd)
+    {
+        CRect rc;
+        pWnd->GetWindowRect(rc);
+        return rc;
+    }
+
+    CDockPanel* m_pBar = nullptr;
+};
+
+TEST_F(MiniDockFrameTest, TheCaptionAndBordersAnswerTheirHitCodes)
+{
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(700, 120));
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->GetFloatingVzBar(), m_pBar);
+    EXPECT_EQ(pFrame->GetFloatingBarForNcButtons(), m_pBar);
+    // The theme's frame replaces the system's caption and borders.
+    EXPECT_EQ(pFrame->GetStyle() & (WS_CAPTION | WS_THICKFRAME), 0u);
+    int bx = 0, by = 0, ch = 0;
+    pFrame->GetNcMetrics(bx, by, ch);
+    const CRect rc = WindowRect(pFrame);
+    const struct
+    {
+        const char* name;
+        CPoint pt;
+        LRESULT nHit;
+    } cases[] = {
+        {"caption", CPoint(rc.left + 3 * bx + 10, rc.top + by + ch / 2), HTCAPTION},
+        {"left border", CPoint(rc.left, rc.CenterPoint().y), HTLEFT},
+        {"right border", CPoint(rc.right - 1, rc.CenterPoint().y), HTRIGHT},
+        {"bottom border", CPoint(rc.CenterPoint().x, rc.bottom - 1), HTBOTTOM},
+        {"top left corner", CPoint(rc.left, rc.top), HTTOPLEFT},
+        {"bottom right corner", CPoint(rc.right - 1, rc.bottom - 1), HTBOTTOMRIGHT},
+        {"client area", rc.CenterPoint() + CPoint(0, ch), HTCLIENT},
+        {"close button", rc.TopLeft() + pFrame->m_rcSystemButton.CenterPoint(), HTCLOSE},
+        {"outside", CPoint(rc.right + 5, rc.top), HTNOWHERE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(c.pt.x, c.pt.y)), c.nHit) << c.name;
+}
+
+TEST_F(MiniDockFrameTest, TheCloseButtonHidesTheBarAndItsFrame)
+{
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(700, 120));
+    ASSERT_NE(pFrame, nullptr);
+    const CPoint pt = WindowRect(pFrame).TopLeft() + pFrame->m_rcSystemButton.CenterPoint();
+    WindowTest::SendMouse(pt);
+    WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+    WindowTest::WaitForQuietDisplay();
+    EXPECT_FALSE(m_pBar->IsWindowVisible());
+    EXPECT_FALSE(pFrame->IsWindowVisible());
+    // Still floating there, ready to come back.
+    EXPECT_EQ(m_pBar->GetParentFrame(), pFrame);
+}
+
+TEST_F(MiniDockFrameTest, DraggingABorderResizesTheBarWithinItsLimits)
+{
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(600, 120));
+    ASSERT_NE(pFrame, nullptr);
+    const CRect rcBefore = WindowRect(pFrame);
+    const CSize sizeFloated = m_pBar->m_sizeFloated;
+    const CPoint ptRight(rcBefore.right - 1, rcBefore.CenterPoint().y);
+    DragBorder(pFrame, HTRIGHT, ptRight, ptRight + CPoint(40, 0));
+    CRect rcAfter = WindowRect(pFrame);
+    EXPECT_EQ(rcAfter.left, rcBefore.left);
+    EXPECT_EQ(rcAfter.Width(), rcBefore.Width() + 40);
+    EXPECT_EQ(m_pBar->m_sizeFloated.cx, sizeFloated.cx + 40);
+    EXPECT_FALSE(pFrame->IsResizing());
+    // The left border far to the right: the frame keeps its least size and its right edge.
+    const CPoint ptLeft(rcAfter.left, rcAfter.CenterPoint().y);
+    DragBorder(pFrame, HTLEFT, ptLeft, CPoint(rcAfter.right + 100, ptLeft.y));
+    const CRect rcLeast = WindowRect(pFrame);
+    EXPECT_EQ(rcLeast.Width(), m_pBar->GetDefaultFloatingSize().cx);
+    EXPECT_EQ(rcLeast.right, rcAfter.right);
+}
+
+TEST_F(MiniDockFrameTest, ADoubleClickOnTheCaptionDocksTheBarAtItsLastSide)
+{
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(700, 120));
+    ASSERT_NE(pFrame, nullptr);
+    const CRect rc = WindowRect(pFrame);
+    int bx = 0, by = 0, ch = 0;
+    pFrame->GetNcMetrics(bx, by, ch);
+    const CPoint pt(rc.left + 3 * bx + 10, rc.top + by + ch / 2);
+    WindowTest::SendMouse(pt);
+    pFrame->SendMessage(WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(pt.x, pt.y));
+    WindowTest::WaitForQuietDisplay();
+    EXPECT_FALSE(m_pBar->IsFloating());
+    EXPECT_EQ(m_pBar->GetDockBarCtrlId(), kRight);
+    // The emptied floating frame went away.
+    EXPECT_EQ(m_pBar->GetParentFrame(), static_cast<CFrameWnd*>(m_pFrame));
+}
+
+TEST_F(MiniDockFrameTest, FloatedOffEveryMonitorTheFrameComesBackWhateverTheBarsControlId)
+{
+    // Control ids equal to the frame's own timer ids: the frame's timers still do their own jobs.
+    CRect rcArea;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcArea, 0);
+    for (UINT nID :
+         {UINT(CVzMiniDockFrameWnd::kRefreshTimerId), UINT(CVzMiniDockFrameWnd::kCorrectionTimerId)}) {
+        CVzMiniDockFrameWnd* pFrame = Float(nID, CPoint(rcArea.right + 3000, rcArea.bottom + 2000));
+        ASSERT_NE(pFrame, nullptr) << nID;
+        WindowTest::WaitForQuietDisplay();
+        CRect rcCommon;
+        EXPECT_TRUE(rcCommon.IntersectRect(WindowRect(pFrame), rcArea)) << nID;
+        EXPECT_EQ(rcCommon, WindowRect(pFrame)) << nID;
+        EXPECT_TRUE(m_pBar->IsWindowVisible()) << nID;
+    }
+}
+
+TEST_F(MiniDockFrameTest, PictureOfAFloatingBar)
+{
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(660, 100));
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->SetActiveWindow();
+    WindowTest::WaitForQuietDisplay();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(WindowRect(pFrame), capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/bars/pictures/floating-bar.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+}
+
+} // namespace

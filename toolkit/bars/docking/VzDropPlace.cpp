@@ -1,0 +1,431 @@
+// Where a dragged bar would land, in sections: the frame bar query; the drop place of a resizable
+// bar (the hovered dock marker, the frame zones, its own place, else floating under the cursor); the
+// live docking of a fixed-size bar into the frame's outer dock bars. Docking beside another bar and
+// tab groups need the nested and tabbed containers, which do not exist yet: those places are not offered.
+#include "toolkit/bars/docking/VzDraggingStates.h"
+
+#include <algorithm>
+
+#include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
+
+namespace {
+using State = CVzControlBar::InternalDraggingState_t;
+
+// Pixel constants of the computation.
+constexpr int kOutermostBand = 16, kCentreInflate = 12;
+constexpr int kFreeAreaBand = 12;
+constexpr int kFrameInflate = 32;
+// The live docking of fixed-size bars: zones 12 pixels in and out, tested 18 pixels inflated.
+constexpr int kFixedZone = 12, kFixedZoneInflate = 18;
+
+// The four frame sides in the order every side loop takes them, with their kinds.
+struct Side
+{
+    UINT nID;
+    DWORD dwAlign;
+    int nNewRowKind;
+    int nOutermostKind;
+};
+constexpr Side kSides[] = {
+    {CVzControlBar::kDockBarTop, CBRS_ALIGN_TOP, State::kNewRowTop, State::kOutermostTop},
+    {CVzControlBar::kDockBarBottom, CBRS_ALIGN_BOTTOM, State::kNewRowBottom, State::kOutermostBottom},
+    {CVzControlBar::kDockBarLeft, CBRS_ALIGN_LEFT, State::kNewRowLeft, State::kOutermostLeft},
+    {CVzControlBar::kDockBarRight, CBRS_ALIGN_RIGHT, State::kNewRowRight, State::kOutermostRight},
+};
+
+bool IsHorizontalSide(UINT nID)
+{
+    return nID == CVzControlBar::kDockBarTop || nID == CVzControlBar::kDockBarBottom;
+}
+
+// The band of rect along the side's edge, nThickness deep (inside rect).
+CRect EdgeBand(const CRect& rect, UINT nID, int nThickness)
+{
+    CRect rcBand = rect;
+    switch (nID) {
+    case CVzControlBar::kDockBarTop:
+        rcBand.bottom = rcBand.top + nThickness;
+        break;
+    case CVzControlBar::kDockBarBottom:
+        rcBand.top = rcBand.bottom - nThickness;
+        break;
+    case CVzControlBar::kDockBarLeft:
+        rcBand.right = rcBand.left + nThickness;
+        break;
+    default:
+        rcBand.left = rcBand.right - nThickness;
+        break;
+    }
+    return rcBand;
+}
+
+// The docked thickness the bar would have at the side.
+int DockedThickness(const CVzControlBar& bar, UINT nID)
+{
+    return IsHorizontalSide(nID) ? bar.m_sizeDockedH.cy : bar.m_sizeDockedV.cx;
+}
+
+// The area between the inner edges of the four outer dock bars (screen), empty without them.
+CRect CentreArea(CFrameWnd* pFrame)
+{
+    CVzDockBar* pBars[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        pBars[i] = CVzDockBar::stat_FindDockBar(pFrame, 0, kSides[i].nID, false);
+        if (!pBars[i] || pBars[i]->m_rcRemembered.IsRectNull())
+            return CRect(0, 0, 0, 0);
+    }
+    return CRect(pBars[2]->m_rcRemembered.left, pBars[0]->m_rcRemembered.top, pBars[3]->m_rcRemembered.left,
+                 pBars[1]->m_rcRemembered.top);
+}
+
+// The frame's client area that its bars leave free (screen).
+CRect FreeArea(CFrameWnd* pFrame)
+{
+    CRect rcClient;
+    pFrame->GetClientRect(rcClient);
+    CRect rcFree = rcClient;
+    CVzControlBar::stat_RepositionBars(pFrame, 0, 0xFFFF, AFX_IDW_PANE_FIRST,
+                                       CVzControlBar::QueryRepositionCalcEffectData::kModeQuery, &rcFree,
+                                       &rcClient, true);
+    pFrame->ClientToScreen(rcFree);
+    return rcFree;
+}
+
+// The circle a new row at the side's inner edge goes into: the innermost one, or a new circle inside it
+// when the bar comes from close by or a perpendicular side of that circle holds bars.
+UINT NewRowLevel(CFrameWnd* pFrame, const CVzControlBar& bar, UINT nID)
+{
+    CVzDockBar* pInnermost = CVzDockBar::stat_FindDockBar(pFrame, 0, nID, false);
+    while (pInnermost && pInnermost->GetInnerDockBar())
+        pInnermost = pInnermost->GetInnerDockBar();
+    const int nInnermost = pInnermost ? pInnermost->GetCircleNo() : 0;
+    // A floating bar's dock bar carries no circle number: it counts as circle 0.
+    const CVzDockBar* pOwn = DYNAMIC_DOWNCAST(CVzDockBar, bar.m_pDockBar);
+    const int nOwn = pOwn && !pOwn->m_bFloating ? pOwn->GetCircleNo() : 0;
+    bool bNewCircle = std::abs(nOwn - nInnermost) <= 2;
+    const bool bHorz = IsHorizontalSide(nID);
+    for (const Side& side : kSides) {
+        if (IsHorizontalSide(side.nID) == bHorz)
+            continue;
+        CVzDockBar* pPerpendicular = CVzDockBar::stat_FindDockBar(pFrame, nInnermost, side.nID, false);
+        if (pPerpendicular && !pPerpendicular->IsRowArrayEmpty())
+            bNewCircle = true;
+    }
+    return UINT(nInnermost + (bNewCircle ? 1 : 0));
+}
+
+bool PointInWindowOf(CControlBar* pBar, CPoint ptScreen)
+{
+    CRect rcWindow;
+    CWnd* pWnd = pBar;
+    if (pBar->IsFloating())
+        if (CFrameWnd* pFrame = pBar->GetParentFrame())
+            pWnd = pFrame;
+    pWnd->GetWindowRect(rcWindow);
+    return rcWindow.PtInRect(ptScreen) != FALSE;
+}
+
+// One row of the query mask's filters: a set of bits of which the bar's answer must be one.
+bool PassesMask(CVzControlBar* pBar, DWORD dwMask, CPoint ptScreen)
+{
+    if (pBar->IsFixedMode()) {
+        if (!(dwMask & 0x001))
+            return false;
+    } else if (!(dwMask & (pBar->IsMinimizedOnRow() ? 0x002 : 0x004))) {
+        return false;
+    }
+    if (!(dwMask & (pBar->IsVisible() ? 0x100 : 0x200)))
+        return false;
+    if (!(dwMask & ((pBar->GetStyle() & WS_VISIBLE) ? 0x400 : 0x800)))
+        return false;
+    if (pBar->IsFloating()) {
+        if (!(dwMask & 0x080))
+            return false;
+    } else {
+        const DWORD dwSides = dwMask & 0x078;
+        const UINT nID = pBar->GetDockBarCtrlId();
+        const DWORD dwSide = nID == CVzControlBar::kDockBarTop      ? 0x008
+                             : nID == CVzControlBar::kDockBarBottom ? 0x010
+                             : nID == CVzControlBar::kDockBarLeft   ? 0x020
+                             : nID == CVzControlBar::kDockBarRight  ? 0x040
+                                                                    : 0;
+        if (dwSides != 0 && dwSides != 0x078 && !(dwSides & dwSide))
+            return false;
+    }
+    if (dwMask & 0x10000) {
+        CRect rcClient;
+        pBar->GetClientRect(rcClient);
+        pBar->ClientToScreen(rcClient);
+        if (!rcClient.PtInRect(ptScreen))
+            return false;
+    }
+    if (dwMask & 0x20000) {
+        CRect rcWindow, rcGrip = pBar->GetGripRect();
+        pBar->GetWindowRect(rcWindow);
+        if (!rcGrip.PtInRect(CPoint(ptScreen - rcWindow.TopLeft())))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+// ---- The frame bar query ----
+
+void CVzControlBar::stat_CollectFrameBars(CVzControlBar* pExclude, CFrameWnd* pFrame,
+                                          CArray<CVzControlBar*, CVzControlBar*>& arrBars, DWORD dwMask,
+                                          CPoint ptScreen)
+{
+    arrBars.RemoveAll();
+    if (!(dwMask & 0x7) || !(dwMask & 0x300) || !(dwMask & 0xC00))
+        return;
+    const bool bAll = dwMask == 0xFFF;
+    const bool bPointTest = (dwMask & 0xF7FF8000) != 0;
+    for (INT_PTR i = 0; i < stat_GetBarCount(); ++i) {
+        CVzControlBar* pBar = stat_GetBarAt(i);
+        if (!pBar || !pBar->m_hWnd || !::IsWindow(pBar->m_hWnd) || (pBar->m_nBarOptions & kOptFixedMode))
+            continue;
+        if (pExclude && (pBar == pExclude || ::IsChild(pExclude->m_hWnd, pBar->m_hWnd)))
+            continue;
+        if (stat_GetDockingFrame(pBar) != pFrame)
+            continue;
+        if (!bAll && !PassesMask(pBar, dwMask, ptScreen))
+            continue;
+        if (bPointTest && !PointInWindowOf(pBar, ptScreen))
+            continue;
+        arrBars.Add(pBar);
+        if (dwMask & 0x8000)
+            break;
+    }
+}
+
+void CVzControlBar::CollectFrameBars(bool bOnlyThisFrame, CArray<CVzControlBar*, CVzControlBar*>& arrBars,
+                                     DWORD dwMask, CPoint ptScreen)
+{
+    stat_CollectFrameBars(bOnlyThisFrame ? nullptr : this, GetDockingFrame(), arrBars, dwMask, ptScreen);
+}
+
+// ---- Resizable bars ----
+
+void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bool bCtrl)
+{
+    CVzControlBar* pBar = m_pDraggedBar;
+    if (!pBar || !pBar->m_hWnd)
+        return;
+    if (pBar->IsFixedDockStyle()) {
+        ComputeFixedForPoint(ptScreen, false);
+        return;
+    }
+    m_rcTrack.SetRectEmpty();
+    m_nKind = kFloat;
+    m_nRowLevel = 0;
+    m_nFlags &= ~kFlagOuterHint;
+    SetTargetBar(nullptr);
+    CFrameWnd* pFrame = pBar->GetDockingFrame();
+    const bool bMarkers = stat_GetDockMarkerType() >= 1;
+    bool bFound = false;
+    if (bMarkers && !bCtrl) {
+        // The marker under the cursor decides; a frame marker is final without a rectangle.
+        CVzDynDockMarkerWnd* pMarker = CVzDynDockMarkerWnd::stat_FromPoint(ptScreen);
+        if (pMarker && pMarker->IsDropMarker()) {
+            const int nKind = pMarker->GetDropKind();
+            if (nKind >= kOuterMarkerTop && nKind <= kInnerMarkerRight) {
+                m_nKind = nKind;
+                m_nFlags |= kFlagOuterHint;
+                return;
+            }
+        }
+    }
+    // Over its own floating frame a floating bar stays floating.
+    bool bStayFloating = bCtrl;
+    if (!bMarkers && !bCtrl && pBar->IsFloating()) {
+        CFrameWnd* pOwnFrame = pBar->GetParentFrame();
+        CRect rcOwnFrame;
+        if (pOwnFrame && pOwnFrame != pFrame) {
+            pOwnFrame->GetWindowRect(rcOwnFrame);
+            bStayFloating = rcOwnFrame.PtInRect(ptScreen) != FALSE;
+        }
+    }
+    if (!bStayFloating && pFrame && pBar->IsDockingAllowed() && !bMarkers) {
+        // The outermost row of a side, just inside the outer dock bars.
+        const CRect rcCentre = CentreArea(pFrame);
+        CRect rcInflated = rcCentre;
+        rcInflated.InflateRect(kCentreInflate, kCentreInflate);
+        if (!rcCentre.IsRectEmpty() && rcInflated.PtInRect(ptScreen)) {
+            for (const Side& side : kSides) {
+                if (!(pBar->m_dwDockStyle & side.dwAlign) ||
+                    !EdgeBand(rcInflated, side.nID, kOutermostBand).PtInRect(ptScreen))
+                    continue;
+                m_nKind = side.nOutermostKind;
+                m_nRowLevel = 1;
+                m_nFlags |= kFlagOuterHint;
+                m_rcTrack = EdgeBand(rcCentre, side.nID, DockedThickness(*pBar, side.nID));
+                bFound = true;
+                break;
+            }
+        }
+        // A new row at the inner edge of a side, next to the view.
+        CRect rcFrame;
+        pFrame->GetWindowRect(rcFrame);
+        rcFrame.InflateRect(kFrameInflate, kFrameInflate);
+        const CRect rcFree = bFound || !rcFrame.PtInRect(ptScreen) ? CRect(0, 0, 0, 0) : FreeArea(pFrame);
+        if (!bFound && !rcFree.IsRectEmpty() && rcFree.PtInRect(ptScreen)) {
+            for (const Side& side : kSides) {
+                if (!(pBar->m_dwDockStyle & side.dwAlign) ||
+                    !EdgeBand(rcFree, side.nID, kFreeAreaBand).PtInRect(ptScreen))
+                    continue;
+                const int nLimit = (IsHorizontalSide(side.nID) ? rcFree.Height() : rcFree.Width()) * 3 / 4;
+                m_nKind = side.nNewRowKind;
+                m_nRowLevel = NewRowLevel(pFrame, *pBar, side.nID);
+                m_nFlags |= kFlagOuterHint;
+                m_rcTrack = EdgeBand(rcFree, side.nID, std::min(DockedThickness(*pBar, side.nID), nLimit));
+                bFound = true;
+                break;
+            }
+        }
+        // Over its own docked place the bar stays.
+        if (!bFound) {
+            // Docked bars that are visible, shown and not contracted in their row, first hit only (the
+            // visible bit 0x100 too: a mask without a visibility bit would collect nothing).
+            CArray<CVzControlBar*, CVzControlBar*> arrUnder;
+            stat_CollectFrameBars(nullptr, pFrame, arrUnder, 0x857C, ptScreen);
+            if (arrUnder.GetSize() == 1 && arrUnder[0] == pBar) {
+                m_nKind = kOwnPlace;
+                bFound = true;
+            }
+        }
+    }
+    if (bFound)
+        return;
+    // Floating under the cursor.
+    m_nKind = kFloat;
+    m_nRowLevel = 0;
+    SetTargetBar(nullptr);
+    CFrameWnd* pFloatingFrame = pBar->IsFloating() ? pBar->GetParentFrame() : nullptr;
+    if (pFloatingFrame && pFloatingFrame != pFrame) {
+        const CRect rcGrip = pBar->GetGripRect();
+        const int g = std::min(rcGrip.Width(), rcGrip.Height());
+        pFloatingFrame->GetWindowRect(m_rcTrack);
+        m_rcTrack.OffsetRect(ptScreen - pBar->m_ptGrabFloating - CPoint(g, g / 2) - m_rcTrack.TopLeft());
+    } else {
+        m_rcTrack = CRect(CPoint(ptScreen - pBar->m_ptGrabFloating), pBar->m_sizeFloated);
+    }
+}
+
+// ---- Fixed-size bars ----
+
+void CVzControlBar::InternalDraggingState_t::ComputeFixedForPoint(CPoint ptScreen, bool bForceFloat)
+{
+    CVzControlBar* pBar = m_pDraggedBar;
+    CFrameWnd* pFrame = pBar ? pBar->GetDockingFrame() : nullptr;
+    if (!pFrame)
+        return;
+    if (!bForceFloat && !VzDragging::IsCtrlHeld()) {
+        CRect rcFrame;
+        pFrame->GetWindowRect(rcFrame);
+        rcFrame.InflateRect(2 * ::GetSystemMetrics(SM_CXBORDER), 2 * ::GetSystemMetrics(SM_CYBORDER));
+        if (rcFrame.PtInRect(ptScreen)) {
+            // The outer dock bars near the point: the bar's own first, then the visible, then the hidden.
+            CDockBar* pNear[3][4] = {};
+            for (int i = 0; i < 4; ++i) {
+                CVzDockBar* pDockBar = CVzDockBar::stat_FindDockBar(pFrame, 0, kSides[i].nID, false);
+                if (!pDockBar)
+                    continue;
+                CRect rcZone;
+                if (pDockBar->IsWindowVisible()) {
+                    pDockBar->GetWindowRect(rcZone);
+                } else {
+                    rcZone = EdgeBand(rcFrame, kSides[i].nID, 0);
+                }
+                rcZone.InflateRect(kFixedZone, kFixedZone);
+                rcZone.IntersectRect(rcZone, rcFrame);
+                rcZone.InflateRect(kFixedZoneInflate, kFixedZoneInflate);
+                if (!rcZone.PtInRect(ptScreen))
+                    continue;
+                pNear[pDockBar == pBar->m_pDockBar ? 0 : pDockBar->IsWindowVisible() ? 1 : 2][i] = pDockBar;
+            }
+            for (auto& group : pNear)
+                for (CDockBar* pDockBar : group)
+                    if (pDockBar && ComputeFixedInDockBar(pDockBar, ptScreen))
+                        return;
+        }
+    }
+    ComputeFixedFloat(ptScreen);
+}
+
+void CVzControlBar::InternalDraggingState_t::ComputeFixedFloat(CPoint ptScreen)
+{
+    CVzControlBar* pBar = m_pDraggedBar;
+    m_nAuxiliary = 0;
+    m_nKind = kFloat;
+    const CRect rcGrip = pBar->GetGripRect();
+    const int g = std::min(rcGrip.Width(), rcGrip.Height());
+    const CPoint ptFloat = ptScreen - CPoint(g, g / 2);
+    if (pBar->IsFloating()) {
+        CFrameWnd* pFloatingFrame = pBar->GetParentFrame();
+        const CPoint ptFrame = ptFloat - pBar->m_ptGrabFloating;
+        pFloatingFrame->SetWindowPos(&CWnd::wndTop, ptFrame.x, ptFrame.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        pFloatingFrame->DelayRecalcLayout();
+        pBar->m_ptFloatPos = ptFrame;
+    } else {
+        pBar->m_ptFloatPos = ptFloat;
+        pBar->FloatControlBar(ptFloat.x, ptFloat.y, CBRS_ALIGN_TOP);
+    }
+    if (pBar->m_pDockContext)
+        pBar->m_pDockContext->m_ptMRUFloatPos = pBar->m_ptFloatPos;
+    if (pBar->m_hWnd && ::GetCapture() != pBar->m_hWnd)
+        pBar->SetCapture();
+}
+
+bool CVzControlBar::InternalDraggingState_t::ComputeFixedInDockBar(CDockBar* pDockBar, CPoint ptScreen)
+{
+    CVzControlBar* pBar = m_pDraggedBar;
+    CVzDockBar* pVzDockBar = DYNAMIC_DOWNCAST(CVzDockBar, pDockBar);
+    if (!pVzDockBar || !(pBar->m_dwDockStyle & pDockBar->m_dwStyle & CBRS_ALIGN_ANY))
+        return false;
+    const bool bHorz = IsHorizontalSide(UINT(pDockBar->GetDlgCtrlID()));
+    const CPoint ptGrab = bHorz ? pBar->m_ptGrabHorz : pBar->m_ptGrabVert;
+    CFrameWnd* pFrame = pBar->GetDockingFrame();
+    m_nKind = bHorz ? kNewRowTop : kNewRowLeft;
+    if (pBar->m_pDockBar != pDockBar) {
+        const CSize size = pBar->CalcFixedLayout(FALSE, bHorz);
+        const CRect rcDock(CPoint(ptScreen - ptGrab), size);
+        pVzDockBar->DockControlBar(pBar, rcDock, true, false);
+        pFrame->RecalcLayout();
+        return true;
+    }
+    CRect rcRow;
+    CArray<CControlBar*, CControlBar*> arrRow;
+    pBar->CollectRowBars(arrRow, &rcRow);
+    (bHorz ? rcRow.top : rcRow.left) -= 1;
+    (bHorz ? rcRow.bottom : rcRow.right) += 1;
+    CRect rcBar;
+    pBar->GetWindowRect(rcBar);
+    const CPoint ptWanted = ptScreen - ptGrab;
+    CRect rcDockBar;
+    pDockBar->GetWindowRect(rcDockBar);
+    const int nOldThickness = bHorz ? rcDockBar.Height() : rcDockBar.Width();
+    if (rcRow.PtInRect(ptScreen)) {
+        bool bWrapped = false;
+        pVzDockBar->SlideBarInRow(pBar, bHorz ? ptWanted.x - rcBar.left : ptWanted.y - rcBar.top, bWrapped);
+        m_nAuxiliary = bHorz ? 1 : 2;
+    } else {
+        // Outside its row: a row of its own on that side, or into the neighbouring row when it is alone.
+        const bool bBefore = bHorz ? ptScreen.y < rcRow.top : ptScreen.x < rcRow.left;
+        CArray<CControlBar*, CControlBar*> arrNeighbourRow;
+        pBar->CollectNeighbourRowBars(!bBefore, arrNeighbourRow);
+        if (arrRow.GetSize() > 1 || arrNeighbourRow.GetSize() == 0) {
+            if (arrRow.GetSize() > 1)
+                pVzDockBar->DockControlBarInNewRow(arrRow[0] == pBar ? arrRow[1] : arrRow[0], pBar, bBefore);
+        } else {
+            pVzDockBar->InsertDraggedBarIntoRow(pBar, arrNeighbourRow,
+                                                bHorz ? ptWanted.x - rcBar.left : ptWanted.y - rcBar.top);
+        }
+        pFrame->RecalcLayout();
+    }
+    pDockBar->GetWindowRect(rcDockBar);
+    if ((bHorz ? rcDockBar.Height() : rcDockBar.Width()) != nOldThickness)
+        pFrame->RecalcLayout();
+    pDockBar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return true;
+}
