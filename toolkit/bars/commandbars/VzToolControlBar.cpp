@@ -3,6 +3,8 @@
 // are in VzToolControlBarLayout.cpp, mouse tracking in VzToolControlBarTracking.cpp.
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
+#include "toolkit/bars/customize/VzCustomizeSite.h"
+
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
@@ -87,6 +89,8 @@ CVzToolControlBar::CVzToolControlBar()
 CVzToolControlBar::~CVzToolControlBar()
 {
     RemoveAllButtons();
+    if (m_pCustomizeSite)
+        m_pCustomizeSite->OnBarDestroyed(this);
 }
 
 // ---- Buttons ----

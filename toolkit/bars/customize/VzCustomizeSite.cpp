@@ -5,6 +5,7 @@
 #include "framework/include/afxext.h"
 #include "framework/include/frame/AfxMDIFrameWnd.h"
 
+#include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -375,6 +376,11 @@ void CVzCustomizeSite::Detach()
         CVzToolControlBar* pBar = nullptr;
         BAR_INFO* pInfo = nullptr;
         m_mapBars.GetNextAssoc(pos, pBar, pInfo);
+        // The trees go with the site: a bar that stays keeps its buttons without their nodes.
+        for (int i = 0; i < pBar->GetButtonCount(); ++i) {
+            pBar->GetButton(i)->SetCmdNode(nullptr);
+            pBar->GetButton(i)->SetInitialCmdNode(nullptr);
+        }
         if (pBar->GetBarCustomizeSite() == this)
             pBar->SetBarCustomizeSite(nullptr);
         delete pInfo;

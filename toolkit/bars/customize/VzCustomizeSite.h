@@ -13,7 +13,6 @@
 #include "framework/include/afxtempl.h"
 
 #include "toolkit/core/hooks/VzHookSink.h"
-#include "toolkit/core/images/VzBitmap.h"
 #include "toolkit/menus/site/VzMenuNodeSite.h"
 
 class CustomizeAccelTable;
@@ -46,10 +45,6 @@ public:
                           kCmdStyleTextAlways = 30230, kCmdStyleTextInMenus = 30231, kCmdStyleImageAndText = 30232,
                           kCmdBeginGroup = 30233, kCmdChangeImage = 30401;
     static constexpr UINT kStrResetToolbar = 30220, kStrButtonEditor = 30234, kStrImageEditorMissing = 30403;
-    // The button image palette: 42 images of 16 x 16 in 6 columns and 7 rows, commands from 10000.
-    static constexpr UINT kBitmapImagePalette = 30400, kFirstPaletteCmdId = 10000;
-    static constexpr int kPaletteColumns = 6, kPaletteRows = 7, kPaletteImageSize = 16;
-    static constexpr COLORREF kPaletteTransparent = RGB(0xFF, 0, 0xFF);
     // The state archive holds this many reserved DWORDs first.
     static constexpr int kReservedStateWords = 5;
 
@@ -98,6 +93,8 @@ public:
 
     // ---- Bars ----
     virtual bool RegisterBar(CVzToolControlBar* pBar);
+    // A registered bar is going away: the site forgets it and its trees.
+    void OnBarDestroyed(CVzToolControlBar* pBar);
     virtual void OnBarsRegistered() {}
     virtual bool IsBarRegistered(const CVzToolControlBar* pBar) const;
     virtual bool GetBarInfo(CVzToolControlBar* pBar, CVzCustomizeCmdTreeNode** ppCurrent,
@@ -152,9 +149,6 @@ public:
     virtual bool TrackButtonContextMenu(CVzCustomizeCmdTreeNode* pInitialNode, CVzCustomizeCmdTreeNode* pNode,
                                         CVzCmdItem* pCmdItem, bool& bDelete, bool bAllowGroup,
                                         CObject* pBar);
-    // The palette offered by "Change Button Image".
-    virtual bool GetButtonImagePalette(UINT& nFirstCmdId, const CVzBitmap*& pStrip, CSize& sizeGrid,
-                                       CSize& sizeImage, COLORREF& clrTransparent);
     // Carries out a command of the button context menu on the node; true when the node changed.
     virtual bool ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* pInitialNode,
                                     CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, bool& bDelete,
@@ -228,7 +222,6 @@ protected:
     CVzCustomizeCmdTreeNode* m_pDraggedNode = nullptr;
     LPARAM m_lDropHighlight = 0;
     HWND m_hWndDropHighlight = nullptr;
-    CVzBitmap m_bmpImagePalette;
     // Bit 0: the image items of the button context menu are offered even without an image.
     BYTE m_nButtonMenuFlags = 0;
 };

@@ -77,6 +77,33 @@ bool CVzCustomizeSite::RegisterBar(CVzToolControlBar* pBar)
     return true;
 }
 
+void CVzCustomizeSite::OnBarDestroyed(CVzToolControlBar* pBar)
+{
+    BAR_INFO* pInfo = LookupBar(pBar);
+    if (pBar == m_pMenuBar)
+        m_pMenuBar = nullptr;
+    if (m_pActiveBar == pBar)
+        m_pActiveBar = nullptr;
+    for (INT_PTR i = m_arrUserBars.GetSize() - 1; i >= 0; --i)
+        if (m_arrUserBars[i] == pBar)
+            m_arrUserBars.RemoveAt(i);
+    for (POSITION pos = m_mapToggleCmds.GetStartPosition(); pos;) {
+        UINT nCmdId = 0;
+        CVzToolControlBar* pToggled = nullptr;
+        m_mapToggleCmds.GetNextAssoc(pos, nCmdId, pToggled);
+        if (pToggled == pBar)
+            m_mapToggleCmds.RemoveKey(nCmdId);
+    }
+    if (!pInfo)
+        return;
+    if (pInfo->m_pInitialTree)
+        pInfo->m_pInitialTree->RemoveFromParent(false);
+    if (pInfo->m_pCurrentTree)
+        pInfo->m_pCurrentTree->RemoveFromParent(false);
+    delete pInfo;
+    m_mapBars.RemoveKey(pBar);
+}
+
 bool CVzCustomizeSite::GetBarInfo(CVzToolControlBar* pBar, CVzCustomizeCmdTreeNode** ppCurrent,
                                   CVzCustomizeCmdTreeNode** ppInitial, CString* pstrName, bool* pbUserBar)
 {

@@ -207,7 +207,8 @@ bool CVzCustomizeSite::ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* 
             ++dwMode;
         if (dwMode == 4 || pNode->GetDisplayMode() == dwMode)
             return false;
-        pNode->ModifyStyle(dwMode, NODE::kStyleDisplayModeMask);
+        pNode->ModifyStyle(0, NODE::kStyleDisplayModeMask);
+        pNode->ModifyStyle(dwMode);
         bStyleChanged = true;
         break;
     }
