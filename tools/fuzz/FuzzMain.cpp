@@ -18,7 +18,7 @@ std::vector<FuzzTarget> AllTargets()
 {
     return {ExprTarget(),         DbXmlTarget(),           QjcTarget(), BmpTarget(),
             ArchiveTarget(),      RegistryArchiveTarget(), GifTarget(), GridCellTarget(),
-            PropertyGridTarget(), GridTransferTarget(),    FormulaTarget()};
+            PropertyGridTarget(), GridTransferTarget(),    FormulaTarget(), CustomizeStateTarget()};
 }
 
 int Usage()

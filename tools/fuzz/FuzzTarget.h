@@ -32,3 +32,4 @@ FuzzTarget GridCellTarget();
 FuzzTarget PropertyGridTarget();
 FuzzTarget GridTransferTarget();
 FuzzTarget FormulaTarget();
+FuzzTarget CustomizeStateTarget();
