@@ -83,7 +83,7 @@ public:
     // not installed or already in the mode.
     virtual bool EnterCustomizeMode(bool bDelayed);
     virtual void CancelCustomizeMode();
-    virtual bool IsCustomizeMode() const { return IsInstalled() && (m_nState & kStateCustomizeMode); }
+    bool IsCustomizeMode() const override { return IsInstalled() && (m_nState & kStateCustomizeMode); }
     // The customize dialog of the mode; none in this site, so the mode ends at once unless a derived
     // site makes a form.
     virtual HWND CreateCustomizeForm() { return nullptr; }
