@@ -14,6 +14,8 @@
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/commands/VzCmdProfile.h"
 #include "toolkit/core/resources/VzResourceManager.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/menus/track/VzPopupMenuTearOff.h"
 
 // ---- Registered messages and the frame-to-site map ----
 
@@ -115,6 +117,7 @@ bool CVzCustomizeSite::InstallCustomizeSite(CWnd* pFrame, DWORD dwSiteFlags)
         return false;
     m_pFrame = pFrame;
     m_hWndFrame = pFrame->m_hWnd;
+    RemoveAllCategories();
     CVzCmdProfile* pProfile = GetFrameProfile();
     {
         CVzLocalResourceHelper resources;
@@ -225,6 +228,11 @@ bool CVzCustomizeSite::OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMes
         SyncAccelTables(false);
         return true;
     }
+    if (nMessage == CVzPopupMenuWnd::g_nMsgTearOff) {
+        AnswerTearOff(LPARAM(wParam));
+        lResult = 0;
+        return true;
+    }
     if (hWndHooked == m_hWndMdiClient) {
         if (nMessage == WM_MDICREATE || nMessage == WM_MDIDESTROY || nMessage == WM_MDIACTIVATE ||
             nMessage == WM_MDINEXT) {
@@ -275,6 +283,20 @@ bool CVzCustomizeSite::OnFrameMessage(LRESULT& lResult, UINT nMessage, WPARAM wP
     }
     (void)lParam;
     return false;
+}
+
+void CVzCustomizeSite::AnswerTearOff(LPARAM lRecord)
+{
+    auto* pRecord = reinterpret_cast<CVzPopupMenuWnd::TEAROFFNOTIFICATON*>(lRecord);
+    if (!pRecord || pRecord->m_hWndTarget || pRecord->m_nStage != CVzPopupMenuWnd::TEAROFFNOTIFICATON::kStageStart)
+        return;
+    CVzCustomizeCmdTreeNode* pNode = pRecord->m_pMenu ? pRecord->m_pMenu->GetCmdNode() : nullptr;
+    if (!pNode || !m_pFrame || !m_pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        return;
+    auto* pFrame = static_cast<CFrameWnd*>(m_pFrame);
+    CVzControlBar* pBar = CVzControlBar::stat_FindBarByCookie(pFrame, LPARAM(pNode->GetCmdID(false)));
+    if (pBar && pBar->m_pDockSite == pFrame)
+        pRecord->m_hWndTarget = pBar->m_hWnd;
 }
 
 // ---- Customize mode ----
@@ -332,6 +354,16 @@ HWND CVzCustomizeSite::GetCustomizeFormWnd() const
 
 void CVzCustomizeSite::OnBeginCustomize()
 {
+    for (INT_PTR i = 0; i < m_arrCategories.GetSize(); ++i) {
+        if (m_arrCategories[i]->m_nKind == CATEGORY::kAllCommands) {
+            CString strName;
+            if (!g_ResourceManager->LoadString(strName, kStrAllCommands) || strName.IsEmpty())
+                strName = _T("All commands");
+            m_arrCategories[i]->m_pTree->SetName(strName);
+        } else if (m_arrCategories[i]->m_nKind == CATEGORY::kNewMenu) {
+            BuildNewMenuCategory();
+        }
+    }
     CArray<CVzToolControlBar*, CVzToolControlBar*> arrBars;
     if (m_pFrame && m_pFrame->m_hWnd)
         CollectFrameToolBars(arrBars);
@@ -393,6 +425,7 @@ void CVzCustomizeSite::Detach()
     m_pMenuBar = nullptr;
     m_arrUserBars.RemoveAll();
     m_mapToggleCmds.RemoveAll();
+    RemoveAllCategories();
     m_pActiveBar = nullptr;
     m_pForcedAccelTable = nullptr;
     RemoveAccelTables(0, -1);

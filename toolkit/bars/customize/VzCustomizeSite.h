@@ -44,7 +44,8 @@ public:
                           kCmdResetImage = 30227, kCmdEditImage = 30228, kCmdStyleDefault = 30229,
                           kCmdStyleTextAlways = 30230, kCmdStyleTextInMenus = 30231, kCmdStyleImageAndText = 30232,
                           kCmdBeginGroup = 30233, kCmdChangeImage = 30401;
-    static constexpr UINT kStrResetToolbar = 30220, kStrButtonEditor = 30234, kStrImageEditorMissing = 30403;
+    static constexpr UINT kStrResetToolbar = 30220, kStrButtonEditor = 30234, kStrAllCommands = 30235,
+                          kStrImageEditorMissing = 30403;
     // The state archive holds this many reserved DWORDs first.
     static constexpr int kReservedStateWords = 5;
 
@@ -156,6 +157,39 @@ public:
     // Opens the image editor on the node's image; false while the toolkit has no image editor.
     virtual bool EditButtonImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, CWnd* pParent);
 
+    // ---- Command categories (the customize dialog's lists) ----
+    // Told of each category in order by EnumCategories; false stops the walk.
+    class ICustomizeCategoryEnumSite
+    {
+    public:
+        virtual ~ICustomizeCategoryEnumSite() = default;
+        virtual bool OnCustomizeEnumCategory(int nIndex, CVzCustomizeCmdTreeNode* pTree, bool bListed) = 0;
+    };
+    // "All commands": every command that passes FilterCategoryCommand, sorted by its text without "&"
+    // (commands without a text last, in profile order).
+    virtual bool BuildAllCommandsCategory();
+    // "New Menu": the command that makes a new menu.
+    virtual bool BuildNewMenuCategory();
+    virtual int GetCategoryCount() const { return int(m_arrCategories.GetSize()); }
+    virtual CVzCustomizeCmdTreeNode* GetCategoryTreeAt(int nIndex) const;
+    virtual CVzCustomizeCmdTreeNode* FindCategoryTree(LPCTSTR lpszName) const;
+    virtual int EnumCategories(ICustomizeCategoryEnumSite& callback);
+    // The category's commands after repeats of a basic id were removed from it.
+    virtual int GetCategoryCommandCount(LPCTSTR lpszName);
+    virtual int GetTotalCategoryCommandCount();
+    // A category named by the text (or the node's) holding clones of the node's children.
+    virtual CVzCustomizeCmdTreeNode* CategoryFromNode(const CVzCustomizeCmdTreeNode& node, LPCTSTR lpszName = nullptr);
+    // One category per pop-up of the menu (of its first sub-menu with bFirstSubMenu), with every command
+    // below the pop-up.
+    virtual bool CategoriesFromMenu(HMENU hMenu, bool bFirstSubMenu);
+    // Appends the commands to the category (made when missing), leaving out separators, system,
+    // recent-file and MDI window commands, commands the profile lacks and, unless bNoFilter, those
+    // FilterCategoryCommand refuses.
+    virtual bool CategoryAddCommands(LPCTSTR lpszName, const UINT* pIds, int nCount, bool bNoFilter);
+    virtual bool RemoveCategory(LPCTSTR lpszName);
+    virtual void RemoveAllCategories();
+    virtual bool FilterCategoryCommand(const CVzCmdItem& item) const { return IsCommandCustomizable(item); }
+
     // ---- Keyboard assignments ----
     virtual CustomizeAccelTable* AddAccelTable(LPCTSTR lpszName, bool bDefault, CRuntimeClass* pFrameClass = nullptr,
                                                CRuntimeClass* pViewClass = nullptr,
@@ -194,6 +228,19 @@ protected:
     void WriteState(CArchive& ar);
     void ApplyState(StateArchive& state);
     bool OnFrameMessage(LRESULT& lResult, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // Answers a menu's tear-off with the frame's bar that stands for the menu's node.
+    void AnswerTearOff(LPARAM lRecord);
+
+    // A command category: its kind, its tree (named by the category) and whether it is listed.
+    struct CATEGORY
+    {
+        static constexpr int kOrdinary = 0, kAllCommands = 1, kNewMenu = 2;
+        int m_nKind = kOrdinary;
+        CVzCustomizeCmdTreeNode* m_pTree = nullptr;
+        bool m_bListed = true;
+    };
+    CATEGORY* FindCategory(LPCTSTR lpszName) const;
+    CATEGORY* AddCategory(LPCTSTR lpszName, int nKind);
     void Detach();
     void RemoveHooks();
     BAR_INFO* LookupBar(const CVzToolControlBar* pBar) const;
@@ -218,6 +265,7 @@ protected:
     CMap<CVzToolControlBar*, CVzToolControlBar*, BAR_INFO*, BAR_INFO*> m_mapBars;
     CArray<CVzToolControlBar*, CVzToolControlBar*> m_arrUserBars;
     CMap<UINT, UINT, CVzToolControlBar*, CVzToolControlBar*> m_mapToggleCmds;
+    CTypedPtrArray<CPtrArray, CATEGORY*> m_arrCategories;
     CVzToolControlBar* m_pActiveBar = nullptr;
     CVzCustomizeCmdTreeNode* m_pDraggedNode = nullptr;
     LPARAM m_lDropHighlight = 0;

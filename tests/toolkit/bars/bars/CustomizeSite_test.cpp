@@ -22,6 +22,12 @@
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/menus/track/VzPopupMenuTearOff.h"
+
+inline void PrintTo(const CString& text, std::ostream* pStream)
+{
+    *pStream << '"' << CStringA(text).GetString() << '"';
+}
 
 namespace {
 
@@ -29,17 +35,14 @@ using NODE = CVzCustomizeCmdTreeNode;
 
 constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
 constexpr DWORD kAppToolBarStyle = 0x5640283C;
+// A control id no other test of this program gives a command or a text.
+constexpr UINT kBarId = 0xE85A;
 constexpr DWORD kSiteFlags = CVzCustomizeSite::kSiteToolbarsPage | CVzCustomizeSite::kSiteKeyboard |
                              CVzCustomizeSite::kSiteOptionsPage;
 // The tool bar's commands without its two separators.
 const std::vector<UINT> kBarCommands = {ID_BARS_NEW,  ID_BARS_OPEN,  ID_BARS_SAVE, ID_BARS_CONNECT,
                                         ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE, ID_BARS_LOG,
                                         ID_BARS_HELP, ID_BARS_ABOUT};
-
-inline void PrintTo(const CString& text, std::ostream* pStream)
-{
-    *pStream << '"' << CStringA(text).GetString() << '"';
-}
 
 // The system's name of a key in the thread's layout (under Xvfb, Wine's names).
 CString KeyName(WORD nKey)
@@ -55,7 +58,7 @@ protected:
         BarsFrameTest::SetUp();
         m_pFrame->m_bAutoMenuEnable = FALSE;
         m_pBar = new CVzToolControlBar;
-        ASSERT_TRUE(m_pBar->CreateBar(nullptr, m_pFrame, IDR_BARS_TEST_TOOLBAR, kAppToolBarStyle));
+        ASSERT_TRUE(m_pBar->CreateBar(nullptr, m_pFrame, kBarId, kAppToolBarStyle));
         ASSERT_TRUE(m_pBar->LoadToolBar(IDR_BARS_TEST_TOOLBAR, kTransparent));
         m_pSite = std::make_unique<CVzCustomizeSite>();
         m_pTable = m_pSite->AddAccelTable(L"Default", true);
@@ -135,7 +138,8 @@ TEST_F(CustomizeSiteTest, InstallationRegistersTheBarWithItsTrees)
     ASSERT_NE(pInitial, nullptr);
     ASSERT_NE(pCurrent, nullptr);
     EXPECT_NE(pCurrent, pInitial);
-    EXPECT_EQ(strName, CString(L"Toolbar #00000082")) << "no command, string or window text names it";
+    EXPECT_EQ(strName, CString(L"Toolbar #0000E85A"))
+        << "no command, string or window text names it: " << CStringA(strName).GetString();
     ASSERT_EQ(size_t(pInitial->GetNodeCount()), kBarCommands.size());
     for (size_t i = 0; i < kBarCommands.size(); ++i) {
         const NODE* pNode = pInitial->GetNodeAt(INT_PTR(i));
@@ -202,6 +206,70 @@ TEST_F(CustomizeSiteTest, CommandTreesAreBuiltFromMenus)
     EXPECT_FALSE(tree.LoadFromMenu(m_pFrame, m_pSite.get(), bad.GetSafeHmenu(), false));
     EXPECT_EQ(tree.GetNodeCount(), 1) << "what was read stays";
     EXPECT_FALSE(tree.LoadFromMenu(nullptr, m_pSite.get(), menu.GetSafeHmenu(), true)) << "no profile";
+}
+
+// Categories from id lists never take separators, system, recent-file or MDI window commands, nor
+// commands the profile lacks; "All commands" is sorted by text without "&".
+TEST_F(CustomizeSiteTest, CommandCategoriesFilterAndSortTheirCommands)
+{
+    const UINT ids[] = {ID_BARS_NEW, 0, 0xF060 /* SC_CLOSE */, 0xE110 /* a recent file */, 0xFF00 /* an MDI child */,
+                        ID_BARS_CONNECT, 4999 /* not in the profile */, ID_BARS_NEW};
+    ASSERT_TRUE(m_pSite->CategoryAddCommands(L"Meter", ids, int(std::size(ids)), false));
+    const NODE* pMeter = m_pSite->FindCategoryTree(L"Meter");
+    ASSERT_NE(pMeter, nullptr);
+    std::vector<UINT> listed;
+    for (INT_PTR i = 0; i < pMeter->GetNodeCount(); ++i)
+        listed.push_back(pMeter->GetNodeAt(i)->GetCmdID(false));
+    EXPECT_EQ(listed, (std::vector<UINT>{ID_BARS_NEW, ID_BARS_CONNECT, ID_BARS_NEW}));
+    EXPECT_EQ(m_pSite->GetCategoryCommandCount(L"Meter"), 2) << "the repeated New goes";
+    EXPECT_FALSE(m_pSite->CategoryAddCommands(L"Bad", ids, -1, false));
+    EXPECT_EQ(m_pSite->FindCategoryTree(L"Bad"), nullptr);
+
+    // The site's own commands are not customizable: All commands leaves them out.
+    for (UINT nId : {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE})
+        g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, nId)->m_sMenuText.Empty();
+    g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_NEW)->m_sMenuText = L"&Zulu";
+    g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_OPEN)->m_sMenuText = L"Al&pha";
+    ASSERT_TRUE(m_pSite->BuildAllCommandsCategory());
+    const NODE* pAll = m_pSite->FindCategoryTree(L"All commands");
+    ASSERT_NE(pAll, nullptr);
+    std::vector<CString> texts;
+    for (INT_PTR i = 0; i < pAll->GetNodeCount(); ++i) {
+        texts.push_back(pAll->GetNodeAt(i)->GetOwnMenuText());
+        EXPECT_FALSE(pAll->GetNodeAt(i)->GetCmdID(false) >= 30188 && pAll->GetNodeAt(i)->GetCmdID(false) <= 30236)
+            << "a site command is listed";
+    }
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end(),
+                               [](const CString& a, const CString& b) { return wcscmp(a, b) < 0; }));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString(L"Alpha")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString(L"Zulu")), texts.end());
+    EXPECT_EQ(m_pSite->GetCategoryCount(), 2);
+    EXPECT_TRUE(m_pSite->RemoveCategory(L"Meter"));
+    EXPECT_EQ(m_pSite->GetCategoryCount(), 1);
+}
+
+// A menu torn off asks the frame for the bar that stands for its node; the site answers with the bar
+// whose cookie is the node's command.
+TEST_F(CustomizeSiteTest, TearOffIsAnsweredWithTheBarOfTheMenu)
+{
+    m_pBar->SetCookie(ID_BARS_LOG);
+    m_pBar->m_pDockSite = m_pFrame;
+    struct Row
+    {
+        UINT nNodeId;
+        HWND hWndExpected;
+    };
+    const Row rows[] = {{ID_BARS_LOG, m_pBar->m_hWnd}, {ID_BARS_HELP, nullptr}};
+    for (const Row& row : rows) {
+        NODE node(row.nNodeId, row.nNodeId);
+        CVzPopupMenuWnd menu;
+        menu.SetCmdNode(&node);
+        CVzPopupMenuWnd::TEAROFFNOTIFICATON record(&menu, CPoint(0, 0));
+        m_pFrame->SendMessage(CVzPopupMenuWnd::g_nMsgTearOff, WPARAM(&record));
+        EXPECT_EQ(record.m_hWndTarget, row.hWndExpected) << row.nNodeId;
+    }
+    m_pBar->m_pDockSite = nullptr;
 }
 
 TEST_F(CustomizeSiteTest, KeyAssignmentsReachTheFrameAndTheShortcutTexts)
