@@ -6,14 +6,15 @@ if(NOT ZEM8_SYSTEM_PYTHON)
     find_program(ZEM8_SYSTEM_PYTHON NAMES python3 REQUIRED)
 endif()
 
-# zem8_add_drawn_resources(LIBRARY OBJECT_LIBRARY SCRIPT NAME COMMENT [SOURCES rc...])
+# zem8_add_drawn_resources(LIBRARY OBJECT_LIBRARY SCRIPT NAME COMMENT [SOURCES rc...] [DEPENDS py...])
 # SOURCES: hand-written .rc files compiled alongside; they include headers by path from the source root.
+# DEPENDS: the shared Python modules the script imports (tools/glyphs).
 function(zem8_add_drawn_resources library object_library script name comment)
-    cmake_parse_arguments(PARSE_ARGV 5 arg "" "" "SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 5 arg "" "" "SOURCES;DEPENDS")
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
     add_custom_command(OUTPUT ${dir}/${name}.rc
         COMMAND ${ZEM8_SYSTEM_PYTHON} ${script} ${dir}
-        DEPENDS ${script}
+        DEPENDS ${script} ${arg_DEPENDS}
         COMMENT "${comment}")
     add_library(${object_library} OBJECT ${arg_SOURCES} ${dir}/${name}.rc)
     target_include_directories(${object_library} PRIVATE ${CMAKE_SOURCE_DIR})

@@ -11,6 +11,9 @@ import sys
 
 from PIL import Image, ImageDraw
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
+from cursor_file import write_cursor  # noqa: E402
+
 GREEN = (166, 198, 58)
 BLUE = (0, 138, 201)
 ORANGE = (230, 140, 30)
@@ -64,35 +67,6 @@ def draw_image(draw, left, shape, colour):
     elif shape == "cut":
         draw.line((left + 2, 13, left + 13, 2), fill=colour, width=2)
         draw.rectangle((left + 3, 3, left + 7, 7), outline=colour)
-
-
-def write_cursor(path, shape, hot_spot, white=None):
-    """A 32 x 32 two-colour cursor: the shape in black with a white outline one pixel wide, and the white
-    area painted white."""
-    outline = Image.new("1", (32, 32), 0)
-    for dx in (-1, 0, 1):
-        for dy in (-1, 0, 1):
-            outline.paste(shape, (dx, dy), shape)
-    if white is not None:
-        outline.paste(white, (0, 0), white)
-    # AND mask: 0 where the cursor paints; XOR bits: 1 for white, 0 for black.
-    rows_and, rows_xor = [], []
-    for y in range(31, -1, -1):
-        and_bits, xor_bits = 0, 0
-        for x in range(32):
-            inside = outline.getpixel((x, y))
-            black = shape.getpixel((x, y))
-            and_bits = (and_bits << 1) | (0 if inside else 1)
-            xor_bits = (xor_bits << 1) | (1 if inside and not black else 0)
-        rows_and.append(and_bits.to_bytes(4, "big"))
-        rows_xor.append(xor_bits.to_bytes(4, "big"))
-    header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 1, 0, 0, 0, 0, 2, 0)
-    palette = bytes([0, 0, 0, 0, 255, 255, 255, 0])
-    image = header + palette + b"".join(rows_xor) + b"".join(rows_and)
-    directory = struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", 32, 32, 2, 0, hot_spot[0], hot_spot[1],
-                                                          len(image), 22)
-    with open(path, "wb") as out:
-        out.write(directory + image)
 
 
 def write_move_cursor(path):

@@ -3,10 +3,11 @@
 // manager (its provider) keeps consistent. It sets, shifts and removes formulas, recomputes cells,
 // ranges and dependents, erases and fills ranges (the fill handle at the selection's corner), moves
 // references with inserted and removed columns and rows, frames the selection and outlines the
-// references of the formula being typed in its in-place editor.
+// references of the formula being typed in its in-place editor. Its scroll bars are toolkit bars.
 #pragma once
 
 #include "toolkit/formula/data/VzFormulaGridCell.h"
+#include "toolkit/grid/scroll/VzNSB.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 
 class CVzFDP;
@@ -16,7 +17,7 @@ class CVzFormulaItem;
 class CVzFormulaValue;
 struct FormulaLineChange;
 
-class CVzFormulaGridWnd : public CVzGridWnd
+class CVzFormulaGridWnd : public CVzNSB<CVzGridWnd>
 {
     DECLARE_DYNCREATE(CVzFormulaGridWnd)
 public:
@@ -144,6 +145,15 @@ protected:
     bool GetFramedSelection(CRect& rcRange) const;
     // The fill handle square of the bottom-right cell of the framed selection, in client pixels.
     CRect FillHandleRect(const CRect& rcCell) const;
+    // What of the framed selection lies under the point, with the hit cell, the range and the fill
+    // handle's rectangle (widened by the line around it).
+    enum FramePart
+    {
+        kFrameNone,
+        kFrameFillHandle,
+        kFrameMoveStrip
+    };
+    FramePart HitSelectionFrame(CPoint point, GridHitInfo& hit, CRect& rcRange, CRect& rcHandle);
     // The range-move strips (left, top, right, bottom) of an edge cell of the selection.
     bool IsOnMoveStrip(const CRect& rcRange, int nColumn, int nRow, const CRect& rcCell, CPoint point) const;
     void ResetFeedback();

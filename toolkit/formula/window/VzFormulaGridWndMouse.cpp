@@ -39,32 +39,45 @@ bool CVzFormulaGridWnd::IsOnMoveStrip(const CRect& rcRange, int nColumn, int nRo
            (nRow == rcRange.bottom && point.y >= rcCell.bottom - size.cy);
 }
 
+CVzFormulaGridWnd::FramePart CVzFormulaGridWnd::HitSelectionFrame(CPoint point, GridHitInfo& hit, CRect& rcRange,
+                                                                   CRect& rcHandle)
+{
+    if (!GetFramedSelection(rcRange))
+        return kFrameNone;
+    hit = GridHitInfo(point);
+    HitTest(hit, false, false, false);
+    if (!IsInnerPlainCell(hit) || hit.m_nCellColumn < rcRange.left || hit.m_nCellColumn > rcRange.right ||
+        hit.m_nCellRow < rcRange.top || hit.m_nCellRow > rcRange.bottom)
+        return kFrameNone;
+    const CRect rcCell = hit.m_rcCellOuter;
+    if ((m_dwFormulaGridStyle & kFgsFillHandle) && hit.m_nCellColumn == rcRange.right &&
+        hit.m_nCellRow == rcRange.bottom) {
+        rcHandle = FillHandleRect(rcCell);
+        rcHandle.InflateRect(GetSelectionFrameMetrics().lineThickness);
+        if (rcHandle.PtInRect(point))
+            return kFrameFillHandle;
+    }
+    if ((m_dwFormulaGridStyle & kFgsRangeMove) &&
+        IsOnMoveStrip(rcRange, hit.m_nCellColumn, hit.m_nCellRow, rcCell, point))
+        return kFrameMoveStrip;
+    return kFrameNone;
+}
+
 bool CVzFormulaGridWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point)
 {
-    CRect rcRange;
-    if (nButton == 1 && GetFramedSelection(rcRange)) {
-        GridHitInfo hit(point);
-        HitTest(hit, false, false, false);
-        if (IsInnerPlainCell(hit) && hit.m_nCellColumn >= rcRange.left && hit.m_nCellColumn <= rcRange.right &&
-            hit.m_nCellRow >= rcRange.top && hit.m_nCellRow <= rcRange.bottom) {
-            const CRect rcCell = hit.m_rcCellOuter;
-            const bool bCorner = hit.m_nCellColumn == rcRange.right && hit.m_nCellRow == rcRange.bottom;
-            if (bCorner && (m_dwFormulaGridStyle & kFgsFillHandle)) {
-                CRect rcHandle = FillHandleRect(rcCell);
-                rcHandle.InflateRect(GetSelectionFrameMetrics().lineThickness);
-                if (rcHandle.PtInRect(point)) {
-                    // A press, also one the system counts as the second of a double click.
-                    if (nEvent == 1 || nEvent == 2)
-                        TrackFillDrag(rcRange, rcHandle, point);
-                    return true;
-                }
-            }
-            if ((m_dwFormulaGridStyle & kFgsRangeMove) && (nEvent == 1 || nEvent == 2) &&
-                IsOnMoveStrip(rcRange, hit.m_nCellColumn, hit.m_nCellRow, rcCell, point)) {
-                BeginRangeMoveDrag(hit);
-                return true;
-            }
-        }
+    GridHitInfo hit;
+    CRect rcRange, rcHandle;
+    const FramePart part = nButton == 1 ? HitSelectionFrame(point, hit, rcRange, rcHandle) : kFrameNone;
+    // A press, also one the system counts as the second of a double click.
+    const bool bPress = nEvent == 1 || nEvent == 2;
+    if (part == kFrameFillHandle) {
+        if (bPress)
+            TrackFillDrag(rcRange, rcHandle, point);
+        return true;
+    }
+    if (part == kFrameMoveStrip && bPress) {
+        BeginRangeMoveDrag(hit);
+        return true;
     }
     return CVzGridWnd::OnBaseGridMouseClick(nButton, nEvent, nFlags, point);
 }
@@ -87,20 +100,17 @@ bool CVzFormulaGridWnd::OnBaseGridSetCursor(const GridHitInfo& hit)
         }
         return CVzGridWnd::OnBaseGridSetCursor(hit);
     }
-    CRect rcRange;
-    if (IsInnerPlainCell(hit) && GetFramedSelection(rcRange) && hit.m_nCellColumn >= rcRange.left &&
-        hit.m_nCellColumn <= rcRange.right && hit.m_nCellRow >= rcRange.top && hit.m_nCellRow <= rcRange.bottom) {
-        const CRect rcCell = hit.m_rcCellOuter;
-        if ((m_dwFormulaGridStyle & kFgsFillHandle) && hit.m_nCellColumn == rcRange.right &&
-            hit.m_nCellRow == rcRange.bottom && FillHandleRect(rcCell).PtInRect(hit.m_ptWhere)) {
-            ::SetCursor(m_hCursorFill ? m_hCursorFill : ::LoadCursor(nullptr, IDC_SIZENWSE));
-            return true;
-        }
-        if ((m_dwFormulaGridStyle & kFgsRangeMove) &&
-            IsOnMoveStrip(rcRange, hit.m_nCellColumn, hit.m_nCellRow, rcCell, hit.m_ptWhere)) {
-            ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
-            return true;
-        }
+    GridHitInfo hitFrame;
+    CRect rcRange, rcHandle;
+    switch (HitSelectionFrame(hit.m_ptWhere, hitFrame, rcRange, rcHandle)) {
+    case kFrameFillHandle:
+        ::SetCursor(m_hCursorFill ? m_hCursorFill : ::LoadCursor(nullptr, IDC_SIZENWSE));
+        return true;
+    case kFrameMoveStrip:
+        ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+        return true;
+    case kFrameNone:
+        break;
     }
     if (CVzGridWnd::OnBaseGridSetCursor(hit))
         return true;

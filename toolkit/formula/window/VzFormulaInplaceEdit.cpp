@@ -33,23 +33,6 @@ bool IsRichEditAvailable()
     return s_bLoaded && ::GetClassInfo(nullptr, kRichEditClass, &wc);
 }
 
-bool IsTextChangingMessage(UINT message)
-{
-    switch (message) {
-    case WM_CHAR:
-    case WM_KEYDOWN:
-    case WM_SETTEXT:
-    case EM_REPLACESEL:
-    case WM_PASTE:
-    case WM_CUT:
-    case WM_CLEAR:
-    case WM_UNDO:
-    case EM_UNDO:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 // ---- Construction ----
@@ -78,9 +61,9 @@ bool CVzFormulaInplaceEdit::CreateEditor()
     LOGFONT lf{};
     m_font.GetLogFont(&lf);
     m_format.cbSize = sizeof(m_format);
-    m_format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_SIZE | CFM_COLOR | CFM_FACE |
-                      CFM_CHARSET;
-    m_format.dwEffects = (lf.lfWeight >= FW_BOLD ? CFE_BOLD : 0) | (lf.lfItalic ? CFE_ITALIC : 0) |
+    m_format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_SIZE | CFM_COLOR |
+                      CFM_FACE | CFM_CHARSET;
+    m_format.dwEffects = CFE_PROTECTED | (lf.lfWeight >= FW_BOLD ? CFE_BOLD : 0) | (lf.lfItalic ? CFE_ITALIC : 0) |
                          (lf.lfUnderline ? CFE_UNDERLINE : 0) | (lf.lfStrikeOut ? CFE_STRIKEOUT : 0);
     m_format.crTextColor = ::GetSysColor(COLOR_WINDOWTEXT);
     m_format.bCharSet = DEFAULT_CHARSET;
@@ -88,10 +71,13 @@ bool CVzFormulaInplaceEdit::CreateEditor()
     m_format.yHeight = MulDiv(std::abs(lf.lfHeight), 1440, dc.GetDeviceCaps(LOGPIXELSY));
     lstrcpynW(m_format.szFaceName, lf.lfFaceName, LF_FACESIZE);
     SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, LPARAM(&m_format));
-    SendMessage(EM_SETEVENTMASK, 0, ENM_CHANGE | ENM_SELCHANGE);
+    // Protected text makes the rich edit report every change it is about to make (EN_PROTECTED).
+    SendMessage(EM_SETSEL, 0, -1);
+    SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, LPARAM(&m_format));
+    SendMessage(EM_SETSEL, 0, 0);
+    SendMessage(EM_SETEVENTMASK, 0, ENM_CHANGE | ENM_SELCHANGE | ENM_PROTECTED);
     SendMessage(EM_SETOPTIONS, ECOOP_AND, ECO_AUTOWORDSELECTION | ECO_AUTOHSCROLL | ECO_NOHIDESEL);
     GetDataManager().ResetHighlightState();
-    m_strLastText = GetText();
     RebuildHighlighting();
     return true;
 }
@@ -235,7 +221,6 @@ void CVzFormulaInplaceEdit::RebuildHighlighting()
     SendMessage(EM_SETSEL, selection.x, selection.y);
     SendMessage(EM_HIDESELECTION, FALSE, 0);
     m_nState2 &= ~kStateRebuilding;
-    m_strLastText = GetText();
 
     if (before.GetRangeCount() > 0 || after.GetRangeCount() > 0)
         InvalidateGrid();
@@ -253,7 +238,7 @@ void CVzFormulaInplaceEdit::OnTextChanged()
 CVzFormulaInplaceListBox* CVzFormulaInplaceEdit::GetFunctionList(bool bCreate)
 {
     if (!m_pList && bCreate && m_bRichEdit) {
-        auto pList = std::make_unique<CVzFormulaInplaceListBox>();
+        auto pList = std::make_unique<CVzNSB<CVzFormulaInplaceListBox>>();
         if (!pList->CreateFunctionList(*this))
             return nullptr;
         m_pList = std::move(pList);
@@ -329,8 +314,6 @@ void CVzFormulaInplaceEdit::AcceptFunctionListRow()
     SendMessage(EM_SETSEL, nStart, nEnd);
     SendMessage(EM_REPLACESEL, TRUE, LPARAM(LPCTSTR(strName)));
     m_nState2 &= ~kStateInserting;
-    m_strLastText = GetText();
-    RebuildHighlighting();
 }
 
 bool CVzFormulaInplaceEdit::HandleListKey(UINT nKey)
@@ -488,14 +471,26 @@ LRESULT CVzFormulaInplaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     const HWND hWnd = m_hWnd;
     const LRESULT lResult = CVzGridInplaceEdit::WindowProc(message, wParam, lParam);
     // The editor may have ended (and be deleted) while handling the message.
-    if (!::IsWindow(hWnd) || CWnd::FromHandlePermanent(hWnd) != this || !m_bRichEdit)
-        return lResult;
-    if (IsTextChangingMessage(message) && !(m_nState2 & kStateRebuilding)) {
-        const CString strText = GetText();
-        if (strText != m_strLastText) {
-            m_strLastText = strText;
-            OnTextChanged();
-        }
-    }
+    if (message == WM_SETTEXT && ::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this)
+        RebuildHighlighting();
     return lResult;
+}
+
+BOOL CVzFormulaInplaceEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (m_bRichEdit && message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {
+        if (!(m_nState2 & kStateRebuilding))
+            OnTextChanged();
+        return TRUE;
+    }
+    if (m_bRichEdit && message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == EN_PROTECTED) {
+        const auto* pProtected = reinterpret_cast<const ENPROTECTED*>(lParam);
+        if (pProtected->msg != EM_SETCHARFORMAT)
+            m_protectedChange = CPoint(int(pProtected->chrg.cpMin), int(pProtected->chrg.cpMax));
+        // Every change is allowed: the protection only makes the rich edit report it.
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    }
+    return CVzGridInplaceEdit::OnChildNotify(message, wParam, lParam, pResult);
 }

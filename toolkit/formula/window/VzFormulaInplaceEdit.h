@@ -7,7 +7,9 @@
 #pragma once
 
 #include "toolkit/formula/VzFormulaEditorSink.h"
+#include "toolkit/formula/window/VzFormulaInplaceListBox.h"
 #include "toolkit/grid/editors/VzGridInplaceEdit.h"
+#include "toolkit/grid/scroll/VzNSB.h"
 
 #include <richedit.h>
 
@@ -16,7 +18,6 @@
 class CVzFormulaDataManager;
 class CVzFormulaGridCell;
 class CVzFormulaGridWnd;
-class CVzFormulaInplaceListBox;
 class CVzFormulaInplaceTipWnd;
 class CVzFormulaItem;
 
@@ -65,10 +66,15 @@ public:
     // a formula.
     bool AcceptsReferenceClick() const;
     const CVzFormulaItem* GetParseTree() const { return m_pTree.get(); }
+    // The character range of the last change the rich edit reported (EN_PROTECTED), not counting
+    // changes of the character format.
+    CPoint GetProtectedChange() const { return m_protectedChange; }
 
 protected:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The reflected EN_CHANGE and EN_PROTECTED of the rich edit.
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // The text changed: highlighting, then the function list.
     void OnTextChanged();
@@ -95,8 +101,8 @@ protected:
     BYTE m_nState2 = 0;
     int m_nAnimationPhase = 0;
     CHARFORMATW m_format{};
-    CString m_strLastText;
+    CPoint m_protectedChange{0, 0};
     std::unique_ptr<CVzFormulaItem> m_pTree;
-    std::unique_ptr<CVzFormulaInplaceListBox> m_pList;
+    std::unique_ptr<CVzNSB<CVzFormulaInplaceListBox>> m_pList;
     std::unique_ptr<CVzFormulaInplaceTipWnd> m_pTip;
 };

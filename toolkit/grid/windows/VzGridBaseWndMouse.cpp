@@ -558,6 +558,12 @@ void CVzGridBaseWnd::OnMouseMove(UINT nFlags, CPoint point)
     case kTrackNone:
         if (!UpdateHover(&point))
             CVzScrollItemWnd::OnMouseMove(nFlags, point);
+        // While the hover holds the capture the system sends no WM_SETCURSOR: the cursor follows here.
+        if (m_hWnd && ::GetCapture() == m_hWnd) {
+            GridHitInfo hit(point);
+            HitTest(hit, true, true, false);
+            OnBaseGridSetCursor(hit);
+        }
         return;
     case kTrackResizeColumn:
     case kTrackResizeRow:

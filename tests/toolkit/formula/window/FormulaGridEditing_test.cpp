@@ -4,6 +4,8 @@
 #include "tests/toolkit/formula/window/FormulaGridFixture.h"
 
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/formula/VzFormulaFunction.h"
+#include "toolkit/formula/VzFormulaFunctionSet.h"
 #include "toolkit/formula/VzFormulaItem.h"
 #include "toolkit/formula/data/VzFormulaDataManager.h"
 #include "toolkit/formula/window/VzFormulaInplaceEdit.h"
@@ -135,6 +137,98 @@ TEST_F(FormulaGridEditing, TheNameListFiltersAsTheUserTypesAndTabTakesTheName)
     Step([] { PostKey(VK_TAB); });
     Step([&] {
         EXPECT_EQ(EditorText(), L"=SUBSTITUTE(A1)");
+        PostKey(VK_ESCAPE);
+    });
+    Run();
+}
+
+TEST_F(FormulaGridEditing, NameListRowsShowTheirIconsAndTheFocusedFunctionItsDescription)
+{
+    GridRangeSet supply(CRect(0, 4, 0, 6));
+    ASSERT_TRUE(Manager().SetRangeName(L"SUPPLY", &supply, true));
+    CString strDescription;
+    Manager().GetFunctionSet().Lookup(_T("SUBSTITUTE"))->GetDescription(0, strDescription);
+    strDescription.Trim();
+    ASSERT_FALSE(strDescription.IsEmpty());
+    CVzFormulaInplaceListBox* pList = nullptr;
+    DoubleClick(1, 1);
+    Step([] { PostChars(L"=su"); });
+    // The list posts itself its tip's update when it shows.
+    Step([] {});
+    Step([&] {
+        pList = FormulaEditor()->GetFunctionList(false);
+        ASSERT_NE(pList, nullptr);
+        ASSERT_EQ(pList->GetShownCount(), 3);
+        EXPECT_EQ(pList->GetShownName(2), L"SUPPLY");
+        for (const auto& [nRow, nIcon] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}}) {
+            CVzGridCell* pCell = pList->GetCell(0, nRow);
+            ASSERT_NE(pCell, nullptr);
+            EXPECT_EQ(pCell->GetIconIndex(), nIcon) << nRow;
+            EXPECT_NE(pCell->GetIcon(), nullptr) << "the icon is drawn into the program, row " << nRow;
+        }
+        const CVzPopupMenuTipWnd& tip = pList->GetDescriptionTip();
+        ASSERT_TRUE(tip.GetSafeHwnd() && tip.IsWindowVisible()) << "SUBSTITUTE is focused";
+        EXPECT_EQ(tip.GetText(), strDescription);
+        CRect rcList, rcTip;
+        pList->GetWindowRect(rcList);
+        tip.GetWindowRect(rcTip);
+        EXPECT_GT(rcTip.left, rcList.right - 2) << "the tip lies beside the list";
+        WritePicture("function_list_description", true);
+    });
+    Step([] { PostKey(VK_DOWN); });
+    Step([] { PostKey(VK_DOWN); });
+    Step([] {});
+    Step([&] {
+        EXPECT_EQ(pList->GetFocusedName(), L"SUPPLY");
+        EXPECT_FALSE(pList->GetDescriptionTip().IsWindowVisible()) << "a named range has no description";
+    });
+    Step([] { PostKey(VK_UP); });
+    Step([] {});
+    Step([&] {
+        EXPECT_TRUE(pList->GetDescriptionTip().IsWindowVisible());
+        EXPECT_NE(pList->GetDescriptionTip().GetText(), strDescription) << "SUM's own description";
+    });
+    Step([] { PostKey(VK_TAB); });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=SUM(");
+        EXPECT_FALSE(pList->GetDescriptionTip().IsWindowVisible()) << "hidden with the list";
+        PostKey(VK_ESCAPE);
+    });
+    Run();
+}
+
+TEST_F(FormulaGridEditing, TheWholeTextIsProtectedSoEveryChangeIsReportedAllowedAndRecorded)
+{
+    DoubleClick(1, 1);
+    Step([] { PostChars(L"=A1+B2"); });
+    Step([&] {
+        CVzFormulaInplaceEdit* pEditor = FormulaEditor();
+        CHARFORMATW format{};
+        format.cbSize = sizeof(format);
+        pEditor->SendMessage(EM_SETSEL, 0, -1);
+        pEditor->SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, LPARAM(&format));
+        EXPECT_TRUE((format.dwMask & CFM_PROTECTED) && (format.dwEffects & CFE_PROTECTED)) << "typed text too";
+        EXPECT_EQ(Manager().m_highlightItems.GetCount(), 2) << "each change rebuilt the highlighting";
+        // The report a rich edit sends its parent before it changes protected text: the editor allows
+        // the change and records its range, except for a change of the character format.
+        ENPROTECTED report{};
+        report.nmhdr.hwndFrom = Editor();
+        report.nmhdr.idFrom = UINT_PTR(pEditor->GetDlgCtrlID());
+        report.nmhdr.code = EN_PROTECTED;
+        report.msg = WM_KEYDOWN;
+        report.chrg = {1, 3};
+        EXPECT_EQ(Grid().SendMessage(WM_NOTIFY, report.nmhdr.idFrom, LPARAM(&report)), 0) << "allowed";
+        EXPECT_EQ(pEditor->GetProtectedChange(), CPoint(1, 3));
+        report.msg = EM_SETCHARFORMAT;
+        report.chrg = {0, 6};
+        EXPECT_EQ(Grid().SendMessage(WM_NOTIFY, report.nmhdr.idFrom, LPARAM(&report)), 0);
+        EXPECT_EQ(pEditor->GetProtectedChange(), CPoint(1, 3)) << "a format change is not recorded";
+        pEditor->SendMessage(EM_SETSEL, 1, 3);
+    });
+    Step([] { PostKey(VK_DELETE); });
+    Step([&] {
+        EXPECT_EQ(EditorText(), L"=+B2");
+        EXPECT_EQ(Manager().m_highlightItems.GetCount(), 1);
         PostKey(VK_ESCAPE);
     });
     Run();

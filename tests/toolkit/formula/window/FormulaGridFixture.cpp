@@ -45,6 +45,8 @@ LRESULT CTestFormulaGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    if ((message == WM_HSCROLL || message == WM_VSCROLL) && m_onScroll)
+        m_onScroll(LOWORD(wParam));
     if (message == WM_TIMER && wParam == kStepTimer) {
         KillTimer(kStepTimer);
         if (!m_steps.empty()) {

@@ -22,6 +22,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     std::deque<std::function<void()>> m_steps;
+    // Called with the scroll code of every WM_HSCROLL and WM_VSCROLL the grid receives.
+    std::function<void(int nCode)> m_onScroll;
 };
 
 class FormulaGridFixture : public testing::Test

@@ -1,0 +1,509 @@
+// The toolbox: its node tree (insertion, the flag rules, navigation, deletion), the accordion and tree
+// layouts with their hit test, and a picture of each.
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
+#include "tests/support/WindowTestHarness.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/toolbox/VzToolBoxWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Item = CVzToolBoxWnd::TOOLBOX_ITEM_DATA;
+
+// A toolbox that records the notifications it is given.
+class CRecordingToolBox : public CVzToolBoxWnd
+{
+public:
+    void OnSelectionChanged(Item* pOld, Item* pNew) override { m_selections.emplace_back(pOld, pNew); }
+    void OnActiveGroupChanged(Item* pOld, Item* pNew) override { m_activations.emplace_back(pOld, pNew); }
+    std::vector<std::pair<Item*, Item*>> m_selections, m_activations;
+};
+
+class ToolBox : public testing::Test
+{
+protected:
+    static constexpr int kWidth = 200, kHeight = 300;
+
+    void SetUp() override
+    {
+        m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 20, 20, kWidth,
+                                      kHeight, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(m_hParent, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_box.GetSafeHwnd())
+            m_box.DestroyWindow();
+        ::DestroyWindow(m_hParent);
+        WindowTest::PumpUntilIdle();
+    }
+    void CreateBox(DWORD dwStyle)
+    {
+        ASSERT_TRUE(m_box.Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kWidth, kHeight), 10,
+                                 WS_CHILD | WS_VISIBLE, dwStyle));
+    }
+    // Groups "Tools" (list, eight items), "Shapes" (thirteen tiles) and "Notes" (list, two items).
+    void Fill()
+    {
+        m_pTools = m_box.InsertItem(nullptr, L"Tools", nullptr, -1, false);
+        for (int i = 0; i < 8; ++i)
+            m_box.InsertItem(m_pTools, (L"Tool " + std::to_wstring(i)).c_str(), nullptr, -1, false);
+        m_pShapes = m_box.InsertItem(nullptr, L"Shapes", nullptr, -1, false);
+        m_pShapes->ModifyFlags(0, Item::kList);
+        for (int i = 0; i < 13; ++i)
+            m_box.InsertItem(m_pShapes, (L"Shape " + std::to_wstring(i)).c_str(), nullptr, -1, false);
+        m_pNotes = m_box.InsertItem(nullptr, L"Notes", nullptr, -1, false);
+        m_box.InsertItem(m_pNotes, L"First note", nullptr, -1, false);
+        m_box.InsertItem(m_pNotes, L"Second note", nullptr, -1, false);
+    }
+    // The child at the index, hidden children counted.
+    Item* Child(Item* pGroup, int nIndex) { return pGroup->GetRelative(Item::kChildThenSibling, nIndex, false); }
+    CRect Rect(const Item* pItem)
+    {
+        CRect rect;
+        m_box.GetItemRect(rect, pItem);
+        return rect;
+    }
+    void WritePicture(const std::string& name)
+    {
+        m_box.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE));
+        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/toolbox/" + name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
+    }
+
+    HWND m_hParent = nullptr;
+    CRecordingToolBox m_box;
+    Item* m_pTools = nullptr;
+    Item* m_pShapes = nullptr;
+    Item* m_pNotes = nullptr;
+};
+
+} // namespace
+
+TEST_F(ToolBox, InsertionPlacesNodesAtTheirPositionAndNegativeOrPastTheEndAppends)
+{
+    Item* pGroup = m_box.InsertItem(nullptr, L"G", nullptr, -1, false);
+    const struct
+    {
+        const wchar_t* pszText;
+        int nPosition;
+        const wchar_t* pszOrder;
+    } cases[] = {{L"a", -1, L"a"}, {L"b", -5, L"ab"}, {L"c", 0, L"cab"}, {L"d", 2, L"cadb"}, {L"e", 99, L"cadbe"}};
+    for (const auto& c : cases) {
+        m_box.InsertItem(pGroup, c.pszText, nullptr, c.nPosition, false);
+        std::wstring order;
+        for (Item* p = pGroup->GetFirstChild(); p; p = p->GetNextSibling()) {
+            order += LPCWSTR(p->GetText());
+            EXPECT_EQ(p->GetParent(), pGroup);
+            if (p->GetNextSibling()) {
+                EXPECT_EQ(p->GetNextSibling()->GetPrevSibling(), p);
+            }
+        }
+        EXPECT_EQ(order, c.pszOrder) << c.pszText << " at " << c.nPosition;
+    }
+    EXPECT_EQ(pGroup->GetFlags(), Item::kVisible | Item::kEnabled | Item::kList);
+    EXPECT_EQ(pGroup->GetChildCount(true), 5);
+    EXPECT_EQ(m_box.GetRootItem()->GetChildCount(true), 1);
+}
+
+TEST_F(ToolBox, SelectionActivationAndHoverStayUniqueAndReportOnce)
+{
+    Fill();
+    Item* pFirst = Child(m_pTools, 0);
+    Item* pSecond = Child(m_pTools, 1);
+    pFirst->ModifyFlags(Item::kSelected, 0);
+    m_box.m_selections.clear();
+    EXPECT_EQ(pSecond->ModifyFlags(Item::kSelected, 0), Item::kVisible | Item::kEnabled | Item::kList);
+    EXPECT_FALSE(pFirst->GetFlags() & Item::kSelected) << "the sibling lost its selection";
+    ASSERT_EQ(m_box.m_selections.size(), 1u);
+    EXPECT_EQ(m_box.m_selections[0], std::make_pair(pFirst, pSecond));
+    EXPECT_EQ(m_pTools->GetSelectedChild(), pSecond);
+    // A selection in another group stands beside it, unless the style keeps one across the groups.
+    Child(m_pNotes, 0)->ModifyFlags(Item::kSelected, 0);
+    EXPECT_TRUE(pSecond->GetFlags() & Item::kSelected);
+
+    m_pTools->ModifyFlags(Item::kActive, 0);
+    m_box.m_activations.clear();
+    m_pNotes->ModifyFlags(Item::kActive, 0);
+    EXPECT_FALSE(m_pTools->GetFlags() & Item::kActive);
+    ASSERT_EQ(m_box.m_activations.size(), 1u);
+    EXPECT_EQ(m_box.m_activations[0], std::make_pair(m_pTools, m_pNotes));
+
+    pFirst->ModifyFlags(Item::kHovered, 0);
+    Child(m_pShapes, 3)->ModifyFlags(Item::kHovered, 0);
+    EXPECT_FALSE(pFirst->GetFlags() & Item::kHovered) << "one hovered node in the whole toolbox";
+    EXPECT_EQ(m_box.GetHoveredItem(), Child(m_pShapes, 3));
+}
+
+TEST_F(ToolBox, DeletingANodeDropsEveryReferenceToIt)
+{
+    Fill();
+    m_box.ActivateItem(m_pShapes, false, false);
+    Child(m_pShapes, 2)->ModifyFlags(Item::kHovered, 0);
+    ASSERT_EQ(m_box.GetActiveGroup(), m_pShapes);
+    EXPECT_TRUE(m_box.RemoveItem(m_pShapes, false, false));
+    EXPECT_EQ(m_box.GetActiveGroup(), nullptr);
+    EXPECT_EQ(m_box.GetHoveredItem(), nullptr);
+    EXPECT_EQ(m_pTools->GetNextSibling(), m_pNotes);
+    EXPECT_EQ(m_pNotes->GetPrevSibling(), m_pTools);
+    EXPECT_FALSE(m_box.RemoveItem(m_box.GetRootItem(), false, false)) << "the root stays";
+    m_box.RemoveAllItems(false);
+    EXPECT_EQ(m_box.GetRootItem()->GetFirstChild(), nullptr);
+}
+
+TEST_F(ToolBox, NavigationCodes)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    m_box.ActivateItem(m_pShapes, false, false);
+    m_box.RecalcLayout(false, 0);
+    Child(m_pTools, 5)->ModifyFlags(0, Item::kVisible);
+    // The shapes wrap into rows of eleven tiles at this width (tiles of 18 pixels).
+    ASSERT_EQ(Child(m_pShapes, 0)->GetSize(), CSize(18, 28));
+    const struct
+    {
+        Item* pFrom;
+        int nCode, nCount;
+        Item* pExpected;
+    } cases[] = {
+        {Child(m_pTools, 3), Item::kSibling, 0, Child(m_pTools, 3)},
+        {Child(m_pTools, 4), Item::kSibling, 1, Child(m_pTools, 6)},
+        {Child(m_pTools, 6), Item::kSibling, -2, Child(m_pTools, 3)},
+        {Child(m_pTools, 7), Item::kSibling, 1, nullptr},
+        {Child(m_pTools, 4), Item::kTileVertical, 1, Child(m_pTools, 6)},
+        {Child(m_pTools, 4), Item::kTileVertical, -1, Child(m_pTools, 3)},
+        {m_pTools, Item::kChildThenSibling, 2, Child(m_pTools, 2)},
+        {Child(m_pNotes, 1), Item::kParent, 0, m_pNotes},
+        {Child(m_pTools, 3), Item::kFirstSibling, 0, Child(m_pTools, 0)},
+        {Child(m_pTools, 3), Item::kLastSibling, 0, Child(m_pTools, 7)},
+        {m_pNotes, Item::kLastChild, 0, Child(m_pNotes, 1)},
+        {m_pShapes, Item::kTileVertical, 1, m_pShapes},
+        {Child(m_pShapes, 3), Item::kTileVertical, 1, Child(m_pShapes, 12)},
+        {Child(m_pShapes, 12), Item::kTileVertical, -1, Child(m_pShapes, 1)},
+        {Child(m_pShapes, 5), Item::kTileVertical, 1, Child(m_pShapes, 12)},
+        {Child(m_pShapes, 1), Item::kTileVertical, -1, Child(m_pShapes, 1)},
+        {Child(m_pShapes, 4), Item::kFirstInRow, 0, Child(m_pShapes, 0)},
+        {Child(m_pShapes, 4), Item::kLastInRow, 0, Child(m_pShapes, 10)},
+        {Child(m_pShapes, 12), Item::kFirstInRow, 0, Child(m_pShapes, 11)},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        ASSERT_NE(cases[i].pFrom, nullptr) << i;
+        EXPECT_EQ(cases[i].pFrom->GetRelative(cases[i].nCode, cases[i].nCount, true), cases[i].pExpected)
+            << "case " << i;
+    }
+    EXPECT_EQ(Child(m_pShapes, 5)->GetColumnInRow(true), 5);
+    EXPECT_EQ(Child(m_pShapes, 12)->GetColumnInRow(true), 1);
+}
+
+TEST_F(ToolBox, AccordionLayoutStacksTheCaptionsAroundTheActiveAreaAndHitTests)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    const int cy = m_pTools->GetSize().cy;
+    const int nItem = Child(m_pTools, 0)->GetSize().cy;
+    const int U = cy + 1, L = m_pShapes->GetSize().cy + 1 + m_pNotes->GetSize().cy + 1;
+    const int Y = kHeight - L;
+    EXPECT_EQ(Rect(m_pShapes).top, Y) << "the lower captions end at the bottom";
+    EXPECT_EQ(Rect(m_pNotes).top, Y + m_pShapes->GetSize().cy + 1);
+    EXPECT_EQ(m_box.GetActiveAreaRect(), CRect(0, U, kWidth, Y - 2));
+    EXPECT_EQ(m_box.GetActiveScrollMax(), 0) << "eight rows fit";
+    // The arrows: squares plus a pixel at the right of the active caption and of the next one.
+    EXPECT_EQ(m_box.GetActiveUpArrowRect(), CRect(kWidth - cy - 1, 0, kWidth, cy));
+    EXPECT_EQ(m_box.GetActiveDownArrowRect().top, Y);
+    EXPECT_EQ(Rect(m_pTools).right, kWidth - (cy + 1) - 2) << "the caption leaves the arrow its room";
+    EXPECT_EQ(Rect(Child(m_pTools, 2)), CRect(0, U + 2 * (nItem + 1), kWidth, U + 2 * (nItem + 1) + nItem));
+    EXPECT_TRUE(Rect(Child(m_pNotes, 0)).IsRectEmpty()) << "items of other groups are not laid out";
+
+    const struct
+    {
+        CPoint pt;
+        Item* pExpected;
+    } hits[] = {
+        {CPoint(10, 2), m_pTools},
+        {CPoint(kWidth - 3, 2), nullptr},
+        {CPoint(30, U + 1), Child(m_pTools, 0)},
+        {CPoint(150, U + 7 * (nItem + 1) + 2), Child(m_pTools, 7)},
+        {CPoint(30, Y - 10), nullptr},
+        {CPoint(30, Y + 3), m_pShapes},
+        {CPoint(30, kHeight - 3), m_pNotes},
+        {CPoint(30, kHeight + 20), nullptr},
+    };
+    for (const auto& hit : hits)
+        EXPECT_EQ(m_box.HitTestItem(hit.pt.x, hit.pt.y), hit.pExpected) << hit.pt.x << "," << hit.pt.y;
+    Child(m_pTools, 1)->ModifyFlags(Item::kSelected, 0);
+    Child(m_pTools, 3)->ModifyFlags(Item::kHovered, 0);
+    WritePicture("accordion_list");
+
+    // Tiles wrap inside the width; a tile row is hit at its tiles only.
+    m_box.ActivateItem(Child(m_pShapes, 12), false, false);
+    m_box.RecalcLayout(false, 0);
+    const int U2 = cy + 1 + m_pShapes->GetSize().cy + 1;
+    EXPECT_EQ(Rect(Child(m_pShapes, 11)), CRect(0, U2 + 29, 18, U2 + 29 + 28));
+    EXPECT_EQ(m_box.HitTestItem(20, U2 + 30), Child(m_pShapes, 12));
+    EXPECT_EQ(m_box.HitTestItem(60, U2 + 30), nullptr);
+    WritePicture("accordion_tiles");
+}
+
+TEST_F(ToolBox, TheActiveAreaScrollsWithinItsLargestOffsetAndKeepsTheSelectionInView)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    for (int i = 8; i < 30; ++i)
+        m_box.InsertItem(m_pTools, (L"Tool " + std::to_wstring(i)).c_str(), nullptr, -1, false);
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    const int nItem = Child(m_pTools, 0)->GetSize().cy;
+    const CRect rcArea = m_box.GetActiveAreaRect();
+    EXPECT_EQ(m_box.GetActiveScrollMax(), std::max(0, 30 * (nItem + 1) - (rcArea.Height() + 2) + 2));
+    EXPECT_FALSE(m_box.CanScrollActive(true));
+    EXPECT_TRUE(m_box.CanScrollActive(false));
+    for (const auto& [nAsked, nExpected] : {std::pair{-5, 0}, std::pair{20, 20}, std::pair{100000, m_box.GetActiveScrollMax()}}) {
+        m_box.SetActiveScrollPos(nAsked, false);
+        EXPECT_EQ(m_box.GetActiveScrollPos(), nExpected) << nAsked;
+    }
+    m_box.SetActiveScrollPos(20, false);
+    m_box.RecalcLayout(false, 0);
+    EXPECT_EQ(Rect(Child(m_pTools, 0)).top, rcArea.top - 20) << "items move up by the offset";
+
+    // Selecting the last item brings it to the area's bottom.
+    m_box.ActivateItem(Child(m_pTools, 29), false, true);
+    m_box.RecalcLayout(true, 0);
+    EXPECT_EQ(Rect(Child(m_pTools, 29)).bottom, m_box.GetActiveAreaRect().bottom);
+    WritePicture("accordion_scrolled");
+}
+
+TEST_F(ToolBox, TreeModeShowsExpandedGroupsAndItsScrollBarOnlyWhenTheContentOverflows)
+{
+    CreateBox(CVzToolBoxWnd::kStyleTreeMode | CVzToolBoxWnd::kStyleTreeScrollBar | CVzToolBoxWnd::kStyleExpandGlyphs);
+    Fill();
+    m_box.ExpandGroup(m_pNotes, 2, false, false);
+    m_box.InvalidateLayout(true, false);
+    const int cy = m_pTools->GetSize().cy;
+    EXPECT_TRUE(Rect(Child(m_pTools, 0)).IsRectEmpty()) << "collapsed";
+    EXPECT_EQ(Rect(m_pNotes).top, 2 * (cy + 1));
+    EXPECT_EQ(Rect(Child(m_pNotes, 0)).top, 3 * (cy + 1));
+    EXPECT_FALSE(m_box.GetScrollBarCtrl(SB_VERT)->IsWindowVisible()) << "everything fits";
+    EXPECT_EQ(m_box.HitTestItem(10, 3 * (cy + 1) + 2), Child(m_pNotes, 0));
+    EXPECT_FALSE(m_box.ExpandGroup(Child(m_pNotes, 0), 2, false, false)) << "items do not expand";
+
+    m_box.ExpandGroup(m_pTools, 2, false, false);
+    m_box.ExpandGroup(m_pShapes, 3, false, false);
+    m_box.InvalidateLayout(true, false);
+    EXPECT_GT(m_box.GetTreeContentHeight(), kHeight);
+    EXPECT_TRUE(m_box.GetScrollBarCtrl(SB_VERT)->IsWindowVisible()) << "the content overflows";
+    WritePicture("tree");
+    m_box.ExpandGroup(m_pTools, 1, false, false);
+    m_box.ExpandGroup(m_pShapes, 3, false, false);
+    m_box.InvalidateLayout(true, false);
+    EXPECT_FALSE(m_box.GetScrollBarCtrl(SB_VERT)->IsWindowVisible()) << "fits again";
+}
+
+TEST_F(ToolBox, AnEmptyToolBoxLaysOutNothingAndHitsNothing)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    m_box.InvalidateLayout(true, true);
+    EXPECT_EQ(m_box.GetActiveGroup(), nullptr);
+    EXPECT_TRUE(m_box.GetActiveAreaRect().IsRectEmpty());
+    EXPECT_EQ(m_box.HitTestItem(10, 10), nullptr);
+    EXPECT_FALSE(m_box.ActivateItem(m_box.GetRootItem(), false, false));
+    WritePicture("empty");
+}
+
+namespace {
+
+// A user's clicks, wheel turns and typing, sent as real input.
+class ToolBoxInput : public ToolBox
+{
+protected:
+    void SetUp() override
+    {
+        ToolBox::SetUp();
+        CreateBox(CVzToolBoxWnd::kDefaultStyle);
+        Fill();
+        for (int i = 8; i < 30; ++i)
+            m_box.InsertItem(m_pTools, (L"Tool " + std::to_wstring(i)).c_str(), nullptr, -1, false);
+        for (Item* p = Child(m_pTools, 0); p; p = p->GetNextSibling())
+            p->ModifyFlags(Item::kEditable, 0);
+        m_box.ActivateItem(m_pTools, false, false);
+        ::SetForegroundWindow(m_hParent);
+        m_box.SetFocus();
+        WindowTest::WaitForQuietDisplay();
+    }
+    void Click(const Item* pItem)
+    {
+        m_box.RecalcLayout(false, 0);
+        CRect rect = Rect(pItem);
+        CPoint pt(rect.left + 20, rect.CenterPoint().y);
+        m_box.ClientToScreen(&pt);
+        WindowTest::SendMouse(pt);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+        // The pointer leaves, so the hover ends and its timer stops.
+        WindowTest::SendMouse(CPoint(kWidth + 100, kHeight + 100));
+        WindowTest::WaitForQuietDisplay();
+    }
+    void Type(const std::wstring& text)
+    {
+        for (wchar_t ch : text) {
+            const SHORT vk = ::VkKeyScanW(ch);
+            const bool bShift = (vk & 0x100) != 0;
+            if (bShift)
+                WindowTest::SendKeys({{VK_SHIFT, true}});
+            WindowTest::SendKeys({{WORD(vk & 0xFF), true}, {WORD(vk & 0xFF), false}});
+            if (bShift)
+                WindowTest::SendKeys({{VK_SHIFT, false}});
+        }
+        WindowTest::WaitForQuietDisplay();
+    }
+    void Key(WORD vk)
+    {
+        WindowTest::SendKeys({{vk, true}, {vk, false}});
+        WindowTest::WaitForQuietDisplay();
+    }
+};
+
+} // namespace
+
+TEST_F(ToolBoxInput, ClicksActivateGroupsAndSelectItems)
+{
+    Click(m_pShapes);
+    EXPECT_EQ(m_box.GetActiveGroup(), m_pShapes);
+    Click(m_pTools);
+    EXPECT_EQ(m_box.GetActiveGroup(), m_pTools);
+    Click(Child(m_pTools, 2));
+    EXPECT_TRUE(Child(m_pTools, 2)->GetFlags() & Item::kSelected);
+    EXPECT_EQ(m_box.GetPressedItem(), nullptr) << "the release ends the press";
+    Click(Child(m_pTools, 4));
+    EXPECT_EQ(m_pTools->GetSelectedChild(), Child(m_pTools, 4));
+    EXPECT_EQ(m_box.GetEditorHwnd(), nullptr) << "a click on an unselected item renames nothing";
+    WritePicture("clicked");
+}
+
+TEST_F(ToolBoxInput, TheWheelAndTheArrowsScrollTheActiveArea)
+{
+    m_box.RecalcLayout(false, 0);
+    const int nStep = Child(m_pTools, 0)->GetSize().cy + 1;
+    CPoint pt = m_box.GetActiveAreaRect().CenterPoint();
+    m_box.ClientToScreen(&pt);
+    WindowTest::SendMouse(pt);
+    INPUT wheel{};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = DWORD(-WHEEL_DELTA);
+    ::SendInput(1, &wheel, sizeof(wheel));
+    WindowTest::WaitForQuietDisplay();
+    EXPECT_EQ(m_box.GetActiveScrollPos(), nStep) << "one notch, one item";
+    // A press on the down arrow steps once; the release ends it.
+    CPoint ptArrow = m_box.GetActiveDownArrowRect().CenterPoint();
+    m_box.ClientToScreen(&ptArrow);
+    WindowTest::SendMouse(ptArrow);
+    WindowTest::SendMouse(ptArrow, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(ptArrow, MOUSEEVENTF_LEFTUP);
+    EXPECT_GE(m_box.GetActiveScrollPos(), 2 * nStep);
+    const int nAfterPress = m_box.GetActiveScrollPos();
+    WindowTest::WaitForQuietDisplay();
+    EXPECT_EQ(m_box.GetActiveScrollPos(), nAfterPress) << "no steps after the release";
+    WritePicture("scrolled_by_arrow");
+}
+
+TEST_F(ToolBoxInput, RenamingAppliesOnEnterAndEscapeOrABlankNameKeepTheOldText)
+{
+    const struct
+    {
+        const wchar_t* pszTyped;
+        WORD nEndKey;
+        const wchar_t* pszExpected;
+    } cases[] = {
+        {L"Hammer", VK_RETURN, L"Hammer"},
+        {L"Saw", VK_ESCAPE, L"Hammer"},
+        {L"   ", VK_RETURN, L"Hammer"},
+    };
+    Item* pItem = Child(m_pTools, 1);
+    Click(pItem);
+    ASSERT_TRUE(pItem->GetFlags() & Item::kSelected);
+    for (const auto& c : cases) {
+        Click(pItem);
+        ASSERT_NE(m_box.GetEditorHwnd(), nullptr) << "a click on the selected item renames it";
+        EXPECT_EQ(::GetFocus(), m_box.GetEditorHwnd());
+        Type(c.pszTyped);
+        if (c.nEndKey == VK_ESCAPE)
+            WritePicture("renaming");
+        Key(c.nEndKey);
+        EXPECT_EQ(m_box.GetEditorHwnd(), nullptr);
+        EXPECT_EQ(::GetFocus(), m_box.GetSafeHwnd()) << "the toolbox has the focus back";
+        EXPECT_EQ(std::wstring(LPCWSTR(pItem->GetText())), c.pszExpected) << c.pszTyped;
+    }
+    // Items that may not be edited, and tiles, get no editor.
+    EXPECT_FALSE(m_box.EditItemText(Child(m_pNotes, 0)));
+    EXPECT_FALSE(m_box.EditItemText(m_box.GetRootItem()));
+}
+
+TEST_F(ToolBox, PicturesInThreeThemes)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle | CVzToolBoxWnd::kStyleExpandGlyphs);
+    Fill();
+    CVzCmdIcon icon;
+    for (const auto& [pszName, pTheme] :
+         {std::pair{"base", static_cast<CVzPaintManager*>(new CVzPaintManager)},
+          std::pair{"office2003", static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2003)},
+          std::pair{"office2007", static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R3_LunaBlue)}}) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme)) << pszName;
+        icon.Empty();
+        icon.CreateRoundBulletIcon(pTheme, RGB(40, 110, 200), RGB(255, 255, 255), 16, 16);
+        for (Item* p = Child(m_pShapes, 0); p; p = p->GetNextSibling())
+            p->SetIcon(icon);
+        Child(m_pTools, 0)->SetIcon(icon);
+        m_box.ActivateItem(Child(m_pTools, 1), false, false);
+        Child(m_pTools, 3)->ModifyFlags(Item::kHovered, 0);
+        Child(m_pTools, 6)->ModifyFlags(0, Item::kEnabled);
+        m_box.InvalidateLayout(true, false);
+        WritePicture(std::string("theme_") + pszName + "_list");
+        m_box.ActivateItem(Child(m_pShapes, 4), false, false);
+        m_box.InvalidateLayout(true, false);
+        WritePicture(std::string("theme_") + pszName + "_tiles");
+    }
+    // The default theme again for the tests after this one.
+    g_PaintManagerHolder.SetGlobalTheme(nullptr);
+}
+
+TEST_F(ToolBoxInput, KeysMoveTheSelectionAndCtrlSwitchesTheGroup)
+{
+    const struct
+    {
+        WORD nKey;
+        bool bCtrl;
+        const wchar_t* pszGroup;
+        const wchar_t* pszSelected;
+    } cases[] = {
+        {VK_DOWN, false, L"Tools", L"Tool 0"}, {VK_DOWN, false, L"Tools", L"Tool 1"},
+        {VK_END, false, L"Tools", L"Tool 29"}, {VK_HOME, false, L"Tools", L"Tool 0"},
+        {VK_UP, false, L"Tools", L"Tool 0"},   {VK_DOWN, true, L"Shapes", L""},
+        {VK_RIGHT, false, L"Shapes", L"Shape 0"}, {VK_RIGHT, false, L"Shapes", L"Shape 1"},
+        {VK_DOWN, false, L"Shapes", L"Shape 12"}, {VK_END, true, L"Notes", L""},
+        {VK_HOME, true, L"Tools", L"Tool 0"},
+    };
+    for (const auto& c : cases) {
+        if (c.bCtrl)
+            WindowTest::SendChord({VK_CONTROL, c.nKey});
+        else
+            Key(c.nKey);
+        ASSERT_NE(m_box.GetActiveGroup(), nullptr);
+        EXPECT_EQ(std::wstring(LPCWSTR(m_box.GetActiveGroup()->GetText())), c.pszGroup) << c.nKey;
+        const Item* pSelected = m_box.GetActiveGroup()->GetSelectedChild();
+        EXPECT_EQ(pSelected ? std::wstring(LPCWSTR(pSelected->GetText())) : std::wstring(), c.pszSelected)
+            << c.nKey;
+    }
+}

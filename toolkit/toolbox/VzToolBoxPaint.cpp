@@ -1,0 +1,204 @@
+// CVzToolBoxWnd: painting. The background, then in tree mode the captions and the expanded groups'
+// items, in accordion mode the active group's items clipped to the active area, the captions and the
+// two arrows of the active area.
+#include "toolkit/toolbox/VzToolBoxWnd.h"
+
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+
+#include <algorithm>
+
+using Item = CVzToolBoxWnd::TOOLBOX_ITEM_DATA;
+
+namespace
+{
+// Theme colour indexes.
+constexpr int kColorFace = 15, kColorShadow = 16, kColorGrayText = 17, kColorText = 18, kColorHighlight = 20,
+              kColorDarkShadow = 21, kColorBackground = 1000, kColorGlyph = 1015;
+constexpr int kContentInsetX = 3, kContentInsetY = 1, kIconGap = 3, kSideInset = 2, kMinTextSide = 7,
+              kMinGlyphSide = 16, kColorGlyphBack = 5;
+} // namespace
+
+COLORREF CVzToolBoxWnd::ThemeColor(int nIndex)
+{
+    CVzPaintManager* pTheme = GetBridgePaintManager();
+    return pTheme ? pTheme->ColorByIndex(nIndex, this) : ::GetSysColor(COLOR_3DFACE);
+}
+
+void CVzToolBoxWnd::PaintContent(CDC& dc)
+{
+    RecalcLayout(false, 0);
+    CRect rcClient;
+    GetClientLayoutRect(rcClient);
+    PaintBackground(dc, rcClient);
+    const bool bTree = (m_dwToolBoxStyle & kStyleTreeMode) != 0;
+    const auto PaintShown = [&](Item* p) {
+        CRect rect;
+        if ((p->GetFlags() & Item::kVisible) && GetItemRect(rect, p) && !rect.IsRectEmpty())
+            PaintItem(p, rect, dc);
+    };
+    if (m_pActiveGroup && !bTree && !m_rcActiveArea.IsRectEmpty()) {
+        const int nSaved = dc.SaveDC();
+        dc.IntersectClipRect(m_rcActiveArea);
+        for (Item* p = m_pActiveGroup->GetFirstChild(); p; p = p->GetNextSibling())
+            PaintShown(p);
+        dc.RestoreDC(nSaved);
+    }
+    for (Item* pGroup = m_root.GetFirstChild(); pGroup; pGroup = pGroup->GetNextSibling()) {
+        PaintShown(pGroup);
+        if (bTree && (pGroup->GetFlags() & Item::kExpanded))
+            for (Item* p = pGroup->GetFirstChild(); p; p = p->GetNextSibling())
+                PaintShown(p);
+    }
+    if (!bTree) {
+        if (!m_rcActiveUp.IsRectEmpty())
+            PaintScrollButton(dc, m_rcActiveUp, true, CanScrollActive(true), false);
+        if (!m_rcActiveDown.IsRectEmpty())
+            PaintScrollButton(dc, m_rcActiveDown, false, CanScrollActive(false), false);
+    }
+}
+
+void CVzToolBoxWnd::PaintBackground(CDC& dc, const CRect& rect)
+{
+    dc.FillSolidRect(rect, ThemeColor(kColorBackground));
+}
+
+void CVzToolBoxWnd::PaintItemBackground(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC& dc)
+{
+    CRect rect = rectIn;
+    const DWORD dwFlags = pItem->GetFlags();
+    const bool bCaption = pItem->IsGroup();
+    const bool bTextRow = bCaption || (pItem->GetParent()->GetFlags() & Item::kList);
+    if ((m_dwToolBoxStyle & (kStyleFlatCaptions | kStylePushButtonItems)) && bTextRow)
+        rect.DeflateRect(kSideInset, 0);
+    if (!bCaption && (dwFlags & (Item::kDark | Item::kShaded))) {
+        dc.FillSolidRect(rect, ThemeColor((dwFlags & Item::kDark) ? kColorDarkShadow : kColorShadow));
+        return;
+    }
+    const bool bGroupActive = pItem->GetParent() == m_pActiveGroup;
+    if (!bCaption && (dwFlags & Item::kSelected) && !(dwFlags & (Item::kHovered | Item::kPressed)) && bGroupActive) {
+        CVzPaintManager* pTheme = GetBridgePaintManager();
+        if (pTheme && pTheme->brushLightFace.GetSafeHandle())
+            dc.FillRect(rect, &pTheme->brushLightFace);
+        else
+            dc.FillSolidRect(rect, ThemeColor(kColorFace));
+        return;
+    }
+    if (bCaption || (dwFlags & Item::kHovered))
+        dc.FillSolidRect(rect, ThemeColor(kColorBackground));
+}
+
+void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC& dc)
+{
+    if (!dc.RectVisible(rectIn))
+        return;
+    PaintItemBackground(pItem, rectIn, dc);
+    const DWORD dwFlags = pItem->GetFlags();
+    const bool bCaption = pItem->IsGroup();
+    const bool bTextRow = bCaption || (pItem->GetParent()->GetFlags() & Item::kList);
+    const bool bEnabled = (dwFlags & Item::kEnabled) != 0;
+    CVzPaintManager* pTheme = GetBridgePaintManager();
+    CRect rect = rectIn;
+    if (bTextRow) {
+        if (m_dwToolBoxStyle & (kStyleFlatCaptions | kStylePushButtonItems))
+            rect.DeflateRect(kSideInset, 0);
+        if (bCaption && (m_dwToolBoxStyle & kStyleExpandGlyphs)) {
+            const CRect rcGlyph(rect.left, rect.top, rect.left + std::max(rect.Height(), kMinGlyphSide), rect.bottom);
+            const bool bExpanded = (m_dwToolBoxStyle & kStyleTreeMode) ? (dwFlags & Item::kExpanded) != 0
+                                                                       : (dwFlags & Item::kActive) != 0;
+            PaintExpandGlyph(pItem, rect, rcGlyph, bExpanded, dc);
+            rect.left = rcGlyph.right;
+        }
+        CRect rcContent = rect;
+        rcContent.DeflateRect(kContentInsetX, kContentInsetY);
+        if (!pItem->GetIcon().IsEmpty()) {
+            const CSize size = pItem->GetIcon().GetSize();
+            const int y = rcContent.top + (rcContent.Height() - size.cy) / 2;
+            const_cast<CVzCmdIcon&>(pItem->GetIcon())
+                .Paint(pTheme, dc, rcContent.left, y, size.cx, size.cy, bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
+            rcContent.left += size.cx + kIconGap;
+        }
+        if (rcContent.Width() >= kMinTextSide && rcContent.Height() >= kMinTextSide &&
+            !pItem->GetText().IsEmpty()) {
+            CFont* pOld = dc.SelectObject(CFont::FromHandle(GetItemFont(pItem)));
+            dc.SetBkMode(TRANSPARENT);
+            constexpr UINT kFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
+            if (!bEnabled && !(dwFlags & (Item::kDark | Item::kShaded))) {
+                CRect rcShadow = rcContent;
+                rcShadow.OffsetRect(1, 1);
+                dc.SetTextColor(ThemeColor(kColorHighlight));
+                dc.DrawText(pItem->GetText(), rcShadow, kFormat);
+                dc.SetTextColor(ThemeColor(kColorShadow));
+            } else {
+                dc.SetTextColor(ThemeColor((dwFlags & Item::kDark) ? kColorFace
+                                                                    : (dwFlags & Item::kShaded) ? kColorHighlight
+                                                                                                 : kColorText));
+            }
+            dc.DrawText(pItem->GetText(), rcContent, kFormat);
+            dc.SelectObject(pOld);
+        }
+    } else if (!pItem->GetIcon().IsEmpty()) {
+        const CSize size = pItem->GetIcon().GetSize();
+        const_cast<CVzCmdIcon&>(pItem->GetIcon())
+            .Paint(pTheme, dc, rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2,
+                   size.cx, size.cy, bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
+    }
+    // Frames: raised for captions and hovered items, sunken for pressed ones and selected items.
+    const bool bTree = (m_dwToolBoxStyle & kStyleTreeMode) != 0;
+    const bool bOwnGroupActive = pItem->GetParent() == m_pActiveGroup;
+    bool bSunken = (dwFlags & Item::kPressed) != 0;
+    bool bRaised = false;
+    if (bCaption) {
+        bRaised = !bSunken;
+        if (m_dwToolBoxStyle & kStyleFlatCaptions)
+            return;
+    } else {
+        if ((dwFlags & Item::kSelected) && (!bTree || bOwnGroupActive))
+            bSunken = true;
+        bRaised = !bSunken && (dwFlags & Item::kHovered);
+        if (m_dwToolBoxStyle & kStylePushButtonItems)
+            return;
+    }
+    if (bSunken)
+        dc.Draw3dRect(rect, ThemeColor(kColorShadow), ThemeColor(kColorHighlight));
+    else if (bRaised)
+        dc.Draw3dRect(rect, ThemeColor(kColorHighlight), ThemeColor(kColorShadow));
+}
+
+void CVzToolBoxWnd::PaintExpandGlyph(TOOLBOX_ITEM_DATA* pItem, const CRect& rcItem, const CRect& rcGlyph,
+                                     bool bExpanded, CDC& dc)
+{
+    CVzPaintManager* pTheme = GetBridgePaintManager();
+    if (!pTheme)
+        return;
+    // Expanded points down, collapsed to the right.
+    const COLORREF colors[2] = {ThemeColor(kColorGlyphBack), ThemeColor(kColorGlyph)};
+    pTheme->PaintGlyphCentered(dc, rcGlyph,
+                               bExpanded ? CVzPaintManager::glyphArrowDownSmall
+                                         : CVzPaintManager::glyphArrowDownSmallTurned270,
+                               colors);
+}
+
+void CVzToolBoxWnd::PaintScrollButton(CDC& dc, const CRect& rectIn, bool bUp, bool bEnabled, bool bPressed)
+{
+    CRect rect = rectIn;
+    dc.FillSolidRect(rect, ThemeColor(kColorFace));
+    dc.Draw3dRect(rect, ThemeColor(bPressed ? kColorShadow : kColorHighlight),
+                  ThemeColor(bPressed ? kColorHighlight : kColorShadow));
+    if (bPressed)
+        rect.OffsetRect(1, 1);
+    // A small arrow of three rows.
+    const CPoint centre = rect.CenterPoint();
+    const auto Arrow = [&](CPoint offset, COLORREF clr) {
+        for (int nRow = 0; nRow < 3; ++nRow) {
+            const int y = centre.y + offset.y + (bUp ? nRow - 1 : 1 - nRow);
+            dc.FillSolidRect(centre.x + offset.x - nRow, y, 2 * nRow + 1, 1, clr);
+        }
+    };
+    if (bEnabled) {
+        Arrow(CPoint(0, 0), ThemeColor(kColorGlyph));
+    } else {
+        Arrow(CPoint(1, 1), ThemeColor(kColorHighlight));
+        Arrow(CPoint(0, 0), ThemeColor(kColorGrayText));
+    }
+}

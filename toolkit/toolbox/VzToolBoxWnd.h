@@ -1,0 +1,252 @@
+// CVzToolBoxWnd: a themed scrolling window showing a two-level tree of groups with captions and their
+// items. In accordion mode every caption stays visible and the one active group's items fill the
+// space between the captions, scrolled with arrow buttons on the captions; in tree mode each expanded
+// group is followed by its items and the whole content scrolls. Items are shown as rows (icon and
+// text) or as wrapped tiles (icons only).
+// Missing: the group switch animation and the nodes' state animations, tool tips and the
+// content-expand pop-up, item drags.
+#pragma once
+
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
+#include "toolkit/grid/scroll/VzScrollWnd.h"
+
+class CVzToolBoxWnd : public CVzScrollWnd
+{
+    DECLARE_DYNCREATE(CVzToolBoxWnd)
+public:
+    static constexpr LPCTSTR kWindowClassName = _T("VaraZER-ToolBoxWnd");
+    // Toolbox style bits.
+    static constexpr DWORD kStyleTipCaption = 0x1, kStyleTipTile = 0x2, kStyleTipListItem = 0x4,
+                           kStyleExpandListItem = 0x8, kStyleExpandCaption = 0x10, kStyleDragCaptions = 0x20,
+                           kStyleDragItems = 0x40, kStyleTreeMode = 0x80, kStyleExpandGlyphs = 0x100,
+                           kStyleTreeScrollBar = 0x200, kStyleBoldCaptions = 0x400, kStyleBoldItems = 0x800,
+                           kStyleFlatCaptions = 0x1000, kStyleGlyphIcons = 0x2000, kStylePushButtonItems = 0x4000,
+                           kStyleOneSelection = 0x8000, kStyleHiddenCaptions = 0x10000,
+                           kStyleTilesCrossGroups = 0x80000000;
+    static constexpr DWORD kDefaultStyle = 31;
+    // Tile margins, horizontal and vertical.
+    static constexpr int kTileMarginX = 6, kTileMarginY = 5;
+
+    // One node: the invisible root, a group (a child of the root) or an item (a child of a group).
+    class TOOLBOX_ITEM_DATA
+    {
+    public:
+        static constexpr DWORD kVisible = 0x1, kEnabled = 0x2, kHovered = 0x4, kSelected = 0x8, kActive = 0x10,
+                               kCollapsing = 0x20, kPressed = 0x40, kLayoutActiveOrCollapsing = 0x80,
+                               kLayoutAfterActive = 0x100, kList = 0x200, kRowEnd = 0x400, kDark = 0x800,
+                               kShaded = 0x1000, kEditable = 0x2000, kExpanded = 0x4000;
+        static constexpr DWORD kInitialFlags = kVisible | kEnabled | kList;
+        // Navigation codes of GetRelative.
+        enum Relative
+        {
+            kSibling = 1,
+            kChildThenSibling = 2,
+            kParent = 3,
+            kFirstSibling = 4,
+            kLastSibling = 5,
+            kFirstChild = 6,
+            kLastChild = 7,
+            kTileVertical = 8,
+            kFirstInRow = 9,
+            kLastInRow = 10,
+            kPageUp = 11,
+            kPageDown = 12
+        };
+
+        explicit TOOLBOX_ITEM_DATA(CVzToolBoxWnd* pOwner);
+        ~TOOLBOX_ITEM_DATA();
+        TOOLBOX_ITEM_DATA(const TOOLBOX_ITEM_DATA&) = delete;
+        TOOLBOX_ITEM_DATA& operator=(const TOOLBOX_ITEM_DATA&) = delete;
+
+        const CVzCmdIcon& GetIcon() const { return m_icon; }
+        void SetIcon(const CVzCmdIcon& icon) { m_icon.AssignFromOther(icon); }
+        const CString& GetText() const { return m_strText; }
+        void SetText(LPCTSTR pszText) { m_strText = pszText ? pszText : _T(""); }
+        DWORD_PTR GetData() const { return m_dwData; }
+        void SetData(DWORD_PTR dwData) { m_dwData = dwData; }
+        DWORD GetFlags() const { return m_dwFlags; }
+        // new = add | (old & ~remove), keeping selection, activation and hover unique; the old flags.
+        DWORD ModifyFlags(DWORD dwAdd, DWORD dwRemove);
+        // The node the navigation code leads to, or null.
+        TOOLBOX_ITEM_DATA* GetRelative(int nCode, int nCount, bool bVisibleOnly);
+        // The (visible) siblings before this node back to the previous row end.
+        int GetColumnInRow(bool bVisibleOnly) const;
+        int GetSiblingIndex(bool bVisibleOnly) const;
+        int GetChildCount(bool bVisibleOnly) const;
+        int GetSiblingCount(bool bVisibleOnly) const;
+        TOOLBOX_ITEM_DATA* GetParent() const { return m_pParent; }
+        TOOLBOX_ITEM_DATA* GetFirstChild() const { return m_pFirstChild; }
+        TOOLBOX_ITEM_DATA* GetNextSibling() const { return m_pNext; }
+        TOOLBOX_ITEM_DATA* GetPrevSibling() const { return m_pPrev; }
+        TOOLBOX_ITEM_DATA* GetSelectedChild() const;
+        CVzToolBoxWnd* GetToolBox() const { return m_pOwner; }
+        CSize GetSize() const { return m_size; }
+        CSize Measure(CDC& dc);
+        int GetTop() const { return m_nTop; }
+        void SetTop(int nTop) { m_nTop = nTop; }
+        int GetLeft() const { return m_nLeft; }
+        void SetLeft(int nLeft) { m_nLeft = nLeft; }
+        // 0 for the active group, -1 when a previous sibling is active, else 1.
+        int GetPlaceVsActiveGroup() const;
+        // Visible, with a parent that is the root or visible.
+        bool IsShown() const;
+        bool IsGroup() const { return m_pParent && !m_pParent->m_pParent; }
+        bool IsItem() const { return m_pParent && m_pParent->m_pParent; }
+
+    private:
+        friend class CVzToolBoxWnd;
+        // Deletes the children without relinking them.
+        void DeleteChildren();
+        // Deletes this node and its subtree; relinks its neighbours when asked.
+        void DeleteItem(bool bRelink);
+        // The sibling carrying the flag among the previous siblings, then the following ones.
+        TOOLBOX_ITEM_DATA* FindSiblingWith(DWORD dwFlag) const;
+
+        CVzToolBoxWnd* m_pOwner;
+        TOOLBOX_ITEM_DATA* m_pParent = nullptr;
+        TOOLBOX_ITEM_DATA* m_pFirstChild = nullptr;
+        TOOLBOX_ITEM_DATA* m_pNext = nullptr;
+        TOOLBOX_ITEM_DATA* m_pPrev = nullptr;
+        CVzCmdIcon m_icon;
+        CString m_strText;
+        DWORD_PTR m_dwData = 0;
+        DWORD m_dwFlags = kInitialFlags;
+        CSize m_size{0, 0};
+        int m_nLeft = 0;
+        int m_nTop = 0;
+    };
+
+    CVzToolBoxWnd();
+    ~CVzToolBoxWnd() override;
+
+    // ---- window ----
+    virtual bool Create(CWnd* pParent, const RECT& rect, UINT nId, DWORD dwWindowStyle, DWORD dwToolBoxStyle);
+    DWORD GetToolBoxStyle() const { return m_dwToolBoxStyle; }
+    virtual DWORD ModifyToolBoxStyle(DWORD dwAdd, DWORD dwRemove, bool bUpdateNow);
+    virtual void InvalidateLayout(bool bUpdateNow, bool bEnsureVisible);
+
+    // ---- nodes ----
+    // A null parent means the root; a negative position or one past the end appends.
+    virtual TOOLBOX_ITEM_DATA* InsertItem(TOOLBOX_ITEM_DATA* pParent, LPCTSTR pszText, const CVzCmdIcon* pIcon,
+                                          int nPosition, bool bUpdateNow);
+    virtual bool RemoveItem(TOOLBOX_ITEM_DATA* pItem, bool bChildrenOnly, bool bUpdateNow);
+    virtual void RemoveAllItems(bool bUpdateNow);
+    TOOLBOX_ITEM_DATA* GetRootItem() { return &m_root; }
+    TOOLBOX_ITEM_DATA* GetActiveGroup() const { return m_pActiveGroup; }
+    TOOLBOX_ITEM_DATA* GetHoveredItem() const { return m_pHovered; }
+    TOOLBOX_ITEM_DATA* GetPressedItem() const { return m_pPressed; }
+    // Activates a group, or selects an item and activates its group; false for the root.
+    virtual bool ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate, bool bEnsureVisible);
+    virtual bool IsGroupExpanded(const TOOLBOX_ITEM_DATA* pItem) const;
+    // Action 1 collapses, 2 expands, 3 toggles; tree mode and groups only.
+    virtual bool ExpandGroup(TOOLBOX_ITEM_DATA* pGroup, int nAction, bool bUpdateNow, bool bEnsureVisible);
+
+    // ---- keyboard selection ----
+    // The active group afterwards; null when there is no group that way.
+    virtual TOOLBOX_ITEM_DATA* SelectNextGroup(bool bBackwards);
+    virtual TOOLBOX_ITEM_DATA* SelectEdgeGroup(bool bFirst);
+    // The selected item afterwards, or null.
+    virtual TOOLBOX_ITEM_DATA* MoveSelection(bool bBackwards, bool bVertical, bool bListsOnly, bool bTilesOnly);
+    virtual TOOLBOX_ITEM_DATA* SelectEdgeItem(bool bFirst);
+    virtual TOOLBOX_ITEM_DATA* MoveSelectionByPage(bool bUp);
+    // True when the active group or its selected item changed.
+    virtual bool HandleKeyDown(UINT nKey);
+
+    // ---- rename editor ----
+    // Opens the in-place editor on a caption or an item of the active list group that may be edited.
+    virtual bool EditItemText(TOOLBOX_ITEM_DATA* pItem);
+    HWND GetEditorHwnd() const { return m_hWndEditor; }
+    // Ends the edit: with apply, a text that is not blank becomes the node's text. The editor closes.
+    virtual void EndItemEdit(bool bApply);
+
+    // ---- scrolling the active area ----
+    // The signed step of one arrow press or wheel notch: the first visible item's height plus one.
+    virtual int GetScrollStep(bool bUp) const;
+    bool DoMouseWheel(UINT nFlags, short zDelta, int x, int y) override;
+
+    // ---- notifications ----
+    virtual void OnItemClick(TOOLBOX_ITEM_DATA* pItem) {}
+    virtual void OnItemInserted(TOOLBOX_ITEM_DATA* pItem) {}
+    virtual void OnItemRemoved(TOOLBOX_ITEM_DATA* pItem) {}
+    virtual void OnActiveGroupChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* pNew) {}
+    virtual void OnSelectionChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* pNew) {}
+    virtual void OnHoverChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* pNew) {}
+
+    // ---- layout ----
+    virtual void RecalcLayout(bool bEnsureVisible, int nPass);
+    virtual HFONT GetItemFont(const TOOLBOX_ITEM_DATA* pItem) const;
+    virtual void MeasureItem(CSize& size, TOOLBOX_ITEM_DATA* pItem, CDC& dc);
+    virtual bool GetItemRect(CRect& rect, const TOOLBOX_ITEM_DATA* pItem) const;
+    virtual TOOLBOX_ITEM_DATA* HitTestItem(int x, int y) const;
+    virtual CSize GetTileMargins(const TOOLBOX_ITEM_DATA* pItem) const { return CSize(kTileMarginX, kTileMarginY); }
+    CRect GetActiveAreaRect() const { return m_rcActiveArea; }
+    virtual void SetActiveScrollPos(int nPos, bool bUpdateNow);
+    int GetActiveScrollPos() const { return m_nActiveScroll; }
+    int GetActiveScrollMax() const { return m_nActiveScrollMax; }
+    virtual bool CanScrollActive(bool bUp) const;
+    // The arrow buttons of the active area.
+    CRect GetActiveUpArrowRect() const { return m_rcActiveUp; }
+    CRect GetActiveDownArrowRect() const { return m_rcActiveDown; }
+    int GetTreeContentHeight() const { return m_nTreeHeight; }
+
+    // ---- scroll window ----
+    void GetScrollTotalSize(CSize& size) const override;
+    void GetScrollPageSize(CSize& size, int nDirection) const override;
+    void GetScrollLineSize(CSize& size, int nDirection) const override;
+    void GetScrollPosPointOut(CPoint& pt) const override { pt = CPoint(0, 0); }
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
+    void PaintContent(CDC& dc) override;
+
+protected:
+    // Measures the group's visible items and wraps its tiles into rows of the width (marking each
+    // row's last tile); answers the height of the rows, each followed by one pixel.
+    int MeasureGroupItems(TOOLBOX_ITEM_DATA* pGroup, CDC& dc, int nWidth);
+    // Gives the group's visible items their tops, row by row from y; answers the y after them.
+    int PlaceGroupItems(TOOLBOX_ITEM_DATA* pGroup, int y);
+    void RecalcAccordionLayout(bool bEnsureVisible, CDC& dc);
+    void RecalcTreeLayout(bool bEnsureVisible, int nPass, CDC& dc);
+    // The tallest item of the row that holds the item (the item alone in a list group).
+    static int RowHeightOf(TOOLBOX_ITEM_DATA* pItem);
+    virtual void PaintBackground(CDC& dc, const CRect& rect);
+    virtual void PaintItemBackground(TOOLBOX_ITEM_DATA* pItem, const CRect& rect, CDC& dc);
+    virtual void PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rect, CDC& dc);
+    virtual void PaintScrollButton(CDC& dc, const CRect& rect, bool bUp, bool bEnabled, bool bPressed);
+    virtual void PaintExpandGlyph(TOOLBOX_ITEM_DATA* pItem, const CRect& rcItem, const CRect& rcGlyph, bool bExpanded,
+                                  CDC& dc);
+    // A theme colour by index; the system face colour without a theme.
+    COLORREF ThemeColor(int nIndex);
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnButtonDown(CPoint point);
+    void OnButtonUp(CPoint point);
+    void OnArrowTimer();
+    // Ends the hover once the cursor left the window or its node.
+    void OnHoverTimer();
+    // Where a keyboard move starts: the active group's selected item, else its first one; a group is
+    // activated first when none is.
+    TOOLBOX_ITEM_DATA* SelectionStart();
+    // Clears the hover, the press and the editor; releases the capture.
+    void CancelTracking();
+    static bool stat_RegisterWindowClass();
+
+    TOOLBOX_ITEM_DATA m_root;
+    DWORD m_dwToolBoxStyle = kDefaultStyle;
+    bool m_bLayoutDirty = true;
+    TOOLBOX_ITEM_DATA* m_pActiveGroup = nullptr;
+    TOOLBOX_ITEM_DATA* m_pPressed = nullptr;
+    TOOLBOX_ITEM_DATA* m_pHovered = nullptr;
+    mutable CVzScrollBar m_wndScrollBar;
+    int m_nUpperHeight = 0, m_nLowerHeight = 0, m_nActiveHeight = 0, m_nTreeHeight = 0, m_nLowerStart = 0;
+    CRect m_rcActiveArea, m_rcActiveUp, m_rcActiveDown;
+    int m_nActiveScroll = 0, m_nActiveScrollMax = 0;
+    // The client layout rectangle of the last layout.
+    CRect m_rcLayout;
+    // The arrow held down: -1 up, 1 down, 0 none.
+    int m_nPressedArrow = 0;
+    HWND m_hWndEditor = nullptr;
+    TOOLBOX_ITEM_DATA* m_pEditedItem = nullptr;
+
+private:
+    friend class TOOLBOX_ITEM_DATA;
+};
