@@ -36,7 +36,10 @@ Site& TheSite()
     static Site* s_pSite = [] {
         auto* pSite = new Site;
         pSite->pFrame = new CFrameWnd;
-        if (!pSite->pFrame->Create(nullptr, L"Customize fuzz", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 100)))
+        // A message-only frame: the run needs the windows' messages, not the display, and leaves no
+        // window of the display behind at exit.
+        if (!pSite->pFrame->Create(nullptr, L"Customize fuzz", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 100),
+                                   CWnd::FromHandle(HWND_MESSAGE)))
             std::abort();
         g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, pSite->pFrame->m_hWnd);
         for (UINT nId : kCommands)
