@@ -238,12 +238,8 @@ int CVzMenuControlBar::RebuildMenuBar(bool bRecalcFrame)
             }
         }
     }
-    if (nResult && !pTree) {
-        if (CVzBarContentExpandButton* pChevron = OnCreateContentExpandButton()) {
-            m_pContentExpand = pChevron;
-            m_arrButtons.Add(pChevron);
-        }
-    }
+    if (nResult && !pTree)
+        AppendNewContentExpandButton();
     if (IsMdiFrame() && SyncMdiDocButtons(false))
         bRecalcFrame = true;
     if (IsMdiFrame())

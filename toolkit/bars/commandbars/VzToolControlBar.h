@@ -203,6 +203,10 @@ protected:
     afx_msg LRESULT OnTrackButtonMenu(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // Puts a newly built button at the front (right-to-left order) or the end of the array.
+    void PlaceBuiltButton(CVzBarButton* pButton);
+    // Appends the bar's content-expand button, when it makes one.
+    void AppendNewContentExpandButton();
     // A negative coordinate means the cursor: the cursor in client coordinates goes into the point.
     void ResolvePoint(CPoint& point) const;
     // The hot button's tip in the bar's tip window, for the client point.

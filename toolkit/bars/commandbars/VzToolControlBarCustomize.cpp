@@ -126,14 +126,8 @@ bool CVzToolControlBar::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
         if (!pButton)
             return false;
         pButton->SetBar(this);
-        if (bFront)
-            m_arrButtons.InsertAt(0, pButton);
-        else
-            m_arrButtons.Add(pButton);
+        PlaceBuiltButton(pButton);
     }
-    if (CVzBarContentExpandButton* pChevron = OnCreateContentExpandButton()) {
-        m_pContentExpand = pChevron;
-        m_arrButtons.Add(pChevron);
-    }
+    AppendNewContentExpandButton();
     return true;
 }

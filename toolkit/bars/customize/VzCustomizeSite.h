@@ -9,6 +9,8 @@
 // here; the dialog itself (CreateCustomizeForm) is not part of this site yet.
 #pragma once
 
+#include <functional>
+
 #include "framework/include/afxwin.h"
 #include "framework/include/afxtempl.h"
 
@@ -248,6 +250,8 @@ protected:
     void RebuildBarFromTree(CVzToolControlBar* pBar, CVzCustomizeCmdTreeNode* pTree);
     void WriteShortcutTexts(CustomizeAccelTable* pTable);
     void CollectFrameToolBars(CArray<CVzToolControlBar*, CVzToolControlBar*>& arrBars) const;
+    // Every registered bar that has a visible window.
+    void ForEachVisibleBar(const std::function<void(CVzToolControlBar&)>& visit) const;
 
     BYTE m_nOptions = kOptHookFrame | kOptBindTopParent;
     DWORD m_dwSiteFlags = 0;

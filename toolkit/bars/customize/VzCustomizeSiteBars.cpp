@@ -200,18 +200,24 @@ void CVzCustomizeSite::SetActiveBar(CVzToolControlBar* pBar)
     m_pActiveBar = IsBarRegistered(pBar) ? pBar : nullptr;
 }
 
-int CVzCustomizeSite::RedrawCommandButtons(UINT nCmdId, bool bUpdate)
+void CVzCustomizeSite::ForEachVisibleBar(const std::function<void(CVzToolControlBar&)>& visit) const
 {
-    int nCount = 0;
     for (POSITION pos = m_mapBars.GetStartPosition(); pos;) {
         CVzToolControlBar* pBar = nullptr;
         BAR_INFO* pInfo = nullptr;
         m_mapBars.GetNextAssoc(pos, pBar, pInfo);
-        if (!pBar->m_hWnd || !pBar->IsWindowVisible())
-            continue;
+        if (pBar->m_hWnd && pBar->IsWindowVisible())
+            visit(*pBar);
+    }
+}
+
+int CVzCustomizeSite::RedrawCommandButtons(UINT nCmdId, bool bUpdate)
+{
+    int nCount = 0;
+    ForEachVisibleBar([&](CVzToolControlBar& bar) {
         bool bRedrawn = false;
-        for (int i = 0; i < pBar->GetButtonCount(); ++i) {
-            CVzBarButton* pButton = pBar->GetButton(i);
+        for (int i = 0; i < bar.GetButtonCount(); ++i) {
+            CVzBarButton* pButton = bar.GetButton(i);
             if (pButton->GetCmdID(true) != nCmdId || (pButton->GetStyle() & CVzBarButton::kStyleHidden))
                 continue;
             pButton->RedrawButton(false);
@@ -219,25 +225,20 @@ int CVzCustomizeSite::RedrawCommandButtons(UINT nCmdId, bool bUpdate)
             ++nCount;
         }
         if (bRedrawn && bUpdate)
-            pBar->UpdateWindow();
-    }
+            bar.UpdateWindow();
+    });
     return nCount;
 }
 
 int CVzCustomizeSite::RecalcAllBars()
 {
     int nCount = 0;
-    for (POSITION pos = m_mapBars.GetStartPosition(); pos;) {
-        CVzToolControlBar* pBar = nullptr;
-        BAR_INFO* pInfo = nullptr;
-        m_mapBars.GetNextAssoc(pos, pBar, pInfo);
-        if (!pBar->m_hWnd || !pBar->IsWindowVisible())
-            continue;
-        pBar->RecalcButtonLayout();
-        pBar->Invalidate();
-        pBar->UpdateWindow();
+    ForEachVisibleBar([&](CVzToolControlBar& bar) {
+        bar.RecalcButtonLayout();
+        bar.Invalidate();
+        bar.UpdateWindow();
         ++nCount;
-    }
+    });
     return nCount;
 }
 
