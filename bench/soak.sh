@@ -25,34 +25,10 @@ value_log="$out/soak-values.txt"
 mkdir -p "$out"
 rm -f "$samples" "$value_log"
 
-"$root/tools/dbcrypt/make-db.sh" "$build_dir" || exit 1
-# The program reads the device database from its current folder.
-cd "$build_dir"
-source "$root/tools/metersim/pty_pair.sh"
-metersim=("$build_dir/tools/metersim/metersim.exe" "$build_dir/zem8db.bin" QV210 --address 254 --baud "$baud"
-    --seed 7)
-app_pid="" driver_pid=""
-stop_all() {
-    [ -n "$driver_pid" ] && pty_stop_process "$driver_pid"
-    [ -n "$app_pid" ] && pty_stop_process "$app_pid"
-    pty_pair_stop
-}
-trap stop_all EXIT
-pty_pair_start "$link_com" "$meter_com" || exit 1
-pty_meter_start "${metersim[@]}" || exit 1
-
-# The program on the pair's COM port, Modbus only; the value log appends to one file in the build tree,
-# so that each reconnection's rows follow the last (the settings keep texts as multi-strings).
-settings='HKCU\SOFTWARE\Quorvane\Zem8'
-for setting in "ComN $link_com" "RadioCable 1" "Baud $baud" "IfMask 2" "IsAppend 1"; do
-    set -- $setting
-    "$WINELOADER" reg add "$settings" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null || exit 1
-done
-"$WINELOADER" reg add "$settings" /v Dir /t REG_MULTI_SZ /d "$(pty_windows_path "$out")" /f >/dev/null || exit 1
-"$WINELOADER" reg add "$settings" /v FName /t REG_MULTI_SZ /d soak-values.txt /f >/dev/null || exit 1
-
-"$WINELOADER" "$build_dir/app/Zem8.exe" &
-app_pid=$!
+source "$here/app_on_simulator.sh"
+app_start_simulator || exit 1
+app_set_log_settings soak-values.txt || exit 1
+app_start
 "$WINELOADER" "$build_dir/tools/appdriver/zem8drive.exe" --connect --soak "$minutes" \
     --samples "$(pty_windows_path "$samples")" --value-log "$(pty_windows_path "$value_log")" \
     --expect-losses 2 --close &

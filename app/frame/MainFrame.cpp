@@ -297,6 +297,31 @@ void CMainFrame::RelayoutPanes()
     m_wndSplitterInner.RecalcLayout();
 }
 
+void CMainFrame::WidenMeterInfoPane()
+{
+    if (!m_bClientCreated || !::IsWindow(m_wndMeterInfo.GetSafeHwnd()))
+        return;
+    int current = 0;
+    int minimum = 0;
+    m_wndSplitterOuter.GetColumnInfo(0, current, minimum);
+    int rightCurrent = 0;
+    int rightMinimum = 0;
+    m_wndSplitterOuter.GetColumnInfo(1, rightCurrent, rightMinimum);
+    // The right-hand pane keeps its minimum and the width of the widest function page.
+    CRect inner;
+    CRect pages;
+    m_wndSplitterInner.GetWindowRect(&inner);
+    m_wndFuncView.GetClientRect(&pages);
+    const int rightKept =
+        std::max(rightMinimum, m_wndFuncView.GetWidestPageWidth() + inner.Width() - pages.Width());
+    const int room = current + rightCurrent - rightKept;
+    const int wanted = std::min(m_wndMeterInfo.GetPreferredWidth(), room);
+    if (wanted <= current)
+        return;
+    m_wndSplitterOuter.SetColumnInfo(0, wanted, minimum);
+    m_wndSplitterOuter.RecalcLayout();
+}
+
 void CMainFrame::OnSize(UINT nType, int cx, int cy)
 {
     CFrameWnd::OnSize(nType, cx, cy);
@@ -409,8 +434,10 @@ LRESULT CMainFrame::OnMeterStateMessage(WPARAM wParam, LPARAM lParam)
             m_bUpdateResultReported = false;
         }
     }
-    if (code == 1)
+    if (code == 1) {
         RelayoutPanes();
+        WidenMeterInfoPane();
+    }
     return 0;
 }
 

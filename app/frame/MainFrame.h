@@ -60,6 +60,9 @@ public:
 
     // ---- Operations ----
     void RelayoutPanes();
+    // Widens the meter-information pane to what its rows' texts need, as far as the right-hand pane
+    // keeps its minimum; never narrows it.
+    void WidenMeterInfoPane();
     void UpdateStatusPanes();
     bool HasStatusPane(UINT nPaneId) const;
     void NotifyGraph(int nCode);

@@ -6,11 +6,15 @@
 #include "app/res/AppResource.h"
 #include "sensorlink/ShowMessageBox.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UINT kMessagePaneId = 0;
 constexpr int kErrorPaneIndex = 1;
 constexpr int kLinkStatePaneIndex = 2;
+// The pane paints its text one pixel inside its rectangle on each side.
+constexpr int kPaneTextMargin = 2;
 
 struct LinkStateLook
 {
@@ -81,7 +85,11 @@ void CMainFrame::UpdateStatusPanes()
     const int error = link.GetPendingError();
     if (errorIndex >= 0 && error != m_nLastError) {
         m_nLastError = error;
-        m_wndStatusBar.SetPaneText(errorIndex, L" " + link.GetErrorText(error));
+        const CString text = L" " + link.GetErrorText(error);
+        // Longer error texts widen the pane rather than lose their ends.
+        m_wndStatusBar.SetPaneWidth(
+            errorIndex, std::max(kErrorPaneWidth, m_wndStatusBar.MeasurePaneText(text) + kPaneTextMargin));
+        m_wndStatusBar.SetPaneText(errorIndex, text);
     }
     if (!HasStatusPane(ID_PANE_LINK_STATE) || m_btnStatus.GetSafeHwnd() == nullptr)
         return;

@@ -1,5 +1,8 @@
-// CDlg_MeterInfo. Sections: construction, meter state and timer, grid actions, graph settings, closing.
+// CDlg_MeterInfo. Sections: construction, column widths, meter state and timer, grid actions, graph
+// settings, closing.
 #include "app/meterinfo/Dlg_MeterInfo.h"
+// The grid window before the headers whose macros clash with the tree node's member names.
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
 #include "app/res/AppResource.h"
 #include "app/frame/MainFrame.h"
@@ -13,11 +16,16 @@
 #include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
 #include "toolkit/grid/property/model/VzPropertyValue.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CDlg_MeterInfo, CVzResizableDialog)
 
 namespace {
 
 constexpr LPARAM kMeterStateCheck = CMeterStore::kMeterStateCheck;
+// Sharing the grid action's number made the deferred rebuild an ignored action: the grid kept showing
+// "Start" and editable settings rows while the log ran.
+static_assert(CDlg_MeterInfo::kDeferredRebuildMessage != kGridActionMessage);
 
 } // namespace
 
@@ -69,6 +77,7 @@ BOOL CDlg_MeterInfo::OnInitDialog()
         pComboBar->ShowWindow(SW_HIDE);
     m_wndGrid.RebuildFromStore();
     m_wndGrid.RecalcLayout();
+    FitNameColumn();
     UpdateData(FALSE);
 
     g_hMeterInfoTarget = m_hWnd;
@@ -85,6 +94,49 @@ BOOL CDlg_MeterInfo::PreTranslateMessage(MSG* pMsg)
     return CVzResizableDialog::PreTranslateMessage(pMsg);
 }
 
+// ---- Column widths ----
+
+void CDlg_MeterInfo::FitNameColumn()
+{
+    CVzPropertyGridWnd* pGrid = m_wndGrid.GetSafeHwnd() != nullptr ? m_wndGrid.GetActiveGridWnd() : nullptr;
+    if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr ||
+        pGrid->GetColumnCount() != CVzPropertyGridWnd::kColumnCount)
+        return;
+    const int nNeeded = pGrid->MeasureColumnContent(CVzPropertyGridWnd::kNameColumn, false);
+    int nBefore = 0;
+    int nAfter = 0;
+    const int nTotal = pGrid->GetColumnExtent(CVzPropertyGridWnd::kNameColumn, nBefore, nAfter) +
+                       pGrid->GetColumnExtent(CVzPropertyGridWnd::kValueColumn, nBefore, nAfter);
+    if (nNeeded <= 0 || nTotal <= 0)
+        return;
+    const int nName = std::min(nNeeded, nTotal * 2 / 3);
+    // Half a pixel over, so that the grid's truncation lands on the width itself.
+    pGrid->SetNameColumnProportion((nName + 0.5) / nTotal);
+}
+
+int CDlg_MeterInfo::GetPreferredWidth()
+{
+    CVzPropertyGridWnd* pGrid = m_wndGrid.GetSafeHwnd() != nullptr ? m_wndGrid.GetActiveGridWnd() : nullptr;
+    if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr)
+        return 0;
+    CRect rcView;
+    GetWindowRect(&rcView);
+    CRect rcLayout;
+    pGrid->GetClientLayoutRect(rcLayout);
+    // Around the two columns: the view's and the grid's borders and the grid's scroll bar.
+    const int nAround = rcView.Width() - rcLayout.Width();
+    return nAround + pGrid->MeasureColumnContent(CVzPropertyGridWnd::kNameColumn, false) +
+           pGrid->MeasureColumnContent(CVzPropertyGridWnd::kValueColumn, false);
+}
+
+LRESULT CDlg_MeterInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = CVzResizableDialog::WindowProc(message, wParam, lParam);
+    if (message == WM_SIZE)
+        FitNameColumn();
+    return lResult;
+}
+
 // ---- Meter state and timer ----
 
 void CDlg_MeterInfo::RebuildGrid()
@@ -95,6 +147,7 @@ void CDlg_MeterInfo::RebuildGrid()
         return;
     }
     m_wndGrid.RebuildFromStore();
+    FitNameColumn();
 }
 
 LRESULT CDlg_MeterInfo::OnDeferredRebuild(WPARAM, LPARAM)

@@ -20,7 +20,8 @@ public:
     static constexpr UINT kTimerPeriodMs = 1000;
     // Posted to itself: a grid rebuild asked for while the grid was applying an edit or pressing a
     // button, done once the grid has returned (the rebuild replaces the rows the grid is working on).
-    static constexpr UINT kDeferredRebuildMessage = WM_APP + 0x0B;
+    // Clear of the fixed messages 0x800A to 0x800F that the frame, the view and the trees exchange.
+    static constexpr UINT kDeferredRebuildMessage = WM_APP + 0x100;
 
     explicit CDlg_MeterInfo(CWnd* pParent = nullptr);
 
@@ -31,6 +32,9 @@ public:
     void SetGraphDisplayMode(int mode) override;
     std::set<CString> LockAllScales(bool lock) override;
 
+    // The width the view needs to show its shown rows' names and values whole.
+    int GetPreferredWidth();
+
     CMeterStore& GetStore() { return m_store; }
     CVzPropertyGridCtrlMeterInfo& GetGrid() { return m_wndGrid; }
     UINT_PTR GetTimerId() const { return m_nTimerId; }
@@ -40,6 +44,8 @@ public:
     // Alt keys go on to the frame, whose menu bar opens its menus with them; everything else is the
     // resizable dialog's.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // After the anchors have resized the grid, the name column is fitted again.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -54,6 +60,8 @@ protected:
 
 private:
     void RebuildGrid();
+    // The name column as wide as the widest shown name, leaving the values at least a third.
+    void FitNameColumn();
     void RefreshChangedRows();
     void StartStopLog();
     void ChangeNetworkAddress();

@@ -4,6 +4,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "toolkit/shell/dialogs/VzShellDialogFile.h"
 #include "tests/support/WindowTestHarness.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ struct Seen
     CString startName;   // the name it showed
     bool okAtStart = false;
     bool okAfterTyping = false;
+    bool okBeforeEnter = false;
     CRect dialogRect;
 };
 
@@ -67,6 +69,9 @@ void UseTheDialog(HWND hDialog, void* context)
         ::SendMessageW(hDialog, WM_TIMER, CVzShellDialogFile::kNameTimerId, 0);
         seen->okAfterTyping = ::IsWindowEnabled(::GetDlgItem(hDialog, IDOK)) != FALSE;
     }
+    // A user reads the name before pressing Enter: the name check has run by then.
+    ::SendMessageW(hDialog, WM_TIMER, CVzShellDialogFile::kNameTimerId, 0);
+    seen->okBeforeEnter = ::IsWindowEnabled(::GetDlgItem(hDialog, IDOK)) != FALSE;
     WriteScreenPng(hDialog, seen->typed.empty() ? "config-open-dialog.png" : "config-save-dialog.png");
     WindowTest::SendChord({VK_RETURN});
     // A dialog that did not close on Enter is cancelled, so the run ends.
@@ -114,25 +119,31 @@ TEST_F(ConfigFileChoiceTest, ExportWithoutALastFileOpensInTheDocumentsAndSavesTo
     ExpectCentredOverTheParent(seen.dialogRect);
 }
 
+// The last file in the profile's temporary folder and on the drive that maps the host's root, where an
+// export to a typed path such as Z:\tmp\cfg.qjc puts it (a folder of the build tree).
 TEST_F(ConfigFileChoiceTest, ImportTakesTheLastFileOnEnter)
 {
-    const CString last = TempFolder() + L"\\zem8_choice_last.QJC";
-    FILE* file = _wfopen(last, L"wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs("<config/>", file);
-    std::fclose(file);
-    Seen seen;
-    CDialogScript script(L"Open", &UseTheDialog, &seen);
-    CString chosen;
-    const bool bChosen = ChooseConfigFile(&m_parent, false, last, chosen);
-    ::DeleteFileW(last);
-    ASSERT_TRUE(script.HasRun());
-    EXPECT_EQ(seen.startFolder.CompareNoCase(TempFolder()), 0) << CStringA(seen.startFolder).GetString();
-    EXPECT_EQ(seen.startName, L"zem8_choice_last.QJC");
-    EXPECT_TRUE(seen.okAtStart) << "the last file is there to open";
-    ASSERT_TRUE(bChosen) << "Enter opens the file named";
-    EXPECT_EQ(chosen.CompareNoCase(last), 0) << CStringA(chosen).GetString();
-    ExpectCentredOverTheParent(seen.dialogRect);
+    const std::string hostFolder = zem8test::BinaryPath("tests/app");
+    for (const CString& folder : {TempFolder(), CString(hostFolder.c_str())}) {
+        const CString last = folder + L"\\zem8_choice_last.QJC";
+        FILE* file = _wfopen(last, L"wb");
+        ASSERT_NE(file, nullptr) << CStringA(last).GetString();
+        std::fputs("<config/>", file);
+        std::fclose(file);
+        Seen seen;
+        CDialogScript script(L"Open", &UseTheDialog, &seen);
+        CString chosen;
+        const bool bChosen = ChooseConfigFile(&m_parent, false, last, chosen);
+        ::DeleteFileW(last);
+        ASSERT_TRUE(script.HasRun());
+        EXPECT_EQ(seen.startFolder.CompareNoCase(folder), 0) << CStringA(seen.startFolder).GetString();
+        EXPECT_EQ(seen.startName, L"zem8_choice_last.QJC");
+        EXPECT_TRUE(seen.okAtStart) << "the last file is there to open";
+        EXPECT_TRUE(seen.okBeforeEnter) << "the name check keeps Open enabled";
+        ASSERT_TRUE(bChosen) << "Enter opens the file named in " << CStringA(folder).GetString();
+        EXPECT_EQ(chosen.CompareNoCase(last), 0) << CStringA(chosen).GetString();
+        ExpectCentredOverTheParent(seen.dialogRect);
+    }
 }
 
 } // namespace

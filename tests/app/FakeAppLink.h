@@ -70,7 +70,9 @@ public:
     CString GetErrorText(int code) override
     {
         CString text;
-        if (code != 0)
+        if (code != 0 && !m_errorText.IsEmpty())
+            text = m_errorText;
+        else if (code != 0)
             text.Format(L"error text %d", code);
         return text;
     }
@@ -122,6 +124,8 @@ public:
     int m_linkState = 4;
     int m_connectionInfo = 0;
     int m_pendingError = 0;
+    // When set, the text of every error code.
+    CString m_errorText;
     ComConnectionInfo m_connectionDetails;
     CString m_portText = L"COM3";
     CString m_unknownDevice[3];

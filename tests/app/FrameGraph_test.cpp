@@ -83,5 +83,42 @@ TEST_F(FrameGraphTest, GraphCommandsWaitForTheFirstValuesThenChooseTheDisplayMod
     WriteScreenPng(m_hFrame, "main_frame_graph.png");
 }
 
+// Maximized by a double click on the caption, as a user does: what the screen shows of the graph's
+// header band is what a full repaint draws, across the new width.
+TEST_F(FrameGraphTest, MaximizedByTheCaptionTheGraphBandFollowsTheWidth)
+{
+    CDlg_Graph& graph = m_pFrame->GetGraph();
+    WriteScreenPng(m_hFrame, "frame_graph_before_maximize.png");
+    m_pFrame->SetForegroundWindow();
+    WindowTest::WaitForQuietDisplay();
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    const CPoint caption(rcFrame.CenterPoint().x, rcFrame.top + ::GetSystemMetrics(SM_CYCAPTION) / 2 + 2);
+    for (int click = 0; click < 2; ++click) {
+        WindowTest::QueueMouse(caption, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(caption, MOUSEEVENTF_LEFTUP);
+    }
+    WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(m_pFrame->IsZoomed());
+    CRect rcGraph;
+    graph.GetWindowRect(&rcGraph);
+    // The band runs along the top of the graph pane.
+    const CRect rcBand(rcGraph.left, rcGraph.top, rcGraph.right, rcGraph.top + 24);
+    WindowTest::CCapture shown;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcBand, shown));
+    graph.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture repainted;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcBand, repainted));
+    int differing = 0;
+    for (size_t i = 0; i < shown.pixels.size() && i < repainted.pixels.size(); ++i)
+        differing += shown.pixels[i] != repainted.pixels[i];
+    EXPECT_EQ(differing, 0) << "the band as shown after maximizing differs from its repaint";
+    WriteScreenPng(m_hFrame, "frame_graph_maximized.png");
+    m_pFrame->ShowWindow(SW_RESTORE);
+    WindowTest::PumpUntilIdle();
+}
+
 } // namespace
 } // namespace apptest

@@ -7,6 +7,7 @@
 #include "app/pages/res/PagesResource.h"
 #include "app/res/AppResource.h"
 #include "meter/MeterFunctions.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
 namespace apptest {
 namespace {
@@ -37,6 +38,19 @@ protected:
         return count;
     }
 
+    // A real click on the tab of the page.
+    void ClickTab(int nTab)
+    {
+        CVzTabWnd* pTabs = m_pFrame->GetFuncView().GetSafeTabWindow();
+        ASSERT_NE(pTabs, nullptr);
+        CPoint point = pTabs->GetItemClientRect(pTabs->GetItemAt(nTab)).CenterPoint();
+        pTabs->ClientToScreen(&point);
+        WindowTest::SendMouse(point);
+        WindowTest::QueueMouse(point, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(point, MOUSEEVENTF_LEFTUP);
+        WindowTest::PumpUntilIdle();
+    }
+
     meterinfotest::MeterInfoLink m_meterLink;
 };
 
@@ -59,6 +73,29 @@ TEST_F(FrameOutputsPageTest, ChannelListShowsItsChannelAfterEveryPageSwitch)
     }
     Post(WM_COMMAND, ID_PAGE_OUTPUTS);
     WriteScreenPng(m_hFrame, "outputs_page_in_frame.png");
+}
+
+// The same with the tabs clicked as a user clicks them, new values arriving between the clicks.
+TEST_F(FrameOutputsPageTest, ChannelListShowsItsChannelAfterEveryTabClick)
+{
+    s_link.m_connectionInfo = 2;
+    Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
+    m_pFrame->SetForegroundWindow();
+    WindowTest::WaitForQuietDisplay();
+    CWnd* pPage = m_pFrame->GetFuncView().GetPageWnd(CFuncChildView::kTabOutputs);
+    ASSERT_NE(pPage, nullptr);
+    const HWND tree = ::GetDlgItem(pPage->m_hWnd, IDC_OUT_TREE);
+    constexpr int kLabelPixels = 60;
+    for (const int away : {CFuncChildView::kTabABC, CFuncChildView::kTabLogger, CFuncChildView::kTabCO2}) {
+        ClickTab(CFuncChildView::kTabOutputs);
+        Post(CMainFrame::kMeterStateMessage, 3, CMainFrame::kMeterStateCheck);
+        ASSERT_TRUE(::IsWindowVisible(tree));
+        EXPECT_GE(DrawnPixels(tree), kLabelPixels) << "shown after a click from tab " << away;
+        ClickTab(away);
+        Post(CMainFrame::kMeterStateMessage, 3, CMainFrame::kMeterStateCheck);
+    }
+    ClickTab(CFuncChildView::kTabOutputs);
+    WriteScreenPng(m_hFrame, "outputs_page_after_tab_clicks.png");
 }
 
 } // namespace

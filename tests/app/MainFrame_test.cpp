@@ -1,6 +1,7 @@
 // The main frame against a fake link: creation with splash and status panes, the timer, the meter-state
 // message, the application's keys, the consent command and closing.
 #include "tests/app/AppTestSupport.h"
+#include "sensorlink/link/LinkStatus.h"
 
 #include "app/res/AppResource.h"
 #include "meter/MeterFunctions.h"
@@ -123,6 +124,34 @@ TEST_F(MainFrameTest, ErrorPaneChangesOnlyWithTheErrorCode)
     s_link.m_pendingError = 5;
     Tick();
     EXPECT_EQ(m_pFrame->GetStatusPaneText(ID_PANE_ERROR), L" error text 5");
+}
+
+// Every error text of the link shows whole: the pane keeps its width of 240 and grows for longer texts.
+TEST_F(MainFrameTest, ErrorPaneFitsEveryErrorText)
+{
+    CVzStatusControlBar& bar = m_pFrame->GetStatusBar();
+    const int pane = bar.CommandToIndex(ID_PANE_ERROR);
+    ASSERT_GE(pane, 0);
+    int longest = 1;
+    for (int code = 2; code <= CLinkStatus::kErrorCount; ++code) {
+        if (CLinkStatus::GetErrorText(code).GetLength() > CLinkStatus::GetErrorText(longest).GetLength())
+            longest = code;
+    }
+    for (int code = 1; code <= CLinkStatus::kErrorCount; ++code) {
+        s_link.m_errorText = CLinkStatus::GetErrorText(code);
+        // A change of the code brings the new text.
+        s_link.m_pendingError = code % 2 == 0 ? 2 : 3;
+        Tick();
+        const CString shown = m_pFrame->GetStatusPaneText(ID_PANE_ERROR);
+        ASSERT_EQ(shown, L" " + s_link.m_errorText) << code;
+        const CRect rect = bar.GetPaneDrawRect(pane);
+        // The text is painted one pixel inside the pane on each side.
+        EXPECT_GE(rect.Width() - 2, bar.MeasurePaneText(shown)) << CStringA(shown).GetString();
+        EXPECT_GE(rect.Width(), CMainFrame::kErrorPaneWidth) << CStringA(shown).GetString();
+        if (code == longest)
+            WriteScreenPng(m_hFrame, "main_frame_longest_error.png");
+    }
+    s_link.m_errorText.Empty();
 }
 
 TEST_F(MainFrameTest, WrongCheckValueIsIgnoredAndNotAcknowledged)

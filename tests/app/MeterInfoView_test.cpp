@@ -1,6 +1,6 @@
 // The meter-information view in the main frame against the simulated QV210: filled on connect, the
 // grid actions by message 0x800B (PC value log start and stop, graph settings, network address), the
-// check value, and a picture of the frame with the view filled.
+// check value, the Start/stop button clicked for real, and pictures of the frame with the view filled.
 // The grid window first: a header below defines macros that clash with the tree node's member names.
 #include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
@@ -83,6 +83,47 @@ TEST_F(MeterInfoViewTest, FillsOnConnectAndShowsTheMeterInTheLeftPane)
     WriteScreenPng(m_hFrame, "main_frame_meter_info.png");
 }
 
+// After connecting, every shown name and value fits its cell: the name column takes the widest name and
+// the pane widens for the values, as far as the function pages keep their room (a window wide enough).
+constexpr int kRoomyFrameWidth = 1100;
+
+TEST_F(MeterInfoViewTest, NamesAndValuesShowWhole)
+{
+    CRect rcWindow;
+    m_pFrame->GetWindowRect(&rcWindow);
+    m_pFrame->SetWindowPos(nullptr, 0, 0, kRoomyFrameWidth, rcWindow.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    ConnectAndSynchronise();
+    CVzPropertyGridWnd* pGrid = m_pView->GetGrid().GetActiveGridWnd();
+    ASSERT_NE(pGrid, nullptr);
+    CClientDC dc(pGrid);
+    CFont* pOldFont = dc.SelectObject(CFont::FromHandle(pGrid->GetItemFont()));
+    int checked = 0;
+    for (int nRow = 0; nRow < pGrid->GetRowCount(); ++nRow) {
+        CVzPropertyItem* pItem = pGrid->FindItemOfNode(pGrid->GetNodeAtRow(nRow));
+        if (pItem == nullptr || !pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue)))
+            continue;
+        for (const int nColumn : {CVzPropertyGridWnd::kNameColumn, CVzPropertyGridWnd::kValueColumn}) {
+            CString text;
+            pGrid->GetCell(nColumn, nRow)->GetText(text);
+            GridCellLayout layout;
+            ASSERT_TRUE(pGrid->CalcCellPartRects(nColumn, nRow, 0, 0, nullptr, nullptr, &layout));
+            EXPECT_LE(dc.GetTextExtent(text).cx, layout.rcText.Width())
+                << CStringA(text).GetString() << " in column " << nColumn;
+            ++checked;
+        }
+    }
+    dc.SelectObject(pOldFont);
+    EXPECT_GT(checked, 20);
+    CRect rcGraph;
+    m_pFrame->GetGraph().GetWindowRect(&rcGraph);
+    EXPECT_GE(rcGraph.Width(), CMainFrame::kGraphMinSize.cx) << "the graph keeps its minimum";
+    CRect rcPages;
+    m_pFrame->GetFuncView().GetClientRect(&rcPages);
+    EXPECT_GE(rcPages.Width(), m_pFrame->GetFuncView().GetWidestPageWidth()) << "no function page is cut";
+    WriteScreenPng(m_hFrame, "meter_info_whole_texts.png");
+    m_pFrame->SetWindowPos(nullptr, 0, 0, rcWindow.Width(), rcWindow.Height(), SWP_NOMOVE | SWP_NOZORDER);
+}
+
 TEST_F(MeterInfoViewTest, GraphSettingsActionReachesTheGraph)
 {
     ConnectAndSynchronise();
@@ -121,6 +162,63 @@ TEST_F(MeterInfoViewTest, StartStopActionRunsThePcLogAndReportsAFailedStart)
     EXPECT_EQ(m_boxes.m_shown.back().caption, L"Could not start logging");
     EXPECT_EQ(Text(CMeterStore::kLogStartStop), L"Start");
     EXPECT_EQ(CString(UserSettings().logFileName), L"values.log");
+    std::filesystem::remove_all(folder);
+}
+
+// The Start/stop button pressed as a user presses it: real clicks on its cell in the grid, the grid not
+// focused before the first one. Each click turns the log and the caption over and the settings rows with
+// them.
+TEST_F(MeterInfoViewTest, ClickingStartStopRunsThePcLogAndLocksItsSettings)
+{
+    ConnectAndSynchronise();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"zem8_meter_info_click";
+    std::filesystem::create_directories(folder);
+    Store().SetLogSettings({(folder / L"values.log").wstring().c_str(), 0, false, {}});
+    m_pView->GetGrid().RebuildFromStore();
+    CVzPropertyGridWnd* pGrid = m_pView->GetGrid().GetActiveGridWnd();
+    ASSERT_NE(pGrid, nullptr);
+    CVzTreeGridCellNode* pLogCategory =
+        pGrid->FindNodeOfItem(Store().GetRow(CMeterStore::kLogStartStop)->GetParent());
+    ASSERT_NE(pLogCategory, nullptr);
+    pGrid->ExpandNode(pLogCategory, CVzTreeGridDataProvider::kExpand, true);
+    m_pFrame->SetForegroundWindow();
+    m_pFrame->SetFocus();
+    WindowTest::WaitForQuietDisplay();
+    ASSERT_NE(::GetFocus(), pGrid->m_hWnd);
+
+    // What the grid shows of a row: its own copy of the row's cell.
+    const auto shownCell = [&](CMeterStore::PropId id) {
+        return pGrid->GetRowCell(pGrid->FindNodeOfItem(Store().GetRow(id)), CVzPropertyGridWnd::kValueColumn);
+    };
+    const CMeterStore::PropId settingsRows[] = {CMeterStore::kLogFile, CMeterStore::kLogOnStart,
+                                                CMeterStore::kLogSaveFrom, CMeterStore::kLogValues};
+    for (const bool bStarts : {true, false, true, false}) {
+        const int nRow =
+            pGrid->GetNodeRowIndex(pGrid->FindNodeOfItem(Store().GetRow(CMeterStore::kLogStartStop)));
+        ASSERT_GE(nRow, 0);
+        GridCellLayout layout;
+        ASSERT_TRUE(pGrid->CalcCellPartRects(CVzPropertyGridWnd::kValueColumn, nRow, 0, 0, nullptr, nullptr,
+                                             &layout));
+        CPoint ptButton = layout.rcEllipsis.CenterPoint();
+        pGrid->ClientToScreen(&ptButton);
+        WindowTest::SendMouse(ptButton);
+        // The press runs the button's own loop until the release: both are queued first.
+        WindowTest::QueueMouse(ptButton, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(ptButton, MOUSEEVENTF_LEFTUP);
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(History().m_loggingActive != 0, bStarts);
+        CVzGridCell* pButton = shownCell(CMeterStore::kLogStartStop);
+        ASSERT_NE(pButton, nullptr);
+        CString caption;
+        pButton->GetText(caption);
+        EXPECT_EQ(CStringA(caption).GetString(), std::string(bStarts ? "Stop" : "Start"));
+        for (const CMeterStore::PropId id : settingsRows) {
+            CVzGridCell* pCell = shownCell(id);
+            ASSERT_NE(pCell, nullptr) << "row " << id;
+            EXPECT_EQ((pCell->GetStyle() & kVzCellStyleReadOnly) != 0, bStarts) << "row " << id;
+        }
+        WriteScreenPng(m_hFrame, bStarts ? "meter_info_log_running.png" : "meter_info_log_stopped.png");
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -3,18 +3,21 @@
 //   zem8drive.exe [--connect] [--config-road FILE.QJC --meter-memory IMAGE] [--picture PATH.bmp]
 //                 [--settle MS] [--seconds S | --close]
 //                 [--soak MINUTES --samples PATH.tsv --value-log PATH --expect-losses N]
+//                 [--page-burst N]
 //
 // Waits for the main window, posts "Connect to any" with --connect, waits until the status bar shows
 // the meter connected. With --config-road it then walks the configuration's road (ConfigRoad.h) through
 // FILE.QJC, checking the meter in the memory IMAGE metersim keeps. With --soak it then works the
 // program for that many minutes (Soak.h), with the PC value log at PATH, sampling its figures into
-// PATH.tsv and expecting N losses of the link. Then it waits for the splash to close
+// PATH.tsv and expecting N losses of the link. With --page-burst it switches the pages N times as fast
+// as keys are pressed and prints what that cost the program's window thread (PageBurst.h). Then it waits for the splash to close
 // and the settle time (default 3000 ms, so the first values are shown) and writes the window's picture.
 // With --seconds it closes the window that many seconds after the start, with --close once the rest is
 // done; without either, it returns once the window is gone. Exit code 0 when everything asked for
 // happened.
 #include "tools/appdriver/AppDriver.h"
 #include "tools/appdriver/ConfigRoad.h"
+#include "tools/appdriver/PageBurst.h"
 #include "tools/appdriver/Soak.h"
 
 #include <cstdio>
@@ -43,6 +46,7 @@ struct Options
     std::wstring samples;
     std::wstring valueLog;
     int expectedLosses = 0;
+    int pageBurst = 0;
 };
 
 bool ParseOptions(int argc, wchar_t** argv, Options& options)
@@ -72,6 +76,8 @@ bool ParseOptions(int argc, wchar_t** argv, Options& options)
             options.valueLog = argv[++i];
         else if (name == L"--expect-losses" && hasValue)
             options.expectedLosses = _wtoi(argv[++i]);
+        else if (name == L"--page-burst" && hasValue)
+            options.pageBurst = _wtoi(argv[++i]);
         else
             return false;
     }
@@ -92,7 +98,7 @@ int wmain(int argc, wchar_t** argv)
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: zem8drive [--connect] [--config-road FILE.QJC --meter-memory IMAGE] "
                              "[--picture PATH.bmp] [--settle MS] [--seconds S | --close] [--soak MINUTES "
-                             "--samples PATH.tsv --value-log PATH --expect-losses N]\n");
+                             "--samples PATH.tsv --value-log PATH --expect-losses N] [--page-burst N]\n");
         return 2;
     }
     const ULONGLONG start = ::GetTickCount64();
@@ -121,6 +127,18 @@ int wmain(int argc, wchar_t** argv)
         CSoak soak(driver, options.soakMinutes, options.samples, options.valueLog, options.expectedLosses);
         if (!driver.WaitForSplashGone(kSplashTimeoutMs) || !soak.Run())
             status = 1;
+    }
+    if (options.pageBurst > 0 && status == 0) {
+        CPageBurst burst(driver, options.pageBurst);
+        CPageBurst::Figures figures;
+        if (driver.WaitForSplashGone(kSplashTimeoutMs) && burst.Run(figures)) {
+            std::printf("zem8drive: %d page switches: %.1f ms of window-thread time each, worked off in %.0f ms "
+                        "(idle thread %.1f %%)\n",
+                        options.pageBurst, figures.cpuMsPerSwitch, figures.workOffMs, figures.idleCpuPercent);
+        } else {
+            std::fprintf(stderr, "zem8drive: the page burst could not be measured\n");
+            status = 1;
+        }
     }
     if (!options.picture.empty() && driver.WaitForSplashGone(kSplashTimeoutMs) &&
         WaitWhileAlive(driver, options.settleMs)) {

@@ -18,7 +18,8 @@ std::vector<FuzzTarget> AllTargets()
 {
     return {ExprTarget(),         DbXmlTarget(),           QjcTarget(), BmpTarget(),
             ArchiveTarget(),      RegistryArchiveTarget(), GifTarget(), GridCellTarget(),
-            PropertyGridTarget(), GridTransferTarget(),    FormulaTarget(), CustomizeStateTarget()};
+            PropertyGridTarget(), GridTransferTarget(),    FormulaTarget(),
+            ReportStateTarget(),  CustomizeStateTarget()};
 }
 
 int Usage()

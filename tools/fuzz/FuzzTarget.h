@@ -32,4 +32,5 @@ FuzzTarget GridCellTarget();
 FuzzTarget PropertyGridTarget();
 FuzzTarget GridTransferTarget();
 FuzzTarget FormulaTarget();
+FuzzTarget ReportStateTarget();
 FuzzTarget CustomizeStateTarget();

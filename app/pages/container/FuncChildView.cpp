@@ -7,6 +7,8 @@
 #include "app/pages/common/PageCommon.h"
 #include "app/pages/res/PagesResource.h"
 
+#include <algorithm>
+
 using namespace pages;
 
 namespace {
@@ -150,6 +152,21 @@ void CFuncChildView::GetPreferredSize(int& width, int& height) const
 {
     width = kWidth;
     height = GetMeterFunctions().IsJ58Meter(false) ? kHeightJ58 : kHeight;
+}
+
+int CFuncChildView::GetWidestPageWidth()
+{
+    // In tab order.
+    const CVzResizableDialog* pages[] = {&m_pageCO2,     &m_pageABC,        &m_pageFRAC,   &m_pageTemp,
+                                         &m_pageOutputs, &m_pageJ58Outputs, &m_pageLogger, &m_pageMisc};
+    const CVzTabWnd* pTabs = m_hWnd != nullptr ? GetSafeTabWindow() : nullptr;
+    int widest = 0;
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        const CVzTabWnd::TAB_ITEM_INFO* pItem = pTabs != nullptr ? pTabs->GetItemAt(tab) : nullptr;
+        if (pItem != nullptr && pItem->IsVisible())
+            widest = std::max(widest, static_cast<int>(pages[tab]->m_sizeMinTrack.cx));
+    }
+    return widest;
 }
 
 void CFuncChildView::OnGetMinMaxInfo(MINMAXINFO* pInfo)

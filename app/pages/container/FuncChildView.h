@@ -31,6 +31,8 @@ public:
     // Selects the page of a frame page command (0 to 6); always false.
     bool SelectPage(int nCommandIndex);
     void GetPreferredSize(int& width, int& height) const;
+    // The width of the widest shown page's own layout (its template), which a narrower pane cuts off.
+    int GetWidestPageWidth();
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

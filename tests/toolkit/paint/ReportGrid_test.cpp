@@ -17,7 +17,7 @@ TEST(ReportGridTest, BaseThemeDeclinesEveryPart)
     auto theme = theme_test::MakeInstalled<CVzPaintManager>();
     CVzReportGridWnd grid;
     CVzReportGridColumn column;
-    column.m_pReportGrid = &grid;
+    column.SetReportGrid(&grid);
     Surface surface(40, 20);
     const RECT rect = {0, 0, 40, 20};
     EXPECT_FALSE(theme->PaintReportHeaderCell(surface.Dc(), rect, &column, 0));
@@ -63,10 +63,10 @@ TEST(ReportGridTest, OfficeHeaderSeparatorsAndGroupArea)
         GTEST_SKIP() << "the desktop is in high contrast";
     const COLORREF* colors = office->m_arrScrollHeaderColors;
     CVzReportGridWnd grid;
-    grid.m_dwReportStyle = CVzReportGridWnd::kStyleLastColumnFills;
-    CVzReportGridColumn first, last;
-    first.m_pReportGrid = last.m_pReportGrid = &grid;
-    grid.m_pLastColumn = &last;
+    grid.ModifyGridStyle2(CVzReportGridWnd::kStyle2FitColumns, 0, false);
+    grid.ModifyReportOptions(0, CVzReportGridWnd::kOptionStyledGroups, false);
+    CVzReportGridColumn& first = *grid.ColumnRegister(L"First", L"", true, false);
+    CVzReportGridColumn& last = *grid.ColumnRegister(L"Last", L"", true, false);
     const RECT rect = {0, 0, 40, 20};
     Surface middle(40, 20), end(40, 20);
     EXPECT_TRUE(office->PaintReportHeaderCell(middle.Dc(), rect, &first, 0));
@@ -77,7 +77,7 @@ TEST(ReportGridTest, OfficeHeaderSeparatorsAndGroupArea)
     EXPECT_EQ(end.Pixel(1, 1), colors[5]); // the gradient starts one pixel in
 
     // The framed-header option frames the cell.
-    grid.m_dwReportOptions = CVzReportGridWnd::kOptionHeaderFrame2;
+    grid.ModifyReportOptions(CVzReportGridWnd::kOptionStyledGroups, 0, false);
     Surface framed(40, 20);
     office->PaintReportHeaderCell(framed.Dc(), rect, &first, 0);
     EXPECT_EQ(framed.Pixel(0, 10), colors[7]);

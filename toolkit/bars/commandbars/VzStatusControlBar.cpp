@@ -214,6 +214,23 @@ void CVzStatusControlBar::SetPaneWidth(int nIndex, int cxWidth)
     SetPaneInfoEx(nIndex, pane);
 }
 
+int CVzStatusControlBar::MeasurePaneText(LPCTSTR lpszText)
+{
+    if (lpszText == nullptr || m_hWnd == NULL)
+        return 0;
+    CVzPaintManager* pTheme = IsThemed() ? GetBridgePaintManager() : nullptr;
+    const HGDIOBJ hFont = pTheme != nullptr
+                              ? pTheme->fontNormal.GetSafeHandle()
+                              : reinterpret_cast<HGDIOBJ>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0));
+    CClientDC dc(NULL);
+    const HGDIOBJ hOldFont = hFont != NULL ? ::SelectObject(dc.m_hDC, hFont) : NULL;
+    SIZE size = {};
+    ::GetTextExtentPoint32W(dc.m_hDC, lpszText, static_cast<int>(wcslen(lpszText)), &size);
+    if (hOldFont != NULL)
+        ::SelectObject(dc.m_hDC, hOldFont);
+    return size.cx;
+}
+
 void CVzStatusControlBar::SetOption0x08(bool bOn)
 {
     if (bOn)

@@ -86,6 +86,8 @@ public:
     bool SetPaneInfoEx(int nIndex, const _STATUSBAR_PANE_& pane);
     void SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth);
     void SetPaneWidth(int nIndex, int cxWidth);
+    // The width the text takes in the font the panes draw their texts with.
+    int MeasurePaneText(LPCTSTR lpszText);
     void SetOption0x08(bool bOn);
     // The pane's item rectangle, the last one reaching to the stretch edge or its own width.
     CRect GetPaneDrawRect(int nIndex) const;

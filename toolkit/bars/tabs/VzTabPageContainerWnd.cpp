@@ -464,6 +464,12 @@ bool CVzTabPageContainerWnd::OnTabWndSelectionChange(int nOldIndex, int nNewInde
 {
     if (bBefore || nNewIndex < 0 || !m_pWndStrip || m_pWndStrip->GetItemCount() == 0)
         return true;
+    // The new page is drawn once, whole, when the switching is over: pages switched quickly one after
+    // the other draw nothing of those passed over, and no page shows through another. (Turning redraw
+    // back on shows the window, so a hidden container is left alone.)
+    const bool bShown = (GetStyle() & WS_VISIBLE) != 0;
+    if (bShown)
+        SetRedraw(FALSE);
     RepositionBars(0, 0xFFFF, kFirstPageId + UINT(nNewIndex), reposDefault, nullptr, nullptr, TRUE);
     HWND hWndNew = GetPageHwnd(nNewIndex);
     if (hWndNew)
@@ -473,6 +479,10 @@ bool CVzTabPageContainerWnd::OnTabWndSelectionChange(int nOldIndex, int nNewInde
     if (hWndNew && ::GetFocus())
         ::SetFocus(hWndNew);
     SyncPageRects();
+    if (bShown) {
+        SetRedraw(TRUE);
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    }
     return true;
 }
 

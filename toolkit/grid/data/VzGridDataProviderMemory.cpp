@@ -16,6 +16,8 @@ IMPLEMENT_DYNAMIC(CVzGridDataProviderMemory, CVzGridDataProvider)
 
 // Tables are rounded to this granularity so that growing by a few lines rarely moves them.
 static const ULONG kTableGranularity = 1024;
+// The least number of rows a row array grows by.
+static const ULONG kMinRowGrowth = 16;
 
 // ---- Construction and memory ----
 
@@ -36,6 +38,9 @@ CVzGridDataProviderMemory::~CVzGridDataProviderMemory()
 
 void CVzGridDataProviderMemory::CompactMemory()
 {
+    // Row arrays give back what they hold beyond the rows; one that cannot shrink stays as it is.
+    if (m_nRows > 0 && m_nRowCapacity > m_nRows && ResizeRowArrays(m_nRows))
+        m_nRowCapacity = m_nRows;
     GetCellAllocator()->HeapMinimize();
     GetTextAllocator()->HeapMinimize();
     m_pTableAllocator->HeapMinimize();
@@ -45,9 +50,9 @@ void CVzGridDataProviderMemory::CompactMemory()
 
 CVzGridDataProviderMemory::CellArray CVzGridDataProviderMemory::NewRowArray()
 {
-    CellArray pCells = static_cast<CellArray>(m_pTableAllocator->Alloc(m_nRows * sizeof(CVzGridCell*)));
+    CellArray pCells = static_cast<CellArray>(m_pTableAllocator->Alloc(m_nRowCapacity * sizeof(CVzGridCell*)));
     if (pCells)
-        std::memset(pCells, 0, m_nRows * sizeof(CVzGridCell*));
+        std::memset(pCells, 0, m_nRowCapacity * sizeof(CVzGridCell*));
     return pCells;
 }
 
@@ -84,6 +89,28 @@ void CVzGridDataProviderMemory::FreeAll()
     m_pTableAllocator->Free(m_pColumns);
     m_pColumns = nullptr;
     m_nColumns = 0;
+}
+
+bool CVzGridDataProviderMemory::ResizeRowArrays(ULONG nCapacity)
+{
+    // Last column first; on a failure the resized ones go back to the old capacity.
+    for (ULONG nColumn = m_nColumns; nColumn-- > 0;) {
+        if (!m_pColumns[nColumn])
+            continue;
+        if (void* pResized = m_pTableAllocator->Realloc(m_pColumns[nColumn], nCapacity * sizeof(CVzGridCell*))) {
+            m_pColumns[nColumn] = static_cast<CellArray>(pResized);
+            continue;
+        }
+        for (ULONG nDone = nColumn + 1; nDone < m_nColumns; nDone++) {
+            if (!m_pColumns[nDone])
+                continue;
+            // Shrinking keeps the block where it is when the allocator cannot move it.
+            if (void* pBack = m_pTableAllocator->Realloc(m_pColumns[nDone], m_nRowCapacity * sizeof(CVzGridCell*)))
+                m_pColumns[nDone] = static_cast<CellArray>(pBack);
+        }
+        return false;
+    }
+    return true;
 }
 
 bool CVzGridDataProviderMemory::GrowTable(ULONG nColumns)
@@ -137,24 +164,14 @@ bool CVzGridDataProviderMemory::InsertRows(ULONG nPosition, ULONG nCount)
     if (nPosition > m_nRows || nCount > ULONG(-1) / sizeof(CVzGridCell*) - m_nRows)
         return false;
     const ULONG nOldRows = m_nRows, nNewRows = m_nRows + nCount;
-    // Grow every existing row array, last column first; on a failure shrink the grown ones back.
-    for (ULONG nColumn = m_nColumns; nColumn-- > 0;) {
-        if (!m_pColumns[nColumn])
-            continue;
-        void* pGrown = m_pTableAllocator->Realloc(m_pColumns[nColumn], nNewRows * sizeof(CVzGridCell*));
-        if (pGrown) {
-            m_pColumns[nColumn] = static_cast<CellArray>(pGrown);
-            continue;
-        }
-        for (ULONG nGrown = nColumn + 1; nGrown < m_nColumns; nGrown++) {
-            if (!m_pColumns[nGrown])
-                continue;
-            // Shrinking keeps the block where it is when the allocator cannot move it.
-            if (void* pShrunk =
-                    m_pTableAllocator->Realloc(m_pColumns[nGrown], nOldRows * sizeof(CVzGridCell*)))
-                m_pColumns[nGrown] = static_cast<CellArray>(pShrunk);
-        }
-        return false;
+    // Row arrays grow by half their capacity at least, so that rows added one by one cost no copy of
+    // the whole column each.
+    if (nNewRows > m_nRowCapacity) {
+        const ULONG nGrown = m_nRowCapacity + std::max(m_nRowCapacity / 2, kMinRowGrowth);
+        const ULONG nCapacity = std::max(nNewRows, std::min(nGrown, ULONG(-1) / ULONG(sizeof(CVzGridCell*))));
+        if (!ResizeRowArrays(nCapacity))
+            return false;
+        m_nRowCapacity = nCapacity;
     }
     for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
         CellArray pCells = m_pColumns[nColumn];
@@ -210,10 +227,10 @@ bool CVzGridDataProviderMemory::RemoveRows(ULONG nFirst, ULONG nCount)
         }
         std::memmove(pCells + nFirst, pCells + nFirst + nCount,
                      (m_nRows - nFirst - nCount) * sizeof(CVzGridCell*));
-        if (void* pShrunk = m_pTableAllocator->Realloc(pCells, (m_nRows - nCount) * sizeof(CVzGridCell*)))
-            pCells = static_cast<CellArray>(pShrunk);
     }
     m_nRows -= nCount;
+    if (bAll)
+        m_nRowCapacity = 0;
     if (bAll || m_nColumns == 0) {
         NamingOrder(false).RemoveAll();
         return true;
@@ -348,4 +365,55 @@ void CVzGridDataProviderMemory::MoveStored(bool bColumns, ULONG nFrom, ULONG nTo
         if (m_pColumns[nColumn])
             VzMoveSeries(m_pColumns[nColumn], nFrom, nTo);
     }
+}
+
+bool CVzGridDataProviderMemory::MoveRowBlock(ULONG nFirst, ULONG nCount, ULONG nTarget)
+{
+    if (nFirst > m_nRows || nCount > m_nRows - nFirst || nTarget > m_nRows)
+        return false;
+    if (nCount == 0 || (nTarget >= nFirst && nTarget <= nFirst + nCount))
+        return true;
+    for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
+        CellArray pCells = m_pColumns[nColumn];
+        if (!pCells)
+            continue;
+        if (nTarget < nFirst)
+            std::rotate(pCells + nTarget, pCells + nFirst, pCells + nFirst + nCount);
+        else
+            std::rotate(pCells + nFirst, pCells + nFirst + nCount, pCells + nTarget);
+    }
+    if (MovesStoredSeries(false)) {
+        for (ULONG k = 0; k < nCount; ++k) {
+            if (nTarget < nFirst)
+                NamingOrder(false).UpdateOnMove(int(nFirst + k), int(nTarget + k));
+            else
+                NamingOrder(false).UpdateOnMove(int(nFirst), int(nTarget));
+        }
+    }
+    return true;
+}
+
+bool CVzGridDataProviderMemory::ReorderRows(ULONG nFirst, const std::vector<ULONG>& newOrder)
+{
+    const ULONG nCount = ULONG(newOrder.size());
+    if (nFirst > m_nRows || nCount > m_nRows - nFirst)
+        return false;
+    std::vector<ULONG> newPlaces(nCount, nCount);
+    for (ULONG i = 0; i < nCount; ++i) {
+        if (newOrder[i] >= nCount || newPlaces[newOrder[i]] != nCount)
+            return false;
+        newPlaces[newOrder[i]] = i;
+    }
+    std::vector<CVzGridCell*> reordered(nCount);
+    for (ULONG nColumn = 0; nColumn < m_nColumns; nColumn++) {
+        CellArray pCells = m_pColumns[nColumn];
+        if (!pCells)
+            continue;
+        for (ULONG i = 0; i < nCount; ++i)
+            reordered[i] = pCells[nFirst + newOrder[i]];
+        std::copy(reordered.begin(), reordered.end(), pCells + nFirst);
+    }
+    if (MovesStoredSeries(false))
+        NamingOrder(false).UpdateOnReorder(int(nFirst), newPlaces);
+    return true;
 }

@@ -7,6 +7,8 @@
 
 #include "toolkit/grid/data/VzGridDataProviderBL.h"
 
+#include <vector>
+
 class CVzGridDataProviderMemory : public CVzGridDataProviderBL
 {
     DECLARE_DYNAMIC(CVzGridDataProviderMemory)
@@ -30,6 +32,11 @@ public:
     bool FillCellBlock(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows, const CVzGridCell* pCell,
                        bool bReplace, CRuntimeClass* pClass, bool bUseDefault, bool bColumnDefault,
                        ULONG* pnChanged = nullptr) override;
+    // Rows moved as a block so that they stand before the row that was at nTarget, as if moved one by
+    // one, but in one pass over each column.
+    bool MoveRowBlock(ULONG nFirst, ULONG nCount, ULONG nTarget);
+    // Rows reordered among themselves: the row at nFirst + newOrder[i] comes to stand at nFirst + i.
+    bool ReorderRows(ULONG nFirst, const std::vector<ULONG>& newOrder);
 
 protected:
     const CVzGridCell* KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const override;
@@ -46,11 +53,15 @@ private:
     void FreeColumn(CellArray& pCells, ULONG nFirstRow, ULONG nRows);
     void FreeAll();
     bool GrowTable(ULONG nColumns);
+    // Every row array reallocated to hold nCapacity rows; all or none.
+    bool ResizeRowArrays(ULONG nCapacity);
     bool FillCell(CVzGridCell*& pEntry, ULONG nColumn, ULONG nRow, const CVzGridCell* pCell, bool bReplace,
                   CRuntimeClass* pClass, bool bUseDefault, bool bColumnDefault, ULONG& nChanged);
 
     IMalloc* m_pTableAllocator = nullptr;
     ULONG m_nColumns = 0;
     ULONG m_nRows = 0;
+    // Rows every row array has room for.
+    ULONG m_nRowCapacity = 0;
     CellArray* m_pColumns = nullptr;
 };

@@ -111,6 +111,15 @@ void CVzGridDataSortOrder::UpdateOnMove(int nFrom, int nTo)
         m_arrItems[i].m_nIndex = MovedIndex(m_arrItems[i].m_nIndex, nFrom, nTo);
 }
 
+void CVzGridDataSortOrder::UpdateOnReorder(int nFirst, const std::vector<ULONG>& newPlaces)
+{
+    for (INT_PTR i = 0; i < m_arrItems.GetSize(); i++) {
+        int& nIndex = m_arrItems.GetAt(i).m_nIndex;
+        if (nIndex >= nFirst && ULONG(nIndex - nFirst) < newPlaces.size())
+            nIndex = nFirst + int(newPlaces[ULONG(nIndex - nFirst)]);
+    }
+}
+
 void CVzGridDataSortOrder::SwapIndices(int nFirst, int nSecond)
 {
     for (INT_PTR i = 0; i < m_arrItems.GetSize(); i++) {

@@ -7,6 +7,8 @@
 
 #include "framework/include/AfxArray.h"
 
+#include <vector>
+
 struct VzGridSortItem
 {
     enum : BYTE
@@ -46,6 +48,9 @@ public:
     void UpdateOnMove(int nFrom, int nTo);
     // Where the series at nIndex stands after that move.
     static int MovedIndex(int nIndex, int nFrom, int nTo);
+    // Makes the items follow series reordered among themselves: the series at nFirst + i comes to
+    // stand at nFirst + newPlaces[i].
+    void UpdateOnReorder(int nFirst, const std::vector<ULONG>& newPlaces);
     // Items naming one of the two indexes name the other afterwards, directions kept.
     void SwapIndices(int nFirst, int nSecond);
 

@@ -1,49 +1,205 @@
-// The report grid: rows under column headers that can be sorted and grouped. So far only what the themes
-// read of it exists: its option and style bits, its columns (the last one loses its separator in some
-// looks) and the header image all report grids share; the grid itself comes with the report-grid
-// windows.
+// CVzReportGridWnd: a tree grid that shows records under one header row of report columns, sorts them
+// by a list of columns and groups them by the first ones. The columns are registered with the grid
+// (found again by name and category), the records are report items whose cells the data provider
+// keeps, and every change of sorting, grouping or shown columns goes through a sort order that the
+// grid validates before it rebuilds the rows. Callers save and restore the user's arrangement through
+// ReportStateSerialize; the themes read its options, columns and shared header image.
 #pragma once
 
-#include "framework/include/afxwin.h"
-
 #include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/grid/report/VzReportGridColumn.h"
+#include "toolkit/grid/report/VzReportGridDataProvider.h"
+#include "toolkit/grid/report/VzReportGridItem.h"
+#include "toolkit/grid/report/VzReportGridSortOrder.h"
+#include "toolkit/grid/tree/VzTreeGridWnd.h"
 
-class CVzReportGridColumn;
+#include <map>
+#include <string>
+#include <vector>
 
-class CVzReportGridWnd : public CWnd
+class CVzReportGridGroupAreaWnd;
+
+class CVzReportGridWnd : public CVzTreeGridWnd, public CVzReportGridDataProvider::IRefusalSink
 {
     DECLARE_DYNCREATE(CVzReportGridWnd)
 public:
-    // Option bits the header painting reads.
-    static constexpr DWORD kOptionHeaderFrame1 = 0x1, kOptionHeaderFrame2 = 0x2;
-    // Style bit: the last column fills the rest of the header, so it has no right separator.
-    static constexpr DWORD kStyleLastColumnFills = 0x1000;
+    // ---- Report options ----
+    static constexpr DWORD kOptionPreview = 0x01, kOptionStyledGroups = 0x02, kOptionExpandAfterRegroup = 0x04,
+                           kOptionHeaderMenu = 0x08, kOptionColumnsMenu = 0x10, kOptionBoldCaptions = 0x20,
+                           kOptionGroupedStayVisible = 0x40, kOptionLastColumnHideable = 0x80,
+                           kDefaultOptions = 0x1E;
+    // Paint-context bits the themes read.
+    static constexpr BYTE kPaintingGroupArea = 0x01, kPaintingHeaderForGrid = 0x02;
+    static constexpr int kDefaultMaxGroupCount = 0x7FFF;
+    // Group rows with the styled look: space above and below, and the underline's height.
+    static constexpr int kStyledGroupSpaceAbove = 12, kStyledGroupSpaceBelow = 4, kGroupUnderline = 2;
+    static constexpr int kPreviewSpaceBelow = 4;
+    // The second grid style word's bit: columns share the client width.
+    static constexpr DWORD kStyle2FitColumns = 0x1000;
+    // Texts with their fallbacks.
+    static constexpr UINT kIdsGroupAreaEmpty = 30502, kIdsEmptyView = 30503, kIdsCannotGroup = 30504,
+                          kIdsCannotSort = 30505, kIdsCannotGroupNamed = 30506, kIdsCannotSortNamed = 30507,
+                          kIdsGroupLimit = 30509;
+    // State stream option bits.
+    static constexpr DWORD kStateWithSortOrder = 0x1, kStateWithAlignment = 0x2, kStatePreview = 0x4,
+                           kStateGroupArea = 0x8;
+    // Column record flag: the column is in the stored sort order.
+    static constexpr DWORD kRecordInSortOrder = 0x20;
+    static constexpr DWORD kAlignmentMask = 0x3333;
 
-    DWORD m_dwReportOptions = 0;
-    DWORD m_dwReportStyle = 0;
-    CVzReportGridColumn* m_pLastColumn = nullptr;
+    CVzReportGridWnd();
+    ~CVzReportGridWnd() override;
 
-    bool HasHeaderFrameOption() const { return (m_dwReportOptions & (kOptionHeaderFrame1 | kOptionHeaderFrame2)) != 0; }
-    bool IsLastColumn(const CVzReportGridColumn* pColumn) const { return pColumn && pColumn == m_pLastColumn; }
+    // ---- Options ----
+    virtual DWORD GetReportOptions() const { return m_dwReportOptions; }
+    // The old word; with redraw and a window any mouse mode ends first.
+    virtual DWORD ModifyReportOptions(DWORD dwAdd, DWORD dwRemove, bool bRedraw);
+    virtual DWORD GetReportOptionsEx() const { return m_dwReportOptionsEx; }
+    virtual DWORD ModifyReportOptionsEx(DWORD dwAdd, DWORD dwRemove, bool bRedraw);
+    virtual int GetMaxGroupCount() const { return m_nMaxGroupCount; }
+    // Lowers the current order's group count to the new limit (the surplus stays as sort columns).
+    virtual void SetMaxGroupCount(int nCount, bool bRedraw);
+    virtual void ShowGroupLimitMessage();
 
+    // ---- Sort order ----
+    virtual const CVzReportGridSortOrder& GetSortOrder();
+    // Validates, hides the new group columns (unless they stay visible) and regroups.
+    virtual bool SetSortOrder(const CVzReportGridSortOrder& order, bool bShowMessages, bool bRedraw);
+    virtual bool Regroup(bool bRedraw);
+    virtual bool ValidateSortOrder(const CVzReportGridSortOrder& order, bool bShowMessages);
+    void ShowColumnRefusedMessage(const CVzReportGridSortOrder& order, int nIndex, bool bGrouping) override;
+    // Expands every group row with report option 0x04.
+    virtual void OnRegroupDone();
+
+    // ---- Group area ----
+    virtual CVzReportGridGroupAreaWnd* GetGroupArea();
+    virtual bool IsGroupAreaVisible();
+    virtual void ShowGroupArea(bool bShow);
+
+    // ---- Columns ----
+    // A new column, shown last or hidden; null when refused.
+    virtual CVzReportGridColumn* ColumnRegister(LPCTSTR pszName, LPCTSTR pszCategory, bool bShow, bool bRedraw,
+                                                CRuntimeClass* pCellClass = nullptr);
+    // Shows (at the shown position, -1 the end) or hides (at the hidden position) the named column,
+    // every column of the category without a name, or every column without both.
+    virtual bool ColumnActivate(LPCTSTR pszName, LPCTSTR pszCategory, bool bShow, int nPosition, bool bRedraw);
+    virtual bool ColumnIsActive(LPCTSTR pszName, LPCTSTR pszCategory);
+    virtual CVzReportGridColumn* ColumnFind(LPCTSTR pszName, LPCTSTR pszCategory);
+    virtual int ColumnGetCount(bool bShown, bool bHidden);
+    // Enumeration in registration order; a null category matches every category.
+    virtual POSITION ColumnGetStartPosition(LPCTSTR pszCategory, bool bShown, bool bHidden);
+    virtual CVzReportGridColumn* ColumnGetNext(POSITION& position, LPCTSTR pszCategory, bool bShown, bool bHidden);
+    virtual bool ColumnUnregister(CVzReportGridColumn* pColumn, bool bRedraw);
+    virtual bool ColumnIsRegistered(const CVzReportGridColumn* pColumn) const;
+    virtual void ColumnApplyStyleToCells(CVzReportGridColumn* pColumn, CVzTreeGridCellNode* pNode, DWORD dwValue,
+                                         DWORD dwMask, bool bExtended, bool& bChanged);
+    virtual void ColumnModifyStyle(CVzReportGridColumn* pColumn, DWORD dwValue, DWORD dwMask, bool bExtended,
+                                   bool bRedraw);
+    virtual void ColumnSetIconAlignH(CVzReportGridColumn* pColumn, DWORD dwValue, bool bRedraw);
+    virtual void ColumnSetIconAlignV(CVzReportGridColumn* pColumn, DWORD dwValue, bool bRedraw);
+    virtual void ColumnSetTextAlignH(CVzReportGridColumn* pColumn, DWORD dwValue, bool bRedraw);
+    virtual void ColumnSetTextAlignV(CVzReportGridColumn* pColumn, DWORD dwValue, bool bRedraw);
+    virtual bool ColumnStaysVisibleWhenGrouped(LPCTSTR pszName, LPCTSTR pszCategory);
+    virtual void OnCategoryAdded(LPCTSTR pszCategory) {}
+    virtual void OnCategoryRemoved(LPCTSTR pszCategory) {}
+
+    int ColumnUnregisterAll(LPCTSTR pszName, LPCTSTR pszCategory, bool bRedraw);
+    bool ColumnActivateByObject(CVzReportGridColumn* pColumn, bool bShow, int nPosition, bool bRedraw);
+    bool ColumnIsActiveByObject(CVzReportGridColumn* pColumn);
+    void ColumnCollect(LPCTSTR pszCategory, std::vector<CVzReportGridColumn*>& columns, bool bShown, bool bHidden);
+    // Called by a column's name and category setters before they store the new values.
+    bool ColumnRenameNotify(LPCTSTR pszOldName, LPCTSTR pszOldCategory, LPCTSTR pszNewName, LPCTSTR pszNewCategory,
+                            bool bRedraw);
+    bool IsPreviewEnabled() const { return (m_dwReportOptions & kOptionPreview) != 0; }
+    void EnablePreview(bool bEnable, bool bRedraw);
+
+    // ---- Items ----
+    // nCount new items at the end of the root's children, ungrouped until the next regroup.
+    virtual bool ItemInsert(int nCount, std::vector<CVzReportGridItem*>& items, bool bRegroup, bool bRedraw);
+    // Removes the item and every group row that becomes empty on the way up.
+    virtual bool ItemRemove(CVzReportGridItem* pItem, bool bFocusNextRow, bool bRedraw);
+    virtual int ItemRemoveAll(bool bRedraw);
+    virtual bool ItemRemoveSelected(bool bRedraw);
+    virtual bool ItemIsOwned(CVzTreeGridCellNode* pNode);
+    virtual CVzGridCell* ItemGetCell(CVzReportGridColumn* pColumn, CVzReportGridItem* pItem,
+                                     CRuntimeClass* pClass = nullptr, bool bCopyDefault = false,
+                                     bool bColumnDefault = true);
+    virtual bool ItemSetCell(CVzReportGridColumn* pColumn, CVzReportGridItem* pItem, const CVzGridCell* pValue,
+                             bool bReplace = true, CRuntimeClass* pClass = nullptr);
+    virtual CVzReportGridItem* ItemGetFocused();
+    virtual CVzReportGridItem* NodeToItem(CVzTreeGridCellNode* pNode) { return static_cast<CVzReportGridItem*>(pNode); }
+    virtual void OnItemInserted(CVzReportGridItem* pItem) {}
+
+    // ---- Painting (VzReportGridWndPaint.cpp) ----
+    virtual void PaintGroupRow(CDC& dc, CVzTreeGridCellNode* pNode, int nRow, const CRect& rcCell,
+                               const CRect& rcContent, DWORD dwPaintFlags);
+    virtual void GetGroupRowCaption(CVzTreeGridCellNode* pNode, CString& strCaption, int nGroupLevel);
+    virtual CString GetGroupAreaEmptyText();
+    virtual CString GetEmptyViewText();
+    // Extra height above (bBelow false) or below an item or group row.
+    virtual int GetItemExtraSpace(CVzReportGridItem* pItem, bool bBelow);
+    // True only when the theme painted.
+    virtual bool PaintHeaderBackground(CDC& dc, const CRect& rect, CObject* pSource, DWORD dwPaintFlags);
+    virtual void PaintItemPreview(CDC& dc, const CRect& rect, CVzReportGridItem* pItem, CVzGridCell* pPreview);
+    virtual COLORREF GetItemPreviewTextColor(CVzReportGridItem* pItem, CVzGridCell* pPreview);
+
+    // ---- Persistence (VzReportGridWndState.cpp) ----
+    virtual bool ReportStateSerialize(CArchive& ar, bool bWithAlignment, bool bWithSortOrder, bool bThrow,
+                                      bool* pbChanged);
+    virtual bool ColumnsSerialize(CArchive& ar, bool bRedraw, bool bThrow);
+
+    // ---- What the themes read ----
+    CVzReportGridDataProvider* GetReportDataProvider();
+    BYTE GetPaintContext() const { return m_nPaintContext; }
+    void ModifyPaintContext(BYTE nAdd, BYTE nRemove) { m_nPaintContext = BYTE((m_nPaintContext & ~nRemove) | nAdd); }
+    bool HasHeaderFrameOption() const { return (m_dwReportOptions & kOptionStyledGroups) != 0; }
+    bool FitsColumnsToClient() const { return (m_dwGridStyle2 & kStyle2FitColumns) != 0; }
+    bool IsLastColumn(const CVzReportGridColumn* pColumn);
+    bool PaintsThemed() const { return (m_dwScrollItemExStyle & kExThemeFirst) != 0; }
     // The header image shared by every report grid, drawn in nine parts with this padding.
     static CVzBitmap& GetSharedHeaderImage();
     static RECT GetSharedHeaderPadding();
-};
 
-class CVzReportGridColumn : public CObject
-{
-    DECLARE_DYNCREATE(CVzReportGridColumn)
-public:
-    // State flag: the column is selected.
-    static constexpr DWORD kStateSelected = 0x80;
+    // ---- Grid overrides ----
+    CVzGridDataProvider* GetDataProvider() override;
+    bool InitAfterCreate() override;
+    int GetColumnCount() const override;
+    bool IsTreeColumn(int nColumn) const override;
+    bool QueryDrawTreeLines(CDC&, int, int, const CRect&) override { return false; }
+    void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
+                   const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
+    void OnBaseGridPaintRowBand(CDC& dc, int nRow, DWORD dwArea, const CRect& rcBand, bool bAfter) override;
+    void PaintExpandButton(CDC& dc, CVzTreeGridCellNode* pNode, bool bExpanded, const CRect& rcButton) override;
+    bool EnsureColumnVisible(int nColumn, bool bRedraw) override;
+    bool EnsureRowVisible(int nRow, bool bRedraw) override;
+    // A header press: the column decides the new sort order.
+    bool SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert, bool bRedraw) override;
+    bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType, int nRowType,
+                             const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor, bool bRestart,
+                             LPCTSTR pszInitialText, HWND hWndParent) override;
+    void OnHeaderDragRemove(const GridHitInfo& hitDragged) override;
+    int OnHeaderDragOutside(int nPhase, int nTarget, CPoint point, CVzGridCell* pCell, const GridHitInfo& hit,
+                            CVzContentExpandWnd* pMarker, CVzContentExpandWnd* pImage) override;
 
-    CVzReportGridWnd* m_pReportGrid = nullptr;
-    CVzReportGridWnd* GetReportGrid() const { return m_pReportGrid; }
-};
+protected:
+    void PaintEmptyView(CDC& dc);
+    void PaintItems(CDC& dc, bool bFocused) override;
+    void RedrawAfterReportChange(bool bRedraw);
+    DWORD ModifyOptionWord(DWORD& dwWord, DWORD dwAdd, DWORD dwRemove, bool bRedraw);
+    // Shows or hides one registered column; false when refused.
+    bool ActivateOne(CVzReportGridColumn* pColumn, bool bShow, int nPosition);
+    CString LoadText(UINT nId, LPCTSTR pszFallback);
+    std::vector<CVzReportGridColumn*>* CategoryColumns(LPCTSTR pszCategory);
 
-// The band above a report grid where columns are dropped to group its rows.
-class CVzReportGridGroupAreaWnd : public CWnd
-{
-    DECLARE_DYNCREATE(CVzReportGridGroupAreaWnd)
+    DWORD m_dwReportOptions = kDefaultOptions;
+    DWORD m_dwReportOptionsEx = 0;
+    BYTE m_nPaintContext = 0;
+    int m_nColumnScrollLock = 0;
+    int m_nRowScrollLock = 0;
+    int m_nMaxGroupCount = kDefaultMaxGroupCount;
+    std::map<std::wstring, std::vector<CVzReportGridColumn*>> m_categories;
+    // Registration order: the enumeration and the state stream follow it.
+    std::vector<CVzReportGridColumn*> m_registered;
+    CVzReportGridGroupAreaWnd* m_pGroupArea = nullptr;
+    CVzReportGridItem* m_pMeasuredRow = nullptr;
 };

@@ -116,7 +116,8 @@ private:
     int m_nIndent = kDefaultIndent;
     int m_nSiblingIndex = 0;
     BYTE m_nStateFlags = 0;
-    // The index among all nodes as the provider last numbered them; valid only while the provider's
-    // structure has not changed since.
+    // The index among all nodes and among the displayed rows as the provider last numbered them;
+    // trusted only below the provider's count of still valid numbers.
     int m_nNumberedIndex = -1;
+    int m_nDisplayedIndex = -1;
 };

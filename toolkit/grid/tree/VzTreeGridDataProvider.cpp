@@ -9,6 +9,8 @@
 #include "toolkit/grid/tree/VzTreeGridCellNode.h"
 #include "toolkit/grid/tree/VzTreeGridWnd.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CVzTreeGridDataProvider, CVzGridDataProvider)
 
 // ---- Construction and the store's layout ----
@@ -97,18 +99,45 @@ ULONG CVzTreeGridDataProvider::StoreRowOf(const CVzTreeGridCellNode* pNode) cons
 
 int CVzTreeGridDataProvider::AllIndexOf(const CVzTreeGridCellNode* pNode) const
 {
-    if (m_nNumberedGeneration == m_nStructureGeneration)
-        return pNode->m_nNumberedIndex;
+    const int nIndex = pNode->m_nNumberedIndex;
+    if (nIndex >= 0 && nIndex < m_nNumberedNodes && m_arrAllNodes[nIndex] == pNode)
+        return nIndex;
     return pNode->GetRowIndex(false, true);
+}
+
+int CVzTreeGridDataProvider::DisplayedIndexOf(const CVzTreeGridCellNode* pNode) const
+{
+    const int nIndex = pNode->m_nDisplayedIndex;
+    if (nIndex >= 0 && nIndex < m_nNumberedRows && m_arrDisplayed[nIndex] == pNode)
+        return nIndex;
+    return pNode->GetRowIndex(true, false);
 }
 
 void CVzTreeGridDataProvider::NumberAllNodes() const
 {
-    if (m_nNumberedGeneration == m_nStructureGeneration)
-        return;
-    for (INT_PTR i = 0; i < m_arrAllNodes.GetSize(); ++i)
+    for (INT_PTR i = m_nNumberedNodes; i < m_arrAllNodes.GetSize(); ++i)
         m_arrAllNodes[i]->m_nNumberedIndex = int(i);
-    m_nNumberedGeneration = m_nStructureGeneration;
+    m_nNumberedNodes = int(m_arrAllNodes.GetSize());
+}
+
+void CVzTreeGridDataProvider::OnAllNodesChanged(int nFirst)
+{
+    m_nNumberedNodes = std::min(m_nNumberedNodes, nFirst);
+}
+
+void CVzTreeGridDataProvider::OnDisplayedRowsChanged(int nFirst)
+{
+    m_nNumberedRows = std::min(m_nNumberedRows, nFirst);
+}
+
+void CVzTreeGridDataProvider::NumberInserted(NodeArray& nodes, int& nValid, int CVzTreeGridCellNode::*pIndex,
+                                             int nFirst, int nCount)
+{
+    if (nValid < nFirst)
+        return;
+    for (int i = nFirst; i < nFirst + nCount; ++i)
+        nodes[i]->*pIndex = i;
+    nValid = nFirst + nCount;
 }
 
 // ---- The grid's table ----
@@ -373,14 +402,14 @@ int CVzTreeGridDataProvider::GetRowIndent(int nInnerRow)
 int CVzTreeGridDataProvider::AllIndexAt(CVzTreeGridCellNode* pParent, int nPosition) const
 {
     if (nPosition < pParent->GetChildCount())
-        return pParent->GetChildAt(nPosition)->GetRowIndex(false, true);
-    const int nStart = pParent->GetParent() ? pParent->GetRowIndex(false, true) + 1 : 0;
+        return AllIndexOf(pParent->GetChildAt(nPosition));
+    const int nStart = pParent->GetParent() ? AllIndexOf(pParent) + 1 : 0;
     return nStart + pParent->GetDescendantCount(false);
 }
 
 int CVzTreeGridDataProvider::DisplayedRowAt(CVzTreeGridCellNode* pParent, int nPosition) const
 {
-    int nRow = pParent->GetParent() ? pParent->GetRowIndex(true, false) + 1 : 0;
+    int nRow = pParent->GetParent() ? DisplayedIndexOf(pParent) + 1 : 0;
     // Appending goes after the parent's whole shown block.
     if (nPosition >= pParent->GetChildCount())
         return nRow + pParent->GetDescendantCount(true);
@@ -416,7 +445,6 @@ CVzTreeGridCellNode* CVzTreeGridDataProvider::InsertNodes(CVzTreeGridCellNode* p
         if (!pNode)
             break;
         m_arrAllNodes.InsertAt(nAllIndex + nMade, pNode);
-        OnStructureChanged();
         if (bDisplayRows)
             m_arrDisplayed.InsertAt(nFirstRow + nMade, pNode);
         pNode->m_pParent = pParent;
@@ -428,6 +456,9 @@ CVzTreeGridCellNode* CVzTreeGridDataProvider::InsertNodes(CVzTreeGridCellNode* p
         m_pMemory->RemoveRows(nStoreRow + ULONG(nMade), ULONG(nCount - nMade));
     if (nMade == 0)
         return nullptr;
+    NumberInserted(m_arrAllNodes, m_nNumberedNodes, &CVzTreeGridCellNode::m_nNumberedIndex, nAllIndex, nMade);
+    if (bDisplayRows)
+        NumberInserted(m_arrDisplayed, m_nNumberedRows, &CVzTreeGridCellNode::m_nDisplayedIndex, nFirstRow, nMade);
     pParent->RelinkChildren(nPosition);
     pParent->AddTotalCount(nMade);
     pParent->AddDisplayedCount(nMade);
@@ -449,26 +480,22 @@ void CVzTreeGridDataProvider::AppendDisplayedDescendants(CVzTreeGridCellNode* pN
     }
 }
 
-void CVzTreeGridDataProvider::AppendAllDescendants(CVzTreeGridCellNode* pNode, NodeArray& nodes) const
-{
-    for (int i = 0; i < pNode->GetChildCount(); ++i) {
-        nodes.Add(pNode->GetChildAt(i));
-        AppendAllDescendants(pNode->GetChildAt(i), nodes);
-    }
-}
-
 void CVzTreeGridDataProvider::InsertDisplayedBlock(CVzTreeGridCellNode* pNode)
 {
     NodeArray rows;
     rows.Add(pNode);
     AppendDisplayedDescendants(pNode, rows);
-    m_arrDisplayed.InsertAt(pNode->GetRowIndex(true, false), &rows);
+    const int nRow = pNode->GetRowIndex(true, false);
+    m_arrDisplayed.InsertAt(nRow, &rows);
+    OnDisplayedRowsChanged(nRow);
 }
 
 void CVzTreeGridDataProvider::RemoveDisplayedRows(int nFirst, int nCount)
 {
-    if (nCount > 0)
-        m_arrDisplayed.RemoveAt(nFirst, nCount);
+    if (nCount <= 0)
+        return;
+    m_arrDisplayed.RemoveAt(nFirst, nCount);
+    OnDisplayedRowsChanged(nFirst);
 }
 
 bool CVzTreeGridDataProvider::ExpandNode(CVzTreeGridCellNode* pNode, int nMode)
@@ -485,14 +512,16 @@ bool CVzTreeGridDataProvider::ExpandNode(CVzTreeGridCellNode* pNode, int nMode)
         if (bDisplayed && nRows > 0) {
             NodeArray rows;
             AppendDisplayedDescendants(pNode, rows);
-            m_arrDisplayed.InsertAt(pNode->GetRowIndex(true, false) + 1, &rows);
+            const int nRow = DisplayedIndexOf(pNode) + 1;
+            m_arrDisplayed.InsertAt(nRow, &rows);
+            OnDisplayedRowsChanged(nRow);
         }
         pNode->AddDisplayedCount(nRows);
         return true;
     }
     const int nRows = pNode->m_nDisplayedCount;
     if (bDisplayed)
-        RemoveDisplayedRows(pNode->GetRowIndex(true, false) + 1, nRows);
+        RemoveDisplayedRows(DisplayedIndexOf(pNode) + 1, nRows);
     pNode->AddDisplayedCount(-nRows);
     pNode->SetExpandedFlag(false);
     return true;
@@ -508,27 +537,27 @@ int CVzTreeGridDataProvider::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNo
     int nRemoved = 0;
     const int nDescendants = pNode->GetDescendantCount(false);
     if (nDescendants > 0) {
-        const int nAllStart = bRoot ? 0 : pNode->GetRowIndex(false, true) + 1;
+        const int nAllStart = bRoot ? 0 : AllIndexOf(pNode) + 1;
         const ULONG nStoreStart = StoreReservedRows() + ULONG(nAllStart);
         if (pNode->IsDisplayed() && pNode->IsExpanded())
-            RemoveDisplayedRows(bRoot ? 0 : pNode->GetRowIndex(true, false) + 1, pNode->m_nDisplayedCount);
+            RemoveDisplayedRows(bRoot ? 0 : DisplayedIndexOf(pNode) + 1, pNode->m_nDisplayedCount);
         pNode->AddDisplayedCount(-pNode->m_nDisplayedCount);
         pNode->AddTotalCount(-nDescendants);
         // The tree forgets the subtree before its nodes are destroyed, so that hooks called from
         // their destructors meet a consistent tree.
         pNode->m_arrChildren.RemoveAll();
         m_arrAllNodes.RemoveAt(nAllStart, nDescendants);
-        OnStructureChanged();
+        OnAllNodesChanged(nAllStart);
         m_pMemory->RemoveRows(nStoreStart, ULONG(nDescendants));
         nRemoved += nDescendants;
     }
     if (bKeepNode || bRoot)
         return nRemoved;
     CVzTreeGridCellNode* pParent = pNode->GetParent();
-    const int nAllIndex = pNode->GetRowIndex(false, true);
+    const int nAllIndex = AllIndexOf(pNode);
     const ULONG nStoreRow = StoreRowOf(pNode);
     if (pNode->IsDisplayed())
-        RemoveDisplayedRows(pNode->GetRowIndex(true, false), 1);
+        RemoveDisplayedRows(DisplayedIndexOf(pNode), 1);
     pParent->AddDisplayedCount(-1);
     pParent->AddTotalCount(-1);
     const int nSibling = pNode->GetSiblingIndex();
@@ -536,7 +565,7 @@ int CVzTreeGridDataProvider::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNo
     pParent->RelinkChildren(nSibling);
     pNode->m_pParent = pNode->m_pPrevSibling = pNode->m_pNextSibling = nullptr;
     m_arrAllNodes.RemoveAt(nAllIndex);
-    OnStructureChanged();
+    OnAllNodesChanged(nAllIndex);
     m_pMemory->RemoveRows(nStoreRow, 1);
     return nRemoved + 1;
 }
@@ -548,11 +577,25 @@ CVzGridCell* CVzTreeGridDataProvider::GetNodeCell(CVzTreeGridCellNode* pNode, in
 {
     if (!pNode || !pNode->GetParent() || !m_pRoot)
         return nullptr;
+    const ULONG nStoreColumn = StoreColumnOf(nDataColumn);
+    if (nStoreColumn == 0)
+        return nullptr;
+    return m_pMemory->LookupCell(nStoreColumn, StoreRowOf(pNode), bAutoCreate ? pClass : nullptr,
+                                 bAutoCreate && bUseDefault, true);
+}
+
+ULONG CVzTreeGridDataProvider::StoreColumnOf(int nDataColumn) const
+{
     const LONG nStoreColumn = LONG(m_nReservedColumns + m_nOuterColumns) + nDataColumn;
     if (nStoreColumn < LONG(m_nReservedColumns) || ULONG(nStoreColumn) >= m_pMemory->GetColumnTotal())
-        return nullptr;
-    return m_pMemory->LookupCell(ULONG(nStoreColumn), StoreRowOf(pNode), bAutoCreate ? pClass : nullptr,
-                                 bAutoCreate && bUseDefault, true);
+        return 0;
+    return ULONG(nStoreColumn);
+}
+
+const CVzGridCell* CVzTreeGridDataProvider::StoreRowCell(ULONG nStoreRow, int nDataColumn)
+{
+    const ULONG nStoreColumn = StoreColumnOf(nDataColumn);
+    return nStoreColumn == 0 ? nullptr : m_pMemory->LookupCell(nStoreColumn, nStoreRow, nullptr, false, false);
 }
 
 CVzGridCell* CVzTreeGridDataProvider::SetNodeCell(CVzTreeGridCellNode* pNode, int nDataColumn,
@@ -560,19 +603,19 @@ CVzGridCell* CVzTreeGridDataProvider::SetNodeCell(CVzTreeGridCellNode* pNode, in
 {
     if (!pNode || !pNode->GetParent() || !m_pRoot || (!pCell && !pClass))
         return nullptr;
-    const LONG nStoreColumn = LONG(m_nReservedColumns + m_nOuterColumns) + nDataColumn;
-    if (nStoreColumn < LONG(m_nReservedColumns) || ULONG(nStoreColumn) >= m_pMemory->GetColumnTotal())
+    const ULONG nStoreColumn = StoreColumnOf(nDataColumn);
+    if (nStoreColumn == 0)
         return nullptr;
     const ULONG nStoreRow = StoreRowOf(pNode);
     if (pCell) {
-        if (!m_pMemory->FillCellBlock(ULONG(nStoreColumn), nStoreRow, 1, 1, pCell, true, nullptr, false,
+        if (!m_pMemory->FillCellBlock(nStoreColumn, nStoreRow, 1, 1, pCell, true, nullptr, false,
                                       false))
             return nullptr;
-        return m_pMemory->LookupCell(ULONG(nStoreColumn), nStoreRow, nullptr, false, false);
+        return m_pMemory->LookupCell(nStoreColumn, nStoreRow, nullptr, false, false);
     }
     // A new cell of the class in place of the old one.
-    m_pMemory->FillCellBlock(ULONG(nStoreColumn), nStoreRow, 1, 1, nullptr, true, nullptr, false, false);
-    return m_pMemory->LookupCell(ULONG(nStoreColumn), nStoreRow, pClass, false, false);
+    m_pMemory->FillCellBlock(nStoreColumn, nStoreRow, 1, 1, nullptr, true, nullptr, false, false);
+    return m_pMemory->LookupCell(nStoreColumn, nStoreRow, pClass, false, false);
 }
 
 void CVzTreeGridDataProvider::OnNodeDestroying(CVzTreeGridCellNode* pNode)

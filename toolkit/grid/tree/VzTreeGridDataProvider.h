@@ -11,6 +11,7 @@
 #include "toolkit/grid/data/VzGridDataProviderMemory.h"
 
 #include <memory>
+#include <vector>
 
 class CVzTreeGridCellNode;
 class CVzTreeGridWnd;
@@ -131,6 +132,26 @@ public:
     bool SetNodeClass(CRuntimeClass* pClass);
     CVzGridDataProviderMemory* GetMemoryProvider();
 
+    // ---- Laying the whole tree out anew (VzTreeGridDataProviderLayout.cpp) ----
+    struct TreeLayoutEntry
+    {
+        // A node of this tree, kept with its row's cells; null asks for a new expanded node, filled in.
+        CVzTreeGridCellNode* pNode = nullptr;
+        // 1 for a child of the root; at most one deeper than the entry before.
+        int nDepth = 1;
+    };
+    // Makes the depth-first list the tree in one pass over the store: nodes keep their cells, hidden
+    // flags and expansion, nodes the list leaves out are removed with their rows. False (nothing
+    // changed) for a list that names a node twice, a node of another tree, the root or a bad depth, or
+    // when the store cannot grow.
+    bool RelayoutTree(std::vector<TreeLayoutEntry>& layout);
+    // The cell of the node's row in any store column, the reserved ones included; null for no node,
+    // the root or outside the store.
+    CVzGridCell* GetNodeStoreCell(CVzTreeGridCellNode* pNode, ULONG nStoreColumn, CRuntimeClass* pClass,
+                                  bool bUseDefault, bool bColumnDefault);
+    bool SetNodeStoreCell(CVzTreeGridCellNode* pNode, ULONG nStoreColumn, const CVzGridCell* pCell, bool bReplace,
+                          CRuntimeClass* pClass);
+
     // ---- Moves, copies and sorting ----
     // Whether the node may go under the parent at the position; *pbIntoOwnSubtree tells that the new
     // parent lies inside the node (allowed only with bAllowIntoOwnSubtree).
@@ -172,10 +193,20 @@ public:
     virtual void OnNodeDestroying(CVzTreeGridCellNode* pNode);
 
 protected:
-    bool SortPass(ITreeDataProviderEvents* pObserver, const CVzGridDataSortOrder& order,
-                  CVzTreeGridCellNode* pNode, ULONG& nExchangeCounter, int nFirst, int nLast);
-    bool ExchangeChildren(int nFirst, int nSecond, ULONG& nExchangeCounter,
-                          ITreeDataProviderEvents* pObserver, CVzTreeGridCellNode* pNode);
+    // A child being sorted, with the store row its cells stand in.
+    struct SortEntry
+    {
+        CVzTreeGridCellNode* pNode;
+        ULONG nStoreRow;
+    };
+    void SortPass(ITreeDataProviderEvents* pObserver, const CVzGridDataSortOrder& order,
+                  std::vector<SortEntry>& children, ULONG& nExchangeCounter, int nFirst, int nLast);
+    int CompareStoreRows(ULONG nFirst, ULONG nSecond, const CVzGridDataSortOrder& order);
+    // The store column of a data column (negative ones reach the grid's outer columns), or 0 (the
+    // node column) for a column outside the store's data.
+    ULONG StoreColumnOf(int nDataColumn) const;
+    // The stored cell of a store row in a data column, null for none.
+    const CVzGridCell* StoreRowCell(ULONG nStoreRow, int nDataColumn);
 
 private:
     friend class CVzTreeGridCellNode;
@@ -186,13 +217,19 @@ private:
     ULONG OuterRowCount() const;
     // The store row of a node (its index among all nodes past the reserved rows).
     ULONG StoreRowOf(const CVzTreeGridCellNode* pNode) const;
-    // A node's index among all nodes: the numbering while it is current, else the walk over its
-    // previous siblings and ancestors.
+    // A node's index among all nodes, and its displayed row: its number while that is valid, else the
+    // walk over its previous siblings and ancestors.
     int AllIndexOf(const CVzTreeGridCellNode* pNode) const;
-    // Numbers every node once after a structure change, so that the grid's many row lookups while it
-    // paints cost no walk.
+    int DisplayedIndexOf(const CVzTreeGridCellNode* pNode) const;
+    // Numbers the nodes whose numbers a change made invalid, so that the grid's many row lookups while
+    // it paints cost no walk.
     void NumberAllNodes() const;
-    void OnStructureChanged() { ++m_nStructureGeneration; }
+    // Numbers stay valid in front of a change: appending to the tree, the way trees are built, keeps
+    // every number valid, and the new nodes are numbered as they come.
+    void OnAllNodesChanged(int nFirst);
+    void OnDisplayedRowsChanged(int nFirst);
+    void NumberInserted(NodeArray& nodes, int& nValid, int CVzTreeGridCellNode::*pIndex, int nFirst,
+                        int nCount);
     // Where the children from nPosition on start among all nodes and among the displayed rows.
     int AllIndexAt(CVzTreeGridCellNode* pParent, int nPosition) const;
     int DisplayedRowAt(CVzTreeGridCellNode* pParent, int nPosition) const;
@@ -200,9 +237,8 @@ private:
     void InsertDisplayedBlock(CVzTreeGridCellNode* pNode);
     void RemoveDisplayedRows(int nFirst, int nCount);
     void AppendDisplayedDescendants(CVzTreeGridCellNode* pNode, NodeArray& rows) const;
-    void AppendAllDescendants(CVzTreeGridCellNode* pNode, NodeArray& nodes) const;
-    // Moves a block of store rows so that it stands before the row that was at nTarget.
-    void MoveStoreRows(ULONG nFirst, ULONG nCount, ULONG nTarget);
+    // The node's children in the given order, their subtrees and store rows following them.
+    void ReorderChildren(CVzTreeGridCellNode* pNode, const std::vector<CVzTreeGridCellNode*>& children);
     void UpdateStoreReserve();
     CVzTreeGridCellNode* MakeNode(ULONG nStoreRow);
 
@@ -218,6 +254,7 @@ private:
     int m_nDefaultIndent = kDefaultIndent;
     CVzTreeGridWnd* m_pOwnerWindow = nullptr;
     CVzGridDataSortOrder m_rowSortOrder;
-    ULONG m_nStructureGeneration = 1;
-    mutable ULONG m_nNumberedGeneration = 0;
+    // Entries of the two arrays whose nodes hold their right index, counted from the front.
+    mutable int m_nNumberedNodes = 0;
+    int m_nNumberedRows = 0;
 };

@@ -5,6 +5,10 @@
 
 #include "toolkit/grid/tree/VzTreeGridCellNode.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Cell comparison for sorting: the leading argument and the style bits that take part (the check
@@ -16,19 +20,6 @@ constexpr DWORD kSortCompareExStyleMask = 0x80;
 } // namespace
 
 // ---- Moves and copies ----
-
-void CVzTreeGridDataProvider::MoveStoreRows(ULONG nFirst, ULONG nCount, ULONG nTarget)
-{
-    // Row by row, each to the place before the row that stood at the target, so the block keeps its
-    // order and every row keeps its cells.
-    if (nTarget < nFirst) {
-        for (ULONG k = 0; k < nCount; ++k)
-            m_pMemory->SeriesMove(false, nFirst + k, nTarget + k, nullptr);
-    } else if (nTarget > nFirst + nCount) {
-        for (ULONG k = 0; k < nCount; ++k)
-            m_pMemory->SeriesMove(false, nFirst, nTarget, nullptr);
-    }
-}
 
 bool CVzTreeGridDataProvider::CanMoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCellNode* pNewParent,
                                           int nPosition, bool bAllowIntoOwnSubtree, bool* pbIntoOwnSubtree)
@@ -100,34 +91,37 @@ bool CVzTreeGridDataProvider::MoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCe
         --nPosition;
     const int nBlock = pNode->GetDescendantCount(false) + 1;
     const int nShownBlock = pNode->IsHidden() ? 0 : pNode->GetDescendantCount(true) + 1;
-    const int nOldAll = pNode->GetRowIndex(false, true);
+    const int nOldAll = AllIndexOf(pNode);
     const ULONG nReservedRows = StoreReservedRows();
+    // The subtree stands as one block among all nodes.
+    NodeArray block;
+    block.SetSize(nBlock);
+    for (int i = 0; i < nBlock; ++i)
+        block[i] = m_arrAllNodes[nOldAll + i];
 
     // Out of the old place: arrays, links and counters.
     if (pNode->IsDisplayed())
-        RemoveDisplayedRows(pNode->GetRowIndex(true, false), nShownBlock);
+        RemoveDisplayedRows(DisplayedIndexOf(pNode), nShownBlock);
     m_arrAllNodes.RemoveAt(nOldAll, nBlock);
-    OnStructureChanged();
+    OnAllNodesChanged(nOldAll);
     pOldParent->m_arrChildren.RemoveAt(nOldSibling);
     pOldParent->RelinkChildren(nOldSibling);
     pOldParent->AddTotalCount(-nBlock);
     pOldParent->AddDisplayedCount(-nShownBlock);
 
     // Into the new one. Totals stay exact above collapsed ancestors too, since rows are found by them.
+    const int nNewAll = AllIndexAt(pNewParent, nPosition);
     pNewParent->m_arrChildren.InsertAt(nPosition, pNode);
     pNode->m_pParent = pNewParent;
     pNewParent->RelinkChildren(nPosition);
     pNewParent->AddTotalCount(nBlock);
     pNewParent->AddDisplayedCount(nShownBlock);
-    const int nNewAll = pNode->GetRowIndex(false, true);
-    NodeArray block;
-    block.Add(pNode);
-    AppendAllDescendants(pNode, block);
     m_arrAllNodes.InsertAt(nNewAll, &block);
+    OnAllNodesChanged(nNewAll);
     if (pNode->IsDisplayed())
         InsertDisplayedBlock(pNode);
     const ULONG nTarget = ULONG(nNewAll < nOldAll ? nNewAll : nNewAll + nBlock);
-    MoveStoreRows(nReservedRows + ULONG(nOldAll), ULONG(nBlock), nReservedRows + nTarget);
+    m_pMemory->MoveRowBlock(nReservedRows + ULONG(nOldAll), ULONG(nBlock), nReservedRows + nTarget);
     return true;
 }
 
@@ -195,36 +189,58 @@ bool CVzTreeGridDataProvider::SortChildren(CVzTreeGridCellNode* pNode, const CVz
         return false;
     if (pObserver)
         pObserver->OnSortBegin();
-    // A pass ends sorted unless it exchanged something; repeating until one exchanges nothing is the
-    // guard against a comparison that is not a strict order.
-    bool bSorted = true;
+    // The exchanges run on a copy of the child order, and the tree takes the result in one step: an
+    // exchange in the tree would move two subtrees through every array.
+    // Each child with its store row, found in one walk over the children.
+    std::vector<SortEntry> children(size_t(pNode->GetChildCount()));
+    ULONG nStoreRow = StoreReservedRows() + ULONG(pNode->GetParent() ? AllIndexOf(pNode) + 1 : 0);
+    for (int i = 0; i < pNode->GetChildCount(); ++i) {
+        CVzTreeGridCellNode* pChild = pNode->GetChildAt(i);
+        children[size_t(i)] = {pChild, nStoreRow};
+        nStoreRow += ULONG(pChild->m_nTotalCount) + 1;
+    }
+    // Passes repeat until one exchanges nothing: the guard against a comparison that is not a strict
+    // order.
+    bool bChanged = false;
     ULONG nExchanges;
     do {
         nExchanges = 0;
-        bSorted = SortPass(pObserver, order, pNode, nExchanges, 0, pNode->GetChildCount() - 1);
-    } while (bSorted && nExchanges > 0);
+        SortPass(pObserver, order, children, nExchanges, 0, int(children.size()) - 1);
+        bChanged = bChanged || nExchanges > 0;
+    } while (nExchanges > 0);
+    if (bChanged) {
+        std::vector<CVzTreeGridCellNode*> nodes(children.size());
+        for (size_t i = 0; i < children.size(); ++i)
+            nodes[i] = children[i].pNode;
+        ReorderChildren(pNode, nodes);
+    }
     if (pObserver)
         pObserver->OnSortEnd();
-    return bSorted;
+    return true;
 }
 
-bool CVzTreeGridDataProvider::SortPass(ITreeDataProviderEvents* pObserver, const CVzGridDataSortOrder& order,
-                                       CVzTreeGridCellNode* pNode, ULONG& nExchangeCounter, int nFirst,
+void CVzTreeGridDataProvider::SortPass(ITreeDataProviderEvents* pObserver, const CVzGridDataSortOrder& order,
+                                       std::vector<SortEntry>& children, ULONG& nExchangeCounter, int nFirst,
                                        int nLast)
 {
     // Partitions around the middle child, following the pivot child when it is exchanged.
     while (nFirst < nLast) {
         int i = nFirst, j = nLast, nPivot = nFirst + (nLast - nFirst) / 2;
         while (i <= j) {
-            while (i < nLast && CompareChildren(i, nPivot, pNode, order) < 0)
+            while (i < nLast && CompareStoreRows(children[size_t(i)].nStoreRow,
+                                                 children[size_t(nPivot)].nStoreRow, order) < 0)
                 ++i;
-            while (j > nFirst && CompareChildren(j, nPivot, pNode, order) > 0)
+            while (j > nFirst && CompareStoreRows(children[size_t(j)].nStoreRow,
+                                                  children[size_t(nPivot)].nStoreRow, order) > 0)
                 --j;
             if (i > j)
                 break;
-            if (i != j && CompareChildren(i, j, pNode, order) != 0) {
-                if (!ExchangeChildren(i, j, nExchangeCounter, pObserver, pNode))
-                    return false;
+            if (i != j && CompareStoreRows(children[size_t(i)].nStoreRow, children[size_t(j)].nStoreRow, order) != 0) {
+                if (pObserver)
+                    pObserver->OnChildrenExchanged(children[size_t(i)].pNode, children[size_t(j)].pNode,
+                                                   nExchangeCounter);
+                ++nExchangeCounter;
+                std::swap(children[size_t(i)], children[size_t(j)]);
                 if (nPivot == i)
                     nPivot = j;
                 else if (nPivot == j)
@@ -235,16 +251,60 @@ bool CVzTreeGridDataProvider::SortPass(ITreeDataProviderEvents* pObserver, const
         }
         // The smaller side recurses, the larger one loops: the stack stays logarithmic.
         if (j - nFirst < nLast - i) {
-            if (nFirst < j && !SortPass(pObserver, order, pNode, nExchangeCounter, nFirst, j))
-                return false;
+            if (nFirst < j)
+                SortPass(pObserver, order, children, nExchangeCounter, nFirst, j);
             nFirst = i;
         } else {
-            if (i < nLast && !SortPass(pObserver, order, pNode, nExchangeCounter, i, nLast))
-                return false;
+            if (i < nLast)
+                SortPass(pObserver, order, children, nExchangeCounter, i, nLast);
             nLast = j;
         }
     }
-    return true;
+}
+
+void CVzTreeGridDataProvider::ReorderChildren(CVzTreeGridCellNode* pNode,
+                                              const std::vector<CVzTreeGridCellNode*>& children)
+{
+    // Each child's subtree is one block among all nodes (and, shown, among the displayed rows); the
+    // blocks are laid out again in the new order, and the store's rows follow the nodes.
+    const bool bShown = pNode->IsDisplayed() && pNode->IsExpanded();
+    const int nAllStart = pNode->GetParent() ? AllIndexOf(pNode) + 1 : 0;
+    const int nRowStart = !bShown ? 0 : pNode->GetParent() ? DisplayedIndexOf(pNode) + 1 : 0;
+    std::vector<int> allStarts(children.size()), rowStarts(children.size());
+    int nAll = nAllStart, nRow = nRowStart;
+    for (int i = 0; i < pNode->GetChildCount(); ++i) {
+        const CVzTreeGridCellNode* pChild = pNode->GetChildAt(i);
+        allStarts[size_t(pChild->GetSiblingIndex())] = nAll;
+        rowStarts[size_t(pChild->GetSiblingIndex())] = nRow;
+        nAll += pChild->m_nTotalCount + 1;
+        if (!pChild->IsHidden())
+            nRow += pChild->m_nDisplayedCount + 1;
+    }
+    std::vector<ULONG> storeOrder;
+    storeOrder.reserve(size_t(nAll - nAllStart));
+    std::vector<CVzTreeGridCellNode*> rows;
+    rows.reserve(size_t(nRow - nRowStart));
+    for (const CVzTreeGridCellNode* pChild : children) {
+        const int nFrom = allStarts[size_t(pChild->GetSiblingIndex())];
+        for (int k = 0; k <= pChild->m_nTotalCount; ++k)
+            storeOrder.push_back(ULONG(nFrom - nAllStart + k));
+        if (bShown && !pChild->IsHidden()) {
+            const int nRowFrom = rowStarts[size_t(pChild->GetSiblingIndex())];
+            for (int k = 0; k <= pChild->m_nDisplayedCount; ++k)
+                rows.push_back(m_arrDisplayed[nRowFrom + k]);
+        }
+    }
+    std::vector<CVzTreeGridCellNode*> all(storeOrder.size());
+    for (size_t i = 0; i < storeOrder.size(); ++i)
+        all[i] = m_arrAllNodes[nAllStart + int(storeOrder[i])];
+    std::copy(all.begin(), all.end(), m_arrAllNodes.GetData() + nAllStart);
+    OnAllNodesChanged(nAllStart);
+    std::copy(rows.begin(), rows.end(), m_arrDisplayed.GetData() + nRowStart);
+    OnDisplayedRowsChanged(nRowStart);
+    m_pMemory->ReorderRows(StoreReservedRows() + ULONG(nAllStart), storeOrder);
+    for (size_t i = 0; i < children.size(); ++i)
+        pNode->m_arrChildren[INT_PTR(i)] = children[i];
+    pNode->RelinkChildren(0);
 }
 
 int CVzTreeGridDataProvider::CompareCells(const CVzGridCell* pFirst, const CVzGridCell* pSecond) const
@@ -260,43 +320,30 @@ int CVzTreeGridDataProvider::CompareCells(const CVzGridCell* pFirst, const CVzGr
 int CVzTreeGridDataProvider::CompareChildren(int nFirst, int nSecond, CVzTreeGridCellNode* pNode,
                                              const CVzGridDataSortOrder& order)
 {
+    if (nFirst == nSecond)
+        return 0;
+    return CompareStoreRows(StoreRowOf(pNode->GetChildAt(nFirst)), StoreRowOf(pNode->GetChildAt(nSecond)), order);
+}
+
+int CVzTreeGridDataProvider::CompareStoreRows(ULONG nFirst, ULONG nSecond, const CVzGridDataSortOrder& order)
+{
     if (nFirst == nSecond || order.IsEmpty())
         return 0;
-    CVzTreeGridCellNode* pFirst = pNode->GetChildAt(nFirst);
-    CVzTreeGridCellNode* pSecond = pNode->GetChildAt(nSecond);
     for (int i = 0; i < order.GetCount(); ++i) {
         const VzGridSortItem& item = order.GetAt(i);
-        const CVzGridCell* pCellFirst = GetNodeCell(pFirst, item.m_nIndex);
-        const CVzGridCell* pCellSecond = GetNodeCell(pSecond, item.m_nIndex);
+        const CVzGridCell* pCellFirst = StoreRowCell(nFirst, item.m_nIndex);
+        const CVzGridCell* pCellSecond = StoreRowCell(nSecond, item.m_nIndex);
         const int nResult = item.IsAscending() ? CompareCells(pCellFirst, pCellSecond)
                                                : CompareCells(pCellSecond, pCellFirst);
         if (nResult != 0)
             return nResult;
     }
     // Equal keys: the first key's cells decide by address, so two existing cells never compare equal.
-    const CVzGridCell* pCellFirst = GetNodeCell(pFirst, order.GetAt(0).m_nIndex);
-    const CVzGridCell* pCellSecond = GetNodeCell(pSecond, order.GetAt(0).m_nIndex);
+    const CVzGridCell* pCellFirst = StoreRowCell(nFirst, order.GetAt(0).m_nIndex);
+    const CVzGridCell* pCellSecond = StoreRowCell(nSecond, order.GetAt(0).m_nIndex);
     if (!pCellFirst || !pCellSecond || pCellFirst == pCellSecond)
         return 0;
     return pCellFirst < pCellSecond ? -1 : 1;
-}
-
-bool CVzTreeGridDataProvider::ExchangeChildren(int nFirst, int nSecond, ULONG& nExchangeCounter,
-                                               ITreeDataProviderEvents* pObserver, CVzTreeGridCellNode* pNode)
-{
-    const int nLow = nFirst < nSecond ? nFirst : nSecond;
-    const int nHigh = nFirst < nSecond ? nSecond : nFirst;
-    CVzTreeGridCellNode* pLow = pNode->GetChildAt(nLow);
-    CVzTreeGridCellNode* pHigh = pNode->GetChildAt(nHigh);
-    if (pObserver)
-        pObserver->OnChildrenExchanged(pNode->GetChildAt(nFirst), pNode->GetChildAt(nSecond),
-                                       nExchangeCounter);
-    ++nExchangeCounter;
-    // A true exchange: the later child to the earlier place, then the earlier one to the later place,
-    // so that the children between keep theirs and the partition stays valid.
-    if (!MoveNode(pHigh, pNode, nLow))
-        return false;
-    return nHigh == nLow + 1 || MoveNode(pLow, pNode, nHigh + 1);
 }
 
 // ---- Reserved lines ----

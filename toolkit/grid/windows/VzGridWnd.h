@@ -236,6 +236,9 @@ public:
                                     bool bRedraw);
     virtual bool FitRowToContent(int nRow, int nRowType, bool bOuter, bool bInner, bool bInViewOnly,
                                  bool bRedraw);
+    // The width the cells of the inner column need to show whole, without the column's spaces: what
+    // FitColumnToContent gives it. 0 when no cell is measured.
+    int MeasureColumnContent(int nColumn, bool bInViewOnly);
     virtual void AdjustFitColumnCell(int& nSize, CVzGridCell* pCell, int nColumn, int nRow, int nColumnType,
                                      int nRowType)
     {
@@ -495,6 +498,8 @@ protected:
     void SetUserExtent(bool bColumns, int nIndex, int nExtent);
     bool FitLineToContent(bool bColumns, int nIndex, int nType, bool bOuter, bool bInner, bool bInViewOnly,
                           bool bRedraw);
+    // The largest extent the cells across the line need; 0 for an index outside its area.
+    int MeasureLineContent(bool bColumns, int nIndex, int nType, bool bOuter, bool bInner, bool bInViewOnly);
     bool IsFitting(bool bColumns) const;
     bool AreaCounts(int nColumnType, int nRowType, int& nColumns, int& nRows) const;
     // Paints one cell (background by the grid or the cell, then the cell) in the rectangles given.

@@ -112,8 +112,14 @@ CVzGridWnd::HeaderDragEnd CVzGridWnd::RunHeaderDragLoop(CVzGridCell* pCell, cons
         if (!::IsWindow(hWnd) || g_pDraggedHeaderCell != pCell)
             return HeaderDragEnd::kCancelled;
         const UINT m = msg.message;
-        if (m == WM_LBUTTONUP && msg.hwnd == hWnd)
+        if (m == WM_LBUTTONUP && msg.hwnd == hWnd) {
+            // The queue keeps only the last of several moves: a fast gesture's release point may be
+            // the first news of where the drop goes.
+            const CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+            if (CPoint(point - ptStart) != ptLastOffset)
+                TrackHeaderDrop(pCell, hit, point, bValidDrop, bRemoveOnDrop, nOutsideTarget);
             return HeaderDragEnd::kDropped;
+        }
         if (m == WM_MOUSEMOVE && msg.hwnd == hWnd) {
             const CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
             const CPoint offset = point - ptStart;

@@ -467,18 +467,22 @@ bool CVzGridWnd::FitColumnToContent(int nColumn, int nColumnType, bool bOuter, b
     return FitLineToContent(true, nColumn, nColumnType, bOuter, bInner, bInViewOnly, bRedraw);
 }
 
+int CVzGridWnd::MeasureColumnContent(int nColumn, bool bInViewOnly)
+{
+    return MeasureLineContent(true, nColumn, 0, false, true, bInViewOnly);
+}
+
 bool CVzGridWnd::FitRowToContent(int nRow, int nRowType, bool bOuter, bool bInner, bool bInViewOnly,
                                  bool bRedraw)
 {
     return FitLineToContent(false, nRow, nRowType, bOuter, bInner, bInViewOnly, bRedraw);
 }
 
-bool CVzGridWnd::FitLineToContent(bool bColumns, int nIndex, int nType, bool bOuter, bool bInner,
-                                  bool bInViewOnly, bool bRedraw)
+int CVzGridWnd::MeasureLineContent(bool bColumns, int nIndex, int nType, bool bOuter, bool bInner,
+                                   bool bInViewOnly)
 {
-    if (nIndex < 0 || (!bOuter && !bInner) ||
-        (m_dwScrollItemStyle & (bColumns ? kStyleUniformColumns : kStyleUniformRows)))
-        return false;
+    if (nIndex < 0 || (!bOuter && !bInner))
+        return 0;
     // The cells across the line: (other-axis index, other-axis type).
     std::vector<std::pair<int, int>> across;
     const int nNearOuter = bColumns ? GetOuterRowCountTop() : GetOuterColumnCountLeft();
@@ -496,7 +500,7 @@ bool CVzGridWnd::FitLineToContent(bool bColumns, int nIndex, int nType, bool bOu
         else
             GetVisibleColumnRange(nFirst, nLast, nAt);
         if (nLast < nFirst)
-            return false;
+            return 0;
         if (nType != 0 || bInner)
             for (int i = nFirst; i <= nLast; ++i)
                 across.emplace_back(i, 0);
@@ -508,7 +512,7 @@ bool CVzGridWnd::FitLineToContent(bool bColumns, int nIndex, int nType, bool bOu
                                    ? (bColumns ? GetOuterColumnCountRight() : GetOuterRowCountBottom())
                                    : (bColumns ? GetColumnCount() : GetRowCount());
         if (nIndex >= nAreaCount)
-            return false;
+            return 0;
         const int nInnerCount = bColumns ? GetRowCount() : GetColumnCount();
         if (nType != 0) {
             if (bOuter)
@@ -548,6 +552,16 @@ bool CVzGridWnd::FitLineToContent(bool bColumns, int nIndex, int nType, bool bOu
         }
         ::SelectObject(dc.GetSafeHdc(), hOldFont);
     }
+    return nLargest;
+}
+
+bool CVzGridWnd::FitLineToContent(bool bColumns, int nIndex, int nType, bool bOuter, bool bInner,
+                                  bool bInViewOnly, bool bRedraw)
+{
+    if (nIndex < 0 || (!bOuter && !bInner) ||
+        (m_dwScrollItemStyle & (bColumns ? kStyleUniformColumns : kStyleUniformRows)))
+        return false;
+    const int nLargest = MeasureLineContent(bColumns, nIndex, nType, bOuter, bInner, bInViewOnly);
     if (nType != 0) {
         if (nLargest == 0)
             return false;

@@ -51,8 +51,9 @@ TEST(VzGridDataProviderMemory, FailedInsertsLeaveTheTableAsItWas)
     } rows[] = {
         {"table does not grow", 0, [](CVzGridDataProvider& p) { return p.InsertColumns(2, 3); }},
         {"second new column array", 2, [](CVzGridDataProvider& p) { return p.InsertColumns(2, 3); }},
-        {"third column array to grow", 2, [](CVzGridDataProvider& p) { return p.InsertRows(1, 4); }},
-        {"first column array to grow", 0, [](CVzGridDataProvider& p) { return p.InsertRows(5, 1); }},
+        // Row arrays have room for a few more rows; these need them to grow.
+        {"third column array to grow", 2, [](CVzGridDataProvider& p) { return p.InsertRows(1, 40); }},
+        {"first column array to grow", 0, [](CVzGridDataProvider& p) { return p.InsertRows(5, 20); }},
     };
     for (const Row& row : rows) {
         pTables->m_nCallsLeft = row.nCallsLeft;
@@ -64,6 +65,60 @@ TEST(VzGridDataProviderMemory, FailedInsertsLeaveTheTableAsItWas)
     EXPECT_TRUE(provider.InsertColumns(4, 1));
     EXPECT_EQ(7, ValueOf(provider.LookupCell(3, 4, nullptr, false, false)));
     pTables->Release();
+}
+
+// A table of 2 columns by 8 rows whose cells hold column * 100 + row.
+void FillNumbered(CVzGridDataProviderMemory& provider)
+{
+    provider.InsertColumns(0, 2);
+    provider.InsertRows(0, 8);
+    for (ULONG c = 0; c < 2; ++c) {
+        for (ULONG r = 0; r < 8; ++r) {
+            CTestValueCell value(int(c * 100 + r));
+            provider.FillCellBlock(c, r, 1, 1, &value, true, nullptr, false, false);
+        }
+    }
+}
+
+TEST(VzGridDataProviderMemory, RowBlocksMoveAsRowsMovedOneByOne)
+{
+    struct Row
+    {
+        ULONG nFirst, nCount, nTarget;
+    } rows[] = {{5, 3, 1}, {0, 2, 8}, {2, 3, 6}, {3, 2, 4}, {0, 8, 0}, {6, 2, 0}};
+    for (const Row& row : rows) {
+        CVzGridDataProviderMemory block, single;
+        FillNumbered(block);
+        FillNumbered(single);
+        EXPECT_TRUE(block.MoveRowBlock(row.nFirst, row.nCount, row.nTarget));
+        for (ULONG k = 0; k < row.nCount; ++k) {
+            if (row.nTarget < row.nFirst)
+                single.SeriesMove(false, row.nFirst + k, row.nTarget + k, nullptr);
+            else
+                single.SeriesMove(false, row.nFirst, row.nTarget, nullptr);
+        }
+        EXPECT_EQ(Snapshot(single), Snapshot(block)) << row.nFirst << " " << row.nCount << " " << row.nTarget;
+    }
+    CVzGridDataProviderMemory provider;
+    FillNumbered(provider);
+    const Table before = Snapshot(provider);
+    EXPECT_FALSE(provider.MoveRowBlock(6, 3, 0)) << "block past the end";
+    EXPECT_FALSE(provider.MoveRowBlock(0, 2, 9)) << "target past the end";
+    EXPECT_EQ(before, Snapshot(provider));
+}
+
+TEST(VzGridDataProviderMemory, RowsReorderOnlyByAWholePermutation)
+{
+    CVzGridDataProviderMemory provider;
+    FillNumbered(provider);
+    ASSERT_TRUE(provider.ReorderRows(2, {3, 0, 2, 1}));
+    EXPECT_EQ((std::vector<int>{0, 1, 5, 2, 4, 3, 6, 7}), Snapshot(provider)[0]);
+    EXPECT_EQ((std::vector<int>{100, 101, 105, 102, 104, 103, 106, 107}), Snapshot(provider)[1]);
+    const Table before = Snapshot(provider);
+    EXPECT_FALSE(provider.ReorderRows(2, {0, 0, 1})) << "a row twice";
+    EXPECT_FALSE(provider.ReorderRows(2, {0, 3})) << "a row outside the range";
+    EXPECT_FALSE(provider.ReorderRows(6, {0, 1, 2})) << "range past the end";
+    EXPECT_EQ(before, Snapshot(provider));
 }
 
 TEST(VzGridDataProviderMemory, FillStopsAtAFailingCellAndKeepsWhatWasDone)

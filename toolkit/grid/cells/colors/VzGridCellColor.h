@@ -72,6 +72,11 @@ public:
     void GetVariant(VARIANT& value) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
     HRESULT ParseText(LPCTSTR pszText) const override;
+    // The ellipsis button opens the colour dialog; the others act as for any cell.
+    void OnButtonPressed(const GridCellPlace& place, int nKind, const CRect& rcButton) override;
+    // The colour menu, with the default or random button and the custom-colour button as the button
+    // flags ask; the custom-colour button opens the colour dialog.
+    bool TrackDropDown(const GridCellPlace& place) override;
 
     virtual int GetTextForm() const { return m_nTextForm; }
     // Answers the old form.
@@ -99,6 +104,9 @@ public:
 
 private:
     void SetDefaults();
+    // The colour dialog over the grid, started from the colour without its top byte; on OK the choice
+    // is stored and the grid told. False when it was cancelled.
+    bool ChooseInDialog(const GridCellPlace& place);
 
     BYTE m_nButtonFlags = kButtonCustom;
     CString m_strRandomText;

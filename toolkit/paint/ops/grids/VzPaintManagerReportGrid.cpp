@@ -74,7 +74,7 @@ bool CVzPaintManagerNativeXP::PaintReportHeaderCell(CDC& dc, const RECT& rect, C
         return false;
     if (AsColumn(pSource)) {
         const bool pressed = (dwStateFlags & (kStatePressed | kStatePushed)) ||
-                             (pGrid && (pGrid->m_dwReportOptions & CVzReportGridWnd::kOptionHeaderFrame2));
+                             (pGrid && pGrid->HasHeaderFrameOption());
         uxTheme.DrawClassPart(hWnd, L"HEADER", dc.m_hDC, HP_HEADERITEM, pressed ? 2 : 1, rect);
     }
     return true;
@@ -109,7 +109,7 @@ bool CVzPaintManagerOffice2007_Impl::PaintReportHeaderCell(CDC& dc, const RECT& 
                            m_arrScrollHeaderColors[kColorHeaderTop], true, kGradientSteps);
     if (CVzReportGridColumn* pColumn = AsColumn(pSource)) {
         CVzReportGridWnd* pGrid = pColumn->GetReportGrid();
-        const bool fillsRest = pGrid && (pGrid->m_dwReportStyle & CVzReportGridWnd::kStyleLastColumnFills) &&
+        const bool fillsRest = pGrid && pGrid->FitsColumnsToClient() &&
                                pGrid->IsLastColumn(pColumn);
         if (!fillsRest)
             dc.FillSolidRect(rect.right - 1, rect.top + kShortSeparatorInset, 1,

@@ -1,0 +1,204 @@
+// The report grid window under the display, driven by real pointer and key input: header presses
+// that sort, a header dragged into the group area, group buttons clicked, reordered and dragged away,
+// Escape during a drag, and pictures of a grouped report with previews in two themes.
+#include "tests/toolkit/grid/report/ReportGridFixture.h"
+
+#include <filesystem>
+
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
+#include "tests/support/WindowTestHarness.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/report/VzReportGridGroupAreaWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+
+namespace {
+
+constexpr int kClientWidth = 440, kClientHeight = 320;
+
+HWND ParentWindow()
+{
+    static HWND s_hParent = nullptr;
+    if (!s_hParent || !::IsWindow(s_hParent))
+        s_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10,
+                                      100, 100, nullptr, nullptr, nullptr, nullptr);
+    RECT rc = {0, 0, kClientWidth, kClientHeight};
+    ::AdjustWindowRectEx(&rc, WS_POPUP | WS_BORDER, FALSE, 0);
+    ::SetWindowPos(s_hParent, HWND_TOP, 10, 10, rc.right - rc.left, rc.bottom - rc.top, SWP_NOACTIVATE);
+    return s_hParent;
+}
+
+const std::vector<ReportRecord> kPeople = {
+    {L"Sweden", L"Lund", L"Anna"},  {L"Norway", L"Oslo", L"Bjorn"}, {L"Sweden", L"Malmo", L"Carl"},
+    {L"Norway", L"Bergen", L"Dag"}, {L"Sweden", L"Lund", L"Eva"},   {L"Denmark", L"Aarhus", L"Frida"},
+};
+
+class ReportWindowTest : public ReportGridFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_hParent = ParentWindow();
+        ::SetForegroundWindow(m_hParent);
+        WindowTest::PumpUntilIdle();
+        MakeGrid(m_hParent, RECT{0, 0, kClientWidth, kClientHeight});
+        AddRecords(kPeople);
+        Grid().ShowGroupArea(true);
+        Grid().SetFocus();
+        Settle();
+    }
+    void Settle()
+    {
+        Grid().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        WindowTest::PumpUntilIdle();
+    }
+    CPoint Screen(CWnd* pWnd, CPoint pt)
+    {
+        pWnd->ClientToScreen(&pt);
+        return pt;
+    }
+    // The middle of a shown column's header cell, on the screen.
+    CPoint HeaderCentre(const wchar_t* name)
+    {
+        const int nColumn = Grid().GetReportDataProvider()->FindActiveColumn(Column(name));
+        CRect rcCell;
+        EXPECT_TRUE(Grid().GetCellRects(nColumn, 0, 0, -1, &rcCell));
+        return Screen(&Grid(), rcCell.CenterPoint());
+    }
+    CPoint GroupButtonCentre(int nIndex)
+    {
+        return Screen(Grid().GetGroupArea(), Grid().GetGroupArea()->GetButtonRect(nIndex).CenterPoint());
+    }
+    static void Drag(CPoint ptFrom, CPoint ptTo, bool bEscape = false)
+    {
+        WindowTest::SendMouse(ptFrom);
+        WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(ptFrom + CPoint(8, 8));
+        WindowTest::QueueMouse(CPoint((ptFrom.x + ptTo.x) / 2, (ptFrom.y + ptTo.y) / 2));
+        WindowTest::QueueMouse(ptTo);
+        if (bEscape) {
+            INPUT key[2] = {};
+            key[0].type = key[1].type = INPUT_KEYBOARD;
+            key[0].ki.wVk = key[1].ki.wVk = VK_ESCAPE;
+            key[1].ki.dwFlags = KEYEVENTF_KEYUP;
+            ::SendInput(2, key, sizeof(INPUT));
+        }
+        WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP);
+        WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
+        WindowTest::PumpUntilIdle();
+    }
+    static void Click(CPoint pt)
+    {
+        WindowTest::SendMouse(pt);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+        WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
+        WindowTest::PumpUntilIdle();
+    }
+    void WritePicture(const std::string& name)
+    {
+        Settle();
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreen(m_hParent, capture));
+        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/grid/report/" + name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
+    }
+
+    HWND m_hParent = nullptr;
+};
+
+TEST_F(ReportWindowTest, HeaderPressesSort)
+{
+    Click(HeaderCentre(L"Name"));
+    EXPECT_EQ(OrderText(), L"+Name/0");
+    EXPECT_EQ(Rows(), L"Anna|Bjorn|Carl|Dag|Eva|Frida");
+    Click(HeaderCentre(L"Name"));
+    EXPECT_EQ(OrderText(), L"-Name/0");
+    EXPECT_EQ(Rows(), L"Frida|Eva|Dag|Carl|Bjorn|Anna");
+}
+
+TEST_F(ReportWindowTest, HeaderDraggedIntoTheGroupAreaGroups)
+{
+    CRect rcArea;
+    Grid().GetGroupArea()->GetWindowRect(&rcArea);
+    ASSERT_GE(rcArea.Height(), CVzReportGridGroupAreaWnd::kDefaultMinHeight);
+    Drag(HeaderCentre(L"Country"), rcArea.CenterPoint());
+    EXPECT_EQ(OrderText(), L"+Country/1");
+    EXPECT_FALSE(Column(L"Country")->IsActive()); // grouped columns leave the header
+    EXPECT_EQ(Rows(), L"[Country : Denmark]|Frida|[Country : Norway]|Bjorn|Dag|[Country : Sweden]|Anna|Carl|Eva");
+    // A second column dropped before the first button becomes the first group level.
+    Drag(HeaderCentre(L"City"), GroupButtonCentre(0) - CPoint(20, 0));
+    EXPECT_EQ(OrderText(), L"+City,+Country/2");
+    WritePicture("group_area_two_levels");
+}
+
+TEST_F(ReportWindowTest, GroupButtonsClickReorderAndLeave)
+{
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+City"}, 2), true, true));
+    Settle();
+    Click(GroupButtonCentre(1));
+    EXPECT_EQ(OrderText(), L"+Country,-City/2"); // only that group's direction
+    // The first button behind the last: the former second level comes first.
+    const CRect rcLast = Grid().GetGroupArea()->GetButtonRect(1);
+    Drag(GroupButtonCentre(0), Screen(Grid().GetGroupArea(), CPoint(rcLast.right + 6, rcLast.CenterPoint().y)));
+    EXPECT_EQ(OrderText(), L"-City,+Country/2");
+    // Escape during a drag drops nothing.
+    Drag(GroupButtonCentre(0), HeaderCentre(L"Name"), true);
+    EXPECT_EQ(OrderText(), L"-City,+Country/2");
+    // Onto the header: ungrouped and shown there.
+    Drag(GroupButtonCentre(0), HeaderCentre(L"Name"));
+    EXPECT_EQ(OrderText(), L"+Country/1");
+    EXPECT_TRUE(Column(L"City")->IsActive());
+    // Anywhere else: ungrouped and hidden.
+    CRect rcGrid;
+    Grid().GetWindowRect(&rcGrid);
+    Drag(GroupButtonCentre(0), CPoint(rcGrid.CenterPoint().x, rcGrid.bottom - 20));
+    EXPECT_EQ(OrderText(), L"/0");
+    EXPECT_FALSE(Column(L"Country")->IsActive());
+}
+
+TEST_F(ReportWindowTest, KeysMoveTheFocusOverGroupRows)
+{
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+Name"}, 1), true, true));
+    Grid().SetFocusedNode(Grid().GetNodeAtRow(0), 0, true);
+    Settle();
+    WindowTest::SendChord({VK_DOWN});
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(NameOf(Grid().GetFocusedNode()), L"Frida");
+    // Left on a record goes to its group row; Left again collapses it.
+    WindowTest::SendChord({VK_LEFT});
+    WindowTest::SendChord({VK_LEFT});
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(Grid().GetFocusedNode(), Grid().GetNodeAtRow(0));
+    EXPECT_FALSE(Grid().GetNodeAtRow(0)->IsExpanded());
+}
+
+TEST_F(ReportWindowTest, PicturesOfAGroupedReportWithPreviews)
+{
+    for (const wchar_t* name : {L"Anna", L"Dag"}) {
+        CVzReportGridItem* pItem = Record(name);
+        ASSERT_NE(pItem, nullptr);
+        pItem->GetPreviewCell(RUNTIME_CLASS(CVzGridCellString))->SetText(L"Preview: called back on Tuesday", false);
+    }
+    Grid().EnablePreview(true, true);
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+Name"}, 1), true, true));
+    Grid().SetFocusedNode(Record(L"Anna"), 0, true);
+    Settle();
+    // A record with a preview is taller than one without.
+    int nBefore = 0, nAfter = 0;
+    const int nWith = Grid().GetRowExtent(Grid().GetNodeRowIndex(Record(L"Anna")), nBefore, nAfter);
+    const int nWithout = Grid().GetRowExtent(Grid().GetNodeRowIndex(Record(L"Carl")), nBefore, nAfter);
+    EXPECT_GT(nWith, nWithout);
+    WritePicture("grouped_with_preview_base");
+
+    g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    Grid().ModifyExStyle(CVzGridWnd::kExThemeFirst, 0, false);
+    WritePicture("grouped_with_preview_office2007");
+    g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager);
+}
+
+} // namespace

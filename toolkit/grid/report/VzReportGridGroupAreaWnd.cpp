@@ -1,0 +1,520 @@
+// CVzReportGridGroupAreaWnd
+//   construction and the window
+//   layout and hit tests
+//   painting
+//   pressing, clicking and dragging a button
+#include "toolkit/grid/report/VzReportGridGroupAreaWnd.h"
+
+#include "framework/include/afxpriv.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/grid/report/VzReportGridWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CVzReportGridGroupAreaWnd, CWnd)
+
+bool CVzReportGridGroupAreaWnd::s_bDragActive = false;
+
+namespace {
+
+constexpr UINT kClassStyle = CS_DBLCLKS | CS_GLOBALCLASS;
+constexpr int kTextColorIndex = 18;
+// The drag image's bottom edge stands this far below the press point.
+constexpr int kImageBelowPress = 4;
+constexpr UINT kHintFormat = DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX;
+
+bool RegisterGroupAreaClass()
+{
+    WNDCLASS wc = {};
+    if (::GetClassInfo(AfxGetInstanceHandle(), CVzReportGridGroupAreaWnd::kWindowClassName, &wc))
+        return true;
+    wc.style = kClassStyle;
+    wc.lpfnWndProc = ::DefWindowProc;
+    wc.hInstance = AfxGetInstanceHandle();
+    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = CVzReportGridGroupAreaWnd::kWindowClassName;
+    return AfxRegisterClass(&wc) != FALSE;
+}
+
+} // namespace
+
+// ---- Construction and the window ----
+
+CVzReportGridGroupAreaWnd::CVzReportGridGroupAreaWnd(CVzReportGridWnd* pGrid) : m_pGrid(pGrid)
+{
+}
+
+CVzReportGridGroupAreaWnd::~CVzReportGridGroupAreaWnd() = default;
+
+bool CVzReportGridGroupAreaWnd::Create(CWnd* pParent, const RECT& rect, UINT nId, DWORD dwStyle)
+{
+    if (!RegisterGroupAreaClass())
+        return false;
+    m_bCreating = true;
+    const BOOL bCreated = CWnd::Create(kWindowClassName, nullptr, dwStyle, rect, pParent, nId);
+    m_bCreating = false;
+    if (!bCreated)
+        return false;
+    if (!InitGroupArea())
+        AfxThrowMemoryException();
+    return true;
+}
+
+void CVzReportGridGroupAreaWnd::PostNcDestroy()
+{
+    delete this;
+}
+
+void CVzReportGridGroupAreaWnd::SetMargins(const RECT& rcMargins)
+{
+    m_rcMargins.SetRect(std::max<LONG>(rcMargins.left, 0), std::max<LONG>(rcMargins.top, 0),
+                        std::max<LONG>(rcMargins.right, 0), std::max<LONG>(rcMargins.bottom, 0));
+}
+
+const CVzReportGridSortOrder* CVzReportGridGroupAreaWnd::GetSortOrder()
+{
+    if (!m_pGrid || !m_pGrid->GetSafeHwnd())
+        return nullptr;
+    return &m_pGrid->GetSortOrder();
+}
+
+LRESULT CVzReportGridGroupAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SIZEPARENT:
+        return OnSizeParent(reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam));
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        CDC* pDC = BeginPaint(&ps);
+        CRect rcClient;
+        GetClientRect(&rcClient);
+        CDC memory;
+        CBitmap bitmap;
+        if (memory.CreateCompatibleDC(pDC) && bitmap.CreateCompatibleBitmap(pDC, rcClient.Width(), rcClient.Height())) {
+            CBitmap* pOld = memory.SelectObject(&bitmap);
+            Paint(memory);
+            pDC->BitBlt(0, 0, rcClient.Width(), rcClient.Height(), &memory, 0, 0, SRCCOPY);
+            memory.SelectObject(pOld);
+        } else {
+            Paint(*pDC);
+        }
+        EndPaint(&ps);
+        return 0;
+    }
+    case WM_PRINT:
+    case WM_PRINTCLIENT:
+        if (lParam & (PRF_CLIENT | PRF_ERASEBKGND)) {
+            CDC* pDC = CDC::FromHandle(HDC(wParam));
+            const int nSaved = pDC->SaveDC();
+            if (message == WM_PRINT && (lParam & PRF_NONCLIENT)) {
+                CRect rcWindow, rcClient;
+                GetWindowRect(&rcWindow);
+                GetClientRect(&rcClient);
+                ClientToScreen(&rcClient);
+                pDC->OffsetViewportOrg(rcClient.left - rcWindow.left, rcClient.top - rcWindow.top);
+            }
+            Paint(*pDC);
+            pDC->RestoreDC(nSaved);
+        }
+        return 1;
+    case WM_LBUTTONDOWN:
+    // A second press soon after the first is a press all the same: a quick second click reverses again.
+    case WM_LBUTTONDBLCLK:
+        OnLeftButtonDown(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+        return 0;
+    default:
+        break;
+    }
+    if (message == CVzContentExpandWnd::g_nMsgPaintItemContent && m_pDraggedColumn && m_pGrid) {
+        auto* pData = reinterpret_cast<CVzContentExpandWnd::PAINTITEMCONTENTDATA*>(wParam);
+        PaintButton(*pData->m_pDC, pData->m_rcItem, m_pDraggedColumn);
+        return 1;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+// ---- Layout and hit tests ----
+
+void CVzReportGridGroupAreaWnd::MeasureButton(CSize& size, CVzReportGridColumn* pColumn)
+{
+    pColumn->MeasureGroupButton(size);
+    size.cx = std::min<LONG>(size.cx, m_nMaxButtonWidth);
+}
+
+CRect CVzReportGridGroupAreaWnd::GetButtonRect(int nIndex)
+{
+    const CVzReportGridSortOrder* pOrder = m_pGrid ? &m_pGrid->GetSortOrder() : nullptr;
+    if (!pOrder || nIndex < 0 || nIndex >= pOrder->GetGroupCount())
+        return CRect();
+    int x = m_rcMargins.left;
+    for (int i = 0;; ++i) {
+        CSize size;
+        MeasureButton(size, pOrder->GetAt(i));
+        const int y = m_rcMargins.top + kButtonSpacingY * i;
+        if (i == nIndex)
+            return CRect(x, y, x + size.cx, y + size.cy);
+        x += size.cx + kButtonSpacingX;
+    }
+}
+
+void CVzReportGridGroupAreaWnd::CalcLayoutSize(CSize& size)
+{
+    const int nGroups = m_pGrid ? m_pGrid->GetSortOrder().GetGroupCount() : 0;
+    size = CSize(m_rcMargins.left + m_rcMargins.right, m_rcMargins.top + m_rcMargins.bottom);
+    if (nGroups > 0) {
+        const CRect rcLast = GetButtonRect(nGroups - 1);
+        size.cx = rcLast.right + m_rcMargins.right;
+        size.cy = rcLast.bottom + m_rcMargins.bottom;
+    }
+    size.cy = std::max<LONG>(size.cy, m_nMinHeight);
+}
+
+LRESULT CVzReportGridGroupAreaWnd::OnSizeParent(AFX_SIZEPARENTPARAMS* pLayout)
+{
+    if (!(GetStyle() & WS_VISIBLE))
+        return 0;
+    CSize size;
+    CalcLayoutSize(size);
+    CRect rcStrip(pLayout->rect);
+    rcStrip.bottom = std::min<LONG>(rcStrip.top + size.cy, pLayout->rect.bottom);
+    pLayout->rect.top = rcStrip.bottom;
+    pLayout->sizeTotal.cy += rcStrip.Height();
+    AfxRepositionWindow(pLayout, m_hWnd, &rcStrip);
+    return 0;
+}
+
+bool CVzReportGridGroupAreaWnd::IsShownByGrid()
+{
+    return m_hWnd && m_pGrid && m_pGrid->GetSafeHwnd() && m_pGrid->IsGroupAreaVisible();
+}
+
+int CVzReportGridGroupAreaWnd::HitTestButton(CPoint point, CRect* prcButton)
+{
+    CRect rcClient;
+    if (!IsShownByGrid() || (GetClientRect(&rcClient), !rcClient.PtInRect(point)))
+        return -1;
+    for (int i = 0; i < m_pGrid->GetSortOrder().GetGroupCount(); ++i) {
+        const CRect rcButton = GetButtonRect(i);
+        if (rcButton.PtInRect(point)) {
+            if (prcButton)
+                *prcButton = rcButton;
+            return i;
+        }
+    }
+    return -1;
+}
+
+int CVzReportGridGroupAreaWnd::HitTestInsertPosition(CPoint point)
+{
+    CRect rcClient;
+    if (!IsShownByGrid() || (GetClientRect(&rcClient), !rcClient.PtInRect(point)))
+        return -1;
+    const int nGroups = m_pGrid->GetSortOrder().GetGroupCount();
+    for (int i = 0; i < nGroups; ++i) {
+        const CRect rcButton = GetButtonRect(i);
+        if (point.x < rcButton.left + rcButton.Width() / 2)
+            return i;
+    }
+    return nGroups;
+}
+
+bool CVzReportGridGroupAreaWnd::GetInsertMarker(int nIndex, CPoint& ptTop, int& nHeight)
+{
+    if (!IsShownByGrid())
+        return false;
+    const int nGroups = m_pGrid->GetSortOrder().GetGroupCount();
+    if (nIndex < 0 || nIndex > nGroups)
+        return false;
+    if (nGroups == 0) {
+        CRect rcClient;
+        GetClientRect(&rcClient);
+        ptTop = CPoint(m_rcMargins.left, m_rcMargins.top);
+        nHeight = std::max<int>(rcClient.Height() - m_rcMargins.top - m_rcMargins.bottom, kMinMarkerHeight);
+        return true;
+    }
+    const CRect rcButton = GetButtonRect(nIndex < nGroups ? nIndex : nGroups - 1);
+    ptTop = CPoint(nIndex < nGroups ? rcButton.left : rcButton.right, rcButton.top);
+    nHeight = rcButton.Height();
+    return true;
+}
+
+// ---- Painting ----
+
+void CVzReportGridGroupAreaWnd::PaintButton(CDC& dc, const CRect& rect, CVzReportGridColumn* pColumn)
+{
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    if (!(m_pGrid->PaintsThemed() && pTheme->PaintReportGroupAreaItem(dc, rect, pColumn))) {
+        GridCellPlace place;
+        place.pGrid = m_pGrid;
+        place.nColumnType = 0;
+        place.nRowType = -1;
+        place.rcCell = place.rcVisible = rect;
+        pColumn->PaintBackground(dc, place);
+        dc.Draw3dRect(&rect, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+    }
+    const int nArrow = rect.Height();
+    CRect rcText(rect.left + kHintPadding + 2, rect.top, rect.right - nArrow, rect.bottom);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+    ::SelectObject(dc.GetSafeHdc(), m_pGrid->GetItemFont());
+    dc.DrawText(pColumn->GetColumnName(), &rcText, kHintFormat);
+    GridCellPlace place;
+    place.pGrid = m_pGrid;
+    place.nRowType = -1;
+    place.rcCell = place.rcVisible = rect;
+    pColumn->PaintSortArrow(dc, place, CRect(rect.right - nArrow, rect.top, rect.right - 4, rect.bottom));
+}
+
+void CVzReportGridGroupAreaWnd::Paint(CDC& dc)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    const int nSaved = dc.SaveDC();
+    m_pGrid->ModifyPaintContext(CVzReportGridWnd::kPaintingGroupArea, 0);
+    dc.FillSolidRect(&rcClient, ::GetSysColor(COLOR_BTNSHADOW));
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(g_PaintManagerHolder.GetPaintManager()->ColorByIndex(kTextColorIndex));
+    ::SelectObject(dc.GetSafeHdc(), m_pGrid->GetItemFont());
+    const CString strHint = m_pGrid->GetGroupAreaEmptyText();
+    const CVzReportGridSortOrder& order = m_pGrid->GetSortOrder();
+    const int nGroups = order.GetGroupCount();
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    bool bThemed = false;
+    if (m_pGrid->PaintsThemed())
+        bThemed = pTheme->PaintReportGroupAreaBackground(dc, rcClient, nGroups == 0 ? LPCTSTR(strHint) : nullptr,
+                                                         m_pGrid);
+    if (nGroups > 0) {
+        COLORREF clrConnector = ::GetSysColor(COLOR_BTNTEXT);
+        if (m_pGrid->PaintsThemed() && pTheme->GetReportGroupAreaColor(m_pGrid) != COLORREF(-1))
+            clrConnector = pTheme->GetReportGroupAreaColor(m_pGrid);
+        CPen pen(PS_SOLID, 1, clrConnector);
+        CPen* pOldPen = dc.SelectObject(&pen);
+        for (int i = 0; i < nGroups; ++i) {
+            const CRect rcButton = GetButtonRect(i);
+            if (i + 1 < nGroups) {
+                // The elbow from under this button to the left edge of the next one.
+                dc.MoveTo(rcButton.right - kElbowInset, rcButton.bottom);
+                dc.LineTo(rcButton.right - kElbowInset, rcButton.bottom + kElbowDrop);
+                dc.LineTo(rcButton.right + kButtonSpacingX, rcButton.bottom + kElbowDrop);
+            }
+            PaintButton(dc, rcButton, order.GetAt(i));
+        }
+        dc.SelectObject(pOldPen);
+    } else if (!bThemed && !strHint.IsEmpty()) {
+        CRect rcArea(rcClient.left + m_rcMargins.left, rcClient.top + m_rcMargins.top,
+                     rcClient.right - m_rcMargins.right, rcClient.bottom - m_rcMargins.bottom);
+        CRect rcMeasure(0, 0, 0, 0);
+        dc.DrawText(strHint, &rcMeasure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        CRect rcBox = rcArea;
+        rcBox.right = std::min<LONG>(rcArea.left + rcMeasure.Width() + 2 * kHintPadding, rcArea.right);
+        dc.FillSolidRect(&rcBox, ::GetSysColor(COLOR_BTNFACE));
+        dc.SetTextColor(::GetSysColor(COLOR_BTNSHADOW));
+        rcBox.DeflateRect(kHintPadding, 0);
+        dc.DrawText(strHint, &rcBox, kHintFormat);
+    }
+    dc.RestoreDC(nSaved);
+    m_pGrid->ModifyPaintContext(0, CVzReportGridWnd::kPaintingGroupArea);
+}
+
+// ---- Pressing, clicking and dragging ----
+
+void CVzReportGridGroupAreaWnd::OnLeftButtonDown(CPoint point)
+{
+    CRect rcButton;
+    const int nIndex = s_bDragActive ? -1 : HitTestButton(point, &rcButton);
+    CVzReportGridColumn* pColumn = nIndex >= 0 ? m_pGrid->GetSortOrder().GetAt(nIndex) : nullptr;
+    if (!pColumn || !pColumn->IsDragDropEnabled())
+        return;
+    if (!RunButtonDrag(pColumn, nIndex, rcButton, point))
+        ReverseDirection(pColumn);
+}
+
+void CVzReportGridGroupAreaWnd::ReverseDirection(CVzReportGridColumn* pColumn)
+{
+    CVzReportGridSortOrder order = m_pGrid->GetSortOrder();
+    const int nPosition = order.Find(pColumn);
+    if (nPosition >= 0 && order.SetAt(pColumn, nPosition, !pColumn->IsSortAscending()))
+        m_pGrid->SetSortOrder(order, true, true);
+    Invalidate(FALSE);
+}
+
+bool CVzReportGridGroupAreaWnd::RunButtonDrag(CVzReportGridColumn* pColumn, int nIndex, const CRect& rcButton,
+                                              CPoint ptPress)
+{
+    const HWND hWnd = m_hWnd;
+    int nWidth = 0;
+    pColumn->GetExtent(nWidth, 0);
+    const int nImageWidth = std::max<int>(nWidth, rcButton.Width());
+    CRect rcImage(ptPress.x - rcButton.Width() / 2, ptPress.y + kImageBelowPress - rcButton.Height(), 0,
+                  ptPress.y + kImageBelowPress);
+    rcImage.right = rcImage.left + nImageWidth;
+    m_pDraggedColumn = pColumn;
+    s_bDragActive = true;
+    SetMouseCapture(hWnd);
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    bool bDragging = false, bClick = false, bDrop = false;
+    DragTarget target = DragTarget::kNone;
+    int nTargetIndex = -1;
+    CRect rcImageWindow;
+    for (bool bDone = false; !bDone;) {
+        MSG msg;
+        if (!::GetMessage(&msg, nullptr, 0, 0)) {
+            ::PostQuitMessage(int(msg.wParam));
+            break;
+        }
+        if (!::IsWindow(hWnd) || !s_bDragActive)
+            break;
+        const UINT m = msg.message;
+        const bool bMine = msg.hwnd == hWnd;
+        const CPoint pt(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+        if (m == WM_MOUSEMOVE && bMine) {
+            if (!bDragging && (std::abs(pt.x - ptPress.x) >= 4 || std::abs(pt.y - ptPress.y) >= 4)) {
+                bDragging = true;
+                m_pDragImage = std::make_unique<CVzContentExpandWnd>();
+                m_pMarker = std::make_unique<CVzContentExpandWnd>();
+                m_pDragImage->ShowOver(rcImage, this, CVzContentExpandWnd::kDragImageFlags);
+                m_pDragImage->GetWindowRect(&rcImageWindow);
+            }
+            if (bDragging) {
+                TrackDragTarget(pt, nIndex, target, nTargetIndex);
+                const CPoint offset = pt - ptPress;
+                if (m_pDragImage->GetSafeHwnd())
+                    m_pDragImage->SetWindowPos(nullptr, rcImageWindow.left + offset.x, rcImageWindow.top + offset.y,
+                                               0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                UpdateWindow();
+                m_pGrid->UpdateWindow();
+            }
+            continue;
+        }
+        if (m == WM_LBUTTONUP) {
+            bClick = !bDragging && bMine && HitTestButton(pt) == nIndex;
+            bDrop = bDragging;
+            break;
+        }
+        if ((m == WM_KEYDOWN || m == WM_KEYUP) && (msg.wParam == VK_SHIFT || msg.wParam == VK_CONTROL))
+            continue;
+        if ((m == WM_MOUSEWHEEL || m == WM_MOUSEHWHEEL) && bMine)
+            continue;
+        if (m >= WM_KEYFIRST && m <= WM_KEYLAST) {
+            if (bDragging)
+                break;
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+            continue;
+        }
+        const bool bEnds = (m == WM_MOUSEMOVE) || m == WM_RBUTTONUP || m == WM_MBUTTONUP || m == WM_LBUTTONDOWN ||
+                           m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN || m == WM_LBUTTONDBLCLK ||
+                           m == WM_RBUTTONDBLCLK || m == WM_MBUTTONDBLCLK || m == WM_MOUSEWHEEL ||
+                           (m == WM_KILLFOCUS && bMine) || m == WM_SYSCOLORCHANGE || m == WM_SETTINGCHANGE ||
+                           m == WM_ACTIVATEAPP || m == WM_CONTEXTMENU || (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK) ||
+                           m == WM_SYSCOMMAND || (m == WM_COMMAND && HIWORD(msg.wParam) <= 1) || m == WM_CANCELMODE ||
+                           (m == WM_CAPTURECHANGED && HWND(msg.lParam) != hWnd);
+        if (bEnds) {
+            // In the press phase these cancel; once dragging, they drop at the current target.
+            bDrop = bDragging;
+            if (!((m == WM_RBUTTONUP || m == WM_MBUTTONUP || m == WM_MOUSEWHEEL) && bMine)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessage(&msg);
+            }
+            break;
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+    if (::GetCapture() == hWnd)
+        ::ReleaseCapture();
+    s_bDragActive = false;
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    if (m_pMarker && m_pMarker->GetSafeHwnd())
+        m_pMarker->Dismiss();
+    if (m_pDragImage && m_pDragImage->GetSafeHwnd())
+        m_pDragImage->Dismiss();
+    m_pMarker.reset();
+    m_pDragImage.reset();
+    m_pDraggedColumn = nullptr;
+    if (!::IsWindow(hWnd))
+        return true;
+    if (bDrop)
+        ApplyDrop(pColumn, nIndex, target, nTargetIndex);
+    Invalidate(FALSE);
+    UpdateWindow();
+    return !bClick;
+}
+
+void CVzReportGridGroupAreaWnd::TrackDragTarget(CPoint point, int nIndex, DragTarget& target, int& nTargetIndex)
+{
+    CPoint ptGrid = point;
+    MapWindowPoints(m_pGrid, &ptGrid, 1);
+    GridHitInfo hit(ptGrid);
+    m_pGrid->HitTest(hit, false, false, true);
+    const bool bOverHeader = hit.m_nCellColumn >= 0 && hit.GetRowType() < 0 && hit.GetColumnType() == 0;
+    if (bOverHeader) {
+        target = DragTarget::kHeader;
+        const bool bAfter = (hit.m_dwWhereFlags & GridHitInfo::kSecondHalf) != 0;
+        nTargetIndex = hit.m_nCellColumn + (bAfter ? 1 : 0);
+        CRect rcMarker = hit.m_rcCellOuter;
+        rcMarker.left = rcMarker.right = bAfter ? rcMarker.right : rcMarker.left;
+        rcMarker.InflateRect(1, 0);
+        if (m_pMarker->ShowOver(rcMarker, m_pGrid, CVzContentExpandWnd::kDropMarkerFlags))
+            m_pMarker->SetWindowPos(m_pDragImage.get(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+        return;
+    }
+    const int nInsert = HitTestInsertPosition(point);
+    if (nInsert < 0) {
+        target = DragTarget::kRemove;
+        if (m_pMarker->GetSafeHwnd())
+            m_pMarker->Dismiss();
+        ::SetCursor(::LoadCursor(nullptr, IDC_NO));
+        return;
+    }
+    target = DragTarget::kGroup;
+    nTargetIndex = nInsert;
+    CPoint ptTop;
+    int nHeight = 0;
+    if (nInsert == nIndex || nInsert == nIndex + 1 || !GetInsertMarker(nInsert, ptTop, nHeight)) {
+        if (m_pMarker->GetSafeHwnd())
+            m_pMarker->Dismiss();
+    } else if (m_pMarker->ShowOver(CRect(ptTop.x - 1, ptTop.y, ptTop.x + 1, ptTop.y + nHeight), this,
+                                   CVzContentExpandWnd::kDropMarkerFlags)) {
+        m_pMarker->SetWindowPos(m_pDragImage.get(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+}
+
+void CVzReportGridGroupAreaWnd::ApplyDrop(CVzReportGridColumn* pColumn, int nIndex, DragTarget target,
+                                          int nTargetIndex)
+{
+    CVzReportGridSortOrder order = m_pGrid->GetSortOrder();
+    const int nPosition = order.Find(pColumn);
+    if (nPosition < 0)
+        return;
+    if (target == DragTarget::kHeader || target == DragTarget::kRemove) {
+        const bool bShow = target == DragTarget::kHeader;
+        if (!m_pGrid->ColumnActivateByObject(pColumn, bShow, bShow ? nTargetIndex : 0, false))
+            return;
+        if (nPosition < order.GetGroupCount())
+            order.SetGroupCount(order.GetGroupCount() - 1);
+        order.RemoveAt(nPosition);
+        m_pGrid->SetSortOrder(order, true, true);
+        return;
+    }
+    if (target != DragTarget::kGroup || nTargetIndex == nIndex || nTargetIndex == nIndex + 1)
+        return;
+    const bool bAscending = pColumn->IsSortAscending();
+    if (nPosition < order.GetGroupCount()) {
+        order.SetGroupCount(order.GetGroupCount() - 1);
+        if (nPosition < nTargetIndex)
+            --nTargetIndex;
+    }
+    order.RemoveAt(nPosition);
+    order.InsertAt(pColumn, nTargetIndex, bAscending);
+    order.SetGroupCount(order.GetGroupCount() + 1);
+    if (order != m_pGrid->GetSortOrder())
+        m_pGrid->SetSortOrder(order, true, true);
+}

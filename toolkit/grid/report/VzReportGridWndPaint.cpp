@@ -1,0 +1,257 @@
+// CVzReportGridWnd sections: group rows drawn as one captioned band, preview bands under items, the
+// extra row heights, the header background and the text of an empty view.
+#include "toolkit/grid/report/VzReportGridWnd.h"
+
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+
+namespace {
+
+// Style-dependent colours of styled group rows, by visual-style level 1 to 3.
+constexpr COLORREF kUnderline[] = {RGB(123, 164, 224), RGB(181, 196, 143), RGB(165, 164, 189)};
+constexpr COLORREF kCaption[] = {RGB(55, 104, 185), RGB(115, 137, 84), RGB(112, 111, 145)};
+constexpr COLORREF kThemedIndent = RGB(253, 238, 201);
+constexpr COLORREF kFocusedPreviewText = RGB(0, 0, 255);
+constexpr int kCaptionInsetLeft = 1, kCaptionInsetRight = 3, kEmptyViewInset = 5, kExpandBoxSize = 12;
+constexpr UINT kCaptionFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | DT_LEFT;
+
+CVzPaintManager* Theme()
+{
+    return g_PaintManagerHolder.GetPaintManager();
+}
+
+// 1 to 3 while the application is visually themed and the theme has a style level; else 0.
+int VisualStyleLevel()
+{
+    if (!g_PaintManagerHolder.m_uxTheme.IsAppThemed())
+        return 0;
+    const int nLevel = Theme()->QueryVisualStyleLevel();
+    return nLevel >= 1 && nLevel <= 3 ? nLevel : 0;
+}
+
+} // namespace
+
+// ---- Cells and rows ----
+
+void CVzReportGridWnd::PaintItems(CDC& dc, bool bFocused)
+{
+    CVzTreeGridWnd::PaintItems(dc, bFocused);
+    if (GetRowCount() == 0)
+        PaintEmptyView(dc);
+}
+
+void CVzReportGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
+                                 const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
+{
+    if (nColumnType == 0 && nRowType == 0 && (dwArea & kAreaInner)) {
+        CVzTreeGridCellNode* pNode = GetNodeAtRow(nRow);
+        // A group row is one band across the row, painted after its cells (OnBaseGridPaintRowBand).
+        if (!pNode || pNode->GetChildCount() > 0)
+            return;
+    }
+    CVzTreeGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
+}
+
+void CVzReportGridWnd::OnBaseGridPaintRowBand(CDC& dc, int nRow, DWORD dwArea, const CRect& rcBand, bool bAfter)
+{
+    if (!bAfter || !(dwArea & kAreaInner))
+        return;
+    CVzTreeGridCellNode* pNode = GetNodeAtRow(nRow);
+    if (!pNode)
+        return;
+    const bool bFocused = IsFocused();
+    if (pNode->GetChildCount() > 0) {
+        CRect rcCell, rcContent;
+        if (!GetCellRects(0, nRow, 0, 0, &rcCell, &rcContent))
+            rcCell = rcContent = rcBand;
+        // Widened to the band: a group row spans every column.
+        rcCell.right = rcContent.right = rcBand.right;
+        const int nIndent = GetTreeDataProvider()->GetRowIndent(nRow);
+        rcContent.left = std::min<LONG>(rcCell.left + nIndent, rcCell.right);
+        if (m_dwReportOptions & kOptionStyledGroups) {
+            const int nLevel = VisualStyleLevel();
+            const COLORREF clrIndent = nLevel ? kThemedIndent : Theme()->ColorByIndex(COLOR_BTNFACE);
+            dc.FillSolidRect(rcCell.left, rcCell.top, rcContent.left - rcCell.left, rcCell.Height(), clrIndent);
+            dc.FillSolidRect(rcContent.left, rcCell.bottom - kGroupUnderline, rcCell.right - rcContent.left,
+                             kGroupUnderline, nLevel ? kUnderline[nLevel - 1] : GetColorIndex16());
+        }
+        PaintGroupRow(dc, pNode, nRow, rcCell, rcContent, bFocused ? kPaintFocused : 0);
+        return;
+    }
+    auto* pItem = NodeToItem(pNode);
+    CVzGridCell* pPreview = IsPreviewEnabled() ? pItem->GetPreviewCell() : nullptr;
+    const int nBelow = pPreview ? GetItemExtraSpace(pItem, true) : 0;
+    if (nBelow <= 0)
+        return;
+    CRect rcPreview(rcBand.left + GetTreeDataProvider()->GetRowIndent(nRow), rcBand.bottom - nBelow, rcBand.right,
+                    rcBand.bottom - kPreviewSpaceBelow);
+    PaintItemPreview(dc, rcPreview, pItem, pPreview);
+}
+
+void CVzReportGridWnd::PaintGroupRow(CDC& dc, CVzTreeGridCellNode* pNode, int nRow, const CRect& rcCell,
+                                     const CRect& rcContent, DWORD dwPaintFlags)
+{
+    const bool bSelected = IsCellSelected(0, nRow);
+    const bool bFocused = (dwPaintFlags & kPaintFocused) != 0;
+    const bool bStyled = (m_dwReportOptions & kOptionStyledGroups) != 0;
+    const int nDefault = GetTreeDataProvider()->GetDefaultIndent();
+    const int nIndent = pNode->GetIndent() < 0 ? nDefault : pNode->GetIndent();
+    if (!bStyled) {
+        CRect rcFill(rcContent.left - nIndent + 1, rcCell.top, rcCell.right, rcCell.bottom);
+        if (bSelected || GetFocusCell().y == nRow)
+            --rcFill.bottom;
+        dc.FillSolidRect(&rcFill, ::GetSysColor(bSelected && bFocused ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+        dc.FillSolidRect(rcContent.left - nIndent, rcCell.top - 1, rcCell.right - rcContent.left + nIndent, 1,
+                         ::GetSysColor(COLOR_WINDOW));
+    } else if (bSelected) {
+        dc.FillSolidRect(rcContent.left, rcContent.top, rcContent.Width(), rcContent.Height() - kGroupUnderline,
+                         Theme()->ColorByIndex(bFocused ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+    }
+    if (pNode->GetExpandState() != CVzTreeGridCellNode::kNoChildren) {
+        const CRect rcButton(rcContent.left - nIndent, rcContent.top, rcContent.left, rcContent.bottom);
+        PaintExpandButton(dc, pNode, pNode->IsExpanded(), rcButton);
+    }
+    CString strCaption;
+    GetGroupRowCaption(pNode, strCaption, pNode->GetDepth() - 1);
+    if (strCaption.IsEmpty())
+        return;
+    CRect rcText(rcContent.left + kCaptionInsetLeft, rcContent.top, rcContent.right - kCaptionInsetRight,
+                 rcContent.bottom - (bStyled ? kGroupUnderline : 0));
+    const int nLevel = VisualStyleLevel();
+    COLORREF clrText;
+    if (!bStyled)
+        clrText = ::GetSysColor(bSelected && bFocused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
+    else if (!bSelected || !bFocused)
+        clrText = nLevel ? kCaption[nLevel - 1] : Theme()->ColorByIndex(nLevel ? 18 : 16);
+    else
+        clrText = Theme()->ColorByIndex(nLevel ? 5 : 14);
+    CFont bold;
+    HFONT hFont = GetItemFont();
+    if (m_dwReportOptions & kOptionBoldCaptions) {
+        LOGFONT lf = {};
+        ::GetObject(hFont, sizeof(lf), &lf);
+        lf.lfWeight = FW_BOLD;
+        if (bold.CreateFontIndirect(&lf))
+            hFont = HFONT(bold.GetSafeHandle());
+    }
+    const int nSaved = dc.SaveDC();
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(clrText);
+    ::SelectObject(dc.GetSafeHdc(), hFont);
+    dc.DrawText(strCaption, &rcText, kCaptionFormat);
+    dc.RestoreDC(nSaved);
+}
+
+void CVzReportGridWnd::GetGroupRowCaption(CVzTreeGridCellNode* pNode, CString& strCaption, int nGroupLevel)
+{
+    strCaption.Empty();
+    CVzTreeGridCellNode* pFirst = pNode;
+    while (pFirst->GetChildCount() > 0)
+        pFirst = pFirst->GetFirstChild();
+    CVzReportGridColumn* pColumn = GetSortOrder().GetAt(nGroupLevel);
+    CVzGridCell* pCell = pColumn ? ItemGetCell(pColumn, NodeToItem(pFirst), nullptr, true, true) : nullptr;
+    if (!pCell)
+        return;
+    CString strValue;
+    pCell->GetText(strValue);
+    strCaption.Format(L"%s : %s", LPCTSTR(pColumn->GetColumnName()), LPCTSTR(strValue));
+}
+
+void CVzReportGridWnd::PaintExpandButton(CDC& dc, CVzTreeGridCellNode* pNode, bool bExpanded, const CRect& rcButton)
+{
+    if (!m_iconExpanded.IsEmpty() && !m_iconCollapsed.IsEmpty()) {
+        CVzTreeGridWnd::PaintExpandButton(dc, pNode, bExpanded, rcButton);
+        return;
+    }
+    // A 12 x 12 box with a minus (expanded) or a plus (collapsed).
+    CRect rcBox(0, 0, kExpandBoxSize, kExpandBoxSize);
+    rcBox.OffsetRect(rcButton.left + (rcButton.Width() - kExpandBoxSize) / 2,
+                     rcButton.top + (rcButton.Height() - kExpandBoxSize) / 2);
+    dc.FillSolidRect(&rcBox, ::GetSysColor(COLOR_BTNFACE));
+    dc.Draw3dRect(&rcBox, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_3DDKSHADOW));
+    rcBox.DeflateRect(1, 1);
+    dc.Draw3dRect(&rcBox, ::GetSysColor(COLOR_BTNFACE), ::GetSysColor(COLOR_BTNSHADOW));
+    rcBox.DeflateRect(2, 2);
+    const COLORREF clrSign = ::GetSysColor(COLOR_BTNTEXT);
+    const int yMiddle = rcBox.top + rcBox.Height() / 2 - 1, xMiddle = rcBox.left + rcBox.Width() / 2 - 1;
+    dc.FillSolidRect(rcBox.left, yMiddle, rcBox.Width(), 1, clrSign);
+    if (!bExpanded)
+        dc.FillSolidRect(xMiddle, rcBox.top, 1, rcBox.Height(), clrSign);
+}
+
+// ---- Extra space and previews ----
+
+int CVzReportGridWnd::GetItemExtraSpace(CVzReportGridItem* pItem, bool bBelow)
+{
+    if (!m_hWnd || !pItem || m_pMeasuredRow)
+        return 0;
+    if (pItem->GetChildCount() > 0) {
+        if (!(m_dwReportOptions & kOptionStyledGroups))
+            return 0;
+        return bBelow ? kStyledGroupSpaceBelow : kStyledGroupSpaceAbove;
+    }
+    CVzGridCell* pPreview = IsPreviewEnabled() ? pItem->GetPreviewCell() : nullptr;
+    if (!bBelow || !pPreview)
+        return 0;
+    CString strText;
+    pPreview->GetText(strText);
+    if (strText.IsEmpty())
+        return 0;
+    m_pMeasuredRow = pItem;
+    CClientDC dc(this);
+    const HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), GetItemFont());
+    CRect rcText(0, 0, 10000, 0);
+    dc.DrawText(strText, &rcText, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    m_pMeasuredRow = nullptr;
+    return rcText.Height() + kPreviewSpaceBelow;
+}
+
+COLORREF CVzReportGridWnd::GetItemPreviewTextColor(CVzReportGridItem* pItem, CVzGridCell*)
+{
+    if (!IsFocused())
+        return Theme()->ColorByIndex(18);
+    const int nRow = GetNodeRowIndex(pItem);
+    return nRow >= 0 && IsCellSelected(0, nRow) ? Theme()->ColorByIndex(14) : kFocusedPreviewText;
+}
+
+void CVzReportGridWnd::PaintItemPreview(CDC& dc, const CRect& rect, CVzReportGridItem* pItem, CVzGridCell* pPreview)
+{
+    CString strText;
+    pPreview->GetText(strText);
+    const int nSaved = dc.SaveDC();
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(GetItemPreviewTextColor(pItem, pPreview));
+    ::SelectObject(dc.GetSafeHdc(), GetItemFont());
+    CRect rcText = rect;
+    dc.DrawText(strText, &rcText, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_VCENTER);
+    dc.RestoreDC(nSaved);
+}
+
+// ---- Header and empty view ----
+
+bool CVzReportGridWnd::PaintHeaderBackground(CDC& dc, const CRect& rect, CObject* pSource, DWORD)
+{
+    if (PaintsThemed() && Theme()->PaintReportHeaderCell(dc, rect, pSource, 0))
+        return true;
+    CVzBitmap& image = GetSharedHeaderImage();
+    if ((m_dwReportOptions & kOptionStyledGroups) && !image.IsEmpty())
+        image.DrawNinePartsWhole(dc.m_hDC, rect, GetSharedHeaderPadding(), CVzBitmap::NinePartsStretch, true, false);
+    return false;
+}
+
+void CVzReportGridWnd::PaintEmptyView(CDC& dc)
+{
+    CRect rcText;
+    GetClientRect(&rcText);
+    rcText.DeflateRect(kEmptyViewInset, kEmptyViewInset);
+    rcText.top += GetOuterRowHeight(true, 0, false);
+    const CString strText = GetEmptyViewText();
+    if (rcText.IsRectEmpty() || strText.IsEmpty())
+        return;
+    const int nSaved = dc.SaveDC();
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(Theme()->ColorByIndex(18));
+    ::SelectObject(dc.GetSafeHdc(), GetItemFont());
+    dc.DrawText(strText, &rcText, DT_CENTER | DT_WORDBREAK);
+    dc.RestoreDC(nSaved);
+}
