@@ -33,3 +33,4 @@ FuzzTarget PropertyGridTarget();
 FuzzTarget GridTransferTarget();
 FuzzTarget FormulaTarget();
 FuzzTarget ReportStateTarget();
+FuzzTarget CustomizeStateTarget();

@@ -6,6 +6,7 @@
 
 #include "toolkit/paint/VzAnimationParameters.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
@@ -72,11 +73,6 @@ void CVzBarButton::SetCmdID(UINT nCmdId, bool bEffectiveOnly, bool bRecalc)
         m_pBar->RequestFrameRecalc();
 }
 
-void CVzBarButton::SetSeparatedDropDown(bool bOn)
-{
-    m_nOptionFlags =
-        bOn ? (m_nOptionFlags | kOptSeparatedDropDown) : (m_nOptionFlags & ~kOptSeparatedDropDown);
-}
 
 CVzCmdItem* CVzBarButton::GetCmdItem() const
 {
@@ -115,6 +111,7 @@ void CVzBarButton::SetStyle(DWORD dwStyle)
     if (m_dwStyle & kStyleSeparator)
         m_nBasicCmdId = m_nEffectiveCmdId = 0;
     SyncCtrl();
+    SyncHiddenToNode();
     if (bAnimate) {
         CaptureLook(true, nType);
         UnlockAnimation();
@@ -148,6 +145,8 @@ CString CVzBarButton::GetText() const
     if (IsSeparator())
         return CString();
     const CVzCmdItem* pItem = GetCmdItem();
+    if (m_pCmdNode)
+        return m_pCmdNode->GetToolbarText(pItem, false);
     if (!pItem)
         return CString();
     CString strText = pItem->m_sToolbarText;
@@ -199,7 +198,9 @@ void CVzBarButton::SetMenu(HMENU hMenu, bool bPopup, bool bDestroy)
 
 bool CVzBarButton::IsAbleToTrackMenu() const
 {
-    return m_hMenu != nullptr || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton));
+    return m_hMenu != nullptr || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton)) ||
+           (m_pCmdNode && ((m_pCmdNode->GetStyle() & CVzCustomizeCmdTreeNode::kStyleDropDown) ||
+                           m_pCmdNode->GetNodeCount() > 0));
 }
 
 DWORD CVzBarButton::GetTrackPopupFlags() const
@@ -259,7 +260,14 @@ CVzCmdIcon* CVzBarButton::GetIcon() const
     if (!m_pBar || !m_pBar->m_hWnd || int(m_nEffectiveCmdId) <= 0)
         return nullptr;
     LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_pBar->m_hWnd);
-    return lpszProfile ? g_CmdManager->CmdGetIconPtr(lpszProfile, m_nEffectiveCmdId) : nullptr;
+    if (!lpszProfile)
+        return nullptr;
+    if (m_pCmdNode) {
+        CVzCmdIcon* pIcon = m_pCmdNode->GetToolbarIcon(g_CmdManager->CmdGetPtr(lpszProfile, m_nEffectiveCmdId));
+        if (!pIcon || !IsAutoChangeID())
+            return pIcon;
+    }
+    return g_CmdManager->CmdGetIconPtr(lpszProfile, m_nEffectiveCmdId);
 }
 
 CSize CVzBarButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
@@ -352,7 +360,7 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
 {
     if (!m_pBar || !m_pBar->m_hWnd || IsCustomizeMode() || (IsDisabled() && !CanDropDownWhenDisabled()))
         return -1;
-    if (!m_hMenu)
+    if (!IsAbleToTrackMenu())
         return -1;
     const int nIndex = m_pBar->FindButtonIndex(this);
     if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex)
@@ -363,8 +371,10 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
         m_pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
     if (!pPopup)
         return -1;
-    if (!pPopup->CreateRootMenu(pTarget ? pTarget->m_hWnd : nullptr) ||
-        !pPopup->UpdateFromMenuHandle(m_hMenu, true, false)) {
+    const HWND hWndTarget = pTarget ? pTarget->m_hWnd : nullptr;
+    if (!pPopup->CreateRootMenu(hWndTarget) ||
+        !(m_pCmdNode ? pPopup->BuildFromCmdTreeNode(hWndTarget, m_pCmdNode, true)
+                     : pPopup->UpdateFromMenuHandle(m_hMenu, true, false))) {
         delete pPopup;
         return -1;
     }

@@ -14,6 +14,8 @@
 class CVzCmdIcon;
 class CVzCmdItem;
 class CVzCustomizeCmdKeyTip;
+class CVzCustomizeCmdTreeNode;
+class CVzCustomizeSite;
 class CVzPopupKeyTipWnd;
 class CVzPopupMenuWnd;
 class CVzToolControlBar;
@@ -48,7 +50,8 @@ public:
         return bEffective ? m_nEffectiveCmdId : m_nBasicCmdId;
     }
     virtual void SetCmdID(UINT nCmdId, bool bEffectiveOnly = false, bool bRecalc = false);
-    virtual bool IsSeparatedDropDown() const { return (m_nOptionFlags & kOptSeparatedDropDown) != 0; }
+    // A command node's flags come first (node flag 0x40), else the button's own option.
+    virtual bool IsSeparatedDropDown() const;
     virtual void SetSeparatedDropDown(bool bOn);
 
     // ---- Style and state ----
@@ -142,7 +145,7 @@ public:
     virtual void CtrlSet(CWnd* pCtrl, bool bNotOwned);
     // Gives the control up without touching its window.
     virtual CWnd* CtrlDetach();
-    virtual bool IsCtrlVisibleVertically() const { return (m_nOptionFlags & kOptCtrlVertical) != 0; }
+    virtual bool IsCtrlVisibleVertically() const;
     virtual void SetCtrlVisibleVertically(bool bOn);
     virtual bool IsCtrlSyncAllowed() const;
     // Places, shows and enables the control as the button is; a check button takes its check.
@@ -151,10 +154,32 @@ public:
     // the control's size and is not painted itself).
     bool IsCtrlShown() const;
 
+    // ---- Customization (VzBarButtonCustomize.cpp) ----
+    // The initial node (bInitial) or the node the button follows now; null on a bar no site serves.
+    virtual CVzCustomizeCmdTreeNode* GetCmdNode(bool bInitial = false) const
+    {
+        return bInitial ? m_pInitialCmdNode : m_pCmdNode;
+    }
+    virtual void SetInitialCmdNode(CVzCustomizeCmdTreeNode* pNode) { m_pInitialCmdNode = pNode; }
+    // Follows the node; a button that changes its command automatically gives it the command's texts.
+    virtual void SetCmdNode(CVzCustomizeCmdTreeNode* pNode);
+    // Takes ids and options from the node (null: the initial node).
+    virtual void ApplyCmdNode(CVzCustomizeCmdTreeNode* pNode);
+    // A new initial node describing the button, appended to the parent; null for a separator.
+    virtual CVzCustomizeCmdTreeNode* CreateInitialCmdNode(CVzCustomizeSite* pSite, CVzCustomizeCmdTreeNode* pParent);
+    virtual bool IsAutoChangeID() const;
+    virtual void SetAutoChangeID(bool bOn);
+    virtual bool IsNoRotateVerticalLayout() const;
+    virtual void SetNoRotateVerticalLayout(bool bOn);
+    // Mirrors TBBS_HIDDEN into the node's hidden flag.
+    virtual void SyncHiddenToNode();
+    virtual bool IsCustomizeDropHighlight() const;
+    virtual void SetCustomizeDropHighlight();
+    virtual bool CanStartCommandDrag() const;
+
     // ---- Key tips ----
-    // The button's key tip. It comes from the command node the customize site gives a button; a plain
-    // bar has none, so its buttons show no key tips.
-    virtual const CVzCustomizeCmdKeyTip* GetKeyTipObject() const { return nullptr; }
+    // The button's key tip: the first key tip of its command node; none without a node.
+    virtual const CVzCustomizeCmdKeyTip* GetKeyTipObject() const;
     // The key tip from the number of characters typed so far on; empty without a key tip.
     virtual CString GetKeyTipText(INT_PTR nTyped) const;
     virtual CWnd* GetKeyTipParentWnd() const;
@@ -192,7 +217,8 @@ protected:
     static constexpr BYTE kLayoutVisible = 0x08, kLayoutHover = 0x10, kLayoutCtrlNotOwned = 0x20,
                           kLayoutVertical = 0x40, kLayoutMenuPopup = 0x80;
     static constexpr BYTE kOptOwnsMenu = 0x01, kOptAppendMdiWindows = 0x02, kOptSeparatedDropDown = 0x04,
-                          kOptArrowActive = 0x10, kOptCtrlVertical = 0x40, kOptPressedMark = 0x80;
+                          kOptAutoChangeId = 0x08, kOptArrowActive = 0x10, kOptNoRotate = 0x20,
+                          kOptCtrlVertical = 0x40, kOptPressedMark = 0x80;
 
     static BYTE WrapBit(int nKind) { return BYTE(nKind == 0 ? 0x01 : nKind == 1 ? 0x02 : 0x04); }
     void SetLayoutFlag(BYTE nFlag, bool bOn)
@@ -214,6 +240,8 @@ protected:
     HMENU m_hMenu = nullptr;
     CVzPopupKeyTipWnd* m_pKeyTipWnd = nullptr;
     CWnd* m_pCtrl = nullptr;
+    CVzCustomizeCmdTreeNode* m_pInitialCmdNode = nullptr;
+    CVzCustomizeCmdTreeNode* m_pCmdNode = nullptr;
 };
 
 // The parts of a slider button.

@@ -24,11 +24,6 @@ CWnd* CVzBarButton::CtrlDetach()
     return pCtrl;
 }
 
-void CVzBarButton::SetCtrlVisibleVertically(bool bOn)
-{
-    m_nOptionFlags = bOn ? BYTE(m_nOptionFlags | kOptCtrlVertical) : BYTE(m_nOptionFlags & ~kOptCtrlVertical);
-    SyncCtrl();
-}
 
 bool CVzBarButton::IsCtrlSyncAllowed() const
 {

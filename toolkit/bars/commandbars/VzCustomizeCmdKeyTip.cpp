@@ -1,6 +1,48 @@
 // The key tip of a command: its key characters and the matching used in key-tip mode.
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
 
+#include "framework/include/afxpriv.h"
+
+#include "toolkit/bars/commandbars/VzCustomizeCloneBySerialize.h"
+
+IMPLEMENT_SERIAL(CVzCustomizeCmdKeyTip, CObject, VERSIONABLE_SCHEMA | 1)
+
+void CVzCustomizeCmdKeyTip::AssignFrom(const CVzCustomizeCmdKeyTip& other)
+{
+    m_dwFlags1 = other.m_dwFlags1;
+    m_dwFlags2 = other.m_dwFlags2;
+    if (&other != this)
+        m_arrKeys.Copy(other.m_arrKeys);
+}
+
+CVzCustomizeCmdKeyTip* CVzCustomizeCmdKeyTip::CloneBySerialize() const
+{
+    return VzCustomizeClone::CloneBySerialize(*this);
+}
+
+DWORD CVzCustomizeCmdKeyTip::ModifyFlags1(DWORD dwAdd, DWORD dwRemove)
+{
+    const DWORD dwOld = m_dwFlags1;
+    m_dwFlags1 = (m_dwFlags1 | dwAdd) & ~dwRemove;
+    return dwOld;
+}
+
+DWORD CVzCustomizeCmdKeyTip::ModifyFlags2(DWORD dwAdd, DWORD dwRemove)
+{
+    const DWORD dwOld = m_dwFlags2;
+    m_dwFlags2 = (m_dwFlags2 | dwAdd) & ~dwRemove;
+    return dwOld;
+}
+
+void CVzCustomizeCmdKeyTip::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ar << m_dwFlags1 << m_dwFlags2;
+    else
+        ar >> m_dwFlags1 >> m_dwFlags2;
+    m_arrKeys.Serialize(ar);
+}
+
 void CVzCustomizeCmdKeyTip::SetFromText(LPCTSTR lpszText)
 {
     RemoveAllKeys();

@@ -1,29 +1,45 @@
-// A command-tree node: ids, tips, style, texts and the owned child nodes.
+// CVzCustomizeCmdTreeNode, in sections: construction; ids and copies; tips; style, texts and icons;
+// tree; loading from a menu. The archive is in VzCustomizeCmdTreeNodeArchive.cpp.
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 
+#include "toolkit/bars/commandbars/VzCustomizeCloneBySerialize.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
 
-IMPLEMENT_DYNCREATE(CVzCustomizeCmdTreeNode, CObject)
+IMPLEMENT_SERIAL(CVzCustomizeCmdTreeNode, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
-CVzCustomizeCmdScreenTip* CloneScreenTip(const CVzCustomizeCmdScreenTip& tip)
-{
-    auto* pCopy = new CVzCustomizeCmdScreenTip;
-    pCopy->m_sCaptionMain = tip.m_sCaptionMain;
-    pCopy->m_sTextMain = tip.m_sTextMain;
-    pCopy->m_sCaptionSecondary = tip.m_sCaptionSecondary;
-    pCopy->m_sTextSecondary = tip.m_sTextSecondary;
-    pCopy->m_bmpMain = tip.m_bmpMain;
-    pCopy->m_bmpSecondary = tip.m_bmpSecondary;
-    pCopy->m_dwFlags = tip.m_dwFlags;
-    return pCopy;
-}
-
 // The second-variant screen tip of a drop-down node comes from the child holding the effective id.
 constexpr DWORD kStyleScreenTipFromChild = 0x80;
+// A command item's state bit that forces the command's own icon.
+constexpr DWORD kItemStateForceCommandIcon = 0x200;
+
+// Command item state bits and the node style bits they mirror (beyond the field kinds).
+struct StyleFromState
+{
+    DWORD dwState;
+    DWORD dwStyle;
+};
+constexpr StyleFromState kStylesFromState[] = {
+    {0x800, 0x1000},      {0x4000, 0x8000},       {0x8000, 0x10000},      {0x10000, 0x20000},
+    {0x20000, 0x40},      {0x40000, 0x80},        {0x80000, 0x100},       {0x100000, 0x200},
+    {0x200000, 0x40000},  {0x20000000, 0x100000}, {0x40000000, 0x2000000}, {0x80000000, 0x4000000},
+};
+
+CVzCmdIcon* CommandIcon(const CVzCmdItem* pItem)
+{
+    if (!pItem || pItem->m_nIconIndex < 0 || !pItem->m_pProfile ||
+        pItem->m_nIconIndex >= pItem->m_pProfile->GetIconCount())
+        return nullptr;
+    return pItem->m_pProfile->GetIconAt(pItem->m_nIconIndex);
+}
 
 } // namespace
+
+// ---- Construction ----
 
 CVzCustomizeCmdTreeNode::CVzCustomizeCmdTreeNode(UINT nBasicCmdId, UINT nEffectiveCmdId,
                                                  CVzCustomizeCmdTreeNode* pParent, DWORD dwStyle,
@@ -48,7 +64,7 @@ CVzCustomizeCmdTreeNode::~CVzCustomizeCmdTreeNode()
     }
 }
 
-// ---- Ids ----
+// ---- Ids and copies ----
 
 UINT CVzCustomizeCmdTreeNode::SetCmdID(UINT nCmdId, bool bEffectiveOnly)
 {
@@ -57,6 +73,104 @@ UINT CVzCustomizeCmdTreeNode::SetCmdID(UINT nCmdId, bool bEffectiveOnly)
     if (!bEffectiveOnly)
         m_nBasicCmdId = nCmdId;
     return nOld;
+}
+
+void CVzCustomizeCmdTreeNode::Assign(const CVzCustomizeCmdTreeNode& other)
+{
+    if (&other == this)
+        return;
+    RemoveNodes(0, -1);
+    m_nBasicCmdId = other.m_nBasicCmdId;
+    m_nEffectiveCmdId = other.m_nEffectiveCmdId;
+    m_dwStyle = other.m_dwStyle;
+    m_dwTipFlags = other.m_dwTipFlags;
+    for (int i = 0; i < 2; ++i) {
+        SetKeyTip(i == 0, other.m_pKeyTips[i], true);
+        SetScreenTip(i == 0, other.m_pScreenTips[i], true);
+    }
+    m_sToolbarText = other.m_sToolbarText;
+    m_sMenuText = other.m_sMenuText;
+    m_sName = other.m_sName;
+    m_sDescription = other.m_sDescription;
+    m_sCaption = other.m_sCaption;
+    m_lUserValue = other.m_lUserValue;
+    if (other.m_icon.IsEmpty())
+        m_icon.Empty();
+    else
+        m_icon = other.m_icon;
+    m_nFieldWidth = other.m_nFieldWidth;
+    m_nDropDownWidth = other.m_nDropDownWidth;
+    m_nDropDownHeight = other.m_nDropDownHeight;
+    m_sExtraText = other.m_sExtraText;
+    for (INT_PTR i = 0; i < other.GetNodeCount(); ++i)
+        InsertNode(other.m_arrChildren[i]->Clone(nullptr, true));
+}
+
+void CVzCustomizeCmdTreeNode::AssignFromCmdItem(const CVzCmdItem& item, const CVzCmdIcon* pIcon)
+{
+    m_nBasicCmdId = m_nEffectiveCmdId = item.m_nCmdId;
+    m_sToolbarText = item.m_sToolbarText;
+    m_sMenuText = item.m_sMenuText;
+    if (pIcon && !pIcon->IsEmpty())
+        m_icon = *pIcon;
+    else
+        m_icon.Empty();
+    m_lUserValue = item.m_nValue1;
+    m_nFieldWidth = item.m_nTextFieldWidth;
+    m_nDropDownWidth = item.m_nDropDownWidth;
+    m_nDropDownHeight = item.m_nDropDownHeight;
+    const DWORD dwState = item.m_dwStateFlags;
+    if (dwState & 0x100)
+        m_dwStyle |= kStyleDropDown;
+    switch (dwState & CVzCmdItem::kFieldKindMask) {
+    case CVzCmdItem::kTextField:
+        m_dwStyle = (m_dwStyle | kStyleTextField) & ~(kStyleComboField | kStyleDateField);
+        break;
+    case CVzCmdItem::kTextFieldWithList:
+        m_dwStyle = (m_dwStyle | kStyleTextField | kStyleComboField) & ~kStyleDateField;
+        break;
+    case CVzCmdItem::kDateField:
+        m_dwStyle = (m_dwStyle | kStyleTextField | kStyleDateField) & ~kStyleComboField;
+        break;
+    default:
+        m_dwStyle &= ~(kStyleTextField | kStyleComboField | kStyleDateField | 0x4000);
+        break;
+    }
+    if ((dwState & 0x2000) && (m_dwStyle & kStyleTextField))
+        m_dwStyle |= 0x4000;
+    for (const StyleFromState& bits : kStylesFromState)
+        m_dwStyle = (dwState & bits.dwState) ? (m_dwStyle | bits.dwStyle) : (m_dwStyle & ~bits.dwStyle);
+}
+
+CVzCustomizeCmdTreeNode* CVzCustomizeCmdTreeNode::Clone(CVzCustomizeSite* pSite, bool bDeep) const
+{
+    const CVzCmdIcon* pIcon = m_icon.IsEmpty() ? nullptr : &m_icon;
+    CVzCustomizeCmdTreeNode* pCopy =
+        pSite ? pSite->CreateCmdTreeNode(m_nBasicCmdId, m_nEffectiveCmdId, nullptr, m_dwStyle, m_sToolbarText,
+                                         m_sMenuText, m_sName, m_lUserValue, pIcon, m_nFieldWidth,
+                                         m_nDropDownWidth, m_nDropDownHeight)
+              : new CVzCustomizeCmdTreeNode(m_nBasicCmdId, m_nEffectiveCmdId, nullptr, m_dwStyle, m_sToolbarText,
+                                            m_sMenuText, m_sName, m_lUserValue, pIcon, m_nFieldWidth,
+                                            m_nDropDownWidth, m_nDropDownHeight);
+    if (pCopy && bDeep)
+        pCopy->CloneChildrenFrom(pSite, *this);
+    return pCopy;
+}
+
+INT_PTR CVzCustomizeCmdTreeNode::CloneChildrenFrom(CVzCustomizeSite* pSite, const CVzCustomizeCmdTreeNode& other)
+{
+    if (&other == this)
+        return GetNodeCount();
+    RemoveNodes(0, -1);
+    for (INT_PTR i = 0; i < other.GetNodeCount(); ++i)
+        if (CVzCustomizeCmdTreeNode* pChild = other.m_arrChildren[i]->Clone(pSite, true))
+            InsertNode(pChild, -1, pSite);
+    return GetNodeCount();
+}
+
+CVzCustomizeCmdTreeNode* CVzCustomizeCmdTreeNode::CloneBySerialize() const
+{
+    return VzCustomizeClone::CloneBySerialize(*this);
 }
 
 // ---- Tips ----
@@ -72,6 +186,20 @@ void CVzCustomizeCmdTreeNode::SetKeyTip(bool bFirst, CVzCustomizeCmdKeyTip* pTip
     if (rpTip != pTip)
         delete rpTip;
     rpTip = pTip;
+}
+
+CVzCustomizeCmdKeyTip* CVzCustomizeCmdTreeNode::DetachKeyTip(bool bFirst)
+{
+    CVzCustomizeCmdKeyTip* pTip = m_pKeyTips[bFirst ? 0 : 1];
+    m_pKeyTips[bFirst ? 0 : 1] = nullptr;
+    return pTip;
+}
+
+CVzCustomizeCmdScreenTip* CVzCustomizeCmdTreeNode::DetachScreenTip(bool bFirst)
+{
+    CVzCustomizeCmdScreenTip* pTip = m_pScreenTips[bFirst ? 0 : 1];
+    m_pScreenTips[bFirst ? 0 : 1] = nullptr;
+    return pTip;
 }
 
 CVzCustomizeCmdScreenTip* CVzCustomizeCmdTreeNode::GetScreenTip(bool bFirst) const
@@ -91,14 +219,17 @@ CVzCustomizeCmdScreenTip* CVzCustomizeCmdTreeNode::GetScreenTip(bool bFirst) con
 void CVzCustomizeCmdTreeNode::SetScreenTip(bool bFirst, CVzCustomizeCmdScreenTip* pTip, bool bClone)
 {
     CVzCustomizeCmdScreenTip*& rpTip = m_pScreenTips[bFirst ? 0 : 1];
-    if (pTip && bClone)
-        pTip = CloneScreenTip(*pTip);
+    if (pTip && bClone) {
+        auto* pCopy = new CVzCustomizeCmdScreenTip;
+        pCopy->AssignFrom(*pTip);
+        pTip = pCopy;
+    }
     if (rpTip != pTip)
         delete rpTip;
     rpTip = pTip;
 }
 
-// ---- Style, texts ----
+// ---- Style, texts and icons ----
 
 DWORD CVzCustomizeCmdTreeNode::ModifyStyle(DWORD dwAdd, DWORD dwRemove)
 {
@@ -107,7 +238,29 @@ DWORD CVzCustomizeCmdTreeNode::ModifyStyle(DWORD dwAdd, DWORD dwRemove)
     return dwOld;
 }
 
-CString CVzCustomizeCmdTreeNode::GetMenuText(const CVzCmdItem* pCmdItem) const
+DWORD CVzCustomizeCmdTreeNode::ModifyTipFlags(DWORD dwAdd, DWORD dwRemove)
+{
+    const DWORD dwOld = m_dwTipFlags;
+    m_dwTipFlags = (m_dwTipFlags | dwAdd) & ~dwRemove;
+    return dwOld;
+}
+
+CString CVzCustomizeCmdTreeNode::GetToolbarText(const CVzCmdItem* pCmdItem, bool bIgnoreStyle) const
+{
+    const DWORD dwMode = GetDisplayMode();
+    if (!bIgnoreStyle && (dwMode == kDisplayDefault || dwMode == kDisplayTextInMenus) &&
+        const_cast<CVzCustomizeCmdTreeNode*>(this)->GetToolbarIcon(pCmdItem, false))
+        return CString();
+    if (!m_sToolbarText.IsEmpty())
+        return m_sToolbarText;
+    if (!m_sMenuText.IsEmpty())
+        return m_sMenuText;
+    if (pCmdItem && !pCmdItem->m_sToolbarText.IsEmpty())
+        return pCmdItem->m_sToolbarText;
+    return pCmdItem ? pCmdItem->m_sMenuText : CString();
+}
+
+CString CVzCustomizeCmdTreeNode::GetMenuText(const CVzCmdItem* pCmdItem, bool /*bIgnoreStyle*/) const
 {
     if (!m_sMenuText.IsEmpty())
         return m_sMenuText;
@@ -116,6 +269,38 @@ CString CVzCustomizeCmdTreeNode::GetMenuText(const CVzCmdItem* pCmdItem) const
     if (pCmdItem && !pCmdItem->m_sMenuText.IsEmpty())
         return pCmdItem->m_sMenuText;
     return pCmdItem ? pCmdItem->m_sToolbarText : CString();
+}
+
+CVzCmdIcon* CVzCustomizeCmdTreeNode::GetToolbarIcon(const CVzCmdItem* pCmdItem, bool bUseCommand)
+{
+    if (bUseCommand)
+        if (CVzCmdIcon* pIcon = CommandIcon(pCmdItem))
+            return pIcon;
+    if (GetDisplayMode() == kDisplayTextAlways && !GetToolbarText(pCmdItem, true).IsEmpty())
+        return nullptr;
+    if (pCmdItem && (pCmdItem->m_dwStateFlags & kItemStateForceCommandIcon))
+        return CommandIcon(pCmdItem);
+    return m_icon.IsEmpty() ? CommandIcon(pCmdItem) : &m_icon;
+}
+
+CVzCmdIcon* CVzCustomizeCmdTreeNode::GetMenuIcon(const CVzCmdItem* pCmdItem, bool bUseCommand)
+{
+    if (bUseCommand)
+        if (CVzCmdIcon* pIcon = CommandIcon(pCmdItem))
+            return pIcon;
+    const DWORD dwMode = GetDisplayMode();
+    if ((dwMode == kDisplayTextInMenus || dwMode == kDisplayTextAlways) && !GetMenuText(pCmdItem).IsEmpty())
+        return nullptr;
+    if (pCmdItem && (pCmdItem->m_dwStateFlags & kItemStateForceCommandIcon))
+        return CommandIcon(pCmdItem);
+    return m_icon.IsEmpty() ? CommandIcon(pCmdItem) : &m_icon;
+}
+
+bool CVzCustomizeCmdTreeNode::HasToolbarImage(const CVzCmdItem* pCmdItem)
+{
+    if (m_dwStyle & (kStyleTextField | kStyleComboField | kStyleDateField))
+        return false;
+    return GetToolbarIcon(pCmdItem, false) != nullptr;
 }
 
 LPARAM CVzCustomizeCmdTreeNode::SetUserValue(LPARAM lValue)
@@ -151,7 +336,7 @@ INT_PTR CVzCustomizeCmdTreeNode::GetChildIndex(const CVzCustomizeCmdTreeNode* pN
     return -1;
 }
 
-void CVzCustomizeCmdTreeNode::InsertNode(CVzCustomizeCmdTreeNode* pNode, INT_PTR nPos)
+void CVzCustomizeCmdTreeNode::InsertNode(CVzCustomizeCmdTreeNode* pNode, INT_PTR nPos, CVzCustomizeSite* pSite)
 {
     if (!pNode)
         return;
@@ -160,6 +345,8 @@ void CVzCustomizeCmdTreeNode::InsertNode(CVzCustomizeCmdTreeNode* pNode, INT_PTR
     m_arrChildren.InsertAt(nPos, pNode);
     pNode->m_pParent = this;
     m_dwStyle |= kStyleDropDown;
+    if (pSite)
+        pSite->OnNodeInserted(this);
 }
 
 INT_PTR CVzCustomizeCmdTreeNode::RemoveNodes(INT_PTR nFirst, INT_PTR nCount)
@@ -174,9 +361,191 @@ INT_PTR CVzCustomizeCmdTreeNode::RemoveNodes(INT_PTR nFirst, INT_PTR nCount)
     return nCount;
 }
 
+void CVzCustomizeCmdTreeNode::RemoveFromParent(bool bFixGroup)
+{
+    CVzCustomizeCmdTreeNode* pParent = m_pParent;
+    const INT_PTR nIndex = pParent ? pParent->GetChildIndex(this) : -1;
+    if (nIndex < 0)
+        return;
+    pParent->RemoveNodes(nIndex, 1);
+    if (bFixGroup && nIndex < pParent->GetNodeCount())
+        pParent->m_arrChildren[nIndex]->ModifyStyle(0, kStyleGroupStart);
+}
+
+bool CVzCustomizeCmdTreeNode::SwapNodes(INT_PTR nFirst, INT_PTR nSecond, DWORD dwStyleMask)
+{
+    if (nFirst < 0 || nSecond < 0 || nFirst >= GetNodeCount() || nSecond >= GetNodeCount())
+        return false;
+    CVzCustomizeCmdTreeNode* pFirst = m_arrChildren[nFirst];
+    CVzCustomizeCmdTreeNode* pSecond = m_arrChildren[nSecond];
+    m_arrChildren[nFirst] = pSecond;
+    m_arrChildren[nSecond] = pFirst;
+    if (dwStyleMask) {
+        const DWORD dwFirst = pFirst->m_dwStyle & dwStyleMask;
+        pFirst->m_dwStyle = (pFirst->m_dwStyle & ~dwStyleMask) | (pSecond->m_dwStyle & dwStyleMask);
+        pSecond->m_dwStyle = (pSecond->m_dwStyle & ~dwStyleMask) | dwFirst;
+    }
+    return true;
+}
+
+INT_PTR CVzCustomizeCmdTreeNode::RemoveNodesInIdRange(bool bEffective, UINT nFirstId, UINT nLastId,
+                                                      bool bRecursive)
+{
+    INT_PTR nRemoved = 0;
+    for (INT_PTR i = GetNodeCount() - 1; i >= 0; --i) {
+        CVzCustomizeCmdTreeNode* pChild = m_arrChildren[i];
+        const UINT nId = pChild->GetCmdID(bEffective);
+        if (nId >= nFirstId && nId <= nLastId)
+            nRemoved += RemoveNodes(i, 1);
+        else if (bRecursive)
+            nRemoved += pChild->RemoveNodesInIdRange(bEffective, nFirstId, nLastId, true);
+    }
+    return nRemoved;
+}
+
+CString CVzCustomizeCmdTreeNode::GetTextOfKind(int nKind) const
+{
+    switch (nKind) {
+    case kFindToolbarText:
+        return GetToolbarText(nullptr);
+    case kFindMenuText:
+        return m_sMenuText;
+    default:
+        return m_sName;
+    }
+}
+
+INT_PTR CVzCustomizeCmdTreeNode::FindNodeByText(LPCTSTR lpszText, int nKind, INT_PTR nStart) const
+{
+    const CString strText = lpszText ? lpszText : L"";
+    const INT_PTR nFrom = nStart < 0 || nStart >= GetNodeCount() ? 0 : nStart + 1;
+    for (INT_PTR i = nFrom; i < GetNodeCount(); ++i)
+        if (m_arrChildren[i]->GetTextOfKind(nKind) == strText)
+            return i;
+    return -1;
+}
+
+INT_PTR CVzCustomizeCmdTreeNode::FindNodeByTextBackward(LPCTSTR lpszText, int nKind, INT_PTR nStart) const
+{
+    const CString strText = lpszText ? lpszText : L"";
+    const INT_PTR nFrom = nStart < 0 || nStart >= GetNodeCount() ? GetNodeCount() - 1 : nStart - 1;
+    for (INT_PTR i = nFrom; i >= 0; --i)
+        if (m_arrChildren[i]->GetTextOfKind(nKind) == strText)
+            return i;
+    return -1;
+}
+
+INT_PTR CVzCustomizeCmdTreeNode::FindNodeById(UINT nCmdId, INT_PTR nStart, bool bEffective) const
+{
+    const INT_PTR nFrom = nStart < 0 || nStart >= GetNodeCount() ? 0 : nStart + 1;
+    for (INT_PTR i = nFrom; i < GetNodeCount(); ++i)
+        if (m_arrChildren[i]->GetCmdID(bEffective) == nCmdId)
+            return i;
+    return -1;
+}
+
+INT_PTR CVzCustomizeCmdTreeNode::FindNodeByIdBackward(UINT nCmdId, INT_PTR nStart, bool bEffective) const
+{
+    const INT_PTR nFrom = nStart < 0 || nStart >= GetNodeCount() ? GetNodeCount() - 1 : nStart - 1;
+    for (INT_PTR i = nFrom; i >= 0; --i)
+        if (m_arrChildren[i]->GetCmdID(bEffective) == nCmdId)
+            return i;
+    return -1;
+}
+
+CVzCustomizeCmdTreeNode* CVzCustomizeCmdTreeNode::FindNodeByIdDeep(UINT nCmdId, bool bEffective,
+                                                                   bool bRecursive) const
+{
+    const INT_PTR nIndex = FindNodeById(nCmdId, -1, bEffective);
+    if (nIndex >= 0)
+        return m_arrChildren[nIndex];
+    if (!bRecursive)
+        return nullptr;
+    for (INT_PTR i = 0; i < GetNodeCount(); ++i)
+        if (CVzCustomizeCmdTreeNode* pFound = m_arrChildren[i]->FindNodeByIdDeep(nCmdId, bEffective, true))
+            return pFound;
+    return nullptr;
+}
+
+bool CVzCustomizeCmdTreeNode::IsAncestorOf(const CVzCustomizeCmdTreeNode* pNode) const
+{
+    for (const CVzCustomizeCmdTreeNode* p = pNode ? pNode->m_pParent : nullptr; p; p = p->m_pParent)
+        if (p == this)
+            return true;
+    return false;
+}
+
 bool CVzCustomizeCmdTreeNode::HasDropDown() const
 {
     constexpr DWORD kDropDownStyles = kStyleDropDown | kStyleColor | kStyleUndoRedo | kStyleComboField |
                                       kStyleDateField;
     return (m_dwStyle & kDropDownStyles) != 0 || GetNodeCount() > 0;
+}
+
+// ---- Loading from a menu ----
+
+bool CVzCustomizeCmdTreeNode::LoadFromMenu(CWnd* pFrame, CVzCustomizeSite* pSite, HMENU hMenu, bool bFirstSubMenu)
+{
+    if (hMenu && bFirstSubMenu)
+        hMenu = ::GetSubMenu(hMenu, 0);
+    LPCTSTR lpszProfile = pFrame && pFrame->m_hWnd ? g_CmdManager->ProfileNameFromWnd(pFrame->m_hWnd) : nullptr;
+    CVzCmdProfile* pProfile = lpszProfile ? g_CmdManager->ProfileGetPtr(lpszProfile) : nullptr;
+    if (!hMenu || !::IsMenu(hMenu) || !pProfile)
+        return false;
+    RemoveNodes(0, -1);
+    return LoadMenuItems(*pProfile, pSite, hMenu);
+}
+
+bool CVzCustomizeCmdTreeNode::LoadMenuItems(CVzCmdProfile& profile, CVzCustomizeSite* pSite, HMENU hMenu)
+{
+    constexpr UINT kCommandStatePopup = 0x100;
+    bool bGroupStart = false;
+    const int nCount = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < nCount; ++i) {
+        TCHAR szText[1024] = {};
+        MENUITEMINFO info = {sizeof(MENUITEMINFO)};
+        info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+        info.dwTypeData = szText;
+        info.cch = _countof(szText) - 1;
+        if (!::GetMenuItemInfo(hMenu, UINT(i), TRUE, &info))
+            return false;
+        if (info.fType & MFT_SEPARATOR) {
+            bGroupStart = i > 0;
+            continue;
+        }
+        CString strText = szText;
+        const int nTab = strText.Find(_T('\t'));
+        if (nTab >= 0)
+            strText = strText.Left(nTab);
+        const DWORD dwGroup = bGroupStart ? kStyleGroupStart : 0;
+        bGroupStart = false;
+        CVzCustomizeCmdTreeNode* pNode = nullptr;
+        if (info.hSubMenu) {
+            CVzCmdItem* pItem = profile.CmdAllocPtr(0);
+            if (!pItem)
+                return false;
+            pItem->SetBasic(true);
+            pItem->m_dwStateFlags |= kCommandStatePopup;
+            pItem->m_sToolbarText = pItem->m_sMenuText = strText;
+            const UINT nId = pItem->m_nCmdId;
+            pNode = pSite ? pSite->CreateCmdTreeNode(nId, nId, nullptr, kStyleMenuPopup | dwGroup, strText, strText)
+                          : new CVzCustomizeCmdTreeNode(nId, nId, nullptr, kStyleMenuPopup | dwGroup, strText,
+                                                        strText);
+            InsertNode(pNode, -1, pSite);
+            if (!pNode->LoadMenuItems(profile, pSite, info.hSubMenu))
+                return false;
+            continue;
+        }
+        if (int(info.wID) <= 0)
+            return false;
+        const CVzCmdItem* pItem = profile.CmdGetPtr(info.wID);
+        pNode = pSite ? pSite->CreateCmdTreeNode(info.wID, info.wID) : new CVzCustomizeCmdTreeNode(info.wID, info.wID);
+        if (pItem)
+            pNode->AssignFromCmdItem(*pItem);
+        if (!strText.IsEmpty())
+            pNode->m_sToolbarText = pNode->m_sMenuText = strText;
+        pNode->m_dwStyle |= dwGroup;
+        InsertNode(pNode, -1, pSite);
+    }
+    return true;
 }

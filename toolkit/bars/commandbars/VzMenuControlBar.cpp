@@ -7,6 +7,9 @@
 
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/customize/CustomizeAccelTable.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
@@ -178,7 +181,11 @@ int CVzMenuControlBar::RebuildMenuBar(bool bRecalcFrame)
     if (lpszProfile)
         g_CmdManager->CmdRemoveByMask(lpszProfile, kPopupCmdState);
     int nResult = 1;
-    HMENU hMenu = GetCurrentMenu();
+    SyncAccelTableFromSite();
+    CVzCustomizeCmdTreeNode* pTree = m_pAccelTable ? m_pAccelTable->GetTree(false) : nullptr;
+    HMENU hMenu = pTree ? nullptr : GetCurrentMenu();
+    if (pTree)
+        nResult = SetButtonsFromNode(pTree) ? 1 : 0;
     if (hMenu && lpszProfile) {
         const int nCount = ::GetMenuItemCount(hMenu);
         for (int nItem = 0; nItem < nCount && nResult; ++nItem) {
@@ -231,12 +238,8 @@ int CVzMenuControlBar::RebuildMenuBar(bool bRecalcFrame)
             }
         }
     }
-    if (nResult) {
-        if (CVzBarContentExpandButton* pChevron = OnCreateContentExpandButton()) {
-            m_pContentExpand = pChevron;
-            m_arrButtons.Add(pChevron);
-        }
-    }
+    if (nResult && !pTree)
+        AppendNewContentExpandButton();
     if (IsMdiFrame() && SyncMdiDocButtons(false))
         bRecalcFrame = true;
     if (IsMdiFrame())
@@ -497,4 +500,21 @@ void CVzMenuControlBar::OnMouseMove(UINT nFlags, CPoint point)
     const int nIndex = HitTestButton(point);
     if (nIndex >= 0 && nIndex != m_nKeyboardSelection)
         TrackButtonMenu(nIndex, false, false, false);
+}
+
+// ---- Customization ----
+
+void CVzMenuControlBar::SetAccelTable(CustomizeAccelTable* pTable)
+{
+    m_pAccelTable = pTable;
+}
+
+void CVzMenuControlBar::SyncAccelTableFromSite()
+{
+    CVzCustomizeSite* pSite = GetBarCustomizeSite();
+    if (!pSite)
+        return;
+    CustomizeAccelTable* pTable = pSite->GetActiveAccelTable();
+    if (pTable != m_pAccelTable)
+        SetAccelTable(pTable);
 }

@@ -12,6 +12,7 @@
 #include "toolkit/core/hooks/VzHookSink.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
+class CustomizeAccelTable;
 class CVzBarMdiDocButton;
 class CVzBarMdiRightButton;
 
@@ -79,6 +80,14 @@ public:
         return (m_nOptionsB & kOptKeepTrackingOnFrameMessages) != 0;
     }
     virtual bool IsMdiDocButtonsAllowed() const { return true; }
+
+    // ---- Customization ----
+    // The customize site's table whose current menu tree replaces the menus as the source of the
+    // buttons; null for none (not owned).
+    virtual CustomizeAccelTable* GetAccelTable() const { return m_pAccelTable; }
+    virtual void SetAccelTable(CustomizeAccelTable* pTable);
+    // Takes the site's active table when it differs from the bar's.
+    virtual void SyncAccelTableFromSite();
 
     // ---- Non-virtual operations ----
     HWND GetFrameWindowHandle() const;
@@ -167,6 +176,7 @@ protected:
     int m_nShownSelection = -1;
     CMenu m_menuFrame;
     CMenu m_menuMdi;
+    CustomizeAccelTable* m_pAccelTable = nullptr;
 };
 
 // The layout record of the MDI right button: which caption buttons the child has, their size and

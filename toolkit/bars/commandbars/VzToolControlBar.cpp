@@ -3,6 +3,8 @@
 // are in VzToolControlBarLayout.cpp, mouse tracking in VzToolControlBarTracking.cpp.
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
+#include "toolkit/bars/customize/VzCustomizeSite.h"
+
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
@@ -87,6 +89,8 @@ CVzToolControlBar::CVzToolControlBar()
 CVzToolControlBar::~CVzToolControlBar()
 {
     RemoveAllButtons();
+    if (m_pCustomizeSite)
+        m_pCustomizeSite->OnBarDestroyed(this);
 }
 
 // ---- Buttons ----
@@ -134,22 +138,30 @@ bool CVzToolControlBar::SetButtons(const UINT* pIds, int nCount)
     if (!pIds || nCount <= 0)
         return true;
     try {
-        for (int i = 0; i < nCount; ++i) {
-            CVzBarButton* pButton = OnCreateBarButton(pIds[i]);
-            if (IsRightToLeftOrder())
-                m_arrButtons.InsertAt(0, pButton);
-            else
-                m_arrButtons.Add(pButton);
-        }
-        if (CVzBarContentExpandButton* pChevron = OnCreateContentExpandButton()) {
-            m_pContentExpand = pChevron;
-            m_arrButtons.Add(pChevron);
-        }
+        for (int i = 0; i < nCount; ++i)
+            PlaceBuiltButton(OnCreateBarButton(pIds[i]));
+        AppendNewContentExpandButton();
     } catch (CException* pException) {
         pException->Delete();
         return false;
     }
     return true;
+}
+
+void CVzToolControlBar::PlaceBuiltButton(CVzBarButton* pButton)
+{
+    if (IsRightToLeftOrder())
+        m_arrButtons.InsertAt(0, pButton);
+    else
+        m_arrButtons.Add(pButton);
+}
+
+void CVzToolControlBar::AppendNewContentExpandButton()
+{
+    if (CVzBarContentExpandButton* pChevron = OnCreateContentExpandButton()) {
+        m_pContentExpand = pChevron;
+        m_arrButtons.Add(pChevron);
+    }
 }
 
 bool CVzToolControlBar::LoadToolBar(LPCTSTR lpszResourceName, COLORREF clrTransparent)

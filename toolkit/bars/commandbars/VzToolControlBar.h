@@ -13,6 +13,8 @@
 
 class CVzBarButton;
 class CVzBarContentExpandButton;
+class CVzCustomizeCmdTreeNode;
+class CVzCustomizeSite;
 class CVzPopupBaseWnd;
 class ToolbarChildPaintContext;
 
@@ -109,6 +111,28 @@ public:
     virtual int HitTestButton(CPoint point) const;
     virtual bool OnButtonCommand(CVzBarButton* pButton) { return false; }
 
+    // ---- Customization (VzToolControlBarCustomize.cpp) ----
+    // Customize flags: bit 1 the bar takes part in customization; bits 2 and 3 show the bar while
+    // customizing and hide it again afterwards.
+    static constexpr BYTE kCustomizeLastDropOnSelf = 0x01, kCustomizable = 0x02, kCustomizeShowInMode = 0x04,
+                          kCustomizeHideAfterMode = 0x08;
+    virtual CVzCustomizeSite* GetBarCustomizeSite() const { return m_pCustomizeSite; }
+    // Stores the site; true only for a customizable bar outside panel mode.
+    virtual bool SetBarCustomizeSite(CVzCustomizeSite* pSite);
+    bool IsCustomizable() const { return (m_nCustomizeFlags & kCustomizable) != 0; }
+    // Names the bar and, when the record has a node, adds every button's initial node to it.
+    virtual void OnCustomizeGetBarInfo(CString& strName, CVzCustomizeCmdTreeNode* pInitialTree);
+    // Replaces every button that has an initial node by a fresh one from the site bound to the node's
+    // counterpart in the current tree.
+    virtual void OnCustomizeUpdateInitialState(CVzCustomizeCmdTreeNode* pCurrentTree, bool bRecalc);
+    // How many customizable buttons stand in front of the index; whether a separator is its neighbour.
+    virtual int OnCustomizeCalcVisibleIndex(int nIndex, bool& bAfterGroupStart) const;
+    virtual bool OnCustomizeCanShowHideButtons() const;
+    // The buttons made by the site for the node's children (separators before group starts).
+    virtual bool SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode);
+    // Customizable, with a site that is in customize mode.
+    bool IsCustomizeMode() const override;
+
     // ---- Non-virtual operations ----
     int CommandToIndex(UINT nCmdId) const;
     int FindButtonIndex(const CVzBarButton* pButton) const;
@@ -164,6 +188,7 @@ public:
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
 
     BYTE m_nBarFlags = kBarKeepContentExpand;
+    BYTE m_nCustomizeFlags = kCustomizable;
 
 protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -178,6 +203,10 @@ protected:
     afx_msg LRESULT OnTrackButtonMenu(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // Puts a newly built button at the front (right-to-left order) or the end of the array.
+    void PlaceBuiltButton(CVzBarButton* pButton);
+    // Appends the bar's content-expand button, when it makes one.
+    void AppendNewContentExpandButton();
     // A negative coordinate means the cursor: the cursor in client coordinates goes into the point.
     void ResolvePoint(CPoint& point) const;
     // The hot button's tip in the bar's tip window, for the client point.
@@ -186,6 +215,7 @@ protected:
     CVzBarContentExpandButton* m_pContentExpand = nullptr;
     CArray<CVzBarButton*, CVzBarButton*> m_arrButtons;
     CVzCustomizeCmdKeyTip m_keyTip;
+    CVzCustomizeSite* m_pCustomizeSite = nullptr;
     CPoint m_ptLastHover = CPoint(-kNoLimit, -kNoLimit);
     int m_nPressedIndex = -1;
     int m_nHeldIndex = -1;

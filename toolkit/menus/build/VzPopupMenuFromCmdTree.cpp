@@ -9,6 +9,7 @@
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/menus/color/VzPopupColorMenuWnd.h"
+#include "toolkit/menus/site/VzMenuNodeSite.h"
 #include "toolkit/menus/build/VzPopupMenuNodePopups.h"
 
 namespace {
@@ -37,7 +38,9 @@ bool CVzPopupMenuWnd::BuildFromCmdTreeNode(HWND hWndCmdTarget, CVzCustomizeCmdTr
     if (!pNode)
         return true;
     SetRoot(bRoot);
-    // Without a customize site the tree is never in customize mode: recent-file nodes are placeholders.
+    // Outside customize mode recent-file nodes are placeholders for the recent-file list; in it they are
+    // items like the others.
+    const bool bCustomizeMode = CVzMenuNodeSite::stat_For(m_hWndCmdTarget).IsCustomizeMode();
     int nPlaceholderPos = -1;
     for (INT_PTR nChild = 0; nChild < pNode->GetNodeCount(); ++nChild) {
         NODE* pChild = pNode->GetNodeAt(nChild);
@@ -46,7 +49,7 @@ bool CVzPopupMenuWnd::BuildFromCmdTreeNode(HWND hWndCmdTarget, CVzCustomizeCmdTr
         if ((pChild->GetStyle() & NODE::kStyleGroupStart) &&
             !(ItemGetCount() > 0 && m_arrItems[ItemGetCount() - 1].IsSeparator()))
             ItemInsert(0, -1);
-        if (IsRecentFileCmd(pChild->GetCmdID(true))) {
+        if (!bCustomizeMode && IsRecentFileCmd(pChild->GetCmdID(true))) {
             if (nPlaceholderPos < 0)
                 nPlaceholderPos = ItemGetCount();
             continue;
@@ -110,8 +113,7 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzC
     m_sExtendedText = pNode->GetDescription();
     m_hWndCmdTarget = hWndCmdTarget;
     if (dwStyle & NODE::kStyleColor) {
-        // A colour node opens a colour menu. The customize site does not offer colours or button texts
-        // for it yet: the colour menu's own defaults serve.
+        // A colour node opens a colour menu whose colours and button texts the customize site may give.
         CVzPopupMenuWnd* pColorMenu =
             stat_InstantiateForWindow(hWndCmdTarget, RUNTIME_CLASS(CVzPopupColorMenuWnd), 0, 0);
         auto* pColors = DYNAMIC_DOWNCAST(CVzPopupColorMenuWnd, pColorMenu);
@@ -127,6 +129,11 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzC
         pColors->m_nOptions =
             BYTE(((dwStyle & kNodeDefaultColorButton) ? CVzPopupColorMenuWnd::kShowDefaultButton : 0) |
                  ((dwStyle & kNodeCustomColorButton) ? CVzPopupColorMenuWnd::kShowCustomButton : 0));
+        CVzMenuNodeSite& site = CVzMenuNodeSite::stat_For(hWndCmdTarget);
+        site.GetColorButtonColors(*pNode, pColors->m_clrSelected, true);
+        site.GetColorButtonColors(*pNode, pColors->m_clrDefault, false);
+        site.QueryColorDefaultText(*pNode, pColors->m_sDefaultButtonText);
+        site.QueryColorCustomText(*pNode, pColors->m_sCustomButtonText);
         m_pCmdNode = pNode;
         m_pSubMenu = pColors;
         m_nCmdId = kCmdSubMenu;

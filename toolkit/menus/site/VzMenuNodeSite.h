@@ -27,6 +27,9 @@ public:
     // Whether a customize site serves the window.
     static bool stat_HasSite(HWND hWnd) { return pfnFromWindow && pfnFromWindow(hWnd); }
 
+    // Whether the site is in customize mode, where menus show their trees as they stand.
+    virtual bool IsCustomizeMode() const { return false; }
+
     // ---- Pop-ups of nodes ----
     // A pop-up of the site's own for a combo or date field; null lets the menu make the standard one.
     virtual CVzPopupMenuWnd* CreateFieldPopup(CVzCustomizeCmdTreeNode& /*node*/, HWND /*hWndCmdTarget*/)
@@ -64,6 +67,16 @@ public:
     {
         return false;
     }
+
+    // ---- Colour nodes ----
+    // The selected (bSelected) or default colour of a colour node's menu; false keeps the menu's own.
+    virtual bool GetColorButtonColors(CVzCustomizeCmdTreeNode& /*node*/, COLORREF& /*clr*/, bool /*bSelected*/)
+    {
+        return false;
+    }
+    // The texts of the default-colour and custom-colour buttons; false keeps the menu's own.
+    virtual bool QueryColorDefaultText(CVzCustomizeCmdTreeNode& /*node*/, CString& /*strText*/) { return false; }
+    virtual bool QueryColorCustomText(CVzCustomizeCmdTreeNode& /*node*/, CString& /*strText*/) { return false; }
 
     // ---- Text fields ----
     // A change of a field's text while the user types; false refuses it.

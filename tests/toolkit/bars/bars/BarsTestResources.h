@@ -14,3 +14,6 @@
 #define ID_BARS_LOG 4010
 #define ID_BARS_HELP 57664
 #define ID_BARS_ABOUT 57670
+// The menu the customize tests build a command tree from: File (New, Open, separator, Save) and a
+// sub-menu Meter (Connect, Disconnect).
+#define IDR_BARS_TEST_MENU 132

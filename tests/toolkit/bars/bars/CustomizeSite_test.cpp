@@ -1,0 +1,454 @@
+// A frame with a customize site under Xvfb: installation and the site found from the frame's windows,
+// the tool bar's command tree built from its resource, a command tree built from a menu resource,
+// keyboard assignments handed to the frame with the shortcut texts that tips show, the customize state
+// written and read back (and truncated or foreign archives refused with the bars unchanged), the
+// button context menu's commands, and key tips from the command nodes with a picture.
+#include "tests/toolkit/bars/bars/BarsTestResources.h"
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
+
+#include <memory>
+#include <vector>
+
+#include "tests/TestPaths.h"
+#include "tests/support/MessageBoxCloser.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/customize/CustomizeAccelTable.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
+#include "toolkit/controls/edits/VzEditHotKeyBase.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/menus/track/VzPopupMenuTearOff.h"
+
+inline void PrintTo(const CString& text, std::ostream* pStream)
+{
+    *pStream << '"' << CStringA(text).GetString() << '"';
+}
+
+namespace {
+
+using NODE = CVzCustomizeCmdTreeNode;
+
+constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
+constexpr DWORD kAppToolBarStyle = 0x5640283C;
+// A control id no other test of this program gives a command or a text.
+constexpr UINT kBarId = 0xE85A;
+constexpr DWORD kSiteFlags = CVzCustomizeSite::kSiteToolbarsPage | CVzCustomizeSite::kSiteKeyboard |
+                             CVzCustomizeSite::kSiteOptionsPage;
+// The tool bar's commands without its two separators.
+const std::vector<UINT> kBarCommands = {ID_BARS_NEW,  ID_BARS_OPEN,  ID_BARS_SAVE, ID_BARS_CONNECT,
+                                        ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE, ID_BARS_LOG,
+                                        ID_BARS_HELP, ID_BARS_ABOUT};
+
+// The system's name of a key in the thread's layout (under Xvfb, Wine's names).
+CString KeyName(WORD nKey)
+{
+    return CVzEditHotKeyBase::stat_GetKeyName(::GetKeyboardLayout(0), nKey, nullptr, true);
+}
+
+class CustomizeSiteTest : public BarsFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        BarsFrameTest::SetUp();
+        m_pFrame->m_bAutoMenuEnable = FALSE;
+        m_pBar = new CVzToolControlBar;
+        ASSERT_TRUE(m_pBar->CreateBar(nullptr, m_pFrame, kBarId, kAppToolBarStyle));
+        ASSERT_TRUE(m_pBar->LoadToolBar(IDR_BARS_TEST_TOOLBAR, kTransparent));
+        m_pSite = std::make_unique<CVzCustomizeSite>();
+        m_pTable = m_pSite->AddAccelTable(L"Default", true);
+        ASSERT_NE(m_pTable, nullptr);
+        ASSERT_TRUE(m_pSite->InstallCustomizeSite(m_pFrame, kSiteFlags));
+        m_pFrame->RecalcLayout();
+        m_pFrame->SetWindowPos(&CWnd::wndTopMost, 20, 20, 420, 200, SWP_SHOWWINDOW);
+        ::SetForegroundWindow(m_hWndFrame);
+        m_pFrame->SetActiveWindow();
+        WindowTest::PumpUntilIdle();
+    }
+    void TearDown() override
+    {
+        // The frame goes first: its last message detaches the site.
+        BarsFrameTest::TearDown();
+        m_pSite.reset();
+    }
+
+    // The bar's command ids in order (separators 0, the content-expand button left out).
+    std::vector<UINT> BarIds() const
+    {
+        std::vector<UINT> ids;
+        for (int i = 0; i < m_pBar->GetButtonCount(); ++i)
+            if (m_pBar->GetButton(i) != m_pBar->GetContentExpandButton())
+                ids.push_back(m_pBar->GetButton(i)->GetCmdID());
+        return ids;
+    }
+    NODE* CurrentTree() const
+    {
+        NODE* pCurrent = nullptr;
+        m_pSite->GetBarInfo(m_pBar, &pCurrent, nullptr, nullptr, nullptr);
+        return pCurrent;
+    }
+    std::vector<BYTE> WriteState()
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            EXPECT_TRUE(m_pSite->SerializeState(ar));
+            ar.Close();
+        }
+        const UINT nLength = UINT(file.GetLength());
+        BYTE* pData = file.Detach();
+        std::vector<BYTE> bytes(pData, pData + nLength);
+        free(pData);
+        return bytes;
+    }
+    bool ReadState(std::vector<BYTE> bytes)
+    {
+        CMemFile file(bytes.data(), UINT(bytes.size()));
+        CArchive ar(&file, CArchive::load);
+        return m_pSite->SerializeState(ar);
+    }
+
+    CVzToolControlBar* m_pBar = nullptr;
+    std::unique_ptr<CVzCustomizeSite> m_pSite;
+    CustomizeAccelTable* m_pTable = nullptr;
+};
+
+TEST_F(CustomizeSiteTest, InstallationRegistersTheBarWithItsTrees)
+{
+    EXPECT_TRUE(m_pSite->IsInstalled());
+    EXPECT_FALSE(m_pSite->InstallCustomizeSite(m_pFrame, kSiteFlags)) << "a second installation";
+    CVzCustomizeSite other;
+    EXPECT_FALSE(other.InstallCustomizeSite(m_pFrame, 0)) << "no flags";
+    EXPECT_FALSE(other.IsInstalled());
+    EXPECT_EQ(CVzCustomizeSite::stat_FindForWindow(m_pBar->m_hWnd), m_pSite.get());
+    EXPECT_EQ(CVzCustomizeSite::stat_FindForWindow(m_hWndFrame), m_pSite.get());
+    EXPECT_EQ(CVzCustomizeSite::stat_FindForWindow(::GetDesktopWindow()), nullptr);
+    EXPECT_EQ(m_pBar->GetBarCustomizeSite(), m_pSite.get());
+    EXPECT_NE(g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, CVzCustomizeSite::kCmdButtonReset), nullptr)
+        << "the site's commands are in the frame's profile";
+
+    NODE *pCurrent = nullptr, *pInitial = nullptr;
+    CString strName;
+    ASSERT_TRUE(m_pSite->GetBarInfo(m_pBar, &pCurrent, &pInitial, &strName, nullptr));
+    ASSERT_NE(pInitial, nullptr);
+    ASSERT_NE(pCurrent, nullptr);
+    EXPECT_NE(pCurrent, pInitial);
+    EXPECT_EQ(strName, CString(L"Toolbar #0000E85A"))
+        << "no command, string or window text names it: " << CStringA(strName).GetString();
+    ASSERT_EQ(size_t(pInitial->GetNodeCount()), kBarCommands.size());
+    for (size_t i = 0; i < kBarCommands.size(); ++i) {
+        const NODE* pNode = pInitial->GetNodeAt(INT_PTR(i));
+        EXPECT_EQ(pNode->GetCmdID(false), kBarCommands[i]) << i;
+        const bool bGroup = kBarCommands[i] == ID_BARS_CONNECT || kBarCommands[i] == ID_BARS_LOG;
+        EXPECT_EQ((pNode->GetStyle() & NODE::kStyleGroupStart) != 0, bGroup) << i;
+        EXPECT_EQ(pCurrent->GetNodeAt(INT_PTR(i))->GetCmdID(false), kBarCommands[i]) << i;
+    }
+    // Every button follows its node in the current tree.
+    int nNode = 0;
+    for (int i = 0; i < m_pBar->GetButtonCount(); ++i) {
+        CVzBarButton* pButton = m_pBar->GetButton(i);
+        if (pButton->IsSeparator() || pButton == m_pBar->GetContentExpandButton())
+            continue;
+        EXPECT_EQ(pButton->GetCmdNode(false), pCurrent->GetNodeAt(nNode)) << i;
+        EXPECT_EQ(pButton->GetCmdNode(true), pInitial->GetNodeAt(nNode)) << i;
+        ++nNode;
+    }
+    EXPECT_EQ(nNode, int(kBarCommands.size()));
+}
+
+TEST_F(CustomizeSiteTest, CommandTreesAreBuiltFromMenus)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_BARS_TEST_MENU));
+    NODE* pTree = m_pTable->GetTree(true);
+    ASSERT_TRUE(pTree->LoadFromMenu(m_pFrame, m_pSite.get(), menu.GetSafeHmenu(), true));
+    struct Row
+    {
+        LPCTSTR lpszText;
+        UINT nCmdId; // 0: a fresh command of the profile
+        DWORD dwStyle;
+        INT_PTR nChildren;
+    };
+    const Row rows[] = {{L"&New", ID_BARS_NEW, 0, 0},
+                        {L"&Open", ID_BARS_OPEN, 0, 0},
+                        {L"&Save", ID_BARS_SAVE, NODE::kStyleGroupStart, 0},
+                        {L"&Meter", 0, NODE::kStyleMenuPopup | NODE::kStyleDropDown, 2}};
+    ASSERT_EQ(pTree->GetNodeCount(), INT_PTR(std::size(rows)));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const NODE* pNode = pTree->GetNodeAt(INT_PTR(i));
+        EXPECT_EQ(pNode->GetOwnMenuText(), CString(rows[i].lpszText)) << i << ": the accelerator part is cut";
+        if (rows[i].nCmdId) {
+            EXPECT_EQ(pNode->GetCmdID(false), rows[i].nCmdId) << i;
+        }
+        EXPECT_EQ(pNode->GetStyle() & (NODE::kStyleGroupStart | NODE::kStyleMenuPopup | NODE::kStyleDropDown),
+                  rows[i].dwStyle)
+            << i;
+        EXPECT_EQ(pNode->GetNodeCount(), rows[i].nChildren) << i;
+    }
+    const UINT nPopupId = pTree->GetNodeAt(3)->GetCmdID(false);
+    const CVzCmdItem* pPopupItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, nPopupId);
+    ASSERT_NE(pPopupItem, nullptr) << "the pop-up got a command";
+    EXPECT_EQ(pPopupItem->m_sMenuText, CString(L"&Meter"));
+    EXPECT_EQ(m_pSite->FindMenuNodeById(nPopupId), pTree->GetNodeAt(3));
+    EXPECT_EQ(pTree->GetNodeAt(3)->GetNodeAt(1)->GetCmdID(false), UINT(ID_BARS_DISCONNECT));
+
+    // A command item with id 0 makes the load fail.
+    CMenu bad;
+    ASSERT_TRUE(bad.CreatePopupMenu());
+    bad.AppendMenu(MF_STRING, ID_BARS_NEW, L"Fine");
+    bad.AppendMenu(MF_STRING, 0, L"Broken");
+    NODE tree;
+    EXPECT_FALSE(tree.LoadFromMenu(m_pFrame, m_pSite.get(), bad.GetSafeHmenu(), false));
+    EXPECT_EQ(tree.GetNodeCount(), 1) << "what was read stays";
+    EXPECT_FALSE(tree.LoadFromMenu(nullptr, m_pSite.get(), menu.GetSafeHmenu(), true)) << "no profile";
+}
+
+// Categories from id lists never take separators, system, recent-file or MDI window commands, nor
+// commands the profile lacks; "All commands" is sorted by text without "&".
+TEST_F(CustomizeSiteTest, CommandCategoriesFilterAndSortTheirCommands)
+{
+    const UINT ids[] = {ID_BARS_NEW, 0, 0xF060 /* SC_CLOSE */, 0xE110 /* a recent file */, 0xFF00 /* an MDI child */,
+                        ID_BARS_CONNECT, 4999 /* not in the profile */, ID_BARS_NEW};
+    ASSERT_TRUE(m_pSite->CategoryAddCommands(L"Meter", ids, int(std::size(ids)), false));
+    const NODE* pMeter = m_pSite->FindCategoryTree(L"Meter");
+    ASSERT_NE(pMeter, nullptr);
+    std::vector<UINT> listed;
+    for (INT_PTR i = 0; i < pMeter->GetNodeCount(); ++i)
+        listed.push_back(pMeter->GetNodeAt(i)->GetCmdID(false));
+    EXPECT_EQ(listed, (std::vector<UINT>{ID_BARS_NEW, ID_BARS_CONNECT, ID_BARS_NEW}));
+    EXPECT_EQ(m_pSite->GetCategoryCommandCount(L"Meter"), 2) << "the repeated New goes";
+    EXPECT_FALSE(m_pSite->CategoryAddCommands(L"Bad", ids, -1, false));
+    EXPECT_EQ(m_pSite->FindCategoryTree(L"Bad"), nullptr);
+
+    // The site's own commands are not customizable: All commands leaves them out.
+    for (UINT nId : {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE})
+        g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, nId)->m_sMenuText.Empty();
+    g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_NEW)->m_sMenuText = L"&Zulu";
+    g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_OPEN)->m_sMenuText = L"Al&pha";
+    ASSERT_TRUE(m_pSite->BuildAllCommandsCategory());
+    const NODE* pAll = m_pSite->FindCategoryTree(L"All commands");
+    ASSERT_NE(pAll, nullptr);
+    std::vector<CString> texts;
+    for (INT_PTR i = 0; i < pAll->GetNodeCount(); ++i) {
+        texts.push_back(pAll->GetNodeAt(i)->GetOwnMenuText());
+        EXPECT_FALSE(pAll->GetNodeAt(i)->GetCmdID(false) >= 30188 && pAll->GetNodeAt(i)->GetCmdID(false) <= 30236)
+            << "a site command is listed";
+    }
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end(),
+                               [](const CString& a, const CString& b) { return wcscmp(a, b) < 0; }));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString(L"Alpha")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString(L"Zulu")), texts.end());
+    EXPECT_EQ(m_pSite->GetCategoryCount(), 2);
+    EXPECT_TRUE(m_pSite->RemoveCategory(L"Meter"));
+    EXPECT_EQ(m_pSite->GetCategoryCount(), 1);
+}
+
+// A menu torn off asks the frame for the bar that stands for its node; the site answers with the bar
+// whose cookie is the node's command.
+TEST_F(CustomizeSiteTest, TearOffIsAnsweredWithTheBarOfTheMenu)
+{
+    m_pBar->SetCookie(ID_BARS_LOG);
+    m_pBar->m_pDockSite = m_pFrame;
+    struct Row
+    {
+        UINT nNodeId;
+        HWND hWndExpected;
+    };
+    const Row rows[] = {{ID_BARS_LOG, m_pBar->m_hWnd}, {ID_BARS_HELP, nullptr}};
+    for (const Row& row : rows) {
+        NODE node(row.nNodeId, row.nNodeId);
+        CVzPopupMenuWnd menu;
+        menu.SetCmdNode(&node);
+        CVzPopupMenuWnd::TEAROFFNOTIFICATON record(&menu, CPoint(0, 0));
+        m_pFrame->SendMessage(CVzPopupMenuWnd::g_nMsgTearOff, WPARAM(&record));
+        EXPECT_EQ(record.m_hWndTarget, row.hWndExpected) << row.nNodeId;
+    }
+    m_pBar->m_pDockSite = nullptr;
+}
+
+TEST_F(CustomizeSiteTest, KeyAssignmentsReachTheFrameAndTheShortcutTexts)
+{
+    CVzToolControlBar::g_bShortcutKeysInTips = true;
+    CVzToolControlBar::g_bScreenTips = true;
+    struct Assignment
+    {
+        UINT nCmdId;
+        CVzCustomizeCmdKeyInfo key;
+    };
+    const Assignment assignments[] = {
+        {ID_BARS_NEW, CVzCustomizeCmdKeyInfo('N', true, true, false, false)},
+        {ID_BARS_CONNECT, CVzCustomizeCmdKeyInfo(VK_F5, true, false, false, false)},
+        {ID_BARS_CONNECT, CVzCustomizeCmdKeyInfo('K', true, false, false, true)},
+        {4999, CVzCustomizeCmdKeyInfo('Q', true, true, false, false)}, // a command without an item
+    };
+    for (const Assignment& a : assignments)
+        m_pTable->AssignKey(a.nCmdId, a.key);
+    m_pSite->SyncAccelTables(false);
+
+    ASSERT_NE(m_pFrame->m_hAccelTable, nullptr);
+    std::vector<ACCEL> entries(8);
+    entries.resize(size_t(::CopyAcceleratorTable(m_pFrame->m_hAccelTable, entries.data(), 8)));
+    EXPECT_EQ(entries.size(), 4u) << "every key, the one of a missing command kept";
+    struct Text
+    {
+        UINT nCmdId;
+        CString strAccel;
+    };
+    const CString strCtrlN = KeyName(VK_CONTROL) + L"+" + KeyName('N');
+    ASSERT_EQ(strCtrlN.Right(2), CString(L"+N"));
+    const Text texts[] = {{ID_BARS_NEW, strCtrlN}, {ID_BARS_CONNECT, KeyName(VK_F5)}, {ID_BARS_OPEN, L""}};
+    for (const Text& t : texts) {
+        const CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, t.nCmdId);
+        ASSERT_NE(pItem, nullptr);
+        EXPECT_EQ(pItem->m_sAccelText, t.strAccel) << t.nCmdId;
+    }
+    // The tip of the New button shows the key.
+    const int nNew = m_pBar->CommandToIndex(ID_BARS_NEW);
+    TOOLINFO info = {sizeof(TOOLINFO)};
+    ASSERT_EQ(m_pBar->GetButton(nNew)->OnToolHitTest(m_pBar->GetButtonRect(nNew).CenterPoint(), &info), INT_PTR(ID_BARS_NEW));
+    EXPECT_EQ(CString(info.lpszText), L"New (" + strCtrlN + L")");
+    free(info.lpszText);
+
+    // The key moves to Open: the texts follow at the next synchronisation.
+    m_pTable->AssignKey(ID_BARS_OPEN, CVzCustomizeCmdKeyInfo('N', true, true, false, false));
+    m_pSite->SyncAccelTables(false);
+    EXPECT_EQ(g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_NEW)->m_sAccelText, CString());
+    EXPECT_EQ(g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_OPEN)->m_sAccelText, strCtrlN);
+
+    // A table with no keys leaves the frame without accelerators.
+    m_pTable->ResetKeys();
+    m_pSite->SyncAccelTables(false);
+    EXPECT_EQ(m_pFrame->m_hAccelTable, nullptr);
+}
+
+TEST_F(CustomizeSiteTest, StateRoundTripsAndBadArchivesChangeNothing)
+{
+    // Customize: Save leaves the bar, Log begins no group, Ctrl+O opens.
+    NODE* pCurrent = CurrentTree();
+    ASSERT_NE(pCurrent, nullptr);
+    pCurrent->GetNodeAt(pCurrent->FindNodeById(ID_BARS_SAVE))->RemoveFromParent(false);
+    pCurrent->GetNodeAt(pCurrent->FindNodeById(ID_BARS_LOG))->ModifyStyle(0, NODE::kStyleGroupStart);
+    ASSERT_TRUE(m_pBar->SetButtonsFromNode(pCurrent));
+    m_pTable->AssignKey(ID_BARS_OPEN, CVzCustomizeCmdKeyInfo('O', true, true, false, false));
+    const std::vector<UINT> customized = BarIds();
+    const std::vector<UINT> expected = {ID_BARS_NEW,  ID_BARS_OPEN,  0,           ID_BARS_CONNECT, ID_BARS_DISCONNECT,
+                                        ID_BARS_READ, ID_BARS_WRITE, ID_BARS_LOG, ID_BARS_HELP,    ID_BARS_ABOUT};
+    ASSERT_EQ(customized, expected);
+    const std::vector<BYTE> state = WriteState();
+    ASSERT_GT(state.size(), 40u);
+
+    // Back to the initial state, then the archive restores the customization.
+    ASSERT_TRUE(m_pSite->ResetBar(m_pBar, true));
+    m_pTable->ResetKeys();
+    const std::vector<UINT> initial = BarIds();
+    EXPECT_EQ(initial.size(), kBarCommands.size() + 2);
+    ASSERT_TRUE(ReadState(state));
+    EXPECT_EQ(BarIds(), customized);
+    EXPECT_EQ(m_pTable->GetCommandForKey(CVzCustomizeCmdKeyInfo('O', true, true, false, false)),
+              UINT(ID_BARS_OPEN));
+    EXPECT_EQ(g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_OPEN)->m_sAccelText,
+              KeyName(VK_CONTROL) + L"+" + KeyName('O'));
+    EXPECT_EQ(WriteState(), state) << "read and written again, byte for byte";
+
+    // Truncated archives, and one from a site with another number of tables, leave everything as is.
+    ASSERT_TRUE(m_pSite->ResetBar(m_pBar, true));
+    m_pTable->ResetKeys();
+    for (size_t n : {size_t(0), size_t(10), size_t(30), state.size() / 2, state.size() - 1}) {
+        EXPECT_FALSE(ReadState(std::vector<BYTE>(state.begin(), state.begin() + n))) << n;
+        EXPECT_EQ(BarIds(), initial) << n;
+        EXPECT_EQ(m_pTable->GetKeyMap().GetCount(), 0) << n;
+    }
+    ASSERT_NE(m_pSite->AddAccelTable(L"Second", false), nullptr);
+    EXPECT_FALSE(ReadState(state)) << "two tables cannot read an archive of one";
+    EXPECT_EQ(BarIds(), initial);
+    std::vector<BYTE> foreign(state.size(), 0xA5);
+    EXPECT_FALSE(ReadState(foreign));
+    EXPECT_EQ(BarIds(), initial);
+}
+
+TEST_F(CustomizeSiteTest, ButtonContextMenuCommandsChangeTheNode)
+{
+    NODE* pCurrent = CurrentTree();
+    NODE* pNode = pCurrent->GetNodeAt(pCurrent->FindNodeById(ID_BARS_READ));
+    NODE* pInitial = nullptr;
+    m_pSite->GetBarInfo(m_pBar, nullptr, &pInitial, nullptr, nullptr);
+    NODE* pInitialNode = pInitial->GetNodeAt(pInitial->FindNodeById(ID_BARS_READ));
+    CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_READ);
+    struct Step
+    {
+        const char* pszName;
+        UINT nCmdId;
+        bool bChanged;
+        DWORD dwMode;
+        bool bGroup;
+        bool bDelete;
+    };
+    const Step steps[] = {
+        {"image and text", CVzCustomizeSite::kCmdStyleImageAndText, true, 3, false, false},
+        {"the same style again", CVzCustomizeSite::kCmdStyleImageAndText, false, 3, false, false},
+        {"text only always", CVzCustomizeSite::kCmdStyleTextAlways, true, 2, false, false},
+        {"begin a group", CVzCustomizeSite::kCmdBeginGroup, true, 2, true, false},
+        {"and end it", CVzCustomizeSite::kCmdBeginGroup, true, 2, false, false},
+        {"reset to the initial node", CVzCustomizeSite::kCmdButtonReset, true, 0, false, false},
+        {"delete", CVzCustomizeSite::kCmdButtonDelete, true, 0, false, true},
+    };
+    for (const Step& step : steps) {
+        bool bDelete = false;
+        EXPECT_EQ(m_pSite->ApplyButtonCommand(step.nCmdId, pInitialNode, pNode, pItem, bDelete, m_pBar), step.bChanged)
+            << step.pszName;
+        EXPECT_EQ(pNode->GetDisplayMode(), step.dwMode) << step.pszName;
+        EXPECT_EQ((pNode->GetStyle() & NODE::kStyleGroupStart) != 0, step.bGroup) << step.pszName;
+        EXPECT_EQ(bDelete, step.bDelete) << step.pszName;
+    }
+    // The image editor does not exist yet: the command says so and changes nothing.
+    WindowTest::CMessageBoxCloser closer;
+    bool bDelete = false;
+    EXPECT_FALSE(m_pSite->ApplyButtonCommand(CVzCustomizeSite::kCmdEditImage, pInitialNode, pNode, pItem, bDelete, m_pBar));
+    ASSERT_EQ(closer.Texts().size(), 1u);
+    EXPECT_EQ(closer.Texts()[0], CString(L"The button image editor is not available."));
+}
+
+TEST_F(CustomizeSiteTest, KeyTipsComeFromTheCommandNodes)
+{
+    NODE* pCurrent = CurrentTree();
+    const struct
+    {
+        UINT nCmdId;
+        LPCTSTR lpszKeyTip;
+    } keyTips[] = {{ID_BARS_NEW, L"N"}, {ID_BARS_OPEN, L"O"}, {ID_BARS_CONNECT, L"C"}, {ID_BARS_HELP, L"H"}};
+    for (const auto& k : keyTips) {
+        auto* pTip = new CVzCustomizeCmdKeyTip;
+        pTip->SetFromText(k.lpszKeyTip);
+        pCurrent->GetNodeAt(pCurrent->FindNodeById(k.nCmdId))->SetKeyTip(true, pTip, false);
+    }
+    m_pBar->m_nBarFlags |= CVzToolControlBar::kBarKeyTipsAllowed;
+    ASSERT_EQ(::GetActiveWindow(), m_hWndFrame);
+    m_pBar->ShowKeyTips();
+    std::vector<HWND> tips;
+    for (const auto& k : keyTips) {
+        CVzPopupKeyTipWnd* pWnd = m_pBar->GetButton(m_pBar->CommandToIndex(k.nCmdId))->GetKeyTipWnd();
+        ASSERT_NE(pWnd, nullptr) << k.nCmdId;
+        ASSERT_TRUE(pWnd->IsWindowVisible()) << k.nCmdId;
+        EXPECT_EQ(pWnd->GetText(), CString(k.lpszKeyTip));
+        tips.push_back(pWnd->m_hWnd);
+    }
+    EXPECT_EQ(m_pBar->GetButton(m_pBar->CommandToIndex(ID_BARS_SAVE))->GetKeyTipWnd(), nullptr);
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/bars/customize_key_tips.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WritePictureWithPopups(m_pBar->m_hWnd, tips, path));
+
+    bool bExecuted = false;
+    m_pFrame->m_commands.clear();
+    EXPECT_EQ(m_pBar->KeyTipTranslateChar(L'C', m_pBar->GetKeyTip(), true, bExecuted),
+              m_pBar->CommandToIndex(ID_BARS_CONNECT));
+    EXPECT_EQ(m_pFrame->m_commands, std::vector<UINT>{ID_BARS_CONNECT});
+    m_pBar->HideKeyTips();
+}
+
+} // namespace

@@ -1,0 +1,438 @@
+// CVzCustomizeSite, in sections: registered messages and the frame-to-site map; construction and
+// installation; the frame hook; customize mode; detaching.
+#include "toolkit/bars/customize/VzCustomizeSite.h"
+
+#include "framework/include/afxext.h"
+#include "framework/include/frame/AfxMDIFrameWnd.h"
+
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/customize/CustomizeAccelTable.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
+#include "toolkit/core/resources/VzResourceManager.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/menus/track/VzPopupMenuTearOff.h"
+
+// ---- Registered messages and the frame-to-site map ----
+
+const UINT CVzCustomizeSite::g_nMsgQueryCustomizeSite =
+    ::RegisterWindowMessage(_T("CVzCustomizeSite::g_nMsgQueryCustomizeSite"));
+const UINT CVzCustomizeSite::g_nMsgDelayCustomization =
+    ::RegisterWindowMessage(_T("CVzCustomizeSite::g_nMsgDelayCustomization"));
+const UINT CVzCustomizeSite::g_nMsgSyncAccelTable =
+    ::RegisterWindowMessage(_T("CVzCustomizeSite::g_nMsgSyncAccelTable"));
+const UINT CVzCustomizeSite::g_nMsgAssignAccelTable =
+    ::RegisterWindowMessage(_T("CVzCustomizeSite::g_nMsgAssignAccelTable"));
+const UINT CVzCustomizeSite::g_nMsgSyncContent = ::RegisterWindowMessage(_T("CVzCustomizeSite::g_nMsgSyncContent"));
+
+namespace {
+
+// Top-level parents of child frames, mapped to the site of the child frame.
+CMap<HWND, HWND, CVzCustomizeSite*, CVzCustomizeSite*>& FrameToSiteMap()
+{
+    static CMap<HWND, HWND, CVzCustomizeSite*, CVzCustomizeSite*> s_map(10);
+    return s_map;
+}
+
+// The toolkit commands of the site that are always basic.
+constexpr UINT kBasicSiteCommands[] = {30236, 30189, 30213, 30222, 30223, 30224, 30225, 30226, 30227,
+                                       30228, 30229, 30230, 30231, 30232, 30233, 30401, 0};
+// Command state bit of the "New Menu" command: a pop-up made by the user.
+constexpr DWORD kItemStatePopup = 0x100;
+// The MDI client's control id.
+constexpr UINT kMdiClientId = 0xE900;
+
+// Frame commands that customize mode keeps from running (they would close or print the frame): exit,
+// context help, print, print preview and print setup.
+bool IsModeBlockedCommand(UINT nCmdId)
+{
+    return nCmdId == 0xE141 || nCmdId == 0xE145 || nCmdId == 0xE107 || nCmdId == 0xE109 || nCmdId == 0xE106;
+}
+
+CVzMenuNodeSite* MenuNodeSiteForWindow(HWND hWnd)
+{
+    return CVzCustomizeSite::stat_FindForWindow(hWnd);
+}
+
+// The menus ask the customize site serving a window for their node pop-ups.
+const bool g_bMenuNodeSiteHooked = [] {
+    CVzMenuNodeSite::pfnFromWindow = &MenuNodeSiteForWindow;
+    return true;
+}();
+
+} // namespace
+
+CVzCustomizeSite* CVzCustomizeSite::stat_FindForWindow(HWND hWnd)
+{
+    for (; hWnd && ::IsWindow(hWnd); hWnd = ::GetParent(hWnd)) {
+        CVzCustomizeSite* pSite = nullptr;
+        if (FrameToSiteMap().Lookup(hWnd, pSite))
+            return pSite;
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        if (pWnd && (pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) || pWnd->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd))))
+            continue;
+        ::SendMessage(hWnd, g_nMsgQueryCustomizeSite, WPARAM(&pSite), 0);
+        if (pSite && pSite->GetFrame() && CWnd::FromHandlePermanent(pSite->m_hWndFrame))
+            return pSite;
+    }
+    return nullptr;
+}
+
+// ---- Construction and installation ----
+
+CVzCustomizeSite::CVzCustomizeSite() : CVzHookSink(true) {}
+
+CVzCustomizeSite::~CVzCustomizeSite()
+{
+    RemoveHooks();
+    Detach();
+}
+
+CWnd* CVzCustomizeSite::GetFrame() const
+{
+    return IsInstalled() && m_hWndFrame && ::IsWindow(m_hWndFrame) ? m_pFrame : nullptr;
+}
+
+CVzCmdProfile* CVzCustomizeSite::GetFrameProfile() const
+{
+    if (!m_hWndFrame || !::IsWindow(m_hWndFrame))
+        return nullptr;
+    LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWndFrame);
+    return lpszProfile ? g_CmdManager->ProfileGetPtr(lpszProfile) : nullptr;
+}
+
+CVzCmdItem* CVzCustomizeSite::GetCmdItem(UINT nCmdId) const
+{
+    CVzCmdProfile* pProfile = GetFrameProfile();
+    return pProfile && int(nCmdId) > 0 ? pProfile->CmdGetPtr(nCmdId) : nullptr;
+}
+
+bool CVzCustomizeSite::InstallCustomizeSite(CWnd* pFrame, DWORD dwSiteFlags)
+{
+    if ((m_nState & kStateInstalled) || !dwSiteFlags || !pFrame || !pFrame->m_hWnd || !::IsWindow(pFrame->m_hWnd))
+        return false;
+    m_pFrame = pFrame;
+    m_hWndFrame = pFrame->m_hWnd;
+    RemoveAllCategories();
+    CVzCmdProfile* pProfile = GetFrameProfile();
+    {
+        CVzLocalResourceHelper resources;
+        if (!pProfile || !pProfile->UpdateFromMenu(kMenuBarsCommands) || !pProfile->UpdateFromMenu(kMenuButtonContext)) {
+            m_pFrame = nullptr;
+            m_hWndFrame = nullptr;
+            return false;
+        }
+    }
+    if (CVzCmdItem* pNewMenu = pProfile->CmdGetPtr(kCmdNewMenu))
+        pNewMenu->m_dwStateFlags |= kItemStatePopup;
+    pProfile->SetBasicCommands(kBasicSiteCommands, true);
+    m_dwSiteFlags = dwSiteFlags;
+    if (pFrame->GetStyle() & WS_CHILD) {
+        HWND hWnd = m_hWndFrame;
+        while (hWnd && (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD))
+            hWnd = ::GetParent(hWnd);
+        m_hWndTopParent = hWnd;
+        if (hWnd)
+            FrameToSiteMap().SetAt(hWnd, this);
+    }
+
+    CArray<CVzToolControlBar*, CVzToolControlBar*> arrBars;
+    CollectFrameToolBars(arrBars);
+    m_nState |= kStateInstalled;
+    for (INT_PTR i = 0; i < arrBars.GetSize(); ++i)
+        RegisterBar(arrBars[i]);
+    OnBarsRegistered();
+    if (m_pMenuBar && m_pMenuBar->m_hWnd)
+        m_pMenuBar->RebuildMenuBar(true);
+
+    bool bHooked = true;
+    if (m_nOptions & kOptHookFrame)
+        bHooked = SetupHookWndSink(m_hWndFrame);
+    if (bHooked && m_hWndTopParent && (m_nOptions & kOptBindTopParent)) {
+        LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWndFrame);
+        g_CmdManager->ProfileWndAdd(lpszProfile, m_hWndTopParent);
+        bHooked = SetupHookWndSink(m_hWndTopParent);
+    }
+    if (bHooked && pFrame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) {
+        m_hWndMdiClient = ::GetDlgItem(m_hWndFrame, kMdiClientId);
+        bHooked = m_hWndMdiClient && SetupHookWndSink(m_hWndMdiClient);
+    }
+    if (!bHooked) {
+        RemoveHooks();
+        Detach();
+        return false;
+    }
+    if (m_dwSiteFlags & kSiteKeyboard)
+        SyncAccelTables(false);
+    return true;
+}
+
+void CVzCustomizeSite::CollectFrameToolBars(CArray<CVzToolControlBar*, CVzToolControlBar*>& arrBars) const
+{
+    if (m_pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+        CFrameWnd* pFrame = static_cast<CFrameWnd*>(m_pFrame);
+        for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
+            auto* pBar = static_cast<CObject*>(pFrame->m_listControlBars.GetNext(pos));
+            if (pBar && pBar->IsKindOf(RUNTIME_CLASS(CVzToolControlBar)))
+                arrBars.Add(static_cast<CVzToolControlBar*>(pBar));
+        }
+        return;
+    }
+    for (HWND hWnd = ::GetWindow(m_hWndFrame, GW_CHILD); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CVzToolControlBar)))
+            arrBars.Add(static_cast<CVzToolControlBar*>(pWnd));
+    }
+}
+
+// ---- The frame hook ----
+
+bool CVzCustomizeSite::OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,
+                                    LPARAM& lParam)
+{
+    if (nMessage == g_nMsgQueryCustomizeSite) {
+        if (wParam)
+            *reinterpret_cast<CVzCustomizeSite**>(wParam) = this;
+        lResult = 1;
+        return true;
+    }
+    if (hWndHooked == m_hWndTopParent && hWndHooked != m_hWndFrame) {
+        if (nMessage == WM_CLOSE || nMessage == WM_DESTROY) {
+            CancelCustomizeMode();
+            RemoveHooks();
+            Detach();
+        }
+        return false;
+    }
+    switch (nMessage) {
+    case WM_DESTROY:
+        CancelCustomizeMode();
+        return false;
+    case WM_NCDESTROY:
+        RemoveHooks();
+        Detach();
+        return false;
+    default:
+        break;
+    }
+    if (nMessage == g_nMsgDelayCustomization) {
+        EnterCustomizeMode(false);
+        lResult = 1;
+        return true;
+    }
+    if (nMessage == g_nMsgSyncAccelTable) {
+        SyncAccelTables(false);
+        return true;
+    }
+    if (nMessage == CVzPopupMenuWnd::g_nMsgTearOff) {
+        AnswerTearOff(LPARAM(wParam));
+        lResult = 0;
+        return true;
+    }
+    if (hWndHooked == m_hWndMdiClient) {
+        if (nMessage == WM_MDICREATE || nMessage == WM_MDIDESTROY || nMessage == WM_MDIACTIVATE ||
+            nMessage == WM_MDINEXT) {
+            if (m_dwSiteFlags & kSiteKeyboard)
+                SyncAccelTables(true);
+        }
+        return false;
+    }
+    return OnFrameMessage(lResult, nMessage, wParam, lParam);
+}
+
+// The frame's commands of the site, and what customize mode keeps from the frame.
+bool CVzCustomizeSite::OnFrameMessage(LRESULT& lResult, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage == WM_COMMAND && HIWORD(wParam) <= 1) {
+        const UINT nCmdId = LOWORD(wParam);
+        if (nCmdId == kCmdCustomize) {
+            if (!IsCustomizeMode())
+                EnterCustomizeMode(true);
+            lResult = 0;
+            return true;
+        }
+        if (IsModeBlockedCommand(nCmdId)) {
+            CloseCustomizePopup();
+            return IsCustomizeMode();
+        }
+        if (nCmdId == kCmdResetToolbar) {
+            if (m_pActiveBar && ConfirmResetBar(m_pActiveBar))
+                ResetBar(m_pActiveBar, true);
+            return true;
+        }
+        if (CVzToolControlBar* pBar = GetBarForToggleCommand(nCmdId)) {
+            if (m_pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+                static_cast<CFrameWnd*>(m_pFrame)->ShowControlBar(pBar, !pBar->IsWindowVisible(), FALSE);
+            return true;
+        }
+        return false;
+    }
+    const bool bCloseBox = (nMessage >= WM_NCMOUSEMOVE && nMessage <= WM_NCLBUTTONDBLCLK) &&
+                           (wParam == HTCLOSE || wParam == HTSYSMENU);
+    if (nMessage == WM_CLOSE || (nMessage == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) || bCloseBox) {
+        CloseCustomizePopup();
+        return IsCustomizeMode();
+    }
+    if (nMessage == WM_SIZE || nMessage == WM_ACTIVATEAPP || nMessage == WM_SIZEPARENT) {
+        if (!m_pDraggedNode)
+            UpdateCustomizePopups(-2);
+    }
+    (void)lParam;
+    return false;
+}
+
+void CVzCustomizeSite::AnswerTearOff(LPARAM lRecord)
+{
+    auto* pRecord = reinterpret_cast<CVzPopupMenuWnd::TEAROFFNOTIFICATON*>(lRecord);
+    if (!pRecord || pRecord->m_hWndTarget || pRecord->m_nStage != CVzPopupMenuWnd::TEAROFFNOTIFICATON::kStageStart)
+        return;
+    CVzCustomizeCmdTreeNode* pNode = pRecord->m_pMenu ? pRecord->m_pMenu->GetCmdNode() : nullptr;
+    if (!pNode || !m_pFrame || !m_pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        return;
+    auto* pFrame = static_cast<CFrameWnd*>(m_pFrame);
+    CVzControlBar* pBar = CVzControlBar::stat_FindBarByCookie(pFrame, LPARAM(pNode->GetCmdID(false)));
+    if (pBar && pBar->m_pDockSite == pFrame)
+        pRecord->m_hWndTarget = pBar->m_hWnd;
+}
+
+// ---- Customize mode ----
+
+bool CVzCustomizeSite::EnterCustomizeMode(bool bDelayed)
+{
+    if (!IsInstalled() || IsCustomizeMode())
+        return false;
+    if (bDelayed)
+        return ::PostMessage(m_hWndFrame, g_nMsgDelayCustomization, 0, 0) != FALSE;
+    m_nState |= kStateCustomizeMode;
+    OnBeginCustomize();
+    m_hWndForm = CreateCustomizeForm();
+    while ((m_nState & kStateCustomizeMode) && m_hWndForm && ::IsWindow(m_hWndForm)) {
+        ::WaitMessage();
+        MSG msg;
+        bool bQuit = false;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage(int(msg.wParam));
+                bQuit = true;
+                break;
+            }
+            if (!::IsDialogMessage(m_hWndForm, &msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessage(&msg);
+            }
+        }
+        if (bQuit)
+            break;
+    }
+    if (m_hWndForm && ::IsWindow(m_hWndForm))
+        ::DestroyWindow(m_hWndForm);
+    m_hWndForm = nullptr;
+    if (m_hWndFrame && ::IsWindow(m_hWndFrame))
+        UpdateCustomizePopups(-3);
+    m_nState &= ~kStateCustomizeMode;
+    OnEndCustomize();
+    return true;
+}
+
+void CVzCustomizeSite::CancelCustomizeMode()
+{
+    if (!(m_nState & kStateCustomizeMode))
+        return;
+    m_nState &= ~kStateCustomizeMode;
+    if (m_hWndFrame && ::IsWindow(m_hWndFrame))
+        ::PostMessage(m_hWndFrame, WM_NULL, 0, 0);
+}
+
+HWND CVzCustomizeSite::GetCustomizeFormWnd() const
+{
+    return m_hWndForm && ::IsWindow(m_hWndForm) ? m_hWndForm : nullptr;
+}
+
+void CVzCustomizeSite::OnBeginCustomize()
+{
+    for (INT_PTR i = 0; i < m_arrCategories.GetSize(); ++i) {
+        if (m_arrCategories[i]->m_nKind == CATEGORY::kAllCommands) {
+            CString strName;
+            if (!g_ResourceManager->LoadString(strName, kStrAllCommands) || strName.IsEmpty())
+                strName = _T("All commands");
+            m_arrCategories[i]->m_pTree->SetName(strName);
+        } else if (m_arrCategories[i]->m_nKind == CATEGORY::kNewMenu) {
+            BuildNewMenuCategory();
+        }
+    }
+    CArray<CVzToolControlBar*, CVzToolControlBar*> arrBars;
+    if (m_pFrame && m_pFrame->m_hWnd)
+        CollectFrameToolBars(arrBars);
+    for (INT_PTR i = 0; i < arrBars.GetSize(); ++i)
+        if (IsBarRegistered(arrBars[i]) && arrBars[i]->m_hWnd)
+            arrBars[i]->Invalidate();
+    CustomizeAccelTable* pTable = nullptr;
+    if (m_pMenuBar)
+        pTable = m_pMenuBar->GetAccelTable();
+    if (!pTable && GetAccelTableCount() > 0)
+        pTable = m_arrAccelTables[0];
+    if (pTable)
+        SetForcedAccelTable(pTable);
+    RecalcFrameLayout();
+}
+
+void CVzCustomizeSite::OnEndCustomize()
+{
+    UpdateCustomizePopups(-2);
+    m_pForcedAccelTable = nullptr;
+    SetDropHighlight(0, nullptr);
+    RecalcFrameLayout();
+    RecalcAllBars();
+    if (m_dwSiteFlags & kSiteKeyboard)
+        SyncAccelTables(true);
+}
+
+// ---- Detaching ----
+
+void CVzCustomizeSite::RemoveHooks()
+{
+    RemoveAllWndHooks();
+}
+
+void CVzCustomizeSite::Detach()
+{
+    if (m_hWndTopParent) {
+        g_CmdManager->ProfileWndRemove(m_hWndTopParent);
+        FrameToSiteMap().RemoveKey(m_hWndTopParent);
+    }
+    for (POSITION pos = m_mapBars.GetStartPosition(); pos;) {
+        CVzToolControlBar* pBar = nullptr;
+        BAR_INFO* pInfo = nullptr;
+        m_mapBars.GetNextAssoc(pos, pBar, pInfo);
+        // The trees go with the site: a bar that stays keeps its buttons without their nodes.
+        for (int i = 0; i < pBar->GetButtonCount(); ++i) {
+            pBar->GetButton(i)->SetCmdNode(nullptr);
+            pBar->GetButton(i)->SetInitialCmdNode(nullptr);
+        }
+        if (pBar->GetBarCustomizeSite() == this)
+            pBar->SetBarCustomizeSite(nullptr);
+        delete pInfo;
+    }
+    m_mapBars.RemoveAll();
+    if (m_pMenuBar && m_pMenuBar->GetBarCustomizeSite() == this) {
+        m_pMenuBar->SetAccelTable(nullptr);
+        m_pMenuBar->SetBarCustomizeSite(nullptr);
+    }
+    m_pMenuBar = nullptr;
+    m_arrUserBars.RemoveAll();
+    m_mapToggleCmds.RemoveAll();
+    RemoveAllCategories();
+    m_pActiveBar = nullptr;
+    m_pForcedAccelTable = nullptr;
+    RemoveAccelTables(0, -1);
+    delete m_pBarsTree;
+    delete m_pBarsTreeCurrent;
+    m_pBarsTree = m_pBarsTreeCurrent = nullptr;
+    m_hWndTopParent = m_hWndMdiClient = m_hWndFrame = m_hWndForm = nullptr;
+    m_pFrame = nullptr;
+    m_nState = 0;
+}

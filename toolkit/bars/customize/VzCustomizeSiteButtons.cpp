@@ -1,0 +1,237 @@
+// The customize site's button editing: the button factory that turns a node into the right kind of
+// bar button, and the customize-mode context menu of a button with the commands it carries out on the
+// node (reset, delete, copy, paste and reset of the image, display styles, group start).
+#include "toolkit/bars/customize/VzCustomizeSite.h"
+
+#include "framework/include/afxext.h"
+
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
+#include "toolkit/core/resources/VzResourceManager.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+
+namespace {
+
+using NODE = CVzCustomizeCmdTreeNode;
+
+// Node kinds the factory tells apart.
+constexpr DWORD kStyleCheckBox = 0x2000000, kStyleRadioBox = 0x4000000;
+// A node or command whose image belongs to the command: its image items are not offered.
+constexpr DWORD kStyleCommandImage = 0x80;
+constexpr DWORD kItemStateCommandImage = 0x200;
+// Track flags of the context menu: 0x780 (modal, every item shown, no animation, toolkit-painted).
+constexpr DWORD kContextMenuTrackFlags = 0x780;
+// Redraw of a docked tool bar after a style change: invalidate, erase, frame, all children, update now.
+constexpr UINT kStyleRedrawFlags = 0x785;
+
+// The image items, and the four display-style items by display mode.
+constexpr UINT kImageItems[] = {CVzCustomizeSite::kCmdCopyImage, CVzCustomizeSite::kCmdPasteImage,
+                                CVzCustomizeSite::kCmdEditImage, CVzCustomizeSite::kCmdChangeImage,
+                                CVzCustomizeSite::kCmdResetImage};
+constexpr UINT kStyleItems[] = {CVzCustomizeSite::kCmdStyleDefault, CVzCustomizeSite::kCmdStyleTextInMenus,
+                                CVzCustomizeSite::kCmdStyleTextAlways, CVzCustomizeSite::kCmdStyleImageAndText};
+
+void HideItem(CVzPopupMenuWnd& menu, UINT nCmdId)
+{
+    const int nIndex = menu.ItemFindByCmdID(nCmdId);
+    if (nIndex >= 0)
+        menu.ItemSetDisplayed(nIndex, false);
+}
+
+void CheckItem(CVzPopupMenuWnd& menu, UINT nCmdId, bool bChecked)
+{
+    const int nIndex = menu.ItemFindByCmdID(nCmdId);
+    if (nIndex >= 0)
+        menu.ItemGetInfo(nIndex).SetChecked(bChecked);
+}
+
+bool IsToolOrMenuBar(const CObject* pBar)
+{
+    return pBar && pBar->IsKindOf(RUNTIME_CLASS(CVzToolControlBar));
+}
+
+} // namespace
+
+// ---- The button factory ----
+
+CVzBarButton* CVzCustomizeSite::CreateBarButton(CVzToolControlBar* pBar, CVzCustomizeCmdTreeNode* pInitialNode,
+                                                CVzCustomizeCmdTreeNode* pNode)
+{
+    if (!pBar || !pNode)
+        return nullptr;
+    const UINT nCmdId = pNode->GetCmdID(false);
+    const DWORD dwStyle = pNode->GetStyle();
+    CVzBarButton* pButton = nullptr;
+    // Field, colour and undo-redo buttons live with the pickers above the bars; here their nodes make
+    // ordinary buttons, which still show and deliver the command.
+    if (dwStyle & kStyleCheckBox)
+        pButton = new CVzBarCheckBoxButton(pBar, nCmdId);
+    else if (dwStyle & kStyleRadioBox)
+        pButton = new CVzBarRadioBoxButton(pBar, nCmdId);
+    else
+        pButton = pBar->OnCreateBarButton(nCmdId);
+    if (!pButton)
+        return nullptr;
+    pButton->SetBar(pBar);
+    if (pButton->IsNoRotateVerticalLayout())
+        pNode->ModifyStyle(0x100);
+    if (pInitialNode)
+        pButton->SetInitialCmdNode(pInitialNode);
+    pButton->ApplyCmdNode(pInitialNode ? pInitialNode : pNode);
+    pButton->SetCmdNode(pNode);
+    pButton->ApplyCmdNode(pNode);
+    if (pNode->GetStyle() & NODE::kStyleHidden)
+        pButton->ModifyStyle(CVzBarButton::kStyleHidden, 0);
+    else
+        pButton->ModifyStyle(0, CVzBarButton::kStyleHidden);
+    return pButton;
+}
+
+// ---- The button context menu ----
+
+bool CVzCustomizeSite::TrackButtonContextMenu(CVzCustomizeCmdTreeNode* pInitialNode, CVzCustomizeCmdTreeNode* pNode,
+                                              CVzCmdItem* pCmdItem, bool& bDelete, bool bAllowGroup, CObject* pBar)
+{
+    bDelete = false;
+    CVzCmdProfile* pProfile = GetFrameProfile();
+    if (!IsInstalled() || !pNode || !pProfile)
+        return false;
+    if (!pInitialNode && (pNode->GetStyle() & NODE::kStyleMenuPopup))
+        pInitialNode = FindMenuNodeById(pNode->GetCmdID(false));
+    const HWND hWndTarget = GetCustomizeFormWnd() ? GetCustomizeFormWnd() : m_hWndFrame;
+    CVzPopupMenuWnd* pMenu =
+        CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWndFrame, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+    if (!pMenu)
+        return false;
+    {
+        CVzLocalResourceHelper resources;
+        if (!pProfile->UpdateFromMenu(kMenuButtonContext) || !pMenu->CreateRootMenu(hWndTarget) ||
+            !pMenu->LoadMenuResource(hWndTarget, kMenuButtonContext, true)) {
+            delete pMenu;
+            return false;
+        }
+    }
+    const bool bImages = (m_nButtonMenuFlags & 0x01) || pNode->HasToolbarImage(pCmdItem);
+    if (!bImages) {
+        for (UINT nId : kImageItems)
+            HideItem(*pMenu, nId);
+        for (UINT nId : kStyleItems)
+            HideItem(*pMenu, nId);
+    } else if ((pNode->GetStyle() & kStyleCommandImage) ||
+               (pCmdItem && (pCmdItem->m_dwStateFlags & kItemStateCommandImage))) {
+        for (UINT nId : kImageItems)
+            HideItem(*pMenu, nId);
+    } else {
+        const int nPaste = pMenu->ItemFindByCmdID(kCmdPasteImage);
+        if (nPaste >= 0)
+            pMenu->ItemEnable(nPaste, CVzBitmap().CanPasteFromClipboard(m_hWndFrame));
+    }
+    // The palette and the name field of the menu wait for the image editor and the in-place edit item.
+    HideItem(*pMenu, kCmdChangeImage);
+    HideItem(*pMenu, kCmdButtonName);
+    if (!bAllowGroup)
+        HideItem(*pMenu, kCmdBeginGroup);
+    for (DWORD dwMode = 0; dwMode < 4; ++dwMode)
+        CheckItem(*pMenu, kStyleItems[dwMode], pNode->GetDisplayMode() == dwMode);
+    CheckItem(*pMenu, kCmdBeginGroup, (pNode->GetStyle() & NODE::kStyleGroupStart) != 0);
+    UINT nChosen = 0;
+    if (!pMenu->TrackPopupMenuEx(kContextMenuTrackFlags, -32768, -32768, nullptr, 0, nullptr, &nChosen))
+        return false;
+    return nChosen && ApplyButtonCommand(nChosen, pInitialNode, pNode, pCmdItem, bDelete, pBar);
+}
+
+bool CVzCustomizeSite::ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* pInitialNode,
+                                          CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, bool& bDelete,
+                                          CObject* pBar)
+{
+    if (!pNode)
+        return false;
+    bool bImageChanged = false, bStyleChanged = false;
+    switch (nCmdId) {
+    case kCmdButtonReset:
+        if (!(pBar && pBar->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd))))
+            UpdateCustomizePopups(-2);
+        if (pInitialNode) {
+            pNode->Assign(*pInitialNode);
+        } else if (pCmdItem) {
+            pNode->AssignFromCmdItem(*pCmdItem);
+            pNode->ModifyStyle(0, NODE::kStyleDisplayModeMask);
+        }
+        bImageChanged = bStyleChanged = true;
+        break;
+    case kCmdButtonDelete:
+        bDelete = true;
+        return true;
+    case kCmdCopyImage: {
+        // Copying leaves the node as it was.
+        CVzCmdIcon* pIcon = pNode->GetIcon().IsEmpty() ? pNode->GetToolbarIcon(pCmdItem) : &pNode->GetIcon();
+        if (pIcon && !pIcon->IsEmpty())
+            pIcon->GetNormalImage().CopyToClipboard(m_hWndFrame);
+        return false;
+    }
+    case kCmdPasteImage: {
+        CVzBitmap bitmap;
+        if (!bitmap.PasteFromClipboard(m_hWndFrame))
+            return false;
+        CVzCmdIcon icon;
+        icon.GetNormalImage() = bitmap;
+        icon.OnIconChanged();
+        pNode->GetIcon() = icon;
+        bImageChanged = true;
+        break;
+    }
+    case kCmdResetImage:
+        pNode->EmptyIcon();
+        bImageChanged = true;
+        break;
+    case kCmdEditImage:
+        if (!EditButtonImage(pNode, pCmdItem, GetCustomizeFormWnd() ? CWnd::FromHandle(GetCustomizeFormWnd()) : m_pFrame))
+            return false;
+        bImageChanged = true;
+        break;
+    case kCmdBeginGroup:
+        pNode->ModifyStyle((pNode->GetStyle() & NODE::kStyleGroupStart) ? 0 : NODE::kStyleGroupStart,
+                           (pNode->GetStyle() & NODE::kStyleGroupStart) ? NODE::kStyleGroupStart : 0);
+        bStyleChanged = true;
+        break;
+    default: {
+        DWORD dwMode = 0;
+        while (dwMode < 4 && kStyleItems[dwMode] != nCmdId)
+            ++dwMode;
+        if (dwMode == 4 || pNode->GetDisplayMode() == dwMode)
+            return false;
+        pNode->ModifyStyle(0, NODE::kStyleDisplayModeMask);
+        pNode->ModifyStyle(dwMode);
+        bStyleChanged = true;
+        break;
+    }
+    }
+    if (bImageChanged)
+        RedrawCommandButtons(pNode->GetCmdID(true), true);
+    if (bStyleChanged && IsToolOrMenuBar(pBar)) {
+        auto* pToolBar = static_cast<CVzToolControlBar*>(pBar);
+        if (pToolBar->m_hWnd && pToolBar->m_pDockBar) {
+            if (CFrameWnd* pFrame = pToolBar->GetParentFrame())
+                pFrame->RecalcLayout();
+            pToolBar->RedrawWindow(nullptr, nullptr, kStyleRedrawFlags);
+        }
+    }
+    return true;
+}
+
+// The toolkit has no image editor yet: "Edit Button Image" says so and leaves the image as it was.
+bool CVzCustomizeSite::EditButtonImage(CVzCustomizeCmdTreeNode* /*pNode*/, CVzCmdItem* /*pCmdItem*/, CWnd* pParent)
+{
+    CString strText;
+    if (!g_ResourceManager->LoadString(strText, kStrImageEditorMissing) || strText.IsEmpty())
+        strText = _T("The button image editor is not available.");
+    ::MessageBox(pParent ? pParent->GetSafeHwnd() : m_hWndFrame, strText, nullptr, MB_OK | MB_ICONINFORMATION);
+    return false;
+}
