@@ -69,11 +69,13 @@ void CVzPPVW_HostWnd::SetPreviewState(CPrintPreviewState* pState)
 
 // ---- The job ----
 
-bool CVzPPVW_HostWnd::InitPreview(CVzPPVW_Printable* pPrintable)
+bool CVzPPVW_HostWnd::InitPreview(CVzPPVW_Printable* pPrintable, HDC hPrinterDC)
 {
     m_pPrintable = pPrintable;
     delete m_pPrintInfo;
     m_pPrintInfo = new CPrintInfo;
+    // The print dialog data owns the DC from here on.
+    m_pPrintInfo->m_pPD->m_pd.hDC = hPrinterDC;
     m_pPrintInfo->m_pPD->SetHelpID(kPrintSetupHelpId);
     m_pPrintInfo->m_pPD->m_pd.Flags = (m_pPrintInfo->m_pPD->m_pd.Flags | PD_PRINTSETUP) & ~PD_RETURNDC;
     m_pPrintInfo->m_bPreview = TRUE;
