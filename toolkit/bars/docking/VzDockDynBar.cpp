@@ -147,6 +147,25 @@ LRESULT CVzDockDynBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     return lResult;
 }
 
+bool CVzDockDynBar::ApplyDelayedShows()
+{
+    CArray<CControlBar*, CControlBar*> arrBars;
+    CVzDockDynBar::CollectBars(arrBars);
+    bool bApplied = false;
+    for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
+        CControlBar* pBar = arrBars[i];
+        if (!pBar->m_hWnd || !(pBar->m_nStateFlags & (CControlBar::delayHide | CControlBar::delayShow)))
+            continue;
+        AFX_SIZEPARENTPARAMS layout = {};
+        layout.hDWP = ::BeginDeferWindowPos(1);
+        pBar->RecalcDelayShow(&layout);
+        if (layout.hDWP)
+            ::EndDeferWindowPos(layout.hDWP);
+        bApplied = true;
+    }
+    return bApplied;
+}
+
 // ---- The visible layout ----
 
 void CVzDockDynBar::BuildVisibleLayout(VisibleLayout_t& layout)

@@ -49,6 +49,9 @@ public:
     // Every bar entry of the array, from entry 1 on.
     virtual void CollectBars(CArray<CControlBar*, CControlBar*>& arrBars) const;
     void MarkResized() { m_bResized = true; }
+    // Shows and hides the bars whose change waits for a layout (the frame's layout never reaches
+    // them); true when one changed.
+    bool ApplyDelayedShows();
 
     // ---- Overrides ----
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;

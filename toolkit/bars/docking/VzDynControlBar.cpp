@@ -86,6 +86,10 @@ CSize CVzDynControlBar::CalcDynamicLayout(int nLength, DWORD dwMode)
     const CSize size = CVzControlBar::CalcDynamicLayout(nLength, dwMode);
     if (!m_pDockBar || m_pDockBar->m_bLayoutQuery || !m_pInnerDockBar || !m_pInnerDockBar->m_hWnd)
         return size;
+    if (m_pInnerDockBar->ApplyDelayedShows()) {
+        m_pInnerDockBar->MarkResized();
+        m_pInnerDockBar->OnDynamicLayoutUpdate();
+    }
     CVzDockDynBar::VisibleLayout_t layout;
     m_pInnerDockBar->BuildVisibleLayout(layout);
     if (layout.m_nVisibleBars == 0) {
