@@ -274,6 +274,7 @@ TEST_F(DockContainersTest, AutoHideGivesATabThatSlidesTheBarOutAndBackAndRestore
     m_pSlider->SlideWindow(m_pA, true, false);
     EXPECT_TRUE(m_pSlider->IsWindowVisible());
     EXPECT_EQ(::GetParent(hContent), m_pSlider->m_hWnd);
+    Picture("slid-out-left");
     CRect rcSlider;
     m_pSlider->GetWindowRect(rcSlider);
     EXPECT_EQ(rcSlider.left, rcStrip.right);
