@@ -294,6 +294,37 @@ TEST_F(DockContainersTest, AutoHideGivesATabThatSlidesTheBarOutAndBackAndRestore
     EXPECT_EQ(Left(), "| Alpha |");
 }
 
+TEST_F(DockContainersTest, AClickOnAStripTabSlidesTheBarOutAndTheCursorStayingAwayClosesIt)
+{
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    Settle();
+    CVzDynAutoHideArea* pArea = Area(kLeft);
+    CRect rcItem = pArea->GetItemClientRect(pArea->GetItemAt(0));
+    pArea->ClientToScreen(rcItem);
+    WindowTest::SendMouse(rcItem.CenterPoint());
+    WindowTest::QueueMouse(rcItem.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(rcItem.CenterPoint(), MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_pSlider->IsShown());
+    EXPECT_EQ(pArea->GetSelectedIndex(), 0);
+
+    // Over the slider nothing closes; away from it and its strip the close timer confirms the leave.
+    CRect rcSlider;
+    m_pSlider->GetWindowRect(rcSlider);
+    WindowTest::SendMouse(rcSlider.CenterPoint());
+    m_pSlider->SendMessage(WM_TIMER, CVzDynAutoHideSlider::kTimerPoll);
+    m_pSlider->SendMessage(WM_TIMER, CVzDynAutoHideSlider::kTimerClose);
+    EXPECT_TRUE(m_pSlider->IsShown());
+    CRect rcView;
+    m_wndView.GetWindowRect(rcView);
+    WindowTest::SendMouse(CPoint(rcView.right - 10, rcView.bottom - 10));
+    m_pSlider->SendMessage(WM_TIMER, CVzDynAutoHideSlider::kTimerPoll);
+    m_pSlider->SendMessage(WM_TIMER, CVzDynAutoHideSlider::kTimerClose);
+    EXPECT_FALSE(m_pSlider->IsShown());
+    EXPECT_EQ(pArea->GetSelectedIndex(), -1);
+    EXPECT_EQ(::GetParent(m_pA->m_wndContent.m_hWnd), m_pA->m_hWnd);
+}
+
 TEST_F(DockContainersTest, AnExtentRememberedFromALargerFrameIsClampedToTheFrameAndKept)
 {
     ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
