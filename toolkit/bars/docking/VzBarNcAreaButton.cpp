@@ -32,8 +32,12 @@ void CVzBarNcAreaButton::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
 {
     m_rc.SetRectEmpty();
     bool bGripperAtTop = false;
-    if (!m_pBar || !m_pBar->IsBarWithGripper(&bGripperAtTop))
+    // In the auto-hide slider a bar shows its buttons in the slider's caption, even a tabbed bar that
+    // has none of its own.
+    const bool bInSlider = m_pBar && CVzDynAutoHideSlider::stat_FindSliderShowing(m_pBar);
+    if (!m_pBar || (!m_pBar->IsBarWithGripper(&bGripperAtTop) && !bInSlider))
         return;
+    bGripperAtTop = bGripperAtTop || (bInSlider && m_pBar->GetParentTabbedBar());
     const CRect rcCaption = m_pBar->GetGripRect();
     if (rcCaption.IsRectEmpty())
         return;
