@@ -145,9 +145,7 @@ void CVzCustomizeCommandListBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
                                                                            (lpDIS->itemState & ODS_SELECTED) != 0;
         CRect rcRow = rcItem;
         rcRow.DeflateRect(1, 0);
-        CRect rcText = rcRow;
-        rcText.left += m_nIconColumnWidth + 2;
-        CVzPaintManager::PAINTMENUITEMDATA data(this, rcText, rcRow, m_nIconColumnWidth + 2, strText, L"", pIcon,
+        CVzPaintManager::PAINTMENUITEMDATA data(this, rcRow, rcRow, m_nIconColumnWidth + 2, strText, L"", pIcon,
                                                 pNode && pNode->GetNodeCount() > 0, bSelected, false, false,
                                                 false, pNode != nullptr, false, false, false,
                                                 pNode ? pNode->GetCmdID(false) : 0, HFONT(GetFont()->GetSafeHandle()));

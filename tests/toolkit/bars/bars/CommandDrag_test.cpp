@@ -96,6 +96,9 @@ TEST_F(CommandDragTest, AButtonMovesToAnotherBarAndOffTheBarIsDeleted)
               WindowTest::CCapture capture;
               ASSERT_TRUE(WindowTest::CaptureScreen(m_hWndFrame, capture));
               EXPECT_TRUE(WindowTest::WritePng(capture, PicturePath("drag_over_bar.png").wstring()));
+              WindowTest::CCapture bar;
+              ASSERT_TRUE(WindowTest::CaptureWindow(m_pSecond->m_hWnd, bar, TRUE));
+              EXPECT_TRUE(WindowTest::WritePng(bar, PicturePath("drag_over_bar_print.png").wstring()));
           },
           DropAt(ptAfterConnect)});
     EXPECT_EQ(nMarkSide, CVzToolControlBar::kDropAfter);
