@@ -122,14 +122,9 @@ void CVzCustomizePageKeyboard::OnFillCommands()
 {
     if (CVzCustomizeSite* pSite = GetSite())
         pSite->UpdateCustomizePopups(-2);
-    SetDlgItemText(IDC_VZ_CUSTOMIZE_DESCRIPTION, _T(""));
     const int nCategory = m_wndCategories.GetCurSel();
-    m_pCategory = nCategory >= 0 ? reinterpret_cast<CVzCustomizeCmdTreeNode*>(m_wndCategories.GetItemData(nCategory))
-                                 : nullptr;
-    m_wndCommands.SetRedraw(FALSE);
-    VzCustomizeFillCommandList(m_wndCommands, m_pCategory);
-    m_wndCommands.SetRedraw(TRUE);
-    m_wndCommands.Invalidate();
+    m_pCategory = VzCustomizeShowCategory(*this, nCategory >= 0 ? m_wndCategories.GetItemData(nCategory) : 0,
+                                          nCategory >= 0, m_wndCommands);
     OnSelectCommand();
 }
 

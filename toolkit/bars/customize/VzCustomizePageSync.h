@@ -8,5 +8,7 @@ class CVzCustomizeCmdTreeNode;
 class CVzCustomizeCommandListBox;
 
 void VzCustomizeSyncChildren(CWnd& page, WPARAM wParam, LPARAM lParam);
-// Empties the list and adds one entry per child of the category (none without a category).
-void VzCustomizeFillCommandList(CVzCustomizeCommandListBox& list, CVzCustomizeCmdTreeNode* pCategory);
+// The category whose item data the selection holds (none without a selection), its commands shown in
+// the list (one entry per child, redraw suspended) and the page's description emptied.
+CVzCustomizeCmdTreeNode* VzCustomizeShowCategory(CWnd& page, DWORD_PTR dwSelectedData, bool bSelected,
+                                                 CVzCustomizeCommandListBox& list);
