@@ -176,6 +176,9 @@ public:
     virtual bool IsCustomizeDropHighlight() const;
     virtual void SetCustomizeDropHighlight();
     virtual bool CanStartCommandDrag() const;
+    // Where a command dragged to the point would land: -1 before the button (its first quarter along
+    // the bar), -2 onto it (the middle half), 1 after it; 0 where nothing can land.
+    virtual int OnCustomizeDragOver(CPoint point) const;
 
     // ---- Key tips ----
     // The button's key tip: the first key tip of its command node; none without a node.

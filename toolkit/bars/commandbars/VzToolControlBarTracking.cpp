@@ -262,6 +262,8 @@ void CVzToolControlBar::OnLButtonDown(UINT nFlags, CPoint point)
         CVzControlBar::OnLButtonDown(nFlags, point);
         return;
     }
+    if (OnCustomizeLButtonDown(pButton, point))
+        return;
     UpdateButtonCmdUI(m_nHeldIndex);
     if (m_nHeldIndex == m_nPressedIndex && g_bMenuTracking) {
         // The button whose menu is open: the press closes the menu.
@@ -361,6 +363,8 @@ void CVzToolControlBar::OnRButtonUp(UINT nFlags, CPoint point)
     const int nIndex = HitTestButton(point);
     CVzBarButton* pButton = GetButton(nIndex);
     if (pButton && pButton != m_pContentExpand && !pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton))) {
+        if (OnCustomizeRButtonUp(pButton))
+            return;
         if (m_nHotIndex >= 0)
             TrackHover(CPoint(kNoLimit, kNoLimit));
         if (pButton->OnRClick(point, false))
