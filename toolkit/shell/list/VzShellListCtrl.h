@@ -94,6 +94,8 @@ private:
     struct FileData;
     bool Enumerate(IShellFolder* pFolder, DWORD dwFlags, IEnumIDList** ppEnum) const;
     bool FillFromEnumerator(IEnumIDList* pEnum, FillContext& context);
+    void IndexRowsByName(FillContext& context);
+    int FindIndexedRow(const FillContext& context, const CString& strName) const;
     void PrepareItemDisplay(LVITEMW& item, CString& strText, const CVzPIDL& pidlAbsolute, IShellFolder* pFolder,
                             LPCITEMIDLIST pidlRelative, DWORD dwAttributes);
     void InsertSpecialItem(bool bRoot);
