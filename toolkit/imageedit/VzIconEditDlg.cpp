@@ -239,6 +239,9 @@ bool CVzIconEditDlg::InitPattern()
 
 bool CVzIconEditDlg::InitToolBar()
 {
+    // Laid out in rows where it stands, broken at the wrap marks, with no button hidden behind a chevron.
+    m_wndToolBar.m_nBarFlags |= CVzToolControlBar::kBarPanelMode;
+    m_wndToolBar.m_dwStyle |= CBRS_TOOLTIPS | CBRS_FLYBY;
     if (!m_wndToolBar.LoadToolBar(IDR_VZ_ICONEDIT_TOOLS, kToolBarKey))
         return false;
     for (int nPosition : kWrapPositions) {

@@ -219,6 +219,10 @@ LRESULT CVzIconEditDlg::CInfoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM
 {
     if (message == WM_ERASEBKGND)
         return 1;
+    if (message == WM_PRINTCLIENT) {
+        Paint(*CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
+        return 0;
+    }
     if (message == WM_PAINT) {
         CPaintDC dcPaint(this);
         CRect rcClient;

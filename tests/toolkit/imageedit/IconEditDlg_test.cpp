@@ -35,7 +35,10 @@ protected:
     {
         if (message != kMsgRunScript)
             return CVzIconEditDlg::WindowProc(message, wParam, lParam);
+        // The modal loop shows a dialog without WS_VISIBLE at its first idle moment, after this message.
+        ShowWindow(SW_SHOW);
         ::SetForegroundWindow(m_hWnd);
+        WindowTest::PumpUntilIdle();
         WindowTest::WaitForQuietDisplay();
         if (m_script)
             m_script(*this);
@@ -133,14 +136,21 @@ TEST_F(IconEditDlgTest, OkReturnsTheEditedIcon)
         dlg.SendMessage(WM_COMMAND, ID_VZ_ICONEDIT_UNDO);
         EXPECT_EQ(CString(Update(dlg, ID_VZ_ICONEDIT_REDO).m_strText), CString(_T("&Redo Pencil Drawing")));
         dlg.SendMessage(WM_COMMAND, ID_VZ_ICONEDIT_REDO);
+        const CRect rcSelection(2, 2, 9, 7);
+        dlg.m_wndEditor.SelectRect(&rcSelection, true);
+        EXPECT_EQ(CString(dlg.m_wndSizeLabel.m_strFormat), CString(_T(" %d x %d ")));
+        CString strSize;
+        dlg.m_wndSizeLabel.GetWindowText(strSize);
+        EXPECT_EQ(strSize, CString(_T(" 7 x 5 ")));
         const std::filesystem::path path =
             zem8test::BinaryPath("tests/toolkit/imageedit/pictures/icon_editor.png");
         std::filesystem::create_directories(path.parent_path());
         ::RedrawWindow(dlg.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         WindowTest::PumpUntilIdle();
         WindowTest::CCapture capture;
-        EXPECT_TRUE(WindowTest::CaptureScreen(dlg.m_hWnd, capture));
+        EXPECT_TRUE(WindowTest::CaptureWindow(dlg.m_hWnd, capture, FALSE));
         EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+
         dlg.SendMessage(WM_COMMAND, IDOK);
     };
     ASSERT_EQ(dialog.DoModal(), IDOK);

@@ -228,9 +228,10 @@ TEST_F(ImageEditSelectionTest, MoveSelectionWithTheMouse)
     EXPECT_EQ(PixelOf(editor, 5, 4), Pattern(5, 4));
     fixture.Drag({7, 7}, {-6, 7});
     EXPECT_EQ(editor.GetState().m_rcSelection.right, 1);
+    fixture.Drag({0, 6}, {5, 6});
+    EXPECT_TRUE(fixture.WritePicture("moved_selection"));
     editor.CommitSelection();
-    EXPECT_EQ(PixelOf(editor, 0, 6), Pattern(4, 2));
-    EXPECT_EQ(fixture.WritePicture("moved_selection"), true);
+    EXPECT_EQ(PixelOf(editor, 5, 6), Pattern(4, 2));
 }
 
 // The right handle dragged past the left edge leaves the selection one pixel wide.
@@ -264,9 +265,11 @@ TEST_F(ImageEditSelectionTest, ResizeWholeImageByHandle)
     EXPECT_EQ(PixelOf(editor, kWidth + 3, 3), kWhite);
     EXPECT_EQ(editor.GetStateAction(-1), CVzImageEditWnd::kActionResizeImage);
     editor.StepHistory(1);
-    WindowTest::SendKeys({{VK_CONTROL, true}});
-    DragClient(HandleCentre(rcImage, 4), ptTo);
-    WindowTest::SendKeys({{VK_CONTROL, false}});
+    // The display's pointer events carry no Ctrl of the test's own, so this drag comes as messages.
+    const CPoint ptHandle = HandleCentre(rcImage, 4);
+    editor.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(ptHandle.x, ptHandle.y));
+    editor.SendMessage(WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, MAKELPARAM(ptTo.x, ptTo.y));
+    editor.SendMessage(WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(ptTo.x, ptTo.y));
     EXPECT_EQ(editor.GetImageSize(), CSize(2 * kWidth, 2 * kHeight));
     EXPECT_EQ(PixelOf(editor, 2 * kWidth - 1, 2 * kHeight - 1), Pattern(kWidth - 1, kHeight - 1));
     EXPECT_EQ(PixelOf(editor, 1, 1), Pattern(0, 0));

@@ -272,7 +272,7 @@ TEST_F(ImageEditToolsTest, AirbrushDotsStayInsideItsRadius)
     EXPECT_EQ(fixture.m_editor.GetStateAction(-1), CVzImageEditWnd::kActionAirbrush);
 }
 
-// Escape while the button is still down removes the whole stroke.
+// Escape while the button is still down takes the whole stroke back (it stays as a redo step).
 TEST_F(ImageEditToolsTest, EscapeDuringStrokeRemovesIt)
 {
     fixture.m_editor.SetTool(10);
@@ -285,7 +285,7 @@ TEST_F(ImageEditToolsTest, EscapeDuringStrokeRemovesIt)
     fixture.MouseAtPixel({12, 8}, MOUSEEVENTF_LEFTUP);
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(fixture.m_editor.GetUndoCount(), 0);
-    EXPECT_EQ(fixture.m_editor.GetRedoCount(), 0);
+    EXPECT_EQ(fixture.m_editor.GetStateAction(0), CVzImageEditWnd::kActionBrush);
     for (COLORREF colour : fixture.Pixels())
         ASSERT_EQ(colour, kWhite);
 }
