@@ -215,6 +215,8 @@ public:
     static LPCTSTR stat_GetHandleCursor(int nHandle);
     // kind 0: rubber band, 1: whole-image frame, 2: selection frame and grid; null on failure.
     static HBRUSH stat_CreatePatternBrush(int nKind);
+    // The drawn cursor of the id (shared, never destroyed), null when it cannot be loaded.
+    static HCURSOR stat_GetToolCursor(UINT nCursorId);
     // The tool's cursor resource id, 0 for none.
     static UINT stat_ToolCursorId(int nTool);
     // The history action a drawing tool pushes, 0 for tools that push none.

@@ -2,10 +2,12 @@
 // frame of the selection or of the whole image) and its cursors.
 #include "toolkit/imageedit/VzImageEditWnd.h"
 
+#include "toolkit/core/resources/VzRawCursor.h"
 #include "toolkit/core/resources/VzResourceManager.h"
 #include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -162,6 +164,19 @@ void CVzImageEditWnd::RenderWithSelection(CDC& dc) const
 
 // ---- Cursors ----
 
+// The drawn tool cursors, made once and kept for the process.
+HCURSOR CVzImageEditWnd::stat_GetToolCursor(UINT nCursorId)
+{
+    static std::map<UINT, HCURSOR> s_cursors;
+    const auto found = s_cursors.find(nCursorId);
+    if (found != s_cursors.end())
+        return found->second;
+    CVzLocalResourceHelper resources;
+    const HCURSOR hCursor = LoadRawCursorResource(nCursorId);
+    s_cursors[nCursorId] = hCursor;
+    return hCursor;
+}
+
 bool CVzImageEditWnd::UpdateCursor()
 {
     CPoint ptCursor;
@@ -184,11 +199,7 @@ bool CVzImageEditWnd::UpdateCursor()
         }
     }
     const UINT nCursorId = stat_ToolCursorId(m_nOperationTool != kToolNone ? m_nOperationTool : m_nTool);
-    HCURSOR hCursor = nullptr;
-    if (nCursorId != 0) {
-        CVzLocalResourceHelper resources;
-        hCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(nCursorId));
-    }
+    HCURSOR hCursor = nCursorId != 0 ? stat_GetToolCursor(nCursorId) : nullptr;
     ::SetCursor(hCursor != nullptr ? hCursor : ::LoadCursor(nullptr, IDC_CROSS));
     return true;
 }

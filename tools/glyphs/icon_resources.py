@@ -1,4 +1,4 @@
-"""An icon or cursor file as resources with image ids of the caller's choosing.
+"""An icon file as resources with image ids of the caller's choosing.
 
 A resource script's ICON statement numbers the icon's images from 1 in every script, so two scripts
 linked into one program give two images the same id and one icon loses its pictures. The drawn
@@ -38,33 +38,14 @@ def icon_resources(ico_path, group_id, first_image_id):
     return "".join(lines)
 
 
-RT_CURSOR = 1
-RT_GROUP_CURSOR = 12
 
-
-def cursor_resources(cur_path, group_id, first_image_id):
-    """The cursor file's group directory and images beside it, as icon_resources does for icons; a
-    cursor image resource starts with its hot spot."""
+def raw_cursor_image(cur_path):
+    """The first image of a cursor file as a cursor resource's image: its hot spot, then the DIB. The
+    toolkit stores drawn cursors so, as RCDATA (toolkit/core/resources/VzRawCursor.h)."""
     with open(cur_path, "rb") as handle:
         data = handle.read()
     _, kind, count = struct.unpack_from("<HHH", data, 0)
     if kind != 2 or count == 0:
         raise ValueError("%s is no cursor file" % cur_path)
-    base = os.path.splitext(cur_path)[0]
-    group = struct.pack("<HHH", 0, 2, count)
-    lines = []
-    for index in range(count):
-        width, height, _, _, hot_x, hot_y, size, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * index)
-        bits = struct.unpack_from("<H", data, offset + 14)[0]
-        image_id = first_image_id + index
-        # The group counts the image's height twice (colour and mask) and its size with the hot spot.
-        group += struct.pack("<HHHHIH", width or 256, 2 * (height or 256), 1, bits, size + 4, image_id)
-        image_path = "%s_%d.bin" % (base, image_id)
-        with open(image_path, "wb") as handle:
-            handle.write(struct.pack("<HH", hot_x, hot_y) + data[offset:offset + size])
-        lines.append('%d %d "%s"\n' % (image_id, RT_CURSOR, image_path.replace("\\", "/")))
-    group_path = base + "_group.bin"
-    with open(group_path, "wb") as handle:
-        handle.write(group)
-    lines.insert(0, '%d %d "%s"\n' % (group_id, RT_GROUP_CURSOR, group_path.replace("\\", "/")))
-    return "".join(lines)
+    _, _, _, _, hot_x, hot_y, size, offset = struct.unpack_from("<BBBBHHII", data, 6)
+    return struct.pack("<HH", hot_x, hot_y) + data[offset:offset + size]

@@ -4,6 +4,7 @@
 // the transparent colour, and a picture with a selection.
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/imageedit/ImageEditTestSupport.h"
+#include "toolkit/core/resources/VzRawCursor.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +203,17 @@ TEST(ImageEditWndTest, GridFromZoomFour)
     EXPECT_EQ(gridPixel(), RGB(0, 0, 0));
     fixture.m_editor.ModifyEditStyle(CVzImageEditWnd::kStyleGrid, 0, true);
     EXPECT_EQ(gridPixel(), kWhite);
+}
+
+// Every tool's drawn cursor loads, and so does the remove cursor.
+TEST(ImageEditWndTest, DrawnCursorsLoad)
+{
+    for (int nTool = 0; nTool <= CVzImageEditWnd::kToolLast; ++nTool) {
+        const UINT nId = CVzImageEditWnd::stat_ToolCursorId(nTool);
+        ASSERT_NE(nId, 0u) << nTool;
+        EXPECT_NE(CVzImageEditWnd::stat_GetToolCursor(nId), nullptr) << nTool;
+    }
+    const HCURSOR hRemove = LoadRawCursorResource(30290);
+    EXPECT_NE(hRemove, nullptr);
+    ::DestroyCursor(hRemove);
 }

@@ -8,7 +8,8 @@ Usage: make_imageedit_art.py OUTPUT_DIR. Writes imageedit_art.rc with
 - tool bar 30063 (the 24 commands of the icon editor's tools bar) and tool bar 30062 (the 57 pen and
   size choices of its drop-down menus), 16 x 16 images on a silver key;
 - the dialog's icon 30058 and the info labels' icons 30172 (size) and 30173 (pointer position).
-Cursors and icons name their images by ids of their own (icon_resources.py). Deterministic, so a rebuild
+Icons name their images by ids of their own (icon_resources.py); cursors are raw cursor images
+(toolkit/core/resources/VzRawCursor.h). Deterministic, so a rebuild
 writes the same bytes.
 """
 import math
@@ -19,7 +20,7 @@ from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
 from cursor_file import write_cursor  # noqa: E402
-from icon_resources import cursor_resources, icon_resources  # noqa: E402
+from icon_resources import icon_resources, raw_cursor_image  # noqa: E402
 
 SIZE = 16
 SILVER = (192, 192, 192)
@@ -314,7 +315,10 @@ def main():
     for cursor_id, (shape, hot_spot) in sorted(tool_cursors().items()):
         path = os.path.join(output, "cursor_%d.cur" % cursor_id)
         write_cursor(path, shape, hot_spot)
-        script += cursor_resources(path, cursor_id, cursor_id)
+        raw = os.path.join(output, "cursor_%d.bin" % cursor_id)
+        with open(raw, "wb") as handle:
+            handle.write(raw_cursor_image(path))
+        script += '%d RCDATA "%s"\n' % (cursor_id, os.path.basename(raw))
     script += write_icon(output, "icon_editor", [dialog_icon(16), dialog_icon(32)], 30058)
     script += write_icon(output, "label_size", [label_icon("size")], 30172)
     script += write_icon(output, "label_position", [label_icon("position")], 30173)
