@@ -11,9 +11,8 @@ namespace ImageEditTest {
 namespace {
 constexpr int kEditorSize = 320;
 constexpr UINT kEditorId = 100;
-} // namespace
-
-HBITMAP MakeImage(int nWidth, int nHeight, COLORREF colour)
+// A top-down 32-bit DIB of the size.
+BITMAPINFO Info32(int nWidth, int nHeight)
 {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -21,6 +20,14 @@ HBITMAP MakeImage(int nWidth, int nHeight, COLORREF colour)
     info.bmiHeader.biHeight = -nHeight;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
+    return info;
+}
+
+} // namespace
+
+HBITMAP MakeImage(int nWidth, int nHeight, COLORREF colour)
+{
+    BITMAPINFO info = Info32(nWidth, nHeight);
     void* pBits = nullptr;
     const HBITMAP hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
     const HDC hDC = ::CreateCompatibleDC(nullptr);
@@ -40,12 +47,7 @@ std::vector<COLORREF> ReadPixels(HBITMAP hBitmap, int& nWidth, int& nHeight)
     ::GetObject(hBitmap, sizeof(bm), &bm);
     nWidth = bm.bmWidth;
     nHeight = bm.bmHeight;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = nWidth;
-    info.bmiHeader.biHeight = -nHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    BITMAPINFO info = Info32(nWidth, nHeight);
     std::vector<DWORD> raw(size_t(nWidth) * size_t(nHeight));
     const HDC hDC = ::GetDC(nullptr);
     ::GetDIBits(hDC, hBitmap, 0, UINT(nHeight), raw.data(), &info, DIB_RGB_COLORS);
