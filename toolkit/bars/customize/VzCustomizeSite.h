@@ -97,8 +97,9 @@ public:
                           kCmdBeginGroup = 30233, kCmdChangeImage = 30401;
     // The toolkit's version in the drag format's name.
     static constexpr DWORD kToolkitShortVersion = 0x208;
-    static constexpr UINT kStrResetToolbar = 30220, kStrButtonEditor = 30234, kStrAllCommands = 30235,
-                          kStrImageEditorMissing = 30403;
+    static constexpr UINT kStrResetToolbar = 30220, kStrButtonEditor = 30234, kStrAllCommands = 30235;
+    // The icon editor's preview gets a margin, a frame and a sunken border; its editor loses the frame.
+    static constexpr DWORD kIconEditViewerStyleAdd = 0x20C, kIconEditEditorStyleRemove = 0x008;
     // The state archive holds this many reserved DWORDs first.
     static constexpr int kReservedStateWords = 5;
 
