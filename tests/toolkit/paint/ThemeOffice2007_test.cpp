@@ -160,7 +160,7 @@ TEST(ThemeOffice2007, ThirdReleaseAndPlainNamedThemesFollowTheirParents)
         ExpectSize(theme->m_bmpRibbonFileMenuBorder, 56, 390);
         ExpectSize(theme->m_bmpNcFrameActive, 135, 50);
     }
-    EXPECT_TRUE(black.m_bmpRibbonFileMenuBorder.IsEmpty());
+    EXPECT_FALSE(black.m_bmpRibbonFileMenuBorder.IsEmpty());
     EXPECT_EQ(18, black.m_rcRibbonFileMenuMargins.top);
 }
 
