@@ -942,24 +942,13 @@ BOOL CVzShellListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
     if (message == WM_NOTIFY) {
         auto pHeader = reinterpret_cast<NMHDR*>(lParam);
         switch (pHeader->code) {
-        case LVN_DELETEITEM: {
-            auto pView = reinterpret_cast<NMLISTVIEW*>(lParam);
-            m_records.Delete(reinterpret_cast<CVzShellItemData*>(pView->lParam));
+        case LVN_DELETEITEM:
+            OnDeleteItem(*reinterpret_cast<NMLISTVIEW*>(lParam));
             break;
-        }
-        case LVN_DELETEALLITEMS:
-            m_records.DeleteAll();
-            // Keep the per-item notices off: every record is gone already.
+        case LVN_DELETEALLITEMS: {
+            const LRESULT lResult = OnDeleteAllItems();
             if (pResult != nullptr)
-                *pResult = TRUE;
-            return TRUE;
-        case LVN_BEGINLABELEDITW: {
-            auto pInfo = reinterpret_cast<NMLVDISPINFOW*>(lParam);
-            const CVzShellItemData* pData = GetItemRecord(pInfo->item.iItem);
-            const bool bRefuse = pData == nullptr || pData->m_nKind != CVzShellItemData::kOrdinary ||
-                                 !pData->m_pidl.HasAttributes(SFGAO_CANRENAME);
-            if (pResult != nullptr)
-                *pResult = bRefuse ? 1 : 0;
+                *pResult = lResult;
             return TRUE;
         }
         case LVN_ENDLABELEDITW:
@@ -975,6 +964,28 @@ BOOL CVzShellListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
         }
     }
     return CVzListCtrl::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+void CVzShellListCtrl::OnDeleteItem(NMLISTVIEW& view)
+{
+    m_records.Delete(reinterpret_cast<CVzShellItemData*>(view.lParam));
+}
+
+LRESULT CVzShellListCtrl::OnDeleteAllItems()
+{
+    m_records.DeleteAll();
+    // Keep the per-item notices off: every record is gone already.
+    return TRUE;
+}
+
+// Only ordinary items the shell can rename are edited; the base's read-only mode applies first.
+LRESULT CVzShellListCtrl::OnBeginLabelEdit(NMLVDISPINFOW& info)
+{
+    CVzListCtrl::OnBeginLabelEdit(info);
+    const CVzShellItemData* pData = GetItemRecord(info.item.iItem);
+    const bool bRefuse = pData == nullptr || pData->m_nKind != CVzShellItemData::kOrdinary ||
+                         !pData->m_pidl.HasAttributes(SFGAO_CANRENAME);
+    return bRefuse ? 1 : 0;
 }
 
 bool CVzShellListCtrl::RunDefaultCommand(const CVzShellItemData& data)

@@ -84,6 +84,7 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT OnBeginLabelEdit(NMLVDISPINFOW& info) override;
     void PreSubclassWindow() override;
     void PostNcDestroy() override;
 
@@ -108,6 +109,9 @@ private:
     void FocusPreviousFolderItem();
     bool GoUp();
     bool OnEndLabelEdit(NMLVDISPINFOW& info);
+    // The item records go with their rows.
+    void OnDeleteItem(NMLISTVIEW& view);
+    LRESULT OnDeleteAllItems();
     // Cut rows (hidden or ghosted items) and links and shares get their icon painted again, faded and
     // with the shell's overlay, since not every list view draws the cut state or the overlay images.
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw);
