@@ -116,7 +116,7 @@ bool CVzReportGridWnd::BuildColumnContextMenu(CVzPopupMenuWnd* pPopup)
     const int nArrangeItem = pPopup->ItemFindByCmdID(ID_VZ_REPORT_ARRANGE_BY);
     if (nArrangeItem >= 0)
         pPopup->ItemRemove(nArrangeItem);
-    if (pPopup->ItemGetCount() > 0 && pPopup->ItemGetCmdID(0) == CVzPopupMenuWnd::MENUITEMDATA::kCmdSeparator)
+    if (pPopup->ItemGetCount() > 0 && pPopup->ItemGetInfo(0).IsSeparator())
         pPopup->ItemRemove(0);
     return true;
 }
