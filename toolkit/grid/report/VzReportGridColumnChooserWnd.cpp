@@ -41,7 +41,8 @@ bool CVzReportGridColumnChooserWnd::InitAfterCreate()
 {
     if (!CVzGridWnd::InitAfterCreate())
         return false;
-    ModifyStyle(kScrollItemStyleAdd, 0, false);
+    // Rows are selected by a press, which also marks the row a drag starts from.
+    ModifyStyle(kScrollItemStyleAdd | kSelectRows, kStyleSelectionMask, false);
     ModifyExStyle(kScrollItemExStyleAdd, 0, false);
     ModifyGridStyle(0, kGridStyleRemove, false);
     // No in-place editing of the copies: a press only starts a drag.
@@ -76,6 +77,9 @@ void CVzReportGridColumnChooserWnd::SetDockPosition(UINT nPosition)
 
 LRESULT CVzReportGridColumnChooserWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A quick second press drags like the first.
+    if (message == WM_LBUTTONDBLCLK)
+        message = WM_LBUTTONDOWN;
     if (message == WM_SIZEPARENT)
         return OnSizeParent(reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam));
     if (message == WM_DESTROY && m_pGrid)
@@ -196,11 +200,20 @@ void CVzReportGridColumnChooserWnd::PaintItems(CDC& dc, bool bFocused)
 
 // ---- Dragging a row ----
 
+bool CVzReportGridColumnChooserWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point)
+{
+    if (nButton == 1)
+        return CVzGridBaseWnd::OnBaseGridMouseClick(nButton, nEvent, nFlags, point);
+    return CVzGridWnd::OnBaseGridMouseClick(nButton, nEvent, nFlags, point);
+}
+
 bool CVzReportGridColumnChooserWnd::OnBaseGridDragTest(const GridHitInfo& hit)
 {
-    // Only a press on a listed row starts a drag (after the grid's threshold).
-    return hit.GetColumnType() == 0 && hit.GetRowType() == 0 && hit.m_nCellRow >= 0 &&
-           hit.m_nCellRow < GetRowCount() && CVzGridWnd::OnBaseGridDragTest(hit);
+    // Only a press on a listed row starts a drag (after the grid's threshold), the first press too:
+    // the grid selects the row and remembers it as the drag start.
+    if (hit.GetColumnType() != 0 || hit.GetRowType() != 0 || hit.m_nCellRow < 0 || hit.m_nCellRow >= GetRowCount())
+        return false;
+    return CVzGridWnd::OnBaseGridDragTest(hit) || IsCellSelected(hit.m_nCellColumn, hit.m_nCellRow);
 }
 
 void CVzReportGridColumnChooserWnd::OnBaseGridDragStart(const GridHitInfo& hit)
@@ -211,10 +224,7 @@ void CVzReportGridColumnChooserWnd::OnBaseGridDragStart(const GridHitInfo& hit)
     CVzReportGridColumn* pColumn = m_pGrid->ColumnFind(pCopy->GetColumnName(), pCopy->GetCategoryName());
     if (!pColumn)
         return;
-    CPoint ptCursor;
-    ::GetCursorPos(&ptCursor);
-    ScreenToClient(&ptCursor);
-    RunDrag(pColumn, hit.m_rcCellOuter, ptCursor);
+    RunDrag(pColumn, hit.m_rcCellOuter, hit.m_ptWhere);
 }
 
 void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const CRect& rcRow, CPoint ptPress)
@@ -239,6 +249,23 @@ void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const 
     int nTarget = -1;
     GridHitInfo hitLast;
     CPoint ptLast = ptPress;
+    auto track = [&](CPoint pt) {
+        if (pt == ptLast)
+            return;
+        ptLast = pt;
+        TrackDropTarget(pt, target, nTarget, hitLast);
+        const CPoint offset = pt - ptPress;
+        if (m_pDragImage->GetSafeHwnd())
+            m_pDragImage->SetWindowPos(nullptr, rcImageWindow.left + offset.x, rcImageWindow.top + offset.y, 0, 0,
+                                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        UpdateWindow();
+        m_pGrid->UpdateWindow();
+    };
+    // The move that started the drag may already stand over a target (moves arrive merged).
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    ScreenToClient(&ptCursor);
+    track(ptCursor);
     for (bool bDone = false; !bDone;) {
         MSG msg;
         if (!::GetMessage(&msg, nullptr, 0, 0)) {
@@ -250,19 +277,12 @@ void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const 
         bool bDispatch = false;
         const VzReportGridDragLoop::Step step = VzReportGridDragLoop::Classify(msg, hWnd, true, bDispatch);
         if (step == VzReportGridDragLoop::Step::kTrack) {
-            const CPoint pt(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
-            if (pt == ptLast)
-                continue;
-            ptLast = pt;
-            TrackDropTarget(pt, target, nTarget, hitLast);
-            const CPoint offset = pt - ptPress;
-            if (m_pDragImage->GetSafeHwnd())
-                m_pDragImage->SetWindowPos(nullptr, rcImageWindow.left + offset.x, rcImageWindow.top + offset.y, 0, 0,
-                                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            UpdateWindow();
-            m_pGrid->UpdateWindow();
+            track(CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)));
             continue;
         }
+        // A fast drag is released where the button comes up.
+        if (step == VzReportGridDragLoop::Step::kRelease && msg.hwnd == hWnd)
+            track(CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)));
         if (step == VzReportGridDragLoop::Step::kIgnore)
             continue;
         if (step == VzReportGridDragLoop::Step::kPump) {

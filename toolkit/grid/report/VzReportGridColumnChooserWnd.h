@@ -47,6 +47,8 @@ protected:
     void PostNcDestroy() override;
     void PaintAreaBackground(CDC& dc, const CRect& rect, DWORD dwArea) override;
     void PaintItems(CDC& dc, bool bFocused) override;
+    // The rows are header cells that would take a left press as a sort click: here it only drags.
+    bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override;
     bool OnBaseGridIsDragEnabled() const override { return true; }
     bool OnBaseGridDragTest(const GridHitInfo& hit) override;
     void OnBaseGridDragStart(const GridHitInfo& hit) override;
