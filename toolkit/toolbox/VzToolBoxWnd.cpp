@@ -57,16 +57,51 @@ bool CVzToolBoxWnd::Create(CWnd* pParent, const RECT& rect, UINT nId, DWORD dwWi
     if (!stat_RegisterWindowClass())
         return false;
     m_dwToolBoxStyle = dwToolBoxStyle;
-    if (!CWnd::Create(kWindowClassName, _T(""), dwWindowStyle, rect, pParent, nId))
+    m_bCreating = true;
+    const BOOL bCreated = CWnd::Create(kWindowClassName, _T(""), dwWindowStyle, rect, pParent, nId);
+    m_bCreating = false;
+    if (!bCreated)
         return false;
-    m_wndScrollBar.m_nBarSide = CVzScrollBar::PaintData::kSideRight;
-    if (!m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0), this,
-                               kScrollBarId)) {
-        DestroyWindow();
+    if (!OnToolBoxCreated())
+        AfxThrowResourceException();
+    return true;
+}
+
+void CVzToolBoxWnd::PreSubclassWindow()
+{
+    CVzScrollWnd::PreSubclassWindow();
+    if (m_bCreating)
+        return;
+    // A window made elsewhere carries the toolbox style in the low word of its style.
+    const DWORD dwStyle = GetStyle();
+    m_dwToolBoxStyle = dwStyle & 0xFFFF;
+    ::SetWindowLongPtr(m_hWnd, GWL_STYLE, LONG_PTR(dwStyle & ~DWORD(0xFFFF)));
+    if (!OnToolBoxCreated())
+        AfxThrowResourceException();
+}
+
+bool CVzToolBoxWnd::OnToolBoxCreated()
+{
+    EnableToolTips(TRUE);
+    if (!m_wndToolTip.GetSafeHwnd() && !m_wndToolTip.Create(this))
         return false;
+    m_wndToolTip.Activate(TRUE);
+    if (!m_wndScrollBar.GetSafeHwnd()) {
+        m_wndScrollBar.m_nBarSide = CVzScrollBar::PaintData::kSideRight;
+        if (!m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0), this,
+                                   kScrollBarId))
+            return false;
     }
     InvalidateLayout(false, false);
     return true;
+}
+
+void CVzToolBoxWnd::PostNcDestroy()
+{
+    EndItemEdit(false);
+    if (m_wndContentExpand.GetSafeHwnd())
+        m_wndContentExpand.Dismiss();
+    CVzScrollWnd::PostNcDestroy();
 }
 
 DWORD CVzToolBoxWnd::ModifyToolBoxStyle(DWORD dwAdd, DWORD dwRemove, bool bUpdateNow)

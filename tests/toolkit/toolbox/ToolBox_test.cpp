@@ -24,7 +24,9 @@ class CRecordingToolBox : public CVzToolBoxWnd
 public:
     void OnSelectionChanged(Item* pOld, Item* pNew) override { m_selections.emplace_back(pOld, pNew); }
     void OnActiveGroupChanged(Item* pOld, Item* pNew) override { m_activations.emplace_back(pOld, pNew); }
+    void OnItemDragStart(Item* pItem, int, int, int, int, UINT) override { m_drags.push_back(pItem); }
     std::vector<std::pair<Item*, Item*>> m_selections, m_activations;
+    std::vector<Item*> m_drags;
 };
 
 class ToolBox : public testing::Test
@@ -506,4 +508,116 @@ TEST_F(ToolBoxInput, KeysMoveTheSelectionAndCtrlSwitchesTheGroup)
         EXPECT_EQ(pSelected ? std::wstring(LPCWSTR(pSelected->GetText())) : std::wstring(), c.pszSelected)
             << c.nKey;
     }
+}
+
+namespace {
+
+int ToolCount(CVzToolBoxWnd& box)
+{
+    CToolTipCtrl* pTip = box.GetToolTipCtrl();
+    return pTip ? int(pTip->SendMessage(TTM_GETTOOLCOUNT)) : -1;
+}
+
+} // namespace
+
+TEST_F(ToolBox, ASubclassedWindowTakesItsStyleFromTheLowWordAndGetsItsTipsAndBar)
+{
+    const HWND hWnd = ::CreateWindowExW(0, CVzToolBoxWnd::kWindowClassName, L"",
+                                        WS_CHILD | WS_VISIBLE | CVzToolBoxWnd::kStyleTreeMode | CVzToolBoxWnd::kStyleTipTile,
+                                        0, 0, kWidth, kHeight, m_hParent, nullptr, nullptr, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    ASSERT_TRUE(m_box.SubclassWindow(hWnd));
+    EXPECT_EQ(m_box.ModifyToolBoxStyle(0, 0, false), CVzToolBoxWnd::kStyleTreeMode | CVzToolBoxWnd::kStyleTipTile);
+    EXPECT_EQ(::GetWindowLongPtr(hWnd, GWL_STYLE) & 0xFFFF, 0);
+    EXPECT_NE(m_box.GetToolTipCtrl(), nullptr);
+    EXPECT_NE(m_box.GetScrollBarCtrl(SB_VERT), nullptr);
+}
+
+TEST_F(ToolBox, DragStartsNeedTheStyleAndTenPixelsAlongOneAxis)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    const struct
+    {
+        DWORD dwStyle;
+        bool bCaption;
+        int dx, dy;
+        bool bStarts;
+    } cases[] = {
+        {CVzToolBoxWnd::kStyleDragItems, false, 10, 0, true},   {CVzToolBoxWnd::kStyleDragItems, false, 9, 9, false},
+        {CVzToolBoxWnd::kStyleDragItems, false, 0, -10, true},  {CVzToolBoxWnd::kStyleDragItems, true, 20, 0, false},
+        {CVzToolBoxWnd::kStyleDragCaptions, true, -10, 0, true}, {CVzToolBoxWnd::kStyleDragCaptions, false, 20, 0, false},
+    };
+    for (const auto& c : cases) {
+        m_box.ModifyToolBoxStyle(0, CVzToolBoxWnd::kStyleDragItems | CVzToolBoxWnd::kStyleDragCaptions, false);
+        m_box.ModifyToolBoxStyle(c.dwStyle, 0, false);
+        Item* pNode = c.bCaption ? m_pTools : Child(m_pTools, 0);
+        EXPECT_EQ(m_box.IsItemDragStart(pNode, 50, 50, 50 + c.dx, 50 + c.dy, 0), c.bStarts)
+            << c.dwStyle << " " << c.bCaption << " " << c.dx << "," << c.dy;
+    }
+
+    // With real input: a press on an item and a move of twelve pixels starts the drag of that item.
+    m_box.ModifyToolBoxStyle(CVzToolBoxWnd::kStyleDragItems, 0, true);
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    CPoint pt = Rect(Child(m_pTools, 2)).CenterPoint();
+    m_box.ClientToScreen(&pt);
+    ::SetForegroundWindow(m_hParent);
+    WindowTest::SendMouse(pt);
+    WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(pt + CPoint(0, 4));
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(m_box.m_drags.empty()) << "four pixels are a press";
+    WindowTest::SendMouse(pt + CPoint(0, 12));
+    WindowTest::SendMouse(pt + CPoint(0, 12), MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(m_box.m_drags.size(), 1u);
+    EXPECT_EQ(m_box.m_drags[0], Child(m_pTools, 2));
+    EXPECT_FALSE(Child(m_pTools, 2)->GetFlags() & Item::kPressed);
+}
+
+TEST_F(ToolBox, HoveredNodesShowTheirFullTextAsATipOrInThePopUp)
+{
+    CreateBox(CVzToolBoxWnd::kStyleTipTile | CVzToolBoxWnd::kStyleTipListItem | CVzToolBoxWnd::kStyleTipCaption);
+    Fill();
+    Item* pLong = m_box.InsertItem(m_pTools, L"A tool whose name is far too long for the narrow toolbox", nullptr, 0,
+                                   false);
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    ASSERT_TRUE(pLong->IsTextClipped());
+    EXPECT_FALSE(Child(m_pTools, 1)->IsTextClipped());
+    // A clipped list item gets a tip; a whole one none.
+    pLong->ModifyFlags(Item::kHovered, 0);
+    EXPECT_EQ(ToolCount(m_box), 1);
+    Child(m_pTools, 1)->ModifyFlags(Item::kHovered, 0);
+    EXPECT_EQ(ToolCount(m_box), 0);
+    // A tile always has one.
+    m_box.ActivateItem(m_pShapes, false, false);
+    m_box.RecalcLayout(false, 0);
+    Child(m_pShapes, 0)->ModifyFlags(Item::kHovered, 0);
+    EXPECT_EQ(ToolCount(m_box), 1);
+    // Leaving the nodes removes it.
+    Child(m_pShapes, 0)->ModifyFlags(0, Item::kHovered);
+    EXPECT_EQ(ToolCount(m_box), 0);
+
+    // With content expansion the clipped item shows in the pop-up instead, widened to its text.
+    m_box.ModifyToolBoxStyle(CVzToolBoxWnd::kStyleExpandListItem, 0, false);
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    pLong->ModifyFlags(Item::kHovered, 0);
+    EXPECT_TRUE(m_box.GetContentExpandWnd().IsShown());
+    EXPECT_EQ(ToolCount(m_box), 0);
+    CRect rcPopup;
+    m_box.GetContentExpandWnd().GetWindowRect(&rcPopup);
+    EXPECT_GE(rcPopup.Width(), pLong->GetSize().cx);
+    WindowTest::PumpUntilIdle();
+    CRect rcShot;
+    m_box.GetWindowRect(&rcShot);
+    rcShot.UnionRect(rcShot, rcPopup);
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/toolbox/hover_content_expand.png");
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    m_box.SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(m_box.GetContentExpandWnd().IsShown());
 }
