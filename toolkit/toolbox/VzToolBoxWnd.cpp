@@ -191,6 +191,8 @@ bool CVzToolBoxWnd::ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate, bool b
         return false;
     if (pItem->IsGroup()) {
         if (!(pItem->m_dwFlags & TOOLBOX_ITEM_DATA::kActive)) {
+            TOOLBOX_ITEM_DATA* pOld = m_pActiveGroup;
+            const int nOldScroll = m_nActiveScroll, nOldScrollMax = m_nActiveScrollMax;
             pItem->ModifyFlags(TOOLBOX_ITEM_DATA::kActive, 0);
             m_pActiveGroup = pItem;
             if (m_dwToolBoxStyle & kStyleOneSelection)
@@ -198,6 +200,14 @@ bool CVzToolBoxWnd::ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate, bool b
                     if (pGroup != pItem)
                         for (TOOLBOX_ITEM_DATA* p = pGroup->m_pFirstChild; p; p = p->m_pNext)
                             p->m_dwFlags &= ~TOOLBOX_ITEM_DATA::kSelected;
+            if (bAnimate && pOld && pOld != pItem && m_hWnd && IsWindowVisible() &&
+                !(m_dwToolBoxStyle & kStyleTreeMode)) {
+                // The old group's items close with the offset they were scrolled to.
+                m_nActiveScroll = 0;
+                m_nCollapsingScroll = nOldScroll;
+                m_nCollapsingScrollMax = nOldScrollMax;
+                AnimateGroupSwitch(pOld, bEnsureVisible);
+            }
         }
     } else {
         TOOLBOX_ITEM_DATA* pGroup = pItem->m_pParent;
@@ -209,6 +219,39 @@ bool CVzToolBoxWnd::ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate, bool b
     }
     InvalidateLayout(bAnimate, bEnsureVisible);
     return true;
+}
+
+namespace
+{
+// The system's millisecond clock and a sleeping wait.
+class CSystemClock : public CVzToolBoxWnd::IAnimationClock
+{
+public:
+    DWORD NowMs() override { return ::GetTickCount(); }
+    void WaitMs(DWORD nMs) override { ::Sleep(nMs); }
+};
+} // namespace
+
+void CVzToolBoxWnd::AnimateGroupSwitch(TOOLBOX_ITEM_DATA* pOld, bool bEnsureVisible)
+{
+    static CSystemClock s_systemClock;
+    IAnimationClock& clock = m_pClock ? *m_pClock : s_systemClock;
+    const HWND hWnd = m_hWnd;
+    pOld->m_dwFlags |= TOOLBOX_ITEM_DATA::kCollapsing;
+    // No messages are processed meanwhile: each frame is shown by updating the window directly.
+    for (m_nAnimationPercent = 0; m_nAnimationPercent < 100 && ::IsWindow(hWnd);
+         m_nAnimationPercent += m_nAnimationPercent < kAnimationSlowBelow ? kAnimationSlowStep : kAnimationFastStep) {
+        const DWORD dwStart = clock.NowMs();
+        InvalidateLayout(true, bEnsureVisible);
+        UpdateWindow();
+        const DWORD dwSpent = clock.NowMs() - dwStart;
+        if (dwSpent < kAnimationFrameMs)
+            clock.WaitMs(kAnimationFrameMs - dwSpent);
+    }
+    m_nAnimationPercent = -1;
+    pOld->m_dwFlags &= ~TOOLBOX_ITEM_DATA::kCollapsing;
+    m_pCollapsing = nullptr;
+    m_nCollapsingScroll = m_nCollapsingScrollMax = 0;
 }
 
 bool CVzToolBoxWnd::IsGroupExpanded(const TOOLBOX_ITEM_DATA* pItem) const

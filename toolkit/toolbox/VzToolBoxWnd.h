@@ -3,7 +3,7 @@
 // space between the captions, scrolled with arrow buttons on the captions; in tree mode each expanded
 // group is followed by its items and the whole content scrolls. Items are shown as rows (icon and
 // text) or as wrapped tiles (icons only).
-// Missing: the group switch animation and the nodes' state animations.
+// Missing: the nodes' state animations.
 #pragma once
 
 #include "framework/include/afxcmn.h"
@@ -133,6 +133,24 @@ public:
     static constexpr DWORD kStyleTips = kStyleTipCaption | kStyleTipTile | kStyleTipListItem;
     // Flags of the content-expand pop-up over a hovered node.
     static constexpr DWORD kContentExpandFlags = 0x84F;
+
+    // The clock of the group switch animation: milliseconds, and a wait that lets them pass.
+    class IAnimationClock
+    {
+    public:
+        virtual ~IAnimationClock() = default;
+        virtual DWORD NowMs() = 0;
+        virtual void WaitMs(DWORD nMs) = 0;
+    };
+    // A frame of the group switch lasts at least this long; the percentage steps by 4 below 32, then 8.
+    static constexpr DWORD kAnimationFrameMs = 10;
+    static constexpr int kAnimationSlowStep = 4, kAnimationFastStep = 8, kAnimationSlowBelow = 32;
+    // Null restores the system clock; the clock stays the caller's.
+    void SetAnimationClock(IAnimationClock* pClock) { m_pClock = pClock; }
+    // The group switch's percentage, -1 when none runs.
+    int GetAnimationPercent() const { return m_nAnimationPercent; }
+    TOOLBOX_ITEM_DATA* GetCollapsingGroup() const { return m_pCollapsing; }
+    CRect GetCollapsingAreaRect() const { return m_rcCollapsingArea; }
 
     // ---- window ----
     // After creation or subclassing: the tool tips and the scroll bar; false when one cannot be made.
@@ -274,6 +292,14 @@ protected:
     int m_nPressedArrow = 0;
     HWND m_hWndEditor = nullptr;
     TOOLBOX_ITEM_DATA* m_pEditedItem = nullptr;
+    // The group switch: the old group closing, its area and offsets, and the percentage.
+    TOOLBOX_ITEM_DATA* m_pCollapsing = nullptr;
+    CRect m_rcCollapsingArea;
+    int m_nCollapsingScroll = 0, m_nCollapsingScrollMax = 0, m_nCollapsingHeight = 0;
+    int m_nAnimationPercent = -1;
+    IAnimationClock* m_pClock = nullptr;
+    // Runs the frames of a switch from the old group to the active one.
+    void AnimateGroupSwitch(TOOLBOX_ITEM_DATA* pOld, bool bEnsureVisible);
     // Where the pressed node was pressed.
     CPoint m_ptPress{-1, -1};
     // Set while Create makes the window: the subclassing hook then leaves the set-up to Create.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -620,4 +621,70 @@ TEST_F(ToolBox, HoveredNodesShowTheirFullTextAsATipOrInThePopUp)
     EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
     m_box.SendMessage(WM_CANCELMODE);
     EXPECT_FALSE(m_box.GetContentExpandWnd().IsShown());
+}
+
+namespace {
+
+// A clock whose time passes only when the animation waits; it records each frame.
+class CFrameClock : public CVzToolBoxWnd::IAnimationClock
+{
+public:
+    explicit CFrameClock(CVzToolBoxWnd& box) : m_box(box) {}
+    DWORD NowMs() override { return m_nNow; }
+    void WaitMs(DWORD nMs) override
+    {
+        m_frames.push_back(m_box.GetAnimationPercent());
+        m_activeHeights.push_back(m_box.GetActiveAreaRect().Height());
+        m_closingHeights.push_back(m_box.GetCollapsingAreaRect().Height());
+        if (m_onFrame)
+            m_onFrame();
+        m_nNow += nMs;
+    }
+    CVzToolBoxWnd& m_box;
+    DWORD m_nNow = 1000;
+    std::vector<int> m_frames, m_activeHeights, m_closingHeights;
+    std::function<void()> m_onFrame;
+};
+
+} // namespace
+
+TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    CFrameClock clock(m_box);
+    m_box.SetAnimationClock(&clock);
+    clock.m_onFrame = [&] {
+        if (m_box.GetAnimationPercent() == 48)
+            WritePicture("group_switch_half");
+    };
+
+    // Downwards: Tools closes above, Shapes opens below it.
+    ASSERT_TRUE(m_box.ActivateItem(m_pShapes, true, true));
+    const std::vector<int> expected = {0, 4, 8, 12, 16, 20, 24, 28, 32, 40, 48, 56, 64, 72, 80, 88, 96};
+    EXPECT_EQ(clock.m_frames, expected);
+    EXPECT_GE(clock.m_nNow - 1000, 17 * CVzToolBoxWnd::kAnimationFrameMs);
+    for (size_t i = 1; i < clock.m_frames.size(); ++i) {
+        EXPECT_GE(clock.m_activeHeights[i], clock.m_activeHeights[i - 1]) << i;
+        EXPECT_LE(clock.m_closingHeights[i], clock.m_closingHeights[i - 1]) << i;
+    }
+    EXPECT_GT(clock.m_closingHeights.front(), 0) << "the closing group starts with the whole area";
+    EXPECT_EQ(m_box.GetAnimationPercent(), -1);
+    EXPECT_EQ(m_box.GetCollapsingGroup(), nullptr);
+    EXPECT_FALSE(m_pTools->GetFlags() & Item::kCollapsing);
+    EXPECT_TRUE(m_box.GetCollapsingAreaRect().IsRectEmpty());
+
+    // The already active group does not animate; nor does a switch without the flag.
+    clock.m_frames.clear();
+    ASSERT_TRUE(m_box.ActivateItem(m_pShapes, true, true));
+    ASSERT_TRUE(m_box.ActivateItem(m_pNotes, false, true));
+    EXPECT_TRUE(clock.m_frames.empty());
+
+    // Upwards: Notes closes below the opening Tools.
+    ASSERT_TRUE(m_box.ActivateItem(m_pTools, true, true));
+    EXPECT_EQ(clock.m_frames, expected);
+    EXPECT_EQ(Rect(m_pShapes).top, kHeight - m_pShapes->GetSize().cy - 1 - m_pNotes->GetSize().cy - 1);
+    m_box.SetAnimationClock(nullptr);
 }
