@@ -123,6 +123,20 @@ LRESULT CVzReportGridGroupAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARA
             pDC->RestoreDC(nSaved);
         }
         return 1;
+    case WM_RBUTTONDOWN: {
+        // A button's column menu; elsewhere the default handling.
+        const CPoint point(short(LOWORD(lParam)), short(HIWORD(lParam)));
+        CRect rcButton;
+        const int nIndex = s_bDragActive ? -1 : HitTestButton(point, &rcButton);
+        CVzReportGridColumn* pColumn = nIndex >= 0 ? m_pGrid->GetSortOrder().GetAt(nIndex) : nullptr;
+        if (!pColumn)
+            break;
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        ClientToScreen(&rcButton);
+        m_pGrid->ShowColumnContextMenu(this, pColumn, ptScreen, &rcButton, 0);
+        return 0;
+    }
     case WM_LBUTTONDOWN:
     // A second press soon after the first is a press all the same: a quick second click reverses again.
     case WM_LBUTTONDBLCLK:

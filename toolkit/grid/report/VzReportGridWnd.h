@@ -233,6 +233,8 @@ public:
     void OnHeaderDragRemove(const GridHitInfo& hitDragged) override;
     void HitTestHeaderDrop(const GridHitInfo& hitDragged, GridHitInfo& hitDrop, int x, int y) override;
     bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override;
+    // The header-filter menu's sort commands change a copy of the sort order.
+    bool HeaderFilterSortHook(int nKey, bool bColumns, bool bAscending, bool bAdd) override;
     int OnHeaderDragOutside(int nPhase, int nTarget, CPoint point, CVzGridCell* pCell, const GridHitInfo& hit,
                             CVzContentExpandWnd* pMarker, CVzContentExpandWnd* pImage) override;
 

@@ -25,6 +25,27 @@ bool CVzReportGridWnd::SortData(bool bColumns, const CVzGridDataSortOrder& order
     return true;
 }
 
+bool CVzReportGridWnd::HeaderFilterSortHook(int nKey, bool bColumns, bool bAscending, bool)
+{
+    // Always handled; a filter cell of an outer column (sorting columns by a row) is ignored.
+    CVzReportGridColumn* pColumn = bColumns ? nullptr : GetReportDataProvider()->GetActiveColumnAt(nKey);
+    if (!pColumn)
+        return true;
+    CVzReportGridSortOrder order = GetSortOrder();
+    const int nPosition = order.Find(pColumn);
+    bool bWasAscending = true;
+    if (nPosition < 0) {
+        order.InsertAt(pColumn, -1, bAscending);
+    } else {
+        order.GetAt(nPosition, &bWasAscending);
+        if (bWasAscending == bAscending)
+            return true;
+        order.SetAt(pColumn, nPosition, bAscending);
+    }
+    SetSortOrder(order, false, true);
+    return true;
+}
+
 // ---- Header drags ----
 
 void CVzReportGridWnd::OnHeaderDragRemove(const GridHitInfo& hitDragged)

@@ -170,6 +170,46 @@ TEST_F(ReportMenuTest, GroupByIsDisabledAtTheMaximumGroupCount)
     CloseMenu();
 }
 
+TEST_F(ReportMenuTest, GroupButtonsOpenTheMenuOfTheirColumn)
+{
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country"}, 1), true, true));
+    Settle();
+    const CPoint pt = GroupButtonCentre(0);
+    WindowTest::SendMouse(pt);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_RIGHTDOWN);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_RIGHTUP);
+    WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
+    WindowTest::PumpUntilIdle();
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(Grid().GetContextColumn(), Column(L"Country"));
+    // Group By is checked for a group column.
+    const int nGroupBy = pMenu->ItemFindByCmdID(ID_VZ_REPORT_GROUP_BY);
+    EXPECT_TRUE(pMenu->ItemGetInfo(nGroupBy).m_nFlagsB & CVzPopupMenuWnd::MENUITEMDATA::kB_Checked);
+    CloseMenu();
+}
+
+TEST_F(ReportMenuTest, HeaderFilterSortRequestsChangeACopyOfTheOrder)
+{
+    const int nName = Grid().GetReportDataProvider()->FindActiveColumn(Column(L"Name"));
+    const int nCity = Grid().GetReportDataProvider()->FindActiveColumn(Column(L"City"));
+    const struct
+    {
+        int nKey;
+        bool bColumns, bAscending;
+        const wchar_t* order;
+    } steps[] = {
+        {nName, false, true, L"+Name/0"},         {nName, false, false, L"-Name/0"},
+        {nName, false, false, L"-Name/0"},        {nCity, false, true, L"-Name,+City/0"},
+        {nName, true, true, L"-Name,+City/0"}, // a filter cell of an outer column: ignored
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(Grid().HeaderFilterSortHook(step.nKey, step.bColumns, step.bAscending, false));
+        EXPECT_EQ(OrderText(), step.order) << step.nKey << " " << step.bAscending;
+    }
+}
+
 TEST_F(ReportMenuTest, HeaderTipNamesTheSortColumn)
 {
     GridHitInfo hit(CPoint(0, 0));
