@@ -16,8 +16,12 @@ TEST_F(FormulaGridPrint, PreviewCommandShowsTheSheetAndClosesBackToIt)
     SetNumber(0, 0, 21);
     ASSERT_TRUE(Grid().SetFormula(1, 0, L"=A1*2", true, true, true));
     EXPECT_EQ(CellText(1, 0), L"42");
+    // A sheet longer than the window, so that its vertical bar shows.
+    Grid().InsertRows(Grid().GetRowCount(), 48, true);
+    WindowTest::PumpUntilIdle();
     CWnd* pVert = Grid().GetScrollBarCtrl(SB_VERT);
     ASSERT_NE(pVert, nullptr);
+    ASSERT_TRUE(pVert->IsWindowVisible());
 
     // The command as a menu or tool bar routes it to the focused window.
     Grid().SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);

@@ -11,6 +11,8 @@
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "toolkit/print/VzPPVW_PrintingDialog.h"
 
+#include <winspool.h>
+
 namespace {
 
 // The state a command update gives.
