@@ -100,8 +100,9 @@ TEST(SkinResources, CompiledSetIsExactlyThePresentSet)
     for (const auto& [id, size] : kPresentSkins)
         EXPECT_TRUE(compiled.count(id)) << "missing " << id;
     for (int id : drawn) {
-        if ((id >= kSkinIdFirst && id <= kSkinIdLast) || (id >= kStudio2008First && id <= kStudio2008Last))
-            EXPECT_TRUE(compiled.count(id)) << "drawn but missing " << id;
+        const bool bSkinId =
+            (id >= kSkinIdFirst && id <= kSkinIdLast) || (id >= kStudio2008First && id <= kStudio2008Last);
+        EXPECT_TRUE(!bSkinId || compiled.count(id)) << "drawn but missing " << id;
     }
     for (int id : compiled)
         EXPECT_TRUE(kPresentSkins.count(id) || drawn.count(id)) << "unexpected " << id;
