@@ -262,11 +262,13 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
         // Beside a floating bar under the cursor, or into its tab group.
         CArray<CVzControlBar*, CVzControlBar*> arrFloating;
         stat_CollectFrameBars(bMarkers ? pBar : nullptr, pFrame, arrFloating, 0x8584, ptScreen);
-        if (arrFloating.GetSize() == 1 && arrFloating[0] != pBar) {
-            CVzControlBar* pCandidate = VzDragging::DropTargetOf(arrFloating[0]);
+        CVzControlBar* pCandidate =
+            arrFloating.GetSize() == 1 && arrFloating[0] != pBar ? VzDragging::DropTargetOf(arrFloating[0]) : nullptr;
+        // Only a bar in a floating frame of its own counts; a bar placed straight in the frame does not.
+        CFrameWnd* pMiniFrame = pCandidate ? pCandidate->GetParentFrame() : nullptr;
+        if (pMiniFrame && pMiniFrame != pFrame && pMiniFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd))) {
             CRect rcReference;
-            (pCandidate->GetParentFrame() ? static_cast<CWnd*>(pCandidate->GetParentFrame()) : pCandidate)
-                ->GetWindowRect(rcReference);
+            pMiniFrame->GetWindowRect(rcReference);
             bFound = VzDragging::ComputeBarBands(*this, pCandidate, rcReference, ptScreen, false);
             bStayFloating = !bFound && !pBar->CanDockBesideBar(pCandidate) && !pCandidate->CanDockBesideBar(pBar);
         }
