@@ -150,6 +150,13 @@ TEST_F(ContainerDropsTest, TheCompassOverABarDocksBesideItAndItsCentreTabsIt)
     DragAndRest(CaptionOf(m_pB), WindowOf(m_pA).CenterPoint());
     Settle();
     EXPECT_EQ(Left(), "| {T | Alpha | Beta |} |");
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    EXPECT_TRUE(m_pB->IsVisible());
+    EXPECT_TRUE(pTabbed->IsTabWindowVisible());
+    // The screen under the display keeps the pixels of the drag until the frame is painted anew.
+    m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    Settle();
     Picture("compass-tabbed");
 }
 
