@@ -7,6 +7,7 @@
 
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 
@@ -206,6 +207,37 @@ TEST_F(DockContainersTest, AClickOnAStripTabSlidesTheBarOutAndTheCursorStayingAw
     EXPECT_FALSE(m_pSlider->IsShown());
     EXPECT_EQ(pArea->GetSelectedIndex(), -1);
     EXPECT_EQ(::GetParent(m_pA->m_wndContent.m_hWnd), m_pA->m_hWnd);
+}
+
+TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
+{
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kLeft, 1, nullptr, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(pC->AutoHideModeSet(true, true, true));
+    Settle();
+    CVzDynAutoHideArea* pArea = Area(kLeft);
+    ASSERT_EQ(pArea->GetItemCount(), 2);
+    CRect rcItem = pArea->GetItemClientRect(pArea->GetItemAt(1));
+    pArea->ClientToScreen(rcItem);
+    m_pFrame->m_events.clear();
+    m_pFrame->m_bEnableAllCommands = true;
+    WindowTest::SendMouse(rcItem.CenterPoint());
+    WindowTest::QueueMouse(rcItem.CenterPoint(), MOUSEEVENTF_RIGHTDOWN);
+    WindowTest::QueueMouse(rcItem.CenterPoint(), MOUSEEVENTF_RIGHTUP);
+    WindowTest::PumpUntilIdle();
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    // One group per auto-hidden bar, each its bar's command.
+    ASSERT_EQ(pMenu->ItemGetCount(), 3);
+    EXPECT_EQ(pMenu->ItemGetCmdID(0), 301u);
+    EXPECT_EQ(pMenu->ItemGetCmdID(2), 303u);
+    EXPECT_EQ(m_pFrame->m_events, (std::vector<MenuEvent>{{8, false, 0}, {8, true, 3}}));
+    EXPECT_FALSE(m_pSlider->IsShown());
+    EXPECT_EQ(pArea->GetSelectedIndex(), -1);
+    Picture("strip-context-menu", pMenu->m_hWnd);
+    CVzControlBar::stat_CloseBarMenu();
+    WindowTest::PumpUntilIdle();
 }
 
 TEST_F(DockContainersTest, AnExtentRememberedFromALargerFrameIsClampedToTheFrameAndKept)
