@@ -298,6 +298,42 @@ TEST_F(DynamicBarsTest, TheStateRecordRoundTripsAndADamagedOneChangesNothing)
     EXPECT_EQ(m_pD->m_nDocumentMenuId, 130);
 }
 
+TEST_F(DynamicBarsTest, TheDocumentStripClosesADocumentAndADraggedDocumentTabTearsOutAsAFloatingBar)
+{
+    ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocument, true));
+    ASSERT_TRUE(m_pE->SetBarState(Dynamic::kStateDocument, true));
+    Settle();
+    ASSERT_EQ(m_pPages->GetPageCount(), 2);
+    EXPECT_EQ(m_pPages->GetDocumentSite(), m_site.get());
+    // The item close of Epsilon's page (the first: new documents go first) hides that document.
+    m_pPages->OnTabWndItemCloseClick(m_pPages->FindPageByHwnd(m_pE->m_wndContent.m_hWnd));
+    Settle();
+    bool bVisible = true;
+    EXPECT_EQ(m_pE->GetBarState(&bVisible), Dynamic::kStateDocument);
+    EXPECT_FALSE(bVisible);
+    ASSERT_EQ(m_pPages->GetPageCount(), 1);
+
+    // Pulling Delta's tab: the strip's own drag is refused and the bar floats under the cursor instead.
+    CVzTabWnd* pStrip = m_pPages->GetTabWindow();
+    pStrip->ModifyStyle(0, CVzTabWnd::kStyleItemDragging);
+    CRect rcTab = pStrip->GetItemClientRect(pStrip->GetItemAt(0));
+    pStrip->ClientToScreen(rcTab);
+    const CPoint ptTo = rcTab.CenterPoint() + CPoint(120, -150);
+    WindowTest::SendMouse(rcTab.CenterPoint());
+    WindowTest::SendMouse(rcTab.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(ptTo);
+    WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP);
+    EXPECT_FALSE(pStrip->CanStartItemDrag(0));
+    WindowTest::PumpUntilIdle();
+    Settle();
+    EXPECT_EQ(m_pD->GetBarState(), Dynamic::kStateDocked);
+    EXPECT_TRUE(m_pD->IsFloating());
+    EXPECT_TRUE(m_pD->IsVisible() && m_pD->GetParentFrame()->IsWindowVisible());
+    EXPECT_EQ(::GetParent(m_pD->m_wndContent.m_hWnd), m_pD->m_hWnd);
+    EXPECT_EQ(m_pPages->GetPageCount(), 0);
+    Picture("dynamic-tab-torn-out");
+}
+
 TEST_F(DynamicBarsTest, ADestroyedDocumentBarLeavesTheSiteAndTakesItsPage)
 {
     ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocument, true));

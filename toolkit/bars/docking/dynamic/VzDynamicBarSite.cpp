@@ -98,15 +98,25 @@ int CVzDynamicBarSite::GetDocumentMode()
     return m_nDocumentMode;
 }
 
-bool CVzDynamicBarSite::OnDocumentStripButton(int, bool, int, UINT)
+bool CVzDynamicBarSite::OnDocumentStripButton(int nCode, bool bDown, int nButton, UINT)
 {
-    return false;
+    // The strip's close button hides the selected document; its bar keeps the document state.
+    if (nCode != CVzTabWnd::kHitClose || bDown || nButton != CVzTabWnd::kButtonLeft || !m_pTabPageContainer ||
+        !m_pTabPageContainer->m_hWnd)
+        return false;
+    const int nSelected = m_pTabPageContainer->GetSelectedPageIndex();
+    CVzDynamicControlBar* pBar = FindBarByChildWnd(m_pTabPageContainer->GetPageHwnd(nSelected));
+    return pBar && pBar->SetBarState(CVzDynamicControlBar::kStateDocument, false);
 }
 
 bool CVzDynamicBarSite::IsDocumentTabDragVetoed(CVzDynamicControlBar* pBar, CVzTabWnd*, int)
 {
-    // A document tab is dragged out only by bars that tear their document tabs out.
-    return !pBar || !(pBar->m_nDynamicFlags & CVzDynamicControlBar::kTearOutDocumentTab);
+    // A bar that tears its document tab out becomes a floating bar under the cursor instead of the tab
+    // moving along the strip.
+    if (!pBar || !(pBar->m_nDynamicFlags & CVzDynamicControlBar::kTearOutDocumentTab))
+        return false;
+    pBar->StartDragFromDocumentTab();
+    return true;
 }
 
 // ---- The bars ----

@@ -38,7 +38,8 @@ public:
     virtual int GetDocumentMode();
     // A press or release of a button of the document strip (close -7, help -6); false when not taken.
     virtual bool OnDocumentStripButton(int nCode, bool bDown, int nButton, UINT nFlags);
-    // Whether dragging the tab of the bar's document out of the strip is refused.
+    // Whether the document strip's own drag of the bar's tab is refused; a bar that tears its document
+    // tabs out is dragged out as a floating bar instead.
     virtual bool IsDocumentTabDragVetoed(CVzDynamicControlBar* pBar, CVzTabWnd* pTabWnd, int nIndex);
 
     // ---- The bars ----

@@ -241,8 +241,9 @@ bool CVzDynamicControlBar::StartDragFromDocumentTab(int, int)
     if (!SetBarState(kStateDocked, false))
         return true;
     CFrameWnd* pFrame = GetDockingFrame();
+    // Shown at once: the bar is to be seen under the cursor while it is dragged.
     if (pFrame)
-        pFrame->ShowControlBar(this, TRUE, TRUE);
+        pFrame->ShowControlBar(this, TRUE, FALSE);
     FloatControlBar(ptCursor.x - kTearOutOffsetX, ptCursor.y - kTearOutOffsetY, CBRS_ALIGN_TOP);
     if (pFrame)
         pFrame->RecalcLayout();
