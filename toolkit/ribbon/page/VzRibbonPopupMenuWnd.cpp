@@ -41,6 +41,21 @@ bool CVzRibbonPopupMenuWnd::BuildFromGroup(CVzRibbonButtonGroup& group)
     return true;
 }
 
+bool CVzRibbonPopupMenuWnd::BuildFromTabPage(CVzRibbonButtonTabPage& tab, CSize size)
+{
+    const CVzCustomizeCmdTreeNode* pNode = tab.GetCmdNode();
+    CVzCustomizeCmdTreeNode* pCopy = pNode ? pNode->CloneBySerialize() : nullptr;
+    if (!pCopy)
+        return false;
+    m_pOwnerTab = &tab;
+    m_page.SetPopupKind(CVzRibbonPage::kKindPopup | CVzRibbonPage::kKindTabPagePopup);
+    // The page owns the copy from here on, whatever the build answers.
+    m_page.SetButtonsFromNode(pCopy);
+    m_page.ApplyLevelToChildren(nullptr, CVzRibbonNode::kMaxLevel, true, false, true);
+    m_sizeControl = size;
+    return true;
+}
+
 HWND CVzRibbonPopupMenuWnd::CreateControl(const RECT& rect)
 {
     if (!m_page.CreateBar(nullptr, this, kPageId, WS_CHILD | WS_VISIBLE | CBRS_TOP))
