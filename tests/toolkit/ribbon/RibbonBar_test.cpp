@@ -95,6 +95,9 @@ private:
 class CRibbonFrame : public CVzNCW<CFrameWnd>
 {
 public:
+    // A member: the frame's object owns it, so the bar keeps its object when its window goes.
+    CRibbonFrame() { m_bar.m_bKeepObjectOnDestroy = true; }
+
     CVzRibbonBar m_bar;
     int m_nCloseRequests = 0;
 
