@@ -369,8 +369,10 @@ void CVzRibbonBar::PlaceTabRow(CDC& dc, const CRect& rcRow)
         rcRest.left = std::max(rcRest.left, m_pFileButton->GetRect().right + kTabRowInset);
     }
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    // The quick access buttons go into the caption beside a file button the theme put there.
     const bool bInCaption = IsQuickAccessToolbarAbove() && IsCaptionIntegrated() && pPM &&
-                            VzRibbonBarPaint::IsCaptionIntegrated(pPM);
+                            VzRibbonBarPaint::IsCaptionIntegrated(pPM) && m_pFileButton &&
+                            m_pFileButton->IsPlacedInCaption();
     if (!bInCaption) {
         m_rcCaptionQuickAccess.SetRectEmpty();
         m_rcCaptionText.SetRectEmpty();

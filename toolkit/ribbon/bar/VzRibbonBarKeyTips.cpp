@@ -100,8 +100,7 @@ bool CVzRibbonBar::EnterKeyTipDisplay()
     MSG msg;
     if (::PeekMessage(&msg, nullptr, WM_ACTIVATEAPP, WM_ACTIVATEAPP, PM_NOREMOVE) && msg.wParam == 0)
         return false;
-    if (!m_hWnd || !IsWindowVisible() ||
-        !CVzPopupMenuWnd::stat_WindowsShareAncestor(::GetActiveWindow(), m_hWnd, true, true, true))
+    if (!m_hWnd || !IsWindowVisible() || !IsActiveWindowRelated())
         return false;
     SetKeyboardModeFlag(true);
     AssignQuickAccessKeyTips();
@@ -138,14 +137,17 @@ bool CVzRibbonBar::TranslateMenuMessage(MSG* pMsg)
             if (IsKeyTipCharacter(nKey)) {
                 CVzCustomizeCmdKeyTip& typed = GetKeyTip();
                 bool bExecuted = false;
-                const int nIndex = KeyTipTranslateChar(TCHAR(nKey), typed, true, bExecuted);
+                const int nIndex = KeyTipTranslateChar(TCHAR(nKey), typed, false, bExecuted);
                 CVzBarButton* pButton = nIndex >= 0 ? GetButton(nIndex) : nullptr;
                 const CVzCustomizeCmdKeyTip* pTip = pButton ? pButton->GetKeyTipObject() : nullptr;
                 if (!pButton || !pTip || typed.GetKeyCount() < pTip->GetKeyCount()) {
                     KeyTipFilter(typed);
                     return true;
                 }
-                if (FindTabButton(pButton) >= 0 && !CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+                // The button may rebuild the bar (a tab does): what it is is noted before it runs.
+                const bool bTab = FindTabButton(pButton) >= 0;
+                bExecuted = pButton->OnKeyTipInvoke();
+                if (bTab && !CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
                     m_nPaintState &= ~kPaintBarKeyTipsNext;
                     ShowKeyTips(false, true);
                 } else {

@@ -124,7 +124,6 @@ void CVzRibbonBar::OnAddToQuickAccess()
     if (!pNew || !InsertButtonObject(GetButtonCount(), pNew, false)) {
         delete pNew;
         pCopy->RemoveFromParent(false);
-        delete pCopy;
         return;
     }
     AfterQuickAccessChange();
@@ -143,8 +142,8 @@ void CVzRibbonBar::RemoveQuickAccessButton(CVzBarButton* pButton)
             break;
         }
     RemoveButton(FindButtonIndex(pButton), false);
+    // Taking the node from its parent deletes it.
     pNode->RemoveFromParent(false);
-    delete pNode;
 }
 
 void CVzRibbonBar::OnRemoveFromQuickAccess()

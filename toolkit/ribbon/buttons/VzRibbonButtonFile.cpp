@@ -114,7 +114,10 @@ int CVzRibbonButtonFile::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimati
         CVzCmdIcon icon;
         CString strText;
         pBar->QueryFileMenuItem(nItem, icon, strText);
-        bBuilt = bBuilt && pPopup->ItemInsert(nItem, -1, strText, icon.IsEmpty() ? nullptr : &icon, pBar->m_hWnd);
+        // Items of the bar's own: they need no command in the profile.
+        bBuilt = bBuilt && pPopup->ItemInsertSpecial(int(nItem), -1, strText, nullptr,
+                                                     icon.IsEmpty() ? nullptr : &icon,
+                                                     CVzPopupMenuWnd::kCheckNone, pBar->m_hWnd);
     }
     if (!bBuilt) {
         if (VzPopupMenuLiveList::Contains(pPopup))
