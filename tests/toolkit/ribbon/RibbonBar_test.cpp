@@ -399,8 +399,13 @@ TEST_F(RibbonBar, RightClickOffersTheQuickAccessItemsThatApply)
             EXPECT_GE(pMenu->ItemFindByCmdID(nId), 0) << c.name << " " << nId;
         for (UINT nId : c.absent)
             EXPECT_LT(pMenu->ItemFindByCmdID(nId), 0) << c.name << " " << nId;
-        if (!c.bQuickAccess)
+        // The bar answers the items' states: a group's button may be added, minimising is offered.
+        const int nMinimise = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_MINIMIZE);
+        EXPECT_TRUE(nMinimise >= 0 && pMenu->ItemIsEnabled(nMinimise)) << c.name;
+        if (!c.bQuickAccess) {
+            EXPECT_TRUE(pMenu->ItemIsEnabled(pMenu->ItemFindByCmdID(ID_VZ_RIBBON_QATB_ADD)));
             WritePicture("context_menu");
+        }
         CVzPopupMenuWnd::stat_CloseOpenMenus();
         WindowTest::PumpUntilIdle();
     }

@@ -29,6 +29,8 @@ ON_WM_RBUTTONUP()
 ON_WM_MOUSEMOVE()
 ON_WM_MOUSEWHEEL()
 ON_WM_NCHITTEST()
+ON_UPDATE_COMMAND_UI(ID_VZ_RIBBON_QATB_ADD, OnUpdateAddToQuickAccess)
+ON_UPDATE_COMMAND_UI_RANGE(ID_VZ_RIBBON_QATB_REMOVE, ID_VZ_RIBBON_MINIMIZE, OnUpdateBarCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -469,6 +471,18 @@ BOOL CVzRibbonBar::OnCommand(WPARAM wParam, LPARAM lParam)
     default:
         return CVzRibbonPage::OnCommand(wParam, lParam);
     }
+}
+
+void CVzRibbonBar::OnUpdateAddToQuickAccess(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CanAddContextButton());
+}
+
+void CVzRibbonBar::OnUpdateBarCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    if (pCmdUI->m_nID == ID_VZ_RIBBON_MINIMIZE)
+        pCmdUI->SetCheck(!IsExpanded());
 }
 
 // ---- Mouse ----

@@ -151,6 +151,10 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg LRESULT OnNcHitTest(CPoint point);
+    // The menus' items: adding only while the context button may be added, minimising checked while
+    // the ribbon is minimised, the others always.
+    afx_msg void OnUpdateAddToQuickAccess(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateBarCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
     // The frame's non-client frame, found anew and given the themed painting.

@@ -140,9 +140,15 @@ bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT&)
 {
     if (!IsCaptionIntegrated() || !m_pNcFrame)
         return true;
-    if (!m_rcCaptionQuickAccess.IsRectEmpty() && IsQuickAccessToolbarAbove()) {
-        // The quick access buttons lie in the bar's client coordinates; the text in the frame's window.
-        CPoint pt(m_rcCaptionQuickAccess.right, 0);
+    // The text starts right of the quick access buttons, or of a file button in the caption; both lie
+    // in the bar's client coordinates, the text in the frame's window coordinates.
+    int nRight = -1;
+    if (!m_rcCaptionQuickAccess.IsRectEmpty() && IsQuickAccessToolbarAbove())
+        nRight = m_rcCaptionQuickAccess.right;
+    else if (m_pFileButton && m_pFileButton->IsPlacedInCaption())
+        nRight = m_pFileButton->GetRect().right;
+    if (nRight >= 0) {
+        CPoint pt(nRight, 0);
         ClientToScreen(&pt);
         RECT rcWindow = {};
         ::GetWindowRect(m_pNcFrame->GetFrameHwnd(), &rcWindow);
