@@ -11,6 +11,9 @@
 
 class CVzCmdIcon;
 class CVzCustomizeCmdScreenTip;
+class CVzBarButton;
+class CVzRibbonButtonGroup;
+class CVzRibbonPage;
 
 class CVzAnimationClient;
 class CVzAnimationParameters;
@@ -747,7 +750,62 @@ public:
     static constexpr BYTE kStyleButtonCaptions = 0x02, kStyleGroupBoxFrames = 0x04, kStyleFlatDisabledText = 0x08;
     BYTE m_nStyleFlags = 0;
 
+    // ---- Ribbon (ops/ribbon): measuring and painting ribbon buttons, groups and the page body ----
+    virtual CSize GetRibbonButtonIconSize(const CVzBarButton* pButton, int nLayout) const;
+    virtual CSize GetRibbonButtonArrowSize() const;
+    virtual int GetRibbonButtonIconTextGap(int nLayout) const;
+    virtual CRect GetRibbonButtonContentPadding(const CVzBarButton* pButton) const;
+    virtual CSize GetRibbonTextMargin() const;
+    // A negative layout measures the button at its own visual size.
+    virtual CSize MeasureRibbonButton(CDC& dc, int nLayout, CVzBarButton* pButton);
+    virtual CRect GetRibbonLargeButtonTextRect(const CVzBarButton* pButton) const;
+    // Up to two lines (large buttons) with the drop-down arrow after the text.
+    virtual void PaintRibbonButtonText(CDC& dc, const CString& strText, const RECT& rect, UINT nFormat, bool bArrow,
+                                       CVzBitmap* pArrow, CVzBarButton* pButton);
+    virtual void PaintRibbonSeparator(CDC& dc, const RECT& rect, CVzBarButton* pButton);
+    virtual void PaintRibbonButton(CDC& dc, PAINTPUSHBUTTONDATA& data);
+    virtual bool HasRibbonButtonGroupSeparators() const { return false; }
+    virtual int GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup) const;
+    virtual int GetRibbonMinimizedPageHeight(const CVzRibbonPage*) const { return 0; }
+    virtual int GetRibbonGroupCaptionHeight(const CVzRibbonButtonGroup* pGroup) const;
+    virtual bool IsRibbonGroupCaptionAtTop(const CVzRibbonButtonGroup*) const { return true; }
+    virtual bool ShowRibbonGroupCaptionInPopup(const CVzRibbonPage*) const { return false; }
+    virtual int GetRibbonGroupSideMargin(const CVzRibbonButtonGroup*, bool) const { return 1; }
+    virtual int GetRibbonToolGroupTopOffset(const CVzRibbonButtonGroup*) const { return -1; }
+    virtual int GetRibbonToolGroupRowGap(const CVzRibbonButtonGroup*) const { return 1; }
+    virtual CRect GetRibbonPageMargins(const CVzRibbonPage* pPage) const;
+    virtual CVzCmdIcon* GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* pGroup);
+    virtual void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage);
+    virtual void PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup);
+    virtual bool PaintRibbonQuickAccessGroup(CDC&, const RECT&, CVzRibbonButtonGroup*) { return false; }
+    // The tab row in the classic look.
+    virtual int GetRibbonTabRowHeight(const CVzRibbonPage* pPage) const;
+    virtual int GetRibbonTabOverlap() const { return 0; }
+    virtual void PaintRibbonTabRow(CDC&, const RECT&, const RECT&, const RECT&, CVzRibbonPage*) {}
+    virtual void PaintRibbonTab(CDC& dc, const RECT& rcTabArea, bool bSelected, const RECT& rect, CFont* pFont,
+                                const CString& strText, CVzCmdIcon* pIcon, CVzBarButton* pTab);
+    virtual CSize MeasureRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher);
+    virtual void PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher);
+    // Where a ribbon button's icon and text go.
+    struct RibbonButtonPlaces
+    {
+        CRect rcIcon = CRect(0, 0, 0, 0), rcText = CRect(0, 0, 0, 0);
+    };
+
 protected:
+    // Ribbon steps every theme shares (ops/ribbon).
+    virtual CSize MeasureRibbonButtonMinimum(CSize size, int nLayout, int nTextHeight) const;
+    // 0 a tool-group or page button, 1 a medium button, 2 a large one.
+    int GetRibbonDrawKind(const CVzBarButton* pButton) const;
+    RibbonButtonPlaces PlaceRibbonButtonContent(const PAINTPUSHBUTTONDATA& data, int nKind) const;
+    void PaintRibbonButtonContent(CDC& dc, const PAINTPUSHBUTTONDATA& data, const RibbonButtonPlaces& places,
+                                  int nKind, COLORREF clrText, CVzBitmap* pArrow);
+    int GetRibbonTextHeight(CFont& font) const;
+    // A group on a pop-up page that shows that group alone, in a theme that drops captions there.
+    bool IsRibbonCaptionDropped(const CVzRibbonButtonGroup* pGroup) const;
+    void PaintRibbonCollapsedGroupContent(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup,
+                                          const CString& strText, COLORREF clrText, CVzBitmap* pArrow,
+                                          int nTextShift);
     // What every system change does: refresh, fonts and system colours, colour map, brushes.
     void RebuildAfterSystemChange();
     // Rebuilds one derived brush: a solid colour on deep screens, else a checker pattern.

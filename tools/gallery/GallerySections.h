@@ -37,6 +37,8 @@ void GalleryHeaderItems(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryTabStrips(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryTips(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryStatusBars(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryRibbonButtons(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryRibbonGroups(CGallerySheet& sheet, CVzPaintManager& theme);
 
 // A sample command icon of the given size: a coloured disc over a square, transparent around.
 bool MakeGallerySampleIcon(CVzCmdIcon& icon, int nSize);

@@ -59,7 +59,7 @@ constexpr Section kSections[] = {
     GalleryGridCellButtons, GallerySortArrows,     GalleryGridBackgrounds, GalleryReportGrid,
     GalleryDatePickers,     GalleryPageContainers, GalleryDurationButtons, GalleryMenuItems,
     GalleryMenuButtons,     GalleryHeaderItems,    GalleryTabStrips,       GalleryTips,
-    GalleryStatusBars};
+    GalleryStatusBars,      GalleryRibbonButtons,  GalleryRibbonGroups};
 
 void SetDpi(int dpi)
 {

@@ -38,6 +38,24 @@ public:
     CVzPaintManagerOffice2007_Impl();
 
     void InitColorMap() override;
+
+    // Ribbon operations (ops/ribbon/VzPaintManagerOffice2007Ribbon.cpp); in high contrast the classic look.
+    CRect GetRibbonButtonContentPadding(const CVzBarButton* pButton) const override;
+    void PaintRibbonButtonText(CDC& dc, const CString& strText, const RECT& rect, UINT nFormat, bool bArrow,
+                               CVzBitmap* pArrow, CVzBarButton* pButton) override;
+    void PaintRibbonSeparator(CDC& dc, const RECT& rect, CVzBarButton* pButton) override;
+    void PaintRibbonButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
+    int GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup) const override;
+    int GetRibbonMinimizedPageHeight(const CVzRibbonPage* pPage) const override;
+    bool IsRibbonGroupCaptionAtTop(const CVzRibbonButtonGroup* pGroup) const override;
+    bool ShowRibbonGroupCaptionInPopup(const CVzRibbonPage* pPage) const override;
+    int GetRibbonGroupSideMargin(const CVzRibbonButtonGroup* pGroup, bool bLeft) const override;
+    int GetRibbonToolGroupTopOffset(const CVzRibbonButtonGroup* pGroup) const override;
+    int GetRibbonToolGroupRowGap(const CVzRibbonButtonGroup* pGroup) const override;
+    CRect GetRibbonPageMargins(const CVzRibbonPage* pPage) const override;
+    CVzCmdIcon* GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* pGroup) override;
+    void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage) override;
+    void PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup) override;
     bool PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bFlat,
                          bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
                          LPARAM lParam = 0) override;
@@ -400,6 +418,11 @@ public:
     void LoadMenuItemSkins(const UINT (&ids)[7], unsigned itemPreparation);
     // Builds the mirrored medium skin from the first medium split skin just loaded.
     void BuildRibbonMirroredSkin();
+    CSize MeasureRibbonButtonMinimum(CSize size, int nLayout, int nTextHeight) const override;
+    // The ribbon's look family: 0 the second-release Office 2007 look, 1 the first release, 2 Office 2010.
+    int GetRibbonFamily() const;
+    // Whether the variant holds the skins of a ribbon button's draw kind.
+    bool HasRibbonButtonSkins(int nKind) const;
     // The caption-area skins resampled to the caption band's height (active, and inactive for the last).
     void ResampleRibbonCaptionAreas();
 

@@ -11,6 +11,8 @@ class CVzPaintManagerOffice2010_Impl : public CVzPaintManagerOffice2007_Impl
     DECLARE_SERIAL(CVzPaintManagerOffice2010_Impl)
 public:
     CVzPaintManagerOffice2010_Impl();
+    // Separators between neighbouring button groups of a ribbon row.
+    bool HasRibbonButtonGroupSeparators() const override { return !IsHighContrast(); }
 
     // Minimize, maximize-or-restore and close.
     CVzCmdIcon m_arrMdiButtonIcons[3];

@@ -1,0 +1,209 @@
+// Ribbon nodes: the rule list's sizes per level (a wrapping rule keeps its size), the level's effect on
+// the current size, the kinds' fixed rules and the selected tab page, and the archive form: its bytes,
+// the stored current size kept on loading, and every kind restored as itself.
+#include "framework/include/afxpriv.h"
+#include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Node = CVzRibbonNode;
+
+std::vector<BYTE> Store(CObject& object)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        object.Serialize(ar);
+        ar.Close();
+    }
+    const ULONGLONG nLength = file.GetLength();
+    std::vector<BYTE> bytes(static_cast<size_t>(nLength));
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(nLength));
+    return bytes;
+}
+
+template <class T> std::unique_ptr<T> Load(const std::vector<BYTE>& bytes)
+{
+    CMemFile file(const_cast<BYTE*>(bytes.data()), UINT(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    auto pNode = std::make_unique<T>();
+    pNode->Serialize(ar);
+    return pNode;
+}
+
+// A stored tree of nodes, read back through the class references of the children.
+std::unique_ptr<Node> CloneTree(Node& root)
+{
+    return std::unique_ptr<Node>(DYNAMIC_DOWNCAST(CVzRibbonNode, root.CloneBySerialize()));
+}
+
+} // namespace
+
+TEST(RibbonNode, RuleSizesPerLevel)
+{
+    Node node(7);
+    // Default rules: 9 large, 8 with text, 7 and below icon only; the first rule covers the levels above.
+    const struct
+    {
+        int nLevel, nSize;
+    } defaults[] = {{10, 2}, {9, 2}, {8, 1}, {7, 0}, {3, 0}, {0, 0}};
+    for (const auto& c : defaults)
+        EXPECT_EQ(node.GetRuleSize(c.nLevel), c.nSize) << c.nLevel;
+
+    CDWordArray empty;
+    node.SetRuleList(empty);
+    bool bWrap = true;
+    for (int nLevel = 0; nLevel <= 10; ++nLevel) {
+        EXPECT_EQ(node.GetRuleSize(nLevel, &bWrap), node.GetVisualSize(1));
+        EXPECT_FALSE(bWrap);
+    }
+
+    // A wrapping rule reports its own size, not the wrap bit read as part of it.
+    CDWordArray rules;
+    rules.Add(Node::MakeRule(10, 1, true));
+    rules.Add(Node::MakeRule(5, 0));
+    node.SetRuleList(rules);
+    EXPECT_EQ(node.GetRuleSize(10, &bWrap), 1);
+    EXPECT_TRUE(bWrap);
+    EXPECT_EQ(node.GetRuleSize(6, &bWrap), 1);
+    EXPECT_EQ(node.GetRuleSize(5, &bWrap), 0);
+    EXPECT_FALSE(bWrap);
+}
+
+TEST(RibbonNode, LayoutLevelSetsTheCurrentSizeFromTheRules)
+{
+    Node node(7);
+    EXPECT_FALSE(node.SetLayoutLevel(10));
+    EXPECT_FALSE(node.SetLayoutLevel(9));
+    EXPECT_TRUE(node.SetLayoutLevel(8));
+    EXPECT_EQ(node.GetVisualSize(0), 1);
+    EXPECT_TRUE(node.SetLayoutLevel(2));
+    EXPECT_EQ(node.GetVisualSize(0), 0);
+    EXPECT_EQ(node.GetLayoutLevel(), 2);
+    // Same rule size, but the current size was changed behind the level's back.
+    node.SetVisualSize(2, 0);
+    EXPECT_TRUE(node.SetLayoutLevel(1));
+    EXPECT_EQ(node.GetVisualSize(0), 0);
+}
+
+TEST(RibbonNode, IdsKindsAndSelectedTabPage)
+{
+    const Node node(0, 5);
+    EXPECT_EQ(node.GetCmdID(false), 5u);
+    EXPECT_EQ(node.GetCmdID(true), 5u);
+
+    // The small kinds keep the plain rules until their button is made, then their own.
+    CVzRibbonNodeToolButton tool(9);
+    EXPECT_EQ(tool.GetRuleList().GetSize(), 3);
+    EXPECT_EQ(tool.GetVisualSize(0), 0);
+    EXPECT_EQ(tool.GetButtonRuntimeClass(), nullptr);
+    ASSERT_EQ(tool.GetRuleList().GetSize(), 1);
+    EXPECT_EQ(tool.GetRuleList()[0], Node::MakeRule(10, 0));
+    CVzRibbonNodeLabel label(10);
+    label.GetButtonRuntimeClass();
+    EXPECT_EQ(label.GetRuleList()[0], Node::MakeRule(10, 1));
+    EXPECT_EQ(label.GetLayoutLevel(), 0);
+
+    CVzRibbonNodeTabPageCollection tabs;
+    new CVzRibbonNodeTabPage(1, &tabs, L"Home");
+    new CVzRibbonNodeTabPage(2, &tabs, L"Insert");
+    const struct
+    {
+        int nSet, nExpected;
+    } cases[] = {{1, 1}, {0, 0}, {2, -1}, {-3, -1}, {1, 1}};
+    for (const auto& c : cases) {
+        tabs.SetSelectedTabPage(c.nSet);
+        EXPECT_EQ(tabs.GetSelectedTabPage(), c.nExpected) << c.nSet;
+    }
+}
+
+TEST(RibbonNode, ArchiveBytesOfTheRibbonPart)
+{
+    Node node(42, 43, nullptr, 0, L"Paste");
+    node.SetVisualSize(1, 0);
+    node.SetCollapseLevel(4);
+    CVzCustomizeCmdTreeNode plain(42, 43, nullptr, node.GetStyle(), L"Paste", nullptr, nullptr, 0, nullptr,
+                                  100, -2, 250);
+    const std::vector<BYTE> base = Store(plain), bytes = Store(node);
+    ASSERT_GT(bytes.size(), base.size());
+    ASSERT_TRUE(std::equal(base.begin(), base.end(), bytes.begin()));
+    // Minimum, current and maximum size, layout level, collapse level, flags, rule count and rules.
+    const std::vector<BYTE> expected = {0, 0, 0,    0, 1, 0, 0, 0, 2,    0, 0, 0, 10,   0, 0, 0, 4, 0, 0, 0,
+                                        0, 0, 0x10, 0, 3, 0, 0, 0, 0x49, 0, 0, 0, 0x28, 0, 0, 0, 7, 0, 0, 0};
+    ASSERT_GE(bytes.size(), base.size() + expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), bytes.begin() + ptrdiff_t(base.size())));
+}
+
+TEST(RibbonNode, LoadingKeepsTheStoredCurrentSize)
+{
+    Node node(42, 42, nullptr, 0, L"Paste");
+    node.SetLayoutLevel(8);
+    ASSERT_EQ(node.GetVisualSize(0), 1);
+    const auto pLoaded = Load<Node>(Store(node));
+    EXPECT_EQ(pLoaded->GetVisualSize(0), 1);
+    EXPECT_EQ(pLoaded->GetLayoutLevel(), 8);
+    EXPECT_EQ(pLoaded->GetRuleList().GetSize(), 3);
+}
+
+TEST(RibbonNode, TreesRestoreEveryKindAsItself)
+{
+    Node root;
+    auto* pFile = new CVzRibbonNodeFile(&root);
+    auto* pTabs = new CVzRibbonNodeTabPageCollection(&root);
+    auto* pPage = new CVzRibbonNodeTabPage(1, pTabs, L"Home");
+    auto* pGroup = new CVzRibbonNodeGroup(2, pPage, 0, L"Clipboard");
+    auto* pTools = new CVzRibbonNodeToolGroup(3, pGroup);
+    new CVzRibbonNodeToolButton(4, pTools, 0, L"Bold");
+    new CVzRibbonNodeDialogLauncher(5, pGroup);
+    auto* pGallery = new CVzRibbonNodeGallery(6, pGroup, 0, L"Styles");
+    pGallery->m_sizeControl = CSize(200, 100);
+    new CVzRibbonNodeQuickAccessButtonsCollection(&root);
+    new CVzRibbonNodeRightButtonsCollection(&root);
+    pTabs->SetSelectedTabPage(0);
+    pFile->GetBottomKeyTip(1);
+
+    const auto pCopy = CloneTree(root);
+    ASSERT_TRUE(pCopy);
+    const CRuntimeClass* expected[] = {RUNTIME_CLASS(CVzRibbonNodeFile),
+                                       RUNTIME_CLASS(CVzRibbonNodeTabPageCollection),
+                                       RUNTIME_CLASS(CVzRibbonNodeQuickAccessButtonsCollection),
+                                       RUNTIME_CLASS(CVzRibbonNodeRightButtonsCollection)};
+    ASSERT_EQ(pCopy->GetNodeCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pCopy->GetNodeAt(i)->GetRuntimeClass(), expected[i]) << i;
+    auto* pCopyTabs = DYNAMIC_DOWNCAST(CVzRibbonNodeTabPageCollection, pCopy->GetNodeAt(1));
+    ASSERT_TRUE(pCopyTabs);
+    EXPECT_EQ(pCopyTabs->GetSelectedTabPage(), 0);
+    CVzCustomizeCmdTreeNode* pCopyGroup = pCopyTabs->GetNodeAt(0)->GetNodeAt(0);
+    ASSERT_EQ(pCopyGroup->GetNodeCount(), 3);
+    EXPECT_TRUE(pCopyGroup->GetNodeAt(0)->IsKindOf(RUNTIME_CLASS(CVzRibbonNodeToolGroup)));
+    EXPECT_TRUE(pCopyGroup->GetNodeAt(0)->GetNodeAt(0)->IsKindOf(RUNTIME_CLASS(CVzRibbonNodeToolButton)));
+    EXPECT_TRUE(pCopyGroup->GetNodeAt(1)->IsKindOf(RUNTIME_CLASS(CVzRibbonNodeDialogLauncher)));
+    auto* pCopyGallery = DYNAMIC_DOWNCAST(CVzRibbonNodeGallery, pCopyGroup->GetNodeAt(2));
+    ASSERT_TRUE(pCopyGallery);
+    EXPECT_EQ(pCopyGallery->m_sizeControl, CSize(200, 100));
+    EXPECT_EQ(pCopyGallery->m_sizeMax, CSize(-1, -1));
+}
+
+TEST(RibbonNode, ATruncatedGalleryRecordRaisesAnArchiveError)
+{
+    CVzRibbonNodeGallery gallery(6, nullptr, 0, L"Styles");
+    std::vector<BYTE> bytes = Store(gallery);
+    bytes.resize(bytes.size() - 4);
+    EXPECT_THROW(
+        {
+            try {
+                Load<CVzRibbonNodeGallery>(bytes);
+            } catch (CArchiveException* pException) {
+                pException->Delete();
+                throw 1;
+            }
+        },
+        int);
+}

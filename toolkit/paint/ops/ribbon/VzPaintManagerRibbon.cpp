@@ -1,0 +1,499 @@
+// The classic look of the ribbon: button measuring (icon, text, arrow and padding), the push-button
+// look of hovered and pushed buttons, separators, the group frame with its caption strip, the collapsed
+// group as one large button, the page body's gradient and the tabs.
+#include "toolkit/paint/VzPaintManager.h"
+
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+#include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
+#include "toolkit/paint/ops/ribbon/VzRibbonPaintText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLargeTextTop = 39, kLargeMinWidth = 42, kLargeMinHeightExtra = 40, kSmallMin = 22;
+constexpr int kDefaultTextHeight = 17, kDialogLauncherSize = 14;
+constexpr int kIconOffsetLarge = 4, kCollapsedIconAboveCentre = 16, kCollapsedTextBelowIcon = 7,
+              kCollapsedTextTopWithoutIcon = 16;
+constexpr UINT kSmallTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr int kDisabledTextColorId = 1017, kPageBackgroundColorId = 1000;
+
+CVzRibbonButton* AsRibbon(const CVzBarButton* pButton)
+{
+    return DYNAMIC_DOWNCAST(CVzRibbonButton, const_cast<CVzBarButton*>(pButton));
+}
+
+CVzRibbonButton* ParentOf(const CVzBarButton* pButton)
+{
+    const CVzRibbonButton* pRibbon = AsRibbon(pButton);
+    return pRibbon ? pRibbon->GetParentButton() : nullptr;
+}
+
+bool IsToolGroup(const CVzRibbonButton* pButton)
+{
+    return pButton && pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonToolGroup));
+}
+
+int LayoutOf(const CVzBarButton* pButton, int nLayout)
+{
+    const CVzRibbonButton* pRibbon = AsRibbon(pButton);
+    return nLayout >= 0 ? nLayout : (pRibbon ? pRibbon->GetVisualSize() : 2);
+}
+
+} // namespace
+
+// ---- Measuring ----
+
+CSize CVzPaintManager::GetRibbonButtonIconSize(const CVzBarButton*, int nLayout) const
+{
+    const int nSize = (nLayout == 2 || nLayout < 0) ? 32 : 16;
+    return CSize(ScaleForDpi(nSize, 0), ScaleForDpi(nSize, 1));
+}
+
+CSize CVzPaintManager::GetRibbonButtonArrowSize() const
+{
+    return CSize(ScaleForDpi(10, 0), ScaleForDpi(6, 1));
+}
+
+int CVzPaintManager::GetRibbonButtonIconTextGap(int nLayout) const
+{
+    return nLayout == 2 ? ScaleForDpi(1, 1) : ScaleForDpi(2, 0);
+}
+
+CSize CVzPaintManager::GetRibbonTextMargin() const
+{
+    return CSize(ScaleForDpi(10, 0), ScaleForDpi(6, 1));
+}
+
+CRect CVzPaintManager::GetRibbonButtonContentPadding(const CVzBarButton* pButton) const
+{
+    if (!pButton)
+        return CRect(0, 0, 0, 0);
+    if (pButton->IsSeparator() && !pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup)))
+        return CRect(1, 1, 1, 1);
+    const CVzRibbonButton* pParent = ParentOf(pButton);
+    if (pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup))) {
+        if (!pParent)
+            return CRect(2, 2, 2, 2);
+        const int nSide = IsToolGroup(pParent) ? 1 : 0;
+        return CRect(nSide, 0, nSide, 0);
+    }
+    if (!AsRibbon(pButton))
+        return CRect(0, 0, 0, 0);
+    const int nSide = !pParent ? 3 : IsToolGroup(pParent) ? 0 : pParent->GetParentButton() ? 3 : 2;
+    return CRect(nSide, 0, nSide, 0);
+}
+
+CSize CVzPaintManager::MeasureRibbonButton(CDC& dc, int nLayout, CVzBarButton* pButton)
+{
+    CVzRibbonButton* pRibbon = AsRibbon(pButton);
+    if (!pButton)
+        return CSize(0, 0);
+    if (pButton->IsSeparator())
+        return CSize(2, 2);
+    if (!pRibbon || !pRibbon->GetRibbonNode())
+        return CSize(0, 0);
+    nLayout = LayoutOf(pButton, nLayout);
+    CVzCmdIcon* pIcon = pButton->GetIcon();
+    const bool bHasIcon = pIcon && !pIcon->IsEmpty();
+    CSize icon = GetRibbonButtonIconSize(pButton, nLayout);
+    if (nLayout < 2 && !pIcon)
+        icon = CSize(0, 0);
+    CString strText;
+    if (nLayout >= 1 || !bHasIcon)
+        strText = pButton->GetText();
+    if (nLayout != 2)
+        strText = VzRibbonPaintText::Clean(strText);
+    CFont* pOld = dc.SelectObject(&fontExtra1);
+    CRect rcText(0, 0, 0, 0);
+    if (!strText.IsEmpty()) {
+        dc.DrawText(strText, &rcText, DT_CALCRECT | (nLayout == 2 ? 0 : DT_SINGLELINE));
+        rcText.right += 4;
+    }
+    TEXTMETRIC tm = {};
+    const int nTextHeight = dc.GetTextMetrics(&tm) ? tm.tmHeight : kDefaultTextHeight;
+    dc.SelectObject(pOld);
+    const bool bDropDown = pButton->IsDropDownArrowShown();
+    const CSize arrow = bDropDown ? GetRibbonButtonArrowSize() : CSize(0, 0);
+    const int nGap = GetRibbonButtonIconTextGap(nLayout);
+    const CRect pad = pRibbon->GetMargins();
+    const CRect padding(ScaleForDpi(pad.left, 0), ScaleForDpi(pad.top, 1), ScaleForDpi(pad.right, 0),
+                        ScaleForDpi(pad.bottom, 1));
+    CSize size;
+    if (nLayout == 2) {
+        const int nText =
+            strText.IsEmpty() ? rcText.Height() : std::max(rcText.Height(), int(arrow.cy)) + nGap;
+        size.cy = nText + icon.cy + padding.top + padding.bottom;
+        size.cx = std::max(int(icon.cx), int(rcText.Width() + arrow.cx)) + padding.left + padding.right;
+        return MeasureRibbonButtonMinimum(size, nLayout, nTextHeight);
+    }
+    if (!strText.IsEmpty())
+        size.cx = rcText.Width() + arrow.cx + (bHasIcon ? nGap : 0) + icon.cx + 4;
+    else
+        size.cx = icon.cx + (IsToolGroup(pRibbon->GetParentButton()) ? 8 : 0);
+    size.cy = std::max(icon.cy, LONG(rcText.Height()));
+    if (bDropDown &&
+        (IsToolGroup(pRibbon->GetParentButton()) || !pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup))))
+        size.cx += GetDropDownButtonExtent(pButton);
+    size.cx += padding.left + padding.right;
+    size.cy += padding.top + padding.bottom;
+    return MeasureRibbonButtonMinimum(size, nLayout, nTextHeight);
+}
+
+CSize CVzPaintManager::MeasureRibbonButtonMinimum(CSize size, int nLayout, int nTextHeight) const
+{
+    if (nLayout == 2)
+        return CSize(std::max(int(size.cx), ScaleForDpi(kLargeMinWidth, 0)),
+                     std::max(int(size.cy), ScaleForDpi(nTextHeight * 2 + kLargeMinHeightExtra, 1)));
+    const int nMin = std::max(nTextHeight + 6, kSmallMin);
+    return CSize(std::max(int(size.cx), ScaleForDpi(nMin, 0)), std::max(int(size.cy), ScaleForDpi(nMin, 1)));
+}
+
+CRect CVzPaintManager::GetRibbonLargeButtonTextRect(const CVzBarButton* pButton) const
+{
+    if (!pButton)
+        return CRect(0, 0, 0, 0);
+    CRect rc = pButton->GetRect();
+    rc.top += ScaleForDpi(kLargeTextTop, 1);
+    return rc;
+}
+
+// ---- Button text, separators, buttons ----
+
+void CVzPaintManager::PaintRibbonButtonText(CDC& dc, const CString& strText, const RECT& rect, UINT nFormat,
+                                            bool bArrow, CVzBitmap* pArrow, CVzBarButton* pButton)
+{
+    VzRibbonPaintText::Paint(*this, dc, strText, rect, nFormat, bArrow, pArrow, LayoutOf(pButton, -1));
+}
+
+void CVzPaintManager::PaintRibbonSeparator(CDC& dc, const RECT& rect, CVzBarButton* pButton)
+{
+    if (!dc.RectVisible(&rect))
+        return;
+    CRect rc(rect);
+    while (rc.Width() <= 2)
+        rc.InflateRect(1, 0);
+    if (rc.Height() < 3)
+        rc.bottom = rc.top + 3;
+    PaintSeparator(dc, rc, rc.Width() < rc.Height(), true, pButton);
+}
+
+int CVzPaintManager::GetRibbonDrawKind(const CVzBarButton* pButton) const
+{
+    const CVzRibbonButton* pRibbon = AsRibbon(pButton);
+    const CVzRibbonButton* pParent = ParentOf(pButton);
+    if (pRibbon && pParent)
+        return IsToolGroup(pParent) ? 0 : pRibbon->GetVisualSize() == 2 ? 2 : 1;
+    if (pRibbon) {
+        const CVzRibbonNode* pNode = pRibbon->GetRibbonNode();
+        const CVzCustomizeCmdTreeNode* pNodeParent = pNode ? pNode->GetParent() : nullptr;
+        const bool bBarRow = DYNAMIC_DOWNCAST(CVzRibbonNodeRightButtonsCollection,
+                                              const_cast<CVzCustomizeCmdTreeNode*>(pNodeParent)) ||
+                             DYNAMIC_DOWNCAST(CVzRibbonNodeQuickAccessButtonsCollection,
+                                              const_cast<CVzCustomizeCmdTreeNode*>(pNodeParent));
+        return bBarRow ? 1 : 0;
+    }
+    return 1;
+}
+
+CVzPaintManager::RibbonButtonPlaces CVzPaintManager::PlaceRibbonButtonContent(const PAINTPUSHBUTTONDATA& data,
+                                                                              int nKind) const
+{
+    RibbonButtonPlaces places;
+    CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource);
+    const CVzRibbonButton* pRibbon = AsRibbon(pButton);
+    const CRect pad = pRibbon ? pRibbon->GetMargins() : CRect(0, 0, 0, 0);
+    CRect rcContent(data.m_rcButton);
+    rcContent.DeflateRect(ScaleForDpi(pad.left, 0), ScaleForDpi(pad.top, 1), ScaleForDpi(pad.right, 0),
+                          ScaleForDpi(pad.bottom, 1));
+    const int nLayout = LayoutOf(pButton, -1);
+    const bool bIcon = data.m_pIcon && !data.m_pIcon->IsEmpty();
+    const CSize icon = bIcon ? GetRibbonButtonIconSize(pButton, nLayout) : CSize(0, 0);
+    const int nGap = data.HasText() ? GetRibbonButtonIconTextGap(nLayout) : 0;
+    places.rcText = rcContent;
+    if (nKind == 2) {
+        places.rcIcon = CRect(
+            CPoint(rcContent.left + (rcContent.Width() - icon.cx) / 2, rcContent.top + kIconOffsetLarge),
+            icon);
+        places.rcText = GetRibbonLargeButtonTextRect(pButton);
+        if (!data.HasText() && !data.m_bDropDown)
+            places.rcIcon.OffsetRect(
+                0, data.m_rcButton.top + (CRect(data.m_rcButton).Height() - icon.cy) / 2 - places.rcIcon.top);
+        return places;
+    }
+    if (!data.HasText()) {
+        CRect rc(data.m_rcButton);
+        if (data.m_bDropDown && !(pButton && pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup))))
+            rc.right -= GetDropDownButtonExtent(pButton);
+        places.rcIcon = CRect(CPoint(rc.left + (rc.Width() - icon.cx) / 2 + 1, 0), icon);
+    } else {
+        places.rcIcon = CRect(CPoint(rcContent.left, 0), icon);
+        places.rcText.left = places.rcIcon.right + nGap;
+    }
+    places.rcIcon.OffsetRect(0, rcContent.top + (rcContent.Height() - icon.cy) / 2);
+    return places;
+}
+
+void CVzPaintManager::PaintRibbonButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
+{
+    if (::IsRectEmpty(&data.m_rcButton) || !dc.RectVisible(&data.m_rcButton))
+        return;
+    CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource);
+    const int nKind = GetRibbonDrawKind(pButton);
+    RibbonButtonPlaces places = PlaceRibbonButtonContent(data, nKind);
+    const bool bActive = data.m_bHover || data.m_bPushed || data.m_bIndeterminate;
+    PAINTPUSHBUTTONDATA face = data;
+    face.m_pSource = nullptr;
+    face.m_pIcon = nullptr;
+    face.m_sText = L"";
+    face.m_bTransparentBackground = false;
+    if (nKind != 0) {
+        if (data.m_bEnabled && bActive) {
+            face.m_bNoDropDownArrow = true;
+            if (nKind == 2)
+                face.m_bDropDown = face.m_bSeparatedDropDown = face.m_bPushedDropDown = false;
+            PaintPushButton(dc, face);
+            if (nKind == 2 && data.m_bDropDown && data.m_bSeparatedDropDown)
+                PaintSeparator(dc,
+                               CRect(data.m_rcButton.left + 3, places.rcText.top, data.m_rcButton.right - 2,
+                                     places.rcText.top + 3),
+                               false, true, pButton);
+        }
+    } else {
+        face.m_bFlat = false;
+        if (!bActive)
+            face.m_clrForceBk = ColorByIndex(kPageBackgroundColorId, pButton);
+        PaintPushButton(dc, face);
+        if (data.m_bDropDown)
+            places.rcIcon.OffsetRect(data.m_rcButton.left + 5 - places.rcIcon.left, 0);
+    }
+    PaintRibbonButtonContent(dc, data, places, nKind,
+                             data.m_bEnabled ? ColorByIndex(COLOR_BTNTEXT, pButton)
+                                             : ColorByIndex(kDisabledTextColorId, pButton),
+                             nullptr);
+}
+
+void CVzPaintManager::PaintRibbonButtonContent(CDC& dc, const PAINTPUSHBUTTONDATA& data,
+                                               const RibbonButtonPlaces& places, int nKind, COLORREF clrText,
+                                               CVzBitmap* pArrow)
+{
+    CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource);
+    if (data.m_pIcon && !data.m_pIcon->IsEmpty()) {
+        const int nState = !data.m_bEnabled ? 1 : data.m_bPushed ? 3 : data.m_bHover ? 2 : 0;
+        data.m_pIcon->PaintRect(this, dc.m_hDC, places.rcIcon, nState, 255);
+    }
+    if (!data.HasText() && !data.m_bDropDown)
+        return;
+    const bool bArrow =
+        nKind == 1 ? data.m_bDropDown != 0 : nKind == 2 && data.m_bDropDown && AsRibbon(pButton) != nullptr;
+    CFont* pFont = data.m_hFont ? CFont::FromHandle(data.m_hFont) : &fontNormal;
+    CFont* pOld = dc.SelectObject(pFont);
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF clrOld = dc.SetTextColor(clrText);
+    const CString strText = nKind == 2 ? CString(data.m_sText) : VzRibbonPaintText::Clean(data.m_sText);
+    PaintRibbonButtonText(dc, strText, places.rcText, nKind == 2 ? DT_CENTER : kSmallTextFormat, bArrow,
+                          pArrow, pButton);
+    dc.SetTextColor(clrOld);
+    dc.SetBkMode(nOldMode);
+    dc.SelectObject(pOld);
+}
+
+// ---- Page body and groups ----
+
+int CVzPaintManager::GetRibbonTextHeight(CFont& font) const
+{
+    CClientDC dc(nullptr);
+    CFont* pOld = dc.SelectObject(&font);
+    TEXTMETRIC tm = {};
+    const int nHeight = dc.GetTextMetrics(&tm) ? tm.tmHeight : kDefaultTextHeight;
+    dc.SelectObject(pOld);
+    return nHeight;
+}
+
+bool CVzPaintManager::IsRibbonCaptionDropped(const CVzRibbonButtonGroup* pGroup) const
+{
+    const CVzRibbonPage* pPage = pGroup ? pGroup->GetPage() : nullptr;
+    return pPage && pPage->IsPopupPage() && !pPage->IsTabPagePopup() && !ShowRibbonGroupCaptionInPopup(pPage);
+}
+
+int CVzPaintManager::GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup) const
+{
+    const int nText = GetRibbonTextHeight(const_cast<CFont&>(fontExtra1));
+    int nHeight = 3 * nText + (g_PaintManagerHolder.m_nDpiY > 120 ? ScaleForDpi(62, 1) : ScaleForDpi(56, 1));
+    if (pGroup && IsRibbonCaptionDropped(pGroup))
+        nHeight -= GetRibbonGroupCaptionHeight(nullptr);
+    return nHeight;
+}
+
+int CVzPaintManager::GetRibbonGroupCaptionHeight(const CVzRibbonButtonGroup* pGroup) const
+{
+    if (IsRibbonCaptionDropped(pGroup))
+        return 0;
+    return ScaleForDpi(GetRibbonTextHeight(const_cast<CFont&>(fontExtra2)), 1) +
+           (g_PaintManagerHolder.m_nDpiY <= 96 ? 5 : 0);
+}
+
+CRect CVzPaintManager::GetRibbonPageMargins(const CVzRibbonPage*) const
+{
+    return CRect(3, 3, 3, 3);
+}
+
+CVzCmdIcon* CVzPaintManager::GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* pGroup)
+{
+    CVzRibbonNode* pNode = pGroup ? pGroup->GetRibbonNode() : nullptr;
+    if (!pNode)
+        return nullptr;
+    CVzCmdIcon& large = pNode->GetLargeIcon();
+    if (large.IsEmpty() && !pNode->GetSmallIcon().IsEmpty())
+        large.AssignScaled(pNode->GetSmallIcon(), GetRibbonButtonIconSize(pGroup, 2));
+    return large.IsEmpty() ? nullptr : &large;
+}
+
+void CVzPaintManager::PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage)
+{
+    if (!dc.RectVisible(&rect) ||
+        (pPage && pPage->GetParent() && pPage->GetParent()->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd))))
+        return;
+    CRect rc(rect);
+    rc.DeflateRect(2, 0);
+    stat_PaintGradientRect(dc, rc, ColorByIndex(COLOR_BTNHIGHLIGHT, pPage), ColorByIndex(COLOR_3DFACE, pPage),
+                           true, 256);
+    dc.Draw3dRect(rc, ColorByIndex(COLOR_BTNHIGHLIGHT, pPage), ColorByIndex(COLOR_BTNSHADOW, pPage));
+}
+
+void CVzPaintManager::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup)
+{
+    if (!pGroup || pGroup->GetParentButton() || ::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
+        return;
+    CString strText = VzRibbonPaintText::Clean(pGroup->GetText());
+    if (IsRibbonCaptionDropped(pGroup))
+        strText.Empty();
+    const CVzToolControlBar* pBar = pGroup->GetBar();
+    const bool bNoTracked = !CVzToolControlBar::g_bMenuTracking;
+    const bool bEnabled = !pGroup->IsDisabled();
+    const bool bHover = bEnabled && pGroup->IsHover() && bNoTracked;
+    if (pGroup->IsCollapsed()) {
+        PAINTPUSHBUTTONDATA face;
+        face.m_bHorz = true;
+        face.m_bHover = bHover;
+        face.m_bPushed = bEnabled && pGroup->IsPressed();
+        face.m_bEnabled = bEnabled;
+        face.m_rcButton = rect;
+        PaintPushButton(dc, face);
+        PaintRibbonCollapsedGroupContent(dc, rect, pGroup, strText, ColorByIndex(COLOR_BTNTEXT, pGroup),
+                                         nullptr, -5);
+        return;
+    }
+    COLORREF clrFrame = ColorByIndex(COLOR_BTNSHADOW, pGroup);
+    if (bHover) {
+        clrFrame = ColorByIndex(COLOR_3DDKSHADOW, pGroup);
+        dc.FillRect(&rect, &brushLighterFace);
+    }
+    dc.Draw3dRect(&rect, clrFrame, clrFrame);
+    const int nCaption = GetRibbonGroupCaptionHeight(pGroup);
+    if (nCaption == 0 || strText.IsEmpty() || !pBar)
+        return;
+    CRect rcCaption(rect);
+    if (IsRibbonGroupCaptionAtTop(pGroup))
+        rcCaption.bottom = rcCaption.top + nCaption;
+    else
+        rcCaption.top = rcCaption.bottom - nCaption;
+    dc.FillSolidRect(&rcCaption, ColorByIndex(COLOR_BTNSHADOW, pGroup));
+    dc.Draw3dRect(&rcCaption, clrFrame, clrFrame);
+    CRect rcText = pGroup->GetCaptionTextRect();
+    if (rcText.IsRectEmpty())
+        rcText = rcCaption;
+    CFont* pOld = dc.SelectObject(&fontExtra2);
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    const UINT nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+    CRect rcShadow = rcText;
+    rcShadow.OffsetRect(1, 1);
+    const COLORREF clrOld = dc.SetTextColor(ColorByIndex(COLOR_3DDKSHADOW, pGroup));
+    dc.DrawText(strText, &rcShadow, nFormat);
+    dc.SetTextColor(ColorByIndex(COLOR_BTNHIGHLIGHT, pGroup));
+    dc.DrawText(strText, &rcText, nFormat);
+    dc.SetTextColor(clrOld);
+    dc.SetBkMode(nOldMode);
+    dc.SelectObject(pOld);
+}
+
+void CVzPaintManager::PaintRibbonCollapsedGroupContent(CDC& dc, const RECT& rect,
+                                                       CVzRibbonButtonGroup* pGroup, const CString& strText,
+                                                       COLORREF clrText, CVzBitmap* pArrow, int nTextShift)
+{
+    CVzCmdIcon* pIcon = GetRibbonGroupCollapsedIcon(pGroup);
+    const CRect rc(rect);
+    CRect rcText(rc.left, rc.top + kCollapsedTextTopWithoutIcon, rc.right, rc.bottom);
+    if (pIcon && !pIcon->IsEmpty()) {
+        const CSize size = pIcon->GetSize();
+        const int nTop = rc.top + rc.Height() / 2 - kCollapsedIconAboveCentre - size.cy / 2;
+        const CRect rcIcon(CPoint(rc.left + (rc.Width() - size.cx) / 2, nTop), size);
+        pIcon->PaintRect(this, dc.m_hDC, rcIcon, 0, 255);
+        rcText.top = rcIcon.bottom + kCollapsedTextBelowIcon;
+    }
+    if (strText.IsEmpty())
+        return;
+    rcText.OffsetRect(0, nTextShift);
+    CFont* pOld = dc.SelectObject(&fontExtra2);
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF clrOld = dc.SetTextColor(clrText);
+    PaintRibbonButtonText(dc, strText, rcText, DT_CENTER, true, pArrow, pGroup);
+    dc.SetTextColor(clrOld);
+    dc.SetBkMode(nOldMode);
+    dc.SelectObject(pOld);
+}
+
+// ---- Tabs and dialog launchers ----
+
+int CVzPaintManager::GetRibbonTabRowHeight(const CVzRibbonPage*) const
+{
+    return GetRibbonTextHeight(const_cast<CFont&>(fontNormal)) + ScaleForDpi(8, 1);
+}
+
+void CVzPaintManager::PaintRibbonTab(CDC& dc, const RECT&, bool bSelected, const RECT& rect, CFont* pFont,
+                                     const CString& strText, CVzCmdIcon*, CVzBarButton* pTab)
+{
+    CRect rc(rect);
+    if (bSelected) {
+        dc.FillSolidRect(&rc, ColorByIndex(COLOR_3DFACE, pTab));
+        dc.Draw3dRect(&rc, ColorByIndex(COLOR_BTNHIGHLIGHT, pTab), ColorByIndex(COLOR_BTNSHADOW, pTab));
+    } else if (pTab && pTab->IsHover()) {
+        dc.Draw3dRect(&rc, ColorByIndex(COLOR_BTNSHADOW, pTab), ColorByIndex(COLOR_BTNSHADOW, pTab));
+    }
+    CFont* pOld = pFont ? dc.SelectObject(pFont) : nullptr;
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF clrOld = dc.SetTextColor(ColorByIndex(COLOR_BTNTEXT, pTab));
+    dc.DrawText(strText, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    dc.SetTextColor(clrOld);
+    dc.SetBkMode(nOldMode);
+    if (pOld)
+        dc.SelectObject(pOld);
+}
+
+CSize CVzPaintManager::MeasureRibbonDialogLauncher(CDC&, CVzBarButton*)
+{
+    return CSize(ScaleForDpi(kDialogLauncherSize, 0), ScaleForDpi(kDialogLauncherSize, 1));
+}
+
+void CVzPaintManager::PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher)
+{
+    if (!pLauncher || !pLauncher->IsVisible())
+        return;
+    PAINTPUSHBUTTONDATA face;
+    face.m_bHorz = true;
+    face.m_bFlat = true;
+    face.m_bHover = pLauncher->IsHover();
+    face.m_bPushed = pLauncher->IsPressed();
+    face.m_bEnabled = !pLauncher->IsDisabled();
+    face.m_rcButton = pLauncher->GetRect();
+    face.m_bTransparentBackground = !face.m_bHover && !face.m_bPushed;
+    PaintPushButton(dc, face);
+    const COLORREF clr = ColorByIndex(COLOR_BTNTEXT, pLauncher);
+    const COLORREF colors[] = {clr, clr};
+    PaintGlyphCentered(dc, pLauncher->GetRect(), glyphArrowDownSmall, colors);
+}

@@ -1,0 +1,386 @@
+// Ribbon buttons: child links, levels from the node, measuring and painting through the theme; the
+// tab, the dialog launcher and the quick access toolbar's expand button.
+#include "toolkit/ribbon/buttons/VzRibbonButton.h"
+
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CVzRibbonButton, CVzBarButton)
+IMPLEMENT_DYNCREATE(CVzRibbonButtonTabPage, CVzRibbonButton)
+IMPLEMENT_DYNCREATE(CVzRibbonButtonDialogLauncher, CVzRibbonButton)
+IMPLEMENT_DYNCREATE(CVzRibbonButtonQuickAccessContentExpand, CVzRibbonButton)
+
+namespace {
+
+CVzPaintManager* Theme()
+{
+    return g_PaintManagerHolder.GetPaintManager();
+}
+
+// Tabs are this much wider than their measured text.
+constexpr int kTabExtraWidth = 16;
+
+} // namespace
+
+CVzRibbonButton::CVzRibbonButton(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle)
+    : CVzBarButton(pBar, nCmdId, dwStyle)
+{
+}
+
+CVzRibbonButton::~CVzRibbonButton()
+{
+    if (m_pParentButton)
+        m_pParentButton->RemoveChild(this);
+    for (INT_PTR i = 0; i < m_arrChildren.GetSize(); ++i)
+        m_arrChildren[i]->m_pParentButton = nullptr;
+}
+
+void CVzRibbonButton::InsertChildLast(CVzRibbonButton* pChild)
+{
+    if (!pChild || pChild == this)
+        return;
+    if (pChild->m_pParentButton)
+        pChild->m_pParentButton->RemoveChild(pChild);
+    m_arrChildren.Add(pChild);
+    pChild->m_pParentButton = this;
+}
+
+void CVzRibbonButton::RemoveChild(CVzRibbonButton* pChild)
+{
+    for (INT_PTR i = m_arrChildren.GetSize() - 1; i >= 0; --i)
+        if (m_arrChildren[i] == pChild) {
+            m_arrChildren.RemoveAt(i);
+            pChild->m_pParentButton = nullptr;
+        }
+}
+
+// ---- Levels ----
+
+CVzRibbonNode* CVzRibbonButton::GetRibbonNode() const
+{
+    return DYNAMIC_DOWNCAST(CVzRibbonNode, GetCmdNode());
+}
+
+CVzRibbonPage* CVzRibbonButton::GetPage() const
+{
+    return DYNAMIC_DOWNCAST(CVzRibbonPage, GetBar());
+}
+
+int CVzRibbonButton::GetVisualSize() const
+{
+    const CVzRibbonNode* pNode = GetRibbonNode();
+    if (!pNode)
+        return 2;
+    const CVzCustomizeCmdTreeNode* pParent = pNode->GetParent();
+    if (DYNAMIC_DOWNCAST(CVzRibbonNodeRightButtonsCollection,
+                         const_cast<CVzCustomizeCmdTreeNode*>(pParent)) ||
+        DYNAMIC_DOWNCAST(CVzRibbonNodeQuickAccessButtonsCollection,
+                         const_cast<CVzCustomizeCmdTreeNode*>(pParent)))
+        return 0;
+    return pNode->GetVisualSize(0);
+}
+
+int CVzRibbonButton::GetRuleSize(int nLevel, bool* pbWrap) const
+{
+    if (const CVzRibbonNode* pNode = GetRibbonNode())
+        return pNode->GetRuleSize(nLevel, pbWrap);
+    if (pbWrap)
+        *pbWrap = false;
+    return 2;
+}
+
+int CVzRibbonButton::GetLayoutLevel() const
+{
+    const CVzRibbonNode* pNode = GetRibbonNode();
+    return pNode ? pNode->GetLayoutLevel() : CVzRibbonNode::kMaxLevel;
+}
+
+bool CVzRibbonButton::SetLayoutLevel(int nLevel)
+{
+    CVzRibbonNode* pNode = GetRibbonNode();
+    return pNode && pNode->SetLayoutLevel(nLevel);
+}
+
+int CVzRibbonButton::GetCollapseLevel() const
+{
+    const CVzRibbonNode* pNode = GetRibbonNode();
+    return pNode ? pNode->GetCollapseLevel() : CVzRibbonNode::kMaxLevel;
+}
+
+void CVzRibbonButton::WidenLevelRange(int& nMin, int& nMax) const
+{
+    bool bWrapAbove = false;
+    int nSizeAbove = GetRuleSize(CVzRibbonNode::kMaxLevel, &bWrapAbove);
+    for (int nLevel = CVzRibbonNode::kMaxLevel; nLevel >= 0; --nLevel) {
+        bool bWrap = false;
+        const int nSize = GetRuleSize(nLevel, &bWrap);
+        if (nLevel == CVzRibbonNode::kMaxLevel || nSize != nSizeAbove || bWrap != bWrapAbove) {
+            nMin = std::min(nMin, nLevel);
+            nMax = std::max(nMax, nLevel);
+        }
+        nSizeAbove = nSize;
+        bWrapAbove = bWrap;
+    }
+    for (INT_PTR i = 0; i < m_arrChildren.GetSize(); ++i)
+        m_arrChildren[i]->WidenLevelRange(nMin, nMax);
+}
+
+// ---- Measuring ----
+
+CRect CVzRibbonButton::GetMargins() const
+{
+    CVzPaintManager* pPM = Theme();
+    return pPM ? pPM->GetRibbonButtonContentPadding(this) : CRect(0, 0, 0, 0);
+}
+
+int CVzRibbonButton::GetSeparatorExtent(bool bHorz) const
+{
+    const CVzRibbonPage* pPage = GetPage();
+    return pPage ? pPage->GetSeparatorExtent(this, bHorz) : 2;
+}
+
+CSize CVzRibbonButton::MeasureWithPaintManager(CDC& dc, int nVisualSize)
+{
+    CVzPaintManager* pPM = Theme();
+    if (!pPM || !IsShown())
+        return CSize(0, 0);
+    return pPM->MeasureRibbonButton(dc, nVisualSize, this);
+}
+
+void CVzRibbonButton::SetRectForDc(CDC&, const RECT& rect)
+{
+    SetRect(rect);
+}
+
+CSize CVzRibbonButton::MeasureText(CDC& dc) const
+{
+    const CString strText = GetText();
+    const CVzRibbonPage* pPage = GetPage();
+    if (strText.IsEmpty() || !pPage)
+        return CSize(0, 0);
+    CFont* pOld = dc.SelectObject(pPage->GetButtonFont(true));
+    CRect rc(0, 0, 0, 0);
+    dc.DrawText(strText, &rc, DT_CALCRECT);
+    dc.SelectObject(pOld);
+    CVzPaintManager* pPM = Theme();
+    const CSize margin = pPM ? pPM->GetRibbonTextMargin() : CSize(10, 6);
+    return CSize(rc.Width() + margin.cx, rc.Height());
+}
+
+CSize CVzRibbonButton::CalculateLayout(CDC& dc, CSize, bool)
+{
+    m_size = MeasureWithPaintManager(dc, -1);
+    return m_size;
+}
+
+CString CVzRibbonButton::GetText() const
+{
+    if (IsSeparator() || GetVisualSize() == 0)
+        return CString();
+    if (const CVzCustomizeCmdTreeNode* pNode = GetCmdNode())
+        return pNode->GetToolbarText(GetCmdItem(), true);
+    return CVzBarButton::GetText();
+}
+
+CVzCmdIcon* CVzRibbonButton::GetIcon() const
+{
+    CVzRibbonNode* pNode = GetRibbonNode();
+    CVzPaintManager* pPM = Theme();
+    if (!pNode || !pPM)
+        return CVzBarButton::GetIcon();
+    const bool bLarge = GetVisualSize() == 2;
+    CVzCmdIcon& wanted = bLarge ? pNode->GetLargeIcon() : pNode->GetSmallIcon();
+    const CVzCmdIcon& other = bLarge ? pNode->GetSmallIcon() : pNode->GetLargeIcon();
+    if (wanted.IsEmpty() && !other.IsEmpty())
+        wanted.AssignScaled(other, pPM->GetRibbonButtonIconSize(this, bLarge ? 2 : 0));
+    return wanted.IsEmpty() ? CVzBarButton::GetIcon() : &wanted;
+}
+
+CRect CVzRibbonButton::GetDropDownRect() const
+{
+    CVzPaintManager* pPM = Theme();
+    if (GetVisualSize() == 2 && pPM)
+        return pPM->GetRibbonLargeButtonTextRect(this);
+    return CVzBarButton::GetDropDownRect();
+}
+
+bool CVzRibbonButton::IsDropDownArrowShown() const
+{
+    const CVzCustomizeCmdTreeNode* pNode = GetCmdNode();
+    return pNode && pNode->GetNodeCount() > 0 && !IsSeparator();
+}
+
+bool CVzRibbonButton::IsAbleToTrackMenu() const
+{
+    return IsDropDownArrowShown();
+}
+
+// ---- Painting ----
+
+bool CVzRibbonButton::IsPaintableNow(CDC& dc) const
+{
+    return IsShown() && !IsCtrlShown() && dc.RectVisible(&m_rc);
+}
+
+void CVzRibbonButton::PaintChildren(CDC& dc)
+{
+    for (INT_PTR i = 0; i < m_arrChildren.GetSize(); ++i)
+        if (m_arrChildren[i]->IsShown())
+            m_arrChildren[i]->PaintButton(dc, false, true);
+}
+
+void CVzRibbonButton::PaintButton(CDC& dc, bool bParents, bool bChildren)
+{
+    if (!IsPaintableNow(dc) || !m_pBar)
+        return;
+    if (bParents) {
+        CArray<CVzRibbonButton*, CVzRibbonButton*> chain;
+        for (CVzRibbonButton* p = m_pParentButton; p; p = p->m_pParentButton)
+            chain.InsertAt(0, p);
+        for (INT_PTR i = 0; i < chain.GetSize(); ++i)
+            chain[i]->PaintButton(dc, false, false);
+    }
+    CVzPaintManager* pPM = Theme();
+    if (!pPM)
+        return;
+    if (IsSeparator()) {
+        pPM->PaintRibbonSeparator(dc, m_rc, this);
+        return;
+    }
+    if (!m_arrChildren.IsEmpty()) {
+        if (bChildren)
+            PaintChildren(dc);
+        return;
+    }
+    if (PaintAnimationFrame(dc))
+        return;
+    const bool bEnabled = !IsDisabled();
+    const bool bHover = IsHover() && !CVzToolControlBar::g_bMenuTracking;
+    const CString strText = GetText();
+    CFont* pFont = m_pBar->GetButtonFont(true);
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(this, true, m_rc, strText, GetIcon(), true, bHover, IsPressed(),
+                                              IsIndeterminate(), bEnabled, false, false, false, 1,
+                                              pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
+                                              IsDropDownArrowShown(), GetCmdID(), true);
+    if (IsSeparatedDropDown()) {
+        data.m_bSeparatedDropDown = true;
+        data.m_bPushedDropDown = (m_nOptionFlags & kOptArrowActive) != 0;
+    }
+    pPM->PaintRibbonButton(dc, data);
+}
+
+// ---- Tab ----
+
+CVzRibbonButtonTabPage::CVzRibbonButtonTabPage(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle)
+    : CVzRibbonButton(pBar, nCmdId, dwStyle)
+{
+    ModifyStyle(0, kStyleSeparator);
+}
+
+CString CVzRibbonButtonTabPage::GetText() const
+{
+    if (const CVzCustomizeCmdTreeNode* pNode = GetCmdNode()) {
+        const CString texts[] = {pNode->GetOwnToolbarText(), pNode->GetOwnMenuText(), pNode->GetName()};
+        for (const CString& strText : texts)
+            if (!strText.IsEmpty())
+                return strText;
+    }
+    return CVzBarButton::GetText();
+}
+
+CSize CVzRibbonButtonTabPage::CalculateLayout(CDC& dc, CSize, bool)
+{
+    const CString strText = GetText();
+    CRect rc(0, 0, 0, 0);
+    if (const CVzToolControlBar* pBar = GetBar()) {
+        CFont* pOld = dc.SelectObject(pBar->GetButtonFont(true));
+        dc.DrawText(strText.IsEmpty() ? CString(L" ") : strText, &rc, DT_CALCRECT | DT_SINGLELINE);
+        dc.SelectObject(pOld);
+    }
+    CVzPaintManager* pPM = Theme();
+    m_size = CSize(rc.Width() + (pPM ? pPM->ScaleForDpi(kTabExtraWidth, 0) : kTabExtraWidth), rc.Height());
+    return m_size;
+}
+
+bool CVzRibbonButtonTabPage::IsSelectedTab() const
+{
+    const CVzCustomizeCmdTreeNode* pNode = GetCmdNode();
+    const CVzRibbonNodeTabPageCollection* pCollection =
+        pNode ? DYNAMIC_DOWNCAST(CVzRibbonNodeTabPageCollection, pNode->GetParent()) : nullptr;
+    return pCollection && pCollection->GetSelectedTabPage() >= 0 &&
+           pCollection->GetNodeAt(pCollection->GetSelectedTabPage()) == pNode;
+}
+
+int CVzRibbonButtonTabPage::GetTabSeparatorAlpha() const
+{
+    const CVzRibbonPage* pPage = GetPage();
+    return pPage ? pPage->GetTabSeparatorAlpha() : 0;
+}
+
+void CVzRibbonButtonTabPage::OnClick(CPoint, bool bDown)
+{
+    if (!bDown)
+        return;
+    DeliverCommand();
+    if (CVzRibbonPage* pPage = GetPage())
+        pPage->OnTabClicked(this);
+}
+
+void CVzRibbonButtonTabPage::OnUpdateCmdUI(CWnd*, BOOL, int)
+{
+    ModifyStyle(0, kStyleChecked | kStylePressed | kStyleDisabled);
+}
+
+void CVzRibbonButtonTabPage::PaintButton(CDC& dc, bool, bool)
+{
+    CVzRibbonPage* pPage = GetPage();
+    CVzPaintManager* pPM = Theme();
+    if (!IsPaintableNow(dc) || !pPage || !pPM)
+        return;
+    CRect rcTabArea;
+    pPage->GetClientRect(&rcTabArea);
+    rcTabArea.top += pPage->GetCaptionHeight(nullptr);
+    rcTabArea.bottom = rcTabArea.top + pPage->GetTabRowHeight();
+    pPage->AdjustTabRowRect(rcTabArea);
+    const bool bSelected = IsSelectedTab() && pPage->IsExpanded();
+    pPM->PaintRibbonTab(dc, rcTabArea, bSelected, m_rc, pPage->GetButtonFont(true), GetText(), GetIcon(),
+                        this);
+}
+
+// ---- Dialog launcher ----
+
+CVzRibbonButtonDialogLauncher::CVzRibbonButtonDialogLauncher(CVzToolControlBar* pBar, UINT nCmdId,
+                                                             DWORD dwStyle)
+    : CVzRibbonButton(pBar, nCmdId, dwStyle)
+{
+    ModifyStyle(0, kStyleSeparator);
+}
+
+CSize CVzRibbonButtonDialogLauncher::MeasureWithPaintManager(CDC& dc, int)
+{
+    CVzPaintManager* pPM = Theme();
+    m_size = pPM ? pPM->MeasureRibbonDialogLauncher(dc, this) : CSize(0, 0);
+    return m_size;
+}
+
+void CVzRibbonButtonDialogLauncher::PaintButton(CDC& dc, bool, bool)
+{
+    CVzPaintManager* pPM = Theme();
+    if (IsPaintableNow(dc) && pPM)
+        pPM->PaintRibbonDialogLauncher(dc, this);
+}
+
+// ---- Quick access toolbar's expand button ----
+
+CVzRibbonButtonQuickAccessContentExpand::CVzRibbonButtonQuickAccessContentExpand(CVzToolControlBar* pBar,
+                                                                                 UINT nCmdId, DWORD dwStyle)
+    : CVzRibbonButton(pBar, nCmdId, dwStyle)
+{
+    ModifyStyle(0, kStyleSeparator);
+}

@@ -1,0 +1,132 @@
+// Ribbon buttons. CVzRibbonButton is the bar button of a ribbon page: its ribbon node maps the page's
+// layout level to a visual size (0 small icon, 1 small icon with text, 2 large icon with text below),
+// it may hold child buttons (groups do) and it measures and paints through the current theme. The tab
+// of a tab page, the dialog launcher of a group caption and the quick access toolbar's expand button
+// are plain bar buttons that the page and the theme place.
+#pragma once
+
+#include "toolkit/bars/commandbars/VzBarButton.h"
+
+#include <span>
+
+class CVzRibbonNode;
+class CVzRibbonPage;
+
+class CVzRibbonButton : public CVzBarButton
+{
+    DECLARE_DYNCREATE(CVzRibbonButton)
+public:
+    explicit CVzRibbonButton(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0, DWORD dwStyle = 0);
+    // Leaves its parent's children; its own children forget it.
+    ~CVzRibbonButton() override;
+
+    // ---- Child buttons (the page owns every button; these links do not own) ----
+    CVzRibbonButton* GetParentButton() const { return m_pParentButton; }
+    void InsertChildLast(CVzRibbonButton* pChild);
+    void RemoveChild(CVzRibbonButton* pChild);
+    int GetChildCount() const { return int(m_arrChildren.GetSize()); }
+    CVzRibbonButton* GetChild(int nIndex) const { return m_arrChildren[nIndex]; }
+    std::span<CVzRibbonButton* const> Children() const
+    {
+        return {m_arrChildren.GetData(), size_t(m_arrChildren.GetSize())};
+    }
+
+    // ---- Ribbon levels ----
+    CVzRibbonNode* GetRibbonNode() const;
+    // The page the button sits on, null on another bar.
+    CVzRibbonPage* GetPage() const;
+    // The node's current visual size; 2 without a node, 0 in the quick access toolbar and the tab row.
+    virtual int GetVisualSize() const;
+    virtual int GetRuleSize(int nLevel, bool* pbWrap = nullptr) const;
+    virtual int GetLayoutLevel() const;
+    virtual bool SetLayoutLevel(int nLevel);
+    virtual int GetCollapseLevel() const;
+    // The page tries a level on a group; true when its collapsed state changed.
+    virtual bool OnLevelChange(int /*nLevel*/) { return false; }
+    // Widens the range by every level at which the rules of this button or a child change.
+    virtual void WidenLevelRange(int& nMin, int& nMax) const;
+    // Whether the button takes part in layout and painting: visible and without the hidden style.
+    bool IsShown() const { return IsVisible() && !(GetStyle() & kStyleHidden); }
+
+    // ---- Measuring and placing ----
+    virtual CRect GetMargins() const;
+    virtual int GetSeparatorExtent(bool bHorz = true) const;
+    // The theme's measure at the visual size (-1: the current one).
+    virtual CSize MeasureWithPaintManager(CDC& dc, int nVisualSize = -1);
+    virtual void SetRectForDc(CDC& dc, const RECT& rect);
+    virtual void OnAfterLayout(CDC& /*dc*/) {}
+    // The text's extent in the page's font plus the theme's text margin; 0 x 0 without text.
+    virtual CSize MeasureText(CDC& dc) const;
+
+    // ---- Painting ----
+    // Paints the button (its parents first, its children after it, as asked).
+    virtual void PaintButton(CDC& dc, bool bParents, bool bChildren);
+    void Paint(CDC& dc) override { PaintButton(dc, false, true); }
+
+    // ---- Bar button overrides ----
+    // Empty at visual size 0.
+    CString GetText() const override;
+    CVzCmdIcon* GetIcon() const override;
+    CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
+    CRect GetDropDownRect() const override;
+    bool IsDropDownArrowShown() const override;
+    bool IsAbleToTrackMenu() const override;
+
+protected:
+    // Whether the button is to be painted into the DC now.
+    bool IsPaintableNow(CDC& dc) const;
+    void PaintChildren(CDC& dc);
+
+    CVzRibbonButton* m_pParentButton = nullptr;
+    CArray<CVzRibbonButton*, CVzRibbonButton*> m_arrChildren;
+};
+
+// The tab of a tab page in the tab row.
+class CVzRibbonButtonTabPage : public CVzRibbonButton
+{
+    DECLARE_DYNCREATE(CVzRibbonButtonTabPage)
+public:
+    explicit CVzRibbonButtonTabPage(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0, DWORD dwStyle = 0);
+    bool IsSeparator() const override { return false; }
+    bool IsDropDownArrowShown() const override { return false; }
+    bool IsAbleToTrackMenu() const override { return false; }
+    int GetVisualSize() const override { return 1; }
+    CString GetText() const override;
+    CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
+    void PaintButton(CDC& dc, bool bParents, bool bChildren) override;
+    void OnClick(CPoint point, bool bDown) override;
+    void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex) override;
+    virtual int GetTabSeparatorAlpha() const;
+    // Its node is the collection's selected tab page.
+    virtual bool IsSelectedTab() const;
+};
+
+// The small button at the right of a group caption.
+class CVzRibbonButtonDialogLauncher : public CVzRibbonButton
+{
+    DECLARE_DYNCREATE(CVzRibbonButtonDialogLauncher)
+public:
+    explicit CVzRibbonButtonDialogLauncher(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0,
+                                           DWORD dwStyle = 0);
+    bool IsSeparator() const override { return false; }
+    CString GetText() const override { return CString(); }
+    CVzCmdIcon* GetIcon() const override { return nullptr; }
+    bool IsDropDownArrowShown() const override { return false; }
+    bool IsAbleToTrackMenu() const override { return false; }
+    CSize MeasureWithPaintManager(CDC& dc, int nVisualSize = -1) override;
+    CSize CalculateLayout(CDC& dc, CSize, bool) override { return MeasureWithPaintManager(dc); }
+    void PaintButton(CDC& dc, bool bParents, bool bChildren) override;
+};
+
+// The last button of the quick access toolbar; the ribbon bar measures and paints it.
+class CVzRibbonButtonQuickAccessContentExpand : public CVzRibbonButton
+{
+    DECLARE_DYNCREATE(CVzRibbonButtonQuickAccessContentExpand)
+public:
+    explicit CVzRibbonButtonQuickAccessContentExpand(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0,
+                                                     DWORD dwStyle = 0);
+    bool IsDisabled() const override { return false; }
+    bool IsDropDownArrowShown() const override { return true; }
+    CSize CalculateLayout(CDC&, CSize, bool) override { return CSize(0, 0); }
+    void PaintButton(CDC&, bool, bool) override {}
+};

@@ -1,0 +1,244 @@
+// The kinds of ribbon nodes: their defaults, their buttons, what of their subtree becomes page buttons
+// and the parts of their archive form after the ribbon node's.
+#include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
+
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/ribbon/buttons/VzRibbonButton.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
+
+IMPLEMENT_SERIAL(CVzRibbonNodeGroup, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzRibbonNodeToolGroup, CVzRibbonNodeGroup, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzRibbonNodeToolButton, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzRibbonNodeLabel, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzRibbonNodeDialogLauncher, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzRibbonNodeGallery, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzRibbonNodeFile, CVzRibbonNodeGallery, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzRibbonNodeTabPage, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzRibbonNodeTabPageCollection, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzRibbonNodeRightButtonsCollection, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzRibbonNodeQuickAccessButtonsCollection, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+constexpr int kFileMenuSize = 350;
+
+void SerializeSize(CArchive& ar, CSize& size)
+{
+    LONG values[2] = {size.cx, size.cy};
+    if (ar.IsStoring()) {
+        ar.Write(values, sizeof(values));
+        return;
+    }
+    if (ar.Read(values, sizeof(values)) != sizeof(values))
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    size = CSize(values[0], values[1]);
+}
+
+} // namespace
+
+// ---- Groups ----
+
+CRuntimeClass* CVzRibbonNodeGroup::GetButtonRuntimeClass()
+{
+    return RUNTIME_CLASS(CVzRibbonButtonGroup);
+}
+
+CRuntimeClass* CVzRibbonNodeToolGroup::GetButtonRuntimeClass()
+{
+    return RUNTIME_CLASS(CVzRibbonButtonToolGroup);
+}
+
+// ---- Buttons with fixed rules ----
+
+void CVzRibbonNodeToolButton::ResetRibbonDefaults()
+{
+    CVzRibbonNode::ResetRibbonDefaults();
+    SetRules({MakeRule(10, 0)});
+}
+
+CRuntimeClass* CVzRibbonNodeToolButton::GetButtonRuntimeClass()
+{
+    ResetRibbonDefaults();
+    return nullptr;
+}
+
+void CVzRibbonNodeLabel::ResetRibbonDefaults()
+{
+    CVzRibbonNode::ResetRibbonDefaults();
+    SetRules({MakeRule(10, 1)});
+}
+
+CRuntimeClass* CVzRibbonNodeLabel::GetButtonRuntimeClass()
+{
+    ResetRibbonDefaults();
+    return RUNTIME_CLASS(CVzRibbonButton);
+}
+
+void CVzRibbonNodeDialogLauncher::ResetRibbonDefaults()
+{
+    CVzRibbonNode::ResetRibbonDefaults();
+    SetRules({MakeRule(10, 0)});
+}
+
+CRuntimeClass* CVzRibbonNodeDialogLauncher::GetButtonRuntimeClass()
+{
+    ResetRibbonDefaults();
+    return RUNTIME_CLASS(CVzRibbonButtonDialogLauncher);
+}
+
+// ---- Gallery and file button ----
+
+CVzRibbonNodeGallery::CVzRibbonNodeGallery(UINT nCmdId, CVzCustomizeCmdTreeNode* pParent, DWORD dwStyle,
+                                           LPCTSTR lpszToolbarText, LPCTSTR lpszMenuText, LPCTSTR lpszName,
+                                           LPARAM lParam)
+    : CVzRibbonNode(nCmdId, nCmdId, pParent, dwStyle, lpszToolbarText, lpszMenuText, lpszName, lParam)
+{
+    CVzRibbonNodeGallery::ResetRibbonDefaults();
+}
+
+void CVzRibbonNodeGallery::ResetRibbonDefaults()
+{
+    CVzRibbonNode::ResetRibbonDefaults();
+    m_sizeControl = CSize(382, 315);
+    m_sizeMin = CSize(40, 60);
+    m_sizeMax = CSize(-1, -1);
+}
+
+void CVzRibbonNodeGallery::Assign(const CVzCustomizeCmdTreeNode& other)
+{
+    CVzRibbonNode::Assign(other);
+    if (GetCmdID(false) == 0)
+        SetCmdID(GetCmdID(true));
+    else if (GetCmdID(true) == 0)
+        SetCmdID(GetCmdID(false), true);
+    const CVzRibbonNodeGallery* pOther = (other.IsKindOf(RUNTIME_CLASS(CVzRibbonNodeGallery))
+                                              ? static_cast<const CVzRibbonNodeGallery*>(&other)
+                                              : nullptr);
+    if (!pOther) {
+        ResetRibbonDefaults();
+        return;
+    }
+    m_sizeControl = pOther->m_sizeControl;
+    m_sizeMin = pOther->m_sizeMin;
+    m_sizeMax = pOther->m_sizeMax;
+}
+
+void CVzRibbonNodeGallery::Serialize(CArchive& ar)
+{
+    CVzRibbonNode::Serialize(ar);
+    SerializeSize(ar, m_sizeControl);
+    SerializeSize(ar, m_sizeMin);
+    SerializeSize(ar, m_sizeMax);
+}
+
+bool CVzRibbonNodeGallery::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate)
+{
+    if (!bCreate)
+        return true;
+    CVzBarButton* pButton = CreateRibbonButton(pPage, pParent);
+    return !pButton || InsertOrDiscard(pPage, pButton);
+}
+
+CVzRibbonNodeFile::CVzRibbonNodeFile(CVzCustomizeCmdTreeNode* pParent)
+    : CVzRibbonNodeGallery(0, pParent), m_pBottomKeyTips{new CVzCustomizeCmdKeyTip, new CVzCustomizeCmdKeyTip}
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    const CSize size(pPM ? pPM->ScaleForDpi(kFileMenuSize, 0) : kFileMenuSize,
+                     pPM ? pPM->ScaleForDpi(kFileMenuSize, 1) : kFileMenuSize);
+    m_sizeControl = m_sizeMin = m_sizeMax = size;
+    m_dwRibbonFlags = kDefaultRibbonFlags | 0x00E00000;
+}
+
+CVzRibbonNodeFile::~CVzRibbonNodeFile()
+{
+    delete m_pBottomKeyTips[0];
+    delete m_pBottomKeyTips[1];
+}
+
+void CVzRibbonNodeFile::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ModifyTipFlags(kTipFlagFileKeyTips);
+    CVzRibbonNodeGallery::Serialize(ar);
+    if (GetTipFlags() & kTipFlagFileKeyTips) {
+        m_pBottomKeyTips[0]->Serialize(ar);
+        m_pBottomKeyTips[1]->Serialize(ar);
+    }
+}
+
+// ---- Tab pages ----
+
+CRuntimeClass* CVzRibbonNodeTabPage::GetButtonRuntimeClass()
+{
+    m_arrRules.RemoveAll();
+    return RUNTIME_CLASS(CVzRibbonButtonTabPage);
+}
+
+bool CVzRibbonNodeTabPage::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate)
+{
+    CVzRibbonNodeTabPageCollection* pCollection =
+        DYNAMIC_DOWNCAST(CVzRibbonNodeTabPageCollection, GetParent());
+    if (!GetParent())
+        return false;
+    CVzBarButton* pButton = bCreate ? CreateRibbonButton(pPage, nullptr) : nullptr;
+    if (pCollection && pCollection->GetSelectedTabPage() >= 0 &&
+        pCollection->GetNodeAt(pCollection->GetSelectedTabPage()) == this &&
+        !BuildChildren(pPage, nullptr, pParent == nullptr)) {
+        if (pButton)
+            pPage->DiscardButtonTree(pButton);
+        return false;
+    }
+    if (!pButton)
+        return true;
+    pButton->SetInitialCmdNode(this);
+    pButton->SetCmdNode(this);
+    return InsertOrDiscard(pPage, pButton);
+}
+
+void CVzRibbonNodeTabPageCollection::SetSelectedTabPage(int nIndex)
+{
+    m_nSelected = (nIndex < 0 || nIndex >= GetNodeCount()) ? -1 : nIndex;
+}
+
+void CVzRibbonNodeTabPageCollection::Assign(const CVzCustomizeCmdTreeNode& other)
+{
+    CVzRibbonNode::Assign(other);
+    const CVzRibbonNodeTabPageCollection* pOther =
+        (other.IsKindOf(RUNTIME_CLASS(CVzRibbonNodeTabPageCollection))
+             ? static_cast<const CVzRibbonNodeTabPageCollection*>(&other)
+             : nullptr);
+    SetSelectedTabPage(pOther ? pOther->m_nSelected : -1);
+}
+
+void CVzRibbonNodeTabPageCollection::Serialize(CArchive& ar)
+{
+    CVzRibbonNode::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << DWORD(m_nSelected);
+    } else {
+        DWORD dwSelected = 0;
+        ar >> dwSelected;
+        SetSelectedTabPage(int(dwSelected));
+    }
+}
+
+bool CVzRibbonNodeTabPageCollection::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton*, bool)
+{
+    return BuildChildren(pPage, nullptr, false);
+}
+
+// ---- Collections of the tab row and the quick access toolbar ----
+
+bool CVzRibbonNodeRightButtonsCollection::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent,
+                                                             bool)
+{
+    return BuildChildren(pPage, nullptr, pParent == nullptr);
+}
+
+bool CVzRibbonNodeQuickAccessButtonsCollection::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton*,
+                                                                   bool)
+{
+    return BuildChildren(pPage, nullptr, false);
+}

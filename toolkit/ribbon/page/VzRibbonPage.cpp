@@ -1,0 +1,415 @@
+// The ribbon page: building its buttons from a node tree, sorting them into groups, tabs, right and
+// quick access buttons, its state bits and the metrics its buttons ask of it.
+#include "toolkit/ribbon/page/VzRibbonPage.h"
+
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+#include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
+
+IMPLEMENT_DYNCREATE(CVzRibbonPage, CVzMenuControlBar)
+
+BEGIN_MESSAGE_MAP(CVzRibbonPage, CVzMenuControlBar)
+ON_WM_WINDOWPOSCHANGED()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONUP()
+ON_WM_NCCALCSIZE()
+END_MESSAGE_MAP()
+
+namespace {
+
+CVzPaintManager* Theme()
+{
+    return g_PaintManagerHolder.GetPaintManager();
+}
+
+template <class T, class A> int IndexIn(const A& arr, const CVzBarButton* pButton)
+{
+    if (!pButton)
+        return -1;
+    for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+        if (static_cast<const CVzBarButton*>(arr[i]) == pButton)
+            return int(i);
+    return -1;
+}
+
+template <class T, class A> T* AtIndex(const A& arr, int nIndex)
+{
+    return (nIndex < 0 || nIndex >= arr.GetSize()) ? nullptr : arr[nIndex];
+}
+
+CVzCustomizeCmdTreeNode* ParentNodeOf(const CVzBarButton* pButton)
+{
+    const CVzCustomizeCmdTreeNode* pNode = pButton->GetCmdNode();
+    return pNode ? pNode->GetParent() : nullptr;
+}
+
+} // namespace
+
+CVzRibbonPage::CVzRibbonPage()
+{
+    m_nBarFlags &= ~kBarKeepContentExpand;
+    m_nOptionsA |= kOptNoContentExpand;
+    ResetLayout();
+}
+
+CVzRibbonPage::~CVzRibbonPage()
+{
+    RemoveAllButtons();
+    if (IsPopupPage())
+        delete m_pRootNode;
+}
+
+// ---- Building ----
+
+void CVzRibbonPage::RemoveAllButtons()
+{
+    m_arrGroups.RemoveAll();
+    m_arrTabs.RemoveAll();
+    m_arrRight.RemoveAll();
+    m_arrQuickAccess.RemoveAll();
+    m_pQuickAccessExpand = nullptr;
+    CVzMenuControlBar::RemoveAllButtons();
+}
+
+bool CVzRibbonPage::SetButtons(const UINT*, int)
+{
+    return SetButtonsFromNode(nullptr);
+}
+
+CVzBarButton* CVzRibbonPage::OnCreateBarButton(UINT nCmdId)
+{
+    return new CVzRibbonButton(this, nCmdId, 0);
+}
+
+bool CVzRibbonPage::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
+{
+    m_nLayoutBits |= kLayoutResetRequested;
+    ResetLayout();
+    if (pNode && pNode == m_pRootNode)
+        return true;
+    RemoveAllButtons();
+    if (IsPopupPage() && m_pRootNode != pNode)
+        delete m_pRootNode;
+    m_pRootNode = nullptr;
+    if (!pNode)
+        return true;
+    CVzRibbonNode* pRoot = DYNAMIC_DOWNCAST(CVzRibbonNode, pNode);
+    if (!pRoot)
+        return false;
+    m_pRootNode = pRoot;
+    // A tab-page pop-up shows the tab page's groups, not its tab.
+    const bool bBuilt = IsTabPagePopup() ? pRoot->CVzRibbonNode::BuildRibbonButtons(this, nullptr, false)
+                                         : pRoot->BuildRibbonButtons(this, nullptr, false);
+    m_nLayoutBits |= kLayoutResetRequested;
+    ResetLayout();
+    UpdateLevelRange();
+    RecalcButtonLayout();
+    return bBuilt;
+}
+
+bool CVzRibbonPage::InsertButtonObject(int nPos, CVzBarButton* pButton, bool bRecalc)
+{
+    if (!pButton || !CVzMenuControlBar::InsertButtonObject(nPos, pButton, bRecalc))
+        return false;
+    const CVzRibbonButton* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton);
+    if (pRibbon && pRibbon->GetParentButton())
+        return true;
+    CVzCustomizeCmdTreeNode* pParentNode = ParentNodeOf(pButton);
+    if (CVzRibbonButtonTabPage* pTab = DYNAMIC_DOWNCAST(CVzRibbonButtonTabPage, pButton)) {
+        m_arrTabs.Add(pTab);
+    } else if (DYNAMIC_DOWNCAST(CVzRibbonNodeRightButtonsCollection, pParentNode)) {
+        m_arrRight.Add(pButton);
+    } else if (DYNAMIC_DOWNCAST(CVzRibbonNodeQuickAccessButtonsCollection, pParentNode)) {
+        if (m_pQuickAccessExpand) {
+            m_arrQuickAccess.InsertAt(m_arrQuickAccess.GetSize() - 1, pButton);
+        } else {
+            m_arrQuickAccess.Add(pButton);
+            auto* pExpand = new CVzRibbonButtonQuickAccessContentExpand(this);
+            if (!CVzMenuControlBar::InsertButtonObject(0, pExpand, false)) {
+                delete pExpand;
+                return true;
+            }
+            m_pQuickAccessExpand = pExpand;
+            m_arrQuickAccess.Add(pExpand);
+        }
+    } else if (CVzRibbonButtonGroup* pGroup = DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, pButton)) {
+        m_arrGroups.Add(pGroup);
+    }
+    return true;
+}
+
+void CVzRibbonPage::DiscardButtonTree(CVzBarButton* pButton)
+{
+    if (CVzRibbonButton* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton))
+        while (pRibbon->GetChildCount() > 0)
+            DiscardButtonTree(pRibbon->GetChild(pRibbon->GetChildCount() - 1));
+    const int nIndex = FindButtonIndex(pButton);
+    if (nIndex >= 0)
+        RemoveButton(nIndex, false);
+    else
+        delete pButton;
+}
+
+// ---- Arrays ----
+
+int CVzRibbonPage::FindGroup(const CVzBarButton* pGroup) const
+{
+    return IndexIn<CVzRibbonButtonGroup>(m_arrGroups, pGroup);
+}
+CVzRibbonButtonGroup* CVzRibbonPage::GetGroup(int nIndex) const
+{
+    return AtIndex<CVzRibbonButtonGroup>(m_arrGroups, nIndex);
+}
+int CVzRibbonPage::FindTabButton(const CVzBarButton* pButton) const
+{
+    return IndexIn<CVzRibbonButtonTabPage>(m_arrTabs, pButton);
+}
+CVzRibbonButtonTabPage* CVzRibbonPage::GetTabButton(int nIndex) const
+{
+    return AtIndex<CVzRibbonButtonTabPage>(m_arrTabs, nIndex);
+}
+int CVzRibbonPage::FindRightButton(const CVzBarButton* pButton) const
+{
+    return IndexIn<CVzBarButton>(m_arrRight, pButton);
+}
+CVzBarButton* CVzRibbonPage::GetRightButton(int nIndex) const
+{
+    return AtIndex<CVzBarButton>(m_arrRight, nIndex);
+}
+
+int CVzRibbonPage::FindQuickAccessButton(const CVzBarButton* pButton, bool bSkipHidden) const
+{
+    if (!pButton)
+        return -1;
+    int nPos = 0;
+    for (INT_PTR i = 0; i < m_arrQuickAccess.GetSize(); ++i) {
+        const CVzBarButton* p = m_arrQuickAccess[i];
+        if (p == pButton)
+            return nPos;
+        if (!bSkipHidden || !(p->GetStyle() & CVzBarButton::kStyleHidden))
+            ++nPos;
+    }
+    return -1;
+}
+
+CVzBarButton* CVzRibbonPage::GetQuickAccessButton(int nIndex, bool bSkipHidden) const
+{
+    int nPos = 0;
+    for (INT_PTR i = 0; i < m_arrQuickAccess.GetSize(); ++i) {
+        CVzBarButton* p = m_arrQuickAccess[i];
+        if (bSkipHidden && (p->GetStyle() & CVzBarButton::kStyleHidden))
+            continue;
+        if (nPos++ == nIndex)
+            return p;
+    }
+    return nullptr;
+}
+
+int CVzRibbonPage::GetQuickAccessButtonCount(bool bSkipHidden) const
+{
+    int nCount = 0;
+    for (INT_PTR i = 0; i < m_arrQuickAccess.GetSize(); ++i)
+        if (!bSkipHidden || !(m_arrQuickAccess[i]->GetStyle() & CVzBarButton::kStyleHidden))
+            ++nCount;
+    return nCount;
+}
+
+// ---- State ----
+
+bool CVzRibbonPage::SetExpanded(bool bExpanded, bool bRecalc)
+{
+    if (bExpanded == IsExpanded())
+        return false;
+    ResetLayout();
+    m_nRibbonBits =
+        bExpanded ? BYTE(m_nRibbonBits | kRibbonExpanded) : BYTE(m_nRibbonBits & ~kRibbonExpanded);
+    for (INT_PTR i = 0; i < m_arrGroups.GetSize(); ++i)
+        if (!bExpanded || !(m_arrGroups[i]->GetStyle() & CVzBarButton::kStyleHidden))
+            m_arrGroups[i]->SetVisible(bExpanded);
+    if (bRecalc)
+        RecalcRibbonLayout();
+    return true;
+}
+
+void CVzRibbonPage::SetQuickAccessToolbarAbove(bool bAbove, bool bRecalc)
+{
+    if (bAbove == IsQuickAccessToolbarAbove())
+        return;
+    m_nRibbonBits = bAbove ? BYTE(m_nRibbonBits | kRibbonQuickAccessAbove)
+                           : BYTE(m_nRibbonBits & ~kRibbonQuickAccessAbove);
+    ResetLayout();
+    if (bRecalc)
+        RecalcRibbonLayout();
+}
+
+bool CVzRibbonPage::SetLayoutIncremental(bool bOn)
+{
+    const bool bOld = IsLayoutIncremental();
+    if (bOld == bOn)
+        return bOld;
+    m_nLayoutBits =
+        bOn ? BYTE(m_nLayoutBits | kLayoutIncremental) : BYTE(m_nLayoutBits & ~kLayoutIncremental);
+    ResetLayout();
+    return bOld;
+}
+
+void CVzRibbonPage::InvalidateLayout(bool bNoRecalc)
+{
+    m_nLayoutBits |= kLayoutResetRequested;
+    ResetLayout();
+    if (m_hWnd && !bNoRecalc)
+        RecalcButtonLayout();
+}
+
+void CVzRibbonPage::RecalcRibbonLayout()
+{
+    RecalcButtonLayout();
+    if (!m_hWnd)
+        return;
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->RecalcLayout();
+    else if (CWnd* pParent = GetParent())
+        pParent->RepositionBars(0, 0xFFFF, 0);
+    Invalidate();
+}
+
+// ---- Metrics ----
+
+CRect CVzRibbonPage::GetGroupAreaMargins() const
+{
+    CVzPaintManager* pPM = Theme();
+    return pPM ? pPM->GetRibbonPageMargins(this) : CRect(3, 3, 3, 3);
+}
+
+int CVzRibbonPage::GetGroupSpacing(const CVzRibbonButtonGroup* pGroup, bool bBefore) const
+{
+    CVzPaintManager* pPM = Theme();
+    return pPM ? pPM->GetRibbonGroupSideMargin(pGroup, bBefore) : 1;
+}
+
+int CVzRibbonPage::GetSeparatorExtent(const CVzRibbonButton*, bool) const
+{
+    return 2;
+}
+
+int CVzRibbonPage::GetGroupAreaHeight(const CVzRibbonButton* pButton) const
+{
+    CVzPaintManager* pPM = Theme();
+    if (!pPM)
+        return 0;
+    if (IsExpanded())
+        return pPM->GetRibbonPageBodyHeight(
+            DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, const_cast<CVzRibbonButton*>(pButton)));
+    return IsQuickAccessToolbarAbove() ? pPM->GetRibbonMinimizedPageHeight(this) : 0;
+}
+
+bool CVzRibbonPage::HasGroupCaption(const CVzRibbonButtonGroup* pGroup) const
+{
+    return pGroup && (IsTabPagePopup() || !pGroup->GetParentButton());
+}
+
+bool CVzRibbonPage::IsGroupCaptionAtTop(const CVzRibbonButtonGroup* pGroup) const
+{
+    CVzPaintManager* pPM = Theme();
+    return pPM && pPM->IsRibbonGroupCaptionAtTop(pGroup);
+}
+
+int CVzRibbonPage::GetGroupCaptionHeight(const CVzRibbonButtonGroup* pGroup) const
+{
+    CVzPaintManager* pPM = Theme();
+    if (!pGroup || pGroup->GetParentButton() || !pPM)
+        return 0;
+    return pPM->GetRibbonGroupCaptionHeight(pGroup);
+}
+
+CRect CVzRibbonPage::CalcGroupCaptionRect(const CVzRibbonButtonGroup* pGroup) const
+{
+    if (!pGroup || !HasGroupCaption(pGroup))
+        return CRect(0, 0, 0, 0);
+    CRect rc = pGroup->GetRect();
+    const int nHeight = GetGroupCaptionHeight(pGroup);
+    if (IsGroupCaptionAtTop(pGroup))
+        rc.bottom = rc.top + nHeight;
+    else
+        rc.top = rc.bottom - nHeight;
+    return rc;
+}
+
+CRect CVzRibbonPage::CalcGroupContentRect(const CVzRibbonButtonGroup* pGroup) const
+{
+    if (!pGroup)
+        return CRect(0, 0, 0, 0);
+    CRect rc = pGroup->GetRect();
+    if (HasGroupCaption(pGroup)) {
+        const int nHeight = GetGroupCaptionHeight(pGroup);
+        if (IsGroupCaptionAtTop(pGroup))
+            rc.top += nHeight;
+        else
+            rc.bottom -= nHeight;
+    }
+    const CRect m = pGroup->GetMargins();
+    rc.DeflateRect(m.left, m.top, m.right, m.bottom);
+    return rc;
+}
+
+void CVzRibbonPage::GetGroupAlignment(const CVzRibbonButtonGroup* pGroup, bool& bCentre,
+                                      bool& bDistribute) const
+{
+    const CVzCustomizeCmdTreeNode* pNode = pGroup ? pGroup->GetCmdNode() : nullptr;
+    const DWORD dwStyle = pNode ? pNode->GetStyle() : 0;
+    bCentre = (dwStyle & CVzRibbonNode::kStyleCentre) != 0;
+    bDistribute = (dwStyle & CVzRibbonNode::kStyleDistribute) != 0;
+}
+
+void CVzRibbonPage::GetToolGroupAlignment(const CVzRibbonButtonGroup* pGroup, bool& bCentreRows,
+                                          bool& bDistribute, bool& bCentreInRow) const
+{
+    GetGroupAlignment(pGroup, bCentreRows, bDistribute);
+    const CVzCustomizeCmdTreeNode* pNode = pGroup ? pGroup->GetCmdNode() : nullptr;
+    bCentreInRow = pNode && (pNode->GetStyle() & CVzRibbonNode::kStyleCentreInRow);
+}
+
+int CVzRibbonPage::GetTabOverlap() const
+{
+    CVzPaintManager* pPM = Theme();
+    return pPM ? pPM->GetRibbonTabOverlap() : 0;
+}
+
+int CVzRibbonPage::GetTabRowHeight() const
+{
+    CVzPaintManager* pPM = Theme();
+    return pPM && !m_arrTabs.IsEmpty() ? pPM->GetRibbonTabRowHeight(this) : 0;
+}
+
+int CVzRibbonPage::GetCaptionHeight(int* pnFrameBorder) const
+{
+    if (pnFrameBorder)
+        *pnFrameBorder = 0;
+    return 0;
+}
+
+void CVzRibbonPage::OnTabClicked(CVzRibbonButtonTabPage*)
+{
+    if (!IsExpanded())
+        SetExpandedAndRecalc(true);
+}
+
+void CVzRibbonPage::OnMenuTrackingChanged()
+{
+    CVzMenuControlBar::OnMenuTrackingChanged();
+    for (INT_PTR i = 0; i < m_arrGroups.GetSize(); ++i)
+        m_arrGroups[i]->SetDropDownShown(false);
+    if (m_hWnd)
+        Invalidate();
+}
+
+// ---- Messages ----
+
+void CVzRibbonPage::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    m_nLayoutBits |= kLayoutResetRequested;
+    CVzMenuControlBar::OnWindowPosChanged(lpwndpos);
+}
+
+void CVzRibbonPage::OnRButtonDown(UINT, CPoint) {}

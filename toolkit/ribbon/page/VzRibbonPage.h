@@ -1,0 +1,153 @@
+// CVzRibbonPage: the command bar that shows a ribbon: a tab row (tab buttons from the left, right
+// buttons from the right) above the groups of the selected tab page. It builds its buttons from a
+// ribbon node tree, fits the groups into its width by lowering their layout levels step by step and
+// collapsing them, and paints through the current theme. A page also serves as the content of a
+// collapsed group's pop-up (a pop-up page).
+#pragma once
+
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+
+class CVzRibbonButton;
+class CVzRibbonButtonGroup;
+class CVzRibbonButtonQuickAccessContentExpand;
+class CVzRibbonButtonTabPage;
+class CVzRibbonNode;
+
+class CVzRibbonPage : public CVzMenuControlBar
+{
+    DECLARE_DYNCREATE(CVzRibbonPage)
+public:
+    // The empty value of the layout cache.
+    static constexpr int kEmpty = -32767;
+    // Page kind bits.
+    static constexpr BYTE kKindPopup = 0x01, kKindTabPagePopup = 0x02;
+    // Layout bits.
+    static constexpr BYTE kLayoutIncremental = 0x01, kLayoutCollapsePass = 0x02, kLayoutResetRequested = 0x04;
+    // Ribbon bits.
+    static constexpr BYTE kRibbonExpanded = 0x01, kRibbonQuickAccessAbove = 0x02;
+    // A tab narrower than this never shrinks.
+    static constexpr int kMinTabWidth = 20;
+
+    CVzRibbonPage();
+    ~CVzRibbonPage() override;
+
+    // ---- Building ----
+    // Replaces every button by those the node tree builds; false for a node that is no ribbon node.
+    bool SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode) override;
+    bool SetButtons(const UINT* pIds = nullptr, int nCount = 0) override;
+    CVzBarButton* OnCreateBarButton(UINT nCmdId) override;
+    bool InsertButtonObject(int nPos, CVzBarButton* pButton, bool bRecalc = true) override;
+    void RemoveAllButtons() override;
+    // Removes the button with every button below it from the page and deletes them.
+    void DiscardButtonTree(CVzBarButton* pButton);
+    CVzRibbonNode* GetRootNode() const { return m_pRootNode; }
+    // A pop-up page owns its root node.
+    void SetPopupKind(BYTE nKind) { m_nKind = nKind; }
+    bool IsPopupPage() const { return (m_nKind & kKindPopup) != 0; }
+    bool IsTabPagePopup() const { return (m_nKind & kKindPopup) && (m_nKind & kKindTabPagePopup); }
+
+    // ---- Arrays ----
+    int FindGroup(const CVzBarButton* pGroup) const;
+    CVzRibbonButtonGroup* GetGroup(int nIndex) const;
+    int GetGroupCount() const { return int(m_arrGroups.GetSize()); }
+    int FindTabButton(const CVzBarButton* pButton) const;
+    CVzRibbonButtonTabPage* GetTabButton(int nIndex) const;
+    int GetTabButtonCount() const { return int(m_arrTabs.GetSize()); }
+    int FindRightButton(const CVzBarButton* pButton) const;
+    CVzBarButton* GetRightButton(int nIndex) const;
+    int GetRightButtonCount() const { return int(m_arrRight.GetSize()); }
+    int FindQuickAccessButton(const CVzBarButton* pButton, bool bSkipHidden) const;
+    CVzBarButton* GetQuickAccessButton(int nIndex, bool bSkipHidden) const;
+    int GetQuickAccessButtonCount(bool bSkipHidden) const;
+
+    // ---- State ----
+    virtual bool IsExpanded() const { return (m_nRibbonBits & kRibbonExpanded) != 0; }
+    virtual bool SetExpanded(bool bExpanded, bool bRecalc);
+    virtual void SetExpandedAndRecalc(bool bExpanded) { SetExpanded(bExpanded, true); }
+    virtual bool IsQuickAccessToolbarAbove() const { return (m_nRibbonBits & kRibbonQuickAccessAbove) != 0; }
+    virtual void SetQuickAccessToolbarAbove(bool bAbove, bool bRecalc);
+    virtual bool IsLayoutIncremental() const { return (m_nLayoutBits & kLayoutIncremental) != 0; }
+    virtual bool SetLayoutIncremental(bool bOn);
+    virtual void InvalidateLayout(bool bNoRecalc);
+    virtual void RecalcRibbonLayout();
+
+    // ---- Levels and layout (VzRibbonPageLayout.cpp) ----
+    int GetMinLevel() const { return m_nMinLevel; }
+    int GetMaxLevel() const { return m_nMaxLevel; }
+    int GetLayoutLevel() const { return m_nLayoutLevel; }
+    int GetFitWidth() const { return m_nFitWidth; }
+    virtual void UpdateLevelRange();
+    virtual int ApplyGroupLevel(CVzRibbonButton* pButton, int nLevel, bool bAllowCollapse);
+    virtual void ApplyLevelToChildren(CVzRibbonButton* pParent, int nLevel, bool bShow, bool bHide,
+                                      bool bExpandGroups);
+    virtual int ReduceButtons(CVzRibbonButton* pParent, int nLevel, int nWanted, int nDirection,
+                              bool bCollapseMode);
+    virtual void ResetLayout();
+    void RecalcButtonLayout() override;
+    // Lays the groups out from the origin; their total size with the group area's margins.
+    virtual CSize MeasureGroups(CDC& dc, CPoint ptOrigin, bool bApply, int* pnCount = nullptr);
+    virtual void PlaceGroups(CDC& dc, const CRect& rcArea);
+    virtual void PlaceTabRow(CDC& dc, const CRect& rcRow);
+    CSize CalcLayoutSize(DWORD dwMode, int nLength) override;
+    virtual BYTE GetTabSeparatorAlpha() const { return m_nTabSeparatorAlpha; }
+
+    // ---- Metrics the buttons ask ----
+    virtual CRect GetGroupAreaMargins() const;
+    virtual int GetGroupSpacing(const CVzRibbonButtonGroup* pGroup, bool bBefore) const;
+    virtual int GetSeparatorExtent(const CVzRibbonButton* pButton, bool bHorz) const;
+    virtual int GetGroupAreaHeight(const CVzRibbonButton* pButton) const;
+    virtual CRect CalcGroupContentRect(const CVzRibbonButtonGroup* pGroup) const;
+    virtual bool HasGroupCaption(const CVzRibbonButtonGroup* pGroup) const;
+    virtual CRect CalcGroupCaptionRect(const CVzRibbonButtonGroup* pGroup) const;
+    virtual bool IsGroupCaptionAtTop(const CVzRibbonButtonGroup* pGroup) const;
+    virtual int GetGroupCaptionHeight(const CVzRibbonButtonGroup* pGroup) const;
+    virtual void GetGroupAlignment(const CVzRibbonButtonGroup* pGroup, bool& bCentre,
+                                   bool& bDistribute) const;
+    virtual void GetToolGroupAlignment(const CVzRibbonButtonGroup* pGroup, bool& bCentreRows,
+                                       bool& bDistribute, bool& bCentreInRow) const;
+    virtual bool FitGroupToCaption(const CVzRibbonButtonGroup*) const { return true; }
+    virtual int GetTabOverlap() const;
+    virtual int GetTabRowHeight() const;
+    virtual int GetCaptionHeight(int* pnFrameBorder) const;
+    virtual int GetBottomReservedHeight() const { return 0; }
+    virtual void AdjustTabRowRect(CRect&) const {}
+    virtual bool IsCaptionIntegrated() const { return false; }
+    // A tab was clicked (its command delivered): a page expands.
+    virtual void OnTabClicked(CVzRibbonButtonTabPage*);
+
+    // A closed menu ends every group's drop-down.
+    void OnMenuTrackingChanged() override;
+
+    // ---- Painting (VzRibbonPagePaint.cpp) ----
+    void DoPaint(CDC* pDC) override;
+    void PaintBarBackground(CDC& dc) override;
+    // The last step of painting, in the off-screen buffer: the quick access buttons.
+    virtual void PaintQuickAccessButtons(CDC& dc);
+
+protected:
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT, CPoint) {}
+    afx_msg void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {}
+    DECLARE_MESSAGE_MAP()
+
+    // The layout's steps.
+    bool Fits(CDC& dc, int nWidth, CRect& rcArea, int& nContentWidth, bool bRaiseArea);
+    void LayoutIncremental(CDC& dc, int nWidth, CRect& rcArea, bool& bPlaceGroups);
+    void LayoutStepByStep(CDC& dc, int nWidth, CRect& rcArea);
+    // The top offset of the group area and the tab row.
+    int GetTopOffset() const;
+
+    BYTE m_nKind = 0;
+    CVzRibbonNode* m_pRootNode = nullptr;
+    CArray<CVzRibbonButtonGroup*, CVzRibbonButtonGroup*> m_arrGroups;
+    CArray<CVzRibbonButtonTabPage*, CVzRibbonButtonTabPage*> m_arrTabs;
+    CArray<CVzBarButton*, CVzBarButton*> m_arrRight;
+    CArray<CVzBarButton*, CVzBarButton*> m_arrQuickAccess;
+    CVzRibbonButtonQuickAccessContentExpand* m_pQuickAccessExpand = nullptr;
+    int m_nMaxLevel = 10, m_nMinLevel = 10;
+    int m_nFitWidth = kEmpty, m_nLayoutWidth = kEmpty, m_nLayoutLevel = kEmpty;
+    BYTE m_nLayoutBits = kLayoutIncremental;
+    BYTE m_nRibbonBits = kRibbonExpanded | kRibbonQuickAccessAbove;
+    BYTE m_nTabSeparatorAlpha = 0;
+};

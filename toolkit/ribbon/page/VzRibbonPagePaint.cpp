@@ -1,0 +1,81 @@
+// The ribbon page's painting: the background with the group area and the tab row through the theme,
+// then the groups, the tabs (the selected one last, over its neighbours), the right buttons and the
+// quick access buttons, all through one off-screen buffer.
+#include "toolkit/ribbon/page/VzRibbonPage.h"
+
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+
+namespace {
+
+// The theme's colour of the page's text.
+constexpr int kPageTextColor = 1015;
+
+void PaintIfShown(CDC& dc, CVzBarButton* pButton)
+{
+    if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden))
+        return;
+    pButton->Paint(dc);
+}
+
+} // namespace
+
+void CVzRibbonPage::PaintBarBackground(CDC& dc)
+{
+    CVzMenuControlBar::PaintBarBackground(dc);
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (!pPM)
+        return;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    const int nOffset = GetTopOffset(), nReserve = GetBottomReservedHeight();
+    const CRect rcArea(rcClient.left, rcClient.top + nOffset, rcClient.right, rcClient.bottom - nReserve);
+    if (IsExpanded() && dc.RectVisible(&rcArea))
+        pPM->PaintRibbonPageBackground(dc, rcArea, this);
+    CRect rcTabRow(rcClient.left, rcClient.top + nOffset - GetTabRowHeight(), rcClient.right,
+                   rcClient.top + nOffset);
+    AdjustTabRowRect(rcTabRow);
+    CRect rcExtended = rcTabRow;
+    rcExtended.bottom += GetTabOverlap();
+    if (dc.RectVisible(&rcClient) || dc.RectVisible(&rcTabRow) || dc.RectVisible(&rcExtended))
+        pPM->PaintRibbonTabRow(dc, rcClient, rcTabRow, rcExtended, this);
+}
+
+void CVzRibbonPage::DoPaint(CDC* pDC)
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (!pDC || !pPM)
+        return;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    CVzMemoryDC memory(pDC, &rcClient);
+    CDC& dc = memory;
+    PaintBarBackground(dc);
+    dc.SetTextColor(pPM->ColorByIndex(kPageTextColor, this));
+    dc.SetBkMode(TRANSPARENT);
+    CFont* pOld = dc.SelectObject(GetButtonFont(true));
+    if (IsExpanded())
+        for (INT_PTR i = 0; i < m_arrGroups.GetSize(); ++i)
+            PaintIfShown(dc, m_arrGroups[i]);
+    CVzRibbonButtonTabPage* pSelected = nullptr;
+    for (INT_PTR i = 0; i < m_arrTabs.GetSize(); ++i) {
+        if (m_arrTabs[i]->IsSelectedTab())
+            pSelected = m_arrTabs[i];
+        else
+            PaintIfShown(dc, m_arrTabs[i]);
+    }
+    if (pSelected)
+        PaintIfShown(dc, pSelected);
+    for (INT_PTR i = 0; i < m_arrRight.GetSize(); ++i)
+        PaintIfShown(dc, m_arrRight[i]);
+    PaintQuickAccessButtons(dc);
+    dc.SelectObject(pOld);
+}
+
+void CVzRibbonPage::PaintQuickAccessButtons(CDC& dc)
+{
+    for (INT_PTR i = 0; i < m_arrQuickAccess.GetSize(); ++i)
+        PaintIfShown(dc, m_arrQuickAccess[i]);
+}
