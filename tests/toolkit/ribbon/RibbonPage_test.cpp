@@ -118,6 +118,8 @@ protected:
 
     void SetUp() override
     {
+        // A member: the end of its window must not free it.
+        m_page.m_bKeepObjectOnDestroy = true;
         m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10,
                                       kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(m_hParent, nullptr);
@@ -341,9 +343,7 @@ TEST_F(RibbonPage, BadTreesGiveAnEmptyOrPartialPage)
     }
 }
 
-// Off: after the bad-tree test this one ends in an access violation inside the page's teardown that
-// does not occur when it runs alone; the cause is not yet found.
-TEST_F(RibbonPage, DISABLED_ARefusedGroupTakesItsButtonsWithIt)
+TEST_F(RibbonPage, ARefusedGroupTakesItsButtonsWithIt)
 {
     // The Font group is refused after its tool groups and their buttons went in.
     m_page.m_nRefused = 110;

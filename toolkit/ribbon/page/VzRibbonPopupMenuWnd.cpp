@@ -11,6 +11,8 @@ IMPLEMENT_DYNCREATE(CVzRibbonPopupMenuWnd, CVzPopupControlMenuWnd)
 CVzRibbonPopupMenuWnd::CVzRibbonPopupMenuWnd()
 {
     m_page.SetPopupKind(CVzRibbonPage::kKindPopup);
+    // The page is a member: the end of its window must not free it.
+    m_page.m_bKeepObjectOnDestroy = true;
 }
 
 CVzRibbonPopupMenuWnd::~CVzRibbonPopupMenuWnd()
