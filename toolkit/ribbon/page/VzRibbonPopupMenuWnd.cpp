@@ -33,7 +33,8 @@ bool CVzRibbonPopupMenuWnd::BuildFromGroup(CVzRibbonButtonGroup& group)
     m_page.SetButtonsFromNode(pRoot);
     m_page.ApplyLevelToChildren(nullptr, CVzRibbonNode::kMaxLevel, true, false, true);
     CClientDC dc(nullptr);
-    const CSize size = m_page.MeasureGroups(dc, CPoint(0, 0), false);
+    // Applied: a group pop-up runs no level search, so placing its groups keeps these edges.
+    const CSize size = m_page.MeasureGroups(dc, CPoint(0, 0), true);
     int nHeight = m_page.GetGroupAreaHeight(nullptr);
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     const CVzRibbonPage* pOwner = group.GetPage();
