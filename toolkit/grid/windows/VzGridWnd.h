@@ -66,6 +66,8 @@ public:
     static constexpr DWORD kExThemeFirst = 0x80000000;
     // Paint flags the cells add to the walk's.
     static constexpr DWORD kPaintPressedColumn = 0x80, kPaintPressedRow = 0x100, kPaintDragImage = 0x200;
+    // The button a header press is tracked for, in the cells' numbering (1 left, 2 right, 4 middle).
+    static constexpr int kLeftButton = 1;
     // Block size of the provider made on first use.
     static constexpr int kProviderBlockSize = 32;
     // Period of the up and down buttons' auto-repeat, and the timer that drives it.
@@ -88,6 +90,29 @@ public:
                                  CRuntimeClass* pClass = nullptr, bool bUseDefault = true,
                                  bool bColumnDefault = true);
     CVzGridCell* GetCellAtHit(const GridHitInfo& hit);
+    // GetCell with all of its arguments, for callers that must not reach an override's defaults.
+    CVzGridCell* GetCellForward(int nColumn, int nRow, int nColumnType, int nRowType, CRuntimeClass* pClass,
+                                bool bUseDefault, bool bColumnDefault)
+    {
+        return GetCell(nColumn, nRow, nColumnType, nRowType, pClass, bUseDefault, bColumnDefault);
+    }
+    // The provider's icon list; no icons without a provider.
+    int GetProviderIconCount()
+    {
+        CVzGridDataProvider* pProvider = GetDataProvider();
+        return pProvider ? pProvider->GetIconCount() : 0;
+    }
+    CVzCmdIcon* GetProviderIcon(int nIndex)
+    {
+        CVzGridDataProvider* pProvider = GetDataProvider();
+        return pProvider ? pProvider->GetIcon(nIndex) : nullptr;
+    }
+    // The index the icon got; -1 without a provider.
+    int AddProviderIcon(CVzCmdIcon* pIcon, int nPosition, bool bCopy)
+    {
+        CVzGridDataProvider* pProvider = GetDataProvider();
+        return pProvider ? pProvider->AddIcon(pIcon, nPosition, bCopy) : -1;
+    }
     CVzGridCell* GetTopOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr)
     {
         return GetCell(nColumn, nRow, 0, -1, pClass);
@@ -342,6 +367,17 @@ public:
     }
     virtual void OnEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
                                     LPCTSTR pszText, bool bApply);
+    // The value editors ended; each, as OnEditCompleteHook, tells of an applied value.
+    virtual void OnDateTimeEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                            const COleDateTime& value, bool bApply);
+    virtual void OnDurationEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                            const COleDateTimeSpan& span, bool bApply);
+    virtual void OnHotKeyEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                          DWORD dwHotKey, bool bApply);
+    virtual void OnSliderEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                          int nPosition, bool bApply);
+    virtual void OnIPAddressEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                             DWORD dwAddress, bool bApply);
     virtual void AdjustInplaceEditorRect(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,
                                          CRect& rcEditor);
     virtual HWND CreateInplaceEditorHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,
@@ -416,6 +452,8 @@ public:
     {
         return false;
     }
+    // The hover tip's text of a cell; true when the hook wrote it.
+    virtual bool GetHoverTipTextHook(CVzGridCell* pCell, const GridHitInfo& hit, CString& strText) { return false; }
     virtual bool CanStepUpHook(CVzGridCell* pCell, const GridCellPlace& place, bool& bAnswer)
     {
         return false;

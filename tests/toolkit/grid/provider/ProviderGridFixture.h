@@ -65,6 +65,14 @@ public:
         CVzGridWnd::OnCellValueChanged(pCell, nColumn, nRow, nColumnType, nRowType);
     }
 
+    bool GetHoverTipTextHook(CVzGridCell*, const GridHitInfo&, CString& strText) override
+    {
+        if (m_strHoverTip.IsEmpty())
+            return false;
+        strText = m_strHoverTip;
+        return true;
+    }
+
     bool OnButtonPressedHook(CVzGridCell*, const GridCellPlace&, int nKind) override
     {
         m_nButtonPresses += nKind == kVzCellButtonDropDown ? 1 : 0;
@@ -86,6 +94,8 @@ public:
     std::function<bool(const CString&)> m_acceptText;
     std::function<bool(LONGLONG, bool)> m_acceptValue;
     std::function<bool(double, bool)> m_acceptDays;
+    // A hover tip text the grid gives every cell instead of the cell's own; empty: none.
+    CString m_strHoverTip;
     // Every editor opens read-only, as a grid may ask of cells that are not.
     bool m_bEditorsReadOnly = false;
     int m_nValueChanges = 0;
