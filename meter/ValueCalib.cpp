@@ -54,3 +54,13 @@ bool CValueCalib::SetOosOverride(double value, bool on)
 {
     return WriteAndRefresh(m_names.m_oos, on ? value : kNoValue);
 }
+
+CString CValueCalib::GetOverrideText() const
+{
+    return m_overrideAvailable != 0 && m_overrideOn != 0 ? m_overrideText : CString();
+}
+
+CString CValueCalib::GetOosOverrideText() const
+{
+    return m_oosAvailable != 0 && m_oosOn != 0 ? m_oosText : CString();
+}

@@ -24,6 +24,11 @@ public:
     bool SetOverride(double value, bool on);
     bool SetOosOverride(double value, bool on);
 
+    // The override's text while it is writable and active, else empty: what the page shows and
+    // compares a typed value with.
+    CString GetOverrideText() const;
+    CString GetOosOverrideText() const;
+
     // The calibration value's settable flag alone: it need not be present.
     BYTE m_calibrationWritable = 0;
     // Settable and accepting the no-value marker.

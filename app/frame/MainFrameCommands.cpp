@@ -36,28 +36,6 @@ struct AddressModeMapping
 constexpr AddressModeMapping kAddressModes[] = {
     {0, 0, false, false}, {1, 3, true, false}, {2, 1, false, false}, {3, 2, false, true}};
 
-// The page commands and the page command index the function-page container selects by.
-struct PageCommand
-{
-    UINT id;
-    int index;
-};
-
-// The graph's display mode of each graph command.
-struct GraphModeCommand
-{
-    UINT id;
-    int mode;
-};
-
-constexpr GraphModeCommand kGraphModeCommands[] = {{ID_GRAPH_ALL_DATA, CButtonGraph::kModeAllData},
-                                                   {ID_GRAPH_LAST_HOUR, CButtonGraph::kModeLastHour},
-                                                   {ID_GRAPH_LAST_MINUTE, CButtonGraph::kModeLastMinute}};
-
-constexpr PageCommand kPageCommands[] = {{ID_PAGE_CO2, 0},  {ID_PAGE_ABC, 1},     {ID_PAGE_FRAC, 2},
-                                         {ID_PAGE_TEMP, 3}, {ID_PAGE_OUTPUTS, 4}, {ID_PAGE_LOGGER, 5},
-                                         {ID_PAGE_MISC, 6}};
-
 } // namespace
 
 // ---- Connecting ----
@@ -258,32 +236,73 @@ void CMainFrame::OnImportConfig()
 
 // ---- Function pages ----
 
-void CMainFrame::OnPageCommand(UINT nID)
+// The function-page container selects a page by its page command index.
+void CMainFrame::ShowFunctionPage(int nPage)
 {
-    for (const PageCommand& command : kPageCommands) {
-        if (command.id != nID)
-            continue;
-        m_wndSplitterOuter.SetActivePane(0, 1);
-        m_wndSplitterInner.SetActivePane(1, 0);
-        m_wndFuncView.SelectPage(command.index);
-        return;
-    }
+    m_wndSplitterOuter.SetActivePane(0, 1);
+    m_wndSplitterInner.SetActivePane(1, 0);
+    m_wndFuncView.SelectPage(nPage);
+}
+
+void CMainFrame::OnPageCo2()
+{
+    ShowFunctionPage(0);
+}
+
+void CMainFrame::OnPageAbc()
+{
+    ShowFunctionPage(1);
+}
+
+void CMainFrame::OnPageFrac()
+{
+    ShowFunctionPage(2);
+}
+
+void CMainFrame::OnPageTemp()
+{
+    ShowFunctionPage(3);
+}
+
+void CMainFrame::OnPageOutputs()
+{
+    ShowFunctionPage(4);
+}
+
+void CMainFrame::OnPageLogger()
+{
+    ShowFunctionPage(5);
+}
+
+void CMainFrame::OnPageMisc()
+{
+    ShowFunctionPage(6);
 }
 
 // ---- Graph display mode ----
 
-void CMainFrame::OnGraphMode(UINT nID)
+void CMainFrame::SetGraphMode(int nMode)
 {
     // Before the first values of a connection the graph has no window to choose.
     if (!::IsWindow(m_wndGraph.GetSafeHwnd()) || !m_wndGraph.m_bHasData)
         return;
-    for (const GraphModeCommand& command : kGraphModeCommands) {
-        if (command.id != nID)
-            continue;
-        m_wndMeterInfo.SetGraphDisplayMode(command.mode);
-        m_wndGraph.OnGraphSettingsChanged(2);
-        return;
-    }
+    m_wndMeterInfo.SetGraphDisplayMode(nMode);
+    m_wndGraph.OnGraphSettingsChanged(2);
+}
+
+void CMainFrame::OnGraphAllData()
+{
+    SetGraphMode(CButtonGraph::kModeAllData);
+}
+
+void CMainFrame::OnGraphLastHour()
+{
+    SetGraphMode(CButtonGraph::kModeLastHour);
+}
+
+void CMainFrame::OnGraphLastMinute()
+{
+    SetGraphMode(CButtonGraph::kModeLastMinute);
 }
 
 // ---- Focus and help ----

@@ -7,6 +7,11 @@
 #include "framework/include/afx.h"
 #include "framework/include/AfxWinThread.h"
 
+#include <commdlg.h>
+
+class CCommandLineInfo;
+class CPrintDialog;
+
 class CWinApp : public CWinThread
 {
     DECLARE_DYNAMIC(CWinApp)
@@ -24,6 +29,8 @@ public:
     HINSTANCE m_hInstance;
     LPTSTR m_lpCmdLine;
     int m_nCmdShow;
+    // What the command line asked for, when the program keeps it here (print-to reads its printer).
+    CCommandLineInfo* m_pCmdInfo = NULL;
 
     virtual BOOL InitApplication();
     BOOL InitInstance() override;
@@ -63,6 +70,19 @@ public:
 
     // ID_APP_EXIT: the main window is asked to close (WM_CLOSE), which may refuse.
     afx_msg void OnAppExit();
+
+    // ---- The application's printer (its blocks live in the printing layer, AfxPrinting.h) ----
+    // Fills the dialog data with the application's printer; FALSE when no printer is installed.
+    virtual BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    // Runs the print dialog on the application's printer and keeps what the user chose.
+    virtual INT_PTR DoPrintDialog(CPrintDialog* pPD);
+    // Takes the system's default printer when forced or when none is held yet.
+    void UpdatePrinterSelection(BOOL bForceDefaults);
+    // ID_FILE_PRINT_SETUP: the set-up dialog on the application's printer.
+    afx_msg void OnFilePrintSetup();
+
+    // Hands each parameter of the program's command line to the info's ParseParam.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
 
     // Fills the names from the executable: exe name, application title (string AFX_IDS_APP_TITLE or
     // the exe name), profile "<exe>.INI" and help file "<exe>.chm" beside the executable.

@@ -5,13 +5,18 @@
 IMPLEMENT_DYNAMIC(COleDropTarget, CCmdTarget)
 
 namespace {
-// Only the effects the source allows.
+// Only the effects the source allows; a copy and a move stand in for each other.
 DROPEFFECT FilterDropEffect(DROPEFFECT dropEffect, DROPEFFECT dwAllowed)
 {
     const DROPEFFECT dwScroll = dropEffect & DROPEFFECT_SCROLL;
     dropEffect &= ~DROPEFFECT_SCROLL;
     if ((dropEffect & dwAllowed) == dropEffect)
         return dropEffect | dwScroll;
+    // A move the source does not allow becomes a copy it does, and the other way round.
+    if (dropEffect == DROPEFFECT_MOVE && (dwAllowed & DROPEFFECT_COPY))
+        return DROPEFFECT_COPY | dwScroll;
+    if (dropEffect == DROPEFFECT_COPY && (dwAllowed & DROPEFFECT_MOVE))
+        return DROPEFFECT_MOVE | dwScroll;
     return DROPEFFECT_NONE | dwScroll;
 }
 } // namespace

@@ -146,5 +146,44 @@ TEST_F(ConfigFileChoiceTest, ImportTakesTheLastFileOnEnter)
     }
 }
 
+// A folder as full as a user's temporary or documents folder: the list fills without holding up the keys.
+TEST_F(ConfigFileChoiceTest, ImportTakesTheLastFileOnEnterInAFullFolder)
+{
+    const CString folder = TempFolder() + L"\\zem8_choice_full";
+    ::CreateDirectoryW(folder, nullptr);
+    constexpr int kEntries = 240;
+    for (int i = 0; i < kEntries; ++i) {
+        CString name;
+        name.Format(L"%s\\entry%03d%s", folder.GetString(), i, i % 4 == 0 ? L"" : L".txt");
+        if (i % 4 == 0) {
+            ::CreateDirectoryW(name, nullptr);
+            continue;
+        }
+        FILE* file = _wfopen(name, L"wb");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+    }
+    const CString last = folder + L"\\zem8_choice_last.qjc";
+    FILE* file = _wfopen(last, L"wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("<config/>", file);
+    std::fclose(file);
+    Seen seen;
+    CDialogScript script(L"Open", &UseTheDialog, &seen);
+    CString chosen;
+    const bool bChosen = ChooseConfigFile(&m_parent, false, last, chosen);
+    SHFILEOPSTRUCTW remove = {};
+    std::wstring from(folder.GetString());
+    from.push_back(L'\0');
+    remove.wFunc = FO_DELETE;
+    remove.pFrom = from.c_str();
+    remove.fFlags = FOF_NO_UI;
+    ::SHFileOperationW(&remove);
+    ASSERT_TRUE(script.HasRun());
+    EXPECT_TRUE(seen.okBeforeEnter);
+    ASSERT_TRUE(bChosen);
+    EXPECT_EQ(chosen.CompareNoCase(last), 0) << CStringA(chosen).GetString();
+}
+
 } // namespace
 } // namespace apptest

@@ -52,10 +52,14 @@ TEST(CalibFunctions, CO2ShowsAndChangesCalibrationAndOverrides)
     EXPECT_TRUE(co2.SetOverride(800, true));
     EXPECT_EQ(co2.m_overrideOn, 1) << "the write reaches the map at once";
     EXPECT_EQ(TextToAnsi(co2.m_overrideText), "800");
+    EXPECT_EQ(TextToAnsi(co2.GetOverrideText()), "800");
+    EXPECT_TRUE(co2.GetOosOverrideText().IsEmpty()) << "the out-of-service override is still off";
     EXPECT_TRUE(co2.SetOosOverride(900, true));
     EXPECT_EQ(TextToAnsi(co2.m_oosText), "900");
+    EXPECT_EQ(TextToAnsi(co2.GetOosOverrideText()), "900");
     EXPECT_TRUE(co2.SetOverride(123, false));
     EXPECT_EQ(co2.m_overrideOn, 0);
+    EXPECT_TRUE(co2.GetOverrideText().IsEmpty());
     EXPECT_TRUE(co2.Calibrate(400, false));
     EXPECT_TRUE(co2.Calibrate(555, true));
     EXPECT_FALSE(co2.SetOverride(20000, true)) << "beyond the value's maximum";

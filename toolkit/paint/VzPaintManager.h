@@ -525,6 +525,14 @@ public:
                                        CWnd* pMiniFrame, CObject* pBar, LPARAM lParam = 0);
     // The caption band of a floating frame in window coordinates; false without a frame window.
     virtual bool CalcMiniFrameCaptionRect(RECT& rcCaption, CWnd* pMiniFrame, CObject* pBar, LPARAM lParam = 0);
+    // One non-empty part of a control bar's frame; the base paints nothing there.
+    virtual void PaintControlBarNcArea(CDC& dc, const RECT& rect, bool bHorz, CObject* pBar, LPARAM lParam = 0);
+    // A bar caption button's rectangle when the theme places it (false: the button lays itself out);
+    // a neighbour rectangle, when given, is the button to the right of this one.
+    virtual bool CalcBarNcButtonRect(RECT& rcButton, const RECT& rcCaption, CObject* pBar,
+                                     const RECT* prcNeighbour, CObject* pButton, LPARAM lParam = 0);
+    // What the caption gives up around its buttons (answered in rcMargins and returned).
+    virtual RECT GetBarNcButtonsMargins(RECT& rcMargins, CObject* pBar, LPARAM lParam = 0);
     virtual int GetControlBarSeparatorWidth(CObject* pBar, LPARAM lParam = 0);
     virtual int GetControlBarSeparatorHeight(CObject* pBar, LPARAM lParam = 0);
     virtual int GetControlBarGripperWidth(CObject* pBar, LPARAM lParam = 0);
@@ -534,6 +542,14 @@ public:
     virtual bool GetChevronButtonSize(SIZE& size, const SIZE& sizeComputed, CDC& dc, bool bHorz,
                                       CObject* pButton, LPARAM lParam = 0);
     virtual bool IsStatusBarSkinned(CObject* pStatusBar, LPARAM lParam = 0);
+    // Tool-bar buttons and bars: the size added to every button (answered in size and returned), the last
+    // word on a button's size, the bar's font (null: the theme's own by orientation) and its borders and
+    // gripper sizes (false: the bar's own).
+    virtual SIZE GetToolbarButtonExtraSize(SIZE& size, CObject* pButton, LPARAM lParam = 0);
+    virtual void AdjustToolbarButtonSize(CObject* pButton, SIZE& size, LPARAM lParam = 0);
+    virtual HFONT GetToolbarFont(bool bHorz, CObject* pBar, LPARAM lParam = 0);
+    virtual bool GetToolbarBorderMetrics(RECT& rcBorders, int& nGripperWidth, int& nGripperHeight, CObject* pBar,
+                                         LPARAM lParam = 0);
 
     // Status-bar parts: each answers true when the theme painted the part and false when the bar is
     // to paint it itself. The base paints none.
@@ -668,6 +684,9 @@ public:
     static RECT stat_AlignRectToMonitor(const RECT& rect, bool bWorkArea, bool bKeepInside);
 
     // ---- Child windows and printing ----
+    // Told after a window painted its client area into its off-screen buffer, before the buffer is
+    // copied out; lParam is the window's own. No theme does anything in it.
+    virtual void OnPaintSessionComplete(CWnd* pWnd, LPARAM lParam = 0) {}
     // Answers true to keep a child's area in the parent's painting.
     using ChildFilterProc = bool (*)(HDC hDC, HWND hWndParent, HWND hWndChild, LPVOID pCookie);
     // Clips every visible child out of the DC, except those the filter keeps.

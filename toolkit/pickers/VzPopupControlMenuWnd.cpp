@@ -107,7 +107,7 @@ bool CVzPopupControlMenuWnd::CreatePopupWindow(HWND hWndParent)
     return true;
 }
 
-void CVzPopupControlMenuWnd::OnResized(int cxChange, int cyChange)
+void CVzPopupControlMenuWnd::OnResizeDelta(int cxChange, int cyChange)
 {
     m_sizeControl.cx += cxChange;
     m_sizeControl.cy += cyChange;

@@ -63,7 +63,7 @@ public:
     bool UseShadowWindow() override;
     SIZE CalcPopupSize() override;
     bool CreatePopupWindow(HWND hWndParent) override;
-    void OnResized(int cxChange, int cyChange) override;
+    void OnResizeDelta(int cxChange, int cyChange) override;
     bool HandleMouseWheel(UINT message, const MOUSEHOOKSTRUCT* pData, bool& bPassOn) override;
     bool HandleMouseMove(int x, int y, bool& bPassOn) override;
     bool HandleMouseClick(UINT message, int x, int y, bool& bPassOn) override;

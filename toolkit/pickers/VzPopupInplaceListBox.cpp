@@ -138,15 +138,7 @@ void CVzPopupInplaceListBox::ShowTextInParentItem()
     const int nCurrent = GetCurSel();
     if ((GetStyle() & LBS_HASSTRINGS) && nCurrent >= 0)
         GetText(nCurrent, strText);
-    using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
-    ITEM& item = pParent->ItemGetInfo(nItem);
-    if (strText.IsEmpty()) {
-        item.m_nInplaceFlags &= BYTE(~ITEM::kEditOwnText);
-        item.m_sOwnEditText.Empty();
-    } else {
-        item.m_nInplaceFlags |= ITEM::kEditOwnText;
-        item.m_sOwnEditText = strText;
-    }
+    pParent->ItemGetInfo(nItem).SetInplaceEditText(strText);
     pParent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 

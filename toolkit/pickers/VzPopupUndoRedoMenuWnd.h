@@ -22,6 +22,12 @@ public:
     CVzPopupUndoRedoMenuWnd(LPARAM lNotifyParam, DWORD dwListStyle);
     ~CVzPopupUndoRedoMenuWnd() override = default;
 
+    // For a pop-up made by run-time class: the list's notification value and style.
+    void SetNotifyParamAndStyle(LPARAM lNotifyParam, DWORD dwListStyle)
+    {
+        m_lNotifyParam = lNotifyParam;
+        m_dwListStyle = dwListStyle;
+    }
     virtual int GetCaptionHeight() const { return kCaptionHeight; }
     virtual void PaintCaption(CDC& dc, const RECT& rect);
 

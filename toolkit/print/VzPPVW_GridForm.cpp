@@ -179,49 +179,29 @@ bool CVzPPVW_GridForm::RecordPages(CVzGridWnd& grid, CDC& dcPrinter, CPrintInfo*
     for (int nPage = 0; nPage < nPages; ++nPage) {
         extents.rowBand = rowBands[size_t(nPage) / columnBands.size()];
         extents.columnBand = columnBands[size_t(nPage) % columnBands.size()];
-        CString strFile;
-        HDC hPageDC = CreatePageDC(dcPrinter, nPage, rcFrame, strFile);
-        if (!hPageDC)
-            return false;
-        CDC dcPage;
-        dcPage.Attach(hPageDC);
-        dcPage.SetAttribDC(dcPrinter.GetSafeHdc());
-        const int nSaved = dcPage.SaveDC();
-        PrepareDC(&dcPage, pInfo);
-        bool bCancelled = false;
-        int y = nTopTotal;
-        for (int nRow = extents.rowBand.first; nRow <= extents.rowBand.second && !bCancelled; ++nRow) {
-            VzPrintProgress progress;
-            progress.nPhase = 1;
-            progress.nPageIndex = nPage;
-            progress.nPageCount = nPages;
-            progress.nPagesAcross = int(columnBands.size());
-            progress.nItemIndex = nRow;
-            progress.nItemCount = extents.nRows;
-            progress.nFirstItem = extents.rowBand.first;
-            progress.nLastItem = extents.rowBand.second;
-            if (!ReportProgress(progress)) {
-                bCancelled = true;
-                break;
+        const auto DrawPage = [&](CDC& dcPage) {
+            int y = nTopTotal;
+            for (int nRow = extents.rowBand.first; nRow <= extents.rowBand.second; ++nRow) {
+                if (!ReportRowProgress(nPage, nPages, int(columnBands.size()), nRow, extents.nRows,
+                                       extents.rowBand))
+                    return false;
+                if (bEnsure)
+                    grid.EnsureRowVisible(nRow, false);
+                DrawRowCells(grid, dcPage, extents, nRow, 0, y, dwPaintFlags);
+                y += extents.heights[size_t(extents.RowIndex(nRow, 0))];
             }
-            if (bEnsure)
-                grid.EnsureRowVisible(nRow, false);
-            DrawRowCells(grid, dcPage, extents, nRow, 0, y, dwPaintFlags);
-            y += extents.heights[size_t(extents.RowIndex(nRow, 0))];
-        }
-        int yTop = 0;
-        for (int nRow = 0; nRow < extents.nTop && !bCancelled; ++nRow) {
-            DrawRowCells(grid, dcPage, extents, nRow, -1, yTop, dwPaintFlags);
-            yTop += extents.heights[size_t(extents.RowIndex(nRow, -1))];
-        }
-        for (int nRow = 0; nRow < extents.nBottom && !bCancelled; ++nRow) {
-            DrawRowCells(grid, dcPage, extents, nRow, 1, y, dwPaintFlags);
-            y += extents.heights[size_t(extents.RowIndex(nRow, 1))];
-        }
-        dcPage.RestoreDC(nSaved);
-        dcPage.SetAttribDC(NULL);
-        dcPage.Detach();
-        if (!StoreRecordedPage(nPage, hPageDC, strFile) || bCancelled)
+            int yTop = 0;
+            for (int nRow = 0; nRow < extents.nTop; ++nRow) {
+                DrawRowCells(grid, dcPage, extents, nRow, -1, yTop, dwPaintFlags);
+                yTop += extents.heights[size_t(extents.RowIndex(nRow, -1))];
+            }
+            for (int nRow = 0; nRow < extents.nBottom; ++nRow) {
+                DrawRowCells(grid, dcPage, extents, nRow, 1, y, dwPaintFlags);
+                y += extents.heights[size_t(extents.RowIndex(nRow, 1))];
+            }
+            return true;
+        };
+        if (!RecordPage(dcPrinter, pInfo, nPage, rcFrame, DrawPage))
             return false;
     }
     return true;

@@ -3,6 +3,8 @@
 // (VzPPVW_HostWndCommands.cpp).
 #include "toolkit/print/VzPPVW_HostWnd.h"
 
+#include "toolkit/core/resources/VzRawCursor.h"
+
 #include "framework/include/afxdlgs.h"
 #include "framework/include/afxpriv.h"
 #include "toolkit/core/commands/VzCmdItem.h"
@@ -49,15 +51,7 @@ CVzPPVW_HostWnd::~CVzPPVW_HostWnd()
 HCURSOR CVzPPVW_HostWnd::stat_LoadPreviewCursor(UINT nId)
 {
     // The toolkit keeps these cursors as raw cursor images (see res/make_print_art.py).
-    HINSTANCE hModule = AfxFindResourceHandle(MAKEINTRESOURCE(nId), RT_RCDATA);
-    HRSRC hResource = ::FindResource(hModule, MAKEINTRESOURCE(nId), RT_RCDATA);
-    HGLOBAL hData = hResource ? ::LoadResource(hModule, hResource) : NULL;
-    BYTE* pBits = hData ? static_cast<BYTE*>(::LockResource(hData)) : nullptr;
-    if (!pBits)
-        return NULL;
-    constexpr DWORD kIconFormatVersion = 0x00030000;
-    return reinterpret_cast<HCURSOR>(::CreateIconFromResourceEx(
-        pBits, ::SizeofResource(hModule, hResource), FALSE, kIconFormatVersion, 0, 0, LR_DEFAULTCOLOR));
+    return LoadRawCursorResource(nId);
 }
 
 void CVzPPVW_HostWnd::SetPreviewState(CPrintPreviewState* pState)
@@ -69,11 +63,13 @@ void CVzPPVW_HostWnd::SetPreviewState(CPrintPreviewState* pState)
 
 // ---- The job ----
 
-bool CVzPPVW_HostWnd::InitPreview(CVzPPVW_Printable* pPrintable)
+bool CVzPPVW_HostWnd::InitPreview(CVzPPVW_Printable* pPrintable, HDC hPrinterDC)
 {
     m_pPrintable = pPrintable;
     delete m_pPrintInfo;
     m_pPrintInfo = new CPrintInfo;
+    // The print dialog data owns the DC from here on.
+    m_pPrintInfo->m_pPD->m_pd.hDC = hPrinterDC;
     m_pPrintInfo->m_pPD->SetHelpID(kPrintSetupHelpId);
     m_pPrintInfo->m_pPD->m_pd.Flags = (m_pPrintInfo->m_pPD->m_pd.Flags | PD_PRINTSETUP) & ~PD_RETURNDC;
     m_pPrintInfo->m_bPreview = TRUE;

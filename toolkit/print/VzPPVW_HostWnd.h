@@ -41,8 +41,9 @@ public:
     CVzPPVW_HostWnd();
     ~CVzPPVW_HostWnd() override;
 
-    // Starts a job for the printable: print information, preview DC, the printable's pages.
-    bool InitPreview(CVzPPVW_Printable* pPrintable);
+    // Starts a job for the printable: print information, preview DC, the printable's pages. A printer DC
+    // given (the print information then owns it) replaces the application's printer.
+    bool InitPreview(CVzPPVW_Printable* pPrintable, HDC hPrinterDC = NULL);
     void ShowPage(int nPage, bool bReposition);
     void SetDisplayMode(int nPageMode, int nViewMode, int nZoomLevel);
     void OnClosePreview();

@@ -383,7 +383,7 @@ void CVzPPVW_HostWnd::OnPrintSetup()
 {
     if (!m_pPrintInfo)
         return;
-    if (AfxDoPrintDialog(m_pPrintInfo->m_pPD) != IDOK)
+    if (CVzPPVW_Printable::stat_DoPrintDialog(m_pPrintInfo->m_pPD) != IDOK)
         return;
     CVzPaintManager::stat_PassPaintMessagesAll();
     RebuildPreview();

@@ -100,7 +100,7 @@ bool CVzPPVW_Printable::RunPrintJob(bool bShowPrintDialog)
         dialog.m_pd.hDC = NULL;
         dialog.m_pd.lpfnPrintHook = dialog.m_pd.lpfnSetupHook = NULL;
         dialog.m_pd.hInstance = AfxGetInstanceHandle();
-        if (AfxDoPrintDialog(&dialog) != IDOK) {
+        if (CVzPPVW_Printable::stat_DoPrintDialog(&dialog) != IDOK) {
             dialog.m_pd.hDevMode = dialog.m_pd.hDevNames = NULL;
             return false;
         }

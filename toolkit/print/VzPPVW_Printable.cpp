@@ -59,7 +59,7 @@ bool CVzPPVW_Printable::QueryPrinterAvailable()
         return true;
     PRINTDLG pd = {};
     pd.lStructSize = sizeof(pd);
-    return AfxGetPrinterDeviceDefaults(&pd) != FALSE;
+    return stat_GetPrinterDeviceDefaults(&pd) != FALSE;
 }
 
 bool CVzPPVW_Printable::CanPrint()
@@ -101,7 +101,7 @@ bool CVzPPVW_Printable::PreparePrintJob(CPrintInfo* pInfo)
             ::GlobalUnlock(pPrinter->hDevMode);
         }
     }
-    if (!AfxGetPrinterDeviceDefaults(&pd))
+    if (!stat_GetPrinterDeviceDefaults(&pd))
         return false;
     pd.hDC = AfxCreateDC(pd.hDevNames, pd.hDevMode);
     return pd.hDC != NULL;
@@ -164,6 +164,60 @@ bool CVzPPVW_Printable::StoreRecordedPage(int nPage, HDC hPageDC, const CString&
     if (!IsFileMode())
         DeleteMetafileHandle(hMetafile);
     return false;
+}
+
+bool CVzPPVW_Printable::RecordPage(CDC& dcPrinter, CPrintInfo* pInfo, int nPage, const CRect& rcFrame,
+                                   const std::function<bool(CDC& dcPage)>& drawPage)
+{
+    CString strFile;
+    HDC hPageDC = CreatePageDC(dcPrinter, nPage, rcFrame, strFile);
+    if (!hPageDC)
+        return false;
+    CDC dcPage;
+    dcPage.Attach(hPageDC);
+    dcPage.SetAttribDC(dcPrinter.GetSafeHdc());
+    const int nSaved = dcPage.SaveDC();
+    PrepareDC(&dcPage, pInfo);
+    const bool bDrawn = drawPage(dcPage);
+    dcPage.RestoreDC(nSaved);
+    dcPage.SetAttribDC(NULL);
+    dcPage.Detach();
+    return StoreRecordedPage(nPage, hPageDC, strFile) && bDrawn;
+}
+
+bool CVzPPVW_Printable::ReportRowProgress(int nPage, int nPageCount, int nPagesAcross, int nRow, int nRowCount,
+                                          const VzPrintBand& band)
+{
+    VzPrintProgress progress;
+    progress.nPhase = 1;
+    progress.nPageIndex = nPage;
+    progress.nPageCount = nPageCount;
+    progress.nPagesAcross = nPagesAcross;
+    progress.nItemIndex = nRow;
+    progress.nItemCount = nRowCount;
+    progress.nFirstItem = band.first;
+    progress.nLastItem = band.second;
+    return ReportProgress(progress);
+}
+
+BOOL CVzPPVW_Printable::stat_GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg)
+{
+    CWinApp* pApp = AfxGetApp();
+    return pApp ? pApp->GetPrinterDeviceDefaults(pPrintDlg) : AfxGetPrinterDeviceDefaults(pPrintDlg);
+}
+
+INT_PTR CVzPPVW_Printable::stat_DoPrintDialog(CPrintDialog* pPD)
+{
+    CWinApp* pApp = AfxGetApp();
+    return pApp ? pApp->DoPrintDialog(pPD) : AfxDoPrintDialog(pPD);
+}
+
+void CVzPPVW_Printable::stat_FilePrintSetup()
+{
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->OnFilePrintSetup();
+    else
+        AfxFilePrintSetup();
 }
 
 int CVzPPVW_Printable::stat_ScreenPixelsPerInch(int nIndex)

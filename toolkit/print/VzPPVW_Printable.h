@@ -7,7 +7,11 @@
 
 #include "framework/include/afxwin.h"
 #include "toolkit/print/VzPPVW_MetafileCache.h"
+#include "toolkit/print/VzPrintBands.h"
 
+#include <functional>
+
+class CPrintDialog;
 class CPrintInfo;
 struct CPrintPreviewState;
 class CVzPPVW_ContainerWnd;
@@ -124,6 +128,13 @@ public:
     HDC CreatePageDC(CDC& dcPrinter, int nPage, const CRect& rcFrame, CString& strFile);
     // Closes the page's DC and stores it; false when it cannot be stored.
     bool StoreRecordedPage(int nPage, HDC hPageDC, const CString& strFile);
+    // Records page nPage: drawPage paints it on a prepared metafile DC, returning false to cancel the
+    // job; the page is stored either way. False when the page cannot be made or stored, or on a cancel.
+    bool RecordPage(CDC& dcPrinter, CPrintInfo* pInfo, int nPage, const CRect& rcFrame,
+                    const std::function<bool(CDC& dcPage)>& drawPage);
+    // Reports drawing row nRow of page nPage, whose rows are band; false when the report cancels.
+    bool ReportRowProgress(int nPage, int nPageCount, int nPagesAcross, int nRow, int nRowCount,
+                           const VzPrintBand& band);
     // The paint flags of a rendering: the printable's with the preview or printer flag.
     DWORD RenderingPaintFlags() const;
     // After a rendering: the job's range is the pages recorded, so the print dialog offers exactly them.
@@ -136,6 +147,11 @@ public:
     // Fills a printed rectangle white (widened by one to the right and bottom), or frames it black.
     static void stat_FillOrFrame(CDC& dc, const CRect& rc, bool bFill);
     static int stat_ScreenPixelsPerInch(int nIndex);
+    // The application's printer, asked of the application object (whose members a program may
+    // override), or of the printing layer in a program without one.
+    static BOOL stat_GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    static INT_PTR stat_DoPrintDialog(CPrintDialog* pPD);
+    static void stat_FilePrintSetup();
 
 protected:
     CString m_strPpvCommandProfileName;

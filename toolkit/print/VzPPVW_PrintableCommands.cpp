@@ -42,7 +42,7 @@ bool CVzPPVW_Printable::HandlePrintCommand(UINT nID, int nCode, void* pExtra)
         if (bHostWindow)
             m_pHost->SendMessage(WM_COMMAND, ID_FILE_PRINT_SETUP);
         else
-            AfxFilePrintSetup();
+            stat_FilePrintSetup();
         break;
     case ID_FILE_PRINT_PREVIEW:
         if (!HasPrintableContent())

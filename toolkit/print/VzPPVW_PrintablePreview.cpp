@@ -2,6 +2,7 @@
 // and the window's own scroll bars while the preview covers it.
 #include "toolkit/print/VzPPVW_Printable.h"
 
+#include "framework/include/AfxCommandLineInfo.h"
 #include "framework/include/afxext.h"
 #include "framework/include/afxpriv.h"
 #include "framework/include/afxres.h"
@@ -82,8 +83,20 @@ bool CVzPPVW_Printable::DoPrintPreview(bool bPreview, bool bDirect, CRuntimeClas
         HidePrintableScrollBars();
         g_CmdManager->ProfileWndAdd(m_strPpvCommandProfileName, m_pHost->GetSafeHwnd());
     }
+    // A direct job for the command line's print-to goes to the printer it names.
+    HDC hPrintToDC = NULL;
+    const CCommandLineInfo* pCmdInfo = AfxGetApp() ? AfxGetApp()->m_pCmdInfo : nullptr;
+    if (bDirect && pCmdInfo && pCmdInfo->m_nShellCommand == CCommandLineInfo::FilePrintTo) {
+        hPrintToDC = ::CreateDC(pCmdInfo->m_strDriverName, pCmdInfo->m_strPrinterName, pCmdInfo->m_strPortName,
+                                NULL);
+        if (!hPrintToDC) {
+            ShowVzMsgBoxByIds(pWnd->GetSafeHwnd(), AFX_IDP_FAILED_TO_START_PRINT, 0, MB_OK | MB_ICONEXCLAMATION);
+            EndPrintPreview();
+            return false;
+        }
+    }
     OnPreviewStarting(bPreview);
-    if (!m_pHost->InitPreview(this)) {
+    if (!m_pHost->InitPreview(this, hPrintToDC)) {
         // Without a DC the printer could not be opened (removed, off line); a job without pages
         // simply shows nothing.
         CPrintInfo* pInfo = m_pHost->GetPrintInfo();

@@ -161,6 +161,7 @@ void CVzToolBoxWnd::OnButtonDown(CPoint point)
         // A press on the selected item or the active caption renames it.
         const bool bRename = (pItem->m_dwFlags & (TOOLBOX_ITEM_DATA::kSelected | TOOLBOX_ITEM_DATA::kActive)) != 0;
         m_pPressed = pItem;
+        m_ptPress = point;
         pItem->ModifyFlags(TOOLBOX_ITEM_DATA::kPressed, 0);
         if (bRename && EditItemText(pItem)) {
             pItem->ModifyFlags(0, TOOLBOX_ITEM_DATA::kPressed);
@@ -259,6 +260,8 @@ void CVzToolBoxWnd::CancelTracking()
     }
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    m_ptPress = CPoint(-1, -1);
+    HideTips();
     InvalidateLayout(false, false);
     Invalidate();
 }
@@ -277,6 +280,17 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnButtonUp(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         return 0;
     case WM_MOUSEMOVE:
+        if (m_pPressed && !m_hWndEditor) {
+            const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            TOOLBOX_ITEM_DATA* pPressed = m_pPressed;
+            const CPoint ptPress = m_ptPress;
+            if (IsItemDragStart(pPressed, ptPress.x, ptPress.y, point.x, point.y, UINT(wParam))) {
+                m_ptPress = CPoint(-1, -1);
+                SendMessage(WM_CANCELMODE);
+                OnItemDragStart(pPressed, ptPress.x, ptPress.y, point.x, point.y, UINT(wParam));
+            }
+            return 0;
+        }
         if (!m_pPressed && !m_nPressedArrow && !m_hWndEditor) {
             TOOLBOX_ITEM_DATA* pItem = HitTestItem(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             if (pItem != m_pHovered) {
@@ -308,6 +322,12 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
+    case WM_NOTIFY:
+        // The own tip shows above every other window.
+        if (reinterpret_cast<NMHDR*>(lParam)->hwndFrom == m_wndToolTip.GetSafeHwnd() &&
+            reinterpret_cast<NMHDR*>(lParam)->code == TTN_SHOW)
+            m_wndToolTip.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        break;
     case WM_KEYDOWN:
         if (HandleKeyDown(UINT(wParam)))
             return 0;
@@ -324,6 +344,14 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     default:
         break;
+    }
+    // The content-expand pop-up asks for the hovered node's picture.
+    if (message == CVzContentExpandWnd::g_nMsgPaintItemContent) {
+        if (!m_pHovered)
+            return 0;
+        auto* pData = reinterpret_cast<CVzContentExpandWnd::PAINTITEMCONTENTDATA*>(wParam);
+        PaintItem(m_pHovered, pData->m_rcItem, *pData->m_pDC);
+        return 1;
     }
     return CVzScrollWnd::WindowProc(message, wParam, lParam);
 }

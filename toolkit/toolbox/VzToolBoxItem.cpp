@@ -309,6 +309,8 @@ void Item::DeleteItem(bool bRelink)
             pOwner->m_pActiveGroup = nullptr;
         if (pOwner->m_pHovered == this)
             pOwner->m_pHovered = nullptr;
+        if (pOwner->m_pCollapsing == this)
+            pOwner->m_pCollapsing = nullptr;
         if (pOwner->m_pPressed == this) {
             pOwner->m_pPressed = nullptr;
             if (pOwner->GetSafeHwnd())

@@ -159,15 +159,17 @@ void CVzToolBoxWnd::RecalcAccordionLayout(bool bEnsureVisible, CDC& dc)
     GetClientLayoutRect(m_rcLayout);
     const int W = m_rcLayout.Width(), H = m_rcLayout.Height();
     m_bLayoutDirty = false;
-    m_nUpperHeight = m_nLowerHeight = m_nActiveHeight = m_nTreeHeight = m_nLowerStart = 0;
-    m_pActiveGroup = nullptr;
+    m_nUpperHeight = m_nLowerHeight = m_nActiveHeight = m_nTreeHeight = m_nLowerStart = m_nCollapsingHeight = 0;
+    m_pActiveGroup = m_pCollapsing = nullptr;
     m_rcActiveArea.SetRectEmpty();
+    m_rcCollapsingArea.SetRectEmpty();
     m_rcActiveUp.SetRectEmpty();
     m_rcActiveDown.SetRectEmpty();
 
     // Captions: the heights above and including the active group, and below it.
     constexpr DWORD kLayoutFlags =
         TOOLBOX_ITEM_DATA::kSelected | TOOLBOX_ITEM_DATA::kLayoutActiveOrCollapsing | TOOLBOX_ITEM_DATA::kLayoutAfterActive;
+    bool bCollapsingAbove = false;
     for (TOOLBOX_ITEM_DATA* pGroup = m_root.m_pFirstChild; pGroup; pGroup = pGroup->m_pNext) {
         if (!IsVisible(pGroup))
             continue;
@@ -179,6 +181,10 @@ void CVzToolBoxWnd::RecalcAccordionLayout(bool bEnsureVisible, CDC& dc)
             m_nUpperHeight += size.cy + 1;
         } else {
             (m_pActiveGroup ? m_nLowerHeight : m_nUpperHeight) += size.cy + 1;
+        }
+        if (!m_pCollapsing && (pGroup->m_dwFlags & TOOLBOX_ITEM_DATA::kCollapsing)) {
+            m_pCollapsing = pGroup;
+            bCollapsingAbove = !m_pActiveGroup;
         }
     }
     // When no group is active, every caption counts above.
@@ -193,27 +199,67 @@ void CVzToolBoxWnd::RecalcAccordionLayout(bool bEnsureVisible, CDC& dc)
         if (TOOLBOX_ITEM_DATA* pSelected = m_pActiveGroup->GetSelectedChild())
             nSelectedRow = RowHeightOf(pSelected) + 2;
     }
+    if (m_pCollapsing == m_pActiveGroup || m_nAnimationPercent < 0)
+        m_pCollapsing = nullptr;
+    if (m_pCollapsing) {
+        m_nCollapsingHeight = MeasureGroupItems(m_pCollapsing, dc, W);
+        m_pCollapsing->m_dwFlags |= TOOLBOX_ITEM_DATA::kLayoutActiveOrCollapsing;
+        if (TOOLBOX_ITEM_DATA* pAfter = m_pCollapsing->GetRelative(TOOLBOX_ITEM_DATA::kSibling, 1, true))
+            pAfter->m_dwFlags |= TOOLBOX_ITEM_DATA::kLayoutAfterActive;
+    }
     m_nLowerStart = std::max(H - m_nLowerHeight, m_nUpperHeight + nSelectedRow);
     const int E = std::max(H - m_nLowerHeight - m_nUpperHeight, nSelectedRow);
-    m_nActiveScrollMax = m_pActiveGroup ? std::max(0, m_nActiveHeight - E + 2) : 0;
-    if (m_pActiveGroup && E > 0) {
+    // During a group switch the area is shared: G for the opening group, E - G for the closing one.
+    const int G = m_pCollapsing ? ::MulDiv(E, m_nAnimationPercent, 100) : E;
+    const int nClosing = E - G;
+    m_nActiveScrollMax = m_pActiveGroup ? std::max(0, m_nActiveHeight - (m_pCollapsing ? (bCollapsingAbove ? nClosing : G) : E) + 2) : 0;
+    if (m_pActiveGroup && !m_pCollapsing && E > 0)
         m_rcActiveArea.SetRect(0, m_nUpperHeight, W, m_nUpperHeight + E - 2);
-        if (m_rcActiveArea.Height() <= 3 || m_rcActiveArea.Width() <= 3)
-            m_rcActiveArea.SetRectEmpty();
+    else if (m_pActiveGroup && m_pCollapsing && bCollapsingAbove && nClosing > 0)
+        m_rcActiveArea.SetRect(0, m_nUpperHeight + nClosing, W, m_nUpperHeight + E - 2);
+    else if (m_pActiveGroup && m_pCollapsing && !bCollapsingAbove && G > 0)
+        m_rcActiveArea.SetRect(0, m_nUpperHeight, W, m_nUpperHeight + G - 2);
+    if (m_rcActiveArea.Height() <= 3 || m_rcActiveArea.Width() <= 3)
+        m_rcActiveArea.SetRectEmpty();
+    if (m_pCollapsing) {
+        m_nCollapsingScrollMax = std::max(0, m_nCollapsingHeight - nClosing + 2);
+        m_rcCollapsingArea.SetRect(0, 0, W, nClosing);
+        if (m_rcCollapsingArea.Height() < 4 || m_rcCollapsingArea.Width() < 4)
+            m_rcCollapsingArea.SetRectEmpty();
+        m_nCollapsingScroll = std::clamp(m_nCollapsingScroll, 0, m_nCollapsingScrollMax);
     }
     m_nActiveScroll = std::clamp(m_nActiveScroll, 0, m_nActiveScrollMax);
 
-    // Caption tops; after the active group the captions start at the lower start.
+    // Caption tops; after the active group the captions start at the lower start. During a switch the
+    // captions between the two groups move with the share of the closing one.
     int y = 0;
+    bool bBetween = false;
     for (TOOLBOX_ITEM_DATA* pGroup = m_root.m_pFirstChild; pGroup; pGroup = pGroup->m_pNext) {
         if (!IsVisible(pGroup))
             continue;
-        pGroup->m_nTop = y;
+        int nOffset = 0;
+        if (m_pCollapsing && bBetween)
+            nOffset = bCollapsingAbove ? nClosing : -nClosing;
+        pGroup->m_nTop = nOffset + y;
         y = pGroup == m_pActiveGroup ? m_nLowerStart : y + pGroup->m_size.cy + 1;
+        if (m_pCollapsing) {
+            const TOOLBOX_ITEM_DATA* pFirst = bCollapsingAbove ? m_pCollapsing : m_pActiveGroup;
+            const TOOLBOX_ITEM_DATA* pLast = bCollapsingAbove ? m_pActiveGroup : m_pCollapsing;
+            if (pGroup == pFirst)
+                bBetween = true;
+            else if (pGroup == pLast)
+                bBetween = false;
+        }
     }
     if (!m_pActiveGroup)
         return;
     PlaceGroupItems(m_pActiveGroup, m_pActiveGroup->m_nTop + m_pActiveGroup->m_size.cy + 1);
+    if (m_pCollapsing) {
+        const int nStart = m_pCollapsing->m_nTop + m_pCollapsing->m_size.cy + 1;
+        PlaceGroupItems(m_pCollapsing, nStart);
+        if (!m_rcCollapsingArea.IsRectEmpty())
+            m_rcCollapsingArea.OffsetRect(0, nStart);
+    }
 
     // The arrows: a square plus one pixel at the right of the active caption and of the next one.
     const int nSide = m_pActiveGroup->m_size.cy + 1;
@@ -225,9 +271,9 @@ void CVzToolBoxWnd::RecalcAccordionLayout(bool bEnsureVisible, CDC& dc)
         m_rcActiveDown.OffsetRect(0, H - 1 - m_rcActiveDown.bottom);
     }
 
-    // The selected item brought into the area.
+    // The selected item brought into the area (not while the groups switch).
     TOOLBOX_ITEM_DATA* pSelected = m_pActiveGroup->GetSelectedChild();
-    if (bEnsureVisible && m_nActiveScrollMax > 0 && pSelected && !m_rcActiveArea.IsRectEmpty()) {
+    if (bEnsureVisible && !m_pCollapsing && m_nActiveScrollMax > 0 && pSelected && !m_rcActiveArea.IsRectEmpty()) {
         const int nTop = pSelected->m_nTop - m_nActiveScroll;
         const int nBottom = nSelectedRow > 0 ? nTop + nSelectedRow - 2 : nTop + pSelected->m_size.cy;
         if (m_rcActiveArea.bottom < nBottom)
@@ -334,7 +380,8 @@ bool CVzToolBoxWnd::GetItemRect(CRect& rect, const TOOLBOX_ITEM_DATA* pItem) con
         return true;
     }
     const TOOLBOX_ITEM_DATA* pGroup = pItem->m_pParent;
-    if (bTree ? !(pGroup->m_dwFlags & TOOLBOX_ITEM_DATA::kExpanded) : pGroup != m_pActiveGroup)
+    if (bTree ? !(pGroup->m_dwFlags & TOOLBOX_ITEM_DATA::kExpanded)
+              : (pGroup != m_pActiveGroup && (!m_pCollapsing || pGroup != m_pCollapsing)))
         return false;
     if (pGroup->m_dwFlags & TOOLBOX_ITEM_DATA::kList)
         rect.SetRect(0, pItem->m_nTop, W, pItem->m_nTop + pItem->m_size.cy);
@@ -342,7 +389,7 @@ bool CVzToolBoxWnd::GetItemRect(CRect& rect, const TOOLBOX_ITEM_DATA* pItem) con
         rect.SetRect(pItem->m_nLeft, pItem->m_nTop, pItem->m_nLeft + pItem->m_size.cx,
                      pItem->m_nTop + pItem->m_size.cy);
     if (!bTree)
-        rect.OffsetRect(0, -m_nActiveScroll);
+        rect.OffsetRect(0, pGroup == m_pActiveGroup ? -m_nActiveScroll : -m_nCollapsingScroll);
     return true;
 }
 

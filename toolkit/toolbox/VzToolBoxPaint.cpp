@@ -44,6 +44,14 @@ void CVzToolBoxWnd::PaintContent(CDC& dc)
             PaintShown(p);
         dc.RestoreDC(nSaved);
     }
+    // The group closing during a switch, within its share of the area.
+    if (m_pCollapsing && !bTree && !m_rcCollapsingArea.IsRectEmpty()) {
+        const int nSaved = dc.SaveDC();
+        dc.IntersectClipRect(m_rcCollapsingArea);
+        for (Item* p = m_pCollapsing->GetFirstChild(); p; p = p->GetNextSibling())
+            PaintShown(p);
+        dc.RestoreDC(nSaved);
+    }
     for (Item* pGroup = m_root.GetFirstChild(); pGroup; pGroup = pGroup->GetNextSibling()) {
         PaintShown(pGroup);
         if (bTree && (pGroup->GetFlags() & Item::kExpanded))

@@ -57,16 +57,51 @@ bool CVzToolBoxWnd::Create(CWnd* pParent, const RECT& rect, UINT nId, DWORD dwWi
     if (!stat_RegisterWindowClass())
         return false;
     m_dwToolBoxStyle = dwToolBoxStyle;
-    if (!CWnd::Create(kWindowClassName, _T(""), dwWindowStyle, rect, pParent, nId))
+    m_bCreating = true;
+    const BOOL bCreated = CWnd::Create(kWindowClassName, _T(""), dwWindowStyle, rect, pParent, nId);
+    m_bCreating = false;
+    if (!bCreated)
         return false;
-    m_wndScrollBar.m_nBarSide = CVzScrollBar::PaintData::kSideRight;
-    if (!m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0), this,
-                               kScrollBarId)) {
-        DestroyWindow();
+    if (!OnToolBoxCreated())
+        AfxThrowResourceException();
+    return true;
+}
+
+void CVzToolBoxWnd::PreSubclassWindow()
+{
+    CVzScrollWnd::PreSubclassWindow();
+    if (m_bCreating)
+        return;
+    // A window made elsewhere carries the toolbox style in the low word of its style.
+    const DWORD dwStyle = GetStyle();
+    m_dwToolBoxStyle = dwStyle & 0xFFFF;
+    ::SetWindowLongPtr(m_hWnd, GWL_STYLE, LONG_PTR(dwStyle & ~DWORD(0xFFFF)));
+    if (!OnToolBoxCreated())
+        AfxThrowResourceException();
+}
+
+bool CVzToolBoxWnd::OnToolBoxCreated()
+{
+    EnableToolTips(TRUE);
+    if (!m_wndToolTip.GetSafeHwnd() && !m_wndToolTip.Create(this))
         return false;
+    m_wndToolTip.Activate(TRUE);
+    if (!m_wndScrollBar.GetSafeHwnd()) {
+        m_wndScrollBar.m_nBarSide = CVzScrollBar::PaintData::kSideRight;
+        if (!m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0), this,
+                                   kScrollBarId))
+            return false;
     }
     InvalidateLayout(false, false);
     return true;
+}
+
+void CVzToolBoxWnd::PostNcDestroy()
+{
+    EndItemEdit(false);
+    if (m_wndContentExpand.GetSafeHwnd())
+        m_wndContentExpand.Dismiss();
+    CVzScrollWnd::PostNcDestroy();
 }
 
 DWORD CVzToolBoxWnd::ModifyToolBoxStyle(DWORD dwAdd, DWORD dwRemove, bool bUpdateNow)
@@ -156,6 +191,8 @@ bool CVzToolBoxWnd::ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate, bool b
         return false;
     if (pItem->IsGroup()) {
         if (!(pItem->m_dwFlags & TOOLBOX_ITEM_DATA::kActive)) {
+            TOOLBOX_ITEM_DATA* pOld = m_pActiveGroup;
+            const int nOldScroll = m_nActiveScroll, nOldScrollMax = m_nActiveScrollMax;
             pItem->ModifyFlags(TOOLBOX_ITEM_DATA::kActive, 0);
             m_pActiveGroup = pItem;
             if (m_dwToolBoxStyle & kStyleOneSelection)
@@ -163,6 +200,14 @@ bool CVzToolBoxWnd::ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate, bool b
                     if (pGroup != pItem)
                         for (TOOLBOX_ITEM_DATA* p = pGroup->m_pFirstChild; p; p = p->m_pNext)
                             p->m_dwFlags &= ~TOOLBOX_ITEM_DATA::kSelected;
+            if (bAnimate && pOld && pOld != pItem && m_hWnd && IsWindowVisible() &&
+                !(m_dwToolBoxStyle & kStyleTreeMode)) {
+                // The old group's items close with the offset they were scrolled to.
+                m_nActiveScroll = 0;
+                m_nCollapsingScroll = nOldScroll;
+                m_nCollapsingScrollMax = nOldScrollMax;
+                AnimateGroupSwitch(pOld, bEnsureVisible);
+            }
         }
     } else {
         TOOLBOX_ITEM_DATA* pGroup = pItem->m_pParent;
@@ -174,6 +219,39 @@ bool CVzToolBoxWnd::ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate, bool b
     }
     InvalidateLayout(bAnimate, bEnsureVisible);
     return true;
+}
+
+namespace
+{
+// The system's millisecond clock and a sleeping wait.
+class CSystemClock : public CVzToolBoxWnd::IAnimationClock
+{
+public:
+    DWORD NowMs() override { return ::GetTickCount(); }
+    void WaitMs(DWORD nMs) override { ::Sleep(nMs); }
+};
+} // namespace
+
+void CVzToolBoxWnd::AnimateGroupSwitch(TOOLBOX_ITEM_DATA* pOld, bool bEnsureVisible)
+{
+    static CSystemClock s_systemClock;
+    IAnimationClock& clock = m_pClock ? *m_pClock : s_systemClock;
+    const HWND hWnd = m_hWnd;
+    pOld->m_dwFlags |= TOOLBOX_ITEM_DATA::kCollapsing;
+    // No messages are processed meanwhile: each frame is shown by updating the window directly.
+    for (m_nAnimationPercent = 0; m_nAnimationPercent < 100 && ::IsWindow(hWnd);
+         m_nAnimationPercent += m_nAnimationPercent < kAnimationSlowBelow ? kAnimationSlowStep : kAnimationFastStep) {
+        const DWORD dwStart = clock.NowMs();
+        InvalidateLayout(true, bEnsureVisible);
+        UpdateWindow();
+        const DWORD dwSpent = clock.NowMs() - dwStart;
+        if (dwSpent < kAnimationFrameMs)
+            clock.WaitMs(kAnimationFrameMs - dwSpent);
+    }
+    m_nAnimationPercent = -1;
+    pOld->m_dwFlags &= ~TOOLBOX_ITEM_DATA::kCollapsing;
+    m_pCollapsing = nullptr;
+    m_nCollapsingScroll = m_nCollapsingScrollMax = 0;
 }
 
 bool CVzToolBoxWnd::IsGroupExpanded(const TOOLBOX_ITEM_DATA* pItem) const

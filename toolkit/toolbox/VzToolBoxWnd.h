@@ -3,10 +3,11 @@
 // space between the captions, scrolled with arrow buttons on the captions; in tree mode each expanded
 // group is followed by its items and the whole content scrolls. Items are shown as rows (icon and
 // text) or as wrapped tiles (icons only).
-// Missing: the group switch animation and the nodes' state animations, tool tips and the
-// content-expand pop-up, item drags.
+// Missing: the nodes' state animations.
 #pragma once
 
+#include "framework/include/afxcmn.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/grid/scroll/VzScrollBar.h"
 #include "toolkit/grid/scroll/VzScrollWnd.h"
@@ -91,6 +92,11 @@ public:
         int GetPlaceVsActiveGroup() const;
         // Visible, with a parent that is the root or visible.
         bool IsShown() const;
+        // The window shows less of the text than it needs.
+        bool IsTextClipped() const;
+        // Whether hovering shows the full text in the content-expand pop-up, or in a tool tip.
+        bool WantsContentExpand() const;
+        bool WantsToolTip() const;
         bool IsGroup() const { return m_pParent && !m_pParent->m_pParent; }
         bool IsItem() const { return m_pParent && m_pParent->m_pParent; }
 
@@ -120,7 +126,42 @@ public:
     CVzToolBoxWnd();
     ~CVzToolBoxWnd() override;
 
+    // Moves that start a drag: more than this many pixels from the press along one axis.
+    static constexpr int kDragStartDistance = 9;
+    // The tool the hovered node's tip is registered as.
+    static constexpr UINT_PTR kToolTipToolId = 1;
+    static constexpr DWORD kStyleTips = kStyleTipCaption | kStyleTipTile | kStyleTipListItem;
+    // Flags of the content-expand pop-up over a hovered node.
+    static constexpr DWORD kContentExpandFlags = 0x84F;
+
+    // The clock of the group switch animation: milliseconds, and a wait that lets them pass.
+    class IAnimationClock
+    {
+    public:
+        virtual ~IAnimationClock() = default;
+        virtual DWORD NowMs() = 0;
+        virtual void WaitMs(DWORD nMs) = 0;
+    };
+    // A frame of the group switch lasts at least this long; the percentage steps by 4 below 32, then 8.
+    static constexpr DWORD kAnimationFrameMs = 10;
+    static constexpr int kAnimationSlowStep = 4, kAnimationFastStep = 8, kAnimationSlowBelow = 32;
+    // Null restores the system clock; the clock stays the caller's.
+    void SetAnimationClock(IAnimationClock* pClock) { m_pClock = pClock; }
+    // The group switch's percentage, -1 when none runs.
+    int GetAnimationPercent() const { return m_nAnimationPercent; }
+    TOOLBOX_ITEM_DATA* GetCollapsingGroup() const { return m_pCollapsing; }
+    CRect GetCollapsingAreaRect() const { return m_rcCollapsingArea; }
+
     // ---- window ----
+    // After creation or subclassing: the tool tips and the scroll bar; false when one cannot be made.
+    virtual bool OnToolBoxCreated();
+    virtual CToolTipCtrl* GetToolTipCtrl() { return m_wndToolTip.GetSafeHwnd() ? &m_wndToolTip : nullptr; }
+    CVzContentExpandWnd& GetContentExpandWnd() { return m_wndContentExpand; }
+    // Whether a move from the press point to (x, y) drags the node; and the drag's start, which the
+    // toolbox itself leaves to derived windows.
+    virtual bool IsItemDragStart(TOOLBOX_ITEM_DATA* pItem, int xPress, int yPress, int x, int y, UINT nKeyFlags);
+    virtual void OnItemDragStart(TOOLBOX_ITEM_DATA* pItem, int xPress, int yPress, int x, int y, UINT nKeyFlags) {}
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     virtual bool Create(CWnd* pParent, const RECT& rect, UINT nId, DWORD dwWindowStyle, DWORD dwToolBoxStyle);
     DWORD GetToolBoxStyle() const { return m_dwToolBoxStyle; }
     virtual DWORD ModifyToolBoxStyle(DWORD dwAdd, DWORD dwRemove, bool bUpdateNow);
@@ -171,7 +212,8 @@ public:
     virtual void OnItemRemoved(TOOLBOX_ITEM_DATA* pItem) {}
     virtual void OnActiveGroupChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* pNew) {}
     virtual void OnSelectionChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* pNew) {}
-    virtual void OnHoverChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* pNew) {}
+    // Shows the hovered node's full text in the content-expand pop-up or a tool tip.
+    virtual void OnHoverChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* pNew);
 
     // ---- layout ----
     virtual void RecalcLayout(bool bEnsureVisible, int nPass);
@@ -217,6 +259,10 @@ protected:
     // A theme colour by index; the system face colour without a theme.
     COLORREF ThemeColor(int nIndex);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void PreSubclassWindow() override;
+    void PostNcDestroy() override;
+    // Removes the tip's tool and dismisses the pop-up.
+    void HideTips();
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnButtonDown(CPoint point);
     void OnButtonUp(CPoint point);
@@ -246,6 +292,20 @@ protected:
     int m_nPressedArrow = 0;
     HWND m_hWndEditor = nullptr;
     TOOLBOX_ITEM_DATA* m_pEditedItem = nullptr;
+    // The group switch: the old group closing, its area and offsets, and the percentage.
+    TOOLBOX_ITEM_DATA* m_pCollapsing = nullptr;
+    CRect m_rcCollapsingArea;
+    int m_nCollapsingScroll = 0, m_nCollapsingScrollMax = 0, m_nCollapsingHeight = 0;
+    int m_nAnimationPercent = -1;
+    IAnimationClock* m_pClock = nullptr;
+    // Runs the frames of a switch from the old group to the active one.
+    void AnimateGroupSwitch(TOOLBOX_ITEM_DATA* pOld, bool bEnsureVisible);
+    // Where the pressed node was pressed.
+    CPoint m_ptPress{-1, -1};
+    // Set while Create makes the window: the subclassing hook then leaves the set-up to Create.
+    bool m_bCreating = false;
+    CToolTipCtrl m_wndToolTip;
+    CVzContentExpandWnd m_wndContentExpand;
 
 private:
     friend class TOOLBOX_ITEM_DATA;

@@ -19,6 +19,7 @@ void GalleryDragAndGrippers(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryCaptionButtons(CGallerySheet& sheet, CVzPaintManager& theme);
 void GallerySeparators(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryToolBarChevrons(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryBarButtonVariants(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryToolBarFields(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryBackgrounds(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryBarGrippers(CGallerySheet& sheet, CVzPaintManager& theme);

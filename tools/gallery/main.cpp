@@ -55,7 +55,7 @@ constexpr Section kSections[] = {
     GalleryDrawingHelpers,  GalleryTabItems,       GalleryIconsAndGlyphs,  GalleryPushButtons,
     GalleryCheckRadio,      GalleryProgressBars,   GallerySpinSlider,      GalleryControlFrames,
     GalleryDragAndGrippers, GalleryCaptionButtons, GallerySeparators,      GalleryToolBarFields,
-    GalleryToolBarChevrons, GalleryBackgrounds,    GalleryBarGrippers,     GalleryDockMarkers,
+    GalleryToolBarChevrons, GalleryBarButtonVariants, GalleryBackgrounds,    GalleryBarGrippers,     GalleryDockMarkers,
     GalleryGridCellButtons, GallerySortArrows,     GalleryGridBackgrounds, GalleryReportGrid,
     GalleryDatePickers,     GalleryPageContainers, GalleryDurationButtons, GalleryMenuItems,
     GalleryMenuButtons,     GalleryHeaderItems,    GalleryTabStrips,       GalleryTips,

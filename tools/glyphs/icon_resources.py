@@ -36,3 +36,16 @@ def icon_resources(ico_path, group_id, first_image_id):
         handle.write(group)
     lines.insert(0, '%d %d "%s"\n' % (group_id, RT_GROUP_ICON, group_path.replace("\\", "/")))
     return "".join(lines)
+
+
+
+def raw_cursor_image(cur_path):
+    """The first image of a cursor file as a cursor resource's image: its hot spot, then the DIB. The
+    toolkit stores drawn cursors so, as RCDATA (toolkit/core/resources/VzRawCursor.h)."""
+    with open(cur_path, "rb") as handle:
+        data = handle.read()
+    _, kind, count = struct.unpack_from("<HHH", data, 0)
+    if kind != 2 or count == 0:
+        raise ValueError("%s is no cursor file" % cur_path)
+    _, _, _, _, hot_x, hot_y, size, offset = struct.unpack_from("<BBBBHHII", data, 6)
+    return struct.pack("<HH", hot_x, hot_y) + data[offset:offset + size]

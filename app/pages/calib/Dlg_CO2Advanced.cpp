@@ -136,15 +136,16 @@ void CDlg_CO2Advanced::ShowBlock(bool bFlag, bool bOn, const CString& text, int 
 void CDlg_CO2Advanced::ShowOverride(bool bFlag)
 {
     const CValueCalib& calib = Calib();
-    ShowBlock(bFlag, calib.m_overrideAvailable && calib.m_overrideOn, calib.m_overrideText, IDC_CALIB_OVERRIDE_OFF,
-              IDC_CALIB_OVERRIDE_ON, IDC_CALIB_OVERRIDE_VALUE, IDC_CALIB_OVERRIDE_SET, IDC_CALIB_OVERRIDE_REVERT);
+    ShowBlock(bFlag, calib.m_overrideAvailable && calib.m_overrideOn, calib.GetOverrideText(),
+              IDC_CALIB_OVERRIDE_OFF, IDC_CALIB_OVERRIDE_ON, IDC_CALIB_OVERRIDE_VALUE, IDC_CALIB_OVERRIDE_SET,
+              IDC_CALIB_OVERRIDE_REVERT);
 }
 
 void CDlg_CO2Advanced::ShowOosOverride(bool bFlag)
 {
     const CValueCalib& calib = Calib();
-    ShowBlock(bFlag, calib.m_oosAvailable && calib.m_oosOn, calib.m_oosText, IDC_CALIB_OOS_OFF, IDC_CALIB_OOS_ON,
-              IDC_CALIB_OOS_VALUE, IDC_CALIB_OOS_SET, IDC_CALIB_OOS_REVERT);
+    ShowBlock(bFlag, calib.m_oosAvailable && calib.m_oosOn, calib.GetOosOverrideText(), IDC_CALIB_OOS_OFF,
+              IDC_CALIB_OOS_ON, IDC_CALIB_OOS_VALUE, IDC_CALIB_OOS_SET, IDC_CALIB_OOS_REVERT);
 }
 
 // ---- Commands ----
@@ -223,14 +224,14 @@ void CDlg_CO2Advanced::OnChangeBlock(int editId, const CString& current, int off
 
 void CDlg_CO2Advanced::OnChangeOverride()
 {
-    OnChangeBlock(IDC_CALIB_OVERRIDE_VALUE, Calib().m_overrideText, IDC_CALIB_OVERRIDE_OFF, IDC_CALIB_OVERRIDE_ON,
-                  IDC_CALIB_OVERRIDE_SET, IDC_CALIB_OVERRIDE_REVERT);
+    OnChangeBlock(IDC_CALIB_OVERRIDE_VALUE, Calib().GetOverrideText(), IDC_CALIB_OVERRIDE_OFF,
+                  IDC_CALIB_OVERRIDE_ON, IDC_CALIB_OVERRIDE_SET, IDC_CALIB_OVERRIDE_REVERT);
 }
 
 void CDlg_CO2Advanced::OnChangeOos()
 {
-    OnChangeBlock(IDC_CALIB_OOS_VALUE, Calib().m_oosText, IDC_CALIB_OOS_OFF, IDC_CALIB_OOS_ON, IDC_CALIB_OOS_SET,
-                  IDC_CALIB_OOS_REVERT);
+    OnChangeBlock(IDC_CALIB_OOS_VALUE, Calib().GetOosOverrideText(), IDC_CALIB_OOS_OFF, IDC_CALIB_OOS_ON,
+                  IDC_CALIB_OOS_SET, IDC_CALIB_OOS_REVERT);
 }
 
 void CDlg_CO2Advanced::OnClickOverride()

@@ -195,9 +195,10 @@ void CDlg_Misc_Adv::OnLoad()
     FillGrid();
 }
 
-// Rows are written only where they differ from the meter; a choice row without a selection is left
-// alone, as the user chose nothing. A refused write is reported, which the reload alone would not
-// tell the user.
+// Choice rows are written where they differ from the meter; number rows are always written, so a
+// number the meter lost or rounded is sent again. A choice row without a selection is left alone:
+// the user chose nothing, and writing its first entry would change the meter unasked. A refused
+// write is reported, which the reload alone would not tell the user.
 void CDlg_Misc_Adv::OnSet()
 {
     if (m_pFunctions == nullptr)
@@ -216,7 +217,7 @@ void CDlg_Misc_Adv::OnSet()
             break;
         if (param.m_type == MiscParam::kTypeReal) {
             auto* pNumber = DYNAMIC_DOWNCAST(CPropValueMisc, pRow);
-            if (pNumber && pNumber->GetNumber() != param.m_realValue)
+            if (pNumber)
                 bDone = misc.SetValue(i, kNoChoice, pNumber->GetNumber(), kNoInteger) && bDone;
             continue;
         }

@@ -1,11 +1,15 @@
 // The skinned themes' bitmaps compiled into the program: exactly the present set, each at its size, and
 // none of the ids the themes expect to find missing (those themes must run with those skins empty).
+#include "tests/TestPaths.h"
 #include "toolkit/core/images/VzBitmap.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -46,13 +50,10 @@ const std::map<int, SkinSize> kPresentSkins = {
     {29558, {4, 7}},    {29570, {67, 28}},  {29571, {43, 28}},  {29580, {17, 80}},  {30616, {7, 22}},
 };
 
-// Ids the themes load but that must stay absent: the other variants' frames, caption buttons and glyph
-// strips, scroll bars, zoom sliders, check boxes, and the Office 2010 sets.
-const int kAbsentSkins[] = {29330, 29332, 29333, 29334, 29336, 29337, 29019, 29020, 29022, 29023, 29007,
-                            29008, 29010, 29011, 29581, 29582, 29057, 29058, 29070, 29071, 29072, 29073,
-                            29252, 29255, 29258, 29259, 29261, 29102, 29054, 28000, 28013, 28016, 28094,
-                            28104, 28212, 29900, 29917, 29930, 29935, 29936, 29991, 29992, 29993, 29266,
-                            30617, 30618, 30619, 30620, 30621};
+// Ids the themes load but that must stay absent: the frames, caption buttons and glyph strips of the
+// variants the generator does not draw, the Office 2010 R1 set, and Studio 2008's missing images.
+const int kAbsentSkins[] = {29330, 29334, 29020, 29023, 29008, 29011, 29582, 29259, 29900, 29917, 29930,
+                            29935, 29936, 29991, 29992, 29993, 30617, 30618, 30619, 30620, 30621};
 
 // The skins, and the Studio 2008 images among the other bitmaps of the 30000s.
 constexpr int kSkinIdFirst = 28000, kSkinIdLast = 29999, kStudio2008First = 30616, kStudio2008Last = 30621;
@@ -81,16 +82,30 @@ std::set<int> CompiledSkinIds()
 
 } // namespace
 
+// The blue set and the shared images are the table above; the other variants' palettes are what the
+// generator's resource script names.
 TEST(SkinResources, CompiledSetIsExactlyThePresentSet)
 {
     const std::set<int> compiled = CompiledSkinIds();
-    std::set<int> expected;
+    std::set<int> drawn;
+    std::ifstream script(zem8test::BinaryPath("toolkit/paint/skins/skins.rc"));
+    ASSERT_TRUE(script.is_open());
+    for (std::string line; std::getline(script, line);) {
+        std::istringstream fields(line);
+        int id = 0;
+        std::string kind;
+        if (fields >> id >> kind && kind == "BITMAP")
+            drawn.insert(id);
+    }
     for (const auto& [id, size] : kPresentSkins)
-        expected.insert(id);
-    for (int id : expected)
         EXPECT_TRUE(compiled.count(id)) << "missing " << id;
+    for (int id : drawn) {
+        const bool bSkinId =
+            (id >= kSkinIdFirst && id <= kSkinIdLast) || (id >= kStudio2008First && id <= kStudio2008Last);
+        EXPECT_TRUE(!bSkinId || compiled.count(id)) << "drawn but missing " << id;
+    }
     for (int id : compiled)
-        EXPECT_TRUE(expected.count(id)) << "unexpected " << id;
+        EXPECT_TRUE(kPresentSkins.count(id) || drawn.count(id)) << "unexpected " << id;
     for (int id : kAbsentSkins)
         EXPECT_FALSE(compiled.count(id)) << "must stay absent: " << id;
 }

@@ -158,14 +158,15 @@ TEST(SkinnedPushButtonTest, BlackLookRestsOnLightText)
 
 } // namespace
 
-// The black look's push-button skin is not among the resources: a window's button is drawn in the XP
-// look's light face, and its resting text stays dark rather than white on that face.
+// Without its push-button skin the black look draws a window's button in the XP look's light face, and
+// its resting text stays dark rather than white on that face.
 TEST(SkinnedPushButtonTest, BlackLookWithoutItsSkinDrawsAFramedFaceWithDarkText)
 {
     auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_Obsidian>();
     if (!Skinned(*theme))
         GTEST_SKIP() << "high contrast keeps the XP colours";
-    ASSERT_TRUE(theme->m_bmpPushButton.IsEmpty());
+    // A push-button skin that failed to load.
+    theme->m_bmpPushButton.Empty();
     CWnd window;
     Surface surface(80, 24);
     surface.Dc().FillSolidRect(0, 0, 80, 24, RGB(0x53, 0x53, 0x53));

@@ -1,4 +1,4 @@
-// The Office 2007 releases' ribbon members: skins present or absent by id, the mirrored medium skin, the
+// The Office 2007 releases' ribbon members: each set's skins of their own, the mirrored medium skin, the
 // caption areas fitted to the caption band, and the values each release sets.
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
@@ -19,7 +19,7 @@ bool operator==(SIZE a, SIZE b)
     return a.cx == b.cx && a.cy == b.cy;
 }
 
-TEST(ThemeOffice2007Ribbon, SkinsPresentInLunaBlueAndAbsentInObsidian)
+TEST(ThemeOffice2007Ribbon, ObsidianHasEveryRibbonSkinTheBlueSetHas)
 {
     CVzPaintManagerOffice2007_R2_LunaBlue blue;
     CVzPaintManagerOffice2007_R2_Obsidian obsidian;
@@ -29,22 +29,21 @@ TEST(ThemeOffice2007Ribbon, SkinsPresentInLunaBlueAndAbsentInObsidian)
         const CVzBitmap& blueImage;
         const CVzBitmap& obsidianImage;
         SIZE size;
-        bool bObsidianHasIt;
     } rows[] = {
-        {"page body", blue.m_bmpRibbonPageBody, obsidian.m_bmpRibbonPageBody, {80, 92}, false},
-        {"group", blue.m_arrBmpRibbonGroup[0], obsidian.m_arrBmpRibbonGroup[0], {20, 85}, false},
+        {"page body", blue.m_bmpRibbonPageBody, obsidian.m_bmpRibbonPageBody, {80, 92}},
+        {"group", blue.m_arrBmpRibbonGroup[0], obsidian.m_arrBmpRibbonGroup[0], {20, 85}},
         {"shared collapsed group", blue.m_arrBmpRibbonCollapsedGroup[3], obsidian.m_arrBmpRibbonCollapsedGroup[3],
-         {20, 85}, true},
-        {"separator", blue.m_bmpRibbonSeparatorH, obsidian.m_bmpRibbonSeparatorH, {67, 4}, false},
-        {"small button", blue.m_arrBmpRibbonSmallButton[2], obsidian.m_arrBmpRibbonSmallButton[2], {22, 110}, false},
-        {"medium split", blue.m_arrBmpRibbonMediumSplit[0], obsidian.m_arrBmpRibbonMediumSplit[0], {23, 132}, true},
-        {"large upper", blue.m_bmpRibbonLargeUpper, obsidian.m_bmpRibbonLargeUpper, {43, 234}, true},
-        {"split overlay", blue.m_arrBmpRibbonSplitOverlayV[1], obsidian.m_arrBmpRibbonSplitOverlayV[1], {42, 2}, true},
-        {"gallery skin", blue.m_bmpRibbonSkinC2, obsidian.m_bmpRibbonSkinC2, {15, 95}, false},
+         {20, 85}},
+        {"separator", blue.m_bmpRibbonSeparatorH, obsidian.m_bmpRibbonSeparatorH, {67, 4}},
+        {"small button", blue.m_arrBmpRibbonSmallButton[2], obsidian.m_arrBmpRibbonSmallButton[2], {22, 110}},
+        {"medium split", blue.m_arrBmpRibbonMediumSplit[0], obsidian.m_arrBmpRibbonMediumSplit[0], {23, 132}},
+        {"large upper", blue.m_bmpRibbonLargeUpper, obsidian.m_bmpRibbonLargeUpper, {43, 234}},
+        {"split overlay", blue.m_arrBmpRibbonSplitOverlayV[1], obsidian.m_arrBmpRibbonSplitOverlayV[1], {42, 2}},
+        {"gallery skin", blue.m_bmpRibbonSkinC2, obsidian.m_bmpRibbonSkinC2, {15, 95}},
     };
     for (const auto& row : rows) {
         EXPECT_TRUE(SizeOf(row.blueImage) == row.size) << row.name;
-        EXPECT_EQ(!row.obsidianImage.IsEmpty(), row.bObsidianHasIt) << row.name;
+        EXPECT_TRUE(SizeOf(row.obsidianImage) == row.size) << row.name;
     }
     EXPECT_EQ(blue.m_arrRibbonCaptionFormat[0], UINT(DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_CENTER));
     EXPECT_EQ(obsidian.m_clrRibbonCaptionText, RgbHex(0xFAFAFA));

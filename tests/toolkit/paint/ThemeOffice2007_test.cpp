@@ -1,6 +1,6 @@
-// The Office 2007 skinned themes built with the program's resources: the blue set loads its skins,
-// the black and silver sets run with their absent skins empty but all their values, the silver caption
-// skins are grey copies of the blue ones, and each variant's colour map.
+// The Office 2007 skinned themes built with the program's resources: the blue set loads its skins, the
+// black and silver sets skins of their own colours with all their values, the silver caption skins are
+// grey copies of the blue ones, and each variant's colour map.
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
@@ -54,19 +54,18 @@ TEST(ThemeOffice2007, RotatedTabSetsTurnEachFrame)
     // The bottom copy turns each frame half round: frame 0's top-left pixel ends at its bottom-right.
     EXPECT_EQ(blue.m_arrBmpTabItem[0].GetPixelColor(1, 1), blue.m_arrBmpTabItem[1].GetPixelColor(55, 22));
 
-    // An absent image leaves all four elements empty.
+    // The black set turns its own tab area the same way.
     CVzPaintManagerOffice2007_R2_Obsidian black;
     for (const CVzBitmap& element : black.m_arrBmpTabArea)
-        EXPECT_TRUE(element.IsEmpty());
+        EXPECT_FALSE(element.IsEmpty());
 }
 
-TEST(ThemeOffice2007, ObsidianRunsWithoutItsAbsentSkins)
+TEST(ThemeOffice2007, ObsidianRunsWithItsOwnValuesAndSkins)
 {
     CVzPaintManagerOffice2007_R2_Obsidian theme;
-    for (const CVzBitmap* image :
-         {&theme.m_bmpNcFrameActive, &theme.m_bmpNcFrameInactive, &theme.m_bmpGlyphClose,
-          &theme.m_bmpCaptionButtonHover, &theme.m_bmpDocumentBackground, &theme.m_bmpPushButtonVertical})
-        EXPECT_TRUE(image->IsEmpty());
+    ExpectSize(theme.m_bmpNcFrameActive, 135, 50);
+    ExpectSize(theme.m_bmpGlyphClose, 17, 80);
+    EXPECT_FALSE(theme.m_bmpPushButtonVertical.IsEmpty());
     EXPECT_EQ(RgbHex(0xFFFFFF), theme.m_clrCaptionTextActive);
     EXPECT_EQ(RgbHex(0x313C42), theme.m_clrFloatingFrame);
     EXPECT_EQ(26, theme.m_nCaptionHeightActive);
@@ -107,7 +106,7 @@ TEST(ThemeOffice2007, SilverCaptionSkinsAreGreyCopiesOfTheBlueOnes)
     }
     // Silver keeps its own values over the grey skins.
     EXPECT_EQ(RgbHex(0x5C626A), silver.m_clrCaptionTextActive);
-    EXPECT_TRUE(silver.m_bmpNcFrameActive.IsEmpty());
+    ExpectSize(silver.m_bmpNcFrameActive, 135, 50);
 }
 
 TEST(ThemeOffice2007, ColourMapsPerVariant)
@@ -161,7 +160,7 @@ TEST(ThemeOffice2007, ThirdReleaseAndPlainNamedThemesFollowTheirParents)
         ExpectSize(theme->m_bmpRibbonFileMenuBorder, 56, 390);
         ExpectSize(theme->m_bmpNcFrameActive, 135, 50);
     }
-    EXPECT_TRUE(black.m_bmpRibbonFileMenuBorder.IsEmpty());
+    EXPECT_FALSE(black.m_bmpRibbonFileMenuBorder.IsEmpty());
     EXPECT_EQ(18, black.m_rcRibbonFileMenuMargins.top);
 }
 

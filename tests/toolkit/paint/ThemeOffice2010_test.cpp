@@ -1,5 +1,6 @@
-// The Office 2010 skinned themes built with the program's resources: their skins are absent but for
-// the blue set's menu resizing bars, while their metrics, colours and colour maps are all set.
+// The Office 2010 skinned themes built with the program's resources: the blue, silver and black sets
+// load skins of their own, the first release runs without its absent ones; their metrics, colours and
+// colour maps are all set.
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/paint/themes/VzRgbHex.h"
@@ -11,11 +12,16 @@ namespace {
 using namespace theme_test;
 using Skin = CVzPaintManager::SCROLLBARSKINDATA;
 
-TEST(ThemeOffice2010, BlueRunsWithItsValuesAndFewSkins)
+TEST(ThemeOffice2010, BlueRunsWithItsValuesAndSkins)
 {
     CVzPaintManagerOffice2010_R2_Blue theme;
-    EXPECT_TRUE(theme.m_bmpNcFrameActive.IsEmpty());
-    EXPECT_TRUE(theme.m_bmpGlyphClose.IsEmpty());
+    EXPECT_EQ(135, theme.m_bmpNcFrameActive.GetSize().cx);
+    // Five rows of 13 x 12 glyph cells, on transparent ground.
+    EXPECT_EQ(13, theme.m_bmpGlyphClose.GetSize().cx);
+    EXPECT_EQ(60, theme.m_bmpGlyphClose.GetSize().cy);
+    BYTE alpha = 255;
+    theme.m_bmpGlyphClose.GetPixelColor(0, 0, &alpha);
+    EXPECT_EQ(0, alpha);
     EXPECT_EQ(13, theme.m_nCaptionGlyphWidth);
     EXPECT_EQ(12, theme.m_nCaptionGlyphHeight);
     EXPECT_EQ(4, theme.m_nGlyphRowDisabled);
@@ -27,9 +33,11 @@ TEST(ThemeOffice2010, BlueRunsWithItsValuesAndFewSkins)
     EXPECT_EQ(18, theme.m_bmpMenuResizeGripperVertical.GetSize().cx);
     // The shared skins of the family are loaded by the base class.
     EXPECT_EQ(10, theme.m_bmpTipBackground.GetSize().cx);
-    // Zoom-track colours are kept though the slider images are absent.
     EXPECT_EQ(RgbHex(0x8A9CB8), theme.m_arrZoomSliderSkins[0].m_arrZoomTrackColors[1]);
-    EXPECT_TRUE(theme.m_arrZoomSliderSkins[0].GetPart(Skin::StateHot, Skin::PartThumb).IsEmpty());
+    EXPECT_FALSE(theme.m_arrZoomSliderSkins[0].GetPart(Skin::StateHot, Skin::PartThumb).IsEmpty());
+    // The first release's skins are not among the program's.
+    CVzPaintManagerOffice2010_R1 first;
+    EXPECT_TRUE(first.m_bmpNcFrameActive.IsEmpty());
 }
 
 TEST(ThemeOffice2010, EveryVariantHasEmptyMdiIconsAndItsOwnValues)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ class CRecordingToolBox : public CVzToolBoxWnd
 public:
     void OnSelectionChanged(Item* pOld, Item* pNew) override { m_selections.emplace_back(pOld, pNew); }
     void OnActiveGroupChanged(Item* pOld, Item* pNew) override { m_activations.emplace_back(pOld, pNew); }
+    void OnItemDragStart(Item* pItem, int, int, int, int, UINT) override { m_drags.push_back(pItem); }
     std::vector<std::pair<Item*, Item*>> m_selections, m_activations;
+    std::vector<Item*> m_drags;
 };
 
 class ToolBox : public testing::Test
@@ -506,4 +509,182 @@ TEST_F(ToolBoxInput, KeysMoveTheSelectionAndCtrlSwitchesTheGroup)
         EXPECT_EQ(pSelected ? std::wstring(LPCWSTR(pSelected->GetText())) : std::wstring(), c.pszSelected)
             << c.nKey;
     }
+}
+
+namespace {
+
+int ToolCount(CVzToolBoxWnd& box)
+{
+    CToolTipCtrl* pTip = box.GetToolTipCtrl();
+    return pTip ? int(pTip->SendMessage(TTM_GETTOOLCOUNT)) : -1;
+}
+
+} // namespace
+
+TEST_F(ToolBox, ASubclassedWindowTakesItsStyleFromTheLowWordAndGetsItsTipsAndBar)
+{
+    const HWND hWnd = ::CreateWindowExW(0, CVzToolBoxWnd::kWindowClassName, L"",
+                                        WS_CHILD | WS_VISIBLE | CVzToolBoxWnd::kStyleTreeMode | CVzToolBoxWnd::kStyleTipTile,
+                                        0, 0, kWidth, kHeight, m_hParent, nullptr, nullptr, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    ASSERT_TRUE(m_box.SubclassWindow(hWnd));
+    EXPECT_EQ(m_box.ModifyToolBoxStyle(0, 0, false), CVzToolBoxWnd::kStyleTreeMode | CVzToolBoxWnd::kStyleTipTile);
+    EXPECT_EQ(::GetWindowLongPtr(hWnd, GWL_STYLE) & 0xFFFF, 0);
+    EXPECT_NE(m_box.GetToolTipCtrl(), nullptr);
+    EXPECT_NE(m_box.GetScrollBarCtrl(SB_VERT), nullptr);
+}
+
+TEST_F(ToolBox, DragStartsNeedTheStyleAndTenPixelsAlongOneAxis)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    const struct
+    {
+        DWORD dwStyle;
+        bool bCaption;
+        int dx, dy;
+        bool bStarts;
+    } cases[] = {
+        {CVzToolBoxWnd::kStyleDragItems, false, 10, 0, true},   {CVzToolBoxWnd::kStyleDragItems, false, 9, 9, false},
+        {CVzToolBoxWnd::kStyleDragItems, false, 0, -10, true},  {CVzToolBoxWnd::kStyleDragItems, true, 20, 0, false},
+        {CVzToolBoxWnd::kStyleDragCaptions, true, -10, 0, true}, {CVzToolBoxWnd::kStyleDragCaptions, false, 20, 0, false},
+    };
+    for (const auto& c : cases) {
+        m_box.ModifyToolBoxStyle(0, CVzToolBoxWnd::kStyleDragItems | CVzToolBoxWnd::kStyleDragCaptions, false);
+        m_box.ModifyToolBoxStyle(c.dwStyle, 0, false);
+        Item* pNode = c.bCaption ? m_pTools : Child(m_pTools, 0);
+        EXPECT_EQ(m_box.IsItemDragStart(pNode, 50, 50, 50 + c.dx, 50 + c.dy, 0), c.bStarts)
+            << c.dwStyle << " " << c.bCaption << " " << c.dx << "," << c.dy;
+    }
+
+    // With real input: a press on an item and a move of twelve pixels starts the drag of that item.
+    m_box.ModifyToolBoxStyle(CVzToolBoxWnd::kStyleDragItems, 0, true);
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    CPoint pt = Rect(Child(m_pTools, 2)).CenterPoint();
+    m_box.ClientToScreen(&pt);
+    ::SetForegroundWindow(m_hParent);
+    WindowTest::SendMouse(pt);
+    WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(pt + CPoint(0, 4));
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(m_box.m_drags.empty()) << "four pixels are a press";
+    WindowTest::SendMouse(pt + CPoint(0, 12));
+    WindowTest::SendMouse(pt + CPoint(0, 12), MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(m_box.m_drags.size(), 1u);
+    EXPECT_EQ(m_box.m_drags[0], Child(m_pTools, 2));
+    EXPECT_FALSE(Child(m_pTools, 2)->GetFlags() & Item::kPressed);
+}
+
+TEST_F(ToolBox, HoveredNodesShowTheirFullTextAsATipOrInThePopUp)
+{
+    CreateBox(CVzToolBoxWnd::kStyleTipTile | CVzToolBoxWnd::kStyleTipListItem | CVzToolBoxWnd::kStyleTipCaption);
+    Fill();
+    Item* pLong = m_box.InsertItem(m_pTools, L"A tool whose name is far too long for the narrow toolbox", nullptr, 0,
+                                   false);
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    ASSERT_TRUE(pLong->IsTextClipped());
+    EXPECT_FALSE(Child(m_pTools, 1)->IsTextClipped());
+    // A clipped list item gets a tip; a whole one none.
+    pLong->ModifyFlags(Item::kHovered, 0);
+    EXPECT_EQ(ToolCount(m_box), 1);
+    Child(m_pTools, 1)->ModifyFlags(Item::kHovered, 0);
+    EXPECT_EQ(ToolCount(m_box), 0);
+    // A tile always has one.
+    m_box.ActivateItem(m_pShapes, false, false);
+    m_box.RecalcLayout(false, 0);
+    Child(m_pShapes, 0)->ModifyFlags(Item::kHovered, 0);
+    EXPECT_EQ(ToolCount(m_box), 1);
+    // Leaving the nodes removes it.
+    Child(m_pShapes, 0)->ModifyFlags(0, Item::kHovered);
+    EXPECT_EQ(ToolCount(m_box), 0);
+
+    // With content expansion the clipped item shows in the pop-up instead, widened to its text.
+    m_box.ModifyToolBoxStyle(CVzToolBoxWnd::kStyleExpandListItem, 0, false);
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    pLong->ModifyFlags(Item::kHovered, 0);
+    EXPECT_TRUE(m_box.GetContentExpandWnd().IsShown());
+    EXPECT_EQ(ToolCount(m_box), 0);
+    CRect rcPopup;
+    m_box.GetContentExpandWnd().GetWindowRect(&rcPopup);
+    EXPECT_GE(rcPopup.Width(), pLong->GetSize().cx);
+    WindowTest::PumpUntilIdle();
+    CRect rcShot;
+    m_box.GetWindowRect(&rcShot);
+    rcShot.UnionRect(rcShot, rcPopup);
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/toolbox/hover_content_expand.png");
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    m_box.SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(m_box.GetContentExpandWnd().IsShown());
+}
+
+namespace {
+
+// A clock whose time passes only when the animation waits; it records each frame.
+class CFrameClock : public CVzToolBoxWnd::IAnimationClock
+{
+public:
+    explicit CFrameClock(CVzToolBoxWnd& box) : m_box(box) {}
+    DWORD NowMs() override { return m_nNow; }
+    void WaitMs(DWORD nMs) override
+    {
+        m_frames.push_back(m_box.GetAnimationPercent());
+        m_activeHeights.push_back(m_box.GetActiveAreaRect().Height());
+        m_closingHeights.push_back(m_box.GetCollapsingAreaRect().Height());
+        if (m_onFrame)
+            m_onFrame();
+        m_nNow += nMs;
+    }
+    CVzToolBoxWnd& m_box;
+    DWORD m_nNow = 1000;
+    std::vector<int> m_frames, m_activeHeights, m_closingHeights;
+    std::function<void()> m_onFrame;
+};
+
+} // namespace
+
+TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    CFrameClock clock(m_box);
+    m_box.SetAnimationClock(&clock);
+    clock.m_onFrame = [&] {
+        if (m_box.GetAnimationPercent() == 48)
+            WritePicture("group_switch_half");
+    };
+
+    // Downwards: Tools closes above, Shapes opens below it.
+    ASSERT_TRUE(m_box.ActivateItem(m_pShapes, true, true));
+    const std::vector<int> expected = {0, 4, 8, 12, 16, 20, 24, 28, 32, 40, 48, 56, 64, 72, 80, 88, 96};
+    EXPECT_EQ(clock.m_frames, expected);
+    EXPECT_GE(clock.m_nNow - 1000, 17 * CVzToolBoxWnd::kAnimationFrameMs);
+    for (size_t i = 1; i < clock.m_frames.size(); ++i) {
+        EXPECT_GE(clock.m_activeHeights[i], clock.m_activeHeights[i - 1]) << i;
+        EXPECT_LE(clock.m_closingHeights[i], clock.m_closingHeights[i - 1]) << i;
+    }
+    EXPECT_GT(clock.m_closingHeights.front(), 0) << "the closing group starts with the whole area";
+    EXPECT_EQ(m_box.GetAnimationPercent(), -1);
+    EXPECT_EQ(m_box.GetCollapsingGroup(), nullptr);
+    EXPECT_FALSE(m_pTools->GetFlags() & Item::kCollapsing);
+    EXPECT_TRUE(m_box.GetCollapsingAreaRect().IsRectEmpty());
+
+    // The already active group does not animate; nor does a switch without the flag.
+    clock.m_frames.clear();
+    ASSERT_TRUE(m_box.ActivateItem(m_pShapes, true, true));
+    ASSERT_TRUE(m_box.ActivateItem(m_pNotes, false, true));
+    EXPECT_TRUE(clock.m_frames.empty());
+
+    // Upwards: Notes closes below the opening Tools.
+    ASSERT_TRUE(m_box.ActivateItem(m_pTools, true, true));
+    EXPECT_EQ(clock.m_frames, expected);
+    EXPECT_EQ(Rect(m_pShapes).top, kHeight - m_pShapes->GetSize().cy - 1 - m_pNotes->GetSize().cy - 1);
+    m_box.SetAnimationClock(nullptr);
 }

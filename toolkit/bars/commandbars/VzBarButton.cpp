@@ -16,17 +16,20 @@
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarButton, CObject)
-IMPLEMENT_DYNCREATE(CVzBarSliderButton, CVzBarButton)
 
 namespace {
 // Margins round a button's content, its icon and its text.
-constexpr int kContentMargin = 1, kIconMargin = 2, kTextMargin = 2;
+constexpr int kIconMargin = 2, kTextMargin = 2;
 // Menu-bar titles stand further apart than tool-bar texts.
 constexpr int kMenuBarTextExtra = 10;
 // DrawText measuring: DT_CALCRECT | DT_SINGLELINE.
 constexpr UINT kMeasureSingleLine = DT_CALCRECT | DT_SINGLELINE;
+// A text with a maximum width is word-wrapped at it.
+constexpr UINT kMeasureWordWrap = DT_CALCRECT | DT_WORDBREAK;
 // The push-button record's alignment: centred in both directions.
 constexpr int kCentredAlignment = 9;
+// The default arrangements: an icon alone centred, an icon beside a text.
+constexpr int kArrangementIconOnly = 9, kArrangementIconAndText = 8;
 // Track flags of a tool-bar drop-down: toolkit-painted items, combined with the button.
 constexpr DWORD kDropDownTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
 } // namespace
@@ -180,6 +183,14 @@ CRect CVzBarButton::GetDropDownRect() const
     return rc;
 }
 
+CRect CVzBarButton::GetCommandPartRect() const
+{
+    CRect rc = GetRect();
+    if (IsSeparatedDropDown())
+        rc.right = GetDropDownRect().left;
+    return rc;
+}
+
 void CVzBarButton::SetMenu(HMENU hMenu, bool bPopup, bool bDestroy)
 {
     if (m_hMenu && m_hMenu != hMenu && (m_nOptionFlags & kOptOwnsMenu))
@@ -253,6 +264,38 @@ bool CVzBarButton::IsHorizontalLayout() const
     return !m_pBar || m_pBar->IsHorizontalBar();
 }
 
+// ---- Layout parameters ----
+
+namespace {
+CRect MarginsOrDefault(const CRect& rcMargins, int nDefault)
+{
+    const bool bAnyNegative = rcMargins.left < 0 || rcMargins.top < 0 || rcMargins.right < 0 || rcMargins.bottom < 0;
+    return bAnyNegative ? CRect(nDefault, nDefault, nDefault, nDefault) : rcMargins;
+}
+} // namespace
+
+int CVzBarButton::GetTextAlignment(bool) const
+{
+    return m_nTextAlignment < 0 ? kCentredAlignment : m_nTextAlignment;
+}
+
+int CVzBarButton::GetContentArrangement(bool) const
+{
+    if (m_nContentArrangement >= 0)
+        return m_nContentArrangement;
+    return GetText().IsEmpty() ? kArrangementIconOnly : kArrangementIconAndText;
+}
+
+CRect CVzBarButton::GetTextMargins(bool) const
+{
+    return MarginsOrDefault(m_rcTextMargins, kTextMargin);
+}
+
+CRect CVzBarButton::GetIconMargins(bool) const
+{
+    return MarginsOrDefault(m_rcIconMargins, kIconMargin);
+}
+
 // ---- Measuring and painting ----
 
 CVzCmdIcon* CVzBarButton::GetIcon() const
@@ -295,22 +338,39 @@ CSize CVzBarButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
         CSize sizeIcon = pIcon->GetSize();
         if (m_pBar && m_pBar->IsLargeIcons())
             sizeIcon = CSize(sizeIcon.cx * 2, sizeIcon.cy * 2);
-        sizeContent = CSize(sizeIcon.cx + 2 * kIconMargin, sizeIcon.cy + 2 * kIconMargin);
+        const CRect rcMargins = GetIconMargins(bHorz);
+        sizeContent = CSize(sizeIcon.cx + rcMargins.left + rcMargins.right,
+                            sizeIcon.cy + rcMargins.top + rcMargins.bottom);
+        if (!bHorz)
+            sizeContent = CSize(sizeIcon.cx + rcMargins.top + rcMargins.bottom,
+                                sizeIcon.cy + rcMargins.left + rcMargins.right);
     }
     const CString strText = GetText();
     if (!strText.IsEmpty()) {
-        CRect rcText(0, 0, 0, 0);
-        dc.DrawText(strText, rcText, kMeasureSingleLine);
-        const int nAlong =
-            rcText.Width() + 2 * kTextMargin + (m_pBar && m_pBar->IsMenuBar() ? kMenuBarTextExtra : 0);
-        const int nAcross = rcText.Height() + 2 * kTextMargin;
-        // Icon and text side by side along the button.
-        if (bHorz)
+        const int nMaxTextWidth = GetMaxTextWidth(bHorz);
+        CRect rcText(0, 0, std::max(nMaxTextWidth, 0), 0);
+        dc.DrawText(strText, rcText, nMaxTextWidth >= 0 ? kMeasureWordWrap : kMeasureSingleLine);
+        const CRect rcMargins = GetTextMargins(bHorz);
+        const int nAlong = rcText.Width() + rcMargins.left + rcMargins.right +
+                           (m_pBar && m_pBar->IsMenuBar() ? kMenuBarTextExtra : 0);
+        const int nAcross = rcText.Height() + rcMargins.top + rcMargins.bottom;
+        const int nArrangement = GetContentArrangement(bHorz);
+        const bool bStacked = (nArrangement & 0x03) == 1;
+        const bool bHidden = bStacked && (nArrangement & 0x1C) == 8;
+        if (bHidden)
+            sizeContent = CSize(0, 0);
+        else if (bStacked && bHorz)
+            sizeContent = CSize(std::max<LONG>(sizeContent.cx, nAlong), sizeContent.cy + nAcross);
+        else if (bStacked)
+            sizeContent = CSize(sizeContent.cx + nAcross, std::max<LONG>(sizeContent.cy, nAlong));
+        else if (bHorz)
             sizeContent = CSize(sizeContent.cx + nAlong, std::max<LONG>(sizeContent.cy, nAcross));
         else
             sizeContent = CSize(std::max<LONG>(sizeContent.cx, nAcross), sizeContent.cy + nAlong);
     }
-    sizeContent += CSize(2 * kContentMargin, 2 * kContentMargin);
+    const CRect rcContent = GetContentMargins(bHorz);
+    sizeContent += bHorz ? CSize(rcContent.left + rcContent.right, rcContent.top + rcContent.bottom)
+                         : CSize(rcContent.top + rcContent.bottom, rcContent.left + rcContent.right);
     size.cx = std::max(size.cx, sizeContent.cx);
     size.cy = std::max(size.cy, sizeContent.cy);
     if (IsDropDownArrowShown())
@@ -343,9 +403,10 @@ void CVzBarButton::Paint(CDC& dc)
     CFont* pFont = m_pBar->GetButtonFont(IsHorizontalLayout());
     CVzPaintManager::PAINTPUSHBUTTONDATA data(
         this, IsHorizontalLayout(), m_rc, strText, GetIcon(), true, bHover, bPushed, bIndeterminate, bEnabled,
-        true, false, false, kCentredAlignment, pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
+        true, false, false, GetTextAlignment(IsHorizontalLayout()), pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
         IsDropDownArrowShown(), 0, !bEnabled || (!bHover && !bPushed));
     data.m_bChecked = (m_dwStyle & kStyleChecked) != 0;
+    data.m_bMultiLineText = GetMaxTextWidth(IsHorizontalLayout()) >= 0;
     if (IsSeparatedDropDown()) {
         data.m_bSeparatedDropDown = true;
         data.m_bPushedDropDown = (m_nOptionFlags & kOptArrowActive) != 0;
@@ -367,8 +428,7 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
         return -1;
     CVzToolControlBar::stat_ReleasePressedButtons();
     CWnd* pTarget = GetCmdTargetWnd();
-    CVzPopupMenuWnd* pPopup = CVzPopupMenuWnd::stat_InstantiateForWindow(
-        m_pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
+    CVzPopupMenuWnd* pPopup = CreatePopupMenuObject();
     if (!pPopup)
         return -1;
     const HWND hWndTarget = pTarget ? pTarget->m_hWnd : nullptr;
@@ -386,6 +446,12 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
     }
     return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kDropDownTrackFlags, nIndex, bSelectFirst,
                                 bNoAnimation);
+}
+
+CVzPopupMenuWnd* CVzBarButton::CreatePopupMenuObject()
+{
+    return CVzPopupMenuWnd::stat_InstantiateForWindow(m_pBar ? m_pBar->m_hWnd : nullptr,
+                                                      RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
 }
 
 void CVzBarButton::OnHover(CPoint point, bool bEntering)

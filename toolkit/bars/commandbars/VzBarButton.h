@@ -86,6 +86,8 @@ public:
     virtual CRect GetRect() const { return m_rc; }
     // The arrow part of a drop-down: the last kDropDownArrowExtent pixels along the button.
     virtual CRect GetDropDownRect() const;
+    // The part that runs the command: the whole button, a split button without its arrow part.
+    virtual CRect GetCommandPartRect() const;
     virtual void SetSize(const SIZE& size) { m_size = size; }
     virtual CSize GetSize() const { return m_size; }
 
@@ -110,6 +112,18 @@ public:
     }
     bool IsAppendMdiWindowsMenu() const { return (m_nOptionFlags & kOptAppendMdiWindows) != 0; }
 
+    // ---- Layout parameters (a negative member takes the default) ----
+    // Margins are left, top, right, bottom.
+    virtual CRect GetContentMargins(bool bHorz) const { return CRect(1, 1, 1, 1); }
+    // The text's alignment code (default 9, centred).
+    virtual int GetTextAlignment(bool bHorz) const;
+    // How icon and text share the button: the member, else 9 without text and 8 with one.
+    virtual int GetContentArrangement(bool bHorz) const;
+    virtual CRect GetTextMargins(bool bHorz) const;
+    virtual CRect GetIconMargins(bool bHorz) const;
+    // -1: the text is one line; 0 or more: it is word-wrapped at this width.
+    virtual int GetMaxTextWidth(bool bHorz) const { return m_nMaxTextWidth; }
+
     // ---- Measuring and painting ----
     virtual CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz);
     virtual CVzCmdIcon* GetIcon() const;
@@ -121,6 +135,8 @@ public:
     virtual void Paint(CDC& dc);
 
     // ---- Input ----
+    // The menu object of the drop-down, made for the bar's window (null without one).
+    virtual CVzPopupMenuWnd* CreatePopupMenuObject();
     // Opens the drop-down menu at a client point of the bar; answers -1.
     virtual int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation);
     virtual void OnHover(CPoint point, bool bEntering);
@@ -176,6 +192,9 @@ public:
     virtual bool IsCustomizeDropHighlight() const;
     virtual void SetCustomizeDropHighlight();
     virtual bool CanStartCommandDrag() const;
+    // Where a command dragged to the point would land: -1 before the button (its first quarter along
+    // the bar), -2 onto it (the middle half), 1 after it; 0 where nothing can land.
+    virtual int OnCustomizeDragOver(CPoint point) const;
 
     // ---- Key tips ----
     // The button's key tip: the first key tip of its command node; none without a node.
@@ -202,6 +221,13 @@ public:
 
     // The command item of the effective id in the bar window's profile, null when none.
     CVzCmdItem* GetCmdItem() const;
+    // Plain forwards for callers that hold the class, not the object's kind; the bar of a null button is null.
+    CVzToolControlBar* GetBarForward() const { return GetBar(); }
+    CVzCustomizeCmdTreeNode* GetCmdNodeForward(bool bInitial = false) const { return GetCmdNode(bInitial); }
+    static CVzToolControlBar* stat_GetBarSafe(const CVzBarButton* pButton)
+    {
+        return pButton ? pButton->GetBar() : nullptr;
+    }
 
     // ---- Animation client ----
     // The theme's parameters for this button, null for the client's defaults.
@@ -242,17 +268,15 @@ protected:
     CWnd* m_pCtrl = nullptr;
     CVzCustomizeCmdTreeNode* m_pInitialCmdNode = nullptr;
     CVzCustomizeCmdTreeNode* m_pCmdNode = nullptr;
+    // Layout parameters a kind or a caller may store; -1 takes the defaults.
+    int m_nContentArrangement = -1;
+    int m_nTextAlignment = -1;
+    CRect m_rcIconMargins = CRect(-1, -1, -1, -1);
+    CRect m_rcTextMargins = CRect(-1, -1, -1, -1);
+    int m_nMaxTextWidth = -1;
 };
 
-// The parts of a slider button.
-class CVzBarSliderButton : public CVzBarButton
-{
-    DECLARE_DYNCREATE(CVzBarSliderButton)
-public:
-    using CVzBarButton::CVzBarButton;
-    // The lParam a slider button's part passes to the push-button painting.
-    static constexpr LPARAM kSliderPartParam = 7;
-};
-
-// The themes and the bars tell the menu bar's MDI buttons apart by run-time class through this header.
+// The themes and the bars tell the menu bar's MDI buttons and the slider's parts apart by run-time class
+// through this header.
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/bars/commandbars/buttons/VzBarSliderButton.h"

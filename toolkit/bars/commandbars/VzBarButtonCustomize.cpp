@@ -237,3 +237,18 @@ bool CVzBarButton::CanStartCommandDrag() const
         return false;
     return m_pCmdNode != nullptr;
 }
+
+int CVzBarButton::OnCustomizeDragOver(CPoint point) const
+{
+    if (IsSeparator() || !CanStartCommandDrag() || !m_pCmdNode || !m_pBar)
+        return 0;
+    const bool bHorz = (m_pBar->GetBarStyle() & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
+    const int nStart = bHorz ? m_rc.left : m_rc.top;
+    const int nLength = bHorz ? m_rc.Width() : m_rc.Height();
+    const int nAt = bHorz ? point.x : point.y;
+    if (nAt <= nStart + nLength / 4)
+        return -1;
+    if (nAt < nStart + nLength / 4 + nLength / 2)
+        return -2;
+    return 1;
+}

@@ -10,15 +10,17 @@
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 
 class CVzBarButton;
 class CVzBarContentExpandButton;
 class CVzCustomizeCmdTreeNode;
-class CVzCustomizeSite;
 class CVzPopupBaseWnd;
 class ToolbarChildPaintContext;
 
-class CVzToolControlBar : public CVzControlBar
+class CVzToolControlBar : public CVzControlBar,
+                          public CVzCustomizeSite::ICustomizeDropTarget,
+                          public CVzCustomizeSite::ICustomizeDropSource
 {
     DECLARE_DYNCREATE(CVzToolControlBar)
 public:
@@ -133,6 +135,20 @@ public:
     // Customizable, with a site that is in customize mode.
     bool IsCustomizeMode() const override;
 
+    // ---- Commands dropped on the bar and dragged off it (VzToolControlBarCommandDrop.cpp) ----
+    // Drop sides of the drop-target button.
+    static constexpr int kDropBefore = -1, kDropAfter = 1, kDropOnto = -2, kDropNone = 0;
+    DROPEFFECT OnCommandDragOver(const CVzCustomizeSite::DragRecord& record, CPoint point, DWORD dwKeyState) override;
+    void OnCommandDragLeave() override;
+    bool OnCommandDrop(const CVzCustomizeSite::DragRecord& record, DROPEFFECT dwEffect, CPoint point,
+                       DWORD dwKeyState) override;
+    void OnCommandDragComplete(DROPEFFECT dwEffect, bool bEscape, bool& bKeepHighlight) override;
+    // The button nearest to the point (only those whose extent across the bar holds it, once one does).
+    int HitTestButtonNearest(CPoint point) const;
+    CVzBarButton* GetCustomizeSelectedButton() const { return m_pCustomizeSelected; }
+    CVzBarButton* GetDropTargetButton() const { return m_pDropTargetButton; }
+    int GetDropSide() const { return m_nDropSide; }
+
     // ---- Non-virtual operations ----
     int CommandToIndex(UINT nCmdId) const;
     int FindButtonIndex(const CVzBarButton* pButton) const;
@@ -211,11 +227,30 @@ protected:
     void ResolvePoint(CPoint& point) const;
     // The hot button's tip in the bar's tip window, for the client point.
     void ShowHotButtonTip(CPoint point);
+    // Customize mode's press on a button: select it and drag its command once the mouse moves.
+    bool OnCustomizeLButtonDown(CVzBarButton* pButton, CPoint point);
+    // Customize mode's right click on a button: the site's button context menu.
+    bool OnCustomizeRButtonUp(CVzBarButton* pButton);
+    // Real buttons: all but the content-expand button and MDI document buttons at either end.
+    int CountRealButtons() const;
+    bool IsMdiDocButtonAt(int nIndex) const;
+    // Makes the button at the index a group start (a separator in front) or not; false when nothing
+    // changed.
+    bool SetGroupStartAt(int nIndex, bool bStart);
+    // After the button at the index went: a separator left doubled or at either end goes too.
+    void RemoveStraySeparator(int nIndex);
+    // After the bar's buttons changed: a docked bar re-lays out its frame.
+    void AfterCustomizeChange();
+    // The drop mark and the selected button's frame in customize mode.
+    void PaintCustomizeMarks(CDC& dc);
 
     CVzBarContentExpandButton* m_pContentExpand = nullptr;
     CArray<CVzBarButton*, CVzBarButton*> m_arrButtons;
     CVzCustomizeCmdKeyTip m_keyTip;
     CVzCustomizeSite* m_pCustomizeSite = nullptr;
+    CVzBarButton* m_pCustomizeSelected = nullptr;
+    CVzBarButton* m_pDropTargetButton = nullptr;
+    int m_nDropSide = kDropNone;
     CPoint m_ptLastHover = CPoint(-kNoLimit, -kNoLimit);
     int m_nPressedIndex = -1;
     int m_nHeldIndex = -1;

@@ -610,6 +610,7 @@ void CVzToolControlBar::DoPaint(CDC* pDC)
         if (pPM)
             pPM->PaintSeparator(dc, rcLine, bHorz, true, this);
     }
+    PaintCustomizeMarks(dc);
     if (pOldFont)
         dc.SelectObject(pOldFont);
 }

@@ -262,6 +262,8 @@ void CVzToolControlBar::OnLButtonDown(UINT nFlags, CPoint point)
         CVzControlBar::OnLButtonDown(nFlags, point);
         return;
     }
+    if (OnCustomizeLButtonDown(pButton, point))
+        return;
     UpdateButtonCmdUI(m_nHeldIndex);
     if (m_nHeldIndex == m_nPressedIndex && g_bMenuTracking) {
         // The button whose menu is open: the press closes the menu.
@@ -361,6 +363,8 @@ void CVzToolControlBar::OnRButtonUp(UINT nFlags, CPoint point)
     const int nIndex = HitTestButton(point);
     CVzBarButton* pButton = GetButton(nIndex);
     if (pButton && pButton != m_pContentExpand && !pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton))) {
+        if (OnCustomizeRButtonUp(pButton))
+            return;
         if (m_nHotIndex >= 0)
             TrackHover(CPoint(kNoLimit, kNoLimit));
         if (pButton->OnRClick(point, false))
@@ -390,7 +394,9 @@ void CVzToolControlBar::OnCancelMode()
 
 void CVzToolControlBar::OnCaptureChanged(CWnd* pWnd)
 {
-    if ((!pWnd || pWnd->m_hWnd != m_hWnd) && (m_nHeldIndex >= 0 || m_nHotIndex >= 0)) {
+    // The framework hands no window here, so the capture itself tells whether the bar lost it: taking
+    // the capture again (a slider's press loop ends with the bar holding it) is no loss.
+    if (::GetCapture() != m_hWnd && (!pWnd || pWnd->m_hWnd != m_hWnd) && (m_nHeldIndex >= 0 || m_nHotIndex >= 0)) {
         SendMessage(WM_CANCELMODE);
         m_nHeldIndex = m_nHotIndex = -1;
     }

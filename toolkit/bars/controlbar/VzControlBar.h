@@ -221,6 +221,30 @@ public:
     // Gives the bar a row of its own and, when it follows another bar, the whole row's length.
     void PlaceOnOwnRow();
 
+    // ---- Nested and tabbed containers, auto-hide ----
+    // Called on a docked bar: puts pOther beside it on the side (a dock-bar id), pOther taking nPercent of
+    // this bar's extent, the two in a new nested container at this bar's place. False, and nothing
+    // changed, when the container cannot be made.
+    virtual bool DockBesideInNewContainer(CVzControlBar* pOther, UINT nSide, int nPercent);
+    // Docks this bar beside pTarget (or the tabbed container that shows it) on the side.
+    virtual bool DockControlBarBeside(int nPercent, CVzControlBar* pTarget, UINT nSide);
+    // Joins pBar to this bar's tab group at nIndex (-1: last), making the tabbed container when this
+    // bar is in none. pFrame null means the dock site.
+    virtual bool DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int nIndex, CFrameWnd* pFrame,
+                                                   bool bRecalc);
+    // Switches the bar into or out of auto-hide at its frame edge's strip. With bTab the strip's
+    // slider is closed and the tab group's bars leave with it.
+    virtual bool AutoHideModeSet(bool bOn, bool bLayoutUpdate, bool bTab);
+    // The tabbed container whose strip shows this bar, else null.
+    virtual CVzControlBar* GetParentTabbedBar() const;
+    virtual bool IsTabShownOnInsert() const { return true; }
+    virtual bool IsTabShownOnUpdate() const { return true; }
+    // The slider's remembered width (left and right edges) and height (top and bottom); -1 for none.
+    virtual int GetAutoHideExtentHorz() const { return m_nAutoHideWidth; }
+    virtual void SetAutoHideExtentHorz(int nWidth) { m_nAutoHideWidth = nWidth; }
+    virtual int GetAutoHideExtentVert() const { return m_nAutoHideHeight; }
+    virtual void SetAutoHideExtentVert(int nHeight) { m_nAutoHideHeight = nHeight; }
+
     // ---- Row queries (placeholders skipped) ----
     // The bars of this bar's row: toolkit bars (only resizable ones with bResizableOnly), or all visible
     // bars; the row's rectangle (screen), this bar's index in the collection, whether a resizable
@@ -399,6 +423,8 @@ public:
     LPARAM m_pCookie = 0;
     CArray<CVzBarNcAreaButton*, CVzBarNcAreaButton*> m_arrNcButtons;
     bool m_bLayoutResetPending = false;
+    int m_nAutoHideWidth = -1;
+    int m_nAutoHideHeight = -1;
 
 protected:
     static constexpr int kDelayTimeMs = 500;
@@ -446,6 +472,9 @@ protected:
     void RunDragTrackingLoop();
     // The modal loops' common dispatch of one message through the thread's pump.
     static void PumpOneMessage();
+    // WM_DESTROY: the bar's tab leaves its tabbed container's strip and its auto-hide strip, and a slider
+    // that shows the bar closes, so that no strip keeps the bar after it.
+    void LeaveStripsOnDestroy();
 };
 
 // Where a drag would drop the bar: the kind, the would-be window rectangle (screen) and the target.

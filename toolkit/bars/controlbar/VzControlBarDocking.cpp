@@ -4,6 +4,7 @@
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
 #include "toolkit/bars/docking/VzDockOuterBar.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
@@ -129,6 +130,9 @@ void CVzControlBar::FloatControlBar(int x, int y, DWORD dwStyle)
     CVzMiniDockFrameWnd* pFloatingFrame = CreateFloatingFrame(dwStyle);
     if (!pFloatingFrame)
         return;
+    // A tabbed bar leaves its container's strip.
+    if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar()); pTabbed && pTabbed != this)
+        pTabbed->RemoveBarTab(this);
     if (!m_pDockContext)
         EnableDocking(CBRS_ALIGN_ANY);
     CFrameWnd* pOldFrame = GetParentFrame();

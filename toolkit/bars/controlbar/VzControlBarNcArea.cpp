@@ -9,6 +9,7 @@
 
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -93,7 +94,13 @@ void CVzControlBar::QueryResizingSeparators(bool& bLeft, bool& bTop, bool& bRigh
     }
     const CPtrArray& arrBars = pDockBar->m_arrBars;
     const int nThis = pDockBar->FindBar(const_cast<CVzControlBar*>(this));
-    if (arrBars.GetSize() <= 2 || nThis <= 0 || pDockBar->GetCircleNo() <= 0)
+    const auto* pInner = DYNAMIC_DOWNCAST(CVzDockDynBar, const_cast<CVzDockBar*>(pDockBar));
+    if (pInner && pInner->IsKindOf(RUNTIME_CLASS(CVzDockDynTabBar))) {
+        // Tabbed bars fill their container, which carries the separators.
+        bLeft = bTop = bRight = bBottom = false;
+        return;
+    }
+    if (arrBars.GetSize() <= 2 || nThis <= 0 || (pDockBar->GetCircleNo() <= 0 && !pInner))
         return;
     // Visible entries before and after this bar, in its row and in the rows before and after it.
     bool bFirst = true, bLast = true, bEarlierRow = false, bLaterRow = false;
@@ -116,6 +123,14 @@ void CVzControlBar::QueryResizingSeparators(bool& bLeft, bool& bTop, bool& bRigh
             bLast = false;
         else if (pBar && pBar->IsVisible())
             bLaterRow = true;
+    }
+    if (pInner) {
+        // Inside a nested container only between bars: after a bar in its row and after a row.
+        const bool bHorz = pInner->IsHorzInner();
+        bLeft = bTop = false;
+        (bHorz ? bRight : bBottom) = !bLast;
+        (bHorz ? bBottom : bRight) = bLaterRow;
+        return;
     }
     // Separators toward the frame's client area always; along the row only between bars; toward the
     // frame's edge only over another row.
@@ -149,8 +164,8 @@ bool CVzControlBar::IsBarWithGripper(bool* pbGripperAtTop, bool* pbTextOnGripper
         *pbGripperAtTop = false;
     if (pbTextOnGripper)
         *pbTextOnGripper = false;
-    // A floating bar shows its floating frame's caption instead.
-    if (!m_hWnd || !(m_dwStyle & CBRS_GRIPPER) || IsFloating())
+    // A floating bar shows its floating frame's caption instead, a tabbed bar its container's.
+    if (!m_hWnd || !(m_dwStyle & CBRS_GRIPPER) || IsFloating() || GetParentTabbedBar())
         return false;
     if (pbGripperAtTop)
         *pbGripperAtTop = (m_nBarOptions & kOptCaptionAtTop) || IsDockedVertically();

@@ -5,6 +5,7 @@
 
 #include "toolkit/bars/controlbar/VzRowExtents.h"
 #include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
 
 namespace {
 using namespace VzRowExtents;
@@ -56,6 +57,8 @@ void CVzControlBar::UpdateRowLengthRecord()
     if ((!m_pDockBar && !IsInFixedMode()) || IsAutoHidden() || IsFixedMode() || IsFixedDockStyle() ||
         !m_pDockSite || !m_pDockBar)
         return;
+    if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar()); pTabbed && pTabbed != this)
+        pTabbed->UpdateBarTab(this);
     const UINT nID = UINT(m_pDockBar->GetDlgCtrlID());
     if (nID == kDockBarFloat)
         return;

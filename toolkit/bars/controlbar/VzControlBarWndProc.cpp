@@ -52,6 +52,7 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         RemoveAnimationClients(0, -1, false);
         m_nBarOptions |= kOptClosing;
+        LeaveStripsOnDestroy();
         break;
     case WM_SIZE:
     case WM_SHOWWINDOW:

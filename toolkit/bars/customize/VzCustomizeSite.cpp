@@ -10,6 +10,11 @@
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/customize/CustomizeAccelTable.h"
+#include "toolkit/bars/customize/VzCustomizeForm.h"
+#include "toolkit/bars/customize/VzCustomizePageCommands.h"
+#include "toolkit/bars/customize/VzCustomizePageKeyboard.h"
+#include "toolkit/bars/customize/VzCustomizePageParms.h"
+#include "toolkit/bars/customize/VzCustomizePageToolbars.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/commands/VzCmdProfile.h"
@@ -117,6 +122,11 @@ bool CVzCustomizeSite::InstallCustomizeSite(CWnd* pFrame, DWORD dwSiteFlags)
         return false;
     m_pFrame = pFrame;
     m_hWndFrame = pFrame->m_hWnd;
+    if (!GetCommandDragFormat()) {
+        m_pFrame = nullptr;
+        m_hWndFrame = nullptr;
+        return false;
+    }
     RemoveAllCategories();
     CVzCmdProfile* pProfile = GetFrameProfile();
     {
@@ -352,6 +362,46 @@ HWND CVzCustomizeSite::GetCustomizeFormWnd() const
     return m_hWndForm && ::IsWindow(m_hWndForm) ? m_hWndForm : nullptr;
 }
 
+bool CVzCustomizeSite::SyncCustomizeForm()
+{
+    HWND hWndForm = GetCustomizeFormWnd();
+    if (!IsCustomizeMode() || !hWndForm)
+        return false;
+    ::SendMessage(hWndForm, g_nMsgSyncContent, 0, 0);
+    return true;
+}
+
+HWND CVzCustomizeSite::CreateCustomizeForm()
+{
+    if (!m_pFrame || !m_pFrame->m_hWnd)
+        return nullptr;
+    auto* pForm = new CVzCustomizeForm;
+    pForm->m_bAutoDelete = false;
+    if (m_dwSiteFlags & kSiteToolbarsPage)
+        pForm->AddPageTracked(new CVzCustomizePageToolbars);
+    if (m_dwSiteFlags & kSiteCommandsPage)
+        pForm->AddPageTracked(new CVzCustomizePageCommands);
+    if (m_dwSiteFlags & kSiteKeyboard)
+        pForm->AddPageTracked(new CVzCustomizePageKeyboard);
+    if (m_dwSiteFlags & kSiteOptionsPage)
+        pForm->AddPageTracked(new CVzCustomizePageParms);
+    const DWORD dwExStyle = g_ResourceManager->IsRightToLeftLanguage() > 0 ? WS_EX_LAYOUTRTL : 0;
+    bool bCreated = false;
+    try {
+        bCreated = pForm->GetPageCount() > 0 && pForm->Create(m_pFrame, DWORD(-1), dwExStyle);
+    } catch (CException* e) {
+        e->Delete();
+    }
+    if (!bCreated) {
+        if (pForm->m_hWnd)
+            pForm->DestroyWindow();
+        delete pForm;
+        return nullptr;
+    }
+    pForm->m_bAutoDelete = true;
+    return pForm->m_hWnd;
+}
+
 void CVzCustomizeSite::OnBeginCustomize()
 {
     for (INT_PTR i = 0; i < m_arrCategories.GetSize(); ++i) {
@@ -367,9 +417,14 @@ void CVzCustomizeSite::OnBeginCustomize()
     CArray<CVzToolControlBar*, CVzToolControlBar*> arrBars;
     if (m_pFrame && m_pFrame->m_hWnd)
         CollectFrameToolBars(arrBars);
-    for (INT_PTR i = 0; i < arrBars.GetSize(); ++i)
-        if (IsBarRegistered(arrBars[i]) && arrBars[i]->m_hWnd)
-            arrBars[i]->Invalidate();
+    m_arrCustomizeBars.RemoveAll();
+    for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
+        if (!IsBarRegistered(arrBars[i]) || !arrBars[i]->m_hWnd)
+            continue;
+        arrBars[i]->Invalidate();
+        if (arrBars[i]->m_nFlashAndUpdateFlags & CVzControlBar::kInCustomization)
+            m_arrCustomizeBars.Add(arrBars[i]);
+    }
     CustomizeAccelTable* pTable = nullptr;
     if (m_pMenuBar)
         pTable = m_pMenuBar->GetAccelTable();
@@ -382,6 +437,7 @@ void CVzCustomizeSite::OnBeginCustomize()
 
 void CVzCustomizeSite::OnEndCustomize()
 {
+    m_arrCustomizeBars.RemoveAll();
     UpdateCustomizePopups(-2);
     m_pForcedAccelTable = nullptr;
     SetDropHighlight(0, nullptr);
@@ -404,6 +460,7 @@ void CVzCustomizeSite::Detach()
         g_CmdManager->ProfileWndRemove(m_hWndTopParent);
         FrameToSiteMap().RemoveKey(m_hWndTopParent);
     }
+    UnregisterAllDropTargets();
     for (POSITION pos = m_mapBars.GetStartPosition(); pos;) {
         CVzToolControlBar* pBar = nullptr;
         BAR_INFO* pInfo = nullptr;
@@ -424,6 +481,7 @@ void CVzCustomizeSite::Detach()
     }
     m_pMenuBar = nullptr;
     m_arrUserBars.RemoveAll();
+    m_arrCustomizeBars.RemoveAll();
     m_mapToggleCmds.RemoveAll();
     RemoveAllCategories();
     m_pActiveBar = nullptr;

@@ -5,14 +5,15 @@
 // it in one archive. Bars, pop-up menus and tab windows find the site that serves them through
 // stat_FindForWindow; a window no site serves is simply not customizable.
 //
-// The customize dialog and command dragging stand on the customize mode and the drop highlight kept
-// here; the dialog itself (CreateCustomizeForm) is not part of this site yet.
+// In customize mode the site shows the customize dialog (CreateCustomizeForm) and carries command
+// drags between its command list, bars and menus through OLE drag and drop.
 #pragma once
 
 #include <functional>
 
 #include "framework/include/afxwin.h"
 #include "framework/include/afxtempl.h"
+#include "framework/include/AfxOleDropSource.h"
 
 #include "toolkit/core/hooks/VzHookSink.h"
 #include "toolkit/menus/site/VzMenuNodeSite.h"
@@ -29,9 +30,57 @@ class CVzToolControlBar;
 struct CVzCustomizeCmdKeyInfo;
 class CVzCustomizeCmdKeySet;
 
+class COleDataObject;
+class COleDataSource;
+
 class CVzCustomizeSite : public CVzHookSink, public CVzMenuNodeSite
 {
 public:
+    class CCmdDropSource;
+    class CCmdDropTarget;
+
+    // What a command drag carries: the dragged node and, for a dragged bar button, its first node
+    // (null from the command list). The serial ties the data to the drag that wrote it: data of an
+    // older drag, or of anyone else under the same format, reads as empty.
+    struct DragRecord
+    {
+        DWORD m_nSerial = 0;
+        CVzCustomizeCmdTreeNode* m_pFirstNode = nullptr;
+        CVzCustomizeCmdTreeNode* m_pDraggedNode = nullptr;
+        bool IsEmpty() const { return m_pDraggedNode == nullptr; }
+    };
+
+    // Implemented by whatever a command is dragged out of (bars, menus, the dialog's command list).
+    class ICustomizeDropSource
+    {
+    public:
+        virtual ~ICustomizeDropSource() = default;
+        virtual bool CanMoveCommand() { return true; }
+        // The effect shown last, whether Escape ended the drag; bKeepHighlight keeps the site's drop
+        // highlight after the drag.
+        virtual void OnCommandDragComplete(DROPEFFECT /*dwEffect*/, bool /*bEscape*/, bool& /*bKeepHighlight*/) {}
+    };
+    // Implemented by whatever takes dropped commands; effects: 0 no drop, 1 copy, 2 move.
+    class ICustomizeDropTarget
+    {
+    public:
+        virtual ~ICustomizeDropTarget() = default;
+        virtual DROPEFFECT OnCommandDragOver(const DragRecord& record, CPoint point, DWORD dwKeyState)
+        {
+            return OnCommandDragEnter(record, point, dwKeyState);
+        }
+        virtual DROPEFFECT OnCommandDragEnter(const DragRecord& /*record*/, CPoint /*point*/, DWORD /*dwKeyState*/)
+        {
+            return DROPEFFECT_NONE;
+        }
+        virtual void OnCommandDragLeave() {}
+        virtual bool OnCommandDrop(const DragRecord& /*record*/, DROPEFFECT /*dwEffect*/, CPoint /*point*/,
+                                   DWORD /*dwKeyState*/)
+        {
+            return false;
+        }
+    };
+
     // Site flags, given at installation (never 0).
     static constexpr DWORD kSiteToolbarsPage = 0x01, kSiteCommandsPage = 0x02, kSiteUserToolbars = 0x04,
                            kSiteKeyboard = 0x08, kSiteKeysWithoutModifier = 0x10, kSiteOptionsPage = 0x20,
@@ -46,8 +95,11 @@ public:
                           kCmdResetImage = 30227, kCmdEditImage = 30228, kCmdStyleDefault = 30229,
                           kCmdStyleTextAlways = 30230, kCmdStyleTextInMenus = 30231, kCmdStyleImageAndText = 30232,
                           kCmdBeginGroup = 30233, kCmdChangeImage = 30401;
-    static constexpr UINT kStrResetToolbar = 30220, kStrButtonEditor = 30234, kStrAllCommands = 30235,
-                          kStrImageEditorMissing = 30403;
+    // The toolkit's version in the drag format's name.
+    static constexpr DWORD kToolkitShortVersion = 0x208;
+    static constexpr UINT kStrResetToolbar = 30220, kStrButtonEditor = 30234, kStrAllCommands = 30235;
+    // The icon editor's preview gets a margin, a frame and a sunken border; its editor loses the frame.
+    static constexpr DWORD kIconEditViewerStyleAdd = 0x20C, kIconEditEditorStyleRemove = 0x008;
     // The state archive holds this many reserved DWORDs first.
     static constexpr int kReservedStateWords = 5;
 
@@ -87,10 +139,13 @@ public:
     virtual bool EnterCustomizeMode(bool bDelayed);
     virtual void CancelCustomizeMode();
     bool IsCustomizeMode() const override { return IsInstalled() && (m_nState & kStateCustomizeMode); }
-    // The customize dialog of the mode; none in this site, so the mode ends at once unless a derived
-    // site makes a form.
-    virtual HWND CreateCustomizeForm() { return nullptr; }
+    // The customize dialog with the pages the site flags select, owned by the frame; none on failure.
+    virtual HWND CreateCustomizeForm();
     virtual HWND GetCustomizeFormWnd() const;
+    // In customize mode with a form: the form refreshes its pages.
+    virtual bool SyncCustomizeForm();
+    // The bars the tool-bars page offers while customizing.
+    const CArray<CVzToolControlBar*, CVzToolControlBar*>& GetCustomizeBars() const { return m_arrCustomizeBars; }
     virtual void OnBeginCustomize();
     virtual void OnEndCustomize();
 
@@ -108,6 +163,16 @@ public:
     // Rebuilds a registered bar from its initial tree (a user bar from its current one).
     virtual bool ResetBar(CVzToolControlBar* pBar, bool bRecalc);
     virtual bool ConfirmResetBar(CVzToolControlBar* pBar);
+    // The one owner of a button context menu at a time: a non-null owner is refused while another is
+    // set; null always clears.
+    virtual LPARAM GetLockOwner() const { return m_lLockOwner; }
+    virtual bool SetLockOwner(LPARAM lOwner)
+    {
+        if (lOwner && m_lLockOwner)
+            return false;
+        m_lLockOwner = lOwner;
+        return true;
+    }
     virtual CVzToolControlBar* GetActiveBar() const { return m_pActiveBar; }
     virtual void SetActiveBar(CVzToolControlBar* pBar);
     virtual int RedrawCommandButtons(UINT nCmdId, bool bUpdate);
@@ -118,6 +183,8 @@ public:
     virtual CVzToolControlBar* CreateUserToolbar(LPCTSTR lpszName, UINT nCmdId, bool bHidden,
                                                  CVzToolControlBar* pBar = nullptr);
     virtual bool DeleteUserToolbar(CVzToolControlBar* pBar, bool bKeepWindow);
+    // A user bar's new name: its window text (without "&") and its command's texts.
+    virtual bool RenameUserToolbar(CVzToolControlBar* pBar, LPCTSTR lpszName);
     virtual void DeleteAllUserToolbars();
     virtual bool IsBarToggleCommand(UINT nCmdId) const { return GetBarForToggleCommand(nCmdId) != nullptr; }
     virtual CVzToolControlBar* GetBarForToggleCommand(UINT nCmdId) const;
@@ -146,6 +213,22 @@ public:
     virtual LPARAM GetDropHighlight(HWND* phWnd = nullptr) const;
     virtual CVzCustomizeCmdTreeNode* GetDraggedNode() const { return IsInstalled() ? m_pDraggedNode : nullptr; }
     virtual void SetDraggedNode(CVzCustomizeCmdTreeNode* pNode) { m_pDraggedNode = pNode; }
+
+    // ---- Command drag and drop (VzCustomizeSiteDrag.cpp) ----
+    // The frame's private drag format, registered on first need; 0 when registration fails.
+    CLIPFORMAT GetCommandDragFormat();
+    // Drags the node's command (copy, and move when the source allows it) until the drop; true when the
+    // last feedback was a drop. The callers have already seen the mouse move away from the press.
+    virtual bool DoDragCommand(ICustomizeDropSource* pSource, CVzCustomizeCmdTreeNode* pFirstNode,
+                               CVzCustomizeCmdTreeNode* pNode);
+    // The record in the data object, empty unless it is the running drag's.
+    DragRecord ReadDragRecord(COleDataObject* pData);
+    // Inserts a clone of the dropped node into the bar's current tree and a button for it at the index.
+    virtual bool InsertDroppedNode(const DragRecord& record, CVzToolControlBar* pBar, int nButton, bool bRecalc);
+    virtual bool RegisterDropTarget(ICustomizeDropTarget* pTarget, CWnd* pWnd);
+    virtual void UnregisterDropTarget(ICustomizeDropTarget* pTarget);
+    virtual void UnregisterAllDropTargets();
+    bool IsDragRunning() const { return m_pDragSource != nullptr; }
     virtual void CloseCustomizePopup() {}
     virtual void UpdateCustomizePopups(int /*nCode*/) {}
     // The customize-mode context menu of a button or menu item; true when the node changed.
@@ -268,10 +351,16 @@ protected:
     CVzMenuControlBar* m_pMenuBar = nullptr;
     CMap<CVzToolControlBar*, CVzToolControlBar*, BAR_INFO*, BAR_INFO*> m_mapBars;
     CArray<CVzToolControlBar*, CVzToolControlBar*> m_arrUserBars;
+    CArray<CVzToolControlBar*, CVzToolControlBar*> m_arrCustomizeBars;
     CMap<UINT, UINT, CVzToolControlBar*, CVzToolControlBar*> m_mapToggleCmds;
     CTypedPtrArray<CPtrArray, CATEGORY*> m_arrCategories;
     CVzToolControlBar* m_pActiveBar = nullptr;
     CVzCustomizeCmdTreeNode* m_pDraggedNode = nullptr;
+    CLIPFORMAT m_cfCommandDrag = 0;
+    ICustomizeDropSource* m_pDragSource = nullptr;
+    DWORD m_nDragSerial = 0;
+    CMap<ICustomizeDropTarget*, ICustomizeDropTarget*, CCmdDropTarget*, CCmdDropTarget*> m_mapDropTargets;
+    LPARAM m_lLockOwner = 0;
     LPARAM m_lDropHighlight = 0;
     HWND m_hWndDropHighlight = nullptr;
     // Bit 0: the image items of the button context menu are offered even without an image.

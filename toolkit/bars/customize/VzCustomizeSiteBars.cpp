@@ -9,6 +9,7 @@
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/customize/CustomizeAccelTable.h"
+#include "toolkit/bars/customize/VzCustomizeTexts.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdProfile.h"
@@ -69,6 +70,7 @@ bool CVzCustomizeSite::RegisterBar(CVzToolControlBar* pBar)
     }
     pBar->OnCustomizeGetBarInfo(pInfo->m_strName, pInfo->m_pInitialTree);
     m_mapBars.SetAt(pBar, pInfo);
+    RegisterDropTarget(pBar, pBar);
     if (pInfo->m_pInitialTree) {
         pInfo->m_pCurrentTree = pInfo->m_pInitialTree->Clone(this, true);
         m_pBarsTreeCurrent->InsertNode(pInfo->m_pCurrentTree, -1, this);
@@ -79,6 +81,7 @@ bool CVzCustomizeSite::RegisterBar(CVzToolControlBar* pBar)
 
 void CVzCustomizeSite::OnBarDestroyed(CVzToolControlBar* pBar)
 {
+    UnregisterDropTarget(pBar);
     BAR_INFO* pInfo = LookupBar(pBar);
     if (pBar == m_pMenuBar)
         m_pMenuBar = nullptr;
@@ -87,6 +90,9 @@ void CVzCustomizeSite::OnBarDestroyed(CVzToolControlBar* pBar)
     for (INT_PTR i = m_arrUserBars.GetSize() - 1; i >= 0; --i)
         if (m_arrUserBars[i] == pBar)
             m_arrUserBars.RemoveAt(i);
+    for (INT_PTR i = m_arrCustomizeBars.GetSize() - 1; i >= 0; --i)
+        if (m_arrCustomizeBars[i] == pBar)
+            m_arrCustomizeBars.RemoveAt(i);
     for (POSITION pos = m_mapToggleCmds.GetStartPosition(); pos;) {
         UINT nCmdId = 0;
         CVzToolControlBar* pToggled = nullptr;
@@ -186,13 +192,9 @@ bool CVzCustomizeSite::ConfirmResetBar(CVzToolControlBar* pBar)
 {
     if (!pBar || !pBar->m_hWnd)
         return false;
-    CString strFormat;
-    if (!g_ResourceManager->LoadString(strFormat, kStrResetToolbar) || strFormat.IsEmpty())
-        strFormat = _T("Reset changes made to '%s' toolbar?");
-    CString strName, strText;
+    CString strName;
     pBar->GetWindowText(strName);
-    strText.Format(strFormat, strName.GetString());
-    return ::MessageBox(m_hWndFrame, strText, nullptr, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return VzCustomizeAskYesNo(m_hWndFrame, kStrResetToolbar, _T("Reset changes made to '%s' toolbar?"), strName);
 }
 
 void CVzCustomizeSite::SetActiveBar(CVzToolControlBar* pBar)
@@ -270,14 +272,19 @@ CVzToolControlBar* CVzCustomizeSite::CreateUserToolbar(LPCTSTR lpszName, UINT nC
                                                        CVzToolControlBar* pBar)
 {
     CVzCmdProfile* pProfile = GetFrameProfile();
-    if (!CanCreateUserToolbars() || !pProfile || int(nCmdId) <= 0 || nCmdId > 0xFFFF)
+    if (!CanCreateUserToolbars() || !pProfile || int(nCmdId) < 0 || nCmdId > 0xFFFF)
         return nullptr;
     auto* pFrame = static_cast<CFrameWnd*>(m_pFrame);
-    CVzCmdItem* pItem = pProfile->CmdGetPtr(nCmdId);
+    // Id 0 asks for a fresh command.
+    CVzCmdItem* pItem = nCmdId ? pProfile->CmdGetPtr(nCmdId) : nullptr;
     if (!pItem)
         pItem = pProfile->CmdAllocPtr(nCmdId);
-    if (!pItem)
+    if (!pItem || pItem->m_nCmdId > 0xFFFF) {
+        if (pItem && !nCmdId)
+            pProfile->CmdRemove(pItem->m_nCmdId);
         return nullptr;
+    }
+    nCmdId = pItem->m_nCmdId;
     const CString strName = lpszName ? lpszName : L"";
     pItem->SetBasic(true);
     pItem->m_dwStateFlags |= kItemStateUserToolbar;
@@ -305,7 +312,29 @@ CVzToolControlBar* CVzCustomizeSite::CreateUserToolbar(LPCTSTR lpszName, UINT nC
     pBar->EnsureContentExpandButton();
     pFrame->ShowControlBar(pBar, !bHidden, TRUE);
     pFrame->RecalcLayout();
+    if (IsCustomizeMode()) {
+        m_arrCustomizeBars.Add(pBar);
+        SyncCustomizeForm();
+    }
     return pBar;
+}
+
+bool CVzCustomizeSite::RenameUserToolbar(CVzToolControlBar* pBar, LPCTSTR lpszName)
+{
+    BAR_INFO* pInfo = LookupBar(pBar);
+    if (!pInfo || !pInfo->m_bUserBar || !pBar->m_hWnd || !lpszName)
+        return false;
+    pInfo->m_strName = lpszName;
+    CString strWindowText = lpszName;
+    strWindowText.Remove(_T('&'));
+    pBar->SetWindowText(strWindowText);
+    if (CVzCmdItem* pItem = GetCmdItem(UINT(pBar->GetDlgCtrlID())))
+        pItem->m_sTipStatus = pItem->m_sTipTool = pItem->m_sToolbarText = pItem->m_sMenuText = lpszName;
+    RecalcFrameLayout();
+    if (CWnd* pMiniFrame = pBar->IsFloating() ? pBar->GetParentFrame() : nullptr)
+        pMiniFrame->SendMessage(WM_NCPAINT);
+    SyncCustomizeForm();
+    return true;
 }
 
 bool CVzCustomizeSite::DeleteUserToolbar(CVzToolControlBar* pBar, bool bKeepWindow)
@@ -316,6 +345,7 @@ bool CVzCustomizeSite::DeleteUserToolbar(CVzToolControlBar* pBar, bool bKeepWind
     auto* pFrame = static_cast<CFrameWnd*>(m_pFrame);
     CloseCustomizePopup();
     pBar->SetButtons(nullptr, 0);
+    UnregisterDropTarget(pBar);
     const UINT nCmdId = pBar->m_hWnd ? UINT(pBar->GetDlgCtrlID()) : 0;
     if (CVzCmdProfile* pProfile = GetFrameProfile())
         pProfile->CmdRemove(nCmdId);
@@ -335,9 +365,13 @@ bool CVzCustomizeSite::DeleteUserToolbar(CVzToolControlBar* pBar, bool bKeepWind
     POSITION pos = pFrame->m_listControlBars.Find(pBar);
     if (pos)
         pFrame->m_listControlBars.RemoveAt(pos);
+    for (INT_PTR i = m_arrCustomizeBars.GetSize() - 1; i >= 0; --i)
+        if (m_arrCustomizeBars[i] == pBar)
+            m_arrCustomizeBars.RemoveAt(i);
     if (!bKeepWindow && pBar->m_hWnd)
         pBar->DestroyWindow();
     pFrame->RecalcLayout();
+    SyncCustomizeForm();
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "toolkit/core/commands/VzCmdProfile.h"
 #include "toolkit/core/resources/VzResourceManager.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/imageedit/VzIconEditDlg.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
@@ -226,12 +227,25 @@ bool CVzCustomizeSite::ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* 
     return true;
 }
 
-// The toolkit has no image editor yet: "Edit Button Image" says so and leaves the image as it was.
-bool CVzCustomizeSite::EditButtonImage(CVzCustomizeCmdTreeNode* /*pNode*/, CVzCmdItem* /*pCmdItem*/, CWnd* pParent)
+// The icon editor on the node's own icon, else its tool-bar icon, else a white 16 x 16 image; OK gives
+// the node the edited icon, Cancel leaves it as it was.
+bool CVzCustomizeSite::EditButtonImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, CWnd* pParent)
 {
-    CString strText;
-    if (!g_ResourceManager->LoadString(strText, kStrImageEditorMissing) || strText.IsEmpty())
-        strText = _T("The button image editor is not available.");
-    ::MessageBox(pParent ? pParent->GetSafeHwnd() : m_hWndFrame, strText, nullptr, MB_OK | MB_ICONINFORMATION);
-    return false;
+    CVzIconEditDlg dialog(pParent);
+    CVzCmdIcon* pToolbarIcon = pNode->GetIcon().IsEmpty() ? pNode->GetToolbarIcon(pCmdItem) : nullptr;
+    if (!pNode->GetIcon().IsEmpty())
+        dialog.m_icon.AssignFromOther(pNode->GetIcon());
+    else if (pToolbarIcon != nullptr && !pToolbarIcon->IsEmpty())
+        dialog.m_icon.AssignFromOther(*pToolbarIcon);
+    else if (!dialog.m_icon.GetNormalImage().CreateFilled(RGB(255, 255, 255), CSize(16, 16)))
+        return false;
+    dialog.m_icon.OnIconChanged();
+    if (!g_ResourceManager->LoadString(dialog.m_strTitle, kStrButtonEditor) || dialog.m_strTitle.IsEmpty())
+        dialog.m_strTitle = _T("Button Editor");
+    dialog.m_dwViewerStyle |= kIconEditViewerStyleAdd;
+    dialog.m_dwEditorStyle &= ~kIconEditEditorStyleRemove;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    pNode->GetIcon().AssignFromOther(dialog.m_icon);
+    return true;
 }

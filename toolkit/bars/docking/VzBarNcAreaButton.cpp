@@ -3,6 +3,8 @@
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -30,8 +32,12 @@ void CVzBarNcAreaButton::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
 {
     m_rc.SetRectEmpty();
     bool bGripperAtTop = false;
-    if (!m_pBar || !m_pBar->IsBarWithGripper(&bGripperAtTop))
+    // In the auto-hide slider a bar shows its buttons in the slider's caption, even a tabbed bar that
+    // has none of its own.
+    const bool bInSlider = m_pBar && CVzDynAutoHideSlider::stat_FindSliderShowing(m_pBar);
+    if (!m_pBar || (!m_pBar->IsBarWithGripper(&bGripperAtTop) && !bInSlider))
         return;
+    bGripperAtTop = bGripperAtTop || (bInSlider && m_pBar->GetParentTabbedBar());
     const CRect rcCaption = m_pBar->GetGripRect();
     if (rcCaption.IsRectEmpty())
         return;
@@ -57,7 +63,25 @@ void CVzBarNcAreaButton::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
 
 bool CVzBarNcAreaButton::OnQueryVisibility() const
 {
-    return m_pBar && m_pBar->m_hWnd && m_pBar->IsVisible() && !m_pBar->GetGripRect().IsRectEmpty();
+    if (!m_pBar || !m_pBar->m_hWnd || m_pBar->GetGripRect().IsRectEmpty())
+        return false;
+    return m_pBar->IsVisible() || (m_pBar->IsAutoHidden() && CVzDynAutoHideSlider::stat_FindSliderShowing(m_pBar));
+}
+
+bool CVzBarNcAreaButtonAutoHide::OnQueryVisibility() const
+{
+    if (!CVzBarNcAreaButton::OnQueryVisibility() || !m_pBar->CanBeAutoHiddenByUser() || m_pBar->IsFixedMode() ||
+        m_pBar->IsFloating())
+        return false;
+    const auto* pDockBar = DYNAMIC_DOWNCAST(CVzDockBar, m_pBar->m_pDockBar);
+    CFrameWnd* pParentFrame = m_pBar->GetParentFrame();
+    return pDockBar && pDockBar->GetAutoHideArea() && pParentFrame &&
+           !pParentFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd));
+}
+
+int CVzBarNcAreaButtonAutoHide::GetGlyphKind() const
+{
+    return m_pBar && m_pBar->IsAutoHidden() ? kGlyphAutoHidden : kGlyphAutoHide;
 }
 
 void CVzBarNcAreaButton::MirrorIn(const CRect& rcCaption)
@@ -118,7 +142,20 @@ bool CVzBarNcAreaButtonClose::OnNcAreaClicked(CPoint point)
     if (!IsPointInside(point))
         return false;
     ClearHoverAndPress();
+    // An auto-hidden bar comes back into its row first, so that it is hidden there.
+    if (!m_pBar->IsFixedMode() && m_pBar->IsAutoHidden())
+        m_pBar->AutoHideModeSet(false, true, true);
     m_pBar->ShowBarByFrame(false, false);
+    return true;
+}
+
+bool CVzBarNcAreaButtonAutoHide::OnNcAreaClicked(CPoint point)
+{
+    if (!IsPointInside(point))
+        return false;
+    ClearHoverAndPress();
+    CVzControlBar* pTarget = m_pBar->GetParentTabbedBar() ? m_pBar->GetParentTabbedBar() : m_pBar;
+    pTarget->AutoHideModeSet(!m_pBar->IsAutoHidden(), true, false);
     return true;
 }
 

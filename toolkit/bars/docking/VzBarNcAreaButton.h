@@ -71,17 +71,18 @@ protected:
     LPCTSTR GetDefaultTip() const override { return _T("Hide"); }
 };
 
-// The caption button that pins a docked resizable bar to its frame edge. It shows only on bars in the
-// toolkit's dock bars with an auto-hide area, which come with the docking: so far it never shows.
+// The caption button that pins a docked resizable bar to its frame edge's auto-hide strip and back.
+// It shows only on bars docked in the toolkit's dock bars of a frame that has the strips.
 class CVzBarNcAreaButtonAutoHide : public CVzBarNcAreaButton
 {
     DECLARE_DYNCREATE(CVzBarNcAreaButtonAutoHide)
 public:
     using CVzBarNcAreaButton::CVzBarNcAreaButton;
-    bool OnQueryVisibility() const override { return false; }
+    bool OnQueryVisibility() const override;
+    bool OnNcAreaClicked(CPoint point) override;
 
 protected:
-    int GetGlyphKind() const override { return kGlyphAutoHide; }
+    int GetGlyphKind() const override;
     UINT GetTipStringId() const override { return 30056; }
     LPCTSTR GetDefaultTip() const override { return _T("Auto Hide"); }
 };

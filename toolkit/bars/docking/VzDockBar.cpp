@@ -9,6 +9,9 @@
 #include "toolkit/bars/controlbar/VzBarLayoutStrip.h"
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzDockDynBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -597,6 +600,7 @@ CVzDockBar* CreateCircleDockBar(CFrameWnd* pFrame, int nCircle, const CircleSide
         return nullptr;
     }
     pDockBar->SetBarStyle(pStyleFrom->GetBarStyle());
+    pDockBar->m_pAutoHideArea = pStyleFrom->m_pAutoHideArea;
     CRect rcOuter;
     pStyleFrom->GetWindowRect(rcOuter);
     pDockBar->m_rcRemembered = (pStyleFrom->IsWindowVisible() && pStyleFrom->GetDockedVisibleCount() > 0)
@@ -605,6 +609,19 @@ CVzDockBar* CreateCircleDockBar(CFrameWnd* pFrame, int nCircle, const CircleSide
     if (hWndAfter)
         ::SetWindowPos(pDockBar->m_hWnd, hWndAfter, 0, 0, 0, 0, kZOrderOnly);
     return pDockBar;
+}
+} // namespace
+
+namespace {
+// The auto-hide strips stand right after the outer circle in the z-order, so that the frame's layout
+// places them inside the outer dock bars and outside every inner circle.
+void KeepStripsBeforeCircles(CVzDockBar* const (&pCreated)[4])
+{
+    for (CVzDockBar* pDockBar : pCreated)
+        if (pDockBar && pDockBar->GetAutoHideArea()) {
+            pDockBar->GetAutoHideArea()->AdjustZOrder();
+            return;
+        }
 }
 } // namespace
 
@@ -655,6 +672,7 @@ int CVzDockBar::stat_CreateInnerCircle(CFrameWnd* pFrame)
         pCreated[i]->m_pOuterBar = outer.pBars[i];
         outer.pBars[i]->m_pInnerBar = pCreated[i];
     }
+    KeepStripsBeforeCircles(pCreated);
     return nCircle + 1;
 }
 
@@ -699,6 +717,7 @@ bool CVzDockBar::stat_InsertCircle(CFrameWnd* pFrame, int nCircle)
             pCreated[i]->m_pOuterBar->m_pInnerBar = pCreated[i];
         existing.pBars[i]->m_pOuterBar = pCreated[i];
     }
+    KeepStripsBeforeCircles(pCreated);
     return true;
 }
 
@@ -738,7 +757,18 @@ void CVzDockBar::OptimizeCircles()
 void CVzDockBar::stat_OptimizeCircles(CFrameWnd* pFrame)
 {
     CVzDockBar* pTop = pFrame ? stat_FindDockBar(pFrame, 0, kDockBarTop, false) : nullptr;
-    if (!pTop || !pTop->m_pInnerBar)
+    if (!pTop)
+        return;
+    // Containers left with one bar or none collapse first: their circles may be empty then.
+    for (int nCircle = 0;; ++nCircle) {
+        const CircleBars circle = FindCircle(pFrame, nCircle);
+        if (!circle.IsAny())
+            break;
+        for (CVzDockBar* pDockBar : circle.pBars)
+            if (pDockBar && !pDockBar->m_bLocked)
+                pDockBar->OnDynamicLayoutOptimize();
+    }
+    if (!pTop->m_pInnerBar)
         return;
     std::vector<CircleBars> circles;
     for (int nCircle = 1;; ++nCircle) {
@@ -761,6 +791,48 @@ void CVzDockBar::stat_OptimizeCircles(CFrameWnd* pFrame)
             if (pDockBar)
                 pDockBar->m_nCircleNo -= nRemoved;
     }
+}
+
+// ---- Nested containers ----
+
+namespace {
+// The containers among the dock bar's entries, by window: collapsing one changes the array.
+std::vector<HWND> ContainerWindows(const CDockBar& dockBar)
+{
+    std::vector<HWND> windows;
+    for (INT_PTR nPos = 0; nPos < dockBar.m_arrBars.GetSize(); ++nPos) {
+        void* pEntry = dockBar.m_arrBars[nPos];
+        if (!IsBarEntry(pEntry))
+            continue;
+        CControlBar* pBar = static_cast<CControlBar*>(pEntry);
+        if (pBar->m_hWnd && pBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar)))
+            windows.push_back(pBar->m_hWnd);
+    }
+    return windows;
+}
+
+CVzDockDynBar* InnerOfContainerWindow(HWND hWnd)
+{
+    if (!::IsWindow(hWnd))
+        return nullptr;
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, CWnd::FromHandlePermanent(hWnd));
+    CVzDockDynBar* pInner = pContainer ? pContainer->GetInnerDockBar() : nullptr;
+    return pInner && pInner->m_hWnd ? pInner : nullptr;
+}
+} // namespace
+
+void CVzDockBar::OnDynamicLayoutUpdate()
+{
+    for (HWND hWnd : ContainerWindows(*this))
+        if (CVzDockDynBar* pInner = InnerOfContainerWindow(hWnd))
+            pInner->OnDynamicLayoutUpdate();
+}
+
+void CVzDockBar::OnDynamicLayoutOptimize()
+{
+    for (HWND hWnd : ContainerWindows(*this))
+        if (CVzDockDynBar* pInner = InnerOfContainerWindow(hWnd))
+            pInner->OnDynamicLayoutOptimize();
 }
 
 // ---- Layout ----

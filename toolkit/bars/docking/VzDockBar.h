@@ -11,6 +11,8 @@
 
 #include "toolkit/paint/VzPmHolderBridge.h"
 
+class CVzDynAutoHideArea;
+
 class CVzDockBar : public CDockBar, public CVzPmHolderBridge
 {
     DECLARE_DYNAMIC(CVzDockBar)
@@ -62,6 +64,12 @@ public:
     bool IsRowArrayEmpty() const;
     // While locked, circle optimization triggered from this dock bar does nothing.
     virtual void LockSequenceOptimization(bool bLock) { m_bLocked = bLock; }
+    // The nested containers among the bars lay their inner bars out again / collapse when they hold one
+    // bar or none; the inner dock bars of the containers add their own work.
+    virtual void OnDynamicLayoutUpdate();
+    virtual void OnDynamicLayoutOptimize();
+    // The frame edge's auto-hide strip that takes this dock bar's bars, null when the frame has none.
+    virtual CVzDynAutoHideArea* GetAutoHideArea() const { return m_pAutoHideArea; }
 
     // ---- Circles ----
     int GetCircleNo() const { return m_nCircleNo; }
@@ -100,6 +108,7 @@ public:
     CVzDockBar* m_pInnerBar = nullptr;
     // The zero-thickness strip along the inner edge (screen), where a new inner dock bar starts.
     CRect m_rcRemembered = CRect(0, 0, 0, 0);
+    CVzDynAutoHideArea* m_pAutoHideArea = nullptr;
 
 protected:
     // WM_SIZEPARENT: takes the dock bar's strip of the remaining area and remembers its inner edge.

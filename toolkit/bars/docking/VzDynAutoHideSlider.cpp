@@ -1,3 +1,770 @@
+// CVzDynAutoHideSlider, in sections: the window class and creation; the bar and strip shown; sliding
+// out and back; the non-client geometry and painting; the mouse on the caption, its buttons and the
+// inner edge; closing when the cursor stays away; the other messages.
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 
-IMPLEMENT_DYNAMIC(CVzDynAutoHideSlider, CWnd)
+#include <algorithm>
+
+#include <windowsx.h>
+
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/controlbar/VzBarWindowClass.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/bars/docking/VzDockDynBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+
+IMPLEMENT_DYNCREATE(CVzDynAutoHideSlider, CWnd)
+
+LPCTSTR const CVzDynAutoHideSlider::kWindowClassName = _T("VaraZER-AutohideSlider");
+
+namespace {
+constexpr UINT kEdgeTop = CVzControlBar::kDockBarTop, kEdgeBottom = CVzControlBar::kDockBarBottom,
+               kEdgeLeft = CVzControlBar::kDockBarLeft, kEdgeRight = CVzControlBar::kDockBarRight;
+constexpr DWORD kRightToLeftExStyles = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
+// RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_NOFRAME.
+constexpr UINT kRedrawNow = 0xB85;
+// The content shown: no size, move, z-order or activation change, frame changed, shown.
+constexpr UINT kShowContent = 0x273;
+// The slider hidden without a move.
+constexpr UINT kHideSlider = 0x283;
+// The width of the band along the inner side that resizes the slider.
+constexpr int kResizeBand = 5;
+// Theme colours of the slider: the face, and the 3-D frame along the inner side.
+constexpr int kFaceColor = COLOR_3DFACE, kLightColor = COLOR_3DHIGHLIGHT, kShadowColor = COLOR_3DSHADOW,
+              kLighterColor = COLOR_3DLIGHT, kDarkColor = COLOR_3DDKSHADOW;
+
+COLORREF ThemeColor(int nIndex, CObject* pSource)
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    return pPM ? pPM->ColorByIndex(nIndex, pSource) : ::GetSysColor(nIndex);
+}
+
+bool IsVerticalEdge(UINT nEdge)
+{
+    return nEdge == kEdgeLeft || nEdge == kEdgeRight;
+}
+} // namespace
+
+// ---- Window class and creation ----
+
+bool CVzDynAutoHideSlider::stat_RegisterWindowClass()
+{
+    static bool s_bRegistered = false;
+    return VzBarWindowClass::Register(kWindowClassName, CS_GLOBALCLASS | CS_DBLCLKS, s_bRegistered);
+}
+
+BOOL CVzDynAutoHideSlider::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!stat_RegisterWindowClass())
+        return FALSE;
+    cs.lpszClass = kWindowClassName;
+    return CWnd::PreCreateWindow(cs);
+}
+
+bool CVzDynAutoHideSlider::Create(CFrameWnd* pFrame)
+{
+    if (!pFrame || !pFrame->m_hWnd || !stat_RegisterWindowClass())
+        return false;
+    if (!(pFrame->GetStyle() & WS_CLIPCHILDREN))
+        pFrame->ModifyStyle(0, WS_CLIPCHILDREN, 0);
+    if (!CWnd::Create(kWindowClassName, _T(""), WS_CHILD | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), pFrame, kSliderId))
+        return false;
+    if (GetExStyle() & kRightToLeftExStyles)
+        ModifyStyleEx(kRightToLeftExStyles, 0, SWP_FRAMECHANGED);
+    EnableToolTips();
+    return true;
+}
+
+CVzPopupMenuTipWnd* CVzDynAutoHideSlider::GetTipWindow() const
+{
+    CVzControlBar* pBar = GetBar();
+    return pBar ? pBar->GetBarTipWindow() : nullptr;
+}
+
+// ---- The bar and strip shown ----
+
+CVzControlBar* CVzDynAutoHideSlider::GetBar() const
+{
+    return ::IsWindow(m_hWndBar) ? DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(m_hWndBar)) : nullptr;
+}
+
+CVzDynAutoHideArea* CVzDynAutoHideSlider::GetArea() const
+{
+    return ::IsWindow(m_hWndArea) ? DYNAMIC_DOWNCAST(CVzDynAutoHideArea, CWnd::FromHandlePermanent(m_hWndArea))
+                                  : nullptr;
+}
+
+UINT CVzDynAutoHideSlider::GetEdge() const
+{
+    CVzDynAutoHideArea* pArea = GetArea();
+    return pArea ? UINT(pArea->GetDlgCtrlID()) : 0;
+}
+
+CVzDynAutoHideSlider* CVzDynAutoHideSlider::stat_FindSliderShowing(const CVzControlBar* pBar)
+{
+    CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(pBar);
+    CVzDynAutoHideSlider* pSlider = pArea ? pArea->GetSlider() : nullptr;
+    return pSlider && pSlider->m_hWnd && pSlider->IsShown() && pSlider->GetBar() == pBar ? pSlider : nullptr;
+}
+
+// ---- Sliding out and back ----
+
+CRect CVzDynAutoHideSlider::CalcAvailableRect(CFrameWnd* pFrame) const
+{
+    CRect rcClient;
+    pFrame->GetClientRect(rcClient);
+    CRect rcAvailable = rcClient;
+    for (UINT nEdge : {kEdgeTop, kEdgeBottom, kEdgeLeft, kEdgeRight}) {
+        CVzDockBar* pDockBar = CVzDockBar::stat_FindDockBar(pFrame, 0, nEdge, false);
+        if (!pDockBar)
+            continue;
+        CWnd* pWnd = pDockBar->GetAutoHideArea();
+        if (!pWnd || !pWnd->m_hWnd || !pWnd->IsWindowVisible())
+            pWnd = pDockBar->IsWindowVisible() ? pDockBar : nullptr;
+        if (!pWnd)
+            continue;
+        CRect rcEdge;
+        pWnd->GetWindowRect(rcEdge);
+        pFrame->ScreenToClient(rcEdge);
+        switch (nEdge) {
+        case kEdgeTop:
+            rcAvailable.top = std::max(rcAvailable.top, rcEdge.bottom);
+            break;
+        case kEdgeBottom:
+            rcAvailable.bottom = std::min(rcAvailable.bottom, rcEdge.top);
+            break;
+        case kEdgeLeft:
+            rcAvailable.left = std::max(rcAvailable.left, rcEdge.right);
+            break;
+        default:
+            rcAvailable.right = std::min(rcAvailable.right, rcEdge.left);
+            break;
+        }
+    }
+    return rcAvailable;
+}
+
+CRect CVzDynAutoHideSlider::SliderRectAt(const CRect& rcFull, int nThickness) const
+{
+    CRect rc = rcFull;
+    switch (GetEdge()) {
+    case kEdgeTop:
+        rc.bottom = rc.top + nThickness;
+        break;
+    case kEdgeBottom:
+        rc.top = rc.bottom - nThickness;
+        break;
+    case kEdgeLeft:
+        rc.right = rc.left + nThickness;
+        break;
+    default:
+        rc.left = rc.right - nThickness;
+        break;
+    }
+    return rc;
+}
+
+void CVzDynAutoHideSlider::PlaceContent(const CRect& rcSlider, UINT nFlags)
+{
+    HWND hContent = ::GetWindow(m_hWnd, GW_CHILD);
+    if (!hContent)
+        return;
+    int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+    CalcNcInsets(nLeft, nTop, nRight, nBottom);
+    const CSize sizeClient(std::max(0, rcSlider.Width() - nLeft - nRight), std::max(0, rcSlider.Height() - nTop - nBottom));
+    // Against the inner side: the content seems to come out of the edge.
+    CPoint pt(0, 0);
+    if (GetEdge() == kEdgeTop)
+        pt.y = sizeClient.cy - m_sizeContent.cy;
+    else if (GetEdge() == kEdgeLeft)
+        pt.x = sizeClient.cx - m_sizeContent.cx;
+    ::SetWindowPos(hContent, HWND_BOTTOM, pt.x, pt.y, m_sizeContent.cx, m_sizeContent.cy, nFlags);
+}
+
+void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAnimate)
+{
+    if (!m_hWnd)
+        return;
+    const bool bAnimated = bAnimate && kSlideSteps > 0 && kSlideStepMs > 0;
+    if (!bShow) {
+        if (!IsShown())
+            return;
+        CVzControlBar* pShown = GetBar();
+        CVzDynAutoHideArea* pArea = GetArea();
+        if (pArea)
+            pArea->SelectItem(-1, false, false);
+        KillTimer(kTimerPoll);
+        KillTimer(kTimerClose);
+        if (bAnimated) {
+            m_nState |= kStateAnimating;
+            const int nFull = IsVerticalEdge(GetEdge()) ? m_rcFull.Width() : m_rcFull.Height();
+            for (int k = 0; k < kSlideSteps; ++k) {
+                const CRect rc = SliderRectAt(m_rcFull, ::MulDiv(nFull, kSlideSteps - 1 - k, kSlideSteps + 1));
+                SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER);
+                PlaceContent(rc, SWP_NOZORDER);
+                RedrawWindow(nullptr, nullptr, kRedrawNow);
+                ::Sleep(kSlideStepMs);
+            }
+            m_nState &= ~kStateAnimating;
+        }
+        if (pShown)
+            pShown->m_nNcButtonStates &= ~CVzControlBar::kNcActive;
+        m_nState &= ~kStateCloseTimer;
+        const HWND hContent = ::GetWindow(m_hWnd, GW_CHILD);
+        const HWND hFocus = ::GetFocus();
+        const bool bFocusInside = hFocus && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus));
+        if (hContent && pShown && ::IsWindow(pShown->m_hWnd)) {
+            ::SetParent(hContent, pShown->m_hWnd);
+            CRect rcClient;
+            pShown->GetClientRect(rcClient);
+            ::SetWindowPos(hContent, HWND_BOTTOM, 0, 0, rcClient.Width(), rcClient.Height(),
+                           SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        }
+        SetWindowPos(nullptr, 0, 0, 0, 0, kHideSlider);
+        if (pArea)
+            pArea->SelectItem(-1, false, false);
+        m_nState &= ~(kStateShown | kStateFocusInside | kStateCloseTimer);
+        m_hWndArea = m_hWndBar = nullptr;
+        m_nResizeCode = HTCLIENT;
+        m_pHoveredButton = m_pPressedButton = nullptr;
+        m_rcAvailable.SetRectEmpty();
+        if (pShown && ::IsWindow(pShown->m_hWnd))
+            pShown->RefreshNcArea();
+        if (bFocusInside)
+            if (CFrameWnd* pFrame = GetParentFrame(); pFrame && CVzControlBar::QueryFocusChangingEnabled(pFrame, pFrame))
+                pFrame->SetFocus();
+        return;
+    }
+
+    if (!pBar || !::IsWindow(pBar->m_hWnd))
+        return;
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    CancelToolTips();
+    if (IsShown() && GetBar() == pBar)
+        return;
+    if (IsShown())
+        SlideWindow(GetBar(), false, bAnimated);
+    int nIndex = -1;
+    CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(pBar, &nIndex);
+    CFrameWnd* pFrame = GetParentFrame();
+    if (!pArea || !pFrame)
+        return;
+    const CRect rcAvailable = CalcAvailableRect(pFrame);
+    CRect rcClient;
+    pFrame->GetClientRect(rcClient);
+    CRect rcPlaced;
+    rcPlaced.IntersectRect(rcAvailable, rcClient);
+    if (rcPlaced.Width() < kMinExtent || rcPlaced.Height() < kMinExtent)
+        return;
+    // The remembered docked size, from the container for a bar in a nested one.
+    CVzControlBar* pSizeBar = pBar;
+    if (DYNAMIC_DOWNCAST(CVzDockDynBar, pBar->m_pDockBar))
+        if (auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, pBar->m_pDockBar->GetParent()))
+            pSizeBar = pContainer;
+    const UINT nEdge = UINT(pArea->GetDlgCtrlID());
+    const bool bVertical = IsVerticalEdge(nEdge);
+    const CSize sizeDocked = bVertical ? pSizeBar->m_sizeDockedV : pSizeBar->m_sizeDockedH;
+    int nWidth = std::min<int>(rcPlaced.Width(), std::max<int>(sizeDocked.cx, kMinExtent));
+    int nHeight = std::min<int>(rcPlaced.Height(), std::max<int>(sizeDocked.cy, kMinExtent));
+    if (nWidth < kMinExtent || nHeight < kMinExtent)
+        return;
+    // A remembered extent from a larger frame is kept, but the slider never leaves the placed area.
+    if (bVertical && pBar->GetAutoHideExtentHorz() >= 0)
+        nWidth = std::min(pBar->GetAutoHideExtentHorz(), rcPlaced.Width());
+    if (!bVertical && pBar->GetAutoHideExtentVert() >= 0)
+        nHeight = std::min(pBar->GetAutoHideExtentVert(), rcPlaced.Height());
+    m_nState |= kStateShown;
+    m_hWndBar = pBar->m_hWnd;
+    m_hWndArea = pArea->m_hWnd;
+    m_rcAvailable = rcAvailable;
+    m_rcFull = SliderRectAt(rcPlaced, bVertical ? nWidth : nHeight);
+    int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+    CalcNcInsets(nLeft, nTop, nRight, nBottom);
+    m_sizeContent = CSize(std::max(0, m_rcFull.Width() - nLeft - nRight), std::max(0, m_rcFull.Height() - nTop - nBottom));
+    if (HWND hContent = ::GetWindow(pBar->m_hWnd, GW_CHILD)) {
+        ::SetParent(hContent, m_hWnd);
+        ::SetWindowPos(hContent, nullptr, 0, 0, 0, 0, kShowContent);
+    }
+    ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    bool bFirst = true;
+    if (bAnimated) {
+        m_nState |= kStateAnimating;
+        const int nFull = bVertical ? m_rcFull.Width() : m_rcFull.Height();
+        for (int k = 0; k < kSlideSteps; ++k) {
+            const CRect rc = SliderRectAt(m_rcFull, ::MulDiv(nFull, k, kSlideSteps + 1));
+            SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
+                         SWP_NOZORDER | SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE | (bFirst ? SWP_FRAMECHANGED : 0));
+            bFirst = false;
+            PlaceContent(rc, SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+            RedrawWindow(nullptr, nullptr, kRedrawNow);
+            ::Sleep(kSlideStepMs);
+        }
+        m_nState &= ~kStateAnimating;
+    }
+    SetWindowPos(nullptr, m_rcFull.left, m_rcFull.top, m_rcFull.Width(), m_rcFull.Height(),
+                 SWP_NOZORDER | SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE | (bFirst ? SWP_FRAMECHANGED : 0));
+    CRect rcClientNow;
+    GetClientRect(rcClientNow);
+    m_sizeContent = rcClientNow.Size();
+    if (HWND hContent = ::GetWindow(m_hWnd, GW_CHILD))
+        ::SetWindowPos(hContent, HWND_BOTTOM, 0, 0, m_sizeContent.cx, m_sizeContent.cy,
+                       SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    RedrawWindow(nullptr, nullptr, kRedrawNow | RDW_FRAME);
+    pBar->m_nNcButtonStates &= ~CVzControlBar::kNcActive;
+    for (INT_PTR i = 0; i < pBar->m_arrNcButtons.GetSize(); ++i)
+        pBar->m_arrNcButtons[i]->OnNcAreaHitTest(CPoint(-1, -1));
+    SetTimer(kTimerPoll, kPollMs, nullptr);
+}
+
+// ---- Non-client geometry and painting ----
+
+void CVzDynAutoHideSlider::CalcNcInsets(int& nLeft, int& nTop, int& nRight, int& nBottom) const
+{
+    nLeft = nTop = nRight = nBottom = 0;
+    CVzControlBar* pBar = GetBar();
+    if (!pBar || !GetArea())
+        return;
+    nLeft = nTop = nRight = nBottom = kBorder;
+    switch (GetEdge()) {
+    case kEdgeTop:
+        nBottom += kInnerExtra;
+        break;
+    case kEdgeBottom:
+        nTop += kInnerExtra;
+        break;
+    case kEdgeLeft:
+        nRight += kInnerExtra;
+        break;
+    default:
+        nLeft += kInnerExtra;
+        break;
+    }
+    bool bGripperAtTop = false;
+    if (pBar->IsBarWithGripper(&bGripperAtTop) || pBar->GetParentTabbedBar()) {
+        // A tabbed bar shows its own caption in the slider: its container's caption stays behind.
+        if (bGripperAtTop || pBar->GetParentTabbedBar())
+            nTop += pBar->m_nGripperHeightAtTop;
+        else
+            nLeft += pBar->m_nGripperWidthAtLeft;
+    }
+}
+
+void CVzDynAutoHideSlider::CalcNcRects(CRect* prcInner, CRect* prcBorder, CRect* prcCaption) const
+{
+    CRect rcInner(0, 0, 0, 0), rcBorder(0, 0, 0, 0), rcCaption(0, 0, 0, 0);
+    CVzControlBar* pBar = GetBar();
+    if (pBar && GetArea()) {
+        CRect rcWindow;
+        GetWindowRect(rcWindow);
+        rcWindow.OffsetRect(-rcWindow.TopLeft());
+        rcInner = rcWindow;
+        rcInner.DeflateRect(kBorder, kBorder);
+        rcBorder = rcWindow;
+        rcBorder.InflateRect(kBorder, kBorder);
+        switch (GetEdge()) {
+        case kEdgeTop:
+            rcInner.bottom -= kInnerExtra;
+            rcBorder.bottom = rcWindow.bottom;
+            break;
+        case kEdgeBottom:
+            rcInner.top += kInnerExtra;
+            rcBorder.top = rcWindow.top;
+            break;
+        case kEdgeLeft:
+            rcInner.right -= kInnerExtra;
+            rcBorder.right = rcWindow.right;
+            break;
+        default:
+            rcInner.left += kInnerExtra;
+            rcBorder.left = rcWindow.left;
+            break;
+        }
+        bool bGripperAtTop = false;
+        const bool bTabbed = pBar->GetParentTabbedBar() != nullptr;
+        if (pBar->IsBarWithGripper(&bGripperAtTop) || bTabbed) {
+            rcCaption = rcInner;
+            if (bGripperAtTop || bTabbed)
+                rcCaption.bottom = rcCaption.top + pBar->m_nGripperHeightAtTop;
+            else
+                rcCaption.right = rcCaption.left + pBar->m_nGripperWidthAtLeft;
+        }
+    }
+    if (prcInner)
+        *prcInner = rcInner;
+    if (prcBorder)
+        *prcBorder = rcBorder;
+    if (prcCaption)
+        *prcCaption = rcCaption;
+}
+
+void CVzDynAutoHideSlider::PaintNc()
+{
+    CRect rcWindow, rcClient;
+    GetWindowRect(rcWindow);
+    GetClientRect(rcClient);
+    ClientToScreen(rcClient);
+    rcClient.OffsetRect(-rcWindow.TopLeft());
+    rcWindow.OffsetRect(-rcWindow.TopLeft());
+    CWindowDC dcWindow(this);
+    dcWindow.ExcludeClipRect(rcClient);
+    CVzMemoryDC dc(&dcWindow, &rcWindow);
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (!pPM || !pPM->QueryBackgroundTransparency(this, 0) || !pPM->PaintWindowBackground(false, dc, this))
+        dc.FillSolidRect(rcWindow, ThemeColor(kFaceColor, this));
+    CVzControlBar* pBar = GetBar();
+    if (!pBar || !GetArea())
+        return;
+    CRect rcBorder, rcCaption;
+    CalcNcRects(nullptr, &rcBorder, &rcCaption);
+    dc.Draw3dRect(rcBorder, ThemeColor(kFaceColor, this), ThemeColor(kDarkColor, this));
+    rcBorder.DeflateRect(1, 1);
+    dc.Draw3dRect(rcBorder, ThemeColor(kLightColor, this), ThemeColor(kShadowColor, this));
+    if (rcCaption.IsRectEmpty() || !pPM)
+        return;
+    // The bar's caption buttons line up in the slider's caption; the bar, hidden meanwhile, measures
+    // its own caption again when it shows.
+    pBar->SetGripRect(rcCaption);
+    pBar->NcButtons_Reposition();
+    CRect rcText = rcCaption;
+    rcText.DeflateRect(2, 0);
+    pBar->NcButtons_CalcGripperTextLocation(rcText);
+    CString strText;
+    pBar->GetWindowTextForCaption(strText);
+    const int nSaved = dc.SaveDC();
+    dc.IntersectClipRect(rcCaption);
+    CVzPaintManager::PAINTBARCAPTIONDATA caption(pBar, rcCaption, rcText, (m_nState & kStateFocusInside) != 0, false,
+                                                 false, true, strText.IsEmpty() ? nullptr : LPCWSTR(strText),
+                                                 g_ResourceManager->IsRightToLeftLanguage() != 0);
+    bool bHighlighted = false;
+    if (pBar->IsCaptionFlashing(&bHighlighted) && bHighlighted) {
+        caption.m_bCustomColors = true;
+        caption.m_clrCustomText = pBar->m_clrFlashText;
+        caption.m_clrCustomBackground = pBar->m_clrFlashBack;
+    }
+    pPM->PaintBarGripper(dc, caption);
+    dc.RestoreDC(nSaved);
+    for (INT_PTR i = 0; i < pBar->m_arrNcButtons.GetSize(); ++i)
+        if (pBar->m_arrNcButtons[i]->OnQueryVisibility())
+            pBar->m_arrNcButtons[i]->OnNcAreaDraw(dc);
+}
+
+LRESULT CVzDynAutoHideSlider::HitTest(CPoint ptScreen) const
+{
+    if (!IsShown() || IsAnimating())
+        return HTCLIENT;
+    if (IsResizing())
+        return m_nResizeCode;
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    switch (GetEdge()) {
+    case kEdgeTop:
+        return ptScreen.y >= rcWindow.bottom - kResizeBand ? HTBOTTOM : HTCLIENT;
+    case kEdgeBottom:
+        return ptScreen.y < rcWindow.top + kResizeBand ? HTTOP : HTCLIENT;
+    case kEdgeLeft:
+        return ptScreen.x >= rcWindow.right - kResizeBand ? HTRIGHT : HTCLIENT;
+    case kEdgeRight:
+        return ptScreen.x < rcWindow.left + kResizeBand ? HTLEFT : HTCLIENT;
+    default:
+        return HTCLIENT;
+    }
+}
+
+CVzBarNcAreaButton* CVzDynAutoHideSlider::ButtonAt(CPoint ptWindow) const
+{
+    CVzControlBar* pBar = GetBar();
+    if (!pBar)
+        return nullptr;
+    for (INT_PTR i = 0; i < pBar->m_arrNcButtons.GetSize(); ++i) {
+        CVzBarNcAreaButton* pButton = pBar->m_arrNcButtons[i];
+        if (pButton->OnQueryVisibility() && pButton->GetRect().PtInRect(ptWindow))
+            return pButton;
+    }
+    return nullptr;
+}
+
+// ---- The mouse on the caption, its buttons and the inner edge ----
+
+void CVzDynAutoHideSlider::ResizeTo(CPoint ptScreen)
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    CVzControlBar* pBar = GetBar();
+    if (!pFrame || !pBar)
+        return;
+    CPoint pt = ptScreen;
+    pFrame->ScreenToClient(&pt);
+    CRect rcLimit = m_rcAvailable;
+    rcLimit.DeflateRect(kMinExtent, kMinExtent);
+    pt.x = std::clamp<LONG>(pt.x, rcLimit.left, std::max(rcLimit.left, rcLimit.right));
+    pt.y = std::clamp<LONG>(pt.y, rcLimit.top, std::max(rcLimit.top, rcLimit.bottom));
+    CRect rc;
+    GetWindowRect(rc);
+    pFrame->ScreenToClient(rc);
+    const CRect rcOld = rc;
+    switch (m_nResizeCode) {
+    case HTLEFT:
+        rc.left = pt.x;
+        break;
+    case HTRIGHT:
+        rc.right = pt.x;
+        break;
+    case HTTOP:
+        rc.top = pt.y;
+        break;
+    default:
+        rc.bottom = pt.y;
+        break;
+    }
+    if (rc == rcOld)
+        return;
+    if (m_nResizeCode == HTLEFT || m_nResizeCode == HTRIGHT)
+        pBar->SetAutoHideExtentHorz(rc.Width());
+    else
+        pBar->SetAutoHideExtentVert(rc.Height());
+    m_rcFull = rc;
+    SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
+                 SWP_NOZORDER | SWP_NOCOPYBITS | SWP_NOOWNERZORDER);
+    RedrawWindow(nullptr, nullptr, kRedrawNow | RDW_FRAME);
+}
+
+void CVzDynAutoHideSlider::OnNcLeftButton(bool bDown, CPoint ptScreen)
+{
+    CVzControlBar* pBar = GetBar();
+    if (!IsShown() || !pBar || !GetArea())
+        return;
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    const CPoint ptWindow = ptScreen - rcWindow.TopLeft();
+    if (bDown) {
+        const LRESULT nCode = HitTest(ptScreen);
+        if (nCode != HTCLIENT) {
+            m_nResizeCode = int(nCode);
+            SetCapture();
+            return;
+        }
+        CRect rcCaption;
+        CalcNcRects(nullptr, nullptr, &rcCaption);
+        m_pPressedButton = ButtonAt(ptWindow);
+        if (m_pPressedButton)
+            m_pPressedButton->OnNcAreaHitTest(ptWindow);
+        if (rcCaption.PtInRect(ptWindow)) {
+            CWnd* pContent = GetWindow(GW_CHILD);
+            CWnd* pFocus = pContent ? pContent : this;
+            if (CVzControlBar::QueryFocusChangingEnabled(pBar, pFocus))
+                pFocus->SetFocus();
+        }
+        if (m_pPressedButton)
+            SetCapture();
+        SendMessage(WM_NCPAINT);
+        return;
+    }
+    if (IsResizing()) {
+        m_nResizeCode = HTCLIENT;
+        if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+        return;
+    }
+    CVzBarNcAreaButton* pPressed = m_pPressedButton;
+    m_pPressedButton = nullptr;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    if (!pPressed)
+        return;
+    if (ButtonAt(ptWindow) != pPressed) {
+        pPressed->ClearHoverAndPress();
+        SendMessage(WM_NCPAINT);
+        return;
+    }
+    // The slider goes first: the click may take the bar out of auto-hide or hide it.
+    const HWND hBar = pBar->m_hWnd;
+    if (pPressed->IsBarFixedModeButton())
+        SlideWindow(pBar, false, false);
+    if (::IsWindow(hBar))
+        pPressed->OnNcAreaClicked(ptWindow);
+}
+
+// ---- Closing when the cursor stays away ----
+
+bool CVzDynAutoHideSlider::IsCursorAway() const
+{
+    CPoint pt;
+    if (!::GetCursorPos(&pt))
+        return false;
+    CRect rcSlider, rcArea;
+    GetWindowRect(rcSlider);
+    if (rcSlider.PtInRect(pt))
+        return false;
+    CVzDynAutoHideArea* pArea = GetArea();
+    if (!pArea)
+        return true;
+    pArea->GetWindowRect(rcArea);
+    rcArea.InflateRect(2, 2);
+    return !rcArea.PtInRect(pt);
+}
+
+void CVzDynAutoHideSlider::OnTimerTick(UINT_PTR nIDEvent)
+{
+    if (!IsShown() || !IsWindowVisible()) {
+        KillTimer(nIDEvent);
+        return;
+    }
+    if (IsResizing() || IsAnimating())
+        return;
+    if (nIDEvent == kTimerPoll) {
+        CFrameWnd* pFrame = GetParentFrame();
+        if (CVzControlBar::stat_GetDraggingBar() || (pFrame && CVzControlBar::stat_IsPrintPreviewMode(pFrame))) {
+            SendMessage(WM_CANCELMODE);
+            return;
+        }
+        const HWND hFocus = ::GetFocus();
+        const bool bFocusInside = hFocus && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus));
+        if (bFocusInside != ((m_nState & kStateFocusInside) != 0)) {
+            m_nState ^= kStateFocusInside;
+            SendMessage(WM_NCPAINT);
+            return;
+        }
+        if ((m_nState & (kStateFocusInside | kStateCloseTimer)) || !IsCursorAway())
+            return;
+        m_nState |= kStateCloseTimer;
+        SetTimer(kTimerClose, kCloseMs, nullptr);
+        return;
+    }
+    // A menu open from the slider keeps it until the menu closes.
+    if (CVzToolControlBar::g_bMenuTracking || CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        return;
+    m_nState &= ~kStateCloseTimer;
+    KillTimer(kTimerClose);
+    if (IsCursorAway() && !(m_nState & kStateFocusInside))
+        SlideWindow(GetBar(), false, true);
+}
+
+// ---- Messages ----
+
+BOOL CVzDynAutoHideSlider::PreTranslateMessage(MSG* pMsg)
+{
+    if (CVzDynAutoHideArea* pArea = GetArea(); pArea && pArea->PreTranslateMessage(pMsg))
+        return TRUE;
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+LRESULT CVzDynAutoHideSlider::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    switch (nMsg) {
+    case WM_NCCALCSIZE: {
+        if (!GetBar() || !GetArea())
+            return 0;
+        auto* pRect = reinterpret_cast<RECT*>(lParam);
+        int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+        CalcNcInsets(nLeft, nTop, nRight, nBottom);
+        bool bGripperAtTop = false;
+        CVzControlBar* pBar = GetBar();
+        if (pBar->IsBarWithGripper(&bGripperAtTop) || pBar->GetParentTabbedBar())
+            (bGripperAtTop || pBar->GetParentTabbedBar() ? nTop : nLeft) += 1;
+        pRect->left += nLeft;
+        pRect->top += nTop;
+        pRect->right = std::max(pRect->left, pRect->right - nRight);
+        pRect->bottom = std::max(pRect->top, pRect->bottom - nBottom);
+        return 0;
+    }
+    case WM_NCHITTEST: {
+        const LRESULT nCode = HitTest(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        if (nCode != HTCLIENT)
+            return nCode;
+        // Over the caption the non-client messages come, so that its buttons take the clicks.
+        CRect rcWindow, rcCaption;
+        GetWindowRect(rcWindow);
+        CalcNcRects(nullptr, nullptr, &rcCaption);
+        const CPoint pt(GET_X_LPARAM(lParam) - rcWindow.left, GET_Y_LPARAM(lParam) - rcWindow.top);
+        return rcCaption.PtInRect(pt) ? HTCAPTION : HTCLIENT;
+    }
+    case WM_NCPAINT:
+        PaintNc();
+        return 0;
+    case WM_PAINT: {
+        CPaintDC dc(this);
+        if (!GetWindow(GW_CHILD)) {
+            CRect rcClient;
+            GetClientRect(rcClient);
+            dc.FillSolidRect(rcClient, ThemeColor(kFaceColor, this));
+        }
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        OnNcLeftButton(true, CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        return 0;
+    case WM_NCLBUTTONUP:
+    case WM_LBUTTONUP: {
+        CPoint pt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        if (nMsg == WM_LBUTTONUP)
+            ClientToScreen(&pt);
+        OnNcLeftButton(false, pt);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (IsResizing()) {
+            CPoint pt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            ClientToScreen(&pt);
+            ResizeTo(pt);
+            return 0;
+        }
+        break;
+    case WM_SIZE: {
+        const LRESULT lResult = CWnd::WindowProc(nMsg, wParam, lParam);
+        if (IsShown() && !IsAnimating()) {
+            m_sizeContent = CSize(LOWORD(lParam), HIWORD(lParam));
+            if (HWND hContent = ::GetWindow(m_hWnd, GW_CHILD))
+                ::MoveWindow(hContent, 0, 0, m_sizeContent.cx, m_sizeContent.cy, TRUE);
+        }
+        return lResult;
+    }
+    case WM_SETFOCUS: {
+        const LRESULT lResult = CWnd::WindowProc(nMsg, wParam, lParam);
+        CWnd* pContent = GetWindow(GW_CHILD);
+        if (IsShown() && IsWindowVisible() && pContent && CVzControlBar::QueryFocusChangingEnabled(this, pContent))
+            pContent->SetFocus();
+        return lResult;
+    }
+    case WM_TIMER:
+        if (wParam == kTimerPoll || wParam == kTimerClose) {
+            OnTimerTick(wParam);
+            return 0;
+        }
+        break;
+    case WM_CANCELMODE: {
+        const LRESULT lResult = CWnd::WindowProc(nMsg, wParam, lParam);
+        if (IsShown() && !IsAnimating() && !IsResizing())
+            SlideWindow(GetBar(), false, false);
+        return lResult;
+    }
+    case WM_CAPTURECHANGED:
+        if (HWND(lParam) != m_hWnd) {
+            m_nResizeCode = HTCLIENT;
+            m_pPressedButton = nullptr;
+        }
+        break;
+    case WM_DESTROY:
+        // The content goes back to its bar before the slider's children go.
+        SendMessage(WM_CANCELMODE);
+        if (IsShown())
+            SlideWindow(GetBar(), false, false);
+        break;
+    case WM_CLOSE:
+        return 0;
+    case WM_SIZEPARENT:
+        return 0;
+    default:
+        break;
+    }
+    return CWnd::WindowProc(nMsg, wParam, lParam);
+}

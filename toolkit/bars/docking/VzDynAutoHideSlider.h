@@ -1,10 +1,90 @@
-// The window out of which an auto-hidden bar slides from its frame's edge. So far only its run-time class
-// exists, by which a page dialog inside it hands its keys to it; sliding bars out comes with docking.
+// CVzDynAutoHideSlider: the window in which an auto-hidden bar's content slides out over its frame's
+// client area from the edge of its strip (CVzDynAutoHideArea). One per frame, shared by the four
+// strips, showing one bar at a time; it draws the bar's caption and caption buttons, resizes from its
+// inner edge and slides back when the mouse stays away. A frame creates it before its strips; the
+// object deletes itself with its window.
 #pragma once
 
 #include "framework/include/afxwin.h"
+#include "framework/include/afxcmn.h"
+
+class CVzBarNcAreaButton;
+class CVzControlBar;
+class CVzDynAutoHideArea;
+class CVzPopupMenuTipWnd;
 
 class CVzDynAutoHideSlider : public CWnd
 {
-    DECLARE_DYNAMIC(CVzDynAutoHideSlider)
+    DECLARE_DYNCREATE(CVzDynAutoHideSlider)
+public:
+    static LPCTSTR const kWindowClassName;
+    static constexpr UINT kSliderId = 0x7FFE;
+    // A slide takes kSlideSteps steps of kSlideStepMs each.
+    static constexpr int kSlideSteps = 5, kSlideStepMs = 10;
+    // The smallest placed area and bar size that can slide out; the margin resizing keeps inside.
+    static constexpr int kMinExtent = 20;
+    // State bits.
+    static constexpr BYTE kStateShown = 0x01, kStateFocusInside = 0x02, kStateCloseTimer = 0x04,
+                          kStateAnimating = 0x08;
+    // Timers: the 100 ms poll of the cursor and the 500 ms confirmation of its leaving.
+    static constexpr UINT_PTR kTimerPoll = 1, kTimerClose = 2;
+    static constexpr UINT kPollMs = 100, kCloseMs = 500;
+    // The border around the content, and the inner edge's extra thickness (the resizing band is 5).
+    static constexpr int kBorder = 2, kInnerExtra = 3;
+
+    CVzDynAutoHideSlider() = default;
+
+    // ---- New virtual operations ----
+    virtual void OnAutoHideAreaNotify1(CVzDynAutoHideArea*) {}
+    virtual void OnAutoHideAreaNotify2(CVzDynAutoHideArea*) {}
+    virtual bool Create(CFrameWnd* pFrame);
+    virtual CVzPopupMenuTipWnd* GetTipWindow() const;
+
+    // Shows the bar's content sliding out of its strip's edge, or (bShow false) slides it back.
+    void SlideWindow(CVzControlBar* pBar, bool bShow, bool bAnimate);
+    CVzControlBar* GetBar() const;
+    CVzDynAutoHideArea* GetArea() const;
+    bool IsShown() const { return (m_nState & kStateShown) != 0; }
+    bool IsAnimating() const { return (m_nState & kStateAnimating) != 0; }
+    bool IsResizing() const { return m_nResizeCode != HTCLIENT; }
+    // The remembered available rectangle (frame client coordinates) of the present slide-out.
+    const CRect& GetAvailableRect() const { return m_rcAvailable; }
+    void CalcNcInsets(int& nLeft, int& nTop, int& nRight, int& nBottom) const;
+    void CalcNcRects(CRect* prcInner, CRect* prcBorder, CRect* prcCaption) const;
+    static bool stat_RegisterWindowClass();
+    // The frame's slider while it shows the bar, else null.
+    static CVzDynAutoHideSlider* stat_FindSliderShowing(const CVzControlBar* pBar);
+
+    // ---- Overrides ----
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override { delete this; }
+
+    // The edge id of the strip shown (top, bottom, left, right dock-bar ids), 0 without one.
+    UINT GetEdge() const;
+    // The part of the frame's client area inside the strips and dock bars of the four edges.
+    CRect CalcAvailableRect(CFrameWnd* pFrame) const;
+    // The slider's rectangle of the given thickness across its edge, from the edge inward.
+    CRect SliderRectAt(const CRect& rcFull, int nThickness) const;
+    void PlaceContent(const CRect& rcSlider, UINT nFlags);
+    void PaintNc();
+    LRESULT HitTest(CPoint ptScreen) const;
+    CVzBarNcAreaButton* ButtonAt(CPoint ptWindow) const;
+    void OnTimerTick(UINT_PTR nIDEvent);
+    bool IsCursorAway() const;
+    void OnNcLeftButton(bool bDown, CPoint ptScreen);
+    void ResizeTo(CPoint ptScreen);
+
+    HWND m_hWndArea = nullptr;
+    HWND m_hWndBar = nullptr;
+    CSize m_sizeContent = CSize(0, 0);
+    BYTE m_nState = 0;
+    int m_nResizeCode = HTCLIENT;
+    CVzBarNcAreaButton* m_pHoveredButton = nullptr;
+    CVzBarNcAreaButton* m_pPressedButton = nullptr;
+    CRect m_rcAvailable = CRect(0, 0, 0, 0);
+    CRect m_rcFull = CRect(0, 0, 0, 0);
 };

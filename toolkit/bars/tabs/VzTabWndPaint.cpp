@@ -16,6 +16,7 @@ void CVzTabWnd::DoPaint(CDC* pDC, const CRect& rcClient)
     RecalcLayout();
     CVzMemoryDC dc(pDC, &rcClient);
     PaintTabWndContent(dc, rcClient);
+    pTheme->OnPaintSessionComplete(this);
 }
 
 void CVzTabWnd::PaintTabWndContent(CDC& dc, const CRect& rcClient)

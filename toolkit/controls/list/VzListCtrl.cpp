@@ -560,15 +560,21 @@ bool CVzListCtrl::OnHeaderNotify(NMHEADER& notify, LRESULT* pResult)
 
 BOOL CVzListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_BEGINLABELEDIT) {
-        if (m_bReadOnlyLabelEdit)
-            if (HWND hWndEdit = ListView_GetEditControl(m_hWnd))
-                ::SendMessage(hWndEdit, EM_SETREADONLY, TRUE, 0);
+    if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_BEGINLABELEDITW) {
+        const LRESULT lResult = OnBeginLabelEdit(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
         if (pResult)
-            *pResult = 0;
+            *pResult = lResult;
         return TRUE;
     }
     return CListCtrl::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+LRESULT CVzListCtrl::OnBeginLabelEdit(NMLVDISPINFOW& info)
+{
+    if (m_bReadOnlyLabelEdit)
+        if (HWND hWndEdit = ListView_GetEditControl(m_hWnd))
+            ::SendMessage(hWndEdit, EM_SETREADONLY, TRUE, 0);
+    return 0;
 }
 
 LRESULT CVzListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

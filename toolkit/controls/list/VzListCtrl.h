@@ -71,6 +71,9 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The reflected LVN_BEGINLABELEDIT: 0 lets the edit start; in read-only label mode the label
+    // editor shows the text without taking changes.
+    virtual LRESULT OnBeginLabelEdit(NMLVDISPINFOW& info);
     void PreSubclassWindow() override;
 
     CVzHeaderCtrl m_wndHeader;

@@ -146,17 +146,17 @@ void CVzTreeCtrl::OnItemContextMenu(HTREEITEM, int, int, UINT) {}
 
 // ---- Icons ----
 
-void CVzTreeCtrl::OnBeforeIconAccess() {}
+void CVzTreeCtrl::OnQueryIconList() {}
 
 int CVzTreeCtrl::GetIconCount()
 {
-    OnBeforeIconAccess();
+    OnQueryIconList();
     return int(m_icons.size());
 }
 
 void CVzTreeCtrl::InsertIcon(const CVzCmdIcon& icon, int nIndex)
 {
-    OnBeforeIconAccess();
+    OnQueryIconList();
     if (nIndex < 0 || nIndex > int(m_icons.size()))
         AfxThrowUserException();
     m_icons.insert(m_icons.begin() + nIndex, std::make_unique<CVzCmdIcon>(icon));
@@ -169,7 +169,7 @@ void CVzTreeCtrl::AddIcon(const CVzCmdIcon& icon)
 
 void CVzTreeCtrl::RemoveIcons(int nIndex, int nCount)
 {
-    OnBeforeIconAccess();
+    OnQueryIconList();
     const int nSize = int(m_icons.size());
     if (nIndex < 0 || nCount <= 0 || nIndex >= nSize)
         return;
@@ -183,7 +183,7 @@ void CVzTreeCtrl::RemoveAllIcons()
 
 CVzCmdIcon& CVzTreeCtrl::GetIcon(int nIndex)
 {
-    OnBeforeIconAccess();
+    OnQueryIconList();
     if (nIndex < 0 || nIndex >= int(m_icons.size()))
         AfxThrowUserException();
     return *m_icons[size_t(nIndex)];

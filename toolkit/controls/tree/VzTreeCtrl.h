@@ -163,7 +163,7 @@ public:
     virtual void ResetRadioGroup(HTREEITEM hItem, const CString& strGroup);
 
     // ---- Icons ----
-    virtual void OnBeforeIconAccess();
+    virtual void OnQueryIconList();
     virtual int GetIconCount();
     // A copy at 0..count; raises CUserException elsewhere.
     virtual void InsertIcon(const CVzCmdIcon& icon, int nIndex);

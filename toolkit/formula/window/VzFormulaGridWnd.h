@@ -3,12 +3,14 @@
 // manager (its provider) keeps consistent. It sets, shifts and removes formulas, recomputes cells,
 // ranges and dependents, erases and fills ranges (the fill handle at the selection's corner), moves
 // references with inserted and removed columns and rows, frames the selection and outlines the
-// references of the formula being typed in its in-place editor. Its scroll bars are toolkit bars.
+// references of the formula being typed in its in-place editor. Its scroll bars are toolkit bars; it
+// prints and previews itself through the grid's renderer.
 #pragma once
 
 #include "toolkit/formula/data/VzFormulaGridCell.h"
 #include "toolkit/grid/scroll/VzNSB.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/print/VzPPVW_GridWnd.h"
 
 class CVzFDP;
 class CVzFormulaDataManager;
@@ -17,7 +19,7 @@ class CVzFormulaItem;
 class CVzFormulaValue;
 struct FormulaLineChange;
 
-class CVzFormulaGridWnd : public CVzNSB<CVzGridWnd>
+class CVzFormulaGridWnd : public CVzNSB<CVzPPVW<CVzGridWnd>>
 {
     DECLARE_DYNCREATE(CVzFormulaGridWnd)
 public:

@@ -212,3 +212,31 @@ COLORREF CVzReportGridColumn::GetTextColorForState(const GridCellPlace& place) c
     }
     return CVzGridCellHeaderFilter::GetTextColorForState(place);
 }
+
+// ---- Right clicks and the header tip ----
+
+bool CVzReportGridColumn::OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, int nEvent, UINT nKeyFlags)
+{
+    if (CVzGridCellHeaderFilter::OnClick(grid, hit, nButton, nEvent, nKeyFlags))
+        return true;
+    if (nButton != 2 || nEvent != 0 || !m_pReportGrid || !m_pReportGrid->ColumnIsRegistered(this))
+        return false;
+    CPoint ptScreen = hit.m_ptWhere;
+    CRect rcExclude = hit.m_rcCellOuter;
+    grid.ClientToScreen(&ptScreen);
+    grid.ClientToScreen(&rcExclude);
+    return m_pReportGrid->ShowColumnContextMenu(&grid, this, ptScreen, &rcExclude, 0);
+}
+
+void CVzReportGridColumn::GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText)
+{
+    const bool bHeader = hit.m_nCellColumn >= 0 && hit.IsItemRectValid(true) && hit.GetColumnType() == 0 &&
+                         hit.GetRowType() < 0 && hit.m_nCellRow == 0;
+    if (!bHeader || &grid != m_pReportGrid || !IsSortingEnabled()) {
+        CVzGridCellHeaderFilter::GetHoverTipText(grid, hit, strText);
+        return;
+    }
+    strText.Empty();
+    if (!(hit.m_dwWhereFlags & GridHitInfo::kPartButton))
+        strText = m_pReportGrid->GetSortTipText(this);
+}

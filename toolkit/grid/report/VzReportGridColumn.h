@@ -69,6 +69,10 @@ public:
     bool PaintBackground(CDC& dc, const GridCellPlace& place) override;
     void PaintSortArrow(CDC& dc, const GridCellPlace& place, const CRect& rcArrow) override;
     COLORREF GetTextColorForState(const GridCellPlace& place) const override;
+    // A right release on the header opens the grid's column menu.
+    bool OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, int nEvent, UINT nKeyFlags) override;
+    // "Sort by: ..." over a header that sorts.
+    void GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText) override;
 
     // Key flags of a header press.
     static constexpr UINT kKeyShift = 0x4, kKeyControl = 0x8;

@@ -33,6 +33,8 @@ public:
     CVzReportGridDataProvider();
 
     virtual const CVzReportGridSortOrder& GetSortOrder() const { return m_sortOrder; }
+    // The current order itself, for the grid's commands that change it in place (then regroup).
+    CVzReportGridSortOrder& EditSortOrder() { return m_sortOrder; }
     // Validates, then copies the order in; an equal order is accepted unchanged. With bRebuild the rows
     // are rebuilt for the report grid that owns the provider (refused without one).
     virtual bool SetSortOrder(const CVzReportGridSortOrder& order, bool bRebuild, IRefusalSink* pSink);

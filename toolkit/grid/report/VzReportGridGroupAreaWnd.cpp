@@ -7,6 +7,7 @@
 
 #include "framework/include/afxpriv.h"
 #include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/grid/report/VzReportGridDragLoop.h"
 #include "toolkit/grid/report/VzReportGridWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
@@ -122,6 +123,20 @@ LRESULT CVzReportGridGroupAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARA
             pDC->RestoreDC(nSaved);
         }
         return 1;
+    case WM_RBUTTONDOWN: {
+        // A button's column menu; elsewhere the default handling.
+        const CPoint point(short(LOWORD(lParam)), short(HIWORD(lParam)));
+        CRect rcButton;
+        const int nIndex = s_bDragActive ? -1 : HitTestButton(point, &rcButton);
+        CVzReportGridColumn* pColumn = nIndex >= 0 ? m_pGrid->GetSortOrder().GetAt(nIndex) : nullptr;
+        if (!pColumn)
+            break;
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        ClientToScreen(&rcButton);
+        m_pGrid->ShowColumnContextMenu(this, pColumn, ptScreen, &rcButton, 0);
+        return 0;
+    }
     case WM_LBUTTONDOWN:
     // A second press soon after the first is a press all the same: a quick second click reverses again.
     case WM_LBUTTONDBLCLK:
@@ -369,10 +384,11 @@ bool CVzReportGridGroupAreaWnd::RunButtonDrag(CVzReportGridColumn* pColumn, int 
         }
         if (!::IsWindow(hWnd) || !s_bDragActive)
             break;
-        const UINT m = msg.message;
         const bool bMine = msg.hwnd == hWnd;
         const CPoint pt(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
-        if (m == WM_MOUSEMOVE && bMine) {
+        bool bDispatch = false;
+        switch (VzReportGridDragLoop::Classify(msg, hWnd, bDragging, bDispatch)) {
+        case VzReportGridDragLoop::Step::kTrack:
             if (!bDragging && (std::abs(pt.x - ptPress.x) >= 4 || std::abs(pt.y - ptPress.y) >= 4)) {
                 bDragging = true;
                 m_pDragImage = std::make_unique<CVzContentExpandWnd>();
@@ -390,41 +406,30 @@ bool CVzReportGridGroupAreaWnd::RunButtonDrag(CVzReportGridColumn* pColumn, int 
                 m_pGrid->UpdateWindow();
             }
             continue;
-        }
-        if (m == WM_LBUTTONUP) {
-            bClick = !bDragging && bMine && HitTestButton(pt) == nIndex;
-            bDrop = bDragging;
-            break;
-        }
-        if ((m == WM_KEYDOWN || m == WM_KEYUP) && (msg.wParam == VK_SHIFT || msg.wParam == VK_CONTROL))
+        case VzReportGridDragLoop::Step::kIgnore:
             continue;
-        if ((m == WM_MOUSEWHEEL || m == WM_MOUSEHWHEEL) && bMine)
-            continue;
-        if (m >= WM_KEYFIRST && m <= WM_KEYLAST) {
-            if (bDragging)
-                break;
+        case VzReportGridDragLoop::Step::kPump:
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
             continue;
-        }
-        const bool bEnds = (m == WM_MOUSEMOVE) || m == WM_RBUTTONUP || m == WM_MBUTTONUP || m == WM_LBUTTONDOWN ||
-                           m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN || m == WM_LBUTTONDBLCLK ||
-                           m == WM_RBUTTONDBLCLK || m == WM_MBUTTONDBLCLK || m == WM_MOUSEWHEEL ||
-                           (m == WM_KILLFOCUS && bMine) || m == WM_SYSCOLORCHANGE || m == WM_SETTINGCHANGE ||
-                           m == WM_ACTIVATEAPP || m == WM_CONTEXTMENU || (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK) ||
-                           m == WM_SYSCOMMAND || (m == WM_COMMAND && HIWORD(msg.wParam) <= 1) || m == WM_CANCELMODE ||
-                           (m == WM_CAPTURECHANGED && HWND(msg.lParam) != hWnd);
-        if (bEnds) {
-            // In the press phase these cancel; once dragging, they drop at the current target.
+        case VzReportGridDragLoop::Step::kRelease:
+            bClick = !bDragging && bMine && HitTestButton(pt) == nIndex;
             bDrop = bDragging;
-            if (!((m == WM_RBUTTONUP || m == WM_MBUTTONUP || m == WM_MOUSEWHEEL) && bMine)) {
+            if (bDispatch) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessage(&msg);
+            }
+            break;
+        case VzReportGridDragLoop::Step::kCancel:
+            // In the press phase these cancel; once dragging, they drop at the current target.
+            bDrop = VzReportGridDragLoop::EndsWithDrop(msg, bDragging);
+            if (bDispatch) {
                 ::TranslateMessage(&msg);
                 ::DispatchMessage(&msg);
             }
             break;
         }
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
+        bDone = true;
     }
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
@@ -451,7 +456,7 @@ void CVzReportGridGroupAreaWnd::TrackDragTarget(CPoint point, int nIndex, DragTa
     CPoint ptGrid = point;
     MapWindowPoints(m_pGrid, &ptGrid, 1);
     GridHitInfo hit(ptGrid);
-    m_pGrid->HitTest(hit, false, false, true);
+    m_pGrid->SameAreaHit(hit);
     const bool bOverHeader = hit.m_nCellColumn >= 0 && hit.GetRowType() < 0 && hit.GetColumnType() == 0;
     if (bOverHeader) {
         target = DragTarget::kHeader;

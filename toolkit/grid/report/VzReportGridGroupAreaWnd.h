@@ -49,6 +49,8 @@ public:
 
     // The button of group column nIndex (client coordinates); empty outside.
     CRect GetButtonRect(int nIndex);
+    // A column's button as the strip and the drag images show it.
+    void PaintButton(CDC& dc, const CRect& rect, CVzReportGridColumn* pColumn);
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -64,7 +66,6 @@ private:
     };
 
     bool IsShownByGrid();
-    void PaintButton(CDC& dc, const CRect& rect, CVzReportGridColumn* pColumn);
     LRESULT OnSizeParent(AFX_SIZEPARENTPARAMS* pLayout);
     void OnLeftButtonDown(CPoint point);
     // The press and drag loops: false when the press ended as a click.

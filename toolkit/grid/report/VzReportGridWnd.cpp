@@ -9,6 +9,9 @@
 
 #include "toolkit/controls/msgbox/VzShowMsgBox.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/grid/report/VzReportGridCategoryComboBox.h"
+#include "toolkit/grid/report/VzReportGridColumnChooserMiniFrameWnd.h"
+#include "toolkit/grid/report/VzReportGridColumnChooserWnd.h"
 #include "toolkit/grid/report/VzReportGridGroupAreaWnd.h"
 #include "toolkit/grid/report/res/ReportGridResources.h"
 
@@ -38,6 +41,7 @@ bool SameText(LPCTSTR pszFirst, LPCTSTR pszSecond)
 
 CVzReportGridWnd::CVzReportGridWnd()
 {
+    m_strCommandProfile.Format(L"Vara-ZER-Report-Grid-%p", static_cast<void*>(this));
     CVzBitmap& image = GetSharedHeaderImage();
     if (image.IsEmpty())
         image.LoadBmpResource(MAKEINTRESOURCE(kIdbReportHeader), RT_BITMAP, nullptr, false, false);
@@ -45,6 +49,11 @@ CVzReportGridWnd::CVzReportGridWnd()
 
 CVzReportGridWnd::~CVzReportGridWnd()
 {
+    // Companions that outlive the window (it was never destroyed) must not call back.
+    if (m_pColumnChooser)
+        m_pColumnChooser->DetachReportGrid();
+    if (m_pCategoryCombo)
+        m_pCategoryCombo->DetachReportGrid();
     if (m_pDataProvider) {
         ItemRemoveAll(false);
         ColumnUnregisterAll(nullptr, nullptr, false);
@@ -93,8 +102,38 @@ bool CVzReportGridWnd::InitAfterCreate()
     ModifyExStyle(kScrollItemExStyleAdd, 0, false);
     ModifyGridStyle(kGridStyleAdd, kGridStyleRemove, false);
     ModifyGridStyle2(kGridStyle2Add, 0, false);
+    GetColumnChooser();
+    GetCategoryComboBox();
     GetGroupArea();
     return true;
+}
+
+void CVzReportGridWnd::PreSubclassWindow()
+{
+    CVzTreeGridWnd::PreSubclassWindow();
+    RegisterCommandProfile();
+}
+
+void CVzReportGridWnd::OnDestroy()
+{
+    CVzTreeGridWnd::OnDestroy();
+    if (!m_pColumnChooser || !m_pColumnChooser->GetSafeHwnd())
+        return;
+    CWnd* pParent = m_pColumnChooser->GetParent();
+    if (pParent == this)
+        m_pColumnChooser->DestroyWindow();
+    else if (pParent)
+        pParent->DestroyWindow();
+}
+
+void CVzReportGridWnd::PostNcDestroy()
+{
+    UnregisterCommandProfile();
+    m_pColumnChooser = nullptr;
+    m_pCategoryCombo = nullptr;
+    m_pGroupArea = nullptr;
+    m_pContextColumn = nullptr;
+    CVzTreeGridWnd::PostNcDestroy();
 }
 
 int CVzReportGridWnd::GetColumnCount() const
@@ -405,6 +444,13 @@ bool CVzReportGridWnd::ColumnActivate(LPCTSTR pszName, LPCTSTR pszCategory, bool
         }
         if (bShow && nPosition >= 0)
             ++nPosition;
+        // The chooser lists the category of the combo box's entry again.
+        if (m_pCategoryCombo && m_pCategoryCombo->GetSafeHwnd() && m_pCategoryCombo->GetCurSel() != CB_ERR) {
+            CString strSelected;
+            m_pCategoryCombo->GetLBText(m_pCategoryCombo->GetCurSel(), strSelected);
+            if (strSelected == pColumn->GetCategoryName())
+                m_pCategoryCombo->OnCategorySelected();
+        }
     }
     RedrawAfterReportChange(bRedraw);
     return bAll;
@@ -476,6 +522,9 @@ bool CVzReportGridWnd::ColumnUnregister(CVzReportGridColumn* pColumn, bool bRedr
     auto registered = std::find(m_registered.begin(), m_registered.end(), pColumn);
     if (registered == m_registered.end())
         return false;
+    // An open context menu may name the column.
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    m_pContextColumn = nullptr;
     m_registered.erase(registered);
     const std::wstring category = Key(pColumn->GetCategoryName());
     std::vector<CVzReportGridColumn*>& columns = m_categories[category];
@@ -491,6 +540,8 @@ bool CVzReportGridWnd::ColumnUnregister(CVzReportGridColumn* pColumn, bool bRedr
         Regroup(false);
         RedrawAfterReportChange(true);
     }
+    if (m_pCategoryCombo && m_pCategoryCombo->GetSafeHwnd())
+        m_pCategoryCombo->OnCategorySelected();
     return bRemoved;
 }
 

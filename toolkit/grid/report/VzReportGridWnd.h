@@ -12,11 +12,14 @@
 #include "toolkit/grid/report/VzReportGridItem.h"
 #include "toolkit/grid/report/VzReportGridSortOrder.h"
 #include "toolkit/grid/tree/VzTreeGridWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
+class CVzReportGridCategoryComboBox;
+class CVzReportGridColumnChooserWnd;
 class CVzReportGridGroupAreaWnd;
 
 class CVzReportGridWnd : public CVzTreeGridWnd, public CVzReportGridDataProvider::IRefusalSink
@@ -37,7 +40,8 @@ public:
     // The second grid style word's bit: columns share the client width.
     static constexpr DWORD kStyle2FitColumns = 0x1000;
     // Texts with their fallbacks.
-    static constexpr UINT kIdsGroupAreaEmpty = 30502, kIdsEmptyView = 30503, kIdsCannotGroup = 30504,
+    static constexpr UINT kIdsSortTip = 30500, kIdsChooserCaption = 30501, kIdsChooserEmpty = 30508,
+                          kIdsGroupAreaEmpty = 30502, kIdsEmptyView = 30503, kIdsCannotGroup = 30504,
                           kIdsCannotSort = 30505, kIdsCannotGroupNamed = 30506, kIdsCannotSortNamed = 30507,
                           kIdsGroupLimit = 30509;
     // State stream option bits.
@@ -46,6 +50,12 @@ public:
     // Column record flag: the column is in the stored sort order.
     static constexpr DWORD kRecordInSortOrder = 0x20;
     static constexpr DWORD kAlignmentMask = 0x3333;
+    // The "&Columns" sub-menu's first command id, one more per listed column.
+    static constexpr UINT kFirstColumnMenuCommandId = 15000;
+    // Control ids of the companions.
+    static constexpr UINT kColumnChooserId = 7000, kGroupAreaId = 7001;
+    // The drop target an empty header offers at its left edge.
+    static constexpr int kEmptyHeaderTargetWidth = 10;
 
     CVzReportGridWnd();
     ~CVzReportGridWnd() override;
@@ -71,10 +81,43 @@ public:
     // Expands every group row with report option 0x04.
     virtual void OnRegroupDone();
 
-    // ---- Group area ----
+    // ---- Companion windows (VzReportGridWndChooser.cpp, VzReportGridWndHeader.cpp) ----
+    // Each is created on first request; null while the grid has no window.
+    virtual CVzReportGridCategoryComboBox* GetCategoryComboBox();
+    virtual bool IsCategoryComboBoxVisible();
+    virtual void ShowCategoryComboBox(bool bShow);
+    virtual CVzReportGridColumnChooserWnd* GetColumnChooser();
+    virtual bool IsColumnChooserVisible();
+    virtual void ShowColumnChooser(bool bShow);
     virtual CVzReportGridGroupAreaWnd* GetGroupArea();
     virtual bool IsGroupAreaVisible();
     virtual void ShowGroupArea(bool bShow);
+    // Moves the chooser into its mini frame or back into the grid, as its dock position asks.
+    virtual void ColumnChooserFloatOrDock();
+    virtual CVzReportGridColumnChooserWnd* CreateColumnChooser();
+    virtual CVzReportGridCategoryComboBox* CreateCategoryComboBox();
+    virtual CVzReportGridGroupAreaWnd* CreateGroupArea();
+    // The companions' texts.
+    virtual CString GetSortTipText(CVzReportGridColumn* pColumn);
+    virtual CString GetChooserEmptyText();
+    virtual CString GetChooserCaption();
+    // The drop-target hit test of the header during a drag: with no column shown the header row
+    // answers a 10-pixel target at the left edge.
+    virtual void SameAreaHit(GridHitInfo& hit);
+    // Lays the grid and its docked companions out again; with redraw and a window, repaints.
+    void RedrawAfterReportChange(bool bRedraw);
+    // A companion window is being destroyed: the grid forgets it.
+    void OnCompanionDestroyed(CWnd* pWnd);
+
+    // ---- Header context menu (VzReportGridWndMenu.cpp) ----
+    virtual CString GetCommandProfileName() const { return m_strCommandProfile; }
+    virtual bool RegisterCommandProfile();
+    virtual void UnregisterCommandProfile();
+    virtual CVzReportGridColumn* GetContextColumn() const { return m_pContextColumn; }
+    // The column's menu (or, without a column, the header's) at the screen point; false when refused.
+    virtual bool ShowColumnContextMenu(CWnd* pWndAsking, CVzReportGridColumn* pColumn, CPoint ptScreen,
+                                       const CRect* prcExclude, DWORD dwTrackFlags);
+    virtual bool BuildColumnContextMenu(CVzPopupMenuWnd* pPopup);
 
     // ---- Columns ----
     // A new column, shown last or hidden; null when refused.
@@ -100,8 +143,9 @@ public:
     virtual void ColumnSetTextAlignH(CVzReportGridColumn* pColumn, DWORD dwValue, bool bRedraw);
     virtual void ColumnSetTextAlignV(CVzReportGridColumn* pColumn, DWORD dwValue, bool bRedraw);
     virtual bool ColumnStaysVisibleWhenGrouped(LPCTSTR pszName, LPCTSTR pszCategory);
-    virtual void OnCategoryAdded(LPCTSTR pszCategory) {}
-    virtual void OnCategoryRemoved(LPCTSTR pszCategory) {}
+    // Keep the category combo box in step with the category map.
+    virtual void OnCategoryAdded(LPCTSTR pszCategory);
+    virtual void OnCategoryRemoved(LPCTSTR pszCategory);
 
     int ColumnUnregisterAll(LPCTSTR pszName, LPCTSTR pszCategory, bool bRedraw);
     bool ColumnActivateByObject(CVzReportGridColumn* pColumn, bool bShow, int nPosition, bool bRedraw);
@@ -118,7 +162,16 @@ public:
     virtual bool ItemInsert(int nCount, std::vector<CVzReportGridItem*>& items, bool bRegroup, bool bRedraw);
     // Removes the item and every group row that becomes empty on the way up.
     virtual bool ItemRemove(CVzReportGridItem* pItem, bool bFocusNextRow, bool bRedraw);
+    virtual bool ItemRemoveEntry(CVzReportGridItem* pItem, bool bFocusNextRow, bool bRedraw)
+    {
+        return ItemRemove(pItem, bFocusNextRow, bRedraw);
+    }
     virtual int ItemRemoveAll(bool bRedraw);
+    // Adds the expanded subtree of every selected group row to the selection; pAfter is the node after
+    // the selection (or before it), null when none.
+    virtual bool ExtendSelectionOverGroups(bool bRedraw, CVzTreeGridCellNode** ppAfter);
+    // Selects the node's row and, when expanded, its children's; the last row handled.
+    virtual int SelectNodeRows(CVzTreeGridCellNode* pNode);
     virtual bool ItemRemoveSelected(bool bRedraw);
     virtual bool ItemIsOwned(CVzTreeGridCellNode* pNode);
     virtual CVzGridCell* ItemGetCell(CVzReportGridColumn* pColumn, CVzReportGridItem* pItem,
@@ -178,13 +231,42 @@ public:
                              const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor, bool bRestart,
                              LPCTSTR pszInitialText, HWND hWndParent) override;
     void OnHeaderDragRemove(const GridHitInfo& hitDragged) override;
+    void HitTestHeaderDrop(const GridHitInfo& hitDragged, GridHitInfo& hitDrop, int x, int y) override;
+    bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override;
+    // The header-filter menu's sort commands change a copy of the sort order.
+    bool HeaderFilterSortHook(int nKey, bool bColumns, bool bAscending, bool bAdd) override;
     int OnHeaderDragOutside(int nPhase, int nTarget, CPoint point, CVzGridCell* pCell, const GridHitInfo& hit,
                             CVzContentExpandWnd* pMarker, CVzContentExpandWnd* pImage) override;
 
 protected:
+    void PreSubclassWindow() override;
+    void PostNcDestroy() override;
+    afx_msg void OnDestroy();
+    // Context-menu commands on the context column.
+    afx_msg void OnSortCommand(UINT nId);
+    afx_msg void OnUpdateSortCommand(CCmdUI* pCmdUI);
+    afx_msg void OnGroupBy();
+    afx_msg void OnUpdateGroupBy(CCmdUI* pCmdUI);
+    afx_msg void OnGroupBox();
+    afx_msg void OnUpdateGroupBox(CCmdUI* pCmdUI);
+    afx_msg void OnFieldChooser();
+    afx_msg void OnUpdateFieldChooser(CCmdUI* pCmdUI);
+    afx_msg void OnBestFit();
+    afx_msg void OnUpdateBestFit(CCmdUI* pCmdUI);
+    afx_msg void OnRemoveColumn();
+    afx_msg void OnUpdateRemoveColumn(CCmdUI* pCmdUI);
+    afx_msg void OnAlignCommand(UINT nId);
+    afx_msg void OnUpdateAlignCommand(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+    // A click on a column's item of the "&Columns" sub-menu.
+    static void OnColumnMenuToggle(CVzPopupMenuWnd* pMenu, CVzPopupMenuWnd::MENUITEMDATA* pItem);
+    bool FillColumnsSubMenu(CVzPopupMenuWnd* pPopup, int nPosition, LPCTSTR pszText);
+    bool CanBestFit(CVzReportGridColumn* pColumn);
+    // Shows or hides a companion whose parent is the grid, or (another parent) with its frame.
+    void ShowCompanion(CWnd* pWnd, bool bShow, bool bRelayout);
     void PaintEmptyView(CDC& dc);
     void PaintItems(CDC& dc, bool bFocused) override;
-    void RedrawAfterReportChange(bool bRedraw);
     DWORD ModifyOptionWord(DWORD& dwWord, DWORD dwAdd, DWORD dwRemove, bool bRedraw);
     // Shows or hides one registered column; false when refused.
     bool ActivateOne(CVzReportGridColumn* pColumn, bool bShow, int nPosition);
@@ -200,6 +282,11 @@ protected:
     std::map<std::wstring, std::vector<CVzReportGridColumn*>> m_categories;
     // Registration order: the enumeration and the state stream follow it.
     std::vector<CVzReportGridColumn*> m_registered;
+    CVzReportGridCategoryComboBox* m_pCategoryCombo = nullptr;
+    CVzReportGridColumnChooserWnd* m_pColumnChooser = nullptr;
     CVzReportGridGroupAreaWnd* m_pGroupArea = nullptr;
     CVzReportGridItem* m_pMeasuredRow = nullptr;
+    CString m_strCommandProfile;
+    CVzReportGridColumn* m_pContextColumn = nullptr;
+    UINT m_nFirstColumnMenuCommandId = kFirstColumnMenuCommandId;
 };

@@ -1,49 +1,9 @@
-// CVzReportGridWnd sections: the group area the grid owns, header presses that sort, and header drags
-// onto the group area or off the header.
+// CVzReportGridWnd sections: header presses that sort, header drags onto the group area or off the
+// header, the drop-target hit test of drags, and the header tip.
 #include "toolkit/grid/report/VzReportGridWnd.h"
 
 #include "toolkit/controls/expand/VzContentExpandWnd.h"
 #include "toolkit/grid/report/VzReportGridGroupAreaWnd.h"
-
-namespace {
-
-constexpr UINT kGroupAreaId = 7001;
-constexpr DWORD kGroupAreaStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP;
-
-} // namespace
-
-// ---- The group area ----
-
-CVzReportGridGroupAreaWnd* CVzReportGridWnd::GetGroupArea()
-{
-    if (!m_hWnd)
-        return nullptr;
-    if (!m_pGroupArea) {
-        auto* pArea = new CVzReportGridGroupAreaWnd(this);
-        if (!pArea->Create(this, CRect(0, 0, 0, 0), kGroupAreaId, kGroupAreaStyle)) {
-            delete pArea;
-            return nullptr;
-        }
-        m_pGroupArea = pArea;
-    }
-    return m_pGroupArea;
-}
-
-bool CVzReportGridWnd::IsGroupAreaVisible()
-{
-    return m_pGroupArea && m_pGroupArea->GetSafeHwnd() && (m_pGroupArea->GetStyle() & WS_VISIBLE);
-}
-
-void CVzReportGridWnd::ShowGroupArea(bool bShow)
-{
-    CVzReportGridGroupAreaWnd* pArea = GetGroupArea();
-    if (!pArea || IsGroupAreaVisible() == bShow)
-        return;
-    pArea->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
-    RedrawAfterReportChange(true);
-    if (bShow)
-        pArea->Invalidate(FALSE);
-}
 
 // ---- Header presses ----
 
@@ -62,6 +22,27 @@ bool CVzReportGridWnd::SortData(bool bColumns, const CVzGridDataSortOrder& order
     const UINT nKeys = (::GetKeyState(VK_SHIFT) < 0 ? CVzReportGridColumn::kKeyShift : 0) |
                        (::GetKeyState(VK_CONTROL) < 0 ? CVzReportGridColumn::kKeyControl : 0);
     pColumn->OnHeaderPressEnd(*this, hit, 1, nKeys, true, false);
+    return true;
+}
+
+bool CVzReportGridWnd::HeaderFilterSortHook(int nKey, bool bColumns, bool bAscending, bool)
+{
+    // Always handled; a filter cell of an outer column (sorting columns by a row) is ignored.
+    CVzReportGridColumn* pColumn = bColumns ? nullptr : GetReportDataProvider()->GetActiveColumnAt(nKey);
+    if (!pColumn)
+        return true;
+    CVzReportGridSortOrder order = GetSortOrder();
+    const int nPosition = order.Find(pColumn);
+    bool bWasAscending = true;
+    if (nPosition < 0) {
+        order.InsertAt(pColumn, -1, bAscending);
+    } else {
+        order.GetAt(nPosition, &bWasAscending);
+        if (bWasAscending == bAscending)
+            return true;
+        order.SetAt(pColumn, nPosition, bAscending);
+    }
+    SetSortOrder(order, false, true);
     return true;
 }
 
@@ -122,4 +103,57 @@ int CVzReportGridWnd::OnHeaderDragOutside(int nPhase, int nTarget, CPoint point,
     if (pMarker->ShowOver(rcMarker, this, CVzContentExpandWnd::kDropMarkerFlags))
         pMarker->SetWindowPos(pImage, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return nIndex;
+}
+
+// ---- Drop targets of drags ----
+
+void CVzReportGridWnd::SameAreaHit(GridHitInfo& hit)
+{
+    const CPoint point = hit.m_ptWhere;
+    hit.Reset();
+    hit.m_ptWhere = point;
+    const int nHeaderHeight = GetOuterRowHeight(true, 0, false);
+    if (GetColumnCount() == 0) {
+        // An empty header still takes a column: a narrow target at its left edge.
+        CRect rcClient;
+        GetClientRect(&rcClient);
+        if (point.y < rcClient.top || point.y >= rcClient.top + nHeaderHeight || !rcClient.PtInRect(point))
+            return;
+        hit.m_nCellColumn = 0;
+        hit.m_nCellRow = 0;
+        hit.m_dwWhereFlags = kAreaTop;
+        hit.m_rcCellOuter.SetRect(rcClient.left, rcClient.top, rcClient.left + kEmptyHeaderTargetWidth,
+                                  rcClient.top + nHeaderHeight);
+        hit.m_rcCellInner = hit.m_rcCellOuter;
+        return;
+    }
+    HitTest(hit, false, false, true);
+}
+
+void CVzReportGridWnd::HitTestHeaderDrop(const GridHitInfo& hitDragged, GridHitInfo& hitDrop, int x, int y)
+{
+    if (GetColumnCount() > 0) {
+        CVzTreeGridWnd::HitTestHeaderDrop(hitDragged, hitDrop, x, y);
+        return;
+    }
+    hitDrop = GridHitInfo(CPoint(x, y));
+    SameAreaHit(hitDrop);
+}
+
+// ---- Right clicks in the header row ----
+
+bool CVzReportGridWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point)
+{
+    if (CVzTreeGridWnd::OnBaseGridMouseClick(nButton, nEvent, nFlags, point))
+        return true;
+    // A right release in the header row outside every column opens the menu without a column.
+    if (nButton != 2 || nEvent != 0 || (nFlags & (MK_SHIFT | MK_CONTROL)))
+        return false;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    if (point.y < rcClient.top || point.y >= rcClient.top + GetOuterRowHeight(true, 0, false))
+        return false;
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    return ShowColumnContextMenu(this, nullptr, ptScreen, nullptr, 0);
 }

@@ -1,6 +1,8 @@
 // CVzReportGridWnd sections: inserting and removing report items, their cells and the focused item.
 #include "toolkit/grid/report/VzReportGridWnd.h"
 
+#include <algorithm>
+
 // ---- Inserting ----
 
 bool CVzReportGridWnd::ItemInsert(int nCount, std::vector<CVzReportGridItem*>& items, bool bRegroup, bool bRedraw)
@@ -65,6 +67,9 @@ bool CVzReportGridWnd::ItemRemoveSelected(bool bRedraw)
 {
     if (IsSelectionEmpty() || GetRowCount() == 0 || GetColumnCount() == 0)
         return false;
+    // The node that follows the selection keeps the focus afterwards.
+    CVzTreeGridCellNode* pAfter = nullptr;
+    ExtendSelectionOverGroups(false, &pAfter);
     std::vector<CVzTreeGridCellNode*> selected;
     for (int nRow = 0; nRow < GetRowCount(); ++nRow) {
         if (!IsCellSelected(0, nRow))
@@ -74,9 +79,6 @@ bool CVzReportGridWnd::ItemRemoveSelected(bool bRedraw)
         // A group row takes its whole subtree with it.
         nRow += pNode->GetDescendantCount(true);
     }
-    CVzTreeGridCellNode* pAfter = selected.empty() ? nullptr
-                                                   : CVzTreeGridCellNode::stat_NextNode(selected.back(), false, true,
-                                                                                        false, false);
     ++m_nColumnScrollLock;
     ++m_nRowScrollLock;
     ClearSelection(false, false);
@@ -88,7 +90,14 @@ bool CVzReportGridWnd::ItemRemoveSelected(bool bRedraw)
     }
     --m_nColumnScrollLock;
     --m_nRowScrollLock;
-    const int nRow = pAfter && pAfter->IsDisplayed() ? GetNodeRowIndex(pAfter) : (GetRowCount() > 0 ? 0 : -1);
+    // The node may have gone with its emptied group: it is looked for, not touched.
+    int nRow = GetRowCount() > 0 ? 0 : -1;
+    for (int i = 0; pAfter && i < GetRowCount(); ++i) {
+        if (GetNodeAtRow(i) == pAfter) {
+            nRow = i;
+            break;
+        }
+    }
     if (nRow >= 0)
         SetFocusCell(nullptr, CPoint(0, nRow), false, false, true, false);
     RedrawAfterReportChange(bRedraw);
@@ -135,4 +144,50 @@ bool CVzReportGridWnd::OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int 
         return false;
     return CVzTreeGridWnd::OnBaseGridBeginEdit(nShownColumn, nShownRow, nColumn, nRow, nColumnType, nRowType, rcExtra,
                                                rcCell, rcEditor, bRestart, pszInitialText, hWndParent);
+}
+
+// ---- Selection over group rows ----
+
+int CVzReportGridWnd::SelectNodeRows(CVzTreeGridCellNode* pNode)
+{
+    int nRow = GetNodeRowIndex(pNode);
+    if (nRow < 0)
+        return nRow;
+    if (!IsCellSelected(0, nRow))
+        AppendSelectionRange(CRect(0, nRow, GetColumnCount() - 1, nRow));
+    if (!IsNodeExpanded(pNode))
+        return nRow;
+    for (int i = 0; i < pNode->GetChildCount(); ++i) {
+        const int nLast = SelectNodeRows(pNode->GetChildAt(i));
+        if (nLast >= 0)
+            nRow = nLast;
+    }
+    return nRow;
+}
+
+bool CVzReportGridWnd::ExtendSelectionOverGroups(bool bRedraw, CVzTreeGridCellNode** ppAfter)
+{
+    if (ppAfter)
+        *ppAfter = nullptr;
+    const int nRows = GetRowCount();
+    if (IsSelectionEmpty() || nRows == 0 || GetColumnCount() == 0)
+        return false;
+    int nFirst = 0;
+    while (nFirst < nRows && !IsCellSelected(0, nFirst))
+        ++nFirst;
+    const int nBefore = nFirst - 1;
+    int nNext = nFirst;
+    for (int nRow = nFirst; nRow < nRows; ++nRow) {
+        if (!IsCellSelected(0, nRow))
+            continue;
+        CVzTreeGridCellNode* pNode = GetNodeAtRow(nRow);
+        if (pNode && pNode->GetChildCount() > 0)
+            nRow = std::max(nRow, SelectNodeRows(pNode));
+        nNext = nRow + 1;
+    }
+    CVzTreeGridCellNode* pAfter = nNext < nRows ? GetNodeAtRow(nNext) : (nBefore >= 0 ? GetNodeAtRow(nBefore) : nullptr);
+    if (ppAfter)
+        *ppAfter = pAfter;
+    RedrawAfterReportChange(bRedraw);
+    return true;
 }

@@ -13,6 +13,9 @@ import sys
 
 from PIL import Image
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
+from pixel_rects import fill  # noqa: E402
+
 GREY_KEY = (192, 192, 192)
 MAGENTA_KEY = (255, 0, 255)
 SIZE = 16
@@ -38,12 +41,6 @@ LETTERS = {
     "A": [".#.", "#.#", "###", "#.#", "#.#"],
     "Z": ["###", "..#", ".#.", "#..", "###"],
 }
-
-
-def fill(pixels, left, top, right, bottom, color):
-    for y in range(top, bottom + 1):
-        for x in range(left, right + 1):
-            pixels[x, y] = color
 
 
 def letter(pixels, left, top, name, color):

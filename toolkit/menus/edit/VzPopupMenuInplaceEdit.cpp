@@ -46,6 +46,17 @@ CString CVzPopupMenuWnd::MENUITEMDATA::GetInplaceEditText() const
     return m_pBoundValue ? *m_pBoundValue : CString();
 }
 
+void CVzPopupMenuWnd::MENUITEMDATA::SetInplaceEditText(LPCTSTR lpszText)
+{
+    if (lpszText == nullptr || *lpszText == 0) {
+        m_nInplaceFlags &= BYTE(~kEditOwnText);
+        m_sOwnEditText.Empty();
+        return;
+    }
+    m_nInplaceFlags |= kEditOwnText;
+    m_sOwnEditText = lpszText;
+}
+
 bool CVzPopupMenuWnd::MENUITEMDATA::CreateInplaceEdit(CVzPopupMenuWnd* pMenu, const RECT& rcEdit)
 {
     if (!m_pBoundValue || !pMenu)

@@ -162,6 +162,18 @@ void CVzPopupMenuWnd::CalcButtonLayoutRects()
     }
 }
 
+// Buttons have no band around them: band and inner rectangle are one.
+bool CVzPopupMenuWnd::GetItemRectButtonLayout(int nIndex, RECT& rect, bool bInner)
+{
+    rect = RECT{};
+    if (!IsIndexValid(nIndex))
+        return false;
+    CalcButtonLayoutRects();
+    const ITEM& item = m_arrItems[nIndex];
+    rect = bInner ? item.m_rcInner : item.m_rcBand;
+    return !::IsRectEmpty(&rect);
+}
+
 void CVzPopupMenuWnd::BuildVisibleItemsButtonLayout(CDC* pDC, VisibleItems& items)
 {
     items.RemoveAll();

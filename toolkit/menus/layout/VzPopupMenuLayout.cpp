@@ -231,11 +231,8 @@ bool CVzPopupMenuWnd::GetItemRect(int nIndex, RECT& rect, bool bInner)
         rect = rcCached;
         return true;
     }
-    if (IsButtonLayout()) {
-        CalcButtonLayoutRects();
-        rect = item.m_rcInner;
-        return !::IsRectEmpty(&rect);
-    }
+    if (IsButtonLayout())
+        return GetItemRectButtonLayout(nIndex, rect, bInner);
     RECT m;
     ApplyBorderMetrics(m);
     RECT q;

@@ -113,7 +113,10 @@ void CVzPopupMenuWnd::MENUITEMDATA::MeasureItem(CVzPaintManager* pTheme)
         cx += m_nIconColumnWidth + kListTextTail;
     }
     if (bToolButton) {
-        cy = std::max(cy, kMinToolButtonHeight);
+        // A theme that makes its tool-bar buttons taller makes the menu's tool buttons as tall.
+        SIZE extra = {};
+        pPM->GetToolbarButtonExtraSize(extra, nullptr);
+        cy = std::max({cy, kMinToolButtonHeight, int(extra.cy)});
         cx = std::max(cx, kMinToolButtonWidth);
     }
     m_nMeasuredWidth = cx;

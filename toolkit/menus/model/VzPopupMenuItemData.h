@@ -134,6 +134,9 @@ struct CVzPopupMenuWnd::MENUITEMDATA
     void GetContentRect(RECT& rcEdit, const RECT& rcItem, bool bRightToLeft) const;
     bool CreateInplaceEdit(CVzPopupMenuWnd* pMenu, const RECT& rcEdit);
     CString GetInplaceEditText() const;
+    // The pending own text shown in place of the bound value; null or empty drops it.
+    void SetInplaceEditText(LPCTSTR lpszText);
+    CWnd* GetInplaceEditWnd() const { return m_pInplaceEdit; }
     bool IsInplaceEditAllowed() const { return IsInplaceEdit() && (m_nInplaceFlags & kEditAllowed); }
 
     CVzPopupMenuWnd* GetOwner() const { return m_pOwner; }

@@ -139,8 +139,8 @@ bool CVzPopupMenuWnd::MENUITEMDATA::Activate(bool bOpen)
         return true;
     // Tracking runs notifications: the record is read again through its menu.
     MENUITEMDATA& item = pOwner->ItemGetInfo(nIndex);
-    if (item.m_pInplaceEdit && item.m_pInplaceEdit->GetSafeHwnd() && item.IsInplaceEditAllowed()) {
-        CWnd* pEdit = item.m_pInplaceEdit;
+    CWnd* pEdit = item.GetInplaceEditWnd();
+    if (pEdit && pEdit->GetSafeHwnd() && item.IsInplaceEditAllowed()) {
         RECT rcInner, rcEdit;
         if (!pEdit->IsWindowVisible() && pOwner->GetItemRect(nIndex, rcInner, true)) {
             item.GetContentRect(rcEdit, rcInner, pOwner->IsRightToLeft());

@@ -335,6 +335,8 @@ public:
     void ApplyBorderMetrics(RECT& rcMargins);
     void CalcItemGeometry();
     bool GetItemRect(int nIndex, RECT& rect, bool bInner = false);
+    // GetItemRect of an item in the button layout, where rows of buttons wrap.
+    bool GetItemRectButtonLayout(int nIndex, RECT& rect, bool bInner = false);
     int HitTestItem(POINT ptClient, bool* pbInEdit = nullptr, bool* pbInSubMenuPart = nullptr);
     void BuildVisibleItems(CDC* pDC, VisibleItems& items);
     int GetMinScrollOffset();
@@ -364,7 +366,7 @@ public:
     // area, else of the parent menu's window, else of the current position.
     virtual void GetPlacementArea(RECT& rcArea);
     bool IntersectsChain(const RECT& rect, bool bWithParents) const;
-    virtual void OnResized(int cxChange, int cyChange) {}
+    virtual void OnResizeDelta(int cxChange, int cyChange) {}
     bool IsResizing() const { return m_bResizing; }
     // Private message the menu posts to itself when its gripper is pressed (lParam: the screen point).
     static constexpr UINT kMsgStartResize = 0x462;

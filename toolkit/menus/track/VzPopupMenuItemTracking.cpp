@@ -70,10 +70,10 @@ void CVzPopupMenuWnd::ReleaseTrackedItem(bool bRepaint, bool bCloseSubMenus, boo
         const int nIndex = m_nCurrentIndex;
         ITEM& item = m_arrItems[nIndex];
         if (item.IsInplaceEdit()) {
-            item.m_nInplaceFlags &= ~ITEM::kEditOwnText;
-            item.m_sOwnEditText.Empty();
-            if (item.m_pInplaceEdit && item.m_pInplaceEdit->GetSafeHwnd() && item.m_pInplaceEdit->IsWindowVisible())
-                item.m_pInplaceEdit->ShowWindow(SW_HIDE);
+            item.SetInplaceEditText(nullptr);
+            CWnd* pEdit = item.GetInplaceEditWnd();
+            if (pEdit && pEdit->GetSafeHwnd() && pEdit->IsWindowVisible())
+                pEdit->ShowWindow(SW_HIDE);
         }
         CVzPopupMenuWnd* pSub = item.m_pSubMenu;
         SetCurrentIndex(-1);

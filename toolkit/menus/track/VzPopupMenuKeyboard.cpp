@@ -213,7 +213,7 @@ bool CVzPopupMenuWnd::ActivateItem(int nIndex, bool bFromKey)
         return false;
     ITEM& item = m_arrItems[nIndex];
     if (item.IsInplaceEdit()) {
-        CWnd* pEdit = item.m_pInplaceEdit;
+        CWnd* pEdit = item.GetInplaceEditWnd();
         if (pEdit && pEdit->GetSafeHwnd() && item.IsInplaceEditAllowed()) {
             if (bFromKey && pEdit->IsWindowVisible())
                 return false;

@@ -131,7 +131,7 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
                 break;
             m_rcClient.right += dx;
             m_rcClient.bottom += dy;
-            OnResized(dx, dy);
+            OnResizeDelta(dx, dy);
             RECT rcWindow;
             GetWindowRect(&rcWindow);
             SetWindowPos(nullptr, 0, 0, rcWindow.right - rcWindow.left + dx,

@@ -82,6 +82,22 @@ bool CVzPaintManager::CalcMiniFrameCaptionRect(RECT& rcCaption, CWnd* pMiniFrame
     return true;
 }
 
+void CVzPaintManager::PaintControlBarNcArea(CDC& dc, const RECT& rect, bool bHorz, CObject* pBar, LPARAM lParam)
+{
+}
+
+bool CVzPaintManager::CalcBarNcButtonRect(RECT& rcButton, const RECT& rcCaption, CObject* pBar,
+                                          const RECT* prcNeighbour, CObject* pButton, LPARAM lParam)
+{
+    return false;
+}
+
+RECT CVzPaintManager::GetBarNcButtonsMargins(RECT& rcMargins, CObject* pBar, LPARAM lParam)
+{
+    rcMargins = {};
+    return rcMargins;
+}
+
 int CVzPaintManager::GetControlBarSeparatorWidth(CObject* pBar, LPARAM lParam)
 {
     return kCallerDefault;
@@ -114,6 +130,27 @@ bool CVzPaintManager::GetChevronButtonSize(SIZE& size, const SIZE& sizeComputed,
 }
 
 bool CVzPaintManager::IsStatusBarSkinned(CObject* pStatusBar, LPARAM lParam)
+{
+    return false;
+}
+
+SIZE CVzPaintManager::GetToolbarButtonExtraSize(SIZE& size, CObject* pButton, LPARAM lParam)
+{
+    size = {};
+    return size;
+}
+
+void CVzPaintManager::AdjustToolbarButtonSize(CObject* pButton, SIZE& size, LPARAM lParam)
+{
+}
+
+HFONT CVzPaintManager::GetToolbarFont(bool bHorz, CObject* pBar, LPARAM lParam)
+{
+    return nullptr;
+}
+
+bool CVzPaintManager::GetToolbarBorderMetrics(RECT& rcBorders, int& nGripperWidth, int& nGripperHeight,
+                                              CObject* pBar, LPARAM lParam)
 {
     return false;
 }

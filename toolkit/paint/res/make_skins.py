@@ -31,6 +31,17 @@ PALETTES = {
                    glyph=(30, 80, 160), caption=(110, 150, 210)),
     "studio2008": dict(edge=(152, 180, 228), light=(241, 246, 253), dark=(205, 222, 247),
                        glyph=(0, 0, 0), caption=(205, 222, 247)),
+    # The other Office 2007 and the Office 2010 looks, each in colours of its own.
+    "obsidian": dict(edge=(30, 30, 30), light=(110, 110, 112), dark=(54, 54, 56),
+                     glyph=(235, 235, 235), caption=(70, 70, 72)),
+    "silver": dict(edge=(145, 153, 164), light=(248, 248, 250), dark=(208, 211, 218),
+                   glyph=(76, 83, 92), caption=(220, 222, 228)),
+    "blue2010": dict(edge=(160, 182, 214), light=(233, 240, 250), dark=(207, 221, 238),
+                     glyph=(30, 57, 91), caption=(223, 235, 247)),
+    "silver2010": dict(edge=(170, 176, 184), light=(252, 252, 252), dark=(226, 229, 233),
+                       glyph=(59, 59, 59), caption=(233, 235, 238)),
+    "black2010": dict(edge=(20, 20, 20), light=(112, 112, 112), dark=(70, 70, 70),
+                      glyph=(226, 226, 226), caption=(88, 88, 88)),
 }
 STATE_TINTS = [None, ((255, 247, 206), (255, 219, 115), (219, 164, 64)),
                ((255, 150, 57), (255, 186, 90), (194, 118, 43)),
@@ -221,6 +232,115 @@ SKINS = {
     30397: (31, 29, 1, "marker-frame", "marker", GREEN),
 }
 
+# The Office 2007 black (Obsidian) and silver sets: each id drawn like the blue skin of the same element,
+# in the set's palette. Ids both sets name are the silver grey, which reads well on both.
+VARIANT_COPIES = {
+    "obsidian": {
+        29332: 29331, 29336: 29335, 29019: 29018, 29022: 29021, 29581: 29580, 29007: 29006, 29010: 29009,
+        29016: 29015, 29013: 29012, 29322: 29321, 29456: 29455, 29452: 29451, 29460: 29459, 29502: 29501,
+        29505: 29504, 29508: 29507, 29512: 29511, 29535: 29534, 29432: 29431,
+        # Ribbon (second and third release) and the third release's file-menu border.
+        29372: 29371, 29368: 29367, 29364: 29363, 29356: 29355, 29352: 29351, 29360: 29329, 29427: 29426,
+        29404: 29400, 29406: 29402, 29405: 29401, 29407: 29403, 29572: 29570, 29573: 29571, 29416: 29412,
+        29418: 29414, 29417: 29413, 29419: 29415, 29293: 29292, 29435: 29434,
+    },
+    "silver": {
+        29333: 29331, 29337: 29335, 29323: 29321, 29457: 29455, 29453: 29451, 29461: 29459, 29503: 29501,
+        29506: 29504, 29509: 29507, 29513: 29511, 29536: 29534, 29433: 29431,
+        29261: 29260, 29054: 29053, 29255: 29254, 29258: 29257, 29252: 29251, 29057: 29055, 29058: 29056,
+        29070: 29065, 29071: 29067, 29072: 29068, 29073: 29069, 29102: 29099, 29100: 29097, 29101: 29098,
+        29193: 29192, 29266: 29262, 29267: 29263, 29268: 29264, 29269: 29265, 29281: 29280, 29249: 29248,
+        29373: 29371, 29369: 29367, 29365: 29363, 29357: 29355, 29353: 29351, 29361: 29329, 29428: 29426,
+        29408: 29400, 29410: 29402, 29409: 29401, 29411: 29403, 29574: 29570, 29575: 29571, 29420: 29412,
+        29422: 29414, 29421: 29413, 29423: 29415, 29294: 29292, 29436: 29434,
+        29203: 29202, 29146: 29145, 29149: 29148, 29221: 29220, 29291: 29290, 29228: 29227, 29231: 29230,
+        29278: 29277, 29272: 29271, 29275: 29274, 29168: 29164, 29169: 29165, 29170: 29166, 29171: 29167,
+    },
+}
+
+# The Office 2010 blue, silver and black sets. Their elements are shaped like the Office 2007 ones except
+# the caption glyphs (five rows of 13 x 12), the two-pixel tab separators, the tab items (four frames of
+# 13 x 23) and the scroll-bar strips and tracks of the narrower bar. Key-coloured pictures are written
+# with alpha: most of these skins are loaded as already premultiplied, without a key colour to cut.
+OFFICE2010_SHAPES = {
+    "frame-active": (135, 50, 1, "window", FRAME_KEY),
+    "frame-inactive": (135, 50, 1, "window", MAGENTA),
+    "button-hot": (17, 16, 1, "panel-hot", None),
+    "close-hot": (17, 16, 1, "panel-close-hot", None),
+    "button-pressed": (17, 16, 1, "panel-pressed", None),
+    "close-pressed": (17, 16, 1, "panel-close-pressed", None),
+    "glyph-close": (13, 60, 5, "glyph:close", MAGENTA),
+    "glyph-maximize": (13, 60, 5, "glyph:maximize", MAGENTA),
+    "glyph-restore": (13, 60, 5, "glyph:restore", MAGENTA),
+    "glyph-minimize": (13, 60, 5, "glyph:minimize", MAGENTA),
+    "document": (701, 31, 1, "document", None),
+    "status": (27, 22, 1, "gradient", None),
+    "status-separator": (3, 22, 1, "line-v", None),
+    "tab-item": (13, 92, 4, "panel", None),
+    "tab-separator": (2, 23, 1, "line-v", None),
+    "combo-button": (15, 95, 5, "panel-arrow", None),
+    "slider-plus": (15, 45, 3, "round:plus", None),
+    "slider-minus": (15, 45, 3, "round:minus", None),
+    "slider-thumb": (11, 51, 3, "thumb", None),
+    "strip-horizontal": (17, 45, 3, "panel", None),
+    "strip-vertical": (15, 51, 3, "panel", None),
+    "gripper-horizontal": (8, 8, 1, "dots", None),
+    "gripper-vertical": (8, 8, 1, "dots", None),
+    "arrow-up": (7, 4, 1, "arrow:up", MAGENTA),
+    "arrow-up-disabled": (7, 4, 1, "arrow:up-disabled", MAGENTA),
+    "arrow-down": (7, 4, 1, "arrow:down", MAGENTA),
+    "arrow-down-disabled": (7, 4, 1, "arrow:down-disabled", MAGENTA),
+    "track": (17, 32, 1, "track", None),
+    "track-pressed": (17, 32, 1, "track-pressed", None),
+    "menu-border": (12, 12, 1, "panel", MAGENTA),
+    "menu-caption": (8, 23, 1, "gradient", None),
+    "file-menu-border": (56, 390, 1, "panel", MAGENTA),
+    "resizing-gripper": (11, 11, 1, "dots", MAGENTA),
+}
+OFFICE2010_ELEMENTS = [
+    # element, blue, silver, black
+    ("frame-active", 28013, 28014, 28012), ("frame-inactive", 28016, 28017, 28015),
+    ("button-hot", 28001, 28002, 28000), ("close-hot", 28004, 28005, 28003),
+    ("button-pressed", 28007, 28008, 28006), ("close-pressed", 28010, 28011, 28009),
+    ("glyph-close", 28185, 28186, 28184), ("glyph-maximize", 28188, 28189, 28187),
+    ("glyph-restore", 28194, 28195, 28193), ("glyph-minimize", 28191, 28192, 28190),
+    ("document", 28181, 28182, 28183), ("status", 28071, 28072, 28070), ("status", 28068, 28069, 28067),
+    ("status-separator", 28074, 28075, 28073), ("tab-item", 28142, 28145, 28148),
+    ("tab-item", 28144, 28147, 28150), ("tab-separator", 28143, 28146, 28149),
+    ("combo-button", 28082, 28083, 28084), ("slider-plus", 28085, 28088, 28091),
+    ("slider-minus", 28086, 28089, 28092), ("slider-thumb", 28087, 28090, 28093),
+    ("strip-horizontal", 28104, 28118, 28132), ("strip-vertical", 28106, 28120, 28134),
+    ("strip-horizontal", 28105, 28119, 28133), ("strip-vertical", 28107, 28121, 28135),
+    ("gripper-horizontal", 28100, 28114, 28128), ("gripper-vertical", 28101, 28115, 28129),
+    ("arrow-up", 28097, 28111, 28125), ("arrow-up-disabled", 28096, 28110, 28124),
+    ("arrow-down", 28095, 28109, 28123), ("arrow-down-disabled", 28094, 28108, 28122),
+    ("track", 28099, 28113, 28127), ("track", 28098, 28112, 28126),
+    ("track-pressed", 28103, 28117, 28131), ("track-pressed", 28102, 28116, 28130),
+    ("menu-border", 28175, 28177, 28179), ("menu-caption", 28176, 28178, 28180),
+    ("file-menu-border", 28213, 28214, 28215), ("resizing-gripper", 28172, 28173, 28174),
+]
+# Scroll-bar pieces the three sets share: the first skin's grippers and arrows, in the silver grey.
+OFFICE2010_SHARED = {28212: "gripper-horizontal", 28211: "gripper-vertical", 28210: "arrow-up",
+                     28209: "arrow-up-disabled", 28208: "arrow-down", 28207: "arrow-down-disabled"}
+# Ids written with alpha: the key colour's pixels become transparent black (premultiplied).
+ALPHA_IDS = set()
+
+
+def add_variants():
+    for palette, copies in VARIANT_COPIES.items():
+        for resource_id, template in copies.items():
+            width, height, frames, kind, _, key = SKINS[template]
+            SKINS[resource_id] = (width, height, frames, kind, palette, key)
+    for element, *ids in OFFICE2010_ELEMENTS:
+        width, height, frames, kind, key = OFFICE2010_SHAPES[element]
+        for resource_id, palette in zip(ids, ("blue2010", "silver2010", "black2010")):
+            SKINS[resource_id] = (width, height, frames, kind, palette, key)
+            ALPHA_IDS.add(resource_id)
+    for resource_id, element in OFFICE2010_SHARED.items():
+        width, height, frames, kind, key = OFFICE2010_SHAPES[element]
+        SKINS[resource_id] = (width, height, frames, kind, "silver2010", key)
+        ALPHA_IDS.add(resource_id)
+
 
 def mix(a, b, t):
     return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
@@ -368,6 +488,12 @@ def draw_frame(draw, box, kind, pal, state, key):
     elif kind in ("panel", "panel-hot", "panel-pressed"):
         state = {"panel-hot": 1, "panel-pressed": 2}.get(kind, state)
         draw_panel(draw, box, pal, state, key)
+    elif kind in ("panel-close-hot", "panel-close-pressed"):
+        # The close button of the Office 2010 caption lights red.
+        top_colour, bottom_colour = ((232, 110, 100), (199, 60, 50)) if kind == "panel-close-hot" else \
+            ((199, 60, 50), (160, 40, 30))
+        vertical_gradient(draw, box, top_colour, bottom_colour)
+        draw.rounded_rectangle(box, radius=2, outline=(130, 40, 30))
     elif kind == "line-v" or kind == "line-h":
         draw.rectangle(box, fill=key or pal["light"])
         if kind == "line-v":
@@ -434,7 +560,7 @@ def draw_frame(draw, box, kind, pal, state, key):
         raise ValueError("unknown kind " + kind)
 
 
-def draw_skin(width, height, frames, kind, palette, key):
+def draw_skin(width, height, frames, kind, palette, key, alpha=False):
     image = Image.new("RGB", (width, height), MAGENTA)
     draw = ImageDraw.Draw(image)
     frame_height = height // frames
@@ -442,7 +568,12 @@ def draw_skin(width, height, frames, kind, palette, key):
         top = index * frame_height
         bottom = height - 1 if index == frames - 1 else top + frame_height - 1
         draw_frame(draw, (0, top, width - 1, bottom), kind, PALETTES[palette], index, key)
-    return image
+    if not alpha:
+        return image
+    cut = key or MAGENTA
+    rgba = Image.new("RGBA", (width, height))
+    rgba.putdata([(0, 0, 0, 0) if pixel == cut else pixel + (255,) for pixel in image.getdata()])
+    return rgba
 
 
 def main():
@@ -450,10 +581,11 @@ def main():
     os.makedirs(output, exist_ok=True)
     lines = ["// Written by make_skins.py: the skinned themes' bitmaps.\n"]
     pictures_changed = False
+    add_variants()
     for resource_id in sorted(SKINS):
         width, height, frames, kind, palette, key = SKINS[resource_id]
         name = "skin_%d.bmp" % resource_id
-        image = draw_skin(width, height, frames, kind, palette, key)
+        image = draw_skin(width, height, frames, kind, palette, key, resource_id in ALPHA_IDS)
         assert image.size == (width, height)
         buffer = io.BytesIO()
         image.save(buffer, format="BMP")

@@ -92,6 +92,8 @@ public:
                                   bool bTransparentBackground) override;
     bool GetChevronButtonSize(SIZE& size, const SIZE& sizeComputed, CDC& dc, bool bHorz, CObject* pButton,
                               LPARAM lParam = 0) override;
+    bool CalcBarNcButtonRect(RECT& rcButton, const RECT& rcCaption, CObject* pBar, const RECT* prcNeighbour,
+                             CObject* pButton, LPARAM lParam = 0) override;
     bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
     bool PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam = 0) override;
     bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;

@@ -4,6 +4,7 @@
 
 #include "toolkit/controls/VzControlAnimation.h"
 #include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <windowsx.h>
@@ -91,6 +92,8 @@ LRESULT CVzDurationWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         CVzMemoryDC buffer(&dc, &rcClient);
         Paint(buffer, rcClient);
+        if (CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager())
+            pTheme->OnPaintSessionComplete(this);
         return 0;
     }
     case WM_PRINT:

@@ -11,6 +11,10 @@ import sys
 
 from PIL import Image
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
+from cursor_file import monochrome_cursor_dib  # noqa: E402
+from pixel_rects import fill, frame  # noqa: E402
+
 GREY_KEY = (192, 192, 192)
 SIZE = 16
 INK = (32, 32, 96)
@@ -57,20 +61,6 @@ LABELS = [
 ]
 MAGNIFY_CURSOR_ID = 30283
 LIMIT_CURSOR_ID = 30284
-
-
-
-def fill(pixels, left, top, right, bottom, color):
-    for y in range(top, bottom + 1):
-        for x in range(left, right + 1):
-            pixels[x, y] = color
-
-
-def frame(pixels, left, top, right, bottom, color):
-    fill(pixels, left, top, right, top, color)
-    fill(pixels, left, bottom, right, bottom, color)
-    fill(pixels, left, top, left, bottom, color)
-    fill(pixels, right, top, right, bottom, color)
 
 
 def page(pixels, left, top, right, bottom):
@@ -162,24 +152,10 @@ def draw_toolbar():
 def cursor_image(shape, hotspot):
     """A 32 x 32 monochrome cursor in the form of a cursor resource's image: hot spot, then the DIB.
     Shape rows hold '#' (black), 'o' (white) and '.' (transparent)."""
-    width = height = 32
-    xor_rows, and_rows = [], []
-    for y in range(height):
+    def mark(x, y):
         row = shape[y] if y < len(shape) else ""
-        xor_bits = and_bits = 0
-        for x in range(width):
-            mark = row[x] if x < len(row) else "."
-            xor_bits <<= 1
-            and_bits <<= 1
-            if mark == "o":
-                xor_bits |= 1
-            elif mark == ".":
-                and_bits |= 1
-        xor_rows.append(struct.pack(">I", xor_bits))
-        and_rows.append(struct.pack(">I", and_bits))
-    # Bottom-up rows, as a DIB stores them.
-    dib = (struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 1, 0, 0, 0, 0, 2, 0) +
-           struct.pack("<II", 0x000000, 0xFFFFFF) + b"".join(reversed(xor_rows)) + b"".join(reversed(and_rows)))
+        return row[x] if x < len(row) else "."
+    dib = monochrome_cursor_dib(lambda x, y: mark(x, y) != ".", lambda x, y: mark(x, y) == "o")
     return struct.pack("<HH", hotspot[0], hotspot[1]) + dib
 
 

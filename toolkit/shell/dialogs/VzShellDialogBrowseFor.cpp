@@ -183,14 +183,20 @@ void CVzShellDialogBrowseFor::ChooseStartFolder(CVzPIDL pidlCandidate, bool bRem
 BOOL CVzShellDialogBrowseFor::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == kIdNewFolder && HIWORD(wParam) == BN_CLICKED) {
-        CString strText;
-        m_wndEdit.GetWindowText(strText);
-        strText.Trim(kTrimBlanks);
-        if (!strText.IsEmpty())
-            MakeNewFolder(strText);
+        OnMakeNewFolder();
         return TRUE;
     }
     return CVzNCW<CVzResizableDialog>::OnCommand(wParam, lParam);
+}
+
+// Make New Folder: the folder the edit names, under the chosen one.
+void CVzShellDialogBrowseFor::OnMakeNewFolder()
+{
+    CString strText;
+    m_wndEdit.GetWindowText(strText);
+    strText.Trim(kTrimBlanks);
+    if (!strText.IsEmpty())
+        MakeNewFolder(strText);
 }
 
 BOOL CVzShellDialogBrowseFor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

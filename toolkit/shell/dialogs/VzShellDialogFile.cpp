@@ -513,16 +513,16 @@ BOOL CVzShellDialogFile::OnCommand(WPARAM wParam, LPARAM lParam)
             OnRefresh();
             return TRUE;
         case kIdViewTiles:
-            SetListViewStyle(LVS_SMALLICON);
+            OnViewTiles();
             return TRUE;
         case kIdViewIcons:
-            SetListViewStyle(LVS_ICON);
+            OnViewIcons();
             return TRUE;
         case kIdViewList:
-            SetListViewStyle(LVS_LIST);
+            OnViewList();
             return TRUE;
         case kIdViewDetails:
-            SetListViewStyle(LVS_REPORT);
+            OnViewDetails();
             return TRUE;
         default:
             break;
@@ -536,8 +536,11 @@ BOOL CVzShellDialogFile::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHAND
     static const struct {
         UINT nId;
         DWORD dwView;
-    } kViews[] = {{kIdViewTiles, LVS_SMALLICON}, {kIdViewIcons, LVS_ICON}, {kIdViewList, LVS_LIST},
-                  {kIdViewDetails, LVS_REPORT}};
+        void (CVzShellDialogFile::*pHandler)();
+    } kViews[] = {{kIdViewTiles, LVS_SMALLICON, &CVzShellDialogFile::OnViewTiles},
+                  {kIdViewIcons, LVS_ICON, &CVzShellDialogFile::OnViewIcons},
+                  {kIdViewList, LVS_LIST, &CVzShellDialogFile::OnViewList},
+                  {kIdViewDetails, LVS_REPORT, &CVzShellDialogFile::OnViewDetails}};
     for (const auto& view : kViews) {
         if (view.nId != nID)
             continue;
@@ -549,7 +552,7 @@ BOOL CVzShellDialogFile::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHAND
         }
         if (nCode == static_cast<int>(CN_COMMAND)) {
             if (pHandlerInfo == nullptr)
-                SetListViewStyle(view.dwView);
+                (this->*view.pHandler)();
             return TRUE;
         }
     }

@@ -165,6 +165,11 @@ public:
     void OnFileTypeChanged();
     // One of LVS_ICON, LVS_REPORT, LVS_SMALLICON, LVS_LIST.
     void SetListViewStyle(DWORD dwView);
+    // The View menu's four commands: tiles show as small icons.
+    void OnViewTiles();
+    void OnViewIcons();
+    void OnViewList();
+    void OnViewDetails();
     INT_PTR GetHistoryCount() const { return m_arrHistory.GetCount(); }
     int GetHistoryPosition() const { return m_nHistoryPos; }
 

@@ -231,6 +231,26 @@ void CVzShellDialogFile::SetListViewStyle(DWORD dwView)
     m_wndList.UpdateWindow();
 }
 
+void CVzShellDialogFile::OnViewTiles()
+{
+    SetListViewStyle(LVS_SMALLICON);
+}
+
+void CVzShellDialogFile::OnViewIcons()
+{
+    SetListViewStyle(LVS_ICON);
+}
+
+void CVzShellDialogFile::OnViewList()
+{
+    SetListViewStyle(LVS_LIST);
+}
+
+void CVzShellDialogFile::OnViewDetails()
+{
+    SetListViewStyle(LVS_REPORT);
+}
+
 // ---- File type, selection and timers ----
 
 void CVzShellDialogFile::ApplyFilterToList()

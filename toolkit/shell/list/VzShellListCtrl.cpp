@@ -20,11 +20,14 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 constexpr DWORD kDisplayInFolder = SHGDN_INFOLDER | 0x2000;
 constexpr DWORD kDisplayParsing = SHGDN_FORPARSING | 0x2000;
+constexpr DWORD kDisplayNameInFolder = SHGDN_INFOLDER | SHGDN_FORPARSING;
 constexpr UINT kIconFlags = SHGFI_SMALLICON;
 constexpr DWORD kExecuteAttributes = 0x62000000;
 const LPCTSTR kEnglishCaptions[] = {_T("Name"),         _T("Size"),          _T("Type"),      _T("Date Modified"),
@@ -60,6 +63,10 @@ struct CVzShellListCtrl::FillContext
     bool bNetwork = false;
     bool bRefresh = false;
     bool bSkipFolders = false;
+    // A refresh finds the rows it keeps by their names in the folder, indexed once: comparing every
+    // enumerated item with every row through the shell takes minutes in a folder of a few hundred.
+    bool bIndexed = false;
+    std::unordered_map<std::wstring, CVzShellItemData*> rowsByName;
 };
 
 struct CVzShellListCtrl::FileData
@@ -321,7 +328,13 @@ bool CVzShellListCtrl::FillFromEnumerator(IEnumIDList* pEnum, FillContext& conte
     while (pEnum->Next(1, &pidlRelative, nullptr) == S_OK) {
         CVzPIDL relative;
         relative.Attach(pidlRelative);
-        int nExisting = context.bRefresh ? FindItemByPidl(relative, true, -1) : -1;
+        CString strName;
+        int nExisting = -1;
+        if (context.bRefresh) {
+            IndexRowsByName(context);
+            CVzPIDL::stat_StrRetToString(context.pFolder, relative, kDisplayNameInFolder, strName);
+            nExisting = FindIndexedRow(context, strName);
+        }
         CVzPIDL absolute(m_pidlCurrent, relative);
         // Ghosted is read for the row's look only.
         const DWORD dwAttributes = absolute.GetAttributes(CVzShellItemData::kAttributeMask | SFGAO_GHOSTED);
@@ -343,8 +356,10 @@ bool CVzShellListCtrl::FillFromEnumerator(IEnumIDList* pEnum, FillContext& conte
                 bDrop = (absolute.GetAttributes(SFGAO_HASSUBFOLDER) & SFGAO_HASSUBFOLDER) == 0;
         }
         if (bDrop) {
-            if (nExisting >= 0)
+            if (nExisting >= 0) {
+                context.rowsByName.erase(strName.GetString());
                 DeleteItem(nExisting);
+            }
             continue;
         }
         CVzShellItemData* pData = nExisting >= 0 ? GetItemRecord(nExisting) : nullptr;
@@ -376,6 +391,33 @@ bool CVzShellListCtrl::FillFromEnumerator(IEnumIDList* pEnum, FillContext& conte
         }
     }
     return true;
+}
+
+void CVzShellListCtrl::IndexRowsByName(FillContext& context)
+{
+    if (context.bIndexed)
+        return;
+    context.bIndexed = true;
+    for (int i = 0; i < GetItemCount(); ++i) {
+        CVzShellItemData* pData = GetItemRecord(i);
+        if (pData == nullptr || pData->m_nKind != CVzShellItemData::kOrdinary || pData->m_pidl.IsEmpty())
+            continue;
+        CString strName;
+        if (CVzPIDL::stat_StrRetToString(context.pFolder, ::ILFindLastID(pData->m_pidl), kDisplayNameInFolder,
+                                         strName))
+            context.rowsByName.emplace(strName.GetString(), pData);
+    }
+}
+
+int CVzShellListCtrl::FindIndexedRow(const FillContext& context, const CString& strName) const
+{
+    const auto found = context.rowsByName.find(strName.GetString());
+    if (strName.IsEmpty() || found == context.rowsByName.end())
+        return -1;
+    LVFINDINFOW find{};
+    find.flags = LVFI_PARAM;
+    find.lParam = reinterpret_cast<LPARAM>(found->second);
+    return static_cast<int>(::SendMessageW(m_hWnd, LVM_FINDITEMW, WPARAM(-1), reinterpret_cast<LPARAM>(&find)));
 }
 
 void CVzShellListCtrl::PrepareItemDisplay(LVITEMW& item, CString& strText, const CVzPIDL& pidlAbsolute,
@@ -900,24 +942,13 @@ BOOL CVzShellListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
     if (message == WM_NOTIFY) {
         auto pHeader = reinterpret_cast<NMHDR*>(lParam);
         switch (pHeader->code) {
-        case LVN_DELETEITEM: {
-            auto pView = reinterpret_cast<NMLISTVIEW*>(lParam);
-            m_records.Delete(reinterpret_cast<CVzShellItemData*>(pView->lParam));
+        case LVN_DELETEITEM:
+            OnDeleteItem(*reinterpret_cast<NMLISTVIEW*>(lParam));
             break;
-        }
-        case LVN_DELETEALLITEMS:
-            m_records.DeleteAll();
-            // Keep the per-item notices off: every record is gone already.
+        case LVN_DELETEALLITEMS: {
+            const LRESULT lResult = OnDeleteAllItems();
             if (pResult != nullptr)
-                *pResult = TRUE;
-            return TRUE;
-        case LVN_BEGINLABELEDITW: {
-            auto pInfo = reinterpret_cast<NMLVDISPINFOW*>(lParam);
-            const CVzShellItemData* pData = GetItemRecord(pInfo->item.iItem);
-            const bool bRefuse = pData == nullptr || pData->m_nKind != CVzShellItemData::kOrdinary ||
-                                 !pData->m_pidl.HasAttributes(SFGAO_CANRENAME);
-            if (pResult != nullptr)
-                *pResult = bRefuse ? 1 : 0;
+                *pResult = lResult;
             return TRUE;
         }
         case LVN_ENDLABELEDITW:
@@ -933,6 +964,28 @@ BOOL CVzShellListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
         }
     }
     return CVzListCtrl::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+void CVzShellListCtrl::OnDeleteItem(NMLISTVIEW& view)
+{
+    m_records.Delete(reinterpret_cast<CVzShellItemData*>(view.lParam));
+}
+
+LRESULT CVzShellListCtrl::OnDeleteAllItems()
+{
+    m_records.DeleteAll();
+    // Keep the per-item notices off: every record is gone already.
+    return TRUE;
+}
+
+// Only ordinary items the shell can rename are edited; the base's read-only mode applies first.
+LRESULT CVzShellListCtrl::OnBeginLabelEdit(NMLVDISPINFOW& info)
+{
+    CVzListCtrl::OnBeginLabelEdit(info);
+    const CVzShellItemData* pData = GetItemRecord(info.item.iItem);
+    const bool bRefuse = pData == nullptr || pData->m_nKind != CVzShellItemData::kOrdinary ||
+                         !pData->m_pidl.HasAttributes(SFGAO_CANRENAME);
+    return bRefuse ? 1 : 0;
 }
 
 bool CVzShellListCtrl::RunDefaultCommand(const CVzShellItemData& data)

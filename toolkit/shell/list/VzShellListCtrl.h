@@ -84,6 +84,7 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT OnBeginLabelEdit(NMLVDISPINFOW& info) override;
     void PreSubclassWindow() override;
     void PostNcDestroy() override;
 
@@ -94,6 +95,8 @@ private:
     struct FileData;
     bool Enumerate(IShellFolder* pFolder, DWORD dwFlags, IEnumIDList** ppEnum) const;
     bool FillFromEnumerator(IEnumIDList* pEnum, FillContext& context);
+    void IndexRowsByName(FillContext& context);
+    int FindIndexedRow(const FillContext& context, const CString& strName) const;
     void PrepareItemDisplay(LVITEMW& item, CString& strText, const CVzPIDL& pidlAbsolute, IShellFolder* pFolder,
                             LPCITEMIDLIST pidlRelative, DWORD dwAttributes);
     void InsertSpecialItem(bool bRoot);
@@ -106,6 +109,9 @@ private:
     void FocusPreviousFolderItem();
     bool GoUp();
     bool OnEndLabelEdit(NMLVDISPINFOW& info);
+    // The item records go with their rows.
+    void OnDeleteItem(NMLISTVIEW& view);
+    LRESULT OnDeleteAllItems();
     // Cut rows (hidden or ghosted items) and links and shares get their icon painted again, faded and
     // with the shell's overlay, since not every list view draws the cut state or the overlay images.
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw);

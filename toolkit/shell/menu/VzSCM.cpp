@@ -19,6 +19,11 @@ IContextMenu* GetContextMenuOfItems(IShellFolder* pFolder, UINT nCount, LPCITEMI
     return nullptr;
 }
 
+IContextMenu* GetContextMenuOfItem(IShellFolder* pFolder, LPCITEMIDLIST pidlRelative, HWND hWndOwner)
+{
+    return GetContextMenuOfItems(pFolder, 1, &pidlRelative, hWndOwner);
+}
+
 CVzSCM::~CVzSCM()
 {
     UnhookOwner();
@@ -60,18 +65,26 @@ void CVzSCM::UnhookOwner()
 
 bool CVzSCM::CreateForItems(IShellFolder* pFolder, LPCITEMIDLIST* ppidlItems, UINT nCount)
 {
-    IContextMenu* pMenu =
-        GetContextMenuOfItems(pFolder, nCount, ppidlItems, m_pOwner != nullptr ? m_pOwner->GetSafeHwnd() : NULL);
-    if (m_pContextMenu != nullptr)
-        m_pContextMenu->Release();
-    m_pContextMenu = pMenu;
-    return m_pContextMenu != nullptr;
+    return Hold(GetContextMenuOfItems(pFolder, nCount, ppidlItems, OwnerWindow()));
 }
 
 bool CVzSCM::CreateForItem(IShellFolder* pFolder, LPCITEMIDLIST pidl)
 {
-    LPCITEMIDLIST pidlLast = CVzPIDL::stat_GetLastItem(pidl);
-    return CreateForItems(pFolder, &pidlLast, 1);
+    return Hold(GetContextMenuOfItem(pFolder, CVzPIDL::stat_GetLastItem(pidl), OwnerWindow()));
+}
+
+HWND CVzSCM::OwnerWindow() const
+{
+    return m_pOwner != nullptr ? m_pOwner->GetSafeHwnd() : NULL;
+}
+
+// The held menu gives way to the new one, also when no menu could be had.
+bool CVzSCM::Hold(IContextMenu* pMenu)
+{
+    if (m_pContextMenu != nullptr)
+        m_pContextMenu->Release();
+    m_pContextMenu = pMenu;
+    return m_pContextMenu != nullptr;
 }
 
 bool CVzSCM::QueryContextMenu(CMenu& menu, UINT nPosition, UINT nFirst, UINT nLast, UINT nFlags)

@@ -31,6 +31,8 @@ public:
 
 private:
     static LRESULT CALLBACK ShellContextMenuWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    HWND OwnerWindow() const;
+    bool Hold(IContextMenu* pMenu);
 
     CWnd* m_pOwner = nullptr;
     IContextMenu* m_pContextMenu = nullptr;
@@ -41,3 +43,5 @@ private:
 
 // GetUIObjectOf for IContextMenu3, else IContextMenu2, else IContextMenu; null when none is given.
 IContextMenu* GetContextMenuOfItems(IShellFolder* pFolder, UINT nCount, LPCITEMIDLIST* ppidlItems, HWND hWndOwner);
+// The same for one item, given relative to the folder.
+IContextMenu* GetContextMenuOfItem(IShellFolder* pFolder, LPCITEMIDLIST pidlRelative, HWND hWndOwner);

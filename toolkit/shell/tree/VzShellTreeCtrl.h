@@ -69,7 +69,7 @@ public:
     // With bDefer the icons are taken over before their next use, else at once.
     virtual void InvalidateIconList(bool bDefer);
     virtual void RebuildIconList();
-    void OnBeforeIconAccess() override;
+    void OnQueryIconList() override;
     // Hidden and read-only items are painted faded, links and shares with the shell's overlay.
     void PaintItemIcon(HTREEITEM hItem, CDC& dc, CVzCmdIcon& icon, const RECT& rect, BYTE nAlpha) override;
     // The constant alpha of the item's icon, nAlpha when its attributes do not fade it.

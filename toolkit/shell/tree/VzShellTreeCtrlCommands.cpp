@@ -439,7 +439,7 @@ void CVzShellTreeCtrl::RebuildIconList()
     }
 }
 
-void CVzShellTreeCtrl::OnBeforeIconAccess()
+void CVzShellTreeCtrl::OnQueryIconList()
 {
     RebuildIconList();
 }

@@ -1,7 +1,7 @@
 // The miscellaneous parameters page and its property grid against a meter with a choice of two, a list
 // (type 3), a number, a choice of three that holds no valid choice and a parameter of an unknown type:
-// rows from the meter, edits in the grid that Set writes only where they changed, Load, polling, a
-// refused write, and the loss of the meter.
+// rows from the meter, edits in the grid that Set writes (choices where they changed, numbers always), Load,
+// polling, a refused write, and the loss of the meter.
 #include "app/pages/misc/Dlg_Misc_Adv.h"
 
 #include "framework/include/AfxArchive.h"
@@ -200,15 +200,21 @@ TEST_F(MiscPageTest, RowsShowTheMetersParameters)
     EXPECT_EQ(Grid().GetRowCount(), 0);
 }
 
-TEST_F(MiscPageTest, SetWritesOnlyTheRowsTheUserChanged)
+TEST_F(MiscPageTest, SetWritesChangedChoicesAndEveryNumber)
 {
     metertest::MapLink link(MakeMeter());
     Event(CAnyCalib::kEventConnected);
     CMessageRecorder messages;
 
-    // Nothing changed, and the choice without a selection is not a choice of its first entry.
+    // Nothing changed: only the number is written, and the choice without a selection is not a choice
+    // of its first entry.
     Click(page, IDC_MISC_SET);
-    EXPECT_TRUE(link.m_writes.empty());
+    ASSERT_EQ(link.m_writes.size(), 1u);
+    EXPECT_EQ(link.m_writes[0].name, "Misc3_Value");
+    EXPECT_EQ(link.m_writes[0].x, 3.0);
+    EXPECT_DOUBLE_EQ(link.m_writes[0].y, 1013.2);
+    EXPECT_EQ(link.m_writes[0].z, -1.0);
+    link.m_writes.clear();
     WriteScreenPng(host.m_hWnd, "misc_page.png");
 
     EditRow(0, L"Off");
@@ -243,13 +249,14 @@ TEST_F(MiscPageTest, SetWritesOnlyTheRowsTheUserChanged)
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(Row(i)->IsModified()) << i;
 
-    // Choosing an entry of the choice that had none writes it.
+    // Choosing an entry of the choice that had none writes it, after the number.
     link.m_writes.clear();
     EditRow(3, L"B");
     Click(page, IDC_MISC_SET);
-    ASSERT_EQ(link.m_writes.size(), 1u);
-    EXPECT_EQ(link.m_writes[0].name, "Misc5_Value");
-    EXPECT_EQ(link.m_writes[0].x, 1.0);
+    ASSERT_EQ(link.m_writes.size(), 2u);
+    EXPECT_EQ(link.m_writes[0].name, "Misc3_Value");
+    EXPECT_EQ(link.m_writes[1].name, "Misc5_Value");
+    EXPECT_EQ(link.m_writes[1].x, 1.0);
 }
 
 TEST_F(MiscPageTest, ARefusedWriteIsReportedAndTheRowsReloaded)

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "tests/TestPaths.h"
-#include "tests/support/MessageBoxCloser.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
@@ -21,6 +20,7 @@
 #include "toolkit/controls/edits/VzEditHotKeyBase.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/imageedit/VzIconEditDlg.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
 #include "toolkit/menus/track/VzPopupMenuTearOff.h"
 
@@ -30,6 +30,26 @@ inline void PrintTo(const CString& text, std::ostream* pStream)
 }
 
 namespace {
+
+// Answers the icon editor once it is shown: notes its caption, then cancels, or clears the image to red
+// and confirms.
+bool g_bIconEditChanges = false;
+CString g_strIconEditTitle;
+
+LRESULT CALLBACK AnswerIconEditor(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_ACTIVATE) {
+        if (auto* pDialog = dynamic_cast<CVzIconEditDlg*>(CWnd::FromHandlePermanent(HWND(wParam)))) {
+            pDialog->GetWindowText(g_strIconEditTitle);
+            if (g_bIconEditChanges) {
+                pDialog->m_wndEditor.SetBackgroundColor(RGB(255, 0, 0));
+                pDialog->m_wndEditor.DeleteSelection(false, true, nullptr);
+            }
+            pDialog->PostMessage(WM_COMMAND, g_bIconEditChanges ? IDOK : IDCANCEL);
+        }
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
 
 using NODE = CVzCustomizeCmdTreeNode;
 
@@ -406,12 +426,24 @@ TEST_F(CustomizeSiteTest, ButtonContextMenuCommandsChangeTheNode)
         EXPECT_EQ((pNode->GetStyle() & NODE::kStyleGroupStart) != 0, step.bGroup) << step.pszName;
         EXPECT_EQ(bDelete, step.bDelete) << step.pszName;
     }
-    // The image editor does not exist yet: the command says so and changes nothing.
-    WindowTest::CMessageBoxCloser closer;
-    bool bDelete = false;
-    EXPECT_FALSE(m_pSite->ApplyButtonCommand(CVzCustomizeSite::kCmdEditImage, pInitialNode, pNode, pItem, bDelete, m_pBar));
-    ASSERT_EQ(closer.Texts().size(), 1u);
-    EXPECT_EQ(closer.Texts()[0], CString(L"The button image editor is not available."));
+    // "Edit Button Image" opens the icon editor as "Button Editor": Cancel leaves the node's icon as it
+    // was, a change confirmed with OK becomes its icon.
+    struct EditCase
+    {
+        bool bChange, bChanged;
+    };
+    for (const EditCase& edit : {EditCase{false, false}, EditCase{true, true}}) {
+        g_bIconEditChanges = edit.bChange;
+        g_strIconEditTitle.Empty();
+        const HHOOK hHook = ::SetWindowsHookExW(WH_CBT, AnswerIconEditor, nullptr, ::GetCurrentThreadId());
+        bool bDelete = false;
+        EXPECT_EQ(m_pSite->ApplyButtonCommand(CVzCustomizeSite::kCmdEditImage, pInitialNode, pNode, pItem, bDelete,
+                                              m_pBar),
+                  edit.bChanged);
+        ::UnhookWindowsHookEx(hHook);
+        EXPECT_EQ(g_strIconEditTitle, CString(L"Button Editor"));
+        EXPECT_EQ(pNode->GetIcon().IsEmpty(), !edit.bChanged);
+    }
 }
 
 TEST_F(CustomizeSiteTest, KeyTipsComeFromTheCommandNodes)

@@ -1,115 +1,13 @@
 // The report grid window under the display, driven by real pointer and key input: header presses
 // that sort, a header dragged into the group area, group buttons clicked, reordered and dragged away,
 // Escape during a drag, and pictures of a grouped report with previews in two themes.
-#include "tests/toolkit/grid/report/ReportGridFixture.h"
+#include "tests/toolkit/grid/report/ReportWindowFixture.h"
 
-#include <filesystem>
-
-#include "tests/TestPaths.h"
-#include "tests/support/PngWriter.h"
-#include "tests/support/WindowTestHarness.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
-#include "toolkit/grid/report/VzReportGridGroupAreaWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 
 namespace {
-
-constexpr int kClientWidth = 440, kClientHeight = 320;
-
-HWND ParentWindow()
-{
-    static HWND s_hParent = nullptr;
-    if (!s_hParent || !::IsWindow(s_hParent))
-        s_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10,
-                                      100, 100, nullptr, nullptr, nullptr, nullptr);
-    RECT rc = {0, 0, kClientWidth, kClientHeight};
-    ::AdjustWindowRectEx(&rc, WS_POPUP | WS_BORDER, FALSE, 0);
-    ::SetWindowPos(s_hParent, HWND_TOP, 10, 10, rc.right - rc.left, rc.bottom - rc.top, SWP_NOACTIVATE);
-    return s_hParent;
-}
-
-const std::vector<ReportRecord> kPeople = {
-    {L"Sweden", L"Lund", L"Anna"},  {L"Norway", L"Oslo", L"Bjorn"}, {L"Sweden", L"Malmo", L"Carl"},
-    {L"Norway", L"Bergen", L"Dag"}, {L"Sweden", L"Lund", L"Eva"},   {L"Denmark", L"Aarhus", L"Frida"},
-};
-
-class ReportWindowTest : public ReportGridFixture
-{
-protected:
-    void SetUp() override
-    {
-        m_hParent = ParentWindow();
-        ::SetForegroundWindow(m_hParent);
-        WindowTest::PumpUntilIdle();
-        MakeGrid(m_hParent, RECT{0, 0, kClientWidth, kClientHeight});
-        AddRecords(kPeople);
-        Grid().ShowGroupArea(true);
-        Grid().SetFocus();
-        Settle();
-    }
-    void Settle()
-    {
-        Grid().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        WindowTest::PumpUntilIdle();
-    }
-    CPoint Screen(CWnd* pWnd, CPoint pt)
-    {
-        pWnd->ClientToScreen(&pt);
-        return pt;
-    }
-    // The middle of a shown column's header cell, on the screen.
-    CPoint HeaderCentre(const wchar_t* name)
-    {
-        const int nColumn = Grid().GetReportDataProvider()->FindActiveColumn(Column(name));
-        CRect rcCell;
-        EXPECT_TRUE(Grid().GetCellRects(nColumn, 0, 0, -1, &rcCell));
-        return Screen(&Grid(), rcCell.CenterPoint());
-    }
-    CPoint GroupButtonCentre(int nIndex)
-    {
-        return Screen(Grid().GetGroupArea(), Grid().GetGroupArea()->GetButtonRect(nIndex).CenterPoint());
-    }
-    static void Drag(CPoint ptFrom, CPoint ptTo, bool bEscape = false)
-    {
-        WindowTest::SendMouse(ptFrom);
-        WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
-        WindowTest::QueueMouse(ptFrom + CPoint(8, 8));
-        WindowTest::QueueMouse(CPoint((ptFrom.x + ptTo.x) / 2, (ptFrom.y + ptTo.y) / 2));
-        WindowTest::QueueMouse(ptTo);
-        if (bEscape) {
-            INPUT key[2] = {};
-            key[0].type = key[1].type = INPUT_KEYBOARD;
-            key[0].ki.wVk = key[1].ki.wVk = VK_ESCAPE;
-            key[1].ki.dwFlags = KEYEVENTF_KEYUP;
-            ::SendInput(2, key, sizeof(INPUT));
-        }
-        WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP);
-        WindowTest::PumpUntilIdle();
-        WindowTest::WaitForQuietDisplay();
-        WindowTest::PumpUntilIdle();
-    }
-    static void Click(CPoint pt)
-    {
-        WindowTest::SendMouse(pt);
-        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
-        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
-        WindowTest::PumpUntilIdle();
-        WindowTest::WaitForQuietDisplay();
-        WindowTest::PumpUntilIdle();
-    }
-    void WritePicture(const std::string& name)
-    {
-        Settle();
-        WindowTest::CCapture capture;
-        ASSERT_TRUE(WindowTest::CaptureScreen(m_hParent, capture));
-        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/grid/report/" + name + ".png");
-        std::filesystem::create_directories(path.parent_path());
-        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
-    }
-
-    HWND m_hParent = nullptr;
-};
 
 TEST_F(ReportWindowTest, HeaderPressesSort)
 {

@@ -545,4 +545,28 @@ TEST_F(DurationWnd, PicturesInTwoThemes)
     g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerXP);
 }
 
+// A theme that records the windows that end a paint session with it.
+class CPaintSessionTheme : public CVzPaintManagerXP
+{
+public:
+    explicit CPaintSessionTheme(std::vector<CWnd*>& windows) : m_windows(windows) {}
+    void OnPaintSessionComplete(CWnd* pWnd, LPARAM lParam) override { m_windows.push_back(pWnd); }
+
+private:
+    std::vector<CWnd*>& m_windows;
+};
+
+TEST_F(DurationWnd, EveryPaintEndsWithTheThemesSessionHook)
+{
+    std::vector<CWnd*> windows;
+    g_PaintManagerHolder.SetGlobalTheme(new CPaintSessionTheme(windows));
+    WindowTest::PumpUntilIdle();
+    windows.clear();
+    m_editor.Invalidate();
+    m_editor.UpdateWindow();
+    ASSERT_EQ(1u, windows.size());
+    EXPECT_EQ(&m_editor, windows[0]);
+    g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerXP);
+}
+
 } // namespace

@@ -4,11 +4,14 @@
 // clear message or nothing printed, never a crash.
 #include "tests/toolkit/print/windows/PrintFixture.h"
 
+#include "framework/include/AfxCommandLineInfo.h"
 #include "framework/include/AfxPrinting.h"
 #include "framework/include/afxres.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "toolkit/print/VzPPVW_PrintingDialog.h"
+
+#include <winspool.h>
 
 namespace {
 
@@ -174,6 +177,83 @@ TEST_F(PrintFixture, APrinterThatCannotBeOpenedEndsThePreviewWithAMessage)
     EXPECT_EQ(nullptr, grid.GetPreviewContainer());
     ::GlobalFree(hNames);
     *pPrinter = saved;
+}
+
+// A program's application object decides which printer its windows print on: the printable windows ask
+// it, not the printing layer behind it.
+class CPrinterApp : public CWinApp
+{
+public:
+    explicit CPrinterApp(const AFX_PRINTER_STATE* pPrinter) : CWinApp(_T("Printer")), m_pPrinter(pPrinter) {}
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg) override
+    {
+        ++m_nDefaultsAsked;
+        if (!m_pPrinter)
+            return FALSE;
+        pPrintDlg->hDevNames = m_pPrinter->hDevNames;
+        pPrintDlg->hDevMode = m_pPrinter->hDevMode;
+        return TRUE;
+    }
+    INT_PTR DoPrintDialog(CPrintDialog*) override
+    {
+        ++m_nDialogs;
+        return IDCANCEL;
+    }
+    const AFX_PRINTER_STATE* m_pPrinter;
+    int m_nDefaultsAsked = 0, m_nDialogs = 0;
+};
+
+TEST_F(PrintFixture, ThePrinterIsTheApplicationObjects)
+{
+    CTestPrintGrid& grid = MakeGrid(30, 3);
+    AFX_PRINTER_STATE* pPrinter = AfxGetPrinterState();
+    ASSERT_TRUE(grid.CanPrint());
+    const AFX_PRINTER_STATE saved = *pPrinter;
+    *pPrinter = AFX_PRINTER_STATE();
+    {
+        CPrinterApp app(nullptr);
+        EXPECT_FALSE(grid.CanPrint()) << "the application has no printer";
+        EXPECT_GE(app.m_nDefaultsAsked, 1);
+    }
+    {
+        CPrinterApp app(&saved);
+        EXPECT_TRUE(grid.CanPrint());
+        EXPECT_TRUE(grid.OnCmdMsg(ID_FILE_PRINT_SETUP, CN_COMMAND, nullptr, nullptr));
+        EXPECT_EQ(app.m_nDialogs, 1) << "print set-up runs the application's print dialog";
+    }
+    *pPrinter = saved;
+}
+
+// "/pt file printer driver port" on the command line: a direct job goes to that printer, and one that
+// cannot be opened ends the job with the message instead.
+TEST_F(PrintFixture, ADirectJobGoesToTheCommandLinesPrintToPrinter)
+{
+    wchar_t szDefault[256] = {};
+    DWORD cchDefault = 256;
+    ASSERT_TRUE(::GetDefaultPrinterW(szDefault, &cchDefault));
+    const struct
+    {
+        CString strPrinter;
+        bool bPrinted;
+    } rows[] = {{szDefault, true}, {_T("No such printer"), false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(CStringA(row.strPrinter).GetString());
+        CTestPrintGrid& grid = MakeGrid(30, 3);
+        CWinApp app(_T("Print to"));
+        CCommandLineInfo info;
+        info.ParseParam(_T("pt"), TRUE, FALSE);
+        for (LPCTSTR pszParam : {_T("sheet.qjc"), LPCTSTR(row.strPrinter), _T("winspool"), _T("")})
+            info.ParseParam(pszParam, FALSE, FALSE);
+        ASSERT_EQ(info.m_nShellCommand, CCommandLineInfo::FilePrintTo);
+        EXPECT_EQ(info.m_strPrinterName, row.strPrinter);
+        app.m_pCmdInfo = &info;
+        MessageRecorder messages;
+        EXPECT_EQ(grid.DoPrintPreview(false, true), row.bPrinted);
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(grid.m_nJobs, row.bPrinted ? 1 : 0);
+        EXPECT_EQ(messages.texts.size(), row.bPrinted ? 0u : 1u);
+        EXPECT_EQ(nullptr, Host(grid));
+    }
 }
 
 TEST_F(PrintFixture, AGridWithoutRowsHasNothingToPrint)

@@ -233,58 +233,37 @@ bool CVzPPVW_PropertyGridForm::RecordPages(CDC& dcPrinter, CPrintInfo* pInfo, CV
     const int nPages = int(pages.size());
     for (int nPage = 0; nPage < nPages; ++nPage) {
         const VzPrintBand& band = pages[size_t(nPage)];
-        CString strFile;
-        HDC hPageDC = CreatePageDC(dcPrinter, nPage, rcFrame, strFile);
-        if (!hPageDC)
-            return false;
-        CDC dcPage;
-        dcPage.Attach(hPageDC);
-        dcPage.SetAttribDC(dcPrinter.GetSafeHdc());
-        const int nSaved = dcPage.SaveDC();
-        PrepareDC(&dcPage, pInfo);
-        bool bCancelled = false;
-        int y = 0;
-        for (int nRow = band.first; nRow <= band.second; ++nRow) {
-            VzPrintProgress progress;
-            progress.nPhase = 1;
-            progress.nPageIndex = nPage;
-            progress.nPageCount = nPages;
-            progress.nPagesAcross = 1;
-            progress.nItemIndex = nRow;
-            progress.nItemCount = int(items.size());
-            progress.nFirstItem = band.first;
-            progress.nLastItem = band.second;
-            if (!ReportProgress(progress)) {
-                bCancelled = true;
-                break;
+        const auto DrawPage = [&](CDC& dcPage) {
+            int y = 0;
+            for (int nRow = band.first; nRow <= band.second; ++nRow) {
+                if (!ReportRowProgress(nPage, nPages, 1, nRow, int(items.size()), band))
+                    return false;
+                CVzPropertyItem* pItem = items[size_t(nRow)];
+                const int nHeight = measures.heights[size_t(nRow)];
+                const HGDIOBJ hOldFont = ::SelectObject(dcPage.GetSafeHdc(), fonts.For(pItem));
+                const int nIndent = GetPrintItemIndent(dcPage, pItem);
+                const CString strName = pItem->GetName();
+                if (IsCategory(pItem)) {
+                    if (!strName.IsEmpty())
+                        PrintCategoryText(dcPage, pItem,
+                                          CRect(nIndent, y, measures.nWidestCategoryName, y + nHeight), strName,
+                                          nIndent);
+                } else {
+                    if (!strName.IsEmpty())
+                        PrintItemText(dcPage, pItem, CRect(nIndent, y, measures.nWidestValueName, y + nHeight),
+                                      strName, nIndent);
+                    if (CVzGridCell* pCell = pItem->GetValueCell())
+                        PrintValueCell(grid, dcPage, pCell, 0, nRow,
+                                       CRect(measures.nWidestValueName, y,
+                                             measures.nWidestValueName + measures.nWidestValue, y + nHeight),
+                                       kValueArea, dwPaintFlags);
+                }
+                ::SelectObject(dcPage.GetSafeHdc(), hOldFont);
+                y += nHeight;
             }
-            CVzPropertyItem* pItem = items[size_t(nRow)];
-            const int nHeight = measures.heights[size_t(nRow)];
-            const HGDIOBJ hOldFont = ::SelectObject(hPageDC, fonts.For(pItem));
-            const int nIndent = GetPrintItemIndent(dcPage, pItem);
-            const CString strName = pItem->GetName();
-            if (IsCategory(pItem)) {
-                if (!strName.IsEmpty())
-                    PrintCategoryText(dcPage, pItem,
-                                      CRect(nIndent, y, measures.nWidestCategoryName, y + nHeight), strName,
-                                      nIndent);
-            } else {
-                if (!strName.IsEmpty())
-                    PrintItemText(dcPage, pItem, CRect(nIndent, y, measures.nWidestValueName, y + nHeight),
-                                  strName, nIndent);
-                if (CVzGridCell* pCell = pItem->GetValueCell())
-                    PrintValueCell(grid, dcPage, pCell, 0, nRow,
-                                   CRect(measures.nWidestValueName, y,
-                                         measures.nWidestValueName + measures.nWidestValue, y + nHeight),
-                                   kValueArea, dwPaintFlags);
-            }
-            ::SelectObject(hPageDC, hOldFont);
-            y += nHeight;
-        }
-        dcPage.RestoreDC(nSaved);
-        dcPage.SetAttribDC(NULL);
-        dcPage.Detach();
-        if (!StoreRecordedPage(nPage, hPageDC, strFile) || bCancelled)
+            return true;
+        };
+        if (!RecordPage(dcPrinter, pInfo, nPage, rcFrame, DrawPage))
             return false;
     }
     return true;

@@ -13,6 +13,9 @@ import sys
 
 from PIL import Image
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "tools", "glyphs"))
+from pixel_rects import fill, frame  # noqa: E402
+
 HEADER_ID = 30449
 COMMANDS_ID = 30450
 HEADER_SIZE = (8, 22)
@@ -25,19 +28,6 @@ ARROW = (0, 110, 200)
 BOX = (90, 90, 90)
 BOX_FILL = (250, 240, 200)
 BAR = (0, 0, 128)
-
-
-def fill(pixels, left, top, right, bottom, color):
-    for y in range(top, bottom + 1):
-        for x in range(left, right + 1):
-            pixels[x, y] = color
-
-
-def frame(pixels, left, top, right, bottom, color):
-    fill(pixels, left, top, right, top, color)
-    fill(pixels, left, bottom, right, bottom, color)
-    fill(pixels, left, top, left, bottom, color)
-    fill(pixels, right, top, right, bottom, color)
 
 
 def draw_header():

@@ -1,0 +1,264 @@
+// The colour and undo-redo bar buttons: the colour icon of each kind, the colour pop-up dropped down
+// and the choice reaching the command target, the delivered colour command, the colour button in the
+// content-expand menu; the undo-redo list's size, its pop-up with the first action selected and a run
+// of several actions accepted by a real click.
+#include "tests/toolkit/bars/bars/BarVariantsTestSupport.h"
+
+#include <filesystem>
+
+#include "tests/TestPaths.h"
+#include "tests/support/WindowTestHarness.h"
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
+#include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
+#include "toolkit/bars/commandbars/buttons/VzBarUndoRedoButton.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/color/VzPopupColorMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
+
+namespace {
+
+constexpr UINT kColorCmd = 5002, kUndoCmd = 5003;
+constexpr LPARAM kNotifyValue = 0x4711;
+constexpr COLORREF kRed = RGB(200, 30, 40);
+
+class ColorUndoTest : public BarVariantsTest
+{
+protected:
+    void SetUp() override
+    {
+        BarVariantsTest::SetUp();
+        for (UINT nCmd : {kColorCmd, kUndoCmd}) {
+            CVzCmdItem* pItem = g_CmdManager->CmdAllocPtr(CVzCmdManager::kDefaultProfileName, nCmd);
+            ASSERT_NE(pItem, nullptr);
+            pItem->m_sMenuText = nCmd == kColorCmd ? _T("Line Colour") : _T("Undo");
+        }
+        m_pColor = new CVzBarColorButton(m_pBar, kColorCmd, 0, RGB(0, 0, 0), kRed, kNotifyValue);
+        m_pUndo = new CVzBarUndoRedoButton(m_pBar, kUndoCmd);
+        m_pUndo->SetNotifyValue(kNotifyValue);
+        for (LPCTSTR lpszText : {_T("Typing \"abc\""), _T("Delete"), _T("Paste"), _T("Bold")})
+            m_pUndo->m_arrActionTexts.Add(lpszText);
+        ASSERT_TRUE(m_pBar->InsertButtonObject(0, m_pColor, false));
+        ASSERT_TRUE(m_pBar->InsertButtonObject(1, m_pUndo, false));
+        LayOut();
+    }
+    void TearDown() override
+    {
+        BarVariantsTest::TearDown();
+        g_CmdManager->CmdRemove(CVzCmdManager::kDefaultProfileName, kColorCmd);
+        g_CmdManager->CmdRemove(CVzCmdManager::kDefaultProfileName, kUndoCmd);
+    }
+    void Press(CVzBarButton* pButton)
+    {
+        const CPoint pt = pButton->GetRect().CenterPoint();
+        m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    }
+    void ClickAt(POINT ptScreen)
+    {
+        WindowTest::SendMouse(ptScreen);
+        WindowTest::SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
+    }
+
+    CVzBarColorButton* m_pColor = nullptr;
+    CVzBarUndoRedoButton* m_pUndo = nullptr;
+};
+
+// The alpha and colour of a pixel of the command's icon.
+struct IconPixel
+{
+    COLORREF clr;
+    BYTE alpha;
+};
+
+IconPixel PixelOf(const CVzCmdIcon& icon, int x, int y)
+{
+    IconPixel pixel = {};
+    pixel.clr = icon.GetNormalImage().GetPixelColor(x, y, &pixel.alpha);
+    return pixel;
+}
+
+TEST_F(ColorUndoTest, IconShowsTheColourInEachKind)
+{
+    struct Case
+    {
+        const char* pszName;
+        int nKind;
+        COLORREF clr;
+        // A pixel in the colour and one that is transparent (-1 x: none).
+        POINT ptColored, ptClear;
+    };
+    const Case cases[] = {
+        {"box", CVzBarColorButton::kIconBox, kRed, {8, 8}, {-1, -1}},
+        {"frame", CVzBarColorButton::kIconFrame, kRed, {1, 8}, {8, 8}},
+        {"letter over a bar", CVzBarColorButton::kIconLetter, kRed, {8, 14}, {-1, -1}},
+        {"fill glyph over a bar", CVzBarColorButton::kIconFillGlyph, kRed, {7, 13}, {0, 0}},
+        {"line glyph over a bar", CVzBarColorButton::kIconLineGlyph, kRed, {7, 13}, {0, 0}},
+        {"no colour", CVzBarColorButton::kIconBox, COLORREF(-1), {-1, -1}, {8, 8}},
+    };
+    for (const Case& c : cases) {
+        m_pColor->SetIconKind(c.nKind);
+        m_pColor->SetColor(c.clr, true);
+        const CVzCmdIcon* pIcon = g_CmdManager->CmdGetIconPtr(CVzCmdManager::kDefaultProfileName, kColorCmd);
+        ASSERT_NE(pIcon, nullptr) << c.pszName;
+        ASSERT_FALSE(pIcon->IsEmpty()) << c.pszName;
+        EXPECT_EQ(CSize(pIcon->GetSize()), CSize(16, 16)) << c.pszName;
+        if (c.ptColored.x >= 0) {
+            const IconPixel pixel = PixelOf(*pIcon, c.ptColored.x, c.ptColored.y);
+            EXPECT_EQ(pixel.clr, c.clr) << c.pszName;
+            EXPECT_EQ(pixel.alpha, 255) << c.pszName;
+        }
+        if (c.ptClear.x >= 0) {
+            EXPECT_EQ(PixelOf(*pIcon, c.ptClear.x, c.ptClear.y).alpha, 0) << c.pszName;
+        }
+    }
+    // The glyphs differ above the bar: each kind has its own picture.
+    m_pColor->SetColor(kRed, true);
+    m_pColor->SetIconKind(CVzBarColorButton::kIconFillGlyph);
+    const CVzCmdIcon fill = *g_CmdManager->CmdGetIconPtr(CVzCmdManager::kDefaultProfileName, kColorCmd);
+    m_pColor->SetIconKind(CVzBarColorButton::kIconLineGlyph);
+    const CVzCmdIcon* pLine = g_CmdManager->CmdGetIconPtr(CVzCmdManager::kDefaultProfileName, kColorCmd);
+    int nDifferent = 0, nOpaque = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            nDifferent += PixelOf(fill, x, y).alpha != PixelOf(*pLine, x, y).alpha ? 1 : 0;
+            nOpaque += PixelOf(*pLine, x, y).alpha == 255 ? 1 : 0;
+        }
+    EXPECT_GT(nDifferent, 10);
+    EXPECT_GT(nOpaque, 20);
+}
+
+TEST_F(ColorUndoTest, ColourPopUpDropsDownAndItsChoiceReachesTheTarget)
+{
+    ShowHost();
+    Press(m_pColor);
+    auto* pMenu = dynamic_cast<CVzPopupColorMenuWnd*>(CVzControlBar::stat_GetShownBarMenu());
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(pMenu->m_clrSelected, kRed);
+    EXPECT_EQ(pMenu->m_clrDefault, RGB(0, 0, 0));
+    EXPECT_EQ(pMenu->m_lCookie, kNotifyValue);
+    EXPECT_EQ(pMenu->m_nOptions,
+              CVzPopupColorMenuWnd::kShowDefaultButton | CVzPopupColorMenuWnd::kShowCustomButton);
+    EXPECT_EQ(pMenu->GetCmdTarget(), m_host.m_hWnd);
+    EXPECT_EQ(m_pBar->GetPressedButton(), 0);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(WritePictureWithPopups(m_pBar->m_hWnd, {pMenu->m_hWnd},
+                                       zem8test::BinaryPath("tests/toolkit/bars/colorbutton-dropped.png")));
+    CRect rcCell = pMenu->CalcCellRect(3);
+    pMenu->ClientToScreen(rcCell);
+    const COLORREF clrCell = pMenu->GetColorAt(3);
+    ClickAt(rcCell.CenterPoint());
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    const auto chosen = m_host.Received(CVzPopupColorMenuWnd::g_nMsgNotifyColorChangedFinally);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(COLORREF(chosen[0].wParam), clrCell);
+    EXPECT_EQ(chosen[0].lParam, kNotifyValue);
+    EXPECT_EQ(m_pBar->GetPressedButton(), -1);
+}
+
+TEST_F(ColorUndoTest, ColourCommandCarriesTheSelectedColour)
+{
+    // Never chosen: the creator's colour goes out.
+    m_pColor->DeliverCommand();
+    auto sent = m_host.Received(CVzPopupColorMenuWnd::g_nMsgNotifyColorChangedFinally);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(COLORREF(sent[0].wParam), kRed);
+    EXPECT_EQ(sent[0].lParam, kNotifyValue);
+    // A disabled colour button opens nothing.
+    m_pColor->ModifyStyle(CVzBarButton::kStyleDisabled);
+    EXPECT_EQ(m_pColor->OnTrackPopup(m_pColor->GetRect().CenterPoint(), false, false), -1);
+    EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    EXPECT_FALSE(m_pColor->CanDropDownWhenDisabled());
+    EXPECT_TRUE(m_pColor->IsAbleToTrackMenu());
+}
+
+// A bar in a frame whose colour button has no command node still lists the colour pop-up as a
+// sub-menu of the content-expand menu.
+TEST_F(ColorUndoTest, ContentExpandMenuHoldsTheColourPopUp)
+{
+    for (bool bInFrame : {false, true}) {
+        CFrameWnd frame;
+        m_pBar->m_pDockSite = bInFrame ? &frame : nullptr;
+        auto* pPopup = new CVzPopupMenuWnd;
+        ASSERT_TRUE(pPopup->CreateRootMenu(m_host.m_hWnd));
+        ASSERT_TRUE(m_pColor->PutToPopupMenu(pPopup)) << bInFrame;
+        ASSERT_TRUE(m_pUndo->PutToPopupMenu(pPopup)) << bInFrame;
+        ASSERT_EQ(pPopup->ItemGetCount(), 2) << bInFrame;
+        auto* pSubMenu = dynamic_cast<CVzPopupColorMenuWnd*>(pPopup->ItemGetSubMenu(0));
+        ASSERT_NE(pSubMenu, nullptr) << bInFrame;
+        EXPECT_EQ(pPopup->ItemGetText(0), CString(_T("Line Colour"))) << bInFrame;
+        EXPECT_EQ(pSubMenu->m_clrSelected, kRed) << bInFrame;
+        EXPECT_EQ(pSubMenu->m_lCookie, kNotifyValue) << bInFrame;
+        EXPECT_EQ(pPopup->ItemGetCmdID(1), kUndoCmd) << bInFrame;
+        delete pPopup;
+        m_pBar->m_pDockSite = nullptr;
+    }
+}
+
+TEST_F(ColorUndoTest, UndoListSizeFollowsItsTexts)
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    ASSERT_NE(pPM, nullptr);
+    const int nFrame = ::GetSystemMetrics(SM_CXFRAME);
+    // Each entry as DrawText measures it, with the margins of 2 x 1 on both sides.
+    CClientDC dc(nullptr);
+    CFont* pOld = dc.SelectObject(&pPM->fontNormal);
+    int nWidest = 0, nHeight = 2;
+    for (INT_PTR i = 0; i < m_pUndo->m_arrActionTexts.GetSize(); ++i) {
+        CRect rc(0, 0, 0, 0);
+        dc.DrawText(m_pUndo->m_arrActionTexts[i], rc, DT_CALCRECT | DT_SINGLELINE);
+        nWidest = std::max<int>(nWidest, rc.Width() + 4);
+        nHeight += rc.Height() + 2;
+    }
+    dc.SelectObject(pOld);
+    EXPECT_EQ(m_pUndo->GetListBoxSize(), CSize(nWidest + 2 * nFrame, nHeight));
+    // Too many entries: the maximum height, and room for the scroll bar.
+    for (int i = 0; i < 40; ++i)
+        m_pUndo->m_arrActionTexts.Add(_T("Move"));
+    const CSize sizeHigh = m_pUndo->GetListBoxSize();
+    EXPECT_EQ(sizeHigh.cy, CVzBarUndoRedoButton::kDefaultMaxListHeight);
+    EXPECT_EQ(sizeHigh.cx, nWidest + 3 * nFrame + pPM->GetDropDownButtonExtent(m_pUndo));
+    // A width of its own wins; without texts the fallbacks.
+    m_pUndo->m_nListWidth = 300;
+    EXPECT_EQ(m_pUndo->GetListBoxSize().cx, 300);
+    m_pUndo->m_arrActionTexts.RemoveAll();
+    m_pUndo->m_nListWidth = -1;
+    m_pUndo->m_nMaxListHeight = 0;
+    EXPECT_EQ(m_pUndo->GetListBoxSize(), CSize(CVzBarUndoRedoButton::kFallbackListWidth,
+                                               CVzBarUndoRedoButton::kFallbackListHeight));
+}
+
+TEST_F(ColorUndoTest, UndoListAcceptsARunOfActions)
+{
+    ShowHost();
+    // The pointer keeps away from where the list opens: hovering an entry extends the selection.
+    WindowTest::SendMouse(ToScreen(CPoint(kBarWidth - 5, kBarHeight + 200)));
+    Press(m_pUndo);
+    auto* pMenu = dynamic_cast<CVzPopupUndoRedoMenuWnd*>(CVzControlBar::stat_GetShownBarMenu());
+    ASSERT_NE(pMenu, nullptr);
+    WindowTest::PumpUntilIdle();
+    CVzPopupInplaceListBox* pList = pMenu->GetListBox();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->GetCount(), 4);
+    // The newest action is selected when the list opens.
+    EXPECT_EQ(pList->GetSelCount(), 1);
+    EXPECT_NE(pList->GetSel(0), 0);
+    EXPECT_EQ(pMenu->GetCaptionText(), CString(_T("Undo 1 Actions")));
+    EXPECT_TRUE(WritePictureWithPopups(m_pBar->m_hWnd, {pMenu->m_hWnd},
+                                       zem8test::BinaryPath("tests/toolkit/bars/undobutton-dropped.png")));
+    CRect rcItem;
+    pList->GetItemRect(2, rcItem);
+    pList->ClientToScreen(rcItem);
+    ClickAt(rcItem.CenterPoint());
+    WindowTest::PumpUntilIdle();
+    const auto accepted = m_host.Received(CVzPopupInplaceListBox::g_nMsgPopupListBoxSelEndOK);
+    ASSERT_EQ(accepted.size(), 1u);
+    EXPECT_EQ(accepted[0].nSelCount, 3);
+    EXPECT_EQ(accepted[0].lParam, kNotifyValue);
+    EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// Commands dragged with OLE drag and drop in customize mode, as a user does it: a button moved from
+// one bar to another, a button dragged off its bar, a button dropped on its own edges to start and end
+// a group, and a command copied from the customize dialog's command list onto a bar; a picture of a
+// drag in progress with its drop mark. Drag data that is not the running drag's is refused. The steps
+// inside the drag loops run from a thread timer, one per idle time.
+#include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
+
+#include <deque>
+#include <functional>
+
+#include "framework/include/afxole.h"
+#include "tests/support/PngWriter.h"
+#include "tests/toolkit/bars/bars/BarsTestResources.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/customize/VzCustomizeForm.h"
+#include "toolkit/bars/customize/VzCustomizePageCommands.h"
+
+namespace {
+
+std::deque<std::function<void()>> g_steps;
+UINT_PTR g_nTimer = 0;
+
+void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD)
+{
+    static bool s_bInStep = false;
+    if (s_bInStep)
+        return;
+    if (g_steps.empty()) {
+        ::KillTimer(nullptr, g_nTimer);
+        g_nTimer = 0;
+        return;
+    }
+    s_bInStep = true;
+    auto step = std::move(g_steps.front());
+    g_steps.pop_front();
+    step();
+    s_bInStep = false;
+}
+
+class CommandDragTest : public CustomizeModeTest
+{
+protected:
+    void TearDown() override
+    {
+        g_steps.clear();
+        if (g_nTimer)
+            ::KillTimer(nullptr, g_nTimer);
+        g_nTimer = 0;
+        CustomizeModeTest::TearDown();
+    }
+    // Presses at the point, moves past the drag threshold, then lets the drag loop take the steps;
+    // the last step releases the button.
+    static void Drag(CPoint ptFrom, std::initializer_list<std::function<void()>> steps)
+    {
+        g_steps.assign(steps.begin(), steps.end());
+        g_nTimer = ::SetTimer(nullptr, 0, 10, RunStep);
+        ASSERT_NE(g_nTimer, 0u);
+        WindowTest::QueueMouse(ptFrom, 0);
+        WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse({ptFrom.x + 4, ptFrom.y + 8}, 0);
+        WindowTest::PumpUntilIdle();
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        if (::GetAsyncKeyState(VK_LBUTTON) < 0)
+            WindowTest::SendMouse(ptCursor, MOUSEEVENTF_LEFTUP);
+        WindowTest::PumpUntilIdle();
+    }
+    static std::function<void()> MoveTo(CPoint pt) { return [pt] { WindowTest::QueueMouse(pt, 0); }; }
+    static std::function<void()> DropAt(CPoint pt) { return [pt] { WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP); }; }
+    // Customize mode with its dialog beside the frame, off the bars.
+    void Open()
+    {
+        const HWND hWndForm = m_pSite->OpenCustomizeMode();
+        ASSERT_NE(hWndForm, nullptr);
+        ::SetWindowPos(hWndForm, nullptr, 660, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        WindowTest::PumpUntilIdle();
+    }
+    int IndexOf(const CVzToolControlBar& bar, UINT nCmdId) const { return bar.CommandToIndex(nCmdId); }
+};
+
+TEST_F(CommandDragTest, AButtonMovesToAnotherBarAndOffTheBarIsDeleted)
+{
+    Open();
+    const std::vector<UINT> firstBefore = BarIds(*m_pFirst);
+    // Read, dropped on the right quarter of the second bar's Connect, lands after it.
+    const int nRead = IndexOf(*m_pFirst, ID_BARS_READ);
+    const CRect rcConnect = m_pSecond->GetButton(2)->GetRect();
+    const CPoint ptAfterConnect = ButtonPoint(*m_pSecond, 2, rcConnect.Width() / 2 - 2);
+    int nMarkSide = 0;
+    Drag(ButtonPoint(*m_pFirst, nRead),
+         {MoveTo(ptAfterConnect), MoveTo(ptAfterConnect), [&] {
+              nMarkSide = m_pSecond->GetDropSide();
+              m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+              WindowTest::CCapture capture;
+              ASSERT_TRUE(WindowTest::CaptureScreen(m_hWndFrame, capture));
+              EXPECT_TRUE(WindowTest::WritePng(capture, PicturePath("drag_over_bar.png").wstring()));
+              WindowTest::CCapture bar;
+              ASSERT_TRUE(WindowTest::CaptureWindow(m_pSecond->m_hWnd, bar, TRUE));
+              EXPECT_TRUE(WindowTest::WritePng(bar, PicturePath("drag_over_bar_print.png").wstring()));
+          },
+          DropAt(ptAfterConnect)});
+    EXPECT_EQ(nMarkSide, CVzToolControlBar::kDropAfter);
+    EXPECT_EQ(BarIds(*m_pSecond), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_CONNECT, ID_BARS_READ}));
+    EXPECT_EQ(TreeIds(*m_pSecond), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_CONNECT, ID_BARS_READ}));
+    std::vector<UINT> firstAfter = firstBefore;
+    firstAfter.erase(firstAfter.begin() + nRead);
+    EXPECT_EQ(BarIds(*m_pFirst), firstAfter) << "a move takes the button away";
+    EXPECT_EQ(TreeIds(*m_pFirst), firstAfter);
+
+    // Dragged off every bar onto the frame's client area, the second bar's first button goes with
+    // the separator it leaves at the front.
+    CRect rcClient;
+    m_pFrame->GetClientRect(rcClient);
+    CPoint ptOff(rcClient.CenterPoint().x, rcClient.bottom - 20);
+    m_pFrame->ClientToScreen(&ptOff);
+    Drag(ButtonPoint(*m_pSecond, 0), {MoveTo(ptOff), MoveTo(ptOff), DropAt(ptOff)});
+    EXPECT_EQ(BarIds(*m_pSecond), (std::vector<UINT>{ID_BARS_CONNECT, ID_BARS_READ}));
+    EXPECT_EQ(TreeIds(*m_pSecond), (std::vector<UINT>{ID_BARS_CONNECT, ID_BARS_READ}));
+}
+
+TEST_F(CommandDragTest, DropsOnTheDraggedButtonItselfStartAndEndAGroup)
+{
+    Open();
+    std::vector<UINT> base = BarIds(*m_pFirst);
+    std::vector<UINT> grouped = base;
+    grouped.insert(grouped.begin() + 1, 0);
+    struct Row
+    {
+        const char* pszName;
+        UINT nCmdId;
+        int nSide; // -1 the near quarter, 0 the middle, +1 the far quarter
+        std::vector<UINT> ids;
+    } rows[] = {
+        {"the far quarter starts a group", ID_BARS_OPEN, 1, grouped},
+        {"the middle changes nothing", ID_BARS_OPEN, 0, grouped},
+        {"the near quarter ends it", ID_BARS_OPEN, -1, base},
+        {"the first button starts no group", ID_BARS_NEW, 1, base},
+    };
+    for (const Row& row : rows) {
+        const int nButton = IndexOf(*m_pFirst, row.nCmdId);
+        const CRect rc = m_pFirst->GetButton(nButton)->GetRect();
+        const CPoint pt = ButtonPoint(*m_pFirst, nButton, row.nSide * (rc.Width() / 2 - 2));
+        Drag(pt, {MoveTo(pt), MoveTo(pt), DropAt(pt)});
+        EXPECT_EQ(BarIds(*m_pFirst), row.ids) << row.pszName;
+        EXPECT_EQ(TreeIds(*m_pFirst), row.ids) << row.pszName;
+    }
+}
+
+TEST_F(CommandDragTest, ACommandFromTheDialogIsCopiedOntoABar)
+{
+    Open();
+    auto* pForm = static_cast<CVzCustomizeForm*>(CWnd::FromHandlePermanent(m_pSite->GetCustomizeFormWnd()));
+    ASSERT_NE(pForm, nullptr);
+    pForm->SetActivePage(1);
+    WindowTest::PumpUntilIdle();
+    auto* pPage = dynamic_cast<CVzCustomizePageCommands*>(pForm->GetActivePage());
+    ASSERT_NE(pPage, nullptr);
+    CVzCustomizeCommandListBox& commands = pPage->GetCommandList();
+    ASSERT_GE(commands.GetCount(), 4);
+    CRect rcItem;
+    commands.GetItemRect(3, rcItem);
+    CPoint ptItem = rcItem.CenterPoint();
+    commands.ClientToScreen(&ptItem);
+    const CPoint ptTarget = ButtonPoint(*m_pSecond, 0, -(m_pSecond->GetButton(0)->GetRect().Width() / 2 - 2));
+    const std::vector<UINT> firstBefore = BarIds(*m_pFirst);
+    bool bDragging = false;
+    Drag(ptItem, {MoveTo(ptTarget), [&] { bDragging = m_pSite->IsDragRunning(); }, MoveTo(ptTarget), DropAt(ptTarget)});
+    EXPECT_TRUE(bDragging);
+
+    EXPECT_EQ(BarIds(*m_pSecond), (std::vector<UINT>{ID_BARS_LOG, ID_BARS_NEW, 0, ID_BARS_CONNECT}));
+    EXPECT_EQ(TreeIds(*m_pSecond), (std::vector<UINT>{ID_BARS_LOG, ID_BARS_NEW, 0, ID_BARS_CONNECT}));
+    EXPECT_EQ(BarIds(*m_pFirst), firstBefore);
+    EXPECT_EQ(commands.GetCount(), 5) << "the list keeps its command";
+}
+
+TEST_F(CommandDragTest, DataThatIsNotTheRunningDragsIsRefused)
+{
+    const CLIPFORMAT cfFormat = m_pSite->GetCommandDragFormat();
+    ASSERT_NE(cfFormat, 0);
+    CVzCustomizeCmdTreeNode* pTree = nullptr;
+    m_pSite->GetBarInfo(m_pFirst, &pTree, nullptr, nullptr, nullptr);
+    ASSERT_NE(pTree, nullptr);
+    // A record naming a live node, in the site's own format, but written by no drag of the site.
+    struct Row
+    {
+        const char* pszName;
+        size_t nBytes;
+    } rows[] = {{"a whole record", 20}, {"an old 8-byte record", 8}, {"no bytes", 0}};
+    for (const Row& row : rows) {
+        HGLOBAL hData = ::GlobalAlloc(GMEM_MOVEABLE, row.nBytes ? row.nBytes : 1);
+        if (auto* pBytes = static_cast<BYTE*>(::GlobalLock(hData))) {
+            const DWORD nSerial = 1;
+            const UINT64 nNode = UINT64(UINT_PTR(pTree->GetNodeAt(0)));
+            BYTE record[20] = {};
+            memcpy(record, &nSerial, 4);
+            memcpy(record + 12, &nNode, 8);
+            memcpy(pBytes, record, std::min<size_t>(row.nBytes, sizeof(record)));
+            ::GlobalUnlock(hData);
+        }
+        COleDataSource source;
+        source.CacheGlobalData(cfFormat, hData);
+        COleDataObject data;
+        data.Attach(source.GetIDataObject(), FALSE);
+        EXPECT_TRUE(m_pSite->ReadDragRecord(&data).IsEmpty()) << row.pszName;
+    }
+    EXPECT_FALSE(m_pSite->IsDragRunning());
+}
+
+} // namespace

@@ -1,0 +1,411 @@
+// The customize dialog against a frame with a customize site: the pages the site flags select, the
+// tool-bars page creating (a blank name refused), renaming, deleting and resetting bars, the commands
+// and keyboard pages, the options page's enabled states, a picture of every page, and the page
+// layouts checked for overlaps and clipped texts at 96 and 144 DPI.
+#include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
+
+#include <functional>
+#include <string>
+
+#include "framework/include/afxdlgs.h"
+#include "tests/TestPaths.h"
+#include "tests/support/MessageBoxCloser.h"
+#include "tests/support/PngWriter.h"
+#include "tests/toolkit/bars/bars/BarsTestResources.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/customize/CustomizeAccelTable.h"
+#include "toolkit/bars/customize/VzCustomizeDialogIds.h"
+#include "toolkit/bars/customize/VzCustomizeForm.h"
+#include "toolkit/bars/customize/VzCustomizePageCommands.h"
+#include "toolkit/bars/customize/VzCustomizePageKeyboard.h"
+#include "toolkit/bars/customize/VzCustomizePageParms.h"
+#include "toolkit/bars/customize/VzCustomizePageToolbars.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+
+inline void PrintTo(const CString& text, std::ostream* pStream)
+{
+    *pStream << '"' << CStringA(text).GetString() << '"';
+}
+
+namespace {
+
+// One step run from a thread timer inside a modal dialog's loop, once the dialog is up.
+std::function<bool()> g_step;
+void CALLBACK RunStep(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    if (g_step && g_step())
+        g_step = nullptr;
+}
+
+// The enabled top-level dialog of this thread with the caption.
+HWND FindDialog(LPCTSTR lpszCaption)
+{
+    HWND hWnd = ::FindWindow(_T("#32770"), lpszCaption);
+    return hWnd && ::IsWindowVisible(hWnd) && ::IsWindowEnabled(hWnd) ? hWnd : nullptr;
+}
+
+class CustomizeDialogTest : public CustomizeModeTest
+{
+protected:
+    CVzCustomizeForm* OpenForm()
+    {
+        const HWND hWndForm = m_pSite->OpenCustomizeMode();
+        EXPECT_NE(hWndForm, nullptr);
+        WindowTest::PumpUntilIdle();
+        return hWndForm ? static_cast<CVzCustomizeForm*>(CWnd::FromHandlePermanent(hWndForm)) : nullptr;
+    }
+    template <class PAGE> PAGE* ShowPage(CVzCustomizeForm& form, int nIndex)
+    {
+        form.SetActivePage(nIndex);
+        WindowTest::PumpUntilIdle();
+        return dynamic_cast<PAGE*>(form.GetActivePage());
+    }
+    static bool IsShown(CWnd& page, UINT nId) { return (page.GetDlgItem(int(nId))->GetStyle() & WS_VISIBLE) != 0; }
+    static bool IsEnabled(CWnd& page, UINT nId) { return page.GetDlgItem(int(nId))->IsWindowEnabled() != FALSE; }
+    // Answers the name dialog with each name in turn (OK after each), the message box closer taking
+    // what they raise.
+    void AnswerNameDialog(LPCTSTR lpszCaption, std::vector<CString> names)
+    {
+        auto pNames = std::make_shared<std::vector<CString>>(std::move(names));
+        g_step = [lpszCaption, pNames] {
+            HWND hDialog = FindDialog(lpszCaption);
+            if (!hDialog)
+                return false;
+            ::SetDlgItemText(hDialog, IDC_VZ_CUSTOMIZE_TOOLBAR_NAME, pNames->front());
+            pNames->erase(pNames->begin());
+            ::SendMessage(hDialog, WM_COMMAND, IDOK, 0);
+            return pNames->empty();
+        };
+        m_nTimer = ::SetTimer(nullptr, 0, 20, RunStep);
+    }
+    void TearDown() override
+    {
+        if (m_nTimer)
+            ::KillTimer(nullptr, m_nTimer);
+        g_step = nullptr;
+        CustomizeModeTest::TearDown();
+    }
+    void WritePicture(CWnd& wnd, const char* pszName)
+    {
+        wnd.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreen(wnd.m_hWnd, capture));
+        EXPECT_TRUE(WindowTest::WritePng(capture, PicturePath(pszName).wstring()));
+    }
+
+    UINT_PTR m_nTimer = 0;
+};
+
+TEST_F(CustomizeDialogTest, PagesFollowTheSiteFlagsAndCloseEndsTheMode)
+{
+    CVzCustomizeForm* pForm = OpenForm();
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(pForm->GetPageCount(), 4);
+    const LPCTSTR titles[] = {_T("Toolbars"), _T("Commands"), _T("Keyboard"), _T("Options")};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pForm->GetPage(i)->m_strCaption, CString(titles[i]));
+    CString strClose;
+    pForm->GetDlgItem(IDCANCEL)->GetWindowText(strClose);
+    EXPECT_EQ(strClose, CString(_T("Close")));
+    EXPECT_FALSE(pForm->GetDlgItem(IDOK)->IsWindowVisible());
+    // The Close button keeps its margin from the sheet's corner.
+    CRect rcSheet, rcClose;
+    pForm->GetWindowRect(rcSheet);
+    pForm->GetDlgItem(IDCANCEL)->GetWindowRect(rcClose);
+    EXPECT_EQ(rcSheet.right - rcClose.right, CVzCustomizeForm::kCloseButtonMargin);
+    EXPECT_EQ(rcSheet.bottom - rcClose.bottom, CVzCustomizeForm::kCloseButtonMargin);
+
+    const HWND hWndForm = pForm->m_hWnd;
+    pForm->SendMessage(WM_COMMAND, IDCANCEL);
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(m_pSite->IsCustomizeMode());
+    EXPECT_FALSE(::IsWindow(hWndForm));
+}
+
+TEST_F(CustomizeDialogTest, ASiteWithTheToolbarsPageOnlyHidesTheBarButtons)
+{
+    m_pSite.reset();
+    m_pSite = std::make_unique<CTestCustomizeSite>();
+    ASSERT_NE(m_pSite->AddAccelTable(L"Default", true), nullptr);
+    ASSERT_TRUE(m_pSite->InstallCustomizeSite(m_pFrame, CVzCustomizeSite::kSiteToolbarsPage));
+    CVzCustomizeForm* pForm = OpenForm();
+    ASSERT_NE(pForm, nullptr);
+    ASSERT_EQ(pForm->GetPageCount(), 1);
+    auto* pPage = ShowPage<CVzCustomizePageToolbars>(*pForm, 0);
+    ASSERT_NE(pPage, nullptr);
+    for (UINT nId : {IDC_VZ_CUSTOMIZE_BAR_CREATE, IDC_VZ_CUSTOMIZE_BAR_RENAME, IDC_VZ_CUSTOMIZE_BAR_DELETE,
+                     IDC_VZ_CUSTOMIZE_BAR_RESET, IDC_VZ_CUSTOMIZE_MENU_COMBO, IDC_VZ_CUSTOMIZE_MENU_LABEL})
+        EXPECT_FALSE(IsShown(*pPage, nId)) << nId;
+}
+
+TEST_F(CustomizeDialogTest, ToolbarsPageCreatesRenamesDeletesAndResetsBars)
+{
+    CVzCustomizeForm* pForm = OpenForm();
+    ASSERT_NE(pForm, nullptr);
+    auto* pPage = ShowPage<CVzCustomizePageToolbars>(*pForm, 0);
+    ASSERT_NE(pPage, nullptr);
+    CVzCustomizeToolbarsListBox& list = pPage->GetBarList();
+    ASSERT_EQ(list.GetCount(), 2);
+    CString strText;
+    list.GetText(0, strText);
+    EXPECT_EQ(strText, CString(_T("First")));
+    EXPECT_EQ(list.GetCheck(0), 1);
+    // One menu context: no "Show menu:".
+    EXPECT_FALSE(IsShown(*pPage, IDC_VZ_CUSTOMIZE_MENU_COMBO));
+    EXPECT_EQ(pPage->GetSelectedBar(), m_pFirst);
+    EXPECT_TRUE(IsEnabled(*pPage, IDC_VZ_CUSTOMIZE_BAR_RESET));
+    EXPECT_FALSE(IsEnabled(*pPage, IDC_VZ_CUSTOMIZE_BAR_RENAME));
+    EXPECT_FALSE(IsEnabled(*pPage, IDC_VZ_CUSTOMIZE_BAR_DELETE));
+    WritePicture(*pForm, "page_toolbars.png");
+
+    {
+        // A blank name is refused and the dialog stays for the next one.
+        WindowTest::CMessageBoxCloser closer;
+        AnswerNameDialog(_T("New Toolbar"), {_T("   "), _T(" Mine ")});
+        pPage->OnCreateBar();
+        ASSERT_EQ(closer.Texts().size(), 1u);
+        EXPECT_EQ(closer.Texts()[0], CString(_T("Toolbar name can not be blank. Type a name.")));
+    }
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    list.GetText(2, strText);
+    EXPECT_EQ(strText, CString(_T("Mine")));
+    CVzToolControlBar* pUserBar = pPage->GetSelectedBar();
+    ASSERT_NE(pUserBar, nullptr);
+    EXPECT_TRUE(pUserBar->IsWindowVisible());
+    EXPECT_TRUE(IsEnabled(*pPage, IDC_VZ_CUSTOMIZE_BAR_RENAME));
+    EXPECT_TRUE(IsEnabled(*pPage, IDC_VZ_CUSTOMIZE_BAR_DELETE));
+    EXPECT_FALSE(IsEnabled(*pPage, IDC_VZ_CUSTOMIZE_BAR_RESET));
+
+    AnswerNameDialog(_T("Rename Toolbar"), {_T("&Ours")});
+    pPage->OnRenameBar();
+    WindowTest::PumpUntilIdle();
+    list.GetText(2, strText);
+    EXPECT_EQ(strText, CString(_T("Ours")));
+    pUserBar->GetWindowText(strText);
+    EXPECT_EQ(strText, CString(_T("Ours")));
+
+    {
+        WindowTest::CMessageBoxCloser closer(IDNO);
+        pPage->OnDeleteBar();
+        EXPECT_EQ(closer.Texts(), std::vector<CString>{CString(_T("Are you sure you want to delete the 'Ours' toolbar?"))});
+        EXPECT_EQ(list.GetCount(), 3) << "No keeps the bar";
+    }
+    {
+        WindowTest::CMessageBoxCloser closer(IDYES);
+        pPage->OnDeleteBar();
+    }
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetCurSel(), 0);
+
+    // Reset brings back the first bar's buttons after one was taken away.
+    const std::vector<UINT> before = BarIds(*m_pFirst);
+    m_pFirst->RemoveButton(0, true);
+    {
+        WindowTest::CMessageBoxCloser closer(IDYES);
+        pPage->OnResetBar();
+        EXPECT_EQ(closer.Texts().size(), 1u);
+    }
+    EXPECT_EQ(BarIds(*m_pFirst), before);
+}
+
+TEST_F(CustomizeDialogTest, CommandsPageListsTheCategoriesAndDescribesTheCommand)
+{
+    if (CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_OPEN))
+        pItem->m_sTipStatus = _T("Opens a configuration");
+    CVzCustomizeForm* pForm = OpenForm();
+    ASSERT_NE(pForm, nullptr);
+    auto* pPage = ShowPage<CVzCustomizePageCommands>(*pForm, 1);
+    ASSERT_NE(pPage, nullptr);
+    auto* pCategories = static_cast<CListBox*>(pPage->GetDlgItem(IDC_VZ_CUSTOMIZE_CATEGORIES));
+    ASSERT_EQ(pCategories->GetCount(), 2);
+    CString strText;
+    pCategories->GetText(0, strText);
+    EXPECT_EQ(strText, CString(_T("File")));
+    CVzCustomizeCommandListBox& commands = pPage->GetCommandList();
+    ASSERT_EQ(commands.GetCount(), 5);
+    commands.SetCurSel(1);
+    pPage->OnSelectCommand();
+    CString strDescription;
+    pPage->GetDlgItemText(IDC_VZ_CUSTOMIZE_DESCRIPTION, strDescription);
+    EXPECT_EQ(strDescription, CString(_T("Opens a configuration")));
+    EXPECT_FALSE(commands.CanMoveCommand()) << "commands leave the list only as copies";
+    WritePicture(*pForm, "page_commands.png");
+}
+
+TEST_F(CustomizeDialogTest, KeyboardPageAssignsMovesAndRemovesKeys)
+{
+    CustomizeAccelTable* pTable = m_pSite->GetAccelTableAt(0);
+    CVzCustomizeForm* pForm = OpenForm();
+    ASSERT_NE(pForm, nullptr);
+    auto* pPage = ShowPage<CVzCustomizePageKeyboard>(*pForm, 2);
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->GetSelectedTable(), pTable);
+    EXPECT_FALSE(IsShown(*pPage, IDC_VZ_CUSTOMIZE_ACCEL_COMBO));
+    // Without the site flag a key typed alone takes Ctrl.
+    EXPECT_EQ(pPage->GetHotKeyEditor().GetModifierMask(), FCONTROL);
+    CVzCustomizeCommandListBox& commands = pPage->GetCommandList();
+    const ACCEL ctrlQ = {FCONTROL | FVIRTKEY, 'Q', 0};
+    const CVzCustomizeCmdKeyInfo key = CVzCustomizeCmdKeyInfo::FromAccel(ctrlQ);
+    struct Step
+    {
+        int nCommand;
+        UINT nOwner;
+    } steps[] = {{0, ID_BARS_NEW}, {1, ID_BARS_OPEN}};
+    for (const Step& step : steps) {
+        commands.SetCurSel(step.nCommand);
+        pPage->OnSelectCommand();
+        pPage->GetHotKeyEditor().SetAccel(ctrlQ);
+        pPage->OnUpdateButtons();
+        EXPECT_TRUE(IsEnabled(*pPage, IDC_VZ_CUSTOMIZE_KEY_ASSIGN));
+        pPage->OnAssign();
+        EXPECT_EQ(pTable->GetCommandForKey(key), step.nOwner) << "the key moves to the last command";
+        EXPECT_EQ(pPage->GetCurrentKeys().GetCount(), 1);
+    }
+    // Typed again, the key names its owner.
+    pPage->GetHotKeyEditor().SetAccel(ctrlQ);
+    pPage->OnUpdateButtons();
+    CString strUsedBy;
+    pPage->GetDlgItemText(IDC_VZ_CUSTOMIZE_KEY_USED_BY, strUsedBy);
+    EXPECT_FALSE(strUsedBy.IsEmpty());
+    WritePicture(*pForm, "page_keyboard.png");
+
+    pPage->GetCurrentKeys().SetCurSel(0);
+    pPage->OnUpdateButtons();
+    EXPECT_TRUE(IsEnabled(*pPage, IDC_VZ_CUSTOMIZE_KEY_REMOVE));
+    pPage->OnRemove();
+    EXPECT_EQ(pTable->GetCommandForKey(key), 0u);
+    EXPECT_EQ(pPage->GetCurrentKeys().GetCount(), 0);
+}
+
+TEST_F(CustomizeDialogTest, OptionsPageSetsOptionsAndTheirEnabledStates)
+{
+    const bool bTips = CVzToolControlBar::g_bScreenTips;
+    CVzToolControlBar::g_bScreenTips = true;
+    CVzCustomizeForm* pForm = OpenForm();
+    ASSERT_NE(pForm, nullptr);
+    auto* pPage = ShowPage<CVzCustomizePageParms>(*pForm, 3);
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_TRUE(pPage->IsInitialised());
+    EXPECT_TRUE(IsEnabled(*pPage, IDC_VZ_CUSTOMIZE_OPT_TIP_KEYS));
+    auto* pCombo = static_cast<CComboBox*>(pPage->GetDlgItem(IDC_VZ_CUSTOMIZE_OPT_ANIMATION));
+    EXPECT_EQ(pCombo->GetCount(), CVzCustomizePageParms::kAnimationCount);
+    WritePicture(*pForm, "page_options.png");
+    pPage->CheckDlgButton(IDC_VZ_CUSTOMIZE_OPT_BAR_TIPS, BST_UNCHECKED);
+    pPage->OnOptionClicked(IDC_VZ_CUSTOMIZE_OPT_BAR_TIPS);
+    EXPECT_FALSE(CVzToolControlBar::g_bScreenTips);
+    EXPECT_FALSE(IsEnabled(*pPage, IDC_VZ_CUSTOMIZE_OPT_TIP_KEYS));
+    CVzToolControlBar::g_bScreenTips = bTips;
+}
+
+// ---- Layout at 96 and 144 DPI ----
+
+// A copy of a dialog template with its font's point size changed (a 12-point font at 96 DPI is
+// exactly an 8-point one at 144 DPI).
+std::vector<BYTE> TemplateWithPointSize(UINT nId, WORD nPointSize)
+{
+    HRSRC hResource = ::FindResource(AfxGetResourceHandle(), MAKEINTRESOURCE(nId), RT_DIALOG);
+    const auto* pBytes = static_cast<const BYTE*>(::LockResource(::LoadResource(AfxGetResourceHandle(), hResource)));
+    std::vector<BYTE> bytes(pBytes, pBytes + ::SizeofResource(AfxGetResourceHandle(), hResource));
+    // DLGTEMPLATEEX: 26 bytes of header, then menu, class and title, then the point size.
+    size_t nAt = 26;
+    for (int nString = 0; nString < 3; ++nString) {
+        WORD w = 0;
+        memcpy(&w, &bytes[nAt], 2);
+        if (w == 0xFFFF) {
+            nAt += 4;
+            continue;
+        }
+        do {
+            memcpy(&w, &bytes[nAt], 2);
+            nAt += 2;
+        } while (w);
+    }
+    memcpy(&bytes[nAt], &nPointSize, 2);
+    return bytes;
+}
+
+INT_PTR CALLBACK PlainDialogProc(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+TEST(CustomizeDialogLayout, NothingOverlapsOrIsClippedAt96And144Dpi)
+{
+    const UINT templates[] = {IDD_VZ_CUSTOMIZE_TOOLBARS, IDD_VZ_CUSTOMIZE_COMMANDS, IDD_VZ_CUSTOMIZE_KEYBOARD,
+                              IDD_VZ_CUSTOMIZE_OPTIONS, IDD_VZ_CUSTOMIZE_NEW_TOOLBAR};
+    for (const WORD nPoints : {WORD(8), WORD(12)}) {
+        for (const UINT nId : templates) {
+            SCOPED_TRACE(testing::Message() << "template " << nId << " at " << nPoints * 12 << " DPI");
+            std::vector<BYTE> bytes = TemplateWithPointSize(nId, nPoints);
+            HWND hPopup = ::CreateWindowEx(0, _T("STATIC"), _T(""), WS_POPUP | WS_VISIBLE, 0, 0, 900, 500, nullptr,
+                                           nullptr, nullptr, nullptr);
+            // Child pages and the popup name dialog alike become plain children of a popup here.
+            auto* pTemplate = reinterpret_cast<DLGTEMPLATE*>(bytes.data());
+            DWORD dwStyle = 0;
+            memcpy(&dwStyle, bytes.data() + 12, 4);
+            dwStyle = (dwStyle & ~(WS_POPUP | WS_DISABLED | WS_CAPTION | DS_MODALFRAME)) | WS_CHILD | WS_VISIBLE;
+            memcpy(bytes.data() + 12, &dwStyle, 4);
+            HWND hDialog = ::CreateDialogIndirect(nullptr, pTemplate, hPopup, PlainDialogProc);
+            ASSERT_NE(hDialog, nullptr);
+            CRect rcDialog;
+            ::GetClientRect(hDialog, rcDialog);
+            ::SetWindowPos(hPopup, nullptr, 0, 0, rcDialog.Width(), rcDialog.Height(), SWP_NOMOVE | SWP_NOZORDER);
+            std::vector<HWND> children;
+            for (HWND hChild = ::GetWindow(hDialog, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+                children.push_back(hChild);
+            for (size_t i = 0; i < children.size(); ++i) {
+                const CRect rc = RectInParent(children[i]);
+                EXPECT_TRUE(rcDialog.PtInRect(rc.TopLeft()) && rc.right <= rcDialog.right && rc.bottom <= rcDialog.bottom)
+                    << ::GetDlgCtrlID(children[i]) << " leaves the dialog";
+                for (size_t j = i + 1; j < children.size(); ++j) {
+                    CRect rcCommon;
+                    // A drop-down list's rectangle includes its list; only its edit part counts.
+                    CRect rcOther = RectInParent(children[j]);
+                    EXPECT_FALSE(rcCommon.IntersectRect(rc, rcOther))
+                        << ::GetDlgCtrlID(children[i]) << " overlaps " << ::GetDlgCtrlID(children[j]);
+                }
+                // Texts fit their controls: labels within their lines, buttons and boxes on one line.
+                TCHAR szClass[32] = {};
+                ::GetClassName(children[i], szClass, 32);
+                CString strText;
+                CWnd::FromHandle(children[i])->GetWindowText(strText);
+                const bool bStatic = CString(szClass).CompareNoCase(_T("Static")) == 0;
+                const bool bButton = CString(szClass).CompareNoCase(_T("Button")) == 0;
+                if (strText.IsEmpty() || !(bStatic || bButton))
+                    continue;
+                const bool bCheckBox = bButton && (::GetWindowLong(children[i], GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX;
+                CRect rcRoom(0, 0, rc.Width() - (bCheckBox ? ::GetSystemMetrics(SM_CXMENUCHECK) + 4 : bButton ? 4 : 0),
+                             rc.Height());
+                CRect rcText = rcRoom;
+                HDC hDC = ::GetDC(children[i]);
+                HGDIOBJ hOld = ::SelectObject(hDC, HGDIOBJ(::SendMessage(children[i], WM_GETFONT, 0, 0)));
+                ::DrawText(hDC, strText, -1, rcText, DT_CALCRECT | (bStatic ? DT_WORDBREAK : DT_SINGLELINE));
+                ::SelectObject(hDC, hOld);
+                ::ReleaseDC(children[i], hDC);
+                strText.Remove(_T('&'));
+                EXPECT_TRUE(rcText.Width() <= rcRoom.Width() && rcText.Height() <= rcRoom.Height())
+                    << "\"" << CStringA(strText).GetString() << "\" is clipped: " << rcText.Width() << " x "
+                    << rcText.Height() << " in " << rcRoom.Width() << " x " << rcRoom.Height();
+            }
+            if (nId != IDD_VZ_CUSTOMIZE_NEW_TOOLBAR) {
+                ::UpdateWindow(hPopup);
+                ::RedrawWindow(hPopup, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
+                WindowTest::CCapture capture;
+                if (WindowTest::CaptureScreen(hPopup, capture)) {
+                    const std::filesystem::path path = std::filesystem::path(zem8test::BinaryPath("tests/toolkit/bars/bars/customize")) /
+                                                       ("layout_" + std::to_string(nId) + "_" +
+                                                        std::to_string(nPoints * 12) + "dpi.png");
+                    std::filesystem::create_directories(path.parent_path());
+                    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+                }
+            }
+            ::DestroyWindow(hPopup);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+// The fixture of the customize-mode tests: a docking frame with two customizable tool bars at the
+// top, a customize site with every page and the command categories "File" and "All commands", and a
+// site that opens and closes customize mode with its dialog without running the mode's own loop.
+#pragma once
+
+#include "tests/toolkit/bars/bars/DockingFrameTest.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "toolkit/bars/customize/VzCustomizeSite.h"
+
+class CVzToolControlBar;
+
+class CTestCustomizeSite : public CVzCustomizeSite
+{
+public:
+    // Customize mode with its dialog; the test pumps the messages.
+    HWND OpenCustomizeMode();
+    void CloseCustomizeMode();
+};
+
+class CustomizeModeTest : public DockingFrameTest
+{
+protected:
+    static constexpr UINT kFirstBarId = 0xE860, kSecondBarId = 0xE861;
+    static constexpr DWORD kAllPages = 0x01 | 0x02 | 0x04 | 0x08 | 0x20;
+
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // The bar's command ids in order (separators 0, the content-expand button left out).
+    static std::vector<UINT> BarIds(const CVzToolControlBar& bar);
+    // The ids of the bar's current tree, group starts given as 0 in front of their node.
+    std::vector<UINT> TreeIds(CVzToolControlBar& bar) const;
+    // The button's centre on the screen, shifted by the offset along the bar.
+    static CPoint ButtonPoint(const CVzToolControlBar& bar, int nIndex, int nOffset = 0);
+    static std::filesystem::path PicturePath(const char* pszName);
+
+    CVzToolControlBar* m_pFirst = nullptr;
+    CVzToolControlBar* m_pSecond = nullptr;
+    std::unique_ptr<CTestCustomizeSite> m_pSite;
+};

@@ -1,0 +1,436 @@
+// Nested and tabbed docking containers and auto-hide: scripted sequences (split a place, dock into a
+// container, tab two bars, auto-hide, slide out, restore) with the dock bars' trees compared to text,
+// the space shared out in a container, the faults the strips must survive (a tab group whose bar is
+// destroyed, an auto-hidden bar destroyed while slid out, a tiny frame), and pictures in two themes.
+// The frame's auto-hide set-up (one slider, four strips after the dock bars) is the fixture's.
+#include "tests/toolkit/bars/bars/DockingFrameTest.h"
+
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
+#include "toolkit/bars/docking/VzDockDynBar.h"
+#include "toolkit/bars/docking/VzDockDynTabBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
+#include "toolkit/bars/docking/VzDynTabWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+
+#include <string>
+
+namespace {
+
+// The dock bar's rows with its containers opened: "[V ...]" / "[H ...]" a nested container with a
+// vertical or horizontal inner dock bar, "{T ...}" a tabbed one.
+std::string DumpTree(const CDockBar* pDockBar)
+{
+    std::string text;
+    for (INT_PTR i = 0; i < pDockBar->m_arrBars.GetSize(); ++i) {
+        void* pEntry = pDockBar->m_arrBars[i];
+        if (!text.empty())
+            text += ' ';
+        if (!pEntry) {
+            text += '|';
+            continue;
+        }
+        if (UINT_PTR(pEntry) <= 0xFFFF) {
+            text += "#" + std::to_string(UINT_PTR(pEntry));
+            continue;
+        }
+        auto* pBar = static_cast<CControlBar*>(pEntry);
+        if (auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, pBar)) {
+            const bool bTabbed = pContainer->IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar));
+            const char* pszOpen = bTabbed ? "{T " : pContainer->GetInnerDockBar()->IsHorzInner() ? "[H " : "[V ";
+            text += pszOpen + DumpTree(pContainer->GetInnerDockBar()) + (bTabbed ? "}" : "]");
+            continue;
+        }
+        CString strText;
+        pBar->GetWindowText(strText);
+        text += CStringA(strText).GetString();
+    }
+    return text;
+}
+
+// A panel whose client area is one child window (its content), as tool windows are.
+class CContentPanel : public CDockPanel
+{
+public:
+    CEdit m_wndContent;
+};
+
+class DockContainersTest : public DockingFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        DockingFrameTest::SetUp();
+        ASSERT_TRUE(m_wndView.Create(_T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE | SS_WHITERECT,
+                                     CRect(0, 0, 10, 10), m_pFrame, AFX_IDW_PANE_FIRST));
+        // The frame's auto-hide set-up: the slider first, then a strip per edge.
+        m_pSlider = new CVzDynAutoHideSlider;
+        ASSERT_TRUE(m_pSlider->Create(m_pFrame));
+        for (UINT nEdge : {kTop, kBottom, kLeft, kRight}) {
+            auto* pArea = new CVzDynAutoHideArea;
+            ASSERT_TRUE(pArea->Create(m_pFrame, m_pSlider, nEdge));
+        }
+        m_pA = AddPanel(_T("Alpha"), 301);
+        m_pB = AddPanel(_T("Beta"), 302);
+        ASSERT_TRUE(m_pA->DockControlBarInCircle(kLeft, 1, nullptr, false));
+        ShowAndLayOut();
+    }
+    void TearDown() override
+    {
+        DockingFrameTest::TearDown();
+        g_PaintManagerHolder.SetGlobalTheme(nullptr);
+    }
+
+    CContentPanel* AddPanel(LPCTSTR lpszText, UINT nID)
+    {
+        auto* pBar = new CContentPanel;
+        EXPECT_TRUE(pBar->CreateBar(lpszText, m_pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+        EXPECT_TRUE(pBar->m_wndContent.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 10, 10), pBar, 1));
+        pBar->m_wndContent.SetWindowText(lpszText);
+        pBar->m_sizeDockedH = CSize(300, 120);
+        pBar->m_sizeDockedV = CSize(180, 300);
+        return pBar;
+    }
+    CVzDynAutoHideArea* Area(UINT nEdge) const
+    {
+        CVzDynAutoHideArea* pAreas[4] = {};
+        CVzDynAutoHideArea::stat_FindFrameAreas(m_pFrame, &pAreas[0], &pAreas[1], &pAreas[2], &pAreas[3]);
+        return pAreas[nEdge == kTop ? 0 : nEdge == kBottom ? 1 : nEdge == kLeft ? 2 : 3];
+    }
+    std::string Left() const { return DumpTree(DockBar(1, kLeft)); }
+    void Settle()
+    {
+        m_pFrame->RecalcLayout();
+        WindowTest::PumpUntilIdle();
+    }
+    void Picture(const std::string& name)
+    {
+        WindowTest::WaitForQuietDisplay();
+        CRect rcFrame;
+        m_pFrame->GetWindowRect(rcFrame);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcFrame, capture)) << name;
+        const std::filesystem::path path =
+            zem8test::BinaryPath("tests/toolkit/bars/pictures/dock-containers-" + name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
+    }
+
+    CWnd m_wndView;
+    CVzDynAutoHideSlider* m_pSlider = nullptr;
+    CContentPanel* m_pA = nullptr;
+    CContentPanel* m_pB = nullptr;
+};
+
+TEST_F(DockContainersTest, DockingBesideSplitsThePlaceAndFloatingOneBarCollapsesTheContainer)
+{
+    CRect rcBefore;
+    m_pA->GetWindowRect(rcBefore);
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    EXPECT_EQ(Left(), "| [V | Alpha Beta |] |");
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, CWnd::FromHandlePermanent(::GetParent(::GetParent(m_pA->m_hWnd))));
+    ASSERT_NE(pContainer, nullptr);
+    // The two fill the container's client area, the new bar below.
+    CRect rcClient, rcA, rcB;
+    pContainer->GetClientRect(rcClient);
+    m_pA->GetWindowRect(rcA);
+    m_pB->GetWindowRect(rcB);
+    pContainer->ScreenToClient(rcA);
+    pContainer->ScreenToClient(rcB);
+    EXPECT_EQ(rcA.top, 0);
+    EXPECT_EQ(rcA.bottom, rcB.top);
+    EXPECT_EQ(rcB.bottom, rcClient.Height());
+    EXPECT_EQ(rcA.Width(), rcClient.Width());
+    EXPECT_LE(std::abs(rcA.Height() - rcB.Height()), 1);
+
+    // A third bar splits Beta's place inside the container: a container nests in the container.
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(pC->DockControlBarBeside(50, m_pB, kRight));
+    Settle();
+    EXPECT_EQ(Left(), "| [V | Alpha [H | Beta Gamma |] |] |");
+
+    pC->FloatControlBar(300, 200, CBRS_ALIGN_TOP);
+    Settle();
+    EXPECT_EQ(Left(), "| [V | Alpha Beta |] |");
+    m_pB->FloatControlBar(320, 220, CBRS_ALIGN_TOP);
+    Settle();
+    EXPECT_EQ(Left(), "| Alpha |");
+    EXPECT_EQ(::GetParent(m_pA->m_hWnd), DockBar(1, kLeft)->m_hWnd);
+    EXPECT_TRUE(m_pA->IsWindowVisible());
+}
+
+TEST_F(DockContainersTest, BarsSideBySideShareTheContainerPixelByPixelAboveTheirMinimum)
+{
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kRight));
+    Settle();
+    auto* pInner = DYNAMIC_DOWNCAST(CVzDockDynBar, m_pA->m_pDockBar);
+    ASSERT_NE(pInner, nullptr);
+    ASSERT_TRUE(pInner->IsHorzInner());
+    struct Case
+    {
+        int nWidth, nA, nB, nExpectA, nExpectB;
+    };
+    const int nMin = m_pA->GetMinExtentHorz();
+    const Case kCases[] = {
+        {300, 100, 100, 150, 150},
+        {300, 200, 200, 150, 150},
+        {301, 100, 100, 151, 150},
+        // Too narrow for both: each stays at its minimum, past the client area.
+        {nMin, 200, 200, nMin, nMin},
+    };
+    for (const Case& c : kCases) {
+        m_pA->m_sizeDockedH.cx = c.nA;
+        m_pB->m_sizeDockedH.cx = c.nB;
+        CVzDockDynBar::VisibleLayout_t layout;
+        pInner->BuildVisibleLayout(layout);
+        pInner->MarkResized();
+        pInner->DistributeLayout(layout, CSize(c.nWidth, 200));
+        EXPECT_EQ(m_pA->m_sizeDockedH.cx, c.nExpectA) << c.nWidth << " " << c.nA;
+        EXPECT_EQ(m_pB->m_sizeDockedH.cx, c.nExpectB) << c.nWidth << " " << c.nA;
+        EXPECT_EQ(m_pA->m_sizeDockedH.cy, 200) << c.nWidth;
+    }
+    // Without a resize or a pending show nothing is shared out again.
+    m_pA->m_sizeDockedH.cx = 10;
+    CVzDockDynBar::VisibleLayout_t layout;
+    pInner->BuildVisibleLayout(layout);
+    pInner->DistributeLayout(layout, CSize(300, 200));
+    EXPECT_EQ(m_pA->m_sizeDockedH.cx, 10);
+}
+
+TEST_F(DockContainersTest, TabbingTwoBarsStacksThemUnderAStripThatDissolvesWithTheLastButOne)
+{
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
+    Settle();
+    EXPECT_EQ(Left(), "| {T | Alpha | Beta |} |");
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    EXPECT_EQ(m_pB->GetParentTabbedBar(), pTabbed);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    ASSERT_EQ(pTabWnd->GetItemCount(), 2);
+    EXPECT_TRUE(pTabWnd->IsWindowVisible());
+    // Both bars fill the area above the strip; the selected one is on top.
+    CRect rcA, rcB, rcStrip, rcClient;
+    m_pA->GetWindowRect(rcA);
+    m_pB->GetWindowRect(rcB);
+    pTabWnd->GetWindowRect(rcStrip);
+    pTabbed->GetClientRect(rcClient);
+    EXPECT_EQ(rcA, rcB);
+    EXPECT_EQ(rcA.bottom, rcStrip.top);
+    EXPECT_EQ(rcA.Height() + rcStrip.Height(), rcClient.Height());
+    for (int nIndex : {1, 0}) {
+        pTabWnd->SelectItem(nIndex);
+        CVzControlBar* pSelected = pTabWnd->GetBarAt(nIndex);
+        EXPECT_EQ(pTabbed->GetInnerDockBar()->GetWindow(GW_CHILD), pSelected) << nIndex;
+        CString strCaption;
+        pTabbed->GetWindowTextForCaption(strCaption);
+        CString strBar;
+        pSelected->GetWindowText(strBar);
+        EXPECT_EQ(strCaption, strBar) << nIndex;
+    }
+    // Hiding the selected bar selects the other one; the strip hides with one visible tab.
+    m_pFrame->ShowControlBar(m_pA, FALSE, FALSE);
+    Settle();
+    EXPECT_EQ(pTabWnd->GetBarAt(pTabWnd->GetSelectedIndex()), m_pB);
+    EXPECT_FALSE(pTabWnd->IsWindowVisible());
+    m_pFrame->ShowControlBar(m_pA, TRUE, FALSE);
+    Settle();
+    EXPECT_TRUE(pTabWnd->IsWindowVisible());
+
+    // A destroyed tab bar leaves no item behind, and its group dissolves: Alpha takes the place again.
+    m_pB->DestroyWindow();
+    EXPECT_EQ(pTabWnd->GetItemCount(), 1);
+    CVzDockBar::stat_OptimizeCircles(m_pFrame);
+    Settle();
+    EXPECT_EQ(Left(), "| Alpha |");
+    EXPECT_EQ(m_pA->GetParentTabbedBar(), nullptr);
+    EXPECT_TRUE(m_pA->IsWindowVisible());
+}
+
+TEST_F(DockContainersTest, AutoHideGivesATabThatSlidesTheBarOutAndBackAndRestoresIt)
+{
+    HWND hContent = m_pA->m_wndContent.m_hWnd;
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    Settle();
+    CVzDynAutoHideArea* pLeftArea = Area(kLeft);
+    ASSERT_NE(pLeftArea, nullptr);
+    EXPECT_EQ(pLeftArea->GetItemCount(), 1);
+    EXPECT_TRUE(pLeftArea->IsWindowVisible());
+    EXPECT_FALSE(Area(kTop)->IsWindowVisible());
+    EXPECT_TRUE(m_pA->IsAutoHidden());
+    EXPECT_FALSE(m_pA->IsWindowVisible());
+    EXPECT_FALSE(m_pSlider->IsWindowVisible());
+    // The strip stands left of the view.
+    CRect rcStrip, rcView;
+    pLeftArea->GetWindowRect(rcStrip);
+    m_wndView.GetWindowRect(rcView);
+    EXPECT_LE(rcStrip.right, rcView.left);
+
+    m_pSlider->SlideWindow(m_pA, true, false);
+    EXPECT_TRUE(m_pSlider->IsWindowVisible());
+    EXPECT_EQ(::GetParent(hContent), m_pSlider->m_hWnd);
+    Picture("slid-out-left");
+    CRect rcSlider;
+    m_pSlider->GetWindowRect(rcSlider);
+    EXPECT_EQ(rcSlider.left, rcStrip.right);
+    EXPECT_EQ(rcSlider.Width(), m_pA->m_sizeDockedV.cx);
+    // Resizing the frame moves the strip: the slider closes at once and the content goes home.
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 640, 520, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    Settle();
+    EXPECT_FALSE(m_pSlider->IsWindowVisible());
+    EXPECT_EQ(::GetParent(hContent), m_pA->m_hWnd);
+
+    ASSERT_TRUE(m_pA->AutoHideModeSet(false, true, true));
+    Settle();
+    EXPECT_EQ(pLeftArea->GetItemCount(), 0);
+    EXPECT_FALSE(pLeftArea->IsWindowVisible());
+    EXPECT_FALSE(m_pA->IsAutoHidden());
+    EXPECT_TRUE(m_pA->IsWindowVisible());
+    EXPECT_EQ(Left(), "| Alpha |");
+}
+
+TEST_F(DockContainersTest, AClickOnAStripTabSlidesTheBarOutAndTheCursorStayingAwayClosesIt)
+{
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    Settle();
+    CVzDynAutoHideArea* pArea = Area(kLeft);
+    CRect rcItem = pArea->GetItemClientRect(pArea->GetItemAt(0));
+    pArea->ClientToScreen(rcItem);
+    WindowTest::SendMouse(rcItem.CenterPoint());
+    WindowTest::QueueMouse(rcItem.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(rcItem.CenterPoint(), MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_pSlider->IsShown());
+    EXPECT_EQ(pArea->GetSelectedIndex(), 0);
+
+    // Over the slider nothing closes; away from it and its strip the close timer confirms the leave.
+    CRect rcSlider;
+    m_pSlider->GetWindowRect(rcSlider);
+    WindowTest::SendMouse(rcSlider.CenterPoint());
+    m_pSlider->SendMessage(WM_TIMER, CVzDynAutoHideSlider::kTimerPoll);
+    m_pSlider->SendMessage(WM_TIMER, CVzDynAutoHideSlider::kTimerClose);
+    EXPECT_TRUE(m_pSlider->IsShown());
+    CRect rcView;
+    m_wndView.GetWindowRect(rcView);
+    WindowTest::SendMouse(CPoint(rcView.right - 10, rcView.bottom - 10));
+    m_pSlider->SendMessage(WM_TIMER, CVzDynAutoHideSlider::kTimerPoll);
+    m_pSlider->SendMessage(WM_TIMER, CVzDynAutoHideSlider::kTimerClose);
+    EXPECT_FALSE(m_pSlider->IsShown());
+    EXPECT_EQ(pArea->GetSelectedIndex(), -1);
+    EXPECT_EQ(::GetParent(m_pA->m_wndContent.m_hWnd), m_pA->m_hWnd);
+}
+
+TEST_F(DockContainersTest, AnExtentRememberedFromALargerFrameIsClampedToTheFrameAndKept)
+{
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    Settle();
+    m_pA->SetAutoHideExtentHorz(5000);
+    m_pSlider->SlideWindow(m_pA, true, false);
+    ASSERT_TRUE(m_pSlider->IsWindowVisible());
+    CRect rcSlider, rcClient;
+    m_pSlider->GetWindowRect(rcSlider);
+    m_pFrame->GetClientRect(rcClient);
+    EXPECT_LE(rcSlider.Width(), rcClient.Width());
+    EXPECT_LE(rcSlider.Width(), m_pSlider->GetAvailableRect().Width());
+    EXPECT_EQ(m_pA->GetAutoHideExtentHorz(), 5000);
+    m_pSlider->SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(m_pSlider->IsWindowVisible());
+}
+
+TEST_F(DockContainersTest, ABarDestroyedWhileSlidOutAndATinyFrameLeaveNothingDangling)
+{
+    ASSERT_TRUE(m_pB->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pB->AutoHideModeSet(true, true, true));
+    Settle();
+    m_pSlider->SlideWindow(m_pA, true, false);
+    HWND hContent = m_pA->m_wndContent.m_hWnd;
+    ASSERT_EQ(::GetParent(hContent), m_pSlider->m_hWnd);
+    m_pA->DestroyWindow();
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(m_pSlider->IsWindowVisible());
+    EXPECT_FALSE(m_pSlider->IsShown());
+    EXPECT_FALSE(::IsWindow(hContent));
+    EXPECT_EQ(Area(kLeft)->GetItemCount(), 0);
+    Settle();
+    Area(kLeft)->Invalidate();
+    WindowTest::PumpUntilIdle();
+
+    // A frame too small for any slider: the tab stays, nothing slides out.
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 40, 40, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    Settle();
+    m_pSlider->SlideWindow(m_pB, true, false);
+    EXPECT_FALSE(m_pSlider->IsShown());
+    EXPECT_EQ(Area(kRight)->GetItemCount(), 1);
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    Settle();
+    m_pSlider->SlideWindow(m_pB, true, false);
+    EXPECT_TRUE(m_pSlider->IsShown());
+}
+
+TEST_F(DockContainersTest, ATabbedContainerAutoHidesAsOneGroupAndComesBackWithItsSelection)
+{
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    pTabbed->GetTabWindow()->SelectItem(1);
+    // Auto-hiding one bar of the group takes the whole group.
+    ASSERT_TRUE(m_pB->AutoHideModeSet(true, true, false));
+    Settle();
+    CVzDynAutoHideArea* pArea = Area(kLeft);
+    ASSERT_EQ(pArea->GetItemCount(), 2);
+    EXPECT_TRUE(pArea->GetItemAt(0)->IsGroupStart());
+    EXPECT_FALSE(pArea->GetItemAt(1)->IsGroupStart());
+    EXPECT_TRUE(pArea->GetItemAt(1)->IsGroupActive());
+    EXPECT_TRUE(pTabbed->IsAutoHidden());
+    EXPECT_TRUE(m_pA->IsAutoHidden() && m_pB->IsAutoHidden());
+    m_pSlider->SendMessage(WM_CANCELMODE);
+
+    ASSERT_TRUE(pTabbed->AutoHideModeSet(false, true, true));
+    Settle();
+    EXPECT_EQ(pArea->GetItemCount(), 0);
+    EXPECT_FALSE(m_pA->IsAutoHidden() || m_pB->IsAutoHidden());
+    EXPECT_TRUE(pTabbed->IsWindowVisible());
+    EXPECT_EQ(pTabbed->GetTabWindow()->GetBarAt(pTabbed->GetTabWindow()->GetSelectedIndex()), m_pB);
+    EXPECT_EQ(Left(), "| {T | Alpha | Beta |} |");
+}
+
+TEST_F(DockContainersTest, PicturesOfNestedTabbedAutoHiddenAndSlidOutBars)
+{
+    struct ThemeCase
+    {
+        const char* name;
+        CVzPaintManager* (*make)();
+    };
+    const ThemeCase kThemes[] = {
+        {"studio2005", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerStudio2005); }},
+        {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
+    };
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    CContentPanel* pD = AddPanel(_T("Delta"), 304);
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ASSERT_TRUE(pC->DockControlBarIntoTabbedContainer(pD, -1, nullptr, true));
+    Settle();
+    for (const ThemeCase& theme : kThemes) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make()));
+        Settle();
+        Picture(std::string("nested-tabbed-") + theme.name);
+        ASSERT_TRUE(pC->AutoHideModeSet(true, true, true));
+        Settle();
+        Picture(std::string("auto-hidden-") + theme.name);
+        m_pSlider->SlideWindow(pD, true, false);
+        Picture(std::string("slid-out-") + theme.name);
+        m_pSlider->SendMessage(WM_CANCELMODE);
+        ASSERT_TRUE(pC->GetParentTabbedBar()->AutoHideModeSet(false, true, true));
+        Settle();
+    }
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// The icon editor dialog run modally with a script inside its loop: the start zoom, OK without a change
+// cancels, a drawn pixel comes back in the icon, the Undo and Redo texts, the settings string, Escape
+// first choosing the selection tool, and a picture of the dialog.
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
+#include "tests/support/WindowTestHarness.h"
+#include "tests/toolkit/imageedit/ImageEditTestSupport.h"
+#include "toolkit/imageedit/VzIconEditDlg.h"
+#include "toolkit/imageedit/res/ImageEditResource.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
+constexpr TCHAR kSection[] = _T("IconEditorTest");
+
+class CScriptedIconEditDlg : public CVzIconEditDlg
+{
+public:
+    static constexpr UINT kMsgRunScript = WM_APP + 66;
+    std::function<void(CScriptedIconEditDlg&)> m_script;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL bResult = CVzIconEditDlg::OnInitDialog();
+        PostMessage(kMsgRunScript);
+        return bResult;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != kMsgRunScript)
+            return CVzIconEditDlg::WindowProc(message, wParam, lParam);
+        // The modal loop shows a dialog without WS_VISIBLE at its first idle moment, after this message.
+        ShowWindow(SW_SHOW);
+        ::SetForegroundWindow(m_hWnd);
+        WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
+        if (m_script)
+            m_script(*this);
+        // A script that leaves the dialog open ends it, so a failing step cannot hang the run.
+        if (ContinueModal())
+            EndDialog(0x7777);
+        return 0;
+    }
+};
+
+// A command's update as a tool bar or menu item would receive it.
+class CRecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override { m_bEnabled = bOn != FALSE; }
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    void SetText(LPCTSTR lpszText) override { m_strText = lpszText; }
+    bool m_bEnabled = false;
+    int m_nCheck = -1;
+    CString m_strText;
+};
+
+CRecordingCmdUI Update(CVzIconEditDlg& dialog, UINT nID)
+{
+    CRecordingCmdUI ui;
+    ui.m_nID = nID;
+    dialog.OnUpdateEditCommand(nID, &ui);
+    return ui;
+}
+
+void IconOfSize(CVzCmdIcon& icon, int cx, int cy)
+{
+    ASSERT_TRUE(icon.AssignFromHBitmap(ImageEditTest::MakeImage(cx, cy, kWhite)));
+}
+
+void ClickEditorPixel(CVzImageEditWnd& editor, POINT pt)
+{
+    CPoint ptClient;
+    editor.ImageToClient(ptClient, pt.x, pt.y, false);
+    POINT ptScreen = {ptClient.x + editor.GetZoom() / 2, ptClient.y + editor.GetZoom() / 2};
+    editor.ClientToScreen(&ptScreen);
+    WindowTest::SendMouse(ptScreen);
+    WindowTest::SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+}
+
+class IconEditDlgTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Zem8Tests"); }
+};
+
+} // namespace
+
+TEST_F(IconEditDlgTest, StartZoomFromTheIconSize)
+{
+    struct Case
+    {
+        int cx, cy, nZoom;
+    };
+    for (const Case& c : {Case{16, 16, 8}, Case{32, 32, 4}, Case{48, 48, 2}, Case{64, 64, 2}, Case{65, 65, 1},
+                          Case{100, 20, 4}})
+        EXPECT_EQ(CVzIconEditDlg::stat_StartZoom(CSize(c.cx, c.cy)), c.nZoom) << c.cx << " x " << c.cy;
+}
+
+TEST_F(IconEditDlgTest, EmptyIconCancelsAtOnce)
+{
+    CVzIconEditDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// OK without a change ends with Cancel; one drawn pixel ends with OK and comes back in the icon, whose
+// other pixels stay as they were.
+TEST_F(IconEditDlgTest, OkReturnsTheEditedIcon)
+{
+    CScriptedIconEditDlg unchanged;
+    IconOfSize(unchanged.m_icon, 16, 16);
+    unchanged.m_script = [](CScriptedIconEditDlg& dialog) {
+        EXPECT_EQ(dialog.m_wndEditor.GetZoom(), 8);
+        dialog.SendMessage(WM_COMMAND, IDOK);
+    };
+    EXPECT_EQ(unchanged.DoModal(), IDCANCEL);
+
+    CScriptedIconEditDlg dialog;
+    IconOfSize(dialog.m_icon, 16, 16);
+    dialog.m_script = [](CScriptedIconEditDlg& dlg) {
+        EXPECT_FALSE(Update(dlg, ID_VZ_ICONEDIT_UNDO).m_bEnabled);
+        dlg.SendMessage(WM_COMMAND, ID_VZ_ICONEDIT_PENCIL);
+        EXPECT_TRUE(Update(dlg, ID_VZ_ICONEDIT_PENCIL).m_nCheck == 1);
+        ClickEditorPixel(dlg.m_wndEditor, {3, 4});
+        const CRecordingCmdUI undo = Update(dlg, ID_VZ_ICONEDIT_UNDO);
+        EXPECT_TRUE(undo.m_bEnabled);
+        EXPECT_EQ(CString(undo.m_strText), CString(_T("&Undo Pencil Drawing")));
+        dlg.SendMessage(WM_COMMAND, ID_VZ_ICONEDIT_UNDO);
+        EXPECT_EQ(CString(Update(dlg, ID_VZ_ICONEDIT_REDO).m_strText), CString(_T("&Redo Pencil Drawing")));
+        dlg.SendMessage(WM_COMMAND, ID_VZ_ICONEDIT_REDO);
+        const CRect rcSelection(2, 2, 9, 7);
+        dlg.m_wndEditor.SelectRect(&rcSelection, true);
+        EXPECT_EQ(CString(dlg.m_wndSizeLabel.m_strFormat), CString(_T(" %d x %d ")));
+        CString strSize;
+        dlg.m_wndSizeLabel.GetWindowText(strSize);
+        EXPECT_EQ(strSize, CString(_T(" 7 x 5 ")));
+        const std::filesystem::path path =
+            zem8test::BinaryPath("tests/toolkit/imageedit/pictures/icon_editor.png");
+        std::filesystem::create_directories(path.parent_path());
+        ::RedrawWindow(dlg.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        WindowTest::PumpUntilIdle();
+        WindowTest::CCapture capture;
+        EXPECT_TRUE(WindowTest::CaptureWindow(dlg.m_hWnd, capture, FALSE));
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+
+        dlg.SendMessage(WM_COMMAND, IDOK);
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    HBITMAP hBitmap = nullptr;
+    COLORREF clrKey = 0;
+    ASSERT_TRUE(dialog.m_icon.CreateColorKeyedHBitmap(&hBitmap, &clrKey, nullptr, nullptr));
+    int cx = 0, cy = 0;
+    const auto pixels = ImageEditTest::ReadPixels(hBitmap, cx, cy);
+    ::DeleteObject(hBitmap);
+    ASSERT_EQ(cx, 16);
+    EXPECT_EQ(pixels[size_t(4 * 16 + 3)], kBlack);
+    EXPECT_EQ(pixels[0], kWhite);
+}
+
+// Escape first picks the selection tool, then cancels.
+TEST_F(IconEditDlgTest, EscapeChoosesSelectionThenCancels)
+{
+    CScriptedIconEditDlg dialog;
+    IconOfSize(dialog.m_icon, 32, 32);
+    dialog.m_script = [](CScriptedIconEditDlg& dlg) {
+        EXPECT_EQ(dlg.m_wndEditor.GetZoom(), 4);
+        dlg.SendMessage(WM_COMMAND, ID_VZ_ICONEDIT_PENCIL);
+        dlg.m_wndEditor.SetFocus();
+        WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(dlg.m_wndEditor.GetTool(), CVzImageEditWnd::kToolSelect);
+        WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+        WindowTest::PumpUntilIdle();
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// The settings string is taken only with sixteen numbers, value by value within its ranges.
+TEST_F(IconEditDlgTest, SettingsString)
+{
+    CScriptedIconEditDlg dialog;
+    IconOfSize(dialog.m_icon, 16, 16);
+    dialog.m_script = [](CScriptedIconEditDlg& dlg) {
+        EXPECT_FALSE(dlg.ApplySettings(_T("4,0,0,255,16777215,2,6,19,21,33,38,43,48,53,58")));
+        EXPECT_EQ(dlg.m_wndEditor.GetZoom(), 8);
+        EXPECT_TRUE(dlg.ApplySettings(_T("4,0,0,255,16777215,2,6,19,21,33,38,43,48,53,58,1")));
+        EXPECT_EQ(dlg.m_wndEditor.GetZoom(), 4);
+        EXPECT_EQ(dlg.m_wndEditor.GetTool(), CVzImageEditWnd::kToolFill);
+        EXPECT_EQ(dlg.m_nRemembered[CVzIconEditDlg::kBrush], 6);
+        EXPECT_EQ(dlg.m_nRemembered[CVzIconEditDlg::kEllipseFilled], 58);
+        // Red is no palette cell of a white icon: the foreground stays.
+        EXPECT_EQ(dlg.m_wndEditor.GetForegroundColor(), kBlack);
+        EXPECT_NE(dlg.m_wndEditor.GetEditStyle() & CVzImageEditWnd::kStyleGrid, 0u);
+        EXPECT_EQ(dlg.FormatSettings(), CString(_T("4,0,0,0,16777215,2,6,19,21,33,38,43,48,53,58,1")));
+        dlg.SendMessage(WM_COMMAND, IDCANCEL);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}

@@ -1,0 +1,267 @@
+// CVzBarUndoRedoButton, in sections: the pop-up and its callbacks; the list's size, drawing and
+// measuring; the drop-down and the content-expand menu.
+#include "toolkit/bars/commandbars/buttons/VzBarUndoRedoButton.h"
+
+#include <algorithm>
+
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/menus/model/VzPopupMenuItemData.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
+
+IMPLEMENT_DYNCREATE(CVzBarUndoRedoButton, CVzBarButton)
+
+namespace {
+// An empty action is measured as a line of this text.
+LPCTSTR const kEmptyTextSample = _T("AaWwPpQqRrWwZz");
+constexpr UINT kMeasureFlags = DT_CALCRECT | DT_SINGLELINE;
+constexpr UINT kDrawFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+constexpr DWORD kUndoMenuTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
+
+CVzBarUndoRedoButton& ButtonOf(LPVOID pCookie)
+{
+    return *static_cast<CVzBarUndoRedoButton*>(pCookie);
+}
+
+bool HasStrings(const CListBox& list)
+{
+    return (list.GetStyle() & LBS_HASSTRINGS) != 0;
+}
+
+// ---- Callbacks the pop-up's list calls with the button as cookie ----
+
+bool OnListEvent(CVzPopupInplaceListBox& list, LPVOID pCookie, int nEvent)
+{
+    CVzBarUndoRedoButton& button = ButtonOf(pCookie);
+    switch (nEvent) {
+    case CVzPopupInplaceListBox::kSelChange:
+        return button.OnListBoxSelChange(list);
+    case CVzPopupInplaceListBox::kSelEndOK:
+        return button.OnListBoxSelEndOK(list);
+    case CVzPopupInplaceListBox::kSelEndCancel:
+        return button.OnListBoxSelEndCancel(list);
+    default:
+        return button.OnListBoxClose(list);
+    }
+}
+
+bool OnListInit(CVzPopupInplaceListBox& list, LPVOID pCookie)
+{
+    return ButtonOf(pCookie).OnListBoxInit(list);
+}
+
+bool OnListDraw(CVzPopupInplaceListBox& list, LPVOID pCookie, LPDRAWITEMSTRUCT pDraw)
+{
+    return ButtonOf(pCookie).OnListBoxDrawItem(list, pDraw);
+}
+
+bool OnListMeasure(CVzPopupInplaceListBox& list, LPVOID pCookie, LPMEASUREITEMSTRUCT pMeasure)
+{
+    return ButtonOf(pCookie).OnListBoxMeasureItem(list, pMeasure);
+}
+
+bool OnCaption(CString& strText, CVzPopupUndoRedoMenuWnd& popup, LPVOID pCookie)
+{
+    return ButtonOf(pCookie).OnQueryCaptionText(popup, strText);
+}
+
+HFONT NormalFont()
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    return pPM ? HFONT(pPM->fontNormal.GetSafeHandle()) : nullptr;
+}
+} // namespace
+
+// ---- The pop-up and its callbacks ----
+
+CVzBarUndoRedoButton::CVzBarUndoRedoButton(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle)
+    : CVzBarButton(pBar, nCmdId, dwStyle)
+{
+}
+
+LPARAM CVzBarUndoRedoButton::GetNotifyValue() const
+{
+    return m_pCmdNode ? m_pCmdNode->GetUserValue() : m_lNotifyValue;
+}
+
+void CVzBarUndoRedoButton::SetNotifyValue(LPARAM lValue)
+{
+    if (m_pCmdNode)
+        m_pCmdNode->SetUserValue(lValue);
+    m_lNotifyValue = lValue;
+}
+
+CVzPopupUndoRedoMenuWnd* CVzBarUndoRedoButton::CreateUndoRedoMenu()
+{
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(
+        m_pBar ? m_pBar->m_hWnd : nullptr, RUNTIME_CLASS(CVzPopupUndoRedoMenuWnd), LPARAM(this), 0);
+    auto* pPopup = pMenu ? DYNAMIC_DOWNCAST(CVzPopupUndoRedoMenuWnd, pMenu) : nullptr;
+    if (!pPopup) {
+        delete pMenu;
+        return nullptr;
+    }
+    pPopup->SetNotifyParamAndStyle(GetNotifyValue(), m_dwListStyle);
+    pPopup->m_pSelectionHook = OnListEvent;
+    pPopup->m_pSelectionCookie = this;
+    pPopup->m_pInitContentHook = OnListInit;
+    pPopup->m_pInitContentCookie = this;
+    pPopup->m_pDrawItemHook = OnListDraw;
+    pPopup->m_pMeasureItemHook = OnListMeasure;
+    pPopup->m_pItemHookCookie = this;
+    pPopup->m_pCaptionHook = OnCaption;
+    pPopup->m_pCaptionCookie = this;
+    pPopup->m_sizeControl = GetListBoxSize();
+    CWnd* pTarget = GetCmdTargetWnd();
+    if (!pPopup->CreateRootMenu(pTarget ? pTarget->m_hWnd : nullptr)) {
+        delete pPopup;
+        return nullptr;
+    }
+    return pPopup;
+}
+
+bool CVzBarUndoRedoButton::OnListBoxInit(CVzPopupInplaceListBox& list)
+{
+    if (!HasStrings(list))
+        return true;
+    for (INT_PTR i = 0; i < m_arrActionTexts.GetSize(); ++i)
+        list.AddString(m_arrActionTexts[i]);
+    // The newest action is the first one undone.
+    if (m_arrActionTexts.GetSize() > 0)
+        list.SendMessage(LB_SETSEL, TRUE, 0);
+    return true;
+}
+
+// ---- The list's size, drawing and measuring ----
+
+CSize CVzBarUndoRedoButton::GetListBoxSize() const
+{
+    const int nMaxHeight = m_nMaxListHeight > 0 ? m_nMaxListHeight : kFallbackListHeight;
+    if (!(m_dwListStyle & LBS_HASSTRINGS) || m_arrActionTexts.IsEmpty())
+        return CSize(m_nListWidth > 0 ? m_nListWidth : kFallbackListWidth, nMaxHeight);
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    const bool bOwnerDraw = (m_dwListStyle & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+    const CSize margins = GetListBoxItemMargins();
+    CClientDC dc(nullptr);
+    int nWidest = 0, nHeight = 2;
+    for (INT_PTR i = 0; i < m_arrActionTexts.GetSize(); ++i) {
+        const CString& strText = m_arrActionTexts[i];
+        RECT rc = {};
+        CVzPaintManager::stat_CalcTextRect(rc, dc, NormalFont(), strText.IsEmpty() ? kEmptyTextSample : LPCTSTR(strText),
+                                           kMeasureFlags);
+        int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+        if (bOwnerDraw) {
+            cx += 2 * margins.cx;
+            cy += 2 * margins.cy;
+        }
+        nWidest = std::max(nWidest, cx);
+        nHeight += cy;
+    }
+    const int nFrame = ::GetSystemMetrics(SM_CXFRAME);
+    const int nScrollBar = pPM ? pPM->GetDropDownButtonExtent(const_cast<CVzBarUndoRedoButton*>(this)) : 0;
+    CSize size(m_nListWidth == -1 ? nWidest + 2 * nFrame : m_nListWidth, nHeight);
+    const bool bTooHigh = size.cy > nMaxHeight;
+    if (bTooHigh)
+        size.cy = nMaxHeight;
+    if (m_nListWidth == -1 && (bTooHigh || (m_dwListStyle & LBS_DISABLENOSCROLL)))
+        size.cx += nFrame + nScrollBar;
+    if (m_nListWidth > 0)
+        size.cx = m_nListWidth;
+    return size;
+}
+
+bool CVzBarUndoRedoButton::OnListBoxDrawItem(CVzPopupInplaceListBox& list, LPDRAWITEMSTRUCT pDraw)
+{
+    if (!HasStrings(list))
+        return false;
+    const int nCount = list.GetCount();
+    if (int(pDraw->itemID) < 0 || int(pDraw->itemID) >= nCount)
+        return true;
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    CDC* pDC = CDC::FromHandle(pDraw->hDC);
+    if (!pPM || !pDC)
+        return true;
+    const bool bSelected = (pDraw->itemState & ODS_SELECTED) != 0;
+    if (pDraw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
+        if (int(pDraw->itemID) == nCount - 1) {
+            CRect rcClient;
+            list.GetClientRect(rcClient);
+            rcClient.top = pDraw->rcItem.top;
+            pDC->FillSolidRect(rcClient, pPM->ColorByIndex(COLOR_WINDOW));
+        }
+        pDC->FillSolidRect(&pDraw->rcItem, pPM->ColorByIndex(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    }
+    CString strText;
+    list.GetText(int(pDraw->itemID), strText);
+    if (strText.IsEmpty())
+        return true;
+    CRect rcText = pDraw->rcItem;
+    const CSize margins = GetListBoxItemMargins();
+    rcText.DeflateRect(margins.cx, margins.cy);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF clrOld = pDC->SetTextColor(pPM->ColorByIndex(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
+    CFont* pOldFont = pDC->SelectObject(&pPM->fontNormal);
+    pDC->DrawText(strText, rcText, kDrawFlags);
+    pDC->SelectObject(pOldFont);
+    pDC->SetTextColor(clrOld);
+    pDC->SetBkMode(nOldMode);
+    return true;
+}
+
+bool CVzBarUndoRedoButton::OnListBoxMeasureItem(CVzPopupInplaceListBox& list, LPMEASUREITEMSTRUCT pMeasure)
+{
+    if (!HasStrings(list))
+        return false;
+    pMeasure->itemWidth = pMeasure->itemHeight = kEmptyItemSize;
+    if (int(pMeasure->itemID) < 0 || int(pMeasure->itemID) >= list.GetCount())
+        return true;
+    CString strText;
+    list.GetText(int(pMeasure->itemID), strText);
+    if (strText.IsEmpty())
+        return true;
+    CClientDC dc(&list);
+    RECT rc = {};
+    CVzPaintManager::stat_CalcTextRect(rc, dc, NormalFont(), strText, kMeasureFlags);
+    const CSize margins = GetListBoxItemMargins();
+    pMeasure->itemWidth = UINT(rc.right - rc.left + 2 * margins.cx);
+    pMeasure->itemHeight = UINT(rc.bottom - rc.top + 2 * margins.cy);
+    return true;
+}
+
+// ---- The drop-down and the content-expand menu ----
+
+int CVzBarUndoRedoButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimation)
+{
+    if (!m_pBar || !m_pBar->m_hWnd || IsCustomizeMode() || IsDisabled())
+        return -1;
+    const int nIndex = m_pBar->FindButtonIndex(this);
+    if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex)
+        return -1;
+    CVzToolControlBar::stat_ReleasePressedButtons();
+    CVzPopupUndoRedoMenuWnd* pPopup = CreateUndoRedoMenu();
+    if (!pPopup)
+        return -1;
+    pPopup->SetCmdNode(m_pCmdNode);
+    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kUndoMenuTrackFlags, nIndex, bSelectFirst,
+                                bNoAnimation);
+}
+
+// The content-expand menu lists the command: its node's pop-up where the bar sits in a frame, else a
+// plain command item.
+bool CVzBarUndoRedoButton::PutToPopupMenu(CVzPopupMenuWnd* pPopup)
+{
+    if (!pPopup)
+        return false;
+    const int nItem = pPopup->ItemGetCount();
+    if (!pPopup->ItemInsert(m_nEffectiveCmdId, -1))
+        return false;
+    CVzPopupMenuWnd::MENUITEMDATA& item = pPopup->ItemGetInfo(nItem);
+    if (m_pBar && m_pBar->m_pDockSite && m_pCmdNode) {
+        CVzCustomizeCmdTreeNode* pParent = m_pCmdNode->GetParent();
+        item.InitFromCmdTreeNode(m_pBar->m_pDockSite->m_hWnd, m_pCmdNode,
+                                 pParent ? int(pParent->GetChildIndex(m_pCmdNode)) : 0, pPopup);
+        item.m_pCmdNode = m_pCmdNode;
+    }
+    item.m_nFlagsA |= CVzPopupMenuWnd::MENUITEMDATA::kA_CombinedSubMenu;
+    return true;
+}

@@ -1,0 +1,221 @@
+// The customize dialog's command list: nodes painted as menu items, measured to fit, and dragged out.
+#include "toolkit/bars/customize/VzCustomizeCommandListBox.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/customize/VzCustomizeDialogIds.h"
+#include "toolkit/bars/customize/VzCustomizeTexts.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+
+IMPLEMENT_DYNCREATE(CVzCustomizeCommandListBox, CListBox)
+
+BEGIN_MESSAGE_MAP(CVzCustomizeCommandListBox, CListBox)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_CANCELMODE()
+    ON_WM_CAPTURECHANGED()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kIconSize = 16, kMinItemHeight = 22, kExtraWidth = 37;
+
+CString SeparatorText()
+{
+    return VzCustomizeLoadText(IDS_VZ_CUSTOMIZE_SEPARATOR, _T("  <Separator>  "));
+}
+
+} // namespace
+
+CVzCustomizeCommandListBox::CVzCustomizeCommandListBox() = default;
+
+void CVzCustomizeCommandListBox::PreSubclassWindow()
+{
+    CListBox::PreSubclassWindow();
+    if (m_strProfileName.IsEmpty())
+        if (LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWnd))
+            m_strProfileName = lpszProfile;
+}
+
+CVzCmdItem* CVzCustomizeCommandListBox::GetNodeCommand(const CVzCustomizeCmdTreeNode* pNode) const
+{
+    if (!pNode || m_strProfileName.IsEmpty())
+        return nullptr;
+    const UINT nCmdId = pNode->GetCmdID(false);
+    return int(nCmdId) > 0 ? g_CmdManager->CmdGetPtr(m_strProfileName, nCmdId) : nullptr;
+}
+
+CVzCustomizeCmdTreeNode* CVzCustomizeCommandListBox::GetNode(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < m_arrNodes.GetSize() ? m_arrNodes[nIndex] : nullptr;
+}
+
+int CVzCustomizeCommandListBox::AddNode(CVzCustomizeCmdTreeNode* pNode)
+{
+    CString strText;
+    if (pNode) {
+        const CVzCmdItem* pItem = GetNodeCommand(pNode);
+        if (!pItem)
+            return -1;
+        strText = pNode->GetMenuText(pItem, true);
+        for (TCHAR ch : {_T('\r'), _T('\n'), _T('\t')})
+            strText.Replace(ch, _T(' '));
+    } else {
+        strText = SeparatorText();
+    }
+    const int nIndex = AddString(strText);
+    if (nIndex >= 0)
+        m_arrNodes.InsertAt(nIndex, pNode);
+    return nIndex;
+}
+
+void CVzCustomizeCommandListBox::ResetList()
+{
+    ResetContent();
+    m_arrNodes.RemoveAll();
+    m_nIconColumnWidth = kIconSize;
+}
+
+bool CVzCustomizeCommandListBox::GetItemContent(int nIndex, CString& strText, CVzCmdIcon** ppIcon) const
+{
+    *ppIcon = nullptr;
+    CVzCustomizeCmdTreeNode* pNode = GetNode(nIndex);
+    if (!pNode) {
+        strText = SeparatorText();
+        return true;
+    }
+    CVzCmdItem* pItem = GetNodeCommand(pNode);
+    if (!pItem)
+        return false;
+    strText = pNode->GetMenuText(pItem, true);
+    for (TCHAR ch : {_T('\r'), _T('\n'), _T('\t')})
+        strText.Replace(ch, _T(' '));
+    CVzCmdIcon* pIcon = pNode->GetMenuIcon(pItem, true);
+    *ppIcon = pIcon && !pIcon->IsEmpty() ? pIcon : nullptr;
+    return !strText.IsEmpty() || *ppIcon;
+}
+
+void CVzCustomizeCommandListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMIS)
+{
+    CString strText;
+    CVzCmdIcon* pIcon = nullptr;
+    if (!GetItemContent(int(lpMIS->itemID), strText, &pIcon))
+        return;
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(GetFont());
+    const CSize szText = dc.GetTextExtent(strText);
+    dc.SelectObject(pOld);
+    int nHeight = szText.cy + 4;
+    if (GetNode(int(lpMIS->itemID))) {
+        const CSize szIcon = pIcon ? CSize(pIcon->GetSize()) : CSize(0, 0);
+        nHeight = std::max({nHeight, std::max<int>(szIcon.cy, kIconSize) + 4, kMinItemHeight});
+        m_nIconColumnWidth = pIcon ? std::max<int>(nHeight, std::max<int>(szIcon.cx, kIconSize)) : m_nIconColumnWidth;
+    } else {
+        m_nIconColumnWidth = std::max(m_nIconColumnWidth, nHeight);
+    }
+    lpMIS->itemHeight = UINT(nHeight);
+    lpMIS->itemWidth = UINT(m_nIconColumnWidth + szText.cx + kExtraWidth);
+}
+
+void CVzCustomizeCommandListBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
+{
+    const int nIndex = int(lpDIS->itemID);
+    if (nIndex < 0 || nIndex >= GetCount())
+        return;
+    CDC* pDC = CDC::FromHandle(lpDIS->hDC);
+    const CRect rcItem(lpDIS->rcItem);
+    CVzMemoryDC dc(pDC, &rcItem);
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    dc.FillSolidRect(rcItem, pPM ? pPM->ColorByIndex(COLOR_WINDOW) : ::GetSysColor(COLOR_WINDOW));
+    CString strText;
+    CVzCmdIcon* pIcon = nullptr;
+    if (pPM && GetItemContent(nIndex, strText, &pIcon)) {
+        CVzCustomizeCmdTreeNode* pNode = GetNode(nIndex);
+        const bool bSelected = (m_nOptions & kOptSelectedFromState) ? (lpDIS->itemState & ODS_SELECTED) != 0
+                                                                     : (lpDIS->itemState & ODS_FOCUS) != 0 ||
+                                                                           (lpDIS->itemState & ODS_SELECTED) != 0;
+        CRect rcRow = rcItem;
+        rcRow.DeflateRect(1, 0);
+        CVzPaintManager::PAINTMENUITEMDATA data(this, rcRow, rcRow, m_nIconColumnWidth + 2, strText, L"", pIcon,
+                                                pNode && pNode->GetNodeCount() > 0, bSelected, false, false,
+                                                false, pNode != nullptr, false, false, false,
+                                                pNode ? pNode->GetCmdID(false) : 0, HFONT(GetFont()->GetSafeHandle()));
+        if (pNode && (pNode->GetStyle() & CVzCustomizeCmdTreeNode::kStyleSplit))
+            data.m_bSplitArrow = 1;
+        pPM->PaintMenuItem(dc, data);
+    }
+}
+
+// ---- Dragging a command out ----
+
+void CVzCustomizeCommandListBox::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    BOOL bOutside = TRUE;
+    const int nItem = int(ItemFromPoint(point, bOutside));
+    if (!(m_nOptions & kOptDraggable) || bOutside) {
+        CListBox::OnLButtonDown(nFlags, point);
+        return;
+    }
+    // The list selects the item itself: the system list's own press tracking would take the capture
+    // the drag detection needs.
+    SetFocus();
+    if (GetCurSel() != nItem) {
+        SetCurSel(nItem);
+        if (GetParent())
+            GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), LBN_SELCHANGE), LPARAM(m_hWnd));
+    }
+    if (!::IsWindow(m_hWnd))
+        return;
+    m_ptPress = point;
+    m_bArmed = true;
+    SetCapture();
+}
+
+void CVzCustomizeCommandListBox::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (!m_bArmed) {
+        CListBox::OnMouseMove(nFlags, point);
+        return;
+    }
+    if (std::abs(point.x - m_ptPress.x) < kDragDistance && std::abs(point.y - m_ptPress.y) < kDragDistance)
+        return;
+    SendMessage(WM_CANCELMODE);
+    CVzCustomizeCmdTreeNode* pNode = GetSelectedNode();
+    CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_hWnd);
+    if (pNode && pSite)
+        pSite->DoDragCommand(this, nullptr, pNode);
+}
+
+void CVzCustomizeCommandListBox::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    CListBox::OnLButtonUp(nFlags, point);
+    if (GetCount() > 0 && GetParent())
+        GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), LBN_SELCHANGE), LPARAM(m_hWnd));
+    if (m_bArmed)
+        SendMessage(WM_CANCELMODE);
+}
+
+void CVzCustomizeCommandListBox::OnCancelMode()
+{
+    CListBox::OnCancelMode();
+    const bool bArmed = m_bArmed;
+    m_bArmed = false;
+    if (bArmed && ::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+}
+
+void CVzCustomizeCommandListBox::OnCaptureChanged(CWnd* pWnd)
+{
+    if (m_bArmed && (!pWnd || pWnd->m_hWnd != m_hWnd))
+        SendMessage(WM_CANCELMODE);
+    CListBox::OnCaptureChanged(pWnd);
+}

@@ -1,0 +1,39 @@
+// Texts of the customize site and dialog.
+#include "toolkit/bars/customize/VzCustomizeTexts.h"
+
+#include "toolkit/core/resources/VzResourceManager.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+
+namespace {
+
+UINT ReadingFlags()
+{
+    return g_ResourceManager->IsRightToLeftLanguage() > 0 ? MB_RTLREADING : 0;
+}
+
+} // namespace
+
+CString VzCustomizeLoadText(UINT nStringId, LPCTSTR lpszDefault)
+{
+    CString strText;
+    CVzLocalResourceHelper resources;
+    if (!g_ResourceManager->LoadString(strText, nStringId) || strText.IsEmpty())
+        strText = lpszDefault;
+    return strText;
+}
+
+bool VzCustomizeAskYesNo(HWND hWndParent, UINT nStringId, LPCTSTR lpszDefault, LPCTSTR lpszArgument)
+{
+    CString strText = VzCustomizeLoadText(nStringId, lpszDefault);
+    if (lpszArgument) {
+        CString strFormat = strText;
+        strText.Format(strFormat, lpszArgument);
+    }
+    return ::MessageBox(hWndParent, strText, nullptr, MB_YESNO | MB_ICONQUESTION | ReadingFlags()) == IDYES;
+}
+
+void VzCustomizeShowMessage(HWND hWndParent, UINT nStringId, LPCTSTR lpszDefault)
+{
+    ::MessageBox(hWndParent, VzCustomizeLoadText(nStringId, lpszDefault), nullptr,
+                 MB_OK | MB_ICONEXCLAMATION | ReadingFlags());
+}

@@ -1,0 +1,270 @@
+// CVzControlBar's docking into containers: splitting a docked bar's place into a nested container,
+// docking beside a bar, joining a tab group (made by the frame or here), the tabbed container that
+// shows a bar, and leaving every strip when the bar's window goes.
+#include "toolkit/bars/controlbar/VzControlBar.h"
+
+#include "toolkit/bars/docking/VzDockDynBar.h"
+#include "toolkit/bars/docking/VzDockDynTabBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
+#include "toolkit/bars/docking/VzDynTabWnd.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+
+namespace {
+// Window-style bits a container does not take from the bar it replaces, and the bar-style bits it adds
+// (every border and tool tips).
+constexpr DWORD kContainerStyleRemoved = 0x400001, kContainerStyleAdded = CBRS_BORDER_ANY | CBRS_TOOLTIPS;
+
+bool IsVerticalSplit(UINT nSide)
+{
+    return nSide == CVzControlBar::kDockBarTop || nSide == CVzControlBar::kDockBarBottom;
+}
+
+// Creates a container window in the dock site; the object is gone again when that fails.
+bool CreateContainer(CVzDynControlBar* pContainer, CFrameWnd* pDockSite, UINT nID, DWORD dwStyle)
+{
+    pContainer->m_bKeepObjectOnDestroy = true;
+    const BOOL bCreated = pContainer->CreateBar(_T(""), pDockSite, nID, dwStyle);
+    if (!bCreated) {
+        if (pContainer->m_hWnd)
+            pContainer->DestroyWindow();
+        delete pContainer;
+        return false;
+    }
+    pContainer->m_bKeepObjectOnDestroy = false;
+    return true;
+}
+
+// Takes a bar out of the dock bar it sits in, in the toolkit's nested form where there is one.
+void LeaveDockBar(CControlBar* pBar)
+{
+    CDockBar* pOld = pBar->m_pDockBar;
+    if (!pOld)
+        return;
+    if (auto* pVzOld = DYNAMIC_DOWNCAST(CVzDockBar, pOld))
+        pVzOld->RemoveBarFromRows(pBar, -1, 0, true);
+    else
+        pOld->RemoveControlBar(pBar, -1, 0);
+}
+} // namespace
+
+CVzControlBar* CVzControlBar::GetParentTabbedBar() const
+{
+    CWnd* pParent = m_hWnd ? CWnd::FromHandlePermanent(::GetParent(m_hWnd)) : nullptr;
+    auto* pTabDockBar = pParent ? DYNAMIC_DOWNCAST(CVzDockDynTabBar, pParent) : nullptr;
+    return pTabDockBar ? pTabDockBar->GetTabContainer() : nullptr;
+}
+
+// ---- Splitting a place ----
+
+bool CVzControlBar::DockBesideInNewContainer(CVzControlBar* pOther, UINT nSide, int nPercent)
+{
+    CDockBar* pDockBar = m_pDockBar;
+    if (!pOther || pOther == this || !m_hWnd || !pOther->m_hWnd || !m_pDockSite || !pDockBar ||
+        pDockBar->FindBar(this) <= 0 || (pOther->m_pDockBar && pOther->m_pDockBar->FindBar(pOther) <= 0))
+        return false;
+    CRect rcOld;
+    GetWindowRect(rcOld);
+    const bool bStacked = IsVerticalSplit(nSide);
+    const int nPart = ::MulDiv(bStacked ? rcOld.Height() : rcOld.Width(), nPercent, 100);
+    CRect rcOther = rcOld, rcThis = rcOld;
+    switch (nSide) {
+    case kDockBarTop:
+        rcOther.bottom = rcThis.top = rcOld.top + nPart;
+        break;
+    case kDockBarBottom:
+        rcOther.top = rcThis.bottom = rcOld.bottom - nPart;
+        break;
+    case kDockBarLeft:
+        rcOther.right = rcThis.left = rcOld.left + nPart;
+        break;
+    default:
+        rcOther.left = rcThis.right = rcOld.right - nPart;
+        break;
+    }
+
+    auto* pContainer = new CVzDynControlBar;
+    pContainer->m_sizeDockedH = m_sizeDockedH;
+    pContainer->m_sizeDockedV = m_sizeDockedV;
+    const DWORD dwStyle =
+        (GetStyle() & ~kContainerStyleRemoved) | (m_dwStyle & CBRS_ALIGN_ANY) | kContainerStyleAdded;
+    if (!CreateContainer(pContainer, m_pDockSite, bStacked ? kDockBarLeft : kDockBarTop, dwStyle))
+        return false;
+    CVzDockDynBar* pInner = pContainer->GetInnerDockBar();
+    pContainer->EnableDocking(CBRS_ALIGN_ANY);
+    if (!pOther->m_pDockContext)
+        pOther->EnableDocking(CBRS_ALIGN_ANY);
+
+    // The container takes this bar's entry; the two bars move into its inner dock bar.
+    m_nTrackingModes |= kTrackInternalSizing;
+    pOther->m_nTrackingModes |= kTrackInternalSizing;
+    pContainer->m_nTrackingModes |= kTrackInternalSizing;
+    pDockBar->m_arrBars[pDockBar->FindBar(this)] = pContainer;
+    pContainer->m_pDockBar = pDockBar;
+    pContainer->SetParent(pDockBar);
+    pOther->SetParent(pInner);
+    LeaveDockBar(pOther);
+    SetParent(pInner);
+    m_pDockBar = pInner;
+    pOther->m_pDockBar = pInner;
+    SetBarStyle(GetBarStyle() & ~CBRS_FLOATING);
+    pOther->SetBarStyle(pOther->GetBarStyle() & ~CBRS_FLOATING);
+    const bool bOtherFirst = nSide == kDockBarTop || nSide == kDockBarLeft;
+    pInner->m_arrBars.Add(bOtherFirst ? static_cast<void*>(pOther) : static_cast<void*>(this));
+    pInner->m_arrBars.Add(bOtherFirst ? static_cast<void*>(this) : static_cast<void*>(pOther));
+    pInner->m_arrBars.Add(nullptr);
+
+    pDockBar->ScreenToClient(rcThis);
+    pDockBar->ScreenToClient(rcOther);
+    const CPoint ptOrigin = bOtherFirst ? rcOther.TopLeft() : rcThis.TopLeft();
+    for (auto [pBar, rcPart] : {std::pair{this, rcThis}, std::pair{pOther, rcOther}}) {
+        pBar->m_sizeDockedH = pBar->m_sizeDockedV = rcPart.Size();
+        rcPart.OffsetRect(-ptOrigin);
+        pBar->SetWindowPos(nullptr, rcPart.left, rcPart.top, rcPart.Width(), rcPart.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+        if (pBar->m_pDockContext)
+            pBar->m_pDockContext->m_uMRUDockID = UINT(pInner->GetDlgCtrlID());
+    }
+    pContainer->m_sizeFloated = rcOld.Size();
+    pDockBar->ScreenToClient(rcOld);
+    pContainer->SetWindowPos(nullptr, rcOld.left, rcOld.top, rcOld.Width(), rcOld.Height(),
+                             SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    m_nTrackingModes &= ~kTrackInternalSizing;
+    pOther->m_nTrackingModes &= ~kTrackInternalSizing;
+    pContainer->m_nTrackingModes &= ~kTrackInternalSizing;
+
+    CVzDockBar::stat_OptimizeCircles(m_pDockSite);
+    if (CFrameWnd* pFrame = pContainer->GetParentFrame())
+        pFrame->RecalcLayout();
+    pContainer->FitChildWindow(-1, -1, true);
+    pContainer->NcButtons_CreateDefault();
+    pContainer->NcButtons_Reposition();
+    return true;
+}
+
+bool CVzControlBar::DockControlBarBeside(int nPercent, CVzControlBar* pTarget, UINT nSide)
+{
+    if (!pTarget || pTarget == this)
+        return false;
+    if (CFrameWnd* pFloating = GetParentFrame();
+        pFloating && pFloating->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)) && stat_GetDraggingBar() == this &&
+        IsUsingDockMarkers())
+        pFloating->ShowWindow(SW_HIDE);
+    CVzControlBar* pRealTarget = pTarget->GetParentTabbedBar() ? pTarget->GetParentTabbedBar() : pTarget;
+    CFrameWnd* pOldFrame = GetParentFrame();
+    pRealTarget->SetLayoutResetPending(false);
+    SetLayoutResetPending(false);
+    if (!pRealTarget->DockBesideInNewContainer(this, nSide, nPercent))
+        return false;
+    pRealTarget->SetLayoutResetPending(false);
+    SetLayoutResetPending(false);
+    if (pOldFrame && pOldFrame != pRealTarget->GetParentFrame() && ::IsWindow(pOldFrame->m_hWnd))
+        pOldFrame->RecalcLayout();
+    if (pRealTarget->m_pDockSite)
+        pRealTarget->m_pDockSite->RecalcLayout();
+    return true;
+}
+
+// ---- Tab groups ----
+
+bool CVzControlBar::DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int nIndex, CFrameWnd* pFrame,
+                                                      bool bRecalc)
+{
+    if (!pBar || pBar == this || !m_hWnd || !pBar->m_hWnd || !CanDockTo(pBar) || !pBar->CanDockTo(this) ||
+        IsFixedMode() || IsFixedDockStyle() || pBar->IsFixedMode() || pBar->IsFixedDockStyle())
+        return false;
+    if (!pFrame)
+        pFrame = m_pDockSite;
+    if (CVzControlBar* pContainer = GetParentTabbedBar(); pContainer && pContainer != this)
+        return pContainer->DockControlBarIntoTabbedContainer(pBar, nIndex, pFrame, bRecalc);
+    auto* pTabbed = (IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar)) ? static_cast<CVzDynTabControlBar*>(this) : nullptr);
+    if (!pTabbed) {
+        // A new tabbed container in this bar's place: the frame may supply its own kind.
+        if (!m_pDockSite || !m_pDockBar || m_pDockBar->FindBar(this) <= 0)
+            return false;
+        CVzDynTabControlBar* pMade = nullptr;
+        m_pDockSite->SendMessage(g_nMsgCreateTabbedBar, WPARAM(&pMade));
+        pTabbed = pMade ? pMade : new CVzDynTabControlBar;
+        const DWORD dwStyle = (GetStyle() & ~DWORD(1)) | (m_dwStyle & CBRS_ALIGN_ANY) | CBRS_GRIPPER |
+                              CBRS_BORDER_ANY | CBRS_TOOLTIPS;
+        if (!CreateContainer(pTabbed, m_pDockSite, UINT(m_pDockBar->GetDlgCtrlID()), dwStyle))
+            return false;
+        CVzDockDynBar* pInner = pTabbed->GetInnerDockBar();
+        CDockBar* pDockBar = m_pDockBar;
+        CRect rcOld;
+        GetWindowRect(rcOld);
+        pDockBar->ScreenToClient(rcOld);
+        pDockBar->m_arrBars[pDockBar->FindBar(this)] = pTabbed;
+        pTabbed->m_pDockBar = pDockBar;
+        pTabbed->EnableDocking(CBRS_ALIGN_ANY);
+        pTabbed->m_sizeDockedH = m_sizeDockedH;
+        pTabbed->m_sizeDockedV = m_sizeDockedV;
+        pTabbed->m_sizeFloated = m_sizeFloated;
+        pTabbed->SetParent(pDockBar);
+        pTabbed->SetWindowPos(nullptr, rcOld.left, rcOld.top, rcOld.Width(), rcOld.Height(),
+                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        m_nTrackingModes |= kTrackInternalSizing;
+        SetParent(pInner);
+        m_pDockBar = pInner;
+        pInner->m_arrBars.Add(this);
+        pInner->m_arrBars.Add(nullptr);
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_nTrackingModes &= ~kTrackInternalSizing;
+        pTabbed->GetTabWindow()->AddBarItem(this, -1, false);
+        pTabbed->InsertBarAt(pBar, -1, false, false);
+        pTabbed->SelectVisibleTab(0, true, false);
+        CVzDockBar::stat_RemovePlaceHolderInFrame(m_pDockSite, this);
+        CVzDockBar::stat_RemovePlaceHolderInFrame(m_pDockSite, pBar);
+        CVzDockBar::stat_OptimizeCircles(m_pDockSite);
+        pTabbed->FitChildWindow(-1, -1, true);
+        if (bRecalc && pFrame)
+            pFrame->RecalcLayout();
+        else if (pFrame)
+            pFrame->DelayRecalcLayout();
+        return true;
+    }
+    CFrameWnd* pOldFrame = pBar->GetParentFrame();
+    const bool bBarWasTabbed = pBar->IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar));
+    if (pOldFrame)
+        pOldFrame->DelayRecalcLayout();
+    pTabbed->InsertBarAt(pBar, nIndex, true, false);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    pTabbed->SelectVisibleTab(nIndex < 0 ? pTabWnd->GetItemCount() - 1 : nIndex, true, true);
+    pTabbed->FitChildWindow(-1, -1, true);
+    if (bBarWasTabbed && ::IsWindow(pBar->m_hWnd)) {
+        // Its bars have moved: the emptied container goes.
+        if (pBar->m_pDockSite)
+            pBar->m_pDockSite->RemoveControlBar(pBar);
+        LeaveDockBar(pBar);
+        pBar->m_pDockBar = nullptr;
+        pBar->DestroyWindow();
+    }
+    if (bRecalc) {
+        CVzDockBar::stat_OptimizeCircles(m_pDockSite);
+        if (pFrame)
+            pFrame->RecalcLayout();
+        if (pOldFrame && pOldFrame != pFrame && ::IsWindow(pOldFrame->m_hWnd))
+            pOldFrame->RecalcLayout();
+    } else if (pFrame) {
+        pFrame->DelayRecalcLayout();
+    }
+    return true;
+}
+
+// ---- Leaving the strips ----
+
+void CVzControlBar::LeaveStripsOnDestroy()
+{
+    if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar());
+        pTabbed && pTabbed != this && ::IsWindow(pTabbed->m_hWnd))
+        pTabbed->RemoveBarTab(this);
+    int nIndex = -1;
+    if (CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(this, &nIndex)) {
+        CVzDynAutoHideSlider* pSlider = pArea->GetSlider();
+        if (pSlider && pSlider->GetBar() == this)
+            pSlider->SlideWindow(this, false, false);
+        pArea->DeleteItems(nIndex, 1, true);
+    }
+}

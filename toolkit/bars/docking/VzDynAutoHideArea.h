@@ -1,0 +1,71 @@
+// CVzDynAutoHideArea: the strip along one frame edge that holds a tab for every bar auto-hidden at that
+// edge (a tabbed container's bars as one group). Choosing a tab slides its bar out in the frame's
+// slider (CVzDynAutoHideSlider). A frame makes its slider and four strips after its dock bars; bars
+// enter and leave through CVzControlBar::AutoHideModeSet. The object deletes itself with its window.
+#pragma once
+
+#include "toolkit/bars/tabs/VzTabWnd.h"
+
+class CVzControlBar;
+class CVzDynAutoHideSlider;
+
+class CVzDynAutoHideArea : public CVzTabWnd
+{
+    DECLARE_DYNCREATE(CVzDynAutoHideArea)
+public:
+    // Tab style of the strips: group mode, scroll buttons only while needed.
+    static constexpr DWORD kAreaTabStyle = 0xC080;
+    // State bits: AddBar is changing the strip; the frame counts as active meanwhile.
+    static constexpr BYTE kStateBusy = 0x01, kStateFrameActive = 0x02;
+    static constexpr DWORD kItemNoIcon = 0x40;
+
+    CVzDynAutoHideArea() = default;
+
+    // ---- New virtual operations ----
+    virtual void OnAutoHideAreaNotify1();
+    virtual void OnAutoHideAreaNotify2();
+    // Creates the strip for the frame edge of the dock-bar id and binds it to that edge's dock bars.
+    virtual bool Create(CFrameWnd* pFrame, CVzDynAutoHideSlider* pSlider, UINT nEdgeID);
+
+    // Adds the bar's tab (a tabbed container's as a group); unless bNoSlide the bar slides out at once.
+    void AddBar(CVzControlBar* pBar, bool bNoSlide);
+    // Removes the tab(s); the bar takes its place in its row again, or with bHide stays hidden.
+    void RemoveBar(CVzControlBar* pBar, bool bHide);
+    // Puts the strips after the frame's right outer dock bar: top, bottom, left, right.
+    void AdjustZOrder();
+    bool IsFrameActive() const;
+    CVzDynAutoHideSlider* GetSlider() const { return m_pSlider; }
+    CVzControlBar* GetBarAt(int nIndex) const;
+    CFrameWnd* GetFrame() const;
+
+    static CVzDynAutoHideArea* stat_FindAreaOfBar(const CVzControlBar* pBar, int* pnIndex = nullptr);
+    static void stat_FindAreas(CWnd* pWnd, CVzDynAutoHideArea** ppTop, CVzDynAutoHideArea** ppBottom,
+                               CVzDynAutoHideArea** ppLeft, CVzDynAutoHideArea** ppRight);
+    static void stat_FindFrameAreas(CFrameWnd* pFrame, CVzDynAutoHideArea** ppTop, CVzDynAutoHideArea** ppBottom,
+                                    CVzDynAutoHideArea** ppLeft, CVzDynAutoHideArea** ppRight);
+
+    // ---- Overrides ----
+    void OnSizeParentLayout() override;
+    bool OnSelectionChange(int nOldIndex, int nNewIndex, bool bBefore) override;
+    LPCTSTR OnQueryItemText(const TAB_ITEM_INFO* pItem) const override;
+    void OnItemInserted(int nIndex, TAB_ITEM_INFO* pItem) override;
+    void QueryItemLayout(int& nStartGap, int& nEndGap, int& nEdgeGap) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override { delete this; }
+    // Moves the remembered inner edge of the edge's outer dock bar inward by the strip's thickness.
+    void AdjustDockBarEdge();
+    // The strip's window moved or changed size: a shown slider closes at once.
+    void OnWindowRectChanged(bool bFromPosChanged);
+    // Selects the item with the state bits set and clears the selection again: it stays its group's active one.
+    void MarkGroupActive(int nIndex);
+    // Ctrl+Page Up/Down: the previous or next tab whose bar is not shown slides out; true when consumed.
+    bool SwitchByKey(bool bForward);
+
+    CVzDynAutoHideSlider* m_pSlider = nullptr;
+    BYTE m_nAreaState = 0;
+    CRect m_rcLastWindow = CRect(0, 0, 0, 0);
+    bool m_bNoAnimation = false;
+};

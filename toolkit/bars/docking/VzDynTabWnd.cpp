@@ -1,0 +1,162 @@
+// CVzDynTabWnd, in sections: the items of the container's bars; selection and clicks; keys and messages.
+#include "toolkit/bars/docking/VzDynTabWnd.h"
+
+#include <windowsx.h>
+
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzDockDynTabBar.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
+
+IMPLEMENT_DYNCREATE(CVzDynTabWnd, CVzTabWnd)
+
+namespace {
+// SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE: to the top of the z-order only.
+constexpr UINT kToTopFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+// The last item text handed out; valid until the next strip asks.
+CString g_strItemText;
+} // namespace
+
+CVzDynTabWnd::CVzDynTabWnd()
+{
+    // The container places its strip; the frame's layout never does.
+    m_bDockBySizeParent = false;
+}
+
+CVzDynTabControlBar* CVzDynTabWnd::GetContainer() const
+{
+    return m_hWnd ? DYNAMIC_DOWNCAST(CVzDynTabControlBar, CWnd::FromHandlePermanent(::GetParent(m_hWnd)))
+                  : nullptr;
+}
+
+// ---- Items ----
+
+CVzControlBar* CVzDynTabWnd::GetBarAt(int nIndex) const
+{
+    const TAB_ITEM_INFO* pItem = GetItemAt(nIndex);
+    return pItem ? reinterpret_cast<CVzControlBar*>(pItem->GetData()) : nullptr;
+}
+
+void CVzDynTabWnd::AddBarItem(CVzControlBar* pBar, int nIndex, bool bRedraw)
+{
+    if (FindItemByData(LPARAM(pBar)) >= 0) {
+        UpdateTabWnd(bRedraw);
+        return;
+    }
+    if (nIndex < 0 || nIndex > GetItemCount())
+        nIndex = -1;
+    DWORD dwStyle = (pBar->IsVisible() && pBar->IsTabShownOnInsert()) ? 0 : kItemHidden;
+    InsertItem(nullptr, CVzCmdIcon(), dwStyle, nIndex, LPARAM(pBar), bRedraw);
+}
+
+int CVzDynTabWnd::SelectBar(CVzControlBar* pBar)
+{
+    const int nIndex = FindItemByData(LPARAM(pBar));
+    if (TAB_ITEM_INFO* pItem = GetItemAt(nIndex)) {
+        pItem->ModifyItemStyle(kItemHidden, 0);
+        SelectItem(nIndex, true, true);
+        if (pBar->m_hWnd && CVzControlBar::QueryFocusChangingEnabled(pBar, pBar))
+            pBar->SetFocus();
+    }
+    return nIndex;
+}
+
+LPCTSTR CVzDynTabWnd::OnQueryItemText(const TAB_ITEM_INFO* pItem) const
+{
+    CVzControlBar* pBar = pItem ? reinterpret_cast<CVzControlBar*>(pItem->GetData()) : nullptr;
+    g_strItemText.Empty();
+    if (pBar && pBar->m_hWnd)
+        pBar->GetWindowTextForCaption(g_strItemText);
+    return g_strItemText;
+}
+
+// ---- Selection and clicks ----
+
+bool CVzDynTabWnd::OnItemClick(int nIndex, bool bDown, int nButton, UINT nFlags)
+{
+    // The right button selects nothing: it opens the strip's menu.
+    if (nButton != kButtonLeft)
+        return false;
+    return CVzTabWnd::OnItemClick(nIndex, bDown, nButton, nFlags);
+}
+
+bool CVzDynTabWnd::OnSelectionChange(int nOldIndex, int nNewIndex, bool bBefore)
+{
+    CVzDynTabControlBar* pContainer = GetContainer();
+    if (bBefore) {
+        if (pContainer && !pContainer->OnTabSelectionChange(nOldIndex, nNewIndex, true))
+            return false;
+        return CVzTabWnd::OnSelectionChange(nOldIndex, nNewIndex, true);
+    }
+    CVzControlBar* pBar = GetBarAt(nNewIndex);
+    if (!pContainer || !pBar || GetVisibleItemCount() == 0 || !::IsWindow(pBar->m_hWnd))
+        return true;
+    CVzDockDynTabBar* pDockBar = pContainer->GetTabDockBar();
+    if (pDockBar)
+        pDockBar->m_bLocked = true;
+    pBar->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, kToTopFlags);
+    if (CVzControlBar::QueryFocusChangingEnabled(pBar, pBar) && ::GetFocus() &&
+        ::IsChild(pContainer->m_hWnd, ::GetFocus()))
+        pBar->SetFocus();
+    if (pDockBar)
+        pDockBar->m_bLocked = false;
+    pContainer->RefreshNcArea();
+    if (pDockBar)
+        pDockBar->LayoutTabbedBars(true);
+    CString strText;
+    pBar->GetWindowText(strText);
+    pContainer->SetWindowText(strText);
+    if (pContainer->m_pDockBar && pContainer->m_pDockBar->m_hWnd)
+        pContainer->m_pDockBar->SetWindowText(strText);
+    if (CFrameWnd* pFrame = pContainer->GetParentFrame(); pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)))
+        pFrame->SendMessage(WM_NCPAINT);
+    pContainer->OnTabSelectionChange(nOldIndex, nNewIndex, false);
+    return true;
+}
+
+// ---- Keys and messages ----
+
+bool CVzDynTabWnd::SwitchByKey(bool bForward)
+{
+    const int nCount = GetItemCount();
+    const int nSelected = GetSelectedIndex();
+    if (!kCtrlPageSwitching || nSelected < 0 || GetVisibleItemCount() == 0)
+        return false;
+    for (int nStep = 1; nStep < nCount; ++nStep) {
+        const int nIndex = (nSelected + (bForward ? nStep : nCount - nStep)) % nCount;
+        const TAB_ITEM_INFO* pItem = GetItemAt(nIndex);
+        CVzControlBar* pBar = GetBarAt(nIndex);
+        if (pItem && pItem->IsVisible() && pBar && pBar->m_hWnd && pBar->IsWindowVisible()) {
+            SelectItem(nIndex, true, true);
+            break;
+        }
+    }
+    return true;
+}
+
+BOOL CVzDynTabWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_PRIOR || pMsg->wParam == VK_NEXT) &&
+        (::GetKeyState(VK_CONTROL) & 0x8000) && !(::GetKeyState(VK_SHIFT) & 0x8000) &&
+        !(::GetKeyState(VK_MENU) & 0x8000) && SwitchByKey(pMsg->wParam == VK_NEXT))
+        return TRUE;
+    return CVzTabWnd::PreTranslateMessage(pMsg);
+}
+
+LRESULT CVzDynTabWnd::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    switch (nMsg) {
+    case WM_LBUTTONDBLCLK: {
+        const LRESULT lResult = CVzTabWnd::WindowProc(nMsg, wParam, lParam);
+        CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        CVzControlBar* pBar = GetBarAt(HitTest(point));
+        if (pBar && pBar->CanBeMovedByUser())
+            pBar->FloatAtLastPosition(CBRS_ALIGN_TOP);
+        return lResult;
+    }
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        return DefWindowProc(nMsg, wParam, lParam);
+    default:
+        return CVzTabWnd::WindowProc(nMsg, wParam, lParam);
+    }
+}
