@@ -20,7 +20,8 @@ class CVzPopupInplaceListBox;
 class CVzSortedStringArray;
 class COleDataObject;
 class COleDataSource;
-class COleDropTarget;
+class CVzGridOleDropSource;
+class CVzGridOleDropTarget;
 class COleDateTime;
 class COleDateTimeSpan;
 struct VzCollectedCells;
@@ -342,10 +343,21 @@ public:
     void OnBaseGridDragStart(const GridHitInfo& hit) override;
     // A drag started here ended with the effect; bNothingDone when it neither copied nor moved.
     virtual void OnDragEndHook(DWORD dwEffect, bool bNothingDone) {}
+    // The drop source's questions: begin-drag asks the framework's own (the window is invalidated when
+    // the drag starts), continue-drag too; feedback answers standard cursors.
+    virtual BOOL OnDropSourceBeginDrag(CVzGridOleDropSource& source, CWnd* pWnd);
+    virtual SCODE OnDropSourceQueryContinue(CVzGridOleDropSource& source, BOOL bEscapePressed,
+                                            DWORD dwKeyState);
+    virtual SCODE OnDropSourceFeedback(CVzGridOleDropSource& source, DWORD dwEffect);
     virtual DWORD OnDropTargetDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
     virtual DWORD OnDropTargetDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
     virtual bool OnDropTargetDrop(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwEffect, CPoint point);
+    // (DWORD)-1: the drop is left to OnDropTargetDrop.
+    virtual DWORD OnDropTargetDropEx(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwDefault, DWORD dwList,
+                                     CPoint point);
     virtual void OnDropTargetDragLeave(CWnd* pWnd);
+    // No scrolling while cells are dragged over.
+    virtual DWORD OnDropTargetDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint point);
     DWORD GetDragFlags() const { return m_dwDragFlags; }
     // The inner cell a drop would land on; (-1, -1) when none.
     CPoint GetDropPosition() const { return m_ptDrop; }
@@ -627,7 +639,7 @@ protected:
     static CVzGridCell* g_pPressedButtonCell;
     static CVzGridCell* g_pDraggedHeaderCell;
     // Cell drag and drop state.
-    std::unique_ptr<COleDropTarget> m_pDropTarget;
+    std::unique_ptr<CVzGridOleDropTarget> m_pDropTarget;
     DWORD m_dwDragFlags = 0;
     GridRangeSet m_dragSourceRanges, m_dropRanges;
     CPoint m_ptDragOrigin{-1, -1}, m_ptPayloadOrigin{-1, -1}, m_ptDrop{-1, -1};

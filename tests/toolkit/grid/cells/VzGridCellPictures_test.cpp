@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
 #include "toolkit/grid/cells/graphics/VzGridCellPicture.h"
 #include "toolkit/grid/cells/graphics/VzGridCellPictureRef.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
@@ -12,39 +13,10 @@
 
 namespace {
 
-// A memory DC over a white 32-bit surface the size of the cell.
-class CellSurface
+CRect RectOf(const PaintTest::Surface& surface)
 {
-public:
-    CellSurface(int cx, int cy) : m_rect(0, 0, cx, cy)
-    {
-        m_dc.CreateCompatibleDC(nullptr);
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = cx;
-        info.bmiHeader.biHeight = -cy;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* pBits = nullptr;
-        m_hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
-        m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
-        m_dc.FillSolidRect(m_rect, RGB(255, 255, 255));
-    }
-    ~CellSurface()
-    {
-        ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
-        ::DeleteObject(m_hBitmap);
-    }
-    CDC& DC() { return m_dc; }
-    const CRect& Rect() const { return m_rect; }
-    COLORREF Pixel(int x, int y) { return m_dc.GetPixel(x, y); }
-
-private:
-    CDC m_dc;
-    CRect m_rect;
-    HBITMAP m_hBitmap = nullptr;
-    HGDIOBJ m_hOld = nullptr;
-};
+    return CRect(0, 0, surface.Width(), surface.Height());
+}
 
 GridCellPlace PlaceOver(const CRect& rect)
 {
@@ -55,10 +27,10 @@ GridCellPlace PlaceOver(const CRect& rect)
 
 TEST(VzGridCellPicture, MeasuresTheImageInEachDrawMode)
 {
-    CellSurface surface(4, 4);
+    PaintTest::Surface surface(4, 4);
     CVzGridCellPicture cell;
-    const GridCellPlace place = PlaceOver(surface.Rect());
-    EXPECT_EQ(CSize(4, 4), cell.MeasureCellImpl(nullptr, surface.DC(), &place, 0)) << "no image";
+    const GridCellPlace place = PlaceOver(RectOf(surface));
+    EXPECT_EQ(CSize(4, 4), cell.MeasureCellImpl(nullptr, surface.Dc(), &place, 0)) << "no image";
     ASSERT_TRUE(cell.GetBitmap()->CreateFilled(RGB(200, 0, 0), {30, 12}));
     struct Row
     {
@@ -68,11 +40,12 @@ TEST(VzGridCellPicture, MeasuresTheImageInEachDrawMode)
     const Row rows[] = {{0, {30, 12}}, {1, {30, 12}}, {2, {0, 0}}, {3, {0, 0}}, {4, {0, 0}}};
     for (const Row& row : rows) {
         cell.SetDrawMode(row.nMode);
-        EXPECT_EQ(row.extent, cell.MeasureTextExtent(surface.DC(), place)) << "mode " << row.nMode;
-        EXPECT_EQ(CSize(34, 16), cell.MeasureCellImpl(nullptr, surface.DC(), &place, 0)) << "mode " << row.nMode;
+        EXPECT_EQ(row.extent, cell.MeasureTextExtent(surface.Dc(), place)) << "mode " << row.nMode;
+        EXPECT_EQ(CSize(34, 16), cell.MeasureCellImpl(nullptr, surface.Dc(), &place, 0))
+            << "mode " << row.nMode;
     }
     cell.ModifyStyleEx(kVzCellStyleExDisabled, 0);
-    EXPECT_EQ(CSize(0, 0), cell.MeasureCellImpl(nullptr, surface.DC(), &place, 0)) << "disabled";
+    EXPECT_EQ(CSize(0, 0), cell.MeasureCellImpl(nullptr, surface.Dc(), &place, 0)) << "disabled";
 }
 
 TEST(VzGridCellPicture, OrdersByDiagonalThenTheLayers)
@@ -164,26 +137,26 @@ TEST(VzGridCellPicture, GivesAnOlePictureAsItsVariant)
 
 TEST(VzGridCellPicture, PlacesTheImageByAlignmentAndCoversTheCellInModeFour)
 {
-    CellSurface surface(40, 20);
+    PaintTest::Surface surface(40, 20);
     CVzGridCellPicture cell;
     ASSERT_TRUE(cell.GetBitmap()->CreateFilled(RGB(255, 0, 0), {16, 16}));
     cell.ModifyStyle(kVzCellStyleAlignCenter, kVzCellStyleAlignHorzMask);
-    cell.PaintText(surface.DC(), PlaceOver(surface.Rect()), surface.Rect());
-    EXPECT_EQ(RGB(255, 255, 255), surface.Pixel(11, 0));
+    cell.PaintText(surface.Dc(), PlaceOver(RectOf(surface)), RectOf(surface));
+    EXPECT_EQ(PaintTest::kBackground, surface.Pixel(11, 0));
     EXPECT_EQ(RGB(255, 0, 0), surface.Pixel(12, 0)) << "centred: 12 pixels in, at the top";
     EXPECT_EQ(RGB(255, 0, 0), surface.Pixel(27, 15));
-    EXPECT_EQ(RGB(255, 255, 255), surface.Pixel(28, 15));
-    EXPECT_EQ(RGB(255, 255, 255), surface.Pixel(20, 17));
+    EXPECT_EQ(PaintTest::kBackground, surface.Pixel(28, 15));
+    EXPECT_EQ(PaintTest::kBackground, surface.Pixel(20, 17));
 
     // 100 x 50: green, red, blue quarters and halves; scaled by 0.8 and centred only the red middle shows.
-    CellSurface square(40, 40);
+    PaintTest::Surface square(40, 40);
     CVzGridCellPicture cover;
     CVzBitmap& image = *cover.GetBitmap();
     ASSERT_TRUE(image.CreateFilled(RGB(255, 0, 0), {100, 50}));
     image.FillRectColorAlpha(RGB(0, 255, 0), CRect(0, 0, 25, 50), 255);
     image.FillRectColorAlpha(RGB(0, 0, 255), CRect(75, 0, 100, 50), 255);
     cover.SetDrawMode(CVzGridCellPictureBase::kDrawCover);
-    cover.PaintText(square.DC(), PlaceOver(square.Rect()), square.Rect());
+    cover.PaintText(square.Dc(), PlaceOver(RectOf(square)), RectOf(square));
     for (int x : {2, 20, 37})
         EXPECT_EQ(RGB(255, 0, 0), square.Pixel(x, 20)) << "x " << x;
 }

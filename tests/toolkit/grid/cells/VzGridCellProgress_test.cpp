@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
 #include "toolkit/grid/cells/graphics/VzGridCellProgress.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 
@@ -138,23 +139,16 @@ TEST(VzGridCellProgress, CopiesAndArchivesItsBar)
 
 TEST(VzGridCellProgress, PaintsAClassicBarInItsOwnColour)
 {
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap bitmap;
-    CClientDC screen(nullptr);
-    bitmap.CreateCompatibleBitmap(&screen, 100, 20);
-    CBitmap* pOld = dc.SelectObject(&bitmap);
+    PaintTest::Surface surface(100, 20);
     const CRect rect(0, 0, 100, 20);
-    dc.FillSolidRect(rect, RGB(255, 255, 255));
     CVzGridCellProgress cell;
     cell.SetBarColors(RGB(0, 128, 0), RGB(0, 128, 0));
     cell.SetPos(50);
     GridCellPlace place;
     place.rcCell = place.rcExtra = place.rcVisible = rect;
-    cell.PaintText(dc, place, rect);
-    EXPECT_EQ(RGB(0, 128, 0), dc.GetPixel(25, 10));
-    EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(60, 10)) << "half of the cell stays unfilled";
-    dc.SelectObject(pOld);
+    cell.PaintText(surface.Dc(), place, rect);
+    EXPECT_EQ(RGB(0, 128, 0), surface.Pixel(25, 10));
+    EXPECT_EQ(PaintTest::kBackground, surface.Pixel(60, 10)) << "half of the cell stays unfilled";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
 #include "toolkit/grid/cells/choices/VzGridCellFont.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/cells/updown/VzGridCellUpDown.h"
@@ -185,17 +186,11 @@ TEST(VzGridCellUpDown, ColourPartsShowASwatchOnlyForAComponent)
     EXPECT_EQ(RGB(0, 200, 0), level.GetComponentColor(200));
     EXPECT_EQ(RGB(0, 44, 0), level.GetComponentColor(300)) << "the low byte";
 
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap bitmap;
-    CClientDC screen(nullptr);
-    bitmap.CreateCompatibleBitmap(&screen, 20, 20);
-    CBitmap* pOld = dc.SelectObject(&bitmap);
+    PaintTest::Surface surface(20, 20);
     level.SetText(_T("200"), false);
-    level.PaintIcon(dc, GridCellPlace(), CRect(0, 0, 12, 10));
-    EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(0, 0)) << "black frame";
-    EXPECT_EQ(RGB(0, 200, 0), dc.GetPixel(5, 5));
-    dc.SelectObject(pOld);
+    level.PaintIcon(surface.Dc(), GridCellPlace(), CRect(0, 0, 12, 10));
+    EXPECT_EQ(RGB(0, 0, 0), surface.Pixel(0, 0)) << "black frame";
+    EXPECT_EQ(RGB(0, 200, 0), surface.Pixel(5, 5));
 
     std::unique_ptr<CVzGridCell> loaded = RoundTrip(level);
     auto* pLevel = dynamic_cast<CVzGridCellUpDownColorPart*>(loaded.get());

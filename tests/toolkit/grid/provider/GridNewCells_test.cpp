@@ -18,7 +18,8 @@
 
 namespace {
 
-// Answers the font dialog once it is up: notes whether it offers colours, then OK or Cancel.
+// Answers the font dialog once it shows: notes whether it offers colours, then clicks OK or Cancel with
+// real input, which the dialog's own loop takes.
 struct FontDialogScript
 {
     static inline bool s_bOk = true;
@@ -36,13 +37,20 @@ struct FontDialogScript
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR nTimer, DWORD)
     {
         const HWND hDialog = ::FindWindowW(L"#32770", nullptr);
-        if (hDialog == nullptr || ::GetDlgItem(hDialog, cmb1) == nullptr)
+        // The dialog box shows itself only once its loop first runs idle; its controls are hidden
+        // until then.
+        if (hDialog == nullptr || ::GetDlgItem(hDialog, cmb1) == nullptr || !::IsWindowVisible(hDialog))
             return;
         ::KillTimer(nullptr, nTimer);
         s_bSeen = true;
         const HWND hColours = ::GetDlgItem(hDialog, cmb4);
         s_bOffersColours = hColours != nullptr && ::IsWindowVisible(hColours);
-        ::PostMessage(hDialog, WM_COMMAND, MAKEWPARAM(s_bOk ? IDOK : IDCANCEL, BN_CLICKED), 0);
+        RECT rcButton;
+        ::GetWindowRect(::GetDlgItem(hDialog, s_bOk ? IDOK : IDCANCEL), &rcButton);
+        const POINT pt = {(rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2};
+        WindowTest::QueueMouse(pt);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
     }
 };
 
@@ -53,6 +61,24 @@ protected:
     {
         EXPECT_TRUE(Grid().RangeAssignCells(nColumn, nRow, &cell, 1, 1, 0, 0, false));
         return static_cast<TCell&>(*Grid().GetCell(nColumn, nRow));
+    }
+    // A real click on the screen point; the press runs the cell button's loop, which takes the
+    // release queued behind it.
+    static void Click(POINT pt)
+    {
+        WindowTest::SendMouse(pt);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+    }
+    // The screen centre of a button part of the cell, from the grid's layout of it.
+    POINT ButtonCentre(int nColumn, int nRow, CRect GridCellLayout::*pPart)
+    {
+        GridCellLayout layout;
+        EXPECT_TRUE(Grid().CalcCellPartRects(nColumn, nRow, 0, 0, nullptr, nullptr, &layout));
+        EXPECT_FALSE((layout.*pPart).IsRectEmpty());
+        CPoint pt = (layout.*pPart).CenterPoint();
+        Grid().ClientToScreen(&pt);
+        return pt;
     }
     GridCellPlace PlaceOf(int nColumn, int nRow)
     {
@@ -123,8 +149,7 @@ TEST_F(GridNewCells, PaintAmongTextCells)
     EXPECT_EQ(RGB(200, 40, 40), capture.Pixel(rcShared.left + 6, rcShared.CenterPoint().y));
 }
 
-// Off: the run stops inside the real click on the up button; not yet found why.
-TEST_F(GridNewCells, DISABLED_TheWeightsUpButtonStepsUnderAClickAndStopsAtTheTop)
+TEST_F(GridNewCells, TheWeightsUpButtonStepsUnderAClickAndStopsAtTheTop)
 {
     CTestProviderGrid& grid = MakeGrid();
     CVzGridCellUpDownFontWeight weight;
@@ -132,31 +157,27 @@ TEST_F(GridNewCells, DISABLED_TheWeightsUpButtonStepsUnderAClickAndStopsAtTheTop
     CVzGridCellUpDownFontWeight& cell = Place(1, 2, weight);
     grid.SetFocusCell(nullptr, CPoint(1, 2), false, false, true, true);
     WindowTest::PumpUntilIdle();
-    GridCellLayout layout;
-    ASSERT_TRUE(grid.CalcCellPartRects(1, 2, 0, 0, nullptr, nullptr, &layout));
-    ASSERT_FALSE(layout.rcUp.IsRectEmpty());
-    CPoint pt = layout.rcUp.CenterPoint();
-    grid.ClientToScreen(&pt);
-    for (int i = 0; i < 2; ++i) {
-        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
-        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
-        WindowTest::PumpUntilIdle();
-    }
+    const POINT pt = ButtonCentre(1, 2, &GridCellLayout::rcUp);
+    Click(pt);
+    EXPECT_EQ(L"900", Text(1, 2));
+    EXPECT_EQ(1, grid.m_nValueChanges);
+    Click(pt);
     EXPECT_EQ(L"900", Text(1, 2));
     EXPECT_EQ(1, grid.m_nValueChanges) << "the second press finds the up button disabled";
     GridCellButtonInfo info;
     EXPECT_TRUE(cell.QueryButtonInfo(kVzCellButtonUp, PlaceOf(1, 2), info));
     EXPECT_FALSE(info.bEnabled);
+    WritePicture("weight_at_top");
 }
 
-// Off: the second run's colour choice is not seen in the system font dialog yet; not yet found why.
-TEST_F(GridNewCells, DISABLED_TheFontCellsEllipsisRunsTheFontDialog)
+TEST_F(GridNewCells, TheFontCellsEllipsisRunsTheFontDialog)
 {
     CTestProviderGrid& grid = MakeGrid();
     CVzGridCellFont& cell = Place(2, 3, CVzGridCellFont());
-    FontDialogScript::Start(false);
-    cell.OnButtonPressed(PlaceOf(2, 3), kVzCellButtonEllipsis, PlaceOf(2, 3).rcCell);
     WindowTest::PumpUntilIdle();
+    const POINT ptEllipsis = ButtonCentre(2, 3, &GridCellLayout::rcEllipsis);
+    FontDialogScript::Start(false);
+    Click(ptEllipsis);
     EXPECT_TRUE(FontDialogScript::s_bSeen);
     EXPECT_FALSE(FontDialogScript::s_bOffersColours) << "a cell without a colour offers none";
     EXPECT_EQ(0, grid.m_nValueChanges) << "Cancel changes nothing";
@@ -164,10 +185,11 @@ TEST_F(GridNewCells, DISABLED_TheFontCellsEllipsisRunsTheFontDialog)
 
     cell.SetFontColor(RGB(0, 0, 128));
     FontDialogScript::Start(true);
-    cell.OnButtonPressed(PlaceOf(2, 3), kVzCellButtonEllipsis, PlaceOf(2, 3).rcCell);
-    WindowTest::PumpUntilIdle();
+    Click(ptEllipsis);
+    EXPECT_TRUE(FontDialogScript::s_bSeen);
     EXPECT_TRUE(FontDialogScript::s_bOffersColours);
     EXPECT_EQ(1, grid.m_nValueChanges) << "OK tells the grid";
+    WritePicture("font_after_dialog");
 }
 
 } // namespace

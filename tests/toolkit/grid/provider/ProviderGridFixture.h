@@ -10,6 +10,7 @@
 
 #include "framework/include/AfxOleDateTime.h"
 #include "tests/toolkit/grid/provider/ScriptedCell.h"
+#include "toolkit/grid/windows/VzGridOleDropSource.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 
 // The grid the tests drive: its edit validation can be replaced.
@@ -73,6 +74,12 @@ public:
         return true;
     }
 
+    BOOL OnDropSourceBeginDrag(CVzGridOleDropSource& source, CWnd* pWnd) override
+    {
+        ++m_nDragBegins;
+        return CVzGridWnd::OnDropSourceBeginDrag(source, pWnd);
+    }
+
     bool OnButtonPressedHook(CVzGridCell*, const GridCellPlace&, int nKind) override
     {
         m_nButtonPresses += nKind == kVzCellButtonDropDown ? 1 : 0;
@@ -100,6 +107,7 @@ public:
     bool m_bEditorsReadOnly = false;
     int m_nValueChanges = 0;
     int m_nButtonPresses = 0;
+    int m_nDragBegins = 0;
 };
 
 class ProviderGridFixture : public testing::Test

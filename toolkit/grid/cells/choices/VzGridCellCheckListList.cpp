@@ -102,7 +102,7 @@ void CVzGridCellCheckListComboBox::PaintListItem(CVzPopupInplaceListBox& list, G
         return;
     // The entry as the base paints it, moved right past the check box.
     const CSize check = MeasureCheckInDC(info.pGrid, nullptr);
-    const int nIndent = std::max(0, pItem->nIndent);
+    const int nIndent = std::max(0, GetItemIndent(nIndex));
     DRAWITEMSTRUCT shifted = *pDraw;
     const int nTextLeft = pDraw->rcItem.left + nIndent + kCheckInset + check.cx + kCheckGap;
     CDC* pTarget = CDC::FromHandle(pDraw->hDC);
