@@ -16,6 +16,8 @@ namespace {
 class CHookedHeader : public CVzGridCellHeader
 {
 public:
+    // The header's text lives in its provider's string store: a copy needs the provider.
+    explicit CHookedHeader(CVzGridDataProvider* pDataProvider = nullptr) : CVzGridCellHeader(pDataProvider) {}
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
     bool OnHeaderPressBegin(CVzGridWnd&, const GridHitInfo&, int nButton, UINT) override
     {
@@ -128,7 +130,7 @@ TEST_F(GridHeaderDrag, TheHeaderCellsHearOfPressDragAndDropAndMayTakeTheDropOver
         SCOPED_TRACE(c.name);
         CTestProviderGrid& grid = MakeDragGrid(CVzGridWnd::kDragHeaderRows);
         for (int nColumn = 0; nColumn < kColumns; ++nColumn) {
-            CHookedHeader header;
+            CHookedHeader header(grid.GetDataProvider());
             header.Assign(*grid.GetTopOuterCell(nColumn, 0));
             EXPECT_TRUE(grid.RangeAssignCells(nColumn, 0, &header, 1, 1, 0, -1, false));
         }
