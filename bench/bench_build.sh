@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Build-time figures for CI's case: a fresh clone in another folder runs `make test`.
-# Usage: bench/bench_build.sh CORES [warm-only]
+# Usage: bench/bench_build.sh CORES [MODE] [REVISION]
 #   CORES       the cores the builds may use (taskset -c 0..CORES-1, and as many jobs)
-#   warm-only   skip the cold run; the warm run then uses the machine's own compiler cache
+#   MODE        both (default): cold, then warm; warm-only: skip the cold run, the warm run then uses
+#               the machine's own compiler cache; cold-only: skip the warm run
+#   REVISION    the commit to build (default: the checkout's HEAD), to measure before and after a change
 # Cold: an empty compiler cache. Warm: the cache a first clone filled, used by a second clone in
-# another folder. Prints the wall time of each run and the cache's hits and misses.
+# another folder. For each run prints the build's wall time and processor time (user + system, summed
+# over every process of the build: the stable figure on a shared machine), the compilations with the
+# cache's hits and misses, and the wall time of the whole `make test`.
 set -euo pipefail
-cores=${1:?usage: bench_build.sh CORES [warm-only]}
+cores=${1:?usage: bench_build.sh CORES [both|warm-only|cold-only] [REVISION]}
 mode=${2:-both}
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Both clones build the same commit, whatever the checkout does meanwhile.
-revision=$(git -C "$root" rev-parse HEAD)
+revision=$(git -C "$root" rev-parse "${3:-HEAD}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 last_core=$((cores - 1))
@@ -25,17 +29,30 @@ clone() {
     fi
 }
 
+cache_counts() {
+    ccache --print-stats | awk -F'\t' '$1=="direct_cache_hit"||$1=="preprocessed_cache_hit"{h+=$2}
+        $1=="cache_miss"{m=$2} END{print h+0, m+0}'
+}
+
 timed_make_test() {
-    local clone_dir=$1 label=$2 start end
+    local clone_dir=$1 label=$2 start built end
     ccache -z >/dev/null
     start=$(date +%s)
-    taskset -c "0-$last_core" make -C "$clone_dir" test JOBS="$cores" >"$work/$label.log" 2>&1 ||
+    # The build alone, for its processor time: /usr/bin/time sums every process make waited for.
+    /usr/bin/time -f '%U %S' -o "$work/$label.cpu" taskset -c "0-$last_core" make -C "$clone_dir" build \
+        JOBS="$cores" >"$work/$label.log" 2>&1 ||
+        { echo "$label: make build failed, see the log:"; tail -20 "$work/$label.log"; exit 1; }
+    built=$(date +%s)
+    local counts
+    counts=$(cache_counts)
+    taskset -c "0-$last_core" make -C "$clone_dir" test JOBS="$cores" >>"$work/$label.log" 2>&1 ||
         { echo "$label: make test failed, see the log:"; tail -20 "$work/$label.log"; exit 1; }
     end=$(date +%s)
-    local stats
-    stats=$(ccache --print-stats | awk -F'\t' '$1=="direct_cache_hit"||$1=="preprocessed_cache_hit"{h+=$2} $1=="cache_miss"{m=$2} END{print h+0, m+0}')
-    printf '%-5s %d cores: %4d s  (compiler cache: %s hits, %s misses)\n' "$label" "$cores" $((end - start)) \
-        ${stats% *} ${stats#* }
+    local cpu
+    cpu=$(awk 'NR==1{printf "%d", $1 + $2}' "$work/$label.cpu")
+    printf '%-5s %d cores: build %4d s wall, %6d s processor; %4d compilations (%s hits, %s misses); make test %4d s wall\n' \
+        "$label" "$cores" $((built - start)) "$cpu" $((${counts% *} + ${counts#* })) ${counts% *} ${counts#* } \
+        $((end - start))
 }
 
 if [ "$mode" != warm-only ]; then
@@ -43,5 +60,7 @@ if [ "$mode" != warm-only ]; then
     clone first
     timed_make_test "$work/first" cold
 fi
-clone second
-timed_make_test "$work/second" warm
+if [ "$mode" != cold-only ]; then
+    clone second
+    timed_make_test "$work/second" warm
+fi
