@@ -51,7 +51,7 @@ timed_make_test() {
     local cpu
     cpu=$(awk 'NR==1{printf "%d", $1 + $2}' "$work/$label.cpu")
     printf '%-5s %d cores: build %4d s wall, %6d s processor; %4d compilations (%s hits, %s misses); make test %4d s wall\n' \
-        "$label" "$cores" $((built - start)) "$cpu" $((${counts% *} + ${counts#* })) ${counts% *} ${counts#* } \
+        "$label" "$cores" $((built - start)) "$cpu" $((${counts% *} + ${counts#* })) "${counts% *}" "${counts#* }" \
         $((end - start))
 }
 
