@@ -1,5 +1,6 @@
 #include "toolkit/grid/cells/colors/VzColorText.h"
 
+#include "toolkit/core/images/VzBitmap.h"
 #include "toolkit/core/images/VzColorMath.h"
 #include "toolkit/grid/cells/colors/VzColorNames.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr COLORREF kNoColor = (COLORREF)-1;
 constexpr int kChannelMax = 255;
 
 struct NameMaps
