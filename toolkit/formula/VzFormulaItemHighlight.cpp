@@ -3,6 +3,7 @@
 // function names take the manager's text colours.
 #include "toolkit/formula/VzFormulaItem.h"
 
+#include "toolkit/core/images/VzBitmap.h"
 #include "toolkit/formula/VzFormulaAlphabet.h"
 #include "toolkit/formula/VzFormulaEditorSink.h"
 #include "toolkit/formula/VzFormulaFunctionSet.h"
@@ -10,8 +11,6 @@
 
 namespace
 {
-constexpr COLORREF kNoColor = (COLORREF)-1;
-
 void Colour(CVzFormulaEditorSink& editor, const CVzFormulaItem& item, COLORREF clr)
 {
     if (clr != kNoColor)
