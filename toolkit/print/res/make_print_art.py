@@ -14,6 +14,7 @@ from PIL import Image
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
 from cursor_file import monochrome_cursor_dib  # noqa: E402
 from pixel_rects import fill, frame  # noqa: E402
+from resource_script import write_if_changed  # noqa: E402
 
 GREY_KEY = (192, 192, 192)
 SIZE = 16
@@ -211,9 +212,7 @@ def main():
     lines.append("END")
     text = "\n".join(lines) + "\n"
     script = os.path.join(output, "print_art.rc")
-    if not os.path.exists(script) or open(script).read() != text:
-        with open(script, "w") as handle:
-            handle.write(text)
+    write_if_changed(script, text)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
 from pixel_rects import fill, frame  # noqa: E402
+from resource_script import write_if_changed, save_bitmaps  # noqa: E402
 
 EXIT_ID = 30520
 OPTIONS_ID = 30521
@@ -64,15 +65,10 @@ def main():
     os.makedirs(output, exist_ok=True)
     bitmaps = [(EXIT_ID, "ribbon_exit.bmp", draw_exit()), (OPTIONS_ID, "ribbon_options.bmp", draw_options())]
     lines = ["// Written by make_ribbon_bitmaps.py: the ribbon file menu's item icons."]
-    for resource_id, name, image in bitmaps:
-        image.save(os.path.join(output, name))
-        lines.append('%d BITMAP "%s"' % (resource_id, name))
+    save_bitmaps(output, bitmaps, lines)
     text = "\n".join(lines) + "\n"
     script = os.path.join(output, "ribbon_bitmaps.rc")
-    # Rewritten only when its text changes, so an unchanged set rebuilds nothing.
-    if not os.path.exists(script) or open(script).read() != text:
-        with open(script, "w") as handle:
-            handle.write(text)
+    write_if_changed(script, text)
 
 
 if __name__ == "__main__":
