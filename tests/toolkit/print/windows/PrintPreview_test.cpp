@@ -3,6 +3,8 @@
 // zoom slider's part tips.
 #include "tests/toolkit/print/windows/PrintFixture.h"
 
+#include <filesystem>
+
 #include "framework/include/afxres.h"
 #include "framework/include/afxpriv.h"
 #include "tests/TestPaths.h"
@@ -279,7 +281,7 @@ TEST_F(PrintFixture, ZoomSliderPartsShowTheirTips)
         WindowTest::SendMouse(rcPart.CenterPoint() + CPoint(1, 0));
         WindowTest::SendMouse(rcPart.CenterPoint());
         ASSERT_TRUE(WaitForTip(tip, slider.GetSafeHwnd())) << "hovering the part shows its tip";
-        EXPECT_EQ(CString(row.text), tip.GetText());
+        EXPECT_EQ(std::wstring(row.text), std::wstring(LPCTSTR(tip.GetText())));
         EXPECT_EQ(rcPart, CRect(tip.GetTarget()));
         EXPECT_EQ(CVzPopupMenuTipWnd::kShapeAboveNoIcon, tip.GetShapeKind()) << "a bottom-aligned bar: the tip above";
         CRect rcTip, rcShot;
@@ -287,9 +289,12 @@ TEST_F(PrintFixture, ZoomSliderPartsShowTheirTips)
         pBar->GetWindowRect(&rcShot);
         rcShot.UnionRect(&rcShot, &rcTip);
         rcShot.InflateRect(4, 4);
+        // The tip above a bar at the top of the screen sits on the screen's edge.
+        rcShot.IntersectRect(&rcShot, CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
         WindowTest::CCapture capture;
         ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
         const std::string folder = zem8test::BinaryPath("tests/toolkit/print/pictures");
+        std::filesystem::create_directories(folder);
         const std::string path = folder + "\\zoom_slider_tip_" + std::to_string(row.nPart) + ".png";
         EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end())));
     }
