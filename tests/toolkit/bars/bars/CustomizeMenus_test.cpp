@@ -46,6 +46,23 @@ protected:
         m_pFrame->RecalcLayout();
         WindowTest::PumpUntilIdle();
     }
+    // Puts the button at the end of the first bar, bound to a new node of the style in the bar's tree;
+    // answers the button's index.
+    int AddToFirstBar(CVzBarButton* pButton, DWORD dwNodeStyle, NODE** ppNode = nullptr)
+    {
+        NODE* pTree = nullptr;
+        EXPECT_TRUE(m_pSite->GetBarInfo(m_pFirst, &pTree, nullptr, nullptr, nullptr));
+        NODE* pNode = m_pSite->CreateCmdTreeNode(pButton->GetCmdID(), pButton->GetCmdID(), nullptr, dwNodeStyle);
+        pTree->AppendNode(pNode);
+        pButton->SetCmdNode(pNode);
+        const int nIndex = EndIndex(*m_pFirst);
+        EXPECT_TRUE(m_pFirst->InsertButtonObject(nIndex, pButton, true));
+        m_pFrame->RecalcLayout();
+        WindowTest::PumpUntilIdle();
+        if (ppNode)
+            *ppNode = pNode;
+        return nIndex;
+    }
     // The index after the bar's last button, in front of its content-expand button.
     static int EndIndex(const CVzToolControlBar& bar)
     {
@@ -231,17 +248,9 @@ TEST_F(CustomizeMenusTest, AnItemsContextMenuDeletesIt)
 
 TEST_F(CustomizeMenusTest, AComboFieldIsWidenedByDraggingItsRightEdge)
 {
-    NODE* pTree = nullptr;
-    ASSERT_TRUE(m_pSite->GetBarInfo(m_pFirst, &pTree, nullptr, nullptr, nullptr));
-    NODE* pNode = m_pSite->CreateCmdTreeNode(ID_BARS_DISCONNECT, ID_BARS_DISCONNECT, nullptr,
-                                             NODE::kStyleComboField | NODE::kStyleResizableField);
-    pTree->AppendNode(pNode);
     auto* pField = new CVzBarTextFieldButton(true, 100, m_pFirst, ID_BARS_DISCONNECT);
-    pField->SetCmdNode(pNode);
-    const int nField = EndIndex(*m_pFirst);
-    ASSERT_TRUE(m_pFirst->InsertButtonObject(nField, pField, true));
-    m_pFrame->RecalcLayout();
-    WindowTest::PumpUntilIdle();
+    NODE* pNode = nullptr;
+    const int nField = AddToFirstBar(pField, NODE::kStyleComboField | NODE::kStyleResizableField, &pNode);
     Open();
     const int nWidthBefore = pField->GetFieldWidth();
     const CRect rcBefore = pField->GetRect();
@@ -269,16 +278,8 @@ TEST_F(CustomizeMenusTest, AComboFieldIsWidenedByDraggingItsRightEdge)
 
 TEST_F(CustomizeMenusTest, AClickedButtonKeepsItsSelectionFrameAfterThePress)
 {
-    NODE* pTree = nullptr;
-    ASSERT_TRUE(m_pSite->GetBarInfo(m_pFirst, &pTree, nullptr, nullptr, nullptr));
-    NODE* pNode = m_pSite->CreateCmdTreeNode(ID_BARS_DISCONNECT, ID_BARS_DISCONNECT);
-    pTree->AppendNode(pNode);
-    auto* pSlider = new CVzBarSliderButton(m_pFirst, ID_BARS_DISCONNECT, 0, 100, 50, 10, 12, 12, 100, 100);
-    pSlider->SetCmdNode(pNode);
-    const int nSlider = EndIndex(*m_pFirst);
-    ASSERT_TRUE(m_pFirst->InsertButtonObject(nSlider, pSlider, true));
-    m_pFrame->RecalcLayout();
-    WindowTest::PumpUntilIdle();
+    const int nSlider =
+        AddToFirstBar(new CVzBarSliderButton(m_pFirst, ID_BARS_DISCONNECT, 0, 100, 50, 10, 12, 12, 100, 100), 0);
     Open();
     const COLORREF clrFrame = g_PaintManagerHolder.GetPaintManager()->ColorByIndex(COLOR_BTNTEXT);
     for (const int nIndex : {0, nSlider}) {
@@ -333,16 +334,9 @@ TEST_F(CustomizeMenusTest, TheSitesListSizeComesFirstForFieldAndUndoLists)
 
 TEST_F(CustomizeMenusTest, ADoubleClickOnATextFieldEditsItsTextInPlace)
 {
-    NODE* pTree = nullptr;
-    ASSERT_TRUE(m_pSite->GetBarInfo(m_pFirst, &pTree, nullptr, nullptr, nullptr));
-    NODE* pNode = m_pSite->CreateCmdTreeNode(ID_BARS_DISCONNECT, ID_BARS_DISCONNECT, nullptr, NODE::kStyleTextField);
-    pTree->AppendNode(pNode);
     auto* pField = new CVzBarTextFieldButton(false, 100, m_pFirst, ID_BARS_DISCONNECT);
-    pField->SetCmdNode(pNode);
-    const int nField = EndIndex(*m_pFirst);
-    ASSERT_TRUE(m_pFirst->InsertButtonObject(nField, pField, true));
-    m_pFrame->RecalcLayout();
-    WindowTest::PumpUntilIdle();
+    NODE* pNode = nullptr;
+    const int nField = AddToFirstBar(pField, NODE::kStyleTextField, &pNode);
     Open();
     // The steps run inside the editor's own loop once the double click opened it.
     bool bEditing = false, bSelectionEnded = false;
