@@ -47,6 +47,10 @@ bool CVzGridCellDateTime::OnDatePickerInit(CVzDatePickerWnd& picker)
 
 bool CVzGridCellDateTime::OnDatePickerSelection(const CVzDatePickerWnd::SELECTION_NOTIFICATION& selection)
 {
+    // The calendar of this cell's own drop-down: the grid may take the pick itself.
+    const GridCellEventInfo* pInfo = GridCellEventInfo::stat_GetCurrent();
+    if (pInfo && pInfo->pCell == this && pInfo->pGrid && pInfo->pGrid->DateTimeCellHook(this, *pInfo, selection))
+        return true;
     if (!selection.m_bFinal)
         return true;
     const COleDateTime& picked = selection.m_dtBegin;
