@@ -32,13 +32,15 @@ CVzDynTabControlBar* CVzDynTabWnd::GetContainer() const
 
 // ---- Items ----
 
-CVzControlBar* CVzDynTabWnd::GetBarAt(int nIndex) const
+CVzControlBar* CVzDynTabWnd::GetBarAt(int nIndex, bool bSkipPreviews) const
 {
     const TAB_ITEM_INFO* pItem = GetItemAt(nIndex);
-    return pItem ? reinterpret_cast<CVzControlBar*>(pItem->GetData()) : nullptr;
+    if (!pItem || (bSkipPreviews && (pItem->GetItemStyle() & kItemPreview)))
+        return nullptr;
+    return reinterpret_cast<CVzControlBar*>(pItem->GetData());
 }
 
-void CVzDynTabWnd::AddBarItem(CVzControlBar* pBar, int nIndex, bool bRedraw)
+void CVzDynTabWnd::AddBarItem(CVzControlBar* pBar, int nIndex, bool bPreview, bool bRedraw)
 {
     if (FindItemByData(LPARAM(pBar)) >= 0) {
         UpdateTabWnd(bRedraw);
@@ -47,7 +49,35 @@ void CVzDynTabWnd::AddBarItem(CVzControlBar* pBar, int nIndex, bool bRedraw)
     if (nIndex < 0 || nIndex > GetItemCount())
         nIndex = -1;
     DWORD dwStyle = (pBar->IsVisible() && pBar->IsTabShownOnInsert()) ? 0 : kItemHidden;
+    if (bPreview)
+        dwStyle |= kItemPreview;
     InsertItem(nullptr, CVzCmdIcon(), dwStyle, nIndex, LPARAM(pBar), bRedraw);
+}
+
+bool CVzDynTabWnd::RemovePreviews(bool bRedraw)
+{
+    bool bRemoved = false;
+    for (int nIndex = FindItemByStyle(kItemPreview); nIndex >= 0; nIndex = FindItemByStyle(kItemPreview)) {
+        DeleteItems(nIndex, 1, false);
+        bRemoved = true;
+    }
+    if (bRemoved)
+        UpdateTabWnd(bRedraw);
+    return bRemoved;
+}
+
+void CVzDynTabWnd::OnPaintItem(CDC& dc, const CRect& rcItemsArea, int nIndex, TAB_ITEM_INFO* pItem, bool bTopLeft,
+                               bool bHorz, bool bSelected, bool bCenteredText, bool bGroupMode, bool bInGroupActive,
+                               bool bInvertedVerticalText, const CRect& rcItem, CSize sizeText, CFont* pFont,
+                               LPCTSTR lpszText, CVzCmdIcon* pIcon)
+{
+    if (pItem && HasPreviews()) {
+        // A run of previews shows as one selected tab, its first.
+        const TAB_ITEM_INFO* pPrev = GetItemAt(nIndex - 1);
+        bSelected = (pItem->GetItemStyle() & kItemPreview) && !(pPrev && (pPrev->GetItemStyle() & kItemPreview));
+    }
+    CVzTabWnd::OnPaintItem(dc, rcItemsArea, nIndex, pItem, bTopLeft, bHorz, bSelected, bCenteredText, bGroupMode,
+                           bInGroupActive, bInvertedVerticalText, rcItem, sizeText, pFont, lpszText, pIcon);
 }
 
 int CVzDynTabWnd::SelectBar(CVzControlBar* pBar)
