@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 
@@ -18,7 +19,7 @@ constexpr UINT kToTopFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 CString g_strItemText;
 } // namespace
 
-CVzDynTabWnd::CVzDynTabWnd()
+CVzDynTabWnd::CVzDynTabWnd() : m_dropTarget(this)
 {
     // The container places its strip; the frame's layout never does.
     m_bDockBySizeParent = false;
@@ -184,6 +185,36 @@ bool CVzDynTabWnd::TrackItemDrag(int nIndex)
     return false;
 }
 
+// ---- OLE drags over the strip ----
+
+DROPEFFECT CVzDynTabWnd::CDynDropTarget::OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint point)
+{
+    m_pTabWnd->OnOleDragOver(point);
+    return DROPEFFECT_NONE;
+}
+
+DROPEFFECT CVzDynTabWnd::CDynDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint point)
+{
+    m_pTabWnd->OnOleDragOver(point);
+    return DROPEFFECT_NONE;
+}
+
+void CVzDynTabWnd::OnOleDragOver(CPoint point)
+{
+    const CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_hWnd);
+    if (!m_hWnd || (pSite && (pSite->IsCustomizeMode() || pSite->GetDraggedNode())))
+        return;
+    const int nIndex = HitTest(point);
+    CVzControlBar* pBar = GetBarAt(nIndex);
+    if (!pBar)
+        return;
+    const int nDelay = pBar->GetDelayTime();
+    if (nDelay == 0 && nIndex != GetSelectedIndex())
+        SelectItem(nIndex, true, true);
+    else if (nDelay > 0 && nIndex != m_nDelayedSelIndex)
+        StartDelayedSelect(nIndex, UINT(nDelay));
+}
+
 // ---- Keys and messages ----
 
 bool CVzDynTabWnd::SwitchByKey(bool bForward)
@@ -227,6 +258,16 @@ LRESULT CVzDynTabWnd::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
         return DefWindowProc(nMsg, wParam, lParam);
+    case WM_CREATE: {
+        const LRESULT lResult = CVzTabWnd::WindowProc(nMsg, wParam, lParam);
+        // Without OLE on this thread the registration fails and the strip simply takes no drags.
+        if (lResult != -1)
+            m_dropTarget.Register(this);
+        return lResult;
+    }
+    case WM_DESTROY:
+        m_dropTarget.Revoke();
+        return CVzTabWnd::WindowProc(nMsg, wParam, lParam);
     default:
         return CVzTabWnd::WindowProc(nMsg, wParam, lParam);
     }

@@ -3,6 +3,7 @@
 // click floats it, Ctrl+Page Up/Down walk the tabs. Made and owned by its container.
 #pragma once
 
+#include "framework/include/AfxOleDropTarget.h"
 #include "toolkit/bars/tabs/VzTabWnd.h"
 
 class CVzControlBar;
@@ -19,6 +20,19 @@ public:
     static constexpr bool kTabsAtTop = false, kCtrlPageSwitching = true;
     static constexpr DWORD kDefaultTabStyle = kStyleFit;
 
+    // The strip's OLE drop target: a drag resting over a tab brings its bar up, after the bar's delay;
+    // nothing drops here.
+    class CDynDropTarget : public COleDropTarget
+    {
+    public:
+        explicit CDynDropTarget(CVzDynTabWnd* pTabWnd) : m_pTabWnd(pTabWnd) {}
+        DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pData, DWORD dwKeyState, CPoint point) override;
+        DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pData, DWORD dwKeyState, CPoint point) override;
+
+    private:
+        CVzDynTabWnd* m_pTabWnd;
+    };
+
     CVzDynTabWnd();
 
     // The item's bar; null for a preview unless bSkipPreviews is clear.
@@ -32,6 +46,10 @@ public:
     // Selects the bar's item, shows it and gives the bar the focus when the frame allows; its index.
     int SelectBar(CVzControlBar* pBar);
     CVzDynTabControlBar* GetContainer() const;
+    CDynDropTarget& GetDropTarget() { return m_dropTarget; }
+    // An OLE drag over the point: the tab under it becomes current at once, after a delay or never, as
+    // its bar's delay says.
+    void OnOleDragOver(CPoint point);
 
     // ---- Overrides ----
     bool OnItemClick(int nIndex, bool bDown, int nButton, UINT nFlags) override;
@@ -52,4 +70,6 @@ protected:
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
     // Ctrl+Page Up/Down: the previous or next item whose bar shows, wrapping; true when consumed.
     bool SwitchByKey(bool bForward);
+
+    CDynDropTarget m_dropTarget;
 };

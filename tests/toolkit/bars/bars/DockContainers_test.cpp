@@ -239,6 +239,43 @@ TEST_F(DockContainersTest, AnOleDragOverAStripTabSlidesItsBarOutButNeverDropsThe
     EXPECT_EQ(m_pSlider->GetBar(), m_pA);
 }
 
+// A panel whose tab comes up after the delay it is given.
+class CDelayPanel : public CContentPanel
+{
+public:
+    int GetDelayTime() const override { return m_nDelay; }
+    int m_nDelay = 0;
+};
+
+TEST_F(DockContainersTest, AnOleDragOverATabOfAGroupBringsItsBarUpAsTheBarsDelaySays)
+{
+    auto* pC = new CDelayPanel;
+    ASSERT_TRUE(pC->CreateBar(_T("Gamma"), m_pFrame, 303, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(pC, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    const int nGamma = pTabWnd->FindItemByData(LPARAM(pC));
+    const int nAlpha = pTabWnd->FindItemByData(LPARAM(m_pA));
+    pTabWnd->SelectItem(nAlpha);
+    const CPoint ptGamma = pTabWnd->GetItemClientRect(pTabWnd->GetItemAt(nGamma)).CenterPoint();
+    struct Case
+    {
+        int nDelay;
+        int nSelectedAtOnce;
+    };
+    // A negative delay never selects, a positive one not at once, none at once.
+    const Case kCases[] = {{-1, nAlpha}, {200, nAlpha}, {0, nGamma}};
+    for (const Case& c : kCases) {
+        pC->m_nDelay = c.nDelay;
+        EXPECT_EQ(pTabWnd->GetDropTarget().OnDragEnter(pTabWnd, nullptr, 0, ptGamma), DROPEFFECT(DROPEFFECT_NONE));
+        EXPECT_EQ(pTabWnd->GetDropTarget().OnDragOver(pTabWnd, nullptr, 0, ptGamma), DROPEFFECT(DROPEFFECT_NONE));
+        EXPECT_EQ(pTabWnd->GetSelectedIndex(), c.nSelectedAtOnce) << c.nDelay;
+    }
+    EXPECT_EQ(pTabbed->GetSelectedBar(), pC);
+}
+
 TEST_F(DockContainersTest, TheSlidersCaptionButtonsHoverAndShowTheirTipsUnderTheMouse)
 {
     m_pA->SetBarStyle(m_pA->GetBarStyle() | CBRS_TOOLTIPS);
