@@ -88,17 +88,7 @@ protected:
     }
     static inline std::vector<std::function<void()>> s_steps;
     // The frame as the screen shows it now, without letting the drag's messages through.
-    void PictureDuringDrag(const std::string& name)
-    {
-        CRect rcFrame;
-        m_pFrame->GetWindowRect(rcFrame);
-        WindowTest::CCapture capture;
-        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcFrame, capture)) << name;
-        const std::filesystem::path path =
-            zem8test::BinaryPath("tests/toolkit/bars/pictures/dock-containers-" + name + ".png");
-        std::filesystem::create_directories(path.parent_path());
-        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
-    }
+    void PictureDuringDrag(const std::string& name) { WritePicture(name, WindowOf(m_pFrame)); }
     static constexpr UINT kRestMs = 150;
     static inline CPoint s_ptRest;
     static inline int s_nTick = 0;

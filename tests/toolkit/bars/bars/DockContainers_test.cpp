@@ -213,13 +213,9 @@ TEST_F(DockContainersTest, AClickOnAStripTabSlidesTheBarOutAndTheCursorStayingAw
 
 TEST_F(DockContainersTest, AnOleDragOverAStripTabSlidesItsBarOutButNeverDropsThere)
 {
-    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
-    ASSERT_TRUE(pC->DockControlBarInCircle(kLeft, 1, nullptr, true));
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
-    ASSERT_TRUE(pC->AutoHideModeSet(true, true, true));
-    Settle();
-    CVzDynAutoHideArea* pArea = Area(kLeft);
+    CVzDynAutoHideArea* pArea = AutoHideAlphaAndGammaAtLeft();
     ASSERT_EQ(pArea->GetItemCount(), 2);
+    CVzControlBar* pC = pArea->GetBarAt(1);
     CVzDynAutoHideArea::CDynDropTarget& target = pArea->GetDropTarget();
     struct Case
     {
@@ -338,12 +334,7 @@ TEST_F(DockContainersTest, TheSlidersCaptionButtonsHoverAndShowTheirTipsUnderThe
 
 TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
 {
-    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
-    ASSERT_TRUE(pC->DockControlBarInCircle(kLeft, 1, nullptr, true));
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
-    ASSERT_TRUE(pC->AutoHideModeSet(true, true, true));
-    Settle();
-    CVzDynAutoHideArea* pArea = Area(kLeft);
+    CVzDynAutoHideArea* pArea = AutoHideAlphaAndGammaAtLeft();
     ASSERT_EQ(pArea->GetItemCount(), 2);
     CRect rcItem = pArea->GetItemClientRect(pArea->GetItemAt(1));
     pArea->ClientToScreen(rcItem);
