@@ -17,6 +17,23 @@ struct ShortcutState
     BYTE flags;
 };
 
+// An item filling the cell: the icon centred at the top, the caption below it.
+ItemData MakeItem(const RECT& cell, CVzCmdIcon& icon, int iconSize, int iconTop, LPCWSTR lpszCaption, BYTE state,
+                  CFont& font)
+{
+    ItemData data;
+    data.m_pIcon1 = &icon;
+    data.m_nStateFlags = BYTE(state | ItemData::kStatePreferFirstIcon);
+    data.m_rcItem = cell;
+    const int iconLeft = (cell.left + cell.right - iconSize) / 2;
+    data.m_rcIcon = {iconLeft, cell.top + iconTop, iconLeft + iconSize, cell.top + iconTop + iconSize};
+    data.m_rcCaption = {cell.left + 4, data.m_rcIcon.bottom + iconTop, cell.right - 4, cell.bottom - 2};
+    data.m_rcCaptionClip = cell;
+    data.m_strCaption = lpszCaption;
+    data.m_hFont = HFONT(font.GetSafeHandle());
+    return data;
+}
+
 void ShortcutItems(CGallerySheet& sheet, CVzPaintManager& theme, CVzCmdIcon& icon)
 {
     auto scale = [&theme](int value, int axis) { return theme.ScaleForDpi(value, axis); };
@@ -31,16 +48,7 @@ void ShortcutItems(CGallerySheet& sheet, CVzPaintManager& theme, CVzCmdIcon& ico
     for (const ShortcutState& state : states) {
         const RECT cell = sheet.Cell(state.name, {scale(80, 0), scale(70, 1)});
         theme.PaintShortcutBarBackground(sheet.Dc(), cell, nullptr);
-        ItemData data;
-        data.m_pIcon1 = &icon;
-        data.m_rcItem = cell;
-        const int iconLeft = (cell.left + cell.right - iconSize) / 2;
-        data.m_rcIcon = {iconLeft, cell.top + scale(6, 1), iconLeft + iconSize, cell.top + scale(6, 1) + iconSize};
-        data.m_rcCaption = {cell.left + 4, data.m_rcIcon.bottom + scale(4, 1), cell.right - 4, cell.bottom - 2};
-        data.m_rcCaptionClip = cell;
-        data.m_strCaption = L"Inbox";
-        data.m_nStateFlags = state.flags;
-        data.m_hFont = HFONT(theme.fontNormal.GetSafeHandle());
+        ItemData data = MakeItem(cell, icon, iconSize, scale(6, 1), L"Inbox", state.flags, theme.fontNormal);
         theme.PaintShortcutBarItem(sheet.Dc(), data);
     }
     // A vertical bar: the icon above a turned caption, read from the bottom up or from the top down.
@@ -54,17 +62,9 @@ void ShortcutItems(CGallerySheet& sheet, CVzPaintManager& theme, CVzCmdIcon& ico
     for (const auto& item : turned) {
         const RECT cell = sheet.Cell(item.name, {scale(44, 0), scale(110, 1)});
         theme.PaintShortcutBarBackground(sheet.Dc(), cell, nullptr);
-        ItemData data;
-        data.m_pIcon2 = &icon;
-        data.m_rcItem = cell;
-        const int iconLeft = (cell.left + cell.right - iconSize) / 2;
-        data.m_rcIcon = {iconLeft, cell.top + 4, iconLeft + iconSize, cell.top + 4 + iconSize};
-        data.m_rcCaption = {cell.left + 4, data.m_rcIcon.bottom + 4, cell.right - 4, cell.bottom - 2};
-        data.m_rcCaptionClip = cell;
-        data.m_strCaption = L"Calendar";
-        data.m_nStateFlags = ItemData::kStateVerticalCaption | ItemData::kStateHover;
+        ItemData data = MakeItem(cell, icon, iconSize, 4, L"Calendar",
+                                 ItemData::kStateVerticalCaption | ItemData::kStateHover, item.font);
         data.m_nDirectionFlags = item.direction;
-        data.m_hFont = HFONT(item.font.GetSafeHandle());
         theme.PaintShortcutBarItem(sheet.Dc(), data);
     }
 }
