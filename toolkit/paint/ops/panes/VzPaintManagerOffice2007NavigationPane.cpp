@@ -65,11 +65,8 @@ void CVzPaintManagerOffice2007_Impl::PaintNavigationPaneCaption(CDC& dc, const R
     dc.FillSolidRect(&rect, RGB(255, 255, 255));
     FillRow(dc, rect, rect.bottom - 1, ColorByIndex(kIdFrameLine));
     const RECT inner = {rect.left + 1, rect.top + 1, rect.right, rect.bottom - 1};
-    if (PanePaint::CanPaintGradients())
-        stat_PaintGradientRect(dc, inner, ColorByIndex(kIdCaptionBottom), ColorByIndex(kIdCaptionTop), true,
-                               PanePaint::kGradientSteps);
-    else
-        dc.FillSolidRect(&inner, ColorByIndex(COLOR_3DSHADOW));
+    PanePaint::PaintVerticalGradient(dc, inner, ColorByIndex(kIdCaptionBottom), ColorByIndex(kIdCaptionTop),
+                                     ColorByIndex(COLOR_3DSHADOW));
     PaintNavigationPaneCaptionText(dc, rect, lpszText);
 }
 

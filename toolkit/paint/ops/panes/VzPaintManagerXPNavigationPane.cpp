@@ -32,9 +32,8 @@ void PaintFlatItemBody(CVzPaintManager& pm, CDC& dc, const RECT& rect, bool bLar
         ::InflateRect(&body, -1, -1);
     }
     if (!bHover && !bPressed && !bSelected) {
-        if (look.idleTop != COLORREF(-1) && PanePaint::CanPaintGradients())
-            CVzPaintManager::stat_PaintGradientRect(dc, body, look.idleBottom, look.idleTop, true,
-                                                    PanePaint::kGradientSteps);
+        if (look.idleTop != COLORREF(-1))
+            PanePaint::PaintVerticalGradient(dc, body, look.idleBottom, look.idleTop, look.idleFill);
         else
             dc.FillSolidRect(&body, look.idleFill);
         return;
@@ -132,12 +131,9 @@ void CVzPaintManagerOffice2003::PaintNavigationPaneSectionHeader(CDC& dc, const 
     }
     if (!dc.RectVisible(&rect))
         return;
-    if (PanePaint::CanPaintGradients())
-        stat_PaintGradientRect(dc, rect, ColorByIndex(bHot ? kIdSectionHotBottom : kIdSectionBottom),
-                               ColorByIndex(bHot ? kIdSectionHotTop : kIdSectionTop), true,
-                               PanePaint::kGradientSteps);
-    else
-        dc.FillSolidRect(&rect, ColorByIndex(COLOR_3DSHADOW));
+    PanePaint::PaintVerticalGradient(dc, rect, ColorByIndex(bHot ? kIdSectionHotBottom : kIdSectionBottom),
+                                     ColorByIndex(bHot ? kIdSectionHotTop : kIdSectionTop),
+                                     ColorByIndex(COLOR_3DSHADOW));
     const int width = rect.right - rect.left;
     dc.FillSolidRect(rect.left, rect.bottom - 1, width, 1, ColorByIndex(kIdSectionBottomLine));
     dc.FillSolidRect(rect.left, rect.top, width, 1, ColorByIndex(kIdSectionBottom));

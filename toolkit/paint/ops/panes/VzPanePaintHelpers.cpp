@@ -34,6 +34,14 @@ bool CanPaintGradients()
     return CVzPaintManager::stat_GetScreenBitsPerPixel() > CVzPaintManager::kPaletteScreenMaxBits;
 }
 
+void PaintVerticalGradient(CDC& dc, const RECT& rect, COLORREF clrBottom, COLORREF clrTop, COLORREF clrFallback)
+{
+    if (CanPaintGradients())
+        CVzPaintManager::stat_PaintGradientRect(dc, rect, clrBottom, clrTop, true, kGradientSteps);
+    else
+        dc.FillSolidRect(&rect, clrFallback);
+}
+
 void DrawCentredText(CDC& dc, const RECT& rect, LPCWSTR lpszText, int nIndent, UINT nFormat)
 {
     if (wcschr(lpszText, L'\t'))

@@ -16,6 +16,9 @@ constexpr int kGradientSteps = 256;
 HFONT CreateIconTitleFont(LPCWSTR lpszFace, int nWeight, int nHeight);
 // Whether the screen is deep enough for gradients.
 bool CanPaintGradients();
+// A vertical gradient from the bottom colour up to the top one; the fallback colour where the screen
+// cannot show gradients.
+void PaintVerticalGradient(CDC& dc, const RECT& rect, COLORREF clrBottom, COLORREF clrTop, COLORREF clrFallback);
 // The text measured with the format (DT_EXPANDTABS added when it holds a tab), placed nIndent right of
 // the rectangle's left edge at the measured width, centred vertically, clipped to the rectangle and
 // drawn there with the format. Nothing is drawn for an empty box.
