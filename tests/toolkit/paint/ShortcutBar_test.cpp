@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -144,8 +146,11 @@ TEST(ShortcutBarTest, ItemHighlightAndRenameFieldPerLook)
     auto base = theme_test::MakeInstalled<CVzPaintManager>();
     auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
     const COLORREF red = RGB(200, 0, 0);
+    // A solid red 16 x 16 icon, keyed with magenta which it does not use.
+    DWORD pixels[16 * 16];
+    std::fill(std::begin(pixels), std::end(pixels), DWORD(0x00C80000));
     CVzCmdIcon icon;
-    ASSERT_TRUE(icon.CreateBlankIcon(base.get(), red, 16, 16));
+    ASSERT_TRUE(icon.AssignFromHBitmap(::CreateBitmap(16, 16, 1, 32, pixels), RGB(255, 0, 255)));
     constexpr BYTE hover = ItemData::kStateHover, pressed = ItemData::kStateHover | ItemData::kStatePressed;
     constexpr BYTE rename = ItemData::kStateEditingCaption | ItemData::kStateSelectedCaption;
     const struct
