@@ -203,7 +203,7 @@ public:
     CWnd* GetOwner() const;
     // Records the window that gets this one's notifications and commands; the window tree is untouched
     // (writing the system's owner would re-parent a child window).
-    void SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = pOwnerWnd->GetSafeHwnd(); }
+    void SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = pOwnerWnd ? pOwnerWnd->m_hWnd : nullptr; }
     CWnd* GetTopLevelParent() const;
     CWnd* GetTopLevelOwner() const;
     CFrameWnd* GetParentFrame() const;

@@ -90,6 +90,8 @@ public:
     // 6 desktop composition on, 0 none.
     virtual int QueryVisualStyleLevel() const;
     virtual bool IsHighContrast() const;
+    // Whether auto-hide strips show the text of every tab, not only each group's active one.
+    virtual bool IsAutoHideTabTextShown() const;
     virtual void SerializeSyncState(CArchive& ar);
     // The process-wide animation-parameter set an animated state change of the object uses (kind as
     // the client's animation type; no object for the client's own question).

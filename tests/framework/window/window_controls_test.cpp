@@ -37,6 +37,8 @@ TEST_F(ControlsTest, SetOwnerRecordsTheOwnerAndKeepsTheWindowTree)
     EXPECT_EQ(first.GetOwner()->GetSafeHwnd(), second.m_hWnd);
     EXPECT_EQ(::GetParent(first.m_hWnd), m_parent.m_hWnd);
     EXPECT_EQ(::GetDlgItem(m_parent.m_hWnd, 1), first.m_hWnd);
+    first.SetOwner(nullptr);
+    EXPECT_EQ(first.GetOwner()->GetSafeHwnd(), m_parent.m_hWnd) << "owner cleared: the parent again";
 }
 
 TEST_F(ControlsTest, EachWrapperCreatesItsControl)

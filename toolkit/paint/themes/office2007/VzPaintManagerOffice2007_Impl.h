@@ -13,6 +13,7 @@ class CVzPaintManagerOffice2007_Impl : public CVzPaintManagerOffice2003
     DECLARE_SERIAL(CVzPaintManagerOffice2007_Impl)
 public:
     int QueryDockMarkerType() const override;
+    bool IsAutoHideTabTextShown() const override { return !IsHighContrast(); }
     using SkinData = CVzPaintManager::SCROLLBARSKINDATA;
     // Tab orientations: top, bottom, left, right; the rotated sets hold one image for each.
     static constexpr int kOrientationCount = 4;
