@@ -10,7 +10,7 @@ if(ZEM8_TESTS)
     add_library(zem8_gtest_main STATIC ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
     target_link_libraries(zem8_gtest_main PUBLIC gmock gtest zem8_options)
     # Every test program's precompiled headers (zem8_add_test).
-    target_precompile_headers(zem8_gtest_main PRIVATE ${ZEM8_PCH_TEST_HEADERS})
+    zem8_precompile_headers(zem8_gtest_main ${ZEM8_PCH_TEST_HEADERS})
 endif()
 
 if(NOT EXISTS ${ZEM8_TINYXML_SOURCE}/tinyxml.h)

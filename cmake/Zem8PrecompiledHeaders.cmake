@@ -4,6 +4,11 @@
 #
 # The headers are named as the sources name them (from the source root, in quotes), never by an absolute
 # path, so the generated header, and with it the compiler cache's keys, are the same in every clone.
+#
+# CMake opens the generated header with a system-header pragma, which makes every header it includes a
+# system header and silences its warnings: without it a warning in a precompiled header is printed once,
+# when the holder compiles it (the precompiled_headers_warn test keeps it off).
+set(CMAKE_PCH_PROLOGUE "")
 
 # windows.h, the framework and the standard library parts nearly every source includes.
 set(ZEM8_PCH_FRAMEWORK_HEADERS
@@ -17,6 +22,14 @@ set(ZEM8_PCH_TOOLKIT_HEADERS ${ZEM8_PCH_FRAMEWORK_HEADERS}
     [["toolkit/paint/VzPmHolderBridge.h"]] [["toolkit/controls/pages/VzPageContainerWnd.h"]])
 # Every test program's: the toolkit's with GoogleTest.
 set(ZEM8_PCH_TEST_HEADERS ${ZEM8_PCH_TOOLKIT_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+
+# zem8_precompile_headers(HOLDER HEADERS...): HOLDER precompiles HEADERS for itself and the targets that
+# reuse them; its generated header is listed for the precompiled_headers_warn test.
+function(zem8_precompile_headers holder)
+    target_precompile_headers(${holder} PRIVATE ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY ZEM8_PCH_GENERATED
+        ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${holder}.dir/cmake_pch.hxx)
+endfunction()
 
 # zem8_reuse_precompiled_headers(HOLDER TARGET...): each target compiles with HOLDER's precompiled headers.
 # Their compile flags must be HOLDER's, up to macros those headers never name.

@@ -1,0 +1,16 @@
+# cmake -P CheckPrecompiledHeaders.cmake HEADER...: fails when one of the generated precompiled headers
+# makes the headers it includes system headers, whose warnings the compiler then keeps back.
+if(CMAKE_ARGC LESS 4)
+    message(FATAL_ERROR "usage: cmake -P CheckPrecompiledHeaders.cmake HEADER...")
+endif()
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(argument RANGE 3 ${last})
+    set(header ${CMAKE_ARGV${argument}})
+    if(NOT EXISTS ${header})
+        message(FATAL_ERROR "${header} was not generated")
+    endif()
+    file(STRINGS ${header} pragmas REGEX "system_header")
+    if(pragmas)
+        message(FATAL_ERROR "${header} marks its headers as system headers: their warnings are not reported")
+    endif()
+endforeach()
