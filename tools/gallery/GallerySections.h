@@ -39,6 +39,7 @@ void GalleryTips(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryStatusBars(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryRibbonButtons(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryRibbonGroups(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryRibbonGalleries(CGallerySheet& sheet, CVzPaintManager& theme);
 
 // A sample command icon of the given size: a coloured disc over a square, transparent around.
 bool MakeGallerySampleIcon(CVzCmdIcon& icon, int nSize);

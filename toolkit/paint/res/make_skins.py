@@ -172,9 +172,13 @@ SKINS = {
     29292: (46, 135, 1, "panel", "blue", None),
     29227: (13, 88, 4, "panel", "blue", None),
     29230: (15, 56, 4, "panel", "blue", None),
-    29277: (15, 105, 5, "panel", "blue", None),
-    29271: (15, 95, 5, "panel", "blue", None),
-    29274: (15, 100, 5, "panel", "blue", None),
+    # The in-place gallery's scroll buttons (up, down, drop-down); the letters give each frame's state.
+    29277: (15, 105, 5, "gallery-scroll:up:nnhpd", "blue", None),
+    29271: (15, 95, 5, "gallery-scroll:down:nnhpd", "blue", None),
+    29274: (15, 100, 5, "gallery-scroll:more:nnhpd", "blue", None),
+    29276: (15, 84, 4, "gallery-scroll:up:dnhp", "r1", None),
+    29270: (15, 76, 4, "gallery-scroll:down:dnhp", "r1", None),
+    29273: (15, 80, 4, "gallery-scroll:more:dnhp", "r1", None),
     # Ribbon buttons: small (four pieces), medium split, large whole, upper and lower, split overlays.
     29164: (22, 110, 5, "panel", "blue", None),
     29165: (22, 110, 5, "panel", "blue", None),
@@ -322,6 +326,13 @@ OFFICE2010_ELEMENTS = [
 # Scroll-bar pieces the three sets share: the first skin's grippers and arrows, in the silver grey.
 OFFICE2010_SHARED = {28212: "gripper-horizontal", 28211: "gripper-vertical", 28210: "arrow-up",
                      28209: "arrow-up-disabled", 28208: "arrow-down", 28207: "arrow-down-disabled"}
+# The in-place gallery's scroll buttons of the Office 2010 themes: the first theme's and the three sets'.
+OFFICE2010_GALLERY_SCROLL = {
+    29972: ("up", "silver2010"), 29970: ("down", "silver2010"), 29971: ("more", "silver2010"),
+    28156: ("up", "blue2010"), 28154: ("down", "blue2010"), 28155: ("more", "blue2010"),
+    28159: ("up", "silver2010"), 28157: ("down", "silver2010"), 28158: ("more", "silver2010"),
+    28162: ("up", "black2010"), 28160: ("down", "black2010"), 28161: ("more", "black2010"),
+}
 # Ids written with alpha: the key colour's pixels become transparent black (premultiplied).
 ALPHA_IDS = set()
 
@@ -336,6 +347,13 @@ def add_variants():
         for resource_id, palette in zip(ids, ("blue2010", "silver2010", "black2010")):
             SKINS[resource_id] = (width, height, frames, kind, palette, key)
             ALPHA_IDS.add(resource_id)
+    # The gallery's scroll buttons and item frames of the Office 2010 sets.
+    for resource_id, (glyph, palette) in OFFICE2010_GALLERY_SCROLL.items():
+        height = {"up": 21, "down": 19, "more": 20}[glyph]
+        SKINS[resource_id] = (15, 4 * height, 4, "gallery-scroll:%s:nhpd" % glyph, palette, None)
+        ALPHA_IDS.add(resource_id)
+    SKINS[29978] = (72, 264, 4, "panel", "blue2010", None)
+    ALPHA_IDS.add(29978)
     for resource_id, element in OFFICE2010_SHARED.items():
         width, height, frames, kind, key = OFFICE2010_SHAPES[element]
         SKINS[resource_id] = (width, height, frames, kind, "silver2010", key)
@@ -483,6 +501,17 @@ def draw_frame(draw, box, kind, pal, state, key):
         cx, cy = (left + right) // 2, (top + bottom) // 2
         for row in range(3):
             draw.line([(cx - 2 + row, cy - 1 + row), (cx + 2 - row, cy - 1 + row)], fill=colour)
+    elif kind.startswith("gallery-scroll:"):
+        _, glyph, states = kind.split(":")
+        frame_state = states[state]
+        draw_panel(draw, box, pal, {"n": 0, "h": 1, "p": 2, "d": 5}[frame_state], key)
+        colour = (160, 160, 160) if frame_state == "d" else pal["glyph"]
+        cx, cy = (left + right) // 2, (top + bottom) // 2
+        for row in range(3):
+            y = cy - 1 + row if glyph != "up" else cy + 1 - row
+            draw.line([(cx - 2 + row, y), (cx + 2 - row, y)], fill=colour)
+        if glyph == "more":
+            draw.line([(cx - 2, cy - 3), (cx + 2, cy - 3)], fill=colour)
     elif kind == "button":
         draw_panel(draw, box, pal, BUTTON_TINTS[state], key)
     elif kind in ("panel", "panel-hot", "panel-pressed"):

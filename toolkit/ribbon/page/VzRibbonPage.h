@@ -6,9 +6,13 @@
 #pragma once
 
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/toolbox/VzToolBoxWnd.h"
 
 class CVzRibbonButton;
+class CVzRibbonButtonGallery;
 class CVzRibbonButtonGroup;
+class CVzRibbonGalleryPopupMenuWnd;
+class CVzRibbonGalleryWnd;
 class CVzRibbonButtonQuickAccessContentExpand;
 class CVzRibbonButtonTabPage;
 class CVzRibbonNode;
@@ -115,6 +119,28 @@ public:
 
     // A closed menu ends every group's drop-down.
     void OnMenuTrackingChanged() override;
+
+    // ---- Galleries (VzRibbonPageGallery.cpp): what an application overrides to fill its galleries and
+    // follow their items; a pop-up page forwards them to the page that owns its pop-up ----
+    using GalleryItem = CVzToolBoxWnd::TOOLBOX_ITEM_DATA;
+    virtual void OnGalleryInit(CVzRibbonGalleryWnd& wnd, CVzRibbonNode* pNode, CVzRibbonGalleryPopupMenuWnd* pPopup);
+    // Closes the menus that host the gallery.
+    virtual void OnGalleryItemClick(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                                    CVzRibbonButtonGallery* pButton, GalleryItem* pItem);
+    virtual void OnGalleryItemInsert(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                                     GalleryItem* pItem);
+    virtual void OnGalleryItemRemove(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                                     GalleryItem* pItem);
+    virtual void OnGalleryItemFocusChange(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                                          GalleryItem* pOld, GalleryItem* pNew);
+    virtual void OnGalleryItemSelectionChange(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                                              GalleryItem* pOld, GalleryItem* pNew);
+    virtual void OnGalleryItemHoverChange(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                                          GalleryItem* pOld, GalleryItem* pNew);
+    // The page of a pop-up page's pop-up owner; null for a page that is not in a live ribbon pop-up.
+    CVzRibbonPage* GetGalleryEventOwner() const;
+    // Every gallery button runs its after-layout step: its in-place window follows the layout.
+    void PlaceGalleries(CDC& dc);
 
     // ---- Painting (VzRibbonPagePaint.cpp) ----
     void DoPaint(CDC* pDC) override;
