@@ -85,8 +85,6 @@ void CVzRibbonButtonGallery::CreateInplaceGallery()
     if (!m_wndInplace.Create(pBar, CRect(0, 0, 0, 0), GetCmdID(), WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                              CVzRibbonGalleryWnd::kGalleryToolBoxStyle))
         return;
-    CWnd* pOwner = pBar->GetOwner();
-    m_wndInplace.SetOwner(pOwner ? pOwner : pBar->GetParent());
     OnGalleryInit(m_wndInplace, nullptr);
 }
 
@@ -180,7 +178,8 @@ int CVzRibbonButtonGallery::OnTrackPopup(CPoint point, bool bSelectFirst, bool b
     pPopup->CVzPopupControlMenuWnd::ApplyBorderMetrics(rcBorders);
     CPoint ptTrack(rcButton.left, rcButton.bottom);
     if (bOverGallery) {
-        ptTrack = CPoint(rcButton.left - rcBorders.left, rcButton.top - rcBorders.top);
+        // The menu places its content, not its frame, at the point.
+        ptTrack = rcButton.TopLeft();
         pPopup->m_sizeControl.cx = rcButton.Width();
     } else {
         pPopup->m_sizeControl.cx += ::GetSystemMetrics(SM_CXVSCROLL);

@@ -64,10 +64,6 @@ HWND CVzRibbonGalleryPopupMenuWnd::CreateControl(const RECT& rect)
         return nullptr;
     // The dropped-down gallery follows the wheel.
     m_wndGallery.SetNoWheel(false);
-    if (CWnd* pOwner = m_hWndOwner ? CWnd::FromHandle(m_hWndOwner) : nullptr) {
-        CWnd* pOwnerOwner = pOwner->GetOwner();
-        m_wndGallery.SetOwner(pOwnerOwner ? pOwnerOwner : pOwner->GetParent());
-    }
     if (CVzRibbonButtonGallery* pButton = m_pOwnerButton)
         pButton->OnGalleryInit(m_wndGallery, this);
     else if (CVzRibbonPage* pPage = GetOwnerPage())
@@ -177,7 +173,7 @@ bool CVzRibbonGalleryPopupMenuWnd::HandleMouseWheel(UINT message, const MOUSEHOO
 {
     m_nGalleryOptions &= ~kOptKeyHandled;
     if (IsResizing() || !pData || m_wndGallery.IsNoWheel() || !m_wndGallery.GetSafeHwnd())
-        return CVzPopupControlMenuWnd::HandleMouseWheel(message, pData, bPassOn);
+        return CVzPopupMenuWnd::HandleMouseWheel(message, pData, bPassOn);
     // The wheel hook's record carries the delta.
     const short zDelta = short(HIWORD(reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(pData)->mouseData));
     bPassOn = false;
@@ -202,7 +198,8 @@ bool CVzRibbonGalleryPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
         bPassOn = true;
         return false;
     }
-    return CVzPopupControlMenuWnd::HandleMouseMove(x, y, bPassOn);
+    // Elsewhere the menu tracks its items as any menu does.
+    return CVzPopupMenuWnd::HandleMouseMove(x, y, bPassOn);
 }
 
 bool CVzRibbonGalleryPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn)
@@ -212,7 +209,7 @@ bool CVzRibbonGalleryPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, 
         bPassOn = true;
         return false;
     }
-    return CVzPopupControlMenuWnd::HandleMouseClick(message, x, y, bPassOn);
+    return CVzPopupMenuWnd::HandleMouseClick(message, x, y, bPassOn);
 }
 
 // ---- Keyboard ----
