@@ -142,13 +142,14 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
+    // The splash comes first: creating the client's pages takes most of the start-up, and the user
+    // sees the program has started while it runs.
+    m_pSplash = new CSplashWnd(this, IDB_SPLASH);
+    m_pSplash->SetText(L"Initializing drivers...");
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     g_CmdManager->OpenCommandProfile(kProfileName, m_hWnd);
     g_CmdManager->ProfileImportMenuByName(kProfileName, IDR_MAINFRAME);
-
-    m_pSplash = new CSplashWnd(this, IDB_SPLASH);
-    m_pSplash->SetText(L"Initializing drivers...");
     m_pSplash->SetText(L"Creating bars ...");
 
     SetIcon(m_hIcon, TRUE);

@@ -510,9 +510,12 @@ BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, UINT message, 
     case AfxSig_v_u_u_u:
         AFX_CALL(void(CWnd::*)(UINT, UINT, UINT))(UINT(wParam), LOWORD(lParam), HIWORD(lParam));
         break;
-    case AfxSig_v_W:
-        AFX_CALL(void(CWnd::*)(CWnd*))(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
+    case AfxSig_v_W: {
+        // The capture change names the new owner in lParam; the focus and palette messages use wParam.
+        const WPARAM hWndOther = message == WM_CAPTURECHANGED ? WPARAM(lParam) : wParam;
+        AFX_CALL(void(CWnd::*)(CWnd*))(CWnd::FromHandle(reinterpret_cast<HWND>(hWndOther)));
         break;
+    }
     case AfxSig_b_D:
         r = AFX_CALL(BOOL(CWnd::*)(CDC*))(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
         break;

@@ -4,6 +4,7 @@
 //                 [--settle MS] [--seconds S | --close]
 //                 [--soak MINUTES --samples PATH.tsv --value-log PATH --expect-losses N]
 //                 [--page-burst N]
+//   zem8drive.exe --launch-times RUNS COMMAND_LINE...
 //
 // Waits for the main window, posts "Connect to any" with --connect, waits until the status bar shows
 // the meter connected. With --config-road it then walks the configuration's road (ConfigRoad.h) through
@@ -14,15 +15,18 @@
 // and the settle time (default 3000 ms, so the first values are shown) and writes the window's picture.
 // With --seconds it closes the window that many seconds after the start, with --close once the rest is
 // done; without either, it returns once the window is gone. Exit code 0 when everything asked for
-// happened.
+// happened. With --launch-times it starts each command line in turn, RUNS times, and prints how soon
+// each showed its windows and took input (LaunchTimes.h).
 #include "tools/appdriver/AppDriver.h"
 #include "tools/appdriver/ConfigRoad.h"
+#include "tools/appdriver/LaunchTimes.h"
 #include "tools/appdriver/PageBurst.h"
 #include "tools/appdriver/Soak.h"
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,11 +98,16 @@ bool ParseOptions(int argc, wchar_t** argv, Options& options)
 
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc >= 4 && std::wstring(argv[1]) == L"--launch-times") {
+        const int runs = _wtoi(argv[2]);
+        return runs > 0 && CompareLaunches(std::vector<std::wstring>(argv + 3, argv + argc), runs) ? 0 : 1;
+    }
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: zem8drive [--connect] [--config-road FILE.QJC --meter-memory IMAGE] "
                              "[--picture PATH.bmp] [--settle MS] [--seconds S | --close] [--soak MINUTES "
-                             "--samples PATH.tsv --value-log PATH --expect-losses N] [--page-burst N]\n");
+                             "--samples PATH.tsv --value-log PATH --expect-losses N] [--page-burst N]\n"
+                             "       zem8drive --launch-times RUNS COMMAND_LINE...\n");
         return 2;
     }
     const ULONGLONG start = ::GetTickCount64();

@@ -26,6 +26,7 @@ class CDispatchWnd : public CWnd
 {
 public:
     std::vector<std::string> m_log;
+    HWND m_hWndKnown = NULL; // named "known" in the log when a handler receives it
 
     static const AFX_MSGMAP* PASCAL OwnMap() { return GetThisMessageMap(); }
 
@@ -34,6 +35,8 @@ protected:
     {
         m_log.push_back(Format("OnSize %u %d %d", nType, cx, cy));
     }
+    afx_msg void OnSetFocus(CWnd* pOldWnd) { m_log.push_back("OnSetFocus " + NameOf(pOldWnd)); }
+    afx_msg void OnCaptureChanged(CWnd* pWnd) { m_log.push_back("OnCaptureChanged " + NameOf(pWnd)); }
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point)
     {
         m_log.push_back(Format("OnLButtonDown %u %ld %ld", nFlags, point.x, point.y));
@@ -70,10 +73,18 @@ protected:
         *pResult = 7;
     }
     DECLARE_MESSAGE_MAP()
+
+private:
+    std::string NameOf(CWnd* pWnd) const
+    {
+        return pWnd == nullptr ? "none" : pWnd->GetSafeHwnd() == m_hWndKnown ? "known" : "other";
+    }
 };
 
 BEGIN_MESSAGE_MAP(CDispatchWnd, CWnd)
 ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_CAPTURECHANGED()
 ON_WM_LBUTTONDOWN()
 ON_WM_NCHITTEST()
 ON_WM_MOUSEWHEEL()
@@ -124,6 +135,7 @@ protected:
         m_hWndChild = ::CreateWindowEx(0, _T("STATIC"), _T(""), WS_CHILD, 0, 0, 10, 10, m_wnd.m_hWnd,
                                        reinterpret_cast<HMENU>(301), NULL, NULL);
         ASSERT_NE(m_hWndChild, nullptr);
+        m_wnd.m_hWndKnown = m_hWndChild;
         m_wnd.m_log.clear();
     }
     void TearDown() override { m_wnd.DestroyWindow(); }
@@ -147,6 +159,9 @@ TEST_F(MessageMapTest, HandlersReceiveDecodedParameters)
         {"registered message", g_nMsgRegistered, 9, 0, "OnRegistered 9", 43},
         {"command range", WM_COMMAND, MAKEWPARAM(103, 0), 0, "OnCommandRange 103", 0},
         {"notify range", WM_NOTIFY, 301, reinterpret_cast<LPARAM>(&nmhdr), "OnNotifyRange 301 -2", 7},
+        // The focus messages name the other window in wParam, the capture change in lParam.
+        {"focus from", WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWndChild), 0, "OnSetFocus known", 0},
+        {"capture to", WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(m_hWndChild), "OnCaptureChanged known", 0},
     };
     for (const DispatchCase& row : cases) {
         m_wnd.m_log.clear();

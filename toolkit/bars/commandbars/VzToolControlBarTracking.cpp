@@ -394,9 +394,8 @@ void CVzToolControlBar::OnCancelMode()
 
 void CVzToolControlBar::OnCaptureChanged(CWnd* pWnd)
 {
-    // The framework hands no window here, so the capture itself tells whether the bar lost it: taking
-    // the capture again (a slider's press loop ends with the bar holding it) is no loss.
-    if (::GetCapture() != m_hWnd && (!pWnd || pWnd->m_hWnd != m_hWnd) && (m_nHeldIndex >= 0 || m_nHotIndex >= 0)) {
+    // Taking the capture again (a slider's press loop ends with the bar holding it) is no loss.
+    if ((!pWnd || pWnd->m_hWnd != m_hWnd) && (m_nHeldIndex >= 0 || m_nHotIndex >= 0)) {
         SendMessage(WM_CANCELMODE);
         m_nHeldIndex = m_nHotIndex = -1;
     }

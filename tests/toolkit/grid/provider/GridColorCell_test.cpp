@@ -99,9 +99,7 @@ TEST_F(GridColorCell, TheEllipsisOpensTheDialogOnTheColourAndOkStoresTheChoice)
     EXPECT_EQ(grid.m_nValueChanges, 1);
 }
 
-// Passes alone and with its suite, but after other suites of this program the dialog's choice does not
-// reach the cell; off until that order dependence is found.
-TEST_F(GridColorCell, DISABLED_TheMenusCustomColourButtonOpensTheDialog)
+TEST_F(GridColorCell, TheMenusCustomColourButtonOpensTheDialog)
 {
     CTestProviderGrid& grid = MakeGrid();
     CVzGridCellColor& cell = PlaceColorCell(1, 2, RGB(0, 128, 0));

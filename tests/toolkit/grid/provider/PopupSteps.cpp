@@ -24,8 +24,12 @@ DWORD WINAPI TestClock()
     return g_dwTestClock += 1000;
 }
 
-void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD)
+void CALLBACK RunStep(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
+    // A tick queued before its timer was killed still reaches this procedure: left to run, it would
+    // close the pop-up of whichever test comes next.
+    if (nTimer != g_nTimer)
+        return;
     // A step that pumps messages itself (a picture) must not see the next step start inside it.
     static bool s_bInStep = false;
     if (s_bInStep)
