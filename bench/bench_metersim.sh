@@ -6,10 +6,8 @@ set -uo pipefail
 build_dir=$(cd "${1:?usage: bench_metersim.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-if [ -z "${ZEM8_BENCH_INSIDE_SESSION:-}" ]; then
-    ZEM8_BENCH_INSIDE_SESSION=1 exec "$root/tools/wine-session.sh" "$build_dir" "$here/bench_metersim.sh" \
-        "$build_dir"
-fi
+source "$here/in_session.sh"
+bench_in_session "$build_dir" "$here/bench_metersim.sh" "$build_dir"
 
 source "$root/tools/metersim/pty_pair.sh"
 trap pty_pair_stop EXIT

@@ -9,10 +9,8 @@ switches=${1:-35}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build_dir=$(cd "${2:-$root/build/x86_64}" && pwd)
-if [ -z "${ZEM8_BENCH_INSIDE_SESSION:-}" ]; then
-    ZEM8_BENCH_INSIDE_SESSION=1 exec "$root/tools/wine-session.sh" "$build_dir" "$here/page_switch.sh" \
-        "$switches" "$build_dir"
-fi
+source "$here/in_session.sh"
+bench_in_session "$build_dir" "$here/page_switch.sh" "$switches" "$build_dir"
 
 link_com=48 meter_com=47 baud=19200
 out="$build_dir/bench"

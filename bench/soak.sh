@@ -12,10 +12,8 @@ minutes=${1:?usage: soak.sh MINUTES [BUILD_DIR]}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build_dir=$(cd "${2:-$root/build/x86_64}" && pwd)
-if [ -z "${ZEM8_SOAK_INSIDE_SESSION:-}" ]; then
-    ZEM8_SOAK_INSIDE_SESSION=1 exec "$root/tools/wine-session.sh" "$build_dir" "$here/soak.sh" "$minutes" \
-        "$build_dir"
-fi
+source "$here/in_session.sh"
+bench_in_session "$build_dir" "$here/soak.sh" "$minutes" "$build_dir"
 
 outage=${ZEM8_SOAK_OUTAGE_SECONDS:-15}
 link_com=46 meter_com=45 baud=19200

@@ -8,9 +8,8 @@ runs=${1:-5}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build_dir=$(cd "${2:-$root/build/x86_64}" && pwd)
-if [ -z "${ZEM8_BENCH_INSIDE_SESSION:-}" ]; then
-    ZEM8_BENCH_INSIDE_SESSION=1 exec "$root/tools/wine-session.sh" "$build_dir" "$here/startup.sh" "$runs" "$build_dir"
-fi
+source "$here/in_session.sh"
+bench_in_session "$build_dir" "$here/startup.sh" "$runs" "$build_dir"
 "$root/tools/dbcrypt/make-db.sh" "$build_dir" || exit 1
 # The program reads its device database from the folder it starts in.
 cd "$build_dir" || exit 1

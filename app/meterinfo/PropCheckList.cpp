@@ -177,7 +177,7 @@ void CPropCheckList::GetCheckedList(std::vector<CString>& names)
         return;
     for (int nIndex = 0; nIndex < pList->GetCount() && static_cast<int>(names.size()) < GetLimit(); ++nIndex) {
         if (IsChecked(nIndex))
-            names.push_back(pList->GetItemInfo(nIndex)->strText);
+            names.push_back(pList->GetItemText(nIndex));
     }
 }
 

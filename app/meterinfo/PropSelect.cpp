@@ -45,7 +45,7 @@ void CPropSelect::SelectByData(DWORD dwData)
     if (pCombo == nullptr)
         return;
     for (int nIndex = 0; nIndex < pCombo->GetCount(); ++nIndex) {
-        if (pCombo->GetItemInfo(nIndex)->dwValue == dwData) {
+        if (pCombo->GetItemLParam(nIndex) == dwData) {
             pCombo->SetCurSel(nIndex, true);
             ResetDefaultFromValue();
             return;
@@ -56,7 +56,6 @@ void CPropSelect::SelectByData(DWORD dwData)
 DWORD CPropSelect::GetSelectedData(DWORD dwFallback) const
 {
     const CVzGridCellComboBox* pCombo = ValueCombo();
-    const CVzGridCellComboBox::ITEM_INFO* pItem =
-        pCombo != nullptr ? pCombo->GetItemInfo(pCombo->GetCurSel()) : nullptr;
-    return pItem != nullptr ? pItem->dwValue : dwFallback;
+    return pCombo != nullptr && pCombo->GetCurSel() >= 0 ? pCombo->GetItemLParam(pCombo->GetCurSel())
+                                                         : dwFallback;
 }

@@ -67,7 +67,7 @@ bool CVzPPVW_GridForm::MeasureRow(CVzGridWnd& grid, CDC& dc, GridExtents& extent
             const CSize span = grid.GetCellJoinSpan(nColumn, nRow, area.nType, nRowType);
             if (span.cx != 1 && span.cy != 1)
                 continue;
-            const CSize size = pCell->MeasureCellImpl(&grid, dc, nullptr, kMeasureFlags);
+            const CSize size = pCell->MeasureCellInWnd(&grid, dc, kMeasureFlags);
             int& nWidth = extents.widths[size_t(extents.ColumnIndex(nColumn, area.nType))];
             if (span.cx == 1)
                 nWidth = std::max(nWidth, int(size.cx));

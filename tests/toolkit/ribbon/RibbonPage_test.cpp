@@ -4,6 +4,7 @@
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
@@ -118,6 +119,8 @@ protected:
 
     void SetUp() override
     {
+        // A member: the end of its window must not free it.
+        m_page.m_bKeepObjectOnDestroy = true;
         m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10,
                                       kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(m_hParent, nullptr);
@@ -126,6 +129,9 @@ protected:
     }
     void TearDown() override
     {
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        WindowTest::PumpUntilIdle();
         if (m_page.GetSafeHwnd())
             m_page.DestroyWindow();
         ::DestroyWindow(m_hParent);
@@ -184,6 +190,20 @@ protected:
         for (int i = 0; i < m_page.GetGroupCount(); ++i)
             nRight = std::max(nRight, int(m_page.GetGroup(i)->GetRect().right));
         return nRight;
+    }
+    // The drop-down of a collapsed group is a menu of its own, not the menu site's tracked one.
+    static CVzRibbonPopupMenuWnd* FindGroupPopup()
+    {
+        for (CVzPopupMenuWnd* pMenu : VzPopupMenuLiveList::All())
+            if (auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, pMenu))
+                if (pPopup->GetSafeHwnd())
+                    return pPopup;
+        return nullptr;
+    }
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            WindowTest::PumpUntilIdle();
     }
     void WritePicture(const std::string& name)
     {
@@ -341,9 +361,7 @@ TEST_F(RibbonPage, BadTreesGiveAnEmptyOrPartialPage)
     }
 }
 
-// Off: after the bad-tree test this one ends in an access violation inside the page's teardown that
-// does not occur when it runs alone; the cause is not yet found.
-TEST_F(RibbonPage, DISABLED_ARefusedGroupTakesItsButtonsWithIt)
+TEST_F(RibbonPage, ARefusedGroupTakesItsButtonsWithIt)
 {
     // The Font group is refused after its tool groups and their buttons went in.
     m_page.m_nRefused = 110;
@@ -413,8 +431,7 @@ TEST_F(RibbonPage, PicturesAtFourWidthsInThreeThemes)
     }
 }
 
-// Off: the pop-up is not yet found as the tracked menu right after the drop-down starts.
-TEST_F(RibbonPage, DISABLED_ACollapsedGroupDropsItsContentDownBelowIt)
+TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
 {
     auto* pTheme = new CVzPaintManagerOffice2007_R2_LunaBlue;
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
@@ -426,11 +443,19 @@ TEST_F(RibbonPage, DISABLED_ACollapsedGroupDropsItsContentDownBelowIt)
         if (m_page.GetGroup(i)->IsCollapsed())
             pCollapsed = m_page.GetGroup(i);
     ASSERT_TRUE(pCollapsed) << State();
-    const CRect rcGroup = pCollapsed->GetRect();
-    pCollapsed->OnTrackPopup(CPoint(rcGroup.left, rcGroup.bottom), false, true);
     WindowTest::PumpUntilIdle();
-    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+
+    // A user's click on the collapsed group.
+    CRect rcScreenGroup = pCollapsed->GetRect();
+    m_page.ClientToScreen(&rcScreenGroup);
+    const CPoint ptClick = rcScreenGroup.CenterPoint();
+    WindowTest::SendMouse(ptClick);
+    WindowTest::SendMouse(ptClick, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(ptClick, MOUSEEVENTF_LEFTUP);
+    Settle();
+    CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
     ASSERT_TRUE(pPopup);
+    EXPECT_TRUE(pPopup->IsWindowVisible());
     EXPECT_TRUE(pCollapsed->IsPressed());
     // The pop-up's page shows the group expanded at level 10 below the collapsed group.
     CVzRibbonPage& page = pPopup->GetPage();
@@ -438,9 +463,9 @@ TEST_F(RibbonPage, DISABLED_ACollapsedGroupDropsItsContentDownBelowIt)
     ASSERT_EQ(page.GetGroupCount(), 1);
     EXPECT_FALSE(page.GetGroup(0)->IsCollapsed());
     EXPECT_EQ(page.GetGroup(0)->GetText(), pCollapsed->GetText());
-    CRect rcPopup, rcScreenGroup = rcGroup;
+    EXPECT_EQ(FirstLevel(*page.GetGroup(0)), Node::kMaxLevel);
+    CRect rcPopup;
     pPopup->GetWindowRect(&rcPopup);
-    m_page.ClientToScreen(&rcScreenGroup);
     EXPECT_GE(rcPopup.top, rcScreenGroup.bottom - 1);
     CRect rcShot;
     m_page.GetWindowRect(&rcShot);
@@ -451,8 +476,10 @@ TEST_F(RibbonPage, DISABLED_ACollapsedGroupDropsItsContentDownBelowIt)
         zem8test::BinaryPath("tests/toolkit/ribbon/collapsed_group_dropped_down.png");
     std::filesystem::create_directories(path.parent_path());
     EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
-    CVzPopupMenuWnd::stat_CloseOpenMenus();
+
+    // Closing the drop-down (it fades out on its own timer) ends the group's pressed look.
+    pPopup->DestroyWindow();
     CVzToolControlBar::stat_ReleasePressedButtons();
-    WindowTest::PumpUntilIdle();
+    Settle();
     EXPECT_FALSE(pCollapsed->IsPressed());
 }

@@ -76,7 +76,6 @@ void CVzBarButton::SetCmdID(UINT nCmdId, bool bEffectiveOnly, bool bRecalc)
         m_pBar->RequestFrameRecalc();
 }
 
-
 CVzCmdItem* CVzBarButton::GetCmdItem() const
 {
     if (!m_pBar || !m_pBar->m_hWnd)
@@ -581,6 +580,17 @@ void CVzBarButton::RedrawButton(bool bUpdateNow)
     m_pBar->RedrawButton(m_pBar->FindButtonIndex(this));
     if (bUpdateNow && m_pBar->m_hWnd)
         m_pBar->UpdateWindow();
+}
+
+int CVzBarButton::PrepareOwnPopup()
+{
+    if (!m_pBar || !m_pBar->m_hWnd || IsCustomizeMode() || IsDisabled())
+        return -1;
+    const int nIndex = m_pBar->FindButtonIndex(this);
+    if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex)
+        return -1;
+    CVzToolControlBar::stat_ReleasePressedButtons();
+    return nIndex;
 }
 
 // The menu opens under the button, keeping clear of it, with the button pressed until it closes.

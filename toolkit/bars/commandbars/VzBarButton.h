@@ -193,8 +193,15 @@ public:
     virtual void SetCustomizeDropHighlight();
     virtual bool CanStartCommandDrag() const;
     // Where a command dragged to the point would land: -1 before the button (its first quarter along
-    // the bar), -2 onto it (the middle half), 1 after it; 0 where nothing can land.
-    virtual int OnCustomizeDragOver(CPoint point) const;
+    // the bar), -2 onto it (the middle half), 1 after it; 0 where nothing can land. With bMayOpenMenu a
+    // button with a drop-down opens its node's menu in customize mode; any other closes the open one.
+    virtual int OnCustomizeDragOver(CPoint point, bool bMayOpenMenu = false) const;
+    // Whether customize mode shows the node's children as a menu at the button.
+    bool HasCustomizeMenu() const;
+    // A resizable field's edge zones in customize mode: -1 the left one, 1 the right one, 0 elsewhere.
+    virtual int HitTestResizeEdge(CPoint /*point*/) const { return 0; }
+    // Over a resize zone of the highlighted button the resize cursor is set; false elsewhere.
+    virtual bool OnCustomizeSetCursor(CPoint point);
 
     // ---- Key tips ----
     // The button's key tip: the first key tip of its command node; none without a node.
@@ -240,6 +247,10 @@ protected:
     // Tracks the menu under the button as the drop-down and the chevron do; always -1 (no command yet).
     int TrackMenuUnderButton(CVzPopupMenuWnd* pPopup, DWORD dwFlags, int nIndex, bool bSelectFirst,
                              bool bNoAnimation);
+    // The common start of a button's own drop-down pop-up: the button's index once the pressed buttons
+    // of every bar are released; -1 when no pop-up may open (no bar window, customize mode, disabled, or
+    // this button's menu is already tracked).
+    int PrepareOwnPopup();
     static constexpr BYTE kLayoutVisible = 0x08, kLayoutHover = 0x10, kLayoutCtrlNotOwned = 0x20,
                           kLayoutVertical = 0x40, kLayoutMenuPopup = 0x80;
     static constexpr BYTE kOptOwnsMenu = 0x01, kOptAppendMdiWindows = 0x02, kOptSeparatedDropDown = 0x04,

@@ -6,10 +6,14 @@
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/resources/VzResourceManager.h"
 
 namespace {
 
 using NODE = CVzCustomizeCmdTreeNode;
+
+// The toolkit's cursor over a field's resize edge.
+constexpr UINT kCursorFieldResize = 30262;
 
 // Node flags that mirror the button's options.
 constexpr DWORD kNodeAppendMdiWindows = 0x20, kNodeSeparatedDropDown = 0x40, kNodeAutoChangeId = 0x80,
@@ -238,7 +242,7 @@ bool CVzBarButton::CanStartCommandDrag() const
     return m_pCmdNode != nullptr;
 }
 
-int CVzBarButton::OnCustomizeDragOver(CPoint point) const
+int CVzBarButton::OnCustomizeDragOver(CPoint point, bool bMayOpenMenu) const
 {
     if (IsSeparator() || !CanStartCommandDrag() || !m_pCmdNode || !m_pBar)
         return 0;
@@ -246,9 +250,42 @@ int CVzBarButton::OnCustomizeDragOver(CPoint point) const
     const int nStart = bHorz ? m_rc.left : m_rc.top;
     const int nLength = bHorz ? m_rc.Width() : m_rc.Height();
     const int nAt = bHorz ? point.x : point.y;
-    if (nAt <= nStart + nLength / 4)
-        return -1;
-    if (nAt < nStart + nLength / 4 + nLength / 2)
-        return -2;
-    return 1;
+    const int nSide = nAt <= nStart + nLength / 4 ? -1 : nAt < nStart + nLength / 4 + nLength / 2 ? -2 : 1;
+    if (bMayOpenMenu) {
+        if (CVzCustomizeSite* pSite = m_pBar->GetBarCustomizeSite()) {
+            if (HasCustomizeMenu() && m_pBar->m_hWnd) {
+                CRect rcScreen = m_rc;
+                m_pBar->ClientToScreen(&rcScreen);
+                CPoint ptScreen = point;
+                m_pBar->ClientToScreen(&ptScreen);
+                pSite->ShowCustomizePopup(m_pCmdNode, m_pBar, ptScreen.x, ptScreen.y, GetTrackPopupFlags(),
+                                          &rcScreen);
+            } else {
+                pSite->CloseCustomizePopup();
+            }
+        }
+    }
+    return nSide;
+}
+
+bool CVzBarButton::HasCustomizeMenu() const
+{
+    // Colour and undo-redo pop-ups are no menus of commands.
+    const DWORD dwOwnContent = NODE::kStyleColor | NODE::kStyleUndoRedo;
+    return m_pCmdNode && IsAbleToTrackMenu() && !(m_pCmdNode->GetStyle() & dwOwnContent) &&
+           (m_pCmdNode->GetNodeCount() > 0 || (m_pCmdNode->GetStyle() & NODE::kStyleMenuPopup));
+}
+
+bool CVzBarButton::OnCustomizeSetCursor(CPoint point)
+{
+    if (!IsCustomizeDropHighlight() || !m_pCmdNode ||
+        !(m_pCmdNode->GetStyle() & NODE::kStyleResizableField) || !HitTestResizeEdge(point))
+        return false;
+    HCURSOR hCursor = nullptr;
+    {
+        CVzLocalResourceHelper resources;
+        hCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kCursorFieldResize));
+    }
+    ::SetCursor(hCursor ? hCursor : ::LoadCursor(nullptr, IDC_SIZEWE));
+    return true;
 }

@@ -372,6 +372,21 @@ void CVzCustomizeCmdTreeNode::RemoveFromParent(bool bFixGroup)
         pParent->m_arrChildren[nIndex]->ModifyStyle(0, kStyleGroupStart);
 }
 
+void CVzCustomizeCmdTreeNode::RemoveFromParentMovingGroupStart()
+{
+    CVzCustomizeCmdTreeNode* pParent = m_pParent;
+    const INT_PTR nIndex = pParent ? pParent->GetChildIndex(this) : -1;
+    if (nIndex < 0)
+        return;
+    CVzCustomizeCmdTreeNode* pNext =
+        nIndex + 1 < pParent->GetNodeCount() ? pParent->m_arrChildren[nIndex + 1] : nullptr;
+    if (pNext && nIndex == 0)
+        pNext->ModifyStyle(0, kStyleGroupStart);
+    else if (pNext && (m_dwStyle & kStyleGroupStart))
+        pNext->ModifyStyle(kStyleGroupStart);
+    RemoveFromParent(false);
+}
+
 bool CVzCustomizeCmdTreeNode::SwapNodes(INT_PTR nFirst, INT_PTR nSecond, DWORD dwStyleMask)
 {
     if (nFirst < 0 || nSecond < 0 || nFirst >= GetNodeCount() || nSecond >= GetNodeCount())

@@ -24,6 +24,7 @@ public:
     static constexpr DWORD kStyleDisplayModeMask = 0x3, kStyleDropDown = 0x4, kStyleMenuPopup = 0x8,
                            kStyleGroupStart = 0x10, kStyleSplit = 0x40, kStyleHidden = 0x400,
                            kStyleTextField = 0x800, kStyleReadOnly = 0x1000, kStyleComboField = 0x2000,
+                           kStyleResizableField = 0x4000,
                            kStyleColor = 0x8000, kStyleDateField = 0x80000, kStyleUndoRedo = 0x100000,
                            kStyleBold = 0x8000000, kStyleLarge = 0x10000000, kStyleTipsArchived = 0x20000000;
     // Display modes (style bits 0x3): default, text only in menus, text only always, image and text.
@@ -133,6 +134,9 @@ public:
     // Deletes this node from its parent; with bFixGroup the child taking its place no longer begins a
     // group.
     virtual void RemoveFromParent(bool bFixGroup);
+    // Deletes this node from its parent, handing a group start on to the node that follows; the first
+    // child never starts a group.
+    void RemoveFromParentMovingGroupStart();
     // Swaps two children, exchanging the style bits of the mask between them.
     virtual bool SwapNodes(INT_PTR nFirst, INT_PTR nSecond, DWORD dwStyleMask = 0);
     // Deletes the children whose id lies in the range (with bRecursive, in the whole subtree).

@@ -81,6 +81,9 @@ CVzToolControlBar::CVzToolControlBar()
     m_nGripperHeightAtTop = kGripperHeightAtTop;
     m_nGripperWidthAtLeft = kGripperWidthAtLeft;
     m_bFixedSizeBar = true;
+    // A docked tool bar's gripper runs down its left side when horizontal: a caption across the top
+    // would take the height its buttons are laid out in.
+    m_nBarOptions &= ~kOptCaptionAtTop;
     // Buttons, not a fitted child, fill the bar; the bar takes part in customization.
     m_nTrackingModes &= ~kTrackFitChild;
     m_nFlashAndUpdateFlags |= kInCustomization;

@@ -231,6 +231,8 @@ protected:
     bool OnCustomizeLButtonDown(CVzBarButton* pButton, CPoint point);
     // Customize mode's right click on a button: the site's button context menu.
     bool OnCustomizeRButtonUp(CVzBarButton* pButton);
+    // Customize mode's press on a field's resize edge: the site tracks the width, the bar lays out again.
+    void TrackButtonFieldResize(CVzBarButton* pButton, int nSide);
     // Real buttons: all but the content-expand button and MDI document buttons at either end.
     int CountRealButtons() const;
     bool IsMdiDocButtonAt(int nIndex) const;

@@ -123,7 +123,7 @@ DROPEFFECT CVzToolControlBar::OnCommandDragOver(const CVzCustomizeSite::DragReco
         !GetButton(nIndex - 1)->IsSeparator())
         --nIndex;
     CVzBarButton* pButton = GetButton(nIndex);
-    const int nSide = pButton ? pButton->OnCustomizeDragOver(point) : kDropNone;
+    const int nSide = pButton ? pButton->OnCustomizeDragOver(point, true) : kDropNone;
     if (nSide != kDropNone) {
         m_pDropTargetButton = pButton;
         m_nDropSide = nSide;
@@ -221,21 +221,14 @@ void CVzToolControlBar::OnCommandDragComplete(DROPEFFECT dwEffect, bool bEscape,
     } else {
         // Moved elsewhere or dropped off the bar: the button and its node go.
         NODE* pNode = pDragged->GetCmdNode(false);
-        const bool bGroupStart = pNode && (pNode->GetStyle() & NODE::kStyleGroupStart);
+        if (m_pCustomizeSite && pNode && m_pCustomizeSite->GetPopupNode() == pNode)
+            m_pCustomizeSite->CloseCustomizePopup();
         if (m_pCustomizeSite)
             m_pCustomizeSite->SetDraggedNode(nullptr);
         m_pCustomizeSelected = nullptr;
         RemoveButton(nIndex, false);
-        if (pNode && pNode->GetParent()) {
-            NODE* pParent = pNode->GetParent();
-            const INT_PTR nChild = pParent->GetChildIndex(pNode);
-            NODE* pNext = nChild + 1 < pParent->GetNodeCount() ? pParent->GetNodeAt(nChild + 1) : nullptr;
-            if (bGroupStart && pNext && !(pNext->GetStyle() & NODE::kStyleGroupStart) && nChild > 0)
-                pNext->ModifyStyle(NODE::kStyleGroupStart);
-            if (nChild == 0 && pNext)
-                pNext->ModifyStyle(0, NODE::kStyleGroupStart);
-            pNode->RemoveFromParent(false);
-        }
+        if (pNode)
+            pNode->RemoveFromParentMovingGroupStart();
         RemoveStraySeparator(nIndex);
         RecalcButtonLayout();
         AfterCustomizeChange();
@@ -259,8 +252,27 @@ bool CVzToolControlBar::OnCustomizeLButtonDown(CVzBarButton* pButton, CPoint poi
     m_nHeldIndex = -1;
     if (!pButton->CanStartCommandDrag())
         return true;
+    if (IsCustomizeMode() && pButton->IsCustomizeDropHighlight() &&
+        !(::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_MENU) < 0)) {
+        if (const int nSide = pButton->HitTestResizeEdge(point)) {
+            TrackButtonFieldResize(pButton, nSide);
+            return true;
+        }
+    }
     SendMessage(WM_CANCELMODE);
-    m_pCustomizeSite->CloseCustomizePopup();
+    if (IsCustomizeMode() && pButton->HasCustomizeMenu()) {
+        if (m_pCustomizeSite->GetPopupNode() != pButton->GetCmdNode(false)) {
+            m_pCustomizeSite->UpdateCustomizePopups(-2);
+            CRect rcScreen = pButton->GetRect();
+            ClientToScreen(&rcScreen);
+            CPoint ptScreen = point;
+            ClientToScreen(&ptScreen);
+            m_pCustomizeSite->ShowCustomizePopup(pButton->GetCmdNode(false), this, ptScreen.x, ptScreen.y,
+                                                 pButton->GetTrackPopupFlags(), &rcScreen);
+        }
+    } else {
+        m_pCustomizeSite->CloseCustomizePopup();
+    }
     if (!pButton->IsCustomizeDropHighlight())
         pButton->SetCustomizeDropHighlight();
     m_pCustomizeSelected = pButton;
@@ -279,6 +291,22 @@ bool CVzToolControlBar::OnCustomizeLButtonDown(CVzBarButton* pButton, CPoint poi
     m_nDropSide = kDropNone;
     Invalidate(FALSE);
     return true;
+}
+
+void CVzToolControlBar::TrackButtonFieldResize(CVzBarButton* pButton, int nSide)
+{
+    NODE* pNode = pButton->GetCmdNode(false);
+    int nMin = 0, nMax = 0;
+    m_pCustomizeSite->GetFieldResizeLimits(pButton, pNode, nMin, nMax);
+    RECT rc = pButton->GetRect();
+    const HWND hWnd = m_hWnd;
+    if (!m_pCustomizeSite->TrackFieldResize(nSide, this, pButton, pNode, nMin, nMax, rc) || !::IsWindow(hWnd))
+        return;
+    RecalcButtonLayout();
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->RecalcLayout();
+    m_pCustomizeSite->SetDropHighlight(LPARAM(pButton), m_hWnd);
+    Invalidate();
 }
 
 bool CVzToolControlBar::OnCustomizeRButtonUp(CVzBarButton* pButton)

@@ -68,7 +68,27 @@ CFont* CVzToolControlBar::GetButtonFont(bool bHorz) const
 
 void CVzToolControlBar::CalcInsideRect(CRect& rect, bool bHorz) const
 {
-    CControlBar::CalcInsideRect(rect, bHorz);
+    // In a dock bar the control bar's own non-client area holds the theme's insets of a fixed-size bar
+    // and the gripper; the bar's size makes room for exactly that, or its buttons are cut.
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (!m_pDockBar || IsFloating() || !pPM) {
+        CControlBar::CalcInsideRect(rect, bHorz);
+        return;
+    }
+    constexpr int kProbeExtent = 1000;
+    RECT rcClient = {0, 0, kProbeExtent, kProbeExtent};
+    pPM->AdjustFixedBarNcRect(this, rcClient);
+    bool bGripperAtTop = false;
+    if (IsBarWithGripper(&bGripperAtTop)) {
+        if (bGripperAtTop)
+            rcClient.top += m_nGripperHeightAtTop + 1;
+        else
+            rcClient.left += m_nGripperWidthAtLeft + 1;
+    }
+    rect.left += rcClient.left;
+    rect.top += rcClient.top;
+    rect.right -= kProbeExtent - rcClient.right;
+    rect.bottom -= kProbeExtent - rcClient.bottom;
 }
 
 // ---- Size answers ----

@@ -74,7 +74,8 @@ LRESULT CVzToolControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         CPoint point;
         if (::GetCursorPos(&point) && ::ScreenToClient(m_hWnd, &point)) {
             CVzBarButton* pButton = GetButton(HitTestButton(point));
-            if (pButton && pButton->OnSetCursor(point))
+            if (pButton &&
+                (IsCustomizeMode() ? pButton->OnCustomizeSetCursor(point) : pButton->OnSetCursor(point)))
                 return TRUE;
         }
     }

@@ -460,6 +460,8 @@ void CVzCustomizeSite::Detach()
         g_CmdManager->ProfileWndRemove(m_hWndTopParent);
         FrameToSiteMap().RemoveKey(m_hWndTopParent);
     }
+    DestroyPopup(m_popupOpen);
+    DestroyPopup(m_popupSaved);
     UnregisterAllDropTargets();
     for (POSITION pos = m_mapBars.GetStartPosition(); pos;) {
         CVzToolControlBar* pBar = nullptr;

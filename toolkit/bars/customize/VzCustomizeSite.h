@@ -16,6 +16,7 @@
 #include "framework/include/AfxOleDropSource.h"
 
 #include "toolkit/core/hooks/VzHookSink.h"
+#include "toolkit/menus/site/VzCustomizeDragDrop.h"
 #include "toolkit/menus/site/VzMenuNodeSite.h"
 
 class CustomizeAccelTable;
@@ -30,6 +31,7 @@ class CVzToolControlBar;
 struct CVzCustomizeCmdKeyInfo;
 class CVzCustomizeCmdKeySet;
 
+class CVzPopupMenuWnd;
 class COleDataObject;
 class COleDataSource;
 
@@ -39,47 +41,11 @@ public:
     class CCmdDropSource;
     class CCmdDropTarget;
 
-    // What a command drag carries: the dragged node and, for a dragged bar button, its first node
-    // (null from the command list). The serial ties the data to the drag that wrote it: data of an
-    // older drag, or of anyone else under the same format, reads as empty.
-    struct DragRecord
-    {
-        DWORD m_nSerial = 0;
-        CVzCustomizeCmdTreeNode* m_pFirstNode = nullptr;
-        CVzCustomizeCmdTreeNode* m_pDraggedNode = nullptr;
-        bool IsEmpty() const { return m_pDraggedNode == nullptr; }
-    };
-
-    // Implemented by whatever a command is dragged out of (bars, menus, the dialog's command list).
-    class ICustomizeDropSource
-    {
-    public:
-        virtual ~ICustomizeDropSource() = default;
-        virtual bool CanMoveCommand() { return true; }
-        // The effect shown last, whether Escape ended the drag; bKeepHighlight keeps the site's drop
-        // highlight after the drag.
-        virtual void OnCommandDragComplete(DROPEFFECT /*dwEffect*/, bool /*bEscape*/, bool& /*bKeepHighlight*/) {}
-    };
-    // Implemented by whatever takes dropped commands; effects: 0 no drop, 1 copy, 2 move.
-    class ICustomizeDropTarget
-    {
-    public:
-        virtual ~ICustomizeDropTarget() = default;
-        virtual DROPEFFECT OnCommandDragOver(const DragRecord& record, CPoint point, DWORD dwKeyState)
-        {
-            return OnCommandDragEnter(record, point, dwKeyState);
-        }
-        virtual DROPEFFECT OnCommandDragEnter(const DragRecord& /*record*/, CPoint /*point*/, DWORD /*dwKeyState*/)
-        {
-            return DROPEFFECT_NONE;
-        }
-        virtual void OnCommandDragLeave() {}
-        virtual bool OnCommandDrop(const DragRecord& /*record*/, DROPEFFECT /*dwEffect*/, CPoint /*point*/,
-                                   DWORD /*dwKeyState*/)
-        {
-            return false;
-        }
-    };
+    // The two sides of a command drag and the record it carries (VzCustomizeDragDrop.h).
+    using DragRecord = CustomizeDragRecord;
+    using ICustomizeDropSource = ::ICustomizeDropSource;
+    using ICustomizeDropTarget = ::ICustomizeDropTarget;
+    class CResizerWnd;
 
     // Site flags, given at installation (never 0).
     static constexpr DWORD kSiteToolbarsPage = 0x01, kSiteCommandsPage = 0x02, kSiteUserToolbars = 0x04,
@@ -209,9 +175,9 @@ public:
     virtual bool IsCommandCustomizable(const CVzCmdItem& item) const;
     virtual bool IsCommandDraggable(const CVzCmdItem& item) const;
     // The button (or other value) under a dragged command, and its window; the old value.
-    virtual LPARAM SetDropHighlight(LPARAM lValue, HWND hWnd);
-    virtual LPARAM GetDropHighlight(HWND* phWnd = nullptr) const;
-    virtual CVzCustomizeCmdTreeNode* GetDraggedNode() const { return IsInstalled() ? m_pDraggedNode : nullptr; }
+    LPARAM SetDropHighlight(LPARAM lValue, HWND hWnd) override;
+    LPARAM GetDropHighlight(HWND* phWnd = nullptr) const override;
+    CVzCustomizeCmdTreeNode* GetDraggedNode() const override { return IsInstalled() ? m_pDraggedNode : nullptr; }
     virtual void SetDraggedNode(CVzCustomizeCmdTreeNode* pNode) { m_pDraggedNode = pNode; }
 
     // ---- Command drag and drop (VzCustomizeSiteDrag.cpp) ----
@@ -219,28 +185,178 @@ public:
     CLIPFORMAT GetCommandDragFormat();
     // Drags the node's command (copy, and move when the source allows it) until the drop; true when the
     // last feedback was a drop. The callers have already seen the mouse move away from the press.
-    virtual bool DoDragCommand(ICustomizeDropSource* pSource, CVzCustomizeCmdTreeNode* pFirstNode,
-                               CVzCustomizeCmdTreeNode* pNode);
+    bool DoDragCommand(ICustomizeDropSource* pSource, CVzCustomizeCmdTreeNode* pFirstNode,
+                       CVzCustomizeCmdTreeNode* pNode) override;
     // The record in the data object, empty unless it is the running drag's.
     DragRecord ReadDragRecord(COleDataObject* pData);
     // Inserts a clone of the dropped node into the bar's current tree and a button for it at the index.
     virtual bool InsertDroppedNode(const DragRecord& record, CVzToolControlBar* pBar, int nButton, bool bRecalc);
-    virtual bool RegisterDropTarget(ICustomizeDropTarget* pTarget, CWnd* pWnd);
-    virtual void UnregisterDropTarget(ICustomizeDropTarget* pTarget);
+    bool RegisterDropTarget(ICustomizeDropTarget* pTarget, CWnd* pWnd) override;
+    void UnregisterDropTarget(ICustomizeDropTarget* pTarget) override;
+    // A deep copy of the dropped node that takes the drag's first node as its initial node.
+    CVzCustomizeCmdTreeNode* CopyDroppedNode(const DragRecord& record) override;
     virtual void UnregisterAllDropTargets();
     bool IsDragRunning() const { return m_pDragSource != nullptr; }
-    virtual void CloseCustomizePopup() {}
-    virtual void UpdateCustomizePopups(int /*nCode*/) {}
     // The customize-mode context menu of a button or menu item; true when the node changed.
-    virtual bool TrackButtonContextMenu(CVzCustomizeCmdTreeNode* pInitialNode, CVzCustomizeCmdTreeNode* pNode,
-                                        CVzCmdItem* pCmdItem, bool& bDelete, bool bAllowGroup,
-                                        CObject* pBar);
+    bool TrackButtonContextMenu(CVzCustomizeCmdTreeNode* pInitialNode, CVzCustomizeCmdTreeNode* pNode,
+                                CVzCmdItem* pCmdItem, bool& bDelete, bool bAllowGroup, CObject* pBar) override;
     // Carries out a command of the button context menu on the node; true when the node changed.
     virtual bool ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* pInitialNode,
                                     CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, bool& bDelete,
                                     CObject* pBar);
     // Opens the image editor on the node's image; false while the toolkit has no image editor.
     virtual bool EditButtonImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, CWnd* pParent);
+
+    // ---- Customize pop-ups (VzCustomizeSitePopups.cpp) ----
+    // The node's children as a customize-mode menu at the screen point, beside the exclude rectangle;
+    // dwTrackFlags as a bar button's. At most one such menu is open and one saved (hidden).
+    virtual bool ShowCustomizePopup(CVzCustomizeCmdTreeNode* pNode, CWnd* pParent, int x, int y, DWORD dwTrackFlags,
+                                    const RECT* prcExclude = nullptr);
+    // Codes: -3 drops the saved menu and shows the open one again; -2 destroys both; a positive code
+    // saves (hides) the open one; 0 hides the saved one and destroys the open one; any other negative
+    // code destroys the open one and shows the saved one again.
+    virtual void UpdateCustomizePopups(int nCode);
+    virtual void CloseCustomizePopup();
+    CVzCustomizeCmdTreeNode* GetPopupNode() const;
+    CVzPopupMenuWnd* GetPopupWnd() const;
+
+    // ---- Field resizing (VzCustomizeSiteResize.cpp) ----
+    // Minimum twice the system's scroll-thumb width, maximum 0x7FFF.
+    void GetFieldResizeLimits(CObject* pButton, CVzCustomizeCmdTreeNode* pNode, int& nMin, int& nMax) override;
+    // One resize at a time: the field's rectangle in the parent's client coordinates is tracked with a
+    // rubber frame; the node's (and its command's) field width follows an accepted change.
+    bool TrackFieldResize(int nSide, CWnd* pParent, CObject* pButton, CVzCustomizeCmdTreeNode* pNode, int nMin,
+                          int nMax, RECT& rect) override;
+    CVzCustomizeCmdTreeNode* GetResizingField() const override { return m_pResizingField; }
+
+    // ---- Hooks of the controls bars host (VzCustomizeSiteHooks.cpp) ----
+    // Text, combo and date fields, their drop-down lists and date pickers, colour and undo-redo buttons
+    // pass themselves and their node first. A hook that answers true (or gives a non-empty result)
+    // replaces the control's own handling; the defaults leave the controls to it.
+    // (The menus' node-only forms of some of them stay in reach.)
+    using CVzMenuNodeSite::GetColorButtonColors;
+    using CVzMenuNodeSite::QueryColorCustomText;
+    using CVzMenuNodeSite::QueryColorDefaultText;
+    using CVzMenuNodeSite::QueryUndoRedoCaption;
+    virtual void QueryFieldSizeA(SIZE& size, CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/)
+    {
+        size = kDefaultListItemPadding;
+    }
+    virtual bool OnPopupListBoxInitContent(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                           CListBox& /*list*/)
+    {
+        return false;
+    }
+    // The size of a field's drop-down list: the items measured through the list's parent, limited by the
+    // node's drop-down width and height and the room in the parent.
+    virtual bool CalcFieldDropDownSize(SIZE& size, CVzBarButton* pButton, CVzCustomizeCmdTreeNode* pNode,
+                                       CListBox& list);
+    virtual void QueryFieldSizeB(SIZE& size, CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/)
+    {
+        size = SIZE{0, 0};
+    }
+    virtual bool OnPopupListBoxItemDraw(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                        CListBox& /*list*/, DRAWITEMSTRUCT& /*draw*/)
+    {
+        return false;
+    }
+    virtual bool OnPopupListBoxItemMeasure(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                           CListBox& /*list*/, MEASUREITEMSTRUCT& /*measure*/)
+    {
+        return false;
+    }
+    virtual bool OnPopupListBoxSelChange(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                         CListBox& /*list*/)
+    {
+        return false;
+    }
+    // Without a button, the chosen item's text becomes the node's text; answers false.
+    virtual bool OnPopupListBoxSelEndOK(CVzBarButton* pButton, CVzCustomizeCmdTreeNode* pNode, CListBox& list);
+    virtual bool OnPopupListBoxSelEndCancel(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                            CListBox& /*list*/)
+    {
+        return false;
+    }
+    virtual bool OnPopupListBoxClose(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                     CListBox& /*list*/)
+    {
+        return false;
+    }
+    virtual bool QueryPopupListBoxStyle(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                        DWORD& /*dwStyle*/)
+    {
+        return false;
+    }
+    virtual bool QueryDatePickerLayout(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                       SIZE& /*sizeMonths*/, DWORD& /*dwPickerStyle*/)
+    {
+        return false;
+    }
+    virtual bool FieldVerifyText(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                 LPCTSTR /*lpszOld*/, LPCTSTR /*lpszNew*/)
+    {
+        return true;
+    }
+    virtual void QueryFieldText(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/, CString& /*strText*/)
+    {
+    }
+    // Stores the new text into the field text and closes the open drop-down.
+    virtual void SetCommandText(CVzBarButton* pButton, CVzCustomizeCmdTreeNode* pNode, CString& strFieldText,
+                                LPCTSTR lpszNew);
+    virtual bool OnFieldEditMessage(LRESULT& /*lResult*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM /*lParam*/,
+                                    CWnd* /*pEdit*/, CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/)
+    {
+        return false;
+    }
+    virtual CVzPopupMenuWnd* CreateFieldPopupMenu(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                                  HWND /*hWndCmdTarget*/, LPARAM /*lValue*/)
+    {
+        return nullptr;
+    }
+    virtual bool OnPopupDatePickerInitContent(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                              CWnd& /*picker*/)
+    {
+        return false;
+    }
+    virtual bool OnDatePickerSelectionNotification(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                                   const CVzDatePickerWnd::SELECTION_NOTIFICATION& /*data*/)
+    {
+        return false;
+    }
+    virtual bool QueryUndoRedoCaption(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                      CString& /*strText*/, CVzPopupMenuWnd& /*popup*/)
+    {
+        return false;
+    }
+    // An empty icon leaves the colour button to draw its own.
+    virtual bool RenderColorButtonIcon(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                       COLORREF /*clr*/, CVzCmdIcon& /*icon*/)
+    {
+        return false;
+    }
+    virtual bool GetColorButtonColors(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                      COLORREF& /*clr*/, bool /*bSelected*/)
+    {
+        return false;
+    }
+    virtual bool OnColorButtonSetColor(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                       COLORREF& /*clr*/, bool /*bSelected*/)
+    {
+        return false;
+    }
+    // A colour button delivers its command: with the flag, OnColorButtonSetColor answers; without, handled.
+    virtual bool CallButtonHookIfFlag(CVzBarButton* pButton, CVzCustomizeCmdTreeNode* pNode, bool bFlag,
+                                      COLORREF clr, LPARAM lNotifyValue);
+    virtual bool QueryColorDefaultText(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                       CString& /*strText*/)
+    {
+        return false;
+    }
+    virtual bool QueryColorCustomText(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                      CString& /*strText*/)
+    {
+        return false;
+    }
 
     // ---- Command categories (the customize dialog's lists) ----
     // Told of each category in order by EnumCategories; false stops the walk.
@@ -365,4 +481,16 @@ protected:
     HWND m_hWndDropHighlight = nullptr;
     // Bit 0: the image items of the button context menu are offered even without an image.
     BYTE m_nButtonMenuFlags = 0;
+    // The open and the saved customize pop-up with their nodes; the windows are checked before use, as a
+    // menu may close itself.
+    struct CustomizePopup
+    {
+        CVzPopupMenuWnd* m_pMenu = nullptr;
+        HWND m_hWnd = nullptr;
+        CVzCustomizeCmdTreeNode* m_pNode = nullptr;
+        bool IsOpen() const { return m_pMenu && m_hWnd && ::IsWindow(m_hWnd); }
+    };
+    CustomizePopup m_popupOpen, m_popupSaved;
+    void DestroyPopup(CustomizePopup& popup);
+    CVzCustomizeCmdTreeNode* m_pResizingField = nullptr;
 };

@@ -7,6 +7,8 @@
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
+#include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
+#include "toolkit/bars/commandbars/buttons/VzBarUndoRedoButton.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -70,9 +72,22 @@ CVzBarButton* CVzCustomizeSite::CreateBarButton(CVzToolControlBar* pBar, CVzCust
     const UINT nCmdId = pNode->GetCmdID(false);
     const DWORD dwStyle = pNode->GetStyle();
     CVzBarButton* pButton = nullptr;
-    // Field, colour and undo-redo buttons live with the pickers above the bars; here their nodes make
-    // ordinary buttons, which still show and deliver the command.
-    if (dwStyle & kStyleCheckBox)
+    // Field buttons live with the pickers above the bars; here their nodes make ordinary buttons, which
+    // still show and deliver the command.
+    if (dwStyle & NODE::kStyleColor) {
+        if (GetCmdItem(nCmdId))
+            pNode->EmptyIcon();
+        COLORREF clrDefault = 0, clrSelected = 0;
+        if (!GetColorButtonColors(nullptr, pNode, clrDefault, false))
+            clrDefault = 0;
+        if (!GetColorButtonColors(nullptr, pNode, clrSelected, true))
+            clrSelected = 0;
+        pButton = new CVzBarColorButton(pBar, nCmdId, 0, clrDefault, clrSelected, pNode->GetUserValue());
+    } else if (dwStyle & NODE::kStyleUndoRedo) {
+        auto* pUndoRedo = new CVzBarUndoRedoButton(pBar, nCmdId);
+        pUndoRedo->SetNotifyValue(pNode->GetUserValue());
+        pButton = pUndoRedo;
+    } else if (dwStyle & kStyleCheckBox)
         pButton = new CVzBarCheckBoxButton(pBar, nCmdId);
     else if (dwStyle & kStyleRadioBox)
         pButton = new CVzBarRadioBoxButton(pBar, nCmdId);
@@ -92,6 +107,11 @@ CVzBarButton* CVzCustomizeSite::CreateBarButton(CVzToolControlBar* pBar, CVzCust
         pButton->ModifyStyle(CVzBarButton::kStyleHidden, 0);
     else
         pButton->ModifyStyle(0, CVzBarButton::kStyleHidden);
+    if (auto* pColor = DYNAMIC_DOWNCAST(CVzBarColorButton, pButton)) {
+        pColor->SetDefaultColorEntryShown(true);
+        pColor->SetCustomColorEntryShown(true);
+        pColor->RefreshIcon();
+    }
     return pButton;
 }
 

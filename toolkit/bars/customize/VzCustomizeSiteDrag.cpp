@@ -237,7 +237,13 @@ bool CVzCustomizeSite::DoDragCommand(ICustomizeDropSource* pSource, CVzCustomize
     return dropSource.m_dwLastEffect != DROPEFFECT_NONE;
 }
 
-bool CVzCustomizeSite::InsertDroppedNode(const DragRecord& record, CVzToolControlBar* pBar, int nButton, bool bRecalc)
+CVzCustomizeCmdTreeNode* CVzCustomizeSite::CopyDroppedNode(const DragRecord& record)
+{
+    return record.IsEmpty() ? nullptr : record.m_pDraggedNode->Clone(this, true);
+}
+
+bool CVzCustomizeSite::InsertDroppedNode(const DragRecord& record, CVzToolControlBar* pBar, int nButton,
+                                         bool bRecalc)
 {
     if (record.IsEmpty() || !pBar)
         return false;

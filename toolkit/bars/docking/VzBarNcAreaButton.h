@@ -83,6 +83,9 @@ public:
 
 protected:
     int GetGlyphKind() const override;
+    // A press on HTNOWHERE never reaches a window (the system eats it): the pin answers the code of the
+    // other caption buttons so that it can be clicked.
+    int GetHitCode() const override { return HTMINBUTTON; }
     UINT GetTipStringId() const override { return 30056; }
     LPCTSTR GetDefaultTip() const override { return _T("Auto Hide"); }
 };

@@ -340,10 +340,17 @@ void CVzControlBar::TrackDragPosition(CPoint ptScreen, bool bCtrl)
     InternalDraggingState_t& previous = Previous();
     current.ComputeForPoint(ptScreen, bCtrl);
     const bool bMarkers = IsUsingDockMarkers() && !IsFixedMode();
+    // Over a tab strip or a tabbed container's caption the strip's preview is the feedback.
+    const bool bTabPlace = current.m_nKind >= InternalDraggingState_t::kTabContainerCaption &&
+                           current.m_nKind <= InternalDraggingState_t::kTabMarker;
     if (current.IsEqual(previous)) {
         if (bMarkers) {
             if (bCtrl) {
                 CVzDynDockMarkerWnd::stat_ShowMarkerSets(false);
+            } else if (bTabPlace) {
+                CVzDynDockMarkerWnd::stat_ClearHover(true);
+                if (current.m_nKind != InternalDraggingState_t::kTabMarker)
+                    CVzDynDockMarkerWnd::stat_ShowMarkerSets(false);
             } else {
                 CVzDynDockMarkerWnd::stat_UpdateInnerMarkers(GetDockingFrame(), true, nullptr);
                 CVzDynDockMarkerWnd::stat_ShowMarkerSets(true);
@@ -360,7 +367,11 @@ void CVzControlBar::TrackDragPosition(CPoint ptScreen, bool bCtrl)
             CVzPaintManager::stat_PassPaintMessagesAll();
             current.DrawFeedback(false);
         }
-        if (bMarkers) {
+        if (bMarkers && bTabPlace) {
+            CVzDynDockMarkerWnd::stat_ClearHover(true);
+            if (current.m_nKind != InternalDraggingState_t::kTabMarker)
+                CVzDynDockMarkerWnd::stat_ShowMarkerSets(false);
+        } else if (bMarkers) {
             if (current.m_nKind != InternalDraggingState_t::kBarMarkerCentre) {
                 CVzDynDockMarkerWnd::stat_UpdateInnerMarkers(GetDockingFrame(), !bCtrl, nullptr);
                 CVzDynDockMarkerWnd::stat_ShowMarkerSets(!bCtrl);

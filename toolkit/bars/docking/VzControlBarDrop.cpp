@@ -1,6 +1,6 @@
 // CVzControlBar::PerformDrop: carries a drag state out on the dragged bar, at the release or (with dock
-// markers) live while the drag runs. Docking beside another bar and tab groups wait for the nested and
-// tabbed containers; their kinds are refused (false) and the bar stays where it is.
+// markers) live while the drag runs: it floats, docks at a frame side, docks beside a bar (splitting
+// that bar's place) or joins a tab group.
 #include "toolkit/bars/docking/VzDraggingStates.h"
 
 #include "toolkit/bars/docking/VzDockBar.h"
@@ -9,6 +9,9 @@
 
 namespace {
 using State = CVzControlBar::InternalDraggingState_t;
+
+// A bar dropped beside another takes half of its place.
+constexpr int kBesidePercent = 50;
 
 // The frame side of a drop kind's group (top, bottom, left, right in that order from nFirst).
 UINT SideOfKind(int nKind, int nFirst)
@@ -78,8 +81,18 @@ bool CVzControlBar::PerformDrop(InternalDraggingState_t& state, bool bFinal)
     CFrameWnd* pFrame = GetDockingFrame();
     if (!pFrame || !pFrame->m_hWnd)
         return false;
-    if (nKind >= State::kOuterMarkerTop && nKind <= State::kInnerMarkerRight) {
+    auto* pTarget = DYNAMIC_DOWNCAST(CVzControlBar, state.m_pTargetBar);
+    if (nKind >= State::kOuterMarkerTop && nKind <= State::kBarMarkerCentre) {
         if (bFinal) {
+            if (nKind >= State::kBarMarkerTop) {
+                if (!pTarget)
+                    return false;
+                if (nKind == State::kBarMarkerCentre)
+                    pTarget->DockControlBarIntoTabbedContainer(this, 0, nullptr, true);
+                else
+                    DockControlBarBeside(kBesidePercent, pTarget, SideOfKind(nKind, State::kBarMarkerTop));
+                return true;
+            }
             const bool bInner = nKind >= State::kInnerMarkerTop;
             const UINT nSide = SideOfKind(nKind, bInner ? State::kInnerMarkerTop : State::kOuterMarkerTop);
             DockControlBarInnerOuter(nSide, bInner, nullptr, true);
@@ -128,6 +141,16 @@ bool CVzControlBar::PerformDrop(InternalDraggingState_t& state, bool bFinal)
     if (nKind == State::kOwnPlace) {
         if (m_pDockSite)
             m_pDockSite->DelayRecalcLayout();
+        return true;
+    }
+    if (nKind >= State::kBesideTop && nKind <= State::kBesideRight) {
+        if (pTarget)
+            DockControlBarBeside(kBesidePercent, pTarget, SideOfKind(nKind, State::kBesideTop));
+        return true;
+    }
+    if (nKind >= State::kTabCaption && nKind <= State::kTabMarker) {
+        if (pTarget)
+            pTarget->DockControlBarIntoTabbedContainer(this, state.GetTabIndex(), nullptr, true);
         return true;
     }
     return false;

@@ -1,12 +1,15 @@
 // Where a dragged bar would land, in sections: the frame bar query; the drop place of a resizable
-// bar (the hovered dock marker, the frame zones, its own place, else floating under the cursor); the
-// live docking of a fixed-size bar into the frame's outer dock bars. Docking beside another bar and
-// tab groups need the nested and tabbed containers, which do not exist yet: those places are not offered.
+// bar (the hovered dock marker, a floating bar under the cursor, the frame zones, the docked bar under
+// the cursor, else floating under the cursor); the live docking of a fixed-size bar into the frame's
+// outer dock bars. The places beside another bar and in its tab group are VzDropPlaceBars.cpp's.
 #include "toolkit/bars/docking/VzDraggingStates.h"
 
 #include <algorithm>
 
 #include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/bars/docking/VzDockDynBar.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
 
 namespace {
@@ -185,6 +188,9 @@ void CVzControlBar::stat_CollectFrameBars(CVzControlBar* pExclude, CFrameWnd* pF
         CVzControlBar* pBar = stat_GetBarAt(i);
         if (!pBar || !pBar->m_hWnd || !::IsWindow(pBar->m_hWnd) || (pBar->m_nBarOptions & kOptFixedMode))
             continue;
+        // Nested containers are found through the bars inside them; tabbed ones are targets themselves.
+        if (pBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar)) && !pBar->IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar)))
+            continue;
         if (pExclude && (pBar == pExclude || ::IsChild(pExclude->m_hWnd, pBar->m_hWnd)))
             continue;
         if (stat_GetDockingFrame(pBar) != pFrame)
@@ -224,6 +230,7 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
     CFrameWnd* pFrame = pBar->GetDockingFrame();
     const bool bMarkers = stat_GetDockMarkerType() >= 1;
     bool bFound = false;
+    bool bMarkerRefused = false;
     if (bMarkers && !bCtrl) {
         // The marker under the cursor decides; a frame marker is final without a rectangle.
         CVzDynDockMarkerWnd* pMarker = CVzDynDockMarkerWnd::stat_FromPoint(ptScreen);
@@ -234,10 +241,15 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
                 m_nFlags |= kFlagOuterHint;
                 return;
             }
+            if (nKind >= kBarMarkerTop && nKind <= kBarMarkerCentre) {
+                if (VzDragging::ComputeBarMarker(*this, nKind, pMarker->m_hWndTarget))
+                    return;
+                bMarkerRefused = true;
+            }
         }
     }
     // Over its own floating frame a floating bar stays floating.
-    bool bStayFloating = bCtrl;
+    bool bStayFloating = bCtrl || bMarkerRefused;
     if (!bMarkers && !bCtrl && pBar->IsFloating()) {
         CFrameWnd* pOwnFrame = pBar->GetParentFrame();
         CRect rcOwnFrame;
@@ -246,7 +258,22 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
             bStayFloating = rcOwnFrame.PtInRect(ptScreen) != FALSE;
         }
     }
-    if (!bStayFloating && pFrame && pBar->IsDockingAllowed() && !bMarkers) {
+    if (!bStayFloating && pFrame && pBar->IsDockingAllowed() && (pBar->m_dwDockStyle & CBRS_ALIGN_ANY)) {
+        // Beside a floating bar under the cursor, or into its tab group.
+        CArray<CVzControlBar*, CVzControlBar*> arrFloating;
+        stat_CollectFrameBars(bMarkers ? pBar : nullptr, pFrame, arrFloating, 0x8584, ptScreen);
+        CVzControlBar* pCandidate =
+            arrFloating.GetSize() == 1 && arrFloating[0] != pBar ? VzDragging::DropTargetOf(arrFloating[0]) : nullptr;
+        // Only a bar in a floating frame of its own counts; a bar placed straight in the frame does not.
+        CFrameWnd* pMiniFrame = pCandidate ? pCandidate->GetParentFrame() : nullptr;
+        if (pMiniFrame && pMiniFrame != pFrame && pMiniFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd))) {
+            CRect rcReference;
+            pMiniFrame->GetWindowRect(rcReference);
+            bFound = VzDragging::ComputeBarBands(*this, pCandidate, rcReference, ptScreen, false);
+            bStayFloating = !bFound && !pBar->CanDockBesideBar(pCandidate) && !pCandidate->CanDockBesideBar(pBar);
+        }
+    }
+    if (!bFound && !bStayFloating && pFrame && pBar->IsDockingAllowed() && !bMarkers) {
         // The outermost row of a side, just inside the outer dock bars.
         const CRect rcCentre = CentreArea(pFrame);
         CRect rcInflated = rcCentre;
@@ -283,17 +310,39 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
                 break;
             }
         }
-        // Over its own docked place the bar stays.
-        if (!bFound) {
-            // Docked bars that are visible, shown and not contracted in their row, first hit only (the
-            // visible bit 0x100 too: a mask without a visibility bit would collect nothing).
-            CArray<CVzControlBar*, CVzControlBar*> arrUnder;
-            stat_CollectFrameBars(nullptr, pFrame, arrUnder, 0x857C, ptScreen);
-            if (arrUnder.GetSize() == 1 && arrUnder[0] == pBar) {
-                m_nKind = kOwnPlace;
-                bFound = true;
-            }
+    }
+    if (!bFound && !bStayFloating && pFrame && pBar->IsDockingAllowed()) {
+        // The docked bar under the cursor: its own place, or beside it or into its tab group. Docked bars
+        // that are visible, shown and not contracted in their row, first hit only (the visible bit 0x100
+        // too: a mask without a visibility bit would collect nothing).
+        CArray<CVzControlBar*, CVzControlBar*> arrUnder;
+        stat_CollectFrameBars(nullptr, pFrame, arrUnder, 0x857C, ptScreen);
+        CVzControlBar* pCandidate = arrUnder.GetSize() == 1 ? VzDragging::DropTargetOf(arrUnder[0]) : nullptr;
+        if (pCandidate && (pCandidate == pBar || ::IsChild(pCandidate->m_hWnd, pBar->m_hWnd))) {
+            // Its own place, or the container it is a tab of.
+            m_nKind = kOwnPlace;
+            bFound = true;
+        } else if (pCandidate) {
+            // A bar inside a nested container sits at the side of its outermost container.
+            const UINT nSide = pCandidate->m_pDockBar && pCandidate->m_pDockBar->IsKindOf(RUNTIME_CLASS(CVzDockDynBar))
+                                   ? kDockBarFloat
+                                   : pCandidate->GetDockBarCtrlId();
+            const DWORD dwSideAlign = nSide == kDockBarTop      ? CBRS_ALIGN_TOP
+                                      : nSide == kDockBarBottom ? CBRS_ALIGN_BOTTOM
+                                      : nSide == kDockBarLeft   ? CBRS_ALIGN_LEFT
+                                      : nSide == kDockBarRight  ? CBRS_ALIGN_RIGHT
+                                                                : CBRS_ALIGN_ANY;
+            CRect rcReference;
+            pCandidate->GetWindowRect(rcReference);
+            bFound = (pBar->m_dwDockStyle & dwSideAlign) &&
+                     VzDragging::ComputeBarBands(*this, pCandidate, rcReference, ptScreen, true);
         }
+    }
+    // With markers the places come from the markers, but for the tab strips and captions.
+    if (bFound && bMarkers && (m_nKind < kTabContainerCaption || m_nKind > kTabMarker)) {
+        bFound = false;
+        SetTargetBar(nullptr);
+        m_nFlags &= ~kFlagOuterHint;
     }
     if (bFound)
         return;

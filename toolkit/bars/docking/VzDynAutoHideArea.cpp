@@ -383,6 +383,9 @@ LRESULT CVzDynAutoHideArea::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
         return DefWindowProc(nMsg, wParam, lParam);
+    case WM_CONTEXTMENU:
+        ShowContextMenu(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
+        return 0;
     default:
         return CVzTabWnd::WindowProc(nMsg, wParam, lParam);
     }

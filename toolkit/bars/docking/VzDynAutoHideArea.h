@@ -63,6 +63,8 @@ protected:
     void MarkGroupActive(int nIndex);
     // Ctrl+Page Up/Down: the previous or next tab whose bar is not shown slides out; true when consumed.
     bool SwitchByKey(bool bForward);
+    // WM_CONTEXTMENU: the strip's bars as commands of the frame, a group after a separator.
+    void ShowContextMenu(CPoint ptScreen);
 
     CVzDynAutoHideSlider* m_pSlider = nullptr;
     BYTE m_nAreaState = 0;

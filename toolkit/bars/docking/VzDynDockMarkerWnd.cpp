@@ -5,6 +5,9 @@
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/bars/docking/VzDockDynBar.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynDockHighlightWnd.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -74,6 +77,76 @@ CRect OuterReferenceRect(CFrameWnd* pFrame)
 CVzPaintManager* ThemeOr(CVzPaintManager* pPM)
 {
     return pPM ? pPM : g_PaintManagerHolder.GetPaintManager();
+}
+
+// The window a compass over a bar stands for: the tabbed container that shows the bar, a tabbed
+// container itself, inside a nested container the bar under the point, else the bar.
+HWND BarTargetAt(CVzControlBar* pBar, CPoint pt)
+{
+    if (CVzControlBar* pTabbed = pBar->GetParentTabbedBar())
+        return pTabbed->m_hWnd;
+    auto* pNested = DYNAMIC_DOWNCAST(CVzDynControlBar, pBar);
+    if (!pNested || pNested->IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar)))
+        return pBar->m_hWnd;
+    CWnd* pInner = pNested->GetInnerDockBar();
+    for (CWnd* pChild = pInner ? pInner->GetWindow(GW_CHILD) : nullptr; pChild;
+         pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+        auto* pChildBar = DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(pChild->m_hWnd));
+        CRect rcChild;
+        pChild->GetWindowRect(rcChild);
+        if (pChildBar && pChild->IsWindowVisible() && !pChildBar->IsFixedMode() && rcChild.PtInRect(pt))
+            return BarTargetAt(pChildBar, pt);
+    }
+    return nullptr;
+}
+
+// Whether the dragged bar may join the target's tab group or dock beside it.
+bool AcceptsDrop(CVzControlBar* pDragged, CVzControlBar* pTarget)
+{
+    return pTarget != pDragged && !::IsChild(pTarget->m_hWnd, pDragged->m_hWnd) &&
+           ((pDragged->CanDockTo(pTarget) && pTarget->CanDockTo(pDragged)) ||
+            (pDragged->CanDockBesideBar(pTarget) && pTarget->CanDockBesideBar(pDragged)));
+}
+
+// The window the compass stands over: a bar floating in another mini frame under the cursor, else the
+// frame's view or a bar docked in an inner circle under the cursor.
+HWND InnerCandidateAt(CFrameWnd* pFrame, CVzControlBar* pDragged, CPoint pt)
+{
+    CFrameWnd* pDraggedFrame = pDragged->GetParentFrame();
+    for (INT_PTR i = 0; i < CVzControlBar::stat_GetBarCount(); ++i) {
+        CVzControlBar* pBar = CVzControlBar::stat_GetBarAt(i);
+        if (!pBar || !pBar->m_hWnd || !pBar->IsFloating() || pBar->IsFixedMode() || pBar->IsFixedDockStyle() ||
+            !pBar->IsWindowVisible() || CVzControlBar::stat_GetDockingFrame(pBar) != pFrame)
+            continue;
+        CFrameWnd* pMini = pBar->GetParentFrame();
+        CRect rcMini, rcBar;
+        if (!pMini || pMini == pDraggedFrame || !pMini->IsWindowVisible())
+            continue;
+        pMini->GetWindowRect(rcMini);
+        pBar->GetWindowRect(rcBar);
+        if (rcMini.PtInRect(pt) && rcBar.PtInRect(pt))
+            return BarTargetAt(pBar, pt);
+    }
+    for (CWnd* pChild = pFrame->GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+        CRect rcChild;
+        pChild->GetWindowRect(rcChild);
+        if (!pChild->IsWindowVisible() || !rcChild.PtInRect(pt))
+            continue;
+        if (pChild->GetDlgCtrlID() == AFX_IDW_PANE_FIRST)
+            return pChild->m_hWnd;
+        auto* pDockBar = DYNAMIC_DOWNCAST(CVzDockBar, CWnd::FromHandlePermanent(pChild->m_hWnd));
+        if (!pDockBar || pDockBar->GetCircleNo() == 0)
+            return nullptr;
+        for (CWnd* pInner = pDockBar->GetWindow(GW_CHILD); pInner; pInner = pInner->GetWindow(GW_HWNDNEXT)) {
+            auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(pInner->m_hWnd));
+            CRect rcBar;
+            pInner->GetWindowRect(rcBar);
+            if (pBar && pInner->IsWindowVisible() && rcBar.PtInRect(pt))
+                return BarTargetAt(pBar, pt);
+        }
+        return nullptr;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -509,18 +582,7 @@ void CVzDynDockMarkerWnd::stat_UpdateInnerMarkers(CFrameWnd* pFrame, bool bShow,
         return;
     CPoint pt;
     ::GetCursorPos(&pt);
-    // The compass stands over the frame's view: docking beside or into other bars needs the nested and
-    // tabbed containers, which are not built yet, so bars get no compass.
-    HWND hWndCandidate = nullptr;
-    for (CWnd* pChild = pFrame->GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
-        CRect rcChild;
-        pChild->GetWindowRect(rcChild);
-        if (!pChild->IsWindowVisible() || !rcChild.PtInRect(pt))
-            continue;
-        if (pChild->GetDlgCtrlID() == AFX_IDW_PANE_FIRST)
-            hWndCandidate = pChild->m_hWnd;
-        break;
-    }
+    const HWND hWndCandidate = InnerCandidateAt(pFrame, pDragged, pt);
     if (g_hWndInnerTarget && !::IsWindow(g_hWndInnerTarget))
         g_hWndInnerTarget = nullptr;
     if (hWndCandidate == g_hWndInnerTarget) {
@@ -531,9 +593,14 @@ void CVzDynDockMarkerWnd::stat_UpdateInnerMarkers(CFrameWnd* pFrame, bool bShow,
     g_hWndInnerTarget = hWndCandidate;
     if (!hWndCandidate)
         return;
+    auto* pTargetBar = DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(hWndCandidate));
+    if (pTargetBar && !AcceptsDrop(pDragged, pTargetBar)) {
+        g_hWndInnerTarget = nullptr;
+        return;
+    }
     CRect rcTarget;
     ::GetWindowRect(hWndCandidate, rcTarget);
-    pPM->CreateDockMarkerWindows(hWndCandidate, kSetInnerView, rcTarget, stat_InnerSet(),
-                                 CVzControlBar::stat_GetDockMarkerType(), nullptr);
+    pPM->CreateDockMarkerWindows(hWndCandidate, pTargetBar ? kSetInnerBar : kSetInnerView, rcTarget,
+                                 stat_InnerSet(), CVzControlBar::stat_GetDockMarkerType(), nullptr);
     stat_ShowMarkers(stat_InnerSet(), bShow, true);
 }

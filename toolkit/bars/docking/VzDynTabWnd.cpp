@@ -3,6 +3,8 @@
 
 #include <windowsx.h>
 
+#include <cstdlib>
+
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
@@ -111,6 +113,45 @@ bool CVzDynTabWnd::OnSelectionChange(int nOldIndex, int nNewIndex, bool bBefore)
         pFrame->SendMessage(WM_NCPAINT);
     pContainer->OnTabSelectionChange(nOldIndex, nNewIndex, false);
     return true;
+}
+
+// ---- Dragging a tab ----
+
+bool CVzDynTabWnd::CanStartItemDrag(int nIndex)
+{
+    CVzControlBar* pBar = GetBarAt(nIndex);
+    return pBar && pBar->m_hWnd && pBar->CanBeMovedByUser() && pBar->IsDragAllowed();
+}
+
+void CVzDynTabWnd::OnMouseMoveMsg(UINT nFlags, CPoint point)
+{
+    // A tab pulled off the strip drags its bar at once, wherever the cursor went since the press.
+    const bool bPulled = m_nPressButton == kButtonLeft && GetItemAt(m_nPressCode) && !m_bPressOnItemClose &&
+                         HitTest(point) < 0 &&
+                         (std::abs(point.x - m_ptPress.x) > kDragThreshold ||
+                          std::abs(point.y - m_ptPress.y) > kDragThreshold);
+    if (bPulled && CanStartItemDrag(m_nPressCode)) {
+        TrackItemDrag(m_nPressCode);
+        return;
+    }
+    CVzTabWnd::OnMouseMoveMsg(nFlags, point);
+}
+
+bool CVzDynTabWnd::TrackItemDrag(int nIndex)
+{
+    CVzControlBar* pBar = GetBarAt(nIndex);
+    CPoint ptCursor;
+    if (!pBar || !::GetCursorPos(&ptCursor))
+        return false;
+    // The strip lets go of the press; the bar's own drag takes the mouse from here.
+    SendMessage(WM_CANCELMODE);
+    const HWND hWnd = m_hWnd;
+    pBar->RunDragLoop(ptCursor, CPoint(0, 0), 0, 0);
+    // The drag may have dissolved the container and the strip with it.
+    if (!::IsWindow(hWnd))
+        return false;
+    UpdateTabWnd(true);
+    return false;
 }
 
 // ---- Keys and messages ----

@@ -30,6 +30,10 @@ public:
     // ---- Overrides ----
     bool OnItemClick(int nIndex, bool bDown, int nButton, UINT nFlags) override;
     bool OnSelectionChange(int nOldIndex, int nNewIndex, bool bBefore) override;
+    // Dragging an item drags its bar (out of the container, into another, or back).
+    bool CanStartItemDrag(int nIndex) override;
+    bool TrackItemDrag(int nIndex) override;
+    void OnMouseMoveMsg(UINT nFlags, CPoint point) override;
     LPCTSTR OnQueryItemText(const TAB_ITEM_INFO* pItem) const override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

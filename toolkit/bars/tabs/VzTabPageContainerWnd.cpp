@@ -2,6 +2,8 @@
 // layout; pages (insertion, removal, visibility, selection); strip notifications; keyboard switching.
 #include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
 
+#include "toolkit/bars/docking/dynamic/VzDynamicBarSite.h"
+
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/bars/tabs/VzTWPC.h"
 #include "toolkit/bars/tabs/VzTabOneNoteWnd.h"
@@ -501,9 +503,34 @@ void CVzTabPageContainerWnd::OnTabWndSyncVisibility()
 
 // No dynamic bar site shows its documents in a page container yet, so the strip's help and close
 // buttons and the item close buttons have no one to act for them.
-void CVzTabPageContainerWnd::OnTabWndButtonClick(int nCode, bool bDown, int nButton, UINT nFlags) {}
+CVzDynamicBarSite* CVzTabPageContainerWnd::GetDocumentSite()
+{
+    if (!m_hWnd || !IsWindowVisible() || GetDlgCtrlID() != AFX_IDW_PANE_FIRST)
+        return nullptr;
+    CWnd* pParent = GetParent();
+    if (!pParent || !pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd)) || pParent->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)) ||
+        pParent->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
+        return nullptr;
+    CVzDynamicBarSite* pSite = CVzDynamicBarSite::stat_FindBarSiteForWnd(this);
+    return pSite && pSite->GetTabPageContainer() == this ? pSite : nullptr;
+}
 
-void CVzTabPageContainerWnd::OnTabWndItemCloseClick(int nIndex) {}
+void CVzTabPageContainerWnd::OnTabWndButtonClick(int nCode, bool bDown, int nButton, UINT nFlags)
+{
+    if (CVzDynamicBarSite* pSite = GetDocumentSite())
+        pSite->OnDocumentStripButton(nCode, bDown, nButton, nFlags);
+}
+
+void CVzTabPageContainerWnd::OnTabWndItemCloseClick(int nIndex)
+{
+    CVzDynamicBarSite* pSite = GetDocumentSite();
+    if (!pSite || !pSite->FindBarByChildWnd(GetPageHwnd(nIndex)))
+        return;
+    if (GetSelectedPageIndex() != nIndex)
+        SelectPage(nIndex);
+    // As a release of the strip's close button.
+    pSite->OnDocumentStripButton(CVzTabWnd::kHitClose, false, CVzTabWnd::kButtonLeft, 0);
+}
 
 // ---- Keyboard switching ----
 

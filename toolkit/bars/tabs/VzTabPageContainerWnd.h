@@ -9,6 +9,8 @@
 #include "toolkit/core/hooks/VzHookSpy.h"
 #include "toolkit/bars/tabs/VzTabWnd.h"
 
+class CVzDynamicBarSite;
+
 class CVzTabPageContainerWnd : public CWnd, public CVzHookSpy, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzTabPageContainerWnd)
@@ -50,6 +52,8 @@ public:
     virtual void OnTabWndItemMoved(int nIndexFrom, int nIndexTo) { RenumberPages(); }
     virtual bool OnTabWndSelectionChange(int nOldIndex, int nNewIndex, bool bBefore);
     virtual void OnTabWndSyncVisibility();
+    // The dynamic bar site whose documents the container shows as its frame's view, else null.
+    CVzDynamicBarSite* GetDocumentSite();
 
     // ---- Pages ----
     CVzTabWnd* GetSafeTabWindow();

@@ -2,6 +2,9 @@
 // once over its neighbours or, in marker mode, to an insertion mark when the button is released.
 #include "toolkit/bars/tabs/VzTabWnd.h"
 
+#include "toolkit/bars/docking/dynamic/VzDynamicBarSite.h"
+#include "toolkit/bars/docking/dynamic/VzDynamicMDIChildWnd.h"
+
 #include "toolkit/controls/expand/VzContentExpandWnd.h"
 
 #include <algorithm>
@@ -35,8 +38,23 @@ bool EndsDrag(const MSG& msg, HWND hWnd)
 
 bool CVzTabWnd::CanStartItemDrag(int nIndex)
 {
-    // No dynamic bar site exists whose drag veto could refuse a document page: every item may move.
-    return GetItemAt(nIndex) && (m_dwTabWndStyle & kStyleItemDragging) && !(m_dwTabWndStyle & kStyleGroupMode);
+    const TAB_ITEM_INFO* pItem = GetItemAt(nIndex);
+    if (!pItem || !(m_dwTabWndStyle & kStyleItemDragging) || (m_dwTabWndStyle & kStyleGroupMode))
+        return false;
+    HWND hWndPage = HWND(pItem->GetData());
+    if (!::IsWindow(hWndPage))
+        return true;
+    // A dynamic bar's document: its site may refuse the drag (and tear the document out instead).
+    CWnd* pPage = CWnd::FromHandlePermanent(hWndPage);
+    if (pPage && pPage->IsKindOf(RUNTIME_CLASS(CVzDynamicMDIChildWnd))) {
+        hWndPage = ::GetWindow(hWndPage, GW_CHILD);
+        if (!hWndPage)
+            return true;
+    }
+    CVzDynamicBarSite* pSite =
+        pPage ? CVzDynamicBarSite::stat_FindBarSiteForWnd(pPage) : CVzDynamicBarSite::stat_FindBarSite(hWndPage);
+    CVzDynamicControlBar* pBar = pSite ? pSite->FindBarByChildWnd(hWndPage) : nullptr;
+    return !pBar || !pSite->IsDocumentTabDragVetoed(pBar, this, nIndex);
 }
 
 bool CVzTabWnd::TrackItemDrag(int nIndex)

@@ -57,8 +57,8 @@ public:
 
     // The header press ended: sorts through the grid's sort order; true when handled (a started drag
     // is left to the grid).
-    virtual bool OnHeaderPressEnd(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, UINT nKeyFlags,
-                                  bool bReleasedInside, bool bDragStarted);
+    bool OnHeaderPressEnd(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, UINT nKeyFlags,
+                          bool bReleasedInside, bool bDragStarted) override;
 
     // ---- Cell overrides ----
     // The header-filter cell, then the category and the five flags.

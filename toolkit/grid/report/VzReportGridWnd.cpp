@@ -158,6 +158,12 @@ bool CVzReportGridWnd::EnsureRowVisible(int nRow, bool bRedraw)
     return m_nRowScrollLock > 0 ? false : CVzTreeGridWnd::EnsureRowVisible(nRow, bRedraw);
 }
 
+void CVzReportGridWnd::UpdateScrollBars()
+{
+    if (m_nLayoutLock == 0)
+        CVzTreeGridWnd::UpdateScrollBars();
+}
+
 void CVzReportGridWnd::RedrawAfterReportChange(bool bRedraw)
 {
     InvalidateLayout();
@@ -292,6 +298,7 @@ bool CVzReportGridWnd::SetSortOrder(const CVzReportGridSortOrder& order, bool bS
 
 bool CVzReportGridWnd::Regroup(bool bRedraw)
 {
+    ++m_nLayoutLock;
     ++m_nColumnScrollLock;
     ++m_nRowScrollLock;
     CVzTreeGridCellNode* pFocused = GetFocusedNode();
@@ -305,6 +312,7 @@ bool CVzReportGridWnd::Regroup(bool bRedraw)
         OnRegroupDone();
     --m_nColumnScrollLock;
     --m_nRowScrollLock;
+    --m_nLayoutLock;
     InvalidateLayout();
     if (m_hWnd && pFocused)
         SetFocusedNode(pFocused, ptFocus.x < 0 ? 0 : ptFocus.x, false);

@@ -3,7 +3,8 @@
 // (found again by name and category), the records are report items whose cells the data provider
 // keeps, and every change of sorting, grouping or shown columns goes through a sort order that the
 // grid validates before it rebuilds the rows. Callers save and restore the user's arrangement through
-// ReportStateSerialize; the themes read its options, columns and shared header image.
+// ReportStateSerialize; the themes read its options, columns and shared header image. It scrolls by
+// two themed scroll bars of its own.
 #pragma once
 
 #include "toolkit/core/images/VzBitmap.h"
@@ -11,6 +12,7 @@
 #include "toolkit/grid/report/VzReportGridDataProvider.h"
 #include "toolkit/grid/report/VzReportGridItem.h"
 #include "toolkit/grid/report/VzReportGridSortOrder.h"
+#include "toolkit/grid/scroll/VzNSB.h"
 #include "toolkit/grid/tree/VzTreeGridWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
@@ -22,7 +24,7 @@ class CVzReportGridCategoryComboBox;
 class CVzReportGridColumnChooserWnd;
 class CVzReportGridGroupAreaWnd;
 
-class CVzReportGridWnd : public CVzTreeGridWnd, public CVzReportGridDataProvider::IRefusalSink
+class CVzReportGridWnd : public CVzNSB<CVzTreeGridWnd>, public CVzReportGridDataProvider::IRefusalSink
 {
     DECLARE_DYNCREATE(CVzReportGridWnd)
 public:
@@ -225,6 +227,8 @@ public:
     void PaintExpandButton(CDC& dc, CVzTreeGridCellNode* pNode, bool bExpanded, const CRect& rcButton) override;
     bool EnsureColumnVisible(int nColumn, bool bRedraw) override;
     bool EnsureRowVisible(int nRow, bool bRedraw) override;
+    // Skipped while a regroup runs: the rows are half built.
+    void UpdateScrollBars() override;
     // A header press: the column decides the new sort order.
     bool SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert, bool bRedraw) override;
     bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType, int nRowType,
@@ -276,6 +280,7 @@ protected:
     DWORD m_dwReportOptions = kDefaultOptions;
     DWORD m_dwReportOptionsEx = 0;
     BYTE m_nPaintContext = 0;
+    int m_nLayoutLock = 0;
     int m_nColumnScrollLock = 0;
     int m_nRowScrollLock = 0;
     int m_nMaxGroupCount = kDefaultMaxGroupCount;

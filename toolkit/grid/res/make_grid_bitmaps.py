@@ -4,7 +4,8 @@
 Usage: make_grid_bitmaps.py OUTPUT_DIR. Writes one 24-bit BMP per bitmap resource and grid_bitmaps.rc:
 the property grid's view tool bar 30387 (two 16 x 16 buttons on a light grey key, commands 30388 and
 30389, with their tip strings) and the header-filter menu's command pictures 30600 (sort A to Z), 30601
-(sort Z to A) and 30602 (clear the filter), 16 x 16 on a magenta key. Deterministic, so a rebuild writes
+(sort Z to A) and 30602 (clear the filter), and the rectangle-part cell's icons 30640 to 30643 (left,
+top, right, bottom edge of a rectangle), 16 x 16 on a magenta key. Deterministic, so a rebuild writes
 the same bytes.
 """
 import os
@@ -31,6 +32,9 @@ ALPHABETICAL_ID = 30389
 SORT_ASCENDING_ID = 30600
 SORT_DESCENDING_ID = 30601
 CLEAR_FILTER_ID = 30602
+RECT_PART_FIRST_ID = 30640
+RECT_OUTLINE = (150, 150, 150)
+RECT_EDGE = (200, 30, 30)
 
 # 3 x 5 letters, one string per row, "#" set.
 LETTERS = {
@@ -95,6 +99,21 @@ def draw_clear_filter():
     return image
 
 
+def draw_rect_part(part):
+    # A grey rectangle outline with the named edge (0 left, 1 top, 2 right, 3 bottom) drawn thick in red.
+    image = Image.new("RGB", (SIZE, SIZE), MAGENTA_KEY)
+    pixels = image.load()
+    left, top, right, bottom = 2, 2, 13, 13
+    fill(pixels, left, top, right, top, RECT_OUTLINE)
+    fill(pixels, left, bottom, right, bottom, RECT_OUTLINE)
+    fill(pixels, left, top, left, bottom, RECT_OUTLINE)
+    fill(pixels, right, top, right, bottom, RECT_OUTLINE)
+    edges = [(left, top, left + 1, bottom), (left, top, right, top + 1),
+             (right - 1, top, right, bottom), (left, bottom - 1, right, bottom)]
+    fill(pixels, *edges[part], RECT_EDGE)
+    return image
+
+
 def draw_view_toolbar():
     image = Image.new("RGB", (SIZE * 2, SIZE), GREY_KEY)
     pixels = image.load()
@@ -111,7 +130,7 @@ def main():
         (SORT_ASCENDING_ID, "filter_sort_ascending.bmp", draw_sort("A", "Z")),
         (SORT_DESCENDING_ID, "filter_sort_descending.bmp", draw_sort("Z", "A")),
         (CLEAR_FILTER_ID, "filter_clear.bmp", draw_clear_filter()),
-    ]
+    ] + [(RECT_PART_FIRST_ID + part, "rect_part_%d.bmp" % (part + 1), draw_rect_part(part)) for part in range(4)]
     lines = ["// Written by make_grid_bitmaps.py: the grid's bitmaps, tool bar and tip strings.",
              "LANGUAGE 9, 1",
              "// Version 1, buttons 16 x 16, two entries.",

@@ -564,8 +564,11 @@ bool CVzScrollItemWnd::IsRowOutOfRange(int, DWORD) const
 void CVzScrollItemWnd::PaintContent(CDC& dc)
 {
     const bool bFocused = IsFocused();
+    const int nOuterPaintFocus = m_nPaintFocus;
+    m_nPaintFocus = bFocused ? 1 : 0;
     PaintBackground(dc, bFocused);
     PaintItems(dc, bFocused);
+    m_nPaintFocus = nOuterPaintFocus;
 }
 
 void CVzScrollItemWnd::PaintBackground(CDC& dc, bool)
@@ -695,6 +698,8 @@ bool CVzScrollItemWnd::PaintItem(CDC&, LPARAM, int, int, int, int, const CRect&,
 
 bool CVzScrollItemWnd::IsFocused() const
 {
+    if (m_nPaintFocus >= 0)
+        return m_nPaintFocus != 0;
     HWND hFocus = ::GetFocus();
     return m_hWnd && hFocus && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus));
 }

@@ -117,4 +117,9 @@ protected:
     void SetUpItemAxis(int nBar, const CSize& sizeClient, const CSize& sizeNeed, bool bBothVisibleBefore,
                        const CSize& sizeRange);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The focus state of the paint pass under way (-1: none): cells ask for it many times per pass,
+    // and every ask is a round trip to the window system.
+    int m_nPaintFocus = -1;
 };

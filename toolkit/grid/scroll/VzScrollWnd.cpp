@@ -34,6 +34,23 @@ namespace {
 // A wheel notch as the system counts it.
 constexpr int kWheelDelta = WHEEL_DELTA;
 
+// Whether the window's own bar shows the values already, in the visibility setting them would give it.
+bool ShowsScrollInfo(HWND hWnd, int nBar, const SCROLLINFO& info)
+{
+    SCROLLINFO shown = {sizeof(SCROLLINFO), SIF_ALL};
+    if (!::GetScrollInfo(hWnd, nBar, &shown))
+        return false;
+    if ((info.fMask & SIF_RANGE) && (shown.nMin != info.nMin || shown.nMax != info.nMax))
+        return false;
+    if (((info.fMask & SIF_PAGE) && shown.nPage != info.nPage) || ((info.fMask & SIF_POS) && shown.nPos != info.nPos))
+        return false;
+    // Setting the same values shows a bar that has something to scroll and hides one that has not:
+    // only a bar already in that state is left as it is.
+    const bool bScrolls = INT64(shown.nMax) - shown.nMin + 1 > INT64(shown.nPage);
+    const bool bVisible = (::GetWindowLongW(hWnd, GWL_STYLE) & (nBar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0;
+    return bScrolls == bVisible;
+}
+
 } // namespace
 
 // ---- Construction and messages ----
@@ -308,10 +325,15 @@ bool CVzScrollWnd::SetScrollBarInfo(int nBar, SCROLLINFO& info, bool bRedraw)
     CScrollBar* pBar = GetScrollBarCtrl(nBar);
     if (pBar && pBar->m_hWnd)
         return pBar->SetScrollInfo(&info, bRedraw) != FALSE;
+    // A bar given what it shows already is left alone: a system bar drawn by the visual styles costs
+    // dozens of round trips to the window system per redraw.
+    if (!(info.fMask & SIF_DISABLENOSCROLL) && ShowsScrollInfo(m_hWnd, nBar, info))
+        return true;
     // The window's own bar answers its position, not success: it cannot fail once the window exists.
     ::SetScrollInfo(m_hWnd, nBar, &info, bRedraw);
     return true;
 }
+
 
 bool CVzScrollWnd::SetScrollBarRange(int nBar, int nMin, int nMax, bool bRedraw)
 {

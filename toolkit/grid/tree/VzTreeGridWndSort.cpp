@@ -126,10 +126,9 @@ void CVzTreeGridWnd::ApplyValueFilter(CVzTreeGridCellNode* pNode, const std::vec
         if (!columns.empty() && (!bLeavesOnly || pNode->GetChildCount() == 0)) {
             for (const int nColumn : columns) {
                 const CVzGridCellHeaderFilter* pFilter = FilterCellAt(nColumn, nOuterRow, 0, bTop ? -1 : 1);
-                CString strText;
-                if (const CVzGridCell* pCell = GetNodeCell(pNode, nColumn))
-                    pCell->GetText(strText);
-                if (pFilter && pFilter->IsTextFilteredOut(strText)) {
+                const CVzGridCell* pCell = GetNodeCell(pNode, nColumn);
+                if (pFilter &&
+                    (pCell ? pFilter->IsCellFilteredOut(*pCell) : pFilter->IsTextFilteredOut(_T("")))) {
                     bReject = true;
                     break;
                 }

@@ -5,6 +5,7 @@
 
 #include "toolkit/controls/expand/VzContentExpandWnd.h"
 #include "framework/include/afxole.h"
+#include "toolkit/grid/windows/VzGridOleDropTarget.h"
 #include "toolkit/grid/cells/model/VzGridCell.h"
 #include "toolkit/grid/data/VzMDP.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"

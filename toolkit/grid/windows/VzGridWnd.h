@@ -20,7 +20,8 @@ class CVzPopupInplaceListBox;
 class CVzSortedStringArray;
 class COleDataObject;
 class COleDataSource;
-class COleDropTarget;
+class CVzGridOleDropSource;
+class CVzGridOleDropTarget;
 class COleDateTime;
 class COleDateTimeSpan;
 struct VzCollectedCells;
@@ -66,6 +67,8 @@ public:
     static constexpr DWORD kExThemeFirst = 0x80000000;
     // Paint flags the cells add to the walk's.
     static constexpr DWORD kPaintPressedColumn = 0x80, kPaintPressedRow = 0x100, kPaintDragImage = 0x200;
+    // The button a header press is tracked for, in the cells' numbering (1 left, 2 right, 4 middle).
+    static constexpr int kLeftButton = 1;
     // Block size of the provider made on first use.
     static constexpr int kProviderBlockSize = 32;
     // Period of the up and down buttons' auto-repeat, and the timer that drives it.
@@ -88,6 +91,29 @@ public:
                                  CRuntimeClass* pClass = nullptr, bool bUseDefault = true,
                                  bool bColumnDefault = true);
     CVzGridCell* GetCellAtHit(const GridHitInfo& hit);
+    // GetCell with all of its arguments, for callers that must not reach an override's defaults.
+    CVzGridCell* GetCellForward(int nColumn, int nRow, int nColumnType, int nRowType, CRuntimeClass* pClass,
+                                bool bUseDefault, bool bColumnDefault)
+    {
+        return GetCell(nColumn, nRow, nColumnType, nRowType, pClass, bUseDefault, bColumnDefault);
+    }
+    // The provider's icon list; no icons without a provider.
+    int GetProviderIconCount()
+    {
+        CVzGridDataProvider* pProvider = GetDataProvider();
+        return pProvider ? pProvider->GetIconCount() : 0;
+    }
+    CVzCmdIcon* GetProviderIcon(int nIndex)
+    {
+        CVzGridDataProvider* pProvider = GetDataProvider();
+        return pProvider ? pProvider->GetIcon(nIndex) : nullptr;
+    }
+    // The index the icon got; -1 without a provider.
+    int AddProviderIcon(CVzCmdIcon* pIcon, int nPosition, bool bCopy)
+    {
+        CVzGridDataProvider* pProvider = GetDataProvider();
+        return pProvider ? pProvider->AddIcon(pIcon, nPosition, bCopy) : -1;
+    }
     CVzGridCell* GetTopOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr)
     {
         return GetCell(nColumn, nRow, 0, -1, pClass);
@@ -317,10 +343,21 @@ public:
     void OnBaseGridDragStart(const GridHitInfo& hit) override;
     // A drag started here ended with the effect; bNothingDone when it neither copied nor moved.
     virtual void OnDragEndHook(DWORD dwEffect, bool bNothingDone) {}
+    // The drop source's questions: begin-drag asks the framework's own (the window is invalidated when
+    // the drag starts), continue-drag too; feedback answers standard cursors.
+    virtual BOOL OnDropSourceBeginDrag(CVzGridOleDropSource& source, CWnd* pWnd);
+    virtual SCODE OnDropSourceQueryContinue(CVzGridOleDropSource& source, BOOL bEscapePressed,
+                                            DWORD dwKeyState);
+    virtual SCODE OnDropSourceFeedback(CVzGridOleDropSource& source, DWORD dwEffect);
     virtual DWORD OnDropTargetDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
     virtual DWORD OnDropTargetDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
     virtual bool OnDropTargetDrop(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwEffect, CPoint point);
+    // (DWORD)-1: the drop is left to OnDropTargetDrop.
+    virtual DWORD OnDropTargetDropEx(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwDefault, DWORD dwList,
+                                     CPoint point);
     virtual void OnDropTargetDragLeave(CWnd* pWnd);
+    // No scrolling while cells are dragged over.
+    virtual DWORD OnDropTargetDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint point);
     DWORD GetDragFlags() const { return m_dwDragFlags; }
     // The inner cell a drop would land on; (-1, -1) when none.
     CPoint GetDropPosition() const { return m_ptDrop; }
@@ -342,6 +379,17 @@ public:
     }
     virtual void OnEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
                                     LPCTSTR pszText, bool bApply);
+    // The value editors ended; each, as OnEditCompleteHook, tells of an applied value.
+    virtual void OnDateTimeEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                            const COleDateTime& value, bool bApply);
+    virtual void OnDurationEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                            const COleDateTimeSpan& span, bool bApply);
+    virtual void OnHotKeyEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                          DWORD dwHotKey, bool bApply);
+    virtual void OnSliderEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                          int nPosition, bool bApply);
+    virtual void OnIPAddressEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                             DWORD dwAddress, bool bApply);
     virtual void AdjustInplaceEditorRect(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,
                                          CRect& rcEditor);
     virtual HWND CreateInplaceEditorHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,
@@ -416,6 +464,8 @@ public:
     {
         return false;
     }
+    // The hover tip's text of a cell; true when the hook wrote it.
+    virtual bool GetHoverTipTextHook(CVzGridCell* pCell, const GridHitInfo& hit, CString& strText) { return false; }
     virtual bool CanStepUpHook(CVzGridCell* pCell, const GridCellPlace& place, bool& bAnswer)
     {
         return false;
@@ -589,7 +639,7 @@ protected:
     static CVzGridCell* g_pPressedButtonCell;
     static CVzGridCell* g_pDraggedHeaderCell;
     // Cell drag and drop state.
-    std::unique_ptr<COleDropTarget> m_pDropTarget;
+    std::unique_ptr<CVzGridOleDropTarget> m_pDropTarget;
     DWORD m_dwDragFlags = 0;
     GridRangeSet m_dragSourceRanges, m_dropRanges;
     CPoint m_ptDragOrigin{-1, -1}, m_ptPayloadOrigin{-1, -1}, m_ptDrop{-1, -1};

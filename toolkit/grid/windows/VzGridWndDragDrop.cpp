@@ -8,52 +8,23 @@
 #include "framework/include/AfxSharedFile.h"
 #include "toolkit/grid/cells/model/VzGridCell.h"
 #include "toolkit/grid/windows/VzGridCellBlock.h"
-#include "framework/include/afxole.h"
+#include "toolkit/grid/windows/VzGridOleDropSource.h"
+#include "toolkit/grid/windows/VzGridOleDropTarget.h"
 
 #include <vector>
-
-namespace {
-
-// Forwards the system's drop events to the grid.
-class CGridDropTarget : public COleDropTarget
-{
-public:
-    explicit CGridDropTarget(CVzGridWnd& grid) : m_grid(grid) {}
-
-    DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override
-    {
-        return m_grid.OnDropTargetDragEnter(pWnd, pDataObject, dwKeyState, point);
-    }
-    DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override
-    {
-        return m_grid.OnDropTargetDragOver(pWnd, pDataObject, dwKeyState, point);
-    }
-    BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override
-    {
-        return m_grid.OnDropTargetDrop(pWnd, pDataObject, dropEffect, point);
-    }
-    void OnDragLeave(CWnd* pWnd) override { m_grid.OnDropTargetDragLeave(pWnd); }
-    DROPEFFECT OnDragScroll(CWnd*, DWORD, CPoint) override { return DROPEFFECT_NONE; }
-
-private:
-    CVzGridWnd& m_grid;
-};
-
-} // namespace
 
 // ---- Registration ----
 
 void CVzGridWnd::UpdateDropTarget()
 {
     const bool bWanted = (m_dwGridStyle3 & kAcceptDrops) != 0 && m_hWnd;
-    if (bWanted && !m_pDropTarget) {
-        auto pTarget = std::make_unique<CGridDropTarget>(*this);
+    if (bWanted) {
+        if (!m_pDropTarget)
+            m_pDropTarget = std::make_unique<CVzGridOleDropTarget>(*this);
         // OLE not initialised on this thread, or the window taken: no drops.
-        if (pTarget->Register(this))
-            m_pDropTarget = std::move(pTarget);
-    } else if (!bWanted && m_pDropTarget) {
+        m_pDropTarget->RegisterOnce();
+    } else if (m_pDropTarget) {
         m_pDropTarget->Revoke();
-        m_pDropTarget.reset();
     }
 }
 
@@ -99,8 +70,13 @@ void CVzGridWnd::OnBaseGridDragStart(const GridHitInfo& hit)
     m_dragSourceRanges = selection;
     m_dwDragFlags = kDragRunning;
     const HWND hWnd = m_hWnd;
-    COleDropSource dropSource;
-    const DROPEFFECT effect = source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, nullptr, &dropSource);
+    CVzGridOleDropSource dropSource(*this);
+    // The base tracking let the capture go; the drop source waits with it for the pointer to leave
+    // the cell (or for the drag delay) before the system's drag starts.
+    CRect rcStartDrag = hit.m_rcCellOuter;
+    ClientToScreen(&rcStartDrag);
+    SetCapture();
+    const DROPEFFECT effect = source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, rcStartDrag, &dropSource);
     if (!::IsWindow(hWnd))
         return;
     // A move into another grid (or another program) leaves the source cells to be cleared here.
@@ -112,6 +88,25 @@ void CVzGridWnd::OnBaseGridDragStart(const GridHitInfo& hit)
     m_dwDragFlags = 0;
     ResetDragState();
     OnDragEndHook(effect, effect != DROPEFFECT_COPY && effect != DROPEFFECT_MOVE);
+}
+
+BOOL CVzGridWnd::OnDropSourceBeginDrag(CVzGridOleDropSource& source, CWnd* pWnd)
+{
+    const BOOL bStarted = source.DefaultBeginDrag(pWnd);
+    if (bStarted && m_hWnd)
+        Invalidate(FALSE);
+    return bStarted;
+}
+
+SCODE CVzGridWnd::OnDropSourceQueryContinue(CVzGridOleDropSource& source, BOOL bEscapePressed,
+                                            DWORD dwKeyState)
+{
+    return source.DefaultQueryContinueDrag(bEscapePressed, dwKeyState);
+}
+
+SCODE CVzGridWnd::OnDropSourceFeedback(CVzGridOleDropSource&, DWORD)
+{
+    return DRAGDROP_S_USEDEFAULTCURSORS;
 }
 
 // ---- The target ----
@@ -206,6 +201,16 @@ bool CVzGridWnd::OnDropTargetDrop(CWnd*, COleDataObject* pDataObject, DWORD dwEf
     ResetDragState();
     RedrawAfterChange(true);
     return true;
+}
+
+DWORD CVzGridWnd::OnDropTargetDropEx(CWnd*, COleDataObject*, DWORD, DWORD, CPoint)
+{
+    return DWORD(-1);
+}
+
+DWORD CVzGridWnd::OnDropTargetDragScroll(CWnd*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
 }
 
 void CVzGridWnd::OnDropTargetDragLeave(CWnd*)

@@ -388,3 +388,33 @@ void CVzGridWnd::OnEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& pla
     if (bApply)
         OnCellValueChanged(pCell, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
 }
+
+void CVzGridWnd::OnDateTimeEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                            const COleDateTime&, bool bApply)
+{
+    OnEditCompleteHook(pCell, place, hWndEditor, nullptr, bApply);
+}
+
+void CVzGridWnd::OnDurationEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                            const COleDateTimeSpan&, bool bApply)
+{
+    OnEditCompleteHook(pCell, place, hWndEditor, nullptr, bApply);
+}
+
+void CVzGridWnd::OnHotKeyEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor, DWORD,
+                                          bool bApply)
+{
+    OnEditCompleteHook(pCell, place, hWndEditor, nullptr, bApply);
+}
+
+void CVzGridWnd::OnSliderEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor, int,
+                                          bool bApply)
+{
+    OnEditCompleteHook(pCell, place, hWndEditor, nullptr, bApply);
+}
+
+void CVzGridWnd::OnIPAddressEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
+                                             DWORD, bool bApply)
+{
+    OnEditCompleteHook(pCell, place, hWndEditor, nullptr, bApply);
+}

@@ -102,10 +102,7 @@ void CVzGridWnd::ApplyFilters(bool bColumns, int nOuter, bool bNear, bool bRedra
             const CVzGridCellHeaderFilter* pFilter = bColumns ? FilterCellAt(nOuter, nFilterLine, nSide, 0)
                                                               : FilterCellAt(nFilterLine, nOuter, 0, nSide);
             const CVzGridCell* pCell = bColumns ? GetCell(nLine, nFilterLine) : GetCell(nFilterLine, nLine);
-            CString strText;
-            if (pCell)
-                pCell->GetText(strText);
-            if (pFilter && pFilter->IsTextFilteredOut(strText)) {
+            if (pFilter && (pCell ? pFilter->IsCellFilteredOut(*pCell) : pFilter->IsTextFilteredOut(_T("")))) {
                 HideLines(bColumns, nLine, 1, false);
                 break;
             }
@@ -367,22 +364,23 @@ bool CVzGridWnd::IsRowPrintable(int nRow, bool bSkip)
 bool CVzGridWnd::RefilterChangedCell(int nColumn, int nRow)
 {
     const CVzGridCell* pChanged = GetCell(nColumn, nRow);
-    CString strText;
-    if (pChanged)
-        pChanged->GetText(strText);
+    // A missing cell stands for an empty text.
+    const auto rejects = [pChanged](const CVzGridCellHeaderFilter* pFilter) {
+        return pFilter && (pChanged ? pFilter->IsCellFilteredOut(*pChanged) : pFilter->IsTextFilteredOut(_T("")));
+    };
     // Both decisions are taken before either applies: applying renumbers the lines.
     int nRowFilters = -1, nColumnFilters = -1;
     bool bRowsNear = true, bColumnsNear = true;
     if (FindHeaderFilterCell(true, -1, true, nRowFilters, bRowsNear) && nRowFilters >= 0) {
         const CVzGridCellHeaderFilter* pFilter = FilterCellAt(nColumn, nRowFilters, 0, bRowsNear ? -1 : 1);
-        if (!pFilter || !pFilter->IsTextFilteredOut(strText))
+        if (!rejects(pFilter))
             nRowFilters = -1;
     } else {
         nRowFilters = -1;
     }
     if (FindHeaderFilterCell(false, -1, true, nColumnFilters, bColumnsNear) && nColumnFilters >= 0) {
         const CVzGridCellHeaderFilter* pFilter = FilterCellAt(nColumnFilters, nRow, bColumnsNear ? -1 : 1, 0);
-        if (!pFilter || !pFilter->IsTextFilteredOut(strText))
+        if (!rejects(pFilter))
             nColumnFilters = -1;
     } else {
         nColumnFilters = -1;

@@ -42,7 +42,7 @@ bool CVzGridWnd::IsHeaderDragAllowed(const CVzGridCell& cell, const GridHitInfo&
 
 void CVzGridWnd::DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags, CPoint ptStart)
 {
-    if (g_pDraggedHeaderCell || !pCell || !m_hWnd)
+    if (g_pDraggedHeaderCell || !pCell || !m_hWnd || pCell->OnHeaderDragBegin(*this, hit, kLeftButton, nKeyFlags))
         return;
     const HWND hWnd = m_hWnd;
     m_hitPressedHeader = hit;
@@ -239,6 +239,12 @@ void CVzGridWnd::OnHeaderDragMove(const GridHitInfo& hitDragged, const GridHitIn
     CVzGridDataProvider* pProvider = GetDataProvider();
     if (!pProvider)
         return;
+    CVzGridCell* pDragged = GetCellAtHit(hitDragged);
+    if (pDragged && pDragged->OnHeaderDragDrop(*this, true, hitDragged, hitDrop))
+        return;
+    CVzGridCell* pDrop = GetCellAtHit(hitDrop);
+    if (pDrop && pDrop->OnHeaderDragDrop(*this, false, hitDragged, hitDrop))
+        return;
     const bool bColumns = InOuterRows(hitDragged);
     const int nFrom = bColumns ? hitDragged.m_nCellColumn : hitDragged.m_nCellRow;
     int nTo = bColumns ? hitDrop.m_nCellColumn : hitDrop.m_nCellRow;
@@ -251,6 +257,9 @@ void CVzGridWnd::OnHeaderDragMove(const GridHitInfo& hitDragged, const GridHitIn
 
 void CVzGridWnd::OnHeaderDragRemove(const GridHitInfo& hitDragged)
 {
+    if (CVzGridCell* pDragged = GetCellAtHit(hitDragged))
+        if (pDragged->OnHeaderDragRemove(*this, hitDragged))
+            return;
     const bool bColumns = InOuterRows(hitDragged);
     if (!(m_dwGridStyle2 & (bColumns ? kRemoveColumnOnDrop : kRemoveRowOnDrop)))
         return;

@@ -21,7 +21,12 @@ CSize CVzGridWnd::GetJoinSpan(int nColumn, int nRow, int nColumnType, int nRowTy
 
 CSize CVzGridWnd::GetCellJoinSpan(int nColumn, int nRow, int nColumnType, int nRowType) const
 {
-    return GetJoinSpan(nColumn, nRow, nColumnType, nRowType);
+    CVzGridCell* pCell = const_cast<CVzGridWnd*>(this)->GetCell(nColumn, nRow, nColumnType, nRowType);
+    if (!pCell)
+        return CSize(1, 1);
+    int nColumns = 1, nRows = 1;
+    pCell->GetJoinForPaint(*this, nColumn, nRow, nColumnType, nRowType, nColumns, nRows);
+    return CSize(nColumns, nRows);
 }
 
 // ---- Making joins ----

@@ -129,6 +129,8 @@ bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit
     const bool bDragAllowed = pCell && IsHeaderDragAllowed(*pCell, hit);
     if (!pCell || !m_hWnd || (order.IsEmpty() && !bDragAllowed))
         return false;
+    if (pCell->OnHeaderPressBegin(*this, hit, kLeftButton, nKeyFlags))
+        return true;
     const HWND hWnd = m_hWnd;
     const bool bInOuterRows = hit.GetRowType() != 0;
     const bool bPressedLook = !(m_dwGridStyle2 & (bInOuterRows ? kNoPressedLookRows : kNoPressedLookColumns));
@@ -167,6 +169,8 @@ bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit
                     m_hitPressedHeader.Reset();
                 Invalidate(FALSE);
             }
+            if (bNowInside != bInside)
+                pCell->OnHeaderPressChanged(*this, hit, kLeftButton, nKeyFlags, bNowInside);
             bInside = bNowInside;
         }
         const bool bEnds = IsGestureEndingMessage(msg, hWnd);
@@ -181,6 +185,8 @@ bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit
         m_hitPressedHeader.Reset();
         Invalidate(FALSE);
     }
+    if (pCell->OnHeaderPressEnd(*this, hit, kLeftButton, nKeyFlags, bReleasedInside, bDragStarted))
+        return true;
     if (bDragStarted)
         DoHeaderCellDrag(pCell, hit, nKeyFlags, ptStart);
     else if (bReleasedInside && !order.IsEmpty())

@@ -8,6 +8,7 @@
 
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
+#include "toolkit/menus/site/VzMenuNodeSite.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
@@ -193,6 +194,31 @@ LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
         return TRUE;
     }
+    if (IsCustomizeMode()) {
+        const POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        switch (message) {
+        case WM_LBUTTONDOWN:
+            if (OnCustomizeLButtonDown(pt))
+                return 0;
+            break;
+        case WM_RBUTTONDOWN:
+            if (OnCustomizeRButtonDown(pt))
+                return 0;
+            break;
+        case WM_MOUSEMOVE: {
+            const int nArea = HitTestItem(pt);
+            if (nArea == kAreaScrollUp || nArea == kAreaScrollDown)
+                StartScrolling(nArea);
+            return 0;
+        }
+        case WM_SETCURSOR:
+            if (OnCustomizeSetCursor())
+                return TRUE;
+            break;
+        default:
+            break;
+        }
+    }
     switch (message) {
     case kMsgStartResize:
         TrackResize(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), (m_dwTrackFlags & TPMX_RESIZABLE_VERTICAL) != 0);
@@ -214,6 +240,8 @@ LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return lResult;
     }
     case WM_DESTROY:
+        if (CVzMenuNodeSite* pSite = GetCustomizeSite())
+            pSite->UnregisterDropTarget(this);
         // The in-place fields go with the window and delete themselves.
         for (int i = 0; i < ItemGetCount(); ++i)
             m_arrItems[i].m_pInplaceEdit = nullptr;

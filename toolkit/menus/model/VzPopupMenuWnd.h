@@ -13,18 +13,21 @@
 #include "framework/include/afxtempl.h"
 
 #include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/menus/site/VzCustomizeDragDrop.h"
 #include "toolkit/menus/window/VzPopupBaseWnd.h"
 
 class CRecentFileList;
 class CVzCmdItem;
 class CVzCustomizeCmdKeyTip;
 class CVzCustomizeCmdTreeNode;
+class CVzMenuNodeSite;
 class CVzPaintManager;
 class CVzPopupMenuSite;
 class CVzPopupMenuTipWnd;
 class CVzPopupScreenTipWnd;
 
-class CVzPopupMenuWnd : public CVzPopupBaseWnd
+// In customize mode a menu is a drop target and a drag source of the customize site's command drags.
+class CVzPopupMenuWnd : public CVzPopupBaseWnd, public ICustomizeDropTarget, public ICustomizeDropSource
 {
     DECLARE_DYNCREATE(CVzPopupMenuWnd)
 public:
@@ -378,6 +381,18 @@ public:
     // The gripper's answer to WM_NCHITTEST for a screen point, HTNOWHERE outside it.
     UINT HitTestResizeGripper(POINT ptScreen);
 
+    // ---- Customize mode (track/VzPopupMenuCustomize*.cpp) ----
+    // Items are dragged, not run; commands dropped in are inserted into the menu's command node.
+    // The index before which a dropped command lands, -1 for none; the menu repaints when it changes.
+    void SetDropMarkPos(int nPos);
+    int GetDropMarkPos() const { return m_nDropMarkPos; }
+    // The customize site serving the menu's command target, else its parent menu's; null for none.
+    CVzMenuNodeSite* GetCustomizeSite() const;
+    DROPEFFECT OnCommandDragOver(const CustomizeDragRecord& record, CPoint point, DWORD dwKeyState) override;
+    void OnCommandDragLeave() override;
+    bool OnCommandDrop(const CustomizeDragRecord& record, DROPEFFECT dwEffect, CPoint point, DWORD dwKeyState) override;
+    void OnCommandDragComplete(DROPEFFECT dwEffect, bool bEscape, bool& bKeepHighlight) override;
+
     // ---- Tear-off (track/) ----
     // Starts dragging the menu off at the cursor (a press on the tear-off bar).
     void StartTearOff();
@@ -439,6 +454,17 @@ private:
     void PaintItem(CDC& dc, const VisibleItemDefinition_t& visible, BYTE nPaintFlags);
     // A tool-button item of the button layout, painted as a flat push button.
     void PaintToolButtonItem(CDC& dc, const VisibleItemDefinition_t& visible, bool bNoText);
+    // Customize-mode input and painting.
+    bool OnCustomizeLButtonDown(POINT ptClient);
+    bool OnCustomizeRButtonDown(POINT ptClient);
+    bool OnCustomizeSetCursor();
+    // -1 or 1 on the left or right edge zone of the current item's resizable field, else 0.
+    int HitTestFieldResizeEdge(POINT ptClient);
+    // The menu index at which the command node of the item at the mark gets its new child.
+    INT_PTR NodeInsertPosition(int nMark, bool& bTargetStartsGroup, bool& bSeparatorBefore) const;
+    // Rebuilds the items from the command node and places the window again, without activation.
+    void RebuildInCustomizeMode();
+    void PaintCustomizeMarks(CDC& dc, const VisibleItemDefinition_t& visible);
     // The rectangles of every item in the button layout, computed into the items' caches.
     void CalcButtonLayoutRects();
     void BuildVisibleItemsButtonLayout(CDC* pDC, VisibleItems& items);
@@ -480,6 +506,14 @@ private:
     int m_nExpandHoverCounter = 0;
     CVzPopupMenuTipWnd* m_pMenuTipWnd = nullptr;
     CVzPopupScreenTipWnd* m_pScreenTipWnd = nullptr;
+    // Customize mode: the drop mark, and the drag that started in this menu (flag bits: running, dropped
+    // onto this menu itself, dragged from this menu).
+    static constexpr BYTE kDragRunning = 0x01, kDragOntoItself = 0x02, kDragFromHere = 0x04;
+    int m_nDropMarkPos = -1;
+    BYTE m_nCustomizeDragFlags = 0;
+    CVzCustomizeCmdTreeNode* m_pCustomizeDragNode = nullptr;
+    int m_nCustomizeDragIndex = -1;
+    POINT m_ptCustomizeDragPress = {};
     // The keys typed so far in key-tip mode.
     CVzCustomizeCmdKeyTip* m_pTypedKeyTip = nullptr;
 };

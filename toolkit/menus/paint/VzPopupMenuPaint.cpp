@@ -184,6 +184,9 @@ void CVzPopupMenuWnd::PaintItems(CDC& dc)
         }
         PaintItem(dc, visible, nPaintFlags);
     }
+    if (IsCustomizeMode())
+        for (INT_PTR i = 0; i < items.GetSize(); ++i)
+            PaintCustomizeMarks(dc, items[i]);
 }
 
 void CVzPopupMenuWnd::PaintItemsButtonLayout(CDC& dc)

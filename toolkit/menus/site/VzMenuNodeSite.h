@@ -7,8 +7,10 @@
 
 #include "framework/include/afxwin.h"
 
+#include "toolkit/menus/site/VzCustomizeDragDrop.h"
 #include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 
+class CVzCmdItem;
 class CVzCustomizeCmdTreeNode;
 class CVzPopupInplaceDatePicker;
 class CVzPopupInplaceListBox;
@@ -102,6 +104,43 @@ public:
     {
         return false;
     }
+
+    // ---- Menus in customize mode ----
+    // A menu takes dropped commands while its window lives, and commands are dragged out of it.
+    virtual bool RegisterDropTarget(ICustomizeDropTarget* /*pTarget*/, CWnd* /*pWnd*/) { return false; }
+    virtual void UnregisterDropTarget(ICustomizeDropTarget* /*pTarget*/) {}
+    virtual bool DoDragCommand(ICustomizeDropSource* /*pSource*/, CVzCustomizeCmdTreeNode* /*pFirstNode*/,
+                               CVzCustomizeCmdTreeNode* /*pNode*/)
+    {
+        return false;
+    }
+    virtual CVzCustomizeCmdTreeNode* GetDraggedNode() const { return nullptr; }
+    // A copy of the dropped node for a menu's command tree, owned by the caller; null when refused.
+    virtual CVzCustomizeCmdTreeNode* CopyDroppedNode(const CustomizeDragRecord& /*record*/) { return nullptr; }
+    // The customize context menu of a button or menu item; true when the node changed.
+    virtual bool TrackButtonContextMenu(CVzCustomizeCmdTreeNode* /*pInitialNode*/, CVzCustomizeCmdTreeNode* /*pNode*/,
+                                        CVzCmdItem* /*pCmdItem*/, bool& bDelete, bool /*bAllowGroup*/,
+                                        CObject* /*pBar*/)
+    {
+        bDelete = false;
+        return false;
+    }
+    // The value the customize marks show as active (a bar button, or a menu item's node) and its window.
+    virtual LPARAM SetDropHighlight(LPARAM /*lValue*/, HWND /*hWnd*/) { return 0; }
+    virtual LPARAM GetDropHighlight(HWND* /*phWnd*/ = nullptr) const { return 0; }
+    // Resizing a text field with the mouse: the width limits, the tracking of the field's rectangle
+    // (side -1 the left edge, 1 the right edge; true when the node's width changed) and the field being
+    // resized meanwhile.
+    virtual void GetFieldResizeLimits(CObject* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/, int& nMin, int& nMax)
+    {
+        nMin = nMax = 0;
+    }
+    virtual bool TrackFieldResize(int /*nSide*/, CWnd* /*pParent*/, CObject* /*pButton*/,
+                                  CVzCustomizeCmdTreeNode* /*pNode*/, int /*nMin*/, int /*nMax*/, RECT& /*rect*/)
+    {
+        return false;
+    }
+    virtual CVzCustomizeCmdTreeNode* GetResizingField() const { return nullptr; }
 
     static constexpr SIZE kDefaultListItemPadding = {2, 1};
 };

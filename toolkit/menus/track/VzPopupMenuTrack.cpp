@@ -84,7 +84,9 @@ bool CVzPopupMenuWnd::TrackPopupMenuEx(DWORD dwTrackFlags, int x, int y, const R
         if (!(dwTrackFlags & TPMX_STANDALONE))
             site.CloseAll();
     }
-    if (HWND hWndCapture = ::GetCapture()) {
+    // A customize pop-up opens while a command drag holds the capture, and must leave it there.
+    HWND hWndCapture = (dwTrackFlags & TPMX_CUSTOMIZE_MODE) ? nullptr : ::GetCapture();
+    if (hWndCapture) {
         if (::GetWindowThreadProcessId(hWndCapture, nullptr) == ::GetCurrentThreadId()) {
             ::ReleaseCapture();
             ::SendMessage(hWndCapture, WM_CANCELMODE, 0, 0);

@@ -4,6 +4,7 @@
 // Sections: creation, resizing.
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
+#include "toolkit/menus/site/VzMenuNodeSite.h"
 #include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
@@ -38,6 +39,10 @@ bool CVzPopupMenuWnd::CreatePopupWindow(HWND hWndParent)
         ::SetWindowRgn(m_hWnd, m_hWindowRegion, FALSE);
         m_hWindowRegion = nullptr;
     }
+    // In customize mode commands are dropped into the menu.
+    if (IsCustomizeMode() && !IsButtonLayout())
+        if (CVzMenuNodeSite* pSite = GetCustomizeSite())
+            pSite->RegisterDropTarget(this, this);
     if (IsResizableOrFileMenu())
         PrepareItems();
     CalcItemGeometry();

@@ -4,6 +4,7 @@
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/ops/ribbon/VzRibbonHandOff.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
@@ -50,6 +51,8 @@ int ToolbarState(bool bEnabled, bool bPressed, bool bHot, bool bChecked)
 
 void CVzPaintManagerNativeXP::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
 {
+    if (VzRibbonHandOff::PaintAsRibbonButton(*this, dc, data))
+        return;
     if (!AreControlsStyled()) {
         CVzPaintManager::PaintPushButton(dc, data);
         return;

@@ -7,6 +7,7 @@
 #include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/ops/ribbon/VzRibbonHandOff.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
@@ -73,7 +74,7 @@ int CVzPaintManagerOffice2007_Impl::PushButtonStateHeight(const CVzBitmap& skin,
 
 void CVzPaintManagerOffice2007_Impl::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
 {
-    if (::IsRectEmpty(&data.m_rcButton))
+    if (::IsRectEmpty(&data.m_rcButton) || VzRibbonHandOff::PaintAsRibbonButton(*this, dc, data))
         return;
     if (!DrawsPushButtonSkin(*this, data)) {
         CVzPaintManagerXP::PaintPushButton(dc, data);

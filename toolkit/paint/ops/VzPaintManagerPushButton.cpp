@@ -3,6 +3,7 @@
 //
 // Sections: geometry, base painting, content.
 #include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/ops/ribbon/VzRibbonHandOff.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
@@ -83,7 +84,7 @@ void CVzPaintManager::PaintPushButtonArrow(CDC& dc, const PushButtonLayout& layo
 
 void CVzPaintManager::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
 {
-    if (::IsRectEmpty(&data.m_rcButton))
+    if (::IsRectEmpty(&data.m_rcButton) || VzRibbonHandOff::PaintAsRibbonButton(*this, dc, data))
         return;
     const PushButtonLayout layout = LayoutPushButton(data, 1);
     const COLORREF oldText = dc.GetTextColor(), oldBk = dc.GetBkColor();

@@ -4,6 +4,7 @@
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/ops/ribbon/VzRibbonHandOff.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
@@ -91,6 +92,8 @@ CVzPaintManagerXP::PushButtonColors CVzPaintManagerXP::ChoosePushButtonColors(co
 
 void CVzPaintManagerXP::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
 {
+    if (VzRibbonHandOff::PaintAsRibbonButton(*this, dc, data))
+        return;
     if (IsHighContrast())
         CVzPaintManager::PaintPushButton(dc, data);
     else

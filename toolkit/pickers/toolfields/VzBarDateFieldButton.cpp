@@ -1,7 +1,9 @@
 // CVzBarDateFieldButton: the calendar drop-down and its hooks.
 #include "toolkit/pickers/toolfields/VzBarDateFieldButton.h"
 
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
+#include "toolkit/pickers/calendar/VzPopupInplaceDatePicker.h"
 
 IMPLEMENT_DYNCREATE(CVzBarDateFieldButton, CVzBarTextFieldButton)
 
@@ -25,14 +27,21 @@ CVzBarDateFieldButton::CVzBarDateFieldButton(int nFieldWidth, CVzToolControlBar*
 {
 }
 
-bool CVzBarDateFieldButton::OnInitDatePicker(CVzPopupInplaceDatePicker&)
+// The customize site may prepare the calendar; its own init-content message is never sent.
+bool CVzBarDateFieldButton::OnInitDatePicker(CVzPopupInplaceDatePicker& picker)
 {
+    if (CVzCustomizeSite* pSite = GetFieldSite())
+        pSite->OnPopupDatePickerInitContent(this, GetCmdNode(), picker);
     return true;
 }
 
-bool CVzBarDateFieldButton::OnDatePickerSelection(const CVzDatePickerWnd::SELECTION_NOTIFICATION*)
+// The site may take a selection; otherwise it goes on to the bar's owner.
+bool CVzBarDateFieldButton::OnDatePickerSelection(
+    const CVzDatePickerWnd::SELECTION_NOTIFICATION* pNotification)
 {
-    return false;
+    CVzCustomizeSite* pSite = GetFieldSite();
+    return pSite && pNotification &&
+           pSite->OnDatePickerSelectionNotification(this, GetCmdNode(), *pNotification);
 }
 
 CVzPopupMenuWnd* CVzBarDateFieldButton::CreateDropDownMenu()
@@ -40,6 +49,15 @@ CVzPopupMenuWnd* CVzBarDateFieldButton::CreateDropDownMenu()
     CWnd* pTarget = GetCmdTargetWnd();
     if (!pTarget)
         return nullptr;
+    CVzCustomizeSite* pSite = GetFieldSite();
+    if (pSite)
+        if (CVzPopupMenuWnd* pOwn =
+                pSite->CreateFieldPopupMenu(this, GetCmdNode(), pTarget->m_hWnd, m_lNotifyParam))
+            return pOwn;
+    SIZE sizeMonths = {kCalendarColumns, kCalendarRows};
+    DWORD dwCalendarStyle = kCalendarStyle;
+    if (pSite)
+        pSite->QueryDatePickerLayout(this, GetCmdNode(), sizeMonths, dwCalendarStyle);
     CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(
         pTarget->m_hWnd, RUNTIME_CLASS(CVzPopupDatePickerMenuWnd), LPARAM(this), 0);
     auto* pDateMenu = DYNAMIC_DOWNCAST(CVzPopupDatePickerMenuWnd, pMenu);
@@ -47,8 +65,8 @@ CVzPopupMenuWnd* CVzBarDateFieldButton::CreateDropDownMenu()
         delete pMenu;
         return nullptr;
     }
-    pDateMenu->SetPickerParams(m_lNotifyParam, kCalendarColumns, kCalendarRows, kCalendarWindowStyle,
-                               kCalendarStyle);
+    pDateMenu->SetPickerParams(m_lNotifyParam, sizeMonths.cx, sizeMonths.cy, kCalendarWindowStyle,
+                               dwCalendarStyle);
     pDateMenu->m_pSelectionHook = &OnSelection;
     pDateMenu->m_pSelectionCookie = this;
     pDateMenu->m_pInitContentHook = &OnInitContent;

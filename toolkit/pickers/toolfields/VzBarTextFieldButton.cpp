@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "toolkit/pickers/toolfields/VzBarTextFieldInPlaceEditWnd.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -64,9 +65,21 @@ int CVzBarTextFieldButton::SetFieldWidth(int nWidth)
     return nOld;
 }
 
+CVzCustomizeSite* CVzBarTextFieldButton::GetFieldSite() const
+{
+    return m_pBar && m_pBar->m_hWnd ? m_pBar->GetBarCustomizeSite() : nullptr;
+}
+
 CString CVzBarTextFieldButton::GetFieldText() const
 {
-    return m_sFieldText;
+    CString strText = m_sFieldText;
+    if (CVzCustomizeSite* pSite = GetFieldSite()) {
+        CVzCustomizeCmdTreeNode* pNode = GetCmdNode();
+        pSite->QueryFieldText(const_cast<CVzBarTextFieldButton*>(this), pNode, strText);
+        if (pNode)
+            pNode->m_sExtraText = strText;
+    }
+    return strText;
 }
 
 bool CVzBarTextFieldButton::SetFieldText(LPCTSTR lpszText, bool bVerify)
@@ -74,18 +87,28 @@ bool CVzBarTextFieldButton::SetFieldText(LPCTSTR lpszText, bool bVerify)
     const CString strNew = lpszText ? lpszText : _T("");
     if (bVerify && !OnVerifyText(nullptr, m_sFieldText, strNew))
         return false;
+    if (CVzCustomizeSite* pSite = GetFieldSite()) {
+        CVzCustomizeCmdTreeNode* pNode = GetCmdNode();
+        if (pNode)
+            pNode->m_sExtraText = m_sFieldText;
+        pSite->SetCommandText(this, pNode, m_sFieldText, strNew);
+        return true;
+    }
     m_sFieldText = strNew;
     return true;
 }
 
-bool CVzBarTextFieldButton::OnVerifyText(CInPlaceEditWnd*, LPCTSTR, LPCTSTR)
+bool CVzBarTextFieldButton::OnVerifyText(CInPlaceEditWnd*, LPCTSTR lpszOld, LPCTSTR lpszNew)
 {
-    return true;
+    CVzCustomizeSite* pSite = GetFieldSite();
+    return !pSite || pSite->FieldVerifyText(this, GetCmdNode(), lpszOld, lpszNew);
 }
 
-bool CVzBarTextFieldButton::OnEditKey(LRESULT&, UINT, WPARAM, LPARAM, CInPlaceEditWnd&)
+bool CVzBarTextFieldButton::OnEditKey(LRESULT& lResult, UINT nMsg, WPARAM wParam, LPARAM lParam,
+                                      CInPlaceEditWnd& edit)
 {
-    return false;
+    CVzCustomizeSite* pSite = GetFieldSite();
+    return pSite && pSite->OnFieldEditMessage(lResult, nMsg, wParam, lParam, &edit, this, GetCmdNode());
 }
 
 // ---- Geometry and layout ----
@@ -248,6 +271,21 @@ void CVzBarTextFieldButton::OnHover(CPoint point, bool bEntering)
     }
     RedrawButton(false);
     CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), IsSeparator() ? kIdlePromptId : m_nBasicCmdId);
+}
+
+int CVzBarTextFieldButton::HitTestResizeEdge(CPoint point) const
+{
+    const CVzCustomizeCmdTreeNode* pNode = GetCmdNode();
+    if (!IsCustomizeMode() || !GetFieldSite() || !pNode ||
+        !(pNode->GetStyle() & CVzCustomizeCmdTreeNode::kStyleResizableField) || !m_rc.PtInRect(point))
+        return 0;
+    SIZE sizeGrip = {6, 6};
+    if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+        pPM->GetResizingGripperSize(sizeGrip, m_pBar);
+    const int nZone = std::max<int>(2, sizeGrip.cx / 2);
+    if (point.x < m_rc.left + nZone)
+        return -1;
+    return point.x >= m_rc.right - nZone ? 1 : 0;
 }
 
 bool CVzBarTextFieldButton::OnSetCursor(CPoint point)

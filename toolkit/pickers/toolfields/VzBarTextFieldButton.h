@@ -120,6 +120,9 @@ public:
     void OnClick(CPoint point, bool bDown) override;
     bool OnRClick(CPoint point, bool bDown) override;
     bool OnSetCursor(CPoint point) override;
+    // In customize mode the edge zones of a resizable field (node flag 0x4000), each half the theme's
+    // resizing-grip width (at least 2) wide.
+    int HitTestResizeEdge(CPoint point) const override;
     // No tip while the owner asked, when the field became hot, to keep it away.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) override;
     bool PutToPopupMenu(CVzPopupMenuWnd* pPopup) override;
@@ -157,6 +160,8 @@ protected:
     // Tells the bar's frame that the field became hot or stopped being hot; true when the frame asks
     // to keep the field's tip away. The receiver may remove the button meanwhile.
     bool NotifyItemCovering(bool bEntering);
+    // The customize site of the button's live bar, which decides first about text, edits and lists.
+    CVzCustomizeSite* GetFieldSite() const;
     // The menu bar shows the button it tracks from the keyboard as hot.
     bool IsMenuBarSelection() const;
 

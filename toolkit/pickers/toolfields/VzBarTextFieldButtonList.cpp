@@ -86,6 +86,11 @@ CVzPopupMenuWnd* CVzBarTextFieldButton::CreateDropDownMenu()
     CWnd* pTarget = GetCmdTargetWnd();
     if (!pTarget)
         return nullptr;
+    CVzCustomizeSite* pSite = GetFieldSite();
+    if (pSite)
+        if (CVzPopupMenuWnd* pOwn =
+                pSite->CreateFieldPopupMenu(this, GetCmdNode(), pTarget->m_hWnd, m_lNotifyParam))
+            return pOwn;
     CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(
         pTarget->m_hWnd, RUNTIME_CLASS(CVzPopupListBoxMenuWnd), LPARAM(this), 0);
     auto* pListMenu = DYNAMIC_DOWNCAST(CVzPopupListBoxMenuWnd, pMenu);
@@ -93,7 +98,10 @@ CVzPopupMenuWnd* CVzBarTextFieldButton::CreateDropDownMenu()
         delete pMenu;
         return nullptr;
     }
-    pListMenu->SetNotifyParamAndStyle(m_lNotifyParam, m_dwListStyle);
+    DWORD dwListStyle = m_dwListStyle;
+    if (pSite)
+        pSite->QueryPopupListBoxStyle(this, GetCmdNode(), dwListStyle);
+    pListMenu->SetNotifyParamAndStyle(m_lNotifyParam, dwListStyle);
     BindListHooks(*pListMenu);
     pListMenu->m_sizeControl = CalcDropDownSize();
     if (!pListMenu->CreateRootMenu(pTarget->m_hWnd)) {
@@ -197,6 +205,9 @@ CSize CVzBarTextFieldButton::CalcDropDownSize()
 // asks for instead of filling the screen.
 bool CVzBarTextFieldButton::OnQueryListSize(SIZE& size, CVzPopupInplaceListBox& list)
 {
+    if (CVzCustomizeSite* pSite = GetFieldSite())
+        if (GetCmdNode() && pSite->CalcFieldDropDownSize(size, this, GetCmdNode(), list))
+            return true;
     CWnd* pParent = list.GetParent();
     if (!pParent) {
         CRect rc;
@@ -244,7 +255,10 @@ bool CVzBarTextFieldButton::OnQueryListSize(SIZE& size, CVzPopupInplaceListBox& 
 
 CSize CVzBarTextFieldButton::GetListItemMargins() const
 {
-    return CSize(kListItemMargins);
+    SIZE size = {0, 0};
+    if (CVzCustomizeSite* pSite = GetFieldSite())
+        pSite->QueryFieldSizeA(size, const_cast<CVzBarTextFieldButton*>(this), GetCmdNode());
+    return size.cx > 0 && size.cy > 0 ? CSize(size) : CSize(kListItemMargins);
 }
 
 CString CVzBarTextFieldButton::ListItemText(CVzPopupInplaceListBox& list, int nIndex) const
@@ -257,6 +271,9 @@ CString CVzBarTextFieldButton::ListItemText(CVzPopupInplaceListBox& list, int nI
 
 bool CVzBarTextFieldButton::OnInitListContent(CVzPopupInplaceListBox& list)
 {
+    if (CVzCustomizeSite* pSite = GetFieldSite())
+        if (pSite->OnPopupListBoxInitContent(this, GetCmdNode(), list))
+            return true;
     if (!(list.GetStyle() & LBS_HASSTRINGS))
         return true;
     for (INT_PTR i = 0; i < m_arrListStrings.GetSize(); ++i)
@@ -269,6 +286,9 @@ bool CVzBarTextFieldButton::OnInitListContent(CVzPopupInplaceListBox& list)
 
 bool CVzBarTextFieldButton::OnListMeasureItem(CVzPopupInplaceListBox& list, LPMEASUREITEMSTRUCT pMeasure)
 {
+    if (CVzCustomizeSite* pSite = GetFieldSite())
+        if (pSite->OnPopupListBoxItemMeasure(this, GetCmdNode(), list, *pMeasure))
+            return true;
     if (!(list.GetStyle() & LBS_HASSTRINGS))
         return false;
     pMeasure->itemWidth = pMeasure->itemHeight = kMinListExtent;
@@ -284,6 +304,9 @@ bool CVzBarTextFieldButton::OnListMeasureItem(CVzPopupInplaceListBox& list, LPME
 
 bool CVzBarTextFieldButton::OnListDrawItem(CVzPopupInplaceListBox& list, LPDRAWITEMSTRUCT pDraw)
 {
+    if (CVzCustomizeSite* pSite = GetFieldSite())
+        if (pSite->OnPopupListBoxItemDraw(this, GetCmdNode(), list, *pDraw))
+            return true;
     const int nIndex = int(pDraw->itemID);
     if (!(list.GetStyle() & LBS_HASSTRINGS) || nIndex < 0 || nIndex >= list.GetCount())
         return false;
@@ -344,6 +367,9 @@ bool CVzBarTextFieldButton::OnListDrawItem(CVzPopupInplaceListBox& list, LPDRAWI
 
 bool CVzBarTextFieldButton::OnListSelChange(CVzPopupInplaceListBox& list)
 {
+    if (CVzCustomizeSite* pSite = GetFieldSite())
+        if (pSite->OnPopupListBoxSelChange(this, GetCmdNode(), list))
+            return true;
     m_sEditBuffer = ListItemText(list, list.GetCurSel());
     RedrawButton(true);
     return false;
@@ -351,6 +377,9 @@ bool CVzBarTextFieldButton::OnListSelChange(CVzPopupInplaceListBox& list)
 
 bool CVzBarTextFieldButton::OnListSelEndOK(CVzPopupInplaceListBox& list)
 {
+    if (CVzCustomizeSite* pSite = GetFieldSite())
+        if (pSite->OnPopupListBoxSelEndOK(this, GetCmdNode(), list))
+            return true;
     // Enter on a list without a current entry chooses nothing: the field keeps its text.
     const int nCurrent = list.GetCurSel();
     if (nCurrent < 0) {
@@ -363,13 +392,17 @@ bool CVzBarTextFieldButton::OnListSelEndOK(CVzPopupInplaceListBox& list)
     return false;
 }
 
-bool CVzBarTextFieldButton::OnListSelEndCancel(CVzPopupInplaceListBox&)
+bool CVzBarTextFieldButton::OnListSelEndCancel(CVzPopupInplaceListBox& list)
 {
+    if (CVzCustomizeSite* pSite = GetFieldSite())
+        if (pSite->OnPopupListBoxSelEndCancel(this, GetCmdNode(), list))
+            return true;
     RedrawButton();
     return false;
 }
 
-bool CVzBarTextFieldButton::OnListClosed(CVzPopupInplaceListBox&)
+bool CVzBarTextFieldButton::OnListClosed(CVzPopupInplaceListBox& list)
 {
-    return false;
+    CVzCustomizeSite* pSite = GetFieldSite();
+    return pSite && pSite->OnPopupListBoxClose(this, GetCmdNode(), list);
 }

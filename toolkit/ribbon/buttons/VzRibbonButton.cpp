@@ -328,9 +328,8 @@ void CVzRibbonButtonTabPage::OnClick(CPoint, bool bDown)
     if (!bDown)
         return;
     DeliverCommand();
-    CVzRibbonPage* pPage = GetPage();
-    if (pPage && !pPage->IsExpanded())
-        pPage->SetExpandedAndRecalc(true);
+    if (CVzRibbonPage* pPage = GetPage())
+        pPage->OnTabClicked(this);
 }
 
 void CVzRibbonButtonTabPage::OnUpdateCmdUI(CWnd*, BOOL, int)

@@ -389,6 +389,12 @@ int CVzRibbonPage::GetCaptionHeight(int* pnFrameBorder) const
     return 0;
 }
 
+void CVzRibbonPage::OnTabClicked(CVzRibbonButtonTabPage*)
+{
+    if (!IsExpanded())
+        SetExpandedAndRecalc(true);
+}
+
 void CVzRibbonPage::OnMenuTrackingChanged()
 {
     CVzMenuControlBar::OnMenuTrackingChanged();

@@ -116,6 +116,8 @@ public:
     virtual int GetBottomReservedHeight() const { return 0; }
     virtual void AdjustTabRowRect(CRect&) const {}
     virtual bool IsCaptionIntegrated() const { return false; }
+    // A tab was clicked (its command delivered): a page expands.
+    virtual void OnTabClicked(CVzRibbonButtonTabPage*);
 
     // A closed menu ends every group's drop-down.
     void OnMenuTrackingChanged() override;
@@ -145,6 +147,8 @@ public:
     // ---- Painting (VzRibbonPagePaint.cpp) ----
     void DoPaint(CDC* pDC) override;
     void PaintBarBackground(CDC& dc) override;
+    // The last step of painting, in the off-screen buffer: the quick access buttons.
+    virtual void PaintQuickAccessButtons(CDC& dc);
 
 protected:
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);

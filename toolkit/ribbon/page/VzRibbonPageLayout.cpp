@@ -143,14 +143,10 @@ void CVzRibbonPage::ResetLayout()
 
 // ---- Layout ----
 
+// A page in a frame's caption starts with the caption row, then the tab row.
 int CVzRibbonPage::GetTopOffset() const
 {
-    int nBorder = 0;
-    const int nCaption = GetCaptionHeight(&nBorder);
-    int nOffset = GetTabRowHeight() + nCaption;
-    if (IsCaptionIntegrated())
-        nOffset += nBorder + nCaption;
-    return nOffset;
+    return GetTabRowHeight() + GetCaptionHeight(nullptr);
 }
 
 bool CVzRibbonPage::Fits(CDC& dc, int nWidth, CRect& rcArea, int& nContentWidth, bool bRaiseArea)
@@ -407,11 +403,7 @@ CSize CVzRibbonPage::CalcLayoutSize(DWORD, int nLength)
             pParent->GetClientRect(&rc);
         nWidth = rc.Width();
     }
-    int nBorder = 0;
-    const int nCaption = GetCaptionHeight(&nBorder);
-    int nHeight = GetBottomReservedHeight() + nCaption + GetTabRowHeight() + GetGroupAreaHeight(nullptr) +
-                  GetGroupCaptionHeight(nullptr);
-    if (IsCaptionIntegrated())
-        nHeight += nBorder + nCaption;
+    const int nHeight = GetBottomReservedHeight() + GetTopOffset() + GetGroupAreaHeight(nullptr) +
+                        GetGroupCaptionHeight(nullptr);
     return CSize(nWidth, nHeight);
 }

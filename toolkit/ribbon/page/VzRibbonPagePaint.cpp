@@ -70,8 +70,12 @@ void CVzRibbonPage::DoPaint(CDC* pDC)
         PaintIfShown(dc, pSelected);
     for (INT_PTR i = 0; i < m_arrRight.GetSize(); ++i)
         PaintIfShown(dc, m_arrRight[i]);
-    if (!IsCaptionIntegrated())
-        for (INT_PTR i = 0; i < m_arrQuickAccess.GetSize(); ++i)
-            PaintIfShown(dc, m_arrQuickAccess[i]);
+    PaintQuickAccessButtons(dc);
     dc.SelectObject(pOld);
+}
+
+void CVzRibbonPage::PaintQuickAccessButtons(CDC& dc)
+{
+    for (INT_PTR i = 0; i < m_arrQuickAccess.GetSize(); ++i)
+        PaintIfShown(dc, m_arrQuickAccess[i]);
 }

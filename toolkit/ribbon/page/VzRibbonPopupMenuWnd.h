@@ -21,9 +21,15 @@ public:
     // Builds the page from a copy of the group's node and sizes the menu to its groups at level 10;
     // false when the node cannot be copied.
     bool BuildFromGroup(CVzRibbonButtonGroup& group);
+    // Builds the page as a minimised ribbon's drop-down of the tab's page, the given size; false when
+    // the tab has no node or it cannot be copied.
+    bool BuildFromTabPage(CVzRibbonButtonTabPage& tab, CSize size);
+    // The tab whose page this shows, null for a group's pop-up.
+    CVzRibbonButtonTabPage* GetOwnerTab() const { return m_pOwnerTab; }
 
     HWND CreateControl(const RECT& rect) override;
 
 private:
     CVzRibbonPage m_page;
+    CVzRibbonButtonTabPage* m_pOwnerTab = nullptr;
 };

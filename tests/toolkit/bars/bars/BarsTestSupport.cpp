@@ -2,6 +2,7 @@
 
 #include "tests/support/PngWriter.h"
 
+#include "toolkit/bars/docking/dynamic/VzDynamicTabbedControlBar.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
@@ -69,6 +70,13 @@ LRESULT CBarsTestFrame::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         const int nCount = pData->m_pPopup ? pData->m_pPopup->ItemGetCount() : -1;
         m_events.push_back({pData->m_nEventType, pData->m_bAfterFilling, nCount});
         return m_bHandleFirstAnnouncement && !pData->m_bAfterFilling ? 1 : 0;
+    }
+    if (m_pDynamicBarSite && m_pDynamicBarSite->AnswerFindMessage(nMsg, wParam))
+        return 1;
+    // The site's frame groups its dynamic bars in the tabbed container that shows their buttons.
+    if (m_pDynamicBarSite && nMsg == CVzControlBar::g_nMsgCreateTabbedBar && wParam) {
+        *reinterpret_cast<CVzDynTabControlBar**>(wParam) = new CVzDynamicTabbedControlBar;
+        return 1;
     }
     if (nMsg == WM_COMMAND && lParam == 0) {
         m_commands.push_back(LOWORD(wParam));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/dynamic/VzDynamicBarSite.h"
 #include "tests/support/WindowTestHarness.h"
 
 inline void PrintTo(const CRect& rect, std::ostream* pStream)
@@ -56,6 +57,8 @@ public:
     bool m_bHandleFirstAnnouncement = false;
     // Enables every command, as a frame with a handler for each would (menus disable the others).
     bool m_bEnableAllCommands = false;
+    // The dynamic bar site the frame hosts (the frame answers its find message), or null.
+    CVzDynamicBarSite* m_pDynamicBarSite = nullptr;
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 

@@ -2,11 +2,8 @@
 // one bar to another, a button dragged off its bar, a button dropped on its own edges to start and end
 // a group, and a command copied from the customize dialog's command list onto a bar; a picture of a
 // drag in progress with its drop mark. Drag data that is not the running drag's is refused. The steps
-// inside the drag loops run from a thread timer, one per idle time.
+// inside the drag loops run from the fixture's step timer.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
-
-#include <deque>
-#include <functional>
 
 #include "framework/include/afxole.h"
 #include "tests/support/PngWriter.h"
@@ -19,64 +16,9 @@
 
 namespace {
 
-std::deque<std::function<void()>> g_steps;
-UINT_PTR g_nTimer = 0;
-
-void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD)
-{
-    static bool s_bInStep = false;
-    if (s_bInStep)
-        return;
-    if (g_steps.empty()) {
-        ::KillTimer(nullptr, g_nTimer);
-        g_nTimer = 0;
-        return;
-    }
-    s_bInStep = true;
-    auto step = std::move(g_steps.front());
-    g_steps.pop_front();
-    step();
-    s_bInStep = false;
-}
-
 class CommandDragTest : public CustomizeModeTest
 {
 protected:
-    void TearDown() override
-    {
-        g_steps.clear();
-        if (g_nTimer)
-            ::KillTimer(nullptr, g_nTimer);
-        g_nTimer = 0;
-        CustomizeModeTest::TearDown();
-    }
-    // Presses at the point, moves past the drag threshold, then lets the drag loop take the steps;
-    // the last step releases the button.
-    static void Drag(CPoint ptFrom, std::initializer_list<std::function<void()>> steps)
-    {
-        g_steps.assign(steps.begin(), steps.end());
-        g_nTimer = ::SetTimer(nullptr, 0, 10, RunStep);
-        ASSERT_NE(g_nTimer, 0u);
-        WindowTest::QueueMouse(ptFrom, 0);
-        WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
-        WindowTest::QueueMouse({ptFrom.x + 4, ptFrom.y + 8}, 0);
-        WindowTest::PumpUntilIdle();
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
-        if (::GetAsyncKeyState(VK_LBUTTON) < 0)
-            WindowTest::SendMouse(ptCursor, MOUSEEVENTF_LEFTUP);
-        WindowTest::PumpUntilIdle();
-    }
-    static std::function<void()> MoveTo(CPoint pt) { return [pt] { WindowTest::QueueMouse(pt, 0); }; }
-    static std::function<void()> DropAt(CPoint pt) { return [pt] { WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP); }; }
-    // Customize mode with its dialog beside the frame, off the bars.
-    void Open()
-    {
-        const HWND hWndForm = m_pSite->OpenCustomizeMode();
-        ASSERT_NE(hWndForm, nullptr);
-        ::SetWindowPos(hWndForm, nullptr, 660, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        WindowTest::PumpUntilIdle();
-    }
     int IndexOf(const CVzToolControlBar& bar, UINT nCmdId) const { return bar.CommandToIndex(nCmdId); }
 };
 

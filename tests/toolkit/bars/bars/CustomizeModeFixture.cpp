@@ -9,7 +9,29 @@
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/customize/CustomizeAccelTable.h"
 
+#include <deque>
+
 namespace {
+std::deque<std::function<void()>> g_steps;
+UINT_PTR g_nTimer = 0;
+
+void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD)
+{
+    static bool s_bInStep = false;
+    if (s_bInStep)
+        return;
+    if (g_steps.empty()) {
+        ::KillTimer(nullptr, g_nTimer);
+        g_nTimer = 0;
+        return;
+    }
+    s_bInStep = true;
+    auto step = std::move(g_steps.front());
+    g_steps.pop_front();
+    step();
+    s_bInStep = false;
+}
+
 constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
 constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC;
 const UINT kFileCommands[] = {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE, ID_BARS_LOG, ID_BARS_ABOUT};
@@ -67,6 +89,10 @@ void CustomizeModeTest::SetUp()
 
 void CustomizeModeTest::TearDown()
 {
+    g_steps.clear();
+    if (g_nTimer)
+        ::KillTimer(nullptr, g_nTimer);
+    g_nTimer = 0;
     if (m_pSite && m_pSite->IsCustomizeMode())
         m_pSite->CloseCustomizeMode();
     DockingFrameTest::TearDown();
@@ -109,4 +135,43 @@ std::filesystem::path CustomizeModeTest::PicturePath(const char* pszName)
     const std::filesystem::path path = std::filesystem::path(zem8test::BinaryPath("tests/toolkit/bars/bars/customize")) / pszName;
     std::filesystem::create_directories(path.parent_path());
     return path;
+}
+
+void CustomizeModeTest::Open()
+{
+    const HWND hWndForm = m_pSite->OpenCustomizeMode();
+    ASSERT_NE(hWndForm, nullptr);
+    ::SetWindowPos(hWndForm, nullptr, 660, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    WindowTest::PumpUntilIdle();
+}
+
+void CustomizeModeTest::StartSteps(std::initializer_list<std::function<void()>> steps)
+{
+    g_steps.assign(steps.begin(), steps.end());
+    g_nTimer = ::SetTimer(nullptr, 0, 10, RunStep);
+    ASSERT_NE(g_nTimer, 0u);
+}
+
+void CustomizeModeTest::Drag(CPoint ptFrom, std::initializer_list<std::function<void()>> steps)
+{
+    StartSteps(steps);
+    WindowTest::QueueMouse(ptFrom, 0);
+    WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse({ptFrom.x + 4, ptFrom.y + 8}, 0);
+    WindowTest::PumpUntilIdle();
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    if (::GetAsyncKeyState(VK_LBUTTON) < 0)
+        WindowTest::SendMouse(ptCursor, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+}
+
+std::function<void()> CustomizeModeTest::MoveTo(CPoint pt)
+{
+    return [pt] { WindowTest::QueueMouse(pt, 0); };
+}
+
+std::function<void()> CustomizeModeTest::DropAt(CPoint pt)
+{
+    return [pt] { WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP); };
 }

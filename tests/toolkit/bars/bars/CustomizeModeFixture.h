@@ -6,6 +6,8 @@
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,17 @@ protected:
     // The button's centre on the screen, shifted by the offset along the bar.
     static CPoint ButtonPoint(const CVzToolControlBar& bar, int nIndex, int nOffset = 0);
     static std::filesystem::path PicturePath(const char* pszName);
+
+    // Customize mode with its dialog beside the frame, off the bars.
+    void Open();
+    // Presses at the point and moves past the drag threshold; the steps then run one per tick of a
+    // thread timer inside whatever modal loop the press started (an OLE drag, a resize), and a button
+    // still held at the end is released.
+    static void Drag(CPoint ptFrom, std::initializer_list<std::function<void()>> steps);
+    // Runs the steps one per tick of the timer from now on, inside any modal loop the test then starts.
+    static void StartSteps(std::initializer_list<std::function<void()>> steps);
+    static std::function<void()> MoveTo(CPoint pt);
+    static std::function<void()> DropAt(CPoint pt);
 
     CVzToolControlBar* m_pFirst = nullptr;
     CVzToolControlBar* m_pSecond = nullptr;

@@ -3,129 +3,13 @@
 // the space shared out in a container, the faults the strips must survive (a tab group whose bar is
 // destroyed, an auto-hidden bar destroyed while slid out, a tiny frame), and pictures in two themes.
 // The frame's auto-hide set-up (one slider, four strips after the dock bars) is the fixture's.
-#include "tests/toolkit/bars/bars/DockingFrameTest.h"
+#include "tests/toolkit/bars/bars/DockContainersFixture.h"
 
-#include "tests/TestPaths.h"
-#include "tests/support/PngWriter.h"
-#include "toolkit/bars/docking/VzDockDynBar.h"
-#include "toolkit/bars/docking/VzDockDynTabBar.h"
-#include "toolkit/bars/docking/VzDynAutoHideArea.h"
-#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
-#include "toolkit/bars/docking/VzDynControlBar.h"
-#include "toolkit/bars/docking/VzDynTabControlBar.h"
-#include "toolkit/bars/docking/VzDynTabWnd.h"
-#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
-
-#include <string>
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
-
-// The dock bar's rows with its containers opened: "[V ...]" / "[H ...]" a nested container with a
-// vertical or horizontal inner dock bar, "{T ...}" a tabbed one.
-std::string DumpTree(const CDockBar* pDockBar)
-{
-    std::string text;
-    for (INT_PTR i = 0; i < pDockBar->m_arrBars.GetSize(); ++i) {
-        void* pEntry = pDockBar->m_arrBars[i];
-        if (!text.empty())
-            text += ' ';
-        if (!pEntry) {
-            text += '|';
-            continue;
-        }
-        if (UINT_PTR(pEntry) <= 0xFFFF) {
-            text += "#" + std::to_string(UINT_PTR(pEntry));
-            continue;
-        }
-        auto* pBar = static_cast<CControlBar*>(pEntry);
-        if (auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, pBar)) {
-            const bool bTabbed = pContainer->IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar));
-            const char* pszOpen = bTabbed ? "{T " : pContainer->GetInnerDockBar()->IsHorzInner() ? "[H " : "[V ";
-            text += pszOpen + DumpTree(pContainer->GetInnerDockBar()) + (bTabbed ? "}" : "]");
-            continue;
-        }
-        CString strText;
-        pBar->GetWindowText(strText);
-        text += CStringA(strText).GetString();
-    }
-    return text;
-}
-
-// A panel whose client area is one child window (its content), as tool windows are.
-class CContentPanel : public CDockPanel
-{
-public:
-    CEdit m_wndContent;
-};
-
-class DockContainersTest : public DockingFrameTest
-{
-protected:
-    void SetUp() override
-    {
-        DockingFrameTest::SetUp();
-        ASSERT_TRUE(m_wndView.Create(_T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE | SS_WHITERECT,
-                                     CRect(0, 0, 10, 10), m_pFrame, AFX_IDW_PANE_FIRST));
-        // The frame's auto-hide set-up: the slider first, then a strip per edge.
-        m_pSlider = new CVzDynAutoHideSlider;
-        ASSERT_TRUE(m_pSlider->Create(m_pFrame));
-        for (UINT nEdge : {kTop, kBottom, kLeft, kRight}) {
-            auto* pArea = new CVzDynAutoHideArea;
-            ASSERT_TRUE(pArea->Create(m_pFrame, m_pSlider, nEdge));
-        }
-        m_pA = AddPanel(_T("Alpha"), 301);
-        m_pB = AddPanel(_T("Beta"), 302);
-        ASSERT_TRUE(m_pA->DockControlBarInCircle(kLeft, 1, nullptr, false));
-        ShowAndLayOut();
-    }
-    void TearDown() override
-    {
-        DockingFrameTest::TearDown();
-        g_PaintManagerHolder.SetGlobalTheme(nullptr);
-    }
-
-    CContentPanel* AddPanel(LPCTSTR lpszText, UINT nID)
-    {
-        auto* pBar = new CContentPanel;
-        EXPECT_TRUE(pBar->CreateBar(lpszText, m_pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
-        EXPECT_TRUE(pBar->m_wndContent.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 10, 10), pBar, 1));
-        pBar->m_wndContent.SetWindowText(lpszText);
-        pBar->m_sizeDockedH = CSize(300, 120);
-        pBar->m_sizeDockedV = CSize(180, 300);
-        return pBar;
-    }
-    CVzDynAutoHideArea* Area(UINT nEdge) const
-    {
-        CVzDynAutoHideArea* pAreas[4] = {};
-        CVzDynAutoHideArea::stat_FindFrameAreas(m_pFrame, &pAreas[0], &pAreas[1], &pAreas[2], &pAreas[3]);
-        return pAreas[nEdge == kTop ? 0 : nEdge == kBottom ? 1 : nEdge == kLeft ? 2 : 3];
-    }
-    std::string Left() const { return DumpTree(DockBar(1, kLeft)); }
-    void Settle()
-    {
-        m_pFrame->RecalcLayout();
-        WindowTest::PumpUntilIdle();
-    }
-    void Picture(const std::string& name)
-    {
-        WindowTest::WaitForQuietDisplay();
-        CRect rcFrame;
-        m_pFrame->GetWindowRect(rcFrame);
-        WindowTest::CCapture capture;
-        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcFrame, capture)) << name;
-        const std::filesystem::path path =
-            zem8test::BinaryPath("tests/toolkit/bars/pictures/dock-containers-" + name + ".png");
-        std::filesystem::create_directories(path.parent_path());
-        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
-    }
-
-    CWnd m_wndView;
-    CVzDynAutoHideSlider* m_pSlider = nullptr;
-    CContentPanel* m_pA = nullptr;
-    CContentPanel* m_pB = nullptr;
-};
 
 TEST_F(DockContainersTest, DockingBesideSplitsThePlaceAndFloatingOneBarCollapsesTheContainer)
 {
@@ -323,6 +207,37 @@ TEST_F(DockContainersTest, AClickOnAStripTabSlidesTheBarOutAndTheCursorStayingAw
     EXPECT_FALSE(m_pSlider->IsShown());
     EXPECT_EQ(pArea->GetSelectedIndex(), -1);
     EXPECT_EQ(::GetParent(m_pA->m_wndContent.m_hWnd), m_pA->m_hWnd);
+}
+
+TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
+{
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kLeft, 1, nullptr, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(pC->AutoHideModeSet(true, true, true));
+    Settle();
+    CVzDynAutoHideArea* pArea = Area(kLeft);
+    ASSERT_EQ(pArea->GetItemCount(), 2);
+    CRect rcItem = pArea->GetItemClientRect(pArea->GetItemAt(1));
+    pArea->ClientToScreen(rcItem);
+    m_pFrame->m_events.clear();
+    m_pFrame->m_bEnableAllCommands = true;
+    WindowTest::SendMouse(rcItem.CenterPoint());
+    WindowTest::QueueMouse(rcItem.CenterPoint(), MOUSEEVENTF_RIGHTDOWN);
+    WindowTest::QueueMouse(rcItem.CenterPoint(), MOUSEEVENTF_RIGHTUP);
+    WindowTest::PumpUntilIdle();
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    // One group per auto-hidden bar, each its bar's command.
+    ASSERT_EQ(pMenu->ItemGetCount(), 3);
+    EXPECT_EQ(pMenu->ItemGetCmdID(0), 301u);
+    EXPECT_EQ(pMenu->ItemGetCmdID(2), 303u);
+    EXPECT_EQ(m_pFrame->m_events, (std::vector<MenuEvent>{{8, false, 0}, {8, true, 3}}));
+    EXPECT_FALSE(m_pSlider->IsShown());
+    EXPECT_EQ(pArea->GetSelectedIndex(), -1);
+    Picture("strip-context-menu", pMenu->m_hWnd);
+    CVzControlBar::stat_CloseBarMenu();
+    WindowTest::PumpUntilIdle();
 }
 
 TEST_F(DockContainersTest, AnExtentRememberedFromALargerFrameIsClampedToTheFrameAndKept)

@@ -42,6 +42,30 @@ TEST(VzGridCellComboBox, FindItems)
     EXPECT_EQ(4, cell.AddItem(_T("last"), 0, 99));
 }
 
+TEST(VzGridCellComboBox, ItemAccessorsAnswerBadIndexesQuietly)
+{
+    CVzGridCellComboBox cell;
+    Fill(cell, {_T("Alpha"), _T("beta")});
+    cell.GetItemInfo(1)->nIndent = 2;
+    struct Row
+    {
+        int nIndex;
+        const wchar_t* pszText; // null: no item
+        DWORD dwValue;
+        int nIndent;
+    };
+    for (const Row& row :
+         {Row{0, L"Alpha", 1, 0}, Row{1, L"beta", 2, 20}, Row{2, nullptr, 0, 0}, Row{-1, nullptr, 0, 0}}) {
+        if (row.pszText)
+            EXPECT_STREQ(row.pszText, cell.GetItemText(row.nIndex)) << row.nIndex;
+        else
+            EXPECT_EQ(nullptr, cell.GetItemText(row.nIndex)) << row.nIndex;
+        EXPECT_EQ(row.dwValue, cell.GetItemLParam(row.nIndex)) << row.nIndex;
+        EXPECT_EQ(row.nIndent, cell.GetItemIndent(row.nIndex))
+            << row.nIndex << ": indent levels of 10 pixels";
+    }
+}
+
 TEST(VzGridCellComboBox, SelectionAndRestriction)
 {
     CVzGridCellComboBox cell;

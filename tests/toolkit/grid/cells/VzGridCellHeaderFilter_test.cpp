@@ -105,7 +105,7 @@ TEST(VzGridCellHeaderFilter, ValueList)
     EXPECT_FALSE(filter.IsTextFilteredOut(_T("2")));
     CVzGridCellString cell;
     cell.SetText(_T("3"), false);
-    EXPECT_TRUE(filter.RejectsCell(cell));
+    EXPECT_TRUE(filter.IsCellFilteredOut(cell));
 
     // With show-all the text conditions alone decide.
     filter.ModifyFilterFlags(Filter::kShowAll, 0);

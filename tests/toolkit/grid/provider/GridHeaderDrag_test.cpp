@@ -12,6 +12,33 @@
 
 namespace {
 
+// A header that notes what the grid's header tracking tells it and may take the drop over.
+class CHookedHeader : public CVzGridCellHeader
+{
+public:
+    // The header's text lives in its provider's string store: a copy needs the provider.
+    explicit CHookedHeader(CVzGridDataProvider* pDataProvider = nullptr) : CVzGridCellHeader(pDataProvider) {}
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+    bool OnHeaderPressBegin(CVzGridWnd&, const GridHitInfo&, int nButton, UINT) override
+    {
+        ++g_nPressBegins;
+        return false;
+    }
+    bool OnHeaderDragBegin(CVzGridWnd&, const GridHitInfo&, int, UINT) override
+    {
+        ++g_nDragBegins;
+        return false;
+    }
+    bool OnHeaderDragDrop(CVzGridWnd&, bool bDragged, const GridHitInfo&, const GridHitInfo&) override
+    {
+        g_nDropAsks += bDragged ? 1 : 10;
+        return g_bTakeDrop;
+    }
+
+    static inline int g_nPressBegins = 0, g_nDragBegins = 0, g_nDropAsks = 0;
+    static inline bool g_bTakeDrop = false;
+};
+
 class GridHeaderDrag : public ProviderGridFixture
 {
 protected:
@@ -84,6 +111,36 @@ TEST_F(GridHeaderDrag, DropsMoveOrKeepTheColumn)
         EXPECT_EQ(Text(int(std::wstring(c.expected).find(L'0')), 0, 0, -1), L"Column A");
         EXPECT_EQ(CVzGridWnd::stat_GetDraggedHeaderCell(), nullptr);
         EXPECT_LT(grid.GetHoverHitInfo().m_nCellColumn, 0);
+        grid.DestroyWindow();
+    }
+}
+
+TEST_F(GridHeaderDrag, TheHeaderCellsHearOfPressDragAndDropAndMayTakeTheDropOver)
+{
+    struct Case
+    {
+        const char* name;
+        bool bTakeDrop;
+        int nDropAsks;
+        const wchar_t* expected;
+    };
+    // The dragged cell is asked first, then the one dropped on.
+    const Case cases[] = {{"left to the grid", false, 11, L"1203"}, {"taken by the dragged cell", true, 1, L"0123"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestProviderGrid& grid = MakeDragGrid(CVzGridWnd::kDragHeaderRows);
+        for (int nColumn = 0; nColumn < kColumns; ++nColumn) {
+            CHookedHeader header(grid.GetDataProvider());
+            header.Assign(*grid.GetTopOuterCell(nColumn, 0));
+            EXPECT_TRUE(grid.RangeAssignCells(nColumn, 0, &header, 1, 1, 0, -1, false));
+        }
+        CHookedHeader::g_nPressBegins = CHookedHeader::g_nDragBegins = CHookedHeader::g_nDropAsks = 0;
+        CHookedHeader::g_bTakeDrop = c.bTakeDrop;
+        Drag(0, HeaderPoint(2, true));
+        EXPECT_EQ(CHookedHeader::g_nPressBegins, 1);
+        EXPECT_EQ(CHookedHeader::g_nDragBegins, 1);
+        EXPECT_EQ(CHookedHeader::g_nDropAsks, c.nDropAsks);
+        EXPECT_EQ(Order(), c.expected);
         grid.DestroyWindow();
     }
 }

@@ -133,6 +133,13 @@ TEST_F(GridTips, ATipCellHandsItsTextToTheSharedTipWindow)
     EXPECT_FALSE(IsExpanded());
     EXPECT_EQ(grid.GetToolTipCtrl(), nullptr) << "no tool tip control of its own";
     pTip->Hide();
+
+    // The grid's hook answers before the cell.
+    grid.m_strHoverTip = _T("from the grid");
+    HoverOver(2, 2);
+    HoverOver(1, 1);
+    EXPECT_EQ(pTip->GetText(), CString(_T("from the grid")));
+    pTip->Hide();
 }
 
 TEST_F(GridTips, WithTipShapeZeroTheGridsOwnToolTipTakesTheHoveredCell)

@@ -10,6 +10,7 @@
 
 #include "framework/include/AfxOleDateTime.h"
 #include "tests/toolkit/grid/provider/ScriptedCell.h"
+#include "toolkit/grid/windows/VzGridOleDropSource.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 
 // The grid the tests drive: its edit validation can be replaced.
@@ -65,6 +66,20 @@ public:
         CVzGridWnd::OnCellValueChanged(pCell, nColumn, nRow, nColumnType, nRowType);
     }
 
+    bool GetHoverTipTextHook(CVzGridCell*, const GridHitInfo&, CString& strText) override
+    {
+        if (m_strHoverTip.IsEmpty())
+            return false;
+        strText = m_strHoverTip;
+        return true;
+    }
+
+    BOOL OnDropSourceBeginDrag(CVzGridOleDropSource& source, CWnd* pWnd) override
+    {
+        ++m_nDragBegins;
+        return CVzGridWnd::OnDropSourceBeginDrag(source, pWnd);
+    }
+
     bool OnButtonPressedHook(CVzGridCell*, const GridCellPlace&, int nKind) override
     {
         m_nButtonPresses += nKind == kVzCellButtonDropDown ? 1 : 0;
@@ -86,10 +101,13 @@ public:
     std::function<bool(const CString&)> m_acceptText;
     std::function<bool(LONGLONG, bool)> m_acceptValue;
     std::function<bool(double, bool)> m_acceptDays;
+    // A hover tip text the grid gives every cell instead of the cell's own; empty: none.
+    CString m_strHoverTip;
     // Every editor opens read-only, as a grid may ask of cells that are not.
     bool m_bEditorsReadOnly = false;
     int m_nValueChanges = 0;
     int m_nButtonPresses = 0;
+    int m_nDragBegins = 0;
 };
 
 class ProviderGridFixture : public testing::Test

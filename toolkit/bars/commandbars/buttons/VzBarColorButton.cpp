@@ -34,8 +34,37 @@ CVzBarColorButton::CVzBarColorButton(CVzToolControlBar* pBar, UINT nCmdId, DWORD
     RefreshIcon();
 }
 
+CVzCustomizeSite* CVzBarColorButton::GetNodeSite() const
+{
+    return m_pCmdNode && m_pBar && m_pBar->m_hWnd ? m_pBar->GetBarCustomizeSite() : nullptr;
+}
+
+COLORREF CVzBarColorButton::GetColor(bool bSelected) const
+{
+    COLORREF clr = bSelected ? m_clrSelected : m_clrDefault;
+    if (CVzCustomizeSite* pSite = GetNodeSite())
+        pSite->GetColorButtonColors(const_cast<CVzBarColorButton*>(this), m_pCmdNode, clr, bSelected);
+    return clr;
+}
+
+CString CVzBarColorButton::GetDefaultColorText() const
+{
+    if (CVzCustomizeSite* pSite = GetNodeSite())
+        pSite->QueryColorDefaultText(const_cast<CVzBarColorButton*>(this), m_pCmdNode, m_sDefaultColorText);
+    return m_sDefaultColorText;
+}
+
+CString CVzBarColorButton::GetCustomColorText() const
+{
+    if (CVzCustomizeSite* pSite = GetNodeSite())
+        pSite->QueryColorCustomText(const_cast<CVzBarColorButton*>(this), m_pCmdNode, m_sCustomColorText);
+    return m_sCustomColorText;
+}
+
 void CVzBarColorButton::SetColor(COLORREF clr, bool bSelected)
 {
+    if (CVzCustomizeSite* pSite = GetNodeSite())
+        pSite->OnColorButtonSetColor(this, m_pCmdNode, clr, bSelected);
     COLORREF& clrMember = bSelected ? m_clrSelected : m_clrDefault;
     if (clrMember == clr)
         return;
@@ -122,6 +151,9 @@ bool CVzBarColorButton::LoadGlyphWithColorBar(CVzCmdIcon& icon, UINT nResourceId
 void CVzBarColorButton::GenerateIcon(CVzCmdIcon& icon)
 {
     icon.Empty();
+    if (CVzCustomizeSite* pSite = GetNodeSite())
+        if (pSite->RenderColorButtonIcon(this, m_pCmdNode, GetColor(true), icon) && !icon.IsEmpty())
+            return;
     const COLORREF clr = GetColor(true);
     if (clr == COLORREF(-1)) {
         icon.GetNormalImage().CreateFilled(0, CSize(kIconSize, kIconSize), 0);
@@ -195,12 +227,9 @@ CVzPopupColorMenuWnd* CVzBarColorButton::CreateColorMenu()
 
 int CVzBarColorButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimation)
 {
-    if (!m_pBar || !m_pBar->m_hWnd || IsCustomizeMode() || IsDisabled())
+    const int nIndex = PrepareOwnPopup();
+    if (nIndex < 0)
         return -1;
-    const int nIndex = m_pBar->FindButtonIndex(this);
-    if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex)
-        return -1;
-    CVzToolControlBar::stat_ReleasePressedButtons();
     CVzPopupColorMenuWnd* pPopup = CreateColorMenu();
     if (!pPopup)
         return -1;
@@ -216,6 +245,9 @@ void CVzBarColorButton::DeliverCommand()
         return;
     if (m_pBar->OnButtonCommand(this))
         return;
+    if (CVzCustomizeSite* pSite = GetNodeSite())
+        if (pSite->CallButtonHookIfFlag(this, m_pCmdNode, true, GetColor(true), GetNotifyValue()))
+            return;
     // Without a choice the colour is still the one the creator gave.
     if (CWnd* pTarget = GetCmdTargetWnd())
         pTarget->SendMessage(CVzPopupColorMenuWnd::g_nMsgNotifyColorChangedFinally, WPARAM(GetColor(true)),

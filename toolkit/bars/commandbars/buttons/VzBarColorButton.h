@@ -24,7 +24,8 @@ public:
 
     // Builds the icon and stores it as the icon of the effective command in the bar's profile.
     virtual void RefreshIcon();
-    virtual COLORREF GetColor(bool bSelected) const { return bSelected ? m_clrSelected : m_clrDefault; }
+    // The customize site may answer for the node's colour; the site may change a colour before it is kept.
+    virtual COLORREF GetColor(bool bSelected) const;
     virtual void SetColor(COLORREF clr, bool bSelected);
     virtual LPARAM GetNotifyValue() const;
     virtual void SetNotifyValue(LPARAM lValue);
@@ -32,10 +33,10 @@ public:
     virtual void SetDefaultColorEntryShown(bool bOn);
     virtual bool IsCustomColorEntryShown() const;
     virtual void SetCustomColorEntryShown(bool bOn);
-    // Empty keeps the pop-up's own texts.
-    virtual CString GetDefaultColorText() const { return m_sDefaultColorText; }
+    // Empty keeps the pop-up's own texts; the customize site may fill them first.
+    virtual CString GetDefaultColorText() const;
     virtual void SetDefaultColorText(LPCTSTR lpszText) { m_sDefaultColorText = lpszText ? lpszText : _T(""); }
-    virtual CString GetCustomColorText() const { return m_sCustomColorText; }
+    virtual CString GetCustomColorText() const;
     virtual void SetCustomColorText(LPCTSTR lpszText) { m_sCustomColorText = lpszText ? lpszText : _T(""); }
     // The icon for the selected colour in the button's icon kind (an empty 16 x 16 picture for -1).
     virtual void GenerateIcon(CVzCmdIcon& icon);
@@ -56,6 +57,8 @@ public:
 
 protected:
     void FillColorMenu(CVzPopupColorMenuWnd& popup) const;
+    // The customize site of the button's live bar when the button has a node, else none.
+    CVzCustomizeSite* GetNodeSite() const;
     // Kinds 3 and 4: the toolkit's glyph with the colour bar under it.
     static bool LoadGlyphWithColorBar(CVzCmdIcon& icon, UINT nResourceId, COLORREF clr);
 
@@ -64,6 +67,7 @@ protected:
     LPARAM m_lNotifyValue;
     static constexpr BYTE kOptDefaultEntry = 0x01, kOptCustomEntry = 0x02;
     BYTE m_nColorOptions = kOptDefaultEntry | kOptCustomEntry;
-    CString m_sDefaultColorText, m_sCustomColorText;
+    // Filled by the customize site when it answers for the texts.
+    mutable CString m_sDefaultColorText, m_sCustomColorText;
     int m_nIconKind = kIconBox;
 };

@@ -66,6 +66,13 @@ bool OnCaption(CString& strText, CVzPopupUndoRedoMenuWnd& popup, LPVOID pCookie)
     return ButtonOf(pCookie).OnQueryCaptionText(popup, strText);
 }
 
+// The customize site of the button's live bar when the button has a node, else none.
+CVzCustomizeSite* NodeSite(const CVzBarButton& button)
+{
+    const CVzToolControlBar* pBar = button.GetBar();
+    return button.GetCmdNode() && pBar && pBar->m_hWnd ? pBar->GetBarCustomizeSite() : nullptr;
+}
+
 HFONT NormalFont()
 {
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
@@ -101,7 +108,10 @@ CVzPopupUndoRedoMenuWnd* CVzBarUndoRedoButton::CreateUndoRedoMenu()
         delete pMenu;
         return nullptr;
     }
-    pPopup->SetNotifyParamAndStyle(GetNotifyValue(), m_dwListStyle);
+    DWORD dwListStyle = m_dwListStyle;
+    if (CVzCustomizeSite* pSite = NodeSite(*this))
+        pSite->QueryPopupListBoxStyle(this, m_pCmdNode, dwListStyle);
+    pPopup->SetNotifyParamAndStyle(GetNotifyValue(), dwListStyle);
     pPopup->m_pSelectionHook = OnListEvent;
     pPopup->m_pSelectionCookie = this;
     pPopup->m_pInitContentHook = OnListInit;
@@ -122,6 +132,9 @@ CVzPopupUndoRedoMenuWnd* CVzBarUndoRedoButton::CreateUndoRedoMenu()
 
 bool CVzBarUndoRedoButton::OnListBoxInit(CVzPopupInplaceListBox& list)
 {
+    if (CVzCustomizeSite* pSite = NodeSite(*this))
+        if (pSite->OnPopupListBoxInitContent(this, m_pCmdNode, list))
+            return true;
     if (!HasStrings(list))
         return true;
     for (INT_PTR i = 0; i < m_arrActionTexts.GetSize(); ++i)
@@ -132,10 +145,54 @@ bool CVzBarUndoRedoButton::OnListBoxInit(CVzPopupInplaceListBox& list)
     return true;
 }
 
+bool CVzBarUndoRedoButton::OnListBoxSelChange(CVzPopupInplaceListBox& list)
+{
+    CVzCustomizeSite* pSite = NodeSite(*this);
+    return pSite && pSite->OnPopupListBoxSelChange(this, m_pCmdNode, list);
+}
+
+bool CVzBarUndoRedoButton::OnListBoxSelEndOK(CVzPopupInplaceListBox& list)
+{
+    CVzCustomizeSite* pSite = NodeSite(*this);
+    return pSite && pSite->OnPopupListBoxSelEndOK(this, m_pCmdNode, list);
+}
+
+bool CVzBarUndoRedoButton::OnListBoxSelEndCancel(CVzPopupInplaceListBox& list)
+{
+    CVzCustomizeSite* pSite = NodeSite(*this);
+    return pSite && pSite->OnPopupListBoxSelEndCancel(this, m_pCmdNode, list);
+}
+
+bool CVzBarUndoRedoButton::OnListBoxClose(CVzPopupInplaceListBox& list)
+{
+    CVzCustomizeSite* pSite = NodeSite(*this);
+    return pSite && pSite->OnPopupListBoxClose(this, m_pCmdNode, list);
+}
+
+bool CVzBarUndoRedoButton::OnQueryCaptionText(CVzPopupUndoRedoMenuWnd& popup, CString& strText)
+{
+    CVzCustomizeSite* pSite = NodeSite(*this);
+    return pSite && pSite->QueryUndoRedoCaption(this, m_pCmdNode, strText, popup);
+}
+
 // ---- The list's size, drawing and measuring ----
+
+CSize CVzBarUndoRedoButton::GetListBoxItemMargins() const
+{
+    SIZE size = {0, 0};
+    if (CVzCustomizeSite* pSite = NodeSite(*this))
+        pSite->QueryFieldSizeA(size, const_cast<CVzBarUndoRedoButton*>(this), m_pCmdNode);
+    return size.cx > 0 && size.cy > 0 ? CSize(size) : CSize(kItemMarginX, kItemMarginY);
+}
 
 CSize CVzBarUndoRedoButton::GetListBoxSize() const
 {
+    if (CVzCustomizeSite* pSite = NodeSite(*this)) {
+        SIZE size = {0, 0};
+        pSite->QueryFieldSizeB(size, const_cast<CVzBarUndoRedoButton*>(this), m_pCmdNode);
+        if (size.cx > 0 && size.cy > 0)
+            return CSize(size);
+    }
     const int nMaxHeight = m_nMaxListHeight > 0 ? m_nMaxListHeight : kFallbackListHeight;
     if (!(m_dwListStyle & LBS_HASSTRINGS) || m_arrActionTexts.IsEmpty())
         return CSize(m_nListWidth > 0 ? m_nListWidth : kFallbackListWidth, nMaxHeight);
@@ -172,6 +229,9 @@ CSize CVzBarUndoRedoButton::GetListBoxSize() const
 
 bool CVzBarUndoRedoButton::OnListBoxDrawItem(CVzPopupInplaceListBox& list, LPDRAWITEMSTRUCT pDraw)
 {
+    if (CVzCustomizeSite* pSite = NodeSite(*this))
+        if (pSite->OnPopupListBoxItemDraw(this, m_pCmdNode, list, *pDraw))
+            return true;
     if (!HasStrings(list))
         return false;
     const int nCount = list.GetCount();
@@ -210,6 +270,9 @@ bool CVzBarUndoRedoButton::OnListBoxDrawItem(CVzPopupInplaceListBox& list, LPDRA
 
 bool CVzBarUndoRedoButton::OnListBoxMeasureItem(CVzPopupInplaceListBox& list, LPMEASUREITEMSTRUCT pMeasure)
 {
+    if (CVzCustomizeSite* pSite = NodeSite(*this))
+        if (pSite->OnPopupListBoxItemMeasure(this, m_pCmdNode, list, *pMeasure))
+            return true;
     if (!HasStrings(list))
         return false;
     pMeasure->itemWidth = pMeasure->itemHeight = kEmptyItemSize;
@@ -232,12 +295,9 @@ bool CVzBarUndoRedoButton::OnListBoxMeasureItem(CVzPopupInplaceListBox& list, LP
 
 int CVzBarUndoRedoButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimation)
 {
-    if (!m_pBar || !m_pBar->m_hWnd || IsCustomizeMode() || IsDisabled())
+    const int nIndex = PrepareOwnPopup();
+    if (nIndex < 0)
         return -1;
-    const int nIndex = m_pBar->FindButtonIndex(this);
-    if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex)
-        return -1;
-    CVzToolControlBar::stat_ReleasePressedButtons();
     CVzPopupUndoRedoMenuWnd* pPopup = CreateUndoRedoMenu();
     if (!pPopup)
         return -1;

@@ -30,17 +30,19 @@ public:
     virtual CVzPopupUndoRedoMenuWnd* CreateUndoRedoMenu();
     // The list's callbacks; each answers whether it handled the event.
     virtual bool OnListBoxInit(CVzPopupInplaceListBox& list);
-    virtual bool OnListBoxSelChange(CVzPopupInplaceListBox& list) { return false; }
-    virtual bool OnListBoxSelEndOK(CVzPopupInplaceListBox& list) { return false; }
-    virtual bool OnListBoxSelEndCancel(CVzPopupInplaceListBox& list) { return false; }
-    virtual bool OnListBoxClose(CVzPopupInplaceListBox& list) { return false; }
+    // The list's events go to the customize site; false without one.
+    virtual bool OnListBoxSelChange(CVzPopupInplaceListBox& list);
+    virtual bool OnListBoxSelEndOK(CVzPopupInplaceListBox& list);
+    virtual bool OnListBoxSelEndCancel(CVzPopupInplaceListBox& list);
+    virtual bool OnListBoxClose(CVzPopupInplaceListBox& list);
     virtual bool OnListBoxDrawItem(CVzPopupInplaceListBox& list, LPDRAWITEMSTRUCT pDraw);
     virtual bool OnListBoxMeasureItem(CVzPopupInplaceListBox& list, LPMEASUREITEMSTRUCT pMeasure);
     // The list's size from its texts, within the width and maximum height members.
     virtual CSize GetListBoxSize() const;
-    virtual CSize GetListBoxItemMargins() const { return CSize(kItemMarginX, kItemMarginY); }
-    // The pop-up asks for its caption; false keeps its own ("Undo %d Actions").
-    virtual bool OnQueryCaptionText(CVzPopupUndoRedoMenuWnd& popup, CString& strText) { return false; }
+    // The customize site's margins when it gives some, else 2 x 1.
+    virtual CSize GetListBoxItemMargins() const;
+    // The pop-up asks for its caption; false keeps its own ("Undo %d Actions"), the site may replace it.
+    virtual bool OnQueryCaptionText(CVzPopupUndoRedoMenuWnd& popup, CString& strText);
 
     // ---- Bar-button overrides ----
     bool IsAbleToTrackMenu() const override { return !IsCustomizeMode(); }

@@ -41,8 +41,4 @@ public:
     bool OnListMouse(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
     void MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPMEASUREITEMSTRUCT pMeasure) override;
     void PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw) override;
-
-protected:
-    // The check box's size in the list's entries.
-    CSize ListCheckSize(GridCellEventInfo& info) const;
 };

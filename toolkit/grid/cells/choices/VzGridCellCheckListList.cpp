@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kCheckGap = 4;
 constexpr int kCheckInset = 2;
-constexpr int kDefaultCheck = 13;
 
 void TellGrid(CVzGridCell* pCell, GridCellEventInfo& info)
 {
@@ -25,19 +24,6 @@ void TellGrid(CVzGridCell* pCell, GridCellEventInfo& info)
 }
 
 } // namespace
-
-CSize CVzGridCellCheckListComboBox::ListCheckSize(GridCellEventInfo& info) const
-{
-    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
-    if (!pTheme || !info.pGrid)
-        return CSize(kDefaultCheck, kDefaultCheck);
-    CWindowDC dc(nullptr);
-    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data;
-    data.m_pSource = info.pGrid;
-    SIZE size = {kDefaultCheck, kDefaultCheck};
-    pTheme->GetCheckButtonBoxSize(size, dc, data);
-    return size.cx > 0 && size.cy > 0 ? CSize(size) : CSize(kDefaultCheck, kDefaultCheck);
-}
 
 bool CVzGridCellCheckListComboBox::OnListInit(CVzPopupInplaceListBox& list, GridCellEventInfo& info)
 {
@@ -100,7 +86,7 @@ void CVzGridCellCheckListComboBox::MeasureListItem(CVzPopupInplaceListBox& list,
     CVzGridCellComboBox::MeasureListItem(list, info, pMeasure);
     if (!(list.GetStyle() & LBS_HASSTRINGS) || !GetItemInfo(int(pMeasure->itemID)))
         return;
-    const CSize check = ListCheckSize(info);
+    const CSize check = MeasureCheckInDC(info.pGrid, nullptr);
     pMeasure->itemWidth += UINT(check.cx + kCheckGap);
     pMeasure->itemHeight = std::max<UINT>(pMeasure->itemHeight, UINT(check.cy));
 }
@@ -115,8 +101,8 @@ void CVzGridCellCheckListComboBox::PaintListItem(CVzPopupInplaceListBox& list, G
     if (!pItem || !(list.GetStyle() & LBS_HASSTRINGS))
         return;
     // The entry as the base paints it, moved right past the check box.
-    const CSize check = ListCheckSize(info);
-    const int nIndent = std::max(0, pItem->nIndent);
+    const CSize check = MeasureCheckInDC(info.pGrid, nullptr);
+    const int nIndent = std::max(0, GetItemIndent(nIndex));
     DRAWITEMSTRUCT shifted = *pDraw;
     const int nTextLeft = pDraw->rcItem.left + nIndent + kCheckInset + check.cx + kCheckGap;
     CDC* pTarget = CDC::FromHandle(pDraw->hDC);

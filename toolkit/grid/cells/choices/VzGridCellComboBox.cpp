@@ -36,6 +36,24 @@ CVzGridCellComboBox::CVzGridCellComboBox(CVzGridDataProvider* pDataProvider) : C
 
 // ---- Items ----
 
+LPCTSTR CVzGridCellComboBox::GetItemText(int nIndex) const
+{
+    const ITEM_INFO* pItem = GetItemInfo(nIndex);
+    return pItem ? LPCTSTR(pItem->strText) : nullptr;
+}
+
+DWORD CVzGridCellComboBox::GetItemLParam(int nIndex) const
+{
+    const ITEM_INFO* pItem = GetItemInfo(nIndex);
+    return pItem ? pItem->dwValue : 0;
+}
+
+int CVzGridCellComboBox::GetItemIndent(int nIndex) const
+{
+    const ITEM_INFO* pItem = GetItemInfo(nIndex);
+    return pItem ? pItem->nIndent * GetIndentStep() : 0;
+}
+
 int CVzGridCellComboBox::AddItem(LPCTSTR pszText, DWORD dwValue, int nPosition)
 {
     auto pItem = std::make_unique<ITEM_INFO>();

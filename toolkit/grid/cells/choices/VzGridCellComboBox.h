@@ -19,12 +19,15 @@ public:
         int nListIcon = -1;
         int nCellIcon = -1;
         int nHighlightedListIcon = -1;
-        int nIndent = 0;
+        int nIndent = 0; // levels
         int nCheck = 0;
         bool bEnabled = true;
         COLORREF textColor = CLR_INVALID;
         COLORREF bkColor = CLR_INVALID;
     };
+
+    // Pixels of one indent level in the drop-down list.
+    static constexpr int kIndentStep = 10;
 
     explicit CVzGridCellComboBox(CVzGridDataProvider* pDataProvider = nullptr);
 
@@ -47,6 +50,12 @@ public:
     int GetCount() const { return (int)m_items.size(); }
     bool IsValidItemIndex(int nIndex) const { return nIndex >= 0 && nIndex < GetCount(); }
     ITEM_INFO* GetItemInfo(int nIndex) const { return IsValidItemIndex(nIndex) ? m_items[nIndex].get() : nullptr; }
+    // An item's text (null for a bad index) and its value (0 for a bad index).
+    LPCTSTR GetItemText(int nIndex) const;
+    DWORD GetItemLParam(int nIndex) const;
+    // An item's indent in the list in pixels: its indent level times one step.
+    virtual int GetItemIndent(int nIndex) const;
+    virtual int GetIndentStep() const { return kIndentStep; }
     bool SetItemCheck(int nIndex, int nCheck);
     void SetAllItemsCheck(int nCheck);
     // The first item after the start (wrapping; -1 starts at the first) whose text matches, or -1;

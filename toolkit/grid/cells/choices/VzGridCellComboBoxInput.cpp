@@ -253,6 +253,6 @@ void CVzGridCellComboBox::MeasureListItem(CVzPopupInplaceListBox& list, GridCell
 {
     // Missing: item fonts and list icons; the items keep icon indexes only.
     CVzGridCellString::MeasureListItem(list, info, pMeasure);
-    if (const ITEM_INFO* pItem = GetItemInfo(int(pMeasure->itemID)))
-        pMeasure->itemWidth += UINT(std::max(0, pItem->nIndent) + kItemTextGap);
+    if (IsValidItemIndex(int(pMeasure->itemID)))
+        pMeasure->itemWidth += UINT(std::max(0, GetItemIndent(int(pMeasure->itemID))) + kItemTextGap);
 }

@@ -220,5 +220,6 @@ void CVzGridCellDateTime::OnDateTimeEditComplete(const GridCellPlace& place, HWN
                               : status == COleDateTime::null ? kVzDateNull
                                                              : kVzDateInvalid);
     }
-    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
+    if (place.pGrid)
+        place.pGrid->OnDateTimeEditCompleteHook(this, place, hWndEditor, value, bApply);
 }

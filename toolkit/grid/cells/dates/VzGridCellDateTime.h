@@ -4,6 +4,7 @@
 
 #include "toolkit/grid/cells/dates/VzDateParts.h"
 #include "toolkit/grid/cells/model/VzGridCellEx.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 
 class CVzGridCellDateTime : public CVzGridCellEx
 {
@@ -12,6 +13,8 @@ public:
     enum Mode { kDateAndTime = 0, kTimeOnly = 1, kDateOnly = 2 };
     enum Clock { kTwelveHours = 0, kTwentyFourHours = 1, kLocaleClock = 2 };
     enum Part { kYear = 0, kMonth, kDay, kHour, kMinute, kSecond, kDesignator };
+    // The drop-down calendar's style: the picker's default with its None button.
+    static constexpr DWORD kDatePickerStyle = CVzDatePickerWnd::kDefaultPickerStyle | DPS_NONE_BUTTON;
 
     explicit CVzGridCellDateTime(CVzGridDataProvider* pDataProvider = nullptr);
 
@@ -36,13 +39,24 @@ public:
     void OnDateTimeEditComplete(const GridCellPlace& place, HWND hWndEditor, const COleDateTime& value,
                                 bool bApply) override;
 
+    // The drop-down button opens a calendar under the cell; a picked day keeps the cell's time.
+    bool TrackDropDown(const GridCellPlace& place) override;
+
     virtual bool IsPartVisible(int) const { return true; }
+    // Selects the cell's day in the opening calendar and shows it; no selection for a value that is
+    // not valid.
+    virtual bool OnDatePickerInit(CVzDatePickerWnd& picker);
+    // Takes a final choice of the calendar.
+    virtual bool OnDatePickerSelection(const CVzDatePickerWnd::SELECTION_NOTIFICATION& selection);
+    virtual DWORD GetDatePickerStyle() const { return kDatePickerStyle; }
     virtual bool OnValueChanging(DATE, VzDateStatus, DATE, VzDateStatus) { return true; }
     // Leaves the empty state.
     virtual bool OnValueChanged(DATE, VzDateStatus, DATE, VzDateStatus);
 
     // Stores the value when OnValueChanging agrees; OnValueChanged's answer.
     bool SetValue(DATE date, VzDateStatus status = kVzDateValid);
+    // The value from its parts, invalid when they make no date; stored as SetValue allows.
+    bool SetDateTimeParts(int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond);
     DATE GetDate() const { return m_date; }
     VzDateStatus GetStatus() const { return m_status; }
     // One day up or down from a valid value.

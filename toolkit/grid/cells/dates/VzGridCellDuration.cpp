@@ -174,5 +174,6 @@ void CVzGridCellDuration::OnDurationEditComplete(const GridCellPlace& place, HWN
 {
     if (bApply)
         SetValue(double(span), VzDateStatus(span.GetStatus()));
-    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
+    if (place.pGrid)
+        place.pGrid->OnDurationEditCompleteHook(this, place, hWndEditor, span, bApply);
 }

@@ -126,6 +126,13 @@ struct GridClipboardHookInfo
     int nCounter = 0;
 };
 
+// A colour swatch a list entry shows before its text.
+struct GridListSwatch
+{
+    COLORREF colour;
+    CSize size;
+};
+
 class CVzGridCell : public CObject
 {
     DECLARE_SERIAL(CVzGridCell)
@@ -225,6 +232,12 @@ public:
     // The join span; 1 x 1 where the cell keeps none.
     virtual void SetJoin(int, int) {}
     virtual void GetJoin(int& nColumns, int& nRows) const;
+    // The span the grid paints the cell at the position with; the kept span.
+    virtual void GetJoinForPaint(const CVzGridWnd& grid, int nColumn, int nRow, int nColumnType, int nRowType,
+                                 int& nColumns, int& nRows) const
+    {
+        GetJoin(nColumns, nRows);
+    }
     virtual void ResetJoin() { SetJoin(1, 1); }
     virtual void AssignJoin(const CVzGridCell& other);
     virtual int CompareJoin(const CVzGridCell& other) const;
@@ -306,6 +319,16 @@ public:
     // The size the cell needs; pPlace null measures without a position, pGrid null without a grid.
     virtual CSize MeasureCellImpl(CVzGridWnd* pGrid, CDC& dc, const GridCellPlace* pPlace, DWORD dwFlags);
     CSize MeasureCellFull(CDC& dc, const GridCellPlace& place) { return MeasureCellImpl(place.pGrid, dc, &place, 0); }
+    // Without a position: in the window's client DC (the screen's without a window), or in the given DC.
+    CSize MeasureCell(CVzGridWnd* pGrid) { return MeasureCellWithDc(pGrid, 0); }
+    CSize MeasureCellWithDc(CVzGridWnd* pGrid, DWORD dwFlags);
+    CSize MeasureCellSize(CVzGridWnd* pGrid, CDC& dc) { return MeasureCellInWnd(pGrid, dc, 0); }
+    CSize MeasureCellInWnd(CVzGridWnd* pGrid, CDC& dc, DWORD dwFlags)
+    {
+        return MeasureCellImpl(pGrid, dc, nullptr, dwFlags);
+    }
+    // The theme's check box in the grid's DC (a window DC when none is given); 13 x 13 without a theme.
+    CSize MeasureCheckInDC(CVzGridWnd* pGrid, CDC* pDC) const;
     int MeasureCellDim(CDC& dc, const GridCellPlace& place, bool bWidth)
     {
         const CSize size = MeasureCellFull(dc, place);
@@ -346,8 +369,35 @@ public:
     // Routes the list's callbacks of a pop-up list-box menu to the record's cell.
     static void stat_BindListHooks(CVzPopupListBoxMenuWnd& menu, GridCellEventInfo& info);
 
+    // ---- Header press and drag: the grid's header tracking tells the pressed header cell; an answer of
+    // true takes the step over from the grid. nButton 1 left, 2 right, 4 middle. ----
+    virtual bool OnHeaderPressBegin(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, UINT nKeyFlags)
+    {
+        return false;
+    }
+    virtual void OnHeaderPressChanged(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, UINT nKeyFlags,
+                                      bool bInside)
+    {
+    }
+    virtual bool OnHeaderPressEnd(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, UINT nKeyFlags,
+                                  bool bReleasedInside, bool bDragStarted)
+    {
+        return false;
+    }
+    virtual bool OnHeaderDragBegin(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, UINT nKeyFlags)
+    {
+        return false;
+    }
+    // bDragged: asked of the dragged cell (true), then of the cell it was dropped on.
+    virtual bool OnHeaderDragDrop(CVzGridWnd& grid, bool bDragged, const GridHitInfo& hitDragged,
+                                  const GridHitInfo& hitDrop)
+    {
+        return false;
+    }
+    virtual bool OnHeaderDragRemove(CVzGridWnd& grid, const GridHitInfo& hit) { return false; }
+
     // ---- Hover tip and content expansion (VzGridCellExpand.cpp) ----
-    // The text a tip shows for the hit; nothing over a button.
+    // The text a tip shows for the hit: the grid's hook first; nothing over a button.
     virtual void GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText);
     // Shows the hover text in the tip window; false (the tip hidden) when there is none.
     virtual bool OnShowHoverTip(CVzGridWnd& grid, const GridHitInfo& hit, CVzPopupMenuTipWnd* pTip);
@@ -442,6 +492,12 @@ public:
     static CVzGridCell* stat_LoadCell(CArchive& ar, IMalloc* pMalloc, bool bThrow);
 
 protected:
+    // The list entry's face: background, an optional swatch, the text in the state's colours; and its
+    // size. The overridable operations ask the grid's hooks first, then these.
+    void PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw,
+                        const GridListSwatch* pSwatch);
+    void MeasureListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPMEASUREITEMSTRUCT pMeasure,
+                          const GridListSwatch* pSwatch);
     // Names the cell whose drop-down is open (null: none) for kinds that open their own pop-ups.
     static void stat_SetDropDownCell(CVzGridCell* pCell) { g_pDropDownCell = pCell; }
     // The Clone of a class T: constructs a T in a block of the allocator and assigns this content.

@@ -192,6 +192,12 @@ void CVzGridCell::PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo&
 {
     if (info.pGrid && info.pGrid->PaintListItemHook(this, info, list, pDraw))
         return;
+    PaintListEntry(list, info, pDraw, nullptr);
+}
+
+void CVzGridCell::PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw,
+                                 const GridListSwatch* pSwatch)
+{
     const int nIndex = int(pDraw->itemID);
     if (!HasStrings(list) || nIndex < 0 || nIndex >= list.GetCount() ||
         !(pDraw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)))
@@ -212,6 +218,14 @@ void CVzGridCell::PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo&
         dc.FillSolidRect(rcItem, clrItemBack);
     else
         dc.FillSolidRect(rcItem, GridColor(info, bSelected && bEnabled ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    CRect rcText(pDraw->rcItem);
+    if (pSwatch) {
+        // The swatch spans the item's height; the text starts right of it.
+        const CRect rcSwatch(rcText.left, rcText.top, rcText.left + pSwatch->size.cx + 2, rcText.bottom);
+        dc.FillSolidRect(rcSwatch, pSwatch->colour);
+        dc.Draw3dRect(rcSwatch, RGB(0, 0, 0), RGB(0, 0, 0));
+        rcText.left += pSwatch->size.cx + 3;
+    }
     CString strText;
     list.GetText(nIndex, strText);
     if (!strText.IsEmpty()) {
@@ -227,7 +241,6 @@ void CVzGridCell::PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo&
         dc.SetTextColor(clrText);
         dc.SetBkMode(TRANSPARENT);
         const CSize margins = GetListItemMargins(info, nIndex);
-        CRect rcText(pDraw->rcItem);
         rcText.DeflateRect(margins);
         UINT nFlags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
         if (strText.Find(_T('\t')) >= 0)
@@ -247,6 +260,12 @@ void CVzGridCell::MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInf
 {
     if (info.pGrid && info.pGrid->MeasureListItemHook(this, info, list, pMeasure))
         return;
+    MeasureListEntry(list, info, pMeasure, nullptr);
+}
+
+void CVzGridCell::MeasureListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
+                                   LPMEASUREITEMSTRUCT pMeasure, const GridListSwatch* pSwatch)
+{
     if (!HasStrings(list))
         return;
     pMeasure->itemWidth = kMinItemExtent;
@@ -267,7 +286,10 @@ void CVzGridCell::MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInf
         nFlags |= DT_EXPANDTABS;
     dc.DrawText(strText, rcText, nFlags);
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
+    CSize size = rcText.Size();
+    if (pSwatch)
+        size = CSize(pSwatch->size.cx + size.cx, std::max(size.cy, pSwatch->size.cy));
     const CSize margins = GetListItemMargins(info, nIndex);
-    pMeasure->itemWidth = UINT(rcText.Width() + 2 * margins.cx);
-    pMeasure->itemHeight = UINT(rcText.Height() + 2 * margins.cy);
+    pMeasure->itemWidth = UINT(size.cx + 2 * margins.cx);
+    pMeasure->itemHeight = UINT(size.cy + 2 * margins.cy);
 }

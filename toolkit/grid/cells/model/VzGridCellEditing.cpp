@@ -147,7 +147,8 @@ void CVzGridCell::OnDateTimeEditComplete(const GridCellPlace& place, HWND hWndEd
 {
     if (bApply)
         SetText(value.Format(0, LANG_USER_DEFAULT), false);
-    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
+    if (place.pGrid)
+        place.pGrid->OnDateTimeEditCompleteHook(this, place, hWndEditor, value, bApply);
 }
 
 void CVzGridCell::OnDurationEditComplete(const GridCellPlace& place, HWND hWndEditor,
@@ -158,7 +159,8 @@ void CVzGridCell::OnDurationEditComplete(const GridCellPlace& place, HWND hWndEd
         strSeconds.Format(_T("%lld"), VzSpanSeconds(double(span)));
         SetText(strSeconds, false);
     }
-    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
+    if (place.pGrid)
+        place.pGrid->OnDurationEditCompleteHook(this, place, hWndEditor, span, bApply);
 }
 
 void CVzGridCell::OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply)

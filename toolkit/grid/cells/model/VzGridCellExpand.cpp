@@ -39,9 +39,11 @@ CRect PlaceText(const CRect& rcPart, CSize sizeText, UINT nFlags)
 
 // ---- Tip ----
 
-void CVzGridCell::GetHoverTipText(CVzGridWnd&, const GridHitInfo& hit, CString& strText)
+void CVzGridCell::GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText)
 {
     strText.Empty();
+    if (grid.GetHoverTipTextHook(this, hit, strText))
+        return;
     if (hit.m_dwWhereFlags & GridHitInfo::kPartButton)
         return;
     GetText(strText);

@@ -1,6 +1,5 @@
 // The shared path of cells that open an in-place editor of their own kind (hot key, IP address, slider,
-// locale numbers) and report its end as a text edit; the cells' CreateInplaceEditor, CreateInplaceEdit
-// and edit-complete handlers call these.
+// locale numbers); the cells' CreateInplaceEditor and CreateInplaceEdit call these.
 #pragma once
 
 #include "toolkit/grid/cells/model/VzGridCell.h"
@@ -37,16 +36,4 @@ HWND VzCreateOwnCellEditor(CVzGridCell* pCell, const GridCellPlace& place, HWND 
         if (HWND hWnd = place.pGrid->CreateInplaceEditorHook(pCell, place, hWndParent, rcEditor))
             return hWnd;
     return VzNewCellEditor<TEditor>(pCell, place, hWndParent, rcEditor, nPrevColumn, nPrevRow);
-}
-
-// The grid hears of an own editor's end as of any edit, with the cell's text after the value was
-// stored or kept.
-inline void VzReportOwnEditComplete(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
-                                    bool bApply)
-{
-    if (!place.pGrid)
-        return;
-    CString strText;
-    pCell->GetText(strText);
-    place.pGrid->OnEditCompleteHook(pCell, place, hWndEditor, strText, bApply);
 }

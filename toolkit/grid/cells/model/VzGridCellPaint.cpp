@@ -840,6 +840,26 @@ CSize CVzGridCell::MeasureTextExtent(CDC& dc, const GridCellPlace& place)
     return size;
 }
 
+CSize CVzGridCell::MeasureCellWithDc(CVzGridWnd* pGrid, DWORD dwFlags)
+{
+    CWnd* pWnd = pGrid && pGrid->GetSafeHwnd() ? pGrid : nullptr;
+    CClientDC dc(pWnd);
+    return MeasureCellImpl(pGrid, dc, nullptr, dwFlags);
+}
+
+CSize CVzGridCell::MeasureCheckInDC(CVzGridWnd* pGrid, CDC* pDC) const
+{
+    CVzPaintManager* pTheme = Theme();
+    if (!pTheme)
+        return CSize(kCheckSize, kCheckSize);
+    CWindowDC screen(nullptr);
+    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data;
+    data.m_pSource = pGrid;
+    SIZE size = {kCheckSize, kCheckSize};
+    pTheme->GetCheckButtonBoxSize(size, pDC ? *pDC : screen, data);
+    return size.cx > 0 && size.cy > 0 ? CSize(size) : CSize(kCheckSize, kCheckSize);
+}
+
 CSize CVzGridCell::MeasureCellImpl(CVzGridWnd* pGrid, CDC& dc, const GridCellPlace* pPlace, DWORD dwFlags)
 {
     if (pGrid && !pGrid->GetSafeHwnd())

@@ -65,5 +65,6 @@ void CVzGridCellSlider::OnSliderEditComplete(const GridCellPlace& place, HWND hW
 {
     if (bApply)
         SetPosition(nPosition);
-    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
+    if (place.pGrid)
+        place.pGrid->OnSliderEditCompleteHook(this, place, hWndEditor, nPosition, bApply);
 }

@@ -46,6 +46,18 @@ public:
     virtual bool Increase(VARIANT* pValue);
     virtual bool Decrease(VARIANT* pValue);
 
+    // ---- Up-down steps (VzGridCellVariantSteps.cpp) ----
+    // The grid's hooks first; else whether the cell's own value can step.
+    bool CanStepUp(const GridCellPlace& place) override;
+    bool CanStepDown(const GridCellPlace& place) override;
+    // The grid's hooks first; else one step of the cell's own value.
+    bool StepUp(const GridCellPlace& place) override;
+    bool StepDown(const GridCellPlace& place) override;
+    // With the up-down style, the wheel and the Up and Down keys step the value from the editor.
+    bool OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor) override;
+    // Takes the editor's valid changed text, steps, tells the grid and writes the new text back.
+    void StepFromEditor(const GridCellPlace& place, HWND hWndEditor, bool bUp, bool bSelectAll);
+
     const VARIANT& GetValue() const { return m_value; }
     // Stores a copy of the value and leaves the empty state; false when the copy failed.
     bool AssignVariant(const VARIANT& value);

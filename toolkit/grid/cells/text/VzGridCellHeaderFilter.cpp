@@ -149,7 +149,7 @@ CString CVzGridCellHeaderFilter::GetFilterCaption() const
 
 // ---- Filtering ----
 
-bool CVzGridCellHeaderFilter::RejectsCell(const CVzGridCell& cell) const
+bool CVzGridCellHeaderFilter::IsCellFilteredOut(const CVzGridCell& cell) const
 {
     CString strText;
     cell.GetText(strText);

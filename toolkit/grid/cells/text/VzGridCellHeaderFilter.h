@@ -70,7 +70,7 @@ public:
 
     // ---- Filtering ----
     // The cell's text through IsTextFilteredOut.
-    virtual bool RejectsCell(const CVzGridCell& cell) const;
+    virtual bool IsCellFilteredOut(const CVzGridCell& cell) const;
     // False for a null text or an inactive filter; else a failed condition or an unselected value.
     virtual bool IsTextFilteredOut(LPCTSTR pszText) const;
     virtual bool FailsTextConditions(LPCTSTR pszText) const;
@@ -89,9 +89,9 @@ public:
         return false;
     }
     // A field's text changes: stored and applied when it differs from the old one; always true.
-    virtual bool OnFilterTextChanging(CEdit* pField, LPCTSTR pszOld, LPCTSTR pszNew);
+    virtual bool OnConditionEditChanged(CEdit* pField, LPCTSTR pszOld, LPCTSTR pszNew);
     // Stores the text into the condition of the field's command id and re-applies the filter.
-    virtual void OnFilterTextChanged(CEdit* pField, LPCTSTR pszText, bool bCancelled);
+    virtual void SetConditionText(CEdit* pField, LPCTSTR pszText, bool bCancelled);
     virtual bool GetListItemCheck(int nItem, CVzPopupInplaceListBox& list, GridCellEventInfo& info) const;
     virtual void SetListItemCheck(int nItem, bool bChecked, CVzPopupInplaceListBox& list,
                                   GridCellEventInfo& info);

@@ -35,7 +35,7 @@ constexpr DWORD kFilterMenuTrackFlags =
     CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::TPMX_NO_DELIVERY | CVzPopupMenuWnd::kAlignBelow;
 // The key colour of the command bitmaps.
 constexpr COLORREF kCommandBitmapKey = RGB(255, 0, 255);
-constexpr int kCheckGap = 4, kCheckInset = 2, kDefaultCheck = 13;
+constexpr int kCheckGap = 4, kCheckInset = 2;
 // The text fields' width is given at this DPI.
 constexpr int kFieldWidthDpi = 96;
 
@@ -50,12 +50,12 @@ CString Formatted(LPCTSTR pszPattern, const CString& strCaption)
 
 bool ValidateField(CEdit* pEdit, LPVOID pCookie, LPCTSTR pszOld, LPCTSTR pszNew)
 {
-    return static_cast<CVzGridCellHeaderFilter*>(pCookie)->OnFilterTextChanging(pEdit, pszOld, pszNew);
+    return static_cast<CVzGridCellHeaderFilter*>(pCookie)->OnConditionEditChanged(pEdit, pszOld, pszNew);
 }
 
 void CommitField(CEdit* pEdit, LPVOID pCookie, LPCTSTR pszText)
 {
-    static_cast<CVzGridCellHeaderFilter*>(pCookie)->OnFilterTextChanged(pEdit, pszText, false);
+    static_cast<CVzGridCellHeaderFilter*>(pCookie)->SetConditionText(pEdit, pszText, false);
 }
 
 bool FieldMessage(LRESULT* pResult, UINT message, WPARAM wParam, LPARAM lParam, CEdit* pEdit, LPVOID pCookie)
@@ -83,19 +83,6 @@ bool InsertCommand(CVzPopupMenuWnd& menu, UINT nCmdId, LPCTSTR pszText, int nChe
     const CVzCmdIcon icon = CommandIcon(nCmdId);
     return menu.ItemInsertSpecial(int(nCmdId), -1, pszText, nullptr, icon.IsEmpty() ? nullptr : &icon,
                                   nCheckKind);
-}
-
-CSize CheckSize(CVzGridWnd* pGrid)
-{
-    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
-    if (!pTheme || !pGrid)
-        return CSize(kDefaultCheck, kDefaultCheck);
-    CWindowDC dc(nullptr);
-    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data;
-    data.m_pSource = pGrid;
-    SIZE size = {kDefaultCheck, kDefaultCheck};
-    pTheme->GetCheckButtonBoxSize(size, dc, data);
-    return size.cx > 0 && size.cy > 0 ? CSize(size) : CSize(kDefaultCheck, kDefaultCheck);
 }
 
 // Whether the grid style lets the cell's place sort; the top and bottom rows share one bit each.
@@ -277,14 +264,14 @@ bool CVzGridCellHeaderFilter::BuildFilterMenu(CVzPopupMenuWnd& menu, GridCellEve
 
 // ---- Condition fields ----
 
-bool CVzGridCellHeaderFilter::OnFilterTextChanging(CEdit* pField, LPCTSTR pszOld, LPCTSTR pszNew)
+bool CVzGridCellHeaderFilter::OnConditionEditChanged(CEdit* pField, LPCTSTR pszOld, LPCTSTR pszNew)
 {
     if (CVzSortedStringArray::stat_CompareOrdinal(pszOld, pszNew) != 0)
-        OnFilterTextChanged(pField, pszNew, false);
+        SetConditionText(pField, pszNew, false);
     return true;
 }
 
-void CVzGridCellHeaderFilter::OnFilterTextChanged(CEdit* pField, LPCTSTR pszText, bool bCancelled)
+void CVzGridCellHeaderFilter::SetConditionText(CEdit* pField, LPCTSTR pszText, bool bCancelled)
 {
     if (bCancelled || !pField || !pField->GetSafeHwnd())
         return;
@@ -421,7 +408,7 @@ void CVzGridCellHeaderFilter::MeasureListItem(CVzPopupInplaceListBox& list, Grid
         return;
     CVzGridCellHeader::MeasureListItem(list, info, pMeasure);
     // The check box and the gaps and margins around the text, as PaintListItem places them.
-    const CSize check = CheckSize(info.pGrid);
+    const CSize check = MeasureCheckInDC(info.pGrid, nullptr);
     const CSize margins = GetListItemMargins(info, int(pMeasure->itemID));
     pMeasure->itemWidth += UINT(kCheckInset + check.cx + kCheckGap + 2 * std::max(0L, LONG(margins.cx)));
     pMeasure->itemHeight = std::max<UINT>(pMeasure->itemHeight, UINT(check.cy));
@@ -453,7 +440,7 @@ void CVzGridCellHeaderFilter::PaintListItem(CVzPopupInplaceListBox& list, GridCe
     }
     const bool bChecked = GetListItemCheck(nIndex, list, info);
     const int nState = (bChecked ? 1 : 0) + (!bEnabled ? 9 : bSelected ? 6 : 0);
-    const CSize check = CheckSize(info.pGrid);
+    const CSize check = MeasureCheckInDC(info.pGrid, nullptr);
     const int yTop = rcItem.top + (rcItem.Height() - check.cy) / 2;
     const CRect rcBox(rcItem.left + kCheckInset, yTop, rcItem.left + kCheckInset + check.cx, yTop + check.cy);
     CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();

@@ -92,5 +92,6 @@ void CVzGridCellHotKey::OnHotKeyEditComplete(const GridCellPlace& place, HWND hW
 {
     if (bApply)
         SetValue(dwValue);
-    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
+    if (place.pGrid)
+        place.pGrid->OnHotKeyEditCompleteHook(this, place, hWndEditor, dwValue, bApply);
 }

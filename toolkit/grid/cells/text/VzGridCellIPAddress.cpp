@@ -122,5 +122,6 @@ void CVzGridCellIPAddress::OnIPAddressEditComplete(const GridCellPlace& place, H
 {
     if (bApply)
         SetValue(dwAddress);
-    VzReportOwnEditComplete(this, place, hWndEditor, bApply);
+    if (place.pGrid)
+        place.pGrid->OnIPAddressEditCompleteHook(this, place, hWndEditor, dwAddress, bApply);
 }

@@ -28,8 +28,7 @@ bool CVzPropertyItem::UpdateGridRow(CVzPropertyGridWnd* pGridWnd, CVzTreeGridCel
         pValueCell->ModifyStyle(0, kRowCellDroppedStyle);
         pValueCell->ModifyStyleEx(0, kVzCellStyleExValueHidden);
         if (pGridWnd->GetSafeHwnd()) {
-            CClientDC dc(pGridWnd);
-            const CSize size = pValueCell->MeasureCellImpl(pGridWnd, dc, nullptr, 0);
+            const CSize size = pValueCell->MeasureCell(pGridWnd);
             int nExtent = 0;
             pNode->GetExtent(nExtent, 0);
             if (nExtent < size.cy)

@@ -163,7 +163,7 @@ void CVzPPVW_PropertyGridForm::MeasureItems(CDC& dc, CVzGridWnd& grid,
             nHeight = std::max(0, int(rcText.bottom - rcText.top));
         }
         if (CVzGridCell* pCell = pItem->GetValueCell()) {
-            const CSize size = pCell->MeasureCellImpl(nullptr, dc, nullptr, kMeasureFlags);
+            const CSize size = pCell->MeasureCellInWnd(nullptr, dc, kMeasureFlags);
             measures.nWidestValue = std::max(measures.nWidestValue, int(size.cx) + nIndent);
             nHeight = std::max(nHeight, int(size.cy));
         }

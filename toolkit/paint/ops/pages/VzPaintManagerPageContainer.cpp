@@ -197,7 +197,7 @@ void CVzPaintManager::PaintPageCaption(CDC& dc, PAGE_ITEM_INFO& page, const RECT
             TakeFromContent(content, place, vertical);
         }
     }
-    CVzCmdIcon* pIcon = page.GetCaptionIcon();
+    CVzCmdIcon* pIcon = page.GetIcon();
     const SIZE iconSize = pIcon ? pIcon->GetSize() : SIZE{};
     if (iconSize.cx > 0 && iconSize.cy > 0) {
         const RECT place = PlaceAtCaptionEnd(content, iconSize, vertical);

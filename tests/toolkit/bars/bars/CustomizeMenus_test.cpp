@@ -1,0 +1,264 @@
+// Menus and fields in customize mode, driven as a user does it with the customize dialog open: a click
+// on a bar's pop-up button opens its menu in customize mode, commands are dragged into the menu (with
+// the drop mark) and out of it, an item's context menu deletes it, and a combo field on a bar is
+// widened by dragging its edge. Pictures of the open menu with its mark and of the widened field.
+#include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
+
+#include "tests/support/PngWriter.h"
+#include "tests/toolkit/bars/bars/BarsTestResources.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
+
+namespace {
+
+using NODE = CVzCustomizeCmdTreeNode;
+
+class CustomizeMenusTest : public CustomizeModeTest
+{
+protected:
+    // The second bar gets a pop-up button "About" whose menu holds New, then Open and Save as a group.
+    void AddPopupButton()
+    {
+        NODE* pTree = nullptr;
+        ASSERT_TRUE(m_pSite->GetBarInfo(m_pSecond, &pTree, nullptr, nullptr, nullptr));
+        m_pPopupNode = m_pSite->CreateCmdTreeNode(ID_BARS_ABOUT, ID_BARS_ABOUT, nullptr,
+                                                  NODE::kStyleMenuPopup, L"Tools", L"&Tools");
+        pTree->AppendNode(m_pPopupNode);
+        const UINT ids[] = {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE};
+        for (UINT nId : ids)
+            m_pPopupNode->AppendNode(m_pSite->CreateCmdTreeNode(
+                nId, nId, nullptr, nId == ID_BARS_OPEN ? NODE::kStyleGroupStart : 0));
+        CVzBarButton* pButton = m_pSite->CreateBarButton(m_pSecond, nullptr, m_pPopupNode);
+        ASSERT_NE(pButton, nullptr);
+        m_nPopupButton = EndIndex(*m_pSecond);
+        ASSERT_TRUE(m_pSecond->InsertButtonObject(m_nPopupButton, pButton, true));
+        m_pFrame->RecalcLayout();
+        WindowTest::PumpUntilIdle();
+    }
+    // The index after the bar's last button, in front of its content-expand button.
+    static int EndIndex(const CVzToolControlBar& bar)
+    {
+        const int nExpand = bar.FindButtonIndex(bar.GetContentExpandButton());
+        return nExpand >= 0 ? nExpand : bar.GetButtonCount();
+    }
+    // A click on the pop-up button opens its customize menu.
+    CVzPopupMenuWnd* OpenPopupMenu()
+    {
+        Click(ButtonPoint(*m_pSecond, m_nPopupButton));
+        CVzPopupMenuWnd* pMenu = m_pSite->GetPopupWnd();
+        return pMenu && pMenu->m_hWnd && pMenu->IsWindowVisible() ? pMenu : nullptr;
+    }
+    // The command ids of the node's children, a group start given as 0 in front of its node.
+    static std::vector<UINT> NodeIds(const NODE& node)
+    {
+        std::vector<UINT> ids;
+        for (INT_PTR i = 0; i < node.GetNodeCount(); ++i) {
+            if (i > 0 && (node.GetNodeAt(i)->GetStyle() & NODE::kStyleGroupStart))
+                ids.push_back(0);
+            ids.push_back(node.GetNodeAt(i)->GetCmdID(false));
+        }
+        return ids;
+    }
+    // The command ids of the menu's items, separators 0.
+    static std::vector<UINT> MenuIds(CVzPopupMenuWnd& menu)
+    {
+        std::vector<UINT> ids;
+        for (int i = 0; i < menu.ItemGetCount(); ++i)
+            ids.push_back(menu.ItemGetInfo(i).IsSeparator() ? 0 : menu.ItemGetCmdID(i));
+        return ids;
+    }
+    // A point on the item: its lower quarter (bBelow) or upper quarter, on the screen.
+    static CPoint ItemPoint(CVzPopupMenuWnd& menu, int nIndex, bool bBelow)
+    {
+        RECT rc;
+        EXPECT_TRUE(menu.GetItemRect(nIndex, rc));
+        CPoint pt((rc.left + rc.right) / 2, bBelow ? rc.bottom - (rc.bottom - rc.top) / 4 : rc.top + 2);
+        menu.ClientToScreen(&pt);
+        return pt;
+    }
+    static void Click(CPoint pt)
+    {
+        WindowTest::QueueMouse(pt, 0);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+        WindowTest::PumpUntilIdle();
+    }
+    static void WriteScreen(HWND hWnd, const char* pszName)
+    {
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreen(hWnd, capture));
+        EXPECT_TRUE(WindowTest::WritePng(capture, PicturePath(pszName).wstring()));
+    }
+
+    NODE* m_pPopupNode = nullptr;
+    int m_nPopupButton = -1;
+};
+
+TEST_F(CustomizeMenusTest, ACommandIsDraggedIntoTheMenuAtItsMarkAndOutAgain)
+{
+    AddPopupButton();
+    Open();
+    // Log from the first bar: over the pop-up button its menu opens, and dropped on the lower half of
+    // New it lands between New and the group.
+    const int nLog = m_pFirst->CommandToIndex(ID_BARS_LOG);
+    const CPoint ptPopupButton = ButtonPoint(*m_pSecond, m_nPopupButton);
+    CVzPopupMenuWnd* pMenu = nullptr;
+    std::vector<UINT> menuOnOpen;
+    CPoint ptBelowNew;
+    int nMark = -2;
+    Drag(ButtonPoint(*m_pFirst, nLog),
+         {MoveTo(ptPopupButton), MoveTo(ptPopupButton),
+          [&] {
+              pMenu = m_pSite->GetPopupWnd();
+              ASSERT_NE(pMenu, nullptr) << "dragged over a pop-up button, its menu opens in customize mode";
+              menuOnOpen = MenuIds(*pMenu);
+              ptBelowNew = ItemPoint(*pMenu, 0, true);
+              WindowTest::QueueMouse(ptBelowNew, 0);
+          },
+          [&] { WindowTest::QueueMouse(ptBelowNew, 0); },
+          [&] {
+              nMark = pMenu->GetDropMarkPos();
+              WriteScreen(m_hWndFrame, "menu_drop_mark.png");
+              WindowTest::QueueMouse(ptBelowNew, MOUSEEVENTF_LEFTUP);
+          }});
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_TRUE(pMenu->IsCustomizeMode());
+    EXPECT_EQ(menuOnOpen, (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
+    EXPECT_EQ(nMark, 1) << "the mark stands below New";
+    pMenu = m_pSite->GetPopupWnd();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(NodeIds(*m_pPopupNode),
+              (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
+    EXPECT_EQ(MenuIds(*pMenu), (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
+    EXPECT_EQ(m_pFirst->CommandToIndex(ID_BARS_LOG), -1) << "a move takes the button off its bar";
+    WriteScreen(pMenu->m_hWnd, "menu_after_drop.png");
+
+    // Save dragged off the menu onto the frame's client area goes; the group keeps Open.
+    CRect rcClient;
+    m_pFrame->GetClientRect(rcClient);
+    CPoint ptOff(rcClient.left + 40, rcClient.bottom - 20);
+    m_pFrame->ClientToScreen(&ptOff);
+    const int nSave = pMenu->ItemFindByCmdID(ID_BARS_SAVE);
+    Drag(ItemPoint(*pMenu, nSave, false), {MoveTo(ptOff), MoveTo(ptOff), DropAt(ptOff)});
+    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG, 0, ID_BARS_OPEN}));
+    ASSERT_NE(m_pSite->GetPopupWnd(), nullptr);
+    EXPECT_EQ(MenuIds(*m_pSite->GetPopupWnd()),
+              (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG, 0, ID_BARS_OPEN}));
+
+    // Open, alone in its group, dragged off too: the separator goes with it.
+    pMenu = m_pSite->GetPopupWnd();
+    Drag(ItemPoint(*pMenu, pMenu->ItemFindByCmdID(ID_BARS_OPEN), false),
+         {MoveTo(ptOff), MoveTo(ptOff), DropAt(ptOff)});
+    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG}));
+    EXPECT_EQ(MenuIds(*m_pSite->GetPopupWnd()), (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG}));
+
+    // An item dropped on its own place changes nothing.
+    pMenu = m_pSite->GetPopupWnd();
+    const CPoint ptOwn = ItemPoint(*pMenu, 1, false);
+    Drag(ptOwn,
+         {MoveTo({ptOwn.x, ptOwn.y + 1}), MoveTo({ptOwn.x, ptOwn.y + 1}), DropAt({ptOwn.x, ptOwn.y + 1})});
+    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG}));
+}
+
+TEST_F(CustomizeMenusTest, TheMenuRefusesItsOwnCommandAndNothingIsDroppedWithoutAMark)
+{
+    AddPopupButton();
+    Open();
+    CVzPopupMenuWnd* pMenu = OpenPopupMenu();
+    ASSERT_NE(pMenu, nullptr);
+    RECT rc;
+    ASSERT_TRUE(pMenu->GetItemRect(0, rc));
+    const CPoint ptInside((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    CustomizeDragRecord own;
+    own.m_pDraggedNode = m_pPopupNode;
+    EXPECT_EQ(pMenu->OnCommandDragOver(own, ptInside, 0), DROPEFFECT_NONE) << "the menu's own pop-up";
+    CustomizeDragRecord other;
+    other.m_pDraggedNode = m_pPopupNode->GetNodeAt(2);
+    EXPECT_EQ(pMenu->OnCommandDragOver(other, ptInside, MK_CONTROL), DROPEFFECT_COPY) << "Ctrl copies";
+    EXPECT_EQ(pMenu->OnCommandDragOver(other, ptInside, 0), DROPEFFECT_MOVE);
+    pMenu->OnCommandDragLeave();
+    EXPECT_EQ(pMenu->GetDropMarkPos(), -1);
+    EXPECT_FALSE(pMenu->OnCommandDrop(other, DROPEFFECT_MOVE, ptInside, 0)) << "no mark, no drop";
+    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
+}
+
+TEST_F(CustomizeMenusTest, AnItemsContextMenuDeletesIt)
+{
+    AddPopupButton();
+    Open();
+    CVzPopupMenuWnd* pMenu = OpenPopupMenu();
+    ASSERT_NE(pMenu, nullptr) << "a click on a pop-up button opens its menu in customize mode";
+    const CPoint ptNew = ItemPoint(*pMenu, 0, false);
+    bool bShown = false;
+    // Timer steps run only once the queued input is handled: the first finds the context menu open.
+    const std::function<void()> chooseDelete = [&] {
+        CVzPopupMenuWnd* pContext = CVzPopupMenuWnd::stat_GetTrackedMenu();
+        if (bShown || !pContext)
+            return;
+        bShown = true;
+        WriteScreen(pContext->m_hWnd, "menu_item_context_menu.png");
+        const int nDelete = pContext->ItemFindByCmdID(CVzCustomizeSite::kCmdButtonDelete);
+        RECT rc;
+        ASSERT_TRUE(pContext->GetItemRect(nDelete, rc));
+        CPoint pt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        pContext->ClientToScreen(&pt);
+        WindowTest::QueueMouse(pt, 0);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+    };
+    StartSteps({chooseDelete, chooseDelete, chooseDelete, chooseDelete});
+    WindowTest::QueueMouse(ptNew, 0);
+    WindowTest::QueueMouse(ptNew, MOUSEEVENTF_RIGHTDOWN);
+    WindowTest::QueueMouse(ptNew, MOUSEEVENTF_RIGHTUP);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(bShown);
+    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_OPEN, ID_BARS_SAVE}))
+        << "New goes, Open no longer starts a group at the top";
+    ASSERT_NE(m_pSite->GetPopupWnd(), nullptr);
+    EXPECT_EQ(MenuIds(*m_pSite->GetPopupWnd()), (std::vector<UINT>{ID_BARS_OPEN, ID_BARS_SAVE}));
+}
+
+TEST_F(CustomizeMenusTest, AComboFieldIsWidenedByDraggingItsRightEdge)
+{
+    NODE* pTree = nullptr;
+    ASSERT_TRUE(m_pSite->GetBarInfo(m_pFirst, &pTree, nullptr, nullptr, nullptr));
+    NODE* pNode = m_pSite->CreateCmdTreeNode(ID_BARS_DISCONNECT, ID_BARS_DISCONNECT, nullptr,
+                                             NODE::kStyleComboField | NODE::kStyleResizableField);
+    pTree->AppendNode(pNode);
+    auto* pField = new CVzBarTextFieldButton(true, 100, m_pFirst, ID_BARS_DISCONNECT);
+    pField->SetCmdNode(pNode);
+    const int nField = EndIndex(*m_pFirst);
+    ASSERT_TRUE(m_pFirst->InsertButtonObject(nField, pField, true));
+    m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+    Open();
+    const int nWidthBefore = pField->GetFieldWidth();
+    const CRect rcBefore = pField->GetRect();
+    // A first click selects the field; a press on its right edge then resizes it.
+    Click(ButtonPoint(*m_pFirst, nField));
+    ASSERT_TRUE(pField->IsCustomizeDropHighlight());
+    CPoint ptEdge(rcBefore.right - 1, rcBefore.CenterPoint().y);
+    m_pFirst->ClientToScreen(&ptEdge);
+    const CPoint ptWider(ptEdge.x + 40, ptEdge.y);
+    bool bResizing = false;
+    Drag(ptEdge, {MoveTo({ptEdge.x + 20, ptEdge.y}), MoveTo(ptWider),
+                  [&] {
+                      bResizing = m_pSite->GetResizingField() == pNode;
+                      WriteScreen(m_hWndFrame, "field_resize_frame.png");
+                  },
+                  DropAt(ptWider)});
+    EXPECT_TRUE(bResizing);
+    EXPECT_EQ(m_pSite->GetResizingField(), nullptr);
+    // The press moved the edge 4 pixels before the steps (the fixture's drag start) and 40 with them.
+    EXPECT_GT(pField->GetFieldWidth(), nWidthBefore + 30);
+    EXPECT_EQ(pNode->GetFieldWidth(), pField->GetFieldWidth());
+    EXPECT_GT(pField->GetRect().Width(), rcBefore.Width() + 30);
+    WriteScreen(m_hWndFrame, "field_resized.png");
+}
+
+} // namespace

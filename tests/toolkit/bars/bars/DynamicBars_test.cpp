@@ -1,0 +1,351 @@
+// Dynamic bars in a frame that hosts a dynamic bar site: the state menu of each document mode, the
+// five presentations switched through the menu commands and the state operations (a tab page of the
+// documents view and back, auto-hide of the whole tab group), the caption buttons clicked with the
+// mouse, the state record, and pictures of the buttons and of the open state menu.
+#include "tests/toolkit/bars/bars/DockContainersFixture.h"
+
+#include "toolkit/bars/docking/dynamic/VzDynamicBarNcAreaButtons.h"
+#include "toolkit/bars/docking/dynamic/VzDynamicControlBar.h"
+#include "toolkit/bars/docking/dynamic/VzDynamicTabbedControlBar.h"
+#include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/model/VzPopupMenuItemData.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+
+#include <memory>
+
+namespace {
+
+using Dynamic = CVzDynamicControlBar;
+
+// A command of the frame's own menu that the state menu is appended to.
+constexpr UINT kOpenCmdId = 0xE101;
+
+class CDynamicPanel : public CVzDynamicControlBar
+{
+public:
+    CEdit m_wndContent;
+};
+
+class DynamicBarsTest : public DockContainersTest
+{
+protected:
+    void SetUp() override
+    {
+        DockContainersTest::SetUp();
+        // The documents view: a tab page container in the view's place.
+        m_wndView.DestroyWindow();
+        // Beta stays out of these frames' pictures.
+        m_pB->ShowWindow(SW_HIDE);
+        m_pPages = new CVzTabPageContainerWnd;
+        ASSERT_TRUE(m_pPages->Create(m_pFrame, CRect(0, 0, 10, 10), AFX_IDW_PANE_FIRST));
+        m_site = std::make_unique<CVzDynamicBarSite>(m_pFrame, CVzDynamicBarSite::kModeTabPages);
+        m_site->SetTabPageContainer(m_pPages);
+        m_pFrame->m_pDynamicBarSite = m_site.get();
+        m_pD = AddDynamic(_T("Delta"), 310);
+        m_pE = AddDynamic(_T("Epsilon"), 311);
+        ASSERT_TRUE(m_pD->DockControlBarInCircle(kRight, 1, nullptr, false));
+        ASSERT_TRUE(m_pE->DockControlBarInCircle(kRight, 1, nullptr, false));
+        Settle();
+    }
+    void TearDown() override
+    {
+        DockContainersTest::TearDown();
+        m_site.reset();
+    }
+    CDynamicPanel* AddDynamic(LPCTSTR lpszText, UINT nID)
+    {
+        auto* pBar = new CDynamicPanel;
+        EXPECT_TRUE(pBar->CreateBar(lpszText, m_pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+        EXPECT_TRUE(pBar->m_wndContent.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 10, 10), pBar, 1));
+        pBar->m_wndContent.SetWindowText(lpszText);
+        pBar->m_sizeDockedH = CSize(300, 120);
+        pBar->m_sizeDockedV = CSize(180, 300);
+        m_site->AddBar(pBar);
+        return pBar;
+    }
+    // The state menu's commands with their marks: "*" checked, "-" disabled.
+    static std::string MenuText(CVzPopupMenuWnd& menu)
+    {
+        std::string text;
+        for (int i = 0; i < menu.ItemGetCount(); ++i) {
+            const CVzPopupMenuWnd::MENUITEMDATA& item = menu.ItemGetInfo(i);
+            if (!text.empty())
+                text += ' ';
+            if (item.IsSeparator()) {
+                text += '|';
+                continue;
+            }
+            text += std::to_string(menu.ItemGetCmdID(i));
+            if (item.m_nFlagsB & CVzPopupMenuWnd::MENUITEMDATA::kB_Checked)
+                text += '*';
+            if (!item.IsEnabled())
+                text += '-';
+        }
+        return text;
+    }
+    std::string StateMenu(Dynamic* pBar)
+    {
+        CVzPopupMenuWnd menu;
+        EXPECT_TRUE(menu.CreateRootMenu(pBar->m_hWnd));
+        EXPECT_TRUE(pBar->FillStateMenu(&menu, pBar->m_hWnd));
+        return MenuText(menu);
+    }
+    CVzBarNcAreaButton* Button(CVzControlBar* pBar, CRuntimeClass* pClass)
+    {
+        for (INT_PTR i = 0; i < pBar->m_arrNcButtons.GetSize(); ++i)
+            if (pBar->m_arrNcButtons[i]->IsKindOf(pClass))
+                return pBar->m_arrNcButtons[i];
+        return nullptr;
+    }
+    static void Click(CPoint pt)
+    {
+        WindowTest::SendMouse(pt);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+        WindowTest::PumpUntilIdle();
+    }
+
+    std::unique_ptr<CVzDynamicBarSite> m_site;
+    CVzTabPageContainerWnd* m_pPages = nullptr;
+    CDynamicPanel* m_pD = nullptr;
+    CDynamicPanel* m_pE = nullptr;
+};
+
+TEST_F(DynamicBarsTest, TheStateMenuOffersTheDocumentFormOfTheSiteModeAndMarksThePresentState)
+{
+    struct Case
+    {
+        int nMode;
+        const char* expected;
+    };
+    // 30380 floating, 30379 dockable, 30381 tabbed, 30382 MDI document, 30383 auto hide, 30384 hide.
+    const Case kCases[] = {
+        {CVzDynamicBarSite::kModeNone, "30380 30379* 30383 | 30384"},
+        {CVzDynamicBarSite::kModeMdi, "30380 30379* 30382 30383 | 30384"},
+        {CVzDynamicBarSite::kModeMdiTabbed, "30380 30379* 30381 30383 | 30384"},
+        {CVzDynamicBarSite::kModeTabPages, "30380 30379* 30381 30383 | 30384"},
+    };
+    for (const Case& c : kCases) {
+        CVzDynamicBarSite site(m_pFrame, c.nMode);
+        site.SetTabPageContainer(m_pPages);
+        m_pFrame->m_pDynamicBarSite = &site;
+        m_pD->m_pBarSite = nullptr;
+        EXPECT_EQ(StateMenu(m_pD), c.expected) << c.nMode;
+    }
+    m_pFrame->m_pDynamicBarSite = m_site.get();
+    m_pD->m_pBarSite = nullptr;
+
+    // Appended to a menu with items: after a separator, the present state auto hide, the moves disabled.
+    ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateAutoHidden, true));
+    CVzPopupMenuWnd menu;
+    ASSERT_TRUE(menu.CreateRootMenu(m_pD->m_hWnd));
+    ASSERT_TRUE(menu.ItemInsertSpecial(int(kOpenCmdId), -1, _T("Open")));
+    ASSERT_TRUE(m_pD->FillStateMenu(&menu, m_pD->m_hWnd));
+    EXPECT_EQ(MenuText(menu).substr(0, 7), std::to_string(kOpenCmdId) + " |");
+    EXPECT_EQ(MenuText(menu).substr(8), "30380- 30379- 30381- 30383* 30384");
+    EXPECT_EQ(menu.ItemGetText(2), _T("&Floating"));
+
+    // Without a site the bar answers false and changes nothing.
+    m_pFrame->m_pDynamicBarSite = nullptr;
+    m_pE->m_pBarSite = nullptr;
+    CVzPopupMenuWnd orphan;
+    ASSERT_TRUE(orphan.CreateRootMenu(m_pE->m_hWnd));
+    EXPECT_FALSE(m_pE->FillStateMenu(&orphan, m_pE->m_hWnd));
+    EXPECT_FALSE(m_pE->SetBarState(Dynamic::kStateFloating, true));
+    EXPECT_EQ(m_pE->GetBarState(), Dynamic::kStateDocked);
+    m_pFrame->m_pDynamicBarSite = m_site.get();
+}
+
+TEST_F(DynamicBarsTest, TheMenuCommandsMoveTheChildIntoTheDocumentsViewAndBackAndFloatAndHide)
+{
+    const HWND hContent = m_pD->m_wndContent.m_hWnd;
+    m_pD->SendMessage(WM_COMMAND, Dynamic::kCmdTabbedDocument);
+    Settle();
+    bool bVisible = false;
+    EXPECT_EQ(m_pD->GetBarState(&bVisible), Dynamic::kStateDocument);
+    EXPECT_TRUE(bVisible);
+    EXPECT_EQ(::GetParent(hContent), m_pPages->m_hWnd);
+    EXPECT_EQ(m_pPages->GetPageCount(), 1);
+    EXPECT_FALSE(m_pD->IsVisible());
+    EXPECT_TRUE(m_site->IsDocument(m_pD));
+    EXPECT_EQ(m_site->FindBarByChildWnd(hContent), m_pD);
+    Picture("dynamic-document");
+
+    m_pD->SendMessage(WM_COMMAND, Dynamic::kCmdDockable);
+    Settle();
+    EXPECT_EQ(m_pD->GetBarState(), Dynamic::kStateDocked);
+    EXPECT_EQ(::GetParent(hContent), m_pD->m_hWnd);
+    EXPECT_EQ(m_pPages->GetPageCount(), 0);
+    EXPECT_TRUE(m_pD->IsVisible());
+    EXPECT_FALSE(m_site->IsDocument(m_pD));
+
+    m_pD->SendMessage(WM_COMMAND, Dynamic::kCmdFloating);
+    Settle();
+    EXPECT_EQ(m_pD->GetBarState(), Dynamic::kStateFloating);
+    EXPECT_TRUE(m_pD->IsFloating());
+    m_pD->SendMessage(WM_COMMAND, Dynamic::kCmdHide);
+    Settle();
+    EXPECT_EQ(m_pD->GetBarState(&bVisible), Dynamic::kStateFloating);
+    EXPECT_FALSE(bVisible);
+    EXPECT_FALSE(m_pD->IsVisible());
+
+    // Auto hide from floating docks at the left first; hiding it leaves it docked and hidden.
+    m_pD->SendMessage(WM_COMMAND, Dynamic::kCmdAutoHide);
+    Settle();
+    EXPECT_EQ(m_pD->GetBarState(), Dynamic::kStateAutoHidden);
+    EXPECT_TRUE(m_pD->IsAutoHidden());
+    EXPECT_EQ(Area(kLeft)->GetItemCount(), 1);
+    ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateAutoHidden, false));
+    Settle();
+    EXPECT_EQ(m_pD->GetBarState(&bVisible), Dynamic::kStateDocked);
+    EXPECT_FALSE(bVisible);
+    EXPECT_FALSE(m_pD->IsAutoHidden());
+    EXPECT_EQ(Area(kLeft)->GetItemCount(), 0);
+}
+
+TEST_F(DynamicBarsTest, AutoHidingOneDynamicBarOfATabGroupMarksTheWholeGroup)
+{
+    ASSERT_TRUE(m_pD->DockControlBarIntoTabbedContainer(m_pE, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynamicTabbedControlBar, m_pD->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr) << "the site's frame supplies the dynamic tabbed container";
+    ASSERT_TRUE(m_pE->SetBarState(Dynamic::kStateAutoHidden, true));
+    Settle();
+    EXPECT_EQ(m_pD->GetBarState(), Dynamic::kStateAutoHidden);
+    EXPECT_EQ(m_pE->GetBarState(), Dynamic::kStateAutoHidden);
+    EXPECT_TRUE(pTabbed->IsAutoHidden());
+    EXPECT_EQ(Area(kRight)->GetItemCount(), 2);
+}
+
+TEST_F(DynamicBarsTest, CaptionButtonsClickedWithTheMouseHideAutoHideAndOpenTheStateMenu)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerStudio2005));
+    Settle();
+    CVzBarNcAreaButton* pMenu = Button(m_pD, RUNTIME_CLASS(CVzDynamicBarNcAreaButtonMenu));
+    CVzBarNcAreaButton* pPin = Button(m_pD, RUNTIME_CLASS(CVzDynamicBarNcAreaButtonAutoHide));
+    CVzBarNcAreaButton* pClose = Button(m_pD, RUNTIME_CLASS(CVzDynamicBarNcAreaButtonClose));
+    ASSERT_TRUE(pMenu && pPin && pClose);
+    ASSERT_TRUE(pMenu->OnQueryVisibility() && pPin->OnQueryVisibility() && pClose->OnQueryVisibility());
+    Picture("dynamic-caption-buttons");
+
+    Click(ScreenCentre(m_pD, pMenu->GetRect()));
+    CVzPopupMenuWnd* pShown = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pShown, nullptr);
+    EXPECT_EQ(MenuText(*pShown), "30380 30379* 30381 30383 | 30384");
+    Picture("dynamic-state-menu", pShown->m_hWnd);
+    // The menu's "Floating" chosen with its access key.
+    WindowTest::SendKeys({{'F', true}, {'F', false}});
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(m_pD->GetBarState(), Dynamic::kStateFloating);
+    m_pD->SetBarState(Dynamic::kStateDocked, true);
+    ASSERT_TRUE(m_pD->DockControlBarInCircle(kRight, 1, nullptr, true));
+    Settle();
+
+    ASSERT_TRUE(pPin->OnQueryVisibility());
+    Click(ScreenCentre(m_pD, pPin->GetRect()));
+    Settle();
+    EXPECT_TRUE(m_pD->IsAutoHidden());
+    EXPECT_EQ(m_pD->GetBarState(), Dynamic::kStateAutoHidden);
+    ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocked, true));
+    Settle();
+
+    Click(ScreenCentre(m_pE, Button(m_pE, RUNTIME_CLASS(CVzDynamicBarNcAreaButtonClose))->GetRect()));
+    Settle();
+    bool bVisible = true;
+    EXPECT_EQ(m_pE->GetBarState(&bVisible), Dynamic::kStateDocked);
+    EXPECT_FALSE(bVisible);
+    EXPECT_TRUE(m_pE->IsHiddenInState());
+}
+
+TEST_F(DynamicBarsTest, TheStateRecordRoundTripsAndADamagedOneChangesNothing)
+{
+    ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocument, true));
+    m_pD->m_nDocumentMenuId = 130;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        m_pD->SerializeState(ar);
+    }
+    file.SeekToBegin();
+    {
+        CArchive ar(&file, CArchive::load);
+        m_pE->SerializeState(ar);
+    }
+    Settle();
+    EXPECT_EQ(m_pE->GetBarState(), Dynamic::kStateDocument);
+    EXPECT_EQ(m_pE->m_nDocumentMenuId, 130);
+    EXPECT_EQ(::GetParent(m_pE->m_wndContent.m_hWnd), m_pPages->m_hWnd);
+    EXPECT_FALSE(m_pE->m_nBarOptions & CVzControlBar::kOptInBarsMenu);
+
+    // A state beyond the four is refused before anything changes.
+    CMemFile damaged;
+    {
+        CArchive ar(&damaged, CArchive::store);
+        ar << DWORD(7) << DWORD(0) << DWORD(0) << DWORD(0);
+    }
+    damaged.SeekToBegin();
+    CArchive ar(&damaged, CArchive::load);
+    bool bThrown = false;
+    try {
+        m_pD->SerializeState(ar);
+    } catch (CArchiveException* pException) {
+        pException->Delete();
+        bThrown = true;
+    }
+    EXPECT_TRUE(bThrown);
+    EXPECT_EQ(m_pD->GetBarState(), Dynamic::kStateDocument);
+    EXPECT_EQ(m_pD->m_nDocumentMenuId, 130);
+}
+
+TEST_F(DynamicBarsTest, TheDocumentStripClosesADocumentAndADraggedDocumentTabTearsOutAsAFloatingBar)
+{
+    ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocument, true));
+    ASSERT_TRUE(m_pE->SetBarState(Dynamic::kStateDocument, true));
+    Settle();
+    ASSERT_EQ(m_pPages->GetPageCount(), 2);
+    EXPECT_EQ(m_pPages->GetDocumentSite(), m_site.get());
+    // The item close of Epsilon's page (the first: new documents go first) hides that document.
+    m_pPages->OnTabWndItemCloseClick(m_pPages->FindPageByHwnd(m_pE->m_wndContent.m_hWnd));
+    Settle();
+    bool bVisible = true;
+    EXPECT_EQ(m_pE->GetBarState(&bVisible), Dynamic::kStateDocument);
+    EXPECT_FALSE(bVisible);
+    ASSERT_EQ(m_pPages->GetPageCount(), 1);
+
+    // Pulling Delta's tab: the strip's own drag is refused and the bar floats under the cursor instead.
+    CVzTabWnd* pStrip = m_pPages->GetTabWindow();
+    pStrip->ModifyStyle(0, CVzTabWnd::kStyleItemDragging);
+    CRect rcTab = pStrip->GetItemClientRect(pStrip->GetItemAt(0));
+    pStrip->ClientToScreen(rcTab);
+    const CPoint ptTo = rcTab.CenterPoint() + CPoint(120, -150);
+    WindowTest::SendMouse(rcTab.CenterPoint());
+    WindowTest::SendMouse(rcTab.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(ptTo);
+    WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP);
+    EXPECT_FALSE(pStrip->CanStartItemDrag(0));
+    WindowTest::PumpUntilIdle();
+    Settle();
+    EXPECT_EQ(m_pD->GetBarState(), Dynamic::kStateDocked);
+    EXPECT_TRUE(m_pD->IsFloating());
+    EXPECT_TRUE(m_pD->IsVisible() && m_pD->GetParentFrame()->IsWindowVisible());
+    EXPECT_EQ(::GetParent(m_pD->m_wndContent.m_hWnd), m_pD->m_hWnd);
+    EXPECT_EQ(m_pPages->GetPageCount(), 0);
+    Picture("dynamic-tab-torn-out");
+}
+
+TEST_F(DynamicBarsTest, ADestroyedDocumentBarLeavesTheSiteAndTakesItsPage)
+{
+    ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocument, true));
+    Settle();
+    ASSERT_EQ(m_pPages->GetPageCount(), 1);
+    m_pD->DestroyWindow();
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(m_pPages->GetPageCount(), 0);
+    POSITION pos = m_site->GetFirstBarPosition();
+    EXPECT_EQ(m_site->NextBar(pos), m_pE);
+    EXPECT_EQ(m_site->NextBar(pos), nullptr);
+    Settle();
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// CVzGridCellDateTime section: the drop-down calendar of the cell and the day picked in it.
+#include "toolkit/grid/cells/dates/VzGridCellDateTime.h"
+
+#include "framework/include/AfxOleDateTime.h"
+#include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
+#include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
+
+namespace {
+
+// The calendar hangs below the cell's lower right corner, its right edge there.
+constexpr DWORD kPickerTrackFlags = CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::kAlignLeft;
+constexpr int kPickerColumns = 1, kPickerRows = 1;
+
+bool OnPickerSelection(const CVzDatePickerWnd::SELECTION_NOTIFICATION* pSelection, LPVOID pCookie)
+{
+    return pSelection && static_cast<CVzGridCellDateTime*>(pCookie)->OnDatePickerSelection(*pSelection);
+}
+
+bool OnPickerInit(CVzPopupInplaceDatePicker& picker, LPVOID pCookie)
+{
+    return static_cast<CVzGridCellDateTime*>(pCookie)->OnDatePickerInit(picker);
+}
+
+} // namespace
+
+bool CVzGridCellDateTime::SetDateTimeParts(int nYear, int nMonth, int nDay, int nHour, int nMinute,
+                                           int nSecond)
+{
+    const COleDateTime date(nYear, nMonth, nDay, nHour, nMinute, nSecond);
+    const bool bValid = date.GetStatus() == COleDateTime::valid;
+    return SetValue(bValid ? DATE(date) : 0, bValid ? kVzDateValid : kVzDateInvalid);
+}
+
+bool CVzGridCellDateTime::OnDatePickerInit(CVzDatePickerWnd& picker)
+{
+    if (GetStatus() != kVzDateValid) {
+        picker.ClearSelection(false);
+        return true;
+    }
+    const COleDateTime date(GetDate());
+    picker.SelectionSet(date, date, false, false);
+    picker.EnsureVisible(date, false);
+    return true;
+}
+
+bool CVzGridCellDateTime::OnDatePickerSelection(const CVzDatePickerWnd::SELECTION_NOTIFICATION& selection)
+{
+    if (!selection.m_bFinal)
+        return true;
+    const COleDateTime& picked = selection.m_dtBegin;
+    const bool bPickedValid = picked.GetStatus() == COleDateTime::valid;
+    if (!bPickedValid || bPickedValid != (GetStatus() == kVzDateValid)) {
+        // A day picked into an empty cell, or the None button: the picked value as it is.
+        const VzDateStatus status = picked.GetStatus() == COleDateTime::valid  ? kVzDateValid
+                                    : picked.GetStatus() == COleDateTime::null ? kVzDateNull
+                                                                               : kVzDateInvalid;
+        SetValue(bPickedValid ? DATE(picked) : GetDate(), status);
+        return true;
+    }
+    const COleDateTime current(GetDate());
+    SetDateTimeParts(picked.GetYear(), picked.GetMonth(), picked.GetDay(), current.GetHour(),
+                     current.GetMinute(), current.GetSecond());
+    return true;
+}
+
+bool CVzGridCellDateTime::TrackDropDown(const GridCellPlace& place)
+{
+    CVzGridWnd* pGrid = place.pGrid;
+    if (IsDisabled() || !pGrid || !pGrid->GetSafeHwnd())
+        return false;
+    const HWND hWndGrid = pGrid->GetSafeHwnd();
+    stat_FocusCellForAction(place);
+    pGrid->InvalidateRect(place.rcCell, FALSE);
+    pGrid->UpdateWindow();
+    CVzPopupMenuWnd* pCreated = CVzPopupMenuWnd::stat_InstantiateForWindow(
+        hWndGrid, RUNTIME_CLASS(CVzPopupDatePickerMenuWnd), reinterpret_cast<LPARAM>(this), 0);
+    auto* pMenu = dynamic_cast<CVzPopupDatePickerMenuWnd*>(pCreated);
+    if (!pMenu) {
+        delete pCreated;
+        return false;
+    }
+    pMenu->SetPickerParams(0, kPickerColumns, kPickerRows, CVzPopupDatePickerMenuWnd::kDefaultWindowStyle,
+                           GetDatePickerStyle());
+    pMenu->m_pSelectionHook = &OnPickerSelection;
+    pMenu->m_pSelectionCookie = this;
+    pMenu->m_pInitContentHook = &OnPickerInit;
+    pMenu->m_pInitContentCookie = this;
+    if (!pMenu->CreateRootMenu(hWndGrid)) {
+        delete pMenu;
+        return true;
+    }
+    GridCellEventInfo info(this, pGrid, GridCellEventInfo::kEventDropDown, place.rcCell, place.rcCell);
+    info.nShownColumn = place.nShownColumn;
+    info.nShownRow = place.nShownRow;
+    info.nColumn = place.nColumn;
+    info.nRow = place.nRow;
+    info.nColumnType = place.nColumnType;
+    info.nRowType = place.nRowType;
+    CRect rcScreen = place.rcCell;
+    pGrid->ClientToScreen(rcScreen);
+    const CPoint ptAt(rcScreen.right + pMenu->GetShadowSize(), rcScreen.bottom);
+    const CRect rcExclude(ptAt, ptAt);
+    const DATE oldDate = GetDate();
+    const VzDateStatus oldStatus = GetStatus();
+    stat_SetDropDownCell(this);
+    const bool bTracked = pMenu->TrackPopupMenuEx(kPickerTrackFlags, ptAt.x, ptAt.y, rcExclude);
+    if (!bTracked) {
+        stat_SetDropDownCell(nullptr);
+        // A menu that never got its window is still ours to delete.
+        if (VzPopupMenuLiveList::Contains(pMenu) && !pMenu->GetSafeHwnd())
+            delete pMenu;
+        return true;
+    }
+    if (!::IsWindow(hWndGrid))
+        return true;
+    // The cell may have been destroyed while the calendar was open.
+    if (stat_GetDropDownCell() != this)
+        return true;
+    stat_SetDropDownCell(nullptr);
+    pGrid->InvalidateRect(place.rcCell, FALSE);
+    // Only a change is reported: a calendar closed without a pick must not look like an edit.
+    if (GetDate() != oldDate || GetStatus() != oldStatus)
+        pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+    return OnDropDownClosed(info);
+}

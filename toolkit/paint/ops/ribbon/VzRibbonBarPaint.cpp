@@ -1,0 +1,132 @@
+// The ribbon bar's answers from the current theme, by theme family: the classic themes, the Office 2007
+// family (skins of the round file button) and the Office 2010 family (a coloured file tab).
+#include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
+
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/ribbon/buttons/VzRibbonButton.h"
+
+namespace {
+
+// The file button skin stacks three frames: at rest, hovered or open, pushed.
+constexpr int kFileFrameRest = 0, kFileFrameHot = 1, kFileFramePushed = 2, kFileFrames = 3;
+// The round button's offset from the caption's top-left corner (maximised frames lose the top).
+constexpr int kFileButtonLeft = 3, kFileButtonTop = 2;
+// The Office 2010 file tab: its fill at rest and hovered or open, and its text.
+constexpr COLORREF kFileTabFill = RGB(0x2A, 0x57, 0x9A), kFileTabHotFill = RGB(0x3A, 0x6B, 0xB4),
+                   kFileTabText = RGB(0xFF, 0xFF, 0xFF);
+// The skinned quick access strip below the ribbon, and the bottom lines of a minimised ribbon.
+constexpr COLORREF kQuickAccessBelowFill = RGB(0xDB, 0xE6, 0xF4), kQuickAccessBelowEdge = RGB(0x9B, 0xBB, 0xE3);
+constexpr COLORREF kBottomLower = RGB(0xD5, 0xE2, 0xF3), kBottomUpper = RGB(0x9B, 0xBB, 0xE3);
+constexpr int kQuickAccessBelowHeight = 24;
+
+// The skinned theme, null for a classic one or in high contrast (which draws the classic look).
+CVzPaintManagerOffice2007_Impl* Skinned(const CVzPaintManager* pTheme)
+{
+    auto* pSkinned = pTheme ? DYNAMIC_DOWNCAST(CVzPaintManagerOffice2007_Impl, const_cast<CVzPaintManager*>(pTheme))
+                            : nullptr;
+    return pSkinned && !pSkinned->IsHighContrast() ? pSkinned : nullptr;
+}
+
+bool IsOffice2010(const CVzPaintManager* pTheme)
+{
+    return pTheme && pTheme->IsKindOf(RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl));
+}
+
+int FileButtonFrame(const CVzBarButton* pButton, bool bMenuOpen)
+{
+    if (pButton->IsPressed() && !bMenuOpen)
+        return kFileFramePushed;
+    return bMenuOpen || pButton->IsHover() ? kFileFrameHot : kFileFrameRest;
+}
+
+bool PaintFileTab(CVzPaintManagerOffice2007_Impl& theme, CDC& dc, CVzBarButton* pButton, bool bMenuOpen)
+{
+    const CRect rc = pButton->GetRect();
+    if (!dc.RectVisible(&rc))
+        return true;
+    const bool bHot = bMenuOpen || pButton->IsHover() || pButton->IsPressed();
+    dc.FillSolidRect(&rc, bHot ? kFileTabHotFill : kFileTabFill);
+    CFont* pOld = dc.SelectObject(&theme.fontNormal);
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF clrOld = dc.SetTextColor(kFileTabText);
+    CRect rcText = rc;
+    dc.DrawText(pButton->GetText(), &rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    dc.SetTextColor(clrOld);
+    dc.SetBkMode(nOldMode);
+    dc.SelectObject(pOld);
+    return true;
+}
+
+} // namespace
+
+bool VzRibbonBarPaint::IsCaptionIntegrated(const CVzPaintManager* pTheme)
+{
+    const CVzPaintManagerOffice2007_Impl* pSkinned = Skinned(pTheme);
+    return pSkinned && pSkinned->m_bRibbonFrameOption;
+}
+
+bool VzRibbonBarPaint::LayoutFileButton(CVzPaintManager* pTheme, CVzBarButton*, bool bMaximized, CRect& rc)
+{
+    // The Office 2010 file button is a tab of the tab row.
+    CVzPaintManagerOffice2007_Impl* pSkinned = Skinned(pTheme);
+    if (!pSkinned || IsOffice2010(pTheme) || pSkinned->m_bmpRibbonFrame.IsEmpty() ||
+        pSkinned->m_nRibbonFrameValue1 <= 0)
+        return false;
+    const CSize size(pSkinned->ScaleForDpi(pSkinned->m_bmpRibbonFrame.GetSize().cx, 0),
+                     pSkinned->ScaleForDpi(pSkinned->m_nRibbonFrameValue1, 1));
+    rc = CRect(CPoint(kFileButtonLeft, bMaximized ? 0 : kFileButtonTop), size);
+    return true;
+}
+
+bool VzRibbonBarPaint::PaintFileButton(CVzPaintManager* pTheme, CDC& dc, CVzBarButton* pButton, bool bMenuOpen)
+{
+    CVzPaintManagerOffice2007_Impl* pSkinned = Skinned(pTheme);
+    if (!pSkinned || !pButton)
+        return false;
+    if (IsOffice2010(pTheme))
+        return PaintFileTab(*pSkinned, dc, pButton, bMenuOpen);
+    const int nFrameHeight = pSkinned->m_nRibbonFrameValue1;
+    const CSize skin = pSkinned->m_bmpRibbonFrame.GetSize();
+    if (pSkinned->m_bmpRibbonFrame.IsEmpty() || nFrameHeight <= 0 || skin.cy < nFrameHeight * kFileFrames)
+        return false;
+    const int nFrame = FileButtonFrame(pButton, bMenuOpen);
+    const CRect rcSource(0, nFrame * nFrameHeight, skin.cx, (nFrame + 1) * nFrameHeight);
+    const CRect rc = pButton->GetRect();
+    pSkinned->m_bmpRibbonFrame.AlphaBlendNineParts(dc.m_hDC, rc, rcSource, CRect(0, 0, 0, 0),
+                                                   CVzBitmap::NinePartsStretch, true, true, 255);
+    if (CVzCmdIcon* pIcon = pButton->GetIcon()) {
+        const CSize icon = pIcon->GetSize();
+        pIcon->Paint(pSkinned, dc.m_hDC, rc.left + (rc.Width() - icon.cx) / 2, rc.top + (rc.Height() - icon.cy) / 2,
+                     icon.cx, icon.cy,
+                     nFrame == kFileFramePushed ? CVzCmdIcon::statePressed
+                     : nFrame == kFileFrameHot  ? CVzCmdIcon::stateHover
+                                                : CVzCmdIcon::stateNormal);
+    }
+    return true;
+}
+
+int VzRibbonBarPaint::GetQuickAccessBelowHeight(const CVzPaintManager* pTheme)
+{
+    return pTheme ? pTheme->ScaleForDpi(kQuickAccessBelowHeight, 1) : kQuickAccessBelowHeight;
+}
+
+void VzRibbonBarPaint::PaintQuickAccessBelowBackground(CVzPaintManager* pTheme, CDC& dc, const RECT& rect)
+{
+    if (!dc.RectVisible(&rect))
+        return;
+    if (!Skinned(pTheme)) {
+        dc.FillSolidRect(&rect, ::GetSysColor(COLOR_3DFACE));
+        return;
+    }
+    dc.FillSolidRect(&rect, kQuickAccessBelowFill);
+    dc.FillSolidRect(rect.left, rect.top, rect.right - rect.left, 1, kQuickAccessBelowEdge);
+}
+
+void VzRibbonBarPaint::PaintBarBottomBorder(CVzPaintManager* pTheme, CDC& dc, const RECT& rcClient)
+{
+    if (!Skinned(pTheme) || rcClient.bottom - rcClient.top < 2)
+        return;
+    dc.FillSolidRect(rcClient.left, rcClient.bottom - 1, rcClient.right - rcClient.left, 1, kBottomLower);
+    dc.FillSolidRect(rcClient.left, rcClient.bottom - 2, rcClient.right - rcClient.left, 1, kBottomUpper);
+}

@@ -1,0 +1,25 @@
+// The ribbon bar's answers from the current theme: whether the ribbon draws the frame's caption, its
+// file button there (the Office 2007 round button) or in the tab row (the Office 2010 coloured tab,
+// the classic push button), the strip of a quick access toolbar below the ribbon and the bar's bottom
+// line. The classic themes answer with the defaults; the skinned families by their skins.
+#pragma once
+
+#include "toolkit/paint/VzPaintManager.h"
+
+class CVzBarButton;
+class CVzRibbonPage;
+
+namespace VzRibbonBarPaint {
+
+// Whether the theme puts the ribbon into the frame's caption.
+bool IsCaptionIntegrated(const CVzPaintManager* pTheme);
+// Places the file button in the caption (bar client coordinates); false leaves it to the bar.
+bool LayoutFileButton(CVzPaintManager* pTheme, CVzBarButton* pButton, bool bMaximized, CRect& rc);
+// Paints the file button; false leaves it to the bar's push-button look.
+bool PaintFileButton(CVzPaintManager* pTheme, CDC& dc, CVzBarButton* pButton, bool bMenuOpen);
+int GetQuickAccessBelowHeight(const CVzPaintManager* pTheme);
+void PaintQuickAccessBelowBackground(CVzPaintManager* pTheme, CDC& dc, const RECT& rect);
+// The lines along a minimised ribbon's bottom edge.
+void PaintBarBottomBorder(CVzPaintManager* pTheme, CDC& dc, const RECT& rcClient);
+
+} // namespace VzRibbonBarPaint

@@ -1,0 +1,17 @@
+// The ribbon hand-off of the push-button painters.
+#include "toolkit/paint/ops/ribbon/VzRibbonHandOff.h"
+
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/ribbon/buttons/VzRibbonButton.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
+
+bool VzRibbonHandOff::PaintAsRibbonButton(CVzPaintManager& theme, CDC& dc,
+                                          CVzPaintManager::PAINTPUSHBUTTONDATA& data)
+{
+    const CVzBarButton* pButton = data.m_pSource ? DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource) : nullptr;
+    const CVzToolControlBar* pBar = CVzBarButton::stat_GetBarSafe(pButton);
+    if (!pBar || !pBar->IsKindOf(RUNTIME_CLASS(CVzRibbonPage)))
+        return false;
+    theme.PaintRibbonButton(dc, data);
+    return true;
+}

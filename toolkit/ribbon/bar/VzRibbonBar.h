@@ -1,0 +1,187 @@
+// CVzRibbonBar: the ribbon as it sits on a frame window: a ribbon page built from a root node whose
+// children are the tab-page collection, the file node, the quick access collection and the right
+// buttons. It shows one tab page at a time, adds the file button, owns the quick access toolbar's
+// commands and context menu, minimises to its tab row (the page of a chosen tab then drops down in a
+// pop-up), shows key tips from Alt, and takes part in a themed frame's caption through the frame's
+// bridge. Frames create it with CreateBar and give it its tree with SetButtonsFromNode.
+#pragma once
+
+#include "toolkit/controls/frame/VzNcFrameImpl.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
+
+class CVzRibbonButtonFile;
+class CVzRibbonNodeFile;
+class CVzRibbonNodeQuickAccessButtonsCollection;
+class CVzRibbonNodeTabPageCollection;
+
+class CVzRibbonBar : public CVzRibbonPage, public CVzNcFrameImpl::IVzNcFrameImplBridge
+{
+    DECLARE_DYNCREATE(CVzRibbonBar)
+public:
+    // Bar options: a command the quick access toolbar holds cannot be added again; bit 1 belongs to the
+    // options dialog.
+    static constexpr DWORD kOptionUniqueQuickAccess = 0x01, kOptionDialogFlag = 0x02;
+    // Paint state: painting for the frame's caption; the next key-tip display shows the bar's tips.
+    static constexpr BYTE kPaintForCaption = 0x01, kPaintBarKeyTipsNext = 0x02;
+    // While minimised, a chosen tab drops its page down instead of expanding the ribbon.
+    static constexpr BYTE kTabPopupMode = 0x01;
+    // The tab row's inset of the file button and of what follows it.
+    static constexpr int kTabRowInset = 5;
+    // The number of fixed quick access key tips.
+    static constexpr int kQuickAccessKeyTipCount = 278;
+    // User-added quick access nodes carry the single rule of a small button.
+    static constexpr DWORD kQuickAccessRule = 10;
+
+    CVzRibbonBar();
+    ~CVzRibbonBar() override;
+
+    // ---- Nodes ----
+    CVzRibbonNodeTabPageCollection* GetTabPageCollectionNode() const;
+    CVzRibbonNodeFile* GetFileNode() const;
+    CVzRibbonNodeQuickAccessButtonsCollection* GetQuickAccessNode() const;
+
+    // ---- Building ----
+    bool SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode) override;
+    virtual bool CreateFileButton();
+    virtual CVzRibbonButtonFile* GetFileButton() const { return m_pFileButton; }
+
+    // ---- Tabs ----
+    int GetSelectedTabIndex() const;
+    // True when the tab page shown afterwards is the requested one.
+    virtual bool SelectTabPage(int nIndex, bool bAnimate);
+    virtual bool OnTabPageSelecting(int nOld, int nNew, bool& bAnimate);
+    virtual void OnTabPageSelected(int, int) {}
+    bool OnButtonCommand(CVzBarButton* pButton) override;
+    void OnTabClicked(CVzRibbonButtonTabPage* pTab) override;
+    // A wheel step over the ribbon moves the selection one tab; true when it did.
+    virtual bool OnTabRowMouseWheel(UINT nFlags, short nDelta, CPoint ptScreen);
+
+    // ---- Minimising and the tab page pop-up ----
+    void SetExpandedAndRecalc(bool bExpanded) override;
+    virtual bool IsTabPopupMode() const { return (m_nTabPopupBits & kTabPopupMode) != 0; }
+    virtual bool SetTabPopupMode(bool bOn);
+    virtual bool ShowTabPagePopup(CVzRibbonButtonTabPage* pTab, bool bByKeyboard);
+
+    // ---- Layout ----
+    void PlaceTabRow(CDC& dc, const CRect& rcRow) override;
+    int GetTabOverlap() const override;
+    int GetTabRowHeight() const override;
+    int GetBottomReservedHeight() const override;
+    virtual int GetCaptionQuickAccessLeft() const;
+
+    // ---- Quick access toolbar and context menus (VzRibbonBarQuickAccess.cpp) ----
+    virtual bool IsQuickAccessUnique() const { return (m_dwBarOptions & kOptionUniqueQuickAccess) != 0; }
+    virtual bool ShowButtonContextMenu(CVzBarButton* pButton, UINT nFlags, CPoint ptScreen);
+    virtual bool ShowBarContextMenu(UINT nFlags, CPoint ptScreen);
+    virtual bool OnPrepareButtonContextMenu(CVzPopupMenuWnd*, CVzBarButton*, UINT, CPoint) { return true; }
+    virtual bool OnPrepareBarContextMenu(CVzPopupMenuWnd*, UINT, CPoint) { return true; }
+    int GetContextButtonIndex() const { return m_nContextButton; }
+    void SetContextButtonIndex(int nIndex) { m_nContextButton = nIndex; }
+    // Whether the context button may be added to the quick access toolbar.
+    bool CanAddContextButton() const;
+
+    // ---- File menu ----
+    // Fills the icon and text of the file menu's Options or Exit item (the item's command id).
+    virtual bool QueryFileMenuItem(UINT nItem, CVzCmdIcon& icon, CString& strText);
+    virtual void OnFileMenuCommand(UINT nItem);
+    // The options dialog is not part of this bar: answers false.
+    virtual bool ShowOptionsDialog(UINT) { return false; }
+    // Sends the frame SC_CLOSE, unless the bar sits in a child window.
+    virtual void OnFileMenuExit();
+
+    // ---- Key tips (VzRibbonBarKeyTips.cpp) ----
+    virtual void AssignQuickAccessKeyTips();
+    virtual void ShowKeyTips(bool bBarTips, bool bGroupTips);
+    virtual bool EnterKeyTipDisplay();
+    virtual void LeaveKeyTipDisplay();
+    // The fixed key tip of the quick access button at the position; empty past the table.
+    static CString stat_QuickAccessKeyTip(int nPosition);
+    bool TranslateMenuMessage(MSG* pMsg) override;
+
+    // ---- Caption (VzRibbonBarCaption.cpp) ----
+    bool IsCaptionIntegrated() const override;
+    virtual bool IsCaptionComposited() const;
+    int GetCaptionHeight(int* pnFrameBorder) const override;
+    CVzNcFrameImpl* GetNcFrameImpl() const { return m_pNcFrame; }
+    // Lays the file button and the quick access buttons out in the caption; false when the file button
+    // lays itself out in the tab row.
+    virtual bool LayoutCaptionButtons(CDC& dc);
+    virtual bool PaintCaptionFileButton(CDC& dc);
+    CRect GetCaptionQuickAccessRect() const { return m_rcCaptionQuickAccess; }
+    CRect GetCaptionTextRect() const { return m_rcCaptionText; }
+    // Hands a client mouse message in the caption strip to the frame as its non-client twin.
+    virtual bool ForwardCaptionMouseMessage(UINT nMessage, UINT nFlags, CPoint point);
+
+    // The frame's bridge.
+    HWND GetBridgeWindow() const override { return m_hWnd; }
+    bool IsCaptionShared() const override { return IsCaptionIntegrated(); }
+    void PaintNcPart(CDC&, const RECT&, const RECT&) override {}
+    bool IsDrawingInDwmCaption() const override { return false; }
+    void PaintCaptionText(CDC& dc, const CString& strText, const RECT& rcText) override;
+    HRGN GetRegion() override { return nullptr; }
+    HRGN GetHitRegion() override { return nullptr; }
+    bool QueryCaptionButtonRect(UINT, RECT&) override { return false; }
+    bool QueryFramePartRect(RECT&, UINT, DWORD, const RECT*) override { return false; }
+    bool QueryIconArea(RECT& rcIcon) override;
+    bool QueryTextArea(RECT& rcText, UINT& nTextFlags) override;
+    void OnBeforeDwmExtend(WINDOWPLACEMENT&) override {}
+    void OnAfterDwmExtend(WINDOWPLACEMENT&) override {}
+    void QueryDwmMargins(MARGINS&) override {}
+
+    // ---- Painting ----
+    void DoPaint(CDC* pDC) override;
+    void PaintBarBackground(CDC& dc) override;
+    // The quick access buttons, the file button and a minimised ribbon's bottom line.
+    void PaintQuickAccessButtons(CDC& dc) override;
+    void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
+
+    DWORD m_dwBarOptions = kOptionUniqueQuickAccess | kOptionDialogFlag;
+    CString m_strCaptionSeparator = L" - ";
+
+protected:
+    void PreSubclassWindow() override;
+    void PostNcDestroy() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    // The menus' items: adding only while the context button may be added, minimising checked while
+    // the ribbon is minimised, the others always.
+    afx_msg void OnUpdateAddToQuickAccess(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateBarCommand(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+    // The frame's non-client frame, found anew and given the themed painting.
+    void FindNcFrame();
+    // After the quick access toolbar changed: the layout, and the caption when it shows the toolbar.
+    void AfterQuickAccessChange();
+    // Removes a user-added quick access button with its node; hides any other.
+    void RemoveQuickAccessButton(CVzBarButton* pButton);
+    void OnAddToQuickAccess();
+    void OnRemoveFromQuickAccess();
+    void OnResetQuickAccess();
+    void OnPlaceQuickAccess(bool bAbove);
+    // The context button, null when the index is stale or the bar has no tree.
+    CVzBarButton* TakeContextButton();
+    // Every tab loses hover and its checked and pressed look.
+    void ClearTabStates(const CVzBarButton* pExcept);
+    // Paints the frame's caption strip into the bar's top rows.
+    void PaintFrameCaption(CDC& dc);
+
+    CVzNcFrameImpl* m_pNcFrame = nullptr;
+    int m_nCaptionHeight = -1;
+    int m_nFrameBorder = -1;
+    int m_nContextButton = -1;
+    BYTE m_nPaintState = kPaintBarKeyTipsNext;
+    LRESULT m_nLastHitTest = -1;
+    BYTE m_nTabPopupBits = kTabPopupMode;
+    CRect m_rcCaptionQuickAccess = CRect(0, 0, 0, 0);
+    CRect m_rcCaptionText = CRect(0, 0, 0, 0);
+    CVzRibbonButtonFile* m_pFileButton = nullptr;
+};

@@ -1,0 +1,286 @@
+// CVzRibbonBar sections: the bar in a themed frame's caption. The frame leaves its caption row to the
+// client area while the bar shares it; the bar then paints the frame's caption (the theme's caption
+// with its text and buttons) into its own top rows, lays the file button and the quick access buttons
+// out there, and hands mouse input in that row on to the frame as non-client input. Without a themed
+// frame, or in a theme that keeps the ribbon out of the caption, the bar is a plain page.
+#include "toolkit/ribbon/bar/VzRibbonBar.h"
+
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
+
+#include <algorithm>
+
+namespace {
+
+CVzPaintManager* Theme()
+{
+    return g_PaintManagerHolder.GetPaintManager();
+}
+
+// The non-client twin of a client mouse message, 0 for none.
+UINT NonClientMessage(UINT nMessage)
+{
+    switch (nMessage) {
+    case WM_MOUSEMOVE:
+        return WM_NCMOUSEMOVE;
+    case WM_LBUTTONDOWN:
+        return WM_NCLBUTTONDOWN;
+    case WM_LBUTTONUP:
+        return WM_NCLBUTTONUP;
+    case WM_LBUTTONDBLCLK:
+        return WM_NCLBUTTONDBLCLK;
+    case WM_RBUTTONDOWN:
+        return WM_NCRBUTTONDOWN;
+    case WM_RBUTTONUP:
+        return WM_NCRBUTTONUP;
+    case WM_RBUTTONDBLCLK:
+        return WM_NCRBUTTONDBLCLK;
+    case WM_MBUTTONDOWN:
+        return WM_NCMBUTTONDOWN;
+    case WM_MBUTTONUP:
+        return WM_NCMBUTTONUP;
+    case WM_MBUTTONDBLCLK:
+        return WM_NCMBUTTONDBLCLK;
+    default:
+        return 0;
+    }
+}
+
+bool IsSizingCode(LRESULT nHit)
+{
+    return nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT;
+}
+
+} // namespace
+
+// ---- State ----
+
+bool CVzRibbonBar::IsCaptionIntegrated() const
+{
+    CVzPaintManager* pPM = Theme();
+    return m_pNcFrame && m_pNcFrame->GetFrameHwnd() && ::IsWindow(m_pNcFrame->GetFrameHwnd()) &&
+           m_pNcFrame->IsThemedFrameEnabled() && m_hWnd && (GetStyle() & WS_VISIBLE) && pPM &&
+           VzRibbonBarPaint::IsCaptionIntegrated(pPM);
+}
+
+bool CVzRibbonBar::IsCaptionComposited() const
+{
+    return m_pNcFrame && m_pNcFrame->IsBridgeInDwmCaption() && m_hWnd && (GetStyle() & WS_VISIBLE);
+}
+
+int CVzRibbonBar::GetCaptionHeight(int* pnFrameBorder) const
+{
+    if (pnFrameBorder)
+        *pnFrameBorder = 0;
+    CVzPaintManager* pPM = Theme();
+    if (!IsCaptionIntegrated() || !pPM)
+        return 0;
+    auto* pThis = const_cast<CVzRibbonBar*>(this);
+    if (m_nCaptionHeight < 0) {
+        RECT rcBorders = {}, rcWithCaption = {};
+        pPM->GetNcFrameBorders(rcBorders, rcWithCaption, m_pNcFrame->GetFrameWnd());
+        pThis->m_nCaptionHeight = std::max(0, int(rcWithCaption.top - rcBorders.top));
+        pThis->m_nFrameBorder = std::max(0, int(rcBorders.top));
+    }
+    if (pnFrameBorder)
+        *pnFrameBorder = ::IsZoomed(m_pNcFrame->GetFrameHwnd()) ? 0 : m_nFrameBorder;
+    return m_nCaptionHeight;
+}
+
+// ---- Caption buttons ----
+
+bool CVzRibbonBar::LayoutCaptionButtons(CDC& dc)
+{
+    CVzPaintManager* pPM = Theme();
+    if (!m_pFileButton || !pPM || !IsCaptionIntegrated())
+        return false;
+    CRect rcFile;
+    if (!VzRibbonBarPaint::LayoutFileButton(pPM, m_pFileButton, ::IsZoomed(m_pNcFrame->GetFrameHwnd()) != FALSE, rcFile))
+        return false;
+    m_pFileButton->SetSize(rcFile.Size());
+    m_pFileButton->SetRect(rcFile);
+    if (!IsQuickAccessToolbarAbove())
+        return true;
+    const int nCaption = GetCaptionHeight(nullptr);
+    CRect rcStrip(rcFile.right + 2, 0, rcFile.right + 2, nCaption);
+    int x = rcStrip.left, nPlaced = 0;
+    for (int i = 0; i < GetQuickAccessButtonCount(true); ++i) {
+        CVzBarButton* pButton = GetQuickAccessButton(i, true);
+        if (!pButton->IsVisible())
+            continue;
+        const CSize size = pButton->CalculateLayout(dc, GetDefaultButtonSize(), true);
+        const int nTop = rcStrip.top + (rcStrip.Height() - size.cy) / 2;
+        pButton->SetRect(CRect(CPoint(x, nTop), size));
+        x += size.cx;
+        ++nPlaced;
+    }
+    m_rcCaptionQuickAccess = nPlaced > 0 ? CRect(rcStrip.left, rcStrip.top, x + 2, rcStrip.bottom) : CRect(0, 0, 0, 0);
+    return true;
+}
+
+bool CVzRibbonBar::PaintCaptionFileButton(CDC& dc)
+{
+    CVzPaintManager* pPM = Theme();
+    if (!m_pFileButton || !pPM || !IsCaptionIntegrated() || !m_pFileButton->IsPlacedInCaption())
+        return false;
+    return VzRibbonBarPaint::PaintFileButton(pPM, dc, m_pFileButton, CVzToolControlBar::g_pTrackingMenuButton == m_pFileButton);
+}
+
+// ---- The frame's bridge ----
+
+bool CVzRibbonBar::QueryIconArea(RECT&)
+{
+    // The round file button stands where the frame's icon would be.
+    return !(m_pFileButton && m_pFileButton->IsPlacedInCaption() && IsCaptionIntegrated());
+}
+
+bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT&)
+{
+    if (!IsCaptionIntegrated() || !m_pNcFrame)
+        return true;
+    // The text starts right of the quick access buttons, or of a file button in the caption; both lie
+    // in the bar's client coordinates, the text in the frame's window coordinates.
+    int nRight = -1;
+    if (!m_rcCaptionQuickAccess.IsRectEmpty() && IsQuickAccessToolbarAbove())
+        nRight = m_rcCaptionQuickAccess.right;
+    else if (m_pFileButton && m_pFileButton->IsPlacedInCaption())
+        nRight = m_pFileButton->GetRect().right;
+    if (nRight >= 0) {
+        CPoint pt(nRight, 0);
+        ClientToScreen(&pt);
+        RECT rcWindow = {};
+        ::GetWindowRect(m_pNcFrame->GetFrameHwnd(), &rcWindow);
+        rcText.left = std::max(LONG(rcText.left), LONG(pt.x - rcWindow.left));
+    }
+    m_rcCaptionText = rcText;
+    return true;
+}
+
+void CVzRibbonBar::PaintCaptionText(CDC& dc, const CString& strText, const RECT& rcText)
+{
+    if (strText.IsEmpty() || !dc.RectVisible(&rcText))
+        return;
+    RECT rc = rcText;
+    dc.SetBkMode(TRANSPARENT);
+    dc.DrawText(strText, &rc, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_END_ELLIPSIS);
+}
+
+// ---- Painting ----
+
+void CVzRibbonBar::PaintFrameCaption(CDC& dc)
+{
+    const int nCaption = GetCaptionHeight(nullptr);
+    const HWND hWndFrame = m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr;
+    if (nCaption <= 0 || !hWndFrame)
+        return;
+    RECT rcWindow = {};
+    ::GetWindowRect(hWndFrame, &rcWindow);
+    CPoint ptOrigin(0, 0);
+    ClientToScreen(&ptOrigin);
+    const int nWidth = rcWindow.right - rcWindow.left, nHeight = rcWindow.bottom - rcWindow.top;
+    CDC memory;
+    CBitmap bitmap;
+    if (nWidth <= 0 || nHeight <= 0 || !memory.CreateCompatibleDC(&dc) ||
+        !bitmap.CreateCompatibleBitmap(&dc, nWidth, nHeight))
+        return;
+    CBitmap* pOld = memory.SelectObject(&bitmap);
+    m_pNcFrame->PaintNcArea(memory, true);
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    dc.BitBlt(0, 0, rcClient.Width(), nCaption, &memory, ptOrigin.x - rcWindow.left, ptOrigin.y - rcWindow.top,
+              SRCCOPY);
+    memory.SelectObject(pOld);
+}
+
+void CVzRibbonBar::PaintBarBackground(CDC& dc)
+{
+    if (m_pNcFrame && m_pNcFrame->IsLocked()) {
+        CVzControlBar::PaintBarBackground(dc);
+        return;
+    }
+    CVzRibbonPage::PaintBarBackground(dc);
+    if (IsCaptionIntegrated())
+        PaintFrameCaption(dc);
+    CVzPaintManager* pPM = Theme();
+    const int nBelow = GetBottomReservedHeight();
+    if (pPM && nBelow > 0) {
+        CRect rcClient;
+        GetClientRect(&rcClient);
+        VzRibbonBarPaint::PaintQuickAccessBelowBackground(
+            pPM, dc, CRect(rcClient.left, rcClient.bottom - nBelow, rcClient.right, rcClient.bottom));
+    }
+}
+
+void CVzRibbonBar::PaintQuickAccessButtons(CDC& dc)
+{
+    CVzRibbonPage::PaintQuickAccessButtons(dc);
+    if (m_pFileButton)
+        m_pFileButton->PaintButton(dc, false, false);
+    CVzPaintManager* pPM = Theme();
+    if (pPM && !IsExpanded() && IsQuickAccessToolbarAbove()) {
+        CRect rcClient;
+        GetClientRect(&rcClient);
+        VzRibbonBarPaint::PaintBarBottomBorder(pPM, dc, rcClient);
+    }
+}
+
+void CVzRibbonBar::DoPaint(CDC* pDC)
+{
+    if (pDC && m_pNcFrame && m_pNcFrame->IsLocked()) {
+        CVzControlBar::PaintBarBackground(*pDC);
+        return;
+    }
+    CVzRibbonPage::DoPaint(pDC);
+}
+
+void CVzRibbonBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
+{
+    m_rcCaptionQuickAccess.SetRectEmpty();
+    m_rcCaptionText.SetRectEmpty();
+    m_nCaptionHeight = m_nFrameBorder = -1;
+    FindNcFrame();
+    CVzRibbonPage::OnPaintManagerChanged(pTheme);
+    m_nLayoutBits |= kLayoutResetRequested;
+    if (!m_hWnd)
+        return;
+    if (CWnd* pParent = GetParent(); pParent && !(pParent->GetStyle() & WS_CHILD))
+        pParent->SetWindowPos(nullptr, 0, 0, 0, 0,
+                              SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// ---- Mouse in the caption ----
+
+bool CVzRibbonBar::ForwardCaptionMouseMessage(UINT nMessage, UINT, CPoint point)
+{
+    if (!IsCaptionIntegrated() || IsCaptionComposited())
+        return false;
+    if (!m_rcCaptionQuickAccess.IsRectEmpty() && m_rcCaptionQuickAccess.PtInRect(point))
+        return false;
+    if (m_pFileButton && m_pFileButton->IsPlacedInCaption() && m_pFileButton->GetRect().PtInRect(point))
+        return false;
+    CRect rcStrip;
+    GetClientRect(&rcStrip);
+    rcStrip.bottom = rcStrip.top + GetCaptionHeight(nullptr);
+    const UINT nNcMessage = NonClientMessage(nMessage);
+    if (!rcStrip.PtInRect(point) || nNcMessage == 0)
+        return false;
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    const HWND hWndFrame = m_pNcFrame->GetFrameHwnd();
+    const LPARAM lPoint = MAKELPARAM(ptScreen.x, ptScreen.y);
+    const LRESULT nHit = ::SendMessageW(hWndFrame, WM_NCHITTEST, 0, lPoint);
+    ::SendMessageW(hWndFrame, nNcMessage, WPARAM(nHit), lPoint);
+    return false;
+}
+
+LRESULT CVzRibbonBar::OnNcHitTest(CPoint point)
+{
+    if (!IsCaptionIntegrated())
+        return CVzRibbonPage::OnNcHitTest(point);
+    m_nLastHitTest = ::SendMessageW(m_pNcFrame->GetFrameHwnd(), WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+    // The frame sizes itself from the corners the bar covers.
+    return IsSizingCode(m_nLastHitTest) ? HTTRANSPARENT : HTCLIENT;
+}

@@ -1,0 +1,186 @@
+// CVzRibbonBar sections: the fixed key tips of the quick access buttons, showing the bar's and the
+// groups' key tips, and the keyboard: a lone Alt (or F10) shows the bar's key tips, typing a tab's key
+// tip chooses the tab and shows its groups' key tips, typing any other button's key tip runs it, and
+// Escape or Alt leaves.
+#include "toolkit/ribbon/bar/VzRibbonBar.h"
+
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+
+namespace {
+
+// "1" to "9", "09" down to "01", then "0A" to "9Z".
+constexpr int kSingleDigits = 9, kDescendingPairs = 9, kLetters = 26;
+
+void ShowTreeKeyTips(CVzRibbonButton& button, bool bShow, const CVzCustomizeCmdKeyTip& typed, HDWP* phDwp)
+{
+    button.ShowKeyTip(bShow, &typed, false, phDwp);
+    for (CVzRibbonButton* pChild : button.Children())
+        ShowTreeKeyTips(*pChild, bShow, typed, phDwp);
+}
+
+bool IsKeyTipCharacter(UINT nKey)
+{
+    return (nKey >= '0' && nKey <= '9') || (nKey >= 'A' && nKey <= 'Z');
+}
+
+} // namespace
+
+// ---- Key tips ----
+
+CString CVzRibbonBar::stat_QuickAccessKeyTip(int nPosition)
+{
+    CString strTip;
+    if (nPosition < 0 || nPosition >= kQuickAccessKeyTipCount)
+        return strTip;
+    if (nPosition < kSingleDigits) {
+        strTip.Format(L"%d", nPosition + 1);
+    } else if (nPosition < kSingleDigits + kDescendingPairs) {
+        strTip.Format(L"0%d", kSingleDigits - (nPosition - kSingleDigits));
+    } else {
+        const int nRest = nPosition - kSingleDigits - kDescendingPairs;
+        strTip.Format(L"%d%c", nRest / kLetters, wchar_t(L'A' + nRest % kLetters));
+    }
+    return strTip;
+}
+
+void CVzRibbonBar::AssignQuickAccessKeyTips()
+{
+    int nNext = 0;
+    for (INT_PTR i = 0; i < m_arrQuickAccess.GetSize(); ++i) {
+        CVzBarButton* pButton = m_arrQuickAccess[i];
+        CVzCustomizeCmdTreeNode* pNode = pButton->GetCmdNode();
+        if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden) || !pNode)
+            continue;
+        CVzCustomizeCmdKeyTip* pTip = pNode->GetKeyTip(true);
+        if (!pTip) {
+            pNode->SetKeyTip(true, new CVzCustomizeCmdKeyTip, false);
+            pTip = pNode->GetKeyTip(true);
+        }
+        pTip->Empty();
+        if (pButton != m_pQuickAccessExpand)
+            pTip->SetFromText(stat_QuickAccessKeyTip(nNext++));
+    }
+}
+
+void CVzRibbonBar::ShowKeyTips(bool bBarTips, bool bGroupTips)
+{
+    const bool bShow = bBarTips || bGroupTips;
+    SetKeyTipMode(bShow);
+    ClearKeyTip();
+    if (!m_hWnd)
+        return;
+    CVzPaintManager::stat_PassPaintMessagesAll();
+    HDWP hDwp = ::BeginDeferWindowPos(kKeyTipBatchSize);
+    HDWP* phDwp = hDwp ? &hDwp : nullptr;
+    const CVzCustomizeCmdKeyTip& typed = GetKeyTip();
+    if (m_pFileButton)
+        m_pFileButton->ShowKeyTip(bBarTips, &typed, false, phDwp);
+    for (INT_PTR i = 0; i < m_arrQuickAccess.GetSize(); ++i)
+        m_arrQuickAccess[i]->ShowKeyTip(bBarTips, &typed, false, phDwp);
+    for (INT_PTR i = 0; i < m_arrRight.GetSize(); ++i)
+        m_arrRight[i]->ShowKeyTip(bBarTips, &typed, false, phDwp);
+    for (INT_PTR i = 0; i < m_arrTabs.GetSize(); ++i)
+        m_arrTabs[i]->ShowKeyTip(bBarTips, &typed, false, phDwp);
+    for (INT_PTR i = 0; i < m_arrGroups.GetSize(); ++i)
+        ShowTreeKeyTips(*m_arrGroups[i], bGroupTips, typed, phDwp);
+    if (hDwp)
+        ::EndDeferWindowPos(hDwp);
+    CVzPaintManager::stat_PassPaintMessagesAll();
+    if (bShow)
+        CVzPopupMenuTipWnd::stat_ReapplyLayeredAlphaAll();
+}
+
+bool CVzRibbonBar::EnterKeyTipDisplay()
+{
+    MSG msg;
+    if (::PeekMessage(&msg, nullptr, WM_ACTIVATEAPP, WM_ACTIVATEAPP, PM_NOREMOVE) && msg.wParam == 0)
+        return false;
+    if (!m_hWnd || !IsWindowVisible() || !IsActiveWindowRelated())
+        return false;
+    SetKeyboardModeFlag(true);
+    AssignQuickAccessKeyTips();
+    const bool bBarTips = (m_nPaintState & kPaintBarKeyTipsNext) != 0;
+    ShowKeyTips(bBarTips, !bBarTips);
+    return true;
+}
+
+void CVzRibbonBar::LeaveKeyTipDisplay()
+{
+    ShowKeyTips(false, false);
+    m_nPaintState |= kPaintBarKeyTipsNext;
+    LeaveKeyboardMode(true);
+}
+
+// ---- Keyboard ----
+
+bool CVzRibbonBar::TranslateMenuMessage(MSG* pMsg)
+{
+    if (!pMsg || !m_hWnd || !::IsWindow(m_hWnd))
+        return false;
+    const UINT nMessage = pMsg->message;
+    const UINT nKey = UINT(pMsg->wParam);
+    if (IsKeyTipMode()) {
+        switch (nMessage) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (nKey == VK_ESCAPE || nKey == VK_MENU || nKey == VK_F10) {
+                // The release of Alt or F10 ends the display; Escape ends it at once.
+                if (nKey == VK_ESCAPE)
+                    LeaveKeyTipDisplay();
+                return true;
+            }
+            if (IsKeyTipCharacter(nKey)) {
+                CVzCustomizeCmdKeyTip& typed = GetKeyTip();
+                bool bExecuted = false;
+                const int nIndex = KeyTipTranslateChar(TCHAR(nKey), typed, false, bExecuted);
+                CVzBarButton* pButton = nIndex >= 0 ? GetButton(nIndex) : nullptr;
+                const CVzCustomizeCmdKeyTip* pTip = pButton ? pButton->GetKeyTipObject() : nullptr;
+                if (!pButton || !pTip || typed.GetKeyCount() < pTip->GetKeyCount()) {
+                    KeyTipFilter(typed);
+                    return true;
+                }
+                // The button may rebuild the bar (a tab does): what it is is noted before it runs.
+                const bool bTab = FindTabButton(pButton) >= 0;
+                bExecuted = pButton->OnKeyTipInvoke();
+                if (bTab && !CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+                    m_nPaintState &= ~kPaintBarKeyTipsNext;
+                    ShowKeyTips(false, true);
+                } else {
+                    ShowKeyTips(false, false);
+                    m_nPaintState |= kPaintBarKeyTipsNext;
+                    if (!bExecuted)
+                        LeaveKeyboardMode(true);
+                }
+            }
+            return true;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            if (nKey == VK_MENU || nKey == VK_F10)
+                LeaveKeyTipDisplay();
+            return true;
+        case WM_CHAR:
+        case WM_SYSCHAR:
+            return true;
+        default:
+            if (nMessage >= WM_LBUTTONDOWN && nMessage <= WM_MBUTTONDBLCLK)
+                LeaveKeyTipDisplay();
+            return false;
+        }
+    }
+    if (nMessage == WM_SYSKEYDOWN && nKey == VK_MENU)
+        g_bAltUsed = false;
+    else if ((nMessage == WM_KEYDOWN || nMessage == WM_SYSKEYDOWN) && nKey != VK_MENU && nKey != VK_F10)
+        g_bAltUsed = true;
+    const bool bLoneAlt = (nMessage == WM_SYSKEYUP || nMessage == WM_KEYUP) && nKey == VK_MENU && !g_bAltUsed;
+    const bool bF10 = nMessage == WM_SYSKEYUP && nKey == VK_F10;
+    if ((bLoneAlt || bF10) && !g_bMenuTracking && !CVzPopupMenuWnd::stat_IsTopMenuOpen() && EnterKeyTipDisplay())
+        return true;
+    if (nMessage == WM_SYSKEYDOWN && nKey == VK_F10)
+        return true;
+    return CVzRibbonPage::TranslateMenuMessage(pMsg);
+}

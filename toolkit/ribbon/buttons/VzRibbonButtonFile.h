@@ -1,0 +1,47 @@
+// CVzRibbonButtonFile: the ribbon bar's file button. Its node is the bar's file node; the theme may lay
+// it out and paint it in the frame's caption (the round button), else it is a push button with the
+// text "File" at the start of the tab row. A click opens the file menu: the file node's commands, then
+// the Options and Exit items the bar fills in.
+#pragma once
+
+#include "toolkit/ribbon/buttons/VzRibbonButton.h"
+
+class CVzRibbonBar;
+
+class CVzRibbonButtonFile : public CVzRibbonButton
+{
+    DECLARE_DYNCREATE(CVzRibbonButtonFile)
+public:
+    // Room around the text of a file button the bar lays out itself.
+    static constexpr int kTextPaddingX = 16, kTextPaddingY = 8;
+
+    explicit CVzRibbonButtonFile(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 1, DWORD dwStyle = 0);
+
+    // The file node of its ribbon bar, null on any other bar.
+    CVzCustomizeCmdTreeNode* GetCmdNode(bool bInitial = false) const override;
+    CVzRibbonBar* GetRibbonBar() const;
+    bool IsSeparator() const override { return false; }
+    bool IsDisabled() const override { return false; }
+    int GetVisualSize() const override { return 1; }
+    // String 30519, "File" when it cannot be loaded.
+    CString GetText() const override;
+    CVzCmdIcon* GetIcon() const override { return m_icon.IsEmpty() ? nullptr : &m_icon; }
+    CVzCmdIcon& GetOwnIcon() { return m_icon; }
+    bool IsAbleToTrackMenu() const override { return true; }
+    bool IsDropDownArrowShown() const override { return false; }
+    CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
+    void PaintButton(CDC& dc, bool bParents, bool bChildren) override;
+    int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
+    void OnUpdateCmdUI(CWnd*, BOOL, int) override {}
+    // The centre of the button.
+    CPoint GetKeyTipPosition() const override;
+    // The button's own say on the file menu's closing items: none.
+    virtual bool QueryFileMenuItem(UINT, CVzCmdIcon&, CString&) { return false; }
+    virtual bool OnFileMenuCommand(UINT) { return false; }
+    bool IsPlacedInCaption() const { return m_bPlacedInCaption; }
+    void SetPlacedInCaption(bool bOn) { m_bPlacedInCaption = bOn; }
+
+private:
+    mutable CVzCmdIcon m_icon;
+    bool m_bPlacedInCaption = false;
+};
