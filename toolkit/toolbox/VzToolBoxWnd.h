@@ -12,6 +12,12 @@
 #include "toolkit/grid/scroll/VzScrollBar.h"
 #include "toolkit/grid/scroll/VzScrollWnd.h"
 
+// <windowsx.h> defines the item's two sibling accessors as window macros: taken in first, so that a
+// later inclusion keeps them undefined.
+#include <windowsx.h>
+#undef GetNextSibling
+#undef GetPrevSibling
+
 class CVzToolBoxWnd : public CVzScrollWnd
 {
     DECLARE_DYNCREATE(CVzToolBoxWnd)

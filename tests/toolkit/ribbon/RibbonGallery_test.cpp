@@ -5,6 +5,7 @@
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
@@ -103,6 +104,20 @@ struct GalleryTree
             pNode->GetSmallIcon().CreateRoundBulletIcon(pTheme, RGB(200, 120, 40), RGB(255, 255, 255), 16, 16);
         }
     }
+};
+
+// The menu site drops presses that follow the last one within its throttle, as it does held keys:
+// while this lives, every key it reads comes a second after the one before.
+class CSteppingKeyClock
+{
+public:
+    CSteppingKeyClock() { CVzPopupMenuSite::g_pfnClock = Now; }
+    ~CSteppingKeyClock() { CVzPopupMenuSite::g_pfnClock = m_pfnOld; }
+
+private:
+    static DWORD WINAPI Now() { return s_dwNow += 1000; }
+    static inline DWORD s_dwNow = 0;
+    CVzPopupMenuSite::ClockProc m_pfnOld = CVzPopupMenuSite::g_pfnClock;
 };
 
 class RibbonGallery : public testing::Test
@@ -379,8 +394,9 @@ TEST_F(RibbonGallery, DropsDownOverTheInPlaceGalleryAndAClickChoosesAnItem)
     }
 }
 
-// Off: the drag through the menu's resize loop ends the test process (not yet found why).
-TEST_F(RibbonGallery, DISABLED_TheGripperResizesThePopUpWithinItsLimits)
+// The drag runs the menu's own resize loop; the menu site's hooks leave it the mouse (handled there too,
+// the release outside the shrunken menu closed and deleted the menu under the loop).
+TEST_F(RibbonGallery, TheGripperResizesThePopUpWithinItsLimits)
 {
     Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
     CVzRibbonGalleryPopupMenuWnd* pPopup = DropDown();
@@ -441,9 +457,9 @@ TEST_F(RibbonGallery, DISABLED_TheGripperResizesThePopUpWithinItsLimits)
     WriteScreenPicture("gallery_dropped_down_minimum_office2007", rcShot);
 }
 
-// Off: the keys sent do not reach the menu's keyboard handling in the test's window yet.
-TEST_F(RibbonGallery, DISABLED_KeysMoveThroughTheDroppedGalleryAndEnterChooses)
+TEST_F(RibbonGallery, KeysMoveThroughTheDroppedGalleryAndEnterChooses)
 {
+    const CSteppingKeyClock clock;
     Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
     // The keys go to the window that has the focus.
     ::SetForegroundWindow(m_hParent);

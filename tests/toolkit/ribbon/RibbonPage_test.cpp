@@ -483,3 +483,53 @@ TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
     Settle();
     EXPECT_FALSE(pCollapsed->IsPressed());
 }
+
+TEST_F(RibbonPage, AClickOnTheCollapsedGroupOrOutsideClosesItsDropDown)
+{
+    auto* pTheme = new CVzPaintManagerOffice2007_R2_LunaBlue;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    m_tree.SetIcons(pTheme);
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(300);
+    CVzRibbonButtonGroup* pCollapsed = nullptr;
+    for (int i = 0; i < m_page.GetGroupCount() && !pCollapsed; ++i)
+        if (m_page.GetGroup(i)->IsCollapsed())
+            pCollapsed = m_page.GetGroup(i);
+    ASSERT_TRUE(pCollapsed) << State();
+    WindowTest::PumpUntilIdle();
+    CRect rcGroup = pCollapsed->GetRect();
+    m_page.ClientToScreen(&rcGroup);
+    CRect rcParent;
+    ::GetWindowRect(m_hParent, &rcParent);
+    const auto click = [](CPoint pt) {
+        WindowTest::SendMouse(pt);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+        Settle();
+    };
+    // The group itself toggles the drop-down shut (it does not open again); a click beside the page
+    // closes it too. A moved pointer keeps the second click from being a double click.
+    struct Case
+    {
+        const char* name;
+        CPoint ptClose;
+    };
+    const Case cases[] = {
+        {"on the group", rcGroup.CenterPoint() + CSize(3, 2)},
+        {"outside", CPoint(rcParent.right - 20, rcParent.bottom - 10)},
+    };
+    for (const Case& c : cases) {
+        click(rcGroup.CenterPoint());
+        CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+        ASSERT_TRUE(pPopup && pPopup->IsWindowVisible()) << c.name;
+        ASSERT_TRUE(pCollapsed->IsPressed()) << c.name;
+        click(c.ptClose);
+        pPopup = FindGroupPopup();
+        EXPECT_FALSE(pPopup && pPopup->IsWindowVisible()) << c.name;
+        EXPECT_FALSE(pCollapsed->IsPressed()) << c.name;
+        EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking) << c.name;
+        // Far from the group, so that the next press is no double click.
+        WindowTest::SendMouse(CPoint(rcParent.right - 60, rcParent.top + 5));
+        Settle();
+    }
+}

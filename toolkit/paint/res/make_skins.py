@@ -168,8 +168,9 @@ SKINS = {
     29402: (47, 26, 1, "gradient", "blue", None),
     29403: (47, 26, 1, "gradient", "blue", None),
     29220: (21, 26, 1, "gradient", "blue", None),
-    29290: (46, 135, 1, "panel", "blue", None),
-    29292: (46, 135, 1, "panel", "blue", None),
+    # The round file button in the caption: at rest, hovered or open, pushed.
+    29290: (46, 135, 3, "orb", "blue", MAGENTA),
+    29292: (46, 135, 3, "orb", "blue", MAGENTA),
     29227: (13, 88, 4, "panel", "blue", None),
     29230: (15, 56, 4, "panel", "blue", None),
     # The in-place gallery's scroll buttons (up, down, drop-down); the letters give each frame's state.
@@ -335,6 +336,8 @@ OFFICE2010_GALLERY_SCROLL = {
 }
 # Ids written with alpha: the key colour's pixels become transparent black (premultiplied).
 ALPHA_IDS = set()
+# The round file buttons of the Office 2007 sets, blended over the caption.
+FILE_BUTTON_IDS = (29290, 29291, 29292, 29293, 29294)
 
 
 def add_variants():
@@ -354,6 +357,7 @@ def add_variants():
         ALPHA_IDS.add(resource_id)
     SKINS[29978] = (72, 264, 4, "panel", "blue2010", None)
     ALPHA_IDS.add(29978)
+    ALPHA_IDS.update(FILE_BUTTON_IDS)
     for resource_id, element in OFFICE2010_SHARED.items():
         width, height, frames, kind, key = OFFICE2010_SHAPES[element]
         SKINS[resource_id] = (width, height, frames, kind, "silver2010", key)
@@ -580,6 +584,25 @@ def draw_frame(draw, box, kind, pal, state, key):
             draw.line([(cx - arm, cy), (cx + arm, cy)], fill=pal["glyph"])
         if kind == "round:plus":
             draw.line([(cx, cy - arm), (cx, cy + arm)], fill=pal["glyph"])
+    elif kind == "orb":
+        draw.rectangle(box, fill=key)
+        # Deep at rest, the state tints hovered and pushed; a gloss over the upper half.
+        if state == 0:
+            top_colour, bottom_colour, edge = mix(pal["edge"], WHITE, 0.25), pal["glyph"], pal["glyph"]
+        else:
+            top_colour, bottom_colour, edge = state_colours(pal, state)
+        size = min(width, height) - 2
+        x0, y0 = left + (width - 1 - size) // 2, top + (height - 1 - size) // 2
+        radius = size / 2
+        for row in range(size + 1):
+            dy = row - radius
+            half = int(round((max(0.0, radius * radius - dy * dy)) ** 0.5))
+            colour = mix(top_colour, bottom_colour, row / size)
+            if row < size // 2:
+                colour = mix(colour, WHITE, 0.45 * (1 - row / (size / 2)))
+            cx = x0 + radius
+            draw.line([(int(round(cx - half)), y0 + row), (int(round(cx + half)), y0 + row)], fill=colour)
+        draw.ellipse([x0, y0, x0 + size, y0 + size], outline=edge)
     elif kind == "thumb":
         draw.rectangle(box, fill=pal["light"])
         light, dark, edge = state_colours(pal, state)

@@ -48,7 +48,8 @@ CVzCustomizeCmdTreeNode* ParentNodeOf(const CVzBarButton* pButton)
 
 CVzRibbonPage::CVzRibbonPage()
 {
-    m_nBarFlags &= ~kBarKeepContentExpand;
+    // A ribbon shows key tips; other tool bars only when allowed.
+    m_nBarFlags = BYTE((m_nBarFlags & ~kBarKeepContentExpand) | kBarKeyTipsAllowed);
     m_nOptionsA |= kOptNoContentExpand;
     ResetLayout();
 }
