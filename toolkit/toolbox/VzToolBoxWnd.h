@@ -12,11 +12,16 @@
 #include "toolkit/grid/scroll/VzScrollBar.h"
 #include "toolkit/grid/scroll/VzScrollWnd.h"
 
-// <windowsx.h> defines the item's two sibling accessors as window macros: taken in first, so that a
-// later inclusion keeps them undefined.
-#include <windowsx.h>
+// <windowsx.h> defines the item's tree accessors as window macros.
+#ifdef GetFirstChild
+#undef GetFirstChild
+#endif
+#ifdef GetNextSibling
 #undef GetNextSibling
+#endif
+#ifdef GetPrevSibling
 #undef GetPrevSibling
+#endif
 
 class CVzToolBoxWnd : public CVzScrollWnd
 {

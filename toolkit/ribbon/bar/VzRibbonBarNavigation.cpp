@@ -255,6 +255,9 @@ bool CVzRibbonBar::HandleRibbonNavigationKey(UINT nKey, bool bShift)
         SetKeyboardSelection(FindButtonIndex(pTab));
         UpdateKeyboardSelection(true);
         SelectTabPage(FindTabButton(pTab), false);
+        // The change of page clears every tab's pressed look, the highlight's too.
+        pTab->ModifyStyle(CVzBarButton::kStylePressed, 0);
+        Invalidate();
     }
     const int nIndex = FindButtonIndex(pTarget);
     if (nIndex < 0)
