@@ -200,6 +200,21 @@ protected:
                     return pPopup;
         return nullptr;
     }
+    // The page in the Office 2007 look, so narrow that a group collapses; that group.
+    CVzRibbonButtonGroup* BuildNarrowWithACollapsedGroup()
+    {
+        auto* pTheme = new CVzPaintManagerOffice2007_R2_LunaBlue;
+        EXPECT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+        m_tree.SetIcons(pTheme);
+        EXPECT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+        LayOut(300);
+        WindowTest::PumpUntilIdle();
+        for (int i = 0; i < m_page.GetGroupCount(); ++i)
+            if (m_page.GetGroup(i)->IsCollapsed())
+                return m_page.GetGroup(i);
+        ADD_FAILURE() << State();
+        return nullptr;
+    }
     static void Settle()
     {
         for (int i = 0; i < 3; ++i)
@@ -433,17 +448,8 @@ TEST_F(RibbonPage, PicturesAtFourWidthsInThreeThemes)
 
 TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
 {
-    auto* pTheme = new CVzPaintManagerOffice2007_R2_LunaBlue;
-    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
-    m_tree.SetIcons(pTheme);
-    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
-    LayOut(300);
-    CVzRibbonButtonGroup* pCollapsed = nullptr;
-    for (int i = 0; i < m_page.GetGroupCount() && !pCollapsed; ++i)
-        if (m_page.GetGroup(i)->IsCollapsed())
-            pCollapsed = m_page.GetGroup(i);
-    ASSERT_TRUE(pCollapsed) << State();
-    WindowTest::PumpUntilIdle();
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
 
     // A user's click on the collapsed group.
     CRect rcScreenGroup = pCollapsed->GetRect();
@@ -486,17 +492,8 @@ TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
 
 TEST_F(RibbonPage, AClickOnTheCollapsedGroupOrOutsideClosesItsDropDown)
 {
-    auto* pTheme = new CVzPaintManagerOffice2007_R2_LunaBlue;
-    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
-    m_tree.SetIcons(pTheme);
-    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
-    LayOut(300);
-    CVzRibbonButtonGroup* pCollapsed = nullptr;
-    for (int i = 0; i < m_page.GetGroupCount() && !pCollapsed; ++i)
-        if (m_page.GetGroup(i)->IsCollapsed())
-            pCollapsed = m_page.GetGroup(i);
-    ASSERT_TRUE(pCollapsed) << State();
-    WindowTest::PumpUntilIdle();
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
     CRect rcGroup = pCollapsed->GetRect();
     m_page.ClientToScreen(&rcGroup);
     CRect rcParent;
