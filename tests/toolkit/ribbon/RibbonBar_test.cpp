@@ -441,6 +441,9 @@ TEST_F(RibbonBar, FileMenuListsTheCommandsThenOptionsAndExit)
     ASSERT_NE(pMenu, nullptr);
     EXPECT_EQ(pMenu->ItemGetCmdID(0), 501u);
     EXPECT_EQ(pMenu->ItemGetCmdID(1), 502u);
+    // The frame handles the file node's commands, so they are enabled.
+    EXPECT_TRUE(pMenu->ItemIsEnabled(0));
+    EXPECT_TRUE(pMenu->ItemIsEnabled(1));
     const int nOptions = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_FILE_OPTIONS);
     const int nExit = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_FILE_EXIT);
     ASSERT_GT(nOptions, 1);

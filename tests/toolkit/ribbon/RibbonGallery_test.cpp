@@ -127,6 +127,8 @@ protected:
 
     void SetUp() override
     {
+        // A member: the fixture owns it, so the page keeps its object when its window goes.
+        m_page.m_bKeepObjectOnDestroy = true;
         m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 20, 20,
                                       kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(m_hParent, nullptr);

@@ -490,8 +490,7 @@ TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
     EXPECT_FALSE(pCollapsed->IsPressed());
 }
 
-// Off: neither click closes the drop-down yet (it stays shown, the group pressed, menu tracking on).
-TEST_F(RibbonPage, DISABLED_AClickOnTheCollapsedGroupOrOutsideClosesItsDropDown)
+TEST_F(RibbonPage, AClickOnTheCollapsedGroupOrOutsideClosesItsDropDown)
 {
     CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
     ASSERT_TRUE(pCollapsed);

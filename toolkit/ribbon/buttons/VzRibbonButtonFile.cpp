@@ -111,7 +111,7 @@ int CVzRibbonButtonFile::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimati
     // them; the closing items below stay the bar's.
     CWnd* pOwner = pBar->GetOwner();
     const HWND hWndTarget = pOwner && pOwner->GetSafeHwnd() ? pOwner->GetSafeHwnd() : pBar->m_hWnd;
-    bool bBuilt = pPopup->CreateRootMenu(hWndTarget) && pPopup->BuildFromCmdTreeNode(pBar->m_hWnd, pNode);
+    bool bBuilt = pPopup->CreateRootMenu(hWndTarget) && pPopup->BuildFromCmdTreeNode(hWndTarget, pNode);
     if (bBuilt && pPopup->ItemGetCount() > 0)
         bBuilt = pPopup->ItemInsert(UINT(CVzPopupMenuWnd::MENUITEMDATA::kCmdSeparator));
     for (UINT nItem : kFileItems) {

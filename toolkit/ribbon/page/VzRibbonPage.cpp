@@ -6,6 +6,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
+#include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzRibbonPage, CVzMenuControlBar)
 
@@ -56,6 +57,8 @@ CVzRibbonPage::CVzRibbonPage()
 
 CVzRibbonPage::~CVzRibbonPage()
 {
+    // First, while the group it drops down still exists.
+    DiscardGroupPopup();
     RemoveAllButtons();
     if (IsPopupPage())
         delete m_pRootNode;
@@ -65,6 +68,7 @@ CVzRibbonPage::~CVzRibbonPage()
 
 void CVzRibbonPage::RemoveAllButtons()
 {
+    DiscardGroupPopup();
     m_arrGroups.RemoveAll();
     m_arrTabs.RemoveAll();
     m_arrRight.RemoveAll();

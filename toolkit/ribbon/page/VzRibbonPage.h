@@ -9,6 +9,8 @@
 #include "toolkit/ribbon/page/VzRibbonPageCustomizeSite.h"
 #include "toolkit/toolbox/VzToolBoxWnd.h"
 
+#include <memory>
+
 class CVzRibbonButton;
 class CVzRibbonButtonGallery;
 class CVzRibbonButtonGroup;
@@ -17,6 +19,7 @@ class CVzRibbonGalleryWnd;
 class CVzRibbonButtonQuickAccessContentExpand;
 class CVzRibbonButtonTabPage;
 class CVzRibbonNode;
+class CVzRibbonPopupMenuWnd;
 
 class CVzRibbonPage : public CVzMenuControlBar
 {
@@ -130,6 +133,17 @@ public:
     // A closed menu ends every group's drop-down.
     void OnMenuTrackingChanged() override;
 
+    // ---- Pop-ups (VzRibbonPagePopups.cpp) ----
+    // A command from a pop-up page closes the pop-ups that host it, up the chain; the command is
+    // delivered as usual.
+    bool OnButtonCommand(CVzBarButton* pButton) override;
+    // A fresh pop-up for a collapsed group's drop-down in place of the one before, whose window goes;
+    // null when none can be made. The page owns it.
+    CVzRibbonPopupMenuWnd* NewGroupPopup(CVzRibbonButtonGroup& group);
+    // The group pop-up goes with its window.
+    void DiscardGroupPopup();
+    CVzRibbonPopupMenuWnd* GetGroupPopup() const { return m_pGroupPopup.get(); }
+
     // ---- Galleries (VzRibbonPageGallery.cpp): what an application overrides to fill its galleries and
     // follow their items; a pop-up page forwards them to the page that owns its pop-up ----
     using GalleryItem = CVzToolBoxWnd::TOOLBOX_ITEM_DATA;
@@ -188,4 +202,5 @@ protected:
     BYTE m_nLayoutBits = kLayoutIncremental;
     BYTE m_nRibbonBits = kRibbonExpanded | kRibbonQuickAccessAbove;
     BYTE m_nTabSeparatorAlpha = 0;
+    std::unique_ptr<CVzRibbonPopupMenuWnd> m_pGroupPopup;
 };
