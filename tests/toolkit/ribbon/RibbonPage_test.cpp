@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,8 +122,9 @@ protected:
     {
         // A member: the end of its window must not free it.
         m_page.m_bKeepObjectOnDestroy = true;
-        m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10,
-                                      kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
+        // SS_NOTIFY: a click beside the page lands on the parent, not through it on the desktop.
+        m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | SS_NOTIFY, 10,
+                                      10, kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(m_hParent, nullptr);
         ASSERT_TRUE(
             m_page.CreateBar(nullptr, CWnd::FromHandle(m_hParent), 100, WS_CHILD | WS_VISIBLE | CBRS_TOP));
@@ -505,24 +507,33 @@ TEST_F(RibbonPage, AClickOnTheCollapsedGroupOrOutsideClosesItsDropDown)
         Settle();
     };
     // The group itself toggles the drop-down shut (it does not open again); a click beside the page
-    // closes it too. A moved pointer keeps the second click from being a double click.
+    // closes it too, and so does a command chosen in it, as in a menu. A moved pointer keeps the second
+    // click from being a double click.
     struct Case
     {
         const char* name;
-        CPoint ptClose;
+        std::function<CPoint(CVzRibbonPopupMenuWnd&)> ptClose;
     };
     const Case cases[] = {
-        {"on the group", rcGroup.CenterPoint() + CSize(3, 2)},
-        {"outside", CPoint(rcParent.right - 20, rcParent.bottom - 10)},
+        {"on the group", [&](CVzRibbonPopupMenuWnd&) { return rcGroup.CenterPoint() + CSize(3, 2); }},
+        {"outside", [&](CVzRibbonPopupMenuWnd&) { return CPoint(rcParent.right - 20, rcParent.bottom - 10); }},
+        {"on a command in it",
+         [](CVzRibbonPopupMenuWnd& popup) {
+             CVzRibbonPage& page = popup.GetPage();
+             CPoint pt = page.GetGroup(0)->GetChild(0)->GetRect().CenterPoint();
+             page.ClientToScreen(&pt);
+             return pt;
+         }},
     };
     for (const Case& c : cases) {
         click(rcGroup.CenterPoint());
         CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
         ASSERT_TRUE(pPopup && pPopup->IsWindowVisible()) << c.name;
         ASSERT_TRUE(pCollapsed->IsPressed()) << c.name;
-        click(c.ptClose);
+        click(c.ptClose(*pPopup));
+        // Gone, or fading out as bar menus do.
         pPopup = FindGroupPopup();
-        EXPECT_FALSE(pPopup && pPopup->IsWindowVisible()) << c.name;
+        EXPECT_FALSE(pPopup && pPopup->IsWindowVisible() && !pPopup->IsFading()) << c.name;
         EXPECT_FALSE(pCollapsed->IsPressed()) << c.name;
         EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking) << c.name;
         // Far from the group, so that the next press is no double click.

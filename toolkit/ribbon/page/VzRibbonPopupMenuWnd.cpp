@@ -233,10 +233,21 @@ bool CVzRibbonPopupMenuWnd::OnOutsideClick(HWND hWnd, UINT message, POINT ptScre
 
 bool CVzRibbonPopupMenuWnd::CHookSpy::OnHookSpyMouseClickMsg(MSG& msg)
 {
-    if (!m_popup.m_hWnd || m_popup.IsOwnWindow(msg.hwnd))
+    if (!m_popup.m_hWnd)
         return false;
     const POINT ptScreen = {GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-    return m_popup.OnOutsideClick(msg.hwnd, msg.message, ptScreen);
+    HWND hWnd = msg.hwnd;
+    // While the pop-up holds the mouse, a click beside it still is one elsewhere.
+    if (m_popup.IsOwnWindow(hWnd)) {
+        CRect rcPopup;
+        m_popup.GetWindowRect(&rcPopup);
+        if (rcPopup.PtInRect(ptScreen))
+            return false;
+        hWnd = ::WindowFromPoint(ptScreen);
+        if (m_popup.IsOwnWindow(hWnd))
+            return false;
+    }
+    return m_popup.OnOutsideClick(hWnd, msg.message, ptScreen);
 }
 
 bool CVzRibbonPopupMenuWnd::CHookSpy::OnHookSpyMouseWheelMsg(MSG& msg)
