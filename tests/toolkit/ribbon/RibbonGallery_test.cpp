@@ -396,8 +396,7 @@ TEST_F(RibbonGallery, DropsDownOverTheInPlaceGalleryAndAClickChoosesAnItem)
     }
 }
 
-// Off: the drag through the menu's resize loop still ends the test process, although the menu site's
-// hooks now leave the loop the mouse and the loop survives its menu closing.
+// Off: the drag through the menu's resize loop hangs (the loop does not end on the queued release).
 TEST_F(RibbonGallery, DISABLED_TheGripperResizesThePopUpWithinItsLimits)
 {
     Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
