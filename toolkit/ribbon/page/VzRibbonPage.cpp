@@ -92,6 +92,7 @@ bool CVzRibbonPage::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     if (IsPopupPage() && m_pRootNode != pNode)
         delete m_pRootNode;
     m_pRootNode = nullptr;
+    RebuildCommandCategories();
     if (!pNode)
         return true;
     CVzRibbonNode* pRoot = DYNAMIC_DOWNCAST(CVzRibbonNode, pNode);
@@ -101,6 +102,7 @@ bool CVzRibbonPage::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     // A tab-page pop-up shows the tab page's groups, not its tab.
     const bool bBuilt = IsTabPagePopup() ? pRoot->CVzRibbonNode::BuildRibbonButtons(this, nullptr, false)
                                          : pRoot->BuildRibbonButtons(this, nullptr, false);
+    RebuildCommandCategories();
     m_nLayoutBits |= kLayoutResetRequested;
     ResetLayout();
     UpdateLevelRange();
