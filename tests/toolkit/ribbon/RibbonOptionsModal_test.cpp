@@ -109,6 +109,14 @@ CVzRibbonOptionsDialog* ShownOptionsDialog()
     return pFound;
 }
 
+// The dialog's quick access page, null without a dialog.
+CVzRibbonOptionsPageCustomizeQATB* QuickAccessPageOf(CVzRibbonOptionsDialog* pDialog)
+{
+    return pDialog ? DYNAMIC_DOWNCAST(CVzRibbonOptionsPageCustomizeQATB,
+                                      pDialog->GetDlgItem(int(kIddRibbonOptionsCustomizeQATB)))
+                   : nullptr;
+}
+
 // The shown keyboard sheet of this thread, null while there is none.
 HWND ShownCustomizeSheet()
 {
@@ -230,9 +238,7 @@ TEST_F(RibbonOptionsModal, TheContextMenusCommandOpensTheDialogOverADisabledFram
                 return false;
             bFrameDisabled = !m_pFrame->IsWindowEnabled();
             WritePicture(pSeen->m_hWnd, "dialog");
-            auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonOptionsPageCustomizeQATB,
-                                           pSeen->GetDlgItem(int(kIddRibbonOptionsCustomizeQATB)));
-            if (pPage)
+            if (CVzRibbonOptionsPageCustomizeQATB* pPage = QuickAccessPageOf(pSeen))
                 QueueClick(pPage->m_wndKeyboard.m_hWnd);
             return true;
         },
@@ -270,11 +276,7 @@ TEST_F(RibbonOptionsModal, OkAppliesThePageAndTheFrameTakesInputAgain)
     Open();
     CModalSteps steps({
         [&] {
-            CVzRibbonOptionsDialog* pDialog = ShownOptionsDialog();
-            if (!pDialog)
-                return false;
-            auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonOptionsPageCustomizeQATB,
-                                           pDialog->GetDlgItem(int(kIddRibbonOptionsCustomizeQATB)));
+            CVzRibbonOptionsPageCustomizeQATB* pPage = QuickAccessPageOf(ShownOptionsDialog());
             if (!pPage)
                 return false;
             QueueClick(pPage->m_wndBelow.m_hWnd);
@@ -282,9 +284,7 @@ TEST_F(RibbonOptionsModal, OkAppliesThePageAndTheFrameTakesInputAgain)
         },
         [&] {
             CVzRibbonOptionsDialog* pDialog = ShownOptionsDialog();
-            auto* pPage = pDialog ? DYNAMIC_DOWNCAST(CVzRibbonOptionsPageCustomizeQATB,
-                                                     pDialog->GetDlgItem(int(kIddRibbonOptionsCustomizeQATB)))
-                                  : nullptr;
+            CVzRibbonOptionsPageCustomizeQATB* pPage = QuickAccessPageOf(pDialog);
             if (!pPage || pPage->m_wndBelow.GetCheck() != BST_CHECKED)
                 return false;
             QueueClick(pDialog->m_wndOk.m_hWnd);

@@ -490,8 +490,9 @@ TEST_F(ToolBarFrameTest, ContextHelpComesFromTheButtonUnderThePoint)
     ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
     ASSERT_TRUE(m_pBar->SetButtonMenu(2, hMenu, true, true, true));
     m_pFrame->RecalcLayout();
-    // The bar's answers: a command's id, -2 (no help) for a separator or an unknown command, -3 (nothing)
-    // for a drop-down, -1 (the frame's default) beside the buttons.
+    // The bar's answers: a command's id, -2 (no help) for an unknown command, -3 (nothing) for a
+    // drop-down, -1 (the frame's default) on a separator, which hit tests pass over, and beside the
+    // buttons.
     const struct
     {
         const char* pszName;
@@ -500,7 +501,7 @@ TEST_F(ToolBarFrameTest, ContextHelpComesFromTheButtonUnderThePoint)
     } cases[] = {{"unknown command", 0, -2},
                  {"command", 1, int(ID_BARS_NEW)},
                  {"drop-down", 2, -3},
-                 {"separator", 4, -2},
+                 {"separator", 4, -1},
                  {"beside the buttons", -1, -1}};
     for (const auto& c : cases) {
         const CPoint pt = c.nIndex >= 0 ? CenterOf(m_pBar->GetButtonRect(c.nIndex)) : CPoint(-5, -5);
