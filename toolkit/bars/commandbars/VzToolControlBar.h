@@ -64,6 +64,12 @@ public:
     virtual bool InsertButtonObject(int nPos, CVzBarButton* pButton, bool bRecalc = true);
     virtual bool RemoveButton(int nIndex, bool bRecalc = true);
     virtual bool IsDisabledHoverAllowed(const CVzBarButton* pButton) const { return true; }
+    // Whether moving onto the button while a button menu is open switches the menu to it.
+    virtual bool IsHoverMenuSwitchAllowed(const CVzBarButton* pButton) const { return true; }
+    // Whether buttons keep their hover look while a button menu or a top-level pop-up menu is open.
+    virtual bool IsHoverShownWhileMenuOpen() const { return false; }
+    // The text colour of the button (CVzBarButton::QueryColor); -1 for the theme's.
+    virtual COLORREF QueryButtonColour(CDC& dc, const CVzBarButton* pButton) const { return COLORREF(-1); }
     virtual bool SetButtons(const UINT* pIds = nullptr, int nCount = 0);
     virtual CRect GetButtonRect(int nIndex) const;
     virtual bool IsKeyTipMode() const { return (m_nBarFlags & kBarKeyTipsShown) != 0; }

@@ -86,6 +86,11 @@ public:
     bool AppendUserQuickAccessNode(CVzRibbonNode* pNode);
     // Removes a user-added quick access button with its node; hides any other.
     void RemoveQuickAccessButton(CVzBarButton* pButton);
+    // Takes every command the user added off the quick access toolbar; the others are hidden
+    // (bHideDefaults) or shown.
+    void ResetQuickAccessButtons(bool bHideDefaults);
+    // Asks whether the quick access toolbar is to be reset; false on No or when the texts are missing.
+    static bool stat_ConfirmQuickAccessReset(HWND hWndOwner);
     // After the quick access toolbar changed: the layout, and the caption when it shows the toolbar.
     void AfterQuickAccessChange();
 

@@ -18,9 +18,7 @@ constexpr int kSingleDigits = 9, kDescendingPairs = 9, kLetters = 26;
 
 void ShowTreeKeyTips(CVzRibbonButton& button, bool bShow, const CVzCustomizeCmdKeyTip& typed, HDWP* phDwp)
 {
-    button.ShowKeyTip(bShow, &typed, false, phDwp);
-    for (CVzRibbonButton* pChild : button.Children())
-        ShowTreeKeyTips(*pChild, bShow, typed, phDwp);
+    button.ShowKeyTipRecursive(bShow, &typed, true, false, phDwp);
 }
 
 bool IsNavigationKey(UINT nKey)

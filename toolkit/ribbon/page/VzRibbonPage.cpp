@@ -97,6 +97,7 @@ bool CVzRibbonPage::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     if (IsPopupPage() && m_pRootNode != pNode)
         delete m_pRootNode;
     m_pRootNode = nullptr;
+    RebuildCommandCategories();
     if (!pNode)
         return true;
     CVzRibbonNode* pRoot = DYNAMIC_DOWNCAST(CVzRibbonNode, pNode);
@@ -106,6 +107,7 @@ bool CVzRibbonPage::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     // A tab-page pop-up shows the tab page's groups, not its tab.
     const bool bBuilt = IsTabPagePopup() ? pRoot->CVzRibbonNode::BuildRibbonButtons(this, nullptr, false)
                                          : pRoot->BuildRibbonButtons(this, nullptr, false);
+    RebuildCommandCategories();
     m_nLayoutBits |= kLayoutResetRequested;
     ResetLayout();
     UpdateLevelRange();

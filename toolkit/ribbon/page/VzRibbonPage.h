@@ -127,6 +127,13 @@ public:
     CVzCustomizeSite& GetCustomizeSite() { return m_customizeSite; }
     // The site's archive followed by the page's display settings (quick access toolbar above, expanded).
     virtual bool SerializeCustomizeState(CArchive& ar, bool bRethrow);
+    // ---- Command categories (VzRibbonPageCategories.cpp) ----
+    // Adds the commands below the node to the site's categories: a tab page, or a group straight under
+    // the root, opens the category "<its text> Tab"; nothing on a pop-up page.
+    virtual void RegisterCommandCategories(CVzCustomizeCmdTreeNode* pNode, LPCTSTR lpszCategory);
+    // The site's categories anew from the root node, with "All commands".
+    void RebuildCommandCategories();
+    static CString stat_TabCategoryText(const CVzCustomizeCmdTreeNode& node);
     // The page's buttons come from its node tree, not from a menu: nothing to rebuild.
     int RebuildMenuBar(bool) override { return 1; }
 
