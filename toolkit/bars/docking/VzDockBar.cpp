@@ -192,7 +192,7 @@ void CVzDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect, bool bMoveToR
             m_arrBars.InsertAt(nPos + 1, static_cast<void*>(nullptr));
         pBar->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
-        // A place remembered in another dock bar means nothing here: the given one counts.
+        // The given place is the one its row keeps for it, not one remembered in another dock bar.
         if (VzToolBarRectRecord* pRecord = stat_RectRecordOf(pBar))
             pRecord->rcRemembered = rect;
     } else {
@@ -342,8 +342,8 @@ int MinLengthOf(CControlBar* pBar, bool bHorz)
 }
 } // namespace
 
-bool CVzDockBar::InsertDraggedBarIntoRow(CControlBar* pBar, const CArray<CControlBar*, CControlBar*>& arrRowBars,
-                                         int nOffset)
+bool CVzDockBar::InsertDraggedBarIntoRow(CControlBar* pBar,
+                                         const CArray<CControlBar*, CControlBar*>& arrRowBars, int nOffset)
 {
     // In row order, whichever way the caller collected them (a row before the bar comes backward).
     std::vector<CControlBar*> rowBars(arrRowBars.GetData(), arrRowBars.GetData() + arrRowBars.GetSize());
@@ -357,7 +357,8 @@ bool CVzDockBar::InsertDraggedBarIntoRow(CControlBar* pBar, const CArray<CContro
     int nRowMin = 0;
     for (CControlBar* pRowBar : rowBars)
         nRowMin += MinLengthOf(pRowBar, bHorz);
-    if ((bHorz ? rcClient.Width() : rcClient.Height()) - nRowMin < MinLengthOf(pBar, bHorz) || rowBars.empty())
+    if ((bHorz ? rcClient.Width() : rcClient.Height()) - nRowMin < MinLengthOf(pBar, bHorz) ||
+        rowBars.empty())
         return false;
     const LONG nRowStart = bHorz ? rcDockBar.left : rcDockBar.top;
     std::pair<LONG, LONG> dragged = ExtentAlong(pBar, bHorz);
@@ -406,8 +407,8 @@ bool CVzDockBar::InsertDraggedBarIntoRow(CControlBar* pBar, const CArray<CContro
     if (VzToolBarRectRecord* pRecord = stat_RectRecordOf(pBar))
         pRecord->rcRemembered = rcNewClient;
     if (rcNew != rcBar)
-        pBar->SetWindowPos(nullptr, rcNewClient.left, rcNewClient.top, rcNewClient.Width(), rcNewClient.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        pBar->SetWindowPos(nullptr, rcNewClient.left, rcNewClient.top, rcNewClient.Width(),
+                           rcNewClient.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     return true;
 }
 
@@ -484,8 +485,9 @@ void CVzDockBar::BringBarToRowFront(CControlBar* pBar)
             pOther->nOrder = nUnranked++;
         others.push_back(pOther);
     }
-    std::stable_sort(others.begin(), others.end(),
-                     [](const VzToolBarRectRecord* pA, const VzToolBarRectRecord* pB) { return pA->nOrder < pB->nOrder; });
+    std::stable_sort(
+        others.begin(), others.end(),
+        [](const VzToolBarRectRecord* pA, const VzToolBarRectRecord* pB) { return pA->nOrder < pB->nOrder; });
     pRecord->nOrder = 1;
     int nOrder = 2;
     for (VzToolBarRectRecord* pOther : others)
@@ -495,10 +497,12 @@ void CVzDockBar::BringBarToRowFront(CControlBar* pBar)
 void CVzDockBar::SwapRowItems(int nPos1, int nPos2)
 {
     std::swap(m_arrBars[nPos1], m_arrBars[nPos2]);
-    VzToolBarRectRecord* pRecord1 =
-        IsBarEntry(m_arrBars[nPos1]) ? stat_RectRecordOf(static_cast<CControlBar*>(m_arrBars[nPos1])) : nullptr;
-    VzToolBarRectRecord* pRecord2 =
-        IsBarEntry(m_arrBars[nPos2]) ? stat_RectRecordOf(static_cast<CControlBar*>(m_arrBars[nPos2])) : nullptr;
+    VzToolBarRectRecord* pRecord1 = IsBarEntry(m_arrBars[nPos1])
+                                        ? stat_RectRecordOf(static_cast<CControlBar*>(m_arrBars[nPos1]))
+                                        : nullptr;
+    VzToolBarRectRecord* pRecord2 = IsBarEntry(m_arrBars[nPos2])
+                                        ? stat_RectRecordOf(static_cast<CControlBar*>(m_arrBars[nPos2]))
+                                        : nullptr;
     if (pRecord1 && pRecord2)
         std::swap(pRecord1->nOrder, pRecord2->nOrder);
 }

@@ -127,8 +127,8 @@ void CVzDockOuterBar::SlideRecordedBar(CControlBar* pBar, int nDistance, bool& b
         return;
     const LONG nLength = LengthOf(row[k].rcComputed, bHorz);
     // The bar follows the mouse from where it is now, inside the dock bar.
-    const LONG nWanted =
-        std::clamp<LONG>(StartOf(row[k].rcCurrent, bHorz) + nDistance, 0, std::max<LONG>(0, nAvail - nLength));
+    const LONG nWanted = std::clamp<LONG>(StartOf(row[k].rcCurrent, bHorz) + nDistance, 0,
+                                          std::max<LONG>(0, nAvail - nLength));
 
     // Past a neighbour's middle, where the neighbour stands once pushed as far as it goes (where it
     // stands in a wrapped line), the two change places.
@@ -139,7 +139,8 @@ void CVzDockOuterBar::SlideRecordedBar(CControlBar* pBar, int nDistance, bool& b
         const LONG nNeighbourLength = LengthOf(rcNeighbour, bHorz);
         LONG nNeighbourStart = StartOf(rcNeighbour, bHorz);
         if (bWrapped) {
-            if ((bHorz ? rcNeighbour.top : rcNeighbour.left) != (bHorz ? row[k].rcComputed.top : row[k].rcComputed.left))
+            if ((bHorz ? rcNeighbour.top : rcNeighbour.left) !=
+                (bHorz ? row[k].rcComputed.top : row[k].rcComputed.left))
                 break;
         } else if (bForward) {
             nNeighbourStart = nAvail;

@@ -39,7 +39,8 @@ public:
     // along it: places, fits or wraps, evens the thickness and moves the bars toward their remembered
     // places; completes their records. The offset moves past the row's lines and the size grows to
     // cover them. Answers whether the row wrapped. Touches no window.
-    static bool LayoutRow(OuterLayoutItems& row, bool bHorz, LONG nAvailable, LONG& nOffset, CSize& sizeResult);
+    static bool LayoutRow(OuterLayoutItems& row, bool bHorz, LONG nAvailable, LONG& nOffset,
+                          CSize& sizeResult);
     // Fits row[nFirst..nLast] into nAvailable: pushed back toward the row start, or squeezed from the
     // last bar toward the first down to their minimum lengths with lengths then given back by order
     // number. False, changing nothing, when the part cannot fit.
@@ -57,7 +58,8 @@ protected:
     // Fills row with the records of the visible bars of the array row from nFirst (the entry after a
     // row break); invisible bars carry out their delayed show or hide when a layout record is given.
     // Answers the entry after the row.
-    int CollectRow(int nFirst, bool bHorz, CSize sizeAvail, AFX_SIZEPARENTPARAMS* pLayout, OuterLayoutItems& row);
+    int CollectRow(int nFirst, bool bHorz, CSize sizeAvail, AFX_SIZEPARENTPARAMS* pLayout,
+                   OuterLayoutItems& row);
     // Moves the bars whose computed rectangle differs from their current one.
     void PlaceRow(const OuterLayoutItems& row, AFX_SIZEPARENTPARAMS& layout);
 };

@@ -27,8 +27,9 @@ std::vector<size_t> RowOrder(const Items& row, size_t nFirst, size_t nLast)
     std::vector<size_t> order, unranked;
     for (size_t i = nFirst; i <= nLast; ++i)
         (IsRanked(row[i]) ? order : unranked).push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return row[a].pRectRecord->nOrder < row[b].pRectRecord->nOrder; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return row[a].pRectRecord->nOrder < row[b].pRectRecord->nOrder;
+    });
     order.insert(order.end(), unranked.begin(), unranked.end());
     return order;
 }
@@ -69,7 +70,8 @@ void GiveLengthsBack(const Items& row, size_t nFirst, size_t nLast, std::vector<
         LONG nGot = 0;
         for (size_t j = order.size() - 1; j > k && nWanted > 0; --j) {
             CRect& rcDonor = rects[order[j] - nFirst];
-            const LONG nGive = std::min(nWanted, LengthOf(rcDonor, bHorz) - AlongOf(row[order[j]].sizeMin, bHorz));
+            const LONG nGive =
+                std::min(nWanted, LengthOf(rcDonor, bHorz) - AlongOf(row[order[j]].sizeMin, bHorz));
             if (nGive <= 0)
                 continue;
             EndOf(rcDonor, bHorz) -= nGive;
@@ -125,7 +127,8 @@ void MoveToRememberedPlaces(Items& row, const std::vector<size_t>& order, bool b
             Item& item = row[order[k]];
             if (!IsRanked(item))
                 continue;
-            const LONG nDelta = StartOf(item.pRectRecord->rcRemembered, bHorz) - StartOf(item.rcComputed, bHorz);
+            const LONG nDelta =
+                StartOf(item.pRectRecord->rcRemembered, bHorz) - StartOf(item.rcComputed, bHorz);
             if (nDelta != 0)
                 MoveAlongRow(row, order[k], nDelta, bPush, bHorz, nAvailable);
         }
@@ -133,7 +136,8 @@ void MoveToRememberedPlaces(Items& row, const std::vector<size_t>& order, bool b
 }
 } // namespace
 
-bool CVzDockOuterBar::FitRowItems(OuterLayoutItems& row, size_t nFirst, size_t nLast, bool bHorz, LONG nAvailable)
+bool CVzDockOuterBar::FitRowItems(OuterLayoutItems& row, size_t nFirst, size_t nLast, bool bHorz,
+                                  LONG nAvailable)
 {
     std::vector<CRect> rects;
     LONG nSum = 0;

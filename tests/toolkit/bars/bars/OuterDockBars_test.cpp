@@ -19,7 +19,8 @@
 namespace {
 
 constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
-constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC;
+constexpr DWORD kBarStyle =
+    WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC;
 
 // A tool bar dragged by the toolkit's own drag: with dock markers, as tool bars are.
 class CMarkerToolBar : public CVzToolControlBar
@@ -35,7 +36,8 @@ protected:
     {
         DockingFrameTest::SetUp();
         m_pStandard = AddToolBar(_T("Standard"), 0xE870, {});
-        m_pMeter = AddToolBar(_T("Meter"), 0xE871, {ID_BARS_CONNECT, ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE});
+        m_pMeter = AddToolBar(_T("Meter"), 0xE871,
+                              {ID_BARS_CONNECT, ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE});
         m_pHelp = AddToolBar(_T("Help"), 0xE872, {ID_BARS_LOG, ID_BARS_HELP, ID_BARS_ABOUT});
         m_pNavigate = AddToolBar(_T("Navigate"), 0xE873, {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE});
         m_pTools = AddToolBar(_T("Tools"), 0xE874, {ID_BARS_READ, ID_BARS_WRITE});
@@ -83,7 +85,8 @@ protected:
         const CRect rcGrip = pBar->GetGripRect();
         m_nPress = (m_nPress + 1) % 4;
         const bool bHorz = rcGrip.Height() > rcGrip.Width();
-        return rcWindow.TopLeft() + rcGrip.CenterPoint() + (bHorz ? CPoint(0, m_nPress - 2) : CPoint(m_nPress - 2, 0));
+        return rcWindow.TopLeft() + rcGrip.CenterPoint() +
+               (bHorz ? CPoint(0, m_nPress - 2) : CPoint(m_nPress - 2, 0));
     }
     void ResizeFrame(int cx, int cy)
     {
@@ -180,7 +183,8 @@ TEST_F(OuterDockBarsTest, ASlidPlaceSurvivesRelayoutAndANarrowFrame)
     const int nFrameExtra = rcFrame.Width() - rcClient.Width();
     ResizeFrame(rcStandard.Width() + rcMeter.Width() + 40 + nFrameExtra, rcFrame.Height());
     EXPECT_EQ(Placed(m_pStandard), rcStandard);
-    EXPECT_EQ(Placed(m_pMeter), CRect(rcStandard.right + 40, 0, rcStandard.right + 40 + rcMeter.Width(), rcMeter.bottom));
+    EXPECT_EQ(Placed(m_pMeter),
+              CRect(rcStandard.right + 40, 0, rcStandard.right + 40 + rcMeter.Width(), rcMeter.bottom));
     ResizeFrame(rcStandard.Width() + rcMeter.Width() - 30 + nFrameExtra, rcFrame.Height());
     EXPECT_EQ(Rows(kTop), "| Standard Meter | Help |");
     EXPECT_EQ(Placed(m_pStandard).Width(), rcStandard.Width() - 30);

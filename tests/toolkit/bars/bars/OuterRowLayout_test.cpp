@@ -49,7 +49,8 @@ Row MakeRow(const std::vector<BarSpec>& specs)
             VzToolBarRectRecord record;
             record.nOrder = spec.nOrder;
             if (spec.nRemembered >= 0)
-                record.rcRemembered = CRect(spec.nRemembered, 0, spec.nRemembered + spec.nLength, spec.nThickness);
+                record.rcRemembered =
+                    CRect(spec.nRemembered, 0, spec.nRemembered + spec.nLength, spec.nThickness);
             record.nLengthHorz = spec.nRememberedLength;
             row.records.push_back(record);
             item.pRectRecord = &row.records.back();
@@ -86,20 +87,48 @@ TEST(OuterRowLayoutTest, PlacesFitsAndWrapsARow)
     };
     const Case cases[] = {
         {"one after another", {{100, 20, 0}, {80, 20, 0}}, 400, "0-100 100-180", false, CSize(180, 23)},
-        {"a bar keeps a place further along", {{100, 20, 0}, {80, 20, 250}}, 400, "0-100 250-330", false,
+        {"a bar keeps a place further along",
+         {{100, 20, 0}, {80, 20, 250}},
+         400,
+         "0-100 250-330",
+         false,
          CSize(330, 23)},
-        {"a bar further along that runs past the end is pushed back", {{100, 20, 0}, {80, 20, 350}}, 400,
-         "0-100 320-400", false, CSize(400, 23)},
-        {"pushed back, it pushes the bar before it", {{100, 20, 250}, {100, 20, 350}}, 300, "100-200 200-300",
-         false, CSize(300, 23)},
-        {"squeezed from the last bar toward the first", {{100, 20, 0}, {100, 20, 0}, {100, 20, 0}}, 150,
-         "0-100 100-130 130-150", false, CSize(150, 23)},
-        {"what cannot be squeezed wraps onto a second line", {{100, 90, 0}, {100, 90, 0}, {100, 90, 0}}, 250,
-         "0-100 100-200 / 0-100", true, CSize(200, 47)},
-        {"a bar alone on its line is cut at the end, not below its minimum", {{300, 280, 0}}, 250, "0-280", false,
+        {"a bar further along that runs past the end is pushed back",
+         {{100, 20, 0}, {80, 20, 350}},
+         400,
+         "0-100 320-400",
+         false,
+         CSize(400, 23)},
+        {"pushed back, it pushes the bar before it",
+         {{100, 20, 250}, {100, 20, 350}},
+         300,
+         "100-200 200-300",
+         false,
+         CSize(300, 23)},
+        {"squeezed from the last bar toward the first",
+         {{100, 20, 0}, {100, 20, 0}, {100, 20, 0}},
+         150,
+         "0-100 100-130 130-150",
+         false,
+         CSize(150, 23)},
+        {"what cannot be squeezed wraps onto a second line",
+         {{100, 90, 0}, {100, 90, 0}, {100, 90, 0}},
+         250,
+         "0-100 100-200 / 0-100",
+         true,
+         CSize(200, 47)},
+        {"a bar alone on its line is cut at the end, not below its minimum",
+         {{300, 280, 0}},
+         250,
+         "0-280",
+         false,
          CSize(280, 23)},
-        {"a resizable bar never wraps: it is cut at the end", {{100, 20, 0}, {300, 50, 200, -1, -1, 0, false}}, 400,
-         "0-100 200-400", false, CSize(400, 23)},
+        {"a resizable bar never wraps: it is cut at the end",
+         {{100, 20, 0}, {300, 50, 200, -1, -1, 0, false}},
+         400,
+         "0-100 200-400",
+         false,
+         CSize(400, 23)},
     };
     for (const Case& c : cases) {
         Row row = MakeRow(c.bars);
@@ -190,7 +219,9 @@ TEST(OuterRowLayoutTest, ToolBarsOfALineShareTheThickestOnesThickness)
         std::vector<LONG> thicknesses;
     };
     const Case cases[] = {
-        {"tool bars take the thickest", {{100, 20, 0, 0, -1, 0, true, 22}, {100, 20, 0, 0, -1, 0, true, 26}}, {26, 26}},
+        {"tool bars take the thickest",
+         {{100, 20, 0, 0, -1, 0, true, 22}, {100, 20, 0, 0, -1, 0, true, 26}},
+         {26, 26}},
         {"other bars keep their own",
          {{100, 20, 0, 0, -1, 0, true, 22}, {100, 20, 0, -1, -1, 0, true, 30}},
          {22, 30}},
