@@ -9,6 +9,7 @@
 #include "framework/include/afxtempl.h"
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/controlbar/VzToolBarRectRecord.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
 #include "toolkit/bars/customize/VzCustomizeSite.h"
 
@@ -25,6 +26,8 @@ class CVzToolControlBar : public CVzControlBar,
     DECLARE_DYNCREATE(CVzToolControlBar)
 public:
     class CVzToolControlBarCmdUI;
+    // The bar's place in its outer dock-bar row.
+    using ToolBarRectRecord = VzToolBarRectRecord;
 
     // Bar flags. kBarInheritBackground: the bar takes its parent's inherited background first and is
     // no host of its children's backgrounds while docked.
@@ -208,6 +211,9 @@ public:
     // meanwhile); fades stopped by force leave hover alone.
     bool OnAnimationTimer(UINT nTimerId) override;
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    ToolBarRectRecord* GetToolBarRectRecord() override { return &m_rectRecord; }
+    void SetToolBarRectRecord(const ToolBarRectRecord& record) override { m_rectRecord = record; }
+    bool IsToolBarRectRecordUsed() const override { return (m_nBarFlags & kBarPanelMode) == 0; }
 
     BYTE m_nBarFlags = kBarKeepContentExpand;
     BYTE m_nCustomizeFlags = kCustomizable;
@@ -263,6 +269,7 @@ protected:
     int m_nPressedIndex = -1;
     int m_nHeldIndex = -1;
     int m_nHotIndex = -1;
+    ToolBarRectRecord m_rectRecord;
 };
 
 // The command update of one button: enable, check and radio states become button styles.
