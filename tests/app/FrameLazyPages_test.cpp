@@ -82,8 +82,9 @@ TEST_F(FrameLazyPagesTest, EveryPageIsReachableAndWholeAfterStart)
             EXPECT_NE(::GetDlgItem(hPage, row.control), nullptr) << "has its controls";
             for (int other = 0; other < CFuncChildView::kTabCount; ++other) {
                 const HWND hOther = view.GetPageHwnd(other);
-                if (other != row.tab && hOther != nullptr)
+                if (other != row.tab && hOther != nullptr) {
                     EXPECT_FALSE(::IsWindowVisible(hOther)) << "only one page shows, not tab " << other;
+                }
             }
             if (pass == 0)
                 WriteScreenPng(m_hFrame, row.picture);
