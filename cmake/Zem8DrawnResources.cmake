@@ -14,7 +14,8 @@ function(zem8_add_drawn_resources library object_library script name comment)
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
     add_custom_command(OUTPUT ${dir}/${name}.rc
         COMMAND ${ZEM8_SYSTEM_PYTHON} ${script} ${dir}
-        DEPENDS ${script} ${arg_DEPENDS}
+        # Most drawing scripts write their resource script through the shared helper.
+        DEPENDS ${script} ${CMAKE_SOURCE_DIR}/tools/glyphs/resource_script.py ${arg_DEPENDS}
         COMMENT "${comment}")
     add_library(${object_library} OBJECT ${arg_SOURCES} ${dir}/${name}.rc)
     target_include_directories(${object_library} PRIVATE ${CMAKE_SOURCE_DIR})

@@ -65,6 +65,7 @@ public:
     ~CWnd() override;
 
     HWND m_hWnd;
+    HWND m_hWndOwner;
     UINT m_nFlags;
     // The container of this window's ActiveX children, and the site when this window is such a child.
     COleControlContainer* m_pCtrlCont;
@@ -200,10 +201,9 @@ public:
         return CWnd::FromHandle(::SetParent(m_hWnd, pWndNewParent->GetSafeHwnd()));
     }
     CWnd* GetOwner() const;
-    void SetOwner(CWnd* pOwnerWnd)
-    {
-        ::SetWindowLongPtr(m_hWnd, GWLP_HWNDPARENT, LONG_PTR(pOwnerWnd->GetSafeHwnd()));
-    }
+    // Records the window that gets this one's notifications and commands; the window tree is untouched
+    // (writing the system's owner would re-parent a child window).
+    void SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = pOwnerWnd ? pOwnerWnd->m_hWnd : nullptr; }
     CWnd* GetTopLevelParent() const;
     CWnd* GetTopLevelOwner() const;
     CFrameWnd* GetParentFrame() const;

@@ -31,12 +31,12 @@ END_MESSAGE_MAP()
 // ---- construction and handle maps ----
 
 CWnd::CWnd()
-    : m_hWnd(NULL), m_nFlags(0), m_pCtrlCont(NULL), m_pCtrlSite(NULL), m_nModalResult(0), m_pfnSuper(NULL)
+    : m_hWnd(NULL), m_hWndOwner(NULL), m_nFlags(0), m_pCtrlCont(NULL), m_pCtrlSite(NULL), m_nModalResult(0), m_pfnSuper(NULL)
 {
 }
 
 CWnd::CWnd(HWND hWnd)
-    : m_hWnd(hWnd), m_nFlags(0), m_pCtrlCont(NULL), m_pCtrlSite(NULL), m_nModalResult(0), m_pfnSuper(NULL)
+    : m_hWnd(hWnd), m_hWndOwner(NULL), m_nFlags(0), m_pCtrlCont(NULL), m_pCtrlSite(NULL), m_nModalResult(0), m_pfnSuper(NULL)
 {
 }
 
@@ -1159,6 +1159,8 @@ CWnd* PASCAL CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop)
 
 CWnd* CWnd::GetOwner() const
 {
+    if (m_hWndOwner != NULL)
+        return CWnd::FromHandle(m_hWndOwner);
     HWND hWndOwner = ::GetWindow(m_hWnd, GW_OWNER);
     return hWndOwner != NULL ? CWnd::FromHandle(hWndOwner) : GetParent();
 }

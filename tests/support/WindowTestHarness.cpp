@@ -63,6 +63,15 @@ void SendMouse(POINT ptScreen, DWORD dwButtons)
     PumpUntilIdle();
 }
 
+void QueueWheel(int nDelta)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = DWORD(nDelta);
+    ::SendInput(1, &input, sizeof(INPUT));
+}
+
 void WaitForQuietDisplay()
 {
     constexpr DWORD kQuietMs = 50;

@@ -25,6 +25,8 @@ void SendChord(const std::vector<WORD>& keys);
 // pop-up's own message loop.
 void QueueMouse(POINT ptScreen, DWORD dwButtons = 0);
 void SendMouse(POINT ptScreen, DWORD dwButtons = 0);
+// Real wheel input where the pointer is: one turn by the delta (negative: towards the user), queued.
+void QueueWheel(int nDelta);
 
 // Lets the display's late events about a window that just took the activation arrive: its focus
 // and keyboard-state notices would otherwise land among real input sent next and release a held

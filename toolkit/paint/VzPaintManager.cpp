@@ -87,6 +87,11 @@ bool CVzPaintManager::IsHighContrast() const
     return face == RGB(255, 255, 255) || face == RGB(0, 0, 0);
 }
 
+bool CVzPaintManager::IsAutoHideTabTextShown() const
+{
+    return false;
+}
+
 void CVzPaintManager::SerializeSyncState(CArchive& ar) {}
 
 void CVzPaintManager::OnThemeRefresh(CObject* pSource, LPARAM lParam) {}

@@ -90,6 +90,8 @@ public:
     // 6 desktop composition on, 0 none.
     virtual int QueryVisualStyleLevel() const;
     virtual bool IsHighContrast() const;
+    // Whether auto-hide strips show the text of every tab, not only each group's active one.
+    virtual bool IsAutoHideTabTextShown() const;
     virtual void SerializeSyncState(CArchive& ar);
     // The process-wide animation-parameter set an animated state change of the object uses (kind as
     // the client's animation type; no object for the client's own question).
@@ -402,6 +404,71 @@ public:
                                             CObject* pSource, LPARAM lParam = 0);
     virtual void PaintPageCaption(CDC& dc, PAGE_ITEM_INFO& page, const RECT& rcCaption, CObject* pSource,
                                   LPARAM lParam = 0);
+
+    // ---- Shortcut bars, navigation panes and task panes (ops/panes) ----
+    // No toolkit window calls these; they are the theme's contract for such windows, answered by every
+    // theme. Every painting operation returns at once when its rectangle is not visible.
+    // One shortcut-bar item (VzPaintShortcutBarItemData.h).
+    struct PAINTSHORTCUTBARITEMDATA;
+    // Shortcut-bar option bits: scroll buttons drawn as push buttons, the bar's background taken from
+    // its parent's, hovered and pressed items drawn as push buttons.
+    static constexpr BYTE kShortcutBarPushScrollButtons = 0x02, kShortcutBarParentBackground = 0x04,
+                          kShortcutBarPushItems = 0x08;
+    BYTE m_nShortcutBarFlags = 0;
+    // The item captions' colour; -1: the theme's default.
+    COLORREF m_clrShortcutBarText = COLORREF(-1);
+    virtual bool PaintShortcutBarBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintShortcutBarScrollButton(CDC& dc, bool bHorzBar, const RECT& rect, bool bUpOrLeft,
+                                              bool bHover, bool bPressed, CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintShortcutBarItem(CDC& dc, PAINTSHORTCUTBARITEMDATA& data);
+    // Navigation panes: the outer operations paint a part's background and frame, then call the inner
+    // ones for its content and text, so that a theme can replace one layer alone. A caption colour of
+    // -1 is the theme's default.
+    virtual void PaintNavigationPaneBackground(CDC& dc, const RECT& rect, CObject* pSource);
+    virtual void PaintNavigationPaneBorder(CDC& dc, const RECT& rect);
+    virtual void PaintNavigationPaneCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText);
+    virtual void PaintNavigationPaneCaptionText(CDC& dc, const RECT& rect, LPCWSTR lpszText);
+    virtual void PaintNavigationPaneItem(CDC& dc, const RECT& rect, LPCWSTR lpszText, CVzCmdIcon* pIcon,
+                                         bool bLarge, bool bHover, bool bPressed, bool bSelected);
+    virtual void PaintNavigationPaneItemContent(CDC& dc, const RECT& rect, LPCWSTR lpszText, CVzCmdIcon* pIcon,
+                                                bool bLarge, bool bHover, bool bPressed, bool bSelected,
+                                                bool bContrastText, COLORREF clrCaption);
+    virtual void PaintNavigationPaneItemCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, bool bHover,
+                                                bool bPressed, bool bSelected, bool bContrastText,
+                                                COLORREF clrCaption);
+    virtual void PaintNavigationPaneItemText(CDC& dc, const RECT& rect, LPCWSTR lpszText);
+    // bReserved is read by no theme.
+    virtual void PaintNavigationPaneSectionHeader(CDC& dc, const RECT& rect, LPCWSTR lpszText, bool bHot,
+                                                  bool bReserved, bool bHasExpandButton, bool bExpanded,
+                                                  bool bTopLine);
+    virtual void PaintNavigationPaneSectionCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText);
+    virtual void PaintNavigationPaneSectionText(CDC& dc, const RECT& rect, LPCWSTR lpszText);
+    // The hover and pressed states are read by no theme: the glyph looks the same in every state.
+    virtual void PaintNavigationPaneConfigButton(CDC& dc, const RECT& rect, bool bHover, bool bPressed);
+    virtual void PaintNavigationPaneSplitter(CDC& dc, const RECT& rect, bool bGrip);
+    virtual void PaintNavigationPaneSplitterGrip(CDC& dc, const RECT& rect, int nOffsetY);
+    // A row of nDotCount two-pixel dots, each with its shadow one pixel right and down.
+    virtual void PaintGripDots(CDC& dc, const RECT& rect, COLORREF clrDot, COLORREF clrShadow, int nOffsetY,
+                               int nDotCount);
+    // Task panes: the pane, a group's body and border, its caption bar (background with optional
+    // rounded top corners, text, expand button) and the pane's metrics. bPressed is read by no theme.
+    virtual void PaintTaskPaneBackground(CDC& dc, const RECT& rect, CObject* pSource);
+    virtual void PaintTaskGroupBackground(CDC& dc, const RECT& rect, CObject* pSource);
+    virtual void PaintTaskGroupBorder(CDC& dc, const RECT& rect, CObject* pSource);
+    virtual bool PaintTaskGroupCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, bool bHover, bool bPressed,
+                                       bool bSpecial, bool bHasExpandButton, bool bExpanded, CObject* pSource);
+    // Rounded corners are cut out of the DC's clipping region and stay cut after the call.
+    virtual void PaintTaskGroupCaptionBackground(CDC& dc, const RECT& rect, bool bHover, bool bPressed,
+                                                 bool bSpecial, bool bRoundTopLeft, bool bRoundTopRight,
+                                                 bool bSplitGradient, CObject* pSource);
+    virtual bool PaintTaskGroupCaptionText(CDC& dc, const RECT& rect, LPCWSTR lpszText, bool bHover,
+                                           bool bPressed, bool bSpecial, CObject* pSource);
+    // A new font the caller owns and deletes.
+    virtual HFONT CreateTaskGroupCaptionFont();
+    virtual RECT GetTaskGroupCaptionTextMargins(RECT& rcMargins) const;
+    virtual int GetTaskGroupCaptionHeight() const;
+    virtual int GetTaskPaneGroupGap() const;
+    virtual RECT GetTaskPaneOuterMargins(RECT& rcMargins) const;
     // Pop-up menu items (the source object is the menu): the item with its icon area and in-place field,
     // the separator, and the floor of the icon column (-1: none).
     virtual void PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data);

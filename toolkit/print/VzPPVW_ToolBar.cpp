@@ -9,6 +9,18 @@
 
 IMPLEMENT_DYNCREATE(CVzPPVW_ToolBar, CVzToolControlBar)
 
+namespace {
+
+CString LoadTextOr(UINT nId, LPCTSTR lpszFallback)
+{
+    CString strText;
+    if (!strText.LoadString(nId) || strText.IsEmpty())
+        strText = lpszFallback;
+    return strText;
+}
+
+} // namespace
+
 CVzPPVW_ToolBar::CVzPPVW_ToolBar()
 {
     m_cxLeftBorder = m_cxRightBorder = m_cyTopBorder = m_cyBottomBorder = 0;
@@ -42,7 +54,10 @@ bool CVzPPVW_ToolBar::AddZoomSlider()
     m_wndZoomSlider.SetScrollRange(0, CVzPPVW_HostWnd::kMaxZoomLevel, FALSE);
     SCROLLINFO si = {sizeof(si), SIF_PAGE | SIF_POS, 0, 0, 1, CVzPPVW_HostWnd::kDefaultZoomLevel, 0};
     m_wndZoomSlider.SetScrollInfo(&si);
-    m_wndZoomSlider.m_dwBarOptions |= 0x04;
+    m_wndZoomSlider.m_dwBarOptions |= CVzScrollBar::kOptionTips;
+    m_wndZoomSlider.m_strTipButtonFirst = LoadTextOr(kIdsZoomOut, _T("Zoom Out"));
+    m_wndZoomSlider.m_strTipButtonSecond = LoadTextOr(kIdsZoomIn, _T("Zoom In"));
+    m_wndZoomSlider.m_strTipThumb = LoadTextOr(kIdsZoom, _T("Zoom"));
     GetButton(nPos)->CtrlSet(&m_wndZoomSlider, true);
     RecalcButtonLayout();
     return true;

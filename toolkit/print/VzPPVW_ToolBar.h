@@ -13,6 +13,8 @@ class CVzPPVW_ToolBar : public CVzToolControlBar
     DECLARE_DYNCREATE(CVzPPVW_ToolBar)
 public:
     static constexpr int kZoomSliderWidth = 123, kZoomSliderHeight = 24;
+    // The zoom slider's part tips: its left button, its right button and its thumb.
+    static constexpr UINT kIdsZoomIn = 30573, kIdsZoomOut = 30574, kIdsZoom = 30575;
 
     CVzPPVW_ToolBar();
 

@@ -19,7 +19,7 @@ std::vector<FuzzTarget> AllTargets()
     return {ExprTarget(),         DbXmlTarget(),           QjcTarget(), BmpTarget(),
             ArchiveTarget(),      RegistryArchiveTarget(), GifTarget(), GridCellTarget(),
             PropertyGridTarget(), GridTransferTarget(),    FormulaTarget(),
-            ReportStateTarget(),  CustomizeStateTarget()};
+            ReportStateTarget(),  CustomizeStateTarget(), RibbonStateTarget()};
 }
 
 int Usage()

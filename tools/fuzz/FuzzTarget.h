@@ -34,3 +34,4 @@ FuzzTarget GridTransferTarget();
 FuzzTarget FormulaTarget();
 FuzzTarget ReportStateTarget();
 FuzzTarget CustomizeStateTarget();
+FuzzTarget RibbonStateTarget();

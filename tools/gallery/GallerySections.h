@@ -39,6 +39,9 @@ void GalleryTips(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryStatusBars(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryRibbonButtons(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryRibbonGroups(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryShortcutBars(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryNavigationPanes(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryTaskPanes(CGallerySheet& sheet, CVzPaintManager& theme);
 
 // A sample command icon of the given size: a coloured disc over a square, transparent around.
 bool MakeGallerySampleIcon(CVzCmdIcon& icon, int nSize);

@@ -19,7 +19,7 @@ CPropValueMisc::CPropValueMisc(LPCTSTR pszCaption, LPCTSTR pszDescription, doubl
     if (auto* pNumber = static_cast<CVzGridCellNumber*>(CreateValueCell(RUNTIME_CLASS(CVzGridCellNumber)))) {
         pNumber->ModifyStyle(0, kVzCellStyleReadOnly);
         pNumber->SetNumDigits(kLocaleDigits);
-        pNumber->SetAutoDigits(true);
+        pNumber->SetFormatFlagBit1(true);
     }
     SetNumber(dValue);
 }

@@ -25,6 +25,22 @@ protected:
     CWnd m_parent;
 };
 
+// An owner takes a child's notifications without moving the child out of its parent.
+TEST_F(ControlsTest, SetOwnerRecordsTheOwnerAndKeepsTheWindowTree)
+{
+    CWnd first, second;
+    const DWORD dwStyle = WS_CHILD | WS_VISIBLE;
+    ASSERT_TRUE(first.Create(AfxRegisterWndClass(0), _T("first"), dwStyle, CRect(0, 0, 50, 50), &m_parent, 1));
+    ASSERT_TRUE(second.Create(AfxRegisterWndClass(0), _T("second"), dwStyle, CRect(50, 0, 100, 50), &m_parent, 2));
+    EXPECT_EQ(first.GetOwner()->GetSafeHwnd(), m_parent.m_hWnd) << "no owner set: the parent";
+    first.SetOwner(&second);
+    EXPECT_EQ(first.GetOwner()->GetSafeHwnd(), second.m_hWnd);
+    EXPECT_EQ(::GetParent(first.m_hWnd), m_parent.m_hWnd);
+    EXPECT_EQ(::GetDlgItem(m_parent.m_hWnd, 1), first.m_hWnd);
+    first.SetOwner(nullptr);
+    EXPECT_EQ(first.GetOwner()->GetSafeHwnd(), m_parent.m_hWnd) << "owner cleared: the parent again";
+}
+
 TEST_F(ControlsTest, EachWrapperCreatesItsControl)
 {
     const CRect rect(0, 0, 100, 50);

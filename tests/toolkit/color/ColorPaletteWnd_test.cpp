@@ -195,11 +195,7 @@ TEST_F(ColorPaletteWndTest, ALongPaletteScrollsByLinesAndTheWheel)
     POINT ptScreen = ptCell;
     palette.ClientToScreen(&ptScreen);
     WindowTest::SendMouse(ptScreen);
-    INPUT wheel = {};
-    wheel.type = INPUT_MOUSE;
-    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    wheel.mi.mouseData = DWORD(-WHEEL_DELTA);
-    ::SendInput(1, &wheel, sizeof(wheel));
+    WindowTest::QueueWheel(-WHEEL_DELTA);
     WindowTest::PumpUntilIdle();
     CPoint ptScroll;
     palette.GetScrollPosPoint(ptScroll);

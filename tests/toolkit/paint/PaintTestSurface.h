@@ -14,6 +14,14 @@ namespace PaintTest {
 
 constexpr COLORREF kBackground = RGB(10, 200, 30);
 
+// Whether two colours differ by at most the tolerance in every channel: where a gradient ends.
+inline bool IsNear(COLORREF a, COLORREF b, int nTolerance = 6)
+{
+    const auto channel = [nTolerance](int x, int y) { return x - y <= nTolerance && y - x <= nTolerance; };
+    return channel(GetRValue(a), GetRValue(b)) && channel(GetGValue(a), GetGValue(b)) &&
+           channel(GetBValue(a), GetBValue(b));
+}
+
 class Surface
 {
 public:
@@ -79,6 +87,16 @@ public:
                 last = x;
             }
         return {first, last};
+    }
+
+    // How many pixels have the colour.
+    int Count(COLORREF color) const
+    {
+        int count = 0;
+        for (int y = 0; y < m_nHeight; ++y)
+            for (int x = 0; x < m_nWidth; ++x)
+                count += Pixel(x, y) == color;
+        return count;
     }
 
     // The smallest rectangle holding every pixel that is not the background (empty when none).

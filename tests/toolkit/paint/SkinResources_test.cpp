@@ -57,14 +57,14 @@ const int kAbsentSkins[] = {29330, 29334, 29020, 29023, 29008, 29011, 29582, 292
 
 // The skins, and the Studio 2008 images among the other bitmaps of the 30000s.
 constexpr int kSkinIdFirst = 28000, kSkinIdLast = 29999, kStudio2008First = 30616, kStudio2008Last = 30621;
-// The world map's pictures share the skins' range but are no skins.
-constexpr int kWorldMapFirst = 29720, kWorldMapLast = 29723;
+// The world map's pictures and the ribbon options pages' banner share the skins' range but are no skins.
+constexpr int kWorldMapFirst = 29720, kWorldMapLast = 29723, kRibbonOptionsBanner = 29514;
 
 BOOL CALLBACK CollectBitmapId(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param)
 {
     if (IS_INTRESOURCE(name)) {
         const int id = int(reinterpret_cast<ULONG_PTR>(name));
-        if (id >= kWorldMapFirst && id <= kWorldMapLast)
+        if ((id >= kWorldMapFirst && id <= kWorldMapLast) || id == kRibbonOptionsBanner)
             return TRUE;
         if ((id >= kSkinIdFirst && id <= kSkinIdLast) || (id >= kStudio2008First && id <= kStudio2008Last))
             reinterpret_cast<std::set<int>*>(param)->insert(id);

@@ -402,11 +402,7 @@ TEST_F(ToolBoxInput, TheWheelAndTheArrowsScrollTheActiveArea)
     CPoint pt = m_box.GetActiveAreaRect().CenterPoint();
     m_box.ClientToScreen(&pt);
     WindowTest::SendMouse(pt);
-    INPUT wheel{};
-    wheel.type = INPUT_MOUSE;
-    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    wheel.mi.mouseData = DWORD(-WHEEL_DELTA);
-    ::SendInput(1, &wheel, sizeof(wheel));
+    WindowTest::QueueWheel(-WHEEL_DELTA);
     WindowTest::WaitForQuietDisplay();
     EXPECT_EQ(m_box.GetActiveScrollPos(), nStep) << "one notch, one item";
     // A press on the down arrow steps once; the release ends it.

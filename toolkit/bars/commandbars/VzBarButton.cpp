@@ -14,6 +14,7 @@
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/commandbars/buttons/VzBarButtonSelectionFrame.h"
 
 IMPLEMENT_DYNCREATE(CVzBarButton, CObject)
 
@@ -412,6 +413,7 @@ void CVzBarButton::Paint(CDC& dc)
     }
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
         pPM->PaintPushButton(dc, data);
+    VzPaintBarButtonSelectionFrame(*this, dc);
 }
 
 // ---- Input ----

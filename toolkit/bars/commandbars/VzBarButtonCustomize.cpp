@@ -6,14 +6,11 @@
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/core/commands/VzCmdItem.h"
-#include "toolkit/core/resources/VzResourceManager.h"
+#include "toolkit/menus/site/VzFieldResizeCursor.h"
 
 namespace {
 
 using NODE = CVzCustomizeCmdTreeNode;
-
-// The toolkit's cursor over a field's resize edge.
-constexpr UINT kCursorFieldResize = 30262;
 
 // Node flags that mirror the button's options.
 constexpr DWORD kNodeAppendMdiWindows = 0x20, kNodeSeparatedDropDown = 0x40, kNodeAutoChangeId = 0x80,
@@ -281,11 +278,6 @@ bool CVzBarButton::OnCustomizeSetCursor(CPoint point)
     if (!IsCustomizeDropHighlight() || !m_pCmdNode ||
         !(m_pCmdNode->GetStyle() & NODE::kStyleResizableField) || !HitTestResizeEdge(point))
         return false;
-    HCURSOR hCursor = nullptr;
-    {
-        CVzLocalResourceHelper resources;
-        hCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kCursorFieldResize));
-    }
-    ::SetCursor(hCursor ? hCursor : ::LoadCursor(nullptr, IDC_SIZEWE));
+    VzSetFieldResizeCursor();
     return true;
 }

@@ -13,6 +13,7 @@
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/drawing/VzCustomizeSelectionFrame.h"
 
 namespace {
 using NODE = CVzCustomizeCmdTreeNode;
@@ -356,12 +357,8 @@ void CVzToolControlBar::PaintCustomizeMarks(CDC& dc)
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     if (!pPM)
         return;
-    if (m_pCustomizeSelected && FindButtonIndex(m_pCustomizeSelected) >= 0) {
-        CRect rc = m_pCustomizeSelected->GetRect();
-        dc.Draw3dRect(rc, pPM->ColorByIndex(COLOR_BTNTEXT), pPM->ColorByIndex(COLOR_BTNTEXT));
-        rc.DeflateRect(1, 1);
-        dc.Draw3dRect(rc, pPM->ColorByIndex(COLOR_BTNTEXT), pPM->ColorByIndex(COLOR_BTNTEXT));
-    }
+    if (m_pCustomizeSelected && FindButtonIndex(m_pCustomizeSelected) >= 0)
+        VzPaintCustomizeSelectionFrame(*pPM, dc, m_pCustomizeSelected->GetRect());
     if (m_pDropTargetButton && (m_nDropSide == kDropBefore || m_nDropSide == kDropAfter) &&
         FindButtonIndex(m_pDropTargetButton) >= 0)
         pPM->PaintDragInsertionMarker(dc, m_pDropTargetButton->GetRect(), m_nDropSide == kDropBefore,

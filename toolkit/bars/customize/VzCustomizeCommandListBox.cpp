@@ -59,7 +59,7 @@ CVzCustomizeCmdTreeNode* CVzCustomizeCommandListBox::GetNode(int nIndex) const
     return nIndex >= 0 && nIndex < m_arrNodes.GetSize() ? m_arrNodes[nIndex] : nullptr;
 }
 
-int CVzCustomizeCommandListBox::AddNode(CVzCustomizeCmdTreeNode* pNode)
+int CVzCustomizeCommandListBox::AddNode(CVzCustomizeCmdTreeNode* pNode, int nPos)
 {
     CString strText;
     if (pNode) {
@@ -72,10 +72,25 @@ int CVzCustomizeCommandListBox::AddNode(CVzCustomizeCmdTreeNode* pNode)
     } else {
         strText = SeparatorText();
     }
-    const int nIndex = AddString(strText);
+    const int nIndex = nPos >= 0 && nPos <= m_arrNodes.GetSize() ? InsertString(nPos, strText) : AddString(strText);
     if (nIndex >= 0)
         m_arrNodes.InsertAt(nIndex, pNode);
     return nIndex;
+}
+
+bool CVzCustomizeCommandListBox::DeleteNode(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= m_arrNodes.GetSize())
+        return false;
+    m_arrNodes.RemoveAt(nIndex);
+    DeleteString(UINT(nIndex));
+    return true;
+}
+
+void CVzCustomizeCommandListBox::SetNode(int nIndex, CVzCustomizeCmdTreeNode* pNode)
+{
+    if (nIndex >= 0 && nIndex < m_arrNodes.GetSize())
+        m_arrNodes[nIndex] = pNode;
 }
 
 void CVzCustomizeCommandListBox::ResetList()

@@ -21,8 +21,13 @@ public:
 
     CVzCustomizeCommandListBox();
 
-    // Appends the node's entry (a null node: a separator); -1 when the node's command is unknown.
-    int AddNode(CVzCustomizeCmdTreeNode* pNode);
+    // Appends the node's entry, or inserts it at the position (a null node: a separator); -1 when the
+    // node's command is unknown.
+    int AddNode(CVzCustomizeCmdTreeNode* pNode, int nPos = -1);
+    // Deletes the entry with its node; false out of range.
+    bool DeleteNode(int nIndex);
+    // The entry keeps its text and shows the node from now on.
+    void SetNode(int nIndex, CVzCustomizeCmdTreeNode* pNode);
     // Empties the list and its nodes.
     void ResetList();
     CVzCustomizeCmdTreeNode* GetNode(int nIndex) const;

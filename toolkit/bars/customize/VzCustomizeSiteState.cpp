@@ -213,13 +213,16 @@ void CVzCustomizeSite::ReadState(CArchive& ar)
 void CVzCustomizeSite::ApplyState(StateArchive& state)
 {
     DeleteAllUserToolbars();
-    if (m_pMenuBar)
+    // The menu bar is rebuilt from the tables' menu trees; a state without tables leaves it alone (a
+    // ribbon page is the menu bar of its own site and builds its buttons from its node tree).
+    const bool bMenuTrees = !state.tables.empty();
+    if (m_pMenuBar && bMenuTrees)
         m_pMenuBar->SetButtons(nullptr, 0);
     for (size_t i = 0; i < state.tables.size(); ++i) {
         CopyIntoNode(*state.tables[i].pTree, *m_arrAccelTables[INT_PTR(i)]->GetTree(false));
         m_arrAccelTables[INT_PTR(i)]->SetKeyMap(state.tables[i].keys);
     }
-    if (m_pMenuBar && m_pMenuBar->m_hWnd)
+    if (m_pMenuBar && m_pMenuBar->m_hWnd && bMenuTrees)
         m_pMenuBar->RebuildMenuBar(false);
 
     CArray<CVzToolControlBar*, CVzToolControlBar*> arrBuiltIn, arrUser;

@@ -212,7 +212,7 @@ bool CVzControlBar::DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int n
         pInner->m_arrBars.Add(nullptr);
         SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         m_nTrackingModes &= ~kTrackInternalSizing;
-        pTabbed->GetTabWindow()->AddBarItem(this, -1, false);
+        pTabbed->GetTabWindow()->AddBarItem(this, -1, false, false);
         pTabbed->InsertBarAt(pBar, -1, false, false);
         pTabbed->SelectVisibleTab(0, true, false);
         CVzDockBar::stat_RemovePlaceHolderInFrame(m_pDockSite, this);

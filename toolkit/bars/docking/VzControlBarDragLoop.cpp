@@ -13,6 +13,16 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
+// The frame's timer that repaints it after a drag with markers; its procedure takes it, so the frame's
+// own timers never see this id, and no timer of the frames uses it.
+constexpr UINT_PTR kTimerRedrawAfterMarkers = 0x7A11;
+
+void CALLBACK RedrawAfterMarkers(HWND hWnd, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    ::KillTimer(hWnd, nIDEvent);
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 // The bar change code of a drag.
 constexpr int kChangeDragging = 1;
 // wParam of the mouse moves the loop posts when Ctrl goes down (MK_CONTROL | MK_LBUTTON).
@@ -401,7 +411,8 @@ void CVzControlBar::EndDrag(bool bCancel)
     m_nDragRowIndex = m_nDragColumnIndex = -1;
     const HWND hWnd = m_hWnd;
     // With markers the bar already floats where it was left: a cancel keeps that.
-    if (stat_GetDockMarkerType() >= 1)
+    const bool bMarkers = stat_GetDockMarkerType() >= 1;
+    if (bMarkers)
         bCancel = false;
     InternalDraggingState_t& current = Current();
     if (!current.IsEmpty()) {
@@ -421,6 +432,11 @@ void CVzControlBar::EndDrag(bool bCancel)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (bCancel && m_pDockSite && m_pDockSite->m_hWnd)
         m_pDockSite->DelayRecalcLayout();
+    // The markers and the highlight stood over the site: what they covered, a new tab strip among it,
+    // is painted anew once the screen has taken their windows back, rather than left to the pixels the
+    // screen kept from the drag.
+    if (bMarkers && m_pDockSite && m_pDockSite->m_hWnd)
+        ::SetTimer(m_pDockSite->m_hWnd, kTimerRedrawAfterMarkers, USER_TIMER_MINIMUM, &RedrawAfterMarkers);
 }
 
 void CVzControlBar::OnDragStart()

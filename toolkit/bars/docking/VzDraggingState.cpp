@@ -3,6 +3,8 @@
 #include "toolkit/bars/docking/VzDraggingStates.h"
 
 #include "toolkit/bars/controlbar/VzTrackedArea.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
+#include "toolkit/bars/docking/VzDynTabWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
@@ -13,6 +15,15 @@ int g_nDockMarkerTypeOverride = kNoMarkerTypeOverride;
 bool IsKindBetween(int nKind, int nFirst, int nLast)
 {
     return nKind >= nFirst && nKind <= nLast;
+}
+
+// The tabbed container a tab-group drop goes into: the target itself or the container it is a tab of.
+CVzDynTabControlBar* TabbedTargetOf(CControlBar* pTarget)
+{
+    auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, pTarget);
+    CVzControlBar* pTabbed = pBar && pBar->m_hWnd ? pBar->GetParentTabbedBar() : nullptr;
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynTabControlBar, pTabbed ? pTabbed : pBar);
+    return pContainer && pContainer->m_hWnd && pContainer->GetTabWindow()->m_hWnd ? pContainer : nullptr;
 }
 } // namespace
 
@@ -92,19 +103,37 @@ bool CVzControlBar::InternalDraggingState_t::IsEqual(const InternalDraggingState
 
 // ---- Feedback ----
 
-void CVzControlBar::InternalDraggingState_t::DrawFeedback(bool) const
+void CVzControlBar::InternalDraggingState_t::DrawFeedback(bool bErase) const
 {
     CVzControlBar* pBar = m_pDraggedBar;
     if (!pBar || !pBar->m_hWnd || m_nKind == kOwnPlace || pBar->IsFixedMode())
         return;
-    if (stat_GetDockMarkerType() >= 1) {
-        // The bar itself shows the place: its floating frame stays visible under the cursor.
-        CFrameWnd* pFrame = pBar->IsFloating() ? pBar->GetParentFrame() : nullptr;
-        if (pFrame && !pFrame->IsWindowVisible())
-            pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    const bool bMarkers = stat_GetDockMarkerType() >= 1;
+    // With markers the bar itself floats under the cursor and shows the place.
+    CFrameWnd* pFloatingFrame = bMarkers && pBar->IsFloating() ? pBar->GetParentFrame() : nullptr;
+    if (IsKindBetween(m_nKind, kTabContainerCaption, kTabMarker)) {
+        // Over a tab group the group's strip shows the bar's tab where it would go; the floating bar
+        // steps aside meanwhile.
+        CVzDynTabControlBar* pTabbed = TabbedTargetOf(m_pTargetBar);
+        if (!pTabbed)
+            return;
+        pTabbed->GetTabWindow()->RemovePreviews(bErase);
+        if (bErase) {
+            if (pFloatingFrame && !pFloatingFrame->IsWindowVisible())
+                pFloatingFrame->ShowWindow(SW_SHOWNOACTIVATE);
+            return;
+        }
+        if (pFloatingFrame)
+            pFloatingFrame->ShowWindow(SW_HIDE);
+        pTabbed->InsertPreviewAt(pBar, m_nKind == kTabContainerCaption ? -1 : m_nTabIndex, true);
         return;
     }
-    if (m_rcTrack.IsRectEmpty() || IsKindBetween(m_nKind, kTabContainerCaption, kTabMarker))
+    if (bMarkers) {
+        if (pFloatingFrame && !pFloatingFrame->IsWindowVisible())
+            pFloatingFrame->ShowWindow(SW_SHOWNOACTIVATE);
+        return;
+    }
+    if (m_rcTrack.IsRectEmpty())
         return;
     CRect rcOutline = m_rcTrack;
     if (m_pTargetBar && m_pTargetBar->m_pDockBar && m_pTargetBar->m_pDockBar->m_hWnd) {

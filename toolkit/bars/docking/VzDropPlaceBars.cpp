@@ -35,6 +35,7 @@ CRect VisibleStrip(CVzControlBar* pCandidate)
 }
 
 // The insertion index in a tabbed target's strip at the screen point: the item under it, else the end.
+// Preview items do not count: the index is where the bar goes once they are gone.
 int TabIndexAt(CVzControlBar* pTarget, CPoint ptScreen)
 {
     auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, pTarget);
@@ -43,8 +44,14 @@ int TabIndexAt(CVzControlBar* pTarget, CPoint ptScreen)
         return -1;
     CPoint pt = ptScreen;
     pTabWnd->ScreenToClient(&pt);
-    const int nIndex = pTabWnd->HitTest(pt);
-    return nIndex >= 0 ? nIndex : pTabWnd->GetItemCount();
+    int nIndex = pTabWnd->HitTest(pt);
+    if (nIndex < 0)
+        nIndex = pTabWnd->GetItemCount();
+    int nWithoutPreviews = 0;
+    for (int i = 0; i < nIndex; ++i)
+        if (!(pTabWnd->GetItemAt(i)->GetItemStyle() & CVzDynTabWnd::kItemPreview))
+            ++nWithoutPreviews;
+    return nWithoutPreviews;
 }
 
 CRect HalfOf(const CRect& rect, int nKind)

@@ -64,6 +64,9 @@ bool CVzDynAutoHideArea::Create(CFrameWnd* pFrame, CVzDynAutoHideSlider* pSlider
          pDockBar = pDockBar->GetInnerDockBar())
         pDockBar->m_pAutoHideArea = this;
     AdjustZOrder();
+    // Without OLE on this thread the registration fails and the strip simply takes no drags.
+    if (m_dropTarget.Register(this))
+        m_dropTarget.SetSlider(pSlider);
     return true;
 }
 
@@ -386,6 +389,9 @@ LRESULT CVzDynAutoHideArea::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_CONTEXTMENU:
         ShowContextMenu(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
         return 0;
+    case WM_DESTROY:
+        m_dropTarget.Revoke();
+        return CVzTabWnd::WindowProc(nMsg, wParam, lParam);
     default:
         return CVzTabWnd::WindowProc(nMsg, wParam, lParam);
     }

@@ -4,6 +4,7 @@
 // enter and leave through CVzControlBar::AutoHideModeSet. The object deletes itself with its window.
 #pragma once
 
+#include "framework/include/AfxOleDropTarget.h"
 #include "toolkit/bars/tabs/VzTabWnd.h"
 
 class CVzControlBar;
@@ -19,7 +20,22 @@ public:
     static constexpr BYTE kStateBusy = 0x01, kStateFrameActive = 0x02;
     static constexpr DWORD kItemNoIcon = 0x40;
 
-    CVzDynAutoHideArea() = default;
+    // The strip's OLE drop target: a drag resting over a tab slides its bar out; nothing drops here.
+    class CDynDropTarget : public COleDropTarget
+    {
+    public:
+        explicit CDynDropTarget(CVzDynAutoHideArea* pArea) : m_pArea(pArea) {}
+        DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pData, DWORD dwKeyState, CPoint point) override;
+        DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pData, DWORD dwKeyState, CPoint point) override;
+        CVzDynAutoHideSlider* GetSlider() const { return m_pSlider; }
+        void SetSlider(CVzDynAutoHideSlider* pSlider) { m_pSlider = pSlider; }
+
+    private:
+        CVzDynAutoHideArea* m_pArea;
+        CVzDynAutoHideSlider* m_pSlider = nullptr;
+    };
+
+    CVzDynAutoHideArea() : m_dropTarget(this) {}
 
     // ---- New virtual operations ----
     virtual void OnAutoHideAreaNotify1();
@@ -37,6 +53,7 @@ public:
     CVzDynAutoHideSlider* GetSlider() const { return m_pSlider; }
     CVzControlBar* GetBarAt(int nIndex) const;
     CFrameWnd* GetFrame() const;
+    CDynDropTarget& GetDropTarget() { return m_dropTarget; }
 
     static CVzDynAutoHideArea* stat_FindAreaOfBar(const CVzControlBar* pBar, int* pnIndex = nullptr);
     static void stat_FindAreas(CWnd* pWnd, CVzDynAutoHideArea** ppTop, CVzDynAutoHideArea** ppBottom,
@@ -65,7 +82,10 @@ protected:
     bool SwitchByKey(bool bForward);
     // WM_CONTEXTMENU: the strip's bars as commands of the frame, a group after a separator.
     void ShowContextMenu(CPoint ptScreen);
+    // An OLE drag over the point: the tab under it, unless selected, slides its bar out.
+    void OnOleDragOver(CPoint point);
 
+    CDynDropTarget m_dropTarget;
     CVzDynAutoHideSlider* m_pSlider = nullptr;
     BYTE m_nAreaState = 0;
     CRect m_rcLastWindow = CRect(0, 0, 0, 0);

@@ -80,6 +80,8 @@ bool CVzDynAutoHideSlider::Create(CFrameWnd* pFrame)
     if (GetExStyle() & kRightToLeftExStyles)
         ModifyStyleEx(kRightToLeftExStyles, 0, SWP_FRAMECHANGED);
     EnableToolTips();
+    if (m_wndToolTip.Create(this))
+        m_wndToolTip.Activate(TRUE);
     return true;
 }
 
@@ -234,7 +236,7 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
         m_nState &= ~(kStateShown | kStateFocusInside | kStateCloseTimer);
         m_hWndArea = m_hWndBar = nullptr;
         m_nResizeCode = HTCLIENT;
-        m_pHoveredButton = m_pPressedButton = nullptr;
+        m_pHoveredButton = m_pPressedButton = m_pTipButton = nullptr;
         m_rcAvailable.SetRectEmpty();
         if (pShown && ::IsWindow(pShown->m_hWnd))
             pShown->RefreshNcArea();
@@ -591,6 +593,90 @@ void CVzDynAutoHideSlider::OnNcLeftButton(bool bDown, CPoint ptScreen)
         pPressed->OnNcAreaClicked(ptWindow);
 }
 
+bool CVzDynAutoHideSlider::CanShowTips() const
+{
+    return IsShown() && GetBar() && !CVzToolControlBar::g_bMenuTracking && !CVzPopupMenuWnd::stat_IsTopMenuOpen() &&
+           !CVzControlBar::stat_GetDraggingBar();
+}
+
+void CVzDynAutoHideSlider::UpdateNcHover()
+{
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        return;
+    CVzControlBar* pBar = GetBar();
+    CPoint ptCursor;
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    CVzBarNcAreaButton* pButton = nullptr;
+    if (CanShowTips() && !IsResizing() && ::GetCursorPos(&ptCursor) && rcWindow.PtInRect(ptCursor))
+        pButton = ButtonAt(ptCursor - rcWindow.TopLeft());
+    if (!pButton) {
+        if (m_pHoveredButton) {
+            m_pHoveredButton->ClearHoverAndPress();
+            m_pHoveredButton = nullptr;
+            SendMessage(WM_NCPAINT);
+        }
+        return;
+    }
+    const CPoint ptWindow = ptCursor - rcWindow.TopLeft();
+    pButton->OnNcAreaHitTest(ptWindow);
+    if (CVzPopupMenuTipWnd* pTipWnd = GetTipWindow()) {
+        TOOLINFO info = {};
+        info.cbSize = sizeof(info);
+        info.hinst = AfxGetInstanceHandle();
+        pButton->OnToolHitTest(ptWindow, &info);
+        if (info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK) {
+            if (*info.lpszText) {
+                CRect rcScreen = pButton->GetRect();
+                rcScreen.OffsetRect(rcWindow.TopLeft());
+                pBar->ShowTipAtRect(pTipWnd, rcScreen, info.lpszText);
+            }
+            free(info.lpszText);
+        }
+    }
+    if (pButton != m_pHoveredButton) {
+        if (m_pHoveredButton)
+            m_pHoveredButton->ClearHoverAndPress();
+        m_pHoveredButton = pButton;
+        SendMessage(WM_NCPAINT);
+    }
+}
+
+INT_PTR CVzDynAutoHideSlider::OnToolHitTest(CPoint, TOOLINFO* pTI) const
+{
+    CVzControlBar* pBar = GetBar();
+    CPoint ptCursor;
+    if (!pTI || !pBar || !(pBar->m_dwStyle & CBRS_TOOLTIPS) || GetTipWindow() || !m_wndToolTip.m_hWnd ||
+        !CanShowTips() || !::GetCursorPos(&ptCursor))
+        return -1;
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    const CPoint ptWindow = ptCursor - rcWindow.TopLeft();
+    CVzBarNcAreaButton* pButton = ButtonAt(ptWindow);
+    if (!pButton || pButton == m_pTipButton)
+        return -1;
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.hinst = AfxGetInstanceHandle();
+    if (pButton->OnToolHitTest(ptWindow, &info) == 1) {
+        if (info.lpszText != LPSTR_TEXTCALLBACK)
+            free(info.lpszText);
+        return -1;
+    }
+    m_pTipButton = pButton;
+    // The tool's rectangle is in client coordinates, where the caption lies above the origin.
+    CRect rcClient(0, 0, 0, 0);
+    ClientToScreen(&rcClient);
+    CRect rcTool = pButton->GetRect();
+    rcTool.OffsetRect(rcWindow.TopLeft() - rcClient.TopLeft());
+    m_wndToolTip.DelTool(const_cast<CVzDynAutoHideSlider*>(this), 1);
+    m_wndToolTip.AddTool(const_cast<CVzDynAutoHideSlider*>(this),
+                         info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK ? info.lpszText : _T(""), rcTool, 1);
+    if (info.lpszText != LPSTR_TEXTCALLBACK)
+        free(info.lpszText);
+    return -1;
+}
+
 // ---- Closing when the cursor stays away ----
 
 bool CVzDynAutoHideSlider::IsCursorAway() const
@@ -619,6 +705,8 @@ void CVzDynAutoHideSlider::OnTimerTick(UINT_PTR nIDEvent)
     if (IsResizing() || IsAnimating())
         return;
     if (nIDEvent == kTimerPoll) {
+        // A cursor gone straight into the content (or out) leaves no message here: the poll sees it.
+        UpdateNcHover();
         CFrameWnd* pFrame = GetParentFrame();
         if (CVzControlBar::stat_GetDraggingBar() || (pFrame && CVzControlBar::stat_IsPrintPreviewMode(pFrame))) {
             SendMessage(WM_CANCELMODE);
@@ -652,6 +740,8 @@ BOOL CVzDynAutoHideSlider::PreTranslateMessage(MSG* pMsg)
 {
     if (CVzDynAutoHideArea* pArea = GetArea(); pArea && pArea->PreTranslateMessage(pMsg))
         return TRUE;
+    if (GetBar() && !GetTipWindow() && m_wndToolTip.m_hWnd)
+        m_wndToolTip.RelayEvent(pMsg);
     return CWnd::PreTranslateMessage(pMsg);
 }
 
@@ -718,6 +808,10 @@ LRESULT CVzDynAutoHideSlider::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam
             ResizeTo(pt);
             return 0;
         }
+        UpdateNcHover();
+        break;
+    case WM_NCMOUSEMOVE:
+        UpdateNcHover();
         break;
     case WM_SIZE: {
         const LRESULT lResult = CWnd::WindowProc(nMsg, wParam, lParam);

@@ -58,6 +58,9 @@ public:
     // ---- Overrides ----
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The framework's tips: never one of its own; on the way the caption button under the cursor
+    // becomes the tool of the slider's tip control when the bar has no tip window.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
 protected:
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
@@ -76,6 +79,10 @@ protected:
     void OnTimerTick(UINT_PTR nIDEvent);
     bool IsCursorAway() const;
     void OnNcLeftButton(bool bDown, CPoint ptScreen);
+    // The caption button under the cursor hovers and shows its tip; the one left loses its hover.
+    void UpdateNcHover();
+    // Whether tips may show now: a bar shown, no menu tracked or open, no docking drag.
+    bool CanShowTips() const;
     void ResizeTo(CPoint ptScreen);
 
     HWND m_hWndArea = nullptr;
@@ -85,6 +92,10 @@ protected:
     int m_nResizeCode = HTCLIENT;
     CVzBarNcAreaButton* m_pHoveredButton = nullptr;
     CVzBarNcAreaButton* m_pPressedButton = nullptr;
+    // The button whose tip the slider's own tip control holds last.
+    mutable CVzBarNcAreaButton* m_pTipButton = nullptr;
+    // Used when the bar has no tip window of its own.
+    mutable CToolTipCtrl m_wndToolTip;
     CRect m_rcAvailable = CRect(0, 0, 0, 0);
     CRect m_rcFull = CRect(0, 0, 0, 0);
 };

@@ -100,7 +100,7 @@ void CVzDynTabControlBar::InsertBar(CVzControlBar* pBar, int& nIndex)
             pBar->FitChildWindow();
         }
         CVzDockBar::stat_RemovePlaceHolderInFrame(m_pDockSite, pBar);
-        pTabWnd->AddBarItem(pBar, nIndex, false);
+        pTabWnd->AddBarItem(pBar, nIndex, false, false);
         if (nIndex >= 0)
             ++nIndex;
     }
@@ -108,9 +108,37 @@ void CVzDynTabControlBar::InsertBar(CVzControlBar* pBar, int& nIndex)
         pHolding->m_bLocked = bWasLocked;
 }
 
+void CVzDynTabControlBar::InsertBarTab(CVzControlBar* pBar, int& nIndex)
+{
+    CVzDynTabWnd* pTabWnd = GetTabWindow();
+    if (!pBar || !pTabWnd->m_hWnd)
+        return;
+    if (auto* pNested = DYNAMIC_DOWNCAST(CVzDynControlBar, pBar)) {
+        CArray<CVzControlBar*, CVzControlBar*> arrBars;
+        pNested->CollectInnerBars(arrBars);
+        for (INT_PTR i = 0; i < arrBars.GetSize(); ++i)
+            InsertBarTab(arrBars[i], nIndex);
+        return;
+    }
+    pTabWnd->AddBarItem(pBar, nIndex, true, false);
+    if (nIndex >= 0)
+        ++nIndex;
+}
+
+void CVzDynTabControlBar::InsertPreviewAt(CVzControlBar* pBar, int nIndex, bool bRedraw)
+{
+    CVzDynTabWnd* pTabWnd = GetTabWindow();
+    if (nIndex < 0 || nIndex > pTabWnd->GetItemCount())
+        nIndex = -1;
+    InsertBarTab(pBar, nIndex);
+    pTabWnd->UpdateTabWnd(bRedraw);
+}
+
 void CVzDynTabControlBar::InsertBarAt(CVzControlBar* pBar, int nIndex, bool bRedraw, bool bFinish)
 {
     CVzDynTabWnd* pTabWnd = GetTabWindow();
+    if (pTabWnd->m_hWnd)
+        pTabWnd->RemovePreviews(false);
     if (nIndex < 0 || nIndex > pTabWnd->GetItemCount())
         nIndex = -1;
     InsertBar(pBar, nIndex);

@@ -30,6 +30,10 @@ public:
     // InsertBar at nIndex (clamped; negative appends); with bFinish the circles are optimized and the
     // bars laid out again.
     void InsertBarAt(CVzControlBar* pBar, int nIndex, bool bRedraw, bool bFinish);
+    // Preview tabs only, for a bar dragged over the container: one per bar (a nested container's bars
+    // each), from nIndex on; InsertPreviewAt clamps the index as InsertBarAt does and keeps earlier ones.
+    void InsertBarTab(CVzControlBar* pBar, int& nIndex);
+    void InsertPreviewAt(CVzControlBar* pBar, int nIndex, bool bRedraw);
     void RemoveBarTab(CVzControlBar* pBar);
     int FindBarTab(CVzControlBar* pBar);
     // Selects the nPosition-th visible item (the item at that index when fewer are visible).

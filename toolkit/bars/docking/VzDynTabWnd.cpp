@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 
@@ -18,7 +19,7 @@ constexpr UINT kToTopFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 CString g_strItemText;
 } // namespace
 
-CVzDynTabWnd::CVzDynTabWnd()
+CVzDynTabWnd::CVzDynTabWnd() : m_dropTarget(this)
 {
     // The container places its strip; the frame's layout never does.
     m_bDockBySizeParent = false;
@@ -32,13 +33,15 @@ CVzDynTabControlBar* CVzDynTabWnd::GetContainer() const
 
 // ---- Items ----
 
-CVzControlBar* CVzDynTabWnd::GetBarAt(int nIndex) const
+CVzControlBar* CVzDynTabWnd::GetBarAt(int nIndex, bool bSkipPreviews) const
 {
     const TAB_ITEM_INFO* pItem = GetItemAt(nIndex);
-    return pItem ? reinterpret_cast<CVzControlBar*>(pItem->GetData()) : nullptr;
+    if (!pItem || (bSkipPreviews && (pItem->GetItemStyle() & kItemPreview)))
+        return nullptr;
+    return reinterpret_cast<CVzControlBar*>(pItem->GetData());
 }
 
-void CVzDynTabWnd::AddBarItem(CVzControlBar* pBar, int nIndex, bool bRedraw)
+void CVzDynTabWnd::AddBarItem(CVzControlBar* pBar, int nIndex, bool bPreview, bool bRedraw)
 {
     if (FindItemByData(LPARAM(pBar)) >= 0) {
         UpdateTabWnd(bRedraw);
@@ -47,7 +50,35 @@ void CVzDynTabWnd::AddBarItem(CVzControlBar* pBar, int nIndex, bool bRedraw)
     if (nIndex < 0 || nIndex > GetItemCount())
         nIndex = -1;
     DWORD dwStyle = (pBar->IsVisible() && pBar->IsTabShownOnInsert()) ? 0 : kItemHidden;
+    if (bPreview)
+        dwStyle |= kItemPreview;
     InsertItem(nullptr, CVzCmdIcon(), dwStyle, nIndex, LPARAM(pBar), bRedraw);
+}
+
+bool CVzDynTabWnd::RemovePreviews(bool bRedraw)
+{
+    bool bRemoved = false;
+    for (int nIndex = FindItemByStyle(kItemPreview); nIndex >= 0; nIndex = FindItemByStyle(kItemPreview)) {
+        DeleteItems(nIndex, 1, false);
+        bRemoved = true;
+    }
+    if (bRemoved)
+        UpdateTabWnd(bRedraw);
+    return bRemoved;
+}
+
+void CVzDynTabWnd::OnPaintItem(CDC& dc, const CRect& rcItemsArea, int nIndex, TAB_ITEM_INFO* pItem, bool bTopLeft,
+                               bool bHorz, bool bSelected, bool bCenteredText, bool bGroupMode, bool bInGroupActive,
+                               bool bInvertedVerticalText, const CRect& rcItem, CSize sizeText, CFont* pFont,
+                               LPCTSTR lpszText, CVzCmdIcon* pIcon)
+{
+    if (pItem && HasPreviews()) {
+        // A run of previews shows as one selected tab, its first.
+        const TAB_ITEM_INFO* pPrev = GetItemAt(nIndex - 1);
+        bSelected = (pItem->GetItemStyle() & kItemPreview) && !(pPrev && (pPrev->GetItemStyle() & kItemPreview));
+    }
+    CVzTabWnd::OnPaintItem(dc, rcItemsArea, nIndex, pItem, bTopLeft, bHorz, bSelected, bCenteredText, bGroupMode,
+                           bInGroupActive, bInvertedVerticalText, rcItem, sizeText, pFont, lpszText, pIcon);
 }
 
 int CVzDynTabWnd::SelectBar(CVzControlBar* pBar)
@@ -154,6 +185,36 @@ bool CVzDynTabWnd::TrackItemDrag(int nIndex)
     return false;
 }
 
+// ---- OLE drags over the strip ----
+
+DROPEFFECT CVzDynTabWnd::CDynDropTarget::OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint point)
+{
+    m_pTabWnd->OnOleDragOver(point);
+    return DROPEFFECT_NONE;
+}
+
+DROPEFFECT CVzDynTabWnd::CDynDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint point)
+{
+    m_pTabWnd->OnOleDragOver(point);
+    return DROPEFFECT_NONE;
+}
+
+void CVzDynTabWnd::OnOleDragOver(CPoint point)
+{
+    const CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_hWnd);
+    if (!m_hWnd || (pSite && (pSite->IsCustomizeMode() || pSite->GetDraggedNode())))
+        return;
+    const int nIndex = HitTest(point);
+    CVzControlBar* pBar = GetBarAt(nIndex);
+    if (!pBar)
+        return;
+    const int nDelay = pBar->GetDelayTime();
+    if (nDelay == 0 && nIndex != GetSelectedIndex())
+        SelectItem(nIndex, true, true);
+    else if (nDelay > 0 && nIndex != m_nDelayedSelIndex)
+        StartDelayedSelect(nIndex, UINT(nDelay));
+}
+
 // ---- Keys and messages ----
 
 bool CVzDynTabWnd::SwitchByKey(bool bForward)
@@ -197,6 +258,16 @@ LRESULT CVzDynTabWnd::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
         return DefWindowProc(nMsg, wParam, lParam);
+    case WM_CREATE: {
+        const LRESULT lResult = CVzTabWnd::WindowProc(nMsg, wParam, lParam);
+        // Without OLE on this thread the registration fails and the strip simply takes no drags.
+        if (lResult != -1)
+            m_dropTarget.Register(this);
+        return lResult;
+    }
+    case WM_DESTROY:
+        m_dropTarget.Revoke();
+        return CVzTabWnd::WindowProc(nMsg, wParam, lParam);
     default:
         return CVzTabWnd::WindowProc(nMsg, wParam, lParam);
     }

@@ -3,6 +3,7 @@
 // click floats it, Ctrl+Page Up/Down walk the tabs. Made and owned by its container.
 #pragma once
 
+#include "framework/include/AfxOleDropTarget.h"
 #include "toolkit/bars/tabs/VzTabWnd.h"
 
 class CVzControlBar;
@@ -12,20 +13,43 @@ class CVzDynTabWnd : public CVzTabWnd
 {
     DECLARE_DYNCREATE(CVzDynTabWnd)
 public:
-    // Item style beyond the strip's: the theme has no icon for the bar's control id.
-    static constexpr DWORD kItemNoIcon = 0x40;
+    // Item styles beyond the strip's: a preview of a bar dragged over the strip, which is not in the
+    // container; the theme has no icon for the bar's control id.
+    static constexpr DWORD kItemPreview = 0x10, kItemNoIcon = 0x40;
     // Process-wide settings of the tabbed strips.
     static constexpr bool kTabsAtTop = false, kCtrlPageSwitching = true;
     static constexpr DWORD kDefaultTabStyle = kStyleFit;
 
+    // The strip's OLE drop target: a drag resting over a tab brings its bar up, after the bar's delay;
+    // nothing drops here.
+    class CDynDropTarget : public COleDropTarget
+    {
+    public:
+        explicit CDynDropTarget(CVzDynTabWnd* pTabWnd) : m_pTabWnd(pTabWnd) {}
+        DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pData, DWORD dwKeyState, CPoint point) override;
+        DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pData, DWORD dwKeyState, CPoint point) override;
+
+    private:
+        CVzDynTabWnd* m_pTabWnd;
+    };
+
     CVzDynTabWnd();
 
-    CVzControlBar* GetBarAt(int nIndex) const;
-    // Adds an item for the bar at nIndex (-1 or out of range: at the end); only an update when it has one.
-    void AddBarItem(CVzControlBar* pBar, int nIndex, bool bRedraw);
+    // The item's bar; null for a preview unless bSkipPreviews is clear.
+    CVzControlBar* GetBarAt(int nIndex, bool bSkipPreviews = true) const;
+    // Adds an item for the bar at nIndex (-1 or out of range: at the end), a preview with bPreview; only
+    // an update when the bar has one.
+    void AddBarItem(CVzControlBar* pBar, int nIndex, bool bPreview, bool bRedraw);
+    // Deletes the preview items; true when there were any.
+    bool RemovePreviews(bool bRedraw);
+    bool HasPreviews() const { return FindItemByStyle(kItemPreview) >= 0; }
     // Selects the bar's item, shows it and gives the bar the focus when the frame allows; its index.
     int SelectBar(CVzControlBar* pBar);
     CVzDynTabControlBar* GetContainer() const;
+    CDynDropTarget& GetDropTarget() { return m_dropTarget; }
+    // An OLE drag over the point: the tab under it becomes current at once, after a delay or never, as
+    // its bar's delay says.
+    void OnOleDragOver(CPoint point);
 
     // ---- Overrides ----
     bool OnItemClick(int nIndex, bool bDown, int nButton, UINT nFlags) override;
@@ -35,10 +59,17 @@ public:
     bool TrackItemDrag(int nIndex) override;
     void OnMouseMoveMsg(UINT nFlags, CPoint point) override;
     LPCTSTR OnQueryItemText(const TAB_ITEM_INFO* pItem) const override;
+    // While previews stand in the strip they, not the selection, are drawn selected.
+    void OnPaintItem(CDC& dc, const CRect& rcItemsArea, int nIndex, TAB_ITEM_INFO* pItem, bool bTopLeft, bool bHorz,
+                     bool bSelected, bool bCenteredText, bool bGroupMode, bool bInGroupActive,
+                     bool bInvertedVerticalText, const CRect& rcItem, CSize sizeText, CFont* pFont, LPCTSTR lpszText,
+                     CVzCmdIcon* pIcon) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
     // Ctrl+Page Up/Down: the previous or next item whose bar shows, wrapping; true when consumed.
     bool SwitchByKey(bool bForward);
+
+    CDynDropTarget m_dropTarget;
 };

@@ -143,11 +143,12 @@ void CVzTabWnd::GetItemFont(CFont& font, bool bBold, int nOrientation) const
         if (nOrientation <= 1) {
             pSource = bBold ? &pTheme->fontBold : &pTheme->fontNormal;
         } else {
+            // Vertical items read downwards from their top; the inverted style reads upwards.
             const bool bInverted = (m_dwTabWndStyle & kStyleInvertVertText) != 0;
             if (bBold)
-                pSource = bInverted ? &pTheme->fontBoldVertRight : &pTheme->fontBoldVertLeft;
+                pSource = bInverted ? &pTheme->fontBoldVertLeft : &pTheme->fontBoldVertRight;
             else
-                pSource = bInverted ? &pTheme->fontNormalVertRight : &pTheme->fontNormalVertLeft;
+                pSource = bInverted ? &pTheme->fontNormalVertLeft : &pTheme->fontNormalVertRight;
         }
         HGDIOBJ hSource = pSource->GetSafeHandle() ? pSource->GetSafeHandle() : ::GetStockObject(DEFAULT_GUI_FONT);
         ::GetObject(hSource, sizeof(lf), &lf);

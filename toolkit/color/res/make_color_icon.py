@@ -16,6 +16,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
 from icon_resources import icon_resources  # noqa: E402
+from resource_script import write_if_changed  # noqa: E402
 
 ICON_ID = 30001
 SIZES = (16, 32)
@@ -55,9 +56,7 @@ def main():
     script = os.path.join(output, "color_icon.rc")
     # The program's own icons number their images from 1: these take ids from the toolkit's range.
     text = icon_resources(icon, ICON_ID, ICON_ID)
-    if not os.path.exists(script) or open(script).read() != text:
-        with open(script, "w") as handle:
-            handle.write(text)
+    write_if_changed(script, text)
 
 
 main()

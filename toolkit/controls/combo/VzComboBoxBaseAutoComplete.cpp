@@ -6,6 +6,7 @@
 
 #include "toolkit/controls/combo/VzComboBoxFilterPopupListBox.h"
 #include "toolkit/controls/ncscroll/VzNCSB.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
 
 #include <algorithm>
 
@@ -315,9 +316,8 @@ bool CVzComboBoxBase::OnHookSpyFallback(MSG& msg)
     }
     if (msg.message == WM_ACTIVATE || msg.message == WM_MOUSEACTIVATE)
         bHide = !::IsChild(m_hWnd, msg.hwnd);
-    // An open toolkit menu leaves no room for the pop-up either. (A dragged control bar does not hide
-    // it: the bars keep no record of the one being dragged.)
-    if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
+    // An open toolkit menu or a control bar being dragged leaves no room for the pop-up either.
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen() || CVzControlBar::stat_GetDraggingBar())
         bHide = true;
     if (!bHide)
         return false;

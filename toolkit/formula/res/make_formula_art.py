@@ -16,6 +16,7 @@ from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
 from cursor_file import write_cursor  # noqa: E402
+from resource_script import write_if_changed  # noqa: E402
 
 MAGENTA_KEY = (255, 0, 255)
 SIZE = 16
@@ -131,10 +132,7 @@ def main():
         lines.append('%d CURSOR "%s"' % (resource_id, name))
     text = "\n".join(lines) + "\n"
     script = os.path.join(output, "formula_art.rc")
-    # Rewritten only when its text changes, so an unchanged set rebuilds nothing.
-    if not os.path.exists(script) or open(script).read() != text:
-        with open(script, "w") as handle:
-            handle.write(text)
+    write_if_changed(script, text)
 
 
 if __name__ == "__main__":

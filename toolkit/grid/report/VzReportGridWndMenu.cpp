@@ -20,8 +20,6 @@ constexpr int kIconSize = 16;
 constexpr UINT kIconCommands[] = {ID_VZ_REPORT_SORT_ASCENDING, ID_VZ_REPORT_SORT_DESCENDING, ID_VZ_REPORT_GROUP_BY,
                                   ID_VZ_REPORT_GROUP_BOX, ID_VZ_REPORT_FIELD_CHOOSER};
 constexpr DWORD kAlignTextMask = 0x3;
-// Space either side of a text that best fit leaves.
-constexpr int kBestFitPadding = 6;
 
 DWORD AlignmentOf(UINT nId)
 {
@@ -300,34 +298,11 @@ void CVzReportGridWnd::OnBestFit()
     CVzReportGridColumn* pColumn = m_pContextColumn;
     if (!CanBestFit(pColumn) || !m_hWnd)
         return;
+    // The grid's own best fit measures the header cell (the column) and every item row, within the
+    // column's limits.
     const int nIndex = GetReportDataProvider()->FindActiveColumn(pColumn);
-    if (nIndex < 0)
-        return;
-    // The widest of the header and every item's text in the column, within the column's limits.
-    CClientDC dc(this);
-    const HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), GetItemFont());
-    CSize sizeButton;
-    pColumn->MeasureGroupButton(sizeButton);
-    int nWidth = sizeButton.cx;
-    for (int nRow = 0; nRow < GetRowCount(); ++nRow) {
-        CVzTreeGridCellNode* pNode = GetNodeAtRow(nRow);
-        if (!pNode || pNode->GetChildCount() > 0)
-            continue;
-        CVzGridCell* pCell = ItemGetCell(pColumn, NodeToItem(pNode));
-        if (!pCell)
-            continue;
-        CString strText;
-        pCell->GetText(strText);
-        CRect rcText(0, 0, 0, 0);
-        dc.DrawText(strText, &rcText, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        nWidth = std::max<int>(nWidth, rcText.Width() + 2 * kBestFitPadding);
-    }
-    ::SelectObject(dc.GetSafeHdc(), hOld);
-    int nMin = 0, nMax = 0;
-    pColumn->GetExtent(nMin, -1);
-    pColumn->GetExtent(nMax, 1);
-    pColumn->SetExtent(std::clamp(nWidth, nMin, std::max(nMin, nMax)), 0);
-    RedrawAfterReportChange(true);
+    if (nIndex >= 0)
+        FitColumnToContent(nIndex, 0, true, true, false, true);
 }
 
 void CVzReportGridWnd::OnUpdateBestFit(CCmdUI* pCmdUI)

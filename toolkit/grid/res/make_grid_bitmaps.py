@@ -15,6 +15,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
 from pixel_rects import fill  # noqa: E402
+from resource_script import write_if_changed, save_bitmaps  # noqa: E402
 
 GREY_KEY = (192, 192, 192)
 MAGENTA_KEY = (255, 0, 255)
@@ -138,9 +139,7 @@ def main():
              "BEGIN",
              "    1, %d, %d, 2, %d, %d" % (SIZE, SIZE, CATEGORIZED_ID, ALPHABETICAL_ID),
              "END"]
-    for resource_id, name, image in bitmaps:
-        image.save(os.path.join(output, name))
-        lines.append('%d BITMAP "%s"' % (resource_id, name))
+    save_bitmaps(output, bitmaps, lines)
     lines += ["STRINGTABLE",
               "BEGIN",
               '    %d "Categorized\\nCategorized"' % CATEGORIZED_ID,
@@ -148,10 +147,7 @@ def main():
               "END"]
     text = "\n".join(lines) + "\n"
     script = os.path.join(output, "grid_bitmaps.rc")
-    # Rewritten only when its text changes, so an unchanged set rebuilds nothing.
-    if not os.path.exists(script) or open(script).read() != text:
-        with open(script, "w") as handle:
-            handle.write(text)
+    write_if_changed(script, text)
 
 
 if __name__ == "__main__":

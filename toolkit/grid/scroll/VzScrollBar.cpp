@@ -1,6 +1,6 @@
 // The toolkit scroll bar: side, metrics and layout input, its place in the parent's layout pass,
 // painting through the theme and the messages of a toolkit-drawn bar. Press tracking is in
-// VzScrollBarTracking.cpp.
+// VzScrollBarTracking.cpp, the part tips in VzScrollBarTips.cpp.
 #include "toolkit/grid/scroll/VzScrollBar.h"
 
 #include "toolkit/paint/VzMemoryDC.h"
@@ -224,16 +224,6 @@ bool CVzScrollBar::IsRedrawSuspendMessage(UINT message) const
     default:
         return false;
     }
-}
-
-void CVzScrollBar::UpdateTip(int, bool)
-{
-    // Tips join with the toolkit's pop-up menus, whose shared tip window shows them.
-}
-
-void CVzScrollBar::HideTip()
-{
-    UpdateTip(PaintData::PartNone, false);
 }
 
 void CVzScrollBar::OnPaintManagerChanged(CVzPaintManager* pTheme)

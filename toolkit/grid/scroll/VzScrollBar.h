@@ -8,9 +8,10 @@
 #include "toolkit/paint/skins/VzPaintScrollBarData.h"
 #include "toolkit/paint/VzPmHolderBridge.h"
 
+class CVzPopupMenuTipWnd;
+
 // Missing: the hover animation, following the mouse through the hook spy, companion windows in the
-// layout pass, tips and the context menu (these two need the toolkit's pop-up menus; UpdateTip and
-// HideTip are where the tips will join).
+// layout pass and the context menu.
 class CVzScrollBar : public CScrollBar, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzScrollBar)
@@ -26,6 +27,7 @@ public:
     static constexpr BYTE kBarToolkitDraws = 0x40;
     static constexpr BYTE kBarBuffered = 0x80;
     // m_dwBarOptions bits.
+    static constexpr BYTE kOptionTips = 0x04, kOptionTipsWhilePressed = 0x08;
     static constexpr BYTE kOptionHasCapture = 0x20;
     static constexpr BYTE kOptionNotifySteps = 0x40;
     static constexpr BYTE kOptionNoForeground = 0x80;
@@ -72,7 +74,17 @@ public:
     virtual bool IsRedrawSuspendMessage(UINT message) const;
     virtual int GetScrollPosition(bool bTrack) const;
     virtual void SetScrollPosition(int nPos, bool bTrack, bool bRedraw, bool bNotify);
-    virtual void UpdateTip(int nPart, bool bPressed);
+    // ---- Tips of the parts, shown in the pop-up menus' shared tip window ----
+    // The shared tip window when tips are on, else null.
+    virtual CVzPopupMenuTipWnd* GetTipWnd();
+    // The part's rectangle (screen coordinates) and tip text; false when no tip may show for it.
+    virtual bool GetTipInfo(CVzPopupMenuTipWnd* pTipWnd, int nPart, bool bPressed, RECT& rcScreen,
+                            CString& strText);
+    virtual void ShowTip(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScreen, const CString& strText,
+                         bool bPressed);
+    virtual void UpdateTip(CVzPopupMenuTipWnd* pTipWnd, int nPart, bool bPressed);
+    void UpdateTip(int nPart, bool bPressed) { UpdateTip(GetTipWnd(), nPart, bPressed); }
+    // Hides the shared tip while it shows for this bar.
     void HideTip();
     virtual void MeasureMetrics();
     // The mouse buttons down now as MK_ flags, the primary button as MK_LBUTTON (after swapping).
@@ -87,6 +99,7 @@ public:
     BYTE m_dwBarFlags;
     BYTE m_dwBarOptions = kOptionNotifySteps;
     BYTE m_dwNotifyFlags = 0;
+    CString m_strTipButtonFirst, m_strTipButtonSecond, m_strTipPageFirst, m_strTipPageSecond, m_strTipThumb;
     int m_nMouseActivate = MA_ACTIVATE;
     int m_nHorzBarHeight = 0, m_nVertBarWidth = 0, m_nHorzButtonWidth = 0, m_nVertButtonHeight = 0;
     int m_nHorzThumbMin = 0, m_nVertThumbMin = 0;

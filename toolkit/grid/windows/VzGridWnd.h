@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/grid/cells/model/GridCellPlace.h"
+#include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 #include "toolkit/grid/windows/VzGridBaseWnd.h"
 #include "toolkit/grid/data/VzGridDataProvider.h"
 
@@ -23,6 +24,7 @@ class COleDataSource;
 class CVzGridOleDropSource;
 class CVzGridOleDropTarget;
 class COleDateTime;
+struct GridCellEventInfo;
 class COleDateTimeSpan;
 struct VzCollectedCells;
 struct VzLoadedCell;
@@ -390,6 +392,13 @@ public:
                                           int nPosition, bool bApply);
     virtual void OnIPAddressEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,
                                              DWORD dwAddress, bool bApply);
+    // A date-time cell's calendar reports a pick while the cell's drop-down record lives; true: the grid
+    // took the pick and the cell keeps its value.
+    virtual bool DateTimeCellHook(CVzGridCell* pCell, const GridCellEventInfo& info,
+                                  const CVzDatePickerWnd::SELECTION_NOTIFICATION& selection)
+    {
+        return false;
+    }
     virtual void AdjustInplaceEditorRect(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,
                                          CRect& rcEditor);
     virtual HWND CreateInplaceEditorHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndParent,

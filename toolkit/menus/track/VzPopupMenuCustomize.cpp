@@ -9,17 +9,15 @@
 #include <algorithm>
 
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
-#include "toolkit/core/resources/VzResourceManager.h"
+#include "toolkit/menus/site/VzFieldResizeCursor.h"
 #include "toolkit/menus/site/VzMenuNodeSite.h"
 #include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/drawing/VzCustomizeSelectionFrame.h"
 
 namespace {
 
 using NODE = CVzCustomizeCmdTreeNode;
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
-
-// The toolkit's cursor over a field's resize edge.
-constexpr UINT kCursorFieldResize = 30262;
 
 bool IsSelfOrAncestor(const NODE* pCandidate, const NODE* pNode)
 {
@@ -301,12 +299,7 @@ bool CVzPopupMenuWnd::OnCustomizeSetCursor()
     ScreenToClient(&pt);
     if (!HitTestFieldResizeEdge(pt))
         return false;
-    HCURSOR hCursor = nullptr;
-    {
-        CVzLocalResourceHelper resources;
-        hCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kCursorFieldResize));
-    }
-    ::SetCursor(hCursor ? hCursor : ::LoadCursor(nullptr, IDC_SIZEWE));
+    VzSetFieldResizeCursor();
     return true;
 }
 
@@ -351,11 +344,6 @@ void CVzPopupMenuWnd::PaintCustomizeMarks(CDC& dc, const VisibleItemDefinition_t
     if (!pNode)
         return;
     if (LPARAM(pNode) == pSite->GetDropHighlight() || pNode == pSite->GetResizingField() ||
-        pNode == pSite->GetDraggedNode()) {
-        const COLORREF clrFrame = pPM->ColorByIndex(COLOR_BTNTEXT);
-        CRect rc(visible.m_rcBand);
-        dc.Draw3dRect(rc, clrFrame, clrFrame);
-        rc.DeflateRect(1, 1);
-        dc.Draw3dRect(rc, clrFrame, clrFrame);
-    }
+        pNode == pSite->GetDraggedNode())
+        VzPaintCustomizeSelectionFrame(*pPM, dc, visible.m_rcBand);
 }

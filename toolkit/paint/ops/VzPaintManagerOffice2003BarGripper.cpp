@@ -81,7 +81,7 @@ void CVzPaintManagerOffice2003::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& da
     const bool bPanel = pToolBar && pToolBar->IsKindOf(RUNTIME_CLASS(CVzPanelControlBar));
     if (pToolBar && !bMenuBar && !bPanel && IsToolBarGradientBackground(pToolBar))
         PaintGripBackground(dc, data, client);
-    PaintGripDots(dc, data, client, GripDotLine{kDotLineInset, 0, 0});
+    PaintGripperDotLine(dc, data, client, GripDotLine{kDotLineInset, 0, 0});
 }
 
 void CVzPaintManagerOffice2003::PaintGripBackground(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client)
@@ -112,8 +112,8 @@ void CVzPaintManagerOffice2003::PaintGripBackground(CDC& dc, const PAINTBARCAPTI
     }
 }
 
-void CVzPaintManagerOffice2003::PaintGripDots(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client,
-                                              const GripDotLine& line)
+void CVzPaintManagerOffice2003::PaintGripperDotLine(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client,
+                                                    const GripDotLine& line)
 {
     const RECT& strip = data.m_rcBar;
     const COLORREF shade = ColorByIndex(kIdDotShade, data.m_pSource, data.m_lParam);
@@ -159,8 +159,8 @@ void CVzPaintManagerStudio2010::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& da
     }
     if (!data.m_bResizableBar && !data.m_bFloating) {
         if (pBar->GetSafeHwnd())
-            PaintGripDots(dc, data, ClientInWindow(pBar->m_hWnd),
-                          GripDotLine{kStudioDotLineInset, kStudioVerticalStartExtra, kStudioHorizontalShortfall});
+            PaintGripperDotLine(dc, data, ClientInWindow(pBar->m_hWnd),
+                                GripDotLine{kStudioDotLineInset, kStudioVerticalStartExtra, kStudioHorizontalShortfall});
         return;
     }
     const bool bActiveLook = data.m_bActive && data.m_bResizableBar;

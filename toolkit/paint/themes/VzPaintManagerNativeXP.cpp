@@ -21,6 +21,7 @@ CVzPaintManagerNativeXP::CVzPaintManagerNativeXP()
 {
     m_nBackgroundFlags |= kVisualStyleFlags;
     m_nStyleFlags |= kVisualStyleFlags;
+    m_nShortcutBarFlags |= kShortcutBarPushScrollButtons | kShortcutBarParentBackground | kShortcutBarPushItems;
 }
 
 UINT CVzPaintManagerNativeXP::GetThemeNameStringId() const

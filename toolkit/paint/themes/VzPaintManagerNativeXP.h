@@ -53,6 +53,10 @@ public:
     bool PaintStatusBarSeparator(CDC& dc, int nPane, const RECT& rcPane, int nRightEdge, CObject* pStatusBar,
                                  LPARAM lParam = 0) override;
     bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data) override;
+    // A task group's caption with rounded corners and the expand button from the Luna shell style's
+    // bitmaps, else from the built-in images tinted to the caption's colour.
+    bool PaintTaskGroupCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, bool bHover, bool bPressed,
+                               bool bSpecial, bool bHasExpandButton, bool bExpanded, CObject* pSource) override;
     RECT GetSpinButtonNcMargins(RECT& rcMargins, bool bAlignRight, bool bAlignLeft,
                                 bool bBuddyHasScrollBars) const override;
     bool PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bFlat,

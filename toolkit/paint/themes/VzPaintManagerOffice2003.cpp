@@ -19,6 +19,7 @@ CVzPaintManagerOffice2003::CVzPaintManagerOffice2003()
     m_nXpStyleFlags = BYTE((m_nXpStyleFlags & ~(kXpShadowHotIcons | kXpGripperFlag)) | kXpExpandButtonFlag);
     m_nBackgroundFlags |= kBackgroundFlags;
     m_nStyleFlags |= kStyleFlags;
+    m_nShortcutBarFlags |= kShortcutBarPushScrollButtons | kShortcutBarPushItems;
     m_pGlyphExpandArrow = &glyphBarArrowDown;
     m_pGlyphExpandChevron = &glyphChevronRightSmall;
     m_pGlyphExpandArrowVertical = &glyphBarArrowDownTurned270;

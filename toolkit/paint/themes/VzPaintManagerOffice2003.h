@@ -82,6 +82,21 @@ public:
     void PaintMenuCombinedArea(CDC& dc, const RECT& rcButton, const RECT& rcMenu, int nSide, CObject* pMenu,
                                LPARAM lParam = 0) override;
 
+    // Navigation panes and task panes: gradient captions, items and section headers, rounded captions;
+    // in high contrast the XP look.
+    void PaintNavigationPaneBorder(CDC& dc, const RECT& rect) override;
+    void PaintNavigationPaneCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText) override;
+    void PaintNavigationPaneItem(CDC& dc, const RECT& rect, LPCWSTR lpszText, CVzCmdIcon* pIcon, bool bLarge,
+                                 bool bHover, bool bPressed, bool bSelected) override;
+    void PaintNavigationPaneSectionHeader(CDC& dc, const RECT& rect, LPCWSTR lpszText, bool bHot, bool bReserved,
+                                          bool bHasExpandButton, bool bExpanded, bool bTopLine) override;
+    void PaintNavigationPaneSplitter(CDC& dc, const RECT& rect, bool bGrip) override;
+    bool PaintTaskGroupCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, bool bHover, bool bPressed,
+                               bool bSpecial, bool bHasExpandButton, bool bExpanded, CObject* pSource) override;
+    HFONT CreateTaskGroupCaptionFont() override;
+    RECT GetTaskGroupCaptionTextMargins(RECT& rcMargins) const override;
+    RECT GetTaskPaneOuterMargins(RECT& rcMargins) const override;
+
     // The two accent colours of the system colour scheme; false (nothing written) without themed
     // colours, true with nothing written when both outputs are null.
     virtual bool GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const;
@@ -121,7 +136,7 @@ protected:
     {
         int nInset, nVerticalStartExtra, nHorizontalShortfall;
     };
-    void PaintGripDots(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client, const GripDotLine& line);
+    void PaintGripperDotLine(CDC& dc, const PAINTBARCAPTIONDATA& data, const RECT& client, const GripDotLine& line);
     // The strip that joins a content-expand button to its menu.
     void PaintChevronJoint(CDC& dc, const RECT& rcButton, int nSide, CObject* pMenu, LPARAM lParam);
 

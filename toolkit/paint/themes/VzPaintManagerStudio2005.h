@@ -12,6 +12,7 @@ public:
     CVzPaintManagerStudio2005();
 
     UINT GetThemeNameStringId() const override;
+    bool IsAutoHideTabTextShown() const override { return !IsHighContrast(); }
     // Tabs: compact outlined items, hot strip buttons with a push-button face.
     void PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz, bool bSelected,
                       bool bCenteredText, bool bGroupedMode, bool bInGroupActive, bool bInvertedVerticalText,

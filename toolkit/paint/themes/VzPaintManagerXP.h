@@ -85,6 +85,18 @@ public:
                                   bool bEnabled, bool bPushed, bool bHover, CObject* pHelperSrc, LPARAM lParam,
                                   bool bTransparentBackground) override;
 
+    // Shortcut bars, navigation panes and task panes: flat colours and one-pixel frames.
+    bool PaintShortcutBarBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    void PaintShortcutBarItem(CDC& dc, PAINTSHORTCUTBARITEMDATA& data) override;
+    void PaintNavigationPaneBorder(CDC& dc, const RECT& rect) override;
+    void PaintNavigationPaneItem(CDC& dc, const RECT& rect, LPCWSTR lpszText, CVzCmdIcon* pIcon, bool bLarge,
+                                 bool bHover, bool bPressed, bool bSelected) override;
+    void PaintTaskGroupBorder(CDC& dc, const RECT& rect, CObject* pSource) override;
+    bool PaintTaskGroupCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, bool bHover, bool bPressed,
+                               bool bSpecial, bool bHasExpandButton, bool bExpanded, CObject* pSource) override;
+    RECT GetTaskGroupCaptionTextMargins(RECT& rcMargins) const override;
+    int GetTaskGroupCaptionHeight() const override;
+
     // XP style flags.
     static constexpr BYTE kXpShadowHotIcons = 0x01, kXpGripperFlag = 0x02, kXpExpandButtonFlag = 0x04;
     // "No colour id": the part is painted without a gradient.

@@ -288,6 +288,22 @@ int CVzBarTextFieldButton::HitTestResizeEdge(CPoint point) const
     return point.x >= m_rc.right - nZone ? 1 : 0;
 }
 
+bool CVzBarTextFieldButton::OnDblClick(CPoint point)
+{
+    return OnCustomizeInplaceEdit() || CVzBarButton::OnDblClick(point);
+}
+
+bool CVzBarTextFieldButton::OnCustomizeInplaceEdit()
+{
+    if (!m_pBar || !m_pBar->m_hWnd || !IsCustomizeMode() || IsReadOnly() || IsPlainButtonState())
+        return false;
+    m_pBar->SendMessage(WM_CANCELMODE);
+    m_pBar->Invalidate(FALSE);
+    m_pBar->UpdateWindow();
+    BeginEdit();
+    return true;
+}
+
 bool CVzBarTextFieldButton::OnSetCursor(CPoint point)
 {
     if (!m_pBar || IsCustomizeMode() || IsDisabled() || IsReadOnly() || !GetTextRect(m_rc).PtInRect(point))

@@ -34,8 +34,6 @@ public:
     static constexpr int kDefaultDropDownHeight = 250;
     static constexpr int kTextMargin = 2;
     static constexpr SIZE kListItemMargins = {2, 1};
-    // A list without strings opens this large unless the drop-down width and height say otherwise.
-    static constexpr SIZE kListSizeWithoutStrings = {150, 100};
     // The smallest list side and entry measure.
     static constexpr int kMinListExtent = 10;
     // Posted to the editor to end it without applying.
@@ -123,6 +121,11 @@ public:
     // In customize mode the edge zones of a resizable field (node flag 0x4000), each half the theme's
     // resizing-grip width (at least 2) wide.
     int HitTestResizeEdge(CPoint point) const override;
+    // In customize mode a double click is the in-place edit command; elsewhere the base's.
+    bool OnDblClick(CPoint point) override;
+    // Customize mode's in-place edit command: the bar's press ends and the editor opens; false when the
+    // field has no editor to open (read-only, shown as a plain button, or not in customize mode).
+    bool OnCustomizeInplaceEdit();
     // No tip while the owner asked, when the field became hot, to keep it away.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) override;
     bool PutToPopupMenu(CVzPopupMenuWnd* pPopup) override;

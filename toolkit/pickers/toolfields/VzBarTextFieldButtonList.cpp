@@ -8,13 +8,12 @@
 #include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/commandbars/buttons/VzTextListSize.h"
 
 namespace {
 
 // Track flags of the list: toolkit-painted and modal, so the button knows when the list is gone.
 constexpr DWORD kListTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_MODAL;
-// An empty entry is measured as this text, so that it keeps a normal line's height.
-LPCTSTR const kEmptyEntryMeasure = _T("AaWwPpQqRrWwZz");
 // Colour indexes of the entries: highlight, window, highlight text, button text, disabled text.
 constexpr int kIdHighlight = COLOR_HIGHLIGHT, kIdWindow = COLOR_WINDOW,
               kIdHighlightText = COLOR_HIGHLIGHTTEXT, kIdButtonText = COLOR_BTNTEXT, kIdDisabledText = 1017;
@@ -168,36 +167,20 @@ int CVzBarTextFieldButton::OnTrackPopup(CPoint point, bool bSelectText, bool bNo
 
 // ---- Size ----
 
+// The site answers through its list-size hook, as for the undo-redo list: the list does not exist yet,
+// so the hook that sizes a list from its entries cannot be asked.
 CSize CVzBarTextFieldButton::CalcDropDownSize()
 {
-    const int nExtent = DropDownExtent(*this);
-    if (!(m_dwListStyle & LBS_HASSTRINGS) || m_arrListStrings.IsEmpty()) {
-        return CSize(m_nDropDownWidth > 0 ? m_nDropDownWidth : kListSizeWithoutStrings.cx,
-                     m_nDropDownHeight > 0 ? m_nDropDownHeight : kListSizeWithoutStrings.cy);
-    }
-    const bool bOwnerDraw = (m_dwListStyle & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
-    const CSize margins = bOwnerDraw ? GetListItemMargins() : CSize(0, 0);
-    int nWidest = 0, nSum = 0;
-    for (INT_PTR i = 0; i < m_arrListStrings.GetSize(); ++i) {
-        const CString& strEntry = m_arrListStrings[i];
-        const CSize sizeLine = MeasureLine(strEntry.IsEmpty() ? kEmptyEntryMeasure : LPCTSTR(strEntry));
-        nWidest = std::max<int>(nWidest, sizeLine.cx + 2 * margins.cx);
-        nSum += sizeLine.cy + 2 * margins.cy;
-    }
-    const int cxFrame = ::GetSystemMetrics(SM_CXFRAME);
-    CSize size(0, nSum + 2);
-    if (m_nDropDownWidth == kDropDownWidthOfEntries)
-        size.cx = nWidest + 2 * cxFrame;
-    const bool bCut = size.cy > m_nDropDownHeight;
-    if (bCut)
-        size.cy = m_nDropDownHeight;
-    if ((bCut || (m_dwListStyle & LBS_DISABLENOSCROLL)) && m_nDropDownWidth == kDropDownWidthOfEntries)
-        size.cx += cxFrame + nExtent;
-    if (m_nDropDownWidth == kDropDownWidthOfField)
-        size.cx = GetFieldWidth() + nExtent;
-    else if (m_nDropDownWidth > 0)
-        size.cx = m_nDropDownWidth;
-    return size;
+    VzTextListSizeRequest request;
+    request.pTexts = &m_arrListStrings;
+    request.dwListStyle = m_dwListStyle;
+    request.itemMargins = GetListItemMargins();
+    request.nWidth = m_nDropDownWidth;
+    request.nFieldWidth = GetFieldWidth();
+    request.nMaxHeight = m_nDropDownHeight;
+    request.nScrollExtent = DropDownExtent(*this);
+    request.measure = [this](LPCTSTR lpszText) { return MeasureLine(lpszText); };
+    return VzCalcTextListSize(GetFieldSite(), *this, request);
 }
 
 // Entries are measured one by one up to the room the monitor leaves; the field's drop-down height and

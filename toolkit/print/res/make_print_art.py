@@ -14,6 +14,7 @@ from PIL import Image
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
 from cursor_file import monochrome_cursor_dib  # noqa: E402
 from pixel_rects import fill, frame  # noqa: E402
+from resource_script import write_if_changed  # noqa: E402
 
 GREY_KEY = (192, 192, 192)
 SIZE = 16
@@ -48,13 +49,16 @@ BUTTONS = [
     (30576, "Quick Print", "print"),
     (30577, "Print Preview", "preview"),
 ]
-# Strings without a button: the labels and the zoom slider's texts.
+# Command strings without a button: the labels (tip and status text, like the buttons').
 LABELS = [
     (30550, "Page Number"),
     (30552, "Page Mode:"),
     (30560, "View Mode:"),
     (30565, "Zoom:"),
     (30572, "Zoom Page"),
+]
+# The zoom slider's part tips: plain texts.
+ZOOM_TIPS = [
     (30573, "Zoom In"),
     (30574, "Zoom Out"),
     (30575, "Zoom"),
@@ -208,12 +212,12 @@ def main():
     texts.update(dict(LABELS))
     for command in sorted(texts):
         lines.append('    %d "%s\\n%s"' % (command, texts[command], texts[command]))
+    for command, text in ZOOM_TIPS:
+        lines.append('    %d "%s"' % (command, text))
     lines.append("END")
     text = "\n".join(lines) + "\n"
     script = os.path.join(output, "print_art.rc")
-    if not os.path.exists(script) or open(script).read() != text:
-        with open(script, "w") as handle:
-            handle.write(text)
+    write_if_changed(script, text)
 
 
 if __name__ == "__main__":

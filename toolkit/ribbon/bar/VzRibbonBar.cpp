@@ -455,7 +455,7 @@ BOOL CVzRibbonBar::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     case ID_VZ_RIBBON_QATB_CUSTOMIZE:
         m_nContextButton = -1;
-        ShowOptionsDialog(0);
+        ShowOptionsDialog(kIddRibbonOptionsCustomizeQATB);
         return TRUE;
     case ID_VZ_RIBBON_QATB_RESET:
         OnResetQuickAccess();

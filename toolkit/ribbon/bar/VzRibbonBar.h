@@ -13,6 +13,7 @@ class CVzRibbonButtonFile;
 class CVzRibbonNodeFile;
 class CVzRibbonNodeQuickAccessButtonsCollection;
 class CVzRibbonNodeTabPageCollection;
+class CVzRibbonOptionsDialog;
 
 class CVzRibbonBar : public CVzRibbonPage, public CVzNcFrameImpl::IVzNcFrameImplBridge
 {
@@ -79,13 +80,29 @@ public:
     void SetContextButtonIndex(int nIndex) { m_nContextButton = nIndex; }
     // Whether the context button may be added to the quick access toolbar.
     bool CanAddContextButton() const;
+    // Gives the node the user-added mark and a small button's rule, appends it to the quick access
+    // collection and its button to the toolbar (before the content-expand button); false, with the
+    // node deleted, when the button cannot be made.
+    bool AppendUserQuickAccessNode(CVzRibbonNode* pNode);
+    // Removes a user-added quick access button with its node; hides any other.
+    void RemoveQuickAccessButton(CVzBarButton* pButton);
+    // After the quick access toolbar changed: the layout, and the caption when it shows the toolbar.
+    void AfterQuickAccessChange();
+
+    // ---- Customize state (VzRibbonBarCustomizeState.cpp) ----
+    // The page's part, then the quick access toolbar: the default buttons' hidden flags and the added
+    // commands. A load is read in full before the toolbar changes.
+    bool SerializeCustomizeState(CArchive& ar, bool bRethrow) override;
 
     // ---- File menu ----
     // Fills the icon and text of the file menu's Options or Exit item (the item's command id).
     virtual bool QueryFileMenuItem(UINT nItem, CVzCmdIcon& icon, CString& strText);
     virtual void OnFileMenuCommand(UINT nItem);
-    // The options dialog is not part of this bar: answers false.
-    virtual bool ShowOptionsDialog(UINT) { return false; }
+    // Runs the modal options dialog with the page of that template id first (0: the quick access
+    // toolbar page); false when it could not open.
+    virtual bool ShowOptionsDialog(UINT nInitialPageId);
+    // Appends the classes of the dialog's pages: the quick access toolbar page.
+    virtual void RegisterOptionsPages(CVzRibbonOptionsDialog* pDialog);
     // Sends the frame SC_CLOSE, unless the bar sits in a child window.
     virtual void OnFileMenuExit();
 
@@ -159,10 +176,6 @@ protected:
 
     // The frame's non-client frame, found anew and given the themed painting.
     void FindNcFrame();
-    // After the quick access toolbar changed: the layout, and the caption when it shows the toolbar.
-    void AfterQuickAccessChange();
-    // Removes a user-added quick access button with its node; hides any other.
-    void RemoveQuickAccessButton(CVzBarButton* pButton);
     void OnAddToQuickAccess();
     void OnRemoveFromQuickAccess();
     void OnResetQuickAccess();

@@ -111,22 +111,33 @@ void CVzRibbonBar::OnAddToQuickAccess()
     }
     CVzBarButton* pButton = TakeContextButton();
     auto* pNode = static_cast<CVzRibbonNode*>(pButton->GetCmdNode());
+    CVzCustomizeCmdTreeNode* pCopy = pNode->CloneBySerialize();
+    if (auto* pRibbonCopy = DYNAMIC_DOWNCAST(CVzRibbonNode, pCopy); pRibbonCopy && AppendUserQuickAccessNode(pRibbonCopy))
+        AfterQuickAccessChange();
+    else if (!pRibbonCopy)
+        delete pCopy;
+}
+
+bool CVzRibbonBar::AppendUserQuickAccessNode(CVzRibbonNode* pNode)
+{
     CVzRibbonNodeQuickAccessButtonsCollection* pQuick = GetQuickAccessNode();
-    auto* pCopy = DYNAMIC_DOWNCAST(CVzRibbonNode, pNode->CloneBySerialize());
-    if (!pCopy)
-        return;
+    if (!pQuick) {
+        delete pNode;
+        return false;
+    }
     CDWordArray rules;
     rules.Add(kQuickAccessRule);
-    pCopy->SetRuleList(rules);
-    pCopy->ModifyStyle(CVzRibbonNode::kStyleUserQuickAccess);
-    pQuick->AppendNode(pCopy);
-    CVzBarButton* pNew = pCopy->CreateRibbonButton(this, nullptr);
+    pNode->SetRuleList(rules);
+    pNode->ModifyStyle(CVzRibbonNode::kStyleUserQuickAccess);
+    pQuick->AppendNode(pNode);
+    CVzBarButton* pNew = pNode->CreateRibbonButton(this, nullptr);
     if (!pNew || !InsertButtonObject(GetButtonCount(), pNew, false)) {
         delete pNew;
-        pCopy->RemoveFromParent(false);
-        return;
+        // Taking the node from its parent deletes it.
+        pNode->RemoveFromParent(false);
+        return false;
     }
-    AfterQuickAccessChange();
+    return true;
 }
 
 void CVzRibbonBar::RemoveQuickAccessButton(CVzBarButton* pButton)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/ribbon/page/VzRibbonPageCustomizeSite.h"
 
 class CVzRibbonButton;
 class CVzRibbonButtonGroup;
@@ -115,6 +116,13 @@ public:
     // A tab was clicked (its command delivered): a page expands.
     virtual void OnTabClicked(CVzRibbonButtonTabPage*);
 
+    // ---- Customize state (VzRibbonPageCustomizeState.cpp) ----
+    CVzCustomizeSite& GetCustomizeSite() { return m_customizeSite; }
+    // The site's archive followed by the page's display settings (quick access toolbar above, expanded).
+    virtual bool SerializeCustomizeState(CArchive& ar, bool bRethrow);
+    // The page's buttons come from its node tree, not from a menu: nothing to rebuild.
+    int RebuildMenuBar(bool) override { return 1; }
+
     // A closed menu ends every group's drop-down.
     void OnMenuTrackingChanged() override;
 
@@ -125,6 +133,8 @@ public:
     virtual void PaintQuickAccessButtons(CDC& dc);
 
 protected:
+    // A page that is no pop-up binds its window to its command profile and installs its site there.
+    void PreSubclassWindow() override;
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonUp(UINT, CPoint) {}
@@ -138,6 +148,8 @@ protected:
     // The top offset of the group area and the tab row.
     int GetTopOffset() const;
 
+    // First: built before and destroyed after everything else of the page.
+    CVzRibbonPageCustomizeSite m_customizeSite{*this};
     BYTE m_nKind = 0;
     CVzRibbonNode* m_pRootNode = nullptr;
     CArray<CVzRibbonButtonGroup*, CVzRibbonButtonGroup*> m_arrGroups;

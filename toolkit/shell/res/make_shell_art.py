@@ -11,6 +11,9 @@ import sys
 
 from PIL import Image, ImageDraw
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
+from resource_script import write_if_changed  # noqa: E402
+
 SIZE = 24
 SCALE = 4
 INK = (36, 72, 128)
@@ -123,10 +126,7 @@ def main():
         lines.append('%d BITMAP "%s"' % (control_id, name))
     text = "\n".join(lines) + "\n"
     script = os.path.join(output, "shell_art.rc")
-    # Rewritten only when its text changes, so an unchanged set rebuilds nothing.
-    if not os.path.exists(script) or open(script).read() != text:
-        with open(script, "w") as handle:
-            handle.write(text)
+    write_if_changed(script, text)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,9 @@
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using State = CVzControlBar::InternalDraggingState_t;
@@ -59,6 +62,33 @@ protected:
         ::KillTimer(nullptr, nTimer);
         WindowTest::QueueMouse(s_ptRest, MOUSEEVENTF_LEFTUP);
     }
+    // A drag whose steps run one per timer tick inside the drag's own loop: each step may look at the
+    // screen and queue the next input.
+    static void DragInSteps(CPoint ptFrom, std::vector<std::function<void()>> steps)
+    {
+        s_steps = std::move(steps);
+        s_nTick = 0;
+        WindowTest::SendMouse(ptFrom);
+        WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(ptFrom + CPoint(12, 12));
+        const UINT_PTR nTimer = ::SetTimer(nullptr, 0, kRestMs, &StepTick);
+        WindowTest::PumpUntilIdle();
+        while (size_t(s_nTick) < s_steps.size())
+            WindowTest::WaitForQuietDisplay();
+        ::KillTimer(nullptr, nTimer);
+        WindowTest::PumpUntilIdle();
+    }
+    static void CALLBACK StepTick(HWND, UINT, UINT_PTR nTimer, DWORD)
+    {
+        if (size_t(s_nTick) >= s_steps.size()) {
+            ::KillTimer(nullptr, nTimer);
+            return;
+        }
+        s_steps[size_t(s_nTick++)]();
+    }
+    static inline std::vector<std::function<void()>> s_steps;
+    // The frame as the screen shows it now, without letting the drag's messages through.
+    void PictureDuringDrag(const std::string& name) { WritePicture(name, WindowOf(m_pFrame)); }
     static constexpr UINT kRestMs = 150;
     static inline CPoint s_ptRest;
     static inline int s_nTick = 0;
@@ -154,10 +184,81 @@ TEST_F(ContainerDropsTest, TheCompassOverABarDocksBesideItAndItsCentreTabsIt)
     ASSERT_NE(pTabbed, nullptr);
     EXPECT_TRUE(m_pB->IsVisible());
     EXPECT_TRUE(pTabbed->IsTabWindowVisible());
-    // The screen under the display keeps the pixels of the drag until the frame is painted anew.
-    m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    Settle();
     Picture("compass-tabbed");
+}
+
+TEST_F(ContainerDropsTest, ABarDraggedOverATabStripShowsItsPreviewTabWhereItWouldGo)
+{
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(pC, -1, nullptr, true));
+    Settle();
+    ASSERT_EQ(Left(), "| {T | Alpha | Gamma |} |");
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    struct Case
+    {
+        const char* name;
+        bool bMarkers;
+        bool bRelease;
+    };
+    const Case kCases[] = {
+        {"outline, Escape", false, false},
+        {"outline, dropped", false, true},
+        {"markers, dropped", true, true},
+    };
+    for (const Case& c : kCases) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(c.bMarkers ? new CVzPaintManagerStudio2005 : new CVzPaintManager));
+        Settle();
+        // Over Gamma's tab: Beta's preview stands before Gamma and is drawn as the selected tab.
+        CRect rcGamma = pTabWnd->GetItemClientRect(pTabWnd->GetItemAt(1));
+        pTabWnd->ClientToScreen(rcGamma);
+        const CPoint ptOver = rcGamma.CenterPoint() + CPoint(2, 0);
+        int nPreview = -1, nCount = 0;
+        CVzControlBar* pPreviewBar = nullptr;
+        DragInSteps(CaptionOf(m_pB),
+                    {[&] { WindowTest::QueueMouse(ptOver); },
+                     [&] {
+                         WindowTest::QueueMouse(ptOver + CPoint(1, 0));
+                     },
+                     [&] {
+                         nPreview = pTabWnd->FindItemByStyle(CVzDynTabWnd::kItemPreview);
+                         nCount = pTabWnd->GetItemCount();
+                         pPreviewBar = pTabWnd->GetBarAt(nPreview, false);
+                         EXPECT_EQ(pTabWnd->GetBarAt(nPreview), nullptr) << c.name;
+                         if (c.bRelease)
+                             PictureDuringDrag(c.bMarkers ? "tab-preview-markers" : "tab-preview-outline");
+                         if (c.bRelease) {
+                             WindowTest::QueueMouse(ptOver + CPoint(1, 0), MOUSEEVENTF_LEFTUP);
+                         } else {
+                             INPUT key = {};
+                             key.type = INPUT_KEYBOARD;
+                             key.ki.wVk = VK_ESCAPE;
+                             ::SendInput(1, &key, sizeof(key));
+                             key.ki.dwFlags = KEYEVENTF_KEYUP;
+                             ::SendInput(1, &key, sizeof(key));
+                         }
+                     },
+                     [] { WindowTest::QueueMouse(CPoint(0, 0)); }});
+        Settle();
+        EXPECT_EQ(nPreview, 1) << c.name;
+        EXPECT_EQ(nCount, 3) << c.name;
+        EXPECT_EQ(pPreviewBar, m_pB) << c.name;
+        EXPECT_FALSE(pTabWnd->HasPreviews()) << c.name;
+        if (c.bRelease) {
+            // The bar goes where its preview stood.
+            EXPECT_EQ(pTabWnd->GetBarAt(1), m_pB) << c.name;
+            EXPECT_EQ(pTabWnd->GetItemCount(), 3) << c.name;
+            m_pB->FloatControlBar(500, 300, CBRS_ALIGN_TOP);
+            ASSERT_TRUE(m_pB->DockControlBarInCircle(kRight, 1, nullptr, true));
+            Settle();
+        } else {
+            // Nothing moved.
+            EXPECT_EQ(pTabWnd->GetItemCount(), 2) << c.name;
+            EXPECT_FALSE(m_pB->IsFloating()) << c.name;
+        }
+        ASSERT_EQ(Left(), "| {T | Alpha | Gamma |} |") << c.name;
+    }
 }
 
 } // namespace

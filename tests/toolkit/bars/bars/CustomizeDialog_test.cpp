@@ -9,6 +9,7 @@
 
 #include "framework/include/afxdlgs.h"
 #include "tests/TestPaths.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/MessageBoxCloser.h"
 #include "tests/support/PngWriter.h"
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
@@ -303,36 +304,6 @@ TEST_F(CustomizeDialogTest, OptionsPageSetsOptionsAndTheirEnabledStates)
 
 // ---- Layout at 96 and 144 DPI ----
 
-// A copy of a dialog template with its font's point size changed (a 12-point font at 96 DPI is
-// exactly an 8-point one at 144 DPI).
-std::vector<BYTE> TemplateWithPointSize(UINT nId, WORD nPointSize)
-{
-    HRSRC hResource = ::FindResource(AfxGetResourceHandle(), MAKEINTRESOURCE(nId), RT_DIALOG);
-    const auto* pBytes = static_cast<const BYTE*>(::LockResource(::LoadResource(AfxGetResourceHandle(), hResource)));
-    std::vector<BYTE> bytes(pBytes, pBytes + ::SizeofResource(AfxGetResourceHandle(), hResource));
-    // DLGTEMPLATEEX: 26 bytes of header, then menu, class and title, then the point size.
-    size_t nAt = 26;
-    for (int nString = 0; nString < 3; ++nString) {
-        WORD w = 0;
-        memcpy(&w, &bytes[nAt], 2);
-        if (w == 0xFFFF) {
-            nAt += 4;
-            continue;
-        }
-        do {
-            memcpy(&w, &bytes[nAt], 2);
-            nAt += 2;
-        } while (w);
-    }
-    memcpy(&bytes[nAt], &nPointSize, 2);
-    return bytes;
-}
-
-INT_PTR CALLBACK PlainDialogProc(HWND, UINT, WPARAM, LPARAM)
-{
-    return FALSE;
-}
-
 TEST(CustomizeDialogLayout, NothingOverlapsOrIsClippedAt96And144Dpi)
 {
     const UINT templates[] = {IDD_VZ_CUSTOMIZE_TOOLBARS, IDD_VZ_CUSTOMIZE_COMMANDS, IDD_VZ_CUSTOMIZE_KEYBOARD,
@@ -340,70 +311,11 @@ TEST(CustomizeDialogLayout, NothingOverlapsOrIsClippedAt96And144Dpi)
     for (const WORD nPoints : {WORD(8), WORD(12)}) {
         for (const UINT nId : templates) {
             SCOPED_TRACE(testing::Message() << "template " << nId << " at " << nPoints * 12 << " DPI");
-            std::vector<BYTE> bytes = TemplateWithPointSize(nId, nPoints);
-            HWND hPopup = ::CreateWindowEx(0, _T("STATIC"), _T(""), WS_POPUP | WS_VISIBLE, 0, 0, 900, 500, nullptr,
-                                           nullptr, nullptr, nullptr);
-            // Child pages and the popup name dialog alike become plain children of a popup here.
-            auto* pTemplate = reinterpret_cast<DLGTEMPLATE*>(bytes.data());
-            DWORD dwStyle = 0;
-            memcpy(&dwStyle, bytes.data() + 12, 4);
-            dwStyle = (dwStyle & ~(WS_POPUP | WS_DISABLED | WS_CAPTION | DS_MODALFRAME)) | WS_CHILD | WS_VISIBLE;
-            memcpy(bytes.data() + 12, &dwStyle, 4);
-            HWND hDialog = ::CreateDialogIndirect(nullptr, pTemplate, hPopup, PlainDialogProc);
-            ASSERT_NE(hDialog, nullptr);
-            CRect rcDialog;
-            ::GetClientRect(hDialog, rcDialog);
-            ::SetWindowPos(hPopup, nullptr, 0, 0, rcDialog.Width(), rcDialog.Height(), SWP_NOMOVE | SWP_NOZORDER);
-            std::vector<HWND> children;
-            for (HWND hChild = ::GetWindow(hDialog, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-                children.push_back(hChild);
-            for (size_t i = 0; i < children.size(); ++i) {
-                const CRect rc = RectInParent(children[i]);
-                EXPECT_TRUE(rcDialog.PtInRect(rc.TopLeft()) && rc.right <= rcDialog.right && rc.bottom <= rcDialog.bottom)
-                    << ::GetDlgCtrlID(children[i]) << " leaves the dialog";
-                for (size_t j = i + 1; j < children.size(); ++j) {
-                    CRect rcCommon;
-                    // A drop-down list's rectangle includes its list; only its edit part counts.
-                    CRect rcOther = RectInParent(children[j]);
-                    EXPECT_FALSE(rcCommon.IntersectRect(rc, rcOther))
-                        << ::GetDlgCtrlID(children[i]) << " overlaps " << ::GetDlgCtrlID(children[j]);
-                }
-                // Texts fit their controls: labels within their lines, buttons and boxes on one line.
-                TCHAR szClass[32] = {};
-                ::GetClassName(children[i], szClass, 32);
-                CString strText;
-                CWnd::FromHandle(children[i])->GetWindowText(strText);
-                const bool bStatic = CString(szClass).CompareNoCase(_T("Static")) == 0;
-                const bool bButton = CString(szClass).CompareNoCase(_T("Button")) == 0;
-                if (strText.IsEmpty() || !(bStatic || bButton))
-                    continue;
-                const bool bCheckBox = bButton && (::GetWindowLong(children[i], GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX;
-                CRect rcRoom(0, 0, rc.Width() - (bCheckBox ? ::GetSystemMetrics(SM_CXMENUCHECK) + 4 : bButton ? 4 : 0),
-                             rc.Height());
-                CRect rcText = rcRoom;
-                HDC hDC = ::GetDC(children[i]);
-                HGDIOBJ hOld = ::SelectObject(hDC, HGDIOBJ(::SendMessage(children[i], WM_GETFONT, 0, 0)));
-                ::DrawText(hDC, strText, -1, rcText, DT_CALCRECT | (bStatic ? DT_WORDBREAK : DT_SINGLELINE));
-                ::SelectObject(hDC, hOld);
-                ::ReleaseDC(children[i], hDC);
-                strText.Remove(_T('&'));
-                EXPECT_TRUE(rcText.Width() <= rcRoom.Width() && rcText.Height() <= rcRoom.Height())
-                    << "\"" << CStringA(strText).GetString() << "\" is clipped: " << rcText.Width() << " x "
-                    << rcText.Height() << " in " << rcRoom.Width() << " x " << rcRoom.Height();
-            }
-            if (nId != IDD_VZ_CUSTOMIZE_NEW_TOOLBAR) {
-                ::UpdateWindow(hPopup);
-                ::RedrawWindow(hPopup, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
-                WindowTest::CCapture capture;
-                if (WindowTest::CaptureScreen(hPopup, capture)) {
-                    const std::filesystem::path path = std::filesystem::path(zem8test::BinaryPath("tests/toolkit/bars/bars/customize")) /
-                                                       ("layout_" + std::to_string(nId) + "_" +
-                                                        std::to_string(nPoints * 12) + "dpi.png");
-                    std::filesystem::create_directories(path.parent_path());
-                    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
-                }
-            }
-            ::DestroyWindow(hPopup);
+            std::filesystem::path picture;
+            if (nId != IDD_VZ_CUSTOMIZE_NEW_TOOLBAR)
+                picture = std::filesystem::path(zem8test::BinaryPath("tests/toolkit/bars/bars/customize")) /
+                          ("layout_" + std::to_string(nId) + "_" + std::to_string(nPoints * 12) + "dpi.png");
+            EXPECT_EQ(WindowTest::CheckTemplateLayout(nId, nPoints, picture), std::vector<std::string>{});
         }
     }
 }

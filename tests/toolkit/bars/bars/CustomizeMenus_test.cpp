@@ -1,7 +1,9 @@
 // Menus and fields in customize mode, driven as a user does it with the customize dialog open: a click
 // on a bar's pop-up button opens its menu in customize mode, commands are dragged into the menu (with
-// the drop mark) and out of it, an item's context menu deletes it, and a combo field on a bar is
-// widened by dragging its edge. Pictures of the open menu with its mark and of the widened field.
+// the drop mark) and out of it, an item's context menu deletes it, a clicked button (a slider too)
+// keeps its selection frame, a combo field on a bar is widened by dragging its edge and a text field's
+// text is edited in place after a double click. Pictures of the open menu with its mark, the selected
+// slider, the widened field and the field's editor.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include "tests/support/PngWriter.h"
@@ -10,8 +12,12 @@
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/commandbars/buttons/VzBarSliderButton.h"
+#include "toolkit/bars/commandbars/buttons/VzBarUndoRedoButton.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 
 namespace {
@@ -39,6 +45,23 @@ protected:
         ASSERT_TRUE(m_pSecond->InsertButtonObject(m_nPopupButton, pButton, true));
         m_pFrame->RecalcLayout();
         WindowTest::PumpUntilIdle();
+    }
+    // Puts the button at the end of the first bar, bound to a new node of the style in the bar's tree;
+    // answers the button's index.
+    int AddToFirstBar(CVzBarButton* pButton, DWORD dwNodeStyle, NODE** ppNode = nullptr)
+    {
+        NODE* pTree = nullptr;
+        EXPECT_TRUE(m_pSite->GetBarInfo(m_pFirst, &pTree, nullptr, nullptr, nullptr));
+        NODE* pNode = m_pSite->CreateCmdTreeNode(pButton->GetCmdID(), pButton->GetCmdID(), nullptr, dwNodeStyle);
+        pTree->AppendNode(pNode);
+        pButton->SetCmdNode(pNode);
+        const int nIndex = EndIndex(*m_pFirst);
+        EXPECT_TRUE(m_pFirst->InsertButtonObject(nIndex, pButton, true));
+        m_pFrame->RecalcLayout();
+        WindowTest::PumpUntilIdle();
+        if (ppNode)
+            *ppNode = pNode;
+        return nIndex;
     }
     // The index after the bar's last button, in front of its content-expand button.
     static int EndIndex(const CVzToolControlBar& bar)
@@ -225,17 +248,9 @@ TEST_F(CustomizeMenusTest, AnItemsContextMenuDeletesIt)
 
 TEST_F(CustomizeMenusTest, AComboFieldIsWidenedByDraggingItsRightEdge)
 {
-    NODE* pTree = nullptr;
-    ASSERT_TRUE(m_pSite->GetBarInfo(m_pFirst, &pTree, nullptr, nullptr, nullptr));
-    NODE* pNode = m_pSite->CreateCmdTreeNode(ID_BARS_DISCONNECT, ID_BARS_DISCONNECT, nullptr,
-                                             NODE::kStyleComboField | NODE::kStyleResizableField);
-    pTree->AppendNode(pNode);
     auto* pField = new CVzBarTextFieldButton(true, 100, m_pFirst, ID_BARS_DISCONNECT);
-    pField->SetCmdNode(pNode);
-    const int nField = EndIndex(*m_pFirst);
-    ASSERT_TRUE(m_pFirst->InsertButtonObject(nField, pField, true));
-    m_pFrame->RecalcLayout();
-    WindowTest::PumpUntilIdle();
+    NODE* pNode = nullptr;
+    const int nField = AddToFirstBar(pField, NODE::kStyleComboField | NODE::kStyleResizableField, &pNode);
     Open();
     const int nWidthBefore = pField->GetFieldWidth();
     const CRect rcBefore = pField->GetRect();
@@ -259,6 +274,94 @@ TEST_F(CustomizeMenusTest, AComboFieldIsWidenedByDraggingItsRightEdge)
     EXPECT_EQ(pNode->GetFieldWidth(), pField->GetFieldWidth());
     EXPECT_GT(pField->GetRect().Width(), rcBefore.Width() + 30);
     WriteScreen(m_hWndFrame, "field_resized.png");
+}
+
+TEST_F(CustomizeMenusTest, AClickedButtonKeepsItsSelectionFrameAfterThePress)
+{
+    const int nSlider =
+        AddToFirstBar(new CVzBarSliderButton(m_pFirst, ID_BARS_DISCONNECT, 0, 100, 50, 10, 12, 12, 100, 100), 0);
+    Open();
+    const COLORREF clrFrame = g_PaintManagerHolder.GetPaintManager()->ColorByIndex(COLOR_BTNTEXT);
+    for (const int nIndex : {0, nSlider}) {
+        CVzBarButton* pButton = m_pFirst->GetButton(nIndex);
+        Click(ButtonPoint(*m_pFirst, nIndex));
+        ASSERT_TRUE(pButton->IsCustomizeDropHighlight()) << nIndex;
+        EXPECT_EQ(m_pFirst->GetCustomizeSelectedButton(), nullptr) << "the press is over";
+        m_pFirst->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreen(m_pFirst->m_hWnd, capture));
+        CRect rcWindow;
+        m_pFirst->GetWindowRect(rcWindow);
+        CRect rcButton = pButton->GetRect();
+        m_pFirst->ClientToScreen(rcButton);
+        rcButton.OffsetRect(-rcWindow.TopLeft());
+        const int y = rcButton.CenterPoint().y;
+        for (const int x : {rcButton.left, rcButton.left + 1, rcButton.right - 1})
+            EXPECT_EQ(capture.Pixel(x, y), clrFrame) << "button " << nIndex << " at " << x;
+    }
+    WriteScreen(m_hWndFrame, "customize_selected_slider.png");
+}
+
+TEST_F(CustomizeMenusTest, TheSitesListSizeComesFirstForFieldAndUndoLists)
+{
+    auto* pField = new CVzBarTextFieldButton(true, 100, m_pFirst, ID_BARS_DISCONNECT);
+    pField->m_arrListStrings.Add(L"one");
+    pField->m_arrListStrings.Add(L"");
+    auto* pUndo = new CVzBarUndoRedoButton(m_pFirst, ID_BARS_LOG);
+    pUndo->SetCmdNode(m_pSite->CreateCmdTreeNode(ID_BARS_LOG, ID_BARS_LOG, nullptr, NODE::kStyleUndoRedo));
+    pUndo->m_arrActionTexts.Add(L"Typing");
+    ASSERT_TRUE(m_pFirst->InsertButtonObject(EndIndex(*m_pFirst), pField, true));
+    ASSERT_TRUE(m_pFirst->InsertButtonObject(EndIndex(*m_pFirst), pUndo, true));
+    const CSize sizeField = pField->CalcDropDownSize(), sizeUndo = pUndo->GetListBoxSize();
+    EXPECT_GT(sizeField.cy, 2) << "two lines of the field's own";
+    EXPECT_GT(sizeUndo.cy, 2);
+    const struct
+    {
+        SIZE sizeSite;
+        CSize sizeField, sizeUndo;
+    } rows[] = {
+        {{300, 40}, CSize(300, 40), CSize(300, 40)},
+        {{300, 0}, sizeField, sizeUndo},
+        {{0, 40}, sizeField, sizeUndo},
+    };
+    for (const auto& row : rows) {
+        m_pSite->m_sizeDropDownList = row.sizeSite;
+        EXPECT_EQ(pField->CalcDropDownSize(), row.sizeField) << row.sizeSite.cx << " x " << row.sizeSite.cy;
+        EXPECT_EQ(pUndo->GetListBoxSize(), row.sizeUndo) << row.sizeSite.cx << " x " << row.sizeSite.cy;
+    }
+    m_pSite->m_sizeDropDownList = {0, 0};
+}
+
+TEST_F(CustomizeMenusTest, ADoubleClickOnATextFieldEditsItsTextInPlace)
+{
+    auto* pField = new CVzBarTextFieldButton(false, 100, m_pFirst, ID_BARS_DISCONNECT);
+    NODE* pNode = nullptr;
+    const int nField = AddToFirstBar(pField, NODE::kStyleTextField, &pNode);
+    Open();
+    // The steps run inside the editor's own loop once the double click opened it.
+    bool bEditing = false, bSelectionEnded = false;
+    StartSteps({WaitFor([pField] { return pField->IsEditing(); }),
+                [&] {
+                    bEditing = pField->IsEditing();
+                    bSelectionEnded = m_pFirst->GetCustomizeSelectedButton() == nullptr;
+                    WriteScreen(m_hWndFrame, "field_customize_edit.png");
+                },
+                [] {
+                    WindowTest::SendKeys({{'A', true}, {'A', false}, {'B', true}, {'B', false},
+                                          {VK_RETURN, true}, {VK_RETURN, false}});
+                }});
+    const CPoint pt = ButtonPoint(*m_pFirst, nField);
+    WindowTest::QueueMouse(pt, 0);
+    for (int i = 0; i < 2; ++i) {
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+    }
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(bEditing) << "the double click opens the field's editor in customize mode";
+    EXPECT_TRUE(bSelectionEnded);
+    EXPECT_FALSE(pField->IsEditing());
+    EXPECT_STREQ(L"ab", pField->GetFieldText());
+    EXPECT_STREQ(L"ab", pNode->m_sExtraText) << "the customized text is kept with the node";
 }
 
 } // namespace

@@ -152,6 +152,14 @@ void CustomizeModeTest::StartSteps(std::initializer_list<std::function<void()>> 
     ASSERT_NE(g_nTimer, 0u);
 }
 
+std::function<void()> CustomizeModeTest::WaitFor(const std::function<bool()>& done, int nTicks)
+{
+    return [done, nTicks] {
+        if (!done() && nTicks > 0)
+            g_steps.push_front(WaitFor(done, nTicks - 1));
+    };
+}
+
 void CustomizeModeTest::Drag(CPoint ptFrom, std::initializer_list<std::function<void()>> steps)
 {
     StartSteps(steps);

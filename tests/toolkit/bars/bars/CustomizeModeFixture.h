@@ -21,6 +21,12 @@ public:
     // Customize mode with its dialog; the test pumps the messages.
     HWND OpenCustomizeMode();
     void CloseCustomizeMode();
+    // The size the site gives the drop-down lists of fields and undo-redo buttons; none by default.
+    void QueryFieldSizeB(SIZE& size, CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/) override
+    {
+        size = m_sizeDropDownList;
+    }
+    SIZE m_sizeDropDownList = {0, 0};
 };
 
 class CustomizeModeTest : public DockingFrameTest
@@ -50,6 +56,8 @@ protected:
     // Runs the steps one per tick of the timer from now on, inside any modal loop the test then starts.
     static void StartSteps(std::initializer_list<std::function<void()>> steps);
     static std::function<void()> MoveTo(CPoint pt);
+    // A step that waits, one tick at a time and at most nTicks, until the condition holds.
+    static std::function<void()> WaitFor(const std::function<bool()>& done, int nTicks = 300);
     static std::function<void()> DropAt(CPoint pt);
 
     CVzToolControlBar* m_pFirst = nullptr;

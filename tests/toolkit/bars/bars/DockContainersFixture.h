@@ -116,12 +116,29 @@ protected:
             ::GetWindowRect(hWndPopup, rcPopup);
             rcFrame.UnionRect(rcFrame, rcPopup);
         }
+        WritePicture(name, rcFrame);
+    }
+    // The screen rectangle as it shows now, without letting any message through.
+    static void WritePicture(const std::string& name, const CRect& rcScreen)
+    {
         WindowTest::CCapture capture;
-        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcFrame, capture)) << name;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcScreen, capture)) << name;
         const std::filesystem::path path =
             zem8test::BinaryPath("tests/toolkit/bars/pictures/dock-containers-" + name + ".png");
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
+    }
+    // Alpha and a new Gamma, both at the left, auto-hidden: the left strip with their two tabs.
+    CVzDynAutoHideArea* AutoHideAlphaAndGammaAtLeft()
+    {
+        CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+        EXPECT_TRUE(pC->DockControlBarInCircle(kLeft, 1, nullptr, true));
+        EXPECT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+        EXPECT_TRUE(pC->AutoHideModeSet(true, true, true));
+        Settle();
+        CVzDynAutoHideArea* pArea = Area(kLeft);
+        EXPECT_EQ(pArea->GetItemCount(), 2);
+        return pArea;
     }
 
     CWnd m_wndView;

@@ -7,7 +7,9 @@
 
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
 namespace {
 
@@ -209,14 +211,130 @@ TEST_F(DockContainersTest, AClickOnAStripTabSlidesTheBarOutAndTheCursorStayingAw
     EXPECT_EQ(::GetParent(m_pA->m_wndContent.m_hWnd), m_pA->m_hWnd);
 }
 
+TEST_F(DockContainersTest, AnOleDragOverAStripTabSlidesItsBarOutButNeverDropsThere)
+{
+    CVzDynAutoHideArea* pArea = AutoHideAlphaAndGammaAtLeft();
+    ASSERT_EQ(pArea->GetItemCount(), 2);
+    CVzControlBar* pC = pArea->GetBarAt(1);
+    CVzDynAutoHideArea::CDynDropTarget& target = pArea->GetDropTarget();
+    struct Case
+    {
+        int nItem;
+        CVzControlBar* pShown;
+    };
+    const Case kCases[] = {{1, pC}, {1, pC}, {0, m_pA}};
+    for (const Case& c : kCases) {
+        const CPoint pt = pArea->GetItemClientRect(pArea->GetItemAt(c.nItem)).CenterPoint();
+        EXPECT_EQ(target.OnDragEnter(pArea, nullptr, 0, pt), DROPEFFECT(DROPEFFECT_NONE)) << c.nItem;
+        EXPECT_EQ(target.OnDragOver(pArea, nullptr, 0, pt), DROPEFFECT(DROPEFFECT_NONE)) << c.nItem;
+        EXPECT_EQ(m_pSlider->GetBar(), c.pShown) << c.nItem;
+        EXPECT_EQ(pArea->GetSelectedIndex(), c.nItem);
+    }
+    // Away from every tab nothing changes.
+    EXPECT_EQ(target.OnDragOver(pArea, nullptr, 0, CPoint(-5, -5)), DROPEFFECT(DROPEFFECT_NONE));
+    EXPECT_EQ(m_pSlider->GetBar(), m_pA);
+}
+
+// A panel whose tab comes up after the delay it is given.
+class CDelayPanel : public CContentPanel
+{
+public:
+    int GetDelayTime() const override { return m_nDelay; }
+    int m_nDelay = 0;
+};
+
+TEST_F(DockContainersTest, AnOleDragOverATabOfAGroupBringsItsBarUpAsTheBarsDelaySays)
+{
+    auto* pC = new CDelayPanel;
+    ASSERT_TRUE(pC->CreateBar(_T("Gamma"), m_pFrame, 303, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(pC, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    const int nGamma = pTabWnd->FindItemByData(LPARAM(pC));
+    const int nAlpha = pTabWnd->FindItemByData(LPARAM(m_pA));
+    pTabWnd->SelectItem(nAlpha);
+    const CPoint ptGamma = pTabWnd->GetItemClientRect(pTabWnd->GetItemAt(nGamma)).CenterPoint();
+    struct Case
+    {
+        int nDelay;
+        int nSelectedAtOnce;
+    };
+    // A negative delay never selects, a positive one not at once, none at once.
+    const Case kCases[] = {{-1, nAlpha}, {200, nAlpha}, {0, nGamma}};
+    for (const Case& c : kCases) {
+        pC->m_nDelay = c.nDelay;
+        EXPECT_EQ(pTabWnd->GetDropTarget().OnDragEnter(pTabWnd, nullptr, 0, ptGamma), DROPEFFECT(DROPEFFECT_NONE));
+        EXPECT_EQ(pTabWnd->GetDropTarget().OnDragOver(pTabWnd, nullptr, 0, ptGamma), DROPEFFECT(DROPEFFECT_NONE));
+        EXPECT_EQ(pTabWnd->GetSelectedIndex(), c.nSelectedAtOnce) << c.nDelay;
+    }
+    EXPECT_EQ(pTabbed->GetSelectedBar(), pC);
+}
+
+TEST_F(DockContainersTest, TheSlidersCaptionButtonsHoverAndShowTheirTipsUnderTheMouse)
+{
+    m_pA->SetBarStyle(m_pA->GetBarStyle() | CBRS_TOOLTIPS);
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    Settle();
+    m_pSlider->SlideWindow(m_pA, true, false);
+    ASSERT_TRUE(m_pSlider->IsShown());
+    CVzBarNcAreaButton* pClose = nullptr;
+    for (INT_PTR i = 0; i < m_pA->m_arrNcButtons.GetSize() && !pClose; ++i)
+        if (m_pA->m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonClose)) &&
+            m_pA->m_arrNcButtons[i]->OnQueryVisibility())
+            pClose = m_pA->m_arrNcButtons[i];
+    ASSERT_NE(pClose, nullptr);
+    CRect rcSlider;
+    m_pSlider->GetWindowRect(rcSlider);
+    const CPoint ptButton = rcSlider.TopLeft() + pClose->GetRect().CenterPoint();
+    WindowTest::SendMouse(ptButton);
+    EXPECT_TRUE(pClose->GetState() & CVzBarNcAreaButton::kStateHover);
+    CVzPopupMenuTipWnd* pTipWnd = m_pA->GetBarTipWindow();
+    ASSERT_NE(pTipWnd, nullptr);
+    EXPECT_EQ(pTipWnd->GetText(), CString(_T("Hide")));
+    CRect rcButton = pClose->GetRect();
+    rcButton.OffsetRect(rcSlider.TopLeft());
+    EXPECT_EQ(CRect(pTipWnd->GetTarget()), rcButton);
+    // Into the content the button's hover goes at the next poll.
+    WindowTest::SendMouse(rcSlider.CenterPoint());
+    m_pSlider->SendMessage(WM_TIMER, CVzDynAutoHideSlider::kTimerPoll);
+    EXPECT_FALSE(pClose->GetState() & CVzBarNcAreaButton::kStateHover);
+
+    // Without the toolkit's tip window the button becomes the tool of the slider's own tip control.
+    const bool bBarTips = CVzControlBar::g_bBarTips;
+    CVzControlBar::g_bBarTips = false;
+    ::SetCursorPos(ptButton.x, ptButton.y);
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    EXPECT_EQ(m_pSlider->OnToolHitTest(CPoint(0, 0), &info), -1);
+    CVzControlBar::g_bBarTips = bBarTips;
+    // The tip controls of the thread: one of them holds the slider's tool 1.
+    CString strTool;
+    for (HWND hWnd = ::GetWindow(::GetDesktopWindow(), GW_CHILD); hWnd && strTool.IsEmpty();
+         hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        TCHAR szClass[64] = {};
+        ::GetClassName(hWnd, szClass, 64);
+        if (::GetWindowThreadProcessId(hWnd, nullptr) != ::GetCurrentThreadId() ||
+            ::lstrcmpi(szClass, TOOLTIPS_CLASS) != 0)
+            continue;
+        TCHAR szText[64] = {};
+        TOOLINFO tool = {};
+        tool.cbSize = sizeof(tool);
+        tool.hwnd = m_pSlider->m_hWnd;
+        tool.uId = 1;
+        tool.lpszText = szText;
+        ::SendMessage(hWnd, TTM_GETTEXT, 64, LPARAM(&tool));
+        strTool = szText;
+    }
+    EXPECT_EQ(strTool, CString(_T("Hide")));
+    m_pSlider->SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(m_pSlider->IsShown());
+}
+
 TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
 {
-    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
-    ASSERT_TRUE(pC->DockControlBarInCircle(kLeft, 1, nullptr, true));
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
-    ASSERT_TRUE(pC->AutoHideModeSet(true, true, true));
-    Settle();
-    CVzDynAutoHideArea* pArea = Area(kLeft);
+    CVzDynAutoHideArea* pArea = AutoHideAlphaAndGammaAtLeft();
     ASSERT_EQ(pArea->GetItemCount(), 2);
     CRect rcItem = pArea->GetItemClientRect(pArea->GetItemAt(1));
     pArea->ClientToScreen(rcItem);

@@ -13,6 +13,7 @@
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -332,6 +333,50 @@ TEST_F(DynamicBarsTest, TheDocumentStripClosesADocumentAndADraggedDocumentTabTea
     EXPECT_EQ(::GetParent(m_pD->m_wndContent.m_hWnd), m_pD->m_hWnd);
     EXPECT_EQ(m_pPages->GetPageCount(), 0);
     Picture("dynamic-tab-torn-out");
+}
+
+TEST_F(DynamicBarsTest, TheDocumentStripsHelpButtonClickedAsksTheFrameForContextHelp)
+{
+    ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocument, true));
+    Settle();
+    CVzTabWnd* pStrip = m_pPages->GetTabWindow();
+    pStrip->ModifyStyle(0, CVzTabWnd::kStyleShowHelp | CVzTabWnd::kStyleEnableHelp);
+    Settle();
+    CRect rcStrip;
+    pStrip->GetClientRect(rcStrip);
+    CPoint ptHelp(-1, -1);
+    for (int x = rcStrip.right - 1; x >= rcStrip.left && ptHelp.x < 0; --x)
+        if (pStrip->HitTest(CPoint(x, rcStrip.CenterPoint().y)) == CVzTabWnd::kHitHelp)
+            ptHelp = CPoint(x - 3, rcStrip.CenterPoint().y);
+    ASSERT_GE(ptHelp.x, 0);
+    pStrip->ClientToScreen(&ptHelp);
+    // The frame's system commands are noted and kept from entering any mode.
+    static std::vector<WPARAM> s_commands;
+    static HWND s_hWndFrame;
+    s_commands.clear();
+    s_hWndFrame = m_pFrame->m_hWnd;
+    HHOOK hHook = ::SetWindowsHookEx(
+        WH_GETMESSAGE,
+        [](int nCode, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            auto* pMsg = reinterpret_cast<MSG*>(lParam);
+            if (nCode == HC_ACTION && pMsg->hwnd == s_hWndFrame && pMsg->message == WM_SYSCOMMAND) {
+                s_commands.push_back(pMsg->wParam & 0xFFF0);
+                pMsg->message = WM_NULL;
+            }
+            return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+        },
+        nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(hHook, nullptr);
+    // A press alone does nothing; the release over the button asks for help, once.
+    WindowTest::SendMouse(ptHelp);
+    WindowTest::SendMouse(ptHelp, MOUSEEVENTF_LEFTDOWN);
+    EXPECT_TRUE(s_commands.empty());
+    WindowTest::SendMouse(ptHelp, MOUSEEVENTF_LEFTUP);
+    ::UnhookWindowsHookEx(hHook);
+    EXPECT_EQ(s_commands, std::vector<WPARAM>{SC_CONTEXTHELP});
+    // The document stays.
+    EXPECT_EQ(m_pD->GetBarState(), Dynamic::kStateDocument);
+    EXPECT_EQ(m_pPages->GetPageCount(), 1);
 }
 
 TEST_F(DynamicBarsTest, ADestroyedDocumentBarLeavesTheSiteAndTakesItsPage)

@@ -1,6 +1,7 @@
 // Inline completion of the edit part and the autocomplete pop-up list.
 #include "tests/toolkit/controls/combo/ComboTestSupport.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/bars/docking/VzDraggingStates.h"
 
 #include "toolkit/controls/combo/VzComboBoxFilterPopupListBox.h"
 #include "toolkit/controls/ncscroll/VzNCSB.h"
@@ -181,6 +182,22 @@ TEST_F(ComboAutoCompleteTest, AnOpenToolkitMenuHidesThePopup)
     combo.SendMessage(WM_NULL);
     EXPECT_FALSE(PopupShown(combo));
     CVzPopupMenuWnd::stat_CloseOpenMenus();
+}
+
+TEST_F(ComboAutoCompleteTest, AControlBarBeingDraggedHidesThePopup)
+{
+    CVzComboBox& combo = MakeWithPopup({_T("Zebra"), _T("Zest")});
+    ASSERT_TRUE(PopupShown(combo));
+    // The drag's record names the bar being dragged while the drag runs.
+    CVzControlBar bar;
+    CVzControlBar::InternalDraggingState_t& dragging = VzDragging::Previous();
+    dragging.SetEmpty(false);
+    dragging.m_pDraggedBar = &bar;
+    ASSERT_EQ(CVzControlBar::stat_GetDraggingBar(), &bar);
+    combo.SendMessage(WM_NULL);
+    dragging.SetEmpty();
+    dragging.m_pDraggedBar = nullptr;
+    EXPECT_FALSE(PopupShown(combo));
 }
 
 TEST_F(ComboAutoCompleteTest, PictureOfThePopupWithItsGrip)

@@ -237,11 +237,7 @@ TEST_F(PageContainerTest, WheelAndDraggedBackgroundScroll)
     m_container.SetFocus();
     CPoint ptCaption = OnScreen(m_container.GetPage(0)->m_rcCaption);
     WindowTest::SendMouse(ptCaption);
-    INPUT wheel = {};
-    wheel.type = INPUT_MOUSE;
-    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    wheel.mi.mouseData = DWORD(-WHEEL_DELTA);
-    ::SendInput(1, &wheel, sizeof(wheel));
+    WindowTest::QueueWheel(-WHEEL_DELTA);
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(m_container.GetScrollPosition(), CVzPageContainerWnd::kWheelStep);
 

@@ -50,6 +50,14 @@ TEST(VzGridCellNumbers, TextsInTwoLocales)
          [](CVzGridCellVariant& c) { static_cast<CVzGridCellNumber&>(c).SetFixedDigits(false); },
          Make<CVzGridCellNumber>(), DoubleVariant(1234.5), L"1,234.5", L"1.234,5"},
         {"integer", Nothing, Make<CVzGridCellNumber>(), LongVariant(-1234567), L"-1,234,567", L"-1.234.567"},
+        {"automatic digits, as the Misc page shows its numbers",
+         [](CVzGridCellVariant& c) {
+             auto& n = static_cast<CVzGridCellNumber&>(c);
+             n.SetNumDigits(-1);
+             EXPECT_FALSE(n.SetFormatFlagBit1(true));
+             EXPECT_TRUE(n.SetFormatFlagBit1(true)) << "the previous state is answered";
+         },
+         Make<CVzGridCellNumber>(), DoubleVariant(0.123456), L"0.123456", L"0,123456"},
         {"own digits and separators",
          [](CVzGridCellVariant& c) {
              auto& n = static_cast<CVzGridCellNumber&>(c);

@@ -69,9 +69,56 @@ TEST(VzGridCellVariant, TypedText)
     CVzGridCellVariant whole(VariantOf(VT_I2, 1));
     EXPECT_EQ(DISP_E_OVERFLOW, whole.ParseText(_T("70000")));
     EXPECT_EQ(S_OK, whole.ParseText(_T("-")));
-    EXPECT_FALSE(whole.IsTextValid(_T(".")));
+    EXPECT_FALSE(whole.IsTypedTextAcceptable(_T(".")));
+    EXPECT_FALSE(whole.IsTypedTextAcceptable(_T("")));
     CVzGridCellVariant floating(DoubleVariant(1));
-    EXPECT_TRUE(floating.IsTextValid(_T(".")));
+    EXPECT_TRUE(floating.IsTypedTextAcceptable(_T(".")));
+    EXPECT_TRUE(floating.IsTextValid(_T("."))) << "the typing check of the cell interface is this one";
+}
+
+TEST(VzGridCellVariant, VariantTextOfEveryKindOfValue)
+{
+    BSTR bstrByRef = SysAllocString(L"by reference");
+    ASSERT_NE(bstrByRef, nullptr);
+    VARIANT byRef;
+    VariantInit(&byRef);
+    byRef.vt = VT_BSTR | VT_BYREF;
+    byRef.pbstrVal = &bstrByRef;
+    VARIANT nullRef = byRef;
+    nullRef.pbstrVal = nullptr;
+    VARIANT text;
+    VariantInit(&text);
+    text.vt = VT_BSTR;
+    text.bstrVal = bstrByRef;
+    const VARIANT empty = VariantOf(VT_EMPTY, 0), number = VariantOf(VT_I4, 42);
+    struct Row
+    {
+        const VARIANT* pValue;
+        DWORD dwStyleEx;
+        const wchar_t* pszText;
+    };
+    const Row rows[] = {
+        {nullptr, 0, L"7"},
+        {&number, 0, L"42"},
+        {&empty, 0, L""},
+        {&text, 0, L"by reference"},
+        {&byRef, 0, L"by reference"},
+        {&nullRef, 0, L""},
+        {&number, kVzCellStyleExValueHidden, L""},
+        {&text, kVzCellStyleExValueHidden, L""},
+    };
+    for (const Row& row : rows) {
+        CVzGridCellVariant cell(VariantOf(VT_I4, 7));
+        cell.ModifyStyleEx(row.dwStyleEx, 0);
+        CString strText = L"left over";
+        cell.GetVariantText(strText, row.pValue);
+        EXPECT_STREQ(row.pszText, strText) << row.pszText;
+    }
+    CVzGridCellVariant cell(VariantOf(VT_I4, 7));
+    CString strText;
+    cell.GetText(strText);
+    EXPECT_STREQ(L"7", strText) << "the shown text is the variant text of the cell's own value";
+    SysFreeString(bstrByRef);
 }
 
 TEST(VzGridCellVariant, StepsOfEveryType)

@@ -85,9 +85,7 @@ TEST_F(GridComboBox, TheListShowsTheItemsAndTheChoiceSelectsOne)
     EXPECT_TRUE(combo.QueryButtonInfo(kVzCellButtonDropDown, place, info));
     EXPECT_TRUE(info.bEnabled);
 
-    GridCellEventInfo event(&combo, &grid, GridCellEventInfo::kEventDropDown, place.rcCell, place.rcCell);
-    event.nColumn = 1;
-    event.nRow = 3;
+    GridCellEventInfo event(&combo, GridCellEventInfo::kEventDropDown, place.rcCell, place);
     auto* pList = new CVzPopupInplaceListBox;
     ASSERT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags & ~DWORD(LBS_OWNERDRAWVARIABLE),
                               CRect(0, 0, 100, 80), &grid, CVzPopupInplaceListBox::kControlId));
@@ -124,9 +122,7 @@ TEST_F(GridComboBox, CheckListEntriesToggleWhileTheListStaysOpen)
     auto& cell = *static_cast<CVzGridCellCheckListComboBox*>(grid.GetCell(0, 5));
     GridCellPlace place;
     ASSERT_TRUE(grid.MakeCellPlace(0, 5, 0, 0, place));
-    GridCellEventInfo event(&cell, &grid, GridCellEventInfo::kEventDropDown, place.rcCell, place.rcCell);
-    event.nColumn = 0;
-    event.nRow = 5;
+    GridCellEventInfo event(&cell, GridCellEventInfo::kEventDropDown, place.rcCell, place);
     auto* pList = new CVzPopupInplaceListBox;
     ASSERT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags & ~DWORD(LBS_OWNERDRAWVARIABLE),
                               CRect(0, 0, 100, 80), &grid, CVzPopupInplaceListBox::kControlId));

@@ -117,10 +117,26 @@ TEST_F(GridDatePicker, ADayPickedInTheCalendarKeepsTheCellsTime)
     EXPECT_EQ(value.GetHour(), 14) << "the cell's time stays";
     EXPECT_EQ(value.GetMinute(), 30);
     EXPECT_EQ(grid.m_nValueChanges, 1);
+    EXPECT_EQ(grid.m_nDatePicks, 1) << "the grid is asked about the pick and leaves it to the cell";
 
     OpenAndRun(1, 1, {[&] { PopupSteps::SendKeys({VK_ESCAPE}); }});
     EXPECT_EQ(COleDateTime(cell.GetDate()).GetDay(), 5);
     EXPECT_EQ(grid.m_nValueChanges, 1) << "a calendar closed without a pick reports no change";
+}
+
+TEST_F(GridDatePicker, AGridThatTakesThePickLeavesTheCellAsItWas)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    grid.GetTopOuterCell(1, 0, RUNTIME_CLASS(CVzGridCellHeader))->SetExtent(170, 0);
+    CVzGridCellDateTime& cell = MakeCell(1, 1, COleDateTime(2024, 1, 1, 14, 30, 0));
+    grid.m_bTakeDatePicks = true;
+    OpenAndRun(1, 1, {[&] {
+                   if (CVzPopupDatePickerMenuWnd* pMenu = OpenCalendar())
+                       ClickAt(DayPoint(*pMenu->GetDatePicker(), COleDateTime(2024, 1, 5, 0, 0, 0)));
+               }});
+    EXPECT_EQ(grid.m_nDatePicks, 1) << "the grid is asked about the pick";
+    EXPECT_EQ(COleDateTime(cell.GetDate()).GetDay(), 1) << "the grid took the pick";
+    EXPECT_EQ(grid.m_nValueChanges, 0);
 }
 
 TEST_F(GridDatePicker, ACellWithoutAValueOpensWithoutASelection)

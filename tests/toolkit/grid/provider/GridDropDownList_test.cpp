@@ -32,13 +32,13 @@ protected:
     }
     GridCellEventInfo* MakeInfo(int nColumn, int nRow)
     {
-        CRect rcCell;
-        EXPECT_TRUE(Grid().GetCellRects(nColumn, nRow, 0, 0, &rcCell));
-        auto* pInfo = new GridCellEventInfo(Grid().GetCell(nColumn, nRow), &Grid(),
-                                            GridCellEventInfo::kEventDropDown, rcCell, rcCell);
-        pInfo->nColumn = nColumn;
-        pInfo->nRow = nRow;
-        return pInfo;
+        GridCellPlace place;
+        place.pGrid = &Grid();
+        place.nColumn = nColumn;
+        place.nRow = nRow;
+        EXPECT_TRUE(Grid().GetCellRects(nColumn, nRow, 0, 0, &place.rcCell));
+        return new GridCellEventInfo(Grid().GetCell(nColumn, nRow), GridCellEventInfo::kEventDropDown,
+                                     place.rcCell, place);
     }
 };
 

@@ -86,6 +86,14 @@ public:
         return false;
     }
 
+    // Counts the calendar picks of date-time cells; takes them when asked to.
+    bool DateTimeCellHook(CVzGridCell*, const GridCellEventInfo&,
+                          const CVzDatePickerWnd::SELECTION_NOTIFICATION& selection) override
+    {
+        m_nDatePicks += selection.m_bFinal ? 1 : 0;
+        return m_bTakeDatePicks;
+    }
+
     // Runs the probe when kProbeMessage arrives, so a test can look inside a modal loop of the grid.
     static constexpr UINT kProbeMessage = WM_APP + 1;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -108,6 +116,8 @@ public:
     int m_nValueChanges = 0;
     int m_nButtonPresses = 0;
     int m_nDragBegins = 0;
+    int m_nDatePicks = 0;
+    bool m_bTakeDatePicks = false;
 };
 
 class ProviderGridFixture : public testing::Test

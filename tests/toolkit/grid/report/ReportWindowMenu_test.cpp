@@ -159,6 +159,27 @@ TEST_F(ReportMenuTest, CommandsActOnTheContextColumn)
     EXPECT_EQ(OrderText(), L"/0");
 }
 
+TEST_F(ReportMenuTest, BestFitSizesTheColumnToItsWidestCellWithinItsLimits)
+{
+    CVzReportGridColumn* pName = Column(L"Name");
+    ASSERT_TRUE(pName->SetExtent(10, -1));
+    ASSERT_TRUE(pName->SetExtent(400, 1));
+    ASSERT_TRUE(pName->SetExtent(300, 0));
+    ASSERT_NE(RightClickHeader(L"Name"), nullptr);
+    CloseMenu();
+    Command(ID_VZ_REPORT_BEST_FIT);
+    int nFitted = 0;
+    ASSERT_TRUE(pName->GetExtent(nFitted, 0));
+    // The names and the caption are short: far narrower than 300, yet wider than the minimum.
+    EXPECT_LT(nFitted, 150);
+    EXPECT_GT(nFitted, 10);
+    // A maximum below the content's width holds.
+    ASSERT_TRUE(pName->SetExtent(12, 1));
+    Command(ID_VZ_REPORT_BEST_FIT);
+    ASSERT_TRUE(pName->GetExtent(nFitted, 0));
+    EXPECT_EQ(nFitted, 12);
+}
+
 TEST_F(ReportMenuTest, GroupByIsDisabledAtTheMaximumGroupCount)
 {
     Grid().SetMaxGroupCount(1, true);

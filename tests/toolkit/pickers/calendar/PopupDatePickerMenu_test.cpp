@@ -153,11 +153,7 @@ TEST_F(PopupDatePickerMenu, ReturnHandsTheDayOverAndTheWheelChangesNothing)
     CRect rcPicker;
     pPicker->GetWindowRect(rcPicker);
     MoveTo(rcPicker.CenterPoint());
-    INPUT wheel = {};
-    wheel.type = INPUT_MOUSE;
-    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    wheel.mi.mouseData = DWORD(-WHEEL_DELTA);
-    ::SendInput(1, &wheel, sizeof(wheel));
+    WindowTest::QueueWheel(-WHEEL_DELTA);
     WindowTest::PumpUntilIdle();
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(Text(pPicker->CurrentDateGet()), "2025-08-01");

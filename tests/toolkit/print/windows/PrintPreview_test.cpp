@@ -1,13 +1,21 @@
 // The preview over a grid and a property grid: pages recorded once and shown at several zooms and
-// layouts, the tool bar's commands, closing with Escape, and the windows' own state given back.
+// layouts, the tool bar's commands, closing with Escape, the windows' own state given back, and the
+// zoom slider's part tips.
 #include "tests/toolkit/print/windows/PrintFixture.h"
+
+#include <filesystem>
 
 #include "framework/include/afxres.h"
 #include "framework/include/afxpriv.h"
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/print/VzPPVW_ContainerWnd.h"
 #include "toolkit/print/VzPPVW_ToolBar.h"
 
@@ -231,6 +239,71 @@ TEST_F(PrintFixture, PropertyGridToolBarCarriesQuickPrintAndPreview)
     ASSERT_NE(nullptr, Host(ctrl)) << "the control's own Print Preview button opens the preview";
     WritePicture(ctrl.GetSafeHwnd(), "property_preview_from_tool_bar");
     ctrl.EndPrintPreview();
+}
+
+
+// Runs this thread's messages until the tip shows for the owner, for at most two seconds (the tip
+// waits for its timer).
+bool WaitForTip(CVzPopupMenuTipWnd& tip, HWND hWndOwner)
+{
+    const DWORD dwEnd = ::GetTickCount() + 2000;
+    while (!(tip.GetSafeHwnd() && tip.IsWindowVisible() && tip.GetOwnerWnd() == hWndOwner)) {
+        const DWORD dwNow = ::GetTickCount();
+        if (int(dwEnd - dwNow) <= 0)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, dwEnd - dwNow, QS_ALLINPUT);
+        WindowTest::PumpUntilIdle();
+    }
+    return true;
+}
+
+TEST_F(PrintFixture, ZoomSliderPartsShowTheirTips)
+{
+    CTestPrintGrid& grid = MakeGrid(40, 4);
+    ASSERT_TRUE(grid.DoPrintPreview(true, false));
+    WindowTest::PumpUntilIdle();
+    CVzPPVW_ToolBar* pBar = Host(grid)->GetToolBar();
+    ASSERT_TRUE(pBar && pBar->HasZoomSlider());
+    CVzZoomScrollBar& slider = pBar->GetZoomSlider();
+    CVzPopupMenuTipWnd& tip = *CVzPopupMenuWnd::GetSite().GetTipWnd();
+    struct Row
+    {
+        int nPart;
+        const wchar_t* text;
+    };
+    const Row rows[] = {{CVzPaintManager::PAINTSCROLLBARDATA::PartFirstButton, L"Zoom Out"},
+                        {CVzPaintManager::PAINTSCROLLBARDATA::PartSecondButton, L"Zoom In"},
+                        {CVzPaintManager::PAINTSCROLLBARDATA::PartThumb, L"Zoom"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.nPart);
+        CRect rcPart = slider.MakePaintData().GetPartRect(row.nPart);
+        slider.ClientToScreen(&rcPart);
+        WindowTest::SendMouse(rcPart.CenterPoint() + CPoint(1, 0));
+        WindowTest::SendMouse(rcPart.CenterPoint());
+        ASSERT_TRUE(WaitForTip(tip, slider.GetSafeHwnd())) << "hovering the part shows its tip";
+        EXPECT_EQ(std::wstring(row.text), std::wstring(LPCTSTR(tip.GetText())));
+        EXPECT_EQ(rcPart, CRect(tip.GetTarget()));
+        EXPECT_EQ(CVzPopupMenuTipWnd::kShapeAboveNoIcon, tip.GetShapeKind()) << "a bottom-aligned bar: the tip above";
+        CRect rcTip, rcShot;
+        tip.GetWindowRect(&rcTip);
+        pBar->GetWindowRect(&rcShot);
+        rcShot.UnionRect(&rcShot, &rcTip);
+        rcShot.InflateRect(4, 4);
+        // The tip above a bar at the top of the screen sits on the screen's edge.
+        rcShot.IntersectRect(&rcShot, CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
+        const std::string folder = zem8test::BinaryPath("tests/toolkit/print/pictures");
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "\\zoom_slider_tip_" + std::to_string(row.nPart) + ".png";
+        EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end())));
+    }
+    // Leaving the slider hides its tip.
+    CRect rcSlider;
+    slider.GetWindowRect(&rcSlider);
+    WindowTest::SendMouse(CPoint(rcSlider.left - 40, rcSlider.bottom + 60));
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(tip.IsWindowVisible() && tip.GetOwnerWnd() == slider.GetSafeHwnd());
 }
 
 } // namespace

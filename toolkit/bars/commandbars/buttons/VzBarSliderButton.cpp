@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/commandbars/buttons/VzBarButtonSelectionFrame.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
@@ -268,10 +269,10 @@ void CVzBarSliderButton::Paint(CDC& dc)
     if (!rcLabel.IsRectEmpty() && dc.RectVisible(rcLabel))
         PaintLabel(dc, rcLabel, bHorz);
     const CRect& rcControl = m_arrParts[kPartControl];
-    if (rcControl.IsRectEmpty() || !dc.RectVisible(rcControl))
-        return;
-    for (int nPart = kPartControl; nPart < kPartCount; ++nPart)
-        PaintPart(dc, nPart, bHorz);
+    if (!rcControl.IsRectEmpty() && dc.RectVisible(rcControl))
+        for (int nPart = kPartControl; nPart < kPartCount; ++nPart)
+            PaintPart(dc, nPart, bHorz);
+    VzPaintBarButtonSelectionFrame(*this, dc);
 }
 
 void CVzBarSliderButton::PaintPart(CDC& dc, int nPart, bool bHorz)

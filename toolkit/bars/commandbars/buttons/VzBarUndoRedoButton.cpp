@@ -6,6 +6,7 @@
 
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/commandbars/buttons/VzTextListSize.h"
 #include "toolkit/menus/model/VzPopupMenuItemData.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
@@ -13,8 +14,6 @@
 IMPLEMENT_DYNCREATE(CVzBarUndoRedoButton, CVzBarButton)
 
 namespace {
-// An empty action is measured as a line of this text.
-LPCTSTR const kEmptyTextSample = _T("AaWwPpQqRrWwZz");
 constexpr UINT kMeasureFlags = DT_CALCRECT | DT_SINGLELINE;
 constexpr UINT kDrawFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 constexpr DWORD kUndoMenuTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
@@ -187,44 +186,22 @@ CSize CVzBarUndoRedoButton::GetListBoxItemMargins() const
 
 CSize CVzBarUndoRedoButton::GetListBoxSize() const
 {
-    if (CVzCustomizeSite* pSite = NodeSite(*this)) {
-        SIZE size = {0, 0};
-        pSite->QueryFieldSizeB(size, const_cast<CVzBarUndoRedoButton*>(this), m_pCmdNode);
-        if (size.cx > 0 && size.cy > 0)
-            return CSize(size);
-    }
-    const int nMaxHeight = m_nMaxListHeight > 0 ? m_nMaxListHeight : kFallbackListHeight;
-    if (!(m_dwListStyle & LBS_HASSTRINGS) || m_arrActionTexts.IsEmpty())
-        return CSize(m_nListWidth > 0 ? m_nListWidth : kFallbackListWidth, nMaxHeight);
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    const bool bOwnerDraw = (m_dwListStyle & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
-    const CSize margins = GetListBoxItemMargins();
+    auto& self = const_cast<CVzBarUndoRedoButton&>(*this);
     CClientDC dc(nullptr);
-    int nWidest = 0, nHeight = 2;
-    for (INT_PTR i = 0; i < m_arrActionTexts.GetSize(); ++i) {
-        const CString& strText = m_arrActionTexts[i];
+    VzTextListSizeRequest request;
+    request.pTexts = &m_arrActionTexts;
+    request.dwListStyle = m_dwListStyle;
+    request.itemMargins = GetListBoxItemMargins();
+    request.nWidth = m_nListWidth;
+    request.nMaxHeight = m_nMaxListHeight > 0 ? m_nMaxListHeight : kFallbackListHeight;
+    request.nScrollExtent = pPM ? pPM->GetDropDownButtonExtent(&self) : 0;
+    request.measure = [&dc](LPCTSTR lpszText) {
         RECT rc = {};
-        CVzPaintManager::stat_CalcTextRect(rc, dc, NormalFont(), strText.IsEmpty() ? kEmptyTextSample : LPCTSTR(strText),
-                                           kMeasureFlags);
-        int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
-        if (bOwnerDraw) {
-            cx += 2 * margins.cx;
-            cy += 2 * margins.cy;
-        }
-        nWidest = std::max(nWidest, cx);
-        nHeight += cy;
-    }
-    const int nFrame = ::GetSystemMetrics(SM_CXFRAME);
-    const int nScrollBar = pPM ? pPM->GetDropDownButtonExtent(const_cast<CVzBarUndoRedoButton*>(this)) : 0;
-    CSize size(m_nListWidth == -1 ? nWidest + 2 * nFrame : m_nListWidth, nHeight);
-    const bool bTooHigh = size.cy > nMaxHeight;
-    if (bTooHigh)
-        size.cy = nMaxHeight;
-    if (m_nListWidth == -1 && (bTooHigh || (m_dwListStyle & LBS_DISABLENOSCROLL)))
-        size.cx += nFrame + nScrollBar;
-    if (m_nListWidth > 0)
-        size.cx = m_nListWidth;
-    return size;
+        CVzPaintManager::stat_CalcTextRect(rc, dc, NormalFont(), lpszText, kMeasureFlags);
+        return CSize(rc.right - rc.left, rc.bottom - rc.top);
+    };
+    return VzCalcTextListSize(NodeSite(*this), self, request);
 }
 
 bool CVzBarUndoRedoButton::OnListBoxDrawItem(CVzPopupInplaceListBox& list, LPDRAWITEMSTRUCT pDraw)

@@ -12,6 +12,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[4] / "tools" / "glyphs"))
 from bmp_arrays import bmp  # noqa: E402
+from resource_script import write_if_changed  # noqa: E402
 
 MAGENTA = (0xFF, 0x00, 0xFF)
 SIZE = 16
@@ -81,10 +82,7 @@ def main():
         lines.append('%d BITMAP "%s"' % (resource_id, name))
     text = "\n".join(lines) + "\n"
     script = os.path.join(output, "color_button_glyphs.rc")
-    # Rewritten only when its text changes, so an unchanged set rebuilds nothing.
-    if not os.path.exists(script) or open(script).read() != text:
-        with open(script, "w") as handle:
-            handle.write(text)
+    write_if_changed(script, text)
 
 
 if __name__ == "__main__":

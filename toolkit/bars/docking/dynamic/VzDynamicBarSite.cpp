@@ -100,13 +100,25 @@ int CVzDynamicBarSite::GetDocumentMode()
 
 bool CVzDynamicBarSite::OnDocumentStripButton(int nCode, bool bDown, int nButton, UINT)
 {
-    // The strip's close button hides the selected document; its bar keeps the document state.
-    if (nCode != CVzTabWnd::kHitClose || bDown || nButton != CVzTabWnd::kButtonLeft || !m_pTabPageContainer ||
-        !m_pTabPageContainer->m_hWnd)
+    // Both buttons act on release of the left button, for the selected document.
+    if ((nCode != CVzTabWnd::kHitClose && nCode != CVzTabWnd::kHitHelp) || bDown ||
+        nButton != CVzTabWnd::kButtonLeft || !m_pTabPageContainer || !m_pTabPageContainer->m_hWnd)
         return false;
     const int nSelected = m_pTabPageContainer->GetSelectedPageIndex();
     CVzDynamicControlBar* pBar = FindBarByChildWnd(m_pTabPageContainer->GetPageHwnd(nSelected));
-    return pBar && pBar->SetBarState(CVzDynamicControlBar::kStateDocument, false);
+    if (!pBar)
+        return false;
+    // The close button hides the document; its bar keeps the document state.
+    if (nCode == CVzTabWnd::kHitClose)
+        return pBar->SetBarState(CVzDynamicControlBar::kStateDocument, false);
+    // The help button asks the frame for context help, as a document window's caption button does; the
+    // strip's tracking ends first so that the help mode gets the mouse.
+    if (!m_pFrame || !m_pFrame->m_hWnd)
+        return false;
+    if (CVzTabWnd* pStrip = m_pTabPageContainer->GetTabWindow(); pStrip && pStrip->m_hWnd)
+        pStrip->PostMessage(WM_CANCELMODE);
+    m_pFrame->PostMessage(WM_SYSCOMMAND, SC_CONTEXTHELP);
+    return true;
 }
 
 bool CVzDynamicBarSite::IsDocumentTabDragVetoed(CVzDynamicControlBar* pBar, CVzTabWnd*, int)

@@ -10,6 +10,9 @@ import sys
 
 from PIL import Image, ImageDraw
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "tools", "glyphs"))
+from resource_script import write_if_changed  # noqa: E402
+
 MAGENTA = (255, 0, 255)
 FRAME = 16
 CLOSE_GLYPH_ID = 30547
@@ -47,10 +50,7 @@ def main():
     draw_close_glyph().save(os.path.join(output, name))
     text = "// Written by make_tab_glyphs.py: the tab strip's bitmaps.\n%d BITMAP \"%s\"\n" % (CLOSE_GLYPH_ID, name)
     script = os.path.join(output, "tab_glyphs.rc")
-    # Rewritten only when its text changes, so an unchanged set rebuilds nothing.
-    if not os.path.exists(script) or open(script).read() != text:
-        with open(script, "w") as handle:
-            handle.write(text)
+    write_if_changed(script, text)
 
 
 if __name__ == "__main__":

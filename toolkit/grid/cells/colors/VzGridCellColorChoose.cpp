@@ -136,10 +136,6 @@ bool CVzGridCellColor::TrackDropDown(const GridCellPlace& place)
         pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
     }
     pGrid->InvalidateRect(place.rcCell, FALSE);
-    GridCellEventInfo info(this, pGrid, GridCellEventInfo::kEventDropDown, rcButton, place.rcCell);
-    info.nColumn = place.nColumn;
-    info.nRow = place.nRow;
-    info.nColumnType = place.nColumnType;
-    info.nRowType = place.nRowType;
+    GridCellEventInfo info(this, GridCellEventInfo::kEventDropDown, rcButton, place);
     return OnDropDownClosed(info);
 }

@@ -56,7 +56,7 @@ public:
     // Stores the value when OnValueChanging agrees; OnValueChanged's answer.
     bool SetValue(DATE date, VzDateStatus status = kVzDateValid);
     // The value from its parts, invalid when they make no date; stored as SetValue allows.
-    bool SetDateTimeParts(int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond);
+    bool SetDateTimeFields(int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond);
     DATE GetDate() const { return m_date; }
     VzDateStatus GetStatus() const { return m_status; }
     // One day up or down from a valid value.

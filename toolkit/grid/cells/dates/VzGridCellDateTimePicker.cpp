@@ -25,7 +25,7 @@ bool OnPickerInit(CVzPopupInplaceDatePicker& picker, LPVOID pCookie)
 
 } // namespace
 
-bool CVzGridCellDateTime::SetDateTimeParts(int nYear, int nMonth, int nDay, int nHour, int nMinute,
+bool CVzGridCellDateTime::SetDateTimeFields(int nYear, int nMonth, int nDay, int nHour, int nMinute,
                                            int nSecond)
 {
     const COleDateTime date(nYear, nMonth, nDay, nHour, nMinute, nSecond);
@@ -47,6 +47,10 @@ bool CVzGridCellDateTime::OnDatePickerInit(CVzDatePickerWnd& picker)
 
 bool CVzGridCellDateTime::OnDatePickerSelection(const CVzDatePickerWnd::SELECTION_NOTIFICATION& selection)
 {
+    // The calendar of this cell's own drop-down: the grid may take the pick itself.
+    const GridCellEventInfo* pInfo = GridCellEventInfo::stat_GetCurrent();
+    if (pInfo && pInfo->pCell == this && pInfo->pGrid && pInfo->pGrid->DateTimeCellHook(this, *pInfo, selection))
+        return true;
     if (!selection.m_bFinal)
         return true;
     const COleDateTime& picked = selection.m_dtBegin;
@@ -60,7 +64,7 @@ bool CVzGridCellDateTime::OnDatePickerSelection(const CVzDatePickerWnd::SELECTIO
         return true;
     }
     const COleDateTime current(GetDate());
-    SetDateTimeParts(picked.GetYear(), picked.GetMonth(), picked.GetDay(), current.GetHour(),
+    SetDateTimeFields(picked.GetYear(), picked.GetMonth(), picked.GetDay(), current.GetHour(),
                      current.GetMinute(), current.GetSecond());
     return true;
 }
@@ -91,13 +95,7 @@ bool CVzGridCellDateTime::TrackDropDown(const GridCellPlace& place)
         delete pMenu;
         return true;
     }
-    GridCellEventInfo info(this, pGrid, GridCellEventInfo::kEventDropDown, place.rcCell, place.rcCell);
-    info.nShownColumn = place.nShownColumn;
-    info.nShownRow = place.nShownRow;
-    info.nColumn = place.nColumn;
-    info.nRow = place.nRow;
-    info.nColumnType = place.nColumnType;
-    info.nRowType = place.nRowType;
+    GridCellEventInfo info(this, GridCellEventInfo::kEventDropDown, place.rcCell, place);
     CRect rcScreen = place.rcCell;
     pGrid->ClientToScreen(rcScreen);
     const CPoint ptAt(rcScreen.right + pMenu->GetShadowSize(), rcScreen.bottom);

@@ -2,10 +2,11 @@
 
 GridCellEventInfo* GridCellEventInfo::g_pCurrent = nullptr;
 
-GridCellEventInfo::GridCellEventInfo(CVzGridCell* pCellIn, CVzGridWnd* pGridIn, int nEventIn,
-                                     const CRect& rcButtonIn, const CRect& rcCellIn)
-    : pCell(pCellIn), pGrid(pGridIn), nEvent(nEventIn), rcButton(rcButtonIn), rcCell(rcCellIn),
-      m_pPrevious(g_pCurrent)
+GridCellEventInfo::GridCellEventInfo(CVzGridCell* pCellIn, int nEventIn, const CRect& rcButtonIn,
+                                     const GridCellPlace& place)
+    : pCell(pCellIn), pGrid(place.pGrid), nEvent(nEventIn), rcButton(rcButtonIn), rcCell(place.rcCell),
+      nShownColumn(place.nShownColumn), nShownRow(place.nShownRow), nColumn(place.nColumn), nRow(place.nRow),
+      nColumnType(place.nColumnType), nRowType(place.nRowType), m_pPrevious(g_pCurrent)
 {
     g_pCurrent = this;
 }

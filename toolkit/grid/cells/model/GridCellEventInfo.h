@@ -4,6 +4,8 @@
 
 #include "framework/include/afxwin.h"
 
+#include "toolkit/grid/cells/model/GridCellPlace.h"
+
 class CVzGridCell;
 class CVzGridWnd;
 
@@ -16,8 +18,8 @@ struct GridCellEventInfo
     // Pop-up tracking flags of every cell drop-down (the list's window style).
     static constexpr DWORD kDropDownTrackFlags = 0x50200160;
 
-    GridCellEventInfo(CVzGridCell* pCellIn, CVzGridWnd* pGridIn, int nEventIn, const CRect& rcButtonIn,
-                      const CRect& rcCellIn);
+    // The cell's grid, rectangle and positions come from where the cell stands.
+    GridCellEventInfo(CVzGridCell* pCellIn, int nEventIn, const CRect& rcButtonIn, const GridCellPlace& place);
     ~GridCellEventInfo();
     GridCellEventInfo(const GridCellEventInfo&) = delete;
     GridCellEventInfo& operator=(const GridCellEventInfo&) = delete;

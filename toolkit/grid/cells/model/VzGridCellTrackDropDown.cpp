@@ -98,13 +98,7 @@ bool CVzGridCell::TrackDropDown(const GridCellPlace& place)
                                  &layout) &&
         !layout.rcDropDown.IsRectEmpty())
         rcButton = layout.rcDropDown;
-    GridCellEventInfo info(this, pGrid, GridCellEventInfo::kEventDropDown, rcButton, place.rcCell);
-    info.nShownColumn = place.nShownColumn;
-    info.nShownRow = place.nShownRow;
-    info.nColumn = place.nColumn;
-    info.nRow = place.nRow;
-    info.nColumnType = place.nColumnType;
-    info.nRowType = place.nRowType;
+    GridCellEventInfo info(this, GridCellEventInfo::kEventDropDown, rcButton, place);
 
     CVzPopupMenuWnd* pCreated = CVzPopupMenuWnd::stat_InstantiateForWindow(
         hWndGrid, RUNTIME_CLASS(CVzPopupListBoxMenuWnd), reinterpret_cast<LPARAM>(this), 0);

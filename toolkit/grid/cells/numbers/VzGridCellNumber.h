@@ -26,8 +26,14 @@ public:
     // 0 to 9 digits after the point, or -1 for the locale's.
     bool SetNumDigits(int nDigits);
     void SetFixedDigits(bool bFixed) { m_settings.SetFlag(VzNumberSettings::kFixedDigits, bFixed); }
-    // The digit count grows to the digits the value has (at most nine).
-    void SetAutoDigits(bool bAuto) { m_settings.SetFlag(VzNumberSettings::kAutoDigits, bAuto); }
+    // Format flag bit 1: the digit count grows to the digits the value has (at most nine). Answers the
+    // flag's previous state.
+    bool SetFormatFlagBit1(bool bAuto)
+    {
+        const bool bWas = (m_settings.flags & VzNumberSettings::kAutoDigits) != 0;
+        m_settings.SetFlag(VzNumberSettings::kAutoDigits, bAuto);
+        return bWas;
+    }
     void SetLeadingZero(int nLeadingZero) { m_settings.nLeadingZero = nLeadingZero; }
     void SetNegativeOrder(int nOrder) { m_settings.nNegativeOrder = nOrder; }
     void SetGrouping(LPCTSTR pszGrouping) { m_settings.strGrouping = pszGrouping; }

@@ -121,7 +121,7 @@ bool CVzGridCellNumberBase::PrepareNumber(const VARIANT* pValue, CString& strPla
         value = source;
     else if (FAILED(VariantCopy(&value, const_cast<VARIANT*>(&source))))
         return false;
-    bool bReady = PrepareValue(value) && GetPlainText(value, strPlain);
+    bool bReady = AdjustValue(value) && GetPlainText(value, strPlain);
     if (bReady) {
         nDigits = GetNumDigits(&value);
         if (!IsFixedDigits())

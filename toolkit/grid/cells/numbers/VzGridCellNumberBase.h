@@ -22,7 +22,7 @@ public:
 
     virtual bool GetPlainText(const VARIANT& value, CString& strPlain) const;
     // Adjusts a copy of the value before it is formatted; false refuses the value.
-    virtual bool PrepareValue(VARIANT& value) const { return value.vt != VT_NULL; }
+    virtual bool AdjustValue(VARIANT& value) const { return value.vt != VT_NULL; }
     // Digits after the point: the locale's for floating, currency, date and decimal values, else 0.
     virtual int GetNumDigits(const VARIANT* pValue) const;
     virtual int GetLeadingZero() const;

@@ -42,12 +42,12 @@ void CVzGridCellObjectSize::Assign(const CVzGridCell& other)
                   : kAutomatic;
 }
 
-CString CVzGridCellObjectSize::GetUnitText(int nUnit)
+void CVzGridCellObjectSize::GetUnitName(int nUnit, CString& strName)
 {
     static const LPCTSTR kUnitTexts[] = {_T("bytes"), _T("KB"), _T("MB"), _T("GB"), _T("TB"), _T("PB"), _T("EB")};
-    if (nUnit < kBytes || nUnit > kExabytes)
-        return CString();
-    return kUnitTexts[nUnit - kBytes];
+    strName.Empty();
+    if (nUnit >= kBytes && nUnit <= kExabytes)
+        strName = kUnitTexts[nUnit - kBytes];
 }
 
 int CVzGridCellObjectSize::GetNumDigits(const VARIANT* pValue) const
@@ -85,6 +85,8 @@ void CVzGridCellObjectSize::FormatValueText(CString& strText, const VARIANT* pVa
     VariantClear(&shown);
     if (strNumber.IsEmpty())
         return;
-    strText.Format(_T("%s %s"), strNumber.GetString(), GetUnitText(nShownUnit).GetString());
+    CString strUnit;
+    GetUnitName(nShownUnit, strUnit);
+    strText.Format(_T("%s %s"), strNumber.GetString(), strUnit.GetString());
     strText.TrimRight(_T(' '));
 }

@@ -22,7 +22,7 @@ public:
     int GetUnit() const { return m_nUnit; }
     void SetUnit(int nUnit) { m_nUnit = nUnit; }
     // "bytes", "KB" ... "EB"; empty for no unit.
-    static CString GetUnitText(int nUnit);
+    static void GetUnitName(int nUnit, CString& strName);
 
 private:
     int m_nUnit = kAutomatic;

@@ -21,9 +21,9 @@ void CVzGridCellPercentage::Assign(const CVzGridCell& other)
                           : -1;
 }
 
-bool CVzGridCellPercentage::PrepareValue(VARIANT& value) const
+bool CVzGridCellPercentage::AdjustValue(VARIANT& value) const
 {
-    if (!CVzGridCellNumber::PrepareValue(value))
+    if (!CVzGridCellNumber::AdjustValue(value))
         return false;
     constexpr BYTE kPerCent = 100;
     VARIANT factor;

@@ -16,7 +16,7 @@ public:
     void Assign(const CVzGridCell& other) override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
     void FormatValueText(CString& strText, const VARIANT* pValue) const override;
-    bool PrepareValue(VARIANT& value) const override;
+    bool AdjustValue(VARIANT& value) const override;
     // No digits for a whole per-cent value unless the cell has its own count.
     int GetNumDigits(const VARIANT* pValue) const override;
 

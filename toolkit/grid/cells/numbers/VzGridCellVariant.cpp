@@ -178,13 +178,22 @@ void CVzGridCellVariant::GetVariant(VARIANT& value) const
 
 void CVzGridCellVariant::GetText(CString& strText) const
 {
+    GetVariantText(strText, nullptr);
+}
+
+void CVzGridCellVariant::GetVariantText(CString& strText, const VARIANT* pValue) const
+{
     strText.Empty();
-    if (IsDisabled() || IsValueHidden() || IsEmpty() || m_value.vt == VT_EMPTY)
+    const VARIANT& value = pValue ? *pValue : m_value;
+    if (IsDisabled() || IsValueHidden() || IsEmpty() || value.vt == VT_EMPTY)
         return;
-    if (m_value.vt == VT_BSTR)
-        strText = m_value.bstrVal;
-    else
-        FormatValueText(strText, nullptr);
+    if (value.vt == VT_BSTR)
+        strText = value.bstrVal;
+    else if (value.vt == (VT_BSTR | VT_BYREF)) {
+        if (value.pbstrVal)
+            strText = *value.pbstrVal;
+    } else
+        FormatValueText(strText, pValue);
 }
 
 void CVzGridCellVariant::SetText(LPCTSTR pszText, bool bFlag)
@@ -210,7 +219,7 @@ void CVzGridCellVariant::SetText(LPCTSTR pszText, bool bFlag)
     VariantClear(&text);
 }
 
-bool CVzGridCellVariant::IsTextValid(LPCTSTR pszText) const
+bool CVzGridCellVariant::IsTypedTextAcceptable(LPCTSTR pszText) const
 {
     if (!pszText || !*pszText)
         return false;
@@ -234,13 +243,6 @@ HRESULT CVzGridCellVariant::ParseText(LPCTSTR pszText) const
     return VzConvertTextTo(pszText, m_value.vt);
 }
 
-void CVzGridCellVariant::FormatVariantText(CString& strText, const VARIANT* pValue) const
-{
-    const VARIANT& value = pValue ? *pValue : m_value;
-    if (value.vt == VT_BSTR)
-        strText = value.bstrVal;
-}
-
 void CVzGridCellVariant::FormatValueText(CString& strText, const VARIANT* pValue) const
 {
     VARIANT text;
@@ -248,7 +250,7 @@ void CVzGridCellVariant::FormatValueText(CString& strText, const VARIANT* pValue
     if (FAILED(CopyAny(text, pValue ? *pValue : m_value)))
         return;
     if (SUCCEEDED(VariantChangeType(&text, &text, 0, VT_BSTR)))
-        FormatVariantText(strText, &text);
+        strText = text.bstrVal;
     ClearAny(text);
 }
 

@@ -22,19 +22,23 @@ public:
     void Assign(const CVzGridCell& other) override;
     // Values of two variant cells in the user's locale first, then the layers and styles.
     int Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const override;
-    // Empty for a disabled, hidden or empty cell and for VT_EMPTY; a text as it is; else formatted.
+    // GetVariantText of the cell's own value.
     void GetText(CString& strText) const override;
     // With the flag, or for an empty or text value, the text becomes the value; otherwise it is
     // converted to the value's own type ("+" and "-" alone as 0), the old value kept on failure.
     void SetText(LPCTSTR pszText, bool bFlag) override;
     void GetVariant(VARIANT& value) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
-    bool IsTextValid(LPCTSTR pszText) const override;
+    bool IsTextValid(LPCTSTR pszText) const override { return IsTypedTextAcceptable(pszText); }
+    // Whether text typed on the focused cell may start an edit: never an empty text; always without
+    // validation; a lone "." for floating values and currency; else when ParseText accepts it.
+    bool IsTypedTextAcceptable(LPCTSTR pszText) const;
     // S_OK for text values, for "+" and "-" alone and for texts that convert to the value's type.
     HRESULT ParseText(LPCTSTR pszText) const override;
 
-    // The shown text of a value converted to a string; number cells format it themselves.
-    virtual void FormatVariantText(CString& strText, const VARIANT* pValue) const;
+    // The shown text of the value (the cell's own when null): empty for a disabled, hidden or empty cell
+    // and for VT_EMPTY; a text (also by reference) as it is; else FormatValueText.
+    virtual void GetVariantText(CString& strText, const VARIANT* pValue) const;
     // The value (the cell's own when null) as text; the text is left as it was when the value does
     // not convert.
     virtual void FormatValueText(CString& strText, const VARIANT* pValue) const;

@@ -114,13 +114,7 @@ bool CVzGridCellHeaderFilter::TrackDropDown(const GridCellPlace& place)
                                  nullptr, &layout) &&
         !layout.rcDropDown.IsRectEmpty())
         rcButton = layout.rcDropDown;
-    GridCellEventInfo info(this, pGrid, GridCellEventInfo::kEventDropDown, rcButton, place.rcCell);
-    info.nShownColumn = place.nShownColumn;
-    info.nShownRow = place.nShownRow;
-    info.nColumn = place.nColumn;
-    info.nRow = place.nRow;
-    info.nColumnType = place.nColumnType;
-    info.nRowType = place.nRowType;
+    GridCellEventInfo info(this, GridCellEventInfo::kEventDropDown, rcButton, place);
 
     CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(
         hWndGrid, RUNTIME_CLASS(CVzPopupMenuWnd), reinterpret_cast<LPARAM>(this), 0);

@@ -15,6 +15,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "tools", "glyphs"))
 from pixel_rects import fill, frame  # noqa: E402
+from resource_script import write_if_changed, save_bitmaps  # noqa: E402
 
 HEADER_ID = 30449
 COMMANDS_ID = 30450
@@ -94,15 +95,10 @@ def main():
     os.makedirs(output, exist_ok=True)
     bitmaps = [(HEADER_ID, "report_header.bmp", draw_header()), (COMMANDS_ID, "report_commands.bmp", draw_commands())]
     lines = ["// Written by make_report_bitmaps.py: the report grid's bitmaps."]
-    for resource_id, name, image in bitmaps:
-        image.save(os.path.join(output, name))
-        lines.append('%d BITMAP "%s"' % (resource_id, name))
+    save_bitmaps(output, bitmaps, lines)
     text = "\n".join(lines) + "\n"
     script = os.path.join(output, "report_bitmaps.rc")
-    # Rewritten only when its text changes, so an unchanged set rebuilds nothing.
-    if not os.path.exists(script) or open(script).read() != text:
-        with open(script, "w") as handle:
-            handle.write(text)
+    write_if_changed(script, text)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ class CVzPaintManagerOffice2007_Impl : public CVzPaintManagerOffice2003
     DECLARE_SERIAL(CVzPaintManagerOffice2007_Impl)
 public:
     int QueryDockMarkerType() const override;
+    bool IsAutoHideTabTextShown() const override { return !IsHighContrast(); }
     using SkinData = CVzPaintManager::SCROLLBARSKINDATA;
     // Tab orientations: top, bottom, left, right; the rotated sets hold one image for each.
     static constexpr int kOrientationCount = 4;
@@ -170,6 +171,20 @@ public:
                              CObject* pSource, LPARAM lParam = 0) override;
     const SCROLLBARSKINDATA* GetScrollBarSkin(bool bHorizontal, CObject* pSource, LPARAM lParam,
                                               bool bSkinVariant) override;
+
+    // Navigation panes: state skins or gradient pairs for items, the theme's colours and section font;
+    // in high contrast the classic look.
+    void PaintNavigationPaneCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText) override;
+    void PaintNavigationPaneItem(CDC& dc, const RECT& rect, LPCWSTR lpszText, CVzCmdIcon* pIcon, bool bLarge,
+                                 bool bHover, bool bPressed, bool bSelected) override;
+    void PaintNavigationPaneItemCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText, bool bHover, bool bPressed,
+                                        bool bSelected, bool bContrastText, COLORREF clrCaption) override;
+    void PaintNavigationPaneSectionHeader(CDC& dc, const RECT& rect, LPCWSTR lpszText, bool bHot, bool bReserved,
+                                          bool bHasExpandButton, bool bExpanded, bool bTopLine) override;
+    void PaintNavigationPaneSectionCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText) override;
+    void PaintNavigationPaneConfigButton(CDC& dc, const RECT& rect, bool bHover, bool bPressed) override;
+    void PaintNavigationPaneSplitter(CDC& dc, const RECT& rect, bool bGrip) override;
+    void PaintNavigationPaneSplitterGrip(CDC& dc, const RECT& rect, int nOffsetY) override;
 
     // General.
     bool m_bSkinAllMenuItems = false;

@@ -282,6 +282,8 @@ void ApplySkinSet(CVzPaintManagerOffice2007_Impl& t, const SkinSet& set)
 {
     using Theme = CVzPaintManagerOffice2007_Impl;
     t.m_nBackgroundFlags |= kSkinnedBackgroundFlag;
+    // A shortcut bar shows the skinned background of the window it sits in.
+    t.m_nShortcutBarFlags |= CVzPaintManager::kShortcutBarParentBackground;
     t.m_clrDisabledIconTint = set.clrDisabledIconTint;
 
     // Window frame and caption.

@@ -13,6 +13,9 @@ public:
     CVzPaintManagerOffice2010_Impl();
     // Separators between neighbouring button groups of a ribbon row.
     bool HasRibbonButtonGroupSeparators() const override { return !IsHighContrast(); }
+    // The navigation-pane splitter gets a bottom line and no grip dots.
+    void PaintNavigationPaneSplitter(CDC& dc, const RECT& rect, bool bGrip) override;
+    void PaintNavigationPaneSplitterGrip(CDC& dc, const RECT& rect, int nOffsetY) override;
 
     // Minimize, maximize-or-restore and close.
     CVzCmdIcon m_arrMdiButtonIcons[3];

@@ -13,6 +13,9 @@ import sys
 
 from PIL import Image, ImageDraw
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "tools", "glyphs"))
+from resource_script import write_if_changed, save_bitmaps  # noqa: E402
+
 MAP_ID, ZONES_ID = 29723, 29721
 SMALL_MAP_ID, SMALL_ZONES_ID = 29722, 29720
 SIZE, SMALL_SIZE = (360, 180), (240, 120)
@@ -202,15 +205,10 @@ def main():
     ]
     lines = ["// Written by make_world_map.py: the world map and its time-zone index, in two sizes.",
              "LANGUAGE 9, 1"]
-    for resource_id, name, image in bitmaps:
-        image.save(os.path.join(output, name))
-        lines.append('%d BITMAP "%s"' % (resource_id, name))
+    save_bitmaps(output, bitmaps, lines)
     text = "\n".join(lines) + "\n"
     script = os.path.join(output, "world_map.rc")
-    # Rewritten only when its text changes, so an unchanged set rebuilds nothing.
-    if not os.path.exists(script) or open(script).read() != text:
-        with open(script, "w") as handle:
-            handle.write(text)
+    write_if_changed(script, text)
 
 
 if __name__ == "__main__":

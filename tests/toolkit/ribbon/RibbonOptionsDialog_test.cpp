@@ -1,0 +1,332 @@
+// The ribbon options dialog with its quick access toolbar page, on a ribbon bar: opening on the
+// requested page, the page's actions on its working list (a table of steps with the lists and button
+// states after each), a failed copy leaving the lists as they were, OK, Cancel and Reset driven by real
+// clicks, the placement check box, pictures of the dialog,
+// and the templates' layouts at 96 and 144 DPI.
+// The toolbox's node members share names with the message crackers the message box driver brings.
+#include "toolkit/ribbon/options/VzRibbonOptionsDialog.h"
+#include "toolkit/ribbon/options/VzRibbonOptionsPageCustomizeQATB.h"
+
+#include "tests/TestPaths.h"
+#include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/PngWriter.h"
+#include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
+#include "tests/toolkit/ribbon/RibbonFrameFixture.h"
+#include "toolkit/ribbon/res/RibbonResources.h"
+
+#include <string>
+
+// A node whose copies fail to load while the switch is on.
+class CUncopyableNode : public CVzRibbonNode
+{
+    DECLARE_SERIAL(CUncopyableNode)
+public:
+    using CVzRibbonNode::CVzRibbonNode;
+    static bool g_bFailCopies;
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsLoading() && g_bFailCopies)
+            AfxThrowArchiveException(CArchiveException::genericException);
+        CVzRibbonNode::Serialize(ar);
+    }
+};
+IMPLEMENT_SERIAL(CUncopyableNode, CVzRibbonNode, 1)
+bool CUncopyableNode::g_bFailCopies = false;
+
+namespace ribbon_test {
+namespace {
+
+
+std::vector<int> ListIds(const CVzCustomizeCommandListBox& list)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < list.GetCount(); ++i)
+        ids.push_back(list.GetNode(i) ? int(list.GetNode(i)->GetCmdID(false)) : 0);
+    return ids;
+}
+
+std::vector<int> NodeIds(const CVzCustomizeCmdTreeNode& parent)
+{
+    std::vector<int> ids;
+    for (INT_PTR i = 0; i < parent.GetNodeCount(); ++i)
+        ids.push_back(int(parent.GetNodeAt(i)->GetCmdID(false)));
+    return ids;
+}
+
+void RealClick(CWnd& wnd)
+{
+    CRect rc;
+    wnd.GetWindowRect(rc);
+    const CPoint pt = rc.CenterPoint();
+    WindowTest::SendMouse(pt);
+    WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+}
+
+class RibbonOptions : public RibbonFrameTest
+{
+protected:
+    void TearDown() override
+    {
+        CloseDialog();
+        CUncopyableNode::g_bFailCopies = false;
+        RibbonFrameTest::TearDown();
+    }
+    // The dialog made modeless over the frame, as the modal one initialises.
+    bool OpenDialog(UINT nInitialPageId = 0)
+    {
+        m_pDialog = std::make_unique<CVzRibbonOptionsDialog>(nInitialPageId, &Bar(), m_pFrame);
+        m_pDialog->m_strPlacementSection.Empty();
+        const bool bOpen = m_pDialog->Create(kIddRibbonOptions, m_pFrame) && m_pDialog->IsWindowVisible();
+        WindowTest::PumpUntilIdle();
+        return bOpen;
+    }
+    void CloseDialog()
+    {
+        if (m_pDialog && m_pDialog->m_hWnd)
+            m_pDialog->DestroyWindow();
+        m_pDialog.reset();
+        WindowTest::PumpUntilIdle();
+    }
+    CVzRibbonOptionsPageCustomizeQATB& QatbPage() { return *DYNAMIC_DOWNCAST(CVzRibbonOptionsPageCustomizeQATB, m_pDialog->GetDlgItem(int(kIddRibbonOptionsCustomizeQATB))); }
+    void WritePicture(CWnd& wnd, const std::string& name)
+    {
+        wnd.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+        WindowTest::PumpUntilIdle();
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreen(wnd.m_hWnd, capture));
+        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/ribbon/options_" + name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    }
+
+    std::unique_ptr<CVzRibbonOptionsDialog> m_pDialog;
+};
+
+TEST_F(RibbonOptions, OpensOnTheQuickAccessPageWithWhatTheToolbarShows)
+{
+    Open();
+    // Undo hidden on the ribbon: the page lists what the toolbar shows.
+    Bar().GetQuickAccessButton(1, false)->ModifyStyle(CVzBarButton::kStyleHidden);
+    for (const UINT nInitial : {0u, UINT(kIddRibbonOptionsCustomizeQATB), 12345u}) {
+        SCOPED_TRACE(nInitial);
+        ASSERT_TRUE(OpenDialog(nInitial));
+        CVzRibbonOptionsPageCustomizeQATB& page = QatbPage();
+        EXPECT_TRUE(page.IsWindowVisible());
+        EXPECT_FALSE(m_pDialog->m_wndPlaceholder.IsWindowVisible());
+        EXPECT_EQ(m_pDialog->GetTabs().FindPage(&page), 0);
+        EXPECT_EQ(page.GetPageCaption(), CString(L"Customize"));
+        EXPECT_EQ(ListIds(page.m_wndToolbar), (std::vector<int>{900, 902}));
+        std::vector<CString> sources;
+        for (int i = 0; i < page.m_wndSource.GetCount(); ++i) {
+            CString strText;
+            page.m_wndSource.GetLBText(i, strText);
+            sources.push_back(strText);
+        }
+        EXPECT_EQ(sources, (std::vector<CString>{L"Home Tab", L"Insert Tab", L"File", L"All commands"}));
+        EXPECT_EQ(ListIds(page.m_wndCommands), (std::vector<int>{101, 102, 103}));
+        EXPECT_EQ(page.m_wndBelow.GetCheck(), BST_UNCHECKED);
+        if (nInitial == 0) {
+            WritePicture(*m_pDialog, "customize_page");
+            // The dialog shrinks only a little.
+            CRect rcWindow;
+            m_pDialog->GetWindowRect(rcWindow);
+            MINMAXINFO info = {};
+            m_pDialog->SendMessage(WM_GETMINMAXINFO, 0, LPARAM(&info));
+            EXPECT_EQ(info.ptMinTrackSize.x, ::MulDiv(rcWindow.Width(), 5, 6));
+            EXPECT_EQ(info.ptMinTrackSize.y, ::MulDiv(rcWindow.Height(), 7, 8));
+        }
+        CloseDialog();
+    }
+}
+
+TEST_F(RibbonOptions, PageActionsEditTheWorkingListOnly)
+{
+    Open();
+    ASSERT_TRUE(OpenDialog());
+    CVzRibbonOptionsPageCustomizeQATB& page = QatbPage();
+    enum Action { kSource, kCommand, kToolbar, kAdd, kRemove, kUp, kDown };
+    struct Step
+    {
+        const char* pszStep;
+        Action action;
+        int nArg;
+        std::vector<int> toolbar;
+        int nSelected;
+        // Add, Remove, Up, Down, Reset enabled.
+        std::vector<bool> buttons;
+    };
+    const Step steps[] = {
+        {"the page opens", kToolbar, 0, {900, 901, 902}, 0, {true, true, false, true, false}},
+        {"add after the second", kToolbar, 1, {900, 901, 902}, 1, {true, true, true, true, false}},
+        {"", kAdd, 0, {900, 901, 101, 902}, 2, {false, true, true, true, true}},
+        {"a command listed once", kAdd, 0, {900, 901, 101, 902}, 2, {false, true, true, true, true}},
+        {"up", kUp, 0, {900, 101, 901, 902}, 1, {false, true, true, true, true}},
+        {"down and back", kDown, 0, {900, 901, 101, 902}, 2, {false, true, true, true, true}},
+        {"removing restores the defaults", kRemove, 0, {900, 901, 902}, 2, {true, true, true, false, false}},
+        {"nothing above the first", kToolbar, 0, {900, 901, 902}, 0, {true, true, false, true, false}},
+        {"", kUp, 0, {900, 901, 902}, 0, {true, true, false, true, false}},
+        {"removing the last selects the new last", kToolbar, 2, {900, 901, 902}, 2, {true, true, true, false, false}},
+        {"", kRemove, 0, {900, 901}, 1, {true, true, true, false, true}},
+        {"no selection appends", kToolbar, -1, {900, 901}, -1, {true, false, false, false, true}},
+        {"", kAdd, 0, {900, 901, 101}, 2, {false, true, true, false, true}},
+        {"all commands", kSource, 3, {900, 901, 101}, 2, {true, true, true, false, true}},
+        {"the file menu's command", kCommand, 0, {900, 901, 101}, 2, {true, true, true, false, true}},
+        {"", kAdd, 0, {900, 901, 101, 501}, 3, {false, true, true, false, true}},
+        {"insert tab", kSource, 1, {900, 901, 101, 501}, 3, {true, true, true, false, true}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.pszStep);
+        switch (step.action) {
+        case kSource:
+            page.m_wndSource.SetCurSel(step.nArg);
+            page.OnCommandSourceChanged();
+            break;
+        case kCommand:
+            page.m_wndCommands.SetCurSel(step.nArg);
+            page.OnListSelectionChanged();
+            break;
+        case kToolbar:
+            page.m_wndToolbar.SetCurSel(step.nArg);
+            page.OnListSelectionChanged();
+            break;
+        case kAdd:
+            page.OnAdd();
+            break;
+        case kRemove:
+            page.OnRemove();
+            break;
+        case kUp:
+            page.OnMoveUp();
+            break;
+        case kDown:
+            page.OnMoveDown();
+            break;
+        }
+        EXPECT_EQ(ListIds(page.m_wndToolbar), step.toolbar);
+        EXPECT_EQ(NodeIds(*page.GetWorkingList()), step.toolbar);
+        EXPECT_EQ(page.m_wndToolbar.GetCurSel(), step.nSelected);
+        const std::vector<bool> buttons = {page.m_wndAdd.IsWindowEnabled() != FALSE, page.m_wndRemove.IsWindowEnabled() != FALSE,
+                                           page.m_wndUp.IsWindowEnabled() != FALSE, page.m_wndDown.IsWindowEnabled() != FALSE,
+                                           page.m_wndReset.IsWindowEnabled() != FALSE};
+        EXPECT_EQ(buttons, step.buttons);
+    }
+    EXPECT_EQ(ListIds(page.m_wndCommands), (std::vector<int>{201}));
+    // Added nodes are small user-added buttons; the ribbon has not changed.
+    const auto* pAdded = DYNAMIC_DOWNCAST(CVzRibbonNode, page.GetWorkingList()->GetNodeAt(2));
+    ASSERT_NE(pAdded, nullptr);
+    EXPECT_TRUE(pAdded->GetStyle() & CVzRibbonNode::kStyleUserQuickAccess);
+    EXPECT_EQ(pAdded->GetRuleList().GetSize(), 1);
+    EXPECT_EQ(pAdded->GetRuleList()[0], CVzRibbonBar::kQuickAccessRule);
+    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, 901, 902}));
+    WritePicture(*m_pDialog, "customize_page_edited");
+}
+
+TEST_F(RibbonOptions, AMoveWhoseCopyFailsLeavesBothListsAsTheyWere)
+{
+    Open();
+    new CUncopyableNode(103, 103, m_tree->pQuick, 0, L"Copy");
+    Bar().SetButtonsFromNode(nullptr);
+    Bar().SetButtonsFromNode(&m_tree->root);
+    ASSERT_TRUE(OpenDialog());
+    CVzRibbonOptionsPageCustomizeQATB& page = QatbPage();
+    ASSERT_EQ(ListIds(page.m_wndToolbar), (std::vector<int>{900, 901, 902, 103}));
+    CUncopyableNode::g_bFailCopies = true;
+    page.m_wndToolbar.SetCurSel(3);
+    page.OnMoveUp();
+    EXPECT_EQ(ListIds(page.m_wndToolbar), (std::vector<int>{900, 901, 902, 103}));
+    EXPECT_EQ(NodeIds(*page.GetWorkingList()), (std::vector<int>{900, 901, 902, 103}));
+    EXPECT_EQ(page.m_wndToolbar.GetCurSel(), 3);
+    CUncopyableNode::g_bFailCopies = false;
+    page.OnMoveUp();
+    EXPECT_EQ(ListIds(page.m_wndToolbar), (std::vector<int>{900, 901, 103, 902}));
+    EXPECT_EQ(NodeIds(*page.GetWorkingList()), (std::vector<int>{900, 901, 103, 902}));
+}
+
+TEST_F(RibbonOptions, OkPutsTheWorkingListOnTheToolbarAndCancelChangesNothing)
+{
+    Open();
+    ASSERT_TRUE(OpenDialog());
+    // Cut added by a real click on Add, then Cancel: nothing changes.
+    QatbPage().m_wndCommands.SetCurSel(1);
+    QatbPage().OnListSelectionChanged();
+    RealClick(QatbPage().m_wndAdd);
+    ASSERT_EQ(ListIds(QatbPage().m_wndToolbar), (std::vector<int>{900, 102, 901, 902}));
+    RealClick(m_pDialog->m_wndCancel);
+    EXPECT_FALSE(m_pDialog->IsWindowVisible());
+    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, 901, 902}));
+    CloseDialog();
+
+    // The same with OK: the defaults hide behind the working list's user-added buttons.
+    ASSERT_TRUE(OpenDialog());
+    QatbPage().m_wndCommands.SetCurSel(1);
+    QatbPage().OnListSelectionChanged();
+    RealClick(QatbPage().m_wndAdd);
+    RealClick(m_pDialog->m_wndOk);
+    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{-900, -901, -902, 900, 102, 901, 902}));
+    const CVzBarButton* pLast = Bar().GetQuickAccessButton(Bar().GetQuickAccessButtonCount(false) - 1, false);
+    EXPECT_TRUE(pLast->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonQuickAccessContentExpand)));
+    CloseDialog();
+
+    // Opened again, the page lists what the toolbar shows; OK without a change re-creates them.
+    ASSERT_TRUE(OpenDialog());
+    EXPECT_EQ(ListIds(QatbPage().m_wndToolbar), (std::vector<int>{900, 102, 901, 902}));
+    RealClick(m_pDialog->m_wndOk);
+    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{-900, -901, -902, 900, 102, 901, 902}));
+    EXPECT_EQ(m_tree->pQuick->GetNodeCount(), 7);
+    CloseDialog();
+
+    // Reset, answered yes, and OK: the defaults are back and every user-added button is gone.
+    ASSERT_TRUE(OpenDialog());
+    msgbox_test::CMsgBoxDriver driver({[](CVzMsgBox& box) { msgbox_test::PostClick(box, IDYES); }});
+    RealClick(QatbPage().m_wndReset);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(driver.BoxesShown(), 1);
+    EXPECT_EQ(ListIds(QatbPage().m_wndToolbar), (std::vector<int>{900, 901, 902}));
+    EXPECT_FALSE(QatbPage().m_wndReset.IsWindowEnabled());
+    RealClick(m_pDialog->m_wndOk);
+    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, 901, 902}));
+    EXPECT_EQ(m_tree->pQuick->GetNodeCount(), 3);
+}
+
+TEST_F(RibbonOptions, TheCheckBoxPlacesTheToolbarOnOk)
+{
+    Open();
+    ASSERT_TRUE(OpenDialog());
+    RealClick(QatbPage().m_wndBelow);
+    EXPECT_EQ(QatbPage().m_wndBelow.GetCheck(), BST_CHECKED);
+    EXPECT_TRUE(Bar().IsQuickAccessToolbarAbove());
+    RealClick(m_pDialog->m_wndOk);
+    EXPECT_FALSE(Bar().IsQuickAccessToolbarAbove());
+    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, 901, 902}));
+    CloseDialog();
+    ASSERT_TRUE(OpenDialog());
+    EXPECT_EQ(QatbPage().m_wndBelow.GetCheck(), BST_CHECKED);
+    RealClick(QatbPage().m_wndBelow);
+    RealClick(m_pDialog->m_wndOk);
+    EXPECT_TRUE(Bar().IsQuickAccessToolbarAbove());
+}
+
+TEST(RibbonOptionsLayout, MarlettGlyphsTakeTwoThirdsOfTheButton)
+{
+    const std::pair<CSize, int> cases[] = {{{20, 14}, 9}, {{20, 6}, 6}, {{20, 8}, 6}, {{30, 30}, 20}};
+    for (const auto& [size, nGlyph] : cases)
+        EXPECT_EQ(CVzRibbonOptionsPage::CSimpleMarlettButton::stat_GlyphSize(size), nGlyph) << size.cx << "x" << size.cy;
+}
+
+TEST(RibbonOptionsLayout, NothingOverlapsOrIsClippedAt96And144Dpi)
+{
+    const CVzToolBoxWnd registersTheTabListClass;
+    for (const WORD nPoints : {WORD(8), WORD(12)}) {
+        for (const UINT nId : {kIddRibbonOptions, kIddRibbonOptionsCustomizeQATB}) {
+            SCOPED_TRACE(testing::Message() << "template " << nId << " at " << nPoints * 12 << " DPI");
+            const std::filesystem::path picture = zem8test::BinaryPath(
+                "tests/toolkit/ribbon/options_layout_" + std::to_string(nId) + "_" + std::to_string(nPoints * 12) + "dpi.png");
+            EXPECT_EQ(WindowTest::CheckTemplateLayout(nId, nPoints, picture), std::vector<std::string>{});
+        }
+    }
+}
+
+} // namespace
+} // namespace ribbon_test

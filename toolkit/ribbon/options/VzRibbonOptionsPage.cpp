@@ -1,0 +1,177 @@
+// The ribbon options page base: its font and banner, its background and header, and its small controls.
+#include "toolkit/ribbon/options/VzRibbonOptionsPage.h"
+
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/ribbon/options/VzRibbonOptionsDialog.h"
+#include "toolkit/ribbon/res/RibbonResources.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CVzRibbonOptionsPage, CVzResizableDialog)
+
+namespace {
+
+constexpr int kMinGlyphSize = 6;
+
+} // namespace
+
+CVzRibbonOptionsPage::CVzRibbonOptionsPage(UINT nIDTemplate) : CVzResizableDialog(nIDTemplate, nullptr)
+{
+    if (CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager(); pTheme && pTheme->fontNormal.GetSafeHandle()) {
+        LOGFONT lf = {};
+        pTheme->fontNormal.GetLogFont(&lf);
+        lf.lfWidth = ::MulDiv(lf.lfWidth, 5, 4);
+        lf.lfHeight = ::MulDiv(lf.lfHeight, 5, 4);
+        m_fontPage.CreateFontIndirect(&lf);
+    }
+    g_ResourceManager->LoadBitmapById(m_bmpBanner, kIdbRibbonOptionsBanner);
+}
+
+CVzRibbonOptionsDialog* CVzRibbonOptionsPage::GetOptionsDialog() const
+{
+    CWnd* pParent = m_hWnd ? GetParent() : nullptr;
+    return DYNAMIC_DOWNCAST(CVzRibbonOptionsDialog, pParent);
+}
+
+CVzRibbonBar* CVzRibbonOptionsPage::GetRibbonBar() const
+{
+    CVzRibbonOptionsDialog* pDialog = GetOptionsDialog();
+    return pDialog ? pDialog->GetRibbonBar() : nullptr;
+}
+
+BOOL CVzRibbonOptionsPage::OnInitDialog()
+{
+    if (!CVzResDlg::OnInitDialog())
+        return FALSE;
+    ShowSizeGripper(false);
+    if (CWnd* pHeader = GetDlgItem(IDC_VZ_RIBBON_OPTIONS_HEADER)) {
+        AnchorControl(pHeader->m_hWnd, {0, 0}, {100, 0});
+        CString strText;
+        pHeader->GetWindowText(strText);
+        if (!strText.IsEmpty())
+            m_strHeaderText = m_strPageCaption = strText;
+    }
+    ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
+    return TRUE;
+}
+
+void CVzRibbonOptionsPage::PostNcDestroy()
+{
+    CVzResizableDialog::PostNcDestroy();
+    delete this;
+}
+
+void CVzRibbonOptionsPage::PaintPageBackground(CDC& dc, const CRect& rect)
+{
+    dc.FillSolidRect(rect, m_clrPageBackground);
+    if (!m_bmpBanner.IsEmpty()) {
+        const SIZE size = m_bmpBanner.GetSize();
+        if (dc.RectVisible(CRect(0, 0, size.cx, size.cy)))
+            m_bmpBanner.DrawAt(dc.m_hDC, 0, 0, size.cx, size.cy, SRCCOPY);
+    }
+    CWnd* pHeader = m_hWnd ? GetDlgItem(IDC_VZ_RIBBON_OPTIONS_HEADER) : nullptr;
+    if (!pHeader || m_strHeaderText.IsEmpty() || !m_fontPage.GetSafeHandle())
+        return;
+    CRect rcHeader;
+    pHeader->GetWindowRect(rcHeader);
+    ScreenToClient(rcHeader);
+    if (!dc.RectVisible(rcHeader))
+        return;
+    const COLORREF clrOld = dc.SetTextColor(m_clrHeaderText);
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    CFont* pOldFont = dc.SelectObject(&m_fontPage);
+    dc.DrawText(m_strHeaderText, rcHeader, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    dc.SelectObject(pOldFont);
+    dc.SetBkMode(nOldMode);
+    dc.SetTextColor(clrOld);
+}
+
+LRESULT CVzRibbonOptionsPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ERASEBKGND)
+        return 0;
+    if (message == WM_PAINT) {
+        CPaintDC dcPaint(this);
+        CRect rcClient;
+        GetClientRect(rcClient);
+        CVzMemoryDC buffer(&dcPaint, &rcClient);
+        PaintPageBackground(buffer, rcClient);
+        return 0;
+    }
+    return CVzResizableDialog::WindowProc(message, wParam, lParam);
+}
+
+// ---- Controls ----
+
+// The page's white shows round the button: every toolkit theme leaves option pages to the page.
+void CVzRibbonOptionsPage::CSimpleButton::PreSubclassWindow()
+{
+    CVzButton::PreSubclassWindow();
+    if (auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonOptionsPage, GetParent()))
+        SetBackgroundColor(pPage->m_clrPageBackground);
+}
+
+int CVzRibbonOptionsPage::CSimpleMarlettButton::stat_GlyphSize(const CSize& sizeClient)
+{
+    const int nSize = ::MulDiv(std::min(sizeClient.cx, sizeClient.cy), 2, 3);
+    return nSize > 5 ? nSize : kMinGlyphSize;
+}
+
+void CVzRibbonOptionsPage::CSimpleMarlettButton::PreSubclassWindow()
+{
+    CSimpleButton::PreSubclassWindow();
+    CRect rcClient;
+    GetClientRect(rcClient);
+    const int nGlyph = stat_GlyphSize(rcClient.Size());
+    CClientDC dc(this);
+    // A symbol font: its glyphs are found only through the symbol character set.
+    LOGFONT lf = {};
+    lf.lfHeight = ::MulDiv(nGlyph * 10, 96, dc.GetDeviceCaps(LOGPIXELSX));
+    lf.lfCharSet = SYMBOL_CHARSET;
+    _tcscpy_s(lf.lfFaceName, _T("Marlett"));
+    if (m_fontGlyph.CreatePointFontIndirect(&lf))
+        SendMessage(WM_SETFONT, WPARAM(m_fontGlyph.GetSafeHandle()), FALSE);
+}
+
+void CVzRibbonOptionsPage::CConsistentLabel::PaintBackground(CDC& dc, const RECT& rect)
+{
+    auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonOptionsPage, GetParent());
+    if (!pPage) {
+        CVzLabel::PaintBackground(dc, rect);
+        return;
+    }
+    CPoint ptOffset(0, 0);
+    MapWindowPoints(pPage, &ptOffset, 1);
+    const CPoint ptOldOrigin = dc.OffsetViewportOrg(-ptOffset.x, -ptOffset.y);
+    CRect rcPage(rect);
+    rcPage.OffsetRect(ptOffset);
+    pPage->PaintPageBackground(dc, rcPage);
+    dc.SetViewportOrg(ptOldOrigin);
+}
+
+LRESULT CVzRibbonOptionsPage::CSimpleCommandsListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool bEmpty = m_hWnd && ::SendMessage(m_hWnd, LB_GETCOUNT, 0, 0) == 0;
+    if (bEmpty && message == WM_PAINT) {
+        CPaintDC dc(this);
+        CRect rcClient;
+        GetClientRect(rcClient);
+        dc.FillSolidRect(rcClient, ::GetSysColor(COLOR_BTNFACE));
+        return 0;
+    }
+    if (bEmpty && (message == WM_ERASEBKGND || message == WM_PRINT || message == WM_PRINTCLIENT)) {
+        CRect rcClient;
+        GetClientRect(rcClient);
+        ::FillRect(HDC(wParam), rcClient, ::GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    const LRESULT lResult = CVzNCSB<CVzCustomizeCommandListBox>::WindowProc(message, wParam, lParam);
+    if (message == LB_ADDSTRING || message == LB_INSERTSTRING || message == LB_DELETESTRING || message == LB_SETCOUNT) {
+        Invalidate(TRUE);
+        UpdateWindow();
+    }
+    return lResult;
+}
