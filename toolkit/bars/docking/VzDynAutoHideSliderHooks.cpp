@@ -94,8 +94,11 @@ LRESULT CALLBACK CVzDynAutoHideSlider::stat_MouseHookProc(int nCode, WPARAM wPar
         // Double clicks, the wheel and the rest pass untouched.
         return ::CallNextHookEx(g_hMouseHook, nCode, wParam, lParam);
     }
+    // The event's own position: queued input has moved the cursor on already.
     CPoint ptCursor;
-    if (!::GetCursorPos(&ptCursor))
+    if (const auto* pInfo = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam))
+        ptCursor = pInfo->pt;
+    else if (!::GetCursorPos(&ptCursor))
         return 1;
     const bool bTaken =
         nButton == 0 ? pSlider->HandleMouseMove(ptCursor) : pSlider->HandleMouseButton(nButton, bDown, ptCursor);

@@ -417,9 +417,11 @@ TEST_F(DockContainersTest, TheThreadHooksGiveTheSliderItsEdgeDragAndItsButtonCli
 {
     ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
     Settle();
-    m_pSlider->SlideWindow(m_pA, true, false);
-    ASSERT_TRUE(m_pSlider->IsShown());
+    // The strip's first layout closes the slider that auto-hiding opened; it opens again here.
     WindowTest::PumpUntilIdle();
+    m_pSlider->SlideWindow(m_pA, true, false);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_pSlider->IsShown());
     CRect rcSlider;
     m_pSlider->GetWindowRect(rcSlider);
     const CPoint ptEdge(rcSlider.right - 2, rcSlider.CenterPoint().y);
@@ -432,7 +434,9 @@ TEST_F(DockContainersTest, TheThreadHooksGiveTheSliderItsEdgeDragAndItsButtonCli
     WindowTest::PumpUntilIdle();
     CRect rcResized;
     m_pSlider->GetWindowRect(rcResized);
-    EXPECT_EQ(rcResized.Width(), rcSlider.Width() + 60);
+    // The inner edge follows the cursor.
+    EXPECT_EQ(rcResized.left, rcSlider.left);
+    EXPECT_EQ(rcResized.right, ptDropped.x);
     EXPECT_EQ(m_pA->GetAutoHideExtentHorz(), rcResized.Width());
     EXPECT_FALSE(m_pSlider->IsResizing());
     EXPECT_NE(::GetCapture(), m_pSlider->m_hWnd);
@@ -600,7 +604,8 @@ TEST_F(DockContainersTest, AFloatingNestedContainerHasAFloatingCaptionInTheSkinn
 {
     auto* pTheme = new CVzPaintManagerOffice2007_R2_LunaBlue;
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
-    const COLORREF clrFloating = RGB(49, 101, 165);
+    const COLORREF clrFloating = pTheme->m_clrFloatingCaptionBack;
+    ASSERT_NE(clrFloating, COLORREF(-1));
     ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
     Settle();
     auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->m_pDockBar->GetParent());

@@ -160,8 +160,8 @@ TEST_F(MenuTearOffTest, TheBarFollowsTheCursorAwayFromTheMenuAndStaysWhereDroppe
     WindowTest::PumpUntilIdle();
     WindowTest::WaitForQuietDisplay();
 
-    const CPoint kOffset(CVzPopupMenuWnd::TEAROFFNOTIFICATON::kFloatOffsetX,
-                         CVzPopupMenuWnd::TEAROFFNOTIFICATON::kFloatOffsetY);
+    const CSize kOffset(CVzPopupMenuWnd::TEAROFFNOTIFICATON::kFloatOffsetX,
+                        CVzPopupMenuWnd::TEAROFFNOTIFICATON::kFloatOffsetY);
     struct Expected
     {
         const char* pszWhere;
@@ -184,8 +184,9 @@ TEST_F(MenuTearOffTest, TheBarFollowsTheCursorAwayFromTheMenuAndStaysWhereDroppe
         EXPECT_EQ(s.bMenuVisible, e.bMenuVisible) << e.pszWhere;
         EXPECT_EQ(s.bBarVisible, e.bBarVisible) << e.pszWhere;
         EXPECT_EQ(s.bBarFloating, e.bBarFloating) << e.pszWhere;
-        if (e.bBarVisible && e.bBarFloating)
+        if (e.bBarVisible && e.bBarFloating) {
             EXPECT_EQ(s.ptFrame, e.ptCursor - kOffset) << e.pszWhere;
+        }
     }
 
     // The release: the bar stays where it was dropped, the hidden menu closes.
