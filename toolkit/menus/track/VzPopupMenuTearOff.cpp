@@ -33,7 +33,7 @@ void CVzPopupMenuWnd::OnTearOffBarClick(UINT message)
 {
     // Any other button would count as a press here, and its release as a second one.
     if (message == WM_LBUTTONDOWN || message == WM_NCLBUTTONDOWN)
-        StartTearOff();
+        PostMessage(kMsgStartTearOff);
 }
 
 bool CVzPopupMenuWnd::IsCursorOnTearOffBar()
@@ -102,9 +102,10 @@ bool CVzPopupMenuWnd::TEAROFFNOTIFICATON::DoTrack()
             m_nState |= kStateEnded;
             break;
         }
-        // The hooks hand every input to the steps: between steps there is nothing to do but wait.
+        // The hooks hand every input to the steps: between steps there is nothing to do but wait, also
+        // for input that came while the step ran (a step peeks at the queue, so that input is not new).
         if (!bFirst)
-            ::WaitMessage();
+            ::MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         bFirst = false;
         PumpPendingMessages();
         TrackStep(false);
@@ -217,7 +218,7 @@ void CVzPopupMenuWnd::TEAROFFNOTIFICATON::FloatBarAt(CVzControlBar& bar, POINT p
         bar.FloatControlBar(ptFrame.x, ptFrame.y, CBRS_ALIGN_TOP);
     if (!m_hWndHooked && SetupHookWndSink(pFrame->m_hWnd))
         m_hWndHooked = pFrame->m_hWnd;
-    if (!bar.IsVisible())
+    if (!bar.IsVisible() || !bar.IsWindowVisible())
         pDockSite->ShowControlBar(&bar, TRUE, FALSE);
     CRect rcBar;
     bar.GetWindowRect(rcBar);

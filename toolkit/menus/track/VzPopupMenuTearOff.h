@@ -9,6 +9,10 @@
 
 class CVzControlBar;
 
+// Posted to the menu by a press on its tear-off bar: the tear-off's own loop starts once the press has
+// left the input hooks, which take no further input while they are busy with it.
+constexpr UINT kMsgStartTearOff = 0x463;
+
 struct CVzPopupMenuWnd::TEAROFFNOTIFICATON : public CVzHookSink
 {
     static constexpr int kDragThreshold = 5;
