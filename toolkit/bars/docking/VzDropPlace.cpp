@@ -319,9 +319,13 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
         stat_CollectFrameBars(nullptr, pFrame, arrUnder, 0x857C, ptScreen);
         CVzControlBar* pCandidate = arrUnder.GetSize() == 1 ? VzDragging::DropTargetOf(arrUnder[0]) : nullptr;
         if (pCandidate && (pCandidate == pBar || ::IsChild(pCandidate->m_hWnd, pBar->m_hWnd))) {
-            // Its own place, or the container it is a tab of.
-            m_nKind = kOwnPlace;
-            bFound = true;
+            // Its own place, or the container it is a tab of; over that container's strip the tab
+            // moves among the others.
+            bFound = VzDragging::ComputeOwnStrip(*this, pCandidate, ptScreen);
+            if (!bFound) {
+                m_nKind = kOwnPlace;
+                bFound = true;
+            }
         } else if (pCandidate) {
             // A bar inside a nested container sits at the side of its outermost container.
             const UINT nSide = pCandidate->m_pDockBar && pCandidate->m_pDockBar->IsKindOf(RUNTIME_CLASS(CVzDockDynBar))
