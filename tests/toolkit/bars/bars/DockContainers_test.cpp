@@ -47,6 +47,16 @@ struct CStripAtRelease
     }
 };
 
+// The close button a bar's caption shows, null when it shows none.
+CVzBarNcAreaButton* VisibleCloseButton(CVzControlBar& bar)
+{
+    for (INT_PTR i = 0; i < bar.m_arrNcButtons.GetSize(); ++i)
+        if (bar.m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonClose)) &&
+            bar.m_arrNcButtons[i]->OnQueryVisibility())
+            return bar.m_arrNcButtons[i];
+    return nullptr;
+}
+
 
 TEST_F(DockContainersTest, DockingBesideSplitsThePlaceAndFloatingOneBarCollapsesTheContainer)
 {
@@ -358,11 +368,7 @@ TEST_F(DockContainersTest, TheSlidersCaptionButtonsHoverAndShowTheirTipsUnderThe
     Settle();
     m_pSlider->SlideWindow(m_pA, true, false);
     ASSERT_TRUE(m_pSlider->IsShown());
-    CVzBarNcAreaButton* pClose = nullptr;
-    for (INT_PTR i = 0; i < m_pA->m_arrNcButtons.GetSize() && !pClose; ++i)
-        if (m_pA->m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonClose)) &&
-            m_pA->m_arrNcButtons[i]->OnQueryVisibility())
-            pClose = m_pA->m_arrNcButtons[i];
+    CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
     ASSERT_NE(pClose, nullptr);
     CRect rcSlider;
     m_pSlider->GetWindowRect(rcSlider);
@@ -441,11 +447,7 @@ TEST_F(DockContainersTest, TheThreadHooksGiveTheSliderItsEdgeDragAndItsButtonCli
     EXPECT_FALSE(m_pSlider->IsResizing());
     EXPECT_NE(::GetCapture(), m_pSlider->m_hWnd);
 
-    CVzBarNcAreaButton* pClose = nullptr;
-    for (INT_PTR i = 0; i < m_pA->m_arrNcButtons.GetSize() && !pClose; ++i)
-        if (m_pA->m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonClose)) &&
-            m_pA->m_arrNcButtons[i]->OnQueryVisibility())
-            pClose = m_pA->m_arrNcButtons[i];
+    CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
     ASSERT_NE(pClose, nullptr);
     const CPoint ptClose = rcResized.TopLeft() + pClose->GetRect().CenterPoint();
     WindowTest::SendMouse(ptClose);
